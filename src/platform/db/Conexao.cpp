@@ -1,0 +1,181 @@
+#include "platform/db/Conexao.h"
+
+#include <libpq-fe.h>
+
+#include <QByteArray>
+#include <vector>
+
+ErroBanco::ErroBanco(QString mensagem, Tipo tipo, QString sqlState)
+    : std::runtime_error(mensagem.toStdString()),
+      mensagem_(std::move(mensagem)),
+      sqlState_(std::move(sqlState)),
+      tipo_(tipo) {}
+
+namespace {
+
+// libpq reports a failed connection only as text; the SQLSTATE of the server's
+// refusal does not reach the client. These are the texts of libpq and of a
+// server whose messages are in English (lc_messages = C).
+ErroBanco::Tipo ClassificarFalhaDeConexao(const QString& mensagem) {
+    const auto contem = [&](const char* trecho) {
+        return mensagem.contains(QLatin1String(trecho), Qt::CaseInsensitive);
+    };
+    if (contem("password authentication failed") || contem("authentication failed") ||
+        contem("no password supplied") || contem("password is missing") ||
+        (contem("role \"") && contem("does not exist")))
+        return ErroBanco::Tipo::Autenticacao;
+    if ((contem("database \"") && contem("does not exist")) || contem("could not connect") ||
+        contem("connection refused") || contem("no such file or directory") ||
+        contem("could not translate host name") || contem("timeout expired") ||
+        contem("is the server running") || contem("network is unreachable") ||
+        contem("no route to host"))
+        return ErroBanco::Tipo::SemConexao;
+    return ErroBanco::Tipo::Conexao;
+}
+
+}  // namespace
+
+Conexao::Conexao() = default;
+
+Conexao::~Conexao() { Close(); }
+
+void Conexao::Open(const ParametrosConexao& parametros) {
+    Close();
+    parametros_ = parametros;
+
+    const QByteArray servidor = parametros.servidor.trimmed().toUtf8();
+    const QByteArray banco = parametros.banco.toUtf8();
+    const QByteArray login = parametros.login.trimmed().toUtf8();
+    const QByteArray senha = parametros.senha.toUtf8();
+    const QByteArray porta = QByteArray::number(parametros.porta);
+    const QByteArray tempoLimite = QByteArray::number(parametros.tempoLimiteSegundos);
+
+    std::vector<const char*> chaves;
+    std::vector<const char*> valores;
+    const auto par = [&](const char* chave, const char* valor) {
+        chaves.push_back(chave);
+        valores.push_back(valor);
+    };
+    if (!servidor.isEmpty()) par("host", servidor.constData());
+    if (parametros.porta > 0) par("port", porta.constData());
+    par("dbname", banco.constData());
+    par("user", login.constData());
+    par("password", senha.constData());
+    par("connect_timeout", tempoLimite.constData());
+    par("client_encoding", "UTF8");
+    par("application_name", "LumoraPG");
+    // Dates travel in ISO form between the program and the server; what the
+    // clerk sees is formatted on our side.
+    par("options", "-c DateStyle=ISO,DMY -c IntervalStyle=postgres");
+    chaves.push_back(nullptr);
+    valores.push_back(nullptr);
+
+    conn_ = PQconnectdbParams(chaves.data(), valores.data(), 0);
+    if (PQstatus(conn_) != CONNECTION_OK) {
+        const QString mensagem = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
+        PQfinish(conn_);
+        conn_ = nullptr;
+        throw ErroBanco(mensagem, ClassificarFalhaDeConexao(mensagem));
+    }
+    PQsetNoticeReceiver(conn_, &Conexao::ReceberAviso, this);
+    tempoLimiteAtual_ = -1;
+
+    if (AfterConnect) {
+        try {
+            AfterConnect(*this);
+        } catch (...) {
+            Close();
+            throw;
+        }
+    }
+}
+
+void Conexao::Close() {
+    if (conn_) {
+        PQfinish(conn_);
+        conn_ = nullptr;
+    }
+    avisosPendentes_.clear();
+    tempoLimiteAtual_ = -1;
+}
+
+bool Conexao::Connected() const { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
+
+int Conexao::TransacoesAbertas() const {
+    if (!conn_) return 0;
+    const PGTransactionStatusType estado = PQtransactionStatus(conn_);
+    return (estado == PQTRANS_INTRANS || estado == PQTRANS_INERROR) ? 1 : 0;
+}
+
+bool Conexao::TransacaoComErro() const {
+    return conn_ && PQtransactionStatus(conn_) == PQTRANS_INERROR;
+}
+
+void Conexao::Executar(const QString& sql, int tempoLimiteSegundos) {
+    if (!Connected()) throw ErroBanco(QStringLiteral("Conexão com o banco de dados fechada."),
+                                      ErroBanco::Tipo::SemConexao);
+    AjustarTempoLimite(tempoLimiteSegundos);
+    PGresult* resultado = PQexec(conn_, sql.toUtf8().constData());
+    DespacharAvisos();
+    const ExecStatusType estado = PQresultStatus(resultado);
+    if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK) LancarErro(resultado);
+    PQclear(resultado);
+}
+
+QString Conexao::CitarIdentificador(const QString& nome) const {
+    if (!conn_) throw ErroBanco(QStringLiteral("Conexão com o banco de dados fechada."),
+                                ErroBanco::Tipo::SemConexao);
+    const QByteArray utf8 = nome.toUtf8();
+    char* citado = PQescapeIdentifier(conn_, utf8.constData(), static_cast<size_t>(utf8.size()));
+    if (!citado) throw ErroBanco(QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
+    QString texto = QString::fromUtf8(citado);
+    PQfreemem(citado);
+    return texto;
+}
+
+void Conexao::AjustarTempoLimite(int segundos) {
+    if (!conn_) return;
+    const bool emTransacao = TransacoesAbertas() > 0;
+    // A SET made inside a transaction is undone by its rollback; after such a
+    // transaction has ended the value is set again rather than trusted.
+    if (tempoLimiteDentroDeTransacao_ && !emTransacao) tempoLimiteAtual_ = -1;
+    if (segundos == tempoLimiteAtual_ || TransacaoComErro()) return;
+    const QByteArray sql =
+        "SET statement_timeout = " + QByteArray::number(qint64(segundos) * 1000);
+    PGresult* resultado = PQexec(conn_, sql.constData());
+    if (PQresultStatus(resultado) != PGRES_COMMAND_OK) LancarErro(resultado);
+    PQclear(resultado);
+    tempoLimiteAtual_ = segundos;
+    tempoLimiteDentroDeTransacao_ = emTransacao;
+}
+
+void Conexao::ReceberAviso(void* arg, const PGresult* resultado) {
+    auto* self = static_cast<Conexao*>(arg);
+    const char* primaria = PQresultErrorField(resultado, PG_DIAG_MESSAGE_PRIMARY);
+    self->avisosPendentes_.append(primaria ? QString::fromUtf8(primaria)
+                                           : QString::fromUtf8(PQresultErrorMessage(resultado)).trimmed());
+}
+
+void Conexao::DespacharAvisos() {
+    if (avisosPendentes_.isEmpty()) return;
+    const QStringList avisos = std::exchange(avisosPendentes_, {});
+    if (!InfoMessage) return;
+    for (const QString& aviso : avisos) InfoMessage(aviso);
+}
+
+void Conexao::LancarErro(PGresult* resultado) {
+    QString mensagem;
+    QString sqlState;
+    if (resultado) {
+        const char* primaria = PQresultErrorField(resultado, PG_DIAG_MESSAGE_PRIMARY);
+        const char* estado = PQresultErrorField(resultado, PG_DIAG_SQLSTATE);
+        mensagem = primaria ? QString::fromUtf8(primaria)
+                            : QString::fromUtf8(PQresultErrorMessage(resultado)).trimmed();
+        sqlState = estado ? QString::fromLatin1(estado) : QString();
+        PQclear(resultado);
+    }
+    if (mensagem.isEmpty() && conn_) mensagem = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
+    if (conn_ && PQstatus(conn_) != CONNECTION_OK)
+        throw ErroBanco(mensagem, ErroBanco::Tipo::SemConexao, sqlState);
+    throw ErroBanco(mensagem, ErroBanco::Tipo::Comando, sqlState);
+}
