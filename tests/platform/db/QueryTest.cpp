@@ -275,6 +275,7 @@ TEST_F(QueryTest, ModeloDaGradeMostraOsTextosDasTelas) {
     // The model keeps its rows when the query closes or runs again.
     q.Close();
     EXPECT_EQ(modelo.data(modelo.index(0, 0)).toString(), QStringLiteral("um"));
+    q.Open();
     EXPECT_THROW(modelo.Atualizar(q, {QStringLiteral("x")}), ErroBanco);
 }
 

@@ -34,6 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTraducao{"select $$ :dentro $$, $tag$ :x $tag$, :fora", "select $$ :dentro $$, $tag$ :x $tag$, $1",
                      {"fora"}},
         CasoTraducao{"select 10:30, a[1:2]", "select 10:30, a[1:2]", {}},
-        CasoTraducao{"select :intProcessoId_2", "select $1", {"intProcessoId_2"}}));
+        CasoTraducao{"select :intProcessoId_2", "select $1", {"intProcessoId_2"}}),
+    [](const ::testing::TestParamInfo<CasoTraducao>& info) { return "caso" + std::to_string(info.index); });
 
 }  // namespace
