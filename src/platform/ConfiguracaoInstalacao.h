@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// Settings of the installation that are not the machine's choice and never
+// live in the code: the shared logon account, the web portal's database, the
+// central server pinged by the connection test, the developer account and the
+// codes of the court in the unique case number. Read from the INI file named
+// by $LUMORAPG_INSTALACAO, or lumorapg/instalacao.ini in the generic
+// configuration folder.
+struct ContaBanco {
+    QString login;
+    QString senha;
+};
+
+struct ConfiguracaoInstalacao {
+    // [logon]: the account that may only read the units and validate users.
+    ContaBanco ContaLogon;
+    // [portal]: the database listing the districts online (emulator mode).
+    QString ServidorPortal;
+    QString BancoPortal;
+    ContaBanco ContaPortal;
+    // [conexao]
+    QString ServidorCentral;
+    // [desenvolvedor]
+    ContaBanco ContaDesenvolvedor;
+    // [unicos]
+    QString SegmentoJustica;
+    QString CodigoTribunal;
+
+    static QString CaminhoArquivo();
+    static ConfiguracaoInstalacao Ler();
+};

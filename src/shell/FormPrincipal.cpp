@@ -1,0 +1,235 @@
+#include "shell/FormPrincipal.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "platform/Mensagens.h"
+#include "platform/Sistema.h"
+#include "shell/FormLogon.h"
+#include "shell/FormSplash.h"
+
+namespace {
+
+TFormPrincipal* principalAtual = nullptr;
+
+QLabel* NovoPainel(const QString& nome, int largura, QWidget* pai) {
+    auto* painel = new QLabel(pai);
+    painel->setObjectName(nome);
+    painel->setMinimumWidth(largura);
+    painel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return painel;
+}
+
+}  // namespace
+
+TFormPrincipal* FormPrincipal() {
+    return principalAtual;
+}
+
+TFormPrincipal::TFormPrincipal(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("FormPrincipal"));
+    setWindowTitle(QStringLiteral("LumoraPG 3"));
+    setWindowState(windowState() | Qt::WindowMaximized);
+
+    auto* centro = new QWidget(this);
+    centro->setObjectName(QStringLiteral("pnlCentro"));
+    auto* layout = new QVBoxLayout(centro);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    pnlAviso = new QLabel(QStringLiteral("Por favor, aguarde! Verificando réus presos!"), centro);
+    pnlAviso->setObjectName(QStringLiteral("pnlAviso"));
+    pnlAviso->setAlignment(Qt::AlignCenter);
+    pnlAviso->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    pnlAviso->hide();
+
+    lblServidorTeste = new QLabel(QStringLiteral("Servidor de Teste"), centro);
+    lblServidorTeste->setObjectName(QStringLiteral("lblServidorTeste"));
+    lblServidorTeste->setAlignment(Qt::AlignCenter);
+    QFont fonte = lblServidorTeste->font();
+    fonte.setPointSize(24);
+    fonte.setBold(true);
+    lblServidorTeste->setFont(fonte);
+    lblServidorTeste->setStyleSheet(QStringLiteral("color: red"));
+    lblServidorTeste->hide();
+
+    StatusDJ = new QStatusBar(centro);
+    StatusDJ->setObjectName(QStringLiteral("StatusDJ"));
+    StatusDJ->setSizeGripEnabled(false);
+    painelSetor_ = NovoPainel(QStringLiteral("StatusDJ0"), 220, StatusDJ);
+    StatusDJ->addWidget(painelSetor_);
+
+    layout->addWidget(pnlAviso);
+    layout->addWidget(lblServidorTeste);
+    layout->addStretch(1);
+    layout->addWidget(StatusDJ);
+    setCentralWidget(centro);
+
+    Status = new QStatusBar(this);
+    Status->setObjectName(QStringLiteral("Status"));
+    const int larguras[3] = {220, 500, 50};
+    for (int i = 0; i < 3; ++i) {
+        paineisStatus_[i] = NovoPainel(QStringLiteral("Status%1").arg(i), larguras[i], Status);
+        // The last panel takes the rest of the bar.
+        Status->addWidget(paineisStatus_[i], i == 2 ? 1 : 0);
+    }
+    setStatusBar(Status);
+
+    Conexao.AfterConnect = [this](::Conexao& conexao) { ConexaoAfterConnect(conexao); };
+    Conexao.InfoMessage = [this](const QString& mensagem) { ConexaoInfoMessage(mensagem); };
+    SqlConexao.setSql(QStringLiteral("select sp_login(:login, :senha)"));
+    SqlPerfil.setSql(
+        QStringLiteral("select * from sp_ValidaUsuario(:login, :senha, :intconfigid)"));
+
+    principalAtual = this;
+    FormCreate();
+}
+
+TFormPrincipal::~TFormPrincipal() {
+    if (principalAtual == this) principalAtual = nullptr;
+}
+
+void TFormPrincipal::FormCreate() {
+    // The application-wide exception handler is the application object's
+    // (AplicacaoLumora), in place before any window exists.
+    QLocale formatos(QLocale::Portuguese, QLocale::Brazil);
+    formatos.setNumberOptions(QLocale::DefaultNumberOptions);
+    QLocale::setDefault(formatos);
+    DefinirPainelStatus(
+        0, QStringLiteral("Versão: ") + ObterVersao() + QStringLiteral(" (") +
+               Sistema::DataArquivoExecutavel().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) +
+               QStringLiteral(")"));
+    EmServidorTeste = false;
+}
+
+void TFormPrincipal::AssumirSessao(const DadosLogon& dados, int cartorioVazio) {
+    Servidor = dados.Servidor;
+    BancoDados = dados.BancoDados;
+    Login = dados.Login;
+    Senha = dados.Senha;
+    EmServidorTeste = dados.EmServidorTeste;
+    ConfigId = dados.ConfigId.toInt();
+    LoginPerfil = dados.LoginPerfil;
+    NomePerfil = dados.NomePerfil;
+    SenhaPerfil = dados.SenhaPerfil;
+    PerfilId = dados.PerfilId.toInt();
+    SetorId = dados.SetorId.toInt();
+    NomeSetor = dados.NomeSetor;
+    ComarcaId = dados.ComarcaId.toInt();
+    MunicipioPrincipalId = dados.MunicipioPrincipalId.toInt();
+    CartorioId = dados.CartorioId.trimmed().isEmpty() ? cartorioVazio : dados.CartorioId.toInt();
+}
+
+void TFormPrincipal::ConectarSessao() {
+    Conexao.Close();
+    Conexao.Open({Servidor.trimmed(), BancoDados.trimmed(), LoginDoBanco(Login), Senha});
+}
+
+void TFormPrincipal::ConexaoAfterConnect(::Conexao& conexao) {
+    SqlConexao.ParamByName("login") = Login;
+    SqlConexao.ParamByName("senha") = Senha;
+    SqlConexao.Open();
+    SqlConexao.Close();
+
+    ValidarUsuarioPerfis();
+
+    // The cursor-on-commit setting of other servers has no counterpart here:
+    // a PostgreSQL cursor outside a transaction already ends with it.
+    conexao.Executar(QStringLiteral("SET ROLE ") + conexao.CitarIdentificador(LoginPerfil));
+}
+
+void TFormPrincipal::ValidarUsuarioPerfis() {
+    SqlPerfil.ParamByName("login") = Login;
+    SqlPerfil.ParamByName("senha") = Senha;
+    SqlPerfil.ParamByName("intconfigid") = ConfigId;
+    SqlPerfil.Open();
+    SqlPerfil.First();
+}
+
+void TFormPrincipal::ConexaoInfoMessage(const QString& mensagem) {
+    MensagemErro(mensagem);
+}
+
+QString TFormPrincipal::ObterVersao() const {
+    return Sistema::VersaoArquivo();
+}
+
+QString TFormPrincipal::ObterNomeComputador() const {
+    return Sistema::NomeComputador();
+}
+
+void TFormPrincipal::ComitarTransacoes() {
+    const int abertas = Conexao.TransacoesAbertas();
+    for (int i = 0; i < abertas; ++i) Conexao.Executar(QStringLiteral("COMMIT"));
+}
+
+void TFormPrincipal::MostrarProgresso(const QString& texto, int posicao) {
+    TFormSplash* splash = FormSplash();
+    if (!splash) return;
+    splash->lblStatus->setText(texto);
+    splash->pgStatus->setValue(posicao);
+    splash->repaint();
+}
+
+bool TFormPrincipal::TratarErroTransacao(const QString& tag, const QString& mensagem) {
+    Q_UNUSED(tag);
+    if (Conexao.TransacoesAbertas() <= 0) {
+        if (!mensagem.isEmpty())
+            MensagemErro(QStringLiteral("Houve um erro ao executar a ação.\r\rDetalhes: ") +
+                         mensagem);
+        return false;
+    }
+    Conexao.Executar(QStringLiteral("ROLLBACK"));
+    QString texto = QStringLiteral(
+        "Erro na execução da instrução.\rPor favor, saia do sistema e tente novamente. Caso o "
+        "problema "
+        "persista, entre em contato com o setor de informática.");
+    if (!mensagem.isEmpty())
+        texto +=
+            QStringLiteral("\r") + QStringLiteral("\r") + QStringLiteral("Mensagem: ") + mensagem;
+    MensagemErro(texto);
+    return true;
+}
+
+void TFormPrincipal::showEvent(QShowEvent* evento) {
+    QMainWindow::showEvent(evento);
+    if (mostrada_) return;
+    mostrada_ = true;
+    // The steps may show dialogs of their own; they run once the window is
+    // on screen.
+    QTimer::singleShot(0, this, &TFormPrincipal::FormShow);
+}
+
+void TFormPrincipal::FormShow() {
+    for (const auto& passo : PassosAoMostrar) {
+        if (!passo()) {
+            LiberarFormSplash();
+            close();
+            QCoreApplication::exit(0);
+            return;
+        }
+    }
+    lblServidorTeste->setVisible(EmServidorTeste);
+    MostrarProgresso(QStringLiteral("Lumora PG pronto para uso."), 100);
+    LiberarFormSplash();
+}
+
+QString TFormPrincipal::PainelStatus(int painel) const {
+    return paineisStatus_[painel]->text();
+}
+
+void TFormPrincipal::DefinirPainelStatus(int painel, const QString& texto) {
+    paineisStatus_[painel]->setText(texto);
+}
+
+QString TFormPrincipal::PainelStatusDJ() const {
+    return painelSetor_->text();
+}
+
+void TFormPrincipal::DefinirPainelStatusDJ(const QString& texto) {
+    painelSetor_->setText(texto);
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+
+#include "platform/db/Conexao.h"
+#include "platform/db/Query.h"
+
+class QLabel;
+class QStatusBar;
+struct DadosLogon;
+
+// The main window: it owns the session, that is the values the logon left,
+// and the one connection through which every statement of the program runs,
+// for as long as the program runs. Every form reads them through
+// FormPrincipal().
+class TFormPrincipal : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit TFormPrincipal(QWidget* parent = nullptr);
+    ~TFormPrincipal() override;
+
+    // Session. (The court-type terms, the reference-table cache, the warrant
+    // sender's mark and the update wizard join these with the work that
+    // builds them.)
+    QString Servidor;
+    QString BancoDados;
+    QString Senha;
+    QString Login;
+    QString NomePerfil;
+    QString LoginPerfil;  // the profile's database role, taken with SET ROLE
+    QString SenhaPerfil;  // stays empty: the session logs on as the user
+    int ComarcaId = 0;
+    int MunicipioPrincipalId = 0;
+    int CartorioId = 0;
+    int UsuarioId = 0;
+    int SetorId = 0;
+    int PerfilId = 0;
+    int ConfigId = 0;
+    bool DireitoAlterarClasse = false;
+    bool DireitoCadastroProcesso = false;
+    bool DireitoVEC = false;
+    bool UsaCentralMandados = false;
+    QString TermoCartorio;
+    QString TermoEscrivao;
+    QString NomeSetor;
+    QString VarasSetor;
+    QString VarasDistribuicaoExterna;
+    bool EnvioPorSetorDestino = false;
+    bool EmServidorTeste = false;
+    bool ComarcaTipo2 = false;
+    bool ComarcaTipo3 = false;
+    bool RecebePeticaoInicial = false;
+    bool PeriodoExcepcionalAberto = false;
+    bool AlternarPendente = false;
+    QString HostDiarioOnline;
+    QString CaminhoAtualizacao;
+
+    // The shared connection and the queries of the window that other work
+    // reads.
+    ::Conexao Conexao;
+    Query SqlConexao{Conexao};  // sp_login on every connect
+    Query SqlPerfil{Conexao};   // the user's profiles, from sp_ValidaUsuario; stays open
+    Query SqlConfig{Conexao};   // the district configuration row, read by the security step
+
+    // Takes the values of a successful logon into the session. CartorioVazio
+    // is what stands for a profile without a registry office (-1 at start, 0
+    // after a logoff).
+    void AssumirSessao(const DadosLogon& dados, int cartorioVazio);
+    // (Re)opens the shared connection as the session's user on the session's
+    // server and database; ConexaoAfterConnect runs. Throws ErroBanco.
+    void ConectarSessao();
+
+    // Handlers and services.
+    void FormCreate();
+    void FormShow();
+    void ConexaoAfterConnect(::Conexao& conexao);
+    void ConexaoInfoMessage(const QString& mensagem);
+    void ValidarUsuarioPerfis();
+    QString ObterVersao() const;
+    QString ObterNomeComputador() const;
+    void ComitarTransacoes();
+    void MostrarProgresso(const QString& texto, int posicao);
+    // After a statement batch: rolls back and reports a transaction left
+    // open (true), or reports the message when there is one (false).
+    bool TratarErroTransacao(const QString& tag, const QString& mensagem);
+
+    // What showing the window runs before it is ready, in this order: the
+    // forced password change, the clock check, the security step (with the
+    // update check, notices, cache refresh, warrant send and hearings update)
+    // and the version news. Each is added here by the work that builds it; a
+    // step answers false when the program is to end, and the rest are skipped.
+    QList<std::function<bool()>> PassosAoMostrar;
+
+    // Status bars.
+    QStatusBar* Status;
+    QStatusBar* StatusDJ;
+    QString PainelStatus(int painel) const;  // panels 0 to 2 of Status
+    void DefinirPainelStatus(int painel, const QString& texto);
+    QString PainelStatusDJ() const;
+    void DefinirPainelStatusDJ(const QString& texto);
+
+    QLabel* pnlAviso;
+    QLabel* lblServidorTeste;
+
+  protected:
+    void showEvent(QShowEvent* evento) override;
+
+  private:
+    QLabel* paineisStatus_[3];
+    QLabel* painelSetor_;
+    bool mostrada_ = false;
+};
+
+// The main window while it exists; null before it is created and after.
+TFormPrincipal* FormPrincipal();

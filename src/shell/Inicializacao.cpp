@@ -1,0 +1,97 @@
+#include "shell/Inicializacao.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QWidget>
+#include <exception>
+#include <memory>
+
+#include "platform/Mensagens.h"
+#include "platform/Sistema.h"
+#include "platform/db/ErroBanco.h"
+#include "shell/FormLogon.h"
+#include "shell/FormPrincipal.h"
+#include "shell/FormSplash.h"
+
+AplicacaoLumora::AplicacaoLumora(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool AplicacaoLumora::notify(QObject* receptor, QEvent* evento) {
+    try {
+        return QApplication::notify(receptor, evento);
+    } catch (const ErroBanco& erro) {
+        TratarExcecaoNaoTratada(erro.mensagem());
+    } catch (const std::exception& erro) {
+        TratarExcecaoNaoTratada(QString::fromUtf8(erro.what()));
+    } catch (...) {
+        TratarExcecaoNaoTratada(QStringLiteral("Erro desconhecido."));
+    }
+    return false;
+}
+
+QString TextoExcecao(const QString& mensagem, const QString& form, const QString& controle) {
+    return mensagem + QStringLiteral("\n") + QStringLiteral("\n") + QStringLiteral("Form: ") +
+           form + QStringLiteral("\n") + QStringLiteral("Controle: ") + controle;
+}
+
+void TratarExcecaoNaoTratada(const QString& mensagem) {
+    QWidget* form = QApplication::activeModalWidget();
+    if (!form) form = QApplication::activeWindow();
+    QWidget* controle = QApplication::focusWidget();
+    const QString texto = TextoExcecao(mensagem, form ? form->objectName() : QString(),
+                                       controle ? controle->objectName() : QString());
+
+    // Logged first, so that the record stays even if showing it fails.
+    QFile log(Sistema::ArquivoLogErros());
+    if (log.open(QIODevice::Append | QIODevice::Text)) {
+        log.write(
+            QStringLiteral("[%1] %2\n\n")
+                .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                     texto)
+                .toUtf8());
+    }
+    MensagemErro(texto);
+}
+
+bool IniciarSessao(TFormPrincipal& principal, const DadosLogon& dados) {
+    principal.DefinirPainelStatus(1, QStringLiteral("Login: ") + dados.Login);
+    principal.AssumirSessao(dados, -1);
+    try {
+        principal.MostrarProgresso(QStringLiteral("Conectando à base de dados"), 5);
+        principal.ConectarSessao();
+        principal.MostrarProgresso(QStringLiteral("Conexão realizada"), 10);
+    } catch (const ErroBanco& erro) {
+        ShowMessage(QStringLiteral("Não foi possível conectar.\r\rMensagem: ") + erro.mensagem());
+        return false;
+    }
+    principal.DefinirPainelStatus(2, QStringLiteral("Servidor de Banco de Dados: ") +
+                                         principal.Servidor + QStringLiteral(" - ") +
+                                         principal.BancoDados);
+    return true;
+}
+
+int ExecutarPrograma(AplicacaoLumora& aplicacao) {
+    auto* splash = new TFormSplash;
+    splash->show();
+    aplicacao.processEvents();
+
+    DadosLogon dados;
+    {
+        TFormLogon logon;
+        logon.exec();
+        if (logon.NaoLogado) {
+            LiberarFormSplash();
+            return 0;
+        }
+        dados = logon.Dados;
+    }
+
+    TFormPrincipal principal;
+    QApplication::setApplicationDisplayName(QStringLiteral("Lumora PG 3"));
+    principal.MostrarProgresso(QStringLiteral("Configurando o Lumora PG"), 2);
+    if (!IniciarSessao(principal, dados)) {
+        LiberarFormSplash();
+        return 1;
+    }
+    principal.showMaximized();
+    return aplicacao.exec();
+}
