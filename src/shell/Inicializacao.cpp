@@ -1,5 +1,8 @@
 #include "shell/Inicializacao.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <QDateTime>
 #include <QFile>
 #include <QWidget>
@@ -92,6 +95,9 @@ int ExecutarPrograma(AplicacaoLumora& aplicacao) {
         LiberarFormSplash();
         return 1;
     }
+    // Without a window manager (Xvfb, some kiosks) "maximised" means nothing:
+    // take the screen's size ourselves first.
+    if (QScreen* tela = QGuiApplication::primaryScreen()) principal.setGeometry(tela->availableGeometry());
     principal.showMaximized();
     return aplicacao.exec();
 }
