@@ -137,8 +137,9 @@ TEST_F(LogonBancoTest, ValidaUsuarioPelaContaDeLogon) {
             linhas.append(valores.join(u'|'));
         }
         EXPECT_THAT(linhas, ElementsAreArray(caso.linhas));
-        if (caso.linhas.size() == 1 && !caso.linhas.first().startsWith(u'|'))
+        if (caso.linhas.size() == 1 && !caso.linhas.first().startsWith(u'|')) {
             for (int c = 1; c < valida.FieldCount(); ++c) EXPECT_TRUE(valida.Fields(c).IsNull()) << c;
+        }
     }
     EXPECT_EQ(logon.TransacoesAbertas(), 0);
 }

@@ -278,10 +278,16 @@ TEST_F(MigracoesTest, FerramentaDeLinhaDeComando) {
         const std::string erro = QString::fromUtf8(processo.readAllStandardError()).toStdString();
         EXPECT_EQ(processo.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(processo.exitCode(), caso.codigo) << erro;
-        if (*caso.naSaida) EXPECT_THAT(saida, HasSubstr(caso.naSaida));
-        else EXPECT_EQ(saida, "");
-        if (caso.noErro && *caso.noErro) EXPECT_THAT(erro, HasSubstr(caso.noErro));
-        else if (caso.noErro) EXPECT_EQ(erro, "");
+        if (*caso.naSaida) {
+            EXPECT_THAT(saida, HasSubstr(caso.naSaida));
+        } else {
+            EXPECT_EQ(saida, "");
+        }
+        if (caso.noErro && *caso.noErro) {
+            EXPECT_THAT(erro, HasSubstr(caso.noErro));
+        } else if (caso.noErro) {
+            EXPECT_EQ(erro, "");
+        }
     }
 }
 
