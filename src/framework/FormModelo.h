@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+#include <utility>
+
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QToolButton;
+class QVBoxLayout;
+class TFormPrincipal;
+
+// The main window, whose session and connection every screen uses; throws
+// std::logic_error when there is none.
+TFormPrincipal& JanelaPrincipal();
+
+// What a form's close handler decides: caNone keeps the form open.
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+
+class TFormModelo;
+
+// Frees a form as the program frees its screens: FormDestroy of the whole
+// form first, then the object.
+struct LiberarFormulario {
+    void operator()(TFormModelo* formulario) const;
+};
+template <typename F>
+using FormCriado = std::unique_ptr<F, LiberarFormulario>;
+
+// The root of the program's screens: a tool bar band with the close button,
+// a title line, Enter moving to the next control, F12 closing, the office
+// terms in its labels, a note in the caption on the test server, and, when
+// the screen is destroyed, the commit of whatever transaction it left open
+// on the shared connection.
+//
+// Handlers are virtual: a descendant overrides one and calls the base's as
+// its inherited step (TFormBasico::SalvarClick() and so on). Forms are made
+// with Criar<T>(...), which builds the whole object and then runs FormCreate
+// once, and freed through the returned pointer (or Liberar()), which runs
+// FormDestroy before the object goes.
+class TFormModelo : public QDialog {
+    Q_OBJECT
+    Q_PROPERTY(int Tag MEMBER Tag)
+  public:
+    explicit TFormModelo(QWidget* dono = nullptr);
+    ~TFormModelo() override;
+
+    template <typename F, typename... Argumentos>
+    static FormCriado<F> Criar(Argumentos&&... argumentos) {
+        FormCriado<F> formulario(new F(std::forward<Argumentos>(argumentos)...));
+        formulario->ExecutarFormCreate();
+        return formulario;
+    }
+
+    // FormDestroy, then delete.
+    void Liberar();
+
+    // 1: Enter is left to the controls.
+    int Tag = 0;
+
+    // Layout.
+    QFrame* Panel1;
+    QFrame* ToolBar2;  // the descendants' action buttons
+    QFrame* ToolBar1;
+    QToolButton* Fechar;
+    QFrame* Panel4;
+    QLabel* Titulo;
+    QFrame* Shape1;
+    // The rest of the form, where descendants put their controls.
+    QWidget* AreaCliente;
+
+    // Handlers.
+    virtual void FecharClick();
+    virtual void FormCreate();
+    // Key is the Qt key code; setting it to 0 keeps the key from the control.
+    virtual void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift);
+    virtual void FormDestroy();
+    virtual void FormActivate();
+    // Runs each time the form is shown.
+    virtual void FormShow();
+    // Runs when the form is asked to close; caNone keeps it open.
+    virtual void FormClose(TCloseAction& Action);
+
+    // Closes the form (FormClose decides; caNone keeps it open). An
+    // exception of FormClose leaves to the caller.
+    void Close();
+
+    // Adds a text tool button to a tool bar band ("&Novo" style captions).
+    QToolButton* NovoBotao(QFrame* barra, const QString& nome, const QString& texto,
+                           const QString& dica = {});
+    // Adds a separator to a tool bar band.
+    QFrame* NovoSeparador(QFrame* barra, const QString& nome);
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    bool event(QEvent* evento) override;
+
+    QHBoxLayout* LayoutTitulo() const { return layoutTitulo_; }
+    QVBoxLayout* LayoutFormulario() const { return layoutFormulario_; }
+
+  private:
+    void ExecutarFormCreate();
+    void RotularTermos();
+
+    QHBoxLayout* layoutTitulo_;
+    QVBoxLayout* layoutFormulario_;
+    bool criado_ = false;
+    bool destruido_ = false;
+    bool ativacaoPendente_ = false;
+};

@@ -1,0 +1,43 @@
+#include "framework/FormatosSessao.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace {
+
+QLocale FormatosNumero() {
+    QLocale formatos(QLocale::Portuguese, QLocale::Brazil);
+    formatos.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return formatos;
+}
+
+}  // namespace
+
+QDateTime TextoParaDataHora(const QString& texto) {
+    static const QRegularExpression forma(QStringLiteral(
+        R"(^\s*(\d{1,2})/(\d{1,2})/(\d{4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?)?\s*$)"));
+    const QRegularExpressionMatch partes = forma.match(texto);
+    if (!partes.hasMatch()) return {};
+    const QDate data(partes.captured(3).toInt(), partes.captured(2).toInt(),
+                     partes.captured(1).toInt());
+    QTime hora(0, 0);
+    if (partes.hasCaptured(4))
+        hora = QTime(partes.captured(4).toInt(), partes.captured(5).toInt(),
+                     partes.hasCaptured(6) ? partes.captured(6).toInt() : 0);
+    if (!data.isValid() || !hora.isValid()) return {};
+    return QDateTime(data, hora);
+}
+
+bool TextoParaNumero(const QString& texto, double& numero) {
+    bool ok = false;
+    const double valor = FormatosNumero().toDouble(texto.trimmed(), &ok);
+    // "inf" and "nan" are words, not numbers, for the clerk.
+    if (!ok || !std::isfinite(valor)) return false;
+    numero = valor;
+    return true;
+}
+
+QString TextoDeNumero(double numero) {
+    return FormatosNumero().toString(numero, 'f', QLocale::FloatingPointShortest);
+}
