@@ -74,6 +74,8 @@ void TwwDBEdit::CarregarCampo(const Campo& campo) {
     QString texto = campo.AsString();
     // The zero date of the old databases stands for "no date".
     if (texto.startsWith(QLatin1String("30/12/1899"))) texto.clear();
+    // The column's declared length bounds what can be typed (0: no bound).
+    setMaxLength(campo.Size() > 0 ? campo.Size() : 32767);
     setText(texto);
 }
 
@@ -108,6 +110,7 @@ void TMaskEdit::SetAlignment(TAlignment alinhamento) {
 }
 
 void TMaskEdit::CarregarCampo(const Campo& campo) {
+    if (campo.Size() > 0 && inputMask().isEmpty()) setMaxLength(campo.Size());
     setText(campo.AsString());
 }
 void TMaskEdit::Limpar() {

@@ -167,6 +167,14 @@ int Resultado::IndiceColuna(QAnyStringView nome) const {
     return -1;
 }
 
+int Resultado::TamanhoDeclarado(int coluna) const {
+    const Oid tipo = PQftype(res_, coluna);
+    const int modificador = PQfmod(res_, coluna);
+    // For varchar and bpchar the modifier is the length plus the 4-byte header.
+    if ((tipo == kVarchar || tipo == kBpchar) && modificador > 4) return modificador - 4;
+    return 0;
+}
+
 bool Resultado::Nulo(int linha, int coluna) const { return PQgetisnull(res_, linha, coluna); }
 const char* Resultado::Bruto(int linha, int coluna) const { return PQgetvalue(res_, linha, coluna); }
 int Resultado::Tamanho(int linha, int coluna) const { return PQgetlength(res_, linha, coluna); }
@@ -176,6 +184,8 @@ int Resultado::Tamanho(int linha, int coluna) const { return PQgetlength(res_, l
 bool Campo::IsNull() const { return !res_ || linha_ < 0 || res_->Nulo(linha_, coluna_); }
 
 QString Campo::FieldName() const { return res_ ? res_->NomeColuna(coluna_) : QString(); }
+
+int Campo::Size() const { return res_ ? res_->TamanhoDeclarado(coluna_) : 0; }
 
 TipoCampo Campo::DataType() const { return res_ ? res_->Tipo(coluna_) : TipoCampo::Desconhecido; }
 

@@ -29,6 +29,8 @@ public:
     int Colunas() const { return static_cast<int>(nomes_.size()); }
     const QString& NomeColuna(int coluna) const { return nomes_[coluna]; }
     TipoCampo Tipo(int coluna) const { return tipos_[coluna]; }
+    // Declared length of a varchar(n)/char(n) column; 0 when it has none.
+    int TamanhoDeclarado(int coluna) const;
     // Column index by name, without regard to case; -1 when absent.
     int IndiceColuna(QAnyStringView nome) const;
 
@@ -67,6 +69,7 @@ public:
     QVariant Value() const;         // typed by the column; invalid for NULL
     QString FieldName() const;
     TipoCampo DataType() const;
+    int Size() const;  // declared length of a text column, 0 when unlimited
 
 private:
     const Resultado* res_ = nullptr;
@@ -90,8 +93,6 @@ public:
 
     // Declared type, for callers that convert by it (the control binding).
     TipoCampo DataType = TipoCampo::Desconhecido;
-    // Whether the statement accepts NULL for it.
-    bool AceitaNulo = true;
 
 private:
     QString nome_;

@@ -136,6 +136,16 @@ TEST_F(QueryTest, TextoComoAsTelasMostram) {
     EXPECT_THROW(q.FieldByName("flag").AsInteger(), ErroBanco);
 }
 
+TEST_F(QueryTest, TamanhoDeclaradoDasColunasDeTexto) {
+    conexao.Executar(QStringLiteral("create table tamanhos (a varchar(60), b char(2), c text, d integer)"));
+    Query q(conexao, QStringLiteral("select a, b, c, d from tamanhos"));
+    q.Open();
+    EXPECT_EQ(q.FieldByName("a").Size(), 60);
+    EXPECT_EQ(q.FieldByName("b").Size(), 2);
+    EXPECT_EQ(q.FieldByName("c").Size(), 0);
+    EXPECT_EQ(q.FieldByName("d").Size(), 0);
+}
+
 TEST_F(QueryTest, CursorPercorreComoUmDataSet) {
     Query q(conexao, QStringLiteral("select g as n from generate_series(1, 3) g order by g"));
     int rolagens = 0;
