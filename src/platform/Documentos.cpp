@@ -91,9 +91,9 @@ QString FormatarCPFCNPJ(const QString& texto) {
     const QString digitos = SomenteDigitos(texto);
     QString mascara;
     if (digitos.size() == 11)
-        mascara = kMascaraCPF;
+        mascara = kFormatoCPF;
     else if (digitos.size() == 14)
-        mascara = kMascaraCNPJ;
+        mascara = kFormatoCNPJ;
     else
         return texto;
     QString formatado;

@@ -13,8 +13,9 @@
 constexpr int kDocumentoCPF = 1;
 constexpr int kDocumentoCNPJ = 2;
 
-inline const QString kMascaraCPF = QStringLiteral("000.000.000-00");
-inline const QString kMascaraCNPJ = QStringLiteral("00.000.000/0000-00");
+// How a CPF and a CNPJ are written: each "0" stands for one digit.
+inline const QString kFormatoCPF = QStringLiteral("000.000.000-00");
+inline const QString kFormatoCNPJ = QStringLiteral("00.000.000/0000-00");
 
 // A character that should have been a digit.
 class ErroConversao : public std::invalid_argument {

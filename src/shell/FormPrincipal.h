@@ -7,6 +7,8 @@
 
 #include "platform/db/Conexao.h"
 #include "platform/db/Query.h"
+#include "shell/ConfProcesso.h"
+#include "shell/MenuPrincipal.h"
 
 class QLabel;
 class QStatusBar;
@@ -65,6 +67,25 @@ class TFormPrincipal : public QMainWindow {
     Query SqlPerfil{Conexao};   // the user's profiles, from sp_ValidaUsuario; stays open
     Query SqlConfig{Conexao};   // the district configuration row, read by the security step
 
+    // Security step, court-type terms and the menu bar (SegurancaPrincipal.cpp).
+    Query SqlSeguranca{Conexao};              // the database roles of the profile, with the user
+    Query SqlSetorVaraDistribuicao{Conexao};  // the courts the session's sector works for
+    Query sqlCartorio{Conexao};               // the session's registry office
+    std::unique_ptr<TConfProcesso> ConfProcesso;  // created by ObterConfProcesso
+    std::unique_ptr<MenuPrincipal> Menu;
+    // Builds the menu bar, prepares the statements of the security step and
+    // registers the step to run when the window is shown.
+    void PrepararSeguranca();
+    // Turns the logged-on session into a working window: roles, courts,
+    // configuration, terms and menus. Runs when the window is first shown,
+    // after every logoff and every profile change. False, after the message,
+    // when the user may not work and the program is to end.
+    bool AplicarSeguranca();
+    TConfProcesso& ObterConfProcesso();
+    void AtualizarTextosMenu();      // on every change of the court-type mode
+    void ConfigurarTurmaRecursal();  // in the appeal-panel mode
+    QAction* ItemMenu(QAnyStringView nome) const;  // throws std::out_of_range when absent
+
     // Takes the values of a successful logon into the session. CartorioVazio
     // is what stands for a profile without a registry office (-1 at start, 0
     // after a logoff).
@@ -93,6 +114,25 @@ class TFormPrincipal : public QMainWindow {
     // and the version news. Each is added here by the work that builds it; a
     // step answers false when the program is to end, and the rest are skipped.
     QList<std::function<bool()>> PassosAoMostrar;
+
+    // Shared services of the main window.
+    // The internal id (as text) of the district's case with these parts of
+    // its unique number; "-1" when there is none. Throws ErroBanco.
+    QString BuscarIdProcesso(const QString& sequencial, const QString& dv, const QString& ano,
+                             const QString& origem);
+    // strNumeroUnico of the district's case with this id; empty when none.
+    QString BuscarNumeroUnico(const QString& processoId);
+    QString CalcularMD5(const QString& texto) const;
+    QString LimparDocumento(const QString& texto) const;
+    // tipo 1 CPF, 2 CNPJ; throws ErroConversao for a non-digit it reads.
+    bool ValidarDigitosCPFCNPJ(const QString& digitos, int tipo) const;
+    // Asks whether to go on when the case has arrest warrants awaiting
+    // fulfilment; true to go on (also when there are none).
+    bool AvisarMandadosPrisao(const QString& processoId, const QString& operacao);
+    bool PerfilIrrestrito() const;
+    QString SomenteDigitos(const QString& texto) const;
+    static QString TextoSqlMandadoPrisao();
+    Query SqlMandadoPrisao{Conexao, TextoSqlMandadoPrisao()};
 
     // Status bars.
     QStatusBar* Status;

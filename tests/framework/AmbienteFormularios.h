@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ImpressaoQt.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
@@ -15,17 +17,6 @@
 #include "support/BancoTeste.h"
 #include "support/MensagensRoteiro.h"
 
-// Texts in failure messages as the clerk would read them.
-inline void PrintTo(const QString& texto, std::ostream* saida) {
-    *saida << '"' << texto.toStdString() << '"';
-}
-inline void PrintTo(const QVariant& valor, std::ostream* saida) {
-    if (!valor.isValid()) {
-        *saida << "NULL";
-        return;
-    }
-    *saida << valor.typeName() << "(" << valor.toString().toStdString() << ")";
-}
 
 // A test database with the main window's session on it: the shared
 // connection opened as the cluster's administrator, the demonstration

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ImpressaoQt.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,10 +21,6 @@
 #include "support/BancoTeste.h"
 #include "support/MensagensRoteiro.h"
 
-// Failures show the texts, not their bytes.
-static void PrintTo(const QString& texto, std::ostream* saida) {
-    *saida << texto.toStdString();
-}
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ImpressaoQt.h"
+
 #include <QString>
 #include <memory>
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "platform/Mensagens.h"
+#include "support/ImpressaoQt.h"
 
 // Message service for tests: records every message and answers from a script.
 // Questions without a scripted answer get No; prompts without one are

@@ -1,0 +1,133 @@
+#include "framework/VerificacoesBoleto.h"
+
+#include "framework/FormModelo.h"
+#include "platform/Mensagens.h"
+#include "platform/db/Query.h"
+#include "shell/FormPrincipal.h"
+
+namespace {
+
+// Numbers of more digits do not fit the slip column (bigint) and are no
+// slip of any district.
+constexpr int kMaximoDigitosBoleto = 18;
+
+bool SoDigitos(const QString& texto) {
+    if (texto.isEmpty()) return false;
+    for (const QChar c : texto)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
+int Recusar(const QString& mensagem, int codigo) {
+    MensagemAviso(mensagem);
+    return codigo;
+}
+
+}  // namespace
+
+bool ValidarDvBoleto(const QString& numero, const QString& digito) {
+    bool inteiro = false;
+    const int informado = digito.trimmed().toInt(&inteiro);
+    const QString normalizado = QString::number(inteiro ? informado : 0);
+
+    const QString texto = QStringLiteral("0") + numero;
+    int soma = 0;
+    int peso = 2;
+    for (qsizetype i = texto.size() - 1; i >= 0; --i) {
+        soma += peso * (texto.at(i).unicode() - u'0');
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    const int calculado = (resto == 0 || resto == 1) ? 0 : 11 - resto;
+    return QString::number(calculado) == normalizado;
+}
+
+int ValidarBoleto(const QString& boleto, const QString& comarcaId, const QString& processoId) {
+    return ValidarBoleto(JanelaPrincipal().Conexao, boleto, comarcaId, processoId);
+}
+
+int ValidarBoleto(Conexao& conexao, const QString& boleto, const QString& comarcaId, const QString& processoId) {
+    QString numero = boleto;
+    if (boleto.contains(u'-')) {
+        const QString digito = boleto.right(1);
+        numero = boleto.left(boleto.size() - 2);
+        if (!ValidarDvBoleto(numero, digito)) return Recusar(QStringLiteral("Dígito Verificador Inválido!"), -1);
+        if (boleto.size() != 13 && boleto.size() != 19)
+            return Recusar(QStringLiteral("Tamanho de Número do Boleto  Inválido!"), -2);
+    }
+    // A text that is no number can be no slip: it is not found, rather than
+    // a conversion failure of the statement.
+    if (!SoDigitos(numero) || numero.size() > kMaximoDigitosBoleto)
+        return Recusar(QStringLiteral("Boleto Não Encontrado ou Cancelado."), -3);
+
+    Query consulta(conexao, QStringLiteral(
+        "select b.intBoletoId"
+        "  from tblBoleto b"
+        "  join tblBoletoStatus s on s.intBoletoStatusId = b.intBoletoStatusId"
+        " where b.intMunicipioComarcaId = :intMunicipioComarcaId"
+        "   and b.intNumeroBoleto = :intNumeroBoleto"
+        "   and s.strBoletoStatus <> 'Cancelado'"
+        " order by b.intBoletoId"));
+    consulta.ParamByName("intMunicipioComarcaId") = comarcaId.trimmed();
+    consulta.ParamByName("intNumeroBoleto") = numero;
+    consulta.Open();
+    if (consulta.IsEmpty()) return Recusar(QStringLiteral("Boleto Não Encontrado ou Cancelado."), -3);
+    const int boletoId = consulta.FieldByName("intBoletoId").AsInteger();
+
+    if (!processoId.trimmed().isEmpty()) {
+        consulta.setSql(QStringLiteral(
+            "select intProcessoId from tblProcesso"
+            " where intMunicipioComarcaId = :intMunicipioComarcaId"
+            "   and intBoletoId = :intBoletoId"
+            "   and intProcessoId <> :intProcessoId"));
+        consulta.ParamByName("intMunicipioComarcaId") = comarcaId.trimmed();
+        consulta.ParamByName("intBoletoId") = boletoId;
+        consulta.ParamByName("intProcessoId") = processoId.trimmed();
+        consulta.Open();
+        if (!consulta.IsEmpty()) return Recusar(QStringLiteral("O Boleto já está vinculado a Outro Processo."), -4);
+    }
+
+    if (numero.size() != 17) {
+        consulta.setSql(QStringLiteral(
+            "select intRegistroBoletoId from tblRegistroBoleto"
+            " where intMunicipioComarcaId = :intMunicipioComarcaId"
+            "   and intSerieInicial <= :intNumeroBoleto and intSerieFinal >= :intNumeroBoleto"));
+        consulta.ParamByName("intMunicipioComarcaId") = comarcaId.trimmed();
+        consulta.ParamByName("intNumeroBoleto") = numero;
+        consulta.Open();
+        if (consulta.IsEmpty()) return Recusar(QStringLiteral("Faixa de Boleto Inválida."), -5);
+    }
+    return boletoId;
+}
+
+int EhPlantao(const QString& dataHora, const QString& comarcaId) {
+    TFormPrincipal* principal = FormPrincipal();
+    if (!principal) return -1;
+    return EhPlantao(principal->Conexao, dataHora, comarcaId);
+}
+
+int EhPlantao(Conexao& conexao, const QString& dataHora, const QString& comarcaId) {
+    try {
+        // Office hours by the server: 08:00 to 17:59, Monday to Friday. A
+        // holiday covers dtaInicio to dtaFim; the holiday screen keeps whole
+        // days with their end at midnight, which stands for the whole of
+        // that day.
+        Query consulta(conexao, QStringLiteral(
+            "select case when extract(hour from m.momento) > 7 and extract(hour from m.momento) < 18"
+            "             and extract(isodow from m.momento) between 1 and 5 then 0 else 1 end as DataHoraValida,"
+            "       (select count(*) from tblFeriado f"
+            "         where f.intMunicipioComarcaId = :intMunicipioComarcaId"
+            "           and f.dtaInicio <= m.momento"
+            "           and (m.momento <= f.dtaFim"
+            "                or (f.dtaFim = date_trunc('day', f.dtaFim)"
+            "                    and m.momento < f.dtaFim + interval '1 day'))) as Feriados"
+            "  from (select coalesce(fnConverterData103(:dataHora), getdate()) as momento) m"));
+        consulta.ParamByName("intMunicipioComarcaId") = comarcaId.trimmed();
+        consulta.ParamByName("dataHora") = dataHora.trimmed();
+        consulta.Open();
+        if (consulta.FieldByName("DataHoraValida").AsInteger() != 0) return 1;
+        return consulta.FieldByName("Feriados").AsInteger() > 0 ? 1 : 0;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}

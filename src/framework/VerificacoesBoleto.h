@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class Conexao;
+
+// Checks that forms of several areas make on payment-slip numbers and on
+// the moment of a filing. Slip numbers have 11 or 17 digits; typed with
+// their check digit they read number, "-", one digit.
+
+// Whether the check digit (modulo 11 over the number's digits, weights 2 to
+// 9 from the right) is the given one. The given digit counts as its integer
+// value ("07" is 7); a text that is no whole number counts as 0.
+bool ValidarDvBoleto(const QString& numero, const QString& digito);
+
+// The slip's intBoletoId (above 0) when the typed slip can be used in the
+// district (and, with a case id, is tied to no other case); otherwise a
+// warning and a negative code: -1 wrong check digit, -2 wrong length, -3
+// not found or cancelled, -4 tied to another case, -5 outside every series
+// of the district (11-digit numbers only). Texts typed by the user reach
+// the statements only as parameters. Runs on the main window's connection
+// or the given one; a database failure is thrown (ErroBanco).
+int ValidarBoleto(const QString& boleto, const QString& comarcaId, const QString& processoId);
+int ValidarBoleto(Conexao& conexao, const QString& boleto, const QString& comarcaId, const QString& processoId);
+
+// 0 when the moment (a "dd/mm/yyyy hh:mm[:ss]" text; empty: the server's
+// current time) lies in office hours (Monday to Friday, 08:00 to 17:59) on
+// no holiday of the district, 1 otherwise, -1 when the check failed (a text
+// that is no date, a database error).
+int EhPlantao(const QString& dataHora, const QString& comarcaId);
+int EhPlantao(Conexao& conexao, const QString& dataHora, const QString& comarcaId);
