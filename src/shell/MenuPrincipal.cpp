@@ -1,5 +1,7 @@
 #include "shell/MenuPrincipal.h"
 
+#include "framework/dmXML.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -1061,6 +1063,8 @@ const AbridoresMenu& AbridoresDoPrograma() {
         // One line per form or handler, added by the work that builds it.
         a.Registrar(QStringLiteral("Sair1Click"),
                     [](TFormPrincipal&, const ItemMenuPrincipal&) { QCoreApplication::quit(); });
+        a.Registrar(QStringLiteral("Excluirarquivosdecache1Click"),
+                    [](TFormPrincipal&, const ItemMenuPrincipal&) { dmXML()->ExcluirArquivosCache(); });
         return a;
     }();
     return abridores;

@@ -12,6 +12,7 @@
 #include "platform/Mensagens.h"
 #include "platform/Registro.h"
 #include "platform/Sistema.h"
+#include "framework/dmXML.h"
 #include "shell/FormPrincipal.h"
 
 namespace {
@@ -608,7 +609,9 @@ bool TFormPrincipal::AplicarSeguranca() {
 
     // 14. The window has no role tool bars to hide.
     // 15. (The start-up notices of the registry office and of the bailiff run here.)
-    // 16. (The reference-table cache is created here.)
+    // 16. The reference-table cache, once per run (a change of district
+    // rebuilds it through the logoff and profile change).
+    if (!dmXML()) new TdmXML(this);
     // 17. (The pending arrest warrants are sent here, once per run.)
     // 18. (The hearings whose terms have run out are updated here.)
 

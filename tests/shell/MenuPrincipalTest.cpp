@@ -111,7 +111,7 @@ TEST(MenuPrincipal, SoOQueTemAbridorFicaHabilitado) {
         else if (acao->isEnabled())
             habilitados.append(acao->objectName());
     }
-    EXPECT_EQ(habilitados, QStringList{"Sair1"});
+    EXPECT_EQ(habilitados, (QStringList{"Sair1", "Excluirarquivosdecache1"}));
 }
 
 // One line under a form serves every item that opens it; a line under an

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "shell/Inicializacao.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Each test process gets its own reference-table cache, so tests running
+    // side by side on different databases never read each other's files.
+    QTemporaryDir cache;
+    if (qEnvironmentVariableIsEmpty("LUMORAPG_CACHE_DIR")) qputenv("LUMORAPG_CACHE_DIR", cache.path().toUtf8());
     // The program's own application class, so that its handling of exceptions
     // that reach the event loop runs under the tests too.
     AplicacaoLumora app(argc, argv);
