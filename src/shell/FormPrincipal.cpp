@@ -84,6 +84,9 @@ TFormPrincipal::TFormPrincipal(QWidget* parent) : QMainWindow(parent) {
     SqlConexao.setSql(QStringLiteral("select sp_login(:login, :senha)"));
     SqlPerfil.setSql(
         QStringLiteral("select * from sp_ValidaUsuario(:login, :senha, :intconfigid)"));
+    // The profile panel, the update timer, the forced password change and the
+    // clock check (the first steps of showing).
+    PrepararSessaoUsuario();
     // The menu bar and the security step; the forced password change and the
     // clock check go before the step in PassosAoMostrar, the version news
     // after it.

@@ -115,6 +115,37 @@ class TFormPrincipal : public QMainWindow {
     // step answers false when the program is to end, and the rest are skipped.
     QList<std::function<bool()>> PassosAoMostrar;
 
+    // Case-chooser loops (LacosEscolhaProcesso.cpp). Each takes the target
+    // form (a dialog created by the menu handler, owner this window), shows
+    // the chooser, hands the chosen id to the form, shows the form modally,
+    // and shows the chooser again when it closes, until the chooser is
+    // cancelled; then it releases the chooser and the target form.
+    void EscolherProcessoEAbrir(QWidget* form, bool ConsultaAmpliada, bool ConsultaExcepcional,
+                                bool FiltrarPorSetor);
+    void AbrirFormularioProcesso(QWidget* form, bool ConsultaAmpliada);
+    void AbrirFormularioProcessoOpcoes(QWidget* form, bool ConsultaAmpliada, bool ConsultaExcepcional);
+    void EscolherProcessoVECEAbrir(QWidget* form);
+    void EscolherApenadoEAbrir(QWidget* form);
+    // The chooser of the penal-execution case loop and of the convict loop,
+    // installed by the penal-execution work that builds them: how to create
+    // one (owner the main window), what to set before each showing, its
+    // chosen id (negative when none) and whether it was closed.
+    struct EscolhaEmLaco {
+        std::function<QWidget*(TFormPrincipal& principal)> Criar;
+        std::function<void(QWidget& escolha)> AntesDeMostrar;
+        std::function<int(const QWidget& escolha)> Escolhido;
+        std::function<bool(const QWidget& escolha)> Fechado;
+    };
+    static EscolhaEmLaco EscolhaProcessoVEC;
+    static EscolhaEmLaco EscolhaApenado;
+    // Hands a case to a form as the loops do: the text of its first edit
+    // named exactly `campo` becomes the id, and its check box
+    // "BolEscolherProcesso" (when asked and when it has one) is checked.
+    static void EntregarProcesso(QWidget* form, const QString& campo, int id, bool marcarEscolha);
+    // Releases a form as the loops do (FormDestroy first for the program's
+    // own screens).
+    static void LiberarJanela(QWidget* form);
+
     // Shared services of the main window.
     // The internal id (as text) of the district's case with these parts of
     // its unique number; "-1" when there is none. Throws ErroBanco.
@@ -144,6 +175,47 @@ class TFormPrincipal : public QMainWindow {
 
     QLabel* pnlAviso;
     QLabel* lblServidorTeste;
+
+    // Logoff and change of profile (LogoffPrincipal.cpp), the password change
+    // (FormAlterarSenha.cpp), the clock, version and update checks
+    // (VerificacaoAtualizacao.cpp) and the district configuration's opener
+    // (admin/FormConfiguracao.cpp).
+    class QGroupBox* PanelPerfil = nullptr;          // "Perfil", hidden until asked for
+    class TwwDBLookupCombo* ComboPerfil = nullptr;   // the rows of SqlPerfil
+    class QPushButton* SpeedButton2 = nullptr;       // "Mudar"
+    class QPushButton* btnCancelarPerfil = nullptr;  // "Cancelar"
+    class QTimer* TimerAtualizacao = nullptr;        // the update check every ten minutes
+    // Builds the profile panel and the update timer, and registers the forced
+    // password change and the clock check as the first steps of showing.
+    void PrepararSessaoUsuario();
+    // Each answers false, after its message, when the program is to end.
+    bool EfetuarLogoff();
+    bool MudarPerfil();
+    bool VerificarTrocaSenha();
+    bool VerificarDataHora();
+    bool VerificarAtualizacao();
+    // Handlers; those that may end the program end it.
+    void ToolButton1Click();  // "Efetuar Logoff"
+    void EfetuarLogoff1Click();
+    void MudarPerfil1Click();
+    void SpeedButton2Click();  // "Mudar"
+    void ComboPerfilEnter();
+    void TrocarSenha1Click();
+    void ToolButton3Click();  // "Atualizar Sistema"
+    void TimerAtualizacaoTimer();
+    void Configurao1Click();
+    // Records the profile the user changed to (only the user's own row).
+    void GravarPerfilUsuario(int usuarioId, int usuarioPerfilId);
+    // The reference-table cache built again for the session's district.
+    void ReconstruirCacheXml();
+    // Ends the program: the splash goes, the window closes, every loop ends.
+    void EncerrarPrograma();
+    // The clock check's stand-in for the server's clock (tests): given the
+    // workstation's time, the server's. Empty: the server's own clock.
+    std::function<QDateTime(const QDateTime& horaEstacao)> HoraServidorSimulada;
+    // Starts the updated program after an update; empty: the executable is
+    // started again with the same arguments (tests put their own here).
+    std::function<void()> ReiniciarPrograma;
 
   protected:
     void showEvent(QShowEvent* evento) override;

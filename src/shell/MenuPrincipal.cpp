@@ -9,6 +9,9 @@
 #include <QMenuBar>
 #include <stdexcept>
 
+#include "records/FormCadastrarParte.h"
+#include "records/FormEscolherProcessoNovo2.h"
+#include "records/FormLocalizacaoProcesso.h"
 #include "shell/FormPrincipal.h"
 
 namespace {
@@ -1065,6 +1068,14 @@ const AbridoresMenu& AbridoresDoPrograma() {
                     [](TFormPrincipal&, const ItemMenuPrincipal&) { QCoreApplication::quit(); });
         a.Registrar(QStringLiteral("Excluirarquivosdecache1Click"),
                     [](TFormPrincipal&, const ItemMenuPrincipal&) { dmXML()->ExcluirArquivosCache(); });
+        a.Registrar(QStringLiteral("TFormAlterarSenha"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.TrocarSenha1Click(); });
+        a.Registrar(QStringLiteral("MudarPerfil1Click"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.MudarPerfil1Click(); });
+        a.Registrar(QStringLiteral("EfetuarLogoff1Click"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.EfetuarLogoff1Click(); });
+        a.Registrar(QStringLiteral("Configurao1Click"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.Configurao1Click(); });
+        a.Registrar(QStringLiteral("CadastrarParte1Click"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { TFormModelo::Criar<TFormCadastrarParte>(&p)->exec(); });
+        a.Registrar(QStringLiteral("CadastrarParte2Click"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { auto f = TFormModelo::Criar<TFormCadastrarParte>(&p); f->PermiteAlterarCadastro = true; f->exec(); });
+        a.Registrar(QStringLiteral("TFormEscolherProcessoNovo2"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { TFormEscolherProcessoNovo2::AbrirConsulta(&p); });
+        a.Registrar(QStringLiteral("TFormLocalizacaoProcesso"), [](TFormPrincipal& p, const ItemMenuPrincipal& i) { p.EscolherProcessoEAbrir(TFormModelo::Criar<TFormLocalizacaoProcesso>(&p).release(), (i.opcoes & ConsultaAmpliada) || ((i.opcoes & ConsultaAmpliadaNoPeriodoExcepcional) && p.PeriodoExcepcionalAberto), i.opcoes & ConsultaExcepcional, i.opcoes & FiltrarPorSetor); });
         return a;
     }();
     return abridores;

@@ -541,7 +541,8 @@ bool TFormPrincipal::AplicarSeguranca() {
                         SqlConfig.FieldByName("intconfigid").AsString());
         registro.Salvar();
     }
-    // (The update check runs here.)
+    // The update check; when it ends the program, nothing else runs.
+    if (!VerificarAtualizacao()) return false;
 
     // 6. The electronic journal; development works against its test host.
     HostDiarioOnline = SqlConfig.FieldByName("strurldiarioonline").AsString();

@@ -104,14 +104,21 @@ TEST(MenuPrincipal, SoOQueTemAbridorFicaHabilitado) {
     TFormPrincipal principal;
     // A hidden action reads as disabled: all are shown first.
     for (const auto& [item, acao] : principal.Menu->Itens()) acao->setVisible(true);
-    QStringList habilitados;
+    int habilitados = 0;
+    int desabilitados = 0;
     for (const auto& [item, acao] : principal.Menu->Itens()) {
-        if (item->despacho == Despacho::Submenu)
+        if (item->despacho == Despacho::Submenu) {
             EXPECT_TRUE(acao->isEnabled()) << item->nome;
-        else if (acao->isEnabled())
-            habilitados.append(acao->objectName());
+            continue;
+        }
+        const bool temAbridor = AbridoresDoPrograma().Procurar(*item) != nullptr;
+        EXPECT_EQ(acao->isEnabled(), temAbridor) << item->nome;
+        ++(temAbridor ? habilitados : desabilitados);
     }
-    EXPECT_EQ(habilitados, (QStringList{"Sair1", "Excluirarquivosdecache1"}));
+    // Both kinds exist while forms are still being built; "Sair" always works.
+    EXPECT_GT(habilitados, 0);
+    EXPECT_GT(desabilitados, 0);
+    EXPECT_TRUE(principal.ItemMenu("Sair1")->isEnabled());
 }
 
 // One line under a form serves every item that opens it; a line under an

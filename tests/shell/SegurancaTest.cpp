@@ -92,6 +92,9 @@ class Seguranca : public BancoTeste {
         principal->Servidor = Servidor();
         principal->BancoDados = Banco();
         principal->Login = sessao.login;
+        // A password the forced change accepts, so showing the window goes on
+        // to the security step.
+        principal->Senha = QStringLiteral("Senha-de-teste-9");
         principal->LoginPerfil = perfil;
         principal->NomePerfil = QStringLiteral("Perfil de teste");
         principal->PerfilId = sessao.perfilId;

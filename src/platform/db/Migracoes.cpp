@@ -25,10 +25,22 @@ QString PrefixoDoRegistro(Migracoes::Tipo tipo) {
     return tipo == Migracoes::Tipo::Migracao ? QStringLiteral("migrations/") : QStringLiteral("demo/");
 }
 
-// Holds the advisory lock for as long as it lives.
+// Holds the advisory lock for as long as it lives. Advisory locks belong to
+// one database, while roles belong to the whole server: runners migrating two
+// databases of one server at once would both create the same roles. So the
+// lock is also taken in the server's "postgres" database, where every runner
+// meets, when that database can be reached.
 class Trava {
 public:
     explicit Trava(Conexao& conexao) : conexao_(conexao) {
+        ParametrosConexao servidor = conexao_.Parametros();
+        servidor.banco = QStringLiteral("postgres");
+        try {
+            servidor_.Open(servidor);
+            servidor_.Executar(QStringLiteral("select pg_advisory_lock(%1)").arg(kChaveTrava), kSemTempoLimite);
+        } catch (const ErroBanco&) {
+            servidor_.Close();  // a server without that database: the local lock alone
+        }
         conexao_.Executar(QStringLiteral("select pg_advisory_lock(%1)").arg(kChaveTrava), kSemTempoLimite);
     }
     ~Trava() {
@@ -44,6 +56,7 @@ public:
 
 private:
     Conexao& conexao_;
+    Conexao servidor_;  // closing it releases the server-wide lock
 };
 
 }  // namespace

@@ -127,13 +127,16 @@ TEST_F(LogonBancoTest, ValidaUsuarioPelaContaDeLogon) {
             continue;
         }
         EXPECT_FALSE(caso.senhaInvalida) << "aceitou a senha";
+        // The logon reads these columns, in this order; the ones after them
+        // serve the profile change.
+        ASSERT_GE(valida.FieldCount(), colunas.size());
         QStringList nomes;
-        for (int c = 0; c < valida.FieldCount(); ++c) nomes.append(valida.Fields(c).FieldName().toLower());
+        for (int c = 0; c < colunas.size(); ++c) nomes.append(valida.Fields(c).FieldName().toLower());
         EXPECT_EQ(nomes, colunas);
         QStringList linhas;
         for (; !valida.Eof(); valida.Next()) {
             QStringList valores;
-            for (int c = 0; c < valida.FieldCount(); ++c) valores.append(valida.Fields(c).AsString());
+            for (int c = 0; c < colunas.size(); ++c) valores.append(valida.Fields(c).AsString());
             linhas.append(valores.join(u'|'));
         }
         EXPECT_THAT(linhas, ElementsAreArray(caso.linhas));

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/relatorio/Documento.h"
+
+class QPainter;
+class QPagedPaintDevice;
+class QPrinter;
+class QWidget;
+
+// Where laid-out pages go. The screen preview and the printers are painted
+// by one routine (PintarPagina); the PDF file is written straight from the
+// page model by the program's own writer (EscritorPdf.h), which keeps large
+// reports fast. Failures throw ErroRelatorio with a message for the user.
+namespace relatorio {
+
+// Paints one page with `escala` device pixels per millimetre, the sheet's
+// top left corner at the painter's origin.
+void PintarPagina(const Documento& documento, int pagina, QPainter& pintor, double escala);
+
+// Sets the printer to the document's paper and orientation, margins 0 (the
+// pages carry their own margins) and its copy count.
+void ConfigurarImpressora(QPrinter& impressora, const Documento& documento);
+
+// Paints every page on a device already set to the document's page (a
+// configured printer). Throws when the device refuses to start.
+void ImprimirEm(const Documento& documento, QPagedPaintDevice& dispositivo);
+
+// The print preview, maximised, until the user closes it; its print button
+// prints these pages. A failure while printing from it is shown with
+// MensagemErro there, since no caller is waiting for it.
+void Visualizar(const Documento& documento, QWidget* pai = nullptr);
+
+// Prints through the printer dialog (false when cancelled) or straight to
+// the default printer. Throws when there is no printer or printing fails.
+bool Imprimir(const Documento& documento, bool escolherImpressora = true, QWidget* pai = nullptr);
+
+// Writes the PDF file (replacing it). Throws when it cannot be written.
+void SalvarPdf(const Documento& documento, const QString& arquivo);
+
+}  // namespace relatorio

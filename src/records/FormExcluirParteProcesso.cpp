@@ -1,0 +1,145 @@
+#include "records/FormExcluirParteProcesso.h"
+
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/Mensagens.h"
+#include "shell/FormPrincipal.h"
+
+QString TFormExcluirParteProcesso::TextoSqlPartesSelecionadas() {
+    return QStringLiteral(
+        "select tblProcessoParte.intProcessoId, tblProcessoParte.intParteId, tblParte.strParte,\n"
+        "       tblProcessoParte.bolParteAutora, tblTipoParticipacao.strTipoParticipacao,\n"
+        "       tblProcessoParte.intProcessoParteId\n"
+        "  from tblProcessoParte\n"
+        "  join tblParte on tblParte.intParteId = tblProcessoParte.intParteId\n"
+        "  left join tblTipoParticipacao on tblTipoParticipacao.intTipoParticipacaoId = tblProcessoParte.intTipoParticipacaoId\n"
+        " where tblProcessoParte.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+        "   and tblProcessoParte.intProcessoId = :intProcessoId\n"
+        "--01\n"
+        " order by tblParte.strParte");
+}
+
+TFormExcluirParteProcesso::TFormExcluirParteProcesso(QWidget* dono) : TFormBasicoProcesso(dono) {
+    setWindowTitle(QStringLiteral("Exclusão da Parte do Processo"));
+    Titulo->setText(QStringLiteral("Exclusão da Parte do Processo"));
+    for (QToolButton* oculto : {Inserir, Salvar, Imprimir, Localizar}) oculto->hide();
+    Apagar->setText(QStringLiteral("&Apagar"));
+
+    auto* layout = new QVBoxLayout(AreaCliente);
+    lblPartesSelecionadas = new QLabel(QStringLiteral("Partes Selecionadas:"), AreaCliente);
+    lblPartesSelecionadas->setObjectName(QStringLiteral("lblPartesSelecionadas"));
+    grdPartes = new TwwDBGrid(AreaCliente, QStringLiteral("grdPartes"));
+    grdPartes->setToolTip(QStringLiteral("Partes do Processo Selecionadas"));
+    grdPartes->SetSelected({QStringLiteral("intParteId\t8\tCódigo"), QStringLiteral("strParte\t40\tParte"),
+                            QStringLiteral("strTipoParticipacao\t20\tTipo Participação")});
+    grdPartes->SetDataSource(DsSqlPrincipal);
+    intJuizId = new TwwDBLookupCombo(AreaCliente, QStringLiteral("intJuizId"));
+    intJuizId->Tag = 1;
+    intJuizId->LookupField = QStringLiteral("intJuizId");
+    intJuizId->Selected = {QStringLiteral("strJuiz\t40\tJuiz")};
+    intJuizId->setToolTip(QStringLiteral("Informe o nome do Juiz"));
+    strJustificativaExclusao = new TMemo(AreaCliente, QStringLiteral("strJustificativaExclusao"));
+    strJustificativaExclusao->Tag = 1;
+    strJustificativaExclusao->setToolTip(QStringLiteral("Informe a justificativa da exclusão"));
+    layout->addWidget(lblPartesSelecionadas);
+    layout->addWidget(grdPartes);
+    layout->addWidget(new QLabel(QStringLiteral("Juiz:"), AreaCliente));
+    layout->addWidget(intJuizId);
+    layout->addWidget(new QLabel(QStringLiteral("Justificativa:"), AreaCliente));
+    layout->addWidget(strJustificativaExclusao);
+
+    SqlPrincipal->Tag = 1;
+    SqlPrincipal->setSql(TextoSqlPartesSelecionadas());
+    SqlJuizes = new TADOQuery(
+        this, QStringLiteral("SqlJuizes"), JanelaPrincipal().Conexao,
+        QStringLiteral("select tblvarajuiz.intJuizId, tblvarajuiz.dtaTermino as dtatermino, tbljuiz.strJuiz\n"
+                       "  from tblvarajuiz join tbljuiz on tbljuiz.intJuizId = tblvarajuiz.intJuizId\n"
+                       " where (tblvarajuiz.dtaTermino is null or tblvarajuiz.dtaTermino >= getdate())\n"
+                       "   and tblvarajuiz.intVaraId = :intVaraId\n"
+                       "   and tblvarajuiz.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+                       " order by tbljuiz.strJuiz"));
+    SqlJuizes->Tag = 1;
+}
+
+void TFormExcluirParteProcesso::SelecionarPartes(const QList<int>& processoParteIds) {
+    selecionadas_ = processoParteIds;
+    QStringList lugares;
+    for (int i = 0; i < processoParteIds.size(); ++i) lugares << QStringLiteral(":Selecionada%1").arg(i);
+    QString texto = TextoSqlPartesSelecionadas();
+    // No link chosen: nothing is listed.
+    texto.replace(QStringLiteral("--01"),
+                  lugares.isEmpty() ? QStringLiteral(" AND false")
+                                    : QStringLiteral(" AND tblProcessoParte.intProcessoParteId in (") +
+                                          lugares.join(QStringLiteral(", ")) + u')');
+    SqlPrincipal->setSql(texto);
+}
+
+void TFormExcluirParteProcesso::LerPartes() {
+    SqlPrincipal->Close();
+    SqlPrincipal->ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
+    SqlPrincipal->ParamByName("intProcessoId") = intProcessoId->text().toInt();
+    for (int i = 0; i < selecionadas_.size(); ++i)
+        SqlPrincipal->ParamByName(QStringLiteral("Selecionada%1").arg(i)) = selecionadas_[i];
+    SqlPrincipal->Open();
+}
+
+void TFormExcluirParteProcesso::FormShow() {
+    TFormBasicoProcesso::FormShow();
+    StatusInvalido = lblProcessoStatus->text().toUpper() != QLatin1String("TRAMITANDO");
+    if (StatusInvalido) {
+        ShowMessage(QStringLiteral("Status do Processo Inválido!!"));
+        Close();
+        return;
+    }
+    LerPartes();
+    SqlJuizes->Close();
+    SqlJuizes->ParamByName("intVaraId") =
+        SqlProcesso->Active() && !SqlProcesso->IsEmpty() ? SqlProcesso->FieldByName("intVaraId").AsInteger() : 0;
+    SqlJuizes->ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
+    SqlJuizes->Open();
+    intJuizId->DefinirConsulta(*SqlJuizes);
+    intJuizId->SetLookupValue({});
+}
+
+void TFormExcluirParteProcesso::ApagarClick() {
+    if (intJuizId->LookupValue().toInt() <= 0) {
+        MensagemAviso(QStringLiteral("É Necessário escolher o Juiz Responsável."));
+        return;
+    }
+    const QString justificativa = strJustificativaExclusao->Text();
+    if (justificativa.trimmed().isEmpty()) {
+        MensagemAviso(QStringLiteral("É Necessário Preencher a Justificativa."));
+        return;
+    }
+    if (!Confirmar(QStringLiteral("Tem Certeza que você quer EXCLUIR as Partes Selecionadas com a seguinte "
+                                  "justificativa: ") +
+                   justificativa.trimmed() + u'?'))
+        return;
+    TFormPrincipal& principal = JanelaPrincipal();
+    Conexao& conexao = principal.Conexao;
+    // Every listed link is excluded, or none is.
+    try {
+        conexao.Executar(QStringLiteral("begin"));
+        Query excluir(conexao, QStringLiteral(
+            "update tblProcessoParte set bolParteExcluida = 'S', strJustificativaExclusao = :strJustificativaExclusao,\n"
+            "       intJuizExclusaoId = :intJuizId\n"
+            " where intProcessoParteId = :intProcessoParteId and intMunicipioComarcaId = :intMunicipioComarcaId"));
+        for (SqlPrincipal->First(); !SqlPrincipal->Eof(); SqlPrincipal->Next()) {
+            excluir.ParamByName("strJustificativaExclusao") = justificativa;
+            excluir.ParamByName("intJuizId") = intJuizId->LookupValue().toInt();
+            excluir.ParamByName("intProcessoParteId") = SqlPrincipal->FieldByName("intProcessoParteId").AsInteger();
+            excluir.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+            excluir.ExecSQL();
+        }
+        conexao.Executar(QStringLiteral("commit"));
+    } catch (const ErroBanco& falha) {
+        if (conexao.TransacoesAbertas() > 0) conexao.Executar(QStringLiteral("rollback"));
+        MensagemErro(falha.mensagem());
+        return;
+    }
+    LerPartes();
+    ShowMessage(QStringLiteral("Partes excluídas!"));
+    Close();
+}

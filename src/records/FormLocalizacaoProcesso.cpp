@@ -1,0 +1,706 @@
+#include "records/FormLocalizacaoProcesso.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/ConfiguracaoInstalacao.h"
+#include "platform/Documentos.h"
+#include "platform/Mensagens.h"
+#include "records/FormEscolherProcessoNovo2.h"
+#include "shell/FormPrincipal.h"
+
+namespace {
+
+constexpr int kModoNumeroUnico = 0;
+constexpr int kModoNumeroAntigo = 1;
+constexpr int kDigitosNumeroUnico = 20;
+// A batch entry: the number padded to 25, this separator, the case id.
+const QString kSeparadorLote = QStringLiteral("   >>   ");
+constexpr int kInicioIdNoLote = 30;
+constexpr int kTamanhoIdNoLote = 15;
+
+const QString kSqlHistorico = QStringLiteral(
+    "select l.intProcessoLocalizacaoId, l.strLocalizacao, l.strObservacao, left(l.strObservacao, "
+    "100) as strSituacao,\n"
+    "       u.strUsuario, l.dtaProcessoLocalizacao\n"
+    "  from tblProcessoLocalizacao l\n"
+    "  left join tblUsuario u on u.intUsuarioId = l.intUsuarioId\n"
+    " where l.intProcessoId = :intProcessoLocalizado\n"
+    "   and l.intMunicipioComarcaId = :intComarcaLocalizada\n"
+    "   and l.bolTipo = :strTipoHistorico\n"
+    "   and (cast(:intItemHistorico as integer) is null or l.intItemId = :intItemHistorico)\n"
+    " order by l.dtaProcessoLocalizacao desc, l.intProcessoLocalizacaoId desc");
+
+// The items of the case kept by the given sector (or by none).
+QString SqlItens(const QString& colunas, const QString& tabela, const QString& tipo,
+                 const QString& ordem) {
+    return QStringLiteral("select ") + colunas + QStringLiteral("\n  from ") + tabela +
+           QStringLiteral(" x\n") + tipo +
+           QStringLiteral(
+               " where x.intProcessoId = :intProcessoItens and x.intMunicipioComarcaId = "
+               ":intComarcaItens\n"
+               "   and coalesce(x.intSetorId, 0) in (0, :intSetorItens)\n") +
+           ordem;
+}
+
+QString SemZerosAEsquerda(const QString& texto) {
+    QString resultado = texto.trimmed();
+    while (resultado.size() > 1 && resultado.startsWith(u'0')) resultado.remove(0, 1);
+    return resultado;
+}
+
+QString Preencher(const QString& texto, int tamanho) {
+    return texto.size() >= tamanho ? texto : QString(tamanho - texto.size(), u'0') + texto;
+}
+
+}  // namespace
+
+TFormLocalizacaoProcesso::TFormLocalizacaoProcesso(QWidget* dono) : TFormBasicoProcesso(dono) {
+    Titulo->setText(QStringLiteral("Situação/Localização"));
+    CriarControles();
+}
+
+TFormLocalizacaoProcesso::~TFormLocalizacaoProcesso() = default;
+
+void TFormLocalizacaoProcesso::CriarControles() {
+    Conexao& conexao = JanelaPrincipal().Conexao;
+    for (QWidget* botao :
+         std::initializer_list<QWidget*>{Inserir, Imprimir, TFormBasico::Localizar, Procurar})
+        botao->hide();
+    Apagar->setText(QStringLiteral("&Cancelar"));
+
+    intProcessoLocalizacaoId = new TwwDBEdit(Panel4, QStringLiteral("intProcessoLocalizacaoId"));
+    intProcessoLocalizacaoId->hide();
+    bolTipo = new TEdit(Panel4, QStringLiteral("bolTipo"));
+    bolTipo->hide();
+    intItemId = new TEdit(Panel4, QStringLiteral("intItemId"));
+    intItemId->hide();
+
+    auto* layout = new QVBoxLayout(AreaCliente);
+    lblInstrucoes = new QLabel(
+        QStringLiteral("Para salvar uma nova localização, basta clicar no botão salvar.\r\n"
+                       "Para fazer a localização em lote de vários processos, adicione-os na aba "
+                       "\"Localização em lote\"."),
+        AreaCliente);
+    lblInstrucoes->setObjectName(QStringLiteral("lblInstrucoes"));
+    layout->addWidget(lblInstrucoes);
+
+    // What is located.
+    SqlPrincipal->setSql(kSqlHistorico);
+    SqlObjeto = new TADOQuery(
+        this, QStringLiteral("SqlObjeto"), conexao,
+        SqlItens(QStringLiteral(
+                     "x.intProcessoObjetoId, x.strNumeroInquerito, t.strTipoObjeto, x.strObjeto, "
+                     "x.strModelo, x.strMarca, x.strNumeroRegistro, x.strNumeroSerie"),
+                 QStringLiteral("tblProcessoObjeto"),
+                 QStringLiteral(
+                     "  left join tblTipoObjeto t on t.intTipoObjetoId = x.intTipoObjetoId\n"),
+                 QStringLiteral(" order by t.strTipoObjeto")));
+    SqlArma = new TADOQuery(
+        this, QStringLiteral("SqlArma"), conexao,
+        SqlItens(
+            QStringLiteral("x.intProcessoArmaId, x.strNumeroInquerito, t.strTipoArma, x.strArma, "
+                           "x.strModelo, x.strMarca, x.strNumeroRegistro, x.strNumeroSerie"),
+            QStringLiteral("tblProcessoArma"),
+            QStringLiteral("  left join tblTipoArma t on t.intTipoArmaId = x.intTipoArmaId\n"),
+            QStringLiteral(" order by t.strTipoArma")));
+    SqlValor = new TADOQuery(
+        this, QStringLiteral("SqlValor"), conexao,
+        SqlItens(QStringLiteral("x.intProcessoValorId, x.strNumeroInquerito, x.strValor"),
+                 QStringLiteral("tblProcessoValor"), QString(), QString()));
+    for (TADOQuery* consulta : {SqlObjeto, SqlArma, SqlValor}) consulta->Tag = 1;
+
+    PageControl1 = new QTabWidget(AreaCliente);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    const auto paginaItens = [this](const char* nome, const QString& texto, TADOQuery* consulta,
+                                    const QStringList& colunas) {
+        auto* pagina = new QWidget(PageControl1);
+        pagina->setObjectName(QString::fromLatin1(nome));
+        auto* grade =
+            new TwwDBGrid(pagina, QStringLiteral("grd") + QString::fromLatin1(nome).mid(3));
+        grade->SetSelected(colunas);
+        grade->SetDataSource(
+            new TDataSource(this, QStringLiteral("ds") + consulta->objectName(), consulta));
+        (new QVBoxLayout(pagina))->addWidget(grade);
+        PageControl1->addTab(pagina, texto);
+        return grade;
+    };
+    auto* processo = new QWidget(PageControl1);
+    processo->setObjectName(QStringLiteral("TabProcesso"));
+    PageControl1->addTab(processo, QStringLiteral("Processo"));
+    grdObjeto = paginaItens(
+        "TabObjeto", QStringLiteral("Objeto"), SqlObjeto,
+        {QStringLiteral("strNumeroInquerito\t12\tNúmero Inquérito"),
+         QStringLiteral("strTipoObjeto\t15\tTipo Objeto"), QStringLiteral("strObjeto\t30\tObjeto"),
+         QStringLiteral("strModelo\t12\tModelo"), QStringLiteral("strMarca\t12\tMarca"),
+         QStringLiteral("strNumeroRegistro\t12\tNúmero Registro"),
+         QStringLiteral("strNumeroSerie\t12\tNúmero Serie")});
+    grdArma = paginaItens(
+        "TabArma", QStringLiteral("Arma"), SqlArma,
+        {QStringLiteral("strNumeroInquerito\t12\tNúmero Inquérito"),
+         QStringLiteral("strTipoArma\t15\tTipo Arma"), QStringLiteral("strArma\t30\tArma"),
+         QStringLiteral("strModelo\t12\tModelo"), QStringLiteral("strMarca\t12\tMarca"),
+         QStringLiteral("strNumeroRegistro\t12\tNúmero Registro"),
+         QStringLiteral("strNumeroSerie\t12\tNúmero Série")});
+    grdValor = paginaItens("TabValor", QStringLiteral("Valor"), SqlValor,
+                           {QStringLiteral("strNumeroInquerito\t12\tNúmero Inquérito"),
+                            QStringLiteral("strValor\t40\tValor")});
+    layout->addWidget(PageControl1, 1);
+
+    grdHistorico = new TwwDBGrid(AreaCliente, QStringLiteral("grdHistorico"));
+    grdHistorico->SetSelected({QStringLiteral("strLocalizacao\t40\tLocalização"),
+                               QStringLiteral("strSituacao\t40\tSituação"),
+                               QStringLiteral("strUsuario\t15\tUsuário"),
+                               QStringLiteral("dtaProcessoLocalizacao\t18\tData Operação")});
+    grdHistorico->SetDataSource(DsSqlPrincipal);
+    layout->addWidget(grdHistorico, 1);
+
+    // The entry.
+    PageControl2 = new QTabWidget(AreaCliente);
+    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    auto* entrada = new QWidget(PageControl2);
+    entrada->setObjectName(QStringLiteral("TabLocalizacao"));
+    auto* entradaLayout = new QGridLayout(entrada);
+    strLocalizacao = new TwwDBEdit(entrada, QStringLiteral("strLocalizacao"));
+    strLocalizacao->setToolTip(
+        QStringLiteral("Digite uma observação sobre a localização do processo se necessário"));
+    strObservacao = new TMemo(entrada, QStringLiteral("strObservacao"));
+    strObservacao->setMaximumHeight(60);
+    strUsuario = new TwwDBEdit(entrada, QStringLiteral("strUsuario"));
+    strUsuario->setReadOnly(true);
+    dtaProcessoLocalizacao = new TwwDBEdit(entrada, QStringLiteral("dtaProcessoLocalizacao"));
+    dtaProcessoLocalizacao->setReadOnly(true);
+    entradaLayout->addWidget(new QLabel(QStringLiteral("Localização:"), entrada), 0, 0);
+    entradaLayout->addWidget(strLocalizacao, 0, 1, 1, 3);
+    entradaLayout->addWidget(new QLabel(QStringLiteral("Situação:"), entrada), 1, 0);
+    entradaLayout->addWidget(strObservacao, 1, 1, 1, 3);
+    entradaLayout->addWidget(new QLabel(QStringLiteral("Usuário:"), entrada), 2, 0);
+    entradaLayout->addWidget(strUsuario, 2, 1);
+    entradaLayout->addWidget(new QLabel(QStringLiteral("Data Operação:"), entrada), 2, 2);
+    entradaLayout->addWidget(dtaProcessoLocalizacao, 2, 3);
+    PageControl2->addTab(entrada, QStringLiteral("Localização"));
+
+    // The batch.
+    auto* lote = new QWidget(PageControl2);
+    lote->setObjectName(QStringLiteral("TabLote"));
+    auto* loteLayout = new QGridLayout(lote);
+    auto* numero = new QHBoxLayout;
+    const auto parte = [lote, numero](const char* nome, int largura, int maximo) {
+        auto* edit = new TEdit(lote, QString::fromLatin1(nome));
+        edit->setFixedWidth(largura);
+        edit->setMaxLength(maximo);
+        numero->addWidget(edit);
+        return edit;
+    };
+    const ConfiguracaoInstalacao instalacao = ConfiguracaoInstalacao::Ler();
+    edtProcesso = parte("edtProcesso", 77, kDigitosNumeroUnico);
+    edDV = parte("edDV", 24, 2);
+    edAno = parte("edAno", 40, 4);
+    edJ = parte("edJ", 16, 1);
+    edTR = parte("edTR", 24, 2);
+    edUO = parte("edUO", 40, 4);
+    edJ->setText(instalacao.SegmentoJustica);
+    edTR->setText(instalacao.CodigoTribunal);
+    btnInserir = new QPushButton(QStringLiteral("Inserir"), lote);
+    btnInserir->setObjectName(QStringLiteral("btnInserir"));
+    btnRemover = new QPushButton(QStringLiteral("Remover"), lote);
+    btnRemover->setObjectName(QStringLiteral("btnRemover"));
+    btnNumeracaoUnica = new QPushButton(QStringLiteral("Nº Único"), lote);
+    btnNumeracaoUnica->setObjectName(QStringLiteral("btnNumeracaoUnica"));
+    btnNumeracaoUnica->setToolTip(QStringLiteral("Pesquisar pela numeração nova (Ctrl + F1)"));
+    btnNumeroAntigo = new QPushButton(QStringLiteral("Nº Antigo"), lote);
+    btnNumeroAntigo->setObjectName(QStringLiteral("btnNumeroAntigo"));
+    btnNumeroAntigo->setToolTip(QStringLiteral("Pesquisar pela numeação antiga (Ctrl + F2)"));
+    btnFaqNumeracaoUnica = new QPushButton(QStringLiteral("?"), lote);
+    btnFaqNumeracaoUnica->setObjectName(QStringLiteral("btnFaqNumeracaoUnica"));
+    btnFaqNumeracaoUnica->setEnabled(
+        static_cast<bool>(TFormEscolherProcessoNovo2::AbrirFaqNumeracaoUnica));
+    for (QPushButton* botao :
+         {btnInserir, btnRemover, btnNumeracaoUnica, btnNumeroAntigo, btnFaqNumeracaoUnica}) {
+        botao->setAutoDefault(false);
+        numero->addWidget(botao);
+    }
+    numero->addStretch(1);
+    loteLayout->addWidget(new QLabel(QStringLiteral("Nº Processo:"), lote), 0, 0);
+    loteLayout->addLayout(numero, 0, 1);
+    loteLayout->addWidget(new QLabel(QStringLiteral("Lista:"), lote), 1, 0);
+    lstProcessos = new QListWidget(lote);
+    lstProcessos->setObjectName(QStringLiteral("lstProcessos"));
+    loteLayout->addWidget(lstProcessos, 1, 1);
+    PageControl2->addTab(lote, QStringLiteral("Localização em lote"));
+    layout->addWidget(PageControl2, 1);
+
+    // Progress of a batch.
+    pnlProgresso = new QFrame(this);
+    pnlProgresso->setObjectName(QStringLiteral("pnlProgresso"));
+    pnlProgresso->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    pnlProgresso->setAutoFillBackground(true);
+    auto* progresso = new QVBoxLayout(pnlProgresso);
+    progresso->addWidget(new QLabel(QStringLiteral(" Por favor, aguarde..."), pnlProgresso));
+    lblProgresso1 = new QLabel(pnlProgresso);
+    lblProgresso1->setObjectName(QStringLiteral("lblProgresso1"));
+    lblProgresso2 = new QLabel(pnlProgresso);
+    lblProgresso2->setObjectName(QStringLiteral("lblProgresso2"));
+    pbProgresso = new QProgressBar(pnlProgresso);
+    pbProgresso->setObjectName(QStringLiteral("pbProgresso"));
+    progresso->addWidget(lblProgresso1);
+    progresso->addWidget(lblProgresso2);
+    progresso->addWidget(pbProgresso);
+    pnlProgresso->resize(360, 120);
+    pnlProgresso->hide();
+
+    // Wiring.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { Localizar(); });
+    for (TADOQuery* consulta : {SqlObjeto, SqlArma, SqlValor}) {
+        consulta->AfterScroll = [this](TADOQuery& q) {
+            if (ConsultaDaPagina() == &q && isVisible()) Localizar();
+        };
+    }
+    connect(strLocalizacao, &QLineEdit::textEdited, this, [this] {
+        strUsuario->clear();
+        dtaProcessoLocalizacao->clear();
+    });
+    connect(btnInserir, &QPushButton::clicked, this, [this] { btnInserirClick(); });
+    connect(btnRemover, &QPushButton::clicked, this, [this] { btnRemoverClick(); });
+    connect(btnNumeracaoUnica, &QPushButton::clicked, this,
+            [this] { SetModoLote(kModoNumeroUnico); });
+    connect(btnNumeroAntigo, &QPushButton::clicked, this,
+            [this] { SetModoLote(kModoNumeroAntigo); });
+    connect(btnFaqNumeracaoUnica, &QPushButton::clicked, this, [this] {
+        if (TFormEscolherProcessoNovo2::AbrirFaqNumeracaoUnica)
+            TFormEscolherProcessoNovo2::AbrirFaqNumeracaoUnica(this);
+    });
+    // Typing runs from part to part as the parts fill.
+    connect(edDV, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (t.size() == 2) edAno->setFocus();
+    });
+    connect(edAno, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (t.size() == 4) (edJ->text().isEmpty() ? edJ : edUO)->setFocus();
+    });
+    connect(edJ, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (t.size() == 1) edTR->setFocus();
+    });
+    connect(edTR, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (t.size() == 2) edUO->setFocus();
+    });
+    // The mode keys work wherever the focus is while the form exists.
+    atalhoNumeroUnico_ = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), this);
+    atalhoNumeroUnico_->setContext(Qt::ApplicationShortcut);
+    connect(atalhoNumeroUnico_, &QShortcut::activated, this,
+            [this] { SetModoLote(kModoNumeroUnico); });
+    atalhoNumeroAntigo_ = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2), this);
+    atalhoNumeroAntigo_->setContext(Qt::ApplicationShortcut);
+    connect(atalhoNumeroAntigo_, &QShortcut::activated, this,
+            [this] { SetModoLote(kModoNumeroAntigo); });
+}
+
+void TFormLocalizacaoProcesso::FormCreate() {
+    TFormBasicoProcesso::FormCreate();
+    CampoChave = intProcessoLocalizacaoId;
+    SetorItens = JanelaPrincipal().SetorId;
+}
+
+int TFormLocalizacaoProcesso::ComarcaDoProcesso() const {
+    bool ok = false;
+    const int comarca = intMunicipioComarcaId->text().trimmed().toInt(&ok);
+    return (ok && comarca >= 1) ? comarca : JanelaPrincipal().ComarcaId;
+}
+
+// ---------------------------------------------------------------- show, history and entry
+
+void TFormLocalizacaoProcesso::FormShow() {
+    // The history the base opens with the form: the case file's.
+    SqlPrincipal->ParamByName("intProcessoLocalizado") = intProcessoId->text().trimmed().toInt();
+    SqlPrincipal->ParamByName("intComarcaLocalizada") = ComarcaDoProcesso();
+    SqlPrincipal->ParamByName("strTipoHistorico") = QStringLiteral("P");
+    SqlPrincipal->ParamByName("intItemHistorico").Clear();
+    TFormBasicoProcesso::FormShow();
+    {
+        const QSignalBlocker semLocalizar(PageControl1);
+        PageControl1->setCurrentIndex(0);
+    }
+    Localizar();
+    AbrirItens();
+    ReiniciarLote();
+    SetModoLote(kModoNumeroUnico);
+    PageControl2->setCurrentIndex(0);
+    strLocalizacao->setFocus();
+}
+
+void TFormLocalizacaoProcesso::AbrirItens() {
+    for (TADOQuery* consulta : {SqlObjeto, SqlArma, SqlValor}) {
+        consulta->Close();
+        consulta->ParamByName("intProcessoItens") = intProcessoId->text().trimmed().toInt();
+        consulta->ParamByName("intComarcaItens") = ComarcaDoProcesso();
+        consulta->ParamByName("intSetorItens") = SetorItens;
+        consulta->Open();
+    }
+}
+
+QString TFormLocalizacaoProcesso::TipoDaPagina() const {
+    static const QString tipos[] = {QStringLiteral("P"), QStringLiteral("O"), QStringLiteral("A"),
+                                    QStringLiteral("V")};
+    const int pagina = PageControl1->currentIndex();
+    return (pagina >= 0 && pagina < 4) ? tipos[pagina] : tipos[0];
+}
+
+TADOQuery* TFormLocalizacaoProcesso::ConsultaDaPagina() const {
+    switch (PageControl1->currentIndex()) {
+        case 1:
+            return SqlObjeto;
+        case 2:
+            return SqlArma;
+        case 3:
+            return SqlValor;
+        default:
+            return nullptr;
+    }
+}
+
+TwwDBGrid* TFormLocalizacaoProcesso::GradeDaPagina() const {
+    switch (PageControl1->currentIndex()) {
+        case 1:
+            return grdObjeto;
+        case 2:
+            return grdArma;
+        case 3:
+            return grdValor;
+        default:
+            return nullptr;
+    }
+}
+
+void TFormLocalizacaoProcesso::FiltraSqlPrincipal(const QString& tipo, const QString& item) {
+    SqlPrincipal->Close();
+    SqlPrincipal->ParamByName("intProcessoLocalizado") = intProcessoId->text().trimmed().toInt();
+    SqlPrincipal->ParamByName("intComarcaLocalizada") = ComarcaDoProcesso();
+    SqlPrincipal->ParamByName("strTipoHistorico") = tipo;
+    if (item.isEmpty())
+        SqlPrincipal->ParamByName("intItemHistorico").Clear();
+    else
+        SqlPrincipal->ParamByName("intItemHistorico") = item.toInt();
+    SqlPrincipal->Open();
+}
+
+void TFormLocalizacaoProcesso::LimparEntrada() {
+    for (QLineEdit* edit :
+         {static_cast<QLineEdit*>(intProcessoLocalizacaoId),
+          static_cast<QLineEdit*>(strLocalizacao), static_cast<QLineEdit*>(strUsuario),
+          static_cast<QLineEdit*>(dtaProcessoLocalizacao)})
+        edit->clear();
+    strObservacao->clear();
+}
+
+void TFormLocalizacaoProcesso::Localizar() {
+    const QString tipo = TipoDaPagina();
+    QString item;
+    if (TADOQuery* itens = ConsultaDaPagina(); itens && itens->Active() && itens->RecNo() > 0)
+        item = itens->Fields(0).AsString();
+    bolTipo->setText(tipo);
+    intItemId->setText(item);
+    // The newest entry of what is shown fills the entry page (the base loads
+    // the current row of the history); without one the page is emptied.
+    FiltraSqlPrincipal(tipo, item);
+    if (SqlPrincipal->IsEmpty()) LimparEntrada();
+}
+
+void TFormLocalizacaoProcesso::FormClose(TCloseAction& Action) {
+    TFormBasicoProcesso::FormClose(Action);
+    LimparCampos();
+}
+
+void TFormLocalizacaoProcesso::ApagarClick() {
+    if (!Confirmar(QStringLiteral("Deseja cancelar as alterações?"))) return;
+    if (SqlPrincipal->Active() && SqlPrincipal->RecNo() > 0)
+        CarregarCampos();
+    else
+        LimparEntrada();
+    Fechar->setEnabled(true);
+}
+
+// ---------------------------------------------------------------- saving
+
+void TFormLocalizacaoProcesso::SalvarClick() {
+    const QString tipo = bolTipo->text().isEmpty() ? QStringLiteral("P") : bolTipo->text();
+    if (tipo != QLatin1String("P") && intItemId->text().isEmpty()) {
+        MensagemAviso(QStringLiteral("Nenhum objeto/arma/valor associado"));
+        return;
+    }
+    if (strLocalizacao->text().trimmed().isEmpty()) {
+        MensagemAviso(QStringLiteral("Por favor, informe a localização do processo!"));
+        strLocalizacao->setFocus();
+        return;
+    }
+    const QList<int> lote = ProcessosDoLote();
+    // An item belongs to its own case: a batch locates case files only.
+    if (tipo != QLatin1String("P") && lote.size() > 1) {
+        MensagemAviso(QStringLiteral(
+            "A localização em lote vale apenas para os autos do processo (aba \"Processo\")."));
+        return;
+    }
+    const bool mesmaSituacao =
+        lote.size() < 2 ||
+        Confirmar(QStringLiteral("Incluir a mesma SITUAÇÃO para todos os processos informados?"));
+
+    lblProgresso1->setText(QStringLiteral("Mudando localização de processos..."));
+    pbProgresso->setRange(0, static_cast<int>(lote.size()));
+    pbProgresso->setValue(0);
+    pnlProgresso->move((width() - pnlProgresso->width()) / 2,
+                       (height() - pnlProgresso->height()) / 2);
+    pnlProgresso->show();
+    pnlProgresso->raise();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool gravou = true;
+    try {
+        for (int processo : lote) {
+            lblProgresso2->setText(QStringLiteral("Processo nº ") + QString::number(processo));
+            InserirLocalizacao(processo, mesmaSituacao, tipo);
+            pbProgresso->setValue(pbProgresso->value() + 1);
+        }
+    } catch (const std::exception&) {
+        gravou = false;
+    }
+    pnlProgresso->hide();
+    QApplication::restoreOverrideCursor();
+    if (gravou) {
+        MensagemInformacao(QStringLiteral("Localização concluída com sucesso !"));
+        Localizar();
+        PageControl2->setCurrentIndex(0);
+    } else {
+        MensagemErro(QStringLiteral("Não foi possível salvar a localização do processo."));
+    }
+    if (SqlPrincipal->Active() && !SqlPrincipal->IsEmpty()) SqlPrincipal->First();
+    ReiniciarLote();
+}
+
+void TFormLocalizacaoProcesso::InserirLocalizacao(int processoId, bool mesmaSituacao,
+                                                  const QString& tipo) {
+    TFormPrincipal& principal = JanelaPrincipal();
+    QString situacao = strObservacao->Text();
+    bool proprio = false;
+    const int processoDoForm = intProcessoId->text().trimmed().toInt(&proprio);
+    proprio = proprio && processoDoForm == processoId;
+    if (!mesmaSituacao && lstProcessos->count() > 1 && !proprio) {
+        // The case keeps the situation of its own newest entry; a case
+        // without any entry gets none.
+        Query atual(
+            principal.Conexao,
+            QStringLiteral(
+                "select strObservacao from tblProcessoLocalizacao\n"
+                " where intProcessoId = :intProcessoId and intMunicipioComarcaId = "
+                ":intMunicipioComarcaId\n"
+                " order by dtaProcessoLocalizacao desc, intProcessoLocalizacaoId desc limit 1"));
+        atual.ParamByName("intProcessoId") = processoId;
+        atual.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+        atual.Open();
+        situacao = atual.IsEmpty() ? QString() : atual.FieldByName("strObservacao").AsString();
+    }
+    Query inserir(principal.Conexao,
+                  QStringLiteral("insert into tblProcessoLocalizacao (intProcessoId, "
+                                 "intMunicipioComarcaId, strLocalizacao, strObservacao,\n"
+                                 "                                    intItemId, bolTipo, "
+                                 "intUsuarioId, dtaProcessoLocalizacao)\n"
+                                 "values (:intProcessoId, :intMunicipioComarcaId, :strLocalizacao, "
+                                 ":strObservacao, :intItemId, :bolTipo,\n"
+                                 "        :intUsuarioId, getdate())"));
+    inserir.ParamByName("intProcessoId") = processoId;
+    inserir.ParamByName("intMunicipioComarcaId") = ComarcaDoProcesso();
+    inserir.ParamByName("strLocalizacao") = strLocalizacao->text().trimmed();
+    inserir.ParamByName("strObservacao") = situacao;
+    inserir.ParamByName("intItemId") = intItemId->text().isEmpty() ? 0 : intItemId->text().toInt();
+    inserir.ParamByName("bolTipo") = tipo;
+    inserir.ParamByName("intUsuarioId") = principal.UsuarioId;
+    inserir.ExecSQL();
+}
+
+// ---------------------------------------------------------------- the batch
+
+void TFormLocalizacaoProcesso::SetModoLote(int modo) {
+    modoLote_ = modo;
+    const bool unico = modo == kModoNumeroUnico;
+    edtProcesso->setFixedWidth(unico ? 77 : 246);
+    for (TEdit* edit : {edDV, edAno, edJ, edTR, edUO}) edit->setVisible(unico);
+    edtProcesso->clear();
+    if (PageControl2->currentIndex() == 1) edtProcesso->setFocus();
+}
+
+void TFormLocalizacaoProcesso::ReiniciarLote() {
+    lstProcessos->clear();
+    bool ok = false;
+    const int processo = intProcessoId->text().trimmed().toInt(&ok);
+    if (!ok) return;
+    const QString numero = SqlProcesso->Active() && !SqlProcesso->IsEmpty()
+                               ? SqlProcesso->FieldByName("strNumeroUnico").AsString()
+                               : QString();
+    lstProcessos->addItem(Preencher(numero, 25) + kSeparadorLote + QString::number(processo));
+}
+
+QList<int> TFormLocalizacaoProcesso::ProcessosDoLote() const {
+    QList<int> processos;
+    for (int i = 0; i < lstProcessos->count(); ++i)
+        processos.append(
+            lstProcessos->item(i)->text().mid(kInicioIdNoLote, kTamanhoIdNoLote).trimmed().toInt());
+    return processos;
+}
+
+void TFormLocalizacaoProcesso::SepararNumero(const QString& digitos) {
+    edtProcesso->setText(digitos.mid(0, 7));
+    edDV->setText(digitos.mid(7, 2));
+    edAno->setText(digitos.mid(9, 4));
+    edJ->setText(digitos.mid(13, 1));
+    edTR->setText(digitos.mid(14, 2));
+    edUO->setText(digitos.mid(16, 4));
+}
+
+void TFormLocalizacaoProcesso::btnInserirClick() {
+    TFormPrincipal& principal = JanelaPrincipal();
+    if (edtProcesso->text().trimmed().isEmpty()) return;
+    QString id;
+    QString numero;
+    try {
+        if (modoLote_ == kModoNumeroUnico) {
+            id = principal.BuscarIdProcesso(SemZerosAEsquerda(edtProcesso->text()),
+                                            edDV->text().trimmed(), edAno->text().trimmed(),
+                                            SemZerosAEsquerda(edUO->text()));
+            numero = Preencher(edtProcesso->text().trimmed(), 7) + u'-' + edDV->text().trimmed() +
+                     u'.' + edAno->text().trimmed() + u'.' + edJ->text().trimmed() + u'.' +
+                     edTR->text().trimmed() + u'.' + Preencher(edUO->text().trimmed(), 4);
+        } else {
+            bool inteiro = false;
+            edtProcesso->text().trimmed().toInt(&inteiro);
+            if (!inteiro) throw std::invalid_argument("número antigo inválido");
+            id = edtProcesso->text().trimmed();
+            numero = principal.BuscarNumeroUnico(id);
+        }
+        numero = Preencher(numero, 25);
+    } catch (const std::exception&) {
+        MensagemAviso(QStringLiteral("Valor de presquisa inválido!"));
+        return;
+    }
+    if (id.isEmpty()) {
+        MensagemAviso(QStringLiteral("Processo não encontrado. Tente novamente."));
+        return;
+    }
+    const int processo = id.toInt();
+    if (ProcessosDoLote().contains(processo)) {
+        MensagemAviso(QStringLiteral("Processo já adicionado à lista."));
+        return;
+    }
+    // Only cases of the session's sector, in the session's district.
+    Query setor(
+        principal.Conexao,
+        QStringLiteral("select intProcessoId from tblProcesso\n"
+                       " where intProcessoId = :intProcessoId and intSetorId = :intSetorId\n"
+                       "   and intMunicipioComarcaId = :intMunicipioComarcaId"));
+    setor.ParamByName("intProcessoId") = processo;
+    setor.ParamByName("intSetorId") = principal.SetorId;
+    setor.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+    setor.Open();
+    if (setor.IsEmpty()) {
+        MensagemAviso(QStringLiteral(
+            "O processo informado não pode ser adicionado. Provavelmente não esteja mais no "
+            "setor do usuário ou não esteja tramitando."));
+        return;
+    }
+    AdicionarAoLote(processo, numero);
+}
+
+void TFormLocalizacaoProcesso::AdicionarAoLote(int processoId, const QString& numero) {
+    lstProcessos->addItem(numero + kSeparadorLote + QString::number(processoId));
+    for (TEdit* edit : {edtProcesso, edDV, edAno, edUO}) edit->clear();
+    edtProcesso->setFocus();
+}
+
+void TFormLocalizacaoProcesso::btnRemoverClick() {
+    const int linha = lstProcessos->currentRow();
+    if (linha < 0) return;
+    if (linha == 0) {
+        MensagemAviso(QStringLiteral("Processo principal não pode ser removido"));
+        return;
+    }
+    delete lstProcessos->takeItem(linha);
+}
+
+// ---------------------------------------------------------------- keys
+
+void TFormLocalizacaoProcesso::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
+    QWidget* focado = focusWidget();
+    // The sequential edit keeps every key for itself, and the parts their Enter.
+    if (focado == edtProcesso) return;
+    const QList<QWidget*> partes{edDV, edAno, edJ, edTR, edUO};
+    if (partes.contains(focado) && (Key == Qt::Key_Return || Key == Qt::Key_Enter)) return;
+    TFormBasicoProcesso::FormKeyDown(Key, Shift);
+}
+
+bool TFormLocalizacaoProcesso::eventFilter(QObject* objeto, QEvent* evento) {
+    const QList<QObject*> partes{edDV, edAno, edJ, edTR, edUO};
+    const bool sequencial = objeto == edtProcesso;
+    if ((sequencial || partes.contains(objeto)) && evento->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        auto* edit = static_cast<QLineEdit*>(objeto);
+        const QString texto = tecla->text();
+        // Digits, control keys and the punctuation from "!" to "/" pass.
+        if (texto.size() == 1 && (texto[0] == u' ' || texto[0] > u'9')) return true;
+        const int indice = static_cast<int>(partes.indexOf(objeto));
+        const bool unico = modoLote_ == kModoNumeroUnico;
+        switch (tecla->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                if (sequencial) {
+                    if (!unico) {
+                        btnInserirClick();
+                    } else if (edtProcesso->text().size() == kDigitosNumeroUnico) {
+                        SepararNumero(edtProcesso->text());
+                        btnInserirClick();
+                    } else {
+                        edDV->setFocus();
+                    }
+                } else if (objeto == edUO) {
+                    btnInserirClick();
+                } else {
+                    static_cast<QWidget*>(partes[indice + 1])->setFocus();
+                }
+                return true;
+            case Qt::Key_Right:
+                if (sequencial && !unico) break;
+                if (sequencial)
+                    edDV->setFocus();
+                else if (indice + 1 < partes.size())
+                    static_cast<QWidget*>(partes[indice + 1])->setFocus();
+                return true;
+            case Qt::Key_Left:
+                if (sequencial) break;
+                (indice == 0 ? static_cast<QWidget*>(edtProcesso)
+                             : static_cast<QWidget*>(partes[indice - 1]))
+                    ->setFocus();
+                return true;
+            case Qt::Key_Backspace:
+                if (indice >= 0 && edit->text().isEmpty()) {
+                    (indice == 0 ? static_cast<QWidget*>(edtProcesso)
+                                 : static_cast<QWidget*>(partes[indice - 1]))
+                        ->setFocus();
+                    return true;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    if (sequencial && evento->type() == QEvent::FocusOut && modoLote_ == kModoNumeroUnico &&
+        edtProcesso->text().size() == kDigitosNumeroUnico) {
+        SepararNumero(edtProcesso->text());
+        btnInserirClick();
+    }
+    return TFormBasicoProcesso::eventFilter(objeto, evento);
+}

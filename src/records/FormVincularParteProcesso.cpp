@@ -1,0 +1,749 @@
+#include "records/FormVincularParteProcesso.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "framework/NumeracaoChaves.h"
+#include "framework/dmXML.h"
+#include "platform/Documentos.h"
+#include "platform/Mensagens.h"
+#include "records/FormCadastrarParte.h"
+#include "shell/FormPrincipal.h"
+
+namespace {
+
+const QString kMascaraCPF = QStringLiteral("999.999.999-99");
+const QString kMascaraCNPJ = QStringLiteral("99.999.999/9999-99");
+
+// The party search: one row per party, with its first document.
+const QString kSqlPesquisaParte = QStringLiteral(
+    "select p.intParteId as Codigo, p.intTipoParteId, tp.strTipoParte as StrTipoParte, p.strParte as Nome,\n"
+    "       (select td.strSiglaDocumento || ': ' || d.strDocumento\n"
+    "          from tblParteDocumento d join tblTipoDocumento td on td.intTipoDocumentoId = d.intTipoDocumentoId\n"
+    "         where d.intParteId = p.intParteId order by d.intParteDocumentoId limit 1) as Documento,\n"
+    "       (select max(a.strParteFisicaAlcunha) from tblParteFisicaAlcunha a\n"
+    "         where a.intParteFisicaId = f.intParteFisicaId) as NomeFantasia_Alcunha,\n"
+    "       case when p.intTipoParteId = 1 then f.strMae else j.strNomeFantasia end as NomeMaeFantasia,\n"
+    "       f.strPai as Pai, fnData103(f.dtaNascimento) as Nascimento, p.strEndereco, p.strBairro,\n"
+    "       p.intMunicipioId, f.intParteFisicaId as intParteFisica, j.intParteJuridicaId\n"
+    "  from tblParte p\n"
+    "  left join tblTipoParte tp on tp.intTipoParteId = p.intTipoParteId\n"
+    "  left join tblParteFisica f on f.intParteId = p.intParteId\n"
+    "  left join tblParteJuridica j on j.intParteId = p.intParteId\n"
+    " where ");
+
+const QStringList kColunasPesquisa{
+    QStringLiteral("Codigo\t10\tCódigo"),           QStringLiteral("StrTipoParte\t15\tTipo Parte"),
+    QStringLiteral("Nome\t35\tNome"),               QStringLiteral("Documento\t20\tDocumento"),
+    QStringLiteral("NomeFantasia_Alcunha\t35\tAlcunha"), QStringLiteral("NomeMaeFantasia\t35\tMãe"),
+    QStringLiteral("Pai\t35\tPai"),                 QStringLiteral("Nascimento\t35\tNascimento"),
+    QStringLiteral("strEndereco\t35\tEndereço")};
+
+QToolButton* Botao(QWidget* pai, const QString& nome, const QString& texto, const QString& dica = {}) {
+    auto* botao = new QToolButton(pai);
+    botao->setObjectName(nome);
+    botao->setText(texto);
+    botao->setToolTip(dica);
+    return botao;
+}
+
+QRadioButton* Radio(QWidget* pai, const QString& nome, const QString& texto) {
+    auto* radio = new QRadioButton(texto, pai);
+    radio->setObjectName(nome);
+    return radio;
+}
+
+}  // namespace
+
+QString TFormVincularParteProcesso::TextoSqlPartesVinculadas() {
+    return QStringLiteral(
+        "select p.intParteId as Codigo, p.strParte as Nome, pp.intTipoParticipacaoId,\n"
+        "       t.strTipoParticipacao as Participacao,\n"
+        "       case when p.intTipoParteId = 1 then 'Parte Física' else 'Parte Juridica' end as Tipo,\n"
+        "       (select max(td.strTipoDocumento || '-' || d.strDocumento)\n"
+        "          from tblParteDocumento d join tblTipoDocumento td on td.intTipoDocumentoId = d.intTipoDocumentoId\n"
+        "         where d.intParteId = p.intParteId) as Documento,\n"
+        "       case when p.intTipoParteId = 1\n"
+        "            then (select max(a.strParteFisicaAlcunha) from tblParteFisicaAlcunha a\n"
+        "                   where a.intParteFisicaId = f.intParteFisicaId)\n"
+        "            else j.strNomeFantasia end as NomeFantasia_Alcunha,\n"
+        "       case when p.intTipoParteId = 1 then f.strMae end as Mae,\n"
+        "       case when p.intTipoParteId = 1 then f.strPai end as Pai,\n"
+        "       case when p.intTipoParteId = 1 then fnData103(f.dtaNascimento) end as Nascimento,\n"
+        "       pp.bolTemRepresentante, pp.intParteId_Representante1, pp.intParteId_Representante2,\n"
+        "       r1.strParte as Representante1, r2.strParte as Representante2, pp.intProcessoParteId\n"
+        "  from tblProcessoParte pp\n"
+        "  join tblParte p on p.intParteId = pp.intParteId\n"
+        "  left join tblTipoParticipacao t on t.intTipoParticipacaoId = pp.intTipoParticipacaoId\n"
+        "  left join tblParteFisica f on f.intParteId = p.intParteId\n"
+        "  left join tblParteJuridica j on j.intParteId = p.intParteId\n"
+        "  left join tblParte r1 on r1.intParteId = pp.intParteId_Representante1\n"
+        "  left join tblParte r2 on r2.intParteId = pp.intParteId_Representante2\n"
+        " where pp.intProcessoId = :intProcessoId\n"
+        "   and pp.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+        "   and pp.bolParteExcluida = 'N'\n");
+}
+
+TFormVincularParteProcesso::TFormVincularParteProcesso(QWidget* dono) : TFormBasicoProcesso(dono) {
+    setWindowTitle(QStringLiteral("Vincular Parte ao Processo"));
+    Titulo->setText(QStringLiteral("Vincular Parte ao Processo"));
+    Imprimir->hide();
+    Apagar->hide();
+    btnPartes = NovoBotao(ToolBar2, QStringLiteral("btnPartes"), QStringLiteral("Pa&rtes"),
+                          QStringLiteral("Alterar dados das partes (inclusive documentos)"));
+    Conexao& conexao = JanelaPrincipal().Conexao;
+
+    auto* layout = new QVBoxLayout(AreaCliente);
+    PageControl1 = new QTabWidget(AreaCliente);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    tsVinculadas = new QWidget;
+    tsVinculadas->setObjectName(QStringLiteral("tsVinculadas"));
+    tsVincular = new QWidget;
+    tsVincular->setObjectName(QStringLiteral("tsVincular"));
+    PageControl1->addTab(tsVinculadas, QStringLiteral("Partes Já Vinculadas"));
+    PageControl1->addTab(tsVincular, QStringLiteral("Vincular"));
+    layout->addWidget(PageControl1);
+
+    // ---- linked parties
+    auto* vinculadas = new QVBoxLayout(tsVinculadas);
+    grdVinculadas = new TwwDBGrid(tsVinculadas, QStringLiteral("grdVinculadas"));
+    grdVinculadas->SetSelected({QStringLiteral("Codigo\t8\tCódigo"), QStringLiteral("Nome\t35\tNome"),
+                                QStringLiteral("Participacao\t15\tParticipação"), QStringLiteral("Tipo\t12\tTipo"),
+                                QStringLiteral("Documento\t25\tDocumento"),
+                                QStringLiteral("NomeFantasia_Alcunha\t25\tNome Fantasia / Alcunha"),
+                                QStringLiteral("Mae\t25\tMãe"), QStringLiteral("Pai\t25\tPai"),
+                                QStringLiteral("Nascimento\t12\tNascimento")});
+    grdVinculadas->SetDataSource(DsSqlPrincipal);
+    vinculadas->addWidget(grdVinculadas);
+    lblRepresentante1 = new QLabel(tsVinculadas);
+    lblRepresentante1->setObjectName(QStringLiteral("lblRepresentante1"));
+    lblRepresentante2 = new QLabel(tsVinculadas);
+    lblRepresentante2->setObjectName(QStringLiteral("lblRepresentante2"));
+    vinculadas->addWidget(lblRepresentante1);
+    vinculadas->addWidget(lblRepresentante2);
+
+    // ---- linking
+    auto* vincular = new QGridLayout(tsVincular);
+    gbParte = new QGroupBox(QStringLiteral("Parte"), tsVincular);
+    gbParte->setObjectName(QStringLiteral("gbParte"));
+    auto* parte = new QGridLayout(gbParte);
+    rbCPF = Radio(gbParte, QStringLiteral("rbCPF"), QStringLiteral("CPF"));
+    rbCNPJ = Radio(gbParte, QStringLiteral("rbCNPJ"), QStringLiteral("CNPJ"));
+    rbCPF->setChecked(true);
+    edtDocumento = new TMaskEdit(gbParte, QStringLiteral("edtDocumento"));
+    edtDocumento->Tag = 1;
+    edtDocumento->SetEditMask(kMascaraCPF);
+    btnPesquisarDocumento = Botao(gbParte, QStringLiteral("btnPesquisarDocumento"), QStringLiteral("..."));
+    btnNovaParte = Botao(gbParte, QStringLiteral("btnNovaParte"), QStringLiteral("+"));
+    edtNome = new TEdit(gbParte, QStringLiteral("edtNome"));
+    edtNome->Tag = 1;
+    btnPesquisarNome = Botao(gbParte, QStringLiteral("btnPesquisarNome"), QStringLiteral("..."));
+    parte->addWidget(rbCPF, 0, 0);
+    parte->addWidget(rbCNPJ, 0, 1);
+    parte->addWidget(edtDocumento, 0, 2);
+    parte->addWidget(btnPesquisarDocumento, 0, 3);
+    parte->addWidget(btnNovaParte, 0, 4);
+    parte->addWidget(new QLabel(QStringLiteral("Nome:"), gbParte), 1, 0);
+    parte->addWidget(edtNome, 1, 1, 1, 2);
+    parte->addWidget(btnPesquisarNome, 1, 3);
+    vincular->addWidget(gbParte, 0, 0, 1, 2);
+
+    lblBusca = new QLabel(QStringLiteral("Busca por parte"), tsVincular);
+    lblBusca->setObjectName(QStringLiteral("lblBusca"));
+    vincular->addWidget(lblBusca, 1, 0, 1, 2);
+    grdPesquisa = new TwwDBGrid(tsVincular, QStringLiteral("grdPesquisa"));
+    vincular->addWidget(grdPesquisa, 2, 0, 1, 2);
+
+    intTipoParticipacaoId = new TwwDBLookupCombo(tsVincular, QStringLiteral("intTipoParticipacaoId"));
+    intTipoParticipacaoId->LookupField = QStringLiteral("intTipoParticipacaoId");
+    intTipoParticipacaoId->Selected = {QStringLiteral("strTipoParticipacao\t30\tParticipação")};
+    intTipoParticipacaoId->Tag = 1;
+    intQualificacaoId = new TwwDBLookupCombo(tsVincular, QStringLiteral("intQualificacaoId"));
+    intQualificacaoId->LookupField = QStringLiteral("intQualificacaoId");
+    intQualificacaoId->Selected = {QStringLiteral("strQualificacao\t30\tQualificação")};
+    intQualificacaoId->Tag = 1;
+    bolPreso = new TCheckBox(tsVincular, QStringLiteral("bolPreso"), QStringLiteral("Réu Preso"));
+    bolSegredoJustica = new TCheckBox(tsVincular, QStringLiteral("bolSegredoJustica"), QStringLiteral("Segredo de Justiça"));
+    bolTemRepresentante =
+        new TCheckBox(tsVincular, QStringLiteral("bolTemRepresentante"), QStringLiteral("Tem representante legal"));
+    for (TCheckBox* caixa : {bolPreso, bolSegredoJustica, bolTemRepresentante}) caixa->Tag = 1;
+    vincular->addWidget(new QLabel(QStringLiteral("Participação:"), tsVincular), 3, 0);
+    vincular->addWidget(intTipoParticipacaoId, 3, 1);
+    vincular->addWidget(new QLabel(QStringLiteral("Qualificação:"), tsVincular), 4, 0);
+    vincular->addWidget(intQualificacaoId, 4, 1);
+    vincular->addWidget(bolPreso, 5, 0);
+    vincular->addWidget(bolSegredoJustica, 5, 1);
+    vincular->addWidget(bolTemRepresentante, 6, 0);
+    MontarRepresentante(Representante1, 1, tsVincular);
+    MontarRepresentante(Representante2, 2, tsVincular);
+    vincular->addWidget(Representante1.grupo, 7, 0);
+    vincular->addWidget(Representante2.grupo, 7, 1);
+
+    // ---- queries
+    SqlPrincipal->Tag = 1;
+    SqlPrincipal->setSql(TextoSqlPartesVinculadas() +
+                         QStringLiteral(" order by pp.intTipoParticipacaoId, p.strParte"));
+    SqlPesquisa = new TADOQuery(this, QStringLiteral("SqlPesquisa"), conexao);
+    dsPesquisa = new TDataSource(this, QStringLiteral("dsPesquisa"), SqlPesquisa);
+    SqlParticipacao = new TADOQuery(
+        this, QStringLiteral("SqlParticipacao"), conexao,
+        QStringLiteral("select t.intTipoParticipacaoId, t.strTipoParticipacao, t.bolAtivoPassivo\n"
+                       "  from tblTipoParticipacao t\n"
+                       "  join tblClasseCNJTipoParticipacao c on c.intTipoParticipacaoId = t.intTipoParticipacaoId\n"
+                       "  join tblProcesso p on p.intClasseCNJId = c.intClasseCNJId\n"
+                       " where p.intProcessoId = :intProcessoId and p.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+                       " order by t.strTipoParticipacao"));
+    SqlAuxiliar = new TADOQuery(this, QStringLiteral("SqlAuxiliar"), conexao);
+    for (TADOQuery* q : {SqlPesquisa, SqlParticipacao, SqlAuxiliar}) q->Tag = 1;
+    grdPesquisa->SetSelected(kColunasPesquisa);
+    grdPesquisa->SetDataSource(dsPesquisa);
+
+    SqlPrincipal->AfterScroll = [this](TADOQuery& q) {
+        const bool temLinha = q.Active() && !q.IsEmpty();
+        const QString r1 = temLinha ? q.FieldByName("Representante1").AsString() : QString();
+        const QString r2 = temLinha ? q.FieldByName("Representante2").AsString() : QString();
+        lblRepresentante1->setText(QStringLiteral("Representante 1: ") + r1);
+        lblRepresentante2->setText(QStringLiteral("Representante 2: ") + r2);
+        lblRepresentante1->setVisible(!r1.isEmpty());
+        lblRepresentante2->setVisible(!r2.isEmpty());
+    };
+    SqlPesquisa->AfterScroll = [this](TADOQuery& q) { VinculoPendente = q.Active() && !q.IsEmpty(); };
+
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) { PageControl1Change(i); });
+    connect(btnPesquisarNome, &QToolButton::clicked, this, [this] { PesquisarNome(); });
+    connect(btnPesquisarDocumento, &QToolButton::clicked, this, [this] { PesquisarDocumento(); });
+    connect(edtNome, &QLineEdit::returnPressed, this, [this] { PesquisarNome(); });
+    connect(edtDocumento, &QLineEdit::returnPressed, this, [this] { PesquisarDocumento(); });
+    connect(edtNome, &QLineEdit::textEdited, this, [this] { AtualizarBotaoPartes(); });
+    connect(edtDocumento, &QLineEdit::textEdited, this, [this] { AtualizarBotaoPartes(); });
+    connect(rbCPF, &QRadioButton::clicked, this, [this] { edtDocumento->SetEditMask(kMascaraCPF); });
+    connect(rbCNPJ, &QRadioButton::clicked, this, [this] { edtDocumento->SetEditMask(kMascaraCNPJ); });
+    connect(bolPreso, &QCheckBox::clicked, this, [this] { bolPresoClick(); });
+    connect(intQualificacaoId, &TwwDBLookupCombo::LookupValueMudou, this, [this] { intQualificacaoIdChange(); });
+    connect(bolTemRepresentante, &QCheckBox::toggled, this, [this] { MostrarRepresentantes(); });
+    connect(btnPartes, &QToolButton::clicked, this, [this] { btnPartesClick(); });
+    connect(btnNovaParte, &QToolButton::clicked, this, [this] { btnNovaParteClick(); });
+    bolSegredoJustica->installEventFilter(this);
+    connect(grdPesquisa, &QAbstractItemView::doubleClicked, this, [this] { btnPartesClick(); });
+}
+
+void TFormVincularParteProcesso::MontarRepresentante(Representante& r, int numero, QWidget* pai) {
+    const QString n = QString::number(numero);
+    r.grupo = new QGroupBox(QStringLiteral("Representante ") + n, pai);
+    r.grupo->setObjectName(QStringLiteral("gbRepresentante") + n);
+    auto* grade = new QGridLayout(r.grupo);
+    r.rbCPF = Radio(r.grupo, QStringLiteral("rbCPFRepresentante") + n, QStringLiteral("CPF"));
+    r.rbCNPJ = Radio(r.grupo, QStringLiteral("rbCNPJRepresentante") + n, QStringLiteral("CNPJ"));
+    r.rbCPF->setChecked(true);
+    r.edtDocumento = new TMaskEdit(r.grupo, QStringLiteral("edtDocumentoRepresentante") + n);
+    r.edtDocumento->Tag = 1;
+    r.edtDocumento->SetEditMask(kMascaraCPF);
+    r.btnPesquisarDocumento = Botao(r.grupo, QStringLiteral("btnPesquisarDocumentoRepresentante") + n, QStringLiteral("..."));
+    r.edtNome = new TEdit(r.grupo, QStringLiteral("edtNomeRepresentante") + n);
+    r.edtNome->Tag = 1;
+    r.btnPesquisarNome = Botao(r.grupo, QStringLiteral("btnPesquisarNomeRepresentante") + n, QStringLiteral("..."));
+    r.btnRemover = Botao(r.grupo, QStringLiteral("btnRemoverRepresentante") + n, QStringLiteral("-"));
+    grade->addWidget(r.rbCPF, 0, 0);
+    grade->addWidget(r.rbCNPJ, 0, 1);
+    grade->addWidget(r.edtDocumento, 0, 2);
+    grade->addWidget(r.btnPesquisarDocumento, 0, 3);
+    grade->addWidget(r.edtNome, 1, 0, 1, 3);
+    grade->addWidget(r.btnPesquisarNome, 1, 3);
+    grade->addWidget(r.btnRemover, 1, 4);
+    r.consulta = new TADOQuery(this, QStringLiteral("SqlRepresentante") + n, JanelaPrincipal().Conexao);
+    r.consulta->Tag = 1;
+    r.fonte = new TDataSource(this, QStringLiteral("dsRepresentante") + n, r.consulta);
+    Representante* alvo = &r;
+    r.consulta->AfterScroll = [alvo](TADOQuery& q) {
+        if (q.Active() && !q.IsEmpty()) alvo->escolhido = q.FieldByName("Codigo").AsInteger();
+    };
+    const auto mascara = [alvo](const QString& m) {
+        alvo->edtDocumento->SetEditMask(m);
+        alvo->edtDocumento->clear();
+        alvo->edtDocumento->setFocus();
+    };
+    connect(r.rbCPF, &QRadioButton::clicked, this, [mascara] { mascara(kMascaraCPF); });
+    connect(r.rbCNPJ, &QRadioButton::clicked, this, [mascara] { mascara(kMascaraCNPJ); });
+    connect(r.btnPesquisarNome, &QToolButton::clicked, this, [this, alvo] { PesquisarRepresentanteNome(*alvo); });
+    connect(r.btnPesquisarDocumento, &QToolButton::clicked, this,
+            [this, alvo] { PesquisarRepresentanteDocumento(*alvo); });
+    connect(r.btnRemover, &QToolButton::clicked, this, [alvo] { alvo->escolhido = 0; });
+}
+
+// ---------------------------------------------------------------- opening
+
+void TFormVincularParteProcesso::FormShow() {
+    TFormBasicoProcesso::FormShow();
+    LerParticipacoes();
+    BolEscolherProcesso->setChecked(true);
+    PartesDaPeticao = false;
+    if (lblProcessoStatus->text().toUpper() != QLatin1String("TRAMITANDO")) {
+        ShowMessage(QStringLiteral("Status do Processo Inválido!!"));
+        Close();
+        return;
+    }
+    LerVinculadas();
+    if (dmXML()) {
+        dmXML()->FiltrarLookup(intQualificacaoId, dmXML()->cdsXMLQualificacao, {});
+    } else {
+        SqlAuxiliar->setSql(QStringLiteral("select intQualificacaoId, strQualificacao from tblQualificacao"
+                                           " order by strQualificacao"));
+        SqlAuxiliar->Open();
+        intQualificacaoId->DefinirConsulta(*SqlAuxiliar);
+        SqlAuxiliar->Close();
+    }
+    ReiniciarQualificacao();
+    SqlAuxiliar->setSql(QStringLiteral("select bolSegredoJustica from tblProcesso\n"
+                                       " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId"));
+    SqlAuxiliar->ParamByName("intProcessoId") = intProcessoId->text().toInt();
+    SqlAuxiliar->ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
+    SqlAuxiliar->Open();
+    const bool segredo = !SqlAuxiliar->IsEmpty() && SqlAuxiliar->FieldByName("bolSegredoJustica").AsString() == QLatin1String("S");
+    SqlAuxiliar->Close();
+    bolSegredoJustica->setChecked(segredo);
+    bolSegredoJustica->setEnabled(!segredo);
+    bolTemRepresentante->setChecked(!SqlPrincipal->IsEmpty() &&
+                                    SqlPrincipal->FieldByName("bolTemRepresentante").AsString() == QLatin1String("S"));
+    btnPartes->setEnabled(false);
+    InserirClick();
+    intQualificacaoIdChange();
+}
+
+void TFormVincularParteProcesso::LerParticipacoes() {
+    SqlParticipacao->Close();
+    SqlParticipacao->ParamByName("intProcessoId") = intProcessoId->text().toInt();
+    SqlParticipacao->ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
+    SqlParticipacao->Open();
+    intTipoParticipacaoId->DefinirConsulta(*SqlParticipacao);
+}
+
+void TFormVincularParteProcesso::LerVinculadas() {
+    SqlPrincipal->Close();
+    SqlPrincipal->ParamByName("intProcessoId") = intProcessoId->text().toInt();
+    SqlPrincipal->ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
+    SqlPrincipal->Open();
+}
+
+void TFormVincularParteProcesso::ReiniciarQualificacao() {
+    intQualificacaoId->SetLookupValue(QStringLiteral("0"));
+}
+
+void TFormVincularParteProcesso::InserirClick() {
+    ReiniciarQualificacao();
+    PageControl1->setCurrentWidget(tsVincular);
+    edtDocumento->setFocus();
+}
+
+void TFormVincularParteProcesso::PageControl1Change(int indice) {
+    if (PageControl1->widget(indice) == tsVinculadas) {
+        btnPartes->setEnabled(true);
+        return;
+    }
+    const QList<int> peticao = PartesPeticaoNaoVinculadas();
+    if (!peticao.isEmpty()) {
+        if (Confirmar(QStringLiteral("Existem partes cadastradas na petição inicial, deseja carregar essas partes "
+                                     "automaticamente?"))) {
+            PartesDaPeticao = true;
+            PesquisarPorIds(peticao);
+        }
+    } else {
+        SqlPesquisa->Close();
+    }
+    AtualizarBotaoPartes();
+    edtDocumento->setFocus();
+}
+
+QList<int> TFormVincularParteProcesso::PartesPeticaoNaoVinculadas() {
+    SqlAuxiliar->setSql(QStringLiteral(
+        "select p.intParteAutorId as intParteId from tblProcesso p\n"
+        " where p.intProcessoId = :intProcessoId and p.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+        "   and p.intParteAutorId is not null\n"
+        "   and not exists (select 1 from tblProcessoParte pp\n"
+        "                     join tblTipoParticipacao t on t.intTipoParticipacaoId = pp.intTipoParticipacaoId\n"
+        "                    where pp.intProcessoId = p.intProcessoId and pp.intMunicipioComarcaId = p.intMunicipioComarcaId\n"
+        "                      and pp.intParteId = p.intParteAutorId and t.bolAtivoPassivo = 'A')\n"
+        "union\n"
+        "select p.intParteReuId from tblProcesso p\n"
+        " where p.intProcessoId = :intProcessoId and p.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+        "   and p.intParteReuId is not null\n"
+        "   and not exists (select 1 from tblProcessoParte pp\n"
+        "                     join tblTipoParticipacao t on t.intTipoParticipacaoId = pp.intTipoParticipacaoId\n"
+        "                    where pp.intProcessoId = p.intProcessoId and pp.intMunicipioComarcaId = p.intMunicipioComarcaId\n"
+        "                      and pp.intParteId = p.intParteReuId and t.bolAtivoPassivo = 'P')"));
+    SqlAuxiliar->ParamByName("intProcessoId") = intProcessoId->text().toInt();
+    SqlAuxiliar->ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
+    SqlAuxiliar->Open();
+    QList<int> ids;
+    for (SqlAuxiliar->First(); !SqlAuxiliar->Eof(); SqlAuxiliar->Next())
+        ids.append(SqlAuxiliar->FieldByName("intParteId").AsInteger());
+    SqlAuxiliar->Close();
+    return ids;
+}
+
+// ---------------------------------------------------------------- searches
+
+bool TFormVincularParteProcesso::AbrirPesquisa(TADOQuery& consulta, const QString& filtro,
+                                              const QVariantMap& parametros, bool limitar) {
+    consulta.Close();
+    consulta.setSql(kSqlPesquisaParte + filtro + QStringLiteral("\n order by Nome") +
+                    (limitar ? QStringLiteral("\n limit 1000") : QString()));
+    for (auto it = parametros.cbegin(); it != parametros.cend(); ++it) consulta.ParamByName(it.key()) = it.value();
+    consulta.Open();
+    return !consulta.IsEmpty();
+}
+
+void TFormVincularParteProcesso::MostrarListaDaParte() {
+    lblBusca->setText(QStringLiteral("Busca por parte"));
+    dsPesquisa->setDataSet(SqlPesquisa);
+}
+
+void TFormVincularParteProcesso::PesquisarNome() {
+    const QString nome = edtNome->text().trimmed();
+    if (nome.size() < 3) {
+        MensagemErro(QStringLiteral("Você deve informar 3 letras no mínimo para executar a busca"));
+        edtNome->setFocus();
+        return;
+    }
+    MostrarListaDaParte();
+    PartesDaPeticao = false;
+    if (!AbrirPesquisa(*SqlPesquisa, QStringLiteral("p.strParte like :Nome"),
+                       {{QStringLiteral("Nome"), QString(u'%' + nome + u'%')}}, true))
+        MensagemAviso(QStringLiteral("Nenhum registro Encontrado!"));
+}
+
+QString TFormVincularParteProcesso::DigitosDoDocumento(const TMaskEdit* edit) {
+    return SomenteDigitos(edit->text());
+}
+
+QString TFormVincularParteProcesso::DocumentoValido(TMaskEdit* edit, bool cnpj) {
+    const QString digitos = DigitosDoDocumento(edit);
+    if (digitos.isEmpty()) {
+        MensagemAviso(cnpj ? QStringLiteral("Informe o CNPJ da parte a ser pesquisada.")
+                           : QStringLiteral("Informe o CPF da parte a ser pesquisada."));
+        edit->setFocus();
+        return {};
+    }
+    const QString numero = JanelaPrincipal().LimparDocumento(edit->text()).trimmed();
+    bool valido = false;
+    try {
+        valido = JanelaPrincipal().ValidarDigitosCPFCNPJ(numero, cnpj ? kDocumentoCNPJ : kDocumentoCPF);
+    } catch (const ErroConversao&) {
+        valido = false;
+    }
+    if (!valido) {
+        MensagemAviso(QStringLiteral("CPF ou CNPJ inválido"));
+        edit->setFocus();
+        return {};
+    }
+    return numero;
+}
+
+void TFormVincularParteProcesso::PesquisarDocumento() {
+    const QString numero = DocumentoValido(edtDocumento, rbCNPJ->isChecked());
+    if (numero.isEmpty()) return;
+    MostrarListaDaParte();
+    PartesDaPeticao = false;
+    try {
+        if (!AbrirPesquisa(*SqlPesquisa,
+                           QStringLiteral("exists (select 1 from tblParteDocumento d where d.intParteId = p.intParteId\n"
+                                          "          and fnRemoverMascara(d.strDocumento) = :Documento)"),
+                           {{QStringLiteral("Documento"), numero}}, false))
+            MensagemAviso(QStringLiteral("Nenhum registro Encontrado!"));
+    } catch (const ErroBanco&) {
+        MensagemErro(QStringLiteral("Erro ao pesquisar CPF/CNPJ da parte"));
+    }
+}
+
+void TFormVincularParteProcesso::PesquisarPorIds(const QList<int>& ids) {
+    MostrarListaDaParte();
+    QStringList lugares;
+    QVariantMap parametros;
+    for (int i = 0; i < ids.size(); ++i) {
+        const QString nome = QStringLiteral("Id%1").arg(i);
+        lugares << u':' + nome;
+        parametros.insert(nome, ids[i]);
+    }
+    AbrirPesquisa(*SqlPesquisa, QStringLiteral("p.intParteId in (") + lugares.join(u',') + u')', parametros, false);
+}
+
+void TFormVincularParteProcesso::PesquisarRepresentanteNome(Representante& r) {
+    const QString nome = r.edtNome->text().trimmed();
+    if (nome.size() < 3) {
+        MensagemErro(QStringLiteral("Você deve informar 3 letras no mínimo para executar a busca"));
+        r.edtNome->setFocus();
+        return;
+    }
+    lblBusca->setText(&r == &Representante1 ? QStringLiteral("Busca por Representante 1")
+                                            : QStringLiteral("Busca por Representante 2"));
+    dsPesquisa->setDataSet(r.consulta);
+    if (!AbrirPesquisa(*r.consulta, QStringLiteral("p.strParte like :Nome"),
+                       {{QStringLiteral("Nome"), QString(u'%' + nome + u'%')}}, true))
+        MensagemAviso(QStringLiteral("Nenhum registro Encontrado!"));
+}
+
+void TFormVincularParteProcesso::PesquisarRepresentanteDocumento(Representante& r) {
+    const QString numero = DocumentoValido(r.edtDocumento, r.rbCNPJ->isChecked());
+    if (numero.isEmpty()) return;
+    lblBusca->setText(&r == &Representante1 ? QStringLiteral("Busca por Representante 1")
+                                            : QStringLiteral("Busca por Representante 2"));
+    dsPesquisa->setDataSet(r.consulta);
+    if (!AbrirPesquisa(*r.consulta,
+                       QStringLiteral("exists (select 1 from tblParteDocumento d where d.intParteId = p.intParteId\n"
+                                      "          and fnRemoverMascara(d.strDocumento) = :Documento)"),
+                       {{QStringLiteral("Documento"), numero}}, false))
+        MensagemAviso(QStringLiteral("Nenhum registro Encontrado!"));
+}
+
+void TFormVincularParteProcesso::LocalizarClick() {
+    if (!edtNome->text().trimmed().isEmpty()) {
+        PesquisarNome();
+        return;
+    }
+    PageControl1->setCurrentWidget(tsVincular);
+    edtNome->setFocus();
+}
+
+// ---------------------------------------------------------------- inputs
+
+void TFormVincularParteProcesso::bolPresoClick() {
+    const QString lado = intTipoParticipacaoId->ValorDaColuna(QStringLiteral("bolAtivoPassivo"));
+    if (bolPreso->isChecked() && lado != QLatin1String("P")) bolPreso->setChecked(false);
+}
+
+void TFormVincularParteProcesso::intQualificacaoIdChange() {
+    const bool admite = intQualificacaoId->LookupValue() == QLatin1String("4");
+    bolTemRepresentante->setVisible(admite);
+    MostrarRepresentantes();
+}
+
+void TFormVincularParteProcesso::MostrarRepresentantes() {
+    const bool mostrar = bolTemRepresentante->isChecked();
+    Representante1.grupo->setVisible(mostrar);
+    Representante2.grupo->setVisible(mostrar);
+}
+
+void TFormVincularParteProcesso::AtualizarBotaoPartes() {
+    if (PageControl1->currentWidget() != tsVincular) {
+        btnPartes->setEnabled(true);
+        return;
+    }
+    btnPartes->setEnabled(!edtNome->text().trimmed().isEmpty() || !DigitosDoDocumento(edtDocumento).isEmpty());
+}
+
+bool TFormVincularParteProcesso::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == bolSegredoJustica && evento->type() == QEvent::FocusOut) bolSegredoJusticaExit();
+    return TFormBasicoProcesso::eventFilter(objeto, evento);
+}
+
+void TFormVincularParteProcesso::bolSegredoJusticaExit() {
+    if (!VinculoPendente) return;
+    if (!Confirmar(QStringLiteral("Deseja Salvar"))) return;
+    if (!Vincular()) return;
+    if (Confirmar(QStringLiteral("Deseja Vincular outra Parte ao Processo?")))
+        InserirClick();
+    else
+        Close();
+}
+
+// ---------------------------------------------------------------- linking
+
+void TFormVincularParteProcesso::SalvarClick() {
+    Vincular();
+}
+
+bool TFormVincularParteProcesso::Vincular() {
+    VinculoPendente = false;
+    if (!SqlPesquisa->Active() || SqlPesquisa->IsEmpty()) {
+        MensagemAviso(QStringLiteral("Nenhuma Parte Selecionada"));
+        return false;
+    }
+    if (intTipoParticipacaoId->LookupValue().isEmpty() ||
+        intTipoParticipacaoId->ValorDaColuna(QStringLiteral("intTipoParticipacaoId")).isEmpty()) {
+        MensagemAviso(QStringLiteral("Tipo de Participação Inválido!"));
+        return false;
+    }
+    if (intQualificacaoId->LookupValue().isEmpty()) {
+        MensagemAviso(QStringLiteral("Qualificação Inválida!"));
+        return false;
+    }
+    TFormPrincipal& principal = JanelaPrincipal();
+    const int processoId = intProcessoId->text().toInt();
+    const int parteId = SqlPesquisa->FieldByName("Codigo").AsInteger();
+    const QString nome = SqlPesquisa->FieldByName("Nome").AsString();
+    const QString lado = intTipoParticipacaoId->ValorDaColuna(QStringLiteral("bolAtivoPassivo"));
+    const bool turmaRecursal = principal.ConfProcesso && principal.ConfProcesso->EhTurmaRecursal();
+
+    // The party's links to the case that stop a new one; empty when none does.
+    const auto recusaDeVinculo = [&]() -> QString {
+        Query existentes(principal.Conexao,
+                         QStringLiteral("select pp.intProcessoParteId, pp.bolParteExcluida, t.bolAtivoPassivo,\n"
+                                        "       pp.intTipoParticipacaoId\n"
+                                        "  from tblProcessoParte pp\n"
+                                        "  left join tblTipoParticipacao t on t.intTipoParticipacaoId = pp.intTipoParticipacaoId\n"
+                                        " where pp.intProcessoId = :intProcessoId and pp.intParteId = :intParteId\n"
+                                        "   and pp.intMunicipioComarcaId = :intMunicipioComarcaId"));
+        existentes.ParamByName("intProcessoId") = processoId;
+        existentes.ParamByName("intParteId") = parteId;
+        existentes.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+        existentes.Open();
+        for (existentes.First(); !existentes.Eof(); existentes.Next()) {
+            if (turmaRecursal) {
+                if (existentes.FieldByName("bolAtivoPassivo").AsString() == lado)
+                    return QStringLiteral("Parte já consta como ") +
+                           (lado == QLatin1String("A") ? QStringLiteral("Ativa") : QStringLiteral("Passiva")) +
+                           QStringLiteral(" no processo.");
+            } else if (existentes.FieldByName("bolParteExcluida").AsString() == QLatin1String("N")) {
+                return QStringLiteral("Parte já vinculada ao processo.");
+            }
+        }
+        return {};
+    };
+
+    const QString recusa = recusaDeVinculo();
+    if (!recusa.isEmpty()) {
+        MensagemAviso(recusa);
+        return false;
+    }
+    if (!Confirmar(QStringLiteral("Tem Certeza que você quer VINCULAR a Parte ") + nome.trimmed() + u'?'))
+        return false;
+
+    int representante1 = Representante1.escolhido;
+    int representante2 = Representante2.escolhido;
+    if (representante1 == 0) std::swap(representante1, representante2);
+    try {
+        // The new link is numbered, checked again and written, with its
+        // history row, while the table is locked against another workstation.
+        TravaNumeracao trava(principal.Conexao, QStringLiteral("tblProcessoParte"));
+        const QString recusaNaTrava = recusaDeVinculo();
+        if (!recusaNaTrava.isEmpty()) {
+            MensagemAviso(recusaNaTrava);
+            return false;
+        }
+        Query inserir(principal.Conexao, QStringLiteral(
+            "insert into tblProcessoParte (intProcessoParteId, intProcessoId, intParteId, intTipoParticipacaoId,\n"
+            "       intQualificacaoId, bolSegredoJustica, bolParteAutora, bolParteExcluida, intMunicipioComarcaId,\n"
+            "       bolPreso, strJustificativaExclusao, strJustificativaAditamento, bolSobrestamento,\n"
+            "       bolTemRepresentante, intParteId_Representante1, intParteId_Representante2)\n"
+            "select coalesce(max(intProcessoParteId), 0) + 1, :intProcessoId, :intParteId, :intTipoParticipacaoId,\n"
+            "       :intQualificacaoId, :bolSegredoJustica, :bolParteAutora, 'N', :intMunicipioComarcaId,\n"
+            "       :bolPreso, null, null, null, :bolTemRepresentante, :intParteId_Representante1,\n"
+            "       :intParteId_Representante2\n"
+            "  from tblProcessoParte\n"
+            "returning intProcessoParteId"));
+        inserir.ParamByName("intProcessoId") = processoId;
+        inserir.ParamByName("intParteId") = parteId;
+        inserir.ParamByName("intTipoParticipacaoId") = intTipoParticipacaoId->LookupValue().toInt();
+        inserir.ParamByName("intQualificacaoId") = intQualificacaoId->LookupValue().toInt();
+        inserir.ParamByName("bolSegredoJustica") = bolSegredoJustica->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+        inserir.ParamByName("bolParteAutora") = lado == QLatin1String("A") ? QStringLiteral("S") : QStringLiteral("N");
+        inserir.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+        inserir.ParamByName("bolPreso") = bolPreso->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+        inserir.ParamByName("bolTemRepresentante") =
+            bolTemRepresentante->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+        inserir.ParamByName("intParteId_Representante1") = representante1 > 0 ? QVariant(representante1) : QVariant();
+        inserir.ParamByName("intParteId_Representante2") = representante2 > 0 ? QVariant(representante2) : QVariant();
+        inserir.Open();
+        const int vinculoId = inserir.FieldByName("intProcessoParteId").AsInteger();
+        if (bolPreso->isChecked()) {
+            Query historico(principal.Conexao, QStringLiteral(
+                "insert into tblProcessoParteHistorico (intProcessoParteId, dtaEvento, intTipoEventoId, strComplemento)\n"
+                "values (:intProcessoParteId, getdate(), 6, ' Parte Vinculada com status de réu preso.')"));
+            historico.ParamByName("intProcessoParteId") = vinculoId;
+            historico.ExecSQL();
+        }
+        trava.Concluir();
+    } catch (const ErroBanco& falha) {
+        if (principal.Conexao.TransacoesAbertas() > 0) principal.Conexao.Executar(QStringLiteral("rollback"));
+        MensagemErro(falha.mensagem());
+        return false;
+    }
+
+    intTipoParticipacaoId->SetLookupValue({});
+    ReiniciarQualificacao();
+    bolPreso->setChecked(false);
+    if (bolSegredoJustica->isEnabled()) bolSegredoJustica->setChecked(false);
+    if (PartesDaPeticao) {
+        const QList<int> restantes = PartesPeticaoNaoVinculadas();
+        if (restantes.isEmpty())
+            SqlPesquisa->Close();
+        else
+            PesquisarPorIds(restantes);
+    }
+    MostrarDadosProcesso(processoId);
+    ShowMessage(QStringLiteral("Parte Vinculada!"));
+    LerVinculadas();
+    edtDocumento->setFocus();
+    return true;
+}
+
+// ---------------------------------------------------------------- the register
+
+void TFormVincularParteProcesso::btnPartesClick() {
+    const bool naVinculadas = PageControl1->currentWidget() == tsVinculadas;
+    if (naVinculadas && (!SqlPrincipal->Active() || SqlPrincipal->IsEmpty())) return;
+    if (!naVinculadas && !SqlPesquisa->Active()) {
+        MensagemAviso(QStringLiteral("Você deve Consultar a parte antes de tentar cadastrar.\r"
+                                     "Favor clique no botão (lupa) ao lado para consultar."));
+        edtNome->setFocus();
+        return;
+    }
+    auto cadastro = TFormModelo::Criar<TFormCadastrarParte>(this);
+    cadastro->PermiteAlterarCadastro = PermiteAlterarCadastro;
+    if (naVinculadas) {
+        cadastro->intParteId->setText(SqlPrincipal->FieldByName("Codigo").AsString());
+        cadastro->exec();
+        return;
+    }
+    TADOQuery& lista = *cadastro->SqlPrincipal;
+    lista.setSql(TFormCadastrarParte::TextoSqlLista());
+    const QString documento = JanelaPrincipal().LimparDocumento(edtDocumento->text()).trimmed();
+    if (SqlPesquisa->IsEmpty()) {
+        if (!SomenteDigitos(documento).isEmpty()) {
+            QString texto = lista.Sql();
+            texto.replace(QStringLiteral("--1"),
+                          QStringLiteral(" and fnRemoverMascara(tblParteDocumento.strDocumento) = :Documento"));
+            lista.setSql(texto);
+            lista.ParamByName("Nome") = QStringLiteral("%");
+            lista.ParamByName("Documento") = documento;
+        } else {
+            lista.ParamByName("Nome") = QString(edtNome->text() + u'%');
+        }
+    } else {
+        lista.ParamByName("Nome") = QString(u'%' + edtNome->text().trimmed() + u'%');
+    }
+    lista.Open();
+    cadastro->strParte->setEnabled(PermiteAlterarCadastro);
+    if (!SqlPesquisa->IsEmpty())
+        cadastro->SetParteId(SqlPesquisa->FieldByName("Codigo").AsInteger());
+    else
+        cadastro->SetNomeParte(edtNome->text());
+    cadastro->exec();
+    const QString nomeCadastro = cadastro->strParte->text();
+    const int codigo = cadastro->lblIdParte->text().toInt();
+    if (cadastro->NomePredefinido && !edtNome->text().isEmpty()) {
+        edtNome->setText(nomeCadastro);
+        PesquisarNome();
+        if (codigo > 0 && SqlPesquisa->Active()) SqlPesquisa->Locate("Codigo", codigo);
+    } else if (!cadastro->NomePredefinido && !nomeCadastro.isEmpty() && SqlPesquisa->Active()) {
+        SqlPesquisa->Locate("Nome", nomeCadastro, true);
+    }
+}
+
+void TFormVincularParteProcesso::btnNovaParteClick() {
+    auto cadastro = TFormModelo::Criar<TFormCadastrarParte>(this);
+    if (!cadastro->CadastrarNovaParte()) return;
+    const auto registro = cadastro->ObterRecParte();
+    rbCNPJ->setChecked(registro->PessoaJuridica);
+    rbCPF->setChecked(!registro->PessoaJuridica);
+    edtDocumento->SetEditMask(registro->PessoaJuridica ? kMascaraCNPJ : kMascaraCPF);
+    edtDocumento->setText(registro->Documento);
+    edtNome->setText(registro->Nome);
+    PesquisarDocumento();
+}

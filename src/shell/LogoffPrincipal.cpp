@@ -1,0 +1,216 @@
+// Logoff and change of profile: the main window takes a new session (a new
+// logon, or another of the user's profiles), opens its connection again with
+// the new credentials and runs the security step again, so that the menus
+// follow the new roles and the statements the new district.
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "framework/ControlesDados.h"
+#include "framework/dmXML.h"
+#include "platform/Mensagens.h"
+#include "platform/Registro.h"
+#include "platform/db/ErroBanco.h"
+#include "shell/FormLogon.h"
+#include "shell/FormPrincipal.h"
+#include "shell/FormSplash.h"
+
+namespace {
+
+const QString kSemPermissao = QStringLiteral("Você não possui permissão!");
+
+// The keys and the focus of the profile list, handed to the window's
+// handlers: entering the list drops it down, Enter in it changes profile.
+class TeclasComboPerfil : public QObject {
+  public:
+    explicit TeclasComboPerfil(TFormPrincipal& principal)
+        : QObject(&principal), principal_(principal) {}
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::FocusIn) {
+            principal_.ComboPerfilEnter();
+        } else if (evento->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent*>(evento)->key();
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+                principal_.SpeedButton2Click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+  private:
+    TFormPrincipal& principal_;
+};
+
+// The wait cursor while the profile changes, restored however it ends.
+class CursorEspera {
+  public:
+    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CursorEspera() { Restaurar(); }
+    void Restaurar() {
+        if (ativo_) QApplication::restoreOverrideCursor();
+        ativo_ = false;
+    }
+
+  private:
+    bool ativo_ = true;
+};
+
+}  // namespace
+
+void TFormPrincipal::PrepararSessaoUsuario() {
+    PanelPerfil = new QGroupBox(QStringLiteral("Perfil"), centralWidget());
+    PanelPerfil->setObjectName(QStringLiteral("PanelPerfil"));
+    auto* linha = new QHBoxLayout(PanelPerfil);
+    ComboPerfil = new TwwDBLookupCombo(PanelPerfil, QStringLiteral("ComboPerfil"));
+    ComboPerfil->LookupField = QStringLiteral("intUsuarioPerfilId");
+    ComboPerfil->Selected = {QStringLiteral("strPerfil\t45"), QStringLiteral("strsetor\t55"),
+                             QStringLiteral("strMunicipio\t35")};
+    ComboPerfil->setMinimumContentsLength(45);
+    ComboPerfil->installEventFilter(new TeclasComboPerfil(*this));
+    SpeedButton2 = new QPushButton(QStringLiteral("Mudar"), PanelPerfil);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    btnCancelarPerfil = new QPushButton(QStringLiteral("Cancelar"), PanelPerfil);
+    btnCancelarPerfil->setObjectName(QStringLiteral("btnCancelarPerfil"));
+    linha->addWidget(ComboPerfil, 1);
+    linha->addWidget(SpeedButton2);
+    linha->addWidget(btnCancelarPerfil);
+    PanelPerfil->hide();
+    if (auto* layout = qobject_cast<QVBoxLayout*>(centralWidget()->layout()))
+        layout->insertWidget(0, PanelPerfil);
+    connect(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
+    connect(btnCancelarPerfil, &QPushButton::clicked, PanelPerfil, &QWidget::hide);
+
+    TimerAtualizacao = new QTimer(this);
+    TimerAtualizacao->setObjectName(QStringLiteral("TimerAtualizacao"));
+    TimerAtualizacao->setInterval(600000);
+    connect(TimerAtualizacao, &QTimer::timeout, this, [this] { TimerAtualizacaoTimer(); });
+    TimerAtualizacao->start();
+
+    PassosAoMostrar.append([this] { return VerificarTrocaSenha(); });
+    PassosAoMostrar.append([this] { return VerificarDataHora(); });
+}
+
+void TFormPrincipal::EncerrarPrograma() {
+    LiberarFormSplash();
+    close();
+    QCoreApplication::exit(0);
+}
+
+// ---------------------------------------------------------------- logoff
+
+void TFormPrincipal::EfetuarLogoff1Click() {
+    ToolButton1Click();
+}
+
+void TFormPrincipal::ToolButton1Click() {
+    if (!EfetuarLogoff()) EncerrarPrograma();
+}
+
+// A cancelled logon ends the program: there is no way back to the session
+// that was left.
+bool TFormPrincipal::EfetuarLogoff() {
+    DadosLogon dados;
+    {
+        TFormLogon logon(this);
+        logon.exec();
+        if (logon.NaoLogado) return false;
+        dados = logon.Dados;
+    }
+    const int comarcaAnterior = ComarcaId;
+    AssumirSessao(dados, 0);
+    try {
+        ConectarSessao();
+    } catch (const ErroBanco&) {
+        MensagemErro(kSemPermissao);
+        return false;
+    }
+    if (!VerificarTrocaSenha()) return false;
+    if (!AplicarSeguranca()) return false;
+    if (ComarcaId != comarcaAnterior) ReconstruirCacheXml();
+
+    Registro registro;
+    registro.Gravar(QStringLiteral("strPathAtualizacao"),
+                    SqlConfig.FieldByName("strPathAtualizacao").AsString());
+    registro.Salvar();
+    return true;
+}
+
+// ---------------------------------------------------------------- profile change
+
+void TFormPrincipal::MudarPerfil1Click() {
+    // The user's profiles as the last connect read them, none chosen yet.
+    if (SqlPerfil.Active()) ComboPerfil->DefinirConsulta(SqlPerfil);
+    ComboPerfil->SetLookupValue({});
+    PanelPerfil->show();
+    ComboPerfil->setFocus();
+}
+
+void TFormPrincipal::ComboPerfilEnter() {
+    if (ComboPerfil->isVisible()) ComboPerfil->showPopup();
+}
+
+void TFormPrincipal::SpeedButton2Click() {
+    if (!MudarPerfil()) EncerrarPrograma();
+}
+
+bool TFormPrincipal::MudarPerfil() {
+    const QString escolhido = ComboPerfil->LookupValue();
+    if (escolhido.isEmpty() || !SqlPerfil.Active() ||
+        !SqlPerfil.Locate(u"intUsuarioPerfilId", escolhido.toInt())) {
+        MensagemInformacao(QStringLiteral("Você deve escolher um perfil!"));
+        return true;
+    }
+    CursorEspera cursor;
+    const int comarcaAnterior = ComarcaId;
+    const int usuarioPerfilId = escolhido.toInt();
+    LoginPerfil = SqlPerfil.FieldByName("strUsuarioPerfil").AsString().trimmed();
+    SenhaPerfil = SqlPerfil.FieldByName("strSenhaPerfil").AsString().trimmed();
+    NomePerfil = SqlPerfil.FieldByName("strPerfil").AsString();
+    PerfilId = SqlPerfil.FieldByName("intPerfilId").AsInteger();
+    NomeSetor = SqlPerfil.FieldByName("strSetor").AsString();
+    SetorId = SqlPerfil.FieldByName("intSetorId").AsInteger();
+    CartorioId = SqlPerfil.FieldByName("intcartorioid").AsInteger();
+    ComarcaId = SqlPerfil.FieldByName("IntMunicipioId").AsInteger();
+    MunicipioPrincipalId = SqlPerfil.FieldByName("IntMunicipioPrincipalId").AsInteger();
+    // A profile of another district works on that district's configuration:
+    // the one chosen at logon names another district's row.
+    ConfigId = SqlPerfil.FieldByName("intConfigIdPerfil").AsInteger();
+
+    try {
+        ConectarSessao();
+    } catch (const ErroBanco&) {
+        cursor.Restaurar();
+        MensagemErro(kSemPermissao);
+        return false;
+    }
+    GravarPerfilUsuario(UsuarioId, usuarioPerfilId);
+    PanelPerfil->hide();
+    if (!AplicarSeguranca()) return false;
+    if (ComarcaId != comarcaAnterior) ReconstruirCacheXml();
+    return true;
+}
+
+void TFormPrincipal::GravarPerfilUsuario(int usuarioId, int usuarioPerfilId) {
+    Query gravar(Conexao,
+                 QStringLiteral("select sp_GravarPerfilUsuario(:intUsuarioId, :intUsuarioPerfilId)"));
+    gravar.ParamByName("intUsuarioId") = usuarioId;
+    gravar.ParamByName("intUsuarioPerfilId") = usuarioPerfilId;
+    gravar.Open();
+}
+
+// The lists of the cache belong to a district: a session that moved to
+// another one gets them built again for it.
+void TFormPrincipal::ReconstruirCacheXml() {
+    delete dmXML();
+    new TdmXML(this);
+}

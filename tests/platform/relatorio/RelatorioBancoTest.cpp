@@ -1,0 +1,102 @@
+// Reports over the rows of real queries of the test database.
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include "platform/db/Query.h"
+#include "platform/relatorio/Relatorio.h"
+#include "support/BancoTeste.h"
+
+using namespace relatorio;
+
+namespace {
+
+class RelatorioBancoTest : public BancoTeste {
+  protected:
+    void SetUp() override {
+        BancoTeste::SetUp();
+        conexao.Open(ParametrosAdmin());
+    }
+    QStringList Textos(const Documento& doc) const {
+        QStringList textos;
+        for (int p = 0; p < doc.NumeroPaginas(); ++p) textos += doc.Textos(p);
+        return textos;
+    }
+    Conexao conexao;
+};
+
+TEST_F(RelatorioBancoTest, GruposSomasEContagemSobreUmaConsulta) {
+    Query consulta(conexao,
+                   "select g as intProcessoId, 'Vara ' || (g % 3) as strVara, (g * "
+                   "1.5)::numeric(12,2) as monValor, "
+                   "date '2024-01-31' + g as dtaDistribuicao "
+                   "from generate_series(1, 7) g where g <= :ate order by 2, 1");
+    consulta.ParamByName("ate") = 7;
+    // Closed: the report opens it. Each printed row passes through AfterScroll.
+    QSet<int> linhasVistas;
+    consulta.AfterScroll = [&linhasVistas](Query& q) {
+        if (!q.Eof()) linhasVistas.insert(q.FieldByName("intProcessoId").AsInteger());
+    };
+    Relatorio rel;
+    rel.Dados(consulta);
+    auto& vara = rel.AgruparPor(QStringLiteral("strVara"));
+    vara.Cabecalho().Altura(5).Campo("strVara", 0, 0, 50, 5);
+    auto& det = rel.Detalhe().Altura(5);
+    det.Campo("intProcessoId", 0, 0, 20, 5);
+    det.Campo("dtaDistribuicao", 20, 0, 30, 5);
+    det.Campo("monValor", 60, 0, 30, 5).Formato("#,##0.00").Direita();
+    auto& somaVara = rel.Somar("monValor", &vara);
+    vara.Rodape().Altura(5).ValorTotal(somaVara, "#,##0.00", 60, 0, 30, 5);
+    auto& geral = rel.Contar();
+    rel.Sumario().Altura(5).ValorTotal(geral, "#,### processo(s)", 0, 0, 50, 5);
+
+    const Documento doc = rel.Gerar();
+
+    EXPECT_EQ(
+        Textos(doc),
+        (QStringList{
+            "Vara 0",     "3",     "03/02/2024", "4,50",         "6", "06/02/2024", "9,00", "13,50",
+            "Vara 1",     "1",     "01/02/2024", "1,50",         "4", "04/02/2024", "6,00", "7",
+            "07/02/2024", "10,50", "18,00",      "Vara 2",       "2", "02/02/2024", "3,00", "5",
+            "05/02/2024", "7,50",  "10,50",      "7 processo(s)"}));
+    EXPECT_EQ(linhasVistas, (QSet<int>{1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST_F(RelatorioBancoTest, SubDetalheReabertoParaCadaProcesso) {
+    Query processos(conexao, "select g as intProcessoId from generate_series(1, 3) g order by g");
+    // The parties of each case: case 2 has none.
+    Query partes(conexao,
+                 "select :intProcessoId * 10 + s as intParteId from generate_series(1, 3) s "
+                 "where :intProcessoId <> 2 and s <= :intProcessoId order by s");
+    Relatorio rel;
+    rel.Dados(processos);
+    rel.Detalhe().Altura(5).Formula(
+        [](const Contexto& c) { return "Processo " + c.Texto("intProcessoId"); }, 0, 0, 50, 5);
+    auto& sub = rel.Principal().SubDetalhe(partes).AoIniciar([&partes](const Contexto& mestre) {
+        partes.ParamByName("intProcessoId") = mestre.Campo("intProcessoId").AsInteger();
+        partes.Open();
+    });
+    sub.Cabecalho().Altura(5).Rotulo("Partes:", 5, 0, 30, 5);
+    sub.Detalhe().Altura(5).Formula(
+        [](const Contexto& c) {
+            return QStringLiteral("%1 (%2 de %3)")
+                .arg(c.Texto("intParteId"))
+                .arg(c.Ordem())
+                .arg(c.Mestre()->Texto("intProcessoId"));
+        },
+        10, 0, 50, 5);
+
+    EXPECT_EQ(Textos(rel.Gerar()),
+              (QStringList{"Processo 1", "Partes:", "11 (1 de 1)", "Processo 2", "Processo 3",
+                           "Partes:", "31 (1 de 3)", "32 (2 de 3)", "33 (3 de 3)"}));
+}
+
+TEST_F(RelatorioBancoTest, FalhaDaConsultaChegaAoChamador) {
+    Query quebrada(conexao, "select 1 / 0 as x");
+    Relatorio rel;
+    rel.Dados(quebrada);
+    rel.Detalhe().Altura(5).Campo("x", 0, 0, 10, 5);
+    EXPECT_THROW(rel.Gerar(), ErroBanco);
+}
+
+}  // namespace

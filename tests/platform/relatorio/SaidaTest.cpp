@@ -1,0 +1,242 @@
+// Where laid-out pages go: the PDF file, the painter of the preview and the
+// printers, and how their failures are told.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "platform/relatorio/EscritorPdf.h"
+#include "platform/relatorio/Relatorio.h"
+#include "platform/relatorio/Saida.h"
+
+using namespace relatorio;
+
+namespace {
+
+// A report of `linhas` rows with "Página n de m" in the footer.
+struct RelatorioDeLinhas {
+    explicit RelatorioDeLinhas(int linhas) : dados({"n", "strNome"}) {
+        for (int i = 1; i <= linhas; ++i)
+            dados.AdicionarLinha({i, QStringLiteral("Ação nº %1 (São João)").arg(i)});
+        rel.Dados(dados).NomeDocumento("Relatório de teste");
+        rel.CabecalhoPagina().Altura(10).Rotulo("PODER JUDICIÁRIO", 0, 0, 100, 5).Negrito();
+        auto& det = rel.Detalhe().Altura(5);
+        det.Campo("n", 0, 0, 15, 5).Direita();
+        det.Campo("strNome", 20, 0, 100, 5).Familia("Arial Narrow");
+        det.Linha(0, 5, 190, 5);
+        rel.RodapePagina()
+            .Altura(8)
+            .Sistema(ValorSistema::PaginaDeTotal, 150, 2, 40, 5, "Página ")
+            .Direita();
+        rel.Sumario().Altura(10).Retangulo(0, 0, 50, 8).Preenchimento(Qt::lightGray);
+    }
+    DadosLista dados;
+    Relatorio rel;
+};
+
+int PaginasDoPdf(const QByteArray& pdf) {
+    return static_cast<int>(pdf.count("/Type /Page") - pdf.count("/Type /Pages"));
+}
+
+// The decompressed page contents of the file, in order (pictures have
+// dictionaries of their own).
+QList<QByteArray> Conteudos(const QByteArray& pdf) {
+    QList<QByteArray> fluxos;
+    static const QRegularExpression comprimido(
+        QStringLiteral("<</Filter /FlateDecode /Length (\\d+)>>\nstream\n"));
+    auto it = comprimido.globalMatch(QString::fromLatin1(pdf));
+    while (it.hasNext()) {
+        const auto achado = it.next();
+        const qsizetype inicio = achado.capturedEnd();
+        const int tamanho = achado.captured(1).toInt();
+        // qUncompress wants the size first; a small hint grows as needed.
+        const QByteArray tamanhoPrevisto("\x00\x00\x10\x00", 4);
+        fluxos.append(qUncompress(tamanhoPrevisto + pdf.mid(inicio, tamanho)));
+    }
+    return fluxos;
+}
+
+TEST(SaidaRelatorio, PdfComPaginasCopiasTextosETabelaDeObjetos) {
+    RelatorioDeLinhas r(120);
+    r.rel.Copias(2);
+    const Documento doc = r.rel.Gerar();
+    ASSERT_EQ(doc.NumeroPaginas(), 3);
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("relatorio.pdf");
+
+    SalvarPdf(doc, arquivo);
+
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF-1.4"));
+    EXPECT_TRUE(pdf.endsWith("%%EOF\n"));
+    // Three pages, twice.
+    EXPECT_EQ(PaginasDoPdf(pdf), 6);
+    EXPECT_TRUE(pdf.contains("/Count 6"));
+    EXPECT_TRUE(pdf.contains("/BaseFont /Helvetica-Bold"));
+    // Every object stands where the cross-reference table says.
+    const qsizetype xref = pdf.lastIndexOf("\nxref\n") + 1;
+    const QList<QByteArray> entradas = pdf.mid(xref).split('\n');
+    ASSERT_GE(entradas.size(), 3);
+    const QList<QByteArray> faixa = entradas[1].split(' ');
+    ASSERT_EQ(faixa.size(), 2);
+    const int objetos = faixa[1].toInt();
+    ASSERT_GE(entradas.size(), 2 + objetos);
+    for (int objeto = 1; objeto < objetos; ++objeto) {
+        const qsizetype deslocamento = entradas[2 + objeto].left(10).toLongLong();
+        EXPECT_TRUE(pdf.mid(deslocamento).startsWith(QByteArray::number(objeto) + " 0 obj"))
+            << objeto;
+    }
+    // The pages' texts, in the standard encoding (ã, ç, º as single bytes),
+    // and the narrow family drawn at 82 %.
+    const QList<QByteArray> conteudos = Conteudos(pdf);
+    ASSERT_EQ(conteudos.size(), 3);
+    EXPECT_TRUE(conteudos[0].contains("(P\xE1gina 1 de 3) Tj"));
+    EXPECT_TRUE(conteudos[2].contains("(P\xE1gina 3 de 3) Tj"));
+    EXPECT_TRUE(conteudos[0].contains("(A\xE7\xE3o n\xBA 1 \\(S\xE3o Jo\xE3o\\)) Tj"));
+    EXPECT_TRUE(conteudos[0].contains("82 Tz"));
+    EXPECT_TRUE(conteudos[2].contains("re B"));  // the summary's filled and framed box
+}
+
+TEST(SaidaRelatorio, PdfLevaImagensComTransparencia) {
+    QImage brasao(30, 20, QImage::Format_ARGB32);
+    brasao.fill(Qt::transparent);
+    for (int x = 0; x < 30; ++x) brasao.setPixelColor(x, 10, Qt::red);
+    Relatorio rel;
+    rel.Detalhe().Altura(30).Imagem(brasao, 0, 0, 30, 20);
+
+    const QByteArray pdf = EscreverPdf(rel.Gerar());
+
+    EXPECT_TRUE(pdf.contains("/Subtype /Image /Width 30 /Height 20 /ColorSpace /DeviceRGB"));
+    EXPECT_TRUE(pdf.contains("/ColorSpace /DeviceGray"));  // its alpha, as a soft mask
+    EXPECT_TRUE(pdf.contains("/SMask "));
+    const QList<QByteArray> conteudos = Conteudos(pdf);
+    ASSERT_EQ(conteudos.size(), 1);
+    EXPECT_TRUE(conteudos[0].contains("cm /Im1 Do Q"));
+}
+
+TEST(SaidaRelatorio, PdfQueNaoPodeSerGravadoDizPorque) {
+    RelatorioDeLinhas r(3);
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("nao/existe/relatorio.pdf");
+    try {
+        r.rel.SalvarPdf(arquivo);
+        FAIL() << "sem exceção";
+    } catch (const ErroRelatorio& erro) {
+        EXPECT_TRUE(erro.mensagem().startsWith(
+            QStringLiteral("Não foi possível gravar o arquivo \"%1\"").arg(arquivo)))
+            << erro.mensagem().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(arquivo));
+}
+
+TEST(SaidaRelatorio, PintorDesenhaOsItensNaEscalaDoDispositivo) {
+    Relatorio rel;
+    auto& det = rel.Margens(0).Detalhe().Altura(100);
+    det.Retangulo(20, 20, 30, 10).Preenchimento(Qt::black).Espessura(0);
+    det.Rotulo("TEXTO", 100, 50, 50, 10).Tamanho(30);
+    const Documento doc = rel.Gerar();
+    const double escala = 4;  // pixels per mm
+    QImage imagem(QSize(210 * 4, 297 * 4), QImage::Format_RGB32);
+    imagem.setDotsPerMeterX(4000);
+    imagem.setDotsPerMeterY(4000);
+    imagem.fill(Qt::white);
+    {
+        QPainter pintor(&imagem);
+        PintarPagina(doc, 0, pintor, escala);
+    }
+    EXPECT_EQ(imagem.pixelColor(35 * 4, 25 * 4), QColor(Qt::black));
+    EXPECT_EQ(imagem.pixelColor(55 * 4, 25 * 4), QColor(Qt::white));
+    EXPECT_EQ(imagem.pixelColor(15 * 4, 25 * 4), QColor(Qt::white));
+    // Some ink where the text is, none far from it.
+    int tinta = 0;
+    for (int x = 100 * 4; x < 150 * 4; ++x)
+        for (int y = 50 * 4; y < 62 * 4; ++y) tinta += imagem.pixelColor(x, y).lightness() < 128;
+    EXPECT_GT(tinta, 100);
+    int fora = 0;
+    for (int x = 100 * 4; x < 150 * 4; ++x)
+        for (int y = 70 * 4; y < 80 * 4; ++y) fora += imagem.pixelColor(x, y).lightness() < 128;
+    EXPECT_EQ(fora, 0);
+}
+
+TEST(SaidaRelatorio, ImpressoraRecebeTodasAsPaginasPeloPintor) {
+    RelatorioDeLinhas r(120);
+    r.rel.Paisagem();
+    const Documento doc = r.rel.Gerar();
+    QTemporaryDir pasta;
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(pasta.filePath("impresso.pdf"));
+    ConfigurarImpressora(impressora, doc);
+
+    ImprimirEm(doc, impressora);
+
+    QFile f(pasta.filePath("impresso.pdf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(PaginasDoPdf(f.readAll()), doc.NumeroPaginas());
+    EXPECT_EQ(impressora.pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+TEST(SaidaRelatorio, ImpressoraQueNaoIniciaDizPorque) {
+    RelatorioDeLinhas r(3);
+    const Documento doc = r.rel.Gerar();
+    QTemporaryDir pasta;
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(pasta.filePath("nao/existe/impresso.pdf"));
+    ConfigurarImpressora(impressora, doc);
+    try {
+        ImprimirEm(doc, impressora);
+        FAIL() << "sem exceção";
+    } catch (const ErroRelatorio& erro) {
+        EXPECT_EQ(erro.mensagem(), "Não foi possível iniciar a impressão do relatório.");
+    }
+}
+
+TEST(SaidaRelatorio, SemImpressoraInstaladaDizPorque) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "este computador tem impressoras";
+    RelatorioDeLinhas r(3);
+    for (const bool escolher : {true, false}) {
+        try {
+            r.rel.Imprimir(escolher);
+            FAIL() << "sem exceção";
+        } catch (const ErroRelatorio& erro) {
+            EXPECT_EQ(erro.mensagem(), "Nenhuma impressora está instalada neste computador.");
+        }
+    }
+}
+
+TEST(SaidaRelatorio, PreviaMostraTodasAsPaginas) {
+    RelatorioDeLinhas r(120);
+    int paginasNaPrevia = -1;
+    QString titulo;
+    QTimer fechar;
+    QObject::connect(&fechar, &QTimer::timeout, [&] {
+        auto* previa = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!previa) return;
+        auto* widget = previa->findChild<QPrintPreviewWidget*>();
+        if (!widget || widget->pageCount() == 0) return;
+        paginasNaPrevia = widget->pageCount();
+        titulo = previa->windowTitle();
+        previa->reject();
+    });
+    fechar.start(20);
+
+    r.rel.Visualizar();
+
+    EXPECT_EQ(paginasNaPrevia, 3);
+    EXPECT_EQ(titulo, "Relatório de teste");
+}
+
+}  // namespace
