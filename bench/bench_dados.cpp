@@ -2,6 +2,8 @@
 // columns, every field read by name and converted to the value the screens
 // use, done both ways on the same server in the same run.
 #include <benchmark/benchmark.h>
+
+#include "ComumBench.h"
 #include <libpq-fe.h>
 
 #include <QFile>
@@ -24,17 +26,10 @@ const char* const kSql =
 const char* const kCampos[] = {"intId",  "intDobro", "strNome",     "strHash", "monValor",
                                "dtaData", "intResto", "strEndereco", "strFlag", "numRazao"};
 
-ParametrosConexao Parametros() {
-    const QString dir = qEnvironmentVariable("LUMORAPG_BENCH_DIR");
-    QFile pgpass(dir + QStringLiteral("/pgpass"));
-    QString senha;
-    if (pgpass.open(QIODevice::ReadOnly)) senha = QString::fromUtf8(pgpass.readAll()).trimmed().section(u':', 4);
-    return {dir + QStringLiteral("/socket"), QStringLiteral("postgres"), QStringLiteral("lumorapg_admin"), senha};
-}
 
 void CamadaDeDados(benchmark::State& estado) {
     Conexao conexao;
-    conexao.Open(Parametros());
+    conexao.Open(ParametrosBench());
     Query q(conexao, QString::fromLatin1(kSql));
     for (auto _ : estado) {
         q.Open();
@@ -59,7 +54,7 @@ void CamadaDeDados(benchmark::State& estado) {
 // The same reads with libpq alone: the column found by name on every read
 // (PQfnumber), the text converted to the same values.
 void LibpqPuro(benchmark::State& estado) {
-    const ParametrosConexao p = Parametros();
+    const ParametrosConexao p = ParametrosBench();
     const QByteArray host = p.servidor.toUtf8(), senha = p.senha.toUtf8();
     const char* chaves[] = {"host", "dbname", "user", "password", nullptr};
     const char* valores[] = {host.constData(), "postgres", "lumorapg_admin", senha.constData(), nullptr};
@@ -107,16 +102,6 @@ void LibpqPuro(benchmark::State& estado) {
     PQfinish(conn);
 }
 
-class Comparador : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                tempos[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> tempos;
-};
 
 }  // namespace
 
@@ -124,12 +109,9 @@ BENCHMARK(LibpqPuro)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(CamadaDeDados)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("LUMORAPG_BENCH_DIR")) {
-        std::fprintf(stderr, "LUMORAPG_BENCH_DIR não definido: rode pelo scripts/bench\n");
-        return 1;
-    }
+    if (!AmbienteBenchPronto()) return 1;
     benchmark::Initialize(&argc, argv);
-    Comparador comparador;
+    ComparadorTempos comparador;
     benchmark::RunSpecifiedBenchmarks(&comparador);
     const double puro = comparador.tempos["LibpqPuro"];
     const double camada = comparador.tempos["CamadaDeDados"];

@@ -22,10 +22,17 @@
 #include <cstdio>
 #include <vector>
 
+#include "ComumBench.h"
 #include "platform/db/Migracoes.h"
 #include "platform/db/Query.h"
 
 namespace {
+
+ParametrosConexao ParametrosBenchComTempo(const QString& banco) {
+    ParametrosConexao p = ParametrosBench(banco);
+    p.tempoLimiteSegundos = 60;
+    return p;
+}
 
 constexpr int kProcessos = 1000000;
 constexpr int kPrimeiroProcesso = 1001;  // above the demonstration cases
@@ -36,17 +43,6 @@ constexpr int kRepeticoes = 15;
 constexpr double kRazaoMaxima = 1.5;
 const QString kBanco = QStringLiteral("lumorapg_bench_processos");
 
-ParametrosConexao Parametros(const QString& banco) {
-    const QString dir = qEnvironmentVariable("LUMORAPG_BENCH_DIR");
-    QFile pgpass(dir + QStringLiteral("/pgpass"));
-    QString senha;
-    if (pgpass.open(QIODevice::ReadOnly))
-        senha = QString::fromUtf8(pgpass.readAll()).trimmed().section(u':', 4);
-    ParametrosConexao p{dir + QStringLiteral("/socket"), banco, QStringLiteral("lumorapg_admin"),
-                        senha};
-    p.tempoLimiteSegundos = 60;
-    return p;
-}
 
 // Names from fixed lists, so that a full name of four parts is shared by a
 // few dozen of the two million parties.
@@ -249,20 +245,17 @@ double TempoServidor(Query& explicar) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("LUMORAPG_BENCH_DIR")) {
-        std::fprintf(stderr, "LUMORAPG_BENCH_DIR não definido: rode pelo scripts/bench\n");
-        return 1;
-    }
+    if (!AmbienteBenchPronto()) return 1;
     try {
         {
             Conexao postgres;
-            postgres.Open(Parametros(QStringLiteral("postgres")));
+            postgres.Open(ParametrosBenchComTempo(QStringLiteral("postgres")));
             postgres.Executar(QStringLiteral("drop database if exists %1 with (force)").arg(kBanco),
                               600);
         }
-        Migracoes::CriarBancoSeFaltar(Parametros(QStringLiteral("postgres")), kBanco);
+        Migracoes::CriarBancoSeFaltar(ParametrosBenchComTempo(QStringLiteral("postgres")), kBanco);
         Conexao conexao;
-        conexao.Open(Parametros(kBanco));
+        conexao.Open(ParametrosBenchComTempo(kBanco));
         std::printf("Banco %s: migrações, distrito de demonstração e %d processos gerados\n",
                     kBanco.toUtf8().constData(), kProcessos);
         {
@@ -401,7 +394,7 @@ int main(int argc, char** argv) {
         // The generated district takes some gigabytes: it goes with the run.
         conexao.Close();
         Conexao postgres;
-        postgres.Open(Parametros(QStringLiteral("postgres")));
+        postgres.Open(ParametrosBenchComTempo(QStringLiteral("postgres")));
         postgres.Executar(QStringLiteral("drop database if exists %1 with (force)").arg(kBanco), 600);
         return falhas ? 2 : 0;
     } catch (const std::exception& erro) {

@@ -5,6 +5,8 @@
 // reading.
 #include <benchmark/benchmark.h>
 
+#include "ComumBench.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -31,20 +33,11 @@ const char* const kSql =
     "'Vara ' || (g % 12 + 1) as strVara "
     "from generate_series(1, 10000) g order by g % 12, g";
 
-ParametrosConexao Parametros() {
-    const QString dir = qEnvironmentVariable("LUMORAPG_BENCH_DIR");
-    QFile pgpass(dir + QStringLiteral("/pgpass"));
-    QString senha;
-    if (pgpass.open(QIODevice::ReadOnly))
-        senha = QString::fromUtf8(pgpass.readAll()).trimmed().section(u':', 4);
-    return {dir + QStringLiteral("/socket"), QStringLiteral("postgres"),
-            QStringLiteral("lumorapg_admin"), senha};
-}
 
 // Reading the rows: every field the report prints, as the report reads it.
 void LeituraDasLinhas(benchmark::State& estado) {
     Conexao conexao;
-    conexao.Open(Parametros());
+    conexao.Open(ParametrosBench());
     Query q(conexao, QString::fromUtf8(kSql));
     for (auto _ : estado) {
         q.Open();
@@ -71,7 +64,7 @@ void LeituraDasLinhas(benchmark::State& estado) {
 // part of the report's time.
 void RelatorioEmPdf(benchmark::State& estado) {
     Conexao conexao;
-    conexao.Open(Parametros());
+    conexao.Open(ParametrosBench());
     Query q(conexao, QString::fromUtf8(kSql));
     using namespace relatorio;
     Relatorio rel;
@@ -121,16 +114,6 @@ void RelatorioEmPdf(benchmark::State& estado) {
     estado.counters["bytes"] = static_cast<double>(QFile(arquivo).size());
 }
 
-class Comparador : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                tempos[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> tempos;
-};
 
 }  // namespace
 
@@ -138,15 +121,12 @@ BENCHMARK(LeituraDasLinhas)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(RelatorioEmPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("LUMORAPG_BENCH_DIR")) {
-        std::fprintf(stderr, "LUMORAPG_BENCH_DIR não definido: rode pelo scripts/bench\n");
-        return 1;
-    }
+    if (!AmbienteBenchPronto()) return 1;
     // The engine measures texts with the installed fonts.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication aplicacao(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Comparador comparador;
+    ComparadorTempos comparador;
     benchmark::RunSpecifiedBenchmarks(&comparador);
     const double leitura = comparador.tempos["LeituraDasLinhas"];
     const double relatorio = comparador.tempos["RelatorioEmPdf"];

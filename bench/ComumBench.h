@@ -1,0 +1,44 @@
+#pragma once
+
+// What every benchmark shares: the private cluster that scripts/bench starts,
+// and a reporter that keeps each benchmark's time so a program can print the
+// ratio it is judged by.
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QString>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "platform/db/Conexao.h"
+
+// The cluster's administrator on database `banco` of the cluster in
+// LUMORAPG_BENCH_DIR (its password from the cluster's pgpass file).
+inline ParametrosConexao ParametrosBench(const QString& banco = QStringLiteral("postgres")) {
+    const QString dir = qEnvironmentVariable("LUMORAPG_BENCH_DIR");
+    QFile pgpass(dir + QStringLiteral("/pgpass"));
+    QString senha;
+    if (pgpass.open(QIODevice::ReadOnly)) senha = QString::fromUtf8(pgpass.readAll()).trimmed().section(u':', 4);
+    return {dir + QStringLiteral("/socket"), banco, QStringLiteral("lumorapg_admin"), senha};
+}
+
+// False, with the reason, when the program was not started by scripts/bench.
+inline bool AmbienteBenchPronto() {
+    if (!qEnvironmentVariableIsEmpty("LUMORAPG_BENCH_DIR")) return true;
+    std::fprintf(stderr, "LUMORAPG_BENCH_DIR não definido: rode pelo scripts/bench\n");
+    return false;
+}
+
+// Console output as usual, and the real time of each benchmark (per
+// iteration, or the median when repeated) by its name.
+class ComparadorTempos : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                tempos[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> tempos;
+};
