@@ -39,7 +39,7 @@ constexpr int kPrimeiroProcesso = 1001;  // above the demonstration cases
 constexpr int kAdvogados = 20000;
 // Distribution ids above those of the demonstration district.
 constexpr int kDeslocamentoDistribuicao = 10000000;
-constexpr int kRepeticoes = 15;
+constexpr int kRepeticoes = 31;
 constexpr double kRazaoMaxima = 1.5;
 const QString kBanco = QStringLiteral("lumorapg_bench_processos");
 

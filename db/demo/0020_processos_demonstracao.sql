@@ -40,7 +40,7 @@ insert into tblCompetenciaVara (intCompetenciaId, intVaraId, intMunicipioComarca
 on conflict do nothing;
 
 insert into tblProcessoStatus (intProcessoStatusId, strProcessoStatus) values
-    (1, 'Em Andamento'),
+    (1, 'Tramitando'),
     (2, 'Suspenso'),
     (3, 'Arquivado'),
     (4, 'Baixado'),

@@ -48,6 +48,3 @@ select v.vara, 2101, v.juiz, v.inicio::timestamp, v.termino::timestamp
        as v(vara, juiz, inicio, termino)
  where not exists (select from tblVaraJuiz j where j.intVaraId = v.vara and j.intJuizId = v.juiz);
 
-insert into tblProcessoStatus (intProcessoStatusId, strProcessoStatus) values
-    (6, 'Tramitando')
-on conflict do nothing;

@@ -164,7 +164,7 @@ TEST_F(FormBasicoProcessoTest, CabecalhoComNomesDaDistribuicaoAtual) {
     EXPECT_EQ(form->lblCartorio->text(), QStringLiteral("Cartório do 1º Ofício"));
     EXPECT_EQ(form->lblJuizTitulo->text(), QStringLiteral("Juiz Relator:"));
     EXPECT_EQ(form->lblJuizProcesso->text(), QStringLiteral("Otávio Brandão Leal"));
-    EXPECT_EQ(form->lblProcessoStatus->text(), QStringLiteral("Em Andamento"));
+    EXPECT_EQ(form->lblProcessoStatus->text(), QStringLiteral("Tramitando"));
     EXPECT_EQ(form->lblProcessoSetor->text(),
               QStringLiteral("Cartório do 1º Ofício - 1ª Vara Cível"));
     EXPECT_EQ(form->lblCompetencia->text(), QStringLiteral("Cível"));

@@ -16,7 +16,7 @@ class AditarParteTest : public AmbienteFormularios {
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
-        ExecutarAdmin(QStringLiteral("update tblProcessoStatusHistorico set intProcessoStatusId = 6"
+        ExecutarAdmin(QStringLiteral("update tblProcessoStatusHistorico set intProcessoStatusId = 1"
                                      " where intProcessoStatusHistoricoId = 123 and intMunicipioComarcaId = 2101"));
     }
 
@@ -39,6 +39,9 @@ class AditarParteTest : public AmbienteFormularios {
 };
 
 TEST_F(AditarParteTest, ProcessoQueNaoTramitaFechaOFormulario) {
+    // A suspended case does not move.
+    ExecutarAdmin(QStringLiteral("update tblProcessoStatusHistorico set intProcessoStatusId = 2"
+                                 " where intProcessoId = 124 and intMunicipioComarcaId = 2101"));
     auto form = Abrir(124);
     EXPECT_TRUE(form->StatusInvalido);
     EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Status do processo inválido para esta operação.")});

@@ -14,7 +14,7 @@ class ExcluirParteTest : public AmbienteFormularios {
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
-        ExecutarAdmin(QStringLiteral("update tblProcessoStatusHistorico set intProcessoStatusId = 6"
+        ExecutarAdmin(QStringLiteral("update tblProcessoStatusHistorico set intProcessoStatusId = 1"
                                      " where intProcessoStatusHistoricoId = 201 and intMunicipioComarcaId = 2101"));
     }
 
@@ -37,6 +37,9 @@ class ExcluirParteTest : public AmbienteFormularios {
 };
 
 TEST_F(ExcluirParteTest, ProcessoQueNaoTramitaFechaOFormulario) {
+    // A suspended case does not move.
+    ExecutarAdmin(QStringLiteral("update tblProcessoStatusHistorico set intProcessoStatusId = 2"
+                                 " where intProcessoId = 123 and intMunicipioComarcaId = 2101"));
     auto form = Abrir(123, {1});
     EXPECT_TRUE(form->StatusInvalido);
     EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Status do Processo Inválido!!")});

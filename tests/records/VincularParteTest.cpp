@@ -19,7 +19,7 @@ class VincularParteTest : public AmbienteFormularios {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
         // Case 123 is under way.
-        ExecutarAdmin(QStringLiteral("update tblProcessoStatusHistorico set intProcessoStatusId = 6"
+        ExecutarAdmin(QStringLiteral("update tblProcessoStatusHistorico set intProcessoStatusId = 1"
                                      " where intProcessoStatusHistoricoId = 123 and intMunicipioComarcaId = 2101"));
     }
 
@@ -45,6 +45,9 @@ class VincularParteTest : public AmbienteFormularios {
 };
 
 TEST_F(VincularParteTest, ProcessoQueNaoTramitaFechaOFormulario) {
+    // A suspended case does not move.
+    ExecutarAdmin(QStringLiteral("update tblProcessoStatusHistorico set intProcessoStatusId = 2"
+                                 " where intProcessoId = 124 and intMunicipioComarcaId = 2101"));
     auto form = Abrir(124);
     EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Status do Processo Inválido!!")});
     EXPECT_FALSE(form->isVisible());
