@@ -423,3 +423,14 @@ bool ProcessoNoSetorDoUsuario(int processoId) {
                        QStringLiteral(". Algumas funcionalidades foram inativadas."));
     return false;
 }
+
+void TFormBasicoProcesso::ParametrosDoProcesso(TADOQuery& consulta) const {
+    consulta.ParamByName("intProcessoId") = intProcessoId->text().toInt();
+    consulta.ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
+}
+
+void TFormBasicoProcesso::ReabrirDoProcesso(TADOQuery& consulta) const {
+    consulta.Close();
+    ParametrosDoProcesso(consulta);
+    consulta.Open();
+}

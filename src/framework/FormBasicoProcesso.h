@@ -23,6 +23,12 @@ class TFormBasicoProcesso : public TFormBasico {
   public:
     explicit TFormBasicoProcesso(QWidget* dono = nullptr);
 
+    // Binds the form's case and the session's district to the query's
+    // parameters :intProcessoId and :intMunicipioComarcaId.
+    void ParametrosDoProcesso(TADOQuery& consulta) const;
+    // The same, then runs the query again.
+    void ReabrirDoProcesso(TADOQuery& consulta) const;
+
     // Tool bar.
     QToolButton* Procurar;
     QToolButton* ToolButton1;

@@ -146,18 +146,12 @@ void TFormAditarParteProcesso::FormShow() {
 }
 
 void TFormAditarParteProcesso::LerParticipacoes() {
-    SqlParticipacao->Close();
-    SqlParticipacao->ParamByName("intProcessoId") = intProcessoId->text().toInt();
-    SqlParticipacao->ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
-    SqlParticipacao->Open();
+    ReabrirDoProcesso(*SqlParticipacao);
     intTipoParticipacaoId->DefinirConsulta(*SqlParticipacao);
 }
 
 void TFormAditarParteProcesso::LerPartes() {
-    SqlPrincipal->Close();
-    SqlPrincipal->ParamByName("intProcessoId") = intProcessoId->text().toInt();
-    SqlPrincipal->ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
-    SqlPrincipal->Open();
+    ReabrirDoProcesso(*SqlPrincipal);
 }
 
 void TFormAditarParteProcesso::AlternarClick() {

@@ -302,8 +302,7 @@ void TFormVincularParteProcesso::FormShow() {
     ReiniciarQualificacao();
     SqlAuxiliar->setSql(QStringLiteral("select bolSegredoJustica from tblProcesso\n"
                                        " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId"));
-    SqlAuxiliar->ParamByName("intProcessoId") = intProcessoId->text().toInt();
-    SqlAuxiliar->ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
+    ParametrosDoProcesso(*SqlAuxiliar);
     SqlAuxiliar->Open();
     const bool segredo = !SqlAuxiliar->IsEmpty() && SqlAuxiliar->FieldByName("bolSegredoJustica").AsString() == QLatin1String("S");
     SqlAuxiliar->Close();
@@ -317,18 +316,12 @@ void TFormVincularParteProcesso::FormShow() {
 }
 
 void TFormVincularParteProcesso::LerParticipacoes() {
-    SqlParticipacao->Close();
-    SqlParticipacao->ParamByName("intProcessoId") = intProcessoId->text().toInt();
-    SqlParticipacao->ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
-    SqlParticipacao->Open();
+    ReabrirDoProcesso(*SqlParticipacao);
     intTipoParticipacaoId->DefinirConsulta(*SqlParticipacao);
 }
 
 void TFormVincularParteProcesso::LerVinculadas() {
-    SqlPrincipal->Close();
-    SqlPrincipal->ParamByName("intProcessoId") = intProcessoId->text().toInt();
-    SqlPrincipal->ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
-    SqlPrincipal->Open();
+    ReabrirDoProcesso(*SqlPrincipal);
 }
 
 void TFormVincularParteProcesso::ReiniciarQualificacao() {
@@ -377,8 +370,7 @@ QList<int> TFormVincularParteProcesso::PartesPeticaoNaoVinculadas() {
         "                     join tblTipoParticipacao t on t.intTipoParticipacaoId = pp.intTipoParticipacaoId\n"
         "                    where pp.intProcessoId = p.intProcessoId and pp.intMunicipioComarcaId = p.intMunicipioComarcaId\n"
         "                      and pp.intParteId = p.intParteReuId and t.bolAtivoPassivo = 'P')"));
-    SqlAuxiliar->ParamByName("intProcessoId") = intProcessoId->text().toInt();
-    SqlAuxiliar->ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
+    ParametrosDoProcesso(*SqlAuxiliar);
     SqlAuxiliar->Open();
     QList<int> ids;
     for (SqlAuxiliar->First(); !SqlAuxiliar->Eof(); SqlAuxiliar->Next())
