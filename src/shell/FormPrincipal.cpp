@@ -214,15 +214,19 @@ void TFormPrincipal::showEvent(QShowEvent* evento) {
 void TFormPrincipal::FormShow() {
     for (const auto& passo : PassosAoMostrar) {
         if (!passo()) {
-            LiberarFormSplash();
-            close();
-            QCoreApplication::exit(0);
+            EncerrarPrograma();
             return;
         }
     }
     lblServidorTeste->setVisible(EmServidorTeste);
     MostrarProgresso(QStringLiteral("Lumora PG pronto para uso."), 100);
     LiberarFormSplash();
+}
+
+void TFormPrincipal::EncerrarPrograma() {
+    LiberarFormSplash();
+    close();
+    QCoreApplication::exit(0);
 }
 
 QString TFormPrincipal::PainelStatus(int painel) const {

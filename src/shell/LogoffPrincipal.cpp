@@ -4,7 +4,6 @@
 // follow the new roles and the statements the new district.
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,7 +19,6 @@
 #include "platform/db/ErroBanco.h"
 #include "shell/FormLogon.h"
 #include "shell/FormPrincipal.h"
-#include "shell/FormSplash.h"
 
 namespace {
 
@@ -98,12 +96,6 @@ void TFormPrincipal::PrepararSessaoUsuario() {
 
     PassosAoMostrar.append([this] { return VerificarTrocaSenha(); });
     PassosAoMostrar.append([this] { return VerificarDataHora(); });
-}
-
-void TFormPrincipal::EncerrarPrograma() {
-    LiberarFormSplash();
-    close();
-    QCoreApplication::exit(0);
 }
 
 // ---------------------------------------------------------------- logoff
