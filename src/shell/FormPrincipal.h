@@ -162,6 +162,15 @@ class TFormPrincipal : public QMainWindow {
     bool AvisarMandadosPrisao(const QString& processoId, const QString& operacao);
     bool PerfilIrrestrito() const;
     QString SomenteDigitos(const QString& texto) const;
+
+    // The cover sheet of a case (CapaProcessoPrincipal.cpp): previews the
+    // cover and offers the back cover with the parties' articles; a case the
+    // district does not have, or a failure, is told in a message.
+    void ImprimirCapaProcesso(int processoId);
+    // "Emitir Capa do Processo" of the pre-distribution and the registry-office
+    // menus: ask for a case, print its cover, ask again until cancelled.
+    void EmissaoCapaProcesso1Click();
+    void EmitirCapaProcesso1Click();
     static QString TextoSqlMandadoPrisao();
     Query SqlMandadoPrisao{Conexao, TextoSqlMandadoPrisao()};
 
@@ -204,6 +213,9 @@ class TFormPrincipal : public QMainWindow {
     void ToolButton3Click();  // "Atualizar Sistema"
     void TimerAtualizacaoTimer();
     void Configurao1Click();
+    // "Reemissão de protocolo de Petição Inicial" (ProtocoloPrincipal.cpp):
+    // asks for a case and previews its delivery protocol again.
+    void Reemissodeprotocolo1Click();
     // Records the profile the user changed to (only the user's own row).
     void GravarPerfilUsuario(int usuarioId, int usuarioPerfilId);
     // The reference-table cache built again for the session's district.

@@ -1076,6 +1076,8 @@ const AbridoresMenu& AbridoresDoPrograma() {
         a.Registrar(QStringLiteral("CadastrarParte2Click"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { auto f = TFormModelo::Criar<TFormCadastrarParte>(&p); f->PermiteAlterarCadastro = true; f->exec(); });
         a.Registrar(QStringLiteral("TFormEscolherProcessoNovo2"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { TFormEscolherProcessoNovo2::AbrirConsulta(&p); });
         a.Registrar(QStringLiteral("TFormLocalizacaoProcesso"), [](TFormPrincipal& p, const ItemMenuPrincipal& i) { p.EscolherProcessoEAbrir(TFormModelo::Criar<TFormLocalizacaoProcesso>(&p).release(), (i.opcoes & ConsultaAmpliada) || ((i.opcoes & ConsultaAmpliadaNoPeriodoExcepcional) && p.PeriodoExcepcionalAberto), i.opcoes & ConsultaExcepcional, i.opcoes & FiltrarPorSetor); });
+        a.Registrar(QStringLiteral("EmitirCapaProcesso1Click"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.EmitirCapaProcesso1Click(); });
+        a.Registrar(QStringLiteral("EmissaoCapaProcesso1Click"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.EmissaoCapaProcesso1Click(); });
         return a;
     }();
     return abridores;
