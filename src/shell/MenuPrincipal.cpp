@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <stdexcept>
 
+#include "costs/FormRegistroBoleto.h"
+#include "intake/FormCadastrarPeticaoInicial.h"
 #include "records/FormCadastrarParte.h"
 #include "records/FormEscolherProcessoNovo2.h"
 #include "records/FormLocalizacaoProcesso.h"
@@ -1078,6 +1080,9 @@ const AbridoresMenu& AbridoresDoPrograma() {
         a.Registrar(QStringLiteral("TFormLocalizacaoProcesso"), [](TFormPrincipal& p, const ItemMenuPrincipal& i) { p.EscolherProcessoEAbrir(TFormModelo::Criar<TFormLocalizacaoProcesso>(&p).release(), (i.opcoes & ConsultaAmpliada) || ((i.opcoes & ConsultaAmpliadaNoPeriodoExcepcional) && p.PeriodoExcepcionalAberto), i.opcoes & ConsultaExcepcional, i.opcoes & FiltrarPorSetor); });
         a.Registrar(QStringLiteral("EmitirCapaProcesso1Click"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.EmitirCapaProcesso1Click(); });
         a.Registrar(QStringLiteral("EmissaoCapaProcesso1Click"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.EmissaoCapaProcesso1Click(); });
+        a.Registrar(QStringLiteral("TFormCadastrarPeticaoInicial"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { TFormModelo::Criar<TFormCadastrarPeticaoInicial>(&p)->exec(); });
+        a.Registrar(QStringLiteral("TFormRegistroBoleto"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { TFormModelo::Criar<TFormRegistroBoleto>(&p)->exec(); });
+        a.Registrar(QStringLiteral("Reemissodeprotocolo1Click"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.Reemissodeprotocolo1Click(); });
         return a;
     }();
     return abridores;

@@ -1,0 +1,198 @@
+#include "costs/FormRegistroBoleto.h"
+
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QLabel>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+
+#include "framework/InstrucoesTabela.h"
+#include "framework/NumeracaoChaves.h"
+#include "platform/Mensagens.h"
+#include "platform/db/Query.h"
+#include "shell/FormPrincipal.h"
+
+namespace {
+
+// A series end has at most 17 digits; nothing else can be typed or pasted.
+constexpr int kMaximoDigitosSerie = 17;
+
+const QString kSqlSeries = QStringLiteral(
+    "select intRegistroBoletoId, intMunicipioComarcaId,"
+    "       cast(intSerieInicial as varchar(20)) as IntSerieInicial,"
+    "       cast(intSerieFinal as varchar(20)) as intSerieFinal,"
+    "       dtaEntrega"
+    "  from tblRegistroBoleto"
+    " where intMunicipioComarcaId = :intMunicipioComarcaId"
+    " order by intRegistroBoletoId desc");
+
+TwwDBEdit* CampoDeSerie(QWidget* pai, const QString& nome) {
+    auto* campo = new TwwDBEdit(pai, nome);
+    campo->setMaxLength(kMaximoDigitosSerie);
+    campo->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(kMaximoDigitosSerie)), campo));
+    return campo;
+}
+
+QLabel* Rotulo(QWidget* pai, const QString& nome, const QString& texto) {
+    auto* rotulo = new QLabel(texto, pai);
+    rotulo->setObjectName(nome);
+    return rotulo;
+}
+
+}  // namespace
+
+TFormRegistroBoleto::TFormRegistroBoleto(QWidget* dono) : TFormBasicoAdministracao(dono) {
+    Titulo->setText(QStringLiteral("Registro de Série de Boletos"));
+    Salvar->setText(QStringLiteral("Salvar"));
+    Imprimir->hide();
+    Consultar->hide();
+    ToolButton7->hide();
+
+    auto* layout = new QFormLayout(AreaCliente);
+    intRegistroBoletoId = new TwwDBEdit(AreaCliente, QStringLiteral("intRegistroBoletoId"));
+    intRegistroBoletoId->hide();
+    lblSerieInicial = Rotulo(AreaCliente, QStringLiteral("lblSerieInicial"), QStringLiteral("Série Inicial"));
+    intSerieInicial = CampoDeSerie(AreaCliente, QStringLiteral("intSerieInicial"));
+    lblSerieFinal = Rotulo(AreaCliente, QStringLiteral("lblSerieFinal"), QStringLiteral("Série Final"));
+    intSerieFinal = CampoDeSerie(AreaCliente, QStringLiteral("intSerieFinal"));
+    lblDataEntrega = Rotulo(AreaCliente, QStringLiteral("lblDataEntrega"), QStringLiteral("Data de Entrega"));
+    dtaEntrega = new TwwDBDateTimePicker(AreaCliente, QStringLiteral("dtaEntrega"));
+    layout->addRow(lblSerieInicial, intSerieInicial);
+    layout->addRow(lblSerieFinal, intSerieFinal);
+    layout->addRow(lblDataEntrega, dtaEntrega);
+
+    SqlPrincipal->setSql(kSqlSeries);
+    wwDBGrid1->SetSelected({QStringLiteral("IntSerieInicial\t20\tSérie Inicial"),
+                            QStringLiteral("intSerieFinal\t20\tSérie Final")});
+}
+
+void TFormRegistroBoleto::FormCreate() {
+    TFormBasicoAdministracao::FormCreate();
+    CampoChave = intRegistroBoletoId;
+    CampoLocalizar = QStringLiteral("intSerieInicial");
+    // The window keeps its own short caption; the title line names the task.
+    setWindowTitle(windowTitle().replace(Titulo->text(), QStringLiteral("Registro Boleto")));
+}
+
+// ---------------------------------------------------------------- leaving the numbers
+
+bool TFormRegistroBoleto::TamanhoDeSerieValido(TwwDBEdit* campo) {
+    const qsizetype tamanho = campo->text().size();
+    if (tamanho == 11 || tamanho == 17) return true;
+    ShowMessage(QStringLiteral("Tamanho de série de boleto inválido"));
+    campo->setFocus();
+    return false;
+}
+
+bool TFormRegistroBoleto::intSerieInicialExit() {
+    return TamanhoDeSerieValido(intSerieInicial);
+}
+
+bool TFormRegistroBoleto::intSerieFinalExit() {
+    return TamanhoDeSerieValido(intSerieFinal);
+}
+
+bool TFormRegistroBoleto::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusOut && (objeto == intSerieInicial || objeto == intSerieFinal)) {
+        // Only the user leaves the field: a message box taking the focus, or
+        // the focus put back by the check itself, is no leaving (otherwise
+        // the two fields would send the focus back and forth).
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+        if (motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason ||
+            motivo == Qt::MouseFocusReason || motivo == Qt::ShortcutFocusReason) {
+            if (objeto == intSerieInicial)
+                intSerieInicialExit();
+            else
+                intSerieFinalExit();
+        }
+    }
+    return TFormBasicoAdministracao::eventFilter(objeto, evento);
+}
+
+// ---------------------------------------------------------------- save
+
+bool TFormRegistroBoleto::SerieSobrepostaNaComarca(qlonglong inicial, qlonglong final_) {
+    Query consulta(SqlExecutar->Connection(), QStringLiteral(
+        "select 1 from tblRegistroBoleto"
+        " where intMunicipioComarcaId = :intMunicipioComarcaId"
+        "   and ((intSerieInicial <= :inicial and :inicial <= intSerieFinal)"
+        "     or (intSerieInicial <= :final and :final <= intSerieFinal)"
+        "     or (intSerieInicial >= :inicial and intSerieFinal <= :final))"
+        " limit 1"));
+    consulta.ParamByName("intMunicipioComarcaId") = intMunicipioComarcaId->text().trimmed();
+    consulta.ParamByName("inicial") = inicial;
+    consulta.ParamByName("final") = final_;
+    consulta.Open();
+    return !consulta.IsEmpty();
+}
+
+void TFormRegistroBoleto::SalvarClick() {
+    const QString inicial = intSerieInicial->text().trimmed();
+    const QString final_ = intSerieFinal->text().trimmed();
+    if (inicial.isEmpty() || final_.isEmpty()) {
+        ShowMessage(QStringLiteral("Preencha todos os campos."));
+        intSerieInicial->setFocus();
+        return;
+    }
+    // The length is checked when a field is left; a click on the tool bar
+    // leaves no field, so it is checked again before anything is written.
+    if (!TamanhoDeSerieValido(intSerieInicial) || !TamanhoDeSerieValido(intSerieFinal)) return;
+    if (final_.toLongLong() < inicial.toLongLong()) {
+        ShowMessage(QStringLiteral("A série final não pode ser inferior a série inicial."));
+        intSerieInicial->setFocus();
+        return;
+    }
+
+    // An empty delivery date is written as none: the binding would keep the
+    // date of the record saved before.
+    if (dtaEntrega->text().trimmed().isEmpty())
+        for (TADOQuery* instrucao : {SqlInserir, SqlSalvar})
+            if (Parametro* data = instrucao->FindParam(u"dtaEntrega")) data->Clear();
+
+    if (!intRegistroBoletoId->text().isEmpty()) {
+        if (!ConfirmarAlteracaoDoRegistro(intRegistroBoletoId->text())) return;
+        TiparParametros();
+        TFormBasico::SalvarClick();
+    } else {
+        // The overlap is tested and the series written under the table's
+        // lock, so that two workstations cannot both register the same
+        // numbers.
+        bool sobreposta = false;
+        {
+            TravaNumeracao trava(SqlExecutar->Connection(), QStringLiteral("tblRegistroBoleto"));
+            sobreposta = SerieSobrepostaNaComarca(inicial.toLongLong(), final_.toLongLong());
+            if (!sobreposta) {
+                TFormBasico::SalvarClick();
+                trava.Concluir();
+            }
+        }
+        if (sobreposta) {
+            ShowMessage(QStringLiteral("Série já cadastrada"));
+            intSerieInicial->setFocus();
+            return;
+        }
+    }
+    SqlPrincipal->Locate(u"IntSerieInicial", inicial);
+}
+
+// ---------------------------------------------------------------- delete
+
+void TFormRegistroBoleto::ApagarClick() {
+    if (Apagar->text() == QLatin1String("&Apagar") && SqlPrincipal->Active() && !SqlPrincipal->IsEmpty()) {
+        // A slip of any district numbered inside the series keeps it.
+        Query usados(SqlExecutar->Connection(), QStringLiteral(
+            "select 1 from tblBoleto"
+            " where intNumeroBoleto between :inicial and :final"
+            " limit 1"));
+        usados.ParamByName("inicial") = SqlPrincipal->FieldByName(u"IntSerieInicial").AsLargeInt();
+        usados.ParamByName("final") = SqlPrincipal->FieldByName(u"intSerieFinal").AsLargeInt();
+        usados.Open();
+        if (!usados.IsEmpty()) {
+            ShowMessage(QStringLiteral("Existe boleto utilizado nesta sequência"));
+            intSerieInicial->setFocus();
+            return;
+        }
+    }
+    TFormBasicoAdministracao::ApagarClick();
+}

@@ -1,0 +1,436 @@
+#include "intake/ExecutarDistribuicao.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QVector>
+
+#include "platform/ConfiguracaoInstalacao.h"
+#include "platform/Mensagens.h"
+
+namespace {
+
+// The distribution procedures can run long.
+constexpr int kTempoLimiteSegundos = 500;
+
+// The date the procedures take for "no date".
+const QString kSemData = QStringLiteral("01/01/1901");
+
+// How a value is written into the call.
+enum class Tipo { Inteiro, Texto, Decimal, Data, DataDoServidor };
+
+struct Argumento {
+    QString nome;
+    Tipo tipo;
+    QVariant valor;  // invalid: NULL
+};
+
+bool Vazio(const QVariant& valor) {
+    return !valor.isValid() || valor.isNull() || valor.toString().trimmed().isEmpty();
+}
+
+bool Numerico(const QVariant& valor) {
+    switch (valor.typeId()) {
+        case QMetaType::Int: case QMetaType::UInt: case QMetaType::Long: case QMetaType::ULong:
+        case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Short:
+        case QMetaType::UShort: case QMetaType::Double: case QMetaType::Float:
+            return true;
+        default:
+            return false;
+    }
+}
+
+[[noreturn]] void Invalido(const QString& nome, const QVariant& valor) {
+    throw ErroBanco(QStringLiteral("Valor inválido para %1: \"%2\".").arg(nome, valor.toString()),
+                    ErroBanco::Tipo::Parametro);
+}
+
+// The input as an integer; a text that is not one fails the call.
+QVariant Inteiro(const QString& nome, const QVariant& valor) {
+    if (Numerico(valor)) {
+        bool ok = false;
+        const double d = valor.toDouble(&ok);
+        if (!ok || d != static_cast<double>(static_cast<qint64>(d))) Invalido(nome, valor);
+        return QVariant(valor.toLongLong());
+    }
+    bool ok = false;
+    const qint64 numero = valor.toString().trimmed().toLongLong(&ok);
+    if (!ok) Invalido(nome, valor);
+    return QVariant(numero);
+}
+
+QVariant InteiroOuZero(const QString& nome, const QVariant& valor) {
+    return Vazio(valor) ? QVariant(0) : Inteiro(nome, valor);
+}
+
+QVariant InteiroOuNulo(const QString& nome, const QVariant& valor) {
+    return Vazio(valor) ? QVariant() : Inteiro(nome, valor);
+}
+
+// A Boolean input: true, a non-zero number, or the texts "S", "true", "1".
+bool Logico(const QVariant& valor) {
+    if (valor.typeId() == QMetaType::QString) {
+        const QString texto = valor.toString().trimmed().toUpper();
+        return texto == u"S" || texto == u"TRUE" || texto == u"1";
+    }
+    return valor.toBool();
+}
+
+QVariant Flag(const QVariant& valor) { return Logico(valor) ? QStringLiteral("S") : QStringLiteral("N"); }
+
+// Texts reach the procedure exactly as typed.
+QVariant Texto(const QVariant& valor) {
+    return (!valor.isValid() || valor.isNull()) ? QVariant() : QVariant(valor.toString());
+}
+
+// The day/month/year text the server converts; with the time of day when
+// the value has one. An empty date, or a masked edit without digits, is no
+// date.
+QString TextoData(const QVariant& valor) {
+    if (valor.typeId() == QMetaType::QDateTime) {
+        const QDateTime dataHora = valor.toDateTime();
+        if (!dataHora.isValid()) return kSemData;
+        if (dataHora.time() == QTime(0, 0)) return dataHora.toString(QStringLiteral("dd/MM/yyyy"));
+        return dataHora.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    }
+    if (valor.typeId() == QMetaType::QDate) {
+        const QDate data = valor.toDate();
+        return data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : kSemData;
+    }
+    const QString texto = valor.toString().trimmed();
+    for (const QChar c : texto)
+        if (c.isDigit()) return texto;
+    return kSemData;
+}
+
+// An amount typed as "1.234,56": points are thousands, the comma is the
+// decimal separator. A number is taken as it is.
+QVariant Valor(const QString& nome, const QVariant& valor) {
+    if (Numerico(valor)) return QString::number(valor.toDouble(), 'f', 2);
+    QString texto = valor.toString().trimmed();
+    if (texto.isEmpty()) return QStringLiteral("0");
+    texto.remove(u'.').replace(u',', u'.');
+    bool ok = false;
+    texto.toDouble(&ok);
+    if (!ok) Invalido(nome, valor);
+    return texto;
+}
+
+// The origin's unique number; the separators alone (with, in the
+// exceptional registration, the installation's segment and court in their
+// places) mean that none was typed.
+QVariant NumeroUnico(const QVariant& valor, bool aceitarCodigosDaInstalacao) {
+    if (!valor.isValid() || valor.isNull()) return QString();
+    const QString texto = valor.toString().trimmed();
+    if (texto == u"-....") return QString();
+    if (aceitarCodigosDaInstalacao) {
+        const ConfiguracaoInstalacao instalacao = ConfiguracaoInstalacao::Ler();
+        if (texto == QStringLiteral("-..%1.%2.").arg(instalacao.SegmentoJustica, instalacao.CodigoTribunal))
+            return QString();
+    }
+    return valor.toString();
+}
+
+QVariant JuizExcluido(const QVariant& valor) {
+    if (Vazio(valor)) return {};
+    const QVariant juiz = Inteiro(QStringLiteral("JuizExcluidoId"), valor);
+    return juiz.toLongLong() > 0 ? juiz : QVariant();
+}
+
+// "select * from <procedure>(...)" with every value a parameter, positional
+// or by name.
+void Montar(Query& consulta, const QString& procedimento, const QVector<Argumento>& argumentos, bool porNome) {
+    QStringList partes;
+    for (const Argumento& a : argumentos) {
+        QString valor;
+        switch (a.tipo) {
+            case Tipo::Inteiro: valor = QStringLiteral(":%1::integer").arg(a.nome); break;
+            case Tipo::Texto: valor = QStringLiteral(":%1::text").arg(a.nome); break;
+            case Tipo::Decimal: valor = QStringLiteral(":%1::numeric").arg(a.nome); break;
+            case Tipo::Data: valor = QStringLiteral("fnConverterData103(:%1)").arg(a.nome); break;
+            case Tipo::DataDoServidor: valor = QStringLiteral("getdate()"); break;
+        }
+        partes.append(porNome ? QStringLiteral("%1 => %2").arg(a.nome, valor) : valor);
+    }
+    consulta.Close();
+    consulta.setSql(QStringLiteral("select * from %1(%2)").arg(procedimento, partes.join(QStringLiteral(", "))));
+    for (const Argumento& a : argumentos) {
+        if (a.tipo == Tipo::DataDoServidor) continue;
+        if (!a.valor.isValid() || a.valor.isNull())
+            consulta.ParamByName(a.nome).Clear();
+        else
+            consulta.ParamByName(a.nome) = a.valor;
+    }
+}
+
+std::unique_ptr<Query> NovaConsulta(Conexao& conexao) {
+    auto consulta = std::make_unique<Query>(conexao);
+    consulta->CommandTimeout = kTempoLimiteSegundos;
+    return consulta;
+}
+
+// The row that stands for a failed redistribution or exceptional
+// registration: a non-zero error number and the reason in MSG, so that no
+// caller can take it for a success; errosql carries the server's SQLSTATE.
+std::unique_ptr<Query> LinhaDeFalha(std::unique_ptr<Query> consulta, const ErroBanco* erro, const QString& motivo) {
+    try {
+        consulta->Close();
+        consulta->setSql(QStringLiteral(
+            "SELECT -99 as intErro, :MSG::text as MSG, '' as intProcessoId, '' as dtaDistribuicao, '' as strVara, "
+            "'' as strJuiz, '' as strCartorio, '' as strOficialJustica, '' as strEscrivao, "
+            ":errosql::text as errosql"));
+        consulta->ParamByName(u"MSG") = QStringLiteral("Erro ao executar a distribuição: %1").arg(motivo);
+        consulta->ParamByName(u"errosql") = erro ? erro->sqlState() : QString();
+        consulta->Open();
+        return consulta;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+QString Motivo(const std::exception& e) {
+    if (const auto* erro = dynamic_cast<const ErroBanco*>(&e)) return erro->mensagem();
+    return QString::fromUtf8(e.what());
+}
+
+}  // namespace
+
+std::unique_ptr<Query> ExecutarDistribuicao(Conexao& conexao, const EntradaDistribuicao& e) {
+    try {
+        auto consulta = NovaConsulta(conexao);
+        const QVector<Argumento> argumentos = {
+            {QStringLiteral("TipoDistribuicao"), Tipo::Inteiro, Inteiro(QStringLiteral("TipoDistribuicao"), e.TipoDistribuicao)},
+            {QStringLiteral("DistribuicaoouRedistribuicao"), Tipo::Texto,
+             Logico(e.DistribuicaoouRedistribuicao) ? QStringLiteral("D") : QStringLiteral("R")},
+            {QStringLiteral("RedistribuicaoNormal"), Tipo::Texto,
+             Logico(e.RedistribuicaoNormal) ? QStringLiteral("N") : QStringLiteral("S")},
+            {QStringLiteral("Excepcional"), Tipo::Texto, Flag(e.Excepcional)},
+            {QStringLiteral("UsuarioId"), Tipo::Inteiro, Inteiro(QStringLiteral("UsuarioId"), e.UsuarioId)},
+            {QStringLiteral("ProcessoID"), Tipo::Inteiro, 0},
+            {QStringLiteral("Abertura"), Tipo::Data, TextoData(e.Abertura)},
+            {QStringLiteral("MunicipioComarcaID"), Tipo::Inteiro, Inteiro(QStringLiteral("MunicipioComarcaID"), e.MunicipioComarcaID)},
+            {QStringLiteral("ParteAtiva"), Tipo::Texto, Texto(e.ParteAtiva)},
+            {QStringLiteral("AdvogadoParteAtiva"), Tipo::Texto, Texto(e.AdvogadoParteAtiva)},
+            {QStringLiteral("PartePassiva"), Tipo::Texto, Texto(e.PartePassiva)},
+            {QStringLiteral("Observacao"), Tipo::Texto, Texto(e.Observacao)},
+            {QStringLiteral("QuantidadeDocumentos"), Tipo::Inteiro,
+             Inteiro(QStringLiteral("QuantidadeDocumentos"), e.QuantidadeDocumentos)},
+            {QStringLiteral("Volumes"), Tipo::Inteiro, Inteiro(QStringLiteral("Volumes"), e.Volumes)},
+            {QStringLiteral("BoletoID"), Tipo::Inteiro, InteiroOuZero(QStringLiteral("BoletoID"), e.BoletoID)},
+            {QStringLiteral("Plantao"), Tipo::Texto, Flag(e.Plantao)},
+            {QStringLiteral("DataPlantao"), Tipo::Data, TextoData(e.DataPlantao)},
+            {QStringLiteral("AssistenciaJudiciaria"), Tipo::Texto, Flag(e.AssistenciaJudiciaria)},
+            {QStringLiteral("ParteIsentaCustas"), Tipo::Texto, Flag(e.ParteIsentaCustas)},
+            {QStringLiteral("SegredoJustica"), Tipo::Texto, Flag(e.SegredoJustica)},
+            {QStringLiteral("ReuPreso"), Tipo::Texto, Flag(e.ReuPreso)},
+            {QStringLiteral("ClassificacaoID"), Tipo::Inteiro, Inteiro(QStringLiteral("ClassificacaoID"), e.ClassificacaoID)},
+            {QStringLiteral("SetorID"), Tipo::Inteiro, InteiroOuZero(QStringLiteral("SetorID"), e.SetorID)},
+            {QStringLiteral("ComarcaOrigem"), Tipo::Texto, Flag(e.ComarcaOrigem)},
+            {QStringLiteral("ValorAcao"), Tipo::Decimal, Valor(QStringLiteral("ValorAcao"), e.ValorAcao)},
+            {QStringLiteral("NumeroProcessoAntigo"), Tipo::Texto, Texto(e.NumeroProcessoAntigo)},
+            {QStringLiteral("ProcessoReferenciaID"), Tipo::Inteiro,
+             InteiroOuZero(QStringLiteral("ProcessoReferenciaID"), e.ProcessoReferenciaID)},
+            {QStringLiteral("VaraID"), Tipo::Inteiro, InteiroOuZero(QStringLiteral("VaraID"), e.VaraID)},
+            {QStringLiteral("SecretariaID"), Tipo::Inteiro, InteiroOuZero(QStringLiteral("SecretariaID"), e.SecretariaID)},
+            {QStringLiteral("OficialID"), Tipo::Inteiro, 0},
+            {QStringLiteral("Motivo"), Tipo::Texto, Texto(e.Motivo)},
+            {QStringLiteral("MunicipioCartaPrecatoriaID"), Tipo::Inteiro,
+             InteiroOuZero(QStringLiteral("MunicipioCartaPrecatoriaID"), e.MunicipioCartaPrecatoriaID)},
+            {QStringLiteral("Expedicao"), Tipo::Data, TextoData(e.Expedicao)},
+            {QStringLiteral("NumeroCartaPrecatoria"), Tipo::Texto, Texto(e.NumeroCartaPrecatoria)},
+            {QStringLiteral("Deprecante"), Tipo::Texto, Texto(e.Deprecante)},
+            {QStringLiteral("PrazoCumprimento"), Tipo::Texto,
+             InteiroOuZero(QStringLiteral("PrazoCumprimento"), e.PrazoCumprimento).toString()},
+            {QStringLiteral("DistritoPolicialID"), Tipo::Inteiro,
+             InteiroOuZero(QStringLiteral("DistritoPolicialID"), e.DistritoPolicialID)},
+            {QStringLiteral("DataInquerito"), Tipo::Data, TextoData(e.DataInquerito)},
+            {QStringLiteral("dtaFato"), Tipo::Data, TextoData(e.dtaFato)},
+            {QStringLiteral("strOrigem"), Tipo::Texto, Texto(e.strOrigem)},
+            {QStringLiteral("NumeroInquerito"), Tipo::Texto, Texto(e.NumeroInquerito)},
+            {QStringLiteral("ProcessoIDOriginal"), Tipo::Texto, Texto(e.ProcessoIDOriginal)},
+            {QStringLiteral("MunicipioComarcaIDOriginal"), Tipo::Inteiro,
+             InteiroOuZero(QStringLiteral("MunicipioComarcaIDOriginal"), e.MunicipioComarcaIDOriginal)},
+            {QStringLiteral("intMunicipioTermoId"), Tipo::Inteiro,
+             Inteiro(QStringLiteral("intMunicipioTermoId"), e.intMunicipioTermoId)},
+            {QStringLiteral("MunicipioTermoIDOriginal"), Tipo::Inteiro,
+             InteiroOuZero(QStringLiteral("MunicipioTermoIDOriginal"), e.MunicipioTermoIDOriginal)},
+            {QStringLiteral("DataPagamento"), Tipo::Data, TextoData(e.DataPagamento)},
+            {QStringLiteral("ClasseCNJId"), Tipo::Inteiro, Inteiro(QStringLiteral("ClasseCNJId"), e.ClasseCNJId)},
+            {QStringLiteral("CompetenciaId"), Tipo::Inteiro, Inteiro(QStringLiteral("CompetenciaId"), e.CompetenciaId)},
+            {QStringLiteral("intParteAutorId"), Tipo::Inteiro, InteiroOuNulo(QStringLiteral("intParteAutorId"), e.intParteAutorId)},
+            {QStringLiteral("intAdvogadoAutorId"), Tipo::Inteiro,
+             InteiroOuNulo(QStringLiteral("intAdvogadoAutorId"), e.intAdvogadoAutorId)},
+            {QStringLiteral("intParteReuId"), Tipo::Inteiro, InteiroOuNulo(QStringLiteral("intParteReuId"), e.intParteReuId)},
+            {QStringLiteral("intMotivoRedistribuicaoid"), Tipo::Inteiro, -1},
+            {QStringLiteral("strNumeroUnico"), Tipo::Texto, NumeroUnico(e.strNumeroUnico, false)},
+            {QStringLiteral("erro"), Tipo::Inteiro, {}},
+            {QStringLiteral("MSG"), Tipo::Texto, {}},
+            {QStringLiteral("BOLMOSTRASELECT"), Tipo::Texto, QStringLiteral("S")},
+            {QStringLiteral("JuizExcluidoId"), Tipo::Inteiro, JuizExcluido(e.JuizExcluidoId)},
+        };
+        Montar(*consulta, QStringLiteral("SP_Distribuicao"), argumentos, false);
+        consulta->Open();
+        return consulta;
+    } catch (const std::exception&) {
+        ShowMessage(QStringLiteral("Erro ao chamar sp_distribuição"));
+        return nullptr;
+    }
+}
+
+std::unique_ptr<Query> ExecutarDistribuicaoLote(Conexao& conexao, const EntradaDistribuicaoLote& e) {
+    auto consulta = NovaConsulta(conexao);
+    try {
+        const QVector<Argumento> argumentos = {
+            {QStringLiteral("TipoDistribuicao"), Tipo::Inteiro, Inteiro(QStringLiteral("TipoDistribuicao"), e.TipoDistribuicao)},
+            {QStringLiteral("DistribuicaoouRedistribuicao"), Tipo::Texto,
+             Logico(e.DistribuicaoouRedistribuicao) ? QStringLiteral("D") : QStringLiteral("R")},
+            {QStringLiteral("RedistribuicaoNormal"), Tipo::Texto,
+             Logico(e.RedistribuicaoNormal) ? QStringLiteral("N") : QStringLiteral("S")},
+            {QStringLiteral("Excepcional"), Tipo::Texto, QStringLiteral("N")},
+            {QStringLiteral("UsuarioId"), Tipo::Inteiro, Inteiro(QStringLiteral("UsuarioId"), e.UsuarioId)},
+            {QStringLiteral("ProcessoID"), Tipo::Inteiro, Inteiro(QStringLiteral("ProcessoID"), e.ProcessoID)},
+            {QStringLiteral("Abertura"), Tipo::DataDoServidor, {}},
+            {QStringLiteral("MunicipioComarcaID"), Tipo::Inteiro, Inteiro(QStringLiteral("MunicipioComarcaID"), e.MunicipioComarcaID)},
+            {QStringLiteral("ParteAtiva"), Tipo::Texto, {}},
+            {QStringLiteral("AdvogadoParteAtiva"), Tipo::Texto, {}},
+            {QStringLiteral("PartePassiva"), Tipo::Texto, {}},
+            {QStringLiteral("Observacao"), Tipo::Texto, {}},
+            {QStringLiteral("QuantidadeDocumentos"), Tipo::Inteiro, 0},
+            {QStringLiteral("Volumes"), Tipo::Inteiro, 0},
+            {QStringLiteral("BoletoID"), Tipo::Inteiro, 0},
+            {QStringLiteral("Plantao"), Tipo::Texto, QStringLiteral("N")},
+            {QStringLiteral("DataPlantao"), Tipo::Data, kSemData},
+            {QStringLiteral("AssistenciaJudiciaria"), Tipo::Texto, QStringLiteral("N")},
+            {QStringLiteral("ParteIsentaCustas"), Tipo::Texto, QStringLiteral("N")},
+            {QStringLiteral("SegredoJustica"), Tipo::Texto, QStringLiteral("N")},
+            {QStringLiteral("ReuPreso"), Tipo::Texto, QStringLiteral("N")},
+            {QStringLiteral("ClassificacaoID"), Tipo::Inteiro, Inteiro(QStringLiteral("ClassificacaoID"), e.ClassificacaoID)},
+            {QStringLiteral("SetorID"), Tipo::Inteiro, 0},
+            {QStringLiteral("ComarcaOrigem"), Tipo::Texto, QStringLiteral("N")},
+            {QStringLiteral("ValorAcao"), Tipo::Decimal, QStringLiteral("0.00")},
+            {QStringLiteral("NumeroProcessoAntigo"), Tipo::Texto, QStringLiteral("0")},
+            {QStringLiteral("ProcessoReferenciaID"), Tipo::Inteiro,
+             InteiroOuZero(QStringLiteral("ProcessoReferenciaID"), e.ProcessoReferenciaID)},
+            {QStringLiteral("VaraID"), Tipo::Inteiro, InteiroOuZero(QStringLiteral("VaraID"), e.VaraID)},
+            {QStringLiteral("SecretariaID"), Tipo::Inteiro, InteiroOuZero(QStringLiteral("SecretariaID"), e.SecretariaID)},
+            {QStringLiteral("OficialID"), Tipo::Inteiro, 0},
+            {QStringLiteral("Motivo"), Tipo::Texto, Texto(e.Motivo)},
+            {QStringLiteral("MunicipioCartaPrecatoriaID"), Tipo::Inteiro, 0},
+            {QStringLiteral("Expedicao"), Tipo::Data, kSemData},
+            {QStringLiteral("NumeroCartaPrecatoria"), Tipo::Texto, QStringLiteral("0")},
+            {QStringLiteral("Deprecante"), Tipo::Texto, {}},
+            {QStringLiteral("PrazoCumprimento"), Tipo::Texto, QStringLiteral("0")},
+            {QStringLiteral("DistritoPolicialID"), Tipo::Inteiro, 0},
+            {QStringLiteral("DataInquerito"), Tipo::Data, kSemData},
+            {QStringLiteral("dtaFato"), Tipo::Data, kSemData},
+            {QStringLiteral("strOrigem"), Tipo::Texto, QStringLiteral("")},
+            {QStringLiteral("NumeroInquerito"), Tipo::Texto, QStringLiteral("0")},
+            {QStringLiteral("ProcessoIDOriginal"), Tipo::Texto, QStringLiteral("0")},
+            {QStringLiteral("MunicipioComarcaIDOriginal"), Tipo::Inteiro, 0},
+            {QStringLiteral("intMunicipioTermoId"), Tipo::Inteiro, 0},
+            {QStringLiteral("MunicipioTermoIDOriginal"), Tipo::Inteiro, 0},
+            {QStringLiteral("DataPagamento"), Tipo::Data, kSemData},
+            {QStringLiteral("ClasseCNJId"), Tipo::Inteiro, Inteiro(QStringLiteral("ClasseCNJId"), e.ClasseCNJId)},
+            {QStringLiteral("CompetenciaId"), Tipo::Inteiro, Inteiro(QStringLiteral("CompetenciaId"), e.CompetenciaId)},
+            {QStringLiteral("intParteAutorId"), Tipo::Inteiro, 0},
+            {QStringLiteral("intAdvogadoAutorId"), Tipo::Inteiro, 0},
+            {QStringLiteral("intParteReuId"), Tipo::Inteiro, 0},
+            {QStringLiteral("intMotivoRedistribuicaoid"), Tipo::Inteiro,
+             Inteiro(QStringLiteral("intMotivoRedistribuicaoid"), e.intMotivoRedistribuicaoid)},
+            {QStringLiteral("strNumeroUnico"), Tipo::Texto, {}},
+            {QStringLiteral("erro"), Tipo::Inteiro, {}},
+            {QStringLiteral("MSG"), Tipo::Texto, {}},
+            {QStringLiteral("JuizExcluidoId"), Tipo::Inteiro, JuizExcluido(e.JuizExcluidoId)},
+        };
+        Montar(*consulta,
+               e.LC140 ? QStringLiteral("SP_DistribuicaoLoteLC140") : QStringLiteral("SP_DistribuicaoLote"),
+               argumentos, false);
+        consulta->Open();
+        return consulta;
+    } catch (const std::exception& erro) {
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+        return LinhaDeFalha(std::move(consulta), dynamic_cast<const ErroBanco*>(&erro), Motivo(erro));
+    }
+}
+
+std::unique_ptr<Query> ExecutarDistribuicaoExcepcional(Conexao& conexao, const EntradaDistribuicaoExcepcional& e) {
+    auto consulta = NovaConsulta(conexao);
+    try {
+        // Without an old number the case gets a new one: -1 as the case and
+        // as the old number.
+        const QVariant antigo = Vazio(e.NumeroProcessoAntigo) ? QVariant(QStringLiteral("-1")) : e.NumeroProcessoAntigo;
+        const QVector<Argumento> argumentos = {
+            {QStringLiteral("TipoDistribuicao"), Tipo::Inteiro, Inteiro(QStringLiteral("TipoDistribuicao"), e.TipoDistribuicao)},
+            {QStringLiteral("DistribuicaoouRedistribuicao"), Tipo::Texto,
+             Logico(e.DistribuicaoouRedistribuicao) ? QStringLiteral("D") : QStringLiteral("R")},
+            {QStringLiteral("RedistribuicaoNormal"), Tipo::Texto,
+             Logico(e.RedistribuicaoNormal) ? QStringLiteral("N") : QStringLiteral("S")},
+            {QStringLiteral("Excepcional"), Tipo::Texto, Flag(e.Excepcional)},
+            {QStringLiteral("UsuarioId"), Tipo::Inteiro, Inteiro(QStringLiteral("UsuarioId"), e.UsuarioId)},
+            {QStringLiteral("ProcessoID"), Tipo::Inteiro, Inteiro(QStringLiteral("NumeroProcessoAntigo"), antigo)},
+            {QStringLiteral("Abertura"), Tipo::Data, TextoData(e.Abertura)},
+            {QStringLiteral("MunicipioComarcaID"), Tipo::Inteiro, Inteiro(QStringLiteral("MunicipioComarcaID"), e.MunicipioComarcaID)},
+            {QStringLiteral("ParteAtiva"), Tipo::Texto, Texto(e.ParteAtiva)},
+            {QStringLiteral("AdvogadoParteAtiva"), Tipo::Texto, Texto(e.AdvogadoParteAtiva)},
+            {QStringLiteral("PartePassiva"), Tipo::Texto, Texto(e.PartePassiva)},
+            {QStringLiteral("Observacao"), Tipo::Texto, Texto(e.Observacao)},
+            {QStringLiteral("QuantidadeDocumentos"), Tipo::Inteiro,
+             Inteiro(QStringLiteral("QuantidadeDocumentos"), e.QuantidadeDocumentos)},
+            {QStringLiteral("Volumes"), Tipo::Inteiro, Inteiro(QStringLiteral("Volumes"), e.Volumes)},
+            {QStringLiteral("BoletoID"), Tipo::Inteiro, 0},
+            {QStringLiteral("Plantao"), Tipo::Texto, QStringLiteral("N")},
+            {QStringLiteral("DataPlantao"), Tipo::Data, kSemData},
+            {QStringLiteral("AssistenciaJudiciaria"), Tipo::Texto, Flag(e.AssistenciaJudiciaria)},
+            {QStringLiteral("ParteIsentaCustas"), Tipo::Texto, Flag(e.ParteIsentaCustas)},
+            {QStringLiteral("SegredoJustica"), Tipo::Texto, Flag(e.SegredoJustica)},
+            {QStringLiteral("ReuPreso"), Tipo::Texto, Flag(e.ReuPreso)},
+            {QStringLiteral("ClassificacaoID"), Tipo::Inteiro, Inteiro(QStringLiteral("ClassificacaoID"), e.ClassificacaoID)},
+            {QStringLiteral("SetorID"), Tipo::Inteiro, InteiroOuZero(QStringLiteral("SetorID"), e.SetorID)},
+            {QStringLiteral("ComarcaOrigem"), Tipo::Texto, Flag(e.ComarcaOrigem)},
+            {QStringLiteral("ValorAcao"), Tipo::Decimal, Valor(QStringLiteral("ValorAcao"), e.ValorAcao)},
+            {QStringLiteral("NumeroProcessoAntigo"), Tipo::Texto, Texto(antigo)},
+            {QStringLiteral("ProcessoReferenciaID"), Tipo::Inteiro,
+             InteiroOuZero(QStringLiteral("ProcessoReferenciaID"), e.ProcessoReferenciaID)},
+            {QStringLiteral("VaraID"), Tipo::Inteiro, InteiroOuZero(QStringLiteral("VaraID"), e.VaraID)},
+            {QStringLiteral("SecretariaID"), Tipo::Inteiro, InteiroOuZero(QStringLiteral("SecretariaID"), e.SecretariaID)},
+            {QStringLiteral("OficialID"), Tipo::Inteiro, InteiroOuZero(QStringLiteral("OficialID"), e.OficialID)},
+            {QStringLiteral("Motivo"), Tipo::Texto, Texto(e.Motivo)},
+            {QStringLiteral("MunicipioCartaPrecatoriaID"), Tipo::Inteiro,
+             InteiroOuZero(QStringLiteral("MunicipioCartaPrecatoriaID"), e.MunicipioCartaPrecatoriaID)},
+            {QStringLiteral("Expedicao"), Tipo::Data, TextoData(e.Expedicao)},
+            {QStringLiteral("NumeroCartaPrecatoria"), Tipo::Texto, Texto(e.NumeroCartaPrecatoria)},
+            {QStringLiteral("Deprecante"), Tipo::Texto, Texto(e.Deprecante)},
+            {QStringLiteral("PrazoCumprimento"), Tipo::Texto, Texto(e.PrazoCumprimento)},
+            {QStringLiteral("DistritoPolicialID"), Tipo::Inteiro,
+             InteiroOuZero(QStringLiteral("DistritoPolicialID"), e.DistritoPolicialID)},
+            {QStringLiteral("DataInquerito"), Tipo::Data, TextoData(e.DataInquerito)},
+            {QStringLiteral("dtaFato"), Tipo::Data, TextoData(e.dtaFato)},
+            {QStringLiteral("strOrigem"), Tipo::Texto, Texto(e.strOrigem)},
+            {QStringLiteral("NumeroInquerito"), Tipo::Texto, Texto(e.NumeroInquerito)},
+            {QStringLiteral("ProcessoIDOriginal"), Tipo::Texto, Texto(e.ProcessoIDOriginal)},
+            {QStringLiteral("MunicipioComarcaIDOriginal"), Tipo::Inteiro,
+             InteiroOuZero(QStringLiteral("MunicipioComarcaIDOriginal"), e.MunicipioComarcaIDOriginal)},
+            {QStringLiteral("intMunicipioTermoId"), Tipo::Inteiro,
+             Inteiro(QStringLiteral("intMunicipioTermoId"), e.intMunicipioTermoId)},
+            {QStringLiteral("MunicipioTermoIDOriginal"), Tipo::Inteiro,
+             InteiroOuZero(QStringLiteral("MunicipioTermoIDOriginal"), e.MunicipioTermoIDOriginal)},
+            {QStringLiteral("DataPagamento"), Tipo::Data, kSemData},
+            {QStringLiteral("ClasseCNJId"), Tipo::Inteiro, Inteiro(QStringLiteral("ClasseCNJId"), e.ClasseCNJId)},
+            {QStringLiteral("CompetenciaId"), Tipo::Inteiro, Inteiro(QStringLiteral("CompetenciaId"), e.CompetenciaId)},
+            {QStringLiteral("intParteAutorId"), Tipo::Inteiro, InteiroOuNulo(QStringLiteral("intParteAutorId"), e.intParteAutorId)},
+            {QStringLiteral("intAdvogadoAutorId"), Tipo::Inteiro,
+             InteiroOuNulo(QStringLiteral("intAdvogadoAutorId"), e.intAdvogadoAutorId)},
+            {QStringLiteral("intParteReuId"), Tipo::Inteiro, InteiroOuNulo(QStringLiteral("intParteReuId"), e.intParteReuId)},
+            {QStringLiteral("intMotivoRedistribuicaoid"), Tipo::Inteiro, -1},
+            {QStringLiteral("strNumeroUnico"), Tipo::Texto, NumeroUnico(e.strNumeroUnico, true)},
+            {QStringLiteral("erro"), Tipo::Inteiro, {}},
+            {QStringLiteral("MSG"), Tipo::Texto, {}},
+            {QStringLiteral("BOLMOSTRASELECT"), Tipo::Texto, QStringLiteral("S")},
+        };
+        Montar(*consulta, QStringLiteral("sp_Distribuicao"), argumentos, true);
+        consulta->Open();
+        return consulta;
+    } catch (const std::exception& erro) {
+        return LinhaDeFalha(std::move(consulta), dynamic_cast<const ErroBanco*>(&erro), Motivo(erro));
+    }
+}

@@ -1,0 +1,873 @@
+#include "intake/FormCadastrarPeticaoInicial.h"
+
+#include <QAbstractButton>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "framework/Componentes.h"
+#include "framework/FormatosSessao.h"
+#include "framework/PainelAvisoGp412012.h"
+#include "framework/VerificacoesBoleto.h"
+#include "framework/dmXML.h"
+#include "intake/ArvoreClasses.h"
+#include "platform/ConfiguracaoInstalacao.h"
+#include "platform/Mensagens.h"
+#include "shell/FormPrincipal.h"
+
+namespace {
+
+// Installation texts of the petition (no built-in value).
+QString TextoInstalacao(const char* chave) {
+    const QSettings arquivo(ConfiguracaoInstalacao::CaminhoArquivo(), QSettings::IniFormat);
+    return arquivo.value(QLatin1String(chave)).toString().trimmed();
+}
+
+QLabel* Rotulo(QWidget* pai, const QString& texto, const QString& nome = {}) {
+    auto* rotulo = new QLabel(texto, pai);
+    if (!nome.isEmpty()) rotulo->setObjectName(nome);
+    return rotulo;
+}
+
+QHBoxLayout* Linha(QVBoxLayout* coluna) {
+    auto* linha = new QHBoxLayout;
+    linha->setSpacing(4);
+    coluna->addLayout(linha);
+    return linha;
+}
+
+QPushButton* BotaoAvancar(QWidget* pai, const QString& nome) {
+    auto* botao = new QPushButton(QStringLiteral("Avançar (F9)"), pai);
+    botao->setObjectName(nome);
+    botao->setCursor(Qt::PointingHandCursor);
+    return botao;
+}
+
+bool FocoDoUsuario(QEvent* evento) {
+    const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
+    // A message box, a drop-down list or another window taking the focus is
+    // not the user leaving the control.
+    return razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason &&
+           razao != Qt::MenuBarFocusReason;
+}
+
+}  // namespace
+
+bool DentroDoExpediente(Conexao& conexao, int comarcaId) {
+    return EhPlantao(conexao, QString(), QString::number(comarcaId)) == 0;
+}
+
+// ---------------------------------------------------------------- building
+
+TFormCadastrarPeticaoInicial::TFormCadastrarPeticaoInicial(QWidget* dono) : TFormBasico(dono) {
+    setObjectName(QStringLiteral("FormCadastrarPeticaoInicial"));
+    Titulo->setText(QStringLiteral("Receber Petição Inicial"));
+    setWindowTitle(Titulo->text());
+    UFPadrao = TextoInstalacao("peticao/UFPadrao");
+
+    // One petition at a time: no record browsing, no search, no deletion.
+    Inserir->setText(QStringLiteral("&Novo (F2)"));
+    Inserir->hide();
+    Salvar->setText(QStringLiteral("Distribuir (F3)"));
+    Salvar->setEnabled(false);
+    Imprimir->setText(QStringLiteral("&Imprimir (F11)"));
+    Imprimir->setToolTip(QStringLiteral("Reimprimir Protocolo de Distribuição"));
+    Localizar->hide();
+    Localizar->setEnabled(false);
+    Apagar->hide();
+    Apagar->setEnabled(false);
+    ToolBar3->hide();
+    QtdRegistros->hide();
+    SqlPrincipal->Tag = 1;
+    SqlApagar->setSql(QStringLiteral("select getdate() as datasistema"));
+
+    Conexao& conexao = JanelaPrincipal().Conexao;
+    sqlComarcaOrigem = new TADOQuery(
+        this, QStringLiteral("sqlComarcaOrigem"), conexao,
+        QStringLiteral("select m.intMunicipioId, m.strMunicipio, u.strSigla"
+                       "  from tblMunicipio m left join tblUF u on u.intUFId = m.intUFId"
+                       " where m.intTipoComarcaId not in (2, 3) or m.intTipoComarcaId is null"
+                       " order by m.strMunicipio"));
+    sqlTermoOrigem = new TADOQuery(
+        this, QStringLiteral("sqlTermoOrigem"), conexao,
+        QStringLiteral("select m.intMunicipioId, m.strMunicipio, u.strSigla"
+                       "  from tblMunicipio m left join tblUF u on u.intUFId = m.intUFId"
+                       " where m.intMunicipioPrincipalId = :intMunicipioPrincipalId"
+                       " order by m.strMunicipio"));
+    sqlTermoOrigem->ParamByName("intMunicipioPrincipalId").DataType = TipoCampo::Inteiro;
+    SqlComarcaPrecatoria = new TADOQuery(
+        this, QStringLiteral("SqlComarcaPrecatoria"), conexao,
+        QStringLiteral("select m.intMunicipioId, m.strMunicipio, u.strSigla"
+                       "  from tblMunicipio m left join tblUF u on u.intUFId = m.intUFId"
+                       " where m.intTipoComarcaId not in (2, 3) or m.intTipoComarcaId is null"
+                       " order by m.strMunicipio"));
+    SqlDistritoPolicial = new TADOQuery(
+        this, QStringLiteral("SqlDistritoPolicial"), conexao,
+        QStringLiteral("select intDistritoPolicialId, strDistritoPolicial from tblDistritoPolicial"
+                       " where intMunicipioComarcaId = :intMunicipioComarcaId"
+                       " order by strDistritoPolicial"));
+    sqlUF = new TADOQuery(this, QStringLiteral("sqlUF"), conexao,
+                          QStringLiteral("select intUFId, strSigla from tblUF order by strSigla"));
+    SqlOAB = new TADOQuery(this, QStringLiteral("SqlOAB"), conexao);
+    SqlOAB->Tag = 1;
+    SqlHorario = new TADOQuery(this, QStringLiteral("SqlHorario"), conexao);
+    SqlHorario->Tag = 1;
+
+    MontarFormulario();
+    LigarEventos();
+}
+
+TFormCadastrarPeticaoInicial::~TFormCadastrarPeticaoInicial() = default;
+
+void TFormCadastrarPeticaoInicial::MontarFormulario() {
+    pnlAviso = new QLabel(this);
+    pnlAviso->setObjectName(QStringLiteral("pnlAviso"));
+    pnlAviso->setAlignment(Qt::AlignCenter);
+    pnlAviso->setWordWrap(true);
+    pnlAviso->setStyleSheet(QStringLiteral("color: #800000; font-weight: bold"));
+    pnlAviso->hide();
+    LayoutFormulario()->insertWidget(LayoutFormulario()->indexOf(Panel4) + 1, pnlAviso);
+
+    intPeticaoInicialId = new TwwDBEdit(Panel4, QStringLiteral("intPeticaoInicialId"));
+    strNumeroProcessoAntigo = new TwwDBEdit(Panel4, QStringLiteral("strNumeroProcessoAntigo"));
+    intClasseCNJId = new TwwDBEdit(Panel4, QStringLiteral("intClasseCNJId"));
+    intClassificacaoId = new TwwDBEdit(Panel4, QStringLiteral("intClassificacaoId"));
+    for (TwwDBEdit* oculto : {intPeticaoInicialId, strNumeroProcessoAntigo, intClasseCNJId, intClassificacaoId}) {
+        oculto->hide();
+        LayoutTitulo()->addWidget(oculto);
+    }
+
+    auto* layoutCliente = new QVBoxLayout(AreaCliente);
+    layoutCliente->setContentsMargins(4, 4, 4, 4);
+    PagPeticaoInicial = new QTabWidget(AreaCliente);
+    PagPeticaoInicial->setObjectName(QStringLiteral("PagPeticaoInicial"));
+    layoutCliente->addWidget(PagPeticaoInicial);
+    const auto novaAba = [this](const QString& nome, const QString& titulo) {
+        auto* aba = new QWidget;
+        aba->setObjectName(nome);
+        PagPeticaoInicial->addTab(aba, titulo);
+        return aba;
+    };
+    TabProcesso = novaAba(QStringLiteral("TabProcesso"), QStringLiteral("Informações Gerais"));
+    TabClassificacao = novaAba(QStringLiteral("TabClassificacao"), QStringLiteral("Classificação"));
+    TabCartaPrecatoria =
+        novaAba(QStringLiteral("TabCartaPrecatoria"), QStringLiteral("Carta Precatória/Ordem"));
+    TabInquerito = novaAba(QStringLiteral("TabInquerito"), QStringLiteral("Inquérito"));
+    TabCustas = novaAba(QStringLiteral("TabCustas"), QStringLiteral("Custas"));
+    TabDistribuicao = novaAba(QStringLiteral("TabDistribuicao"), QStringLiteral("Distribuição"));
+
+    MontarInformacoesGerais();
+    MontarClassificacao();
+    MontarCartaPrecatoria();
+    MontarInquerito();
+}
+
+void TFormCadastrarPeticaoInicial::MontarInformacoesGerais() {
+    QWidget* aba = TabProcesso;
+    auto* coluna = new QVBoxLayout(aba);
+
+    QHBoxLayout* linha = Linha(coluna);
+    bolPlantao = new TCheckBox(aba, QStringLiteral("bolPlantao"), QStringLiteral("Petição entrou no Plantão ? "));
+    lblDataPlantao = Rotulo(aba, QStringLiteral("Data/Hora:"), QStringLiteral("lblDataPlantao"));
+    dtaPlantao = new TwwDBEdit(aba, QStringLiteral("dtaPlantao"));
+    // The picture ##/##/#### ##:## as the text is typed.
+    dtaPlantao->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral(R"(\d{0,2}(/\d{0,2}(/\d{0,4}( \d{0,2}(:\d{0,2})?)?)?)?)")), dtaPlantao));
+    dtaPlantao->setMaximumWidth(130);
+    lblExemploPlantao = Rotulo(aba, QStringLiteral("(ex: 01/01/1900 12:00)"), QStringLiteral("lblExemploPlantao"));
+    for (QWidget* w : {static_cast<QWidget*>(lblDataPlantao), static_cast<QWidget*>(dtaPlantao),
+                       static_cast<QWidget*>(lblExemploPlantao)})
+        w->hide();
+    linha->addWidget(bolPlantao);
+    linha->addWidget(lblDataPlantao);
+    linha->addWidget(dtaPlantao);
+    linha->addWidget(lblExemploPlantao);
+    linha->addStretch(1);
+
+    linha = Linha(coluna);
+    bolAssistenciaJudiciaria =
+        new TCheckBox(aba, QStringLiteral("bolAssistenciaJudiciaria"),
+                      QStringLiteral("Benefício da Assistência Judiciária (Justiça Gratuita) ?"));
+    const QString lei = TextoInstalacao("peticao/LeiCustas");
+    bolParteIsentaCustas = new TCheckBox(
+        aba, QStringLiteral("bolParteIsentaCustas"),
+        QStringLiteral("Parte Isenta de Custas de Acordo com a Lei") +
+            (lei.isEmpty() ? QString() : QStringLiteral(" ") + lei) + QStringLiteral(" ?"));
+    bolSegredoJustica = new TCheckBox(aba, QStringLiteral("bolSegredoJustica"), QStringLiteral("Segredo de Justiça ?"));
+    linha->addWidget(bolAssistenciaJudiciaria);
+    linha->addWidget(bolParteIsentaCustas);
+    linha->addWidget(bolSegredoJustica);
+    linha->addStretch(1);
+
+    linha = Linha(coluna);
+    IntMunicipioTermoId = new TwwDBLookupCombo(aba, QStringLiteral("IntMunicipioTermoId"));
+    IntMunicipioTermoId->LookupField = QStringLiteral("intMunicipioId");
+    IntMunicipioTermoId->Selected = {QStringLiteral("strMunicipio\t40\tMunicípio"),
+                                     QStringLiteral("strSigla\t2\tUF")};
+    IntMunicipioTermoId->setMinimumWidth(250);
+    bolComarcaOrigem = new TCheckBox(aba, QStringLiteral("bolComarcaOrigem"),
+                                     QStringLiteral("Processo Oriundo de outra Comarca / Termo ?"));
+    linha->addWidget(Rotulo(aba, QStringLiteral("Termo Processo:"), QStringLiteral("lblTermoProcesso")));
+    linha->addWidget(IntMunicipioTermoId);
+    linha->addSpacing(12);
+    linha->addWidget(bolComarcaOrigem);
+    linha->addStretch(1);
+
+    linha = Linha(coluna);
+    lblNumeroProcesso = Rotulo(aba, QStringLiteral("Número Antigo Original Processo:"), QStringLiteral("lblNumeroProcesso"));
+    intNumeroProcesso = new TwwDBEdit(aba, QStringLiteral("intNumeroProcesso"));
+    intNumeroProcesso->setMaxLength(25);
+    intNumeroProcesso->setMaximumWidth(180);
+    lblNumeroUnicoOrigem =
+        Rotulo(aba, QStringLiteral("Número Único Original Processo:"), QStringLiteral("lblNumeroUnicoOrigem"));
+    linha->addWidget(lblNumeroProcesso);
+    linha->addWidget(intNumeroProcesso);
+    linha->addSpacing(12);
+    linha->addWidget(lblNumeroUnicoOrigem);
+    const auto parte = [&](const QString& nome, int tamanho, int largura) {
+        auto* edit = new TEdit(aba, nome);
+        edit->setMaxLength(tamanho);
+        edit->setFixedWidth(largura);
+        linha->addWidget(edit);
+        return edit;
+    };
+    const auto separador = [&](const QString& texto) {
+        QLabel* rotulo = Rotulo(aba, texto);
+        SeparadoresOrigem.append(rotulo);
+        linha->addWidget(rotulo);
+    };
+    edPesquisa2 = parte(QStringLiteral("edPesquisa2"), 20, 77);
+    separador(QStringLiteral("-"));
+    edDV2 = parte(QStringLiteral("edDV2"), 2, 25);
+    separador(QStringLiteral("."));
+    edAno2 = parte(QStringLiteral("edAno2"), 4, 40);
+    separador(QStringLiteral("."));
+    edJ2 = parte(QStringLiteral("edJ2"), 1, 18);
+    separador(QStringLiteral("."));
+    edTR2 = parte(QStringLiteral("edTR2"), 2, 25);
+    separador(QStringLiteral("."));
+    edUO2 = parte(QStringLiteral("edUO2"), 4, 40);
+    btnChecarProcessoNumeroUnico = new QToolButton(aba);
+    btnChecarProcessoNumeroUnico->setObjectName(QStringLiteral("btnChecarProcessoNumeroUnico"));
+    btnChecarProcessoNumeroUnico->setText(QStringLiteral("✓"));
+    btnChecarProcessoNumeroUnico->setToolTip(QStringLiteral("Checar validade processo número único excepcional"));
+    btnChecarProcessoNumeroUnico->setEnabled(false);
+    linha->addWidget(btnChecarProcessoNumeroUnico);
+    linha->addStretch(1);
+
+    linha = Linha(coluna);
+    lblComarcaOrigem = Rotulo(aba, QStringLiteral("Comarca Origem:"), QStringLiteral("lblComarcaOrigem"));
+    intMunicipioComarcaOrigemId = new TwwDBLookupCombo(aba, QStringLiteral("intMunicipioComarcaOrigemId"));
+    intMunicipioComarcaOrigemId->LookupField = QStringLiteral("intMunicipioId");
+    intMunicipioComarcaOrigemId->setMinimumWidth(220);
+    lblTermoOrigem = Rotulo(aba, QStringLiteral("Termo Origem:"), QStringLiteral("lblTermoOrigem"));
+    IntMunicipioTermoOrigemId = new TwwDBLookupCombo(aba, QStringLiteral("IntMunicipioTermoOrigemId"));
+    IntMunicipioTermoOrigemId->LookupField = QStringLiteral("intMunicipioId");
+    IntMunicipioTermoOrigemId->setMinimumWidth(220);
+    linha->addWidget(lblComarcaOrigem);
+    linha->addWidget(intMunicipioComarcaOrigemId);
+    linha->addWidget(lblTermoOrigem);
+    linha->addWidget(IntMunicipioTermoOrigemId);
+    linha->addStretch(1);
+    for (QWidget* origem : std::initializer_list<QWidget*>{
+             lblNumeroProcesso, intNumeroProcesso, lblNumeroUnicoOrigem, edPesquisa2, edDV2, edAno2, edJ2, edTR2,
+             edUO2, btnChecarProcessoNumeroUnico, lblComarcaOrigem, intMunicipioComarcaOrigemId, lblTermoOrigem,
+             IntMunicipioTermoOrigemId})
+        origem->hide();
+    for (QLabel* rotulo : SeparadoresOrigem) rotulo->hide();
+
+    auto* grade = new QGridLayout;
+    coluna->addLayout(grade);
+    MontarPartes(aba, grade, 0);
+
+    linha = Linha(coluna);
+    intQuantidadeDocumentos = new TSpinEdit(aba, QStringLiteral("intQuantidadeDocumentos"));
+    intQuantidadeDocumentos->setRange(0, 10000);
+    intVolumes = new TSpinEdit(aba, QStringLiteral("intVolumes"));
+    intVolumes->setRange(0, 10000);
+    monValorAcao = new TwwDBEdit(aba, QStringLiteral("monValorAcao"));
+    monValorAcao->setMaximumWidth(140);
+    linha->addWidget(Rotulo(aba, QStringLiteral("Qtde Documentos:")));
+    linha->addWidget(intQuantidadeDocumentos);
+    linha->addWidget(Rotulo(aba, QStringLiteral("Volumes:")));
+    linha->addWidget(intVolumes);
+    linha->addWidget(Rotulo(aba, QStringLiteral("Valor da Ação:")));
+    linha->addWidget(monValorAcao);
+    linha->addStretch(1);
+
+    coluna->addWidget(Rotulo(aba, QStringLiteral("Observação:")));
+    strObservacao = new TwwDBRichEdit(aba, QStringLiteral("strObservacao"));
+    strObservacao->setAcceptRichText(false);
+    strObservacao->setMaximumHeight(70);
+    // At most 500 characters, as the case keeps them.
+    connect(strObservacao, &QTextEdit::textChanged, strObservacao, [this] {
+        const QString texto = strObservacao->toPlainText();
+        if (texto.size() <= 500) return;
+        const QSignalBlocker bloqueio(strObservacao);
+        strObservacao->setPlainText(texto.left(500));
+        strObservacao->moveCursor(QTextCursor::End);
+    });
+    coluna->addWidget(strObservacao);
+
+    linha = Linha(coluna);
+    linha->addStretch(1);
+    SBProcesso = BotaoAvancar(aba, QStringLiteral("SBProcesso"));
+    linha->addWidget(SBProcesso);
+    coluna->addStretch(1);
+}
+
+// ---------------------------------------------------------------- events
+
+void TFormCadastrarPeticaoInicial::AoEntrar(QWidget* controle, std::function<void()> acao) {
+    eventos_[controle].entrar = std::move(acao);
+}
+
+void TFormCadastrarPeticaoInicial::AoSair(QWidget* controle, std::function<void()> acao) {
+    eventos_[controle].sair = std::move(acao);
+}
+
+void TFormCadastrarPeticaoInicial::AoTeclar(QWidget* controle, std::function<bool(QKeyEvent*)> acao) {
+    eventos_[controle].tecla = std::move(acao);
+}
+
+bool TFormCadastrarPeticaoInicial::eventFilter(QObject* objeto, QEvent* evento) {
+    if (TFormBasico::eventFilter(objeto, evento)) return true;
+    const auto eventos = eventos_.constFind(objeto);
+    if (eventos == eventos_.constEnd()) return false;
+    switch (evento->type()) {
+        case QEvent::FocusIn:
+            // Run once the move of the focus is complete, in the order the
+            // moves happened, so that a handler may move the focus again.
+            if (eventos->entrar && FocoDoUsuario(evento)) QTimer::singleShot(0, this, eventos->entrar);
+            return false;
+        case QEvent::FocusOut:
+            if (eventos->sair && FocoDoUsuario(evento)) QTimer::singleShot(0, this, eventos->sair);
+            return false;
+        case QEvent::KeyPress:
+            return eventos->tecla && eventos->tecla(static_cast<QKeyEvent*>(evento));
+        default:
+            return false;
+    }
+}
+
+void TFormCadastrarPeticaoInicial::LigarEventos() {
+    connect(bolPlantao, &QCheckBox::toggled, this, [this] { bolPlantaoClick(); });
+    AoSair(dtaPlantao, [this] { dtaPlantaoExit(); });
+    connect(bolComarcaOrigem, &QCheckBox::toggled, this, [this] { bolComarcaOrigemClick(); });
+    AoEntrar(intMunicipioComarcaOrigemId, [this] { intMunicipioComarcaOrigemIdEnter(); });
+    connect(intMunicipioComarcaOrigemId, &TwwDBLookupCombo::LookupValueMudou, this,
+            [this] { intMunicipioComarcaOrigemIdChange(); });
+    AoSair(intMunicipioComarcaOrigemId, [this] { intMunicipioComarcaOrigemIdExit(); });
+    AoEntrar(IntMunicipioTermoOrigemId, [this] { IntMunicipioTermoOrigemId->showPopup(); });
+    AoSair(IntMunicipioTermoOrigemId, [this] { IntMunicipioTermoOrigemIdExit(); });
+    AoEntrar(IntMunicipioTermoId, [this] { IntMunicipioTermoId->showPopup(); });
+    AoSair(IntMunicipioTermoId, [this] { IntMunicipioTermoIdExit(); });
+    AoTeclar(intNumeroProcesso, [this](QKeyEvent* tecla) {
+        return !tecla->text().isEmpty() && !intNumeroProcessoKeyPress(tecla->text().at(0));
+    });
+    AoSair(intQuantidadeDocumentos, [this] { intQuantidadeDocumentosExit(); });
+    AoTeclar(monValorAcao, [this](QKeyEvent* tecla) {
+        if (tecla->text().isEmpty()) return false;
+        const QChar digitado = tecla->text().at(0);
+        const QChar inserido = monValorAcaoKeyPress(digitado);
+        if (inserido == digitado) return false;
+        monValorAcao->insert(QString(inserido));
+        return true;
+    });
+    AoSair(monValorAcao, [this] { monValorAcaoExit(); });
+    AoSair(bolSegredoJustica, [this] { bolSegredoJusticaExit(); });
+    connect(SBProcesso, &QPushButton::clicked, this, [this] { SBProcessoClick(); });
+
+    connect(PagPeticaoInicial, &QTabWidget::currentChanged, this, [this](int indice) { PagPeticaoInicialMudou(indice); });
+
+    LigarEventosPartes();
+    LigarEventosClassificacao();
+}
+
+// ---------------------------------------------------------------- life
+
+void TFormCadastrarPeticaoInicial::FormCreate() {
+    CampoChave = intPeticaoInicialId;
+    AtivarAba(AbaProcesso);
+    monValorAcao->setText(QStringLiteral("0,00"));
+    TFormBasico::FormCreate();
+
+    // The competence list unfiltered, and the class tree bound to this
+    // form's tree view, class rows and detail controls.
+    if (TdmXML* cache = dmXML()) {
+        cache->FiltrarLookup(strCompetencia, cache->cdsXMLCompetencia, QString());
+        cdsClasses.FileName = cache->CaminhoArquivo(cache->cdsXMLCompetenciaClasse);
+        cdsClasses.BeforeOpen = [cache](DataSetMemoria& dados) { return cache->VerificarIntegridade(dados); };
+        cdsClassificacaoClasse_.FileName = cdsClasses.FileName;
+        cdsClassificacaoClasse_.BeforeOpen = cdsClasses.BeforeOpen;
+    }
+    Arvore = std::make_unique<TArvoreClasses>(JanelaPrincipal().Conexao);
+    Arvore->LigarArvore(tv1);
+    Arvore->LigarDataSet(&cdsClasses);
+    Arvore->LabelResultado = lblResultado;
+    Arvore->LabelTotal = lblTotal;
+    Arvore->MemoClasse = memClasseCNJ;
+    Arvore->MemoGlossario = strGlossario;
+    Arvore->EditArtigo = strArtigo;
+    Arvore->EditDispositivoLegal = strDispositivoLegal;
+    Arvore->EditSigla = strSigla;
+    Arvore->OnClasseSelecionada = [this](QTreeWidget* arvore) { ClasseSelecionada(arvore); };
+}
+
+void TFormCadastrarPeticaoInicial::FormShow() {
+    TFormBasico::FormShow();
+    ReabrirLookup(nullptr, intMunicipioCartaPrecatoriaId);
+    ReabrirLookup(nullptr, intDistritoPolicialId);
+    ReabrirLookup(nullptr, intUFId);
+
+    SegredoAutomatico = false;
+    AtivarAba(AbaProcesso);
+
+    TdmXML* cache = dmXML();
+    if (cache) cache->FiltrarLookup(strCompetencia, cache->cdsXMLCompetencia, FiltroCompetenciasVaras());
+    ReabrirLookup(sqlComarcaOrigem, intMunicipioComarcaOrigemId);
+    ReabrirLookup(sqlTermoOrigem, IntMunicipioTermoOrigemId);
+
+    PreencherTermos();
+    InserirClick();
+
+    const TFormPrincipal& principal = JanelaPrincipal();
+    const int municipioDoTermo =
+        (principal.ComarcaTipo2 || principal.ComarcaTipo3) ? principal.MunicipioPrincipalId : principal.ComarcaId;
+    if (IntMunicipioTermoId->Linhas().Linhas.size() < 2)
+        IntMunicipioTermoId->SetLookupValue(QString::number(municipioDoTermo));
+    else
+        IntMunicipioTermoId->SetLookupValue({});
+
+    if (!JanelaPrincipal().ObterConfProcesso().EhModoComum()) {
+        bolParteIsentaCustas->setChecked(true);
+        bolParteIsentaCustas->setEnabled(false);
+        MostrarAba(AbaCustas, false);
+    }
+}
+
+// The terms of the case: the municipalities of the district (in a court of
+// type 2 or 3, of its principal municipality) that are first-instance seats.
+void TFormCadastrarPeticaoInicial::PreencherTermos() {
+    TdmXML* cache = dmXML();
+    if (!cache) return;
+    const TFormPrincipal& principal = JanelaPrincipal();
+    const int municipio =
+        (principal.ComarcaTipo2 || principal.ComarcaTipo3) ? principal.MunicipioPrincipalId : principal.ComarcaId;
+    cache->FiltrarLookup(IntMunicipioTermoId, cache->cdsXMLTermoOrigem,
+                         QStringLiteral(" intMunicipioPrincipalId = ") + QString::number(municipio) +
+                             QStringLiteral(" AND intTipoComarcaId = 1"));
+}
+
+// Opens the query again (when given) and hands its rows to the list; the
+// list keeps its choice when the new rows still hold it.
+void TFormCadastrarPeticaoInicial::ReabrirLookup(TADOQuery* consulta, TwwDBLookupCombo* lista) {
+    if (consulta) {
+        consulta->Close();
+        for (int i = 0; i < consulta->ParamCount(); ++i)
+            if (!consulta->Params(i).Atribuido()) consulta->Params(i).Clear();
+        consulta->Open();
+    }
+    const QHash<TwwDBLookupCombo*, TADOQuery*> fontes{
+        {intMunicipioComarcaOrigemId, sqlComarcaOrigem},  {IntMunicipioTermoOrigemId, sqlTermoOrigem},
+        {intMunicipioCartaPrecatoriaId, SqlComarcaPrecatoria}, {intDistritoPolicialId, SqlDistritoPolicial},
+        {intUFId, sqlUF}};
+    TADOQuery* fonte = fontes.value(lista);
+    if (fonte && fonte->Active()) lista->DefinirConsulta(*fonte);
+}
+
+void TFormCadastrarPeticaoInicial::FormClose(TCloseAction& Action) {
+    TipoDistribuicaoConfirmado = false;
+    if (TdmXML* cache = dmXML()) cache->cdsXMLCompetencia.Close();
+    TFormBasico::FormClose(Action);
+}
+
+void TFormCadastrarPeticaoInicial::FormDestroy() {
+    TFormBasico::FormDestroy();
+    // The tree empties its controls while they still exist.
+    Arvore.reset();
+    PainelAviso.reset();
+}
+
+// ---------------------------------------------------------------- new petition
+
+void TFormCadastrarPeticaoInicial::InserirClick() {
+    const bool modoComum = JanelaPrincipal().ObterConfProcesso().EhModoComum();
+    if (modoComum) {
+        bolAssistenciaJudiciaria->setChecked(false);
+        bolAssistenciaJudiciaria->setEnabled(true);
+        bolParteIsentaCustas->setChecked(false);
+        bolParteIsentaCustas->setEnabled(true);
+        MostrarAba(AbaCustas, true);
+    }
+
+    bolPlantao->setChecked(false);
+    bolSegredoJustica->setChecked(false);
+    bolComarcaOrigem->setChecked(false);
+    bolAdvogadoNaoCadastrado->setChecked(false);
+    bolReuPreso->setChecked(false);
+    strAutorCPFCNPJ->clear();
+    strReuCPFCNPJ->clear();
+    strParteAtiva->clear();
+    strAdvogadoParteAtiva->clear();
+    strPartePassiva->clear();
+    strOab->clear();
+    strObservacao->clear();
+    intCompetenciaId->clear();
+    intParteAutorId->clear();
+    intAdvogadoAutorId->clear();
+    intParteReuId->clear();
+    intPeticaoInicialId->clear();
+    intClasseCNJId->clear();
+    intClassificacaoId->clear();
+    strCompetencia->SetLookupValue({});
+
+    MostrarAba(AbaProcesso, true);
+    for (int aba = AbaClassificacao; aba <= AbaDistribuicao; ++aba) MostrarAba(aba, false);
+    strOab->setEnabled(true);
+    intUFId->setEnabled(true);
+    intUFId->SetLookupValue(UFPadrao);
+
+    RestaurarCorCampos();
+    monValorAcao->setText(QStringLiteral("0,00"));
+    AtivarAba(AbaProcesso);
+    bolPlantao->setFocus();
+
+    // Office hours, by the server's clock at the start of the petition. A
+    // petition started outside them can be filled in; distributing refuses
+    // it.
+    Salvar->setEnabled(false);
+    Conexao& conexao = JanelaPrincipal().Conexao;
+    SqlApagar->Close();
+    SqlApagar->Open();
+    DataServidor = SqlApagar->FieldByName("datasistema").AsDateTime();
+    SqlApagar->Close();
+    DentroExpediente = DentroDoExpediente(conexao, intMunicipioComarcaId->text().toInt());
+    if (!DentroExpediente) return;
+    if (JanelaPrincipal().ComarcaTipo2) {
+        bolParteIsentaCustas->setChecked(true);
+        bolParteIsentaCustas->setEnabled(false);
+    }
+    if (IntMunicipioTermoId->Linhas().Linhas.size() == 1 && IntMunicipioTermoId->LookupValue().isEmpty()) {
+        const TabelaLookup& termos = IntMunicipioTermoId->Linhas();
+        const int chave = termos.Colunas.indexOf(QStringLiteral("intMunicipioId"));
+        IntMunicipioTermoId->SetLookupValue(termos.Linhas.first().value(chave < 0 ? 0 : chave));
+    }
+}
+
+// ---------------------------------------------------------------- keys
+
+void TFormCadastrarPeticaoInicial::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
+    if (Key == Qt::Key_F9) {
+        switch (PagPeticaoInicial->currentIndex()) {
+            case AbaProcesso: SBProcessoClick(); break;
+            case AbaClassificacao: SBClassificacaoClick(); break;
+            case AbaCartaPrecatoria: SBCartaPrecatoriaClick(); break;
+            case AbaInquerito: SBInqueritoClick(); break;
+            case AbaCustas:
+                if (auto* avancar = TabCustas->findChild<QAbstractButton*>(QStringLiteral("SBCustas")))
+                    avancar->click();
+                break;
+            default: break;
+        }
+        Key = 0;
+        return;
+    }
+    if (Key == Qt::Key_F11) {
+        if (Imprimir->isEnabled()) Imprimir->click();
+        Key = 0;
+        return;
+    }
+    // F2 (a new petition), F3 (Distribuir, once), F12 and Enter.
+    TFormBasico::FormKeyDown(Key, Shift);
+}
+
+// ---------------------------------------------------------------- tabs
+
+void TFormCadastrarPeticaoInicial::AtivarAba(int indice) {
+    const bool antes = mudandoAbaPeloCodigo_;
+    mudandoAbaPeloCodigo_ = true;
+    PagPeticaoInicial->setCurrentIndex(indice);
+    mudandoAbaPeloCodigo_ = antes;
+}
+
+void TFormCadastrarPeticaoInicial::MostrarAba(int indice, bool visivel) {
+    const bool antes = mudandoAbaPeloCodigo_;
+    mudandoAbaPeloCodigo_ = true;
+    PagPeticaoInicial->setTabVisible(indice, visivel);
+    mudandoAbaPeloCodigo_ = antes;
+}
+
+bool TFormCadastrarPeticaoInicial::AbaVisivel(int indice) const {
+    return PagPeticaoInicial->isTabVisible(indice);
+}
+
+void TFormCadastrarPeticaoInicial::FocarNaAba(QWidget* aba, const QString& nome) {
+    if (auto* controle = aba->findChild<QWidget*>(nome)) controle->setFocus();
+}
+
+// A change the user asked for is first undone, so that the checks run with
+// the page they judge still active (and their focus lands on it); only a
+// change they allow is made again.
+void TFormCadastrarPeticaoInicial::PagPeticaoInicialMudou(int indice) {
+    const int anterior = abaAnterior_;
+    if (!mudandoAbaPeloCodigo_ && indice != anterior && AbaVisivel(anterior)) {
+        AtivarAba(anterior);
+        bool permitir = true;
+        PagPeticaoInicialChanging(permitir);
+        if (!permitir) return;
+        AtivarAba(indice);
+        return;
+    }
+    abaAnterior_ = indice;
+    if (anterior == AbaProcesso && indice != AbaProcesso) TabProcessoExit();
+    if (indice == AbaProcesso && anterior != AbaProcesso) TabProcessoEnter();
+    if (indice == AbaClassificacao) TabClassificacaoShow();
+}
+
+void TFormCadastrarPeticaoInicial::PagPeticaoInicialChanging(bool& AllowChange) {
+    rbTexto->setChecked(true);
+    rbTextoClick();
+    if (SBProcesso->isEnabled() && !ValidarInformacoesGerais()) AllowChange = false;
+}
+
+void TFormCadastrarPeticaoInicial::TabProcessoEnter() {
+    SBProcesso->setEnabled(true);
+}
+
+void TFormCadastrarPeticaoInicial::TabProcessoExit() {
+    BoletoOpcional = bolComarcaOrigem->isChecked();
+}
+
+void TFormCadastrarPeticaoInicial::SBProcessoClick() {
+    VerificarDocumentoAutor();
+    if (!VerificarCamposObrigatorios() || !ValidarInformacoesGerais()) return;
+    if (!strParteAtiva->text().trimmed().isEmpty() && !strPartePassiva->text().trimmed().isEmpty())
+        VerificarMesmasPartes(false);
+    MostrarAba(AbaClassificacao, true);
+    AtivarAba(AbaClassificacao);
+}
+
+bool TFormCadastrarPeticaoInicial::CustasDevidas() const {
+    return !bolAssistenciaJudiciaria->isChecked() && !bolParteIsentaCustas->isChecked();
+}
+
+void TFormCadastrarPeticaoInicial::AvancarParaCustasOuDistribuicao(const QString& focoCustas) {
+    if (CustasDevidas()) {
+        MostrarAba(AbaCustas, true);
+        AtivarAba(AbaCustas);
+        FocarNaAba(TabCustas, focoCustas);
+        return;
+    }
+    MostrarAba(AbaCustas, false);
+    MostrarAba(AbaDistribuicao, true);
+    AtivarAba(AbaDistribuicao);
+    FocarNaAba(TabDistribuicao, QStringLiteral("lkpTipoDistribuicaoId"));
+}
+
+// ---------------------------------------------------------------- general data
+
+bool TFormCadastrarPeticaoInicial::ValidarInformacoesGerais() {
+    if (!bolAdvogadoNaoCadastrado->isChecked()) {
+        if (!SqlOAB->Active()) {
+            if (strOab->text().trimmed().isEmpty()) {
+                ShowMessage(QStringLiteral(
+                    "Por favor, digite uma OAB válida ou indique que o Advogado não está cadastrado e digite o "
+                    "nome do Advogado."));
+                bolAdvogadoNaoCadastrado->setFocus();
+                return false;
+            }
+            SqlOAB->setSql(QStringLiteral(
+                "select * from tblAdvogado  where stroab like :stroab    and  intufoabid = :intUFId "));
+            SqlOAB->ParamByName("stroab") = strOab->text();
+            SqlOAB->ParamByName("intUFId") = intUFId->LookupValue().toInt();
+            SqlOAB->Open();
+        }
+        const bool semAdvogado = SqlOAB->IsEmpty() || SqlOAB->FieldByName("stradvogado").AsString().isEmpty();
+        if (semAdvogado) {
+            ShowMessage(QStringLiteral("Por favor, digite uma OAB válida ou indique que o Advogado não está "
+                                       "cadastrado, se for o caso."));
+            bolAdvogadoNaoCadastrado->setFocus();
+            return false;
+        }
+    }
+    if (bolPlantao->isChecked() && dtaPlantao->text().trimmed().isEmpty()) {
+        ShowMessage(QStringLiteral("Data de Plantão Inválida"));
+        dtaPlantao->setFocus();
+        return false;
+    }
+    if (intQuantidadeDocumentos->value() < 0 || intVolumes->value() < 0) {
+        ShowMessage(QStringLiteral("Informações sobre Quantidades de Documentos e de Volumes estão inválidas"));
+        intQuantidadeDocumentos->setFocus();
+        return false;
+    }
+    double valor = 0.0;
+    const QString valorAcao = monValorAcao->text().trimmed();
+    if (valorAcao.isEmpty() || !TextoParaNumero(valorAcao, valor) || valor < 0) {
+        ShowMessage(QStringLiteral("Informações sobre o valor da ação estão inválidas"));
+        monValorAcao->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool TFormCadastrarPeticaoInicial::VerificarCamposObrigatorios() {
+    bool completos = true;
+    for (QObject* objeto : ComponentesDoFormulario(this)) {
+        auto* controle = qobject_cast<QWidget*>(objeto);
+        const bool candidato = qobject_cast<TSpinEdit*>(objeto) || qobject_cast<TwwDBLookupCombo*>(objeto) ||
+                               qobject_cast<TwwDBEdit*>(objeto) || qobject_cast<TEdit*>(objeto);
+        if (!controle || !candidato) continue;
+        const QColor cor = CorDe(controle);
+        if (cor != clCampoObrigatorio && cor != clCampoRecusado) continue;
+        bool preenchido;
+        if (auto* numero = qobject_cast<TSpinEdit*>(objeto))
+            preenchido = numero->value() > 0;
+        else if (auto* lista = qobject_cast<TwwDBLookupCombo*>(objeto))
+            preenchido = !lista->currentText().trimmed().isEmpty();
+        else
+            preenchido = !static_cast<QLineEdit*>(controle)->text().trimmed().isEmpty();
+        if (preenchido) {
+            DefinirCor(controle, clCampoObrigatorio);
+        } else {
+            DefinirCor(controle, clCampoRecusado);
+            controle->setFocus();
+            completos = false;
+        }
+    }
+    if (!completos) ShowMessage(QStringLiteral("Os campos em destaque devem ser preenchidos!"));
+    return completos;
+}
+
+void TFormCadastrarPeticaoInicial::intQuantidadeDocumentosExit() {
+    if (!VerificarCamposObrigatorios()) strParteAtiva->setFocus();
+}
+
+void TFormCadastrarPeticaoInicial::bolPlantaoClick() {
+    const bool plantao = bolPlantao->isChecked();
+    lblDataPlantao->setVisible(plantao);
+    dtaPlantao->setVisible(plantao);
+    lblExemploPlantao->setVisible(plantao);
+}
+
+void TFormCadastrarPeticaoInicial::dtaPlantaoExit() {
+    const QString texto = dtaPlantao->text().trimmed();
+    if (texto.isEmpty()) return;
+    if (!TextoParaDataHora(texto).isValid()) {
+        ShowMessage(QStringLiteral("Data inválida"));
+        dtaPlantao->setFocus();
+        return;
+    }
+    SqlHorario->Close();
+    SqlHorario->setSql(QStringLiteral("select getdate() as dataatual, fnConverterData103(:Data) as dataplantao"));
+    SqlHorario->ParamByName("Data") = texto;
+    SqlHorario->Open();
+    const bool futura =
+        SqlHorario->FieldByName("dataplantao").AsDateTime() > SqlHorario->FieldByName("dataatual").AsDateTime();
+    SqlHorario->Close();
+    // On-duty service covers what is outside office hours: weekends, nights
+    // and the district's holidays.
+    if (futura || EhPlantao(JanelaPrincipal().Conexao, texto, intMunicipioComarcaId->text()) != 1) {
+        ShowMessage(QStringLiteral("A data do plantão não é válida."));
+        dtaPlantao->setFocus();
+    }
+}
+
+void TFormCadastrarPeticaoInicial::bolComarcaOrigemClick() {
+    intNumeroProcesso->clear();
+    intMunicipioComarcaOrigemId->SetLookupValue({});
+    IntMunicipioTermoOrigemId->SetLookupValue({});
+    for (TEdit* parteNumero : {edPesquisa2, edDV2, edAno2, edJ2, edTR2, edUO2}) parteNumero->clear();
+    btnChecarProcessoNumeroUnico->setEnabled(false);
+
+    const bool origem = bolComarcaOrigem->isChecked();
+    for (QWidget* controle : std::initializer_list<QWidget*>{
+             lblNumeroProcesso, intNumeroProcesso, lblNumeroUnicoOrigem, edPesquisa2, edDV2, edAno2, edJ2, edTR2,
+             edUO2, btnChecarProcessoNumeroUnico, lblComarcaOrigem, intMunicipioComarcaOrigemId, lblTermoOrigem,
+             IntMunicipioTermoOrigemId})
+        controle->setVisible(origem);
+    for (QLabel* rotulo : SeparadoresOrigem) rotulo->setVisible(origem);
+
+    BoletoOpcional = origem;
+    const QString classe = intClasseCNJId->text().trimmed();
+    if (!classe.isEmpty() && !origem) {
+        SqlHorario->Close();
+        SqlHorario->setSql(QStringLiteral("select bolExigeCustas from tblClasseCNJ where intClasseCNJId = :intClasseCNJId"));
+        SqlHorario->ParamByName("intClasseCNJId") = classe.toInt();
+        SqlHorario->Open();
+        if (!SqlHorario->IsEmpty() && SqlHorario->FieldByName("bolExigeCustas").AsString() == QLatin1String("N"))
+            BoletoOpcional = true;
+        SqlHorario->Close();
+    }
+    MostrarAba(AbaCustas, CustasDevidas());
+}
+
+void TFormCadastrarPeticaoInicial::intMunicipioComarcaOrigemIdEnter() {
+    ComarcaOrigemAlterada = false;
+    intMunicipioComarcaOrigemId->showPopup();
+}
+
+void TFormCadastrarPeticaoInicial::intMunicipioComarcaOrigemIdChange() {
+    ComarcaOrigemAlterada = true;
+}
+
+void TFormCadastrarPeticaoInicial::intMunicipioComarcaOrigemIdExit() {
+    if (!ComarcaOrigemAlterada) return;
+    const QString comarca = intMunicipioComarcaOrigemId->LookupValue();
+    if (comarca.isEmpty())
+        sqlTermoOrigem->ParamByName("intMunicipioPrincipalId").Clear();
+    else
+        sqlTermoOrigem->ParamByName("intMunicipioPrincipalId") = comarca.toInt();
+    ReabrirLookup(sqlTermoOrigem, IntMunicipioTermoOrigemId);
+}
+
+void TFormCadastrarPeticaoInicial::IntMunicipioTermoOrigemIdExit() {
+    if (ComarcaOrigemAlterada && IntMunicipioTermoOrigemId->LookupValue().isEmpty())
+        IntMunicipioTermoOrigemId->SetLookupValue(QStringLiteral("0"));
+}
+
+void TFormCadastrarPeticaoInicial::IntMunicipioTermoIdExit() {
+    if (ComarcaOrigemAlterada && IntMunicipioTermoId->LookupValue().isEmpty())
+        IntMunicipioTermoId->SetLookupValue(QStringLiteral("0"));
+}
+
+bool TFormCadastrarPeticaoInicial::intNumeroProcessoKeyPress(QChar Key) {
+    const char16_t c = Key.unicode();
+    return (c >= u'0' && c <= u'9') || c < 0x20 || (c >= u'!' && c <= u'/');
+}
+
+QChar TFormCadastrarPeticaoInicial::monValorAcaoKeyPress(QChar Key) {
+    return Key == u'.' ? QChar(u',') : Key;
+}
+
+void TFormCadastrarPeticaoInicial::monValorAcaoExit() {
+    double valor = 0.0;
+    if (!TextoParaNumero(monValorAcao->text().trimmed(), valor)) {
+        ShowMessage(QStringLiteral("Valor inválido."));
+        monValorAcao->setFocus();
+        return;
+    }
+    monValorAcao->setText(QString::number(valor, 'f', 2).replace(u'.', u','));
+}
+
+void TFormCadastrarPeticaoInicial::bolSegredoJusticaExit() {}
+
+void TFormCadastrarPeticaoInicial::dtaInqueritoExit() {}
+
+void TFormCadastrarPeticaoInicial::bolAdvogadoNaoCadastradoExit() {}

@@ -1,0 +1,379 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "framework/DataSetMemoria.h"
+#include "framework/FormBasico.h"
+
+class Conexao;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QToolButton;
+class QTreeWidget;
+class TArvoreClasses;
+class TPainelAvisoGp412012;
+
+// Whether the server's clock, at this moment, lies in the district's office
+// hours: Monday to Friday, from 08:00 to before 18:00, on no holiday of the
+// district. A failed check counts as outside, so that nothing is distributed
+// on a moment nobody could judge. The petition judges it when a new petition
+// starts; distributing judges it again by the server's clock of that moment.
+bool DentroDoExpediente(Conexao& conexao, int comarcaId);
+
+// "Receber Petição Inicial": the distribution desk receives one initial
+// petition at a time as a wizard over six tabs, each revealed by the
+// "Avançar (F9)" of the one before once its checks pass. Nothing is written
+// before the distribution; the record browsing of the base form is unused.
+//
+// The form is split over several files: the creation, the start of a new
+// petition, the keys, the tab navigation and the general data here; the
+// parties and the lawyer (PeticaoInicialPartes.cpp); the classification,
+// precatory-letter and inquiry tabs (PeticaoInicialClassificacao.cpp).
+class TFormCadastrarPeticaoInicial : public TFormBasico {
+    Q_OBJECT
+  public:
+    explicit TFormCadastrarPeticaoInicial(QWidget* dono = nullptr);
+    ~TFormCadastrarPeticaoInicial() override;
+
+    // Page indices of PagPeticaoInicial.
+    enum Aba {
+        AbaProcesso = 0,
+        AbaClassificacao = 1,
+        AbaCartaPrecatoria = 2,
+        AbaInquerito = 3,
+        AbaCustas = 4,
+        AbaDistribuicao = 5
+    };
+
+    // ------------------------------------------------------------ controls
+
+    QLabel* pnlAviso;  // the missing-document warning, below the title band
+
+    // Hidden edits.
+    TwwDBEdit* intPeticaoInicialId;  // the key control; the new case id after a distribution
+    TwwDBEdit* strNumeroProcessoAntigo;
+    TwwDBEdit* intClasseCNJId;       // title band: the chosen class
+    TwwDBEdit* intClassificacaoId;   // title band: its classification
+
+    QTabWidget* PagPeticaoInicial;
+    QWidget* TabProcesso;
+    QWidget* TabClassificacao;
+    QWidget* TabCartaPrecatoria;
+    QWidget* TabInquerito;
+    QWidget* TabCustas;        // filled by the costs work
+    QWidget* TabDistribuicao;  // filled by the distribution work
+
+    // General data.
+    TCheckBox* bolPlantao;
+    QLabel* lblDataPlantao;  // "Data/Hora:"
+    TwwDBEdit* dtaPlantao;
+    QLabel* lblExemploPlantao;
+    TCheckBox* bolAssistenciaJudiciaria;
+    TCheckBox* bolParteIsentaCustas;
+    TCheckBox* bolSegredoJustica;
+    TwwDBLookupCombo* IntMunicipioTermoId;
+    TCheckBox* bolComarcaOrigem;
+    QLabel* lblNumeroProcesso;
+    TwwDBEdit* intNumeroProcesso;
+    // The origin case's unique number: six parts and their check button.
+    QLabel* lblNumeroUnicoOrigem;
+    TEdit* edPesquisa2;
+    TEdit* edDV2;
+    TEdit* edAno2;
+    TEdit* edJ2;
+    TEdit* edTR2;
+    TEdit* edUO2;
+    QList<QLabel*> SeparadoresOrigem;
+    QToolButton* btnChecarProcessoNumeroUnico;
+    QLabel* lblComarcaOrigem;
+    TwwDBLookupCombo* intMunicipioComarcaOrigemId;
+    QLabel* lblTermoOrigem;
+    TwwDBLookupCombo* IntMunicipioTermoOrigemId;
+    TSpinEdit* intQuantidadeDocumentos;
+    TSpinEdit* intVolumes;
+    TwwDBEdit* monValorAcao;
+    TwwDBRichEdit* strObservacao;
+    QPushButton* SBProcesso;
+
+    // Author, lawyer, defendant.
+    QGroupBox* gbAutor;
+    QRadioButton* rbAutorCPF;
+    QRadioButton* rbAutorCNPJ;
+    TMaskEdit* strAutorCPFCNPJ;
+    QToolButton* btnPesquisaAutor;
+    QToolButton* btnAddParte;
+    TwwDBEdit* strParteAtiva;
+    TwwDBEdit* intParteAutorId;
+    QGroupBox* gbAdvogado;
+    TCheckBox* bolPesquisaOutros;
+    TwwDBEdit* strOab;
+    TwwDBLookupCombo* intUFId;
+    QToolButton* btnPesquisaAdvogado;
+    TCheckBox* bolAdvogadoNaoCadastrado;
+    TwwDBEdit* strAdvogadoParteAtiva;
+    TwwDBEdit* intAdvogadoAutorId;
+    QGroupBox* gbReu;
+    QRadioButton* rbReuCPF;
+    QRadioButton* rbReuCNPJ;
+    TMaskEdit* strReuCPFCNPJ;
+    QToolButton* btnPesquisaReu;
+    QToolButton* btnAddParte2;
+    TwwDBEdit* strPartePassiva;
+    TCheckBox* bolReuPreso;
+    QPushButton* btnLocalizarMesmoReu;
+    TwwDBEdit* intParteReuId;
+
+    // Classification.
+    TwwDBEdit* intCompetenciaId;
+    TwwDBLookupCombo* strCompetencia;
+    QGroupBox* gbPesquisaClasse;
+    TEdit* strValor;
+    QPushButton* btnPesquisar;
+    QRadioButton* rbCodigo;
+    QRadioButton* rbTexto;
+    QListWidget* cklPesquisa;
+    QPushButton* btn1;  // "<<"
+    QPushButton* btn2;  // ">>"
+    QLabel* lblResultado;
+    QTreeWidget* tv1;
+    QLabel* lblTotal;
+    TDBMemo* memClasseCNJ;
+    TDBMemo* strGlossario;
+    TEdit* strArtigo;
+    TEdit* strDispositivoLegal;
+    TEdit* strSigla;
+    TEdit* PesquisaRapida;
+    QPushButton* SBClassificacao;
+    // The class rows of the tree, read from the reference-table cache.
+    DataSetMemoria cdsClasses{QStringLiteral("cdsClasses")};
+
+    // Precatory letter.
+    TwwDBEdit* strNumeroCartaPrecatoria;
+    TwwDBDateTimePicker* dtaExpedicao;
+    TSpinEdit* strPrazoCumprimento;
+    TwwDBEdit* strDeprecante;
+    TwwDBLookupCombo* intMunicipioCartaPrecatoriaId;
+    QPushButton* SpeedButton1;  // "Atualizar"
+    QPushButton* SBCartaPrecatoria;
+
+    // Inquiry.
+    TwwDBEdit* strNumeroInquerito;
+    TwwDBDateTimePicker* dtaInquerito;
+    TwwDBLookupCombo* intDistritoPolicialId;
+    TwwDBDateTimePicker* dtaFato;
+    TwwDBEdit* strOrigem;
+    QPushButton* SBInquerito;
+
+    // Queries (read-only). Tag 0: opened by the base form's show.
+    TADOQuery* sqlComarcaOrigem;
+    TADOQuery* sqlTermoOrigem;
+    TADOQuery* SqlComarcaPrecatoria;
+    TADOQuery* SqlDistritoPolicial;
+    TADOQuery* sqlUF;
+    // Tag 1: the handlers run them.
+    TADOQuery* SqlOAB;
+    TADOQuery* SqlHorario;
+
+    // ------------------------------------------------------------ state
+
+    // The later steps of the wizard (costs, distribution) read and set these.
+    bool DistribuicaoFeita = false;
+    bool ComarcaOrigemAlterada = false;
+    // Judged when a new petition starts, by the server's clock.
+    bool DentroExpediente = false;
+    bool BoletoOpcional = false;
+    bool TipoDistribuicaoConfirmado = false;
+    // The server's time when the new petition started within office hours.
+    QDateTime DataServidor;
+    std::unique_ptr<TArvoreClasses> Arvore;
+    std::unique_ptr<TPainelAvisoGp412012> PainelAviso;
+
+    // Shared by every petition form of the session. Note that inside the
+    // class this name hides the error box of the message service: that one
+    // is called as ::MensagemErro.
+    inline static QString MensagemErro;
+    // Secrecy was checked by the competence, not by the user.
+    inline static bool SegredoAutomatico = false;
+
+    // The home state of bar numbers (installation setting "peticao/UFPadrao").
+    QString UFPadrao;
+
+    // ------------------------------------------------------------ handlers
+
+    void FormCreate() override;
+    void FormShow() override;
+    void FormClose(TCloseAction& Action) override;
+    void FormDestroy() override;
+    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    // Starts a new petition.
+    void InserirClick() override;
+
+    // General data.
+    virtual void bolPlantaoClick();
+    virtual void dtaPlantaoExit();
+    virtual void bolComarcaOrigemClick();
+    virtual void intMunicipioComarcaOrigemIdEnter();
+    virtual void intMunicipioComarcaOrigemIdChange();
+    virtual void intMunicipioComarcaOrigemIdExit();
+    virtual void IntMunicipioTermoOrigemIdExit();
+    virtual void IntMunicipioTermoIdExit();
+    // False refuses the key.
+    virtual bool intNumeroProcessoKeyPress(QChar Key);
+    virtual void intQuantidadeDocumentosExit();
+    // Returns the character to insert ("." becomes ",").
+    virtual QChar monValorAcaoKeyPress(QChar Key);
+    virtual void monValorAcaoExit();
+    virtual void bolSegredoJusticaExit();
+    virtual void dtaInqueritoExit();
+    virtual void bolAdvogadoNaoCadastradoExit();
+    virtual void SBProcessoClick();
+    virtual void TabProcessoEnter();
+    virtual void TabProcessoExit();
+    // Before the user changes tab: false keeps the active one.
+    virtual void PagPeticaoInicialChanging(bool& AllowChange);
+
+    // Parties and lawyer.
+    virtual void rbAutorCPFClick();
+    virtual void rbAutorCNPJClick();
+    virtual void strAutorCPFCNPJChange();
+    virtual void strAutorCPFCNPJExit();
+    virtual void btnPesquisaAutorClick();
+    virtual void btnAddParteClick();
+    virtual void strParteAtivaKeyDown(int& Key);
+    virtual void strParteAtivaExit();
+    virtual void rbReuCPFClick();
+    virtual void rbReuCNPJClick();
+    virtual void strReuCPFCNPJChange();
+    virtual void strReuCPFCNPJExit();
+    virtual void btnPesquisaReuClick();
+    virtual void btnAddParte2Click();
+    virtual void strPartePassivaKeyDown(int& Key);
+    virtual void strPartePassivaExit();
+    virtual void btnLocalizarMesmoReuClick();
+    virtual void bolPesquisaOutrosClick();
+    virtual void strOabEnter();
+    virtual void strOabChange();
+    virtual void strOabExit();
+    virtual void intUFIdExit();
+    virtual void btnPesquisaAdvogadoClick();
+    virtual void bolAdvogadoNaoCadastradoClick();
+    virtual void bolAdvogadoNaoCadastradoEnter();
+    virtual void strAdvogadoParteAtivaKeyDown(int& Key);
+
+    // Classification, precatory letter, inquiry.
+    virtual void TabClassificacaoShow();
+    // False swallows the key.
+    virtual bool intCompetenciaIdKeyPress(QChar Key);
+    virtual void intCompetenciaIdExit();
+    virtual void strCompetenciaEnter();
+    virtual void strCompetenciaChange();
+    virtual void strCompetenciaExit();
+    virtual void btnPesquisarClick();
+    // True when the key was used (Enter searches).
+    virtual bool strValorKeyPress(QChar Key);
+    virtual void rbCodigoClick();
+    virtual void rbTextoClick();
+    virtual void btn1Click();
+    virtual void btn2Click();
+    virtual void SBClassificacaoClick();
+    virtual void SBCartaPrecatoriaClick();
+    virtual void SpeedButton1Click();
+    virtual void intMunicipioCartaPrecatoriaIdEnter();
+    virtual void intMunicipioCartaPrecatoriaIdExit();
+    virtual void dtaExpedicaoExit();
+    virtual void SBInqueritoClick();
+    virtual void intDistritoPolicialIdEnter();
+    virtual void intDistritoPolicialIdExit();
+
+    // ------------------------------------------------------------ operations
+
+    // The lawyer, on-duty date, quantities and action value; the first
+    // failure is shown, focused and answered false.
+    bool ValidarInformacoesGerais();
+    // Every control of the form drawn in the required colour holds a value.
+    bool VerificarCamposObrigatorios();
+    // Shows the warning panel unless the author has a valid CPF or CNPJ.
+    void VerificarDocumentoAutor();
+    // Offers the district's cases with the same author and defendant.
+    void VerificarMesmasPartes(bool AvisarSeNenhum);
+    // The class tree's choice of a class.
+    void ClasseSelecionada(QTreeWidget* Sender);
+    // The classification of a class, from the cached class rows.
+    QString ClassificacaoDaClasse(int classeId);
+    // The filter of the competence list: the competences of the district's
+    // courts (at most 100); empty when the district has none.
+    QString FiltroCompetenciasVaras();
+
+    // Neither legal aid nor exemption from costs: the petition goes through
+    // the costs tab.
+    bool CustasDevidas() const;
+    // The step after the classification, precatory-letter or inquiry tab:
+    // the costs tab with the focus on the named control when costs are due,
+    // else the distribution tab with the focus on its type code.
+    void AvancarParaCustasOuDistribuicao(const QString& focoCustas);
+    // Activates a page as the form's own code does (the user's change check
+    // is not run).
+    void AtivarAba(int indice);
+    void MostrarAba(int indice, bool visivel);
+    bool AbaVisivel(int indice) const;
+    // Focuses the control of that name inside the page, when it is there.
+    void FocarNaAba(QWidget* aba, const QString& nome);
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+  private:
+    void MontarFormulario();
+    void MontarInformacoesGerais();
+    void MontarPartes(QWidget* pai, class QGridLayout* grade, int linha);
+    void MontarClassificacao();
+    void MontarCartaPrecatoria();
+    void MontarInquerito();
+    void LigarEventos();
+    void LigarEventosPartes();
+    void LigarEventosClassificacao();
+
+    // Events of the controls that Qt gives no signal for: entering and
+    // leaving (the user's moves only) and keys.
+    void AoEntrar(QWidget* controle, std::function<void()> acao);
+    void AoSair(QWidget* controle, std::function<void()> acao);
+    void AoTeclar(QWidget* controle, std::function<bool(QKeyEvent*)> acao);
+    struct EventosControle {
+        std::function<void()> entrar;
+        std::function<void()> sair;
+        std::function<bool(QKeyEvent*)> tecla;
+    };
+    QHash<QObject*, EventosControle> eventos_;
+
+    void PagPeticaoInicialMudou(int indice);
+    int abaAnterior_ = 0;
+    bool mudandoAbaPeloCodigo_ = false;
+
+    // The search by document of one side.
+    struct LadoParte;
+    LadoParte Autor();
+    LadoParte Reu();
+    void DefinirTipoDocumento(const LadoParte& lado, bool cnpj);
+    void PesquisarDocumento(const LadoParte& lado);
+    void CadastrarNovaParte(const LadoParte& lado);
+    void DesvincularNome(const LadoParte& lado);
+    static bool DocumentoVazio(const TMaskEdit* documento);
+    // The lawyer search with the lawyer list for several rows.
+    void EscolherAdvogadoDaLista();
+    QString CondicaoAdvogados() const;
+
+    void PreencherTermos();
+    void ReabrirLookup(TADOQuery* consulta, TwwDBLookupCombo* lista);
+    void OcultarAbasDeClasse();
+    DataSetMemoria cdsClassificacaoClasse_{QStringLiteral("cdsClassificacaoClasse")};
+};

@@ -1,0 +1,483 @@
+// The classification of the initial petition: the competence, the class in
+// that competence's tree, and the precatory-letter and inquiry data that
+// some classes ask for.
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+
+#include "framework/dmXML.h"
+#include "intake/ArvoreClasses.h"
+#include "intake/FormCadastrarPeticaoInicial.h"
+#include "platform/Mensagens.h"
+#include "shell/FormPrincipal.h"
+
+namespace {
+
+// The classes whose cases come with the data of a police inquiry or of a
+// precatory letter (ids of the national class table).
+constexpr std::array kClassesInquerito{115, 279, 280, 1461};
+constexpr std::array kClassesCartaPrecatoria{258, 261, 335, 355, 1451, 1455, 1474, 1478};
+
+// The competence whose cases are kept in secrecy (childhood and youth).
+constexpr int kCompetenciaSegredo = 6;
+
+template <std::size_t N>
+bool Contem(const std::array<int, N>& classes, int classe) {
+    return std::find(classes.begin(), classes.end(), classe) != classes.end();
+}
+
+const QStringList kItensPesquisa{QStringLiteral("Artigo"), QStringLiteral("Classe"),
+                                 QStringLiteral("Dispositivo legal"), QStringLiteral("Termo do glossário")};
+
+}  // namespace
+
+// ---------------------------------------------------------------- building
+
+void TFormCadastrarPeticaoInicial::MontarClassificacao() {
+    QWidget* aba = TabClassificacao;
+    auto* coluna = new QVBoxLayout(aba);
+
+    auto* linha = new QHBoxLayout;
+    coluna->addLayout(linha);
+    intCompetenciaId = new TwwDBEdit(aba, QStringLiteral("intCompetenciaId"));
+    intCompetenciaId->setFixedWidth(60);
+    strCompetencia = new TwwDBLookupCombo(aba, QStringLiteral("strCompetencia"));
+    strCompetencia->LookupField = QStringLiteral("intCompetenciaId");
+    strCompetencia->Selected = {QStringLiteral("strCompetencia\t80\tCompetência")};
+    strCompetencia->setMinimumWidth(300);
+    strCompetencia->view()->setMinimumWidth(550);
+    linha->addWidget(new QLabel(QStringLiteral("Código:"), aba));
+    linha->addWidget(intCompetenciaId);
+    linha->addWidget(new QLabel(QStringLiteral("Descrição:"), aba));
+    linha->addWidget(strCompetencia, 1);
+
+    gbPesquisaClasse = new QGroupBox(QStringLiteral("Pesquisa de Classe CNJ"), aba);
+    gbPesquisaClasse->setObjectName(QStringLiteral("gbPesquisaClasse"));
+    auto* pesquisa = new QHBoxLayout(gbPesquisaClasse);
+    strValor = new TEdit(gbPesquisaClasse, QStringLiteral("strValor"));
+    btnPesquisar = new QPushButton(QStringLiteral("Pesquisar"), gbPesquisaClasse);
+    btnPesquisar->setObjectName(QStringLiteral("btnPesquisar"));
+    rbCodigo = new QRadioButton(QStringLiteral("Código"), gbPesquisaClasse);
+    rbCodigo->setObjectName(QStringLiteral("rbCodigo"));
+    rbTexto = new QRadioButton(QStringLiteral("Texto"), gbPesquisaClasse);
+    rbTexto->setObjectName(QStringLiteral("rbTexto"));
+    rbTexto->setChecked(true);
+    cklPesquisa = new QListWidget(gbPesquisaClasse);
+    cklPesquisa->setObjectName(QStringLiteral("cklPesquisa"));
+    cklPesquisa->setSortingEnabled(true);
+    for (const QString& item : kItensPesquisa) {
+        auto* opcao = new QListWidgetItem(item, cklPesquisa);
+        opcao->setFlags(opcao->flags() | Qt::ItemIsUserCheckable);
+        opcao->setCheckState(item == QLatin1String("Classe") ? Qt::Checked : Qt::Unchecked);
+    }
+    cklPesquisa->setMaximumHeight(80);
+    btn1 = new QPushButton(QStringLiteral("<<"), gbPesquisaClasse);
+    btn1->setObjectName(QStringLiteral("btn1"));
+    btn2 = new QPushButton(QStringLiteral(">>"), gbPesquisaClasse);
+    btn2->setObjectName(QStringLiteral("btn2"));
+    lblResultado = new QLabel(gbPesquisaClasse);
+    lblResultado->setObjectName(QStringLiteral("lblResultado"));
+    pesquisa->addWidget(strValor, 1);
+    pesquisa->addWidget(btnPesquisar);
+    pesquisa->addWidget(rbCodigo);
+    pesquisa->addWidget(rbTexto);
+    pesquisa->addWidget(cklPesquisa);
+    pesquisa->addWidget(btn1);
+    pesquisa->addWidget(btn2);
+    pesquisa->addWidget(lblResultado);
+    coluna->addWidget(gbPesquisaClasse);
+
+    auto* corpo = new QHBoxLayout;
+    coluna->addLayout(corpo, 1);
+    auto* arvore = new QVBoxLayout;
+    tv1 = new QTreeWidget(aba);
+    tv1->setObjectName(QStringLiteral("tv1"));
+    tv1->setHeaderHidden(true);
+    lblTotal = new QLabel(aba);
+    lblTotal->setObjectName(QStringLiteral("lblTotal"));
+    arvore->addWidget(tv1, 1);
+    arvore->addWidget(lblTotal);
+    corpo->addLayout(arvore, 3);
+
+    auto* detalhes = new QVBoxLayout;
+    memClasseCNJ = new TDBMemo(aba, QStringLiteral("memClasseCNJ"));
+    memClasseCNJ->setReadOnly(true);
+    memClasseCNJ->setMaximumHeight(60);
+    strGlossario = new TDBMemo(aba, QStringLiteral("strGlossario"));
+    strGlossario->setReadOnly(true);
+    strArtigo = new TEdit(aba, QStringLiteral("strArtigo"));
+    strDispositivoLegal = new TEdit(aba, QStringLiteral("strDispositivoLegal"));
+    strSigla = new TEdit(aba, QStringLiteral("strSigla"));
+    for (TEdit* detalhe : {strArtigo, strDispositivoLegal, strSigla}) detalhe->setReadOnly(true);
+    detalhes->addWidget(new QLabel(QStringLiteral("Classe CNJ:"), aba));
+    detalhes->addWidget(memClasseCNJ);
+    detalhes->addWidget(new QLabel(QStringLiteral("Glossário:"), aba));
+    detalhes->addWidget(strGlossario, 1);
+    detalhes->addWidget(new QLabel(QStringLiteral("Artigo"), aba));
+    detalhes->addWidget(strArtigo);
+    detalhes->addWidget(new QLabel(QStringLiteral("Dispositivo legal"), aba));
+    detalhes->addWidget(strDispositivoLegal);
+    detalhes->addWidget(new QLabel(QStringLiteral("Sigla"), aba));
+    detalhes->addWidget(strSigla);
+    detalhes->addWidget(new QLabel(QStringLiteral("Pesquisa Rápida:"), aba));
+    PesquisaRapida = new TEdit(aba, QStringLiteral("PesquisaRapida"));
+    detalhes->addWidget(PesquisaRapida);
+    corpo->addLayout(detalhes, 2);
+
+    auto* rodape = new QHBoxLayout;
+    rodape->addStretch(1);
+    SBClassificacao = new QPushButton(QStringLiteral("Avançar (F9)"), aba);
+    SBClassificacao->setObjectName(QStringLiteral("SBClassificacao"));
+    rodape->addWidget(SBClassificacao);
+    coluna->addLayout(rodape);
+}
+
+void TFormCadastrarPeticaoInicial::MontarCartaPrecatoria() {
+    QWidget* aba = TabCartaPrecatoria;
+    auto* coluna = new QVBoxLayout(aba);
+    const auto campo = [&](const QString& rotulo, QWidget* controle) {
+        auto* linha = new QHBoxLayout;
+        auto* texto = new QLabel(rotulo, aba);
+        texto->setMinimumWidth(150);
+        linha->addWidget(texto);
+        linha->addWidget(controle);
+        linha->addStretch(1);
+        coluna->addLayout(linha);
+        return linha;
+    };
+    strNumeroCartaPrecatoria = new TwwDBEdit(aba, QStringLiteral("strNumeroCartaPrecatoria"));
+    strNumeroCartaPrecatoria->setMinimumWidth(200);
+    campo(QStringLiteral("Número:"), strNumeroCartaPrecatoria);
+    dtaExpedicao = new TwwDBDateTimePicker(aba, QStringLiteral("dtaExpedicao"));
+    campo(QStringLiteral("Data de Expedição:"), dtaExpedicao);
+    // Days; the field has no bounds of its own, the advance refuses a
+    // negative deadline.
+    strPrazoCumprimento = new TSpinEdit(aba, QStringLiteral("strPrazoCumprimento"));
+    strPrazoCumprimento->setRange(-99999, 99999);
+    campo(QStringLiteral("Prazo para Cumprimento:"), strPrazoCumprimento);
+    strDeprecante = new TwwDBEdit(aba, QStringLiteral("strDeprecante"));
+    strDeprecante->setMinimumWidth(300);
+    campo(QStringLiteral("Juiz da Comarca:"), strDeprecante);
+    intMunicipioCartaPrecatoriaId = new TwwDBLookupCombo(aba, QStringLiteral("intMunicipioCartaPrecatoriaId"));
+    intMunicipioCartaPrecatoriaId->LookupField = QStringLiteral("intMunicipioId");
+    intMunicipioCartaPrecatoriaId->setMinimumWidth(250);
+    QHBoxLayout* linha = campo(QStringLiteral("Comarca de Origem:"), intMunicipioCartaPrecatoriaId);
+    SpeedButton1 = new QPushButton(QStringLiteral("Atualizar"), aba);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    linha->insertWidget(2, SpeedButton1);
+    auto* rodape = new QHBoxLayout;
+    rodape->addStretch(1);
+    SBCartaPrecatoria = new QPushButton(QStringLiteral("Avançar (F9)"), aba);
+    SBCartaPrecatoria->setObjectName(QStringLiteral("SBCartaPrecatoria"));
+    rodape->addWidget(SBCartaPrecatoria);
+    coluna->addLayout(rodape);
+    coluna->addStretch(1);
+}
+
+void TFormCadastrarPeticaoInicial::MontarInquerito() {
+    QWidget* aba = TabInquerito;
+    auto* coluna = new QVBoxLayout(aba);
+    const auto campo = [&](const QString& rotulo, QWidget* controle) {
+        auto* linha = new QHBoxLayout;
+        auto* texto = new QLabel(rotulo, aba);
+        texto->setMinimumWidth(150);
+        linha->addWidget(texto);
+        linha->addWidget(controle);
+        linha->addStretch(1);
+        coluna->addLayout(linha);
+    };
+    strNumeroInquerito = new TwwDBEdit(aba, QStringLiteral("strNumeroInquerito"));
+    strNumeroInquerito->setMinimumWidth(200);
+    campo(QStringLiteral("Número do Inquérito:"), strNumeroInquerito);
+    dtaInquerito = new TwwDBDateTimePicker(aba, QStringLiteral("dtaInquerito"));
+    campo(QStringLiteral("Data do Inquérito:"), dtaInquerito);
+    intDistritoPolicialId = new TwwDBLookupCombo(aba, QStringLiteral("intDistritoPolicialId"));
+    intDistritoPolicialId->LookupField = QStringLiteral("intDistritoPolicialId");
+    intDistritoPolicialId->setMinimumWidth(250);
+    campo(QStringLiteral("Distrito Policial:"), intDistritoPolicialId);
+    dtaFato = new TwwDBDateTimePicker(aba, QStringLiteral("dtaFato"));
+    campo(QStringLiteral("Data do Fato:"), dtaFato);
+    strOrigem = new TwwDBEdit(aba, QStringLiteral("strOrigem"));
+    strOrigem->setMinimumWidth(300);
+    campo(QStringLiteral("Origem:"), strOrigem);
+    auto* rodape = new QHBoxLayout;
+    rodape->addStretch(1);
+    SBInquerito = new QPushButton(QStringLiteral("Avançar (F9)"), aba);
+    SBInquerito->setObjectName(QStringLiteral("SBInquerito"));
+    rodape->addWidget(SBInquerito);
+    coluna->addLayout(rodape);
+    coluna->addStretch(1);
+}
+
+void TFormCadastrarPeticaoInicial::LigarEventosClassificacao() {
+    AoTeclar(intCompetenciaId, [this](QKeyEvent* tecla) {
+        return !tecla->text().isEmpty() && !intCompetenciaIdKeyPress(tecla->text().at(0));
+    });
+    AoSair(intCompetenciaId, [this] { intCompetenciaIdExit(); });
+    AoEntrar(strCompetencia, [this] { strCompetenciaEnter(); });
+    connect(strCompetencia, &TwwDBLookupCombo::LookupValueMudou, this, [this] { strCompetenciaChange(); });
+    AoSair(strCompetencia, [this] { strCompetenciaExit(); });
+    connect(btnPesquisar, &QPushButton::clicked, this, [this] { btnPesquisarClick(); });
+    AoTeclar(strValor, [this](QKeyEvent* tecla) {
+        return !tecla->text().isEmpty() && strValorKeyPress(tecla->text().at(0));
+    });
+    connect(rbCodigo, &QRadioButton::clicked, this, [this] { rbCodigoClick(); });
+    connect(rbTexto, &QRadioButton::clicked, this, [this] { rbTextoClick(); });
+    connect(btn1, &QPushButton::clicked, this, [this] { btn1Click(); });
+    connect(btn2, &QPushButton::clicked, this, [this] { btn2Click(); });
+    connect(SBClassificacao, &QPushButton::clicked, this, [this] { SBClassificacaoClick(); });
+
+    connect(SBCartaPrecatoria, &QPushButton::clicked, this, [this] { SBCartaPrecatoriaClick(); });
+    connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+    AoEntrar(intMunicipioCartaPrecatoriaId, [this] { intMunicipioCartaPrecatoriaIdEnter(); });
+    AoSair(intMunicipioCartaPrecatoriaId, [this] { intMunicipioCartaPrecatoriaIdExit(); });
+    AoSair(dtaExpedicao, [this] { dtaExpedicaoExit(); });
+
+    connect(SBInquerito, &QPushButton::clicked, this, [this] { SBInqueritoClick(); });
+    AoEntrar(intDistritoPolicialId, [this] { intDistritoPolicialIdEnter(); });
+    AoSair(intDistritoPolicialId, [this] { intDistritoPolicialIdExit(); });
+    AoSair(dtaInquerito, [this] { dtaInqueritoExit(); });
+}
+
+// ---------------------------------------------------------------- competence
+
+QString TFormCadastrarPeticaoInicial::FiltroCompetenciasVaras() {
+    Query consulta(JanelaPrincipal().Conexao, QStringLiteral(
+        "select c.intCompetenciaId"
+        "  from tblCompetenciaVara cv"
+        "  join tblCompetencia c on c.intCompetenciaId = cv.intCompetenciaId"
+        " where cv.intMunicipioComarcaId = :intMunicipioComarcaId"
+        " group by c.intCompetenciaId"
+        " order by c.intCompetenciaId"
+        " limit 100"));
+    consulta.ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
+    consulta.Open();
+    QStringList competencias;
+    for (consulta.First(); !consulta.Eof(); consulta.Next())
+        competencias.append(QString::number(consulta.FieldByName("intCompetenciaId").AsInteger()));
+    if (competencias.isEmpty()) return {};
+    return QStringLiteral("intCompetenciaId IN ( ") + competencias.join(QStringLiteral(", ")) + QStringLiteral(" )");
+}
+
+bool TFormCadastrarPeticaoInicial::intCompetenciaIdKeyPress(QChar Key) {
+    return Key.isDigit() || Key == QChar(u'\b');
+}
+
+void TFormCadastrarPeticaoInicial::intCompetenciaIdExit() {
+    const QString codigo = intCompetenciaId->text().trimmed();
+    if (codigo.isEmpty()) return;
+    strCompetencia->SetLookupValue(codigo);
+    strCompetenciaChange();
+    if (codigo.toInt() == kCompetenciaSegredo) {
+        bolSegredoJustica->setChecked(true);
+        SegredoAutomatico = true;
+        return;
+    }
+    if (bolSegredoJustica->isChecked() && SegredoAutomatico) {
+        if (!Confirmar(QStringLiteral("Manter o processo em segredo de Justiça?"))) bolSegredoJustica->setChecked(false);
+        SegredoAutomatico = false;
+    }
+}
+
+void TFormCadastrarPeticaoInicial::strCompetenciaEnter() {
+    strCompetencia->showPopup();
+}
+
+void TFormCadastrarPeticaoInicial::strCompetenciaChange() {
+    const QString competencia = strCompetencia->LookupValue();
+    intCompetenciaId->setText(competencia);
+    if (competencia.toInt() <= 0) return;
+    Arvore->SetCompetencia(competencia.toInt());
+    strValor->clear();
+    strValor->setFocus();
+}
+
+void TFormCadastrarPeticaoInicial::strCompetenciaExit() {
+    if (intCompetenciaId->text().trimmed().isEmpty() || strCompetencia->currentText().trimmed().isEmpty()) {
+        ShowMessage(QStringLiteral("Você deve selecionar uma competência."));
+        intCompetenciaId->setFocus();
+    }
+}
+
+// ---------------------------------------------------------------- class search
+
+void TFormCadastrarPeticaoInicial::TabClassificacaoShow() {
+    rbTexto->setChecked(true);
+    rbTextoClick();
+    if (auto* referencia = TabDistribuicao->findChild<QLineEdit*>(QStringLiteral("edtPesquisa"))) referencia->clear();
+}
+
+void TFormCadastrarPeticaoInicial::rbCodigoClick() {
+    cklPesquisa->hide();
+    for (int i = 0; i < cklPesquisa->count(); ++i) cklPesquisa->item(i)->setCheckState(Qt::Unchecked);
+}
+
+void TFormCadastrarPeticaoInicial::rbTextoClick() {
+    cklPesquisa->show();
+    for (int i = 0; i < cklPesquisa->count(); ++i)
+        if (cklPesquisa->item(i)->text() == QLatin1String("Classe")) cklPesquisa->item(i)->setCheckState(Qt::Checked);
+}
+
+void TFormCadastrarPeticaoInicial::btnPesquisarClick() {
+    const auto marcado = [this](const QString& texto) {
+        const QList<QListWidgetItem*> itens = cklPesquisa->findItems(texto, Qt::MatchExactly);
+        return !itens.isEmpty() && itens.first()->checkState() == Qt::Checked;
+    };
+    try {
+        if (rbCodigo->isChecked()) {
+            bool numero = false;
+            const int classe = strValor->text().trimmed().toInt(&numero);
+            Arvore->PesquisarCodigo(numero ? classe : 0);
+        } else {
+            Arvore->PesquisarTexto(strValor->text(), marcado(kItensPesquisa[0]), marcado(kItensPesquisa[1]),
+                                   marcado(kItensPesquisa[2]), marcado(kItensPesquisa[3]));
+        }
+        Arvore->MostrarDetalhesClasse();
+    } catch (const ErroArvoreClasses& erro) {
+        ::MensagemErro(erro.mensagem());
+    }
+}
+
+bool TFormCadastrarPeticaoInicial::strValorKeyPress(QChar Key) {
+    if (Key != QChar(u'\r')) return false;
+    btnPesquisarClick();
+    return true;
+}
+
+void TFormCadastrarPeticaoInicial::btn1Click() {
+    try {
+        Arvore->Anterior();
+    } catch (const ErroArvoreClasses& erro) {
+        ::MensagemErro(erro.mensagem());
+    }
+}
+
+void TFormCadastrarPeticaoInicial::btn2Click() {
+    try {
+        Arvore->Proximo();
+    } catch (const ErroArvoreClasses& erro) {
+        ::MensagemErro(erro.mensagem());
+    }
+}
+
+// ---------------------------------------------------------------- the class
+
+QString TFormCadastrarPeticaoInicial::ClassificacaoDaClasse(int classeId) {
+    cdsClassificacaoClasse_.Close();
+    cdsClassificacaoClasse_.SetFiltered(false);
+    cdsClassificacaoClasse_.SetFilter(QStringLiteral("IntClasseCNJId = %1").arg(classeId));
+    cdsClassificacaoClasse_.SetFiltered(true);
+    if (!cdsClassificacaoClasse_.Open() || cdsClassificacaoClasse_.IsEmpty()) return {};
+    return cdsClassificacaoClasse_.FieldByName(u"intclassificacaoid").AsString();
+}
+
+void TFormCadastrarPeticaoInicial::OcultarAbasDeClasse() {
+    MostrarAba(AbaCartaPrecatoria, false);
+    MostrarAba(AbaInquerito, false);
+}
+
+void TFormCadastrarPeticaoInicial::ClasseSelecionada(QTreeWidget* Sender) {
+    QTreeWidgetItem* no = Sender ? Sender->currentItem() : nullptr;
+    if (!no) return;
+    const int classe = TArvoreClasses::EstadoDoNo(no);
+    intClassificacaoId->setText(ClassificacaoDaClasse(classe));
+    intClasseCNJId->setText(QString::number(classe));
+    OcultarAbasDeClasse();
+    if (intCompetenciaId->text().trimmed().toInt() == kCompetenciaSegredo) {
+        bolSegredoJustica->setChecked(true);
+        SegredoAutomatico = true;
+    }
+    if (Contem(kClassesCartaPrecatoria, classe)) MostrarAba(AbaCartaPrecatoria, true);
+    if (Contem(kClassesInquerito, classe)) MostrarAba(AbaInquerito, true);
+}
+
+void TFormCadastrarPeticaoInicial::SBClassificacaoClick() {
+    if (!ValidarInformacoesGerais()) return;
+    if (intCompetenciaId->text().trimmed().isEmpty() || memClasseCNJ->toPlainText().isEmpty()) {
+        MensagemInformacao(QStringLiteral("Selecione uma Competência e uma Classe para o processo."));
+        AtivarAba(AbaClassificacao);
+        return;
+    }
+    if (AbaVisivel(AbaCartaPrecatoria)) {
+        AtivarAba(AbaCartaPrecatoria);
+        strNumeroCartaPrecatoria->setFocus();
+        return;
+    }
+    if (AbaVisivel(AbaInquerito)) {
+        AtivarAba(AbaInquerito);
+        intDistritoPolicialId->setFocus();
+        return;
+    }
+    AvancarParaCustasOuDistribuicao(QStringLiteral("chkInternet"));
+}
+
+// ---------------------------------------------------------------- precatory letter
+
+void TFormCadastrarPeticaoInicial::intMunicipioCartaPrecatoriaIdEnter() {
+    intMunicipioCartaPrecatoriaId->showPopup();
+}
+
+void TFormCadastrarPeticaoInicial::intMunicipioCartaPrecatoriaIdExit() {
+    if (!intMunicipioCartaPrecatoriaId->LookupValue().isEmpty()) return;
+    ShowMessage(QStringLiteral("Deve ser selecionado uma comarca de origem."));
+    intMunicipioCartaPrecatoriaId->setFocus();
+}
+
+void TFormCadastrarPeticaoInicial::dtaExpedicaoExit() {
+    // The expedition date may be left empty; a typed one must be a date.
+    if (dtaExpedicao->text().trimmed().isEmpty()) return;
+    if (!ValidaData(dtaExpedicao->text())) dtaExpedicao->setFocus();
+}
+
+void TFormCadastrarPeticaoInicial::SpeedButton1Click() {
+    ReabrirLookup(SqlComarcaPrecatoria, intMunicipioCartaPrecatoriaId);
+}
+
+void TFormCadastrarPeticaoInicial::SBCartaPrecatoriaClick() {
+    if (strNumeroCartaPrecatoria->text().trimmed().isEmpty()) {
+        ShowMessage(QStringLiteral("O campo NÚMERO DA CARTA PRECATÓRIA é obrigatório."));
+        strNumeroCartaPrecatoria->setFocus();
+        return;
+    }
+    if (strDeprecante->text().trimmed().isEmpty()) {
+        ShowMessage(QStringLiteral("O campo DEPRECANTE é obrigatório."));
+        strDeprecante->setFocus();
+        return;
+    }
+    if (strPrazoCumprimento->value() < 0) {
+        ShowMessage(QStringLiteral("O campo PRAZO PARA CUMPRIMENTO  é obrigatório."));
+        strPrazoCumprimento->setFocus();
+        return;
+    }
+    AvancarParaCustasOuDistribuicao(QStringLiteral("intBoletoId"));
+}
+
+// ---------------------------------------------------------------- inquiry
+
+void TFormCadastrarPeticaoInicial::intDistritoPolicialIdEnter() {
+    intDistritoPolicialId->showPopup();
+}
+
+void TFormCadastrarPeticaoInicial::intDistritoPolicialIdExit() {
+    if (!intDistritoPolicialId->LookupValue().isEmpty()) return;
+    ShowMessage(QStringLiteral("Deve ser selecionado um distrito policial."));
+    intDistritoPolicialId->setFocus();
+}
+
+void TFormCadastrarPeticaoInicial::SBInqueritoClick() {
+    if (strNumeroInquerito->text().trimmed().isEmpty()) {
+        ShowMessage(QStringLiteral("O campo NÚMERO DO INQUÉRITO é obrigatório."));
+        strNumeroInquerito->setFocus();
+        return;
+    }
+    AvancarParaCustasOuDistribuicao(QStringLiteral("intBoletoId"));
+}

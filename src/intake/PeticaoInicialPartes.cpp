@@ -1,0 +1,620 @@
+// The author, the author's lawyer and the defendant of the initial petition:
+// parties found by CPF or CNPJ or registered on the spot, the lawyer found
+// by OAB number and state or typed by hand, the warning on an author without
+// a valid document, and the cases that already have the same parties.
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "framework/PainelAvisoGp412012.h"
+#include "intake/FormCadastrarPeticaoInicial.h"
+#include "intake/FormListaAdvogados.h"
+#include "intake/FormListaPartes.h"
+#include "intake/FormResumoProcessos.h"
+#include "platform/Mensagens.h"
+#include "records/FormCadastrarParte.h"
+#include "shell/FormPrincipal.h"
+
+namespace {
+
+const QString kMascaraCPF = QStringLiteral("999.999.999-99");
+const QString kMascaraCNPJ = QStringLiteral("99.999.999/9999-99");
+
+// The SQL wait cursor for as long as a search runs, or until restored.
+class CursorEspera {
+  public:
+    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CursorEspera() { Restaurar(); }
+    void Restaurar() {
+        if (ativo_) QApplication::restoreOverrideCursor();
+        ativo_ = false;
+    }
+
+  private:
+    bool ativo_ = true;
+};
+
+// Whether the digits (no punctuation) are a CPF (tipo 1) or CNPJ (tipo 2)
+// with right check digits; a text with anything but digits is not.
+bool DigitosValidos(const QString& digitos, int tipo) {
+    try {
+        return JanelaPrincipal().ValidarDigitosCPFCNPJ(digitos, tipo);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QToolButton* BotaoPequeno(QWidget* pai, const QString& nome, const QString& texto, const QString& dica = {}) {
+    auto* botao = new QToolButton(pai);
+    botao->setObjectName(nome);
+    botao->setText(texto);
+    botao->setToolTip(dica);
+    return botao;
+}
+
+const QString kSqlPartePorDocumento = QStringLiteral(
+    "SELECT d.strDocumento as strNumeroDocumento, p.intParteId, p.strParte, t.intTipoDocumentoId, t.strTipoDocumento"
+    "  FROM tblParte p"
+    "  JOIN tblParteDocumento d ON d.intParteId = p.intParteId"
+    "  JOIN tblTipoDocumento t ON t.intTipoDocumentoId = d.intTipoDocumentoId"
+    " WHERE fnRemoverMascara(d.strDocumento) = :strNumeroDocumento"
+    " ORDER BY p.strParte");
+
+const QString kCondicaoOutros = QStringLiteral(
+    "((bolDefensor = 'S' OR bolPromotor = 'S' OR bolProcurador = 'S') OR (stradvogado like '%DEFENSOR%' OR  "
+    "stradvogado like '%PROMOT%'))");
+
+}  // namespace
+
+// One side of the petition: the author or the defendant.
+struct TFormCadastrarPeticaoInicial::LadoParte {
+    QRadioButton* cpf;
+    QRadioButton* cnpj;
+    TMaskEdit* documento;
+    TwwDBEdit* nome;
+    TwwDBEdit* id;
+    QString descricao;  // "parte ativa", "parte passiva"
+};
+
+TFormCadastrarPeticaoInicial::LadoParte TFormCadastrarPeticaoInicial::Autor() {
+    return {rbAutorCPF, rbAutorCNPJ, strAutorCPFCNPJ, strParteAtiva, intParteAutorId, QStringLiteral("parte ativa")};
+}
+
+TFormCadastrarPeticaoInicial::LadoParte TFormCadastrarPeticaoInicial::Reu() {
+    return {rbReuCPF, rbReuCNPJ, strReuCPFCNPJ, strPartePassiva, intParteReuId, QStringLiteral("parte passiva")};
+}
+
+// ---------------------------------------------------------------- building
+
+void TFormCadastrarPeticaoInicial::MontarPartes(QWidget* pai, QGridLayout* grade, int linha) {
+    const auto grupoParte = [&](const QString& nomeGrupo, const QString& titulo, const QString& prefixo,
+                                const QString& rotuloNome, const QString& nomeEdit, const QString& nomeId,
+                                const QString& nomeAdd) {
+        auto* grupo = new QGroupBox(titulo, pai);
+        grupo->setObjectName(nomeGrupo);
+        auto* coluna = new QVBoxLayout(grupo);
+        auto* topo = new QHBoxLayout;
+        auto* cpf = new QRadioButton(QStringLiteral("CPF"), grupo);
+        cpf->setObjectName(QStringLiteral("rb") + prefixo + QStringLiteral("CPF"));
+        cpf->setChecked(true);
+        auto* cnpj = new QRadioButton(QStringLiteral("CNPJ"), grupo);
+        cnpj->setObjectName(QStringLiteral("rb") + prefixo + QStringLiteral("CNPJ"));
+        auto* documento = new TMaskEdit(grupo, QStringLiteral("str") + prefixo + QStringLiteral("CPFCNPJ"));
+        documento->SetEditMask(kMascaraCPF);
+        documento->setFixedWidth(140);
+        QToolButton* pesquisa = BotaoPequeno(grupo, QStringLiteral("btnPesquisa") + prefixo, QStringLiteral("..."));
+        QToolButton* adicionar = BotaoPequeno(grupo, nomeAdd, QStringLiteral("+"),
+                                              QStringLiteral("Adicionar nova parte e selecionar automaticamente"));
+        topo->addWidget(cpf);
+        topo->addWidget(cnpj);
+        topo->addWidget(documento);
+        topo->addWidget(pesquisa);
+        topo->addWidget(adicionar);
+        topo->addStretch(1);
+        coluna->addLayout(topo);
+        coluna->addWidget(new QLabel(rotuloNome, grupo));
+        auto* nome = new TwwDBEdit(grupo, nomeEdit);
+        nome->setMaxLength(200);
+        coluna->addWidget(nome);
+        auto* id = new TwwDBEdit(grupo, nomeId);
+        id->hide();
+        struct Criados {
+            QGroupBox* grupo;
+            QVBoxLayout* coluna;
+            QRadioButton* cpf;
+            QRadioButton* cnpj;
+            TMaskEdit* documento;
+            QToolButton* pesquisa;
+            QToolButton* adicionar;
+            TwwDBEdit* nome;
+            TwwDBEdit* id;
+        };
+        return Criados{grupo, coluna, cpf, cnpj, documento, pesquisa, adicionar, nome, id};
+    };
+
+    auto autor = grupoParte(QStringLiteral("gbAutor"), QStringLiteral(" Autor "), QStringLiteral("Autor"),
+                            QStringLiteral("Autor Ação:"), QStringLiteral("strParteAtiva"),
+                            QStringLiteral("intParteAutorId"), QStringLiteral("btnAddParte"));
+    gbAutor = autor.grupo;
+    rbAutorCPF = autor.cpf;
+    rbAutorCNPJ = autor.cnpj;
+    strAutorCPFCNPJ = autor.documento;
+    btnPesquisaAutor = autor.pesquisa;
+    btnAddParte = autor.adicionar;
+    strParteAtiva = autor.nome;
+    intParteAutorId = autor.id;
+
+    auto reu = grupoParte(QStringLiteral("gbReu"), QStringLiteral(" Réu "), QStringLiteral("Reu"),
+                          QStringLiteral("Réu Ação:"), QStringLiteral("strPartePassiva"), QStringLiteral("intParteReuId"),
+                          QStringLiteral("btnAddParte2"));
+    gbReu = reu.grupo;
+    rbReuCPF = reu.cpf;
+    rbReuCNPJ = reu.cnpj;
+    strReuCPFCNPJ = reu.documento;
+    btnPesquisaReu = reu.pesquisa;
+    btnAddParte2 = reu.adicionar;
+    strPartePassiva = reu.nome;
+    intParteReuId = reu.id;
+    auto* rodapeReu = new QHBoxLayout;
+    bolReuPreso = new TCheckBox(gbReu, QStringLiteral("bolReuPreso"), QStringLiteral("Réu Preso"));
+    btnLocalizarMesmoReu = new QPushButton(QStringLiteral("Processos com mesmo autor/réu"), gbReu);
+    btnLocalizarMesmoReu->setObjectName(QStringLiteral("btnLocalizarMesmoReu"));
+    btnLocalizarMesmoReu->setToolTip(
+        QStringLiteral("Verifica se existem outros processos cadastrados para o mesmo autor/réu informado"));
+    rodapeReu->addWidget(bolReuPreso);
+    rodapeReu->addStretch(1);
+    rodapeReu->addWidget(btnLocalizarMesmoReu);
+    reu.coluna->addLayout(rodapeReu);
+
+    gbAdvogado = new QGroupBox(QStringLiteral(" Advogado "), pai);
+    gbAdvogado->setObjectName(QStringLiteral("gbAdvogado"));
+    auto* coluna = new QVBoxLayout(gbAdvogado);
+    bolPesquisaOutros = new TCheckBox(gbAdvogado, QStringLiteral("bolPesquisaOutros"),
+                                      QStringLiteral("Pesquisar por Promotores, Procuradores e Defensores"));
+    coluna->addWidget(bolPesquisaOutros);
+    auto* topo = new QHBoxLayout;
+    strOab = new TwwDBEdit(gbAdvogado, QStringLiteral("strOab"));
+    strOab->setFixedWidth(90);
+    intUFId = new TwwDBLookupCombo(gbAdvogado, QStringLiteral("intUFId"));
+    intUFId->LookupField = QStringLiteral("intUFId");
+    intUFId->Selected = {QStringLiteral("strSigla\t2\tUF")};
+    btnPesquisaAdvogado = BotaoPequeno(gbAdvogado, QStringLiteral("btnPesquisaAdvogado"), QStringLiteral("..."));
+    bolAdvogadoNaoCadastrado = new TCheckBox(gbAdvogado, QStringLiteral("bolAdvogadoNaoCadastrado"),
+                                             QStringLiteral("Advogado não cadastrado"));
+    topo->addWidget(new QLabel(QStringLiteral("OAB:"), gbAdvogado));
+    topo->addWidget(strOab);
+    topo->addWidget(intUFId);
+    topo->addWidget(btnPesquisaAdvogado);
+    topo->addWidget(bolAdvogadoNaoCadastrado);
+    topo->addStretch(1);
+    coluna->addLayout(topo);
+    coluna->addWidget(new QLabel(QStringLiteral("Advogado Autor Ação:"), gbAdvogado));
+    strAdvogadoParteAtiva = new TwwDBEdit(gbAdvogado, QStringLiteral("strAdvogadoParteAtiva"));
+    strAdvogadoParteAtiva->setMaxLength(200);
+    strAdvogadoParteAtiva->setReadOnly(true);
+    coluna->addWidget(strAdvogadoParteAtiva);
+    intAdvogadoAutorId = new TwwDBEdit(gbAdvogado, QStringLiteral("intAdvogadoAutorId"));
+    intAdvogadoAutorId->hide();
+
+    // Names are kept in capitals, as the register keeps them.
+    for (TwwDBEdit* nome : {strParteAtiva, strPartePassiva, strAdvogadoParteAtiva})
+        connect(nome, &QLineEdit::textEdited, nome, [nome](const QString& texto) {
+            const QString maiusculas = texto.toUpper();
+            if (maiusculas == texto) return;
+            const int posicao = nome->cursorPosition();
+            nome->setText(maiusculas);
+            nome->setCursorPosition(posicao);
+        });
+
+    grade->addWidget(gbAutor, linha, 0);
+    grade->addWidget(gbAdvogado, linha, 1);
+    grade->addWidget(gbReu, linha + 1, 0, 1, 2);
+}
+
+void TFormCadastrarPeticaoInicial::LigarEventosPartes() {
+    connect(rbAutorCPF, &QRadioButton::toggled, this, [this](bool marcado) { if (marcado) rbAutorCPFClick(); });
+    connect(rbAutorCNPJ, &QRadioButton::toggled, this, [this](bool marcado) { if (marcado) rbAutorCNPJClick(); });
+    connect(strAutorCPFCNPJ, &QLineEdit::textChanged, this, [this] { strAutorCPFCNPJChange(); });
+    AoSair(strAutorCPFCNPJ, [this] { strAutorCPFCNPJExit(); });
+    connect(btnPesquisaAutor, &QToolButton::clicked, this, [this] { btnPesquisaAutorClick(); });
+    connect(btnAddParte, &QToolButton::clicked, this, [this] { btnAddParteClick(); });
+    AoTeclar(strParteAtiva, [this](QKeyEvent* tecla) {
+        int codigo = tecla->key();
+        strParteAtivaKeyDown(codigo);
+        return codigo == 0;
+    });
+    AoSair(strParteAtiva, [this] { strParteAtivaExit(); });
+
+    connect(rbReuCPF, &QRadioButton::toggled, this, [this](bool marcado) { if (marcado) rbReuCPFClick(); });
+    connect(rbReuCNPJ, &QRadioButton::toggled, this, [this](bool marcado) { if (marcado) rbReuCNPJClick(); });
+    connect(strReuCPFCNPJ, &QLineEdit::textChanged, this, [this] { strReuCPFCNPJChange(); });
+    AoSair(strReuCPFCNPJ, [this] { strReuCPFCNPJExit(); });
+    connect(btnPesquisaReu, &QToolButton::clicked, this, [this] { btnPesquisaReuClick(); });
+    connect(btnAddParte2, &QToolButton::clicked, this, [this] { btnAddParte2Click(); });
+    AoTeclar(strPartePassiva, [this](QKeyEvent* tecla) {
+        int codigo = tecla->key();
+        strPartePassivaKeyDown(codigo);
+        return codigo == 0;
+    });
+    AoSair(strPartePassiva, [this] { strPartePassivaExit(); });
+    connect(btnLocalizarMesmoReu, &QPushButton::clicked, this, [this] { btnLocalizarMesmoReuClick(); });
+
+    connect(bolPesquisaOutros, &QCheckBox::toggled, this, [this] { bolPesquisaOutrosClick(); });
+    AoEntrar(strOab, [this] { strOabEnter(); });
+    connect(strOab, &QLineEdit::textChanged, this, [this] { strOabChange(); });
+    AoSair(strOab, [this] { strOabExit(); });
+    AoSair(intUFId, [this] { intUFIdExit(); });
+    connect(btnPesquisaAdvogado, &QToolButton::clicked, this, [this] { btnPesquisaAdvogadoClick(); });
+    connect(bolAdvogadoNaoCadastrado, &QCheckBox::toggled, this, [this] { bolAdvogadoNaoCadastradoClick(); });
+    AoEntrar(bolAdvogadoNaoCadastrado, [this] { bolAdvogadoNaoCadastradoEnter(); });
+    AoSair(bolAdvogadoNaoCadastrado, [this] { bolAdvogadoNaoCadastradoExit(); });
+    AoTeclar(strAdvogadoParteAtiva, [this](QKeyEvent* tecla) {
+        int codigo = tecla->key();
+        strAdvogadoParteAtivaKeyDown(codigo);
+        return codigo == 0;
+    });
+}
+
+// ---------------------------------------------------------------- documents
+
+bool TFormCadastrarPeticaoInicial::DocumentoVazio(const TMaskEdit* documento) {
+    for (const QChar c : documento->text())
+        if (c.isDigit()) return false;
+    return true;
+}
+
+void TFormCadastrarPeticaoInicial::DefinirTipoDocumento(const LadoParte& lado, bool cnpj) {
+    lado.documento->SetEditMask(cnpj ? kMascaraCNPJ : kMascaraCPF);
+    lado.documento->clear();
+    lado.nome->clear();
+    lado.id->clear();
+    lado.documento->setFocus();
+}
+
+void TFormCadastrarPeticaoInicial::rbAutorCPFClick() {
+    DefinirTipoDocumento(Autor(), false);
+}
+
+void TFormCadastrarPeticaoInicial::rbAutorCNPJClick() {
+    DefinirTipoDocumento(Autor(), true);
+}
+
+void TFormCadastrarPeticaoInicial::rbReuCPFClick() {
+    DefinirTipoDocumento(Reu(), false);
+}
+
+void TFormCadastrarPeticaoInicial::rbReuCNPJClick() {
+    DefinirTipoDocumento(Reu(), true);
+}
+
+void TFormCadastrarPeticaoInicial::strAutorCPFCNPJChange() {
+    strParteAtiva->clear();
+    intParteAutorId->clear();
+}
+
+void TFormCadastrarPeticaoInicial::strReuCPFCNPJChange() {
+    strPartePassiva->clear();
+    intParteReuId->clear();
+}
+
+void TFormCadastrarPeticaoInicial::PesquisarDocumento(const LadoParte& lado) {
+    if (DocumentoVazio(lado.documento)) {
+        ShowMessage(QStringLiteral("Informe o documento da ") + lado.descricao + QStringLiteral(" a ser pesquisada."));
+        lado.documento->setFocus();
+        return;
+    }
+    const QString digitos = JanelaPrincipal().LimparDocumento(lado.documento->text()).trimmed();
+    if (!DigitosValidos(digitos, lado.cnpj->isChecked() ? 2 : 1)) {
+        ShowMessage(QStringLiteral("CPF ou CNPJ inválido"));
+        lado.documento->setFocus();
+        return;
+    }
+    CursorEspera cursor;
+    try {
+        Query consulta(JanelaPrincipal().Conexao, kSqlPartePorDocumento);
+        consulta.ParamByName("strNumeroDocumento") = digitos;
+        consulta.Open();
+        if (consulta.IsEmpty()) {
+            lado.nome->clear();
+            lado.id->clear();
+            ShowMessage(QStringLiteral("Parte não encontrada"));
+        } else if (consulta.RecordCount() == 1) {
+            lado.nome->setText(consulta.FieldByName("strParte").AsString());
+            lado.id->setText(consulta.FieldByName("intParteId").AsString());
+        } else {
+            // One document held by several party records: the clerk picks.
+            auto lista = std::make_unique<TFormListaPartes>(this);
+            lista->sqlPartes->setSql(kSqlPartePorDocumento);
+            lista->sqlPartes->ParamByName("strNumeroDocumento") = digitos;
+            lista->exec();
+            if (lista->Selecionado) {
+                lado.nome->setText(lista->sqlPartes->FieldByName("strParte").AsString());
+                lado.id->setText(lista->sqlPartes->FieldByName("intParteId").AsString());
+            }
+        }
+        lado.nome->setFocus();
+        cursor.Restaurar();
+    } catch (const std::exception&) {
+        cursor.Restaurar();
+        ShowMessage(QStringLiteral("Erro ao pesquisar CPF/CNPJ da ") + lado.descricao);
+    }
+}
+
+void TFormCadastrarPeticaoInicial::btnPesquisaAutorClick() {
+    PesquisarDocumento(Autor());
+}
+
+void TFormCadastrarPeticaoInicial::btnPesquisaReuClick() {
+    PesquisarDocumento(Reu());
+}
+
+void TFormCadastrarPeticaoInicial::strAutorCPFCNPJExit() {
+    if (strParteAtiva->text().isEmpty() && !DocumentoVazio(strAutorCPFCNPJ)) {
+        PesquisarDocumento(Autor());
+        VerificarDocumentoAutor();
+    }
+}
+
+void TFormCadastrarPeticaoInicial::strReuCPFCNPJExit() {
+    if (strPartePassiva->text().isEmpty() && !DocumentoVazio(strReuCPFCNPJ)) PesquisarDocumento(Reu());
+}
+
+// A name typed by hand no longer belongs to the register's party: its
+// document and id go, the typed name stays.
+void TFormCadastrarPeticaoInicial::DesvincularNome(const LadoParte& lado) {
+    {
+        const QSignalBlocker bloqueio(lado.documento);
+        lado.documento->clear();
+    }
+    lado.id->clear();
+}
+
+void TFormCadastrarPeticaoInicial::strParteAtivaKeyDown(int& Key) {
+    if (Key >= Qt::Key_A && Key <= Qt::Key_Z) DesvincularNome(Autor());
+}
+
+void TFormCadastrarPeticaoInicial::strPartePassivaKeyDown(int& Key) {
+    if (Key >= Qt::Key_A && Key <= Qt::Key_Z) DesvincularNome(Reu());
+}
+
+void TFormCadastrarPeticaoInicial::strParteAtivaExit() {
+    VerificarDocumentoAutor();
+}
+
+void TFormCadastrarPeticaoInicial::strPartePassivaExit() {
+    if (!strParteAtiva->text().trimmed().isEmpty() && !strPartePassiva->text().trimmed().isEmpty())
+        VerificarMesmasPartes(false);
+}
+
+void TFormCadastrarPeticaoInicial::CadastrarNovaParte(const LadoParte& lado) {
+    auto cadastro = TFormModelo::Criar<TFormCadastrarParte>(this);
+    if (cadastro->CadastrarNovaParte()) {
+        const std::unique_ptr<TRecParte> parte = cadastro->ObterRecParte();
+        if (parte) {
+            (parte->PessoaJuridica ? lado.cnpj : lado.cpf)->setChecked(true);
+            lado.documento->setText(parte->Documento);
+            lado.nome->setText(parte->Nome);
+        }
+    }
+}
+
+void TFormCadastrarPeticaoInicial::btnAddParteClick() {
+    CadastrarNovaParte(Autor());
+}
+
+void TFormCadastrarPeticaoInicial::btnAddParte2Click() {
+    CadastrarNovaParte(Reu());
+}
+
+void TFormCadastrarPeticaoInicial::VerificarDocumentoAutor() {
+    if (!PainelAviso) PainelAviso = std::make_unique<TPainelAvisoGp412012>();
+    PainelAviso->SetPainel(pnlAviso);
+    const QString documento = JanelaPrincipal().LimparDocumento(strAutorCPFCNPJ->text()).trimmed();
+    const bool valido = (documento.size() == 11 && DigitosValidos(documento, 1)) ||
+                        (documento.size() == 14 && DigitosValidos(documento, 2));
+    PainelAviso->Exibir(!valido);
+}
+
+// ---------------------------------------------------------------- same parties
+
+void TFormCadastrarPeticaoInicial::VerificarMesmasPartes(bool AvisarSeNenhum) {
+    const int comarca = JanelaPrincipal().ComarcaId;
+    QList<int> processos;
+    try {
+        // A case distributed more than once is still one case.
+        Query consulta(JanelaPrincipal().Conexao, QStringLiteral(
+            "select distinct tblprocesso.intProcessoId"
+            "  from tblprocesso"
+            "  join tbldistribuicao on tbldistribuicao.intProcessoId = tblprocesso.intProcessoId"
+            "   and tbldistribuicao.intMunicipioComarcaId = tblprocesso.intMunicipioComarcaId"
+            " where tblprocesso.intMunicipioComarcaId = :intMunicipioComarcaId"
+            "   and tblprocesso.strParteAtiva = :strParteAtiva"
+            "   and tblprocesso.strPartePassiva = :strPartePassiva"
+            " order by tblprocesso.intProcessoId"));
+        consulta.ParamByName("intMunicipioComarcaId") = comarca;
+        consulta.ParamByName("strParteAtiva") = strParteAtiva->text();
+        consulta.ParamByName("strPartePassiva") = strPartePassiva->text();
+        consulta.Open();
+        for (consulta.First(); !consulta.Eof(); consulta.Next())
+            processos.append(consulta.FieldByName("intProcessoId").AsInteger());
+    } catch (const std::exception&) {
+        ShowMessage(QStringLiteral("Erro na consulta de semelhança do processo"));
+        return;
+    }
+    if (processos.isEmpty()) {
+        if (AvisarSeNenhum)
+            ShowMessage(QStringLiteral("Não existem outro(s) processo(s) cadastrados para mesmo autor / réu informado"));
+        return;
+    }
+    QStringList numeros;
+    for (int i = 0; i < processos.size() && i < 49; ++i) numeros.append(QString::number(processos[i]));
+    QString lista = numeros.join(QStringLiteral(", "));
+    if (processos.size() >= 50) lista += QStringLiteral(" e outros.");
+    const QString pergunta = QStringLiteral("Existe(m) ") + QString::number(processos.size()) +
+                             QStringLiteral(" processo(s) com os mesmos Autor, Réu. ") + QStringLiteral("\r\n") +
+                             QStringLiteral("Nos.: ") + lista + QStringLiteral(".") + QStringLiteral("\r\n\r\n") +
+                             QStringLiteral("Deseja exibi-lo(s)?");
+    if (MessageDlg(pergunta, TipoMensagem::Confirmacao, Botoes::SimNao) == Resposta::Nao) return;
+    auto resumo = std::make_unique<TFormResumoProcessos>(this);
+    resumo->RestringirProcessos(processos);
+    resumo->SqlProcesso->ParamByName("intMunicipioComarcaId") = comarca;
+    resumo->SqlProcesso->Open();
+    resumo->exec();
+}
+
+void TFormCadastrarPeticaoInicial::btnLocalizarMesmoReuClick() {
+    if (!strParteAtiva->text().trimmed().isEmpty() && !strPartePassiva->text().trimmed().isEmpty())
+        VerificarMesmasPartes(true);
+}
+
+// ---------------------------------------------------------------- lawyer
+
+QString TFormCadastrarPeticaoInicial::CondicaoAdvogados() const {
+    return bolPesquisaOutros->isChecked() ? kCondicaoOutros : QStringLiteral("bolAdvogado = 'S'");
+}
+
+void TFormCadastrarPeticaoInicial::btnPesquisaAdvogadoClick() {
+    if (bolAdvogadoNaoCadastrado->isChecked()) return;
+    try {
+        if (strOab->text().trimmed().isEmpty() && !bolPesquisaOutros->isChecked()) {
+            ShowMessage(QStringLiteral("Informe o número da OAB."));
+            strOab->setFocus();
+            return;
+        }
+        if (intUFId->LookupValue().isEmpty()) {
+            ShowMessage(QStringLiteral("Informe a UF da OAB."));
+            intUFId->setFocus();
+            return;
+        }
+        CursorEspera espera;
+        SqlOAB->Close();
+        if (bolPesquisaOutros->isChecked()) {
+            SqlOAB->setSql(QStringLiteral("select * from tblAdvogado  where  ") + kCondicaoOutros +
+                           QStringLiteral("    and  intufoabid = :intUFId "));
+        } else {
+            SqlOAB->setSql(QStringLiteral("select * from tblAdvogado  where bolAdvogado = 'S'    and stroab like "
+                                          ":stroab    and intufoabid = :intUFId "));
+            SqlOAB->ParamByName("stroab") = strOab->text();
+        }
+        SqlOAB->ParamByName("intUFId") = intUFId->LookupValue().toInt();
+        SqlOAB->Open();
+        if (SqlOAB->IsEmpty() || SqlOAB->FieldByName("stradvogado").AsString().isEmpty()) {
+            espera.Restaurar();
+            ShowMessage(QStringLiteral("Por favor, digite uma OAB válida ou indique que o Advogado não está "
+                                       "cadastrado, se for o caso."));
+        }
+        if (SqlOAB->RecordCount() < 2) {
+            const bool achou = !SqlOAB->IsEmpty();
+            strAdvogadoParteAtiva->setText(achou ? SqlOAB->FieldByName("stradvogado").AsString() : QString());
+            intAdvogadoAutorId->setText(achou ? SqlOAB->FieldByName("intAdvogadoId").AsString() : QString());
+            espera.Restaurar();
+            strAdvogadoParteAtiva->setFocus();
+            return;
+        }
+        EscolherAdvogadoDaLista();
+    } catch (const std::exception&) {
+        ShowMessage(QStringLiteral("Erro ao pesquisar advogado"));
+    }
+}
+
+void TFormCadastrarPeticaoInicial::EscolherAdvogadoDaLista() {
+    auto lista = std::make_unique<TFormListaAdvogados>(this);
+    QString sql = QStringLiteral(
+                      " SELECT intadvogadoid, stradvogado, stroab, tbluf.intufid, tbluf.strsigla, tbluf.struf "
+                      " FROM tbladvogado JOIN tbluf ON tbluf.intufid = tbladvogado.intufoabid "
+                      " WHERE ") +
+                  CondicaoAdvogados();
+    if (!bolPesquisaOutros->isChecked()) sql += QStringLiteral(" and stroab = :stroab");
+    sql += QStringLiteral(" and tbladvogado.intufoabid = :intUFId\n    --1\n ORDER BY stradvogado, strsigla ");
+    lista->SqlAdvogados->setSql(sql);
+    if (!bolPesquisaOutros->isChecked()) lista->SqlAdvogados->ParamByName("stroab") = strOab->text();
+    lista->SqlAdvogados->ParamByName("intUFId") = intUFId->LookupValue().toInt();
+    lista->SqlAdvogados->Open();
+    lista->exec();
+    if (lista->Selecionado) {
+        bolAdvogadoNaoCadastrado->setChecked(false);
+        strOab->setEnabled(true);
+        intUFId->setEnabled(true);
+        strOab->setText(lista->Oab);
+        intUFId->SetLookupValue(QString::number(lista->UfId));
+        strAdvogadoParteAtiva->setText(lista->NomeAdvogado);
+        intAdvogadoAutorId->setText(QString::number(lista->AdvogadoId));
+        strAdvogadoParteAtiva->setFocus();
+    } else {
+        strOab->clear();
+        strAdvogadoParteAtiva->clear();
+        intAdvogadoAutorId->clear();
+        intUFId->SetLookupValue(UFPadrao);
+    }
+}
+
+void TFormCadastrarPeticaoInicial::strOabEnter() {
+    SqlOAB->Close();
+}
+
+void TFormCadastrarPeticaoInicial::strOabChange() {
+    strAdvogadoParteAtiva->clear();
+    intAdvogadoAutorId->clear();
+}
+
+void TFormCadastrarPeticaoInicial::strOabExit() {
+    if (strAdvogadoParteAtiva->text().isEmpty() && !strOab->text().trimmed().isEmpty() &&
+        !intUFId->LookupValue().isEmpty())
+        btnPesquisaAdvogadoClick();
+}
+
+void TFormCadastrarPeticaoInicial::intUFIdExit() {
+    strOabExit();
+}
+
+void TFormCadastrarPeticaoInicial::bolPesquisaOutrosClick() {
+    if (bolPesquisaOutros->isChecked())
+        strOab->clear();
+    else
+        strOab->setFocus();
+}
+
+void TFormCadastrarPeticaoInicial::bolAdvogadoNaoCadastradoClick() {
+    const bool naoCadastrado = bolAdvogadoNaoCadastrado->isChecked();
+    strOab->setEnabled(!naoCadastrado);
+    intUFId->setEnabled(!naoCadastrado);
+    strOab->clear();
+    intUFId->SetLookupValue(UFPadrao);
+    strAdvogadoParteAtiva->setReadOnly(!naoCadastrado);
+}
+
+void TFormCadastrarPeticaoInicial::bolAdvogadoNaoCadastradoEnter() {
+    if (!bolAdvogadoNaoCadastrado->isChecked()) return;
+    strOab->clear();
+    strOab->setEnabled(false);
+    intUFId->SetLookupValue(UFPadrao);
+    intUFId->setEnabled(false);
+}
+
+void TFormCadastrarPeticaoInicial::strAdvogadoParteAtivaKeyDown(int& Key) {
+    if (strAdvogadoParteAtiva->isReadOnly()) {
+        // Moving on is not typing.
+        const bool movimento = Key == Qt::Key_Tab || Key == Qt::Key_Backtab || Key == Qt::Key_Return ||
+                               Key == Qt::Key_Enter || Key == Qt::Key_Shift || Key == Qt::Key_Control ||
+                               Key == Qt::Key_Alt || (Key >= Qt::Key_F1 && Key <= Qt::Key_F12) || Key == 0;
+        if (!movimento)
+            ShowMessage(QStringLiteral(
+                "Para preencher essas informações, marque a opção \"Advogado não cadastrado\"."));
+        return;
+    }
+    if (Key >= Qt::Key_A && Key <= Qt::Key_Z) {
+        strOab->clear();
+        intUFId->SetLookupValue({});
+        intAdvogadoAutorId->clear();
+    }
+}
