@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ComumBench.h"
+#include "../tests/support/EntradaDistribuicaoTeste.h"
 #include "intake/ExecutarDistribuicao.h"
 #include "platform/db/Migracoes.h"
 #include "platform/db/Query.h"
@@ -23,32 +24,10 @@ const QString kBanco = QStringLiteral("lumorapg_bench_distribuicao");
 constexpr int kClientes = 16;
 
 EntradaDistribuicao Peticao() {
-    EntradaDistribuicao e;
-    e.MunicipioComarcaID = 2101;
+    EntradaDistribuicao e = PeticaoDeTeste(90, 90001);
     e.ParteAtiva = QStringLiteral("AUTORA DE TESTE");
     e.PartePassiva = QStringLiteral("RÉU DE TESTE");
-    e.QuantidadeDocumentos = 1;
-    e.Volumes = 1;
     e.ValorAcao = QStringLiteral("1.000,00");
-    e.Plantao = false;
-    e.AssistenciaJudiciaria = false;
-    e.ParteIsentaCustas = false;
-    e.SegredoJustica = false;
-    e.ClassificacaoID = 1;
-    e.Excepcional = false;
-    e.SetorID = 1;
-    e.ComarcaOrigem = false;
-    e.PrazoCumprimento = 0;
-    e.TipoDistribuicao = 1;
-    e.RedistribuicaoNormal = false;
-    e.DistribuicaoouRedistribuicao = true;
-    e.CompetenciaId = 90;
-    e.ClasseCNJId = 90001;
-    e.UsuarioId = 2;
-    e.ReuPreso = false;
-    e.strNumeroUnico = QStringLiteral("-....");
-    e.intMunicipioTermoId = 2101;
-    e.JuizExcluidoId = 0;
     return e;
 }
 

@@ -9,17 +9,6 @@
 
 namespace {
 
-// The slip column is a bigint: longer texts, and texts with other
-// characters than digits, are no slip number of any district.
-constexpr int kMaximoDigitosBoleto = 18;
-
-bool EhNumeroDeBoleto(const QString& texto) {
-    if (texto.isEmpty() || texto.size() > kMaximoDigitosBoleto) return false;
-    for (const QChar c : texto)
-        if (c < u'0' || c > u'9') return false;
-    return true;
-}
-
 bool TamanhoDeSerie(const QString& numero) {
     return numero.size() == 11 || numero.size() == 17;
 }
@@ -44,15 +33,7 @@ int SepararNumeroDigitado(const QString& digitado, QString& numero) {
 }
 
 bool EmSerieDaComarca(Conexao& conexao, const QString& numero, const QString& comarca) {
-    Query consulta(conexao, QStringLiteral(
-        "select intRegistroBoletoId from tblRegistroBoleto"
-        " where intMunicipioComarcaId = :intMunicipioComarcaId"
-        "   and intSerieInicial <= :intNumeroBoleto and intSerieFinal >= :intNumeroBoleto"
-        " order by intRegistroBoletoId limit 1"));
-    consulta.ParamByName("intMunicipioComarcaId") = comarca.trimmed();
-    consulta.ParamByName("intNumeroBoleto") = numero;
-    consulta.Open();
-    return !consulta.IsEmpty() && consulta.FieldByName("intRegistroBoletoId").AsInteger() != 0;
+    return SerieDaComarcaDoBoleto(conexao, numero, comarca).value_or(0) != 0;
 }
 
 // The rows of an account already tied to a case: code -7 and no payment date.
@@ -100,18 +81,7 @@ std::unique_ptr<DataSetMemoria> ConsultarBoleto(Conexao& conexao, const QString&
         return SoCodigo(QStringLiteral("erro"), erro);
     if (!EhNumeroDeBoleto(numero)) return SoCodigo(QStringLiteral("erro"), -4);
 
-    Query consulta(conexao, QStringLiteral(
-        "select b.intBoletoId"
-        "  from tblBoleto b"
-        "  join tblBoletoStatus s on s.intBoletoStatusId = b.intBoletoStatusId"
-        " where b.intNumeroBoleto = :intNumeroBoleto"
-        "   and b.intMunicipioComarcaId = :intMunicipioComarcaId"
-        "   and s.strBoletoStatus <> 'Cancelado'"
-        " order by b.intBoletoId limit 1"));
-    consulta.ParamByName("intNumeroBoleto") = numero;
-    consulta.ParamByName("intMunicipioComarcaId") = Comarca.trimmed();
-    consulta.Open();
-    const int boletoId = consulta.IsEmpty() ? 0 : consulta.FieldByName("intBoletoId").AsInteger();
+    const int boletoId = BoletoNaoCanceladoDaComarca(conexao, numero, Comarca).value_or(0);
     if (boletoId == 0) return SoCodigo(QStringLiteral("erro"), -4);
 
     if (TamanhoDeSerie(numero) && !EmSerieDaComarca(conexao, numero, Comarca))
@@ -119,7 +89,7 @@ std::unique_ptr<DataSetMemoria> ConsultarBoleto(Conexao& conexao, const QString&
 
     // One row per item of each account of the district paid by the slip;
     // the total is that of the account's own items.
-    consulta.setSql(QStringLiteral(
+    Query consulta(conexao, QStringLiteral(
         "select 0 as erro, c.intProcessoId, c.intCustasId, c.monAcao, c.intFaseCustasId,"
         "       sum(d.monCustasDiscriminacao) over (partition by c.intCustasId) as monTotalCustas,"
         "       d.monCustasDiscriminacao, t.strTipoCustas, c.intBoletoId, c.intClasseCnjId,"
@@ -140,6 +110,7 @@ std::unique_ptr<DataSetMemoria> ConsultarBoleto(Conexao& conexao, const QString&
         " where c.intMunicipioComarcaId = :intMunicipioComarcaId"
         "   and c.intBoletoId = :intBoletoId"
         " order by t.strTipoCustas, c.intCustasId, d.intCustasDiscriminacaoId"));
+    consulta.ParamByName("intMunicipioComarcaId") = Comarca.trimmed();
     consulta.ParamByName("intBoletoId") = boletoId;
     consulta.Open();
     if (consulta.IsEmpty()) return SoCodigo(QStringLiteral("erro"), -6);

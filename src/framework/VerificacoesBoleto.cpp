@@ -1,5 +1,7 @@
 #include "framework/VerificacoesBoleto.h"
 
+#include <optional>
+
 #include "framework/FormModelo.h"
 #include "platform/Mensagens.h"
 #include "platform/db/Query.h"
@@ -11,11 +13,11 @@ namespace {
 // slip of any district.
 constexpr int kMaximoDigitosBoleto = 18;
 
-bool SoDigitos(const QString& texto) {
-    if (texto.isEmpty()) return false;
-    for (const QChar c : texto)
-        if (c < u'0' || c > u'9') return false;
-    return true;
+// The first column of the first row, when there is a row.
+std::optional<int> PrimeiroId(Query& consulta) {
+    consulta.Open();
+    if (consulta.IsEmpty()) return std::nullopt;
+    return consulta.Fields(0).AsInteger();
 }
 
 int Recusar(const QString& mensagem, int codigo) {
@@ -24,6 +26,38 @@ int Recusar(const QString& mensagem, int codigo) {
 }
 
 }  // namespace
+
+bool EhNumeroDeBoleto(const QString& texto) {
+    if (texto.isEmpty() || texto.size() > kMaximoDigitosBoleto) return false;
+    for (const QChar c : texto)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
+std::optional<int> BoletoNaoCanceladoDaComarca(Conexao& conexao, const QString& numero, const QString& comarcaId) {
+    Query consulta(conexao, QStringLiteral(
+        "select b.intBoletoId"
+        "  from tblBoleto b"
+        "  join tblBoletoStatus s on s.intBoletoStatusId = b.intBoletoStatusId"
+        " where b.intMunicipioComarcaId = :intMunicipioComarcaId"
+        "   and b.intNumeroBoleto = :intNumeroBoleto"
+        "   and s.strBoletoStatus <> 'Cancelado'"
+        " order by b.intBoletoId limit 1"));
+    consulta.ParamByName("intMunicipioComarcaId") = comarcaId.trimmed();
+    consulta.ParamByName("intNumeroBoleto") = numero;
+    return PrimeiroId(consulta);
+}
+
+std::optional<int> SerieDaComarcaDoBoleto(Conexao& conexao, const QString& numero, const QString& comarcaId) {
+    Query consulta(conexao, QStringLiteral(
+        "select intRegistroBoletoId from tblRegistroBoleto"
+        " where intMunicipioComarcaId = :intMunicipioComarcaId"
+        "   and intSerieInicial <= :intNumeroBoleto and intSerieFinal >= :intNumeroBoleto"
+        " order by intRegistroBoletoId limit 1"));
+    consulta.ParamByName("intMunicipioComarcaId") = comarcaId.trimmed();
+    consulta.ParamByName("intNumeroBoleto") = numero;
+    return PrimeiroId(consulta);
+}
 
 bool ValidarDvBoleto(const QString& numero, const QString& digito) {
     bool inteiro = false;
@@ -57,25 +91,14 @@ int ValidarBoleto(Conexao& conexao, const QString& boleto, const QString& comarc
     }
     // A text that is no number can be no slip: it is not found, rather than
     // a conversion failure of the statement.
-    if (!SoDigitos(numero) || numero.size() > kMaximoDigitosBoleto)
-        return Recusar(QStringLiteral("Boleto Não Encontrado ou Cancelado."), -3);
+    if (!EhNumeroDeBoleto(numero)) return Recusar(QStringLiteral("Boleto Não Encontrado ou Cancelado."), -3);
 
-    Query consulta(conexao, QStringLiteral(
-        "select b.intBoletoId"
-        "  from tblBoleto b"
-        "  join tblBoletoStatus s on s.intBoletoStatusId = b.intBoletoStatusId"
-        " where b.intMunicipioComarcaId = :intMunicipioComarcaId"
-        "   and b.intNumeroBoleto = :intNumeroBoleto"
-        "   and s.strBoletoStatus <> 'Cancelado'"
-        " order by b.intBoletoId"));
-    consulta.ParamByName("intMunicipioComarcaId") = comarcaId.trimmed();
-    consulta.ParamByName("intNumeroBoleto") = numero;
-    consulta.Open();
-    if (consulta.IsEmpty()) return Recusar(QStringLiteral("Boleto Não Encontrado ou Cancelado."), -3);
-    const int boletoId = consulta.FieldByName("intBoletoId").AsInteger();
+    const std::optional<int> encontrado = BoletoNaoCanceladoDaComarca(conexao, numero, comarcaId);
+    if (!encontrado) return Recusar(QStringLiteral("Boleto Não Encontrado ou Cancelado."), -3);
+    const int boletoId = *encontrado;
 
     if (!processoId.trimmed().isEmpty()) {
-        consulta.setSql(QStringLiteral(
+        Query consulta(conexao, QStringLiteral(
             "select intProcessoId from tblProcesso"
             " where intMunicipioComarcaId = :intMunicipioComarcaId"
             "   and intBoletoId = :intBoletoId"
@@ -87,16 +110,8 @@ int ValidarBoleto(Conexao& conexao, const QString& boleto, const QString& comarc
         if (!consulta.IsEmpty()) return Recusar(QStringLiteral("O Boleto já está vinculado a Outro Processo."), -4);
     }
 
-    if (numero.size() != 17) {
-        consulta.setSql(QStringLiteral(
-            "select intRegistroBoletoId from tblRegistroBoleto"
-            " where intMunicipioComarcaId = :intMunicipioComarcaId"
-            "   and intSerieInicial <= :intNumeroBoleto and intSerieFinal >= :intNumeroBoleto"));
-        consulta.ParamByName("intMunicipioComarcaId") = comarcaId.trimmed();
-        consulta.ParamByName("intNumeroBoleto") = numero;
-        consulta.Open();
-        if (consulta.IsEmpty()) return Recusar(QStringLiteral("Faixa de Boleto Inválida."), -5);
-    }
+    if (numero.size() != 17 && !SerieDaComarcaDoBoleto(conexao, numero, comarcaId))
+        return Recusar(QStringLiteral("Faixa de Boleto Inválida."), -5);
     return boletoId;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class Conexao;
 
@@ -12,6 +13,18 @@ class Conexao;
 // 9 from the right) is the given one. The given digit counts as its integer
 // value ("07" is 7); a text that is no whole number counts as 0.
 bool ValidarDvBoleto(const QString& numero, const QString& digito);
+
+// Whether a text can be the number of a slip of any district: digits only,
+// and no more of them than the slip column (bigint) holds.
+bool EhNumeroDeBoleto(const QString& texto);
+
+// The lookups that the slip checks share, the district's id as typed; the
+// number must pass EhNumeroDeBoleto. The id of the district's slip of that
+// number that is not cancelled (the lowest, should there be several), and
+// the id of the district's registered series that holds the number (the
+// lowest); none when there is none.
+std::optional<int> BoletoNaoCanceladoDaComarca(Conexao& conexao, const QString& numero, const QString& comarcaId);
+std::optional<int> SerieDaComarcaDoBoleto(Conexao& conexao, const QString& numero, const QString& comarcaId);
 
 // The slip's intBoletoId (above 0) when the typed slip can be used in the
 // district (and, with a case id, is tied to no other case); otherwise a

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QVector>
+#include <stdexcept>
 
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/Mensagens.h"
@@ -193,81 +194,169 @@ QString Motivo(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }
 
+// Every parameter of the distribution procedures, in their order, with
+// what a call passes for the ones it has no value for: a redistribution
+// passes these for everything about the petition.
+QVector<Argumento> ArgumentosNeutros() {
+    return {
+        {QStringLiteral("TipoDistribuicao"), Tipo::Inteiro, {}},
+        {QStringLiteral("DistribuicaoouRedistribuicao"), Tipo::Texto, {}},
+        {QStringLiteral("RedistribuicaoNormal"), Tipo::Texto, {}},
+        {QStringLiteral("Excepcional"), Tipo::Texto, QStringLiteral("N")},
+        {QStringLiteral("UsuarioId"), Tipo::Inteiro, {}},
+        {QStringLiteral("ProcessoID"), Tipo::Inteiro, 0},
+        {QStringLiteral("Abertura"), Tipo::DataDoServidor, {}},
+        {QStringLiteral("MunicipioComarcaID"), Tipo::Inteiro, {}},
+        {QStringLiteral("ParteAtiva"), Tipo::Texto, {}},
+        {QStringLiteral("AdvogadoParteAtiva"), Tipo::Texto, {}},
+        {QStringLiteral("PartePassiva"), Tipo::Texto, {}},
+        {QStringLiteral("Observacao"), Tipo::Texto, {}},
+        {QStringLiteral("QuantidadeDocumentos"), Tipo::Inteiro, 0},
+        {QStringLiteral("Volumes"), Tipo::Inteiro, 0},
+        {QStringLiteral("BoletoID"), Tipo::Inteiro, 0},
+        {QStringLiteral("Plantao"), Tipo::Texto, QStringLiteral("N")},
+        {QStringLiteral("DataPlantao"), Tipo::Data, kSemData},
+        {QStringLiteral("AssistenciaJudiciaria"), Tipo::Texto, QStringLiteral("N")},
+        {QStringLiteral("ParteIsentaCustas"), Tipo::Texto, QStringLiteral("N")},
+        {QStringLiteral("SegredoJustica"), Tipo::Texto, QStringLiteral("N")},
+        {QStringLiteral("ReuPreso"), Tipo::Texto, QStringLiteral("N")},
+        {QStringLiteral("ClassificacaoID"), Tipo::Inteiro, {}},
+        {QStringLiteral("SetorID"), Tipo::Inteiro, 0},
+        {QStringLiteral("ComarcaOrigem"), Tipo::Texto, QStringLiteral("N")},
+        {QStringLiteral("ValorAcao"), Tipo::Decimal, QStringLiteral("0.00")},
+        {QStringLiteral("NumeroProcessoAntigo"), Tipo::Texto, QStringLiteral("0")},
+        {QStringLiteral("ProcessoReferenciaID"), Tipo::Inteiro, 0},
+        {QStringLiteral("VaraID"), Tipo::Inteiro, 0},
+        {QStringLiteral("SecretariaID"), Tipo::Inteiro, 0},
+        {QStringLiteral("OficialID"), Tipo::Inteiro, 0},
+        {QStringLiteral("Motivo"), Tipo::Texto, {}},
+        {QStringLiteral("MunicipioCartaPrecatoriaID"), Tipo::Inteiro, 0},
+        {QStringLiteral("Expedicao"), Tipo::Data, kSemData},
+        {QStringLiteral("NumeroCartaPrecatoria"), Tipo::Texto, QStringLiteral("0")},
+        {QStringLiteral("Deprecante"), Tipo::Texto, {}},
+        {QStringLiteral("PrazoCumprimento"), Tipo::Texto, QStringLiteral("0")},
+        {QStringLiteral("DistritoPolicialID"), Tipo::Inteiro, 0},
+        {QStringLiteral("DataInquerito"), Tipo::Data, kSemData},
+        {QStringLiteral("dtaFato"), Tipo::Data, kSemData},
+        {QStringLiteral("strOrigem"), Tipo::Texto, QStringLiteral("")},
+        {QStringLiteral("NumeroInquerito"), Tipo::Texto, QStringLiteral("0")},
+        {QStringLiteral("ProcessoIDOriginal"), Tipo::Texto, QStringLiteral("0")},
+        {QStringLiteral("MunicipioComarcaIDOriginal"), Tipo::Inteiro, 0},
+        {QStringLiteral("intMunicipioTermoId"), Tipo::Inteiro, 0},
+        {QStringLiteral("MunicipioTermoIDOriginal"), Tipo::Inteiro, 0},
+        {QStringLiteral("DataPagamento"), Tipo::Data, kSemData},
+        {QStringLiteral("ClasseCNJId"), Tipo::Inteiro, {}},
+        {QStringLiteral("CompetenciaId"), Tipo::Inteiro, {}},
+        {QStringLiteral("intParteAutorId"), Tipo::Inteiro, 0},
+        {QStringLiteral("intAdvogadoAutorId"), Tipo::Inteiro, 0},
+        {QStringLiteral("intParteReuId"), Tipo::Inteiro, 0},
+        {QStringLiteral("intMotivoRedistribuicaoid"), Tipo::Inteiro, -1},
+        {QStringLiteral("strNumeroUnico"), Tipo::Texto, {}},
+        {QStringLiteral("erro"), Tipo::Inteiro, {}},
+        {QStringLiteral("MSG"), Tipo::Texto, {}},
+        {QStringLiteral("BOLMOSTRASELECT"), Tipo::Texto, QStringLiteral("S")},
+        {QStringLiteral("JuizExcluidoId"), Tipo::Inteiro, {}},
+    };
+}
+
+Argumento& Procurar(QVector<Argumento>& argumentos, QStringView nome) {
+    for (Argumento& a : argumentos)
+        if (a.nome == nome) return a;
+    throw std::logic_error("parâmetro da distribuição desconhecido: " + nome.toString().toStdString());
+}
+
+void Definir(QVector<Argumento>& argumentos, QStringView nome, const QVariant& valor) {
+    Procurar(argumentos, nome).valor = valor;
+}
+
+// The value converted by a conversion that names the parameter when the
+// input does not convert.
+void Definir(QVector<Argumento>& argumentos, QStringView nome,
+             QVariant (*converter)(const QString& nome, const QVariant& valor), const QVariant& valor) {
+    Definir(argumentos, nome, converter(nome.toString(), valor));
+}
+
+void Remover(QVector<Argumento>& argumentos, QStringView nome) {
+    argumentos.removeIf([nome](const Argumento& a) { return a.nome == nome; });
+}
+
+// Where the case goes: what every call, distribution or redistribution,
+// takes from its input.
+template <typename Entrada>
+void DefinirDestino(QVector<Argumento>& a, const Entrada& e) {
+    Definir(a, u"TipoDistribuicao", Inteiro, e.TipoDistribuicao);
+    Definir(a, u"DistribuicaoouRedistribuicao",
+            Logico(e.DistribuicaoouRedistribuicao) ? QStringLiteral("D") : QStringLiteral("R"));
+    Definir(a, u"RedistribuicaoNormal", Logico(e.RedistribuicaoNormal) ? QStringLiteral("N") : QStringLiteral("S"));
+    Definir(a, u"UsuarioId", Inteiro, e.UsuarioId);
+    Definir(a, u"MunicipioComarcaID", Inteiro, e.MunicipioComarcaID);
+    Definir(a, u"ClassificacaoID", Inteiro, e.ClassificacaoID);
+    Definir(a, u"ProcessoReferenciaID", InteiroOuZero, e.ProcessoReferenciaID);
+    Definir(a, u"VaraID", InteiroOuZero, e.VaraID);
+    Definir(a, u"SecretariaID", InteiroOuZero, e.SecretariaID);
+    Definir(a, u"Motivo", Texto(e.Motivo));
+    Definir(a, u"ClasseCNJId", Inteiro, e.ClasseCNJId);
+    Definir(a, u"CompetenciaId", Inteiro, e.CompetenciaId);
+}
+
+// The petition of a new case, as the initial petition and the exceptional
+// registration both hold it.
+template <typename Entrada>
+void DefinirPeticao(QVector<Argumento>& a, const Entrada& e) {
+    DefinirDestino(a, e);
+    Definir(a, u"Excepcional", Flag(e.Excepcional));
+    // The date typed, not the server's clock (no date: the procedure takes
+    // the clock itself).
+    Argumento& abertura = Procurar(a, u"Abertura");
+    abertura.tipo = Tipo::Data;
+    abertura.valor = TextoData(e.Abertura);
+    Definir(a, u"ParteAtiva", Texto(e.ParteAtiva));
+    Definir(a, u"AdvogadoParteAtiva", Texto(e.AdvogadoParteAtiva));
+    Definir(a, u"PartePassiva", Texto(e.PartePassiva));
+    Definir(a, u"Observacao", Texto(e.Observacao));
+    Definir(a, u"QuantidadeDocumentos", Inteiro, e.QuantidadeDocumentos);
+    Definir(a, u"Volumes", Inteiro, e.Volumes);
+    Definir(a, u"AssistenciaJudiciaria", Flag(e.AssistenciaJudiciaria));
+    Definir(a, u"ParteIsentaCustas", Flag(e.ParteIsentaCustas));
+    Definir(a, u"SegredoJustica", Flag(e.SegredoJustica));
+    Definir(a, u"ReuPreso", Flag(e.ReuPreso));
+    Definir(a, u"SetorID", InteiroOuZero, e.SetorID);
+    Definir(a, u"ComarcaOrigem", Flag(e.ComarcaOrigem));
+    Definir(a, u"ValorAcao", Valor, e.ValorAcao);
+    Definir(a, u"MunicipioCartaPrecatoriaID", InteiroOuZero, e.MunicipioCartaPrecatoriaID);
+    Definir(a, u"Expedicao", TextoData(e.Expedicao));
+    Definir(a, u"NumeroCartaPrecatoria", Texto(e.NumeroCartaPrecatoria));
+    Definir(a, u"Deprecante", Texto(e.Deprecante));
+    Definir(a, u"DistritoPolicialID", InteiroOuZero, e.DistritoPolicialID);
+    Definir(a, u"DataInquerito", TextoData(e.DataInquerito));
+    Definir(a, u"dtaFato", TextoData(e.dtaFato));
+    Definir(a, u"strOrigem", Texto(e.strOrigem));
+    Definir(a, u"NumeroInquerito", Texto(e.NumeroInquerito));
+    Definir(a, u"ProcessoIDOriginal", Texto(e.ProcessoIDOriginal));
+    Definir(a, u"MunicipioComarcaIDOriginal", InteiroOuZero, e.MunicipioComarcaIDOriginal);
+    Definir(a, u"intMunicipioTermoId", Inteiro, e.intMunicipioTermoId);
+    Definir(a, u"MunicipioTermoIDOriginal", InteiroOuZero, e.MunicipioTermoIDOriginal);
+    Definir(a, u"intParteAutorId", InteiroOuNulo, e.intParteAutorId);
+    Definir(a, u"intAdvogadoAutorId", InteiroOuNulo, e.intAdvogadoAutorId);
+    Definir(a, u"intParteReuId", InteiroOuNulo, e.intParteReuId);
+}
+
 }  // namespace
 
 std::unique_ptr<Query> ExecutarDistribuicao(Conexao& conexao, const EntradaDistribuicao& e) {
     try {
         auto consulta = NovaConsulta(conexao);
-        const QVector<Argumento> argumentos = {
-            {QStringLiteral("TipoDistribuicao"), Tipo::Inteiro, Inteiro(QStringLiteral("TipoDistribuicao"), e.TipoDistribuicao)},
-            {QStringLiteral("DistribuicaoouRedistribuicao"), Tipo::Texto,
-             Logico(e.DistribuicaoouRedistribuicao) ? QStringLiteral("D") : QStringLiteral("R")},
-            {QStringLiteral("RedistribuicaoNormal"), Tipo::Texto,
-             Logico(e.RedistribuicaoNormal) ? QStringLiteral("N") : QStringLiteral("S")},
-            {QStringLiteral("Excepcional"), Tipo::Texto, Flag(e.Excepcional)},
-            {QStringLiteral("UsuarioId"), Tipo::Inteiro, Inteiro(QStringLiteral("UsuarioId"), e.UsuarioId)},
-            {QStringLiteral("ProcessoID"), Tipo::Inteiro, 0},
-            {QStringLiteral("Abertura"), Tipo::Data, TextoData(e.Abertura)},
-            {QStringLiteral("MunicipioComarcaID"), Tipo::Inteiro, Inteiro(QStringLiteral("MunicipioComarcaID"), e.MunicipioComarcaID)},
-            {QStringLiteral("ParteAtiva"), Tipo::Texto, Texto(e.ParteAtiva)},
-            {QStringLiteral("AdvogadoParteAtiva"), Tipo::Texto, Texto(e.AdvogadoParteAtiva)},
-            {QStringLiteral("PartePassiva"), Tipo::Texto, Texto(e.PartePassiva)},
-            {QStringLiteral("Observacao"), Tipo::Texto, Texto(e.Observacao)},
-            {QStringLiteral("QuantidadeDocumentos"), Tipo::Inteiro,
-             Inteiro(QStringLiteral("QuantidadeDocumentos"), e.QuantidadeDocumentos)},
-            {QStringLiteral("Volumes"), Tipo::Inteiro, Inteiro(QStringLiteral("Volumes"), e.Volumes)},
-            {QStringLiteral("BoletoID"), Tipo::Inteiro, InteiroOuZero(QStringLiteral("BoletoID"), e.BoletoID)},
-            {QStringLiteral("Plantao"), Tipo::Texto, Flag(e.Plantao)},
-            {QStringLiteral("DataPlantao"), Tipo::Data, TextoData(e.DataPlantao)},
-            {QStringLiteral("AssistenciaJudiciaria"), Tipo::Texto, Flag(e.AssistenciaJudiciaria)},
-            {QStringLiteral("ParteIsentaCustas"), Tipo::Texto, Flag(e.ParteIsentaCustas)},
-            {QStringLiteral("SegredoJustica"), Tipo::Texto, Flag(e.SegredoJustica)},
-            {QStringLiteral("ReuPreso"), Tipo::Texto, Flag(e.ReuPreso)},
-            {QStringLiteral("ClassificacaoID"), Tipo::Inteiro, Inteiro(QStringLiteral("ClassificacaoID"), e.ClassificacaoID)},
-            {QStringLiteral("SetorID"), Tipo::Inteiro, InteiroOuZero(QStringLiteral("SetorID"), e.SetorID)},
-            {QStringLiteral("ComarcaOrigem"), Tipo::Texto, Flag(e.ComarcaOrigem)},
-            {QStringLiteral("ValorAcao"), Tipo::Decimal, Valor(QStringLiteral("ValorAcao"), e.ValorAcao)},
-            {QStringLiteral("NumeroProcessoAntigo"), Tipo::Texto, Texto(e.NumeroProcessoAntigo)},
-            {QStringLiteral("ProcessoReferenciaID"), Tipo::Inteiro,
-             InteiroOuZero(QStringLiteral("ProcessoReferenciaID"), e.ProcessoReferenciaID)},
-            {QStringLiteral("VaraID"), Tipo::Inteiro, InteiroOuZero(QStringLiteral("VaraID"), e.VaraID)},
-            {QStringLiteral("SecretariaID"), Tipo::Inteiro, InteiroOuZero(QStringLiteral("SecretariaID"), e.SecretariaID)},
-            {QStringLiteral("OficialID"), Tipo::Inteiro, 0},
-            {QStringLiteral("Motivo"), Tipo::Texto, Texto(e.Motivo)},
-            {QStringLiteral("MunicipioCartaPrecatoriaID"), Tipo::Inteiro,
-             InteiroOuZero(QStringLiteral("MunicipioCartaPrecatoriaID"), e.MunicipioCartaPrecatoriaID)},
-            {QStringLiteral("Expedicao"), Tipo::Data, TextoData(e.Expedicao)},
-            {QStringLiteral("NumeroCartaPrecatoria"), Tipo::Texto, Texto(e.NumeroCartaPrecatoria)},
-            {QStringLiteral("Deprecante"), Tipo::Texto, Texto(e.Deprecante)},
-            {QStringLiteral("PrazoCumprimento"), Tipo::Texto,
-             InteiroOuZero(QStringLiteral("PrazoCumprimento"), e.PrazoCumprimento).toString()},
-            {QStringLiteral("DistritoPolicialID"), Tipo::Inteiro,
-             InteiroOuZero(QStringLiteral("DistritoPolicialID"), e.DistritoPolicialID)},
-            {QStringLiteral("DataInquerito"), Tipo::Data, TextoData(e.DataInquerito)},
-            {QStringLiteral("dtaFato"), Tipo::Data, TextoData(e.dtaFato)},
-            {QStringLiteral("strOrigem"), Tipo::Texto, Texto(e.strOrigem)},
-            {QStringLiteral("NumeroInquerito"), Tipo::Texto, Texto(e.NumeroInquerito)},
-            {QStringLiteral("ProcessoIDOriginal"), Tipo::Texto, Texto(e.ProcessoIDOriginal)},
-            {QStringLiteral("MunicipioComarcaIDOriginal"), Tipo::Inteiro,
-             InteiroOuZero(QStringLiteral("MunicipioComarcaIDOriginal"), e.MunicipioComarcaIDOriginal)},
-            {QStringLiteral("intMunicipioTermoId"), Tipo::Inteiro,
-             Inteiro(QStringLiteral("intMunicipioTermoId"), e.intMunicipioTermoId)},
-            {QStringLiteral("MunicipioTermoIDOriginal"), Tipo::Inteiro,
-             InteiroOuZero(QStringLiteral("MunicipioTermoIDOriginal"), e.MunicipioTermoIDOriginal)},
-            {QStringLiteral("DataPagamento"), Tipo::Data, TextoData(e.DataPagamento)},
-            {QStringLiteral("ClasseCNJId"), Tipo::Inteiro, Inteiro(QStringLiteral("ClasseCNJId"), e.ClasseCNJId)},
-            {QStringLiteral("CompetenciaId"), Tipo::Inteiro, Inteiro(QStringLiteral("CompetenciaId"), e.CompetenciaId)},
-            {QStringLiteral("intParteAutorId"), Tipo::Inteiro, InteiroOuNulo(QStringLiteral("intParteAutorId"), e.intParteAutorId)},
-            {QStringLiteral("intAdvogadoAutorId"), Tipo::Inteiro,
-             InteiroOuNulo(QStringLiteral("intAdvogadoAutorId"), e.intAdvogadoAutorId)},
-            {QStringLiteral("intParteReuId"), Tipo::Inteiro, InteiroOuNulo(QStringLiteral("intParteReuId"), e.intParteReuId)},
-            {QStringLiteral("intMotivoRedistribuicaoid"), Tipo::Inteiro, -1},
-            {QStringLiteral("strNumeroUnico"), Tipo::Texto, NumeroUnico(e.strNumeroUnico, false)},
-            {QStringLiteral("erro"), Tipo::Inteiro, {}},
-            {QStringLiteral("MSG"), Tipo::Texto, {}},
-            {QStringLiteral("BOLMOSTRASELECT"), Tipo::Texto, QStringLiteral("S")},
-            {QStringLiteral("JuizExcluidoId"), Tipo::Inteiro, JuizExcluido(e.JuizExcluidoId)},
-        };
+        QVector<Argumento> argumentos = ArgumentosNeutros();
+        DefinirPeticao(argumentos, e);
+        Definir(argumentos, u"BoletoID", InteiroOuZero, e.BoletoID);
+        Definir(argumentos, u"Plantao", Flag(e.Plantao));
+        Definir(argumentos, u"DataPlantao", TextoData(e.DataPlantao));
+        Definir(argumentos, u"NumeroProcessoAntigo", Texto(e.NumeroProcessoAntigo));
+        Definir(argumentos, u"PrazoCumprimento",
+                InteiroOuZero(QStringLiteral("PrazoCumprimento"), e.PrazoCumprimento).toString());
+        Definir(argumentos, u"DataPagamento", TextoData(e.DataPagamento));
+        Definir(argumentos, u"strNumeroUnico", NumeroUnico(e.strNumeroUnico, false));
+        Definir(argumentos, u"JuizExcluidoId", JuizExcluido(e.JuizExcluidoId));
         Montar(*consulta, QStringLiteral("SP_Distribuicao"), argumentos, false);
         consulta->Open();
         return consulta;
@@ -280,68 +369,13 @@ std::unique_ptr<Query> ExecutarDistribuicao(Conexao& conexao, const EntradaDistr
 std::unique_ptr<Query> ExecutarDistribuicaoLote(Conexao& conexao, const EntradaDistribuicaoLote& e) {
     auto consulta = NovaConsulta(conexao);
     try {
-        const QVector<Argumento> argumentos = {
-            {QStringLiteral("TipoDistribuicao"), Tipo::Inteiro, Inteiro(QStringLiteral("TipoDistribuicao"), e.TipoDistribuicao)},
-            {QStringLiteral("DistribuicaoouRedistribuicao"), Tipo::Texto,
-             Logico(e.DistribuicaoouRedistribuicao) ? QStringLiteral("D") : QStringLiteral("R")},
-            {QStringLiteral("RedistribuicaoNormal"), Tipo::Texto,
-             Logico(e.RedistribuicaoNormal) ? QStringLiteral("N") : QStringLiteral("S")},
-            {QStringLiteral("Excepcional"), Tipo::Texto, QStringLiteral("N")},
-            {QStringLiteral("UsuarioId"), Tipo::Inteiro, Inteiro(QStringLiteral("UsuarioId"), e.UsuarioId)},
-            {QStringLiteral("ProcessoID"), Tipo::Inteiro, Inteiro(QStringLiteral("ProcessoID"), e.ProcessoID)},
-            {QStringLiteral("Abertura"), Tipo::DataDoServidor, {}},
-            {QStringLiteral("MunicipioComarcaID"), Tipo::Inteiro, Inteiro(QStringLiteral("MunicipioComarcaID"), e.MunicipioComarcaID)},
-            {QStringLiteral("ParteAtiva"), Tipo::Texto, {}},
-            {QStringLiteral("AdvogadoParteAtiva"), Tipo::Texto, {}},
-            {QStringLiteral("PartePassiva"), Tipo::Texto, {}},
-            {QStringLiteral("Observacao"), Tipo::Texto, {}},
-            {QStringLiteral("QuantidadeDocumentos"), Tipo::Inteiro, 0},
-            {QStringLiteral("Volumes"), Tipo::Inteiro, 0},
-            {QStringLiteral("BoletoID"), Tipo::Inteiro, 0},
-            {QStringLiteral("Plantao"), Tipo::Texto, QStringLiteral("N")},
-            {QStringLiteral("DataPlantao"), Tipo::Data, kSemData},
-            {QStringLiteral("AssistenciaJudiciaria"), Tipo::Texto, QStringLiteral("N")},
-            {QStringLiteral("ParteIsentaCustas"), Tipo::Texto, QStringLiteral("N")},
-            {QStringLiteral("SegredoJustica"), Tipo::Texto, QStringLiteral("N")},
-            {QStringLiteral("ReuPreso"), Tipo::Texto, QStringLiteral("N")},
-            {QStringLiteral("ClassificacaoID"), Tipo::Inteiro, Inteiro(QStringLiteral("ClassificacaoID"), e.ClassificacaoID)},
-            {QStringLiteral("SetorID"), Tipo::Inteiro, 0},
-            {QStringLiteral("ComarcaOrigem"), Tipo::Texto, QStringLiteral("N")},
-            {QStringLiteral("ValorAcao"), Tipo::Decimal, QStringLiteral("0.00")},
-            {QStringLiteral("NumeroProcessoAntigo"), Tipo::Texto, QStringLiteral("0")},
-            {QStringLiteral("ProcessoReferenciaID"), Tipo::Inteiro,
-             InteiroOuZero(QStringLiteral("ProcessoReferenciaID"), e.ProcessoReferenciaID)},
-            {QStringLiteral("VaraID"), Tipo::Inteiro, InteiroOuZero(QStringLiteral("VaraID"), e.VaraID)},
-            {QStringLiteral("SecretariaID"), Tipo::Inteiro, InteiroOuZero(QStringLiteral("SecretariaID"), e.SecretariaID)},
-            {QStringLiteral("OficialID"), Tipo::Inteiro, 0},
-            {QStringLiteral("Motivo"), Tipo::Texto, Texto(e.Motivo)},
-            {QStringLiteral("MunicipioCartaPrecatoriaID"), Tipo::Inteiro, 0},
-            {QStringLiteral("Expedicao"), Tipo::Data, kSemData},
-            {QStringLiteral("NumeroCartaPrecatoria"), Tipo::Texto, QStringLiteral("0")},
-            {QStringLiteral("Deprecante"), Tipo::Texto, {}},
-            {QStringLiteral("PrazoCumprimento"), Tipo::Texto, QStringLiteral("0")},
-            {QStringLiteral("DistritoPolicialID"), Tipo::Inteiro, 0},
-            {QStringLiteral("DataInquerito"), Tipo::Data, kSemData},
-            {QStringLiteral("dtaFato"), Tipo::Data, kSemData},
-            {QStringLiteral("strOrigem"), Tipo::Texto, QStringLiteral("")},
-            {QStringLiteral("NumeroInquerito"), Tipo::Texto, QStringLiteral("0")},
-            {QStringLiteral("ProcessoIDOriginal"), Tipo::Texto, QStringLiteral("0")},
-            {QStringLiteral("MunicipioComarcaIDOriginal"), Tipo::Inteiro, 0},
-            {QStringLiteral("intMunicipioTermoId"), Tipo::Inteiro, 0},
-            {QStringLiteral("MunicipioTermoIDOriginal"), Tipo::Inteiro, 0},
-            {QStringLiteral("DataPagamento"), Tipo::Data, kSemData},
-            {QStringLiteral("ClasseCNJId"), Tipo::Inteiro, Inteiro(QStringLiteral("ClasseCNJId"), e.ClasseCNJId)},
-            {QStringLiteral("CompetenciaId"), Tipo::Inteiro, Inteiro(QStringLiteral("CompetenciaId"), e.CompetenciaId)},
-            {QStringLiteral("intParteAutorId"), Tipo::Inteiro, 0},
-            {QStringLiteral("intAdvogadoAutorId"), Tipo::Inteiro, 0},
-            {QStringLiteral("intParteReuId"), Tipo::Inteiro, 0},
-            {QStringLiteral("intMotivoRedistribuicaoid"), Tipo::Inteiro,
-             Inteiro(QStringLiteral("intMotivoRedistribuicaoid"), e.intMotivoRedistribuicaoid)},
-            {QStringLiteral("strNumeroUnico"), Tipo::Texto, {}},
-            {QStringLiteral("erro"), Tipo::Inteiro, {}},
-            {QStringLiteral("MSG"), Tipo::Texto, {}},
-            {QStringLiteral("JuizExcluidoId"), Tipo::Inteiro, JuizExcluido(e.JuizExcluidoId)},
-        };
+        QVector<Argumento> argumentos = ArgumentosNeutros();
+        DefinirDestino(argumentos, e);
+        Definir(argumentos, u"ProcessoID", Inteiro, e.ProcessoID);
+        Definir(argumentos, u"intMotivoRedistribuicaoid", Inteiro, e.intMotivoRedistribuicaoid);
+        Definir(argumentos, u"JuizExcluidoId", JuizExcluido(e.JuizExcluidoId));
+        // The redistribution procedures have no switch for the result row.
+        Remover(argumentos, u"BOLMOSTRASELECT");
         Montar(*consulta,
                e.LC140 ? QStringLiteral("SP_DistribuicaoLoteLC140") : QStringLiteral("SP_DistribuicaoLote"),
                argumentos, false);
@@ -359,74 +393,16 @@ std::unique_ptr<Query> ExecutarDistribuicaoExcepcional(Conexao& conexao, const E
         // Without an old number the case gets a new one: -1 as the case and
         // as the old number.
         const QVariant antigo = Vazio(e.NumeroProcessoAntigo) ? QVariant(QStringLiteral("-1")) : e.NumeroProcessoAntigo;
-        const QVector<Argumento> argumentos = {
-            {QStringLiteral("TipoDistribuicao"), Tipo::Inteiro, Inteiro(QStringLiteral("TipoDistribuicao"), e.TipoDistribuicao)},
-            {QStringLiteral("DistribuicaoouRedistribuicao"), Tipo::Texto,
-             Logico(e.DistribuicaoouRedistribuicao) ? QStringLiteral("D") : QStringLiteral("R")},
-            {QStringLiteral("RedistribuicaoNormal"), Tipo::Texto,
-             Logico(e.RedistribuicaoNormal) ? QStringLiteral("N") : QStringLiteral("S")},
-            {QStringLiteral("Excepcional"), Tipo::Texto, Flag(e.Excepcional)},
-            {QStringLiteral("UsuarioId"), Tipo::Inteiro, Inteiro(QStringLiteral("UsuarioId"), e.UsuarioId)},
-            {QStringLiteral("ProcessoID"), Tipo::Inteiro, Inteiro(QStringLiteral("NumeroProcessoAntigo"), antigo)},
-            {QStringLiteral("Abertura"), Tipo::Data, TextoData(e.Abertura)},
-            {QStringLiteral("MunicipioComarcaID"), Tipo::Inteiro, Inteiro(QStringLiteral("MunicipioComarcaID"), e.MunicipioComarcaID)},
-            {QStringLiteral("ParteAtiva"), Tipo::Texto, Texto(e.ParteAtiva)},
-            {QStringLiteral("AdvogadoParteAtiva"), Tipo::Texto, Texto(e.AdvogadoParteAtiva)},
-            {QStringLiteral("PartePassiva"), Tipo::Texto, Texto(e.PartePassiva)},
-            {QStringLiteral("Observacao"), Tipo::Texto, Texto(e.Observacao)},
-            {QStringLiteral("QuantidadeDocumentos"), Tipo::Inteiro,
-             Inteiro(QStringLiteral("QuantidadeDocumentos"), e.QuantidadeDocumentos)},
-            {QStringLiteral("Volumes"), Tipo::Inteiro, Inteiro(QStringLiteral("Volumes"), e.Volumes)},
-            {QStringLiteral("BoletoID"), Tipo::Inteiro, 0},
-            {QStringLiteral("Plantao"), Tipo::Texto, QStringLiteral("N")},
-            {QStringLiteral("DataPlantao"), Tipo::Data, kSemData},
-            {QStringLiteral("AssistenciaJudiciaria"), Tipo::Texto, Flag(e.AssistenciaJudiciaria)},
-            {QStringLiteral("ParteIsentaCustas"), Tipo::Texto, Flag(e.ParteIsentaCustas)},
-            {QStringLiteral("SegredoJustica"), Tipo::Texto, Flag(e.SegredoJustica)},
-            {QStringLiteral("ReuPreso"), Tipo::Texto, Flag(e.ReuPreso)},
-            {QStringLiteral("ClassificacaoID"), Tipo::Inteiro, Inteiro(QStringLiteral("ClassificacaoID"), e.ClassificacaoID)},
-            {QStringLiteral("SetorID"), Tipo::Inteiro, InteiroOuZero(QStringLiteral("SetorID"), e.SetorID)},
-            {QStringLiteral("ComarcaOrigem"), Tipo::Texto, Flag(e.ComarcaOrigem)},
-            {QStringLiteral("ValorAcao"), Tipo::Decimal, Valor(QStringLiteral("ValorAcao"), e.ValorAcao)},
-            {QStringLiteral("NumeroProcessoAntigo"), Tipo::Texto, Texto(antigo)},
-            {QStringLiteral("ProcessoReferenciaID"), Tipo::Inteiro,
-             InteiroOuZero(QStringLiteral("ProcessoReferenciaID"), e.ProcessoReferenciaID)},
-            {QStringLiteral("VaraID"), Tipo::Inteiro, InteiroOuZero(QStringLiteral("VaraID"), e.VaraID)},
-            {QStringLiteral("SecretariaID"), Tipo::Inteiro, InteiroOuZero(QStringLiteral("SecretariaID"), e.SecretariaID)},
-            {QStringLiteral("OficialID"), Tipo::Inteiro, InteiroOuZero(QStringLiteral("OficialID"), e.OficialID)},
-            {QStringLiteral("Motivo"), Tipo::Texto, Texto(e.Motivo)},
-            {QStringLiteral("MunicipioCartaPrecatoriaID"), Tipo::Inteiro,
-             InteiroOuZero(QStringLiteral("MunicipioCartaPrecatoriaID"), e.MunicipioCartaPrecatoriaID)},
-            {QStringLiteral("Expedicao"), Tipo::Data, TextoData(e.Expedicao)},
-            {QStringLiteral("NumeroCartaPrecatoria"), Tipo::Texto, Texto(e.NumeroCartaPrecatoria)},
-            {QStringLiteral("Deprecante"), Tipo::Texto, Texto(e.Deprecante)},
-            {QStringLiteral("PrazoCumprimento"), Tipo::Texto, Texto(e.PrazoCumprimento)},
-            {QStringLiteral("DistritoPolicialID"), Tipo::Inteiro,
-             InteiroOuZero(QStringLiteral("DistritoPolicialID"), e.DistritoPolicialID)},
-            {QStringLiteral("DataInquerito"), Tipo::Data, TextoData(e.DataInquerito)},
-            {QStringLiteral("dtaFato"), Tipo::Data, TextoData(e.dtaFato)},
-            {QStringLiteral("strOrigem"), Tipo::Texto, Texto(e.strOrigem)},
-            {QStringLiteral("NumeroInquerito"), Tipo::Texto, Texto(e.NumeroInquerito)},
-            {QStringLiteral("ProcessoIDOriginal"), Tipo::Texto, Texto(e.ProcessoIDOriginal)},
-            {QStringLiteral("MunicipioComarcaIDOriginal"), Tipo::Inteiro,
-             InteiroOuZero(QStringLiteral("MunicipioComarcaIDOriginal"), e.MunicipioComarcaIDOriginal)},
-            {QStringLiteral("intMunicipioTermoId"), Tipo::Inteiro,
-             Inteiro(QStringLiteral("intMunicipioTermoId"), e.intMunicipioTermoId)},
-            {QStringLiteral("MunicipioTermoIDOriginal"), Tipo::Inteiro,
-             InteiroOuZero(QStringLiteral("MunicipioTermoIDOriginal"), e.MunicipioTermoIDOriginal)},
-            {QStringLiteral("DataPagamento"), Tipo::Data, kSemData},
-            {QStringLiteral("ClasseCNJId"), Tipo::Inteiro, Inteiro(QStringLiteral("ClasseCNJId"), e.ClasseCNJId)},
-            {QStringLiteral("CompetenciaId"), Tipo::Inteiro, Inteiro(QStringLiteral("CompetenciaId"), e.CompetenciaId)},
-            {QStringLiteral("intParteAutorId"), Tipo::Inteiro, InteiroOuNulo(QStringLiteral("intParteAutorId"), e.intParteAutorId)},
-            {QStringLiteral("intAdvogadoAutorId"), Tipo::Inteiro,
-             InteiroOuNulo(QStringLiteral("intAdvogadoAutorId"), e.intAdvogadoAutorId)},
-            {QStringLiteral("intParteReuId"), Tipo::Inteiro, InteiroOuNulo(QStringLiteral("intParteReuId"), e.intParteReuId)},
-            {QStringLiteral("intMotivoRedistribuicaoid"), Tipo::Inteiro, -1},
-            {QStringLiteral("strNumeroUnico"), Tipo::Texto, NumeroUnico(e.strNumeroUnico, true)},
-            {QStringLiteral("erro"), Tipo::Inteiro, {}},
-            {QStringLiteral("MSG"), Tipo::Texto, {}},
-            {QStringLiteral("BOLMOSTRASELECT"), Tipo::Texto, QStringLiteral("S")},
-        };
+        QVector<Argumento> argumentos = ArgumentosNeutros();
+        DefinirPeticao(argumentos, e);
+        Definir(argumentos, u"ProcessoID", Inteiro(QStringLiteral("NumeroProcessoAntigo"), antigo));
+        Definir(argumentos, u"NumeroProcessoAntigo", Texto(antigo));
+        Definir(argumentos, u"OficialID", InteiroOuZero, e.OficialID);
+        Definir(argumentos, u"PrazoCumprimento", Texto(e.PrazoCumprimento));
+        Definir(argumentos, u"strNumeroUnico", NumeroUnico(e.strNumeroUnico, true));
+        // Called by name: the judge left out of the draw keeps the
+        // procedure's default, nobody.
+        Remover(argumentos, u"JuizExcluidoId");
         Montar(*consulta, QStringLiteral("sp_Distribuicao"), argumentos, true);
         consulta->Open();
         return consulta;

@@ -176,6 +176,8 @@ void TFormCadastrarPeticaoInicial::MontarFormulario() {
     MontarClassificacao();
     MontarCartaPrecatoria();
     MontarInquerito();
+    MontarCustas();
+    MontarDistribuicao();
 }
 
 void TFormCadastrarPeticaoInicial::MontarInformacoesGerais() {
@@ -398,6 +400,9 @@ void TFormCadastrarPeticaoInicial::LigarEventos() {
 
     LigarEventosPartes();
     LigarEventosClassificacao();
+    LigarEventosCustas();
+    LigarEventosDistribuicao();
+    LigarEventosNumeros();
 }
 
 // ---------------------------------------------------------------- life
@@ -438,6 +443,7 @@ void TFormCadastrarPeticaoInicial::FormShow() {
 
     SegredoAutomatico = false;
     AtivarAba(AbaProcesso);
+    SelecionarLayoutBoleto(11);
 
     TdmXML* cache = dmXML();
     if (cache) cache->FiltrarLookup(strCompetencia, cache->cdsXMLCompetencia, FiltroCompetenciasVaras());
@@ -537,6 +543,7 @@ void TFormCadastrarPeticaoInicial::InserirClick() {
     intClasseCNJId->clear();
     intClassificacaoId->clear();
     strCompetencia->SetLookupValue({});
+    LimparDistribuicao();
 
     MostrarAba(AbaProcesso, true);
     for (int aba = AbaClassificacao; aba <= AbaDistribuicao; ++aba) MostrarAba(aba, false);
@@ -545,6 +552,7 @@ void TFormCadastrarPeticaoInicial::InserirClick() {
     intUFId->SetLookupValue(UFPadrao);
 
     RestaurarCorCampos();
+    FecharSqlCustas();
     monValorAcao->setText(QStringLiteral("0,00"));
     AtivarAba(AbaProcesso);
     bolPlantao->setFocus();
@@ -639,6 +647,7 @@ void TFormCadastrarPeticaoInicial::PagPeticaoInicialMudou(int indice) {
     if (anterior == AbaProcesso && indice != AbaProcesso) TabProcessoExit();
     if (indice == AbaProcesso && anterior != AbaProcesso) TabProcessoEnter();
     if (indice == AbaClassificacao) TabClassificacaoShow();
+    if (indice == AbaDistribuicao && anterior != AbaDistribuicao) TabDistribuicaoEnter();
 }
 
 void TFormCadastrarPeticaoInicial::PagPeticaoInicialChanging(bool& AllowChange) {

@@ -329,6 +329,188 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     // Focuses the control of that name inside the page, when it is there.
     void FocarNaAba(QWidget* aba, const QString& nome);
 
+    // --- distribution tab and number entries ---
+    // The type of distribution and what it needs, "Distribuir" and the
+    // protocol re-issue (PeticaoInicialDistribuicao.cpp); the reference and
+    // origin case numbers and their hot keys (PeticaoInicialNumeros.cpp).
+    TwwDBEdit* lkpTipoDistribuicaoId;             // the type's id typed by hand
+    TwwDBLookupCombo* intTipoDistribuicaoId;      // "Tipo Distribuição"; value: the type id
+    QLabel* lblProcessoReferencia;                // "Processo Referência:", type 2 only
+    // The reference case (type 2): six parts, or the old number alone in
+    // the first edit.
+    TEdit* edtPesquisa;
+    TEdit* edDV;
+    TEdit* edAno;
+    TEdit* edJ;
+    TEdit* edTR;
+    TEdit* edUO;
+    QList<QLabel*> SeparadoresReferencia;
+    QToolButton* btnNumeracaoUnica;               // disabled: unique-number mode
+    QToolButton* btnNumeroAntigo;                 // disabled: old-number mode
+    QToolButton* btnFaqNumeracaoUnica;
+    TwwDBEdit* intProcessoReferenciaId;           // hidden; set when distributing
+    QLabel* lblVara;                              // type 3 only
+    TwwDBLookupCombo* intVaraId;
+    QLabel* lblCartorio;
+    TwwDBLookupCombo* intCartorioId;
+    QLabel* lblMotivo;                            // types other than 1 and 4
+    TwwDBRichEdit* strMotivo;
+    // Read-only, on the shared connection; the handlers run them.
+    TADOQuery* SqlTipoDistribuicao;
+    TADOQuery* SqlVara;
+    TADOQuery* SqlCartorio;
+    TADOQuery* SqlProcessoReferencia;
+    // Ctrl+F1 and Ctrl+F2 while the form's window is active (WMHotKey 1, 2).
+    class QShortcut* AtalhoNumeracaoUnica;
+    class QShortcut* AtalhoNumeroAntigo;
+
+    virtual void TabDistribuicaoEnter();
+    // True swallows the key (Enter chooses the typed type).
+    virtual bool lkpTipoDistribuicaoIdKeyPress(QChar Key);
+    virtual void lkpTipoDistribuicaoIdExit();
+    virtual void intTipoDistribuicaoIdEnter();
+    // A type chosen in the list or by its typed id.
+    virtual void intTipoDistribuicaoIdChange();
+    virtual void intTipoDistribuicaoIdExit();
+    virtual void intProcessoReferenciaIdExit();
+    virtual void intVaraIdEnter();
+    virtual void intVaraIdExit();
+    virtual void intCartorioIdEnter();
+    virtual void strMotivoExit();
+    // "Distribuir (F3)".
+    void SalvarClick() override;
+    // "&Imprimir (F11)": the delivery protocol of any case again.
+    virtual void ImprimirClick();
+
+    virtual void btnNumeracaoUnicaClick();
+    virtual void btnNumeroAntigoClick();
+    virtual void btnFaqNumeracaoUnicaClick();
+    virtual void edtPesquisaExit();
+    virtual void edPesquisa2Exit();
+    virtual void edPesquisa2Change();
+    virtual void btnChecarProcessoNumeroUnicoClick();
+    // The hot keys: 1 unique-number mode, 2 old-number mode.
+    virtual void WMHotKey(int id);
+
+    // The type list of the competence chosen on the classification tab.
+    void CarregarTiposDistribuicao();
+    // "Deseja distribuir?"; Yes distributes.
+    void ConfirmarDistribuicao();
+    // Shows or hides the whole reference entry; showing it enters the
+    // unique-number mode.
+    void ExibirNumeroReferencia(bool Exibir);
+    bool ReferenciaEmModoNumeroUnico() const;
+    // The origin's unique number as the distribution receives it:
+    // sequence "-" check digits "." year "." segment "." court "." origin.
+    QString NumeroUnicoOrigem() const;
+
+  private:
+    void MontarDistribuicao();
+    void LigarEventosDistribuicao();
+    void LigarEventosNumeros();
+    // What a new petition empties on the distribution tab.
+    void LimparDistribuicao();
+    // The chosen type's id; empty while the list shows none.
+    QString TipoDistribuicaoEscolhido() const;
+    // An empty type is refused with its message and the focus on the list.
+    bool ConferirTipoDistribuicao();
+    void ReabrirLista(TADOQuery* consulta, TwwDBLookupCombo* lista);
+    // The reference case's id from its entry; empty when nothing was typed,
+    // "-1" when no case of the district has that unique number.
+    QString IdProcessoReferencia();
+    bool AvisoAmbientalAceito();
+    void ModoNumeroUnicoReferencia();
+    void ModoNumeroAntigoReferencia();
+    QList<TEdit*> PartesReferencia() const;
+    QList<TEdit*> PartesOrigem() const;
+    // Keys of a part of either entry; true swallows the key.
+    bool TeclaNumero(const QList<TEdit*>& partes, int indice, QKeyEvent* tecla);
+    void AvancarAposDigitar(const QList<TEdit*>& partes, int indice);
+    // Splits 20 digits of the first part over the six; false when the text
+    // is no such number.
+    static bool DividirNumeroCompleto(const QList<TEdit*>& partes);
+    bool distribuindo_ = false;
+
+  public:
+    // --- end of distribution tab and number entries ---
+
+    // --- costs tab ---
+    // The payment slip of the initial costs (PeticaoInicialCustas.cpp).
+    TwwRadioGroup* rdgTipoBoleto;        // "11 Números" / "17 Números"
+    TwwDBEdit* intBoletoId;              // the slip number with its check digit
+    TCheckBox* chkInternet;              // bought online, not registered yet
+    TwwDBDateTimePicker* dtaPagamento;
+    TwwDBEdit* monValorBoleto;           // typed by hand only for an online slip
+    QGroupBox* gbInformacoesCustas;
+    QLabel* lblValorAcao;
+    QLabel* Label30;                     // the total
+    QLabel* lblCompetencia;
+    QLabel* lblClasseCNJ2;
+    TDBMemo* StrEstruturaCnj;            // the class path
+    class QTableView* grdCustas;         // the items the slip pays
+    QPushButton* SBCustas;
+    // The rows of the last slip lookup; it never runs a statement itself.
+    DataSetMemoria SqlCustas{QStringLiteral("SqlCustas")};
+
+    virtual void rdgTipoBoletoClick();
+    virtual void intBoletoIdExit();
+    virtual void SqlCustasAfterOpen();
+    virtual void SqlCustasAfterClose();
+    virtual void chkInternetExit();
+    // Returns the character to insert ("." becomes ",").
+    virtual QChar monValorBoletoKeyPress(QChar Key);
+    virtual void monValorBoletoExit();
+    virtual void bolAssistenciaJudiciariaClick();
+    virtual void bolParteIsentaCustasClick();
+    virtual void SBCustasClick();
+    // Nothing to check here; the external desk checks the date.
+    virtual void dtaPagamentoExit();
+
+    // Hands a lookup's rows to SqlCustas (then SqlCustasAfterOpen), or
+    // closes it (then SqlCustasAfterClose, when it was open).
+    void AbrirSqlCustas(std::unique_ptr<DataSetMemoria> dados);
+    void FecharSqlCustas();
+    // The code of the lookup SqlCustas holds; 0 when it is closed.
+    int CodigoSqlCustas() const;
+    // 11 or 17, by the chosen layout; SelecionarLayoutBoleto also sets the
+    // radio group and the number's picture.
+    int DigitosBoleto() const;
+    void SelecionarLayoutBoleto(int digitos);
+    // The typed number without its check digit.
+    QString NumeroBoletoSemDigito() const;
+    // The text shown for a lookup code (registered slip or online check);
+    // empty when the code has none.
+    static QString TextoCodigoBoleto(int codigo, bool internet);
+
+    // Used by "Distribuir":
+    // The slip rules of a distribution; a refusal is shown on the costs tab
+    // with the focus on the number and answers false.
+    virtual bool VerificarBoletoNaDistribuicao();
+    // The id of the registered slip the lookup found; 0 for none or for an
+    // online slip (until RegistrarBoletoInternet gives one).
+    int BoletoIdParaDistribuicao();
+    // Costs due, "Internet" checked and a number typed.
+    bool DeveRegistrarBoletoInternet() const;
+    // Inserts the online slip (paid, valid 30 days) on the shared
+    // connection, inside the caller's transaction when one is open, and
+    // returns its id. Database failures reach the caller.
+    int RegistrarBoletoInternet();
+    // Deletes that slip again (for a refusal outside a transaction).
+    void RemoverBoletoInternet(int id);
+
+  private:
+    void MontarCustas();
+    void LigarEventosCustas();
+    // Whether SqlCustas holds a passing lookup of the number now typed, in
+    // the mode ("Internet" or not) now chosen.
+    bool BoletoConsultadoAtual() const;
+    DataSetMemoriaModel* modeloCustas_ = nullptr;
+    // The grid's columns without rows, shown while SqlCustas holds no items.
+    DataSetMemoria custasSemItens_;
+    QString numeroConsultado_;
+    bool consultaInternet_ = false;
+    // --- end of costs tab ---
+
   protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 

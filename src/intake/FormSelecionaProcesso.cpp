@@ -339,20 +339,39 @@ void TFormSelecionaProcesso::CriarControles() {
 
 namespace {
 
+// The height of a block's heading; its lines start below it.
+constexpr double kAlturaCabecalho = 11;
+
+// The heading every protocol block starts with, its top at `y`: the
+// court's name, the print date, the title and the user.
+Bloco NovoBloco(relatorio::Banda& banda, double y, const QString& titulo, const QString& sufixo) {
+    auto bloco = std::make_unique<TFormSelecionaProcesso::BlocoProtocolo>();
+    banda.Rotulo(kCabecalho, 0, y, 120, 4.5).Negrito().Tamanho(10);
+    bloco->dataImpressao = &banda.Rotulo(QStringLiteral("Impresso em:"), 120, y, kLarguraUtil - 120, 4)
+                                .Nome(QStringLiteral("lblDataImpressao") + sufixo)
+                                .Direita();
+    bloco->titulo =
+        &banda.Rotulo(titulo, 0, y + 5, 130, 4.5).Nome(QStringLiteral("Titulo") + sufixo).Negrito().Tamanho(10);
+    bloco->login = &banda.Rotulo(QStringLiteral("Usuário:"), 130, y + 5, kLarguraUtil - 130, 4)
+                        .Nome(QStringLiteral("lbllogin") + sufixo)
+                        .Direita();
+    return bloco;
+}
+
+// The bar code of the case that closes every block, below its last line.
+void CodigoBarrasBloco(relatorio::Banda& banda, double linha, const QString& sufixo) {
+    banda.CodigoBarras(QStringLiteral("intCodigoBarras"), 60, linha + 1, 77, 14)
+        .LarguraModulo(0.381)
+        .Nome(QStringLiteral("CodigoBarras") + sufixo);
+}
+
 // One block of the distribution protocol, its top at `y` in the band.
 Bloco BlocoDistribuicao(relatorio::Banda& banda, double y, const QString& sufixo) {
-    auto bloco = std::make_unique<TFormSelecionaProcesso::BlocoProtocolo>();
+    Bloco bloco = NovoBloco(banda, y, kTituloDistribuicao, sufixo);
     const auto nome = [&sufixo](const char* base) { return QString::fromLatin1(base) + sufixo; };
     const double metade = kColunaDireita;
     const double direita = kLarguraUtil - kColunaDireita;
-    banda.Rotulo(kCabecalho, 0, y, 120, 4.5).Negrito().Tamanho(10);
-    bloco->dataImpressao =
-        &banda.Rotulo(QStringLiteral("Impresso em:"), 120, y, kLarguraUtil - 120, 4).Nome(nome("lblDataImpressao")).Direita();
-    bloco->titulo = &banda.Rotulo(kTituloDistribuicao, 0, y + 5, 130, 4.5).Nome(nome("Titulo")).Negrito().Tamanho(10);
-    bloco->login =
-        &banda.Rotulo(QStringLiteral("Usuário:"), 130, y + 5, kLarguraUtil - 130, 4).Nome(nome("lbllogin")).Direita();
-
-    double linha = y + 11;
+    double linha = y + kAlturaCabecalho;
     const auto proxima = [&linha] { return std::exchange(linha, linha + kLinha); };
     double l = proxima();
     Par(banda, QStringLiteral("Comarca"), QStringLiteral("strMunicipio"), 0, l, metade);
@@ -414,26 +433,17 @@ Bloco BlocoDistribuicao(relatorio::Banda& banda, double y, const QString& sufixo
         &banda.Rotulo(QString(), 0, l, 65, kLinha).Nome(nome("lblAssistencia")).Negrito();
     bloco->segredo = &banda.Rotulo(QString(), 65, l, 65, kLinha).Nome(nome("lblSegredo")).Negrito();
     bloco->reuPreso = &banda.Rotulo(QString(), 130, l, kLarguraUtil - 130, kLinha).Nome(nome("lblReuPreso")).Negrito();
-    banda.CodigoBarras(QStringLiteral("intCodigoBarras"), 60, linha + 1, 77, 14)
-        .LarguraModulo(0.381)
-        .Nome(nome("CodigoBarras"));
+    CodigoBarrasBloco(banda, linha, sufixo);
     return bloco;
 }
 
 // One block of the intermediate-petition protocol.
 Bloco BlocoIntermediaria(relatorio::Banda& banda, double y, const QString& sufixo) {
-    auto bloco = std::make_unique<TFormSelecionaProcesso::BlocoProtocolo>();
+    Bloco bloco = NovoBloco(banda, y, kTituloIntermediaria, sufixo);
     const auto nome = [&sufixo](const char* base) { return QString::fromLatin1(base) + sufixo; };
     const double metade = kColunaDireita;
     const double direita = kLarguraUtil - kColunaDireita;
-    banda.Rotulo(kCabecalho, 0, y, 120, 4.5).Negrito().Tamanho(10);
-    bloco->dataImpressao =
-        &banda.Rotulo(QStringLiteral("Impresso em:"), 120, y, kLarguraUtil - 120, 4).Nome(nome("lblDataImpressao")).Direita();
-    bloco->titulo = &banda.Rotulo(kTituloIntermediaria, 0, y + 5, 130, 4.5).Nome(nome("Titulo")).Negrito().Tamanho(10);
-    bloco->login =
-        &banda.Rotulo(QStringLiteral("Usuário:"), 130, y + 5, kLarguraUtil - 130, 4).Nome(nome("lbllogin")).Direita();
-
-    double linha = y + 11;
+    double linha = y + kAlturaCabecalho;
     const auto proxima = [&linha] { return std::exchange(linha, linha + kLinha); };
     double l = proxima();
     Par(banda, QStringLiteral("Comarca"), QStringLiteral("strMunicipio"), 0, l, metade);
@@ -474,9 +484,7 @@ Bloco BlocoIntermediaria(relatorio::Banda& banda, double y, const QString& sufix
         .Nome(nome("dbObservacao"))
         .QuebrarLinhas();
     linha += kLinha;
-    banda.CodigoBarras(QStringLiteral("intCodigoBarras"), 60, linha + 1, 77, 14)
-        .LarguraModulo(0.381)
-        .Nome(nome("CodigoBarras"));
+    CodigoBarrasBloco(banda, linha, sufixo);
     return bloco;
 }
 

@@ -11,6 +11,7 @@
 
 #include "costs/FormRegistroBoleto.h"
 #include "intake/FormCadastrarPeticaoInicial.h"
+#include "intake/FormCadastrarPeticaoInicialExterna.h"
 #include "records/FormCadastrarParte.h"
 #include "records/FormEscolherProcessoNovo2.h"
 #include "records/FormLocalizacaoProcesso.h"
@@ -1081,6 +1082,7 @@ const AbridoresMenu& AbridoresDoPrograma() {
         a.Registrar(QStringLiteral("EmitirCapaProcesso1Click"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.EmitirCapaProcesso1Click(); });
         a.Registrar(QStringLiteral("EmissaoCapaProcesso1Click"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.EmissaoCapaProcesso1Click(); });
         a.Registrar(QStringLiteral("TFormCadastrarPeticaoInicial"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { TFormModelo::Criar<TFormCadastrarPeticaoInicial>(&p)->exec(); });
+        a.Registrar(QStringLiteral("TFormCadastrarPeticaoInicialExterna"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { TFormModelo::Criar<TFormCadastrarPeticaoInicialExterna>(&p)->exec(); });
         a.Registrar(QStringLiteral("TFormRegistroBoleto"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { TFormModelo::Criar<TFormRegistroBoleto>(&p)->exec(); });
         a.Registrar(QStringLiteral("Reemissodeprotocolo1Click"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.Reemissodeprotocolo1Click(); });
         return a;

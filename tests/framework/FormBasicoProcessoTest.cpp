@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "framework/AmbienteFormularios.h"
+#include "support/AmbienteEscrivao.h"
 #include "framework/FormBasicoProcesso.h"
 #include "records/FormEscolherProcessoNovo2.h"
 #include "records/FormLocalizacaoProcesso.h"
@@ -31,15 +32,8 @@ class TFormPartesDoProcesso : public TFormBasicoProcesso {
     TwwDBEdit* strObservacao;
 };
 
-class FormBasicoProcessoTest : public AmbienteFormularios {
+class FormBasicoProcessoTest : public AmbienteEscrivao {
   protected:
-    void SetUp() override {
-        AmbienteFormularios::SetUp();
-        if (HasFatalFailure()) return;
-        principal->CartorioId = 1;
-        principal->SetorId = 2;
-    }
-
     FormCriado<TFormPartesDoProcesso> Mostrar(int processo) {
         auto form = TFormModelo::Criar<TFormPartesDoProcesso>();
         form->intProcessoId->setText(QString::number(processo));

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QFile>
 #include <QPrintPreviewDialog>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include "framework/AmbienteFormularios.h"
@@ -10,6 +11,7 @@
 #include "intake/FormComprovante.h"
 #include "intake/FormComprovante3Vias.h"
 #include "intake/FormSelecionaProcesso.h"
+#include "support/InstalacaoTeste.h"
 
 namespace {
 
@@ -26,13 +28,7 @@ class Comprovantes : public AmbienteFormularios {
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
-        const QString ini = pasta.filePath(QStringLiteral("instalacao.ini"));
-        {
-            QSettings arquivo(ini, QSettings::IniFormat);
-            arquivo.setValue(QStringLiteral("unicos/SegmentoJustica"), QStringLiteral("8"));
-            arquivo.setValue(QStringLiteral("unicos/CodigoTribunal"), QStringLiteral("26"));
-        }
-        qputenv("LUMORAPG_INSTALACAO", ini.toUtf8());
+        instalacao.emplace(QStringLiteral("8"), QStringLiteral("26"));
         principal->Login = QStringLiteral("PROTOCOLISTA");
         ExecutarAdmin(QStringLiteral(
             "create or replace function getdate() returns timestamp language sql stable as "
@@ -74,7 +70,7 @@ class Comprovantes : public AmbienteFormularios {
     }
 
     void TearDown() override {
-        qunsetenv("LUMORAPG_INSTALACAO");
+        instalacao.reset();
         AmbienteFormularios::TearDown();
     }
 
@@ -97,6 +93,7 @@ class Comprovantes : public AmbienteFormularios {
     }
 
     QTemporaryDir pasta;
+    std::optional<InstalacaoTeste> instalacao;
 };
 
 int Quantas(const relatorio::Documento& documento, const QString& texto) {

@@ -17,6 +17,7 @@
 #include "intake/ExecutarDistribuicao.h"
 #include "platform/db/Query.h"
 #include "support/BancoTeste.h"
+#include "support/EntradaDistribuicaoTeste.h"
 #include "support/MensagensRoteiro.h"
 
 namespace {
@@ -62,31 +63,8 @@ class DistribuicaoTest : public BancoTeste {
     }
 
     static EntradaDistribuicao Peticao(int tipo = 1, int competencia = kCompetencia) {
-        EntradaDistribuicao e;
-        e.Abertura = QString();
-        e.MunicipioComarcaID = kComarca;
-        e.QuantidadeDocumentos = QStringLiteral("1");
-        e.Volumes = QStringLiteral("1");
-        e.ValorAcao = QStringLiteral("0,00");
-        e.Plantao = false;
-        e.AssistenciaJudiciaria = false;
-        e.ParteIsentaCustas = false;
-        e.SegredoJustica = false;
-        e.ClassificacaoID = 1;
-        e.Excepcional = false;
-        e.SetorID = 1;
-        e.ComarcaOrigem = false;
-        e.PrazoCumprimento = 0;
+        EntradaDistribuicao e = PeticaoDeTeste(competencia, kClasse);
         e.TipoDistribuicao = tipo;
-        e.RedistribuicaoNormal = false;
-        e.DistribuicaoouRedistribuicao = true;
-        e.CompetenciaId = competencia;
-        e.ClasseCNJId = kClasse;
-        e.UsuarioId = 2;
-        e.ReuPreso = false;
-        e.strNumeroUnico = QStringLiteral("-....");
-        e.intMunicipioTermoId = kComarca;
-        e.JuizExcluidoId = 0;
         return e;
     }
 

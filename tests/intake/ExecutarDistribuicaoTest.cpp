@@ -7,47 +7,29 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include "intake/ExecutarDistribuicao.h"
 #include "platform/db/Query.h"
 #include "support/BancoTeste.h"
+#include "support/EntradaDistribuicaoTeste.h"
+#include "support/InstalacaoTeste.h"
 #include "support/MensagensRoteiro.h"
 
 namespace {
 
 class ExecutarDistribuicaoTest : public BancoTeste {
   protected:
-    // A civil petition of Vila Quiraz (competence 1, class 7), drawn.
+    // A civil petition of Vila Quiraz (competence 1, class 7), drawn, its
+    // numbers typed as texts the way the form holds them.
     static EntradaDistribuicao Peticao() {
-        EntradaDistribuicao e;
-        e.Abertura = QString();
+        EntradaDistribuicao e = PeticaoDeTeste(QStringLiteral("1"), QStringLiteral("7"));
         e.MunicipioComarcaID = QStringLiteral("2101");
         e.ParteAtiva = QStringLiteral("AUTORA");
         e.PartePassiva = QStringLiteral("RÉU");
         e.QuantidadeDocumentos = QStringLiteral("3");
         e.Volumes = QStringLiteral("1");
-        e.ValorAcao = QStringLiteral("0,00");
-        e.Plantao = false;
-        e.AssistenciaJudiciaria = false;
-        e.ParteIsentaCustas = false;
-        e.SegredoJustica = false;
         e.ClassificacaoID = QStringLiteral("1");
-        e.Excepcional = false;
-        e.SetorID = 1;
-        e.ComarcaOrigem = false;
         e.PrazoCumprimento = QStringLiteral("0");
-        e.TipoDistribuicao = 1;
-        e.RedistribuicaoNormal = false;
-        e.DistribuicaoouRedistribuicao = true;
-        e.CompetenciaId = QStringLiteral("1");
-        e.ClasseCNJId = QStringLiteral("7");
-        e.UsuarioId = 2;
-        e.ReuPreso = false;
-        e.strNumeroUnico = QStringLiteral("-....");
-        e.intMunicipioTermoId = 2101;
-        e.JuizExcluidoId = 0;
         return e;
     }
 
@@ -236,14 +218,7 @@ TEST_F(ExecutarDistribuicaoTest, EntradaQueNaoConverteMostraErroESemLinha) {
 // ---------------------------------------------------------------- exceptional registration
 
 TEST_F(ExecutarDistribuicaoTest, ExcepcionalUsaADataENumerosDigitados) {
-    QTemporaryDir pasta;
-    const QString ini = pasta.filePath(QStringLiteral("instalacao.ini"));
-    {
-        QSettings s(ini, QSettings::IniFormat);
-        s.setValue(QStringLiteral("unicos/SegmentoJustica"), QStringLiteral("8"));
-        s.setValue(QStringLiteral("unicos/CodigoTribunal"), QStringLiteral("26"));
-    }
-    qputenv("LUMORAPG_INSTALACAO", ini.toUtf8());
+    const InstalacaoTeste instalacao(QStringLiteral("8"), QStringLiteral("26"));
 
     struct Caso {
         const char* nome;
@@ -275,7 +250,6 @@ TEST_F(ExecutarDistribuicaoTest, ExcepcionalUsaADataENumerosDigitados) {
                                        "and intProcessoId = %1").arg(processo)).toDateTime(),
                   QDateTime(QDate(2022, 3, 15), QTime(0, 0)));
     }
-    qunsetenv("LUMORAPG_INSTALACAO");
 }
 
 // ---------------------------------------------------------------- the fallback row

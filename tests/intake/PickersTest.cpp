@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "framework/AmbienteFormularios.h"
+#include "support/AmbienteEscrivao.h"
 #include "intake/FormListaAdvogados.h"
 #include "intake/FormListaPartes.h"
 #include "intake/FormResumoProcessos.h"
@@ -195,16 +196,7 @@ TEST_F(ListaPartes, FecharOuListaVaziaNaoEscolhem) {
 
 // ---------------------------------------------------------------- several cases
 
-class ResumoProcessos : public AmbienteFormularios {
-  protected:
-    void SetUp() override {
-        AmbienteFormularios::SetUp();
-        if (HasFatalFailure()) return;
-        principal->CartorioId = 1;
-        principal->SetorId = 2;
-        principal->PerfilId = 4;
-    }
-};
+using ResumoProcessos = AmbienteEscrivao;
 
 TEST_F(ResumoProcessos, NavegaPelosProcessosEncontrados) {
     TFormResumoProcessos resumo;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -8,13 +10,12 @@
 #include <QPushButton>
 #include <QMouseEvent>
 #include <QPrinterInfo>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include "framework/AmbienteFormularios.h"
 #include "framework/ControlesDados.h"
 #include "intake/FormResultadoDistribuicao.h"
 #include "intake/FormSelecionaProcesso.h"
+#include "support/InstalacaoTeste.h"
 
 namespace {
 
@@ -26,13 +27,7 @@ class ResultadoDistribuicao : public AmbienteFormularios {
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
-        const QString ini = pasta.filePath(QStringLiteral("instalacao.ini"));
-        {
-            QSettings arquivo(ini, QSettings::IniFormat);
-            arquivo.setValue(QStringLiteral("unicos/SegmentoJustica"), QStringLiteral("8"));
-            arquivo.setValue(QStringLiteral("unicos/CodigoTribunal"), QStringLiteral("26"));
-        }
-        qputenv("LUMORAPG_INSTALACAO", ini.toUtf8());
+        instalacao.emplace(QStringLiteral("8"), QStringLiteral("26"));
         principal->Login = QStringLiteral("PROTOCOLISTA");
         ExecutarAdmin(QStringLiteral(
             "insert into tblUsuario (intUsuarioId, strUsuario, strNome) values (9001, 'DISTRIB9', 'Dora Lima');"
@@ -52,7 +47,7 @@ class ResultadoDistribuicao : public AmbienteFormularios {
     }
 
     void TearDown() override {
-        qunsetenv("LUMORAPG_INSTALACAO");
+        instalacao.reset();
         AmbienteFormularios::TearDown();
     }
 
@@ -71,7 +66,7 @@ class ResultadoDistribuicao : public AmbienteFormularios {
         return edit ? edit->text() : QStringLiteral("<sem %1>").arg(QString::fromLatin1(nome));
     }
 
-    QTemporaryDir pasta;
+    std::optional<InstalacaoTeste> instalacao;
 };
 
 TEST_F(ResultadoDistribuicao, MostraADistribuicaoLidaDoBanco) {

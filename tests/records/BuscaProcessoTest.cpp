@@ -6,8 +6,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "platform/Documentos.h"
@@ -15,6 +13,7 @@
 #include "records/BuscaProcesso.h"
 #include "support/BancoTeste.h"
 #include "support/ImpressaoQt.h"
+#include "support/InstalacaoTeste.h"
 
 namespace {
 
@@ -311,16 +310,8 @@ TEST_F(BuscaProcessoTeste, NumeroAntigoAceitaLetrasEEnterPesquisa) {
 }
 
 TEST(BuscaProcessoInstalacao, SegmentoETribunalVemDaInstalacao) {
-    QTemporaryDir pasta;
-    const QString arquivo = pasta.filePath(QStringLiteral("instalacao.ini"));
-    {
-        QSettings ini(arquivo, QSettings::IniFormat);
-        ini.setValue(QStringLiteral("unicos/SegmentoJustica"), QStringLiteral("8"));
-        ini.setValue(QStringLiteral("unicos/CodigoTribunal"), QStringLiteral("19"));
-    }
-    qputenv("LUMORAPG_INSTALACAO", arquivo.toUtf8());
+    const InstalacaoTeste instalacao(QStringLiteral("8"), QStringLiteral("19"));
     TBuscaProcesso busca;
-    qunsetenv("LUMORAPG_INSTALACAO");
     EXPECT_EQ(busca.SegmentoJustica, QStringLiteral("8"));
     EXPECT_EQ(busca.CodigoTribunal, QStringLiteral("19"));
 }

@@ -22,6 +22,7 @@
 #include <optional>
 
 #include "framework/AmbienteFormularios.h"
+#include "support/AmbienteEscrivao.h"
 #include "platform/db/Query.h"
 #include "records/FormCapaProcesso.h"
 #include "records/FormEscolherProcessoNovo2.h"
@@ -86,15 +87,8 @@ QString Juntar(const QVector<relatorio::ItemPagina>& itens) {
     return textos.join(QLatin1Char('\n'));
 }
 
-class CapaProcessoTest : public AmbienteFormularios {
+class CapaProcessoTest : public AmbienteEscrivao {
   protected:
-    void SetUp() override {
-        AmbienteFormularios::SetUp();
-        if (HasFatalFailure()) return;
-        principal->CartorioId = 1;
-        principal->SetorId = 2;
-    }
-
     std::unique_ptr<TFormCapaProcesso> NovaCapa() {
         auto capa = std::make_unique<TFormCapaProcesso>(principal->Conexao);
         capa->SegmentoJustica = QStringLiteral("8");

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "framework/AmbienteFormularios.h"
+#include "support/AmbienteEscrivao.h"
 #include "records/BuscaProcesso.h"
 #include "records/FormEscolherProcessoNovo2.h"
 #include "records/FormResumoProcesso.h"
@@ -23,18 +24,8 @@ namespace {
 
 const QString kSegredo = QStringLiteral(" SEGREDO DE JUSTIÇA ");
 
-class FormEscolherProcessoTest : public AmbienteFormularios {
+class FormEscolherProcessoTest : public AmbienteEscrivao {
   protected:
-    void SetUp() override {
-        AmbienteFormularios::SetUp();
-        if (HasFatalFailure()) return;
-        // A clerk of the Cartório do 1º Ofício.
-        principal->CartorioId = 1;
-        principal->SetorId = 2;
-        principal->UsuarioId = 3;
-        principal->PerfilId = 4;
-    }
-
     FormCriado<TFormEscolherProcessoNovo2> Abrir(bool escolha = false) {
         auto form = TFormModelo::Criar<TFormEscolherProcessoNovo2>(nullptr);
         form->ModoEscolha = escolha;

@@ -11,21 +11,14 @@
 #include <QToolButton>
 
 #include "framework/AmbienteFormularios.h"
+#include "support/AmbienteEscrivao.h"
 #include "records/FormLocalizacaoProcesso.h"
 #include "records/FormResumoProcesso.h"
 
 namespace {
 
-class FormLocalizacaoProcessoTest : public AmbienteFormularios {
+class FormLocalizacaoProcessoTest : public AmbienteEscrivao {
   protected:
-    void SetUp() override {
-        AmbienteFormularios::SetUp();
-        if (HasFatalFailure()) return;
-        principal->CartorioId = 1;
-        principal->SetorId = 2;
-        principal->UsuarioId = 3;
-    }
-
     FormCriado<TFormLocalizacaoProcesso> Mostrar(int processo) {
         auto form = TFormModelo::Criar<TFormLocalizacaoProcesso>();
         form->intProcessoId->setText(QString::number(processo));

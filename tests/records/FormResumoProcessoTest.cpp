@@ -18,20 +18,13 @@
 #include <memory>
 
 #include "framework/AmbienteFormularios.h"
+#include "support/AmbienteEscrivao.h"
 #include "records/FormResumoProcesso.h"
 
 namespace {
 
-class FormResumoProcessoTest : public AmbienteFormularios {
+class FormResumoProcessoTest : public AmbienteEscrivao {
   protected:
-    void SetUp() override {
-        AmbienteFormularios::SetUp();
-        if (HasFatalFailure()) return;
-        principal->CartorioId = 1;
-        principal->SetorId = 2;
-        principal->PerfilId = 4;
-    }
-
     std::unique_ptr<TFormResumoProcesso> Abrir(int processo) {
         auto resumo = std::make_unique<TFormResumoProcesso>();
         resumo->SqlProcesso->Close();

@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "framework/AmbienteFormularios.h"
+#include "support/AmbienteEscrivao.h"
 #include "framework/FormBasico.h"
 #include "records/BuscaProcesso.h"
 #include "records/FormEscolherProcessoNovo2.h"
@@ -22,16 +23,8 @@
 
 namespace {
 
-class LacosEscolhaProcessoTest : public AmbienteFormularios {
+class LacosEscolhaProcessoTest : public AmbienteEscrivao {
   protected:
-    void SetUp() override {
-        AmbienteFormularios::SetUp();
-        if (HasFatalFailure()) return;
-        principal->CartorioId = 1;
-        principal->SetorId = 2;
-        principal->UsuarioId = 3;
-    }
-
     // Chooses a case in the chooser by its old number.
     static void Escolher(TFormEscolherProcessoNovo2* escolha, int processo) {
         escolha->BuscaProcesso->SetModoNumeracao(TBuscaProcesso::ModoNumeroAntigo);

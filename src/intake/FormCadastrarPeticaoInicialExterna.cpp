@@ -1,0 +1,166 @@
+#include "intake/FormCadastrarPeticaoInicialExterna.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "platform/Mensagens.h"
+#include "shell/FormPrincipal.h"
+
+namespace {
+
+// The office of district 1 that files petitions without a passive party
+// and without a slip, with the profile it works under.
+constexpr int kComarcaExcetuada = 1;
+constexpr int kCartorioExcetuado = 202;
+constexpr int kPerfilExcetuado = 21;
+
+}  // namespace
+
+TFormCadastrarPeticaoInicialExterna::TFormCadastrarPeticaoInicialExterna(QWidget* dono)
+    : TFormCadastrarPeticaoInicial(dono) {
+    setObjectName(QStringLiteral("FormCadastrarPeticaoInicialExterna"));
+    setWindowTitle(QStringLiteral("Cadastrar Petição Inicial Externa"));
+    Titulo->setText(QStringLiteral("Receber Petição Inicial Externa"));
+
+    SqlSetorDistribuicao = new TADOQuery(
+        this, QStringLiteral("SqlSetorDistribuicao"), JanelaPrincipal().Conexao,
+        QStringLiteral("select intSetorId, intMunicipioComarcaId, intVaraId, bolDistribuicaoExterna"
+                       "  from tblsetorvaradistribuicao"
+                       " where intSetorId = :intSetorId"
+                       "   and intMunicipioComarcaId = :intMunicipioComarcaId"
+                       " order by intVaraId"));
+    SqlSetorDistribuicao->Tag = 1;
+    SqlSetorDistribuicao->ParamByName("intSetorId").DataType = TipoCampo::Inteiro;
+    SqlSetorDistribuicao->ParamByName("intMunicipioComarcaId").DataType = TipoCampo::Inteiro;
+
+    lblSetorID = new QLabel(QStringLiteral("Setor"), Panel4);
+    lblSetorID->setObjectName(QStringLiteral("lblSetorID"));
+    LayoutTitulo()->addWidget(lblSetorID);
+}
+
+bool TFormCadastrarPeticaoInicialExterna::EscritorioExcetuado() {
+    const TFormPrincipal& principal = JanelaPrincipal();
+    return principal.ComarcaId == kComarcaExcetuada && principal.CartorioId == kCartorioExcetuado &&
+           principal.PerfilId == kPerfilExcetuado;
+}
+
+void TFormCadastrarPeticaoInicialExterna::FormShow() {
+    const TFormPrincipal& principal = JanelaPrincipal();
+    if (principal.SetorId < 0) {
+        ShowMessage(QStringLiteral(
+            "[ERRO]: Id do setor não está definido. Por favor, informe ao setor de informática este erro"));
+        // Without a sector there are no courts to distribute to: nothing of
+        // the petition is started and nothing can be typed.
+        AreaCliente->setEnabled(false);
+        return;
+    }
+    AreaCliente->setEnabled(true);
+    SqlSetorDistribuicao->Close();
+    SqlSetorDistribuicao->ParamByName("intSetorId") = principal.SetorId;
+    SqlSetorDistribuicao->ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+    SqlSetorDistribuicao->Open();
+    lblSetorID->setText(QString::number(principal.SetorId));
+    TFormCadastrarPeticaoInicial::FormShow();
+}
+
+// The courts of the competence, only those of the sector when it has any.
+void TFormCadastrarPeticaoInicialExterna::TabDistribuicaoEnter() {
+    const bool doSetor = SqlSetorDistribuicao->Active() && !SqlSetorDistribuicao->IsEmpty();
+    SqlVara->Close();
+    SqlVara->setSql(
+        QStringLiteral("select distinct v.intVaraId, v.strVara"
+                       "  from tblVara v"
+                       "  join tblCompetenciaVara cv"
+                       "    on cv.intVaraId = v.intVaraId and cv.intMunicipioComarcaId = v.intMunicipioComarcaId") +
+        (doSetor ? QStringLiteral("  join tblsetorvaradistribuicao s"
+                                  "    on s.intVaraId = v.intVaraId and s.intMunicipioComarcaId = v.intMunicipioComarcaId"
+                                  "   and s.intSetorId = :intSetorId")
+                 : QString()) +
+        QStringLiteral(" where v.intMunicipioComarcaId = :intMunicipioComarcaId"
+                       "   and cv.intCompetenciaId = :intCompetenciaId"
+                       " order by v.strVara"));
+    SqlVara->ParamByName("intMunicipioComarcaId").DataType = TipoCampo::Inteiro;
+    SqlVara->ParamByName("intCompetenciaId").DataType = TipoCampo::Inteiro;
+    if (doSetor) {
+        SqlVara->ParamByName("intSetorId").DataType = TipoCampo::Inteiro;
+        SqlVara->ParamByName("intSetorId") = JanelaPrincipal().SetorId;
+    }
+    TFormCadastrarPeticaoInicial::TabDistribuicaoEnter();
+}
+
+// A reference case must lie in a court the sector distributes to (any
+// court of the district for a sector without courts of its own).
+void TFormCadastrarPeticaoInicialExterna::intProcessoReferenciaIdExit() {
+    const QString id = intProcessoReferenciaId->text().trimmed();
+    if (id.isEmpty()) return;
+    bool numero = false;
+    const qint64 processo = id.toLongLong(&numero);
+    bool daVara = false;
+    if (numero) {
+        SqlProcessoReferencia->Close();
+        SqlProcessoReferencia->ParamByName("intProcessoId") = processo;
+        SqlProcessoReferencia->ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
+        SqlProcessoReferencia->ParamByName("intCompetenciaId") = intCompetenciaId->text().trimmed().toInt();
+        SqlProcessoReferencia->Open();
+        if (!SqlProcessoReferencia->IsEmpty()) {
+            const int vara = SqlProcessoReferencia->FieldByName("intVaraId").AsInteger();
+            if (!SqlSetorDistribuicao->Active() || SqlSetorDistribuicao->IsEmpty()) {
+                daVara = true;
+            } else {
+                for (SqlSetorDistribuicao->First(); !SqlSetorDistribuicao->Eof() && !daVara;
+                     SqlSetorDistribuicao->Next())
+                    daVara = SqlSetorDistribuicao->FieldByName("intVaraId").AsInteger() == vara;
+                SqlSetorDistribuicao->First();
+            }
+        }
+        SqlProcessoReferencia->Close();
+    }
+    if (daVara) return;
+    MensagemInformacao(QStringLiteral("Não existe nenhum processo com este número para a sua vara.!\r"
+                                      "Por favor digite um número de processo válido!"));
+    intProcessoReferenciaId->setFocus();
+}
+
+void TFormCadastrarPeticaoInicialExterna::SalvarClick() {
+    DistribuicaoFeita = false;
+    TFormCadastrarPeticaoInicial::SalvarClick();
+    // Distributed and shown: the next petition starts on an empty form; a
+    // refusal keeps what was typed.
+    if (DistribuicaoFeita) InserirClick();
+}
+
+void TFormCadastrarPeticaoInicialExterna::SBProcessoClick() {
+    if (strParteAtiva->text().trimmed().isEmpty()) {
+        ShowMessage(QStringLiteral("Defina o nome da parte ativa."));
+        strParteAtiva->setFocus();
+        return;
+    }
+    if (!EscritorioExcetuado() && strPartePassiva->text().trimmed().isEmpty()) {
+        ShowMessage(QStringLiteral("Defina o nome da parte passiva."));
+        strPartePassiva->setFocus();
+        return;
+    }
+    TFormCadastrarPeticaoInicial::SBProcessoClick();
+}
+
+void TFormCadastrarPeticaoInicialExterna::intBoletoIdExit() {
+    if (EscritorioExcetuado() && intBoletoId->text().trimmed().isEmpty()) {
+        lblValorAcao->setText(QStringLiteral("Valor da Ação:"));
+        lblCompetencia->setText(QStringLiteral("Competência:"));
+        StrEstruturaCnj->clear();
+        FecharSqlCustas();
+        return;
+    }
+    TFormCadastrarPeticaoInicial::intBoletoIdExit();
+}
+
+void TFormCadastrarPeticaoInicialExterna::dtaPagamentoExit() {
+    if (EscritorioExcetuado()) return;
+    const QString data = dtaPagamento->text().trimmed();
+    if (!data.isEmpty() && !ValidaData(data)) dtaPagamento->setFocus();
+}
+
+bool TFormCadastrarPeticaoInicialExterna::VerificarBoletoNaDistribuicao() {
+    if (EscritorioExcetuado() && intBoletoId->text().trimmed().isEmpty()) return true;
+    return TFormCadastrarPeticaoInicial::VerificarBoletoNaDistribuicao();
+}

@@ -1,0 +1,448 @@
+// The costs tab of the initial petition: the payment slip of the initial
+// costs, its lookup and the costs it pays, and the slip that "Distribuir"
+// sends (or, for a slip bought online, registers) with the new case.
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QToolButton>
+#include <QValidator>
+#include <QVBoxLayout>
+
+#include "costs/Boletos.h"
+#include "framework/FormatosSessao.h"
+#include "intake/FormCadastrarPeticaoInicial.h"
+#include "platform/Mensagens.h"
+#include "platform/db/Query.h"
+#include "shell/FormPrincipal.h"
+
+namespace {
+
+// The picture of the slip number: the digits of the layout, a hyphen and
+// the check digit. The hyphen is put in when the digit after the last one
+// of the number is typed. Shorter texts (and a text of the other layout,
+// left behind by a change of layout) may still be corrected.
+class ValidadorNumeroBoleto final : public QValidator {
+  public:
+    ValidadorNumeroBoleto(int digitos, QObject* pai) : QValidator(pai), digitos_(digitos) {}
+
+    State validate(QString& texto, int& posicao) const override {
+        static const QRegularExpression soDigitos(QStringLiteral("^\\d*$"));
+        if (soDigitos.match(texto).hasMatch() && texto.size() == digitos_ + 1) {
+            texto.insert(digitos_, u'-');
+            if (posicao > digitos_) ++posicao;
+            return Acceptable;
+        }
+        const QRegularExpression picture(QStringLiteral("^\\d{0,%1}(-\\d?)?$").arg(digitos_));
+        if (!picture.match(texto).hasMatch()) return Invalid;
+        const QRegularExpression completo(QStringLiteral("^\\d{%1}-\\d$").arg(digitos_));
+        return completo.match(texto).hasMatch() ? Acceptable : Intermediate;
+    }
+
+  private:
+    int digitos_;
+};
+
+// Amounts as the tab writes them: two decimals, a comma, no thousands
+// separator.
+QString Valor(double numero) {
+    return QString::number(numero, 'f', 2).replace(u'.', u',');
+}
+
+QString TextoDoCampo(const DataSetMemoria& dados, const char* nome) {
+    const auto campo = dados.FindField(QString::fromLatin1(nome));
+    return campo ? campo->AsString() : QString();
+}
+
+const QStringList kColunasCustas{QStringLiteral("strTipoCustas"), QStringLiteral("monCustasDiscriminacao")};
+const QStringList kTitulosCustas{QStringLiteral("Tipo Custas"), QStringLiteral("Valor Tipo Custas")};
+
+}  // namespace
+
+// ---------------------------------------------------------------- building
+
+void TFormCadastrarPeticaoInicial::MontarCustas() {
+    QWidget* aba = TabCustas;
+    auto* coluna = new QVBoxLayout(aba);
+
+    auto* linha = new QHBoxLayout;
+    coluna->addLayout(linha);
+    rdgTipoBoleto = new TwwRadioGroup(aba, QStringLiteral("rdgTipoBoleto"), QStringLiteral("Tipo de Boleto"));
+    rdgTipoBoleto->SetItems({QStringLiteral("11 Números"), QStringLiteral("17 Números")});
+    rdgTipoBoleto->SetItemIndex(0);
+    linha->addWidget(rdgTipoBoleto);
+
+    auto* dados = new QVBoxLayout;
+    linha->addLayout(dados);
+    auto* numero = new QHBoxLayout;
+    dados->addLayout(numero);
+    intBoletoId = new TwwDBEdit(aba, QStringLiteral("intBoletoId"));
+    chkInternet = new TCheckBox(aba, QStringLiteral("chkInternet"), QStringLiteral("Internet"));
+    numero->addWidget(new QLabel(QStringLiteral("Número Boleto:"), aba));
+    numero->addWidget(intBoletoId);
+    numero->addWidget(chkInternet);
+    numero->addStretch(1);
+    auto* pagamento = new QHBoxLayout;
+    dados->addLayout(pagamento);
+    dtaPagamento = new TwwDBDateTimePicker(aba, QStringLiteral("dtaPagamento"));
+    dtaPagamento->setToolTip(QStringLiteral("(ex: 01/01/1900)"));
+    dtaPagamento->setMaximumWidth(120);
+    monValorBoleto = new TwwDBEdit(aba, QStringLiteral("monValorBoleto"));
+    monValorBoleto->setMaximumWidth(120);
+    monValorBoleto->setEnabled(false);
+    pagamento->addWidget(new QLabel(QStringLiteral("Data Pagamento:"), aba));
+    pagamento->addWidget(dtaPagamento);
+    pagamento->addWidget(new QLabel(QStringLiteral("Valor do Boleto (R$):"), aba));
+    pagamento->addWidget(monValorBoleto);
+    pagamento->addStretch(1);
+    linha->addStretch(1);
+
+    gbInformacoesCustas = new QGroupBox(QStringLiteral("Informações das Custas "), aba);
+    gbInformacoesCustas->setObjectName(QStringLiteral("gbInformacoesCustas"));
+    auto* informacoes = new QVBoxLayout(gbInformacoesCustas);
+    const auto rotulo = [this](const QString& nome, const QString& texto) {
+        auto* label = new QLabel(texto, gbInformacoesCustas);
+        label->setObjectName(nome);
+        return label;
+    };
+    lblValorAcao = rotulo(QStringLiteral("lblValorAcao"), QStringLiteral("Valor da Ação:"));
+    Label30 = rotulo(QStringLiteral("Label30"), QStringLiteral("Total: R$0,00"));
+    lblCompetencia = rotulo(QStringLiteral("lblCompetencia"), QStringLiteral("Competência: "));
+    lblClasseCNJ2 = rotulo(QStringLiteral("lblClasseCNJ2"), QStringLiteral("Classe CNJ: "));
+    StrEstruturaCnj = new TDBMemo(gbInformacoesCustas, QStringLiteral("StrEstruturaCnj"));
+    StrEstruturaCnj->setReadOnly(true);
+    StrEstruturaCnj->setMaximumHeight(60);
+    grdCustas = new QTableView(gbInformacoesCustas);
+    grdCustas->setObjectName(QStringLiteral("grdCustas"));
+    grdCustas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdCustas->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdCustas->horizontalHeader()->setStretchLastSection(true);
+    custasSemItens_.DefinirColunas({{kColunasCustas[0], TipoCampo::Texto}, {kColunasCustas[1], TipoCampo::Decimal}});
+    custasSemItens_.Open();
+    modeloCustas_ = new DataSetMemoriaModel(grdCustas);
+    modeloCustas_->DefinirDataSet(&custasSemItens_, kColunasCustas, kTitulosCustas);
+    grdCustas->setModel(modeloCustas_);
+    auto* valores = new QHBoxLayout;
+    valores->addWidget(lblValorAcao);
+    valores->addWidget(Label30);
+    valores->addStretch(1);
+    informacoes->addLayout(valores);
+    informacoes->addWidget(lblCompetencia);
+    informacoes->addWidget(lblClasseCNJ2);
+    informacoes->addWidget(StrEstruturaCnj);
+    informacoes->addWidget(grdCustas, 1);
+    coluna->addWidget(gbInformacoesCustas, 1);
+
+    auto* rodape = new QHBoxLayout;
+    rodape->addStretch(1);
+    SBCustas = new QPushButton(QStringLiteral("Avançar (F9)"), aba);
+    SBCustas->setObjectName(QStringLiteral("SBCustas"));
+    SBCustas->setCursor(Qt::PointingHandCursor);
+    rodape->addWidget(SBCustas);
+    coluna->addLayout(rodape);
+
+    SelecionarLayoutBoleto(11);
+}
+
+void TFormCadastrarPeticaoInicial::LigarEventosCustas() {
+    for (QRadioButton* item : rdgTipoBoleto->findChildren<QRadioButton*>())
+        connect(item, &QRadioButton::toggled, this, [this](bool marcado) {
+            if (marcado) rdgTipoBoletoClick();
+        });
+    AoSair(intBoletoId, [this] { intBoletoIdExit(); });
+    AoSair(chkInternet, [this] { chkInternetExit(); });
+    AoSair(dtaPagamento, [this] { dtaPagamentoExit(); });
+    AoTeclar(monValorBoleto, [this](QKeyEvent* tecla) {
+        if (tecla->text().isEmpty()) return false;
+        const QChar digitado = tecla->text().at(0);
+        const QChar inserido = monValorBoletoKeyPress(digitado);
+        if (inserido == digitado) return false;
+        monValorBoleto->insert(QString(inserido));
+        return true;
+    });
+    AoSair(monValorBoleto, [this] { monValorBoletoExit(); });
+    connect(bolAssistenciaJudiciaria, &QCheckBox::toggled, this, [this] { bolAssistenciaJudiciariaClick(); });
+    connect(bolParteIsentaCustas, &QCheckBox::toggled, this, [this] { bolParteIsentaCustasClick(); });
+    connect(SBCustas, &QPushButton::clicked, this, [this] { SBCustasClick(); });
+}
+
+// ---------------------------------------------------------------- layout
+
+int TFormCadastrarPeticaoInicial::DigitosBoleto() const {
+    return rdgTipoBoleto->ItemIndex() == 1 ? 17 : 11;
+}
+
+void TFormCadastrarPeticaoInicial::SelecionarLayoutBoleto(int digitos) {
+    rdgTipoBoleto->SetItemIndex(digitos == 17 ? 1 : 0);
+    rdgTipoBoletoClick();
+}
+
+void TFormCadastrarPeticaoInicial::rdgTipoBoletoClick() {
+    const int digitos = DigitosBoleto();
+    const QValidator* anterior = intBoletoId->validator();
+    intBoletoId->setValidator(new ValidadorNumeroBoleto(digitos, intBoletoId));
+    delete anterior;
+    intBoletoId->setFixedWidth(digitos == 17 ? 150 : 120);
+}
+
+QString TFormCadastrarPeticaoInicial::NumeroBoletoSemDigito() const {
+    return intBoletoId->text().trimmed().section(u'-', 0, 0).left(DigitosBoleto());
+}
+
+// ---------------------------------------------------------------- lookup
+
+QString TFormCadastrarPeticaoInicial::TextoCodigoBoleto(int codigo, bool internet) {
+    switch (codigo) {
+        case -1: return QStringLiteral(" Usuario nao existe/ nao tem permissao");
+        case -2: return QStringLiteral(" Dv Inválido");
+        case -3: return QStringLiteral(" Tamanho de Numero do Boleto Invalido");
+        case -4: return internet ? QString() : QStringLiteral(" O boleto não foi encontrado em tblBoleto");
+        case -5: return internet ? QString() : QStringLiteral(" O boleto não foi encontrado em tblRegistroBoleto.");
+        case -6: return internet ? QString() : QStringLiteral(" Não Existem custas para este boleto.");
+        case -7: return QStringLiteral(" Já existe um processo para este boleto.");
+        case -8: return internet ? QStringLiteral(" Boleto ja cadastrado.") : QString();
+        default: return {};
+    }
+}
+
+void TFormCadastrarPeticaoInicial::intBoletoIdExit() {
+    const QString numero = intBoletoId->text().trimmed();
+    if (numero.isEmpty()) return;
+
+    const bool internet = chkInternet->isChecked();
+    Conexao& conexao = JanelaPrincipal().Conexao;
+    const QString comarca = intMunicipioComarcaId->text();
+    AbrirSqlCustas(internet ? ConsultarBoletoProcesso(conexao, numero, comarca)
+                            : ConsultarBoleto(conexao, numero, comarca));
+    numeroConsultado_ = numero;
+    consultaInternet_ = internet;
+    const int codigo = CodigoSqlCustas();
+    const QString texto = TextoCodigoBoleto(codigo, internet);
+    if (!texto.isEmpty()) MensagemErro = texto;
+
+    // Whatever the lookup said, a slip that already paid for a case of the
+    // district cannot pay for this one.
+    const QString semDigito = NumeroBoletoSemDigito();
+    static const QRegularExpression soDigitos(QStringLiteral("^\\d{1,18}$"));
+    if (soDigitos.match(semDigito).hasMatch()) {
+        Query usado(conexao, QStringLiteral(
+            "select p.intProcessoId"
+            "  from tblProcesso p"
+            "  join tblBoleto b on b.intBoletoId = p.intBoletoId"
+            "                  and b.intMunicipioComarcaId = p.intMunicipioComarcaId"
+            " where b.intNumeroBoleto = :intNumeroBoleto"
+            "   and p.intMunicipioComarcaId = :intMunicipioComarcaId"
+            " limit 1"));
+        usado.ParamByName("intNumeroBoleto") = semDigito.toLongLong();
+        usado.ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
+        usado.Open();
+        if (!usado.IsEmpty()) {
+            Salvar->setEnabled(true);
+            ShowMessage(QStringLiteral("O número de boleto informado já está cadastrado para outro processo."));
+            FecharSqlCustas();
+            intBoletoId->setFocus();
+            return;
+        }
+    }
+
+    if (codigo < 0) {
+        ShowMessage(QStringLiteral("Erro N.: ") + QString::number(codigo) + QStringLiteral("\r") + texto);
+        intBoletoId->setFocus();
+        lblValorAcao->setText(QStringLiteral("Valor da Ação:"));
+        lblCompetencia->setText(QStringLiteral("Competência:"));
+        StrEstruturaCnj->clear();
+    }
+}
+
+void TFormCadastrarPeticaoInicial::AbrirSqlCustas(std::unique_ptr<DataSetMemoria> dados) {
+    FecharSqlCustas();
+    SqlCustas.DefinirColunas(dados->Colunas());
+    for (int linha = 0; linha < dados->TotalLinhas(); ++linha) {
+        QVector<QVariant> valores;
+        for (int c = 0; c < dados->Colunas().size(); ++c) valores.append(dados->ValorBruto(linha, c));
+        SqlCustas.AdicionarLinha(valores);
+    }
+    SqlCustas.Open();
+    SqlCustas.First();
+    // The grid lists the items of a slip that may pay these costs; an online
+    // check and a refused lookup have none to show.
+    const bool comItens = !chkInternet->isChecked() && CodigoSqlCustas() >= 0 &&
+                          SqlCustas.IndiceColuna(kColunasCustas[0]) >= 0;
+    modeloCustas_->DefinirDataSet(comItens ? &SqlCustas : &custasSemItens_, kColunasCustas, kTitulosCustas);
+    SqlCustasAfterOpen();
+}
+
+void TFormCadastrarPeticaoInicial::FecharSqlCustas() {
+    numeroConsultado_.clear();
+    if (!SqlCustas.Active()) return;
+    modeloCustas_->DefinirDataSet(&custasSemItens_, kColunasCustas, kTitulosCustas);
+    SqlCustas.Close();
+    SqlCustas.DefinirColunas({});
+    SqlCustasAfterClose();
+}
+
+int TFormCadastrarPeticaoInicial::CodigoSqlCustas() const {
+    if (!SqlCustas.Active() || SqlCustas.IsEmpty()) return 0;
+    const auto codigo = SqlCustas.FindField(u"erro");
+    return codigo ? codigo->AsInteger() : 0;
+}
+
+void TFormCadastrarPeticaoInicial::SqlCustasAfterOpen() {
+    if (chkInternet->isChecked() || CodigoSqlCustas() < 0) return;
+    const auto valor = [this](const char* nome) {
+        const auto campo = SqlCustas.FindField(QString::fromLatin1(nome));
+        return Valor(campo ? campo->AsFloat() : 0.0);
+    };
+    const QString total = valor("monTotalCustas");
+    const QString valorCustas = valor("monAcao");
+    monValorBoleto->setText(total);
+    Label30->setText(QStringLiteral("Total: R$") + total);
+    lblValorAcao->setText(QStringLiteral("Valor da Ação: R$ ") + valorCustas);
+    lblCompetencia->setText(QStringLiteral("Competência: ") + TextoDoCampo(SqlCustas, "strCompetencia"));
+    StrEstruturaCnj->setPlainText(TextoDoCampo(SqlCustas, "strclassecnjcompleta"));
+    const auto pago = SqlCustas.FindField(u"dtaPagamento");
+    dtaPagamento->SetDate(pago ? pago->AsDateTime() : QDateTime());
+
+    // The petition keeps its own value; the clerk is only told. A value
+    // typed without its decimals is the same value.
+    const QString valorPeticao = monValorAcao->text().trimmed();
+    double numeroPeticao = 0.0;
+    const QString peticaoEscrita =
+        TextoParaNumero(valorPeticao, numeroPeticao) ? Valor(numeroPeticao) : valorPeticao;
+    if (valorCustas != peticaoEscrita)
+        ShowMessage(QStringLiteral("ATENÇÃO: \rO Valor da Ação informado nas Custas Iniciais é diferente do Valor "
+                                   "da Ação informado nesta Petição Inicial.\r  Valor da Ação nas Custas = R$ ") +
+                    valorCustas + QStringLiteral("\r") + QStringLiteral("  Valor da Ação na Petição = R$ ") +
+                    valorPeticao);
+}
+
+void TFormCadastrarPeticaoInicial::SqlCustasAfterClose() {
+    if (chkInternet->isChecked()) return;
+    monValorBoleto->setText(QStringLiteral("0,00"));
+    Label30->setText(QStringLiteral("Total: R$0,00"));
+}
+
+// ---------------------------------------------------------------- slip value
+
+void TFormCadastrarPeticaoInicial::chkInternetExit() {
+    monValorBoleto->setEnabled(chkInternet->isChecked());
+}
+
+QChar TFormCadastrarPeticaoInicial::monValorBoletoKeyPress(QChar Key) {
+    return Key == u'.' ? QChar(u',') : Key;
+}
+
+void TFormCadastrarPeticaoInicial::monValorBoletoExit() {
+    double valor = 0.0;
+    if (!TextoParaNumero(monValorBoleto->text().trimmed(), valor)) {
+        ShowMessage(QStringLiteral("Valor inválido."));
+        monValorBoleto->setFocus();
+        return;
+    }
+    monValorBoleto->setText(Valor(valor));
+}
+
+void TFormCadastrarPeticaoInicial::dtaPagamentoExit() {}
+
+// ---------------------------------------------------------------- legal aid and exemption
+
+void TFormCadastrarPeticaoInicial::bolAssistenciaJudiciariaClick() {
+    bolParteIsentaCustas->setEnabled(!bolAssistenciaJudiciaria->isChecked());
+    MostrarAba(AbaCustas, CustasDevidas());
+}
+
+void TFormCadastrarPeticaoInicial::bolParteIsentaCustasClick() {
+    bolAssistenciaJudiciaria->setEnabled(!bolParteIsentaCustas->isChecked());
+    MostrarAba(AbaCustas, CustasDevidas());
+}
+
+// ---------------------------------------------------------------- advance
+
+void TFormCadastrarPeticaoInicial::SBCustasClick() {
+    if (SqlCustas.Active() && CodigoSqlCustas() < 0) return;
+    MostrarAba(AbaDistribuicao, true);
+    AtivarAba(AbaDistribuicao);
+    FocarNaAba(TabDistribuicao, QStringLiteral("lkpTipoDistribuicaoId"));
+}
+
+// ---------------------------------------------------------------- distribution
+
+bool TFormCadastrarPeticaoInicial::BoletoConsultadoAtual() const {
+    const bool internet = chkInternet->isChecked();
+    if (!SqlCustas.Active() || numeroConsultado_ != intBoletoId->text().trimmed() || consultaInternet_ != internet ||
+        CodigoSqlCustas() < 0)
+        return false;
+    if (internet) return true;
+    const auto boleto = SqlCustas.FindField(u"intBoletoId");
+    return boleto && boleto->AsInteger() > 0;
+}
+
+bool TFormCadastrarPeticaoInicial::VerificarBoletoNaDistribuicao() {
+    const auto recusar = [this](const QString& mensagem) {
+        if (!mensagem.isEmpty()) ShowMessage(mensagem);
+        MostrarAba(AbaCustas, true);
+        AtivarAba(AbaCustas);
+        intBoletoId->setFocus();
+        return false;
+    };
+    const bool numeroDigitado = !intBoletoId->text().trimmed().isEmpty();
+    if (BoletoOpcional && numeroDigitado &&
+        (monValorAcao->text().trimmed().isEmpty() || dtaPagamento->text().trimmed().isEmpty()))
+        return recusar(QStringLiteral(
+            "Boleto informado deve ter valor e data de pagamento válidos. Por favor, informe-os"));
+    if (!BoletoOpcional && CustasDevidas() && !numeroDigitado)
+        return recusar(QStringLiteral("Por favor, informe o número do boleto!"));
+
+    // A typed number goes with the case only as its lookup judged it: one
+    // changed, refused, already used, or left from the petition before is
+    // looked up again, and a refusal of that lookup (already shown) refuses
+    // the distribution rather than letting the case go without its slip.
+    if (CustasDevidas() && numeroDigitado && !BoletoConsultadoAtual()) {
+        intBoletoIdExit();
+        if (!BoletoConsultadoAtual()) return recusar({});
+    }
+    return true;
+}
+
+int TFormCadastrarPeticaoInicial::BoletoIdParaDistribuicao() {
+    if (chkInternet->isChecked() || !SqlCustas.Active() || SqlCustas.IsEmpty()) return 0;
+    const auto boleto = SqlCustas.FindField(u"intBoletoId");
+    return boleto ? boleto->AsInteger() : 0;
+}
+
+bool TFormCadastrarPeticaoInicial::DeveRegistrarBoletoInternet() const {
+    return CustasDevidas() && chkInternet->isChecked() && !intBoletoId->text().trimmed().isEmpty();
+}
+
+int TFormCadastrarPeticaoInicial::RegistrarBoletoInternet() {
+    NovoBoleto boleto;
+    boleto.Numero = NumeroBoletoSemDigito();
+    boleto.Comarca = QString::number(intMunicipioComarcaId->text().toInt());
+    boleto.Tipo = u'C';
+    boleto.StatusId = 2;
+    boleto.DataPagamento = TextoParaDataHora(dtaPagamento->text().trimmed()).date();
+    double valor = 0.0;
+    if (TextoParaNumero(monValorBoleto->text().trimmed(), valor)) boleto.Valor = QString::number(valor, 'f', 2);
+    boleto.Internet = true;
+    return InserirBoleto(JanelaPrincipal().Conexao, boleto);
+}
+
+void TFormCadastrarPeticaoInicial::RemoverBoletoInternet(int id) {
+    if (id <= 0) return;
+    // Only the online slip this petition registered: never a slip of the
+    // costs office.
+    Query remocao(JanelaPrincipal().Conexao, QStringLiteral(
+        "delete from tblboleto"
+        " where intboletoid = :intBoletoId"
+        "   and intMunicipioComarcaId = :intMunicipioComarcaId"
+        "   and bolInternet = 'S'"));
+    remocao.ParamByName("intBoletoId") = id;
+    remocao.ParamByName("intMunicipioComarcaId") = intMunicipioComarcaId->text().toInt();
+    remocao.ExecSQL();
+}

@@ -1,0 +1,459 @@
+// The costs tab of the initial petition: the slip lookups and what the tab
+// shows for them, the slip already paying another case, the warning on a
+// different action value, a slip bought online, legal aid and exemption,
+// the slip rules of a distribution and the online slip it registers.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "costs/Boletos.h"
+#include "framework/AmbienteFormularios.h"
+#include "framework/dmXML.h"
+#include "intake/FormCadastrarPeticaoInicial.h"
+
+namespace {
+
+// The number followed by its check digit, as the clerk types it.
+QString ComDigito(const QString& numero) {
+    for (int digito = 0; digito <= 9; ++digito)
+        if (DigitoBoletoValido(numero, QString::number(digito)))
+            return numero + QStringLiteral("-") + QString::number(digito);
+    ADD_FAILURE() << "sem dígito para " << numero.toStdString();
+    return numero;
+}
+
+// The demonstration slip of the costs office: an account of a civil action
+// of 1.000,00 with three items, 275,50 in all, and no case yet.
+const QString kNumeroDemonstracao = QStringLiteral("21010000001");
+
+class PeticaoCustasTest : public AmbienteFormularios {
+  protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        cacheAnterior_ = qgetenv("LUMORAPG_CACHE_DIR");
+        qputenv("LUMORAPG_CACHE_DIR", (pasta_.path() + QStringLiteral("/xml")).toUtf8());
+        // A Wednesday morning, within office hours.
+        ExecutarAdmin(QStringLiteral("create or replace function getdate() returns timestamp language sql stable"
+                                     " as $$ select timestamp '2026-12-16 10:00' $$"));
+        new TdmXML(principal.get(), principal->Conexao, principal->ComarcaId, QStringLiteral("3.0.0"));
+        form = TFormModelo::Criar<TFormCadastrarPeticaoInicial>();
+        form->show();
+        NaAbaDeCustas();
+        mensagens.Limpar();
+    }
+
+    void TearDown() override {
+        form.reset();
+        qputenv("LUMORAPG_CACHE_DIR", cacheAnterior_);
+        AmbienteFormularios::TearDown();
+    }
+
+    void NaAbaDeCustas() {
+        form->MostrarAba(TFormCadastrarPeticaoInicial::AbaCustas, true);
+        form->AtivarAba(TFormCadastrarPeticaoInicial::AbaCustas);
+    }
+
+    // The number typed and left.
+    void InformarBoleto(const QString& numero, bool internet = false) {
+        form->chkInternet->setChecked(internet);
+        form->chkInternetExit();
+        form->intBoletoId->setText(numero);
+        form->intBoletoIdExit();
+    }
+
+    QStringList Mensagens() {
+        const QStringList textos = mensagens.Textos();
+        mensagens.Limpar();
+        return textos;
+    }
+
+    int LinhasDaGrade() const { return form->grdCustas->model()->rowCount(); }
+    int AbaAtiva() const { return form->PagPeticaoInicial->currentIndex(); }
+
+    int IdDoBoleto(const QString& numero) {
+        return Valor(QStringLiteral("select intBoletoId from tblBoleto where intMunicipioComarcaId = 2101"
+                                    " and intNumeroBoleto = %1 order by intBoletoId limit 1")
+                         .arg(numero))
+            .toInt();
+    }
+
+    FormCriado<TFormCadastrarPeticaoInicial> form;
+
+  private:
+    QTemporaryDir pasta_;
+    QByteArray cacheAnterior_;
+};
+
+// ---------------------------------------------------------------- lookup codes
+
+TEST_F(PeticaoCustasTest, CadaCodigoDaConsultaMostraSeuTextoEPrendeAAba) {
+    // A slip of the series without its account, and the demonstration
+    // account already tied to a case by the costs office.
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblBoleto (intNumeroBoleto, intMunicipioComarcaId, intBoletoStatusId, bolInternet)"
+        " values (21010000003, 2101, 1, 'N')"));
+    struct Caso {
+        const char* nome;
+        QString numero;
+        bool internet;
+        int codigo;
+        QString texto;
+    };
+    const QString dvErrado = kNumeroDemonstracao + QStringLiteral("-") +
+                             QString::number((ComDigito(kNumeroDemonstracao).right(1).toInt() + 1) % 10);
+    const Caso casos[] = {
+        {"dígito errado", dvErrado, false, -2, QStringLiteral(" Dv Inválido")},
+        {"tamanho", QStringLiteral("-0"), false, -3, QStringLiteral(" Tamanho de Numero do Boleto Invalido")},
+        {"não emitido", ComDigito(QStringLiteral("21010000002")), false, -4,
+         QStringLiteral(" O boleto não foi encontrado em tblBoleto")},
+        {"fora das séries", ComDigito(QStringLiteral("99999999999")), false, -4,
+         QStringLiteral(" O boleto não foi encontrado em tblBoleto")},
+        {"sem custas", ComDigito(QStringLiteral("21010000003")), false, -6,
+         QStringLiteral(" Não Existem custas para este boleto.")},
+        {"internet: dígito errado", dvErrado, true, -2, QStringLiteral(" Dv Inválido")},
+        {"internet: não é número", QStringLiteral("9876543210987654321012"), true, -3,
+         QStringLiteral(" Tamanho de Numero do Boleto Invalido")},
+        {"internet: já cadastrado", ComDigito(kNumeroDemonstracao), true, -8,
+         QStringLiteral(" Boleto ja cadastrado.")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        NaAbaDeCustas();
+        InformarBoleto(caso.numero, caso.internet);
+        EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Erro N.: %1\r").arg(caso.codigo) + caso.texto});
+        EXPECT_EQ(TFormCadastrarPeticaoInicial::MensagemErro, caso.texto);
+        EXPECT_EQ(form->CodigoSqlCustas(), caso.codigo);
+        EXPECT_EQ(form->lblValorAcao->text(), QStringLiteral("Valor da Ação:"));
+        EXPECT_EQ(form->lblCompetencia->text(), QStringLiteral("Competência:"));
+        EXPECT_TRUE(form->StrEstruturaCnj->toPlainText().isEmpty());
+        EXPECT_EQ(LinhasDaGrade(), 0);
+        EXPECT_EQ(form->BoletoIdParaDistribuicao(), 0);
+        // A refused lookup keeps the clerk on the tab.
+        form->SBCustasClick();
+        EXPECT_EQ(AbaAtiva(), TFormCadastrarPeticaoInicial::AbaCustas);
+    }
+
+    // The account tied to a case by the costs office (no case holds the
+    // slip itself yet).
+    ExecutarAdmin(QStringLiteral("update tblCustas set intProcessoId = 123 where intBoletoId = %1")
+                      .arg(IdDoBoleto(kNumeroDemonstracao)));
+    InformarBoleto(ComDigito(kNumeroDemonstracao));
+    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Erro N.: -7\r Já existe um processo para este boleto.")});
+
+    // The code the costs service may answer for a user without rights.
+    EXPECT_EQ(TFormCadastrarPeticaoInicial::TextoCodigoBoleto(-1, false),
+              QStringLiteral(" Usuario nao existe/ nao tem permissao"));
+    EXPECT_EQ(TFormCadastrarPeticaoInicial::TextoCodigoBoleto(-1, true),
+              QStringLiteral(" Usuario nao existe/ nao tem permissao"));
+}
+
+// ---------------------------------------------------------------- costs shown
+
+TEST_F(PeticaoCustasTest, CustasDoBoletoAvisamValorDiferenteEAPeticaoMantemOSeu) {
+    struct Caso {
+        const char* valorPeticao;
+        bool aviso;
+    };
+    const Caso casos[] = {{"900,00", true}, {"1000,00", false}, {"1000", false}};
+    const QString competencia = Valor(QStringLiteral("select strCompetencia from tblCompetencia where intCompetenciaId = 1")).toString();
+    const QString classe = Valor(QStringLiteral("select strClasseCNJDescricao from tblClasseCNJ where intClasseCNJId = 7")).toString();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.valorPeticao);
+        form->monValorAcao->setText(QString::fromUtf8(caso.valorPeticao));
+        InformarBoleto(ComDigito(kNumeroDemonstracao));
+        const QStringList esperadas =
+            caso.aviso ? QStringList{QStringLiteral(
+                             "ATENÇÃO: \rO Valor da Ação informado nas Custas Iniciais é diferente do Valor da Ação "
+                             "informado nesta Petição Inicial.\r  Valor da Ação nas Custas = R$ 1000,00\r"
+                             "  Valor da Ação na Petição = R$ 900,00")}
+                       : QStringList{};
+        EXPECT_EQ(Mensagens(), esperadas);
+        EXPECT_EQ(form->monValorAcao->text(), QString::fromUtf8(caso.valorPeticao));
+        EXPECT_EQ(form->monValorBoleto->text(), QStringLiteral("275,50"));
+        EXPECT_EQ(form->Label30->text(), QStringLiteral("Total: R$275,50"));
+        EXPECT_EQ(form->lblValorAcao->text(), QStringLiteral("Valor da Ação: R$ 1000,00"));
+        EXPECT_EQ(form->lblCompetencia->text(), QStringLiteral("Competência: ") + competencia);
+        EXPECT_EQ(form->StrEstruturaCnj->toPlainText(), classe);
+        EXPECT_EQ(LinhasDaGrade(), 3);
+        EXPECT_EQ(form->BoletoIdParaDistribuicao(), IdDoBoleto(kNumeroDemonstracao));
+        EXPECT_TRUE(form->VerificarBoletoNaDistribuicao());
+        EXPECT_TRUE(Mensagens().isEmpty());
+    }
+
+    // The advance goes to the distribution; a new petition forgets the costs.
+    form->SBCustasClick();
+    EXPECT_EQ(AbaAtiva(), TFormCadastrarPeticaoInicial::AbaDistribuicao);
+    form->InserirClick();
+    EXPECT_FALSE(form->SqlCustas.Active());
+    EXPECT_EQ(LinhasDaGrade(), 0);
+    EXPECT_EQ(form->monValorBoleto->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(form->Label30->text(), QStringLiteral("Total: R$0,00"));
+    EXPECT_EQ(form->BoletoIdParaDistribuicao(), 0);
+}
+
+TEST_F(PeticaoCustasTest, BoletoDeOutroProcessoERecusadoNaHoraENaDistribuicao) {
+    // The slip of 11 digits of case 123, and the slip of 17 digits of case
+    // 201 (which was bought online).
+    struct Caso {
+        QString numero;
+        int digitos;
+    };
+    const Caso casos[] = {{ComDigito(QStringLiteral("12345678901")), 11},
+                          {ComDigito(QStringLiteral("12345678901234567")), 17}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.numero.toStdString());
+        form->InserirClick();
+        NaAbaDeCustas();
+        form->SelecionarLayoutBoleto(caso.digitos);
+        InformarBoleto(caso.numero);
+        EXPECT_EQ(Mensagens(),
+                  QStringList{QStringLiteral("O número de boleto informado já está cadastrado para outro processo.")});
+        EXPECT_FALSE(form->SqlCustas.Active());
+        EXPECT_TRUE(form->Salvar->isEnabled());
+        EXPECT_EQ(form->monValorBoleto->text(), QStringLiteral("0,00"));
+        EXPECT_EQ(LinhasDaGrade(), 0);
+        EXPECT_EQ(form->BoletoIdParaDistribuicao(), 0);
+
+        // The number is still typed: the distribution does not go on without
+        // a slip, it repeats the refusal.
+        form->AtivarAba(TFormCadastrarPeticaoInicial::AbaProcesso);
+        EXPECT_FALSE(form->VerificarBoletoNaDistribuicao());
+        EXPECT_EQ(Mensagens(),
+                  QStringList{QStringLiteral("O número de boleto informado já está cadastrado para outro processo.")});
+        EXPECT_EQ(AbaAtiva(), TFormCadastrarPeticaoInicial::AbaCustas);
+    }
+}
+
+// ---------------------------------------------------------------- layout
+
+TEST_F(PeticaoCustasTest, LayoutDoNumeroPeloTipoDeBoleto) {
+    const auto digitar = [this](const QString& texto) {
+        form->intBoletoId->clear();
+        for (const QChar c : texto) {
+            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - u'0'), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(form->intBoletoId, &tecla);
+        }
+        return form->intBoletoId->text();
+    };
+    struct Caso {
+        int item;
+        int largura;
+        QString digitado;
+        QString resultado;
+    };
+    const Caso casos[] = {
+        {0, 120, QStringLiteral("210100000010"), QStringLiteral("21010000001-0")},
+        {0, 120, QStringLiteral("2101000000109"), QStringLiteral("21010000001-0")},
+        {1, 150, QStringLiteral("210100000000000012"), QStringLiteral("21010000000000001-2")},
+        {1, 150, QStringLiteral("21010000001"), QStringLiteral("21010000001")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.digitado.toStdString());
+        form->rdgTipoBoleto->SetItemIndex(caso.item);
+        EXPECT_EQ(form->DigitosBoleto(), caso.item == 1 ? 17 : 11);
+        EXPECT_EQ(form->intBoletoId->width(), caso.largura);
+        EXPECT_EQ(digitar(caso.digitado), caso.resultado);
+    }
+    // Every show of the form starts with 11 digits.
+    form->hide();
+    form->show();
+    EXPECT_EQ(form->rdgTipoBoleto->ItemIndex(), 0);
+    EXPECT_EQ(form->intBoletoId->width(), 120);
+}
+
+// ---------------------------------------------------------------- online slip
+
+TEST_F(PeticaoCustasTest, BoletoInternetSoConfereONumeroEValorEDigitado) {
+    const QString numero = ComDigito(QStringLiteral("21010000050"));
+    form->monValorAcao->setText(QStringLiteral("900,00"));
+    form->chkInternet->setChecked(true);
+    form->chkInternetExit();
+    EXPECT_TRUE(form->monValorBoleto->isEnabled());
+    form->monValorBoleto->setText(QStringLiteral("150,5"));
+    form->monValorBoletoExit();
+    EXPECT_EQ(form->monValorBoleto->text(), QStringLiteral("150,50"));
+
+    InformarBoleto(numero, true);
+    // No account is read for it: no warning, no items, no labels.
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_EQ(LinhasDaGrade(), 0);
+    EXPECT_EQ(form->Label30->text(), QStringLiteral("Total: R$0,00"));
+    EXPECT_EQ(form->lblValorAcao->text(), QStringLiteral("Valor da Ação:"));
+    EXPECT_EQ(form->monValorBoleto->text(), QStringLiteral("150,50"));
+    EXPECT_EQ(form->BoletoIdParaDistribuicao(), 0);
+    EXPECT_TRUE(form->DeveRegistrarBoletoInternet());
+
+    // A value that is no number stays to be corrected.
+    form->monValorBoleto->setText(QStringLiteral("abc"));
+    form->monValorBoletoExit();
+    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Valor inválido.")});
+
+    // Unchecked again, the value is the office's only.
+    form->chkInternet->setChecked(false);
+    form->chkInternetExit();
+    EXPECT_FALSE(form->monValorBoleto->isEnabled());
+    EXPECT_FALSE(form->DeveRegistrarBoletoInternet());
+}
+
+TEST_F(PeticaoCustasTest, BoletoInternetRegistradoPagoComPrazoETransacaoDesfeitaNaoDeixaLinha) {
+    const QString numero = QStringLiteral("21010000051");
+    form->chkInternet->setChecked(true);
+    form->chkInternetExit();
+    form->monValorBoleto->setText(QStringLiteral("150,50"));
+    form->dtaPagamento->setText(QStringLiteral("10/12/2026"));
+    InformarBoleto(ComDigito(numero), true);
+    ASSERT_TRUE(form->VerificarBoletoNaDistribuicao());
+
+    const int id = form->RegistrarBoletoInternet();
+    ASSERT_GT(id, 0);
+    Query linha(Admin(), QStringLiteral(
+        "select intNumeroBoleto, intBoletoStatusId, intPrazoValidade, bolInternet, bolCustasOuReceita,"
+        "       intMunicipioComarcaId, monValorBoleto, dtaPagamento, dtaBoleto"
+        "  from tblBoleto where intBoletoId = :id"));
+    linha.ParamByName("id") = id;
+    linha.Open();
+    ASSERT_EQ(linha.RecordCount(), 1);
+    EXPECT_EQ(linha.FieldByName("intNumeroBoleto").AsString(), numero);
+    EXPECT_EQ(linha.FieldByName("intBoletoStatusId").AsInteger(), 2);
+    EXPECT_EQ(linha.FieldByName("intPrazoValidade").AsInteger(), 30);
+    EXPECT_EQ(linha.FieldByName("bolInternet").AsString(), QStringLiteral("S"));
+    EXPECT_EQ(linha.FieldByName("bolCustasOuReceita").AsString(), QStringLiteral("C"));
+    EXPECT_EQ(linha.FieldByName("intMunicipioComarcaId").AsInteger(), 2101);
+    EXPECT_DOUBLE_EQ(linha.FieldByName("monValorBoleto").AsFloat(), 150.50);
+    EXPECT_EQ(linha.FieldByName("dtaPagamento").AsDateTime().date(), QDate(2026, 12, 10));
+    EXPECT_EQ(linha.FieldByName("dtaBoleto").AsDateTime(), QDateTime(QDate(2026, 12, 16), QTime(10, 0)));
+
+    // Registered, the number is no longer free for another petition.
+    form->intBoletoIdExit();
+    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Erro N.: -8\r Boleto ja cadastrado.")});
+
+    // Removed after a refusal: the online slip goes, a slip of the costs
+    // office given by mistake does not.
+    form->RemoverBoletoInternet(id);
+    form->RemoverBoletoInternet(IdDoBoleto(kNumeroDemonstracao));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblBoleto where intBoletoId = %1").arg(id)), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblBoleto where intNumeroBoleto = %1").arg(kNumeroDemonstracao)),
+              1);
+
+    // Inside the distribution's transaction, its rollback takes the slip
+    // with it.
+    const QString outro = QStringLiteral("21010000052");
+    InformarBoleto(ComDigito(outro), true);
+    principal->Conexao.Executar(QStringLiteral("BEGIN"));
+    const int naTransacao = form->RegistrarBoletoInternet();
+    EXPECT_GT(naTransacao, 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblBoleto where intNumeroBoleto = %1").arg(outro)), 0);
+    principal->Conexao.Executar(QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblBoleto where intNumeroBoleto = %1").arg(outro)), 0);
+}
+
+TEST_F(PeticaoCustasTest, MesaDeDistribuicaoPodeRegistrarERemoverBoletoInternet) {
+    // The distribution desk's own profile, not the administrator.
+    Conexao mesa;
+    mesa.Open(ParametrosUsuario(QStringLiteral("distribuidor"), QStringLiteral("lumora")));
+    mesa.Executar(QStringLiteral("SET ROLE perfil_distribuicao"));
+    const int id = InserirBoleto(mesa, NovoBoleto{QStringLiteral("21010000060"), QStringLiteral("2101"), u'C', 2,
+                                                  QDate(2026, 12, 10), QStringLiteral("10.00"), true});
+    ASSERT_GT(id, 0);
+    Query remocao(mesa, QStringLiteral("delete from tblboleto where intboletoid = :id"));
+    remocao.ParamByName("id") = id;
+    EXPECT_EQ(remocao.ExecSQL(), 1);
+}
+
+// ---------------------------------------------------------------- legal aid
+
+TEST_F(PeticaoCustasTest, AssistenciaOuIsencaoEscondemAAbaEDispensamOBoleto) {
+    struct Caso {
+        const char* nome;
+        TCheckBox* (*marcar)(TFormCadastrarPeticaoInicial&);
+        TCheckBox* (*outra)(TFormCadastrarPeticaoInicial&);
+    };
+    const Caso casos[] = {
+        {"assistência", [](TFormCadastrarPeticaoInicial& f) { return f.bolAssistenciaJudiciaria; },
+         [](TFormCadastrarPeticaoInicial& f) { return f.bolParteIsentaCustas; }},
+        {"isenção", [](TFormCadastrarPeticaoInicial& f) { return f.bolParteIsentaCustas; },
+         [](TFormCadastrarPeticaoInicial& f) { return f.bolAssistenciaJudiciaria; }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TCheckBox* marcada = caso.marcar(*form);
+        TCheckBox* outra = caso.outra(*form);
+        marcada->setChecked(true);
+        EXPECT_FALSE(form->AbaVisivel(TFormCadastrarPeticaoInicial::AbaCustas));
+        EXPECT_FALSE(outra->isEnabled());
+        EXPECT_FALSE(form->CustasDevidas());
+        // No slip is asked for.
+        EXPECT_TRUE(form->VerificarBoletoNaDistribuicao());
+        EXPECT_TRUE(Mensagens().isEmpty());
+
+        marcada->setChecked(false);
+        EXPECT_TRUE(form->AbaVisivel(TFormCadastrarPeticaoInicial::AbaCustas));
+        EXPECT_TRUE(outra->isEnabled());
+        EXPECT_FALSE(form->VerificarBoletoNaDistribuicao());
+        EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Por favor, informe o número do boleto!")});
+    }
+}
+
+// ---------------------------------------------------------------- rules at distribution
+
+TEST_F(PeticaoCustasTest, RegrasDoBoletoNaDistribuicao) {
+    struct Caso {
+        const char* nome;
+        bool opcional;
+        bool assistencia;
+        QString numero;
+        QString pagamento;
+        bool aceita;
+        QStringList mensagens;
+    };
+    const QString demonstracao = ComDigito(kNumeroDemonstracao);
+    const QString semDataEValor =
+        QStringLiteral("Boleto informado deve ter valor e data de pagamento válidos. Por favor, informe-os");
+    const Caso casos[] = {
+        {"opcional sem boleto", true, false, {}, {}, true, {}},
+        {"opcional, boleto sem data", true, false, demonstracao, {}, false, {semDataEValor}},
+        {"opcional, boleto com data", true, false, demonstracao, QStringLiteral("10/12/2026"), true, {}},
+        {"devido sem boleto", false, false, {}, {}, false, {QStringLiteral("Por favor, informe o número do boleto!")}},
+        {"assistência sem boleto", false, true, {}, {}, true, {}},
+        {"devido com boleto consultado", false, false, demonstracao, {}, true, {}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        form->InserirClick();
+        form->monValorAcao->setText(QStringLiteral("1000,00"));
+        form->bolAssistenciaJudiciaria->setChecked(caso.assistencia);
+        NaAbaDeCustas();
+        if (!caso.numero.isEmpty()) InformarBoleto(caso.numero);
+        form->intBoletoId->setText(caso.numero);
+        form->dtaPagamento->setText(caso.pagamento);
+        mensagens.Limpar();
+        form->BoletoOpcional = caso.opcional;
+        form->AtivarAba(TFormCadastrarPeticaoInicial::AbaDistribuicao);
+        EXPECT_EQ(form->VerificarBoletoNaDistribuicao(), caso.aceita);
+        EXPECT_EQ(Mensagens(), caso.mensagens);
+        EXPECT_EQ(AbaAtiva(), caso.aceita ? TFormCadastrarPeticaoInicial::AbaDistribuicao
+                                          : TFormCadastrarPeticaoInicial::AbaCustas);
+    }
+
+    // A number changed after its lookup is looked up again: the slip sent
+    // is the one typed, or none and a refusal.
+    form->InserirClick();
+    form->monValorAcao->setText(QStringLiteral("1000,00"));
+    InformarBoleto(demonstracao);
+    form->intBoletoId->setText(ComDigito(QStringLiteral("21010000002")));
+    mensagens.Limpar();
+    EXPECT_FALSE(form->VerificarBoletoNaDistribuicao());
+    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Erro N.: -4\r O boleto não foi encontrado em tblBoleto")});
+    EXPECT_EQ(form->BoletoIdParaDistribuicao(), 0);
+}
+
+}  // namespace

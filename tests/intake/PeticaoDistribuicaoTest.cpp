@@ -1,0 +1,531 @@
+// "Distribuir" of the initial petition: every refusal with its message and
+// the tab it leads to, the types each competence offers, the motive, the
+// office hours judged again by the server's clock, and the online slip that
+// a failed distribution must not leave behind.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <functional>
+
+#include "costs/Boletos.h"
+#include "framework/AmbienteFormularios.h"
+#include "framework/dmXML.h"
+#include "intake/ArvoreClasses.h"
+#include "intake/FormCadastrarPeticaoInicial.h"
+#include "intake/FormResultadoDistribuicao.h"
+#include "intake/FormSelecionaProcesso.h"
+
+namespace {
+
+using P = TFormCadastrarPeticaoInicial;
+
+const QString kTextoAmbiental = QStringLiteral("Processo ambiental contra o Estado? Deseja continuar?");
+
+class PeticaoDistribuicaoTest : public AmbienteFormularios {
+  protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(pasta_.isValid());
+        cacheAnterior_ = qgetenv("LUMORAPG_CACHE_DIR");
+        instalacaoAnterior_ = qgetenv("LUMORAPG_INSTALACAO");
+        qputenv("LUMORAPG_CACHE_DIR", (pasta_.path() + QStringLiteral("/xml")).toUtf8());
+        const QString ini = pasta_.filePath(QStringLiteral("instalacao.ini"));
+        {
+            // The environmental warning for this district and the public
+            // treasury's competence.
+            QSettings instalacao(ini, QSettings::IniFormat);
+            instalacao.setValue(QStringLiteral("unicos/SegmentoJustica"), QStringLiteral("8"));
+            instalacao.setValue(QStringLiteral("unicos/CodigoTribunal"), QStringLiteral("26"));
+            instalacao.setValue(QStringLiteral("peticao/ComarcasAvisoAmbiental"), QStringLiteral("001-2101-350"));
+            instalacao.setValue(QStringLiteral("peticao/CompetenciaAvisoAmbiental"), QStringLiteral("4"));
+            instalacao.setValue(QStringLiteral("peticao/TextoAvisoAmbiental"), kTextoAmbiental);
+        }
+        qputenv("LUMORAPG_INSTALACAO", ini.toUtf8());
+        principal->UsuarioId = 2;
+        principal->SetorId = 1;
+        principal->Login = QStringLiteral("DISTRIBUIDOR");
+        // A Wednesday morning, within office hours.
+        FixarRelogio("2026-12-16 10:00");
+        new TdmXML(principal.get(), principal->Conexao, principal->ComarcaId, QStringLiteral("3.0.0"));
+        form = TFormModelo::Criar<TFormCadastrarPeticaoInicial>();
+        form->show();
+    }
+
+    void TearDown() override {
+        form.reset();
+        qputenv("LUMORAPG_CACHE_DIR", cacheAnterior_);
+        qputenv("LUMORAPG_INSTALACAO", instalacaoAnterior_);
+        AmbienteFormularios::TearDown();
+    }
+
+    void FixarRelogio(const char* momento) {
+        ExecutarAdmin(QStringLiteral("create or replace function getdate() returns timestamp language sql stable"
+                                     " as $$ select timestamp '%1' $$")
+                          .arg(QLatin1String(momento)));
+    }
+
+    void Classificar(int competencia, int classe) {
+        form->intCompetenciaId->setText(QString::number(competencia));
+        form->intCompetenciaIdExit();
+        form->rbCodigo->setChecked(true);
+        form->rbCodigoClick();
+        form->strValor->setText(QString::number(classe));
+        form->btnPesquisarClick();
+    }
+
+    // A new petition with legal aid, both parties by name and a lawyer
+    // without registration, classified and on the distribution tab.
+    void Preparar(int competencia, int classe, bool assistencia = true) {
+        form->InserirClick();
+        form->bolAssistenciaJudiciaria->setChecked(assistencia);
+        form->bolAdvogadoNaoCadastrado->setChecked(true);
+        form->strAdvogadoParteAtiva->setText(QStringLiteral("ADVOGADA SEM CADASTRO"));
+        form->strParteAtiva->setText(QStringLiteral("AUTORA DA SILVA"));
+        form->strPartePassiva->setText(QStringLiteral("RÉU DE SOUZA"));
+        // The district's seat as the term of the case.
+        form->IntMunicipioTermoId->SetLookupValue(QString::number(principal->ComarcaId));
+        ASSERT_FALSE(form->IntMunicipioTermoId->currentText().isEmpty());
+        form->SBProcessoClick();
+        Classificar(competencia, classe);
+        form->SBClassificacaoClick();
+    }
+
+    void EscolherTipo(int tipo) {
+        form->lkpTipoDistribuicaoId->setText(QString::number(tipo));
+        form->lkpTipoDistribuicaoIdExit();
+    }
+
+    // "Distribuir" expecting a success: the result form is read and closed.
+    int Distribuir() {
+        int novo = 0;
+        AoAbrirModal<TFormResultadoDistribuicao>([&novo](TFormResultadoDistribuicao* resultado) {
+            novo = resultado->intProcessoId->text().toInt();
+            resultado->Close();
+        });
+        form->SalvarClick();
+        return novo;
+    }
+
+    QStringList Mensagens() {
+        const QStringList textos = mensagens.Textos();
+        mensagens.Limpar();
+        return textos;
+    }
+
+    QStringList TiposOferecidos() const {
+        QStringList ids;
+        for (const QStringList& linha : form->intTipoDistribuicaoId->Linhas().Linhas) ids.append(linha.value(0));
+        ids.sort();
+        return ids;
+    }
+
+    int Ativa() const { return form->PagPeticaoInicial->currentIndex(); }
+    int Processos() { return Contar(QStringLiteral("select count(*) from tblProcesso")); }
+
+    FormCriado<TFormCadastrarPeticaoInicial> form;
+
+  private:
+    QTemporaryDir pasta_;
+    QByteArray cacheAnterior_;
+    QByteArray instalacaoAnterior_;
+};
+
+// ---------------------------------------------------------------- refusals
+
+TEST_F(PeticaoDistribuicaoTest, CadaRecusaMostraSuaMensagemELevaASuaAba) {
+    struct Caso {
+        const char* nome;
+        std::function<void(P&)> estragar;
+        QString mensagem;
+        int aba;
+        int competencia = 1;
+        int classe = 7;
+    };
+    const Caso casos[] = {
+        {"sem classe", [](P& f) { f.intClassificacaoId->clear(); },
+         QStringLiteral("Você deve selecionar uma classe"), P::AbaDistribuicao},
+        {"sem termo", [](P& f) { f.IntMunicipioTermoId->SetLookupValue({}); },
+         QStringLiteral("Por favor, selecione o termo do processo."), P::AbaProcesso},
+        {"número de origem não conferido",
+         [](P& f) {
+             f.bolComarcaOrigem->setChecked(true);
+             f.edPesquisa2->setText(QStringLiteral("123"));
+         },
+         QStringLiteral("Por favor, confirme a numeração única digitada para o processo oriundo de outra comarca\r"
+                        "e, em seguida, clique no botão \"validar\", ao lado."),
+         P::AbaProcesso},
+        {"sem tipo",
+         [](P& f) {
+             f.intTipoDistribuicaoId->SetLookupValue({});
+             f.TipoDistribuicaoConfirmado = false;
+         },
+         QStringLiteral("Você deve selecionar um tipo de distribuição"), P::AbaDistribuicao},
+        {"árvore sem classe", [](P& f) { f.Arvore->Limpar(); },
+         QStringLiteral("Por favor, selecione uma Classe CNJ válida na árvore!"), P::AbaClassificacao},
+        {"aviso ambiental recusado", [](P&) {}, kTextoAmbiental, P::AbaDistribuicao, 4, 1116},
+        {"origem sem número", [](P& f) { f.bolComarcaOrigem->setChecked(true); },
+         QStringLiteral("Preencha o número do processo de origem"), P::AbaProcesso},
+        {"origem sem comarca",
+         [](P& f) {
+             f.bolComarcaOrigem->setChecked(true);
+             f.intNumeroProcesso->setText(QStringLiteral("123/2020"));
+         },
+         QStringLiteral("Selecione a comarca de origem"), P::AbaProcesso},
+        {"carta sem número", [](P& f) { f.MostrarAba(P::AbaCartaPrecatoria, true); },
+         QStringLiteral("Informe o nº da carta precatória"), P::AbaCartaPrecatoria},
+        {"inquérito sem número", [](P& f) { f.MostrarAba(P::AbaInquerito, true); },
+         QStringLiteral("Informe o nº do inquérito"), P::AbaInquerito},
+        {"custas sem boleto", [](P& f) { f.bolAssistenciaJudiciaria->setChecked(false); },
+         QStringLiteral("Por favor, informe o número do boleto!"), P::AbaCustas},
+        {"dependência sem número",
+         [](P& f) {
+             f.lkpTipoDistribuicaoId->setText(QStringLiteral("2"));
+             f.lkpTipoDistribuicaoIdExit();
+             f.strMotivo->setPlainText(QStringLiteral("Conexão com ação anterior"));
+         },
+         QStringLiteral("Distribuição por Dependencia!\rPor favor digite um número do processo referencia!"),
+         P::AbaDistribuicao},
+        {"dependência de processo inexistente",
+         [](P& f) {
+             f.lkpTipoDistribuicaoId->setText(QStringLiteral("2"));
+             f.lkpTipoDistribuicaoIdExit();
+             f.strMotivo->setPlainText(QStringLiteral("Conexão com ação anterior"));
+             f.edtPesquisa->setText(QStringLiteral("9999999"));
+             f.edDV->setText(QStringLiteral("00"));
+             f.edAno->setText(QStringLiteral("2026"));
+             f.edUO->setText(QStringLiteral("4101"));
+         },
+         QStringLiteral("Não existe nenhum processo com este número!\rPor favor digite um número de processo válido!"),
+         P::AbaDistribuicao},
+        {"recusa do procedimento", [](P& f) { f.intClasseCNJId->setText(QStringLiteral("283")); },
+         QStringLiteral("Não foi possível distribuir o processo!\rErro N.:5\r"
+                        "A classe não pertence à competência escolhida.\r Por favor, tente novamente."),
+         P::AbaDistribuicao},
+    };
+    const int antes = Processos();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Preparar(caso.competencia, caso.classe);
+        ASSERT_EQ(Ativa(), P::AbaDistribuicao);
+        EscolherTipo(1);
+        ASSERT_TRUE(form->Salvar->isEnabled());
+        Mensagens();
+        caso.estragar(*form);
+        form->SalvarClick();
+        EXPECT_EQ(Mensagens(), QStringList{caso.mensagem});
+        EXPECT_EQ(Ativa(), caso.aba);
+        // Nothing written; the clerk corrects and distributes again.
+        EXPECT_EQ(Processos(), antes);
+        EXPECT_TRUE(form->Salvar->isEnabled());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+    // A refusal of the procedure keeps the petition but empties the tree:
+    // the class is chosen again.
+    EXPECT_FALSE(form->Arvore->ClasseValidaSelecionada());
+    EXPECT_EQ(form->strParteAtiva->text(), QStringLiteral("AUTORA DA SILVA"));
+}
+
+// ---------------------------------------------------------------- type list
+
+TEST_F(PeticaoDistribuicaoTest, TiposOferecidosPelasVarasDaCompetencia) {
+    struct Caso {
+        const char* competencia;
+        QStringList tipos;
+        bool distribuirLiberado;
+    };
+    // Vila Quiraz: one criminal court; two civil courts; childhood and
+    // youth in two courts; a competence no court serves.
+    const Caso casos[] = {
+        {"2", {"2", "4"}, true},
+        {"1", {"1", "2"}, true},
+        {"6", {"1", "2", "3"}, true},
+        {"9", {"1", "2", "3", "4"}, false},
+    };
+    form->MostrarAba(P::AbaDistribuicao, true);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.competencia);
+        form->Salvar->setEnabled(true);
+        form->intCompetenciaId->setText(QLatin1String(caso.competencia));
+        form->TabDistribuicaoEnter();
+        EXPECT_EQ(TiposOferecidos(), caso.tipos);
+        EXPECT_TRUE(form->lkpTipoDistribuicaoId->text().isEmpty());
+        EXPECT_EQ(form->intTipoDistribuicaoId->currentIndex(), -1);
+        EXPECT_EQ(form->Salvar->isEnabled(), caso.distribuirLiberado);
+    }
+
+    // Each type shows what it needs; typed ids that the list does not offer
+    // choose nothing.
+    form->intCompetenciaId->setText(QStringLiteral("6"));
+    form->TabDistribuicaoEnter();
+    struct Escolha {
+        const char* tipo;
+        bool referencia;
+        bool varaECartorio;
+        bool motivo;
+    };
+    const Escolha escolhas[] = {
+        {"1", false, false, false}, {"2", true, false, true}, {"3", false, true, true}, {"4", false, false, false}};
+    for (const Escolha& escolha : escolhas) {
+        SCOPED_TRACE(escolha.tipo);
+        form->strMotivo->setPlainText(QStringLiteral("texto do tipo anterior"));
+        form->lkpTipoDistribuicaoId->setText(QLatin1String(escolha.tipo));
+        form->lkpTipoDistribuicaoIdKeyPress(u'\r');
+        const bool oferecido = QLatin1String(escolha.tipo) != QLatin1String("4");
+        EXPECT_EQ(form->lkpTipoDistribuicaoId->text(), oferecido ? QLatin1String(escolha.tipo) : QLatin1String(""));
+        EXPECT_EQ(!form->edtPesquisa->isHidden(), escolha.referencia);
+        EXPECT_EQ(!form->lblProcessoReferencia->isHidden(), escolha.referencia);
+        EXPECT_EQ(!form->intVaraId->isHidden(), escolha.varaECartorio);
+        EXPECT_EQ(!form->intCartorioId->isHidden(), escolha.varaECartorio);
+        EXPECT_EQ(!form->strMotivo->isHidden(), escolha.motivo);
+        EXPECT_TRUE(form->strMotivo->toPlainText().isEmpty());
+    }
+    // The reference entry comes in the unique-number mode.
+    EscolherTipo(2);
+    EXPECT_TRUE(form->ReferenciaEmModoNumeroUnico());
+
+    // Directed: the courts of the competence, then the offices of the court.
+    EscolherTipo(3);
+    QStringList varas;
+    for (const QStringList& linha : form->intVaraId->Linhas().Linhas) varas.append(linha.value(0));
+    EXPECT_EQ(varas, (QStringList{"2", "11"}));
+    form->intVaraId->SetLookupValue(QStringLiteral("11"));
+    form->intVaraIdExit();
+    ASSERT_EQ(form->intCartorioId->Linhas().Linhas.size(), 1);
+    EXPECT_EQ(form->intCartorioId->Linhas().Linhas[0].value(3), QStringLiteral("10"));
+
+    // Leaving the list empty is refused while "Distribuir" is on.
+    form->intTipoDistribuicaoId->SetLookupValue({});
+    form->intTipoDistribuicaoIdExit();
+    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Você deve selecionar um tipo de distribuição")});
+}
+
+// ---------------------------------------------------------------- motive
+
+TEST_F(PeticaoDistribuicaoTest, MotivoDeCincoLetrasSoBastaSemTipoQueOPeca) {
+    struct Caso {
+        int tipo;
+        const char* motivo;
+        bool distribui;
+    };
+    const Caso casos[] = {
+        {3, "12345", false},
+        {3, "123456", true},
+        {1, "12345", true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.tipo);
+        SCOPED_TRACE(caso.motivo);
+        Preparar(6, 1401);
+        EscolherTipo(caso.tipo);
+        if (caso.tipo == 3) {
+            form->intVaraId->SetLookupValue(QStringLiteral("11"));
+            form->intVaraIdExit();
+            form->intCartorioId->SetLookupValue(QStringLiteral("10"));
+        }
+        form->strMotivo->setPlainText(QLatin1String(caso.motivo));
+        Mensagens();
+        if (!caso.distribui) {
+            form->SalvarClick();
+            ASSERT_EQ(mensagens.registros.size(), 1);
+            EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Informacao);
+            EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Por favor informe o motivo da distribuição!")});
+            EXPECT_EQ(Ativa(), P::AbaDistribuicao);
+            continue;
+        }
+        const int novo = Distribuir();
+        ASSERT_GT(novo, 0) << Mensagens().join(u'|').toStdString();
+        Query distribuicao(Admin(), QStringLiteral(
+            "select d.intTipoDistribuicaoId, d.intVaraId, d.intCartorioId, d.strMotivo, p.bolSegredoJustica"
+            "  from tblDistribuicao d join tblProcesso p"
+            "    on p.intProcessoId = d.intProcessoId and p.intMunicipioComarcaId = d.intMunicipioComarcaId"
+            " where d.intMunicipioComarcaId = 2101 and d.intProcessoId = :id"));
+        distribuicao.ParamByName("id") = novo;
+        distribuicao.Open();
+        ASSERT_EQ(distribuicao.RecordCount(), 1);
+        EXPECT_EQ(distribuicao.FieldByName("intTipoDistribuicaoId").AsInteger(), caso.tipo);
+        if (caso.tipo == 3) {
+            EXPECT_EQ(distribuicao.FieldByName("intVaraId").AsInteger(), 11);
+            EXPECT_EQ(distribuicao.FieldByName("intCartorioId").AsInteger(), 10);
+        }
+        EXPECT_EQ(distribuicao.FieldByName("strMotivo").AsString(), QLatin1String(caso.motivo));
+        // Childhood and youth: secret.
+        EXPECT_EQ(distribuicao.FieldByName("bolSegredoJustica").AsString(), QStringLiteral("S"));
+        // The next petition starts.
+        EXPECT_EQ(Ativa(), P::AbaProcesso);
+        EXPECT_FALSE(form->Salvar->isEnabled());
+        EXPECT_TRUE(form->strParteAtiva->text().isEmpty());
+    }
+}
+
+// ---------------------------------------------------------------- office hours
+
+TEST_F(PeticaoDistribuicaoTest, ExpedienteJulgadoDeNovoAoDistribuir) {
+    ExecutarAdmin(QStringLiteral("insert into tblFeriado (intFeriadoId, intMunicipioComarcaId, dtaInicio, dtaFim)"
+                                 " values (90, 2101, '2026-12-17 00:00', '2026-12-17 00:00')"));
+    struct Caso {
+        const char* inicio;
+        const char* distribuicao;
+        bool distribui;
+    };
+    const Caso casos[] = {
+        {"2026-12-16 10:00", "2026-12-16 18:00", false},  // the office closed meanwhile
+        {"2026-12-16 10:00", "2026-12-17 09:00", false},  // the next day is a holiday
+        {"2026-12-14 07:59", "2026-12-14 09:00", false},  // started before opening
+        {"2026-12-16 09:00", "2026-12-16 17:59", true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.distribuicao);
+        FixarRelogio(caso.inicio);
+        Preparar(1, 7);
+        EscolherTipo(1);
+        FixarRelogio(caso.distribuicao);
+        Mensagens();
+        if (!caso.distribui) {
+            form->SalvarClick();
+            EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("A data da distribuição não é valida.")});
+            EXPECT_TRUE(form->Salvar->isEnabled());
+            continue;
+        }
+        const int novo = Distribuir();
+        ASSERT_GT(novo, 0) << Mensagens().join(u'|').toStdString();
+        // Opened and distributed at the moment of "Distribuir", not when the
+        // petition was started.
+        EXPECT_EQ(Valor(QStringLiteral("select to_char(dtaAbertura, 'DD/MM/YYYY HH24:MI') from tblProcesso"
+                                       " where intMunicipioComarcaId = 2101 and intProcessoId = %1")
+                            .arg(novo))
+                      .toString(),
+                  QStringLiteral("16/12/2026 17:59"));
+    }
+}
+
+// ---------------------------------------------------------------- online slip
+
+TEST_F(PeticaoDistribuicaoTest, BoletoInternetSoFicaComADistribuicaoFeita) {
+    QString numero = QStringLiteral("21010000051");
+    for (int digito = 0; digito <= 9; ++digito)
+        if (DigitoBoletoValido(numero, QString::number(digito))) {
+            numero += QStringLiteral("-") + QString::number(digito);
+            break;
+        }
+    const QString linhasDoBoleto =
+        QStringLiteral("select count(*) from tblBoleto where intMunicipioComarcaId = 2101 and intNumeroBoleto = 21010000051");
+    struct Caso {
+        const char* nome;
+        std::function<void(P&)> estragar;
+        QString mensagem;  // empty: distributed
+    };
+    const Caso casos[] = {
+        {"recusada pelo procedimento", [](P& f) { f.intClasseCNJId->setText(QStringLiteral("283")); },
+         QStringLiteral("Não foi possível distribuir o processo!\rErro N.:5\r"
+                        "A classe não pertence à competência escolhida.\r Por favor, tente novamente.")},
+        {"falha da chamada", [](P& f) { f.intParteAutorId->setText(QStringLiteral("abc")); },
+         QStringLiteral("Erro ao chamar sp_distribuição")},
+        {"distribuída", [](P&) {}, QString()},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Preparar(1, 7, false);
+        ASSERT_EQ(Ativa(), P::AbaCustas);
+        form->chkInternet->setChecked(true);
+        form->chkInternetExit();
+        form->monValorBoleto->setText(QStringLiteral("150,50"));
+        form->dtaPagamento->setText(QStringLiteral("10/12/2026"));
+        form->intBoletoId->setText(numero);
+        form->intBoletoIdExit();
+        form->SBCustasClick();
+        ASSERT_EQ(Ativa(), P::AbaDistribuicao);
+        EscolherTipo(1);
+        Mensagens();
+        caso.estragar(*form);
+        if (!caso.mensagem.isEmpty()) {
+            form->SalvarClick();
+            const QStringList textos = Mensagens();
+            ASSERT_FALSE(textos.isEmpty());
+            EXPECT_EQ(textos.first(), caso.mensagem);
+            EXPECT_EQ(Contar(linhasDoBoleto), 0);
+            EXPECT_EQ(principal->Conexao.TransacoesAbertas(), 0);
+            continue;
+        }
+        const int novo = Distribuir();
+        ASSERT_GT(novo, 0) << Mensagens().join(u'|').toStdString();
+        EXPECT_EQ(principal->Conexao.TransacoesAbertas(), 0);
+        Query boleto(Admin(), QStringLiteral(
+            "select b.intBoletoStatusId, b.intPrazoValidade, b.bolInternet"
+            "  from tblProcesso p join tblBoleto b"
+            "    on b.intBoletoId = p.intBoletoId and b.intMunicipioComarcaId = p.intMunicipioComarcaId"
+            " where p.intMunicipioComarcaId = 2101 and p.intProcessoId = :id"));
+        boleto.ParamByName("id") = novo;
+        boleto.Open();
+        ASSERT_EQ(boleto.RecordCount(), 1);
+        EXPECT_EQ(boleto.FieldByName("intBoletoStatusId").AsInteger(), 2);
+        EXPECT_EQ(boleto.FieldByName("intPrazoValidade").AsInteger(), 30);
+        EXPECT_EQ(boleto.FieldByName("bolInternet").AsString(), QStringLiteral("S"));
+        EXPECT_EQ(Contar(linhasDoBoleto), 1);
+    }
+}
+
+// ---------------------------------------------------------------- data of an earlier class
+
+TEST_F(PeticaoDistribuicaoTest, CartaDeClasseAbandonadaNaoVaiComOProcesso) {
+    Preparar(1, 261);
+    ASSERT_EQ(Ativa(), P::AbaCartaPrecatoria);
+    form->strNumeroCartaPrecatoria->setText(QStringLiteral("CP 45/2026"));
+    form->strDeprecante->setText(QStringLiteral("JUIZ DE OUTRA COMARCA"));
+    // The clerk goes back and takes an ordinary action instead.
+    form->AtivarAba(P::AbaClassificacao);
+    Classificar(1, 7);
+    form->SBClassificacaoClick();
+    ASSERT_EQ(Ativa(), P::AbaDistribuicao);
+    EscolherTipo(1);
+    const int novo = Distribuir();
+    ASSERT_GT(novo, 0) << Mensagens().join(u'|').toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblCartaPrecatoria where intMunicipioComarcaId = 2101"
+                                    " and intProcessoId = %1")
+                         .arg(novo)),
+              0);
+}
+
+// ---------------------------------------------------------------- protocol re-issue
+
+TEST_F(PeticaoDistribuicaoTest, ReemissaoDoProtocoloDizQuandoNaoImprime) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "este computador tem impressoras";
+    struct Caso {
+        const char* nome;
+        bool cancelar;
+        QStringList mensagens;
+    };
+    const Caso casos[] = {
+        {"cancelada", true, {}},
+        {"sem impressora", false, {QStringLiteral("Nenhuma impressora está instalada neste computador.")}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const bool cancelar = caso.cancelar;
+        AoAbrirModal<TFormSelecionaProcesso>([cancelar](TFormSelecionaProcesso* dialogo) {
+            if (cancelar) {
+                dialogo->btnCancelar->click();
+                return;
+            }
+            // A demonstration case by its old number.
+            dialogo->btnNumeroAntigoClick();
+            dialogo->edtPesquisa->setText(QStringLiteral("123"));
+            dialogo->btnImprimir->click();
+        });
+        int f11 = Qt::Key_F11;
+        form->FormKeyDown(f11, Qt::NoModifier);
+        EXPECT_EQ(Mensagens(), caso.mensagens);
+    }
+}
+
+}  // namespace

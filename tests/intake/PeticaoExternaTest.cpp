@@ -1,0 +1,268 @@
+// The initial petition of an external distribution sector: a session
+// without a sector, the courts a sector distributes to, reference cases of
+// the sector's courts, and the registry office that files without a
+// passive party and without a slip.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QSet>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "framework/AmbienteFormularios.h"
+#include "framework/dmXML.h"
+#include "intake/FormCadastrarPeticaoInicialExterna.h"
+#include "intake/FormResultadoDistribuicao.h"
+
+namespace {
+
+class PeticaoExternaTest : public AmbienteFormularios {
+  protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        cacheAnterior_ = qgetenv("LUMORAPG_CACHE_DIR");
+        qputenv("LUMORAPG_CACHE_DIR", (pasta_.path() + QStringLiteral("/xml")).toUtf8());
+        // A Wednesday morning, within office hours.
+        ExecutarAdmin(QStringLiteral("create or replace function getdate() returns timestamp language sql stable"
+                                     " as $$ select timestamp '2026-12-16 10:00' $$"));
+        // The unique numbers of the installation, which a distribution needs.
+        instalacaoAnterior_ = qgetenv("LUMORAPG_INSTALACAO");
+        const QString ini = pasta_.filePath(QStringLiteral("instalacao.ini"));
+        {
+            QSettings instalacao(ini, QSettings::IniFormat);
+            instalacao.setValue(QStringLiteral("unicos/SegmentoJustica"), QStringLiteral("8"));
+            instalacao.setValue(QStringLiteral("unicos/CodigoTribunal"), QStringLiteral("26"));
+        }
+        qputenv("LUMORAPG_INSTALACAO", ini.toUtf8());
+        principal->UsuarioId = 2;
+        principal->Login = QStringLiteral("DISTRIBUIDOR");
+        new TdmXML(principal.get(), principal->Conexao, principal->ComarcaId, QStringLiteral("3.0.0"));
+    }
+
+    void TearDown() override {
+        form.reset();
+        qputenv("LUMORAPG_INSTALACAO", instalacaoAnterior_);
+        qputenv("LUMORAPG_CACHE_DIR", cacheAnterior_);
+        AmbienteFormularios::TearDown();
+    }
+
+    void Abrir(int setor) {
+        principal->SetorId = setor;
+        form = TFormModelo::Criar<TFormCadastrarPeticaoInicialExterna>();
+        form->show();
+    }
+
+    // The session as the excepted registry office, or as another one.
+    void Sessao(bool excetuada) {
+        principal->ComarcaId = excetuada ? 1 : 2101;
+        principal->CartorioId = excetuada ? 202 : 1;
+        principal->PerfilId = excetuada ? 21 : 3;
+    }
+
+    QStringList Mensagens() {
+        const QStringList textos = mensagens.Textos();
+        mensagens.Limpar();
+        return textos;
+    }
+
+    QSet<int> VarasOferecidas() {
+        QSet<int> varas;
+        for (form->SqlVara->First(); !form->SqlVara->Eof(); form->SqlVara->Next())
+            varas.insert(form->SqlVara->FieldByName("intVaraId").AsInteger());
+        return varas;
+    }
+
+    FormCriado<TFormCadastrarPeticaoInicialExterna> form;
+
+  private:
+    QTemporaryDir pasta_;
+    QByteArray cacheAnterior_;
+    QByteArray instalacaoAnterior_;
+};
+
+TEST_F(PeticaoExternaTest, SemSetorOFormularioNaoPodeSerUsado) {
+    Abrir(-1);
+    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("[ERRO]: Id do setor não está definido. Por favor, informe ao "
+                                                      "setor de informática este erro")});
+    EXPECT_FALSE(form->AreaCliente->isEnabled());
+    EXPECT_FALSE(form->SqlSetorDistribuicao->Active());
+    EXPECT_FALSE(form->Salvar->isEnabled());
+    EXPECT_EQ(form->lblSetorID->text(), QStringLiteral("Setor"));
+}
+
+TEST_F(PeticaoExternaTest, VarasDaCompetenciaSaoAsDoSetorOuTodasSemLinhas) {
+    // Competence 1 is judged by courts 1 and 10 of the district.
+    struct Caso {
+        int setor;
+        int competencia;
+        QSet<int> varas;
+    };
+    const Caso casos[] = {
+        {5, 1, {1, 10}},  // a sector without courts of its own sees every court
+        {2, 1, {1}},
+        {1, 1, {1}},
+        {3, 1, {}},       // its only court does not judge the competence
+        {1, 2, {2}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.setor);
+        Abrir(caso.setor);
+        EXPECT_TRUE(Mensagens().isEmpty());
+        EXPECT_EQ(form->lblSetorID->text(), QString::number(caso.setor));
+        form->intCompetenciaId->setText(QString::number(caso.competencia));
+        form->TabDistribuicaoEnter();
+        EXPECT_EQ(VarasOferecidas(), caso.varas);
+        // Entering again (another competence chosen in between) keeps the
+        // sector's restriction.
+        form->TabDistribuicaoEnter();
+        EXPECT_EQ(VarasOferecidas(), caso.varas);
+        form.reset();
+    }
+}
+
+TEST_F(PeticaoExternaTest, ProcessoReferenciaDeveSerDeUmaVaraDoSetor) {
+    // Case 125 lies in court 1 (civil); another case in court 2 (criminal).
+    const int daVaraUm = 125;
+    const int daVaraDois = Valor(QStringLiteral("select intProcessoId from viewProcesso"
+                                                " where intMunicipioComarcaId = 2101 and intVaraId = 2"
+                                                " order by intProcessoId limit 1"))
+                               .toInt();
+    ASSERT_GT(daVaraDois, 0);
+    const QString recusa = QStringLiteral(
+        "Não existe nenhum processo com este número para a sua vara.!\rPor favor digite um número de processo válido!");
+    struct Caso {
+        const char* nome;
+        int setor;
+        int competencia;
+        int processo;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {"da vara do setor", 2, 1, daVaraUm, true},
+        {"de outra vara", 2, 2, daVaraDois, false},
+        {"da segunda vara do setor", 1, 2, daVaraDois, true},
+        {"setor sem varas próprias", 5, 2, daVaraDois, true},
+        {"inexistente", 2, 1, 999999, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Abrir(caso.setor);
+        form->intCompetenciaId->setText(QString::number(caso.competencia));
+        form->intProcessoReferenciaId->setText(QString::number(caso.processo));
+        form->intProcessoReferenciaIdExit();
+        EXPECT_EQ(Mensagens(), caso.aceito ? QStringList{} : QStringList{recusa});
+        EXPECT_FALSE(form->SqlProcessoReferencia->Active());
+        form.reset();
+    }
+}
+
+TEST_F(PeticaoExternaTest, CartorioExcetuadoDispensaPartePassivaEBoleto) {
+    struct Caso {
+        bool excetuada;
+        QStringList aoAvancar;
+        bool avancou;
+        bool boletoAceito;
+        QStringList naDistribuicao;
+        QStringList dataInvalida;
+    };
+    const Caso casos[] = {
+        {true, {}, true, true, {}, {}},
+        {false, {QStringLiteral("Defina o nome da parte passiva.")}, false, false,
+         {QStringLiteral("Por favor, informe o número do boleto!")}, {QStringLiteral("Data Inválida!")}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.excetuada);
+        Sessao(false);
+        Abrir(1);
+        Sessao(caso.excetuada);
+        mensagens.Limpar();
+
+        // The active party is always required.
+        form->bolAdvogadoNaoCadastrado->setChecked(true);
+        form->SBProcessoClick();
+        EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Defina o nome da parte ativa.")});
+
+        form->strParteAtiva->setText(QStringLiteral("MARIA DAS DORES PEREIRA"));
+        form->SBProcessoClick();
+        EXPECT_EQ(Mensagens(), caso.aoAvancar);
+        EXPECT_EQ(form->AbaVisivel(TFormCadastrarPeticaoInicial::AbaClassificacao), caso.avancou);
+
+        // The slip number left empty.
+        form->lblValorAcao->setText(QStringLiteral("Valor da Ação: R$ 1000,00"));
+        form->intBoletoId->clear();
+        form->intBoletoIdExit();
+        EXPECT_EQ(form->lblValorAcao->text(),
+                  caso.excetuada ? QStringLiteral("Valor da Ação:") : QStringLiteral("Valor da Ação: R$ 1000,00"));
+        EXPECT_EQ(form->VerificarBoletoNaDistribuicao(), caso.boletoAceito);
+        EXPECT_EQ(Mensagens(), caso.naDistribuicao);
+
+        form->dtaPagamento->setText(QStringLiteral("31/02/2026"));
+        form->dtaPagamentoExit();
+        EXPECT_EQ(Mensagens(), caso.dataInvalida);
+        form.reset();
+    }
+}
+
+TEST_F(PeticaoExternaTest, DistribuidaDeixaFormularioVazioERecusadaMantemOQueFoiDigitado) {
+    Abrir(1);
+    // A civil petition with legal aid, on the distribution tab with the
+    // free draw chosen.
+    const auto preparar = [this] {
+        form->bolAssistenciaJudiciaria->setChecked(true);
+        form->bolAdvogadoNaoCadastrado->setChecked(true);
+        form->strAdvogadoParteAtiva->setText(QStringLiteral("ADVOGADA SEM CADASTRO"));
+        form->strParteAtiva->setText(QStringLiteral("AUTORA DA SILVA"));
+        form->strPartePassiva->setText(QStringLiteral("RÉU DE SOUZA"));
+        form->IntMunicipioTermoId->SetLookupValue(QString::number(principal->ComarcaId));
+        form->SBProcessoClick();
+        form->intCompetenciaId->setText(QStringLiteral("1"));
+        form->intCompetenciaIdExit();
+        form->rbCodigo->setChecked(true);
+        form->rbCodigoClick();
+        form->strValor->setText(QStringLiteral("7"));
+        form->btnPesquisarClick();
+        form->SBClassificacaoClick();
+        ASSERT_EQ(form->PagPeticaoInicial->currentIndex(), TFormCadastrarPeticaoInicial::AbaDistribuicao);
+        form->lkpTipoDistribuicaoId->setText(QStringLiteral("1"));
+        form->lkpTipoDistribuicaoIdExit();
+        mensagens.Limpar();
+    };
+
+    // Refused by the procedure (a class of another competence): everything
+    // typed stays for a correction.
+    preparar();
+    form->intClasseCNJId->setText(QStringLiteral("283"));
+    form->SalvarClick();
+    ASSERT_FALSE(Mensagens().isEmpty());
+    EXPECT_FALSE(form->DistribuicaoFeita);
+    EXPECT_EQ(form->strParteAtiva->text(), QStringLiteral("AUTORA DA SILVA"));
+    EXPECT_EQ(form->strPartePassiva->text(), QStringLiteral("RÉU DE SOUZA"));
+    EXPECT_TRUE(form->AbaVisivel(TFormCadastrarPeticaoInicial::AbaDistribuicao));
+
+    // Distributed: the result is shown and an empty petition follows.
+    form->InserirClick();
+    preparar();
+    int novo = 0;
+    AoAbrirModal<TFormResultadoDistribuicao>([&novo](TFormResultadoDistribuicao* resultado) {
+        novo = resultado->intProcessoId->text().toInt();
+        resultado->Close();
+    });
+    form->SalvarClick();
+    ASSERT_GT(novo, 0) << Mensagens().join(u'|').toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProcesso where intMunicipioComarcaId = 2101"
+                                    " and intProcessoId = %1").arg(novo)),
+              1);
+    EXPECT_TRUE(form->strParteAtiva->text().isEmpty());
+    EXPECT_TRUE(form->strPartePassiva->text().isEmpty());
+    EXPECT_TRUE(form->intPeticaoInicialId->text().isEmpty());
+    EXPECT_EQ(form->PagPeticaoInicial->currentIndex(), TFormCadastrarPeticaoInicial::AbaProcesso);
+    EXPECT_FALSE(form->AbaVisivel(TFormCadastrarPeticaoInicial::AbaDistribuicao));
+    EXPECT_FALSE(form->Salvar->isEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,309 @@
+// The two case numbers of the initial petition: the origin number whose
+// check digits the database verifies, the typing rules of the six parts,
+// and the reference entry's modes switched by Ctrl+F1 and Ctrl+F2.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QSettings>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "framework/AmbienteFormularios.h"
+#include "framework/dmXML.h"
+#include "intake/FormCadastrarPeticaoInicial.h"
+
+namespace {
+
+using P = TFormCadastrarPeticaoInicial;
+
+// 0001234-37.2025.8.26.0100 and 0000042-76.2019.8.13.0024, computed by hand
+// with the national rule (98 minus the remainder by 97 of the number
+// followed by "00").
+const QString kValido = QStringLiteral("00012343720258260100");
+const QString kValidoOutroTribunal = QStringLiteral("00000427620198130024");
+
+// A key typed into a control, with its text, as the keyboard sends it.
+void Digitar(QWidget* alvo, int tecla, const QString& texto = {}) {
+    QKeyEvent pressionada(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+    QApplication::sendEvent(alvo, &pressionada);
+}
+
+// Characters typed one by one: each is inserted unless a handler takes it.
+void DigitarTexto(QLineEdit* alvo, const QString& texto) {
+    for (const QChar c : texto) {
+        // Qt's codes of the printable ASCII keys are their upper-case characters.
+        QKeyEvent pressionada(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(alvo, &pressionada);
+    }
+}
+
+class PeticaoNumerosTest : public AmbienteFormularios {
+  protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(pasta_.isValid());
+        cacheAnterior_ = qgetenv("LUMORAPG_CACHE_DIR");
+        instalacaoAnterior_ = qgetenv("LUMORAPG_INSTALACAO");
+        qputenv("LUMORAPG_CACHE_DIR", (pasta_.path() + QStringLiteral("/xml")).toUtf8());
+        const QString ini = pasta_.filePath(QStringLiteral("instalacao.ini"));
+        {
+            QSettings instalacao(ini, QSettings::IniFormat);
+            instalacao.setValue(QStringLiteral("unicos/SegmentoJustica"), QStringLiteral("8"));
+            instalacao.setValue(QStringLiteral("unicos/CodigoTribunal"), QStringLiteral("26"));
+        }
+        qputenv("LUMORAPG_INSTALACAO", ini.toUtf8());
+        ExecutarAdmin(QStringLiteral("create or replace function getdate() returns timestamp language sql stable"
+                                     " as $$ select timestamp '2026-12-16 10:00' $$"));
+        new TdmXML(principal.get(), principal->Conexao, principal->ComarcaId, QStringLiteral("3.0.0"));
+        form = TFormModelo::Criar<TFormCadastrarPeticaoInicial>();
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        form->bolComarcaOrigem->setChecked(true);
+        mensagens.Limpar();
+    }
+
+    void TearDown() override {
+        form.reset();
+        qputenv("LUMORAPG_CACHE_DIR", cacheAnterior_);
+        qputenv("LUMORAPG_INSTALACAO", instalacaoAnterior_);
+        AmbienteFormularios::TearDown();
+    }
+
+    QStringList Partes() const {
+        QStringList textos;
+        for (QLineEdit* parte : {form->edPesquisa2, form->edDV2, form->edAno2, form->edJ2, form->edTR2, form->edUO2})
+            textos.append(parte->text());
+        return textos;
+    }
+
+    void PreencherOrigem(const QStringList& partes) {
+        const QList<QLineEdit*> edits{form->edPesquisa2, form->edDV2, form->edAno2,
+                                      form->edJ2,        form->edTR2, form->edUO2};
+        for (int i = 0; i < edits.size(); ++i) edits[i]->setText(partes.value(i));
+    }
+
+    // The distribution tab with a distribution by dependency chosen.
+    void NaDependencia() {
+        form->MostrarAba(P::AbaDistribuicao, true);
+        form->AtivarAba(P::AbaDistribuicao);
+        form->intCompetenciaId->setText(QStringLiteral("1"));
+        form->lkpTipoDistribuicaoId->setText(QStringLiteral("2"));
+        form->lkpTipoDistribuicaoIdExit();
+    }
+
+    QStringList Mensagens() {
+        const QStringList textos = mensagens.Textos();
+        mensagens.Limpar();
+        return textos;
+    }
+
+    FormCriado<TFormCadastrarPeticaoInicial> form;
+
+  private:
+    QTemporaryDir pasta_;
+    QByteArray cacheAnterior_;
+    QByteArray instalacaoAnterior_;
+};
+
+// ---------------------------------------------------------------- origin number
+
+TEST_F(PeticaoNumerosTest, VinteDigitosColadosSaoDivididosEConferidos) {
+    struct Caso {
+        const char* nome;
+        QString colado;
+        bool pelaTeclaEnter;
+        QStringList partes;
+        QStringList mensagens;
+        bool botaoLigado;
+    };
+    QString errado = kValido;
+    errado[8] = u'8';  // check digits 38 instead of 37
+    const Caso casos[] = {
+        {"válido, Enter", kValido, true, {"0001234", "37", "2025", "8", "26", "0100"}, {}, false},
+        {"de outro tribunal, ao sair", kValidoOutroTribunal, false, {"0000042", "76", "2019", "8", "13", "0024"},
+         {}, false},
+        {"dígito errado", errado, true, {"0001234", "38", "2025", "8", "26", "0100"},
+         {"O dígito verificador do número único digitado é inválido"}, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        PreencherOrigem({});
+        form->edPesquisa2->setText(caso.colado);
+        EXPECT_TRUE(form->btnChecarProcessoNumeroUnico->isEnabled());
+        if (caso.pelaTeclaEnter)
+            Digitar(form->edPesquisa2, Qt::Key_Return, QStringLiteral("\r"));
+        else
+            form->edPesquisa2Exit();
+        EXPECT_EQ(Partes(), caso.partes);
+        EXPECT_EQ(Mensagens(), caso.mensagens);
+        EXPECT_EQ(form->btnChecarProcessoNumeroUnico->isEnabled(), caso.botaoLigado);
+    }
+    // A validated number goes to the distribution with its separators.
+    form->edDV2->setText(QStringLiteral("37"));
+    form->btnChecarProcessoNumeroUnicoClick();
+    EXPECT_FALSE(form->btnChecarProcessoNumeroUnico->isEnabled());
+    EXPECT_EQ(form->NumeroUnicoOrigem(), QStringLiteral("0001234-37.2025.8.26.0100"));
+    // Emptying all six parts also leaves nothing to validate.
+    PreencherOrigem({"1"});
+    EXPECT_TRUE(form->btnChecarProcessoNumeroUnico->isEnabled());
+    PreencherOrigem({});
+    EXPECT_FALSE(form->btnChecarProcessoNumeroUnico->isEnabled());
+    EXPECT_EQ(form->NumeroUnicoOrigem(), QStringLiteral("-...."));
+}
+
+TEST_F(PeticaoNumerosTest, NumeroNaoConferidoImpedeADistribuicao) {
+    QString errado = kValido;
+    errado[8] = u'8';
+    form->edPesquisa2->setText(errado);
+    form->edPesquisa2Exit();
+    Mensagens();
+    form->intClassificacaoId->setText(QStringLiteral("1"));
+    form->IntMunicipioTermoId->SetLookupValue(QString::number(principal->ComarcaId));
+    form->AtivarAba(P::AbaClassificacao);
+    form->SalvarClick();
+    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral(
+                               "Por favor, confirme a numeração única digitada para o processo oriundo de outra "
+                               "comarca\re, em seguida, clique no botão \"validar\", ao lado.")});
+    EXPECT_EQ(form->PagPeticaoInicial->currentIndex(), P::AbaProcesso);
+}
+
+TEST_F(PeticaoNumerosTest, CadaParteComSeuTamanho) {
+    struct Caso {
+        QStringList partes;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {{"", "37", "2025", "8", "26", "0100"}, QStringLiteral("O sequencial precisa ser digitado.")},
+        {{"1234", "3", "2025", "8", "26", "0100"}, QStringLiteral("O dígito verificador precisa ter 2 dígitos.")},
+        {{"1234", "37", "25", "8", "26", "0100"}, QStringLiteral("O ano precisa ter 4 dígitos.")},
+        {{"1234", "37", "2025", "", "26", "0100"}, QStringLiteral("O segmento do judiciário precisa ter 1 dígito.")},
+        {{"1234", "37", "2025", "8", "2", "0100"}, QStringLiteral("O tribunal ou conselho precisa ter 2 dígitos.")},
+        {{"1234", "37", "2025", "8", "26", "100"}, QStringLiteral("A unidade de origem precisa ter 4 dígitos.")},
+        // The sequence need not be padded.
+        {{"1234", "37", "2025", "8", "26", "0100"}, QString()},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.mensagem.toStdString());
+        PreencherOrigem(caso.partes);
+        form->btnChecarProcessoNumeroUnicoClick();
+        for (const auto& registro : mensagens.registros) EXPECT_EQ(registro.tipo, TipoMensagem::Informacao);
+        EXPECT_EQ(Mensagens(), caso.mensagem.isEmpty() ? QStringList{} : QStringList{caso.mensagem});
+        EXPECT_EQ(form->btnChecarProcessoNumeroUnico->isEnabled(), !caso.mensagem.isEmpty());
+    }
+}
+
+// ---------------------------------------------------------------- typing
+
+TEST_F(PeticaoNumerosTest, DigitarAvancaEVoltaEntreAsPartes) {
+    // Letters and the blank are refused; digits and the punctuation before
+    // "0" are taken.
+    form->edPesquisa2->setFocus();
+    DigitarTexto(form->edPesquisa2, QStringLiteral("12a 3/"));
+    EXPECT_EQ(form->edPesquisa2->text(), QStringLiteral("123/"));
+    form->edPesquisa2->clear();
+
+    // Each part full moves on; a year with the segment filled skips to the
+    // origin; Enter moves on; backspace in an empty part goes back.
+    form->edDV2->setFocus();
+    DigitarTexto(form->edDV2, QStringLiteral("37"));
+    EXPECT_TRUE(form->edAno2->hasFocus());
+    DigitarTexto(form->edAno2, QStringLiteral("2025"));
+    EXPECT_TRUE(form->edJ2->hasFocus());
+    DigitarTexto(form->edJ2, QStringLiteral("8"));
+    EXPECT_TRUE(form->edTR2->hasFocus());
+    DigitarTexto(form->edTR2, QStringLiteral("26"));
+    EXPECT_TRUE(form->edUO2->hasFocus());
+    DigitarTexto(form->edUO2, QStringLiteral("01005"));
+    EXPECT_EQ(form->edUO2->text(), QStringLiteral("0100"));
+    form->edAno2->clear();
+    form->edAno2->setFocus();
+    DigitarTexto(form->edAno2, QStringLiteral("2025"));
+    EXPECT_TRUE(form->edUO2->hasFocus());
+    Digitar(form->edUO2, Qt::Key_Left);
+    EXPECT_TRUE(form->edTR2->hasFocus());
+    Digitar(form->edTR2, Qt::Key_Right);
+    EXPECT_TRUE(form->edUO2->hasFocus());
+    form->edPesquisa2->clear();
+    form->edDV2->clear();
+    form->edDV2->setFocus();
+    Digitar(form->edDV2, Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_TRUE(form->edPesquisa2->hasFocus());
+    DigitarTexto(form->edPesquisa2, QStringLiteral("1234"));
+    Digitar(form->edPesquisa2, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_TRUE(form->edDV2->hasFocus());
+    DigitarTexto(form->edDV2, QStringLiteral("37"));
+    // Enter in the origin checks the number.
+    Digitar(form->edUO2, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_FALSE(form->btnChecarProcessoNumeroUnico->isEnabled());
+    EXPECT_TRUE(form->edPesquisa2->hasFocus());
+}
+
+// ---------------------------------------------------------------- hot keys
+
+TEST_F(PeticaoNumerosTest, CtrlF2NumeroAntigoECtrlF1VoltaAsSeisPartes) {
+    EXPECT_EQ(form->AtalhoNumeracaoUnica->key(), QKeySequence(Qt::CTRL | Qt::Key_F1));
+    EXPECT_EQ(form->AtalhoNumeroAntigo->key(), QKeySequence(Qt::CTRL | Qt::Key_F2));
+    EXPECT_EQ(form->AtalhoNumeracaoUnica->context(), Qt::WindowShortcut);
+    EXPECT_EQ(form->AtalhoNumeroAntigo->context(), Qt::WindowShortcut);
+
+    NaDependencia();
+    ASSERT_FALSE(form->edtPesquisa->isHidden());
+    ASSERT_TRUE(form->ReferenciaEmModoNumeroUnico());
+    EXPECT_EQ(form->edJ->text(), QStringLiteral("8"));
+    EXPECT_EQ(form->edTR->text(), QStringLiteral("26"));
+
+    emit form->AtalhoNumeroAntigo->activated();
+    EXPECT_FALSE(form->ReferenciaEmModoNumeroUnico());
+    EXPECT_FALSE(form->btnNumeroAntigo->isEnabled());
+    EXPECT_EQ(form->edtPesquisa->width(), 246);
+    EXPECT_TRUE(form->edDV->isHidden());
+    EXPECT_TRUE(form->edUO->isHidden());
+    // The old number is typed whole; leaving it goes to the motive.
+    DigitarTexto(form->edtPesquisa, QStringLiteral("12345"));
+    EXPECT_EQ(form->edtPesquisa->text(), QStringLiteral("12345"));
+    form->edtPesquisaExit();
+    EXPECT_TRUE(form->strMotivo->hasFocus());
+
+    // Ctrl+F1 on another tab does nothing.
+    form->AtivarAba(P::AbaProcesso);
+    emit form->AtalhoNumeracaoUnica->activated();
+    EXPECT_FALSE(form->ReferenciaEmModoNumeroUnico());
+    EXPECT_EQ(form->edtPesquisa->text(), QStringLiteral("12345"));
+
+    // On the distribution tab it returns to six parts, segment and court
+    // kept, the rest emptied.
+    form->AtivarAba(P::AbaDistribuicao);
+    form->edDV->setText(QStringLiteral("37"));
+    emit form->AtalhoNumeracaoUnica->activated();
+    EXPECT_TRUE(form->ReferenciaEmModoNumeroUnico());
+    EXPECT_EQ(form->edtPesquisa->width(), 77);
+    EXPECT_FALSE(form->edDV->isHidden());
+    EXPECT_TRUE(form->edtPesquisa->text().isEmpty());
+    EXPECT_TRUE(form->edDV->text().isEmpty());
+    EXPECT_EQ(form->edJ->text(), QStringLiteral("8"));
+    EXPECT_EQ(form->edTR->text(), QStringLiteral("26"));
+    EXPECT_TRUE(form->edtPesquisa->hasFocus());
+
+    // In the unique-number mode 20 digits split over the reference's parts.
+    form->edtPesquisa->setText(kValidoOutroTribunal);
+    Digitar(form->edtPesquisa, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(form->edtPesquisa->text(), QStringLiteral("0000042"));
+    EXPECT_EQ(form->edTR->text(), QStringLiteral("13"));
+    EXPECT_EQ(form->edUO->text(), QStringLiteral("0024"));
+
+    // A type without a reference hides the entry; the hot keys then do nothing.
+    form->lkpTipoDistribuicaoId->setText(QStringLiteral("1"));
+    form->lkpTipoDistribuicaoIdExit();
+    ASSERT_TRUE(form->edtPesquisa->isHidden());
+    form->WMHotKey(2);
+    EXPECT_TRUE(form->btnNumeroAntigo->isEnabled());
+    EXPECT_TRUE(Mensagens().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,307 @@
+// The main road of the system, as the distribution desk walks it: log on,
+// "Receber Petição Inicial" from the menu, a new party registered on the
+// spot, every tab filled, "Distribuir (F3)", the result read, and the new
+// case checked in the database and on its delivery protocol.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <memory>
+
+#include "costs/Boletos.h"
+#include "framework/AmbienteFormularios.h"
+#include "intake/FormCadastrarPeticaoInicial.h"
+#include "intake/FormResultadoDistribuicao.h"
+#include "intake/FormSelecionaProcesso.h"
+#include "platform/db/Query.h"
+#include "records/FormCadastrarParte.h"
+#include "shell/FormLogon.h"
+#include "shell/FormPrincipal.h"
+#include "shell/Inicializacao.h"
+#include "support/BancoTeste.h"
+#include "support/MensagensRoteiro.h"
+
+namespace {
+
+using P = TFormCadastrarPeticaoInicial;
+
+// The check digits of a unique number by the national rule, computed here
+// digit by digit: 98 minus the remainder by 97 of the other 18 digits
+// followed by "00".
+int DigitoNumeroUnico(const QString& semDigito) {
+    int resto = 0;
+    for (const QChar c : semDigito + QStringLiteral("00")) resto = (resto * 10 + c.digitValue()) % 97;
+    return 98 - resto;
+}
+
+class PeticaoPontaAPonta : public BancoTeste {
+  protected:
+    void SetUp() override {
+        BancoTeste::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(pasta.isValid());
+        for (const char* variavel : {"LUMORAPG_REGISTRO", "LUMORAPG_INSTALACAO", "XDG_DATA_HOME", "LUMORAPG_CACHE_DIR"})
+            anteriores_.append({variavel, qgetenv(variavel)});
+        qputenv("LUMORAPG_REGISTRO", pasta.filePath(QStringLiteral("registro.ini")).toUtf8());
+        qputenv("LUMORAPG_INSTALACAO", pasta.filePath(QStringLiteral("instalacao.ini")).toUtf8());
+        qputenv("XDG_DATA_HOME", pasta.path().toUtf8());
+        qputenv("LUMORAPG_CACHE_DIR", pasta.filePath(QStringLiteral("xml")).toUtf8());
+        QSettings registro(pasta.filePath(QStringLiteral("registro.ini")), QSettings::IniFormat);
+        registro.setValue(QStringLiteral("3.0/Servidor"), Servidor());
+        registro.setValue(QStringLiteral("3.0/Database"), Banco());
+        registro.setValue(QStringLiteral("3.0/ComarcaPadrao"), QStringLiteral("1"));
+        registro.sync();
+        QSettings instalacao(pasta.filePath(QStringLiteral("instalacao.ini")), QSettings::IniFormat);
+        instalacao.setValue(QStringLiteral("logon/login"), ParametrosLogon().login);
+        instalacao.setValue(QStringLiteral("logon/senha"), ParametrosLogon().senha);
+        instalacao.setValue(QStringLiteral("unicos/SegmentoJustica"), QStringLiteral("8"));
+        instalacao.setValue(QStringLiteral("unicos/CodigoTribunal"), QStringLiteral("26"));
+        instalacao.setValue(QStringLiteral("peticao/UFPadrao"), QStringLiteral("10"));
+        instalacao.sync();
+        // A Wednesday morning, within office hours.
+        ExecutarAdmin(QStringLiteral("create or replace function getdate() returns timestamp language sql stable"
+                                     " as $$ select timestamp '2026-12-16 10:00' $$"));
+    }
+
+    void TearDown() override {
+        principal.reset();
+        for (const auto& [variavel, valor] : anteriores_) qputenv(variavel, valor);
+        BancoTeste::TearDown();
+    }
+
+    // The demonstration distribution desk, logged on through PostgreSQL
+    // with its profile's role, as the program's start does it.
+    void Entrar() {
+        TFormLogon logon;
+        logon.Login->setText(QStringLiteral("distribuidor"));
+        logon.Senha->setText(QStringLiteral("lumora"));
+        logon.Image2Click();
+        ASSERT_FALSE(logon.NaoLogado) << mensagens.Textos().join(u'|').toStdString();
+        principal = std::make_unique<TFormPrincipal>();
+        ASSERT_TRUE(IniciarSessao(*principal, logon.Dados)) << mensagens.Textos().join(u'|').toStdString();
+        ASSERT_TRUE(principal->AplicarSeguranca()) << mensagens.Textos().join(u'|').toStdString();
+        mensagens.Limpar();
+    }
+
+    QVariant Valor(const QString& sql) {
+        Query consulta(Admin(), sql);
+        consulta.Open();
+        return consulta.RecordCount() ? consulta.Fields(0).Value() : QVariant();
+    }
+
+    QTemporaryDir pasta;
+    MensagensRoteiro mensagens;
+    std::unique_ptr<TFormPrincipal> principal;
+
+  private:
+    QList<QPair<const char*, QByteArray>> anteriores_;
+};
+
+TEST_F(PeticaoPontaAPonta, DistribuidorRecebePeticaoEDistribui) {
+    Entrar();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(principal->Login, QStringLiteral("distribuidor"));
+
+    QString boleto = QStringLiteral("21010000001");
+    for (int digito = 0; digito <= 9; ++digito)
+        if (DigitoBoletoValido(boleto, QString::number(digito))) {
+            boleto += QStringLiteral("-") + QString::number(digito);
+            break;
+        }
+
+    struct Resultado {
+        int processo = 0;
+        QString numeroUnico, vara, juiz, autor, reu;
+    } resultado;
+    int parteNova = 0;
+    bool percorrida = false;
+
+    AoAbrirModal<P>([&](P* peticao) {
+        EXPECT_EQ(peticao->windowTitle(), QStringLiteral("Receber Petição Inicial"));
+        EXPECT_EQ(peticao->PagPeticaoInicial->currentIndex(), P::AbaProcesso);
+
+        // The author is new: registered through the add button, then found
+        // by the document the register gave it.
+        AoAbrirModal<TFormCadastrarParte>([&](TFormCadastrarParte* parte) {
+            parte->intTipoParteId->SetValue(QStringLiteral("1"));
+            parte->intTipoParteIdClick();
+            parte->strParte->setText(QStringLiteral("HELENA MARQUES DE ANDRADE"));
+            parte->intMunicipioId->SetLookupValue(QStringLiteral("2101"));
+            parte->bolSexo->SetValue(QStringLiteral("F"));
+            parte->SalvarClick();
+            parteNova = parte->intParteId->text().toInt();
+            parte->intTipoDocumentoId->SetLookupValue(QStringLiteral("1"));
+            parte->strNumeroDocumento->setText(QStringLiteral("123.456.789-09"));
+            parte->btnInserirDocumentoClick();
+            parte->Fechar->click();
+        });
+        peticao->btnAddParte->click();
+        EXPECT_GT(parteNova, 0) << mensagens.Textos().join(u'|').toStdString();
+        EXPECT_EQ(peticao->strParteAtiva->text(), QStringLiteral("HELENA MARQUES DE ANDRADE"));
+        peticao->btnPesquisaAutorClick();
+        EXPECT_EQ(peticao->intParteAutorId->text(), QString::number(parteNova));
+
+        // The defendant and the lawyer from the registers.
+        peticao->strReuCPFCNPJ->setText(QStringLiteral("11144477735"));
+        peticao->btnPesquisaReuClick();
+        EXPECT_EQ(peticao->intParteReuId->text(), QStringLiteral("2"));
+        peticao->strOab->setText(QStringLiteral("12345"));
+        peticao->intUFId->SetLookupValue(QStringLiteral("10"));
+        peticao->btnPesquisaAdvogadoClick();
+        EXPECT_EQ(peticao->intAdvogadoAutorId->text(), QStringLiteral("1"));
+
+        peticao->IntMunicipioTermoId->SetLookupValue(QString::number(principal->ComarcaId));
+        peticao->intQuantidadeDocumentos->setValue(3);
+        peticao->intVolumes->setValue(1);
+        peticao->monValorAcao->setText(QStringLiteral("1000"));
+        peticao->monValorAcaoExit();
+        peticao->strObservacao->setPlainText(QStringLiteral("Pedido de tutela de urgência"));
+        peticao->SBProcessoClick();
+        ASSERT_EQ(peticao->PagPeticaoInicial->currentIndex(), P::AbaClassificacao)
+            << mensagens.Textos().join(u'|').toStdString();
+
+        // Civil competence, ordinary civil procedure, found by its code.
+        peticao->intCompetenciaId->setText(QStringLiteral("1"));
+        peticao->intCompetenciaIdExit();
+        peticao->rbCodigo->setChecked(true);
+        peticao->rbCodigoClick();
+        peticao->strValor->setText(QStringLiteral("7"));
+        peticao->btnPesquisarClick();
+        peticao->SBClassificacaoClick();
+        ASSERT_EQ(peticao->PagPeticaoInicial->currentIndex(), P::AbaCustas);
+
+        // The costs office's demonstration slip.
+        peticao->intBoletoId->setText(boleto);
+        peticao->intBoletoIdExit();
+        EXPECT_EQ(peticao->Label30->text(), QStringLiteral("Total: R$275,50"));
+        peticao->SBCustasClick();
+        ASSERT_EQ(peticao->PagPeticaoInicial->currentIndex(), P::AbaDistribuicao);
+
+        // By draw.
+        peticao->lkpTipoDistribuicaoId->setText(QStringLiteral("1"));
+        peticao->lkpTipoDistribuicaoIdExit();
+        ASSERT_TRUE(peticao->Salvar->isEnabled());
+        // Nothing refused on the way: the party form's notice only.
+        EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Dados salvos com sucesso.")});
+        mensagens.Limpar();
+
+        AoAbrirModal<TFormResultadoDistribuicao>([&](TFormResultadoDistribuicao* tela) {
+            resultado.processo = tela->intProcessoId->text().toInt();
+            resultado.numeroUnico = tela->strNumeroUnico->text();
+            resultado.vara = tela->strVara->text();
+            resultado.juiz = tela->strJuiz->text();
+            resultado.autor = tela->strParteAtiva->text();
+            resultado.reu = tela->strPartePassiva->text();
+            // Closing asks whether to print; the script answers No.
+            tela->Fechar->click();
+        });
+        int f3 = Qt::Key_F3;
+        peticao->FormKeyDown(f3, Qt::NoModifier);
+
+        // The next petition is ready.
+        EXPECT_EQ(peticao->PagPeticaoInicial->currentIndex(), P::AbaProcesso);
+        EXPECT_FALSE(peticao->Salvar->isEnabled());
+        percorrida = true;
+        peticao->Fechar->click();
+    });
+    principal->ItemMenu("ReceberPetioInicial1")->trigger();
+    ASSERT_TRUE(percorrida);
+    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Deseja imprimir o protocolo?")})
+        << mensagens.Textos().join(u'|').toStdString();
+    ASSERT_GT(resultado.processo, 0);
+
+    // The case as the database keeps it.
+    Query processo(Admin(), QStringLiteral(
+        "select p.strNumeroUnico, p.intNSequencial, p.intNDV, p.intNAno, p.intNUnidadeOrigemId, p.intBoletoId,"
+        "       p.strParteAtiva, p.strPartePassiva, p.monAcao, d.intVaraId, d.intCartorioId, d.intJuizId,"
+        "       d.intTipoDistribuicaoId, d.intUsuarioId, v.strVara, v.intUnidadeOrigemId"
+        "  from tblProcesso p"
+        "  join tblProcessoReferencia r"
+        "    on r.intProcessoId = p.intProcessoId and r.intMunicipioComarcaId = p.intMunicipioComarcaId"
+        "  join tblDistribuicao d"
+        "    on d.intDistribuicaoId = r.intDistribuicaoId and d.intMunicipioComarcaId = r.intMunicipioComarcaId"
+        "  join tblVara v on v.intVaraId = d.intVaraId and v.intMunicipioComarcaId = d.intMunicipioComarcaId"
+        " where p.intMunicipioComarcaId = 2101 and p.intProcessoId = :id"));
+    processo.ParamByName("id") = resultado.processo;
+    processo.Open();
+    ASSERT_EQ(processo.RecordCount(), 1);
+    const QString numero = processo.FieldByName("strNumeroUnico").AsString();
+    EXPECT_EQ(numero.right(25).rightJustified(25, u'0'), resultado.numeroUnico);
+    QString digitos = numero;
+    digitos.remove(u'-').remove(u'.');
+    digitos = digitos.rightJustified(20, u'0');
+    ASSERT_EQ(digitos.size(), 20) << numero.toStdString();
+    // Check digits of the national rule; this court of justice's codes;
+    // the origin unit of the court drawn; the year of the distribution.
+    EXPECT_EQ(digitos.mid(7, 2).toInt(), DigitoNumeroUnico(digitos.left(7) + digitos.mid(9)));
+    EXPECT_EQ(digitos.mid(13, 3), QStringLiteral("826"));
+    EXPECT_EQ(digitos.mid(9, 4), QStringLiteral("2026"));
+    EXPECT_EQ(processo.FieldByName("intNUnidadeOrigemId").AsInteger(),
+              processo.FieldByName("intUnidadeOrigemId").AsInteger());
+    // A civil court of the district, its judge in office, by draw, by this user.
+    const int vara = processo.FieldByName("intVaraId").AsInteger();
+    EXPECT_TRUE(vara == 1 || vara == 10) << vara;
+    EXPECT_EQ(processo.FieldByName("strVara").AsString(), resultado.vara);
+    EXPECT_EQ(processo.FieldByName("intJuizId").AsInteger(),
+              Valor(QStringLiteral("select intJuizId from tblVaraJuiz where intMunicipioComarcaId = 2101"
+                                   " and intVaraId = %1 and dtaTermino is null").arg(vara))
+                  .toInt());
+    EXPECT_EQ(Valor(QStringLiteral("select strJuiz from tblJuiz where intJuizId = %1")
+                        .arg(processo.FieldByName("intJuizId").AsInteger()))
+                  .toString(),
+              resultado.juiz);
+    EXPECT_EQ(processo.FieldByName("intTipoDistribuicaoId").AsInteger(), 1);
+    EXPECT_EQ(processo.FieldByName("intUsuarioId").AsInteger(), 2);
+    EXPECT_DOUBLE_EQ(processo.FieldByName("monAcao").AsFloat(), 1000.0);
+    // The slip now belongs to the case.
+    EXPECT_EQ(processo.FieldByName("intBoletoId").AsInteger(),
+              Valor(QStringLiteral("select intBoletoId from tblBoleto where intMunicipioComarcaId = 2101"
+                                   " and intNumeroBoleto = 21010000001")).toInt());
+    // The parties: the new author with the lawyer, the registered defendant;
+    // no party was registered twice.
+    EXPECT_EQ(resultado.autor, QStringLiteral("HELENA MARQUES DE ANDRADE"));
+    EXPECT_EQ(Valor(QStringLiteral("select string_agg(pp.intParteId || ':' || pp.bolParteAutora || ':' ||"
+                                   " coalesce(a.intAdvogadoId::text, '-'), ',' order by pp.bolParteAutora desc)"
+                                   "  from tblProcessoParte pp"
+                                   "  left join tblProcessoParteAdvogado a on a.intProcessoParteId = pp.intProcessoParteId"
+                                   " where pp.intMunicipioComarcaId = 2101 and pp.intProcessoId = %1")
+                        .arg(resultado.processo))
+                  .toString(),
+              QStringLiteral("%1:S:1,2:N:-").arg(parteNova));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from tblParte where strParte = 'HELENA MARQUES DE ANDRADE'")).toInt(),
+              1);
+    // The distribution's movement.
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from tblMovimento where intMunicipioComarcaId = 2101"
+                                   " and intProcessoId = %1 and strMovimento like 'Distribuído (Sorteio) para %%'")
+                        .arg(resultado.processo))
+                  .toInt(),
+              1);
+
+    // The delivery protocol, as it would be printed.
+    TFormSelecionaProcesso dialogo(principal.get());
+    dialogo.SomenteVias = true;
+    dialogo.IdProcesso = QString::number(resultado.processo);
+    dialogo.rdgImpressao->SetItemIndex(0);
+    dialogo.btnImprimirClick();
+    ASSERT_FALSE(dialogo.Cancelado);
+    const relatorio::Documento protocolo = dialogo.PrepararProtocolo({true, QStringLiteral("Sec. de Vara")}).Gerar();
+    ASSERT_EQ(protocolo.NumeroPaginas(), 1);
+    for (const QString& texto :
+         {QStringLiteral("PROTOCOLO DE ENTREGA - RESULTADO DA DISTRIBUIÇÃO"),
+          QStringLiteral("HELENA MARQUES DE ANDRADE"), resultado.reu, QStringLiteral("ANTÔNIO CARLOS MENDES"),
+          resultado.vara, QStringLiteral("Usuário: distribuidor")})
+        EXPECT_EQ(protocolo.Procurar(texto).size(), 1) << texto.toStdString();
+    QString barras;
+    for (const auto& item : protocolo.ItensDoElemento(0, QStringLiteral("CodigoBarras")))
+        if (item.tipo == relatorio::ItemPagina::Tipo::Texto) barras = item.texto;
+    EXPECT_EQ(barras, digitos);
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include "intake/ExecutarDistribuicao.h"
+
+// A new case of the demonstration district (2101) with only what a
+// distribution needs: one document in one volume, no amount, every option
+// off, classification 1 in sector 1, drawn (type 1) among the courts of
+// `competencia` for class `classe` by the distributing user (2), no unique
+// number typed and no judge left out of the draw. Each caller changes what
+// it is about.
+inline EntradaDistribuicao PeticaoDeTeste(const QVariant& competencia, const QVariant& classe) {
+    EntradaDistribuicao e;
+    e.Abertura = QString();
+    e.MunicipioComarcaID = 2101;
+    e.QuantidadeDocumentos = 1;
+    e.Volumes = 1;
+    e.ValorAcao = QStringLiteral("0,00");
+    e.Plantao = false;
+    e.AssistenciaJudiciaria = false;
+    e.ParteIsentaCustas = false;
+    e.SegredoJustica = false;
+    e.ClassificacaoID = 1;
+    e.Excepcional = false;
+    e.SetorID = 1;
+    e.ComarcaOrigem = false;
+    e.PrazoCumprimento = 0;
+    e.TipoDistribuicao = 1;
+    e.RedistribuicaoNormal = false;
+    e.DistribuicaoouRedistribuicao = true;
+    e.CompetenciaId = competencia;
+    e.ClasseCNJId = classe;
+    e.UsuarioId = 2;
+    e.ReuPreso = false;
+    e.strNumeroUnico = QStringLiteral("-....");
+    e.intMunicipioTermoId = 2101;
+    e.JuizExcluidoId = 0;
+    return e;
+}
