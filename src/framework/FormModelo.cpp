@@ -156,7 +156,11 @@ QToolButton* TFormModelo::NovoBotao(QFrame* barra, const QString& nome, const QS
     botao->setToolTip(dica);
     botao->setAutoRaise(true);
     botao->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    botao->setFixedSize(65, 36);
+    // At least the band's usual width, wider when a form gives a button a
+    // longer caption ("Distribuir (F3)"), so no caption is ever cut.
+    botao->setFixedHeight(36);
+    botao->setMinimumWidth(65);
+    botao->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* layout = static_cast<QBoxLayout*>(barra->layout());
     // Before the stretch that closes the band.
     layout->insertWidget(layout->count() - 1, botao);
