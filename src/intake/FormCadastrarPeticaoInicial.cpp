@@ -242,29 +242,17 @@ void TFormCadastrarPeticaoInicial::MontarInformacoesGerais() {
     linha->addWidget(intNumeroProcesso);
     linha->addSpacing(12);
     linha->addWidget(lblNumeroUnicoOrigem);
-    const auto parte = [&](const QString& nome, int tamanho, int largura) {
-        auto* edit = new TEdit(aba, nome);
-        edit->setMaxLength(tamanho);
-        edit->setFixedWidth(largura);
-        linha->addWidget(edit);
-        return edit;
-    };
-    const auto separador = [&](const QString& texto) {
-        QLabel* rotulo = Rotulo(aba, texto);
-        SeparadoresOrigem.append(rotulo);
-        linha->addWidget(rotulo);
-    };
-    edPesquisa2 = parte(QStringLiteral("edPesquisa2"), 20, 77);
-    separador(QStringLiteral("-"));
-    edDV2 = parte(QStringLiteral("edDV2"), 2, 25);
-    separador(QStringLiteral("."));
-    edAno2 = parte(QStringLiteral("edAno2"), 4, 40);
-    separador(QStringLiteral("."));
-    edJ2 = parte(QStringLiteral("edJ2"), 1, 18);
-    separador(QStringLiteral("."));
-    edTR2 = parte(QStringLiteral("edTR2"), 2, 25);
-    separador(QStringLiteral("."));
-    edUO2 = parte(QStringLiteral("edUO2"), 4, 40);
+    const QList<TEdit*> origem = MontarNumeroUnico(
+        aba, linha,
+        {QStringLiteral("edPesquisa2"), QStringLiteral("edDV2"), QStringLiteral("edAno2"), QStringLiteral("edJ2"),
+         QStringLiteral("edTR2"), QStringLiteral("edUO2")},
+        20, SeparadoresOrigem);
+    edPesquisa2 = origem[0];
+    edDV2 = origem[1];
+    edAno2 = origem[2];
+    edJ2 = origem[3];
+    edTR2 = origem[4];
+    edUO2 = origem[5];
     btnChecarProcessoNumeroUnico = new QToolButton(aba);
     btnChecarProcessoNumeroUnico->setObjectName(QStringLiteral("btnChecarProcessoNumeroUnico"));
     btnChecarProcessoNumeroUnico->setText(QStringLiteral("✓"));
@@ -348,6 +336,27 @@ void TFormCadastrarPeticaoInicial::AoTeclar(QWidget* controle, std::function<boo
     eventos_[controle].tecla = std::move(acao);
 }
 
+void TFormCadastrarPeticaoInicial::AoTeclarCodigo(QWidget* controle,
+                                                  void (TFormCadastrarPeticaoInicial::*teclaBaixa)(int&)) {
+    AoTeclar(controle, [this, teclaBaixa](QKeyEvent* tecla) {
+        int codigo = tecla->key();
+        (this->*teclaBaixa)(codigo);
+        return codigo == 0;
+    });
+}
+
+void TFormCadastrarPeticaoInicial::AoTeclarValor(TwwDBEdit* campo,
+                                                 QChar (TFormCadastrarPeticaoInicial::*teclar)(QChar)) {
+    AoTeclar(campo, [this, campo, teclar](QKeyEvent* tecla) {
+        if (tecla->text().isEmpty()) return false;
+        const QChar digitado = tecla->text().at(0);
+        const QChar inserido = (this->*teclar)(digitado);
+        if (inserido == digitado) return false;
+        campo->insert(QString(inserido));
+        return true;
+    });
+}
+
 bool TFormCadastrarPeticaoInicial::eventFilter(QObject* objeto, QEvent* evento) {
     if (TFormBasico::eventFilter(objeto, evento)) return true;
     const auto eventos = eventos_.constFind(objeto);
@@ -384,14 +393,7 @@ void TFormCadastrarPeticaoInicial::LigarEventos() {
         return !tecla->text().isEmpty() && !intNumeroProcessoKeyPress(tecla->text().at(0));
     });
     AoSair(intQuantidadeDocumentos, [this] { intQuantidadeDocumentosExit(); });
-    AoTeclar(monValorAcao, [this](QKeyEvent* tecla) {
-        if (tecla->text().isEmpty()) return false;
-        const QChar digitado = tecla->text().at(0);
-        const QChar inserido = monValorAcaoKeyPress(digitado);
-        if (inserido == digitado) return false;
-        monValorAcao->insert(QString(inserido));
-        return true;
-    });
+    AoTeclarValor(monValorAcao, &TFormCadastrarPeticaoInicial::monValorAcaoKeyPress);
     AoSair(monValorAcao, [this] { monValorAcaoExit(); });
     AoSair(bolSegredoJustica, [this] { bolSegredoJusticaExit(); });
     connect(SBProcesso, &QPushButton::clicked, this, [this] { SBProcessoClick(); });
@@ -481,7 +483,8 @@ void TFormCadastrarPeticaoInicial::PreencherTermos() {
                              QStringLiteral(" AND intTipoComarcaId = 1"));
 }
 
-// Opens the query again (when given) and hands its rows to the list; the
+// Opens the query again and hands its rows to the list; without a query,
+// the list's own one (opened by the base form's show) is handed again. The
 // list keeps its choice when the new rows still hold it.
 void TFormCadastrarPeticaoInicial::ReabrirLookup(TADOQuery* consulta, TwwDBLookupCombo* lista) {
     if (consulta) {
@@ -494,7 +497,7 @@ void TFormCadastrarPeticaoInicial::ReabrirLookup(TADOQuery* consulta, TwwDBLooku
         {intMunicipioComarcaOrigemId, sqlComarcaOrigem},  {IntMunicipioTermoOrigemId, sqlTermoOrigem},
         {intMunicipioCartaPrecatoriaId, SqlComarcaPrecatoria}, {intDistritoPolicialId, SqlDistritoPolicial},
         {intUFId, sqlUF}};
-    TADOQuery* fonte = fontes.value(lista);
+    TADOQuery* fonte = consulta ? consulta : fontes.value(lista);
     if (fonte && fonte->Active()) lista->DefinirConsulta(*fonte);
 }
 
@@ -690,6 +693,22 @@ void TFormCadastrarPeticaoInicial::AvancarParaCustasOuDistribuicao(const QString
     FocarNaAba(TabDistribuicao, QStringLiteral("lkpTipoDistribuicaoId"));
 }
 
+// ---------------------------------------------------------------- required entries
+
+bool TFormCadastrarPeticaoInicial::ExigirTexto(QLineEdit* campo, const QString& mensagem) {
+    if (!campo->text().trimmed().isEmpty()) return true;
+    ShowMessage(mensagem);
+    campo->setFocus();
+    return false;
+}
+
+bool TFormCadastrarPeticaoInicial::ExigirEscolha(TwwDBLookupCombo* lista, const QString& mensagem) {
+    if (!lista->LookupValue().isEmpty()) return true;
+    ShowMessage(mensagem);
+    lista->setFocus();
+    return false;
+}
+
 // ---------------------------------------------------------------- general data
 
 bool TFormCadastrarPeticaoInicial::ValidarInformacoesGerais() {
@@ -857,8 +876,7 @@ void TFormCadastrarPeticaoInicial::IntMunicipioTermoIdExit() {
 }
 
 bool TFormCadastrarPeticaoInicial::intNumeroProcessoKeyPress(QChar Key) {
-    const char16_t c = Key.unicode();
-    return (c >= u'0' && c <= u'9') || c < 0x20 || (c >= u'!' && c <= u'/');
+    return CaractereDeNumero(Key);
 }
 
 QChar TFormCadastrarPeticaoInicial::monValorAcaoKeyPress(QChar Key) {
@@ -866,13 +884,21 @@ QChar TFormCadastrarPeticaoInicial::monValorAcaoKeyPress(QChar Key) {
 }
 
 void TFormCadastrarPeticaoInicial::monValorAcaoExit() {
+    ReescreverValor(monValorAcao);
+}
+
+QString TFormCadastrarPeticaoInicial::TextoDeValor(double valor) {
+    return QString::number(valor, 'f', 2).replace(u'.', u',');
+}
+
+void TFormCadastrarPeticaoInicial::ReescreverValor(TwwDBEdit* campo) {
     double valor = 0.0;
-    if (!TextoParaNumero(monValorAcao->text().trimmed(), valor)) {
+    if (!TextoParaNumero(campo->text().trimmed(), valor)) {
         ShowMessage(QStringLiteral("Valor inválido."));
-        monValorAcao->setFocus();
+        campo->setFocus();
         return;
     }
-    monValorAcao->setText(QString::number(valor, 'f', 2).replace(u'.', u','));
+    campo->setText(TextoDeValor(valor));
 }
 
 void TFormCadastrarPeticaoInicial::bolSegredoJusticaExit() {}

@@ -4,14 +4,17 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "framework/DataSetMemoria.h"
 #include "framework/FormBasico.h"
 
 class Conexao;
 class QGroupBox;
+class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
 class QListWidget;
@@ -414,7 +417,6 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     QString TipoDistribuicaoEscolhido() const;
     // An empty type is refused with its message and the focus on the list.
     bool ConferirTipoDistribuicao();
-    void ReabrirLista(TADOQuery* consulta, TwwDBLookupCombo* lista);
     // The reference case's id from its entry; empty when nothing was typed,
     // "-1" when no case of the district has that unique number.
     QString IdProcessoReferencia();
@@ -429,6 +431,14 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     // Splits 20 digits of the first part over the six; false when the text
     // is no such number.
     static bool DividirNumeroCompleto(const QList<TEdit*>& partes);
+    // The characters a case number's part (or the old number) accepts.
+    static bool CaractereDeNumero(QChar caractere);
+    // One six-part unique-number entry added to the line, its parts named
+    // by `nomes` (sequence, check digits, year, segment, court, origin) and
+    // its separators appended to `separadores`. The sequence takes up to
+    // `tamanhoSequencial` characters.
+    static QList<TEdit*> MontarNumeroUnico(QWidget* pai, QHBoxLayout* linha, const QStringList& nomes,
+                                           int tamanhoSequencial, QList<QLabel*>& separadores);
     bool distribuindo_ = false;
 
   public:
@@ -514,6 +524,15 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
   protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
+    // A required entry left empty: its message is shown, the focus goes to
+    // it and the answer is false.
+    bool ExigirTexto(QLineEdit* campo, const QString& mensagem);
+    bool ExigirEscolha(TwwDBLookupCombo* lista, const QString& mensagem);
+    // The court of the reference case of that id when the district has the
+    // case under the chosen competence (or under none); nothing when it has
+    // not, or when the text is no id.
+    std::optional<int> VaraDoProcessoReferencia(const QString& id);
+
   private:
     void MontarFormulario();
     void MontarInformacoesGerais();
@@ -530,6 +549,17 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     void AoEntrar(QWidget* controle, std::function<void()> acao);
     void AoSair(QWidget* controle, std::function<void()> acao);
     void AoTeclar(QWidget* controle, std::function<bool(QKeyEvent*)> acao);
+    // A key-down handler that is given the key's code and sets it to 0 to
+    // swallow the key.
+    void AoTeclarCodigo(QWidget* controle, void (TFormCadastrarPeticaoInicial::*teclaBaixa)(int&));
+    // A money edit: the character its key handler answers replaces the one
+    // typed ("." becomes ","); leaving it writes the amount back with two
+    // decimals, or refuses a text that is no number.
+    void AoTeclarValor(TwwDBEdit* campo, QChar (TFormCadastrarPeticaoInicial::*teclar)(QChar));
+    void ReescreverValor(TwwDBEdit* campo);
+    // Amounts as the form writes them: two decimals, a comma, no thousands
+    // separator.
+    static QString TextoDeValor(double valor);
     struct EventosControle {
         std::function<void()> entrar;
         std::function<void()> sair;

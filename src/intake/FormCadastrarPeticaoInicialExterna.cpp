@@ -93,27 +93,16 @@ void TFormCadastrarPeticaoInicialExterna::TabDistribuicaoEnter() {
 void TFormCadastrarPeticaoInicialExterna::intProcessoReferenciaIdExit() {
     const QString id = intProcessoReferenciaId->text().trimmed();
     if (id.isEmpty()) return;
-    bool numero = false;
-    const qint64 processo = id.toLongLong(&numero);
+    const std::optional<int> vara = VaraDoProcessoReferencia(id);
     bool daVara = false;
-    if (numero) {
-        SqlProcessoReferencia->Close();
-        SqlProcessoReferencia->ParamByName("intProcessoId") = processo;
-        SqlProcessoReferencia->ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
-        SqlProcessoReferencia->ParamByName("intCompetenciaId") = intCompetenciaId->text().trimmed().toInt();
-        SqlProcessoReferencia->Open();
-        if (!SqlProcessoReferencia->IsEmpty()) {
-            const int vara = SqlProcessoReferencia->FieldByName("intVaraId").AsInteger();
-            if (!SqlSetorDistribuicao->Active() || SqlSetorDistribuicao->IsEmpty()) {
-                daVara = true;
-            } else {
-                for (SqlSetorDistribuicao->First(); !SqlSetorDistribuicao->Eof() && !daVara;
-                     SqlSetorDistribuicao->Next())
-                    daVara = SqlSetorDistribuicao->FieldByName("intVaraId").AsInteger() == vara;
-                SqlSetorDistribuicao->First();
-            }
+    if (vara) {
+        if (!SqlSetorDistribuicao->Active() || SqlSetorDistribuicao->IsEmpty()) {
+            daVara = true;
+        } else {
+            for (SqlSetorDistribuicao->First(); !SqlSetorDistribuicao->Eof() && !daVara; SqlSetorDistribuicao->Next())
+                daVara = SqlSetorDistribuicao->FieldByName("intVaraId").AsInteger() == *vara;
+            SqlSetorDistribuicao->First();
         }
-        SqlProcessoReferencia->Close();
     }
     if (daVara) return;
     MensagemInformacao(QStringLiteral("Não existe nenhum processo com este número para a sua vara.!\r"
@@ -130,16 +119,9 @@ void TFormCadastrarPeticaoInicialExterna::SalvarClick() {
 }
 
 void TFormCadastrarPeticaoInicialExterna::SBProcessoClick() {
-    if (strParteAtiva->text().trimmed().isEmpty()) {
-        ShowMessage(QStringLiteral("Defina o nome da parte ativa."));
-        strParteAtiva->setFocus();
+    if (!ExigirTexto(strParteAtiva, QStringLiteral("Defina o nome da parte ativa."))) return;
+    if (!EscritorioExcetuado() && !ExigirTexto(strPartePassiva, QStringLiteral("Defina o nome da parte passiva.")))
         return;
-    }
-    if (!EscritorioExcetuado() && strPartePassiva->text().trimmed().isEmpty()) {
-        ShowMessage(QStringLiteral("Defina o nome da parte passiva."));
-        strPartePassiva->setFocus();
-        return;
-    }
     TFormCadastrarPeticaoInicial::SBProcessoClick();
 }
 

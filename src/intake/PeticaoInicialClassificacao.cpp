@@ -427,9 +427,7 @@ void TFormCadastrarPeticaoInicial::intMunicipioCartaPrecatoriaIdEnter() {
 }
 
 void TFormCadastrarPeticaoInicial::intMunicipioCartaPrecatoriaIdExit() {
-    if (!intMunicipioCartaPrecatoriaId->LookupValue().isEmpty()) return;
-    ShowMessage(QStringLiteral("Deve ser selecionado uma comarca de origem."));
-    intMunicipioCartaPrecatoriaId->setFocus();
+    ExigirEscolha(intMunicipioCartaPrecatoriaId, QStringLiteral("Deve ser selecionado uma comarca de origem."));
 }
 
 void TFormCadastrarPeticaoInicial::dtaExpedicaoExit() {
@@ -443,16 +441,9 @@ void TFormCadastrarPeticaoInicial::SpeedButton1Click() {
 }
 
 void TFormCadastrarPeticaoInicial::SBCartaPrecatoriaClick() {
-    if (strNumeroCartaPrecatoria->text().trimmed().isEmpty()) {
-        ShowMessage(QStringLiteral("O campo NÚMERO DA CARTA PRECATÓRIA é obrigatório."));
-        strNumeroCartaPrecatoria->setFocus();
+    if (!ExigirTexto(strNumeroCartaPrecatoria, QStringLiteral("O campo NÚMERO DA CARTA PRECATÓRIA é obrigatório.")) ||
+        !ExigirTexto(strDeprecante, QStringLiteral("O campo DEPRECANTE é obrigatório.")))
         return;
-    }
-    if (strDeprecante->text().trimmed().isEmpty()) {
-        ShowMessage(QStringLiteral("O campo DEPRECANTE é obrigatório."));
-        strDeprecante->setFocus();
-        return;
-    }
     if (strPrazoCumprimento->value() < 0) {
         ShowMessage(QStringLiteral("O campo PRAZO PARA CUMPRIMENTO  é obrigatório."));
         strPrazoCumprimento->setFocus();
@@ -468,16 +459,10 @@ void TFormCadastrarPeticaoInicial::intDistritoPolicialIdEnter() {
 }
 
 void TFormCadastrarPeticaoInicial::intDistritoPolicialIdExit() {
-    if (!intDistritoPolicialId->LookupValue().isEmpty()) return;
-    ShowMessage(QStringLiteral("Deve ser selecionado um distrito policial."));
-    intDistritoPolicialId->setFocus();
+    ExigirEscolha(intDistritoPolicialId, QStringLiteral("Deve ser selecionado um distrito policial."));
 }
 
 void TFormCadastrarPeticaoInicial::SBInqueritoClick() {
-    if (strNumeroInquerito->text().trimmed().isEmpty()) {
-        ShowMessage(QStringLiteral("O campo NÚMERO DO INQUÉRITO é obrigatório."));
-        strNumeroInquerito->setFocus();
-        return;
-    }
+    if (!ExigirTexto(strNumeroInquerito, QStringLiteral("O campo NÚMERO DO INQUÉRITO é obrigatório."))) return;
     AvancarParaCustasOuDistribuicao(QStringLiteral("intBoletoId"));
 }

@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,12 +47,6 @@ class ValidadorNumeroBoleto final : public QValidator {
   private:
     int digitos_;
 };
-
-// Amounts as the tab writes them: two decimals, a comma, no thousands
-// separator.
-QString Valor(double numero) {
-    return QString::number(numero, 'f', 2).replace(u'.', u',');
-}
 
 QString TextoDoCampo(const DataSetMemoria& dados, const char* nome) {
     const auto campo = dados.FindField(QString::fromLatin1(nome));
@@ -158,14 +151,7 @@ void TFormCadastrarPeticaoInicial::LigarEventosCustas() {
     AoSair(intBoletoId, [this] { intBoletoIdExit(); });
     AoSair(chkInternet, [this] { chkInternetExit(); });
     AoSair(dtaPagamento, [this] { dtaPagamentoExit(); });
-    AoTeclar(monValorBoleto, [this](QKeyEvent* tecla) {
-        if (tecla->text().isEmpty()) return false;
-        const QChar digitado = tecla->text().at(0);
-        const QChar inserido = monValorBoletoKeyPress(digitado);
-        if (inserido == digitado) return false;
-        monValorBoleto->insert(QString(inserido));
-        return true;
-    });
+    AoTeclarValor(monValorBoleto, &TFormCadastrarPeticaoInicial::monValorBoletoKeyPress);
     AoSair(monValorBoleto, [this] { monValorBoletoExit(); });
     connect(bolAssistenciaJudiciaria, &QCheckBox::toggled, this, [this] { bolAssistenciaJudiciariaClick(); });
     connect(bolParteIsentaCustas, &QCheckBox::toggled, this, [this] { bolParteIsentaCustasClick(); });
@@ -297,7 +283,7 @@ void TFormCadastrarPeticaoInicial::SqlCustasAfterOpen() {
     if (chkInternet->isChecked() || CodigoSqlCustas() < 0) return;
     const auto valor = [this](const char* nome) {
         const auto campo = SqlCustas.FindField(QString::fromLatin1(nome));
-        return Valor(campo ? campo->AsFloat() : 0.0);
+        return TextoDeValor(campo ? campo->AsFloat() : 0.0);
     };
     const QString total = valor("monTotalCustas");
     const QString valorCustas = valor("monAcao");
@@ -314,7 +300,7 @@ void TFormCadastrarPeticaoInicial::SqlCustasAfterOpen() {
     const QString valorPeticao = monValorAcao->text().trimmed();
     double numeroPeticao = 0.0;
     const QString peticaoEscrita =
-        TextoParaNumero(valorPeticao, numeroPeticao) ? Valor(numeroPeticao) : valorPeticao;
+        TextoParaNumero(valorPeticao, numeroPeticao) ? TextoDeValor(numeroPeticao) : valorPeticao;
     if (valorCustas != peticaoEscrita)
         ShowMessage(QStringLiteral("ATENÇÃO: \rO Valor da Ação informado nas Custas Iniciais é diferente do Valor "
                                    "da Ação informado nesta Petição Inicial.\r  Valor da Ação nas Custas = R$ ") +
@@ -339,13 +325,7 @@ QChar TFormCadastrarPeticaoInicial::monValorBoletoKeyPress(QChar Key) {
 }
 
 void TFormCadastrarPeticaoInicial::monValorBoletoExit() {
-    double valor = 0.0;
-    if (!TextoParaNumero(monValorBoleto->text().trimmed(), valor)) {
-        ShowMessage(QStringLiteral("Valor inválido."));
-        monValorBoleto->setFocus();
-        return;
-    }
-    monValorBoleto->setText(Valor(valor));
+    ReescreverValor(monValorBoleto);
 }
 
 void TFormCadastrarPeticaoInicial::dtaPagamentoExit() {}

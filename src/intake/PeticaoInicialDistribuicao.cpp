@@ -134,34 +134,23 @@ void TFormCadastrarPeticaoInicial::MontarDistribuicao() {
 
     lblProcessoReferencia = new QLabel(QStringLiteral("Processo Referência:"), aba);
     lblProcessoReferencia->setObjectName(QStringLiteral("lblProcessoReferencia"));
+    lblProcessoReferencia->hide();  // shown with the number, for a dependency only
     grade->addWidget(lblProcessoReferencia, 1, 0);
     auto* linhaReferencia = new QHBoxLayout;
     linhaReferencia->setSpacing(2);
-    const auto parte = [&](const QString& nome, int tamanho, int largura) {
-        auto* edit = new TEdit(aba, nome);
-        edit->setMaxLength(tamanho);
-        edit->setFixedWidth(largura);
-        linhaReferencia->addWidget(edit);
-        return edit;
-    };
-    const auto separador = [&](const QString& texto) {
-        auto* rotulo = new QLabel(texto, aba);
-        SeparadoresReferencia.append(rotulo);
-        linhaReferencia->addWidget(rotulo);
-    };
     // The first part also takes the 20 digits of a whole number (a paste or
     // a bar-code reader) and, in the old-number mode, the old number.
-    edtPesquisa = parte(QStringLiteral("edtPesquisa"), 25, 77);
-    separador(QStringLiteral("-"));
-    edDV = parte(QStringLiteral("edDV"), 2, 25);
-    separador(QStringLiteral("."));
-    edAno = parte(QStringLiteral("edAno"), 4, 40);
-    separador(QStringLiteral("."));
-    edJ = parte(QStringLiteral("edJ"), 1, 18);
-    separador(QStringLiteral("."));
-    edTR = parte(QStringLiteral("edTR"), 2, 25);
-    separador(QStringLiteral("."));
-    edUO = parte(QStringLiteral("edUO"), 4, 40);
+    const QList<TEdit*> referencia = MontarNumeroUnico(
+        aba, linhaReferencia,
+        {QStringLiteral("edtPesquisa"), QStringLiteral("edDV"), QStringLiteral("edAno"), QStringLiteral("edJ"),
+         QStringLiteral("edTR"), QStringLiteral("edUO")},
+        25, SeparadoresReferencia);
+    edtPesquisa = referencia[0];
+    edDV = referencia[1];
+    edAno = referencia[2];
+    edJ = referencia[3];
+    edTR = referencia[4];
+    edUO = referencia[5];
     const ConfiguracaoInstalacao instalacao = ConfiguracaoInstalacao::Ler();
     edJ->setText(instalacao.SegmentoJustica);
     edTR->setText(instalacao.CodigoTribunal);
@@ -259,14 +248,8 @@ void TFormCadastrarPeticaoInicial::TabDistribuicaoEnter() {
         SqlVara->ParamByName("intCompetenciaId").Clear();
     else
         SqlVara->ParamByName("intCompetenciaId") = competencia.toInt();
-    ReabrirLista(SqlVara, intVaraId);
+    ReabrirLookup(SqlVara, intVaraId);
     CarregarTiposDistribuicao();
-}
-
-void TFormCadastrarPeticaoInicial::ReabrirLista(TADOQuery* consulta, TwwDBLookupCombo* lista) {
-    consulta->Close();
-    consulta->Open();
-    lista->DefinirConsulta(*consulta);
 }
 
 void TFormCadastrarPeticaoInicial::CarregarTiposDistribuicao() {
@@ -369,22 +352,24 @@ void TFormCadastrarPeticaoInicial::intTipoDistribuicaoIdExit() {
     if (ConferirTipoDistribuicao()) TipoDistribuicaoConfirmado = true;
 }
 
-void TFormCadastrarPeticaoInicial::intProcessoReferenciaIdExit() {
-    const QString id = intProcessoReferenciaId->text().trimmed();
-    if (id.isEmpty()) return;
+std::optional<int> TFormCadastrarPeticaoInicial::VaraDoProcessoReferencia(const QString& id) {
     bool numero = false;
     const qint64 processo = id.toLongLong(&numero);
-    bool existe = false;
-    if (numero) {
-        SqlProcessoReferencia->Close();
-        SqlProcessoReferencia->ParamByName("intProcessoId") = processo;
-        SqlProcessoReferencia->ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
-        SqlProcessoReferencia->ParamByName("intCompetenciaId") = intCompetenciaId->text().trimmed().toInt();
-        SqlProcessoReferencia->Open();
-        existe = !SqlProcessoReferencia->IsEmpty();
-        SqlProcessoReferencia->Close();
-    }
-    if (existe) return;
+    if (!numero) return std::nullopt;
+    SqlProcessoReferencia->Close();
+    SqlProcessoReferencia->ParamByName("intProcessoId") = processo;
+    SqlProcessoReferencia->ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
+    SqlProcessoReferencia->ParamByName("intCompetenciaId") = intCompetenciaId->text().trimmed().toInt();
+    SqlProcessoReferencia->Open();
+    std::optional<int> vara;
+    if (!SqlProcessoReferencia->IsEmpty()) vara = SqlProcessoReferencia->FieldByName("intVaraId").AsInteger();
+    SqlProcessoReferencia->Close();
+    return vara;
+}
+
+void TFormCadastrarPeticaoInicial::intProcessoReferenciaIdExit() {
+    const QString id = intProcessoReferenciaId->text().trimmed();
+    if (id.isEmpty() || VaraDoProcessoReferencia(id)) return;
     MensagemInformacao(QStringLiteral(
         "Não existe nenhum processo com este número ou o processo referência possui outra competência!\r"
         "Por favor digite um número de processo válido!"));
@@ -399,7 +384,7 @@ void TFormCadastrarPeticaoInicial::intVaraIdExit() {
     SqlCartorio->ParamByName("intCompetenciaId") = intCompetenciaId->text().trimmed().toInt();
     SqlCartorio->ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
     SqlCartorio->ParamByName("intVaraId") = intVaraId->LookupValue().toInt();
-    ReabrirLista(SqlCartorio, intCartorioId);
+    ReabrirLookup(SqlCartorio, intCartorioId);
 }
 
 void TFormCadastrarPeticaoInicial::intCartorioIdEnter() {
@@ -563,26 +548,14 @@ void TFormCadastrarPeticaoInicial::SalvarClick() {
                         AbaDistribuicao, edtPesquisa);
                 return;
             }
-            bool numero = false;
-            const qint64 processo = referencia.toLongLong(&numero);
-            bool existe = false;
-            if (numero) {
-                SqlProcessoReferencia->Close();
-                SqlProcessoReferencia->ParamByName("intProcessoId") = processo;
-                SqlProcessoReferencia->ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
-                SqlProcessoReferencia->ParamByName("intCompetenciaId") = intCompetenciaId->text().trimmed().toInt();
-                SqlProcessoReferencia->Open();
-                existe = !SqlProcessoReferencia->IsEmpty();
-                SqlProcessoReferencia->Close();
-            }
-            if (!existe) {
+            if (!VaraDoProcessoReferencia(referencia)) {
                 recusar(TipoMensagem::Simples,
                         QStringLiteral("Não existe nenhum processo com este número!\rPor favor digite um número de "
                                        "processo válido!"),
                         AbaDistribuicao, edtPesquisa);
                 return;
             }
-            intProcessoReferenciaId->setText(QString::number(processo));
+            intProcessoReferenciaId->setText(QString::number(referencia.toLongLong()));
         }
 
         // The online slip, the case and everything the procedure writes are

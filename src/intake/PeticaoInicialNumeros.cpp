@@ -4,6 +4,7 @@
 // another district comes from, whose check digits the database verifies.
 // Ctrl+F1 and Ctrl+F2 switch the reference entry between its modes.
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,13 +27,6 @@ constexpr int kLarguraNumeroAntigo = 246;
 // Indices of the six parts.
 enum ParteNumero { Sequencial = 0, Digito = 1, Ano = 2, Segmento = 3, Tribunal = 4, Origem = 5 };
 
-// Digits, control characters and the punctuation before "0" in the
-// character set; everything else a part refuses.
-bool CaractereAceito(QChar caractere) {
-    const char16_t c = caractere.unicode();
-    return (c >= u'0' && c <= u'9') || c < 0x20 || (c >= u'!' && c <= u'/');
-}
-
 bool SoDigitos(const QString& texto) {
     if (texto.isEmpty()) return false;
     for (const QChar c : texto)
@@ -41,6 +35,37 @@ bool SoDigitos(const QString& texto) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- building
+
+QList<TEdit*> TFormCadastrarPeticaoInicial::MontarNumeroUnico(QWidget* pai, QHBoxLayout* linha,
+                                                               const QStringList& nomes, int tamanhoSequencial,
+                                                               QList<QLabel*>& separadores) {
+    struct Parte {
+        int tamanho;
+        int largura;
+        const char* separadorAntes;
+    };
+    const Parte formato[] = {
+        {tamanhoSequencial, kLarguraSequencial, nullptr}, {2, 25, "-"}, {4, 40, "."}, {1, 18, "."},
+        {2, 25, "."}, {4, 40, "."},
+    };
+    QList<TEdit*> partes;
+    for (int indice = Sequencial; indice <= Origem; ++indice) {
+        const Parte& parte = formato[indice];
+        if (parte.separadorAntes) {
+            auto* separador = new QLabel(QString::fromLatin1(parte.separadorAntes), pai);
+            separadores.append(separador);
+            linha->addWidget(separador);
+        }
+        auto* edit = new TEdit(pai, nomes.value(indice));
+        edit->setMaxLength(parte.tamanho);
+        edit->setFixedWidth(parte.largura);
+        linha->addWidget(edit);
+        partes.append(edit);
+    }
+    return partes;
+}
 
 // ---------------------------------------------------------------- wiring
 
@@ -138,6 +163,13 @@ void TFormCadastrarPeticaoInicial::edtPesquisaExit() {
 
 // ---------------------------------------------------------------- typing in either entry
 
+// Digits, control characters and the punctuation before "0" in the
+// character set; everything else a part refuses.
+bool TFormCadastrarPeticaoInicial::CaractereDeNumero(QChar caractere) {
+    const char16_t c = caractere.unicode();
+    return (c >= u'0' && c <= u'9') || c < 0x20 || (c >= u'!' && c <= u'/');
+}
+
 bool TFormCadastrarPeticaoInicial::DividirNumeroCompleto(const QList<TEdit*>& partes) {
     const QString numero = partes[Sequencial]->text().trimmed();
     if (numero.size() != 20 || !SoDigitos(numero)) return false;
@@ -198,7 +230,7 @@ bool TFormCadastrarPeticaoInicial::TeclaNumero(const QList<TEdit*>& partes, int 
             break;
     }
     const QString texto = tecla->text();
-    return !texto.isEmpty() && !CaractereAceito(texto.at(0));
+    return !texto.isEmpty() && !CaractereDeNumero(texto.at(0));
 }
 
 void TFormCadastrarPeticaoInicial::AvancarAposDigitar(const QList<TEdit*>& partes, int indice) {

@@ -228,11 +228,7 @@ void TFormCadastrarPeticaoInicial::LigarEventosPartes() {
     AoSair(strAutorCPFCNPJ, [this] { strAutorCPFCNPJExit(); });
     connect(btnPesquisaAutor, &QToolButton::clicked, this, [this] { btnPesquisaAutorClick(); });
     connect(btnAddParte, &QToolButton::clicked, this, [this] { btnAddParteClick(); });
-    AoTeclar(strParteAtiva, [this](QKeyEvent* tecla) {
-        int codigo = tecla->key();
-        strParteAtivaKeyDown(codigo);
-        return codigo == 0;
-    });
+    AoTeclarCodigo(strParteAtiva, &TFormCadastrarPeticaoInicial::strParteAtivaKeyDown);
     AoSair(strParteAtiva, [this] { strParteAtivaExit(); });
 
     connect(rbReuCPF, &QRadioButton::toggled, this, [this](bool marcado) { if (marcado) rbReuCPFClick(); });
@@ -241,11 +237,7 @@ void TFormCadastrarPeticaoInicial::LigarEventosPartes() {
     AoSair(strReuCPFCNPJ, [this] { strReuCPFCNPJExit(); });
     connect(btnPesquisaReu, &QToolButton::clicked, this, [this] { btnPesquisaReuClick(); });
     connect(btnAddParte2, &QToolButton::clicked, this, [this] { btnAddParte2Click(); });
-    AoTeclar(strPartePassiva, [this](QKeyEvent* tecla) {
-        int codigo = tecla->key();
-        strPartePassivaKeyDown(codigo);
-        return codigo == 0;
-    });
+    AoTeclarCodigo(strPartePassiva, &TFormCadastrarPeticaoInicial::strPartePassivaKeyDown);
     AoSair(strPartePassiva, [this] { strPartePassivaExit(); });
     connect(btnLocalizarMesmoReu, &QPushButton::clicked, this, [this] { btnLocalizarMesmoReuClick(); });
 
@@ -258,11 +250,7 @@ void TFormCadastrarPeticaoInicial::LigarEventosPartes() {
     connect(bolAdvogadoNaoCadastrado, &QCheckBox::toggled, this, [this] { bolAdvogadoNaoCadastradoClick(); });
     AoEntrar(bolAdvogadoNaoCadastrado, [this] { bolAdvogadoNaoCadastradoEnter(); });
     AoSair(bolAdvogadoNaoCadastrado, [this] { bolAdvogadoNaoCadastradoExit(); });
-    AoTeclar(strAdvogadoParteAtiva, [this](QKeyEvent* tecla) {
-        int codigo = tecla->key();
-        strAdvogadoParteAtivaKeyDown(codigo);
-        return codigo == 0;
-    });
+    AoTeclarCodigo(strAdvogadoParteAtiva, &TFormCadastrarPeticaoInicial::strAdvogadoParteAtivaKeyDown);
 }
 
 // ---------------------------------------------------------------- documents
@@ -491,11 +479,7 @@ void TFormCadastrarPeticaoInicial::btnPesquisaAdvogadoClick() {
             strOab->setFocus();
             return;
         }
-        if (intUFId->LookupValue().isEmpty()) {
-            ShowMessage(QStringLiteral("Informe a UF da OAB."));
-            intUFId->setFocus();
-            return;
-        }
+        if (!ExigirEscolha(intUFId, QStringLiteral("Informe a UF da OAB."))) return;
         CursorEspera espera;
         SqlOAB->Close();
         if (bolPesquisaOutros->isChecked()) {

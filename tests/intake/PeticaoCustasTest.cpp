@@ -11,13 +11,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include "costs/Boletos.h"
-#include "framework/AmbienteFormularios.h"
-#include "framework/dmXML.h"
-#include "intake/FormCadastrarPeticaoInicial.h"
+#include "support/AmbientePeticao.h"
 
 namespace {
 
@@ -34,27 +31,14 @@ QString ComDigito(const QString& numero) {
 // of 1.000,00 with three items, 275,50 in all, and no case yet.
 const QString kNumeroDemonstracao = QStringLiteral("21010000001");
 
-class PeticaoCustasTest : public AmbienteFormularios {
+class PeticaoCustasTest : public AmbientePeticao<> {
   protected:
     void SetUp() override {
-        AmbienteFormularios::SetUp();
+        AmbientePeticao::SetUp();
         if (HasFatalFailure()) return;
-        cacheAnterior_ = qgetenv("LUMORAPG_CACHE_DIR");
-        qputenv("LUMORAPG_CACHE_DIR", (pasta_.path() + QStringLiteral("/xml")).toUtf8());
-        // A Wednesday morning, within office hours.
-        ExecutarAdmin(QStringLiteral("create or replace function getdate() returns timestamp language sql stable"
-                                     " as $$ select timestamp '2026-12-16 10:00' $$"));
-        new TdmXML(principal.get(), principal->Conexao, principal->ComarcaId, QStringLiteral("3.0.0"));
-        form = TFormModelo::Criar<TFormCadastrarPeticaoInicial>();
-        form->show();
+        Abrir();
         NaAbaDeCustas();
         mensagens.Limpar();
-    }
-
-    void TearDown() override {
-        form.reset();
-        qputenv("LUMORAPG_CACHE_DIR", cacheAnterior_);
-        AmbienteFormularios::TearDown();
     }
 
     void NaAbaDeCustas() {
@@ -70,14 +54,7 @@ class PeticaoCustasTest : public AmbienteFormularios {
         form->intBoletoIdExit();
     }
 
-    QStringList Mensagens() {
-        const QStringList textos = mensagens.Textos();
-        mensagens.Limpar();
-        return textos;
-    }
-
     int LinhasDaGrade() const { return form->grdCustas->model()->rowCount(); }
-    int AbaAtiva() const { return form->PagPeticaoInicial->currentIndex(); }
 
     int IdDoBoleto(const QString& numero) {
         return Valor(QStringLiteral("select intBoletoId from tblBoleto where intMunicipioComarcaId = 2101"
@@ -85,12 +62,6 @@ class PeticaoCustasTest : public AmbienteFormularios {
                          .arg(numero))
             .toInt();
     }
-
-    FormCriado<TFormCadastrarPeticaoInicial> form;
-
-  private:
-    QTemporaryDir pasta_;
-    QByteArray cacheAnterior_;
 };
 
 // ---------------------------------------------------------------- lookup codes
@@ -139,7 +110,7 @@ TEST_F(PeticaoCustasTest, CadaCodigoDaConsultaMostraSeuTextoEPrendeAAba) {
         EXPECT_EQ(form->BoletoIdParaDistribuicao(), 0);
         // A refused lookup keeps the clerk on the tab.
         form->SBCustasClick();
-        EXPECT_EQ(AbaAtiva(), TFormCadastrarPeticaoInicial::AbaCustas);
+        EXPECT_EQ(Ativa(), TFormCadastrarPeticaoInicial::AbaCustas);
     }
 
     // The account tied to a case by the costs office (no case holds the
@@ -191,7 +162,7 @@ TEST_F(PeticaoCustasTest, CustasDoBoletoAvisamValorDiferenteEAPeticaoMantemOSeu)
 
     // The advance goes to the distribution; a new petition forgets the costs.
     form->SBCustasClick();
-    EXPECT_EQ(AbaAtiva(), TFormCadastrarPeticaoInicial::AbaDistribuicao);
+    EXPECT_EQ(Ativa(), TFormCadastrarPeticaoInicial::AbaDistribuicao);
     form->InserirClick();
     EXPECT_FALSE(form->SqlCustas.Active());
     EXPECT_EQ(LinhasDaGrade(), 0);
@@ -229,7 +200,7 @@ TEST_F(PeticaoCustasTest, BoletoDeOutroProcessoERecusadoNaHoraENaDistribuicao) {
         EXPECT_FALSE(form->VerificarBoletoNaDistribuicao());
         EXPECT_EQ(Mensagens(),
                   QStringList{QStringLiteral("O número de boleto informado já está cadastrado para outro processo.")});
-        EXPECT_EQ(AbaAtiva(), TFormCadastrarPeticaoInicial::AbaCustas);
+        EXPECT_EQ(Ativa(), TFormCadastrarPeticaoInicial::AbaCustas);
     }
 }
 
@@ -440,7 +411,7 @@ TEST_F(PeticaoCustasTest, RegrasDoBoletoNaDistribuicao) {
         form->AtivarAba(TFormCadastrarPeticaoInicial::AbaDistribuicao);
         EXPECT_EQ(form->VerificarBoletoNaDistribuicao(), caso.aceita);
         EXPECT_EQ(Mensagens(), caso.mensagens);
-        EXPECT_EQ(AbaAtiva(), caso.aceita ? TFormCadastrarPeticaoInicial::AbaDistribuicao
+        EXPECT_EQ(Ativa(), caso.aceita ? TFormCadastrarPeticaoInicial::AbaDistribuicao
                                           : TFormCadastrarPeticaoInicial::AbaCustas);
     }
 

@@ -11,19 +11,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <QSettings>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <functional>
 
 #include "costs/Boletos.h"
-#include "framework/AmbienteFormularios.h"
-#include "framework/dmXML.h"
 #include "intake/ArvoreClasses.h"
-#include "intake/FormCadastrarPeticaoInicial.h"
-#include "intake/FormResultadoDistribuicao.h"
 #include "intake/FormSelecionaProcesso.h"
+#include "support/AmbientePeticao.h"
 
 namespace {
 
@@ -31,96 +26,20 @@ using P = TFormCadastrarPeticaoInicial;
 
 const QString kTextoAmbiental = QStringLiteral("Processo ambiental contra o Estado? Deseja continuar?");
 
-class PeticaoDistribuicaoTest : public AmbienteFormularios {
+class PeticaoDistribuicaoTest : public AmbientePeticao<> {
   protected:
     void SetUp() override {
-        AmbienteFormularios::SetUp();
+        AmbientePeticao::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(pasta_.isValid());
-        cacheAnterior_ = qgetenv("LUMORAPG_CACHE_DIR");
-        instalacaoAnterior_ = qgetenv("LUMORAPG_INSTALACAO");
-        qputenv("LUMORAPG_CACHE_DIR", (pasta_.path() + QStringLiteral("/xml")).toUtf8());
-        const QString ini = pasta_.filePath(QStringLiteral("instalacao.ini"));
-        {
-            // The environmental warning for this district and the public
-            // treasury's competence.
-            QSettings instalacao(ini, QSettings::IniFormat);
-            instalacao.setValue(QStringLiteral("unicos/SegmentoJustica"), QStringLiteral("8"));
-            instalacao.setValue(QStringLiteral("unicos/CodigoTribunal"), QStringLiteral("26"));
-            instalacao.setValue(QStringLiteral("peticao/ComarcasAvisoAmbiental"), QStringLiteral("001-2101-350"));
-            instalacao.setValue(QStringLiteral("peticao/CompetenciaAvisoAmbiental"), QStringLiteral("4"));
-            instalacao.setValue(QStringLiteral("peticao/TextoAvisoAmbiental"), kTextoAmbiental);
-        }
-        qputenv("LUMORAPG_INSTALACAO", ini.toUtf8());
+        // The environmental warning for this district and the public
+        // treasury's competence.
+        Instalar(QStringLiteral("peticao/ComarcasAvisoAmbiental"), QStringLiteral("001-2101-350"));
+        Instalar(QStringLiteral("peticao/CompetenciaAvisoAmbiental"), QStringLiteral("4"));
+        Instalar(QStringLiteral("peticao/TextoAvisoAmbiental"), kTextoAmbiental);
         principal->UsuarioId = 2;
         principal->SetorId = 1;
         principal->Login = QStringLiteral("DISTRIBUIDOR");
-        // A Wednesday morning, within office hours.
-        FixarRelogio("2026-12-16 10:00");
-        new TdmXML(principal.get(), principal->Conexao, principal->ComarcaId, QStringLiteral("3.0.0"));
-        form = TFormModelo::Criar<TFormCadastrarPeticaoInicial>();
-        form->show();
-    }
-
-    void TearDown() override {
-        form.reset();
-        qputenv("LUMORAPG_CACHE_DIR", cacheAnterior_);
-        qputenv("LUMORAPG_INSTALACAO", instalacaoAnterior_);
-        AmbienteFormularios::TearDown();
-    }
-
-    void FixarRelogio(const char* momento) {
-        ExecutarAdmin(QStringLiteral("create or replace function getdate() returns timestamp language sql stable"
-                                     " as $$ select timestamp '%1' $$")
-                          .arg(QLatin1String(momento)));
-    }
-
-    void Classificar(int competencia, int classe) {
-        form->intCompetenciaId->setText(QString::number(competencia));
-        form->intCompetenciaIdExit();
-        form->rbCodigo->setChecked(true);
-        form->rbCodigoClick();
-        form->strValor->setText(QString::number(classe));
-        form->btnPesquisarClick();
-    }
-
-    // A new petition with legal aid, both parties by name and a lawyer
-    // without registration, classified and on the distribution tab.
-    void Preparar(int competencia, int classe, bool assistencia = true) {
-        form->InserirClick();
-        form->bolAssistenciaJudiciaria->setChecked(assistencia);
-        form->bolAdvogadoNaoCadastrado->setChecked(true);
-        form->strAdvogadoParteAtiva->setText(QStringLiteral("ADVOGADA SEM CADASTRO"));
-        form->strParteAtiva->setText(QStringLiteral("AUTORA DA SILVA"));
-        form->strPartePassiva->setText(QStringLiteral("RÉU DE SOUZA"));
-        // The district's seat as the term of the case.
-        form->IntMunicipioTermoId->SetLookupValue(QString::number(principal->ComarcaId));
-        ASSERT_FALSE(form->IntMunicipioTermoId->currentText().isEmpty());
-        form->SBProcessoClick();
-        Classificar(competencia, classe);
-        form->SBClassificacaoClick();
-    }
-
-    void EscolherTipo(int tipo) {
-        form->lkpTipoDistribuicaoId->setText(QString::number(tipo));
-        form->lkpTipoDistribuicaoIdExit();
-    }
-
-    // "Distribuir" expecting a success: the result form is read and closed.
-    int Distribuir() {
-        int novo = 0;
-        AoAbrirModal<TFormResultadoDistribuicao>([&novo](TFormResultadoDistribuicao* resultado) {
-            novo = resultado->intProcessoId->text().toInt();
-            resultado->Close();
-        });
-        form->SalvarClick();
-        return novo;
-    }
-
-    QStringList Mensagens() {
-        const QStringList textos = mensagens.Textos();
-        mensagens.Limpar();
-        return textos;
+        Abrir();
     }
 
     QStringList TiposOferecidos() const {
@@ -130,15 +49,7 @@ class PeticaoDistribuicaoTest : public AmbienteFormularios {
         return ids;
     }
 
-    int Ativa() const { return form->PagPeticaoInicial->currentIndex(); }
     int Processos() { return Contar(QStringLiteral("select count(*) from tblProcesso")); }
-
-    FormCriado<TFormCadastrarPeticaoInicial> form;
-
-  private:
-    QTemporaryDir pasta_;
-    QByteArray cacheAnterior_;
-    QByteArray instalacaoAnterior_;
 };
 
 // ---------------------------------------------------------------- refusals

@@ -8,53 +8,26 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSet>
-#include <QSettings>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QToolButton>
 
-#include "framework/AmbienteFormularios.h"
-#include "framework/dmXML.h"
 #include "intake/FormCadastrarPeticaoInicialExterna.h"
-#include "intake/FormResultadoDistribuicao.h"
+#include "support/AmbientePeticao.h"
 
 namespace {
 
-class PeticaoExternaTest : public AmbienteFormularios {
+class PeticaoExternaTest : public AmbientePeticao<TFormCadastrarPeticaoInicialExterna> {
   protected:
     void SetUp() override {
-        AmbienteFormularios::SetUp();
+        AmbientePeticao::SetUp();
         if (HasFatalFailure()) return;
-        cacheAnterior_ = qgetenv("LUMORAPG_CACHE_DIR");
-        qputenv("LUMORAPG_CACHE_DIR", (pasta_.path() + QStringLiteral("/xml")).toUtf8());
-        // A Wednesday morning, within office hours.
-        ExecutarAdmin(QStringLiteral("create or replace function getdate() returns timestamp language sql stable"
-                                     " as $$ select timestamp '2026-12-16 10:00' $$"));
-        // The unique numbers of the installation, which a distribution needs.
-        instalacaoAnterior_ = qgetenv("LUMORAPG_INSTALACAO");
-        const QString ini = pasta_.filePath(QStringLiteral("instalacao.ini"));
-        {
-            QSettings instalacao(ini, QSettings::IniFormat);
-            instalacao.setValue(QStringLiteral("unicos/SegmentoJustica"), QStringLiteral("8"));
-            instalacao.setValue(QStringLiteral("unicos/CodigoTribunal"), QStringLiteral("26"));
-        }
-        qputenv("LUMORAPG_INSTALACAO", ini.toUtf8());
         principal->UsuarioId = 2;
         principal->Login = QStringLiteral("DISTRIBUIDOR");
-        new TdmXML(principal.get(), principal->Conexao, principal->ComarcaId, QStringLiteral("3.0.0"));
-    }
-
-    void TearDown() override {
-        form.reset();
-        qputenv("LUMORAPG_INSTALACAO", instalacaoAnterior_);
-        qputenv("LUMORAPG_CACHE_DIR", cacheAnterior_);
-        AmbienteFormularios::TearDown();
     }
 
     void Abrir(int setor) {
         principal->SetorId = setor;
-        form = TFormModelo::Criar<TFormCadastrarPeticaoInicialExterna>();
-        form->show();
+        AmbientePeticao::Abrir();
     }
 
     // The session as the excepted registry office, or as another one.
@@ -64,25 +37,12 @@ class PeticaoExternaTest : public AmbienteFormularios {
         principal->PerfilId = excetuada ? 21 : 3;
     }
 
-    QStringList Mensagens() {
-        const QStringList textos = mensagens.Textos();
-        mensagens.Limpar();
-        return textos;
-    }
-
     QSet<int> VarasOferecidas() {
         QSet<int> varas;
         for (form->SqlVara->First(); !form->SqlVara->Eof(); form->SqlVara->Next())
             varas.insert(form->SqlVara->FieldByName("intVaraId").AsInteger());
         return varas;
     }
-
-    FormCriado<TFormCadastrarPeticaoInicialExterna> form;
-
-  private:
-    QTemporaryDir pasta_;
-    QByteArray cacheAnterior_;
-    QByteArray instalacaoAnterior_;
 };
 
 TEST_F(PeticaoExternaTest, SemSetorOFormularioNaoPodeSerUsado) {
@@ -210,26 +170,12 @@ TEST_F(PeticaoExternaTest, CartorioExcetuadoDispensaPartePassivaEBoleto) {
 
 TEST_F(PeticaoExternaTest, DistribuidaDeixaFormularioVazioERecusadaMantemOQueFoiDigitado) {
     Abrir(1);
-    // A civil petition with legal aid, on the distribution tab with the
+    // A new civil petition with legal aid, on the distribution tab with the
     // free draw chosen.
     const auto preparar = [this] {
-        form->bolAssistenciaJudiciaria->setChecked(true);
-        form->bolAdvogadoNaoCadastrado->setChecked(true);
-        form->strAdvogadoParteAtiva->setText(QStringLiteral("ADVOGADA SEM CADASTRO"));
-        form->strParteAtiva->setText(QStringLiteral("AUTORA DA SILVA"));
-        form->strPartePassiva->setText(QStringLiteral("RÉU DE SOUZA"));
-        form->IntMunicipioTermoId->SetLookupValue(QString::number(principal->ComarcaId));
-        form->SBProcessoClick();
-        form->intCompetenciaId->setText(QStringLiteral("1"));
-        form->intCompetenciaIdExit();
-        form->rbCodigo->setChecked(true);
-        form->rbCodigoClick();
-        form->strValor->setText(QStringLiteral("7"));
-        form->btnPesquisarClick();
-        form->SBClassificacaoClick();
-        ASSERT_EQ(form->PagPeticaoInicial->currentIndex(), TFormCadastrarPeticaoInicial::AbaDistribuicao);
-        form->lkpTipoDistribuicaoId->setText(QStringLiteral("1"));
-        form->lkpTipoDistribuicaoIdExit();
+        Preparar(1, 7);
+        ASSERT_EQ(Ativa(), TFormCadastrarPeticaoInicial::AbaDistribuicao);
+        EscolherTipo(1);
         mensagens.Limpar();
     };
 
@@ -245,14 +191,8 @@ TEST_F(PeticaoExternaTest, DistribuidaDeixaFormularioVazioERecusadaMantemOQueFoi
     EXPECT_TRUE(form->AbaVisivel(TFormCadastrarPeticaoInicial::AbaDistribuicao));
 
     // Distributed: the result is shown and an empty petition follows.
-    form->InserirClick();
     preparar();
-    int novo = 0;
-    AoAbrirModal<TFormResultadoDistribuicao>([&novo](TFormResultadoDistribuicao* resultado) {
-        novo = resultado->intProcessoId->text().toInt();
-        resultado->Close();
-    });
-    form->SalvarClick();
+    const int novo = Distribuir();
     ASSERT_GT(novo, 0) << Mensagens().join(u'|').toStdString();
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProcesso where intMunicipioComarcaId = 2101"
                                     " and intProcessoId = %1").arg(novo)),

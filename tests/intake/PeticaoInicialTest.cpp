@@ -10,72 +10,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QToolButton>
 
-#include "framework/AmbienteFormularios.h"
-#include "framework/dmXML.h"
-#include "intake/FormCadastrarPeticaoInicial.h"
+#include "support/AmbientePeticao.h"
 #include "intake/FormResumoProcessos.h"
 
 namespace {
 
-class PeticaoInicialTest : public AmbienteFormularios {
+class PeticaoInicialTest : public AmbientePeticao<> {
   protected:
-    void SetUp() override {
-        AmbienteFormularios::SetUp();
-        if (HasFatalFailure()) return;
-        cacheAnterior_ = qgetenv("LUMORAPG_CACHE_DIR");
-        qputenv("LUMORAPG_CACHE_DIR", (pasta_.path() + QStringLiteral("/xml")).toUtf8());
-        // A Wednesday morning, within office hours.
-        FixarRelogio("2026-12-16 10:00");
-        new TdmXML(principal.get(), principal->Conexao, principal->ComarcaId, QStringLiteral("3.0.0"));
-    }
-
-    void TearDown() override {
-        form.reset();
-        qputenv("LUMORAPG_CACHE_DIR", cacheAnterior_);
-        AmbienteFormularios::TearDown();
-    }
-
-    // The server's clock of this test database stops at that moment.
-    void FixarRelogio(const char* momento) {
-        ExecutarAdmin(QStringLiteral("create or replace function getdate() returns timestamp language sql stable"
-                                     " as $$ select timestamp '%1' $$")
-                          .arg(QLatin1String(momento)));
-    }
-
-    void Abrir() {
-        form = TFormModelo::Criar<TFormCadastrarPeticaoInicial>();
-        form->show();
-    }
-
-    // Competence and class as the clerk chooses them: the code typed and
-    // left, then the class searched by its code.
-    void Classificar(int competencia, int classe) {
-        form->intCompetenciaId->setText(QString::number(competencia));
-        form->intCompetenciaIdExit();
-        form->rbCodigo->setChecked(true);
-        form->rbCodigoClick();
-        form->strValor->setText(QString::number(classe));
-        form->btnPesquisarClick();
-    }
-
-    // The messages shown since the last call, which are then forgotten.
-    QStringList Mensagens() {
-        const QStringList textos = mensagens.Textos();
-        mensagens.Limpar();
-        return textos;
-    }
-
     bool Visivel(int aba) const { return form->PagPeticaoInicial->isTabVisible(aba); }
-    int Ativa() const { return form->PagPeticaoInicial->currentIndex(); }
-
-    FormCriado<TFormCadastrarPeticaoInicial> form;
-
-  private:
-    QTemporaryDir pasta_;
-    QByteArray cacheAnterior_;
 };
 
 // ---------------------------------------------------------------- office hours

@@ -6,15 +6,11 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QSettings>
 #include <QShortcut>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QToolButton>
 
-#include "framework/AmbienteFormularios.h"
-#include "framework/dmXML.h"
-#include "intake/FormCadastrarPeticaoInicial.h"
+#include "support/AmbientePeticao.h"
 
 namespace {
 
@@ -41,37 +37,15 @@ void DigitarTexto(QLineEdit* alvo, const QString& texto) {
     }
 }
 
-class PeticaoNumerosTest : public AmbienteFormularios {
+class PeticaoNumerosTest : public AmbientePeticao<> {
   protected:
     void SetUp() override {
-        AmbienteFormularios::SetUp();
+        AmbientePeticao::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(pasta_.isValid());
-        cacheAnterior_ = qgetenv("LUMORAPG_CACHE_DIR");
-        instalacaoAnterior_ = qgetenv("LUMORAPG_INSTALACAO");
-        qputenv("LUMORAPG_CACHE_DIR", (pasta_.path() + QStringLiteral("/xml")).toUtf8());
-        const QString ini = pasta_.filePath(QStringLiteral("instalacao.ini"));
-        {
-            QSettings instalacao(ini, QSettings::IniFormat);
-            instalacao.setValue(QStringLiteral("unicos/SegmentoJustica"), QStringLiteral("8"));
-            instalacao.setValue(QStringLiteral("unicos/CodigoTribunal"), QStringLiteral("26"));
-        }
-        qputenv("LUMORAPG_INSTALACAO", ini.toUtf8());
-        ExecutarAdmin(QStringLiteral("create or replace function getdate() returns timestamp language sql stable"
-                                     " as $$ select timestamp '2026-12-16 10:00' $$"));
-        new TdmXML(principal.get(), principal->Conexao, principal->ComarcaId, QStringLiteral("3.0.0"));
-        form = TFormModelo::Criar<TFormCadastrarPeticaoInicial>();
-        form->show();
+        Abrir();
         QApplication::setActiveWindow(form.get());
         form->bolComarcaOrigem->setChecked(true);
         mensagens.Limpar();
-    }
-
-    void TearDown() override {
-        form.reset();
-        qputenv("LUMORAPG_CACHE_DIR", cacheAnterior_);
-        qputenv("LUMORAPG_INSTALACAO", instalacaoAnterior_);
-        AmbienteFormularios::TearDown();
     }
 
     QStringList Partes() const {
@@ -92,22 +66,8 @@ class PeticaoNumerosTest : public AmbienteFormularios {
         form->MostrarAba(P::AbaDistribuicao, true);
         form->AtivarAba(P::AbaDistribuicao);
         form->intCompetenciaId->setText(QStringLiteral("1"));
-        form->lkpTipoDistribuicaoId->setText(QStringLiteral("2"));
-        form->lkpTipoDistribuicaoIdExit();
+        EscolherTipo(2);
     }
-
-    QStringList Mensagens() {
-        const QStringList textos = mensagens.Textos();
-        mensagens.Limpar();
-        return textos;
-    }
-
-    FormCriado<TFormCadastrarPeticaoInicial> form;
-
-  private:
-    QTemporaryDir pasta_;
-    QByteArray cacheAnterior_;
-    QByteArray instalacaoAnterior_;
 };
 
 // ---------------------------------------------------------------- origin number

@@ -25,6 +25,7 @@
 #include "shell/FormLogon.h"
 #include "shell/FormPrincipal.h"
 #include "shell/Inicializacao.h"
+#include "support/AmbientePeticao.h"
 #include "support/BancoTeste.h"
 #include "support/MensagensRoteiro.h"
 
@@ -66,8 +67,7 @@ class PeticaoPontaAPonta : public BancoTeste {
         instalacao.setValue(QStringLiteral("peticao/UFPadrao"), QStringLiteral("10"));
         instalacao.sync();
         // A Wednesday morning, within office hours.
-        ExecutarAdmin(QStringLiteral("create or replace function getdate() returns timestamp language sql stable"
-                                     " as $$ select timestamp '2026-12-16 10:00' $$"));
+        ExecutarAdmin(SqlRelogioParado("2026-12-16 10:00"));
     }
 
     void TearDown() override {

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "framework/AmbienteFormularios.h"
+#include "framework/dmXML.h"
+#include "intake/FormCadastrarPeticaoInicial.h"
+#include "intake/FormResultadoDistribuicao.h"
+
+// The server's clock of the test database stopped at that moment
+// ("yyyy-mm-dd hh:mm"), as the administrator sets it.
+inline QString SqlRelogioParado(const char* momento) {
+    return QStringLiteral("create or replace function getdate() returns timestamp language sql stable"
+                          " as $$ select timestamp '%1' $$")
+        .arg(QLatin1String(momento));
+}
+
+// The session of an initial-petition form: its own reference-table cache and
+// installation file (the court's unique-number codes, segment 8 and court
+// 26), both named by the environment only for the test's life, the server's
+// clock on a Wednesday morning within office hours, and the district's
+// reference tables. The form is opened by Abrir(), once the test has set
+// what the form reads when it is made.
+template <typename Formulario = TFormCadastrarPeticaoInicial>
+class AmbientePeticao : public AmbienteFormularios {
+  protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(pasta_.isValid());
+        cacheAnterior_ = qgetenv("LUMORAPG_CACHE_DIR");
+        instalacaoAnterior_ = qgetenv("LUMORAPG_INSTALACAO");
+        qputenv("LUMORAPG_CACHE_DIR", pasta_.filePath(QStringLiteral("xml")).toUtf8());
+        qputenv("LUMORAPG_INSTALACAO", ArquivoInstalacao().toUtf8());
+        Instalar(QStringLiteral("unicos/SegmentoJustica"), QStringLiteral("8"));
+        Instalar(QStringLiteral("unicos/CodigoTribunal"), QStringLiteral("26"));
+        FixarRelogio("2026-12-16 10:00");
+        new TdmXML(principal.get(), principal->Conexao, principal->ComarcaId, QStringLiteral("3.0.0"));
+    }
+
+    void TearDown() override {
+        form.reset();
+        qputenv("LUMORAPG_CACHE_DIR", cacheAnterior_);
+        qputenv("LUMORAPG_INSTALACAO", instalacaoAnterior_);
+        AmbienteFormularios::TearDown();
+    }
+
+    // One more setting of the installation file (before Abrir).
+    void Instalar(const QString& chave, const QString& valor) {
+        QSettings instalacao(ArquivoInstalacao(), QSettings::IniFormat);
+        instalacao.setValue(chave, valor);
+    }
+
+    void FixarRelogio(const char* momento) { ExecutarAdmin(SqlRelogioParado(momento)); }
+
+    void Abrir() {
+        form = TFormModelo::Criar<Formulario>();
+        form->show();
+    }
+
+    // Competence and class as the clerk chooses them: the code typed and
+    // left, then the class searched by its code.
+    void Classificar(int competencia, int classe) {
+        form->intCompetenciaId->setText(QString::number(competencia));
+        form->intCompetenciaIdExit();
+        form->rbCodigo->setChecked(true);
+        form->rbCodigoClick();
+        form->strValor->setText(QString::number(classe));
+        form->btnPesquisarClick();
+    }
+
+    // A new petition with legal aid (or without), both parties by name and a
+    // lawyer without registration, the district's seat as its term,
+    // classified and past the classification tab.
+    void Preparar(int competencia, int classe, bool assistencia = true) {
+        form->InserirClick();
+        form->bolAssistenciaJudiciaria->setChecked(assistencia);
+        form->bolAdvogadoNaoCadastrado->setChecked(true);
+        form->strAdvogadoParteAtiva->setText(QStringLiteral("ADVOGADA SEM CADASTRO"));
+        form->strParteAtiva->setText(QStringLiteral("AUTORA DA SILVA"));
+        form->strPartePassiva->setText(QStringLiteral("RÉU DE SOUZA"));
+        form->IntMunicipioTermoId->SetLookupValue(QString::number(principal->ComarcaId));
+        ASSERT_FALSE(form->IntMunicipioTermoId->currentText().isEmpty());
+        form->SBProcessoClick();
+        Classificar(competencia, classe);
+        form->SBClassificacaoClick();
+    }
+
+    // The type of distribution typed by its id and left.
+    void EscolherTipo(int tipo) {
+        form->lkpTipoDistribuicaoId->setText(QString::number(tipo));
+        form->lkpTipoDistribuicaoIdExit();
+    }
+
+    // "Distribuir" expecting a success: the result form is read and closed;
+    // 0 when none showed.
+    int Distribuir() {
+        int novo = 0;
+        AoAbrirModal<TFormResultadoDistribuicao>([&novo](TFormResultadoDistribuicao* resultado) {
+            novo = resultado->intProcessoId->text().toInt();
+            resultado->Close();
+        });
+        form->SalvarClick();
+        return novo;
+    }
+
+    // The messages shown since the last call, which are then forgotten.
+    QStringList Mensagens() {
+        const QStringList textos = mensagens.Textos();
+        mensagens.Limpar();
+        return textos;
+    }
+
+    int Ativa() const { return form->PagPeticaoInicial->currentIndex(); }
+
+    FormCriado<Formulario> form;
+
+  private:
+    QString ArquivoInstalacao() const { return pasta_.filePath(QStringLiteral("instalacao.ini")); }
+
+    QTemporaryDir pasta_;
+    QByteArray cacheAnterior_;
+    QByteArray instalacaoAnterior_;
+};
