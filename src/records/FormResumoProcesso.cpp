@@ -415,7 +415,7 @@ void TFormResumoProcesso::CriarControles() {
                        "x.intCustasReceitaStatusId") +
             caso +
             QStringLiteral("\nunion all\n"
-                           "select coalesce(b.dtaPagamento, b.dtaEmissao), 'PAGAMENTO PELA "
+                           "select coalesce(b.dtaPagamento, b.dtaBoleto, b.dtaEmissao), 'PAGAMENTO PELA "
                            "INTERNET', b.intNumeroBoleto::text, '', '', ''\n"
                            "  from tblProcesso x\n"
                            "  join tblBoleto b on b.intBoletoId = x.intBoletoId and "
