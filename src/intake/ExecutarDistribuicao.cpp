@@ -189,11 +189,6 @@ std::unique_ptr<Query> LinhaDeFalha(std::unique_ptr<Query> consulta, const ErroB
     }
 }
 
-QString Motivo(const std::exception& e) {
-    if (const auto* erro = dynamic_cast<const ErroBanco*>(&e)) return erro->mensagem();
-    return QString::fromUtf8(e.what());
-}
-
 // Every parameter of the distribution procedures, in their order, with
 // what a call passes for the ones it has no value for: a redistribution
 // passes these for everything about the petition.
@@ -383,7 +378,7 @@ std::unique_ptr<Query> ExecutarDistribuicaoLote(Conexao& conexao, const EntradaD
         return consulta;
     } catch (const std::exception& erro) {
         while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-        return LinhaDeFalha(std::move(consulta), dynamic_cast<const ErroBanco*>(&erro), Motivo(erro));
+        return LinhaDeFalha(std::move(consulta), dynamic_cast<const ErroBanco*>(&erro), MensagemDaExcecao(erro));
     }
 }
 
@@ -407,6 +402,6 @@ std::unique_ptr<Query> ExecutarDistribuicaoExcepcional(Conexao& conexao, const E
         consulta->Open();
         return consulta;
     } catch (const std::exception& erro) {
-        return LinhaDeFalha(std::move(consulta), dynamic_cast<const ErroBanco*>(&erro), Motivo(erro));
+        return LinhaDeFalha(std::move(consulta), dynamic_cast<const ErroBanco*>(&erro), MensagemDaExcecao(erro));
     }
 }

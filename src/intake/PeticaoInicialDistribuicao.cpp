@@ -23,6 +23,7 @@
 #include "intake/FormResultadoDistribuicao.h"
 #include "intake/FormSelecionaProcesso.h"
 #include "platform/ConfiguracaoInstalacao.h"
+#include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
 #include "shell/FormPrincipal.h"
 
@@ -43,20 +44,6 @@ constexpr int kCompetenciaInfancia = 6;
 constexpr int kMotivoMinimo = 6;
 
 const QString kTagSalvar = QStringLiteral("formCadastrarPeticaoInicial.SalvarClick");
-
-// The wait cursor for as long as the distribution runs, whatever way it ends.
-class CursorEspera {
-  public:
-    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorEspera() { QApplication::restoreOverrideCursor(); }
-    CursorEspera(const CursorEspera&) = delete;
-    CursorEspera& operator=(const CursorEspera&) = delete;
-};
-
-QString TextoDaExcecao(const std::exception& erro) {
-    if (const auto* banco = dynamic_cast<const ErroBanco*>(&erro)) return banco->mensagem();
-    return QString::fromUtf8(erro.what());
-}
 
 // The installation's texts of the environmental-law warning (no built-in
 // value: without them there is no warning).
@@ -663,7 +650,7 @@ void TFormCadastrarPeticaoInicial::SalvarClick() {
         DistribuicaoFeita = false;
         distribuido = false;
         // The transaction check rolls back whatever was left open.
-        principal.TratarErroTransacao(kTagSalvar, TextoDaExcecao(excecao));
+        principal.TratarErroTransacao(kTagSalvar, MensagemDaExcecao(excecao));
     }
 }
 

@@ -21,6 +21,7 @@
 #include "intake/FormListaAdvogados.h"
 #include "intake/FormListaPartes.h"
 #include "intake/FormResumoProcessos.h"
+#include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
 #include "records/FormCadastrarParte.h"
 #include "shell/FormPrincipal.h"
@@ -29,20 +30,6 @@ namespace {
 
 const QString kMascaraCPF = QStringLiteral("999.999.999-99");
 const QString kMascaraCNPJ = QStringLiteral("99.999.999/9999-99");
-
-// The SQL wait cursor for as long as a search runs, or until restored.
-class CursorEspera {
-  public:
-    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorEspera() { Restaurar(); }
-    void Restaurar() {
-        if (ativo_) QApplication::restoreOverrideCursor();
-        ativo_ = false;
-    }
-
-  private:
-    bool ativo_ = true;
-};
 
 // Whether the digits (no punctuation) are a CPF (tipo 1) or CNPJ (tipo 2)
 // with right check digits; a text with anything but digits is not.

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <memory>
 
+#include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/relatorio/ErroRelatorio.h"
@@ -17,21 +18,6 @@
 namespace {
 
 const QString kProcessoNaoEncontrado = QStringLiteral("Processo não encontrado.");
-
-// The hourglass while the sheets are put together, given back however the
-// work ends.
-class CursorEspera {
-  public:
-    CursorEspera() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorEspera() { Liberar(); }
-    void Liberar() {
-        if (ativo_) QGuiApplication::restoreOverrideCursor();
-        ativo_ = false;
-    }
-
-  private:
-    bool ativo_ = true;
-};
 
 void FalhaAoImprimir(const QString& motivo) {
     MensagemErro(QStringLiteral("Não foi possível imprimir a capa do processo.\n") + motivo);
@@ -67,11 +53,11 @@ void TFormPrincipal::ImprimirCapaProcesso(int processoId) {
     try {
         TFormCapaProcesso& capa = folha.CapaProcesso();
         if (!capa.Preparar(processoId, ComarcaId, ComarcaTipo2, folha.dtaAutuacao->date())) {
-            cursor.Liberar();
+            cursor.Restaurar();
             ShowMessage(kProcessoNaoEncontrado);
             return;
         }
-        cursor.Liberar();
+        cursor.Restaurar();
         capa.Capa.Visualizar(this);
 
         if (!capa.PrepararContraCapa()) return;
@@ -81,10 +67,10 @@ void TFormPrincipal::ImprimirCapaProcesso(int processoId) {
             return;
         capa.ContraCapa.Visualizar(this);
     } catch (const ErroBanco& erro) {
-        cursor.Liberar();
+        cursor.Restaurar();
         FalhaAoImprimir(erro.mensagem());
     } catch (const relatorio::ErroRelatorio& erro) {
-        cursor.Liberar();
+        cursor.Restaurar();
         FalhaAoImprimir(erro.mensagem());
     }
 }

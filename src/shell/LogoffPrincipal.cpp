@@ -14,6 +14,7 @@
 
 #include "framework/ControlesDados.h"
 #include "framework/dmXML.h"
+#include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
 #include "platform/Registro.h"
 #include "platform/db/ErroBanco.h"
@@ -47,20 +48,6 @@ class TeclasComboPerfil : public QObject {
 
   private:
     TFormPrincipal& principal_;
-};
-
-// The wait cursor while the profile changes, restored however it ends.
-class CursorEspera {
-  public:
-    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorEspera() { Restaurar(); }
-    void Restaurar() {
-        if (ativo_) QApplication::restoreOverrideCursor();
-        ativo_ = false;
-    }
-
-  private:
-    bool ativo_ = true;
 };
 
 }  // namespace

@@ -29,3 +29,10 @@ private:
     QString sqlState_;
     Tipo tipo_;
 };
+
+// The text to show for any exception: the server's own message for a
+// database failure, the exception's text otherwise.
+inline QString MensagemDaExcecao(const std::exception& erro) {
+    if (const auto* banco = dynamic_cast<const ErroBanco*>(&erro)) return banco->mensagem();
+    return QString::fromUtf8(erro.what());
+}
