@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTabBar>
@@ -32,12 +31,6 @@
 #include "shell/FormPrincipal.h"
 
 namespace {
-
-// Installation texts of the petition (no built-in value).
-QString TextoInstalacao(const char* chave) {
-    const QSettings arquivo(ConfiguracaoInstalacao::CaminhoArquivo(), QSettings::IniFormat);
-    return arquivo.value(QLatin1String(chave)).toString().trimmed();
-}
 
 QLabel* Rotulo(QWidget* pai, const QString& texto, const QString& nome = {}) {
     auto* rotulo = new QLabel(texto, pai);
@@ -79,7 +72,7 @@ TFormCadastrarPeticaoInicial::TFormCadastrarPeticaoInicial(QWidget* dono) : TFor
     setObjectName(QStringLiteral("FormCadastrarPeticaoInicial"));
     Titulo->setText(QStringLiteral("Receber Petição Inicial"));
     setWindowTitle(Titulo->text());
-    UFPadrao = TextoInstalacao("peticao/UFPadrao");
+    UFPadrao = ConfiguracaoInstalacao::Ler().UFPadrao;
 
     // One petition at a time: no record browsing, no search, no deletion.
     Inserir->setText(QStringLiteral("&Novo (F2)"));
@@ -206,7 +199,7 @@ void TFormCadastrarPeticaoInicial::MontarInformacoesGerais() {
     bolAssistenciaJudiciaria =
         new TCheckBox(aba, QStringLiteral("bolAssistenciaJudiciaria"),
                       QStringLiteral("Benefício da Assistência Judiciária (Justiça Gratuita) ?"));
-    const QString lei = TextoInstalacao("peticao/LeiCustas");
+    const QString lei = ConfiguracaoInstalacao::Ler().LeiCustas;
     bolParteIsentaCustas = new TCheckBox(
         aba, QStringLiteral("bolParteIsentaCustas"),
         QStringLiteral("Parte Isenta de Custas de Acordo com a Lei") +

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QToolButton>
@@ -44,13 +43,6 @@ constexpr int kCompetenciaInfancia = 6;
 constexpr int kMotivoMinimo = 6;
 
 const QString kTagSalvar = QStringLiteral("formCadastrarPeticaoInicial.SalvarClick");
-
-// The installation's texts of the environmental-law warning (no built-in
-// value: without them there is no warning).
-QString ConfiguracaoAviso(const char* chave) {
-    const QSettings arquivo(ConfiguracaoInstalacao::CaminhoArquivo(), QSettings::IniFormat);
-    return arquivo.value(QStringLiteral("peticao/") + QLatin1String(chave)).toString().trimmed();
-}
 
 }  // namespace
 
@@ -390,9 +382,10 @@ void TFormCadastrarPeticaoInicial::ConfirmarDistribuicao() {
 // ---------------------------------------------------------------- distributing
 
 bool TFormCadastrarPeticaoInicial::AvisoAmbientalAceito() {
-    const QString comarcas = ConfiguracaoAviso("ComarcasAvisoAmbiental");
-    const QString competencia = ConfiguracaoAviso("CompetenciaAvisoAmbiental");
-    const QString texto = ConfiguracaoAviso("TextoAvisoAmbiental");
+    const ConfiguracaoInstalacao instalacao = ConfiguracaoInstalacao::Ler();
+    const QString& comarcas = instalacao.ComarcasAvisoAmbiental;
+    const QString& competencia = instalacao.CompetenciaAvisoAmbiental;
+    const QString& texto = instalacao.TextoAvisoAmbiental;
     if (comarcas.isEmpty() || competencia.isEmpty() || texto.isEmpty()) return true;
     const QString comarca = QStringLiteral("%1").arg(JanelaPrincipal().ComarcaId, 3, 10, QChar(u'0'));
     bool listada = false;

@@ -24,5 +24,10 @@ ConfiguracaoInstalacao ConfiguracaoInstalacao::Ler() {
     c.ContaDesenvolvedor = {texto("desenvolvedor/login"), texto("desenvolvedor/senha")};
     c.SegmentoJustica = texto("unicos/SegmentoJustica");
     c.CodigoTribunal = texto("unicos/CodigoTribunal");
+    c.UFPadrao = texto("peticao/UFPadrao").trimmed();
+    c.LeiCustas = texto("peticao/LeiCustas").trimmed();
+    c.ComarcasAvisoAmbiental = texto("peticao/ComarcasAvisoAmbiental").trimmed();
+    c.CompetenciaAvisoAmbiental = texto("peticao/CompetenciaAvisoAmbiental").trimmed();
+    c.TextoAvisoAmbiental = texto("peticao/TextoAvisoAmbiental").trimmed();
     return c;
 }

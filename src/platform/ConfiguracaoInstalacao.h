@@ -27,6 +27,14 @@ struct ConfiguracaoInstalacao {
     // [unicos]
     QString SegmentoJustica;
     QString CodigoTribunal;
+    // [peticao]: the home state of bar numbers, the number of the state's
+    // law on court costs and the optional environmental-law warning of the
+    // initial petition (no warning unless all three of its texts are set).
+    QString UFPadrao;
+    QString LeiCustas;
+    QString ComarcasAvisoAmbiental;
+    QString CompetenciaAvisoAmbiental;
+    QString TextoAvisoAmbiental;
 
     static QString CaminhoArquivo();
     static ConfiguracaoInstalacao Ler();
