@@ -376,15 +376,7 @@ QString TFormBasico::TextoEntreDelimitadores(const QString& texto, QChar separad
 }
 
 void TFormBasico::RestaurarCorCampos() {
-    for (QObject* objeto : ComponentesDoFormulario(this)) {
-        const bool pintavel = qobject_cast<TwwDBEdit*>(objeto) || qobject_cast<TEdit*>(objeto) ||
-                              qobject_cast<TwwDBLookupCombo*>(objeto) ||
-                              qobject_cast<TSpinEdit*>(objeto) ||
-                              qobject_cast<TwwDBSpinEdit*>(objeto);
-        if (!pintavel) continue;
-        auto* controle = static_cast<QWidget*>(objeto);
-        if (CorDe(controle) == clCampoRecusado) DefinirCor(controle, clCampoObrigatorio);
-    }
+    CamposObrigatorios.RestaurarCores();
 }
 
 // ---------------------------------------------------------------- binding

@@ -4,6 +4,7 @@
 #include <QVariantMap>
 #include <functional>
 
+#include "framework/CamposObrigatorios.h"
 #include "framework/ConsultaAdo.h"
 #include "framework/ControlesDados.h"
 #include "framework/FormModelo.h"
@@ -63,6 +64,8 @@ class TFormBasico : public TFormModelo {
     QString TabelaChave;              // table whose largest key plus one numbers new records
     QString CampoLocalizar;           // column that Find searches
     bool OperacaoOk = false;          // the last statement run by the form succeeded
+    // The fields the form cannot save without, declared by the descendant when it builds them.
+    TCamposObrigatorios CamposObrigatorios;
 
     // Opens the case query dialog for ConsultarClick, with the given form as
     // its owner. Installed by the case-records work that builds the dialog.
@@ -98,6 +101,7 @@ class TFormBasico : public TFormModelo {
                       const QVariantMap& parametros = {});
     bool ValidaData(const QString& texto);
     static QString TextoEntreDelimitadores(const QString& texto, QChar separador);
+    // The required fields refused by the last check go back to the required colour.
     void RestaurarCorCampos();
 
     // The control-name binding, on this form and its main query.

@@ -12,6 +12,7 @@
 
 #include "framework/Componentes.h"
 #include "framework/ControlesDados.h"
+#include "framework/EventosControles.h"
 #include "platform/Mensagens.h"
 #include "shell/FormPrincipal.h"
 
@@ -115,6 +116,8 @@ TFormModelo::TFormModelo(QWidget* dono) : QDialog(dono) {
 
     // The form sees every key before the focused control does.
     qApp->installEventFilter(this);
+    // Installed after the form's filter, so it is asked first.
+    Eventos = new TEventosControles(this);
 }
 
 TFormModelo::~TFormModelo() {

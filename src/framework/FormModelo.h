@@ -9,6 +9,7 @@ class QHBoxLayout;
 class QLabel;
 class QToolButton;
 class QVBoxLayout;
+class TEventosControles;
 class TFormPrincipal;
 
 // The main window, whose session and connection every screen uses; throws
@@ -69,6 +70,9 @@ class TFormModelo : public QDialog {
     QFrame* Shape1;
     // The rest of the form, where descendants put their controls.
     QWidget* AreaCliente;
+    // The enter / exit / key handlers of the form's controls, by control name; they run
+    // before the form's own keys.
+    TEventosControles* Eventos;
 
     // Handlers.
     virtual void FecharClick();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "framework/Construtores.h"
 #include "framework/ControlesDados.h"
 #include "platform/Mensagens.h"
 
@@ -15,9 +16,8 @@ namespace {
 const QColor kVerdeDinheiro(192, 220, 192);  // the desktop's "money green"
 const QColor kMarrom(128, 0, 0);
 
-QLabel* NovoRotulo(QWidget* pai, const QString& nome, const QString& texto) {
-    auto* rotulo = new QLabel(texto, pai);
-    rotulo->setObjectName(nome);
+// The dialog's captions are bold and maroon.
+QLabel* Destacado(QLabel* rotulo) {
     QFont fonte = rotulo->font();
     fonte.setBold(true);
     rotulo->setFont(fonte);
@@ -57,8 +57,8 @@ TFormSelecionarData::TFormSelecionarData(QWidget* dono) : QDialog(dono) {
     lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
     lblTitulo->setAlignment(Qt::AlignCenter);
 
-    Label1 = NovoRotulo(this, QStringLiteral("Label1"), QStringLiteral("Data Inicial"));
-    Label2 = NovoRotulo(this, QStringLiteral("Label2"), QStringLiteral("Data Final"));
+    Label1 = Destacado(Rotulo(this, QStringLiteral("Label1"), QStringLiteral("Data Inicial")));
+    Label2 = Destacado(Rotulo(this, QStringLiteral("Label2"), QStringLiteral("Data Final")));
     DataInicial = new TwwDBDateTimePicker(this, QStringLiteral("DataInicial"));
     DataFinal = new TwwDBDateTimePicker(this, QStringLiteral("DataFinal"));
     DataInicial->DisplayFormat = DataFinal->DisplayFormat = QStringLiteral("dd/MM/yyyy");

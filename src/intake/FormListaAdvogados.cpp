@@ -8,8 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/FormPrincipal.h"
-#include "framework/FormModelo.h"
 
 const QString TFormListaAdvogados::MarcadorFiltro = QStringLiteral("--1");
 
@@ -25,12 +23,8 @@ QString InicioDoPadrao(const QString& texto) {
     return padrao + u'%';
 }
 
-// A list the user only reads: whole rows, the chosen one marked even
-// while the search box has the focus.
-void ConfigurarGradeDeEscolha(TwwDBGrid* grade) {
-    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grade->setSelectionMode(QAbstractItemView::SingleSelection);
-    grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+// The chosen row stays marked while the search box has the focus.
+void MarcarEscolhaSemFoco(TwwDBGrid* grade) {
     QPalette paleta = grade->palette();
     paleta.setColor(QPalette::Inactive, QPalette::Highlight, paleta.color(QPalette::Active, QPalette::Highlight));
     paleta.setColor(QPalette::Inactive, QPalette::HighlightedText,
@@ -40,47 +34,26 @@ void ConfigurarGradeDeEscolha(TwwDBGrid* grade) {
 
 }  // namespace
 
-TFormListaAdvogados::TFormListaAdvogados(QWidget* dono) : QDialog(dono) {
-    setObjectName(QStringLiteral("FormListaAdvogados"));
-    setWindowTitle(QStringLiteral("Advogados Cadastrados"));
-    resize(560, 380);
-
-    SqlAdvogados = new TADOQuery(this, QStringLiteral("SqlAdvogados"), JanelaPrincipal().Conexao);
-    dsAdvogados = new TDataSource(this, QStringLiteral("dsAdvogados"), SqlAdvogados);
-
-    auto* layout = new QVBoxLayout(this);
-    auto* linhaBusca = new QHBoxLayout;
-    lblLocalizar = new QLabel(QStringLiteral("Localizar:"), this);
-    lblLocalizar->setObjectName(QStringLiteral("lblLocalizar"));
-    edtLocalizar = new TEdit(this, QStringLiteral("edtLocalizar"));
-    lblLocalizar->setBuddy(edtLocalizar);
-    btnLocalizar = new QPushButton(QStringLiteral("Localizar"), this);
-    btnLocalizar->setObjectName(QStringLiteral("btnLocalizar"));
-    btnLocalizar->setAutoDefault(false);
-    linhaBusca->addWidget(lblLocalizar);
-    linhaBusca->addWidget(edtLocalizar, 1);
-    linhaBusca->addWidget(btnLocalizar);
-    layout->addLayout(linhaBusca);
-
-    grdAdvogados = new TwwDBGrid(this, QStringLiteral("grdAdvogados"));
-    grdAdvogados->SetSelected({QStringLiteral("stroab\t10\tOAB No."), QStringLiteral("stradvogado\t40\tAdvogado"),
-                               QStringLiteral("strsigla\t4\tUF")});
-    grdAdvogados->SetDataSource(dsAdvogados);
-    ConfigurarGradeDeEscolha(grdAdvogados);
-    layout->addWidget(grdAdvogados, 1);
-
-    auto* linhaBotoes = new QHBoxLayout;
-    btnSelecionar = new QPushButton(QStringLiteral("Selecionar"), this);
-    btnSelecionar->setObjectName(QStringLiteral("btnSelecionar"));
-    btnSelecionar->setAutoDefault(false);
-    linhaBotoes->addStretch(1);
-    linhaBotoes->addWidget(btnSelecionar);
-    layout->addLayout(linhaBotoes);
+TFormListaAdvogados::TFormListaAdvogados(QWidget* dono)
+    : TFormListaBasica(dono, {QStringLiteral("FormListaAdvogados"),
+                              QStringLiteral("Advogados Cadastrados"),
+                              {560, 380},
+                              QStringLiteral("SqlAdvogados"),
+                              QStringLiteral("dsAdvogados"),
+                              QStringLiteral("grdAdvogados"),
+                              {QStringLiteral("stroab\t10\tOAB No."),
+                               QStringLiteral("stradvogado\t40\tAdvogado"),
+                               QStringLiteral("strsigla\t4\tUF")}}),
+      SqlAdvogados(ConsultaLista()),
+      dsAdvogados(FonteLista()),
+      grdAdvogados(GradeLista()) {
+    CriarBusca(QStringLiteral("Localizar:"));
+    lblLocalizar = RotuloBusca();
+    edtLocalizar = EditBusca();
+    btnLocalizar = BotaoBusca();
+    MarcarEscolhaSemFoco(grdAdvogados);
 
     SqlAdvogados->AfterScroll = [this](TADOQuery&) { SqlAdvogadosAfterScroll(); };
-    connect(btnLocalizar, &QPushButton::clicked, this, [this] { LocalizarClick(); });
-    connect(btnSelecionar, &QPushButton::clicked, this, [this] { SelecionarClick(); });
-    connect(grdAdvogados, &QAbstractItemView::doubleClicked, this, [this] { SelecionarClick(); });
     connect(grdAdvogados, &TwwDBGrid::TeclaPressionada, this, [this](int tecla, Qt::KeyboardModifiers) {
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) SelecionarClick();
     });
@@ -88,23 +61,14 @@ TFormListaAdvogados::TFormListaAdvogados(QWidget* dono) : QDialog(dono) {
         if (texto.trimmed().isEmpty() && !sqlSemFiltro_.isEmpty() && SqlAdvogados->Sql() != sqlSemFiltro_)
             Reabrir(sqlSemFiltro_, QString());
     });
-    edtLocalizar->installEventFilter(this);
 }
 
-TFormListaAdvogados::~TFormListaAdvogados() {
-    SqlAdvogados->Close();
-}
-
-void TFormListaAdvogados::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
-    if (!evento->spontaneous()) FormShow();
+QWidget* TFormListaAdvogados::FocoAoMostrar() const {
+    return edtLocalizar;
 }
 
 void TFormListaAdvogados::FormShow() {
-    if (!SqlAdvogados->Active()) SqlAdvogados->Open();
-    Selecionado = false;
-    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    edtLocalizar->setFocus();
+    TFormListaBasica::FormShow();
     sqlSemFiltro_ = SqlAdvogados->Sql();
     SqlAdvogadosAfterScroll();
 }
@@ -134,24 +98,9 @@ void TFormListaAdvogados::LocalizarClick() {
     grdAdvogados->setFocus();
 }
 
-void TFormListaAdvogados::SelecionarClick() {
-    // An empty list has no lawyer to give back.
-    if (!SqlAdvogados->Active() || SqlAdvogados->IsEmpty()) return;
+void TFormListaAdvogados::LerEscolha() {
     Oab = SqlAdvogados->FieldByName("stroab").AsString();
     UfId = SqlAdvogados->FieldByName("IntUFId").AsInteger();
     AdvogadoId = SqlAdvogados->FieldByName("IntAdvogadoId").AsInteger();
     NomeAdvogado = SqlAdvogados->FieldByName("stradvogado").AsString();
-    Selecionado = true;
-    accept();
-}
-
-bool TFormListaAdvogados::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == edtLocalizar && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            LocalizarClick();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(objeto, evento);
 }

@@ -1,13 +1,8 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 
-#include "framework/ConsultaAdo.h"
-#include "framework/ControlesDados.h"
-
-class QLabel;
-class QPushButton;
+#include "framework/FormListaBasica.h"
 
 // "Advogados Cadastrados": the lawyers a search of an intake form found,
 // to pick one. The caller puts the list's statement in SqlAdvogados (rows
@@ -15,11 +10,10 @@ class QPushButton;
 // "--1" where the name filter goes (inside the where clause, before the
 // order by), opens it, shows the form modally and reads Selecionado and
 // the chosen lawyer afterwards.
-class TFormListaAdvogados : public QDialog {
+class TFormListaAdvogados : public TFormListaBasica {
     Q_OBJECT
   public:
     explicit TFormListaAdvogados(QWidget* dono = nullptr);
-    ~TFormListaAdvogados() override;
 
     // The place of the name filter in the caller's statement.
     static const QString MarcadorFiltro;  // "--1"
@@ -30,10 +24,8 @@ class TFormListaAdvogados : public QDialog {
     TADOQuery* SqlAdvogados;
     TDataSource* dsAdvogados;
     TwwDBGrid* grdAdvogados;      // "OAB No.", "Advogado", "UF"
-    QPushButton* btnSelecionar;   // "Selecionar"
 
-    // The choice: false until the user picks a row.
-    bool Selecionado = false;
+    // The choice, when Selecionado.
     QString Oab;
     int UfId = 0;
     int AdvogadoId = 0;
@@ -43,16 +35,15 @@ class TFormListaAdvogados : public QDialog {
     const QString& SqlSemFiltro() const { return sqlSemFiltro_; }
 
     // Handlers.
-    virtual void FormShow();
+    void FormShow() override;
     virtual void SqlAdvogadosAfterScroll();
     // Narrows the list to the names that begin with the typed text; an
     // empty box brings the whole list back.
-    virtual void LocalizarClick();
-    virtual void SelecionarClick();
+    void LocalizarClick() override;
 
   protected:
-    void showEvent(QShowEvent* evento) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void LerEscolha() override;
+    QWidget* FocoAoMostrar() const override;
 
   private:
     void Reabrir(const QString& sql, const QString& inicioNome);

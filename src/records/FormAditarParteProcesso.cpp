@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "framework/Construtores.h"
 #include "framework/NumeracaoChaves.h"
 #include "platform/Mensagens.h"
 #include "records/FormCadastrarParte.h"
@@ -49,16 +50,10 @@ TFormAditarParteProcesso::TFormAditarParteProcesso(QWidget* dono) : TFormBasicoP
     btnPartes = NovoBotao(ToolBar2, QStringLiteral("btnPartes"), QStringLiteral("&Partes"));
     Conexao& conexao = JanelaPrincipal().Conexao;
 
-    auto* layout = new QVBoxLayout(AreaCliente);
-    PageControl1 = new QTabWidget(AreaCliente);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    tsAditar = new QWidget;
-    tsAditar->setObjectName(QStringLiteral("tsAditar"));
-    tsPartesProcesso = new QWidget;
-    tsPartesProcesso->setObjectName(QStringLiteral("tsPartesProcesso"));
-    PageControl1->addTab(tsAditar, QStringLiteral("Aditar"));
-    PageControl1->addTab(tsPartesProcesso, QStringLiteral("Partes Processso"));
-    layout->addWidget(PageControl1);
+    PageControl1 = NovasAbas(AreaCliente, QStringLiteral("PageControl1"));
+    tsAditar = NovaAba(PageControl1, QStringLiteral("tsAditar"), QStringLiteral("Aditar"));
+    tsPartesProcesso =
+        NovaAba(PageControl1, QStringLiteral("tsPartesProcesso"), QStringLiteral("Partes Processso"));
 
     auto* aditar = new QGridLayout(tsAditar);
     rbParteFisica = new QRadioButton(QStringLiteral("Parte Física"), tsAditar);

@@ -22,6 +22,8 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include "framework/Construtores.h"
+#include "framework/EventosControles.h"
 #include "framework/FormBasico.h"
 #include "framework/PainelAvisoGp412012.h"
 #include "platform/Documentos.h"
@@ -165,10 +167,6 @@ class DelegadoCelulas : public QStyledItemDelegate {
     bool agrupar_;
 };
 
-QLabel* Rotulo(const QString& texto, QWidget* pai) {
-    return new QLabel(texto, pai);
-}
-
 QPushButton* Botao(const QString& nome, const QString& texto, QWidget* pai) {
     auto* botao = new QPushButton(texto, pai);
     botao->setObjectName(nome);
@@ -265,7 +263,7 @@ void TFormEscolherProcessoNovo2::CriarControles() {
     numero->addWidget(btnNumeroAntigo);
     numero->addWidget(btnNumeracaoUnica);
     numero->addWidget(btnFaqNumeracaoUnica);
-    auto* dicaLeitor = Rotulo(QStringLiteral("F7 para usar leitor de código"), tabNumero);
+    auto* dicaLeitor = Rotulo(tabNumero, {}, QStringLiteral("F7 para usar leitor de código"));
     dicaLeitor->setObjectName(QStringLiteral("lblLeitor"));
     numero->addWidget(dicaLeitor);
     numero->addStretch(1);
@@ -309,12 +307,12 @@ void TFormEscolherProcessoNovo2::CriarControles() {
     dbLkpProcessoStatus->setEnabled(false);
     cbSelecionaTudo = new QCheckBox(QStringLiteral("Seleciona tudo"), tabParte);
     cbSelecionaTudo->setObjectName(QStringLiteral("cbSelecionaTudo"));
-    parteLayout->addWidget(Rotulo(QStringLiteral("Nome:"), tabParte), 0, 0);
+    parteLayout->addWidget(Rotulo(tabParte, {}, QStringLiteral("Nome:")), 0, 0);
     parteLayout->addWidget(EdtParte, 0, 1, 1, 3);
-    parteLayout->addWidget(Rotulo(QStringLiteral("Nascimento:"), tabParte), 0, 4);
+    parteLayout->addWidget(Rotulo(tabParte, {}, QStringLiteral("Nascimento:")), 0, 4);
     parteLayout->addWidget(dtaNascimento, 0, 5);
     parteLayout->addWidget(intTipoDocumentoId, 1, 0);
-    parteLayout->addWidget(Rotulo(QStringLiteral("Docto: "), tabParte), 1, 1);
+    parteLayout->addWidget(Rotulo(tabParte, {}, QStringLiteral("Docto: ")), 1, 1);
     parteLayout->addWidget(StrNumeroDocumento, 1, 2);
     parteLayout->addWidget(Todos, 1, 3);
     parteLayout->addWidget(Autor, 1, 4);
@@ -332,9 +330,9 @@ void TFormEscolherProcessoNovo2::CriarControles() {
     auto* advogado = new QGridLayout(tabAdvogado);
     edtAdvogado = new TEdit(tabAdvogado, QStringLiteral("edtAdvogado"));
     edtOAB = new TEdit(tabAdvogado, QStringLiteral("edtOAB"));
-    advogado->addWidget(Rotulo(QStringLiteral("Nome:"), tabAdvogado), 0, 0);
+    advogado->addWidget(Rotulo(tabAdvogado, {}, QStringLiteral("Nome:")), 0, 0);
     advogado->addWidget(edtAdvogado, 0, 1);
-    advogado->addWidget(Rotulo(QStringLiteral("OAB:"), tabAdvogado), 1, 0);
+    advogado->addWidget(Rotulo(tabAdvogado, {}, QStringLiteral("OAB:")), 1, 0);
     advogado->addWidget(edtOAB, 1, 1);
     advogado->setRowStretch(2, 1);
     pgConsulta->addTab(tabAdvogado, QStringLiteral("Por Advogado (F5)"));
@@ -348,13 +346,13 @@ void TFormEscolherProcessoNovo2::CriarControles() {
     edtBoleto->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,17}")), edtBoleto));
     edtPrecatoria = new TEdit(tabOutros, QStringLiteral("edtPrecatoria"));
-    outros->addWidget(Rotulo(QStringLiteral("No. Boleto:"), tabOutros), 0, 0);
+    outros->addWidget(Rotulo(tabOutros, {}, QStringLiteral("No. Boleto:")), 0, 0);
     outros->addWidget(edtBoleto, 0, 1);
     outros->addWidget(
-        Rotulo(QStringLiteral("(Apenas  números - sem pontuação e  sem DVs)"), tabOutros), 0, 2);
-    outros->addWidget(Rotulo(QStringLiteral("No. Precatória:"), tabOutros), 1, 0);
+        Rotulo(tabOutros, {}, QStringLiteral("(Apenas  números - sem pontuação e  sem DVs)")), 0, 2);
+    outros->addWidget(Rotulo(tabOutros, {}, QStringLiteral("No. Precatória:")), 1, 0);
     outros->addWidget(edtPrecatoria, 1, 1);
-    outros->addWidget(Rotulo(QStringLiteral("No da Precatória na Origem"), tabOutros), 1, 2);
+    outros->addWidget(Rotulo(tabOutros, {}, QStringLiteral("No da Precatória na Origem")), 1, 2);
     outros->setRowStretch(2, 1);
     pgConsulta->addTab(tabOutros, QStringLiteral("Por Outras Informações"));
     layout->addWidget(pgConsulta);
@@ -368,8 +366,7 @@ void TFormEscolherProcessoNovo2::CriarControles() {
     btnImprimir = Botao(QStringLiteral("btnImprimir"), QStringLiteral("&Imprimir"), AreaCliente);
     cbListaPartes = new QCheckBox(QStringLiteral("Visualizar Partes do Processo"), AreaCliente);
     cbListaPartes->setObjectName(QStringLiteral("cbListaPartes"));
-    lbQtProcessos = Rotulo({}, AreaCliente);
-    lbQtProcessos->setObjectName(QStringLiteral("lbQtProcessos"));
+    lbQtProcessos = Rotulo(AreaCliente, QStringLiteral("lbQtProcessos"), {});
     for (QWidget* w : std::initializer_list<QWidget*>{btPesquisar, btnSelecionar, btDetalhar,
                                                       btnImprimir, cbListaPartes, lbQtProcessos})
         comandos->addWidget(w);
@@ -380,8 +377,7 @@ void TFormEscolherProcessoNovo2::CriarControles() {
     cbListaPartes->setEnabled(false);
     btnImprimir->setEnabled(false);
 
-    pnlAviso = Rotulo({}, AreaCliente);
-    pnlAviso->setObjectName(QStringLiteral("pnlAviso"));
+    pnlAviso = Rotulo(AreaCliente, QStringLiteral("pnlAviso"), {});
     pnlAviso->setWordWrap(true);
     pnlAviso->setAlignment(Qt::AlignCenter);
     layout->addWidget(pnlAviso);
@@ -405,8 +401,7 @@ void TFormEscolherProcessoNovo2::CriarControles() {
     AlterarCadastrodaParte1->setObjectName(QStringLiteral("AlterarCadastrodaParte1"));
     AlterarCadastrodaParte1->setVisible(false);
 
-    pnlCarregando = Rotulo(QStringLiteral("Carregando"), this);
-    pnlCarregando->setObjectName(QStringLiteral("pnlCarregando"));
+    pnlCarregando = Rotulo(this, QStringLiteral("pnlCarregando"), QStringLiteral("Carregando"));
     pnlCarregando->setAlignment(Qt::AlignCenter);
     pnlCarregando->setFrameStyle(QFrame::Panel | QFrame::Raised);
     pnlCarregando->setAutoFillBackground(true);
@@ -498,6 +493,16 @@ void TFormEscolherProcessoNovo2::CriarControles() {
                         ordemSelecao_.append(indice.row());
             });
     connect(SqlPrincipal, &TADOQuery::DadosMudaram, this, [this] { ordemSelecao_.clear(); });
+    Eventos->Registrar({
+        {QStringLiteral("grdProcessos"), QuandoControle::Tecla,
+         [this](QKeyEvent& tecla) {
+             // An upper-case P typed at the end of the list is ignored.
+             return tecla.text() == QLatin1String("P") && SqlPrincipal->RecordCount() > 0 &&
+                    SqlPrincipal->RecNo() == SqlPrincipal->RecordCount();
+         }},
+        {QStringLiteral("StrNumeroDocumento"), QuandoControle::Sair,
+         [this] { StrNumeroDocumentoExit(); }},
+    });
     SqlPrincipal->AfterScroll = [this](TADOQuery&) { SqlPrincipalAfterScroll(); };
 }
 
@@ -728,19 +733,6 @@ void TFormEscolherProcessoNovo2::FormKeyDown(int& Key, Qt::KeyboardModifiers Shi
             break;
     }
     TFormModelo::FormKeyDown(Key, Shift);
-}
-
-bool TFormEscolherProcessoNovo2::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == grdProcessos && evento->type() == QEvent::KeyPress) {
-        // An upper-case P typed at the end of the list is ignored.
-        auto* tecla = static_cast<QKeyEvent*>(evento);
-        if (tecla->text() == QLatin1String("P") && SqlPrincipal->RecordCount() > 0 &&
-            SqlPrincipal->RecNo() == SqlPrincipal->RecordCount())
-            return true;
-    }
-    if (objeto == StrNumeroDocumento && evento->type() == QEvent::FocusOut)
-        StrNumeroDocumentoExit();
-    return TFormModelo::eventFilter(objeto, evento);
 }
 
 void TFormEscolherProcessoNovo2::LimparCampos() {

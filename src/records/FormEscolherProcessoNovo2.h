@@ -188,9 +188,6 @@ class TFormEscolherProcessoNovo2 : public TFormModelo {
     // The rows selected in the grid, in the order they were selected.
     QList<int> LinhasSelecionadas() const { return ordemSelecao_; }
 
-  protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
   private:
     void CriarControles();
     void PrepararNumero();

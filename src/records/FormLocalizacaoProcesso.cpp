@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "framework/EventosControles.h"
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/Documentos.h"
 #include "platform/Mensagens.h"
@@ -303,6 +304,12 @@ void TFormLocalizacaoProcesso::CriarControles() {
     atalhoNumeroAntigo_->setContext(Qt::ApplicationShortcut);
     connect(atalhoNumeroAntigo_, &QShortcut::activated, this,
             [this] { SetModoLote(kModoNumeroAntigo); });
+
+    for (QLineEdit* edit : {edtProcesso, edDV, edAno, edJ, edTR, edUO})
+        Eventos->Registrar({edit->objectName(), QuandoControle::Tecla,
+                            [this, edit](QKeyEvent& tecla) { return TeclaNoNumero(edit, tecla); }});
+    Eventos->Registrar({QStringLiteral("edtProcesso"), QuandoControle::Sair,
+                        [this] { SairDoNumeroSequencial(); }});
 }
 
 void TFormLocalizacaoProcesso::FormCreate() {
@@ -643,64 +650,63 @@ void TFormLocalizacaoProcesso::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift
     TFormBasicoProcesso::FormKeyDown(Key, Shift);
 }
 
-bool TFormLocalizacaoProcesso::eventFilter(QObject* objeto, QEvent* evento) {
+bool TFormLocalizacaoProcesso::TeclaNoNumero(QLineEdit* edit, QKeyEvent& tecla) {
     const QList<QObject*> partes{edDV, edAno, edJ, edTR, edUO};
+    QObject* objeto = edit;
     const bool sequencial = objeto == edtProcesso;
-    if ((sequencial || partes.contains(objeto)) && evento->type() == QEvent::KeyPress) {
-        auto* tecla = static_cast<QKeyEvent*>(evento);
-        auto* edit = static_cast<QLineEdit*>(objeto);
-        const QString texto = tecla->text();
-        // Digits, control keys and the punctuation from "!" to "/" pass.
-        if (texto.size() == 1 && (texto[0] == u' ' || texto[0] > u'9')) return true;
-        const int indice = static_cast<int>(partes.indexOf(objeto));
-        const bool unico = modoLote_ == kModoNumeroUnico;
-        switch (tecla->key()) {
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                if (sequencial) {
-                    if (!unico) {
-                        btnInserirClick();
-                    } else if (edtProcesso->text().size() == kDigitosNumeroUnico) {
-                        SepararNumero(edtProcesso->text());
-                        btnInserirClick();
-                    } else {
-                        edDV->setFocus();
-                    }
-                } else if (objeto == edUO) {
+    const QString texto = tecla.text();
+    // Digits, control keys and the punctuation from "!" to "/" pass.
+    if (texto.size() == 1 && (texto[0] == u' ' || texto[0] > u'9')) return true;
+    const int indice = static_cast<int>(partes.indexOf(objeto));
+    const bool unico = modoLote_ == kModoNumeroUnico;
+    switch (tecla.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (sequencial) {
+                if (!unico) {
+                    btnInserirClick();
+                } else if (edtProcesso->text().size() == kDigitosNumeroUnico) {
+                    SepararNumero(edtProcesso->text());
                     btnInserirClick();
                 } else {
-                    static_cast<QWidget*>(partes[indice + 1])->setFocus();
-                }
-                return true;
-            case Qt::Key_Right:
-                if (sequencial && !unico) break;
-                if (sequencial)
                     edDV->setFocus();
-                else if (indice + 1 < partes.size())
-                    static_cast<QWidget*>(partes[indice + 1])->setFocus();
-                return true;
-            case Qt::Key_Left:
-                if (sequencial) break;
+                }
+            } else if (objeto == edUO) {
+                btnInserirClick();
+            } else {
+                static_cast<QWidget*>(partes[indice + 1])->setFocus();
+            }
+            return true;
+        case Qt::Key_Right:
+            if (sequencial && !unico) break;
+            if (sequencial)
+                edDV->setFocus();
+            else if (indice + 1 < partes.size())
+                static_cast<QWidget*>(partes[indice + 1])->setFocus();
+            return true;
+        case Qt::Key_Left:
+            if (sequencial) break;
+            (indice == 0 ? static_cast<QWidget*>(edtProcesso)
+                         : static_cast<QWidget*>(partes[indice - 1]))
+                ->setFocus();
+            return true;
+        case Qt::Key_Backspace:
+            if (indice >= 0 && edit->text().isEmpty()) {
                 (indice == 0 ? static_cast<QWidget*>(edtProcesso)
                              : static_cast<QWidget*>(partes[indice - 1]))
                     ->setFocus();
                 return true;
-            case Qt::Key_Backspace:
-                if (indice >= 0 && edit->text().isEmpty()) {
-                    (indice == 0 ? static_cast<QWidget*>(edtProcesso)
-                                 : static_cast<QWidget*>(partes[indice - 1]))
-                        ->setFocus();
-                    return true;
-                }
-                break;
-            default:
-                break;
-        }
+            }
+            break;
+        default:
+            break;
     }
-    if (sequencial && evento->type() == QEvent::FocusOut && modoLote_ == kModoNumeroUnico &&
-        edtProcesso->text().size() == kDigitosNumeroUnico) {
+    return false;
+}
+
+void TFormLocalizacaoProcesso::SairDoNumeroSequencial() {
+    if (modoLote_ == kModoNumeroUnico && edtProcesso->text().size() == kDigitosNumeroUnico) {
         SepararNumero(edtProcesso->text());
         btnInserirClick();
     }
-    return TFormBasicoProcesso::eventFilter(objeto, evento);
 }

@@ -99,11 +99,11 @@ class TFormLocalizacaoProcesso : public TFormBasicoProcesso {
     // The case id of each entry of the batch list, in order.
     QList<int> ProcessosDoLote() const;
 
-  protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
   private:
     void CriarControles();
+    // A key in the case number's edits: digits pass, Enter and the arrows walk the parts.
+    bool TeclaNoNumero(QLineEdit* edit, QKeyEvent& tecla);
+    void SairDoNumeroSequencial();
     QString TipoDaPagina() const;
     TwwDBGrid* GradeDaPagina() const;
     TADOQuery* ConsultaDaPagina() const;

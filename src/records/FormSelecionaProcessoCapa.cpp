@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include "framework/EventosControles.h"
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
@@ -115,7 +116,12 @@ void TFormSelecionaProcessoCapa::CriarControles() {
     principal->addLayout(numero);
     principal->addLayout(botoes);
 
-    for (QLineEdit* edit : {edtPesquisa, edDV, edAno, edJ, edTR, edUO}) edit->installEventFilter(this);
+    auto* eventos = new TEventosControles(this);
+    for (QLineEdit* edit : {edtPesquisa, edDV, edAno, edJ, edTR, edUO})
+        eventos->Registrar({edit->objectName(), QuandoControle::Tecla,
+                            [this, edit](QKeyEvent& tecla) { return TeclaNoNumero(edit, tecla); }});
+    eventos->Registrar(
+        {QStringLiteral("edtPesquisa"), QuandoControle::Sair, [this] { edtPesquisaExit(); }});
     for (QLineEdit* parte : {edDV, edAno, edJ, edTR}) {
         connect(parte, &QLineEdit::textEdited, this,
                 [this, parte](const QString& texto) { ParteDigitada(parte, texto); });
@@ -283,24 +289,15 @@ void TFormSelecionaProcessoCapa::keyPressEvent(QKeyEvent* evento) {
     }
 }
 
-bool TFormSelecionaProcessoCapa::eventFilter(QObject* objeto, QEvent* evento) {
-    auto* edit = qobject_cast<QLineEdit*>(objeto);
-    if (!edit) return QDialog::eventFilter(objeto, evento);
+void TFormSelecionaProcessoCapa::edtPesquisaExit() {
+    if (ModoNumeroUnico())
+        SepararNumeroCompleto();
+    else
+        btnImprimir->setFocus();
+}
 
-    if (edit == edtPesquisa && evento->type() == QEvent::FocusOut) {
-        const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
-        // Leaving the dialog itself (another window, a menu) is not leaving the edit.
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
-            if (ModoNumeroUnico())
-                SepararNumeroCompleto();
-            else
-                btnImprimir->setFocus();
-        }
-        return false;
-    }
-    if (evento->type() != QEvent::KeyPress) return QDialog::eventFilter(objeto, evento);
-
-    auto* tecla = static_cast<QKeyEvent*>(evento);
+bool TFormSelecionaProcessoCapa::TeclaNoNumero(QLineEdit* edit, QKeyEvent& teclaRecebida) {
+    QKeyEvent* tecla = &teclaRecebida;
     const bool unico = ModoNumeroUnico();
     switch (tecla->key()) {
         case Qt::Key_Return:

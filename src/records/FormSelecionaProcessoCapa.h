@@ -56,10 +56,13 @@ class TFormSelecionaProcessoCapa : public QDialog {
   protected:
     void showEvent(QShowEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
     void CriarControles();
+    // Leaving the first edit.
+    void edtPesquisaExit();
+    // A key in one of the number's edits; true keeps it from the edit.
+    bool TeclaNoNumero(QLineEdit* edit, QKeyEvent& tecla);
     // The five parts after the sequence and their separators: shown in the
     // unique-number mode, hidden under the old number.
     void MostrarPartes(bool mostrar);

@@ -10,6 +10,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "framework/Construtores.h"
+#include "framework/EventosControles.h"
 #include "framework/NumeracaoChaves.h"
 #include "framework/dmXML.h"
 #include "platform/Documentos.h"
@@ -100,16 +102,10 @@ TFormVincularParteProcesso::TFormVincularParteProcesso(QWidget* dono) : TFormBas
                           QStringLiteral("Alterar dados das partes (inclusive documentos)"));
     Conexao& conexao = JanelaPrincipal().Conexao;
 
-    auto* layout = new QVBoxLayout(AreaCliente);
-    PageControl1 = new QTabWidget(AreaCliente);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    tsVinculadas = new QWidget;
-    tsVinculadas->setObjectName(QStringLiteral("tsVinculadas"));
-    tsVincular = new QWidget;
-    tsVincular->setObjectName(QStringLiteral("tsVincular"));
-    PageControl1->addTab(tsVinculadas, QStringLiteral("Partes Já Vinculadas"));
-    PageControl1->addTab(tsVincular, QStringLiteral("Vincular"));
-    layout->addWidget(PageControl1);
+    PageControl1 = NovasAbas(AreaCliente, QStringLiteral("PageControl1"));
+    tsVinculadas =
+        NovaAba(PageControl1, QStringLiteral("tsVinculadas"), QStringLiteral("Partes Já Vinculadas"));
+    tsVincular = NovaAba(PageControl1, QStringLiteral("tsVincular"), QStringLiteral("Vincular"));
 
     // ---- linked parties
     auto* vinculadas = new QVBoxLayout(tsVinculadas);
@@ -230,7 +226,8 @@ TFormVincularParteProcesso::TFormVincularParteProcesso(QWidget* dono) : TFormBas
     connect(bolTemRepresentante, &QCheckBox::toggled, this, [this] { MostrarRepresentantes(); });
     connect(btnPartes, &QToolButton::clicked, this, [this] { btnPartesClick(); });
     connect(btnNovaParte, &QToolButton::clicked, this, [this] { btnNovaParteClick(); });
-    bolSegredoJustica->installEventFilter(this);
+    Eventos->Registrar(
+        {{QStringLiteral("bolSegredoJustica"), QuandoControle::Sair, [this] { bolSegredoJusticaExit(); }}});
     connect(grdPesquisa, &QAbstractItemView::doubleClicked, this, [this] { btnPartesClick(); });
 }
 
@@ -527,11 +524,6 @@ void TFormVincularParteProcesso::AtualizarBotaoPartes() {
         return;
     }
     btnPartes->setEnabled(!edtNome->text().trimmed().isEmpty() || !DigitosDoDocumento(edtDocumento).isEmpty());
-}
-
-bool TFormVincularParteProcesso::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == bolSegredoJustica && evento->type() == QEvent::FocusOut) bolSegredoJusticaExit();
-    return TFormBasicoProcesso::eventFilter(objeto, evento);
 }
 
 void TFormVincularParteProcesso::bolSegredoJusticaExit() {

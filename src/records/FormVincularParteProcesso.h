@@ -96,9 +96,6 @@ class TFormVincularParteProcesso : public TFormBasicoProcesso {
     // The parties of the initial petition not yet linked on their side.
     QList<int> PartesPeticaoNaoVinculadas();
 
-  protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
   private:
     void MontarRepresentante(Representante& r, int numero, QWidget* pai);
     void LerVinculadas();

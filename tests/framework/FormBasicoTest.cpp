@@ -100,6 +100,9 @@ TEST_F(FormBasicoTest, ServicosDoFormulario) {
 
     // Refused inputs go back to the colour of required inputs; others keep
     // their colour.
+    form->CamposObrigatorios.Declarar({{form->strNome, QStringLiteral("Nome")},
+                                       {form->intQuantidade, QStringLiteral("Quantidade")},
+                                       {form->strApelido, QStringLiteral("Apelido")}});
     DefinirCor(form->strNome, clCampoRecusado);
     DefinirCor(form->intQuantidade, clCampoRecusado);
     DefinirCor(form->strApelido, clCampoRecusado);

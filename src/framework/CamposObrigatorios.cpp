@@ -1,0 +1,107 @@
+#include "framework/CamposObrigatorios.h"
+
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <algorithm>
+#include <stdexcept>
+
+#include "framework/ControlesDados.h"
+#include "platform/Mensagens.h"
+
+namespace {
+
+// Shows the page: the tab widget that holds it makes it current, and so on outwards, for
+// pages inside pages.
+void MostrarAba(QWidget* aba) {
+    for (QWidget* pagina = aba; pagina; pagina = pagina->parentWidget()) {
+        QWidget* pilha = pagina->parentWidget();
+        auto* abas = pilha ? qobject_cast<QTabWidget*>(pilha->parentWidget()) : nullptr;
+        if (abas && abas->indexOf(pagina) >= 0) abas->setCurrentWidget(pagina);
+    }
+}
+
+}  // namespace
+
+bool CampoVazio(const QWidget* controle) {
+    if (auto* pesquisa = qobject_cast<const TwwDBLookupCombo*>(controle))
+        return pesquisa->LookupValue().isEmpty();
+    if (auto* grupo = qobject_cast<const TwwRadioGroup*>(controle)) return grupo->ItemIndex() < 0;
+    if (auto* edit = qobject_cast<const QLineEdit*>(controle)) {
+        // A masked edit shows its separators ("  /  /    ") when nothing was typed.
+        if (edit->inputMask().isEmpty()) return edit->text().trimmed().isEmpty();
+        const QString texto = edit->text();
+        return std::none_of(texto.begin(), texto.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    }
+    if (auto* caixa = qobject_cast<const QComboBox*>(controle)) return caixa->currentIndex() < 0;
+    if (auto* numero = qobject_cast<const QAbstractSpinBox*>(controle))
+        return numero->text().trimmed().isEmpty();
+    if (auto* texto = qobject_cast<const QPlainTextEdit*>(controle))
+        return texto->toPlainText().trimmed().isEmpty();
+    if (auto* texto = qobject_cast<const QTextEdit*>(controle))
+        return texto->toPlainText().trimmed().isEmpty();
+    if (qobject_cast<const QCheckBox*>(controle)) return false;
+    throw std::logic_error(QStringLiteral("O controle \"%1\" não pode ser um campo obrigatório.")
+                               .arg(controle->objectName())
+                               .toStdString());
+}
+
+void TCamposObrigatorios::Declarar(std::initializer_list<CampoObrigatorio> campos) {
+    for (const CampoObrigatorio& campo : campos) Declarar(campo);
+}
+
+void TCamposObrigatorios::Declarar(const CampoObrigatorio& campo) {
+    if (!campo.controle) throw std::logic_error("Um campo obrigatório precisa do seu controle.");
+    CampoVazio(campo.controle);  // refuses a control that cannot be empty or filled
+    campos_.push_back({campo.controle, campo.mensagem, campo.aba});
+    DefinirCor(campo.controle, clCampoObrigatorio);
+}
+
+bool TCamposObrigatorios::Contem(const QWidget* controle) const {
+    return LinhaDe(controle) != nullptr;
+}
+
+const TCamposObrigatorios::Linha* TCamposObrigatorios::LinhaDe(const QWidget* controle) const {
+    const auto linha = std::find_if(campos_.begin(), campos_.end(),
+                                    [controle](const Linha& l) { return l.controle == controle; });
+    return linha == campos_.end() ? nullptr : &*linha;
+}
+
+std::optional<CampoRecusado> TCamposObrigatorios::PrimeiroVazio() const {
+    for (const Linha& linha : campos_)
+        if (linha.controle && CampoVazio(linha.controle))
+            return CampoRecusado{linha.controle, linha.mensagem, linha.aba};
+    return std::nullopt;
+}
+
+bool TCamposObrigatorios::Verificar() {
+    RestaurarCores();
+    const std::optional<CampoRecusado> vazio = PrimeiroVazio();
+    if (!vazio) return true;
+    Recusar(vazio->controle);
+    MensagemErro(vazio->mensagem);
+    return false;
+}
+
+void TCamposObrigatorios::Recusar(QWidget* controle) {
+    if (!controle) return;
+    DefinirCor(controle, clCampoRecusado);
+    recusados_.emplace_back(controle);
+    const Linha* linha = LinhaDe(controle);
+    MostrarAba(linha && linha->aba ? linha->aba.data() : controle);
+    controle->setFocus();
+}
+
+void TCamposObrigatorios::RestaurarCores() {
+    for (const QPointer<QWidget>& controle : recusados_)
+        if (controle && CorDe(controle) == clCampoRecusado) DefinirCor(controle, clCampoObrigatorio);
+    recusados_.clear();
+    // A field a form painted as refused by hand goes back as well.
+    for (const Linha& linha : campos_)
+        if (linha.controle && CorDe(linha.controle) == clCampoRecusado)
+            DefinirCor(linha.controle, clCampoObrigatorio);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+// One field a form cannot save without: the control, the message that refuses the save when
+// it is empty, and the page of the form's tabs it lies on (none when the form has no tabs).
+struct CampoObrigatorio {
+    QWidget* controle;
+    QString mensagem;
+    QWidget* aba = nullptr;
+};
+
+// The first required field found empty.
+struct CampoRecusado {
+    QWidget* controle;
+    QString mensagem;
+    QWidget* aba;
+};
+
+// Whether a control holds nothing the user gave: blank text, no row chosen in a list, no
+// option chosen in a group. A check box always holds an answer.
+bool CampoVazio(const QWidget* controle);
+
+// The required fields of a form, declared once, in the order the form checks them. The group
+// paints them in the required colour, names the first empty one, and paints a refused field
+// (empty, or refused by another check of the form) until the next check puts the required
+// colour back.
+class TCamposObrigatorios {
+  public:
+    TCamposObrigatorios() = default;
+    TCamposObrigatorios(std::initializer_list<CampoObrigatorio> campos) { Declarar(campos); }
+
+    // Adds fields and paints them in the required colour.
+    void Declarar(std::initializer_list<CampoObrigatorio> campos);
+    void Declarar(const CampoObrigatorio& campo);
+    bool Contem(const QWidget* controle) const;
+
+    // The first empty field, or none when all are filled.
+    std::optional<CampoRecusado> PrimeiroVazio() const;
+
+    // Puts the required colour back on every refused field, then refuses the first empty one:
+    // paints it, shows its page and gives it the focus, and shows its message. False when a
+    // field was refused.
+    bool Verificar();
+
+    // Marks a field refused by a check of the form's own (an invalid date, say): the refused
+    // colour, its page shown and the focus on it. The next RestaurarCores undoes the colour.
+    void Recusar(QWidget* controle);
+
+    // Every field painted as refused goes back to the required colour.
+    void RestaurarCores();
+
+  private:
+    struct Linha {
+        QPointer<QWidget> controle;
+        QString mensagem;
+        QPointer<QWidget> aba;
+    };
+    const Linha* LinhaDe(const QWidget* controle) const;
+
+    std::vector<Linha> campos_;
+    std::vector<QPointer<QWidget>> recusados_;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class QGridLayout;
+class QLabel;
+class QTabWidget;
+class QWidget;
+
+// The pieces every form builds its controls from, with one argument order: the parent first,
+// then the objectName (empty for a label nobody looks up), then the caption.
+
+QLabel* Rotulo(QWidget* pai, const QString& nome, const QString& texto);
+
+// A caption and its control on one row of a grid: the caption in `coluna`, the control in the
+// columns after it (`colunasControle` of them). Returns the control.
+template <typename Controle>
+Controle* LinhaRotulada(QGridLayout* grade, int linha, int coluna, QLabel* rotulo,
+                        Controle* controle, int colunasControle = 1);
+void ColocarLinhaRotulada(QGridLayout* grade, int linha, int coluna, QLabel* rotulo,
+                          QWidget* controle, int colunasControle);
+
+// A set of pages that fills `area` (under a vertical layout of its own, made when the area has
+// none), and its pages, in the order they are added.
+QTabWidget* NovasAbas(QWidget* area, const QString& nome);
+QWidget* NovaAba(QTabWidget* abas, const QString& nome, const QString& titulo);
+
+template <typename Controle>
+Controle* LinhaRotulada(QGridLayout* grade, int linha, int coluna, QLabel* rotulo,
+                        Controle* controle, int colunasControle) {
+    ColocarLinhaRotulada(grade, linha, coluna, rotulo, controle, colunasControle);
+    return controle;
+}
