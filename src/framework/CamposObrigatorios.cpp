@@ -35,7 +35,8 @@ bool CampoVazio(const QWidget* controle) {
         // A masked edit shows its separators ("  /  /    ") when nothing was typed.
         if (edit->inputMask().isEmpty()) return edit->text().trimmed().isEmpty();
         const QString texto = edit->text();
-        return std::none_of(texto.begin(), texto.end(), [](QChar c) { return c.isLetterOrNumber(); });
+        return std::none_of(texto.begin(), texto.end(),
+                            [](QChar c) { return c.isLetterOrNumber(); });
     }
     if (auto* caixa = qobject_cast<const QComboBox*>(controle)) return caixa->currentIndex() < 0;
     if (auto* numero = qobject_cast<const QAbstractSpinBox*>(controle))
@@ -98,7 +99,8 @@ void TCamposObrigatorios::Recusar(QWidget* controle) {
 
 void TCamposObrigatorios::RestaurarCores() {
     for (const QPointer<QWidget>& controle : recusados_)
-        if (controle && CorDe(controle) == clCampoRecusado) DefinirCor(controle, clCampoObrigatorio);
+        if (controle && CorDe(controle) == clCampoRecusado)
+            DefinirCor(controle, clCampoObrigatorio);
     recusados_.clear();
     // A field a form painted as refused by hand goes back as well.
     for (const Linha& linha : campos_)

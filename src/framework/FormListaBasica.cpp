@@ -62,13 +62,12 @@ void TFormListaBasica::CriarBusca(const QString& rotulo) {
     layout_->insertLayout(0, linhaBusca);
 
     connect(botaoBusca_, &QPushButton::clicked, this, [this] { LocalizarClick(); });
-    eventos_->Registrar({QStringLiteral("edtLocalizar"), QuandoControle::Tecla,
-                         [this](QKeyEvent& tecla) {
-                             if (tecla.key() != Qt::Key_Return && tecla.key() != Qt::Key_Enter)
-                                 return false;
-                             LocalizarClick();
-                             return true;
-                         }});
+    eventos_->Registrar(
+        {QStringLiteral("edtLocalizar"), QuandoControle::Tecla, [this](QKeyEvent& tecla) {
+             if (tecla.key() != Qt::Key_Return && tecla.key() != Qt::Key_Enter) return false;
+             LocalizarClick();
+             return true;
+         }});
 }
 
 void TFormListaBasica::showEvent(QShowEvent* evento) {

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-
 const QString TFormListaAdvogados::MarcadorFiltro = QStringLiteral("--1");
 
 namespace {
@@ -26,7 +25,8 @@ QString InicioDoPadrao(const QString& texto) {
 // The chosen row stays marked while the search box has the focus.
 void MarcarEscolhaSemFoco(TwwDBGrid* grade) {
     QPalette paleta = grade->palette();
-    paleta.setColor(QPalette::Inactive, QPalette::Highlight, paleta.color(QPalette::Active, QPalette::Highlight));
+    paleta.setColor(QPalette::Inactive, QPalette::Highlight,
+                    paleta.color(QPalette::Active, QPalette::Highlight));
     paleta.setColor(QPalette::Inactive, QPalette::HighlightedText,
                     paleta.color(QPalette::Active, QPalette::HighlightedText));
     grade->setPalette(paleta);
@@ -35,15 +35,15 @@ void MarcarEscolhaSemFoco(TwwDBGrid* grade) {
 }  // namespace
 
 TFormListaAdvogados::TFormListaAdvogados(QWidget* dono)
-    : TFormListaBasica(dono, {QStringLiteral("FormListaAdvogados"),
-                              QStringLiteral("Advogados Cadastrados"),
-                              {560, 380},
-                              QStringLiteral("SqlAdvogados"),
-                              QStringLiteral("dsAdvogados"),
-                              QStringLiteral("grdAdvogados"),
-                              {QStringLiteral("stroab\t10\tOAB No."),
-                               QStringLiteral("stradvogado\t40\tAdvogado"),
-                               QStringLiteral("strsigla\t4\tUF")}}),
+    : TFormListaBasica(
+          dono, {QStringLiteral("FormListaAdvogados"),
+                 QStringLiteral("Advogados Cadastrados"),
+                 {560, 380},
+                 QStringLiteral("SqlAdvogados"),
+                 QStringLiteral("dsAdvogados"),
+                 QStringLiteral("grdAdvogados"),
+                 {QStringLiteral("stroab\t10\tOAB No."),
+                  QStringLiteral("stradvogado\t40\tAdvogado"), QStringLiteral("strsigla\t4\tUF")}}),
       SqlAdvogados(ConsultaLista()),
       dsAdvogados(FonteLista()),
       grdAdvogados(GradeLista()) {
@@ -54,11 +54,13 @@ TFormListaAdvogados::TFormListaAdvogados(QWidget* dono)
     MarcarEscolhaSemFoco(grdAdvogados);
 
     SqlAdvogados->AfterScroll = [this](TADOQuery&) { SqlAdvogadosAfterScroll(); };
-    connect(grdAdvogados, &TwwDBGrid::TeclaPressionada, this, [this](int tecla, Qt::KeyboardModifiers) {
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) SelecionarClick();
-    });
+    connect(grdAdvogados, &TwwDBGrid::TeclaPressionada, this,
+            [this](int tecla, Qt::KeyboardModifiers) {
+                if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) SelecionarClick();
+            });
     connect(edtLocalizar, &QLineEdit::textChanged, this, [this](const QString& texto) {
-        if (texto.trimmed().isEmpty() && !sqlSemFiltro_.isEmpty() && SqlAdvogados->Sql() != sqlSemFiltro_)
+        if (texto.trimmed().isEmpty() && !sqlSemFiltro_.isEmpty() &&
+            SqlAdvogados->Sql() != sqlSemFiltro_)
             Reabrir(sqlSemFiltro_, QString());
     });
 }
@@ -83,7 +85,8 @@ void TFormListaAdvogados::SqlAdvogadosAfterScroll() {
 void TFormListaAdvogados::Reabrir(const QString& sql, const QString& inicioNome) {
     SqlAdvogados->Close();
     SqlAdvogados->setSql(sql);
-    if (!inicioNome.isEmpty()) SqlAdvogados->ParamByName("strAdvogadoInicio") = InicioDoPadrao(inicioNome);
+    if (!inicioNome.isEmpty())
+        SqlAdvogados->ParamByName("strAdvogadoInicio") = InicioDoPadrao(inicioNome);
     SqlAdvogados->Open();
 }
 
@@ -93,7 +96,8 @@ void TFormListaAdvogados::LocalizarClick() {
     // The caller's own conditions stay; the name only narrows them. The
     // text travels as a parameter, never inside the statement.
     QString sql = sqlSemFiltro_.isEmpty() ? SqlAdvogados->Sql() : sqlSemFiltro_;
-    sql.replace(MarcadorFiltro, QStringLiteral("and tblAdvogado.strAdvogado ilike :strAdvogadoInicio"));
+    sql.replace(MarcadorFiltro,
+                QStringLiteral("and tblAdvogado.strAdvogado ilike :strAdvogadoInicio"));
     Reabrir(sql, texto);
     grdAdvogados->setFocus();
 }

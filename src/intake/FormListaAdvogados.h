@@ -19,11 +19,11 @@ class TFormListaAdvogados : public TFormListaBasica {
     static const QString MarcadorFiltro;  // "--1"
 
     QLabel* lblLocalizar;
-    TEdit* edtLocalizar;          // "Localizar:"
+    TEdit* edtLocalizar;  // "Localizar:"
     QPushButton* btnLocalizar;
     TADOQuery* SqlAdvogados;
     TDataSource* dsAdvogados;
-    TwwDBGrid* grdAdvogados;      // "OAB No.", "Advogado", "UF"
+    TwwDBGrid* grdAdvogados;  // "OAB No.", "Advogado", "UF"
 
     // The choice, when Selecionado.
     QString Oab;

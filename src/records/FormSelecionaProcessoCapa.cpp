@@ -129,7 +129,8 @@ void TFormSelecionaProcessoCapa::CriarControles() {
 
     connect(btnNumeracaoUnica, &QPushButton::clicked, this, [this] { btnNumeracaoUnicaClick(); });
     connect(btnNumeroAntigo, &QPushButton::clicked, this, [this] { btnNumeroAntigoClick(); });
-    connect(btnFaqNumeracaoUnica, &QPushButton::clicked, this, [this] { btnFaqNumeracaoUnicaClick(); });
+    connect(btnFaqNumeracaoUnica, &QPushButton::clicked, this,
+            [this] { btnFaqNumeracaoUnicaClick(); });
     connect(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimirClick(); });
     connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
 

@@ -102,7 +102,8 @@ class TFormVincularParteProcesso : public TFormBasicoProcesso {
     void LerParticipacoes();
     void ReiniciarQualificacao();
     void PesquisarPorIds(const QList<int>& ids);
-    bool AbrirPesquisa(TADOQuery& consulta, const QString& filtro, const QVariantMap& parametros, bool limitar);
+    bool AbrirPesquisa(TADOQuery& consulta, const QString& filtro, const QVariantMap& parametros,
+                       bool limitar);
     void MostrarListaDaParte();
     void MostrarRepresentantes();
     void AtualizarBotaoPartes();

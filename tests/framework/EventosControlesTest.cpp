@@ -75,13 +75,17 @@ TEST_F(EventosControlesTest, SairDoCampo) {
         QStringList notas;
     };
     const Caso casos[] = {
-        {"Tab", [](EventosControlesTest& t) { t.Edit(1)->setFocus(Qt::TabFocusReason); },
+        {"Tab",
+         [](EventosControlesTest& t) { t.Edit(1)->setFocus(Qt::TabFocusReason); },
          {"sair A", "entrar B"}},
-        {"Shift+Tab para trás", [](EventosControlesTest& t) { t.Edit(2)->setFocus(Qt::BacktabFocusReason); },
+        {"Shift+Tab para trás",
+         [](EventosControlesTest& t) { t.Edit(2)->setFocus(Qt::BacktabFocusReason); },
          {"sair A"}},
-        {"clique em outro controle", [](EventosControlesTest& t) { t.Edit(1)->setFocus(Qt::MouseFocusReason); },
+        {"clique em outro controle",
+         [](EventosControlesTest& t) { t.Edit(1)->setFocus(Qt::MouseFocusReason); },
          {"sair A", "entrar B"}},
-        {"Enter, que passa ao próximo", [](EventosControlesTest& t) { Tecla(t.Edit(0), Qt::Key_Return); },
+        {"Enter, que passa ao próximo",
+         [](EventosControlesTest& t) { Tecla(t.Edit(0), Qt::Key_Return); },
          {"sair A", "entrar B"}},
         {"janela desativada",
          [&outraJanela](EventosControlesTest&) {
@@ -124,8 +128,20 @@ TEST_F(EventosControlesTest, Teclas) {
     const Caso casos[] = {
         {"tecla tratada no campo", 0, Qt::Key_F5, {}, {"F5 em A"}, 0, {}},
         {"letra chega ao campo", 0, Qt::Key_X, QStringLiteral("x"), {}, 0, QStringLiteral("x")},
-        {"Enter tratado não passa adiante", 2, Qt::Key_Return, QStringLiteral("\r"), {"Enter em C"}, 2, {}},
-        {"Enter sem linha passa adiante", 1, Qt::Key_Return, QStringLiteral("\r"), {"sair B"}, 2, {}},
+        {"Enter tratado não passa adiante",
+         2,
+         Qt::Key_Return,
+         QStringLiteral("\r"),
+         {"Enter em C"},
+         2,
+         {}},
+        {"Enter sem linha passa adiante",
+         1,
+         Qt::Key_Return,
+         QStringLiteral("\r"),
+         {"sair B"},
+         2,
+         {}},
         {"F5 em outro campo não é de A", 1, Qt::Key_F5, {}, {}, 1, {}},
     };
     for (const Caso& caso : casos) {
@@ -222,17 +238,23 @@ TEST_F(CamposObrigatoriosTest, PrimeiroVazioComSuaAba) {
     const Caso casos[] = {
         {"nada preenchido, nome só com brancos",
          [](TFormObrigatorios& f) { f.strNome->setText(QStringLiteral("   ")); },
-         QStringLiteral("strNome"), QStringLiteral("tsDados"), QStringLiteral("O Nome é Obrigatório!")},
-        {"nome dado, tipo não", [](TFormObrigatorios& f) { f.strNome->setText(QStringLiteral("Maria")); },
+         QStringLiteral("strNome"), QStringLiteral("tsDados"),
+         QStringLiteral("O Nome é Obrigatório!")},
+        {"nome dado, tipo não",
+         [](TFormObrigatorios& f) { f.strNome->setText(QStringLiteral("Maria")); },
          QStringLiteral("intTipo"), QStringLiteral("tsDados"), QStringLiteral("Escolha o tipo!")},
         {"data com a máscara vazia, na outra aba",
          [](TFormObrigatorios& f) {
              f.intTipo->SetItemIndex(0);
              f.abas->setCurrentWidget(f.tsDados);
          },
-         QStringLiteral("dtaNascimento"), QStringLiteral("tsDatas"), QStringLiteral("A Data é Obrigatória!")},
+         QStringLiteral("dtaNascimento"), QStringLiteral("tsDatas"),
+         QStringLiteral("A Data é Obrigatória!")},
         {"tudo preenchido",
-         [](TFormObrigatorios& f) { f.dtaNascimento->setText(QStringLiteral("01022000")); }, {}, {}, {}},
+         [](TFormObrigatorios& f) { f.dtaNascimento->setText(QStringLiteral("01022000")); },
+         {},
+         {},
+         {}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -240,9 +262,9 @@ TEST_F(CamposObrigatoriosTest, PrimeiroVazioComSuaAba) {
         caso.preencher(*form);
         EXPECT_EQ(form->campos.Verificar(), caso.recusado.isEmpty());
         const std::optional<CampoRecusado> vazio = form->campos.PrimeiroVazio();
-        for (QWidget* campo : {static_cast<QWidget*>(form->strNome),
-                               static_cast<QWidget*>(form->intTipo),
-                               static_cast<QWidget*>(form->dtaNascimento)}) {
+        for (QWidget* campo :
+             {static_cast<QWidget*>(form->strNome), static_cast<QWidget*>(form->intTipo),
+              static_cast<QWidget*>(form->dtaNascimento)}) {
             EXPECT_EQ(CorDe(campo),
                       campo->objectName() == caso.recusado ? clCampoRecusado : clCampoObrigatorio)
                 << campo->objectName().toStdString();
