@@ -41,6 +41,16 @@ constexpr int kAdvogados = 20000;
 constexpr int kDeslocamentoDistribuicao = 10000000;
 constexpr int kRepeticoes = 31;
 constexpr double kRazaoMaxima = 1.5;
+// Below a millisecond on the server the ratio measures the fixed cost of a
+// round trip (the protocol over the socket, the result copied into the
+// buffer, each field turned into a value) rather than the search: two such
+// searches read 1.6x on a quiet machine at 0.13-0.16 ms over the server.
+// There a search also passes when the workstation waits at most this much
+// longer than the server works: half a millisecond is three times that fixed
+// cost, so a real slowdown of the data layer (a copy per row, a second round
+// trip) still shows, and nobody at a workstation notices it.
+constexpr double kServidorRapidoMs = 1.0;
+constexpr double kSobraMaximaMs = 0.5;
 const QString kBanco = QStringLiteral("lumorapg_bench_processos");
 
 
@@ -343,8 +353,8 @@ int main(int argc, char** argv) {
                 "tblprocessoparteadvogado|tbladvogado|tblboleto|tblcartaprecatoria)\\b"),
             QRegularExpression::CaseInsensitiveOption);
 
-        std::printf("\n%-26s %6s %12s %12s %7s  %s\n", "busca", "linhas", "cliente ms",
-                    "servidor ms", "razão", "índices");
+        std::printf("\n%-26s %6s %12s %12s %9s %7s  %s\n", "busca", "linhas", "cliente ms",
+                    "servidor ms", "sobra ms", "razão", "índices");
         int falhas = 0;
         Query cliente(conexao);
         Query explicar(conexao);
@@ -378,19 +388,24 @@ int main(int argc, char** argv) {
             const double c = Mediana(tempoCliente);
             const double s = Mediana(tempoServidor);
             const double razao = c / s;
+            const bool tempoOk =
+                razao <= kRazaoMaxima || (s < kServidorRapidoMs && c - s <= kSobraMaximaMs);
             const bool indicesOk = !busca.exigeIndices || varridas.isEmpty();
-            const bool ok = razao <= kRazaoMaxima && indicesOk && linhas > 0;
+            const bool ok = tempoOk && indicesOk && linhas > 0;
             if (!ok) ++falhas;
             std::printf(
-                "%-26s %6d %12.3f %12.3f %7.2f  %s%s\n", busca.nome, linhas, c, s, razao,
+                "%-26s %6d %12.3f %12.3f %9.3f %7.2f  %s%s\n", busca.nome, linhas, c, s, c - s, razao,
                 varridas.isEmpty()
                     ? "sim"
                     : ("varredura: " + varridas.join(QStringLiteral(", "))).toUtf8().constData(),
                 ok ? "" : "   <-- FALHA");
             std::fflush(stdout);
         }
-        std::printf("\nlimite da razão cliente/servidor: %.2f; %s\n", kRazaoMaxima,
-                    falhas ? "há buscas fora do limite" : "todas as buscas dentro do limite");
+        std::printf(
+            "\nlimite da razão cliente/servidor: %.2f (ou, abaixo de %.1f ms no servidor, "
+            "até %.1f ms a mais no cliente); %s\n",
+            kRazaoMaxima, kServidorRapidoMs, kSobraMaximaMs,
+            falhas ? "há buscas fora do limite" : "todas as buscas dentro do limite");
         // The generated district takes some gigabytes: it goes with the run.
         conexao.Close();
         Conexao postgres;

@@ -9,11 +9,35 @@
 
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
+#include "platform/db/Transacao.h"
 #include "shell/FormPrincipal.h"
 
 namespace {
 
 const QString kMotivoInstalacao = QStringLiteral("Instalação do Sistema");
+
+// clang-format off
+const QString kSqlConfiguracoes = QStringLiteral(
+    "select * from tblconfig where intMunicipioId = :intMunicipioComarcaId order by intConfigId");
+
+const QString kSqlMunicipios = QStringLiteral(
+    "select m.intMunicipioId, m.strMunicipio, u.strSigla"
+    "  from tblMunicipio m join tblUF u on u.intUFId = m.intUFId"
+    " order by m.strMunicipio, m.intMunicipioId");
+
+const QString kSqlPeriodoInstalacao = QStringLiteral(
+    "select dtaTermino from tblperiodoexcepcional"
+    " where strMotivo = :strMotivo and intMunicipioComarcaId = :intMunicipioId"
+    " order by intPeriodoExcepcionalId limit 1");
+
+const QString kSqlReconfigurarComarca = QStringLiteral(
+    "select sp_ReconfigurarComarca(:intConfigId, :intMunicipioAntigoId, :intMunicipioNovoId)");
+
+const QString kSqlAlterarPeriodoInstalacao = QStringLiteral(
+    "update tblperiodoexcepcional"
+    "   set dtaTermino = cast(:dtaTermino as date) + cast(dtaTermino as time)"
+    " where strMotivo = :strMotivo and intMunicipioComarcaId = :intMunicipioId");
+// clang-format on
 
 }  // namespace
 
@@ -60,13 +84,9 @@ TFormConfiguracao::TFormConfiguracao(QWidget* dono) : TFormBasicoAdministracao(d
     campos->addRow(pnlAguarde);
     campos->addRow(intConfigId);
 
-    SqlPrincipal->setSql(QStringLiteral(
-        "select * from tblconfig where intMunicipioId = :intMunicipioComarcaId order by intConfigId"));
-    SqlMunicipio = new TADOQuery(
-        this, QStringLiteral("SqlMunicipio"), SqlPrincipal->Connection(),
-        QStringLiteral("select m.intMunicipioId, m.strMunicipio, u.strSigla"
-                       "  from tblMunicipio m join tblUF u on u.intUFId = m.intUFId"
-                       " order by m.strMunicipio, m.intMunicipioId"));
+    SqlPrincipal->setSql(kSqlConfiguracoes);
+    SqlMunicipio = new TADOQuery(this, QStringLiteral("SqlMunicipio"), SqlPrincipal->Connection(),
+                                 kSqlMunicipios);
     wwDBGrid1->SetSelected({QStringLiteral("strForum\t40\tFórum"),
                             QStringLiteral("strEndereco\t40\tEndereço"),
                             QStringLiteral("strPathAtualizacao\t40\tPath Atualização")});
@@ -88,10 +108,7 @@ void TFormConfiguracao::FormShow() {
 // The end of the installation period of the row's municipality, in the
 // picker and remembered as shown.
 void TFormConfiguracao::LerPeriodoInstalacao() {
-    Query periodo(SqlPrincipal->Connection(),
-                  QStringLiteral("select dtaTermino from tblperiodoexcepcional"
-                                 " where strMotivo = :strMotivo and intMunicipioComarcaId = :intMunicipioId"
-                                 " order by intPeriodoExcepcionalId limit 1"));
+    Query periodo(SqlPrincipal->Connection(), kSqlPeriodoInstalacao);
     periodo.ParamByName("strMotivo") = kMotivoInstalacao;
     const QString municipio = intMunicipioId->LookupValue();
     if (municipio.isEmpty())
@@ -130,36 +147,24 @@ void TFormConfiguracao::SalvarClick() {
     const bool existente = !chave.isEmpty();
     const QString municipioAntigo = MunicipioLembrado;
     const QString municipioNovo = intMunicipioId->LookupValue();
-    const bool municipioMudou = existente && !municipioAntigo.isEmpty() && !municipioNovo.isEmpty() &&
-                                municipioNovo != municipioAntigo;
+    const bool municipioMudou = existente && !municipioAntigo.isEmpty() &&
+                                !municipioNovo.isEmpty() && municipioNovo != municipioAntigo;
     const QDateTime dataInstalacao = dtaTermino->Date();
     const bool dataMudou = dataInstalacao.isValid() && dtaTermino->text() != DataInstalacaoLembrada;
 
     TFormPrincipal& principal = JanelaPrincipal();
     Conexao& conexao = SqlPrincipal->Connection();
-    const bool transacaoPropria = conexao.TransacoesAbertas() == 0;
-    if (transacaoPropria) conexao.Executar(QStringLiteral("BEGIN"));
-    const auto desfazer = [&] {
-        if (transacaoPropria && conexao.TransacoesAbertas() > 0) conexao.Executar(QStringLiteral("ROLLBACK"));
-    };
+    Transacao transacao(conexao);
 
     OperacaoOk = false;
-    try {
-        TFormBasicoAdministracao::SalvarClick();
-    } catch (...) {
-        desfazer();
-        throw;
-    }
-    if (!OperacaoOk) {
-        // Refused, not confirmed, or failed (and already reported).
-        desfazer();
-        return;
-    }
+    TFormBasicoAdministracao::SalvarClick();
+    // Refused, not confirmed, or failed (and already reported): the guard
+    // undoes whatever the save had begun.
+    if (!OperacaoOk) return;
     try {
         if (municipioMudou) {
             MostrarAguarde(true);
-            Query mover(conexao, QStringLiteral("select sp_ReconfigurarComarca(:intConfigId, "
-                                                ":intMunicipioAntigoId, :intMunicipioNovoId)"));
+            Query mover(conexao, kSqlReconfigurarComarca);
             mover.ParamByName("intConfigId") = chave.toInt();
             mover.ParamByName("intMunicipioAntigoId") = municipioAntigo.toInt();
             mover.ParamByName("intMunicipioNovoId") = municipioNovo.toInt();
@@ -170,18 +175,15 @@ void TFormConfiguracao::SalvarClick() {
         // outside the session's district leaves that district's period alone.
         const int comarca = municipioMudou ? municipioNovo.toInt() : principal.ComarcaId;
         if (dataMudou && municipioNovo == QString::number(comarca)) {
-            Query periodo(conexao,
-                          QStringLiteral("update tblperiodoexcepcional"
-                                         "   set dtaTermino = cast(:dtaTermino as date) + cast(dtaTermino as time)"
-                                         " where strMotivo = :strMotivo and intMunicipioComarcaId = :intMunicipioId"));
+            Query periodo(conexao, kSqlAlterarPeriodoInstalacao);
             periodo.ParamByName("dtaTermino") = dataInstalacao.date();
             periodo.ParamByName("strMotivo") = kMotivoInstalacao;
             periodo.ParamByName("intMunicipioId") = comarca;
             periodo.ExecSQL();
         }
-        if (transacaoPropria) conexao.Executar(QStringLiteral("COMMIT"));
+        transacao.Confirmar();
     } catch (const ErroBanco& erro) {
-        desfazer();
+        transacao.Desfazer();
         MostrarAguarde(false);
         MensagemErro(erro.mensagem());
         ReabrirLista(chave);
@@ -203,15 +205,21 @@ void TFormConfiguracao::ApagarClick() {
         return;
     }
     MessageDlg(
-        QStringLiteral("*** ATENÇÃO: Você tentou apagar um registro fundamental ao funcionamento do Lumora PG, "
-                       "\r\nesta operação NÃO será executada. Por favor, tenha cuidado ao utilizar a função "
-                       "\r\nApagar em qualquer rotina do módulo administração, para não causar instabilidade ao "
-                       "Sistema.\r\n\r\nLOG DE SEGURANÇA DO SISTEMA\r\n===========================\r\nData/hora "
-                       "Ocorrência: ") +
+        QStringLiteral(
+            "*** ATENÇÃO: Você tentou apagar um registro fundamental ao funcionamento do Lumora "
+            "PG, "
+            "\r\nesta operação NÃO será executada. Por favor, tenha cuidado ao utilizar a função "
+            "\r\nApagar em qualquer rotina do módulo administração, para não causar instabilidade "
+            "ao "
+            "Sistema.\r\n\r\nLOG DE SEGURANÇA DO "
+            "SISTEMA\r\n===========================\r\nData/hora "
+            "Ocorrência: ") +
             QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("\r\n") +
-            QStringLiteral("Tipo de Ocorrência: Deleçao de registro básico do Sistema ( Registro de Configuração )") +
+            QStringLiteral("Tipo de Ocorrência: Deleçao de registro básico do Sistema ( Registro "
+                           "de Configuração )") +
             QStringLiteral("\r\n") + QStringLiteral("Usuário: ") + JanelaPrincipal().Login +
-            QStringLiteral("\r\n\r\n") + QStringLiteral("Reportar tentativa de violação da base de dados?"),
+            QStringLiteral("\r\n\r\n") +
+            QStringLiteral("Reportar tentativa de violação da base de dados?"),
         TipoMensagem::Erro, Botoes::SimNao);
 }
 

@@ -5,9 +5,79 @@
 #include "framework/VerificacoesBoleto.h"
 #include "platform/Mensagens.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transacao.h"
 #include "shell/FormPrincipal.h"
 
 namespace {
+
+const QString kSqlContaDoBoleto = QStringLiteral(
+    "select 0 as erro, c.intProcessoId, c.intCustasId, c.monAcao, c.intFaseCustasId,"
+    "       sum(d.monCustasDiscriminacao) over (partition by c.intCustasId) as monTotalCustas,"
+    "       d.monCustasDiscriminacao, t.strTipoCustas, c.intBoletoId, c.intClasseCnjId,"
+    "       cl.strClasseCnj, cl.strClasseCNJDescricao as strclassecnjcompleta,"
+    "       c.intCompetenciaId, co.strCompetencia, n.strNatureza, ta.strTipoAcao,"
+    "       pr.strProcedimento, b.dtaPagamento as dtapagamento"
+    "  from tblCustas c"
+    "  join tblBoleto b on b.intBoletoId = c.intBoletoId"
+    "                  and b.intMunicipioComarcaId = c.intMunicipioComarcaId"
+    "  join tblCustasDiscriminacao d on d.intCustasId = c.intCustasId"
+    "                               and d.intMunicipioComarcaId = c.intMunicipioComarcaId"
+    "  left join tblTipoCustas t on t.intTipoCustasId = d.intTipoCustasId"
+    "  left join tblClasseCNJ cl on cl.intClasseCNJId = c.intClasseCnjId"
+    "  left join tblCompetencia co on co.intCompetenciaId = c.intCompetenciaId"
+    "  left join tblNatureza n on n.intNaturezaId = c.intNaturezaId"
+    "  left join tblTipoAcao ta on ta.intTipoAcaoId = c.intTipoAcaoId"
+    "  left join tblProcedimento pr on pr.intProcedimentoId = ta.intProcedimentoId"
+    " where c.intMunicipioComarcaId = :intMunicipioComarcaId"
+    "   and c.intBoletoId = :intBoletoId"
+    " order by t.strTipoCustas, c.intCustasId, d.intCustasDiscriminacaoId");
+
+const QString kSqlBoletoNaComarca = QStringLiteral(
+    "select b.intBoletoId"
+    "  from tblBoleto b"
+    " where b.intNumeroBoleto = :intNumeroBoleto"
+    "   and b.intMunicipioComarcaId = :intMunicipioComarcaId"
+    "   and b.intBoletoId <> 0"
+    " limit 1");
+
+const QString kSqlInserirBoleto = QStringLiteral(
+    "insert into tblBoleto (intNumeroBoleto, dtaBoleto, dtaPagamento, monValorBoleto,"
+    "                       bolCustasOuReceita, intBoletoStatusId, intPrazoValidade,"
+    "                       intMunicipioComarcaId, bolInternet)"
+    " values (:intNumeroBoleto, getdate(), :dtaPagamento, :monValorBoleto,"
+    "         :bolCustasOuReceita, :intBoletoStatusId, 30,"
+    "         :intMunicipioComarcaId, :bolInternet)"
+    " returning intBoletoId");
+
+const QString kSqlBoletoCadastrado = QStringLiteral(
+    "select b.intBoletoId"
+    "  from tblBoleto b"
+    "  join tblBoletoStatus s on s.intBoletoStatusId = b.intBoletoStatusId"
+    " where b.intMunicipioComarcaId = :intMunicipioComarcaId"
+    "   and b.intNumeroBoleto = :intNumeroBoleto"
+    " order by b.intBoletoId limit 1");
+
+const QString kSqlBoletoEmOutrasCustas = QStringLiteral(
+    "select 1 from tblCustas c"
+    "  join tblBoleto b on b.intBoletoId = c.intBoletoId"
+    " where c.intMunicipioComarcaId = :intMunicipioComarcaId"
+    "   and b.intNumeroBoleto = :intNumeroBoleto"
+    "   and c.intProcessoId > 0 and c.intProcessoId <> :intProcessoId"
+    " limit 1");
+
+const QString kSqlBoletoEmProcesso = QStringLiteral(
+    "select 1 from tblProcesso p"
+    "  join tblBoleto b on b.intBoletoId = p.intBoletoId"
+    " where p.intMunicipioComarcaId = :intMunicipioComarcaId"
+    "   and b.intNumeroBoleto = :intNumeroBoleto"
+    " limit 1");
+
+const QString kSqlBoletoEmPeticaoIntermediaria = QStringLiteral(
+    "select 1 from tblPeticaoIntermediaria pi"
+    "  join tblBoleto b on b.intBoletoId = pi.intBoletoId"
+    " where pi.intMunicipioComarcaId = :intMunicipioComarcaId"
+    "   and b.intNumeroBoleto = :intNumeroBoleto"
+    " limit 1");
 
 bool TamanhoDeSerie(const QString& numero) {
     return numero.size() == 11 || numero.size() == 17;
@@ -41,7 +111,8 @@ std::unique_ptr<DataSetMemoria> ContaDeOutroProcesso(const DataSetMemoria& conta
     QVector<ColunaMemoria> colunas;
     QVector<int> origem;
     for (int c = 0; c < conta.Colunas().size(); ++c) {
-        if (conta.Colunas()[c].Nome.compare(QLatin1String("dtapagamento"), Qt::CaseInsensitive) == 0)
+        if (conta.Colunas()[c].Nome.compare(QLatin1String("dtapagamento"), Qt::CaseInsensitive) ==
+            0)
             continue;
         colunas.append(conta.Colunas()[c]);
         origem.append(c);
@@ -51,7 +122,8 @@ std::unique_ptr<DataSetMemoria> ContaDeOutroProcesso(const DataSetMemoria& conta
     dados->DefinirColunas(colunas);
     for (int linha = 0; linha < conta.TotalLinhas(); ++linha) {
         QVector<QVariant> valores;
-        for (const int c : origem) valores.append(c == colunaErro ? QVariant(-7) : conta.ValorBruto(linha, c));
+        for (const int c : origem)
+            valores.append(c == colunaErro ? QVariant(-7) : conta.ValorBruto(linha, c));
         dados->AdicionarLinha(valores);
     }
     dados->Open();
@@ -70,7 +142,8 @@ bool DigitoBoletoValido(const QString& numero, const QString& digito) {
 
 // ---------------------------------------------------------------- lookups
 
-std::unique_ptr<DataSetMemoria> ConsultarBoleto(const QString& NumeroBoleto, const QString& Comarca) {
+std::unique_ptr<DataSetMemoria> ConsultarBoleto(const QString& NumeroBoleto,
+                                                const QString& Comarca) {
     return ConsultarBoleto(ConexaoPrincipal(), NumeroBoleto, Comarca);
 }
 
@@ -89,27 +162,7 @@ std::unique_ptr<DataSetMemoria> ConsultarBoleto(Conexao& conexao, const QString&
 
     // One row per item of each account of the district paid by the slip;
     // the total is that of the account's own items.
-    Query consulta(conexao, QStringLiteral(
-        "select 0 as erro, c.intProcessoId, c.intCustasId, c.monAcao, c.intFaseCustasId,"
-        "       sum(d.monCustasDiscriminacao) over (partition by c.intCustasId) as monTotalCustas,"
-        "       d.monCustasDiscriminacao, t.strTipoCustas, c.intBoletoId, c.intClasseCnjId,"
-        "       cl.strClasseCnj, cl.strClasseCNJDescricao as strclassecnjcompleta,"
-        "       c.intCompetenciaId, co.strCompetencia, n.strNatureza, ta.strTipoAcao,"
-        "       pr.strProcedimento, b.dtaPagamento as dtapagamento"
-        "  from tblCustas c"
-        "  join tblBoleto b on b.intBoletoId = c.intBoletoId"
-        "                  and b.intMunicipioComarcaId = c.intMunicipioComarcaId"
-        "  join tblCustasDiscriminacao d on d.intCustasId = c.intCustasId"
-        "                               and d.intMunicipioComarcaId = c.intMunicipioComarcaId"
-        "  left join tblTipoCustas t on t.intTipoCustasId = d.intTipoCustasId"
-        "  left join tblClasseCNJ cl on cl.intClasseCNJId = c.intClasseCnjId"
-        "  left join tblCompetencia co on co.intCompetenciaId = c.intCompetenciaId"
-        "  left join tblNatureza n on n.intNaturezaId = c.intNaturezaId"
-        "  left join tblTipoAcao ta on ta.intTipoAcaoId = c.intTipoAcaoId"
-        "  left join tblProcedimento pr on pr.intProcedimentoId = ta.intProcedimentoId"
-        " where c.intMunicipioComarcaId = :intMunicipioComarcaId"
-        "   and c.intBoletoId = :intBoletoId"
-        " order by t.strTipoCustas, c.intCustasId, d.intCustasDiscriminacaoId"));
+    Query consulta(conexao, kSqlContaDoBoleto);
     consulta.ParamByName("intMunicipioComarcaId") = Comarca.trimmed();
     consulta.ParamByName("intBoletoId") = boletoId;
     consulta.Open();
@@ -122,11 +175,13 @@ std::unique_ptr<DataSetMemoria> ConsultarBoleto(Conexao& conexao, const QString&
     return conta;
 }
 
-std::unique_ptr<DataSetMemoria> ConsultarBoletoProcesso(const QString& NumeroBoleto, const QString& Comarca) {
+std::unique_ptr<DataSetMemoria> ConsultarBoletoProcesso(const QString& NumeroBoleto,
+                                                        const QString& Comarca) {
     return ConsultarBoletoProcesso(ConexaoPrincipal(), NumeroBoleto, Comarca);
 }
 
-std::unique_ptr<DataSetMemoria> ConsultarBoletoProcesso(Conexao& conexao, const QString& NumeroBoleto,
+std::unique_ptr<DataSetMemoria> ConsultarBoletoProcesso(Conexao& conexao,
+                                                        const QString& NumeroBoleto,
                                                         const QString& Comarca) {
     QString numero;
     if (const int erro = SepararNumeroDigitado(NumeroBoleto, numero); erro != 0)
@@ -135,13 +190,7 @@ std::unique_ptr<DataSetMemoria> ConsultarBoletoProcesso(Conexao& conexao, const 
     // be no slip number is refused here rather than at that insert.
     if (!EhNumeroDeBoleto(numero)) return SoCodigo(QStringLiteral("Erro"), -3);
 
-    Query consulta(conexao, QStringLiteral(
-        "select b.intBoletoId"
-        "  from tblBoleto b"
-        " where b.intNumeroBoleto = :intNumeroBoleto"
-        "   and b.intMunicipioComarcaId = :intMunicipioComarcaId"
-        "   and b.intBoletoId <> 0"
-        " limit 1"));
+    Query consulta(conexao, kSqlBoletoNaComarca);
     consulta.ParamByName("intNumeroBoleto") = numero;
     consulta.ParamByName("intMunicipioComarcaId") = Comarca.trimmed();
     consulta.Open();
@@ -152,46 +201,27 @@ std::unique_ptr<DataSetMemoria> ConsultarBoletoProcesso(Conexao& conexao, const 
 
 int InserirBoleto(Conexao& conexao, const NovoBoleto& boleto) {
     // Inside the caller's transaction a failure must not leave that
-    // transaction aborted: the insert runs under its own savepoint.
-    const bool naTransacaoDoChamador = conexao.TransacoesAbertas() > 0;
-    if (naTransacaoDoChamador) conexao.Executar(QStringLiteral("SAVEPOINT inserir_boleto"));
-    try {
-        Query insercao(conexao, QStringLiteral(
-            "insert into tblBoleto (intNumeroBoleto, dtaBoleto, dtaPagamento, monValorBoleto,"
-            "                       bolCustasOuReceita, intBoletoStatusId, intPrazoValidade,"
-            "                       intMunicipioComarcaId, bolInternet)"
-            " values (:intNumeroBoleto, getdate(), :dtaPagamento, :monValorBoleto,"
-            "         :bolCustasOuReceita, :intBoletoStatusId, 30,"
-            "         :intMunicipioComarcaId, :bolInternet)"
-            " returning intBoletoId"));
-        insercao.ParamByName("intNumeroBoleto") = boleto.Numero.trimmed();
-        if (boleto.DataPagamento.isValid())
-            insercao.ParamByName("dtaPagamento") = boleto.DataPagamento;
-        else
-            insercao.ParamByName("dtaPagamento").Clear();
-        if (boleto.Valor.trimmed().isEmpty())
-            insercao.ParamByName("monValorBoleto").Clear();
-        else
-            insercao.ParamByName("monValorBoleto") = boleto.Valor.trimmed();
-        insercao.ParamByName("bolCustasOuReceita") = QString(boleto.Tipo);
-        insercao.ParamByName("intBoletoStatusId") = boleto.StatusId;
-        insercao.ParamByName("intMunicipioComarcaId") = boleto.Comarca.trimmed();
-        insercao.ParamByName("bolInternet") = boleto.Internet ? QStringLiteral("S") : QStringLiteral("N");
-        insercao.Open();
-        const int boletoId = insercao.FieldByName("intBoletoId").AsInteger();
-        if (naTransacaoDoChamador) conexao.Executar(QStringLiteral("RELEASE SAVEPOINT inserir_boleto"));
-        return boletoId;
-    } catch (...) {
-        if (naTransacaoDoChamador && conexao.TransacoesAbertas() > 0) {
-            try {
-                conexao.Executar(QStringLiteral("ROLLBACK TO SAVEPOINT inserir_boleto"));
-                conexao.Executar(QStringLiteral("RELEASE SAVEPOINT inserir_boleto"));
-            } catch (const ErroBanco&) {
-                // The connection is gone; the caller learns it from the first error.
-            }
-        }
-        throw;
-    }
+    // transaction aborted: the guard is then a savepoint of its own.
+    Transacao transacao(conexao);
+    Query insercao(conexao, kSqlInserirBoleto);
+    insercao.ParamByName("intNumeroBoleto") = boleto.Numero.trimmed();
+    if (boleto.DataPagamento.isValid())
+        insercao.ParamByName("dtaPagamento") = boleto.DataPagamento;
+    else
+        insercao.ParamByName("dtaPagamento").Clear();
+    if (boleto.Valor.trimmed().isEmpty())
+        insercao.ParamByName("monValorBoleto").Clear();
+    else
+        insercao.ParamByName("monValorBoleto") = boleto.Valor.trimmed();
+    insercao.ParamByName("bolCustasOuReceita") = QString(boleto.Tipo);
+    insercao.ParamByName("intBoletoStatusId") = boleto.StatusId;
+    insercao.ParamByName("intMunicipioComarcaId") = boleto.Comarca.trimmed();
+    insercao.ParamByName("bolInternet") =
+        boleto.Internet ? QStringLiteral("S") : QStringLiteral("N");
+    insercao.Open();
+    const int boletoId = insercao.FieldByName("intBoletoId").AsInteger();
+    transacao.Confirmar();
+    return boletoId;
 }
 
 // ---------------------------------------------------------------- checks
@@ -235,7 +265,8 @@ bool TBoletoValido::DvConfere() {
     bool inteiro = false;
     const int digito = Dv.trimmed().toInt(&inteiro);
     Dv = QString::number(inteiro ? digito : 0);
-    if (!DigitoBoletoValido(Numero, Dv)) return Falhar(-2, QStringLiteral("Dígito Verificador (DV) inválido."));
+    if (!DigitoBoletoValido(Numero, Dv))
+        return Falhar(-2, QStringLiteral("Dígito Verificador (DV) inválido."));
     return Passar();
 }
 
@@ -269,13 +300,7 @@ bool TBoletoValido::ValidarNumero() {
 bool TBoletoValidoContadoria::BoletoExiste() {
     bool existe = false;
     if (EhNumeroDeBoleto(Numero)) {
-        Query consulta(conexao_, QStringLiteral(
-            "select b.intBoletoId"
-            "  from tblBoleto b"
-            "  join tblBoletoStatus s on s.intBoletoStatusId = b.intBoletoStatusId"
-            " where b.intMunicipioComarcaId = :intMunicipioComarcaId"
-            "   and b.intNumeroBoleto = :intNumeroBoleto"
-            " order by b.intBoletoId limit 1"));
+        Query consulta(conexao_, kSqlBoletoCadastrado);
         consulta.ParamByName("intMunicipioComarcaId") = Comarca.trimmed();
         consulta.ParamByName("intNumeroBoleto") = Numero;
         consulta.Open();
@@ -329,8 +354,8 @@ TBoletoValidoCartorio::TBoletoValidoCartorio(Conexao& conexao, const QString& Nu
 namespace {
 
 // Whether the statement, given the district and the slip number, finds a row.
-bool AchaVinculo(Conexao& conexao, const QString& sql, const QString& comarca, const QString& numero,
-                 const QVariant& processoId = {}) {
+bool AchaVinculo(Conexao& conexao, const QString& sql, const QString& comarca,
+                 const QString& numero, const QVariant& processoId = {}) {
     if (!EhNumeroDeBoleto(numero)) return false;
     Query consulta(conexao, sql);
     consulta.ParamByName("intMunicipioComarcaId") = comarca.trimmed();
@@ -346,37 +371,25 @@ bool TBoletoValidoCartorio::VinculadoOutrasCustas() {
     // A case id that is no number stands for no case: any case differs.
     bool numero = false;
     const qlonglong processo = ProcessoId.trimmed().toLongLong(&numero);
-    const bool vinculado = AchaVinculo(conexao_, QStringLiteral(
-        "select 1 from tblCustas c"
-        "  join tblBoleto b on b.intBoletoId = c.intBoletoId"
-        " where c.intMunicipioComarcaId = :intMunicipioComarcaId"
-        "   and b.intNumeroBoleto = :intNumeroBoleto"
-        "   and c.intProcessoId > 0 and c.intProcessoId <> :intProcessoId"
-        " limit 1"), Comarca, Numero, numero ? processo : 0);
-    if (vinculado) Falhar(-7, QStringLiteral("O Número do Boleto já está relacionado a outras Custas."));
+    const bool vinculado =
+        AchaVinculo(conexao_, kSqlBoletoEmOutrasCustas, Comarca, Numero, numero ? processo : 0);
+    if (vinculado)
+        Falhar(-7, QStringLiteral("O Número do Boleto já está relacionado a outras Custas."));
     return vinculado;
 }
 
 bool TBoletoValidoCartorio::VinculadoProcesso() {
-    const bool vinculado = AchaVinculo(conexao_, QStringLiteral(
-        "select 1 from tblProcesso p"
-        "  join tblBoleto b on b.intBoletoId = p.intBoletoId"
-        " where p.intMunicipioComarcaId = :intMunicipioComarcaId"
-        "   and b.intNumeroBoleto = :intNumeroBoleto"
-        " limit 1"), Comarca, Numero);
-    if (vinculado) Falhar(-8, QStringLiteral("O Número do Boleto já está relacionado a um Processo."));
+    const bool vinculado = AchaVinculo(conexao_, kSqlBoletoEmProcesso, Comarca, Numero);
+    if (vinculado)
+        Falhar(-8, QStringLiteral("O Número do Boleto já está relacionado a um Processo."));
     return vinculado;
 }
 
 bool TBoletoValidoCartorio::VinculadoPeticaoIntermediaria() {
-    const bool vinculado = AchaVinculo(conexao_, QStringLiteral(
-        "select 1 from tblPeticaoIntermediaria pi"
-        "  join tblBoleto b on b.intBoletoId = pi.intBoletoId"
-        " where pi.intMunicipioComarcaId = :intMunicipioComarcaId"
-        "   and b.intNumeroBoleto = :intNumeroBoleto"
-        " limit 1"), Comarca, Numero);
+    const bool vinculado = AchaVinculo(conexao_, kSqlBoletoEmPeticaoIntermediaria, Comarca, Numero);
     if (vinculado)
-        Falhar(-9, QStringLiteral("O Número do Boleto já está relacionado a uma Petição Intermediária."));
+        Falhar(-9, QStringLiteral(
+                       "O Número do Boleto já está relacionado a uma Petição Intermediária."));
     return vinculado;
 }
 

@@ -16,6 +16,7 @@
 #include "framework/NumeracaoChaves.h"
 #include "framework/VinculoControles.h"
 #include "platform/Mensagens.h"
+#include "platform/db/ErroBanco.h"
 #include "shell/FormPrincipal.h"
 
 std::function<void(QWidget* dono)> TFormBasico::AbrirConsultaProcessos;
@@ -42,6 +43,19 @@ QLabel* RotuloItalico(QWidget* pai, const QString& nome, const QString& texto, c
     rotulo->setFont(fonte);
     rotulo->setStyleSheet(QStringLiteral("color: %1").arg(QLatin1String(cor)));
     return rotulo;
+}
+
+// A navigator button on a list that is not open has no row to move to and
+// does nothing. A move whose consequences fail (the row's fields, a form's
+// own reaction to the new row) leaves the list where the failure stopped it
+// and tells the user why.
+void MoverNaLista(TADOQuery& lista, const std::function<void()>& mover) {
+    if (!lista.Active()) return;
+    try {
+        mover();
+    } catch (const std::exception& erro) {
+        MensagemErro(MensagemDaExcecao(erro));
+    }
 }
 
 }  // namespace
@@ -273,12 +287,10 @@ bool TFormBasico::PrepararAvanco() {
 
 void TFormBasico::MoverComControlesDesligados(const std::function<void()>& mover) {
     SqlPrincipal->DisableControls();
-    try {
+    MoverNaLista(*SqlPrincipal, [&mover] {
         mover();
         QCoreApplication::processEvents();
-    } catch (...) {
-        // A failed move leaves the row where it is.
-    }
+    });
     SqlPrincipal->EnableControls();
 }
 
@@ -314,18 +326,12 @@ void TFormBasico::ButtonPaginaAnteriorClick() {
 
 void TFormBasico::ButtonAnteriorClick() {
     PrepararRecuo();
-    try {
-        SqlPrincipal->Prior();
-    } catch (...) {
-    }
+    MoverNaLista(*SqlPrincipal, [this] { SqlPrincipal->Prior(); });
 }
 
 void TFormBasico::ButtonProximoClick() {
     if (!PrepararAvanco()) return;
-    try {
-        SqlPrincipal->Next();
-    } catch (...) {
-    }
+    MoverNaLista(*SqlPrincipal, [this] { SqlPrincipal->Next(); });
 }
 
 void TFormBasico::ButtonPaginaProximoClick() {

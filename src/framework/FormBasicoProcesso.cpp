@@ -416,6 +416,9 @@ bool ProcessoNoSetorDoUsuario(int processoId) {
             setorId = consulta.FieldByName("intSetorId").AsInteger();
         }
     } catch (const std::exception&) {
+        // Callers ask this on the way to another case: "not the user's
+        // sector" only switches functions off, and a lost connection is
+        // reported by the next statement the user actually runs.
         return false;
     }
     if (setorId == principal.SetorId && setorId != 0) return true;

@@ -2,37 +2,23 @@
 
 #include "framework/Componentes.h"
 
-TravaNumeracao::TravaNumeracao(Conexao& conexao, const QString& tabela) : conexao_(conexao) {
-    ExigirIdentificador(tabela);
-    if (conexao_.TransacoesAbertas() == 0) {
-        conexao_.Executar(QStringLiteral("BEGIN"));
-        iniciou_ = true;
-    }
-    try {
-        Query trava(conexao_,
-                    QStringLiteral("select pg_advisory_xact_lock(hashtext(lower(:tabela)))"));
-        trava.ParamByName(u"tabela") = tabela;
-        trava.ExecSQL();
-    } catch (...) {
-        if (iniciou_ && conexao_.TransacoesAbertas() > 0)
-            conexao_.Executar(QStringLiteral("ROLLBACK"));
-        iniciou_ = false;
-        throw;
-    }
-}
+namespace {
 
-TravaNumeracao::~TravaNumeracao() {
-    if (!iniciou_ || concluida_) return;
-    try {
-        if (conexao_.TransacoesAbertas() > 0) conexao_.Executar(QStringLiteral("ROLLBACK"));
-    } catch (const ErroBanco&) {
-        // A lost connection has already dropped the transaction and its lock.
-    }
+const QString kSqlTravarTabela =
+    QStringLiteral("select pg_advisory_xact_lock(hashtext(lower(:tabela)))");
+
+}  // namespace
+
+TravaNumeracao::TravaNumeracao(Conexao& conexao, const QString& tabela) {
+    ExigirIdentificador(tabela);
+    transacao_.emplace(conexao);
+    Query trava(conexao, kSqlTravarTabela);
+    trava.ParamByName(u"tabela") = tabela;
+    trava.ExecSQL();
 }
 
 void TravaNumeracao::Concluir() {
-    concluida_ = true;
-    if (iniciou_ && conexao_.TransacoesAbertas() > 0) conexao_.Executar(QStringLiteral("COMMIT"));
+    transacao_->Confirmar();
 }
 
 int ProximoCodigo(Query& rascunho, const QString& tabela, const QString& chave,

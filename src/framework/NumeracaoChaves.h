@@ -2,9 +2,11 @@
 
 #include <QString>
 #include <QVariantMap>
+#include <optional>
 
 #include "platform/db/Conexao.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transacao.h"
 
 // Keys numbered as "the largest key plus one". Two workstations that number
 // the same table at once would both read the same largest key; holding a
@@ -13,23 +15,20 @@
 // key and no row is lost.
 class TravaNumeracao {
   public:
-    // Begins a transaction when none is open and takes the table's lock
-    // inside it (the lock ends with that transaction). The table name must be
-    // a plain identifier.
+    // Opens a transaction guard (a savepoint of the caller's transaction
+    // when one is open) and takes the table's lock inside it; the lock ends
+    // with the outermost transaction. The table name must be a plain
+    // identifier.
     TravaNumeracao(Conexao& conexao, const QString& tabela);
-    // Rolls back the transaction it began when Concluir was not reached.
-    ~TravaNumeracao();
     TravaNumeracao(const TravaNumeracao&) = delete;
     TravaNumeracao& operator=(const TravaNumeracao&) = delete;
 
-    // Commits the transaction it began, when it is still open. A transaction
-    // that the caller had open stays the caller's.
+    // Keeps the work: commits, or inside the caller's transaction leaves it
+    // to the caller. Without it the work since the lock is undone.
     void Concluir();
 
   private:
-    Conexao& conexao_;
-    bool iniciou_ = false;
-    bool concluida_ = false;
+    std::optional<Transacao> transacao_;
 };
 
 // The largest key of the table plus one (1 for an empty table, and when the

@@ -9,6 +9,17 @@
 
 namespace {
 
+// clang-format off
+const QString kSqlPartesSemDocumento = QStringLiteral(
+    "select count(*) as qtd"
+    "  from tblProcessoParte pp"
+    "  join tblParte p on p.intParteId = pp.intParteId"
+    " where pp.intProcessoId = :intProcessoId"
+    "   and pp.intMunicipioComarcaId = :intMunicipioComarcaId"
+    "   and not exists (select 1 from tblParteDocumento d"
+    "                    where d.intParteId = p.intParteId and d.intTipoDocumentoId in (1, 2))");
+// clang-format on
+
 void Colorir(QLabel* painel, const QColor& fundo, const QColor& texto) {
     QPalette paleta = painel->palette();
     paleta.setColor(QPalette::Window, fundo);
@@ -28,9 +39,10 @@ TPainelAvisoGp412012::~TPainelAvisoGp412012() = default;
 
 void TPainelAvisoGp412012::SetPainel(QLabel* painel) {
     painel_ = painel;
-    painel_->setText(QStringLiteral("ATENÇÃO: A informação do CPF/CNPJ é obrigatória conforme a ") +
-                     QStringLiteral("Resolução GP-41-2012 do Korva e a ausência ") +
-                     QStringLiteral("desse campo pode trazer impedimento na distribuição do processo."));
+    painel_->setText(
+        QStringLiteral("ATENÇÃO: A informação do CPF/CNPJ é obrigatória conforme a ") +
+        QStringLiteral("Resolução GP-41-2012 do Korva e a ausência ") +
+        QStringLiteral("desse campo pode trazer impedimento na distribuição do processo."));
     painel_->hide();
     QFont fonte = painel_->font();
     fonte.setBold(true);
@@ -38,15 +50,9 @@ void TPainelAvisoGp412012::SetPainel(QLabel* painel) {
     painel_->setFont(fonte);
 }
 
-bool TPainelAvisoGp412012::ExistemPartesSemDocumento(int comarcaId, int processoId, Conexao& conexao) {
-    Query consulta(conexao, QStringLiteral(
-        "select count(*) as qtd"
-        "  from tblProcessoParte pp"
-        "  join tblParte p on p.intParteId = pp.intParteId"
-        " where pp.intProcessoId = :intProcessoId"
-        "   and pp.intMunicipioComarcaId = :intMunicipioComarcaId"
-        "   and not exists (select 1 from tblParteDocumento d"
-        "                    where d.intParteId = p.intParteId and d.intTipoDocumentoId in (1, 2))"));
+bool TPainelAvisoGp412012::ExistemPartesSemDocumento(int comarcaId, int processoId,
+                                                     Conexao& conexao) {
+    Query consulta(conexao, kSqlPartesSemDocumento);
     consulta.ParamByName("intProcessoId") = processoId;
     consulta.ParamByName("intMunicipioComarcaId") = comarcaId;
     consulta.Open();

@@ -9,6 +9,40 @@
 
 namespace {
 
+// clang-format off
+const QString kSqlBoletoNaoCancelado = QStringLiteral(
+    "select b.intBoletoId"
+    "  from tblBoleto b"
+    "  join tblBoletoStatus s on s.intBoletoStatusId = b.intBoletoStatusId"
+    " where b.intMunicipioComarcaId = :intMunicipioComarcaId"
+    "   and b.intNumeroBoleto = :intNumeroBoleto"
+    "   and s.strBoletoStatus <> 'Cancelado'"
+    " order by b.intBoletoId limit 1");
+
+const QString kSqlSerieDoBoleto = QStringLiteral(
+    "select intRegistroBoletoId from tblRegistroBoleto"
+    " where intMunicipioComarcaId = :intMunicipioComarcaId"
+    "   and intSerieInicial <= :intNumeroBoleto and intSerieFinal >= :intNumeroBoleto"
+    " order by intRegistroBoletoId limit 1");
+
+const QString kSqlOutroProcessoDoBoleto = QStringLiteral(
+    "select intProcessoId from tblProcesso"
+    " where intMunicipioComarcaId = :intMunicipioComarcaId"
+    "   and intBoletoId = :intBoletoId"
+    "   and intProcessoId <> :intProcessoId");
+
+const QString kSqlPlantao = QStringLiteral(
+    "select case when extract(hour from m.momento) > 7 and extract(hour from m.momento) < 18"
+    "             and extract(isodow from m.momento) between 1 and 5 then 0 else 1 end as DataHoraValida,"
+    "       (select count(*) from tblFeriado f"
+    "         where f.intMunicipioComarcaId = :intMunicipioComarcaId"
+    "           and f.dtaInicio <= m.momento"
+    "           and (m.momento <= f.dtaFim"
+    "                or (f.dtaFim = date_trunc('day', f.dtaFim)"
+    "                    and m.momento < f.dtaFim + interval '1 day'))) as Feriados"
+    "  from (select coalesce(fnConverterData103(:dataHora), getdate()) as momento) m");
+// clang-format on
+
 // Numbers of more digits do not fit the slip column (bigint) and are no
 // slip of any district.
 constexpr int kMaximoDigitosBoleto = 18;
@@ -34,26 +68,17 @@ bool EhNumeroDeBoleto(const QString& texto) {
     return true;
 }
 
-std::optional<int> BoletoNaoCanceladoDaComarca(Conexao& conexao, const QString& numero, const QString& comarcaId) {
-    Query consulta(conexao, QStringLiteral(
-        "select b.intBoletoId"
-        "  from tblBoleto b"
-        "  join tblBoletoStatus s on s.intBoletoStatusId = b.intBoletoStatusId"
-        " where b.intMunicipioComarcaId = :intMunicipioComarcaId"
-        "   and b.intNumeroBoleto = :intNumeroBoleto"
-        "   and s.strBoletoStatus <> 'Cancelado'"
-        " order by b.intBoletoId limit 1"));
+std::optional<int> BoletoNaoCanceladoDaComarca(Conexao& conexao, const QString& numero,
+                                               const QString& comarcaId) {
+    Query consulta(conexao, kSqlBoletoNaoCancelado);
     consulta.ParamByName("intMunicipioComarcaId") = comarcaId.trimmed();
     consulta.ParamByName("intNumeroBoleto") = numero;
     return PrimeiroId(consulta);
 }
 
-std::optional<int> SerieDaComarcaDoBoleto(Conexao& conexao, const QString& numero, const QString& comarcaId) {
-    Query consulta(conexao, QStringLiteral(
-        "select intRegistroBoletoId from tblRegistroBoleto"
-        " where intMunicipioComarcaId = :intMunicipioComarcaId"
-        "   and intSerieInicial <= :intNumeroBoleto and intSerieFinal >= :intNumeroBoleto"
-        " order by intRegistroBoletoId limit 1"));
+std::optional<int> SerieDaComarcaDoBoleto(Conexao& conexao, const QString& numero,
+                                          const QString& comarcaId) {
+    Query consulta(conexao, kSqlSerieDoBoleto);
     consulta.ParamByName("intMunicipioComarcaId") = comarcaId.trimmed();
     consulta.ParamByName("intNumeroBoleto") = numero;
     return PrimeiroId(consulta);
@@ -80,34 +105,34 @@ int ValidarBoleto(const QString& boleto, const QString& comarcaId, const QString
     return ValidarBoleto(JanelaPrincipal().Conexao, boleto, comarcaId, processoId);
 }
 
-int ValidarBoleto(Conexao& conexao, const QString& boleto, const QString& comarcaId, const QString& processoId) {
+int ValidarBoleto(Conexao& conexao, const QString& boleto, const QString& comarcaId,
+                  const QString& processoId) {
     QString numero = boleto;
     if (boleto.contains(u'-')) {
         const QString digito = boleto.right(1);
         numero = boleto.left(boleto.size() - 2);
-        if (!ValidarDvBoleto(numero, digito)) return Recusar(QStringLiteral("Dígito Verificador Inválido!"), -1);
+        if (!ValidarDvBoleto(numero, digito))
+            return Recusar(QStringLiteral("Dígito Verificador Inválido!"), -1);
         if (boleto.size() != 13 && boleto.size() != 19)
             return Recusar(QStringLiteral("Tamanho de Número do Boleto  Inválido!"), -2);
     }
     // A text that is no number can be no slip: it is not found, rather than
     // a conversion failure of the statement.
-    if (!EhNumeroDeBoleto(numero)) return Recusar(QStringLiteral("Boleto Não Encontrado ou Cancelado."), -3);
+    if (!EhNumeroDeBoleto(numero))
+        return Recusar(QStringLiteral("Boleto Não Encontrado ou Cancelado."), -3);
 
     const std::optional<int> encontrado = BoletoNaoCanceladoDaComarca(conexao, numero, comarcaId);
     if (!encontrado) return Recusar(QStringLiteral("Boleto Não Encontrado ou Cancelado."), -3);
     const int boletoId = *encontrado;
 
     if (!processoId.trimmed().isEmpty()) {
-        Query consulta(conexao, QStringLiteral(
-            "select intProcessoId from tblProcesso"
-            " where intMunicipioComarcaId = :intMunicipioComarcaId"
-            "   and intBoletoId = :intBoletoId"
-            "   and intProcessoId <> :intProcessoId"));
+        Query consulta(conexao, kSqlOutroProcessoDoBoleto);
         consulta.ParamByName("intMunicipioComarcaId") = comarcaId.trimmed();
         consulta.ParamByName("intBoletoId") = boletoId;
         consulta.ParamByName("intProcessoId") = processoId.trimmed();
         consulta.Open();
-        if (!consulta.IsEmpty()) return Recusar(QStringLiteral("O Boleto já está vinculado a Outro Processo."), -4);
+        if (!consulta.IsEmpty())
+            return Recusar(QStringLiteral("O Boleto já está vinculado a Outro Processo."), -4);
     }
 
     if (numero.size() != 17 && !SerieDaComarcaDoBoleto(conexao, numero, comarcaId))
@@ -127,22 +152,16 @@ int EhPlantao(Conexao& conexao, const QString& dataHora, const QString& comarcaI
         // holiday covers dtaInicio to dtaFim; the holiday screen keeps whole
         // days with their end at midnight, which stands for the whole of
         // that day.
-        Query consulta(conexao, QStringLiteral(
-            "select case when extract(hour from m.momento) > 7 and extract(hour from m.momento) < 18"
-            "             and extract(isodow from m.momento) between 1 and 5 then 0 else 1 end as DataHoraValida,"
-            "       (select count(*) from tblFeriado f"
-            "         where f.intMunicipioComarcaId = :intMunicipioComarcaId"
-            "           and f.dtaInicio <= m.momento"
-            "           and (m.momento <= f.dtaFim"
-            "                or (f.dtaFim = date_trunc('day', f.dtaFim)"
-            "                    and m.momento < f.dtaFim + interval '1 day'))) as Feriados"
-            "  from (select coalesce(fnConverterData103(:dataHora), getdate()) as momento) m"));
+        Query consulta(conexao, kSqlPlantao);
         consulta.ParamByName("intMunicipioComarcaId") = comarcaId.trimmed();
         consulta.ParamByName("dataHora") = dataHora.trimmed();
         consulta.Open();
         if (consulta.FieldByName("DataHoraValida").AsInteger() != 0) return 1;
         return consulta.FieldByName("Feriados").AsInteger() > 0 ? 1 : 0;
     } catch (const std::exception&) {
+        // -1 is the documented "could not tell" (most often a text that is
+        // no date): each caller decides what an unknown moment means and
+        // says so to the user in its own words.
         return -1;
     }
 }

@@ -7,6 +7,7 @@
 #include "framework/Componentes.h"
 #include "framework/FormatosSessao.h"
 #include "platform/Mensagens.h"
+#include "platform/db/Transacao.h"
 
 namespace vinculo {
 
@@ -232,22 +233,19 @@ bool ExecutarSql(const QWidget* formulario, TADOQuery& instrucao, TADOQuery* pri
     bool executou = false;
     QString falha;
     try {
+        // A failed statement is undone alone: inside a caller's transaction
+        // the guard is a savepoint, so the caller's transaction stays usable
+        // and the caller decides from the result whether to keep its work.
+        Transacao transacao(instrucao.Connection());
         instrucao.ExecSQL();
+        transacao.Confirmar();
         executou = true;
     } catch (const ErroBanco& erro) {
         falha = erro.mensagem();
     } catch (const std::exception& erro) {
         falha = QString::fromUtf8(erro.what());
     }
-    if (!executou) {
-        MensagemErro(falha);
-        Conexao& conexao = instrucao.Connection();
-        try {
-            if (conexao.TransacoesAbertas() > 0) conexao.Executar(QStringLiteral("ROLLBACK"));
-        } catch (const ErroBanco&) {
-            // The connection itself is gone; there is nothing left to undo.
-        }
-    }
+    if (!executou) MensagemErro(falha);
     if (principal && principal->Tag == 0) {
         principal->Close();
         principal->Open();

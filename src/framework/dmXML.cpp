@@ -14,6 +14,7 @@
 #include "platform/Mensagens.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transacao.h"
 #include "shell/FormPrincipal.h"
 #include "shell/FormSplash.h"
 
@@ -32,6 +33,7 @@ QDateTime Milissegundos(const QDateTime& momento) {
 
 // ---------------------------------------------------------------- the lists' statements
 
+// clang-format off
 const QString kSqlUF = QStringLiteral("select intUFId, strUF, strSigla from tblUF order by strSigla");
 
 const QString kSqlTipoPeticao = QStringLiteral(
@@ -172,6 +174,10 @@ const QString kSqlTipoMovimentoCNJ = QStringLiteral(
 const QString kSqlProcessoStatus = QStringLiteral(
     "select intProcessoStatusId, strProcessoStatus from tblProcessoStatus order by intProcessoStatusId");
 
+const QString kSqlVersoesTabelas = QStringLiteral(
+    "SELECT UPPER(strNomeTabela) as strNomeTabela, dtaUltimaAtualizacao FROM tblVersaoTabela");
+// clang-format on
+
 }  // namespace
 
 TdmXML* dmXML() {
@@ -183,25 +189,35 @@ TdmXML::TdmXML(QObject* dono)
              JanelaPrincipal().ObterVersao()) {}
 
 TdmXML::TdmXML(QObject* dono, Conexao& conexao, int comarcaId, const QString& versaoApp)
-    : QObject(dono), conexao_(conexao), comarcaId_(comarcaId), versaoApp_(versaoApp), pasta_(PastaCache()) {
+    : QObject(dono),
+      conexao_(conexao),
+      comarcaId_(comarcaId),
+      versaoApp_(versaoApp),
+      pasta_(PastaCache()) {
     setObjectName(QStringLiteral("dmXML"));
     EncerrarPrograma = [] { QCoreApplication::exit(0); };
     AvancarProgresso = [](int passo) {
-        if (TFormSplash* splash = FormSplash()) splash->pgStatus->setValue(splash->pgStatus->value() + passo);
+        if (TFormSplash* splash = FormSplash())
+            splash->pgStatus->setValue(splash->pgStatus->value() + passo);
     };
 
     Definir(cdsXMLUF, QStringLiteral("UF.xml"), kSqlUF, {QStringLiteral("tblUf")});
-    Definir(cdsXMLTipoPeticao, QStringLiteral("TipoPeticao.xml"), kSqlTipoPeticao, {QStringLiteral("tblTipoPeticao")});
+    Definir(cdsXMLTipoPeticao, QStringLiteral("TipoPeticao.xml"), kSqlTipoPeticao,
+            {QStringLiteral("tblTipoPeticao")});
     Definir(cdsXMLTipoAudiencia, QStringLiteral("TipoAudiencia.xml"), kSqlTipoAudiencia,
             {QStringLiteral("tblTipoAudiencia")});
     Definir(cdsXMLNacionalidade, QStringLiteral("Nacionalidade.xml"), kSqlNacionalidade,
             {QStringLiteral("tblNacionalidade")});
-    Definir(cdsXMLProfissao, QStringLiteral("Profissao.xml"), kSqlProfissao, {QStringLiteral("tblProfissao")});
-    Definir(cdsXMLEstadoCivil, QStringLiteral("EstadoCivil.xml"), kSqlEstadoCivil, {QStringLiteral("tblEstadoCivil")});
+    Definir(cdsXMLProfissao, QStringLiteral("Profissao.xml"), kSqlProfissao,
+            {QStringLiteral("tblProfissao")});
+    Definir(cdsXMLEstadoCivil, QStringLiteral("EstadoCivil.xml"), kSqlEstadoCivil,
+            {QStringLiteral("tblEstadoCivil")});
     Definir(cdsXMLGrauInstrucao, QStringLiteral("GrauInstrucao.xml"), kSqlGrauInstrucao,
             {QStringLiteral("tblGrauInstrucao")});
-    Definir(cdsXMLMunicipio, QStringLiteral("Municipio.xml"), kSqlMunicipio, {QStringLiteral("tblMunicipio")});
-    Definir(cdsXMLTermoOrigem, QStringLiteral("TermoOrigem.xml"), kSqlTermoOrigem, {QStringLiteral("tblMunicipio")});
+    Definir(cdsXMLMunicipio, QStringLiteral("Municipio.xml"), kSqlMunicipio,
+            {QStringLiteral("tblMunicipio")});
+    Definir(cdsXMLTermoOrigem, QStringLiteral("TermoOrigem.xml"), kSqlTermoOrigem,
+            {QStringLiteral("tblMunicipio")});
     Definir(cdsXMLVara, QStringLiteral("Vara.xml"), kSqlVara,
             {QStringLiteral("tblMunicipio"), QStringLiteral("tblVara")});
     Definir(cdsXMLTipoDocumento, QStringLiteral("TipoDocumento.xml"), kSqlTipoDocumento,
@@ -210,21 +226,29 @@ TdmXML::TdmXML(QObject* dono, Conexao& conexao, int comarcaId, const QString& ve
             {QStringLiteral("tblComarcaOrigem")});
     Definir(cdsXMLOficialJustica, QStringLiteral("OficialJustica.xml"), kSqlOficialJustica,
             {QStringLiteral("tblOficialJustica")});
-    Definir(cdsXMLCartorio, QStringLiteral("Cartorio.xml"), kSqlCartorio, {QStringLiteral("tblCartorio")});
-    Definir(cdsXMLEscrivao, QStringLiteral("Escrivao.xml"), kSqlEscrivao, {QStringLiteral("tblEscrivao")});
-    Definir(cdsXMLEntrancia, QStringLiteral("Entrancia.xml"), kSqlEntrancia, {QStringLiteral("tblEntrancia")});
-    Definir(cdsXMLTipoEvento, QStringLiteral("TipoEvento.xml"), kSqlTipoEvento, {QStringLiteral("tblTipoEvento")});
-    Definir(cdsXMLCompetencia, QStringLiteral("Competencia.xml"), kSqlCompetencia, {QStringLiteral("tblCompetencia")});
+    Definir(cdsXMLCartorio, QStringLiteral("Cartorio.xml"), kSqlCartorio,
+            {QStringLiteral("tblCartorio")});
+    Definir(cdsXMLEscrivao, QStringLiteral("Escrivao.xml"), kSqlEscrivao,
+            {QStringLiteral("tblEscrivao")});
+    Definir(cdsXMLEntrancia, QStringLiteral("Entrancia.xml"), kSqlEntrancia,
+            {QStringLiteral("tblEntrancia")});
+    Definir(cdsXMLTipoEvento, QStringLiteral("TipoEvento.xml"), kSqlTipoEvento,
+            {QStringLiteral("tblTipoEvento")});
+    Definir(cdsXMLCompetencia, QStringLiteral("Competencia.xml"), kSqlCompetencia,
+            {QStringLiteral("tblCompetencia")});
     Definir(cdsXMLCompetencia2, QStringLiteral("Competencia2.xml"), kSqlCompetencia2,
             {QStringLiteral("tblCompetencia")});
-    Definir(cdsXMLAssuntoCNJ, QStringLiteral("AssuntoCNJ.xml"), kSqlAssuntoCNJ, {QStringLiteral("tblAssuntoCNJ")});
+    Definir(cdsXMLAssuntoCNJ, QStringLiteral("AssuntoCNJ.xml"), kSqlAssuntoCNJ,
+            {QStringLiteral("tblAssuntoCNJ")});
     Definir(cdsXMLAssuntoCNJ2, QStringLiteral("AssuntoCNJ2.xml"), kSqlAssuntoCNJ2,
-            {QStringLiteral("tblAssuntoCNJ"), QStringLiteral("tblCompetenciaClasseCNJ"), QStringLiteral("tblClasseCNJ")});
+            {QStringLiteral("tblAssuntoCNJ"), QStringLiteral("tblCompetenciaClasseCNJ"),
+             QStringLiteral("tblClasseCNJ")});
     Definir(cdsXMLCompetenciaClasse, QStringLiteral("CompetenciaClasse.xml"), kSqlCompetenciaClasse,
             {QStringLiteral("tblClasseCNJ"), QStringLiteral("tblCompetencia")});
     Definir(cdsXMLQualificacao, QStringLiteral("Qualificacao.xml"), kSqlQualificacao,
             {QStringLiteral("tblQualificacao")});
-    Definir(cdsXMLNatureza, QStringLiteral("Natureza.xml"), kSqlNatureza, {QStringLiteral("tblNatureza")});
+    Definir(cdsXMLNatureza, QStringLiteral("Natureza.xml"), kSqlNatureza,
+            {QStringLiteral("tblNatureza")});
     Definir(cdsXMLAudienciaSituacao, QStringLiteral("AudienciaSituacao.xml"), kSqlAudienciaSituacao,
             {QStringLiteral("tblAudienciaSituacao")});
     Definir(cdsXMLTipoMovimentoCNJ, QStringLiteral("TipoMovimentoCNJ.xml"), kSqlTipoMovimentoCNJ,
@@ -245,20 +269,42 @@ TdmXML::~TdmXML() {
     if (moduloAtual == this) moduloAtual = nullptr;
 }
 
-void TdmXML::Definir(DataSetMemoria& dados, const QString& arquivo, const QString& sql, const QStringList& versoes) {
+void TdmXML::Definir(DataSetMemoria& dados, const QString& arquivo, const QString& sql,
+                     const QStringList& versoes) {
     dados.FileName = QDir(pasta_).filePath(arquivo);
     if (!sql.isEmpty()) fontes_.insert(&dados, {sql, versoes});
 }
 
 QList<DataSetMemoria*> TdmXML::DataSets() {
-    return {&cdsXMLUF,          &cdsXMLTipoPeticao,      &cdsXMLTipoAudiencia,  &cdsXMLNacionalidade,
-            &cdsXMLProfissao,   &cdsXMLEstadoCivil,      &cdsXMLGrauInstrucao,  &cdsXMLMunicipio,
-            &cdsXMLTermoOrigem, &cdsXMLVara,             &cdsXMLTipoDocumento,  &cdsXMLComarcaOrigem,
-            &cdsXMLOficialJustica, &cdsXMLCartorio,      &cdsXMLEscrivao,       &cdsXMLEntrancia,
-            &cdsXMLTipoEvento,  &cdsXMLCompetencia,      &cdsXMLCompetencia2,   &cdsXMLAssuntoCNJ,
-            &cdsXMLAssuntoCNJ2, &cdsXMLCompetenciaClasse, &cdsXMLQualificacao,  &cdsXMLNatureza,
-            &cdsXMLAudienciaSituacao, &cdsXMLTipoMovimentoCNJ, &cdsXMLProcessoStatus,
-            &cdsXMLOrigemSolicitacao, &cdsXMLJuiz};
+    return {&cdsXMLUF,
+            &cdsXMLTipoPeticao,
+            &cdsXMLTipoAudiencia,
+            &cdsXMLNacionalidade,
+            &cdsXMLProfissao,
+            &cdsXMLEstadoCivil,
+            &cdsXMLGrauInstrucao,
+            &cdsXMLMunicipio,
+            &cdsXMLTermoOrigem,
+            &cdsXMLVara,
+            &cdsXMLTipoDocumento,
+            &cdsXMLComarcaOrigem,
+            &cdsXMLOficialJustica,
+            &cdsXMLCartorio,
+            &cdsXMLEscrivao,
+            &cdsXMLEntrancia,
+            &cdsXMLTipoEvento,
+            &cdsXMLCompetencia,
+            &cdsXMLCompetencia2,
+            &cdsXMLAssuntoCNJ,
+            &cdsXMLAssuntoCNJ2,
+            &cdsXMLCompetenciaClasse,
+            &cdsXMLQualificacao,
+            &cdsXMLNatureza,
+            &cdsXMLAudienciaSituacao,
+            &cdsXMLTipoMovimentoCNJ,
+            &cdsXMLProcessoStatus,
+            &cdsXMLOrigemSolicitacao,
+            &cdsXMLJuiz};
 }
 
 DataSetMemoria* TdmXML::DataSetPeloNome(QStringView nome) {
@@ -270,7 +316,8 @@ DataSetMemoria* TdmXML::DataSetPeloNome(QStringView nome) {
 QString TdmXML::PastaCache() {
     const QString definida = qEnvironmentVariable("LUMORAPG_CACHE_DIR");
     if (!definida.isEmpty()) return definida;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/lumorapg/xml");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/lumorapg/xml");
 }
 
 QString TdmXML::ArquivoIni() const {
@@ -310,9 +357,8 @@ void TdmXML::DataModuleCreate() {
 
     // The version table and the lists are read in one snapshot, so a list
     // is never older than the versions it is stamped with.
-    const bool transacaoPropria = conexao_.TransacoesAbertas() == 0;
-    if (transacaoPropria) conexao_.Executar(QStringLiteral("begin isolation level repeatable read read only"));
-    try {
+    {
+        Transacao leitura(conexao_, Transacao::Modo::LeituraConsistente);
         LerVersoes();
 
         Verificar(QStringLiteral("tblUf"), cdsXMLUF);
@@ -323,7 +369,8 @@ void TdmXML::DataModuleCreate() {
         AvancarProgresso(2);
         Verificar(QStringLiteral("tblEstadoCivil"), cdsXMLEstadoCivil);
         Verificar(QStringLiteral("tblGrauInstrucao"), cdsXMLGrauInstrucao);
-        Verificar(QStringLiteral("tblMunicipio"), cdsXMLMunicipio, {&cdsXMLMunicipio, &cdsXMLTermoOrigem, &cdsXMLVara});
+        Verificar(QStringLiteral("tblMunicipio"), cdsXMLMunicipio,
+                  {&cdsXMLMunicipio, &cdsXMLTermoOrigem, &cdsXMLVara});
         Verificar(QStringLiteral("tblTipoDocumento"), cdsXMLTipoDocumento);
         Verificar(QStringLiteral("tblComarcaOrigem"), cdsXMLComarcaOrigem);
         AvancarProgresso(2);
@@ -353,16 +400,7 @@ void TdmXML::DataModuleCreate() {
         GerarOrigemSolicitacao();
         AvancarProgresso(2);
 
-        if (transacaoPropria) conexao_.Executar(QStringLiteral("commit"));
-    } catch (...) {
-        if (transacaoPropria && conexao_.Connected()) {
-            try {
-                conexao_.Executar(QStringLiteral("rollback"));
-            } catch (const ErroBanco&) {
-                // The first failure is the one to report.
-            }
-        }
-        throw;
+        leitura.Confirmar();
     }
     versoes_.clear();
 }
@@ -393,8 +431,7 @@ void TdmXML::LimparCache() {
 
 void TdmXML::LerVersoes() {
     versoes_.clear();
-    Query versoes(conexao_, QStringLiteral(
-        "SELECT UPPER(strNomeTabela) as strNomeTabela, dtaUltimaAtualizacao FROM tblVersaoTabela"));
+    Query versoes(conexao_, kSqlVersoesTabelas);
     versoes.Open();
     for (versoes.First(); !versoes.Eof(); versoes.Next())
         versoes_.insert(versoes.FieldByName("strNomeTabela").AsString(),
@@ -413,7 +450,8 @@ bool TdmXML::TabelaDesatualizada(const QString& tabela, const DataSetMemoria& da
     return *versao > Milissegundos(arquivo.lastModified());
 }
 
-void TdmXML::Verificar(const QString& tabela, DataSetMemoria& comparado, const QList<DataSetMemoria*>& atualizar) {
+void TdmXML::Verificar(const QString& tabela, DataSetMemoria& comparado,
+                       const QList<DataSetMemoria*>& atualizar) {
     if (!TabelaDesatualizada(tabela, comparado)) return;
     for (DataSetMemoria* dados : atualizar) AtualizarArquivo(*dados);
 }
@@ -440,7 +478,8 @@ void TdmXML::AtualizarArquivo(DataSetMemoria& dados) {
     }
     if (versao.isValid()) {
         QFile arquivo(caminho);
-        if (arquivo.open(QIODevice::ReadWrite)) arquivo.setFileTime(versao, QFileDevice::FileModificationTime);
+        if (arquivo.open(QIODevice::ReadWrite))
+            arquivo.setFileTime(versao, QFileDevice::FileModificationTime);
     }
 
     GravarHashArquivo(dados);
@@ -452,7 +491,8 @@ void TdmXML::GerarOrigemSolicitacao() {
     const QString caminho = CaminhoArquivo(dados);
     QFile::remove(caminho);
     dados.Close();
-    dados.DefinirColunas({{QStringLiteral("chrOrigem"), TipoCampo::Texto}, {QStringLiteral("Origem"), TipoCampo::Texto}});
+    dados.DefinirColunas({{QStringLiteral("chrOrigem"), TipoCampo::Texto},
+                          {QStringLiteral("Origem"), TipoCampo::Texto}});
     dados.AdicionarLinha({QStringLiteral("E"), QStringLiteral("Externa")});
     dados.AdicionarLinha({QStringLiteral("I"), QStringLiteral("Interna")});
     dados.AdicionarLinha({QStringLiteral("P"), QStringLiteral("Processual")});
@@ -494,9 +534,10 @@ bool TdmXML::HashArquivoValido(const DataSetMemoria& dados) const {
 bool TdmXML::VerificarIntegridade(DataSetMemoria& dados) {
     const QString caminho = CaminhoArquivo(dados);
     if (!QFileInfo::exists(caminho) || HashArquivoValido(dados)) return true;
-    MensagemErro(QStringLiteral("Foi detectada uma alteração no arquivo de cache (") + NomeArquivo(dados) +
-                 QStringLiteral(") do LumoraPG, não sendo seguro usá-lo dessa forma.") + QStringLiteral("\r") +
-                 QStringLiteral("O aplicativo será reiniciado."));
+    MensagemErro(QStringLiteral("Foi detectada uma alteração no arquivo de cache (") +
+                 NomeArquivo(dados) +
+                 QStringLiteral(") do LumoraPG, não sendo seguro usá-lo dessa forma.") +
+                 QStringLiteral("\r") + QStringLiteral("O aplicativo será reiniciado."));
     QFile::remove(caminho);
     EncerrarPrograma();
     return false;

@@ -14,6 +14,20 @@
 
 namespace {
 
+// clang-format off
+// The competences of the district's courts; "--CARTORIO" is where the filter by
+// one registry office goes.
+const QString kSqlCompetenciasDoCartorio = QStringLiteral(
+    "select cvara.intCompetenciaId from tblCompetenciaVara cvara\n"
+    "  join tblVaraCartorio vcart on vcart.intVaraId = cvara.intVaraId\n"
+    "   and vcart.intMunicipioComarcaId = cvara.intMunicipioComarcaId\n"
+    " where cvara.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    "--CARTORIO\n"
+    " group by cvara.intCompetenciaId\n order by cvara.intCompetenciaId");
+
+const QString kFiltroCartorio = QStringLiteral("   and vcart.intCartorioId = :intCartorioId");
+// clang-format on
+
 // Where a node keeps what the list's row said of its class.
 constexpr int kPapelClasse = Qt::UserRole;             // class id (state index)
 constexpr int kPapelClassificacao = Qt::UserRole + 1;  // classification (image index)
@@ -83,12 +97,14 @@ void TArvoreClasses::LigarArvore(QTreeWidget* arvore) {
     arvore->setSelectionMode(QAbstractItemView::SingleSelection);
     // The chosen class stays marked while the user works in the search box.
     QPalette paleta = arvore->palette();
-    paleta.setColor(QPalette::Inactive, QPalette::Highlight, paleta.color(QPalette::Active, QPalette::Highlight));
+    paleta.setColor(QPalette::Inactive, QPalette::Highlight,
+                    paleta.color(QPalette::Active, QPalette::Highlight));
     paleta.setColor(QPalette::Inactive, QPalette::HighlightedText,
                     paleta.color(QPalette::Active, QPalette::HighlightedText));
     arvore->setPalette(paleta);
     arvore->installEventFilter(this);
-    connect(arvore, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem*, int) { ArvoreClick(); });
+    connect(arvore, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem*, int) { ArvoreClick(); });
     // Collapsing is refused by opening the node again at once.
     connect(arvore, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* no) {
         if (!PermitirRecolher(no)) no->setExpanded(true);
@@ -132,7 +148,8 @@ QTreeWidgetItem* TArvoreClasses::NovoNo(QTreeWidgetItem* pai) {
     const int classe = InteiroDoCampo(*dados_, QStringLiteral("intClasseCNJId"));
     no->setText(0, QStringLiteral("%1 <%2>").arg(TextoDoCampo(*dados_, kCampoClasse)).arg(classe));
     no->setData(0, kPapelClasse, classe);
-    no->setData(0, kPapelClassificacao, InteiroDoCampo(*dados_, QStringLiteral("intClassificacaoId")));
+    no->setData(0, kPapelClassificacao,
+                InteiroDoCampo(*dados_, QStringLiteral("intClassificacaoId")));
     indice_->nos.insert(TextoDoCampo(*dados_, kCampoDescricao), no);
     return no;
 }
@@ -142,7 +159,8 @@ QTreeWidgetItem* TArvoreClasses::NovoNo(QTreeWidgetItem* pai) {
 void TArvoreClasses::AdicionarFilhos() {
     for (dados_->First(); !dados_->Eof(); dados_->Next()) {
         const QString descricao = TextoDoCampo(*dados_, kCampoDescricao);
-        QTreeWidgetItem* pai = indice_->nos.value(TextoDoCampo(*dados_, QStringLiteral("ParentNode")));
+        QTreeWidgetItem* pai =
+            indice_->nos.value(TextoDoCampo(*dados_, QStringLiteral("ParentNode")));
         if (pai && !indice_->nos.contains(descricao)) NovoNo(pai);
     }
 }
@@ -165,7 +183,8 @@ void TArvoreClasses::MontarArvore() {
     AdicionarFilhos();
 
     arvore_->expandAll();
-    if (LabelTotal) LabelTotal->setText(QStringLiteral("Classes na lista: %1").arg(indice_->nos.size()));
+    if (LabelTotal)
+        LabelTotal->setText(QStringLiteral("Classes na lista: %1").arg(indice_->nos.size()));
     SelecionarNo();
     ReselecionarClasse();
 }
@@ -208,7 +227,8 @@ void TArvoreClasses::SelecionarNoDaArvore(QTreeWidgetItem* no) {
 void TArvoreClasses::SelecionarClasse(int classeId) {
     if (!dados_) return;
     const QString filtroGuardado = dados_->Filter();
-    ReabrirComFiltro(FiltroCompetencia() + QStringLiteral(" AND intClasseCNJId = %1").arg(classeId));
+    ReabrirComFiltro(FiltroCompetencia() +
+                     QStringLiteral(" AND intClasseCNJId = %1").arg(classeId));
     if (QTreeWidgetItem* no = NoDaDescricao(TextoDoCampo(*dados_, kCampoDescricao))) {
         ClasseId = EstadoDoNo(no);
         ClassificacaoId = ImagemDoNo(no);
@@ -324,7 +344,8 @@ void TArvoreClasses::PesquisarCodigo(int classeId) {
     if (classeId == 0) throw ErroArvoreClasses(QStringLiteral("Informe o código do assunto"));
     if (!dados_) return;
     pesquisaAtiva_ = true;
-    ReabrirComFiltro(QStringLiteral("intClasseCNJId = %1 AND %2").arg(classeId).arg(FiltroCompetencia()));
+    ReabrirComFiltro(
+        QStringLiteral("intClasseCNJId = %1 AND %2").arg(classeId).arg(FiltroCompetencia()));
     totalEncontrado_ = dados_->RecordCount();
 }
 
@@ -333,7 +354,8 @@ bool TArvoreClasses::FiltrarRegistro(const DataSetMemoria& dados, int linha) con
     for (const QString& campo : camposPesquisados_) {
         const int coluna = dados.IndiceColuna(campo);
         if (coluna < 0) continue;
-        if (RemoverAcentos(dados.ValorBruto(linha, coluna).toString()).contains(textoPesquisa_)) return true;
+        if (RemoverAcentos(dados.ValorBruto(linha, coluna).toString()).contains(textoPesquisa_))
+            return true;
     }
     return false;
 }
@@ -342,11 +364,13 @@ void TArvoreClasses::SelecionarNo() {
     if (LabelResultado) LabelResultado->clear();
     if (!pesquisaAtiva_ || !dados_) return;
     if (dados_->IsEmpty()) {
-        if (LabelResultado) LabelResultado->setText(QStringLiteral("Nenhuma ocorrência encontrada"));
+        if (LabelResultado)
+            LabelResultado->setText(QStringLiteral("Nenhuma ocorrência encontrada"));
         return;
     }
     if (LabelResultado)
-        LabelResultado->setText(QStringLiteral("Item %1 de %2").arg(dados_->RecNo()).arg(dados_->RecordCount()));
+        LabelResultado->setText(
+            QStringLiteral("Item %1 de %2").arg(dados_->RecNo()).arg(dados_->RecordCount()));
     QTreeWidgetItem* no = NoDaDescricao(TextoDoCampo(*dados_, kCampoDescricao));
     if (!no) throw ErroArvoreClasses(QStringLiteral("Classe não encontrada"));
     SelecionarNoDaArvore(no);
@@ -367,7 +391,9 @@ void TArvoreClasses::Anterior() {
 
 void TArvoreClasses::MostrarDetalhesClasse() {
     const bool temLinha = dados_ && dados_->Active() && !dados_->IsEmpty();
-    const auto texto = [&](const QString& campo) { return temLinha ? TextoDoCampo(*dados_, campo) : QString(); };
+    const auto texto = [&](const QString& campo) {
+        return temLinha ? TextoDoCampo(*dados_, campo) : QString();
+    };
     if (EditArtigo) EditArtigo->setText(texto(kCampoArtigo));
     if (EditSigla) EditSigla->setText(texto(kCampoSigla));
     if (EditDispositivoLegal) EditDispositivoLegal->setText(texto(kCampoDispositivo));
@@ -398,18 +424,14 @@ void TArvoreClasses::Limpar() {
 // ---------------------------------------------------------------- competences of an office
 
 QString TArvoreClasses::CompetenciasDoCartorio(int comarcaId, int cartorioId) {
-    if (cartorioConsultado_ && comarcaId == ComarcaId && cartorioId == CartorioId) return competenciasCartorio_;
+    if (cartorioConsultado_ && comarcaId == ComarcaId && cartorioId == CartorioId)
+        return competenciasCartorio_;
     ComarcaId = comarcaId;
     CartorioId = cartorioId;
     // A failed query leaves no answer to repeat.
     cartorioConsultado_ = false;
-    QString sql = QStringLiteral(
-        "select cvara.intCompetenciaId from tblCompetenciaVara cvara\n"
-        "  join tblVaraCartorio vcart on vcart.intVaraId = cvara.intVaraId\n"
-        "   and vcart.intMunicipioComarcaId = cvara.intMunicipioComarcaId\n"
-        " where cvara.intMunicipioComarcaId = :intMunicipioComarcaId\n");
-    if (cartorioId > 0) sql += QStringLiteral("   and vcart.intCartorioId = :intCartorioId\n");
-    sql += QStringLiteral(" group by cvara.intCompetenciaId\n order by cvara.intCompetenciaId");
+    QString sql = kSqlCompetenciasDoCartorio;
+    sql.replace(QStringLiteral("--CARTORIO"), cartorioId > 0 ? kFiltroCartorio : QString());
     Query consulta(conexao_, sql);
     consulta.ParamByName("intMunicipioComarcaId") = comarcaId;
     if (cartorioId > 0) consulta.ParamByName("intCartorioId") = cartorioId;

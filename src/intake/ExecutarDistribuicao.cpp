@@ -11,6 +11,17 @@
 
 namespace {
 
+// clang-format off
+// A procedure by name (%1) with its argument list (%2).
+const QString kSqlChamada = QStringLiteral("select * from %1(%2)");
+
+// What a failed call answers in place of the procedure's row.
+const QString kSqlLinhaDeFalha = QStringLiteral(
+    "SELECT -99 as intErro, :MSG::text as MSG, '' as intProcessoId, '' as dtaDistribuicao, '' as strVara, "
+    "'' as strJuiz, '' as strCartorio, '' as strOficialJustica, '' as strEscrivao, "
+    ":errosql::text as errosql");
+// clang-format on
+
 // The distribution procedures can run long.
 constexpr int kTempoLimiteSegundos = 500;
 
@@ -32,9 +43,16 @@ bool Vazio(const QVariant& valor) {
 
 bool Numerico(const QVariant& valor) {
     switch (valor.typeId()) {
-        case QMetaType::Int: case QMetaType::UInt: case QMetaType::Long: case QMetaType::ULong:
-        case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Short:
-        case QMetaType::UShort: case QMetaType::Double: case QMetaType::Float:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Double:
+        case QMetaType::Float:
             return true;
         default:
             return false;
@@ -77,7 +95,9 @@ bool Logico(const QVariant& valor) {
     return valor.toBool();
 }
 
-QVariant Flag(const QVariant& valor) { return Logico(valor) ? QStringLiteral("S") : QStringLiteral("N"); }
+QVariant Flag(const QVariant& valor) {
+    return Logico(valor) ? QStringLiteral("S") : QStringLiteral("N");
+}
 
 // Texts reach the procedure exactly as typed.
 QVariant Texto(const QVariant& valor) {
@@ -126,7 +146,8 @@ QVariant NumeroUnico(const QVariant& valor, bool aceitarCodigosDaInstalacao) {
     if (texto == u"-....") return QString();
     if (aceitarCodigosDaInstalacao) {
         const ConfiguracaoInstalacao instalacao = ConfiguracaoInstalacao::Ler();
-        if (texto == QStringLiteral("-..%1.%2.").arg(instalacao.SegmentoJustica, instalacao.CodigoTribunal))
+        if (texto ==
+            QStringLiteral("-..%1.%2.").arg(instalacao.SegmentoJustica, instalacao.CodigoTribunal))
             return QString();
     }
     return valor.toString();
@@ -140,21 +161,32 @@ QVariant JuizExcluido(const QVariant& valor) {
 
 // "select * from <procedure>(...)" with every value a parameter, positional
 // or by name.
-void Montar(Query& consulta, const QString& procedimento, const QVector<Argumento>& argumentos, bool porNome) {
+void Montar(Query& consulta, const QString& procedimento, const QVector<Argumento>& argumentos,
+            bool porNome) {
     QStringList partes;
     for (const Argumento& a : argumentos) {
         QString valor;
         switch (a.tipo) {
-            case Tipo::Inteiro: valor = QStringLiteral(":%1::integer").arg(a.nome); break;
-            case Tipo::Texto: valor = QStringLiteral(":%1::text").arg(a.nome); break;
-            case Tipo::Decimal: valor = QStringLiteral(":%1::numeric").arg(a.nome); break;
-            case Tipo::Data: valor = QStringLiteral("fnConverterData103(:%1)").arg(a.nome); break;
-            case Tipo::DataDoServidor: valor = QStringLiteral("getdate()"); break;
+            case Tipo::Inteiro:
+                valor = QStringLiteral(":%1::integer").arg(a.nome);
+                break;
+            case Tipo::Texto:
+                valor = QStringLiteral(":%1::text").arg(a.nome);
+                break;
+            case Tipo::Decimal:
+                valor = QStringLiteral(":%1::numeric").arg(a.nome);
+                break;
+            case Tipo::Data:
+                valor = QStringLiteral("fnConverterData103(:%1)").arg(a.nome);
+                break;
+            case Tipo::DataDoServidor:
+                valor = QStringLiteral("getdate()");
+                break;
         }
         partes.append(porNome ? QStringLiteral("%1 => %2").arg(a.nome, valor) : valor);
     }
     consulta.Close();
-    consulta.setSql(QStringLiteral("select * from %1(%2)").arg(procedimento, partes.join(QStringLiteral(", "))));
+    consulta.setSql(kSqlChamada.arg(procedimento, partes.join(QStringLiteral(", "))));
     for (const Argumento& a : argumentos) {
         if (a.tipo == Tipo::DataDoServidor) continue;
         if (!a.valor.isValid() || a.valor.isNull())
@@ -173,18 +205,20 @@ std::unique_ptr<Query> NovaConsulta(Conexao& conexao) {
 // The row that stands for a failed redistribution or exceptional
 // registration: a non-zero error number and the reason in MSG, so that no
 // caller can take it for a success; errosql carries the server's SQLSTATE.
-std::unique_ptr<Query> LinhaDeFalha(std::unique_ptr<Query> consulta, const ErroBanco* erro, const QString& motivo) {
+std::unique_ptr<Query> LinhaDeFalha(Conexao& conexao, const ErroBanco* erro,
+                                    const QString& motivo) {
+    const QString mensagem = QStringLiteral("Erro ao executar a distribuição: %1").arg(motivo);
     try {
-        consulta->Close();
-        consulta->setSql(QStringLiteral(
-            "SELECT -99 as intErro, :MSG::text as MSG, '' as intProcessoId, '' as dtaDistribuicao, '' as strVara, "
-            "'' as strJuiz, '' as strCartorio, '' as strOficialJustica, '' as strEscrivao, "
-            ":errosql::text as errosql"));
-        consulta->ParamByName(u"MSG") = QStringLiteral("Erro ao executar a distribuição: %1").arg(motivo);
-        consulta->ParamByName(u"errosql") = erro ? erro->sqlState() : QString();
-        consulta->Open();
-        return consulta;
+        auto linha = NovaConsulta(conexao);
+        linha->setSql(kSqlLinhaDeFalha);
+        linha->ParamByName(u"MSG") = mensagem;
+        linha->ParamByName(u"errosql") = erro ? erro->sqlState() : QString();
+        linha->Open();
+        return linha;
     } catch (const std::exception&) {
+        // Not even that row could be read (the connection is gone): the
+        // reason it would have carried is shown instead.
+        MensagemErro(mensagem);
         return nullptr;
     }
 }
@@ -257,7 +291,8 @@ QVector<Argumento> ArgumentosNeutros() {
 Argumento& Procurar(QVector<Argumento>& argumentos, QStringView nome) {
     for (Argumento& a : argumentos)
         if (a.nome == nome) return a;
-    throw std::logic_error("parâmetro da distribuição desconhecido: " + nome.toString().toStdString());
+    throw std::logic_error("parâmetro da distribuição desconhecido: " +
+                           nome.toString().toStdString());
 }
 
 void Definir(QVector<Argumento>& argumentos, QStringView nome, const QVariant& valor) {
@@ -267,7 +302,8 @@ void Definir(QVector<Argumento>& argumentos, QStringView nome, const QVariant& v
 // The value converted by a conversion that names the parameter when the
 // input does not convert.
 void Definir(QVector<Argumento>& argumentos, QStringView nome,
-             QVariant (*converter)(const QString& nome, const QVariant& valor), const QVariant& valor) {
+             QVariant (*converter)(const QString& nome, const QVariant& valor),
+             const QVariant& valor) {
     Definir(argumentos, nome, converter(nome.toString(), valor));
 }
 
@@ -282,7 +318,8 @@ void DefinirDestino(QVector<Argumento>& a, const Entrada& e) {
     Definir(a, u"TipoDistribuicao", Inteiro, e.TipoDistribuicao);
     Definir(a, u"DistribuicaoouRedistribuicao",
             Logico(e.DistribuicaoouRedistribuicao) ? QStringLiteral("D") : QStringLiteral("R"));
-    Definir(a, u"RedistribuicaoNormal", Logico(e.RedistribuicaoNormal) ? QStringLiteral("N") : QStringLiteral("S"));
+    Definir(a, u"RedistribuicaoNormal",
+            Logico(e.RedistribuicaoNormal) ? QStringLiteral("N") : QStringLiteral("S"));
     Definir(a, u"UsuarioId", Inteiro, e.UsuarioId);
     Definir(a, u"MunicipioComarcaID", Inteiro, e.MunicipioComarcaID);
     Definir(a, u"ClassificacaoID", Inteiro, e.ClassificacaoID);
@@ -361,7 +398,8 @@ std::unique_ptr<Query> ExecutarDistribuicao(Conexao& conexao, const EntradaDistr
     }
 }
 
-std::unique_ptr<Query> ExecutarDistribuicaoLote(Conexao& conexao, const EntradaDistribuicaoLote& e) {
+std::unique_ptr<Query> ExecutarDistribuicaoLote(Conexao& conexao,
+                                                const EntradaDistribuicaoLote& e) {
     auto consulta = NovaConsulta(conexao);
     try {
         QVector<Argumento> argumentos = ArgumentosNeutros();
@@ -372,22 +410,26 @@ std::unique_ptr<Query> ExecutarDistribuicaoLote(Conexao& conexao, const EntradaD
         // The redistribution procedures have no switch for the result row.
         Remover(argumentos, u"BOLMOSTRASELECT");
         Montar(*consulta,
-               e.LC140 ? QStringLiteral("SP_DistribuicaoLoteLC140") : QStringLiteral("SP_DistribuicaoLote"),
+               e.LC140 ? QStringLiteral("SP_DistribuicaoLoteLC140")
+                       : QStringLiteral("SP_DistribuicaoLote"),
                argumentos, false);
         consulta->Open();
         return consulta;
     } catch (const std::exception& erro) {
         while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-        return LinhaDeFalha(std::move(consulta), dynamic_cast<const ErroBanco*>(&erro), MensagemDaExcecao(erro));
+        return LinhaDeFalha(conexao, dynamic_cast<const ErroBanco*>(&erro),
+                            MensagemDaExcecao(erro));
     }
 }
 
-std::unique_ptr<Query> ExecutarDistribuicaoExcepcional(Conexao& conexao, const EntradaDistribuicaoExcepcional& e) {
+std::unique_ptr<Query> ExecutarDistribuicaoExcepcional(Conexao& conexao,
+                                                       const EntradaDistribuicaoExcepcional& e) {
     auto consulta = NovaConsulta(conexao);
     try {
         // Without an old number the case gets a new one: -1 as the case and
         // as the old number.
-        const QVariant antigo = Vazio(e.NumeroProcessoAntigo) ? QVariant(QStringLiteral("-1")) : e.NumeroProcessoAntigo;
+        const QVariant antigo =
+            Vazio(e.NumeroProcessoAntigo) ? QVariant(QStringLiteral("-1")) : e.NumeroProcessoAntigo;
         QVector<Argumento> argumentos = ArgumentosNeutros();
         DefinirPeticao(argumentos, e);
         Definir(argumentos, u"ProcessoID", Inteiro(QStringLiteral("NumeroProcessoAntigo"), antigo));
@@ -402,6 +444,7 @@ std::unique_ptr<Query> ExecutarDistribuicaoExcepcional(Conexao& conexao, const E
         consulta->Open();
         return consulta;
     } catch (const std::exception& erro) {
-        return LinhaDeFalha(std::move(consulta), dynamic_cast<const ErroBanco*>(&erro), MensagemDaExcecao(erro));
+        return LinhaDeFalha(conexao, dynamic_cast<const ErroBanco*>(&erro),
+                            MensagemDaExcecao(erro));
     }
 }

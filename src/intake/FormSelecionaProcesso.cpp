@@ -645,6 +645,7 @@ void TFormSelecionaProcesso::FormShow() {
                 edUO->setText(SqlUnidadeOrigem.FieldByName("strUnidadeOrigem").AsString());
             SqlUnidadeOrigem.Close();
         } catch (const ErroBanco&) {
+            // The origin left empty is asked of the user like any other.
         }
     }
     if (!edtPesquisa->text().isEmpty())

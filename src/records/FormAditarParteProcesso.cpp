@@ -276,7 +276,7 @@ void TFormAditarParteProcesso::SalvarClick() {
         gravar.ExecSQL();
         trava.Concluir();
     } catch (const ErroBanco&) {
-        if (principal.Conexao.TransacoesAbertas() > 0) principal.Conexao.Executar(QStringLiteral("rollback"));
+        // The lock's guard has already undone the work on leaving the block.
         MensagemAviso(QStringLiteral("Não foi possível inserir a testemunha como parte!"));
         return;
     }

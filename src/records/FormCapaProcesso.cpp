@@ -11,7 +11,7 @@ namespace {
 // without any still gives its row. The bar code is the unique number's 20
 // digits without separators; the segment and the court are the
 // installation's and travel as parameters.
-const char* const kSqlComprovante1Via = R"(
+const QString kSqlComprovante1Via = QStringLiteral(R"(
 select v.intProcessoId, v.intMunicipioComarcaId, v.intNSequencial, v.intNDV, v.intNAno,
        v.intNUnidadeOrigemId, v.dtaAbertura, v.dtaDistribuicao, v.intDistribuicaoId,
        v.intTipoDistribuicaoId, v.strTipoDistribuicao, v.intVaraId, v.strVara, v.intCartorioId,
@@ -47,9 +47,9 @@ select v.intProcessoId, v.intMunicipioComarcaId, v.intNSequencial, v.intNDV, v.i
    and v.intMunicipioComarcaId = :intMunicipioComarcaId
  order by m.intTipoMovimentoCNJId desc nulls last, m.dtaMovimento
  limit 1
-)";
+)");
 
-const char* const kSqlProcessoAssunto = R"(
+const QString kSqlProcessoAssunto = QStringLiteral(R"(
 select coalesce(upper(pai.strAssuntoCNJ), '') || ' | ' || upper(a.strAssuntoCNJ) as strAssuntoCNJ,
        upper(FDescricaoAssuntoCNJ(a.intAssuntoCNJId)) as strAssuntoCNJdescricao
   from tblProcessoAssunto pa
@@ -58,10 +58,10 @@ select coalesce(upper(pai.strAssuntoCNJ), '') || ' | ' || upper(a.strAssuntoCNJ)
  where pa.intProcessoId = :intProcessoId
    and pa.intMunicipioComarcaId = :intMunicipioComarcaId
  order by pa.intOrdem, pa.intProcessoAssuntoId
-)";
+)");
 
 // One row per lawyer of a party (a party without a lawyer gives one row).
-const char* const kSqlPartes = R"(
+const QString kSqlPartes = QStringLiteral(R"(
 select tp.strTipoParticipacao as strtipoparticipacao, p.strParte as strparte,
        a.strAdvogado as stradvogado, a.strOAB as stroab
   from tblProcessoParte pp
@@ -73,18 +73,18 @@ select tp.strTipoParticipacao as strtipoparticipacao, p.strParte as strparte,
    and pp.intMunicipioComarcaId = :intMunicipioComarcaId
    and pp.bolParteExcluida = 'N'
  order by tp.strTipoParticipacao, p.strParte, pp.intProcessoParteId, a.strAdvogado
-)";
+)");
 
-const char* const kSqlReuPreso = R"(
+const QString kSqlReuPreso = QStringLiteral(R"(
 select count(*) as QtdeReuPreso
   from tblProcessoParte
  where intProcessoId = :intProcessoId
    and intMunicipioComarcaId = :intMunicipioComarcaId
    and bolParteExcluida = 'N'
    and bolPreso = 'S'
-)";
+)");
 
-const char* const kSqlCartaPrecatoria = R"(
+const QString kSqlCartaPrecatoria = QStringLiteral(R"(
 select 'Processo de origem ' || cp.strNumero || '  Juiz Deprecante: ' || cp.strDeprecante
        || '  Origem: ' || m.strMunicipio || '/' || uf.strSigla as strPrecatoria
   from tblCartaPrecatoria cp
@@ -93,9 +93,9 @@ select 'Processo de origem ' || cp.strNumero || '  Juiz Deprecante: ' || cp.strD
  where cp.intProcessoId = :intProcessoId
    and cp.intMunicipioComarcaId = :intMunicipioComarcaId
  order by cp.intCartaPrecatoriaId
-)";
+)");
 
-const char* const kSqlPartesArtigos = R"(
+const QString kSqlPartesArtigos = QStringLiteral(R"(
 select p.strParte, l.strQualificacaoLei, l.strNumeroLei, ar.strNumeroArtigo, ar.strNumeroParagrafo
   from tblProcessoParteArtigo ppa
   join tblProcessoParte pp on pp.intProcessoParteId = ppa.intProcessoParteId
@@ -107,7 +107,7 @@ select p.strParte, l.strQualificacaoLei, l.strNumeroLei, ar.strNumeroArtigo, ar.
    and pp.intMunicipioComarcaId = :intMunicipioComarcaId
    and pp.bolParteExcluida = 'N'
  order by p.strParte, l.strQualificacaoLei, l.strNumeroLei, ar.strNumeroArtigo, ar.strNumeroParagrafo
-)";
+)");
 
 constexpr int kMaximoLinhasPartes = 19;
 
@@ -128,12 +128,12 @@ void Cabecalho(relatorio::Banda& banda) {
 }  // namespace
 
 TFormCapaProcesso::TFormCapaProcesso(Conexao& conexao)
-    : SqlComprovante1Via(conexao, QString::fromUtf8(kSqlComprovante1Via)),
-      sqlProcessoAssunto(conexao, QString::fromUtf8(kSqlProcessoAssunto)),
-      sqlPartes(conexao, QString::fromUtf8(kSqlPartes)),
-      sqlReuPreso(conexao, QString::fromUtf8(kSqlReuPreso)),
-      sqlCartaPrecatoria(conexao, QString::fromUtf8(kSqlCartaPrecatoria)),
-      sqlPartesArtigos(conexao, QString::fromUtf8(kSqlPartesArtigos)) {
+    : SqlComprovante1Via(conexao, kSqlComprovante1Via),
+      sqlProcessoAssunto(conexao, kSqlProcessoAssunto),
+      sqlPartes(conexao, kSqlPartes),
+      sqlReuPreso(conexao, kSqlReuPreso),
+      sqlCartaPrecatoria(conexao, kSqlCartaPrecatoria),
+      sqlPartesArtigos(conexao, kSqlPartesArtigos) {
     const ConfiguracaoInstalacao instalacao = ConfiguracaoInstalacao::Ler();
     SegmentoJustica = instalacao.SegmentoJustica;
     CodigoTribunal = instalacao.CodigoTribunal;

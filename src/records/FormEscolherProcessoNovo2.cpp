@@ -87,6 +87,40 @@ const QStringList kColunasPartes{
     QStringLiteral("strJustificativaExclusao\t30\tMotivo da exclusão"),
 };
 
+// clang-format off
+// The searches of the tabs; every one ends with the session's scope (layout,
+// reach, registry office, sector, exceptional distribution).
+const QString kSqlPesquisaNumeroAntigo = QStringLiteral(
+    "select * from SP_EscolherProcesso_NumeroAntigo_1(:intProcessoId, :intMunicipioComarcaId,"
+    " :intLayout, :intAbrangencia, :intCartorioId, :intSetorId, :bolExcepcional)");
+
+const QString kSqlPesquisaNumeroUnico = QStringLiteral(
+    "select * from SP_EscolherProcesso_NumeroUnico_1(:intNSequencial, :intNDV, :intNAno,"
+    " :intNUnidadeOrigemId, :intMunicipioComarcaId, :intLayout, :intAbrangencia, :intCartorioId, :intSetorId, :bolExcepcional)");
+
+const QString kSqlPesquisaParte = QStringLiteral(
+    "select * from SP_EscolherProcesso_Parte_1(:strParte, :intMunicipioComarcaId, :bolParteExcluida,"
+    " :bolAtivoPassivo, :intCompetenciaId, :intProcessoStatusId,"
+    " :intLayout, :intAbrangencia, :intCartorioId, :intSetorId, :bolExcepcional,"
+    " :intTipoDocumentoId, :strNumeroDocumento, :dtaNascimento)");
+
+const QString kSqlPesquisaAdvogado = QStringLiteral(
+    "select * from SP_EscolherProcesso_Advogado_1(:intTipo, :strPesquisa, :intMunicipioComarcaId,"
+    " :bolParteExcluida, :intLayout, :intAbrangencia, :intCartorioId, :intSetorId, :bolExcepcional)");
+
+const QString kSqlPesquisaOutros = QStringLiteral(
+    "select * from SP_EscolherProcesso_Outros_1(:intTipo, :strPesquisa, :intMunicipioComarcaId,"
+    " :intLayout, :intAbrangencia, :intCartorioId, :intSetorId, :bolExcepcional)");
+
+const QString kSqlCompetencias = QStringLiteral(
+    "select intCompetenciaId, strCompetencia from tblCompetencia order by strCompetencia");
+
+const QString kSqlProcessoStatus = QStringLiteral(
+    "select intProcessoStatusId, strProcessoStatus from tblProcessoStatus order by strProcessoStatus");
+
+const QString kSqlEscopoSessao = QStringLiteral("select fnDefinirEscopoSessao(:intCartorioId, :intSetorId)");
+// clang-format on
+
 // The parties of a case. For a case under secrecy every value leaves the
 // server masked, whoever asks: the list shows them masked for every user.
 const QString kSqlParteVinculada = QStringLiteral(
@@ -435,14 +469,10 @@ void TFormEscolherProcessoNovo2::CriarControles() {
     grpPartes->hide();
     layout->addWidget(grpPartes, 2);
 
-    SqlCompetencia = new TADOQuery(
-        this, QStringLiteral("SqlCompetencia"), conexao,
-        QStringLiteral(
-            "select intCompetenciaId, strCompetencia from tblCompetencia order by strCompetencia"));
+    SqlCompetencia =
+        new TADOQuery(this, QStringLiteral("SqlCompetencia"), conexao, kSqlCompetencias);
     SqlProcessoStatus =
-        new TADOQuery(this, QStringLiteral("SqlProcessoStatus"), conexao,
-                      QStringLiteral("select intProcessoStatusId, strProcessoStatus from "
-                                     "tblProcessoStatus order by strProcessoStatus"));
+        new TADOQuery(this, QStringLiteral("SqlProcessoStatus"), conexao, kSqlProcessoStatus);
 
     // Wiring.
     connect(btPesquisar, &QPushButton::clicked, this, [this] { btPesquisarClick(); });
@@ -558,6 +588,7 @@ bool TFormEscolherProcessoNovo2::MenuVisivel(const char* nome) {
     try {
         return principal->Menu->Item(QLatin1String(nome))->isVisible();
     } catch (const std::out_of_range&) {
+        // A menu item this build does not have is one the user cannot see.
         return false;
     }
 }
@@ -822,9 +853,6 @@ void TFormEscolherProcessoNovo2::btPesquisarClick() {
                                ? QVariant(principal.SetorId)
                                : QVariant();
     const QVariant excepcional = ConsultaExcepcional ? QVariant(QStringLiteral("S")) : QVariant();
-    const QString escopo =
-        QStringLiteral(":intLayout, :intAbrangencia, :intCartorioId, :intSetorId, :bolExcepcional");
-
     QWidget* pagina = pgConsulta->currentWidget();
     QVariantMap parametros;
     if (pagina == tabNumero) {
@@ -845,17 +873,10 @@ void TFormEscolherProcessoNovo2::btPesquisarClick() {
                     QStringLiteral("O número antigo do processo deve conter apenas dígitos."));
                 return;
             }
-            SqlPrincipal->setSql(
-                QStringLiteral("select * from SP_EscolherProcesso_NumeroAntigo_1(:intProcessoId, "
-                               ":intMunicipioComarcaId, ") +
-                escopo + QStringLiteral(")"));
+            SqlPrincipal->setSql(kSqlPesquisaNumeroAntigo);
             parametros.insert(QStringLiteral("intProcessoId"), numero);
         } else {
-            SqlPrincipal->setSql(
-                QStringLiteral("select * from SP_EscolherProcesso_NumeroUnico_1(:intNSequencial, "
-                               ":intNDV, :intNAno, "
-                               ":intNUnidadeOrigemId, :intMunicipioComarcaId, ") +
-                escopo + QStringLiteral(")"));
+            SqlPrincipal->setSql(kSqlPesquisaNumeroUnico);
             const char* nomes[] = {"intNSequencial", "intNDV", "intNAno", "intNUnidadeOrigemId"};
             for (int i = 0; i < 4; ++i)
                 parametros.insert(QLatin1String(nomes[i]), valores.value(i).toInt());
@@ -883,11 +904,7 @@ void TFormEscolherProcessoNovo2::btPesquisarClick() {
         }
         if (!documento.isEmpty() && !StrNumeroDocumentoExit()) return;
         pesquisaPorParte_ = true;
-        SqlPrincipal->setSql(
-            QStringLiteral("select * from SP_EscolherProcesso_Parte_1(:strParte, "
-                           ":intMunicipioComarcaId, :bolParteExcluida, "
-                           ":bolAtivoPassivo, :intCompetenciaId, :intProcessoStatusId, ") +
-            escopo + QStringLiteral(", :intTipoDocumentoId, :strNumeroDocumento, :dtaNascimento)"));
+        SqlPrincipal->setSql(kSqlPesquisaParte);
         parametros.insert(QStringLiteral("strParte"), PrefixoPadrao() + nome + u'%');
         parametros.insert(QStringLiteral("bolParteExcluida"), principal.DireitoCadastroProcesso
                                                                   ? QVariant()
@@ -928,11 +945,7 @@ void TFormEscolherProcessoNovo2::btPesquisarClick() {
             edtAdvogado->setFocus();
             return;
         }
-        SqlPrincipal->setSql(
-            QStringLiteral("select * from SP_EscolherProcesso_Advogado_1(:intTipo, :strPesquisa, "
-                           ":intMunicipioComarcaId, "
-                           ":bolParteExcluida, ") +
-            escopo + QStringLiteral(")"));
+        SqlPrincipal->setSql(kSqlPesquisaAdvogado);
         parametros.insert(QStringLiteral("intTipo"), nome.isEmpty() ? 2 : 1);
         parametros.insert(QStringLiteral("strPesquisa"),
                           nome.isEmpty() ? u'%' + oab + u'%' : PrefixoPadrao() + nome + u'%');
@@ -953,9 +966,7 @@ void TFormEscolherProcessoNovo2::btPesquisarClick() {
                 "Não informe o traço, nem os digitos de verificação."));
             return;
         }
-        SqlPrincipal->setSql(QStringLiteral("select * from SP_EscolherProcesso_Outros_1(:intTipo, "
-                                            ":strPesquisa, :intMunicipioComarcaId, ") +
-                             escopo + QStringLiteral(")"));
+        SqlPrincipal->setSql(kSqlPesquisaOutros);
         parametros.insert(QStringLiteral("intTipo"), boleto.isEmpty() ? 2 : 3);
         parametros.insert(QStringLiteral("strPesquisa"),
                           u'%' + (boleto.isEmpty() ? precatoria : boleto) + u'%');
@@ -985,8 +996,7 @@ void TFormEscolherProcessoNovo2::AbrirPesquisa() {
         const EsperaPesquisa espera(pnlCarregando);
         // The registry office and sector by which the database applies the
         // secrecy rule; it believes them only when they are the user's own.
-        Query escopo(principal.Conexao,
-                     QStringLiteral("select fnDefinirEscopoSessao(:intCartorioId, :intSetorId)"));
+        Query escopo(principal.Conexao, kSqlEscopoSessao);
         escopo.ParamByName("intCartorioId") = principal.CartorioId;
         escopo.ParamByName("intSetorId") = principal.SetorId;
         escopo.Open();

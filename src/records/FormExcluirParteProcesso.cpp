@@ -5,20 +5,43 @@
 #include <QVBoxLayout>
 
 #include "platform/Mensagens.h"
+#include "platform/db/Transacao.h"
 #include "shell/FormPrincipal.h"
 
+namespace {
+
+// clang-format off
+// The links chosen; "--01" is where the chosen ids are put.
+const QString kSqlPartesSelecionadas = QStringLiteral(
+    "select tblProcessoParte.intProcessoId, tblProcessoParte.intParteId, tblParte.strParte,\n"
+    "       tblProcessoParte.bolParteAutora, tblTipoParticipacao.strTipoParticipacao,\n"
+    "       tblProcessoParte.intProcessoParteId\n"
+    "  from tblProcessoParte\n"
+    "  join tblParte on tblParte.intParteId = tblProcessoParte.intParteId\n"
+    "  left join tblTipoParticipacao on tblTipoParticipacao.intTipoParticipacaoId = tblProcessoParte.intTipoParticipacaoId\n"
+    " where tblProcessoParte.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    "   and tblProcessoParte.intProcessoId = :intProcessoId\n"
+    "--01\n"
+    " order by tblParte.strParte");
+
+const QString kSqlJuizes = QStringLiteral(
+    "select tblvarajuiz.intJuizId, tblvarajuiz.dtaTermino as dtatermino, tbljuiz.strJuiz\n"
+    "  from tblvarajuiz join tbljuiz on tbljuiz.intJuizId = tblvarajuiz.intJuizId\n"
+    " where (tblvarajuiz.dtaTermino is null or tblvarajuiz.dtaTermino >= getdate())\n"
+    "   and tblvarajuiz.intVaraId = :intVaraId\n"
+    "   and tblvarajuiz.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    " order by tbljuiz.strJuiz");
+
+const QString kSqlExcluirParte = QStringLiteral(
+    "update tblProcessoParte set bolParteExcluida = 'S', strJustificativaExclusao = :strJustificativaExclusao,\n"
+    "       intJuizExclusaoId = :intJuizId\n"
+    " where intProcessoParteId = :intProcessoParteId and intMunicipioComarcaId = :intMunicipioComarcaId");
+// clang-format on
+
+}  // namespace
+
 QString TFormExcluirParteProcesso::TextoSqlPartesSelecionadas() {
-    return QStringLiteral(
-        "select tblProcessoParte.intProcessoId, tblProcessoParte.intParteId, tblParte.strParte,\n"
-        "       tblProcessoParte.bolParteAutora, tblTipoParticipacao.strTipoParticipacao,\n"
-        "       tblProcessoParte.intProcessoParteId\n"
-        "  from tblProcessoParte\n"
-        "  join tblParte on tblParte.intParteId = tblProcessoParte.intParteId\n"
-        "  left join tblTipoParticipacao on tblTipoParticipacao.intTipoParticipacaoId = tblProcessoParte.intTipoParticipacaoId\n"
-        " where tblProcessoParte.intMunicipioComarcaId = :intMunicipioComarcaId\n"
-        "   and tblProcessoParte.intProcessoId = :intProcessoId\n"
-        "--01\n"
-        " order by tblParte.strParte");
+    return kSqlPartesSelecionadas;
 }
 
 TFormExcluirParteProcesso::TFormExcluirParteProcesso(QWidget* dono) : TFormBasicoProcesso(dono) {
@@ -32,7 +55,8 @@ TFormExcluirParteProcesso::TFormExcluirParteProcesso(QWidget* dono) : TFormBasic
     lblPartesSelecionadas->setObjectName(QStringLiteral("lblPartesSelecionadas"));
     grdPartes = new TwwDBGrid(AreaCliente, QStringLiteral("grdPartes"));
     grdPartes->setToolTip(QStringLiteral("Partes do Processo Selecionadas"));
-    grdPartes->SetSelected({QStringLiteral("intParteId\t8\tCódigo"), QStringLiteral("strParte\t40\tParte"),
+    grdPartes->SetSelected({QStringLiteral("intParteId\t8\tCódigo"),
+                            QStringLiteral("strParte\t40\tParte"),
                             QStringLiteral("strTipoParticipacao\t20\tTipo Participação")});
     grdPartes->SetDataSource(DsSqlPrincipal);
     intJuizId = new TwwDBLookupCombo(AreaCliente, QStringLiteral("intJuizId"));
@@ -52,27 +76,23 @@ TFormExcluirParteProcesso::TFormExcluirParteProcesso(QWidget* dono) : TFormBasic
 
     SqlPrincipal->Tag = 1;
     SqlPrincipal->setSql(TextoSqlPartesSelecionadas());
-    SqlJuizes = new TADOQuery(
-        this, QStringLiteral("SqlJuizes"), JanelaPrincipal().Conexao,
-        QStringLiteral("select tblvarajuiz.intJuizId, tblvarajuiz.dtaTermino as dtatermino, tbljuiz.strJuiz\n"
-                       "  from tblvarajuiz join tbljuiz on tbljuiz.intJuizId = tblvarajuiz.intJuizId\n"
-                       " where (tblvarajuiz.dtaTermino is null or tblvarajuiz.dtaTermino >= getdate())\n"
-                       "   and tblvarajuiz.intVaraId = :intVaraId\n"
-                       "   and tblvarajuiz.intMunicipioComarcaId = :intMunicipioComarcaId\n"
-                       " order by tbljuiz.strJuiz"));
+    SqlJuizes =
+        new TADOQuery(this, QStringLiteral("SqlJuizes"), JanelaPrincipal().Conexao, kSqlJuizes);
     SqlJuizes->Tag = 1;
 }
 
 void TFormExcluirParteProcesso::SelecionarPartes(const QList<int>& processoParteIds) {
     selecionadas_ = processoParteIds;
     QStringList lugares;
-    for (int i = 0; i < processoParteIds.size(); ++i) lugares << QStringLiteral(":Selecionada%1").arg(i);
+    for (int i = 0; i < processoParteIds.size(); ++i)
+        lugares << QStringLiteral(":Selecionada%1").arg(i);
     QString texto = TextoSqlPartesSelecionadas();
     // No link chosen: nothing is listed.
     texto.replace(QStringLiteral("--01"),
-                  lugares.isEmpty() ? QStringLiteral(" AND false")
-                                    : QStringLiteral(" AND tblProcessoParte.intProcessoParteId in (") +
-                                          lugares.join(QStringLiteral(", ")) + u')');
+                  lugares.isEmpty()
+                      ? QStringLiteral(" AND false")
+                      : QStringLiteral(" AND tblProcessoParte.intProcessoParteId in (") +
+                            lugares.join(QStringLiteral(", ")) + u')');
     SqlPrincipal->setSql(texto);
 }
 
@@ -95,8 +115,9 @@ void TFormExcluirParteProcesso::FormShow() {
     }
     LerPartes();
     SqlJuizes->Close();
-    SqlJuizes->ParamByName("intVaraId") =
-        SqlProcesso->Active() && !SqlProcesso->IsEmpty() ? SqlProcesso->FieldByName("intVaraId").AsInteger() : 0;
+    SqlJuizes->ParamByName("intVaraId") = SqlProcesso->Active() && !SqlProcesso->IsEmpty()
+                                              ? SqlProcesso->FieldByName("intVaraId").AsInteger()
+                                              : 0;
     SqlJuizes->ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
     SqlJuizes->Open();
     intJuizId->DefinirConsulta(*SqlJuizes);
@@ -113,29 +134,27 @@ void TFormExcluirParteProcesso::ApagarClick() {
         MensagemAviso(QStringLiteral("É Necessário Preencher a Justificativa."));
         return;
     }
-    if (!Confirmar(QStringLiteral("Tem Certeza que você quer EXCLUIR as Partes Selecionadas com a seguinte "
-                                  "justificativa: ") +
+    if (!Confirmar(QStringLiteral(
+                       "Tem Certeza que você quer EXCLUIR as Partes Selecionadas com a seguinte "
+                       "justificativa: ") +
                    justificativa.trimmed() + u'?'))
         return;
     TFormPrincipal& principal = JanelaPrincipal();
     Conexao& conexao = principal.Conexao;
     // Every listed link is excluded, or none is.
     try {
-        conexao.Executar(QStringLiteral("begin"));
-        Query excluir(conexao, QStringLiteral(
-            "update tblProcessoParte set bolParteExcluida = 'S', strJustificativaExclusao = :strJustificativaExclusao,\n"
-            "       intJuizExclusaoId = :intJuizId\n"
-            " where intProcessoParteId = :intProcessoParteId and intMunicipioComarcaId = :intMunicipioComarcaId"));
+        Transacao transacao(conexao);
+        Query excluir(conexao, kSqlExcluirParte);
         for (SqlPrincipal->First(); !SqlPrincipal->Eof(); SqlPrincipal->Next()) {
             excluir.ParamByName("strJustificativaExclusao") = justificativa;
             excluir.ParamByName("intJuizId") = intJuizId->LookupValue().toInt();
-            excluir.ParamByName("intProcessoParteId") = SqlPrincipal->FieldByName("intProcessoParteId").AsInteger();
+            excluir.ParamByName("intProcessoParteId") =
+                SqlPrincipal->FieldByName("intProcessoParteId").AsInteger();
             excluir.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
             excluir.ExecSQL();
         }
-        conexao.Executar(QStringLiteral("commit"));
+        transacao.Confirmar();
     } catch (const ErroBanco& falha) {
-        if (conexao.TransacoesAbertas() > 0) conexao.Executar(QStringLiteral("rollback"));
         MensagemErro(falha.mensagem());
         return;
     }

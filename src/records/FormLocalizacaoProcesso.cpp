@@ -43,6 +43,29 @@ const QString kSqlHistorico = QStringLiteral(
     "   and (cast(:intItemHistorico as integer) is null or l.intItemId = :intItemHistorico)\n"
     " order by l.dtaProcessoLocalizacao desc, l.intProcessoLocalizacaoId desc");
 
+// clang-format off
+// The newest situation of a case.
+const QString kSqlSituacaoAtual = QStringLiteral(
+    "select strObservacao from tblProcessoLocalizacao\n"
+    " where intProcessoId = :intProcessoId and intMunicipioComarcaId = "
+    ":intMunicipioComarcaId\n"
+    " order by dtaProcessoLocalizacao desc, intProcessoLocalizacaoId desc limit 1");
+
+const QString kSqlInserirLocalizacao = QStringLiteral(
+    "insert into tblProcessoLocalizacao (intProcessoId, "
+    "intMunicipioComarcaId, strLocalizacao, strObservacao,\n"
+    "                                    intItemId, bolTipo, "
+    "intUsuarioId, dtaProcessoLocalizacao)\n"
+    "values (:intProcessoId, :intMunicipioComarcaId, :strLocalizacao, "
+    ":strObservacao, :intItemId, :bolTipo,\n"
+    "        :intUsuarioId, getdate())");
+
+const QString kSqlProcessoDoSetor = QStringLiteral(
+    "select intProcessoId from tblProcesso\n"
+    " where intProcessoId = :intProcessoId and intSetorId = :intSetorId\n"
+    "   and intMunicipioComarcaId = :intMunicipioComarcaId");
+// clang-format on
+
 // The items of the case kept by the given sector (or by none).
 QString SqlItens(const QString& colunas, const QString& tabela, const QString& tipo,
                  const QString& ordem) {
@@ -501,26 +524,13 @@ void TFormLocalizacaoProcesso::InserirLocalizacao(int processoId, bool mesmaSitu
     if (!mesmaSituacao && lstProcessos->count() > 1 && !proprio) {
         // The case keeps the situation of its own newest entry; a case
         // without any entry gets none.
-        Query atual(
-            principal.Conexao,
-            QStringLiteral(
-                "select strObservacao from tblProcessoLocalizacao\n"
-                " where intProcessoId = :intProcessoId and intMunicipioComarcaId = "
-                ":intMunicipioComarcaId\n"
-                " order by dtaProcessoLocalizacao desc, intProcessoLocalizacaoId desc limit 1"));
+        Query atual(principal.Conexao, kSqlSituacaoAtual);
         atual.ParamByName("intProcessoId") = processoId;
         atual.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
         atual.Open();
         situacao = atual.IsEmpty() ? QString() : atual.FieldByName("strObservacao").AsString();
     }
-    Query inserir(principal.Conexao,
-                  QStringLiteral("insert into tblProcessoLocalizacao (intProcessoId, "
-                                 "intMunicipioComarcaId, strLocalizacao, strObservacao,\n"
-                                 "                                    intItemId, bolTipo, "
-                                 "intUsuarioId, dtaProcessoLocalizacao)\n"
-                                 "values (:intProcessoId, :intMunicipioComarcaId, :strLocalizacao, "
-                                 ":strObservacao, :intItemId, :bolTipo,\n"
-                                 "        :intUsuarioId, getdate())"));
+    Query inserir(principal.Conexao, kSqlInserirLocalizacao);
     inserir.ParamByName("intProcessoId") = processoId;
     inserir.ParamByName("intMunicipioComarcaId") = ComarcaDoProcesso();
     inserir.ParamByName("strLocalizacao") = strLocalizacao->text().trimmed();
@@ -605,11 +615,7 @@ void TFormLocalizacaoProcesso::btnInserirClick() {
         return;
     }
     // Only cases of the session's sector, in the session's district.
-    Query setor(
-        principal.Conexao,
-        QStringLiteral("select intProcessoId from tblProcesso\n"
-                       " where intProcessoId = :intProcessoId and intSetorId = :intSetorId\n"
-                       "   and intMunicipioComarcaId = :intMunicipioComarcaId"));
+    Query setor(principal.Conexao, kSqlProcessoDoSetor);
     setor.ParamByName("intProcessoId") = processo;
     setor.ParamByName("intSetorId") = principal.SetorId;
     setor.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;

@@ -644,7 +644,7 @@ bool TFormVincularParteProcesso::Vincular() {
         }
         trava.Concluir();
     } catch (const ErroBanco& falha) {
-        if (principal.Conexao.TransacoesAbertas() > 0) principal.Conexao.Executar(QStringLiteral("rollback"));
+        // The lock's guard has already undone the work on leaving the block.
         MensagemErro(falha.mensagem());
         return false;
     }

@@ -124,4 +124,31 @@ TEST_F(FormBasicoTest, ServicosDoFormulario) {
     EXPECT_EQ(form->intMunicipioComarcaId->text(), QString::number(principal->ComarcaId));
 }
 
+// The navigator: what fails while moving to another row (here the form's
+// reaction to the new row) reaches the user as an error; on a list that is
+// not open the buttons do nothing.
+TEST_F(FormBasicoTest, NavegadorInformaFalhaAoMover) {
+    ExecutarAdmin(QStringLiteral("insert into tblSimples values (1, 'Um', 1), (2, 'Dois', 2)"));
+    auto form = TFormModelo::Criar<TFormCadastrarSimples>();
+    form->show();
+    ASSERT_TRUE(form->SqlPrincipal->Active());
+    form->SqlPrincipal->AfterScroll = [](TADOQuery&) {
+        throw ErroBanco(QStringLiteral("linha recusada"));
+    };
+    mensagens.Limpar();
+    form->ButtonProximoClick();
+    form->ButtonPrimeiroClick();
+    ASSERT_EQ(mensagens.registros.size(), 2);
+    for (const auto& registro : mensagens.registros) {
+        EXPECT_EQ(registro.tipo, TipoMensagem::Erro);
+        EXPECT_EQ(registro.texto, QStringLiteral("linha recusada"));
+    }
+
+    form->SqlPrincipal->Close();
+    mensagens.Limpar();
+    EXPECT_NO_THROW(form->ButtonAnteriorClick());
+    EXPECT_NO_THROW(form->ButtonUltimoClick());
+    EXPECT_TRUE(mensagens.Textos().isEmpty());
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "framework/Componentes.h"
 #include "framework/FormBasico.h"
 #include "framework/VinculoControles.h"
+#include "platform/db/Transacao.h"
 
 namespace {
 
@@ -337,15 +338,16 @@ TEST_F(VinculoControlesTest, TextoInconversivelNaoExecuta) {
     EXPECT_TRUE(mensagens.registros.isEmpty());
 }
 
-// A failing statement inside a transaction the form began shows the server's
-// message and rolls the whole transaction back; the form stays open.
-TEST_F(VinculoControlesTest, FalhaDesfazATransacaoAberta) {
+// A failing statement inside a transaction of its caller shows the server's
+// message and undoes only itself: the caller's transaction stays usable with
+// its own work, for the caller to keep or undo; the form stays open.
+TEST_F(VinculoControlesTest, FalhaDesfazSoAInstrucaoNaTransacaoDoChamador) {
     auto form = TFormModelo::Criar<TFormVinculo>();
     auto* texto = new TwwDBEdit(form->AreaCliente, QStringLiteral("strValor"));
     form->SqlInserir->setSql(
         QStringLiteral("insert into vinculo (id, strValor) values (1, :strValor)"));
     form->show();
-    principal->Conexao.Executar(QStringLiteral("BEGIN"));
+    Transacao chamador(principal->Conexao);
     Query(principal->Conexao, QStringLiteral("insert into vinculo (id) values (2)")).ExecSQL();
     texto->setText(QStringLiteral("repetido"));
 
@@ -356,10 +358,24 @@ TEST_F(VinculoControlesTest, FalhaDesfazATransacaoAberta) {
     EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Erro);
     EXPECT_TRUE(mensagens.registros[0].texto.contains(QLatin1String("vinculo_pkey")))
         << mensagens.Ultima().toStdString();
-    EXPECT_EQ(principal->Conexao.TransacoesAbertas(), 0);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from vinculo")), 1);
+    EXPECT_EQ(principal->Conexao.TransacoesAbertas(), 1);
+    EXPECT_FALSE(principal->Conexao.TransacaoComErro());
+    // Read inside the caller's transaction, which is where its work lives.
+    const auto contarNaTransacao = [this](const QString& sql) {
+        Query contagem(principal->Conexao, sql);
+        contagem.Open();
+        return contagem.Fields(0).AsInteger();
+    };
+    EXPECT_EQ(contarNaTransacao(QStringLiteral("select count(*) from vinculo where id = 2")), 1);
+    EXPECT_EQ(contarNaTransacao(
+                  QStringLiteral("select count(*) from vinculo where strValor = 'repetido'")),
+              0);
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->SqlPrincipal->Active());
+
+    chamador.Desfazer();
+    EXPECT_EQ(principal->Conexao.TransacoesAbertas(), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from vinculo")), 1);
 }
 
 // Queries being opened take the controls' query values: check boxes give
