@@ -749,6 +749,12 @@ bool TFormCadastrarPeticaoInicial::ValidarInformacoesGerais() {
 }
 
 bool TFormCadastrarPeticaoInicial::VerificarCamposObrigatorios() {
+    if (PintarCamposObrigatorios()) return true;
+    ShowMessage(QStringLiteral("Os campos em destaque devem ser preenchidos!"));
+    return false;
+}
+
+bool TFormCadastrarPeticaoInicial::PintarCamposObrigatorios() {
     bool completos = true;
     for (QObject* objeto : ComponentesDoFormulario(this)) {
         auto* controle = qobject_cast<QWidget*>(objeto);
@@ -772,7 +778,6 @@ bool TFormCadastrarPeticaoInicial::VerificarCamposObrigatorios() {
             completos = false;
         }
     }
-    if (!completos) ShowMessage(QStringLiteral("Os campos em destaque devem ser preenchidos!"));
     return completos;
 }
 

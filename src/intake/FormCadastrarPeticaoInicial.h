@@ -11,6 +11,8 @@
 
 #include "framework/DataSetMemoria.h"
 #include "framework/FormBasico.h"
+#include "intake/ExecutarDistribuicao.h"
+#include "intake/PeticaoInicialRegras.h"
 
 class Conexao;
 class QGroupBox;
@@ -49,14 +51,8 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     ~TFormCadastrarPeticaoInicial() override;
 
     // Page indices of PagPeticaoInicial.
-    enum Aba {
-        AbaProcesso = 0,
-        AbaClassificacao = 1,
-        AbaCartaPrecatoria = 2,
-        AbaInquerito = 3,
-        AbaCustas = 4,
-        AbaDistribuicao = 5
-    };
+    using Aba = AbaPeticaoInicial;
+    using enum AbaPeticaoInicial;
 
     // ------------------------------------------------------------ controls
 
@@ -303,8 +299,12 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     // The lawyer, on-duty date, quantities and action value; the first
     // failure is shown, focused and answered false.
     bool ValidarInformacoesGerais();
-    // Every control of the form drawn in the required colour holds a value.
+    // Every control of the form drawn in the required colour holds a value;
+    // else the message is shown (after the painting) and the answer is false.
     bool VerificarCamposObrigatorios();
+    // The painting alone: the empty required controls drawn refused, the
+    // last of them focused, the filled ones drawn required again.
+    bool PintarCamposObrigatorios();
     // Shows the warning panel unless the author has a valid CPF or CNPJ.
     void VerificarDocumentoAutor();
     // Offers the district's cases with the same author and defendant.
@@ -380,8 +380,13 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     virtual void intVaraIdExit();
     virtual void intCartorioIdEnter();
     virtual void strMotivoExit();
-    // "Distribuir (F3)".
+    // "Distribuir (F3)": the tabs read into the rules; a refusal is shown,
+    // else the case is distributed.
     void SalvarClick() override;
+    // What the tabs hold for the distribution rules.
+    DadosDistribuicaoPeticao LerDadosDistribuicao();
+    // A refusal's message, its tab and the focus on its control.
+    void MostrarRecusa(const Recusa& recusa);
     // "&Imprimir (F11)": the delivery protocol of any case again.
     virtual void ImprimirClick();
 
@@ -408,6 +413,11 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     QString NumeroUnicoOrigem() const;
 
   private:
+    // The online slip and the case, in one transaction, once the rules pass.
+    void Distribuir(const DadosDistribuicaoPeticao& dados, bool& distribuido);
+    // The petition as the distribution procedure takes it.
+    EntradaDistribuicao EntradaDaPeticao(const DadosDistribuicaoPeticao& dados, int boletoId);
+    void MostrarResultado(int processo);
     void MontarDistribuicao();
     void LigarEventosDistribuicao();
     void LigarEventosNumeros();
@@ -495,7 +505,13 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     // Used by "Distribuir":
     // The slip rules of a distribution; a refusal is shown on the costs tab
     // with the focus on the number and answers false.
-    virtual bool VerificarBoletoNaDistribuicao();
+    bool VerificarBoletoNaDistribuicao();
+    // The costs tab's part of what "Distribuir" judges.
+    void LerDadosBoleto(DadosDistribuicaoPeticao& dados) const;
+    // An office that may file without a slip left it empty (none here).
+    virtual bool BoletoDispensado() const;
+    // The typed slip's lookup still holds, or holds after looking it up again.
+    bool BoletoAindaConsultado();
     // The id of the registered slip the lookup found; 0 for none or for an
     // online slip (until RegistrarBoletoInternet gives one).
     int BoletoIdParaDistribuicao();

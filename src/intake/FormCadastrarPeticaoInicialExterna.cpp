@@ -142,7 +142,6 @@ void TFormCadastrarPeticaoInicialExterna::dtaPagamentoExit() {
     if (!data.isEmpty() && !ValidaData(data)) dtaPagamento->setFocus();
 }
 
-bool TFormCadastrarPeticaoInicialExterna::VerificarBoletoNaDistribuicao() {
-    if (EscritorioExcetuado() && intBoletoId->text().trimmed().isEmpty()) return true;
-    return TFormCadastrarPeticaoInicial::VerificarBoletoNaDistribuicao();
+bool TFormCadastrarPeticaoInicialExterna::BoletoDispensado() const {
+    return EscritorioExcetuado() && intBoletoId->text().trimmed().isEmpty();
 }

@@ -363,31 +363,38 @@ bool TFormCadastrarPeticaoInicial::BoletoConsultadoAtual() const {
     return boleto && boleto->AsInteger() > 0;
 }
 
-bool TFormCadastrarPeticaoInicial::VerificarBoletoNaDistribuicao() {
-    const auto recusar = [this](const QString& mensagem) {
-        if (!mensagem.isEmpty()) ShowMessage(mensagem);
-        MostrarAba(AbaCustas, true);
-        AtivarAba(AbaCustas);
-        intBoletoId->setFocus();
-        return false;
-    };
-    const bool numeroDigitado = !intBoletoId->text().trimmed().isEmpty();
-    if (BoletoOpcional && numeroDigitado &&
-        (monValorAcao->text().trimmed().isEmpty() || dtaPagamento->text().trimmed().isEmpty()))
-        return recusar(QStringLiteral(
-            "Boleto informado deve ter valor e data de pagamento válidos. Por favor, informe-os"));
-    if (!BoletoOpcional && CustasDevidas() && !numeroDigitado)
-        return recusar(QStringLiteral("Por favor, informe o número do boleto!"));
+void TFormCadastrarPeticaoInicial::LerDadosBoleto(DadosDistribuicaoPeticao& dados) const {
+    dados.CustasDevidas = CustasDevidas();
+    dados.BoletoOpcional = BoletoOpcional;
+    dados.BoletoDispensado = BoletoDispensado();
+    dados.NumeroBoleto = intBoletoId->text();
+    dados.ValorAcao = monValorAcao->text();
+    dados.DataPagamento = dtaPagamento->text();
+}
 
+bool TFormCadastrarPeticaoInicial::BoletoDispensado() const {
+    return false;
+}
+
+bool TFormCadastrarPeticaoInicial::BoletoAindaConsultado() {
     // A typed number goes with the case only as its lookup judged it: one
     // changed, refused, already used, or left from the petition before is
-    // looked up again, and a refusal of that lookup (already shown) refuses
-    // the distribution rather than letting the case go without its slip.
-    if (CustasDevidas() && numeroDigitado && !BoletoConsultadoAtual()) {
-        intBoletoIdExit();
-        if (!BoletoConsultadoAtual()) return recusar({});
-    }
-    return true;
+    // looked up again, and a refusal of that lookup (which tells why)
+    // refuses the distribution rather than letting the case go without its
+    // slip.
+    if (BoletoConsultadoAtual()) return true;
+    intBoletoIdExit();
+    return BoletoConsultadoAtual();
+}
+
+bool TFormCadastrarPeticaoInicial::VerificarBoletoNaDistribuicao() {
+    DadosDistribuicaoPeticao dados;
+    LerDadosBoleto(dados);
+    PassosDistribuicaoPeticao passos;
+    passos.BoletoConsultado = [this] { return BoletoAindaConsultado(); };
+    const std::optional<Recusa> recusa = RecusaBoletoPeticao(dados, passos);
+    if (recusa) MostrarRecusa(*recusa);
+    return !recusa;
 }
 
 int TFormCadastrarPeticaoInicial::BoletoIdParaDistribuicao() {

@@ -155,7 +155,7 @@ TEST_F(DistribuicaoTest, CadaTipoLevaAVaraQueOTipoDecide) {
         int cartorio;
     };
     EntradaDistribuicao dependencia = Peticao(2);
-    dependencia.ProcessoReferenciaID = QString::number(referencia.processo);
+    dependencia.ProcessoReferenciaID = referencia.processo;
     dependencia.Motivo = QStringLiteral("Conexão com o processo de referência");
     EntradaDistribuicao dirigida = Peticao(3);
     dirigida.VaraID = 93;

@@ -340,8 +340,13 @@ TEST_F(PeticaoDistribuicaoTest, BoletoInternetSoFicaComADistribuicaoFeita) {
         {"recusada pelo procedimento", [](P& f) { f.intClasseCNJId->setText(QStringLiteral("283")); },
          QStringLiteral("Não foi possível distribuir o processo!\rErro N.:5\r"
                         "A classe não pertence à competência escolhida.\r Por favor, tente novamente.")},
-        {"falha da chamada", [](P& f) { f.intParteAutorId->setText(QStringLiteral("abc")); },
-         QStringLiteral("Erro ao chamar sp_distribuição")},
+        {"falha no procedimento", [](P& f) { f.monValorAcao->setText(QStringLiteral("100000000000000000,00")); },
+         QStringLiteral("Não foi possível distribuir o processo!\rErro N.:99\r"
+                        "Erro ao distribuir o processo: numeric field overflow\r Por favor, tente novamente.")},
+        {"id que não é número", [](P& f) { f.intParteAutorId->setText(QStringLiteral("abc")); },
+         QStringLiteral("Erro na execução da instrução.\rPor favor, saia do sistema e tente novamente. "
+                        "Caso o problema persista, entre em contato com o setor de informática.\r\r"
+                        "Mensagem: Valor inválido para intParteAutorId: \"abc\".")},
         {"distribuída", [](P&) {}, QString()},
     };
     for (const Caso& caso : casos) {
