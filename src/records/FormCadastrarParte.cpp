@@ -16,6 +16,8 @@
 #include "framework/FormPesquisar.h"
 #include "framework/VinculoControles.h"
 #include "framework/dmXML.h"
+#include "platform/db/Transacao.h"
+#include "records/CadastroParteRegras.h"
 #include "platform/Documentos.h"
 #include "platform/Mensagens.h"
 #include "shell/FormPrincipal.h"
@@ -117,22 +119,6 @@ QLabel* Rotulo(QWidget* pai, const QString& texto, bool negrito = false) {
     return rotulo;
 }
 
-// A day/month/year text with a two- or four-digit year; invalid when it
-// names no day. Two-digit years fall in the century window that ends in the
-// current year.
-QDate DataDigitada(const QString& texto) {
-    static const QRegularExpression formato(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{2}|\\d{4})$"));
-    const QRegularExpressionMatch partes = formato.match(texto.trimmed());
-    if (!partes.hasMatch()) return {};
-    int ano = partes.captured(3).toInt();
-    if (partes.captured(3).size() == 2) {
-        const int seculo = QDate::currentDate().year() / 100 * 100;
-        ano += seculo;
-        if (ano > QDate::currentDate().year()) ano -= 100;
-    }
-    return QDate(ano, partes.captured(2).toInt(), partes.captured(1).toInt());
-}
-
 // The text of a masked edit without its mask's blank places; empty when no
 // character was typed.
 QString TextoDigitado(const QLineEdit* edit) {
@@ -157,14 +143,9 @@ QVariant IdOuNulo(const TwwDBLookupCombo* lista) {
 // connection: committed when the writer returns, rolled back when it throws.
 template <typename Escrita>
 void EmTransacao(Conexao& conexao, Escrita escrita) {
-    conexao.Executar(QStringLiteral("begin"));
-    try {
-        escrita();
-        conexao.Executar(QStringLiteral("commit"));
-    } catch (...) {
-        if (conexao.TransacoesAbertas() > 0) conexao.Executar(QStringLiteral("rollback"));
-        throw;
-    }
+    Transacao transacao(conexao);
+    escrita();
+    transacao.Confirmar();
 }
 
 }  // namespace
@@ -762,43 +743,36 @@ void TFormCadastrarParte::Pesquisar(bool sobrenome) {
 
 void TFormCadastrarParte::SalvarClick() {
     RestaurarCorCampos();
-    const QString tipo = intTipoParteId->Value();
-    if (strParte->text().trimmed().isEmpty()) {
-        MensagemErro(QStringLiteral("O Nome da Parte é Obrigatório!"));
-        DefinirCor(strParte, clCampoRecusado);
+    DadosCadastroParte dados;
+    dados.Nome = strParte->text();
+    dados.TipoParte = intTipoParteId->Value().toInt();
+    dados.SexoEscolhido = bolSexo->ItemIndex() >= 0;
+    dados.TipoOrgaoEscolhido = bolPerfil->ItemIndex() >= 0;
+    const QVariant municipio = IdOuNulo(intMunicipioId);
+    if (!municipio.isNull()) dados.MunicipioId = municipio.toInt();
+    dados.Nascimento = TextoDigitado(dtaNascimento);
+    if (const std::optional<Recusa> recusa = RecusaCadastroParte(dados)) {
+        MostrarRecusa(*recusa);
         return;
     }
-    if (tipo == QLatin1String("1") && bolSexo->ItemIndex() < 0) {
-        MensagemErro(QStringLiteral("O sexo da parte é obrigatório!"));
-        return;
-    }
-    if (tipo == QLatin1String("3") && bolPerfil->ItemIndex() < 0) {
-        MensagemErro(QStringLiteral("Escolha o tipo do órgão!"));
-        return;
-    }
-    // Every list query joins the municipality: a party without one would
-    // never be found again.
-    if (IdOuNulo(intMunicipioId).isNull()) {
-        MensagemErro(QStringLiteral("O Município da Parte é Obrigatório!"));
-        DefinirCor(intMunicipioId, clCampoRecusado);
-        return;
-    }
-    if (tipo == QLatin1String("1") && !TextoDigitado(dtaNascimento).isEmpty()) {
-        const QDate data = DataDigitada(TextoDigitado(dtaNascimento));
-        if (!data.isValid()) {
-            MensagemErro(QStringLiteral("Data Inválida!"));
-            PageControl1->setCurrentWidget(tsDadosParte);
-            DefinirCor(dtaNascimento, clCampoRecusado);
-            dtaNascimento->setFocus();
-            return;
-        }
-        dtaNascimento->setText(data.toString(QStringLiteral("dd/MM/yyyy")));
-    }
+    // The birth date is kept as the register writes it.
+    if (dados.TipoParte == kPessoaFisica && !dados.Nascimento.isEmpty())
+        dtaNascimento->setText(DataDigitada(dados.Nascimento).toString(QStringLiteral("dd/MM/yyyy")));
     if (!intParteId->text().isEmpty()) {
         if (AlterarParte()) BotoesAposSalvar();
         return;
     }
     if (IncluirParte()) BotoesAposSalvar();
+}
+
+void TFormCadastrarParte::MostrarRecusa(const Recusa& recusa) {
+    MostrarMensagemRecusa(recusa);
+    if (recusa.Aba >= 0) PageControl1->setCurrentIndex(recusa.Aba);
+    auto* controle = recusa.Controle.isEmpty() ? nullptr : findChild<QWidget*>(recusa.Controle);
+    if (!controle) return;
+    // The choice groups keep their colour; an entry is drawn refused.
+    if (!qobject_cast<TwwRadioGroup*>(controle)) DefinirCor(controle, clCampoRecusado);
+    controle->setFocus();
 }
 
 bool TFormCadastrarParte::IncluirParte() {

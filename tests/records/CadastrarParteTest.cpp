@@ -195,7 +195,7 @@ TEST(RecParte, NumerosDeDocumentoGuardadosSemPontuacao) {
 
 // ---------------------------------------------------------------- refusals
 
-struct Recusa {
+struct RecusaCadastro {
     const char* nome;
     QString nomeParte;
     QString nascimento;
@@ -204,10 +204,10 @@ struct Recusa {
     QString mensagem;
 };
 
-class RecusaNaoGrava : public CadastrarParteTest, public ::testing::WithParamInterface<Recusa> {};
+class RecusaNaoGrava : public CadastrarParteTest, public ::testing::WithParamInterface<RecusaCadastro> {};
 
 TEST_P(RecusaNaoGrava, MostraAMensagemENadaEscreve) {
-    const Recusa& c = GetParam();
+    const RecusaCadastro& c = GetParam();
     if (c.tipoDocumento == 0) {
         const int partes = Partes();
         auto form = NovaParte();
@@ -232,13 +232,13 @@ TEST_P(RecusaNaoGrava, MostraAMensagemENadaEscreve) {
 INSTANTIATE_TEST_SUITE_P(
     Recusas, RecusaNaoGrava,
     ::testing::Values(
-        Recusa{"nome_vazio", QStringLiteral("   "), {}, 0, {}, QStringLiteral("O Nome da Parte é Obrigatório!")},
-        Recusa{"data_inexistente", QStringLiteral("ANA"), QStringLiteral("31/02/1990"), 0, {},
+        RecusaCadastro{"nome_vazio", QStringLiteral("   "), {}, 0, {}, QStringLiteral("O Nome da Parte é Obrigatório!")},
+        RecusaCadastro{"data_inexistente", QStringLiteral("ANA"), QStringLiteral("31/02/1990"), 0, {},
                QStringLiteral("Data Inválida!")},
-        Recusa{"segundo_cpf", {}, {}, 1, QStringLiteral("123.456.789-09"),
+        RecusaCadastro{"segundo_cpf", {}, {}, 1, QStringLiteral("123.456.789-09"),
                QStringLiteral("Tipo de Documento já cadastrado, favor informar outro tipo de documento.")},
-        Recusa{"sem_numero", {}, {}, 2, {}, QStringLiteral("Deve ser preenchido o número do documento.")}),
-    [](const ::testing::TestParamInfo<Recusa>& info) { return std::string(info.param.nome); });
+        RecusaCadastro{"sem_numero", {}, {}, 2, {}, QStringLiteral("Deve ser preenchido o número do documento.")}),
+    [](const ::testing::TestParamInfo<RecusaCadastro>& info) { return std::string(info.param.nome); });
 
 TEST_F(CadastrarParteTest, DigitoVerificadorErradoRecusado) {
     // Party 3 is a company with a CNPJ: a CPF with a wrong check digit, then a
