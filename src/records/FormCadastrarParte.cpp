@@ -88,10 +88,121 @@ const QString kSqlTiposCaracteristica = QStringLiteral(
     " where intGrupoCaracteristicaFisicaId = :intGrupoCaracteristicaFisicaId\n"
     " order by StrTipoCaracteristicaFisica");
 
+// The municipalities of birth.
+const QString kSqlNaturalidade = QStringLiteral("select m.intMunicipioId, m.strMunicipio, u.strSigla\n"
+                                                   "  from tblMunicipio m join tblUF u on u.intUFId = m.intUFId\n"
+                                                   " order by m.strMunicipio");
+
+// The party's document of one type (its CPF or CNPJ).
+const QString kSqlDocumentoDaParte = QStringLiteral("select strDocumento from tblParteDocumento\n"
+                                       " where intParteId = :intParteId and intTipoDocumentoId = :intTipoDocumentoId");
+
+// A new party with its natural-person or company row.
+const QString kSqlCadastrarParte = QStringLiteral("select intParteId, erro, msg from sp_CadastrarParte(\n"
+                                  "  :intTipoParteId, :strParte, :strEndereco, :strComplemento, :strBairro, :strCEP,\n"
+                                  "  :intMunicipioId, :strFoneResidencial, :strFoneComercial, :strCelular, :strFax,\n"
+                                  "  :strEmail, :intTipoParteId, 0, null, :strPai, :strMae, :strResponsavel,\n"
+                                  "  :dtaNascimento, :intEstadoCivilId, :intNacionalidadeId, :intProfissaoId,\n"
+                                  "  :intGrauInstrucaoId, :strLocalTrabalho, :bolSexo, :intMunicipioNaturalidadeId,\n"
+                                  "  null, :strNomeFantasia, null, :intUsuarioId, :bolPerfil, :intMunicipioComarcaId)");
+
+// The natural-person row of a party.
+const QString kSqlIdParteFisica = QStringLiteral("select intParteFisicaId as id from tblParteFisica where intParteId = :intParteId");
+
+// The company row of a party.
+const QString kSqlIdParteJuridica = QStringLiteral("select intParteJuridicaId as id from tblParteJuridica where intParteId = :intParteId");
+
+// The company row of a party.
+const QString kSqlAlterarParteJuridica = QStringLiteral("update tblParteJuridica set strNomeFantasia = :strNomeFantasia\n"
+                                              " where intParteJuridicaId = :intParteJuridicaId and intParteId = :intParteId");
+
+// The natural-person row of a party.
+const QString kSqlAlterarParteFisica = QStringLiteral("update tblParteFisica set strPai = :strPai, strMae = :strMae,\n"
+                                            "       strResponsavel = :strResponsavel, dtaNascimento = :dtaNascimento,\n"
+                                            "       intEstadoCivilId = :intEstadoCivilId,\n"
+                                            "       intMunicipioNaturalidadeId = :intMunicipioNaturalidadeId,\n"
+                                            "       intNacionalidadeId = :intNacionalidadeId, intProfissaoId = :intProfissaoId,\n"
+                                            "       intGrauInstrucaoId = :intGrauInstrucaoId, strLocalTrabalho = :strLocalTrabalho,\n"
+                                            "       bolSexo = :bolSexo\n"
+                                            " where intParteFisicaId = :intParteFisicaId and intParteId = :intParteId");
+
+// The public body's level, replaced on each save.
+const QString kSqlApagarPerfilOrgao = QStringLiteral("delete from tblPartePerfil where intParteId = :intParteId");
+
+// The public body's level.
+const QString kSqlInserirPerfilOrgao = QStringLiteral("insert into tblPartePerfil (intParteId, bolPerfil) values (:intParteId, :bolPerfil)");
+
+// How many case links of any district a party has.
+const QString kSqlProcessosDaParte = QStringLiteral("select count(intProcessoParteId) as totalProcesso from tblProcessoParte\n"
+                                           " where intParteId = :intParteId");
+
+// A document of the party.
+const QString kSqlInserirDocumento = QStringLiteral("insert into tblParteDocumento (intParteId, intTipoDocumentoId, strDocumento,\n"
+                                 "                               strOrgaoExpedidor, dtaEmissaoDocumento)\n"
+                                 "values (:intParteId, :intTipoDocumentoId, :strNumeroDocumento, :strOrgaoExpedidor,\n"
+                                 "        :dtaEmissaoDocumento)");
+
+// One document of the party.
+const QString kSqlApagarDocumento = QStringLiteral("delete from tblpartedocumento where intpartedocumentoid = :intParteDocumentoId");
+
+// A nickname of a natural person.
+const QString kSqlInserirAlcunha = QStringLiteral("insert into tblParteFisicaAlcunha (strParteFisicaAlcunha, intParteFisicaId)\n"
+                                 "values (:strParteFisicaAlcunha, :intParteFisicaId)");
+
+// One nickname.
+const QString kSqlApagarAlcunha = QStringLiteral("delete from tblParteFisicaAlcunha where intParteFisicaAlcunhaId = :id");
+
+// A physical trait of a natural person.
+const QString kSqlInserirCaracteristica = QStringLiteral("insert into tblParteFisicaCaracteristica\n"
+                                 "    (strParteFisicaCaracteristica, intParteFisicaId, intTipoCaracteristicaFisicaId)\n"
+                                 "values (:strParteFisicaCaracteristica, :intParteFisicaId, :intTipoCaracteristicaFisicaId)");
+
+// One physical trait.
+const QString kSqlApagarCaracteristica = QStringLiteral(" DELETE FROM tblParteFisicaCaracteristica  WHERE  intParteFisicaCaracteristicaId = :id");
+
+// A party's own row; "--NOME" takes kFragmentoNomeParte when the name may
+// be changed.
+const QString kSqlAlterarParte = QStringLiteral(
+    "update tblParte set strEndereco = :strEndereco, strComplemento = :strComplemento,\n"
+    "       strBairro = :strBairro, strCEP = :strCEP, intMunicipioId = :intMunicipioId,\n"
+    "       strFoneResidencial = :strFoneResidencial, strFoneComercial = :strFoneComercial,\n"
+    "       strCelular = :strCelular, strFax = :strFax, strEmail = :strEmail,\n"
+    "--NOME\n"
+    "       intTipoParteId = :intTipoParteId\n"
+    " where intParteId = :intParteId");
+const QString kFragmentoNomeParte = QStringLiteral("       strParte = :strParte,\n");
+
+// A party and everything that hangs on it, in this order.
+const QStringList kSqlApagarParte{
+    QStringLiteral("delete from tblParteFisicaAlcunha where intParteFisicaId in\n"
+                   "   (select intParteFisicaId from tblParteFisica where intParteId = :intParteId)"),
+    QStringLiteral("delete from tblParteFisicaCaracteristica where intParteFisicaId in\n"
+                   "   (select intParteFisicaId from tblParteFisica where intParteId = :intParteId)"),
+    QStringLiteral("delete from tblParteFisica where intParteId = :intParteId"),
+    QStringLiteral("delete from tblParteJuridica where intParteId = :intParteId"),
+    QStringLiteral("delete from tblParteDocumento where intParteId = :intParteId"),
+    QStringLiteral("delete from tblPartePerfil where intParteId = :intParteId"),
+    QStringLiteral("delete from tblParte where intParteId = :intParteId")};
+
 // The reference lists the register reads when no cache module exists.
 struct ListaReferencia {
     DataSetMemoria TdmXML::*cache;
     const char* sql;
+};
+
+const ListaReferencia kListasReferencia[] = {
+    {&TdmXML::cdsXMLProfissao, "select intProfissaoId, strProfissao from tblProfissao order by strProfissao"},
+    {&TdmXML::cdsXMLNacionalidade,
+     "select intNacionalidadeId, strNacionalidade from tblNacionalidade order by strNacionalidade"},
+    {&TdmXML::cdsXMLEstadoCivil, "select intEstadoCivilId, strEstadoCivil from tblEstadoCivil order by strEstadoCivil"},
+    {&TdmXML::cdsXMLGrauInstrucao,
+     "select intGrauInstrucaoId, strGrauInstrucao from tblGrauInstrucao order by strGrauInstrucao"},
+    {&TdmXML::cdsXMLTipoDocumento,
+     "select intTipoDocumentoId, strTipoDocumento, strSiglaDocumento from tblTipoDocumento order by intTipoDocumentoId"},
+    {&TdmXML::cdsXMLMunicipio,
+     "select m.intMunicipioId, m.strMunicipio, u.strSigla, m.intTipoComarcaId from tblMunicipio m"
+     " join tblUF u on u.intUFId = m.intUFId where m.intTipoComarcaId = 1 or m.intTipoComarcaId is null"
+     " order by m.strMunicipio"},
 };
 
 QToolButton* BotaoGrupo(QWidget* pai, const QString& nome, const QString& texto, const QString& dica) {
@@ -392,9 +503,7 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
     SqlPrincipal->Tag = 1;
     SqlPrincipal->setSql(TextoSqlLista());
     SqlNaturalidade = new TADOQuery(this, QStringLiteral("SqlNaturalidade"), conexao,
-                                    QStringLiteral("select m.intMunicipioId, m.strMunicipio, u.strSigla\n"
-                                                   "  from tblMunicipio m join tblUF u on u.intUFId = m.intUFId\n"
-                                                   " order by m.strMunicipio"));
+                                    kSqlNaturalidade);
     SqlNaturalidade->AfterOpen = [this](TADOQuery& q) { intMunicipioNaturalidadeId->DefinirConsulta(q); };
     SqlDocumentos = new TADOQuery(this, QStringLiteral("SqlDocumentos"), conexao, kSqlDocumentos);
     dsDocumentos = new TDataSource(this, QStringLiteral("dsDocumentos"), SqlDocumentos);
@@ -405,9 +514,7 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
     SqlGruposLivres = new TADOQuery(this, QStringLiteral("SqlGruposLivres"), conexao, kSqlGruposLivres);
     SqlTiposCaracteristica = new TADOQuery(this, QStringLiteral("SqlTiposCaracteristica"), conexao,
                                            kSqlTiposCaracteristica);
-    SqlAuxiliar = new TADOQuery(this, QStringLiteral("SqlAuxiliar"), conexao);
-    for (TADOQuery* q : {SqlDocumentos, SqlAlcunhas, SqlCaracteristicas, SqlGruposLivres, SqlTiposCaracteristica,
-                         SqlAuxiliar})
+    for (TADOQuery* q : {SqlDocumentos, SqlAlcunhas, SqlCaracteristicas, SqlGruposLivres, SqlTiposCaracteristica})
         q->Tag = 1;
 
     grdDocumentos->SetSelected({QStringLiteral("strTipoDocumento\t30\tTipo"),
@@ -460,35 +567,20 @@ void TFormCadastrarParte::FormCreate() {
 void TFormCadastrarParte::PrepararListasReferencia() {
     // The cache module exists once the security step ran; before it (and in a
     // register opened on its own connection) the lists come from the server.
-    static const ListaReferencia listas[] = {
-        {&TdmXML::cdsXMLProfissao, "select intProfissaoId, strProfissao from tblProfissao order by strProfissao"},
-        {&TdmXML::cdsXMLNacionalidade,
-         "select intNacionalidadeId, strNacionalidade from tblNacionalidade order by strNacionalidade"},
-        {&TdmXML::cdsXMLEstadoCivil, "select intEstadoCivilId, strEstadoCivil from tblEstadoCivil order by strEstadoCivil"},
-        {&TdmXML::cdsXMLGrauInstrucao,
-         "select intGrauInstrucaoId, strGrauInstrucao from tblGrauInstrucao order by strGrauInstrucao"},
-        {&TdmXML::cdsXMLTipoDocumento,
-         "select intTipoDocumentoId, strTipoDocumento, strSiglaDocumento from tblTipoDocumento order by intTipoDocumentoId"},
-        {&TdmXML::cdsXMLMunicipio,
-         "select m.intMunicipioId, m.strMunicipio, u.strSigla, m.intTipoComarcaId from tblMunicipio m"
-         " join tblUF u on u.intUFId = m.intUFId where m.intTipoComarcaId = 1 or m.intTipoComarcaId is null"
-         " order by m.strMunicipio"},
-    };
     TwwDBLookupCombo* destinos[] = {intProfissaoId, intNacionalidadeId, intEstadoCivilId, intGrauInstrucaoId,
                                     intTipoDocumentoId, intMunicipioId};
     TdmXML* cache = dmXML();
-    for (size_t i = 0; i < std::size(listas); ++i) {
+    for (size_t i = 0; i < std::size(kListasReferencia); ++i) {
         if (cache) {
-            DataSetMemoria& dados = cache->*(listas[i].cache);
+            DataSetMemoria& dados = cache->*(kListasReferencia[i].cache);
             const bool municipio = destinos[i] == intMunicipioId;
             cache->FiltrarLookup(destinos[i], dados,
                                  municipio ? QStringLiteral("intTipoComarcaId = 1 or intTipoComarcaId is null")
                                            : QString());
         } else {
-            SqlAuxiliar->setSql(QString::fromUtf8(listas[i].sql));
-            SqlAuxiliar->Open();
-            destinos[i]->DefinirConsulta(*SqlAuxiliar);
-            SqlAuxiliar->Close();
+            Query lista(JanelaPrincipal().Conexao, QString::fromUtf8(kListasReferencia[i].sql));
+            lista.Open();
+            destinos[i]->DefinirConsulta(lista);
         }
     }
 }
@@ -582,19 +674,17 @@ std::unique_ptr<TRecParte> TFormCadastrarParte::ObterRecParte() {
                               : tipo == QLatin1String("2") ? kDocumentoCNPJ
                                                             : 0;
     if (tipoDocumento == 0) return registro;
-    SqlAuxiliar->setSql(QStringLiteral("select strDocumento from tblParteDocumento\n"
-                                       " where intParteId = :intParteId and intTipoDocumentoId = :intTipoDocumentoId"));
-    SqlAuxiliar->ParamByName("intParteId") = registro->ParteId;
-    SqlAuxiliar->ParamByName("intTipoDocumentoId") = tipoDocumento;
-    SqlAuxiliar->Open();
-    if (!SqlAuxiliar->IsEmpty()) {
-        const QString numero = SqlAuxiliar->FieldByName("strDocumento").AsString();
+    Query documento(JanelaPrincipal().Conexao, kSqlDocumentoDaParte);
+    documento.ParamByName("intParteId") = registro->ParteId;
+    documento.ParamByName("intTipoDocumentoId") = tipoDocumento;
+    documento.Open();
+    if (!documento.IsEmpty()) {
+        const QString numero = documento.FieldByName("strDocumento").AsString();
         if (tipoDocumento == kDocumentoCPF)
             registro->SetCPF(numero);
         else
             registro->SetCNPJ(numero);
     }
-    SqlAuxiliar->Close();
     return registro;
 }
 
@@ -781,13 +871,7 @@ bool TFormCadastrarParte::IncluirParte() {
     const bool fisica = tipo == QLatin1String("1");
     const QString nascimento = TextoDigitado(dtaNascimento);
     Query cadastro(principal.Conexao,
-                   QStringLiteral("select intParteId, erro, msg from sp_CadastrarParte(\n"
-                                  "  :intTipoParteId, :strParte, :strEndereco, :strComplemento, :strBairro, :strCEP,\n"
-                                  "  :intMunicipioId, :strFoneResidencial, :strFoneComercial, :strCelular, :strFax,\n"
-                                  "  :strEmail, :intTipoParteId, 0, null, :strPai, :strMae, :strResponsavel,\n"
-                                  "  :dtaNascimento, :intEstadoCivilId, :intNacionalidadeId, :intProfissaoId,\n"
-                                  "  :intGrauInstrucaoId, :strLocalTrabalho, :bolSexo, :intMunicipioNaturalidadeId,\n"
-                                  "  null, :strNomeFantasia, null, :intUsuarioId, :bolPerfil, :intMunicipioComarcaId)"));
+                   kSqlCadastrarParte);
     cadastro.ParamByName("intTipoParteId") = tipo.toInt();
     cadastro.ParamByName("strParte") = strParte->text();
     cadastro.ParamByName("strEndereco") = TextoOuNulo(strEndereco->text());
@@ -843,12 +927,10 @@ bool TFormCadastrarParte::IncluirParte() {
     MensagemInformacao(QStringLiteral("Dados salvos com sucesso."));
     intParteId->setText(QString::number(novoId));
 
-    SqlAuxiliar->setSql(fisica ? QStringLiteral("select intParteFisicaId as id from tblParteFisica where intParteId = :intParteId")
-                               : QStringLiteral("select intParteJuridicaId as id from tblParteJuridica where intParteId = :intParteId"));
-    SqlAuxiliar->ParamByName("intParteId") = novoId;
-    SqlAuxiliar->Open();
-    const QString subRegistro = SqlAuxiliar->IsEmpty() ? QStringLiteral("0") : SqlAuxiliar->FieldByName("id").AsString();
-    SqlAuxiliar->Close();
+    Query linha(principal.Conexao, fisica ? kSqlIdParteFisica : kSqlIdParteJuridica);
+    linha.ParamByName("intParteId") = novoId;
+    linha.Open();
+    const QString subRegistro = linha.IsEmpty() ? QStringLiteral("0") : linha.FieldByName("id").AsString();
     if (fisica) {
         intParteFisica->setText(subRegistro);
         LerComplemento();
@@ -864,14 +946,11 @@ bool TFormCadastrarParte::AlterarParte() {
     const int parteId = IdDaParte();
     try {
         EmTransacao(principal.Conexao, [&] {
-            Query parte(principal.Conexao,
-                        QStringLiteral("update tblParte set strEndereco = :strEndereco, strComplemento = :strComplemento,\n"
-                                       "       strBairro = :strBairro, strCEP = :strCEP, intMunicipioId = :intMunicipioId,\n"
-                                       "       strFoneResidencial = :strFoneResidencial, strFoneComercial = :strFoneComercial,\n"
-                                       "       strCelular = :strCelular, strFax = :strFax, strEmail = :strEmail,\n") +
-                            (PermiteAlterarCadastro ? QStringLiteral("       strParte = :strParte,\n") : QString()) +
-                            QStringLiteral("       intTipoParteId = :intTipoParteId\n"
-                                           " where intParteId = :intParteId"));
+            // The name is written only by those allowed to change it.
+            QString alterar = kSqlAlterarParte;
+            alterar.replace(QStringLiteral("--NOME\n"),
+                            PermiteAlterarCadastro ? kFragmentoNomeParte : QString());
+            Query parte(principal.Conexao, alterar);
             parte.ParamByName("strEndereco") = TextoOuNulo(strEndereco->text());
             parte.ParamByName("strComplemento") = TextoOuNulo(strComplemento->text());
             parte.ParamByName("strBairro") = TextoOuNulo(strBairro->text());
@@ -889,8 +968,7 @@ bool TFormCadastrarParte::AlterarParte() {
 
             if (tipo != QLatin1String("1")) {
                 Query juridica(principal.Conexao,
-                               QStringLiteral("update tblParteJuridica set strNomeFantasia = :strNomeFantasia\n"
-                                              " where intParteJuridicaId = :intParteJuridicaId and intParteId = :intParteId"));
+                               kSqlAlterarParteJuridica);
                 juridica.ParamByName("strNomeFantasia") = TextoOuNulo(strNomeFantasia->text());
                 juridica.ParamByName("intParteJuridicaId") = intParteJuridicaId->text().toInt();
                 juridica.ParamByName("intParteId") = parteId;
@@ -899,14 +977,7 @@ bool TFormCadastrarParte::AlterarParte() {
             } else {
                 const QString nascimento = TextoDigitado(dtaNascimento);
                 Query fisica(principal.Conexao,
-                             QStringLiteral("update tblParteFisica set strPai = :strPai, strMae = :strMae,\n"
-                                            "       strResponsavel = :strResponsavel, dtaNascimento = :dtaNascimento,\n"
-                                            "       intEstadoCivilId = :intEstadoCivilId,\n"
-                                            "       intMunicipioNaturalidadeId = :intMunicipioNaturalidadeId,\n"
-                                            "       intNacionalidadeId = :intNacionalidadeId, intProfissaoId = :intProfissaoId,\n"
-                                            "       intGrauInstrucaoId = :intGrauInstrucaoId, strLocalTrabalho = :strLocalTrabalho,\n"
-                                            "       bolSexo = :bolSexo\n"
-                                            " where intParteFisicaId = :intParteFisicaId and intParteId = :intParteId"));
+                             kSqlAlterarParteFisica);
                 fisica.ParamByName("strPai") = TextoOuNulo(strPai->text());
                 fisica.ParamByName("strMae") = TextoOuNulo(strMae->text());
                 fisica.ParamByName("strResponsavel") = TextoOuNulo(strResponsavel->text());
@@ -950,10 +1021,10 @@ bool TFormCadastrarParte::AlterarParte() {
 void TFormCadastrarParte::GravarPerfilOrgao(int parteId) {
     if (intTipoParteId->Value() != QLatin1String("3")) return;
     Conexao& conexao = JanelaPrincipal().Conexao;
-    Query apagar(conexao, QStringLiteral("delete from tblPartePerfil where intParteId = :intParteId"));
+    Query apagar(conexao, kSqlApagarPerfilOrgao);
     apagar.ParamByName("intParteId") = parteId;
     apagar.ExecSQL();
-    Query inserir(conexao, QStringLiteral("insert into tblPartePerfil (intParteId, bolPerfil) values (:intParteId, :bolPerfil)"));
+    Query inserir(conexao, kSqlInserirPerfilOrgao);
     inserir.ParamByName("intParteId") = parteId;
     inserir.ParamByName("bolPerfil") = bolPerfil->Value();
     inserir.ExecSQL();
@@ -980,12 +1051,10 @@ void TFormCadastrarParte::ApagarClick() {
     const int parteId = IdDaParte();
     if (!intParteId->text().isEmpty()) {
         // The register serves every district: a link anywhere keeps the party.
-        SqlAuxiliar->setSql(QStringLiteral("select count(intProcessoParteId) as totalProcesso from tblProcessoParte\n"
-                                           " where intParteId = :intParteId"));
-        SqlAuxiliar->ParamByName("intParteId") = parteId;
-        SqlAuxiliar->Open();
-        const int total = SqlAuxiliar->FieldByName("totalProcesso").AsInteger();
-        SqlAuxiliar->Close();
+        Query vinculos(JanelaPrincipal().Conexao, kSqlProcessosDaParte);
+        vinculos.ParamByName("intParteId") = parteId;
+        vinculos.Open();
+        const int total = vinculos.FieldByName("totalProcesso").AsInteger();
         if (total > 0) {
             MensagemErro(QStringLiteral("A Parte não pode ser excluída! Ela já está vinculada a ") +
                          QString::number(total) + QStringLiteral(" processo(s)"));
@@ -995,19 +1064,8 @@ void TFormCadastrarParte::ApagarClick() {
             Conexao& conexao = JanelaPrincipal().Conexao;
             try {
                 EmTransacao(conexao, [&] {
-                    Query apagar(conexao);
-                    const QStringList instrucoes{
-                        QStringLiteral("delete from tblParteFisicaAlcunha where intParteFisicaId in\n"
-                                       "   (select intParteFisicaId from tblParteFisica where intParteId = :intParteId)"),
-                        QStringLiteral("delete from tblParteFisicaCaracteristica where intParteFisicaId in\n"
-                                       "   (select intParteFisicaId from tblParteFisica where intParteId = :intParteId)"),
-                        QStringLiteral("delete from tblParteFisica where intParteId = :intParteId"),
-                        QStringLiteral("delete from tblParteJuridica where intParteId = :intParteId"),
-                        QStringLiteral("delete from tblParteDocumento where intParteId = :intParteId"),
-                        QStringLiteral("delete from tblPartePerfil where intParteId = :intParteId"),
-                        QStringLiteral("delete from tblParte where intParteId = :intParteId")};
-                    for (const QString& instrucao : instrucoes) {
-                        apagar.setSql(instrucao);
+                    for (const QString& instrucao : kSqlApagarParte) {
+                        Query apagar(conexao, instrucao);
                         apagar.ParamByName("intParteId") = parteId;
                         apagar.ExecSQL();
                     }
@@ -1099,10 +1157,7 @@ void TFormCadastrarParte::btnInserirDocumentoClick() {
         return;
     }
     Query inserir(JanelaPrincipal().Conexao,
-                  QStringLiteral("insert into tblParteDocumento (intParteId, intTipoDocumentoId, strDocumento,\n"
-                                 "                               strOrgaoExpedidor, dtaEmissaoDocumento)\n"
-                                 "values (:intParteId, :intTipoDocumentoId, :strNumeroDocumento, :strOrgaoExpedidor,\n"
-                                 "        :dtaEmissaoDocumento)"));
+                  kSqlInserirDocumento);
     inserir.ParamByName("intParteId") = IdDaParte();
     inserir.ParamByName("intTipoDocumentoId") = tipo;
     inserir.ParamByName("strNumeroDocumento") = numero;
@@ -1133,7 +1188,7 @@ void TFormCadastrarParte::btnApagarDocumentoClick() {
     const int id = SqlDocumentos->FieldByName("intParteDocumentoId").AsInteger();
     if (id <= 0) return;
     Query apagar(JanelaPrincipal().Conexao,
-                 QStringLiteral("delete from tblpartedocumento where intpartedocumentoid = :intParteDocumentoId"));
+                 kSqlApagarDocumento);
     apagar.ParamByName("intParteDocumentoId") = id;
     try {
         apagar.ExecSQL();
@@ -1149,8 +1204,7 @@ void TFormCadastrarParte::btnInserirAlcunhaClick() {
     const int pessoa = intParteFisica->text().toInt();
     if (pessoa <= 0 || strParteFisicaAlcunha->text().trimmed().isEmpty()) return;
     Query inserir(JanelaPrincipal().Conexao,
-                  QStringLiteral("insert into tblParteFisicaAlcunha (strParteFisicaAlcunha, intParteFisicaId)\n"
-                                 "values (:strParteFisicaAlcunha, :intParteFisicaId)"));
+                  kSqlInserirAlcunha);
     inserir.ParamByName("strParteFisicaAlcunha") = strParteFisicaAlcunha->text();
     inserir.ParamByName("intParteFisicaId") = pessoa;
     try {
@@ -1168,7 +1222,7 @@ void TFormCadastrarParte::btnApagarAlcunhaClick() {
     if (!SqlAlcunhas->Active() || SqlAlcunhas->IsEmpty()) return;
     if (!Confirmar(QStringLiteral("Deseja apagar o registro!"))) return;
     Query apagar(JanelaPrincipal().Conexao,
-                 QStringLiteral("delete from tblParteFisicaAlcunha where intParteFisicaAlcunhaId = :id"));
+                 kSqlApagarAlcunha);
     apagar.ParamByName("id") = SqlAlcunhas->FieldByName("intParteFisicaAlcunhaId").AsInteger();
     try {
         apagar.ExecSQL();
@@ -1210,9 +1264,7 @@ void TFormCadastrarParte::btnInserirCaracteristicaClick() {
         return;
     }
     Query inserir(JanelaPrincipal().Conexao,
-                  QStringLiteral("insert into tblParteFisicaCaracteristica\n"
-                                 "    (strParteFisicaCaracteristica, intParteFisicaId, intTipoCaracteristicaFisicaId)\n"
-                                 "values (:strParteFisicaCaracteristica, :intParteFisicaId, :intTipoCaracteristicaFisicaId)"));
+                  kSqlInserirCaracteristica);
     inserir.ParamByName("strParteFisicaCaracteristica") = TextoOuNulo(strParteFisicaCaracteristica->text());
     inserir.ParamByName("intParteFisicaId") = intParteFisica->text().toInt();
     inserir.ParamByName("intTipoCaracteristicaFisicaId") = intTipoCaracteristicaFisicaId->LookupValue().toInt();
@@ -1231,7 +1283,7 @@ void TFormCadastrarParte::btnApagarCaracteristicaClick() {
     if (!SqlCaracteristicas->Active() || SqlCaracteristicas->IsEmpty()) return;
     if (!Confirmar(QStringLiteral("Deseja apagar a característica física selecionada?"))) return;
     Query apagar(JanelaPrincipal().Conexao,
-                 QStringLiteral(" DELETE FROM tblParteFisicaCaracteristica  WHERE  intParteFisicaCaracteristicaId = :id"));
+                 kSqlApagarCaracteristica);
     apagar.ParamByName("id") = SqlCaracteristicas->FieldByName("intParteFisicaCaracteristicaId").AsInteger();
     try {
         apagar.ExecSQL();

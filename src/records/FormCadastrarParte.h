@@ -138,7 +138,6 @@ class TFormCadastrarParte : public TFormBasico {
     TDataSource* dsCaracteristicas;
     TADOQuery* SqlGruposLivres;
     TADOQuery* SqlTiposCaracteristica;
-    TADOQuery* SqlAuxiliar;
 
     // Handlers.
     void FormCreate() override;
