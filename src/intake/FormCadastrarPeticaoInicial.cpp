@@ -32,6 +32,40 @@
 
 namespace {
 
+// The districts (not the terms) of the state.
+const QString kSqlComarcas = QStringLiteral("select m.intMunicipioId, m.strMunicipio, u.strSigla"
+                       "  from tblMunicipio m left join tblUF u on u.intUFId = m.intUFId"
+                       " where m.intTipoComarcaId not in (2, 3) or m.intTipoComarcaId is null"
+                       " order by m.strMunicipio");
+
+// The server's clock, when a new petition starts.
+const QString kSqlAgora = QStringLiteral("select getdate() as datasistema");
+
+// The terms of a district.
+const QString kSqlTermos = QStringLiteral("select m.intMunicipioId, m.strMunicipio, u.strSigla"
+                       "  from tblMunicipio m left join tblUF u on u.intUFId = m.intUFId"
+                       " where m.intMunicipioPrincipalId = :intMunicipioPrincipalId"
+                       " order by m.strMunicipio");
+
+// The police districts of the district.
+const QString kSqlDistritosPoliciais = QStringLiteral("select intDistritoPolicialId, strDistritoPolicial from tblDistritoPolicial"
+                       " where intMunicipioComarcaId = :intMunicipioComarcaId"
+                       " order by strDistritoPolicial");
+
+// The states, for bar numbers.
+const QString kSqlUFs = QStringLiteral("select intUFId, strSigla from tblUF order by strSigla");
+
+// The lawyer of a bar number and state.
+const QString kSqlAdvogadoPorOab = QStringLiteral(
+                "select * from tblAdvogado  where stroab like :stroab    and  intufoabid = :intUFId ");
+
+// The server's clock and the typed on-duty date.
+const QString kSqlDataPlantao = QStringLiteral("select getdate() as dataatual, fnConverterData103(:Data) as dataplantao");
+
+// Whether a class asks for costs.
+const QString kSqlClasseExigeCustas = QStringLiteral("select bolExigeCustas from tblClasseCNJ where intClasseCNJId = :intClasseCNJId");
+
+
 QLabel* Rotulo(QWidget* pai, const QString& texto, const QString& nome = {}) {
     auto* rotulo = new QLabel(texto, pai);
     if (!nome.isEmpty()) rotulo->setObjectName(nome);
@@ -88,35 +122,23 @@ TFormCadastrarPeticaoInicial::TFormCadastrarPeticaoInicial(QWidget* dono) : TFor
     ToolBar3->hide();
     QtdRegistros->hide();
     SqlPrincipal->Tag = 1;
-    SqlApagar->setSql(QStringLiteral("select getdate() as datasistema"));
 
     Conexao& conexao = JanelaPrincipal().Conexao;
     sqlComarcaOrigem = new TADOQuery(
         this, QStringLiteral("sqlComarcaOrigem"), conexao,
-        QStringLiteral("select m.intMunicipioId, m.strMunicipio, u.strSigla"
-                       "  from tblMunicipio m left join tblUF u on u.intUFId = m.intUFId"
-                       " where m.intTipoComarcaId not in (2, 3) or m.intTipoComarcaId is null"
-                       " order by m.strMunicipio"));
+        kSqlComarcas);
     sqlTermoOrigem = new TADOQuery(
         this, QStringLiteral("sqlTermoOrigem"), conexao,
-        QStringLiteral("select m.intMunicipioId, m.strMunicipio, u.strSigla"
-                       "  from tblMunicipio m left join tblUF u on u.intUFId = m.intUFId"
-                       " where m.intMunicipioPrincipalId = :intMunicipioPrincipalId"
-                       " order by m.strMunicipio"));
+        kSqlTermos);
     sqlTermoOrigem->ParamByName("intMunicipioPrincipalId").DataType = TipoCampo::Inteiro;
     SqlComarcaPrecatoria = new TADOQuery(
         this, QStringLiteral("SqlComarcaPrecatoria"), conexao,
-        QStringLiteral("select m.intMunicipioId, m.strMunicipio, u.strSigla"
-                       "  from tblMunicipio m left join tblUF u on u.intUFId = m.intUFId"
-                       " where m.intTipoComarcaId not in (2, 3) or m.intTipoComarcaId is null"
-                       " order by m.strMunicipio"));
+        kSqlComarcas);
     SqlDistritoPolicial = new TADOQuery(
         this, QStringLiteral("SqlDistritoPolicial"), conexao,
-        QStringLiteral("select intDistritoPolicialId, strDistritoPolicial from tblDistritoPolicial"
-                       " where intMunicipioComarcaId = :intMunicipioComarcaId"
-                       " order by strDistritoPolicial"));
+        kSqlDistritosPoliciais);
     sqlUF = new TADOQuery(this, QStringLiteral("sqlUF"), conexao,
-                          QStringLiteral("select intUFId, strSigla from tblUF order by strSigla"));
+                          kSqlUFs);
     SqlOAB = new TADOQuery(this, QStringLiteral("SqlOAB"), conexao);
     SqlOAB->Tag = 1;
     SqlHorario = new TADOQuery(this, QStringLiteral("SqlHorario"), conexao);
@@ -558,10 +580,9 @@ void TFormCadastrarPeticaoInicial::InserirClick() {
     // it.
     Salvar->setEnabled(false);
     Conexao& conexao = JanelaPrincipal().Conexao;
-    SqlApagar->Close();
-    SqlApagar->Open();
-    DataServidor = SqlApagar->FieldByName("datasistema").AsDateTime();
-    SqlApagar->Close();
+    Query agora(conexao, kSqlAgora);
+    agora.Open();
+    DataServidor = agora.FieldByName("datasistema").AsDateTime();
     DentroExpediente = DentroDoExpediente(conexao, intMunicipioComarcaId->text().toInt());
     if (!DentroExpediente) return;
     if (JanelaPrincipal().ComarcaTipo2) {
@@ -714,8 +735,7 @@ bool TFormCadastrarPeticaoInicial::ValidarInformacoesGerais() {
                 bolAdvogadoNaoCadastrado->setFocus();
                 return false;
             }
-            SqlOAB->setSql(QStringLiteral(
-                "select * from tblAdvogado  where stroab like :stroab    and  intufoabid = :intUFId "));
+            SqlOAB->setSql(kSqlAdvogadoPorOab);
             SqlOAB->ParamByName("stroab") = strOab->text();
             SqlOAB->ParamByName("intUFId") = intUFId->LookupValue().toInt();
             SqlOAB->Open();
@@ -801,7 +821,7 @@ void TFormCadastrarPeticaoInicial::dtaPlantaoExit() {
         return;
     }
     SqlHorario->Close();
-    SqlHorario->setSql(QStringLiteral("select getdate() as dataatual, fnConverterData103(:Data) as dataplantao"));
+    SqlHorario->setSql(kSqlDataPlantao);
     SqlHorario->ParamByName("Data") = texto;
     SqlHorario->Open();
     const bool futura =
@@ -833,13 +853,11 @@ void TFormCadastrarPeticaoInicial::bolComarcaOrigemClick() {
     BoletoOpcional = origem;
     const QString classe = intClasseCNJId->text().trimmed();
     if (!classe.isEmpty() && !origem) {
-        SqlHorario->Close();
-        SqlHorario->setSql(QStringLiteral("select bolExigeCustas from tblClasseCNJ where intClasseCNJId = :intClasseCNJId"));
-        SqlHorario->ParamByName("intClasseCNJId") = classe.toInt();
-        SqlHorario->Open();
-        if (!SqlHorario->IsEmpty() && SqlHorario->FieldByName("bolExigeCustas").AsString() == QLatin1String("N"))
+        Query exige(JanelaPrincipal().Conexao, kSqlClasseExigeCustas);
+        exige.ParamByName("intClasseCNJId") = classe.toInt();
+        exige.Open();
+        if (!exige.IsEmpty() && exige.FieldByName("bolExigeCustas").AsString() == QLatin1String("N"))
             BoletoOpcional = true;
-        SqlHorario->Close();
     }
     MostrarAba(AbaCustas, CustasDevidas());
 }

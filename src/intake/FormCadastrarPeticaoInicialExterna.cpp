@@ -8,6 +8,14 @@
 
 namespace {
 
+// The courts the session's sector distributes to.
+const QString kSqlSetorDistribuicao = QStringLiteral("select intSetorId, intMunicipioComarcaId, intVaraId, bolDistribuicaoExterna"
+                       "  from tblsetorvaradistribuicao"
+                       " where intSetorId = :intSetorId"
+                       "   and intMunicipioComarcaId = :intMunicipioComarcaId"
+                       " order by intVaraId");
+
+
 // The office of district 1 that files petitions without a passive party
 // and without a slip, with the profile it works under.
 constexpr int kComarcaExcetuada = 1;
@@ -24,11 +32,7 @@ TFormCadastrarPeticaoInicialExterna::TFormCadastrarPeticaoInicialExterna(QWidget
 
     SqlSetorDistribuicao = new TADOQuery(
         this, QStringLiteral("SqlSetorDistribuicao"), JanelaPrincipal().Conexao,
-        QStringLiteral("select intSetorId, intMunicipioComarcaId, intVaraId, bolDistribuicaoExterna"
-                       "  from tblsetorvaradistribuicao"
-                       " where intSetorId = :intSetorId"
-                       "   and intMunicipioComarcaId = :intMunicipioComarcaId"
-                       " order by intVaraId"));
+        kSqlSetorDistribuicao);
     SqlSetorDistribuicao->Tag = 1;
     SqlSetorDistribuicao->ParamByName("intSetorId").DataType = TipoCampo::Inteiro;
     SqlSetorDistribuicao->ParamByName("intMunicipioComarcaId").DataType = TipoCampo::Inteiro;

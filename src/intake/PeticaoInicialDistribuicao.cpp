@@ -32,6 +32,49 @@
 
 namespace {
 
+// The courts of the district that serve the competence.
+const QString kSqlVaras = QStringLiteral("select distinct v.intVaraId, v.strVara"
+                       "  from tblVara v"
+                       "  join tblCompetenciaVara cv"
+                       "    on cv.intVaraId = v.intVaraId and cv.intMunicipioComarcaId = v.intMunicipioComarcaId"
+                       " where v.intMunicipioComarcaId = :intMunicipioComarcaId"
+                       "   and cv.intCompetenciaId = :intCompetenciaId"
+                       " order by v.strVara");
+
+// The registry offices of a court for the competence.
+const QString kSqlCartorios = QStringLiteral("select distinct cv.intCompetenciaId, cv.intMunicipioComarcaId, cv.intVaraId,"
+                       "       c.intCartorioId, c.strCartorio"
+                       "  from tblCompetenciaVara cv"
+                       "  join tblVara v on v.intVaraId = cv.intVaraId and v.intMunicipioComarcaId = cv.intMunicipioComarcaId"
+                       "  join tblVaraCartorio vc"
+                       "    on vc.intVaraId = cv.intVaraId and vc.intMunicipioComarcaId = cv.intMunicipioComarcaId"
+                       "  join tblCartorio c"
+                       "    on c.intCartorioId = vc.intCartorioId and c.intMunicipioComarcaId = vc.intMunicipioComarcaId"
+                       " where cv.intCompetenciaId = :intCompetenciaId"
+                       "   and cv.intMunicipioComarcaId = :intMunicipioComarcaId"
+                       "   and cv.intVaraId = :intVaraId"
+                       " order by c.strCartorio");
+
+// The reference case of a dependency, with its court.
+const QString kSqlProcessoReferencia = QStringLiteral("select p.intProcessoId, p.intVaraId, cv.intCompetenciaId"
+                       "  from viewProcesso p"
+                       "  left join tblCompetenciaVara cv"
+                       "    on cv.intVaraId = p.intVaraId and cv.intMunicipioComarcaId = p.intMunicipioComarcaId"
+                       " where p.intProcessoId = :intProcessoId"
+                       "   and p.intMunicipioComarcaId = :intMunicipioComarcaId"
+                       "   and (cv.intCompetenciaId = :intCompetenciaId or cv.intCompetenciaId is null)");
+
+// How many courts of the district serve the competence.
+const QString kSqlQuantidadeVaras = QStringLiteral("select Count(distinct intVaraId) as quantidade from tblcompetenciavara"
+                               " where intCompetenciaId = :intCompetenciaId"
+                               "   and intMunicipioComarcaId = :intMunicipioComarcaId");
+
+// The types of distribution; fixed fragments narrow them by the number of courts.
+const QString kSqlTiposDistribuicao = QStringLiteral(
+        "select distinct intTipoDistribuicaoId, strTipoDistribuicao from tblTipoDistribuicao"
+        " where bolDistribuicao = 'S' ");
+
+
 // In the competence of childhood and youth a distribution may be directed
 // to a court even where several serve it.
 constexpr int kCompetenciaInfancia = 6;
@@ -89,36 +132,13 @@ void TFormCadastrarPeticaoInicial::MontarDistribuicao() {
     SqlTipoDistribuicao = new TADOQuery(this, QStringLiteral("SqlTipoDistribuicao"), conexao);
     SqlVara = new TADOQuery(
         this, QStringLiteral("SqlVara"), conexao,
-        QStringLiteral("select distinct v.intVaraId, v.strVara"
-                       "  from tblVara v"
-                       "  join tblCompetenciaVara cv"
-                       "    on cv.intVaraId = v.intVaraId and cv.intMunicipioComarcaId = v.intMunicipioComarcaId"
-                       " where v.intMunicipioComarcaId = :intMunicipioComarcaId"
-                       "   and cv.intCompetenciaId = :intCompetenciaId"
-                       " order by v.strVara"));
+        kSqlVaras);
     SqlCartorio = new TADOQuery(
         this, QStringLiteral("SqlCartorio"), conexao,
-        QStringLiteral("select distinct cv.intCompetenciaId, cv.intMunicipioComarcaId, cv.intVaraId,"
-                       "       c.intCartorioId, c.strCartorio"
-                       "  from tblCompetenciaVara cv"
-                       "  join tblVara v on v.intVaraId = cv.intVaraId and v.intMunicipioComarcaId = cv.intMunicipioComarcaId"
-                       "  join tblVaraCartorio vc"
-                       "    on vc.intVaraId = cv.intVaraId and vc.intMunicipioComarcaId = cv.intMunicipioComarcaId"
-                       "  join tblCartorio c"
-                       "    on c.intCartorioId = vc.intCartorioId and c.intMunicipioComarcaId = vc.intMunicipioComarcaId"
-                       " where cv.intCompetenciaId = :intCompetenciaId"
-                       "   and cv.intMunicipioComarcaId = :intMunicipioComarcaId"
-                       "   and cv.intVaraId = :intVaraId"
-                       " order by c.strCartorio"));
+        kSqlCartorios);
     SqlProcessoReferencia = new TADOQuery(
         this, QStringLiteral("SqlProcessoReferencia"), conexao,
-        QStringLiteral("select p.intProcessoId, p.intVaraId, cv.intCompetenciaId"
-                       "  from viewProcesso p"
-                       "  left join tblCompetenciaVara cv"
-                       "    on cv.intVaraId = p.intVaraId and cv.intMunicipioComarcaId = p.intMunicipioComarcaId"
-                       " where p.intProcessoId = :intProcessoId"
-                       "   and p.intMunicipioComarcaId = :intMunicipioComarcaId"
-                       "   and (cv.intCompetenciaId = :intCompetenciaId or cv.intCompetenciaId is null)"));
+        kSqlProcessoReferencia);
     for (TADOQuery* consulta : {SqlTipoDistribuicao, SqlVara, SqlCartorio, SqlProcessoReferencia})
         consulta->Tag = 1;
     for (const char* parametro : {"intMunicipioComarcaId", "intCompetenciaId", "intVaraId"}) {
@@ -270,9 +290,7 @@ void TFormCadastrarPeticaoInicial::TabDistribuicaoEnter() {
 void TFormCadastrarPeticaoInicial::CarregarTiposDistribuicao() {
     const QString competencia = intCompetenciaId->text().trimmed();
     Query varas(JanelaPrincipal().Conexao,
-                QStringLiteral("select Count(distinct intVaraId) as quantidade from tblcompetenciavara"
-                               " where intCompetenciaId = :intCompetenciaId"
-                               "   and intMunicipioComarcaId = :intMunicipioComarcaId"));
+                kSqlQuantidadeVaras);
     varas.ParamByName("intCompetenciaId").DataType = TipoCampo::Inteiro;
     if (competencia.isEmpty())
         varas.ParamByName("intCompetenciaId").Clear();
@@ -286,9 +304,7 @@ void TFormCadastrarPeticaoInicial::CarregarTiposDistribuicao() {
     lkpTipoDistribuicaoId->clear();
     intTipoDistribuicaoId->SetLookupValue({});
     // Only fixed fragments go into the text.
-    QString sql = QStringLiteral(
-        "select distinct intTipoDistribuicaoId, strTipoDistribuicao from tblTipoDistribuicao"
-        " where bolDistribuicao = 'S' ");
+    QString sql = kSqlTiposDistribuicao;
     if (quantidade > 1) {
         sql += competencia.toInt() == kCompetenciaInfancia ? QStringLiteral(" and intTipoDistribuicaoId not in (4) ")
                                                             : QStringLiteral(" and intTipoDistribuicaoId not in (4,3) ");

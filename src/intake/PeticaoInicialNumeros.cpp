@@ -19,6 +19,11 @@
 
 namespace {
 
+// The check digits of a unique number.
+const QString kSqlDigitoNumeroUnico = QStringLiteral("select lpad(fnCalculaMOD97((lpad(:sequencial, 7, '0') || :ano || :segmento"
+                                        " || :tribunal)::numeric, (:origem)::numeric)::text, 2, '0') as DV");
+
+
 // Widths of the reference entry's first part: the sequence alone, or the
 // old number over the place of the other parts.
 constexpr int kLarguraSequencial = 77;
@@ -302,8 +307,7 @@ void TFormCadastrarPeticaoInicial::btnChecarProcessoNumeroUnicoClick() {
     if (numerico) {
         try {
             Query digito(JanelaPrincipal().Conexao,
-                         QStringLiteral("select lpad(fnCalculaMOD97((lpad(:sequencial, 7, '0') || :ano || :segmento"
-                                        " || :tribunal)::numeric, (:origem)::numeric)::text, 2, '0') as DV"));
+                         kSqlDigitoNumeroUnico);
             digito.ParamByName("sequencial") = sequencial;
             digito.ParamByName("ano") = edAno2->text();
             digito.ParamByName("segmento") = edJ2->text();

@@ -28,6 +28,14 @@
 
 namespace {
 
+// The lawyer search among the other kinds of representatives (its condition follows).
+const QString kSqlAdvogadosOutros = QStringLiteral("select * from tblAdvogado  where  ");
+
+// The lawyer of a bar number and state.
+const QString kSqlAdvogadoPorOab = QStringLiteral("select * from tblAdvogado  where bolAdvogado = 'S'    and stroab like "
+                                          ":stroab    and intufoabid = :intUFId ");
+
+
 const QString kMascaraCPF = QStringLiteral("999.999.999-99");
 const QString kMascaraCNPJ = QStringLiteral("99.999.999/9999-99");
 
@@ -470,11 +478,10 @@ void TFormCadastrarPeticaoInicial::btnPesquisaAdvogadoClick() {
         CursorEspera espera;
         SqlOAB->Close();
         if (bolPesquisaOutros->isChecked()) {
-            SqlOAB->setSql(QStringLiteral("select * from tblAdvogado  where  ") + kCondicaoOutros +
+            SqlOAB->setSql(kSqlAdvogadosOutros + kCondicaoOutros +
                            QStringLiteral("    and  intufoabid = :intUFId "));
         } else {
-            SqlOAB->setSql(QStringLiteral("select * from tblAdvogado  where bolAdvogado = 'S'    and stroab like "
-                                          ":stroab    and intufoabid = :intUFId "));
+            SqlOAB->setSql(kSqlAdvogadoPorOab);
             SqlOAB->ParamByName("stroab") = strOab->text();
         }
         SqlOAB->ParamByName("intUFId") = intUFId->LookupValue().toInt();
