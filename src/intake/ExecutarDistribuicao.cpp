@@ -272,8 +272,12 @@ void Definir(QVector<Argumento>& argumentos, QStringView nome,
 }
 
 // An optional id as a variant input: none is an empty input.
-QVariant Variante(const std::optional<int>& valor) { return valor ? QVariant(*valor) : QVariant(); }
-const QVariant& Variante(const QVariant& valor) { return valor; }
+QVariant Variante(const std::optional<int>& valor) {
+    return valor ? QVariant(*valor) : QVariant();
+}
+const QVariant& Variante(const QVariant& valor) {
+    return valor;
+}
 
 void Remover(QVector<Argumento>& argumentos, QStringView nome) {
     argumentos.removeIf([nome](const Argumento& a) { return a.nome == nome; });

@@ -62,7 +62,7 @@ struct EntradaDistribuicao {
     QDate dtaFato;
     QString strOrigem;
     QString NumeroInquerito;
-    int TipoDistribuicao = 0;  // 1 draw, 2 dependency, 3 directed, 4 the only court
+    int TipoDistribuicao = 0;    // 1 draw, 2 dependency, 3 directed, 4 the only court
     QString ProcessoIDOriginal;  // the origin case's number as typed
     int MunicipioComarcaIDOriginal = 0;
     int MunicipioTermoIDOriginal = 0;

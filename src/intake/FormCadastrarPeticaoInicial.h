@@ -61,8 +61,8 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     // Hidden edits.
     TwwDBEdit* intPeticaoInicialId;  // the key control; the new case id after a distribution
     TwwDBEdit* strNumeroProcessoAntigo;
-    TwwDBEdit* intClasseCNJId;       // title band: the chosen class
-    TwwDBEdit* intClassificacaoId;   // title band: its classification
+    TwwDBEdit* intClasseCNJId;      // title band: the chosen class
+    TwwDBEdit* intClassificacaoId;  // title band: its classification
 
     QTabWidget* PagPeticaoInicial;
     QWidget* TabProcesso;
@@ -336,9 +336,9 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     // The type of distribution and what it needs, "Distribuir" and the
     // protocol re-issue (PeticaoInicialDistribuicao.cpp); the reference and
     // origin case numbers and their hot keys (PeticaoInicialNumeros.cpp).
-    TwwDBEdit* lkpTipoDistribuicaoId;             // the type's id typed by hand
-    TwwDBLookupCombo* intTipoDistribuicaoId;      // "Tipo Distribuição"; value: the type id
-    QLabel* lblProcessoReferencia;                // "Processo Referência:", type 2 only
+    TwwDBEdit* lkpTipoDistribuicaoId;         // the type's id typed by hand
+    TwwDBLookupCombo* intTipoDistribuicaoId;  // "Tipo Distribuição"; value: the type id
+    QLabel* lblProcessoReferencia;            // "Processo Referência:", type 2 only
     // The reference case (type 2): six parts, or the old number alone in
     // the first edit.
     TEdit* edtPesquisa;
@@ -348,15 +348,15 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     TEdit* edTR;
     TEdit* edUO;
     QList<QLabel*> SeparadoresReferencia;
-    QToolButton* btnNumeracaoUnica;               // disabled: unique-number mode
-    QToolButton* btnNumeroAntigo;                 // disabled: old-number mode
+    QToolButton* btnNumeracaoUnica;  // disabled: unique-number mode
+    QToolButton* btnNumeroAntigo;    // disabled: old-number mode
     QToolButton* btnFaqNumeracaoUnica;
-    TwwDBEdit* intProcessoReferenciaId;           // hidden; set when distributing
-    QLabel* lblVara;                              // type 3 only
+    TwwDBEdit* intProcessoReferenciaId;  // hidden; set when distributing
+    QLabel* lblVara;                     // type 3 only
     TwwDBLookupCombo* intVaraId;
     QLabel* lblCartorio;
     TwwDBLookupCombo* intCartorioId;
-    QLabel* lblMotivo;                            // types other than 1 and 4
+    QLabel* lblMotivo;  // types other than 1 and 4
     TwwDBRichEdit* strMotivo;
     // Read-only, on the shared connection; the handlers run them.
     TADOQuery* SqlTipoDistribuicao;
@@ -447,8 +447,9 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     // by `nomes` (sequence, check digits, year, segment, court, origin) and
     // its separators appended to `separadores`. The sequence takes up to
     // `tamanhoSequencial` characters.
-    static QList<TEdit*> MontarNumeroUnico(QWidget* pai, QHBoxLayout* linha, const QStringList& nomes,
-                                           int tamanhoSequencial, QList<QLabel*>& separadores);
+    static QList<TEdit*> MontarNumeroUnico(QWidget* pai, QHBoxLayout* linha,
+                                           const QStringList& nomes, int tamanhoSequencial,
+                                           QList<QLabel*>& separadores);
     bool distribuindo_ = false;
 
   public:
@@ -456,18 +457,18 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
 
     // --- costs tab ---
     // The payment slip of the initial costs (PeticaoInicialCustas.cpp).
-    TwwRadioGroup* rdgTipoBoleto;        // "11 Números" / "17 Números"
-    TwwDBEdit* intBoletoId;              // the slip number with its check digit
-    TCheckBox* chkInternet;              // bought online, not registered yet
+    TwwRadioGroup* rdgTipoBoleto;  // "11 Números" / "17 Números"
+    TwwDBEdit* intBoletoId;        // the slip number with its check digit
+    TCheckBox* chkInternet;        // bought online, not registered yet
     TwwDBDateTimePicker* dtaPagamento;
-    TwwDBEdit* monValorBoleto;           // typed by hand only for an online slip
+    TwwDBEdit* monValorBoleto;  // typed by hand only for an online slip
     QGroupBox* gbInformacoesCustas;
     QLabel* lblValorAcao;
-    QLabel* Label30;                     // the total
+    QLabel* Label30;  // the total
     QLabel* lblCompetencia;
     QLabel* lblClasseCNJ2;
-    TDBMemo* StrEstruturaCnj;            // the class path
-    class QTableView* grdCustas;         // the items the slip pays
+    TDBMemo* StrEstruturaCnj;     // the class path
+    class QTableView* grdCustas;  // the items the slip pays
     QPushButton* SBCustas;
     // The rows of the last slip lookup; it never runs a statement itself.
     DataSetMemoria SqlCustas{QStringLiteral("SqlCustas")};

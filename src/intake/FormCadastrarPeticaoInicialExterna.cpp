@@ -9,12 +9,12 @@
 namespace {
 
 // The courts the session's sector distributes to.
-const QString kSqlSetorDistribuicao = QStringLiteral("select intSetorId, intMunicipioComarcaId, intVaraId, bolDistribuicaoExterna"
-                       "  from tblsetorvaradistribuicao"
-                       " where intSetorId = :intSetorId"
-                       "   and intMunicipioComarcaId = :intMunicipioComarcaId"
-                       " order by intVaraId");
-
+const QString kSqlSetorDistribuicao = QStringLiteral(
+    "select intSetorId, intMunicipioComarcaId, intVaraId, bolDistribuicaoExterna"
+    "  from tblsetorvaradistribuicao"
+    " where intSetorId = :intSetorId"
+    "   and intMunicipioComarcaId = :intMunicipioComarcaId"
+    " order by intVaraId");
 
 // The office of district 1 that files petitions without a passive party
 // and without a slip, with the profile it works under.
@@ -30,9 +30,8 @@ TFormCadastrarPeticaoInicialExterna::TFormCadastrarPeticaoInicialExterna(QWidget
     setWindowTitle(QStringLiteral("Cadastrar Petição Inicial Externa"));
     Titulo->setText(QStringLiteral("Receber Petição Inicial Externa"));
 
-    SqlSetorDistribuicao = new TADOQuery(
-        this, QStringLiteral("SqlSetorDistribuicao"), JanelaPrincipal().Conexao,
-        kSqlSetorDistribuicao);
+    SqlSetorDistribuicao = new TADOQuery(this, QStringLiteral("SqlSetorDistribuicao"),
+                                         JanelaPrincipal().Conexao, kSqlSetorDistribuicao);
     SqlSetorDistribuicao->Tag = 1;
     SqlSetorDistribuicao->ParamByName("intSetorId").DataType = TipoCampo::Inteiro;
     SqlSetorDistribuicao->ParamByName("intMunicipioComarcaId").DataType = TipoCampo::Inteiro;
@@ -51,8 +50,9 @@ bool TFormCadastrarPeticaoInicialExterna::EscritorioExcetuado() {
 void TFormCadastrarPeticaoInicialExterna::FormShow() {
     const TFormPrincipal& principal = JanelaPrincipal();
     if (principal.SetorId < 0) {
-        ShowMessage(QStringLiteral(
-            "[ERRO]: Id do setor não está definido. Por favor, informe ao setor de informática este erro"));
+        ShowMessage(
+            QStringLiteral("[ERRO]: Id do setor não está definido. Por favor, informe ao setor de "
+                           "informática este erro"));
         // Without a sector there are no courts to distribute to: nothing of
         // the petition is started and nothing can be typed.
         AreaCliente->setEnabled(false);
@@ -71,18 +71,19 @@ void TFormCadastrarPeticaoInicialExterna::FormShow() {
 void TFormCadastrarPeticaoInicialExterna::TabDistribuicaoEnter() {
     const bool doSetor = SqlSetorDistribuicao->Active() && !SqlSetorDistribuicao->IsEmpty();
     SqlVara->Close();
-    SqlVara->setSql(
-        QStringLiteral("select distinct v.intVaraId, v.strVara"
-                       "  from tblVara v"
-                       "  join tblCompetenciaVara cv"
-                       "    on cv.intVaraId = v.intVaraId and cv.intMunicipioComarcaId = v.intMunicipioComarcaId") +
-        (doSetor ? QStringLiteral("  join tblsetorvaradistribuicao s"
-                                  "    on s.intVaraId = v.intVaraId and s.intMunicipioComarcaId = v.intMunicipioComarcaId"
-                                  "   and s.intSetorId = :intSetorId")
-                 : QString()) +
-        QStringLiteral(" where v.intMunicipioComarcaId = :intMunicipioComarcaId"
-                       "   and cv.intCompetenciaId = :intCompetenciaId"
-                       " order by v.strVara"));
+    SqlVara->setSql(QStringLiteral("select distinct v.intVaraId, v.strVara"
+                                   "  from tblVara v"
+                                   "  join tblCompetenciaVara cv"
+                                   "    on cv.intVaraId = v.intVaraId and cv.intMunicipioComarcaId "
+                                   "= v.intMunicipioComarcaId") +
+                    (doSetor ? QStringLiteral("  join tblsetorvaradistribuicao s"
+                                              "    on s.intVaraId = v.intVaraId and "
+                                              "s.intMunicipioComarcaId = v.intMunicipioComarcaId"
+                                              "   and s.intSetorId = :intSetorId")
+                             : QString()) +
+                    QStringLiteral(" where v.intMunicipioComarcaId = :intMunicipioComarcaId"
+                                   "   and cv.intCompetenciaId = :intCompetenciaId"
+                                   " order by v.strVara"));
     SqlVara->ParamByName("intMunicipioComarcaId").DataType = TipoCampo::Inteiro;
     SqlVara->ParamByName("intCompetenciaId").DataType = TipoCampo::Inteiro;
     if (doSetor) {
@@ -103,14 +104,16 @@ void TFormCadastrarPeticaoInicialExterna::intProcessoReferenciaIdExit() {
         if (!SqlSetorDistribuicao->Active() || SqlSetorDistribuicao->IsEmpty()) {
             daVara = true;
         } else {
-            for (SqlSetorDistribuicao->First(); !SqlSetorDistribuicao->Eof() && !daVara; SqlSetorDistribuicao->Next())
+            for (SqlSetorDistribuicao->First(); !SqlSetorDistribuicao->Eof() && !daVara;
+                 SqlSetorDistribuicao->Next())
                 daVara = SqlSetorDistribuicao->FieldByName("intVaraId").AsInteger() == *vara;
             SqlSetorDistribuicao->First();
         }
     }
     if (daVara) return;
-    MensagemInformacao(QStringLiteral("Não existe nenhum processo com este número para a sua vara.!\r"
-                                      "Por favor digite um número de processo válido!"));
+    MensagemInformacao(
+        QStringLiteral("Não existe nenhum processo com este número para a sua vara.!\r"
+                       "Por favor digite um número de processo válido!"));
     intProcessoReferenciaId->setFocus();
 }
 
@@ -124,7 +127,8 @@ void TFormCadastrarPeticaoInicialExterna::SalvarClick() {
 
 void TFormCadastrarPeticaoInicialExterna::SBProcessoClick() {
     if (!ExigirTexto(strParteAtiva, QStringLiteral("Defina o nome da parte ativa."))) return;
-    if (!EscritorioExcetuado() && !ExigirTexto(strPartePassiva, QStringLiteral("Defina o nome da parte passiva.")))
+    if (!EscritorioExcetuado() &&
+        !ExigirTexto(strPartePassiva, QStringLiteral("Defina o nome da parte passiva.")))
         return;
     TFormCadastrarPeticaoInicial::SBProcessoClick();
 }

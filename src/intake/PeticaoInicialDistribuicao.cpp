@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "framework/FormatosSessao.h"
 #include "intake/ArvoreClasses.h"
 #include "intake/ExecutarDistribuicao.h"
 #include "intake/FormCadastrarPeticaoInicial.h"
@@ -24,7 +25,6 @@
 #include "intake/FormSelecionaProcesso.h"
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/CursorEspera.h"
-#include "framework/FormatosSessao.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Transacao.h"
@@ -33,47 +33,52 @@
 namespace {
 
 // The courts of the district that serve the competence.
-const QString kSqlVaras = QStringLiteral("select distinct v.intVaraId, v.strVara"
-                       "  from tblVara v"
-                       "  join tblCompetenciaVara cv"
-                       "    on cv.intVaraId = v.intVaraId and cv.intMunicipioComarcaId = v.intMunicipioComarcaId"
-                       " where v.intMunicipioComarcaId = :intMunicipioComarcaId"
-                       "   and cv.intCompetenciaId = :intCompetenciaId"
-                       " order by v.strVara");
+const QString kSqlVaras = QStringLiteral(
+    "select distinct v.intVaraId, v.strVara"
+    "  from tblVara v"
+    "  join tblCompetenciaVara cv"
+    "    on cv.intVaraId = v.intVaraId and cv.intMunicipioComarcaId = v.intMunicipioComarcaId"
+    " where v.intMunicipioComarcaId = :intMunicipioComarcaId"
+    "   and cv.intCompetenciaId = :intCompetenciaId"
+    " order by v.strVara");
 
 // The registry offices of a court for the competence.
-const QString kSqlCartorios = QStringLiteral("select distinct cv.intCompetenciaId, cv.intMunicipioComarcaId, cv.intVaraId,"
-                       "       c.intCartorioId, c.strCartorio"
-                       "  from tblCompetenciaVara cv"
-                       "  join tblVara v on v.intVaraId = cv.intVaraId and v.intMunicipioComarcaId = cv.intMunicipioComarcaId"
-                       "  join tblVaraCartorio vc"
-                       "    on vc.intVaraId = cv.intVaraId and vc.intMunicipioComarcaId = cv.intMunicipioComarcaId"
-                       "  join tblCartorio c"
-                       "    on c.intCartorioId = vc.intCartorioId and c.intMunicipioComarcaId = vc.intMunicipioComarcaId"
-                       " where cv.intCompetenciaId = :intCompetenciaId"
-                       "   and cv.intMunicipioComarcaId = :intMunicipioComarcaId"
-                       "   and cv.intVaraId = :intVaraId"
-                       " order by c.strCartorio");
+const QString kSqlCartorios = QStringLiteral(
+    "select distinct cv.intCompetenciaId, cv.intMunicipioComarcaId, cv.intVaraId,"
+    "       c.intCartorioId, c.strCartorio"
+    "  from tblCompetenciaVara cv"
+    "  join tblVara v on v.intVaraId = cv.intVaraId and v.intMunicipioComarcaId = "
+    "cv.intMunicipioComarcaId"
+    "  join tblVaraCartorio vc"
+    "    on vc.intVaraId = cv.intVaraId and vc.intMunicipioComarcaId = cv.intMunicipioComarcaId"
+    "  join tblCartorio c"
+    "    on c.intCartorioId = vc.intCartorioId and c.intMunicipioComarcaId = "
+    "vc.intMunicipioComarcaId"
+    " where cv.intCompetenciaId = :intCompetenciaId"
+    "   and cv.intMunicipioComarcaId = :intMunicipioComarcaId"
+    "   and cv.intVaraId = :intVaraId"
+    " order by c.strCartorio");
 
 // The reference case of a dependency, with its court.
-const QString kSqlProcessoReferencia = QStringLiteral("select p.intProcessoId, p.intVaraId, cv.intCompetenciaId"
-                       "  from viewProcesso p"
-                       "  left join tblCompetenciaVara cv"
-                       "    on cv.intVaraId = p.intVaraId and cv.intMunicipioComarcaId = p.intMunicipioComarcaId"
-                       " where p.intProcessoId = :intProcessoId"
-                       "   and p.intMunicipioComarcaId = :intMunicipioComarcaId"
-                       "   and (cv.intCompetenciaId = :intCompetenciaId or cv.intCompetenciaId is null)");
+const QString kSqlProcessoReferencia = QStringLiteral(
+    "select p.intProcessoId, p.intVaraId, cv.intCompetenciaId"
+    "  from viewProcesso p"
+    "  left join tblCompetenciaVara cv"
+    "    on cv.intVaraId = p.intVaraId and cv.intMunicipioComarcaId = p.intMunicipioComarcaId"
+    " where p.intProcessoId = :intProcessoId"
+    "   and p.intMunicipioComarcaId = :intMunicipioComarcaId"
+    "   and (cv.intCompetenciaId = :intCompetenciaId or cv.intCompetenciaId is null)");
 
 // How many courts of the district serve the competence.
-const QString kSqlQuantidadeVaras = QStringLiteral("select Count(distinct intVaraId) as quantidade from tblcompetenciavara"
-                               " where intCompetenciaId = :intCompetenciaId"
-                               "   and intMunicipioComarcaId = :intMunicipioComarcaId");
+const QString kSqlQuantidadeVaras = QStringLiteral(
+    "select Count(distinct intVaraId) as quantidade from tblcompetenciavara"
+    " where intCompetenciaId = :intCompetenciaId"
+    "   and intMunicipioComarcaId = :intMunicipioComarcaId");
 
 // The types of distribution; fixed fragments narrow them by the number of courts.
 const QString kSqlTiposDistribuicao = QStringLiteral(
-        "select distinct intTipoDistribuicaoId, strTipoDistribuicao from tblTipoDistribuicao"
-        " where bolDistribuicao = 'S' ");
-
+    "select distinct intTipoDistribuicaoId, strTipoDistribuicao from tblTipoDistribuicao"
+    " where bolDistribuicao = 'S' ");
 
 // In the competence of childhood and youth a distribution may be directed
 // to a court even where several serve it.
@@ -130,21 +135,17 @@ double Valor(const QString& nome, const QString& texto) {
 void TFormCadastrarPeticaoInicial::MontarDistribuicao() {
     Conexao& conexao = JanelaPrincipal().Conexao;
     SqlTipoDistribuicao = new TADOQuery(this, QStringLiteral("SqlTipoDistribuicao"), conexao);
-    SqlVara = new TADOQuery(
-        this, QStringLiteral("SqlVara"), conexao,
-        kSqlVaras);
-    SqlCartorio = new TADOQuery(
-        this, QStringLiteral("SqlCartorio"), conexao,
-        kSqlCartorios);
-    SqlProcessoReferencia = new TADOQuery(
-        this, QStringLiteral("SqlProcessoReferencia"), conexao,
-        kSqlProcessoReferencia);
+    SqlVara = new TADOQuery(this, QStringLiteral("SqlVara"), conexao, kSqlVaras);
+    SqlCartorio = new TADOQuery(this, QStringLiteral("SqlCartorio"), conexao, kSqlCartorios);
+    SqlProcessoReferencia = new TADOQuery(this, QStringLiteral("SqlProcessoReferencia"), conexao,
+                                          kSqlProcessoReferencia);
     for (TADOQuery* consulta : {SqlTipoDistribuicao, SqlVara, SqlCartorio, SqlProcessoReferencia})
         consulta->Tag = 1;
     for (const char* parametro : {"intMunicipioComarcaId", "intCompetenciaId", "intVaraId"}) {
         if (Parametro* p = SqlCartorio->FindParam(parametro)) p->DataType = TipoCampo::Inteiro;
         if (Parametro* p = SqlVara->FindParam(parametro)) p->DataType = TipoCampo::Inteiro;
-        if (Parametro* p = SqlProcessoReferencia->FindParam(parametro)) p->DataType = TipoCampo::Inteiro;
+        if (Parametro* p = SqlProcessoReferencia->FindParam(parametro))
+            p->DataType = TipoCampo::Inteiro;
     }
     SqlProcessoReferencia->ParamByName("intProcessoId").DataType = TipoCampo::Inteiro;
 
@@ -158,7 +159,8 @@ void TFormCadastrarPeticaoInicial::MontarDistribuicao() {
     lkpTipoDistribuicaoId->setFixedWidth(50);
     intTipoDistribuicaoId = new TwwDBLookupCombo(aba, QStringLiteral("intTipoDistribuicaoId"));
     intTipoDistribuicaoId->LookupField = QStringLiteral("intTipoDistribuicaoId");
-    intTipoDistribuicaoId->Selected = {QStringLiteral("strTipoDistribuicao\t40\tTipo Distribuição")};
+    intTipoDistribuicaoId->Selected = {
+        QStringLiteral("strTipoDistribuicao\t40\tTipo Distribuição")};
     intTipoDistribuicaoId->setMinimumWidth(300);
     grade->addWidget(new QLabel(QStringLiteral("Tipo Distribuição:"), aba), 0, 0);
     auto* linhaTipo = new QHBoxLayout;
@@ -177,8 +179,8 @@ void TFormCadastrarPeticaoInicial::MontarDistribuicao() {
     // a bar-code reader) and, in the old-number mode, the old number.
     const QList<TEdit*> referencia = MontarNumeroUnico(
         aba, linhaReferencia,
-        {QStringLiteral("edtPesquisa"), QStringLiteral("edDV"), QStringLiteral("edAno"), QStringLiteral("edJ"),
-         QStringLiteral("edTR"), QStringLiteral("edUO")},
+        {QStringLiteral("edtPesquisa"), QStringLiteral("edDV"), QStringLiteral("edAno"),
+         QStringLiteral("edJ"), QStringLiteral("edTR"), QStringLiteral("edUO")},
         25, SeparadoresReferencia);
     edtPesquisa = referencia[0];
     edDV = referencia[1];
@@ -234,8 +236,8 @@ void TFormCadastrarPeticaoInicial::MontarDistribuicao() {
     grade->addWidget(strMotivo, 4, 1, 1, 2);
     coluna->addStretch(1);
 
-    for (QWidget* controle : std::initializer_list<QWidget*>{lblVara, intVaraId, lblCartorio, intCartorioId,
-                                                             lblMotivo, strMotivo})
+    for (QWidget* controle : std::initializer_list<QWidget*>{lblVara, intVaraId, lblCartorio,
+                                                             intCartorioId, lblMotivo, strMotivo})
         controle->hide();
     ExibirNumeroReferencia(false);
 
@@ -254,7 +256,8 @@ void TFormCadastrarPeticaoInicial::LigarEventosDistribuicao() {
     });
     AoSair(lkpTipoDistribuicaoId, [this] { lkpTipoDistribuicaoIdExit(); });
     AoEntrar(intTipoDistribuicaoId, [this] { intTipoDistribuicaoIdEnter(); });
-    connect(intTipoDistribuicaoId, &TwwDBLookupCombo::LookupValueMudou, this, [this] { intTipoDistribuicaoIdChange(); });
+    connect(intTipoDistribuicaoId, &TwwDBLookupCombo::LookupValueMudou, this,
+            [this] { intTipoDistribuicaoIdChange(); });
     AoSair(intTipoDistribuicaoId, [this] { intTipoDistribuicaoIdExit(); });
     AoSair(intProcessoReferenciaId, [this] { intProcessoReferenciaIdExit(); });
     AoEntrar(intVaraId, [this] { intVaraIdEnter(); });
@@ -289,8 +292,7 @@ void TFormCadastrarPeticaoInicial::TabDistribuicaoEnter() {
 
 void TFormCadastrarPeticaoInicial::CarregarTiposDistribuicao() {
     const QString competencia = intCompetenciaId->text().trimmed();
-    Query varas(JanelaPrincipal().Conexao,
-                kSqlQuantidadeVaras);
+    Query varas(JanelaPrincipal().Conexao, kSqlQuantidadeVaras);
     varas.ParamByName("intCompetenciaId").DataType = TipoCampo::Inteiro;
     if (competencia.isEmpty())
         varas.ParamByName("intCompetenciaId").Clear();
@@ -306,8 +308,9 @@ void TFormCadastrarPeticaoInicial::CarregarTiposDistribuicao() {
     // Only fixed fragments go into the text.
     QString sql = kSqlTiposDistribuicao;
     if (quantidade > 1) {
-        sql += competencia.toInt() == kCompetenciaInfancia ? QStringLiteral(" and intTipoDistribuicaoId not in (4) ")
-                                                            : QStringLiteral(" and intTipoDistribuicaoId not in (4,3) ");
+        sql += competencia.toInt() == kCompetenciaInfancia
+                   ? QStringLiteral(" and intTipoDistribuicaoId not in (4) ")
+                   : QStringLiteral(" and intTipoDistribuicaoId not in (4,3) ");
     } else if (quantidade == 1) {
         sql += QStringLiteral(" and intTipoDistribuicaoId in (4,2) ");
     } else {
@@ -320,7 +323,8 @@ void TFormCadastrarPeticaoInicial::CarregarTiposDistribuicao() {
 }
 
 QString TFormCadastrarPeticaoInicial::TipoDistribuicaoEscolhido() const {
-    return intTipoDistribuicaoId->currentIndex() < 0 ? QString() : intTipoDistribuicaoId->LookupValue();
+    return intTipoDistribuicaoId->currentIndex() < 0 ? QString()
+                                                     : intTipoDistribuicaoId->LookupValue();
 }
 
 bool TFormCadastrarPeticaoInicial::lkpTipoDistribuicaoIdKeyPress(QChar Key) {
@@ -351,7 +355,8 @@ void TFormCadastrarPeticaoInicial::intTipoDistribuicaoIdChange() {
     ExibirNumeroReferencia(dependencia);
 
     const bool dirigida = tipo == kTipoDirigida;
-    for (QWidget* controle : std::initializer_list<QWidget*>{lblVara, intVaraId, lblCartorio, intCartorioId})
+    for (QWidget* controle :
+         std::initializer_list<QWidget*>{lblVara, intVaraId, lblCartorio, intCartorioId})
         controle->setVisible(dirigida);
 
     intProcessoReferenciaId->clear();
@@ -370,7 +375,8 @@ void TFormCadastrarPeticaoInicial::intTipoDistribuicaoIdChange() {
 }
 
 bool TFormCadastrarPeticaoInicial::ConferirTipoDistribuicao() {
-    if (!TipoDistribuicaoEscolhido().isEmpty() && !intTipoDistribuicaoId->currentText().trimmed().isEmpty())
+    if (!TipoDistribuicaoEscolhido().isEmpty() &&
+        !intTipoDistribuicaoId->currentText().trimmed().isEmpty())
         return true;
     ShowMessage(QStringLiteral("Você deve selecionar um tipo de distribuição"));
     AtivarAba(AbaDistribuicao);
@@ -390,10 +396,12 @@ std::optional<int> TFormCadastrarPeticaoInicial::VaraDoProcessoReferencia(const 
     SqlProcessoReferencia->Close();
     SqlProcessoReferencia->ParamByName("intProcessoId") = processo;
     SqlProcessoReferencia->ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
-    SqlProcessoReferencia->ParamByName("intCompetenciaId") = intCompetenciaId->text().trimmed().toInt();
+    SqlProcessoReferencia->ParamByName("intCompetenciaId") =
+        intCompetenciaId->text().trimmed().toInt();
     SqlProcessoReferencia->Open();
     std::optional<int> vara;
-    if (!SqlProcessoReferencia->IsEmpty()) vara = SqlProcessoReferencia->FieldByName("intVaraId").AsInteger();
+    if (!SqlProcessoReferencia->IsEmpty())
+        vara = SqlProcessoReferencia->FieldByName("intVaraId").AsInteger();
     SqlProcessoReferencia->Close();
     return vara;
 }
@@ -401,9 +409,10 @@ std::optional<int> TFormCadastrarPeticaoInicial::VaraDoProcessoReferencia(const 
 void TFormCadastrarPeticaoInicial::intProcessoReferenciaIdExit() {
     const QString id = intProcessoReferenciaId->text().trimmed();
     if (id.isEmpty() || VaraDoProcessoReferencia(id)) return;
-    MensagemInformacao(QStringLiteral(
-        "Não existe nenhum processo com este número ou o processo referência possui outra competência!\r"
-        "Por favor digite um número de processo válido!"));
+    MensagemInformacao(
+        QStringLiteral("Não existe nenhum processo com este número ou o processo referência possui "
+                       "outra competência!\r"
+                       "Por favor digite um número de processo válido!"));
     intProcessoReferenciaId->setFocus();
 }
 
@@ -439,7 +448,8 @@ bool TFormCadastrarPeticaoInicial::AvisoAmbientalAceito() {
     const QString& competencia = instalacao.CompetenciaAvisoAmbiental;
     const QString& texto = instalacao.TextoAvisoAmbiental;
     if (comarcas.isEmpty() || competencia.isEmpty() || texto.isEmpty()) return true;
-    const QString comarca = QStringLiteral("%1").arg(JanelaPrincipal().ComarcaId, 3, 10, QChar(u'0'));
+    const QString comarca =
+        QStringLiteral("%1").arg(JanelaPrincipal().ComarcaId, 3, 10, QChar(u'0'));
     bool listada = false;
     for (const QString& item : comarcas.split(u'-')) listada = listada || item.trimmed() == comarca;
     if (!listada || intCompetenciaId->text().trimmed() != competencia) return true;
@@ -453,7 +463,8 @@ QString TFormCadastrarPeticaoInicial::IdProcessoReferencia() {
     const QString sequencial = primeiro.rightJustified(7, u'0');
     QString origem = edUO->text().trimmed();
     while (origem.size() > 1 && origem.startsWith(u'0')) origem.remove(0, 1);
-    return JanelaPrincipal().BuscarIdProcesso(sequencial, edDV->text().trimmed(), edAno->text().trimmed(), origem);
+    return JanelaPrincipal().BuscarIdProcesso(sequencial, edDV->text().trimmed(),
+                                              edAno->text().trimmed(), origem);
 }
 
 DadosDistribuicaoPeticao TFormCadastrarPeticaoInicial::LerDadosDistribuicao() {
@@ -542,8 +553,9 @@ void TFormCadastrarPeticaoInicial::SalvarClick() {
     } catch (const std::exception& excecao) {
         DistribuicaoFeita = false;
         distribuido = false;
-        // The guard has rolled back whatever was written; the transaction
-        // check reports the failure.
+        // A failure before anything is written (reading the tabs, the
+        // checks' reads): the transaction check tells it. The write has a
+        // handler of its own.
         principal.TratarErroTransacao(kTagSalvar, MensagemDaExcecao(excecao));
     }
 }
@@ -613,7 +625,8 @@ EntradaDistribuicao TFormCadastrarPeticaoInicial::EntradaDaPeticao(
     const TFormPrincipal& principal = JanelaPrincipal();
     EntradaDistribuicao e;
     e.Abertura = DataServidor;
-    e.MunicipioComarcaID = Inteiro(QStringLiteral("MunicipioComarcaID"), intMunicipioComarcaId->text());
+    e.MunicipioComarcaID =
+        Inteiro(QStringLiteral("MunicipioComarcaID"), intMunicipioComarcaId->text());
     e.ParteAtiva = strParteAtiva->text();
     e.AdvogadoParteAtiva = strAdvogadoParteAtiva->text();
     e.PartePassiva = strPartePassiva->text();

@@ -100,27 +100,35 @@ TEST_F(ExecutarDistribuicaoTest, CadaEntradaChegaAoProcedimentoComoDeveChegar) {
              e.DataInquerito = QDate();
              e.dtaFato = QDate();
          },
-         QStringLiteral("p.dtaPlantao, p.bolPlantao, "
-                        "(select count(*) from tblCartaPrecatoria c where c.intProcessoId = p.intProcessoId "
-                        "  and c.intMunicipioComarcaId = 2101 and c.dtaExpedicao is null) as cartas, "
-                        "(select count(*) from tblInquerito i where i.intProcessoId = p.intProcessoId "
-                        "  and i.intMunicipioComarcaId = 2101 and i.dtaInquerito is null and i.dtaFato is null) as inqueritos"),
-         {{"dtaplantao", QVariant()}, {"bolplantao", QStringLiteral("S")}, {"cartas", 1}, {"inqueritos", 1}}},
+         QStringLiteral(
+             "p.dtaPlantao, p.bolPlantao, "
+             "(select count(*) from tblCartaPrecatoria c where c.intProcessoId = p.intProcessoId "
+             "  and c.intMunicipioComarcaId = 2101 and c.dtaExpedicao is null) as cartas, "
+             "(select count(*) from tblInquerito i where i.intProcessoId = p.intProcessoId "
+             "  and i.intMunicipioComarcaId = 2101 and i.dtaInquerito is null and i.dtaFato is "
+             "null) as inqueritos"),
+         {{"dtaplantao", QVariant()},
+          {"bolplantao", QStringLiteral("S")},
+          {"cartas", 1},
+          {"inqueritos", 1}}},
         {"plantão à meia-noite: só a data",
          [&](EntradaDistribuicao& e) {
              e.Plantao = true;
              e.DataPlantao = QDateTime(plantao.date(), QTime(0, 0));
          },
-         QStringLiteral("p.dtaPlantao"), {{"dtaplantao", QDateTime(plantao.date(), QTime(0, 0))}}},
+         QStringLiteral("p.dtaPlantao"),
+         {{"dtaplantao", QDateTime(plantao.date(), QTime(0, 0))}}},
         {"plantão com hora",
          [&](EntradaDistribuicao& e) {
              e.Plantao = true;
              e.DataPlantao = plantao;
          },
-         QStringLiteral("p.dtaPlantao"), {{"dtaplantao", plantao}}},
+         QStringLiteral("p.dtaPlantao"),
+         {{"dtaplantao", plantao}}},
         {"valor com centavos",
          [](EntradaDistribuicao& e) { e.ValorAcao = 1234.56; },
-         QStringLiteral("p.monAcao::text as valor"), {{"valor", QStringLiteral("1234.56")}}},
+         QStringLiteral("p.monAcao::text as valor"),
+         {{"valor", QStringLiteral("1234.56")}}},
         {"apóstrofos",
          [](EntradaDistribuicao& e) {
              e.ParteAtiva = QStringLiteral("JOANA D'ARC");
@@ -141,10 +149,15 @@ TEST_F(ExecutarDistribuicaoTest, CadaEntradaChegaAoProcedimentoComoDeveChegar) {
          },
          QStringLiteral("p.intParteAutorId, p.intParteReuId, p.bolSegredoJustica, p.bolReuPreso, "
                         "(select count(*) from tblProcessoParte pp join tblProcessoParteAdvogado a "
-                        "  on a.intProcessoParteId = pp.intProcessoParteId where pp.intProcessoId = p.intProcessoId "
-                        "  and pp.intMunicipioComarcaId = 2101 and pp.intParteId = 3 and a.intAdvogadoId = 1) as advogado"),
-         {{"intparteautorid", 3}, {"intpartereuid", 1}, {"bolsegredojustica", QStringLiteral("S")},
-          {"bolreupreso", QStringLiteral("S")}, {"advogado", 1}}},
+                        "  on a.intProcessoParteId = pp.intProcessoParteId where pp.intProcessoId "
+                        "= p.intProcessoId "
+                        "  and pp.intMunicipioComarcaId = 2101 and pp.intParteId = 3 and "
+                        "a.intAdvogadoId = 1) as advogado"),
+         {{"intparteautorid", 3},
+          {"intpartereuid", 1},
+          {"bolsegredojustica", QStringLiteral("S")},
+          {"bolreupreso", QStringLiteral("S")},
+          {"advogado", 1}}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
