@@ -27,7 +27,7 @@ EntradaDistribuicao Peticao() {
     EntradaDistribuicao e = PeticaoDeTeste(90, 90001);
     e.ParteAtiva = QStringLiteral("AUTORA DE TESTE");
     e.PartePassiva = QStringLiteral("RÉU DE TESTE");
-    e.ValorAcao = QStringLiteral("1.000,00");
+    e.ValorAcao = 1000.0;
     return e;
 }
 

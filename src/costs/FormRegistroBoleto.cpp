@@ -6,6 +6,7 @@
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 
+#include "costs/RegistroBoletoRegras.h"
 #include "framework/InstrucoesTabela.h"
 #include "framework/NumeracaoChaves.h"
 #include "platform/Mensagens.h"
@@ -25,6 +26,21 @@ const QString kSqlSeries = QStringLiteral(
     "  from tblRegistroBoleto"
     " where intMunicipioComarcaId = :intMunicipioComarcaId"
     " order by intRegistroBoletoId desc");
+
+// Whether a series of the district touches the numbers of a new one.
+const QString kSqlSerieSobreposta = QStringLiteral(
+    "select 1 from tblRegistroBoleto"
+    " where intMunicipioComarcaId = :intMunicipioComarcaId"
+    "   and ((intSerieInicial <= :inicial and :inicial <= intSerieFinal)"
+    "     or (intSerieInicial <= :final and :final <= intSerieFinal)"
+    "     or (intSerieInicial >= :inicial and intSerieFinal <= :final))"
+    " limit 1");
+
+// Whether a slip of any district is numbered inside a series.
+const QString kSqlBoletoNaSerie = QStringLiteral(
+    "select 1 from tblBoleto"
+    " where intNumeroBoleto between :inicial and :final"
+    " limit 1");
 
 TwwDBEdit* CampoDeSerie(QWidget* pai, const QString& nome) {
     auto* campo = new TwwDBEdit(pai, nome);
@@ -52,11 +68,14 @@ TFormRegistroBoleto::TFormRegistroBoleto(QWidget* dono) : TFormBasicoAdministrac
     auto* layout = new QFormLayout(AreaCliente);
     intRegistroBoletoId = new TwwDBEdit(AreaCliente, QStringLiteral("intRegistroBoletoId"));
     intRegistroBoletoId->hide();
-    lblSerieInicial = Rotulo(AreaCliente, QStringLiteral("lblSerieInicial"), QStringLiteral("Série Inicial"));
+    lblSerieInicial =
+        Rotulo(AreaCliente, QStringLiteral("lblSerieInicial"), QStringLiteral("Série Inicial"));
     intSerieInicial = CampoDeSerie(AreaCliente, QStringLiteral("intSerieInicial"));
-    lblSerieFinal = Rotulo(AreaCliente, QStringLiteral("lblSerieFinal"), QStringLiteral("Série Final"));
+    lblSerieFinal =
+        Rotulo(AreaCliente, QStringLiteral("lblSerieFinal"), QStringLiteral("Série Final"));
     intSerieFinal = CampoDeSerie(AreaCliente, QStringLiteral("intSerieFinal"));
-    lblDataEntrega = Rotulo(AreaCliente, QStringLiteral("lblDataEntrega"), QStringLiteral("Data de Entrega"));
+    lblDataEntrega =
+        Rotulo(AreaCliente, QStringLiteral("lblDataEntrega"), QStringLiteral("Data de Entrega"));
     dtaEntrega = new TwwDBDateTimePicker(AreaCliente, QStringLiteral("dtaEntrega"));
     layout->addRow(lblSerieInicial, intSerieInicial);
     layout->addRow(lblSerieFinal, intSerieFinal);
@@ -78,11 +97,14 @@ void TFormRegistroBoleto::FormCreate() {
 // ---------------------------------------------------------------- leaving the numbers
 
 bool TFormRegistroBoleto::TamanhoDeSerieValido(TwwDBEdit* campo) {
-    const qsizetype tamanho = campo->text().size();
-    if (tamanho == 11 || tamanho == 17) return true;
-    ShowMessage(QStringLiteral("Tamanho de série de boleto inválido"));
-    campo->setFocus();
-    return false;
+    const std::optional<Recusa> recusa = RecusaTamanhoSerie(campo->text(), campo->objectName());
+    if (recusa) MostrarRecusa(*recusa);
+    return !recusa;
+}
+
+void TFormRegistroBoleto::MostrarRecusa(const Recusa& recusa) {
+    MostrarMensagemRecusa(recusa);
+    if (auto* controle = findChild<QWidget*>(recusa.Controle)) controle->setFocus();
 }
 
 bool TFormRegistroBoleto::intSerieInicialExit() {
@@ -94,7 +116,8 @@ bool TFormRegistroBoleto::intSerieFinalExit() {
 }
 
 bool TFormRegistroBoleto::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::FocusOut && (objeto == intSerieInicial || objeto == intSerieFinal)) {
+    if (evento->type() == QEvent::FocusOut &&
+        (objeto == intSerieInicial || objeto == intSerieFinal)) {
         // Only the user leaves the field: a message box taking the focus, or
         // the focus put back by the check itself, is no leaving (otherwise
         // the two fields would send the focus back and forth).
@@ -113,13 +136,7 @@ bool TFormRegistroBoleto::eventFilter(QObject* objeto, QEvent* evento) {
 // ---------------------------------------------------------------- save
 
 bool TFormRegistroBoleto::SerieSobrepostaNaComarca(qlonglong inicial, qlonglong final_) {
-    Query consulta(SqlExecutar->Connection(), QStringLiteral(
-        "select 1 from tblRegistroBoleto"
-        " where intMunicipioComarcaId = :intMunicipioComarcaId"
-        "   and ((intSerieInicial <= :inicial and :inicial <= intSerieFinal)"
-        "     or (intSerieInicial <= :final and :final <= intSerieFinal)"
-        "     or (intSerieInicial >= :inicial and intSerieFinal <= :final))"
-        " limit 1"));
+    Query consulta(SqlExecutar->Connection(), kSqlSerieSobreposta);
     consulta.ParamByName("intMunicipioComarcaId") = intMunicipioComarcaId->text().trimmed();
     consulta.ParamByName("inicial") = inicial;
     consulta.ParamByName("final") = final_;
@@ -128,19 +145,14 @@ bool TFormRegistroBoleto::SerieSobrepostaNaComarca(qlonglong inicial, qlonglong 
 }
 
 void TFormRegistroBoleto::SalvarClick() {
-    const QString inicial = intSerieInicial->text().trimmed();
-    const QString final_ = intSerieFinal->text().trimmed();
-    if (inicial.isEmpty() || final_.isEmpty()) {
-        ShowMessage(QStringLiteral("Preencha todos os campos."));
-        intSerieInicial->setFocus();
-        return;
-    }
-    // The length is checked when a field is left; a click on the tool bar
-    // leaves no field, so it is checked again before anything is written.
-    if (!TamanhoDeSerieValido(intSerieInicial) || !TamanhoDeSerieValido(intSerieFinal)) return;
-    if (final_.toLongLong() < inicial.toLongLong()) {
-        ShowMessage(QStringLiteral("A série final não pode ser inferior a série inicial."));
-        intSerieInicial->setFocus();
+    DadosSerieBoleto dados;
+    dados.SerieInicial = intSerieInicial->text().trimmed();
+    dados.SerieFinal = intSerieFinal->text().trimmed();
+    // The length is checked when a field is left too; a click on the tool
+    // bar leaves no field, so the rules judge it again before anything is
+    // written.
+    if (const std::optional<Recusa> recusa = RecusaSerieBoleto(dados)) {
+        MostrarRecusa(*recusa);
         return;
     }
 
@@ -158,39 +170,37 @@ void TFormRegistroBoleto::SalvarClick() {
         // The overlap is tested and the series written under the table's
         // lock, so that two workstations cannot both register the same
         // numbers.
-        bool sobreposta = false;
+        std::optional<Recusa> recusa;
         {
             TravaNumeracao trava(SqlExecutar->Connection(), QStringLiteral("tblRegistroBoleto"));
-            sobreposta = SerieSobrepostaNaComarca(inicial.toLongLong(), final_.toLongLong());
-            if (!sobreposta) {
+            dados.Sobreposta = SerieSobrepostaNaComarca(dados.SerieInicial.toLongLong(),
+                                                        dados.SerieFinal.toLongLong());
+            recusa = RecusaSerieBoleto(dados);
+            if (!recusa) {
                 TFormBasico::SalvarClick();
                 trava.Concluir();
             }
         }
-        if (sobreposta) {
-            ShowMessage(QStringLiteral("Série já cadastrada"));
-            intSerieInicial->setFocus();
+        if (recusa) {
+            MostrarRecusa(*recusa);
             return;
         }
     }
-    SqlPrincipal->Locate(u"IntSerieInicial", inicial);
+    SqlPrincipal->Locate(u"IntSerieInicial", dados.SerieInicial);
 }
 
 // ---------------------------------------------------------------- delete
 
 void TFormRegistroBoleto::ApagarClick() {
-    if (Apagar->text() == QLatin1String("&Apagar") && SqlPrincipal->Active() && !SqlPrincipal->IsEmpty()) {
+    if (Apagar->text() == QLatin1String("&Apagar") && SqlPrincipal->Active() &&
+        !SqlPrincipal->IsEmpty()) {
         // A slip of any district numbered inside the series keeps it.
-        Query usados(SqlExecutar->Connection(), QStringLiteral(
-            "select 1 from tblBoleto"
-            " where intNumeroBoleto between :inicial and :final"
-            " limit 1"));
+        Query usados(SqlExecutar->Connection(), kSqlBoletoNaSerie);
         usados.ParamByName("inicial") = SqlPrincipal->FieldByName(u"IntSerieInicial").AsLargeInt();
         usados.ParamByName("final") = SqlPrincipal->FieldByName(u"intSerieFinal").AsLargeInt();
         usados.Open();
-        if (!usados.IsEmpty()) {
-            ShowMessage(QStringLiteral("Existe boleto utilizado nesta sequência"));
-            intSerieInicial->setFocus();
+        if (const std::optional<Recusa> recusa = RecusaExclusaoSerie(!usados.IsEmpty())) {
+            MostrarRecusa(*recusa);
             return;
         }
     }

@@ -3,6 +3,7 @@
 #include "framework/FormBasicoAdministracao.h"
 
 class QLabel;
+struct Recusa;
 
 // The blocks of payment-slip numbers (series) the bank handed to the
 // district. A slip number is accepted only inside a series of its district,
@@ -35,5 +36,7 @@ class TFormRegistroBoleto : public TFormBasicoAdministracao {
 
   private:
     bool TamanhoDeSerieValido(TwwDBEdit* campo);
+    // A refusal's message and the focus on its field.
+    void MostrarRecusa(const Recusa& recusa);
     bool SerieSobrepostaNaComarca(qlonglong inicial, qlonglong final_);
 };

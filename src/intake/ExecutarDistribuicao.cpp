@@ -307,6 +307,14 @@ void Definir(QVector<Argumento>& argumentos, QStringView nome,
     Definir(argumentos, nome, converter(nome.toString(), valor));
 }
 
+// An optional id as a variant input: none is an empty input.
+QVariant Variante(const std::optional<int>& valor) {
+    return valor ? QVariant(*valor) : QVariant();
+}
+const QVariant& Variante(const QVariant& valor) {
+    return valor;
+}
+
 void Remover(QVector<Argumento>& argumentos, QStringView nome) {
     argumentos.removeIf([nome](const Argumento& a) { return a.nome == nome; });
 }
@@ -368,9 +376,9 @@ void DefinirPeticao(QVector<Argumento>& a, const Entrada& e) {
     Definir(a, u"MunicipioComarcaIDOriginal", InteiroOuZero, e.MunicipioComarcaIDOriginal);
     Definir(a, u"intMunicipioTermoId", Inteiro, e.intMunicipioTermoId);
     Definir(a, u"MunicipioTermoIDOriginal", InteiroOuZero, e.MunicipioTermoIDOriginal);
-    Definir(a, u"intParteAutorId", InteiroOuNulo, e.intParteAutorId);
-    Definir(a, u"intAdvogadoAutorId", InteiroOuNulo, e.intAdvogadoAutorId);
-    Definir(a, u"intParteReuId", InteiroOuNulo, e.intParteReuId);
+    Definir(a, u"intParteAutorId", InteiroOuNulo, Variante(e.intParteAutorId));
+    Definir(a, u"intAdvogadoAutorId", InteiroOuNulo, Variante(e.intAdvogadoAutorId));
+    Definir(a, u"intParteReuId", InteiroOuNulo, Variante(e.intParteReuId));
 }
 
 }  // namespace

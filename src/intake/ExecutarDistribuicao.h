@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <optional>
 
 #include "platform/db/Conexao.h"
 #include "platform/db/Query.h"
@@ -18,65 +21,68 @@
 // and besides, on success, strNumeroUnico, dtaDistribuicao, strVara,
 // strCartorio, strJuiz, strEscrivao and strOficialJustica.
 //
-// Inputs are variants as the forms hold them: texts as typed, integers,
-// Booleans, dates or date-times. Integer inputs that hold a text that is
-// no integer fail the call. Dates may be date/date-time values or texts
-// "dd/mm/yyyy" (with " hh:mm:ss"); an empty date stands for no date and
-// reaches the procedure as 01/01/1901.
+// The redistribution and the exceptional registration take variants as the
+// forms hold them: texts as typed, integers, Booleans, dates or date-times.
+// Integer inputs that hold a text that is no integer fail the call. Dates
+// may be date/date-time values or texts "dd/mm/yyyy" (with " hh:mm:ss").
+// In every call an empty or invalid date stands for no date and reaches the
+// procedure as 01/01/1901.
 
-// A new case (initial petition, appeal received by the appeal panel).
+// A new case (initial petition, appeal received by the appeal panel), in
+// the types the procedure takes; the form converts what was typed. Ids of 0
+// and empty texts stand for none where the procedure has a default.
 struct EntradaDistribuicao {
-    QVariant Abertura;
-    QVariant MunicipioComarcaID;
-    QVariant ParteAtiva;
-    QVariant AdvogadoParteAtiva;
-    QVariant PartePassiva;
-    QVariant Observacao;
-    QVariant QuantidadeDocumentos;
-    QVariant Volumes;
-    QVariant BoletoID;              // empty: no slip
-    QVariant ValorAcao;             // "1.234,56" or a number
-    QVariant Plantao;               // Boolean
-    QVariant DataPlantao;
-    QVariant AssistenciaJudiciaria; // Boolean
-    QVariant ParteIsentaCustas;     // Boolean
-    QVariant SegredoJustica;        // Boolean
-    QVariant ClassificacaoID;
-    QVariant Excepcional;           // Boolean
-    QVariant SetorID;
-    QVariant ComarcaOrigem;         // Boolean
-    QVariant DataPagamento;
-    QVariant MunicipioCartaPrecatoriaID;
-    QVariant Expedicao;
-    QVariant NumeroCartaPrecatoria;
-    QVariant Deprecante;
-    QVariant PrazoCumprimento;      // number of days
-    QVariant DistritoPolicialID;
-    QVariant DataInquerito;
-    QVariant dtaFato;
-    QVariant strOrigem;
-    QVariant NumeroInquerito;
-    QVariant TipoDistribuicao;      // 1 draw, 2 dependency, 3 directed, 4 the only court
-    QVariant ProcessoIDOriginal;
-    QVariant MunicipioComarcaIDOriginal;
-    QVariant MunicipioTermoIDOriginal;
-    QVariant ProcessoReferenciaID;
-    QVariant VaraID;
-    QVariant SecretariaID;
-    QVariant Motivo;
-    QVariant RedistribuicaoNormal;          // Boolean
-    QVariant DistribuicaoouRedistribuicao;  // Boolean: true for a distribution
-    QVariant NumeroProcessoAntigo;
-    QVariant CompetenciaId;
-    QVariant ClasseCNJId;
-    QVariant UsuarioId;
-    QVariant ReuPreso;              // Boolean
-    QVariant intParteAutorId;       // empty: none chosen
-    QVariant intAdvogadoAutorId;
-    QVariant intParteReuId;
-    QVariant strNumeroUnico;        // the origin's unique number, "-...." when not typed
-    QVariant intMunicipioTermoId;
-    QVariant JuizExcluidoId;        // 0: nobody left out of the draw
+    QDateTime Abertura;  // invalid: the server's clock
+    int MunicipioComarcaID = 0;
+    QString ParteAtiva;
+    QString AdvogadoParteAtiva;
+    QString PartePassiva;
+    QString Observacao;
+    int QuantidadeDocumentos = 0;
+    int Volumes = 0;
+    int BoletoID = 0;  // 0: no slip
+    double ValorAcao = 0.0;
+    bool Plantao = false;
+    QDateTime DataPlantao;  // invalid: none
+    bool AssistenciaJudiciaria = false;
+    bool ParteIsentaCustas = false;
+    bool SegredoJustica = false;
+    int ClassificacaoID = 0;
+    bool Excepcional = false;
+    int SetorID = 0;
+    bool ComarcaOrigem = false;
+    QDate DataPagamento;  // invalid: none
+    int MunicipioCartaPrecatoriaID = 0;
+    QDate Expedicao;
+    QString NumeroCartaPrecatoria;
+    QString Deprecante;
+    int PrazoCumprimento = 0;  // number of days
+    int DistritoPolicialID = 0;
+    QDate DataInquerito;
+    QDate dtaFato;
+    QString strOrigem;
+    QString NumeroInquerito;
+    int TipoDistribuicao = 0;    // 1 draw, 2 dependency, 3 directed, 4 the only court
+    QString ProcessoIDOriginal;  // the origin case's number as typed
+    int MunicipioComarcaIDOriginal = 0;
+    int MunicipioTermoIDOriginal = 0;
+    int ProcessoReferenciaID = 0;
+    int VaraID = 0;
+    int SecretariaID = 0;
+    QString Motivo;
+    bool RedistribuicaoNormal = false;
+    bool DistribuicaoouRedistribuicao = true;  // true for a distribution
+    QString NumeroProcessoAntigo;
+    int CompetenciaId = 0;
+    int ClasseCNJId = 0;
+    int UsuarioId = 0;
+    bool ReuPreso = false;
+    std::optional<int> intParteAutorId;  // none: no party chosen, the name alone
+    std::optional<int> intAdvogadoAutorId;
+    std::optional<int> intParteReuId;
+    QString strNumeroUnico;  // the origin's unique number, "-...." when not typed
+    int intMunicipioTermoId = 0;
+    int JuizExcluidoId = 0;  // 0: nobody left out of the draw
 };
 
 // A redistribution of an existing case.

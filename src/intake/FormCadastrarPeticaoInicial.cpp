@@ -13,9 +13,9 @@
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QSignalBlocker>
-#include <QTextCursor>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -31,6 +31,44 @@
 #include "shell/FormPrincipal.h"
 
 namespace {
+
+// The districts (not the terms) of the state.
+const QString kSqlComarcas = QStringLiteral(
+    "select m.intMunicipioId, m.strMunicipio, u.strSigla"
+    "  from tblMunicipio m left join tblUF u on u.intUFId = m.intUFId"
+    " where m.intTipoComarcaId not in (2, 3) or m.intTipoComarcaId is null"
+    " order by m.strMunicipio");
+
+// The server's clock, when a new petition starts.
+const QString kSqlAgora = QStringLiteral("select getdate() as datasistema");
+
+// The terms of a district.
+const QString kSqlTermos = QStringLiteral(
+    "select m.intMunicipioId, m.strMunicipio, u.strSigla"
+    "  from tblMunicipio m left join tblUF u on u.intUFId = m.intUFId"
+    " where m.intMunicipioPrincipalId = :intMunicipioPrincipalId"
+    " order by m.strMunicipio");
+
+// The police districts of the district.
+const QString kSqlDistritosPoliciais = QStringLiteral(
+    "select intDistritoPolicialId, strDistritoPolicial from tblDistritoPolicial"
+    " where intMunicipioComarcaId = :intMunicipioComarcaId"
+    " order by strDistritoPolicial");
+
+// The states, for bar numbers.
+const QString kSqlUFs = QStringLiteral("select intUFId, strSigla from tblUF order by strSigla");
+
+// The lawyer of a bar number and state.
+const QString kSqlAdvogadoPorOab = QStringLiteral(
+    "select * from tblAdvogado  where stroab like :stroab    and  intufoabid = :intUFId ");
+
+// The server's clock and the typed on-duty date.
+const QString kSqlDataPlantao =
+    QStringLiteral("select getdate() as dataatual, fnConverterData103(:Data) as dataplantao");
+
+// Whether a class asks for costs.
+const QString kSqlClasseExigeCustas = QStringLiteral(
+    "select bolExigeCustas from tblClasseCNJ where intClasseCNJId = :intClasseCNJId");
 
 QLabel* Rotulo(QWidget* pai, const QString& texto, const QString& nome = {}) {
     auto* rotulo = new QLabel(texto, pai);
@@ -88,35 +126,17 @@ TFormCadastrarPeticaoInicial::TFormCadastrarPeticaoInicial(QWidget* dono) : TFor
     ToolBar3->hide();
     QtdRegistros->hide();
     SqlPrincipal->Tag = 1;
-    SqlApagar->setSql(QStringLiteral("select getdate() as datasistema"));
 
     Conexao& conexao = JanelaPrincipal().Conexao;
-    sqlComarcaOrigem = new TADOQuery(
-        this, QStringLiteral("sqlComarcaOrigem"), conexao,
-        QStringLiteral("select m.intMunicipioId, m.strMunicipio, u.strSigla"
-                       "  from tblMunicipio m left join tblUF u on u.intUFId = m.intUFId"
-                       " where m.intTipoComarcaId not in (2, 3) or m.intTipoComarcaId is null"
-                       " order by m.strMunicipio"));
-    sqlTermoOrigem = new TADOQuery(
-        this, QStringLiteral("sqlTermoOrigem"), conexao,
-        QStringLiteral("select m.intMunicipioId, m.strMunicipio, u.strSigla"
-                       "  from tblMunicipio m left join tblUF u on u.intUFId = m.intUFId"
-                       " where m.intMunicipioPrincipalId = :intMunicipioPrincipalId"
-                       " order by m.strMunicipio"));
+    sqlComarcaOrigem =
+        new TADOQuery(this, QStringLiteral("sqlComarcaOrigem"), conexao, kSqlComarcas);
+    sqlTermoOrigem = new TADOQuery(this, QStringLiteral("sqlTermoOrigem"), conexao, kSqlTermos);
     sqlTermoOrigem->ParamByName("intMunicipioPrincipalId").DataType = TipoCampo::Inteiro;
-    SqlComarcaPrecatoria = new TADOQuery(
-        this, QStringLiteral("SqlComarcaPrecatoria"), conexao,
-        QStringLiteral("select m.intMunicipioId, m.strMunicipio, u.strSigla"
-                       "  from tblMunicipio m left join tblUF u on u.intUFId = m.intUFId"
-                       " where m.intTipoComarcaId not in (2, 3) or m.intTipoComarcaId is null"
-                       " order by m.strMunicipio"));
-    SqlDistritoPolicial = new TADOQuery(
-        this, QStringLiteral("SqlDistritoPolicial"), conexao,
-        QStringLiteral("select intDistritoPolicialId, strDistritoPolicial from tblDistritoPolicial"
-                       " where intMunicipioComarcaId = :intMunicipioComarcaId"
-                       " order by strDistritoPolicial"));
-    sqlUF = new TADOQuery(this, QStringLiteral("sqlUF"), conexao,
-                          QStringLiteral("select intUFId, strSigla from tblUF order by strSigla"));
+    SqlComarcaPrecatoria =
+        new TADOQuery(this, QStringLiteral("SqlComarcaPrecatoria"), conexao, kSqlComarcas);
+    SqlDistritoPolicial =
+        new TADOQuery(this, QStringLiteral("SqlDistritoPolicial"), conexao, kSqlDistritosPoliciais);
+    sqlUF = new TADOQuery(this, QStringLiteral("sqlUF"), conexao, kSqlUFs);
     SqlOAB = new TADOQuery(this, QStringLiteral("SqlOAB"), conexao);
     SqlOAB->Tag = 1;
     SqlHorario = new TADOQuery(this, QStringLiteral("SqlHorario"), conexao);
@@ -141,7 +161,8 @@ void TFormCadastrarPeticaoInicial::MontarFormulario() {
     strNumeroProcessoAntigo = new TwwDBEdit(Panel4, QStringLiteral("strNumeroProcessoAntigo"));
     intClasseCNJId = new TwwDBEdit(Panel4, QStringLiteral("intClasseCNJId"));
     intClassificacaoId = new TwwDBEdit(Panel4, QStringLiteral("intClassificacaoId"));
-    for (TwwDBEdit* oculto : {intPeticaoInicialId, strNumeroProcessoAntigo, intClasseCNJId, intClassificacaoId}) {
+    for (TwwDBEdit* oculto :
+         {intPeticaoInicialId, strNumeroProcessoAntigo, intClasseCNJId, intClassificacaoId}) {
         oculto->hide();
         LayoutTitulo()->addWidget(oculto);
     }
@@ -178,14 +199,18 @@ void TFormCadastrarPeticaoInicial::MontarInformacoesGerais() {
     auto* coluna = new QVBoxLayout(aba);
 
     QHBoxLayout* linha = Linha(coluna);
-    bolPlantao = new TCheckBox(aba, QStringLiteral("bolPlantao"), QStringLiteral("Petição entrou no Plantão ? "));
+    bolPlantao = new TCheckBox(aba, QStringLiteral("bolPlantao"),
+                               QStringLiteral("Petição entrou no Plantão ? "));
     lblDataPlantao = Rotulo(aba, QStringLiteral("Data/Hora:"), QStringLiteral("lblDataPlantao"));
     dtaPlantao = new TwwDBEdit(aba, QStringLiteral("dtaPlantao"));
     // The picture ##/##/#### ##:## as the text is typed.
     dtaPlantao->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral(R"(\d{0,2}(/\d{0,2}(/\d{0,4}( \d{0,2}(:\d{0,2})?)?)?)?)")), dtaPlantao));
+        QRegularExpression(
+            QStringLiteral(R"(\d{0,2}(/\d{0,2}(/\d{0,4}( \d{0,2}(:\d{0,2})?)?)?)?)")),
+        dtaPlantao));
     dtaPlantao->setMaximumWidth(130);
-    lblExemploPlantao = Rotulo(aba, QStringLiteral("(ex: 01/01/1900 12:00)"), QStringLiteral("lblExemploPlantao"));
+    lblExemploPlantao =
+        Rotulo(aba, QStringLiteral("(ex: 01/01/1900 12:00)"), QStringLiteral("lblExemploPlantao"));
     for (QWidget* w : {static_cast<QWidget*>(lblDataPlantao), static_cast<QWidget*>(dtaPlantao),
                        static_cast<QWidget*>(lblExemploPlantao)})
         w->hide();
@@ -204,7 +229,8 @@ void TFormCadastrarPeticaoInicial::MontarInformacoesGerais() {
         aba, QStringLiteral("bolParteIsentaCustas"),
         QStringLiteral("Parte Isenta de Custas de Acordo com a Lei") +
             (lei.isEmpty() ? QString() : QStringLiteral(" ") + lei) + QStringLiteral(" ?"));
-    bolSegredoJustica = new TCheckBox(aba, QStringLiteral("bolSegredoJustica"), QStringLiteral("Segredo de Justiça ?"));
+    bolSegredoJustica = new TCheckBox(aba, QStringLiteral("bolSegredoJustica"),
+                                      QStringLiteral("Segredo de Justiça ?"));
     linha->addWidget(bolAssistenciaJudiciaria);
     linha->addWidget(bolParteIsentaCustas);
     linha->addWidget(bolSegredoJustica);
@@ -218,27 +244,29 @@ void TFormCadastrarPeticaoInicial::MontarInformacoesGerais() {
     IntMunicipioTermoId->setMinimumWidth(250);
     bolComarcaOrigem = new TCheckBox(aba, QStringLiteral("bolComarcaOrigem"),
                                      QStringLiteral("Processo Oriundo de outra Comarca / Termo ?"));
-    linha->addWidget(Rotulo(aba, QStringLiteral("Termo Processo:"), QStringLiteral("lblTermoProcesso")));
+    linha->addWidget(
+        Rotulo(aba, QStringLiteral("Termo Processo:"), QStringLiteral("lblTermoProcesso")));
     linha->addWidget(IntMunicipioTermoId);
     linha->addSpacing(12);
     linha->addWidget(bolComarcaOrigem);
     linha->addStretch(1);
 
     linha = Linha(coluna);
-    lblNumeroProcesso = Rotulo(aba, QStringLiteral("Número Antigo Original Processo:"), QStringLiteral("lblNumeroProcesso"));
+    lblNumeroProcesso = Rotulo(aba, QStringLiteral("Número Antigo Original Processo:"),
+                               QStringLiteral("lblNumeroProcesso"));
     intNumeroProcesso = new TwwDBEdit(aba, QStringLiteral("intNumeroProcesso"));
     intNumeroProcesso->setMaxLength(25);
     intNumeroProcesso->setMaximumWidth(180);
-    lblNumeroUnicoOrigem =
-        Rotulo(aba, QStringLiteral("Número Único Original Processo:"), QStringLiteral("lblNumeroUnicoOrigem"));
+    lblNumeroUnicoOrigem = Rotulo(aba, QStringLiteral("Número Único Original Processo:"),
+                                  QStringLiteral("lblNumeroUnicoOrigem"));
     linha->addWidget(lblNumeroProcesso);
     linha->addWidget(intNumeroProcesso);
     linha->addSpacing(12);
     linha->addWidget(lblNumeroUnicoOrigem);
     const QList<TEdit*> origem = MontarNumeroUnico(
         aba, linha,
-        {QStringLiteral("edPesquisa2"), QStringLiteral("edDV2"), QStringLiteral("edAno2"), QStringLiteral("edJ2"),
-         QStringLiteral("edTR2"), QStringLiteral("edUO2")},
+        {QStringLiteral("edPesquisa2"), QStringLiteral("edDV2"), QStringLiteral("edAno2"),
+         QStringLiteral("edJ2"), QStringLiteral("edTR2"), QStringLiteral("edUO2")},
         20, SeparadoresOrigem);
     edPesquisa2 = origem[0];
     edDV2 = origem[1];
@@ -249,18 +277,22 @@ void TFormCadastrarPeticaoInicial::MontarInformacoesGerais() {
     btnChecarProcessoNumeroUnico = new QToolButton(aba);
     btnChecarProcessoNumeroUnico->setObjectName(QStringLiteral("btnChecarProcessoNumeroUnico"));
     btnChecarProcessoNumeroUnico->setText(QStringLiteral("✓"));
-    btnChecarProcessoNumeroUnico->setToolTip(QStringLiteral("Checar validade processo número único excepcional"));
+    btnChecarProcessoNumeroUnico->setToolTip(
+        QStringLiteral("Checar validade processo número único excepcional"));
     btnChecarProcessoNumeroUnico->setEnabled(false);
     linha->addWidget(btnChecarProcessoNumeroUnico);
     linha->addStretch(1);
 
     linha = Linha(coluna);
-    lblComarcaOrigem = Rotulo(aba, QStringLiteral("Comarca Origem:"), QStringLiteral("lblComarcaOrigem"));
-    intMunicipioComarcaOrigemId = new TwwDBLookupCombo(aba, QStringLiteral("intMunicipioComarcaOrigemId"));
+    lblComarcaOrigem =
+        Rotulo(aba, QStringLiteral("Comarca Origem:"), QStringLiteral("lblComarcaOrigem"));
+    intMunicipioComarcaOrigemId =
+        new TwwDBLookupCombo(aba, QStringLiteral("intMunicipioComarcaOrigemId"));
     intMunicipioComarcaOrigemId->LookupField = QStringLiteral("intMunicipioId");
     intMunicipioComarcaOrigemId->setMinimumWidth(220);
     lblTermoOrigem = Rotulo(aba, QStringLiteral("Termo Origem:"), QStringLiteral("lblTermoOrigem"));
-    IntMunicipioTermoOrigemId = new TwwDBLookupCombo(aba, QStringLiteral("IntMunicipioTermoOrigemId"));
+    IntMunicipioTermoOrigemId =
+        new TwwDBLookupCombo(aba, QStringLiteral("IntMunicipioTermoOrigemId"));
     IntMunicipioTermoOrigemId->LookupField = QStringLiteral("intMunicipioId");
     IntMunicipioTermoOrigemId->setMinimumWidth(220);
     linha->addWidget(lblComarcaOrigem);
@@ -269,9 +301,9 @@ void TFormCadastrarPeticaoInicial::MontarInformacoesGerais() {
     linha->addWidget(IntMunicipioTermoOrigemId);
     linha->addStretch(1);
     for (QWidget* origem : std::initializer_list<QWidget*>{
-             lblNumeroProcesso, intNumeroProcesso, lblNumeroUnicoOrigem, edPesquisa2, edDV2, edAno2, edJ2, edTR2,
-             edUO2, btnChecarProcessoNumeroUnico, lblComarcaOrigem, intMunicipioComarcaOrigemId, lblTermoOrigem,
-             IntMunicipioTermoOrigemId})
+             lblNumeroProcesso, intNumeroProcesso, lblNumeroUnicoOrigem, edPesquisa2, edDV2, edAno2,
+             edJ2, edTR2, edUO2, btnChecarProcessoNumeroUnico, lblComarcaOrigem,
+             intMunicipioComarcaOrigemId, lblTermoOrigem, IntMunicipioTermoOrigemId})
         origem->hide();
     for (QLabel* rotulo : SeparadoresOrigem) rotulo->hide();
 
@@ -325,12 +357,13 @@ void TFormCadastrarPeticaoInicial::AoSair(QWidget* controle, std::function<void(
     eventos_[controle].sair = std::move(acao);
 }
 
-void TFormCadastrarPeticaoInicial::AoTeclar(QWidget* controle, std::function<bool(QKeyEvent*)> acao) {
+void TFormCadastrarPeticaoInicial::AoTeclar(QWidget* controle,
+                                            std::function<bool(QKeyEvent*)> acao) {
     eventos_[controle].tecla = std::move(acao);
 }
 
-void TFormCadastrarPeticaoInicial::AoTeclarCodigo(QWidget* controle,
-                                                  void (TFormCadastrarPeticaoInicial::*teclaBaixa)(int&)) {
+void TFormCadastrarPeticaoInicial::AoTeclarCodigo(
+    QWidget* controle, void (TFormCadastrarPeticaoInicial::*teclaBaixa)(int&)) {
     AoTeclar(controle, [this, teclaBaixa](QKeyEvent* tecla) {
         int codigo = tecla->key();
         (this->*teclaBaixa)(codigo);
@@ -338,8 +371,8 @@ void TFormCadastrarPeticaoInicial::AoTeclarCodigo(QWidget* controle,
     });
 }
 
-void TFormCadastrarPeticaoInicial::AoTeclarValor(TwwDBEdit* campo,
-                                                 QChar (TFormCadastrarPeticaoInicial::*teclar)(QChar)) {
+void TFormCadastrarPeticaoInicial::AoTeclarValor(
+    TwwDBEdit* campo, QChar (TFormCadastrarPeticaoInicial::*teclar)(QChar)) {
     AoTeclar(campo, [this, campo, teclar](QKeyEvent* tecla) {
         if (tecla->text().isEmpty()) return false;
         const QChar digitado = tecla->text().at(0);
@@ -358,7 +391,8 @@ bool TFormCadastrarPeticaoInicial::eventFilter(QObject* objeto, QEvent* evento) 
         case QEvent::FocusIn:
             // Run once the move of the focus is complete, in the order the
             // moves happened, so that a handler may move the focus again.
-            if (eventos->entrar && FocoDoUsuario(evento)) QTimer::singleShot(0, this, eventos->entrar);
+            if (eventos->entrar && FocoDoUsuario(evento))
+                QTimer::singleShot(0, this, eventos->entrar);
             return false;
         case QEvent::FocusOut:
             if (eventos->sair && FocoDoUsuario(evento)) QTimer::singleShot(0, this, eventos->sair);
@@ -391,7 +425,8 @@ void TFormCadastrarPeticaoInicial::LigarEventos() {
     AoSair(bolSegredoJustica, [this] { bolSegredoJusticaExit(); });
     connect(SBProcesso, &QPushButton::clicked, this, [this] { SBProcessoClick(); });
 
-    connect(PagPeticaoInicial, &QTabWidget::currentChanged, this, [this](int indice) { PagPeticaoInicialMudou(indice); });
+    connect(PagPeticaoInicial, &QTabWidget::currentChanged, this,
+            [this](int indice) { PagPeticaoInicialMudou(indice); });
 
     LigarEventosPartes();
     LigarEventosClassificacao();
@@ -413,7 +448,9 @@ void TFormCadastrarPeticaoInicial::FormCreate() {
     if (TdmXML* cache = dmXML()) {
         cache->FiltrarLookup(strCompetencia, cache->cdsXMLCompetencia, QString());
         cdsClasses.FileName = cache->CaminhoArquivo(cache->cdsXMLCompetenciaClasse);
-        cdsClasses.BeforeOpen = [cache](DataSetMemoria& dados) { return cache->VerificarIntegridade(dados); };
+        cdsClasses.BeforeOpen = [cache](DataSetMemoria& dados) {
+            return cache->VerificarIntegridade(dados);
+        };
         cdsClassificacaoClasse_.FileName = cdsClasses.FileName;
         cdsClassificacaoClasse_.BeforeOpen = cdsClasses.BeforeOpen;
     }
@@ -441,7 +478,8 @@ void TFormCadastrarPeticaoInicial::FormShow() {
     SelecionarLayoutBoleto(11);
 
     TdmXML* cache = dmXML();
-    if (cache) cache->FiltrarLookup(strCompetencia, cache->cdsXMLCompetencia, FiltroCompetenciasVaras());
+    if (cache)
+        cache->FiltrarLookup(strCompetencia, cache->cdsXMLCompetencia, FiltroCompetenciasVaras());
     ReabrirLookup(sqlComarcaOrigem, intMunicipioComarcaOrigemId);
     ReabrirLookup(sqlTermoOrigem, IntMunicipioTermoOrigemId);
 
@@ -449,8 +487,9 @@ void TFormCadastrarPeticaoInicial::FormShow() {
     InserirClick();
 
     const TFormPrincipal& principal = JanelaPrincipal();
-    const int municipioDoTermo =
-        (principal.ComarcaTipo2 || principal.ComarcaTipo3) ? principal.MunicipioPrincipalId : principal.ComarcaId;
+    const int municipioDoTermo = (principal.ComarcaTipo2 || principal.ComarcaTipo3)
+                                     ? principal.MunicipioPrincipalId
+                                     : principal.ComarcaId;
     if (IntMunicipioTermoId->Linhas().Linhas.size() < 2)
         IntMunicipioTermoId->SetLookupValue(QString::number(municipioDoTermo));
     else
@@ -469,10 +508,12 @@ void TFormCadastrarPeticaoInicial::PreencherTermos() {
     TdmXML* cache = dmXML();
     if (!cache) return;
     const TFormPrincipal& principal = JanelaPrincipal();
-    const int municipio =
-        (principal.ComarcaTipo2 || principal.ComarcaTipo3) ? principal.MunicipioPrincipalId : principal.ComarcaId;
+    const int municipio = (principal.ComarcaTipo2 || principal.ComarcaTipo3)
+                              ? principal.MunicipioPrincipalId
+                              : principal.ComarcaId;
     cache->FiltrarLookup(IntMunicipioTermoId, cache->cdsXMLTermoOrigem,
-                         QStringLiteral(" intMunicipioPrincipalId = ") + QString::number(municipio) +
+                         QStringLiteral(" intMunicipioPrincipalId = ") +
+                             QString::number(municipio) +
                              QStringLiteral(" AND intTipoComarcaId = 1"));
 }
 
@@ -487,8 +528,10 @@ void TFormCadastrarPeticaoInicial::ReabrirLookup(TADOQuery* consulta, TwwDBLooku
         consulta->Open();
     }
     const QHash<TwwDBLookupCombo*, TADOQuery*> fontes{
-        {intMunicipioComarcaOrigemId, sqlComarcaOrigem},  {IntMunicipioTermoOrigemId, sqlTermoOrigem},
-        {intMunicipioCartaPrecatoriaId, SqlComarcaPrecatoria}, {intDistritoPolicialId, SqlDistritoPolicial},
+        {intMunicipioComarcaOrigemId, sqlComarcaOrigem},
+        {IntMunicipioTermoOrigemId, sqlTermoOrigem},
+        {intMunicipioCartaPrecatoriaId, SqlComarcaPrecatoria},
+        {intDistritoPolicialId, SqlDistritoPolicial},
         {intUFId, sqlUF}};
     TADOQuery* fonte = consulta ? consulta : fontes.value(lista);
     if (fonte && fonte->Active()) lista->DefinirConsulta(*fonte);
@@ -558,17 +601,17 @@ void TFormCadastrarPeticaoInicial::InserirClick() {
     // it.
     Salvar->setEnabled(false);
     Conexao& conexao = JanelaPrincipal().Conexao;
-    SqlApagar->Close();
-    SqlApagar->Open();
-    DataServidor = SqlApagar->FieldByName("datasistema").AsDateTime();
-    SqlApagar->Close();
+    Query agora(conexao, kSqlAgora);
+    agora.Open();
+    DataServidor = agora.FieldByName("datasistema").AsDateTime();
     DentroExpediente = DentroDoExpediente(conexao, intMunicipioComarcaId->text().toInt());
     if (!DentroExpediente) return;
     if (JanelaPrincipal().ComarcaTipo2) {
         bolParteIsentaCustas->setChecked(true);
         bolParteIsentaCustas->setEnabled(false);
     }
-    if (IntMunicipioTermoId->Linhas().Linhas.size() == 1 && IntMunicipioTermoId->LookupValue().isEmpty()) {
+    if (IntMunicipioTermoId->Linhas().Linhas.size() == 1 &&
+        IntMunicipioTermoId->LookupValue().isEmpty()) {
         const TabelaLookup& termos = IntMunicipioTermoId->Linhas();
         const int chave = termos.Colunas.indexOf(QStringLiteral("intMunicipioId"));
         IntMunicipioTermoId->SetLookupValue(termos.Linhas.first().value(chave < 0 ? 0 : chave));
@@ -580,15 +623,25 @@ void TFormCadastrarPeticaoInicial::InserirClick() {
 void TFormCadastrarPeticaoInicial::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
     if (Key == Qt::Key_F9) {
         switch (PagPeticaoInicial->currentIndex()) {
-            case AbaProcesso: SBProcessoClick(); break;
-            case AbaClassificacao: SBClassificacaoClick(); break;
-            case AbaCartaPrecatoria: SBCartaPrecatoriaClick(); break;
-            case AbaInquerito: SBInqueritoClick(); break;
+            case AbaProcesso:
+                SBProcessoClick();
+                break;
+            case AbaClassificacao:
+                SBClassificacaoClick();
+                break;
+            case AbaCartaPrecatoria:
+                SBCartaPrecatoriaClick();
+                break;
+            case AbaInquerito:
+                SBInqueritoClick();
+                break;
             case AbaCustas:
-                if (auto* avancar = TabCustas->findChild<QAbstractButton*>(QStringLiteral("SBCustas")))
+                if (auto* avancar =
+                        TabCustas->findChild<QAbstractButton*>(QStringLiteral("SBCustas")))
                     avancar->click();
                 break;
-            default: break;
+            default:
+                break;
         }
         Key = 0;
         return;
@@ -708,22 +761,24 @@ bool TFormCadastrarPeticaoInicial::ValidarInformacoesGerais() {
     if (!bolAdvogadoNaoCadastrado->isChecked()) {
         if (!SqlOAB->Active()) {
             if (strOab->text().trimmed().isEmpty()) {
-                ShowMessage(QStringLiteral(
-                    "Por favor, digite uma OAB válida ou indique que o Advogado não está cadastrado e digite o "
-                    "nome do Advogado."));
+                ShowMessage(
+                    QStringLiteral("Por favor, digite uma OAB válida ou indique que o Advogado não "
+                                   "está cadastrado e digite o "
+                                   "nome do Advogado."));
                 bolAdvogadoNaoCadastrado->setFocus();
                 return false;
             }
-            SqlOAB->setSql(QStringLiteral(
-                "select * from tblAdvogado  where stroab like :stroab    and  intufoabid = :intUFId "));
+            SqlOAB->setSql(kSqlAdvogadoPorOab);
             SqlOAB->ParamByName("stroab") = strOab->text();
             SqlOAB->ParamByName("intUFId") = intUFId->LookupValue().toInt();
             SqlOAB->Open();
         }
-        const bool semAdvogado = SqlOAB->IsEmpty() || SqlOAB->FieldByName("stradvogado").AsString().isEmpty();
+        const bool semAdvogado =
+            SqlOAB->IsEmpty() || SqlOAB->FieldByName("stradvogado").AsString().isEmpty();
         if (semAdvogado) {
-            ShowMessage(QStringLiteral("Por favor, digite uma OAB válida ou indique que o Advogado não está "
-                                       "cadastrado, se for o caso."));
+            ShowMessage(QStringLiteral(
+                "Por favor, digite uma OAB válida ou indique que o Advogado não está "
+                "cadastrado, se for o caso."));
             bolAdvogadoNaoCadastrado->setFocus();
             return false;
         }
@@ -734,7 +789,8 @@ bool TFormCadastrarPeticaoInicial::ValidarInformacoesGerais() {
         return false;
     }
     if (intQuantidadeDocumentos->value() < 0 || intVolumes->value() < 0) {
-        ShowMessage(QStringLiteral("Informações sobre Quantidades de Documentos e de Volumes estão inválidas"));
+        ShowMessage(QStringLiteral(
+            "Informações sobre Quantidades de Documentos e de Volumes estão inválidas"));
         intQuantidadeDocumentos->setFocus();
         return false;
     }
@@ -749,10 +805,17 @@ bool TFormCadastrarPeticaoInicial::ValidarInformacoesGerais() {
 }
 
 bool TFormCadastrarPeticaoInicial::VerificarCamposObrigatorios() {
+    if (PintarCamposObrigatorios()) return true;
+    ShowMessage(QStringLiteral("Os campos em destaque devem ser preenchidos!"));
+    return false;
+}
+
+bool TFormCadastrarPeticaoInicial::PintarCamposObrigatorios() {
     bool completos = true;
     for (QObject* objeto : ComponentesDoFormulario(this)) {
         auto* controle = qobject_cast<QWidget*>(objeto);
-        const bool candidato = qobject_cast<TSpinEdit*>(objeto) || qobject_cast<TwwDBLookupCombo*>(objeto) ||
+        const bool candidato = qobject_cast<TSpinEdit*>(objeto) ||
+                               qobject_cast<TwwDBLookupCombo*>(objeto) ||
                                qobject_cast<TwwDBEdit*>(objeto) || qobject_cast<TEdit*>(objeto);
         if (!controle || !candidato) continue;
         const QColor cor = CorDe(controle);
@@ -772,7 +835,6 @@ bool TFormCadastrarPeticaoInicial::VerificarCamposObrigatorios() {
             completos = false;
         }
     }
-    if (!completos) ShowMessage(QStringLiteral("Os campos em destaque devem ser preenchidos!"));
     return completos;
 }
 
@@ -796,11 +858,11 @@ void TFormCadastrarPeticaoInicial::dtaPlantaoExit() {
         return;
     }
     SqlHorario->Close();
-    SqlHorario->setSql(QStringLiteral("select getdate() as dataatual, fnConverterData103(:Data) as dataplantao"));
+    SqlHorario->setSql(kSqlDataPlantao);
     SqlHorario->ParamByName("Data") = texto;
     SqlHorario->Open();
-    const bool futura =
-        SqlHorario->FieldByName("dataplantao").AsDateTime() > SqlHorario->FieldByName("dataatual").AsDateTime();
+    const bool futura = SqlHorario->FieldByName("dataplantao").AsDateTime() >
+                        SqlHorario->FieldByName("dataatual").AsDateTime();
     SqlHorario->Close();
     // On-duty service covers what is outside office hours: weekends, nights
     // and the district's holidays.
@@ -814,27 +876,27 @@ void TFormCadastrarPeticaoInicial::bolComarcaOrigemClick() {
     intNumeroProcesso->clear();
     intMunicipioComarcaOrigemId->SetLookupValue({});
     IntMunicipioTermoOrigemId->SetLookupValue({});
-    for (TEdit* parteNumero : {edPesquisa2, edDV2, edAno2, edJ2, edTR2, edUO2}) parteNumero->clear();
+    for (TEdit* parteNumero : {edPesquisa2, edDV2, edAno2, edJ2, edTR2, edUO2})
+        parteNumero->clear();
     btnChecarProcessoNumeroUnico->setEnabled(false);
 
     const bool origem = bolComarcaOrigem->isChecked();
     for (QWidget* controle : std::initializer_list<QWidget*>{
-             lblNumeroProcesso, intNumeroProcesso, lblNumeroUnicoOrigem, edPesquisa2, edDV2, edAno2, edJ2, edTR2,
-             edUO2, btnChecarProcessoNumeroUnico, lblComarcaOrigem, intMunicipioComarcaOrigemId, lblTermoOrigem,
-             IntMunicipioTermoOrigemId})
+             lblNumeroProcesso, intNumeroProcesso, lblNumeroUnicoOrigem, edPesquisa2, edDV2, edAno2,
+             edJ2, edTR2, edUO2, btnChecarProcessoNumeroUnico, lblComarcaOrigem,
+             intMunicipioComarcaOrigemId, lblTermoOrigem, IntMunicipioTermoOrigemId})
         controle->setVisible(origem);
     for (QLabel* rotulo : SeparadoresOrigem) rotulo->setVisible(origem);
 
     BoletoOpcional = origem;
     const QString classe = intClasseCNJId->text().trimmed();
     if (!classe.isEmpty() && !origem) {
-        SqlHorario->Close();
-        SqlHorario->setSql(QStringLiteral("select bolExigeCustas from tblClasseCNJ where intClasseCNJId = :intClasseCNJId"));
-        SqlHorario->ParamByName("intClasseCNJId") = classe.toInt();
-        SqlHorario->Open();
-        if (!SqlHorario->IsEmpty() && SqlHorario->FieldByName("bolExigeCustas").AsString() == QLatin1String("N"))
+        Query exige(JanelaPrincipal().Conexao, kSqlClasseExigeCustas);
+        exige.ParamByName("intClasseCNJId") = classe.toInt();
+        exige.Open();
+        if (!exige.IsEmpty() &&
+            exige.FieldByName("bolExigeCustas").AsString() == QLatin1String("N"))
             BoletoOpcional = true;
-        SqlHorario->Close();
     }
     MostrarAba(AbaCustas, CustasDevidas());
 }

@@ -11,6 +11,8 @@
 
 #include "framework/DataSetMemoria.h"
 #include "framework/FormBasico.h"
+#include "intake/ExecutarDistribuicao.h"
+#include "intake/PeticaoInicialRegras.h"
 
 class Conexao;
 class QGroupBox;
@@ -49,14 +51,8 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     ~TFormCadastrarPeticaoInicial() override;
 
     // Page indices of PagPeticaoInicial.
-    enum Aba {
-        AbaProcesso = 0,
-        AbaClassificacao = 1,
-        AbaCartaPrecatoria = 2,
-        AbaInquerito = 3,
-        AbaCustas = 4,
-        AbaDistribuicao = 5
-    };
+    using Aba = AbaPeticaoInicial;
+    using enum AbaPeticaoInicial;
 
     // ------------------------------------------------------------ controls
 
@@ -65,8 +61,8 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     // Hidden edits.
     TwwDBEdit* intPeticaoInicialId;  // the key control; the new case id after a distribution
     TwwDBEdit* strNumeroProcessoAntigo;
-    TwwDBEdit* intClasseCNJId;       // title band: the chosen class
-    TwwDBEdit* intClassificacaoId;   // title band: its classification
+    TwwDBEdit* intClasseCNJId;      // title band: the chosen class
+    TwwDBEdit* intClassificacaoId;  // title band: its classification
 
     QTabWidget* PagPeticaoInicial;
     QWidget* TabProcesso;
@@ -303,8 +299,12 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     // The lawyer, on-duty date, quantities and action value; the first
     // failure is shown, focused and answered false.
     bool ValidarInformacoesGerais();
-    // Every control of the form drawn in the required colour holds a value.
+    // Every control of the form drawn in the required colour holds a value;
+    // else the message is shown (after the painting) and the answer is false.
     bool VerificarCamposObrigatorios();
+    // The painting alone: the empty required controls drawn refused, the
+    // last of them focused, the filled ones drawn required again.
+    bool PintarCamposObrigatorios();
     // Shows the warning panel unless the author has a valid CPF or CNPJ.
     void VerificarDocumentoAutor();
     // Offers the district's cases with the same author and defendant.
@@ -336,9 +336,9 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     // The type of distribution and what it needs, "Distribuir" and the
     // protocol re-issue (PeticaoInicialDistribuicao.cpp); the reference and
     // origin case numbers and their hot keys (PeticaoInicialNumeros.cpp).
-    TwwDBEdit* lkpTipoDistribuicaoId;             // the type's id typed by hand
-    TwwDBLookupCombo* intTipoDistribuicaoId;      // "Tipo Distribuição"; value: the type id
-    QLabel* lblProcessoReferencia;                // "Processo Referência:", type 2 only
+    TwwDBEdit* lkpTipoDistribuicaoId;         // the type's id typed by hand
+    TwwDBLookupCombo* intTipoDistribuicaoId;  // "Tipo Distribuição"; value: the type id
+    QLabel* lblProcessoReferencia;            // "Processo Referência:", type 2 only
     // The reference case (type 2): six parts, or the old number alone in
     // the first edit.
     TEdit* edtPesquisa;
@@ -348,15 +348,15 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     TEdit* edTR;
     TEdit* edUO;
     QList<QLabel*> SeparadoresReferencia;
-    QToolButton* btnNumeracaoUnica;               // disabled: unique-number mode
-    QToolButton* btnNumeroAntigo;                 // disabled: old-number mode
+    QToolButton* btnNumeracaoUnica;  // disabled: unique-number mode
+    QToolButton* btnNumeroAntigo;    // disabled: old-number mode
     QToolButton* btnFaqNumeracaoUnica;
-    TwwDBEdit* intProcessoReferenciaId;           // hidden; set when distributing
-    QLabel* lblVara;                              // type 3 only
+    TwwDBEdit* intProcessoReferenciaId;  // hidden; set when distributing
+    QLabel* lblVara;                     // type 3 only
     TwwDBLookupCombo* intVaraId;
     QLabel* lblCartorio;
     TwwDBLookupCombo* intCartorioId;
-    QLabel* lblMotivo;                            // types other than 1 and 4
+    QLabel* lblMotivo;  // types other than 1 and 4
     TwwDBRichEdit* strMotivo;
     // Read-only, on the shared connection; the handlers run them.
     TADOQuery* SqlTipoDistribuicao;
@@ -380,8 +380,13 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     virtual void intVaraIdExit();
     virtual void intCartorioIdEnter();
     virtual void strMotivoExit();
-    // "Distribuir (F3)".
+    // "Distribuir (F3)": the tabs read into the rules; a refusal is shown,
+    // else the case is distributed.
     void SalvarClick() override;
+    // What the tabs hold for the distribution rules.
+    DadosDistribuicaoPeticao LerDadosDistribuicao();
+    // A refusal's message, its tab and the focus on its control.
+    void MostrarRecusa(const Recusa& recusa);
     // "&Imprimir (F11)": the delivery protocol of any case again.
     virtual void ImprimirClick();
 
@@ -408,6 +413,11 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     QString NumeroUnicoOrigem() const;
 
   private:
+    // The online slip and the case, in one transaction, once the rules pass.
+    void Distribuir(const DadosDistribuicaoPeticao& dados, bool& distribuido);
+    // The petition as the distribution procedure takes it.
+    EntradaDistribuicao EntradaDaPeticao(const DadosDistribuicaoPeticao& dados, int boletoId);
+    void MostrarResultado(int processo);
     void MontarDistribuicao();
     void LigarEventosDistribuicao();
     void LigarEventosNumeros();
@@ -437,8 +447,9 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     // by `nomes` (sequence, check digits, year, segment, court, origin) and
     // its separators appended to `separadores`. The sequence takes up to
     // `tamanhoSequencial` characters.
-    static QList<TEdit*> MontarNumeroUnico(QWidget* pai, QHBoxLayout* linha, const QStringList& nomes,
-                                           int tamanhoSequencial, QList<QLabel*>& separadores);
+    static QList<TEdit*> MontarNumeroUnico(QWidget* pai, QHBoxLayout* linha,
+                                           const QStringList& nomes, int tamanhoSequencial,
+                                           QList<QLabel*>& separadores);
     bool distribuindo_ = false;
 
   public:
@@ -446,18 +457,18 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
 
     // --- costs tab ---
     // The payment slip of the initial costs (PeticaoInicialCustas.cpp).
-    TwwRadioGroup* rdgTipoBoleto;        // "11 Números" / "17 Números"
-    TwwDBEdit* intBoletoId;              // the slip number with its check digit
-    TCheckBox* chkInternet;              // bought online, not registered yet
+    TwwRadioGroup* rdgTipoBoleto;  // "11 Números" / "17 Números"
+    TwwDBEdit* intBoletoId;        // the slip number with its check digit
+    TCheckBox* chkInternet;        // bought online, not registered yet
     TwwDBDateTimePicker* dtaPagamento;
-    TwwDBEdit* monValorBoleto;           // typed by hand only for an online slip
+    TwwDBEdit* monValorBoleto;  // typed by hand only for an online slip
     QGroupBox* gbInformacoesCustas;
     QLabel* lblValorAcao;
-    QLabel* Label30;                     // the total
+    QLabel* Label30;  // the total
     QLabel* lblCompetencia;
     QLabel* lblClasseCNJ2;
-    TDBMemo* StrEstruturaCnj;            // the class path
-    class QTableView* grdCustas;         // the items the slip pays
+    TDBMemo* StrEstruturaCnj;     // the class path
+    class QTableView* grdCustas;  // the items the slip pays
     QPushButton* SBCustas;
     // The rows of the last slip lookup; it never runs a statement itself.
     DataSetMemoria SqlCustas{QStringLiteral("SqlCustas")};
@@ -495,7 +506,13 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     // Used by "Distribuir":
     // The slip rules of a distribution; a refusal is shown on the costs tab
     // with the focus on the number and answers false.
-    virtual bool VerificarBoletoNaDistribuicao();
+    bool VerificarBoletoNaDistribuicao();
+    // The costs tab's part of what "Distribuir" judges.
+    void LerDadosBoleto(DadosDistribuicaoPeticao& dados) const;
+    // An office that may file without a slip left it empty (none here).
+    virtual bool BoletoDispensado() const;
+    // The typed slip's lookup still holds, or holds after looking it up again.
+    bool BoletoAindaConsultado();
     // The id of the registered slip the lookup found; 0 for none or for an
     // online slip (until RegistrarBoletoInternet gives one).
     int BoletoIdParaDistribuicao();

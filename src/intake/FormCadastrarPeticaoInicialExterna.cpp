@@ -8,6 +8,14 @@
 
 namespace {
 
+// The courts the session's sector distributes to.
+const QString kSqlSetorDistribuicao = QStringLiteral(
+    "select intSetorId, intMunicipioComarcaId, intVaraId, bolDistribuicaoExterna"
+    "  from tblsetorvaradistribuicao"
+    " where intSetorId = :intSetorId"
+    "   and intMunicipioComarcaId = :intMunicipioComarcaId"
+    " order by intVaraId");
+
 // The office of district 1 that files petitions without a passive party
 // and without a slip, with the profile it works under.
 constexpr int kComarcaExcetuada = 1;
@@ -22,13 +30,8 @@ TFormCadastrarPeticaoInicialExterna::TFormCadastrarPeticaoInicialExterna(QWidget
     setWindowTitle(QStringLiteral("Cadastrar Petição Inicial Externa"));
     Titulo->setText(QStringLiteral("Receber Petição Inicial Externa"));
 
-    SqlSetorDistribuicao = new TADOQuery(
-        this, QStringLiteral("SqlSetorDistribuicao"), JanelaPrincipal().Conexao,
-        QStringLiteral("select intSetorId, intMunicipioComarcaId, intVaraId, bolDistribuicaoExterna"
-                       "  from tblsetorvaradistribuicao"
-                       " where intSetorId = :intSetorId"
-                       "   and intMunicipioComarcaId = :intMunicipioComarcaId"
-                       " order by intVaraId"));
+    SqlSetorDistribuicao = new TADOQuery(this, QStringLiteral("SqlSetorDistribuicao"),
+                                         JanelaPrincipal().Conexao, kSqlSetorDistribuicao);
     SqlSetorDistribuicao->Tag = 1;
     SqlSetorDistribuicao->ParamByName("intSetorId").DataType = TipoCampo::Inteiro;
     SqlSetorDistribuicao->ParamByName("intMunicipioComarcaId").DataType = TipoCampo::Inteiro;
@@ -47,8 +50,9 @@ bool TFormCadastrarPeticaoInicialExterna::EscritorioExcetuado() {
 void TFormCadastrarPeticaoInicialExterna::FormShow() {
     const TFormPrincipal& principal = JanelaPrincipal();
     if (principal.SetorId < 0) {
-        ShowMessage(QStringLiteral(
-            "[ERRO]: Id do setor não está definido. Por favor, informe ao setor de informática este erro"));
+        ShowMessage(
+            QStringLiteral("[ERRO]: Id do setor não está definido. Por favor, informe ao setor de "
+                           "informática este erro"));
         // Without a sector there are no courts to distribute to: nothing of
         // the petition is started and nothing can be typed.
         AreaCliente->setEnabled(false);
@@ -67,18 +71,19 @@ void TFormCadastrarPeticaoInicialExterna::FormShow() {
 void TFormCadastrarPeticaoInicialExterna::TabDistribuicaoEnter() {
     const bool doSetor = SqlSetorDistribuicao->Active() && !SqlSetorDistribuicao->IsEmpty();
     SqlVara->Close();
-    SqlVara->setSql(
-        QStringLiteral("select distinct v.intVaraId, v.strVara"
-                       "  from tblVara v"
-                       "  join tblCompetenciaVara cv"
-                       "    on cv.intVaraId = v.intVaraId and cv.intMunicipioComarcaId = v.intMunicipioComarcaId") +
-        (doSetor ? QStringLiteral("  join tblsetorvaradistribuicao s"
-                                  "    on s.intVaraId = v.intVaraId and s.intMunicipioComarcaId = v.intMunicipioComarcaId"
-                                  "   and s.intSetorId = :intSetorId")
-                 : QString()) +
-        QStringLiteral(" where v.intMunicipioComarcaId = :intMunicipioComarcaId"
-                       "   and cv.intCompetenciaId = :intCompetenciaId"
-                       " order by v.strVara"));
+    SqlVara->setSql(QStringLiteral("select distinct v.intVaraId, v.strVara"
+                                   "  from tblVara v"
+                                   "  join tblCompetenciaVara cv"
+                                   "    on cv.intVaraId = v.intVaraId and cv.intMunicipioComarcaId "
+                                   "= v.intMunicipioComarcaId") +
+                    (doSetor ? QStringLiteral("  join tblsetorvaradistribuicao s"
+                                              "    on s.intVaraId = v.intVaraId and "
+                                              "s.intMunicipioComarcaId = v.intMunicipioComarcaId"
+                                              "   and s.intSetorId = :intSetorId")
+                             : QString()) +
+                    QStringLiteral(" where v.intMunicipioComarcaId = :intMunicipioComarcaId"
+                                   "   and cv.intCompetenciaId = :intCompetenciaId"
+                                   " order by v.strVara"));
     SqlVara->ParamByName("intMunicipioComarcaId").DataType = TipoCampo::Inteiro;
     SqlVara->ParamByName("intCompetenciaId").DataType = TipoCampo::Inteiro;
     if (doSetor) {
@@ -99,14 +104,16 @@ void TFormCadastrarPeticaoInicialExterna::intProcessoReferenciaIdExit() {
         if (!SqlSetorDistribuicao->Active() || SqlSetorDistribuicao->IsEmpty()) {
             daVara = true;
         } else {
-            for (SqlSetorDistribuicao->First(); !SqlSetorDistribuicao->Eof() && !daVara; SqlSetorDistribuicao->Next())
+            for (SqlSetorDistribuicao->First(); !SqlSetorDistribuicao->Eof() && !daVara;
+                 SqlSetorDistribuicao->Next())
                 daVara = SqlSetorDistribuicao->FieldByName("intVaraId").AsInteger() == *vara;
             SqlSetorDistribuicao->First();
         }
     }
     if (daVara) return;
-    MensagemInformacao(QStringLiteral("Não existe nenhum processo com este número para a sua vara.!\r"
-                                      "Por favor digite um número de processo válido!"));
+    MensagemInformacao(
+        QStringLiteral("Não existe nenhum processo com este número para a sua vara.!\r"
+                       "Por favor digite um número de processo válido!"));
     intProcessoReferenciaId->setFocus();
 }
 
@@ -120,7 +127,8 @@ void TFormCadastrarPeticaoInicialExterna::SalvarClick() {
 
 void TFormCadastrarPeticaoInicialExterna::SBProcessoClick() {
     if (!ExigirTexto(strParteAtiva, QStringLiteral("Defina o nome da parte ativa."))) return;
-    if (!EscritorioExcetuado() && !ExigirTexto(strPartePassiva, QStringLiteral("Defina o nome da parte passiva.")))
+    if (!EscritorioExcetuado() &&
+        !ExigirTexto(strPartePassiva, QStringLiteral("Defina o nome da parte passiva.")))
         return;
     TFormCadastrarPeticaoInicial::SBProcessoClick();
 }
@@ -142,7 +150,6 @@ void TFormCadastrarPeticaoInicialExterna::dtaPagamentoExit() {
     if (!data.isEmpty() && !ValidaData(data)) dtaPagamento->setFocus();
 }
 
-bool TFormCadastrarPeticaoInicialExterna::VerificarBoletoNaDistribuicao() {
-    if (EscritorioExcetuado() && intBoletoId->text().trimmed().isEmpty()) return true;
-    return TFormCadastrarPeticaoInicial::VerificarBoletoNaDistribuicao();
+bool TFormCadastrarPeticaoInicialExterna::BoletoDispensado() const {
+    return EscritorioExcetuado() && intBoletoId->text().trimmed().isEmpty();
 }

@@ -24,7 +24,8 @@ class TFormCadastrarPeticaoInicialExterna : public TFormCadastrarPeticaoInicial 
     void SBProcessoClick() override;
     void intBoletoIdExit() override;
     void dtaPagamentoExit() override;
-    bool VerificarBoletoNaDistribuicao() override;
+    // The exempt office may leave the slip empty.
+    bool BoletoDispensado() const override;
 
     // The registry office that files without a passive party and without a
     // slip: district 1, office 202, profile 21.

@@ -36,7 +36,8 @@ bool Contem(const std::array<int, N>& classes, int classe) {
 }
 
 const QStringList kItensPesquisa{QStringLiteral("Artigo"), QStringLiteral("Classe"),
-                                 QStringLiteral("Dispositivo legal"), QStringLiteral("Termo do glossário")};
+                                 QStringLiteral("Dispositivo legal"),
+                                 QStringLiteral("Termo do glossário")};
 
 }  // namespace
 
@@ -167,7 +168,8 @@ void TFormCadastrarPeticaoInicial::MontarCartaPrecatoria() {
     strDeprecante = new TwwDBEdit(aba, QStringLiteral("strDeprecante"));
     strDeprecante->setMinimumWidth(300);
     campo(QStringLiteral("Juiz da Comarca:"), strDeprecante);
-    intMunicipioCartaPrecatoriaId = new TwwDBLookupCombo(aba, QStringLiteral("intMunicipioCartaPrecatoriaId"));
+    intMunicipioCartaPrecatoriaId =
+        new TwwDBLookupCombo(aba, QStringLiteral("intMunicipioCartaPrecatoriaId"));
     intMunicipioCartaPrecatoriaId->LookupField = QStringLiteral("intMunicipioId");
     intMunicipioCartaPrecatoriaId->setMinimumWidth(250);
     QHBoxLayout* linha = campo(QStringLiteral("Comarca de Origem:"), intMunicipioCartaPrecatoriaId);
@@ -224,7 +226,8 @@ void TFormCadastrarPeticaoInicial::LigarEventosClassificacao() {
     });
     AoSair(intCompetenciaId, [this] { intCompetenciaIdExit(); });
     AoEntrar(strCompetencia, [this] { strCompetenciaEnter(); });
-    connect(strCompetencia, &TwwDBLookupCombo::LookupValueMudou, this, [this] { strCompetenciaChange(); });
+    connect(strCompetencia, &TwwDBLookupCombo::LookupValueMudou, this,
+            [this] { strCompetenciaChange(); });
     AoSair(strCompetencia, [this] { strCompetenciaExit(); });
     connect(btnPesquisar, &QPushButton::clicked, this, [this] { btnPesquisarClick(); });
     AoTeclar(strValor, [this](QKeyEvent* tecla) {
@@ -251,21 +254,23 @@ void TFormCadastrarPeticaoInicial::LigarEventosClassificacao() {
 // ---------------------------------------------------------------- competence
 
 QString TFormCadastrarPeticaoInicial::FiltroCompetenciasVaras() {
-    Query consulta(JanelaPrincipal().Conexao, QStringLiteral(
-        "select c.intCompetenciaId"
-        "  from tblCompetenciaVara cv"
-        "  join tblCompetencia c on c.intCompetenciaId = cv.intCompetenciaId"
-        " where cv.intMunicipioComarcaId = :intMunicipioComarcaId"
-        " group by c.intCompetenciaId"
-        " order by c.intCompetenciaId"
-        " limit 100"));
+    Query consulta(
+        JanelaPrincipal().Conexao,
+        QStringLiteral("select c.intCompetenciaId"
+                       "  from tblCompetenciaVara cv"
+                       "  join tblCompetencia c on c.intCompetenciaId = cv.intCompetenciaId"
+                       " where cv.intMunicipioComarcaId = :intMunicipioComarcaId"
+                       " group by c.intCompetenciaId"
+                       " order by c.intCompetenciaId"
+                       " limit 100"));
     consulta.ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
     consulta.Open();
     QStringList competencias;
     for (consulta.First(); !consulta.Eof(); consulta.Next())
         competencias.append(QString::number(consulta.FieldByName("intCompetenciaId").AsInteger()));
     if (competencias.isEmpty()) return {};
-    return QStringLiteral("intCompetenciaId IN ( ") + competencias.join(QStringLiteral(", ")) + QStringLiteral(" )");
+    return QStringLiteral("intCompetenciaId IN ( ") + competencias.join(QStringLiteral(", ")) +
+           QStringLiteral(" )");
 }
 
 bool TFormCadastrarPeticaoInicial::intCompetenciaIdKeyPress(QChar Key) {
@@ -283,7 +288,8 @@ void TFormCadastrarPeticaoInicial::intCompetenciaIdExit() {
         return;
     }
     if (bolSegredoJustica->isChecked() && SegredoAutomatico) {
-        if (!Confirmar(QStringLiteral("Manter o processo em segredo de Justiça?"))) bolSegredoJustica->setChecked(false);
+        if (!Confirmar(QStringLiteral("Manter o processo em segredo de Justiça?")))
+            bolSegredoJustica->setChecked(false);
         SegredoAutomatico = false;
     }
 }
@@ -302,7 +308,8 @@ void TFormCadastrarPeticaoInicial::strCompetenciaChange() {
 }
 
 void TFormCadastrarPeticaoInicial::strCompetenciaExit() {
-    if (intCompetenciaId->text().trimmed().isEmpty() || strCompetencia->currentText().trimmed().isEmpty()) {
+    if (intCompetenciaId->text().trimmed().isEmpty() ||
+        strCompetencia->currentText().trimmed().isEmpty()) {
         ShowMessage(QStringLiteral("Você deve selecionar uma competência."));
         intCompetenciaId->setFocus();
     }
@@ -313,18 +320,21 @@ void TFormCadastrarPeticaoInicial::strCompetenciaExit() {
 void TFormCadastrarPeticaoInicial::TabClassificacaoShow() {
     rbTexto->setChecked(true);
     rbTextoClick();
-    if (auto* referencia = TabDistribuicao->findChild<QLineEdit*>(QStringLiteral("edtPesquisa"))) referencia->clear();
+    if (auto* referencia = TabDistribuicao->findChild<QLineEdit*>(QStringLiteral("edtPesquisa")))
+        referencia->clear();
 }
 
 void TFormCadastrarPeticaoInicial::rbCodigoClick() {
     cklPesquisa->hide();
-    for (int i = 0; i < cklPesquisa->count(); ++i) cklPesquisa->item(i)->setCheckState(Qt::Unchecked);
+    for (int i = 0; i < cklPesquisa->count(); ++i)
+        cklPesquisa->item(i)->setCheckState(Qt::Unchecked);
 }
 
 void TFormCadastrarPeticaoInicial::rbTextoClick() {
     cklPesquisa->show();
     for (int i = 0; i < cklPesquisa->count(); ++i)
-        if (cklPesquisa->item(i)->text() == QLatin1String("Classe")) cklPesquisa->item(i)->setCheckState(Qt::Checked);
+        if (cklPesquisa->item(i)->text() == QLatin1String("Classe"))
+            cklPesquisa->item(i)->setCheckState(Qt::Checked);
 }
 
 void TFormCadastrarPeticaoInicial::btnPesquisarClick() {
@@ -338,8 +348,9 @@ void TFormCadastrarPeticaoInicial::btnPesquisarClick() {
             const int classe = strValor->text().trimmed().toInt(&numero);
             Arvore->PesquisarCodigo(numero ? classe : 0);
         } else {
-            Arvore->PesquisarTexto(strValor->text(), marcado(kItensPesquisa[0]), marcado(kItensPesquisa[1]),
-                                   marcado(kItensPesquisa[2]), marcado(kItensPesquisa[3]));
+            Arvore->PesquisarTexto(strValor->text(), marcado(kItensPesquisa[0]),
+                                   marcado(kItensPesquisa[1]), marcado(kItensPesquisa[2]),
+                                   marcado(kItensPesquisa[3]));
         }
         Arvore->MostrarDetalhesClasse();
     } catch (const ErroArvoreClasses& erro) {
@@ -403,7 +414,8 @@ void TFormCadastrarPeticaoInicial::ClasseSelecionada(QTreeWidget* Sender) {
 void TFormCadastrarPeticaoInicial::SBClassificacaoClick() {
     if (!ValidarInformacoesGerais()) return;
     if (intCompetenciaId->text().trimmed().isEmpty() || memClasseCNJ->toPlainText().isEmpty()) {
-        MensagemInformacao(QStringLiteral("Selecione uma Competência e uma Classe para o processo."));
+        MensagemInformacao(
+            QStringLiteral("Selecione uma Competência e uma Classe para o processo."));
         AtivarAba(AbaClassificacao);
         return;
     }
@@ -427,7 +439,8 @@ void TFormCadastrarPeticaoInicial::intMunicipioCartaPrecatoriaIdEnter() {
 }
 
 void TFormCadastrarPeticaoInicial::intMunicipioCartaPrecatoriaIdExit() {
-    ExigirEscolha(intMunicipioCartaPrecatoriaId, QStringLiteral("Deve ser selecionado uma comarca de origem."));
+    ExigirEscolha(intMunicipioCartaPrecatoriaId,
+                  QStringLiteral("Deve ser selecionado uma comarca de origem."));
 }
 
 void TFormCadastrarPeticaoInicial::dtaExpedicaoExit() {
@@ -441,7 +454,8 @@ void TFormCadastrarPeticaoInicial::SpeedButton1Click() {
 }
 
 void TFormCadastrarPeticaoInicial::SBCartaPrecatoriaClick() {
-    if (!ExigirTexto(strNumeroCartaPrecatoria, QStringLiteral("O campo NÚMERO DA CARTA PRECATÓRIA é obrigatório.")) ||
+    if (!ExigirTexto(strNumeroCartaPrecatoria,
+                     QStringLiteral("O campo NÚMERO DA CARTA PRECATÓRIA é obrigatório.")) ||
         !ExigirTexto(strDeprecante, QStringLiteral("O campo DEPRECANTE é obrigatório.")))
         return;
     if (strPrazoCumprimento->value() < 0) {
@@ -459,10 +473,13 @@ void TFormCadastrarPeticaoInicial::intDistritoPolicialIdEnter() {
 }
 
 void TFormCadastrarPeticaoInicial::intDistritoPolicialIdExit() {
-    ExigirEscolha(intDistritoPolicialId, QStringLiteral("Deve ser selecionado um distrito policial."));
+    ExigirEscolha(intDistritoPolicialId,
+                  QStringLiteral("Deve ser selecionado um distrito policial."));
 }
 
 void TFormCadastrarPeticaoInicial::SBInqueritoClick() {
-    if (!ExigirTexto(strNumeroInquerito, QStringLiteral("O campo NÚMERO DO INQUÉRITO é obrigatório."))) return;
+    if (!ExigirTexto(strNumeroInquerito,
+                     QStringLiteral("O campo NÚMERO DO INQUÉRITO é obrigatório.")))
+        return;
     AvancarParaCustasOuDistribuicao(QStringLiteral("intBoletoId"));
 }

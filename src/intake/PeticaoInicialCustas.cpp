@@ -11,8 +11,8 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QToolButton>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include "costs/Boletos.h"
 #include "framework/FormatosSessao.h"
@@ -53,8 +53,10 @@ QString TextoDoCampo(const DataSetMemoria& dados, const char* nome) {
     return campo ? campo->AsString() : QString();
 }
 
-const QStringList kColunasCustas{QStringLiteral("strTipoCustas"), QStringLiteral("monCustasDiscriminacao")};
-const QStringList kTitulosCustas{QStringLiteral("Tipo Custas"), QStringLiteral("Valor Tipo Custas")};
+const QStringList kColunasCustas{QStringLiteral("strTipoCustas"),
+                                 QStringLiteral("monCustasDiscriminacao")};
+const QStringList kTitulosCustas{QStringLiteral("Tipo Custas"),
+                                 QStringLiteral("Valor Tipo Custas")};
 
 }  // namespace
 
@@ -66,7 +68,8 @@ void TFormCadastrarPeticaoInicial::MontarCustas() {
 
     auto* linha = new QHBoxLayout;
     coluna->addLayout(linha);
-    rdgTipoBoleto = new TwwRadioGroup(aba, QStringLiteral("rdgTipoBoleto"), QStringLiteral("Tipo de Boleto"));
+    rdgTipoBoleto =
+        new TwwRadioGroup(aba, QStringLiteral("rdgTipoBoleto"), QStringLiteral("Tipo de Boleto"));
     rdgTipoBoleto->SetItems({QStringLiteral("11 Números"), QStringLiteral("17 Números")});
     rdgTipoBoleto->SetItemIndex(0);
     linha->addWidget(rdgTipoBoleto);
@@ -116,7 +119,8 @@ void TFormCadastrarPeticaoInicial::MontarCustas() {
     grdCustas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdCustas->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdCustas->horizontalHeader()->setStretchLastSection(true);
-    custasSemItens_.DefinirColunas({{kColunasCustas[0], TipoCampo::Texto}, {kColunasCustas[1], TipoCampo::Decimal}});
+    custasSemItens_.DefinirColunas(
+        {{kColunasCustas[0], TipoCampo::Texto}, {kColunasCustas[1], TipoCampo::Decimal}});
     custasSemItens_.Open();
     modeloCustas_ = new DataSetMemoriaModel(grdCustas);
     modeloCustas_->DefinirDataSet(&custasSemItens_, kColunasCustas, kTitulosCustas);
@@ -153,8 +157,10 @@ void TFormCadastrarPeticaoInicial::LigarEventosCustas() {
     AoSair(dtaPagamento, [this] { dtaPagamentoExit(); });
     AoTeclarValor(monValorBoleto, &TFormCadastrarPeticaoInicial::monValorBoletoKeyPress);
     AoSair(monValorBoleto, [this] { monValorBoletoExit(); });
-    connect(bolAssistenciaJudiciaria, &QCheckBox::toggled, this, [this] { bolAssistenciaJudiciariaClick(); });
-    connect(bolParteIsentaCustas, &QCheckBox::toggled, this, [this] { bolParteIsentaCustasClick(); });
+    connect(bolAssistenciaJudiciaria, &QCheckBox::toggled, this,
+            [this] { bolAssistenciaJudiciariaClick(); });
+    connect(bolParteIsentaCustas, &QCheckBox::toggled, this,
+            [this] { bolParteIsentaCustasClick(); });
     connect(SBCustas, &QPushButton::clicked, this, [this] { SBCustasClick(); });
 }
 
@@ -185,15 +191,26 @@ QString TFormCadastrarPeticaoInicial::NumeroBoletoSemDigito() const {
 
 QString TFormCadastrarPeticaoInicial::TextoCodigoBoleto(int codigo, bool internet) {
     switch (codigo) {
-        case -1: return QStringLiteral(" Usuario nao existe/ nao tem permissao");
-        case -2: return QStringLiteral(" Dv Inválido");
-        case -3: return QStringLiteral(" Tamanho de Numero do Boleto Invalido");
-        case -4: return internet ? QString() : QStringLiteral(" O boleto não foi encontrado em tblBoleto");
-        case -5: return internet ? QString() : QStringLiteral(" O boleto não foi encontrado em tblRegistroBoleto.");
-        case -6: return internet ? QString() : QStringLiteral(" Não Existem custas para este boleto.");
-        case -7: return QStringLiteral(" Já existe um processo para este boleto.");
-        case -8: return internet ? QStringLiteral(" Boleto ja cadastrado.") : QString();
-        default: return {};
+        case -1:
+            return QStringLiteral(" Usuario nao existe/ nao tem permissao");
+        case -2:
+            return QStringLiteral(" Dv Inválido");
+        case -3:
+            return QStringLiteral(" Tamanho de Numero do Boleto Invalido");
+        case -4:
+            return internet ? QString()
+                            : QStringLiteral(" O boleto não foi encontrado em tblBoleto");
+        case -5:
+            return internet ? QString()
+                            : QStringLiteral(" O boleto não foi encontrado em tblRegistroBoleto.");
+        case -6:
+            return internet ? QString() : QStringLiteral(" Não Existem custas para este boleto.");
+        case -7:
+            return QStringLiteral(" Já existe um processo para este boleto.");
+        case -8:
+            return internet ? QStringLiteral(" Boleto ja cadastrado.") : QString();
+        default:
+            return {};
     }
 }
 
@@ -217,20 +234,22 @@ void TFormCadastrarPeticaoInicial::intBoletoIdExit() {
     const QString semDigito = NumeroBoletoSemDigito();
     static const QRegularExpression soDigitos(QStringLiteral("^\\d{1,18}$"));
     if (soDigitos.match(semDigito).hasMatch()) {
-        Query usado(conexao, QStringLiteral(
-            "select p.intProcessoId"
-            "  from tblProcesso p"
-            "  join tblBoleto b on b.intBoletoId = p.intBoletoId"
-            "                  and b.intMunicipioComarcaId = p.intMunicipioComarcaId"
-            " where b.intNumeroBoleto = :intNumeroBoleto"
-            "   and p.intMunicipioComarcaId = :intMunicipioComarcaId"
-            " limit 1"));
+        Query usado(
+            conexao,
+            QStringLiteral("select p.intProcessoId"
+                           "  from tblProcesso p"
+                           "  join tblBoleto b on b.intBoletoId = p.intBoletoId"
+                           "                  and b.intMunicipioComarcaId = p.intMunicipioComarcaId"
+                           " where b.intNumeroBoleto = :intNumeroBoleto"
+                           "   and p.intMunicipioComarcaId = :intMunicipioComarcaId"
+                           " limit 1"));
         usado.ParamByName("intNumeroBoleto") = semDigito.toLongLong();
         usado.ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
         usado.Open();
         if (!usado.IsEmpty()) {
             Salvar->setEnabled(true);
-            ShowMessage(QStringLiteral("O número de boleto informado já está cadastrado para outro processo."));
+            ShowMessage(QStringLiteral(
+                "O número de boleto informado já está cadastrado para outro processo."));
             FecharSqlCustas();
             intBoletoId->setFocus();
             return;
@@ -238,7 +257,8 @@ void TFormCadastrarPeticaoInicial::intBoletoIdExit() {
     }
 
     if (codigo < 0) {
-        ShowMessage(QStringLiteral("Erro N.: ") + QString::number(codigo) + QStringLiteral("\r") + texto);
+        ShowMessage(QStringLiteral("Erro N.: ") + QString::number(codigo) + QStringLiteral("\r") +
+                    texto);
         intBoletoId->setFocus();
         lblValorAcao->setText(QStringLiteral("Valor da Ação:"));
         lblCompetencia->setText(QStringLiteral("Competência:"));
@@ -251,7 +271,8 @@ void TFormCadastrarPeticaoInicial::AbrirSqlCustas(std::unique_ptr<DataSetMemoria
     SqlCustas.DefinirColunas(dados->Colunas());
     for (int linha = 0; linha < dados->TotalLinhas(); ++linha) {
         QVector<QVariant> valores;
-        for (int c = 0; c < dados->Colunas().size(); ++c) valores.append(dados->ValorBruto(linha, c));
+        for (int c = 0; c < dados->Colunas().size(); ++c)
+            valores.append(dados->ValorBruto(linha, c));
         SqlCustas.AdicionarLinha(valores);
     }
     SqlCustas.Open();
@@ -260,7 +281,8 @@ void TFormCadastrarPeticaoInicial::AbrirSqlCustas(std::unique_ptr<DataSetMemoria
     // check and a refused lookup have none to show.
     const bool comItens = !chkInternet->isChecked() && CodigoSqlCustas() >= 0 &&
                           SqlCustas.IndiceColuna(kColunasCustas[0]) >= 0;
-    modeloCustas_->DefinirDataSet(comItens ? &SqlCustas : &custasSemItens_, kColunasCustas, kTitulosCustas);
+    modeloCustas_->DefinirDataSet(comItens ? &SqlCustas : &custasSemItens_, kColunasCustas,
+                                  kTitulosCustas);
     SqlCustasAfterOpen();
 }
 
@@ -290,7 +312,8 @@ void TFormCadastrarPeticaoInicial::SqlCustasAfterOpen() {
     monValorBoleto->setText(total);
     Label30->setText(QStringLiteral("Total: R$") + total);
     lblValorAcao->setText(QStringLiteral("Valor da Ação: R$ ") + valorCustas);
-    lblCompetencia->setText(QStringLiteral("Competência: ") + TextoDoCampo(SqlCustas, "strCompetencia"));
+    lblCompetencia->setText(QStringLiteral("Competência: ") +
+                            TextoDoCampo(SqlCustas, "strCompetencia"));
     StrEstruturaCnj->setPlainText(TextoDoCampo(SqlCustas, "strclassecnjcompleta"));
     const auto pago = SqlCustas.FindField(u"dtaPagamento");
     dtaPagamento->SetDate(pago ? pago->AsDateTime() : QDateTime());
@@ -302,10 +325,12 @@ void TFormCadastrarPeticaoInicial::SqlCustasAfterOpen() {
     const QString peticaoEscrita =
         TextoParaNumero(valorPeticao, numeroPeticao) ? TextoDeValor(numeroPeticao) : valorPeticao;
     if (valorCustas != peticaoEscrita)
-        ShowMessage(QStringLiteral("ATENÇÃO: \rO Valor da Ação informado nas Custas Iniciais é diferente do Valor "
-                                   "da Ação informado nesta Petição Inicial.\r  Valor da Ação nas Custas = R$ ") +
-                    valorCustas + QStringLiteral("\r") + QStringLiteral("  Valor da Ação na Petição = R$ ") +
-                    valorPeticao);
+        ShowMessage(
+            QStringLiteral(
+                "ATENÇÃO: \rO Valor da Ação informado nas Custas Iniciais é diferente do Valor "
+                "da Ação informado nesta Petição Inicial.\r  Valor da Ação nas Custas = R$ ") +
+            valorCustas + QStringLiteral("\r") +
+            QStringLiteral("  Valor da Ação na Petição = R$ ") + valorPeticao);
 }
 
 void TFormCadastrarPeticaoInicial::SqlCustasAfterClose() {
@@ -355,39 +380,46 @@ void TFormCadastrarPeticaoInicial::SBCustasClick() {
 
 bool TFormCadastrarPeticaoInicial::BoletoConsultadoAtual() const {
     const bool internet = chkInternet->isChecked();
-    if (!SqlCustas.Active() || numeroConsultado_ != intBoletoId->text().trimmed() || consultaInternet_ != internet ||
-        CodigoSqlCustas() < 0)
+    if (!SqlCustas.Active() || numeroConsultado_ != intBoletoId->text().trimmed() ||
+        consultaInternet_ != internet || CodigoSqlCustas() < 0)
         return false;
     if (internet) return true;
     const auto boleto = SqlCustas.FindField(u"intBoletoId");
     return boleto && boleto->AsInteger() > 0;
 }
 
-bool TFormCadastrarPeticaoInicial::VerificarBoletoNaDistribuicao() {
-    const auto recusar = [this](const QString& mensagem) {
-        if (!mensagem.isEmpty()) ShowMessage(mensagem);
-        MostrarAba(AbaCustas, true);
-        AtivarAba(AbaCustas);
-        intBoletoId->setFocus();
-        return false;
-    };
-    const bool numeroDigitado = !intBoletoId->text().trimmed().isEmpty();
-    if (BoletoOpcional && numeroDigitado &&
-        (monValorAcao->text().trimmed().isEmpty() || dtaPagamento->text().trimmed().isEmpty()))
-        return recusar(QStringLiteral(
-            "Boleto informado deve ter valor e data de pagamento válidos. Por favor, informe-os"));
-    if (!BoletoOpcional && CustasDevidas() && !numeroDigitado)
-        return recusar(QStringLiteral("Por favor, informe o número do boleto!"));
+void TFormCadastrarPeticaoInicial::LerDadosBoleto(DadosDistribuicaoPeticao& dados) const {
+    dados.CustasDevidas = CustasDevidas();
+    dados.BoletoOpcional = BoletoOpcional;
+    dados.BoletoDispensado = BoletoDispensado();
+    dados.NumeroBoleto = intBoletoId->text();
+    dados.ValorAcao = monValorAcao->text();
+    dados.DataPagamento = dtaPagamento->text();
+}
 
+bool TFormCadastrarPeticaoInicial::BoletoDispensado() const {
+    return false;
+}
+
+bool TFormCadastrarPeticaoInicial::BoletoAindaConsultado() {
     // A typed number goes with the case only as its lookup judged it: one
     // changed, refused, already used, or left from the petition before is
-    // looked up again, and a refusal of that lookup (already shown) refuses
-    // the distribution rather than letting the case go without its slip.
-    if (CustasDevidas() && numeroDigitado && !BoletoConsultadoAtual()) {
-        intBoletoIdExit();
-        if (!BoletoConsultadoAtual()) return recusar({});
-    }
-    return true;
+    // looked up again, and a refusal of that lookup (which tells why)
+    // refuses the distribution rather than letting the case go without its
+    // slip.
+    if (BoletoConsultadoAtual()) return true;
+    intBoletoIdExit();
+    return BoletoConsultadoAtual();
+}
+
+bool TFormCadastrarPeticaoInicial::VerificarBoletoNaDistribuicao() {
+    DadosDistribuicaoPeticao dados;
+    LerDadosBoleto(dados);
+    PassosDistribuicaoPeticao passos;
+    passos.BoletoConsultado = [this] { return BoletoAindaConsultado(); };
+    const std::optional<Recusa> recusa = RecusaBoletoPeticao(dados, passos);
+    if (recusa) MostrarRecusa(*recusa);
+    return !recusa;
 }
 
 int TFormCadastrarPeticaoInicial::BoletoIdParaDistribuicao() {
@@ -408,7 +440,8 @@ int TFormCadastrarPeticaoInicial::RegistrarBoletoInternet() {
     boleto.StatusId = 2;
     boleto.DataPagamento = TextoParaDataHora(dtaPagamento->text().trimmed()).date();
     double valor = 0.0;
-    if (TextoParaNumero(monValorBoleto->text().trimmed(), valor)) boleto.Valor = QString::number(valor, 'f', 2);
+    if (TextoParaNumero(monValorBoleto->text().trimmed(), valor))
+        boleto.Valor = QString::number(valor, 'f', 2);
     boleto.Internet = true;
     return InserirBoleto(JanelaPrincipal().Conexao, boleto);
 }
@@ -417,11 +450,11 @@ void TFormCadastrarPeticaoInicial::RemoverBoletoInternet(int id) {
     if (id <= 0) return;
     // Only the online slip this petition registered: never a slip of the
     // costs office.
-    Query remocao(JanelaPrincipal().Conexao, QStringLiteral(
-        "delete from tblboleto"
-        " where intboletoid = :intBoletoId"
-        "   and intMunicipioComarcaId = :intMunicipioComarcaId"
-        "   and bolInternet = 'S'"));
+    Query remocao(JanelaPrincipal().Conexao,
+                  QStringLiteral("delete from tblboleto"
+                                 " where intboletoid = :intBoletoId"
+                                 "   and intMunicipioComarcaId = :intMunicipioComarcaId"
+                                 "   and bolInternet = 'S'"));
     remocao.ParamByName("intBoletoId") = id;
     remocao.ParamByName("intMunicipioComarcaId") = intMunicipioComarcaId->text().toInt();
     remocao.ExecSQL();

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QShortcut>
 #include <QTabWidget>
@@ -16,6 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "framework/FormatosSessao.h"
 #include "intake/ArvoreClasses.h"
 #include "intake/ExecutarDistribuicao.h"
 #include "intake/FormCadastrarPeticaoInicial.h"
@@ -24,25 +26,107 @@
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
+#include "platform/db/ErroBanco.h"
+#include "platform/db/Transacao.h"
 #include "shell/FormPrincipal.h"
 
 namespace {
 
-// Types of distribution as this form treats them.
-constexpr int kTipoSorteio = 1;
-constexpr int kTipoDependencia = 2;
-constexpr int kTipoDirigida = 3;
-constexpr int kTipoVaraUnica = 4;
+// The courts of the district that serve the competence.
+const QString kSqlVaras = QStringLiteral(
+    "select distinct v.intVaraId, v.strVara"
+    "  from tblVara v"
+    "  join tblCompetenciaVara cv"
+    "    on cv.intVaraId = v.intVaraId and cv.intMunicipioComarcaId = v.intMunicipioComarcaId"
+    " where v.intMunicipioComarcaId = :intMunicipioComarcaId"
+    "   and cv.intCompetenciaId = :intCompetenciaId"
+    " order by v.strVara");
+
+// The registry offices of a court for the competence.
+const QString kSqlCartorios = QStringLiteral(
+    "select distinct cv.intCompetenciaId, cv.intMunicipioComarcaId, cv.intVaraId,"
+    "       c.intCartorioId, c.strCartorio"
+    "  from tblCompetenciaVara cv"
+    "  join tblVara v on v.intVaraId = cv.intVaraId and v.intMunicipioComarcaId = "
+    "cv.intMunicipioComarcaId"
+    "  join tblVaraCartorio vc"
+    "    on vc.intVaraId = cv.intVaraId and vc.intMunicipioComarcaId = cv.intMunicipioComarcaId"
+    "  join tblCartorio c"
+    "    on c.intCartorioId = vc.intCartorioId and c.intMunicipioComarcaId = "
+    "vc.intMunicipioComarcaId"
+    " where cv.intCompetenciaId = :intCompetenciaId"
+    "   and cv.intMunicipioComarcaId = :intMunicipioComarcaId"
+    "   and cv.intVaraId = :intVaraId"
+    " order by c.strCartorio");
+
+// The reference case of a dependency, with its court.
+const QString kSqlProcessoReferencia = QStringLiteral(
+    "select p.intProcessoId, p.intVaraId, cv.intCompetenciaId"
+    "  from viewProcesso p"
+    "  left join tblCompetenciaVara cv"
+    "    on cv.intVaraId = p.intVaraId and cv.intMunicipioComarcaId = p.intMunicipioComarcaId"
+    " where p.intProcessoId = :intProcessoId"
+    "   and p.intMunicipioComarcaId = :intMunicipioComarcaId"
+    "   and (cv.intCompetenciaId = :intCompetenciaId or cv.intCompetenciaId is null)");
+
+// How many courts of the district serve the competence.
+const QString kSqlQuantidadeVaras = QStringLiteral(
+    "select Count(distinct intVaraId) as quantidade from tblcompetenciavara"
+    " where intCompetenciaId = :intCompetenciaId"
+    "   and intMunicipioComarcaId = :intMunicipioComarcaId");
+
+// The types of distribution; fixed fragments narrow them by the number of courts.
+const QString kSqlTiposDistribuicao = QStringLiteral(
+    "select distinct intTipoDistribuicaoId, strTipoDistribuicao from tblTipoDistribuicao"
+    " where bolDistribuicao = 'S' ");
 
 // In the competence of childhood and youth a distribution may be directed
 // to a court even where several serve it.
 constexpr int kCompetenciaInfancia = 6;
 
-// The shortest motive a distribution other than by draw or to the only
-// court accepts.
-constexpr int kMotivoMinimo = 6;
-
 const QString kTagSalvar = QStringLiteral("formCadastrarPeticaoInicial.SalvarClick");
+
+// The server's clock, for the opening date of the case.
+const QString kSqlAgora = QStringLiteral("select getdate() as datasistema");
+
+// What the form keeps as text, in the types the distribution takes. A text
+// that is no such value stops the distribution before anything is sent.
+[[noreturn]] void ValorInvalido(const QString& nome, const QString& texto) {
+    throw ErroBanco(QStringLiteral("Valor inválido para %1: \"%2\".").arg(nome, texto),
+                    ErroBanco::Tipo::Parametro);
+}
+
+// An id or count; an empty text is 0.
+int Inteiro(const QString& nome, const QString& texto) {
+    const QString limpo = texto.trimmed();
+    if (limpo.isEmpty()) return 0;
+    bool ok = false;
+    const int numero = limpo.toInt(&ok);
+    if (!ok) ValorInvalido(nome, texto);
+    return numero;
+}
+
+std::optional<int> IdOpcional(const QString& nome, const QString& texto) {
+    if (texto.trimmed().isEmpty()) return std::nullopt;
+    return Inteiro(nome, texto);
+}
+
+// A date typed as "dd/mm/yyyy" (with the time of day); a masked edit with no
+// digit holds none.
+QDateTime DataHora(const QString& nome, const QString& texto) {
+    if (!texto.contains(QRegularExpression(QStringLiteral("\\d")))) return {};
+    const QDateTime valor = TextoParaDataHora(texto);
+    if (!valor.isValid()) ValorInvalido(nome, texto);
+    return valor;
+}
+
+// An amount typed as "1.234,56"; empty is none.
+double Valor(const QString& nome, const QString& texto) {
+    if (texto.trimmed().isEmpty()) return 0.0;
+    double valor = 0.0;
+    if (!TextoParaNumero(texto, valor)) ValorInvalido(nome, texto);
+    return valor;
+}
 
 }  // namespace
 
@@ -51,44 +135,17 @@ const QString kTagSalvar = QStringLiteral("formCadastrarPeticaoInicial.SalvarCli
 void TFormCadastrarPeticaoInicial::MontarDistribuicao() {
     Conexao& conexao = JanelaPrincipal().Conexao;
     SqlTipoDistribuicao = new TADOQuery(this, QStringLiteral("SqlTipoDistribuicao"), conexao);
-    SqlVara = new TADOQuery(
-        this, QStringLiteral("SqlVara"), conexao,
-        QStringLiteral("select distinct v.intVaraId, v.strVara"
-                       "  from tblVara v"
-                       "  join tblCompetenciaVara cv"
-                       "    on cv.intVaraId = v.intVaraId and cv.intMunicipioComarcaId = v.intMunicipioComarcaId"
-                       " where v.intMunicipioComarcaId = :intMunicipioComarcaId"
-                       "   and cv.intCompetenciaId = :intCompetenciaId"
-                       " order by v.strVara"));
-    SqlCartorio = new TADOQuery(
-        this, QStringLiteral("SqlCartorio"), conexao,
-        QStringLiteral("select distinct cv.intCompetenciaId, cv.intMunicipioComarcaId, cv.intVaraId,"
-                       "       c.intCartorioId, c.strCartorio"
-                       "  from tblCompetenciaVara cv"
-                       "  join tblVara v on v.intVaraId = cv.intVaraId and v.intMunicipioComarcaId = cv.intMunicipioComarcaId"
-                       "  join tblVaraCartorio vc"
-                       "    on vc.intVaraId = cv.intVaraId and vc.intMunicipioComarcaId = cv.intMunicipioComarcaId"
-                       "  join tblCartorio c"
-                       "    on c.intCartorioId = vc.intCartorioId and c.intMunicipioComarcaId = vc.intMunicipioComarcaId"
-                       " where cv.intCompetenciaId = :intCompetenciaId"
-                       "   and cv.intMunicipioComarcaId = :intMunicipioComarcaId"
-                       "   and cv.intVaraId = :intVaraId"
-                       " order by c.strCartorio"));
-    SqlProcessoReferencia = new TADOQuery(
-        this, QStringLiteral("SqlProcessoReferencia"), conexao,
-        QStringLiteral("select p.intProcessoId, p.intVaraId, cv.intCompetenciaId"
-                       "  from viewProcesso p"
-                       "  left join tblCompetenciaVara cv"
-                       "    on cv.intVaraId = p.intVaraId and cv.intMunicipioComarcaId = p.intMunicipioComarcaId"
-                       " where p.intProcessoId = :intProcessoId"
-                       "   and p.intMunicipioComarcaId = :intMunicipioComarcaId"
-                       "   and (cv.intCompetenciaId = :intCompetenciaId or cv.intCompetenciaId is null)"));
+    SqlVara = new TADOQuery(this, QStringLiteral("SqlVara"), conexao, kSqlVaras);
+    SqlCartorio = new TADOQuery(this, QStringLiteral("SqlCartorio"), conexao, kSqlCartorios);
+    SqlProcessoReferencia = new TADOQuery(this, QStringLiteral("SqlProcessoReferencia"), conexao,
+                                          kSqlProcessoReferencia);
     for (TADOQuery* consulta : {SqlTipoDistribuicao, SqlVara, SqlCartorio, SqlProcessoReferencia})
         consulta->Tag = 1;
     for (const char* parametro : {"intMunicipioComarcaId", "intCompetenciaId", "intVaraId"}) {
         if (Parametro* p = SqlCartorio->FindParam(parametro)) p->DataType = TipoCampo::Inteiro;
         if (Parametro* p = SqlVara->FindParam(parametro)) p->DataType = TipoCampo::Inteiro;
-        if (Parametro* p = SqlProcessoReferencia->FindParam(parametro)) p->DataType = TipoCampo::Inteiro;
+        if (Parametro* p = SqlProcessoReferencia->FindParam(parametro))
+            p->DataType = TipoCampo::Inteiro;
     }
     SqlProcessoReferencia->ParamByName("intProcessoId").DataType = TipoCampo::Inteiro;
 
@@ -102,7 +159,8 @@ void TFormCadastrarPeticaoInicial::MontarDistribuicao() {
     lkpTipoDistribuicaoId->setFixedWidth(50);
     intTipoDistribuicaoId = new TwwDBLookupCombo(aba, QStringLiteral("intTipoDistribuicaoId"));
     intTipoDistribuicaoId->LookupField = QStringLiteral("intTipoDistribuicaoId");
-    intTipoDistribuicaoId->Selected = {QStringLiteral("strTipoDistribuicao\t40\tTipo Distribuição")};
+    intTipoDistribuicaoId->Selected = {
+        QStringLiteral("strTipoDistribuicao\t40\tTipo Distribuição")};
     intTipoDistribuicaoId->setMinimumWidth(300);
     grade->addWidget(new QLabel(QStringLiteral("Tipo Distribuição:"), aba), 0, 0);
     auto* linhaTipo = new QHBoxLayout;
@@ -121,8 +179,8 @@ void TFormCadastrarPeticaoInicial::MontarDistribuicao() {
     // a bar-code reader) and, in the old-number mode, the old number.
     const QList<TEdit*> referencia = MontarNumeroUnico(
         aba, linhaReferencia,
-        {QStringLiteral("edtPesquisa"), QStringLiteral("edDV"), QStringLiteral("edAno"), QStringLiteral("edJ"),
-         QStringLiteral("edTR"), QStringLiteral("edUO")},
+        {QStringLiteral("edtPesquisa"), QStringLiteral("edDV"), QStringLiteral("edAno"),
+         QStringLiteral("edJ"), QStringLiteral("edTR"), QStringLiteral("edUO")},
         25, SeparadoresReferencia);
     edtPesquisa = referencia[0];
     edDV = referencia[1];
@@ -178,8 +236,8 @@ void TFormCadastrarPeticaoInicial::MontarDistribuicao() {
     grade->addWidget(strMotivo, 4, 1, 1, 2);
     coluna->addStretch(1);
 
-    for (QWidget* controle : std::initializer_list<QWidget*>{lblVara, intVaraId, lblCartorio, intCartorioId,
-                                                             lblMotivo, strMotivo})
+    for (QWidget* controle : std::initializer_list<QWidget*>{lblVara, intVaraId, lblCartorio,
+                                                             intCartorioId, lblMotivo, strMotivo})
         controle->hide();
     ExibirNumeroReferencia(false);
 
@@ -198,7 +256,8 @@ void TFormCadastrarPeticaoInicial::LigarEventosDistribuicao() {
     });
     AoSair(lkpTipoDistribuicaoId, [this] { lkpTipoDistribuicaoIdExit(); });
     AoEntrar(intTipoDistribuicaoId, [this] { intTipoDistribuicaoIdEnter(); });
-    connect(intTipoDistribuicaoId, &TwwDBLookupCombo::LookupValueMudou, this, [this] { intTipoDistribuicaoIdChange(); });
+    connect(intTipoDistribuicaoId, &TwwDBLookupCombo::LookupValueMudou, this,
+            [this] { intTipoDistribuicaoIdChange(); });
     AoSair(intTipoDistribuicaoId, [this] { intTipoDistribuicaoIdExit(); });
     AoSair(intProcessoReferenciaId, [this] { intProcessoReferenciaIdExit(); });
     AoEntrar(intVaraId, [this] { intVaraIdEnter(); });
@@ -233,10 +292,7 @@ void TFormCadastrarPeticaoInicial::TabDistribuicaoEnter() {
 
 void TFormCadastrarPeticaoInicial::CarregarTiposDistribuicao() {
     const QString competencia = intCompetenciaId->text().trimmed();
-    Query varas(JanelaPrincipal().Conexao,
-                QStringLiteral("select Count(distinct intVaraId) as quantidade from tblcompetenciavara"
-                               " where intCompetenciaId = :intCompetenciaId"
-                               "   and intMunicipioComarcaId = :intMunicipioComarcaId"));
+    Query varas(JanelaPrincipal().Conexao, kSqlQuantidadeVaras);
     varas.ParamByName("intCompetenciaId").DataType = TipoCampo::Inteiro;
     if (competencia.isEmpty())
         varas.ParamByName("intCompetenciaId").Clear();
@@ -250,12 +306,11 @@ void TFormCadastrarPeticaoInicial::CarregarTiposDistribuicao() {
     lkpTipoDistribuicaoId->clear();
     intTipoDistribuicaoId->SetLookupValue({});
     // Only fixed fragments go into the text.
-    QString sql = QStringLiteral(
-        "select distinct intTipoDistribuicaoId, strTipoDistribuicao from tblTipoDistribuicao"
-        " where bolDistribuicao = 'S' ");
+    QString sql = kSqlTiposDistribuicao;
     if (quantidade > 1) {
-        sql += competencia.toInt() == kCompetenciaInfancia ? QStringLiteral(" and intTipoDistribuicaoId not in (4) ")
-                                                            : QStringLiteral(" and intTipoDistribuicaoId not in (4,3) ");
+        sql += competencia.toInt() == kCompetenciaInfancia
+                   ? QStringLiteral(" and intTipoDistribuicaoId not in (4) ")
+                   : QStringLiteral(" and intTipoDistribuicaoId not in (4,3) ");
     } else if (quantidade == 1) {
         sql += QStringLiteral(" and intTipoDistribuicaoId in (4,2) ");
     } else {
@@ -268,7 +323,8 @@ void TFormCadastrarPeticaoInicial::CarregarTiposDistribuicao() {
 }
 
 QString TFormCadastrarPeticaoInicial::TipoDistribuicaoEscolhido() const {
-    return intTipoDistribuicaoId->currentIndex() < 0 ? QString() : intTipoDistribuicaoId->LookupValue();
+    return intTipoDistribuicaoId->currentIndex() < 0 ? QString()
+                                                     : intTipoDistribuicaoId->LookupValue();
 }
 
 bool TFormCadastrarPeticaoInicial::lkpTipoDistribuicaoIdKeyPress(QChar Key) {
@@ -299,7 +355,8 @@ void TFormCadastrarPeticaoInicial::intTipoDistribuicaoIdChange() {
     ExibirNumeroReferencia(dependencia);
 
     const bool dirigida = tipo == kTipoDirigida;
-    for (QWidget* controle : std::initializer_list<QWidget*>{lblVara, intVaraId, lblCartorio, intCartorioId})
+    for (QWidget* controle :
+         std::initializer_list<QWidget*>{lblVara, intVaraId, lblCartorio, intCartorioId})
         controle->setVisible(dirigida);
 
     intProcessoReferenciaId->clear();
@@ -318,7 +375,8 @@ void TFormCadastrarPeticaoInicial::intTipoDistribuicaoIdChange() {
 }
 
 bool TFormCadastrarPeticaoInicial::ConferirTipoDistribuicao() {
-    if (!TipoDistribuicaoEscolhido().isEmpty() && !intTipoDistribuicaoId->currentText().trimmed().isEmpty())
+    if (!TipoDistribuicaoEscolhido().isEmpty() &&
+        !intTipoDistribuicaoId->currentText().trimmed().isEmpty())
         return true;
     ShowMessage(QStringLiteral("Você deve selecionar um tipo de distribuição"));
     AtivarAba(AbaDistribuicao);
@@ -338,10 +396,12 @@ std::optional<int> TFormCadastrarPeticaoInicial::VaraDoProcessoReferencia(const 
     SqlProcessoReferencia->Close();
     SqlProcessoReferencia->ParamByName("intProcessoId") = processo;
     SqlProcessoReferencia->ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
-    SqlProcessoReferencia->ParamByName("intCompetenciaId") = intCompetenciaId->text().trimmed().toInt();
+    SqlProcessoReferencia->ParamByName("intCompetenciaId") =
+        intCompetenciaId->text().trimmed().toInt();
     SqlProcessoReferencia->Open();
     std::optional<int> vara;
-    if (!SqlProcessoReferencia->IsEmpty()) vara = SqlProcessoReferencia->FieldByName("intVaraId").AsInteger();
+    if (!SqlProcessoReferencia->IsEmpty())
+        vara = SqlProcessoReferencia->FieldByName("intVaraId").AsInteger();
     SqlProcessoReferencia->Close();
     return vara;
 }
@@ -349,9 +409,10 @@ std::optional<int> TFormCadastrarPeticaoInicial::VaraDoProcessoReferencia(const 
 void TFormCadastrarPeticaoInicial::intProcessoReferenciaIdExit() {
     const QString id = intProcessoReferenciaId->text().trimmed();
     if (id.isEmpty() || VaraDoProcessoReferencia(id)) return;
-    MensagemInformacao(QStringLiteral(
-        "Não existe nenhum processo com este número ou o processo referência possui outra competência!\r"
-        "Por favor digite um número de processo válido!"));
+    MensagemInformacao(
+        QStringLiteral("Não existe nenhum processo com este número ou o processo referência possui "
+                       "outra competência!\r"
+                       "Por favor digite um número de processo válido!"));
     intProcessoReferenciaId->setFocus();
 }
 
@@ -387,7 +448,8 @@ bool TFormCadastrarPeticaoInicial::AvisoAmbientalAceito() {
     const QString& competencia = instalacao.CompetenciaAvisoAmbiental;
     const QString& texto = instalacao.TextoAvisoAmbiental;
     if (comarcas.isEmpty() || competencia.isEmpty() || texto.isEmpty()) return true;
-    const QString comarca = QStringLiteral("%1").arg(JanelaPrincipal().ComarcaId, 3, 10, QChar(u'0'));
+    const QString comarca =
+        QStringLiteral("%1").arg(JanelaPrincipal().ComarcaId, 3, 10, QChar(u'0'));
     bool listada = false;
     for (const QString& item : comarcas.split(u'-')) listada = listada || item.trimmed() == comarca;
     if (!listada || intCompetenciaId->text().trimmed() != competencia) return true;
@@ -401,7 +463,51 @@ QString TFormCadastrarPeticaoInicial::IdProcessoReferencia() {
     const QString sequencial = primeiro.rightJustified(7, u'0');
     QString origem = edUO->text().trimmed();
     while (origem.size() > 1 && origem.startsWith(u'0')) origem.remove(0, 1);
-    return JanelaPrincipal().BuscarIdProcesso(sequencial, edDV->text().trimmed(), edAno->text().trimmed(), origem);
+    return JanelaPrincipal().BuscarIdProcesso(sequencial, edDV->text().trimmed(),
+                                              edAno->text().trimmed(), origem);
+}
+
+DadosDistribuicaoPeticao TFormCadastrarPeticaoInicial::LerDadosDistribuicao() {
+    DadosDistribuicaoPeticao d;
+    d.ClassificacaoEscolhida = !intClassificacaoId->text().trimmed().isEmpty();
+    d.ClasseCnjValida = Arvore->ClasseValidaSelecionada();
+    d.TermoEscolhido = !IntMunicipioTermoId->LookupValue().trimmed().isEmpty();
+    d.NumeroOrigemPorValidar =
+        !btnChecarProcessoNumeroUnico->isHidden() && btnChecarProcessoNumeroUnico->isEnabled();
+    d.ComarcaOrigem = bolComarcaOrigem->isChecked();
+    d.NumeroProcessoOrigem = intNumeroProcesso->text();
+    d.ComarcaOrigemEscolhida = !intMunicipioComarcaOrigemId->LookupValue().isEmpty();
+    d.TermoOrigemEscolhido = !IntMunicipioTermoOrigemId->LookupValue().isEmpty();
+    d.TipoConfirmado = TipoDistribuicaoConfirmado;
+    const QString tipo = TipoDistribuicaoEscolhido();
+    if (!tipo.isEmpty() && !intTipoDistribuicaoId->currentText().trimmed().isEmpty())
+        d.TipoDistribuicao = tipo.toInt();
+    else if (TipoDistribuicaoConfirmado && !tipo.isEmpty())
+        d.TipoDistribuicao = tipo.toInt();
+    d.Motivo = strMotivo->toPlainText();
+    d.ComCartaPrecatoria = AbaVisivel(AbaCartaPrecatoria);
+    d.NumeroCartaPrecatoria = strNumeroCartaPrecatoria->text();
+    d.ComInquerito = AbaVisivel(AbaInquerito);
+    d.NumeroInquerito = strNumeroInquerito->text();
+    LerDadosBoleto(d);
+    // The reference case is looked up only for a dependency (a read, which
+    // shows nothing).
+    if (d.TipoDistribuicao == kTipoDependencia) {
+        d.ProcessoReferenciaId = IdProcessoReferencia();
+        d.ProcessoReferenciaExiste =
+            !d.ProcessoReferenciaId.isEmpty() && VaraDoProcessoReferencia(d.ProcessoReferenciaId);
+    }
+    return d;
+}
+
+void TFormCadastrarPeticaoInicial::MostrarRecusa(const Recusa& recusa) {
+    MostrarMensagemRecusa(recusa);
+    if (recusa.Aba < 0) return;
+    // The costs tab is hidden while no costs are due; a refused slip shows it.
+    if (recusa.Aba == AbaCustas) MostrarAba(AbaCustas, true);
+    AtivarAba(recusa.Aba);
+    if (recusa.Controle.isEmpty()) return;
+    if (auto* controle = findChild<QWidget*>(recusa.Controle)) controle->setFocus();
 }
 
 void TFormCadastrarPeticaoInicial::SalvarClick() {
@@ -415,51 +521,9 @@ void TFormCadastrarPeticaoInicial::SalvarClick() {
     distribuindo_ = true;
     if (QWidget* ativo = focusWidget()) ativo->clearFocus();
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    distribuindo_ = false;
 
-    const auto recusar = [this](TipoMensagem tipo, const QString& texto, int aba, QWidget* foco) {
-        switch (tipo) {
-            case TipoMensagem::Erro: ::MensagemErro(texto); break;
-            case TipoMensagem::Aviso: MensagemAviso(texto); break;
-            case TipoMensagem::Informacao: MensagemInformacao(texto); break;
-            default: ShowMessage(texto); break;
-        }
-        if (aba >= 0) AtivarAba(aba);
-        if (foco) foco->setFocus();
-    };
-
-    if (intClassificacaoId->text().trimmed().isEmpty()) {
-        recusar(TipoMensagem::Erro, QStringLiteral("Você deve selecionar uma classe"), -1, nullptr);
-        return;
-    }
-    if (IntMunicipioTermoId->LookupValue().trimmed().isEmpty()) {
-        recusar(TipoMensagem::Aviso, QStringLiteral("Por favor, selecione o termo do processo."), AbaProcesso,
-                IntMunicipioTermoId);
-        return;
-    }
-    if (!btnChecarProcessoNumeroUnico->isHidden() && btnChecarProcessoNumeroUnico->isEnabled()) {
-        recusar(TipoMensagem::Aviso,
-                QStringLiteral("Por favor, confirme a numeração única digitada para o processo oriundo de outra "
-                               "comarca\re, em seguida, clique no botão \"validar\", ao lado."),
-                AbaProcesso, edPesquisa2);
-        return;
-    }
-    // The type is checked again unless the list was just left with one.
-    if (!TipoDistribuicaoConfirmado && !ConferirTipoDistribuicao()) return;
-    TipoDistribuicaoConfirmado = false;
-    if (!Arvore->ClasseValidaSelecionada()) {
-        recusar(TipoMensagem::Simples, QStringLiteral("Por favor, selecione uma Classe CNJ válida na árvore!"),
-                AbaClassificacao, tv1);
-        return;
-    }
-    if (!AvisoAmbientalAceito()) return;
-
-    distribuindo_ = true;
-    CursorEspera cursor;
+    // Every way out but a success gives "Distribuir" back.
     Salvar->setEnabled(false);
-    MensagemErro.clear();
-    intPeticaoInicialId->setText(QStringLiteral("0"));
-    // From here on every way out but a success gives "Distribuir" back.
     bool distribuido = false;
     const auto aoSair = qScopeGuard([&] {
         distribuindo_ = false;
@@ -467,184 +531,178 @@ void TFormCadastrarPeticaoInicial::SalvarClick() {
     });
 
     try {
-        if (!VerificarCamposObrigatorios()) return;
+        const DadosDistribuicaoPeticao dados = LerDadosDistribuicao();
+        PassosDistribuicaoPeticao passos;
+        passos.AvisoAmbientalAceito = [this] { return AvisoAmbientalAceito(); };
+        passos.CamposObrigatoriosPreenchidos = [this] { return PintarCamposObrigatorios(); };
         // Office hours are judged when the petition starts and again by the
         // server's clock now: a petition kept open across the closing time
         // is not distributed after it.
-        if (!DentroExpediente || !DentroDoExpediente(conexao, principal.ComarcaId)) {
-            recusar(TipoMensagem::Simples, QStringLiteral("A data da distribuição não é valida."), -1, nullptr);
+        passos.DentroDoExpediente = [&] {
+            return DentroExpediente && DentroDoExpediente(conexao, principal.ComarcaId);
+        };
+        passos.BoletoConsultado = [this] { return BoletoAindaConsultado(); };
+        const std::optional<Recusa> recusa = RecusaDistribuicaoPeticao(dados, passos);
+        // The type is judged again next time unless its list is left again.
+        TipoDistribuicaoConfirmado = false;
+        if (recusa) {
+            MostrarRecusa(*recusa);
             return;
         }
-        int boletoId = BoletoIdParaDistribuicao();
-        if (DataServidor.time() < QTime(18, 0)) {
-            Query agora(conexao, QStringLiteral("select getdate() as datasistema"));
-            agora.Open();
-            DataServidor = agora.FieldByName("datasistema").AsDateTime();
-        }
+        Distribuir(dados, distribuido);
+    } catch (const std::exception& excecao) {
+        DistribuicaoFeita = false;
+        distribuido = false;
+        // A failure before anything is written (reading the tabs, the
+        // checks' reads): the transaction check tells it. The write has a
+        // handler of its own.
+        principal.TratarErroTransacao(kTagSalvar, MensagemDaExcecao(excecao));
+    }
+}
 
-        const int tipo = TipoDistribuicaoEscolhido().toInt();
-        if (tipo != kTipoSorteio && tipo != kTipoVaraUnica && strMotivo->toPlainText().size() < kMotivoMinimo) {
-            recusar(TipoMensagem::Informacao, QStringLiteral("Por favor informe o motivo da distribuição!"),
-                    AbaDistribuicao, strMotivo);
-            return;
-        }
-        if (bolComarcaOrigem->isChecked()) {
-            if (intNumeroProcesso->text().trimmed().isEmpty()) {
-                recusar(TipoMensagem::Informacao, QStringLiteral("Preencha o número do processo de origem"),
-                        AbaProcesso, intNumeroProcesso);
-                return;
-            }
-            if (intMunicipioComarcaOrigemId->LookupValue().isEmpty()) {
-                recusar(TipoMensagem::Informacao, QStringLiteral("Selecione a comarca de origem"), AbaProcesso,
-                        intMunicipioComarcaOrigemId);
-                return;
-            }
-            if (IntMunicipioTermoOrigemId->LookupValue().isEmpty()) {
-                recusar(TipoMensagem::Informacao, QStringLiteral("Selecione o termo de origem"), AbaProcesso,
-                        IntMunicipioTermoOrigemId);
-                return;
-            }
-        }
-        const bool comCartaPrecatoria = AbaVisivel(AbaCartaPrecatoria);
-        const bool comInquerito = AbaVisivel(AbaInquerito);
-        if (comCartaPrecatoria && strNumeroCartaPrecatoria->text().trimmed().isEmpty()) {
-            recusar(TipoMensagem::Simples, QStringLiteral("Informe o nº da carta precatória"), AbaCartaPrecatoria,
-                    strNumeroCartaPrecatoria);
-            return;
-        }
-        if (comInquerito && strNumeroInquerito->text().trimmed().isEmpty()) {
-            recusar(TipoMensagem::Simples, QStringLiteral("Informe o nº do inquérito"), AbaInquerito,
-                    strNumeroInquerito);
-            return;
-        }
-        if (!VerificarBoletoNaDistribuicao()) return;
+void TFormCadastrarPeticaoInicial::Distribuir(const DadosDistribuicaoPeticao& dados,
+                                              bool& distribuido) {
+    TFormPrincipal& principal = JanelaPrincipal();
+    Conexao& conexao = principal.Conexao;
+    CursorEspera cursor;
+    MensagemErro.clear();
+    intPeticaoInicialId->setText(QStringLiteral("0"));
 
-        if (tipo == kTipoDependencia) {
-            const QString referencia = IdProcessoReferencia();
-            if (referencia.isEmpty()) {
-                recusar(TipoMensagem::Simples,
-                        QStringLiteral("Distribuição por Dependencia!\rPor favor digite um número do processo "
-                                       "referencia!"),
-                        AbaDistribuicao, edtPesquisa);
-                return;
-            }
-            if (!VaraDoProcessoReferencia(referencia)) {
-                recusar(TipoMensagem::Simples,
-                        QStringLiteral("Não existe nenhum processo com este número!\rPor favor digite um número de "
-                                       "processo válido!"),
-                        AbaDistribuicao, edtPesquisa);
-                return;
-            }
-            intProcessoReferenciaId->setText(QString::number(referencia.toLongLong()));
-        }
+    int boletoId = BoletoIdParaDistribuicao();
+    if (DataServidor.time() < QTime(18, 0)) {
+        Query agora(conexao, kSqlAgora);
+        agora.Open();
+        DataServidor = agora.FieldByName("datasistema").AsDateTime();
+    }
+    if (dados.TipoDistribuicao == kTipoDependencia)
+        intProcessoReferenciaId->setText(QString::number(dados.ProcessoReferenciaId.toLongLong()));
 
-        // The online slip, the case and everything the procedure writes are
-        // one transaction: a distribution that fails or is refused leaves no
-        // slip behind.
-        conexao.Executar(QStringLiteral("BEGIN"));
+    // The online slip, the case and everything the procedure writes are one
+    // transaction: a distribution that fails or is refused leaves no slip
+    // behind.
+    Transacao transacao(conexao);
+    try {
         if (DeveRegistrarBoletoInternet()) boletoId = RegistrarBoletoInternet();
-
-        EntradaDistribuicao entrada;
-        entrada.Abertura = DataServidor;
-        entrada.MunicipioComarcaID = intMunicipioComarcaId->text();
-        entrada.ParteAtiva = strParteAtiva->text();
-        entrada.AdvogadoParteAtiva = strAdvogadoParteAtiva->text();
-        entrada.PartePassiva = strPartePassiva->text();
-        entrada.Observacao = strObservacao->toPlainText();
-        entrada.QuantidadeDocumentos = QString::number(intQuantidadeDocumentos->value());
-        entrada.Volumes = QString::number(intVolumes->value());
-        entrada.BoletoID = boletoId;
-        entrada.ValorAcao = monValorAcao->text();
-        entrada.Plantao = bolPlantao->isChecked();
-        entrada.DataPlantao = dtaPlantao->text();
-        entrada.AssistenciaJudiciaria = bolAssistenciaJudiciaria->isChecked();
-        entrada.ParteIsentaCustas = bolParteIsentaCustas->isChecked();
-        entrada.SegredoJustica = bolSegredoJustica->isChecked();
-        entrada.ClassificacaoID = intClassificacaoId->text();
-        entrada.Excepcional = false;
-        entrada.SetorID = principal.SetorId;
-        entrada.ComarcaOrigem = bolComarcaOrigem->isChecked();
-        entrada.DataPagamento = dtaPagamento->text();
-        // The letter's and the inquiry's data go only with a class that asks
-        // for them: what was typed for a class chosen before stays behind.
-        if (comCartaPrecatoria) {
-            entrada.MunicipioCartaPrecatoriaID = intMunicipioCartaPrecatoriaId->LookupValue();
-            entrada.Expedicao = dtaExpedicao->text();
-            entrada.NumeroCartaPrecatoria = strNumeroCartaPrecatoria->text();
-            entrada.Deprecante = strDeprecante->text();
-            entrada.PrazoCumprimento = QString::number(strPrazoCumprimento->value());
-        }
-        if (comInquerito) {
-            entrada.DistritoPolicialID = intDistritoPolicialId->LookupValue();
-            entrada.DataInquerito = dtaInquerito->text();
-            entrada.dtaFato = dtaFato->text();
-            entrada.strOrigem = strOrigem->text();
-            entrada.NumeroInquerito = strNumeroInquerito->text();
-        }
-        entrada.TipoDistribuicao = TipoDistribuicaoEscolhido();
-        entrada.ProcessoIDOriginal = intNumeroProcesso->text();
-        entrada.MunicipioComarcaIDOriginal = intMunicipioComarcaOrigemId->LookupValue();
-        entrada.MunicipioTermoIDOriginal = IntMunicipioTermoOrigemId->LookupValue();
-        entrada.ProcessoReferenciaID = intProcessoReferenciaId->text();
-        entrada.VaraID = intVaraId->LookupValue();
-        entrada.SecretariaID = intCartorioId->LookupValue();
-        entrada.Motivo = strMotivo->toPlainText();
-        entrada.RedistribuicaoNormal = false;
-        entrada.DistribuicaoouRedistribuicao = true;
-        entrada.NumeroProcessoAntigo = strNumeroProcessoAntigo->text();
-        entrada.CompetenciaId = intCompetenciaId->text();
-        entrada.ClasseCNJId = intClasseCNJId->text();
-        entrada.UsuarioId = principal.UsuarioId;
-        entrada.ReuPreso = bolReuPreso->isChecked();
-        entrada.intParteAutorId = intParteAutorId->text();
-        entrada.intAdvogadoAutorId = intAdvogadoAutorId->text();
-        entrada.intParteReuId = intParteReuId->text();
-        entrada.strNumeroUnico = NumeroUnicoOrigem();
-        entrada.intMunicipioTermoId = IntMunicipioTermoId->LookupValue();
-        entrada.JuizExcluidoId = 0;
-
-        const std::unique_ptr<Query> resultado = ExecutarDistribuicao(conexao, entrada);
+        const std::unique_ptr<Query> resultado =
+            ExecutarDistribuicao(conexao, EntradaDaPeticao(dados, boletoId));
         // A batch that broke the transaction is rolled back and reported.
-        if (conexao.TransacaoComErro() && principal.TratarErroTransacao(kTagSalvar, QString())) return;
+        if (conexao.TransacaoComErro() && principal.TratarErroTransacao(kTagSalvar, QString()))
+            return;
         if (!resultado)
             throw std::runtime_error("O procedimento de distribuição não devolveu o resultado.");
 
         const int erro = resultado->FieldByName("intErro").AsInteger();
         MensagemErro = resultado->FieldByName("MSG").AsString();
         if (MensagemErro.isEmpty()) {
-            principal.ComitarTransacoes();
+            transacao.Confirmar();
             const int novoProcesso = resultado->FieldByName("intProcessoId").AsInteger();
             MensagemErro.clear();
             distribuido = true;
-            {
-                auto resultadoForm = TFormModelo::Criar<TFormResultadoDistribuicao>(this);
-                resultadoForm->SqlProcesso.Close();
-                resultadoForm->SqlProcesso.Params(0) = novoProcesso;
-                resultadoForm->SqlProcesso.Params(1) = principal.ComarcaId;
-                resultadoForm->SqlProcesso.Open();
-                resultadoForm->Label20->setVisible(bolSegredoJustica->isChecked());
-                resultadoForm->lblReuPreso->setVisible(bolReuPreso->isChecked());
-                QApplication::restoreOverrideCursor();
-                resultadoForm->exec();
-                QApplication::setOverrideCursor(Qt::WaitCursor);
-            }
+            MostrarResultado(novoProcesso);
             intPeticaoInicialId->setText(QString::number(novoProcesso));
             if (objectName() == QLatin1String("FormCadastrarPeticaoInicial")) InserirClick();
             DistribuicaoFeita = true;
         } else {
-            conexao.Executar(QStringLiteral("ROLLBACK"));
-            ShowMessage(QStringLiteral("Não foi possível distribuir o processo!\rErro N.:") + QString::number(erro) +
-                        QStringLiteral("\r") + MensagemErro + QStringLiteral("\r") +
-                        QStringLiteral(" Por favor, tente novamente."));
+            transacao.Desfazer();
+            ShowMessage(QStringLiteral("Não foi possível distribuir o processo!\rErro N.:") +
+                        QString::number(erro) + QStringLiteral("\r") + MensagemErro +
+                        QStringLiteral("\r") + QStringLiteral(" Por favor, tente novamente."));
         }
         Arvore->Limpar();
         strValor->clear();
     } catch (const std::exception& excecao) {
         DistribuicaoFeita = false;
         distribuido = false;
-        // The transaction check rolls back whatever was left open.
+        // Told while the transaction is still open, so that the message is
+        // the one of a failed write; the check rolls it back, and the guard
+        // then finds nothing left to undo.
         principal.TratarErroTransacao(kTagSalvar, MensagemDaExcecao(excecao));
     }
+}
+
+EntradaDistribuicao TFormCadastrarPeticaoInicial::EntradaDaPeticao(
+    const DadosDistribuicaoPeticao& dados, int boletoId) {
+    const TFormPrincipal& principal = JanelaPrincipal();
+    EntradaDistribuicao e;
+    e.Abertura = DataServidor;
+    e.MunicipioComarcaID =
+        Inteiro(QStringLiteral("MunicipioComarcaID"), intMunicipioComarcaId->text());
+    e.ParteAtiva = strParteAtiva->text();
+    e.AdvogadoParteAtiva = strAdvogadoParteAtiva->text();
+    e.PartePassiva = strPartePassiva->text();
+    e.Observacao = strObservacao->toPlainText();
+    e.QuantidadeDocumentos = intQuantidadeDocumentos->value();
+    e.Volumes = intVolumes->value();
+    e.BoletoID = boletoId;
+    e.ValorAcao = Valor(QStringLiteral("ValorAcao"), monValorAcao->text());
+    e.Plantao = bolPlantao->isChecked();
+    e.DataPlantao = DataHora(QStringLiteral("DataPlantao"), dtaPlantao->text());
+    e.AssistenciaJudiciaria = bolAssistenciaJudiciaria->isChecked();
+    e.ParteIsentaCustas = bolParteIsentaCustas->isChecked();
+    e.SegredoJustica = bolSegredoJustica->isChecked();
+    e.ClassificacaoID = Inteiro(QStringLiteral("ClassificacaoID"), intClassificacaoId->text());
+    e.Excepcional = false;
+    e.SetorID = principal.SetorId;
+    e.ComarcaOrigem = bolComarcaOrigem->isChecked();
+    e.DataPagamento = DataHora(QStringLiteral("DataPagamento"), dtaPagamento->text()).date();
+    // The letter's and the inquiry's data go only with a class that asks for
+    // them: what was typed for a class chosen before stays behind.
+    if (dados.ComCartaPrecatoria) {
+        e.MunicipioCartaPrecatoriaID = Inteiro(QStringLiteral("MunicipioCartaPrecatoriaID"),
+                                               intMunicipioCartaPrecatoriaId->LookupValue());
+        e.Expedicao = DataHora(QStringLiteral("Expedicao"), dtaExpedicao->text()).date();
+        e.NumeroCartaPrecatoria = strNumeroCartaPrecatoria->text();
+        e.Deprecante = strDeprecante->text();
+        e.PrazoCumprimento = strPrazoCumprimento->value();
+    }
+    if (dados.ComInquerito) {
+        e.DistritoPolicialID =
+            Inteiro(QStringLiteral("DistritoPolicialID"), intDistritoPolicialId->LookupValue());
+        e.DataInquerito = DataHora(QStringLiteral("DataInquerito"), dtaInquerito->text()).date();
+        e.dtaFato = DataHora(QStringLiteral("dtaFato"), dtaFato->text()).date();
+        e.strOrigem = strOrigem->text();
+        e.NumeroInquerito = strNumeroInquerito->text();
+    }
+    e.TipoDistribuicao = Inteiro(QStringLiteral("TipoDistribuicao"), TipoDistribuicaoEscolhido());
+    e.ProcessoIDOriginal = intNumeroProcesso->text();
+    e.MunicipioComarcaIDOriginal = Inteiro(QStringLiteral("MunicipioComarcaIDOriginal"),
+                                           intMunicipioComarcaOrigemId->LookupValue());
+    e.MunicipioTermoIDOriginal = Inteiro(QStringLiteral("MunicipioTermoIDOriginal"),
+                                         IntMunicipioTermoOrigemId->LookupValue());
+    e.ProcessoReferenciaID =
+        Inteiro(QStringLiteral("ProcessoReferenciaID"), intProcessoReferenciaId->text());
+    e.VaraID = Inteiro(QStringLiteral("VaraID"), intVaraId->LookupValue());
+    e.SecretariaID = Inteiro(QStringLiteral("SecretariaID"), intCartorioId->LookupValue());
+    e.Motivo = strMotivo->toPlainText();
+    e.RedistribuicaoNormal = false;
+    e.DistribuicaoouRedistribuicao = true;
+    e.NumeroProcessoAntigo = strNumeroProcessoAntigo->text();
+    e.CompetenciaId = Inteiro(QStringLiteral("CompetenciaId"), intCompetenciaId->text());
+    e.ClasseCNJId = Inteiro(QStringLiteral("ClasseCNJId"), intClasseCNJId->text());
+    e.UsuarioId = principal.UsuarioId;
+    e.ReuPreso = bolReuPreso->isChecked();
+    e.intParteAutorId = IdOpcional(QStringLiteral("intParteAutorId"), intParteAutorId->text());
+    e.intAdvogadoAutorId =
+        IdOpcional(QStringLiteral("intAdvogadoAutorId"), intAdvogadoAutorId->text());
+    e.intParteReuId = IdOpcional(QStringLiteral("intParteReuId"), intParteReuId->text());
+    e.strNumeroUnico = NumeroUnicoOrigem();
+    e.intMunicipioTermoId =
+        Inteiro(QStringLiteral("intMunicipioTermoId"), IntMunicipioTermoId->LookupValue());
+    e.JuizExcluidoId = 0;
+    return e;
+}
+
+void TFormCadastrarPeticaoInicial::MostrarResultado(int processo) {
+    auto resultadoForm = TFormModelo::Criar<TFormResultadoDistribuicao>(this);
+    resultadoForm->SqlProcesso.Close();
+    resultadoForm->SqlProcesso.Params(0) = processo;
+    resultadoForm->SqlProcesso.Params(1) = JanelaPrincipal().ComarcaId;
+    resultadoForm->SqlProcesso.Open();
+    resultadoForm->Label20->setVisible(bolSegredoJustica->isChecked());
+    resultadoForm->lblReuPreso->setVisible(bolReuPreso->isChecked());
+    QApplication::restoreOverrideCursor();
+    resultadoForm->exec();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 // ---------------------------------------------------------------- protocol

@@ -19,6 +19,11 @@
 
 namespace {
 
+// The check digits of a unique number.
+const QString kSqlDigitoNumeroUnico = QStringLiteral(
+    "select lpad(fnCalculaMOD97((lpad(:sequencial, 7, '0') || :ano || :segmento"
+    " || :tribunal)::numeric, (:origem)::numeric)::text, 2, '0') as DV");
+
 // Widths of the reference entry's first part: the sequence alone, or the
 // old number over the place of the other parts.
 constexpr int kLarguraSequencial = 77;
@@ -39,16 +44,21 @@ bool SoDigitos(const QString& texto) {
 // ---------------------------------------------------------------- building
 
 QList<TEdit*> TFormCadastrarPeticaoInicial::MontarNumeroUnico(QWidget* pai, QHBoxLayout* linha,
-                                                               const QStringList& nomes, int tamanhoSequencial,
-                                                               QList<QLabel*>& separadores) {
+                                                              const QStringList& nomes,
+                                                              int tamanhoSequencial,
+                                                              QList<QLabel*>& separadores) {
     struct Parte {
         int tamanho;
         int largura;
         const char* separadorAntes;
     };
     const Parte formato[] = {
-        {tamanhoSequencial, kLarguraSequencial, nullptr}, {2, 25, "-"}, {4, 40, "."}, {1, 18, "."},
-        {2, 25, "."}, {4, 40, "."},
+        {tamanhoSequencial, kLarguraSequencial, nullptr},
+        {2, 25, "-"},
+        {4, 40, "."},
+        {1, 18, "."},
+        {2, 25, "."},
+        {4, 40, "."},
     };
     QList<TEdit*> partes;
     for (int indice = Sequencial; indice <= Origem; ++indice) {
@@ -93,8 +103,10 @@ void TFormCadastrarPeticaoInicial::LigarEventosNumeros() {
     AoSair(edPesquisa2, [this] { edPesquisa2Exit(); });
     connect(btnNumeracaoUnica, &QToolButton::clicked, this, [this] { btnNumeracaoUnicaClick(); });
     connect(btnNumeroAntigo, &QToolButton::clicked, this, [this] { btnNumeroAntigoClick(); });
-    connect(btnFaqNumeracaoUnica, &QToolButton::clicked, this, [this] { btnFaqNumeracaoUnicaClick(); });
-    connect(btnChecarProcessoNumeroUnico, &QToolButton::clicked, this, [this] { btnChecarProcessoNumeroUnicoClick(); });
+    connect(btnFaqNumeracaoUnica, &QToolButton::clicked, this,
+            [this] { btnFaqNumeracaoUnicaClick(); });
+    connect(btnChecarProcessoNumeroUnico, &QToolButton::clicked, this,
+            [this] { btnChecarProcessoNumeroUnicoClick(); });
     connect(AtalhoNumeracaoUnica, &QShortcut::activated, this, [this] { WMHotKey(1); });
     connect(AtalhoNumeroAntigo, &QShortcut::activated, this, [this] { WMHotKey(2); });
 }
@@ -113,7 +125,8 @@ bool TFormCadastrarPeticaoInicial::ReferenciaEmModoNumeroUnico() const {
 void TFormCadastrarPeticaoInicial::ExibirNumeroReferencia(bool Exibir) {
     for (TEdit* parte : PartesReferencia()) parte->setVisible(Exibir);
     for (QLabel* separador : SeparadoresReferencia) separador->setVisible(Exibir);
-    for (QToolButton* botao : {btnNumeracaoUnica, btnNumeroAntigo, btnFaqNumeracaoUnica}) botao->setVisible(Exibir);
+    for (QToolButton* botao : {btnNumeracaoUnica, btnNumeroAntigo, btnFaqNumeracaoUnica})
+        botao->setVisible(Exibir);
     if (Exibir) ModoNumeroUnicoReferencia();
 }
 
@@ -182,7 +195,8 @@ bool TFormCadastrarPeticaoInicial::DividirNumeroCompleto(const QList<TEdit*>& pa
     return true;
 }
 
-bool TFormCadastrarPeticaoInicial::TeclaNumero(const QList<TEdit*>& partes, int indice, QKeyEvent* tecla) {
+bool TFormCadastrarPeticaoInicial::TeclaNumero(const QList<TEdit*>& partes, int indice,
+                                               QKeyEvent* tecla) {
     const bool referencia = partes.first() == edtPesquisa;
     const bool porPartes = !referencia || ReferenciaEmModoNumeroUnico();
     TEdit* parte = partes[indice];
@@ -241,7 +255,9 @@ void TFormCadastrarPeticaoInicial::AvancarAposDigitar(const QList<TEdit*>& parte
             if (tamanho == 2) partes[Ano]->setFocus();
             break;
         case Ano:
-            if (tamanho == 4) (partes[Segmento]->text().isEmpty() ? partes[Segmento] : partes[Origem])->setFocus();
+            if (tamanho == 4)
+                (partes[Segmento]->text().isEmpty() ? partes[Segmento] : partes[Origem])
+                    ->setFocus();
             break;
         case Segmento:
             if (tamanho == 1) partes[Tribunal]->setFocus();
@@ -267,8 +283,9 @@ void TFormCadastrarPeticaoInicial::edPesquisa2Exit() {
 }
 
 QString TFormCadastrarPeticaoInicial::NumeroUnicoOrigem() const {
-    return edPesquisa2->text().trimmed() + u'-' + edDV2->text().trimmed() + u'.' + edAno2->text().trimmed() + u'.' +
-           edJ2->text().trimmed() + u'.' + edTR2->text().trimmed() + u'.' + edUO2->text().trimmed();
+    return edPesquisa2->text().trimmed() + u'-' + edDV2->text().trimmed() + u'.' +
+           edAno2->text().trimmed() + u'.' + edJ2->text().trimmed() + u'.' +
+           edTR2->text().trimmed() + u'.' + edUO2->text().trimmed();
 }
 
 void TFormCadastrarPeticaoInicial::btnChecarProcessoNumeroUnicoClick() {
@@ -301,9 +318,7 @@ void TFormCadastrarPeticaoInicial::btnChecarProcessoNumeroUnicoClick() {
     for (TEdit* parte : PartesOrigem()) numerico = numerico && SoDigitos(parte->text());
     if (numerico) {
         try {
-            Query digito(JanelaPrincipal().Conexao,
-                         QStringLiteral("select lpad(fnCalculaMOD97((lpad(:sequencial, 7, '0') || :ano || :segmento"
-                                        " || :tribunal)::numeric, (:origem)::numeric)::text, 2, '0') as DV"));
+            Query digito(JanelaPrincipal().Conexao, kSqlDigitoNumeroUnico);
             digito.ParamByName("sequencial") = sequencial;
             digito.ParamByName("ano") = edAno2->text();
             digito.ParamByName("segmento") = edJ2->text();

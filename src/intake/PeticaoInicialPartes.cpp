@@ -28,6 +28,14 @@
 
 namespace {
 
+// The lawyer search among the other kinds of representatives (its condition follows).
+const QString kSqlAdvogadosOutros = QStringLiteral("select * from tblAdvogado  where  ");
+
+// The lawyer of a bar number and state.
+const QString kSqlAdvogadoPorOab = QStringLiteral(
+    "select * from tblAdvogado  where bolAdvogado = 'S'    and stroab like "
+    ":stroab    and intufoabid = :intUFId ");
+
 const QString kMascaraCPF = QStringLiteral("999.999.999-99");
 const QString kMascaraCNPJ = QStringLiteral("99.999.999/9999-99");
 
@@ -37,11 +45,14 @@ bool DigitosValidos(const QString& digitos, int tipo) {
     try {
         return JanelaPrincipal().ValidarDigitosCPFCNPJ(digitos, tipo);
     } catch (const std::exception&) {
+        // A number the check cannot read is no valid document; the caller
+        // tells the user that the document is refused.
         return false;
     }
 }
 
-QToolButton* BotaoPequeno(QWidget* pai, const QString& nome, const QString& texto, const QString& dica = {}) {
+QToolButton* BotaoPequeno(QWidget* pai, const QString& nome, const QString& texto,
+                          const QString& dica = {}) {
     auto* botao = new QToolButton(pai);
     botao->setObjectName(nome);
     botao->setText(texto);
@@ -50,7 +61,8 @@ QToolButton* BotaoPequeno(QWidget* pai, const QString& nome, const QString& text
 }
 
 const QString kSqlPartePorDocumento = QStringLiteral(
-    "SELECT d.strDocumento as strNumeroDocumento, p.intParteId, p.strParte, t.intTipoDocumentoId, t.strTipoDocumento"
+    "SELECT d.strDocumento as strNumeroDocumento, p.intParteId, p.strParte, t.intTipoDocumentoId, "
+    "t.strTipoDocumento"
     "  FROM tblParte p"
     "  JOIN tblParteDocumento d ON d.intParteId = p.intParteId"
     "  JOIN tblTipoDocumento t ON t.intTipoDocumentoId = d.intTipoDocumentoId"
@@ -58,7 +70,8 @@ const QString kSqlPartePorDocumento = QStringLiteral(
     " ORDER BY p.strParte");
 
 const QString kCondicaoOutros = QStringLiteral(
-    "((bolDefensor = 'S' OR bolPromotor = 'S' OR bolProcurador = 'S') OR (stradvogado like '%DEFENSOR%' OR  "
+    "((bolDefensor = 'S' OR bolPromotor = 'S' OR bolProcurador = 'S') OR (stradvogado like "
+    "'%DEFENSOR%' OR  "
     "stradvogado like '%PROMOT%'))");
 
 }  // namespace
@@ -74,18 +87,21 @@ struct TFormCadastrarPeticaoInicial::LadoParte {
 };
 
 TFormCadastrarPeticaoInicial::LadoParte TFormCadastrarPeticaoInicial::Autor() {
-    return {rbAutorCPF, rbAutorCNPJ, strAutorCPFCNPJ, strParteAtiva, intParteAutorId, QStringLiteral("parte ativa")};
+    return {rbAutorCPF,    rbAutorCNPJ,     strAutorCPFCNPJ,
+            strParteAtiva, intParteAutorId, QStringLiteral("parte ativa")};
 }
 
 TFormCadastrarPeticaoInicial::LadoParte TFormCadastrarPeticaoInicial::Reu() {
-    return {rbReuCPF, rbReuCNPJ, strReuCPFCNPJ, strPartePassiva, intParteReuId, QStringLiteral("parte passiva")};
+    return {rbReuCPF,        rbReuCNPJ,     strReuCPFCNPJ,
+            strPartePassiva, intParteReuId, QStringLiteral("parte passiva")};
 }
 
 // ---------------------------------------------------------------- building
 
 void TFormCadastrarPeticaoInicial::MontarPartes(QWidget* pai, QGridLayout* grade, int linha) {
-    const auto grupoParte = [&](const QString& nomeGrupo, const QString& titulo, const QString& prefixo,
-                                const QString& rotuloNome, const QString& nomeEdit, const QString& nomeId,
+    const auto grupoParte = [&](const QString& nomeGrupo, const QString& titulo,
+                                const QString& prefixo, const QString& rotuloNome,
+                                const QString& nomeEdit, const QString& nomeId,
                                 const QString& nomeAdd) {
         auto* grupo = new QGroupBox(titulo, pai);
         grupo->setObjectName(nomeGrupo);
@@ -96,12 +112,15 @@ void TFormCadastrarPeticaoInicial::MontarPartes(QWidget* pai, QGridLayout* grade
         cpf->setChecked(true);
         auto* cnpj = new QRadioButton(QStringLiteral("CNPJ"), grupo);
         cnpj->setObjectName(QStringLiteral("rb") + prefixo + QStringLiteral("CNPJ"));
-        auto* documento = new TMaskEdit(grupo, QStringLiteral("str") + prefixo + QStringLiteral("CPFCNPJ"));
+        auto* documento =
+            new TMaskEdit(grupo, QStringLiteral("str") + prefixo + QStringLiteral("CPFCNPJ"));
         documento->SetEditMask(kMascaraCPF);
         documento->setFixedWidth(140);
-        QToolButton* pesquisa = BotaoPequeno(grupo, QStringLiteral("btnPesquisa") + prefixo, QStringLiteral("..."));
-        QToolButton* adicionar = BotaoPequeno(grupo, nomeAdd, QStringLiteral("+"),
-                                              QStringLiteral("Adicionar nova parte e selecionar automaticamente"));
+        QToolButton* pesquisa =
+            BotaoPequeno(grupo, QStringLiteral("btnPesquisa") + prefixo, QStringLiteral("..."));
+        QToolButton* adicionar =
+            BotaoPequeno(grupo, nomeAdd, QStringLiteral("+"),
+                         QStringLiteral("Adicionar nova parte e selecionar automaticamente"));
         topo->addWidget(cpf);
         topo->addWidget(cnpj);
         topo->addWidget(documento);
@@ -129,9 +148,10 @@ void TFormCadastrarPeticaoInicial::MontarPartes(QWidget* pai, QGridLayout* grade
         return Criados{grupo, coluna, cpf, cnpj, documento, pesquisa, adicionar, nome, id};
     };
 
-    auto autor = grupoParte(QStringLiteral("gbAutor"), QStringLiteral(" Autor "), QStringLiteral("Autor"),
-                            QStringLiteral("Autor Ação:"), QStringLiteral("strParteAtiva"),
-                            QStringLiteral("intParteAutorId"), QStringLiteral("btnAddParte"));
+    auto autor =
+        grupoParte(QStringLiteral("gbAutor"), QStringLiteral(" Autor "), QStringLiteral("Autor"),
+                   QStringLiteral("Autor Ação:"), QStringLiteral("strParteAtiva"),
+                   QStringLiteral("intParteAutorId"), QStringLiteral("btnAddParte"));
     gbAutor = autor.grupo;
     rbAutorCPF = autor.cpf;
     rbAutorCNPJ = autor.cnpj;
@@ -142,8 +162,8 @@ void TFormCadastrarPeticaoInicial::MontarPartes(QWidget* pai, QGridLayout* grade
     intParteAutorId = autor.id;
 
     auto reu = grupoParte(QStringLiteral("gbReu"), QStringLiteral(" Réu "), QStringLiteral("Reu"),
-                          QStringLiteral("Réu Ação:"), QStringLiteral("strPartePassiva"), QStringLiteral("intParteReuId"),
-                          QStringLiteral("btnAddParte2"));
+                          QStringLiteral("Réu Ação:"), QStringLiteral("strPartePassiva"),
+                          QStringLiteral("intParteReuId"), QStringLiteral("btnAddParte2"));
     gbReu = reu.grupo;
     rbReuCPF = reu.cpf;
     rbReuCNPJ = reu.cnpj;
@@ -156,8 +176,8 @@ void TFormCadastrarPeticaoInicial::MontarPartes(QWidget* pai, QGridLayout* grade
     bolReuPreso = new TCheckBox(gbReu, QStringLiteral("bolReuPreso"), QStringLiteral("Réu Preso"));
     btnLocalizarMesmoReu = new QPushButton(QStringLiteral("Processos com mesmo autor/réu"), gbReu);
     btnLocalizarMesmoReu->setObjectName(QStringLiteral("btnLocalizarMesmoReu"));
-    btnLocalizarMesmoReu->setToolTip(
-        QStringLiteral("Verifica se existem outros processos cadastrados para o mesmo autor/réu informado"));
+    btnLocalizarMesmoReu->setToolTip(QStringLiteral(
+        "Verifica se existem outros processos cadastrados para o mesmo autor/réu informado"));
     rodapeReu->addWidget(bolReuPreso);
     rodapeReu->addStretch(1);
     rodapeReu->addWidget(btnLocalizarMesmoReu);
@@ -166,8 +186,9 @@ void TFormCadastrarPeticaoInicial::MontarPartes(QWidget* pai, QGridLayout* grade
     gbAdvogado = new QGroupBox(QStringLiteral(" Advogado "), pai);
     gbAdvogado->setObjectName(QStringLiteral("gbAdvogado"));
     auto* coluna = new QVBoxLayout(gbAdvogado);
-    bolPesquisaOutros = new TCheckBox(gbAdvogado, QStringLiteral("bolPesquisaOutros"),
-                                      QStringLiteral("Pesquisar por Promotores, Procuradores e Defensores"));
+    bolPesquisaOutros =
+        new TCheckBox(gbAdvogado, QStringLiteral("bolPesquisaOutros"),
+                      QStringLiteral("Pesquisar por Promotores, Procuradores e Defensores"));
     coluna->addWidget(bolPesquisaOutros);
     auto* topo = new QHBoxLayout;
     strOab = new TwwDBEdit(gbAdvogado, QStringLiteral("strOab"));
@@ -175,7 +196,8 @@ void TFormCadastrarPeticaoInicial::MontarPartes(QWidget* pai, QGridLayout* grade
     intUFId = new TwwDBLookupCombo(gbAdvogado, QStringLiteral("intUFId"));
     intUFId->LookupField = QStringLiteral("intUFId");
     intUFId->Selected = {QStringLiteral("strSigla\t2\tUF")};
-    btnPesquisaAdvogado = BotaoPequeno(gbAdvogado, QStringLiteral("btnPesquisaAdvogado"), QStringLiteral("..."));
+    btnPesquisaAdvogado =
+        BotaoPequeno(gbAdvogado, QStringLiteral("btnPesquisaAdvogado"), QStringLiteral("..."));
     bolAdvogadoNaoCadastrado = new TCheckBox(gbAdvogado, QStringLiteral("bolAdvogadoNaoCadastrado"),
                                              QStringLiteral("Advogado não cadastrado"));
     topo->addWidget(new QLabel(QStringLiteral("OAB:"), gbAdvogado));
@@ -209,8 +231,12 @@ void TFormCadastrarPeticaoInicial::MontarPartes(QWidget* pai, QGridLayout* grade
 }
 
 void TFormCadastrarPeticaoInicial::LigarEventosPartes() {
-    connect(rbAutorCPF, &QRadioButton::toggled, this, [this](bool marcado) { if (marcado) rbAutorCPFClick(); });
-    connect(rbAutorCNPJ, &QRadioButton::toggled, this, [this](bool marcado) { if (marcado) rbAutorCNPJClick(); });
+    connect(rbAutorCPF, &QRadioButton::toggled, this, [this](bool marcado) {
+        if (marcado) rbAutorCPFClick();
+    });
+    connect(rbAutorCNPJ, &QRadioButton::toggled, this, [this](bool marcado) {
+        if (marcado) rbAutorCNPJClick();
+    });
     connect(strAutorCPFCNPJ, &QLineEdit::textChanged, this, [this] { strAutorCPFCNPJChange(); });
     AoSair(strAutorCPFCNPJ, [this] { strAutorCPFCNPJExit(); });
     connect(btnPesquisaAutor, &QToolButton::clicked, this, [this] { btnPesquisaAutorClick(); });
@@ -218,26 +244,34 @@ void TFormCadastrarPeticaoInicial::LigarEventosPartes() {
     AoTeclarCodigo(strParteAtiva, &TFormCadastrarPeticaoInicial::strParteAtivaKeyDown);
     AoSair(strParteAtiva, [this] { strParteAtivaExit(); });
 
-    connect(rbReuCPF, &QRadioButton::toggled, this, [this](bool marcado) { if (marcado) rbReuCPFClick(); });
-    connect(rbReuCNPJ, &QRadioButton::toggled, this, [this](bool marcado) { if (marcado) rbReuCNPJClick(); });
+    connect(rbReuCPF, &QRadioButton::toggled, this, [this](bool marcado) {
+        if (marcado) rbReuCPFClick();
+    });
+    connect(rbReuCNPJ, &QRadioButton::toggled, this, [this](bool marcado) {
+        if (marcado) rbReuCNPJClick();
+    });
     connect(strReuCPFCNPJ, &QLineEdit::textChanged, this, [this] { strReuCPFCNPJChange(); });
     AoSair(strReuCPFCNPJ, [this] { strReuCPFCNPJExit(); });
     connect(btnPesquisaReu, &QToolButton::clicked, this, [this] { btnPesquisaReuClick(); });
     connect(btnAddParte2, &QToolButton::clicked, this, [this] { btnAddParte2Click(); });
     AoTeclarCodigo(strPartePassiva, &TFormCadastrarPeticaoInicial::strPartePassivaKeyDown);
     AoSair(strPartePassiva, [this] { strPartePassivaExit(); });
-    connect(btnLocalizarMesmoReu, &QPushButton::clicked, this, [this] { btnLocalizarMesmoReuClick(); });
+    connect(btnLocalizarMesmoReu, &QPushButton::clicked, this,
+            [this] { btnLocalizarMesmoReuClick(); });
 
     connect(bolPesquisaOutros, &QCheckBox::toggled, this, [this] { bolPesquisaOutrosClick(); });
     AoEntrar(strOab, [this] { strOabEnter(); });
     connect(strOab, &QLineEdit::textChanged, this, [this] { strOabChange(); });
     AoSair(strOab, [this] { strOabExit(); });
     AoSair(intUFId, [this] { intUFIdExit(); });
-    connect(btnPesquisaAdvogado, &QToolButton::clicked, this, [this] { btnPesquisaAdvogadoClick(); });
-    connect(bolAdvogadoNaoCadastrado, &QCheckBox::toggled, this, [this] { bolAdvogadoNaoCadastradoClick(); });
+    connect(btnPesquisaAdvogado, &QToolButton::clicked, this,
+            [this] { btnPesquisaAdvogadoClick(); });
+    connect(bolAdvogadoNaoCadastrado, &QCheckBox::toggled, this,
+            [this] { bolAdvogadoNaoCadastradoClick(); });
     AoEntrar(bolAdvogadoNaoCadastrado, [this] { bolAdvogadoNaoCadastradoEnter(); });
     AoSair(bolAdvogadoNaoCadastrado, [this] { bolAdvogadoNaoCadastradoExit(); });
-    AoTeclarCodigo(strAdvogadoParteAtiva, &TFormCadastrarPeticaoInicial::strAdvogadoParteAtivaKeyDown);
+    AoTeclarCodigo(strAdvogadoParteAtiva,
+                   &TFormCadastrarPeticaoInicial::strAdvogadoParteAtivaKeyDown);
 }
 
 // ---------------------------------------------------------------- documents
@@ -284,7 +318,8 @@ void TFormCadastrarPeticaoInicial::strReuCPFCNPJChange() {
 
 void TFormCadastrarPeticaoInicial::PesquisarDocumento(const LadoParte& lado) {
     if (DocumentoVazio(lado.documento)) {
-        ShowMessage(QStringLiteral("Informe o documento da ") + lado.descricao + QStringLiteral(" a ser pesquisada."));
+        ShowMessage(QStringLiteral("Informe o documento da ") + lado.descricao +
+                    QStringLiteral(" a ser pesquisada."));
         lado.documento->setFocus();
         return;
     }
@@ -341,7 +376,8 @@ void TFormCadastrarPeticaoInicial::strAutorCPFCNPJExit() {
 }
 
 void TFormCadastrarPeticaoInicial::strReuCPFCNPJExit() {
-    if (strPartePassiva->text().isEmpty() && !DocumentoVazio(strReuCPFCNPJ)) PesquisarDocumento(Reu());
+    if (strPartePassiva->text().isEmpty() && !DocumentoVazio(strReuCPFCNPJ))
+        PesquisarDocumento(Reu());
 }
 
 // A name typed by hand no longer belongs to the register's party: its
@@ -407,15 +443,18 @@ void TFormCadastrarPeticaoInicial::VerificarMesmasPartes(bool AvisarSeNenhum) {
     QList<int> processos;
     try {
         // A case distributed more than once is still one case.
-        Query consulta(JanelaPrincipal().Conexao, QStringLiteral(
-            "select distinct tblprocesso.intProcessoId"
-            "  from tblprocesso"
-            "  join tbldistribuicao on tbldistribuicao.intProcessoId = tblprocesso.intProcessoId"
-            "   and tbldistribuicao.intMunicipioComarcaId = tblprocesso.intMunicipioComarcaId"
-            " where tblprocesso.intMunicipioComarcaId = :intMunicipioComarcaId"
-            "   and tblprocesso.strParteAtiva = :strParteAtiva"
-            "   and tblprocesso.strPartePassiva = :strPartePassiva"
-            " order by tblprocesso.intProcessoId"));
+        Query consulta(
+            JanelaPrincipal().Conexao,
+            QStringLiteral(
+                "select distinct tblprocesso.intProcessoId"
+                "  from tblprocesso"
+                "  join tbldistribuicao on tbldistribuicao.intProcessoId = "
+                "tblprocesso.intProcessoId"
+                "   and tbldistribuicao.intMunicipioComarcaId = tblprocesso.intMunicipioComarcaId"
+                " where tblprocesso.intMunicipioComarcaId = :intMunicipioComarcaId"
+                "   and tblprocesso.strParteAtiva = :strParteAtiva"
+                "   and tblprocesso.strPartePassiva = :strPartePassiva"
+                " order by tblprocesso.intProcessoId"));
         consulta.ParamByName("intMunicipioComarcaId") = comarca;
         consulta.ParamByName("strParteAtiva") = strParteAtiva->text();
         consulta.ParamByName("strPartePassiva") = strPartePassiva->text();
@@ -428,16 +467,19 @@ void TFormCadastrarPeticaoInicial::VerificarMesmasPartes(bool AvisarSeNenhum) {
     }
     if (processos.isEmpty()) {
         if (AvisarSeNenhum)
-            ShowMessage(QStringLiteral("Não existem outro(s) processo(s) cadastrados para mesmo autor / réu informado"));
+            ShowMessage(QStringLiteral(
+                "Não existem outro(s) processo(s) cadastrados para mesmo autor / réu informado"));
         return;
     }
     QStringList numeros;
-    for (int i = 0; i < processos.size() && i < 49; ++i) numeros.append(QString::number(processos[i]));
+    for (int i = 0; i < processos.size() && i < 49; ++i)
+        numeros.append(QString::number(processos[i]));
     QString lista = numeros.join(QStringLiteral(", "));
     if (processos.size() >= 50) lista += QStringLiteral(" e outros.");
     const QString pergunta = QStringLiteral("Existe(m) ") + QString::number(processos.size()) +
-                             QStringLiteral(" processo(s) com os mesmos Autor, Réu. ") + QStringLiteral("\r\n") +
-                             QStringLiteral("Nos.: ") + lista + QStringLiteral(".") + QStringLiteral("\r\n\r\n") +
+                             QStringLiteral(" processo(s) com os mesmos Autor, Réu. ") +
+                             QStringLiteral("\r\n") + QStringLiteral("Nos.: ") + lista +
+                             QStringLiteral(".") + QStringLiteral("\r\n\r\n") +
                              QStringLiteral("Deseja exibi-lo(s)?");
     if (MessageDlg(pergunta, TipoMensagem::Confirmacao, Botoes::SimNao) == Resposta::Nao) return;
     auto resumo = std::make_unique<TFormResumoProcessos>(this);
@@ -470,24 +512,26 @@ void TFormCadastrarPeticaoInicial::btnPesquisaAdvogadoClick() {
         CursorEspera espera;
         SqlOAB->Close();
         if (bolPesquisaOutros->isChecked()) {
-            SqlOAB->setSql(QStringLiteral("select * from tblAdvogado  where  ") + kCondicaoOutros +
+            SqlOAB->setSql(kSqlAdvogadosOutros + kCondicaoOutros +
                            QStringLiteral("    and  intufoabid = :intUFId "));
         } else {
-            SqlOAB->setSql(QStringLiteral("select * from tblAdvogado  where bolAdvogado = 'S'    and stroab like "
-                                          ":stroab    and intufoabid = :intUFId "));
+            SqlOAB->setSql(kSqlAdvogadoPorOab);
             SqlOAB->ParamByName("stroab") = strOab->text();
         }
         SqlOAB->ParamByName("intUFId") = intUFId->LookupValue().toInt();
         SqlOAB->Open();
         if (SqlOAB->IsEmpty() || SqlOAB->FieldByName("stradvogado").AsString().isEmpty()) {
             espera.Restaurar();
-            ShowMessage(QStringLiteral("Por favor, digite uma OAB válida ou indique que o Advogado não está "
-                                       "cadastrado, se for o caso."));
+            ShowMessage(QStringLiteral(
+                "Por favor, digite uma OAB válida ou indique que o Advogado não está "
+                "cadastrado, se for o caso."));
         }
         if (SqlOAB->RecordCount() < 2) {
             const bool achou = !SqlOAB->IsEmpty();
-            strAdvogadoParteAtiva->setText(achou ? SqlOAB->FieldByName("stradvogado").AsString() : QString());
-            intAdvogadoAutorId->setText(achou ? SqlOAB->FieldByName("intAdvogadoId").AsString() : QString());
+            strAdvogadoParteAtiva->setText(achou ? SqlOAB->FieldByName("stradvogado").AsString()
+                                                 : QString());
+            intAdvogadoAutorId->setText(achou ? SqlOAB->FieldByName("intAdvogadoId").AsString()
+                                              : QString());
             espera.Restaurar();
             strAdvogadoParteAtiva->setFocus();
             return;
@@ -501,14 +545,17 @@ void TFormCadastrarPeticaoInicial::btnPesquisaAdvogadoClick() {
 void TFormCadastrarPeticaoInicial::EscolherAdvogadoDaLista() {
     auto lista = std::make_unique<TFormListaAdvogados>(this);
     QString sql = QStringLiteral(
-                      " SELECT intadvogadoid, stradvogado, stroab, tbluf.intufid, tbluf.strsigla, tbluf.struf "
+                      " SELECT intadvogadoid, stradvogado, stroab, tbluf.intufid, tbluf.strsigla, "
+                      "tbluf.struf "
                       " FROM tbladvogado JOIN tbluf ON tbluf.intufid = tbladvogado.intufoabid "
                       " WHERE ") +
                   CondicaoAdvogados();
     if (!bolPesquisaOutros->isChecked()) sql += QStringLiteral(" and stroab = :stroab");
-    sql += QStringLiteral(" and tbladvogado.intufoabid = :intUFId\n    --1\n ORDER BY stradvogado, strsigla ");
+    sql += QStringLiteral(
+        " and tbladvogado.intufoabid = :intUFId\n    --1\n ORDER BY stradvogado, strsigla ");
     lista->SqlAdvogados->setSql(sql);
-    if (!bolPesquisaOutros->isChecked()) lista->SqlAdvogados->ParamByName("stroab") = strOab->text();
+    if (!bolPesquisaOutros->isChecked())
+        lista->SqlAdvogados->ParamByName("stroab") = strOab->text();
     lista->SqlAdvogados->ParamByName("intUFId") = intUFId->LookupValue().toInt();
     lista->SqlAdvogados->Open();
     lista->exec();
@@ -575,9 +622,10 @@ void TFormCadastrarPeticaoInicial::bolAdvogadoNaoCadastradoEnter() {
 void TFormCadastrarPeticaoInicial::strAdvogadoParteAtivaKeyDown(int& Key) {
     if (strAdvogadoParteAtiva->isReadOnly()) {
         // Moving on is not typing.
-        const bool movimento = Key == Qt::Key_Tab || Key == Qt::Key_Backtab || Key == Qt::Key_Return ||
-                               Key == Qt::Key_Enter || Key == Qt::Key_Shift || Key == Qt::Key_Control ||
-                               Key == Qt::Key_Alt || (Key >= Qt::Key_F1 && Key <= Qt::Key_F12) || Key == 0;
+        const bool movimento =
+            Key == Qt::Key_Tab || Key == Qt::Key_Backtab || Key == Qt::Key_Return ||
+            Key == Qt::Key_Enter || Key == Qt::Key_Shift || Key == Qt::Key_Control ||
+            Key == Qt::Key_Alt || (Key >= Qt::Key_F1 && Key <= Qt::Key_F12) || Key == 0;
         if (!movimento)
             ShowMessage(QStringLiteral(
                 "Para preencher essas informações, marque a opção \"Advogado não cadastrado\"."));

@@ -18,6 +18,8 @@
 #include "framework/dmXML.h"
 #include "platform/Documentos.h"
 #include "platform/Mensagens.h"
+#include "platform/db/Transacao.h"
+#include "records/CadastroParteRegras.h"
 #include "shell/FormPrincipal.h"
 
 QString TFormCadastrarParte::ComandoPesquisaParte;
@@ -26,12 +28,16 @@ namespace {
 
 const QString kColunasParte = QStringLiteral(
     "tblParte.intParteId, tblParte.strParte, tblParte.strEndereco, tblParte.strComplemento,\n"
-    "       tblParte.strBairro, tblParte.strCEP, tblParte.intMunicipioId, tblParte.strFoneResidencial,\n"
+    "       tblParte.strBairro, tblParte.strCEP, tblParte.intMunicipioId, "
+    "tblParte.strFoneResidencial,\n"
     "       tblParte.strFoneComercial, tblParte.strCelular, tblParte.strFax, tblParte.strEmail,\n"
-    "       tblParte.intTipoParteId, tblParteFisica.intParteFisicaId as intParteFisica, tblParteFisica.strPai,\n"
+    "       tblParte.intTipoParteId, tblParteFisica.intParteFisicaId as intParteFisica, "
+    "tblParteFisica.strPai,\n"
     "       tblParteFisica.strMae, tblParteFisica.strResponsavel, tblParteFisica.dtaNascimento,\n"
-    "       tblParteFisica.intEstadoCivilId, tblParteFisica.intNacionalidadeId, tblParteFisica.intProfissaoId,\n"
-    "       tblParteFisica.intGrauInstrucaoId, tblParteFisica.strLocalTrabalho, tblParteFisica.bolSexo,\n"
+    "       tblParteFisica.intEstadoCivilId, tblParteFisica.intNacionalidadeId, "
+    "tblParteFisica.intProfissaoId,\n"
+    "       tblParteFisica.intGrauInstrucaoId, tblParteFisica.strLocalTrabalho, "
+    "tblParteFisica.bolSexo,\n"
     "       tblParteFisica.intMunicipioNaturalidadeId, tblParteJuridica.intParteJuridicaId,\n"
     "       tblParteJuridica.strNomeFantasia, tblPartePerfil.bolPerfil\n");
 
@@ -41,7 +47,8 @@ const QString kJuncoesParte = QStringLiteral(
     "  left outer join tblParteJuridica on tblParteJuridica.intParteId = tblParte.intParteId\n"
     "  left outer join tblParteFisica on tblParteFisica.intParteId = tblParte.intParteId\n"
     "  left outer join tblPartePerfil on tblPartePerfil.intParteId = tblParte.intParteId\n"
-    "  left join tblMunicipio Naturalidade on Naturalidade.intMunicipioId = tblParteFisica.intMunicipioNaturalidadeId\n"
+    "  left join tblMunicipio Naturalidade on Naturalidade.intMunicipioId = "
+    "tblParteFisica.intMunicipioNaturalidadeId\n"
     " inner join tblMunicipio on tblMunicipio.intMunicipioId = tblParte.intMunicipioId\n");
 
 // The single-party query: the same columns for one party.
@@ -59,17 +66,21 @@ const QString kSqlDocumentos = QStringLiteral(
     " order by t.strTipoDocumento");
 
 const QString kSqlAlcunhas = QStringLiteral(
-    "select intParteFisicaAlcunhaId, strParteFisicaAlcunha, intParteFisicaId from tblParteFisicaAlcunha\n"
+    "select intParteFisicaAlcunhaId, strParteFisicaAlcunha, intParteFisicaId from "
+    "tblParteFisicaAlcunha\n"
     " where intParteFisicaId = :intParteFisicaId order by strParteFisicaAlcunha");
 
 const QString kSqlCaracteristicas = QStringLiteral(
     "select c.intParteFisicaId, c.intParteFisicaCaracteristicaId, g.StrGrupoCaracteristicaFisica,\n"
     "       t.StrTipoCaracteristicaFisica, c.strParteFisicaCaracteristica\n"
     "  from tblParteFisicaCaracteristica c\n"
-    "  left join tblTipoCaracteristicaFisica t on t.intTipoCaracteristicaFisicaId = c.intTipoCaracteristicaFisicaId\n"
-    "  left join tblGrupoCaracteristicaFisica g on g.intGrupoCaracteristicaFisicaId = t.intGrupoCaracteristicaFisicaId\n"
+    "  left join tblTipoCaracteristicaFisica t on t.intTipoCaracteristicaFisicaId = "
+    "c.intTipoCaracteristicaFisicaId\n"
+    "  left join tblGrupoCaracteristicaFisica g on g.intGrupoCaracteristicaFisicaId = "
+    "t.intGrupoCaracteristicaFisicaId\n"
     " where c.intParteFisicaId = :intParteFisicaId\n"
-    " order by g.StrGrupoCaracteristicaFisica, t.StrTipoCaracteristicaFisica, c.strParteFisicaCaracteristica");
+    " order by g.StrGrupoCaracteristicaFisica, t.StrTipoCaracteristicaFisica, "
+    "c.strParteFisicaCaracteristica");
 
 const QString kSqlGruposLivres = QStringLiteral(
     "select g.intGrupoCaracteristicaFisicaId, g.StrGrupoCaracteristicaFisica\n"
@@ -77,14 +88,130 @@ const QString kSqlGruposLivres = QStringLiteral(
     " where g.intGrupoCaracteristicaFisicaId not in (\n"
     "       select t.intGrupoCaracteristicaFisicaId\n"
     "         from tblParteFisicaCaracteristica c\n"
-    "         join tblTipoCaracteristicaFisica t on t.intTipoCaracteristicaFisicaId = c.intTipoCaracteristicaFisicaId\n"
+    "         join tblTipoCaracteristicaFisica t on t.intTipoCaracteristicaFisicaId = "
+    "c.intTipoCaracteristicaFisicaId\n"
     "        where c.intParteFisicaId = :intParteFisicaId)\n"
     " order by g.StrGrupoCaracteristicaFisica");
 
 const QString kSqlTiposCaracteristica = QStringLiteral(
-    "select intTipoCaracteristicaFisicaId, StrTipoCaracteristicaFisica from tblTipoCaracteristicaFisica\n"
+    "select intTipoCaracteristicaFisicaId, StrTipoCaracteristicaFisica from "
+    "tblTipoCaracteristicaFisica\n"
     " where intGrupoCaracteristicaFisicaId = :intGrupoCaracteristicaFisicaId\n"
     " order by StrTipoCaracteristicaFisica");
+
+// The municipalities of birth.
+const QString kSqlNaturalidade = QStringLiteral(
+    "select m.intMunicipioId, m.strMunicipio, u.strSigla\n"
+    "  from tblMunicipio m join tblUF u on u.intUFId = m.intUFId\n"
+    " order by m.strMunicipio");
+
+// The party's document of one type (its CPF or CNPJ).
+const QString kSqlDocumentoDaParte = QStringLiteral(
+    "select strDocumento from tblParteDocumento\n"
+    " where intParteId = :intParteId and intTipoDocumentoId = :intTipoDocumentoId");
+
+// A new party with its natural-person or company row.
+const QString kSqlCadastrarParte = QStringLiteral(
+    "select intParteId, erro, msg from sp_CadastrarParte(\n"
+    "  :intTipoParteId, :strParte, :strEndereco, :strComplemento, :strBairro, :strCEP,\n"
+    "  :intMunicipioId, :strFoneResidencial, :strFoneComercial, :strCelular, :strFax,\n"
+    "  :strEmail, :intTipoParteId, 0, null, :strPai, :strMae, :strResponsavel,\n"
+    "  :dtaNascimento, :intEstadoCivilId, :intNacionalidadeId, :intProfissaoId,\n"
+    "  :intGrauInstrucaoId, :strLocalTrabalho, :bolSexo, :intMunicipioNaturalidadeId,\n"
+    "  null, :strNomeFantasia, null, :intUsuarioId, :bolPerfil, :intMunicipioComarcaId)");
+
+// The natural-person row of a party.
+const QString kSqlIdParteFisica = QStringLiteral(
+    "select intParteFisicaId as id from tblParteFisica where intParteId = :intParteId");
+
+// The company row of a party.
+const QString kSqlIdParteJuridica = QStringLiteral(
+    "select intParteJuridicaId as id from tblParteJuridica where intParteId = :intParteId");
+
+// The company row of a party.
+const QString kSqlAlterarParteJuridica = QStringLiteral(
+    "update tblParteJuridica set strNomeFantasia = :strNomeFantasia\n"
+    " where intParteJuridicaId = :intParteJuridicaId and intParteId = :intParteId");
+
+// The natural-person row of a party.
+const QString kSqlAlterarParteFisica = QStringLiteral(
+    "update tblParteFisica set strPai = :strPai, strMae = :strMae,\n"
+    "       strResponsavel = :strResponsavel, dtaNascimento = :dtaNascimento,\n"
+    "       intEstadoCivilId = :intEstadoCivilId,\n"
+    "       intMunicipioNaturalidadeId = :intMunicipioNaturalidadeId,\n"
+    "       intNacionalidadeId = :intNacionalidadeId, intProfissaoId = :intProfissaoId,\n"
+    "       intGrauInstrucaoId = :intGrauInstrucaoId, strLocalTrabalho = :strLocalTrabalho,\n"
+    "       bolSexo = :bolSexo\n"
+    " where intParteFisicaId = :intParteFisicaId and intParteId = :intParteId");
+
+// The public body's level, replaced on each save.
+const QString kSqlApagarPerfilOrgao =
+    QStringLiteral("delete from tblPartePerfil where intParteId = :intParteId");
+
+// The public body's level.
+const QString kSqlInserirPerfilOrgao = QStringLiteral(
+    "insert into tblPartePerfil (intParteId, bolPerfil) values (:intParteId, :bolPerfil)");
+
+// How many case links of any district a party has.
+const QString kSqlProcessosDaParte = QStringLiteral(
+    "select count(intProcessoParteId) as totalProcesso from tblProcessoParte\n"
+    " where intParteId = :intParteId");
+
+// A document of the party.
+const QString kSqlInserirDocumento = QStringLiteral(
+    "insert into tblParteDocumento (intParteId, intTipoDocumentoId, strDocumento,\n"
+    "                               strOrgaoExpedidor, dtaEmissaoDocumento)\n"
+    "values (:intParteId, :intTipoDocumentoId, :strNumeroDocumento, :strOrgaoExpedidor,\n"
+    "        :dtaEmissaoDocumento)");
+
+// One document of the party.
+const QString kSqlApagarDocumento = QStringLiteral(
+    "delete from tblpartedocumento where intpartedocumentoid = :intParteDocumentoId");
+
+// A nickname of a natural person.
+const QString kSqlInserirAlcunha = QStringLiteral(
+    "insert into tblParteFisicaAlcunha (strParteFisicaAlcunha, intParteFisicaId)\n"
+    "values (:strParteFisicaAlcunha, :intParteFisicaId)");
+
+// One nickname.
+const QString kSqlApagarAlcunha =
+    QStringLiteral("delete from tblParteFisicaAlcunha where intParteFisicaAlcunhaId = :id");
+
+// A physical trait of a natural person.
+const QString kSqlInserirCaracteristica = QStringLiteral(
+    "insert into tblParteFisicaCaracteristica\n"
+    "    (strParteFisicaCaracteristica, intParteFisicaId, intTipoCaracteristicaFisicaId)\n"
+    "values (:strParteFisicaCaracteristica, :intParteFisicaId, :intTipoCaracteristicaFisicaId)");
+
+// One physical trait.
+const QString kSqlApagarCaracteristica = QStringLiteral(
+    " DELETE FROM tblParteFisicaCaracteristica  WHERE  intParteFisicaCaracteristicaId = :id");
+
+// A party's own row; "--NOME" takes kFragmentoNomeParte when the name may
+// be changed.
+const QString kSqlAlterarParte = QStringLiteral(
+    "update tblParte set strEndereco = :strEndereco, strComplemento = :strComplemento,\n"
+    "       strBairro = :strBairro, strCEP = :strCEP, intMunicipioId = :intMunicipioId,\n"
+    "       strFoneResidencial = :strFoneResidencial, strFoneComercial = :strFoneComercial,\n"
+    "       strCelular = :strCelular, strFax = :strFax, strEmail = :strEmail,\n"
+    "--NOME\n"
+    "       intTipoParteId = :intTipoParteId\n"
+    " where intParteId = :intParteId");
+const QString kFragmentoNomeParte = QStringLiteral("       strParte = :strParte,\n");
+
+// A party and everything that hangs on it, in this order.
+const QStringList kSqlApagarParte{
+    QStringLiteral(
+        "delete from tblParteFisicaAlcunha where intParteFisicaId in\n"
+        "   (select intParteFisicaId from tblParteFisica where intParteId = :intParteId)"),
+    QStringLiteral(
+        "delete from tblParteFisicaCaracteristica where intParteFisicaId in\n"
+        "   (select intParteFisicaId from tblParteFisica where intParteId = :intParteId)"),
+    QStringLiteral("delete from tblParteFisica where intParteId = :intParteId"),
+    QStringLiteral("delete from tblParteJuridica where intParteId = :intParteId"),
+    QStringLiteral("delete from tblParteDocumento where intParteId = :intParteId"),
+    QStringLiteral("delete from tblPartePerfil where intParteId = :intParteId"),
+    QStringLiteral("delete from tblParte where intParteId = :intParteId")};
 
 // The reference lists the register reads when no cache module exists.
 struct ListaReferencia {
@@ -92,7 +219,27 @@ struct ListaReferencia {
     const char* sql;
 };
 
-QToolButton* BotaoGrupo(QWidget* pai, const QString& nome, const QString& texto, const QString& dica) {
+const ListaReferencia kListasReferencia[] = {
+    {&TdmXML::cdsXMLProfissao,
+     "select intProfissaoId, strProfissao from tblProfissao order by strProfissao"},
+    {&TdmXML::cdsXMLNacionalidade,
+     "select intNacionalidadeId, strNacionalidade from tblNacionalidade order by strNacionalidade"},
+    {&TdmXML::cdsXMLEstadoCivil,
+     "select intEstadoCivilId, strEstadoCivil from tblEstadoCivil order by strEstadoCivil"},
+    {&TdmXML::cdsXMLGrauInstrucao,
+     "select intGrauInstrucaoId, strGrauInstrucao from tblGrauInstrucao order by strGrauInstrucao"},
+    {&TdmXML::cdsXMLTipoDocumento,
+     "select intTipoDocumentoId, strTipoDocumento, strSiglaDocumento from tblTipoDocumento order "
+     "by intTipoDocumentoId"},
+    {&TdmXML::cdsXMLMunicipio,
+     "select m.intMunicipioId, m.strMunicipio, u.strSigla, m.intTipoComarcaId from tblMunicipio m"
+     " join tblUF u on u.intUFId = m.intUFId where m.intTipoComarcaId = 1 or m.intTipoComarcaId is "
+     "null"
+     " order by m.strMunicipio"},
+};
+
+QToolButton* BotaoGrupo(QWidget* pai, const QString& nome, const QString& texto,
+                        const QString& dica) {
     auto* botao = new QToolButton(pai);
     botao->setObjectName(nome);
     botao->setText(texto);
@@ -100,7 +247,8 @@ QToolButton* BotaoGrupo(QWidget* pai, const QString& nome, const QString& texto,
     return botao;
 }
 
-TwwDBLookupCombo* Lookup(QWidget* pai, const QString& nome, const QString& chave, const QStringList& colunas) {
+TwwDBLookupCombo* Lookup(QWidget* pai, const QString& nome, const QString& chave,
+                         const QStringList& colunas) {
     auto* lista = new TwwDBLookupCombo(pai, nome);
     lista->LookupField = chave;
     lista->Selected = colunas;
@@ -115,22 +263,6 @@ QLabel* Rotulo(QWidget* pai, const QString& texto, bool negrito = false) {
         rotulo->setFont(fonte);
     }
     return rotulo;
-}
-
-// A day/month/year text with a two- or four-digit year; invalid when it
-// names no day. Two-digit years fall in the century window that ends in the
-// current year.
-QDate DataDigitada(const QString& texto) {
-    static const QRegularExpression formato(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{2}|\\d{4})$"));
-    const QRegularExpressionMatch partes = formato.match(texto.trimmed());
-    if (!partes.hasMatch()) return {};
-    int ano = partes.captured(3).toInt();
-    if (partes.captured(3).size() == 2) {
-        const int seculo = QDate::currentDate().year() / 100 * 100;
-        ano += seculo;
-        if (ano > QDate::currentDate().year()) ano -= 100;
-    }
-    return QDate(ano, partes.captured(2).toInt(), partes.captured(1).toInt());
 }
 
 // The text of a masked edit without its mask's blank places; empty when no
@@ -157,14 +289,9 @@ QVariant IdOuNulo(const TwwDBLookupCombo* lista) {
 // connection: committed when the writer returns, rolled back when it throws.
 template <typename Escrita>
 void EmTransacao(Conexao& conexao, Escrita escrita) {
-    conexao.Executar(QStringLiteral("begin"));
-    try {
-        escrita();
-        conexao.Executar(QStringLiteral("commit"));
-    } catch (...) {
-        if (conexao.TransacoesAbertas() > 0) conexao.Executar(QStringLiteral("rollback"));
-        throw;
-    }
+    Transacao transacao(conexao);
+    escrita();
+    transacao.Confirmar();
 }
 
 }  // namespace
@@ -183,7 +310,8 @@ void TRecParte::SetCPF(const QString& numero) {
 
 void TRecParte::SetCNPJ(const QString& numero) {
     const QString d = RemoverMascara(numero);
-    Documento = d.mid(0, 2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' + d.mid(12, 2);
+    Documento = d.mid(0, 2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' +
+                d.mid(12, 2);
     PessoaJuridica = true;
 }
 
@@ -191,7 +319,8 @@ void TRecParte::SetCNPJ(const QString& numero) {
 
 QString TFormCadastrarParte::TextoSqlLista() {
     return QStringLiteral("select distinct ") + kColunasParte + kJuncoesParte +
-           QStringLiteral(" where tblParte.strParte like :Nome\n--1\n order by strParte\n limit 1000");
+           QStringLiteral(
+               " where tblParte.strParte like :Nome\n--1\n order by strParte\n limit 1000");
 }
 
 TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
@@ -238,7 +367,8 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
     strBairro = new TwwDBEdit(t, QStringLiteral("strBairro"));
     strCEP = new TMaskEdit(t, QStringLiteral("strCEP"));
     strCEP->SetEditMask(QStringLiteral("99999-999"));
-    intMunicipioId = Lookup(t, QStringLiteral("intMunicipioId"), QStringLiteral("intMunicipioId"), colunasMunicipio);
+    intMunicipioId = Lookup(t, QStringLiteral("intMunicipioId"), QStringLiteral("intMunicipioId"),
+                            colunasMunicipio);
     strFoneResidencial = new TwwDBEdit(t, QStringLiteral("strFoneResidencial"));
     strFoneComercial = new TwwDBEdit(t, QStringLiteral("strFoneComercial"));
     strCelular = new TwwDBEdit(t, QStringLiteral("strCelular"));
@@ -255,7 +385,8 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
     lblTipoOrgao->setObjectName(QStringLiteral("lblTipoOrgao"));
     bolPerfil = new TwwRadioGroup(t, QStringLiteral("bolPerfil"));
     bolPerfil->Tag = 1;
-    bolPerfil->SetItems({QStringLiteral("Municipal"), QStringLiteral("Estadual"), QStringLiteral("Federal")});
+    bolPerfil->SetItems(
+        {QStringLiteral("Municipal"), QStringLiteral("Estadual"), QStringLiteral("Federal")});
     bolPerfil->SetValues({QStringLiteral("M"), QStringLiteral("E"), QStringLiteral("F")});
 
     int linha = 0;
@@ -290,17 +421,20 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
     dtaNascimento = new TMaskEdit(g, QStringLiteral("dtaNascimento"));
     intProfissaoId = Lookup(g, QStringLiteral("intProfissaoId"), QStringLiteral("intProfissaoId"),
                             {QStringLiteral("strProfissao\t30\tProfissão")});
-    intNacionalidadeId = Lookup(g, QStringLiteral("intNacionalidadeId"), QStringLiteral("intNacionalidadeId"),
-                                {QStringLiteral("strNacionalidade\t30\tNacionalidade")});
+    intNacionalidadeId =
+        Lookup(g, QStringLiteral("intNacionalidadeId"), QStringLiteral("intNacionalidadeId"),
+               {QStringLiteral("strNacionalidade\t30\tNacionalidade")});
     intMunicipioNaturalidadeId = Lookup(g, QStringLiteral("intMunicipioNaturalidadeId"),
                                         QStringLiteral("intMunicipioId"), colunasMunicipio);
     bolSexo = new TwwRadioGroup(g, QStringLiteral("bolSexo"), QStringLiteral("Sexo *"));
     bolSexo->SetItems({QStringLiteral("Masculino"), QStringLiteral("Feminino")});
     bolSexo->SetValues({QStringLiteral("M"), QStringLiteral("F")});
-    intEstadoCivilId = Lookup(g, QStringLiteral("intEstadoCivilId"), QStringLiteral("intEstadoCivilId"),
-                              {QStringLiteral("strEstadoCivil\t30\tEstado Civil")});
-    intGrauInstrucaoId = Lookup(g, QStringLiteral("intGrauInstrucaoId"), QStringLiteral("intGrauInstrucaoId"),
-                                {QStringLiteral("strGrauInstrucao\t30\tGrau de Instrução")});
+    intEstadoCivilId =
+        Lookup(g, QStringLiteral("intEstadoCivilId"), QStringLiteral("intEstadoCivilId"),
+               {QStringLiteral("strEstadoCivil\t30\tEstado Civil")});
+    intGrauInstrucaoId =
+        Lookup(g, QStringLiteral("intGrauInstrucaoId"), QStringLiteral("intGrauInstrucaoId"),
+               {QStringLiteral("strGrauInstrucao\t30\tGrau de Instrução")});
     strLocalTrabalho = new TwwDBEdit(g, QStringLiteral("strLocalTrabalho"));
     int lf = 0;
     const auto campoFisica = [&](const QString& rotulo, QWidget* controle) {
@@ -324,19 +458,20 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
     gbDocumentos = new QGroupBox(QStringLiteral("Documentos"), t);
     gbDocumentos->setObjectName(QStringLiteral("gbDocumentos"));
     auto* docs = new QGridLayout(gbDocumentos);
-    intTipoDocumentoId = Lookup(gbDocumentos, QStringLiteral("intTipoDocumentoId"), QStringLiteral("intTipoDocumentoId"),
+    intTipoDocumentoId = Lookup(gbDocumentos, QStringLiteral("intTipoDocumentoId"),
+                                QStringLiteral("intTipoDocumentoId"),
                                 {QStringLiteral("strTipoDocumento\t30\tTipo Documento")});
     strNumeroDocumento = new TMaskEdit(gbDocumentos, QStringLiteral("strNumeroDocumento"));
     dtaEmissaoDocumento = new TMaskEdit(gbDocumentos, QStringLiteral("dtaEmissaoDocumento"));
     dtaEmissaoDocumento->SetEditMask(QStringLiteral("99/99/9999"));
     strOrgaoExpedidor = new TwwDBEdit(gbDocumentos, QStringLiteral("strOrgaoExpedidor"));
-    for (ControleDados* entrada : std::initializer_list<ControleDados*>{intTipoDocumentoId, strNumeroDocumento,
-                                                                        dtaEmissaoDocumento, strOrgaoExpedidor})
+    for (ControleDados* entrada : std::initializer_list<ControleDados*>{
+             intTipoDocumentoId, strNumeroDocumento, dtaEmissaoDocumento, strOrgaoExpedidor})
         entrada->Tag = 1;
-    btnInserirDocumento = BotaoGrupo(gbDocumentos, QStringLiteral("btnInserirDocumento"), QStringLiteral("+"),
-                                     QStringLiteral("Inserir Parâmetro"));
-    btnApagarDocumento = BotaoGrupo(gbDocumentos, QStringLiteral("btnApagarDocumento"), QStringLiteral("-"),
-                                    QStringLiteral("Limpar"));
+    btnInserirDocumento = BotaoGrupo(gbDocumentos, QStringLiteral("btnInserirDocumento"),
+                                     QStringLiteral("+"), QStringLiteral("Inserir Parâmetro"));
+    btnApagarDocumento = BotaoGrupo(gbDocumentos, QStringLiteral("btnApagarDocumento"),
+                                    QStringLiteral("-"), QStringLiteral("Limpar"));
     docs->addWidget(Rotulo(gbDocumentos, QStringLiteral("Tipo Documento:")), 0, 0);
     docs->addWidget(intTipoDocumentoId, 1, 0);
     docs->addWidget(Rotulo(gbDocumentos, QStringLiteral("Número Documento:")), 0, 1);
@@ -360,10 +495,10 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
     auto* alcunhas = new QGridLayout(gbAlcunhas);
     strParteFisicaAlcunha = new TwwDBEdit(gbAlcunhas, QStringLiteral("strParteFisicaAlcunha"));
     strParteFisicaAlcunha->Tag = 1;
-    btnInserirAlcunha = BotaoGrupo(gbAlcunhas, QStringLiteral("btnInserirAlcunha"), QStringLiteral("+"),
-                                   QStringLiteral("Inserir Parâmetro"));
-    btnApagarAlcunha = BotaoGrupo(gbAlcunhas, QStringLiteral("btnApagarAlcunha"), QStringLiteral("-"),
-                                  QStringLiteral("Limpar"));
+    btnInserirAlcunha = BotaoGrupo(gbAlcunhas, QStringLiteral("btnInserirAlcunha"),
+                                   QStringLiteral("+"), QStringLiteral("Inserir Parâmetro"));
+    btnApagarAlcunha = BotaoGrupo(gbAlcunhas, QStringLiteral("btnApagarAlcunha"),
+                                  QStringLiteral("-"), QStringLiteral("Limpar"));
     grdAlcunhas = new TwwDBGrid(gbAlcunhas, QStringLiteral("grdAlcunhas"));
     grdAlcunhas->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdAlcunhas->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -379,20 +514,25 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
     auto* tracos = new QGridLayout(gbCaracteristicas);
     intGrupoCaracteristicaFisicaId =
         Lookup(gbCaracteristicas, QStringLiteral("intGrupoCaracteristicaFisicaId"),
-               QStringLiteral("intGrupoCaracteristicaFisicaId"), {QStringLiteral("StrGrupoCaracteristicaFisica\t30\tTipo")});
+               QStringLiteral("intGrupoCaracteristicaFisicaId"),
+               {QStringLiteral("StrGrupoCaracteristicaFisica\t30\tTipo")});
     intTipoCaracteristicaFisicaId =
         Lookup(gbCaracteristicas, QStringLiteral("intTipoCaracteristicaFisicaId"),
                QStringLiteral("intTipoCaracteristicaFisicaId"),
                {QStringLiteral("StrTipoCaracteristicaFisica\t30\tCaracterística")});
-    strParteFisicaCaracteristica = new TwwDBEdit(gbCaracteristicas, QStringLiteral("strParteFisicaCaracteristica"));
+    strParteFisicaCaracteristica =
+        new TwwDBEdit(gbCaracteristicas, QStringLiteral("strParteFisicaCaracteristica"));
     for (ControleDados* entrada : std::initializer_list<ControleDados*>{
-             intGrupoCaracteristicaFisicaId, intTipoCaracteristicaFisicaId, strParteFisicaCaracteristica})
+             intGrupoCaracteristicaFisicaId, intTipoCaracteristicaFisicaId,
+             strParteFisicaCaracteristica})
         entrada->Tag = 1;
     intTipoCaracteristicaFisicaId->setEnabled(false);
-    btnInserirCaracteristica = BotaoGrupo(gbCaracteristicas, QStringLiteral("btnInserirCaracteristica"),
-                                          QStringLiteral("+"), QStringLiteral("Inserir Parâmetro"));
-    btnApagarCaracteristica = BotaoGrupo(gbCaracteristicas, QStringLiteral("btnApagarCaracteristica"),
-                                         QStringLiteral("-"), QStringLiteral("Limpar"));
+    btnInserirCaracteristica =
+        BotaoGrupo(gbCaracteristicas, QStringLiteral("btnInserirCaracteristica"),
+                   QStringLiteral("+"), QStringLiteral("Inserir Parâmetro"));
+    btnApagarCaracteristica =
+        BotaoGrupo(gbCaracteristicas, QStringLiteral("btnApagarCaracteristica"),
+                   QStringLiteral("-"), QStringLiteral("Limpar"));
     grdCaracteristicas = new TwwDBGrid(gbCaracteristicas, QStringLiteral("grdCaracteristicas"));
     grdCaracteristicas->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdCaracteristicas->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -410,23 +550,25 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
     // ---- queries
     SqlPrincipal->Tag = 1;
     SqlPrincipal->setSql(TextoSqlLista());
-    SqlNaturalidade = new TADOQuery(this, QStringLiteral("SqlNaturalidade"), conexao,
-                                    QStringLiteral("select m.intMunicipioId, m.strMunicipio, u.strSigla\n"
-                                                   "  from tblMunicipio m join tblUF u on u.intUFId = m.intUFId\n"
-                                                   " order by m.strMunicipio"));
-    SqlNaturalidade->AfterOpen = [this](TADOQuery& q) { intMunicipioNaturalidadeId->DefinirConsulta(q); };
+    SqlNaturalidade =
+        new TADOQuery(this, QStringLiteral("SqlNaturalidade"), conexao, kSqlNaturalidade);
+    SqlNaturalidade->AfterOpen = [this](TADOQuery& q) {
+        intMunicipioNaturalidadeId->DefinirConsulta(q);
+    };
     SqlDocumentos = new TADOQuery(this, QStringLiteral("SqlDocumentos"), conexao, kSqlDocumentos);
     dsDocumentos = new TDataSource(this, QStringLiteral("dsDocumentos"), SqlDocumentos);
     SqlAlcunhas = new TADOQuery(this, QStringLiteral("SqlAlcunhas"), conexao, kSqlAlcunhas);
     dsAlcunhas = new TDataSource(this, QStringLiteral("dsAlcunhas"), SqlAlcunhas);
-    SqlCaracteristicas = new TADOQuery(this, QStringLiteral("SqlCaracteristicas"), conexao, kSqlCaracteristicas);
-    dsCaracteristicas = new TDataSource(this, QStringLiteral("dsCaracteristicas"), SqlCaracteristicas);
-    SqlGruposLivres = new TADOQuery(this, QStringLiteral("SqlGruposLivres"), conexao, kSqlGruposLivres);
+    SqlCaracteristicas =
+        new TADOQuery(this, QStringLiteral("SqlCaracteristicas"), conexao, kSqlCaracteristicas);
+    dsCaracteristicas =
+        new TDataSource(this, QStringLiteral("dsCaracteristicas"), SqlCaracteristicas);
+    SqlGruposLivres =
+        new TADOQuery(this, QStringLiteral("SqlGruposLivres"), conexao, kSqlGruposLivres);
     SqlTiposCaracteristica = new TADOQuery(this, QStringLiteral("SqlTiposCaracteristica"), conexao,
                                            kSqlTiposCaracteristica);
-    SqlAuxiliar = new TADOQuery(this, QStringLiteral("SqlAuxiliar"), conexao);
-    for (TADOQuery* q : {SqlDocumentos, SqlAlcunhas, SqlCaracteristicas, SqlGruposLivres, SqlTiposCaracteristica,
-                         SqlAuxiliar})
+    for (TADOQuery* q :
+         {SqlDocumentos, SqlAlcunhas, SqlCaracteristicas, SqlGruposLivres, SqlTiposCaracteristica})
         q->Tag = 1;
 
     grdDocumentos->SetSelected({QStringLiteral("strTipoDocumento\t30\tTipo"),
@@ -436,9 +578,10 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
     grdDocumentos->SetDataSource(dsDocumentos);
     grdAlcunhas->SetSelected({QStringLiteral("strParteFisicaAlcunha\t40\tAlcunha")});
     grdAlcunhas->SetDataSource(dsAlcunhas);
-    grdCaracteristicas->SetSelected({QStringLiteral("StrGrupoCaracteristicaFisica\t20\tTipo"),
-                                     QStringLiteral("StrTipoCaracteristicaFisica\t20\tCaracterística"),
-                                     QStringLiteral("strParteFisicaCaracteristica\t40\tObservação")});
+    grdCaracteristicas->SetSelected(
+        {QStringLiteral("StrGrupoCaracteristicaFisica\t20\tTipo"),
+         QStringLiteral("StrTipoCaracteristicaFisica\t20\tCaracterística"),
+         QStringLiteral("strParteFisicaCaracteristica\t40\tObservação")});
     grdCaracteristicas->SetDataSource(dsCaracteristicas);
 
     // The "&Local." button offers the search by name and by surname.
@@ -452,15 +595,19 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
     connect(intParteId, &QLineEdit::textChanged, lblIdParte, &QLabel::setText);
     for (QAbstractButton* botao : intTipoParteId->findChildren<QAbstractButton*>())
         connect(botao, &QAbstractButton::clicked, this, [this] { intTipoParteIdClick(); });
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int indice) { PageControl1Change(indice); });
-    connect(btnInserirDocumento, &QToolButton::clicked, this, [this] { btnInserirDocumentoClick(); });
+    connect(PageControl1, &QTabWidget::currentChanged, this,
+            [this](int indice) { PageControl1Change(indice); });
+    connect(btnInserirDocumento, &QToolButton::clicked, this,
+            [this] { btnInserirDocumentoClick(); });
     connect(btnApagarDocumento, &QToolButton::clicked, this, [this] { btnApagarDocumentoClick(); });
     connect(btnInserirAlcunha, &QToolButton::clicked, this, [this] { btnInserirAlcunhaClick(); });
     connect(btnApagarAlcunha, &QToolButton::clicked, this, [this] { btnApagarAlcunhaClick(); });
     connect(intGrupoCaracteristicaFisicaId, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { intGrupoCaracteristicaFisicaIdChange(); });
-    connect(btnInserirCaracteristica, &QToolButton::clicked, this, [this] { btnInserirCaracteristicaClick(); });
-    connect(btnApagarCaracteristica, &QToolButton::clicked, this, [this] { btnApagarCaracteristicaClick(); });
+    connect(btnInserirCaracteristica, &QToolButton::clicked, this,
+            [this] { btnInserirCaracteristicaClick(); });
+    connect(btnApagarCaracteristica, &QToolButton::clicked, this,
+            [this] { btnApagarCaracteristicaClick(); });
     connect(intTipoDocumentoId, &TwwDBLookupCombo::LookupValueMudou, this,
             [this](const QString& valor) { AplicarMascaraGrid(valor.toInt()); });
 }
@@ -479,35 +626,21 @@ void TFormCadastrarParte::FormCreate() {
 void TFormCadastrarParte::PrepararListasReferencia() {
     // The cache module exists once the security step ran; before it (and in a
     // register opened on its own connection) the lists come from the server.
-    static const ListaReferencia listas[] = {
-        {&TdmXML::cdsXMLProfissao, "select intProfissaoId, strProfissao from tblProfissao order by strProfissao"},
-        {&TdmXML::cdsXMLNacionalidade,
-         "select intNacionalidadeId, strNacionalidade from tblNacionalidade order by strNacionalidade"},
-        {&TdmXML::cdsXMLEstadoCivil, "select intEstadoCivilId, strEstadoCivil from tblEstadoCivil order by strEstadoCivil"},
-        {&TdmXML::cdsXMLGrauInstrucao,
-         "select intGrauInstrucaoId, strGrauInstrucao from tblGrauInstrucao order by strGrauInstrucao"},
-        {&TdmXML::cdsXMLTipoDocumento,
-         "select intTipoDocumentoId, strTipoDocumento, strSiglaDocumento from tblTipoDocumento order by intTipoDocumentoId"},
-        {&TdmXML::cdsXMLMunicipio,
-         "select m.intMunicipioId, m.strMunicipio, u.strSigla, m.intTipoComarcaId from tblMunicipio m"
-         " join tblUF u on u.intUFId = m.intUFId where m.intTipoComarcaId = 1 or m.intTipoComarcaId is null"
-         " order by m.strMunicipio"},
-    };
-    TwwDBLookupCombo* destinos[] = {intProfissaoId, intNacionalidadeId, intEstadoCivilId, intGrauInstrucaoId,
-                                    intTipoDocumentoId, intMunicipioId};
+    TwwDBLookupCombo* destinos[] = {intProfissaoId,     intNacionalidadeId, intEstadoCivilId,
+                                    intGrauInstrucaoId, intTipoDocumentoId, intMunicipioId};
     TdmXML* cache = dmXML();
-    for (size_t i = 0; i < std::size(listas); ++i) {
+    for (size_t i = 0; i < std::size(kListasReferencia); ++i) {
         if (cache) {
-            DataSetMemoria& dados = cache->*(listas[i].cache);
+            DataSetMemoria& dados = cache->*(kListasReferencia[i].cache);
             const bool municipio = destinos[i] == intMunicipioId;
-            cache->FiltrarLookup(destinos[i], dados,
-                                 municipio ? QStringLiteral("intTipoComarcaId = 1 or intTipoComarcaId is null")
-                                           : QString());
+            cache->FiltrarLookup(
+                destinos[i], dados,
+                municipio ? QStringLiteral("intTipoComarcaId = 1 or intTipoComarcaId is null")
+                          : QString());
         } else {
-            SqlAuxiliar->setSql(QString::fromUtf8(listas[i].sql));
-            SqlAuxiliar->Open();
-            destinos[i]->DefinirConsulta(*SqlAuxiliar);
-            SqlAuxiliar->Close();
+            Query lista(JanelaPrincipal().Conexao, QString::fromUtf8(kListasReferencia[i].sql));
+            lista.Open();
+            destinos[i]->DefinirConsulta(lista);
         }
     }
 }
@@ -533,7 +666,8 @@ void TFormCadastrarParte::FormShow() {
         Apagar->setEnabled(true);
         Localizar->setEnabled(false);
         Fechar->setEnabled(true);
-        if (!SqlPrincipal->IsEmpty() && ParteIdInicial > 0) SqlPrincipal->Locate("intParteId", ParteIdInicial);
+        if (!SqlPrincipal->IsEmpty() && ParteIdInicial > 0)
+            SqlPrincipal->Locate("intParteId", ParteIdInicial);
         AutoNavegar();
         return;
     }
@@ -597,23 +731,21 @@ std::unique_ptr<TRecParte> TFormCadastrarParte::ObterRecParte() {
     registro->Nome = strParte->text();
     const QString tipo = intTipoParteId->Value();
     registro->PessoaJuridica = tipo == QLatin1String("2");
-    const int tipoDocumento = tipo == QLatin1String("1") ? kDocumentoCPF
+    const int tipoDocumento = tipo == QLatin1String("1")   ? kDocumentoCPF
                               : tipo == QLatin1String("2") ? kDocumentoCNPJ
-                                                            : 0;
+                                                           : 0;
     if (tipoDocumento == 0) return registro;
-    SqlAuxiliar->setSql(QStringLiteral("select strDocumento from tblParteDocumento\n"
-                                       " where intParteId = :intParteId and intTipoDocumentoId = :intTipoDocumentoId"));
-    SqlAuxiliar->ParamByName("intParteId") = registro->ParteId;
-    SqlAuxiliar->ParamByName("intTipoDocumentoId") = tipoDocumento;
-    SqlAuxiliar->Open();
-    if (!SqlAuxiliar->IsEmpty()) {
-        const QString numero = SqlAuxiliar->FieldByName("strDocumento").AsString();
+    Query documento(JanelaPrincipal().Conexao, kSqlDocumentoDaParte);
+    documento.ParamByName("intParteId") = registro->ParteId;
+    documento.ParamByName("intTipoDocumentoId") = tipoDocumento;
+    documento.Open();
+    if (!documento.IsEmpty()) {
+        const QString numero = documento.FieldByName("strDocumento").AsString();
         if (tipoDocumento == kDocumentoCPF)
             registro->SetCPF(numero);
         else
             registro->SetCNPJ(numero);
     }
-    SqlAuxiliar->Close();
     return registro;
 }
 
@@ -624,8 +756,8 @@ void TFormCadastrarParte::InserirClick() {
     TFormBasico::InserirClick();
     Localizar->setEnabled(true);
     intTipoParteId->SetValue(QStringLiteral("1"));
-    for (TwwDBLookupCombo* lista : {intMunicipioId, intProfissaoId, intMunicipioNaturalidadeId, intNacionalidadeId,
-                                    intEstadoCivilId, intGrauInstrucaoId})
+    for (TwwDBLookupCombo* lista : {intMunicipioId, intProfissaoId, intMunicipioNaturalidadeId,
+                                    intNacionalidadeId, intEstadoCivilId, intGrauInstrucaoId})
         lista->SetLookupValue(QStringLiteral("0"));
     bolSexo->SetItemIndex(-1);
     bolPerfil->SetItemIndex(-1);
@@ -678,8 +810,9 @@ void TFormCadastrarParte::AutoNavegar() {
 void TFormCadastrarParte::AbrirSubRegistros() {
     LerDocumentos();
     LerComplemento();
-    PageControl1->setTabVisible(PageControl1->indexOf(tsComplemento), !intParteFisica->text().isEmpty() &&
-                                                                           intParteFisica->text() != QLatin1String("0"));
+    PageControl1->setTabVisible(
+        PageControl1->indexOf(tsComplemento),
+        !intParteFisica->text().isEmpty() && intParteFisica->text() != QLatin1String("0"));
 }
 
 void TFormCadastrarParte::LerDocumentos() {
@@ -762,38 +895,22 @@ void TFormCadastrarParte::Pesquisar(bool sobrenome) {
 
 void TFormCadastrarParte::SalvarClick() {
     RestaurarCorCampos();
-    const QString tipo = intTipoParteId->Value();
-    if (strParte->text().trimmed().isEmpty()) {
-        MensagemErro(QStringLiteral("O Nome da Parte é Obrigatório!"));
-        DefinirCor(strParte, clCampoRecusado);
+    DadosCadastroParte dados;
+    dados.Nome = strParte->text();
+    dados.TipoParte = intTipoParteId->Value().toInt();
+    dados.SexoEscolhido = bolSexo->ItemIndex() >= 0;
+    dados.TipoOrgaoEscolhido = bolPerfil->ItemIndex() >= 0;
+    const QVariant municipio = IdOuNulo(intMunicipioId);
+    if (!municipio.isNull()) dados.MunicipioId = municipio.toInt();
+    dados.Nascimento = TextoDigitado(dtaNascimento);
+    if (const std::optional<Recusa> recusa = RecusaCadastroParte(dados)) {
+        MostrarRecusa(*recusa);
         return;
     }
-    if (tipo == QLatin1String("1") && bolSexo->ItemIndex() < 0) {
-        MensagemErro(QStringLiteral("O sexo da parte é obrigatório!"));
-        return;
-    }
-    if (tipo == QLatin1String("3") && bolPerfil->ItemIndex() < 0) {
-        MensagemErro(QStringLiteral("Escolha o tipo do órgão!"));
-        return;
-    }
-    // Every list query joins the municipality: a party without one would
-    // never be found again.
-    if (IdOuNulo(intMunicipioId).isNull()) {
-        MensagemErro(QStringLiteral("O Município da Parte é Obrigatório!"));
-        DefinirCor(intMunicipioId, clCampoRecusado);
-        return;
-    }
-    if (tipo == QLatin1String("1") && !TextoDigitado(dtaNascimento).isEmpty()) {
-        const QDate data = DataDigitada(TextoDigitado(dtaNascimento));
-        if (!data.isValid()) {
-            MensagemErro(QStringLiteral("Data Inválida!"));
-            PageControl1->setCurrentWidget(tsDadosParte);
-            DefinirCor(dtaNascimento, clCampoRecusado);
-            dtaNascimento->setFocus();
-            return;
-        }
-        dtaNascimento->setText(data.toString(QStringLiteral("dd/MM/yyyy")));
-    }
+    // The birth date is kept as the register writes it.
+    if (dados.TipoParte == kPessoaFisica && !dados.Nascimento.isEmpty())
+        dtaNascimento->setText(
+            DataDigitada(dados.Nascimento).toString(QStringLiteral("dd/MM/yyyy")));
     if (!intParteId->text().isEmpty()) {
         if (AlterarParte()) BotoesAposSalvar();
         return;
@@ -801,19 +918,22 @@ void TFormCadastrarParte::SalvarClick() {
     if (IncluirParte()) BotoesAposSalvar();
 }
 
+void TFormCadastrarParte::MostrarRecusa(const Recusa& recusa) {
+    MostrarMensagemRecusa(recusa);
+    if (recusa.Aba >= 0) PageControl1->setCurrentIndex(recusa.Aba);
+    auto* controle = recusa.Controle.isEmpty() ? nullptr : findChild<QWidget*>(recusa.Controle);
+    if (!controle) return;
+    // The choice groups keep their colour; an entry is drawn refused.
+    if (!qobject_cast<TwwRadioGroup*>(controle)) DefinirCor(controle, clCampoRecusado);
+    controle->setFocus();
+}
+
 bool TFormCadastrarParte::IncluirParte() {
     TFormPrincipal& principal = JanelaPrincipal();
     const QString tipo = intTipoParteId->Value();
     const bool fisica = tipo == QLatin1String("1");
     const QString nascimento = TextoDigitado(dtaNascimento);
-    Query cadastro(principal.Conexao,
-                   QStringLiteral("select intParteId, erro, msg from sp_CadastrarParte(\n"
-                                  "  :intTipoParteId, :strParte, :strEndereco, :strComplemento, :strBairro, :strCEP,\n"
-                                  "  :intMunicipioId, :strFoneResidencial, :strFoneComercial, :strCelular, :strFax,\n"
-                                  "  :strEmail, :intTipoParteId, 0, null, :strPai, :strMae, :strResponsavel,\n"
-                                  "  :dtaNascimento, :intEstadoCivilId, :intNacionalidadeId, :intProfissaoId,\n"
-                                  "  :intGrauInstrucaoId, :strLocalTrabalho, :bolSexo, :intMunicipioNaturalidadeId,\n"
-                                  "  null, :strNomeFantasia, null, :intUsuarioId, :bolPerfil, :intMunicipioComarcaId)"));
+    Query cadastro(principal.Conexao, kSqlCadastrarParte);
     cadastro.ParamByName("intTipoParteId") = tipo.toInt();
     cadastro.ParamByName("strParte") = strParte->text();
     cadastro.ParamByName("strEndereco") = TextoOuNulo(strEndereco->text());
@@ -828,21 +948,27 @@ bool TFormCadastrarParte::IncluirParte() {
     cadastro.ParamByName("strEmail") = TextoOuNulo(strEmail->text());
     cadastro.ParamByName("strPai") = fisica ? TextoOuNulo(strPai->text()) : QVariant();
     cadastro.ParamByName("strMae") = fisica ? TextoOuNulo(strMae->text()) : QVariant();
-    cadastro.ParamByName("strResponsavel") = fisica ? TextoOuNulo(strResponsavel->text()) : QVariant();
+    cadastro.ParamByName("strResponsavel") =
+        fisica ? TextoOuNulo(strResponsavel->text()) : QVariant();
     cadastro.ParamByName("dtaNascimento") =
-        fisica && !nascimento.isEmpty() ? QVariant(QDateTime(DataDigitada(nascimento), QTime(0, 0))) : QVariant();
+        fisica && !nascimento.isEmpty() ? QVariant(QDateTime(DataDigitada(nascimento), QTime(0, 0)))
+                                        : QVariant();
     cadastro.ParamByName("dtaNascimento").DataType = TipoCampo::DataHora;
     cadastro.ParamByName("intEstadoCivilId") = fisica ? IdOuNulo(intEstadoCivilId) : QVariant();
     cadastro.ParamByName("intNacionalidadeId") = fisica ? IdOuNulo(intNacionalidadeId) : QVariant();
     cadastro.ParamByName("intProfissaoId") = fisica ? IdOuNulo(intProfissaoId) : QVariant();
     cadastro.ParamByName("intGrauInstrucaoId") = fisica ? IdOuNulo(intGrauInstrucaoId) : QVariant();
-    cadastro.ParamByName("strLocalTrabalho") = fisica ? TextoOuNulo(strLocalTrabalho->text()) : QVariant();
+    cadastro.ParamByName("strLocalTrabalho") =
+        fisica ? TextoOuNulo(strLocalTrabalho->text()) : QVariant();
     // Only a natural person has a sex.
     cadastro.ParamByName("bolSexo") = fisica ? QVariant(bolSexo->Value()) : QVariant();
-    cadastro.ParamByName("intMunicipioNaturalidadeId") = fisica ? IdOuNulo(intMunicipioNaturalidadeId) : QVariant();
-    cadastro.ParamByName("strNomeFantasia") = fisica ? QVariant() : TextoOuNulo(strNomeFantasia->text());
+    cadastro.ParamByName("intMunicipioNaturalidadeId") =
+        fisica ? IdOuNulo(intMunicipioNaturalidadeId) : QVariant();
+    cadastro.ParamByName("strNomeFantasia") =
+        fisica ? QVariant() : TextoOuNulo(strNomeFantasia->text());
     cadastro.ParamByName("intUsuarioId") = principal.UsuarioId;
-    cadastro.ParamByName("bolPerfil") = tipo == QLatin1String("3") ? QVariant(bolPerfil->Value()) : QVariant();
+    cadastro.ParamByName("bolPerfil") =
+        tipo == QLatin1String("3") ? QVariant(bolPerfil->Value()) : QVariant();
     cadastro.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
 
     int erro = 0;
@@ -856,25 +982,27 @@ bool TFormCadastrarParte::IncluirParte() {
             erro = cadastro.FieldByName("erro").AsInteger();
             mensagem = cadastro.FieldByName("msg").AsString();
             novoId = cadastro.FieldByName("intParteId").AsInteger();
-            if (erro != 0 || novoId <= 0) throw ErroBanco(mensagem.isEmpty() ? QStringLiteral("Parte não cadastrada.") : mensagem);
+            if (erro != 0 || novoId <= 0)
+                throw ErroBanco(mensagem.isEmpty() ? QStringLiteral("Parte não cadastrada.")
+                                                   : mensagem);
         });
     } catch (const ErroBanco& falha) {
         intParteId->clear();
         if (erro != 0)
             MensagemErro(mensagem);
         else
-            principal.TratarErroTransacao(QStringLiteral("FormCadastrar.SalvarClick"), falha.mensagem());
+            principal.TratarErroTransacao(QStringLiteral("FormCadastrar.SalvarClick"),
+                                          falha.mensagem());
         return false;
     }
     MensagemInformacao(QStringLiteral("Dados salvos com sucesso."));
     intParteId->setText(QString::number(novoId));
 
-    SqlAuxiliar->setSql(fisica ? QStringLiteral("select intParteFisicaId as id from tblParteFisica where intParteId = :intParteId")
-                               : QStringLiteral("select intParteJuridicaId as id from tblParteJuridica where intParteId = :intParteId"));
-    SqlAuxiliar->ParamByName("intParteId") = novoId;
-    SqlAuxiliar->Open();
-    const QString subRegistro = SqlAuxiliar->IsEmpty() ? QStringLiteral("0") : SqlAuxiliar->FieldByName("id").AsString();
-    SqlAuxiliar->Close();
+    Query linha(principal.Conexao, fisica ? kSqlIdParteFisica : kSqlIdParteJuridica);
+    linha.ParamByName("intParteId") = novoId;
+    linha.Open();
+    const QString subRegistro =
+        linha.IsEmpty() ? QStringLiteral("0") : linha.FieldByName("id").AsString();
     if (fisica) {
         intParteFisica->setText(subRegistro);
         LerComplemento();
@@ -890,14 +1018,11 @@ bool TFormCadastrarParte::AlterarParte() {
     const int parteId = IdDaParte();
     try {
         EmTransacao(principal.Conexao, [&] {
-            Query parte(principal.Conexao,
-                        QStringLiteral("update tblParte set strEndereco = :strEndereco, strComplemento = :strComplemento,\n"
-                                       "       strBairro = :strBairro, strCEP = :strCEP, intMunicipioId = :intMunicipioId,\n"
-                                       "       strFoneResidencial = :strFoneResidencial, strFoneComercial = :strFoneComercial,\n"
-                                       "       strCelular = :strCelular, strFax = :strFax, strEmail = :strEmail,\n") +
-                            (PermiteAlterarCadastro ? QStringLiteral("       strParte = :strParte,\n") : QString()) +
-                            QStringLiteral("       intTipoParteId = :intTipoParteId\n"
-                                           " where intParteId = :intParteId"));
+            // The name is written only by those allowed to change it.
+            QString alterar = kSqlAlterarParte;
+            alterar.replace(QStringLiteral("--NOME\n"),
+                            PermiteAlterarCadastro ? kFragmentoNomeParte : QString());
+            Query parte(principal.Conexao, alterar);
             parte.ParamByName("strEndereco") = TextoOuNulo(strEndereco->text());
             parte.ParamByName("strComplemento") = TextoOuNulo(strComplemento->text());
             parte.ParamByName("strBairro") = TextoOuNulo(strBairro->text());
@@ -914,9 +1039,7 @@ bool TFormCadastrarParte::AlterarParte() {
             parte.ExecSQL();
 
             if (tipo != QLatin1String("1")) {
-                Query juridica(principal.Conexao,
-                               QStringLiteral("update tblParteJuridica set strNomeFantasia = :strNomeFantasia\n"
-                                              " where intParteJuridicaId = :intParteJuridicaId and intParteId = :intParteId"));
+                Query juridica(principal.Conexao, kSqlAlterarParteJuridica);
                 juridica.ParamByName("strNomeFantasia") = TextoOuNulo(strNomeFantasia->text());
                 juridica.ParamByName("intParteJuridicaId") = intParteJuridicaId->text().toInt();
                 juridica.ParamByName("intParteId") = parteId;
@@ -924,23 +1047,18 @@ bool TFormCadastrarParte::AlterarParte() {
                 GravarPerfilOrgao(parteId);
             } else {
                 const QString nascimento = TextoDigitado(dtaNascimento);
-                Query fisica(principal.Conexao,
-                             QStringLiteral("update tblParteFisica set strPai = :strPai, strMae = :strMae,\n"
-                                            "       strResponsavel = :strResponsavel, dtaNascimento = :dtaNascimento,\n"
-                                            "       intEstadoCivilId = :intEstadoCivilId,\n"
-                                            "       intMunicipioNaturalidadeId = :intMunicipioNaturalidadeId,\n"
-                                            "       intNacionalidadeId = :intNacionalidadeId, intProfissaoId = :intProfissaoId,\n"
-                                            "       intGrauInstrucaoId = :intGrauInstrucaoId, strLocalTrabalho = :strLocalTrabalho,\n"
-                                            "       bolSexo = :bolSexo\n"
-                                            " where intParteFisicaId = :intParteFisicaId and intParteId = :intParteId"));
+                Query fisica(principal.Conexao, kSqlAlterarParteFisica);
                 fisica.ParamByName("strPai") = TextoOuNulo(strPai->text());
                 fisica.ParamByName("strMae") = TextoOuNulo(strMae->text());
                 fisica.ParamByName("strResponsavel") = TextoOuNulo(strResponsavel->text());
                 fisica.ParamByName("dtaNascimento") =
-                    nascimento.isEmpty() ? QVariant() : QVariant(QDateTime(DataDigitada(nascimento), QTime(0, 0)));
+                    nascimento.isEmpty()
+                        ? QVariant()
+                        : QVariant(QDateTime(DataDigitada(nascimento), QTime(0, 0)));
                 fisica.ParamByName("dtaNascimento").DataType = TipoCampo::DataHora;
                 fisica.ParamByName("intEstadoCivilId") = IdOuNulo(intEstadoCivilId);
-                fisica.ParamByName("intMunicipioNaturalidadeId") = IdOuNulo(intMunicipioNaturalidadeId);
+                fisica.ParamByName("intMunicipioNaturalidadeId") =
+                    IdOuNulo(intMunicipioNaturalidadeId);
                 fisica.ParamByName("intNacionalidadeId") = IdOuNulo(intNacionalidadeId);
                 fisica.ParamByName("intProfissaoId") = IdOuNulo(intProfissaoId);
                 fisica.ParamByName("intGrauInstrucaoId") = IdOuNulo(intGrauInstrucaoId);
@@ -959,7 +1077,8 @@ bool TFormCadastrarParte::AlterarParte() {
     if (SqlPrincipal->Active()) {
         if (PermiteAlterarCadastro) {
             QString texto = SqlPrincipal->Sql();
-            texto.replace(QStringLiteral("--1"), QStringLiteral(" and tblparte.intParteId = :intParteIdSalvo"));
+            texto.replace(QStringLiteral("--1"),
+                          QStringLiteral(" and tblparte.intParteId = :intParteIdSalvo"));
             SqlPrincipal->setSql(texto);
             SqlPrincipal->ParamByName("intParteIdSalvo") = parteId;
             SqlPrincipal->Open();
@@ -976,10 +1095,10 @@ bool TFormCadastrarParte::AlterarParte() {
 void TFormCadastrarParte::GravarPerfilOrgao(int parteId) {
     if (intTipoParteId->Value() != QLatin1String("3")) return;
     Conexao& conexao = JanelaPrincipal().Conexao;
-    Query apagar(conexao, QStringLiteral("delete from tblPartePerfil where intParteId = :intParteId"));
+    Query apagar(conexao, kSqlApagarPerfilOrgao);
     apagar.ParamByName("intParteId") = parteId;
     apagar.ExecSQL();
-    Query inserir(conexao, QStringLiteral("insert into tblPartePerfil (intParteId, bolPerfil) values (:intParteId, :bolPerfil)"));
+    Query inserir(conexao, kSqlInserirPerfilOrgao);
     inserir.ParamByName("intParteId") = parteId;
     inserir.ParamByName("bolPerfil") = bolPerfil->Value();
     inserir.ExecSQL();
@@ -990,7 +1109,8 @@ void TFormCadastrarParte::BotoesAposSalvar() {
     intTipoParteId->setEnabled(false);
     bolPerfil->setEnabled(false);
     gbDocumentos->show();
-    PageControl1->setTabVisible(PageControl1->indexOf(tsComplemento), intTipoParteId->Value() == QLatin1String("1"));
+    PageControl1->setTabVisible(PageControl1->indexOf(tsComplemento),
+                                intTipoParteId->Value() == QLatin1String("1"));
     PageControl1->setCurrentWidget(tsDadosParte);
     gbDocumentos->setFocus();
     Inserir->setEnabled(PermiteAlterarCadastro);
@@ -1006,12 +1126,10 @@ void TFormCadastrarParte::ApagarClick() {
     const int parteId = IdDaParte();
     if (!intParteId->text().isEmpty()) {
         // The register serves every district: a link anywhere keeps the party.
-        SqlAuxiliar->setSql(QStringLiteral("select count(intProcessoParteId) as totalProcesso from tblProcessoParte\n"
-                                           " where intParteId = :intParteId"));
-        SqlAuxiliar->ParamByName("intParteId") = parteId;
-        SqlAuxiliar->Open();
-        const int total = SqlAuxiliar->FieldByName("totalProcesso").AsInteger();
-        SqlAuxiliar->Close();
+        Query vinculos(JanelaPrincipal().Conexao, kSqlProcessosDaParte);
+        vinculos.ParamByName("intParteId") = parteId;
+        vinculos.Open();
+        const int total = vinculos.FieldByName("totalProcesso").AsInteger();
         if (total > 0) {
             MensagemErro(QStringLiteral("A Parte não pode ser excluída! Ela já está vinculada a ") +
                          QString::number(total) + QStringLiteral(" processo(s)"));
@@ -1021,19 +1139,8 @@ void TFormCadastrarParte::ApagarClick() {
             Conexao& conexao = JanelaPrincipal().Conexao;
             try {
                 EmTransacao(conexao, [&] {
-                    Query apagar(conexao);
-                    const QStringList instrucoes{
-                        QStringLiteral("delete from tblParteFisicaAlcunha where intParteFisicaId in\n"
-                                       "   (select intParteFisicaId from tblParteFisica where intParteId = :intParteId)"),
-                        QStringLiteral("delete from tblParteFisicaCaracteristica where intParteFisicaId in\n"
-                                       "   (select intParteFisicaId from tblParteFisica where intParteId = :intParteId)"),
-                        QStringLiteral("delete from tblParteFisica where intParteId = :intParteId"),
-                        QStringLiteral("delete from tblParteJuridica where intParteId = :intParteId"),
-                        QStringLiteral("delete from tblParteDocumento where intParteId = :intParteId"),
-                        QStringLiteral("delete from tblPartePerfil where intParteId = :intParteId"),
-                        QStringLiteral("delete from tblParte where intParteId = :intParteId")};
-                    for (const QString& instrucao : instrucoes) {
-                        apagar.setSql(instrucao);
+                    for (const QString& instrucao : kSqlApagarParte) {
+                        Query apagar(conexao, instrucao);
                         apagar.ParamByName("intParteId") = parteId;
                         apagar.ExecSQL();
                     }
@@ -1107,7 +1214,8 @@ void TFormCadastrarParte::btnInserirDocumentoClick() {
         return;
     }
     if (SqlDocumentos->Active() && SqlDocumentos->Locate("intTipoDocumentoId", tipo)) {
-        MensagemErro(QStringLiteral("Tipo de Documento já cadastrado, favor informar outro tipo de documento."));
+        MensagemErro(QStringLiteral(
+            "Tipo de Documento já cadastrado, favor informar outro tipo de documento."));
         intTipoDocumentoId->setFocus();
         return;
     }
@@ -1124,11 +1232,7 @@ void TFormCadastrarParte::btnInserirDocumentoClick() {
         dtaEmissaoDocumento->setFocus();
         return;
     }
-    Query inserir(JanelaPrincipal().Conexao,
-                  QStringLiteral("insert into tblParteDocumento (intParteId, intTipoDocumentoId, strDocumento,\n"
-                                 "                               strOrgaoExpedidor, dtaEmissaoDocumento)\n"
-                                 "values (:intParteId, :intTipoDocumentoId, :strNumeroDocumento, :strOrgaoExpedidor,\n"
-                                 "        :dtaEmissaoDocumento)"));
+    Query inserir(JanelaPrincipal().Conexao, kSqlInserirDocumento);
     inserir.ParamByName("intParteId") = IdDaParte();
     inserir.ParamByName("intTipoDocumentoId") = tipo;
     inserir.ParamByName("strNumeroDocumento") = numero;
@@ -1141,7 +1245,8 @@ void TFormCadastrarParte::btnInserirDocumentoClick() {
     } catch (const ErroBanco& falha) {
         // Another workstation may have added the same type meanwhile.
         if (falha.sqlState() == QLatin1String("23505"))
-            MensagemErro(QStringLiteral("Tipo de Documento já cadastrado, favor informar outro tipo de documento."));
+            MensagemErro(QStringLiteral(
+                "Tipo de Documento já cadastrado, favor informar outro tipo de documento."));
         else
             MensagemErro(falha.mensagem());
         return;
@@ -1158,8 +1263,7 @@ void TFormCadastrarParte::btnApagarDocumentoClick() {
     if (!SqlDocumentos->Active() || SqlDocumentos->IsEmpty()) return;
     const int id = SqlDocumentos->FieldByName("intParteDocumentoId").AsInteger();
     if (id <= 0) return;
-    Query apagar(JanelaPrincipal().Conexao,
-                 QStringLiteral("delete from tblpartedocumento where intpartedocumentoid = :intParteDocumentoId"));
+    Query apagar(JanelaPrincipal().Conexao, kSqlApagarDocumento);
     apagar.ParamByName("intParteDocumentoId") = id;
     try {
         apagar.ExecSQL();
@@ -1174,9 +1278,7 @@ void TFormCadastrarParte::btnApagarDocumentoClick() {
 void TFormCadastrarParte::btnInserirAlcunhaClick() {
     const int pessoa = intParteFisica->text().toInt();
     if (pessoa <= 0 || strParteFisicaAlcunha->text().trimmed().isEmpty()) return;
-    Query inserir(JanelaPrincipal().Conexao,
-                  QStringLiteral("insert into tblParteFisicaAlcunha (strParteFisicaAlcunha, intParteFisicaId)\n"
-                                 "values (:strParteFisicaAlcunha, :intParteFisicaId)"));
+    Query inserir(JanelaPrincipal().Conexao, kSqlInserirAlcunha);
     inserir.ParamByName("strParteFisicaAlcunha") = strParteFisicaAlcunha->text();
     inserir.ParamByName("intParteFisicaId") = pessoa;
     try {
@@ -1193,8 +1295,7 @@ void TFormCadastrarParte::btnInserirAlcunhaClick() {
 void TFormCadastrarParte::btnApagarAlcunhaClick() {
     if (!SqlAlcunhas->Active() || SqlAlcunhas->IsEmpty()) return;
     if (!Confirmar(QStringLiteral("Deseja apagar o registro!"))) return;
-    Query apagar(JanelaPrincipal().Conexao,
-                 QStringLiteral("delete from tblParteFisicaAlcunha where intParteFisicaAlcunhaId = :id"));
+    Query apagar(JanelaPrincipal().Conexao, kSqlApagarAlcunha);
     apagar.ParamByName("id") = SqlAlcunhas->FieldByName("intParteFisicaAlcunhaId").AsInteger();
     try {
         apagar.ExecSQL();
@@ -1235,13 +1336,12 @@ void TFormCadastrarParte::btnInserirCaracteristicaClick() {
         MensagemErro(QStringLiteral("Essa característica requer uma observação"));
         return;
     }
-    Query inserir(JanelaPrincipal().Conexao,
-                  QStringLiteral("insert into tblParteFisicaCaracteristica\n"
-                                 "    (strParteFisicaCaracteristica, intParteFisicaId, intTipoCaracteristicaFisicaId)\n"
-                                 "values (:strParteFisicaCaracteristica, :intParteFisicaId, :intTipoCaracteristicaFisicaId)"));
-    inserir.ParamByName("strParteFisicaCaracteristica") = TextoOuNulo(strParteFisicaCaracteristica->text());
+    Query inserir(JanelaPrincipal().Conexao, kSqlInserirCaracteristica);
+    inserir.ParamByName("strParteFisicaCaracteristica") =
+        TextoOuNulo(strParteFisicaCaracteristica->text());
     inserir.ParamByName("intParteFisicaId") = intParteFisica->text().toInt();
-    inserir.ParamByName("intTipoCaracteristicaFisicaId") = intTipoCaracteristicaFisicaId->LookupValue().toInt();
+    inserir.ParamByName("intTipoCaracteristicaFisicaId") =
+        intTipoCaracteristicaFisicaId->LookupValue().toInt();
     try {
         inserir.ExecSQL();
     } catch (const ErroBanco&) {
@@ -1256,9 +1356,9 @@ void TFormCadastrarParte::btnInserirCaracteristicaClick() {
 void TFormCadastrarParte::btnApagarCaracteristicaClick() {
     if (!SqlCaracteristicas->Active() || SqlCaracteristicas->IsEmpty()) return;
     if (!Confirmar(QStringLiteral("Deseja apagar a característica física selecionada?"))) return;
-    Query apagar(JanelaPrincipal().Conexao,
-                 QStringLiteral(" DELETE FROM tblParteFisicaCaracteristica  WHERE  intParteFisicaCaracteristicaId = :id"));
-    apagar.ParamByName("id") = SqlCaracteristicas->FieldByName("intParteFisicaCaracteristicaId").AsInteger();
+    Query apagar(JanelaPrincipal().Conexao, kSqlApagarCaracteristica);
+    apagar.ParamByName("id") =
+        SqlCaracteristicas->FieldByName("intParteFisicaCaracteristicaId").AsInteger();
     try {
         apagar.ExecSQL();
     } catch (const ErroBanco&) {

@@ -9,6 +9,7 @@ class QGroupBox;
 class QLabel;
 class QTabWidget;
 class QToolButton;
+struct Recusa;
 
 // A registered party as the forms that register one on the spot get it
 // back: its id, its CPF or CNPJ with punctuation (empty when none), its
@@ -137,7 +138,6 @@ class TFormCadastrarParte : public TFormBasico {
     TDataSource* dsCaracteristicas;
     TADOQuery* SqlGruposLivres;
     TADOQuery* SqlTiposCaracteristica;
-    TADOQuery* SqlAuxiliar;
 
     // Handlers.
     void FormCreate() override;
@@ -163,6 +163,9 @@ class TFormCadastrarParte : public TFormBasico {
     void Pesquisar(bool sobrenome);
 
   private:
+    // A refusal's message, its page, and the focus on its control (an entry
+    // drawn in the refused colour).
+    void MostrarRecusa(const Recusa& recusa);
     void PrepararListasReferencia();
     void AbrirSubRegistros();
     void LerDocumentos();

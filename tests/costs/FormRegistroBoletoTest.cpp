@@ -25,14 +25,16 @@ class FormRegistroBoletoTest : public AmbienteFormularios {
     }
 
     int SeriesDaComarca(int comarca) {
-        return Contar(QStringLiteral("select count(*) from tblRegistroBoleto where intMunicipioComarcaId = %1")
+        return Contar(QStringLiteral(
+                          "select count(*) from tblRegistroBoleto where intMunicipioComarcaId = %1")
                           .arg(comarca));
     }
 };
 
 TEST_F(FormRegistroBoletoTest, TelaListaAsSeriesDaComarca) {
     ExecutarAdmin(QStringLiteral(
-        "insert into tblRegistroBoleto (intRegistroBoletoId, intMunicipioComarcaId, intSerieInicial, intSerieFinal)"
+        "insert into tblRegistroBoleto (intRegistroBoletoId, intMunicipioComarcaId, "
+        "intSerieInicial, intSerieFinal)"
         " values (9201, 2101, 10000000150, 10000000300), (9202, 2102, 10000000100, 10000000500)"));
     auto form = AbrirFormulario();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Registro Boleto"));
@@ -41,8 +43,9 @@ TEST_F(FormRegistroBoletoTest, TelaListaAsSeriesDaComarca) {
     EXPECT_TRUE(form->Imprimir->isHidden());
     EXPECT_EQ(form->lblLocaliza->text(), QStringLiteral("Localiza por Série Inicial"));
     // Newest first; only the session's district.
-    EXPECT_EQ(form->SqlPrincipal->RecordCount(), Contar(QStringLiteral(
-        "select count(*) from tblRegistroBoleto where intMunicipioComarcaId = 2101")));
+    EXPECT_EQ(form->SqlPrincipal->RecordCount(),
+              Contar(QStringLiteral(
+                  "select count(*) from tblRegistroBoleto where intMunicipioComarcaId = 2101")));
     EXPECT_EQ(form->intRegistroBoletoId->text(), QStringLiteral("9201"));
     EXPECT_EQ(form->intSerieInicial->text(), QStringLiteral("10000000150"));
     EXPECT_EQ(form->intSerieFinal->text(), QStringLiteral("10000000300"));
@@ -50,7 +53,8 @@ TEST_F(FormRegistroBoletoTest, TelaListaAsSeriesDaComarca) {
 
 TEST_F(FormRegistroBoletoTest, NovaSerieRecusadaOuGravada) {
     ExecutarAdmin(QStringLiteral(
-        "insert into tblRegistroBoleto (intRegistroBoletoId, intMunicipioComarcaId, intSerieInicial, intSerieFinal)"
+        "insert into tblRegistroBoleto (intRegistroBoletoId, intMunicipioComarcaId, "
+        "intSerieInicial, intSerieFinal)"
         " values (9201, 2101, 10000000150, 10000000300),"
         "        (9202, 2102, 10000000100, 10000000500)"));  // the neighbour's series do not count
     auto form = AbrirFormulario();
@@ -65,12 +69,12 @@ TEST_F(FormRegistroBoletoTest, NovaSerieRecusadaOuGravada) {
         {"", "10000000200", kPreencha},
         {"10000000100", "", kPreencha},
         {"12345678901", "12345678900", kInferior},
-        {"10000000100", "10000000200", kJaCadastrada},   // ends inside
-        {"10000000200", "10000000400", kJaCadastrada},   // begins inside
-        {"10000000200", "10000000250", kJaCadastrada},   // wholly inside
-        {"10000000050", "10000000400", kJaCadastrada},   // around it
-        {"10000000300", "10000000300", kJaCadastrada},   // touches its last number
-        {"1000000030", "10000000400", kTamanho},         // a tool-bar click leaves no field
+        {"10000000100", "10000000200", kJaCadastrada},  // ends inside
+        {"10000000200", "10000000400", kJaCadastrada},  // begins inside
+        {"10000000200", "10000000250", kJaCadastrada},  // wholly inside
+        {"10000000050", "10000000400", kJaCadastrada},  // around it
+        {"10000000300", "10000000300", kJaCadastrada},  // touches its last number
+        {"1000000030", "10000000400", kTamanho},        // a tool-bar click leaves no field
         {"10000000301", "100000004000", kTamanho},
     };
     for (const Caso& caso : recusas) {
@@ -80,7 +84,8 @@ TEST_F(FormRegistroBoletoTest, NovaSerieRecusadaOuGravada) {
         mensagens.Limpar();
         form->SalvarClick();
         const std::string rotulo = std::string(caso.inicial) + ".." + caso.final_;
-        ASSERT_EQ(mensagens.registros.size(), 1) << rotulo << ": " << mensagens.Textos().join(u'|').toStdString();
+        ASSERT_EQ(mensagens.registros.size(), 1)
+            << rotulo << ": " << mensagens.Textos().join(u'|').toStdString();
         EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Simples) << rotulo;
         EXPECT_EQ(mensagens.Ultima(), QString::fromUtf8(caso.mensagem)) << rotulo;
         if (caso.mensagem != kTamanho || std::string(caso.inicial).size() != 11)
@@ -102,13 +107,15 @@ TEST_F(FormRegistroBoletoTest, NovaSerieRecusadaOuGravada) {
     form->SalvarClick();
     EXPECT_TRUE(mensagens.registros.isEmpty()) << mensagens.Textos().join(u'|').toStdString();
     EXPECT_TRUE(form->OperacaoOk);
-    EXPECT_EQ(Valor(QStringLiteral(
-                  "select intSerieInicial || '..' || intSerieFinal || ' ' || to_char(dtaEntrega, 'DD/MM/YYYY')"
-                  "  from tblRegistroBoleto where intMunicipioComarcaId = 2101 and intRegistroBoletoId = 9202")),
+    EXPECT_EQ(Valor(QStringLiteral("select intSerieInicial || '..' || intSerieFinal || ' ' || "
+                                   "to_char(dtaEntrega, 'DD/MM/YYYY')"
+                                   "  from tblRegistroBoleto where intMunicipioComarcaId = 2101 "
+                                   "and intRegistroBoletoId = 9202")),
               QVariant(QStringLiteral("10000000301..10000000400 06/01/2025")));
     EXPECT_EQ(SeriesDaComarca(2101), antes + 1);
     EXPECT_EQ(form->intRegistroBoletoId->text(), QStringLiteral("9202"));
-    EXPECT_EQ(form->SqlPrincipal->FieldByName(u"IntSerieInicial").AsString(), QStringLiteral("10000000301"));
+    EXPECT_EQ(form->SqlPrincipal->FieldByName(u"IntSerieInicial").AsString(),
+              QStringLiteral("10000000301"));
     for (QToolButton* botao : {form->Inserir, form->Localizar, form->Imprimir, form->Fechar})
         EXPECT_TRUE(botao->isEnabled()) << botao->objectName().toStdString();
     EXPECT_EQ(form->SqlExecutar->Connection().TransacoesAbertas(), 0);
@@ -123,7 +130,8 @@ TEST_F(FormRegistroBoletoTest, NovaSerieRecusadaOuGravada) {
     EXPECT_TRUE(mensagens.registros.isEmpty()) << mensagens.Textos().join(u'|').toStdString();
     EXPECT_EQ(Contar(QStringLiteral(
                   "select count(*) from tblRegistroBoleto where intMunicipioComarcaId = 2101"
-                  "   and intRegistroBoletoId = 9203 and intSerieFinal = 10000000000099999 and dtaEntrega is null")),
+                  "   and intRegistroBoletoId = 9203 and intSerieFinal = 10000000000099999 and "
+                  "dtaEntrega is null")),
               1);
 }
 
@@ -131,23 +139,27 @@ TEST_F(FormRegistroBoletoTest, PrimeiraSerieDaComarcaRecebeId1) {
     principal->ComarcaId = 2102;
     ASSERT_EQ(SeriesDaComarca(2102), 0);
     auto form = AbrirFormulario();
-    for (const auto& [inicial, final_] : {std::pair{"44444444400", "44444444499"}, std::pair{"44444444500", "44444444599"}}) {
+    for (const auto& [inicial, final_] :
+         {std::pair{"44444444400", "44444444499"}, std::pair{"44444444500", "44444444599"}}) {
         form->InserirClick();
         form->intSerieInicial->setText(QString::fromLatin1(inicial));
         form->intSerieFinal->setText(QString::fromLatin1(final_));
         form->SalvarClick();
     }
-    EXPECT_EQ(Valor(QStringLiteral("select string_agg(intRegistroBoletoId || ':' || intSerieInicial, ',' order by 1)"
-                                   "  from tblRegistroBoleto where intMunicipioComarcaId = 2102")),
+    EXPECT_EQ(Valor(QStringLiteral(
+                  "select string_agg(intRegistroBoletoId || ':' || intSerieInicial, ',' order by 1)"
+                  "  from tblRegistroBoleto where intMunicipioComarcaId = 2102")),
               QVariant(QStringLiteral("1:44444444400,2:44444444500")));
 }
 
 TEST_F(FormRegistroBoletoTest, AlterarEApagarSerie) {
     ExecutarAdmin(QStringLiteral(
-        "insert into tblRegistroBoleto (intRegistroBoletoId, intMunicipioComarcaId, intSerieInicial, intSerieFinal)"
+        "insert into tblRegistroBoleto (intRegistroBoletoId, intMunicipioComarcaId, "
+        "intSerieInicial, intSerieFinal)"
         " values (9201, 2101, 10000000150, 10000000300), (9202, 2101, 20000000100, 20000000199);"
         // A slip of the other district numbered inside the first series.
-        "insert into tblBoleto (intNumeroBoleto, intMunicipioComarcaId) values (10000000300, 2102)"));
+        "insert into tblBoleto (intNumeroBoleto, intMunicipioComarcaId) values (10000000300, "
+        "2102)"));
     auto form = AbrirFormulario();
     ASSERT_TRUE(form->SqlPrincipal->Locate(u"intRegistroBoletoId", 9201));
     EXPECT_EQ(form->intSerieFinal->text(), QStringLiteral("10000000300"));
@@ -158,20 +170,24 @@ TEST_F(FormRegistroBoletoTest, AlterarEApagarSerie) {
     form->SalvarClick();
     EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Deseja alterar o registro de ID = 9201 ?"));
     const QString finalDa9201 = QStringLiteral(
-        "select intSerieFinal from tblRegistroBoleto where intMunicipioComarcaId = 2101 and intRegistroBoletoId = 9201");
+        "select intSerieFinal from tblRegistroBoleto where intMunicipioComarcaId = 2101 and "
+        "intRegistroBoletoId = 9201");
     EXPECT_EQ(Valor(finalDa9201).toLongLong(), 10000000300LL);
     mensagens.Responder(Resposta::Sim);
     form->SalvarClick();
     EXPECT_EQ(Valor(finalDa9201).toLongLong(), 10000000350LL);
     EXPECT_EQ(form->intRegistroBoletoId->text(), QStringLiteral("9201"));
-    EXPECT_EQ(form->SqlPrincipal->FieldByName(u"intSerieFinal").AsString(), QStringLiteral("10000000350"));
+    EXPECT_EQ(form->SqlPrincipal->FieldByName(u"intSerieFinal").AsString(),
+              QStringLiteral("10000000350"));
 
     // A slip of any district inside the series keeps it.
     mensagens.Limpar();
     form->ApagarClick();
     EXPECT_EQ(mensagens.Textos(), QStringList{QString::fromUtf8(kUtilizado)});
     EXPECT_EQ(form->focusWidget(), form->intSerieInicial);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblRegistroBoleto where intRegistroBoletoId = 9201")), 1);
+    EXPECT_EQ(Contar(QStringLiteral(
+                  "select count(*) from tblRegistroBoleto where intRegistroBoletoId = 9201")),
+              1);
 
     // A series with no slip goes after the base form's question.
     ASSERT_TRUE(form->SqlPrincipal->Locate(u"intRegistroBoletoId", 9202));
@@ -179,7 +195,9 @@ TEST_F(FormRegistroBoletoTest, AlterarEApagarSerie) {
     mensagens.Responder(Resposta::Sim);
     form->ApagarClick();
     EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Deseja apagar o registro!")});
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblRegistroBoleto where intRegistroBoletoId = 9202")), 0);
+    EXPECT_EQ(Contar(QStringLiteral(
+                  "select count(*) from tblRegistroBoleto where intRegistroBoletoId = 9202")),
+              0);
 }
 
 // Typed as the keyboard would: a key with its text.

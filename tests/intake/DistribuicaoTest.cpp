@@ -42,24 +42,30 @@ class DistribuicaoTest : public BancoTeste {
         BancoTeste::SetUp();
         if (HasFatalFailure()) return;
         ExecutarAdmin(QStringLiteral(
-            "insert into tblCompetencia (intCompetenciaId, strCompetencia) values (90, 'Competência de Teste'), "
+            "insert into tblCompetencia (intCompetenciaId, strCompetencia) values (90, "
+            "'Competência de Teste'), "
             "  (91, 'Competência de Uma Vara'), (92, 'Competência Sem Vara');"
-            "insert into tblClasseCNJ (intClasseCNJId, strClasseCNJ, intClasseCNJPaiId, intClassificacaoId) "
+            "insert into tblClasseCNJ (intClasseCNJId, strClasseCNJ, intClasseCNJPaiId, "
+            "intClassificacaoId) "
             "  values (90001, 'Classe de Teste', 1, 1);"
-            "insert into tblCompetenciaClasseCNJ (intCompetenciaId, intClasseCNJId) values (90, 90001), (91, 90001), "
+            "insert into tblCompetenciaClasseCNJ (intCompetenciaId, intClasseCNJId) values (90, "
+            "90001), (91, 90001), "
             "  (92, 90001);"
             "insert into tblCartorio (intCartorioId, intMunicipioComarcaId, strCartorio) "
             "  select 90 + i, 2101, 'Cartório de Teste ' || i from generate_series(0, 5) i;"
             "insert into tblVara (intVaraId, intMunicipioComarcaId, strVara, intUnidadeOrigemId) "
             "  select 90 + i, 2101, 'Vara de Teste ' || i, 4190 + i from generate_series(0, 5) i;"
-            "insert into tblVaraCartorio (intVaraCartorioId, intMunicipioComarcaId, intVaraId, intCartorioId) "
+            "insert into tblVaraCartorio (intVaraCartorioId, intMunicipioComarcaId, intVaraId, "
+            "intCartorioId) "
             "  select 90 + i, 2101, 90 + i, 90 + i from generate_series(0, 5) i;"
-            "insert into tblJuiz (intJuizId, strJuiz) select 90 + i, 'Juiz de Teste ' || i from generate_series(0, 5) i;"
+            "insert into tblJuiz (intJuizId, strJuiz) select 90 + i, 'Juiz de Teste ' || i from "
+            "generate_series(0, 5) i;"
             "insert into tblVaraJuiz (intVaraId, intMunicipioComarcaId, intJuizId, dtaInicio) "
             "  select 90 + i, 2101, 90 + i, timestamp '2020-01-01' from generate_series(0, 5) i;"
             "insert into tblCompetenciaVara (intCompetenciaId, intVaraId, intMunicipioComarcaId) "
             "  select 90, 90 + i, 2101 from generate_series(0, 4) i;"
-            "insert into tblCompetenciaVara (intCompetenciaId, intVaraId, intMunicipioComarcaId) values (91, 95, 2101);"));
+            "insert into tblCompetenciaVara (intCompetenciaId, intVaraId, intMunicipioComarcaId) "
+            "values (91, 95, 2101);"));
     }
 
     static EntradaDistribuicao Peticao(int tipo = 1, int competencia = kCompetencia) {
@@ -74,8 +80,12 @@ class DistribuicaoTest : public BancoTeste {
                 linha->FieldByName(u"intProcessoId").AsInteger()};
     }
 
-    Resultado Distribuir(const EntradaDistribuicao& e) { return Ler(ExecutarDistribuicao(Admin(), e)); }
-    Resultado Distribuir(Conexao& conexao, const EntradaDistribuicao& e) { return Ler(ExecutarDistribuicao(conexao, e)); }
+    Resultado Distribuir(const EntradaDistribuicao& e) {
+        return Ler(ExecutarDistribuicao(Admin(), e));
+    }
+    Resultado Distribuir(Conexao& conexao, const EntradaDistribuicao& e) {
+        return Ler(ExecutarDistribuicao(conexao, e));
+    }
 
     QVariant Valor(const QString& sql) {
         Query consulta(Admin(), sql);
@@ -85,10 +95,12 @@ class DistribuicaoTest : public BancoTeste {
     int Contar(const QString& sql) { return Valor(sql).toInt(); }
 
     int VaraDoProcesso(int processo) {
-        Query consulta(Admin(), QStringLiteral("select d.intVaraId from tblProcessoReferencia r join tblDistribuicao d "
-                                               "on d.intDistribuicaoId = r.intDistribuicaoId and "
-                                               "d.intMunicipioComarcaId = r.intMunicipioComarcaId "
-                                               "where r.intMunicipioComarcaId = 2101 and r.intProcessoId = :p"));
+        Query consulta(
+            Admin(),
+            QStringLiteral("select d.intVaraId from tblProcessoReferencia r join tblDistribuicao d "
+                           "on d.intDistribuicaoId = r.intDistribuicaoId and "
+                           "d.intMunicipioComarcaId = r.intMunicipioComarcaId "
+                           "where r.intMunicipioComarcaId = 2101 and r.intProcessoId = :p"));
         consulta.ParamByName(u"p") = processo;
         consulta.Open();
         return consulta.RecordCount() ? consulta.FieldByName(u"intVaraId").AsInteger() : 0;
@@ -96,13 +108,17 @@ class DistribuicaoTest : public BancoTeste {
 
     // Distributions per court of the test competence: {smallest, largest}.
     std::pair<int, int> FaixaPorVara() {
-        Query consulta(Admin(), QStringLiteral(
-            "select coalesce(min(n), 0) as menor, coalesce(max(n), 0) as maior from ("
-            "  select v.intVaraId, count(d.intDistribuicaoId) as n from tblVara v"
-            "    left join tblDistribuicao d on d.intVaraId = v.intVaraId and d.intMunicipioComarcaId = 2101"
-            "   where v.intMunicipioComarcaId = 2101 and v.intVaraId between 90 and 94 group by v.intVaraId) x"));
+        Query consulta(
+            Admin(), QStringLiteral(
+                         "select coalesce(min(n), 0) as menor, coalesce(max(n), 0) as maior from ("
+                         "  select v.intVaraId, count(d.intDistribuicaoId) as n from tblVara v"
+                         "    left join tblDistribuicao d on d.intVaraId = v.intVaraId and "
+                         "d.intMunicipioComarcaId = 2101"
+                         "   where v.intMunicipioComarcaId = 2101 and v.intVaraId between 90 and "
+                         "94 group by v.intVaraId) x"));
         consulta.Open();
-        return {consulta.FieldByName(u"menor").AsInteger(), consulta.FieldByName(u"maior").AsInteger()};
+        return {consulta.FieldByName(u"menor").AsInteger(),
+                consulta.FieldByName(u"maior").AsInteger()};
     }
 
     MensagensRoteiro mensagens;
@@ -110,7 +126,8 @@ class DistribuicaoTest : public BancoTeste {
 
 // ---------------------------------------------------------------- the draw
 
-TEST_F(DistribuicaoTest, SorteioEquilibraQuinhentasDistribuicoesEntreCincoVarasERegistraCadaSorteio) {
+TEST_F(DistribuicaoTest,
+       SorteioEquilibraQuinhentasDistribuicoesEntreCincoVarasERegistraCadaSorteio) {
     for (int i = 0; i < 500; ++i) {
         const Resultado r = Distribuir(Peticao());
         ASSERT_EQ(r.erro, 0) << r.msg.toStdString();
@@ -119,25 +136,32 @@ TEST_F(DistribuicaoTest, SorteioEquilibraQuinhentasDistribuicoesEntreCincoVarasE
     const auto [menor, maior] = FaixaPorVara();
     EXPECT_EQ(menor, 100);
     EXPECT_EQ(maior, 100);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblSorteioDistribuicao where intCompetenciaId = 90")), 500);
-    // Every recorded draw can be redone from what it recorded.
     EXPECT_EQ(Contar(QStringLiteral(
-                  "select count(*) from tblSorteioDistribuicao s"
-                  " join tblDistribuicao d on d.intDistribuicaoId = s.intDistribuicaoId"
-                  "  and d.intMunicipioComarcaId = s.intMunicipioComarcaId"
-                  " where d.intVaraId = (s.jsnEmpatadas ->> (s.intValorAleatorio % jsonb_array_length(s.jsnEmpatadas))::int)::int"
-                  "   and d.intCartorioId = (s.jsnCartorios ->> ((s.intValorAleatorio / jsonb_array_length(s.jsnEmpatadas))"
-                  "        % jsonb_array_length(s.jsnCartorios))::int)::int"
-                  "   and d.intProcessoId = s.intProcessoId")),
+                  "select count(*) from tblSorteioDistribuicao where intCompetenciaId = 90")),
               500);
+    // Every recorded draw can be redone from what it recorded.
+    EXPECT_EQ(
+        Contar(QStringLiteral("select count(*) from tblSorteioDistribuicao s"
+                              " join tblDistribuicao d on d.intDistribuicaoId = s.intDistribuicaoId"
+                              "  and d.intMunicipioComarcaId = s.intMunicipioComarcaId"
+                              " where d.intVaraId = (s.jsnEmpatadas ->> (s.intValorAleatorio % "
+                              "jsonb_array_length(s.jsnEmpatadas))::int)::int"
+                              "   and d.intCartorioId = (s.jsnCartorios ->> ((s.intValorAleatorio "
+                              "/ jsonb_array_length(s.jsnEmpatadas))"
+                              "        % jsonb_array_length(s.jsnCartorios))::int)::int"
+                              "   and d.intProcessoId = s.intProcessoId")),
+        500);
     // The draw only ever chose among the courts with the fewest cases.
+    EXPECT_EQ(
+        Contar(QStringLiteral(
+            "select count(*) from tblSorteioDistribuicao s, jsonb_array_elements(s.jsnCandidatas) c"
+            " where (c ->> 'intVaraId')::int = s.intVaraId and (c ->> 'intQuantidade')::int >"
+            "       (select min((x ->> 'intQuantidade')::int) from "
+            "jsonb_array_elements(s.jsnCandidatas) x)")),
+        0);
     EXPECT_EQ(Contar(QStringLiteral(
-                  "select count(*) from tblSorteioDistribuicao s, jsonb_array_elements(s.jsnCandidatas) c"
-                  " where (c ->> 'intVaraId')::int = s.intVaraId and (c ->> 'intQuantidade')::int >"
-                  "       (select min((x ->> 'intQuantidade')::int) from jsonb_array_elements(s.jsnCandidatas) x)")),
-              0);
-    EXPECT_EQ(Contar(QStringLiteral("select max(intQuantidade) - min(intQuantidade) from tblQuantidadeDistribuicao "
-                                    "where intMunicipioComarcaId = 2101 and intCompetenciaId = 90")),
+                  "select max(intQuantidade) - min(intQuantidade) from tblQuantidadeDistribuicao "
+                  "where intMunicipioComarcaId = 2101 and intCompetenciaId = 90")),
               0);
 }
 
@@ -155,7 +179,7 @@ TEST_F(DistribuicaoTest, CadaTipoLevaAVaraQueOTipoDecide) {
         int cartorio;
     };
     EntradaDistribuicao dependencia = Peticao(2);
-    dependencia.ProcessoReferenciaID = QString::number(referencia.processo);
+    dependencia.ProcessoReferenciaID = referencia.processo;
     dependencia.Motivo = QStringLiteral("Conexão com o processo de referência");
     EntradaDistribuicao dirigida = Peticao(3);
     dirigida.VaraID = 93;
@@ -170,14 +194,18 @@ TEST_F(DistribuicaoTest, CadaTipoLevaAVaraQueOTipoDecide) {
         SCOPED_TRACE(caso.nome);
         const Resultado r = Distribuir(caso.entrada);
         ASSERT_EQ(r.erro, 0) << r.msg.toStdString();
-        Query d(Admin(), QStringLiteral(
-            "select d.intVaraId, d.intCartorioId, d.intJuizId, d.intTipoDistribuicaoId, p.strNumeroUnico, "
-            "       p.intNUnidadeOrigemId, r.intProcessoStatusHistoricoId, r.intMovimentoId "
-            "  from tblProcesso p join tblProcessoReferencia r on r.intProcessoId = p.intProcessoId "
-            "   and r.intMunicipioComarcaId = p.intMunicipioComarcaId "
-            "  join tblDistribuicao d on d.intDistribuicaoId = r.intDistribuicaoId "
-            "   and d.intMunicipioComarcaId = r.intMunicipioComarcaId "
-            " where p.intMunicipioComarcaId = 2101 and p.intProcessoId = :p"));
+        Query d(
+            Admin(),
+            QStringLiteral(
+                "select d.intVaraId, d.intCartorioId, d.intJuizId, d.intTipoDistribuicaoId, "
+                "p.strNumeroUnico, "
+                "       p.intNUnidadeOrigemId, r.intProcessoStatusHistoricoId, r.intMovimentoId "
+                "  from tblProcesso p join tblProcessoReferencia r on r.intProcessoId = "
+                "p.intProcessoId "
+                "   and r.intMunicipioComarcaId = p.intMunicipioComarcaId "
+                "  join tblDistribuicao d on d.intDistribuicaoId = r.intDistribuicaoId "
+                "   and d.intMunicipioComarcaId = r.intMunicipioComarcaId "
+                " where p.intMunicipioComarcaId = 2101 and p.intProcessoId = :p"));
         d.ParamByName(u"p") = r.processo;
         d.Open();
         ASSERT_EQ(d.RecordCount(), 1);
@@ -202,9 +230,12 @@ TEST_F(DistribuicaoTest, VaraDoJuizExcluidoInativaOuFechadaNuncaESorteada) {
     };
     const std::vector<Caso> casos = {
         {"juiz excluído", "", 91},
-        {"vara inativa", "update tblVara set bolAtiva = 'N' where intVaraId = 91 and intMunicipioComarcaId = 2101", 0},
+        {"vara inativa",
+         "update tblVara set bolAtiva = 'N' where intVaraId = 91 and intMunicipioComarcaId = 2101",
+         0},
         {"período excepcional da vara",
-         "insert into tblPeriodoExcepcionalVara (intMunicipioComarcaId, intVaraId, dtaInicio, dtaTermino) "
+         "insert into tblPeriodoExcepcionalVara (intMunicipioComarcaId, intVaraId, dtaInicio, "
+         "dtaTermino) "
          "values (2101, 91, getdate() - interval '1 day', getdate() + interval '1 day')",
          0},
     };
@@ -218,12 +249,14 @@ TEST_F(DistribuicaoTest, VaraDoJuizExcluidoInativaOuFechadaNuncaESorteada) {
             ASSERT_EQ(r.erro, 0) << r.msg.toStdString();
             ASSERT_NE(VaraDoProcesso(r.processo), 91);
         }
-        ExecutarAdmin(QStringLiteral("update tblVara set bolAtiva = 'S'; delete from tblPeriodoExcepcionalVara"));
+        ExecutarAdmin(QStringLiteral(
+            "update tblVara set bolAtiva = 'S'; delete from tblPeriodoExcepcionalVara"));
     }
     // Courts 90, 92, 93 and 94 shared the 60 cases evenly.
-    EXPECT_EQ(Contar(QStringLiteral("select count(distinct n) from (select count(*) n from tblDistribuicao "
-                                    "where intMunicipioComarcaId = 2101 and intVaraId in (90, 92, 93, 94) "
-                                    "group by intVaraId) x")),
+    EXPECT_EQ(Contar(QStringLiteral(
+                  "select count(distinct n) from (select count(*) n from tblDistribuicao "
+                  "where intMunicipioComarcaId = 2101 and intVaraId in (90, 92, 93, 94) "
+                  "group by intVaraId) x")),
               1);
 }
 
@@ -231,7 +264,8 @@ TEST_F(DistribuicaoTest, VaraDoJuizExcluidoInativaOuFechadaNuncaESorteada) {
 
 TEST_F(DistribuicaoTest, RecusaNaoDeixaNadaParaTras) {
     const int boletoDoProcesso123 =
-        Contar(QStringLiteral("select intBoletoId from tblProcesso where intProcessoId = 123 and intMunicipioComarcaId = 2101"));
+        Contar(QStringLiteral("select intBoletoId from tblProcesso where intProcessoId = 123 and "
+                              "intMunicipioComarcaId = 2101"));
     ASSERT_GT(boletoDoProcesso123, 0);
 
     struct Caso {
@@ -252,21 +286,28 @@ TEST_F(DistribuicaoTest, RecusaNaoDeixaNadaParaTras) {
     EntradaDistribuicao numeroInvalido = Peticao();
     numeroInvalido.strNumeroUnico = QStringLiteral("0000001-00.2024.8.26.4101");
     const std::vector<Caso> casos = {
-        {"competência sem vara", Peticao(1, 92), 1, QStringLiteral("Não há vara disponível para esta competência nesta comarca.")},
+        {"competência sem vara", Peticao(1, 92), 1,
+         QStringLiteral("Não há vara disponível para esta competência nesta comarca.")},
         {"referência inexistente", semReferencia, 2, {}},
         {"referência de outra competência", outraCompetencia, 2, {}},
-        {"boleto já vinculado", boletoUsado, -7, QStringLiteral("Já existe um processo para este boleto.")},
+        {"boleto já vinculado", boletoUsado, -7,
+         QStringLiteral("Já existe um processo para este boleto.")},
         {"vara que não atende a competência", dirigidaAOutraVara, 3, {}},
         {"número único com dígito errado", numeroInvalido, 10, {}},
     };
-    const QString contagem = QStringLiteral(
-        "select (select count(*) from tblProcesso) || '/' || (select count(*) from tblDistribuicao) || '/' || "
-        "(select count(*) from tblParte) || '/' || (select count(*) from tblProcessoParte) || '/' || "
-        "(select count(*) from tblMovimento) || '/' || (select count(*) from tblSorteioDistribuicao) || '/' || "
-        "(select count(*) from tblBoleto) || '/' || (select count(*) from tblProcesso where intBoletoId = %1) || '/' || "
-        "(select sum(intQuantidade) from tblQuantidadeDistribuicao) || '/' || "
-        "(select count(*) from tblNumeracaoUnicaSequencia)")
-                                 .arg(boletoDoProcesso123);
+    const QString contagem =
+        QStringLiteral(
+            "select (select count(*) from tblProcesso) || '/' || (select count(*) from "
+            "tblDistribuicao) || '/' || "
+            "(select count(*) from tblParte) || '/' || (select count(*) from tblProcessoParte) || "
+            "'/' || "
+            "(select count(*) from tblMovimento) || '/' || (select count(*) from "
+            "tblSorteioDistribuicao) || '/' || "
+            "(select count(*) from tblBoleto) || '/' || (select count(*) from tblProcesso where "
+            "intBoletoId = %1) || '/' || "
+            "(select sum(intQuantidade) from tblQuantidadeDistribuicao) || '/' || "
+            "(select count(*) from tblNumeracaoUnicaSequencia)")
+            .arg(boletoDoProcesso123);
     const QString antes = Valor(contagem).toString();
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -295,7 +336,9 @@ TEST_F(DistribuicaoTest, UsuarioInformadoPrecisaSerOUsuarioConectado) {
     outroUsuario.UsuarioId = 1;
     const Resultado recusa = Distribuir(distribuidor, outroUsuario);
     EXPECT_EQ(recusa.erro, -1);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblDistribuicao where intVaraId between 90 and 94")), 0);
+    EXPECT_EQ(Contar(QStringLiteral(
+                  "select count(*) from tblDistribuicao where intVaraId between 90 and 94")),
+              0);
 
     EntradaDistribuicao outraComarca = Peticao();
     outraComarca.MunicipioComarcaID = 2103;
@@ -303,8 +346,10 @@ TEST_F(DistribuicaoTest, UsuarioInformadoPrecisaSerOUsuarioConectado) {
 
     const Resultado r = Distribuir(distribuidor, Peticao());
     ASSERT_EQ(r.erro, 0) << r.msg.toStdString();
-    EXPECT_EQ(Contar(QStringLiteral("select intUsuarioId from tblDistribuicao where intProcessoId = %1 and "
-                                    "intMunicipioComarcaId = 2101").arg(r.processo)),
+    EXPECT_EQ(Contar(QStringLiteral(
+                         "select intUsuarioId from tblDistribuicao where intProcessoId = %1 and "
+                         "intMunicipioComarcaId = 2101")
+                         .arg(r.processo)),
               2);
 
     // The record of the draws is written by the procedures only.
@@ -319,10 +364,12 @@ TEST_F(DistribuicaoTest, RedistribuicaoLevaOProcessoEOsApensosParaOutraVara) {
     const Resultado apenso = Distribuir(Peticao());
     ASSERT_EQ(principal.erro, 0);
     ASSERT_EQ(apenso.erro, 0);
-    ExecutarAdmin(QStringLiteral("insert into tblProcessoApenso (intMunicipioComarcaId, intProcessoPrincipalId, "
-                                 "intProcessoApensadoId) values (2101, %1, %2)")
-                      .arg(principal.processo)
-                      .arg(apenso.processo));
+    ExecutarAdmin(
+        QStringLiteral(
+            "insert into tblProcessoApenso (intMunicipioComarcaId, intProcessoPrincipalId, "
+            "intProcessoApensadoId) values (2101, %1, %2)")
+            .arg(principal.processo)
+            .arg(apenso.processo));
     const int varaAntes = VaraDoProcesso(principal.processo);
 
     EntradaDistribuicaoLote e;
@@ -344,14 +391,17 @@ TEST_F(DistribuicaoTest, RedistribuicaoLevaOProcessoEOsApensosParaOutraVara) {
     const int varaDepois = VaraDoProcesso(principal.processo);
     EXPECT_NE(varaDepois, varaAntes);
     EXPECT_EQ(VaraDoProcesso(apenso.processo), varaDepois);
-    EXPECT_EQ(Valor(QStringLiteral("select string_agg(bolDistribuicaoOuRedistribuicao || bolRedistribuicaoEspecial || "
-                                   "intTipoDistribuicaoId, ',' order by intDistribuicaoId) from tblDistribuicao "
-                                   "where intMunicipioComarcaId = 2101 and intProcessoId in (%1, %2) "
-                                   "and bolDistribuicaoOuRedistribuicao = 'R'")
-                      .arg(principal.processo)
-                      .arg(apenso.processo))
-                  .toString(),
-              QStringLiteral("RS1,RS2"));
+    EXPECT_EQ(
+        Valor(
+            QStringLiteral(
+                "select string_agg(bolDistribuicaoOuRedistribuicao || bolRedistribuicaoEspecial || "
+                "intTipoDistribuicaoId, ',' order by intDistribuicaoId) from tblDistribuicao "
+                "where intMunicipioComarcaId = 2101 and intProcessoId in (%1, %2) "
+                "and bolDistribuicaoOuRedistribuicao = 'R'")
+                .arg(principal.processo)
+                .arg(apenso.processo))
+            .toString(),
+        QStringLiteral("RS1,RS2"));
 
     // A case that is not in the district is refused.
     e.ProcessoID = 999999;
@@ -392,20 +442,28 @@ TEST_F(DistribuicaoTest, DezesseisConexoesAoMesmoTempoNuncaRepetemNumeroNemDistr
     ASSERT_TRUE(falhas.isEmpty()) << falhas.join(QStringLiteral("; ")).toStdString();
 
     const int novos = kConexoes * kPorConexao;
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProcesso where intCompetenciaId = 90")), novos);
-    EXPECT_EQ(Contar(QStringLiteral("select count(distinct strNumeroUnico) from tblProcesso where intCompetenciaId = 90")),
+    EXPECT_EQ(
+        Contar(QStringLiteral("select count(*) from tblProcesso where intCompetenciaId = 90")),
+        novos);
+    EXPECT_EQ(
+        Contar(QStringLiteral(
+            "select count(distinct strNumeroUnico) from tblProcesso where intCompetenciaId = 90")),
+        novos);
+    EXPECT_EQ(Contar(QStringLiteral(
+                  "select count(*) from tblProcesso p where intCompetenciaId = 90 and "
+                  "(select count(*) from tblDistribuicao d where d.intProcessoId = p.intProcessoId "
+                  "and d.intMunicipioComarcaId = p.intMunicipioComarcaId) = 1")),
               novos);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProcesso p where intCompetenciaId = 90 and "
-                                    "(select count(*) from tblDistribuicao d where d.intProcessoId = p.intProcessoId "
-                                    "and d.intMunicipioComarcaId = p.intMunicipioComarcaId) = 1")),
-              novos);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProcesso where intCompetenciaId = 90 and "
-                                    "intNDV <> fnCalculaMOD97((lpad(intNSequencial::text, 7, '0') || intNAno || '826')::numeric, "
-                                    "intNUnidadeOrigemId)")),
-              0);
+    EXPECT_EQ(
+        Contar(QStringLiteral("select count(*) from tblProcesso where intCompetenciaId = 90 and "
+                              "intNDV <> fnCalculaMOD97((lpad(intNSequencial::text, 7, '0') || "
+                              "intNAno || '826')::numeric, "
+                              "intNUnidadeOrigemId)")),
+        0);
     const auto [menor, maior] = FaixaPorVara();
     EXPECT_LE(maior - menor, 1);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblParte where strParte like 'AUTOR %'")), novos);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblParte where strParte like 'AUTOR %'")),
+              novos);
 }
 
 }  // namespace

@@ -19,17 +19,12 @@ namespace {
 
 class ExecutarDistribuicaoTest : public BancoTeste {
   protected:
-    // A civil petition of Vila Quiraz (competence 1, class 7), drawn, its
-    // numbers typed as texts the way the form holds them.
+    // A civil petition of Vila Quiraz (competence 1, class 7), drawn.
     static EntradaDistribuicao Peticao() {
-        EntradaDistribuicao e = PeticaoDeTeste(QStringLiteral("1"), QStringLiteral("7"));
-        e.MunicipioComarcaID = QStringLiteral("2101");
+        EntradaDistribuicao e = PeticaoDeTeste(1, 7);
         e.ParteAtiva = QStringLiteral("AUTORA");
         e.PartePassiva = QStringLiteral("RÉU");
-        e.QuantidadeDocumentos = QStringLiteral("3");
-        e.Volumes = QStringLiteral("1");
-        e.ClassificacaoID = QStringLiteral("1");
-        e.PrazoCumprimento = QStringLiteral("0");
+        e.QuantidadeDocumentos = 3;
         return e;
     }
 
@@ -98,34 +93,42 @@ TEST_F(ExecutarDistribuicaoTest, CadaEntradaChegaAoProcedimentoComoDeveChegar) {
         {"datas vazias",
          [](EntradaDistribuicao& e) {
              e.Plantao = true;
-             e.DataPlantao = QStringLiteral("  /  /    ");
+             e.DataPlantao = QDateTime();
              e.NumeroCartaPrecatoria = QStringLiteral("CP 12/2026");
-             e.Expedicao = QString();
+             e.Expedicao = QDate();
              e.NumeroInquerito = QStringLiteral("IP 7/2026");
-             e.DataInquerito = QVariant();
-             e.dtaFato = QString();
+             e.DataInquerito = QDate();
+             e.dtaFato = QDate();
          },
-         QStringLiteral("p.dtaPlantao, p.bolPlantao, "
-                        "(select count(*) from tblCartaPrecatoria c where c.intProcessoId = p.intProcessoId "
-                        "  and c.intMunicipioComarcaId = 2101 and c.dtaExpedicao is null) as cartas, "
-                        "(select count(*) from tblInquerito i where i.intProcessoId = p.intProcessoId "
-                        "  and i.intMunicipioComarcaId = 2101 and i.dtaInquerito is null and i.dtaFato is null) as inqueritos"),
-         {{"dtaplantao", QVariant()}, {"bolplantao", QStringLiteral("S")}, {"cartas", 1}, {"inqueritos", 1}}},
-        {"plantão com hora, em texto",
-         [](EntradaDistribuicao& e) {
+         QStringLiteral(
+             "p.dtaPlantao, p.bolPlantao, "
+             "(select count(*) from tblCartaPrecatoria c where c.intProcessoId = p.intProcessoId "
+             "  and c.intMunicipioComarcaId = 2101 and c.dtaExpedicao is null) as cartas, "
+             "(select count(*) from tblInquerito i where i.intProcessoId = p.intProcessoId "
+             "  and i.intMunicipioComarcaId = 2101 and i.dtaInquerito is null and i.dtaFato is "
+             "null) as inqueritos"),
+         {{"dtaplantao", QVariant()},
+          {"bolplantao", QStringLiteral("S")},
+          {"cartas", 1},
+          {"inqueritos", 1}}},
+        {"plantão à meia-noite: só a data",
+         [&](EntradaDistribuicao& e) {
              e.Plantao = true;
-             e.DataPlantao = QStringLiteral("10/03/2014 19:30:00");
+             e.DataPlantao = QDateTime(plantao.date(), QTime(0, 0));
          },
-         QStringLiteral("p.dtaPlantao"), {{"dtaplantao", plantao}}},
-        {"plantão com hora, em data e hora",
+         QStringLiteral("p.dtaPlantao"),
+         {{"dtaplantao", QDateTime(plantao.date(), QTime(0, 0))}}},
+        {"plantão com hora",
          [&](EntradaDistribuicao& e) {
              e.Plantao = true;
              e.DataPlantao = plantao;
          },
-         QStringLiteral("p.dtaPlantao"), {{"dtaplantao", plantao}}},
-        {"valor com milhar e vírgula",
-         [](EntradaDistribuicao& e) { e.ValorAcao = QStringLiteral("1.234,56"); },
-         QStringLiteral("p.monAcao::text as valor"), {{"valor", QStringLiteral("1234.56")}}},
+         QStringLiteral("p.dtaPlantao"),
+         {{"dtaplantao", plantao}}},
+        {"valor com centavos",
+         [](EntradaDistribuicao& e) { e.ValorAcao = 1234.56; },
+         QStringLiteral("p.monAcao::text as valor"),
+         {{"valor", QStringLiteral("1234.56")}}},
         {"apóstrofos",
          [](EntradaDistribuicao& e) {
              e.ParteAtiva = QStringLiteral("JOANA D'ARC");
@@ -138,18 +141,23 @@ TEST_F(ExecutarDistribuicaoTest, CadaEntradaChegaAoProcedimentoComoDeveChegar) {
           {"autora", QStringLiteral("JOANA D'ARC")}}},
         {"partes escolhidas e flags",
          [](EntradaDistribuicao& e) {
-             e.intParteAutorId = QStringLiteral("3");
-             e.intAdvogadoAutorId = QStringLiteral("1");
-             e.intParteReuId = QStringLiteral("1");
+             e.intParteAutorId = 3;
+             e.intAdvogadoAutorId = 1;
+             e.intParteReuId = 1;
              e.SegredoJustica = true;
              e.ReuPreso = true;
          },
          QStringLiteral("p.intParteAutorId, p.intParteReuId, p.bolSegredoJustica, p.bolReuPreso, "
                         "(select count(*) from tblProcessoParte pp join tblProcessoParteAdvogado a "
-                        "  on a.intProcessoParteId = pp.intProcessoParteId where pp.intProcessoId = p.intProcessoId "
-                        "  and pp.intMunicipioComarcaId = 2101 and pp.intParteId = 3 and a.intAdvogadoId = 1) as advogado"),
-         {{"intparteautorid", 3}, {"intpartereuid", 1}, {"bolsegredojustica", QStringLiteral("S")},
-          {"bolreupreso", QStringLiteral("S")}, {"advogado", 1}}},
+                        "  on a.intProcessoParteId = pp.intProcessoParteId where pp.intProcessoId "
+                        "= p.intProcessoId "
+                        "  and pp.intMunicipioComarcaId = 2101 and pp.intParteId = 3 and "
+                        "a.intAdvogadoId = 1) as advogado"),
+         {{"intparteautorid", 3},
+          {"intpartereuid", 1},
+          {"bolsegredojustica", QStringLiteral("S")},
+          {"bolreupreso", QStringLiteral("S")},
+          {"advogado", 1}}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -202,16 +210,12 @@ TEST_F(ExecutarDistribuicaoTest, PeticaoComNumeroDeOutraComarcaMantemONumeroEOri
     EXPECT_EQ(segunda->FieldByName(u"intErro").AsInteger(), 10);
 }
 
-TEST_F(ExecutarDistribuicaoTest, EntradaQueNaoConverteMostraErroESemLinha) {
+TEST_F(ExecutarDistribuicaoTest, ChamadaQueFalhaMostraErroESemLinha) {
     const int casos = Valor(QStringLiteral("select count(*) from tblProcesso")).toInt();
-    EntradaDistribuicao e = Peticao();
-    e.QuantidadeDocumentos = QStringLiteral("três");
-    EXPECT_EQ(ExecutarDistribuicao(Admin(), e), nullptr);
-    e = Peticao();
-    e.DataPlantao = QStringLiteral("31/02/2014");
-    EXPECT_EQ(ExecutarDistribuicao(Admin(), e), nullptr);
-    EXPECT_EQ(mensagens.Textos(),
-              QStringList({QStringLiteral("Erro ao chamar sp_distribuição"), QStringLiteral("Erro ao chamar sp_distribuição")}));
+    // A connection that never reached the server.
+    Conexao fechada;
+    EXPECT_EQ(ExecutarDistribuicao(fechada, Peticao()), nullptr);
+    EXPECT_EQ(mensagens.Textos(), QStringList({QStringLiteral("Erro ao chamar sp_distribuição")}));
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from tblProcesso")).toInt(), casos);
 }
 

@@ -57,8 +57,9 @@ class PeticaoCustasTest : public AmbientePeticao<> {
     int LinhasDaGrade() const { return form->grdCustas->model()->rowCount(); }
 
     int IdDoBoleto(const QString& numero) {
-        return Valor(QStringLiteral("select intBoletoId from tblBoleto where intMunicipioComarcaId = 2101"
-                                    " and intNumeroBoleto = %1 order by intBoletoId limit 1")
+        return Valor(QStringLiteral(
+                         "select intBoletoId from tblBoleto where intMunicipioComarcaId = 2101"
+                         " and intNumeroBoleto = %1 order by intBoletoId limit 1")
                          .arg(numero))
             .toInt();
     }
@@ -69,9 +70,10 @@ class PeticaoCustasTest : public AmbientePeticao<> {
 TEST_F(PeticaoCustasTest, CadaCodigoDaConsultaMostraSeuTextoEPrendeAAba) {
     // A slip of the series without its account, and the demonstration
     // account already tied to a case by the costs office.
-    ExecutarAdmin(QStringLiteral(
-        "insert into tblBoleto (intNumeroBoleto, intMunicipioComarcaId, intBoletoStatusId, bolInternet)"
-        " values (21010000003, 2101, 1, 'N')"));
+    ExecutarAdmin(
+        QStringLiteral("insert into tblBoleto (intNumeroBoleto, intMunicipioComarcaId, "
+                       "intBoletoStatusId, bolInternet)"
+                       " values (21010000003, 2101, 1, 'N')"));
     struct Caso {
         const char* nome;
         QString numero;
@@ -79,11 +81,13 @@ TEST_F(PeticaoCustasTest, CadaCodigoDaConsultaMostraSeuTextoEPrendeAAba) {
         int codigo;
         QString texto;
     };
-    const QString dvErrado = kNumeroDemonstracao + QStringLiteral("-") +
-                             QString::number((ComDigito(kNumeroDemonstracao).right(1).toInt() + 1) % 10);
+    const QString dvErrado =
+        kNumeroDemonstracao + QStringLiteral("-") +
+        QString::number((ComDigito(kNumeroDemonstracao).right(1).toInt() + 1) % 10);
     const Caso casos[] = {
         {"dígito errado", dvErrado, false, -2, QStringLiteral(" Dv Inválido")},
-        {"tamanho", QStringLiteral("-0"), false, -3, QStringLiteral(" Tamanho de Numero do Boleto Invalido")},
+        {"tamanho", QStringLiteral("-0"), false, -3,
+         QStringLiteral(" Tamanho de Numero do Boleto Invalido")},
         {"não emitido", ComDigito(QStringLiteral("21010000002")), false, -4,
          QStringLiteral(" O boleto não foi encontrado em tblBoleto")},
         {"fora das séries", ComDigito(QStringLiteral("99999999999")), false, -4,
@@ -100,7 +104,8 @@ TEST_F(PeticaoCustasTest, CadaCodigoDaConsultaMostraSeuTextoEPrendeAAba) {
         SCOPED_TRACE(caso.nome);
         NaAbaDeCustas();
         InformarBoleto(caso.numero, caso.internet);
-        EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Erro N.: %1\r").arg(caso.codigo) + caso.texto});
+        EXPECT_EQ(Mensagens(),
+                  QStringList{QStringLiteral("Erro N.: %1\r").arg(caso.codigo) + caso.texto});
         EXPECT_EQ(TFormCadastrarPeticaoInicial::MensagemErro, caso.texto);
         EXPECT_EQ(form->CodigoSqlCustas(), caso.codigo);
         EXPECT_EQ(form->lblValorAcao->text(), QStringLiteral("Valor da Ação:"));
@@ -118,7 +123,8 @@ TEST_F(PeticaoCustasTest, CadaCodigoDaConsultaMostraSeuTextoEPrendeAAba) {
     ExecutarAdmin(QStringLiteral("update tblCustas set intProcessoId = 123 where intBoletoId = %1")
                       .arg(IdDoBoleto(kNumeroDemonstracao)));
     InformarBoleto(ComDigito(kNumeroDemonstracao));
-    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Erro N.: -7\r Já existe um processo para este boleto.")});
+    EXPECT_EQ(Mensagens(),
+              QStringList{QStringLiteral("Erro N.: -7\r Já existe um processo para este boleto.")});
 
     // The code the costs service may answer for a user without rights.
     EXPECT_EQ(TFormCadastrarPeticaoInicial::TextoCodigoBoleto(-1, false),
@@ -135,18 +141,26 @@ TEST_F(PeticaoCustasTest, CustasDoBoletoAvisamValorDiferenteEAPeticaoMantemOSeu)
         bool aviso;
     };
     const Caso casos[] = {{"900,00", true}, {"1000,00", false}, {"1000", false}};
-    const QString competencia = Valor(QStringLiteral("select strCompetencia from tblCompetencia where intCompetenciaId = 1")).toString();
-    const QString classe = Valor(QStringLiteral("select strClasseCNJDescricao from tblClasseCNJ where intClasseCNJId = 7")).toString();
+    const QString competencia =
+        Valor(
+            QStringLiteral("select strCompetencia from tblCompetencia where intCompetenciaId = 1"))
+            .toString();
+    const QString classe =
+        Valor(QStringLiteral(
+                  "select strClasseCNJDescricao from tblClasseCNJ where intClasseCNJId = 7"))
+            .toString();
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.valorPeticao);
         form->monValorAcao->setText(QString::fromUtf8(caso.valorPeticao));
         InformarBoleto(ComDigito(kNumeroDemonstracao));
         const QStringList esperadas =
-            caso.aviso ? QStringList{QStringLiteral(
-                             "ATENÇÃO: \rO Valor da Ação informado nas Custas Iniciais é diferente do Valor da Ação "
-                             "informado nesta Petição Inicial.\r  Valor da Ação nas Custas = R$ 1000,00\r"
-                             "  Valor da Ação na Petição = R$ 900,00")}
-                       : QStringList{};
+            caso.aviso
+                ? QStringList{QStringLiteral(
+                      "ATENÇÃO: \rO Valor da Ação informado nas Custas Iniciais é diferente do "
+                      "Valor da Ação "
+                      "informado nesta Petição Inicial.\r  Valor da Ação nas Custas = R$ 1000,00\r"
+                      "  Valor da Ação na Petição = R$ 900,00")}
+                : QStringList{};
         EXPECT_EQ(Mensagens(), esperadas);
         EXPECT_EQ(form->monValorAcao->text(), QString::fromUtf8(caso.valorPeticao));
         EXPECT_EQ(form->monValorBoleto->text(), QStringLiteral("275,50"));
@@ -187,7 +201,8 @@ TEST_F(PeticaoCustasTest, BoletoDeOutroProcessoERecusadoNaHoraENaDistribuicao) {
         form->SelecionarLayoutBoleto(caso.digitos);
         InformarBoleto(caso.numero);
         EXPECT_EQ(Mensagens(),
-                  QStringList{QStringLiteral("O número de boleto informado já está cadastrado para outro processo.")});
+                  QStringList{QStringLiteral(
+                      "O número de boleto informado já está cadastrado para outro processo.")});
         EXPECT_FALSE(form->SqlCustas.Active());
         EXPECT_TRUE(form->Salvar->isEnabled());
         EXPECT_EQ(form->monValorBoleto->text(), QStringLiteral("0,00"));
@@ -199,7 +214,8 @@ TEST_F(PeticaoCustasTest, BoletoDeOutroProcessoERecusadoNaHoraENaDistribuicao) {
         form->AtivarAba(TFormCadastrarPeticaoInicial::AbaProcesso);
         EXPECT_FALSE(form->VerificarBoletoNaDistribuicao());
         EXPECT_EQ(Mensagens(),
-                  QStringList{QStringLiteral("O número de boleto informado já está cadastrado para outro processo.")});
+                  QStringList{QStringLiteral(
+                      "O número de boleto informado já está cadastrado para outro processo.")});
         EXPECT_EQ(Ativa(), TFormCadastrarPeticaoInicial::AbaCustas);
     }
 }
@@ -210,7 +226,8 @@ TEST_F(PeticaoCustasTest, LayoutDoNumeroPeloTipoDeBoleto) {
     const auto digitar = [this](const QString& texto) {
         form->intBoletoId->clear();
         for (const QChar c : texto) {
-            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - u'0'), Qt::NoModifier, QString(c));
+            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - u'0'), Qt::NoModifier,
+                            QString(c));
             QApplication::sendEvent(form->intBoletoId, &tecla);
         }
         return form->intBoletoId->text();
@@ -287,9 +304,10 @@ TEST_F(PeticaoCustasTest, BoletoInternetRegistradoPagoComPrazoETransacaoDesfeita
     const int id = form->RegistrarBoletoInternet();
     ASSERT_GT(id, 0);
     Query linha(Admin(), QStringLiteral(
-        "select intNumeroBoleto, intBoletoStatusId, intPrazoValidade, bolInternet, bolCustasOuReceita,"
-        "       intMunicipioComarcaId, monValorBoleto, dtaPagamento, dtaBoleto"
-        "  from tblBoleto where intBoletoId = :id"));
+                             "select intNumeroBoleto, intBoletoStatusId, intPrazoValidade, "
+                             "bolInternet, bolCustasOuReceita,"
+                             "       intMunicipioComarcaId, monValorBoleto, dtaPagamento, dtaBoleto"
+                             "  from tblBoleto where intBoletoId = :id"));
     linha.ParamByName("id") = id;
     linha.Open();
     ASSERT_EQ(linha.RecordCount(), 1);
@@ -301,7 +319,8 @@ TEST_F(PeticaoCustasTest, BoletoInternetRegistradoPagoComPrazoETransacaoDesfeita
     EXPECT_EQ(linha.FieldByName("intMunicipioComarcaId").AsInteger(), 2101);
     EXPECT_DOUBLE_EQ(linha.FieldByName("monValorBoleto").AsFloat(), 150.50);
     EXPECT_EQ(linha.FieldByName("dtaPagamento").AsDateTime().date(), QDate(2026, 12, 10));
-    EXPECT_EQ(linha.FieldByName("dtaBoleto").AsDateTime(), QDateTime(QDate(2026, 12, 16), QTime(10, 0)));
+    EXPECT_EQ(linha.FieldByName("dtaBoleto").AsDateTime(),
+              QDateTime(QDate(2026, 12, 16), QTime(10, 0)));
 
     // Registered, the number is no longer free for another petition.
     form->intBoletoIdExit();
@@ -311,8 +330,10 @@ TEST_F(PeticaoCustasTest, BoletoInternetRegistradoPagoComPrazoETransacaoDesfeita
     // office given by mistake does not.
     form->RemoverBoletoInternet(id);
     form->RemoverBoletoInternet(IdDoBoleto(kNumeroDemonstracao));
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblBoleto where intBoletoId = %1").arg(id)), 0);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblBoleto where intNumeroBoleto = %1").arg(kNumeroDemonstracao)),
+    EXPECT_EQ(
+        Contar(QStringLiteral("select count(*) from tblBoleto where intBoletoId = %1").arg(id)), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblBoleto where intNumeroBoleto = %1")
+                         .arg(kNumeroDemonstracao)),
               1);
 
     // Inside the distribution's transaction, its rollback takes the slip
@@ -322,9 +343,15 @@ TEST_F(PeticaoCustasTest, BoletoInternetRegistradoPagoComPrazoETransacaoDesfeita
     principal->Conexao.Executar(QStringLiteral("BEGIN"));
     const int naTransacao = form->RegistrarBoletoInternet();
     EXPECT_GT(naTransacao, 0);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblBoleto where intNumeroBoleto = %1").arg(outro)), 0);
+    EXPECT_EQ(
+        Contar(
+            QStringLiteral("select count(*) from tblBoleto where intNumeroBoleto = %1").arg(outro)),
+        0);
     principal->Conexao.Executar(QStringLiteral("ROLLBACK"));
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblBoleto where intNumeroBoleto = %1").arg(outro)), 0);
+    EXPECT_EQ(
+        Contar(
+            QStringLiteral("select count(*) from tblBoleto where intNumeroBoleto = %1").arg(outro)),
+        0);
 }
 
 TEST_F(PeticaoCustasTest, MesaDeDistribuicaoPodeRegistrarERemoverBoletoInternet) {
@@ -332,8 +359,9 @@ TEST_F(PeticaoCustasTest, MesaDeDistribuicaoPodeRegistrarERemoverBoletoInternet)
     Conexao mesa;
     mesa.Open(ParametrosUsuario(QStringLiteral("distribuidor"), QStringLiteral("lumora")));
     mesa.Executar(QStringLiteral("SET ROLE perfil_distribuicao"));
-    const int id = InserirBoleto(mesa, NovoBoleto{QStringLiteral("21010000060"), QStringLiteral("2101"), u'C', 2,
-                                                  QDate(2026, 12, 10), QStringLiteral("10.00"), true});
+    const int id =
+        InserirBoleto(mesa, NovoBoleto{QStringLiteral("21010000060"), QStringLiteral("2101"), u'C',
+                                       2, QDate(2026, 12, 10), QStringLiteral("10.00"), true});
     ASSERT_GT(id, 0);
     Query remocao(mesa, QStringLiteral("delete from tblboleto where intboletoid = :id"));
     remocao.ParamByName("id") = id;
@@ -370,7 +398,8 @@ TEST_F(PeticaoCustasTest, AssistenciaOuIsencaoEscondemAAbaEDispensamOBoleto) {
         EXPECT_TRUE(form->AbaVisivel(TFormCadastrarPeticaoInicial::AbaCustas));
         EXPECT_TRUE(outra->isEnabled());
         EXPECT_FALSE(form->VerificarBoletoNaDistribuicao());
-        EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Por favor, informe o número do boleto!")});
+        EXPECT_EQ(Mensagens(),
+                  QStringList{QStringLiteral("Por favor, informe o número do boleto!")});
     }
 }
 
@@ -387,13 +416,25 @@ TEST_F(PeticaoCustasTest, RegrasDoBoletoNaDistribuicao) {
         QStringList mensagens;
     };
     const QString demonstracao = ComDigito(kNumeroDemonstracao);
-    const QString semDataEValor =
-        QStringLiteral("Boleto informado deve ter valor e data de pagamento válidos. Por favor, informe-os");
+    const QString semDataEValor = QStringLiteral(
+        "Boleto informado deve ter valor e data de pagamento válidos. Por favor, informe-os");
     const Caso casos[] = {
         {"opcional sem boleto", true, false, {}, {}, true, {}},
         {"opcional, boleto sem data", true, false, demonstracao, {}, false, {semDataEValor}},
-        {"opcional, boleto com data", true, false, demonstracao, QStringLiteral("10/12/2026"), true, {}},
-        {"devido sem boleto", false, false, {}, {}, false, {QStringLiteral("Por favor, informe o número do boleto!")}},
+        {"opcional, boleto com data",
+         true,
+         false,
+         demonstracao,
+         QStringLiteral("10/12/2026"),
+         true,
+         {}},
+        {"devido sem boleto",
+         false,
+         false,
+         {},
+         {},
+         false,
+         {QStringLiteral("Por favor, informe o número do boleto!")}},
         {"assistência sem boleto", false, true, {}, {}, true, {}},
         {"devido com boleto consultado", false, false, demonstracao, {}, true, {}},
     };
@@ -412,7 +453,7 @@ TEST_F(PeticaoCustasTest, RegrasDoBoletoNaDistribuicao) {
         EXPECT_EQ(form->VerificarBoletoNaDistribuicao(), caso.aceita);
         EXPECT_EQ(Mensagens(), caso.mensagens);
         EXPECT_EQ(Ativa(), caso.aceita ? TFormCadastrarPeticaoInicial::AbaDistribuicao
-                                          : TFormCadastrarPeticaoInicial::AbaCustas);
+                                       : TFormCadastrarPeticaoInicial::AbaCustas);
     }
 
     // A number changed after its lookup is looked up again: the slip sent
@@ -423,7 +464,9 @@ TEST_F(PeticaoCustasTest, RegrasDoBoletoNaDistribuicao) {
     form->intBoletoId->setText(ComDigito(QStringLiteral("21010000002")));
     mensagens.Limpar();
     EXPECT_FALSE(form->VerificarBoletoNaDistribuicao());
-    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Erro N.: -4\r O boleto não foi encontrado em tblBoleto")});
+    EXPECT_EQ(
+        Mensagens(),
+        QStringList{QStringLiteral("Erro N.: -4\r O boleto não foi encontrado em tblBoleto")});
     EXPECT_EQ(form->BoletoIdParaDistribuicao(), 0);
 }
 

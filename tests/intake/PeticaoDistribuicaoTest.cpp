@@ -10,8 +10,8 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextEdit>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QToolButton>
 #include <functional>
 
@@ -24,7 +24,8 @@ namespace {
 
 using P = TFormCadastrarPeticaoInicial;
 
-const QString kTextoAmbiental = QStringLiteral("Processo ambiental contra o Estado? Deseja continuar?");
+const QString kTextoAmbiental =
+    QStringLiteral("Processo ambiental contra o Estado? Deseja continuar?");
 
 class PeticaoDistribuicaoTest : public AmbientePeticao<> {
   protected:
@@ -44,7 +45,8 @@ class PeticaoDistribuicaoTest : public AmbientePeticao<> {
 
     QStringList TiposOferecidos() const {
         QStringList ids;
-        for (const QStringList& linha : form->intTipoDistribuicaoId->Linhas().Linhas) ids.append(linha.value(0));
+        for (const QStringList& linha : form->intTipoDistribuicaoId->Linhas().Linhas)
+            ids.append(linha.value(0));
         ids.sort();
         return ids;
     }
@@ -73,7 +75,8 @@ TEST_F(PeticaoDistribuicaoTest, CadaRecusaMostraSuaMensagemELevaASuaAba) {
              f.bolComarcaOrigem->setChecked(true);
              f.edPesquisa2->setText(QStringLiteral("123"));
          },
-         QStringLiteral("Por favor, confirme a numeração única digitada para o processo oriundo de outra comarca\r"
+         QStringLiteral("Por favor, confirme a numeração única digitada para o processo oriundo de "
+                        "outra comarca\r"
                         "e, em seguida, clique no botão \"validar\", ao lado."),
          P::AbaProcesso},
         {"sem tipo",
@@ -83,7 +86,8 @@ TEST_F(PeticaoDistribuicaoTest, CadaRecusaMostraSuaMensagemELevaASuaAba) {
          },
          QStringLiteral("Você deve selecionar um tipo de distribuição"), P::AbaDistribuicao},
         {"árvore sem classe", [](P& f) { f.Arvore->Limpar(); },
-         QStringLiteral("Por favor, selecione uma Classe CNJ válida na árvore!"), P::AbaClassificacao},
+         QStringLiteral("Por favor, selecione uma Classe CNJ válida na árvore!"),
+         P::AbaClassificacao},
         {"aviso ambiental recusado", [](P&) {}, kTextoAmbiental, P::AbaDistribuicao, 4, 1116},
         {"origem sem número", [](P& f) { f.bolComarcaOrigem->setChecked(true); },
          QStringLiteral("Preencha o número do processo de origem"), P::AbaProcesso},
@@ -105,7 +109,8 @@ TEST_F(PeticaoDistribuicaoTest, CadaRecusaMostraSuaMensagemELevaASuaAba) {
              f.lkpTipoDistribuicaoIdExit();
              f.strMotivo->setPlainText(QStringLiteral("Conexão com ação anterior"));
          },
-         QStringLiteral("Distribuição por Dependencia!\rPor favor digite um número do processo referencia!"),
+         QStringLiteral(
+             "Distribuição por Dependencia!\rPor favor digite um número do processo referencia!"),
          P::AbaDistribuicao},
         {"dependência de processo inexistente",
          [](P& f) {
@@ -117,11 +122,13 @@ TEST_F(PeticaoDistribuicaoTest, CadaRecusaMostraSuaMensagemELevaASuaAba) {
              f.edAno->setText(QStringLiteral("2026"));
              f.edUO->setText(QStringLiteral("4101"));
          },
-         QStringLiteral("Não existe nenhum processo com este número!\rPor favor digite um número de processo válido!"),
+         QStringLiteral("Não existe nenhum processo com este número!\rPor favor digite um número "
+                        "de processo válido!"),
          P::AbaDistribuicao},
         {"recusa do procedimento", [](P& f) { f.intClasseCNJId->setText(QStringLiteral("283")); },
-         QStringLiteral("Não foi possível distribuir o processo!\rErro N.:5\r"
-                        "A classe não pertence à competência escolhida.\r Por favor, tente novamente."),
+         QStringLiteral(
+             "Não foi possível distribuir o processo!\rErro N.:5\r"
+             "A classe não pertence à competência escolhida.\r Por favor, tente novamente."),
          P::AbaDistribuicao},
     };
     const int antes = Processos();
@@ -185,15 +192,18 @@ TEST_F(PeticaoDistribuicaoTest, TiposOferecidosPelasVarasDaCompetencia) {
         bool varaECartorio;
         bool motivo;
     };
-    const Escolha escolhas[] = {
-        {"1", false, false, false}, {"2", true, false, true}, {"3", false, true, true}, {"4", false, false, false}};
+    const Escolha escolhas[] = {{"1", false, false, false},
+                                {"2", true, false, true},
+                                {"3", false, true, true},
+                                {"4", false, false, false}};
     for (const Escolha& escolha : escolhas) {
         SCOPED_TRACE(escolha.tipo);
         form->strMotivo->setPlainText(QStringLiteral("texto do tipo anterior"));
         form->lkpTipoDistribuicaoId->setText(QLatin1String(escolha.tipo));
         form->lkpTipoDistribuicaoIdKeyPress(u'\r');
         const bool oferecido = QLatin1String(escolha.tipo) != QLatin1String("4");
-        EXPECT_EQ(form->lkpTipoDistribuicaoId->text(), oferecido ? QLatin1String(escolha.tipo) : QLatin1String(""));
+        EXPECT_EQ(form->lkpTipoDistribuicaoId->text(),
+                  oferecido ? QLatin1String(escolha.tipo) : QLatin1String(""));
         EXPECT_EQ(!form->edtPesquisa->isHidden(), escolha.referencia);
         EXPECT_EQ(!form->lblProcessoReferencia->isHidden(), escolha.referencia);
         EXPECT_EQ(!form->intVaraId->isHidden(), escolha.varaECartorio);
@@ -218,7 +228,8 @@ TEST_F(PeticaoDistribuicaoTest, TiposOferecidosPelasVarasDaCompetencia) {
     // Leaving the list empty is refused while "Distribuir" is on.
     form->intTipoDistribuicaoId->SetLookupValue({});
     form->intTipoDistribuicaoIdExit();
-    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Você deve selecionar um tipo de distribuição")});
+    EXPECT_EQ(Mensagens(),
+              QStringList{QStringLiteral("Você deve selecionar um tipo de distribuição")});
 }
 
 // ---------------------------------------------------------------- motive
@@ -250,17 +261,21 @@ TEST_F(PeticaoDistribuicaoTest, MotivoDeCincoLetrasSoBastaSemTipoQueOPeca) {
             form->SalvarClick();
             ASSERT_EQ(mensagens.registros.size(), 1);
             EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Informacao);
-            EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Por favor informe o motivo da distribuição!")});
+            EXPECT_EQ(Mensagens(),
+                      QStringList{QStringLiteral("Por favor informe o motivo da distribuição!")});
             EXPECT_EQ(Ativa(), P::AbaDistribuicao);
             continue;
         }
         const int novo = Distribuir();
         ASSERT_GT(novo, 0) << Mensagens().join(u'|').toStdString();
-        Query distribuicao(Admin(), QStringLiteral(
-            "select d.intTipoDistribuicaoId, d.intVaraId, d.intCartorioId, d.strMotivo, p.bolSegredoJustica"
-            "  from tblDistribuicao d join tblProcesso p"
-            "    on p.intProcessoId = d.intProcessoId and p.intMunicipioComarcaId = d.intMunicipioComarcaId"
-            " where d.intMunicipioComarcaId = 2101 and d.intProcessoId = :id"));
+        Query distribuicao(
+            Admin(),
+            QStringLiteral("select d.intTipoDistribuicaoId, d.intVaraId, d.intCartorioId, "
+                           "d.strMotivo, p.bolSegredoJustica"
+                           "  from tblDistribuicao d join tblProcesso p"
+                           "    on p.intProcessoId = d.intProcessoId and p.intMunicipioComarcaId = "
+                           "d.intMunicipioComarcaId"
+                           " where d.intMunicipioComarcaId = 2101 and d.intProcessoId = :id"));
         distribuicao.ParamByName("id") = novo;
         distribuicao.Open();
         ASSERT_EQ(distribuicao.RecordCount(), 1);
@@ -282,8 +297,9 @@ TEST_F(PeticaoDistribuicaoTest, MotivoDeCincoLetrasSoBastaSemTipoQueOPeca) {
 // ---------------------------------------------------------------- office hours
 
 TEST_F(PeticaoDistribuicaoTest, ExpedienteJulgadoDeNovoAoDistribuir) {
-    ExecutarAdmin(QStringLiteral("insert into tblFeriado (intFeriadoId, intMunicipioComarcaId, dtaInicio, dtaFim)"
-                                 " values (90, 2101, '2026-12-17 00:00', '2026-12-17 00:00')"));
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblFeriado (intFeriadoId, intMunicipioComarcaId, dtaInicio, dtaFim)"
+        " values (90, 2101, '2026-12-17 00:00', '2026-12-17 00:00')"));
     struct Caso {
         const char* inicio;
         const char* distribuicao;
@@ -304,7 +320,8 @@ TEST_F(PeticaoDistribuicaoTest, ExpedienteJulgadoDeNovoAoDistribuir) {
         Mensagens();
         if (!caso.distribui) {
             form->SalvarClick();
-            EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("A data da distribuição não é valida.")});
+            EXPECT_EQ(Mensagens(),
+                      QStringList{QStringLiteral("A data da distribuição não é valida.")});
             EXPECT_TRUE(form->Salvar->isEnabled());
             continue;
         }
@@ -312,8 +329,9 @@ TEST_F(PeticaoDistribuicaoTest, ExpedienteJulgadoDeNovoAoDistribuir) {
         ASSERT_GT(novo, 0) << Mensagens().join(u'|').toStdString();
         // Opened and distributed at the moment of "Distribuir", not when the
         // petition was started.
-        EXPECT_EQ(Valor(QStringLiteral("select to_char(dtaAbertura, 'DD/MM/YYYY HH24:MI') from tblProcesso"
-                                       " where intMunicipioComarcaId = 2101 and intProcessoId = %1")
+        EXPECT_EQ(Valor(QStringLiteral(
+                            "select to_char(dtaAbertura, 'DD/MM/YYYY HH24:MI') from tblProcesso"
+                            " where intMunicipioComarcaId = 2101 and intProcessoId = %1")
                             .arg(novo))
                       .toString(),
                   QStringLiteral("16/12/2026 17:59"));
@@ -329,19 +347,30 @@ TEST_F(PeticaoDistribuicaoTest, BoletoInternetSoFicaComADistribuicaoFeita) {
             numero += QStringLiteral("-") + QString::number(digito);
             break;
         }
-    const QString linhasDoBoleto =
-        QStringLiteral("select count(*) from tblBoleto where intMunicipioComarcaId = 2101 and intNumeroBoleto = 21010000051");
+    const QString linhasDoBoleto = QStringLiteral(
+        "select count(*) from tblBoleto where intMunicipioComarcaId = 2101 and intNumeroBoleto = "
+        "21010000051");
     struct Caso {
         const char* nome;
         std::function<void(P&)> estragar;
         QString mensagem;  // empty: distributed
     };
     const Caso casos[] = {
-        {"recusada pelo procedimento", [](P& f) { f.intClasseCNJId->setText(QStringLiteral("283")); },
-         QStringLiteral("Não foi possível distribuir o processo!\rErro N.:5\r"
-                        "A classe não pertence à competência escolhida.\r Por favor, tente novamente.")},
-        {"falha da chamada", [](P& f) { f.intParteAutorId->setText(QStringLiteral("abc")); },
-         QStringLiteral("Erro ao chamar sp_distribuição")},
+        {"recusada pelo procedimento",
+         [](P& f) { f.intClasseCNJId->setText(QStringLiteral("283")); },
+         QStringLiteral(
+             "Não foi possível distribuir o processo!\rErro N.:5\r"
+             "A classe não pertence à competência escolhida.\r Por favor, tente novamente.")},
+        {"falha no procedimento",
+         [](P& f) { f.monValorAcao->setText(QStringLiteral("100000000000000000,00")); },
+         QStringLiteral("Não foi possível distribuir o processo!\rErro N.:99\r"
+                        "Erro ao distribuir o processo: numeric field overflow\r Por favor, tente "
+                        "novamente.")},
+        {"id que não é número", [](P& f) { f.intParteAutorId->setText(QStringLiteral("abc")); },
+         QStringLiteral(
+             "Erro na execução da instrução.\rPor favor, saia do sistema e tente novamente. "
+             "Caso o problema persista, entre em contato com o setor de informática.\r\r"
+             "Mensagem: Valor inválido para intParteAutorId: \"abc\".")},
         {"distribuída", [](P&) {}, QString()},
     };
     for (const Caso& caso : casos) {
@@ -371,11 +400,13 @@ TEST_F(PeticaoDistribuicaoTest, BoletoInternetSoFicaComADistribuicaoFeita) {
         const int novo = Distribuir();
         ASSERT_GT(novo, 0) << Mensagens().join(u'|').toStdString();
         EXPECT_EQ(principal->Conexao.TransacoesAbertas(), 0);
-        Query boleto(Admin(), QStringLiteral(
-            "select b.intBoletoStatusId, b.intPrazoValidade, b.bolInternet"
-            "  from tblProcesso p join tblBoleto b"
-            "    on b.intBoletoId = p.intBoletoId and b.intMunicipioComarcaId = p.intMunicipioComarcaId"
-            " where p.intMunicipioComarcaId = 2101 and p.intProcessoId = :id"));
+        Query boleto(
+            Admin(),
+            QStringLiteral("select b.intBoletoStatusId, b.intPrazoValidade, b.bolInternet"
+                           "  from tblProcesso p join tblBoleto b"
+                           "    on b.intBoletoId = p.intBoletoId and b.intMunicipioComarcaId = "
+                           "p.intMunicipioComarcaId"
+                           " where p.intMunicipioComarcaId = 2101 and p.intProcessoId = :id"));
         boleto.ParamByName("id") = novo;
         boleto.Open();
         ASSERT_EQ(boleto.RecordCount(), 1);
@@ -401,16 +432,19 @@ TEST_F(PeticaoDistribuicaoTest, CartaDeClasseAbandonadaNaoVaiComOProcesso) {
     EscolherTipo(1);
     const int novo = Distribuir();
     ASSERT_GT(novo, 0) << Mensagens().join(u'|').toStdString();
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblCartaPrecatoria where intMunicipioComarcaId = 2101"
-                                    " and intProcessoId = %1")
-                         .arg(novo)),
-              0);
+    EXPECT_EQ(
+        Contar(QStringLiteral(
+                   "select count(*) from tblCartaPrecatoria where intMunicipioComarcaId = 2101"
+                   " and intProcessoId = %1")
+                   .arg(novo)),
+        0);
 }
 
 // ---------------------------------------------------------------- protocol re-issue
 
 TEST_F(PeticaoDistribuicaoTest, ReemissaoDoProtocoloDizQuandoNaoImprime) {
-    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "este computador tem impressoras";
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "este computador tem impressoras";
     struct Caso {
         const char* nome;
         bool cancelar;
@@ -418,7 +452,9 @@ TEST_F(PeticaoDistribuicaoTest, ReemissaoDoProtocoloDizQuandoNaoImprime) {
     };
     const Caso casos[] = {
         {"cancelada", true, {}},
-        {"sem impressora", false, {QStringLiteral("Nenhuma impressora está instalada neste computador.")}},
+        {"sem impressora",
+         false,
+         {QStringLiteral("Nenhuma impressora está instalada neste computador.")}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);

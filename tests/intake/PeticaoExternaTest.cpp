@@ -47,8 +47,9 @@ class PeticaoExternaTest : public AmbientePeticao<TFormCadastrarPeticaoInicialEx
 
 TEST_F(PeticaoExternaTest, SemSetorOFormularioNaoPodeSerUsado) {
     Abrir(-1);
-    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("[ERRO]: Id do setor não está definido. Por favor, informe ao "
-                                                      "setor de informática este erro")});
+    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral(
+                               "[ERRO]: Id do setor não está definido. Por favor, informe ao "
+                               "setor de informática este erro")});
     EXPECT_FALSE(form->AreaCliente->isEnabled());
     EXPECT_FALSE(form->SqlSetorDistribuicao->Active());
     EXPECT_FALSE(form->Salvar->isEnabled());
@@ -64,9 +65,7 @@ TEST_F(PeticaoExternaTest, VarasDaCompetenciaSaoAsDoSetorOuTodasSemLinhas) {
     };
     const Caso casos[] = {
         {5, 1, {1, 10}},  // a sector without courts of its own sees every court
-        {2, 1, {1}},
-        {1, 1, {1}},
-        {3, 1, {}},       // its only court does not judge the competence
+        {2, 1, {1}},     {1, 1, {1}}, {3, 1, {}},  // its only court does not judge the competence
         {1, 2, {2}},
     };
     for (const Caso& caso : casos) {
@@ -88,13 +87,15 @@ TEST_F(PeticaoExternaTest, VarasDaCompetenciaSaoAsDoSetorOuTodasSemLinhas) {
 TEST_F(PeticaoExternaTest, ProcessoReferenciaDeveSerDeUmaVaraDoSetor) {
     // Case 125 lies in court 1 (civil); another case in court 2 (criminal).
     const int daVaraUm = 125;
-    const int daVaraDois = Valor(QStringLiteral("select intProcessoId from viewProcesso"
-                                                " where intMunicipioComarcaId = 2101 and intVaraId = 2"
-                                                " order by intProcessoId limit 1"))
-                               .toInt();
+    const int daVaraDois =
+        Valor(QStringLiteral("select intProcessoId from viewProcesso"
+                             " where intMunicipioComarcaId = 2101 and intVaraId = 2"
+                             " order by intProcessoId limit 1"))
+            .toInt();
     ASSERT_GT(daVaraDois, 0);
     const QString recusa = QStringLiteral(
-        "Não existe nenhum processo com este número para a sua vara.!\rPor favor digite um número de processo válido!");
+        "Não existe nenhum processo com este número para a sua vara.!\rPor favor digite um número "
+        "de processo válido!");
     struct Caso {
         const char* nome;
         int setor;
@@ -132,8 +133,12 @@ TEST_F(PeticaoExternaTest, CartorioExcetuadoDispensaPartePassivaEBoleto) {
     };
     const Caso casos[] = {
         {true, {}, true, true, {}, {}},
-        {false, {QStringLiteral("Defina o nome da parte passiva.")}, false, false,
-         {QStringLiteral("Por favor, informe o número do boleto!")}, {QStringLiteral("Data Inválida!")}},
+        {false,
+         {QStringLiteral("Defina o nome da parte passiva.")},
+         false,
+         false,
+         {QStringLiteral("Por favor, informe o número do boleto!")},
+         {QStringLiteral("Data Inválida!")}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.excetuada);
@@ -156,8 +161,9 @@ TEST_F(PeticaoExternaTest, CartorioExcetuadoDispensaPartePassivaEBoleto) {
         form->lblValorAcao->setText(QStringLiteral("Valor da Ação: R$ 1000,00"));
         form->intBoletoId->clear();
         form->intBoletoIdExit();
-        EXPECT_EQ(form->lblValorAcao->text(),
-                  caso.excetuada ? QStringLiteral("Valor da Ação:") : QStringLiteral("Valor da Ação: R$ 1000,00"));
+        EXPECT_EQ(form->lblValorAcao->text(), caso.excetuada
+                                                  ? QStringLiteral("Valor da Ação:")
+                                                  : QStringLiteral("Valor da Ação: R$ 1000,00"));
         EXPECT_EQ(form->VerificarBoletoNaDistribuicao(), caso.boletoAceito);
         EXPECT_EQ(Mensagens(), caso.naDistribuicao);
 
@@ -194,9 +200,11 @@ TEST_F(PeticaoExternaTest, DistribuidaDeixaFormularioVazioERecusadaMantemOQueFoi
     preparar();
     const int novo = Distribuir();
     ASSERT_GT(novo, 0) << Mensagens().join(u'|').toStdString();
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProcesso where intMunicipioComarcaId = 2101"
-                                    " and intProcessoId = %1").arg(novo)),
-              1);
+    EXPECT_EQ(
+        Contar(QStringLiteral("select count(*) from tblProcesso where intMunicipioComarcaId = 2101"
+                              " and intProcessoId = %1")
+                   .arg(novo)),
+        1);
     EXPECT_TRUE(form->strParteAtiva->text().isEmpty());
     EXPECT_TRUE(form->strPartePassiva->text().isEmpty());
     EXPECT_TRUE(form->intPeticaoInicialId->text().isEmpty());

@@ -12,8 +12,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "support/AmbientePeticao.h"
 #include "intake/FormResumoProcessos.h"
+#include "support/AmbientePeticao.h"
 
 namespace {
 
@@ -26,8 +26,9 @@ class PeticaoInicialTest : public AmbientePeticao<> {
 
 TEST_F(PeticaoInicialTest, ExpedienteJulgadoPeloRelogioDoServidorAoIniciar) {
     // The district's anniversary of 2026 moved to a Thursday, for the test.
-    ExecutarAdmin(QStringLiteral("insert into tblFeriado (intFeriadoId, intMunicipioComarcaId, dtaInicio, dtaFim)"
-                                 " values (90, 2101, '2026-12-17 00:00', '2026-12-17 00:00')"));
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblFeriado (intFeriadoId, intMunicipioComarcaId, dtaInicio, dtaFim)"
+        " values (90, 2101, '2026-12-17 00:00', '2026-12-17 00:00')"));
     struct Caso {
         const char* momento;
         bool dentro;
@@ -40,8 +41,7 @@ TEST_F(PeticaoInicialTest, ExpedienteJulgadoPeloRelogioDoServidorAoIniciar) {
         {"2026-12-19 10:00", false},  // Saturday
         {"2026-12-20 10:00", false},  // Sunday
         {"2026-12-17 10:00", false},  // a holiday of the district (the whole day)
-        {"2026-12-17 23:59", false},
-        {"2026-12-16 10:00", true},   // the day before the holiday
+        {"2026-12-17 23:59", false}, {"2026-12-16 10:00", true},  // the day before the holiday
     };
     Abrir();
     for (const Caso& caso : casos) {
@@ -49,15 +49,17 @@ TEST_F(PeticaoInicialTest, ExpedienteJulgadoPeloRelogioDoServidorAoIniciar) {
         FixarRelogio(caso.momento);
         form->InserirClick();
         EXPECT_EQ(form->DentroExpediente, caso.dentro);
-        EXPECT_EQ(form->DataServidor, QDateTime::fromString(QString::fromLatin1(caso.momento), QStringLiteral("yyyy-MM-dd HH:mm")));
+        EXPECT_EQ(form->DataServidor, QDateTime::fromString(QString::fromLatin1(caso.momento),
+                                                            QStringLiteral("yyyy-MM-dd HH:mm")));
         EXPECT_EQ(DentroDoExpediente(principal->Conexao, principal->ComarcaId), caso.dentro);
         EXPECT_FALSE(form->Salvar->isEnabled());
     }
     // Another district's holiday does not close this one.
-    ExecutarAdmin(QStringLiteral("insert into tblMunicipio (intMunicipioId, strMunicipio, intUFId, intTipoComarcaId)"
-                                 " values (2199, 'Outra Comarca', 10, 1);"
-                                 "insert into tblFeriado (intFeriadoId, intMunicipioComarcaId, dtaInicio, dtaFim)"
-                                 " values (91, 2199, '2026-12-16 00:00', '2026-12-16 00:00')"));
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblMunicipio (intMunicipioId, strMunicipio, intUFId, intTipoComarcaId)"
+        " values (2199, 'Outra Comarca', 10, 1);"
+        "insert into tblFeriado (intFeriadoId, intMunicipioComarcaId, dtaInicio, dtaFim)"
+        " values (91, 2199, '2026-12-16 00:00', '2026-12-16 00:00')"));
     FixarRelogio("2026-12-16 10:00");
     EXPECT_TRUE(DentroDoExpediente(principal->Conexao, principal->ComarcaId));
     EXPECT_FALSE(DentroDoExpediente(principal->Conexao, 2199));
@@ -115,7 +117,8 @@ TEST_F(PeticaoInicialTest, CompetenciaSeisImpoeSegredoEPerguntaAoSair) {
         }
         EXPECT_EQ(form->bolSegredoJustica->isChecked(), caso.segredoFinal);
         const QStringList textos = Mensagens();
-        EXPECT_EQ(textos.count(QStringLiteral("Manter o processo em segredo de Justiça?")), caso.perguntas);
+        EXPECT_EQ(textos.count(QStringLiteral("Manter o processo em segredo de Justiça?")),
+                  caso.perguntas);
         EXPECT_EQ(textos.size(), caso.perguntas);
     }
 }
@@ -133,11 +136,10 @@ TEST_F(PeticaoInicialTest, ClasseAbreAAbaQuePede) {
     // One petition, the class changed from one to the next: each choice
     // hides the tab of the class before.
     const Caso casos[] = {
-        {2, 279, "2", false, true},  // police inquiry
-        {1, 258, "3", true, false},  // order letter
-        {2, 283, "1", false, false}, // ordinary criminal action
-        {2, 335, "3", true, false},
-        {6, 1461, "2", false, true},
+        {2, 279, "2", false, true},   // police inquiry
+        {1, 258, "3", true, false},   // order letter
+        {2, 283, "1", false, false},  // ordinary criminal action
+        {2, 335, "3", true, false},  {6, 1461, "2", false, true},
     };
     Abrir();
     for (const Caso& caso : casos) {
@@ -159,7 +161,8 @@ TEST_F(PeticaoInicialTest, CompetenciasOferecidasSaoAsDasVarasDaComarca) {
     const QString filtro = form->FiltroCompetenciasVaras();
     EXPECT_EQ(filtro, QStringLiteral("intCompetenciaId IN ( 1, 2, 3, 4, 5, 6, 7, 8 )"));
     QStringList oferecidas;
-    for (const QStringList& linha : form->strCompetencia->Linhas().Linhas) oferecidas.append(linha.value(0));
+    for (const QStringList& linha : form->strCompetencia->Linhas().Linhas)
+        oferecidas.append(linha.value(0));
     oferecidas.sort();
     EXPECT_EQ(oferecidas.size(), 8) << oferecidas.join(u',').toStdString();
 
@@ -174,27 +177,34 @@ TEST_F(PeticaoInicialTest, MesmasPartesListaAte49ProcessosEDepoisEOutros) {
     // Cases of the district with the same author and defendant; one of the
     // 60 was distributed twice and is still one case.
     ExecutarAdmin(QStringLiteral(
-        "insert into tblProcesso (intProcessoId, intMunicipioComarcaId, strParteAtiva, strPartePassiva)"
+        "insert into tblProcesso (intProcessoId, intMunicipioComarcaId, strParteAtiva, "
+        "strPartePassiva)"
         " select 90000 + n, 2101, 'AUTOR ' || g.qtd, 'REU ' || g.qtd"
         "   from (values (60, 0), (50, 100), (49, 200)) as g(qtd, base),"
         "        generate_series(g.base + 1, g.base + g.qtd) as n;"
-        "insert into tblDistribuicao (intDistribuicaoId, intMunicipioComarcaId, intProcessoId, dtaDistribuicao,"
+        "insert into tblDistribuicao (intDistribuicaoId, intMunicipioComarcaId, intProcessoId, "
+        "dtaDistribuicao,"
         "                             intVaraId, intCartorioId)"
-        " select 90000 + row_number() over (), 2101, intProcessoId, timestamp '2026-01-05 10:00', 1, 1"
+        " select 90000 + row_number() over (), 2101, intProcessoId, timestamp '2026-01-05 10:00', "
+        "1, 1"
         "   from tblProcesso where intProcessoId > 90000;"
-        "insert into tblDistribuicao (intDistribuicaoId, intMunicipioComarcaId, intProcessoId, dtaDistribuicao,"
+        "insert into tblDistribuicao (intDistribuicaoId, intMunicipioComarcaId, intProcessoId, "
+        "dtaDistribuicao,"
         "                             intVaraId, intCartorioId, bolDistribuicaoOuRedistribuicao)"
         " values (99999, 2101, 90001, timestamp '2026-02-05 10:00', 1, 1, 'R');"
         // The same names in another district are not offered.
         "insert into tblMunicipio (intMunicipioId, strMunicipio, intUFId, intTipoComarcaId)"
         " values (2199, 'Outra Comarca', 10, 1);"
-        "insert into tblVara (intVaraId, intMunicipioComarcaId, strVara, intTipoVaraId, intTipoComarcaId,"
+        "insert into tblVara (intVaraId, intMunicipioComarcaId, strVara, intTipoVaraId, "
+        "intTipoComarcaId,"
         "                     bolUsaCentralMandados) values (1, 2199, 'Vara Única', 1, 1, 'N');"
         "insert into tblCartorio (intCartorioId, intMunicipioComarcaId, strCartorio, bolSecretaria)"
         " values (1, 2199, 'Cartório Único', 0);"
-        "insert into tblProcesso (intProcessoId, intMunicipioComarcaId, strParteAtiva, strPartePassiva)"
+        "insert into tblProcesso (intProcessoId, intMunicipioComarcaId, strParteAtiva, "
+        "strPartePassiva)"
         " values (90001, 2199, 'AUTOR 49', 'REU 49');"
-        "insert into tblDistribuicao (intDistribuicaoId, intMunicipioComarcaId, intProcessoId, dtaDistribuicao,"
+        "insert into tblDistribuicao (intDistribuicaoId, intMunicipioComarcaId, intProcessoId, "
+        "dtaDistribuicao,"
         "                             intVaraId, intCartorioId)"
         " values (1, 2199, 90001, timestamp '2026-01-05 10:00', 1, 1)"));
     const auto lista = [](int primeiro, int quantos) {
@@ -219,10 +229,12 @@ TEST_F(PeticaoInicialTest, MesmasPartesListaAte49ProcessosEDepoisEOutros) {
         form->strPartePassiva->setText(QStringLiteral("REU %1").arg(caso.quantidade));
         mensagens.Responder(Resposta::Nao);
         form->btnLocalizarMesmoReuClick();
-        EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Existe(m) %1 processo(s) com os mesmos Autor, Réu. \r\n"
-                                                          "Nos.: %2.\r\n\r\nDeseja exibi-lo(s)?")
-                                               .arg(caso.quantidade)
-                                               .arg(caso.numeros)});
+        EXPECT_EQ(
+            Mensagens(),
+            QStringList{QStringLiteral("Existe(m) %1 processo(s) com os mesmos Autor, Réu. \r\n"
+                                       "Nos.: %2.\r\n\r\nDeseja exibi-lo(s)?")
+                            .arg(caso.quantidade)
+                            .arg(caso.numeros)});
     }
 
     // Yes shows every case found in the summary.
@@ -244,8 +256,10 @@ TEST_F(PeticaoInicialTest, MesmasPartesListaAte49ProcessosEDepoisEOutros) {
     form->strPartePassivaExit();
     EXPECT_TRUE(Mensagens().isEmpty());
     form->btnLocalizarMesmoReuClick();
-    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral(
-                               "Não existem outro(s) processo(s) cadastrados para mesmo autor / réu informado")});
+    EXPECT_EQ(
+        Mensagens(),
+        QStringList{QStringLiteral(
+            "Não existem outro(s) processo(s) cadastrados para mesmo autor / réu informado")});
 }
 
 // ---------------------------------------------------------------- action value
@@ -257,12 +271,9 @@ TEST_F(PeticaoInicialTest, ValorDaAcaoReescritoComDuasCasas) {
         const char* mensagem;
     };
     const Caso casos[] = {
-        {"1234,5", "1234,50", nullptr},
-        {"7", "7,00", nullptr},
-        {"0,1", "0,10", nullptr},
-        {"1500,00", "1500,00", nullptr},
-        {"abc", "abc", "Valor inválido."},
-        {"", "", "Valor inválido."},
+        {"1234,5", "1234,50", nullptr},    {"7", "7,00", nullptr},
+        {"0,1", "0,10", nullptr},          {"1500,00", "1500,00", nullptr},
+        {"abc", "abc", "Valor inválido."}, {"", "", "Valor inválido."},
     };
     Abrir();
     EXPECT_EQ(form->monValorAcao->text(), QStringLiteral("0,00"));
@@ -271,7 +282,8 @@ TEST_F(PeticaoInicialTest, ValorDaAcaoReescritoComDuasCasas) {
         form->monValorAcao->setText(QString::fromUtf8(caso.digitado));
         form->monValorAcaoExit();
         EXPECT_EQ(form->monValorAcao->text(), QString::fromUtf8(caso.exibido));
-        EXPECT_EQ(Mensagens(), caso.mensagem ? QStringList{QString::fromUtf8(caso.mensagem)} : QStringList{});
+        EXPECT_EQ(Mensagens(),
+                  caso.mensagem ? QStringList{QString::fromUtf8(caso.mensagem)} : QStringList{});
     }
     // A point typed becomes the decimal comma.
     EXPECT_EQ(form->monValorAcaoKeyPress(u'.'), QChar(u','));
@@ -283,23 +295,28 @@ TEST_F(PeticaoInicialTest, ValorDaAcaoReescritoComDuasCasas) {
 TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
     using P = TFormCadastrarPeticaoInicial;
     // One earlier case of the same parties.
-    ExecutarAdmin(QStringLiteral(
-        "insert into tblProcesso (intProcessoId, intMunicipioComarcaId, strParteAtiva, strPartePassiva)"
-        " values (90001, 2101, 'JOSÉ APARECIDO DA SILVA', 'CONSTRUTORA HORIZONTE');"
-        "insert into tblDistribuicao (intDistribuicaoId, intMunicipioComarcaId, intProcessoId, dtaDistribuicao,"
-        "                             intVaraId, intCartorioId)"
-        " values (90001, 2101, 90001, timestamp '2026-01-05 10:00', 1, 1)"));
+    ExecutarAdmin(
+        QStringLiteral("insert into tblProcesso (intProcessoId, intMunicipioComarcaId, "
+                       "strParteAtiva, strPartePassiva)"
+                       " values (90001, 2101, 'JOSÉ APARECIDO DA SILVA', 'CONSTRUTORA HORIZONTE');"
+                       "insert into tblDistribuicao (intDistribuicaoId, intMunicipioComarcaId, "
+                       "intProcessoId, dtaDistribuicao,"
+                       "                             intVaraId, intCartorioId)"
+                       " values (90001, 2101, 90001, timestamp '2026-01-05 10:00', 1, 1)"));
     Abrir();
     ASSERT_EQ(Ativa(), P::AbaProcesso);
-    for (int aba = P::AbaClassificacao; aba <= P::AbaDistribuicao; ++aba) EXPECT_FALSE(Visivel(aba));
+    for (int aba = P::AbaClassificacao; aba <= P::AbaDistribuicao; ++aba)
+        EXPECT_FALSE(Visivel(aba));
     EXPECT_TRUE(form->pnlAviso->isHidden());
 
     // Nothing filled in: the lawyer is asked for first; the author has no
     // document, so the warning shows.
     form->SBProcessoClick();
-    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral(
-                               "Por favor, digite uma OAB válida ou indique que o Advogado não está cadastrado e "
-                               "digite o nome do Advogado.")});
+    EXPECT_EQ(
+        Mensagens(),
+        QStringList{QStringLiteral(
+            "Por favor, digite uma OAB válida ou indique que o Advogado não está cadastrado e "
+            "digite o nome do Advogado.")});
     EXPECT_FALSE(form->pnlAviso->isHidden());
     EXPECT_FALSE(Visivel(P::AbaClassificacao));
 
@@ -309,9 +326,10 @@ TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
     form->btnPesquisaAutorClick();
     form->strAutorCPFCNPJ->setText(QStringLiteral("16899535009"));
     form->btnPesquisaAutorClick();
-    EXPECT_EQ(Mensagens(), (QStringList{QStringLiteral("Informe o documento da parte ativa a ser pesquisada."),
-                                        QStringLiteral("CPF ou CNPJ inválido"),
-                                        QStringLiteral("Parte não encontrada")}));
+    EXPECT_EQ(Mensagens(),
+              (QStringList{QStringLiteral("Informe o documento da parte ativa a ser pesquisada."),
+                           QStringLiteral("CPF ou CNPJ inválido"),
+                           QStringLiteral("Parte não encontrada")}));
     form->strAutorCPFCNPJ->setText(QStringLiteral("52998224725"));
     form->strAutorCPFCNPJExit();
     EXPECT_EQ(form->strParteAtiva->text(), QStringLiteral("JOSÉ APARECIDO DA SILVA"));
@@ -320,7 +338,9 @@ TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
 
     // The defendant, typed by hand: no document, no id.
     form->btnPesquisaReuClick();
-    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Informe o documento da parte passiva a ser pesquisada.")});
+    EXPECT_EQ(
+        Mensagens(),
+        QStringList{QStringLiteral("Informe o documento da parte passiva a ser pesquisada.")});
     form->strReuCPFCNPJ->setText(QStringLiteral("11144477735"));
     form->btnPesquisaReuClick();
     EXPECT_EQ(form->intParteReuId->text(), QStringLiteral("2"));
@@ -339,14 +359,18 @@ TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
     form->btnPesquisaAdvogadoClick();
     form->intUFId->SetLookupValue(QStringLiteral("10"));
     form->btnPesquisaAdvogadoClick();
-    EXPECT_EQ(Mensagens(),
-              (QStringList{QStringLiteral("Para preencher essas informações, marque a opção \"Advogado não cadastrado\"."),
-                           QStringLiteral("Informe o número da OAB."), QStringLiteral("Informe a UF da OAB."),
-                           QStringLiteral("Por favor, digite uma OAB válida ou indique que o Advogado não está "
-                                          "cadastrado, se for o caso.")}));
+    EXPECT_EQ(
+        Mensagens(),
+        (QStringList{
+            QStringLiteral(
+                "Para preencher essas informações, marque a opção \"Advogado não cadastrado\"."),
+            QStringLiteral("Informe o número da OAB."), QStringLiteral("Informe a UF da OAB."),
+            QStringLiteral("Por favor, digite uma OAB válida ou indique que o Advogado não está "
+                           "cadastrado, se for o caso.")}));
     form->SBProcessoClick();
-    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Por favor, digite uma OAB válida ou indique que o Advogado "
-                                                      "não está cadastrado, se for o caso.")});
+    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral(
+                               "Por favor, digite uma OAB válida ou indique que o Advogado "
+                               "não está cadastrado, se for o caso.")});
     form->strOabEnter();
     form->strOab->setText(QStringLiteral("12345"));
     form->strOabExit();
@@ -358,11 +382,13 @@ TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
     form->bolPlantao->setChecked(true);
     EXPECT_FALSE(form->dtaPlantao->isHidden());
     form->SBProcessoClick();
-    for (const char* data : {"31/02/2026 10:00", "17/12/2026 03:00", "16/12/2026 09:00", "12/12/2026 10:00"}) {
+    for (const char* data :
+         {"31/02/2026 10:00", "17/12/2026 03:00", "16/12/2026 09:00", "12/12/2026 10:00"}) {
         form->dtaPlantao->setText(QLatin1String(data));
         form->dtaPlantaoExit();
     }
-    EXPECT_EQ(Mensagens(), (QStringList{QStringLiteral("Data de Plantão Inválida"), QStringLiteral("Data inválida"),
+    EXPECT_EQ(Mensagens(), (QStringList{QStringLiteral("Data de Plantão Inválida"),
+                                        QStringLiteral("Data inválida"),
                                         QStringLiteral("A data do plantão não é válida."),
                                         QStringLiteral("A data do plantão não é válida.")}));
 
@@ -371,8 +397,9 @@ TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
     form->monValorAcaoExit();
     form->monValorAcao->clear();
     form->SBProcessoClick();
-    EXPECT_EQ(Mensagens(), (QStringList{QStringLiteral("Valor inválido."),
-                                        QStringLiteral("Informações sobre o valor da ação estão inválidas")}));
+    EXPECT_EQ(Mensagens(),
+              (QStringList{QStringLiteral("Valor inválido."),
+                           QStringLiteral("Informações sobre o valor da ação estão inválidas")}));
     form->monValorAcao->setText(QStringLiteral("1500"));
     form->monValorAcaoExit();
 
@@ -380,7 +407,8 @@ TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
     // draws some) must be filled before the advance.
     DefinirCor(form->strOrigem, clCampoObrigatorio);
     form->SBProcessoClick();
-    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Os campos em destaque devem ser preenchidos!")});
+    EXPECT_EQ(Mensagens(),
+              QStringList{QStringLiteral("Os campos em destaque devem ser preenchidos!")});
     EXPECT_EQ(CorDe(form->strOrigem), clCampoRecusado);
     form->strOrigem->setText(QStringLiteral("DELEGACIA REGIONAL"));
 
@@ -388,8 +416,9 @@ TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
     // the classification.
     mensagens.Responder(Resposta::Nao);
     form->SBProcessoClick();
-    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Existe(m) 1 processo(s) com os mesmos Autor, Réu. \r\n"
-                                                      "Nos.: 90001.\r\n\r\nDeseja exibi-lo(s)?")});
+    EXPECT_EQ(Mensagens(),
+              QStringList{QStringLiteral("Existe(m) 1 processo(s) com os mesmos Autor, Réu. \r\n"
+                                         "Nos.: 90001.\r\n\r\nDeseja exibi-lo(s)?")});
     EXPECT_EQ(CorDe(form->strOrigem), clCampoObrigatorio);
     ASSERT_TRUE(Visivel(P::AbaClassificacao));
     ASSERT_EQ(Ativa(), P::AbaClassificacao);
@@ -402,10 +431,12 @@ TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
     Classificar(2, 0);
     form->strValor->setText(QStringLiteral("abc"));
     form->btnPesquisarClick();
-    EXPECT_EQ(Mensagens(), (QStringList{QStringLiteral("Você deve selecionar uma competência."),
-                                        QStringLiteral("Selecione uma Competência e uma Classe para o processo."),
-                                        QStringLiteral("Informe o código do assunto"),
-                                        QStringLiteral("Informe o código do assunto")}));
+    EXPECT_EQ(
+        Mensagens(),
+        (QStringList{QStringLiteral("Você deve selecionar uma competência."),
+                     QStringLiteral("Selecione uma Competência e uma Classe para o processo."),
+                     QStringLiteral("Informe o código do assunto"),
+                     QStringLiteral("Informe o código do assunto")}));
     Classificar(2, 279);
     EXPECT_TRUE(Visivel(P::AbaInquerito));
     EXPECT_FALSE(Visivel(P::AbaCartaPrecatoria));
@@ -414,7 +445,8 @@ TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
     // value keeps the clerk where the check failed.
     form->monValorAcao->setText(QStringLiteral("-1"));
     form->PagPeticaoInicial->setCurrentIndex(P::AbaProcesso);
-    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Informações sobre o valor da ação estão inválidas")});
+    EXPECT_EQ(Mensagens(),
+              QStringList{QStringLiteral("Informações sobre o valor da ação estão inválidas")});
     EXPECT_EQ(Ativa(), P::AbaClassificacao);
     form->monValorAcao->setText(QStringLiteral("1500,00"));
 
@@ -425,8 +457,9 @@ TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
     ASSERT_EQ(Ativa(), P::AbaInquerito);
     form->intDistritoPolicialIdExit();
     form->SBInqueritoClick();
-    EXPECT_EQ(Mensagens(), (QStringList{QStringLiteral("Deve ser selecionado um distrito policial."),
-                                        QStringLiteral("O campo NÚMERO DO INQUÉRITO é obrigatório.")}));
+    EXPECT_EQ(Mensagens(),
+              (QStringList{QStringLiteral("Deve ser selecionado um distrito policial."),
+                           QStringLiteral("O campo NÚMERO DO INQUÉRITO é obrigatório.")}));
     form->intDistritoPolicialId->SetLookupValue(QStringLiteral("1"));
     form->strNumeroInquerito->setText(QStringLiteral("123/2026"));
     f9 = Qt::Key_F9;
@@ -453,11 +486,12 @@ TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
     form->strDeprecante->setText(QStringLiteral("JUIZ DA 3ª VARA DE PORTO ALEGRE"));
     form->strPrazoCumprimento->setValue(-1);
     form->SBCartaPrecatoriaClick();
-    EXPECT_EQ(Mensagens(), (QStringList{QStringLiteral("Deve ser selecionado uma comarca de origem."),
-                                        QStringLiteral("Data Inválida!"),
-                                        QStringLiteral("O campo NÚMERO DA CARTA PRECATÓRIA é obrigatório."),
-                                        QStringLiteral("O campo DEPRECANTE é obrigatório."),
-                                        QStringLiteral("O campo PRAZO PARA CUMPRIMENTO  é obrigatório.")}));
+    EXPECT_EQ(Mensagens(),
+              (QStringList{QStringLiteral("Deve ser selecionado uma comarca de origem."),
+                           QStringLiteral("Data Inválida!"),
+                           QStringLiteral("O campo NÚMERO DA CARTA PRECATÓRIA é obrigatório."),
+                           QStringLiteral("O campo DEPRECANTE é obrigatório."),
+                           QStringLiteral("O campo PRAZO PARA CUMPRIMENTO  é obrigatório.")}));
     form->strPrazoCumprimento->setValue(30);
     form->bolAssistenciaJudiciaria->setChecked(true);
     form->SBCartaPrecatoriaClick();
@@ -472,7 +506,8 @@ TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
     int f2 = Qt::Key_F2;
     form->FormKeyDown(f2, Qt::NoModifier);
     EXPECT_EQ(Ativa(), P::AbaProcesso);
-    for (int aba = P::AbaClassificacao; aba <= P::AbaDistribuicao; ++aba) EXPECT_FALSE(Visivel(aba));
+    for (int aba = P::AbaClassificacao; aba <= P::AbaDistribuicao; ++aba)
+        EXPECT_FALSE(Visivel(aba));
     EXPECT_TRUE(form->strParteAtiva->text().isEmpty());
     EXPECT_TRUE(form->intClasseCNJId->text().isEmpty());
     EXPECT_EQ(form->monValorAcao->text(), QStringLiteral("0,00"));

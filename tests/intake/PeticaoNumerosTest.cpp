@@ -50,7 +50,8 @@ class PeticaoNumerosTest : public AmbientePeticao<> {
 
     QStringList Partes() const {
         QStringList textos;
-        for (QLineEdit* parte : {form->edPesquisa2, form->edDV2, form->edAno2, form->edJ2, form->edTR2, form->edUO2})
+        for (QLineEdit* parte :
+             {form->edPesquisa2, form->edDV2, form->edAno2, form->edJ2, form->edTR2, form->edUO2})
             textos.append(parte->text());
         return textos;
     }
@@ -85,10 +86,18 @@ TEST_F(PeticaoNumerosTest, VinteDigitosColadosSaoDivididosEConferidos) {
     errado[8] = u'8';  // check digits 38 instead of 37
     const Caso casos[] = {
         {"válido, Enter", kValido, true, {"0001234", "37", "2025", "8", "26", "0100"}, {}, false},
-        {"de outro tribunal, ao sair", kValidoOutroTribunal, false, {"0000042", "76", "2019", "8", "13", "0024"},
-         {}, false},
-        {"dígito errado", errado, true, {"0001234", "38", "2025", "8", "26", "0100"},
-         {"O dígito verificador do número único digitado é inválido"}, true},
+        {"de outro tribunal, ao sair",
+         kValidoOutroTribunal,
+         false,
+         {"0000042", "76", "2019", "8", "13", "0024"},
+         {},
+         false},
+        {"dígito errado",
+         errado,
+         true,
+         {"0001234", "38", "2025", "8", "26", "0100"},
+         {"O dígito verificador do número único digitado é inválido"},
+         true},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -126,9 +135,10 @@ TEST_F(PeticaoNumerosTest, NumeroNaoConferidoImpedeADistribuicao) {
     form->IntMunicipioTermoId->SetLookupValue(QString::number(principal->ComarcaId));
     form->AtivarAba(P::AbaClassificacao);
     form->SalvarClick();
-    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral(
-                               "Por favor, confirme a numeração única digitada para o processo oriundo de outra "
-                               "comarca\re, em seguida, clique no botão \"validar\", ao lado.")});
+    EXPECT_EQ(Mensagens(),
+              QStringList{QStringLiteral(
+                  "Por favor, confirme a numeração única digitada para o processo oriundo de outra "
+                  "comarca\re, em seguida, clique no botão \"validar\", ao lado.")});
     EXPECT_EQ(form->PagPeticaoInicial->currentIndex(), P::AbaProcesso);
 }
 
@@ -138,12 +148,17 @@ TEST_F(PeticaoNumerosTest, CadaParteComSeuTamanho) {
         QString mensagem;
     };
     const Caso casos[] = {
-        {{"", "37", "2025", "8", "26", "0100"}, QStringLiteral("O sequencial precisa ser digitado.")},
-        {{"1234", "3", "2025", "8", "26", "0100"}, QStringLiteral("O dígito verificador precisa ter 2 dígitos.")},
+        {{"", "37", "2025", "8", "26", "0100"},
+         QStringLiteral("O sequencial precisa ser digitado.")},
+        {{"1234", "3", "2025", "8", "26", "0100"},
+         QStringLiteral("O dígito verificador precisa ter 2 dígitos.")},
         {{"1234", "37", "25", "8", "26", "0100"}, QStringLiteral("O ano precisa ter 4 dígitos.")},
-        {{"1234", "37", "2025", "", "26", "0100"}, QStringLiteral("O segmento do judiciário precisa ter 1 dígito.")},
-        {{"1234", "37", "2025", "8", "2", "0100"}, QStringLiteral("O tribunal ou conselho precisa ter 2 dígitos.")},
-        {{"1234", "37", "2025", "8", "26", "100"}, QStringLiteral("A unidade de origem precisa ter 4 dígitos.")},
+        {{"1234", "37", "2025", "", "26", "0100"},
+         QStringLiteral("O segmento do judiciário precisa ter 1 dígito.")},
+        {{"1234", "37", "2025", "8", "2", "0100"},
+         QStringLiteral("O tribunal ou conselho precisa ter 2 dígitos.")},
+        {{"1234", "37", "2025", "8", "26", "100"},
+         QStringLiteral("A unidade de origem precisa ter 4 dígitos.")},
         // The sequence need not be padded.
         {{"1234", "37", "2025", "8", "26", "0100"}, QString()},
     };
@@ -151,8 +166,10 @@ TEST_F(PeticaoNumerosTest, CadaParteComSeuTamanho) {
         SCOPED_TRACE(caso.mensagem.toStdString());
         PreencherOrigem(caso.partes);
         form->btnChecarProcessoNumeroUnicoClick();
-        for (const auto& registro : mensagens.registros) EXPECT_EQ(registro.tipo, TipoMensagem::Informacao);
-        EXPECT_EQ(Mensagens(), caso.mensagem.isEmpty() ? QStringList{} : QStringList{caso.mensagem});
+        for (const auto& registro : mensagens.registros)
+            EXPECT_EQ(registro.tipo, TipoMensagem::Informacao);
+        EXPECT_EQ(Mensagens(),
+                  caso.mensagem.isEmpty() ? QStringList{} : QStringList{caso.mensagem});
         EXPECT_EQ(form->btnChecarProcessoNumeroUnico->isEnabled(), !caso.mensagem.isEmpty());
     }
 }

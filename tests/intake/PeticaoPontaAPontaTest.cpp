@@ -38,7 +38,8 @@ using P = TFormCadastrarPeticaoInicial;
 // followed by "00".
 int DigitoNumeroUnico(const QString& semDigito) {
     int resto = 0;
-    for (const QChar c : semDigito + QStringLiteral("00")) resto = (resto * 10 + c.digitValue()) % 97;
+    for (const QChar c : semDigito + QStringLiteral("00"))
+        resto = (resto * 10 + c.digitValue()) % 97;
     return 98 - resto;
 }
 
@@ -48,7 +49,8 @@ class PeticaoPontaAPonta : public BancoTeste {
         BancoTeste::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(pasta.isValid());
-        for (const char* variavel : {"LUMORAPG_REGISTRO", "LUMORAPG_INSTALACAO", "XDG_DATA_HOME", "LUMORAPG_CACHE_DIR"})
+        for (const char* variavel :
+             {"LUMORAPG_REGISTRO", "LUMORAPG_INSTALACAO", "XDG_DATA_HOME", "LUMORAPG_CACHE_DIR"})
             anteriores_.append({variavel, qgetenv(variavel)});
         qputenv("LUMORAPG_REGISTRO", pasta.filePath(QStringLiteral("registro.ini")).toUtf8());
         qputenv("LUMORAPG_INSTALACAO", pasta.filePath(QStringLiteral("instalacao.ini")).toUtf8());
@@ -59,7 +61,8 @@ class PeticaoPontaAPonta : public BancoTeste {
         registro.setValue(QStringLiteral("3.0/Database"), Banco());
         registro.setValue(QStringLiteral("3.0/ComarcaPadrao"), QStringLiteral("1"));
         registro.sync();
-        QSettings instalacao(pasta.filePath(QStringLiteral("instalacao.ini")), QSettings::IniFormat);
+        QSettings instalacao(pasta.filePath(QStringLiteral("instalacao.ini")),
+                             QSettings::IniFormat);
         instalacao.setValue(QStringLiteral("logon/login"), ParametrosLogon().login);
         instalacao.setValue(QStringLiteral("logon/senha"), ParametrosLogon().senha);
         instalacao.setValue(QStringLiteral("unicos/SegmentoJustica"), QStringLiteral("8"));
@@ -85,7 +88,8 @@ class PeticaoPontaAPonta : public BancoTeste {
         logon.Image2Click();
         ASSERT_FALSE(logon.NaoLogado) << mensagens.Textos().join(u'|').toStdString();
         principal = std::make_unique<TFormPrincipal>();
-        ASSERT_TRUE(IniciarSessao(*principal, logon.Dados)) << mensagens.Textos().join(u'|').toStdString();
+        ASSERT_TRUE(IniciarSessao(*principal, logon.Dados))
+            << mensagens.Textos().join(u'|').toStdString();
         ASSERT_TRUE(principal->AplicarSeguranca()) << mensagens.Textos().join(u'|').toStdString();
         mensagens.Limpar();
     }
@@ -218,17 +222,24 @@ TEST_F(PeticaoPontaAPonta, DistribuidorRecebePeticaoEDistribui) {
     ASSERT_GT(resultado.processo, 0);
 
     // The case as the database keeps it.
-    Query processo(Admin(), QStringLiteral(
-        "select p.strNumeroUnico, p.intNSequencial, p.intNDV, p.intNAno, p.intNUnidadeOrigemId, p.intBoletoId,"
-        "       p.strParteAtiva, p.strPartePassiva, p.monAcao, d.intVaraId, d.intCartorioId, d.intJuizId,"
-        "       d.intTipoDistribuicaoId, d.intUsuarioId, v.strVara, v.intUnidadeOrigemId"
-        "  from tblProcesso p"
-        "  join tblProcessoReferencia r"
-        "    on r.intProcessoId = p.intProcessoId and r.intMunicipioComarcaId = p.intMunicipioComarcaId"
-        "  join tblDistribuicao d"
-        "    on d.intDistribuicaoId = r.intDistribuicaoId and d.intMunicipioComarcaId = r.intMunicipioComarcaId"
-        "  join tblVara v on v.intVaraId = d.intVaraId and v.intMunicipioComarcaId = d.intMunicipioComarcaId"
-        " where p.intMunicipioComarcaId = 2101 and p.intProcessoId = :id"));
+    Query processo(
+        Admin(),
+        QStringLiteral(
+            "select p.strNumeroUnico, p.intNSequencial, p.intNDV, p.intNAno, "
+            "p.intNUnidadeOrigemId, p.intBoletoId,"
+            "       p.strParteAtiva, p.strPartePassiva, p.monAcao, d.intVaraId, d.intCartorioId, "
+            "d.intJuizId,"
+            "       d.intTipoDistribuicaoId, d.intUsuarioId, v.strVara, v.intUnidadeOrigemId"
+            "  from tblProcesso p"
+            "  join tblProcessoReferencia r"
+            "    on r.intProcessoId = p.intProcessoId and r.intMunicipioComarcaId = "
+            "p.intMunicipioComarcaId"
+            "  join tblDistribuicao d"
+            "    on d.intDistribuicaoId = r.intDistribuicaoId and d.intMunicipioComarcaId = "
+            "r.intMunicipioComarcaId"
+            "  join tblVara v on v.intVaraId = d.intVaraId and v.intMunicipioComarcaId = "
+            "d.intMunicipioComarcaId"
+            " where p.intMunicipioComarcaId = 2101 and p.intProcessoId = :id"));
     processo.ParamByName("id") = resultado.processo;
     processo.Open();
     ASSERT_EQ(processo.RecordCount(), 1);
@@ -249,10 +260,12 @@ TEST_F(PeticaoPontaAPonta, DistribuidorRecebePeticaoEDistribui) {
     const int vara = processo.FieldByName("intVaraId").AsInteger();
     EXPECT_TRUE(vara == 1 || vara == 10) << vara;
     EXPECT_EQ(processo.FieldByName("strVara").AsString(), resultado.vara);
-    EXPECT_EQ(processo.FieldByName("intJuizId").AsInteger(),
-              Valor(QStringLiteral("select intJuizId from tblVaraJuiz where intMunicipioComarcaId = 2101"
-                                   " and intVaraId = %1 and dtaTermino is null").arg(vara))
-                  .toInt());
+    EXPECT_EQ(
+        processo.FieldByName("intJuizId").AsInteger(),
+        Valor(QStringLiteral("select intJuizId from tblVaraJuiz where intMunicipioComarcaId = 2101"
+                             " and intVaraId = %1 and dtaTermino is null")
+                  .arg(vara))
+            .toInt());
     EXPECT_EQ(Valor(QStringLiteral("select strJuiz from tblJuiz where intJuizId = %1")
                         .arg(processo.FieldByName("intJuizId").AsInteger()))
                   .toString(),
@@ -261,28 +274,38 @@ TEST_F(PeticaoPontaAPonta, DistribuidorRecebePeticaoEDistribui) {
     EXPECT_EQ(processo.FieldByName("intUsuarioId").AsInteger(), 2);
     EXPECT_DOUBLE_EQ(processo.FieldByName("monAcao").AsFloat(), 1000.0);
     // The slip now belongs to the case.
-    EXPECT_EQ(processo.FieldByName("intBoletoId").AsInteger(),
-              Valor(QStringLiteral("select intBoletoId from tblBoleto where intMunicipioComarcaId = 2101"
-                                   " and intNumeroBoleto = 21010000001")).toInt());
+    EXPECT_EQ(
+        processo.FieldByName("intBoletoId").AsInteger(),
+        Valor(QStringLiteral("select intBoletoId from tblBoleto where intMunicipioComarcaId = 2101"
+                             " and intNumeroBoleto = 21010000001"))
+            .toInt());
     // The parties: the new author with the lawyer, the registered defendant;
     // no party was registered twice.
     EXPECT_EQ(resultado.autor, QStringLiteral("HELENA MARQUES DE ANDRADE"));
-    EXPECT_EQ(Valor(QStringLiteral("select string_agg(pp.intParteId || ':' || pp.bolParteAutora || ':' ||"
-                                   " coalesce(a.intAdvogadoId::text, '-'), ',' order by pp.bolParteAutora desc)"
-                                   "  from tblProcessoParte pp"
-                                   "  left join tblProcessoParteAdvogado a on a.intProcessoParteId = pp.intProcessoParteId"
-                                   " where pp.intMunicipioComarcaId = 2101 and pp.intProcessoId = %1")
-                        .arg(resultado.processo))
-                  .toString(),
-              QStringLiteral("%1:S:1,2:N:-").arg(parteNova));
-    EXPECT_EQ(Valor(QStringLiteral("select count(*) from tblParte where strParte = 'HELENA MARQUES DE ANDRADE'")).toInt(),
-              1);
+    EXPECT_EQ(
+        Valor(QStringLiteral(
+                  "select string_agg(pp.intParteId || ':' || pp.bolParteAutora || ':' ||"
+                  " coalesce(a.intAdvogadoId::text, '-'), ',' order by pp.bolParteAutora desc)"
+                  "  from tblProcessoParte pp"
+                  "  left join tblProcessoParteAdvogado a on a.intProcessoParteId = "
+                  "pp.intProcessoParteId"
+                  " where pp.intMunicipioComarcaId = 2101 and pp.intProcessoId = %1")
+                  .arg(resultado.processo))
+            .toString(),
+        QStringLiteral("%1:S:1,2:N:-").arg(parteNova));
+    EXPECT_EQ(
+        Valor(QStringLiteral(
+                  "select count(*) from tblParte where strParte = 'HELENA MARQUES DE ANDRADE'"))
+            .toInt(),
+        1);
     // The distribution's movement.
-    EXPECT_EQ(Valor(QStringLiteral("select count(*) from tblMovimento where intMunicipioComarcaId = 2101"
-                                   " and intProcessoId = %1 and strMovimento like 'Distribuído (Sorteio) para %%'")
-                        .arg(resultado.processo))
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        Valor(QStringLiteral(
+                  "select count(*) from tblMovimento where intMunicipioComarcaId = 2101"
+                  " and intProcessoId = %1 and strMovimento like 'Distribuído (Sorteio) para %%'")
+                  .arg(resultado.processo))
+            .toInt(),
+        1);
 
     // The delivery protocol, as it would be printed.
     TFormSelecionaProcesso dialogo(principal.get());
@@ -291,12 +314,13 @@ TEST_F(PeticaoPontaAPonta, DistribuidorRecebePeticaoEDistribui) {
     dialogo.rdgImpressao->SetItemIndex(0);
     dialogo.btnImprimirClick();
     ASSERT_FALSE(dialogo.Cancelado);
-    const relatorio::Documento protocolo = dialogo.PrepararProtocolo({true, QStringLiteral("Sec. de Vara")}).Gerar();
+    const relatorio::Documento protocolo =
+        dialogo.PrepararProtocolo({true, QStringLiteral("Sec. de Vara")}).Gerar();
     ASSERT_EQ(protocolo.NumeroPaginas(), 1);
-    for (const QString& texto :
-         {QStringLiteral("PROTOCOLO DE ENTREGA - RESULTADO DA DISTRIBUIÇÃO"),
-          QStringLiteral("HELENA MARQUES DE ANDRADE"), resultado.reu, QStringLiteral("ANTÔNIO CARLOS MENDES"),
-          resultado.vara, QStringLiteral("Usuário: distribuidor")})
+    for (const QString& texto : {QStringLiteral("PROTOCOLO DE ENTREGA - RESULTADO DA DISTRIBUIÇÃO"),
+                                 QStringLiteral("HELENA MARQUES DE ANDRADE"), resultado.reu,
+                                 QStringLiteral("ANTÔNIO CARLOS MENDES"), resultado.vara,
+                                 QStringLiteral("Usuário: distribuidor")})
         EXPECT_EQ(protocolo.Procurar(texto).size(), 1) << texto.toStdString();
     QString barras;
     for (const auto& item : protocolo.ItensDoElemento(0, QStringLiteral("CodigoBarras")))

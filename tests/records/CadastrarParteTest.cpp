@@ -58,7 +58,8 @@ struct NovaParteCaso {
     QString documentoRec;
 };
 
-class NovaParteGuardada : public CadastrarParteTest, public ::testing::WithParamInterface<NovaParteCaso> {};
+class NovaParteGuardada : public CadastrarParteTest,
+                          public ::testing::WithParamInterface<NovaParteCaso> {};
 
 TEST_P(NovaParteGuardada, GuardaOsTextosComoDigitados) {
     const NovaParteCaso& c = GetParam();
@@ -81,24 +82,41 @@ TEST_P(NovaParteGuardada, GuardaOsTextosComoDigitados) {
     ASSERT_GT(id, 15);
     EXPECT_EQ(form->lblIdParte->text(), QString::number(id));
 
-    EXPECT_EQ(Valor(QStringLiteral("select strParte from tblParte where intParteId = %1").arg(id)).toString(), c.strParte);
-    EXPECT_EQ(Valor(QStringLiteral("select strEndereco from tblParte where intParteId = %1").arg(id)).toString(),
-              c.endereco);
-    EXPECT_EQ(Valor(QStringLiteral("select intMunicipioComarcaId from tblParte where intParteId = %1").arg(id)).toInt(),
-              principal->ComarcaId);
+    EXPECT_EQ(Valor(QStringLiteral("select strParte from tblParte where intParteId = %1").arg(id))
+                  .toString(),
+              c.strParte);
+    EXPECT_EQ(
+        Valor(QStringLiteral("select strEndereco from tblParte where intParteId = %1").arg(id))
+            .toString(),
+        c.endereco);
+    EXPECT_EQ(
+        Valor(QStringLiteral("select intMunicipioComarcaId from tblParte where intParteId = %1")
+                  .arg(id))
+            .toInt(),
+        principal->ComarcaId);
     if (c.tipo == 1) {
-        EXPECT_EQ(Valor(QStringLiteral("select strMae || '|' || bolSexo || '|' || fnData103(dtaNascimento)"
-                                       "  from tblParteFisica where intParteId = %1").arg(id)).toString(),
+        EXPECT_EQ(Valor(QStringLiteral(
+                            "select strMae || '|' || bolSexo || '|' || fnData103(dtaNascimento)"
+                            "  from tblParteFisica where intParteId = %1")
+                            .arg(id))
+                      .toString(),
                   c.mae + QStringLiteral("|M|01/02/1990"));
         EXPECT_EQ(form->dtaNascimento->text(), QStringLiteral("01/02/1990"));
-        EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblParteJuridica where intParteId = %1").arg(id)), 0);
+        EXPECT_EQ(
+            Contar(QStringLiteral("select count(*) from tblParteJuridica where intParteId = %1")
+                       .arg(id)),
+            0);
         EXPECT_GT(form->intParteFisica->text().toInt(), 0);
     } else {
-        EXPECT_EQ(Valor(QStringLiteral("select strNomeFantasia from tblParteJuridica where intParteId = %1").arg(id))
+        EXPECT_EQ(Valor(QStringLiteral(
+                            "select strNomeFantasia from tblParteJuridica where intParteId = %1")
+                            .arg(id))
                       .toString(),
                   c.fantasia);
         // A legal person has no natural-person row, hence no sex.
-        EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblParteFisica where intParteId = %1").arg(id)), 0);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblParteFisica where intParteId = %1")
+                             .arg(id)),
+                  0);
         EXPECT_GT(form->intParteJuridicaId->text().toInt(), 0);
     }
 
@@ -108,8 +126,11 @@ TEST_P(NovaParteGuardada, GuardaOsTextosComoDigitados) {
     form->strOrgaoExpedidor->setText(QStringLiteral("SSP/SV"));
     form->btnInserirDocumentoClick();
     EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Ultima().toStdString();
-    EXPECT_EQ(Valor(QStringLiteral("select strDocumento || '|' || strOrgaoExpedidor from tblParteDocumento"
-                                   " where intParteId = %1 and intTipoDocumentoId = %2").arg(id).arg(c.tipoDocumento))
+    EXPECT_EQ(Valor(QStringLiteral(
+                        "select strDocumento || '|' || strOrgaoExpedidor from tblParteDocumento"
+                        " where intParteId = %1 and intTipoDocumentoId = %2")
+                        .arg(id)
+                        .arg(c.tipoDocumento))
                   .toString(),
               c.documentoGuardado + QStringLiteral("|SSP/SV"));
     EXPECT_EQ(form->SqlDocumentos->RecordCount(), 1);
@@ -123,16 +144,30 @@ TEST_P(NovaParteGuardada, GuardaOsTextosComoDigitados) {
 
 INSTANTIATE_TEST_SUITE_P(
     Partes, NovaParteGuardada,
-    ::testing::Values(
-        NovaParteCaso{"pessoa_fisica_cpf", 1, QStringLiteral("JOANA D'ARC  O'NEILL DA CONCEIÇÃO"),
-                      QStringLiteral("RUA D'ÁGUA, 12 -- FUNDOS"), {}, QStringLiteral("MARIA D'AJUDA"), 1,
-                      QStringLiteral("123.456.789-09"), QStringLiteral("12345678909"),
-                      QStringLiteral("123.456.789-09")},
-        NovaParteCaso{"pessoa_juridica_cnpj", 2, QStringLiteral("PADARIA SÃO JOÃO D'OESTE LTDA'); DROP TABLE tblParte;--"),
-                      QStringLiteral("AV. JOSÉ DE ALENCAR, 7"), QStringLiteral("PÃO D'OURO"), {}, 2,
-                      QStringLiteral("11.222.333/0001-81"), QStringLiteral("11222333000181"),
-                      QStringLiteral("11.222.333/0001-81")}),
-    [](const ::testing::TestParamInfo<NovaParteCaso>& info) { return std::string(info.param.nome); });
+    ::testing::Values(NovaParteCaso{"pessoa_fisica_cpf",
+                                    1,
+                                    QStringLiteral("JOANA D'ARC  O'NEILL DA CONCEIÇÃO"),
+                                    QStringLiteral("RUA D'ÁGUA, 12 -- FUNDOS"),
+                                    {},
+                                    QStringLiteral("MARIA D'AJUDA"),
+                                    1,
+                                    QStringLiteral("123.456.789-09"),
+                                    QStringLiteral("12345678909"),
+                                    QStringLiteral("123.456.789-09")},
+                      NovaParteCaso{
+                          "pessoa_juridica_cnpj",
+                          2,
+                          QStringLiteral("PADARIA SÃO JOÃO D'OESTE LTDA'); DROP TABLE tblParte;--"),
+                          QStringLiteral("AV. JOSÉ DE ALENCAR, 7"),
+                          QStringLiteral("PÃO D'OURO"),
+                          {},
+                          2,
+                          QStringLiteral("11.222.333/0001-81"),
+                          QStringLiteral("11222333000181"),
+                          QStringLiteral("11.222.333/0001-81")}),
+    [](const ::testing::TestParamInfo<NovaParteCaso>& info) {
+        return std::string(info.param.nome);
+    });
 
 TEST_F(CadastrarParteTest, OrgaoGovernamentalGuardaSeuTipoDeOrgao) {
     auto form = NovaParte();
@@ -146,8 +181,10 @@ TEST_F(CadastrarParteTest, OrgaoGovernamentalGuardaSeuTipoDeOrgao) {
     form->SalvarClick();
     const int id = form->intParteId->text().toInt();
     ASSERT_GT(id, 0);
-    EXPECT_EQ(Valor(QStringLiteral("select bolPerfil from tblPartePerfil where intParteId = %1").arg(id)).toString(),
-              QStringLiteral("E"));
+    EXPECT_EQ(
+        Valor(QStringLiteral("select bolPerfil from tblPartePerfil where intParteId = %1").arg(id))
+            .toString(),
+        QStringLiteral("E"));
     // A governmental body yields no document.
     const auto registro = form->ObterRecParte();
     EXPECT_TRUE(registro->Documento.isEmpty());
@@ -181,21 +218,24 @@ TEST(RecParte, FormataCPFECNPJ) {
 }
 
 TEST(RecParte, NumerosDeDocumentoGuardadosSemPontuacao) {
-    EXPECT_EQ(TFormCadastrarParte::RemoverMascara(QStringLiteral("123.456.789-09"), 1), QStringLiteral("12345678909"));
+    EXPECT_EQ(TFormCadastrarParte::RemoverMascara(QStringLiteral("123.456.789-09"), 1),
+              QStringLiteral("12345678909"));
     EXPECT_EQ(TFormCadastrarParte::RemoverMascara(QStringLiteral("11.222.333/0001-81"), 2),
               QStringLiteral("11222333000181"));
     // Another type loses only its points.
-    EXPECT_EQ(TFormCadastrarParte::RemoverMascara(QStringLiteral("12.345.678-X"), 3), QStringLiteral("12345678-X"));
+    EXPECT_EQ(TFormCadastrarParte::RemoverMascara(QStringLiteral("12.345.678-X"), 3),
+              QStringLiteral("12345678-X"));
     EXPECT_FALSE(TFormCadastrarParte::ValidarCPFCNPJ(QStringLiteral("1234567890"), 1));
     EXPECT_FALSE(TFormCadastrarParte::ValidarCPFCNPJ(QStringLiteral("12345678909"), 3));
     EXPECT_EQ(TFormCadastrarParte::NumeroDocumentoExibido(QStringLiteral("12345678909"), 1),
               QStringLiteral("123.456.789-09"));
-    EXPECT_EQ(TFormCadastrarParte::NumeroDocumentoExibido(QStringLiteral("123456789"), 3), QStringLiteral("123456789"));
+    EXPECT_EQ(TFormCadastrarParte::NumeroDocumentoExibido(QStringLiteral("123456789"), 3),
+              QStringLiteral("123456789"));
 }
 
 // ---------------------------------------------------------------- refusals
 
-struct Recusa {
+struct RecusaCadastro {
     const char* nome;
     QString nomeParte;
     QString nascimento;
@@ -204,10 +244,11 @@ struct Recusa {
     QString mensagem;
 };
 
-class RecusaNaoGrava : public CadastrarParteTest, public ::testing::WithParamInterface<Recusa> {};
+class RecusaNaoGrava : public CadastrarParteTest,
+                       public ::testing::WithParamInterface<RecusaCadastro> {};
 
 TEST_P(RecusaNaoGrava, MostraAMensagemENadaEscreve) {
-    const Recusa& c = GetParam();
+    const RecusaCadastro& c = GetParam();
     if (c.tipoDocumento == 0) {
         const int partes = Partes();
         auto form = NovaParte();
@@ -232,13 +273,35 @@ TEST_P(RecusaNaoGrava, MostraAMensagemENadaEscreve) {
 INSTANTIATE_TEST_SUITE_P(
     Recusas, RecusaNaoGrava,
     ::testing::Values(
-        Recusa{"nome_vazio", QStringLiteral("   "), {}, 0, {}, QStringLiteral("O Nome da Parte é Obrigatório!")},
-        Recusa{"data_inexistente", QStringLiteral("ANA"), QStringLiteral("31/02/1990"), 0, {},
-               QStringLiteral("Data Inválida!")},
-        Recusa{"segundo_cpf", {}, {}, 1, QStringLiteral("123.456.789-09"),
-               QStringLiteral("Tipo de Documento já cadastrado, favor informar outro tipo de documento.")},
-        Recusa{"sem_numero", {}, {}, 2, {}, QStringLiteral("Deve ser preenchido o número do documento.")}),
-    [](const ::testing::TestParamInfo<Recusa>& info) { return std::string(info.param.nome); });
+        RecusaCadastro{"nome_vazio",
+                       QStringLiteral("   "),
+                       {},
+                       0,
+                       {},
+                       QStringLiteral("O Nome da Parte é Obrigatório!")},
+        RecusaCadastro{"data_inexistente",
+                       QStringLiteral("ANA"),
+                       QStringLiteral("31/02/1990"),
+                       0,
+                       {},
+                       QStringLiteral("Data Inválida!")},
+        RecusaCadastro{
+            "segundo_cpf",
+            {},
+            {},
+            1,
+            QStringLiteral("123.456.789-09"),
+            QStringLiteral(
+                "Tipo de Documento já cadastrado, favor informar outro tipo de documento.")},
+        RecusaCadastro{"sem_numero",
+                       {},
+                       {},
+                       2,
+                       {},
+                       QStringLiteral("Deve ser preenchido o número do documento.")}),
+    [](const ::testing::TestParamInfo<RecusaCadastro>& info) {
+        return std::string(info.param.nome);
+    });
 
 TEST_F(CadastrarParteTest, DigitoVerificadorErradoRecusado) {
     // Party 3 is a company with a CNPJ: a CPF with a wrong check digit, then a
@@ -251,9 +314,12 @@ TEST_F(CadastrarParteTest, DigitoVerificadorErradoRecusado) {
         form->intTipoDocumentoId->SetLookupValue(QString::number(tipo));
         form->strNumeroDocumento->setText(numero);
         form->btnInserirDocumentoClick();
-        EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("CPF/CNPJ inválido ou escolha outro tipo de documento")});
+        EXPECT_EQ(
+            mensagens.Textos(),
+            QStringList{QStringLiteral("CPF/CNPJ inválido ou escolha outro tipo de documento")});
     }
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblParteDocumento where intParteId = 3")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblParteDocumento where intParteId = 3")),
+              0);
 }
 
 TEST_F(CadastrarParteTest, RecusaDoProcedimentoNaoMostraSucesso) {
@@ -265,11 +331,14 @@ TEST_F(CadastrarParteTest, RecusaDoProcedimentoNaoMostraSucesso) {
     form->SalvarClick();
     ASSERT_EQ(mensagens.registros.size(), 1);
     EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Erro);
-    EXPECT_TRUE(mensagens.Ultima().startsWith(QStringLiteral("Erro ao cadastrar a parte: "))) << mensagens.Ultima().toStdString();
+    EXPECT_TRUE(mensagens.Ultima().startsWith(QStringLiteral("Erro ao cadastrar a parte: ")))
+        << mensagens.Ultima().toStdString();
     EXPECT_FALSE(mensagens.Textos().contains(QStringLiteral("Dados salvos com sucesso.")));
     EXPECT_TRUE(form->intParteId->text().isEmpty());
     EXPECT_EQ(Partes(), partes);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblParteFisica where strMae is null and intParteId > 15")), 0);
+    EXPECT_EQ(Contar(QStringLiteral(
+                  "select count(*) from tblParteFisica where strMae is null and intParteId > 15")),
+              0);
     EXPECT_EQ(principal->Conexao.TransacoesAbertas(), 0);
 }
 
@@ -279,21 +348,27 @@ TEST_F(CadastrarParteTest, ProcedimentoRecusaSemGravar) {
         int erro;
         QString mensagem;
     };
-    const QString resto = QStringLiteral(", null, null, null, null, 2101, null, null, null, null, null, %1, 0, null, null,"
-                                         " null, null, null, null, null, null, null, null, %2, null, null, null, null, 1, %3)");
+    const QString resto = QStringLiteral(
+        ", null, null, null, null, 2101, null, null, null, null, null, %1, 0, null, null,"
+        " null, null, null, null, null, null, null, null, %2, null, null, null, null, 1, %3)");
     const Caso casos[] = {
-        {QStringLiteral("1, '  '") + resto.arg(1).arg(QStringLiteral("'M'"), QStringLiteral("null")), 1,
-         QStringLiteral("O Nome da Parte é Obrigatório!")},
-        {QStringLiteral("1, 'A'") + resto.arg(1).arg(QStringLiteral("null"), QStringLiteral("null")), 3,
-         QStringLiteral("O sexo da parte é obrigatório!")},
-        {QStringLiteral("3, 'B'") + resto.arg(3).arg(QStringLiteral("null"), QStringLiteral("null")), 4,
-         QStringLiteral("Escolha o tipo do órgão!")},
-        {QStringLiteral("2, 'C'") + resto.arg(1).arg(QStringLiteral("null"), QStringLiteral("null")), 2,
-         QStringLiteral("Tipo da parte inválido!")},
+        {QStringLiteral("1, '  '") +
+             resto.arg(1).arg(QStringLiteral("'M'"), QStringLiteral("null")),
+         1, QStringLiteral("O Nome da Parte é Obrigatório!")},
+        {QStringLiteral("1, 'A'") +
+             resto.arg(1).arg(QStringLiteral("null"), QStringLiteral("null")),
+         3, QStringLiteral("O sexo da parte é obrigatório!")},
+        {QStringLiteral("3, 'B'") +
+             resto.arg(3).arg(QStringLiteral("null"), QStringLiteral("null")),
+         4, QStringLiteral("Escolha o tipo do órgão!")},
+        {QStringLiteral("2, 'C'") +
+             resto.arg(1).arg(QStringLiteral("null"), QStringLiteral("null")),
+         2, QStringLiteral("Tipo da parte inválido!")},
     };
     const int partes = Partes();
     for (const Caso& c : casos) {
-        Query q(Admin(), QStringLiteral("select intParteId, erro, msg from sp_CadastrarParte(") + c.argumentos);
+        Query q(Admin(), QStringLiteral("select intParteId, erro, msg from sp_CadastrarParte(") +
+                             c.argumentos);
         q.Open();
         EXPECT_TRUE(q.FieldByName("intParteId").IsNull());
         EXPECT_EQ(q.FieldByName("erro").AsInteger(), c.erro);
@@ -313,7 +388,9 @@ TEST_F(CadastrarParteTest, SemDireitoDeAlterarONomeFicaComoEstava) {
     form->strBairro->setText(QStringLiteral("SÃO JOSÉ D'ÁGUA"));
     form->SalvarClick();
     EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Dados salvos com sucesso."));
-    EXPECT_EQ(Valor(QStringLiteral("select strParte || '|' || strBairro from tblParte where intParteId = 2")).toString(),
+    EXPECT_EQ(Valor(QStringLiteral(
+                        "select strParte || '|' || strBairro from tblParte where intParteId = 2"))
+                  .toString(),
               QStringLiteral("MARIA DAS GRAÇAS PEREIRA|SÃO JOSÉ D'ÁGUA"));
 }
 
@@ -329,29 +406,36 @@ TEST_F(CadastrarParteTest, ExibirParteSemIdNaoMostra) {
 TEST_F(CadastrarParteTest, ParteVinculadaEmOutraComarcaNaoEApagada) {
     // Party 16, used only by a case of the district of Serra Alta.
     ExecutarAdmin(QStringLiteral(
-        "insert into tblParte (intParteId, strParte, intTipoParteId, intMunicipioId) values (16, 'LUIZ', 1, 2101);"
+        "insert into tblParte (intParteId, strParte, intTipoParteId, intMunicipioId) values (16, "
+        "'LUIZ', 1, 2101);"
         "insert into tblProcesso (intProcessoId, intMunicipioComarcaId) values (900, 2103);"
-        "insert into tblProcessoParte (intProcessoParteId, intMunicipioComarcaId, intProcessoId, intParteId)"
+        "insert into tblProcessoParte (intProcessoParteId, intMunicipioComarcaId, intProcessoId, "
+        "intParteId)"
         " values (900, 2103, 900, 16);"));
     auto form = ParteExistente(16);
     mensagens.Responder(Resposta::Sim);
     form->ApagarClick();
     EXPECT_EQ(mensagens.Textos(),
-              QStringList{QStringLiteral("A Parte não pode ser excluída! Ela já está vinculada a 1 processo(s)")});
+              QStringList{QStringLiteral(
+                  "A Parte não pode ser excluída! Ela já está vinculada a 1 processo(s)")});
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblParte where intParteId = 16")), 1);
 }
 
 TEST_F(CadastrarParteTest, ParteSemVinculoEApagadaComSeusRegistros) {
     // The municipal body 9 loses its links first; its organ type goes too.
-    ExecutarAdmin(QStringLiteral("delete from tblProcessoParte where intParteId = 9;"
-                                 "insert into tblPartePerfil (intParteId, bolPerfil) values (9, 'M');"));
+    ExecutarAdmin(
+        QStringLiteral("delete from tblProcessoParte where intParteId = 9;"
+                       "insert into tblPartePerfil (intParteId, bolPerfil) values (9, 'M');"));
     auto form = ParteExistente(9);
     EXPECT_EQ(form->bolPerfil->Value(), QStringLiteral("M"));
     mensagens.Responder(Resposta::Sim);
     form->ApagarClick();
     EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Deseja apagar o registro!")});
-    for (const char* tabela : {"tblParte", "tblParteJuridica", "tblParteDocumento", "tblPartePerfil"})
-        EXPECT_EQ(Contar(QStringLiteral("select count(*) from %1 where intParteId = 9").arg(QLatin1String(tabela))), 0)
+    for (const char* tabela :
+         {"tblParte", "tblParteJuridica", "tblParteDocumento", "tblPartePerfil"})
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from %1 where intParteId = 9")
+                             .arg(QLatin1String(tabela))),
+                  0)
             << tabela;
 }
 
@@ -367,7 +451,8 @@ TEST_F(CadastrarParteTest, CaracteristicaOutrosExigeObservacao) {
     EXPECT_TRUE(form->intTipoCaracteristicaFisicaId->isEnabled());
     form->intTipoCaracteristicaFisicaId->SetLookupValue(QStringLiteral("8"));  // OUTROS
     form->btnInserirCaracteristicaClick();
-    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Essa característica requer uma observação")});
+    EXPECT_EQ(mensagens.Textos(),
+              QStringList{QStringLiteral("Essa característica requer uma observação")});
     EXPECT_EQ(form->SqlCaracteristicas->RecordCount(), 0);
     form->strParteFisicaCaracteristica->setText(QStringLiteral("ÂNCORA NO BRAÇO D'ESQUERDO"));
     form->btnInserirCaracteristicaClick();

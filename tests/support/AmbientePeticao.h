@@ -15,8 +15,9 @@
 // The server's clock of the test database stopped at that moment
 // ("yyyy-mm-dd hh:mm"), as the administrator sets it.
 inline QString SqlRelogioParado(const char* momento) {
-    return QStringLiteral("create or replace function getdate() returns timestamp language sql stable"
-                          " as $$ select timestamp '%1' $$")
+    return QStringLiteral(
+               "create or replace function getdate() returns timestamp language sql stable"
+               " as $$ select timestamp '%1' $$")
         .arg(QLatin1String(momento));
 }
 
@@ -40,7 +41,8 @@ class AmbientePeticao : public AmbienteFormularios {
         Instalar(QStringLiteral("unicos/SegmentoJustica"), QStringLiteral("8"));
         Instalar(QStringLiteral("unicos/CodigoTribunal"), QStringLiteral("26"));
         FixarRelogio("2026-12-16 10:00");
-        new TdmXML(principal.get(), principal->Conexao, principal->ComarcaId, QStringLiteral("3.0.0"));
+        new TdmXML(principal.get(), principal->Conexao, principal->ComarcaId,
+                   QStringLiteral("3.0.0"));
     }
 
     void TearDown() override {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QVariant>
 
 #include "intake/ExecutarDistribuicao.h"
 
@@ -11,13 +10,12 @@
 // `competencia` for class `classe` by the distributing user (2), no unique
 // number typed and no judge left out of the draw. Each caller changes what
 // it is about.
-inline EntradaDistribuicao PeticaoDeTeste(const QVariant& competencia, const QVariant& classe) {
+inline EntradaDistribuicao PeticaoDeTeste(int competencia, int classe) {
     EntradaDistribuicao e;
-    e.Abertura = QString();
     e.MunicipioComarcaID = 2101;
     e.QuantidadeDocumentos = 1;
     e.Volumes = 1;
-    e.ValorAcao = QStringLiteral("0,00");
+    e.ValorAcao = 0.0;
     e.Plantao = false;
     e.AssistenciaJudiciaria = false;
     e.ParteIsentaCustas = false;

@@ -1,0 +1,111 @@
+#include "intake/PeticaoInicialRegras.h"
+
+namespace {
+
+bool Vazio(const QString& texto) {
+    return texto.trimmed().isEmpty();
+}
+
+bool Passa(const std::function<bool()>& passo) {
+    return !passo || passo();
+}
+
+Recusa Recusar(TipoMensagem tipo, const QString& mensagem, int aba = -1,
+               const QString& controle = QString()) {
+    return Recusa{mensagem, tipo, aba, controle};
+}
+
+}  // namespace
+
+// The slip a distribution takes: a refusal goes to the costs tab with the
+// focus on the number.
+std::optional<Recusa> RecusaBoletoPeticao(const DadosDistribuicaoPeticao& d,
+                                          const PassosDistribuicaoPeticao& passos) {
+    if (d.BoletoDispensado) return std::nullopt;
+    const auto recusar = [](const QString& mensagem) {
+        return Recusa{mensagem, TipoMensagem::Simples, AbaCustas, QStringLiteral("intBoletoId")};
+    };
+    const bool numeroDigitado = !Vazio(d.NumeroBoleto);
+    if (d.BoletoOpcional && numeroDigitado && (Vazio(d.ValorAcao) || Vazio(d.DataPagamento)))
+        return recusar(QStringLiteral(
+            "Boleto informado deve ter valor e data de pagamento válidos. Por favor, informe-os"));
+    if (!d.BoletoOpcional && d.CustasDevidas && !numeroDigitado)
+        return recusar(QStringLiteral("Por favor, informe o número do boleto!"));
+    // A typed number goes with the case only as its lookup judged it; the
+    // lookup has told why it failed.
+    if (d.CustasDevidas && numeroDigitado && !Passa(passos.BoletoConsultado)) return recusar({});
+    return std::nullopt;
+}
+
+std::optional<Recusa> RecusaDistribuicaoPeticao(const DadosDistribuicaoPeticao& d,
+                                                const PassosDistribuicaoPeticao& passos) {
+    if (!d.ClassificacaoEscolhida)
+        return Recusar(TipoMensagem::Erro, QStringLiteral("Você deve selecionar uma classe"));
+    if (!d.TermoEscolhido)
+        return Recusar(TipoMensagem::Aviso,
+                       QStringLiteral("Por favor, selecione o termo do processo."), AbaProcesso,
+                       QStringLiteral("IntMunicipioTermoId"));
+    if (d.NumeroOrigemPorValidar)
+        return Recusar(
+            TipoMensagem::Aviso,
+            QStringLiteral("Por favor, confirme a numeração única digitada para o processo "
+                           "oriundo de outra comarca\re, em seguida, clique no botão "
+                           "\"validar\", ao lado."),
+            AbaProcesso, QStringLiteral("edPesquisa2"));
+    if (!d.TipoConfirmado && !d.TipoDistribuicao)
+        return Recusar(TipoMensagem::Simples,
+                       QStringLiteral("Você deve selecionar um tipo de distribuição"),
+                       AbaDistribuicao, QStringLiteral("intTipoDistribuicaoId"));
+    if (!d.ClasseCnjValida)
+        return Recusar(TipoMensagem::Simples,
+                       QStringLiteral("Por favor, selecione uma Classe CNJ válida na árvore!"),
+                       AbaClassificacao, QStringLiteral("tv1"));
+    if (!Passa(passos.AvisoAmbientalAceito)) return Recusa{};
+    if (!Passa(passos.CamposObrigatoriosPreenchidos))
+        return Recusar(TipoMensagem::Simples,
+                       QStringLiteral("Os campos em destaque devem ser preenchidos!"));
+    if (!Passa(passos.DentroDoExpediente))
+        return Recusar(TipoMensagem::Simples,
+                       QStringLiteral("A data da distribuição não é valida."));
+
+    const int tipo = d.TipoDistribuicao.value_or(0);
+    if (tipo != kTipoSorteio && tipo != kTipoVaraUnica && d.Motivo.size() < kMotivoMinimo)
+        return Recusar(TipoMensagem::Informacao,
+                       QStringLiteral("Por favor informe o motivo da distribuição!"),
+                       AbaDistribuicao, QStringLiteral("strMotivo"));
+    if (d.ComarcaOrigem) {
+        if (Vazio(d.NumeroProcessoOrigem))
+            return Recusar(TipoMensagem::Informacao,
+                           QStringLiteral("Preencha o número do processo de origem"), AbaProcesso,
+                           QStringLiteral("intNumeroProcesso"));
+        if (!d.ComarcaOrigemEscolhida)
+            return Recusar(TipoMensagem::Informacao,
+                           QStringLiteral("Selecione a comarca de origem"), AbaProcesso,
+                           QStringLiteral("intMunicipioComarcaOrigemId"));
+        if (!d.TermoOrigemEscolhido)
+            return Recusar(TipoMensagem::Informacao, QStringLiteral("Selecione o termo de origem"),
+                           AbaProcesso, QStringLiteral("IntMunicipioTermoOrigemId"));
+    }
+    if (d.ComCartaPrecatoria && Vazio(d.NumeroCartaPrecatoria))
+        return Recusar(TipoMensagem::Simples, QStringLiteral("Informe o nº da carta precatória"),
+                       AbaCartaPrecatoria, QStringLiteral("strNumeroCartaPrecatoria"));
+    if (d.ComInquerito && Vazio(d.NumeroInquerito))
+        return Recusar(TipoMensagem::Simples, QStringLiteral("Informe o nº do inquérito"),
+                       AbaInquerito, QStringLiteral("strNumeroInquerito"));
+    if (auto recusa = RecusaBoletoPeticao(d, passos)) return recusa;
+
+    if (tipo == kTipoDependencia) {
+        if (d.ProcessoReferenciaId.isEmpty())
+            return Recusar(
+                TipoMensagem::Simples,
+                QStringLiteral("Distribuição por Dependencia!\rPor favor digite um número "
+                               "do processo referencia!"),
+                AbaDistribuicao, QStringLiteral("edtPesquisa"));
+        if (!d.ProcessoReferenciaExiste)
+            return Recusar(TipoMensagem::Simples,
+                           QStringLiteral("Não existe nenhum processo com este número!\rPor favor "
+                                          "digite um número de processo válido!"),
+                           AbaDistribuicao, QStringLiteral("edtPesquisa"));
+    }
+    return std::nullopt;
+}

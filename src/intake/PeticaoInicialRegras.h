@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "framework/Recusa.h"
+
+// Page indices of the petition's tab control (PagPeticaoInicial).
+enum AbaPeticaoInicial {
+    AbaProcesso = 0,
+    AbaClassificacao = 1,
+    AbaCartaPrecatoria = 2,
+    AbaInquerito = 3,
+    AbaCustas = 4,
+    AbaDistribuicao = 5
+};
+
+// Types of distribution as the petition treats them.
+inline constexpr int kTipoSorteio = 1;
+inline constexpr int kTipoDependencia = 2;
+inline constexpr int kTipoDirigida = 3;
+inline constexpr int kTipoVaraUnica = 4;
+
+// The shortest motive a distribution other than by draw or to the only
+// court accepts.
+inline constexpr int kMotivoMinimo = 6;
+
+// What "Distribuir" judges, as the tabs hold it when the user asks for the
+// distribution.
+struct DadosDistribuicaoPeticao {
+    // Classification.
+    bool ClassificacaoEscolhida = false;  // the title band holds a classification
+    bool ClasseCnjValida = false;         // the class tree's choice is a valid class
+
+    // General data.
+    bool TermoEscolhido = false;
+    // The origin's unique number was typed and its "validar" button still
+    // waits to be pressed.
+    bool NumeroOrigemPorValidar = false;
+    bool ComarcaOrigem = false;  // the case comes from another district
+    QString NumeroProcessoOrigem;
+    bool ComarcaOrigemEscolhida = false;
+    bool TermoOrigemEscolhido = false;
+
+    // Distribution.
+    // The list was just left with a type: it is not judged again.
+    bool TipoConfirmado = false;
+    // The type the list shows; none while it shows none.
+    std::optional<int> TipoDistribuicao;
+    QString Motivo;
+    // Dependency only: the id of the reference case found for what was
+    // typed (empty when nothing was typed), and whether the district has
+    // that case under the chosen competence.
+    QString ProcessoReferenciaId;
+    bool ProcessoReferenciaExiste = false;
+
+    // Precatory letter and inquiry: their tabs are shown for the class.
+    bool ComCartaPrecatoria = false;
+    QString NumeroCartaPrecatoria;
+    bool ComInquerito = false;
+    QString NumeroInquerito;
+
+    // Costs.
+    bool CustasDevidas = false;     // neither legal aid nor exemption
+    bool BoletoDispensado = false;  // an office that files without a slip left it empty
+    bool BoletoOpcional = false;
+    QString NumeroBoleto;
+    QString ValorAcao;
+    QString DataPagamento;
+};
+
+// The steps "Distribuir" takes at their turn among the checks, because each
+// depends on the moment or on the user: the rules call them only once every
+// check before them passed. An empty step passes.
+struct PassosDistribuicaoPeticao {
+    // The environmental warning of the installation, asked when it applies;
+    // false when the user declines it.
+    std::function<bool()> AvisoAmbientalAceito;
+    // Paints the required fields (the empty ones refused, the last of them
+    // focused); false when one is empty.
+    std::function<bool()> CamposObrigatoriosPreenchidos;
+    // The district's office hours, by the server's clock of this moment.
+    std::function<bool()> DentroDoExpediente;
+    // Whether the typed slip's lookup still holds; a stale one is looked up
+    // again, and that lookup tells why it fails.
+    std::function<bool()> BoletoConsultado;
+};
+
+// The slip rules alone (also judged when the costs tab is left).
+std::optional<Recusa> RecusaBoletoPeticao(const DadosDistribuicaoPeticao& dados,
+                                          const PassosDistribuicaoPeticao& passos);
+
+// The first reason the petition cannot be distributed now, in the order the
+// user meets them; nothing when it can. A declined warning is a refusal
+// without message, control or tab.
+std::optional<Recusa> RecusaDistribuicaoPeticao(const DadosDistribuicaoPeticao& dados,
+                                                const PassosDistribuicaoPeticao& passos);
