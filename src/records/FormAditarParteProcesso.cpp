@@ -187,10 +187,6 @@ void TFormAditarParteProcesso::SalvarClick() {
                    u'?'))
         return;
 
-    const QString autora = intTipoParticipacaoId->ValorDaColuna(
-                               QStringLiteral("bolAtivoPassivo")) == QLatin1String("A")
-                               ? QStringLiteral("S")
-                               : QStringLiteral("N");
     try {
         TravaNumeracao trava(principal.Conexao, QStringLiteral("tblProcessoParte"));
         Query gravar(principal.Conexao);
@@ -222,13 +218,7 @@ void TFormAditarParteProcesso::SalvarClick() {
             gravar.ParamByName("intProcessoId") = processoId;
             gravar.ParamByName("intParteId") = parteId;
         }
-        gravar.ParamByName("intTipoParticipacaoId") = intTipoParticipacaoId->LookupValue().toInt();
-        gravar.ParamByName("intQualificacaoId") = intQualificacaoId->LookupValue().toInt();
-        gravar.ParamByName("bolSegredoJustica") =
-            bolSegredoJustica->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
-        gravar.ParamByName("bolParteAutora") = autora;
-        gravar.ParamByName("bolPreso") =
-            bolPreso->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+        ParametrosDoVinculo(gravar);
         gravar.ParamByName("strJustificativaAditamento") = justificativa;
         gravar.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
         gravar.ExecSQL();

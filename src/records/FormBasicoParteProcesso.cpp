@@ -129,3 +129,16 @@ void TFormBasicoParteProcesso::LerParticipacoes() {
 void TFormBasicoParteProcesso::LerPartesVinculadas() {
     ReabrirDoProcesso(*SqlPrincipal);
 }
+
+void TFormBasicoParteProcesso::ParametrosDoVinculo(Query& instrucao) const {
+    const auto marca = [](bool marcada) {
+        return marcada ? QStringLiteral("S") : QStringLiteral("N");
+    };
+    instrucao.ParamByName("intTipoParticipacaoId") = intTipoParticipacaoId->LookupValue().toInt();
+    instrucao.ParamByName("intQualificacaoId") = intQualificacaoId->LookupValue().toInt();
+    instrucao.ParamByName("bolSegredoJustica") = marca(bolSegredoJustica->isChecked());
+    instrucao.ParamByName("bolParteAutora") =
+        marca(intTipoParticipacaoId->ValorDaColuna(QStringLiteral("bolAtivoPassivo")) ==
+              QLatin1String("A"));
+    instrucao.ParamByName("bolPreso") = marca(bolPreso->isChecked());
+}

@@ -48,6 +48,10 @@ class TFormBasicoParteProcesso : public TFormBasicoProcesso {
     // qualification, then the prisoner and secrecy marks side by side.
     void CriarCamposVinculo(QGridLayout* grade, QWidget* aba, int linha);
 
+    // The link's fields as the parameters of the statement that writes it: participation,
+    // qualification, secrecy, prisoner, and whether the party is on the active side.
+    void ParametrosDoVinculo(Query& instrucao) const;
+
     // The participation types of the case's class, into their list.
     void LerParticipacoes();
     void LerPartesVinculadas();

@@ -592,15 +592,8 @@ bool TFormVincularParteProcesso::Vincular() {
                                      "returning intProcessoParteId"));
         inserir.ParamByName("intProcessoId") = processoId;
         inserir.ParamByName("intParteId") = parteId;
-        inserir.ParamByName("intTipoParticipacaoId") = intTipoParticipacaoId->LookupValue().toInt();
-        inserir.ParamByName("intQualificacaoId") = intQualificacaoId->LookupValue().toInt();
-        inserir.ParamByName("bolSegredoJustica") =
-            bolSegredoJustica->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
-        inserir.ParamByName("bolParteAutora") =
-            lado == QLatin1String("A") ? QStringLiteral("S") : QStringLiteral("N");
+        ParametrosDoVinculo(inserir);
         inserir.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
-        inserir.ParamByName("bolPreso") =
-            bolPreso->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
         inserir.ParamByName("bolTemRepresentante") =
             bolTemRepresentante->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
         inserir.ParamByName("intParteId_Representante1") =
