@@ -17,12 +17,20 @@ enum class QuandoControle {
     Entrar,  // the user came into the control
     Sair,    // the user left the control (see UsuarioSaiu)
     Tecla,   // a key was pressed in the control, before the control and the form see it
+    Soltar,  // a key was released in the control (not the repeats of a key held down)
+    // The control took or lost the focus for any reason, the program's own moves included.
+    // For a control that arranges itself around the focus (its cursor, the next part of a
+    // number), never for a check of what the user typed, which Entrar and Sair are for.
+    // Recebeu runs after the control has taken the focus itself (an edit has selected its
+    // text), so the handler has the last word.
+    Recebeu,
+    Perdeu,
 };
 
 // A handler of entering or leaving a control.
 using AcaoControle = std::function<void()>;
-// A handler of a key pressed in a control; true keeps the key from the control and from the
-// form's own keys (Enter moving on, F12 closing).
+// A handler of a key pressed or released in a control; true keeps the key from the control
+// and from the form's own keys (Enter moving on, F12 closing).
 using AcaoTecla = std::function<bool(QKeyEvent& tecla)>;
 
 // One row of the table: a control by its objectName, when, and what runs.
@@ -63,6 +71,10 @@ class TEventosControles : public QObject {
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
+    void Executar(const std::vector<EventoControle>& linhas, QuandoControle quando) const;
+
     QWidget* formulario_;
     QHash<QString, std::vector<EventoControle>> linhas_;
+    // The control whose focus event the table is handing on before its Recebeu rows.
+    QObject* entregando_ = nullptr;
 };

@@ -6,10 +6,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 #include <utility>
 
 #include "framework/ControlesDados.h"
+#include "framework/EventosControles.h"
 #include "framework/FormModelo.h"
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/Mensagens.h"
@@ -56,30 +58,36 @@ const QString kSqlProcessosApensos = QStringLiteral(
 const QString kSqlUnidadeOrigem = QStringLiteral(
     "select lpad(v.intUnidadeOrigemId::text, 4, '0') as strUnidadeOrigem"
     "  from tblVaraCartorio vc"
-    "  join tblVara v on v.intVaraId = vc.intVaraId and v.intMunicipioComarcaId = vc.intMunicipioComarcaId"
+    "  join tblVara v on v.intVaraId = vc.intVaraId and v.intMunicipioComarcaId = "
+    "vc.intMunicipioComarcaId"
     " where vc.intCartorioId = :intCartorioId and vc.intMunicipioComarcaId = :intMunicipioComarcaId"
     " order by vc.intVaraCartorioId"
     " limit 1");
 
 QString SqlComprovante() {
     return TFormSelecionaProcesso::SqlProcessoProtocolo(
-        QStringLiteral(
-            ", to_char(getdate(), 'DD/MM/YYYY') || ' ' || to_char(getdate(), 'HH24:MI:SS:MS') as DataAtual"
-            ", vp.strNumeroUnico") +
+        QStringLiteral(", to_char(getdate(), 'DD/MM/YYYY') || ' ' || to_char(getdate(), "
+                       "'HH24:MI:SS:MS') as DataAtual"
+                       ", vp.strNumeroUnico") +
             TFormSelecionaProcesso::ColunaCodigoBarras(QStringLiteral("vp")) +
             QStringLiteral(
-                ", case when b.bolInternet = 'S' then 'Boleto Gerado na Internet' else ' ' end as strBoleto"
-                ", (select to_char(a.dtaDesignada, 'DD/MM/YYYY') || ' ' || to_char(a.dtaDesignada, 'HH24:MI')"
+                ", case when b.bolInternet = 'S' then 'Boleto Gerado na Internet' else ' ' end as "
+                "strBoleto"
+                ", (select to_char(a.dtaDesignada, 'DD/MM/YYYY') || ' ' || to_char(a.dtaDesignada, "
+                "'HH24:MI')"
                 "          || '   ' || '(' || coalesce(ta.strTipoAudiencia, '') || ')'"
                 "     from tblAudiencia a"
                 "     left join tblTipoAudiencia ta on ta.intTipoAudienciaId = a.intTipoAudienciaId"
-                "    where a.intProcessoId = x.intProcessoId and a.intMunicipioComarcaId = x.intMunicipioComarcaId"
+                "    where a.intProcessoId = x.intProcessoId and a.intMunicipioComarcaId = "
+                "x.intMunicipioComarcaId"
                 "    order by a.intAudienciaId desc limit 1) as strAudiencia"
                 ", (select po.intNumeroProcesso from tblProcessoOrigem po"
-                "    where po.intProcessoId = x.intProcessoId and po.intMunicipioComarcaId = x.intMunicipioComarcaId"
+                "    where po.intProcessoId = x.intProcessoId and po.intMunicipioComarcaId = "
+                "x.intMunicipioComarcaId"
                 "    order by po.intProcessoOrigemId desc limit 1) as intNumeroProcessoOrigem"
                 ", (select cp.strNumero from tblCartaPrecatoria cp"
-                "    where cp.intProcessoId = x.intProcessoId and cp.intMunicipioComarcaId = x.intMunicipioComarcaId"
+                "    where cp.intProcessoId = x.intProcessoId and cp.intMunicipioComarcaId = "
+                "x.intMunicipioComarcaId"
                 "    order by cp.intCartaPrecatoriaId limit 1) as strNumeroCartaPrecatoria"),
         false, true);
 }
@@ -87,29 +95,40 @@ QString SqlComprovante() {
 QString SqlComprovanteIntermediaria() {
     return QStringLiteral(
                "with parametros as ("
-               "    select cast(:intPeticaoIntermediariaId as integer) as intPeticaoIntermediariaId,"
+               "    select cast(:intPeticaoIntermediariaId as integer) as "
+               "intPeticaoIntermediariaId,"
                "           cast(:intMunicipioComarcaId as integer) as intMunicipioComarcaId)"
-               " select to_char(getdate(), 'DD/MM/YYYY') || ' ' || to_char(getdate(), 'HH24:MI:SS:MS') as DataAtual,"
-               "        cast(b.intNumeroBoleto as varchar(20)) as intNumeroBoleto, pet.intBoletoId") +
+               " select to_char(getdate(), 'DD/MM/YYYY') || ' ' || to_char(getdate(), "
+               "'HH24:MI:SS:MS') as DataAtual,"
+               "        cast(b.intNumeroBoleto as varchar(20)) as intNumeroBoleto, "
+               "pet.intBoletoId") +
            TFormSelecionaProcesso::ColunaCodigoBarras(QStringLiteral("p")) +
            QStringLiteral(
                ", case when b.bolInternet = 'S' then 'Boleto gerado pela Internet'"
-               "       when pet.bolSemCustas = 'S' then 'Adv não juntou custas pagas' else ' ' end as strBoleto,"
+               "       when pet.bolSemCustas = 'S' then 'Adv não juntou custas pagas' else ' ' end "
+               "as strBoleto,"
                "        u.strUsuario as strLogon,"
-               "        case when coalesce(btrim(pet.strParteNaoVinculada), '') <> '' then pet.strParteNaoVinculada"
+               "        case when coalesce(btrim(pet.strParteNaoVinculada), '') <> '' then "
+               "pet.strParteNaoVinculada"
                "             else pa.strParte end as strParte,"
-               "        case when coalesce(btrim(pet.strParteNaoVinculada), '') <> '' then 'Peticionário'"
+               "        case when coalesce(btrim(pet.strParteNaoVinculada), '') <> '' then "
+               "'Peticionário'"
                "             else 'Parte Autora' end as strCaptionParteAutora,"
                "        p.strNumeroUnico || ' / ' || p.intProcessoId as strNumeroUnico,"
                "        p.intProcessoId, mc.strMunicipio, co.strCompetencia,"
-               "        FDescricaoClasseCNJ(p.intClasseCNJId) as strClasseCNJDescricao, pc.strProcedimento,"
-               "        v.strVara, c.strCartorio, c.bolSecretaria, oj.strOficialJustica, p.intVolumes, p.monAcao,"
+               "        FDescricaoClasseCNJ(p.intClasseCNJId) as strClasseCNJDescricao, "
+               "pc.strProcedimento,"
+               "        v.strVara, c.strCartorio, c.bolSecretaria, oj.strOficialJustica, "
+               "p.intVolumes, p.monAcao,"
                "        pet.monValorDJO as valorDJO, pet.dtaDJO,"
                "        ref.strNumeroUnico as strProcessoReferenciaNumeracaoUnica,"
-               "        pet.intPeticaoIntermediariaId, pet.dtaPeticaIntermediaria, pet.intQuantidadeDocumentos,"
-               "        replace(pet.strObservacao, chr(13) || chr(10), ' ') as strObservacao, tp.strTipoPeticao"
+               "        pet.intPeticaoIntermediariaId, pet.dtaPeticaIntermediaria, "
+               "pet.intQuantidadeDocumentos,"
+               "        replace(pet.strObservacao, chr(13) || chr(10), ' ') as strObservacao, "
+               "tp.strTipoPeticao"
                "   from parametros x"
-               "   join tblPeticaoIntermediaria pet on pet.intPeticaoIntermediariaId = x.intPeticaoIntermediariaId"
+               "   join tblPeticaoIntermediaria pet on pet.intPeticaoIntermediariaId = "
+               "x.intPeticaoIntermediariaId"
                "    and pet.intMunicipioComarcaId = x.intMunicipioComarcaId"
                "   join tblProcesso p on p.intProcessoId = pet.intProcessoId"
                "    and p.intMunicipioComarcaId = pet.intMunicipioComarcaId"
@@ -118,7 +137,8 @@ QString SqlComprovanteIntermediaria() {
                "    and pr.intMunicipioComarcaId = p.intMunicipioComarcaId"
                "   left join tblDistribuicao d on d.intDistribuicaoId = pr.intDistribuicaoId"
                "    and d.intMunicipioComarcaId = pr.intMunicipioComarcaId"
-               "   left join tblVara v on v.intVaraId = d.intVaraId and v.intMunicipioComarcaId = d.intMunicipioComarcaId"
+               "   left join tblVara v on v.intVaraId = d.intVaraId and v.intMunicipioComarcaId = "
+               "d.intMunicipioComarcaId"
                "   left join tblCartorio c on c.intCartorioId = d.intCartorioId"
                "    and c.intMunicipioComarcaId = d.intMunicipioComarcaId"
                "   left join tblOficialJustica oj on oj.intOficialJusticaId = d.intOficialJusticaId"
@@ -134,8 +154,8 @@ QString SqlComprovanteIntermediaria() {
 }
 
 // A caption and its value on one line of a block.
-relatorio::Texto& Par(relatorio::Banda& banda, const QString& rotulo, const QString& campo, double x,
-                      double y, double largura) {
+relatorio::Texto& Par(relatorio::Banda& banda, const QString& rotulo, const QString& campo,
+                      double x, double y, double largura) {
     banda.Rotulo(rotulo, x, y, kLarguraRotulo, kLinha).Negrito();
     return banda.Campo(campo, x + kLarguraRotulo, y, largura - kLarguraRotulo, kLinha);
 }
@@ -179,16 +199,21 @@ QString TFormSelecionaProcesso::SqlProcessoProtocolo(const QString& colunasAdici
                "with parametros as ("
                "    select cast(:intProcessoId as integer) as intProcessoId,"
                "           cast(:intMunicipioComarcaId as integer) as intMunicipioComarcaId)"
-               " select vp.intProcessoId, vp.intMunicipioComarcaId, vp.intNSequencial, vp.intNDV, vp.intNAno,"
+               " select vp.intProcessoId, vp.intMunicipioComarcaId, vp.intNSequencial, vp.intNDV, "
+               "vp.intNAno,"
                "        vp.intNUnidadeOrigemId, vp.strMunicipio, vp.strCompetencia,"
                "        FDescricaoClasseCNJ(vp.intClasseCNJId) as strClasseCNJDescricao,"
-               "        vp.intQuantidadeDocumentos, vp.intVolumes, vp.monAcao, vp.bolAssistenciaJudiciaria,"
+               "        vp.intQuantidadeDocumentos, vp.intVolumes, vp.monAcao, "
+               "vp.bolAssistenciaJudiciaria,"
                "        vp.bolSegredoJustica, vp.bolReuPreso, vp.intBoletoId,"
                "        p.strParteAtiva, p.strAdvogadoParteAtiva, p.strPartePassiva,"
-               "        d.intDistribuicaoId, d.dtaDistribuicao, vp.strTipoDistribuicao, vp.strVara, vp.strCartorio,"
-               "        c.bolSecretaria, vp.strJuiz, e.strEscrivao, oj.strOficialJustica, d.intProcessoReferenciaId,"
+               "        d.intDistribuicaoId, d.dtaDistribuicao, vp.strTipoDistribuicao, "
+               "vp.strVara, vp.strCartorio,"
+               "        c.bolSecretaria, vp.strJuiz, e.strEscrivao, oj.strOficialJustica, "
+               "d.intProcessoReferenciaId,"
                "        ref.strNumeroUnico as strProcessoReferenciaNumeracaoUnica, d.strMotivo,"
-               "        d.bolDistribuicaoOuRedistribuicao, d.intUsuarioId, u.strUsuario as strLogon,"
+               "        d.bolDistribuicaoOuRedistribuicao, d.intUsuarioId, u.strUsuario as "
+               "strLogon,"
                "        replace(vp.strObservacao, chr(13) || chr(10), ' ') as strObservacao,"
                "        cast(b.intNumeroBoleto as varchar(20)) as intNumeroBoleto") +
            colunasAdicionais +
@@ -208,7 +233,8 @@ QString TFormSelecionaProcesso::SqlProcessoProtocolo(const QString& colunasAdici
                "   left join tblCartorio c on c.intCartorioId = vp.intCartorioId"
                "    and c.intMunicipioComarcaId = vp.intMunicipioComarcaId"
                "   left join tblEscrivao e on e.intEscrivaoId = d.intEscrivaoId"
-               "   left join tblOficialJustica oj on oj.intOficialJusticaId = vp.intOficialJusticaId"
+               "   left join tblOficialJustica oj on oj.intOficialJusticaId = "
+               "vp.intOficialJusticaId"
                "   left join tblProcesso ref on ref.intProcessoId = d.intProcessoReferenciaId"
                "    and ref.intMunicipioComarcaId = d.intMunicipioComarcaId"
                "   left join tblBoleto b on b.intBoletoId = vp.intBoletoId"
@@ -217,8 +243,10 @@ QString TFormSelecionaProcesso::SqlProcessoProtocolo(const QString& colunasAdici
 
 QString TFormSelecionaProcesso::ColunaCodigoBarras(const QString& tabela) {
     return QStringLiteral(
-               ", lpad(%1.intNSequencial::text, 7, '0') || lpad(%1.intNDV::text, 2, '0') || %1.intNAno::text"
-               "  || cast(:strSegmentoTribunal as text) || lpad(%1.intNUnidadeOrigemId::text, 4, '0')"
+               ", lpad(%1.intNSequencial::text, 7, '0') || lpad(%1.intNDV::text, 2, '0') || "
+               "%1.intNAno::text"
+               "  || cast(:strSegmentoTribunal as text) || lpad(%1.intNUnidadeOrigemId::text, 4, "
+               "'0')"
                "  as intCodigoBarras")
         .arg(tabela);
 }
@@ -263,7 +291,6 @@ void TFormSelecionaProcesso::CriarControles() {
         auto* edit = new TEdit(this, QString::fromLatin1(nome));
         edit->setFixedWidth(largura);
         if (maximo > 0) edit->setMaxLength(maximo);
-        edit->installEventFilter(this);
         numero->addWidget(edit);
         connect(edit, &QLineEdit::textEdited, this, [this, edit] { AposDigitar(edit); });
         return edit;
@@ -295,9 +322,11 @@ void TFormSelecionaProcesso::CriarControles() {
     btnNumeracaoUnica->setObjectName(QStringLiteral("btnNumeracaoUnica"));
     btnNumeroAntigo = new QPushButton(QStringLiteral("F2 Número Antigo"), this);
     btnNumeroAntigo->setObjectName(QStringLiteral("btnNumeroAntigo"));
-    btnFaqNumeracaoUnica = new QPushButton(QStringLiteral("Dúvidas Frequentes - Numeração Única"), this);
+    btnFaqNumeracaoUnica =
+        new QPushButton(QStringLiteral("Dúvidas Frequentes - Numeração Única"), this);
     btnFaqNumeracaoUnica->setObjectName(QStringLiteral("btnFaqNumeracaoUnica"));
-    btnFaqNumeracaoUnica->setEnabled(static_cast<bool>(TFormEscolherProcessoNovo2::AbrirFaqNumeracaoUnica));
+    btnFaqNumeracaoUnica->setEnabled(
+        static_cast<bool>(TFormEscolherProcessoNovo2::AbrirFaqNumeracaoUnica));
     for (QPushButton* botao : {btnNumeracaoUnica, btnNumeroAntigo, btnFaqNumeracaoUnica}) {
         botao->setAutoDefault(false);
         modos->addWidget(botao);
@@ -305,9 +334,15 @@ void TFormSelecionaProcesso::CriarControles() {
     modos->addStretch(1);
     layout->addLayout(modos);
 
-    rdgImpressao = new TwwRadioGroup(this, QStringLiteral("rdgImpressao"), QStringLiteral("Impressão"));
+    rdgImpressao =
+        new TwwRadioGroup(this, QStringLiteral("rdgImpressao"), QStringLiteral("Impressão"));
     rdgImpressao->SetItems({QStringLiteral("1 Via"), QStringLiteral("3 Vias")});
     rdgImpressao->SetItemIndex(1);
+    // The copies by name, so that the form's keys reach them from the event table.
+    const QList<QRadioButton*> vias =
+        rdgImpressao->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    vias.at(0)->setObjectName(QStringLiteral("rdgImpressao1Via"));
+    vias.at(1)->setObjectName(QStringLiteral("rdgImpressao3Vias"));
     layout->addWidget(rdgImpressao);
 
     auto* botoes = new QHBoxLayout;
@@ -320,19 +355,17 @@ void TFormSelecionaProcesso::CriarControles() {
         // Enter is the dialog's own key (it runs "&Imprimir" once).
         botao->setAutoDefault(false);
         botao->setDefault(false);
-        botao->installEventFilter(this);
         botoes->addWidget(botao);
     }
-    rdgImpressao->installEventFilter(this);
-    for (QObject* filho : rdgImpressao->children())
-        if (filho->isWidgetType()) filho->installEventFilter(this);
     layout->addLayout(botoes);
+    LigarEventos();
 
     connect(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimirClick(); });
     connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
     connect(btnNumeracaoUnica, &QPushButton::clicked, this, [this] { btnNumeracaoUnicaClick(); });
     connect(btnNumeroAntigo, &QPushButton::clicked, this, [this] { btnNumeroAntigoClick(); });
-    connect(btnFaqNumeracaoUnica, &QPushButton::clicked, this, [this] { btnFaqNumeracaoUnicaClick(); });
+    connect(btnFaqNumeracaoUnica, &QPushButton::clicked, this,
+            [this] { btnFaqNumeracaoUnicaClick(); });
 }
 
 // ---------------------------------------------------------------- the reports
@@ -347,11 +380,14 @@ constexpr double kAlturaCabecalho = 11;
 Bloco NovoBloco(relatorio::Banda& banda, double y, const QString& titulo, const QString& sufixo) {
     auto bloco = std::make_unique<TFormSelecionaProcesso::BlocoProtocolo>();
     banda.Rotulo(kCabecalho, 0, y, 120, 4.5).Negrito().Tamanho(10);
-    bloco->dataImpressao = &banda.Rotulo(QStringLiteral("Impresso em:"), 120, y, kLarguraUtil - 120, 4)
-                                .Nome(QStringLiteral("lblDataImpressao") + sufixo)
-                                .Direita();
-    bloco->titulo =
-        &banda.Rotulo(titulo, 0, y + 5, 130, 4.5).Nome(QStringLiteral("Titulo") + sufixo).Negrito().Tamanho(10);
+    bloco->dataImpressao =
+        &banda.Rotulo(QStringLiteral("Impresso em:"), 120, y, kLarguraUtil - 120, 4)
+             .Nome(QStringLiteral("lblDataImpressao") + sufixo)
+             .Direita();
+    bloco->titulo = &banda.Rotulo(titulo, 0, y + 5, 130, 4.5)
+                         .Nome(QStringLiteral("Titulo") + sufixo)
+                         .Negrito()
+                         .Tamanho(10);
     bloco->login = &banda.Rotulo(QStringLiteral("Usuário:"), 130, y + 5, kLarguraUtil - 130, 4)
                         .Nome(QStringLiteral("lbllogin") + sufixo)
                         .Direita();
@@ -376,26 +412,35 @@ Bloco BlocoDistribuicao(relatorio::Banda& banda, double y, const QString& sufixo
     double l = proxima();
     Par(banda, QStringLiteral("Comarca"), QStringLiteral("strMunicipio"), 0, l, metade);
     banda.Rotulo(QStringLiteral("Nº Processo"), metade, l, kLarguraRotulo, kLinha).Negrito();
-    banda.Formula([](const relatorio::Contexto& c) {
-                     return c.Texto("strNumeroUnico") + QStringLiteral("/") + c.Texto("intProcessoId");
-                 },
-                 metade + kLarguraRotulo, l, direita - kLarguraRotulo, kLinha)
+    banda
+        .Formula(
+            [](const relatorio::Contexto& c) {
+                return c.Texto("strNumeroUnico") + QStringLiteral("/") + c.Texto("intProcessoId");
+            },
+            metade + kLarguraRotulo, l, direita - kLarguraRotulo, kLinha)
         .Nome(nome("dbNumeroProcesso"));
     l = proxima();
     Par(banda, QStringLiteral("Competência"), QStringLiteral("strCompetencia"), 0, l, metade);
     Par(banda, QStringLiteral("Vara"), QStringLiteral("strVara"), metade, l, direita);
-    Par(banda, QStringLiteral("Classe CNJ"), QStringLiteral("strClasseCNJDescricao"), 0, proxima(), kLarguraUtil);
+    Par(banda, QStringLiteral("Classe CNJ"), QStringLiteral("strClasseCNJDescricao"), 0, proxima(),
+        kLarguraUtil);
     l = proxima();
-    bloco->cartorio =
-        &banda.Rotulo(QStringLiteral("Secretaria"), 0, l, kLarguraRotulo, kLinha).Nome(nome("lblCartorio")).Negrito();
+    bloco->cartorio = &banda.Rotulo(QStringLiteral("Secretaria"), 0, l, kLarguraRotulo, kLinha)
+                           .Nome(nome("lblCartorio"))
+                           .Negrito();
     banda.Campo(QStringLiteral("strCartorio"), kLarguraRotulo, l, metade - kLarguraRotulo, kLinha);
-    Par(banda, QStringLiteral("Oficial Justiça"), QStringLiteral("strOficialJustica"), metade, l, direita);
+    Par(banda, QStringLiteral("Oficial Justiça"), QStringLiteral("strOficialJustica"), metade, l,
+        direita);
     l = proxima();
-    Par(banda, QStringLiteral("Qtde Docs"), QStringLiteral("intQuantidadeDocumentos"), 0, l, metade);
+    Par(banda, QStringLiteral("Qtde Docs"), QStringLiteral("intQuantidadeDocumentos"), 0, l,
+        metade);
     Par(banda, QStringLiteral("Volumes"), QStringLiteral("intVolumes"), metade, l, direita);
-    Par(banda, QStringLiteral("Autor da Ação"), QStringLiteral("strParteAtiva"), 0, proxima(), kLarguraUtil);
-    Par(banda, QStringLiteral("Advogado"), QStringLiteral("strAdvogadoParteAtiva"), 0, proxima(), kLarguraUtil);
-    Par(banda, QStringLiteral("Réu da Ação"), QStringLiteral("strPartePassiva"), 0, proxima(), kLarguraUtil);
+    Par(banda, QStringLiteral("Autor da Ação"), QStringLiteral("strParteAtiva"), 0, proxima(),
+        kLarguraUtil);
+    Par(banda, QStringLiteral("Advogado"), QStringLiteral("strAdvogadoParteAtiva"), 0, proxima(),
+        kLarguraUtil);
+    Par(banda, QStringLiteral("Réu da Ação"), QStringLiteral("strPartePassiva"), 0, proxima(),
+        kLarguraUtil);
     l = proxima();
     Par(banda, QStringLiteral("Valor da Ação"), QStringLiteral("monAcao"), 0, l, metade)
         .Formato(QStringLiteral("#,##0.00"));
@@ -403,36 +448,44 @@ Bloco BlocoDistribuicao(relatorio::Banda& banda, double y, const QString& sufixo
     banda.Campo(QStringLiteral("strBoleto"), metade + 60, l, direita - 60, kLinha);
     l = proxima();
     Par(banda, QStringLiteral("Distribuição"), QStringLiteral("dtaDistribuicao"), 0, l, metade);
-    Par(banda, QStringLiteral("Tipo Distribuição"), QStringLiteral("strTipoDistribuicao"), metade, l, direita);
+    Par(banda, QStringLiteral("Tipo Distribuição"), QStringLiteral("strTipoDistribuicao"), metade,
+        l, direita);
     l = proxima();
-    Par(banda, QStringLiteral("Processo Referência"), QStringLiteral("strProcessoReferenciaNumeracaoUnica"), 0, l,
-        metade);
-    Par(banda, QStringLiteral("Resp. pela distribuição"), QStringLiteral("strLogon"), metade, l, direita);
+    Par(banda, QStringLiteral("Processo Referência"),
+        QStringLiteral("strProcessoReferenciaNumeracaoUnica"), 0, l, metade);
+    Par(banda, QStringLiteral("Resp. pela distribuição"), QStringLiteral("strLogon"), metade, l,
+        direita);
     l = proxima();
     banda.Rotulo(QStringLiteral("Audiência"), 0, l, kLarguraRotulo, kLinha).Negrito();
     bloco->audiencia = &banda.Rotulo(QString(), kLarguraRotulo, l, metade - kLarguraRotulo, kLinha)
                             .Nome(nome("lblAudiencia"));
     banda.Rotulo(QStringLiteral("Nº Proc. Origem"), metade, l, kLarguraRotulo, kLinha).Negrito();
-    bloco->processoOrigem = &banda.Rotulo(QString(), metade + kLarguraRotulo, l, direita - kLarguraRotulo, kLinha)
-                                 .Nome(nome("lblProcessoOrigem"));
+    bloco->processoOrigem =
+        &banda.Rotulo(QString(), metade + kLarguraRotulo, l, direita - kLarguraRotulo, kLinha)
+             .Nome(nome("lblProcessoOrigem"));
     l = proxima();
     banda.Rotulo(QStringLiteral("Nº Carta precatória"), 0, l, kLarguraRotulo, kLinha).Negrito();
-    bloco->cartaPrecatoria = &banda.Rotulo(QString(), kLarguraRotulo, l, metade - kLarguraRotulo, kLinha)
-                                  .Nome(nome("lblCartaPrecatoria"));
+    bloco->cartaPrecatoria =
+        &banda.Rotulo(QString(), kLarguraRotulo, l, metade - kLarguraRotulo, kLinha)
+             .Nome(nome("lblCartaPrecatoria"));
     l = proxima();
     banda.Rotulo(QStringLiteral("Observação"), 0, l, kLarguraRotulo, kLinha).Negrito();
-    bloco->campoObservacao = &banda.Campo(QStringLiteral("strObservacao"), kLarguraRotulo, l, 10, kLinha)
-                                  .Nome(nome("dbObservacao"))
-                                  .Visivel(false);
-    bloco->observacao = &banda.Rotulo(QString(), kLarguraRotulo, l, kLarguraUtil - kLarguraRotulo, 2 * kLinha)
-                             .Nome(nome("lblObservacao"))
-                             .QuebrarLinhas();
+    bloco->campoObservacao =
+        &banda.Campo(QStringLiteral("strObservacao"), kLarguraRotulo, l, 10, kLinha)
+             .Nome(nome("dbObservacao"))
+             .Visivel(false);
+    bloco->observacao =
+        &banda.Rotulo(QString(), kLarguraRotulo, l, kLarguraUtil - kLarguraRotulo, 2 * kLinha)
+             .Nome(nome("lblObservacao"))
+             .QuebrarLinhas();
     linha += kLinha;
     l = proxima();
     bloco->assistencia =
         &banda.Rotulo(QString(), 0, l, 65, kLinha).Nome(nome("lblAssistencia")).Negrito();
     bloco->segredo = &banda.Rotulo(QString(), 65, l, 65, kLinha).Nome(nome("lblSegredo")).Negrito();
-    bloco->reuPreso = &banda.Rotulo(QString(), 130, l, kLarguraUtil - 130, kLinha).Nome(nome("lblReuPreso")).Negrito();
+    bloco->reuPreso = &banda.Rotulo(QString(), 130, l, kLarguraUtil - 130, kLinha)
+                           .Nome(nome("lblReuPreso"))
+                           .Negrito();
     CodigoBarrasBloco(banda, linha, sufixo);
     return bloco;
 }
@@ -451,36 +504,45 @@ Bloco BlocoIntermediaria(relatorio::Banda& banda, double y, const QString& sufix
     l = proxima();
     Par(banda, QStringLiteral("Competência"), QStringLiteral("strCompetencia"), 0, l, metade);
     Par(banda, QStringLiteral("Vara"), QStringLiteral("strVara"), metade, l, direita);
-    Par(banda, QStringLiteral("Classe CNJ"), QStringLiteral("strClasseCNJDescricao"), 0, proxima(), kLarguraUtil);
+    Par(banda, QStringLiteral("Classe CNJ"), QStringLiteral("strClasseCNJDescricao"), 0, proxima(),
+        kLarguraUtil);
     l = proxima();
     Par(banda, QStringLiteral("Procedimento"), QStringLiteral("strProcedimento"), 0, l, metade);
     bloco->cartorio = &banda.Rotulo(QStringLiteral("Secretaria"), metade, l, kLarguraRotulo, kLinha)
                            .Nome(nome("lblCartorio"))
                            .Negrito();
-    banda.Campo(QStringLiteral("strCartorio"), metade + kLarguraRotulo, l, direita - kLarguraRotulo, kLinha);
+    banda.Campo(QStringLiteral("strCartorio"), metade + kLarguraRotulo, l, direita - kLarguraRotulo,
+                kLinha);
     l = proxima();
     Par(banda, QStringLiteral("Data/Hora"), QStringLiteral("dtaPeticaIntermediaria"), 0, l, metade);
-    Par(banda, QStringLiteral("Nº Petição"), QStringLiteral("intPeticaoIntermediariaId"), metade, l, direita);
-    Par(banda, QStringLiteral("Tipo Petição"), QStringLiteral("strTipoPeticao"), 0, proxima(), kLarguraUtil);
+    Par(banda, QStringLiteral("Nº Petição"), QStringLiteral("intPeticaoIntermediariaId"), metade, l,
+        direita);
+    Par(banda, QStringLiteral("Tipo Petição"), QStringLiteral("strTipoPeticao"), 0, proxima(),
+        kLarguraUtil);
     l = proxima();
     banda.Campo(QStringLiteral("strCaptionParteAutora"), 0, l, kLarguraRotulo, kLinha).Negrito();
-    banda.Campo(QStringLiteral("strParte"), kLarguraRotulo, l, kLarguraUtil - kLarguraRotulo, kLinha);
+    banda.Campo(QStringLiteral("strParte"), kLarguraRotulo, l, kLarguraUtil - kLarguraRotulo,
+                kLinha);
     l = proxima();
-    Par(banda, QStringLiteral("Qtde Docs"), QStringLiteral("intQuantidadeDocumentos"), 0, l, metade);
+    Par(banda, QStringLiteral("Qtde Docs"), QStringLiteral("intQuantidadeDocumentos"), 0, l,
+        metade);
     Par(banda, QStringLiteral("Volumes"), QStringLiteral("intVolumes"), metade, l, direita);
     l = proxima();
-    Par(banda, QStringLiteral("Oficial Justiça"), QStringLiteral("strOficialJustica"), 0, l, metade);
+    Par(banda, QStringLiteral("Oficial Justiça"), QStringLiteral("strOficialJustica"), 0, l,
+        metade);
     Par(banda, QStringLiteral("Boleto"), QStringLiteral("intNumeroBoleto"), metade, l, 60);
     banda.Campo(QStringLiteral("strBoleto"), metade + 60, l, direita - 60, kLinha);
     l = proxima();
     Par(banda, QStringLiteral("Valor DJO"), QStringLiteral("valorDJO"), 0, l, metade)
         .Formato(QStringLiteral("#,##0.00"));
     Par(banda, QStringLiteral("Data DJO"), QStringLiteral("dtaDJO"), metade, l, direita);
-    Par(banda, QStringLiteral("Processo Referência"), QStringLiteral("strProcessoReferenciaNumeracaoUnica"), 0,
-        proxima(), kLarguraUtil);
+    Par(banda, QStringLiteral("Processo Referência"),
+        QStringLiteral("strProcessoReferenciaNumeracaoUnica"), 0, proxima(), kLarguraUtil);
     l = proxima();
     banda.Rotulo(QStringLiteral("Observação"), 0, l, kLarguraRotulo, kLinha).Negrito();
-    banda.Campo(QStringLiteral("strObservacao"), kLarguraRotulo, l, kLarguraUtil - kLarguraRotulo, 2 * kLinha)
+    banda
+        .Campo(QStringLiteral("strObservacao"), kLarguraRotulo, l, kLarguraUtil - kLarguraRotulo,
+               2 * kLinha)
         .Nome(nome("dbObservacao"))
         .QuebrarLinhas();
     linha += kLinha;
@@ -502,13 +564,16 @@ void TFormSelecionaProcesso::CriarRelatorios() {
         PrepararRelatorio(rel, dados, nome);
         auto& banda = rel.Detalhe().Altura(kAlturaBloco * vias);
         for (int via = 0; via < vias; ++via) {
-            const QString sufixo = primeiroSufixo < 0 ? QString() : QString::number(primeiroSufixo + via);
+            const QString sufixo =
+                primeiroSufixo < 0 ? QString() : QString::number(primeiroSufixo + via);
             blocos.push_back(intermediaria ? BlocoIntermediaria(banda, via * kAlturaBloco, sufixo)
                                            : BlocoDistribuicao(banda, via * kAlturaBloco, sufixo));
         }
     };
-    montar(Comprovante1Via, SqlComprovante1Via, QStringLiteral("Comprovante1Via"), 1, -1, false, blocos1Via_);
-    montar(Comprovante3Vias, SqlComprovante1Via, QStringLiteral("Comprovante3Vias"), 3, 1, false, blocos3Vias_);
+    montar(Comprovante1Via, SqlComprovante1Via, QStringLiteral("Comprovante1Via"), 1, -1, false,
+           blocos1Via_);
+    montar(Comprovante3Vias, SqlComprovante1Via, QStringLiteral("Comprovante3Vias"), 3, 1, false,
+           blocos3Vias_);
     montar(ComprovanteIntermediaria1Via, sqlComprovanteIntermediaria1Via,
            QStringLiteral("ComprovanteIntermediaria1Via"), 1, 4, true, blocosIntermediaria1Via_);
     montar(ComprovanteIntermediaria3Vias, sqlComprovanteIntermediaria1Via,
@@ -517,8 +582,8 @@ void TFormSelecionaProcesso::CriarRelatorios() {
     // Before each detail band: the observation (with the attached cases),
     // the hearing, the origin case and the precatory letter of every block.
     using Blocos = std::vector<std::unique_ptr<BlocoProtocolo>>;
-    const std::pair<relatorio::Relatorio*, Blocos*> distribuicao[] = {{&Comprovante1Via, &blocos1Via_},
-                                                                     {&Comprovante3Vias, &blocos3Vias_}};
+    const std::pair<relatorio::Relatorio*, Blocos*> distribuicao[] = {
+        {&Comprovante1Via, &blocos1Via_}, {&Comprovante3Vias, &blocos3Vias_}};
     for (const auto& [rel, blocos] : distribuicao) {
         rel->Detalhe().AntesDeImprimir([this, blocos](relatorio::EventoBanda& evento) {
             const relatorio::Contexto& c = evento.contexto;
@@ -565,11 +630,13 @@ relatorio::Relatorio& TFormSelecionaProcesso::PrepararProtocolo(const OpcoesProt
     }
 
     const auto marca = [this](const char* campo, const QString& texto) {
-        return SqlComprovante1Via.FieldByName(campo).AsString() == QLatin1String("S") ? texto
-                                                                                      : QStringLiteral(" ");
+        return SqlComprovante1Via.FieldByName(campo).AsString() == QLatin1String("S")
+                   ? texto
+                   : QStringLiteral(" ");
     };
     const bool redistribuicao =
-        SqlComprovante1Via.FieldByName("bolDistribuicaoOuRedistribuicao").AsString() == QLatin1String("R");
+        SqlComprovante1Via.FieldByName("bolDistribuicaoOuRedistribuicao").AsString() ==
+        QLatin1String("R");
     const bool secretaria = SqlComprovante1Via.FieldByName("bolSecretaria").AsInteger() == 1;
     const QString dataAtual = SqlComprovante1Via.FieldByName("DataAtual").AsString();
     for (const auto& bloco : blocos) {
@@ -602,12 +669,12 @@ bool TFormSelecionaProcesso::ImprimirProtocolo(const OpcoesProtocolo& opcoes) {
     return false;
 }
 
-relatorio::Relatorio& TFormSelecionaProcesso::PrepararProtocoloIntermediaria(int peticaoIntermediariaId,
-                                                                             const QString& titulo,
-                                                                             bool tresVias) {
+relatorio::Relatorio& TFormSelecionaProcesso::PrepararProtocoloIntermediaria(
+    int peticaoIntermediariaId, const QString& titulo, bool tresVias) {
     TFormPrincipal& principal = JanelaPrincipal();
     sqlComprovanteIntermediaria1Via.Close();
-    sqlComprovanteIntermediaria1Via.ParamByName("intPeticaoIntermediariaId") = peticaoIntermediariaId;
+    sqlComprovanteIntermediaria1Via.ParamByName("intPeticaoIntermediariaId") =
+        peticaoIntermediariaId;
     sqlComprovanteIntermediaria1Via.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
     sqlComprovanteIntermediaria1Via.Open();
     if (sqlComprovanteIntermediaria1Via.IsEmpty())
@@ -657,8 +724,8 @@ void TFormSelecionaProcesso::FormShow() {
 void TFormSelecionaProcesso::MudarModo(bool numeroUnico) {
     modoNumeroUnico_ = numeroUnico;
     edtPesquisa->setFixedWidth(numeroUnico ? kLarguraNumeroUnico : kLarguraNumeroAntigo);
-    for (QWidget* parte : std::initializer_list<QWidget*>{Label14, edDV, Label15, edAno, Label16, edJ,
-                                                          Label17, edTR, Label18, edUO})
+    for (QWidget* parte : std::initializer_list<QWidget*>{Label14, edDV, Label15, edAno, Label16,
+                                                          edJ, Label17, edTR, Label18, edUO})
         parte->setVisible(numeroUnico);
     if (edtPesquisa->isEnabled()) edtPesquisa->setFocus();
 }
@@ -723,7 +790,8 @@ void TFormSelecionaProcesso::btnImprimirClick() {
                 return;
             }
             try {
-                IdProcesso = principal.BuscarIdProcesso(sequencial, edDV->text(), edAno->text(), origem);
+                IdProcesso =
+                    principal.BuscarIdProcesso(sequencial, edDV->text(), edAno->text(), origem);
             } catch (const ErroBanco& erro) {
                 MensagemErro(erro.mensagem());
                 return;
@@ -780,7 +848,8 @@ void TFormSelecionaProcesso::AceitarProcesso() {
 
 void TFormSelecionaProcesso::AposDigitar(TEdit* campo) {
     // Typing takes the error colour away.
-    if (CorDe(campo) == kCorInvalido) DefinirCor(campo, QApplication::palette(campo).color(QPalette::Base));
+    if (CorDe(campo) == kCorInvalido)
+        DefinirCor(campo, QApplication::palette(campo).color(QPalette::Base));
     const int tamanho = campo->text().size();
     if (campo == edDV && tamanho >= 2)
         edAno->setFocus();
@@ -815,18 +884,35 @@ bool TFormSelecionaProcesso::TeclaNoCampo(TEdit* campo, int tecla, const QString
     return false;
 }
 
-bool TFormSelecionaProcesso::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::FocusOut && objeto == edtPesquisa) {
-        // Leaving the first edit: a whole number is taken apart; in the old
-        // number's mode the print button comes next.
-        DividirNumeroCompleto();
-        if (!modoNumeroUnico_ && isVisible() && QApplication::focusWidget() != btnCancelar)
-            btnImprimir->setFocus();
-        return false;
-    }
-    if (evento->type() != QEvent::KeyPress) return false;
-    auto* tecla = static_cast<QKeyEvent*>(evento);
-    switch (tecla->key()) {
+void TFormSelecionaProcesso::LigarEventos() {
+    // The form's keys work from every edit, both buttons and the copies; the edits then take
+    // digits only and move between themselves.
+    auto* eventos = new TEventosControles(this);
+    for (TEdit* campo : Campos())
+        eventos->Registrar(EventoControle(campo->objectName(), QuandoControle::Tecla,
+                                          [this, campo](QKeyEvent& tecla) {
+                                              return TeclaDoFormulario(campo, tecla) ||
+                                                     TeclaNoCampo(campo, tecla.key(), tecla.text());
+                                          }));
+    for (const char* nome :
+         {"btnImprimir", "btnCancelar", "rdgImpressao", "rdgImpressao1Via", "rdgImpressao3Vias"})
+        eventos->Registrar(
+            EventoControle(QString::fromLatin1(nome), QuandoControle::Tecla,
+                           [this](QKeyEvent& tecla) { return TeclaDoFormulario(nullptr, tecla); }));
+    eventos->Registrar(EventoControle(edtPesquisa->objectName(), QuandoControle::Sair,
+                                      [this] { SairDaPesquisa(); }));
+}
+
+void TFormSelecionaProcesso::SairDaPesquisa() {
+    // Leaving the first edit: a whole number is taken apart; in the old number's mode the print
+    // button comes next.
+    DividirNumeroCompleto();
+    if (!modoNumeroUnico_ && isVisible() && QApplication::focusWidget() != btnCancelar)
+        btnImprimir->setFocus();
+}
+
+bool TFormSelecionaProcesso::TeclaDoFormulario(const QWidget* origem, const QKeyEvent& tecla) {
+    switch (tecla.key()) {
         case Qt::Key_F2:
             btnNumeroAntigoClick();
             return true;
@@ -835,16 +921,13 @@ bool TFormSelecionaProcesso::eventFilter(QObject* objeto, QEvent* evento) {
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            // Enter prints from anywhere; a whole number typed or scanned in
-            // the first edit is taken apart first. The print's own checks
-            // say what is wrong, so the edit does not check again.
-            if (objeto == edtPesquisa) DividirNumeroCompleto();
+            // Enter prints from anywhere; a whole number typed or scanned in the first edit is
+            // taken apart first. The print's own checks say what is wrong, so the edit does not
+            // check again.
+            if (origem == edtPesquisa) DividirNumeroCompleto();
             btnImprimirClick();
             return true;
         default:
-            break;
+            return false;
     }
-    if (auto* campo = qobject_cast<TEdit*>(objeto); campo && Campos().contains(campo))
-        return TeclaNoCampo(campo, tecla->key(), tecla->text());
-    return false;
 }

@@ -9,6 +9,8 @@
 #include "framework/ConsultaAdo.h"
 #include "platform/relatorio/Relatorio.h"
 
+class QKeyEvent;
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -116,8 +118,8 @@ class TFormSelecionaProcesso : public QDialog {
     // as the result of a distribution and the receipts read them, filtered by
     // :intProcessoId and :intMunicipioComarcaId (the first two parameters).
     // A case without a distribution (or a user) has no row unless allowed.
-    static QString SqlProcessoProtocolo(const QString& colunasAdicionais,
-                                        bool semDistribuicao, bool semUsuario);
+    static QString SqlProcessoProtocolo(const QString& colunasAdicionais, bool semDistribuicao,
+                                        bool semUsuario);
     // The bar-code digits of the unique number: sequence, check digits,
     // year, the installation's segment and court (parameter
     // :strSegmentoTribunal) and origin unit, as the column intCodigoBarras.
@@ -138,7 +140,6 @@ class TFormSelecionaProcesso : public QDialog {
     struct BlocoProtocolo;
 
   protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
 
   private:
@@ -150,10 +151,15 @@ class TFormSelecionaProcesso : public QDialog {
     void MarcarInvalido(TEdit* campo);
     void DividirNumeroCompleto();
     void AceitarProcesso();
+    void LigarEventos();
+    // The form's own keys (F2, F3, Enter), from any of its controls; `origem` is the control
+    // the key was pressed in. True when the key was the form's.
+    bool TeclaDoFormulario(const QWidget* origem, const QKeyEvent& tecla);
     bool TeclaNoCampo(TEdit* campo, int tecla, const QString& texto);
+    void SairDaPesquisa();
     void AposDigitar(TEdit* campo);
 
     bool modoNumeroUnico_ = true;
-    std::vector<std::unique_ptr<BlocoProtocolo>> blocos1Via_, blocos3Vias_, blocosIntermediaria1Via_,
-        blocosIntermediaria3Vias_;
+    std::vector<std::unique_ptr<BlocoProtocolo>> blocos1Via_, blocos3Vias_,
+        blocosIntermediaria1Via_, blocosIntermediaria3Vias_;
 };

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "framework/EventosControles.h"
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/Documentos.h"
 
@@ -26,6 +27,10 @@ constexpr int kDigitosNumeroUnico = 20;
 constexpr int kTopoEdits = 16;
 
 }  // namespace
+
+TBuscaProcesso::~TBuscaProcesso() {
+    delete eventos_;
+}
 
 TBuscaProcesso::TBuscaProcesso(QObject* dono) : QObject(dono) {
     const ConfiguracaoInstalacao instalacao = ConfiguracaoInstalacao::Ler();
@@ -49,7 +54,9 @@ void TBuscaProcesso::SetPainel(QWidget* painel) {
 void TBuscaProcesso::EditNoPainel(QLineEdit* edit) const {
     if (!painel_ || edit->parentWidget() != painel_)
         throw std::invalid_argument(
-            QStringLiteral("O campo de texto \"%1\" não está localizado no painel informado").arg(edit->objectName()).toStdString());
+            QStringLiteral("O campo de texto \"%1\" não está localizado no painel informado")
+                .arg(edit->objectName())
+                .toStdString());
 }
 
 void TBuscaProcesso::Ligar(QLineEdit* edit, const Parte& parte, const QString& texto) {
@@ -59,12 +66,33 @@ void TBuscaProcesso::Ligar(QLineEdit* edit, const Parte& parte, const QString& t
     edit->setGeometry(parte.esquerda, kTopoEdits, parte.largura, edit->height());
     ordens_.insert(edit, parte.ordem);
     edit->setText(texto);
-    edit->installEventFilter(this);
+    // The edit adjusts itself on every focus change, the entry's own moves included: typing
+    // runs from one part into the next, and a move back is told from the tab positions.
+    if (!eventos_) eventos_ = new TEventosControles(painel_);
+    const QString nome = edit->objectName();
+    eventos_->Registrar({
+        {nome, QuandoControle::Tecla,
+         [this, edit](QKeyEvent& tecla) {
+             return TeclaPressionada(edit, tecla.key(), tecla.modifiers(), tecla.text());
+         }},
+        {nome, QuandoControle::Soltar,
+         [this, edit](QKeyEvent& tecla) {
+             if (edit == EditLeitor)
+                 LeitorKeyUp(tecla.key());
+             else
+                 TeclaSolta(edit, tecla.key());
+             return false;
+         }},
+        {nome, QuandoControle::Recebeu, [this, edit] { Entrar(edit); }},
+        {nome, QuandoControle::Perdeu, [this, edit] { Sair(edit); }},
+    });
 
     // The focus follows the tab positions through the bound edits.
     QList<QLineEdit*> emOrdem;
-    for (auto it = ordens_.cbegin(); it != ordens_.cend(); ++it) emOrdem.append(const_cast<QLineEdit*>(it.key()));
-    std::sort(emOrdem.begin(), emOrdem.end(), [this](QLineEdit* a, QLineEdit* b) { return Ordem(a) < Ordem(b); });
+    for (auto it = ordens_.cbegin(); it != ordens_.cend(); ++it)
+        emOrdem.append(const_cast<QLineEdit*>(it.key()));
+    std::sort(emOrdem.begin(), emOrdem.end(),
+              [this](QLineEdit* a, QLineEdit* b) { return Ordem(a) < Ordem(b); });
     for (qsizetype i = 1; i < emOrdem.size(); ++i) QWidget::setTabOrder(emOrdem[i - 1], emOrdem[i]);
 }
 
@@ -133,8 +161,8 @@ QString TBuscaProcesso::GetNumeroProcesso() const {
             for (const QLineEdit* parte : partes)
                 if (!parte || parte->text().isEmpty()) return {};
             return QStringLiteral("%1-%2.%3.%4.%5.%6")
-                .arg(EditSequencial->text(), EditDV->text(), EditAno->text(), EditJ->text(), EditTR->text(),
-                     EditUO->text());
+                .arg(EditSequencial->text(), EditDV->text(), EditAno->text(), EditJ->text(),
+                     EditTR->text(), EditUO->text());
         }
         case ModoNumeroAntigo:
             return EditNumeroAntigo ? EditNumeroAntigo->text() : QString();
@@ -162,7 +190,8 @@ void TBuscaProcesso::SetModoNumeracao(int modo) {
     if (EditNumeroAntigo) EditNumeroAntigo->setVisible(modo_ == ModoNumeroAntigo);
     if (EditLeitor) EditLeitor->setVisible(modo_ == ModoLeitor);
 
-    for (QLineEdit* edit : {EditLeitor, EditNumeroAntigo, EditSequencial, EditDV, EditAno, EditJ, EditTR, EditUO})
+    for (QLineEdit* edit :
+         {EditLeitor, EditNumeroAntigo, EditSequencial, EditDV, EditAno, EditJ, EditTR, EditUO})
         if (edit) edit->clear();
     if (EditJ) EditJ->setText(SegmentoJustica);
     if (EditTR) EditTR->setText(CodigoTribunal);
@@ -171,8 +200,9 @@ void TBuscaProcesso::SetModoNumeracao(int modo) {
     if (OnModoAlterado) OnModoAlterado(*this);
 
     if (!FocarAoMudarModo) return;
-    QLineEdit* primeiro = modo_ == ModoNumeroUnico ? EditSequencial
-                          : modo_ == ModoNumeroAntigo ? EditNumeroAntigo : EditLeitor;
+    QLineEdit* primeiro = modo_ == ModoNumeroUnico    ? EditSequencial
+                          : modo_ == ModoNumeroAntigo ? EditNumeroAntigo
+                                                      : EditLeitor;
     if (primeiro) primeiro->setFocus();
 }
 
@@ -184,7 +214,8 @@ void TBuscaProcesso::MarcarPesquisaRealizada() {
 void TBuscaProcesso::ColarNumero(const QString& texto) {
     QString digitos = SomenteDigitos(texto);
     if (digitos.isEmpty()) return;
-    if (digitos.size() < kDigitosNumeroUnico) digitos.prepend(QString(kDigitosNumeroUnico - digitos.size(), u'0'));
+    if (digitos.size() < kDigitosNumeroUnico)
+        digitos.prepend(QString(kDigitosNumeroUnico - digitos.size(), u'0'));
     SetModoNumeracao(ModoNumeroUnico);
     const auto preencher = [&digitos](QLineEdit* edit, const Trecho& trecho) {
         if (edit) edit->setText(digitos.mid(trecho.inicio, trecho.tamanho));
@@ -202,10 +233,17 @@ void TBuscaProcesso::ColarNumero(const QString& texto) {
 bool TBuscaProcesso::TeclaModo(int& tecla) {
     int modo = -1;
     switch (tecla) {
-        case Qt::Key_F2: modo = ModoNumeroAntigo; break;
-        case Qt::Key_F3: modo = ModoNumeroUnico; break;
-        case Qt::Key_F7: modo = ModoLeitor; break;
-        default: return tecla == 0;
+        case Qt::Key_F2:
+            modo = ModoNumeroAntigo;
+            break;
+        case Qt::Key_F3:
+            modo = ModoNumeroUnico;
+            break;
+        case Qt::Key_F7:
+            modo = ModoLeitor;
+            break;
+        default:
+            return tecla == 0;
     }
     tecla = 0;
     SetModoNumeracao(modo);
@@ -243,42 +281,8 @@ void TBuscaProcesso::Pesquisar() {
     if (OnPesquisar) OnPesquisar(*this);
 }
 
-bool TBuscaProcesso::eventFilter(QObject* objeto, QEvent* evento) {
-    auto* edit = qobject_cast<QLineEdit*>(objeto);
-    if (!edit || !ordens_.contains(edit)) return false;
-    switch (evento->type()) {
-        case QEvent::KeyPress: {
-            auto* tecla = static_cast<QKeyEvent*>(evento);
-            return TeclaPressionada(edit, tecla->key(), tecla->modifiers(), tecla->text());
-        }
-        case QEvent::KeyRelease: {
-            auto* tecla = static_cast<QKeyEvent*>(evento);
-            if (tecla->isAutoRepeat()) return false;
-            if (edit == EditLeitor)
-                LeitorKeyUp(tecla->key());
-            else
-                TeclaSolta(edit, tecla->key());
-            return false;
-        }
-        case QEvent::FocusIn:
-            // The edit takes the focus first (and selects its text, as edits
-            // do); then the entry adjusts it, which may pass the focus on.
-            if (entregandoFoco_) return false;
-            entregandoFoco_ = true;
-            QCoreApplication::sendEvent(edit, evento);
-            entregandoFoco_ = false;
-            Entrar(edit);
-            return true;
-        case QEvent::FocusOut:
-            Sair(edit);
-            return false;
-        default:
-            return false;
-    }
-}
-
-bool TBuscaProcesso::TeclaPressionada(QLineEdit* edit, int tecla, Qt::KeyboardModifiers modificadores,
-                                      const QString& texto) {
+bool TBuscaProcesso::TeclaPressionada(QLineEdit* edit, int tecla,
+                                      Qt::KeyboardModifiers modificadores, const QString& texto) {
     if (tecla == Qt::Key_V && (modificadores & Qt::ControlModifier)) {
         const QString colado = QApplication::clipboard()->text();
         if (EditSequencial && !EditSequencial->isHidden())
@@ -347,7 +351,8 @@ void TBuscaProcesso::LeitorKeyUp(int tecla) {
 void TBuscaProcesso::Entrar(QLineEdit* edit) {
     edit->deselect();
     edit->setCursorPosition(static_cast<int>(edit->text().size()));
-    if (edit == EditUO && edit->text().trimmed().isEmpty()) edit->setText(QString::number(UnidadeOrigemPadrao));
+    if (edit == EditUO && edit->text().trimmed().isEmpty())
+        edit->setText(QString::number(UnidadeOrigemPadrao));
     // Typing runs from the year straight into the origin when the segment
     // and the court are the installation's own.
     const bool padrao = (edit == EditJ && edit->text() == SegmentoJustica) ||

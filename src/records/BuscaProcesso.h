@@ -2,11 +2,13 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 class QLineEdit;
+class TEventosControles;
 class QWidget;
 
 // What a host searches with, as the entry gives it: in the unique-number
@@ -33,8 +35,9 @@ struct ParametrosNumeroProcesso {
 // events and calls Ativar in its FormShow.
 class TBuscaProcesso : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit TBuscaProcesso(QObject* dono = nullptr);
+    ~TBuscaProcesso() override;
 
     enum Modo : int { ModoNumeroUnico = 0, ModoNumeroAntigo = 1, ModoLeitor = 2 };
 
@@ -98,12 +101,9 @@ public:
     // The tab position the entry gave an edit; -1 for an edit it does not know.
     int Ordem(const QLineEdit* edit) const { return ordens_.value(edit, -1); }
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
-private:
+  private:
     struct Parte {
-        int maximo;   // 0: no limit
+        int maximo;  // 0: no limit
         int esquerda;
         int largura;
         int ordem;
@@ -116,7 +116,8 @@ private:
     bool EhParte(const QLineEdit* edit) const;
     void Pesquisar();
 
-    bool TeclaPressionada(QLineEdit* edit, int tecla, Qt::KeyboardModifiers modificadores, const QString& texto);
+    bool TeclaPressionada(QLineEdit* edit, int tecla, Qt::KeyboardModifiers modificadores,
+                          const QString& texto);
     void TeclaSolta(QLineEdit* edit, int tecla);
     void LeitorKeyUp(int tecla);
     void Entrar(QLineEdit* edit);
@@ -126,5 +127,7 @@ private:
     int modo_ = ModoNumeroUnico;
     QHash<const QLineEdit*, int> ordens_;
     QHash<const QLineEdit*, int> maximos_;
-    bool entregandoFoco_ = false;
+    // The keys and focus of the bound edits, in the panel's window; it goes with the panel or
+    // with the entry, whichever goes first.
+    QPointer<TEventosControles> eventos_;
 };

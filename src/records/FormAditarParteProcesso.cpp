@@ -11,7 +11,6 @@
 #include "framework/NumeracaoChaves.h"
 #include "platform/Mensagens.h"
 #include "records/FormCadastrarParte.h"
-#include "records/FormVincularParteProcesso.h"
 #include "shell/FormPrincipal.h"
 
 namespace {
@@ -20,7 +19,8 @@ namespace {
 const QString kSqlPesquisaFisica = QStringLiteral(
     "select p.intParteId as Codigo, p.strParte as Nome,\n"
     "       max(td.strTipoDocumento || '-' || d.strDocumento) as Documento,\n"
-    "       f.strMae as Mae, f.strPai as Pai, fnData103(f.dtaNascimento) as Nascimento, 'Parte Fisica' as Tipo\n"
+    "       f.strMae as Mae, f.strPai as Pai, fnData103(f.dtaNascimento) as Nascimento, 'Parte "
+    "Fisica' as Tipo\n"
     "  from tblParte p\n"
     "  join tblParteDocumento d on d.intParteId = p.intParteId\n"
     "  join tblTipoDocumento td on td.intTipoDocumentoId = d.intTipoDocumentoId\n"
@@ -32,7 +32,8 @@ const QString kSqlPesquisaFisica = QStringLiteral(
 // Legal persons and bodies with at least one document.
 const QString kSqlPesquisaJuridica = QStringLiteral(
     "select p.intParteId as Codigo, p.strParte as RazaoSocial, j.strNomeFantasia as NomeFantasia,\n"
-    "       min(td.strTipoDocumento || '-' || d.strDocumento) as Documento, 'Parte Juridica' as Tipo\n"
+    "       min(td.strTipoDocumento || '-' || d.strDocumento) as Documento, 'Parte Juridica' as "
+    "Tipo\n"
     "  from tblParte p\n"
     "  join tblParteDocumento d on d.intParteId = p.intParteId\n"
     "  join tblTipoDocumento td on td.intTipoDocumentoId = d.intTipoDocumentoId\n"
@@ -43,17 +44,13 @@ const QString kSqlPesquisaJuridica = QStringLiteral(
 
 }  // namespace
 
-TFormAditarParteProcesso::TFormAditarParteProcesso(QWidget* dono) : TFormBasicoProcesso(dono) {
-    setWindowTitle(QStringLiteral("Aditar Parte ao Processo"));
-    Titulo->setText(QStringLiteral("Aditar Parte ao Processo"));
+TFormAditarParteProcesso::TFormAditarParteProcesso(QWidget* dono)
+    : TFormBasicoParteProcesso(dono, QStringLiteral("Aditar Parte ao Processo"),
+                               QStringLiteral(" order by p.strParte"), QStringLiteral("&Partes")) {
     for (QToolButton* oculto : {Inserir, Imprimir, Localizar, Apagar}) oculto->hide();
-    btnPartes = NovoBotao(ToolBar2, QStringLiteral("btnPartes"), QStringLiteral("&Partes"));
-    Conexao& conexao = JanelaPrincipal().Conexao;
-
-    PageControl1 = NovasAbas(AreaCliente, QStringLiteral("PageControl1"));
     tsAditar = NovaAba(PageControl1, QStringLiteral("tsAditar"), QStringLiteral("Aditar"));
-    tsPartesProcesso =
-        NovaAba(PageControl1, QStringLiteral("tsPartesProcesso"), QStringLiteral("Partes Processso"));
+    tsPartesProcesso = NovaAba(PageControl1, QStringLiteral("tsPartesProcesso"),
+                               QStringLiteral("Partes Processso"));
 
     auto* aditar = new QGridLayout(tsAditar);
     rbParteFisica = new QRadioButton(QStringLiteral("Parte Física"), tsAditar);
@@ -63,69 +60,30 @@ TFormAditarParteProcesso::TFormAditarParteProcesso(QWidget* dono) : TFormBasicoP
     rbParteJuridica->setObjectName(QStringLiteral("rbParteJuridica"));
     edtNome = new TEdit(tsAditar, QStringLiteral("edtNome"));
     edtNome->Tag = 1;
-    grdPesquisa = new TwwDBGrid(tsAditar, QStringLiteral("grdPesquisa"));
-    intTipoParticipacaoId = new TwwDBLookupCombo(tsAditar, QStringLiteral("intTipoParticipacaoId"));
-    intTipoParticipacaoId->LookupField = QStringLiteral("intTipoParticipacaoId");
-    intTipoParticipacaoId->Selected = {QStringLiteral("strTipoParticipacao\t30\tParticipação")};
-    intQualificacaoId = new TwwDBLookupCombo(tsAditar, QStringLiteral("intQualificacaoId"));
-    intQualificacaoId->LookupField = QStringLiteral("intQualificacaoId");
-    intQualificacaoId->Selected = {QStringLiteral("strQualificacao\t30\tQualificação")};
-    bolPreso = new TCheckBox(tsAditar, QStringLiteral("bolPreso"), QStringLiteral("Réu Preso"));
-    bolSegredoJustica = new TCheckBox(tsAditar, QStringLiteral("bolSegredoJustica"), QStringLiteral("Segredo de Justiça"));
-    strJustificativaAditamento = new TMemo(tsAditar, QStringLiteral("strJustificativaAditamento"));
-    for (ControleDados* c : std::initializer_list<ControleDados*>{intTipoParticipacaoId, intQualificacaoId, bolPreso,
-                                                                  bolSegredoJustica, strJustificativaAditamento})
-        c->Tag = 1;
     aditar->addWidget(rbParteFisica, 0, 0);
     aditar->addWidget(rbParteJuridica, 0, 1);
-    aditar->addWidget(new QLabel(QStringLiteral("Parte a Aditar:"), tsAditar), 1, 0);
-    aditar->addWidget(edtNome, 1, 1);
-    aditar->addWidget(grdPesquisa, 2, 0, 1, 2);
-    aditar->addWidget(new QLabel(QStringLiteral("Participação:"), tsAditar), 3, 0);
-    aditar->addWidget(intTipoParticipacaoId, 3, 1);
-    aditar->addWidget(new QLabel(QStringLiteral("Qualificação:"), tsAditar), 4, 0);
-    aditar->addWidget(intQualificacaoId, 4, 1);
-    aditar->addWidget(bolPreso, 5, 0);
-    aditar->addWidget(bolSegredoJustica, 5, 1);
-    aditar->addWidget(new QLabel(QStringLiteral("Justificativa:"), tsAditar), 6, 0);
+    LinhaRotulada(aditar, 1, 0, Rotulo(tsAditar, {}, QStringLiteral("Parte a Aditar:")), edtNome);
+    aditar->addWidget(GradePesquisa(tsAditar), 2, 0, 1, 2);
+    CriarCamposVinculo(aditar, tsAditar, 3);
+    strJustificativaAditamento = new TMemo(tsAditar, QStringLiteral("strJustificativaAditamento"));
+    strJustificativaAditamento->Tag = 1;
+    aditar->addWidget(Rotulo(tsAditar, {}, QStringLiteral("Justificativa:")), 6, 0);
     aditar->addWidget(strJustificativaAditamento, 7, 0, 1, 2);
 
-    auto* partes = new QVBoxLayout(tsPartesProcesso);
-    grdPartes = new TwwDBGrid(tsPartesProcesso, QStringLiteral("grdPartes"));
-    grdPartes->SetSelected({QStringLiteral("Codigo\t8\tCódigo"), QStringLiteral("Nome\t35\tNome"),
-                            QStringLiteral("Participacao\t15\tParticipação"), QStringLiteral("Tipo\t12\tTipo"),
-                            QStringLiteral("Documento\t25\tDocumento"),
-                            QStringLiteral("NomeFantasia_Alcunha\t25\tNome Fantasia / Alcunha"),
-                            QStringLiteral("Mae\t25\tMãe"), QStringLiteral("Pai\t25\tPai"),
-                            QStringLiteral("Nascimento\t12\tNascimento")});
-    grdPartes->SetDataSource(DsSqlPrincipal);
-    partes->addWidget(grdPartes);
+    grdPartes = GradePartesVinculadas(tsPartesProcesso, QStringLiteral("grdPartes"));
 
-    SqlPrincipal->Tag = 1;
-    SqlPrincipal->setSql(TFormVincularParteProcesso::TextoSqlPartesVinculadas() + QStringLiteral(" order by p.strParte"));
-    SqlPesquisa = new TADOQuery(this, QStringLiteral("SqlPesquisa"), conexao);
-    dsPesquisa = new TDataSource(this, QStringLiteral("dsPesquisa"), SqlPesquisa);
-    grdPesquisa->SetDataSource(dsPesquisa);
-    SqlParticipacao = new TADOQuery(
-        this, QStringLiteral("SqlParticipacao"), conexao,
-        QStringLiteral("select t.intTipoParticipacaoId, t.strTipoParticipacao, t.bolAtivoPassivo\n"
-                       "  from tblTipoParticipacao t\n"
-                       "  join tblClasseCNJTipoParticipacao c on c.intTipoParticipacaoId = t.intTipoParticipacaoId\n"
-                       "  join tblProcesso p on p.intClasseCNJId = c.intClasseCNJId\n"
-                       " where p.intProcessoId = :intProcessoId and p.intMunicipioComarcaId = :intMunicipioComarcaId\n"
-                       " order by t.strTipoParticipacao"));
-    SqlQualificacao = new TADOQuery(this, QStringLiteral("SqlQualificacao"), conexao,
-                                    QStringLiteral("select intQualificacaoId, strQualificacao from tblQualificacao"
-                                                   " order by strQualificacao"));
-    for (TADOQuery* q : {SqlPesquisa, SqlParticipacao, SqlQualificacao}) q->Tag = 1;
+    SqlQualificacao = new TADOQuery(
+        this, QStringLiteral("SqlQualificacao"), JanelaPrincipal().Conexao,
+        QStringLiteral("select intQualificacaoId, strQualificacao from tblQualificacao"
+                       " order by strQualificacao"));
+    SqlQualificacao->Tag = 1;
 
     connect(edtNome, &QLineEdit::returnPressed, this, [this] { Pesquisar(); });
-    connect(bolPreso, &QCheckBox::clicked, this, [this] { bolPresoClick(); });
     connect(btnPartes, &QToolButton::clicked, this, [this] { btnPartesClick(); });
 }
 
 void TFormAditarParteProcesso::FormShow() {
-    TFormBasicoProcesso::FormShow();
+    TFormBasicoParteProcesso::FormShow();
     LerParticipacoes();
     StatusInvalido = lblProcessoStatus->text().toUpper() != QLatin1String("TRAMITANDO");
     if (StatusInvalido) {
@@ -133,24 +91,15 @@ void TFormAditarParteProcesso::FormShow() {
         Close();
         return;
     }
-    LerPartes();
+    LerPartesVinculadas();
     SqlQualificacao->Close();
     SqlQualificacao->Open();
     intQualificacaoId->DefinirConsulta(*SqlQualificacao);
     intQualificacaoId->SetLookupValue(QStringLiteral("0"));
 }
 
-void TFormAditarParteProcesso::LerParticipacoes() {
-    ReabrirDoProcesso(*SqlParticipacao);
-    intTipoParticipacaoId->DefinirConsulta(*SqlParticipacao);
-}
-
-void TFormAditarParteProcesso::LerPartes() {
-    ReabrirDoProcesso(*SqlPrincipal);
-}
-
 void TFormAditarParteProcesso::AlternarClick() {
-    TFormBasicoProcesso::AlternarClick();
+    TFormBasicoParteProcesso::AlternarClick();
     LerParticipacoes();
     BolEscolherProcesso->setChecked(true);
 }
@@ -186,12 +135,6 @@ void TFormAditarParteProcesso::Pesquisar() {
     }
 }
 
-void TFormAditarParteProcesso::bolPresoClick() {
-    if (bolPreso->isChecked() &&
-        intTipoParticipacaoId->ValorDaColuna(QStringLiteral("bolAtivoPassivo")) != QLatin1String("P"))
-        bolPreso->setChecked(false);
-}
-
 void TFormAditarParteProcesso::SalvarClick() {
     if (!SqlPesquisa->Active() || SqlPesquisa->IsEmpty()) {
         MensagemAviso(QStringLiteral("Nenhuma parte selecionada!"));
@@ -218,11 +161,12 @@ void TFormAditarParteProcesso::SalvarClick() {
     // is re-activated.
     int vinculoExcluido = 0;
     {
-        Query vinculos(principal.Conexao,
-                       QStringLiteral("select intProcessoParteId, bolParteExcluida from tblProcessoParte\n"
-                                      " where intProcessoId = :intProcessoId and intParteId = :intParteId\n"
-                                      "   and intMunicipioComarcaId = :intMunicipioComarcaId\n"
-                                      " order by intProcessoParteId desc"));
+        Query vinculos(
+            principal.Conexao,
+            QStringLiteral("select intProcessoParteId, bolParteExcluida from tblProcessoParte\n"
+                           " where intProcessoId = :intProcessoId and intParteId = :intParteId\n"
+                           "   and intMunicipioComarcaId = :intMunicipioComarcaId\n"
+                           " order by intProcessoParteId desc"));
         vinculos.ParamByName("intProcessoId") = processoId;
         vinculos.ParamByName("intParteId") = parteId;
         vinculos.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
@@ -232,45 +176,49 @@ void TFormAditarParteProcesso::SalvarClick() {
                 MensagemAviso(QStringLiteral("Esta parte ja esta vinculada ao processo!"));
                 return;
             }
-            if (vinculoExcluido == 0) vinculoExcluido = vinculos.FieldByName("intProcessoParteId").AsInteger();
+            if (vinculoExcluido == 0)
+                vinculoExcluido = vinculos.FieldByName("intProcessoParteId").AsInteger();
         }
     }
-    const QString nome = SqlPesquisa->FieldByName(rbParteJuridica->isChecked() ? "RazaoSocial" : "Nome").AsString();
+    const QString nome =
+        SqlPesquisa->FieldByName(rbParteJuridica->isChecked() ? "RazaoSocial" : "Nome").AsString();
     if (!Confirmar(QStringLiteral("Tem Certeza que você quer ADITAR a Parte ") + nome.trimmed() +
-                   QStringLiteral(" com a seguinte justificativa: ") + justificativa.trimmed() + u'?'))
+                   QStringLiteral(" com a seguinte justificativa: ") + justificativa.trimmed() +
+                   u'?'))
         return;
 
-    const QString autora =
-        intTipoParticipacaoId->ValorDaColuna(QStringLiteral("bolAtivoPassivo")) == QLatin1String("A") ? QStringLiteral("S")
-                                                                                                     : QStringLiteral("N");
     try {
         TravaNumeracao trava(principal.Conexao, QStringLiteral("tblProcessoParte"));
         Query gravar(principal.Conexao);
         if (vinculoExcluido > 0) {
             gravar.setSql(QStringLiteral(
                 "update tblProcessoParte set intTipoParticipacaoId = :intTipoParticipacaoId,\n"
-                "       intQualificacaoId = :intQualificacaoId, bolSegredoJustica = :bolSegredoJustica,\n"
-                "       bolParteAutora = :bolParteAutora, bolParteExcluida = 'N', bolPreso = :bolPreso,\n"
+                "       intQualificacaoId = :intQualificacaoId, bolSegredoJustica = "
+                ":bolSegredoJustica,\n"
+                "       bolParteAutora = :bolParteAutora, bolParteExcluida = 'N', bolPreso = "
+                ":bolPreso,\n"
                 "       strJustificativaAditamento = :strJustificativaAditamento\n"
-                " where intProcessoParteId = :intProcessoParteId and intMunicipioComarcaId = :intMunicipioComarcaId"));
+                " where intProcessoParteId = :intProcessoParteId and intMunicipioComarcaId = "
+                ":intMunicipioComarcaId"));
             gravar.ParamByName("intProcessoParteId") = vinculoExcluido;
         } else {
-            gravar.setSql(QStringLiteral(
-                "insert into tblProcessoParte (intProcessoParteId, intProcessoId, intParteId, intTipoParticipacaoId,\n"
-                "       intQualificacaoId, bolSegredoJustica, bolParteAutora, bolParteExcluida, intMunicipioComarcaId,\n"
-                "       bolPreso, strJustificativaExclusao, strJustificativaAditamento, bolSobrestamento)\n"
-                "select coalesce(max(intProcessoParteId), 0) + 1, :intProcessoId, :intParteId, :intTipoParticipacaoId,\n"
-                "       :intQualificacaoId, :bolSegredoJustica, :bolParteAutora, 'N', :intMunicipioComarcaId,\n"
-                "       :bolPreso, null, :strJustificativaAditamento, 'N'\n"
-                "  from tblProcessoParte"));
+            gravar.setSql(
+                QStringLiteral("insert into tblProcessoParte (intProcessoParteId, intProcessoId, "
+                               "intParteId, intTipoParticipacaoId,\n"
+                               "       intQualificacaoId, bolSegredoJustica, bolParteAutora, "
+                               "bolParteExcluida, intMunicipioComarcaId,\n"
+                               "       bolPreso, strJustificativaExclusao, "
+                               "strJustificativaAditamento, bolSobrestamento)\n"
+                               "select coalesce(max(intProcessoParteId), 0) + 1, :intProcessoId, "
+                               ":intParteId, :intTipoParticipacaoId,\n"
+                               "       :intQualificacaoId, :bolSegredoJustica, :bolParteAutora, "
+                               "'N', :intMunicipioComarcaId,\n"
+                               "       :bolPreso, null, :strJustificativaAditamento, 'N'\n"
+                               "  from tblProcessoParte"));
             gravar.ParamByName("intProcessoId") = processoId;
             gravar.ParamByName("intParteId") = parteId;
         }
-        gravar.ParamByName("intTipoParticipacaoId") = intTipoParticipacaoId->LookupValue().toInt();
-        gravar.ParamByName("intQualificacaoId") = intQualificacaoId->LookupValue().toInt();
-        gravar.ParamByName("bolSegredoJustica") = bolSegredoJustica->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
-        gravar.ParamByName("bolParteAutora") = autora;
-        gravar.ParamByName("bolPreso") = bolPreso->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+        ParametrosDoVinculo(gravar);
         gravar.ParamByName("strJustificativaAditamento") = justificativa;
         gravar.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
         gravar.ExecSQL();
@@ -281,7 +229,7 @@ void TFormAditarParteProcesso::SalvarClick() {
         return;
     }
     Limpar();
-    LerPartes();
+    LerPartesVinculadas();
     MensagemAviso(QStringLiteral("Parte Aditada!"));
     rbParteFisica->setFocus();
 }

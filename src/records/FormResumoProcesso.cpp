@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "framework/Componentes.h"
+#include "framework/Construtores.h"
 #include "platform/Mensagens.h"
 #include "platform/relatorio/Formatos.h"
 #include "records/FormEscolherProcessoNovo2.h"
@@ -167,6 +168,14 @@ QCheckBox* Marca(QWidget* pai, const QString& nome, const QString& texto) {
     return marca;
 }
 
+// A button that Enter does not press: the form's keys are its own.
+QPushButton* Botao(QWidget* pai, const QString& nome, const QString& texto) {
+    auto* botao = new QPushButton(texto, pai);
+    botao->setObjectName(nome);
+    botao->setAutoDefault(false);
+    return botao;
+}
+
 QPlainTextEdit* Observacao(QWidget* pai, const QString& nome) {
     auto* memo = new QPlainTextEdit(pai);
     memo->setObjectName(nome);
@@ -261,7 +270,7 @@ TwwDBGrid* TFormResumoProcesso::NovaGrade(QWidget* pai, const QString& nome, TAD
     return grade;
 }
 
-void TFormResumoProcesso::CriarControles() {
+void TFormResumoProcesso::CriarConsultas() {
     const QString caso = QStringLiteral(
         " where x.intProcessoId = :intProcessoId and x.intMunicipioComarcaId = "
         ":intMunicipioComarcaId");
@@ -414,12 +423,13 @@ void TFormResumoProcesso::CriarControles() {
                        "  left join tblCustasReceitaStatus s on s.intCustasReceitaStatusId = "
                        "x.intCustasReceitaStatusId") +
             caso +
-            QStringLiteral("\nunion all\n"
-                           "select coalesce(b.dtaPagamento, b.dtaBoleto, b.dtaEmissao), 'PAGAMENTO PELA "
-                           "INTERNET', b.intNumeroBoleto::text, '', '', ''\n"
-                           "  from tblProcesso x\n"
-                           "  join tblBoleto b on b.intBoletoId = x.intBoletoId and "
-                           "b.intMunicipioComarcaId = x.intMunicipioComarcaId") +
+            QStringLiteral(
+                "\nunion all\n"
+                "select coalesce(b.dtaPagamento, b.dtaBoleto, b.dtaEmissao), 'PAGAMENTO PELA "
+                "INTERNET', b.intNumeroBoleto::text, '', '', ''\n"
+                "  from tblProcesso x\n"
+                "  join tblBoleto b on b.intBoletoId = x.intBoletoId and "
+                "b.intMunicipioComarcaId = x.intMunicipioComarcaId") +
             caso +
             QStringLiteral(
                 "\n   and not exists (select from tblCustas c\n"
@@ -496,49 +506,81 @@ void TFormResumoProcesso::CriarControles() {
             " where x.IntProcessoId = :intProcessoId and x.IntMunicipioComarcaId = "
             ":intMunicipioComarcaId\n"
             " order by x.DtaEmissao, x.StrCda"));
+}
 
+void TFormResumoProcesso::CriarControles() {
+    CriarConsultas();
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(CriarCabecalho());
+    PagResumo = NovasAbas(this, QStringLiteral("PagResumo"));
+    layout->setStretchFactor(PagResumo, 1);
+    // The pages in the order of Pagina, which the keys F2 to F10 follow.
+    CriarPaginaProcesso();
+    CriarPaginaDistribuicoes();
+    CriarPaginasCartaPrecatoriaEInquerito();
+    CriarPaginaPeticoes();
+    CriarPaginaPartes();
+    CriarPaginaMovimentacoes();
+    CriarPaginaCustas();
+    CriarPaginaRelacionados();
+    CriarPaginaDocumentos();
+    CriarPaginaOutras();
+    LigarEventos();
+}
 
-    // Header.
+int TFormResumoProcesso::LinhasDeValores(QGridLayout* grade, int primeira,
+                                         std::initializer_list<LinhaValor> linhas) {
+    int linha = primeira;
+    for (const LinhaValor& l : linhas) LinhaRotulada(grade, linha++, 0, l.rotulo, l.valor);
+    return linha;
+}
+
+TwwDBGrid* TFormResumoProcesso::PaginaDeLista(const QString& pagina, const QString& titulo,
+                                              const QString& nome, TADOQuery* consulta,
+                                              const QStringList& colunas) {
+    QWidget* aba = NovaAba(PagResumo, pagina, titulo);
+    auto* coluna = new QVBoxLayout(aba);
+    TwwDBGrid* grade = NovaGrade(aba, nome, consulta, colunas);
+    coluna->addWidget(grade);
+    return grade;
+}
+
+QPlainTextEdit* TFormResumoProcesso::ObservacaoDaLista(TwwDBGrid* grade, const QString& nome) {
+    QWidget* aba = grade->parentWidget();
+    auto* coluna = static_cast<QVBoxLayout*>(aba->layout());
+    coluna->addWidget(Rotulo(aba, {}, QStringLiteral("Observação:")));
+    QPlainTextEdit* memo = Observacao(aba, nome);
+    coluna->addWidget(memo);
+    return memo;
+}
+
+QGridLayout* TFormResumoProcesso::CriarCabecalho() {
     auto* cabecalho = new QGridLayout;
     strMunicipio = Valor(this, QStringLiteral("strMunicipio"));
     dtaAbertura = Valor(this, QStringLiteral("dtaAbertura"));
     lblNumero = Valor(this, QStringLiteral("lblNumero"));
     strPrateleira = Valor(this, QStringLiteral("strPrateleira"));
-    cabecalho->addWidget(new QLabel(QStringLiteral("Município:"), this), 0, 0);
-    cabecalho->addWidget(strMunicipio, 0, 1);
-    cabecalho->addWidget(new QLabel(QStringLiteral("Data de Abertura:"), this), 0, 2);
-    cabecalho->addWidget(dtaAbertura, 0, 3);
-    cabecalho->addWidget(new QLabel(QStringLiteral("Número:"), this), 1, 0);
-    cabecalho->addWidget(lblNumero, 1, 1);
-    cabecalho->addWidget(new QLabel(QStringLiteral("Prateleira:"), this), 1, 2);
-    cabecalho->addWidget(strPrateleira, 1, 3);
-    Fechar = new QPushButton(QStringLiteral("&Fechar (F12)"), this);
-    Fechar->setObjectName(QStringLiteral("Fechar"));
-    Imprimir = new QPushButton(QStringLiteral("&Imprimir (F11)"), this);
-    Imprimir->setObjectName(QStringLiteral("Imprimir"));
-    ImprimirCapa = new QPushButton(QStringLiteral("Imprimir capa "), this);
-    ImprimirCapa->setObjectName(QStringLiteral("ImprimirCapa"));
-    for (QPushButton* botao : {Fechar, Imprimir, ImprimirCapa}) botao->setAutoDefault(false);
+    LinhaRotulada(cabecalho, 0, 0, Rotulo(this, {}, QStringLiteral("Município:")), strMunicipio);
+    LinhaRotulada(cabecalho, 0, 2, Rotulo(this, {}, QStringLiteral("Data de Abertura:")),
+                  dtaAbertura);
+    LinhaRotulada(cabecalho, 1, 0, Rotulo(this, {}, QStringLiteral("Número:")), lblNumero);
+    LinhaRotulada(cabecalho, 1, 2, Rotulo(this, {}, QStringLiteral("Prateleira:")), strPrateleira);
+    Fechar = Botao(this, QStringLiteral("Fechar"), QStringLiteral("&Fechar (F12)"));
+    Imprimir = Botao(this, QStringLiteral("Imprimir"), QStringLiteral("&Imprimir (F11)"));
+    ImprimirCapa = Botao(this, QStringLiteral("ImprimirCapa"), QStringLiteral("Imprimir capa "));
     cabecalho->addWidget(Imprimir, 0, 4);
     cabecalho->addWidget(ImprimirCapa, 0, 5);
     cabecalho->addWidget(Fechar, 0, 6);
     cabecalho->setColumnStretch(1, 1);
     cabecalho->setColumnStretch(3, 1);
-    layout->addLayout(cabecalho);
+    return cabecalho;
+}
 
-    PagResumo = new QTabWidget(this);
-    PagResumo->setObjectName(QStringLiteral("PagResumo"));
-    layout->addWidget(PagResumo, 1);
-    const auto pagina = [this](const char* nome, const QString& texto) {
-        auto* widget = new QWidget(PagResumo);
-        widget->setObjectName(QString::fromLatin1(nome));
-        PagResumo->addTab(widget, texto);
-        return widget;
-    };
+// ---- 0: the case
 
-    // 0: the case.
-    QWidget* processo = pagina("TabProcesso", QStringLiteral("&Processo (F2)"));
+void TFormResumoProcesso::CriarPaginaProcesso() {
+    QWidget* processo =
+        NovaAba(PagResumo, QStringLiteral("TabProcesso"), QStringLiteral("&Processo (F2)"));
     auto* dados = new QGridLayout(processo);
     strNumeroUnico = Valor(processo, QStringLiteral("strNumeroUnico"));
     intProcessoId = Valor(processo, QStringLiteral("intProcessoId"));
@@ -547,8 +589,7 @@ void TFormResumoProcesso::CriarControles() {
         numero->setCursor(Qt::PointingHandCursor);
     }
     strSetor = Valor(processo, QStringLiteral("strSetor"));
-    lblJuiz = new QLabel(QStringLiteral("Juiz:"), processo);
-    lblJuiz->setObjectName(QStringLiteral("lblJuiz"));
+    lblJuiz = Rotulo(processo, QStringLiteral("lblJuiz"), QStringLiteral("Juiz:"));
     strJuiz = Valor(processo, QStringLiteral("strJuiz"));
     strCompetencia = Valor(processo, QStringLiteral("strCompetencia"));
     strClasseCNJ = Valor(processo, QStringLiteral("strClasseCNJ"));
@@ -563,29 +604,37 @@ void TFormResumoProcesso::CriarControles() {
     strMunicipioComarcaOrigem = Valor(processo, QStringLiteral("strMunicipioComarcaOrigem"));
     strObservacao = Valor(processo, QStringLiteral("strObservacao"));
     strObservacao->setWordWrap(true);
-    const QList<QPair<QString, QLabel*>> campos{
-        {QStringLiteral("Nº Processo:"), strNumeroUnico},
-        {QStringLiteral("Nº Antigo:"), intProcessoId},
-        {QStringLiteral("Setor:"), strSetor},
-        {QString(), strJuiz},
-        {QStringLiteral("Competência:"), strCompetencia},
-        {QStringLiteral("Classe CNJ:"), strClasseCNJ},
-        {QStringLiteral("Fase:"), strProcessoFase},
-        {QStringLiteral("Status:"), strProcessoStatus},
-        {QStringLiteral("Valor Ação:"), monAcao},
-        {QStringLiteral("Qtd de Documentos:"), intQuantidadeDocumentos},
-        {QStringLiteral("Volumes:"), intVolumes},
-        {QStringLiteral("Nº Proc. Principal:"), strProcessoPrincipal},
-        {QStringLiteral("Número Processo Original:"), strNumeroOrigem},
-        {QStringLiteral("Termo de Origem:"), strMunicipioTermoOrigem},
-        {QStringLiteral("Comarca de Origem:"), strMunicipioComarcaOrigem},
-        {QStringLiteral("Observação:"), strObservacao}};
-    int linha = 0;
-    for (const auto& [titulo, valor] : campos) {
-        dados->addWidget(titulo.isEmpty() ? lblJuiz : new QLabel(titulo, processo), linha, 0);
-        dados->addWidget(valor, linha, 1);
-        ++linha;
-    }
+    const auto rotulo = [processo](const QString& texto) { return Rotulo(processo, {}, texto); };
+    int linha =
+        LinhasDeValores(dados, 0,
+                        {{rotulo(QStringLiteral("Nº Processo:")), strNumeroUnico},
+                         {rotulo(QStringLiteral("Nº Antigo:")), intProcessoId},
+                         {rotulo(QStringLiteral("Setor:")), strSetor},
+                         {lblJuiz, strJuiz},
+                         {rotulo(QStringLiteral("Competência:")), strCompetencia},
+                         {rotulo(QStringLiteral("Classe CNJ:")), strClasseCNJ},
+                         {rotulo(QStringLiteral("Fase:")), strProcessoFase},
+                         {rotulo(QStringLiteral("Status:")), strProcessoStatus},
+                         {rotulo(QStringLiteral("Valor Ação:")), monAcao},
+                         {rotulo(QStringLiteral("Qtd de Documentos:")), intQuantidadeDocumentos},
+                         {rotulo(QStringLiteral("Volumes:")), intVolumes},
+                         {rotulo(QStringLiteral("Nº Proc. Principal:")), strProcessoPrincipal},
+                         {rotulo(QStringLiteral("Número Processo Original:")), strNumeroOrigem},
+                         {rotulo(QStringLiteral("Termo de Origem:")), strMunicipioTermoOrigem},
+                         {rotulo(QStringLiteral("Comarca de Origem:")), strMunicipioComarcaOrigem},
+                         {rotulo(QStringLiteral("Observação:")), strObservacao}});
+    dados->addLayout(CriarMarcasProcesso(processo), linha++, 0, 1, 2);
+    dados->addWidget(CriarClassificacaoAntiga(processo), 0, 2, 5, 1);
+    dados->addWidget(rotulo(QStringLiteral("Assuntos CNJ:")), 5, 2);
+    dados->addWidget(NovaGrade(processo, QStringLiteral("grdAssunto"), SqlAssunto,
+                               {QStringLiteral("intOrdem\t5\tOrdem"),
+                                QStringLiteral("strProcessoAssunto\t50\tAssunto")}),
+                     6, 2, 4, 1);
+    dados->addWidget(CriarLocalizacao(processo), 10, 2, 4, 1);
+    dados->addWidget(CriarDependentes(processo), linha, 0, 1, 2);
+}
+
+QHBoxLayout* TFormResumoProcesso::CriarMarcasProcesso(QWidget* processo) {
     auto* marcas = new QHBoxLayout;
     bolPlantao = Marca(processo, QStringLiteral("bolPlantao"), QStringLiteral("Plantão"));
     bolAssistenciaJudiciaria = Marca(processo, QStringLiteral("bolAssistenciaJudiciaria"),
@@ -599,130 +648,122 @@ void TFormResumoProcesso::CriarControles() {
     for (QCheckBox* marca : {bolPlantao, bolAssistenciaJudiciaria, bolParteIsentaCustas,
                              bolSegredoJustica, bolComarcaOrigem})
         marcas->addWidget(marca);
-    lblReuPreso = new QLabel(QStringLiteral("RÉU PRESO"), processo);
-    lblReuPreso->setObjectName(QStringLiteral("lblReuPreso"));
+    lblReuPreso = Rotulo(processo, QStringLiteral("lblReuPreso"), QStringLiteral("RÉU PRESO"));
     lblReuPreso->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
     marcas->addWidget(lblReuPreso);
-    lblDataPlantao = new QLabel(QStringLiteral("Data Plantão:"), processo);
-    lblDataPlantao->setObjectName(QStringLiteral("lblDataPlantao"));
+    lblDataPlantao =
+        Rotulo(processo, QStringLiteral("lblDataPlantao"), QStringLiteral("Data Plantão:"));
     dtaPlantao = Valor(processo, QStringLiteral("dtaPlantao"));
     marcas->addWidget(lblDataPlantao);
     marcas->addWidget(dtaPlantao);
     marcas->addStretch(1);
-    dados->addLayout(marcas, linha++, 0, 1, 2);
+    return marcas;
+}
 
+QGroupBox* TFormResumoProcesso::CriarClassificacaoAntiga(QWidget* processo) {
     auto* antiga = new QGroupBox(QStringLiteral(" Classificação Antiga "), processo);
     antiga->setObjectName(QStringLiteral("grpClassificacaoAntiga"));
-    auto* antigaLayout = new QGridLayout(antiga);
     strNatureza = Valor(antiga, QStringLiteral("strNatureza"));
     strProcedimento = Valor(antiga, QStringLiteral("strProcedimento"));
     strTipoAcao = Valor(antiga, QStringLiteral("strTipoAcao"));
     strDescricaoTipoAcao = Valor(antiga, QStringLiteral("strDescricaoTipoAcao"));
-    antigaLayout->addWidget(new QLabel(QStringLiteral("Natureza:"), antiga), 0, 0);
-    antigaLayout->addWidget(strNatureza, 0, 1);
-    antigaLayout->addWidget(new QLabel(QStringLiteral("Procedimento:"), antiga), 1, 0);
-    antigaLayout->addWidget(strProcedimento, 1, 1);
-    antigaLayout->addWidget(new QLabel(QStringLiteral("Tipo da Ação:"), antiga), 2, 0);
-    antigaLayout->addWidget(strTipoAcao, 2, 1);
-    antigaLayout->addWidget(new QLabel(QStringLiteral("Desc. do Tipo da Ação:"), antiga), 3, 0);
-    antigaLayout->addWidget(strDescricaoTipoAcao, 3, 1);
-    dados->addWidget(antiga, 0, 2, 5, 1);
+    auto* grade = new QGridLayout(antiga);
+    LinhasDeValores(
+        grade, 0,
+        {{Rotulo(antiga, {}, QStringLiteral("Natureza:")), strNatureza},
+         {Rotulo(antiga, {}, QStringLiteral("Procedimento:")), strProcedimento},
+         {Rotulo(antiga, {}, QStringLiteral("Tipo da Ação:")), strTipoAcao},
+         {Rotulo(antiga, {}, QStringLiteral("Desc. do Tipo da Ação:")), strDescricaoTipoAcao}});
+    return antiga;
+}
 
-    dados->addWidget(new QLabel(QStringLiteral("Assuntos CNJ:"), processo), 5, 2);
-    dados->addWidget(NovaGrade(processo, QStringLiteral("grdAssunto"), SqlAssunto,
-                               {QStringLiteral("intOrdem\t5\tOrdem"),
-                                QStringLiteral("strProcessoAssunto\t50\tAssunto")}),
-                     6, 2, 4, 1);
-
+QTabWidget* TFormResumoProcesso::CriarLocalizacao(QWidget* processo) {
     PagLocalizacao = new QTabWidget(processo);
     PagLocalizacao->setObjectName(QStringLiteral("PagLocalizacao"));
-    auto* localizacao = new QWidget(PagLocalizacao);
-    localizacao->setObjectName(QStringLiteral("TabLocalizacao"));
-    auto* localizacaoLayout = new QGridLayout(localizacao);
+    QWidget* localizacao =
+        NovaAba(PagLocalizacao, QStringLiteral("TabLocalizacao"), QStringLiteral("Localização"));
     strLocalizacao = Valor(localizacao, QStringLiteral("strLocalizacao"));
     strSituacao = Valor(localizacao, QStringLiteral("strObservacaoLocalizacao"));
     dtaLocalizacao = Valor(localizacao, QStringLiteral("dtaProcessoLocalizacao"));
-    localizacaoLayout->addWidget(new QLabel(QStringLiteral("Localização:"), localizacao), 0, 0);
-    localizacaoLayout->addWidget(strLocalizacao, 0, 1);
-    localizacaoLayout->addWidget(new QLabel(QStringLiteral("Situação"), localizacao), 1, 0);
-    localizacaoLayout->addWidget(strSituacao, 1, 1);
-    localizacaoLayout->addWidget(new QLabel(QStringLiteral("Data cadastro:"), localizacao), 2, 0);
-    localizacaoLayout->addWidget(dtaLocalizacao, 2, 1);
-    PagLocalizacao->addTab(localizacao, QStringLiteral("Localização"));
-    auto* historico = new QWidget(PagLocalizacao);
-    historico->setObjectName(QStringLiteral("TabHistoricoLocalizacao"));
-    auto* historicoLayout = new QVBoxLayout(historico);
-    historicoLayout->addWidget(
-        NovaGrade(historico, QStringLiteral("grdLocalizacao"), SqlLocalizacao,
-                  {QStringLiteral("strLocalizacao\t30\tLocalização"),
-                   QStringLiteral("strObservacao\t30\tSituação"),
-                   QStringLiteral("dtaProcessoLocalizacao\t18\tData Operação"),
-                   QStringLiteral("strUsuario\t15\tUsuário")}));
-    PagLocalizacao->addTab(historico, QStringLiteral("Histórico Localização"));
-    dados->addWidget(PagLocalizacao, 10, 2, 4, 1);
+    auto* grade = new QGridLayout(localizacao);
+    LinhasDeValores(grade, 0,
+                    {{Rotulo(localizacao, {}, QStringLiteral("Localização:")), strLocalizacao},
+                     {Rotulo(localizacao, {}, QStringLiteral("Situação")), strSituacao},
+                     {Rotulo(localizacao, {}, QStringLiteral("Data cadastro:")), dtaLocalizacao}});
+    QWidget* historico = NovaAba(PagLocalizacao, QStringLiteral("TabHistoricoLocalizacao"),
+                                 QStringLiteral("Histórico Localização"));
+    (new QVBoxLayout(historico))
+        ->addWidget(NovaGrade(historico, QStringLiteral("grdLocalizacao"), SqlLocalizacao,
+                              {QStringLiteral("strLocalizacao\t30\tLocalização"),
+                               QStringLiteral("strObservacao\t30\tSituação"),
+                               QStringLiteral("dtaProcessoLocalizacao\t18\tData Operação"),
+                               QStringLiteral("strUsuario\t15\tUsuário")}));
+    return PagLocalizacao;
+}
 
+QGroupBox* TFormResumoProcesso::CriarDependentes(QWidget* processo) {
     auto* dependentes = new QGroupBox(QStringLiteral(" Dependentes"), processo);
     dependentes->setObjectName(QStringLiteral("grpDependentes"));
-    auto* dependentesLayout = new QVBoxLayout(dependentes);
     grdDependentes = NovaGrade(dependentes, QStringLiteral("grdDependentes"), SqlDependentes,
                                {QStringLiteral("strNumeroUnico\t25\tProcesso nº"),
                                 QStringLiteral("intProcessoId\t8\tNúmero Antigo"),
                                 QStringLiteral("dtaAbertura\t18\tData Abertura"),
                                 QStringLiteral("strClasseCNJ\t30\tClasse (CNJ)")});
-    dependentesLayout->addWidget(grdDependentes);
-    dados->addWidget(dependentes, linha, 0, 1, 2);
+    (new QVBoxLayout(dependentes))->addWidget(grdDependentes);
+    return dependentes;
+}
 
-    // 1: distributions.
-    QWidget* distribuicoes = pagina("TabDistribuicoes", QStringLiteral("&Distribuições (F3)"));
-    auto* distribuicoesLayout = new QVBoxLayout(distribuicoes);
-    distribuicoesLayout->addWidget(
-        NovaGrade(distribuicoes, QStringLiteral("grdDistribuicao"), SqlDistribuicao,
-                  {QStringLiteral("dtaDistribuicao\t18\tDt. Distribuição"),
-                   QStringLiteral("strTipoDistribuicao\t15\tTipo Distribuição"),
-                   QStringLiteral("strVara\t20\tVara"), QStringLiteral("strCartorio\t20\tCartório"),
-                   QStringLiteral("strOficialJustica\t20\tOficial de Justiça"),
-                   QStringLiteral("intProcessoReferenciaId\t10\tProcesso Referência")}));
-    distribuicoesLayout->addWidget(new QLabel(QStringLiteral("Observação:"), distribuicoes));
+// ---- 1 to 4: distributions, precatory letters, inquiries, intermediate petitions
+
+void TFormResumoProcesso::CriarPaginaDistribuicoes() {
+    TwwDBGrid* grade = PaginaDeLista(
+        QStringLiteral("TabDistribuicoes"), QStringLiteral("&Distribuições (F3)"),
+        QStringLiteral("grdDistribuicao"), SqlDistribuicao,
+        {QStringLiteral("dtaDistribuicao\t18\tDt. Distribuição"),
+         QStringLiteral("strTipoDistribuicao\t15\tTipo Distribuição"),
+         QStringLiteral("strVara\t20\tVara"), QStringLiteral("strCartorio\t20\tCartório"),
+         QStringLiteral("strOficialJustica\t20\tOficial de Justiça"),
+         QStringLiteral("intProcessoReferenciaId\t10\tProcesso Referência")});
     memDistribuicaoObservacao =
-        Observacao(distribuicoes, QStringLiteral("memDistribuicaoObservacao"));
-    distribuicoesLayout->addWidget(memDistribuicaoObservacao);
+        ObservacaoDaLista(grade, QStringLiteral("memDistribuicaoObservacao"));
+}
 
-    // 2 and 3: precatory letters and inquiries.
-    QWidget* precatorias = pagina("TabCartaPrecatoria", QStringLiteral("&Carta Precatória (F4)"));
-    (new QVBoxLayout(precatorias))
-        ->addWidget(NovaGrade(
-            precatorias, QStringLiteral("grdCartaPrecatoria"), SqlCartaPrecatoria,
-            {QStringLiteral("strMunicipio\t20\tComarca"), QStringLiteral("strNumero\t15\tNúmero"),
-             QStringLiteral("dtaExpedicao\t12\tExpedição"),
-             QStringLiteral("strDeprecante\t30\tJuíz da Comarca"),
-             QStringLiteral("dtaPrazoCumprimento\t12\tPrazo Cumprimento"),
-             QStringLiteral("strSigla\t4\tUF")}));
-    QWidget* inqueritos = pagina("TabInquerito", QStringLiteral("In&quérito (F5)"));
-    (new QVBoxLayout(inqueritos))
-        ->addWidget(NovaGrade(inqueritos, QStringLiteral("grdInquerito"), SqlInquerito,
-                              {QStringLiteral("strNumero\t15\tNúmero"),
-                               QStringLiteral("dtaInquerito\t12\tData Inquérito"),
-                               QStringLiteral("strDistritoPolicial\t30\tDistrito Policial"),
-                               QStringLiteral("dtaFato\t12\tData do Fato"),
-                               QStringLiteral("strOrigem\t30\tOrigem")}));
+void TFormResumoProcesso::CriarPaginasCartaPrecatoriaEInquerito() {
+    PaginaDeLista(
+        QStringLiteral("TabCartaPrecatoria"), QStringLiteral("&Carta Precatória (F4)"),
+        QStringLiteral("grdCartaPrecatoria"), SqlCartaPrecatoria,
+        {QStringLiteral("strMunicipio\t20\tComarca"), QStringLiteral("strNumero\t15\tNúmero"),
+         QStringLiteral("dtaExpedicao\t12\tExpedição"),
+         QStringLiteral("strDeprecante\t30\tJuíz da Comarca"),
+         QStringLiteral("dtaPrazoCumprimento\t12\tPrazo Cumprimento"),
+         QStringLiteral("strSigla\t4\tUF")});
+    PaginaDeLista(
+        QStringLiteral("TabInquerito"), QStringLiteral("In&quérito (F5)"),
+        QStringLiteral("grdInquerito"), SqlInquerito,
+        {QStringLiteral("strNumero\t15\tNúmero"),
+         QStringLiteral("dtaInquerito\t12\tData Inquérito"),
+         QStringLiteral("strDistritoPolicial\t30\tDistrito Policial"),
+         QStringLiteral("dtaFato\t12\tData do Fato"), QStringLiteral("strOrigem\t30\tOrigem")});
+}
 
-    // 4: intermediate petitions.
-    QWidget* peticoes = pagina("TabPeticoes", QStringLiteral("P&etições Intermediárias (F6)"));
-    auto* peticoesLayout = new QVBoxLayout(peticoes);
-    peticoesLayout->addWidget(
-        NovaGrade(peticoes, QStringLiteral("grdPeticao"), SqlPeticao,
-                  {QStringLiteral("dtaPeticaIntermediaria\t18\tData Petição"),
-                   QStringLiteral("strPeticaoIntermediaria\t30\tPetição Intermediária"),
-                   QStringLiteral("strTipoPeticao\t20\tTipo Petição"),
-                   QStringLiteral("monValorDJO\t12\tValor DJO (R$)"),
-                   QStringLiteral("dtaDJO\t12\tData (DJO)"),
-                   QStringLiteral("intQuantidadeDocumentos\t6\tQt.Docs.")}));
-    peticoesLayout->addWidget(new QLabel(QStringLiteral("Observação:"), peticoes));
-    memPeticaoObservacao = Observacao(peticoes, QStringLiteral("memPeticaoObservacao"));
-    peticoesLayout->addWidget(memPeticaoObservacao);
+void TFormResumoProcesso::CriarPaginaPeticoes() {
+    TwwDBGrid* grade = PaginaDeLista(
+        QStringLiteral("TabPeticoes"), QStringLiteral("P&etições Intermediárias (F6)"),
+        QStringLiteral("grdPeticao"), SqlPeticao,
+        {QStringLiteral("dtaPeticaIntermediaria\t18\tData Petição"),
+         QStringLiteral("strPeticaoIntermediaria\t30\tPetição Intermediária"),
+         QStringLiteral("strTipoPeticao\t20\tTipo Petição"),
+         QStringLiteral("monValorDJO\t12\tValor DJO (R$)"),
+         QStringLiteral("dtaDJO\t12\tData (DJO)"),
+         QStringLiteral("intQuantidadeDocumentos\t6\tQt.Docs.")});
+    memPeticaoObservacao = ObservacaoDaLista(grade, QStringLiteral("memPeticaoObservacao"));
+}
 
-    // 5: parties.
-    QWidget* partes = pagina("TabPartes", QStringLiteral("P&artes (F7)"));
+// ---- 5: parties
+
+void TFormResumoProcesso::CriarPaginaPartes() {
+    QWidget* partes =
+        NovaAba(PagResumo, QStringLiteral("TabPartes"), QStringLiteral("P&artes (F7)"));
     auto* partesLayout = new QGridLayout(partes);
     grdParte = NovaGrade(
         partes, QStringLiteral("grdParte"), SqlParte,
@@ -734,21 +775,21 @@ void TFormResumoProcesso::CriarControles() {
          QStringLiteral("Mae\t25\tMãe"), QStringLiteral("Pai\t25\tPai"),
          QStringLiteral("Nascimento\t10\tNascimento")});
     partesLayout->addWidget(grdParte, 0, 0, 1, 3);
-    partesLayout->addWidget(new QLabel(QStringLiteral("Advogados"), partes), 1, 0);
+    partesLayout->addWidget(Rotulo(partes, {}, QStringLiteral("Advogados")), 1, 0);
     partesLayout->addWidget(
         NovaGrade(partes, QStringLiteral("grdParteAdvogado"), SqlParteAdvogado,
                   {QStringLiteral("strAdvogado\t30\tAdvogado"), QStringLiteral("strOAB\t10\tOAB"),
                    QStringLiteral("strSigla\t4\tUF")}),
         2, 0);
     auto* detalhesParte = new QVBoxLayout;
-    detalhesParte->addWidget(new QLabel(QStringLiteral("Observação:"), partes));
+    detalhesParte->addWidget(Rotulo(partes, {}, QStringLiteral("Observação:")));
     memParteObservacao = Observacao(partes, QStringLiteral("memParteObservacao"));
     detalhesParte->addWidget(memParteObservacao);
-    lblRepresentante1 = new QLabel(QStringLiteral("Representante 1"), partes);
-    lblRepresentante1->setObjectName(QStringLiteral("lblRepresentante1"));
+    lblRepresentante1 =
+        Rotulo(partes, QStringLiteral("lblRepresentante1"), QStringLiteral("Representante 1"));
     Representante1 = Valor(partes, QStringLiteral("Representante1"));
-    lblRepresentante2 = new QLabel(QStringLiteral("Representante 2"), partes);
-    lblRepresentante2->setObjectName(QStringLiteral("lblRepresentante2"));
+    lblRepresentante2 =
+        Rotulo(partes, QStringLiteral("lblRepresentante2"), QStringLiteral("Representante 2"));
     Representante2 = Valor(partes, QStringLiteral("Representante2"));
     for (QWidget* w : std::initializer_list<QWidget*>{lblRepresentante1, Representante1,
                                                       lblRepresentante2, Representante2})
@@ -775,48 +816,56 @@ void TFormResumoProcesso::CriarControles() {
     partesLayout->addWidget(grdHistorico, 4, 0);
     partesLayout->addWidget(grdArtigos, 4, 1);
     partesLayout->addWidget(
-        new QLabel(
+        Rotulo(
+            partes, {},
             QStringLiteral(
-                "Clique no botão 'Partes' para alterar dados das partes (inclusive documentos)"),
-            partes),
+                "Clique no botão 'Partes' para alterar dados das partes (inclusive documentos)")),
         5, 0, 1, 2);
-    Partes = new QPushButton(QStringLiteral("Partes"), partes);
-    Partes->setObjectName(QStringLiteral("Partes"));
-    Partes->setAutoDefault(false);
+    Partes = Botao(partes, QStringLiteral("Partes"), QStringLiteral("Partes"));
     partesLayout->addWidget(Partes, 5, 2);
+    // The party's history and articles are read only when asked for.
+    connect(chkHistoricoParte, &QCheckBox::toggled, this, [this, grdHistorico](bool marcado) {
+        grdHistorico->setVisible(marcado);
+        if (marcado) AbrirDaParte(SqlParteHistorico);
+    });
+    connect(chkArtigosParte, &QCheckBox::toggled, this, [this, grdArtigos](bool marcado) {
+        grdArtigos->setVisible(marcado);
+        if (marcado) AbrirDaParte(SqlParteArtigo);
+    });
+}
 
-    // 6: movements.
-    QWidget* movimentos = pagina("TabMovimentacoes", QStringLiteral("&Movimentações (F8)"));
-    auto* movimentosLayout = new QVBoxLayout(movimentos);
+// ---- 6 and 7: movements and costs
+
+void TFormResumoProcesso::CriarPaginaMovimentacoes() {
     grdMovimento =
-        NovaGrade(movimentos, QStringLiteral("grdMovimento"), SqlMovimento,
-                  {QStringLiteral("dtaMovimento\t18\tData"),
-                   QStringLiteral("strTipoMovimentacao\t40\tTipo Movimentacao"),
-                   QStringLiteral("bolGeraCustas\t6\tGera Custas"),
-                   QStringLiteral("intDiasMovAnterior\t15\tDias Movimentação Anterior")});
-    movimentosLayout->addWidget(grdMovimento);
-    movimentosLayout->addWidget(new QLabel(QStringLiteral("Observação:"), movimentos));
-    memMovimentoObservacao = Observacao(movimentos, QStringLiteral("memMovimentoObservacao"));
-    movimentosLayout->addWidget(memMovimentoObservacao);
-    Movimentar = new QPushButton(QStringLiteral("Movimentar"), movimentos);
-    Movimentar->setObjectName(QStringLiteral("Movimentar"));
-    Movimentar->setAutoDefault(false);
-    movimentosLayout->addWidget(Movimentar, 0, Qt::AlignRight);
+        PaginaDeLista(QStringLiteral("TabMovimentacoes"), QStringLiteral("&Movimentações (F8)"),
+                      QStringLiteral("grdMovimento"), SqlMovimento,
+                      {QStringLiteral("dtaMovimento\t18\tData"),
+                       QStringLiteral("strTipoMovimentacao\t40\tTipo Movimentacao"),
+                       QStringLiteral("bolGeraCustas\t6\tGera Custas"),
+                       QStringLiteral("intDiasMovAnterior\t15\tDias Movimentação Anterior")});
+    memMovimentoObservacao =
+        ObservacaoDaLista(grdMovimento, QStringLiteral("memMovimentoObservacao"));
+    QWidget* movimentos = grdMovimento->parentWidget();
+    Movimentar = Botao(movimentos, QStringLiteral("Movimentar"), QStringLiteral("Movimentar"));
+    static_cast<QVBoxLayout*>(movimentos->layout())->addWidget(Movimentar, 0, Qt::AlignRight);
+}
 
-    // 7: costs.
-    QWidget* custas = pagina("TabCustas", QStringLiteral("C&ustas (F9)"));
-    (new QVBoxLayout(custas))
-        ->addWidget(NovaGrade(
-            custas, QStringLiteral("grdCustas"), SqlCustas,
-            {QStringLiteral("dtaCustas\t18\tData"), QStringLiteral("strPagante\t30\tPagante"),
-             QStringLiteral("strNumeroBoleto\t18\tBoleto nº"),
-             QStringLiteral("strRecebimento\t15\tRecebimento"),
-             QStringLiteral("strFaseCustas\t15\tFase Custas"),
-             QStringLiteral("strCustasReceitaStatus\t15\tStatus Custa")}));
+void TFormResumoProcesso::CriarPaginaCustas() {
+    PaginaDeLista(QStringLiteral("TabCustas"), QStringLiteral("C&ustas (F9)"),
+                  QStringLiteral("grdCustas"), SqlCustas,
+                  {QStringLiteral("dtaCustas\t18\tData"), QStringLiteral("strPagante\t30\tPagante"),
+                   QStringLiteral("strNumeroBoleto\t18\tBoleto nº"),
+                   QStringLiteral("strRecebimento\t15\tRecebimento"),
+                   QStringLiteral("strFaseCustas\t15\tFase Custas"),
+                   QStringLiteral("strCustasReceitaStatus\t15\tStatus Custa")});
+}
 
-    // 8: related cases.
-    QWidget* relacionados =
-        pagina("TabRelacionados", QStringLiteral("Processos &Relacionados (F10)"));
+// ---- 8: related cases
+
+void TFormResumoProcesso::CriarPaginaRelacionados() {
+    QWidget* relacionados = NovaAba(PagResumo, QStringLiteral("TabRelacionados"),
+                                    QStringLiteral("Processos &Relacionados (F10)"));
     auto* relacionadosLayout = new QGridLayout(relacionados);
     grdDesmembrado = NovaGrade(relacionados, QStringLiteral("grdDesmembrado"), SqlDesmembrado,
                                kColunasRelacionados);
@@ -824,41 +873,44 @@ void TFormResumoProcesso::CriarControles() {
                                kColunasRelacionados);
     grdConexao =
         NovaGrade(relacionados, QStringLiteral("grdConexao"), SqlConexao, kColunasRelacionados);
-    relacionadosLayout->addWidget(new QLabel(QStringLiteral("Desmembrado:"), relacionados), 0, 0);
-    relacionadosLayout->addWidget(grdDesmembrado, 1, 0);
-    relacionadosLayout->addWidget(
-        new QLabel(QStringLiteral("Distribuído por dependência de "), relacionados), 0, 1);
-    relacionadosLayout->addWidget(grdDependencia, 1, 1);
-    relacionadosLayout->addWidget(new QLabel(QStringLiteral("Conexão:"), relacionados), 2, 0);
-    relacionadosLayout->addWidget(grdConexao, 3, 0);
-    relacionadosLayout->addWidget(new QLabel(QStringLiteral("Processos apensados:"), relacionados),
-                                  2, 1);
-    relacionadosLayout->addWidget(
+    TwwDBGrid* apensos =
         NovaGrade(relacionados, QStringLiteral("grdApenso"), SqlApenso,
                   {QStringLiteral("intProcessoPrincipalId\t10\tProcesso Princicpal"),
                    QStringLiteral("intProcessoApensadoId\t10\tProcesso Apensado"),
-                   QStringLiteral("intVolumes\t6\tQtde. Volumes")}),
-        3, 1);
+                   QStringLiteral("intVolumes\t6\tQtde. Volumes")});
+    // Each list under its caption, two to a row.
+    const struct {
+        const char* titulo;
+        TwwDBGrid* grade;
+    } listas[] = {{"Desmembrado:", grdDesmembrado},
+                  {"Distribuído por dependência de ", grdDependencia},
+                  {"Conexão:", grdConexao},
+                  {"Processos apensados:", apensos}};
+    for (int i = 0; i < 4; ++i) {
+        const int linha = 2 * (i / 2);
+        relacionadosLayout->addWidget(Rotulo(relacionados, {}, QString::fromUtf8(listas[i].titulo)),
+                                      linha, i % 2);
+        relacionadosLayout->addWidget(listas[i].grade, linha + 1, i % 2);
+    }
     grpConectadoA = new QGroupBox(relacionados);
     grpConectadoA->setObjectName(QStringLiteral("grpConectadoA"));
-    auto* conectado = new QGridLayout(grpConectadoA);
     lblConectadoProcesso = Valor(grpConectadoA, QStringLiteral("lblConectadoProcesso"));
     lblConectadoAbertura = Valor(grpConectadoA, QStringLiteral("lblConectadoAbertura"));
     lblConectadoClasse = Valor(grpConectadoA, QStringLiteral("lblConectadoClasse"));
-    const QStringList titulosConectado{QStringLiteral("Processo Principal:"),
-                                       QStringLiteral("Data Abertura:"),
-                                       QStringLiteral("Classe (CNJ):")};
-    const QList<QLabel*> valoresConectado{lblConectadoProcesso, lblConectadoAbertura,
-                                          lblConectadoClasse};
-    for (int i = 0; i < 3; ++i) {
-        auto* titulo = new QLabel(titulosConectado[i], grpConectadoA);
-        conectado->addWidget(titulo, i, 0);
-        conectado->addWidget(valoresConectado[i], i, 1);
-    }
+    auto* conectado = new QGridLayout(grpConectadoA);
+    LinhasDeValores(
+        conectado, 0,
+        {{Rotulo(grpConectadoA, {}, QStringLiteral("Processo Principal:")), lblConectadoProcesso},
+         {Rotulo(grpConectadoA, {}, QStringLiteral("Data Abertura:")), lblConectadoAbertura},
+         {Rotulo(grpConectadoA, {}, QStringLiteral("Classe (CNJ):")), lblConectadoClasse}});
     relacionadosLayout->addWidget(grpConectadoA, 4, 0, 1, 2);
+}
 
-    // 9: documents.
-    QWidget* documentos = pagina("TabDocumentos", QStringLiteral("Documentos"));
+// ---- 9 and 10: documents and other items
+
+void TFormResumoProcesso::CriarPaginaDocumentos() {
+    QWidget* documentos =
+        NovaAba(PagResumo, QStringLiteral("TabDocumentos"), QStringLiteral("Documentos"));
     auto* documentosLayout = new QHBoxLayout(documentos);
     documentosLayout->addWidget(
         NovaGrade(documentos, QStringLiteral("grdDocumento"), SqlDocumento,
@@ -869,52 +921,45 @@ void TFormResumoProcesso::CriarControles() {
     txtDocumento = new QTextBrowser(documentos);
     txtDocumento->setObjectName(QStringLiteral("txtDocumento"));
     documentosLayout->addWidget(txtDocumento, 2);
+}
 
-    // 10: other items.
-    QWidget* outras = pagina("TabOutras", QStringLiteral("&Outras informações."));
+void TFormResumoProcesso::CriarPaginaOutras() {
+    QWidget* outras =
+        NovaAba(PagResumo, QStringLiteral("TabOutras"), QStringLiteral("&Outras informações."));
     auto* outrasLayout = new QGridLayout(outras);
-    const auto grupo = [outras](const QString& titulo, QWidget* grade) {
-        auto* caixa = new QGroupBox(titulo, outras);
-        (new QVBoxLayout(caixa))->addWidget(grade);
-        return caixa;
+    // Each list in a box of its own, two to a row.
+    const auto caixa = [this, outras, outrasLayout](int posicao, const QString& titulo,
+                                                    const QString& nome, TADOQuery* consulta,
+                                                    const QStringList& colunas) {
+        TwwDBGrid* grade = NovaGrade(outras, nome, consulta, colunas);
+        auto* grupo = new QGroupBox(titulo, outras);
+        (new QVBoxLayout(grupo))->addWidget(grade);
+        outrasLayout->addWidget(grupo, posicao / 2, posicao % 2);
     };
-    outrasLayout->addWidget(
-        grupo(QStringLiteral("Objetos"),
-              NovaGrade(outras, QStringLiteral("grdObjeto"), SqlObjeto,
-                        {QStringLiteral("strNumeroInquerito\t12\tNúm. Inquérito"),
-                         QStringLiteral("strObjeto\t30\tObjeto"),
-                         QStringLiteral("strTipoObjeto\t15\tTipo do Objeto"),
-                         QStringLiteral("strMarca\t12\tMarca"),
-                         QStringLiteral("strModelo\t12\tModelo")})),
-        0, 0);
-    outrasLayout->addWidget(
-        grupo(QStringLiteral("Armas"),
-              NovaGrade(
-                  outras, QStringLiteral("grdArma"), SqlArma,
-                  {QStringLiteral("strNumeroInquerito\t12\tNúm. Inquérito"),
-                   QStringLiteral("strArma\t30\tArma"),
-                   QStringLiteral("strTipoArma\t15\tTipo de Arma"),
-                   QStringLiteral("strModelo\t12\tModelo"), QStringLiteral("strMarca\t12\tMarca"),
-                   QStringLiteral("strNumeroSerie\t12\tNúm. Série")})),
-        0, 1);
-    outrasLayout->addWidget(
-        grupo(QStringLiteral("Valores"),
-              NovaGrade(outras, QStringLiteral("grdValor"), SqlValor,
-                        {QStringLiteral("strNumeroInquerito\t12\tNúm. Inquérito"),
-                         QStringLiteral("strValor\t40\tValor")})),
-        1, 0);
-    outrasLayout->addWidget(grupo(QStringLiteral("CDAs"),
-                                  NovaGrade(outras, QStringLiteral("grdCda"), SqlCda,
-                                            {QStringLiteral("StrCda\t15\tCDA (No.)"),
-                                             QStringLiteral("DtaEmissao\t12\tEmissão"),
-                                             QStringLiteral("DtaCadastro\t12\tCadastro"),
-                                             QStringLiteral("MonDivida\t12\tValor (R$)"),
-                                             QStringLiteral("BolCancelado\t10\tSituação"),
-                                             QStringLiteral("StrObservacao\t30\tObservação"),
-                                             QStringLiteral("IntProcessoCdaId\t8\tSequencial")})),
-                            1, 1);
+    caixa(0, QStringLiteral("Objetos"), QStringLiteral("grdObjeto"), SqlObjeto,
+          {QStringLiteral("strNumeroInquerito\t12\tNúm. Inquérito"),
+           QStringLiteral("strObjeto\t30\tObjeto"),
+           QStringLiteral("strTipoObjeto\t15\tTipo do Objeto"),
+           QStringLiteral("strMarca\t12\tMarca"), QStringLiteral("strModelo\t12\tModelo")});
+    caixa(1, QStringLiteral("Armas"), QStringLiteral("grdArma"), SqlArma,
+          {QStringLiteral("strNumeroInquerito\t12\tNúm. Inquérito"),
+           QStringLiteral("strArma\t30\tArma"), QStringLiteral("strTipoArma\t15\tTipo de Arma"),
+           QStringLiteral("strModelo\t12\tModelo"), QStringLiteral("strMarca\t12\tMarca"),
+           QStringLiteral("strNumeroSerie\t12\tNúm. Série")});
+    caixa(2, QStringLiteral("Valores"), QStringLiteral("grdValor"), SqlValor,
+          {QStringLiteral("strNumeroInquerito\t12\tNúm. Inquérito"),
+           QStringLiteral("strValor\t40\tValor")});
+    caixa(3, QStringLiteral("CDAs"), QStringLiteral("grdCda"), SqlCda,
+          {QStringLiteral("StrCda\t15\tCDA (No.)"), QStringLiteral("DtaEmissao\t12\tEmissão"),
+           QStringLiteral("DtaCadastro\t12\tCadastro"), QStringLiteral("MonDivida\t12\tValor (R$)"),
+           QStringLiteral("BolCancelado\t10\tSituação"),
+           QStringLiteral("StrObservacao\t30\tObservação"),
+           QStringLiteral("IntProcessoCdaId\t8\tSequencial")});
+}
 
-    // Wiring.
+// ---- wiring
+
+void TFormResumoProcesso::LigarEventos() {
     connect(Fechar, &QPushButton::clicked, this, [this] { reject(); });
     connect(Imprimir, &QPushButton::clicked, this, [this] { ImprimirClick(); });
     connect(ImprimirCapa, &QPushButton::clicked, this, [this] { ImprimirCapaClick(); });
@@ -922,14 +967,6 @@ void TFormResumoProcesso::CriarControles() {
     connect(grdParte, &QAbstractItemView::doubleClicked, this, [this] { PartesClick(); });
     connect(Movimentar, &QPushButton::clicked, this, [this] { MovimentarClick(); });
     connect(PagResumo, &QTabWidget::currentChanged, this, [this] { PagResumoChange(); });
-    connect(chkHistoricoParte, &QCheckBox::toggled, this, [this, grdHistorico](bool marcado) {
-        grdHistorico->setVisible(marcado);
-        if (marcado) AbrirDaParte(SqlParteHistorico);
-    });
-    connect(chkArtigosParte, &QCheckBox::toggled, this, [this, grdArtigos](bool marcado) {
-        grdArtigos->setVisible(marcado);
-        if (marcado) AbrirDaParte(SqlParteArtigo);
-    });
     SqlParte->AfterScroll = [this](TADOQuery&) { SqlParteAfterScroll(); };
     SqlDistribuicao->AfterScroll = [this](TADOQuery& q) {
         memDistribuicaoObservacao->setPlainText(Texto(&q, "strMotivo"));

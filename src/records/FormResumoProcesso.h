@@ -4,12 +4,15 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 #include "framework/ConsultaAdo.h"
 #include "framework/ControlesDados.h"
 
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -176,7 +179,39 @@ class TFormResumoProcesso : public QDialog {
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
+    // A caption and its value, on the next row of a grid.
+    struct LinhaValor {
+        QLabel* rotulo;
+        QWidget* valor;
+    };
+
+    // The controls, a builder per page (in the order of Pagina) or per box of a page.
     void CriarControles();
+    void CriarConsultas();
+    QGridLayout* CriarCabecalho();
+    void CriarPaginaProcesso();
+    QHBoxLayout* CriarMarcasProcesso(QWidget* processo);
+    QGroupBox* CriarClassificacaoAntiga(QWidget* processo);
+    QTabWidget* CriarLocalizacao(QWidget* processo);
+    QGroupBox* CriarDependentes(QWidget* processo);
+    void CriarPaginaDistribuicoes();
+    void CriarPaginasCartaPrecatoriaEInquerito();
+    void CriarPaginaPeticoes();
+    void CriarPaginaPartes();
+    void CriarPaginaMovimentacoes();
+    void CriarPaginaCustas();
+    void CriarPaginaRelacionados();
+    void CriarPaginaDocumentos();
+    void CriarPaginaOutras();
+    void LigarEventos();
+    // Puts the rows from `primeira` on, caption in column 0; returns the row after them.
+    static int LinhasDeValores(QGridLayout* grade, int primeira,
+                               std::initializer_list<LinhaValor> linhas);
+    // A page of PagResumo filled by one list, top to bottom; returns the list.
+    TwwDBGrid* PaginaDeLista(const QString& pagina, const QString& titulo, const QString& nome,
+                             TADOQuery* consulta, const QStringList& colunas);
+    // The read-only note under the list of such a page.
+    static QPlainTextEdit* ObservacaoDaLista(TwwDBGrid* grade, const QString& nome);
     TADOQuery* NovaConsulta(const QString& nome, const QString& sql);
     TwwDBGrid* NovaGrade(QWidget* pai, const QString& nome, TADOQuery* consulta,
                          QStringList colunas);

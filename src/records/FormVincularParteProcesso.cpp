@@ -26,14 +26,19 @@ const QString kMascaraCNPJ = QStringLiteral("99.999.999/9999-99");
 
 // The party search: one row per party, with its first document.
 const QString kSqlPesquisaParte = QStringLiteral(
-    "select p.intParteId as Codigo, p.intTipoParteId, tp.strTipoParte as StrTipoParte, p.strParte as Nome,\n"
+    "select p.intParteId as Codigo, p.intTipoParteId, tp.strTipoParte as StrTipoParte, p.strParte "
+    "as Nome,\n"
     "       (select td.strSiglaDocumento || ': ' || d.strDocumento\n"
-    "          from tblParteDocumento d join tblTipoDocumento td on td.intTipoDocumentoId = d.intTipoDocumentoId\n"
-    "         where d.intParteId = p.intParteId order by d.intParteDocumentoId limit 1) as Documento,\n"
+    "          from tblParteDocumento d join tblTipoDocumento td on td.intTipoDocumentoId = "
+    "d.intTipoDocumentoId\n"
+    "         where d.intParteId = p.intParteId order by d.intParteDocumentoId limit 1) as "
+    "Documento,\n"
     "       (select max(a.strParteFisicaAlcunha) from tblParteFisicaAlcunha a\n"
     "         where a.intParteFisicaId = f.intParteFisicaId) as NomeFantasia_Alcunha,\n"
-    "       case when p.intTipoParteId = 1 then f.strMae else j.strNomeFantasia end as NomeMaeFantasia,\n"
-    "       f.strPai as Pai, fnData103(f.dtaNascimento) as Nascimento, p.strEndereco, p.strBairro,\n"
+    "       case when p.intTipoParteId = 1 then f.strMae else j.strNomeFantasia end as "
+    "NomeMaeFantasia,\n"
+    "       f.strPai as Pai, fnData103(f.dtaNascimento) as Nascimento, p.strEndereco, "
+    "p.strBairro,\n"
     "       p.intMunicipioId, f.intParteFisicaId as intParteFisica, j.intParteJuridicaId\n"
     "  from tblParte p\n"
     "  left join tblTipoParte tp on tp.intTipoParteId = p.intTipoParteId\n"
@@ -41,14 +46,18 @@ const QString kSqlPesquisaParte = QStringLiteral(
     "  left join tblParteJuridica j on j.intParteId = p.intParteId\n"
     " where ");
 
-const QStringList kColunasPesquisa{
-    QStringLiteral("Codigo\t10\tCódigo"),           QStringLiteral("StrTipoParte\t15\tTipo Parte"),
-    QStringLiteral("Nome\t35\tNome"),               QStringLiteral("Documento\t20\tDocumento"),
-    QStringLiteral("NomeFantasia_Alcunha\t35\tAlcunha"), QStringLiteral("NomeMaeFantasia\t35\tMãe"),
-    QStringLiteral("Pai\t35\tPai"),                 QStringLiteral("Nascimento\t35\tNascimento"),
-    QStringLiteral("strEndereco\t35\tEndereço")};
+const QStringList kColunasPesquisa{QStringLiteral("Codigo\t10\tCódigo"),
+                                   QStringLiteral("StrTipoParte\t15\tTipo Parte"),
+                                   QStringLiteral("Nome\t35\tNome"),
+                                   QStringLiteral("Documento\t20\tDocumento"),
+                                   QStringLiteral("NomeFantasia_Alcunha\t35\tAlcunha"),
+                                   QStringLiteral("NomeMaeFantasia\t35\tMãe"),
+                                   QStringLiteral("Pai\t35\tPai"),
+                                   QStringLiteral("Nascimento\t35\tNascimento"),
+                                   QStringLiteral("strEndereco\t35\tEndereço")};
 
-QToolButton* Botao(QWidget* pai, const QString& nome, const QString& texto, const QString& dica = {}) {
+QToolButton* Botao(QWidget* pai, const QString& nome, const QString& texto,
+                   const QString& dica = {}) {
     auto* botao = new QToolButton(pai);
     botao->setObjectName(nome);
     botao->setText(texto);
@@ -64,60 +73,20 @@ QRadioButton* Radio(QWidget* pai, const QString& nome, const QString& texto) {
 
 }  // namespace
 
-QString TFormVincularParteProcesso::TextoSqlPartesVinculadas() {
-    return QStringLiteral(
-        "select p.intParteId as Codigo, p.strParte as Nome, pp.intTipoParticipacaoId,\n"
-        "       t.strTipoParticipacao as Participacao,\n"
-        "       case when p.intTipoParteId = 1 then 'Parte Física' else 'Parte Juridica' end as Tipo,\n"
-        "       (select max(td.strTipoDocumento || '-' || d.strDocumento)\n"
-        "          from tblParteDocumento d join tblTipoDocumento td on td.intTipoDocumentoId = d.intTipoDocumentoId\n"
-        "         where d.intParteId = p.intParteId) as Documento,\n"
-        "       case when p.intTipoParteId = 1\n"
-        "            then (select max(a.strParteFisicaAlcunha) from tblParteFisicaAlcunha a\n"
-        "                   where a.intParteFisicaId = f.intParteFisicaId)\n"
-        "            else j.strNomeFantasia end as NomeFantasia_Alcunha,\n"
-        "       case when p.intTipoParteId = 1 then f.strMae end as Mae,\n"
-        "       case when p.intTipoParteId = 1 then f.strPai end as Pai,\n"
-        "       case when p.intTipoParteId = 1 then fnData103(f.dtaNascimento) end as Nascimento,\n"
-        "       pp.bolTemRepresentante, pp.intParteId_Representante1, pp.intParteId_Representante2,\n"
-        "       r1.strParte as Representante1, r2.strParte as Representante2, pp.intProcessoParteId\n"
-        "  from tblProcessoParte pp\n"
-        "  join tblParte p on p.intParteId = pp.intParteId\n"
-        "  left join tblTipoParticipacao t on t.intTipoParticipacaoId = pp.intTipoParticipacaoId\n"
-        "  left join tblParteFisica f on f.intParteId = p.intParteId\n"
-        "  left join tblParteJuridica j on j.intParteId = p.intParteId\n"
-        "  left join tblParte r1 on r1.intParteId = pp.intParteId_Representante1\n"
-        "  left join tblParte r2 on r2.intParteId = pp.intParteId_Representante2\n"
-        " where pp.intProcessoId = :intProcessoId\n"
-        "   and pp.intMunicipioComarcaId = :intMunicipioComarcaId\n"
-        "   and pp.bolParteExcluida = 'N'\n");
-}
-
-TFormVincularParteProcesso::TFormVincularParteProcesso(QWidget* dono) : TFormBasicoProcesso(dono) {
-    setWindowTitle(QStringLiteral("Vincular Parte ao Processo"));
-    Titulo->setText(QStringLiteral("Vincular Parte ao Processo"));
+TFormVincularParteProcesso::TFormVincularParteProcesso(QWidget* dono)
+    : TFormBasicoParteProcesso(dono, QStringLiteral("Vincular Parte ao Processo"),
+                               QStringLiteral(" order by pp.intTipoParticipacaoId, p.strParte"),
+                               QStringLiteral("Pa&rtes"),
+                               QStringLiteral("Alterar dados das partes (inclusive documentos)")) {
     Imprimir->hide();
     Apagar->hide();
-    btnPartes = NovoBotao(ToolBar2, QStringLiteral("btnPartes"), QStringLiteral("Pa&rtes"),
-                          QStringLiteral("Alterar dados das partes (inclusive documentos)"));
-    Conexao& conexao = JanelaPrincipal().Conexao;
-
-    PageControl1 = NovasAbas(AreaCliente, QStringLiteral("PageControl1"));
-    tsVinculadas =
-        NovaAba(PageControl1, QStringLiteral("tsVinculadas"), QStringLiteral("Partes Já Vinculadas"));
+    tsVinculadas = NovaAba(PageControl1, QStringLiteral("tsVinculadas"),
+                           QStringLiteral("Partes Já Vinculadas"));
     tsVincular = NovaAba(PageControl1, QStringLiteral("tsVincular"), QStringLiteral("Vincular"));
 
     // ---- linked parties
-    auto* vinculadas = new QVBoxLayout(tsVinculadas);
-    grdVinculadas = new TwwDBGrid(tsVinculadas, QStringLiteral("grdVinculadas"));
-    grdVinculadas->SetSelected({QStringLiteral("Codigo\t8\tCódigo"), QStringLiteral("Nome\t35\tNome"),
-                                QStringLiteral("Participacao\t15\tParticipação"), QStringLiteral("Tipo\t12\tTipo"),
-                                QStringLiteral("Documento\t25\tDocumento"),
-                                QStringLiteral("NomeFantasia_Alcunha\t25\tNome Fantasia / Alcunha"),
-                                QStringLiteral("Mae\t25\tMãe"), QStringLiteral("Pai\t25\tPai"),
-                                QStringLiteral("Nascimento\t12\tNascimento")});
-    grdVinculadas->SetDataSource(DsSqlPrincipal);
-    vinculadas->addWidget(grdVinculadas);
+    grdVinculadas = GradePartesVinculadas(tsVinculadas, QStringLiteral("grdVinculadas"));
+    auto* vinculadas = static_cast<QVBoxLayout*>(tsVinculadas->layout());
     lblRepresentante1 = new QLabel(tsVinculadas);
     lblRepresentante1->setObjectName(QStringLiteral("lblRepresentante1"));
     lblRepresentante2 = new QLabel(tsVinculadas);
@@ -136,7 +105,8 @@ TFormVincularParteProcesso::TFormVincularParteProcesso(QWidget* dono) : TFormBas
     edtDocumento = new TMaskEdit(gbParte, QStringLiteral("edtDocumento"));
     edtDocumento->Tag = 1;
     edtDocumento->SetEditMask(kMascaraCPF);
-    btnPesquisarDocumento = Botao(gbParte, QStringLiteral("btnPesquisarDocumento"), QStringLiteral("..."));
+    btnPesquisarDocumento =
+        Botao(gbParte, QStringLiteral("btnPesquisarDocumento"), QStringLiteral("..."));
     btnNovaParte = Botao(gbParte, QStringLiteral("btnNovaParte"), QStringLiteral("+"));
     edtNome = new TEdit(gbParte, QStringLiteral("edtNome"));
     edtNome->Tag = 1;
@@ -154,28 +124,11 @@ TFormVincularParteProcesso::TFormVincularParteProcesso(QWidget* dono) : TFormBas
     lblBusca = new QLabel(QStringLiteral("Busca por parte"), tsVincular);
     lblBusca->setObjectName(QStringLiteral("lblBusca"));
     vincular->addWidget(lblBusca, 1, 0, 1, 2);
-    grdPesquisa = new TwwDBGrid(tsVincular, QStringLiteral("grdPesquisa"));
-    vincular->addWidget(grdPesquisa, 2, 0, 1, 2);
-
-    intTipoParticipacaoId = new TwwDBLookupCombo(tsVincular, QStringLiteral("intTipoParticipacaoId"));
-    intTipoParticipacaoId->LookupField = QStringLiteral("intTipoParticipacaoId");
-    intTipoParticipacaoId->Selected = {QStringLiteral("strTipoParticipacao\t30\tParticipação")};
-    intTipoParticipacaoId->Tag = 1;
-    intQualificacaoId = new TwwDBLookupCombo(tsVincular, QStringLiteral("intQualificacaoId"));
-    intQualificacaoId->LookupField = QStringLiteral("intQualificacaoId");
-    intQualificacaoId->Selected = {QStringLiteral("strQualificacao\t30\tQualificação")};
-    intQualificacaoId->Tag = 1;
-    bolPreso = new TCheckBox(tsVincular, QStringLiteral("bolPreso"), QStringLiteral("Réu Preso"));
-    bolSegredoJustica = new TCheckBox(tsVincular, QStringLiteral("bolSegredoJustica"), QStringLiteral("Segredo de Justiça"));
-    bolTemRepresentante =
-        new TCheckBox(tsVincular, QStringLiteral("bolTemRepresentante"), QStringLiteral("Tem representante legal"));
-    for (TCheckBox* caixa : {bolPreso, bolSegredoJustica, bolTemRepresentante}) caixa->Tag = 1;
-    vincular->addWidget(new QLabel(QStringLiteral("Participação:"), tsVincular), 3, 0);
-    vincular->addWidget(intTipoParticipacaoId, 3, 1);
-    vincular->addWidget(new QLabel(QStringLiteral("Qualificação:"), tsVincular), 4, 0);
-    vincular->addWidget(intQualificacaoId, 4, 1);
-    vincular->addWidget(bolPreso, 5, 0);
-    vincular->addWidget(bolSegredoJustica, 5, 1);
+    vincular->addWidget(GradePesquisa(tsVincular), 2, 0, 1, 2);
+    CriarCamposVinculo(vincular, tsVincular, 3);
+    bolTemRepresentante = new TCheckBox(tsVincular, QStringLiteral("bolTemRepresentante"),
+                                        QStringLiteral("Tem representante legal"));
+    bolTemRepresentante->Tag = 1;
     vincular->addWidget(bolTemRepresentante, 6, 0);
     MontarRepresentante(Representante1, 1, tsVincular);
     MontarRepresentante(Representante2, 2, tsVincular);
@@ -183,23 +136,9 @@ TFormVincularParteProcesso::TFormVincularParteProcesso(QWidget* dono) : TFormBas
     vincular->addWidget(Representante2.grupo, 7, 1);
 
     // ---- queries
-    SqlPrincipal->Tag = 1;
-    SqlPrincipal->setSql(TextoSqlPartesVinculadas() +
-                         QStringLiteral(" order by pp.intTipoParticipacaoId, p.strParte"));
-    SqlPesquisa = new TADOQuery(this, QStringLiteral("SqlPesquisa"), conexao);
-    dsPesquisa = new TDataSource(this, QStringLiteral("dsPesquisa"), SqlPesquisa);
-    SqlParticipacao = new TADOQuery(
-        this, QStringLiteral("SqlParticipacao"), conexao,
-        QStringLiteral("select t.intTipoParticipacaoId, t.strTipoParticipacao, t.bolAtivoPassivo\n"
-                       "  from tblTipoParticipacao t\n"
-                       "  join tblClasseCNJTipoParticipacao c on c.intTipoParticipacaoId = t.intTipoParticipacaoId\n"
-                       "  join tblProcesso p on p.intClasseCNJId = c.intClasseCNJId\n"
-                       " where p.intProcessoId = :intProcessoId and p.intMunicipioComarcaId = :intMunicipioComarcaId\n"
-                       " order by t.strTipoParticipacao"));
-    SqlAuxiliar = new TADOQuery(this, QStringLiteral("SqlAuxiliar"), conexao);
-    for (TADOQuery* q : {SqlPesquisa, SqlParticipacao, SqlAuxiliar}) q->Tag = 1;
+    SqlAuxiliar = new TADOQuery(this, QStringLiteral("SqlAuxiliar"), JanelaPrincipal().Conexao);
+    SqlAuxiliar->Tag = 1;
     grdPesquisa->SetSelected(kColunasPesquisa);
-    grdPesquisa->SetDataSource(dsPesquisa);
 
     SqlPrincipal->AfterScroll = [this](TADOQuery& q) {
         const bool temLinha = q.Active() && !q.IsEmpty();
@@ -210,24 +149,29 @@ TFormVincularParteProcesso::TFormVincularParteProcesso(QWidget* dono) : TFormBas
         lblRepresentante1->setVisible(!r1.isEmpty());
         lblRepresentante2->setVisible(!r2.isEmpty());
     };
-    SqlPesquisa->AfterScroll = [this](TADOQuery& q) { VinculoPendente = q.Active() && !q.IsEmpty(); };
+    SqlPesquisa->AfterScroll = [this](TADOQuery& q) {
+        VinculoPendente = q.Active() && !q.IsEmpty();
+    };
 
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) { PageControl1Change(i); });
+    connect(PageControl1, &QTabWidget::currentChanged, this,
+            [this](int i) { PageControl1Change(i); });
     connect(btnPesquisarNome, &QToolButton::clicked, this, [this] { PesquisarNome(); });
     connect(btnPesquisarDocumento, &QToolButton::clicked, this, [this] { PesquisarDocumento(); });
     connect(edtNome, &QLineEdit::returnPressed, this, [this] { PesquisarNome(); });
     connect(edtDocumento, &QLineEdit::returnPressed, this, [this] { PesquisarDocumento(); });
     connect(edtNome, &QLineEdit::textEdited, this, [this] { AtualizarBotaoPartes(); });
     connect(edtDocumento, &QLineEdit::textEdited, this, [this] { AtualizarBotaoPartes(); });
-    connect(rbCPF, &QRadioButton::clicked, this, [this] { edtDocumento->SetEditMask(kMascaraCPF); });
-    connect(rbCNPJ, &QRadioButton::clicked, this, [this] { edtDocumento->SetEditMask(kMascaraCNPJ); });
-    connect(bolPreso, &QCheckBox::clicked, this, [this] { bolPresoClick(); });
-    connect(intQualificacaoId, &TwwDBLookupCombo::LookupValueMudou, this, [this] { intQualificacaoIdChange(); });
+    connect(rbCPF, &QRadioButton::clicked, this,
+            [this] { edtDocumento->SetEditMask(kMascaraCPF); });
+    connect(rbCNPJ, &QRadioButton::clicked, this,
+            [this] { edtDocumento->SetEditMask(kMascaraCNPJ); });
+    connect(intQualificacaoId, &TwwDBLookupCombo::LookupValueMudou, this,
+            [this] { intQualificacaoIdChange(); });
     connect(bolTemRepresentante, &QCheckBox::toggled, this, [this] { MostrarRepresentantes(); });
     connect(btnPartes, &QToolButton::clicked, this, [this] { btnPartesClick(); });
     connect(btnNovaParte, &QToolButton::clicked, this, [this] { btnNovaParteClick(); });
-    Eventos->Registrar(
-        {{QStringLiteral("bolSegredoJustica"), QuandoControle::Sair, [this] { bolSegredoJusticaExit(); }}});
+    Eventos->Registrar({{QStringLiteral("bolSegredoJustica"), QuandoControle::Sair,
+                         [this] { bolSegredoJusticaExit(); }}});
     connect(grdPesquisa, &QAbstractItemView::doubleClicked, this, [this] { btnPartesClick(); });
 }
 
@@ -242,11 +186,14 @@ void TFormVincularParteProcesso::MontarRepresentante(Representante& r, int numer
     r.edtDocumento = new TMaskEdit(r.grupo, QStringLiteral("edtDocumentoRepresentante") + n);
     r.edtDocumento->Tag = 1;
     r.edtDocumento->SetEditMask(kMascaraCPF);
-    r.btnPesquisarDocumento = Botao(r.grupo, QStringLiteral("btnPesquisarDocumentoRepresentante") + n, QStringLiteral("..."));
+    r.btnPesquisarDocumento = Botao(
+        r.grupo, QStringLiteral("btnPesquisarDocumentoRepresentante") + n, QStringLiteral("..."));
     r.edtNome = new TEdit(r.grupo, QStringLiteral("edtNomeRepresentante") + n);
     r.edtNome->Tag = 1;
-    r.btnPesquisarNome = Botao(r.grupo, QStringLiteral("btnPesquisarNomeRepresentante") + n, QStringLiteral("..."));
-    r.btnRemover = Botao(r.grupo, QStringLiteral("btnRemoverRepresentante") + n, QStringLiteral("-"));
+    r.btnPesquisarNome =
+        Botao(r.grupo, QStringLiteral("btnPesquisarNomeRepresentante") + n, QStringLiteral("..."));
+    r.btnRemover =
+        Botao(r.grupo, QStringLiteral("btnRemoverRepresentante") + n, QStringLiteral("-"));
     grade->addWidget(r.rbCPF, 0, 0);
     grade->addWidget(r.rbCNPJ, 0, 1);
     grade->addWidget(r.edtDocumento, 0, 2);
@@ -254,7 +201,8 @@ void TFormVincularParteProcesso::MontarRepresentante(Representante& r, int numer
     grade->addWidget(r.edtNome, 1, 0, 1, 3);
     grade->addWidget(r.btnPesquisarNome, 1, 3);
     grade->addWidget(r.btnRemover, 1, 4);
-    r.consulta = new TADOQuery(this, QStringLiteral("SqlRepresentante") + n, JanelaPrincipal().Conexao);
+    r.consulta =
+        new TADOQuery(this, QStringLiteral("SqlRepresentante") + n, JanelaPrincipal().Conexao);
     r.consulta->Tag = 1;
     r.fonte = new TDataSource(this, QStringLiteral("dsRepresentante") + n, r.consulta);
     Representante* alvo = &r;
@@ -268,7 +216,8 @@ void TFormVincularParteProcesso::MontarRepresentante(Representante& r, int numer
     };
     connect(r.rbCPF, &QRadioButton::clicked, this, [mascara] { mascara(kMascaraCPF); });
     connect(r.rbCNPJ, &QRadioButton::clicked, this, [mascara] { mascara(kMascaraCNPJ); });
-    connect(r.btnPesquisarNome, &QToolButton::clicked, this, [this, alvo] { PesquisarRepresentanteNome(*alvo); });
+    connect(r.btnPesquisarNome, &QToolButton::clicked, this,
+            [this, alvo] { PesquisarRepresentanteNome(*alvo); });
     connect(r.btnPesquisarDocumento, &QToolButton::clicked, this,
             [this, alvo] { PesquisarRepresentanteDocumento(*alvo); });
     connect(r.btnRemover, &QToolButton::clicked, this, [alvo] { alvo->escolhido = 0; });
@@ -277,7 +226,7 @@ void TFormVincularParteProcesso::MontarRepresentante(Representante& r, int numer
 // ---------------------------------------------------------------- opening
 
 void TFormVincularParteProcesso::FormShow() {
-    TFormBasicoProcesso::FormShow();
+    TFormBasicoParteProcesso::FormShow();
     LerParticipacoes();
     BolEscolherProcesso->setChecked(true);
     PartesDaPeticao = false;
@@ -286,39 +235,36 @@ void TFormVincularParteProcesso::FormShow() {
         Close();
         return;
     }
-    LerVinculadas();
+    LerPartesVinculadas();
     if (dmXML()) {
         dmXML()->FiltrarLookup(intQualificacaoId, dmXML()->cdsXMLQualificacao, {});
     } else {
-        SqlAuxiliar->setSql(QStringLiteral("select intQualificacaoId, strQualificacao from tblQualificacao"
-                                           " order by strQualificacao"));
+        SqlAuxiliar->setSql(
+            QStringLiteral("select intQualificacaoId, strQualificacao from tblQualificacao"
+                           " order by strQualificacao"));
         SqlAuxiliar->Open();
         intQualificacaoId->DefinirConsulta(*SqlAuxiliar);
         SqlAuxiliar->Close();
     }
     ReiniciarQualificacao();
-    SqlAuxiliar->setSql(QStringLiteral("select bolSegredoJustica from tblProcesso\n"
-                                       " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId"));
+    SqlAuxiliar->setSql(
+        QStringLiteral("select bolSegredoJustica from tblProcesso\n"
+                       " where intProcessoId = :intProcessoId and intMunicipioComarcaId = "
+                       ":intMunicipioComarcaId"));
     ParametrosDoProcesso(*SqlAuxiliar);
     SqlAuxiliar->Open();
-    const bool segredo = !SqlAuxiliar->IsEmpty() && SqlAuxiliar->FieldByName("bolSegredoJustica").AsString() == QLatin1String("S");
+    const bool segredo =
+        !SqlAuxiliar->IsEmpty() &&
+        SqlAuxiliar->FieldByName("bolSegredoJustica").AsString() == QLatin1String("S");
     SqlAuxiliar->Close();
     bolSegredoJustica->setChecked(segredo);
     bolSegredoJustica->setEnabled(!segredo);
     bolTemRepresentante->setChecked(!SqlPrincipal->IsEmpty() &&
-                                    SqlPrincipal->FieldByName("bolTemRepresentante").AsString() == QLatin1String("S"));
+                                    SqlPrincipal->FieldByName("bolTemRepresentante").AsString() ==
+                                        QLatin1String("S"));
     btnPartes->setEnabled(false);
     InserirClick();
     intQualificacaoIdChange();
-}
-
-void TFormVincularParteProcesso::LerParticipacoes() {
-    ReabrirDoProcesso(*SqlParticipacao);
-    intTipoParticipacaoId->DefinirConsulta(*SqlParticipacao);
-}
-
-void TFormVincularParteProcesso::LerVinculadas() {
-    ReabrirDoProcesso(*SqlPrincipal);
 }
 
 void TFormVincularParteProcesso::ReiniciarQualificacao() {
@@ -338,8 +284,9 @@ void TFormVincularParteProcesso::PageControl1Change(int indice) {
     }
     const QList<int> peticao = PartesPeticaoNaoVinculadas();
     if (!peticao.isEmpty()) {
-        if (Confirmar(QStringLiteral("Existem partes cadastradas na petição inicial, deseja carregar essas partes "
-                                     "automaticamente?"))) {
+        if (Confirmar(QStringLiteral(
+                "Existem partes cadastradas na petição inicial, deseja carregar essas partes "
+                "automaticamente?"))) {
             PartesDaPeticao = true;
             PesquisarPorIds(peticao);
         }
@@ -353,19 +300,25 @@ void TFormVincularParteProcesso::PageControl1Change(int indice) {
 QList<int> TFormVincularParteProcesso::PartesPeticaoNaoVinculadas() {
     SqlAuxiliar->setSql(QStringLiteral(
         "select p.intParteAutorId as intParteId from tblProcesso p\n"
-        " where p.intProcessoId = :intProcessoId and p.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+        " where p.intProcessoId = :intProcessoId and p.intMunicipioComarcaId = "
+        ":intMunicipioComarcaId\n"
         "   and p.intParteAutorId is not null\n"
         "   and not exists (select 1 from tblProcessoParte pp\n"
-        "                     join tblTipoParticipacao t on t.intTipoParticipacaoId = pp.intTipoParticipacaoId\n"
-        "                    where pp.intProcessoId = p.intProcessoId and pp.intMunicipioComarcaId = p.intMunicipioComarcaId\n"
+        "                     join tblTipoParticipacao t on t.intTipoParticipacaoId = "
+        "pp.intTipoParticipacaoId\n"
+        "                    where pp.intProcessoId = p.intProcessoId and pp.intMunicipioComarcaId "
+        "= p.intMunicipioComarcaId\n"
         "                      and pp.intParteId = p.intParteAutorId and t.bolAtivoPassivo = 'A')\n"
         "union\n"
         "select p.intParteReuId from tblProcesso p\n"
-        " where p.intProcessoId = :intProcessoId and p.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+        " where p.intProcessoId = :intProcessoId and p.intMunicipioComarcaId = "
+        ":intMunicipioComarcaId\n"
         "   and p.intParteReuId is not null\n"
         "   and not exists (select 1 from tblProcessoParte pp\n"
-        "                     join tblTipoParticipacao t on t.intTipoParticipacaoId = pp.intTipoParticipacaoId\n"
-        "                    where pp.intProcessoId = p.intProcessoId and pp.intMunicipioComarcaId = p.intMunicipioComarcaId\n"
+        "                     join tblTipoParticipacao t on t.intTipoParticipacaoId = "
+        "pp.intTipoParticipacaoId\n"
+        "                    where pp.intProcessoId = p.intProcessoId and pp.intMunicipioComarcaId "
+        "= p.intMunicipioComarcaId\n"
         "                      and pp.intParteId = p.intParteReuId and t.bolAtivoPassivo = 'P')"));
     ParametrosDoProcesso(*SqlAuxiliar);
     SqlAuxiliar->Open();
@@ -379,11 +332,12 @@ QList<int> TFormVincularParteProcesso::PartesPeticaoNaoVinculadas() {
 // ---------------------------------------------------------------- searches
 
 bool TFormVincularParteProcesso::AbrirPesquisa(TADOQuery& consulta, const QString& filtro,
-                                              const QVariantMap& parametros, bool limitar) {
+                                               const QVariantMap& parametros, bool limitar) {
     consulta.Close();
     consulta.setSql(kSqlPesquisaParte + filtro + QStringLiteral("\n order by Nome") +
                     (limitar ? QStringLiteral("\n limit 1000") : QString()));
-    for (auto it = parametros.cbegin(); it != parametros.cend(); ++it) consulta.ParamByName(it.key()) = it.value();
+    for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
+        consulta.ParamByName(it.key()) = it.value();
     consulta.Open();
     return !consulta.IsEmpty();
 }
@@ -422,7 +376,8 @@ QString TFormVincularParteProcesso::DocumentoValido(TMaskEdit* edit, bool cnpj) 
     const QString numero = JanelaPrincipal().LimparDocumento(edit->text()).trimmed();
     bool valido = false;
     try {
-        valido = JanelaPrincipal().ValidarDigitosCPFCNPJ(numero, cnpj ? kDocumentoCNPJ : kDocumentoCPF);
+        valido =
+            JanelaPrincipal().ValidarDigitosCPFCNPJ(numero, cnpj ? kDocumentoCNPJ : kDocumentoCPF);
     } catch (const ErroConversao&) {
         valido = false;
     }
@@ -440,10 +395,12 @@ void TFormVincularParteProcesso::PesquisarDocumento() {
     MostrarListaDaParte();
     PartesDaPeticao = false;
     try {
-        if (!AbrirPesquisa(*SqlPesquisa,
-                           QStringLiteral("exists (select 1 from tblParteDocumento d where d.intParteId = p.intParteId\n"
-                                          "          and fnRemoverMascara(d.strDocumento) = :Documento)"),
-                           {{QStringLiteral("Documento"), numero}}, false))
+        if (!AbrirPesquisa(
+                *SqlPesquisa,
+                QStringLiteral(
+                    "exists (select 1 from tblParteDocumento d where d.intParteId = p.intParteId\n"
+                    "          and fnRemoverMascara(d.strDocumento) = :Documento)"),
+                {{QStringLiteral("Documento"), numero}}, false))
             MensagemAviso(QStringLiteral("Nenhum registro Encontrado!"));
     } catch (const ErroBanco&) {
         MensagemErro(QStringLiteral("Erro ao pesquisar CPF/CNPJ da parte"));
@@ -459,7 +416,8 @@ void TFormVincularParteProcesso::PesquisarPorIds(const QList<int>& ids) {
         lugares << u':' + nome;
         parametros.insert(nome, ids[i]);
     }
-    AbrirPesquisa(*SqlPesquisa, QStringLiteral("p.intParteId in (") + lugares.join(u',') + u')', parametros, false);
+    AbrirPesquisa(*SqlPesquisa, QStringLiteral("p.intParteId in (") + lugares.join(u',') + u')',
+                  parametros, false);
 }
 
 void TFormVincularParteProcesso::PesquisarRepresentanteNome(Representante& r) {
@@ -483,10 +441,12 @@ void TFormVincularParteProcesso::PesquisarRepresentanteDocumento(Representante& 
     lblBusca->setText(&r == &Representante1 ? QStringLiteral("Busca por Representante 1")
                                             : QStringLiteral("Busca por Representante 2"));
     dsPesquisa->setDataSet(r.consulta);
-    if (!AbrirPesquisa(*r.consulta,
-                       QStringLiteral("exists (select 1 from tblParteDocumento d where d.intParteId = p.intParteId\n"
-                                      "          and fnRemoverMascara(d.strDocumento) = :Documento)"),
-                       {{QStringLiteral("Documento"), numero}}, false))
+    if (!AbrirPesquisa(
+            *r.consulta,
+            QStringLiteral(
+                "exists (select 1 from tblParteDocumento d where d.intParteId = p.intParteId\n"
+                "          and fnRemoverMascara(d.strDocumento) = :Documento)"),
+            {{QStringLiteral("Documento"), numero}}, false))
         MensagemAviso(QStringLiteral("Nenhum registro Encontrado!"));
 }
 
@@ -500,11 +460,6 @@ void TFormVincularParteProcesso::LocalizarClick() {
 }
 
 // ---------------------------------------------------------------- inputs
-
-void TFormVincularParteProcesso::bolPresoClick() {
-    const QString lado = intTipoParticipacaoId->ValorDaColuna(QStringLiteral("bolAtivoPassivo"));
-    if (bolPreso->isChecked() && lado != QLatin1String("P")) bolPreso->setChecked(false);
-}
 
 void TFormVincularParteProcesso::intQualificacaoIdChange() {
     const bool admite = intQualificacaoId->LookupValue() == QLatin1String("4");
@@ -523,7 +478,8 @@ void TFormVincularParteProcesso::AtualizarBotaoPartes() {
         btnPartes->setEnabled(true);
         return;
     }
-    btnPartes->setEnabled(!edtNome->text().trimmed().isEmpty() || !DigitosDoDocumento(edtDocumento).isEmpty());
+    btnPartes->setEnabled(!edtNome->text().trimmed().isEmpty() ||
+                          !DigitosDoDocumento(edtDocumento).isEmpty());
 }
 
 void TFormVincularParteProcesso::bolSegredoJusticaExit() {
@@ -566,13 +522,16 @@ bool TFormVincularParteProcesso::Vincular() {
 
     // The party's links to the case that stop a new one; empty when none does.
     const auto recusaDeVinculo = [&]() -> QString {
-        Query existentes(principal.Conexao,
-                         QStringLiteral("select pp.intProcessoParteId, pp.bolParteExcluida, t.bolAtivoPassivo,\n"
-                                        "       pp.intTipoParticipacaoId\n"
-                                        "  from tblProcessoParte pp\n"
-                                        "  left join tblTipoParticipacao t on t.intTipoParticipacaoId = pp.intTipoParticipacaoId\n"
-                                        " where pp.intProcessoId = :intProcessoId and pp.intParteId = :intParteId\n"
-                                        "   and pp.intMunicipioComarcaId = :intMunicipioComarcaId"));
+        Query existentes(
+            principal.Conexao,
+            QStringLiteral(
+                "select pp.intProcessoParteId, pp.bolParteExcluida, t.bolAtivoPassivo,\n"
+                "       pp.intTipoParticipacaoId\n"
+                "  from tblProcessoParte pp\n"
+                "  left join tblTipoParticipacao t on t.intTipoParticipacaoId = "
+                "pp.intTipoParticipacaoId\n"
+                " where pp.intProcessoId = :intProcessoId and pp.intParteId = :intParteId\n"
+                "   and pp.intMunicipioComarcaId = :intMunicipioComarcaId"));
         existentes.ParamByName("intProcessoId") = processoId;
         existentes.ParamByName("intParteId") = parteId;
         existentes.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
@@ -581,9 +540,11 @@ bool TFormVincularParteProcesso::Vincular() {
             if (turmaRecursal) {
                 if (existentes.FieldByName("bolAtivoPassivo").AsString() == lado)
                     return QStringLiteral("Parte já consta como ") +
-                           (lado == QLatin1String("A") ? QStringLiteral("Ativa") : QStringLiteral("Passiva")) +
+                           (lado == QLatin1String("A") ? QStringLiteral("Ativa")
+                                                       : QStringLiteral("Passiva")) +
                            QStringLiteral(" no processo.");
-            } else if (existentes.FieldByName("bolParteExcluida").AsString() == QLatin1String("N")) {
+            } else if (existentes.FieldByName("bolParteExcluida").AsString() ==
+                       QLatin1String("N")) {
                 return QStringLiteral("Parte já vinculada ao processo.");
             }
         }
@@ -595,7 +556,8 @@ bool TFormVincularParteProcesso::Vincular() {
         MensagemAviso(recusa);
         return false;
     }
-    if (!Confirmar(QStringLiteral("Tem Certeza que você quer VINCULAR a Parte ") + nome.trimmed() + u'?'))
+    if (!Confirmar(QStringLiteral("Tem Certeza que você quer VINCULAR a Parte ") + nome.trimmed() +
+                   u'?'))
         return false;
 
     int representante1 = Representante1.escolhido;
@@ -610,35 +572,43 @@ bool TFormVincularParteProcesso::Vincular() {
             MensagemAviso(recusaNaTrava);
             return false;
         }
-        Query inserir(principal.Conexao, QStringLiteral(
-            "insert into tblProcessoParte (intProcessoParteId, intProcessoId, intParteId, intTipoParticipacaoId,\n"
-            "       intQualificacaoId, bolSegredoJustica, bolParteAutora, bolParteExcluida, intMunicipioComarcaId,\n"
-            "       bolPreso, strJustificativaExclusao, strJustificativaAditamento, bolSobrestamento,\n"
-            "       bolTemRepresentante, intParteId_Representante1, intParteId_Representante2)\n"
-            "select coalesce(max(intProcessoParteId), 0) + 1, :intProcessoId, :intParteId, :intTipoParticipacaoId,\n"
-            "       :intQualificacaoId, :bolSegredoJustica, :bolParteAutora, 'N', :intMunicipioComarcaId,\n"
-            "       :bolPreso, null, null, null, :bolTemRepresentante, :intParteId_Representante1,\n"
-            "       :intParteId_Representante2\n"
-            "  from tblProcessoParte\n"
-            "returning intProcessoParteId"));
+        Query inserir(principal.Conexao,
+                      QStringLiteral("insert into tblProcessoParte (intProcessoParteId, "
+                                     "intProcessoId, intParteId, intTipoParticipacaoId,\n"
+                                     "       intQualificacaoId, bolSegredoJustica, bolParteAutora, "
+                                     "bolParteExcluida, intMunicipioComarcaId,\n"
+                                     "       bolPreso, strJustificativaExclusao, "
+                                     "strJustificativaAditamento, bolSobrestamento,\n"
+                                     "       bolTemRepresentante, intParteId_Representante1, "
+                                     "intParteId_Representante2)\n"
+                                     "select coalesce(max(intProcessoParteId), 0) + 1, "
+                                     ":intProcessoId, :intParteId, :intTipoParticipacaoId,\n"
+                                     "       :intQualificacaoId, :bolSegredoJustica, "
+                                     ":bolParteAutora, 'N', :intMunicipioComarcaId,\n"
+                                     "       :bolPreso, null, null, null, :bolTemRepresentante, "
+                                     ":intParteId_Representante1,\n"
+                                     "       :intParteId_Representante2\n"
+                                     "  from tblProcessoParte\n"
+                                     "returning intProcessoParteId"));
         inserir.ParamByName("intProcessoId") = processoId;
         inserir.ParamByName("intParteId") = parteId;
-        inserir.ParamByName("intTipoParticipacaoId") = intTipoParticipacaoId->LookupValue().toInt();
-        inserir.ParamByName("intQualificacaoId") = intQualificacaoId->LookupValue().toInt();
-        inserir.ParamByName("bolSegredoJustica") = bolSegredoJustica->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
-        inserir.ParamByName("bolParteAutora") = lado == QLatin1String("A") ? QStringLiteral("S") : QStringLiteral("N");
+        ParametrosDoVinculo(inserir);
         inserir.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
-        inserir.ParamByName("bolPreso") = bolPreso->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
         inserir.ParamByName("bolTemRepresentante") =
             bolTemRepresentante->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
-        inserir.ParamByName("intParteId_Representante1") = representante1 > 0 ? QVariant(representante1) : QVariant();
-        inserir.ParamByName("intParteId_Representante2") = representante2 > 0 ? QVariant(representante2) : QVariant();
+        inserir.ParamByName("intParteId_Representante1") =
+            representante1 > 0 ? QVariant(representante1) : QVariant();
+        inserir.ParamByName("intParteId_Representante2") =
+            representante2 > 0 ? QVariant(representante2) : QVariant();
         inserir.Open();
         const int vinculoId = inserir.FieldByName("intProcessoParteId").AsInteger();
         if (bolPreso->isChecked()) {
-            Query historico(principal.Conexao, QStringLiteral(
-                "insert into tblProcessoParteHistorico (intProcessoParteId, dtaEvento, intTipoEventoId, strComplemento)\n"
-                "values (:intProcessoParteId, getdate(), 6, ' Parte Vinculada com status de réu preso.')"));
+            Query historico(
+                principal.Conexao,
+                QStringLiteral("insert into tblProcessoParteHistorico (intProcessoParteId, "
+                               "dtaEvento, intTipoEventoId, strComplemento)\n"
+                               "values (:intProcessoParteId, getdate(), 6, ' Parte Vinculada com "
+                               "status de réu preso.')"));
             historico.ParamByName("intProcessoParteId") = vinculoId;
             historico.ExecSQL();
         }
@@ -662,7 +632,7 @@ bool TFormVincularParteProcesso::Vincular() {
     }
     MostrarDadosProcesso(processoId);
     ShowMessage(QStringLiteral("Parte Vinculada!"));
-    LerVinculadas();
+    LerPartesVinculadas();
     edtDocumento->setFocus();
     return true;
 }
@@ -673,8 +643,9 @@ void TFormVincularParteProcesso::btnPartesClick() {
     const bool naVinculadas = PageControl1->currentWidget() == tsVinculadas;
     if (naVinculadas && (!SqlPrincipal->Active() || SqlPrincipal->IsEmpty())) return;
     if (!naVinculadas && !SqlPesquisa->Active()) {
-        MensagemAviso(QStringLiteral("Você deve Consultar a parte antes de tentar cadastrar.\r"
-                                     "Favor clique no botão (lupa) ao lado para consultar."));
+        MensagemAviso(
+            QStringLiteral("Você deve Consultar a parte antes de tentar cadastrar.\r"
+                           "Favor clique no botão (lupa) ao lado para consultar."));
         edtNome->setFocus();
         return;
     }
@@ -691,8 +662,10 @@ void TFormVincularParteProcesso::btnPartesClick() {
     if (SqlPesquisa->IsEmpty()) {
         if (!SomenteDigitos(documento).isEmpty()) {
             QString texto = lista.Sql();
-            texto.replace(QStringLiteral("--1"),
-                          QStringLiteral(" and fnRemoverMascara(tblParteDocumento.strDocumento) = :Documento"));
+            texto.replace(
+                QStringLiteral("--1"),
+                QStringLiteral(
+                    " and fnRemoverMascara(tblParteDocumento.strDocumento) = :Documento"));
             lista.setSql(texto);
             lista.ParamByName("Nome") = QStringLiteral("%");
             lista.ParamByName("Documento") = documento;

@@ -2,12 +2,11 @@
 
 #include <QString>
 
-#include "framework/FormBasicoProcesso.h"
+#include "records/FormBasicoParteProcesso.h"
 
 class QGroupBox;
 class QLabel;
 class QRadioButton;
-class QTabWidget;
 class QToolButton;
 
 // Links registered parties to one case (tblProcessoParte): found by name,
@@ -15,7 +14,7 @@ class QToolButton;
 // participation type, qualification, prisoner and secrecy marks and up to
 // two legal representatives. A link and its prisoner history row are
 // written in one transaction, numbered under the table's lock.
-class TFormVincularParteProcesso : public TFormBasicoProcesso {
+class TFormVincularParteProcesso : public TFormBasicoParteProcesso {
     Q_OBJECT
   public:
     explicit TFormVincularParteProcesso(QWidget* dono = nullptr);
@@ -23,18 +22,12 @@ class TFormVincularParteProcesso : public TFormBasicoProcesso {
     // Passed on to the party register.
     bool PermiteAlterarCadastro = false;
 
-    // The current (not excluded) parties of a case in a district, with
-    // :intProcessoId and :intMunicipioComarcaId; shared by the amendment form.
-    static QString TextoSqlPartesVinculadas();
-
     // Controls.
-    QTabWidget* PageControl1;
     QWidget* tsVinculadas;
     QWidget* tsVincular;
     TwwDBGrid* grdVinculadas;
     QLabel* lblRepresentante1;
     QLabel* lblRepresentante2;
-    QToolButton* btnPartes;  // "Pa&rtes"
 
     QGroupBox* gbParte;
     QRadioButton* rbCPF;
@@ -45,11 +38,6 @@ class TFormVincularParteProcesso : public TFormBasicoProcesso {
     TEdit* edtNome;
     QToolButton* btnPesquisarNome;
     QLabel* lblBusca;
-    TwwDBGrid* grdPesquisa;
-    TwwDBLookupCombo* intTipoParticipacaoId;
-    TwwDBLookupCombo* intQualificacaoId;
-    TCheckBox* bolPreso;
-    TCheckBox* bolSegredoJustica;
     TCheckBox* bolTemRepresentante;
 
     struct Representante {
@@ -69,9 +57,6 @@ class TFormVincularParteProcesso : public TFormBasicoProcesso {
     Representante Representante2;
 
     // Queries.
-    TADOQuery* SqlPesquisa;  // the party search list
-    TDataSource* dsPesquisa;
-    TADOQuery* SqlParticipacao;
     TADOQuery* SqlAuxiliar;
 
     bool PartesDaPeticao = false;  // the search list holds the petition's parties
@@ -87,7 +72,6 @@ class TFormVincularParteProcesso : public TFormBasicoProcesso {
     virtual void PesquisarDocumento();
     virtual void PesquisarRepresentanteNome(Representante& representante);
     virtual void PesquisarRepresentanteDocumento(Representante& representante);
-    virtual void bolPresoClick();
     virtual void intQualificacaoIdChange();
     virtual void btnPartesClick();
     virtual void btnNovaParteClick();
@@ -98,8 +82,6 @@ class TFormVincularParteProcesso : public TFormBasicoProcesso {
 
   private:
     void MontarRepresentante(Representante& r, int numero, QWidget* pai);
-    void LerVinculadas();
-    void LerParticipacoes();
     void ReiniciarQualificacao();
     void PesquisarPorIds(const QList<int>& ids);
     bool AbrirPesquisa(TADOQuery& consulta, const QString& filtro, const QVariantMap& parametros,

@@ -171,11 +171,82 @@ TEST_F(EventosControlesTest, SoOsControlesDoProprioFormulario) {
     EXPECT_EQ(outro->notas, QStringList({"sair A", "entrar B", "F5 em A"}));
 }
 
+// Recebeu and Perdeu follow every focus change, the program's included, and Recebeu runs
+// after the control has taken the focus (an edit entered by Tab has selected its text), so the
+// row has the last word and may pass the focus on. Soltar sees a key released, not the repeats.
+TEST_F(EventosControlesTest, FocoEmQualquerMudancaETeclaSolta) {
+    QStringList notas;
+    form->Eventos->Registrar({
+        {QStringLiteral("edtB"), QuandoControle::Recebeu,
+         [this, &notas] {
+             notas << QStringLiteral("recebeu B, selecionado: ") + Edit(1)->selectedText();
+             Edit(1)->deselect();
+             if (Edit(1)->text() == QLatin1String("pula")) Edit(2)->setFocus();
+         }},
+        {QStringLiteral("edtB"), QuandoControle::Perdeu, [&notas] { notas << "perdeu B"; }},
+        {QStringLiteral("edtB"), QuandoControle::Soltar,
+         [&notas](QKeyEvent& tecla) {
+             notas << QStringLiteral("soltou %1").arg(tecla.key());
+             return false;
+         }},
+    });
+    struct Caso {
+        const char* nome;
+        QString texto;
+        Qt::FocusReason razao;
+        QStringList notas;  // the table's own notes, then these
+        int focoDepois;
+    };
+    const Caso casos[] = {
+        {"Tab",
+         QStringLiteral("abc"),
+         Qt::TabFocusReason,
+         {"sair A", "entrar B", "recebeu B, selecionado: abc"},
+         1},
+        {"o programa move o foco",
+         QStringLiteral("abc"),
+         Qt::OtherFocusReason,
+         {"recebeu B, selecionado: "},
+         1},
+        {"a linha passa o foco adiante",
+         QStringLiteral("pula"),
+         Qt::OtherFocusReason,
+         {"recebeu B, selecionado: ", "perdeu B"},
+         2},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Edit(0)->setFocus();
+        Edit(1)->setText(caso.texto);
+        form->notas.clear();
+        notas.clear();
+        Edit(1)->setFocus(caso.razao);
+        EXPECT_EQ(form->notas + notas, caso.notas);
+        EXPECT_EQ(QApplication::focusWidget(), Edit(caso.focoDepois));
+        EXPECT_FALSE(Edit(1)->hasSelectedText());
+    }
+
+    Edit(1)->clear();
+    Edit(1)->setFocus();
+    notas.clear();
+    QKeyEvent repetida(QEvent::KeyRelease, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"), true);
+    QApplication::sendEvent(Edit(1), &repetida);
+    QKeyEvent solta(QEvent::KeyRelease, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+    QApplication::sendEvent(Edit(1), &solta);
+    Edit(0)->setFocus();
+    EXPECT_EQ(notas, QStringList({QStringLiteral("soltou %1").arg(Qt::Key_7), "perdeu B"}));
+}
+
 // A row whose handler does not fit its moment is refused when the row is written.
 TEST(EventoControle, HandlerDeveCaberNoMomento) {
     EXPECT_THROW(EventoControle(QStringLiteral("edt"), QuandoControle::Tecla, AcaoControle([] {})),
                  std::logic_error);
     EXPECT_THROW(EventoControle(QStringLiteral("edt"), QuandoControle::Sair,
+                                AcaoTecla([](QKeyEvent&) { return false; })),
+                 std::logic_error);
+    EXPECT_THROW(EventoControle(QStringLiteral("edt"), QuandoControle::Soltar, AcaoControle([] {})),
+                 std::logic_error);
+    EXPECT_THROW(EventoControle(QStringLiteral("edt"), QuandoControle::Recebeu,
                                 AcaoTecla([](QKeyEvent&) { return false; })),
                  std::logic_error);
 }

@@ -321,3 +321,31 @@ TEST_F(Comprovantes, ReemissaoPeloMenuMostraAPrevia) {
 }
 
 }  // namespace
+
+namespace {
+
+// The dialog's keys reach it from the copies and the buttons as from the edits, each found by
+// its name: F2 and F3 change the numbering, Enter prints.
+TEST_F(Comprovantes, TeclasDoDialogoNasViasENosBotoes) {
+    TFormSelecionaProcesso dialogo(principal.get());
+    dialogo.show();
+    for (const char* nome : {"rdgImpressao1Via", "rdgImpressao3Vias", "rdgImpressao",
+                             "btnImprimir", "btnCancelar"}) {
+        SCOPED_TRACE(nome);
+        auto* controle = dialogo.findChild<QWidget*>(QLatin1String(nome));
+        ASSERT_NE(controle, nullptr);
+        Tecla(controle, Qt::Key_F2);
+        EXPECT_FALSE(dialogo.ModoNumeroUnico());
+        Tecla(controle, Qt::Key_F3);
+        EXPECT_TRUE(dialogo.ModoNumeroUnico());
+    }
+    auto* umaVia = dialogo.findChild<QWidget*>(QStringLiteral("rdgImpressao1Via"));
+    Tecla(umaVia, Qt::Key_F2);
+    dialogo.edtPesquisa->setText(QStringLiteral("9002"));
+    Tecla(umaVia, Qt::Key_Return);
+    EXPECT_TRUE(mensagens.registros.isEmpty()) << mensagens.Ultima().toStdString();
+    EXPECT_FALSE(dialogo.Cancelado);
+    EXPECT_EQ(dialogo.IdProcesso, QStringLiteral("9002"));
+}
+
+}  // namespace
