@@ -9,7 +9,7 @@
 
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 namespace {
 
@@ -135,7 +135,7 @@ void TFormConfiguracao::SalvarClick() {
     const QDateTime dataInstalacao = dtaTermino->Date();
     const bool dataMudou = dataInstalacao.isValid() && dtaTermino->text() != DataInstalacaoLembrada;
 
-    TFormPrincipal& principal = JanelaPrincipal();
+    TSessao& sessao = Sessao();
     Conexao& conexao = SqlPrincipal->Connection();
     const bool transacaoPropria = conexao.TransacoesAbertas() == 0;
     if (transacaoPropria) conexao.Executar(QStringLiteral("BEGIN"));
@@ -168,7 +168,7 @@ void TFormConfiguracao::SalvarClick() {
         }
         // The period is the district's own: a row saved for a municipality
         // outside the session's district leaves that district's period alone.
-        const int comarca = municipioMudou ? municipioNovo.toInt() : principal.ComarcaId;
+        const int comarca = municipioMudou ? municipioNovo.toInt() : sessao.ComarcaId;
         if (dataMudou && municipioNovo == QString::number(comarca)) {
             Query periodo(conexao,
                           QStringLiteral("update tblperiodoexcepcional"
@@ -189,7 +189,7 @@ void TFormConfiguracao::SalvarClick() {
     }
 
     if (municipioMudou) {
-        principal.ComarcaId = municipioNovo.toInt();
+        sessao.ComarcaId = municipioNovo.toInt();
         intMunicipioComarcaId->setText(municipioNovo);
     }
     DataInstalacaoLembrada = dtaTermino->text();
@@ -210,7 +210,7 @@ void TFormConfiguracao::ApagarClick() {
                        "Ocorrência: ") +
             QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("\r\n") +
             QStringLiteral("Tipo de Ocorrência: Deleçao de registro básico do Sistema ( Registro de Configuração )") +
-            QStringLiteral("\r\n") + QStringLiteral("Usuário: ") + JanelaPrincipal().Login +
+            QStringLiteral("\r\n") + QStringLiteral("Usuário: ") + Sessao().Login +
             QStringLiteral("\r\n\r\n") + QStringLiteral("Reportar tentativa de violação da base de dados?"),
         TipoMensagem::Erro, Botoes::SimNao);
 }
@@ -220,10 +220,4 @@ void TFormConfiguracao::btnPathAtualizacaoClick() {
         this, QStringLiteral("Path de Atualização"), strPathAtualizacao->text(),
         QStringLiteral("Manifesto de atualização (manifesto.sha256);;Todos os arquivos (*)"));
     if (!arquivo.isEmpty()) strPathAtualizacao->setText(arquivo);
-}
-
-// ---------------------------------------------------------------- the main window's opener
-
-void TFormPrincipal::Configurao1Click() {
-    TFormModelo::Criar<TFormConfiguracao>(this)->exec();
 }

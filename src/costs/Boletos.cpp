@@ -5,7 +5,7 @@
 #include "framework/VerificacoesBoleto.h"
 #include "platform/Mensagens.h"
 #include "platform/db/Query.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ std::unique_ptr<DataSetMemoria> ContaDeOutroProcesso(const DataSetMemoria& conta
 }
 
 Conexao& ConexaoPrincipal() {
-    return JanelaPrincipal().Conexao;
+    return Sessao().Conexao;
 }
 
 }  // namespace

@@ -9,11 +9,6 @@ class QHBoxLayout;
 class QLabel;
 class QToolButton;
 class QVBoxLayout;
-class TFormPrincipal;
-
-// The main window, whose session and connection every screen uses; throws
-// std::logic_error when there is none.
-TFormPrincipal& JanelaPrincipal();
 
 // What a form's close handler decides: caNone keeps the form open.
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };

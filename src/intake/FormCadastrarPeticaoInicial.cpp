@@ -28,7 +28,7 @@
 #include "intake/ArvoreClasses.h"
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/Mensagens.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ TFormCadastrarPeticaoInicial::TFormCadastrarPeticaoInicial(QWidget* dono) : TFor
     SqlPrincipal->Tag = 1;
     SqlApagar->setSql(QStringLiteral("select getdate() as datasistema"));
 
-    Conexao& conexao = JanelaPrincipal().Conexao;
+    Conexao& conexao = Sessao().Conexao;
     sqlComarcaOrigem = new TADOQuery(
         this, QStringLiteral("sqlComarcaOrigem"), conexao,
         QStringLiteral("select m.intMunicipioId, m.strMunicipio, u.strSigla"
@@ -417,7 +417,7 @@ void TFormCadastrarPeticaoInicial::FormCreate() {
         cdsClassificacaoClasse_.FileName = cdsClasses.FileName;
         cdsClassificacaoClasse_.BeforeOpen = cdsClasses.BeforeOpen;
     }
-    Arvore = std::make_unique<TArvoreClasses>(JanelaPrincipal().Conexao);
+    Arvore = std::make_unique<TArvoreClasses>(Sessao().Conexao);
     Arvore->LigarArvore(tv1);
     Arvore->LigarDataSet(&cdsClasses);
     Arvore->LabelResultado = lblResultado;
@@ -448,15 +448,15 @@ void TFormCadastrarPeticaoInicial::FormShow() {
     PreencherTermos();
     InserirClick();
 
-    const TFormPrincipal& principal = JanelaPrincipal();
+    const TSessao& sessao = Sessao();
     const int municipioDoTermo =
-        (principal.ComarcaTipo2 || principal.ComarcaTipo3) ? principal.MunicipioPrincipalId : principal.ComarcaId;
+        (sessao.ComarcaTipo2 || sessao.ComarcaTipo3) ? sessao.MunicipioPrincipalId : sessao.ComarcaId;
     if (IntMunicipioTermoId->Linhas().Linhas.size() < 2)
         IntMunicipioTermoId->SetLookupValue(QString::number(municipioDoTermo));
     else
         IntMunicipioTermoId->SetLookupValue({});
 
-    if (!JanelaPrincipal().ObterConfProcesso().EhModoComum()) {
+    if (!Sessao().ObterConfProcesso().EhModoComum()) {
         bolParteIsentaCustas->setChecked(true);
         bolParteIsentaCustas->setEnabled(false);
         MostrarAba(AbaCustas, false);
@@ -468,9 +468,9 @@ void TFormCadastrarPeticaoInicial::FormShow() {
 void TFormCadastrarPeticaoInicial::PreencherTermos() {
     TdmXML* cache = dmXML();
     if (!cache) return;
-    const TFormPrincipal& principal = JanelaPrincipal();
+    const TSessao& sessao = Sessao();
     const int municipio =
-        (principal.ComarcaTipo2 || principal.ComarcaTipo3) ? principal.MunicipioPrincipalId : principal.ComarcaId;
+        (sessao.ComarcaTipo2 || sessao.ComarcaTipo3) ? sessao.MunicipioPrincipalId : sessao.ComarcaId;
     cache->FiltrarLookup(IntMunicipioTermoId, cache->cdsXMLTermoOrigem,
                          QStringLiteral(" intMunicipioPrincipalId = ") + QString::number(municipio) +
                              QStringLiteral(" AND intTipoComarcaId = 1"));
@@ -510,7 +510,7 @@ void TFormCadastrarPeticaoInicial::FormDestroy() {
 // ---------------------------------------------------------------- new petition
 
 void TFormCadastrarPeticaoInicial::InserirClick() {
-    const bool modoComum = JanelaPrincipal().ObterConfProcesso().EhModoComum();
+    const bool modoComum = Sessao().ObterConfProcesso().EhModoComum();
     if (modoComum) {
         bolAssistenciaJudiciaria->setChecked(false);
         bolAssistenciaJudiciaria->setEnabled(true);
@@ -557,14 +557,14 @@ void TFormCadastrarPeticaoInicial::InserirClick() {
     // petition started outside them can be filled in; distributing refuses
     // it.
     Salvar->setEnabled(false);
-    Conexao& conexao = JanelaPrincipal().Conexao;
+    Conexao& conexao = Sessao().Conexao;
     SqlApagar->Close();
     SqlApagar->Open();
     DataServidor = SqlApagar->FieldByName("datasistema").AsDateTime();
     SqlApagar->Close();
     DentroExpediente = DentroDoExpediente(conexao, intMunicipioComarcaId->text().toInt());
     if (!DentroExpediente) return;
-    if (JanelaPrincipal().ComarcaTipo2) {
+    if (Sessao().ComarcaTipo2) {
         bolParteIsentaCustas->setChecked(true);
         bolParteIsentaCustas->setEnabled(false);
     }
@@ -804,7 +804,7 @@ void TFormCadastrarPeticaoInicial::dtaPlantaoExit() {
     SqlHorario->Close();
     // On-duty service covers what is outside office hours: weekends, nights
     // and the district's holidays.
-    if (futura || EhPlantao(JanelaPrincipal().Conexao, texto, intMunicipioComarcaId->text()) != 1) {
+    if (futura || EhPlantao(Sessao().Conexao, texto, intMunicipioComarcaId->text()) != 1) {
         ShowMessage(QStringLiteral("A data do plantão não é válida."));
         dtaPlantao->setFocus();
     }

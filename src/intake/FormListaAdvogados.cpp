@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 #include "framework/FormModelo.h"
 
 const QString TFormListaAdvogados::MarcadorFiltro = QStringLiteral("--1");
@@ -45,7 +45,7 @@ TFormListaAdvogados::TFormListaAdvogados(QWidget* dono) : QDialog(dono) {
     setWindowTitle(QStringLiteral("Advogados Cadastrados"));
     resize(560, 380);
 
-    SqlAdvogados = new TADOQuery(this, QStringLiteral("SqlAdvogados"), JanelaPrincipal().Conexao);
+    SqlAdvogados = new TADOQuery(this, QStringLiteral("SqlAdvogados"), Sessao().Conexao);
     dsAdvogados = new TDataSource(this, QStringLiteral("dsAdvogados"), SqlAdvogados);
 
     auto* layout = new QVBoxLayout(this);

@@ -8,14 +8,14 @@
 #include <QVBoxLayout>
 
 #include "framework/FormModelo.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 TFormListaPartes::TFormListaPartes(QWidget* dono) : QDialog(dono) {
     setObjectName(QStringLiteral("FormListaPartes"));
     setWindowTitle(QStringLiteral("Partes Cadastradas"));
     resize(620, 380);
 
-    sqlPartes = new TADOQuery(this, QStringLiteral("sqlPartes"), JanelaPrincipal().Conexao);
+    sqlPartes = new TADOQuery(this, QStringLiteral("sqlPartes"), Sessao().Conexao);
     dsPartes = new TDataSource(this, QStringLiteral("dsPartes"), sqlPartes);
 
     auto* layout = new QVBoxLayout(this);

@@ -24,7 +24,7 @@
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ const QString kTagSalvar = QStringLiteral("formCadastrarPeticaoInicial.SalvarCli
 // ---------------------------------------------------------------- building
 
 void TFormCadastrarPeticaoInicial::MontarDistribuicao() {
-    Conexao& conexao = JanelaPrincipal().Conexao;
+    Conexao& conexao = Sessao().Conexao;
     SqlTipoDistribuicao = new TADOQuery(this, QStringLiteral("SqlTipoDistribuicao"), conexao);
     SqlVara = new TADOQuery(
         this, QStringLiteral("SqlVara"), conexao,
@@ -221,7 +221,7 @@ void TFormCadastrarPeticaoInicial::LimparDistribuicao() {
 
 void TFormCadastrarPeticaoInicial::TabDistribuicaoEnter() {
     DistribuicaoFeita = false;
-    SqlVara->ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
+    SqlVara->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
     const QString competencia = intCompetenciaId->text().trimmed();
     if (competencia.isEmpty())
         SqlVara->ParamByName("intCompetenciaId").Clear();
@@ -233,7 +233,7 @@ void TFormCadastrarPeticaoInicial::TabDistribuicaoEnter() {
 
 void TFormCadastrarPeticaoInicial::CarregarTiposDistribuicao() {
     const QString competencia = intCompetenciaId->text().trimmed();
-    Query varas(JanelaPrincipal().Conexao,
+    Query varas(Sessao().Conexao,
                 QStringLiteral("select Count(distinct intVaraId) as quantidade from tblcompetenciavara"
                                " where intCompetenciaId = :intCompetenciaId"
                                "   and intMunicipioComarcaId = :intMunicipioComarcaId"));
@@ -242,7 +242,7 @@ void TFormCadastrarPeticaoInicial::CarregarTiposDistribuicao() {
         varas.ParamByName("intCompetenciaId").Clear();
     else
         varas.ParamByName("intCompetenciaId") = competencia.toInt();
-    varas.ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
+    varas.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
     varas.Open();
     const int quantidade = varas.FieldByName("quantidade").AsInteger();
 
@@ -337,7 +337,7 @@ std::optional<int> TFormCadastrarPeticaoInicial::VaraDoProcessoReferencia(const 
     if (!numero) return std::nullopt;
     SqlProcessoReferencia->Close();
     SqlProcessoReferencia->ParamByName("intProcessoId") = processo;
-    SqlProcessoReferencia->ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
+    SqlProcessoReferencia->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
     SqlProcessoReferencia->ParamByName("intCompetenciaId") = intCompetenciaId->text().trimmed().toInt();
     SqlProcessoReferencia->Open();
     std::optional<int> vara;
@@ -361,7 +361,7 @@ void TFormCadastrarPeticaoInicial::intVaraIdEnter() {
 
 void TFormCadastrarPeticaoInicial::intVaraIdExit() {
     SqlCartorio->ParamByName("intCompetenciaId") = intCompetenciaId->text().trimmed().toInt();
-    SqlCartorio->ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
+    SqlCartorio->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
     SqlCartorio->ParamByName("intVaraId") = intVaraId->LookupValue().toInt();
     ReabrirLookup(SqlCartorio, intCartorioId);
 }
@@ -387,7 +387,7 @@ bool TFormCadastrarPeticaoInicial::AvisoAmbientalAceito() {
     const QString& competencia = instalacao.CompetenciaAvisoAmbiental;
     const QString& texto = instalacao.TextoAvisoAmbiental;
     if (comarcas.isEmpty() || competencia.isEmpty() || texto.isEmpty()) return true;
-    const QString comarca = QStringLiteral("%1").arg(JanelaPrincipal().ComarcaId, 3, 10, QChar(u'0'));
+    const QString comarca = QStringLiteral("%1").arg(Sessao().ComarcaId, 3, 10, QChar(u'0'));
     bool listada = false;
     for (const QString& item : comarcas.split(u'-')) listada = listada || item.trimmed() == comarca;
     if (!listada || intCompetenciaId->text().trimmed() != competencia) return true;
@@ -401,15 +401,15 @@ QString TFormCadastrarPeticaoInicial::IdProcessoReferencia() {
     const QString sequencial = primeiro.rightJustified(7, u'0');
     QString origem = edUO->text().trimmed();
     while (origem.size() > 1 && origem.startsWith(u'0')) origem.remove(0, 1);
-    return JanelaPrincipal().BuscarIdProcesso(sequencial, edDV->text().trimmed(), edAno->text().trimmed(), origem);
+    return Sessao().BuscarIdProcesso(sequencial, edDV->text().trimmed(), edAno->text().trimmed(), origem);
 }
 
 void TFormCadastrarPeticaoInicial::SalvarClick() {
     // One distribution at a time: leaving the motive, or F3 pressed again
     // while this one runs, does not start another.
     if (distribuindo_) return;
-    TFormPrincipal& principal = JanelaPrincipal();
-    Conexao& conexao = principal.Conexao;
+    TSessao& sessao = Sessao();
+    Conexao& conexao = sessao.Conexao;
 
     // The pending exit handlers of the control being left run first.
     distribuindo_ = true;
@@ -471,7 +471,7 @@ void TFormCadastrarPeticaoInicial::SalvarClick() {
         // Office hours are judged when the petition starts and again by the
         // server's clock now: a petition kept open across the closing time
         // is not distributed after it.
-        if (!DentroExpediente || !DentroDoExpediente(conexao, principal.ComarcaId)) {
+        if (!DentroExpediente || !DentroDoExpediente(conexao, sessao.ComarcaId)) {
             recusar(TipoMensagem::Simples, QStringLiteral("A data da distribuição não é valida."), -1, nullptr);
             return;
         }
@@ -562,7 +562,7 @@ void TFormCadastrarPeticaoInicial::SalvarClick() {
         entrada.SegredoJustica = bolSegredoJustica->isChecked();
         entrada.ClassificacaoID = intClassificacaoId->text();
         entrada.Excepcional = false;
-        entrada.SetorID = principal.SetorId;
+        entrada.SetorID = sessao.SetorId;
         entrada.ComarcaOrigem = bolComarcaOrigem->isChecked();
         entrada.DataPagamento = dtaPagamento->text();
         // The letter's and the inquiry's data go only with a class that asks
@@ -594,7 +594,7 @@ void TFormCadastrarPeticaoInicial::SalvarClick() {
         entrada.NumeroProcessoAntigo = strNumeroProcessoAntigo->text();
         entrada.CompetenciaId = intCompetenciaId->text();
         entrada.ClasseCNJId = intClasseCNJId->text();
-        entrada.UsuarioId = principal.UsuarioId;
+        entrada.UsuarioId = sessao.UsuarioId;
         entrada.ReuPreso = bolReuPreso->isChecked();
         entrada.intParteAutorId = intParteAutorId->text();
         entrada.intAdvogadoAutorId = intAdvogadoAutorId->text();
@@ -605,14 +605,14 @@ void TFormCadastrarPeticaoInicial::SalvarClick() {
 
         const std::unique_ptr<Query> resultado = ExecutarDistribuicao(conexao, entrada);
         // A batch that broke the transaction is rolled back and reported.
-        if (conexao.TransacaoComErro() && principal.TratarErroTransacao(kTagSalvar, QString())) return;
+        if (conexao.TransacaoComErro() && sessao.TratarErroTransacao(kTagSalvar, QString())) return;
         if (!resultado)
             throw std::runtime_error("O procedimento de distribuição não devolveu o resultado.");
 
         const int erro = resultado->FieldByName("intErro").AsInteger();
         MensagemErro = resultado->FieldByName("MSG").AsString();
         if (MensagemErro.isEmpty()) {
-            principal.ComitarTransacoes();
+            sessao.ComitarTransacoes();
             const int novoProcesso = resultado->FieldByName("intProcessoId").AsInteger();
             MensagemErro.clear();
             distribuido = true;
@@ -620,7 +620,7 @@ void TFormCadastrarPeticaoInicial::SalvarClick() {
                 auto resultadoForm = TFormModelo::Criar<TFormResultadoDistribuicao>(this);
                 resultadoForm->SqlProcesso.Close();
                 resultadoForm->SqlProcesso.Params(0) = novoProcesso;
-                resultadoForm->SqlProcesso.Params(1) = principal.ComarcaId;
+                resultadoForm->SqlProcesso.Params(1) = sessao.ComarcaId;
                 resultadoForm->SqlProcesso.Open();
                 resultadoForm->Label20->setVisible(bolSegredoJustica->isChecked());
                 resultadoForm->lblReuPreso->setVisible(bolReuPreso->isChecked());
@@ -643,7 +643,7 @@ void TFormCadastrarPeticaoInicial::SalvarClick() {
         DistribuicaoFeita = false;
         distribuido = false;
         // The transaction check rolls back whatever was left open.
-        principal.TratarErroTransacao(kTagSalvar, MensagemDaExcecao(excecao));
+        sessao.TratarErroTransacao(kTagSalvar, MensagemDaExcecao(excecao));
     }
 }
 

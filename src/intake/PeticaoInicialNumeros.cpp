@@ -15,7 +15,7 @@
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "platform/Mensagens.h"
 #include "records/FormFaqNumeracaoUnica.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 namespace {
 
@@ -301,7 +301,7 @@ void TFormCadastrarPeticaoInicial::btnChecarProcessoNumeroUnicoClick() {
     for (TEdit* parte : PartesOrigem()) numerico = numerico && SoDigitos(parte->text());
     if (numerico) {
         try {
-            Query digito(JanelaPrincipal().Conexao,
+            Query digito(Sessao().Conexao,
                          QStringLiteral("select lpad(fnCalculaMOD97((lpad(:sequencial, 7, '0') || :ano || :segmento"
                                         " || :tribunal)::numeric, (:origem)::numeric)::text, 2, '0') as DV"));
             digito.ParamByName("sequencial") = sequencial;

@@ -11,7 +11,7 @@
 #include "platform/Mensagens.h"
 #include "records/FormCadastrarParte.h"
 #include "records/FormVincularParteProcesso.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TFormAditarParteProcesso::TFormAditarParteProcesso(QWidget* dono) : TFormBasicoP
     Titulo->setText(QStringLiteral("Aditar Parte ao Processo"));
     for (QToolButton* oculto : {Inserir, Imprimir, Localizar, Apagar}) oculto->hide();
     btnPartes = NovoBotao(ToolBar2, QStringLiteral("btnPartes"), QStringLiteral("&Partes"));
-    Conexao& conexao = JanelaPrincipal().Conexao;
+    Conexao& conexao = Sessao().Conexao;
 
     auto* layout = new QVBoxLayout(AreaCliente);
     PageControl1 = new QTabWidget(AreaCliente);
@@ -215,7 +215,7 @@ void TFormAditarParteProcesso::SalvarClick() {
         MensagemAviso(QStringLiteral("É Necessário Preencher a Justificativa."));
         return;
     }
-    TFormPrincipal& principal = JanelaPrincipal();
+    TSessao& sessao = Sessao();
     const int processoId = intProcessoId->text().toInt();
     const int parteId = SqlPesquisa->FieldByName("Codigo").AsInteger();
 
@@ -223,14 +223,14 @@ void TFormAditarParteProcesso::SalvarClick() {
     // is re-activated.
     int vinculoExcluido = 0;
     {
-        Query vinculos(principal.Conexao,
+        Query vinculos(sessao.Conexao,
                        QStringLiteral("select intProcessoParteId, bolParteExcluida from tblProcessoParte\n"
                                       " where intProcessoId = :intProcessoId and intParteId = :intParteId\n"
                                       "   and intMunicipioComarcaId = :intMunicipioComarcaId\n"
                                       " order by intProcessoParteId desc"));
         vinculos.ParamByName("intProcessoId") = processoId;
         vinculos.ParamByName("intParteId") = parteId;
-        vinculos.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+        vinculos.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
         vinculos.Open();
         for (vinculos.First(); !vinculos.Eof(); vinculos.Next()) {
             if (vinculos.FieldByName("bolParteExcluida").AsString() == QLatin1String("N")) {
@@ -249,8 +249,8 @@ void TFormAditarParteProcesso::SalvarClick() {
         intTipoParticipacaoId->ValorDaColuna(QStringLiteral("bolAtivoPassivo")) == QLatin1String("A") ? QStringLiteral("S")
                                                                                                      : QStringLiteral("N");
     try {
-        TravaNumeracao trava(principal.Conexao, QStringLiteral("tblProcessoParte"));
-        Query gravar(principal.Conexao);
+        TravaNumeracao trava(sessao.Conexao, QStringLiteral("tblProcessoParte"));
+        Query gravar(sessao.Conexao);
         if (vinculoExcluido > 0) {
             gravar.setSql(QStringLiteral(
                 "update tblProcessoParte set intTipoParticipacaoId = :intTipoParticipacaoId,\n"
@@ -277,11 +277,11 @@ void TFormAditarParteProcesso::SalvarClick() {
         gravar.ParamByName("bolParteAutora") = autora;
         gravar.ParamByName("bolPreso") = bolPreso->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
         gravar.ParamByName("strJustificativaAditamento") = justificativa;
-        gravar.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+        gravar.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
         gravar.ExecSQL();
         trava.Concluir();
     } catch (const ErroBanco&) {
-        if (principal.Conexao.TransacoesAbertas() > 0) principal.Conexao.Executar(QStringLiteral("rollback"));
+        if (sessao.Conexao.TransacoesAbertas() > 0) sessao.Conexao.Executar(QStringLiteral("rollback"));
         MensagemAviso(QStringLiteral("Não foi possível inserir a testemunha como parte!"));
         return;
     }

@@ -18,7 +18,7 @@
 #include "framework/dmXML.h"
 #include "platform/Documentos.h"
 #include "platform/Mensagens.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 QString TFormCadastrarParte::ComandoPesquisaParte;
 
@@ -197,7 +197,7 @@ QString TFormCadastrarParte::TextoSqlLista() {
 TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
     setWindowTitle(QStringLiteral("Cadastrar Parte"));
     Titulo->setText(QStringLiteral("Cadastrar  Parte"));
-    Conexao& conexao = JanelaPrincipal().Conexao;
+    Conexao& conexao = Sessao().Conexao;
 
     auto* layout = new QVBoxLayout(AreaCliente);
     auto* linhaCodigo = new QHBoxLayout;
@@ -802,11 +802,11 @@ void TFormCadastrarParte::SalvarClick() {
 }
 
 bool TFormCadastrarParte::IncluirParte() {
-    TFormPrincipal& principal = JanelaPrincipal();
+    TSessao& sessao = Sessao();
     const QString tipo = intTipoParteId->Value();
     const bool fisica = tipo == QLatin1String("1");
     const QString nascimento = TextoDigitado(dtaNascimento);
-    Query cadastro(principal.Conexao,
+    Query cadastro(sessao.Conexao,
                    QStringLiteral("select intParteId, erro, msg from sp_CadastrarParte(\n"
                                   "  :intTipoParteId, :strParte, :strEndereco, :strComplemento, :strBairro, :strCEP,\n"
                                   "  :intMunicipioId, :strFoneResidencial, :strFoneComercial, :strCelular, :strFax,\n"
@@ -841,9 +841,9 @@ bool TFormCadastrarParte::IncluirParte() {
     cadastro.ParamByName("bolSexo") = fisica ? QVariant(bolSexo->Value()) : QVariant();
     cadastro.ParamByName("intMunicipioNaturalidadeId") = fisica ? IdOuNulo(intMunicipioNaturalidadeId) : QVariant();
     cadastro.ParamByName("strNomeFantasia") = fisica ? QVariant() : TextoOuNulo(strNomeFantasia->text());
-    cadastro.ParamByName("intUsuarioId") = principal.UsuarioId;
+    cadastro.ParamByName("intUsuarioId") = sessao.UsuarioId;
     cadastro.ParamByName("bolPerfil") = tipo == QLatin1String("3") ? QVariant(bolPerfil->Value()) : QVariant();
-    cadastro.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+    cadastro.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
 
     int erro = 0;
     QString mensagem;
@@ -851,7 +851,7 @@ bool TFormCadastrarParte::IncluirParte() {
     try {
         // The procedure writes the party and its sub-record together; a
         // refusal or a failure leaves none of them.
-        EmTransacao(principal.Conexao, [&] {
+        EmTransacao(sessao.Conexao, [&] {
             cadastro.Open();
             erro = cadastro.FieldByName("erro").AsInteger();
             mensagem = cadastro.FieldByName("msg").AsString();
@@ -863,7 +863,7 @@ bool TFormCadastrarParte::IncluirParte() {
         if (erro != 0)
             MensagemErro(mensagem);
         else
-            principal.TratarErroTransacao(QStringLiteral("FormCadastrar.SalvarClick"), falha.mensagem());
+            sessao.TratarErroTransacao(QStringLiteral("FormCadastrar.SalvarClick"), falha.mensagem());
         return false;
     }
     MensagemInformacao(QStringLiteral("Dados salvos com sucesso."));
@@ -885,12 +885,12 @@ bool TFormCadastrarParte::IncluirParte() {
 }
 
 bool TFormCadastrarParte::AlterarParte() {
-    TFormPrincipal& principal = JanelaPrincipal();
+    TSessao& sessao = Sessao();
     const QString tipo = intTipoParteId->Value();
     const int parteId = IdDaParte();
     try {
-        EmTransacao(principal.Conexao, [&] {
-            Query parte(principal.Conexao,
+        EmTransacao(sessao.Conexao, [&] {
+            Query parte(sessao.Conexao,
                         QStringLiteral("update tblParte set strEndereco = :strEndereco, strComplemento = :strComplemento,\n"
                                        "       strBairro = :strBairro, strCEP = :strCEP, intMunicipioId = :intMunicipioId,\n"
                                        "       strFoneResidencial = :strFoneResidencial, strFoneComercial = :strFoneComercial,\n"
@@ -914,7 +914,7 @@ bool TFormCadastrarParte::AlterarParte() {
             parte.ExecSQL();
 
             if (tipo != QLatin1String("1")) {
-                Query juridica(principal.Conexao,
+                Query juridica(sessao.Conexao,
                                QStringLiteral("update tblParteJuridica set strNomeFantasia = :strNomeFantasia\n"
                                               " where intParteJuridicaId = :intParteJuridicaId and intParteId = :intParteId"));
                 juridica.ParamByName("strNomeFantasia") = TextoOuNulo(strNomeFantasia->text());
@@ -924,7 +924,7 @@ bool TFormCadastrarParte::AlterarParte() {
                 GravarPerfilOrgao(parteId);
             } else {
                 const QString nascimento = TextoDigitado(dtaNascimento);
-                Query fisica(principal.Conexao,
+                Query fisica(sessao.Conexao,
                              QStringLiteral("update tblParteFisica set strPai = :strPai, strMae = :strMae,\n"
                                             "       strResponsavel = :strResponsavel, dtaNascimento = :dtaNascimento,\n"
                                             "       intEstadoCivilId = :intEstadoCivilId,\n"
@@ -975,7 +975,7 @@ bool TFormCadastrarParte::AlterarParte() {
 
 void TFormCadastrarParte::GravarPerfilOrgao(int parteId) {
     if (intTipoParteId->Value() != QLatin1String("3")) return;
-    Conexao& conexao = JanelaPrincipal().Conexao;
+    Conexao& conexao = Sessao().Conexao;
     Query apagar(conexao, QStringLiteral("delete from tblPartePerfil where intParteId = :intParteId"));
     apagar.ParamByName("intParteId") = parteId;
     apagar.ExecSQL();
@@ -1018,7 +1018,7 @@ void TFormCadastrarParte::ApagarClick() {
             return;
         }
         if (Confirmar(QStringLiteral("Deseja apagar o registro!"))) {
-            Conexao& conexao = JanelaPrincipal().Conexao;
+            Conexao& conexao = Sessao().Conexao;
             try {
                 EmTransacao(conexao, [&] {
                     Query apagar(conexao);
@@ -1124,7 +1124,7 @@ void TFormCadastrarParte::btnInserirDocumentoClick() {
         dtaEmissaoDocumento->setFocus();
         return;
     }
-    Query inserir(JanelaPrincipal().Conexao,
+    Query inserir(Sessao().Conexao,
                   QStringLiteral("insert into tblParteDocumento (intParteId, intTipoDocumentoId, strDocumento,\n"
                                  "                               strOrgaoExpedidor, dtaEmissaoDocumento)\n"
                                  "values (:intParteId, :intTipoDocumentoId, :strNumeroDocumento, :strOrgaoExpedidor,\n"
@@ -1158,7 +1158,7 @@ void TFormCadastrarParte::btnApagarDocumentoClick() {
     if (!SqlDocumentos->Active() || SqlDocumentos->IsEmpty()) return;
     const int id = SqlDocumentos->FieldByName("intParteDocumentoId").AsInteger();
     if (id <= 0) return;
-    Query apagar(JanelaPrincipal().Conexao,
+    Query apagar(Sessao().Conexao,
                  QStringLiteral("delete from tblpartedocumento where intpartedocumentoid = :intParteDocumentoId"));
     apagar.ParamByName("intParteDocumentoId") = id;
     try {
@@ -1174,7 +1174,7 @@ void TFormCadastrarParte::btnApagarDocumentoClick() {
 void TFormCadastrarParte::btnInserirAlcunhaClick() {
     const int pessoa = intParteFisica->text().toInt();
     if (pessoa <= 0 || strParteFisicaAlcunha->text().trimmed().isEmpty()) return;
-    Query inserir(JanelaPrincipal().Conexao,
+    Query inserir(Sessao().Conexao,
                   QStringLiteral("insert into tblParteFisicaAlcunha (strParteFisicaAlcunha, intParteFisicaId)\n"
                                  "values (:strParteFisicaAlcunha, :intParteFisicaId)"));
     inserir.ParamByName("strParteFisicaAlcunha") = strParteFisicaAlcunha->text();
@@ -1193,7 +1193,7 @@ void TFormCadastrarParte::btnInserirAlcunhaClick() {
 void TFormCadastrarParte::btnApagarAlcunhaClick() {
     if (!SqlAlcunhas->Active() || SqlAlcunhas->IsEmpty()) return;
     if (!Confirmar(QStringLiteral("Deseja apagar o registro!"))) return;
-    Query apagar(JanelaPrincipal().Conexao,
+    Query apagar(Sessao().Conexao,
                  QStringLiteral("delete from tblParteFisicaAlcunha where intParteFisicaAlcunhaId = :id"));
     apagar.ParamByName("id") = SqlAlcunhas->FieldByName("intParteFisicaAlcunhaId").AsInteger();
     try {
@@ -1235,7 +1235,7 @@ void TFormCadastrarParte::btnInserirCaracteristicaClick() {
         MensagemErro(QStringLiteral("Essa característica requer uma observação"));
         return;
     }
-    Query inserir(JanelaPrincipal().Conexao,
+    Query inserir(Sessao().Conexao,
                   QStringLiteral("insert into tblParteFisicaCaracteristica\n"
                                  "    (strParteFisicaCaracteristica, intParteFisicaId, intTipoCaracteristicaFisicaId)\n"
                                  "values (:strParteFisicaCaracteristica, :intParteFisicaId, :intTipoCaracteristicaFisicaId)"));
@@ -1256,7 +1256,7 @@ void TFormCadastrarParte::btnInserirCaracteristicaClick() {
 void TFormCadastrarParte::btnApagarCaracteristicaClick() {
     if (!SqlCaracteristicas->Active() || SqlCaracteristicas->IsEmpty()) return;
     if (!Confirmar(QStringLiteral("Deseja apagar a característica física selecionada?"))) return;
-    Query apagar(JanelaPrincipal().Conexao,
+    Query apagar(Sessao().Conexao,
                  QStringLiteral(" DELETE FROM tblParteFisicaCaracteristica  WHERE  intParteFisicaCaracteristicaId = :id"));
     apagar.ParamByName("id") = SqlCaracteristicas->FieldByName("intParteFisicaCaracteristicaId").AsInteger();
     try {

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Mensagens.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 QString TFormExcluirParteProcesso::TextoSqlPartesSelecionadas() {
     return QStringLiteral(
@@ -53,7 +53,7 @@ TFormExcluirParteProcesso::TFormExcluirParteProcesso(QWidget* dono) : TFormBasic
     SqlPrincipal->Tag = 1;
     SqlPrincipal->setSql(TextoSqlPartesSelecionadas());
     SqlJuizes = new TADOQuery(
-        this, QStringLiteral("SqlJuizes"), JanelaPrincipal().Conexao,
+        this, QStringLiteral("SqlJuizes"), Sessao().Conexao,
         QStringLiteral("select tblvarajuiz.intJuizId, tblvarajuiz.dtaTermino as dtatermino, tbljuiz.strJuiz\n"
                        "  from tblvarajuiz join tbljuiz on tbljuiz.intJuizId = tblvarajuiz.intJuizId\n"
                        " where (tblvarajuiz.dtaTermino is null or tblvarajuiz.dtaTermino >= getdate())\n"
@@ -78,7 +78,7 @@ void TFormExcluirParteProcesso::SelecionarPartes(const QList<int>& processoParte
 
 void TFormExcluirParteProcesso::LerPartes() {
     SqlPrincipal->Close();
-    SqlPrincipal->ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
+    SqlPrincipal->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
     SqlPrincipal->ParamByName("intProcessoId") = intProcessoId->text().toInt();
     for (int i = 0; i < selecionadas_.size(); ++i)
         SqlPrincipal->ParamByName(QStringLiteral("Selecionada%1").arg(i)) = selecionadas_[i];
@@ -97,7 +97,7 @@ void TFormExcluirParteProcesso::FormShow() {
     SqlJuizes->Close();
     SqlJuizes->ParamByName("intVaraId") =
         SqlProcesso->Active() && !SqlProcesso->IsEmpty() ? SqlProcesso->FieldByName("intVaraId").AsInteger() : 0;
-    SqlJuizes->ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
+    SqlJuizes->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
     SqlJuizes->Open();
     intJuizId->DefinirConsulta(*SqlJuizes);
     intJuizId->SetLookupValue({});
@@ -117,8 +117,8 @@ void TFormExcluirParteProcesso::ApagarClick() {
                                   "justificativa: ") +
                    justificativa.trimmed() + u'?'))
         return;
-    TFormPrincipal& principal = JanelaPrincipal();
-    Conexao& conexao = principal.Conexao;
+    TSessao& sessao = Sessao();
+    Conexao& conexao = sessao.Conexao;
     // Every listed link is excluded, or none is.
     try {
         conexao.Executar(QStringLiteral("begin"));
@@ -130,7 +130,7 @@ void TFormExcluirParteProcesso::ApagarClick() {
             excluir.ParamByName("strJustificativaExclusao") = justificativa;
             excluir.ParamByName("intJuizId") = intJuizId->LookupValue().toInt();
             excluir.ParamByName("intProcessoParteId") = SqlPrincipal->FieldByName("intProcessoParteId").AsInteger();
-            excluir.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+            excluir.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
             excluir.ExecSQL();
         }
         conexao.Executar(QStringLiteral("commit"));

@@ -16,7 +16,7 @@
 #include "platform/db/ErroBanco.h"
 #include "records/FormCapaProcesso.h"
 #include "records/FormFaqNumeracaoUnica.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 namespace {
 
@@ -132,9 +132,7 @@ void TFormSelecionaProcessoCapa::CriarControles() {
 
 TFormCapaProcesso& TFormSelecionaProcessoCapa::CapaProcesso() {
     if (!capa_) {
-        TFormPrincipal* principal = FormPrincipal();
-        if (!principal) throw std::logic_error("A capa do processo precisa da janela principal.");
-        capa_ = std::make_unique<TFormCapaProcesso>(principal->Conexao);
+        capa_ = std::make_unique<TFormCapaProcesso>(Sessao().Conexao);
     }
     return *capa_;
 }
@@ -207,8 +205,8 @@ void TFormSelecionaProcessoCapa::btnImprimirClick() {
                               SoDigitos(edAno->text().trimmed()) && SoDigitos(origem);
     if (numeroValido) {
         try {
-            id = FormPrincipal()->BuscarIdProcesso(edtPesquisa->text(), edDV->text(), edAno->text(),
-                                                   origem);
+            id = Sessao().BuscarIdProcesso(edtPesquisa->text(), edDV->text(), edAno->text(),
+                                           origem);
         } catch (const ErroBanco& erro) {
             MensagemErro(erro.mensagem());
             return;

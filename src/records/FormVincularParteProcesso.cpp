@@ -15,7 +15,7 @@
 #include "platform/Documentos.h"
 #include "platform/Mensagens.h"
 #include "records/FormCadastrarParte.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ TFormVincularParteProcesso::TFormVincularParteProcesso(QWidget* dono) : TFormBas
     Apagar->hide();
     btnPartes = NovoBotao(ToolBar2, QStringLiteral("btnPartes"), QStringLiteral("Pa&rtes"),
                           QStringLiteral("Alterar dados das partes (inclusive documentos)"));
-    Conexao& conexao = JanelaPrincipal().Conexao;
+    Conexao& conexao = Sessao().Conexao;
 
     auto* layout = new QVBoxLayout(AreaCliente);
     PageControl1 = new QTabWidget(AreaCliente);
@@ -257,7 +257,7 @@ void TFormVincularParteProcesso::MontarRepresentante(Representante& r, int numer
     grade->addWidget(r.edtNome, 1, 0, 1, 3);
     grade->addWidget(r.btnPesquisarNome, 1, 3);
     grade->addWidget(r.btnRemover, 1, 4);
-    r.consulta = new TADOQuery(this, QStringLiteral("SqlRepresentante") + n, JanelaPrincipal().Conexao);
+    r.consulta = new TADOQuery(this, QStringLiteral("SqlRepresentante") + n, Sessao().Conexao);
     r.consulta->Tag = 1;
     r.fonte = new TDataSource(this, QStringLiteral("dsRepresentante") + n, r.consulta);
     Representante* alvo = &r;
@@ -422,10 +422,10 @@ QString TFormVincularParteProcesso::DocumentoValido(TMaskEdit* edit, bool cnpj) 
         edit->setFocus();
         return {};
     }
-    const QString numero = JanelaPrincipal().LimparDocumento(edit->text()).trimmed();
+    const QString numero = Sessao().LimparDocumento(edit->text()).trimmed();
     bool valido = false;
     try {
-        valido = JanelaPrincipal().ValidarDigitosCPFCNPJ(numero, cnpj ? kDocumentoCNPJ : kDocumentoCPF);
+        valido = Sessao().ValidarDigitosCPFCNPJ(numero, cnpj ? kDocumentoCNPJ : kDocumentoCPF);
     } catch (const ErroConversao&) {
         valido = false;
     }
@@ -565,16 +565,16 @@ bool TFormVincularParteProcesso::Vincular() {
         MensagemAviso(QStringLiteral("Qualificação Inválida!"));
         return false;
     }
-    TFormPrincipal& principal = JanelaPrincipal();
+    TSessao& sessao = Sessao();
     const int processoId = intProcessoId->text().toInt();
     const int parteId = SqlPesquisa->FieldByName("Codigo").AsInteger();
     const QString nome = SqlPesquisa->FieldByName("Nome").AsString();
     const QString lado = intTipoParticipacaoId->ValorDaColuna(QStringLiteral("bolAtivoPassivo"));
-    const bool turmaRecursal = principal.ConfProcesso && principal.ConfProcesso->EhTurmaRecursal();
+    const bool turmaRecursal = sessao.ConfProcesso && sessao.ConfProcesso->EhTurmaRecursal();
 
     // The party's links to the case that stop a new one; empty when none does.
     const auto recusaDeVinculo = [&]() -> QString {
-        Query existentes(principal.Conexao,
+        Query existentes(sessao.Conexao,
                          QStringLiteral("select pp.intProcessoParteId, pp.bolParteExcluida, t.bolAtivoPassivo,\n"
                                         "       pp.intTipoParticipacaoId\n"
                                         "  from tblProcessoParte pp\n"
@@ -583,7 +583,7 @@ bool TFormVincularParteProcesso::Vincular() {
                                         "   and pp.intMunicipioComarcaId = :intMunicipioComarcaId"));
         existentes.ParamByName("intProcessoId") = processoId;
         existentes.ParamByName("intParteId") = parteId;
-        existentes.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+        existentes.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
         existentes.Open();
         for (existentes.First(); !existentes.Eof(); existentes.Next()) {
             if (turmaRecursal) {
@@ -612,13 +612,13 @@ bool TFormVincularParteProcesso::Vincular() {
     try {
         // The new link is numbered, checked again and written, with its
         // history row, while the table is locked against another workstation.
-        TravaNumeracao trava(principal.Conexao, QStringLiteral("tblProcessoParte"));
+        TravaNumeracao trava(sessao.Conexao, QStringLiteral("tblProcessoParte"));
         const QString recusaNaTrava = recusaDeVinculo();
         if (!recusaNaTrava.isEmpty()) {
             MensagemAviso(recusaNaTrava);
             return false;
         }
-        Query inserir(principal.Conexao, QStringLiteral(
+        Query inserir(sessao.Conexao, QStringLiteral(
             "insert into tblProcessoParte (intProcessoParteId, intProcessoId, intParteId, intTipoParticipacaoId,\n"
             "       intQualificacaoId, bolSegredoJustica, bolParteAutora, bolParteExcluida, intMunicipioComarcaId,\n"
             "       bolPreso, strJustificativaExclusao, strJustificativaAditamento, bolSobrestamento,\n"
@@ -635,7 +635,7 @@ bool TFormVincularParteProcesso::Vincular() {
         inserir.ParamByName("intQualificacaoId") = intQualificacaoId->LookupValue().toInt();
         inserir.ParamByName("bolSegredoJustica") = bolSegredoJustica->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
         inserir.ParamByName("bolParteAutora") = lado == QLatin1String("A") ? QStringLiteral("S") : QStringLiteral("N");
-        inserir.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+        inserir.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
         inserir.ParamByName("bolPreso") = bolPreso->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
         inserir.ParamByName("bolTemRepresentante") =
             bolTemRepresentante->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
@@ -644,7 +644,7 @@ bool TFormVincularParteProcesso::Vincular() {
         inserir.Open();
         const int vinculoId = inserir.FieldByName("intProcessoParteId").AsInteger();
         if (bolPreso->isChecked()) {
-            Query historico(principal.Conexao, QStringLiteral(
+            Query historico(sessao.Conexao, QStringLiteral(
                 "insert into tblProcessoParteHistorico (intProcessoParteId, dtaEvento, intTipoEventoId, strComplemento)\n"
                 "values (:intProcessoParteId, getdate(), 6, ' Parte Vinculada com status de réu preso.')"));
             historico.ParamByName("intProcessoParteId") = vinculoId;
@@ -652,7 +652,7 @@ bool TFormVincularParteProcesso::Vincular() {
         }
         trava.Concluir();
     } catch (const ErroBanco& falha) {
-        if (principal.Conexao.TransacoesAbertas() > 0) principal.Conexao.Executar(QStringLiteral("rollback"));
+        if (sessao.Conexao.TransacoesAbertas() > 0) sessao.Conexao.Executar(QStringLiteral("rollback"));
         MensagemErro(falha.mensagem());
         return false;
     }
@@ -695,7 +695,7 @@ void TFormVincularParteProcesso::btnPartesClick() {
     }
     TADOQuery& lista = *cadastro->SqlPrincipal;
     lista.setSql(TFormCadastrarParte::TextoSqlLista());
-    const QString documento = JanelaPrincipal().LimparDocumento(edtDocumento->text()).trimmed();
+    const QString documento = Sessao().LimparDocumento(edtDocumento->text()).trimmed();
     if (SqlPesquisa->IsEmpty()) {
         if (!SomenteDigitos(documento).isEmpty()) {
             QString texto = lista.Sql();

@@ -345,8 +345,8 @@ TEST_F(VinculoControlesTest, FalhaDesfazATransacaoAberta) {
     form->SqlInserir->setSql(
         QStringLiteral("insert into vinculo (id, strValor) values (1, :strValor)"));
     form->show();
-    principal->Conexao.Executar(QStringLiteral("BEGIN"));
-    Query(principal->Conexao, QStringLiteral("insert into vinculo (id) values (2)")).ExecSQL();
+    sessao->Conexao.Executar(QStringLiteral("BEGIN"));
+    Query(sessao->Conexao, QStringLiteral("insert into vinculo (id) values (2)")).ExecSQL();
     texto->setText(QStringLiteral("repetido"));
 
     form->ExecutarSql(*form->SqlInserir);
@@ -356,7 +356,7 @@ TEST_F(VinculoControlesTest, FalhaDesfazATransacaoAberta) {
     EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Erro);
     EXPECT_TRUE(mensagens.registros[0].texto.contains(QLatin1String("vinculo_pkey")))
         << mensagens.Ultima().toStdString();
-    EXPECT_EQ(principal->Conexao.TransacoesAbertas(), 0);
+    EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 0);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from vinculo")), 1);
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->SqlPrincipal->Active());
@@ -376,7 +376,7 @@ TEST_F(VinculoControlesTest, ConsultasRecebemValoresDosControles) {
     ignorado->setText(QStringLiteral("do controle"));
     ignorado->Tag = 1;
     auto* consulta =
-        new TADOQuery(form.get(), QStringLiteral("SqlOutros"), principal->Conexao,
+        new TADOQuery(form.get(), QStringLiteral("SqlOutros"), sessao->Conexao,
                       QStringLiteral("select :bolOutro::text as b, :INTOUTRO::int as i, "
                                      ":intMunicipioComarcaId::int as c, :strOutro::text as s"));
     consulta->ParamByName("strOutro") = QStringLiteral("do formulário");
@@ -387,7 +387,7 @@ TEST_F(VinculoControlesTest, ConsultasRecebemValoresDosControles) {
     ASSERT_TRUE(consulta->Active());
     EXPECT_EQ(consulta->FieldByName("b").AsString(), QStringLiteral("S"));
     EXPECT_EQ(consulta->FieldByName("i").AsInteger(), 5);
-    EXPECT_EQ(consulta->FieldByName("c").AsInteger(), principal->ComarcaId);
+    EXPECT_EQ(consulta->FieldByName("c").AsInteger(), sessao->ComarcaId);
     EXPECT_EQ(consulta->FieldByName("s").AsString(), QStringLiteral("do formulário"));
 }
 

@@ -85,7 +85,7 @@ TEST_P(NovaParteGuardada, GuardaOsTextosComoDigitados) {
     EXPECT_EQ(Valor(QStringLiteral("select strEndereco from tblParte where intParteId = %1").arg(id)).toString(),
               c.endereco);
     EXPECT_EQ(Valor(QStringLiteral("select intMunicipioComarcaId from tblParte where intParteId = %1").arg(id)).toInt(),
-              principal->ComarcaId);
+              sessao->ComarcaId);
     if (c.tipo == 1) {
         EXPECT_EQ(Valor(QStringLiteral("select strMae || '|' || bolSexo || '|' || fnData103(dtaNascimento)"
                                        "  from tblParteFisica where intParteId = %1").arg(id)).toString(),
@@ -270,7 +270,7 @@ TEST_F(CadastrarParteTest, RecusaDoProcedimentoNaoMostraSucesso) {
     EXPECT_TRUE(form->intParteId->text().isEmpty());
     EXPECT_EQ(Partes(), partes);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblParteFisica where strMae is null and intParteId > 15")), 0);
-    EXPECT_EQ(principal->Conexao.TransacoesAbertas(), 0);
+    EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 0);
 }
 
 TEST_F(CadastrarParteTest, ProcedimentoRecusaSemGravar) {
