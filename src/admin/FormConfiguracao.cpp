@@ -10,7 +10,7 @@
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Transacao.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 namespace {
 
@@ -152,7 +152,7 @@ void TFormConfiguracao::SalvarClick() {
     const QDateTime dataInstalacao = dtaTermino->Date();
     const bool dataMudou = dataInstalacao.isValid() && dtaTermino->text() != DataInstalacaoLembrada;
 
-    TFormPrincipal& principal = JanelaPrincipal();
+    TSessao& sessao = Sessao();
     Conexao& conexao = SqlPrincipal->Connection();
     Transacao transacao(conexao);
 
@@ -173,7 +173,7 @@ void TFormConfiguracao::SalvarClick() {
         }
         // The period is the district's own: a row saved for a municipality
         // outside the session's district leaves that district's period alone.
-        const int comarca = municipioMudou ? municipioNovo.toInt() : principal.ComarcaId;
+        const int comarca = municipioMudou ? municipioNovo.toInt() : sessao.ComarcaId;
         if (dataMudou && municipioNovo == QString::number(comarca)) {
             Query periodo(conexao, kSqlAlterarPeriodoInstalacao);
             periodo.ParamByName("dtaTermino") = dataInstalacao.date();
@@ -191,7 +191,7 @@ void TFormConfiguracao::SalvarClick() {
     }
 
     if (municipioMudou) {
-        principal.ComarcaId = municipioNovo.toInt();
+        sessao.ComarcaId = municipioNovo.toInt();
         intMunicipioComarcaId->setText(municipioNovo);
     }
     DataInstalacaoLembrada = dtaTermino->text();
@@ -217,7 +217,7 @@ void TFormConfiguracao::ApagarClick() {
             QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("\r\n") +
             QStringLiteral("Tipo de Ocorrência: Deleçao de registro básico do Sistema ( Registro "
                            "de Configuração )") +
-            QStringLiteral("\r\n") + QStringLiteral("Usuário: ") + JanelaPrincipal().Login +
+            QStringLiteral("\r\n") + QStringLiteral("Usuário: ") + Sessao().Login +
             QStringLiteral("\r\n\r\n") +
             QStringLiteral("Reportar tentativa de violação da base de dados?"),
         TipoMensagem::Erro, Botoes::SimNao);
@@ -228,10 +228,4 @@ void TFormConfiguracao::btnPathAtualizacaoClick() {
         this, QStringLiteral("Path de Atualização"), strPathAtualizacao->text(),
         QStringLiteral("Manifesto de atualização (manifesto.sha256);;Todos os arquivos (*)"));
     if (!arquivo.isEmpty()) strPathAtualizacao->setText(arquivo);
-}
-
-// ---------------------------------------------------------------- the main window's opener
-
-void TFormPrincipal::Configurao1Click() {
-    TFormModelo::Criar<TFormConfiguracao>(this)->exec();
 }

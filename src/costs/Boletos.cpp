@@ -6,7 +6,7 @@
 #include "platform/Mensagens.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transacao.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 namespace {
 
@@ -131,7 +131,7 @@ std::unique_ptr<DataSetMemoria> ContaDeOutroProcesso(const DataSetMemoria& conta
 }
 
 Conexao& ConexaoPrincipal() {
-    return JanelaPrincipal().Conexao;
+    return Sessao().Conexao;
 }
 
 }  // namespace

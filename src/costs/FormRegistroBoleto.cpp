@@ -11,7 +11,7 @@
 #include "framework/NumeracaoChaves.h"
 #include "platform/Mensagens.h"
 #include "platform/db/Query.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "framework/VinculoControles.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 std::function<void(QWidget* dono)> TFormBasico::AbrirConsultaProcessos;
 
@@ -120,7 +120,7 @@ TFormBasico::TFormBasico(QWidget* dono) : TFormModelo(dono) {
     LayoutTitulo()->addWidget(intMunicipioComarcaId);
     LayoutTitulo()->addWidget(ToolBar3);
 
-    Conexao& conexao = JanelaPrincipal().Conexao;
+    Conexao& conexao = Sessao().Conexao;
     SqlPrincipal = new TADOQuery(this, QStringLiteral("SqlPrincipal"), conexao);
     DsSqlPrincipal = new TDataSource(this, QStringLiteral("DsSqlPrincipal"), SqlPrincipal);
     SqlSalvar = new TADOQuery(this, QStringLiteral("SqlSalvar"), conexao);
@@ -160,7 +160,7 @@ TADOQuery* TFormBasico::ConsultaPrincipal() const {
 
 void TFormBasico::FormCreate() {
     TFormModelo::FormCreate();
-    intMunicipioComarcaId->setText(QString::number(JanelaPrincipal().ComarcaId));
+    intMunicipioComarcaId->setText(QString::number(Sessao().ComarcaId));
 }
 
 void TFormBasico::FormShow() {
@@ -357,7 +357,7 @@ void TFormBasico::LocalizarClick() {
 
 void TFormBasico::ConsultarClick() {
     if (intMunicipioComarcaId->text().isEmpty())
-        intMunicipioComarcaId->setText(QString::number(JanelaPrincipal().ComarcaId));
+        intMunicipioComarcaId->setText(QString::number(Sessao().ComarcaId));
     if (AbrirConsultaProcessos) AbrirConsultaProcessos(this);
 }
 
@@ -392,11 +392,11 @@ void TFormBasico::CarregarCampos() {
 }
 
 void TFormBasico::LimparCampos() {
-    vinculo::LimparCampos(this, JanelaPrincipal().ComarcaId);
+    vinculo::LimparCampos(this, Sessao().ComarcaId);
 }
 
 void TFormBasico::AbrirConsultas(bool abrir) {
-    vinculo::AbrirConsultas(this, abrir, JanelaPrincipal().ComarcaId);
+    vinculo::AbrirConsultas(this, abrir, Sessao().ComarcaId);
 }
 
 void TFormBasico::PreencherParametros(TADOQuery& consulta) {

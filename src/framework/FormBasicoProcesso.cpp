@@ -13,10 +13,7 @@
 #include "framework/VinculoControles.h"
 #include "platform/Mensagens.h"
 #include "platform/relatorio/Formatos.h"
-#include "records/FormEscolherProcessoNovo2.h"
-#include "records/FormLocalizacaoProcesso.h"
-#include "records/FormResumoProcesso.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 namespace {
 
@@ -57,6 +54,11 @@ QLabel* Aviso(QWidget* pai, const char* nome, const QString& texto) {
 }
 
 }  // namespace
+
+std::function<void(QWidget*, const QString&, int)> TFormBasicoProcesso::AbrirResumoProcesso;
+std::function<void(QWidget*, const QString&, const QString&)>
+    TFormBasicoProcesso::AbrirLocalizacaoProcesso;
+std::function<void(int)> TFormBasicoProcesso::EntregarProcessoEscolhido;
 
 TFormBasicoProcesso::TFormBasicoProcesso(QWidget* dono) : TFormBasico(dono) {
     Localizar->setText(QStringLiteral("&Pesquisar"));
@@ -151,7 +153,7 @@ TFormBasicoProcesso::TFormBasicoProcesso(QWidget* dono) : TFormBasico(dono) {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
 
-    Conexao& conexao = JanelaPrincipal().Conexao;
+    Conexao& conexao = Sessao().Conexao;
     SqlProcesso =
         new TADOQuery(this, QStringLiteral("SqlProcesso"), conexao,
                       QStringLiteral("select ") + kColunasResumo +
@@ -214,10 +216,10 @@ void TFormBasicoProcesso::LimparDadosProcesso() {
 }
 
 void TFormBasicoProcesso::MostrarDadosProcesso(int processoId) {
-    const TFormPrincipal& principal = JanelaPrincipal();
+    const TSessao& sessao = Sessao();
     bool comarcaOk = false;
     const int comarcaEdit = intMunicipioComarcaId->text().trimmed().toInt(&comarcaOk);
-    const int comarca = (comarcaOk && comarcaEdit >= 1) ? comarcaEdit : principal.ComarcaId;
+    const int comarca = (comarcaOk && comarcaEdit >= 1) ? comarcaEdit : sessao.ComarcaId;
     try {
         SqlProcesso->Close();
         SqlProcesso->ParamByName("intMunicipioComarcaId") = comarca;
@@ -253,7 +255,7 @@ void TFormBasicoProcesso::MostrarDadosProcesso(int processoId) {
 
     const bool assistencia = texto("bolAssistenciaJudiciaria") == QLatin1String("S");
     const bool isenta = texto("bolParteIsentaCustas") == QLatin1String("S");
-    if (principal.ComarcaTipo2) {
+    if (sessao.ComarcaTipo2) {
         lblAssitenciaJudiciaria->setText(QStringLiteral("Juizado Especial"));
     } else if (!assistencia && !isenta) {
         lblAssitenciaJudiciaria->hide();
@@ -266,7 +268,7 @@ void TFormBasicoProcesso::MostrarDadosProcesso(int processoId) {
     lblCompetencia->setText(texto("strCompetencia"));
     lblClasseCNJ->setText(texto("strClasseCNJ"));
     StrEstruturaCnj->setPlainText(texto("strclassecnjcompleta"));
-    lblJuizTitulo->setText(principal.ComarcaTipo3 ? QStringLiteral("Juiz Relator:")
+    lblJuizTitulo->setText(sessao.ComarcaTipo3 ? QStringLiteral("Juiz Relator:")
                                                   : QStringLiteral("Juiz:"));
     lblJuizProcesso->setText(texto("strJuiz"));
     lblProcessoFase->setText(texto("strProcessoFase"));
@@ -286,45 +288,38 @@ void TFormBasicoProcesso::MostrarDadosProcesso(int processoId) {
 // ---------------------------------------------------------------- summary and location
 
 void TFormBasicoProcesso::ToolButton1Click() {
-    auto resumo = std::make_unique<TFormResumoProcesso>(this);
-    resumo->SqlProcesso->Close();
-    resumo->SqlProcesso->Params(0) = intProcessoId->text().trimmed();
-    resumo->SqlProcesso->Params(1) = QString::number(JanelaPrincipal().ComarcaId);
-    resumo->SqlProcesso->Open();
-    resumo->exec();
+    if (AbrirResumoProcesso)
+        AbrirResumoProcesso(this, intProcessoId->text().trimmed(), Sessao().ComarcaId);
 }
 
 void TFormBasicoProcesso::ProcurarClick() {
-    FormCriado<TFormLocalizacaoProcesso> localizacao =
-        TFormModelo::Criar<TFormLocalizacaoProcesso>(this);
-    localizacao->intProcessoId->setText(intProcessoId->text());
-    localizacao->intMunicipioComarcaId->setText(intMunicipioComarcaId->text());
-    localizacao->exec();
+    if (AbrirLocalizacaoProcesso)
+        AbrirLocalizacaoProcesso(this, intProcessoId->text(), intMunicipioComarcaId->text());
 }
 
 // ---------------------------------------------------------------- switching case (F5)
 
 bool TFormBasicoProcesso::ProcessoPertenceSetor(const QString& processoId) {
-    const TFormPrincipal& principal = JanelaPrincipal();
+    const TSessao& sessao = Sessao();
     bool ok = false;
     const int id = processoId.trimmed().toInt(&ok);
     if (!ok) return false;
-    Query consulta(JanelaPrincipal().Conexao,
+    Query consulta(Sessao().Conexao,
                    QStringLiteral("select ") + kColunasResumo +
                        QStringLiteral(", intMunicipioComarcaId\n  from ViewResumoProcesso\n"
                                       " where intProcessoId = :intProcessoId\n"
                                       "   and intMunicipioComarcaId = :intMunicipioComarcaId"));
     consulta.ParamByName("intProcessoId") = id;
-    consulta.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+    consulta.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
     consulta.Open();
     if (consulta.IsEmpty()) return false;
-    if (principal.SetorId == kSetorIrrestrito) return true;
-    return consulta.FieldByName("intsetorid").AsInteger() == principal.SetorId;
+    if (sessao.SetorId == kSetorIrrestrito) return true;
+    return consulta.FieldByName("intsetorid").AsInteger() == sessao.SetorId;
 }
 
 void TFormBasicoProcesso::AlternarClick() {
     if (!BolEscolherProcesso->isChecked()) return;
-    TFormPrincipal& principal = JanelaPrincipal();
+    TSessao& sessao = Sessao();
     QString resposta;
     if (!InputQuery(QStringLiteral("Selecione um processo"),
                     QStringLiteral("Digite o número do processo : ") + u'\r' +
@@ -340,7 +335,7 @@ void TFormBasicoProcesso::AlternarClick() {
     // unique number's digits read from the right (segment and court are not
     // compared). Every value reaches the statement as a parameter.
     QString id;
-    Query consulta(principal.Conexao);
+    Query consulta(sessao.Conexao);
     if (resposta.contains(u'-') || resposta.contains(u'.')) {
         consulta.setSql(
             QStringLiteral("select intProcessoId from tblProcesso\n"
@@ -378,7 +373,7 @@ void TFormBasicoProcesso::AlternarClick() {
         }
     }
     if (!consulta.Sql().isEmpty()) {
-        consulta.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+        consulta.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
         consulta.Open();
         if (!consulta.IsEmpty()) id = consulta.FieldByName("intProcessoId").AsString();
     }
@@ -387,9 +382,8 @@ void TFormBasicoProcesso::AlternarClick() {
         MensagemAviso(QStringLiteral("Processo não existe ou não pertence a esta secretaria."));
         return;
     }
-    if (TFormEscolherProcessoNovo2* escolha = FormEscolherProcessoNovo2())
-        escolha->ProcessoEscolhido = id.toInt();
-    principal.AlternarPendente = true;
+    if (EntregarProcessoEscolhido) EntregarProcessoEscolhido(id.toInt());
+    sessao.AlternarPendente = true;
     try {
         Fechar->click();
     } catch (const std::exception& erro) {
@@ -400,16 +394,16 @@ void TFormBasicoProcesso::AlternarClick() {
 // ---------------------------------------------------------------- sector check of the descendants
 
 bool ProcessoNoSetorDoUsuario(int processoId) {
-    const TFormPrincipal& principal = JanelaPrincipal();
+    const TSessao& sessao = Sessao();
     QString setor;
     int setorId = 0;
     try {
-        Query consulta(JanelaPrincipal().Conexao,
+        Query consulta(Sessao().Conexao,
                        QStringLiteral("select strSetor, intSetorId from viewProcesso\n"
                                       " where intProcessoId = :intProcessoId and "
                                       "intMunicipioComarcaId = :intMunicipioComarcaId"));
         consulta.ParamByName("intProcessoId") = processoId;
-        consulta.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+        consulta.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
         consulta.Open();
         if (!consulta.IsEmpty()) {
             setor = consulta.FieldByName("strSetor").AsString();
@@ -421,7 +415,7 @@ bool ProcessoNoSetorDoUsuario(int processoId) {
         // reported by the next statement the user actually runs.
         return false;
     }
-    if (setorId == principal.SetorId && setorId != 0) return true;
+    if (setorId == sessao.SetorId && setorId != 0) return true;
     MensagemInformacao(QStringLiteral("O processo está no setor ") + setor +
                        QStringLiteral(". Algumas funcionalidades foram inativadas."));
     return false;
@@ -429,7 +423,7 @@ bool ProcessoNoSetorDoUsuario(int processoId) {
 
 void TFormBasicoProcesso::ParametrosDoProcesso(TADOQuery& consulta) const {
     consulta.ParamByName("intProcessoId") = intProcessoId->text().toInt();
-    consulta.ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
+    consulta.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
 }
 
 void TFormBasicoProcesso::ReabrirDoProcesso(TADOQuery& consulta) const {

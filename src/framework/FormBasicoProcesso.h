@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "framework/FormBasico.h"
 
@@ -67,6 +68,18 @@ class TFormBasicoProcesso : public TFormBasico {
     TADOQuery* SqlRelacionados;  // Tag 1: the cases attached to the same principal case
     TDataSource* DsSqlRelacionados;
     TADOQuery* SqlEstruturaClasseCNJ;  // Tag 1: for descendants
+
+    // The screens of the case records that these forms open, installed by the
+    // records layer at start-up (it sits above this one): the case summary
+    // of the district's case, the case location, and the handing of a case
+    // to the case chooser of the running loop (F5). Each does nothing while
+    // not installed.
+    static std::function<void(QWidget* dono, const QString& processoId, int comarcaId)>
+        AbrirResumoProcesso;
+    static std::function<void(QWidget* dono, const QString& processoId,
+                              const QString& comarcaId)>
+        AbrirLocalizacaoProcesso;
+    static std::function<void(int processoId)> EntregarProcessoEscolhido;
 
     // Handlers.
     virtual void ToolButton1Click();

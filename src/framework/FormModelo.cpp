@@ -14,7 +14,7 @@
 #include "framework/ControlesDados.h"
 #include "framework/EventosControles.h"
 #include "platform/Mensagens.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 namespace {
 
@@ -32,12 +32,6 @@ bool ContemSemCaixaAscii(const QString& texto, const QString& trecho) {
 }
 
 }  // namespace
-
-TFormPrincipal& JanelaPrincipal() {
-    TFormPrincipal* principal = FormPrincipal();
-    if (!principal) throw std::logic_error("A janela principal do programa não existe.");
-    return *principal;
-}
 
 void LiberarFormulario::operator()(TFormModelo* formulario) const {
     if (formulario) formulario->Liberar();
@@ -183,21 +177,21 @@ QFrame* TFormModelo::NovoSeparador(QFrame* barra, const QString& nome) {
 void TFormModelo::FormCreate() {
     RotularTermos();
     QString titulo = Titulo->text();
-    if (JanelaPrincipal().EmServidorTeste) titulo += QStringLiteral(" - Servidor de Teste");
+    if (Sessao().EmServidorTeste) titulo += QStringLiteral(" - Servidor de Teste");
     setWindowTitle(titulo);
 }
 
 void TFormModelo::RotularTermos() {
-    const TFormPrincipal& principal = JanelaPrincipal();
+    const TSessao& sessao = Sessao();
     for (QObject* objeto : ComponentesDoFormulario(this)) {
         auto* rotulo = qobject_cast<QLabel*>(objeto);
         if (!rotulo) continue;
         if (ContemSemCaixaAscii(rotulo->text(), QStringLiteral("Cartório")) ||
             ContemSemCaixaAscii(rotulo->text(), QStringLiteral("Cartorio")))
-            rotulo->setText(principal.TermoCartorio);
+            rotulo->setText(sessao.TermoCartorio);
         if (ContemSemCaixaAscii(rotulo->text(), QStringLiteral("Escrivão")) ||
             ContemSemCaixaAscii(rotulo->text(), QStringLiteral("Escrivao")))
-            rotulo->setText(principal.TermoEscrivao);
+            rotulo->setText(sessao.TermoEscrivao);
     }
 }
 
@@ -230,7 +224,7 @@ void TFormModelo::Close() {
 }
 
 void TFormModelo::FormDestroy() {
-    JanelaPrincipal().ComitarTransacoes();
+    Sessao().ComitarTransacoes();
 }
 
 void TFormModelo::FormActivate() {}

@@ -10,11 +10,6 @@ class QLabel;
 class QToolButton;
 class QVBoxLayout;
 class TEventosControles;
-class TFormPrincipal;
-
-// The main window, whose session and connection every screen uses; throws
-// std::logic_error when there is none.
-TFormPrincipal& JanelaPrincipal();
 
 // What a form's close handler decides: caNone keeps the form open.
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };

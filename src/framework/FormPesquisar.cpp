@@ -13,7 +13,7 @@
 #include "framework/FormatosSessao.h"
 #include "platform/Documentos.h"
 #include "platform/Mensagens.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 TFormPesquisar::TFormPesquisar(QWidget* dono) : TFormModelo(dono) {
     resize(1006, 517);
@@ -91,7 +91,7 @@ void TFormPesquisar::PesquisaClick() {
     consulta->Close();
     consulta->setSql(ComandoAtual);
     if (Parametro* comarca = consulta->FindParam(u"intMunicipioComarcaId"))
-        *comarca = JanelaPrincipal().ComarcaId;
+        *comarca = Sessao().ComarcaId;
     if (Parametro* nome = consulta->FindParam(u"Nome"))
         *nome = ValorDaPesquisa(Label1->text(), texto);
     consulta->Open();

@@ -1,7 +1,7 @@
 #include "framework/FormRelatorioBasico.h"
 
 #include "framework/FormModelo.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr int kTempoLimiteRelatorio = 300;
 }  // namespace
 
 TFormRelatorioBasico::TFormRelatorioBasico()
-    : sqlPrincipal(JanelaPrincipal().Conexao), sqlComarca(JanelaPrincipal().Conexao, kSqlComarca) {
+    : sqlPrincipal(Sessao().Conexao), sqlComarca(Sessao().Conexao, kSqlComarca) {
     sqlPrincipal.CommandTimeout = kTempoLimiteRelatorio;
     rel.Dados(sqlPrincipal).Margens(10).FontePadrao(relatorio::Fonte::Arial(10));
     rel.cabecalhoNaPrimeiraPagina = true;
@@ -94,13 +94,13 @@ QString TFormRelatorioBasico::CampoComarca(const QString& campo) const {
 }
 
 void TFormRelatorioBasico::sqlPrincipalBeforeOpen() {
-    sqlPrincipal.setConnection(JanelaPrincipal().Conexao);
-    sqlComarca.setConnection(JanelaPrincipal().Conexao);
+    sqlPrincipal.setConnection(Sessao().Conexao);
+    sqlComarca.setConnection(Sessao().Conexao);
 }
 
 void TFormRelatorioBasico::QuickRepBeforePrint() {
     sqlComarca.Close();
-    sqlComarca.ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
+    sqlComarca.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
     sqlComarca.Open();
 }
 

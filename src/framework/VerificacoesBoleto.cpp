@@ -5,7 +5,7 @@
 #include "framework/FormModelo.h"
 #include "platform/Mensagens.h"
 #include "platform/db/Query.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ bool ValidarDvBoleto(const QString& numero, const QString& digito) {
 }
 
 int ValidarBoleto(const QString& boleto, const QString& comarcaId, const QString& processoId) {
-    return ValidarBoleto(JanelaPrincipal().Conexao, boleto, comarcaId, processoId);
+    return ValidarBoleto(Sessao().Conexao, boleto, comarcaId, processoId);
 }
 
 int ValidarBoleto(Conexao& conexao, const QString& boleto, const QString& comarcaId,
@@ -141,9 +141,9 @@ int ValidarBoleto(Conexao& conexao, const QString& boleto, const QString& comarc
 }
 
 int EhPlantao(const QString& dataHora, const QString& comarcaId) {
-    TFormPrincipal* principal = FormPrincipal();
-    if (!principal) return -1;
-    return EhPlantao(principal->Conexao, dataHora, comarcaId);
+    TSessao* sessao = SessaoAtual();
+    if (!sessao) return -1;
+    return EhPlantao(sessao->Conexao, dataHora, comarcaId);
 }
 
 int EhPlantao(Conexao& conexao, const QString& dataHora, const QString& comarcaId) {

@@ -12,11 +12,11 @@
 #include "framework/FormModelo.h"
 #include "platform/Documentos.h"
 #include "platform/Mensagens.h"
+#include "platform/Sistema.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transacao.h"
-#include "shell/FormPrincipal.h"
-#include "shell/FormSplash.h"
+#include "framework/Sessao.h"
 
 namespace {
 
@@ -185,8 +185,7 @@ TdmXML* dmXML() {
 }
 
 TdmXML::TdmXML(QObject* dono)
-    : TdmXML(dono, JanelaPrincipal().Conexao, JanelaPrincipal().ComarcaId,
-             JanelaPrincipal().ObterVersao()) {}
+    : TdmXML(dono, Sessao().Conexao, Sessao().ComarcaId, Sistema::VersaoArquivo()) {}
 
 TdmXML::TdmXML(QObject* dono, Conexao& conexao, int comarcaId, const QString& versaoApp)
     : QObject(dono),
@@ -197,8 +196,7 @@ TdmXML::TdmXML(QObject* dono, Conexao& conexao, int comarcaId, const QString& ve
     setObjectName(QStringLiteral("dmXML"));
     EncerrarPrograma = [] { QCoreApplication::exit(0); };
     AvancarProgresso = [](int passo) {
-        if (TFormSplash* splash = FormSplash())
-            splash->pgStatus->setValue(splash->pgStatus->value() + passo);
+        if (const TSessao* sessao = SessaoAtual()) sessao->AvancarProgresso(passo);
     };
 
     Definir(cdsXMLUF, QStringLiteral("UF.xml"), kSqlUF, {QStringLiteral("tblUf")});

@@ -28,7 +28,7 @@
 #include "intake/ArvoreClasses.h"
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/Mensagens.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ TFormCadastrarPeticaoInicial::TFormCadastrarPeticaoInicial(QWidget* dono) : TFor
     QtdRegistros->hide();
     SqlPrincipal->Tag = 1;
 
-    Conexao& conexao = JanelaPrincipal().Conexao;
+    Conexao& conexao = Sessao().Conexao;
     sqlComarcaOrigem =
         new TADOQuery(this, QStringLiteral("sqlComarcaOrigem"), conexao, kSqlComarcas);
     sqlTermoOrigem = new TADOQuery(this, QStringLiteral("sqlTermoOrigem"), conexao, kSqlTermos);
@@ -454,7 +454,7 @@ void TFormCadastrarPeticaoInicial::FormCreate() {
         cdsClassificacaoClasse_.FileName = cdsClasses.FileName;
         cdsClassificacaoClasse_.BeforeOpen = cdsClasses.BeforeOpen;
     }
-    Arvore = std::make_unique<TArvoreClasses>(JanelaPrincipal().Conexao);
+    Arvore = std::make_unique<TArvoreClasses>(Sessao().Conexao);
     Arvore->LigarArvore(tv1);
     Arvore->LigarDataSet(&cdsClasses);
     Arvore->LabelResultado = lblResultado;
@@ -486,16 +486,16 @@ void TFormCadastrarPeticaoInicial::FormShow() {
     PreencherTermos();
     InserirClick();
 
-    const TFormPrincipal& principal = JanelaPrincipal();
-    const int municipioDoTermo = (principal.ComarcaTipo2 || principal.ComarcaTipo3)
-                                     ? principal.MunicipioPrincipalId
-                                     : principal.ComarcaId;
+    const TSessao& sessao = Sessao();
+    const int municipioDoTermo = (sessao.ComarcaTipo2 || sessao.ComarcaTipo3)
+                                     ? sessao.MunicipioPrincipalId
+                                     : sessao.ComarcaId;
     if (IntMunicipioTermoId->Linhas().Linhas.size() < 2)
         IntMunicipioTermoId->SetLookupValue(QString::number(municipioDoTermo));
     else
         IntMunicipioTermoId->SetLookupValue({});
 
-    if (!JanelaPrincipal().ObterConfProcesso().EhModoComum()) {
+    if (!Sessao().ObterConfProcesso().EhModoComum()) {
         bolParteIsentaCustas->setChecked(true);
         bolParteIsentaCustas->setEnabled(false);
         MostrarAba(AbaCustas, false);
@@ -507,10 +507,10 @@ void TFormCadastrarPeticaoInicial::FormShow() {
 void TFormCadastrarPeticaoInicial::PreencherTermos() {
     TdmXML* cache = dmXML();
     if (!cache) return;
-    const TFormPrincipal& principal = JanelaPrincipal();
-    const int municipio = (principal.ComarcaTipo2 || principal.ComarcaTipo3)
-                              ? principal.MunicipioPrincipalId
-                              : principal.ComarcaId;
+    const TSessao& sessao = Sessao();
+    const int municipio = (sessao.ComarcaTipo2 || sessao.ComarcaTipo3)
+                              ? sessao.MunicipioPrincipalId
+                              : sessao.ComarcaId;
     cache->FiltrarLookup(IntMunicipioTermoId, cache->cdsXMLTermoOrigem,
                          QStringLiteral(" intMunicipioPrincipalId = ") +
                              QString::number(municipio) +
@@ -553,7 +553,7 @@ void TFormCadastrarPeticaoInicial::FormDestroy() {
 // ---------------------------------------------------------------- new petition
 
 void TFormCadastrarPeticaoInicial::InserirClick() {
-    const bool modoComum = JanelaPrincipal().ObterConfProcesso().EhModoComum();
+    const bool modoComum = Sessao().ObterConfProcesso().EhModoComum();
     if (modoComum) {
         bolAssistenciaJudiciaria->setChecked(false);
         bolAssistenciaJudiciaria->setEnabled(true);
@@ -600,13 +600,13 @@ void TFormCadastrarPeticaoInicial::InserirClick() {
     // petition started outside them can be filled in; distributing refuses
     // it.
     Salvar->setEnabled(false);
-    Conexao& conexao = JanelaPrincipal().Conexao;
+    Conexao& conexao = Sessao().Conexao;
     Query agora(conexao, kSqlAgora);
     agora.Open();
     DataServidor = agora.FieldByName("datasistema").AsDateTime();
     DentroExpediente = DentroDoExpediente(conexao, intMunicipioComarcaId->text().toInt());
     if (!DentroExpediente) return;
-    if (JanelaPrincipal().ComarcaTipo2) {
+    if (Sessao().ComarcaTipo2) {
         bolParteIsentaCustas->setChecked(true);
         bolParteIsentaCustas->setEnabled(false);
     }
@@ -866,7 +866,7 @@ void TFormCadastrarPeticaoInicial::dtaPlantaoExit() {
     SqlHorario->Close();
     // On-duty service covers what is outside office hours: weekends, nights
     // and the district's holidays.
-    if (futura || EhPlantao(JanelaPrincipal().Conexao, texto, intMunicipioComarcaId->text()) != 1) {
+    if (futura || EhPlantao(Sessao().Conexao, texto, intMunicipioComarcaId->text()) != 1) {
         ShowMessage(QStringLiteral("A data do plantão não é válida."));
         dtaPlantao->setFocus();
     }
@@ -891,7 +891,7 @@ void TFormCadastrarPeticaoInicial::bolComarcaOrigemClick() {
     BoletoOpcional = origem;
     const QString classe = intClasseCNJId->text().trimmed();
     if (!classe.isEmpty() && !origem) {
-        Query exige(JanelaPrincipal().Conexao, kSqlClasseExigeCustas);
+        Query exige(Sessao().Conexao, kSqlClasseExigeCustas);
         exige.ParamByName("intClasseCNJId") = classe.toInt();
         exige.Open();
         if (!exige.IsEmpty() &&

@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "platform/Mensagens.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ TFormCadastrarPeticaoInicialExterna::TFormCadastrarPeticaoInicialExterna(QWidget
     Titulo->setText(QStringLiteral("Receber Petição Inicial Externa"));
 
     SqlSetorDistribuicao = new TADOQuery(this, QStringLiteral("SqlSetorDistribuicao"),
-                                         JanelaPrincipal().Conexao, kSqlSetorDistribuicao);
+                                         Sessao().Conexao, kSqlSetorDistribuicao);
     SqlSetorDistribuicao->Tag = 1;
     SqlSetorDistribuicao->ParamByName("intSetorId").DataType = TipoCampo::Inteiro;
     SqlSetorDistribuicao->ParamByName("intMunicipioComarcaId").DataType = TipoCampo::Inteiro;
@@ -42,14 +42,14 @@ TFormCadastrarPeticaoInicialExterna::TFormCadastrarPeticaoInicialExterna(QWidget
 }
 
 bool TFormCadastrarPeticaoInicialExterna::EscritorioExcetuado() {
-    const TFormPrincipal& principal = JanelaPrincipal();
-    return principal.ComarcaId == kComarcaExcetuada && principal.CartorioId == kCartorioExcetuado &&
-           principal.PerfilId == kPerfilExcetuado;
+    const TSessao& sessao = Sessao();
+    return sessao.ComarcaId == kComarcaExcetuada && sessao.CartorioId == kCartorioExcetuado &&
+           sessao.PerfilId == kPerfilExcetuado;
 }
 
 void TFormCadastrarPeticaoInicialExterna::FormShow() {
-    const TFormPrincipal& principal = JanelaPrincipal();
-    if (principal.SetorId < 0) {
+    const TSessao& sessao = Sessao();
+    if (sessao.SetorId < 0) {
         ShowMessage(
             QStringLiteral("[ERRO]: Id do setor não está definido. Por favor, informe ao setor de "
                            "informática este erro"));
@@ -60,10 +60,10 @@ void TFormCadastrarPeticaoInicialExterna::FormShow() {
     }
     AreaCliente->setEnabled(true);
     SqlSetorDistribuicao->Close();
-    SqlSetorDistribuicao->ParamByName("intSetorId") = principal.SetorId;
-    SqlSetorDistribuicao->ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+    SqlSetorDistribuicao->ParamByName("intSetorId") = sessao.SetorId;
+    SqlSetorDistribuicao->ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
     SqlSetorDistribuicao->Open();
-    lblSetorID->setText(QString::number(principal.SetorId));
+    lblSetorID->setText(QString::number(sessao.SetorId));
     TFormCadastrarPeticaoInicial::FormShow();
 }
 
@@ -88,7 +88,7 @@ void TFormCadastrarPeticaoInicialExterna::TabDistribuicaoEnter() {
     SqlVara->ParamByName("intCompetenciaId").DataType = TipoCampo::Inteiro;
     if (doSetor) {
         SqlVara->ParamByName("intSetorId").DataType = TipoCampo::Inteiro;
-        SqlVara->ParamByName("intSetorId") = JanelaPrincipal().SetorId;
+        SqlVara->ParamByName("intSetorId") = Sessao().SetorId;
     }
     TFormCadastrarPeticaoInicial::TabDistribuicaoEnter();
 }

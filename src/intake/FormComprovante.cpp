@@ -4,7 +4,7 @@
 
 #include "framework/FormModelo.h"
 #include "intake/FormSelecionaProcesso.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ relatorio::Texto& Par(relatorio::Banda& banda, const QString& rotulo, const QStr
 TformComprovante::TformComprovante() : TformComprovante(QStringList{QString()}) {}
 
 TformComprovante::TformComprovante(const QStringList& sufixos)
-    : SqlProcesso(JanelaPrincipal().Conexao, SqlReciboProcesso()) {
+    : SqlProcesso(Sessao().Conexao, SqlReciboProcesso()) {
     rel.Dados(SqlProcesso)
         .Papel(QPageSize::Letter)
         .Margens(kMargem)
@@ -117,10 +117,10 @@ TformComprovante::TformComprovante(const QStringList& sufixos)
 TformComprovante::~TformComprovante() = default;
 
 void TformComprovante::QuickRepBeforePrint() {
-    TFormPrincipal& principal = JanelaPrincipal();
+    TSessao& sessao = Sessao();
     SqlProcesso.Close();
     SqlProcesso.ParamByName("intProcessoId") = IdProcesso;
-    SqlProcesso.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+    SqlProcesso.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
     SqlProcesso.Open();
     if (SqlProcesso.IsEmpty())
         throw relatorio::ErroRelatorio(
@@ -134,7 +134,7 @@ void TformComprovante::QuickRepBeforePrint() {
     const QString dataAtual = SqlProcesso.FieldByName("DataAtual").AsString();
     for (Copia& copia : copias_) {
         copia.dataImpressao->texto = QStringLiteral("Impresso em: ") + dataAtual;
-        copia.usuario->texto = QStringLiteral("Usuário: ") + principal.Login;
+        copia.usuario->texto = QStringLiteral("Usuário: ") + sessao.Login;
         copia.assistencia->texto = marca("bolAssistenciaJudiciaria", QStringLiteral("ASSISTÊNCIA JUDICIÁRIA"));
         copia.segredo->texto = marca("bolSegredoJustica", QStringLiteral("SEGREDO DE JUSTIÇA"));
         // The caller's title stays unless the case was redistributed, whose

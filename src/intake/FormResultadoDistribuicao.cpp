@@ -12,7 +12,7 @@
 #include "framework/ControlesDados.h"
 #include "intake/FormSelecionaProcesso.h"
 #include "platform/Mensagens.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ QString SqlResultado() {
 
 TFormResultadoDistribuicao::TFormResultadoDistribuicao(QWidget* dono)
     : TFormModelo(dono),
-      SqlProcesso(this, QStringLiteral("SqlProcesso"), JanelaPrincipal().Conexao, SqlResultado()) {
+      SqlProcesso(this, QStringLiteral("SqlProcesso"), Sessao().Conexao, SqlResultado()) {
     setObjectName(QStringLiteral("FormResultadoDistribuicao"));
     setWindowTitle(QStringLiteral("Resultado da Distribuição"));
     Titulo->setText(QStringLiteral("Resultado da Distribuição"));

@@ -17,7 +17,7 @@
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "records/FormEscolherProcessoNovo2.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 namespace {
 
@@ -260,14 +260,14 @@ QString TFormSelecionaProcesso::SegmentoTribunalInstalacao() {
 
 TFormSelecionaProcesso::TFormSelecionaProcesso(QWidget* dono)
     : QDialog(dono),
-      SqlComprovante1Via(this, QStringLiteral("SqlComprovante1Via"), JanelaPrincipal().Conexao,
+      SqlComprovante1Via(this, QStringLiteral("SqlComprovante1Via"), Sessao().Conexao,
                          SqlComprovante()),
-      SqlReuPreso(this, QStringLiteral("SqlReuPreso"), JanelaPrincipal().Conexao, kSqlReuPreso),
-      sqlProcessosApensos(this, QStringLiteral("sqlProcessosApensos"), JanelaPrincipal().Conexao,
+      SqlReuPreso(this, QStringLiteral("SqlReuPreso"), Sessao().Conexao, kSqlReuPreso),
+      sqlProcessosApensos(this, QStringLiteral("sqlProcessosApensos"), Sessao().Conexao,
                           kSqlProcessosApensos),
       sqlComprovanteIntermediaria1Via(this, QStringLiteral("sqlComprovanteIntermediaria1Via"),
-                                      JanelaPrincipal().Conexao, SqlComprovanteIntermediaria()),
-      SqlUnidadeOrigem(this, QStringLiteral("SqlUnidadeOrigem"), JanelaPrincipal().Conexao,
+                                      Sessao().Conexao, SqlComprovanteIntermediaria()),
+      SqlUnidadeOrigem(this, QStringLiteral("SqlUnidadeOrigem"), Sessao().Conexao,
                        kSqlUnidadeOrigem) {
     setObjectName(QStringLiteral("FormSelecionaProcesso"));
     setWindowTitle(QStringLiteral("Seleciona Processo"));
@@ -611,11 +611,11 @@ relatorio::Relatorio& TFormSelecionaProcesso::PrepararProtocolo(const OpcoesProt
     const bool tresVias = rdgImpressao->ItemIndex() == 1;
     relatorio::Relatorio& rel = tresVias ? Comprovante3Vias : Comprovante1Via;
     const auto& blocos = tresVias ? blocos3Vias_ : blocos1Via_;
-    TFormPrincipal& principal = JanelaPrincipal();
+    TSessao& sessao = Sessao();
 
     SqlComprovante1Via.Close();
     SqlComprovante1Via.ParamByName("intProcessoId") = IdProcesso.trimmed().toLongLong();
-    SqlComprovante1Via.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+    SqlComprovante1Via.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
     SqlComprovante1Via.Open();
     if (SqlComprovante1Via.IsEmpty())
         throw relatorio::ErroRelatorio(
@@ -624,7 +624,7 @@ relatorio::Relatorio& TFormSelecionaProcesso::PrepararProtocolo(const OpcoesProt
     if (opcoes.reuPresoPelasPartes) {
         SqlReuPreso.Close();
         SqlReuPreso.ParamByName("intProcessoId") = IdProcesso.trimmed().toLongLong();
-        SqlReuPreso.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+        SqlReuPreso.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
         SqlReuPreso.Open();
         reuPreso = SqlReuPreso.FieldByName("QtdeReuPreso").AsInteger() >= 1;
     }
@@ -641,7 +641,7 @@ relatorio::Relatorio& TFormSelecionaProcesso::PrepararProtocolo(const OpcoesProt
     const QString dataAtual = SqlComprovante1Via.FieldByName("DataAtual").AsString();
     for (const auto& bloco : blocos) {
         bloco->dataImpressao->texto = QStringLiteral("Impresso em: ") + dataAtual;
-        bloco->login->texto = QStringLiteral("Usuário: ") + principal.Login;
+        bloco->login->texto = QStringLiteral("Usuário: ") + sessao.Login;
         bloco->assistencia->texto =
             marca("bolAssistenciaJudiciaria", QStringLiteral("ASSISTÊNCIA JUDICIÁRIA"));
         bloco->segredo->texto = marca("bolSegredoJustica", QStringLiteral("SEGREDO DE JUSTIÇA"));
@@ -671,18 +671,18 @@ bool TFormSelecionaProcesso::ImprimirProtocolo(const OpcoesProtocolo& opcoes) {
 
 relatorio::Relatorio& TFormSelecionaProcesso::PrepararProtocoloIntermediaria(
     int peticaoIntermediariaId, const QString& titulo, bool tresVias) {
-    TFormPrincipal& principal = JanelaPrincipal();
+    TSessao& sessao = Sessao();
     sqlComprovanteIntermediaria1Via.Close();
     sqlComprovanteIntermediaria1Via.ParamByName("intPeticaoIntermediariaId") =
         peticaoIntermediariaId;
-    sqlComprovanteIntermediaria1Via.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+    sqlComprovanteIntermediaria1Via.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
     sqlComprovanteIntermediaria1Via.Open();
     if (sqlComprovanteIntermediaria1Via.IsEmpty())
         throw relatorio::ErroRelatorio(QStringLiteral("Petição intermediária inexistente."));
     const QString dataAtual = sqlComprovanteIntermediaria1Via.FieldByName("DataAtual").AsString();
     for (const auto& bloco : tresVias ? blocosIntermediaria3Vias_ : blocosIntermediaria1Via_) {
         bloco->dataImpressao->texto = QStringLiteral("Impresso em: ") + dataAtual;
-        bloco->login->texto = QStringLiteral("Usuário: ") + principal.Login;
+        bloco->login->texto = QStringLiteral("Usuário: ") + sessao.Login;
         bloco->titulo->texto = titulo;
     }
     return tresVias ? ComprovanteIntermediaria3Vias : ComprovanteIntermediaria1Via;
@@ -700,13 +700,13 @@ void TFormSelecionaProcesso::showEvent(QShowEvent* evento) {
 }
 
 void TFormSelecionaProcesso::FormShow() {
-    TFormPrincipal& principal = JanelaPrincipal();
-    if (edUO->text().isEmpty() && principal.CartorioId > 0) {
+    TSessao& sessao = Sessao();
+    if (edUO->text().isEmpty() && sessao.CartorioId > 0) {
         // Only a convenience: without it the user types the origin.
         try {
             SqlUnidadeOrigem.Close();
-            SqlUnidadeOrigem.ParamByName("intCartorioId") = principal.CartorioId;
-            SqlUnidadeOrigem.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+            SqlUnidadeOrigem.ParamByName("intCartorioId") = sessao.CartorioId;
+            SqlUnidadeOrigem.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
             SqlUnidadeOrigem.Open();
             if (!SqlUnidadeOrigem.IsEmpty())
                 edUO->setText(SqlUnidadeOrigem.FieldByName("strUnidadeOrigem").AsString());
@@ -778,7 +778,7 @@ void TFormSelecionaProcesso::DividirNumeroCompleto() {
 }
 
 void TFormSelecionaProcesso::btnImprimirClick() {
-    TFormPrincipal& principal = JanelaPrincipal();
+    TSessao& sessao = Sessao();
     if (!SomenteVias) {
         if (modoNumeroUnico_) {
             if (!ConferirCampos(6)) return;
@@ -791,7 +791,7 @@ void TFormSelecionaProcesso::btnImprimirClick() {
             }
             try {
                 IdProcesso =
-                    principal.BuscarIdProcesso(sequencial, edDV->text(), edAno->text(), origem);
+                    sessao.BuscarIdProcesso(sequencial, edDV->text(), edAno->text(), origem);
             } catch (const ErroBanco& erro) {
                 MensagemErro(erro.mensagem());
                 return;
@@ -819,11 +819,11 @@ void TFormSelecionaProcesso::btnImprimirClick() {
 }
 
 void TFormSelecionaProcesso::AceitarProcesso() {
-    TFormPrincipal& principal = JanelaPrincipal();
+    TSessao& sessao = Sessao();
     const qint64 id = IdProcesso.trimmed().toLongLong();
     SqlComprovante1Via.Close();
     SqlComprovante1Via.ParamByName("intProcessoId") = id;
-    SqlComprovante1Via.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+    SqlComprovante1Via.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
     SqlComprovante1Via.Open();
     if (SqlComprovante1Via.IsEmpty()) {
         SqlComprovante1Via.Close();
@@ -832,11 +832,11 @@ void TFormSelecionaProcesso::AceitarProcesso() {
     }
     SqlReuPreso.Close();
     SqlReuPreso.ParamByName("intProcessoId") = id;
-    SqlReuPreso.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+    SqlReuPreso.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
     SqlReuPreso.Open();
     sqlProcessosApensos.Close();
     sqlProcessosApensos.ParamByName("intProcessoId") = id;
-    sqlProcessosApensos.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+    sqlProcessosApensos.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
     sqlProcessosApensos.Open();
     QStringList apensos;
     for (sqlProcessosApensos.First(); !sqlProcessosApensos.Eof(); sqlProcessosApensos.Next())

@@ -18,7 +18,7 @@
 #include "intake/ArvoreClasses.h"
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "platform/Mensagens.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 namespace {
 
@@ -255,7 +255,7 @@ void TFormCadastrarPeticaoInicial::LigarEventosClassificacao() {
 
 QString TFormCadastrarPeticaoInicial::FiltroCompetenciasVaras() {
     Query consulta(
-        JanelaPrincipal().Conexao,
+        Sessao().Conexao,
         QStringLiteral("select c.intCompetenciaId"
                        "  from tblCompetenciaVara cv"
                        "  join tblCompetencia c on c.intCompetenciaId = cv.intCompetenciaId"
@@ -263,7 +263,7 @@ QString TFormCadastrarPeticaoInicial::FiltroCompetenciasVaras() {
                        " group by c.intCompetenciaId"
                        " order by c.intCompetenciaId"
                        " limit 100"));
-    consulta.ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
+    consulta.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
     consulta.Open();
     QStringList competencias;
     for (consulta.First(); !consulta.Eof(); consulta.Next())

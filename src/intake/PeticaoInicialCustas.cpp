@@ -19,7 +19,7 @@
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "platform/Mensagens.h"
 #include "platform/db/Query.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 namespace {
 
@@ -219,7 +219,7 @@ void TFormCadastrarPeticaoInicial::intBoletoIdExit() {
     if (numero.isEmpty()) return;
 
     const bool internet = chkInternet->isChecked();
-    Conexao& conexao = JanelaPrincipal().Conexao;
+    Conexao& conexao = Sessao().Conexao;
     const QString comarca = intMunicipioComarcaId->text();
     AbrirSqlCustas(internet ? ConsultarBoletoProcesso(conexao, numero, comarca)
                             : ConsultarBoleto(conexao, numero, comarca));
@@ -244,7 +244,7 @@ void TFormCadastrarPeticaoInicial::intBoletoIdExit() {
                            "   and p.intMunicipioComarcaId = :intMunicipioComarcaId"
                            " limit 1"));
         usado.ParamByName("intNumeroBoleto") = semDigito.toLongLong();
-        usado.ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
+        usado.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
         usado.Open();
         if (!usado.IsEmpty()) {
             Salvar->setEnabled(true);
@@ -443,14 +443,14 @@ int TFormCadastrarPeticaoInicial::RegistrarBoletoInternet() {
     if (TextoParaNumero(monValorBoleto->text().trimmed(), valor))
         boleto.Valor = QString::number(valor, 'f', 2);
     boleto.Internet = true;
-    return InserirBoleto(JanelaPrincipal().Conexao, boleto);
+    return InserirBoleto(Sessao().Conexao, boleto);
 }
 
 void TFormCadastrarPeticaoInicial::RemoverBoletoInternet(int id) {
     if (id <= 0) return;
     // Only the online slip this petition registered: never a slip of the
     // costs office.
-    Query remocao(JanelaPrincipal().Conexao,
+    Query remocao(Sessao().Conexao,
                   QStringLiteral("delete from tblboleto"
                                  " where intboletoid = :intBoletoId"
                                  "   and intMunicipioComarcaId = :intMunicipioComarcaId"

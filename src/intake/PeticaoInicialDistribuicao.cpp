@@ -28,7 +28,7 @@
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Transacao.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 namespace {
 
@@ -133,7 +133,7 @@ double Valor(const QString& nome, const QString& texto) {
 // ---------------------------------------------------------------- building
 
 void TFormCadastrarPeticaoInicial::MontarDistribuicao() {
-    Conexao& conexao = JanelaPrincipal().Conexao;
+    Conexao& conexao = Sessao().Conexao;
     SqlTipoDistribuicao = new TADOQuery(this, QStringLiteral("SqlTipoDistribuicao"), conexao);
     SqlVara = new TADOQuery(this, QStringLiteral("SqlVara"), conexao, kSqlVaras);
     SqlCartorio = new TADOQuery(this, QStringLiteral("SqlCartorio"), conexao, kSqlCartorios);
@@ -280,7 +280,7 @@ void TFormCadastrarPeticaoInicial::LimparDistribuicao() {
 
 void TFormCadastrarPeticaoInicial::TabDistribuicaoEnter() {
     DistribuicaoFeita = false;
-    SqlVara->ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
+    SqlVara->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
     const QString competencia = intCompetenciaId->text().trimmed();
     if (competencia.isEmpty())
         SqlVara->ParamByName("intCompetenciaId").Clear();
@@ -292,13 +292,13 @@ void TFormCadastrarPeticaoInicial::TabDistribuicaoEnter() {
 
 void TFormCadastrarPeticaoInicial::CarregarTiposDistribuicao() {
     const QString competencia = intCompetenciaId->text().trimmed();
-    Query varas(JanelaPrincipal().Conexao, kSqlQuantidadeVaras);
+    Query varas(Sessao().Conexao, kSqlQuantidadeVaras);
     varas.ParamByName("intCompetenciaId").DataType = TipoCampo::Inteiro;
     if (competencia.isEmpty())
         varas.ParamByName("intCompetenciaId").Clear();
     else
         varas.ParamByName("intCompetenciaId") = competencia.toInt();
-    varas.ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
+    varas.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
     varas.Open();
     const int quantidade = varas.FieldByName("quantidade").AsInteger();
 
@@ -395,7 +395,7 @@ std::optional<int> TFormCadastrarPeticaoInicial::VaraDoProcessoReferencia(const 
     if (!numero) return std::nullopt;
     SqlProcessoReferencia->Close();
     SqlProcessoReferencia->ParamByName("intProcessoId") = processo;
-    SqlProcessoReferencia->ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
+    SqlProcessoReferencia->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
     SqlProcessoReferencia->ParamByName("intCompetenciaId") =
         intCompetenciaId->text().trimmed().toInt();
     SqlProcessoReferencia->Open();
@@ -422,7 +422,7 @@ void TFormCadastrarPeticaoInicial::intVaraIdEnter() {
 
 void TFormCadastrarPeticaoInicial::intVaraIdExit() {
     SqlCartorio->ParamByName("intCompetenciaId") = intCompetenciaId->text().trimmed().toInt();
-    SqlCartorio->ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
+    SqlCartorio->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
     SqlCartorio->ParamByName("intVaraId") = intVaraId->LookupValue().toInt();
     ReabrirLookup(SqlCartorio, intCartorioId);
 }
@@ -449,7 +449,7 @@ bool TFormCadastrarPeticaoInicial::AvisoAmbientalAceito() {
     const QString& texto = instalacao.TextoAvisoAmbiental;
     if (comarcas.isEmpty() || competencia.isEmpty() || texto.isEmpty()) return true;
     const QString comarca =
-        QStringLiteral("%1").arg(JanelaPrincipal().ComarcaId, 3, 10, QChar(u'0'));
+        QStringLiteral("%1").arg(Sessao().ComarcaId, 3, 10, QChar(u'0'));
     bool listada = false;
     for (const QString& item : comarcas.split(u'-')) listada = listada || item.trimmed() == comarca;
     if (!listada || intCompetenciaId->text().trimmed() != competencia) return true;
@@ -463,7 +463,7 @@ QString TFormCadastrarPeticaoInicial::IdProcessoReferencia() {
     const QString sequencial = primeiro.rightJustified(7, u'0');
     QString origem = edUO->text().trimmed();
     while (origem.size() > 1 && origem.startsWith(u'0')) origem.remove(0, 1);
-    return JanelaPrincipal().BuscarIdProcesso(sequencial, edDV->text().trimmed(),
+    return Sessao().BuscarIdProcesso(sequencial, edDV->text().trimmed(),
                                               edAno->text().trimmed(), origem);
 }
 
@@ -514,8 +514,8 @@ void TFormCadastrarPeticaoInicial::SalvarClick() {
     // One distribution at a time: leaving the motive, or F3 pressed again
     // while this one runs, does not start another.
     if (distribuindo_) return;
-    TFormPrincipal& principal = JanelaPrincipal();
-    Conexao& conexao = principal.Conexao;
+    TSessao& sessao = Sessao();
+    Conexao& conexao = sessao.Conexao;
 
     // The pending exit handlers of the control being left run first.
     distribuindo_ = true;
@@ -539,7 +539,7 @@ void TFormCadastrarPeticaoInicial::SalvarClick() {
         // server's clock now: a petition kept open across the closing time
         // is not distributed after it.
         passos.DentroDoExpediente = [&] {
-            return DentroExpediente && DentroDoExpediente(conexao, principal.ComarcaId);
+            return DentroExpediente && DentroDoExpediente(conexao, sessao.ComarcaId);
         };
         passos.BoletoConsultado = [this] { return BoletoAindaConsultado(); };
         const std::optional<Recusa> recusa = RecusaDistribuicaoPeticao(dados, passos);
@@ -556,14 +556,14 @@ void TFormCadastrarPeticaoInicial::SalvarClick() {
         // A failure before anything is written (reading the tabs, the
         // checks' reads): the transaction check tells it. The write has a
         // handler of its own.
-        principal.TratarErroTransacao(kTagSalvar, MensagemDaExcecao(excecao));
+        sessao.TratarErroTransacao(kTagSalvar, MensagemDaExcecao(excecao));
     }
 }
 
 void TFormCadastrarPeticaoInicial::Distribuir(const DadosDistribuicaoPeticao& dados,
                                               bool& distribuido) {
-    TFormPrincipal& principal = JanelaPrincipal();
-    Conexao& conexao = principal.Conexao;
+    TSessao& sessao = Sessao();
+    Conexao& conexao = sessao.Conexao;
     CursorEspera cursor;
     MensagemErro.clear();
     intPeticaoInicialId->setText(QStringLiteral("0"));
@@ -586,7 +586,7 @@ void TFormCadastrarPeticaoInicial::Distribuir(const DadosDistribuicaoPeticao& da
         const std::unique_ptr<Query> resultado =
             ExecutarDistribuicao(conexao, EntradaDaPeticao(dados, boletoId));
         // A batch that broke the transaction is rolled back and reported.
-        if (conexao.TransacaoComErro() && principal.TratarErroTransacao(kTagSalvar, QString()))
+        if (conexao.TransacaoComErro() && sessao.TratarErroTransacao(kTagSalvar, QString()))
             return;
         if (!resultado)
             throw std::runtime_error("O procedimento de distribuição não devolveu o resultado.");
@@ -616,13 +616,13 @@ void TFormCadastrarPeticaoInicial::Distribuir(const DadosDistribuicaoPeticao& da
         // Told while the transaction is still open, so that the message is
         // the one of a failed write; the check rolls it back, and the guard
         // then finds nothing left to undo.
-        principal.TratarErroTransacao(kTagSalvar, MensagemDaExcecao(excecao));
+        sessao.TratarErroTransacao(kTagSalvar, MensagemDaExcecao(excecao));
     }
 }
 
 EntradaDistribuicao TFormCadastrarPeticaoInicial::EntradaDaPeticao(
     const DadosDistribuicaoPeticao& dados, int boletoId) {
-    const TFormPrincipal& principal = JanelaPrincipal();
+    const TSessao& sessao = Sessao();
     EntradaDistribuicao e;
     e.Abertura = DataServidor;
     e.MunicipioComarcaID =
@@ -642,7 +642,7 @@ EntradaDistribuicao TFormCadastrarPeticaoInicial::EntradaDaPeticao(
     e.SegredoJustica = bolSegredoJustica->isChecked();
     e.ClassificacaoID = Inteiro(QStringLiteral("ClassificacaoID"), intClassificacaoId->text());
     e.Excepcional = false;
-    e.SetorID = principal.SetorId;
+    e.SetorID = sessao.SetorId;
     e.ComarcaOrigem = bolComarcaOrigem->isChecked();
     e.DataPagamento = DataHora(QStringLiteral("DataPagamento"), dtaPagamento->text()).date();
     // The letter's and the inquiry's data go only with a class that asks for
@@ -679,7 +679,7 @@ EntradaDistribuicao TFormCadastrarPeticaoInicial::EntradaDaPeticao(
     e.NumeroProcessoAntigo = strNumeroProcessoAntigo->text();
     e.CompetenciaId = Inteiro(QStringLiteral("CompetenciaId"), intCompetenciaId->text());
     e.ClasseCNJId = Inteiro(QStringLiteral("ClasseCNJId"), intClasseCNJId->text());
-    e.UsuarioId = principal.UsuarioId;
+    e.UsuarioId = sessao.UsuarioId;
     e.ReuPreso = bolReuPreso->isChecked();
     e.intParteAutorId = IdOpcional(QStringLiteral("intParteAutorId"), intParteAutorId->text());
     e.intAdvogadoAutorId =
@@ -696,7 +696,7 @@ void TFormCadastrarPeticaoInicial::MostrarResultado(int processo) {
     auto resultadoForm = TFormModelo::Criar<TFormResultadoDistribuicao>(this);
     resultadoForm->SqlProcesso.Close();
     resultadoForm->SqlProcesso.Params(0) = processo;
-    resultadoForm->SqlProcesso.Params(1) = JanelaPrincipal().ComarcaId;
+    resultadoForm->SqlProcesso.Params(1) = Sessao().ComarcaId;
     resultadoForm->SqlProcesso.Open();
     resultadoForm->Label20->setVisible(bolSegredoJustica->isChecked());
     resultadoForm->lblReuPreso->setVisible(bolReuPreso->isChecked());

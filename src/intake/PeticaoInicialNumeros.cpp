@@ -15,7 +15,7 @@
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "platform/Mensagens.h"
 #include "records/FormFaqNumeracaoUnica.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 namespace {
 
@@ -318,7 +318,7 @@ void TFormCadastrarPeticaoInicial::btnChecarProcessoNumeroUnicoClick() {
     for (TEdit* parte : PartesOrigem()) numerico = numerico && SoDigitos(parte->text());
     if (numerico) {
         try {
-            Query digito(JanelaPrincipal().Conexao, kSqlDigitoNumeroUnico);
+            Query digito(Sessao().Conexao, kSqlDigitoNumeroUnico);
             digito.ParamByName("sequencial") = sequencial;
             digito.ParamByName("ano") = edAno2->text();
             digito.ParamByName("segmento") = edJ2->text();

@@ -24,7 +24,7 @@
 #include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
 #include "records/FormCadastrarParte.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ const QString kMascaraCNPJ = QStringLiteral("99.999.999/9999-99");
 // with right check digits; a text with anything but digits is not.
 bool DigitosValidos(const QString& digitos, int tipo) {
     try {
-        return JanelaPrincipal().ValidarDigitosCPFCNPJ(digitos, tipo);
+        return Sessao().ValidarDigitosCPFCNPJ(digitos, tipo);
     } catch (const std::exception&) {
         // A number the check cannot read is no valid document; the caller
         // tells the user that the document is refused.
@@ -323,7 +323,7 @@ void TFormCadastrarPeticaoInicial::PesquisarDocumento(const LadoParte& lado) {
         lado.documento->setFocus();
         return;
     }
-    const QString digitos = JanelaPrincipal().LimparDocumento(lado.documento->text()).trimmed();
+    const QString digitos = Sessao().LimparDocumento(lado.documento->text()).trimmed();
     if (!DigitosValidos(digitos, lado.cnpj->isChecked() ? 2 : 1)) {
         ShowMessage(QStringLiteral("CPF ou CNPJ inválido"));
         lado.documento->setFocus();
@@ -331,7 +331,7 @@ void TFormCadastrarPeticaoInicial::PesquisarDocumento(const LadoParte& lado) {
     }
     CursorEspera cursor;
     try {
-        Query consulta(JanelaPrincipal().Conexao, kSqlPartePorDocumento);
+        Query consulta(Sessao().Conexao, kSqlPartePorDocumento);
         consulta.ParamByName("strNumeroDocumento") = digitos;
         consulta.Open();
         if (consulta.IsEmpty()) {
@@ -430,7 +430,7 @@ void TFormCadastrarPeticaoInicial::btnAddParte2Click() {
 void TFormCadastrarPeticaoInicial::VerificarDocumentoAutor() {
     if (!PainelAviso) PainelAviso = std::make_unique<TPainelAvisoGp412012>();
     PainelAviso->SetPainel(pnlAviso);
-    const QString documento = JanelaPrincipal().LimparDocumento(strAutorCPFCNPJ->text()).trimmed();
+    const QString documento = Sessao().LimparDocumento(strAutorCPFCNPJ->text()).trimmed();
     const bool valido = (documento.size() == 11 && DigitosValidos(documento, 1)) ||
                         (documento.size() == 14 && DigitosValidos(documento, 2));
     PainelAviso->Exibir(!valido);
@@ -439,12 +439,12 @@ void TFormCadastrarPeticaoInicial::VerificarDocumentoAutor() {
 // ---------------------------------------------------------------- same parties
 
 void TFormCadastrarPeticaoInicial::VerificarMesmasPartes(bool AvisarSeNenhum) {
-    const int comarca = JanelaPrincipal().ComarcaId;
+    const int comarca = Sessao().ComarcaId;
     QList<int> processos;
     try {
         // A case distributed more than once is still one case.
         Query consulta(
-            JanelaPrincipal().Conexao,
+            Sessao().Conexao,
             QStringLiteral(
                 "select distinct tblprocesso.intProcessoId"
                 "  from tblprocesso"

@@ -11,7 +11,7 @@
 #include "framework/NumeracaoChaves.h"
 #include "platform/Mensagens.h"
 #include "records/FormCadastrarParte.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ TFormAditarParteProcesso::TFormAditarParteProcesso(QWidget* dono)
     grdPartes = GradePartesVinculadas(tsPartesProcesso, QStringLiteral("grdPartes"));
 
     SqlQualificacao = new TADOQuery(
-        this, QStringLiteral("SqlQualificacao"), JanelaPrincipal().Conexao,
+        this, QStringLiteral("SqlQualificacao"), Sessao().Conexao,
         QStringLiteral("select intQualificacaoId, strQualificacao from tblQualificacao"
                        " order by strQualificacao"));
     SqlQualificacao->Tag = 1;
@@ -153,7 +153,7 @@ void TFormAditarParteProcesso::SalvarClick() {
         MensagemAviso(QStringLiteral("É Necessário Preencher a Justificativa."));
         return;
     }
-    TFormPrincipal& principal = JanelaPrincipal();
+    TSessao& sessao = Sessao();
     const int processoId = intProcessoId->text().toInt();
     const int parteId = SqlPesquisa->FieldByName("Codigo").AsInteger();
 
@@ -162,14 +162,14 @@ void TFormAditarParteProcesso::SalvarClick() {
     int vinculoExcluido = 0;
     {
         Query vinculos(
-            principal.Conexao,
+            sessao.Conexao,
             QStringLiteral("select intProcessoParteId, bolParteExcluida from tblProcessoParte\n"
                            " where intProcessoId = :intProcessoId and intParteId = :intParteId\n"
                            "   and intMunicipioComarcaId = :intMunicipioComarcaId\n"
                            " order by intProcessoParteId desc"));
         vinculos.ParamByName("intProcessoId") = processoId;
         vinculos.ParamByName("intParteId") = parteId;
-        vinculos.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+        vinculos.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
         vinculos.Open();
         for (vinculos.First(); !vinculos.Eof(); vinculos.Next()) {
             if (vinculos.FieldByName("bolParteExcluida").AsString() == QLatin1String("N")) {
@@ -188,8 +188,8 @@ void TFormAditarParteProcesso::SalvarClick() {
         return;
 
     try {
-        TravaNumeracao trava(principal.Conexao, QStringLiteral("tblProcessoParte"));
-        Query gravar(principal.Conexao);
+        TravaNumeracao trava(sessao.Conexao, QStringLiteral("tblProcessoParte"));
+        Query gravar(sessao.Conexao);
         if (vinculoExcluido > 0) {
             gravar.setSql(QStringLiteral(
                 "update tblProcessoParte set intTipoParticipacaoId = :intTipoParticipacaoId,\n"
@@ -220,7 +220,7 @@ void TFormAditarParteProcesso::SalvarClick() {
         }
         ParametrosDoVinculo(gravar);
         gravar.ParamByName("strJustificativaAditamento") = justificativa;
-        gravar.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+        gravar.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
         gravar.ExecSQL();
         trava.Concluir();
     } catch (const ErroBanco&) {

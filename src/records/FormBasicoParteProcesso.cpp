@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "framework/Construtores.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ TFormBasicoParteProcesso::TFormBasicoParteProcesso(QWidget* dono, const QString&
     btnPartes = NovoBotao(ToolBar2, QStringLiteral("btnPartes"), textoPartes, dicaPartes);
     PageControl1 = NovasAbas(AreaCliente, QStringLiteral("PageControl1"));
 
-    Conexao& conexao = JanelaPrincipal().Conexao;
+    Conexao& conexao = Sessao().Conexao;
     SqlPrincipal->Tag = 1;
     SqlPrincipal->setSql(TextoSqlPartesVinculadas() + ordem);
     SqlPesquisa = new TADOQuery(this, QStringLiteral("SqlPesquisa"), conexao);

@@ -20,7 +20,7 @@
 #include "platform/Mensagens.h"
 #include "platform/db/Transacao.h"
 #include "records/CadastroParteRegras.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 QString TFormCadastrarParte::ComandoPesquisaParte;
 
@@ -326,7 +326,7 @@ QString TFormCadastrarParte::TextoSqlLista() {
 TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
     setWindowTitle(QStringLiteral("Cadastrar Parte"));
     Titulo->setText(QStringLiteral("Cadastrar  Parte"));
-    Conexao& conexao = JanelaPrincipal().Conexao;
+    Conexao& conexao = Sessao().Conexao;
 
     auto* layout = new QVBoxLayout(AreaCliente);
     auto* linhaCodigo = new QHBoxLayout;
@@ -638,7 +638,7 @@ void TFormCadastrarParte::PrepararListasReferencia() {
                 municipio ? QStringLiteral("intTipoComarcaId = 1 or intTipoComarcaId is null")
                           : QString());
         } else {
-            Query lista(JanelaPrincipal().Conexao, QString::fromUtf8(kListasReferencia[i].sql));
+            Query lista(Sessao().Conexao, QString::fromUtf8(kListasReferencia[i].sql));
             lista.Open();
             destinos[i]->DefinirConsulta(lista);
         }
@@ -735,7 +735,7 @@ std::unique_ptr<TRecParte> TFormCadastrarParte::ObterRecParte() {
                               : tipo == QLatin1String("2") ? kDocumentoCNPJ
                                                            : 0;
     if (tipoDocumento == 0) return registro;
-    Query documento(JanelaPrincipal().Conexao, kSqlDocumentoDaParte);
+    Query documento(Sessao().Conexao, kSqlDocumentoDaParte);
     documento.ParamByName("intParteId") = registro->ParteId;
     documento.ParamByName("intTipoDocumentoId") = tipoDocumento;
     documento.Open();
@@ -929,11 +929,11 @@ void TFormCadastrarParte::MostrarRecusa(const Recusa& recusa) {
 }
 
 bool TFormCadastrarParte::IncluirParte() {
-    TFormPrincipal& principal = JanelaPrincipal();
+    TSessao& sessao = Sessao();
     const QString tipo = intTipoParteId->Value();
     const bool fisica = tipo == QLatin1String("1");
     const QString nascimento = TextoDigitado(dtaNascimento);
-    Query cadastro(principal.Conexao, kSqlCadastrarParte);
+    Query cadastro(sessao.Conexao, kSqlCadastrarParte);
     cadastro.ParamByName("intTipoParteId") = tipo.toInt();
     cadastro.ParamByName("strParte") = strParte->text();
     cadastro.ParamByName("strEndereco") = TextoOuNulo(strEndereco->text());
@@ -966,10 +966,10 @@ bool TFormCadastrarParte::IncluirParte() {
         fisica ? IdOuNulo(intMunicipioNaturalidadeId) : QVariant();
     cadastro.ParamByName("strNomeFantasia") =
         fisica ? QVariant() : TextoOuNulo(strNomeFantasia->text());
-    cadastro.ParamByName("intUsuarioId") = principal.UsuarioId;
+    cadastro.ParamByName("intUsuarioId") = sessao.UsuarioId;
     cadastro.ParamByName("bolPerfil") =
         tipo == QLatin1String("3") ? QVariant(bolPerfil->Value()) : QVariant();
-    cadastro.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+    cadastro.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
 
     int erro = 0;
     QString mensagem;
@@ -977,7 +977,7 @@ bool TFormCadastrarParte::IncluirParte() {
     try {
         // The procedure writes the party and its sub-record together; a
         // refusal or a failure leaves none of them.
-        EmTransacao(principal.Conexao, [&] {
+        EmTransacao(sessao.Conexao, [&] {
             cadastro.Open();
             erro = cadastro.FieldByName("erro").AsInteger();
             mensagem = cadastro.FieldByName("msg").AsString();
@@ -991,14 +991,14 @@ bool TFormCadastrarParte::IncluirParte() {
         if (erro != 0)
             MensagemErro(mensagem);
         else
-            principal.TratarErroTransacao(QStringLiteral("FormCadastrar.SalvarClick"),
+            sessao.TratarErroTransacao(QStringLiteral("FormCadastrar.SalvarClick"),
                                           falha.mensagem());
         return false;
     }
     MensagemInformacao(QStringLiteral("Dados salvos com sucesso."));
     intParteId->setText(QString::number(novoId));
 
-    Query linha(principal.Conexao, fisica ? kSqlIdParteFisica : kSqlIdParteJuridica);
+    Query linha(sessao.Conexao, fisica ? kSqlIdParteFisica : kSqlIdParteJuridica);
     linha.ParamByName("intParteId") = novoId;
     linha.Open();
     const QString subRegistro =
@@ -1013,16 +1013,16 @@ bool TFormCadastrarParte::IncluirParte() {
 }
 
 bool TFormCadastrarParte::AlterarParte() {
-    TFormPrincipal& principal = JanelaPrincipal();
+    TSessao& sessao = Sessao();
     const QString tipo = intTipoParteId->Value();
     const int parteId = IdDaParte();
     try {
-        EmTransacao(principal.Conexao, [&] {
+        EmTransacao(sessao.Conexao, [&] {
             // The name is written only by those allowed to change it.
             QString alterar = kSqlAlterarParte;
             alterar.replace(QStringLiteral("--NOME\n"),
                             PermiteAlterarCadastro ? kFragmentoNomeParte : QString());
-            Query parte(principal.Conexao, alterar);
+            Query parte(sessao.Conexao, alterar);
             parte.ParamByName("strEndereco") = TextoOuNulo(strEndereco->text());
             parte.ParamByName("strComplemento") = TextoOuNulo(strComplemento->text());
             parte.ParamByName("strBairro") = TextoOuNulo(strBairro->text());
@@ -1039,7 +1039,7 @@ bool TFormCadastrarParte::AlterarParte() {
             parte.ExecSQL();
 
             if (tipo != QLatin1String("1")) {
-                Query juridica(principal.Conexao, kSqlAlterarParteJuridica);
+                Query juridica(sessao.Conexao, kSqlAlterarParteJuridica);
                 juridica.ParamByName("strNomeFantasia") = TextoOuNulo(strNomeFantasia->text());
                 juridica.ParamByName("intParteJuridicaId") = intParteJuridicaId->text().toInt();
                 juridica.ParamByName("intParteId") = parteId;
@@ -1047,7 +1047,7 @@ bool TFormCadastrarParte::AlterarParte() {
                 GravarPerfilOrgao(parteId);
             } else {
                 const QString nascimento = TextoDigitado(dtaNascimento);
-                Query fisica(principal.Conexao, kSqlAlterarParteFisica);
+                Query fisica(sessao.Conexao, kSqlAlterarParteFisica);
                 fisica.ParamByName("strPai") = TextoOuNulo(strPai->text());
                 fisica.ParamByName("strMae") = TextoOuNulo(strMae->text());
                 fisica.ParamByName("strResponsavel") = TextoOuNulo(strResponsavel->text());
@@ -1094,7 +1094,7 @@ bool TFormCadastrarParte::AlterarParte() {
 
 void TFormCadastrarParte::GravarPerfilOrgao(int parteId) {
     if (intTipoParteId->Value() != QLatin1String("3")) return;
-    Conexao& conexao = JanelaPrincipal().Conexao;
+    Conexao& conexao = Sessao().Conexao;
     Query apagar(conexao, kSqlApagarPerfilOrgao);
     apagar.ParamByName("intParteId") = parteId;
     apagar.ExecSQL();
@@ -1126,7 +1126,7 @@ void TFormCadastrarParte::ApagarClick() {
     const int parteId = IdDaParte();
     if (!intParteId->text().isEmpty()) {
         // The register serves every district: a link anywhere keeps the party.
-        Query vinculos(JanelaPrincipal().Conexao, kSqlProcessosDaParte);
+        Query vinculos(Sessao().Conexao, kSqlProcessosDaParte);
         vinculos.ParamByName("intParteId") = parteId;
         vinculos.Open();
         const int total = vinculos.FieldByName("totalProcesso").AsInteger();
@@ -1136,7 +1136,7 @@ void TFormCadastrarParte::ApagarClick() {
             return;
         }
         if (Confirmar(QStringLiteral("Deseja apagar o registro!"))) {
-            Conexao& conexao = JanelaPrincipal().Conexao;
+            Conexao& conexao = Sessao().Conexao;
             try {
                 EmTransacao(conexao, [&] {
                     for (const QString& instrucao : kSqlApagarParte) {
@@ -1232,7 +1232,7 @@ void TFormCadastrarParte::btnInserirDocumentoClick() {
         dtaEmissaoDocumento->setFocus();
         return;
     }
-    Query inserir(JanelaPrincipal().Conexao, kSqlInserirDocumento);
+    Query inserir(Sessao().Conexao, kSqlInserirDocumento);
     inserir.ParamByName("intParteId") = IdDaParte();
     inserir.ParamByName("intTipoDocumentoId") = tipo;
     inserir.ParamByName("strNumeroDocumento") = numero;
@@ -1263,7 +1263,7 @@ void TFormCadastrarParte::btnApagarDocumentoClick() {
     if (!SqlDocumentos->Active() || SqlDocumentos->IsEmpty()) return;
     const int id = SqlDocumentos->FieldByName("intParteDocumentoId").AsInteger();
     if (id <= 0) return;
-    Query apagar(JanelaPrincipal().Conexao, kSqlApagarDocumento);
+    Query apagar(Sessao().Conexao, kSqlApagarDocumento);
     apagar.ParamByName("intParteDocumentoId") = id;
     try {
         apagar.ExecSQL();
@@ -1278,7 +1278,7 @@ void TFormCadastrarParte::btnApagarDocumentoClick() {
 void TFormCadastrarParte::btnInserirAlcunhaClick() {
     const int pessoa = intParteFisica->text().toInt();
     if (pessoa <= 0 || strParteFisicaAlcunha->text().trimmed().isEmpty()) return;
-    Query inserir(JanelaPrincipal().Conexao, kSqlInserirAlcunha);
+    Query inserir(Sessao().Conexao, kSqlInserirAlcunha);
     inserir.ParamByName("strParteFisicaAlcunha") = strParteFisicaAlcunha->text();
     inserir.ParamByName("intParteFisicaId") = pessoa;
     try {
@@ -1295,7 +1295,7 @@ void TFormCadastrarParte::btnInserirAlcunhaClick() {
 void TFormCadastrarParte::btnApagarAlcunhaClick() {
     if (!SqlAlcunhas->Active() || SqlAlcunhas->IsEmpty()) return;
     if (!Confirmar(QStringLiteral("Deseja apagar o registro!"))) return;
-    Query apagar(JanelaPrincipal().Conexao, kSqlApagarAlcunha);
+    Query apagar(Sessao().Conexao, kSqlApagarAlcunha);
     apagar.ParamByName("id") = SqlAlcunhas->FieldByName("intParteFisicaAlcunhaId").AsInteger();
     try {
         apagar.ExecSQL();
@@ -1336,7 +1336,7 @@ void TFormCadastrarParte::btnInserirCaracteristicaClick() {
         MensagemErro(QStringLiteral("Essa característica requer uma observação"));
         return;
     }
-    Query inserir(JanelaPrincipal().Conexao, kSqlInserirCaracteristica);
+    Query inserir(Sessao().Conexao, kSqlInserirCaracteristica);
     inserir.ParamByName("strParteFisicaCaracteristica") =
         TextoOuNulo(strParteFisicaCaracteristica->text());
     inserir.ParamByName("intParteFisicaId") = intParteFisica->text().toInt();
@@ -1356,7 +1356,7 @@ void TFormCadastrarParte::btnInserirCaracteristicaClick() {
 void TFormCadastrarParte::btnApagarCaracteristicaClick() {
     if (!SqlCaracteristicas->Active() || SqlCaracteristicas->IsEmpty()) return;
     if (!Confirmar(QStringLiteral("Deseja apagar a característica física selecionada?"))) return;
-    Query apagar(JanelaPrincipal().Conexao, kSqlApagarCaracteristica);
+    Query apagar(Sessao().Conexao, kSqlApagarCaracteristica);
     apagar.ParamByName("id") =
         SqlCaracteristicas->FieldByName("intParteFisicaCaracteristicaId").AsInteger();
     try {

@@ -30,7 +30,7 @@
 #include "platform/Mensagens.h"
 #include "records/BuscaProcesso.h"
 #include "records/FormResumoProcesso.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 std::function<void(QWidget*)> TFormEscolherProcessoNovo2::AbrirFaqNumeracaoUnica;
 std::function<void(QWidget*, const FiltroRelatorioParte&)>
@@ -258,7 +258,7 @@ TFormEscolherProcessoNovo2::~TFormEscolherProcessoNovo2() {
 }
 
 void TFormEscolherProcessoNovo2::CriarControles() {
-    Conexao& conexao = JanelaPrincipal().Conexao;
+    Conexao& conexao = Sessao().Conexao;
     auto* layout = new QVBoxLayout(AreaCliente);
     layout->setContentsMargins(4, 4, 4, 4);
 
@@ -540,8 +540,8 @@ void TFormEscolherProcessoNovo2::FormCreate() {
     // Replaces the root form's creation step.
     Cancelado = false;
     ConsultaAmpliada = false;
-    const TFormPrincipal& principal = JanelaPrincipal();
-    AcessoIrrestrito = (principal.SetorId >= 203 && principal.SetorId <= 206) ||
+    const TSessao& sessao = Sessao();
+    AcessoIrrestrito = (sessao.SetorId >= 203 && sessao.SetorId <= 206) ||
                        MenuVisivel("menuContadoria") || MenuVisivel("menuPreDistribuicao") ||
                        MenuVisivel("menuAdministracao");
     PainelAviso = std::make_unique<TPainelAvisoGp412012>();
@@ -551,13 +551,13 @@ void TFormEscolherProcessoNovo2::FormCreate() {
 }
 
 void TFormEscolherProcessoNovo2::PrepararNumero() {
-    TFormPrincipal& principal = JanelaPrincipal();
-    Query unidade(principal.Conexao);
+    TSessao& sessao = Sessao();
+    Query unidade(sessao.Conexao);
     QString sql = kSqlUnidadeOrigem;
-    if (principal.CartorioId > 0) sql.replace(QStringLiteral("--1"), kFiltroVaraDoCartorio);
+    if (sessao.CartorioId > 0) sql.replace(QStringLiteral("--1"), kFiltroVaraDoCartorio);
     unidade.setSql(sql);
-    unidade.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
-    if (principal.CartorioId > 0) unidade.ParamByName("intCartorioId") = principal.CartorioId;
+    unidade.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+    if (sessao.CartorioId > 0) unidade.ParamByName("intCartorioId") = sessao.CartorioId;
     unidade.Open();
 
     BuscaProcesso = new TBuscaProcesso(this);
@@ -583,25 +583,19 @@ void TFormEscolherProcessoNovo2::AbrirConsulta(QWidget* dono) {
 // ---------------------------------------------------------------- session rules
 
 bool TFormEscolherProcessoNovo2::MenuVisivel(const char* nome) {
-    const TFormPrincipal* principal = FormPrincipal();
-    if (!principal || !principal->Menu) return false;
-    try {
-        return principal->Menu->Item(QLatin1String(nome))->isVisible();
-    } catch (const std::out_of_range&) {
-        // A menu item this build does not have is one the user cannot see.
-        return false;
-    }
+    const TSessao* sessao = SessaoAtual();
+    return sessao && sessao->MenuVisivel(QLatin1String(nome));
 }
 
 bool TFormEscolherProcessoNovo2::SessaoVeProcesso(const QString& bolSegredoJustica, int cartorioId,
                                                   int setorId) {
     if (bolSegredoJustica != QLatin1String("S")) return true;
-    const TFormPrincipal& principal = JanelaPrincipal();
-    if (cartorioId == principal.CartorioId || principal.SetorId == kSetorIrrestrito) return true;
+    const TSessao& sessao = Sessao();
+    if (cartorioId == sessao.CartorioId || sessao.SetorId == kSetorIrrestrito) return true;
     if (MenuVisivel("menuContadoria") || MenuVisivel("menuPreDistribuicao") ||
         MenuVisivel("menuDistribuicaoExterna"))
         return true;
-    return MenuVisivel("menuPsicossocial") && setorId == principal.SetorId;
+    return MenuVisivel("menuPsicossocial") && setorId == sessao.SetorId;
 }
 
 bool TFormEscolherProcessoNovo2::PodeAbrirProcesso(const QString& bolSegredoJustica, int cartorioId,
@@ -648,7 +642,7 @@ QString TFormEscolherProcessoNovo2::TextoCelula(int linha, const QString& campo)
 }
 
 QString TFormEscolherProcessoNovo2::PrefixoPadrao() const {
-    const bool qualquerPosicao = JanelaPrincipal().CartorioId < 1 ||
+    const bool qualquerPosicao = Sessao().CartorioId < 1 ||
                                  MenuVisivel("menuPreDistribuicao") ||
                                  MenuVisivel("menuDistribuicaoExterna");
     return qualquerPosicao ? QStringLiteral("%") : QString();
@@ -838,7 +832,7 @@ void TFormEscolherProcessoNovo2::PesquisarNumeroCompleto(TBuscaProcesso& busca) 
 }
 
 void TFormEscolherProcessoNovo2::btPesquisarClick() {
-    TFormPrincipal& principal = JanelaPrincipal();
+    TSessao& sessao = Sessao();
     lbQtProcessos->setText(QStringLiteral("Realizando consulta"));
     pesquisaPorParte_ = false;
     AlterarCadastrodaParte1->setVisible(false);
@@ -847,10 +841,10 @@ void TFormEscolherProcessoNovo2::btPesquisarClick() {
     // chooser is narrowed to the session's registry office or sector.
     const int abrangencia = ModoEscolha ? (ConsultaAmpliada ? 9 : 2) : 8;
     const bool semCartorio =
-        !ModoEscolha || AcessoIrrestrito || FiltrarPorSetor || principal.CartorioId < 1;
-    const QVariant cartorio = semCartorio ? QVariant() : QVariant(principal.CartorioId);
+        !ModoEscolha || AcessoIrrestrito || FiltrarPorSetor || sessao.CartorioId < 1;
+    const QVariant cartorio = semCartorio ? QVariant() : QVariant(sessao.CartorioId);
     const QVariant setor = (ModoEscolha && FiltrarPorSetor && !AcessoIrrestrito)
-                               ? QVariant(principal.SetorId)
+                               ? QVariant(sessao.SetorId)
                                : QVariant();
     const QVariant excepcional = ConsultaExcepcional ? QVariant(QStringLiteral("S")) : QVariant();
     QWidget* pagina = pgConsulta->currentWidget();
@@ -906,7 +900,7 @@ void TFormEscolherProcessoNovo2::btPesquisarClick() {
         pesquisaPorParte_ = true;
         SqlPrincipal->setSql(kSqlPesquisaParte);
         parametros.insert(QStringLiteral("strParte"), PrefixoPadrao() + nome + u'%');
-        parametros.insert(QStringLiteral("bolParteExcluida"), principal.DireitoCadastroProcesso
+        parametros.insert(QStringLiteral("bolParteExcluida"), sessao.DireitoCadastroProcesso
                                                                   ? QVariant()
                                                                   : QVariant(QStringLiteral("N")));
         parametros.insert(QStringLiteral("bolAtivoPassivo"),
@@ -972,7 +966,7 @@ void TFormEscolherProcessoNovo2::btPesquisarClick() {
                           u'%' + (boleto.isEmpty() ? precatoria : boleto) + u'%');
     }
 
-    parametros.insert(QStringLiteral("intMunicipioComarcaId"), principal.ComarcaId);
+    parametros.insert(QStringLiteral("intMunicipioComarcaId"), sessao.ComarcaId);
     parametros.insert(QStringLiteral("intLayout"), 1);
     parametros.insert(QStringLiteral("intAbrangencia"), abrangencia);
     parametros.insert(QStringLiteral("intCartorioId"), cartorio);
@@ -989,16 +983,16 @@ void TFormEscolherProcessoNovo2::btPesquisarClick() {
 }
 
 void TFormEscolherProcessoNovo2::AbrirPesquisa() {
-    TFormPrincipal& principal = JanelaPrincipal();
+    TSessao& sessao = Sessao();
     pnlCarregando->move((width() - pnlCarregando->width()) / 2,
                         (height() - pnlCarregando->height()) / 2);
     {
         const EsperaPesquisa espera(pnlCarregando);
         // The registry office and sector by which the database applies the
         // secrecy rule; it believes them only when they are the user's own.
-        Query escopo(principal.Conexao, kSqlEscopoSessao);
-        escopo.ParamByName("intCartorioId") = principal.CartorioId;
-        escopo.ParamByName("intSetorId") = principal.SetorId;
+        Query escopo(sessao.Conexao, kSqlEscopoSessao);
+        escopo.ParamByName("intCartorioId") = sessao.CartorioId;
+        escopo.ParamByName("intSetorId") = sessao.SetorId;
         escopo.Open();
         SqlPrincipal->Open();
     }
@@ -1043,7 +1037,7 @@ void TFormEscolherProcessoNovo2::SqlPrincipalAfterScroll() {
     const int processo = SqlPrincipal->FieldByName("intProcessoId").AsInteger();
     const int comarca = SqlPrincipal->FieldByName("intMunicipioComarcaId").AsInteger();
     PainelAviso->Exibir(TPainelAvisoGp412012::ExistemPartesSemDocumento(comarca, processo,
-                                                                        JanelaPrincipal().Conexao));
+                                                                        Sessao().Conexao));
     if (!grpPartes->isHidden()) ReabrirPartes();
 }
 
@@ -1089,7 +1083,7 @@ void TFormEscolherProcessoNovo2::btDetalharClick() {
         resumo->SqlProcesso->Close();
         resumo->SqlProcesso->ParamByName("intProcessoId") =
             SqlPrincipal->FieldByName("intProcessoId").AsInteger();
-        resumo->SqlProcesso->ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
+        resumo->SqlProcesso->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
         resumo->SqlProcesso->Open();
         if (!resumo->SqlProcesso->IsEmpty()) resumo->exec();
     }
@@ -1146,7 +1140,7 @@ void TFormEscolherProcessoNovo2::btnImprimirClick() {
         return;
     }
     const int itemId = SqlPrincipal->FieldByName("ItemId").AsInteger();
-    const int comarca = JanelaPrincipal().ComarcaId;
+    const int comarca = Sessao().ComarcaId;
     if (paginaParte && ImprimirRelatorioParte) {
         FiltroRelatorioParte filtro;
         filtro.ParteId = itemId;

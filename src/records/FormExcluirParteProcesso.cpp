@@ -6,7 +6,7 @@
 
 #include "platform/Mensagens.h"
 #include "platform/db/Transacao.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ TFormExcluirParteProcesso::TFormExcluirParteProcesso(QWidget* dono) : TFormBasic
     SqlPrincipal->Tag = 1;
     SqlPrincipal->setSql(TextoSqlPartesSelecionadas());
     SqlJuizes =
-        new TADOQuery(this, QStringLiteral("SqlJuizes"), JanelaPrincipal().Conexao, kSqlJuizes);
+        new TADOQuery(this, QStringLiteral("SqlJuizes"), Sessao().Conexao, kSqlJuizes);
     SqlJuizes->Tag = 1;
 }
 
@@ -98,7 +98,7 @@ void TFormExcluirParteProcesso::SelecionarPartes(const QList<int>& processoParte
 
 void TFormExcluirParteProcesso::LerPartes() {
     SqlPrincipal->Close();
-    SqlPrincipal->ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
+    SqlPrincipal->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
     SqlPrincipal->ParamByName("intProcessoId") = intProcessoId->text().toInt();
     for (int i = 0; i < selecionadas_.size(); ++i)
         SqlPrincipal->ParamByName(QStringLiteral("Selecionada%1").arg(i)) = selecionadas_[i];
@@ -118,7 +118,7 @@ void TFormExcluirParteProcesso::FormShow() {
     SqlJuizes->ParamByName("intVaraId") = SqlProcesso->Active() && !SqlProcesso->IsEmpty()
                                               ? SqlProcesso->FieldByName("intVaraId").AsInteger()
                                               : 0;
-    SqlJuizes->ParamByName("intMunicipioComarcaId") = JanelaPrincipal().ComarcaId;
+    SqlJuizes->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
     SqlJuizes->Open();
     intJuizId->DefinirConsulta(*SqlJuizes);
     intJuizId->SetLookupValue({});
@@ -139,8 +139,8 @@ void TFormExcluirParteProcesso::ApagarClick() {
                        "justificativa: ") +
                    justificativa.trimmed() + u'?'))
         return;
-    TFormPrincipal& principal = JanelaPrincipal();
-    Conexao& conexao = principal.Conexao;
+    TSessao& sessao = Sessao();
+    Conexao& conexao = sessao.Conexao;
     // Every listed link is excluded, or none is.
     try {
         Transacao transacao(conexao);
@@ -150,7 +150,7 @@ void TFormExcluirParteProcesso::ApagarClick() {
             excluir.ParamByName("intJuizId") = intJuizId->LookupValue().toInt();
             excluir.ParamByName("intProcessoParteId") =
                 SqlPrincipal->FieldByName("intProcessoParteId").AsInteger();
-            excluir.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+            excluir.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
             excluir.ExecSQL();
         }
         transacao.Confirmar();

@@ -19,7 +19,7 @@
 #include "platform/Documentos.h"
 #include "platform/Mensagens.h"
 #include "records/FormEscolherProcessoNovo2.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ TFormLocalizacaoProcesso::TFormLocalizacaoProcesso(QWidget* dono) : TFormBasicoP
 TFormLocalizacaoProcesso::~TFormLocalizacaoProcesso() = default;
 
 void TFormLocalizacaoProcesso::CriarControles() {
-    Conexao& conexao = JanelaPrincipal().Conexao;
+    Conexao& conexao = Sessao().Conexao;
     for (QWidget* botao :
          std::initializer_list<QWidget*>{Inserir, Imprimir, TFormBasico::Localizar, Procurar})
         botao->hide();
@@ -338,13 +338,13 @@ void TFormLocalizacaoProcesso::CriarControles() {
 void TFormLocalizacaoProcesso::FormCreate() {
     TFormBasicoProcesso::FormCreate();
     CampoChave = intProcessoLocalizacaoId;
-    SetorItens = JanelaPrincipal().SetorId;
+    SetorItens = Sessao().SetorId;
 }
 
 int TFormLocalizacaoProcesso::ComarcaDoProcesso() const {
     bool ok = false;
     const int comarca = intMunicipioComarcaId->text().trimmed().toInt(&ok);
-    return (ok && comarca >= 1) ? comarca : JanelaPrincipal().ComarcaId;
+    return (ok && comarca >= 1) ? comarca : Sessao().ComarcaId;
 }
 
 // ---------------------------------------------------------------- show, history and entry
@@ -516,7 +516,7 @@ void TFormLocalizacaoProcesso::SalvarClick() {
 
 void TFormLocalizacaoProcesso::InserirLocalizacao(int processoId, bool mesmaSituacao,
                                                   const QString& tipo) {
-    TFormPrincipal& principal = JanelaPrincipal();
+    TSessao& sessao = Sessao();
     QString situacao = strObservacao->Text();
     bool proprio = false;
     const int processoDoForm = intProcessoId->text().trimmed().toInt(&proprio);
@@ -524,20 +524,20 @@ void TFormLocalizacaoProcesso::InserirLocalizacao(int processoId, bool mesmaSitu
     if (!mesmaSituacao && lstProcessos->count() > 1 && !proprio) {
         // The case keeps the situation of its own newest entry; a case
         // without any entry gets none.
-        Query atual(principal.Conexao, kSqlSituacaoAtual);
+        Query atual(sessao.Conexao, kSqlSituacaoAtual);
         atual.ParamByName("intProcessoId") = processoId;
-        atual.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+        atual.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
         atual.Open();
         situacao = atual.IsEmpty() ? QString() : atual.FieldByName("strObservacao").AsString();
     }
-    Query inserir(principal.Conexao, kSqlInserirLocalizacao);
+    Query inserir(sessao.Conexao, kSqlInserirLocalizacao);
     inserir.ParamByName("intProcessoId") = processoId;
     inserir.ParamByName("intMunicipioComarcaId") = ComarcaDoProcesso();
     inserir.ParamByName("strLocalizacao") = strLocalizacao->text().trimmed();
     inserir.ParamByName("strObservacao") = situacao;
     inserir.ParamByName("intItemId") = intItemId->text().isEmpty() ? 0 : intItemId->text().toInt();
     inserir.ParamByName("bolTipo") = tipo;
-    inserir.ParamByName("intUsuarioId") = principal.UsuarioId;
+    inserir.ParamByName("intUsuarioId") = sessao.UsuarioId;
     inserir.ExecSQL();
 }
 
@@ -581,13 +581,13 @@ void TFormLocalizacaoProcesso::SepararNumero(const QString& digitos) {
 }
 
 void TFormLocalizacaoProcesso::btnInserirClick() {
-    TFormPrincipal& principal = JanelaPrincipal();
+    TSessao& sessao = Sessao();
     if (edtProcesso->text().trimmed().isEmpty()) return;
     QString id;
     QString numero;
     try {
         if (modoLote_ == kModoNumeroUnico) {
-            id = principal.BuscarIdProcesso(SemZerosAEsquerda(edtProcesso->text()),
+            id = sessao.BuscarIdProcesso(SemZerosAEsquerda(edtProcesso->text()),
                                             edDV->text().trimmed(), edAno->text().trimmed(),
                                             SemZerosAEsquerda(edUO->text()));
             numero = Preencher(edtProcesso->text().trimmed(), 7) + u'-' + edDV->text().trimmed() +
@@ -598,7 +598,7 @@ void TFormLocalizacaoProcesso::btnInserirClick() {
             edtProcesso->text().trimmed().toInt(&inteiro);
             if (!inteiro) throw std::invalid_argument("número antigo inválido");
             id = edtProcesso->text().trimmed();
-            numero = principal.BuscarNumeroUnico(id);
+            numero = sessao.BuscarNumeroUnico(id);
         }
         numero = Preencher(numero, 25);
     } catch (const std::exception&) {
@@ -615,10 +615,10 @@ void TFormLocalizacaoProcesso::btnInserirClick() {
         return;
     }
     // Only cases of the session's sector, in the session's district.
-    Query setor(principal.Conexao, kSqlProcessoDoSetor);
+    Query setor(sessao.Conexao, kSqlProcessoDoSetor);
     setor.ParamByName("intProcessoId") = processo;
-    setor.ParamByName("intSetorId") = principal.SetorId;
-    setor.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+    setor.ParamByName("intSetorId") = sessao.SetorId;
+    setor.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
     setor.Open();
     if (setor.IsEmpty()) {
         MensagemAviso(QStringLiteral(

@@ -23,7 +23,8 @@
 #include "platform/Mensagens.h"
 #include "platform/relatorio/Formatos.h"
 #include "records/FormEscolherProcessoNovo2.h"
-#include "shell/FormPrincipal.h"
+#include "framework/EntregaProcesso.h"
+#include "framework/Sessao.h"
 
 std::function<void(QWidget*, int, int)> TFormResumoProcesso::ImprimirFichaProcesso;
 std::function<void(int)> TFormResumoProcesso::ImprimirCapaProcesso;
@@ -192,11 +193,11 @@ QString Texto(const TADOQuery* consulta, const char* campo) {
 
 // The office terms of the session in place of "Cartório" and "Escrivão".
 QString ComTermos(QString texto) {
-    const TFormPrincipal& principal = JanelaPrincipal();
+    const TSessao& sessao = Sessao();
     for (const char* palavra : {"Cartório", "Cartorio"})
-        texto.replace(QString::fromUtf8(palavra), principal.TermoCartorio, Qt::CaseInsensitive);
+        texto.replace(QString::fromUtf8(palavra), sessao.TermoCartorio, Qt::CaseInsensitive);
     for (const char* palavra : {"Escrivão", "Escrivao"})
-        texto.replace(QString::fromUtf8(palavra), principal.TermoEscrivao, Qt::CaseInsensitive);
+        texto.replace(QString::fromUtf8(palavra), sessao.TermoEscrivao, Qt::CaseInsensitive);
     return texto;
 }
 
@@ -252,7 +253,7 @@ TFormResumoProcesso::~TFormResumoProcesso() {
 }
 
 TADOQuery* TFormResumoProcesso::NovaConsulta(const QString& nome, const QString& sql) {
-    return new TADOQuery(this, nome, JanelaPrincipal().Conexao, sql);
+    return new TADOQuery(this, nome, Sessao().Conexao, sql);
 }
 
 TwwDBGrid* TFormResumoProcesso::NovaGrade(QWidget* pai, const QString& nome, TADOQuery* consulta,
@@ -1063,11 +1064,11 @@ void TFormResumoProcesso::AbrirDaParte(TADOQuery* consulta) {
 }
 
 void TFormResumoProcesso::AbrirMovimentos() {
-    const TFormPrincipal& principal = JanelaPrincipal();
+    const TSessao& sessao = Sessao();
     QString sql = textoMovimento_;
     // A case lying in another sector shows only the movements that sectors
     // outside it may see.
-    if (SqlProcesso->FieldByName("intSetorId").AsInteger() != principal.SetorId)
+    if (SqlProcesso->FieldByName("intSetorId").AsInteger() != sessao.SetorId)
         sql += QStringLiteral(" WHERE   t1.bolVisibilidadeExterna = 'S'\n");
     sql += QStringLiteral("    ORDER BY t1.rowid;");
     SqlMovimento->setSql(sql);
@@ -1075,7 +1076,7 @@ void TFormResumoProcesso::AbrirMovimentos() {
 }
 
 void TFormResumoProcesso::CarregarResumo() {
-    const TFormPrincipal& principal = JanelaPrincipal();
+    const TSessao& sessao = Sessao();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     struct RestaurarCursor {
         ~RestaurarCursor() { QApplication::restoreOverrideCursor(); }
@@ -1123,7 +1124,7 @@ void TFormResumoProcesso::CarregarResumo() {
     // 4. Excluded parties only for a session with the right to register cases.
     SqlParte->Close();
     SqlParte->ParamByName("bolParteExcluida") =
-        principal.DireitoCadastroProcesso ? QStringLiteral("%") : QStringLiteral("N");
+        sessao.DireitoCadastroProcesso ? QStringLiteral("%") : QStringLiteral("N");
     // Opening runs the party step, also for a case without parties.
     AbrirDoProcesso(SqlParte);
     AbrirDoProcesso(SqlDependentes);
@@ -1155,12 +1156,12 @@ void TFormResumoProcesso::CarregarResumo() {
     // moves cases (1 or 4), a case in progress (status 1 or 2).
     const int status = SqlProcesso->FieldByName("intProcessoStatusId").AsInteger();
     Movimentar->setVisible(
-        SqlProcesso->FieldByName("intSetorId").AsInteger() == principal.SetorId &&
-        (principal.PerfilId == 1 || principal.PerfilId == 4) && (status == 1 || status == 2));
+        SqlProcesso->FieldByName("intSetorId").AsInteger() == sessao.SetorId &&
+        (sessao.PerfilId == 1 || sessao.PerfilId == 4) && (status == 1 || status == 2));
     Movimentar->setEnabled(static_cast<bool>(CriarMovimentacao));
     // 10.
     PagResumo->setCurrentIndex(PagProcesso);
-    lblJuiz->setText(principal.ComarcaTipo3 ? QStringLiteral("Juiz Relator:")
+    lblJuiz->setText(sessao.ComarcaTipo3 ? QStringLiteral("Juiz Relator:")
                                             : QStringLiteral("Juiz:"));
     strJuiz->setText(Texto(SqlProcesso, "strJuiz"));
 
@@ -1285,7 +1286,7 @@ void TFormResumoProcesso::ImprimirCapaClick() {
 
 void TFormResumoProcesso::PartesClick() {
     if (!AbrirCadastroPartes || !SqlParte->Active() || SqlParte->IsEmpty()) return;
-    const TFormPrincipal& principal = JanelaPrincipal();
+    const TSessao& sessao = Sessao();
     const auto resultado = SqlParte->Result();
     const int coluna = resultado->IndiceColuna(u"intParteId");
     QList<int> ids;
@@ -1293,16 +1294,16 @@ void TFormResumoProcesso::PartesClick() {
         ids.append(Campo(resultado.get(), linha, coluna).AsInteger());
     const int linhaAtual = SqlParte->RecNo();
     AbrirCadastroPartes(this, ids, SqlParte->FieldByName("intParteId").AsInteger(),
-                        principal.PerfilId == 3 || principal.SetorId == 205);
+                        sessao.PerfilId == 3 || sessao.SetorId == 205);
     SqlParte->setRecNo(linhaAtual);
 }
 
 void TFormResumoProcesso::MovimentarClick() {
     if (!CriarMovimentacao || !SqlProcesso->Active() || SqlProcesso->IsEmpty()) return;
     QDialog* movimentacao = CriarMovimentacao(this);
-    TFormPrincipal::EntregarProcesso(movimentacao, QStringLiteral("intProcessoId"),
-                                     SqlProcesso->FieldByName("intProcessoId").AsInteger(), true);
+    EntregarProcesso(movimentacao, QStringLiteral("intProcessoId"),
+                     SqlProcesso->FieldByName("intProcessoId").AsInteger(), true);
     movimentacao->exec();
-    TFormPrincipal::LiberarJanela(movimentacao);
+    LiberarJanela(movimentacao);
     AbrirMovimentos();
 }

@@ -17,7 +17,7 @@
 #include "platform/db/ErroBanco.h"
 #include "records/FormCapaProcesso.h"
 #include "records/FormFaqNumeracaoUnica.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 namespace {
 
@@ -139,9 +139,7 @@ void TFormSelecionaProcessoCapa::CriarControles() {
 
 TFormCapaProcesso& TFormSelecionaProcessoCapa::CapaProcesso() {
     if (!capa_) {
-        TFormPrincipal* principal = FormPrincipal();
-        if (!principal) throw std::logic_error("A capa do processo precisa da janela principal.");
-        capa_ = std::make_unique<TFormCapaProcesso>(principal->Conexao);
+        capa_ = std::make_unique<TFormCapaProcesso>(Sessao().Conexao);
     }
     return *capa_;
 }
@@ -214,8 +212,8 @@ void TFormSelecionaProcessoCapa::btnImprimirClick() {
                               SoDigitos(edAno->text().trimmed()) && SoDigitos(origem);
     if (numeroValido) {
         try {
-            id = FormPrincipal()->BuscarIdProcesso(edtPesquisa->text(), edDV->text(), edAno->text(),
-                                                   origem);
+            id = Sessao().BuscarIdProcesso(edtPesquisa->text(), edDV->text(), edAno->text(),
+                                           origem);
         } catch (const ErroBanco& erro) {
             MensagemErro(erro.mensagem());
             return;

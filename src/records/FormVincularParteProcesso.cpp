@@ -17,7 +17,7 @@
 #include "platform/Documentos.h"
 #include "platform/Mensagens.h"
 #include "records/FormCadastrarParte.h"
-#include "shell/FormPrincipal.h"
+#include "framework/Sessao.h"
 
 namespace {
 
@@ -136,7 +136,7 @@ TFormVincularParteProcesso::TFormVincularParteProcesso(QWidget* dono)
     vincular->addWidget(Representante2.grupo, 7, 1);
 
     // ---- queries
-    SqlAuxiliar = new TADOQuery(this, QStringLiteral("SqlAuxiliar"), JanelaPrincipal().Conexao);
+    SqlAuxiliar = new TADOQuery(this, QStringLiteral("SqlAuxiliar"), Sessao().Conexao);
     SqlAuxiliar->Tag = 1;
     grdPesquisa->SetSelected(kColunasPesquisa);
 
@@ -202,7 +202,7 @@ void TFormVincularParteProcesso::MontarRepresentante(Representante& r, int numer
     grade->addWidget(r.btnPesquisarNome, 1, 3);
     grade->addWidget(r.btnRemover, 1, 4);
     r.consulta =
-        new TADOQuery(this, QStringLiteral("SqlRepresentante") + n, JanelaPrincipal().Conexao);
+        new TADOQuery(this, QStringLiteral("SqlRepresentante") + n, Sessao().Conexao);
     r.consulta->Tag = 1;
     r.fonte = new TDataSource(this, QStringLiteral("dsRepresentante") + n, r.consulta);
     Representante* alvo = &r;
@@ -373,11 +373,11 @@ QString TFormVincularParteProcesso::DocumentoValido(TMaskEdit* edit, bool cnpj) 
         edit->setFocus();
         return {};
     }
-    const QString numero = JanelaPrincipal().LimparDocumento(edit->text()).trimmed();
+    const QString numero = Sessao().LimparDocumento(edit->text()).trimmed();
     bool valido = false;
     try {
         valido =
-            JanelaPrincipal().ValidarDigitosCPFCNPJ(numero, cnpj ? kDocumentoCNPJ : kDocumentoCPF);
+            Sessao().ValidarDigitosCPFCNPJ(numero, cnpj ? kDocumentoCNPJ : kDocumentoCPF);
     } catch (const ErroConversao&) {
         valido = false;
     }
@@ -513,17 +513,17 @@ bool TFormVincularParteProcesso::Vincular() {
         MensagemAviso(QStringLiteral("Qualificação Inválida!"));
         return false;
     }
-    TFormPrincipal& principal = JanelaPrincipal();
+    TSessao& sessao = Sessao();
     const int processoId = intProcessoId->text().toInt();
     const int parteId = SqlPesquisa->FieldByName("Codigo").AsInteger();
     const QString nome = SqlPesquisa->FieldByName("Nome").AsString();
     const QString lado = intTipoParticipacaoId->ValorDaColuna(QStringLiteral("bolAtivoPassivo"));
-    const bool turmaRecursal = principal.ConfProcesso && principal.ConfProcesso->EhTurmaRecursal();
+    const bool turmaRecursal = sessao.ConfProcesso && sessao.ConfProcesso->EhTurmaRecursal();
 
     // The party's links to the case that stop a new one; empty when none does.
     const auto recusaDeVinculo = [&]() -> QString {
         Query existentes(
-            principal.Conexao,
+            sessao.Conexao,
             QStringLiteral(
                 "select pp.intProcessoParteId, pp.bolParteExcluida, t.bolAtivoPassivo,\n"
                 "       pp.intTipoParticipacaoId\n"
@@ -534,7 +534,7 @@ bool TFormVincularParteProcesso::Vincular() {
                 "   and pp.intMunicipioComarcaId = :intMunicipioComarcaId"));
         existentes.ParamByName("intProcessoId") = processoId;
         existentes.ParamByName("intParteId") = parteId;
-        existentes.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+        existentes.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
         existentes.Open();
         for (existentes.First(); !existentes.Eof(); existentes.Next()) {
             if (turmaRecursal) {
@@ -566,13 +566,13 @@ bool TFormVincularParteProcesso::Vincular() {
     try {
         // The new link is numbered, checked again and written, with its
         // history row, while the table is locked against another workstation.
-        TravaNumeracao trava(principal.Conexao, QStringLiteral("tblProcessoParte"));
+        TravaNumeracao trava(sessao.Conexao, QStringLiteral("tblProcessoParte"));
         const QString recusaNaTrava = recusaDeVinculo();
         if (!recusaNaTrava.isEmpty()) {
             MensagemAviso(recusaNaTrava);
             return false;
         }
-        Query inserir(principal.Conexao,
+        Query inserir(sessao.Conexao,
                       QStringLiteral("insert into tblProcessoParte (intProcessoParteId, "
                                      "intProcessoId, intParteId, intTipoParticipacaoId,\n"
                                      "       intQualificacaoId, bolSegredoJustica, bolParteAutora, "
@@ -593,7 +593,7 @@ bool TFormVincularParteProcesso::Vincular() {
         inserir.ParamByName("intProcessoId") = processoId;
         inserir.ParamByName("intParteId") = parteId;
         ParametrosDoVinculo(inserir);
-        inserir.ParamByName("intMunicipioComarcaId") = principal.ComarcaId;
+        inserir.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
         inserir.ParamByName("bolTemRepresentante") =
             bolTemRepresentante->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
         inserir.ParamByName("intParteId_Representante1") =
@@ -604,7 +604,7 @@ bool TFormVincularParteProcesso::Vincular() {
         const int vinculoId = inserir.FieldByName("intProcessoParteId").AsInteger();
         if (bolPreso->isChecked()) {
             Query historico(
-                principal.Conexao,
+                sessao.Conexao,
                 QStringLiteral("insert into tblProcessoParteHistorico (intProcessoParteId, "
                                "dtaEvento, intTipoEventoId, strComplemento)\n"
                                "values (:intProcessoParteId, getdate(), 6, ' Parte Vinculada com "
@@ -658,7 +658,7 @@ void TFormVincularParteProcesso::btnPartesClick() {
     }
     TADOQuery& lista = *cadastro->SqlPrincipal;
     lista.setSql(TFormCadastrarParte::TextoSqlLista());
-    const QString documento = JanelaPrincipal().LimparDocumento(edtDocumento->text()).trimmed();
+    const QString documento = Sessao().LimparDocumento(edtDocumento->text()).trimmed();
     if (SqlPesquisa->IsEmpty()) {
         if (!SomenteDigitos(documento).isEmpty()) {
             QString texto = lista.Sql();

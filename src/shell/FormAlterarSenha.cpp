@@ -98,7 +98,7 @@ void TFormAlterarSenha::FormCreate() {
     TFormModelo::FormCreate();
     // After the root form's relabelling, which would take a login such as
     // "escrivao" for the clerk's term.
-    LabUsuario->setText(JanelaPrincipal().Login);
+    LabUsuario->setText(Sessao().Login);
 }
 
 void TFormAlterarSenha::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
@@ -125,10 +125,10 @@ void TFormAlterarSenha::ToolButton1Click() {
         NovaSenha->setFocus();
         return;
     }
-    TFormPrincipal& principal = JanelaPrincipal();
+    TSessao& sessao = Sessao();
     bool alterada = false;
     try {
-        alterada = AlterarSenhaUsuario(principal.Conexao, principal.Login, SenhaAtual->text(),
+        alterada = AlterarSenhaUsuario(sessao.Conexao, sessao.Login, SenhaAtual->text(),
                                        NovaSenha->text());
     } catch (const ErroBanco&) {
         // Nothing changed: the function's work is one transaction.
@@ -137,7 +137,7 @@ void TFormAlterarSenha::ToolButton1Click() {
         ShowMessage(QStringLiteral("Não foi possível alterar a senha."));
         return;
     }
-    principal.Senha = NovaSenha->text();
+    sessao.Senha = NovaSenha->text();
     SenhaAlterada = true;
     ShowMessage(QStringLiteral("Senha alterada com sucesso."));
     Close();
@@ -154,9 +154,9 @@ void TFormPrincipal::TrocarSenha1Click() {
 // becomes the session's: closing the dialog without saving ends the program,
 // whatever was typed in it.
 bool TFormPrincipal::VerificarTrocaSenha() {
-    const QString senha = Senha.trimmed().toLower();
-    const bool fraca =
-        senha.isEmpty() || senha == Login.trimmed().toLower() || SenhasPadrao().contains(senha);
+    const QString senha = Sessao.Senha.trimmed().toLower();
+    const bool fraca = senha.isEmpty() || senha == Sessao.Login.trimmed().toLower() ||
+                       SenhasPadrao().contains(senha);
     if (!fraca) return true;
 
     bool alterada = false;

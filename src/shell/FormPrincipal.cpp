@@ -7,6 +7,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 #include "platform/Mensagens.h"
 #include "platform/Sistema.h"
@@ -79,8 +80,8 @@ TFormPrincipal::TFormPrincipal(QWidget* parent) : QMainWindow(parent) {
     }
     setStatusBar(Status);
 
-    Conexao.AfterConnect = [this](::Conexao& conexao) { ConexaoAfterConnect(conexao); };
-    Conexao.InfoMessage = [this](const QString& mensagem) { ConexaoInfoMessage(mensagem); };
+    Sessao.Conexao.AfterConnect = [this](::Conexao& conexao) { ConexaoAfterConnect(conexao); };
+    Sessao.Conexao.InfoMessage = [this](const QString& mensagem) { ConexaoInfoMessage(mensagem); };
     SqlConexao.setSql(QStringLiteral("select sp_login(:login, :senha)"));
     SqlPerfil.setSql(
         QStringLiteral("select * from sp_ValidaUsuario(:login, :senha, :intconfigid)"));
@@ -92,6 +93,22 @@ TFormPrincipal::TFormPrincipal(QWidget* parent) : QMainWindow(parent) {
     // after it.
     PrepararSeguranca();
 
+    // The window relabels its menus on every change of the court-type mode,
+    // also when a form is the first to ask for the vocabulary.
+    ObterConfProcesso();
+    Sessao.AoAvancarProgresso = [](int passo) {
+        if (TFormSplash* splash = FormSplash())
+            splash->pgStatus->setValue(splash->pgStatus->value() + passo);
+    };
+    Sessao.AoConsultarMenuVisivel = [this](const QString& nome) {
+        if (!Menu) return false;
+        try {
+            return Menu->Item(nome)->isVisible();
+        } catch (const std::out_of_range&) {
+            return false;
+        }
+    };
+    Sessao.Registrar();
     principalAtual = this;
     FormCreate();
 }
@@ -110,35 +127,37 @@ void TFormPrincipal::FormCreate() {
         0, QStringLiteral("Versão: ") + ObterVersao() + QStringLiteral(" (") +
                Sistema::DataArquivoExecutavel().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) +
                QStringLiteral(")"));
-    EmServidorTeste = false;
+    Sessao.EmServidorTeste = false;
 }
 
 void TFormPrincipal::AssumirSessao(const DadosLogon& dados, int cartorioVazio) {
-    Servidor = dados.Servidor;
-    BancoDados = dados.BancoDados;
-    Login = dados.Login;
-    Senha = dados.Senha;
-    EmServidorTeste = dados.EmServidorTeste;
-    ConfigId = dados.ConfigId.toInt();
-    LoginPerfil = dados.LoginPerfil;
-    NomePerfil = dados.NomePerfil;
-    SenhaPerfil = dados.SenhaPerfil;
-    PerfilId = dados.PerfilId.toInt();
-    SetorId = dados.SetorId.toInt();
-    NomeSetor = dados.NomeSetor;
-    ComarcaId = dados.ComarcaId.toInt();
-    MunicipioPrincipalId = dados.MunicipioPrincipalId.toInt();
-    CartorioId = dados.CartorioId.trimmed().isEmpty() ? cartorioVazio : dados.CartorioId.toInt();
+    Sessao.Servidor = dados.Servidor;
+    Sessao.BancoDados = dados.BancoDados;
+    Sessao.Login = dados.Login;
+    Sessao.Senha = dados.Senha;
+    Sessao.EmServidorTeste = dados.EmServidorTeste;
+    Sessao.ConfigId = dados.ConfigId.toInt();
+    Sessao.LoginPerfil = dados.LoginPerfil;
+    Sessao.NomePerfil = dados.NomePerfil;
+    Sessao.SenhaPerfil = dados.SenhaPerfil;
+    Sessao.PerfilId = dados.PerfilId.toInt();
+    Sessao.SetorId = dados.SetorId.toInt();
+    Sessao.NomeSetor = dados.NomeSetor;
+    Sessao.ComarcaId = dados.ComarcaId.toInt();
+    Sessao.MunicipioPrincipalId = dados.MunicipioPrincipalId.toInt();
+    Sessao.CartorioId =
+        dados.CartorioId.trimmed().isEmpty() ? cartorioVazio : dados.CartorioId.toInt();
 }
 
 void TFormPrincipal::ConectarSessao() {
-    Conexao.Close();
-    Conexao.Open({Servidor.trimmed(), BancoDados.trimmed(), LoginDoBanco(Login), Senha});
+    Sessao.Conexao.Close();
+    Sessao.Conexao.Open({Sessao.Servidor.trimmed(), Sessao.BancoDados.trimmed(),
+                         LoginDoBanco(Sessao.Login), Sessao.Senha});
 }
 
 void TFormPrincipal::ConexaoAfterConnect(::Conexao& conexao) {
-    SqlConexao.ParamByName("login") = Login;
-    SqlConexao.ParamByName("senha") = Senha;
+    SqlConexao.ParamByName("login") = Sessao.Login;
+    SqlConexao.ParamByName("senha") = Sessao.Senha;
     SqlConexao.Open();
     SqlConexao.Close();
 
@@ -146,13 +165,13 @@ void TFormPrincipal::ConexaoAfterConnect(::Conexao& conexao) {
 
     // The cursor-on-commit setting of other servers has no counterpart here:
     // a PostgreSQL cursor outside a transaction already ends with it.
-    conexao.Executar(QStringLiteral("SET ROLE ") + conexao.CitarIdentificador(LoginPerfil));
+    conexao.Executar(QStringLiteral("SET ROLE ") + conexao.CitarIdentificador(Sessao.LoginPerfil));
 }
 
 void TFormPrincipal::ValidarUsuarioPerfis() {
-    SqlPerfil.ParamByName("login") = Login;
-    SqlPerfil.ParamByName("senha") = Senha;
-    SqlPerfil.ParamByName("intconfigid") = ConfigId;
+    SqlPerfil.ParamByName("login") = Sessao.Login;
+    SqlPerfil.ParamByName("senha") = Sessao.Senha;
+    SqlPerfil.ParamByName("intconfigid") = Sessao.ConfigId;
     SqlPerfil.Open();
     SqlPerfil.First();
 }
@@ -169,37 +188,12 @@ QString TFormPrincipal::ObterNomeComputador() const {
     return Sistema::NomeComputador();
 }
 
-void TFormPrincipal::ComitarTransacoes() {
-    const int abertas = Conexao.TransacoesAbertas();
-    for (int i = 0; i < abertas; ++i) Conexao.Executar(QStringLiteral("COMMIT"));
-}
-
 void TFormPrincipal::MostrarProgresso(const QString& texto, int posicao) {
     TFormSplash* splash = FormSplash();
     if (!splash) return;
     splash->lblStatus->setText(texto);
     splash->pgStatus->setValue(posicao);
     splash->repaint();
-}
-
-bool TFormPrincipal::TratarErroTransacao(const QString& tag, const QString& mensagem) {
-    Q_UNUSED(tag);
-    if (Conexao.TransacoesAbertas() <= 0) {
-        if (!mensagem.isEmpty())
-            MensagemErro(QStringLiteral("Houve um erro ao executar a ação.\r\rDetalhes: ") +
-                         mensagem);
-        return false;
-    }
-    Conexao.Executar(QStringLiteral("ROLLBACK"));
-    QString texto = QStringLiteral(
-        "Erro na execução da instrução.\rPor favor, saia do sistema e tente novamente. Caso o "
-        "problema "
-        "persista, entre em contato com o setor de informática.");
-    if (!mensagem.isEmpty())
-        texto +=
-            QStringLiteral("\r") + QStringLiteral("\r") + QStringLiteral("Mensagem: ") + mensagem;
-    MensagemErro(texto);
-    return true;
 }
 
 void TFormPrincipal::showEvent(QShowEvent* evento) {
@@ -218,7 +212,7 @@ void TFormPrincipal::FormShow() {
             return;
         }
     }
-    lblServidorTeste->setVisible(EmServidorTeste);
+    lblServidorTeste->setVisible(Sessao.EmServidorTeste);
     MostrarProgresso(QStringLiteral("Lumora PG pronto para uso."), 100);
     LiberarFormSplash();
 }

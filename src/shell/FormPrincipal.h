@@ -5,9 +5,9 @@
 #include <QString>
 #include <functional>
 
+#include "framework/Sessao.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Query.h"
-#include "shell/ConfProcesso.h"
 #include "shell/MenuPrincipal.h"
 
 class QLabel;
@@ -16,62 +16,28 @@ struct DadosLogon;
 
 // The main window: it owns the session, that is the values the logon left,
 // and the one connection through which every statement of the program runs,
-// for as long as the program runs. Every form reads them through
-// FormPrincipal().
+// for as long as the program runs, and registers it; forms read the session
+// through Sessao(), never through the window.
 class TFormPrincipal : public QMainWindow {
     Q_OBJECT
   public:
     explicit TFormPrincipal(QWidget* parent = nullptr);
     ~TFormPrincipal() override;
 
-    // Session. (The court-type terms, the reference-table cache, the warrant
-    // sender's mark and the update wizard join these with the work that
-    // builds them.)
-    QString Servidor;
-    QString BancoDados;
-    QString Senha;
-    QString Login;
-    QString NomePerfil;
-    QString LoginPerfil;  // the profile's database role, taken with SET ROLE
-    QString SenhaPerfil;  // stays empty: the session logs on as the user
-    int ComarcaId = 0;
-    int MunicipioPrincipalId = 0;
-    int CartorioId = 0;
-    int UsuarioId = 0;
-    int SetorId = 0;
-    int PerfilId = 0;
-    int ConfigId = 0;
-    bool DireitoAlterarClasse = false;
-    bool DireitoCadastroProcesso = false;
-    bool DireitoVEC = false;
-    bool UsaCentralMandados = false;
-    QString TermoCartorio;
-    QString TermoEscrivao;
-    QString NomeSetor;
-    QString VarasSetor;
-    QString VarasDistribuicaoExterna;
-    bool EnvioPorSetorDestino = false;
-    bool EmServidorTeste = false;
-    bool ComarcaTipo2 = false;
-    bool ComarcaTipo3 = false;
-    bool RecebePeticaoInicial = false;
-    bool PeriodoExcepcionalAberto = false;
-    bool AlternarPendente = false;
-    QString HostDiarioOnline;
-    QString CaminhoAtualizacao;
+    // The session: the values the logon left and the shared connection. The
+    // window registers it as the program's session; forms read it through
+    // Sessao().
+    TSessao Sessao;
 
-    // The shared connection and the queries of the window that other work
-    // reads.
-    ::Conexao Conexao;
-    Query SqlConexao{Conexao};  // sp_login on every connect
-    Query SqlPerfil{Conexao};   // the user's profiles, from sp_ValidaUsuario; stays open
-    Query SqlConfig{Conexao};   // the district configuration row, read by the security step
+    // The queries of the window that other work reads.
+    Query SqlConexao{Sessao.Conexao};  // sp_login on every connect
+    Query SqlPerfil{Sessao.Conexao};   // the user's profiles, from sp_ValidaUsuario; stays open
+    Query SqlConfig{Sessao.Conexao};   // the district configuration row, read by the security step
 
     // Security step, court-type terms and the menu bar (SegurancaPrincipal.cpp).
-    Query SqlSeguranca{Conexao};              // the database roles of the profile, with the user
-    Query SqlSetorVaraDistribuicao{Conexao};  // the courts the session's sector works for
-    Query sqlCartorio{Conexao};               // the session's registry office
-    std::unique_ptr<TConfProcesso> ConfProcesso;  // created by ObterConfProcesso
+    Query SqlSeguranca{Sessao.Conexao};  // the database roles of the profile, with the user
+    Query SqlSetorVaraDistribuicao{Sessao.Conexao};  // the courts the session's sector works for
+    Query sqlCartorio{Sessao.Conexao};               // the session's registry office
     std::unique_ptr<MenuPrincipal> Menu;
     // Builds the menu bar, prepares the statements of the security step and
     // registers the step to run when the window is shown.
@@ -81,9 +47,11 @@ class TFormPrincipal : public QMainWindow {
     // after every logoff and every profile change. False, after the message,
     // when the user may not work and the program is to end.
     bool AplicarSeguranca();
+    // The session's court-type vocabulary, with the window's relabelling on
+    // every change of mode.
     TConfProcesso& ObterConfProcesso();
-    void AtualizarTextosMenu();      // on every change of the court-type mode
-    void ConfigurarTurmaRecursal();  // in the appeal-panel mode
+    void AtualizarTextosMenu();                    // on every change of the court-type mode
+    void ConfigurarTurmaRecursal();                // in the appeal-panel mode
     QAction* ItemMenu(QAnyStringView nome) const;  // throws std::out_of_range when absent
 
     // Takes the values of a successful logon into the session. CartorioVazio
@@ -102,11 +70,7 @@ class TFormPrincipal : public QMainWindow {
     void ValidarUsuarioPerfis();
     QString ObterVersao() const;
     QString ObterNomeComputador() const;
-    void ComitarTransacoes();
     void MostrarProgresso(const QString& texto, int posicao);
-    // After a statement batch: rolls back and reports a transaction left
-    // open (true), or reports the message when there is one (false).
-    bool TratarErroTransacao(const QString& tag, const QString& mensagem);
 
     // What showing the window runs before it is ready, in this order: the
     // forced password change, the clock check, the security step (with the
@@ -123,7 +87,8 @@ class TFormPrincipal : public QMainWindow {
     void EscolherProcessoEAbrir(QWidget* form, bool ConsultaAmpliada, bool ConsultaExcepcional,
                                 bool FiltrarPorSetor);
     void AbrirFormularioProcesso(QWidget* form, bool ConsultaAmpliada);
-    void AbrirFormularioProcessoOpcoes(QWidget* form, bool ConsultaAmpliada, bool ConsultaExcepcional);
+    void AbrirFormularioProcessoOpcoes(QWidget* form, bool ConsultaAmpliada,
+                                       bool ConsultaExcepcional);
     void EscolherProcessoVECEAbrir(QWidget* form);
     void EscolherApenadoEAbrir(QWidget* form);
     // The chooser of the penal-execution case loop and of the convict loop,
@@ -138,41 +103,10 @@ class TFormPrincipal : public QMainWindow {
     };
     static EscolhaEmLaco EscolhaProcessoVEC;
     static EscolhaEmLaco EscolhaApenado;
-    // Hands a case to a form as the loops do: the text of its first edit
-    // named exactly `campo` becomes the id, and its check box
-    // "BolEscolherProcesso" (when asked and when it has one) is checked.
-    static void EntregarProcesso(QWidget* form, const QString& campo, int id, bool marcarEscolha);
-    // Releases a form as the loops do (FormDestroy first for the program's
-    // own screens).
-    static void LiberarJanela(QWidget* form);
-
-    // Shared services of the main window.
-    // The internal id (as text) of the district's case with these parts of
-    // its unique number; "-1" when there is none. Throws ErroBanco.
-    QString BuscarIdProcesso(const QString& sequencial, const QString& dv, const QString& ano,
-                             const QString& origem);
-    // strNumeroUnico of the district's case with this id; empty when none.
-    QString BuscarNumeroUnico(const QString& processoId);
-    QString CalcularMD5(const QString& texto) const;
-    QString LimparDocumento(const QString& texto) const;
-    // tipo 1 CPF, 2 CNPJ; throws ErroConversao for a non-digit it reads.
-    bool ValidarDigitosCPFCNPJ(const QString& digitos, int tipo) const;
-    // Asks whether to go on when the case has arrest warrants awaiting
-    // fulfilment; true to go on (also when there are none).
-    bool AvisarMandadosPrisao(const QString& processoId, const QString& operacao);
-    bool PerfilIrrestrito() const;
-    QString SomenteDigitos(const QString& texto) const;
-
-    // The cover sheet of a case (CapaProcessoPrincipal.cpp): previews the
-    // cover and offers the back cover with the parties' articles; a case the
-    // district does not have, or a failure, is told in a message.
-    void ImprimirCapaProcesso(int processoId);
     // "Emitir Capa do Processo" of the pre-distribution and the registry-office
     // menus: ask for a case, print its cover, ask again until cancelled.
     void EmissaoCapaProcesso1Click();
     void EmitirCapaProcesso1Click();
-    static QString TextoSqlMandadoPrisao();
-    Query SqlMandadoPrisao{Conexao, TextoSqlMandadoPrisao()};
 
     // Status bars.
     QStatusBar* Status;

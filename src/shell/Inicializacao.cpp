@@ -1,10 +1,9 @@
 #include "shell/Inicializacao.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include <QDateTime>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <exception>
 #include <memory>
@@ -12,11 +11,15 @@
 #include "platform/Mensagens.h"
 #include "platform/Sistema.h"
 #include "platform/db/ErroBanco.h"
+#include "records/InstalacaoRegistros.h"
 #include "shell/FormLogon.h"
 #include "shell/FormPrincipal.h"
 #include "shell/FormSplash.h"
 
-AplicacaoLumora::AplicacaoLumora(int& argc, char** argv) : QApplication(argc, argv) {}
+AplicacaoLumora::AplicacaoLumora(int& argc, char** argv) : QApplication(argc, argv) {
+    // The case records sit above the base forms that open them.
+    InstalarAberturasRegistros();
+}
 
 bool AplicacaoLumora::notify(QObject* receptor, QEvent* evento) {
     try {
@@ -67,8 +70,8 @@ bool IniciarSessao(TFormPrincipal& principal, const DadosLogon& dados) {
         return false;
     }
     principal.DefinirPainelStatus(2, QStringLiteral("Servidor de Banco de Dados: ") +
-                                         principal.Servidor + QStringLiteral(" - ") +
-                                         principal.BancoDados);
+                                         principal.Sessao.Servidor + QStringLiteral(" - ") +
+                                         principal.Sessao.BancoDados);
     return true;
 }
 
@@ -97,7 +100,8 @@ int ExecutarPrograma(AplicacaoLumora& aplicacao) {
     }
     // Without a window manager (Xvfb, some kiosks) "maximised" means nothing:
     // take the screen's size ourselves first.
-    if (QScreen* tela = QGuiApplication::primaryScreen()) principal.setGeometry(tela->availableGeometry());
+    if (QScreen* tela = QGuiApplication::primaryScreen())
+        principal.setGeometry(tela->availableGeometry());
     principal.showMaximized();
     return aplicacao.exec();
 }

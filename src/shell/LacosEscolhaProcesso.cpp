@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <stdexcept>
 
+#include "framework/EntregaProcesso.h"
 #include "framework/FormModelo.h"
 #include "records/FormEscolherProcessoNovo2.h"
 #include "shell/FormPrincipal.h"
@@ -28,7 +29,7 @@ QDialog& Dialogo(QWidget* form) {
 void LacoSimples(TFormPrincipal& principal, const TFormPrincipal::EscolhaEmLaco& escolhaDoLaco,
                  QWidget* form, const QString& campo) {
     if (!escolhaDoLaco.Criar || !escolhaDoLaco.Escolhido || !escolhaDoLaco.Fechado) {
-        TFormPrincipal::LiberarJanela(form);
+        LiberarJanela(form);
         throw std::logic_error("O seletor deste laço de escolha não foi instalado.");
     }
     QWidget* escolha = escolhaDoLaco.Criar(principal);
@@ -38,41 +39,24 @@ void LacoSimples(TFormPrincipal& principal, const TFormPrincipal::EscolhaEmLaco&
             Dialogo(escolha).exec();
             const int id = escolhaDoLaco.Escolhido(*escolha);
             if (id < 0 || escolhaDoLaco.Fechado(*escolha)) break;
-            TFormPrincipal::EntregarProcesso(form, campo, id, false);
+            EntregarProcesso(form, campo, id, false);
             Dialogo(form).exec();
             if (escolhaDoLaco.Fechado(*escolha)) break;
         }
     } catch (...) {
-        TFormPrincipal::LiberarJanela(escolha);
-        TFormPrincipal::LiberarJanela(form);
+        LiberarJanela(escolha);
+        LiberarJanela(form);
         throw;
     }
-    TFormPrincipal::LiberarJanela(escolha);
-    TFormPrincipal::LiberarJanela(form);
+    LiberarJanela(escolha);
+    LiberarJanela(form);
 }
 
 }  // namespace
 
-void TFormPrincipal::EntregarProcesso(QWidget* form, const QString& campo, int id,
-                                      bool marcarEscolha) {
-    if (auto* edit = form->findChild<QLineEdit*>(campo)) edit->setText(QString::number(id));
-    if (!marcarEscolha) return;
-    if (auto* marca = form->findChild<QCheckBox*>(QStringLiteral("BolEscolherProcesso")))
-        marca->setChecked(true);
-}
-
-void TFormPrincipal::LiberarJanela(QWidget* form) {
-    if (!form) return;
-    if (auto* modelo = qobject_cast<TFormModelo*>(form)) {
-        modelo->Liberar();
-        return;
-    }
-    delete form;
-}
-
 void TFormPrincipal::EscolherProcessoEAbrir(QWidget* form, bool ConsultaAmpliada,
                                             bool ConsultaExcepcional, bool FiltrarPorSetor) {
-    AlternarPendente = false;
+    Sessao.AlternarPendente = false;
     TFormEscolherProcessoNovo2* escolha =
         TFormModelo::Criar<TFormEscolherProcessoNovo2>(this).release();
     DefinirFormEscolherProcessoNovo2(escolha);
@@ -88,8 +72,8 @@ void TFormPrincipal::EscolherProcessoEAbrir(QWidget* form, bool ConsultaAmpliada
     try {
         for (;;) {
             // After the F5 switch of the form the next case is already chosen.
-            if (AlternarPendente)
-                AlternarPendente = false;
+            if (Sessao.AlternarPendente)
+                Sessao.AlternarPendente = false;
             else
                 escolha->exec();
             if (escolha->ProcessoEscolhido < 0 || escolha->Cancelado) break;

@@ -105,7 +105,7 @@ bool TFormPrincipal::EfetuarLogoff() {
         if (logon.NaoLogado) return false;
         dados = logon.Dados;
     }
-    const int comarcaAnterior = ComarcaId;
+    const int comarcaAnterior = Sessao.ComarcaId;
     AssumirSessao(dados, 0);
     try {
         ConectarSessao();
@@ -115,7 +115,7 @@ bool TFormPrincipal::EfetuarLogoff() {
     }
     if (!VerificarTrocaSenha()) return false;
     if (!AplicarSeguranca()) return false;
-    if (ComarcaId != comarcaAnterior) ReconstruirCacheXml();
+    if (Sessao.ComarcaId != comarcaAnterior) ReconstruirCacheXml();
 
     Registro registro;
     registro.Gravar(QStringLiteral("strPathAtualizacao"),
@@ -150,20 +150,20 @@ bool TFormPrincipal::MudarPerfil() {
         return true;
     }
     CursorEspera cursor;
-    const int comarcaAnterior = ComarcaId;
+    const int comarcaAnterior = Sessao.ComarcaId;
     const int usuarioPerfilId = escolhido.toInt();
-    LoginPerfil = SqlPerfil.FieldByName("strUsuarioPerfil").AsString().trimmed();
-    SenhaPerfil = SqlPerfil.FieldByName("strSenhaPerfil").AsString().trimmed();
-    NomePerfil = SqlPerfil.FieldByName("strPerfil").AsString();
-    PerfilId = SqlPerfil.FieldByName("intPerfilId").AsInteger();
-    NomeSetor = SqlPerfil.FieldByName("strSetor").AsString();
-    SetorId = SqlPerfil.FieldByName("intSetorId").AsInteger();
-    CartorioId = SqlPerfil.FieldByName("intcartorioid").AsInteger();
-    ComarcaId = SqlPerfil.FieldByName("IntMunicipioId").AsInteger();
-    MunicipioPrincipalId = SqlPerfil.FieldByName("IntMunicipioPrincipalId").AsInteger();
+    Sessao.LoginPerfil = SqlPerfil.FieldByName("strUsuarioPerfil").AsString().trimmed();
+    Sessao.SenhaPerfil = SqlPerfil.FieldByName("strSenhaPerfil").AsString().trimmed();
+    Sessao.NomePerfil = SqlPerfil.FieldByName("strPerfil").AsString();
+    Sessao.PerfilId = SqlPerfil.FieldByName("intPerfilId").AsInteger();
+    Sessao.NomeSetor = SqlPerfil.FieldByName("strSetor").AsString();
+    Sessao.SetorId = SqlPerfil.FieldByName("intSetorId").AsInteger();
+    Sessao.CartorioId = SqlPerfil.FieldByName("intcartorioid").AsInteger();
+    Sessao.ComarcaId = SqlPerfil.FieldByName("IntMunicipioId").AsInteger();
+    Sessao.MunicipioPrincipalId = SqlPerfil.FieldByName("IntMunicipioPrincipalId").AsInteger();
     // A profile of another district works on that district's configuration:
     // the one chosen at logon names another district's row.
-    ConfigId = SqlPerfil.FieldByName("intConfigIdPerfil").AsInteger();
+    Sessao.ConfigId = SqlPerfil.FieldByName("intConfigIdPerfil").AsInteger();
 
     try {
         ConectarSessao();
@@ -172,16 +172,17 @@ bool TFormPrincipal::MudarPerfil() {
         MensagemErro(kSemPermissao);
         return false;
     }
-    GravarPerfilUsuario(UsuarioId, usuarioPerfilId);
+    GravarPerfilUsuario(Sessao.UsuarioId, usuarioPerfilId);
     PanelPerfil->hide();
     if (!AplicarSeguranca()) return false;
-    if (ComarcaId != comarcaAnterior) ReconstruirCacheXml();
+    if (Sessao.ComarcaId != comarcaAnterior) ReconstruirCacheXml();
     return true;
 }
 
 void TFormPrincipal::GravarPerfilUsuario(int usuarioId, int usuarioPerfilId) {
-    Query gravar(Conexao,
-                 QStringLiteral("select sp_GravarPerfilUsuario(:intUsuarioId, :intUsuarioPerfilId)"));
+    Query gravar(
+        Sessao.Conexao,
+        QStringLiteral("select sp_GravarPerfilUsuario(:intUsuarioId, :intUsuarioPerfilId)"));
     gravar.ParamByName("intUsuarioId") = usuarioId;
     gravar.ParamByName("intUsuarioPerfilId") = usuarioPerfilId;
     gravar.Open();

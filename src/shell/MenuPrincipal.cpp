@@ -1,7 +1,5 @@
 #include "shell/MenuPrincipal.h"
 
-#include "framework/dmXML.h"
-
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -10,6 +8,7 @@
 #include <stdexcept>
 
 #include "costs/FormRegistroBoleto.h"
+#include "framework/dmXML.h"
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "intake/FormCadastrarPeticaoInicialExterna.h"
 #include "records/FormCadastrarParte.h"
@@ -1069,22 +1068,60 @@ const AbridoresMenu& AbridoresDoPrograma() {
         // One line per form or handler, added by the work that builds it.
         a.Registrar(QStringLiteral("Sair1Click"),
                     [](TFormPrincipal&, const ItemMenuPrincipal&) { QCoreApplication::quit(); });
-        a.Registrar(QStringLiteral("Excluirarquivosdecache1Click"),
-                    [](TFormPrincipal&, const ItemMenuPrincipal&) { dmXML()->ExcluirArquivosCache(); });
-        a.Registrar(QStringLiteral("TFormAlterarSenha"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.TrocarSenha1Click(); });
-        a.Registrar(QStringLiteral("MudarPerfil1Click"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.MudarPerfil1Click(); });
-        a.Registrar(QStringLiteral("EfetuarLogoff1Click"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.EfetuarLogoff1Click(); });
-        a.Registrar(QStringLiteral("Configurao1Click"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.Configurao1Click(); });
-        a.Registrar(QStringLiteral("CadastrarParte1Click"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { TFormModelo::Criar<TFormCadastrarParte>(&p)->exec(); });
-        a.Registrar(QStringLiteral("CadastrarParte2Click"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { auto f = TFormModelo::Criar<TFormCadastrarParte>(&p); f->PermiteAlterarCadastro = true; f->exec(); });
-        a.Registrar(QStringLiteral("TFormEscolherProcessoNovo2"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { TFormEscolherProcessoNovo2::AbrirConsulta(&p); });
-        a.Registrar(QStringLiteral("TFormLocalizacaoProcesso"), [](TFormPrincipal& p, const ItemMenuPrincipal& i) { p.EscolherProcessoEAbrir(TFormModelo::Criar<TFormLocalizacaoProcesso>(&p).release(), (i.opcoes & ConsultaAmpliada) || ((i.opcoes & ConsultaAmpliadaNoPeriodoExcepcional) && p.PeriodoExcepcionalAberto), i.opcoes & ConsultaExcepcional, i.opcoes & FiltrarPorSetor); });
-        a.Registrar(QStringLiteral("EmitirCapaProcesso1Click"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.EmitirCapaProcesso1Click(); });
-        a.Registrar(QStringLiteral("EmissaoCapaProcesso1Click"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.EmissaoCapaProcesso1Click(); });
-        a.Registrar(QStringLiteral("TFormCadastrarPeticaoInicial"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { TFormModelo::Criar<TFormCadastrarPeticaoInicial>(&p)->exec(); });
-        a.Registrar(QStringLiteral("TFormCadastrarPeticaoInicialExterna"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { TFormModelo::Criar<TFormCadastrarPeticaoInicialExterna>(&p)->exec(); });
-        a.Registrar(QStringLiteral("TFormRegistroBoleto"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { TFormModelo::Criar<TFormRegistroBoleto>(&p)->exec(); });
-        a.Registrar(QStringLiteral("Reemissodeprotocolo1Click"), [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.Reemissodeprotocolo1Click(); });
+        a.Registrar(
+            QStringLiteral("Excluirarquivosdecache1Click"),
+            [](TFormPrincipal&, const ItemMenuPrincipal&) { dmXML()->ExcluirArquivosCache(); });
+        a.Registrar(QStringLiteral("TFormAlterarSenha"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.TrocarSenha1Click(); });
+        a.Registrar(QStringLiteral("MudarPerfil1Click"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.MudarPerfil1Click(); });
+        a.Registrar(QStringLiteral("EfetuarLogoff1Click"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.EfetuarLogoff1Click(); });
+        a.Registrar(QStringLiteral("Configurao1Click"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.Configurao1Click(); });
+        a.Registrar(QStringLiteral("CadastrarParte1Click"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        TFormModelo::Criar<TFormCadastrarParte>(&p)->exec();
+                    });
+        a.Registrar(QStringLiteral("CadastrarParte2Click"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        auto f = TFormModelo::Criar<TFormCadastrarParte>(&p);
+                        f->PermiteAlterarCadastro = true;
+                        f->exec();
+                    });
+        a.Registrar(QStringLiteral("TFormEscolherProcessoNovo2"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        TFormEscolherProcessoNovo2::AbrirConsulta(&p);
+                    });
+        a.Registrar(QStringLiteral("TFormLocalizacaoProcesso"), [](TFormPrincipal& p,
+                                                                   const ItemMenuPrincipal& i) {
+            p.EscolherProcessoEAbrir(TFormModelo::Criar<TFormLocalizacaoProcesso>(&p).release(),
+                                     (i.opcoes & ConsultaAmpliada) ||
+                                         ((i.opcoes & ConsultaAmpliadaNoPeriodoExcepcional) &&
+                                          p.Sessao.PeriodoExcepcionalAberto),
+                                     i.opcoes & ConsultaExcepcional, i.opcoes & FiltrarPorSetor);
+        });
+        a.Registrar(
+            QStringLiteral("EmitirCapaProcesso1Click"),
+            [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.EmitirCapaProcesso1Click(); });
+        a.Registrar(
+            QStringLiteral("EmissaoCapaProcesso1Click"),
+            [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.EmissaoCapaProcesso1Click(); });
+        a.Registrar(QStringLiteral("TFormCadastrarPeticaoInicial"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        TFormModelo::Criar<TFormCadastrarPeticaoInicial>(&p)->exec();
+                    });
+        a.Registrar(QStringLiteral("TFormCadastrarPeticaoInicialExterna"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        TFormModelo::Criar<TFormCadastrarPeticaoInicialExterna>(&p)->exec();
+                    });
+        a.Registrar(QStringLiteral("TFormRegistroBoleto"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        TFormModelo::Criar<TFormRegistroBoleto>(&p)->exec();
+                    });
+        a.Registrar(
+            QStringLiteral("Reemissodeprotocolo1Click"),
+            [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.Reemissodeprotocolo1Click(); });
         return a;
     }();
     return abridores;

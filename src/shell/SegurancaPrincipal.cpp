@@ -8,11 +8,11 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "framework/dmXML.h"
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/Mensagens.h"
 #include "platform/Registro.h"
 #include "platform/Sistema.h"
-#include "framework/dmXML.h"
 #include "shell/FormPrincipal.h"
 
 namespace {
@@ -218,13 +218,13 @@ bool CondicaoAtendida(const TFormPrincipal& principal, Condicao condicao) {
         case Sempre:
             return true;
         case ComCentralMandados:
-            return principal.UsaCentralMandados;
+            return principal.Sessao.UsaCentralMandados;
         case SemCentralMandados:
-            return !principal.UsaCentralMandados;
+            return !principal.Sessao.UsaCentralMandados;
         case ComarcaTipo2:
-            return principal.ComarcaTipo2;
+            return principal.Sessao.ComarcaTipo2;
         case SemDireitoVEC:
-            return !principal.DireitoVEC;
+            return !principal.Sessao.DireitoVEC;
     }
     return false;
 }
@@ -253,13 +253,13 @@ void AplicarPapel(TFormPrincipal& principal, const QString& papel) {
                     item->setVisible(regra.efeito == MostrarItens);
                 break;
             case DireitoVEC:
-                principal.DireitoVEC = true;
+                principal.Sessao.DireitoVEC = true;
                 break;
             case DireitoAlterarClasse:
-                principal.DireitoAlterarClasse = true;
+                principal.Sessao.DireitoAlterarClasse = true;
                 break;
             case DireitoCadastroProcesso:
-                principal.DireitoCadastroProcesso = true;
+                principal.Sessao.DireitoCadastroProcesso = true;
                 break;
             case VisivelSe:
                 break;
@@ -275,12 +275,16 @@ void AplicarTermosEscritorio(TFormPrincipal& principal) {
         const QString original = texto;
         if (texto.contains(QStringLiteral("Cartório"), Qt::CaseInsensitive) ||
             texto.contains(QStringLiteral("Cartorio"), Qt::CaseInsensitive)) {
-            texto.replace(QStringLiteral("Cartório"), principal.TermoCartorio, Qt::CaseInsensitive);
-            texto.replace(QStringLiteral("Cartorio"), principal.TermoCartorio, Qt::CaseInsensitive);
+            texto.replace(QStringLiteral("Cartório"), principal.Sessao.TermoCartorio,
+                          Qt::CaseInsensitive);
+            texto.replace(QStringLiteral("Cartorio"), principal.Sessao.TermoCartorio,
+                          Qt::CaseInsensitive);
         }
         if (texto.contains(QStringLiteral("Escrivão"))) {
-            texto.replace(QStringLiteral("Escrivão"), principal.TermoEscrivao, Qt::CaseInsensitive);
-            texto.replace(QStringLiteral("Escrivao"), principal.TermoEscrivao, Qt::CaseInsensitive);
+            texto.replace(QStringLiteral("Escrivão"), principal.Sessao.TermoEscrivao,
+                          Qt::CaseInsensitive);
+            texto.replace(QStringLiteral("Escrivao"), principal.Sessao.TermoEscrivao,
+                          Qt::CaseInsensitive);
         }
         if (texto != original) acao->setText(texto);
     }
@@ -472,20 +476,20 @@ QAction* TFormPrincipal::ItemMenu(QAnyStringView nome) const {
 }
 
 TConfProcesso& TFormPrincipal::ObterConfProcesso() {
-    if (!ConfProcesso) {
-        ConfProcesso = std::make_unique<TConfProcesso>();
-        ConfProcesso->OnMudarModo = [this](TConfProcesso&) { AtualizarTextosMenu(); };
-        ConfProcesso->OnModo2 = [this](TConfProcesso&) { ConfigurarTurmaRecursal(); };
+    TConfProcesso& conf = Sessao.ObterConfProcesso();
+    if (!conf.OnMudarModo) {
+        conf.OnMudarModo = [this](TConfProcesso&) { AtualizarTextosMenu(); };
+        conf.OnModo2 = [this](TConfProcesso&) { ConfigurarTurmaRecursal(); };
     }
-    return *ConfProcesso;
+    return conf;
 }
 
 bool TFormPrincipal::AplicarSeguranca() {
     // 1. The roles of the profile.
     MostrarProgresso(QStringLiteral("Aplicando restrições de segurança"), 15);
     SqlSeguranca.Close();
-    SqlSeguranca.ParamByName("usuario") = Login;
-    SqlSeguranca.ParamByName("PerfilUsuario") = LoginPerfil;
+    SqlSeguranca.ParamByName("usuario") = Sessao.Login;
+    SqlSeguranca.ParamByName("PerfilUsuario") = Sessao.LoginPerfil;
     SqlSeguranca.Open();
     if (SqlSeguranca.IsEmpty()) {
         MensagemErro(QStringLiteral(
@@ -498,45 +502,45 @@ bool TFormPrincipal::AplicarSeguranca() {
 
     // 2. The user.
     SqlSeguranca.First();
-    UsuarioId = SqlSeguranca.FieldByName("intUsuarioId").AsInteger();
+    Sessao.UsuarioId = SqlSeguranca.FieldByName("intUsuarioId").AsInteger();
 
     // 3. The courts of the sector.
     SqlSetorVaraDistribuicao.Close();
-    SqlSetorVaraDistribuicao.ParamByName("intSetorId") = SetorId;
-    SqlSetorVaraDistribuicao.ParamByName("intMunicipioComarcaId") = ComarcaId;
+    SqlSetorVaraDistribuicao.ParamByName("intSetorId") = Sessao.SetorId;
+    SqlSetorVaraDistribuicao.ParamByName("intMunicipioComarcaId") = Sessao.ComarcaId;
     SqlSetorVaraDistribuicao.Open();
-    VarasSetor = QStringLiteral("0");
-    VarasDistribuicaoExterna = QStringLiteral("0");
+    Sessao.VarasSetor = QStringLiteral("0");
+    Sessao.VarasDistribuicaoExterna = QStringLiteral("0");
     for (SqlSetorVaraDistribuicao.First(); !SqlSetorVaraDistribuicao.Eof();
          SqlSetorVaraDistribuicao.Next()) {
         const QString vara = SqlSetorVaraDistribuicao.FieldByName("intVaraId").AsString();
-        VarasSetor += QStringLiteral(",") + vara;
+        Sessao.VarasSetor += QStringLiteral(",") + vara;
         if (SqlSetorVaraDistribuicao.FieldByName("bolDistribuicaoExterna").AsString() ==
             QLatin1String("S"))
-            VarasDistribuicaoExterna += QStringLiteral(",") + vara;
+            Sessao.VarasDistribuicaoExterna += QStringLiteral(",") + vara;
     }
 
     // 4. The district configuration.
     SqlConfig.Close();
-    SqlConfig.ParamByName("intMunicipioComarcaId") = ComarcaId;
-    SqlConfig.ParamByName("intconfigid") = ConfigId;
+    SqlConfig.ParamByName("intMunicipioComarcaId") = Sessao.ComarcaId;
+    SqlConfig.ParamByName("intconfigid") = Sessao.ConfigId;
     SqlConfig.Open();
     const QString tipoComarca = SqlConfig.FieldByName("intTipoComarcaId").AsString();
-    ComarcaTipo2 = tipoComarca == QLatin1String("2");
-    ComarcaTipo3 = tipoComarca == QLatin1String("3");
-    RecebePeticaoInicial =
-        !ComarcaTipo2 ||
+    Sessao.ComarcaTipo2 = tipoComarca == QLatin1String("2");
+    Sessao.ComarcaTipo3 = tipoComarca == QLatin1String("3");
+    Sessao.RecebePeticaoInicial =
+        !Sessao.ComarcaTipo2 ||
         SqlConfig.FieldByName("bolCadastroNovoProcesso").AsString() == QLatin1String("S");
-    MunicipioPrincipalId = SqlConfig.FieldByName("intMunicipioPrincipalId").AsInteger();
+    Sessao.MunicipioPrincipalId = SqlConfig.FieldByName("intMunicipioPrincipalId").AsInteger();
     for (const char* item : kReceberPeticaoInicial)
-        ItemMenu(item)->setVisible(RecebePeticaoInicial);
+        ItemMenu(item)->setVisible(Sessao.RecebePeticaoInicial);
 
     // 5. The machine remembers the configuration and its update path.
     MostrarProgresso(QStringLiteral("Verificando nova versão"), 20);
-    CaminhoAtualizacao = SqlConfig.FieldByName("strPathAtualizacao").AsString();
+    Sessao.CaminhoAtualizacao = SqlConfig.FieldByName("strPathAtualizacao").AsString();
     {
         Registro registro;
-        registro.Gravar(QStringLiteral("strPathAtualizacao"), CaminhoAtualizacao);
+        registro.Gravar(QStringLiteral("strPathAtualizacao"), Sessao.CaminhoAtualizacao);
         registro.Gravar(QStringLiteral("ComarcaPadrao"),
                         SqlConfig.FieldByName("intconfigid").AsString());
         registro.Salvar();
@@ -545,46 +549,48 @@ bool TFormPrincipal::AplicarSeguranca() {
     if (!VerificarAtualizacao()) return false;
 
     // 6. The electronic journal; development works against its test host.
-    HostDiarioOnline = SqlConfig.FieldByName("strurldiarioonline").AsString();
+    Sessao.HostDiarioOnline = SqlConfig.FieldByName("strurldiarioonline").AsString();
     if (Sistema::ModoDesenvolvimento())
-        HostDiarioOnline = QSettings(ConfiguracaoInstalacao::CaminhoArquivo(), QSettings::IniFormat)
-                               .value(QStringLiteral("diario/hostTeste"))
-                               .toString();
+        Sessao.HostDiarioOnline =
+            QSettings(ConfiguracaoInstalacao::CaminhoArquivo(), QSettings::IniFormat)
+                .value(QStringLiteral("diario/hostTeste"))
+                .toString();
 
     // 7. Status bars.
-    DefinirPainelStatus(1,
-                        QStringLiteral("Usuário: ") + Login + QStringLiteral(" - ") + NomePerfil);
-    DefinirPainelStatus(2, QStringLiteral("Servidor de Banco de Dados: ") + Servidor +
-                               QStringLiteral(" - ") + BancoDados);
-    DefinirPainelStatusDJ(QStringLiteral("Setor: ") + NomeSetor);
+    DefinirPainelStatus(
+        1, QStringLiteral("Usuário: ") + Sessao.Login + QStringLiteral(" - ") + Sessao.NomePerfil);
+    DefinirPainelStatus(2, QStringLiteral("Servidor de Banco de Dados: ") + Sessao.Servidor +
+                               QStringLiteral(" - ") + Sessao.BancoDados);
+    DefinirPainelStatusDJ(QStringLiteral("Setor: ") + Sessao.NomeSetor);
 
     // 8. Office terms.
     sqlCartorio.Close();
-    sqlCartorio.ParamByName("intCartorioId") = CartorioId;
-    sqlCartorio.ParamByName("intMunicipioComarcaId") = ComarcaId;
+    sqlCartorio.ParamByName("intCartorioId") = Sessao.CartorioId;
+    sqlCartorio.ParamByName("intMunicipioComarcaId") = Sessao.ComarcaId;
     sqlCartorio.Open();
     const bool secretaria =
         !sqlCartorio.IsEmpty() && sqlCartorio.FieldByName("bolSecretaria").AsInteger() == 1;
-    TermoCartorio = secretaria ? QStringLiteral("Secretaria") : QStringLiteral("Cartório");
-    TermoEscrivao = secretaria ? QStringLiteral("Secretário(a)") : QStringLiteral("Escrivão");
+    Sessao.TermoCartorio = secretaria ? QStringLiteral("Secretaria") : QStringLiteral("Cartório");
+    Sessao.TermoEscrivao =
+        secretaria ? QStringLiteral("Secretário(a)") : QStringLiteral("Escrivão");
 
     // 9. The central of writs.
-    UsaCentralMandados = false;
-    if (CartorioId > 0) {
-        Query varas(Conexao, QString::fromUtf8(kSqlVarasCartorio));
-        varas.ParamByName("intCartorioId") = CartorioId;
-        varas.ParamByName("intMunicipioComarcaId") = ComarcaId;
+    Sessao.UsaCentralMandados = false;
+    if (Sessao.CartorioId > 0) {
+        Query varas(Sessao.Conexao, QString::fromUtf8(kSqlVarasCartorio));
+        varas.ParamByName("intCartorioId") = Sessao.CartorioId;
+        varas.ParamByName("intMunicipioComarcaId") = Sessao.ComarcaId;
         varas.Open();
-        UsaCentralMandados =
+        Sessao.UsaCentralMandados =
             varas.FieldByName("bolUsaCentralMandados").AsString() == QLatin1String("S");
     }
 
     // 10. An exceptional period open for updates.
     {
-        Query periodo(Conexao, QString::fromUtf8(kSqlPeriodoExcepcionalAberto));
-        periodo.ParamByName("intMunicipioComarcaId") = ComarcaId;
+        Query periodo(Sessao.Conexao, QString::fromUtf8(kSqlPeriodoExcepcionalAberto));
+        periodo.ParamByName("intMunicipioComarcaId") = Sessao.ComarcaId;
         periodo.Open();
-        PeriodoExcepcionalAberto = !periodo.IsEmpty();
+        Sessao.PeriodoExcepcionalAberto = !periodo.IsEmpty();
     }
 
     // 11. The menus in the office's words.
@@ -596,9 +602,9 @@ bool TFormPrincipal::AplicarSeguranca() {
     for (const char* menu : kMenusDosPapeis) ItemMenu(menu)->setVisible(false);
     MostrarProgresso(QStringLiteral("Atualizando menu do Lumora PG"), 35);
     for (const char* item : kItensDeDireitos) ItemMenu(item)->setVisible(false);
-    DireitoAlterarClasse = false;
-    DireitoCadastroProcesso = false;
-    DireitoVEC = false;
+    Sessao.DireitoAlterarClasse = false;
+    Sessao.DireitoCadastroProcesso = false;
+    Sessao.DireitoVEC = false;
 
     // 13. Role by role, in the order read.
     const int linhas = SqlSeguranca.RecordCount();
@@ -636,10 +642,10 @@ bool TFormPrincipal::AplicarSeguranca() {
 
     // 20. An appeal panel opens its menus by profile.
     if (conf.EhTurmaRecursal()) {
-        ItemMenu("menuMagistrado")->setVisible(PerfilId == 1);
-        ItemMenu("menuCartorio")->setVisible(PerfilId == 1 || PerfilId == 4);
-        ItemMenu("menuPreDistribuicao")->setVisible(PerfilId == 3);
-        ItemMenu("menuDistribuicao")->setVisible(PerfilId == 3);
+        ItemMenu("menuMagistrado")->setVisible(Sessao.PerfilId == 1);
+        ItemMenu("menuCartorio")->setVisible(Sessao.PerfilId == 1 || Sessao.PerfilId == 4);
+        ItemMenu("menuPreDistribuicao")->setVisible(Sessao.PerfilId == 3);
+        ItemMenu("menuDistribuicao")->setVisible(Sessao.PerfilId == 3);
     }
     return true;
 }

@@ -39,8 +39,8 @@ bool CaminhoRelativoSeguro(const QString& caminho) {
 bool SubstituirArquivo(const QString& copia, const QString& destino) {
     // rename() replaces the target in one step: a running program keeps the
     // file it opened, and nobody ever sees half a file.
-    return std::rename(QFile::encodeName(copia).constData(), QFile::encodeName(destino).constData()) ==
-           0;
+    return std::rename(QFile::encodeName(copia).constData(),
+                       QFile::encodeName(destino).constData()) == 0;
 }
 
 }  // namespace
@@ -76,9 +76,10 @@ QString AtualizadorPrograma::ArquivoLogPadrao() {
 void AtualizadorPrograma::Registrar(const QString& texto) const {
     QFile log(arquivoLog_);
     if (!log.open(QIODevice::Append | QIODevice::Text)) return;
-    log.write(QStringLiteral("[%1] %2\n")
-                  .arg(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")), texto)
-                  .toUtf8());
+    log.write(
+        QStringLiteral("[%1] %2\n")
+            .arg(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")), texto)
+            .toUtf8());
 }
 
 bool AtualizadorPrograma::Recusar(const QString& motivo) const {
@@ -102,7 +103,8 @@ bool AtualizadorPrograma::LerManifesto() {
     }
     static const QRegularExpression linhaArquivo(QStringLiteral(R"(^([0-9A-Fa-f]{64}) [ *](.+)$)"));
     static const QRegularExpression linhaVersao(
-        QStringLiteral(R"(^#\s*versao\s*[:=]?\s*(\S+)\s*$)"), QRegularExpression::CaseInsensitiveOption);
+        QStringLiteral(R"(^#\s*versao\s*[:=]?\s*(\S+)\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
     QTextStream leitor(&manifesto);
     int numero = 0;
     while (!leitor.atEnd()) {
@@ -118,7 +120,8 @@ bool AtualizadorPrograma::LerManifesto() {
         if (!arquivo.hasMatch() || !CaminhoRelativoSeguro(arquivo.captured(2))) {
             arquivos_.clear();
             versao_.clear();
-            Registrar(QStringLiteral("Linha %1 do manifesto %2 inválida.").arg(numero).arg(caminho));
+            Registrar(
+                QStringLiteral("Linha %1 do manifesto %2 inválida.").arg(numero).arg(caminho));
             return false;
         }
         arquivos_.append({arquivo.captured(2), arquivo.captured(1).toLower().toLatin1()});
@@ -142,7 +145,8 @@ bool AtualizadorPrograma::Atualizar() {
     if (versao_.isEmpty()) return Recusar(QStringLiteral("Não há manifesto válido."));
     if (arquivos_.isEmpty())
         return Recusar(QStringLiteral("Nenhum arquivo encontrado para a atualização."));
-    Registrar(QStringLiteral("Atualizando para a versão %1 a partir de %2.").arg(versao_, pastaOrigem_));
+    Registrar(
+        QStringLiteral("Atualizando para a versão %1 a partir de %2.").arg(versao_, pastaOrigem_));
 
     // Every published file first, before anything is written.
     const QDir origem(pastaOrigem_);
@@ -150,7 +154,8 @@ bool AtualizadorPrograma::Atualizar() {
     for (const Arquivo& arquivo : arquivos_) {
         const QByteArray resumo = Sha256Arquivo(origem.filePath(arquivo.caminho));
         if (resumo.isEmpty())
-            return Recusar(QStringLiteral("Arquivo %1 não encontrado na atualização.").arg(arquivo.caminho));
+            return Recusar(
+                QStringLiteral("Arquivo %1 não encontrado na atualização.").arg(arquivo.caminho));
         if (resumo != arquivo.sha256)
             return Recusar(QStringLiteral("O resumo SHA-256 de %1 não confere com o manifesto.")
                                .arg(arquivo.caminho));
@@ -166,12 +171,14 @@ bool AtualizadorPrograma::Atualizar() {
         QFile::remove(copia);
         if (!QFile::copy(fonte, copia)) {
             DescartarCopias(copias);
-            return Recusar(QStringLiteral("Não foi possível copiar %1 para %2.").arg(arquivo.caminho, copia));
+            return Recusar(
+                QStringLiteral("Não foi possível copiar %1 para %2.").arg(arquivo.caminho, copia));
         }
         copias.append(copia);
         if (Sha256Arquivo(copia) != arquivo.sha256) {
             DescartarCopias(copias);
-            return Recusar(QStringLiteral("A cópia de %1 não confere com o manifesto.").arg(arquivo.caminho));
+            return Recusar(
+                QStringLiteral("A cópia de %1 não confere com o manifesto.").arg(arquivo.caminho));
         }
         QFile::setPermissions(copia, QFileInfo(fonte).permissions());
     }
@@ -180,8 +187,9 @@ bool AtualizadorPrograma::Atualizar() {
         const QString destino = instalacao.filePath(arquivos_[i].caminho);
         if (!SubstituirArquivo(copias[i], destino)) {
             DescartarCopias(copias.mid(i));
-            Registrar(QStringLiteral("Não foi possível substituir %1; a atualização ficou incompleta.")
-                          .arg(arquivos_[i].caminho));
+            Registrar(
+                QStringLiteral("Não foi possível substituir %1; a atualização ficou incompleta.")
+                    .arg(arquivos_[i].caminho));
             return false;
         }
         Registrar(QStringLiteral("Atualizado: %1").arg(arquivos_[i].caminho));
@@ -198,16 +206,18 @@ bool AtualizadorPrograma::Atualizar() {
 // program goes on.
 bool TFormPrincipal::VerificarAtualizacao() {
     MostrarProgresso(QStringLiteral("Verificando nova versão"), 20);
-    if (Sistema::ModoDesenvolvimento() || EmServidorTeste) return true;
+    if (Sistema::ModoDesenvolvimento() || Sessao.EmServidorTeste) return true;
 
     const QString versao = ObterVersao();
-    AtualizadorPrograma atualizador(CaminhoAtualizacao);
+    AtualizadorPrograma atualizador(Sessao.CaminhoAtualizacao);
     if (atualizador.HaNovaVersao(versao)) {
-        MensagemInformacao(QStringLiteral(
-            "Existe uma nova versão. o atualizador irá executar  \r\nagora. Siga os passos indicados na tela."));
+        MensagemInformacao(
+            QStringLiteral("Existe uma nova versão. o atualizador irá executar  \r\nagora. Siga os "
+                           "passos indicados na tela."));
         if (atualizador.Atualizar()) {
-            MensagemInformacao(QStringLiteral("Atualização concluída...") + QStringLiteral("\r") +
-                               QStringLiteral("Clique reiniciar para iniciar a aplicação atualizada."));
+            MensagemInformacao(
+                QStringLiteral("Atualização concluída...") + QStringLiteral("\r") +
+                QStringLiteral("Clique reiniciar para iniciar a aplicação atualizada."));
             if (ReiniciarPrograma)
                 ReiniciarPrograma();
             else
@@ -220,12 +230,15 @@ bool TFormPrincipal::VerificarAtualizacao() {
 
     QString versaoComarca;
     if (SqlConfig.Active() && !SqlConfig.IsEmpty())
-        if (const auto campo = SqlConfig.FindField(u"strVersao")) versaoComarca = campo->AsString().trimmed();
+        if (const auto campo = SqlConfig.FindField(u"strVersao"))
+            versaoComarca = campo->AsString().trimmed();
     if (!versaoComarca.isEmpty() && TdmXML::CompararVersoes(versao, versaoComarca) != 0) {
-        MensagemErro(QStringLiteral("A versão utilizada deste aplicativo não corresponde à versão em produção!\r"
-                                    "Versão deste aplicativo : ") +
-                     versao + QStringLiteral("\r") + QStringLiteral("Versão atual: ") + versaoComarca +
-                     QStringLiteral("\r") + QStringLiteral(" O Aplicativo será fechado!"));
+        MensagemErro(
+            QStringLiteral(
+                "A versão utilizada deste aplicativo não corresponde à versão em produção!\r"
+                "Versão deste aplicativo : ") +
+            versao + QStringLiteral("\r") + QStringLiteral("Versão atual: ") + versaoComarca +
+            QStringLiteral("\r") + QStringLiteral(" O Aplicativo será fechado!"));
         return false;
     }
     return true;
@@ -245,25 +258,32 @@ void TFormPrincipal::ToolButton3Click() {
 // their offset, so a server in another time zone compares right.
 bool TFormPrincipal::VerificarDataHora() {
     static const QString kSql = QStringLiteral(
-        "SELECT (extract(epoch from date_trunc('minute', data_local) - date_trunc('minute', data_server))"
+        "SELECT (extract(epoch from date_trunc('minute', data_local) - date_trunc('minute', "
+        "data_server))"
         "        / 60)::integer AS ddiff, data_server"
-        "  FROM (SELECT coalesce(cast(:data_servidor as timestamptz), current_timestamp) AS data_server,"
+        "  FROM (SELECT coalesce(cast(:data_servidor as timestamptz), current_timestamp) AS "
+        "data_server,"
         "               cast(:data_local as timestamptz) AS data_local) tbl");
     const QDateTime local = QDateTime::currentDateTime();
-    Query relogio(Conexao, kSql);
+    Query relogio(Sessao.Conexao, kSql);
     relogio.ParamByName("data_local") = local.toUTC().toString(Qt::ISODateWithMs);
     if (HoraServidorSimulada)
-        relogio.ParamByName("data_servidor") = HoraServidorSimulada(local).toUTC().toString(Qt::ISODateWithMs);
+        relogio.ParamByName("data_servidor") =
+            HoraServidorSimulada(local).toUTC().toString(Qt::ISODateWithMs);
     else
         relogio.ParamByName("data_servidor").Clear();
     relogio.Open();
     const int diferenca = relogio.FieldByName("ddiff").AsInteger();
     if (diferenca <= 10 && diferenca >= -10) return true;
-    MensagemErro(QStringLiteral("A data e hora do seu computador apresenta diferença em relação à data do servidor.\r"
-                                "Atualize-a para ") +
-                 relogio.FieldByName("data_server").AsDateTime().toLocalTime().toString(
-                     QStringLiteral("dd/MM/yyyy HH:mm")) +
-                 QStringLiteral(" ou chame o") + QStringLiteral(" suporte do Korva.") + QStringLiteral("\r") +
-                 QStringLiteral("O Lumora PG será fechado."));
+    MensagemErro(
+        QStringLiteral(
+            "A data e hora do seu computador apresenta diferença em relação à data do servidor.\r"
+            "Atualize-a para ") +
+        relogio.FieldByName("data_server")
+            .AsDateTime()
+            .toLocalTime()
+            .toString(QStringLiteral("dd/MM/yyyy HH:mm")) +
+        QStringLiteral(" ou chame o") + QStringLiteral(" suporte do Korva.") +
+        QStringLiteral("\r") + QStringLiteral("O Lumora PG será fechado."));
     return false;
 }

@@ -22,8 +22,8 @@ class AtualizadorPrograma {
     static constexpr const char* kArquivoLog = "WUPDATE.LOG";
 
     struct Arquivo {
-        QString caminho;     // relative to the update folder and to the installation
-        QByteArray sha256;   // lower-case hexadecimal
+        QString caminho;    // relative to the update folder and to the installation
+        QByteArray sha256;  // lower-case hexadecimal
     };
 
     // pastaInstalacao: where the program's files are (the executable's

@@ -159,7 +159,7 @@ TEST_F(FormConfiguracaoTest, MostraAConfiguracaoDaComarcaESalvaSemMoverNada) {
               QStringLiteral("2021-03-31 18:00:00"));
     EXPECT_EQ(Valor(QStringLiteral("select strForum from tblConfig where intConfigId = 1")), QStringLiteral("Fórum Novo"));
     EXPECT_EQ(Referencias(kComarca), antes);
-    EXPECT_EQ(principal->Conexao.TransacoesAbertas(), 0);
+    EXPECT_EQ(principal->Sessao.Conexao.TransacoesAbertas(), 0);
 
     // A new configuration row takes the next key of the whole table.
     mensagens.Limpar();
@@ -189,7 +189,7 @@ TEST_F(FormConfiguracaoTest, NovoMunicipioMoveSoAsLinhasDaComarca) {
     form->SalvarClick();
     EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Deseja alterar o registro de ID = 1 ?")});
     EXPECT_TRUE(form->pnlAguarde->isHidden());
-    EXPECT_EQ(principal->Conexao.TransacoesAbertas(), 0);
+    EXPECT_EQ(principal->Sessao.Conexao.TransacoesAbertas(), 0);
 
     // Everything that named the district now names the new id.
     QMap<QString, int> esperado = doNovo;
@@ -205,7 +205,7 @@ TEST_F(FormConfiguracaoTest, NovoMunicipioMoveSoAsLinhasDaComarca) {
     EXPECT_EQ(Valor(QStringLiteral("select intMunicipioComarcaOrigemId from tblProcessoOrigem where intProcessoId = 900")),
               QStringLiteral("2101"));
 
-    EXPECT_EQ(principal->ComarcaId, kMunicipioNovo);
+    EXPECT_EQ(principal->Sessao.ComarcaId, kMunicipioNovo);
     ASSERT_EQ(form->SqlPrincipal->RecordCount(), 1);
     EXPECT_EQ(form->intMunicipioId->LookupValue(), QString::number(kMunicipioNovo));
     EXPECT_EQ(form->MunicipioLembrado, QString::number(kMunicipioNovo));
@@ -247,8 +247,8 @@ TEST_F(FormConfiguracaoTest, MudancaQueFalhaNaoDeixaNadaPelaMetade) {
                   QStringLiteral("Fórum Desembargador Anselmo Tavares Quiroga|2101"));
         EXPECT_EQ(Referencias(kComarca), daComarca);
         EXPECT_EQ(Referencias(c.municipio), doDestino);
-        EXPECT_EQ(principal->ComarcaId, kComarca);
-        EXPECT_EQ(principal->Conexao.TransacoesAbertas(), 0);
+        EXPECT_EQ(principal->Sessao.ComarcaId, kComarca);
+        EXPECT_EQ(principal->Sessao.Conexao.TransacoesAbertas(), 0);
         EXPECT_TRUE(form->pnlAguarde->isHidden());
         EXPECT_EQ(form->intMunicipioId->LookupValue(), QStringLiteral("2101"));
     }
@@ -298,7 +298,7 @@ TEST_F(FormConfiguracaoTest, DireitosDaConfiguracao) {
     EXPECT_EQ(mensagens.registros[1].tipo, TipoMensagem::Erro);
     EXPECT_EQ(Valor(QStringLiteral("select strForum from tblConfig where intConfigId = 1")),
               QStringLiteral("Fórum Desembargador Anselmo Tavares Quiroga"));
-    EXPECT_EQ(principal->Conexao.TransacoesAbertas(), 0);
+    EXPECT_EQ(principal->Sessao.Conexao.TransacoesAbertas(), 0);
 }
 
 // Delete never deletes: the security warning, whatever the answer.

@@ -122,7 +122,7 @@ TEST_F(BoletosTest, ConsultarBoletoDevolveCadaCodigo) {
         {"111111111111", 0, 1},                // 12 digits: no series test
     };
     for (const Caso& caso : casos) {
-        const auto dados = ConsultarBoleto(principal->Conexao, QString::fromLatin1(caso.digitado), kComarca);
+        const auto dados = ConsultarBoleto(sessao->Conexao, QString::fromLatin1(caso.digitado), kComarca);
         ASSERT_TRUE(dados);
         EXPECT_EQ(Codigo(*dados), caso.codigo) << caso.digitado;
         EXPECT_EQ(dados->RecordCount(), caso.linhas) << caso.digitado;
@@ -207,7 +207,7 @@ TEST_F(BoletosTest, ConsultarBoletoProcessoDevolveCadaCodigo) {
         {"", -3},
     };
     for (const Caso& caso : casos) {
-        const auto dados = ConsultarBoletoProcesso(principal->Conexao, QString::fromLatin1(caso.digitado), kComarca);
+        const auto dados = ConsultarBoletoProcesso(sessao->Conexao, QString::fromLatin1(caso.digitado), kComarca);
         ASSERT_EQ(dados->RecordCount(), 1) << caso.digitado;
         ASSERT_EQ(dados->Colunas().size(), 1) << caso.digitado;
         EXPECT_EQ(dados->FieldByName(u"Erro").AsInteger(), caso.codigo) << caso.digitado;
@@ -264,7 +264,7 @@ TEST_F(BoletosTest, VerificacoesDosBoletosDaContadoriaEDoCartorio) {
         bool valido;
         int erro;
         if (caso.processo) {
-            TBoletoValidoCartorio boleto(principal->Conexao, digitado, kComarca, QString::fromLatin1(caso.processo));
+            TBoletoValidoCartorio boleto(sessao->Conexao, digitado, kComarca, QString::fromLatin1(caso.processo));
             valido = boleto.Validar();
             erro = boleto.Erro;
         } else {
@@ -299,14 +299,14 @@ TEST_F(BoletosTest, SeparacaoDoNumeroDigitado) {
         {"1111111111-62", "1111111111", "6"},
     };
     for (const Caso& caso : casos) {
-        TBoletoValidoContadoria boleto(principal->Conexao, QString::fromLatin1(caso.digitado), kComarca);
+        TBoletoValidoContadoria boleto(sessao->Conexao, QString::fromLatin1(caso.digitado), kComarca);
         EXPECT_EQ(boleto.Numero, QString::fromLatin1(caso.numero)) << caso.digitado;
         EXPECT_EQ(boleto.Dv, QString::fromLatin1(caso.dv)) << caso.digitado;
         EXPECT_EQ(boleto.Erro, 0) << caso.digitado;
         EXPECT_TRUE(boleto.Mensagem.isEmpty()) << caso.digitado;
     }
     // The digit check writes the normalised digit back.
-    TBoletoValidoContadoria boleto(principal->Conexao, QStringLiteral("11111111104-X"), kComarca);
+    TBoletoValidoContadoria boleto(sessao->Conexao, QStringLiteral("11111111104-X"), kComarca);
     EXPECT_TRUE(boleto.DvValido());
     EXPECT_EQ(boleto.Dv, QStringLiteral("0"));
     // A number of neither 11 nor 17 digits passes the series check unasked.
@@ -323,7 +323,7 @@ TEST_F(BoletosTest, ContadoriaInsereOBoletoValidado) {
     ExecutarAdmin(QStringLiteral(
         "create or replace function getdate() returns timestamp language sql stable"
         " as $$ select timestamp '2026-12-18 17:59' $$"));
-    TBoletoValidoContadoria boleto(principal->Conexao, QStringLiteral("11111111104-0"), kComarca);
+    TBoletoValidoContadoria boleto(sessao->Conexao, QStringLiteral("11111111104-0"), kComarca);
     ASSERT_TRUE(boleto.Validar());
     const int boletoId = boleto.InserirBoleto(u'R');
     ASSERT_GT(boletoId, 0);
@@ -335,13 +335,13 @@ TEST_F(BoletosTest, ContadoriaInsereOBoletoValidado) {
                   " from tblBoleto where intBoletoId = %1").arg(boletoId)),
               QVariant(QStringLiteral("11111111104/2026-12-18 17:59/R/1/30/2101/N/true/true")));
     // The number is now taken.
-    TBoletoValidoContadoria outra(principal->Conexao, QStringLiteral("11111111104-0"), kComarca);
+    TBoletoValidoContadoria outra(sessao->Conexao, QStringLiteral("11111111104-0"), kComarca);
     EXPECT_FALSE(outra.Validar());
     EXPECT_EQ(mensagens.Ultima(), QString::fromUtf8(kJaExiste));
 }
 
 TEST_F(BoletosTest, FalhaAoInserirDevolveMenos6ENaoEstragaATransacaoDoChamador) {
-    Conexao& conexao = principal->Conexao;
+    Conexao& conexao = sessao->Conexao;
     conexao.Executar(QStringLiteral("BEGIN"));
     NovoBoleto internet;
     internet.Numero = QStringLiteral("77777777777");
@@ -378,7 +378,7 @@ TEST_F(BoletosTest, FalhaAoInserirDevolveMenos6ENaoEstragaATransacaoDoChamador) 
 // distribution. Each gets the id of its own row; one that rolls back its
 // distribution leaves no slip behind.
 TEST_F(BoletosTest, CadaEstacaoRecebeOIdDaSuaPropriaInsercao) {
-    Conexao& estacaoA = principal->Conexao;
+    Conexao& estacaoA = sessao->Conexao;
     Conexao estacaoB;
     estacaoB.Open(ParametrosAdmin());
 

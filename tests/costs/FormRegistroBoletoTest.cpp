@@ -136,7 +136,7 @@ TEST_F(FormRegistroBoletoTest, NovaSerieRecusadaOuGravada) {
 }
 
 TEST_F(FormRegistroBoletoTest, PrimeiraSerieDaComarcaRecebeId1) {
-    principal->ComarcaId = 2102;
+    sessao->ComarcaId = 2102;
     ASSERT_EQ(SeriesDaComarca(2102), 0);
     auto form = AbrirFormulario();
     for (const auto& [inicial, final_] :

@@ -2,62 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ImpressaoQt.h"
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
-#include <QVariant>
 #include <functional>
-#include <memory>
 #include <ostream>
 
-#include "platform/db/Query.h"
-#include "shell/FormPrincipal.h"
-#include "support/BancoTeste.h"
-#include "support/MensagensRoteiro.h"
+#include "support/AmbienteSessao.h"
+#include "support/ImpressaoQt.h"
 
-
-// A test database with the main window's session on it: the shared
-// connection opened as the cluster's administrator, the demonstration
-// district as the session's district, the registry-office terms, and the
-// scripted message service.
-class AmbienteFormularios : public BancoTeste {
-  protected:
-    void SetUp() override {
-        BancoTeste::SetUp();
-        if (HasFatalFailure()) return;
-        principal = std::make_unique<TFormPrincipal>();
-        // The session's own after-connect step logs a user on; the tests
-        // connect as the administrator instead.
-        principal->Conexao.AfterConnect = nullptr;
-        principal->Conexao.Open(ParametrosAdmin());
-        Query config(principal->Conexao,
-                     QStringLiteral("select intMunicipioId from tblConfig order by intConfigId"));
-        config.Open();
-        principal->ComarcaId = config.FieldByName("intMunicipioId").AsInteger();
-        principal->TermoCartorio = QStringLiteral("Cartório");
-        principal->TermoEscrivao = QStringLiteral("Escrivão");
-    }
-
-    void TearDown() override {
-        principal.reset();
-        BancoTeste::TearDown();
-    }
-
-    // One value read by the administrator's own connection (what another
-    // workstation would see).
-    QVariant Valor(const QString& sql) {
-        Query consulta(Admin(), sql);
-        consulta.Open();
-        return consulta.RecordCount() ? consulta.Fields(0).Value() : QVariant();
-    }
-
-    int Contar(const QString& sql) { return Valor(sql).toInt(); }
-
-    MensagensRoteiro mensagens;
-    std::unique_ptr<TFormPrincipal> principal;
-};
+// The forms' tests run on a session of their own, with no main window.
+using AmbienteFormularios = AmbienteSessao;
 
 // A key pressed on a control, as the keyboard would send it.
 inline void Tecla(QWidget* alvo, int tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier) {

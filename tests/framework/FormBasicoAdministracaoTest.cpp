@@ -67,7 +67,7 @@ class FormBasicoAdministracaoTest : public AmbienteFormularios {
                 .arg(kOutraComarca));
     }
 
-    int Comarca() const { return principal->ComarcaId; }
+    int Comarca() const { return sessao->ComarcaId; }
 
     // Types a text in the find dialog that the next Find opens.
     void LocalizarTexto(TFormBasico& form, const QString& texto, QString* prompt = nullptr) {
@@ -390,12 +390,12 @@ TEST_F(FormBasicoAdministracaoTest, DuasEstacoesNumeramAoMesmoTempo) {
                 const int chave = ProximoCodigo(
                     rascunho, QStringLiteral("tblNumerada"), QStringLiteral("intNumeradaId"),
                     QStringLiteral("intMunicipioComarcaId = :comarca"),
-                    {{QStringLiteral("comarca"), principal->ComarcaId}});
+                    {{QStringLiteral("comarca"), sessao->ComarcaId}});
                 Query insercao(
                     conexao,
                     QStringLiteral("insert into tblNumerada values (:k, :comarca, 'da outra')"));
                 insercao.ParamByName("k") = chave;
-                insercao.ParamByName("comarca") = principal->ComarcaId;
+                insercao.ParamByName("comarca") = sessao->ComarcaId;
                 insercao.ExecSQL();
                 numerou = true;
                 std::this_thread::sleep_for(std::chrono::milliseconds(400));
@@ -421,7 +421,7 @@ TEST_F(FormBasicoAdministracaoTest, DuasEstacoesNumeramAoMesmoTempo) {
                 "select string_agg(intNumeradaId || ':' || strNome, ',' order by intNumeradaId) "
                 "from tblNumerada")),
             QVariant(QStringLiteral("1:da outra,2:desta estação")));
-        EXPECT_EQ(principal->Conexao.TransacoesAbertas(), 0);
+        EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 0);
     }
 }
 

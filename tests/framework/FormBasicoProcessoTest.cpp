@@ -63,7 +63,7 @@ class CabecalhoDoProcesso : public FormBasicoProcessoTest,
 
 TEST_P(CabecalhoDoProcesso, MostraOsDadosDoProcesso) {
     const Cabecalho& c = GetParam();
-    principal->ComarcaTipo2 = c.juizado;
+    sessao->ComarcaTipo2 = c.juizado;
     auto form = Mostrar(c.processo);
     EXPECT_EQ(form->lblNumeroUnico->text(), c.numero);
     EXPECT_EQ(form->lblProcesso->text(), QString::number(c.processo));
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Cabecalho>& info) { return std::string(info.param.nome); });
 
 TEST_F(FormBasicoProcessoTest, CabecalhoComNomesDaDistribuicaoAtual) {
-    principal->ComarcaTipo3 = true;
+    sessao->ComarcaTipo3 = true;
     auto form = Mostrar(124);
     EXPECT_EQ(form->lblVara->text(), QStringLiteral("1ª Vara Cível"));
     EXPECT_EQ(form->lblCartorio->text(), QStringLiteral("Cartório do 1º Ofício"));
@@ -168,7 +168,7 @@ TEST_F(FormBasicoProcessoTest, CabecalhoComNomesDaDistribuicaoAtual) {
 
 TEST_F(FormBasicoProcessoTest, FalhaDoCabecalhoAvisaEDeixaEmBranco) {
     auto form = TFormModelo::Criar<TFormPartesDoProcesso>();
-    principal->Conexao.Close();
+    sessao->Conexao.Close();
     form->MostrarDadosProcesso(123);
     EXPECT_EQ(mensagens.Textos(),
               QStringList{QStringLiteral("Não foi possível exibir os Dados do Processo.")});
@@ -202,7 +202,7 @@ class TrocaDeProcesso : public FormBasicoProcessoTest,
 
 TEST_P(TrocaDeProcesso, AlternaPeloNumero) {
     const Troca& troca = GetParam();
-    principal->SetorId = troca.setor;
+    sessao->SetorId = troca.setor;
     auto escolha = TFormModelo::Criar<TFormEscolherProcessoNovo2>(nullptr);
     DefinirFormEscolherProcessoNovo2(escolha.get());
     auto form = Mostrar(124);
@@ -221,12 +221,12 @@ TEST_P(TrocaDeProcesso, AlternaPeloNumero) {
             mensagens.Textos(),
             QStringList{QStringLiteral("Processo não existe ou não pertence a esta secretaria.")});
         EXPECT_TRUE(form->isVisible());
-        EXPECT_FALSE(principal->AlternarPendente);
+        EXPECT_FALSE(sessao->AlternarPendente);
         EXPECT_EQ(escolha->ProcessoEscolhido, -1);
     } else {
         EXPECT_EQ(mensagens.Textos(), QStringList());
         EXPECT_EQ(escolha->ProcessoEscolhido, troca.destino);
-        EXPECT_TRUE(principal->AlternarPendente);
+        EXPECT_TRUE(sessao->AlternarPendente);
         EXPECT_FALSE(form->isVisible());
     }
 }
@@ -280,13 +280,13 @@ TEST_F(FormBasicoProcessoTest, ProcessoNoSetorDoUsuario) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.processo);
-        principal->SetorId = caso.setor;
+        sessao->SetorId = caso.setor;
         mensagens.Limpar();
         EXPECT_EQ(ProcessoNoSetorDoUsuario(caso.processo), caso.resultado);
         EXPECT_EQ(mensagens.Textos(),
                   caso.mensagem.isEmpty() ? QStringList() : QStringList{caso.mensagem});
     }
-    principal->Conexao.Close();
+    sessao->Conexao.Close();
     mensagens.Limpar();
     EXPECT_FALSE(ProcessoNoSetorDoUsuario(123));
     EXPECT_TRUE(mensagens.Textos().isEmpty());

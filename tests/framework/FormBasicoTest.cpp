@@ -121,7 +121,7 @@ TEST_F(FormBasicoTest, ServicosDoFormulario) {
     form->Consultar->click();
     TFormBasico::AbrirConsultaProcessos = nullptr;
     EXPECT_EQ(dono, form.get());
-    EXPECT_EQ(form->intMunicipioComarcaId->text(), QString::number(principal->ComarcaId));
+    EXPECT_EQ(form->intMunicipioComarcaId->text(), QString::number(sessao->ComarcaId));
 }
 
 // The navigator: what fails while moving to another row (here the form's

@@ -69,8 +69,8 @@ TEST_F(FormModeloTest, RotulosTomamOTermoDoCartorio) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.rotulo);
-        principal->TermoCartorio = QString::fromUtf8(caso.termoCartorio);
-        principal->TermoEscrivao = QString::fromUtf8(caso.termoEscrivao);
+        sessao->TermoCartorio = QString::fromUtf8(caso.termoCartorio);
+        sessao->TermoEscrivao = QString::fromUtf8(caso.termoEscrivao);
         auto form = TFormModelo::Criar<TFormTeste>(QStringList{QString::fromUtf8(caso.rotulo)});
         EXPECT_EQ(form->rotulos[0]->text(), QString::fromUtf8(caso.mostrado));
     }
@@ -89,7 +89,7 @@ TEST_F(FormModeloTest, TituloNaBarraENoServidorDeTeste) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.legenda);
-        principal->EmServidorTeste = caso.servidorTeste;
+        sessao->EmServidorTeste = caso.servidorTeste;
         struct TFormTitulado : TFormTeste {
             explicit TFormTitulado(const QString& titulo) { Titulo->setText(titulo); }
         };
@@ -152,24 +152,24 @@ TEST_F(FormModeloTest, FalhaAoFecharMantemATela) {
 TEST_F(FormModeloTest, DestruirComitaTransacaoAberta) {
     ExecutarAdmin(QStringLiteral("create table rastro (n integer)"));
     const auto deixarTransacaoAberta = [this](int n) {
-        principal->Conexao.Executar(QStringLiteral("BEGIN"));
-        Query insercao(principal->Conexao, QStringLiteral("insert into rastro values (:n)"));
+        sessao->Conexao.Executar(QStringLiteral("BEGIN"));
+        Query insercao(sessao->Conexao, QStringLiteral("insert into rastro values (:n)"));
         insercao.ParamByName("n") = n;
         insercao.ExecSQL();
-        ASSERT_EQ(principal->Conexao.TransacoesAbertas(), 1);
+        ASSERT_EQ(sessao->Conexao.TransacoesAbertas(), 1);
     };
 
     {
         auto form = TFormModelo::Criar<TFormTeste>();
         deixarTransacaoAberta(1);
     }
-    EXPECT_EQ(principal->Conexao.TransacoesAbertas(), 0);
+    EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 0);
 
     auto* dono = new QWidget;
     TFormModelo::Criar<TFormTeste>(QStringList{}).release()->setParent(dono, Qt::Dialog);
     deixarTransacaoAberta(2);
     delete dono;
-    EXPECT_EQ(principal->Conexao.TransacoesAbertas(), 0);
+    EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 0);
 
     EXPECT_EQ(Valor(QStringLiteral("select string_agg(n::text, ',' order by n) from rastro")),
               QVariant(QStringLiteral("1,2")));

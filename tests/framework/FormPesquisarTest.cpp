@@ -38,7 +38,7 @@ class FormPesquisarTest : public AmbienteFormularios {
                                      " (2, %1, 'Silva Pedro', '555.666.777-88'),"
                                      " (123, %1, 'Carla Nunes', '999.888.777-66'),"
                                      " (4, 2102, 'Silva Outra Comarca', '111.222.999-00')")
-                          .arg(principal->ComarcaId));
+                          .arg(sessao->ComarcaId));
         chamador = TFormModelo::Criar<TFormCadastrarPessoa>();
         chamador->show();
     }
@@ -121,7 +121,7 @@ TEST_F(FormPesquisarTest, PromptDecideAComparacao) {
         ASSERT_TRUE(chamador->SqlPrincipal->Active());
         EXPECT_EQ(chamador->SqlPrincipal->ParamByName("Nome").Value(), caso.valorNome);
         EXPECT_EQ(chamador->SqlPrincipal->ParamByName("intMunicipioComarcaId").Value(),
-                  QVariant(principal->ComarcaId));
+                  QVariant(sessao->ComarcaId));
         EXPECT_EQ(Nomes(), caso.encontrados);
     }
 }

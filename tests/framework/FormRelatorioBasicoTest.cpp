@@ -32,7 +32,7 @@ bool Contem(const relatorio::Documento& documento, const QString& texto) {
 // Heading, footer and count come from the session's district, each time the
 // report is laid out (as a preview followed by printing does).
 TEST_F(FormRelatorioBasicoTest, CabecalhoERodapeDaComarca) {
-    ASSERT_EQ(principal->ComarcaId, 2101);
+    ASSERT_EQ(sessao->ComarcaId, 2101);
     TRelatorioMunicipios rel;
     rel.sqlPrincipal.setSql(
         QStringLiteral("select strMunicipio from tblMunicipio where intMunicipioId = :id"));

@@ -152,7 +152,7 @@ protected:
     }
 
     bool SemDocumento() {
-        return TPainelAvisoGp412012::ExistemPartesSemDocumento(principal->ComarcaId, 9030, principal->Conexao);
+        return TPainelAvisoGp412012::ExistemPartesSemDocumento(sessao->ComarcaId, 9030, sessao->Conexao);
     }
 };
 
@@ -186,9 +186,9 @@ TEST_F(PartesSemDocumento, PainelSegueAsPartesDoProcesso) {
 
 TEST_F(PartesSemDocumento, OutroDistritoEOutroProcesso) {
     EXPECT_FALSE(SemDocumento());
-    EXPECT_TRUE(TPainelAvisoGp412012::ExistemPartesSemDocumento(2102, 9030, principal->Conexao));
+    EXPECT_TRUE(TPainelAvisoGp412012::ExistemPartesSemDocumento(2102, 9030, sessao->Conexao));
     // A case without parties has no party without document.
-    EXPECT_FALSE(TPainelAvisoGp412012::ExistemPartesSemDocumento(2101, 9031, principal->Conexao));
+    EXPECT_FALSE(TPainelAvisoGp412012::ExistemPartesSemDocumento(2101, 9031, sessao->Conexao));
 }
 
 }  // namespace

@@ -128,11 +128,11 @@ TEST_F(ValidarBoletoTest, DigitoErradoRecusadoAntesDeQualquerConsulta) {
 
 TEST_F(ValidarBoletoTest, CadaDistritoComSeusBoletosSeriesEProcessos) {
     const QString comarca = QStringLiteral("2102");
-    EXPECT_EQ(ValidarBoleto(principal->Conexao, QStringLiteral("44444444444-8"), comarca, {}), 9006);
-    EXPECT_EQ(ValidarBoleto(principal->Conexao, QStringLiteral("44444444444-8"), comarca, QStringLiteral("9020")), 9006);
+    EXPECT_EQ(ValidarBoleto(sessao->Conexao, QStringLiteral("44444444444-8"), comarca, {}), 9006);
+    EXPECT_EQ(ValidarBoleto(sessao->Conexao, QStringLiteral("44444444444-8"), comarca, QStringLiteral("9020")), 9006);
     // Case 9021 of the district does not exist; case 9020 holds the slip.
-    EXPECT_EQ(ValidarBoleto(principal->Conexao, QStringLiteral("44444444444-8"), comarca, QStringLiteral("9021")), -4);
-    EXPECT_EQ(ValidarBoleto(principal->Conexao, QStringLiteral("11111111111-2"), comarca, {}), -3);
+    EXPECT_EQ(ValidarBoleto(sessao->Conexao, QStringLiteral("44444444444-8"), comarca, QStringLiteral("9021")), -4);
+    EXPECT_EQ(ValidarBoleto(sessao->Conexao, QStringLiteral("11111111111-2"), comarca, {}), -3);
 }
 
 // ---------------------------------------------------------------- office hours
@@ -191,7 +191,7 @@ TEST_F(EhPlantaoTest, SemTextoUsaAHoraDoServidor) {
     const int esperado = Contar(QStringLiteral(
         "select case when extract(hour from getdate()) between 8 and 17"
         "             and extract(isodow from getdate()) between 1 and 5 then 0 else 1 end"));
-    EXPECT_EQ(EhPlantao(principal->Conexao, QStringLiteral("  "), QStringLiteral("2101")), esperado);
+    EXPECT_EQ(EhPlantao(sessao->Conexao, QStringLiteral("  "), QStringLiteral("2101")), esperado);
 }
 
 }  // namespace

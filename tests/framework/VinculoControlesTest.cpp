@@ -347,8 +347,8 @@ TEST_F(VinculoControlesTest, FalhaDesfazSoAInstrucaoNaTransacaoDoChamador) {
     form->SqlInserir->setSql(
         QStringLiteral("insert into vinculo (id, strValor) values (1, :strValor)"));
     form->show();
-    Transacao chamador(principal->Conexao);
-    Query(principal->Conexao, QStringLiteral("insert into vinculo (id) values (2)")).ExecSQL();
+    Transacao chamador(sessao->Conexao);
+    Query(sessao->Conexao, QStringLiteral("insert into vinculo (id) values (2)")).ExecSQL();
     texto->setText(QStringLiteral("repetido"));
 
     form->ExecutarSql(*form->SqlInserir);
@@ -358,11 +358,11 @@ TEST_F(VinculoControlesTest, FalhaDesfazSoAInstrucaoNaTransacaoDoChamador) {
     EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Erro);
     EXPECT_TRUE(mensagens.registros[0].texto.contains(QLatin1String("vinculo_pkey")))
         << mensagens.Ultima().toStdString();
-    EXPECT_EQ(principal->Conexao.TransacoesAbertas(), 1);
-    EXPECT_FALSE(principal->Conexao.TransacaoComErro());
+    EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 1);
+    EXPECT_FALSE(sessao->Conexao.TransacaoComErro());
     // Read inside the caller's transaction, which is where its work lives.
     const auto contarNaTransacao = [this](const QString& sql) {
-        Query contagem(principal->Conexao, sql);
+        Query contagem(sessao->Conexao, sql);
         contagem.Open();
         return contagem.Fields(0).AsInteger();
     };
@@ -374,7 +374,7 @@ TEST_F(VinculoControlesTest, FalhaDesfazSoAInstrucaoNaTransacaoDoChamador) {
     EXPECT_TRUE(form->SqlPrincipal->Active());
 
     chamador.Desfazer();
-    EXPECT_EQ(principal->Conexao.TransacoesAbertas(), 0);
+    EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 0);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from vinculo")), 1);
 }
 
@@ -392,7 +392,7 @@ TEST_F(VinculoControlesTest, ConsultasRecebemValoresDosControles) {
     ignorado->setText(QStringLiteral("do controle"));
     ignorado->Tag = 1;
     auto* consulta =
-        new TADOQuery(form.get(), QStringLiteral("SqlOutros"), principal->Conexao,
+        new TADOQuery(form.get(), QStringLiteral("SqlOutros"), sessao->Conexao,
                       QStringLiteral("select :bolOutro::text as b, :INTOUTRO::int as i, "
                                      ":intMunicipioComarcaId::int as c, :strOutro::text as s"));
     consulta->ParamByName("strOutro") = QStringLiteral("do formulário");
@@ -403,7 +403,7 @@ TEST_F(VinculoControlesTest, ConsultasRecebemValoresDosControles) {
     ASSERT_TRUE(consulta->Active());
     EXPECT_EQ(consulta->FieldByName("b").AsString(), QStringLiteral("S"));
     EXPECT_EQ(consulta->FieldByName("i").AsInteger(), 5);
-    EXPECT_EQ(consulta->FieldByName("c").AsInteger(), principal->ComarcaId);
+    EXPECT_EQ(consulta->FieldByName("c").AsInteger(), sessao->ComarcaId);
     EXPECT_EQ(consulta->FieldByName("s").AsString(), QStringLiteral("do formulário"));
 }
 

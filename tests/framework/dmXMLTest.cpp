@@ -216,7 +216,7 @@ protected:
     }
 
     std::unique_ptr<TdmXML> Iniciar(int comarca = 2101, const QString& versao = QStringLiteral("3.0.0")) {
-        auto dm = std::make_unique<TdmXML>(nullptr, principal->Conexao, comarca, versao);
+        auto dm = std::make_unique<TdmXML>(nullptr, sessao->Conexao, comarca, versao);
         dm->EncerrarPrograma = [this] { ++encerramentos; };
         return dm;
     }
@@ -244,7 +244,7 @@ TEST_F(CacheXML, PrimeiroInicioCriaAPastaETodosOsArquivos) {
     EXPECT_EQ(dmXML(), dm.get());
     EXPECT_TRUE(dm->AtualizarTudo);
     EXPECT_EQ(Conjunto(dm->ArquivosAtualizados), Conjunto(kArquivos));
-    EXPECT_EQ(principal->Conexao.TransacoesAbertas(), 0);
+    EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 0);
 
     EXPECT_EQ(Ini(QStringLiteral("XML/VersaoApp")).toString(), QStringLiteral("3.0.0"));
     EXPECT_EQ(Ini(QStringLiteral("XML/comarca")).toInt(), 2101);
@@ -484,9 +484,9 @@ TEST_F(CacheXML, FiltrarLookupEntregaAsLinhasAoControle) {
 }
 
 TEST_F(CacheXML, PerfilDeUsuarioLeTodasAsListas) {
-    principal->Conexao.Close();
-    principal->Conexao.Open(ParametrosUsuario(QStringLiteral("juiz"), QStringLiteral("lumora")));
-    principal->Conexao.Executar(QStringLiteral("set role perfil_magistrado"));
+    sessao->Conexao.Close();
+    sessao->Conexao.Open(ParametrosUsuario(QStringLiteral("juiz"), QStringLiteral("lumora")));
+    sessao->Conexao.Executar(QStringLiteral("set role perfil_magistrado"));
     auto dm = Iniciar();
     EXPECT_EQ(Conjunto(dm->ArquivosAtualizados), Conjunto(kArquivos));
     EXPECT_TRUE(mensagens.registros.isEmpty());

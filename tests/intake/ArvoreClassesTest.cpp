@@ -434,7 +434,7 @@ TEST_F(ArvoreClassesBanco, CompetenciasDoCartorio) {
         "  (1, 2190, 1, 1), (2, 2190, 2, 2), (3, 2190, 3, 2);"
         "insert into tblCompetenciaVara (intCompetenciaId, intVaraId, intMunicipioComarcaId) values "
         "  (4, 1, 2190), (1, 1, 2190), (2, 2, 2190), (8, 2, 2190), (6, 3, 2190), (2, 3, 2190);"));
-    TArvoreClasses arvore(principal->Conexao);
+    TArvoreClasses arvore(sessao->Conexao);
     // A preset district is no answer yet: the first question always asks.
     arvore.ComarcaId = 2190;
     struct Caso {
@@ -459,7 +459,7 @@ TEST_F(ArvoreClassesBanco, ListaDaDemonstracao) {
     ASSERT_TRUE(temporaria.isValid());
     const QByteArray pastaAnterior = qgetenv("LUMORAPG_CACHE_DIR");
     qputenv("LUMORAPG_CACHE_DIR", temporaria.filePath(QStringLiteral("xml")).toUtf8());
-    TdmXML dm(nullptr, principal->Conexao, principal->ComarcaId, QStringLiteral("3.0.0"));
+    TdmXML dm(nullptr, sessao->Conexao, sessao->ComarcaId, QStringLiteral("3.0.0"));
     qputenv("LUMORAPG_CACHE_DIR", pastaAnterior);
 
     ASSERT_TRUE(dm.cdsXMLCompetencia.Open());
@@ -473,7 +473,7 @@ TEST_F(ArvoreClassesBanco, ListaDaDemonstracao) {
 
     QTreeWidget tv;
     QLabel total;
-    TArvoreClasses arvore(principal->Conexao);
+    TArvoreClasses arvore(sessao->Conexao);
     arvore.LigarArvore(&tv);
     arvore.LigarDataSet(&dm.cdsXMLCompetenciaClasse);
     arvore.LabelTotal = &total;

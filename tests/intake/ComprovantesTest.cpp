@@ -12,6 +12,7 @@
 #include "intake/FormComprovante3Vias.h"
 #include "intake/FormSelecionaProcesso.h"
 #include "support/InstalacaoTeste.h"
+#include "shell/FormPrincipal.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ class Comprovantes : public AmbienteFormularios {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
         instalacao.emplace(QStringLiteral("8"), QStringLiteral("26"));
-        principal->Login = QStringLiteral("PROTOCOLISTA");
+        sessao->Login = QStringLiteral("PROTOCOLISTA");
         ExecutarAdmin(QStringLiteral(
             "create or replace function getdate() returns timestamp language sql stable as "
             "$$ select timestamp '2026-12-18 17:59' $$;"
@@ -77,7 +78,7 @@ class Comprovantes : public AmbienteFormularios {
     // The protocol dialog holding a case it was given, as a caller that
     // already knows the case uses it.
     std::unique_ptr<TFormSelecionaProcesso> Dialogo(const QString& id, int copias) {
-        auto dialogo = std::make_unique<TFormSelecionaProcesso>(principal.get());
+        auto dialogo = std::make_unique<TFormSelecionaProcesso>(janela.get());
         dialogo->SomenteVias = true;
         dialogo->IdProcesso = id;
         dialogo->rdgImpressao->SetItemIndex(copias == 3 ? 1 : 0);
@@ -229,7 +230,7 @@ TEST_F(Comprovantes, ProtocoloDePeticaoIntermediaria) {
         " (9001, 2101, 9001, 1, '2026-12-18 10:00', 'Juntada de procuração', 2, 'S', 'PETICIONÁRIO LIVRE'),"
         " (9002, 2101, 9001, 1, '2026-12-18 11:00', null, 1, 'N', null);"
         "update tblPeticaoIntermediaria set intParteId = 9001 where intPeticaoIntermediariaId = 9002"));
-    TFormSelecionaProcesso dialogo(principal.get());
+    TFormSelecionaProcesso dialogo(janela.get());
     const relatorio::Documento tres =
         dialogo.PrepararProtocoloIntermediaria(9001, QStringLiteral("PROTOCOLO DE PETIÇÃO"), true).Gerar();
     ASSERT_EQ(tres.NumeroPaginas(), 1);
@@ -315,7 +316,10 @@ TEST_F(Comprovantes, ReemissaoPeloMenuMostraAPrevia) {
         dialogo->edtPesquisa->setText(QStringLiteral("9002"));
         Tecla(dialogo->edtPesquisa, Qt::Key_Return);
     });
-    principal->Reemissodeprotocolo1Click();
+    // The menu item is the main window's; its session is the test's database.
+    TFormPrincipal principal;
+    PrepararSessaoTeste(principal.Sessao, ParametrosAdmin());
+    principal.Reemissodeprotocolo1Click();
     EXPECT_TRUE(previaAberta);
     EXPECT_TRUE(mensagens.registros.isEmpty()) << mensagens.Ultima().toStdString();
 }
@@ -327,7 +331,7 @@ namespace {
 // The dialog's keys reach it from the copies and the buttons as from the edits, each found by
 // its name: F2 and F3 change the numbering, Enter prints.
 TEST_F(Comprovantes, TeclasDoDialogoNasViasENosBotoes) {
-    TFormSelecionaProcesso dialogo(principal.get());
+    TFormSelecionaProcesso dialogo(janela.get());
     dialogo.show();
     for (const char* nome : {"rdgImpressao1Via", "rdgImpressao3Vias", "rdgImpressao",
                              "btnImprimir", "btnCancelar"}) {

@@ -340,14 +340,14 @@ TEST_F(PeticaoCustasTest, BoletoInternetRegistradoPagoComPrazoETransacaoDesfeita
     // with it.
     const QString outro = QStringLiteral("21010000052");
     InformarBoleto(ComDigito(outro), true);
-    principal->Conexao.Executar(QStringLiteral("BEGIN"));
+    sessao->Conexao.Executar(QStringLiteral("BEGIN"));
     const int naTransacao = form->RegistrarBoletoInternet();
     EXPECT_GT(naTransacao, 0);
     EXPECT_EQ(
         Contar(
             QStringLiteral("select count(*) from tblBoleto where intNumeroBoleto = %1").arg(outro)),
         0);
-    principal->Conexao.Executar(QStringLiteral("ROLLBACK"));
+    sessao->Conexao.Executar(QStringLiteral("ROLLBACK"));
     EXPECT_EQ(
         Contar(
             QStringLiteral("select count(*) from tblBoleto where intNumeroBoleto = %1").arg(outro)),

@@ -37,9 +37,9 @@ class PeticaoDistribuicaoTest : public AmbientePeticao<> {
         Instalar(QStringLiteral("peticao/ComarcasAvisoAmbiental"), QStringLiteral("001-2101-350"));
         Instalar(QStringLiteral("peticao/CompetenciaAvisoAmbiental"), QStringLiteral("4"));
         Instalar(QStringLiteral("peticao/TextoAvisoAmbiental"), kTextoAmbiental);
-        principal->UsuarioId = 2;
-        principal->SetorId = 1;
-        principal->Login = QStringLiteral("DISTRIBUIDOR");
+        sessao->UsuarioId = 2;
+        sessao->SetorId = 1;
+        sessao->Login = QStringLiteral("DISTRIBUIDOR");
         Abrir();
     }
 
@@ -394,12 +394,12 @@ TEST_F(PeticaoDistribuicaoTest, BoletoInternetSoFicaComADistribuicaoFeita) {
             ASSERT_FALSE(textos.isEmpty());
             EXPECT_EQ(textos.first(), caso.mensagem);
             EXPECT_EQ(Contar(linhasDoBoleto), 0);
-            EXPECT_EQ(principal->Conexao.TransacoesAbertas(), 0);
+            EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 0);
             continue;
         }
         const int novo = Distribuir();
         ASSERT_GT(novo, 0) << Mensagens().join(u'|').toStdString();
-        EXPECT_EQ(principal->Conexao.TransacoesAbertas(), 0);
+        EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 0);
         Query boleto(
             Admin(),
             QStringLiteral("select b.intBoletoStatusId, b.intPrazoValidade, b.bolInternet"

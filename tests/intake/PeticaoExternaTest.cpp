@@ -21,20 +21,20 @@ class PeticaoExternaTest : public AmbientePeticao<TFormCadastrarPeticaoInicialEx
     void SetUp() override {
         AmbientePeticao::SetUp();
         if (HasFatalFailure()) return;
-        principal->UsuarioId = 2;
-        principal->Login = QStringLiteral("DISTRIBUIDOR");
+        sessao->UsuarioId = 2;
+        sessao->Login = QStringLiteral("DISTRIBUIDOR");
     }
 
     void Abrir(int setor) {
-        principal->SetorId = setor;
+        sessao->SetorId = setor;
         AmbientePeticao::Abrir();
     }
 
     // The session as the excepted registry office, or as another one.
     void Sessao(bool excetuada) {
-        principal->ComarcaId = excetuada ? 1 : 2101;
-        principal->CartorioId = excetuada ? 202 : 1;
-        principal->PerfilId = excetuada ? 21 : 3;
+        sessao->ComarcaId = excetuada ? 1 : 2101;
+        sessao->CartorioId = excetuada ? 202 : 1;
+        sessao->PerfilId = excetuada ? 21 : 3;
     }
 
     QSet<int> VarasOferecidas() {

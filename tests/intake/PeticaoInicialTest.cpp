@@ -51,7 +51,7 @@ TEST_F(PeticaoInicialTest, ExpedienteJulgadoPeloRelogioDoServidorAoIniciar) {
         EXPECT_EQ(form->DentroExpediente, caso.dentro);
         EXPECT_EQ(form->DataServidor, QDateTime::fromString(QString::fromLatin1(caso.momento),
                                                             QStringLiteral("yyyy-MM-dd HH:mm")));
-        EXPECT_EQ(DentroDoExpediente(principal->Conexao, principal->ComarcaId), caso.dentro);
+        EXPECT_EQ(DentroDoExpediente(sessao->Conexao, sessao->ComarcaId), caso.dentro);
         EXPECT_FALSE(form->Salvar->isEnabled());
     }
     // Another district's holiday does not close this one.
@@ -61,8 +61,8 @@ TEST_F(PeticaoInicialTest, ExpedienteJulgadoPeloRelogioDoServidorAoIniciar) {
         "insert into tblFeriado (intFeriadoId, intMunicipioComarcaId, dtaInicio, dtaFim)"
         " values (91, 2199, '2026-12-16 00:00', '2026-12-16 00:00')"));
     FixarRelogio("2026-12-16 10:00");
-    EXPECT_TRUE(DentroDoExpediente(principal->Conexao, principal->ComarcaId));
-    EXPECT_FALSE(DentroDoExpediente(principal->Conexao, 2199));
+    EXPECT_TRUE(DentroDoExpediente(sessao->Conexao, sessao->ComarcaId));
+    EXPECT_FALSE(DentroDoExpediente(sessao->Conexao, 2199));
 }
 
 TEST_F(PeticaoInicialTest, InicioGuardadoEDistribuicaoPodeJulgarDeNovo) {
@@ -75,13 +75,13 @@ TEST_F(PeticaoInicialTest, InicioGuardadoEDistribuicaoPodeJulgarDeNovo) {
     FixarRelogio("2026-12-18 18:30");
     EXPECT_TRUE(form->DentroExpediente);
     EXPECT_EQ(form->DataServidor.time(), QTime(17, 59));
-    EXPECT_FALSE(DentroDoExpediente(principal->Conexao, principal->ComarcaId));
+    EXPECT_FALSE(DentroDoExpediente(sessao->Conexao, sessao->ComarcaId));
 
     FixarRelogio("2026-12-14 07:59");
     form->InserirClick();
     FixarRelogio("2026-12-14 09:00");
     EXPECT_FALSE(form->DentroExpediente);
-    EXPECT_TRUE(DentroDoExpediente(principal->Conexao, principal->ComarcaId));
+    EXPECT_TRUE(DentroDoExpediente(sessao->Conexao, sessao->ComarcaId));
 }
 
 // ---------------------------------------------------------------- secrecy
@@ -167,7 +167,7 @@ TEST_F(PeticaoInicialTest, CompetenciasOferecidasSaoAsDasVarasDaComarca) {
     EXPECT_EQ(oferecidas.size(), 8) << oferecidas.join(u',').toStdString();
 
     // A district with no court offers the whole list.
-    principal->ComarcaId = 2102;
+    sessao->ComarcaId = 2102;
     EXPECT_TRUE(form->FiltroCompetenciasVaras().isEmpty());
 }
 

@@ -132,7 +132,7 @@ TEST_F(PeticaoNumerosTest, NumeroNaoConferidoImpedeADistribuicao) {
     form->edPesquisa2Exit();
     Mensagens();
     form->intClassificacaoId->setText(QStringLiteral("1"));
-    form->IntMunicipioTermoId->SetLookupValue(QString::number(principal->ComarcaId));
+    form->IntMunicipioTermoId->SetLookupValue(QString::number(sessao->ComarcaId));
     form->AtivarAba(P::AbaClassificacao);
     form->SalvarClick();
     EXPECT_EQ(Mensagens(),

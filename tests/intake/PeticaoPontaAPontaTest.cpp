@@ -111,7 +111,7 @@ class PeticaoPontaAPonta : public BancoTeste {
 TEST_F(PeticaoPontaAPonta, DistribuidorRecebePeticaoEDistribui) {
     Entrar();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(principal->Login, QStringLiteral("distribuidor"));
+    EXPECT_EQ(principal->Sessao.Login, QStringLiteral("distribuidor"));
 
     QString boleto = QStringLiteral("21010000001");
     for (int digito = 0; digito <= 9; ++digito)
@@ -161,7 +161,7 @@ TEST_F(PeticaoPontaAPonta, DistribuidorRecebePeticaoEDistribui) {
         peticao->btnPesquisaAdvogadoClick();
         EXPECT_EQ(peticao->intAdvogadoAutorId->text(), QStringLiteral("1"));
 
-        peticao->IntMunicipioTermoId->SetLookupValue(QString::number(principal->ComarcaId));
+        peticao->IntMunicipioTermoId->SetLookupValue(QString::number(principal->Sessao.ComarcaId));
         peticao->intQuantidadeDocumentos->setValue(3);
         peticao->intVolumes->setValue(1);
         peticao->monValorAcao->setText(QStringLiteral("1000"));

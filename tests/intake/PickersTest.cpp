@@ -202,7 +202,7 @@ TEST_F(ResumoProcessos, NavegaPelosProcessosEncontrados) {
     TFormResumoProcessos resumo;
     const QString movimentos = resumo.SqlMovimento->Sql();
     resumo.RestringirProcessos({125, 123, 124});
-    resumo.SqlProcesso->ParamByName("intMunicipioComarcaId") = principal->ComarcaId;
+    resumo.SqlProcesso->ParamByName("intMunicipioComarcaId") = sessao->ComarcaId;
     resumo.SqlProcesso->Open();
     resumo.show();
 
@@ -237,7 +237,7 @@ TEST_F(ResumoProcessos, NavegaPelosProcessosEncontrados) {
 TEST_F(ResumoProcessos, SoOsProcessosDaListaEDaComarca) {
     TFormResumoProcessos resumo;
     resumo.RestringirProcessos({201, 999999});
-    resumo.SqlProcesso->ParamByName("intMunicipioComarcaId") = principal->ComarcaId;
+    resumo.SqlProcesso->ParamByName("intMunicipioComarcaId") = sessao->ComarcaId;
     resumo.SqlProcesso->Open();
     EXPECT_EQ(Coluna(resumo.SqlProcesso, "intProcessoId"), QStringList{"201"});
     resumo.SqlProcesso->Close();
@@ -246,7 +246,7 @@ TEST_F(ResumoProcessos, SoOsProcessosDaListaEDaComarca) {
     EXPECT_TRUE(resumo.SqlProcesso->IsEmpty());
 
     resumo.RestringirProcessos({});
-    resumo.SqlProcesso->ParamByName("intMunicipioComarcaId") = principal->ComarcaId;
+    resumo.SqlProcesso->ParamByName("intMunicipioComarcaId") = sessao->ComarcaId;
     resumo.SqlProcesso->Open();
     EXPECT_TRUE(resumo.SqlProcesso->IsEmpty());
 }

@@ -28,7 +28,7 @@ class ResultadoDistribuicao : public AmbienteFormularios {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
         instalacao.emplace(QStringLiteral("8"), QStringLiteral("26"));
-        principal->Login = QStringLiteral("PROTOCOLISTA");
+        sessao->Login = QStringLiteral("PROTOCOLISTA");
         ExecutarAdmin(QStringLiteral(
             "insert into tblUsuario (intUsuarioId, strUsuario, strNome) values (9001, 'DISTRIB9', 'Dora Lima');"
             "insert into tblEscrivao (intEscrivaoId, strEscrivao) values (9001, 'Célia Escrivã');"
@@ -53,10 +53,10 @@ class ResultadoDistribuicao : public AmbienteFormularios {
 
     // The result form as the distributing form opens it.
     FormCriado<TFormResultadoDistribuicao> Resultado() {
-        auto form = TFormModelo::Criar<TFormResultadoDistribuicao>(principal.get());
+        auto form = TFormModelo::Criar<TFormResultadoDistribuicao>(janela.get());
         form->SqlProcesso.Close();
         form->SqlProcesso.Params(0) = 9001;
-        form->SqlProcesso.Params(1) = principal->ComarcaId;
+        form->SqlProcesso.Params(1) = sessao->ComarcaId;
         form->SqlProcesso.Open();
         return form;
     }
@@ -152,7 +152,7 @@ class SelecionaProcesso : public ResultadoDistribuicao {
     void SetUp() override {
         ResultadoDistribuicao::SetUp();
         if (HasFatalFailure()) return;
-        dialogo = std::make_unique<TFormSelecionaProcesso>(principal.get());
+        dialogo = std::make_unique<TFormSelecionaProcesso>(janela.get());
         Mostrar(*dialogo);
     }
     // Shown and active, so that focus moves as the user sees it.
@@ -251,8 +251,8 @@ TEST_F(SelecionaProcesso, DigitacaoAvancaEFiltra) {
 
 TEST_F(SelecionaProcesso, OrigemDoCartorioDaSessao) {
     dialogo.reset();
-    principal->CartorioId = 2;
-    TFormSelecionaProcesso comCartorio(principal.get());
+    sessao->CartorioId = 2;
+    TFormSelecionaProcesso comCartorio(janela.get());
     Mostrar(comCartorio);
     EXPECT_EQ(comCartorio.edUO->text(), QStringLiteral("4102"));
     EXPECT_TRUE(comCartorio.ModoNumeroUnico());

@@ -73,7 +73,7 @@ TEST_P(Aditamento, GravaOuRecusa) {
     form->SalvarClick();
     EXPECT_EQ(mensagens.Ultima(), c.mensagem);
     EXPECT_EQ(Vinculos(), c.vinculos.isEmpty() ? antes : c.vinculos);
-    EXPECT_EQ(principal->Conexao.TransacoesAbertas(), 0);
+    EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

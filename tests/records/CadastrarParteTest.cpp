@@ -93,7 +93,7 @@ TEST_P(NovaParteGuardada, GuardaOsTextosComoDigitados) {
         Valor(QStringLiteral("select intMunicipioComarcaId from tblParte where intParteId = %1")
                   .arg(id))
             .toInt(),
-        principal->ComarcaId);
+        sessao->ComarcaId);
     if (c.tipo == 1) {
         EXPECT_EQ(Valor(QStringLiteral(
                             "select strMae || '|' || bolSexo || '|' || fnData103(dtaNascimento)"
@@ -339,7 +339,7 @@ TEST_F(CadastrarParteTest, RecusaDoProcedimentoNaoMostraSucesso) {
     EXPECT_EQ(Contar(QStringLiteral(
                   "select count(*) from tblParteFisica where strMae is null and intParteId > 15")),
               0);
-    EXPECT_EQ(principal->Conexao.TransacoesAbertas(), 0);
+    EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 0);
 }
 
 TEST_F(CadastrarParteTest, ProcedimentoRecusaSemGravar) {

@@ -25,6 +25,7 @@
 #include "support/AmbienteEscrivao.h"
 #include "platform/db/Query.h"
 #include "records/FormCapaProcesso.h"
+#include "records/ImpressaoCapaProcesso.h"
 #include "records/FormEscolherProcessoNovo2.h"
 #include "records/FormFaqNumeracaoUnica.h"
 #include "records/FormResumoProcesso.h"
@@ -90,7 +91,7 @@ QString Juntar(const QVector<relatorio::ItemPagina>& itens) {
 class CapaProcessoTest : public AmbienteEscrivao {
   protected:
     std::unique_ptr<TFormCapaProcesso> NovaCapa() {
-        auto capa = std::make_unique<TFormCapaProcesso>(principal->Conexao);
+        auto capa = std::make_unique<TFormCapaProcesso>(sessao->Conexao);
         capa->SegmentoJustica = QStringLiteral("8");
         capa->CodigoTribunal = QStringLiteral("26");
         return capa;
@@ -98,7 +99,7 @@ class CapaProcessoTest : public AmbienteEscrivao {
 
     // The cover of a case laid out, with the filing date fixed.
     relatorio::Documento Capa(TFormCapaProcesso& capa, int processo, bool turmaRecursal = false) {
-        EXPECT_TRUE(capa.Preparar(processo, principal->ComarcaId, turmaRecursal, QDate(2026, 3, 5)));
+        EXPECT_TRUE(capa.Preparar(processo, sessao->ComarcaId, turmaRecursal, QDate(2026, 3, 5)));
         return capa.Capa.Gerar();
     }
 
@@ -110,7 +111,7 @@ class CapaProcessoTest : public AmbienteEscrivao {
 
     // Rows for the line compositions, from a fixed statement.
     std::unique_ptr<Query> Linhas(const QString& sql) {
-        auto consulta = std::make_unique<Query>(principal->Conexao, sql);
+        auto consulta = std::make_unique<Query>(sessao->Conexao, sql);
         consulta->Open();
         return consulta;
     }
@@ -221,14 +222,14 @@ TEST_F(CapaProcessoTest, LinhasDaContraCapa) {
 
     // The demonstration's convict and his article, on the back cover's page.
     auto capa = NovaCapa();
-    ASSERT_TRUE(capa->Preparar(201, principal->ComarcaId, false, QDate(2026, 3, 5)));
+    ASSERT_TRUE(capa->Preparar(201, sessao->ComarcaId, false, QDate(2026, 3, 5)));
     ASSERT_TRUE(capa->PrepararContraCapa());
     const relatorio::Documento doc = capa->ContraCapa.Gerar();
     EXPECT_EQ(Juntar(doc.ItensDoElemento(0, QStringLiteral("mmPartesArtigos"))).split('\n'),
               (QStringList{"CARLOS EDUARDO NUNES", qualificacao + "Código Penal", lei + "2.848",
                            artigo + "157 § 2º"}));
     // No article on a current party: no back cover to offer.
-    ASSERT_TRUE(capa->Preparar(123, principal->ComarcaId, false, QDate(2026, 3, 5)));
+    ASSERT_TRUE(capa->Preparar(123, sessao->ComarcaId, false, QDate(2026, 3, 5)));
     EXPECT_FALSE(capa->PrepararContraCapa());
 }
 
@@ -278,7 +279,7 @@ TEST_F(CapaProcessoTest, CapaEmPdf) {
     ASSERT_TRUE(pasta.isValid());
     const QString arquivo = pasta.filePath(QStringLiteral("capa-201.pdf"));
     auto capa = NovaCapa();
-    ASSERT_TRUE(capa->Preparar(201, principal->ComarcaId, false, QDate(2026, 3, 5)));
+    ASSERT_TRUE(capa->Preparar(201, sessao->ComarcaId, false, QDate(2026, 3, 5)));
     capa->Capa.SalvarPdf(arquivo);
     QFile pdf(arquivo);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
@@ -287,9 +288,9 @@ TEST_F(CapaProcessoTest, CapaEmPdf) {
     EXPECT_TRUE(conteudo.contains("/Count 1"));
 }
 
-// The main window's printing: a case the district lacks, the cover alone,
-// the back cover refused or accepted, and a failure, which is told.
-TEST_F(CapaProcessoTest, ImprimirCapaProcessoDaJanelaPrincipal) {
+// The printing: a case the district lacks, the cover alone, the back cover
+// refused or accepted, and a failure, which is told.
+TEST_F(CapaProcessoTest, ImprimirCapaProcesso) {
     const struct {
         const char* caso;
         int processo;
@@ -307,7 +308,7 @@ TEST_F(CapaProcessoTest, ImprimirCapaProcessoDaJanelaPrincipal) {
         mensagens.Limpar();
         if (caso.resposta) mensagens.Responder(*caso.resposta);
         JanelasModais modais;
-        principal->ImprimirCapaProcesso(caso.processo);
+        ImprimirCapaProcesso(janela.get(), caso.processo);
         EXPECT_EQ(modais.previas, caso.previas);
         EXPECT_EQ(mensagens.Textos(), caso.mensagens);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -317,7 +318,7 @@ TEST_F(CapaProcessoTest, ImprimirCapaProcessoDaJanelaPrincipal) {
     ExecutarAdmin(QStringLiteral("alter table tblProcessoAssunto rename to tblProcessoAssuntoAusente"));
     mensagens.Limpar();
     JanelasModais modais;
-    principal->ImprimirCapaProcesso(123);
+    ImprimirCapaProcesso(janela.get(), 123);
     EXPECT_EQ(modais.previas, 0);
     ASSERT_EQ(mensagens.registros.size(), 1);
     EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Erro);
@@ -327,26 +328,25 @@ TEST_F(CapaProcessoTest, ImprimirCapaProcessoDaJanelaPrincipal) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-// The summary's "Imprimir capa " goes to the main window's printing.
-TEST_F(CapaProcessoTest, ResumoImprimeACapaPelaJanelaPrincipal) {
+// The summary's "Imprimir capa " goes to the same printing.
+TEST_F(CapaProcessoTest, ResumoImprimeACapa) {
     ASSERT_TRUE(TFormResumoProcesso::ImprimirCapaProcesso);
     JanelasModais modais;
     TFormResumoProcesso::ImprimirCapaProcesso(123);
     EXPECT_EQ(modais.previas, 1);
 }
 
-// Both menu items: pick, print, pick again, until the dialog is cancelled;
+// The menus' loop: pick, print, pick again, until the dialog is cancelled;
 // an old number that is no number is no case.
 TEST_F(CapaProcessoTest, LacoDosMenus) {
-    for (auto menu : {&TFormPrincipal::EmitirCapaProcesso1Click, &TFormPrincipal::EmissaoCapaProcesso1Click}) {
-        mensagens.Limpar();
+    {
         JanelasModais modais([](TFormSelecionaProcessoCapa& dialogo, int ordem) {
             if (ordem == 3) return dialogo.btnCancelarClick();
             dialogo.btnNumeroAntigoClick();
             dialogo.edtPesquisa->setText(ordem == 1 ? QStringLiteral("abc") : QStringLiteral("123"));
             dialogo.btnImprimirClick();
         });
-        (principal.get()->*menu)();
+        EmitirCapasProcesso(janela.get());
         EXPECT_EQ(modais.dialogos, 3);
         EXPECT_EQ(modais.previas, 1);
         EXPECT_EQ(mensagens.Textos(), QStringList{kProcessoNaoEncontrado});
@@ -360,7 +360,7 @@ class SelecionaProcessoCapaTest : public CapaProcessoTest {
     void SetUp() override {
         CapaProcessoTest::SetUp();
         if (HasFatalFailure()) return;
-        dialogo = std::make_unique<TFormSelecionaProcessoCapa>(principal.get());
+        dialogo = std::make_unique<TFormSelecionaProcessoCapa>(janela.get());
         dialogo->edJ->setText(QStringLiteral("8"));
         dialogo->edTR->setText(QStringLiteral("26"));
         dialogo->show();
@@ -482,11 +482,11 @@ TEST_F(CapaProcessoTest, JanelaDeDuvidasDaNumeracaoUnica) {
         janela->close();
     };
     AoAbrirModal<TFormFaqNumeracaoUnica>(fechar);
-    TFormSelecionaProcessoCapa dialogo(principal.get());
+    TFormSelecionaProcessoCapa dialogo(janela.get());
     dialogo.btnFaqNumeracaoUnica->click();
     ASSERT_TRUE(TFormEscolherProcessoNovo2::AbrirFaqNumeracaoUnica);
     AoAbrirModal<TFormFaqNumeracaoUnica>(fechar);
-    TFormEscolherProcessoNovo2::AbrirFaqNumeracaoUnica(principal.get());
+    TFormEscolherProcessoNovo2::AbrirFaqNumeracaoUnica(janela.get());
     EXPECT_EQ(abertas, 2);
 }
 

@@ -100,7 +100,7 @@ TEST_F(ExcluirParteTest, FalhaNoMeioNaoExcluiNenhuma) {
     form->ApagarClick();
     EXPECT_TRUE(mensagens.Ultima().contains(QStringLiteral("exclusão recusada"))) << mensagens.Ultima().toStdString();
     EXPECT_EQ(Excluidas(), antes);
-    EXPECT_EQ(principal->Conexao.TransacoesAbertas(), 0);
+    EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 0);
 }
 
 }  // namespace

@@ -49,12 +49,15 @@ class FormEscolherProcessoTest : public AmbienteEscrivao {
         return -1;
     }
 
+    // The window's menu items that the session reports as visible.
     void MostrarMenu(const char* nome) {
-        if (!principal->Menu)
-            principal->Menu = std::make_unique<MenuPrincipal>(*principal->menuBar(), *principal,
-                                                              AbridoresDoPrograma());
-        principal->Menu->Item(QLatin1String(nome))->setVisible(true);
+        menusVisiveis << QString::fromLatin1(nome);
+        sessao->AoConsultarMenuVisivel = [this](const QString& item) {
+            return menusVisiveis.contains(item);
+        };
     }
+
+    QStringList menusVisiveis;
 };
 
 // Each refused search shows its message, and runs nothing.
@@ -302,7 +305,7 @@ TEST_F(FormEscolherProcessoTest, SegredoDeOutraSecretariaNaoAbre) {
         SCOPED_TRACE(modoEscolha);
         // The chooser of a session with a registry office lists only that
         // office's cases; without one it lists every office's.
-        if (modoEscolha) principal->CartorioId = -1;
+        if (modoEscolha) sessao->CartorioId = -1;
         auto form = Abrir(modoEscolha);
         PesquisarParte(*form, QStringLiteral("JOSE APARECIDO"));
         const int secreto = Linha(*form, 202);
@@ -351,8 +354,8 @@ class SegredoNaGrade : public FormEscolherProcessoTest,
 
 TEST_P(SegredoNaGrade, MascaraConformeASessao) {
     const VisaoSegredo& visao = GetParam();
-    principal->CartorioId = visao.cartorio;
-    principal->SetorId = visao.setor;
+    sessao->CartorioId = visao.cartorio;
+    sessao->SetorId = visao.setor;
     if (visao.menu) MostrarMenu(visao.menu);
     auto form = Abrir();
     PesquisarParte(*form, QStringLiteral("ANA CLARA MOURA"));
@@ -394,10 +397,10 @@ INSTANTIATE_TEST_SUITE_P(
 // Logged on as a clerk of office 1, the names of a secret case of office 2
 // never reach the form: the procedure and the parties list send them masked.
 TEST_F(FormEscolherProcessoTest, NomesDoSegredoNaoChegamAEstacao) {
-    principal->Conexao.Close();
-    principal->Conexao.Open(
+    sessao->Conexao.Close();
+    sessao->Conexao.Open(
         ParametrosUsuario(QStringLiteral("escrivao"), QStringLiteral("lumora")));
-    principal->Conexao.Executar(QStringLiteral("SET ROLE perfil_cartorio"));
+    sessao->Conexao.Executar(QStringLiteral("SET ROLE perfil_cartorio"));
     auto form = Abrir();
     PesquisarParte(*form, QStringLiteral("JOSE APARECIDO"));
     ASSERT_EQ(form->SqlPrincipal->RecordCount(), 3);
@@ -430,7 +433,7 @@ TEST_F(FormEscolherProcessoTest, NomesDoSegredoNaoChegamAEstacao) {
 // the selected cases in the order they were selected.
 TEST_F(FormEscolherProcessoTest, SelecaoMultipla) {
     // A session without a registry office chooses among every office's cases.
-    principal->CartorioId = -1;
+    sessao->CartorioId = -1;
     auto form = TFormModelo::Criar<TFormEscolherProcessoNovo2>(nullptr);
     form->ModoEscolha = true;
     form->SelecaoMultipla = true;
@@ -504,7 +507,7 @@ TEST_F(FormEscolherProcessoTest, ImprimirEAlterarParteSeguemAParte) {
     TFormEscolherProcessoNovo2::AlterarCadastroParte = nullptr;
     EXPECT_EQ(impresso.ParteId, 2);
     EXPECT_EQ(impresso.Polo, QStringLiteral("%"));
-    EXPECT_EQ(impresso.ComarcaId, principal->ComarcaId);
+    EXPECT_EQ(impresso.ComarcaId, sessao->ComarcaId);
     EXPECT_EQ(alterada, 2);
 
     // The lawyer page hides the party register.

@@ -86,7 +86,7 @@ TEST_F(FormLocalizacaoProcessoTest, CadaGravacaoEUmaNovaLinha) {
 
     TFormResumoProcesso resumo;
     resumo.SqlProcesso->ParamByName("intProcessoId") = 123;
-    resumo.SqlProcesso->ParamByName("intMunicipioComarcaId") = principal->ComarcaId;
+    resumo.SqlProcesso->ParamByName("intMunicipioComarcaId") = sessao->ComarcaId;
     resumo.SqlProcesso->Open();
     resumo.show();
     EXPECT_EQ(resumo.strLocalizacao->text(), QStringLiteral("ESTANTE B"));
@@ -211,7 +211,7 @@ TEST_F(FormLocalizacaoProcessoTest, EntradaDoLote) {
 
 // The items kept by the session's sector: an object located by its id.
 TEST_F(FormLocalizacaoProcessoTest, LocalizaUmObjeto) {
-    principal->SetorId = 3;
+    sessao->SetorId = 3;
     auto form = Mostrar(201);
     EXPECT_EQ(form->SqlObjeto->RecordCount(), 1);
     EXPECT_EQ(form->SqlArma->RecordCount(), 1);
@@ -238,7 +238,7 @@ TEST_F(FormLocalizacaoProcessoTest, LocalizaUmObjeto) {
     EXPECT_EQ(form->strLocalizacao->text(), QStringLiteral("SECRETARIA - ESTANTE DE RÉUS PRESOS"));
 
     // Another sector's items are not listed.
-    principal->SetorId = 2;
+    sessao->SetorId = 2;
     auto outro = Mostrar(201);
     EXPECT_EQ(outro->SqlObjeto->RecordCount(), 0);
     EXPECT_EQ(outro->SqlValor->RecordCount(), 1);

@@ -29,7 +29,7 @@ class FormResumoProcessoTest : public AmbienteEscrivao {
         auto resumo = std::make_unique<TFormResumoProcesso>();
         resumo->SqlProcesso->Close();
         resumo->SqlProcesso->ParamByName("intProcessoId") = processo;
-        resumo->SqlProcesso->ParamByName("intMunicipioComarcaId") = principal->ComarcaId;
+        resumo->SqlProcesso->ParamByName("intMunicipioComarcaId") = sessao->ComarcaId;
         resumo->SqlProcesso->Open();
         resumo->show();
         return resumo;
@@ -72,7 +72,7 @@ TEST_F(FormResumoProcessoTest, MovimentacoesConformeOSetor) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.setor);
-        principal->SetorId = caso.setor;
+        sessao->SetorId = caso.setor;
         auto resumo = Abrir(123);
         EXPECT_EQ(Coluna(resumo->SqlMovimento, "strTipoMovimentacao"), caso.tipos);
         EXPECT_EQ(Coluna(resumo->SqlMovimento, "intDiasMovAnterior"), caso.dias);
@@ -90,7 +90,7 @@ TEST_F(FormResumoProcessoTest, MovimentacoesConformeOSetor) {
 // Excluded parties only with the right to register cases.
 TEST_F(FormResumoProcessoTest, PartesExcluidasSoComDireito) {
     for (bool direito : {false, true}) {
-        principal->DireitoCadastroProcesso = direito;
+        sessao->DireitoCadastroProcesso = direito;
         auto resumo = Abrir(123);
         QStringList esperado{QStringLiteral("JOSÉ APARECIDO DA SILVA"),
                              QStringLiteral("MARIA DAS GRAÇAS PEREIRA")};
@@ -141,7 +141,7 @@ TEST_F(FormResumoProcessoTest, PaginasSoComConteudo) {
 // The page of the case: data, newest location, both in the history, money,
 // the judge's title, and the connected case of 124.
 TEST_F(FormResumoProcessoTest, DadosDoProcessoELocalizacao) {
-    principal->ComarcaTipo3 = true;
+    sessao->ComarcaTipo3 = true;
     auto resumo = Abrir(123);
     EXPECT_EQ(resumo->strNumeroUnico->text(), QStringLiteral("0000123-77.2024.8.26.4101"));
     EXPECT_EQ(resumo->monAcao->text(), QStringLiteral("15.000,50"));
@@ -241,8 +241,8 @@ TEST_F(FormResumoProcessoTest, MovimentarConformePerfilSetorEStatus) {
                  {4, 2, 126, false}};
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.processo);
-        principal->PerfilId = caso.perfil;
-        principal->SetorId = caso.setor;
+        sessao->PerfilId = caso.perfil;
+        sessao->SetorId = caso.setor;
         auto resumo = Abrir(caso.processo);
         EXPECT_EQ(!resumo->Movimentar->isHidden(), caso.visivel);
         EXPECT_FALSE(resumo->Movimentar->isEnabled());
@@ -260,8 +260,8 @@ TEST_F(FormResumoProcessoTest, MovimentarConformePerfilSetorEStatus) {
         });
         return form;
     };
-    principal->PerfilId = 4;
-    principal->SetorId = 2;
+    sessao->PerfilId = 4;
+    sessao->SetorId = 2;
     auto resumo = Abrir(123);
     AoAbrirModal<QDialog>([](QDialog* form) { form->reject(); });
     resumo->Movimentar->click();
@@ -272,7 +272,7 @@ TEST_F(FormResumoProcessoTest, MovimentarConformePerfilSetorEStatus) {
 // A related case under secrecy of another office is not shown.
 TEST_F(FormResumoProcessoTest, RelacionadoEmSegredoNaoAbre) {
     auto resumo = Abrir(123);
-    resumo->AbrirResumoRelacionado(202, principal->ComarcaId);
+    resumo->AbrirResumoRelacionado(202, sessao->ComarcaId);
     EXPECT_EQ(
         mensagens.Textos(),
         QStringList{QStringLiteral("Processo em Segredo de Justiça ou de outra secretaria.")});
@@ -281,7 +281,7 @@ TEST_F(FormResumoProcessoTest, RelacionadoEmSegredoNaoAbre) {
         aberto = outro->SqlProcesso->FieldByName("intProcessoId").AsInteger();
         outro->Fechar->click();
     });
-    resumo->AbrirResumoRelacionado(124, principal->ComarcaId);
+    resumo->AbrirResumoRelacionado(124, sessao->ComarcaId);
     EXPECT_EQ(aberto, 124);
 }
 
@@ -361,7 +361,7 @@ TEST_F(FormResumoProcessoTest, FichaEPartesComSeusFormularios) {
 
 // The office terms of the session in the labels and grid titles.
 TEST_F(FormResumoProcessoTest, TermosDaSecretaria) {
-    principal->TermoCartorio = QStringLiteral("Secretaria");
+    sessao->TermoCartorio = QStringLiteral("Secretaria");
     auto resumo = Abrir(123);
     auto* grade = resumo->findChild<TwwDBGrid*>(QStringLiteral("grdDistribuicao"));
     ASSERT_NE(grade, nullptr);

@@ -98,7 +98,7 @@ TEST_P(VinculoDeParte, GravaOuRecusa) {
                   QStringLiteral("6| Parte Vinculada com status de réu preso."));
         EXPECT_EQ(form->SqlPrincipal->RecordCount(), 3);
     }
-    EXPECT_EQ(principal->Conexao.TransacoesAbertas(), 0);
+    EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,7 +131,7 @@ TEST_F(VincularParteTest, FalhaNoMeioDoVinculoNaoDeixaNenhumaLinha) {
     EXPECT_TRUE(mensagens.Ultima().contains(QStringLiteral("histórico indisponível"))) << mensagens.Ultima().toStdString();
     EXPECT_FALSE(mensagens.Textos().contains(QStringLiteral("Parte Vinculada!")));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProcessoParte")), vinculos);
-    EXPECT_EQ(principal->Conexao.TransacoesAbertas(), 0);
+    EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 0);
 }
 
 TEST_F(VincularParteTest, RepresentanteSoSegundoFicaComoPrimeiro) {

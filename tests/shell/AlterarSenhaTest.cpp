@@ -47,7 +47,8 @@ class ConfiguracaoDoTeste {
 
 // Runs the forced change; a dialog it opens gets `digitado` as new password
 // and confirmation and is closed without saving. Answers whether one opened.
-bool VerificarFechandoODialogo(TFormPrincipal& principal, bool& resultado, const QString& digitado) {
+bool VerificarFechandoODialogo(TFormPrincipal& principal, bool& resultado,
+                               const QString& digitado) {
     bool abriu = false;
     QTimer vigia;
     vigia.setInterval(10);
@@ -94,14 +95,14 @@ TEST_F(TrocaForcada, SenhaFracaAbreODialogoEFecharSemSalvarEncerra) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         TFormPrincipal principal;
-        principal.Login = QString::fromUtf8(c.login);
-        principal.Senha = QString::fromUtf8(c.senha);
+        principal.Sessao.Login = QString::fromUtf8(c.login);
+        principal.Sessao.Senha = QString::fromUtf8(c.senha);
         bool continua = false;
         const bool abriu =
             VerificarFechandoODialogo(principal, continua, QStringLiteral("Digitada#Nao#Salva"));
         EXPECT_EQ(abriu, c.forca);
         EXPECT_EQ(continua, !c.forca);
-        EXPECT_EQ(principal.Senha, QString::fromUtf8(c.senha));
+        EXPECT_EQ(principal.Sessao.Senha, QString::fromUtf8(c.senha));
         EXPECT_TRUE(mensagens.registros.isEmpty()) << mensagens.Ultima().toStdString();
     }
 }
@@ -110,8 +111,8 @@ TEST_F(TrocaForcada, SemSenhasPadraoNaInstalacaoSoVazioELoginForcam) {
     configuracao.DefinirInstalacao(QStringLiteral("senhas/padrao"), QStringList{});
     EXPECT_TRUE(SenhasPadrao().isEmpty());
     TFormPrincipal principal;
-    principal.Login = QStringLiteral("joao");
-    principal.Senha = QStringLiteral("mudar123");
+    principal.Sessao.Login = QStringLiteral("joao");
+    principal.Sessao.Senha = QStringLiteral("mudar123");
     bool continua = false;
     EXPECT_FALSE(VerificarFechandoODialogo(principal, continua, {}));
     EXPECT_TRUE(continua);
@@ -136,7 +137,8 @@ class AlterarSenha : public BancoTeste {
         principal.reset();
         // Login roles belong to the whole cluster: each test drops its own.
         for (const QString& login : usuarios_)
-            ExecutarAdmin(QStringLiteral("drop role if exists ") + Admin().CitarIdentificador(login));
+            ExecutarAdmin(QStringLiteral("drop role if exists ") +
+                          Admin().CitarIdentificador(login));
         BancoTeste::TearDown();
     }
 
@@ -148,20 +150,23 @@ class AlterarSenha : public BancoTeste {
         if (senha.isEmpty()) senha = login.toUpper();
         const int id = 950 + static_cast<int>(usuarios_.size());
         usuarios_.append(login);
-        Query papel(Admin(), QStringLiteral("select format('create role %I login noinherit password %L', "
-                                            ":login::text, :senha::text)"));
+        Query papel(Admin(),
+                    QStringLiteral("select format('create role %I login noinherit password %L', "
+                                   ":login::text, :senha::text)"));
         papel.ParamByName("login") = login;
         papel.ParamByName("senha") = senha;
         papel.Open();
         ExecutarAdmin(papel.Fields(0).AsString());
-        Query usuario(Admin(), QStringLiteral("insert into tblUsuario (intUsuarioId, strUsuario, strSenha) "
-                                              "values (:id, :login, crypt(:senha, gen_salt('bf', 8)))"));
+        Query usuario(Admin(),
+                      QStringLiteral("insert into tblUsuario (intUsuarioId, strUsuario, strSenha) "
+                                     "values (:id, :login, crypt(:senha, gen_salt('bf', 8)))"));
         usuario.ParamByName("id") = id;
         usuario.ParamByName("login") = login;
         usuario.ParamByName("senha") = senha;
         usuario.ExecSQL();
-        Query perfil(Admin(), QStringLiteral("insert into tblUsuarioPerfil (intUsuarioId, intMunicipioId, "
-                                             "intPerfilId, intSetorId) values (:id, 2101, 1, 4)"));
+        Query perfil(Admin(),
+                     QStringLiteral("insert into tblUsuarioPerfil (intUsuarioId, intMunicipioId, "
+                                    "intPerfilId, intSetorId) values (:id, 2101, 1, 4)"));
         perfil.ParamByName("id") = id;
         perfil.ExecSQL();
         return login;
@@ -176,7 +181,8 @@ class AlterarSenha : public BancoTeste {
         logon.Image2Click();
         ASSERT_FALSE(logon.NaoLogado) << mensagens.Textos().join(u'|').toStdString();
         principal = std::make_unique<TFormPrincipal>();
-        ASSERT_TRUE(IniciarSessao(*principal, logon.Dados)) << mensagens.Textos().join(u'|').toStdString();
+        ASSERT_TRUE(IniciarSessao(*principal, logon.Dados))
+            << mensagens.Textos().join(u'|').toStdString();
         mensagens.Limpar();
     }
 
@@ -196,7 +202,8 @@ class AlterarSenha : public BancoTeste {
         try {
             ::Conexao conexao;
             conexao.Open(ParametrosLogon());
-            Query valida(conexao, QStringLiteral("select * from sp_ValidaUsuario(:login, :senha, 1)"));
+            Query valida(conexao,
+                         QStringLiteral("select * from sp_ValidaUsuario(:login, :senha, 1)"));
             valida.ParamByName("login") = login;
             valida.ParamByName("senha") = senha;
             valida.Open();
@@ -213,10 +220,12 @@ class AlterarSenha : public BancoTeste {
         return consulta.Fields(0).AsString();
     }
     QString Hash(const QString& login) {
-        return Valor(QStringLiteral("select strSenha from tblUsuario where strUsuario = :login"), login);
+        return Valor(QStringLiteral("select strSenha from tblUsuario where strUsuario = :login"),
+                     login);
     }
     QString SenhaDoPapel(const QString& login) {
-        return Valor(QStringLiteral("select rolpassword from pg_authid where rolname = :login"), login);
+        return Valor(QStringLiteral("select rolpassword from pg_authid where rolname = :login"),
+                     login);
     }
 
     ConfiguracaoDoTeste configuracao;
@@ -267,10 +276,10 @@ TEST_F(AlterarSenha, RegrasDoDialogo) {
 
         EXPECT_EQ(mensagens.Textos(), QStringList{c.mensagem});
         EXPECT_EQ(dialogo->SenhaAlterada, c.alterada);
-        EXPECT_EQ(principal->Senha, c.alterada ? nova : inicial);
+        EXPECT_EQ(principal->Sessao.Senha, c.alterada ? nova : inicial);
         EXPECT_EQ(Hash(login) != hashInicial, c.alterada);
         EXPECT_EQ(SenhaDoPapel(login) != papelInicial, c.alterada);
-        EXPECT_EQ(principal->Conexao.TransacoesAbertas(), 0);
+        EXPECT_EQ(principal->Sessao.Conexao.TransacoesAbertas(), 0);
     }
 
     // PostgreSQL itself: the old password no longer opens a connection nor
@@ -311,11 +320,12 @@ TEST_F(AlterarSenha, TrocaForcadaDepoisDoLogonReconectaComANovaSenha) {
     EXPECT_TRUE(principal->VerificarTrocaSenha()) << mensagens.Textos().join(u'|').toStdString();
     EXPECT_TRUE(abriu);
     EXPECT_EQ(mensagens.Textos(), QStringList{kSenhaAlterada});
-    EXPECT_EQ(principal->Senha, nova);
+    EXPECT_EQ(principal->Sessao.Senha, nova);
 
-    ASSERT_TRUE(principal->Conexao.Connected());
-    EXPECT_EQ(principal->Conexao.Parametros().senha, nova);
-    Query quem(principal->Conexao, QStringLiteral("select session_user::text, current_user::text"));
+    ASSERT_TRUE(principal->Sessao.Conexao.Connected());
+    EXPECT_EQ(principal->Sessao.Conexao.Parametros().senha, nova);
+    Query quem(principal->Sessao.Conexao,
+               QStringLiteral("select session_user::text, current_user::text"));
     quem.Open();
     EXPECT_EQ(quem.Fields(0).AsString(), login);
     EXPECT_EQ(quem.Fields(1).AsString(), QStringLiteral("perfil_magistrado"));
@@ -336,13 +346,14 @@ TEST_F(AlterarSenha, SoAPropriaSenhaESempreInteira) {
     const QString hashB = Hash(b);
 
     // B's password, right, from A's session.
-    EXPECT_FALSE(AlterarSenhaUsuario(principal->Conexao, b, senhaB, QStringLiteral("Tomada#1")));
+    EXPECT_FALSE(
+        AlterarSenhaUsuario(principal->Sessao.Conexao, b, senhaB, QStringLiteral("Tomada#1")));
     EXPECT_EQ(Hash(b), hashB);
     EXPECT_TRUE(Conecta(b, senhaB));
     EXPECT_FALSE(Conecta(b, QStringLiteral("Tomada#1")));
 
     // A verifier that is not one is refused before anything is written.
-    Query direta(principal->Conexao,
+    Query direta(principal->Sessao.Conexao,
                  QStringLiteral("select sp_AlterarSenha(:login, :atual, :nova, :verificador)"));
     direta.ParamByName("login") = a;
     direta.ParamByName("atual") = senhaA;

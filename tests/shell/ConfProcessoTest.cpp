@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "support/ImpressaoQt.h"
-
 #include <QAction>
 #include <QStringList>
 
-#include "shell/ConfProcesso.h"
+#include "framework/ConfProcesso.h"
 #include "shell/FormPrincipal.h"
-
+#include "support/ImpressaoQt.h"
 
 namespace {
 
@@ -77,6 +75,8 @@ TEST(ConfProcesso, JanelaPrincipalSegueOModo) {
     TFormPrincipal principal;
     TConfProcesso& conf = principal.ObterConfProcesso();
     EXPECT_EQ(&conf, &principal.ObterConfProcesso());
+    // A form asks the session, not the window, and gets the same vocabulary.
+    EXPECT_EQ(&conf, &Sessao().ObterConfProcesso());
     conf.SetMunicipio(QStringLiteral("Vila Quiraz"));
     conf.SetSigla(QStringLiteral("SV"));
 
@@ -170,6 +170,22 @@ TEST(ConfProcesso, JanelaPrincipalSegueOModo) {
                   turma ? QStringLiteral("Lumora PG 3 - Vila Quiraz-SV")
                         : QStringLiteral("Lumora PG 3 - Comarca de Vila Quiraz-SV"));
     }
+}
+
+// The window owns the program's session and makes it the current one while
+// it exists; a form reads the window's menus only through the session.
+TEST(ConfProcesso, JanelaRegistraSuaSessao) {
+    {
+        TFormPrincipal principal;
+        EXPECT_EQ(&Sessao(), &principal.Sessao);
+        EXPECT_FALSE(principal.Sessao.MenuVisivel(QStringLiteral("NaoExiste")));
+        QAction* item = principal.ItemMenu("ConsultarProcesso7");
+        item->setVisible(false);
+        EXPECT_FALSE(Sessao().MenuVisivel(QStringLiteral("ConsultarProcesso7")));
+        item->setVisible(true);
+        EXPECT_TRUE(Sessao().MenuVisivel(QStringLiteral("ConsultarProcesso7")));
+    }
+    EXPECT_EQ(SessaoAtual(), nullptr);
 }
 
 }  // namespace

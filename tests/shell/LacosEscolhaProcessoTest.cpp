@@ -15,16 +15,33 @@
 #include <QToolButton>
 
 #include "framework/AmbienteFormularios.h"
-#include "support/AmbienteEscrivao.h"
 #include "framework/FormBasico.h"
 #include "records/BuscaProcesso.h"
 #include "records/FormEscolherProcessoNovo2.h"
 #include "records/FormLocalizacaoProcesso.h"
+#include "shell/FormPrincipal.h"
+#include "shell/MenuPrincipal.h"
+#include "support/AmbienteEscrivao.h"
 
 namespace {
 
+// The loops belong to the main window: the clerk's session is the window's
+// own, on the test database.
 class LacosEscolhaProcessoTest : public AmbienteEscrivao {
   protected:
+    void SetUp() override {
+        AmbienteEscrivao::SetUp();
+        if (HasFatalFailure()) return;
+        principal = std::make_unique<TFormPrincipal>();
+        PrepararSessaoTeste(principal->Sessao, ParametrosAdmin());
+        DadosEscrivao(principal->Sessao);
+    }
+
+    void TearDown() override {
+        principal.reset();
+        AmbienteEscrivao::TearDown();
+    }
+
     // Chooses a case in the chooser by its old number.
     static void Escolher(TFormEscolherProcessoNovo2* escolha, int processo) {
         escolha->BuscaProcesso->SetModoNumeracao(TBuscaProcesso::ModoNumeroAntigo);
@@ -33,6 +50,7 @@ class LacosEscolhaProcessoTest : public AmbienteEscrivao {
     }
 
     QStringList eventos;
+    std::unique_ptr<TFormPrincipal> principal;
 };
 
 QString Estado(TFormLocalizacaoProcesso* form) {
@@ -119,7 +137,7 @@ TEST_F(LacosEscolhaProcessoTest, AlternarPulaAEscolha) {
     principal->AbrirFormularioProcesso(alvo, false);
     EXPECT_EQ(eventos, (QStringList{QStringLiteral("form 123 F5"), QStringLiteral("form 124 F5")}));
     EXPECT_EQ(escolhas, 2);
-    EXPECT_FALSE(principal->AlternarPendente);
+    EXPECT_FALSE(principal->Sessao.AlternarPendente);
 }
 
 // Closing the chooser at once shows no form; both go.
@@ -151,7 +169,7 @@ TEST_F(LacosEscolhaProcessoTest, FormularioSemMarcaDeEscolha) {
         Escolher(escolha, 201);
     });
     // Case 201 lies in another office: only the widened scope reaches it.
-    principal->CartorioId = -1;
+    principal->Sessao.CartorioId = -1;
     principal->AbrirFormularioProcessoOpcoes(alvo.data(), false, false);
     EXPECT_EQ(recebido, QStringLiteral("201"));
     EXPECT_TRUE(alvo.isNull());

@@ -76,7 +76,8 @@ class Logoff : public BancoTeste {
         Registro(QStringLiteral("NomeServidorTeste"), QStringLiteral("Teste"));
         Registro(QStringLiteral("ServidorTeste"), Servidor());
         Registro(QStringLiteral("DatabaseTeste"), Banco());
-        QSettings instalacao(pasta.path() + QStringLiteral("/instalacao.ini"), QSettings::IniFormat);
+        QSettings instalacao(pasta.path() + QStringLiteral("/instalacao.ini"),
+                             QSettings::IniFormat);
         instalacao.setValue(QStringLiteral("logon/login"), ParametrosLogon().login);
         instalacao.setValue(QStringLiteral("logon/senha"), ParametrosLogon().senha);
     }
@@ -85,16 +86,20 @@ class Logoff : public BancoTeste {
         principal.reset();
         qputenv("LUMORAPG_CACHE_DIR", cacheDoProcesso_);
         for (const QString& login : usuarios_)
-            ExecutarAdmin(QStringLiteral("drop role if exists ") + Admin().CitarIdentificador(login));
+            ExecutarAdmin(QStringLiteral("drop role if exists ") +
+                          Admin().CitarIdentificador(login));
         BancoTeste::TearDown();
     }
 
     QString ArquivoRegistro() const { return pasta.path() + QStringLiteral("/registro.ini"); }
     void Registro(const QString& nome, const QString& valor) {
-        QSettings(ArquivoRegistro(), QSettings::IniFormat).setValue(QStringLiteral("3.0/") + nome, valor);
+        QSettings(ArquivoRegistro(), QSettings::IniFormat)
+            .setValue(QStringLiteral("3.0/") + nome, valor);
     }
     QString LerRegistro(const QString& nome) const {
-        return QSettings(ArquivoRegistro(), QSettings::IniFormat).value(QStringLiteral("3.0/") + nome).toString();
+        return QSettings(ArquivoRegistro(), QSettings::IniFormat)
+            .value(QStringLiteral("3.0/") + nome)
+            .toString();
     }
 
     // A second district with its own configuration: Arraial de Santa Luzia,
@@ -103,7 +108,8 @@ class Logoff : public BancoTeste {
         ExecutarAdmin(QStringLiteral(
             "update tblMunicipio set intTipoComarcaId = 2 where intMunicipioId = 2102;"
             "insert into tblConfig (intConfigId, intMunicipioId, strForum, strPathAtualizacao, "
-            "bolCadastroNovoProcesso) values (2, 2102, 'Fórum de Arraial', '/srv/atualizacao/arraial', 'N')"));
+            "bolCadastroNovoProcesso) values (2, 2102, 'Fórum de Arraial', "
+            "'/srv/atualizacao/arraial', 'N')"));
     }
 
     // A user of this test alone (its own login role), with the given
@@ -114,16 +120,19 @@ class Logoff : public BancoTeste {
         usuarios_.append(login);
         ExecutarAdmin(QStringLiteral("create role %1 login noinherit password '%2'")
                           .arg(Admin().CitarIdentificador(login), kSenhaDoTeste));
-        Query usuario(Admin(), QStringLiteral("insert into tblUsuario (intUsuarioId, strUsuario, strSenha) "
-                                              "values (:id, :login, crypt(:senha, gen_salt('bf', 8)))"));
+        Query usuario(Admin(),
+                      QStringLiteral("insert into tblUsuario (intUsuarioId, strUsuario, strSenha) "
+                                     "values (:id, :login, crypt(:senha, gen_salt('bf', 8)))"));
         usuario.ParamByName("id") = id;
         usuario.ParamByName("login") = login;
         usuario.ParamByName("senha") = kSenhaDoTeste;
         usuario.ExecSQL();
         for (const auto& p : perfis) {
-            Query perfil(Admin(), QStringLiteral("insert into tblUsuarioPerfil (intUsuarioId, intMunicipioId, "
-                                                 "intPerfilId, intSetorId, intCartorioId) "
-                                                 "values (:id, :comarca, :perfil, :setor, nullif(:cartorio, 0))"));
+            Query perfil(
+                Admin(),
+                QStringLiteral("insert into tblUsuarioPerfil (intUsuarioId, intMunicipioId, "
+                               "intPerfilId, intSetorId, intCartorioId) "
+                               "values (:id, :comarca, :perfil, :setor, nullif(:cartorio, 0))"));
             perfil.ParamByName("id") = id;
             perfil.ParamByName("comarca") = p[0];
             perfil.ParamByName("perfil") = p[1];
@@ -143,7 +152,8 @@ class Logoff : public BancoTeste {
         logon.Image2Click();
         ASSERT_FALSE(logon.NaoLogado) << mensagens.Textos().join(u'|').toStdString();
         principal = std::make_unique<TFormPrincipal>();
-        ASSERT_TRUE(IniciarSessao(*principal, logon.Dados)) << mensagens.Textos().join(u'|').toStdString();
+        ASSERT_TRUE(IniciarSessao(*principal, logon.Dados))
+            << mensagens.Textos().join(u'|').toStdString();
         ASSERT_TRUE(principal->AplicarSeguranca()) << mensagens.Textos().join(u'|').toStdString();
         mensagens.Limpar();
     }
@@ -156,7 +166,8 @@ class Logoff : public BancoTeste {
         const int colunaPerfil = linhas.Colunas.indexOf(QStringLiteral("intperfilid"));
         const int colunaChave = linhas.Colunas.indexOf(QStringLiteral("intusuarioperfilid"));
         for (const QStringList& linha : linhas.Linhas)
-            if (linha.value(colunaComarca).toInt() == comarca && linha.value(colunaPerfil).toInt() == perfil) {
+            if (linha.value(colunaComarca).toInt() == comarca &&
+                linha.value(colunaPerfil).toInt() == perfil) {
                 principal->ComboPerfil->SetLookupValue(linha.value(colunaChave));
                 return linha.value(colunaChave);
             }
@@ -188,7 +199,7 @@ TEST_F(Logoff, MudarParaPerfilDeOutraComarcaReconstroiOCacheEMostraOsMenusDela) 
     CriarSegundaComarca();
     const QString login = CriarUsuario({{2101, 4, 2, 1}, {2102, 1, 4, 0}});
     Entrar(login, kSenhaDoTeste);
-    EXPECT_EQ(principal->ComarcaId, 2101);
+    EXPECT_EQ(principal->Sessao.ComarcaId, 2101);
     EXPECT_TRUE(Visivel("menuCartorio"));
     EXPECT_TRUE(Visivel("ReceberPetioInicial1"));
     // The cache the start built for the district of the logon.
@@ -208,35 +219,40 @@ TEST_F(Logoff, MudarParaPerfilDeOutraComarcaReconstroiOCacheEMostraOsMenusDela) 
     ASSERT_TRUE(principal->MudarPerfil()) << mensagens.Textos().join(u'|').toStdString();
     EXPECT_TRUE(mensagens.registros.isEmpty()) << mensagens.Textos().join(u'|').toStdString();
     EXPECT_TRUE(principal->PanelPerfil->isHidden());
-    EXPECT_EQ(principal->ComarcaId, 2102);
-    EXPECT_EQ(principal->ConfigId, 2);
-    EXPECT_EQ(principal->MunicipioPrincipalId, 2101);
-    EXPECT_EQ(principal->PerfilId, 1);
-    EXPECT_EQ(principal->SetorId, 4);
-    EXPECT_EQ(principal->CartorioId, 0);
-    EXPECT_EQ(principal->LoginPerfil, QStringLiteral("perfil_magistrado"));
-    EXPECT_EQ(Valor(principal->Conexao, QStringLiteral("select current_user::text")),
+    EXPECT_EQ(principal->Sessao.ComarcaId, 2102);
+    EXPECT_EQ(principal->Sessao.ConfigId, 2);
+    EXPECT_EQ(principal->Sessao.MunicipioPrincipalId, 2101);
+    EXPECT_EQ(principal->Sessao.PerfilId, 1);
+    EXPECT_EQ(principal->Sessao.SetorId, 4);
+    EXPECT_EQ(principal->Sessao.CartorioId, 0);
+    EXPECT_EQ(principal->Sessao.LoginPerfil, QStringLiteral("perfil_magistrado"));
+    EXPECT_EQ(Valor(principal->Sessao.Conexao, QStringLiteral("select current_user::text")),
               QStringLiteral("perfil_magistrado"));
-    EXPECT_EQ(principal->CaminhoAtualizacao, QStringLiteral("/srv/atualizacao/arraial"));
+    EXPECT_EQ(principal->Sessao.CaminhoAtualizacao, QStringLiteral("/srv/atualizacao/arraial"));
 
     // That district's menus and terms.
-    EXPECT_TRUE(principal->ComarcaTipo2);
+    EXPECT_TRUE(principal->Sessao.ComarcaTipo2);
     EXPECT_TRUE(Visivel("menuMagistrado"));
     EXPECT_FALSE(Visivel("menuCartorio"));
     EXPECT_FALSE(Visivel("ReceberPetioInicial1"));
-    EXPECT_EQ(principal->windowTitle(), QStringLiteral("Lumora PG 3 - Comarca de Arraial de Santa Luzia-SV"));
+    EXPECT_EQ(principal->windowTitle(),
+              QStringLiteral("Lumora PG 3 - Comarca de Arraial de Santa Luzia-SV"));
 
     // The cache of the former district is gone; the new one was written for
     // this district, every list of it.
     EXPECT_TRUE(anteriorLiberado);
     ASSERT_NE(dmXML(), nullptr);
-    EXPECT_EQ(QSettings(dmXML()->ArquivoIni(), QSettings::IniFormat).value(QStringLiteral("XML/comarca")).toInt(),
+    EXPECT_EQ(QSettings(dmXML()->ArquivoIni(), QSettings::IniFormat)
+                  .value(QStringLiteral("XML/comarca"))
+                  .toInt(),
               2102);
     EXPECT_TRUE(dmXML()->ArquivosAtualizados.contains(QStringLiteral("UF.xml")))
         << dmXML()->ArquivosAtualizados.join(u',').toStdString();
 
     // The profile chosen last is the user's own record.
-    Query ultimo(Admin(), QStringLiteral("select intUsuarioPerfilId from tblUsuario where strUsuario = :login"));
+    Query ultimo(
+        Admin(),
+        QStringLiteral("select intUsuarioPerfilId from tblUsuario where strUsuario = :login"));
     ultimo.ParamByName("login") = login;
     ultimo.Open();
     EXPECT_EQ(ultimo.Fields(0).AsString(), escolhido);
@@ -245,16 +261,16 @@ TEST_F(Logoff, MudarParaPerfilDeOutraComarcaReconstroiOCacheEMostraOsMenusDela) 
 // Enter in the profile list with nothing chosen only asks for a choice.
 TEST_F(Logoff, MudarSemEscolherPerfilAvisa) {
     Entrar(QStringLiteral("escrivao"), kSenhaDemo);
-    const QString perfil = principal->LoginPerfil;
+    const QString perfil = principal->Sessao.LoginPerfil;
     principal->MudarPerfil1Click();
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QApplication::sendEvent(principal->ComboPerfil, &enter);
     ASSERT_EQ(mensagens.registros.size(), 1);
     EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Informacao);
     EXPECT_EQ(mensagens.registros[0].texto, QStringLiteral("Você deve escolher um perfil!"));
-    EXPECT_EQ(principal->LoginPerfil, perfil);
+    EXPECT_EQ(principal->Sessao.LoginPerfil, perfil);
     EXPECT_FALSE(principal->PanelPerfil->isHidden());
-    EXPECT_TRUE(principal->Conexao.Connected());
+    EXPECT_TRUE(principal->Sessao.Conexao.Connected());
 }
 
 // A profile the database no longer lets the user take: the program ends
@@ -263,13 +279,16 @@ TEST_F(Logoff, PerfilRecusadoPeloBancoEncerra) {
     const QString login = CriarUsuario({{2101, 4, 2, 1}, {2101, 1, 4, 0}});
     Entrar(login, kSenhaDoTeste);
     EscolherPerfil(2101, 1);
-    ExecutarAdmin(QStringLiteral("revoke perfil_magistrado from ") + Admin().CitarIdentificador(login));
+    ExecutarAdmin(QStringLiteral("revoke perfil_magistrado from ") +
+                  Admin().CitarIdentificador(login));
     EXPECT_FALSE(principal->MudarPerfil());
     EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Você não possui permissão!")});
     ASSERT_EQ(mensagens.registros.size(), 1);
     EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Erro);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    Query ultimo(Admin(), QStringLiteral("select intUsuarioPerfilId from tblUsuario where strUsuario = :login"));
+    Query ultimo(
+        Admin(),
+        QStringLiteral("select intUsuarioPerfilId from tblUsuario where strUsuario = :login"));
     ultimo.ParamByName("login") = login;
     ultimo.Open();
     EXPECT_TRUE(ultimo.Fields(0).IsNull());
@@ -279,10 +298,11 @@ TEST_F(Logoff, PerfilRecusadoPeloBancoEncerra) {
 // no registry office (0, not -1 as at start). The district stays, and so does
 // its cache. A cancelled logon ends the program.
 TEST_F(Logoff, LogoffTrocaASessaoInteira) {
-    ExecutarAdmin(QStringLiteral("update tblConfig set strPathAtualizacao = '/srv/atualizacao/vila' "
-                                 "where intConfigId = 1"));
+    ExecutarAdmin(
+        QStringLiteral("update tblConfig set strPathAtualizacao = '/srv/atualizacao/vila' "
+                       "where intConfigId = 1"));
     Entrar(QStringLiteral("escrivao"), kSenhaDemo);
-    EXPECT_EQ(principal->CartorioId, 1);
+    EXPECT_EQ(principal->Sessao.CartorioId, 1);
     TdmXML* cache = dmXML();
     ASSERT_NE(cache, nullptr);
     bool cacheLiberado = false;
@@ -298,7 +318,8 @@ TEST_F(Logoff, LogoffTrocaASessaoInteira) {
         const char* perfil;
         const char* menu;
     } casos[] = {
-        {"para o servidor de teste, sem cartório", 1, "juiz", true, 0, "perfil_magistrado", "menuMagistrado"},
+        {"para o servidor de teste, sem cartório", 1, "juiz", true, 0, "perfil_magistrado",
+         "menuMagistrado"},
         {"de volta à produção", 0, "ESCRIVAO", false, 1, "perfil_cartorio", "menuCartorio"},
     };
     for (const Caso& c : casos) {
@@ -307,18 +328,20 @@ TEST_F(Logoff, LogoffTrocaASessaoInteira) {
         ResponderLogon(c.servidor, QString::fromUtf8(c.login), kSenhaDemo);
         ASSERT_TRUE(principal->EfetuarLogoff()) << mensagens.Textos().join(u'|').toStdString();
         EXPECT_TRUE(mensagens.registros.isEmpty()) << mensagens.Textos().join(u'|').toStdString();
-        EXPECT_EQ(principal->Login, QString::fromUtf8(c.login));
-        EXPECT_EQ(principal->EmServidorTeste, c.servidorTeste);
-        EXPECT_EQ(principal->CartorioId, c.cartorio);
-        EXPECT_EQ(principal->LoginPerfil, QString::fromUtf8(c.perfil));
-        EXPECT_EQ(Valor(principal->Conexao, QStringLiteral("select session_user::text")),
+        EXPECT_EQ(principal->Sessao.Login, QString::fromUtf8(c.login));
+        EXPECT_EQ(principal->Sessao.EmServidorTeste, c.servidorTeste);
+        EXPECT_EQ(principal->Sessao.CartorioId, c.cartorio);
+        EXPECT_EQ(principal->Sessao.LoginPerfil, QString::fromUtf8(c.perfil));
+        EXPECT_EQ(Valor(principal->Sessao.Conexao, QStringLiteral("select session_user::text")),
                   QString::fromUtf8(c.login).toLower());
-        EXPECT_EQ(Valor(principal->Conexao, QStringLiteral("select current_user::text")), QString::fromUtf8(c.perfil));
+        EXPECT_EQ(Valor(principal->Sessao.Conexao, QStringLiteral("select current_user::text")),
+                  QString::fromUtf8(c.perfil));
         EXPECT_TRUE(Visivel(c.menu));
         EXPECT_EQ(principal->PainelStatus(1),
                   QStringLiteral("Usuário: ") + QString::fromUtf8(c.login) + QStringLiteral(" - ") +
-                      principal->NomePerfil);
-        EXPECT_EQ(LerRegistro(QStringLiteral("strPathAtualizacao")), QStringLiteral("/srv/atualizacao/vila"));
+                      principal->Sessao.NomePerfil);
+        EXPECT_EQ(LerRegistro(QStringLiteral("strPathAtualizacao")),
+                  QStringLiteral("/srv/atualizacao/vila"));
     }
     EXPECT_FALSE(cacheLiberado);
     EXPECT_EQ(dmXML(), cache);

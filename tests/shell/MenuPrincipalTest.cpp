@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/ImpressaoQt.h"
-
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
@@ -14,7 +12,7 @@
 
 #include "shell/FormPrincipal.h"
 #include "shell/MenuPrincipal.h"
-
+#include "support/ImpressaoQt.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/ImpressaoQt.h"
-
 #include <QAction>
 #include <QDateTime>
 #include <QLabel>
@@ -19,8 +17,8 @@
 #include "shell/FormSplash.h"
 #include "shell/Inicializacao.h"
 #include "support/BancoTeste.h"
+#include "support/ImpressaoQt.h"
 #include "support/MensagensRoteiro.h"
-
 
 namespace {
 
@@ -87,22 +85,22 @@ class Seguranca : public BancoTeste {
 
     std::unique_ptr<TFormPrincipal> Janela(const QString& perfil, const Sessao& sessao = {}) {
         auto principal = std::make_unique<TFormPrincipal>();
-        principal->Conexao.AfterConnect = nullptr;
-        principal->Conexao.Open(ParametrosAdmin());
-        principal->Servidor = Servidor();
-        principal->BancoDados = Banco();
-        principal->Login = sessao.login;
+        principal->Sessao.Conexao.AfterConnect = nullptr;
+        principal->Sessao.Conexao.Open(ParametrosAdmin());
+        principal->Sessao.Servidor = Servidor();
+        principal->Sessao.BancoDados = Banco();
+        principal->Sessao.Login = sessao.login;
         // A password the forced change accepts, so showing the window goes on
         // to the security step.
-        principal->Senha = QStringLiteral("Senha-de-teste-9");
-        principal->LoginPerfil = perfil;
-        principal->NomePerfil = QStringLiteral("Perfil de teste");
-        principal->PerfilId = sessao.perfilId;
-        principal->SetorId = sessao.setorId;
-        principal->NomeSetor = QStringLiteral("Setor de teste");
-        principal->CartorioId = sessao.cartorioId;
-        principal->ComarcaId = 2101;
-        principal->ConfigId = 1;
+        principal->Sessao.Senha = QStringLiteral("Senha-de-teste-9");
+        principal->Sessao.LoginPerfil = perfil;
+        principal->Sessao.NomePerfil = QStringLiteral("Perfil de teste");
+        principal->Sessao.PerfilId = sessao.perfilId;
+        principal->Sessao.SetorId = sessao.setorId;
+        principal->Sessao.NomeSetor = QStringLiteral("Setor de teste");
+        principal->Sessao.CartorioId = sessao.cartorioId;
+        principal->Sessao.ComarcaId = 2101;
+        principal->Sessao.ConfigId = 1;
         return principal;
     }
 
@@ -256,9 +254,9 @@ TEST_F(Seguranca, CadaPapelMostraSeusMenus) {
             EXPECT_TRUE(principal->ItemMenu(fixo)->isVisible()) << fixo.toStdString();
         for (const auto& [item, visivel] : c.itens)
             EXPECT_EQ(Visivel(*principal, item), visivel) << item;
-        EXPECT_EQ(principal->DireitoVEC, (c.direitos & VEC) != 0);
-        EXPECT_EQ(principal->DireitoCadastroProcesso, (c.direitos & CadastroProcesso) != 0);
-        EXPECT_EQ(principal->DireitoAlterarClasse, (c.direitos & AlterarClasse) != 0);
+        EXPECT_EQ(principal->Sessao.DireitoVEC, (c.direitos & VEC) != 0);
+        EXPECT_EQ(principal->Sessao.DireitoCadastroProcesso, (c.direitos & CadastroProcesso) != 0);
+        EXPECT_EQ(principal->Sessao.DireitoAlterarClasse, (c.direitos & AlterarClasse) != 0);
         EXPECT_TRUE(mensagens.registros.isEmpty()) << mensagens.Ultima().toStdString();
     }
 }
@@ -338,10 +336,10 @@ TEST_F(Seguranca, NovoPerfilNaoHerdaOQueOAnteriorMostrava) {
     EXPECT_TRUE(Visivel(*principal, "AdministraodaCM1"));
     EXPECT_TRUE(Visivel(*principal, "GerarMandado3"));
     EXPECT_FALSE(Visivel(*principal, "ExpedirMandado3"));
-    EXPECT_TRUE(principal->DireitoVEC);
+    EXPECT_TRUE(principal->Sessao.DireitoVEC);
 
-    principal->LoginPerfil = CriarPerfil({"rolMagistrado"});
-    principal->CartorioId = 0;
+    principal->Sessao.LoginPerfil = CriarPerfil({"rolMagistrado"});
+    principal->Sessao.CartorioId = 0;
     ASSERT_TRUE(principal->AplicarSeguranca());
     EXPECT_EQ(MenusVisiveis(*principal), QStringList{"menuMagistrado"});
     EXPECT_FALSE(Visivel(*principal, "AdministraodaCM1"));
@@ -349,10 +347,10 @@ TEST_F(Seguranca, NovoPerfilNaoHerdaOQueOAnteriorMostrava) {
     // profile: those of an office without the central of writs.
     EXPECT_FALSE(Visivel(*principal, "GerarMandado3"));
     EXPECT_TRUE(Visivel(*principal, "ExpedirMandado3"));
-    EXPECT_FALSE(principal->DireitoVEC);
-    EXPECT_FALSE(principal->DireitoCadastroProcesso);
-    EXPECT_FALSE(principal->DireitoAlterarClasse);
-    EXPECT_FALSE(principal->UsaCentralMandados);
+    EXPECT_FALSE(principal->Sessao.DireitoVEC);
+    EXPECT_FALSE(principal->Sessao.DireitoCadastroProcesso);
+    EXPECT_FALSE(principal->Sessao.DireitoAlterarClasse);
+    EXPECT_FALSE(principal->Sessao.UsaCentralMandados);
 }
 
 // ------------------------------------------------------------ session values
@@ -371,13 +369,13 @@ TEST_F(Seguranca, ValoresDaSessao) {
         Sessao sessao;
         sessao.setorId = c.setor;
         auto principal = Aplicar({"rolConsulta"}, sessao);
-        EXPECT_EQ(principal->VarasSetor, QString::fromUtf8(c.varas));
-        EXPECT_EQ(principal->VarasDistribuicaoExterna, QString::fromUtf8(c.externas));
-        EXPECT_EQ(principal->UsuarioId, 3);
-        EXPECT_EQ(principal->MunicipioPrincipalId, 2101);
-        EXPECT_EQ(principal->CaminhoAtualizacao,
+        EXPECT_EQ(principal->Sessao.VarasSetor, QString::fromUtf8(c.varas));
+        EXPECT_EQ(principal->Sessao.VarasDistribuicaoExterna, QString::fromUtf8(c.externas));
+        EXPECT_EQ(principal->Sessao.UsuarioId, 3);
+        EXPECT_EQ(principal->Sessao.MunicipioPrincipalId, 2101);
+        EXPECT_EQ(principal->Sessao.CaminhoAtualizacao,
                   QStringLiteral("https://atualiza.vilaquiraz.example/lumora"));
-        EXPECT_EQ(principal->HostDiarioOnline, QStringLiteral("diario.vilaquiraz.example"));
+        EXPECT_EQ(principal->Sessao.HostDiarioOnline, QStringLiteral("diario.vilaquiraz.example"));
         EXPECT_EQ(principal->PainelStatus(1),
                   QStringLiteral("Usuário: ESCRIVAO - Perfil de teste"));
         EXPECT_EQ(principal->PainelStatus(2), QStringLiteral("Servidor de Banco de Dados: ") +
@@ -396,23 +394,23 @@ TEST_F(Seguranca, TermosDoCartorioOuDaSecretaria) {
     const QString perfil = CriarPerfil({"rolConfiguracao"});
     auto principal = Janela(perfil, secretaria);
     ASSERT_TRUE(principal->AplicarSeguranca());
-    EXPECT_EQ(principal->TermoCartorio, QStringLiteral("Secretaria"));
-    EXPECT_EQ(principal->TermoEscrivao, QStringLiteral("Secretário(a)"));
+    EXPECT_EQ(principal->Sessao.TermoCartorio, QStringLiteral("Secretaria"));
+    EXPECT_EQ(principal->Sessao.TermoEscrivao, QStringLiteral("Secretário(a)"));
     EXPECT_EQ(Texto(*principal, "VaraCartrio1"), QStringLiteral("Vara / Secretaria"));
 
     // A registry office's later session takes its terms but does not turn the
     // caption back.
-    principal->CartorioId = 1;
+    principal->Sessao.CartorioId = 1;
     ASSERT_TRUE(principal->AplicarSeguranca());
-    EXPECT_EQ(principal->TermoCartorio, QStringLiteral("Cartório"));
-    EXPECT_EQ(principal->TermoEscrivao, QStringLiteral("Escrivão"));
+    EXPECT_EQ(principal->Sessao.TermoCartorio, QStringLiteral("Cartório"));
+    EXPECT_EQ(principal->Sessao.TermoEscrivao, QStringLiteral("Escrivão"));
     EXPECT_EQ(Texto(*principal, "VaraCartrio1"), QStringLiteral("Vara / Secretaria"));
 
     // Without a registry office: the registry office's terms.
     auto semCartorio = Janela(perfil);
     ASSERT_TRUE(semCartorio->AplicarSeguranca());
-    EXPECT_EQ(semCartorio->TermoCartorio, QStringLiteral("Cartório"));
-    EXPECT_EQ(semCartorio->TermoEscrivao, QStringLiteral("Escrivão"));
+    EXPECT_EQ(semCartorio->Sessao.TermoCartorio, QStringLiteral("Cartório"));
+    EXPECT_EQ(semCartorio->Sessao.TermoEscrivao, QStringLiteral("Escrivão"));
     EXPECT_EQ(Texto(*semCartorio, "VaraCartrio1"), QStringLiteral("Vara / Cartório"));
 }
 
@@ -448,7 +446,7 @@ TEST_F(Seguranca, CentralDeMandadosPelaPrimeiraVaraDoCartorio) {
         Sessao sessao;
         sessao.cartorioId = c.cartorio;
         auto principal = Aplicar({"rolCartorio", "rolMagistrado", "rolOficialJustica"}, sessao);
-        EXPECT_EQ(principal->UsaCentralMandados, c.central);
+        EXPECT_EQ(principal->Sessao.UsaCentralMandados, c.central);
         for (const char* item : semCentral)
             EXPECT_EQ(Visivel(*principal, item), !c.central) << item;
         for (const char* item : comCentral) EXPECT_EQ(Visivel(*principal, item), c.central) << item;
@@ -485,7 +483,7 @@ TEST_F(Seguranca, PeriodoExcepcionalAbertoParaAtualizacao) {
         periodo.ParamByName("tipo") = QString::fromUtf8(c.tipo);
         periodo.ExecSQL();
         auto principal = Aplicar({"rolConsulta"});
-        EXPECT_EQ(principal->PeriodoExcepcionalAberto, c.aberto);
+        EXPECT_EQ(principal->Sessao.PeriodoExcepcionalAberto, c.aberto);
     }
 }
 
@@ -530,9 +528,9 @@ TEST_F(Seguranca, TipoDaComarcaDaOsTermos) {
         Sessao sessao;
         sessao.perfilId = 1;
         auto principal = Aplicar({"rolAdministracao", "rolMagistrado", "rolCartorio"}, sessao);
-        EXPECT_EQ(principal->ComarcaTipo2, c.tipo2);
-        EXPECT_EQ(principal->ComarcaTipo3, c.tipo3);
-        EXPECT_EQ(principal->RecebePeticaoInicial, c.recebe);
+        EXPECT_EQ(principal->Sessao.ComarcaTipo2, c.tipo2);
+        EXPECT_EQ(principal->Sessao.ComarcaTipo3, c.tipo3);
+        EXPECT_EQ(principal->Sessao.RecebePeticaoInicial, c.recebe);
         for (const char* item : {"ReceberPetioInicial1", "ReceberPetioInicial2",
                                  "ReceberPetioInicial3", "ReceberPetioInicial4"})
             EXPECT_EQ(Visivel(*principal, item), c.recebe) << item;
@@ -677,7 +675,7 @@ TEST_F(SegurancaDemonstracao, CadaPerfilVeSeusMenus) {
         EXPECT_TRUE(mensagens.registros.isEmpty()) << mensagens.Textos().join(u'|').toStdString();
         EXPECT_EQ(MenusVisiveis(*principal), c.menus);
         EXPECT_EQ(principal->PainelStatus(1), QString::fromUtf8(c.painel));
-        EXPECT_EQ(principal->UsuarioId, c.usuarioId);
+        EXPECT_EQ(principal->Sessao.UsuarioId, c.usuarioId);
         EXPECT_EQ(principal->windowTitle(),
                   QStringLiteral("Lumora PG 3 - Comarca de Vila Quiraz-SV"));
         // The role loop reports at most the end of the bar.
@@ -693,7 +691,7 @@ TEST_F(SegurancaDemonstracao, CadaPerfilVeSeusMenus) {
 // the database refuses.
 TEST_F(SegurancaDemonstracao, BancoRecusaOQueOsMenusNaoAlcancam) {
     auto principal = Entrar(QStringLiteral("escrivao"));
-    ::Conexao& conexao = principal->Conexao;
+    ::Conexao& conexao = principal->Sessao.Conexao;
     struct Caso {
         const char* nome;
         const char* sql;

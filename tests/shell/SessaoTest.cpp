@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/ImpressaoQt.h"
-
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,8 +17,8 @@
 #include "shell/FormSplash.h"
 #include "shell/Inicializacao.h"
 #include "support/BancoTeste.h"
+#include "support/ImpressaoQt.h"
 #include "support/MensagensRoteiro.h"
-
 
 namespace {
 
@@ -528,23 +526,23 @@ TEST_F(Sessao, JanelaPrincipalAbreASessaoDoUsuarioNoPerfil) {
 
         auto principal = AbrirSessao(QString::fromUtf8(c.login));
         ASSERT_EQ(FormPrincipal(), principal.get());
-        ASSERT_TRUE(principal->Conexao.Connected());
+        ASSERT_TRUE(principal->Sessao.Conexao.Connected());
         EXPECT_EQ(splash->lblStatus->text(), QStringLiteral("Conexão realizada"));
         EXPECT_EQ(ultimaPosicao, 10);
 
-        EXPECT_EQ(Valor(principal->Conexao, QStringLiteral("select session_user::text")),
+        EXPECT_EQ(Valor(principal->Sessao.Conexao, QStringLiteral("select session_user::text")),
                   QString::fromUtf8(c.login));
-        EXPECT_EQ(Valor(principal->Conexao, QStringLiteral("select current_user::text")),
+        EXPECT_EQ(Valor(principal->Sessao.Conexao, QStringLiteral("select current_user::text")),
                   QString::fromUtf8(c.perfil));
-        EXPECT_EQ(principal->Login, QString::fromUtf8(c.login));
-        EXPECT_EQ(principal->LoginPerfil, QString::fromUtf8(c.perfil));
-        EXPECT_TRUE(principal->SenhaPerfil.isEmpty());
-        EXPECT_EQ(principal->ComarcaId, 2101);
-        EXPECT_EQ(principal->ConfigId, 1);
-        EXPECT_EQ(principal->SetorId, c.setor);
-        EXPECT_EQ(principal->CartorioId, c.cartorio);
-        EXPECT_EQ(principal->MunicipioPrincipalId, 1);
-        EXPECT_FALSE(principal->EmServidorTeste);
+        EXPECT_EQ(principal->Sessao.Login, QString::fromUtf8(c.login));
+        EXPECT_EQ(principal->Sessao.LoginPerfil, QString::fromUtf8(c.perfil));
+        EXPECT_TRUE(principal->Sessao.SenhaPerfil.isEmpty());
+        EXPECT_EQ(principal->Sessao.ComarcaId, 2101);
+        EXPECT_EQ(principal->Sessao.ConfigId, 1);
+        EXPECT_EQ(principal->Sessao.SetorId, c.setor);
+        EXPECT_EQ(principal->Sessao.CartorioId, c.cartorio);
+        EXPECT_EQ(principal->Sessao.MunicipioPrincipalId, 1);
+        EXPECT_FALSE(principal->Sessao.EmServidorTeste);
         EXPECT_EQ(principal->SqlPerfil.RecordCount(), c.perfis);
         EXPECT_EQ(principal->SqlPerfil.RecNo(), 1);
 
@@ -575,7 +573,7 @@ TEST_F(Sessao, JanelaPrincipalAbreASessaoDoUsuarioNoPerfil) {
                                           ordem << "b";
                                           return true;
                                       }};
-        principal->EmServidorTeste = true;
+        principal->Sessao.EmServidorTeste = true;
         principal->FormShow();
         EXPECT_EQ(ordem, (QStringList{"a", "b"}));
         EXPECT_EQ(ultimaPosicao, 100);
@@ -597,12 +595,12 @@ TEST_F(Sessao, ConexaoPrincipalQueNaoAbreEncerraOPrograma) {
     EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Simples);
     EXPECT_TRUE(mensagens.registros[0].texto.startsWith(
         QStringLiteral("Não foi possível conectar.\r\rMensagem: ")));
-    EXPECT_FALSE(principal.Conexao.Connected());
+    EXPECT_FALSE(principal.Sessao.Conexao.Connected());
 }
 
 TEST_F(Sessao, VerificacaoDeTransacaoDepoisDeUmLote) {
     auto principal = AbrirSessao(QStringLiteral("distribuidor"));
-    ::Conexao& conexao = principal->Conexao;
+    ::Conexao& conexao = principal->Sessao.Conexao;
     conexao.Executar(QStringLiteral("create temp table tmplote (x integer)"));
     const QString falha = QStringLiteral(
         "Erro na execução da instrução.\rPor favor, saia do sistema e tente novamente. Caso o "
@@ -644,8 +642,9 @@ TEST_F(Sessao, VerificacaoDeTransacaoDepoisDeUmLote) {
             }
         }
         mensagens.Limpar();
-        EXPECT_EQ(principal->TratarErroTransacao(QStringLiteral("FormTeste.Salvar"), c.mensagem),
-                  c.retorno);
+        EXPECT_EQ(
+            principal->Sessao.TratarErroTransacao(QStringLiteral("FormTeste.Salvar"), c.mensagem),
+            c.retorno);
         EXPECT_EQ(mensagens.Textos(), c.caixas);
         for (const auto& r : mensagens.registros) EXPECT_EQ(r.tipo, TipoMensagem::Erro);
         EXPECT_EQ(conexao.TransacoesAbertas(), 0);
@@ -659,34 +658,35 @@ TEST_F(Sessao, ComitarTransacoesGravaOQueEstavaAberto) {
     ExecutarAdmin(QStringLiteral(
         "create table tblteste_commit (x integer); grant insert on tblteste_commit to public"));
     auto principal = AbrirSessao(QStringLiteral("juiz"));
-    principal->Conexao.Executar(QStringLiteral("begin"));
-    principal->Conexao.Executar(QStringLiteral("insert into tblteste_commit values (7)"));
+    principal->Sessao.Conexao.Executar(QStringLiteral("begin"));
+    principal->Sessao.Conexao.Executar(QStringLiteral("insert into tblteste_commit values (7)"));
     EXPECT_EQ(Valor(Admin(), QStringLiteral("select count(*) from tblteste_commit")), "0");
-    principal->ComitarTransacoes();
-    EXPECT_EQ(principal->Conexao.TransacoesAbertas(), 0);
+    principal->Sessao.ComitarTransacoes();
+    EXPECT_EQ(principal->Sessao.Conexao.TransacoesAbertas(), 0);
     EXPECT_EQ(Valor(Admin(), QStringLiteral("select count(*) from tblteste_commit")), "1");
-    principal->ComitarTransacoes();  // nothing open: nothing happens
+    principal->Sessao.ComitarTransacoes();  // nothing open: nothing happens
     EXPECT_TRUE(mensagens.registros.isEmpty());
 }
 
 TEST_F(Sessao, CadaAvisoDoServidorViraUmaCaixaDeErro) {
     auto principal = AbrirSessao(QStringLiteral("juiz"));
     mensagens.Limpar();
-    principal->Conexao.Executar(QStringLiteral(
+    principal->Sessao.Conexao.Executar(QStringLiteral(
         "do $$ begin raise notice 'Réu preso sem audiência'; raise warning 'Prazo vencido'; "
         "perform set_config('lumora.feito', 'sim', false); end $$"));
     EXPECT_EQ(mensagens.Textos(), (QStringList{QStringLiteral("Réu preso sem audiência"),
                                                QStringLiteral("Prazo vencido")}));
     for (const auto& r : mensagens.registros) EXPECT_EQ(r.tipo, TipoMensagem::Erro);
     // The block ran to its end and the connection goes on.
-    EXPECT_EQ(Valor(principal->Conexao, QStringLiteral("select current_setting('lumora.feito')")),
-              "sim");
+    EXPECT_EQ(
+        Valor(principal->Sessao.Conexao, QStringLiteral("select current_setting('lumora.feito')")),
+        "sim");
     EXPECT_EQ(mensagens.registros.size(), 2);
 }
 
 TEST_F(Sessao, TextoDoUsuarioNaoMudaOQueOSqlFaz) {
     auto principal = AbrirSessao(QStringLiteral("juiz"));
-    ::Conexao& conexao = principal->Conexao;
+    ::Conexao& conexao = principal->Sessao.Conexao;
     conexao.Executar(QStringLiteral("create temp table x (id integer)"));
     conexao.Executar(QStringLiteral("create temp table tmptexto (s text)"));
     const QStringList textos = {

@@ -21,7 +21,8 @@
 namespace {
 
 const QString kNovaVersao = QStringLiteral(
-    "Existe uma nova versão. o atualizador irá executar  \r\nagora. Siga os passos indicados na tela.");
+    "Existe uma nova versão. o atualizador irá executar  \r\nagora. Siga os passos indicados na "
+    "tela.");
 
 QByteArray Sha256(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
@@ -46,7 +47,8 @@ QMap<QString, QByteArray> Conteudo(const QString& pasta) {
     while (it.hasNext()) {
         const QString caminho = it.next();
         QFile arquivo(caminho);
-        if (arquivo.open(QIODevice::ReadOnly)) arquivos.insert(QDir(pasta).relativeFilePath(caminho), arquivo.readAll());
+        if (arquivo.open(QIODevice::ReadOnly))
+            arquivos.insert(QDir(pasta).relativeFilePath(caminho), arquivo.readAll());
     }
     return arquivos;
 }
@@ -61,8 +63,8 @@ class Atualizacao : public ::testing::Test {
         ASSERT_TRUE(raiz.isValid());
         Escrever(Origem(QStringLiteral("lumorapg")), kExecutavel);
         QFile::setPermissions(Origem(QStringLiteral("lumorapg")),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
-                                  QFile::ExeUser);
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                  QFile::ReadUser | QFile::ExeUser);
         Escrever(Origem(QStringLiteral("lib/liblumora.so")), kBiblioteca);
         Escrever(Origem(QStringLiteral("dados/novo.txt")), kNovo);
         Escrever(Instalado(QStringLiteral("lumorapg")), "versao antiga do executavel");
@@ -83,7 +85,8 @@ class Atualizacao : public ::testing::Test {
                 QString::fromLatin1(Sha256(kNovo)) + QStringLiteral(" *dados/novo.txt")};
     }
     void Publicar(const QStringList& linhas) {
-        Escrever(Origem(QLatin1String(AtualizadorPrograma::kManifesto)), linhas.join(u'\n').toUtf8() + '\n');
+        Escrever(Origem(QLatin1String(AtualizadorPrograma::kManifesto)),
+                 linhas.join(u'\n').toUtf8() + '\n');
     }
     AtualizadorPrograma Atualizador(const QString& caminho = {}) const {
         return AtualizadorPrograma(caminho.isEmpty() ? Origem() : caminho, Instalado(), Log());
@@ -98,7 +101,8 @@ class Atualizacao : public ::testing::Test {
 TEST_F(Atualizacao, ManifestoQueConfereSubstituiTodosOsArquivos) {
     Publicar(QStringList{QStringLiteral("# versao 3.10.0")} + LinhasCorretas());
     // The update path may name the folder or the manifest in it.
-    for (const QString& caminho : {Origem(), Origem(QLatin1String(AtualizadorPrograma::kManifesto))}) {
+    for (const QString& caminho :
+         {Origem(), Origem(QLatin1String(AtualizadorPrograma::kManifesto))}) {
         SCOPED_TRACE(caminho.toStdString());
         AtualizadorPrograma atualizador = Atualizador(caminho);
         EXPECT_TRUE(atualizador.HaNovaVersao(QStringLiteral("3.9.12")));
@@ -110,13 +114,15 @@ TEST_F(Atualizacao, ManifestoQueConfereSubstituiTodosOsArquivos) {
     AtualizadorPrograma atualizador = Atualizador();
     ASSERT_TRUE(atualizador.Atualizar()) << Ler(Log()).toStdString();
     const QMap<QString, QByteArray> instalados = Conteudo(Instalado());
-    EXPECT_EQ(instalados, (QMap<QString, QByteArray>{{QStringLiteral("lumorapg"), kExecutavel},
-                                                     {QStringLiteral("lib/liblumora.so"), kBiblioteca},
-                                                     {QStringLiteral("dados/novo.txt"), kNovo}}));
+    EXPECT_EQ(instalados,
+              (QMap<QString, QByteArray>{{QStringLiteral("lumorapg"), kExecutavel},
+                                         {QStringLiteral("lib/liblumora.so"), kBiblioteca},
+                                         {QStringLiteral("dados/novo.txt"), kNovo}}));
     EXPECT_TRUE(QFileInfo(Instalado(QStringLiteral("lumorapg"))).isExecutable());
     const QString log = Ler(Log());
     EXPECT_TRUE(log.contains(QStringLiteral("Atualizado: lib/liblumora.so"))) << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("Atualização concluída: versão 3.10.0."))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Atualização concluída: versão 3.10.0.")))
+        << log.toStdString();
 }
 
 // Any flaw of the published update refuses all of it: nothing installed
@@ -125,25 +131,30 @@ TEST_F(Atualizacao, ManifestoQueNaoConfereNaoSubstituiNada) {
     const QStringList corretas = LinhasCorretas();
     const QString versao = QStringLiteral("# versao 3.10.0");
     QStringList resumoErrado = corretas;
-    resumoErrado[1] = QString::fromLatin1(Sha256("outra biblioteca")) + QStringLiteral("  lib/liblumora.so");
+    resumoErrado[1] =
+        QString::fromLatin1(Sha256("outra biblioteca")) + QStringLiteral("  lib/liblumora.so");
     struct Caso {
         const char* nome;
         QStringList manifesto;
         const char* motivo;
     } casos[] = {
-        {"resumo que não confere", QStringList{versao} + resumoErrado, "não confere com o manifesto"},
+        {"resumo que não confere", QStringList{versao} + resumoErrado,
+         "não confere com o manifesto"},
         {"arquivo que não foi publicado",
          QStringList{versao} + corretas +
              QStringList{QString::fromLatin1(Sha256("x")) + QStringLiteral("  faltando.bin")},
          "não encontrado"},
         {"caminho para fora da pasta",
-         QStringList{versao} + corretas + QStringList{QString::fromLatin1(Sha256(kNovo)) + QStringLiteral("  ../fora.txt")},
+         QStringList{versao} + corretas +
+             QStringList{QString::fromLatin1(Sha256(kNovo)) + QStringLiteral("  ../fora.txt")},
          "inválida"},
         {"caminho absoluto",
          QStringList{versao} + corretas +
-             QStringList{QString::fromLatin1(Sha256(kNovo)) + QStringLiteral("  ") + raiz.path() + QStringLiteral("/fora.txt")},
+             QStringList{QString::fromLatin1(Sha256(kNovo)) + QStringLiteral("  ") + raiz.path() +
+                         QStringLiteral("/fora.txt")},
          "inválida"},
-        {"linha que não é do manifesto", QStringList{versao, QStringLiteral("lumorapg")} + corretas, "inválida"},
+        {"linha que não é do manifesto", QStringList{versao, QStringLiteral("lumorapg")} + corretas,
+         "inválida"},
         {"sem a versão", corretas, "não informa a versão"},
     };
     const QMap<QString, QByteArray> antes = Conteudo(Instalado());
@@ -172,10 +183,10 @@ class VerificacoesJanela : public BancoTeste {
         qputenv("XDG_DATA_HOME", pasta.path().toUtf8());
         qputenv("LUMORAPG_REGISTRO", (pasta.path() + QStringLiteral("/registro.ini")).toUtf8());
         principal = std::make_unique<TFormPrincipal>();
-        principal->Conexao.AfterConnect = nullptr;
-        principal->Conexao.Open(ParametrosAdmin());
-        principal->ComarcaId = 2101;
-        principal->ConfigId = 1;
+        principal->Sessao.Conexao.AfterConnect = nullptr;
+        principal->Sessao.Conexao.Open(ParametrosAdmin());
+        principal->Sessao.ComarcaId = 2101;
+        principal->Sessao.ConfigId = 1;
         principal->ReiniciarPrograma = [this] { ++reinicios; };
     }
     void TearDown() override {
@@ -185,7 +196,9 @@ class VerificacoesJanela : public BancoTeste {
 
     // The configuration row as the security step reads it, with this version.
     void PublicarVersao(const QString& versao) {
-        Query publicar(Admin(), QStringLiteral("update tblConfig set strVersao = :versao where intConfigId = 1"));
+        Query publicar(
+            Admin(),
+            QStringLiteral("update tblConfig set strVersao = :versao where intConfigId = 1"));
         publicar.ParamByName("versao") = versao;
         publicar.ExecSQL();
         principal->SqlConfig.Close();
@@ -232,8 +245,9 @@ TEST_F(VerificacoesJanela, RelogioDeMaisDeDezMinutosEncerra) {
         ASSERT_EQ(mensagens.registros.size(), 1);
         EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Erro);
         EXPECT_EQ(mensagens.registros[0].texto,
-                  QStringLiteral("A data e hora do seu computador apresenta diferença em relação à data do "
-                                 "servidor.\rAtualize-a para ") +
+                  QStringLiteral(
+                      "A data e hora do seu computador apresenta diferença em relação à data do "
+                      "servidor.\rAtualize-a para ") +
                       servidor.toString(QStringLiteral("dd/MM/yyyy HH:mm")) +
                       QStringLiteral(" ou chame o suporte do Korva.\rO Lumora PG será fechado."));
     }
@@ -242,7 +256,7 @@ TEST_F(VerificacoesJanela, RelogioDeMaisDeDezMinutosEncerra) {
     principal->HoraServidorSimulada = nullptr;
     mensagens.Limpar();
     EXPECT_TRUE(principal->VerificarDataHora());
-    principal->Conexao.Executar(QStringLiteral("set time zone 'Pacific/Kiritimati'"));
+    principal->Sessao.Conexao.Executar(QStringLiteral("set time zone 'Pacific/Kiritimati'"));
     EXPECT_TRUE(principal->VerificarDataHora());
     EXPECT_TRUE(mensagens.registros.isEmpty()) << mensagens.Ultima().toStdString();
 }
@@ -276,7 +290,7 @@ TEST_F(VerificacoesJanela, VersaoEmProducao) {
         SCOPED_TRACE(c.nome);
         mensagens.Limpar();
         PublicarVersao(c.versao);
-        principal->EmServidorTeste = c.servidorTeste;
+        principal->Sessao.EmServidorTeste = c.servidorTeste;
         EXPECT_EQ(principal->VerificarAtualizacao(), c.continua);
         if (c.continua) {
             EXPECT_TRUE(mensagens.registros.isEmpty()) << mensagens.Ultima().toStdString();
@@ -285,8 +299,9 @@ TEST_F(VerificacoesJanela, VersaoEmProducao) {
         ASSERT_EQ(mensagens.registros.size(), 1);
         EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Erro);
         EXPECT_EQ(mensagens.registros[0].texto,
-                  QStringLiteral("A versão utilizada deste aplicativo não corresponde à versão em produção!\r"
-                                 "Versão deste aplicativo : ") +
+                  QStringLiteral(
+                      "A versão utilizada deste aplicativo não corresponde à versão em produção!\r"
+                      "Versão deste aplicativo : ") +
                       propria + QStringLiteral("\rVersão atual: ") + c.versao +
                       QStringLiteral("\r O Aplicativo será fechado!"));
     }
@@ -303,26 +318,28 @@ TEST_F(VerificacoesJanela, AtualizacaoRecusadaNaoSubstituiNadaEOProgramaContinua
     Escrever(publicada.filePath(nome), "conteudo publicado");
     Escrever(publicada.filePath(QLatin1String(AtualizadorPrograma::kManifesto)),
              "# versao 999.0.0\n" + Sha256("outro conteudo") + "  " + nome.toUtf8() + "\n");
-    principal->CaminhoAtualizacao = publicada.path();
+    principal->Sessao.CaminhoAtualizacao = publicada.path();
     PublicarVersao({});
     const QString instalado = QDir(QCoreApplication::applicationDirPath()).filePath(nome);
     const QString log = pasta.path() + QStringLiteral("/lumorapg/WUPDATE.LOG");
 
-    principal->EmServidorTeste = true;
+    principal->Sessao.EmServidorTeste = true;
     EXPECT_TRUE(principal->VerificarAtualizacao());
     EXPECT_TRUE(mensagens.registros.isEmpty()) << mensagens.Ultima().toStdString();
     EXPECT_FALSE(QFileInfo::exists(log));
 
-    principal->EmServidorTeste = false;
+    principal->Sessao.EmServidorTeste = false;
     EXPECT_TRUE(principal->VerificarAtualizacao());
-    EXPECT_EQ(mensagens.Textos(), (QStringList{kNovaVersao, QStringLiteral("Failed to download updates")}));
+    EXPECT_EQ(mensagens.Textos(),
+              (QStringList{kNovaVersao, QStringLiteral("Failed to download updates")}));
     ASSERT_EQ(mensagens.registros.size(), 2);
     EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Informacao);
     EXPECT_EQ(mensagens.registros[1].tipo, TipoMensagem::Erro);
     EXPECT_EQ(reinicios, 0);
     EXPECT_FALSE(QFileInfo::exists(instalado));
     EXPECT_FALSE(QFileInfo::exists(instalado + QStringLiteral(".wupdate")));
-    EXPECT_TRUE(Ler(log).contains(QStringLiteral("não confere com o manifesto"))) << Ler(log).toStdString();
+    EXPECT_TRUE(Ler(log).contains(QStringLiteral("não confere com o manifesto")))
+        << Ler(log).toStdString();
 }
 
 }  // namespace

@@ -10,9 +10,14 @@ class AmbienteEscrivao : public AmbienteFormularios {
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
-        principal->CartorioId = 1;
-        principal->SetorId = 2;
-        principal->UsuarioId = 3;
-        principal->PerfilId = 4;
+        DadosEscrivao(*sessao);
+    }
+
+  public:
+    static void DadosEscrivao(TSessao& sessao) {
+        sessao.CartorioId = 1;
+        sessao.SetorId = 2;
+        sessao.UsuarioId = 3;
+        sessao.PerfilId = 4;
     }
 };

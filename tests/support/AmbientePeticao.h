@@ -41,7 +41,7 @@ class AmbientePeticao : public AmbienteFormularios {
         Instalar(QStringLiteral("unicos/SegmentoJustica"), QStringLiteral("8"));
         Instalar(QStringLiteral("unicos/CodigoTribunal"), QStringLiteral("26"));
         FixarRelogio("2026-12-16 10:00");
-        new TdmXML(principal.get(), principal->Conexao, principal->ComarcaId,
+        new TdmXML(janela.get(), sessao->Conexao, sessao->ComarcaId,
                    QStringLiteral("3.0.0"));
     }
 
@@ -86,7 +86,7 @@ class AmbientePeticao : public AmbienteFormularios {
         form->strAdvogadoParteAtiva->setText(QStringLiteral("ADVOGADA SEM CADASTRO"));
         form->strParteAtiva->setText(QStringLiteral("AUTORA DA SILVA"));
         form->strPartePassiva->setText(QStringLiteral("RÉU DE SOUZA"));
-        form->IntMunicipioTermoId->SetLookupValue(QString::number(principal->ComarcaId));
+        form->IntMunicipioTermoId->SetLookupValue(QString::number(sessao->ComarcaId));
         ASSERT_FALSE(form->IntMunicipioTermoId->currentText().isEmpty());
         form->SBProcessoClick();
         Classificar(competencia, classe);

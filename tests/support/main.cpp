@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
     // Each test process gets its own reference-table cache, so tests running
     // side by side on different databases never read each other's files.
     QTemporaryDir cache;
-    if (qEnvironmentVariableIsEmpty("LUMORAPG_CACHE_DIR")) qputenv("LUMORAPG_CACHE_DIR", cache.path().toUtf8());
+    if (qEnvironmentVariableIsEmpty("LUMORAPG_CACHE_DIR"))
+        qputenv("LUMORAPG_CACHE_DIR", cache.path().toUtf8());
     // The program's own application class, so that its handling of exceptions
     // that reach the event loop runs under the tests too.
     AplicacaoLumora app(argc, argv);

@@ -1,4 +1,4 @@
-#include "shell/ConfProcesso.h"
+#include "framework/ConfProcesso.h"
 
 void TConfProcesso::SetModo(TModo modo) {
     modo_ = modo;

@@ -5,8 +5,8 @@
 
 // The vocabulary of the district's kind of court. One database serves
 // first-instance districts and appeal panels; the district configuration's
-// court type (1, 2 or 3) chooses the words the whole client uses. The main
-// window keeps one instance for the whole run and relabels its menus
+// court type (1, 2 or 3) chooses the words the whole client uses. The session
+// keeps one instance for the whole run; the main window relabels its menus
 // whenever the mode is set.
 class TConfProcesso {
   public:

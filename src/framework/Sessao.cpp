@@ -1,0 +1,154 @@
+// The session's values and the small services that forms of every area call
+// on them: case number and id, digests, document numbers, the arrest-warrant
+// warning and the handling of transactions a batch left open. Each one uses
+// the shared connection and the session's district.
+
+#include "framework/Sessao.h"
+
+#include <stdexcept>
+
+#include "platform/Documentos.h"
+#include "platform/Mensagens.h"
+
+namespace {
+
+// Profile that administers users of every district.
+constexpr int kPerfilIrrestrito = 11;
+
+TSessao* sessaoAtual = nullptr;
+
+}  // namespace
+
+TSessao& Sessao() {
+    if (!sessaoAtual) throw std::logic_error("A sessão do programa não existe.");
+    return *sessaoAtual;
+}
+
+TSessao* SessaoAtual() {
+    return sessaoAtual;
+}
+
+TSessao::TSessao() = default;
+
+TSessao::~TSessao() {
+    if (sessaoAtual == this) sessaoAtual = nullptr;
+}
+
+void TSessao::Registrar() {
+    sessaoAtual = this;
+}
+
+TConfProcesso& TSessao::ObterConfProcesso() {
+    if (!ConfProcesso) ConfProcesso = std::make_unique<TConfProcesso>();
+    return *ConfProcesso;
+}
+
+QString TSessao::TextoSqlMandadoPrisao() {
+    return QStringLiteral(
+        "SELECT COUNT(*) AS Quantidade"
+        "  FROM tblMandado m"
+        "  JOIN tblMandadoPrisao mp ON mp.intMandadoId = m.intMandadoId"
+        "   AND mp.intMunicipioComarcaId = m.intMunicipioComarcaId"
+        " WHERE m.intMunicipioComarcaId = :intMunicipioComarcaId"
+        "   AND m.intProcessoId = :intProcessoId"
+        "   AND mp.intTipoSituacaoMandadoPrisaoId = 1");
+}
+
+QString TSessao::BuscarIdProcesso(const QString& sequencial, const QString& dv, const QString& ano,
+                                  const QString& origem) {
+    // The parts are typed texts; they travel as parameters, which the server
+    // reads as the integers the columns hold. Segment and court take no part.
+    Query consulta(Conexao,
+                   QStringLiteral("select intProcessoId from tblProcesso"
+                                  " where intNSequencial = :intNSequencial"
+                                  "   and intNDV = :intNDV"
+                                  "   and intNAno = :intNAno"
+                                  "   and intNUnidadeOrigemId = :intNUnidadeOrigemId"
+                                  "   and intMunicipioComarcaId = :intMunicipioComarcaId"));
+    consulta.ParamByName("intNSequencial") = sequencial.trimmed();
+    consulta.ParamByName("intNDV") = dv.trimmed();
+    consulta.ParamByName("intNAno") = ano.trimmed();
+    consulta.ParamByName("intNUnidadeOrigemId") = origem.trimmed();
+    consulta.ParamByName("intMunicipioComarcaId") = ComarcaId;
+    consulta.Open();
+    if (consulta.IsEmpty()) return QStringLiteral("-1");
+    return consulta.FieldByName("intProcessoId").AsString();
+}
+
+QString TSessao::BuscarNumeroUnico(const QString& processoId) {
+    Query consulta(Conexao, QStringLiteral("select strNumeroUnico from tblProcesso"
+                                           " where intProcessoId = :intProcessoId and "
+                                           "intMunicipioComarcaId = :intMunicipioComarcaId"));
+    consulta.ParamByName("intProcessoId") = processoId.trimmed();
+    consulta.ParamByName("intMunicipioComarcaId") = ComarcaId;
+    consulta.Open();
+    if (consulta.IsEmpty()) return {};
+    return consulta.FieldByName("strNumeroUnico").AsString();
+}
+
+bool TSessao::AvisarMandadosPrisao(const QString& processoId, const QString& operacao) {
+    SqlMandadoPrisao.Close();
+    SqlMandadoPrisao.ParamByName("intMunicipioComarcaId") = ComarcaId;
+    SqlMandadoPrisao.ParamByName("intProcessoId") = processoId.trimmed();
+    SqlMandadoPrisao.Open();
+    const int quantidade = SqlMandadoPrisao.FieldByName("Quantidade").AsInteger();
+    SqlMandadoPrisao.Close();
+    if (quantidade < 1) return true;
+    return Confirmar(QStringLiteral("Processo possui (") + QString::number(quantidade) +
+                     QStringLiteral(") mandado(s) de prisão aguardando cumprimento.") +
+                     QStringLiteral("\r") + QStringLiteral("Deseja continuar com a operação ") +
+                     operacao + QStringLiteral(" ?"));
+}
+
+bool TSessao::TratarErroTransacao(const QString& tag, const QString& mensagem) {
+    Q_UNUSED(tag);
+    if (Conexao.TransacoesAbertas() <= 0) {
+        if (!mensagem.isEmpty())
+            MensagemErro(QStringLiteral("Houve um erro ao executar a ação.\r\rDetalhes: ") +
+                         mensagem);
+        return false;
+    }
+    Conexao.Executar(QStringLiteral("ROLLBACK"));
+    QString texto = QStringLiteral(
+        "Erro na execução da instrução.\rPor favor, saia do sistema e tente novamente. Caso o "
+        "problema "
+        "persista, entre em contato com o setor de informática.");
+    if (!mensagem.isEmpty())
+        texto +=
+            QStringLiteral("\r") + QStringLiteral("\r") + QStringLiteral("Mensagem: ") + mensagem;
+    MensagemErro(texto);
+    return true;
+}
+
+void TSessao::ComitarTransacoes() {
+    const int abertas = Conexao.TransacoesAbertas();
+    for (int i = 0; i < abertas; ++i) Conexao.Executar(QStringLiteral("COMMIT"));
+}
+
+bool TSessao::PerfilIrrestrito() const {
+    return PerfilId == kPerfilIrrestrito;
+}
+
+QString TSessao::CalcularMD5(const QString& texto) const {
+    return ::CalcularMD5(texto);
+}
+
+QString TSessao::LimparDocumento(const QString& texto) const {
+    return ::LimparDocumento(texto);
+}
+
+bool TSessao::ValidarDigitosCPFCNPJ(const QString& digitos, int tipo) const {
+    return ::ValidarDigitosCPFCNPJ(digitos, tipo);
+}
+
+QString TSessao::SomenteDigitos(const QString& texto) const {
+    return ::SomenteDigitos(texto);
+}
+
+void TSessao::AvancarProgresso(int passo) const {
+    if (AoAvancarProgresso) AoAvancarProgresso(passo);
+}
+
+bool TSessao::MenuVisivel(const QString& nome) const {
+    return AoConsultarMenuVisivel && AoConsultarMenuVisivel(nome);
+}
