@@ -1,12 +1,13 @@
 #include "costs/FormRegistroBoleto.h"
 
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 
 #include "costs/RegistroBoletoRegras.h"
+#include "framework/Construtores.h"
+#include "framework/EventosControles.h"
 #include "framework/InstrucoesTabela.h"
 #include "framework/NumeracaoChaves.h"
 #include "platform/Mensagens.h"
@@ -50,12 +51,6 @@ TwwDBEdit* CampoDeSerie(QWidget* pai, const QString& nome) {
     return campo;
 }
 
-QLabel* Rotulo(QWidget* pai, const QString& nome, const QString& texto) {
-    auto* rotulo = new QLabel(texto, pai);
-    rotulo->setObjectName(nome);
-    return rotulo;
-}
-
 }  // namespace
 
 TFormRegistroBoleto::TFormRegistroBoleto(QWidget* dono) : TFormBasicoAdministracao(dono) {
@@ -80,6 +75,12 @@ TFormRegistroBoleto::TFormRegistroBoleto(QWidget* dono) : TFormBasicoAdministrac
     layout->addRow(lblSerieInicial, intSerieInicial);
     layout->addRow(lblSerieFinal, intSerieFinal);
     layout->addRow(lblDataEntrega, dtaEntrega);
+
+    // Leaving a number field checks its length at once.
+    Eventos->Registrar(
+        {{QStringLiteral("intSerieInicial"), QuandoControle::Sair,
+          [this] { intSerieInicialExit(); }},
+         {QStringLiteral("intSerieFinal"), QuandoControle::Sair, [this] { intSerieFinalExit(); }}});
 
     SqlPrincipal->setSql(kSqlSeries);
     wwDBGrid1->SetSelected({QStringLiteral("IntSerieInicial\t20\tSérie Inicial"),
@@ -113,24 +114,6 @@ bool TFormRegistroBoleto::intSerieInicialExit() {
 
 bool TFormRegistroBoleto::intSerieFinalExit() {
     return TamanhoDeSerieValido(intSerieFinal);
-}
-
-bool TFormRegistroBoleto::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::FocusOut &&
-        (objeto == intSerieInicial || objeto == intSerieFinal)) {
-        // Only the user leaves the field: a message box taking the focus, or
-        // the focus put back by the check itself, is no leaving (otherwise
-        // the two fields would send the focus back and forth).
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason ||
-            motivo == Qt::MouseFocusReason || motivo == Qt::ShortcutFocusReason) {
-            if (objeto == intSerieInicial)
-                intSerieInicialExit();
-            else
-                intSerieFinalExit();
-        }
-    }
-    return TFormBasicoAdministracao::eventFilter(objeto, evento);
 }
 
 // ---------------------------------------------------------------- save

@@ -31,9 +31,6 @@ class TFormRegistroBoleto : public TFormBasicoAdministracao {
     bool intSerieInicialExit();
     bool intSerieFinalExit();
 
-  protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
   private:
     bool TamanhoDeSerieValido(TwwDBEdit* campo);
     // A refusal's message and the focus on its field.

@@ -21,6 +21,8 @@
 #include <QVBoxLayout>
 
 #include "framework/Componentes.h"
+#include "framework/Construtores.h"
+#include "framework/EventosControles.h"
 #include "framework/FormatosSessao.h"
 #include "framework/PainelAvisoGp412012.h"
 #include "framework/VerificacoesBoleto.h"
@@ -70,12 +72,6 @@ const QString kSqlDataPlantao =
 const QString kSqlClasseExigeCustas = QStringLiteral(
     "select bolExigeCustas from tblClasseCNJ where intClasseCNJId = :intClasseCNJId");
 
-QLabel* Rotulo(QWidget* pai, const QString& texto, const QString& nome = {}) {
-    auto* rotulo = new QLabel(texto, pai);
-    if (!nome.isEmpty()) rotulo->setObjectName(nome);
-    return rotulo;
-}
-
 QHBoxLayout* Linha(QVBoxLayout* coluna) {
     auto* linha = new QHBoxLayout;
     linha->setSpacing(4);
@@ -88,14 +84,6 @@ QPushButton* BotaoAvancar(QWidget* pai, const QString& nome) {
     botao->setObjectName(nome);
     botao->setCursor(Qt::PointingHandCursor);
     return botao;
-}
-
-bool FocoDoUsuario(QEvent* evento) {
-    const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
-    // A message box, a drop-down list or another window taking the focus is
-    // not the user leaving the control.
-    return razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason &&
-           razao != Qt::MenuBarFocusReason;
 }
 
 }  // namespace
@@ -201,7 +189,7 @@ void TFormCadastrarPeticaoInicial::MontarInformacoesGerais() {
     QHBoxLayout* linha = Linha(coluna);
     bolPlantao = new TCheckBox(aba, QStringLiteral("bolPlantao"),
                                QStringLiteral("Petição entrou no Plantão ? "));
-    lblDataPlantao = Rotulo(aba, QStringLiteral("Data/Hora:"), QStringLiteral("lblDataPlantao"));
+    lblDataPlantao = Rotulo(aba, QStringLiteral("lblDataPlantao"), QStringLiteral("Data/Hora:"));
     dtaPlantao = new TwwDBEdit(aba, QStringLiteral("dtaPlantao"));
     // The picture ##/##/#### ##:## as the text is typed.
     dtaPlantao->setValidator(new QRegularExpressionValidator(
@@ -210,7 +198,7 @@ void TFormCadastrarPeticaoInicial::MontarInformacoesGerais() {
         dtaPlantao));
     dtaPlantao->setMaximumWidth(130);
     lblExemploPlantao =
-        Rotulo(aba, QStringLiteral("(ex: 01/01/1900 12:00)"), QStringLiteral("lblExemploPlantao"));
+        Rotulo(aba, QStringLiteral("lblExemploPlantao"), QStringLiteral("(ex: 01/01/1900 12:00)"));
     for (QWidget* w : {static_cast<QWidget*>(lblDataPlantao), static_cast<QWidget*>(dtaPlantao),
                        static_cast<QWidget*>(lblExemploPlantao)})
         w->hide();
@@ -245,20 +233,20 @@ void TFormCadastrarPeticaoInicial::MontarInformacoesGerais() {
     bolComarcaOrigem = new TCheckBox(aba, QStringLiteral("bolComarcaOrigem"),
                                      QStringLiteral("Processo Oriundo de outra Comarca / Termo ?"));
     linha->addWidget(
-        Rotulo(aba, QStringLiteral("Termo Processo:"), QStringLiteral("lblTermoProcesso")));
+        Rotulo(aba, QStringLiteral("lblTermoProcesso"), QStringLiteral("Termo Processo:")));
     linha->addWidget(IntMunicipioTermoId);
     linha->addSpacing(12);
     linha->addWidget(bolComarcaOrigem);
     linha->addStretch(1);
 
     linha = Linha(coluna);
-    lblNumeroProcesso = Rotulo(aba, QStringLiteral("Número Antigo Original Processo:"),
-                               QStringLiteral("lblNumeroProcesso"));
+    lblNumeroProcesso = Rotulo(aba, QStringLiteral("lblNumeroProcesso"),
+                               QStringLiteral("Número Antigo Original Processo:"));
     intNumeroProcesso = new TwwDBEdit(aba, QStringLiteral("intNumeroProcesso"));
     intNumeroProcesso->setMaxLength(25);
     intNumeroProcesso->setMaximumWidth(180);
-    lblNumeroUnicoOrigem = Rotulo(aba, QStringLiteral("Número Único Original Processo:"),
-                                  QStringLiteral("lblNumeroUnicoOrigem"));
+    lblNumeroUnicoOrigem = Rotulo(aba, QStringLiteral("lblNumeroUnicoOrigem"),
+                                  QStringLiteral("Número Único Original Processo:"));
     linha->addWidget(lblNumeroProcesso);
     linha->addWidget(intNumeroProcesso);
     linha->addSpacing(12);
@@ -285,12 +273,12 @@ void TFormCadastrarPeticaoInicial::MontarInformacoesGerais() {
 
     linha = Linha(coluna);
     lblComarcaOrigem =
-        Rotulo(aba, QStringLiteral("Comarca Origem:"), QStringLiteral("lblComarcaOrigem"));
+        Rotulo(aba, QStringLiteral("lblComarcaOrigem"), QStringLiteral("Comarca Origem:"));
     intMunicipioComarcaOrigemId =
         new TwwDBLookupCombo(aba, QStringLiteral("intMunicipioComarcaOrigemId"));
     intMunicipioComarcaOrigemId->LookupField = QStringLiteral("intMunicipioId");
     intMunicipioComarcaOrigemId->setMinimumWidth(220);
-    lblTermoOrigem = Rotulo(aba, QStringLiteral("Termo Origem:"), QStringLiteral("lblTermoOrigem"));
+    lblTermoOrigem = Rotulo(aba, QStringLiteral("lblTermoOrigem"), QStringLiteral("Termo Origem:"));
     IntMunicipioTermoOrigemId =
         new TwwDBLookupCombo(aba, QStringLiteral("IntMunicipioTermoOrigemId"));
     IntMunicipioTermoOrigemId->LookupField = QStringLiteral("intMunicipioId");
@@ -318,15 +306,15 @@ void TFormCadastrarPeticaoInicial::MontarInformacoesGerais() {
     intVolumes->setRange(0, 10000);
     monValorAcao = new TwwDBEdit(aba, QStringLiteral("monValorAcao"));
     monValorAcao->setMaximumWidth(140);
-    linha->addWidget(Rotulo(aba, QStringLiteral("Qtde Documentos:")));
+    linha->addWidget(Rotulo(aba, {}, QStringLiteral("Qtde Documentos:")));
     linha->addWidget(intQuantidadeDocumentos);
-    linha->addWidget(Rotulo(aba, QStringLiteral("Volumes:")));
+    linha->addWidget(Rotulo(aba, {}, QStringLiteral("Volumes:")));
     linha->addWidget(intVolumes);
-    linha->addWidget(Rotulo(aba, QStringLiteral("Valor da Ação:")));
+    linha->addWidget(Rotulo(aba, {}, QStringLiteral("Valor da Ação:")));
     linha->addWidget(monValorAcao);
     linha->addStretch(1);
 
-    coluna->addWidget(Rotulo(aba, QStringLiteral("Observação:")));
+    coluna->addWidget(Rotulo(aba, {}, QStringLiteral("Observação:")));
     strObservacao = new TwwDBRichEdit(aba, QStringLiteral("strObservacao"));
     strObservacao->setAcceptRichText(false);
     strObservacao->setMaximumHeight(70);
@@ -349,80 +337,70 @@ void TFormCadastrarPeticaoInicial::MontarInformacoesGerais() {
 
 // ---------------------------------------------------------------- events
 
-void TFormCadastrarPeticaoInicial::AoEntrar(QWidget* controle, std::function<void()> acao) {
-    eventos_[controle].entrar = std::move(acao);
+// Runs once the move of the focus is complete, in the order the moves happened, so that a
+// handler may move the focus again (or open a list) without undoing the move it answers.
+AcaoControle TFormCadastrarPeticaoInicial::Adiado(AcaoControle acao) {
+    return [this, acao = std::move(acao)] { QTimer::singleShot(0, this, acao); };
 }
 
-void TFormCadastrarPeticaoInicial::AoSair(QWidget* controle, std::function<void()> acao) {
-    eventos_[controle].sair = std::move(acao);
+AcaoTecla TFormCadastrarPeticaoInicial::TeclaDeCaractere(std::function<bool(QChar)> engolir) {
+    return [engolir = std::move(engolir)](QKeyEvent& tecla) {
+        return !tecla.text().isEmpty() && engolir(tecla.text().at(0));
+    };
 }
 
-void TFormCadastrarPeticaoInicial::AoTeclar(QWidget* controle,
-                                            std::function<bool(QKeyEvent*)> acao) {
-    eventos_[controle].tecla = std::move(acao);
-}
-
-void TFormCadastrarPeticaoInicial::AoTeclarCodigo(
-    QWidget* controle, void (TFormCadastrarPeticaoInicial::*teclaBaixa)(int&)) {
-    AoTeclar(controle, [this, teclaBaixa](QKeyEvent* tecla) {
-        int codigo = tecla->key();
+AcaoTecla TFormCadastrarPeticaoInicial::TeclaPorCodigo(
+    void (TFormCadastrarPeticaoInicial::*teclaBaixa)(int&)) {
+    return [this, teclaBaixa](QKeyEvent& tecla) {
+        int codigo = tecla.key();
         (this->*teclaBaixa)(codigo);
         return codigo == 0;
-    });
+    };
 }
 
-void TFormCadastrarPeticaoInicial::AoTeclarValor(
+AcaoTecla TFormCadastrarPeticaoInicial::TeclaDeValor(
     TwwDBEdit* campo, QChar (TFormCadastrarPeticaoInicial::*teclar)(QChar)) {
-    AoTeclar(campo, [this, campo, teclar](QKeyEvent* tecla) {
-        if (tecla->text().isEmpty()) return false;
-        const QChar digitado = tecla->text().at(0);
+    return [this, campo, teclar](QKeyEvent& tecla) {
+        if (tecla.text().isEmpty()) return false;
+        const QChar digitado = tecla.text().at(0);
         const QChar inserido = (this->*teclar)(digitado);
         if (inserido == digitado) return false;
         campo->insert(QString(inserido));
         return true;
-    });
-}
-
-bool TFormCadastrarPeticaoInicial::eventFilter(QObject* objeto, QEvent* evento) {
-    if (TFormBasico::eventFilter(objeto, evento)) return true;
-    const auto eventos = eventos_.constFind(objeto);
-    if (eventos == eventos_.constEnd()) return false;
-    switch (evento->type()) {
-        case QEvent::FocusIn:
-            // Run once the move of the focus is complete, in the order the
-            // moves happened, so that a handler may move the focus again.
-            if (eventos->entrar && FocoDoUsuario(evento))
-                QTimer::singleShot(0, this, eventos->entrar);
-            return false;
-        case QEvent::FocusOut:
-            if (eventos->sair && FocoDoUsuario(evento)) QTimer::singleShot(0, this, eventos->sair);
-            return false;
-        case QEvent::KeyPress:
-            return eventos->tecla && eventos->tecla(static_cast<QKeyEvent*>(evento));
-        default:
-            return false;
-    }
+    };
 }
 
 void TFormCadastrarPeticaoInicial::LigarEventos() {
     connect(bolPlantao, &QCheckBox::toggled, this, [this] { bolPlantaoClick(); });
-    AoSair(dtaPlantao, [this] { dtaPlantaoExit(); });
+    Eventos->Registrar(
+        {dtaPlantao->objectName(), QuandoControle::Sair, Adiado([this] { dtaPlantaoExit(); })});
     connect(bolComarcaOrigem, &QCheckBox::toggled, this, [this] { bolComarcaOrigemClick(); });
-    AoEntrar(intMunicipioComarcaOrigemId, [this] { intMunicipioComarcaOrigemIdEnter(); });
+    Eventos->Registrar({intMunicipioComarcaOrigemId->objectName(), QuandoControle::Entrar,
+                        Adiado([this] { intMunicipioComarcaOrigemIdEnter(); })});
     connect(intMunicipioComarcaOrigemId, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { intMunicipioComarcaOrigemIdChange(); });
-    AoSair(intMunicipioComarcaOrigemId, [this] { intMunicipioComarcaOrigemIdExit(); });
-    AoEntrar(IntMunicipioTermoOrigemId, [this] { IntMunicipioTermoOrigemId->showPopup(); });
-    AoSair(IntMunicipioTermoOrigemId, [this] { IntMunicipioTermoOrigemIdExit(); });
-    AoEntrar(IntMunicipioTermoId, [this] { IntMunicipioTermoId->showPopup(); });
-    AoSair(IntMunicipioTermoId, [this] { IntMunicipioTermoIdExit(); });
-    AoTeclar(intNumeroProcesso, [this](QKeyEvent* tecla) {
-        return !tecla->text().isEmpty() && !intNumeroProcessoKeyPress(tecla->text().at(0));
-    });
-    AoSair(intQuantidadeDocumentos, [this] { intQuantidadeDocumentosExit(); });
-    AoTeclarValor(monValorAcao, &TFormCadastrarPeticaoInicial::monValorAcaoKeyPress);
-    AoSair(monValorAcao, [this] { monValorAcaoExit(); });
-    AoSair(bolSegredoJustica, [this] { bolSegredoJusticaExit(); });
+    Eventos->Registrar({intMunicipioComarcaOrigemId->objectName(), QuandoControle::Sair,
+                        Adiado([this] { intMunicipioComarcaOrigemIdExit(); })});
+    Eventos->Registrar({IntMunicipioTermoOrigemId->objectName(), QuandoControle::Entrar,
+                        Adiado([this] { IntMunicipioTermoOrigemId->showPopup(); })});
+    Eventos->Registrar({IntMunicipioTermoOrigemId->objectName(), QuandoControle::Sair,
+                        Adiado([this] { IntMunicipioTermoOrigemIdExit(); })});
+    Eventos->Registrar({IntMunicipioTermoId->objectName(), QuandoControle::Entrar,
+                        Adiado([this] { IntMunicipioTermoId->showPopup(); })});
+    Eventos->Registrar({IntMunicipioTermoId->objectName(), QuandoControle::Sair,
+                        Adiado([this] { IntMunicipioTermoIdExit(); })});
+    Eventos->Registrar(
+        {intNumeroProcesso->objectName(), QuandoControle::Tecla,
+         TeclaDeCaractere([this](QChar tecla) { return !intNumeroProcessoKeyPress(tecla); })});
+    Eventos->Registrar({intQuantidadeDocumentos->objectName(), QuandoControle::Sair,
+                        Adiado([this] { intQuantidadeDocumentosExit(); })});
+    Eventos->Registrar(
+        {monValorAcao->objectName(), QuandoControle::Tecla,
+         TeclaDeValor(monValorAcao, &TFormCadastrarPeticaoInicial::monValorAcaoKeyPress)});
+    Eventos->Registrar(
+        {monValorAcao->objectName(), QuandoControle::Sair, Adiado([this] { monValorAcaoExit(); })});
+    Eventos->Registrar({bolSegredoJustica->objectName(), QuandoControle::Sair,
+                        Adiado([this] { bolSegredoJusticaExit(); })});
     connect(SBProcesso, &QPushButton::clicked, this, [this] { SBProcessoClick(); });
 
     connect(PagPeticaoInicial, &QTabWidget::currentChanged, this,
@@ -811,31 +789,18 @@ bool TFormCadastrarPeticaoInicial::VerificarCamposObrigatorios() {
 }
 
 bool TFormCadastrarPeticaoInicial::PintarCamposObrigatorios() {
-    bool completos = true;
-    for (QObject* objeto : ComponentesDoFormulario(this)) {
-        auto* controle = qobject_cast<QWidget*>(objeto);
-        const bool candidato = qobject_cast<TSpinEdit*>(objeto) ||
-                               qobject_cast<TwwDBLookupCombo*>(objeto) ||
-                               qobject_cast<TwwDBEdit*>(objeto) || qobject_cast<TEdit*>(objeto);
-        if (!controle || !candidato) continue;
-        const QColor cor = CorDe(controle);
-        if (cor != clCampoObrigatorio && cor != clCampoRecusado) continue;
-        bool preenchido;
-        if (auto* numero = qobject_cast<TSpinEdit*>(objeto))
-            preenchido = numero->value() > 0;
-        else if (auto* lista = qobject_cast<TwwDBLookupCombo*>(objeto))
-            preenchido = !lista->currentText().trimmed().isEmpty();
-        else
-            preenchido = !static_cast<QLineEdit*>(controle)->text().trimmed().isEmpty();
-        if (preenchido) {
-            DefinirCor(controle, clCampoObrigatorio);
-        } else {
-            DefinirCor(controle, clCampoRecusado);
-            controle->setFocus();
-            completos = false;
+    CamposObrigatorios.RestaurarCores();
+    const std::optional<CampoRecusado> vazio = CamposObrigatorios.PrimeiroVazio();
+    if (!vazio) return true;
+    // The page of the field is shown as the form's own code shows one, so that the user's
+    // change check does not run.
+    for (QWidget* pagina = vazio->controle; pagina; pagina = pagina->parentWidget())
+        if (const int indice = PagPeticaoInicial->indexOf(pagina); indice >= 0) {
+            AtivarAba(indice);
+            break;
         }
-    }
-    return completos;
+    CamposObrigatorios.Recusar(vazio->controle);
+    return false;
 }
 
 void TFormCadastrarPeticaoInicial::intQuantidadeDocumentosExit() {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "framework/DataSetMemoria.h"
+#include "framework/EventosControles.h"
 #include "framework/FormBasico.h"
 #include "intake/ExecutarDistribuicao.h"
 #include "intake/PeticaoInicialRegras.h"
@@ -299,11 +300,11 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     // The lawyer, on-duty date, quantities and action value; the first
     // failure is shown, focused and answered false.
     bool ValidarInformacoesGerais();
-    // Every control of the form drawn in the required colour holds a value;
-    // else the message is shown (after the painting) and the answer is false.
+    // Every field declared in CamposObrigatorios (a variant of the form declares some) holds a
+    // value; else the message is shown (after the painting) and the answer is false.
     bool VerificarCamposObrigatorios();
-    // The painting alone: the empty required controls drawn refused, the
-    // last of them focused, the filled ones drawn required again.
+    // The painting alone: the first empty required field drawn refused, its page shown and the
+    // focus on it; the fields refused before drawn required again.
     bool PintarCamposObrigatorios();
     // Shows the warning panel unless the author has a valid CPF or CNPJ.
     void VerificarDocumentoAutor();
@@ -539,8 +540,6 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     // --- end of costs tab ---
 
   protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
     // A required entry left empty: its message is shown, the focus goes to
     // it and the answer is false.
     bool ExigirTexto(QLineEdit* campo, const QString& mensagem);
@@ -561,28 +560,21 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     void LigarEventosPartes();
     void LigarEventosClassificacao();
 
-    // Events of the controls that Qt gives no signal for: entering and
-    // leaving (the user's moves only) and keys.
-    void AoEntrar(QWidget* controle, std::function<void()> acao);
-    void AoSair(QWidget* controle, std::function<void()> acao);
-    void AoTeclar(QWidget* controle, std::function<bool(QKeyEvent*)> acao);
-    // A key-down handler that is given the key's code and sets it to 0 to
-    // swallow the key.
-    void AoTeclarCodigo(QWidget* controle, void (TFormCadastrarPeticaoInicial::*teclaBaixa)(int&));
-    // A money edit: the character its key handler answers replaces the one
-    // typed ("." becomes ","); leaving it writes the amount back with two
-    // decimals, or refuses a text that is no number.
-    void AoTeclarValor(TwwDBEdit* campo, QChar (TFormCadastrarPeticaoInicial::*teclar)(QChar));
+    // Handlers of the form's event table. A handler of entering or leaving runs once the move
+    // of the focus is complete.
+    AcaoControle Adiado(AcaoControle acao);
+    // A key handler given the typed character; true swallows the key.
+    static AcaoTecla TeclaDeCaractere(std::function<bool(QChar)> engolir);
+    // A key-down handler that is given the key's code and sets it to 0 to swallow the key.
+    AcaoTecla TeclaPorCodigo(void (TFormCadastrarPeticaoInicial::*teclaBaixa)(int&));
+    // A money edit: the character its key handler answers replaces the one typed ("." becomes
+    // ","); leaving it writes the amount back with two decimals, or refuses a text that is no
+    // number.
+    AcaoTecla TeclaDeValor(TwwDBEdit* campo, QChar (TFormCadastrarPeticaoInicial::*teclar)(QChar));
     void ReescreverValor(TwwDBEdit* campo);
     // Amounts as the form writes them: two decimals, a comma, no thousands
     // separator.
     static QString TextoDeValor(double valor);
-    struct EventosControle {
-        std::function<void()> entrar;
-        std::function<void()> sair;
-        std::function<bool(QKeyEvent*)> tecla;
-    };
-    QHash<QObject*, EventosControle> eventos_;
 
     void PagPeticaoInicialMudou(int indice);
     int abaAnterior_ = 0;

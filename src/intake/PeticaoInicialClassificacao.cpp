@@ -221,18 +221,20 @@ void TFormCadastrarPeticaoInicial::MontarInquerito() {
 }
 
 void TFormCadastrarPeticaoInicial::LigarEventosClassificacao() {
-    AoTeclar(intCompetenciaId, [this](QKeyEvent* tecla) {
-        return !tecla->text().isEmpty() && !intCompetenciaIdKeyPress(tecla->text().at(0));
-    });
-    AoSair(intCompetenciaId, [this] { intCompetenciaIdExit(); });
-    AoEntrar(strCompetencia, [this] { strCompetenciaEnter(); });
+    Eventos->Registrar(
+        {intCompetenciaId->objectName(), QuandoControle::Tecla,
+         TeclaDeCaractere([this](QChar tecla) { return !intCompetenciaIdKeyPress(tecla); })});
+    Eventos->Registrar({intCompetenciaId->objectName(), QuandoControle::Sair,
+                        Adiado([this] { intCompetenciaIdExit(); })});
+    Eventos->Registrar({strCompetencia->objectName(), QuandoControle::Entrar,
+                        Adiado([this] { strCompetenciaEnter(); })});
     connect(strCompetencia, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { strCompetenciaChange(); });
-    AoSair(strCompetencia, [this] { strCompetenciaExit(); });
+    Eventos->Registrar({strCompetencia->objectName(), QuandoControle::Sair,
+                        Adiado([this] { strCompetenciaExit(); })});
     connect(btnPesquisar, &QPushButton::clicked, this, [this] { btnPesquisarClick(); });
-    AoTeclar(strValor, [this](QKeyEvent* tecla) {
-        return !tecla->text().isEmpty() && strValorKeyPress(tecla->text().at(0));
-    });
+    Eventos->Registrar({strValor->objectName(), QuandoControle::Tecla,
+                        TeclaDeCaractere([this](QChar tecla) { return strValorKeyPress(tecla); })});
     connect(rbCodigo, &QRadioButton::clicked, this, [this] { rbCodigoClick(); });
     connect(rbTexto, &QRadioButton::clicked, this, [this] { rbTextoClick(); });
     connect(btn1, &QPushButton::clicked, this, [this] { btn1Click(); });
@@ -241,14 +243,20 @@ void TFormCadastrarPeticaoInicial::LigarEventosClassificacao() {
 
     connect(SBCartaPrecatoria, &QPushButton::clicked, this, [this] { SBCartaPrecatoriaClick(); });
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
-    AoEntrar(intMunicipioCartaPrecatoriaId, [this] { intMunicipioCartaPrecatoriaIdEnter(); });
-    AoSair(intMunicipioCartaPrecatoriaId, [this] { intMunicipioCartaPrecatoriaIdExit(); });
-    AoSair(dtaExpedicao, [this] { dtaExpedicaoExit(); });
+    Eventos->Registrar({intMunicipioCartaPrecatoriaId->objectName(), QuandoControle::Entrar,
+                        Adiado([this] { intMunicipioCartaPrecatoriaIdEnter(); })});
+    Eventos->Registrar({intMunicipioCartaPrecatoriaId->objectName(), QuandoControle::Sair,
+                        Adiado([this] { intMunicipioCartaPrecatoriaIdExit(); })});
+    Eventos->Registrar(
+        {dtaExpedicao->objectName(), QuandoControle::Sair, Adiado([this] { dtaExpedicaoExit(); })});
 
     connect(SBInquerito, &QPushButton::clicked, this, [this] { SBInqueritoClick(); });
-    AoEntrar(intDistritoPolicialId, [this] { intDistritoPolicialIdEnter(); });
-    AoSair(intDistritoPolicialId, [this] { intDistritoPolicialIdExit(); });
-    AoSair(dtaInquerito, [this] { dtaInqueritoExit(); });
+    Eventos->Registrar({intDistritoPolicialId->objectName(), QuandoControle::Entrar,
+                        Adiado([this] { intDistritoPolicialIdEnter(); })});
+    Eventos->Registrar({intDistritoPolicialId->objectName(), QuandoControle::Sair,
+                        Adiado([this] { intDistritoPolicialIdExit(); })});
+    Eventos->Registrar(
+        {dtaInquerito->objectName(), QuandoControle::Sair, Adiado([this] { dtaInqueritoExit(); })});
 }
 
 // ---------------------------------------------------------------- competence

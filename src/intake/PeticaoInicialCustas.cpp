@@ -152,11 +152,17 @@ void TFormCadastrarPeticaoInicial::LigarEventosCustas() {
         connect(item, &QRadioButton::toggled, this, [this](bool marcado) {
             if (marcado) rdgTipoBoletoClick();
         });
-    AoSair(intBoletoId, [this] { intBoletoIdExit(); });
-    AoSair(chkInternet, [this] { chkInternetExit(); });
-    AoSair(dtaPagamento, [this] { dtaPagamentoExit(); });
-    AoTeclarValor(monValorBoleto, &TFormCadastrarPeticaoInicial::monValorBoletoKeyPress);
-    AoSair(monValorBoleto, [this] { monValorBoletoExit(); });
+    Eventos->Registrar(
+        {intBoletoId->objectName(), QuandoControle::Sair, Adiado([this] { intBoletoIdExit(); })});
+    Eventos->Registrar(
+        {chkInternet->objectName(), QuandoControle::Sair, Adiado([this] { chkInternetExit(); })});
+    Eventos->Registrar(
+        {dtaPagamento->objectName(), QuandoControle::Sair, Adiado([this] { dtaPagamentoExit(); })});
+    Eventos->Registrar(
+        {monValorBoleto->objectName(), QuandoControle::Tecla,
+         TeclaDeValor(monValorBoleto, &TFormCadastrarPeticaoInicial::monValorBoletoKeyPress)});
+    Eventos->Registrar({monValorBoleto->objectName(), QuandoControle::Sair,
+                        Adiado([this] { monValorBoletoExit(); })});
     connect(bolAssistenciaJudiciaria, &QCheckBox::toggled, this,
             [this] { bolAssistenciaJudiciariaClick(); });
     connect(bolParteIsentaCustas, &QCheckBox::toggled, this,

@@ -251,19 +251,27 @@ void TFormCadastrarPeticaoInicial::MontarDistribuicao() {
 }
 
 void TFormCadastrarPeticaoInicial::LigarEventosDistribuicao() {
-    AoTeclar(lkpTipoDistribuicaoId, [this](QKeyEvent* tecla) {
-        return !tecla->text().isEmpty() && lkpTipoDistribuicaoIdKeyPress(tecla->text().at(0));
-    });
-    AoSair(lkpTipoDistribuicaoId, [this] { lkpTipoDistribuicaoIdExit(); });
-    AoEntrar(intTipoDistribuicaoId, [this] { intTipoDistribuicaoIdEnter(); });
+    Eventos->Registrar(
+        {lkpTipoDistribuicaoId->objectName(), QuandoControle::Tecla,
+         TeclaDeCaractere([this](QChar tecla) { return lkpTipoDistribuicaoIdKeyPress(tecla); })});
+    Eventos->Registrar({lkpTipoDistribuicaoId->objectName(), QuandoControle::Sair,
+                        Adiado([this] { lkpTipoDistribuicaoIdExit(); })});
+    Eventos->Registrar({intTipoDistribuicaoId->objectName(), QuandoControle::Entrar,
+                        Adiado([this] { intTipoDistribuicaoIdEnter(); })});
     connect(intTipoDistribuicaoId, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { intTipoDistribuicaoIdChange(); });
-    AoSair(intTipoDistribuicaoId, [this] { intTipoDistribuicaoIdExit(); });
-    AoSair(intProcessoReferenciaId, [this] { intProcessoReferenciaIdExit(); });
-    AoEntrar(intVaraId, [this] { intVaraIdEnter(); });
-    AoSair(intVaraId, [this] { intVaraIdExit(); });
-    AoEntrar(intCartorioId, [this] { intCartorioIdEnter(); });
-    AoSair(strMotivo, [this] { strMotivoExit(); });
+    Eventos->Registrar({intTipoDistribuicaoId->objectName(), QuandoControle::Sair,
+                        Adiado([this] { intTipoDistribuicaoIdExit(); })});
+    Eventos->Registrar({intProcessoReferenciaId->objectName(), QuandoControle::Sair,
+                        Adiado([this] { intProcessoReferenciaIdExit(); })});
+    Eventos->Registrar(
+        {intVaraId->objectName(), QuandoControle::Entrar, Adiado([this] { intVaraIdEnter(); })});
+    Eventos->Registrar(
+        {intVaraId->objectName(), QuandoControle::Sair, Adiado([this] { intVaraIdExit(); })});
+    Eventos->Registrar({intCartorioId->objectName(), QuandoControle::Entrar,
+                        Adiado([this] { intCartorioIdEnter(); })});
+    Eventos->Registrar(
+        {strMotivo->objectName(), QuandoControle::Sair, Adiado([this] { strMotivoExit(); })});
     connect(Imprimir, &QToolButton::clicked, this, [this] { ImprimirClick(); });
 }
 

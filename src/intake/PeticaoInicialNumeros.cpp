@@ -90,17 +90,20 @@ QList<TEdit*> TFormCadastrarPeticaoInicial::PartesOrigem() const {
 void TFormCadastrarPeticaoInicial::LigarEventosNumeros() {
     for (const QList<TEdit*>& partes : {PartesReferencia(), PartesOrigem()}) {
         for (int indice = 0; indice < partes.size(); ++indice) {
-            AoTeclar(partes[indice], [this, partes, indice](QKeyEvent* tecla) {
-                return TeclaNumero(partes, indice, tecla);
-            });
+            Eventos->Registrar({partes[indice]->objectName(), QuandoControle::Tecla,
+                                AcaoTecla([this, partes, indice](QKeyEvent& tecla) {
+                                    return TeclaNumero(partes, indice, &tecla);
+                                })});
             connect(partes[indice], &QLineEdit::textEdited, this,
                     [this, partes, indice] { AvancarAposDigitar(partes, indice); });
         }
     }
     for (TEdit* parte : PartesOrigem())
         connect(parte, &QLineEdit::textChanged, this, [this] { edPesquisa2Change(); });
-    AoSair(edtPesquisa, [this] { edtPesquisaExit(); });
-    AoSair(edPesquisa2, [this] { edPesquisa2Exit(); });
+    Eventos->Registrar(
+        {edtPesquisa->objectName(), QuandoControle::Sair, Adiado([this] { edtPesquisaExit(); })});
+    Eventos->Registrar(
+        {edPesquisa2->objectName(), QuandoControle::Sair, Adiado([this] { edPesquisa2Exit(); })});
     connect(btnNumeracaoUnica, &QToolButton::clicked, this, [this] { btnNumeracaoUnicaClick(); });
     connect(btnNumeroAntigo, &QToolButton::clicked, this, [this] { btnNumeroAntigoClick(); });
     connect(btnFaqNumeracaoUnica, &QToolButton::clicked, this,

@@ -238,11 +238,14 @@ void TFormCadastrarPeticaoInicial::LigarEventosPartes() {
         if (marcado) rbAutorCNPJClick();
     });
     connect(strAutorCPFCNPJ, &QLineEdit::textChanged, this, [this] { strAutorCPFCNPJChange(); });
-    AoSair(strAutorCPFCNPJ, [this] { strAutorCPFCNPJExit(); });
+    Eventos->Registrar({strAutorCPFCNPJ->objectName(), QuandoControle::Sair,
+                        Adiado([this] { strAutorCPFCNPJExit(); })});
     connect(btnPesquisaAutor, &QToolButton::clicked, this, [this] { btnPesquisaAutorClick(); });
     connect(btnAddParte, &QToolButton::clicked, this, [this] { btnAddParteClick(); });
-    AoTeclarCodigo(strParteAtiva, &TFormCadastrarPeticaoInicial::strParteAtivaKeyDown);
-    AoSair(strParteAtiva, [this] { strParteAtivaExit(); });
+    Eventos->Registrar({strParteAtiva->objectName(), QuandoControle::Tecla,
+                        TeclaPorCodigo(&TFormCadastrarPeticaoInicial::strParteAtivaKeyDown)});
+    Eventos->Registrar({strParteAtiva->objectName(), QuandoControle::Sair,
+                        Adiado([this] { strParteAtivaExit(); })});
 
     connect(rbReuCPF, &QRadioButton::toggled, this, [this](bool marcado) {
         if (marcado) rbReuCPFClick();
@@ -251,27 +254,36 @@ void TFormCadastrarPeticaoInicial::LigarEventosPartes() {
         if (marcado) rbReuCNPJClick();
     });
     connect(strReuCPFCNPJ, &QLineEdit::textChanged, this, [this] { strReuCPFCNPJChange(); });
-    AoSair(strReuCPFCNPJ, [this] { strReuCPFCNPJExit(); });
+    Eventos->Registrar({strReuCPFCNPJ->objectName(), QuandoControle::Sair,
+                        Adiado([this] { strReuCPFCNPJExit(); })});
     connect(btnPesquisaReu, &QToolButton::clicked, this, [this] { btnPesquisaReuClick(); });
     connect(btnAddParte2, &QToolButton::clicked, this, [this] { btnAddParte2Click(); });
-    AoTeclarCodigo(strPartePassiva, &TFormCadastrarPeticaoInicial::strPartePassivaKeyDown);
-    AoSair(strPartePassiva, [this] { strPartePassivaExit(); });
+    Eventos->Registrar({strPartePassiva->objectName(), QuandoControle::Tecla,
+                        TeclaPorCodigo(&TFormCadastrarPeticaoInicial::strPartePassivaKeyDown)});
+    Eventos->Registrar({strPartePassiva->objectName(), QuandoControle::Sair,
+                        Adiado([this] { strPartePassivaExit(); })});
     connect(btnLocalizarMesmoReu, &QPushButton::clicked, this,
             [this] { btnLocalizarMesmoReuClick(); });
 
     connect(bolPesquisaOutros, &QCheckBox::toggled, this, [this] { bolPesquisaOutrosClick(); });
-    AoEntrar(strOab, [this] { strOabEnter(); });
+    Eventos->Registrar(
+        {strOab->objectName(), QuandoControle::Entrar, Adiado([this] { strOabEnter(); })});
     connect(strOab, &QLineEdit::textChanged, this, [this] { strOabChange(); });
-    AoSair(strOab, [this] { strOabExit(); });
-    AoSair(intUFId, [this] { intUFIdExit(); });
+    Eventos->Registrar(
+        {strOab->objectName(), QuandoControle::Sair, Adiado([this] { strOabExit(); })});
+    Eventos->Registrar(
+        {intUFId->objectName(), QuandoControle::Sair, Adiado([this] { intUFIdExit(); })});
     connect(btnPesquisaAdvogado, &QToolButton::clicked, this,
             [this] { btnPesquisaAdvogadoClick(); });
     connect(bolAdvogadoNaoCadastrado, &QCheckBox::toggled, this,
             [this] { bolAdvogadoNaoCadastradoClick(); });
-    AoEntrar(bolAdvogadoNaoCadastrado, [this] { bolAdvogadoNaoCadastradoEnter(); });
-    AoSair(bolAdvogadoNaoCadastrado, [this] { bolAdvogadoNaoCadastradoExit(); });
-    AoTeclarCodigo(strAdvogadoParteAtiva,
-                   &TFormCadastrarPeticaoInicial::strAdvogadoParteAtivaKeyDown);
+    Eventos->Registrar({bolAdvogadoNaoCadastrado->objectName(), QuandoControle::Entrar,
+                        Adiado([this] { bolAdvogadoNaoCadastradoEnter(); })});
+    Eventos->Registrar({bolAdvogadoNaoCadastrado->objectName(), QuandoControle::Sair,
+                        Adiado([this] { bolAdvogadoNaoCadastradoExit(); })});
+    Eventos->Registrar(
+        {strAdvogadoParteAtiva->objectName(), QuandoControle::Tecla,
+         TeclaPorCodigo(&TFormCadastrarPeticaoInicial::strAdvogadoParteAtivaKeyDown)});
 }
 
 // ---------------------------------------------------------------- documents

@@ -20,18 +20,14 @@ std::optional<Recusa> RecusaCadastroParte(const DadosCadastroParte& d) {
     const auto recusar = [](const QString& mensagem, const QString& controle, int aba = -1) {
         return Recusa{mensagem, TipoMensagem::Erro, aba, controle};
     };
-    if (d.Nome.trimmed().isEmpty())
-        return recusar(QStringLiteral("O Nome da Parte é Obrigatório!"),
-                       QStringLiteral("strParte"));
+    if (d.Nome.trimmed().isEmpty()) return recusar(kParteSemNome, QStringLiteral("strParte"));
     if (d.TipoParte == kPessoaFisica && !d.SexoEscolhido)
         return recusar(QStringLiteral("O sexo da parte é obrigatório!"), QStringLiteral("bolSexo"));
     if (d.TipoParte == kOrgaoGovernamental && !d.TipoOrgaoEscolhido)
         return recusar(QStringLiteral("Escolha o tipo do órgão!"), QStringLiteral("bolPerfil"));
     // Every list query joins the municipality: a party without one would
     // never be found again.
-    if (!d.MunicipioId)
-        return recusar(QStringLiteral("O Município da Parte é Obrigatório!"),
-                       QStringLiteral("intMunicipioId"));
+    if (!d.MunicipioId) return recusar(kParteSemMunicipio, QStringLiteral("intMunicipioId"));
     if (d.TipoParte == kPessoaFisica && !d.Nascimento.isEmpty() &&
         !DataDigitada(d.Nascimento).isValid())
         return recusar(QStringLiteral("Data Inválida!"), QStringLiteral("dtaNascimento"),

@@ -14,6 +14,11 @@ inline constexpr int kPessoaFisica = 1;
 inline constexpr int kPessoaJuridica = 2;
 inline constexpr int kOrgaoGovernamental = 3;
 
+// The refusals of the two fields the register cannot save without; the form's required-field
+// group gives the same texts.
+inline const QString kParteSemNome = QStringLiteral("O Nome da Parte é Obrigatório!");
+inline const QString kParteSemMunicipio = QStringLiteral("O Município da Parte é Obrigatório!");
+
 // What "Salvar" of the party register judges.
 struct DadosCadastroParte {
     QString Nome;

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <iterator>
 
+#include "framework/Construtores.h"
 #include "framework/FormPesquisar.h"
 #include "framework/VinculoControles.h"
 #include "framework/dmXML.h"
@@ -255,8 +256,8 @@ TwwDBLookupCombo* Lookup(QWidget* pai, const QString& nome, const QString& chave
     return lista;
 }
 
-QLabel* Rotulo(QWidget* pai, const QString& texto, bool negrito = false) {
-    auto* rotulo = new QLabel(texto, pai);
+// The captions of the fields the register cannot save without are bold.
+QLabel* Negrito(QLabel* rotulo, bool negrito = true) {
     if (negrito) {
         QFont fonte = rotulo->font();
         fonte.setBold(true);
@@ -330,10 +331,9 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
 
     auto* layout = new QVBoxLayout(AreaCliente);
     auto* linhaCodigo = new QHBoxLayout;
-    lblCodigo = Rotulo(AreaCliente, QStringLiteral("Código:"), true);
-    lblCodigo->setObjectName(QStringLiteral("lblCodigo"));
-    lblIdParte = Rotulo(AreaCliente, {}, true);
-    lblIdParte->setObjectName(QStringLiteral("lblIdParte"));
+    lblCodigo =
+        Negrito(Rotulo(AreaCliente, QStringLiteral("lblCodigo"), QStringLiteral("Código:")));
+    lblIdParte = Negrito(Rotulo(AreaCliente, QStringLiteral("lblIdParte"), {}));
     intParteId = new TwwDBEdit(AreaCliente, QStringLiteral("intParteId"));
     intParteJuridicaId = new TwwDBEdit(AreaCliente, QStringLiteral("intParteJuridicaId"));
     intParteFisica = new TwwDBEdit(AreaCliente, QStringLiteral("intParteFisica"));
@@ -341,8 +341,8 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
     linhaCodigo->addWidget(lblCodigo);
     linhaCodigo->addWidget(lblIdParte);
     linhaCodigo->addStretch();
-    auto* aviso = Rotulo(AreaCliente, QStringLiteral("AVISO: campos em negrito são obrigatórios "));
-    aviso->setObjectName(QStringLiteral("lblAviso"));
+    auto* aviso = Rotulo(AreaCliente, QStringLiteral("lblAviso"),
+                         QStringLiteral("AVISO: campos em negrito são obrigatórios "));
     linhaCodigo->addWidget(aviso);
     layout->addLayout(linhaCodigo);
 
@@ -374,15 +374,14 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
     strCelular = new TwwDBEdit(t, QStringLiteral("strCelular"));
     strFax = new TwwDBEdit(t, QStringLiteral("strFax"));
     strEmail = new TwwDBEdit(t, QStringLiteral("strEmail"));
-    lblNomeFantasia = Rotulo(t, QStringLiteral("Nome Fantasia:"));
-    lblNomeFantasia->setObjectName(QStringLiteral("lblNomeFantasia"));
+    lblNomeFantasia =
+        Rotulo(t, QStringLiteral("lblNomeFantasia"), QStringLiteral("Nome Fantasia:"));
     strNomeFantasia = new TwwDBEdit(t, QStringLiteral("strNomeFantasia"));
     intTipoParteId = new TwwRadioGroup(t, QStringLiteral("intTipoParteId"));
     intTipoParteId->SetItems({QStringLiteral("Pessoa Física"), QStringLiteral("Pessoa Jurídica"),
                               QStringLiteral("Órgão Governamental")});
     intTipoParteId->SetValues({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
-    lblTipoOrgao = Rotulo(t, QStringLiteral("Tipo Órgão:"));
-    lblTipoOrgao->setObjectName(QStringLiteral("lblTipoOrgao"));
+    lblTipoOrgao = Rotulo(t, QStringLiteral("lblTipoOrgao"), QStringLiteral("Tipo Órgão:"));
     bolPerfil = new TwwRadioGroup(t, QStringLiteral("bolPerfil"));
     bolPerfil->Tag = 1;
     bolPerfil->SetItems(
@@ -391,7 +390,7 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
 
     int linha = 0;
     const auto campo = [&](const QString& rotulo, QWidget* controle, bool obrigatorio = false) {
-        dados->addWidget(Rotulo(t, rotulo, obrigatorio), linha, 0);
+        dados->addWidget(Negrito(Rotulo(t, {}, rotulo), obrigatorio), linha, 0);
         dados->addWidget(controle, linha++, 1);
     };
     campo(QStringLiteral("Nome Completo *:"), strParte, true);
@@ -410,6 +409,8 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
     dados->addWidget(intTipoParteId, linha, 0);
     dados->addWidget(lblTipoOrgao, linha, 1);
     dados->addWidget(bolPerfil, linha++, 2);
+    CamposObrigatorios.Declarar({{strParte, kParteSemNome, tsDadosParte},
+                                 {intMunicipioId, kParteSemMunicipio, tsDadosParte}});
 
     gbPessoaFisica = new QGroupBox(QStringLiteral("Informaçôes sobre Pessoa Física"), t);
     gbPessoaFisica->setObjectName(QStringLiteral("gbPessoaFisica"));
@@ -438,7 +439,7 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
     strLocalTrabalho = new TwwDBEdit(g, QStringLiteral("strLocalTrabalho"));
     int lf = 0;
     const auto campoFisica = [&](const QString& rotulo, QWidget* controle) {
-        fisica->addWidget(Rotulo(g, rotulo), lf, 0);
+        fisica->addWidget(Rotulo(g, {}, rotulo), lf, 0);
         fisica->addWidget(controle, lf++, 1);
     };
     campoFisica(QStringLiteral("Pai:"), strPai);
@@ -472,13 +473,13 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
                                      QStringLiteral("+"), QStringLiteral("Inserir Parâmetro"));
     btnApagarDocumento = BotaoGrupo(gbDocumentos, QStringLiteral("btnApagarDocumento"),
                                     QStringLiteral("-"), QStringLiteral("Limpar"));
-    docs->addWidget(Rotulo(gbDocumentos, QStringLiteral("Tipo Documento:")), 0, 0);
+    docs->addWidget(Rotulo(gbDocumentos, {}, QStringLiteral("Tipo Documento:")), 0, 0);
     docs->addWidget(intTipoDocumentoId, 1, 0);
-    docs->addWidget(Rotulo(gbDocumentos, QStringLiteral("Número Documento:")), 0, 1);
+    docs->addWidget(Rotulo(gbDocumentos, {}, QStringLiteral("Número Documento:")), 0, 1);
     docs->addWidget(strNumeroDocumento, 1, 1);
-    docs->addWidget(Rotulo(gbDocumentos, QStringLiteral("Data Emissão:")), 0, 2);
+    docs->addWidget(Rotulo(gbDocumentos, {}, QStringLiteral("Data Emissão:")), 0, 2);
     docs->addWidget(dtaEmissaoDocumento, 1, 2);
-    docs->addWidget(Rotulo(gbDocumentos, QStringLiteral("Órgão Expedidor:")), 0, 3);
+    docs->addWidget(Rotulo(gbDocumentos, {}, QStringLiteral("Órgão Expedidor:")), 0, 3);
     docs->addWidget(strOrgaoExpedidor, 1, 3);
     docs->addWidget(btnInserirDocumento, 1, 4);
     docs->addWidget(btnApagarDocumento, 1, 5);
@@ -502,7 +503,7 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
     grdAlcunhas = new TwwDBGrid(gbAlcunhas, QStringLiteral("grdAlcunhas"));
     grdAlcunhas->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdAlcunhas->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    alcunhas->addWidget(Rotulo(gbAlcunhas, QStringLiteral("Alcunha:")), 0, 0);
+    alcunhas->addWidget(Rotulo(gbAlcunhas, {}, QStringLiteral("Alcunha:")), 0, 0);
     alcunhas->addWidget(strParteFisicaAlcunha, 0, 1);
     alcunhas->addWidget(btnInserirAlcunha, 0, 2);
     alcunhas->addWidget(btnApagarAlcunha, 0, 3);
@@ -536,11 +537,11 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
     grdCaracteristicas = new TwwDBGrid(gbCaracteristicas, QStringLiteral("grdCaracteristicas"));
     grdCaracteristicas->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdCaracteristicas->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tracos->addWidget(Rotulo(gbCaracteristicas, QStringLiteral("Tipo:")), 0, 0);
+    tracos->addWidget(Rotulo(gbCaracteristicas, {}, QStringLiteral("Tipo:")), 0, 0);
     tracos->addWidget(intGrupoCaracteristicaFisicaId, 1, 0);
-    tracos->addWidget(Rotulo(gbCaracteristicas, QStringLiteral("Característica:")), 0, 1);
+    tracos->addWidget(Rotulo(gbCaracteristicas, {}, QStringLiteral("Característica:")), 0, 1);
     tracos->addWidget(intTipoCaracteristicaFisicaId, 1, 1);
-    tracos->addWidget(Rotulo(gbCaracteristicas, QStringLiteral("Obsrvação:")), 0, 2);
+    tracos->addWidget(Rotulo(gbCaracteristicas, {}, QStringLiteral("Obsrvação:")), 0, 2);
     tracos->addWidget(strParteFisicaCaracteristica, 1, 2);
     tracos->addWidget(btnInserirCaracteristica, 1, 3);
     tracos->addWidget(btnApagarCaracteristica, 1, 4);
@@ -919,13 +920,17 @@ void TFormCadastrarParte::SalvarClick() {
 }
 
 void TFormCadastrarParte::MostrarRecusa(const Recusa& recusa) {
+    // The rule gives the order of the refusals (the sex of a person comes before the
+    // municipality); the required-field group paints and focuses the field it refuses.
     MostrarMensagemRecusa(recusa);
     if (recusa.Aba >= 0) PageControl1->setCurrentIndex(recusa.Aba);
     auto* controle = recusa.Controle.isEmpty() ? nullptr : findChild<QWidget*>(recusa.Controle);
     if (!controle) return;
     // The choice groups keep their colour; an entry is drawn refused.
-    if (!qobject_cast<TwwRadioGroup*>(controle)) DefinirCor(controle, clCampoRecusado);
-    controle->setFocus();
+    if (qobject_cast<TwwRadioGroup*>(controle))
+        controle->setFocus();
+    else
+        CamposObrigatorios.Recusar(controle);
 }
 
 bool TFormCadastrarParte::IncluirParte() {

@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QToolButton>
 
+#include "framework/Construtores.h"
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/Mensagens.h"
 #include "platform/db/Conexao.h"
@@ -24,12 +25,6 @@ QLineEdit* NovaSenhaMascarada(QWidget* pai, const QString& nome) {
     edit->setEchoMode(QLineEdit::Password);
     edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // '*'
     return edit;
-}
-
-QLabel* NovoRotulo(QWidget* pai, const QString& nome, const QString& texto) {
-    auto* rotulo = new QLabel(texto, pai);
-    rotulo->setObjectName(nome);
-    return rotulo;
 }
 
 // The SCRAM-SHA-256 verifier of a password, as the server keeps it.
@@ -77,16 +72,16 @@ TFormAlterarSenha::TFormAlterarSenha(QWidget* dono) : TFormModelo(dono) {
     connect(ToolButton1, &QToolButton::clicked, this, [this] { ToolButton1Click(); });
 
     auto* campos = new QFormLayout(AreaCliente);
-    lblUsuario = NovoRotulo(AreaCliente, QStringLiteral("lblUsuario"), QStringLiteral("Usuário"));
-    LabUsuario = NovoRotulo(AreaCliente, QStringLiteral("LabUsuario"), {});
+    lblUsuario = Rotulo(AreaCliente, QStringLiteral("lblUsuario"), QStringLiteral("Usuário"));
+    LabUsuario = Rotulo(AreaCliente, QStringLiteral("LabUsuario"), {});
     lblSenhaAtual =
-        NovoRotulo(AreaCliente, QStringLiteral("lblSenhaAtual"), QStringLiteral("Senha atual"));
+        Rotulo(AreaCliente, QStringLiteral("lblSenhaAtual"), QStringLiteral("Senha atual"));
     SenhaAtual = NovaSenhaMascarada(AreaCliente, QStringLiteral("SenhaAtual"));
     lblNovaSenha =
-        NovoRotulo(AreaCliente, QStringLiteral("lblNovaSenha"), QStringLiteral("Nova Senha"));
+        Rotulo(AreaCliente, QStringLiteral("lblNovaSenha"), QStringLiteral("Nova Senha"));
     NovaSenha = NovaSenhaMascarada(AreaCliente, QStringLiteral("NovaSenha"));
-    lblConfirmacao = NovoRotulo(AreaCliente, QStringLiteral("lblConfirmacao"),
-                                QStringLiteral("Confirmar Senha"));
+    lblConfirmacao =
+        Rotulo(AreaCliente, QStringLiteral("lblConfirmacao"), QStringLiteral("Confirmar Senha"));
     Confirmacao = NovaSenhaMascarada(AreaCliente, QStringLiteral("Confirmacao"));
     campos->addRow(lblUsuario, LabUsuario);
     campos->addRow(lblSenhaAtual, SenhaAtual);

@@ -403,14 +403,17 @@ TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
     form->monValorAcao->setText(QStringLiteral("1500"));
     form->monValorAcaoExit();
 
-    // A control drawn in the required colour (as a variant of the form
-    // draws some) must be filled before the advance.
-    DefinirCor(form->strOrigem, clCampoObrigatorio);
+    // A required field (as a variant of the form declares some) must be
+    // filled before the advance.
+    form->CamposObrigatorios.Declarar(
+        {form->strObservacao, QStringLiteral("Os campos em destaque devem ser preenchidos!"),
+         form->TabProcesso});
     form->SBProcessoClick();
     EXPECT_EQ(Mensagens(),
               QStringList{QStringLiteral("Os campos em destaque devem ser preenchidos!")});
-    EXPECT_EQ(CorDe(form->strOrigem), clCampoRecusado);
-    form->strOrigem->setText(QStringLiteral("DELEGACIA REGIONAL"));
+    EXPECT_EQ(CorDe(form->strObservacao), clCampoRecusado);
+    EXPECT_EQ(Ativa(), P::AbaProcesso);
+    form->strObservacao->setPlainText(QStringLiteral("DELEGACIA REGIONAL"));
 
     // The advance offers the earlier case of the same parties, then opens
     // the classification.
@@ -419,7 +422,7 @@ TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
     EXPECT_EQ(Mensagens(),
               QStringList{QStringLiteral("Existe(m) 1 processo(s) com os mesmos Autor, Réu. \r\n"
                                          "Nos.: 90001.\r\n\r\nDeseja exibi-lo(s)?")});
-    EXPECT_EQ(CorDe(form->strOrigem), clCampoObrigatorio);
+    EXPECT_EQ(CorDe(form->strObservacao), clCampoObrigatorio);
     ASSERT_TRUE(Visivel(P::AbaClassificacao));
     ASSERT_EQ(Ativa(), P::AbaClassificacao);
 

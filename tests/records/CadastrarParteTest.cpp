@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "framework/AmbienteFormularios.h"
+#include "framework/ControlesDados.h"
 #include "records/FormCadastrarParte.h"
 
 namespace {
@@ -302,6 +303,39 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RecusaCadastro>& info) {
         return std::string(info.param.nome);
     });
+
+TEST_F(CadastrarParteTest, CampoRecusadoVoltaACorObrigatoriaNaTentativaSeguinte) {
+    auto form = NovaParte();
+    PreencherPessoaFisica(*form, {});
+    form->SalvarClick();
+    EXPECT_EQ(CorDe(form->strParte), clCampoRecusado);
+
+    // The name is given and the municipality taken away: the name is no longer refused.
+    form->strParte->setText(QStringLiteral("ANA"));
+    form->intMunicipioId->SetLookupValue({});
+    form->SalvarClick();
+    EXPECT_EQ(CorDe(form->strParte), clCampoObrigatorio);
+    EXPECT_EQ(CorDe(form->intMunicipioId), clCampoRecusado);
+
+    // A refused birth date is painted as well, and put back as the others.
+    form->intMunicipioId->SetLookupValue(QStringLiteral("2101"));
+    form->dtaNascimento->setText(QStringLiteral("31/02/1990"));
+    form->SalvarClick();
+    EXPECT_EQ(CorDe(form->intMunicipioId), clCampoObrigatorio);
+    EXPECT_EQ(CorDe(form->dtaNascimento), clCampoRecusado);
+
+    form->dtaNascimento->clear();
+    form->strParte->clear();
+    form->SalvarClick();
+    EXPECT_NE(CorDe(form->dtaNascimento), clCampoRecusado);
+    EXPECT_EQ(CorDe(form->strParte), clCampoRecusado);
+    EXPECT_EQ(mensagens.Textos(),
+              (QStringList{QStringLiteral("O Nome da Parte é Obrigatório!"),
+                           QStringLiteral("O Município da Parte é Obrigatório!"),
+                           QStringLiteral("Data Inválida!"),
+                           QStringLiteral("O Nome da Parte é Obrigatório!")}));
+    EXPECT_TRUE(form->intParteId->text().isEmpty());
+}
 
 TEST_F(CadastrarParteTest, DigitoVerificadorErradoRecusado) {
     // Party 3 is a company with a CNPJ: a CPF with a wrong check digit, then a
