@@ -45,7 +45,9 @@ bool DentroDoExpediente(Conexao& conexao, int comarcaId);
 // The form is split over several files: the creation, the start of a new
 // petition, the keys, the tab navigation and the general data here; the
 // parties and the lawyer (PeticaoInicialPartes.cpp); the classification,
-// precatory-letter and inquiry tabs (PeticaoInicialClassificacao.cpp).
+// precatory-letter and inquiry tabs (PeticaoInicialClassificacao.cpp). The
+// costs tab is a class of its own (TAbaPeticaoCustas) that owns its
+// controls; the form installs what it needs of the other tabs.
 class TFormCadastrarPeticaoInicial : public TFormBasico {
     Q_OBJECT
   public:
