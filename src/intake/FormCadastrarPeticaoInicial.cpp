@@ -25,12 +25,14 @@
 #include "framework/EventosControles.h"
 #include "framework/FormatosSessao.h"
 #include "framework/PainelAvisoGp412012.h"
+#include "framework/Sessao.h"
 #include "framework/VerificacoesBoleto.h"
 #include "framework/dmXML.h"
+#include "intake/AbaPeticao.h"
+#include "intake/AbaPeticaoCustas.h"
 #include "intake/ArvoreClasses.h"
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/Mensagens.h"
-#include "framework/Sessao.h"
 
 namespace {
 
@@ -171,7 +173,6 @@ void TFormCadastrarPeticaoInicial::MontarFormulario() {
     TabCartaPrecatoria =
         novaAba(QStringLiteral("TabCartaPrecatoria"), QStringLiteral("Carta Precatória/Ordem"));
     TabInquerito = novaAba(QStringLiteral("TabInquerito"), QStringLiteral("Inquérito"));
-    TabCustas = novaAba(QStringLiteral("TabCustas"), QStringLiteral("Custas"));
     TabDistribuicao = novaAba(QStringLiteral("TabDistribuicao"), QStringLiteral("Distribuição"));
 
     MontarInformacoesGerais();
@@ -180,6 +181,25 @@ void TFormCadastrarPeticaoInicial::MontarFormulario() {
     MontarInquerito();
     MontarCustas();
     MontarDistribuicao();
+}
+
+// The costs page is made after the pages before it have their controls, so that the focus
+// runs through its controls in the order of the pages.
+void TFormCadastrarPeticaoInicial::MontarCustas() {
+    LigacoesAbaCustas ligacoes;
+    ligacoes.CustasDevidas = [this] { return CustasDevidas(); };
+    ligacoes.ValorAcao = [this] { return monValorAcao->text(); };
+    ligacoes.Comarca = [this] { return intMunicipioComarcaId->text(); };
+    ligacoes.AvancarParaDistribuicao = [this] {
+        MostrarAba(AbaDistribuicao, true);
+        AtivarAba(AbaDistribuicao);
+        FocarNaAba(TabDistribuicao, QStringLiteral("lkpTipoDistribuicaoId"));
+    };
+    ligacoes.BoletoDeOutroProcesso = [this] { Salvar->setEnabled(true); };
+    ligacoes.AnotarErro = [](const QString& texto) { MensagemErro = texto; };
+    Custas = new TAbaPeticaoCustas(*Eventos, std::move(ligacoes));
+    TabCustas = Custas;
+    PagPeticaoInicial->insertTab(AbaCustas, Custas, QStringLiteral("Custas"));
 }
 
 void TFormCadastrarPeticaoInicial::MontarInformacoesGerais() {
@@ -337,10 +357,8 @@ void TFormCadastrarPeticaoInicial::MontarInformacoesGerais() {
 
 // ---------------------------------------------------------------- events
 
-// Runs once the move of the focus is complete, in the order the moves happened, so that a
-// handler may move the focus again (or open a list) without undoing the move it answers.
 AcaoControle TFormCadastrarPeticaoInicial::Adiado(AcaoControle acao) {
-    return [this, acao = std::move(acao)] { QTimer::singleShot(0, this, acao); };
+    return AdiadoNaPeticao(this, std::move(acao));
 }
 
 AcaoTecla TFormCadastrarPeticaoInicial::TeclaDeCaractere(std::function<bool(QChar)> engolir) {
@@ -360,14 +378,8 @@ AcaoTecla TFormCadastrarPeticaoInicial::TeclaPorCodigo(
 
 AcaoTecla TFormCadastrarPeticaoInicial::TeclaDeValor(
     TwwDBEdit* campo, QChar (TFormCadastrarPeticaoInicial::*teclar)(QChar)) {
-    return [this, campo, teclar](QKeyEvent& tecla) {
-        if (tecla.text().isEmpty()) return false;
-        const QChar digitado = tecla.text().at(0);
-        const QChar inserido = (this->*teclar)(digitado);
-        if (inserido == digitado) return false;
-        campo->insert(QString(inserido));
-        return true;
-    };
+    return TeclaDeValorNaPeticao(campo,
+                                 [this, teclar](QChar tecla) { return (this->*teclar)(tecla); });
 }
 
 void TFormCadastrarPeticaoInicial::LigarEventos() {
@@ -408,7 +420,10 @@ void TFormCadastrarPeticaoInicial::LigarEventos() {
 
     LigarEventosPartes();
     LigarEventosClassificacao();
-    LigarEventosCustas();
+    connect(bolAssistenciaJudiciaria, &QCheckBox::toggled, this,
+            [this] { bolAssistenciaJudiciariaClick(); });
+    connect(bolParteIsentaCustas, &QCheckBox::toggled, this,
+            [this] { bolParteIsentaCustasClick(); });
     LigarEventosDistribuicao();
     LigarEventosNumeros();
 }
@@ -453,7 +468,7 @@ void TFormCadastrarPeticaoInicial::FormShow() {
 
     SegredoAutomatico = false;
     AtivarAba(AbaProcesso);
-    SelecionarLayoutBoleto(11);
+    Custas->SelecionarLayoutBoleto(11);
 
     TdmXML* cache = dmXML();
     if (cache)
@@ -486,9 +501,8 @@ void TFormCadastrarPeticaoInicial::PreencherTermos() {
     TdmXML* cache = dmXML();
     if (!cache) return;
     const TSessao& sessao = Sessao();
-    const int municipio = (sessao.ComarcaTipo2 || sessao.ComarcaTipo3)
-                              ? sessao.MunicipioPrincipalId
-                              : sessao.ComarcaId;
+    const int municipio = (sessao.ComarcaTipo2 || sessao.ComarcaTipo3) ? sessao.MunicipioPrincipalId
+                                                                       : sessao.ComarcaId;
     cache->FiltrarLookup(IntMunicipioTermoId, cache->cdsXMLTermoOrigem,
                          QStringLiteral(" intMunicipioPrincipalId = ") +
                              QString::number(municipio) +
@@ -569,7 +583,7 @@ void TFormCadastrarPeticaoInicial::InserirClick() {
     intUFId->SetLookupValue(UFPadrao);
 
     RestaurarCorCampos();
-    FecharSqlCustas();
+    Custas->FecharSqlCustas();
     monValorAcao->setText(QStringLiteral("0,00"));
     AtivarAba(AbaProcesso);
     bolPlantao->setFocus();
@@ -702,6 +716,35 @@ void TFormCadastrarPeticaoInicial::SBProcessoClick() {
 
 bool TFormCadastrarPeticaoInicial::CustasDevidas() const {
     return !bolAssistenciaJudiciaria->isChecked() && !bolParteIsentaCustas->isChecked();
+}
+
+void TFormCadastrarPeticaoInicial::bolAssistenciaJudiciariaClick() {
+    bolParteIsentaCustas->setEnabled(!bolAssistenciaJudiciaria->isChecked());
+    MostrarAba(AbaCustas, CustasDevidas());
+}
+
+void TFormCadastrarPeticaoInicial::bolParteIsentaCustasClick() {
+    bolAssistenciaJudiciaria->setEnabled(!bolParteIsentaCustas->isChecked());
+    MostrarAba(AbaCustas, CustasDevidas());
+}
+
+void TFormCadastrarPeticaoInicial::LerDadosBoleto(DadosDistribuicaoPeticao& dados) const {
+    dados.CustasDevidas = CustasDevidas();
+    dados.BoletoOpcional = BoletoOpcional;
+    dados.BoletoDispensado = Custas->BoletoDispensado();
+    dados.NumeroBoleto = Custas->intBoletoId->text();
+    dados.ValorAcao = monValorAcao->text();
+    dados.DataPagamento = Custas->dtaPagamento->text();
+}
+
+bool TFormCadastrarPeticaoInicial::VerificarBoletoNaDistribuicao() {
+    DadosDistribuicaoPeticao dados;
+    LerDadosBoleto(dados);
+    PassosDistribuicaoPeticao passos;
+    passos.BoletoConsultado = [this] { return Custas->BoletoAindaConsultado(); };
+    const std::optional<Recusa> recusa = RecusaBoletoPeticao(dados, passos);
+    if (recusa) MostrarRecusa(*recusa);
+    return !recusa;
 }
 
 void TFormCadastrarPeticaoInicial::AvancarParaCustasOuDistribuicao(const QString& focoCustas) {
@@ -908,17 +951,11 @@ void TFormCadastrarPeticaoInicial::monValorAcaoExit() {
 }
 
 QString TFormCadastrarPeticaoInicial::TextoDeValor(double valor) {
-    return QString::number(valor, 'f', 2).replace(u'.', u',');
+    return TextoDeValorNaPeticao(valor);
 }
 
 void TFormCadastrarPeticaoInicial::ReescreverValor(TwwDBEdit* campo) {
-    double valor = 0.0;
-    if (!TextoParaNumero(campo->text().trimmed(), valor)) {
-        ShowMessage(QStringLiteral("Valor inválido."));
-        campo->setFocus();
-        return;
-    }
-    campo->setText(TextoDeValor(valor));
+    ReescreverValorNaPeticao(campo);
 }
 
 void TFormCadastrarPeticaoInicial::bolSegredoJusticaExit() {}

@@ -26,6 +26,7 @@ class QRadioButton;
 class QTabWidget;
 class QToolButton;
 class QTreeWidget;
+class TAbaPeticaoCustas;
 class TArvoreClasses;
 class TPainelAvisoGp412012;
 
@@ -44,7 +45,9 @@ bool DentroDoExpediente(Conexao& conexao, int comarcaId);
 // The form is split over several files: the creation, the start of a new
 // petition, the keys, the tab navigation and the general data here; the
 // parties and the lawyer (PeticaoInicialPartes.cpp); the classification,
-// precatory-letter and inquiry tabs (PeticaoInicialClassificacao.cpp).
+// precatory-letter and inquiry tabs (PeticaoInicialClassificacao.cpp). The
+// costs tab is a class of its own (TAbaPeticaoCustas) that owns its
+// controls; the form installs what it needs of the other tabs.
 class TFormCadastrarPeticaoInicial : public TFormBasico {
     Q_OBJECT
   public:
@@ -70,7 +73,7 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     QWidget* TabClassificacao;
     QWidget* TabCartaPrecatoria;
     QWidget* TabInquerito;
-    QWidget* TabCustas;        // filled by the costs work
+    QWidget* TabCustas;        // the costs tab, Custas
     QWidget* TabDistribuicao;  // filled by the distribution work
 
     // General data.
@@ -457,52 +460,11 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     // --- end of distribution tab and number entries ---
 
     // --- costs tab ---
-    // The payment slip of the initial costs (PeticaoInicialCustas.cpp).
-    TwwRadioGroup* rdgTipoBoleto;  // "11 Números" / "17 Números"
-    TwwDBEdit* intBoletoId;        // the slip number with its check digit
-    TCheckBox* chkInternet;        // bought online, not registered yet
-    TwwDBDateTimePicker* dtaPagamento;
-    TwwDBEdit* monValorBoleto;  // typed by hand only for an online slip
-    QGroupBox* gbInformacoesCustas;
-    QLabel* lblValorAcao;
-    QLabel* Label30;  // the total
-    QLabel* lblCompetencia;
-    QLabel* lblClasseCNJ2;
-    TDBMemo* StrEstruturaCnj;     // the class path
-    class QTableView* grdCustas;  // the items the slip pays
-    QPushButton* SBCustas;
-    // The rows of the last slip lookup; it never runs a statement itself.
-    DataSetMemoria SqlCustas{QStringLiteral("SqlCustas")};
+    // The payment slip of the initial costs; the page is TabCustas.
+    TAbaPeticaoCustas* Custas;
 
-    virtual void rdgTipoBoletoClick();
-    virtual void intBoletoIdExit();
-    virtual void SqlCustasAfterOpen();
-    virtual void SqlCustasAfterClose();
-    virtual void chkInternetExit();
-    // Returns the character to insert ("." becomes ",").
-    virtual QChar monValorBoletoKeyPress(QChar Key);
-    virtual void monValorBoletoExit();
     virtual void bolAssistenciaJudiciariaClick();
     virtual void bolParteIsentaCustasClick();
-    virtual void SBCustasClick();
-    // Nothing to check here; the external desk checks the date.
-    virtual void dtaPagamentoExit();
-
-    // Hands a lookup's rows to SqlCustas (then SqlCustasAfterOpen), or
-    // closes it (then SqlCustasAfterClose, when it was open).
-    void AbrirSqlCustas(std::unique_ptr<DataSetMemoria> dados);
-    void FecharSqlCustas();
-    // The code of the lookup SqlCustas holds; 0 when it is closed.
-    int CodigoSqlCustas() const;
-    // 11 or 17, by the chosen layout; SelecionarLayoutBoleto also sets the
-    // radio group and the number's picture.
-    int DigitosBoleto() const;
-    void SelecionarLayoutBoleto(int digitos);
-    // The typed number without its check digit.
-    QString NumeroBoletoSemDigito() const;
-    // The text shown for a lookup code (registered slip or online check);
-    // empty when the code has none.
-    static QString TextoCodigoBoleto(int codigo, bool internet);
 
     // Used by "Distribuir":
     // The slip rules of a distribution; a refusal is shown on the costs tab
@@ -510,33 +472,9 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     bool VerificarBoletoNaDistribuicao();
     // The costs tab's part of what "Distribuir" judges.
     void LerDadosBoleto(DadosDistribuicaoPeticao& dados) const;
-    // An office that may file without a slip left it empty (none here).
-    virtual bool BoletoDispensado() const;
-    // The typed slip's lookup still holds, or holds after looking it up again.
-    bool BoletoAindaConsultado();
-    // The id of the registered slip the lookup found; 0 for none or for an
-    // online slip (until RegistrarBoletoInternet gives one).
-    int BoletoIdParaDistribuicao();
-    // Costs due, "Internet" checked and a number typed.
-    bool DeveRegistrarBoletoInternet() const;
-    // Inserts the online slip (paid, valid 30 days) on the shared
-    // connection, inside the caller's transaction when one is open, and
-    // returns its id. Database failures reach the caller.
-    int RegistrarBoletoInternet();
-    // Deletes that slip again (for a refusal outside a transaction).
-    void RemoverBoletoInternet(int id);
 
   private:
     void MontarCustas();
-    void LigarEventosCustas();
-    // Whether SqlCustas holds a passing lookup of the number now typed, in
-    // the mode ("Internet" or not) now chosen.
-    bool BoletoConsultadoAtual() const;
-    DataSetMemoriaModel* modeloCustas_ = nullptr;
-    // The grid's columns without rows, shown while SqlCustas holds no items.
-    DataSetMemoria custasSemItens_;
-    QString numeroConsultado_;
-    bool consultaInternet_ = false;
     // --- end of costs tab ---
 
   protected:

@@ -3,8 +3,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "platform/Mensagens.h"
+#include "framework/ControlesDados.h"
 #include "framework/Sessao.h"
+#include "intake/AbaPeticaoCustas.h"
+#include "platform/Mensagens.h"
 
 namespace {
 
@@ -39,6 +41,14 @@ TFormCadastrarPeticaoInicialExterna::TFormCadastrarPeticaoInicialExterna(QWidget
     lblSetorID = new QLabel(QStringLiteral("Setor"), Panel4);
     lblSetorID->setObjectName(QStringLiteral("lblSetorID"));
     LayoutTitulo()->addWidget(lblSetorID);
+
+    // The exempt office may leave the slip empty; everyone else's payment date is checked.
+    Custas->EscritorioSemBoleto = [] { return EscritorioExcetuado(); };
+    Custas->ConferirDataPagamento = [this] {
+        if (EscritorioExcetuado()) return;
+        const QString data = Custas->dtaPagamento->text().trimmed();
+        if (!data.isEmpty() && !ValidaData(data)) Custas->dtaPagamento->setFocus();
+    };
 }
 
 bool TFormCadastrarPeticaoInicialExterna::EscritorioExcetuado() {
@@ -131,25 +141,4 @@ void TFormCadastrarPeticaoInicialExterna::SBProcessoClick() {
         !ExigirTexto(strPartePassiva, QStringLiteral("Defina o nome da parte passiva.")))
         return;
     TFormCadastrarPeticaoInicial::SBProcessoClick();
-}
-
-void TFormCadastrarPeticaoInicialExterna::intBoletoIdExit() {
-    if (EscritorioExcetuado() && intBoletoId->text().trimmed().isEmpty()) {
-        lblValorAcao->setText(QStringLiteral("Valor da Ação:"));
-        lblCompetencia->setText(QStringLiteral("Competência:"));
-        StrEstruturaCnj->clear();
-        FecharSqlCustas();
-        return;
-    }
-    TFormCadastrarPeticaoInicial::intBoletoIdExit();
-}
-
-void TFormCadastrarPeticaoInicialExterna::dtaPagamentoExit() {
-    if (EscritorioExcetuado()) return;
-    const QString data = dtaPagamento->text().trimmed();
-    if (!data.isEmpty() && !ValidaData(data)) dtaPagamento->setFocus();
-}
-
-bool TFormCadastrarPeticaoInicialExterna::BoletoDispensado() const {
-    return EscritorioExcetuado() && intBoletoId->text().trimmed().isEmpty();
 }

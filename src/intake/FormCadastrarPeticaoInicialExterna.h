@@ -22,10 +22,6 @@ class TFormCadastrarPeticaoInicialExterna : public TFormCadastrarPeticaoInicial 
     void intProcessoReferenciaIdExit() override;
     void SalvarClick() override;
     void SBProcessoClick() override;
-    void intBoletoIdExit() override;
-    void dtaPagamentoExit() override;
-    // The exempt office may leave the slip empty.
-    bool BoletoDispensado() const override;
 
     // The registry office that files without a passive party and without a
     // slip: district 1, office 202, profile 21.

@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 
 #include "framework/FormatosSessao.h"
+#include "framework/Sessao.h"
+#include "intake/AbaPeticaoCustas.h"
 #include "intake/ArvoreClasses.h"
 #include "intake/ExecutarDistribuicao.h"
 #include "intake/FormCadastrarPeticaoInicial.h"
@@ -28,7 +30,6 @@
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Transacao.h"
-#include "framework/Sessao.h"
 
 namespace {
 
@@ -456,8 +457,7 @@ bool TFormCadastrarPeticaoInicial::AvisoAmbientalAceito() {
     const QString& competencia = instalacao.CompetenciaAvisoAmbiental;
     const QString& texto = instalacao.TextoAvisoAmbiental;
     if (comarcas.isEmpty() || competencia.isEmpty() || texto.isEmpty()) return true;
-    const QString comarca =
-        QStringLiteral("%1").arg(Sessao().ComarcaId, 3, 10, QChar(u'0'));
+    const QString comarca = QStringLiteral("%1").arg(Sessao().ComarcaId, 3, 10, QChar(u'0'));
     bool listada = false;
     for (const QString& item : comarcas.split(u'-')) listada = listada || item.trimmed() == comarca;
     if (!listada || intCompetenciaId->text().trimmed() != competencia) return true;
@@ -471,8 +471,8 @@ QString TFormCadastrarPeticaoInicial::IdProcessoReferencia() {
     const QString sequencial = primeiro.rightJustified(7, u'0');
     QString origem = edUO->text().trimmed();
     while (origem.size() > 1 && origem.startsWith(u'0')) origem.remove(0, 1);
-    return Sessao().BuscarIdProcesso(sequencial, edDV->text().trimmed(),
-                                              edAno->text().trimmed(), origem);
+    return Sessao().BuscarIdProcesso(sequencial, edDV->text().trimmed(), edAno->text().trimmed(),
+                                     origem);
 }
 
 DadosDistribuicaoPeticao TFormCadastrarPeticaoInicial::LerDadosDistribuicao() {
@@ -549,7 +549,7 @@ void TFormCadastrarPeticaoInicial::SalvarClick() {
         passos.DentroDoExpediente = [&] {
             return DentroExpediente && DentroDoExpediente(conexao, sessao.ComarcaId);
         };
-        passos.BoletoConsultado = [this] { return BoletoAindaConsultado(); };
+        passos.BoletoConsultado = [this] { return Custas->BoletoAindaConsultado(); };
         const std::optional<Recusa> recusa = RecusaDistribuicaoPeticao(dados, passos);
         // The type is judged again next time unless its list is left again.
         TipoDistribuicaoConfirmado = false;
@@ -576,7 +576,7 @@ void TFormCadastrarPeticaoInicial::Distribuir(const DadosDistribuicaoPeticao& da
     MensagemErro.clear();
     intPeticaoInicialId->setText(QStringLiteral("0"));
 
-    int boletoId = BoletoIdParaDistribuicao();
+    int boletoId = Custas->BoletoIdParaDistribuicao();
     if (DataServidor.time() < QTime(18, 0)) {
         Query agora(conexao, kSqlAgora);
         agora.Open();
@@ -590,12 +590,11 @@ void TFormCadastrarPeticaoInicial::Distribuir(const DadosDistribuicaoPeticao& da
     // behind.
     Transacao transacao(conexao);
     try {
-        if (DeveRegistrarBoletoInternet()) boletoId = RegistrarBoletoInternet();
+        if (Custas->DeveRegistrarBoletoInternet()) boletoId = Custas->RegistrarBoletoInternet();
         const std::unique_ptr<Query> resultado =
             ExecutarDistribuicao(conexao, EntradaDaPeticao(dados, boletoId));
         // A batch that broke the transaction is rolled back and reported.
-        if (conexao.TransacaoComErro() && sessao.TratarErroTransacao(kTagSalvar, QString()))
-            return;
+        if (conexao.TransacaoComErro() && sessao.TratarErroTransacao(kTagSalvar, QString())) return;
         if (!resultado)
             throw std::runtime_error("O procedimento de distribuição não devolveu o resultado.");
 
@@ -652,7 +651,8 @@ EntradaDistribuicao TFormCadastrarPeticaoInicial::EntradaDaPeticao(
     e.Excepcional = false;
     e.SetorID = sessao.SetorId;
     e.ComarcaOrigem = bolComarcaOrigem->isChecked();
-    e.DataPagamento = DataHora(QStringLiteral("DataPagamento"), dtaPagamento->text()).date();
+    e.DataPagamento =
+        DataHora(QStringLiteral("DataPagamento"), Custas->dtaPagamento->text()).date();
     // The letter's and the inquiry's data go only with a class that asks for
     // them: what was typed for a class chosen before stays behind.
     if (dados.ComCartaPrecatoria) {

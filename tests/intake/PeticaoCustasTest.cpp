@@ -48,13 +48,13 @@ class PeticaoCustasTest : public AmbientePeticao<> {
 
     // The number typed and left.
     void InformarBoleto(const QString& numero, bool internet = false) {
-        form->chkInternet->setChecked(internet);
-        form->chkInternetExit();
-        form->intBoletoId->setText(numero);
-        form->intBoletoIdExit();
+        form->Custas->chkInternet->setChecked(internet);
+        form->Custas->chkInternetExit();
+        form->Custas->intBoletoId->setText(numero);
+        form->Custas->intBoletoIdExit();
     }
 
-    int LinhasDaGrade() const { return form->grdCustas->model()->rowCount(); }
+    int LinhasDaGrade() const { return form->Custas->grdCustas->model()->rowCount(); }
 
     int IdDoBoleto(const QString& numero) {
         return Valor(QStringLiteral(
@@ -107,14 +107,14 @@ TEST_F(PeticaoCustasTest, CadaCodigoDaConsultaMostraSeuTextoEPrendeAAba) {
         EXPECT_EQ(Mensagens(),
                   QStringList{QStringLiteral("Erro N.: %1\r").arg(caso.codigo) + caso.texto});
         EXPECT_EQ(TFormCadastrarPeticaoInicial::MensagemErro, caso.texto);
-        EXPECT_EQ(form->CodigoSqlCustas(), caso.codigo);
-        EXPECT_EQ(form->lblValorAcao->text(), QStringLiteral("Valor da Ação:"));
-        EXPECT_EQ(form->lblCompetencia->text(), QStringLiteral("Competência:"));
-        EXPECT_TRUE(form->StrEstruturaCnj->toPlainText().isEmpty());
+        EXPECT_EQ(form->Custas->CodigoSqlCustas(), caso.codigo);
+        EXPECT_EQ(form->Custas->lblValorAcao->text(), QStringLiteral("Valor da Ação:"));
+        EXPECT_EQ(form->Custas->lblCompetencia->text(), QStringLiteral("Competência:"));
+        EXPECT_TRUE(form->Custas->StrEstruturaCnj->toPlainText().isEmpty());
         EXPECT_EQ(LinhasDaGrade(), 0);
-        EXPECT_EQ(form->BoletoIdParaDistribuicao(), 0);
+        EXPECT_EQ(form->Custas->BoletoIdParaDistribuicao(), 0);
         // A refused lookup keeps the clerk on the tab.
-        form->SBCustasClick();
+        form->Custas->SBCustasClick();
         EXPECT_EQ(Ativa(), TFormCadastrarPeticaoInicial::AbaCustas);
     }
 
@@ -127,9 +127,9 @@ TEST_F(PeticaoCustasTest, CadaCodigoDaConsultaMostraSeuTextoEPrendeAAba) {
               QStringList{QStringLiteral("Erro N.: -7\r Já existe um processo para este boleto.")});
 
     // The code the costs service may answer for a user without rights.
-    EXPECT_EQ(TFormCadastrarPeticaoInicial::TextoCodigoBoleto(-1, false),
+    EXPECT_EQ(TAbaPeticaoCustas::TextoCodigoBoleto(-1, false),
               QStringLiteral(" Usuario nao existe/ nao tem permissao"));
-    EXPECT_EQ(TFormCadastrarPeticaoInicial::TextoCodigoBoleto(-1, true),
+    EXPECT_EQ(TAbaPeticaoCustas::TextoCodigoBoleto(-1, true),
               QStringLiteral(" Usuario nao existe/ nao tem permissao"));
 }
 
@@ -163,26 +163,27 @@ TEST_F(PeticaoCustasTest, CustasDoBoletoAvisamValorDiferenteEAPeticaoMantemOSeu)
                 : QStringList{};
         EXPECT_EQ(Mensagens(), esperadas);
         EXPECT_EQ(form->monValorAcao->text(), QString::fromUtf8(caso.valorPeticao));
-        EXPECT_EQ(form->monValorBoleto->text(), QStringLiteral("275,50"));
-        EXPECT_EQ(form->Label30->text(), QStringLiteral("Total: R$275,50"));
-        EXPECT_EQ(form->lblValorAcao->text(), QStringLiteral("Valor da Ação: R$ 1000,00"));
-        EXPECT_EQ(form->lblCompetencia->text(), QStringLiteral("Competência: ") + competencia);
-        EXPECT_EQ(form->StrEstruturaCnj->toPlainText(), classe);
+        EXPECT_EQ(form->Custas->monValorBoleto->text(), QStringLiteral("275,50"));
+        EXPECT_EQ(form->Custas->Label30->text(), QStringLiteral("Total: R$275,50"));
+        EXPECT_EQ(form->Custas->lblValorAcao->text(), QStringLiteral("Valor da Ação: R$ 1000,00"));
+        EXPECT_EQ(form->Custas->lblCompetencia->text(),
+                  QStringLiteral("Competência: ") + competencia);
+        EXPECT_EQ(form->Custas->StrEstruturaCnj->toPlainText(), classe);
         EXPECT_EQ(LinhasDaGrade(), 3);
-        EXPECT_EQ(form->BoletoIdParaDistribuicao(), IdDoBoleto(kNumeroDemonstracao));
+        EXPECT_EQ(form->Custas->BoletoIdParaDistribuicao(), IdDoBoleto(kNumeroDemonstracao));
         EXPECT_TRUE(form->VerificarBoletoNaDistribuicao());
         EXPECT_TRUE(Mensagens().isEmpty());
     }
 
     // The advance goes to the distribution; a new petition forgets the costs.
-    form->SBCustasClick();
+    form->Custas->SBCustasClick();
     EXPECT_EQ(Ativa(), TFormCadastrarPeticaoInicial::AbaDistribuicao);
     form->InserirClick();
-    EXPECT_FALSE(form->SqlCustas.Active());
+    EXPECT_FALSE(form->Custas->SqlCustas.Active());
     EXPECT_EQ(LinhasDaGrade(), 0);
-    EXPECT_EQ(form->monValorBoleto->text(), QStringLiteral("0,00"));
-    EXPECT_EQ(form->Label30->text(), QStringLiteral("Total: R$0,00"));
-    EXPECT_EQ(form->BoletoIdParaDistribuicao(), 0);
+    EXPECT_EQ(form->Custas->monValorBoleto->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(form->Custas->Label30->text(), QStringLiteral("Total: R$0,00"));
+    EXPECT_EQ(form->Custas->BoletoIdParaDistribuicao(), 0);
 }
 
 TEST_F(PeticaoCustasTest, BoletoDeOutroProcessoERecusadoNaHoraENaDistribuicao) {
@@ -198,16 +199,16 @@ TEST_F(PeticaoCustasTest, BoletoDeOutroProcessoERecusadoNaHoraENaDistribuicao) {
         SCOPED_TRACE(caso.numero.toStdString());
         form->InserirClick();
         NaAbaDeCustas();
-        form->SelecionarLayoutBoleto(caso.digitos);
+        form->Custas->SelecionarLayoutBoleto(caso.digitos);
         InformarBoleto(caso.numero);
         EXPECT_EQ(Mensagens(),
                   QStringList{QStringLiteral(
                       "O número de boleto informado já está cadastrado para outro processo.")});
-        EXPECT_FALSE(form->SqlCustas.Active());
+        EXPECT_FALSE(form->Custas->SqlCustas.Active());
         EXPECT_TRUE(form->Salvar->isEnabled());
-        EXPECT_EQ(form->monValorBoleto->text(), QStringLiteral("0,00"));
+        EXPECT_EQ(form->Custas->monValorBoleto->text(), QStringLiteral("0,00"));
         EXPECT_EQ(LinhasDaGrade(), 0);
-        EXPECT_EQ(form->BoletoIdParaDistribuicao(), 0);
+        EXPECT_EQ(form->Custas->BoletoIdParaDistribuicao(), 0);
 
         // The number is still typed: the distribution does not go on without
         // a slip, it repeats the refusal.
@@ -224,13 +225,13 @@ TEST_F(PeticaoCustasTest, BoletoDeOutroProcessoERecusadoNaHoraENaDistribuicao) {
 
 TEST_F(PeticaoCustasTest, LayoutDoNumeroPeloTipoDeBoleto) {
     const auto digitar = [this](const QString& texto) {
-        form->intBoletoId->clear();
+        form->Custas->intBoletoId->clear();
         for (const QChar c : texto) {
             QKeyEvent tecla(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - u'0'), Qt::NoModifier,
                             QString(c));
-            QApplication::sendEvent(form->intBoletoId, &tecla);
+            QApplication::sendEvent(form->Custas->intBoletoId, &tecla);
         }
-        return form->intBoletoId->text();
+        return form->Custas->intBoletoId->text();
     };
     struct Caso {
         int item;
@@ -246,16 +247,16 @@ TEST_F(PeticaoCustasTest, LayoutDoNumeroPeloTipoDeBoleto) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.digitado.toStdString());
-        form->rdgTipoBoleto->SetItemIndex(caso.item);
-        EXPECT_EQ(form->DigitosBoleto(), caso.item == 1 ? 17 : 11);
-        EXPECT_EQ(form->intBoletoId->width(), caso.largura);
+        form->Custas->rdgTipoBoleto->SetItemIndex(caso.item);
+        EXPECT_EQ(form->Custas->DigitosBoleto(), caso.item == 1 ? 17 : 11);
+        EXPECT_EQ(form->Custas->intBoletoId->width(), caso.largura);
         EXPECT_EQ(digitar(caso.digitado), caso.resultado);
     }
     // Every show of the form starts with 11 digits.
     form->hide();
     form->show();
-    EXPECT_EQ(form->rdgTipoBoleto->ItemIndex(), 0);
-    EXPECT_EQ(form->intBoletoId->width(), 120);
+    EXPECT_EQ(form->Custas->rdgTipoBoleto->ItemIndex(), 0);
+    EXPECT_EQ(form->Custas->intBoletoId->width(), 120);
 }
 
 // ---------------------------------------------------------------- online slip
@@ -263,45 +264,45 @@ TEST_F(PeticaoCustasTest, LayoutDoNumeroPeloTipoDeBoleto) {
 TEST_F(PeticaoCustasTest, BoletoInternetSoConfereONumeroEValorEDigitado) {
     const QString numero = ComDigito(QStringLiteral("21010000050"));
     form->monValorAcao->setText(QStringLiteral("900,00"));
-    form->chkInternet->setChecked(true);
-    form->chkInternetExit();
-    EXPECT_TRUE(form->monValorBoleto->isEnabled());
-    form->monValorBoleto->setText(QStringLiteral("150,5"));
-    form->monValorBoletoExit();
-    EXPECT_EQ(form->monValorBoleto->text(), QStringLiteral("150,50"));
+    form->Custas->chkInternet->setChecked(true);
+    form->Custas->chkInternetExit();
+    EXPECT_TRUE(form->Custas->monValorBoleto->isEnabled());
+    form->Custas->monValorBoleto->setText(QStringLiteral("150,5"));
+    form->Custas->monValorBoletoExit();
+    EXPECT_EQ(form->Custas->monValorBoleto->text(), QStringLiteral("150,50"));
 
     InformarBoleto(numero, true);
     // No account is read for it: no warning, no items, no labels.
     EXPECT_TRUE(Mensagens().isEmpty());
     EXPECT_EQ(LinhasDaGrade(), 0);
-    EXPECT_EQ(form->Label30->text(), QStringLiteral("Total: R$0,00"));
-    EXPECT_EQ(form->lblValorAcao->text(), QStringLiteral("Valor da Ação:"));
-    EXPECT_EQ(form->monValorBoleto->text(), QStringLiteral("150,50"));
-    EXPECT_EQ(form->BoletoIdParaDistribuicao(), 0);
-    EXPECT_TRUE(form->DeveRegistrarBoletoInternet());
+    EXPECT_EQ(form->Custas->Label30->text(), QStringLiteral("Total: R$0,00"));
+    EXPECT_EQ(form->Custas->lblValorAcao->text(), QStringLiteral("Valor da Ação:"));
+    EXPECT_EQ(form->Custas->monValorBoleto->text(), QStringLiteral("150,50"));
+    EXPECT_EQ(form->Custas->BoletoIdParaDistribuicao(), 0);
+    EXPECT_TRUE(form->Custas->DeveRegistrarBoletoInternet());
 
     // A value that is no number stays to be corrected.
-    form->monValorBoleto->setText(QStringLiteral("abc"));
-    form->monValorBoletoExit();
+    form->Custas->monValorBoleto->setText(QStringLiteral("abc"));
+    form->Custas->monValorBoletoExit();
     EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Valor inválido.")});
 
     // Unchecked again, the value is the office's only.
-    form->chkInternet->setChecked(false);
-    form->chkInternetExit();
-    EXPECT_FALSE(form->monValorBoleto->isEnabled());
-    EXPECT_FALSE(form->DeveRegistrarBoletoInternet());
+    form->Custas->chkInternet->setChecked(false);
+    form->Custas->chkInternetExit();
+    EXPECT_FALSE(form->Custas->monValorBoleto->isEnabled());
+    EXPECT_FALSE(form->Custas->DeveRegistrarBoletoInternet());
 }
 
 TEST_F(PeticaoCustasTest, BoletoInternetRegistradoPagoComPrazoETransacaoDesfeitaNaoDeixaLinha) {
     const QString numero = QStringLiteral("21010000051");
-    form->chkInternet->setChecked(true);
-    form->chkInternetExit();
-    form->monValorBoleto->setText(QStringLiteral("150,50"));
-    form->dtaPagamento->setText(QStringLiteral("10/12/2026"));
+    form->Custas->chkInternet->setChecked(true);
+    form->Custas->chkInternetExit();
+    form->Custas->monValorBoleto->setText(QStringLiteral("150,50"));
+    form->Custas->dtaPagamento->setText(QStringLiteral("10/12/2026"));
     InformarBoleto(ComDigito(numero), true);
     ASSERT_TRUE(form->VerificarBoletoNaDistribuicao());
 
-    const int id = form->RegistrarBoletoInternet();
+    const int id = form->Custas->RegistrarBoletoInternet();
     ASSERT_GT(id, 0);
     Query linha(Admin(), QStringLiteral(
                              "select intNumeroBoleto, intBoletoStatusId, intPrazoValidade, "
@@ -323,13 +324,13 @@ TEST_F(PeticaoCustasTest, BoletoInternetRegistradoPagoComPrazoETransacaoDesfeita
               QDateTime(QDate(2026, 12, 16), QTime(10, 0)));
 
     // Registered, the number is no longer free for another petition.
-    form->intBoletoIdExit();
+    form->Custas->intBoletoIdExit();
     EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Erro N.: -8\r Boleto ja cadastrado.")});
 
     // Removed after a refusal: the online slip goes, a slip of the costs
     // office given by mistake does not.
-    form->RemoverBoletoInternet(id);
-    form->RemoverBoletoInternet(IdDoBoleto(kNumeroDemonstracao));
+    form->Custas->RemoverBoletoInternet(id);
+    form->Custas->RemoverBoletoInternet(IdDoBoleto(kNumeroDemonstracao));
     EXPECT_EQ(
         Contar(QStringLiteral("select count(*) from tblBoleto where intBoletoId = %1").arg(id)), 0);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblBoleto where intNumeroBoleto = %1")
@@ -341,7 +342,7 @@ TEST_F(PeticaoCustasTest, BoletoInternetRegistradoPagoComPrazoETransacaoDesfeita
     const QString outro = QStringLiteral("21010000052");
     InformarBoleto(ComDigito(outro), true);
     sessao->Conexao.Executar(QStringLiteral("BEGIN"));
-    const int naTransacao = form->RegistrarBoletoInternet();
+    const int naTransacao = form->Custas->RegistrarBoletoInternet();
     EXPECT_GT(naTransacao, 0);
     EXPECT_EQ(
         Contar(
@@ -445,8 +446,8 @@ TEST_F(PeticaoCustasTest, RegrasDoBoletoNaDistribuicao) {
         form->bolAssistenciaJudiciaria->setChecked(caso.assistencia);
         NaAbaDeCustas();
         if (!caso.numero.isEmpty()) InformarBoleto(caso.numero);
-        form->intBoletoId->setText(caso.numero);
-        form->dtaPagamento->setText(caso.pagamento);
+        form->Custas->intBoletoId->setText(caso.numero);
+        form->Custas->dtaPagamento->setText(caso.pagamento);
         mensagens.Limpar();
         form->BoletoOpcional = caso.opcional;
         form->AtivarAba(TFormCadastrarPeticaoInicial::AbaDistribuicao);
@@ -461,13 +462,13 @@ TEST_F(PeticaoCustasTest, RegrasDoBoletoNaDistribuicao) {
     form->InserirClick();
     form->monValorAcao->setText(QStringLiteral("1000,00"));
     InformarBoleto(demonstracao);
-    form->intBoletoId->setText(ComDigito(QStringLiteral("21010000002")));
+    form->Custas->intBoletoId->setText(ComDigito(QStringLiteral("21010000002")));
     mensagens.Limpar();
     EXPECT_FALSE(form->VerificarBoletoNaDistribuicao());
     EXPECT_EQ(
         Mensagens(),
         QStringList{QStringLiteral("Erro N.: -4\r O boleto não foi encontrado em tblBoleto")});
-    EXPECT_EQ(form->BoletoIdParaDistribuicao(), 0);
+    EXPECT_EQ(form->Custas->BoletoIdParaDistribuicao(), 0);
 }
 
 }  // namespace

@@ -158,17 +158,17 @@ TEST_F(PeticaoExternaTest, CartorioExcetuadoDispensaPartePassivaEBoleto) {
         EXPECT_EQ(form->AbaVisivel(TFormCadastrarPeticaoInicial::AbaClassificacao), caso.avancou);
 
         // The slip number left empty.
-        form->lblValorAcao->setText(QStringLiteral("Valor da Ação: R$ 1000,00"));
-        form->intBoletoId->clear();
-        form->intBoletoIdExit();
-        EXPECT_EQ(form->lblValorAcao->text(), caso.excetuada
-                                                  ? QStringLiteral("Valor da Ação:")
-                                                  : QStringLiteral("Valor da Ação: R$ 1000,00"));
+        form->Custas->lblValorAcao->setText(QStringLiteral("Valor da Ação: R$ 1000,00"));
+        form->Custas->intBoletoId->clear();
+        form->Custas->intBoletoIdExit();
+        EXPECT_EQ(form->Custas->lblValorAcao->text(),
+                  caso.excetuada ? QStringLiteral("Valor da Ação:")
+                                 : QStringLiteral("Valor da Ação: R$ 1000,00"));
         EXPECT_EQ(form->VerificarBoletoNaDistribuicao(), caso.boletoAceito);
         EXPECT_EQ(Mensagens(), caso.naDistribuicao);
 
-        form->dtaPagamento->setText(QStringLiteral("31/02/2026"));
-        form->dtaPagamentoExit();
+        form->Custas->dtaPagamento->setText(QStringLiteral("31/02/2026"));
+        form->Custas->dtaPagamentoExit();
         EXPECT_EQ(Mensagens(), caso.dataInvalida);
         form.reset();
     }

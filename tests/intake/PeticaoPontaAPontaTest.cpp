@@ -182,10 +182,10 @@ TEST_F(PeticaoPontaAPonta, DistribuidorRecebePeticaoEDistribui) {
         ASSERT_EQ(peticao->PagPeticaoInicial->currentIndex(), P::AbaCustas);
 
         // The costs office's demonstration slip.
-        peticao->intBoletoId->setText(boleto);
-        peticao->intBoletoIdExit();
-        EXPECT_EQ(peticao->Label30->text(), QStringLiteral("Total: R$275,50"));
-        peticao->SBCustasClick();
+        peticao->Custas->intBoletoId->setText(boleto);
+        peticao->Custas->intBoletoIdExit();
+        EXPECT_EQ(peticao->Custas->Label30->text(), QStringLiteral("Total: R$275,50"));
+        peticao->Custas->SBCustasClick();
         ASSERT_EQ(peticao->PagPeticaoInicial->currentIndex(), P::AbaDistribuicao);
 
         // By draw.

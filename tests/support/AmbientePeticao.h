@@ -9,6 +9,7 @@
 
 #include "framework/AmbienteFormularios.h"
 #include "framework/dmXML.h"
+#include "intake/AbaPeticaoCustas.h"
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "intake/FormResultadoDistribuicao.h"
 
@@ -41,8 +42,7 @@ class AmbientePeticao : public AmbienteFormularios {
         Instalar(QStringLiteral("unicos/SegmentoJustica"), QStringLiteral("8"));
         Instalar(QStringLiteral("unicos/CodigoTribunal"), QStringLiteral("26"));
         FixarRelogio("2026-12-16 10:00");
-        new TdmXML(janela.get(), sessao->Conexao, sessao->ComarcaId,
-                   QStringLiteral("3.0.0"));
+        new TdmXML(janela.get(), sessao->Conexao, sessao->ComarcaId, QStringLiteral("3.0.0"));
     }
 
     void TearDown() override {

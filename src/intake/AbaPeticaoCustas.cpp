@@ -1,6 +1,4 @@
-// The costs tab of the initial petition: the payment slip of the initial
-// costs, its lookup and the costs it pays, and the slip that "Distribuir"
-// sends (or, for a slip bought online, registers) with the new case.
+#include "intake/AbaPeticaoCustas.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,11 +13,13 @@
 #include <QValidator>
 
 #include "costs/Boletos.h"
+#include "framework/ControlesDados.h"
+#include "framework/EventosControles.h"
 #include "framework/FormatosSessao.h"
-#include "intake/FormCadastrarPeticaoInicial.h"
+#include "framework/Sessao.h"
+#include "intake/AbaPeticao.h"
 #include "platform/Mensagens.h"
 #include "platform/db/Query.h"
-#include "framework/Sessao.h"
 
 namespace {
 
@@ -62,8 +62,17 @@ const QStringList kTitulosCustas{QStringLiteral("Tipo Custas"),
 
 // ---------------------------------------------------------------- building
 
-void TFormCadastrarPeticaoInicial::MontarCustas() {
-    QWidget* aba = TabCustas;
+TAbaPeticaoCustas::TAbaPeticaoCustas(TEventosControles& eventos, LigacoesAbaCustas ligacoes)
+    : ligacoes_(std::move(ligacoes)) {
+    setObjectName(QStringLiteral("TabCustas"));
+    Montar();
+    LigarEventos(eventos);
+}
+
+TAbaPeticaoCustas::~TAbaPeticaoCustas() = default;
+
+void TAbaPeticaoCustas::Montar() {
+    QWidget* aba = this;
     auto* coluna = new QVBoxLayout(aba);
 
     auto* linha = new QHBoxLayout;
@@ -147,41 +156,41 @@ void TFormCadastrarPeticaoInicial::MontarCustas() {
     SelecionarLayoutBoleto(11);
 }
 
-void TFormCadastrarPeticaoInicial::LigarEventosCustas() {
+void TAbaPeticaoCustas::LigarEventos(TEventosControles& eventos) {
     for (QRadioButton* item : rdgTipoBoleto->findChildren<QRadioButton*>())
         connect(item, &QRadioButton::toggled, this, [this](bool marcado) {
             if (marcado) rdgTipoBoletoClick();
         });
-    Eventos->Registrar(
-        {intBoletoId->objectName(), QuandoControle::Sair, Adiado([this] { intBoletoIdExit(); })});
-    Eventos->Registrar(
-        {chkInternet->objectName(), QuandoControle::Sair, Adiado([this] { chkInternetExit(); })});
-    Eventos->Registrar(
-        {dtaPagamento->objectName(), QuandoControle::Sair, Adiado([this] { dtaPagamentoExit(); })});
-    Eventos->Registrar(
-        {monValorBoleto->objectName(), QuandoControle::Tecla,
-         TeclaDeValor(monValorBoleto, &TFormCadastrarPeticaoInicial::monValorBoletoKeyPress)});
-    Eventos->Registrar({monValorBoleto->objectName(), QuandoControle::Sair,
-                        Adiado([this] { monValorBoletoExit(); })});
-    connect(bolAssistenciaJudiciaria, &QCheckBox::toggled, this,
-            [this] { bolAssistenciaJudiciariaClick(); });
-    connect(bolParteIsentaCustas, &QCheckBox::toggled, this,
-            [this] { bolParteIsentaCustasClick(); });
+    const auto adiado = [this](AcaoControle acao) {
+        return AdiadoNaPeticao(this, std::move(acao));
+    };
+    eventos.Registrar(
+        {intBoletoId->objectName(), QuandoControle::Sair, adiado([this] { intBoletoIdExit(); })});
+    eventos.Registrar(
+        {chkInternet->objectName(), QuandoControle::Sair, adiado([this] { chkInternetExit(); })});
+    eventos.Registrar(
+        {dtaPagamento->objectName(), QuandoControle::Sair, adiado([this] { dtaPagamentoExit(); })});
+    eventos.Registrar({monValorBoleto->objectName(), QuandoControle::Tecla,
+                       TeclaDeValorNaPeticao(monValorBoleto, [this](QChar tecla) {
+                           return monValorBoletoKeyPress(tecla);
+                       })});
+    eventos.Registrar({monValorBoleto->objectName(), QuandoControle::Sair,
+                       adiado([this] { monValorBoletoExit(); })});
     connect(SBCustas, &QPushButton::clicked, this, [this] { SBCustasClick(); });
 }
 
 // ---------------------------------------------------------------- layout
 
-int TFormCadastrarPeticaoInicial::DigitosBoleto() const {
+int TAbaPeticaoCustas::DigitosBoleto() const {
     return rdgTipoBoleto->ItemIndex() == 1 ? 17 : 11;
 }
 
-void TFormCadastrarPeticaoInicial::SelecionarLayoutBoleto(int digitos) {
+void TAbaPeticaoCustas::SelecionarLayoutBoleto(int digitos) {
     rdgTipoBoleto->SetItemIndex(digitos == 17 ? 1 : 0);
     rdgTipoBoletoClick();
 }
 
-void TFormCadastrarPeticaoInicial::rdgTipoBoletoClick() {
+void TAbaPeticaoCustas::rdgTipoBoletoClick() {
     const int digitos = DigitosBoleto();
     const QValidator* anterior = intBoletoId->validator();
     intBoletoId->setValidator(new ValidadorNumeroBoleto(digitos, intBoletoId));
@@ -189,13 +198,13 @@ void TFormCadastrarPeticaoInicial::rdgTipoBoletoClick() {
     intBoletoId->setFixedWidth(digitos == 17 ? 150 : 120);
 }
 
-QString TFormCadastrarPeticaoInicial::NumeroBoletoSemDigito() const {
+QString TAbaPeticaoCustas::NumeroBoletoSemDigito() const {
     return intBoletoId->text().trimmed().section(u'-', 0, 0).left(DigitosBoleto());
 }
 
 // ---------------------------------------------------------------- lookup
 
-QString TFormCadastrarPeticaoInicial::TextoCodigoBoleto(int codigo, bool internet) {
+QString TAbaPeticaoCustas::TextoCodigoBoleto(int codigo, bool internet) {
     switch (codigo) {
         case -1:
             return QStringLiteral(" Usuario nao existe/ nao tem permissao");
@@ -220,20 +229,27 @@ QString TFormCadastrarPeticaoInicial::TextoCodigoBoleto(int codigo, bool interne
     }
 }
 
-void TFormCadastrarPeticaoInicial::intBoletoIdExit() {
+void TAbaPeticaoCustas::intBoletoIdExit() {
     const QString numero = intBoletoId->text().trimmed();
-    if (numero.isEmpty()) return;
+    if (numero.isEmpty()) {
+        // An office that files without a slip starts again from an empty lookup.
+        if (BoletoDispensado()) {
+            LimparInformacoes();
+            FecharSqlCustas();
+        }
+        return;
+    }
 
     const bool internet = chkInternet->isChecked();
     Conexao& conexao = Sessao().Conexao;
-    const QString comarca = intMunicipioComarcaId->text();
+    const QString comarca = ligacoes_.Comarca();
     AbrirSqlCustas(internet ? ConsultarBoletoProcesso(conexao, numero, comarca)
                             : ConsultarBoleto(conexao, numero, comarca));
     numeroConsultado_ = numero;
     consultaInternet_ = internet;
     const int codigo = CodigoSqlCustas();
     const QString texto = TextoCodigoBoleto(codigo, internet);
-    if (!texto.isEmpty()) MensagemErro = texto;
+    if (!texto.isEmpty()) ligacoes_.AnotarErro(texto);
 
     // Whatever the lookup said, a slip that already paid for a case of the
     // district cannot pay for this one.
@@ -253,7 +269,7 @@ void TFormCadastrarPeticaoInicial::intBoletoIdExit() {
         usado.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
         usado.Open();
         if (!usado.IsEmpty()) {
-            Salvar->setEnabled(true);
+            ligacoes_.BoletoDeOutroProcesso();
             ShowMessage(QStringLiteral(
                 "O número de boleto informado já está cadastrado para outro processo."));
             FecharSqlCustas();
@@ -266,13 +282,17 @@ void TFormCadastrarPeticaoInicial::intBoletoIdExit() {
         ShowMessage(QStringLiteral("Erro N.: ") + QString::number(codigo) + QStringLiteral("\r") +
                     texto);
         intBoletoId->setFocus();
-        lblValorAcao->setText(QStringLiteral("Valor da Ação:"));
-        lblCompetencia->setText(QStringLiteral("Competência:"));
-        StrEstruturaCnj->clear();
+        LimparInformacoes();
     }
 }
 
-void TFormCadastrarPeticaoInicial::AbrirSqlCustas(std::unique_ptr<DataSetMemoria> dados) {
+void TAbaPeticaoCustas::LimparInformacoes() {
+    lblValorAcao->setText(QStringLiteral("Valor da Ação:"));
+    lblCompetencia->setText(QStringLiteral("Competência:"));
+    StrEstruturaCnj->clear();
+}
+
+void TAbaPeticaoCustas::AbrirSqlCustas(std::unique_ptr<DataSetMemoria> dados) {
     FecharSqlCustas();
     SqlCustas.DefinirColunas(dados->Colunas());
     for (int linha = 0; linha < dados->TotalLinhas(); ++linha) {
@@ -292,7 +312,7 @@ void TFormCadastrarPeticaoInicial::AbrirSqlCustas(std::unique_ptr<DataSetMemoria
     SqlCustasAfterOpen();
 }
 
-void TFormCadastrarPeticaoInicial::FecharSqlCustas() {
+void TAbaPeticaoCustas::FecharSqlCustas() {
     numeroConsultado_.clear();
     if (!SqlCustas.Active()) return;
     modeloCustas_->DefinirDataSet(&custasSemItens_, kColunasCustas, kTitulosCustas);
@@ -301,17 +321,17 @@ void TFormCadastrarPeticaoInicial::FecharSqlCustas() {
     SqlCustasAfterClose();
 }
 
-int TFormCadastrarPeticaoInicial::CodigoSqlCustas() const {
+int TAbaPeticaoCustas::CodigoSqlCustas() const {
     if (!SqlCustas.Active() || SqlCustas.IsEmpty()) return 0;
     const auto codigo = SqlCustas.FindField(u"erro");
     return codigo ? codigo->AsInteger() : 0;
 }
 
-void TFormCadastrarPeticaoInicial::SqlCustasAfterOpen() {
+void TAbaPeticaoCustas::SqlCustasAfterOpen() {
     if (chkInternet->isChecked() || CodigoSqlCustas() < 0) return;
     const auto valor = [this](const char* nome) {
         const auto campo = SqlCustas.FindField(QString::fromLatin1(nome));
-        return TextoDeValor(campo ? campo->AsFloat() : 0.0);
+        return TextoDeValorNaPeticao(campo ? campo->AsFloat() : 0.0);
     };
     const QString total = valor("monTotalCustas");
     const QString valorCustas = valor("monAcao");
@@ -326,10 +346,11 @@ void TFormCadastrarPeticaoInicial::SqlCustasAfterOpen() {
 
     // The petition keeps its own value; the clerk is only told. A value
     // typed without its decimals is the same value.
-    const QString valorPeticao = monValorAcao->text().trimmed();
+    const QString valorPeticao = ligacoes_.ValorAcao().trimmed();
     double numeroPeticao = 0.0;
-    const QString peticaoEscrita =
-        TextoParaNumero(valorPeticao, numeroPeticao) ? TextoDeValor(numeroPeticao) : valorPeticao;
+    const QString peticaoEscrita = TextoParaNumero(valorPeticao, numeroPeticao)
+                                       ? TextoDeValorNaPeticao(numeroPeticao)
+                                       : valorPeticao;
     if (valorCustas != peticaoEscrita)
         ShowMessage(
             QStringLiteral(
@@ -339,7 +360,7 @@ void TFormCadastrarPeticaoInicial::SqlCustasAfterOpen() {
             QStringLiteral("  Valor da Ação na Petição = R$ ") + valorPeticao);
 }
 
-void TFormCadastrarPeticaoInicial::SqlCustasAfterClose() {
+void TAbaPeticaoCustas::SqlCustasAfterClose() {
     if (chkInternet->isChecked()) return;
     monValorBoleto->setText(QStringLiteral("0,00"));
     Label30->setText(QStringLiteral("Total: R$0,00"));
@@ -347,44 +368,32 @@ void TFormCadastrarPeticaoInicial::SqlCustasAfterClose() {
 
 // ---------------------------------------------------------------- slip value
 
-void TFormCadastrarPeticaoInicial::chkInternetExit() {
+void TAbaPeticaoCustas::chkInternetExit() {
     monValorBoleto->setEnabled(chkInternet->isChecked());
 }
 
-QChar TFormCadastrarPeticaoInicial::monValorBoletoKeyPress(QChar Key) {
+QChar TAbaPeticaoCustas::monValorBoletoKeyPress(QChar Key) {
     return Key == u'.' ? QChar(u',') : Key;
 }
 
-void TFormCadastrarPeticaoInicial::monValorBoletoExit() {
-    ReescreverValor(monValorBoleto);
+void TAbaPeticaoCustas::monValorBoletoExit() {
+    ReescreverValorNaPeticao(monValorBoleto);
 }
 
-void TFormCadastrarPeticaoInicial::dtaPagamentoExit() {}
-
-// ---------------------------------------------------------------- legal aid and exemption
-
-void TFormCadastrarPeticaoInicial::bolAssistenciaJudiciariaClick() {
-    bolParteIsentaCustas->setEnabled(!bolAssistenciaJudiciaria->isChecked());
-    MostrarAba(AbaCustas, CustasDevidas());
-}
-
-void TFormCadastrarPeticaoInicial::bolParteIsentaCustasClick() {
-    bolAssistenciaJudiciaria->setEnabled(!bolParteIsentaCustas->isChecked());
-    MostrarAba(AbaCustas, CustasDevidas());
+void TAbaPeticaoCustas::dtaPagamentoExit() {
+    if (ConferirDataPagamento) ConferirDataPagamento();
 }
 
 // ---------------------------------------------------------------- advance
 
-void TFormCadastrarPeticaoInicial::SBCustasClick() {
+void TAbaPeticaoCustas::SBCustasClick() {
     if (SqlCustas.Active() && CodigoSqlCustas() < 0) return;
-    MostrarAba(AbaDistribuicao, true);
-    AtivarAba(AbaDistribuicao);
-    FocarNaAba(TabDistribuicao, QStringLiteral("lkpTipoDistribuicaoId"));
+    ligacoes_.AvancarParaDistribuicao();
 }
 
 // ---------------------------------------------------------------- distribution
 
-bool TFormCadastrarPeticaoInicial::BoletoConsultadoAtual() const {
+bool TAbaPeticaoCustas::BoletoConsultadoAtual() const {
     const bool internet = chkInternet->isChecked();
     if (!SqlCustas.Active() || numeroConsultado_ != intBoletoId->text().trimmed() ||
         consultaInternet_ != internet || CodigoSqlCustas() < 0)
@@ -394,20 +403,11 @@ bool TFormCadastrarPeticaoInicial::BoletoConsultadoAtual() const {
     return boleto && boleto->AsInteger() > 0;
 }
 
-void TFormCadastrarPeticaoInicial::LerDadosBoleto(DadosDistribuicaoPeticao& dados) const {
-    dados.CustasDevidas = CustasDevidas();
-    dados.BoletoOpcional = BoletoOpcional;
-    dados.BoletoDispensado = BoletoDispensado();
-    dados.NumeroBoleto = intBoletoId->text();
-    dados.ValorAcao = monValorAcao->text();
-    dados.DataPagamento = dtaPagamento->text();
+bool TAbaPeticaoCustas::BoletoDispensado() const {
+    return EscritorioSemBoleto && EscritorioSemBoleto() && intBoletoId->text().trimmed().isEmpty();
 }
 
-bool TFormCadastrarPeticaoInicial::BoletoDispensado() const {
-    return false;
-}
-
-bool TFormCadastrarPeticaoInicial::BoletoAindaConsultado() {
+bool TAbaPeticaoCustas::BoletoAindaConsultado() {
     // A typed number goes with the case only as its lookup judged it: one
     // changed, refused, already used, or left from the petition before is
     // looked up again, and a refusal of that lookup (which tells why)
@@ -418,30 +418,21 @@ bool TFormCadastrarPeticaoInicial::BoletoAindaConsultado() {
     return BoletoConsultadoAtual();
 }
 
-bool TFormCadastrarPeticaoInicial::VerificarBoletoNaDistribuicao() {
-    DadosDistribuicaoPeticao dados;
-    LerDadosBoleto(dados);
-    PassosDistribuicaoPeticao passos;
-    passos.BoletoConsultado = [this] { return BoletoAindaConsultado(); };
-    const std::optional<Recusa> recusa = RecusaBoletoPeticao(dados, passos);
-    if (recusa) MostrarRecusa(*recusa);
-    return !recusa;
-}
-
-int TFormCadastrarPeticaoInicial::BoletoIdParaDistribuicao() {
+int TAbaPeticaoCustas::BoletoIdParaDistribuicao() {
     if (chkInternet->isChecked() || !SqlCustas.Active() || SqlCustas.IsEmpty()) return 0;
     const auto boleto = SqlCustas.FindField(u"intBoletoId");
     return boleto ? boleto->AsInteger() : 0;
 }
 
-bool TFormCadastrarPeticaoInicial::DeveRegistrarBoletoInternet() const {
-    return CustasDevidas() && chkInternet->isChecked() && !intBoletoId->text().trimmed().isEmpty();
+bool TAbaPeticaoCustas::DeveRegistrarBoletoInternet() const {
+    return ligacoes_.CustasDevidas() && chkInternet->isChecked() &&
+           !intBoletoId->text().trimmed().isEmpty();
 }
 
-int TFormCadastrarPeticaoInicial::RegistrarBoletoInternet() {
+int TAbaPeticaoCustas::RegistrarBoletoInternet() {
     NovoBoleto boleto;
     boleto.Numero = NumeroBoletoSemDigito();
-    boleto.Comarca = QString::number(intMunicipioComarcaId->text().toInt());
+    boleto.Comarca = QString::number(ligacoes_.Comarca().toInt());
     boleto.Tipo = u'C';
     boleto.StatusId = 2;
     boleto.DataPagamento = TextoParaDataHora(dtaPagamento->text().trimmed()).date();
@@ -452,7 +443,7 @@ int TFormCadastrarPeticaoInicial::RegistrarBoletoInternet() {
     return InserirBoleto(Sessao().Conexao, boleto);
 }
 
-void TFormCadastrarPeticaoInicial::RemoverBoletoInternet(int id) {
+void TAbaPeticaoCustas::RemoverBoletoInternet(int id) {
     if (id <= 0) return;
     // Only the online slip this petition registered: never a slip of the
     // costs office.
@@ -462,6 +453,6 @@ void TFormCadastrarPeticaoInicial::RemoverBoletoInternet(int id) {
                                  "   and intMunicipioComarcaId = :intMunicipioComarcaId"
                                  "   and bolInternet = 'S'"));
     remocao.ParamByName("intBoletoId") = id;
-    remocao.ParamByName("intMunicipioComarcaId") = intMunicipioComarcaId->text().toInt();
+    remocao.ParamByName("intMunicipioComarcaId") = ligacoes_.Comarca().toInt();
     remocao.ExecSQL();
 }
