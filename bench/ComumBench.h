@@ -19,7 +19,8 @@ inline ParametrosConexao ParametrosBench(const QString& banco = QStringLiteral("
     const QString dir = qEnvironmentVariable("LUMORAPG_BENCH_DIR");
     QFile pgpass(dir + QStringLiteral("/pgpass"));
     QString senha;
-    if (pgpass.open(QIODevice::ReadOnly)) senha = QString::fromUtf8(pgpass.readAll()).trimmed().section(u':', 4);
+    if (pgpass.open(QIODevice::ReadOnly))
+        senha = QString::fromUtf8(pgpass.readAll()).trimmed().section(u':', 4);
     return {dir + QStringLiteral("/socket"), banco, QStringLiteral("lumorapg_admin"), senha};
 }
 
@@ -33,7 +34,7 @@ inline bool AmbienteBenchPronto() {
 // Console output as usual, and the real time of each benchmark (per
 // iteration, or the median when repeated) by its name.
 class ComparadorTempos : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)

@@ -2,8 +2,6 @@
 // columns, every field read by name and converted to the value the screens
 // use, done both ways on the same server in the same run.
 #include <benchmark/benchmark.h>
-
-#include "ComumBench.h"
 #include <libpq-fe.h>
 
 #include <QFile>
@@ -13,6 +11,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "ComumBench.h"
 #include "platform/db/Query.h"
 
 namespace {
@@ -23,9 +22,8 @@ const char* const kSql =
     "g % 7 as intResto, 'rua ' || (g % 500) as strEndereco, (g % 2)::text as strFlag, "
     "g::float8 / 3 as numRazao from generate_series(1, 100000) g";
 
-const char* const kCampos[] = {"intId",  "intDobro", "strNome",     "strHash", "monValor",
+const char* const kCampos[] = {"intId",   "intDobro", "strNome",     "strHash", "monValor",
                                "dtaData", "intResto", "strEndereco", "strFlag", "numRazao"};
-
 
 void CamadaDeDados(benchmark::State& estado) {
     Conexao conexao;
@@ -57,7 +55,8 @@ void LibpqPuro(benchmark::State& estado) {
     const ParametrosConexao p = ParametrosBench();
     const QByteArray host = p.servidor.toUtf8(), senha = p.senha.toUtf8();
     const char* chaves[] = {"host", "dbname", "user", "password", nullptr};
-    const char* valores[] = {host.constData(), "postgres", "lumorapg_admin", senha.constData(), nullptr};
+    const char* valores[] = {host.constData(), "postgres", "lumorapg_admin", senha.constData(),
+                             nullptr};
     PGconn* conn = PQconnectdbParams(chaves, valores, 0);
     if (PQstatus(conn) != CONNECTION_OK) {
         estado.SkipWithError(PQerrorMessage(conn));
@@ -90,7 +89,9 @@ void LibpqPuro(benchmark::State& estado) {
             soma += texto(r, i, "strnome").size();
             soma += texto(r, i, "strhash").size();
             soma += static_cast<qint64>(decimal(r, i, "monvalor"));
-            soma += QDate::fromString(QString::fromLatin1(PQgetvalue(r, i, PQfnumber(r, "dtadata"))), Qt::ISODate).day();
+            soma += QDate::fromString(
+                        QString::fromLatin1(PQgetvalue(r, i, PQfnumber(r, "dtadata"))), Qt::ISODate)
+                        .day();
             soma += inteiro(r, i, "intresto");
             soma += texto(r, i, "strendereco").size();
             soma += texto(r, i, "strflag").size();
@@ -101,7 +102,6 @@ void LibpqPuro(benchmark::State& estado) {
     }
     PQfinish(conn);
 }
-
 
 }  // namespace
 
@@ -117,8 +117,9 @@ int main(int argc, char** argv) {
     const double camada = comparador.tempos["CamadaDeDados"];
     if (puro > 0) {
         const double razao = camada / puro;
-        std::printf("\nlibpq puro: %.1f ms   camada de dados: %.1f ms   razão: %.2f (limite 1,30) %s\n", puro,
-                    camada, razao, razao <= 1.30 ? "OK" : "ACIMA DO LIMITE");
+        std::printf(
+            "\nlibpq puro: %.1f ms   camada de dados: %.1f ms   razão: %.2f (limite 1,30) %s\n",
+            puro, camada, razao, razao <= 1.30 ? "OK" : "ACIMA DO LIMITE");
         return razao <= 1.30 ? 0 : 2;
     }
     return 1;

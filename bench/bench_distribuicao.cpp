@@ -12,8 +12,8 @@
 #include <mutex>
 #include <vector>
 
-#include "ComumBench.h"
 #include "../tests/support/EntradaDistribuicaoTeste.h"
+#include "ComumBench.h"
 #include "intake/ExecutarDistribuicao.h"
 #include "platform/db/Migracoes.h"
 #include "platform/db/Query.h"
@@ -48,22 +48,23 @@ void Distribuir(benchmark::State& state) {
 }
 
 void Preparar(Conexao& conexao) {
-    conexao.Executar(QStringLiteral(
-        "insert into tblCompetencia (intCompetenciaId, strCompetencia) values (90, 'Competência de Teste');"
-        "insert into tblClasseCNJ (intClasseCNJId, strClasseCNJ, intClasseCNJPaiId, intClassificacaoId) "
-        "  values (90001, 'Classe de Teste', 1, 1);"
-        "insert into tblCompetenciaClasseCNJ (intCompetenciaId, intClasseCNJId) values (90, 90001);"
-        "insert into tblCartorio (intCartorioId, intMunicipioComarcaId, strCartorio) "
-        "  select 90 + i, 2101, 'Cartório de Teste ' || i from generate_series(0, 4) i;"
-        "insert into tblVara (intVaraId, intMunicipioComarcaId, strVara, intUnidadeOrigemId) "
-        "  select 90 + i, 2101, 'Vara de Teste ' || i, 4190 + i from generate_series(0, 4) i;"
-        "insert into tblVaraCartorio (intVaraCartorioId, intMunicipioComarcaId, intVaraId, intCartorioId) "
-        "  select 90 + i, 2101, 90 + i, 90 + i from generate_series(0, 4) i;"
-        "insert into tblJuiz (intJuizId, strJuiz) select 90 + i, 'Juiz de Teste ' || i from generate_series(0, 4) i;"
-        "insert into tblVaraJuiz (intVaraId, intMunicipioComarcaId, intJuizId, dtaInicio) "
-        "  select 90 + i, 2101, 90 + i, timestamp '2020-01-01' from generate_series(0, 4) i;"
-        "insert into tblCompetenciaVara (intCompetenciaId, intVaraId, intMunicipioComarcaId) "
-        "  select 90, 90 + i, 2101 from generate_series(0, 4) i;"),
+    conexao.Executar(
+        QStringLiteral(
+            "insert into tblCompetencia (intCompetenciaId, strCompetencia) values (90, 'Competência de Teste');"
+            "insert into tblClasseCNJ (intClasseCNJId, strClasseCNJ, intClasseCNJPaiId, intClassificacaoId) "
+            "  values (90001, 'Classe de Teste', 1, 1);"
+            "insert into tblCompetenciaClasseCNJ (intCompetenciaId, intClasseCNJId) values (90, 90001);"
+            "insert into tblCartorio (intCartorioId, intMunicipioComarcaId, strCartorio) "
+            "  select 90 + i, 2101, 'Cartório de Teste ' || i from generate_series(0, 4) i;"
+            "insert into tblVara (intVaraId, intMunicipioComarcaId, strVara, intUnidadeOrigemId) "
+            "  select 90 + i, 2101, 'Vara de Teste ' || i, 4190 + i from generate_series(0, 4) i;"
+            "insert into tblVaraCartorio (intVaraCartorioId, intMunicipioComarcaId, intVaraId, intCartorioId) "
+            "  select 90 + i, 2101, 90 + i, 90 + i from generate_series(0, 4) i;"
+            "insert into tblJuiz (intJuizId, strJuiz) select 90 + i, 'Juiz de Teste ' || i from generate_series(0, 4) i;"
+            "insert into tblVaraJuiz (intVaraId, intMunicipioComarcaId, intJuizId, dtaInicio) "
+            "  select 90 + i, 2101, 90 + i, timestamp '2020-01-01' from generate_series(0, 4) i;"
+            "insert into tblCompetenciaVara (intCompetenciaId, intVaraId, intMunicipioComarcaId) "
+            "  select 90, 90 + i, 2101 from generate_series(0, 4) i;"),
         600);
 }
 
@@ -76,15 +77,18 @@ int main(int argc, char** argv) {
         {
             Conexao postgres;
             postgres.Open(ParametrosBench());
-            postgres.Executar(QStringLiteral("drop database if exists %1 with (force)").arg(kBanco), 600);
+            postgres.Executar(QStringLiteral("drop database if exists %1 with (force)").arg(kBanco),
+                              600);
         }
         Migracoes::CriarBancoSeFaltar(ParametrosBench(), kBanco);
         {
             Conexao conexao;
             conexao.Open(ParametrosBench(kBanco));
             Migracoes migracoes(conexao);
-            migracoes.AplicarPasta(QStringLiteral(LUMORAPG_DIR_MIGRACOES), Migracoes::Tipo::Migracao);
-            migracoes.AplicarPasta(QStringLiteral(LUMORAPG_DIR_DEMO), Migracoes::Tipo::Demonstracao);
+            migracoes.AplicarPasta(QStringLiteral(LUMORAPG_DIR_MIGRACOES),
+                                   Migracoes::Tipo::Migracao);
+            migracoes.AplicarPasta(QStringLiteral(LUMORAPG_DIR_DEMO),
+                                   Migracoes::Tipo::Demonstracao);
             Preparar(conexao);
         }
         for (int i = 0; i < kClientes; ++i) {

@@ -53,7 +53,6 @@ constexpr double kServidorRapidoMs = 1.0;
 constexpr double kSobraMaximaMs = 0.5;
 const QString kBanco = QStringLiteral("lumorapg_bench_processos");
 
-
 // Names from fixed lists, so that a full name of four parts is shared by a
 // few dozen of the two million parties.
 const char* const kNomes =
@@ -394,7 +393,8 @@ int main(int argc, char** argv) {
             const bool ok = tempoOk && indicesOk && linhas > 0;
             if (!ok) ++falhas;
             std::printf(
-                "%-26s %6d %12.3f %12.3f %9.3f %7.2f  %s%s\n", busca.nome, linhas, c, s, c - s, razao,
+                "%-26s %6d %12.3f %12.3f %9.3f %7.2f  %s%s\n", busca.nome, linhas, c, s, c - s,
+                razao,
                 varridas.isEmpty()
                     ? "sim"
                     : ("varredura: " + varridas.join(QStringLiteral(", "))).toUtf8().constData(),
@@ -410,7 +410,8 @@ int main(int argc, char** argv) {
         conexao.Close();
         Conexao postgres;
         postgres.Open(ParametrosBenchComTempo(QStringLiteral("postgres")));
-        postgres.Executar(QStringLiteral("drop database if exists %1 with (force)").arg(kBanco), 600);
+        postgres.Executar(QStringLiteral("drop database if exists %1 with (force)").arg(kBanco),
+                          600);
         return falhas ? 2 : 0;
     } catch (const std::exception& erro) {
         std::fprintf(stderr, "falha: %s\n", erro.what());

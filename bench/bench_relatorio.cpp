@@ -5,8 +5,6 @@
 // reading.
 #include <benchmark/benchmark.h>
 
-#include "ComumBench.h"
-
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -14,6 +12,7 @@
 #include <cstdio>
 #include <map>
 
+#include "ComumBench.h"
 #include "platform/db/Query.h"
 #include "platform/relatorio/Relatorio.h"
 #include "platform/relatorio/Saida.h"
@@ -32,7 +31,6 @@ const char* const kSql =
     "g % 9 + 1 as intVolumes, "
     "'Vara ' || (g % 12 + 1) as strVara "
     "from generate_series(1, 10000) g order by g % 12, g";
-
 
 // Reading the rows: every field the report prints, as the report reads it.
 void LeituraDasLinhas(benchmark::State& estado) {
@@ -113,7 +111,6 @@ void RelatorioEmPdf(benchmark::State& estado) {
     estado.counters["paginas"] = paginas;
     estado.counters["bytes"] = static_cast<double>(QFile(arquivo).size());
 }
-
 
 }  // namespace
 

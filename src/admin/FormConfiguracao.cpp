@@ -7,10 +7,10 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "framework/Sessao.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Transacao.h"
-#include "framework/Sessao.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "framework/DataSetMemoria.h"
 #include "framework/FormModelo.h"
+#include "framework/Sessao.h"
 #include "framework/VerificacoesBoleto.h"
 #include "platform/Mensagens.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transacao.h"
-#include "framework/Sessao.h"
 
 namespace {
 

@@ -43,7 +43,8 @@ bool DigitoBoletoValido(const QString& numero, const QString& digito);
 //      number that is no number is found nowhere);
 //  -5  a number of 11 or 17 digits outside every series of the district;
 //  -6  the slip's account has no items, or there is no account.
-std::unique_ptr<DataSetMemoria> ConsultarBoleto(const QString& NumeroBoleto, const QString& Comarca);
+std::unique_ptr<DataSetMemoria> ConsultarBoleto(const QString& NumeroBoleto,
+                                                const QString& Comarca);
 std::unique_ptr<DataSetMemoria> ConsultarBoleto(Conexao& conexao, const QString& NumeroBoleto,
                                                 const QString& Comarca);
 
@@ -52,19 +53,21 @@ std::unique_ptr<DataSetMemoria> ConsultarBoleto(Conexao& conexao, const QString&
 // number that is not made of 1 to 18 digits, which could never be
 // registered), -8 a slip of the district with this number exists in any
 // status, cancelled included; 0 otherwise.
-std::unique_ptr<DataSetMemoria> ConsultarBoletoProcesso(const QString& NumeroBoleto, const QString& Comarca);
-std::unique_ptr<DataSetMemoria> ConsultarBoletoProcesso(Conexao& conexao, const QString& NumeroBoleto,
+std::unique_ptr<DataSetMemoria> ConsultarBoletoProcesso(const QString& NumeroBoleto,
+                                                        const QString& Comarca);
+std::unique_ptr<DataSetMemoria> ConsultarBoletoProcesso(Conexao& conexao,
+                                                        const QString& NumeroBoleto,
                                                         const QString& Comarca);
 
 // A new row of tblBoleto.
 struct NovoBoleto {
-    QString Numero;                 // digits, without the check digit
-    QString Comarca;                // the district id
-    QChar Tipo = u'C';              // 'C' court costs, 'R' miscellaneous revenue
-    int StatusId = 1;               // 1 open (issued by the costs office), 2 paid
-    QDate DataPagamento;            // invalid: none
-    QString Valor;                  // decimal text with a point ("120.50"); empty: none
-    bool Internet = false;          // bought online (bolInternet 'S')
+    QString Numero;         // digits, without the check digit
+    QString Comarca;        // the district id
+    QChar Tipo = u'C';      // 'C' court costs, 'R' miscellaneous revenue
+    int StatusId = 1;       // 1 open (issued by the costs office), 2 paid
+    QDate DataPagamento;    // invalid: none
+    QString Valor;          // decimal text with a point ("120.50"); empty: none
+    bool Internet = false;  // bought online (bolInternet 'S')
 };
 
 // Inserts the slip, issued now by the server's clock and due in 30 days,
@@ -135,7 +138,8 @@ class TBoletoValidoContadoria : public TBoletoValido {
 // A registry office attaches an existing slip to the case ProcessoId.
 class TBoletoValidoCartorio : public TBoletoValido {
   public:
-    TBoletoValidoCartorio(const QString& NumeroComDv, const QString& Comarca, const QString& ProcessoId);
+    TBoletoValidoCartorio(const QString& NumeroComDv, const QString& Comarca,
+                          const QString& ProcessoId);
     TBoletoValidoCartorio(Conexao& conexao, const QString& NumeroComDv, const QString& Comarca,
                           const QString& ProcessoId);
 

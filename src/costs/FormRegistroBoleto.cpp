@@ -10,9 +10,9 @@
 #include "framework/EventosControles.h"
 #include "framework/InstrucoesTabela.h"
 #include "framework/NumeracaoChaves.h"
+#include "framework/Sessao.h"
 #include "platform/Mensagens.h"
 #include "platform/db/Query.h"
-#include "framework/Sessao.h"
 
 namespace {
 

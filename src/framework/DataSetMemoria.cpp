@@ -19,9 +19,16 @@ namespace {
 
 bool EhNumero(const QVariant& valor) {
     switch (valor.typeId()) {
-        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-        case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
-        case QMetaType::Long: case QMetaType::ULong:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long:
+        case QMetaType::ULong:
             return true;
         default:
             return false;
@@ -35,8 +42,13 @@ bool EhData(const QVariant& valor) {
 bool TextoVerdadeiro(const QString& texto) {
     if (texto.isEmpty()) return false;
     switch (texto.at(0).toUpper().unicode()) {
-        case u'S': case u'T': case u'Y': return true;
-        case u'N': case u'F': return false;
+        case u'S':
+        case u'T':
+        case u'Y':
+            return true;
+        case u'N':
+        case u'F':
+            return false;
         default: {
             bool ok = false;
             const double v = QString(texto).replace(u',', u'.').toDouble(&ok);
@@ -77,14 +89,22 @@ QString TextoDecimal(double valor) {
 // The text of a value in the file: exact and independent of the locale.
 QString TextoArquivo(const QVariant& valor, TipoCampo tipo) {
     switch (tipo) {
-        case TipoCampo::Inteiro: return QString::number(valor.toLongLong());
-        case TipoCampo::Decimal: return QString::number(valor.toDouble(), 'g', QLocale::FloatingPointShortest);
-        case TipoCampo::Data: return valor.toDate().toString(Qt::ISODate);
-        case TipoCampo::DataHora: return valor.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
-        case TipoCampo::Hora: return valor.toTime().toString(QStringLiteral("HH:mm:ss.zzz"));
-        case TipoCampo::Logico: return valor.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-        case TipoCampo::Binario: return QString::fromLatin1(valor.toByteArray().toBase64());
-        default: return valor.toString();
+        case TipoCampo::Inteiro:
+            return QString::number(valor.toLongLong());
+        case TipoCampo::Decimal:
+            return QString::number(valor.toDouble(), 'g', QLocale::FloatingPointShortest);
+        case TipoCampo::Data:
+            return valor.toDate().toString(Qt::ISODate);
+        case TipoCampo::DataHora:
+            return valor.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+        case TipoCampo::Hora:
+            return valor.toTime().toString(QStringLiteral("HH:mm:ss.zzz"));
+        case TipoCampo::Logico:
+            return valor.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+        case TipoCampo::Binario:
+            return QString::fromLatin1(valor.toByteArray().toBase64());
+        default:
+            return valor.toString();
     }
 }
 
@@ -95,11 +115,17 @@ QVariant ValorArquivo(const QString& texto, TipoCampo tipo) {
         case TipoCampo::Inteiro: {
             const qlonglong v = texto.toLongLong(&ok);
             valor = (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
-                        ? QVariant(static_cast<int>(v)) : QVariant(v);
+                        ? QVariant(static_cast<int>(v))
+                        : QVariant(v);
             break;
         }
-        case TipoCampo::Decimal: valor = texto.toDouble(&ok); break;
-        case TipoCampo::Data: valor = QDate::fromString(texto, Qt::ISODate); ok = valor.toDate().isValid(); break;
+        case TipoCampo::Decimal:
+            valor = texto.toDouble(&ok);
+            break;
+        case TipoCampo::Data:
+            valor = QDate::fromString(texto, Qt::ISODate);
+            ok = valor.toDate().isValid();
+            break;
         case TipoCampo::DataHora:
             valor = QDateTime::fromString(texto, QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
             ok = valor.toDateTime().isValid();
@@ -108,11 +134,18 @@ QVariant ValorArquivo(const QString& texto, TipoCampo tipo) {
             valor = QTime::fromString(texto, QStringLiteral("HH:mm:ss.zzz"));
             ok = valor.toTime().isValid();
             break;
-        case TipoCampo::Logico: valor = texto == QLatin1String("true"); break;
-        case TipoCampo::Binario: valor = QByteArray::fromBase64(texto.toLatin1()); break;
-        default: valor = texto; break;
+        case TipoCampo::Logico:
+            valor = texto == QLatin1String("true");
+            break;
+        case TipoCampo::Binario:
+            valor = QByteArray::fromBase64(texto.toLatin1());
+            break;
+        default:
+            valor = texto;
+            break;
     }
-    if (!ok) throw ErroDataSetMemoria(QStringLiteral("Valor \"%1\" inválido no arquivo.").arg(texto));
+    if (!ok)
+        throw ErroDataSetMemoria(QStringLiteral("Valor \"%1\" inválido no arquivo.").arg(texto));
     return valor;
 }
 
@@ -121,8 +154,9 @@ struct NomeTipo {
     const char* nome;
 };
 constexpr NomeTipo kNomesTipos[] = {
-    {TipoCampo::Texto, "texto"},       {TipoCampo::Inteiro, "inteiro"}, {TipoCampo::Decimal, "decimal"},
-    {TipoCampo::Data, "data"},         {TipoCampo::DataHora, "datahora"}, {TipoCampo::Hora, "hora"},
+    {TipoCampo::Texto, "texto"},       {TipoCampo::Inteiro, "inteiro"},
+    {TipoCampo::Decimal, "decimal"},   {TipoCampo::Data, "data"},
+    {TipoCampo::DataHora, "datahora"}, {TipoCampo::Hora, "hora"},
     {TipoCampo::Logico, "logico"},     {TipoCampo::Binario, "binario"},
 };
 
@@ -144,13 +178,14 @@ QString SemCaracteresProibidos(const QString& texto) {
     limpo.reserve(texto.size());
     for (qsizetype i = 0; i < texto.size(); ++i) {
         const char16_t c = texto.at(i).unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < texto.size() && QChar::isLowSurrogate(texto.at(i + 1).unicode())) {
+        if (QChar::isHighSurrogate(c) && i + 1 < texto.size() &&
+            QChar::isLowSurrogate(texto.at(i + 1).unicode())) {
             limpo.append(texto.at(i));
             limpo.append(texto.at(++i));
             continue;
         }
-        const bool permitido = c == u'\t' || c == u'\n' || c == u'\r' || (c >= 0x20 && c < 0xD800) ||
-                               (c >= 0xE000 && c <= 0xFFFD);
+        const bool permitido = c == u'\t' || c == u'\n' || c == u'\r' ||
+                               (c >= 0x20 && c < 0xD800) || (c >= 0xE000 && c <= 0xFFFD);
         if (permitido) limpo.append(QChar(c));
     }
     return limpo;
@@ -182,9 +217,12 @@ struct DataSetMemoria::Expressao {
 
     bool Avaliar(const QVector<QVariant>& linha, const Indices& indices) const {
         switch (tipo) {
-            case Tipo::E: return a->Avaliar(linha, indices) && b->Avaliar(linha, indices);
-            case Tipo::Ou: return a->Avaliar(linha, indices) || b->Avaliar(linha, indices);
-            case Tipo::Nao: return !a->Avaliar(linha, indices);
+            case Tipo::E:
+                return a->Avaliar(linha, indices) && b->Avaliar(linha, indices);
+            case Tipo::Ou:
+                return a->Avaliar(linha, indices) || b->Avaliar(linha, indices);
+            case Tipo::Nao:
+                return !a->Avaliar(linha, indices);
             case Tipo::Nulo: {
                 const QVariant v = Valor(esquerda, linha, indices);
                 return (!v.isValid() || v.isNull()) != negado;
@@ -226,14 +264,16 @@ struct DataSetMemoria::Expressao {
         return false;
     }
 
-    static QVariant Valor(const Operando& operando, const QVector<QVariant>& linha, const Indices& indices) {
+    static QVariant Valor(const Operando& operando, const QVector<QVariant>& linha,
+                          const Indices& indices) {
         if (!operando.coluna) return operando.literal;
         const int c = indices.value(operando.nome, -1);
         return c >= 0 ? linha[c] : QVariant();
     }
 
     static QString ComoTexto(const QVariant& v) {
-        if (v.typeId() == QMetaType::Bool) return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        if (v.typeId() == QMetaType::Bool)
+            return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
         return v.toString();
     }
 
@@ -242,18 +282,25 @@ struct DataSetMemoria::Expressao {
     static int Comparar(const QVariant& x, const QVariant& y) {
         if (EhNumero(x) || EhNumero(y)) {
             bool okX = true, okY = true;
-            const double dx = EhNumero(x) ? x.toDouble() : QString(x.toString()).replace(u',', u'.').toDouble(&okX);
-            const double dy = EhNumero(y) ? y.toDouble() : QString(y.toString()).replace(u',', u'.').toDouble(&okY);
+            const double dx = EhNumero(x)
+                                  ? x.toDouble()
+                                  : QString(x.toString()).replace(u',', u'.').toDouble(&okX);
+            const double dy = EhNumero(y)
+                                  ? y.toDouble()
+                                  : QString(y.toString()).replace(u',', u'.').toDouble(&okY);
             if (okX && okY) return dx < dy ? -1 : (dx > dy ? 1 : 0);
         }
-        if (EhData(x) || EhData(y) || x.typeId() == QMetaType::QTime || y.typeId() == QMetaType::QTime) {
+        if (EhData(x) || EhData(y) || x.typeId() == QMetaType::QTime ||
+            y.typeId() == QMetaType::QTime) {
             const QDateTime dx = ComoDataHora(x);
             const QDateTime dy = ComoDataHora(y);
             if (dx.isValid() && dy.isValid()) return dx < dy ? -1 : (dx > dy ? 1 : 0);
         }
         if (x.typeId() == QMetaType::Bool || y.typeId() == QMetaType::Bool) {
-            const bool bx = x.typeId() == QMetaType::Bool ? x.toBool() : TextoVerdadeiro(x.toString());
-            const bool by = y.typeId() == QMetaType::Bool ? y.toBool() : TextoVerdadeiro(y.toString());
+            const bool bx =
+                x.typeId() == QMetaType::Bool ? x.toBool() : TextoVerdadeiro(x.toString());
+            const bool by =
+                y.typeId() == QMetaType::Bool ? y.toBool() : TextoVerdadeiro(y.toString());
             return bx == by ? 0 : (bx ? 1 : -1);
         }
         const int r = QString::compare(ComoTexto(x), ComoTexto(y), Qt::CaseSensitive);
@@ -270,7 +317,7 @@ struct Simbolo {
 };
 
 class LeitorFiltro {
-public:
+  public:
     using Expressao = DataSetMemoria::Expressao;
     explicit LeitorFiltro(const QString& filtro) : filtro_(filtro) { Avancar(); }
 
@@ -280,13 +327,14 @@ public:
         return e;
     }
 
-private:
+  private:
     [[noreturn]] void Falhar() const {
         throw ErroDataSetMemoria(QStringLiteral("Filtro inválido: %1").arg(filtro_));
     }
 
     bool PalavraChave(const char* palavra) const {
-        return atual_.tipo == Simbolo::Tipo::Nome && atual_.texto.compare(QLatin1String(palavra), Qt::CaseInsensitive) == 0;
+        return atual_.tipo == Simbolo::Tipo::Nome &&
+               atual_.texto.compare(QLatin1String(palavra), Qt::CaseInsensitive) == 0;
     }
 
     void Avancar() {
@@ -295,9 +343,21 @@ private:
         atual_ = {};
         if (pos_ >= n) return;
         const QChar c = filtro_.at(pos_);
-        if (c == u'(') { atual_ = {Simbolo::Tipo::Abre, QStringLiteral("(")}; ++pos_; return; }
-        if (c == u')') { atual_ = {Simbolo::Tipo::Fecha, QStringLiteral(")")}; ++pos_; return; }
-        if (c == u',') { atual_ = {Simbolo::Tipo::Virgula, QStringLiteral(",")}; ++pos_; return; }
+        if (c == u'(') {
+            atual_ = {Simbolo::Tipo::Abre, QStringLiteral("(")};
+            ++pos_;
+            return;
+        }
+        if (c == u')') {
+            atual_ = {Simbolo::Tipo::Fecha, QStringLiteral(")")};
+            ++pos_;
+            return;
+        }
+        if (c == u',') {
+            atual_ = {Simbolo::Tipo::Virgula, QStringLiteral(",")};
+            ++pos_;
+            return;
+        }
         if (c == u'\'' || c == u'"') {
             const QChar aspa = c;
             QString texto;
@@ -321,12 +381,15 @@ private:
         for (const char* op : {"<>", "!=", "<=", ">=", "=", "<", ">"}) {
             const QLatin1String operador(op);
             if (QStringView(filtro_).mid(pos_).startsWith(operador)) {
-                atual_ = {Simbolo::Tipo::Operador, operador == QLatin1String("!=") ? QStringLiteral("<>") : QString(operador)};
+                atual_ = {Simbolo::Tipo::Operador, operador == QLatin1String("!=")
+                                                       ? QStringLiteral("<>")
+                                                       : QString(operador)};
                 pos_ += operador.size();
                 return;
             }
         }
-        const bool sinal = (c == u'-' || c == u'+') && pos_ + 1 < n && filtro_.at(pos_ + 1).isDigit();
+        const bool sinal =
+            (c == u'-' || c == u'+') && pos_ + 1 < n && filtro_.at(pos_ + 1).isDigit();
         if (c.isDigit() || sinal) {
             const qsizetype inicio = pos_;
             ++pos_;
@@ -343,7 +406,8 @@ private:
                 return;
             }
             const qsizetype inicio = pos_;
-            while (pos_ < n && (filtro_.at(pos_).isLetterOrNumber() || filtro_.at(pos_) == u'_' || filtro_.at(pos_) == u'.'))
+            while (pos_ < n && (filtro_.at(pos_).isLetterOrNumber() || filtro_.at(pos_) == u'_' ||
+                                filtro_.at(pos_) == u'.'))
                 ++pos_;
             atual_ = {Simbolo::Tipo::Nome, filtro_.mid(inicio, pos_ - inicio)};
             return;
@@ -462,9 +526,12 @@ private:
             if (atual_.tipo != Simbolo::Tipo::Texto) Falhar();
             QString padrao;
             for (const QChar c : atual_.texto) {
-                if (c == u'%') padrao += QStringLiteral(".*");
-                else if (c == u'_') padrao += u'.';
-                else padrao += QRegularExpression::escape(QString(c));
+                if (c == u'%')
+                    padrao += QStringLiteral(".*");
+                else if (c == u'_')
+                    padrao += u'.';
+                else
+                    padrao += QRegularExpression::escape(QString(c));
             }
             no->padrao = QRegularExpression(QRegularExpression::anchoredPattern(padrao),
                                             QRegularExpression::DotMatchesEverythingOption);
@@ -502,7 +569,9 @@ bool CampoMemoria::IsNull() const {
     return !v.isValid() || v.isNull();
 }
 
-QString CampoMemoria::FieldName() const { return dados_ ? dados_->colunas_[coluna_].Nome : QString(); }
+QString CampoMemoria::FieldName() const {
+    return dados_ ? dados_->colunas_[coluna_].Nome : QString();
+}
 
 TipoCampo CampoMemoria::DataType() const {
     return dados_ ? dados_->colunas_[coluna_].Tipo : TipoCampo::Desconhecido;
@@ -517,18 +586,25 @@ QString CampoMemoria::AsString() const {
     if (IsNull()) return {};
     const QVariant& v = dados_->linhas_[linha_][coluna_];
     switch (DataType()) {
-        case TipoCampo::Inteiro: return QString::number(v.toLongLong());
-        case TipoCampo::Decimal: return TextoDecimal(v.toDouble());
-        case TipoCampo::Data: return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        case TipoCampo::Inteiro:
+            return QString::number(v.toLongLong());
+        case TipoCampo::Decimal:
+            return TextoDecimal(v.toDouble());
+        case TipoCampo::Data:
+            return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
         case TipoCampo::DataHora: {
             const QDateTime dt = v.toDateTime();
             if (dt.time() == QTime(0, 0)) return dt.date().toString(QStringLiteral("dd/MM/yyyy"));
             return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
         }
-        case TipoCampo::Hora: return v.toTime().toString(QStringLiteral("HH:mm:ss"));
-        case TipoCampo::Logico: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-        case TipoCampo::Binario: return QString::fromUtf8(v.toByteArray());
-        default: return v.toString();
+        case TipoCampo::Hora:
+            return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+        case TipoCampo::Logico:
+            return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        case TipoCampo::Binario:
+            return QString::fromUtf8(v.toByteArray());
+        default:
+            return v.toString();
     }
 }
 
@@ -536,17 +612,21 @@ qint64 CampoMemoria::AsLargeInt() const {
     if (IsNull()) return 0;
     const QVariant& v = dados_->linhas_[linha_][coluna_];
     if (v.typeId() == QMetaType::Bool) return v.toBool() ? 1 : 0;
-    if (EhNumero(v)) return v.typeId() == QMetaType::Double ? std::llround(v.toDouble()) : v.toLongLong();
+    if (EhNumero(v))
+        return v.typeId() == QMetaType::Double ? std::llround(v.toDouble()) : v.toLongLong();
     bool ok = false;
     const qint64 inteiro = v.toString().trimmed().toLongLong(&ok);
     if (ok) return inteiro;
     const double d = v.toString().trimmed().replace(u',', u'.').toDouble(&ok);
     if (!ok)
-        throw ErroDataSetMemoria(QStringLiteral("'%1' não é um valor inteiro válido (campo %2).").arg(v.toString(), FieldName()));
+        throw ErroDataSetMemoria(QStringLiteral("'%1' não é um valor inteiro válido (campo %2).")
+                                     .arg(v.toString(), FieldName()));
     return std::llround(d);
 }
 
-int CampoMemoria::AsInteger() const { return static_cast<int>(AsLargeInt()); }
+int CampoMemoria::AsInteger() const {
+    return static_cast<int>(AsLargeInt());
+}
 
 double CampoMemoria::AsFloat() const {
     if (IsNull()) return 0.0;
@@ -556,7 +636,8 @@ double CampoMemoria::AsFloat() const {
     bool ok = false;
     const double d = v.toString().trimmed().replace(u',', u'.').toDouble(&ok);
     if (!ok)
-        throw ErroDataSetMemoria(QStringLiteral("'%1' não é um valor decimal válido (campo %2).").arg(v.toString(), FieldName()));
+        throw ErroDataSetMemoria(QStringLiteral("'%1' não é um valor decimal válido (campo %2).")
+                                     .arg(v.toString(), FieldName()));
     return d;
 }
 
@@ -564,12 +645,15 @@ QDateTime CampoMemoria::AsDateTime() const {
     if (IsNull()) return {};
     const QDateTime dt = ComoDataHora(dados_->linhas_[linha_][coluna_]);
     if (!dt.isValid())
-        throw ErroDataSetMemoria(QStringLiteral("'%1' não é um valor de data válido (campo %2).")
-                                     .arg(dados_->linhas_[linha_][coluna_].toString(), FieldName()));
+        throw ErroDataSetMemoria(
+            QStringLiteral("'%1' não é um valor de data válido (campo %2).")
+                .arg(dados_->linhas_[linha_][coluna_].toString(), FieldName()));
     return dt;
 }
 
-QDate CampoMemoria::AsDate() const { return IsNull() ? QDate() : AsDateTime().date(); }
+QDate CampoMemoria::AsDate() const {
+    return IsNull() ? QDate() : AsDateTime().date();
+}
 
 bool CampoMemoria::AsBoolean() const {
     if (IsNull()) return false;
@@ -581,7 +665,8 @@ bool CampoMemoria::AsBoolean() const {
 
 // ---------------------------------------------------------------- DataSetMemoria
 
-DataSetMemoria::DataSetMemoria(QString nome, QString arquivo) : Name(std::move(nome)), FileName(std::move(arquivo)) {}
+DataSetMemoria::DataSetMemoria(QString nome, QString arquivo)
+    : Name(std::move(nome)), FileName(std::move(arquivo)) {}
 
 DataSetMemoria::~DataSetMemoria() = default;
 
@@ -628,7 +713,8 @@ void DataSetMemoria::CarregarDaConsulta(const Query& consulta) {
 void DataSetMemoria::SalvarArquivo(const QString& caminho) const {
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly))
-        throw ErroDataSetMemoria(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(caminho, arquivo.errorString()));
+        throw ErroDataSetMemoria(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+                                     .arg(caminho, arquivo.errorString()));
     QXmlStreamWriter xml(&arquivo);
     xml.setAutoFormatting(true);
     xml.setAutoFormattingIndent(1);
@@ -650,20 +736,23 @@ void DataSetMemoria::SalvarArquivo(const QString& caminho) const {
         for (int c = 0; c < colunas_.size(); ++c) {
             const QVariant& v = linha[c];
             if (!v.isValid() || v.isNull()) continue;
-            xml.writeAttribute(QStringLiteral("c%1").arg(c), SemCaracteresProibidos(TextoArquivo(v, colunas_[c].Tipo)));
+            xml.writeAttribute(QStringLiteral("c%1").arg(c),
+                               SemCaracteresProibidos(TextoArquivo(v, colunas_[c].Tipo)));
         }
     }
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndDocument();
     if (xml.hasError() || !arquivo.commit())
-        throw ErroDataSetMemoria(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(caminho, arquivo.errorString()));
+        throw ErroDataSetMemoria(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+                                     .arg(caminho, arquivo.errorString()));
 }
 
 void DataSetMemoria::CarregarArquivo(const QString& caminho) {
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly))
-        throw ErroDataSetMemoria(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(caminho, arquivo.errorString()));
+        throw ErroDataSetMemoria(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2")
+                                     .arg(caminho, arquivo.errorString()));
     QXmlStreamReader xml(&arquivo);
     QVector<ColunaMemoria> colunas;
     QVector<QVector<QVariant>> linhas;
@@ -690,7 +779,8 @@ void DataSetMemoria::CarregarArquivo(const QString& caminho) {
                         bool ok = false;
                         const int c = nome.startsWith(u'c') ? nome.mid(1).toInt(&ok) : -1;
                         if (!ok || c < 0 || c >= colunas.size())
-                            throw ErroDataSetMemoria(QStringLiteral("Coluna \"%1\" desconhecida.").arg(nome));
+                            throw ErroDataSetMemoria(
+                                QStringLiteral("Coluna \"%1\" desconhecida.").arg(nome));
                         linha[c] = ValorArquivo(atributo.value().toString(), colunas[c].Tipo);
                     }
                     linhas.append(linha);
@@ -701,11 +791,13 @@ void DataSetMemoria::CarregarArquivo(const QString& caminho) {
             }
         }
     } catch (const ErroDataSetMemoria& erro) {
-        throw ErroDataSetMemoria(QStringLiteral("O arquivo \"%1\" não é uma lista válida: %2").arg(caminho, erro.mensagem()));
+        throw ErroDataSetMemoria(QStringLiteral("O arquivo \"%1\" não é uma lista válida: %2")
+                                     .arg(caminho, erro.mensagem()));
     }
     if (xml.hasError() || !raiz)
-        throw ErroDataSetMemoria(QStringLiteral("O arquivo \"%1\" não é uma lista válida: %2")
-                                     .arg(caminho, xml.hasError() ? xml.errorString() : QStringLiteral("sem lista")));
+        throw ErroDataSetMemoria(
+            QStringLiteral("O arquivo \"%1\" não é uma lista válida: %2")
+                .arg(caminho, xml.hasError() ? xml.errorString() : QStringLiteral("sem lista")));
     colunas_ = colunas;
     linhas_ = linhas;
 }
@@ -757,7 +849,9 @@ void DataSetMemoria::AplicarFiltro() {
             ColunasDaExpressao(*expressao_, nomes);
             for (const QString& nome : nomes) {
                 const int c = IndiceColuna(nome);
-                if (c < 0) throw ErroDataSetMemoria(QStringLiteral("Campo '%1' não encontrado.").arg(nome));
+                if (c < 0)
+                    throw ErroDataSetMemoria(
+                        QStringLiteral("Campo '%1' não encontrado.").arg(nome));
                 indices.insert(nome, c);
             }
         }
@@ -789,9 +883,15 @@ void DataSetMemoria::Mover(int indice) {
     if (AfterScroll && ativo_) AfterScroll(*this);
 }
 
-void DataSetMemoria::SetRecNo(int recNo) { Mover(recNo - 1); }
-void DataSetMemoria::First() { Mover(0); }
-void DataSetMemoria::Last() { Mover(static_cast<int>(visiveis_.size()) - 1); }
+void DataSetMemoria::SetRecNo(int recNo) {
+    Mover(recNo - 1);
+}
+void DataSetMemoria::First() {
+    Mover(0);
+}
+void DataSetMemoria::Last() {
+    Mover(static_cast<int>(visiveis_.size()) - 1);
+}
 
 void DataSetMemoria::Next() {
     if (visiveis_.isEmpty() || atual_ >= visiveis_.size() - 1) {
@@ -818,7 +918,8 @@ std::optional<CampoMemoria> DataSetMemoria::FindField(QStringView nome) const {
 CampoMemoria DataSetMemoria::FieldByName(QStringView nome) const {
     const auto campo = FindField(nome);
     if (!campo)
-        throw ErroDataSetMemoria(QStringLiteral("%1: campo '%2' não encontrado.").arg(Name, nome.toString()));
+        throw ErroDataSetMemoria(
+            QStringLiteral("%1: campo '%2' não encontrado.").arg(Name, nome.toString()));
     return *campo;
 }
 
@@ -828,7 +929,9 @@ CampoMemoria DataSetMemoria::Campo(int linhaVisivel, int coluna) const {
 
 bool DataSetMemoria::Locate(QStringView campo, const QVariant& valor, bool semCaixa) {
     const int c = IndiceColuna(campo);
-    if (c < 0) throw ErroDataSetMemoria(QStringLiteral("%1: campo '%2' não encontrado.").arg(Name, campo.toString()));
+    if (c < 0)
+        throw ErroDataSetMemoria(
+            QStringLiteral("%1: campo '%2' não encontrado.").arg(Name, campo.toString()));
     for (int i = 0; i < visiveis_.size(); ++i) {
         const QVariant& v = linhas_[visiveis_[i]][c];
         bool igual;
@@ -854,7 +957,8 @@ TabelaLookup DataSetMemoria::ParaLookup() const {
     for (const auto& coluna : colunas_) tabela.Colunas.append(coluna.Nome);
     for (int i = 0; i < visiveis_.size(); ++i) {
         QStringList textos;
-        for (int c = 0; c < colunas_.size(); ++c) textos.append(CampoMemoria(this, visiveis_[i], c).AsString());
+        for (int c = 0; c < colunas_.size(); ++c)
+            textos.append(CampoMemoria(this, visiveis_[i], c).AsString());
         tabela.Linhas.append(textos);
     }
     return tabela;
@@ -868,7 +972,8 @@ DataSetMemoriaModel::~DataSetMemoriaModel() {
     if (dados_) dados_->AoMudarDados = nullptr;
 }
 
-void DataSetMemoriaModel::DefinirDataSet(DataSetMemoria* dados, const QStringList& colunas, const QStringList& titulos) {
+void DataSetMemoriaModel::DefinirDataSet(DataSetMemoria* dados, const QStringList& colunas,
+                                         const QStringList& titulos) {
     if (dados_) dados_->AoMudarDados = nullptr;
     dados_ = dados;
     nomes_ = colunas;

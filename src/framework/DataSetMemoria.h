@@ -24,11 +24,11 @@ struct TabelaLookup;
 // A file that is not a saved list, a filter that cannot be read, a field
 // the list does not have.
 class ErroDataSetMemoria : public std::runtime_error {
-public:
+  public:
     explicit ErroDataSetMemoria(const QString& mensagem);
     const QString& mensagem() const { return mensagem_; }
 
-private:
+  private:
     QString mensagem_;
 };
 
@@ -41,7 +41,7 @@ class DataSetMemoria;
 
 // One value of the current row. Valid while its list keeps its rows.
 class CampoMemoria {
-public:
+  public:
     CampoMemoria(const DataSetMemoria* dados, int linha, int coluna)
         : dados_(dados), linha_(linha), coluna_(coluna) {}
 
@@ -50,24 +50,24 @@ public:
     // "dd/MM/yyyy" (with the time when there is one), decimals with a comma,
     // logical values "True"/"False"; empty for NULL.
     QString AsString() const;
-    int AsInteger() const;          // 0 for NULL
-    qint64 AsLargeInt() const;      // 0 for NULL
-    double AsFloat() const;         // 0 for NULL
-    QDateTime AsDateTime() const;   // invalid for NULL
-    QDate AsDate() const;           // invalid for NULL
-    bool AsBoolean() const;         // 'S', 'T', 'Y', true and non-zero numbers are true
-    QVariant Value() const;         // invalid for NULL
+    int AsInteger() const;         // 0 for NULL
+    qint64 AsLargeInt() const;     // 0 for NULL
+    double AsFloat() const;        // 0 for NULL
+    QDateTime AsDateTime() const;  // invalid for NULL
+    QDate AsDate() const;          // invalid for NULL
+    bool AsBoolean() const;        // 'S', 'T', 'Y', true and non-zero numbers are true
+    QVariant Value() const;        // invalid for NULL
     QString FieldName() const;
     TipoCampo DataType() const;
 
-private:
+  private:
     const DataSetMemoria* dados_;
     int linha_;
     int coluna_;
 };
 
 class DataSetMemoria {
-public:
+  public:
     explicit DataSetMemoria(QString nome = {}, QString arquivo = {});
     ~DataSetMemoria();
     DataSetMemoria(const DataSetMemoria&) = delete;
@@ -162,7 +162,7 @@ public:
     // A filter text read into a tree (built by SetFilter).
     struct Expressao;
 
-private:
+  private:
     friend class CampoMemoria;
     void AplicarFiltro();
     void Mover(int indice);
@@ -184,7 +184,7 @@ private:
 // drop-downs. Atualizar() after the list changed; cells show AsString.
 class DataSetMemoriaModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     explicit DataSetMemoriaModel(QObject* pai = nullptr);
     ~DataSetMemoriaModel() override;
 
@@ -197,9 +197,10 @@ public:
     int rowCount(const QModelIndex& pai = {}) const override;
     int columnCount(const QModelIndex& pai = {}) const override;
     QVariant data(const QModelIndex& indice, int papel = Qt::DisplayRole) const override;
-    QVariant headerData(int secao, Qt::Orientation orientacao, int papel = Qt::DisplayRole) const override;
+    QVariant headerData(int secao, Qt::Orientation orientacao,
+                        int papel = Qt::DisplayRole) const override;
 
-private:
+  private:
     DataSetMemoria* dados_ = nullptr;
     QStringList nomes_;
     QStringList titulos_;

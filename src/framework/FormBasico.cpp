@@ -14,10 +14,10 @@
 #include "framework/FormLocalizar.h"
 #include "framework/FormatosSessao.h"
 #include "framework/NumeracaoChaves.h"
+#include "framework/Sessao.h"
 #include "framework/VinculoControles.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
-#include "framework/Sessao.h"
 
 std::function<void(QWidget* dono)> TFormBasico::AbrirConsultaProcessos;
 

@@ -10,10 +10,10 @@
 #include <limits>
 #include <memory>
 
+#include "framework/Sessao.h"
 #include "framework/VinculoControles.h"
 #include "platform/Mensagens.h"
 #include "platform/relatorio/Formatos.h"
-#include "framework/Sessao.h"
 
 namespace {
 
@@ -269,7 +269,7 @@ void TFormBasicoProcesso::MostrarDadosProcesso(int processoId) {
     lblClasseCNJ->setText(texto("strClasseCNJ"));
     StrEstruturaCnj->setPlainText(texto("strclassecnjcompleta"));
     lblJuizTitulo->setText(sessao.ComarcaTipo3 ? QStringLiteral("Juiz Relator:")
-                                                  : QStringLiteral("Juiz:"));
+                                               : QStringLiteral("Juiz:"));
     lblJuizProcesso->setText(texto("strJuiz"));
     lblProcessoFase->setText(texto("strProcessoFase"));
     lblProcessoStatus->setText(texto("strProcessoStatus"));

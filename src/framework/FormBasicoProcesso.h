@@ -76,8 +76,7 @@ class TFormBasicoProcesso : public TFormBasico {
     // not installed.
     static std::function<void(QWidget* dono, const QString& processoId, int comarcaId)>
         AbrirResumoProcesso;
-    static std::function<void(QWidget* dono, const QString& processoId,
-                              const QString& comarcaId)>
+    static std::function<void(QWidget* dono, const QString& processoId, const QString& comarcaId)>
         AbrirLocalizacaoProcesso;
     static std::function<void(int processoId)> EntregarProcessoEscolhido;
 

@@ -13,8 +13,8 @@
 #include "framework/Componentes.h"
 #include "framework/ControlesDados.h"
 #include "framework/EventosControles.h"
-#include "platform/Mensagens.h"
 #include "framework/Sessao.h"
+#include "platform/Mensagens.h"
 
 namespace {
 

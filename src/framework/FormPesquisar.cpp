@@ -11,9 +11,9 @@
 #include "framework/ControlesDados.h"
 #include "framework/FormBasico.h"
 #include "framework/FormatosSessao.h"
+#include "framework/Sessao.h"
 #include "platform/Documentos.h"
 #include "platform/Mensagens.h"
-#include "framework/Sessao.h"
 
 TFormPesquisar::TFormPesquisar(QWidget* dono) : TFormModelo(dono) {
     resize(1006, 517);

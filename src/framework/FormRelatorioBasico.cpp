@@ -26,21 +26,24 @@ TFormRelatorioBasico::TFormRelatorioBasico()
     rel.RegistrarConsulta(QStringLiteral("sqlComarca"), sqlComarca);
 
     QRBand1 = &rel.CabecalhoPagina().Altura(22);
-    QRLabel1 = &QRBand1->Rotulo(QStringLiteral("PODER JUDICIÁRIO DO ESTADO DO SERRAVELA"), 0, 0,
-                                130, 5)
-                    .Nome(QStringLiteral("QRLabel1"))
-                    .Negrito();
-    QRDBText5 = &QRBand1->Formula([this](const relatorio::Contexto&) {
-                                      return CampoComarca(QStringLiteral("StrMunicipio"));
-                                  },
-                                  0, 6, 130, 5)
+    QRLabel1 =
+        &QRBand1->Rotulo(QStringLiteral("PODER JUDICIÁRIO DO ESTADO DO SERRAVELA"), 0, 0, 130, 5)
+             .Nome(QStringLiteral("QRLabel1"))
+             .Negrito();
+    QRDBText5 = &QRBand1
+                     ->Formula(
+                         [this](const relatorio::Contexto&) {
+                             return CampoComarca(QStringLiteral("StrMunicipio"));
+                         },
+                         0, 6, 130, 5)
                      .Nome(QStringLiteral("QRDBText5"))
                      .Negrito();
     QRSysData1 = &QRBand1->Sistema(relatorio::ValorSistema::DataHora, 140, 0, 50, 5)
                       .Nome(QStringLiteral("QRSysData1"))
                       .Direita();
-    QRSysData2 = &QRBand1->Sistema(relatorio::ValorSistema::NumeroPagina, 140, 6, 50, 5,
-                                   QStringLiteral("Página "))
+    QRSysData2 = &QRBand1
+                      ->Sistema(relatorio::ValorSistema::NumeroPagina, 140, 6, 50, 5,
+                                QStringLiteral("Página "))
                       .Nome(QStringLiteral("QRSysData2"))
                       .Direita();
     Titulo = &QRBand1->Rotulo(QStringLiteral("TÍTULO"), 0, 14, 190, 6)
@@ -61,17 +64,21 @@ TFormRelatorioBasico::TFormRelatorioBasico()
                    .Negrito();
 
     rodape = &rel.RodapePagina().Altura(9);
-    forum = &rodape->Formula([this](const relatorio::Contexto&) {
-                                 return CampoComarca(QStringLiteral("strForum"));
-                             },
-                             0, 0, 190, 4)
+    forum = &rodape
+                 ->Formula(
+                     [this](const relatorio::Contexto&) {
+                         return CampoComarca(QStringLiteral("strForum"));
+                     },
+                     0, 0, 190, 4)
                  .Nome(QStringLiteral("forum"))
                  .Tamanho(8)
                  .Italico();
-    endereco = &rodape->Formula([this](const relatorio::Contexto&) {
-                                    return CampoComarca(QStringLiteral("strEndereco"));
-                                },
-                                0, 4.5, 190, 4)
+    endereco = &rodape
+                    ->Formula(
+                        [this](const relatorio::Contexto&) {
+                            return CampoComarca(QStringLiteral("strEndereco"));
+                        },
+                        0, 4.5, 190, 4)
                     .Nome(QStringLiteral("endereco"))
                     .Tamanho(8)
                     .Italico();

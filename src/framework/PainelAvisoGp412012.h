@@ -15,7 +15,7 @@ class QTimer;
 // whenever the current case changes; the controller lives as long as the
 // host keeps it.
 class TPainelAvisoGp412012 {
-public:
+  public:
     TPainelAvisoGp412012();
     ~TPainelAvisoGp412012();
     TPainelAvisoGp412012(const TPainelAvisoGp412012&) = delete;
@@ -49,7 +49,7 @@ public:
     QTimer* Timer() const { return timer_.get(); }
     int PassoPiscar() const { return passo_; }
 
-private:
+  private:
     QLabel* painel_ = nullptr;
     std::unique_ptr<QTimer> timer_;
     int passo_ = 0;

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "framework/FormModelo.h"
+#include "framework/Sessao.h"
 #include "platform/Mensagens.h"
 #include "platform/db/Query.h"
-#include "framework/Sessao.h"
 
 namespace {
 

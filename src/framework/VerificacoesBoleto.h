@@ -23,8 +23,10 @@ bool EhNumeroDeBoleto(const QString& texto);
 // number that is not cancelled (the lowest, should there be several), and
 // the id of the district's registered series that holds the number (the
 // lowest); none when there is none.
-std::optional<int> BoletoNaoCanceladoDaComarca(Conexao& conexao, const QString& numero, const QString& comarcaId);
-std::optional<int> SerieDaComarcaDoBoleto(Conexao& conexao, const QString& numero, const QString& comarcaId);
+std::optional<int> BoletoNaoCanceladoDaComarca(Conexao& conexao, const QString& numero,
+                                               const QString& comarcaId);
+std::optional<int> SerieDaComarcaDoBoleto(Conexao& conexao, const QString& numero,
+                                          const QString& comarcaId);
 
 // The slip's intBoletoId (above 0) when the typed slip can be used in the
 // district (and, with a case id, is tied to no other case); otherwise a
@@ -34,7 +36,8 @@ std::optional<int> SerieDaComarcaDoBoleto(Conexao& conexao, const QString& numer
 // the statements only as parameters. Runs on the main window's connection
 // or the given one; a database failure is thrown (ErroBanco).
 int ValidarBoleto(const QString& boleto, const QString& comarcaId, const QString& processoId);
-int ValidarBoleto(Conexao& conexao, const QString& boleto, const QString& comarcaId, const QString& processoId);
+int ValidarBoleto(Conexao& conexao, const QString& boleto, const QString& comarcaId,
+                  const QString& processoId);
 
 // 0 when the moment (a "dd/mm/yyyy hh:mm[:ss]" text; empty: the server's
 // current time) lies in office hours (Monday to Friday, 08:00 to 17:59) on

@@ -10,13 +10,13 @@
 
 #include "framework/ControlesDados.h"
 #include "framework/FormModelo.h"
+#include "framework/Sessao.h"
 #include "platform/Documentos.h"
 #include "platform/Mensagens.h"
 #include "platform/Sistema.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transacao.h"
-#include "framework/Sessao.h"
 
 namespace {
 

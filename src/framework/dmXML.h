@@ -24,7 +24,7 @@ class TwwDBLookupCombo;
 // program ends.
 class TdmXML : public QObject {
     Q_OBJECT
-public:
+  public:
     // The module of the run on the main window's connection, district and
     // version; runs the refresh. Throws ErroBanco or ErroDataSetMemoria
     // when a list cannot be rebuilt.
@@ -121,7 +121,7 @@ public:
     // newer than 3.9.12). A missing part counts as 0.
     static int CompararVersoes(const QString& a, const QString& b);
 
-private:
+  private:
     struct Fonte {
         QString sql;
         QStringList versoes;  // the names of tblVersaoTabela that decide the file
@@ -130,8 +130,11 @@ private:
     void Definir(DataSetMemoria& dados, const QString& arquivo, const QString& sql = {},
                  const QStringList& versoes = {});
     void LerVersoes();
-    void Verificar(const QString& tabela, DataSetMemoria& comparado, const QList<DataSetMemoria*>& atualizar);
-    void Verificar(const QString& tabela, DataSetMemoria& dados) { Verificar(tabela, dados, {&dados}); }
+    void Verificar(const QString& tabela, DataSetMemoria& comparado,
+                   const QList<DataSetMemoria*>& atualizar);
+    void Verificar(const QString& tabela, DataSetMemoria& dados) {
+        Verificar(tabela, dados, {&dados});
+    }
     void GerarOrigemSolicitacao();
     void GravarIni(const QString& chave, const QVariant& valor);
     QVariant LerIni(const QString& chave) const;

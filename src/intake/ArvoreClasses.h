@@ -7,9 +7,9 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTreeWidget>
 #include <functional>
 #include <memory>
-#include <QTreeWidget>
 #include <stdexcept>
 
 class Conexao;

@@ -101,7 +101,7 @@ struct EntradaDistribuicaoLote {
     QVariant ClasseCNJId;
     QVariant UsuarioId;
     QVariant intMotivoRedistribuicaoid;
-    bool LC140 = false;                     // the special redistribution
+    bool LC140 = false;  // the special redistribution
     QVariant JuizExcluidoId;
 };
 
@@ -169,6 +169,7 @@ std::unique_ptr<Query> ExecutarDistribuicao(Conexao& conexao, const EntradaDistr
 // strOficialJustica and strEscrivao empty. Null only when the server cannot
 // answer even that. The redistribution also puts the cursor back to the
 // default.
-std::unique_ptr<Query> ExecutarDistribuicaoLote(Conexao& conexao, const EntradaDistribuicaoLote& entrada);
-std::unique_ptr<Query> ExecutarDistribuicaoExcepcional(Conexao& conexao,
-                                                       const EntradaDistribuicaoExcepcional& entrada);
+std::unique_ptr<Query> ExecutarDistribuicaoLote(Conexao& conexao,
+                                                const EntradaDistribuicaoLote& entrada);
+std::unique_ptr<Query> ExecutarDistribuicaoExcepcional(
+    Conexao& conexao, const EntradaDistribuicaoExcepcional& entrada);

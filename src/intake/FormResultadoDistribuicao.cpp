@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "framework/ControlesDados.h"
+#include "framework/Sessao.h"
 #include "intake/FormSelecionaProcesso.h"
 #include "platform/Mensagens.h"
-#include "framework/Sessao.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ TFormResultadoDistribuicao::TFormResultadoDistribuicao(QWidget* dono)
     auto* grade = new QGridLayout;
     layout->addLayout(grade);
     int linha = 0;
-    const auto campo = [this, grade, &linha](const QString& rotulo, const char* nome, int coluna = 0) {
+    const auto campo = [this, grade, &linha](const QString& rotulo, const char* nome,
+                                             int coluna = 0) {
         auto* edit = new TwwDBEdit(AreaCliente, QString::fromLatin1(nome));
         edit->setReadOnly(true);
         grade->addWidget(new QLabel(rotulo, AreaCliente), linha, coluna * 2);
@@ -144,8 +145,8 @@ bool TFormResultadoDistribuicao::eventFilter(QObject* objeto, QEvent* evento) {
 
 void TFormResultadoDistribuicao::FormClose(TCloseAction& Action) {
     TFormModelo::FormClose(Action);
-    if (MessageDlg(QStringLiteral("Deseja imprimir o protocolo?"), TipoMensagem::Informacao, Botoes::SimNao) ==
-        Resposta::Sim)
+    if (MessageDlg(QStringLiteral("Deseja imprimir o protocolo?"), TipoMensagem::Informacao,
+                   Botoes::SimNao) == Resposta::Sim)
         ImprimirClick();
 }
 

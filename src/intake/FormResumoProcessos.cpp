@@ -38,7 +38,8 @@ TFormResumoProcessos::TFormResumoProcessos(QWidget* dono) : TFormResumoProcesso(
     btnProximo = botao("btnProximo", QStringLiteral(">"), QStringLiteral("Próximo Registro"));
     btnUltimo = botao("btnUltimo", QStringLiteral(">|"), QStringLiteral("Último Registro"));
     linha->addStretch(1);
-    if (auto* principal = qobject_cast<QBoxLayout*>(layout())) principal->insertWidget(0, navegador);
+    if (auto* principal = qobject_cast<QBoxLayout*>(layout()))
+        principal->insertWidget(0, navegador);
 
     connect(btnPrimeiro, &QToolButton::clicked, this, [this] { PrimeiroClick(); });
     connect(btnAnterior, &QToolButton::clicked, this, [this] { AnteriorClick(); });
@@ -56,16 +57,20 @@ void TFormResumoProcessos::RestringirProcessos(const QList<int>& processos) {
     QStringList nomes;
     for (int i = 0; i < processos.size(); ++i) nomes << QStringLiteral(":intProcesso%1").arg(i);
     // With no case the list stays empty rather than listing everything.
-    const QString lista = nomes.isEmpty() ? QStringLiteral("null") : nomes.join(QStringLiteral(", "));
+    const QString lista =
+        nomes.isEmpty() ? QStringLiteral("null") : nomes.join(QStringLiteral(", "));
     QString sql = SqlProcesso->Sql();
     const qsizetype onde = sql.lastIndexOf(QStringLiteral("where v.intProcessoId"));
     if (onde >= 0) sql.truncate(onde);
-    sql += QStringLiteral("where v.intProcessoId in (%1) and v.intMunicipioComarcaId = :intMunicipioComarcaId\n"
-                          " order by v.intProcessoId")
-               .arg(lista);
+    sql +=
+        QStringLiteral(
+            "where v.intProcessoId in (%1) and v.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+            " order by v.intProcessoId")
+            .arg(lista);
     SqlProcesso->Close();
     SqlProcesso->setSql(sql);
-    for (int i = 0; i < processos.size(); ++i) SqlProcesso->ParamByName(nomes[i].mid(1)) = processos[i];
+    for (int i = 0; i < processos.size(); ++i)
+        SqlProcesso->ParamByName(nomes[i].mid(1)) = processos[i];
 }
 
 void TFormResumoProcessos::RecarregarAtual() {

@@ -18,10 +18,10 @@ class TFormResumoProcessos : public TFormResumoProcesso {
     explicit TFormResumoProcessos(QWidget* dono = nullptr);
 
     // The navigator.
-    QToolButton* btnPrimeiro;   // "Primeiro Registro"
-    QToolButton* btnAnterior;   // "Registro Anterior"
-    QToolButton* btnProximo;    // "Próximo Registro"
-    QToolButton* btnUltimo;     // "Último Registro"
+    QToolButton* btnPrimeiro;  // "Primeiro Registro"
+    QToolButton* btnAnterior;  // "Registro Anterior"
+    QToolButton* btnProximo;   // "Próximo Registro"
+    QToolButton* btnUltimo;    // "Último Registro"
 
     // Makes SqlProcesso list these cases of the district (in id order), each
     // id a bound parameter; closes it.

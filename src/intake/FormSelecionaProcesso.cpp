@@ -13,11 +13,11 @@
 #include "framework/ControlesDados.h"
 #include "framework/EventosControles.h"
 #include "framework/FormModelo.h"
+#include "framework/Sessao.h"
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "records/FormEscolherProcessoNovo2.h"
-#include "framework/Sessao.h"
 
 namespace {
 

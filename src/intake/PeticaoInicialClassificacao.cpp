@@ -14,11 +14,11 @@
 #include <algorithm>
 #include <array>
 
+#include "framework/Sessao.h"
 #include "framework/dmXML.h"
 #include "intake/ArvoreClasses.h"
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "platform/Mensagens.h"
-#include "framework/Sessao.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "framework/Sessao.h"
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "platform/Mensagens.h"
 #include "records/FormFaqNumeracaoUnica.h"
-#include "framework/Sessao.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "framework/PainelAvisoGp412012.h"
+#include "framework/Sessao.h"
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "intake/FormListaAdvogados.h"
 #include "intake/FormListaPartes.h"
@@ -24,7 +25,6 @@
 #include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
 #include "records/FormCadastrarParte.h"
-#include "framework/Sessao.h"
 
 namespace {
 

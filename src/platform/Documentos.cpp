@@ -14,7 +14,8 @@ QString AparadoNasPontas(const QString& texto) {
 }
 
 QString DigestoMD5(const QByteArray& bytes) {
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex().toUpper());
+    return QString::fromLatin1(
+        QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex().toUpper());
 }
 
 QString CalcularMD5(const QString& texto) {
@@ -78,7 +79,8 @@ bool ConferirDigitos(const QString& digitos, const std::initializer_list<int>& p
 bool ValidarDigitosCPFCNPJ(const QString& digitos, int tipo) {
     switch (tipo) {
         case kDocumentoCPF:
-            return ConferirDigitos(digitos, {10, 9, 8, 7, 6, 5, 4, 3, 2}, {11, 10, 9, 8, 7, 6, 5, 4, 3});
+            return ConferirDigitos(digitos, {10, 9, 8, 7, 6, 5, 4, 3, 2},
+                                   {11, 10, 9, 8, 7, 6, 5, 4, 3});
         case kDocumentoCNPJ:
             return ConferirDigitos(digitos, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2},
                                    {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3});

@@ -19,11 +19,11 @@ inline const QString kFormatoCNPJ = QStringLiteral("00.000.000/0000-00");
 
 // A character that should have been a digit.
 class ErroConversao : public std::invalid_argument {
-public:
+  public:
     explicit ErroConversao(const QString& mensagem);
     const QString& mensagem() const { return mensagem_; }
 
-private:
+  private:
     QString mensagem_;
 };
 

@@ -13,7 +13,7 @@ enum class Botoes { Ok, SimNao, SimNaoCancelar, OkCancelar };
 enum class Resposta { Ok, Sim, Nao, Cancelar };
 
 class ServicoMensagens {
-public:
+  public:
     virtual ~ServicoMensagens() = default;
     virtual Resposta Mostrar(TipoMensagem tipo, const QString& texto, Botoes botoes,
                              const QString& titulo) = 0;

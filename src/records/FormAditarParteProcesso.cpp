@@ -9,9 +9,9 @@
 
 #include "framework/Construtores.h"
 #include "framework/NumeracaoChaves.h"
+#include "framework/Sessao.h"
 #include "platform/Mensagens.h"
 #include "records/FormCadastrarParte.h"
-#include "framework/Sessao.h"
 
 namespace {
 

@@ -15,13 +15,13 @@
 
 #include "framework/Construtores.h"
 #include "framework/FormPesquisar.h"
+#include "framework/Sessao.h"
 #include "framework/VinculoControles.h"
 #include "framework/dmXML.h"
 #include "platform/Documentos.h"
 #include "platform/Mensagens.h"
 #include "platform/db/Transacao.h"
 #include "records/CadastroParteRegras.h"
-#include "framework/Sessao.h"
 
 QString TFormCadastrarParte::ComandoPesquisaParte;
 
@@ -997,7 +997,7 @@ bool TFormCadastrarParte::IncluirParte() {
             MensagemErro(mensagem);
         else
             sessao.TratarErroTransacao(QStringLiteral("FormCadastrar.SalvarClick"),
-                                          falha.mensagem());
+                                       falha.mensagem());
         return false;
     }
     MensagemInformacao(QStringLiteral("Dados salvos com sucesso."));

@@ -148,11 +148,14 @@ void TFormCapaProcesso::MontarCapa() {
         .Dados(SqlComprovante1Via);
     auto& banda = Capa.Detalhe().Altura(258.8);
     Cabecalho(banda);
-    lblComarca = &banda.Rotulo({}, 68.1, 35.5, 61.0, 4.0).Nome(QStringLiteral("lblComarca")).Centro();
+    lblComarca =
+        &banda.Rotulo({}, 68.1, 35.5, 61.0, 4.0).Nome(QStringLiteral("lblComarca")).Centro();
 
     banda.Rotulo(QStringLiteral("PROCESSO:"), 5.3, 46.3, 36.0, 6.0).Tamanho(12).Negrito();
     banda.Campo(QStringLiteral("strNumeroUnico"), 42.3, 46.3, 97.0, 7.0).Tamanho(14).Negrito();
-    banda.Campo(QStringLiteral("strSegredoJustica"), 140.2, 46.3, 50.6, 8.0).ComFonte(Narrow(20)).Direita();
+    banda.Campo(QStringLiteral("strSegredoJustica"), 140.2, 46.3, 50.6, 8.0)
+        .ComFonte(Narrow(20))
+        .Direita();
 
     banda.Rotulo(QStringLiteral("DISTRIBUIÇÃO:"), 5.3, 55.0, 36.0, 5.0);
     banda.Campo(QStringLiteral("dtaDistribuicao"), 42.3, 55.0, 100.0, 5.0);
@@ -173,17 +176,23 @@ void TFormCapaProcesso::MontarCapa() {
 
     banda.Rotulo(QStringLiteral("AÇÃO (CLASSE):"), 5.3, 79.4, 36.0, 6.0).Tamanho(12).Negrito();
     banda.Campo(QStringLiteral("strClasseCNJ"), 42.3, 79.4, 148.2, 19.3).Negrito().QuebrarLinhas();
-    banda.Campo(QStringLiteral("strClasseCNJDescricao"), 5.3, 100.3, 185.2, 14.6).Negrito().QuebrarLinhas();
+    banda.Campo(QStringLiteral("strClasseCNJDescricao"), 5.3, 100.3, 185.2, 14.6)
+        .Negrito()
+        .QuebrarLinhas();
 
     banda.Rotulo(QStringLiteral("ASSUNTO:"), 5.3, 116.4, 36.0, 6.0).Tamanho(12).Negrito();
-    mmAssunto = &banda.Rotulo({}, 42.3, 116.4, 148.2, 18.8).Nome(QStringLiteral("mmAssunto")).QuebrarLinhas();
+    mmAssunto = &banda.Rotulo({}, 42.3, 116.4, 148.2, 18.8)
+                     .Nome(QStringLiteral("mmAssunto"))
+                     .QuebrarLinhas();
     mmTermo = &banda.Rotulo({}, 5.3, 136.8, 185.2, 19.6)
                    .Nome(QStringLiteral("mmTermo"))
                    .Tamanho(8)
                    .QuebrarLinhas();
 
     banda.Rotulo(QStringLiteral("PARTES:"), 5.3, 157.7, 36.0, 6.0).Tamanho(12).Negrito();
-    mmPartes = &banda.Rotulo({}, 42.3, 157.7, 148.2, 91.5).Nome(QStringLiteral("mmPartes")).QuebrarLinhas();
+    mmPartes = &banda.Rotulo({}, 42.3, 157.7, 148.2, 91.5)
+                    .Nome(QStringLiteral("mmPartes"))
+                    .QuebrarLinhas();
     lblPrecatoria = &banda.Rotulo({}, 5.3, 249.5, 185.2, 7.7)
                          .Nome(QStringLiteral("lblPrecatoria"))
                          .ComFonte(Narrow(12));
@@ -198,14 +207,18 @@ void TFormCapaProcesso::MontarContraCapa() {
     Cabecalho(banda);
     banda.Rotulo(QStringLiteral("DA COMARCA DE "), 5.3, 35.5, 186.5, 4.0).Centro();
     banda.Campo(QStringLiteral("strMunicipioComarca"), 5.3, 39.7, 186.5, 4.0).Centro();
-    banda.Campo(QStringLiteral("strSegredoJustica"), 140.2, 44.2, 50.6, 8.0).ComFonte(Narrow(20)).Direita();
+    banda.Campo(QStringLiteral("strSegredoJustica"), 140.2, 44.2, 50.6, 8.0)
+        .ComFonte(Narrow(20))
+        .Direita();
     banda.Rotulo(QStringLiteral("PROCESSO:"), 8.2, 54.5, 27.0, 5.0).Tamanho(12);
     banda.Campo(QStringLiteral("strNumeroUnico"), 35.5, 52.1, 150.0, 7.5).Tamanho(17).Negrito();
     banda.Campo(QStringLiteral("StrAssistenciaJudiciaria"), 143.6, 59.3, 47.1, 5.6)
         .ComFonte(Narrow(14))
         .Direita();
     banda.Rotulo({}, 143.6, 65.1, 47.1, 5.0).Direita();
-    banda.Rotulo(QStringLiteral("PARTES E ARTIGOS ASSOCIADOS:"), 7.9, 70.4, 120.0, 5.0).Tamanho(12).Negrito();
+    banda.Rotulo(QStringLiteral("PARTES E ARTIGOS ASSOCIADOS:"), 7.9, 70.4, 120.0, 5.0)
+        .Tamanho(12)
+        .Negrito();
     mmPartesArtigos = &banda.Rotulo({}, 7.9, 75.9, 182.8, 173.0)
                            .Nome(QStringLiteral("mmPartesArtigos"))
                            .QuebrarLinhas();
@@ -234,9 +247,10 @@ bool TFormCapaProcesso::Preparar(int processoId, int comarcaId, bool turmaRecurs
     mmAssunto->texto = TextoAssuntos(sqlProcessoAssunto);
 
     // The filing term goes into the small memo below the subjects.
-    mmTermo->texto = TermoAutuacao(dataAutuacao.isValid() ? dataAutuacao : QDate::currentDate(),
-                                   SqlComprovante1Via.FieldByName("strMunicipioComarca").AsString(),
-                                   SqlComprovante1Via.FieldByName("bolSecretaria").AsInteger() == 1);
+    mmTermo->texto =
+        TermoAutuacao(dataAutuacao.isValid() ? dataAutuacao : QDate::currentDate(),
+                      SqlComprovante1Via.FieldByName("strMunicipioComarca").AsString(),
+                      SqlComprovante1Via.FieldByName("bolSecretaria").AsInteger() == 1);
 
     Parametrizar(sqlPartes);
     sqlPartes.Open();
@@ -248,13 +262,14 @@ bool TFormCapaProcesso::Preparar(int processoId, int comarcaId, bool turmaRecurs
                                ? QString()
                                : sqlCartaPrecatoria.FieldByName("strPrecatoria").AsString();
 
-    lblComarca->texto =
-        LegendaComarca(SqlComprovante1Via.FieldByName("strMunicipioComarca").AsString(), turmaRecursal);
+    lblComarca->texto = LegendaComarca(
+        SqlComprovante1Via.FieldByName("strMunicipioComarca").AsString(), turmaRecursal);
 
     Parametrizar(sqlReuPreso);
     sqlReuPreso.Open();
-    const bool reuPreso = SqlComprovante1Via.FieldByName("bolReuPreso").AsString() == QLatin1String("S") ||
-                          sqlReuPreso.FieldByName("QtdeReuPreso").AsInteger() > 0;
+    const bool reuPreso =
+        SqlComprovante1Via.FieldByName("bolReuPreso").AsString() == QLatin1String("S") ||
+        sqlReuPreso.FieldByName("QtdeReuPreso").AsInteger() > 0;
     lblReuPreso->texto = reuPreso ? QStringLiteral("Réu Preso") : QStringLiteral(" ");
     return true;
 }
@@ -293,8 +308,9 @@ QStringList TFormCapaProcesso::LinhasPartes(Query& partes) {
             parteAnterior = parte;
         }
         if (!partes.FieldByName("stradvogado").AsString().isEmpty()) {
-            linhas << QStringLiteral("    Advogado(a): ") + partes.FieldByName("stradvogado").AsString() +
-                          QStringLiteral(" OAB: ") + partes.FieldByName("stroab").AsString();
+            linhas << QStringLiteral("    Advogado(a): ") +
+                          partes.FieldByName("stradvogado").AsString() + QStringLiteral(" OAB: ") +
+                          partes.FieldByName("stroab").AsString();
         }
         partes.Next();
         // "e Outros..." only when something is really left out.
@@ -337,13 +353,15 @@ QStringList TFormCapaProcesso::LinhasPartesArtigos(Query& artigos) {
     return linhas;
 }
 
-QString TFormCapaProcesso::TermoAutuacao(const QDate& data, const QString& cidade, bool secretaria) {
-    static const char* const kMeses[] = {"Janeiro", "Fevereiro", "Março",    "Abril",
-                                         "Maio",    "Junho",     "Julho",    "Agosto",
-                                         "Setembro", "Outubro",  "Novembro", "Dezembro"};
-    return QStringLiteral("Aos ") + QString::number(data.day()) + QStringLiteral(" dias do mês de ") +
-           QString::fromUtf8(kMeses[data.month() - 1]) + QStringLiteral(" do ano de ") +
-           QString::number(data.year()) + QStringLiteral(", nesta cidade de ") + cidade +
+QString TFormCapaProcesso::TermoAutuacao(const QDate& data, const QString& cidade,
+                                         bool secretaria) {
+    static const char* const kMeses[] = {"Janeiro",  "Fevereiro", "Março",    "Abril",
+                                         "Maio",     "Junho",     "Julho",    "Agosto",
+                                         "Setembro", "Outubro",   "Novembro", "Dezembro"};
+    return QStringLiteral("Aos ") + QString::number(data.day()) +
+           QStringLiteral(" dias do mês de ") + QString::fromUtf8(kMeses[data.month() - 1]) +
+           QStringLiteral(" do ano de ") + QString::number(data.year()) +
+           QStringLiteral(", nesta cidade de ") + cidade +
            QStringLiteral(" do Estado do Serravela, ") +
            (secretaria ? QStringLiteral(" nesta Secretaria") : QStringLiteral(" neste Cartório ")) +
            QStringLiteral(", autuo a petição e documentos que a instruem conforme se segue; ") +

@@ -26,11 +26,11 @@
 #include "framework/EventosControles.h"
 #include "framework/FormBasico.h"
 #include "framework/PainelAvisoGp412012.h"
+#include "framework/Sessao.h"
 #include "platform/Documentos.h"
 #include "platform/Mensagens.h"
 #include "records/BuscaProcesso.h"
 #include "records/FormResumoProcesso.h"
-#include "framework/Sessao.h"
 
 std::function<void(QWidget*)> TFormEscolherProcessoNovo2::AbrirFaqNumeracaoUnica;
 std::function<void(QWidget*, const FiltroRelatorioParte&)>
@@ -383,7 +383,8 @@ void TFormEscolherProcessoNovo2::CriarControles() {
     outros->addWidget(Rotulo(tabOutros, {}, QStringLiteral("No. Boleto:")), 0, 0);
     outros->addWidget(edtBoleto, 0, 1);
     outros->addWidget(
-        Rotulo(tabOutros, {}, QStringLiteral("(Apenas  números - sem pontuação e  sem DVs)")), 0, 2);
+        Rotulo(tabOutros, {}, QStringLiteral("(Apenas  números - sem pontuação e  sem DVs)")), 0,
+        2);
     outros->addWidget(Rotulo(tabOutros, {}, QStringLiteral("No. Precatória:")), 1, 0);
     outros->addWidget(edtPrecatoria, 1, 1);
     outros->addWidget(Rotulo(tabOutros, {}, QStringLiteral("No da Precatória na Origem")), 1, 2);
@@ -642,8 +643,7 @@ QString TFormEscolherProcessoNovo2::TextoCelula(int linha, const QString& campo)
 }
 
 QString TFormEscolherProcessoNovo2::PrefixoPadrao() const {
-    const bool qualquerPosicao = Sessao().CartorioId < 1 ||
-                                 MenuVisivel("menuPreDistribuicao") ||
+    const bool qualquerPosicao = Sessao().CartorioId < 1 || MenuVisivel("menuPreDistribuicao") ||
                                  MenuVisivel("menuDistribuicaoExterna");
     return qualquerPosicao ? QStringLiteral("%") : QString();
 }
@@ -1036,8 +1036,8 @@ void TFormEscolherProcessoNovo2::SqlPrincipalAfterScroll() {
     if (SqlPrincipal->RecNo() < 1) return;
     const int processo = SqlPrincipal->FieldByName("intProcessoId").AsInteger();
     const int comarca = SqlPrincipal->FieldByName("intMunicipioComarcaId").AsInteger();
-    PainelAviso->Exibir(TPainelAvisoGp412012::ExistemPartesSemDocumento(comarca, processo,
-                                                                        Sessao().Conexao));
+    PainelAviso->Exibir(
+        TPainelAvisoGp412012::ExistemPartesSemDocumento(comarca, processo, Sessao().Conexao));
     if (!grpPartes->isHidden()) ReabrirPartes();
 }
 

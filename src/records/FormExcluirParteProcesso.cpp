@@ -4,9 +4,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "framework/Sessao.h"
 #include "platform/Mensagens.h"
 #include "platform/db/Transacao.h"
-#include "framework/Sessao.h"
 
 namespace {
 
@@ -76,8 +76,7 @@ TFormExcluirParteProcesso::TFormExcluirParteProcesso(QWidget* dono) : TFormBasic
 
     SqlPrincipal->Tag = 1;
     SqlPrincipal->setSql(TextoSqlPartesSelecionadas());
-    SqlJuizes =
-        new TADOQuery(this, QStringLiteral("SqlJuizes"), Sessao().Conexao, kSqlJuizes);
+    SqlJuizes = new TADOQuery(this, QStringLiteral("SqlJuizes"), Sessao().Conexao, kSqlJuizes);
     SqlJuizes->Tag = 1;
 }
 

@@ -15,11 +15,11 @@
 #include <QVBoxLayout>
 
 #include "framework/EventosControles.h"
+#include "framework/Sessao.h"
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/Documentos.h"
 #include "platform/Mensagens.h"
 #include "records/FormEscolherProcessoNovo2.h"
-#include "framework/Sessao.h"
 
 namespace {
 
@@ -588,8 +588,8 @@ void TFormLocalizacaoProcesso::btnInserirClick() {
     try {
         if (modoLote_ == kModoNumeroUnico) {
             id = sessao.BuscarIdProcesso(SemZerosAEsquerda(edtProcesso->text()),
-                                            edDV->text().trimmed(), edAno->text().trimmed(),
-                                            SemZerosAEsquerda(edUO->text()));
+                                         edDV->text().trimmed(), edAno->text().trimmed(),
+                                         SemZerosAEsquerda(edUO->text()));
             numero = Preencher(edtProcesso->text().trimmed(), 7) + u'-' + edDV->text().trimmed() +
                      u'.' + edAno->text().trimmed() + u'.' + edJ->text().trimmed() + u'.' +
                      edTR->text().trimmed() + u'.' + Preencher(edUO->text().trimmed(), 4);

@@ -20,11 +20,11 @@
 
 #include "framework/Componentes.h"
 #include "framework/Construtores.h"
+#include "framework/EntregaProcesso.h"
+#include "framework/Sessao.h"
 #include "platform/Mensagens.h"
 #include "platform/relatorio/Formatos.h"
 #include "records/FormEscolherProcessoNovo2.h"
-#include "framework/EntregaProcesso.h"
-#include "framework/Sessao.h"
 
 std::function<void(QWidget*, int, int)> TFormResumoProcesso::ImprimirFichaProcesso;
 std::function<void(int)> TFormResumoProcesso::ImprimirCapaProcesso;
@@ -1155,14 +1155,14 @@ void TFormResumoProcesso::CarregarResumo() {
     // 9. Recording a movement: a case of the session's sector, a profile that
     // moves cases (1 or 4), a case in progress (status 1 or 2).
     const int status = SqlProcesso->FieldByName("intProcessoStatusId").AsInteger();
-    Movimentar->setVisible(
-        SqlProcesso->FieldByName("intSetorId").AsInteger() == sessao.SetorId &&
-        (sessao.PerfilId == 1 || sessao.PerfilId == 4) && (status == 1 || status == 2));
+    Movimentar->setVisible(SqlProcesso->FieldByName("intSetorId").AsInteger() == sessao.SetorId &&
+                           (sessao.PerfilId == 1 || sessao.PerfilId == 4) &&
+                           (status == 1 || status == 2));
     Movimentar->setEnabled(static_cast<bool>(CriarMovimentacao));
     // 10.
     PagResumo->setCurrentIndex(PagProcesso);
     lblJuiz->setText(sessao.ComarcaTipo3 ? QStringLiteral("Juiz Relator:")
-                                            : QStringLiteral("Juiz:"));
+                                         : QStringLiteral("Juiz:"));
     strJuiz->setText(Texto(SqlProcesso, "strJuiz"));
 
     Imprimir->setEnabled(static_cast<bool>(ImprimirFichaProcesso));

@@ -12,12 +12,12 @@
 #include <stdexcept>
 
 #include "framework/EventosControles.h"
+#include "framework/Sessao.h"
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "records/FormCapaProcesso.h"
 #include "records/FormFaqNumeracaoUnica.h"
-#include "framework/Sessao.h"
 
 namespace {
 
@@ -212,8 +212,8 @@ void TFormSelecionaProcessoCapa::btnImprimirClick() {
                               SoDigitos(edAno->text().trimmed()) && SoDigitos(origem);
     if (numeroValido) {
         try {
-            id = Sessao().BuscarIdProcesso(edtPesquisa->text(), edDV->text(), edAno->text(),
-                                           origem);
+            id =
+                Sessao().BuscarIdProcesso(edtPesquisa->text(), edDV->text(), edAno->text(), origem);
         } catch (const ErroBanco& erro) {
             MensagemErro(erro.mensagem());
             return;

@@ -13,11 +13,11 @@
 #include "framework/Construtores.h"
 #include "framework/EventosControles.h"
 #include "framework/NumeracaoChaves.h"
+#include "framework/Sessao.h"
 #include "framework/dmXML.h"
 #include "platform/Documentos.h"
 #include "platform/Mensagens.h"
 #include "records/FormCadastrarParte.h"
-#include "framework/Sessao.h"
 
 namespace {
 
@@ -201,8 +201,7 @@ void TFormVincularParteProcesso::MontarRepresentante(Representante& r, int numer
     grade->addWidget(r.edtNome, 1, 0, 1, 3);
     grade->addWidget(r.btnPesquisarNome, 1, 3);
     grade->addWidget(r.btnRemover, 1, 4);
-    r.consulta =
-        new TADOQuery(this, QStringLiteral("SqlRepresentante") + n, Sessao().Conexao);
+    r.consulta = new TADOQuery(this, QStringLiteral("SqlRepresentante") + n, Sessao().Conexao);
     r.consulta->Tag = 1;
     r.fonte = new TDataSource(this, QStringLiteral("dsRepresentante") + n, r.consulta);
     Representante* alvo = &r;
@@ -376,8 +375,7 @@ QString TFormVincularParteProcesso::DocumentoValido(TMaskEdit* edit, bool cnpj) 
     const QString numero = Sessao().LimparDocumento(edit->text()).trimmed();
     bool valido = false;
     try {
-        valido =
-            Sessao().ValidarDigitosCPFCNPJ(numero, cnpj ? kDocumentoCNPJ : kDocumentoCPF);
+        valido = Sessao().ValidarDigitosCPFCNPJ(numero, cnpj ? kDocumentoCNPJ : kDocumentoCPF);
     } catch (const ErroConversao&) {
         valido = false;
     }

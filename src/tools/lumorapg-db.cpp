@@ -49,7 +49,8 @@ int Executar(const QCommandLineParser& argumentos) {
         bool ok = false;
         parametros.porta = argumentos.value(QStringLiteral("porta")).toInt(&ok);
         if (!ok || parametros.porta <= 0 || parametros.porta > 65535) {
-            Erro() << "lumorapg-db: porta inválida: " << argumentos.value(QStringLiteral("porta")) << "\n";
+            Erro() << "lumorapg-db: porta inválida: " << argumentos.value(QStringLiteral("porta"))
+                   << "\n";
             return 2;
         }
     }
@@ -64,7 +65,8 @@ int Executar(const QCommandLineParser& argumentos) {
         // Read first, so a missing file fails before anything is changed.
         QString senhaLogon;
         if (argumentos.isSet(QStringLiteral("senha-logon-arquivo")))
-            senhaLogon = Migracoes::LerSenhaDeArquivo(argumentos.value(QStringLiteral("senha-logon-arquivo")));
+            senhaLogon = Migracoes::LerSenhaDeArquivo(
+                argumentos.value(QStringLiteral("senha-logon-arquivo")));
 
         if (Migracoes::CriarBancoSeFaltar(parametros, parametros.banco))
             Saida() << "Banco " << parametros.banco << " criado.\n";
@@ -73,8 +75,8 @@ int Executar(const QCommandLineParser& argumentos) {
         try {
             conexao.Open(parametros);
         } catch (const ErroBanco& e) {
-            Erro() << "lumorapg-db: não foi possível conectar ao banco " << parametros.banco << " em "
-                   << parametros.servidor << ": " << e.mensagem() << "\n";
+            Erro() << "lumorapg-db: não foi possível conectar ao banco " << parametros.banco
+                   << " em " << parametros.servidor << ": " << e.mensagem() << "\n";
             return 1;
         }
 
@@ -107,16 +109,20 @@ int main(int argc, char** argv) {
         "de demonstração. A senha do administrador vem de PGPASSFILE ou PGPASSWORD."));
     argumentos.addHelpOption();
     argumentos.addOptions({
-        {QStringLiteral("servidor"), QStringLiteral("Servidor, ou pasta do socket Unix."), QStringLiteral("servidor")},
-        {QStringLiteral("login"), QStringLiteral("Login do administrador (dono do banco)."), QStringLiteral("login")},
+        {QStringLiteral("servidor"), QStringLiteral("Servidor, ou pasta do socket Unix."),
+         QStringLiteral("servidor")},
+        {QStringLiteral("login"), QStringLiteral("Login do administrador (dono do banco)."),
+         QStringLiteral("login")},
         {QStringLiteral("banco"), QStringLiteral("Nome do banco."), QStringLiteral("banco")},
         {QStringLiteral("porta"), QStringLiteral("Porta do servidor."), QStringLiteral("porta")},
         {QStringLiteral("demo"), QStringLiteral("Carrega também a comarca de demonstração.")},
         {QStringLiteral("senha-logon-arquivo"),
          QStringLiteral("Arquivo cuja primeira linha é a senha da conta de logon lumorapg_logon."),
          QStringLiteral("arquivo")},
-        {QStringLiteral("migracoes"), QStringLiteral("Pasta das migrações."), QStringLiteral("pasta")},
-        {QStringLiteral("dir-demo"), QStringLiteral("Pasta da demonstração."), QStringLiteral("pasta")},
+        {QStringLiteral("migracoes"), QStringLiteral("Pasta das migrações."),
+         QStringLiteral("pasta")},
+        {QStringLiteral("dir-demo"), QStringLiteral("Pasta da demonstração."),
+         QStringLiteral("pasta")},
     });
     if (!argumentos.parse(QCoreApplication::arguments())) {
         Erro() << "lumorapg-db: " << argumentos.errorText() << "\n\n" << argumentos.helpText();
@@ -133,7 +139,8 @@ int main(int argc, char** argv) {
         }
     }
     if (!argumentos.positionalArguments().isEmpty()) {
-        Erro() << "lumorapg-db: argumento inesperado: " << argumentos.positionalArguments().first() << "\n";
+        Erro() << "lumorapg-db: argumento inesperado: " << argumentos.positionalArguments().first()
+               << "\n";
         return 2;
     }
     return Executar(argumentos);

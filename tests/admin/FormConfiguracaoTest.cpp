@@ -43,7 +43,8 @@ class FormConfiguracaoTest : public BancoTeste {
         registro.setValue(QStringLiteral("3.0/Database"), Banco());
         registro.setValue(QStringLiteral("3.0/ComarcaPadrao"), QStringLiteral("1"));
         registro.sync();
-        QSettings instalacao(pasta.path() + QStringLiteral("/instalacao.ini"), QSettings::IniFormat);
+        QSettings instalacao(pasta.path() + QStringLiteral("/instalacao.ini"),
+                             QSettings::IniFormat);
         instalacao.setValue(QStringLiteral("logon/login"), ParametrosLogon().login);
         instalacao.setValue(QStringLiteral("logon/senha"), ParametrosLogon().senha);
         instalacao.sync();
@@ -75,7 +76,8 @@ class FormConfiguracaoTest : public BancoTeste {
         logon.Image2Click();
         ASSERT_FALSE(logon.NaoLogado) << mensagens.Textos().join(u'|').toStdString();
         principal = std::make_unique<TFormPrincipal>();
-        ASSERT_TRUE(IniciarSessao(*principal, logon.Dados)) << mensagens.Textos().join(u'|').toStdString();
+        ASSERT_TRUE(IniciarSessao(*principal, logon.Dados))
+            << mensagens.Textos().join(u'|').toStdString();
         ASSERT_TRUE(principal->AplicarSeguranca()) << mensagens.Textos().join(u'|').toStdString();
         mensagens.Limpar();
     }
@@ -96,7 +98,8 @@ class FormConfiguracaoTest : public BancoTeste {
     // picture of the whole database's references to it.
     QMap<QString, int> Referencias(int municipio) {
         QMap<QString, int> contagem;
-        Query colunas(Admin(), QStringLiteral("select strTabela, strColuna from fnColunasComarca()"));
+        Query colunas(Admin(),
+                      QStringLiteral("select strTabela, strColuna from fnColunasComarca()"));
         colunas.Open();
         for (colunas.First(); !colunas.Eof(); colunas.Next()) {
             const QString tabela = colunas.Fields(0).AsString();
@@ -122,11 +125,13 @@ TEST_F(FormConfiguracaoTest, MostraAConfiguracaoDaComarcaESalvaSemMoverNada) {
     // Only the session's district.
     ASSERT_EQ(form->SqlPrincipal->RecordCount(), 1);
     EXPECT_EQ(form->intConfigId->text(), QStringLiteral("1"));
-    EXPECT_EQ(form->strForum->text(), QStringLiteral("Fórum Desembargador Anselmo Tavares Quiroga"));
+    EXPECT_EQ(form->strForum->text(),
+              QStringLiteral("Fórum Desembargador Anselmo Tavares Quiroga"));
     EXPECT_EQ(form->intMunicipioId->LookupValue(), QStringLiteral("2101"));
     EXPECT_EQ(form->intMunicipioId->DisplayValue(), QStringLiteral("Vila Quiraz"));
     EXPECT_EQ(form->dtaTermino->text(), QStringLiteral("31/03/2020"));
-    EXPECT_EQ(form->wwDBGrid1->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Fórum"));
+    EXPECT_EQ(form->wwDBGrid1->model()->headerData(0, Qt::Horizontal).toString(),
+              QStringLiteral("Fórum"));
     EXPECT_EQ(form->wwDBGrid1->model()->headerData(2, Qt::Horizontal).toString(),
               QStringLiteral("Path Atualização"));
     const QMap<QString, int> antes = Referencias(kComarca);
@@ -138,13 +143,17 @@ TEST_F(FormConfiguracaoTest, MostraAConfiguracaoDaComarcaESalvaSemMoverNada) {
     form->bolUsaCentralMandados->setChecked(true);
     mensagens.Responder(Resposta::Sim);
     form->SalvarClick();
-    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Deseja alterar o registro de ID = 1 ?")});
-    EXPECT_EQ(Valor(QStringLiteral("select concat_ws('|', strForum, strPathAtualizacao, strEndereco, "
-                                   "bolUsaCentralMandados, intMunicipioId) from tblConfig where intConfigId = 1")),
+    EXPECT_EQ(mensagens.Textos(),
+              QStringList{QStringLiteral("Deseja alterar o registro de ID = 1 ?")});
+    EXPECT_EQ(Valor(QStringLiteral(
+                  "select concat_ws('|', strForum, strPathAtualizacao, strEndereco, "
+                  "bolUsaCentralMandados, intMunicipioId) from tblConfig where intConfigId = 1")),
               QStringLiteral("Fórum Novo|/srv/atualizacao|Praça da Matriz, 1|S|2101"));
     EXPECT_EQ(Referencias(kComarca), antes);
-    EXPECT_EQ(Valor(QStringLiteral("select dtaTermino::text from tblPeriodoExcepcional where intMunicipioComarcaId = 2101")),
-              QStringLiteral("2020-03-31 18:00:00"));
+    EXPECT_EQ(
+        Valor(QStringLiteral(
+            "select dtaTermino::text from tblPeriodoExcepcional where intMunicipioComarcaId = 2101")),
+        QStringLiteral("2020-03-31 18:00:00"));
 
     // Only the installation date: the period's end moves (its time of day
     // kept), that of the other district does not, nor anything else.
@@ -152,12 +161,18 @@ TEST_F(FormConfiguracaoTest, MostraAConfiguracaoDaComarcaESalvaSemMoverNada) {
     form->dtaTermino->setText(QStringLiteral("30/06/2020"));
     mensagens.Responder(Resposta::Sim);
     form->SalvarClick();
-    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Deseja alterar o registro de ID = 1 ?")});
-    EXPECT_EQ(Valor(QStringLiteral("select dtaTermino::text from tblPeriodoExcepcional where intMunicipioComarcaId = 2101")),
-              QStringLiteral("2020-06-30 18:00:00"));
-    EXPECT_EQ(Valor(QStringLiteral("select dtaTermino::text from tblPeriodoExcepcional where intMunicipioComarcaId = 2103")),
-              QStringLiteral("2021-03-31 18:00:00"));
-    EXPECT_EQ(Valor(QStringLiteral("select strForum from tblConfig where intConfigId = 1")), QStringLiteral("Fórum Novo"));
+    EXPECT_EQ(mensagens.Textos(),
+              QStringList{QStringLiteral("Deseja alterar o registro de ID = 1 ?")});
+    EXPECT_EQ(
+        Valor(QStringLiteral(
+            "select dtaTermino::text from tblPeriodoExcepcional where intMunicipioComarcaId = 2101")),
+        QStringLiteral("2020-06-30 18:00:00"));
+    EXPECT_EQ(
+        Valor(QStringLiteral(
+            "select dtaTermino::text from tblPeriodoExcepcional where intMunicipioComarcaId = 2103")),
+        QStringLiteral("2021-03-31 18:00:00"));
+    EXPECT_EQ(Valor(QStringLiteral("select strForum from tblConfig where intConfigId = 1")),
+              QStringLiteral("Fórum Novo"));
     EXPECT_EQ(Referencias(kComarca), antes);
     EXPECT_EQ(principal->Sessao.Conexao.TransacoesAbertas(), 0);
 
@@ -168,8 +183,10 @@ TEST_F(FormConfiguracaoTest, MostraAConfiguracaoDaComarcaESalvaSemMoverNada) {
     form->intMunicipioId->SetLookupValue(QStringLiteral("2101"));
     form->SalvarClick();
     EXPECT_TRUE(mensagens.registros.isEmpty()) << mensagens.Ultima().toStdString();
-    EXPECT_EQ(Valor(QStringLiteral("select intMunicipioId from tblConfig where intConfigId = 4 and strForum = 'Anexo do Fórum'")),
-              QStringLiteral("2101"));
+    EXPECT_EQ(
+        Valor(QStringLiteral(
+            "select intMunicipioId from tblConfig where intConfigId = 4 and strForum = 'Anexo do Fórum'")),
+        QStringLiteral("2101"));
     EXPECT_EQ(form->SqlPrincipal->RecordCount(), 2);
 }
 
@@ -187,14 +204,17 @@ TEST_F(FormConfiguracaoTest, NovoMunicipioMoveSoAsLinhasDaComarca) {
     form->intMunicipioId->SetLookupValue(QString::number(kMunicipioNovo));
     mensagens.Responder(Resposta::Sim);
     form->SalvarClick();
-    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Deseja alterar o registro de ID = 1 ?")});
+    EXPECT_EQ(mensagens.Textos(),
+              QStringList{QStringLiteral("Deseja alterar o registro de ID = 1 ?")});
     EXPECT_TRUE(form->pnlAguarde->isHidden());
     EXPECT_EQ(principal->Sessao.Conexao.TransacoesAbertas(), 0);
 
     // Everything that named the district now names the new id.
     QMap<QString, int> esperado = doNovo;
-    for (auto it = daComarca.cbegin(); it != daComarca.cend(); ++it) esperado[it.key()] += it.value();
-    esperado[QStringLiteral("tblprocessoorigem.intmunicipiocomarcaorigemid")] -= 1;  // Serra Alta's case
+    for (auto it = daComarca.cbegin(); it != daComarca.cend(); ++it)
+        esperado[it.key()] += it.value();
+    esperado[QStringLiteral("tblprocessoorigem.intmunicipiocomarcaorigemid")] -=
+        1;  // Serra Alta's case
     EXPECT_EQ(Referencias(kMunicipioNovo), esperado);
     QMap<QString, int> restante;
     for (auto it = daComarca.cbegin(); it != daComarca.cend(); ++it) restante.insert(it.key(), 0);
@@ -202,8 +222,10 @@ TEST_F(FormConfiguracaoTest, NovoMunicipioMoveSoAsLinhasDaComarca) {
     EXPECT_EQ(Referencias(kComarca), restante);
     EXPECT_EQ(Referencias(kOutraComarca), daOutra);
     EXPECT_GT(daComarca.value(QStringLiteral("tblprocesso.intmunicipiocomarcaid")), 0);
-    EXPECT_EQ(Valor(QStringLiteral("select intMunicipioComarcaOrigemId from tblProcessoOrigem where intProcessoId = 900")),
-              QStringLiteral("2101"));
+    EXPECT_EQ(
+        Valor(QStringLiteral(
+            "select intMunicipioComarcaOrigemId from tblProcessoOrigem where intProcessoId = 900")),
+        QStringLiteral("2101"));
 
     EXPECT_EQ(principal->Sessao.ComarcaId, kMunicipioNovo);
     ASSERT_EQ(form->SqlPrincipal->RecordCount(), 1);
@@ -243,8 +265,10 @@ TEST_F(FormConfiguracaoTest, MudancaQueFalhaNaoDeixaNadaPelaMetade) {
         EXPECT_EQ(mensagens.registros[1].tipo, TipoMensagem::Erro);
         EXPECT_TRUE(mensagens.registros[1].texto.contains(QString::fromUtf8(c.erro)))
             << mensagens.registros[1].texto.toStdString();
-        EXPECT_EQ(Valor(QStringLiteral("select concat_ws('|', strForum, intMunicipioId) from tblConfig where intConfigId = 1")),
-                  QStringLiteral("Fórum Desembargador Anselmo Tavares Quiroga|2101"));
+        EXPECT_EQ(
+            Valor(QStringLiteral(
+                "select concat_ws('|', strForum, intMunicipioId) from tblConfig where intConfigId = 1")),
+            QStringLiteral("Fórum Desembargador Anselmo Tavares Quiroga|2101"));
         EXPECT_EQ(Referencias(kComarca), daComarca);
         EXPECT_EQ(Referencias(c.municipio), doDestino);
         EXPECT_EQ(principal->Sessao.ComarcaId, kComarca);
@@ -263,10 +287,12 @@ TEST_F(FormConfiguracaoTest, DireitosDaConfiguracao) {
         const char* instrucao;
         const char* erro;  // nullptr: allowed
     } casos[] = {
-        {"juiz", "update tblConfig set strForum = 'Tomado' where intConfigId = 1", "permission denied"},
+        {"juiz", "update tblConfig set strForum = 'Tomado' where intConfigId = 1",
+         "permission denied"},
         {"juiz", "select sp_ReconfigurarComarca(1, 2101, 2102)", "permission denied"},
         {"juiz", "update tblPeriodoExcepcional set dtaTermino = dtaTermino", "permission denied"},
-        {"admin", "select sp_ReconfigurarComarca(3, 2103, 2102)", "Usuário sem perfil na comarca 2103."},
+        {"admin", "select sp_ReconfigurarComarca(3, 2103, 2102)",
+         "Usuário sem perfil na comarca 2103."},
         {"admin", "update tblConfig set strForum = strForum where intConfigId = 1", nullptr},
     };
     for (const Caso& c : casos) {
@@ -274,14 +300,16 @@ TEST_F(FormConfiguracaoTest, DireitosDaConfiguracao) {
         ::Conexao conexao;
         conexao.Open(ParametrosUsuario(QString::fromUtf8(c.login), kSenhaDemo));
         conexao.Executar(QStringLiteral("set role ") +
-                         (QLatin1String(c.login) == QLatin1String("juiz") ? QStringLiteral("perfil_magistrado")
-                                                                          : QStringLiteral("perfil_administrador")));
+                         (QLatin1String(c.login) == QLatin1String("juiz")
+                              ? QStringLiteral("perfil_magistrado")
+                              : QStringLiteral("perfil_administrador")));
         try {
             conexao.Executar(QString::fromUtf8(c.instrucao));
             EXPECT_EQ(c.erro, nullptr);
         } catch (const ErroBanco& erro) {
             ASSERT_NE(c.erro, nullptr) << erro.mensagem().toStdString();
-            EXPECT_TRUE(erro.mensagem().contains(QString::fromUtf8(c.erro))) << erro.mensagem().toStdString();
+            EXPECT_TRUE(erro.mensagem().contains(QString::fromUtf8(c.erro)))
+                << erro.mensagem().toStdString();
         }
     }
     EXPECT_EQ(Referencias(kOutraComarca).value(QStringLiteral("tblconfig.intmunicipioid")), 1);
@@ -309,16 +337,19 @@ TEST_F(FormConfiguracaoTest, ApagarSoAvisa) {
     form->ApagarClick();
     ASSERT_EQ(mensagens.registros.size(), 1);
     EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Erro);
-    EXPECT_EQ(mensagens.registros[0].texto,
-              QStringLiteral("*** ATENÇÃO: Você tentou apagar um registro fundamental ao funcionamento do Lumora PG, "
-                             "\r\nesta operação NÃO será executada. Por favor, tenha cuidado ao utilizar a função "
-                             "\r\nApagar em qualquer rotina do módulo administração, para não causar instabilidade ao "
-                             "Sistema.\r\n\r\nLOG DE SEGURANÇA DO SISTEMA\r\n===========================\r\nData/hora "
-                             "Ocorrência: ") +
-                  QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) +
-                  QStringLiteral("\r\nTipo de Ocorrência: Deleçao de registro básico do Sistema ( Registro de "
-                                 "Configuração )\r\nUsuário: admin\r\n\r\nReportar tentativa de violação da base de "
-                                 "dados?"));
+    EXPECT_EQ(
+        mensagens.registros[0].texto,
+        QStringLiteral(
+            "*** ATENÇÃO: Você tentou apagar um registro fundamental ao funcionamento do Lumora PG, "
+            "\r\nesta operação NÃO será executada. Por favor, tenha cuidado ao utilizar a função "
+            "\r\nApagar em qualquer rotina do módulo administração, para não causar instabilidade ao "
+            "Sistema.\r\n\r\nLOG DE SEGURANÇA DO SISTEMA\r\n===========================\r\nData/hora "
+            "Ocorrência: ") +
+            QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) +
+            QStringLiteral(
+                "\r\nTipo de Ocorrência: Deleçao de registro básico do Sistema ( Registro de "
+                "Configuração )\r\nUsuário: admin\r\n\r\nReportar tentativa de violação da base de "
+                "dados?"));
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from tblConfig")), QStringLiteral("2"));
 }
 

@@ -22,18 +22,17 @@ TEST(DigitoBoletoValido, Modulo11ComODigitoNormalizado) {
     // Computed by hand: weights 2..9 from the right, 11 - (sum mod 11),
     // remainders 0 and 1 giving 0.
     const Caso casos[] = {
-        {"11111111111", "2", true},          // sum 53, remainder 9
-        {"11111111111", "3", false},
-        {"12345678901", "0", true},          // remainder 1 gives 0
-        {"12345678901", "X", true},          // no number: counts as "0"
-        {"12345678901234567", "5", true},    // long slip, sum 314
-        {"12345678901234567", "6", false},
-        {"11111111104", "0", true},          // remainder 0 gives 0
-        {"99999999999", "07", true},         // "07" is the digit 7
+        {"11111111111", "2", true},                                     // sum 53, remainder 9
+        {"11111111111", "3", false},       {"12345678901", "0", true},  // remainder 1 gives 0
+        {"12345678901", "X", true},                                     // no number: counts as "0"
+        {"12345678901234567", "5", true},                               // long slip, sum 314
+        {"12345678901234567", "6", false}, {"11111111104", "0", true},  // remainder 0 gives 0
+        {"99999999999", "07", true},                                    // "07" is the digit 7
     };
     for (const Caso& caso : casos)
-        EXPECT_EQ(DigitoBoletoValido(QString::fromLatin1(caso.numero), QString::fromLatin1(caso.digito)),
-                  caso.valido)
+        EXPECT_EQ(
+            DigitoBoletoValido(QString::fromLatin1(caso.numero), QString::fromLatin1(caso.digito)),
+            caso.valido)
             << caso.numero << "-" << caso.digito;
 }
 
@@ -55,17 +54,17 @@ class BoletosTest : public AmbienteFormularios {
             "        (9101, 2102, 33333333300, 33333333399);"
             "insert into tblBoleto (intBoletoId, intNumeroBoleto, intMunicipioComarcaId, intBoletoStatusId, dtaPagamento)"
             " values (9101, 11111111111, 2101, 2, '2025-02-03'),"
-            "        (9102, 11111111150, 2101, 3, null),"       // cancelled
-            "        (9103, 22222222222, 2101, 2, null),"       // its costs belong to case 9120
-            "        (9104, 11111111122, 2101, 1, null),"       // account without items
-            "        (9105, 33333333333, 2101, 1, null),"       // outside the district's series
+            "        (9102, 11111111150, 2101, 3, null),"  // cancelled
+            "        (9103, 22222222222, 2101, 2, null),"  // its costs belong to case 9120
+            "        (9104, 11111111122, 2101, 1, null),"  // account without items
+            "        (9105, 33333333333, 2101, 1, null),"  // outside the district's series
             "        (9106, 12345678901234568, 2101, 1, null),"
-            "        (9107, 44444444444, 2102, 1, null),"       // the neighbour's
-            "        (9108, 11111111133, 2101, 1, null),"       // no account at all
+            "        (9107, 44444444444, 2102, 1, null),"        // the neighbour's
+            "        (9108, 11111111133, 2101, 1, null),"        // no account at all
             "        (9109, 98765432109876543, 2101, 1, null),"  // 17 digits outside every series
-            "        (9110, 111111111111, 2101, 1, null),"      // 12 digits: no series needed
-            "        (9111, 55555555555, 2101, 2, null),"       // held by case 9121
-            "        (9112, 66666666666, 2101, 2, null);"       // held by an intermediate petition
+            "        (9110, 111111111111, 2101, 1, null),"       // 12 digits: no series needed
+            "        (9111, 55555555555, 2101, 2, null),"        // held by case 9121
+            "        (9112, 66666666666, 2101, 2, null);"        // held by an intermediate petition
             "insert into tblProcesso (intProcessoId, intMunicipioComarcaId, intBoletoId) values"
             " (9120, 2101, null), (9121, 2101, 9111);"
             "insert into tblPeticaoIntermediaria (intPeticaoIntermediariaId, intMunicipioComarcaId, intProcessoId,"
@@ -104,25 +103,26 @@ TEST_F(BoletosTest, ConsultarBoletoDevolveCadaCodigo) {
     };
     const Caso casos[] = {
         {"11111111111-2", 0, 2},
-        {"11111111111", 0, 2},                 // no hyphen: looked up directly
+        {"11111111111", 0, 2},  // no hyphen: looked up directly
         {"11111111111-3", -2, 1},
-        {"1-5", -2, 1},                        // the digit is tested before the length
-        {"-0", -3, 1},                         // the digit of nothing is 0
-        {"11111111150-3", -4, 1},              // cancelled
-        {"44444444444-8", -4, 1},              // another district's slip
-        {"99999999999-7", -4, 1},              // unknown
-        {"abc", -4, 1},                        // no number
-        {"1111111111111111111111", -4, 1},     // more digits than any slip
+        {"1-5", -2, 1},                     // the digit is tested before the length
+        {"-0", -3, 1},                      // the digit of nothing is 0
+        {"11111111150-3", -4, 1},           // cancelled
+        {"44444444444-8", -4, 1},           // another district's slip
+        {"99999999999-7", -4, 1},           // unknown
+        {"abc", -4, 1},                     // no number
+        {"1111111111111111111111", -4, 1},  // more digits than any slip
         {"33333333333-6", -5, 1},
         {"98765432109876543-0", -5, 1},
-        {"11111111122-8", -6, 1},              // account without items
-        {"11111111133-3", -6, 1},              // no account
+        {"11111111122-8", -6, 1},  // account without items
+        {"11111111133-3", -6, 1},  // no account
         {"22222222222-4", -7, 2},
         {"12345678901234568-3", 0, 1},
-        {"111111111111", 0, 1},                // 12 digits: no series test
+        {"111111111111", 0, 1},  // 12 digits: no series test
     };
     for (const Caso& caso : casos) {
-        const auto dados = ConsultarBoleto(sessao->Conexao, QString::fromLatin1(caso.digitado), kComarca);
+        const auto dados =
+            ConsultarBoleto(sessao->Conexao, QString::fromLatin1(caso.digitado), kComarca);
         ASSERT_TRUE(dados);
         EXPECT_EQ(Codigo(*dados), caso.codigo) << caso.digitado;
         EXPECT_EQ(dados->RecordCount(), caso.linhas) << caso.digitado;
@@ -134,7 +134,8 @@ TEST_F(BoletosTest, ConsultarBoletoDevolveCadaCodigo) {
 }
 
 TEST_F(BoletosTest, ConsultarBoletoLeAContaDoBoleto) {
-    auto dados = ConsultarBoleto(QStringLiteral("11111111111-2"), kComarca);  // main window's connection
+    auto dados =
+        ConsultarBoleto(QStringLiteral("11111111111-2"), kComarca);  // main window's connection
     ASSERT_EQ(dados->RecordCount(), 2);
     dados->First();
     // Items by their kind's name; the total is the sum of the account's
@@ -148,7 +149,8 @@ TEST_F(BoletosTest, ConsultarBoletoLeAContaDoBoleto) {
     EXPECT_EQ(dados->FieldByName(u"intFaseCustasId").AsInteger(), 1);
     EXPECT_TRUE(dados->FieldByName(u"intProcessoId").IsNull());
     EXPECT_EQ(dados->FieldByName(u"intClasseCnjId").AsInteger(), 7);
-    EXPECT_EQ(dados->FieldByName(u"strClasseCnj").AsString(), QStringLiteral("Procedimento Comum Cível"));
+    EXPECT_EQ(dados->FieldByName(u"strClasseCnj").AsString(),
+              QStringLiteral("Procedimento Comum Cível"));
     EXPECT_EQ(dados->FieldByName(u"strclassecnjcompleta").AsString(),
               QStringLiteral("PROCESSO CÍVEL E DO TRABALHO | PROCEDIMENTO COMUM CÍVEL"));
     EXPECT_EQ(dados->FieldByName(u"intCompetenciaId").AsInteger(), 1);
@@ -183,9 +185,11 @@ TEST_F(BoletosTest, ConsultarBoletoLeAContaDoBoleto) {
     }
 
     // The same slip seen from another district is not found.
-    EXPECT_EQ(Codigo(*ConsultarBoleto(QStringLiteral("11111111111-2"), QStringLiteral("2102"))), -4);
+    EXPECT_EQ(Codigo(*ConsultarBoleto(QStringLiteral("11111111111-2"), QStringLiteral("2102"))),
+              -4);
     // The neighbour's own slip lies outside the neighbour's series.
-    EXPECT_EQ(Codigo(*ConsultarBoleto(QStringLiteral("44444444444-8"), QStringLiteral("2102"))), -5);
+    EXPECT_EQ(Codigo(*ConsultarBoleto(QStringLiteral("44444444444-8"), QStringLiteral("2102"))),
+              -5);
 }
 
 // ---------------------------------------------------------------- ConsultarBoletoProcesso
@@ -196,18 +200,19 @@ TEST_F(BoletosTest, ConsultarBoletoProcessoDevolveCadaCodigo) {
         int codigo;
     };
     const Caso casos[] = {
-        {"99999999999-7", 0},          // not known yet
+        {"99999999999-7", 0},  // not known yet
         {"99999999999", 0},
-        {"44444444444-8", 0},          // known only in the other district
+        {"44444444444-8", 0},  // known only in the other district
         {"11111111111-2", -8},
-        {"11111111150-3", -8},         // a cancelled slip still holds its number
+        {"11111111150-3", -8},  // a cancelled slip still holds its number
         {"11111111111-3", -2},
         {"-0", -3},
-        {"abc", -3},                   // could never be registered
+        {"abc", -3},  // could never be registered
         {"", -3},
     };
     for (const Caso& caso : casos) {
-        const auto dados = ConsultarBoletoProcesso(sessao->Conexao, QString::fromLatin1(caso.digitado), kComarca);
+        const auto dados =
+            ConsultarBoletoProcesso(sessao->Conexao, QString::fromLatin1(caso.digitado), kComarca);
         ASSERT_EQ(dados->RecordCount(), 1) << caso.digitado;
         ASSERT_EQ(dados->Colunas().size(), 1) << caso.digitado;
         EXPECT_EQ(dados->FieldByName(u"Erro").AsInteger(), caso.codigo) << caso.digitado;
@@ -237,23 +242,26 @@ TEST_F(BoletosTest, VerificacoesDosBoletosDaContadoriaEDoCartorio) {
     const CasoVerificacao casos[] = {
         // The costs office issues a number of its series that is still free.
         {"11111111104-0", nullptr, true, -4, Aviso, nullptr},
-        {"11111111104-X", nullptr, true, -4, Aviso, nullptr},       // "X" counts as 0
+        {"11111111104-X", nullptr, true, -4, Aviso, nullptr},  // "X" counts as 0
         {"12345678901234569-1", nullptr, true, -4, Aviso, nullptr},
         {"11111111111-2", nullptr, false, 0, Aviso, kJaExiste},
-        {"11111111150-3", nullptr, false, 0, Aviso, kJaExiste},      // cancelled, still taken
+        {"11111111150-3", nullptr, false, 0, Aviso, kJaExiste},  // cancelled, still taken
         {"11111111111-3", nullptr, false, -2, Aviso, kDvInvalido},
-        {"11111111104", nullptr, false, -1, Aviso, kDvNaoInformado},  // no hyphen
-        {"11111111104-", nullptr, false, -1, Aviso, kDvNaoInformado},  // 12 characters
+        {"11111111104", nullptr, false, -1, Aviso, kDvNaoInformado},     // no hyphen
+        {"11111111104-", nullptr, false, -1, Aviso, kDvNaoInformado},    // 12 characters
         {"111111111111-8", nullptr, false, -1, Aviso, kDvNaoInformado},  // 14 characters
-        {"1111111111-62", nullptr, false, -3, Aviso, kTamanho},      // hyphen too early
-        {"33333333333-6", nullptr, false, -5, Aviso, kSerie},        // the series is the neighbour's
+        {"1111111111-62", nullptr, false, -3, Aviso, kTamanho},          // hyphen too early
+        {"33333333333-6", nullptr, false, -5, Aviso, kSerie},  // the series is the neighbour's
         {"98765432109876543-0", nullptr, false, -5, Aviso, kSerie},
         // A registry office attaches a slip to case 9120 or 9121.
         {"11111111111-2", "9121", true, 0, Aviso, nullptr},
-        {"22222222222-4", "9120", true, 0, Aviso, nullptr},          // the costs are the case's own
-        {"22222222222-4", "9121", false, -7, Info, "O Número do Boleto já está relacionado a outras Custas."},
-        {"22222222222-4", "", false, -7, Info, "O Número do Boleto já está relacionado a outras Custas."},
-        {"55555555555-0", "9120", false, -8, Info, "O Número do Boleto já está relacionado a um Processo."},
+        {"22222222222-4", "9120", true, 0, Aviso, nullptr},  // the costs are the case's own
+        {"22222222222-4", "9121", false, -7, Info,
+         "O Número do Boleto já está relacionado a outras Custas."},
+        {"22222222222-4", "", false, -7, Info,
+         "O Número do Boleto já está relacionado a outras Custas."},
+        {"55555555555-0", "9120", false, -8, Info,
+         "O Número do Boleto já está relacionado a um Processo."},
         {"66666666666-1", "9121", false, -9, Aviso,
          "O Número do Boleto já está relacionado a uma Petição Intermediária."},
         {"66666666666-2", "9121", false, -2, Aviso, kDvInvalido},
@@ -264,7 +272,8 @@ TEST_F(BoletosTest, VerificacoesDosBoletosDaContadoriaEDoCartorio) {
         bool valido;
         int erro;
         if (caso.processo) {
-            TBoletoValidoCartorio boleto(sessao->Conexao, digitado, kComarca, QString::fromLatin1(caso.processo));
+            TBoletoValidoCartorio boleto(sessao->Conexao, digitado, kComarca,
+                                         QString::fromLatin1(caso.processo));
             valido = boleto.Validar();
             erro = boleto.Erro;
         } else {
@@ -272,7 +281,8 @@ TEST_F(BoletosTest, VerificacoesDosBoletosDaContadoriaEDoCartorio) {
             valido = boleto.Validar();
             erro = boleto.Erro;
         }
-        const std::string rotulo = std::string(caso.digitado) + " / " + (caso.processo ? caso.processo : "contadoria");
+        const std::string rotulo =
+            std::string(caso.digitado) + " / " + (caso.processo ? caso.processo : "contadoria");
         EXPECT_EQ(valido, caso.valido) << rotulo;
         EXPECT_EQ(erro, caso.erro) << rotulo;
         if (caso.mensagem) {
@@ -280,7 +290,8 @@ TEST_F(BoletosTest, VerificacoesDosBoletosDaContadoriaEDoCartorio) {
             EXPECT_EQ(mensagens.registros[0].tipo, caso.tipo) << rotulo;
             EXPECT_EQ(mensagens.registros[0].texto, QString::fromUtf8(caso.mensagem)) << rotulo;
         } else {
-            EXPECT_TRUE(mensagens.registros.isEmpty()) << rotulo << ": " << mensagens.Textos().join(u'|').toStdString();
+            EXPECT_TRUE(mensagens.registros.isEmpty())
+                << rotulo << ": " << mensagens.Textos().join(u'|').toStdString();
         }
     }
 }
@@ -295,11 +306,12 @@ TEST_F(BoletosTest, SeparacaoDoNumeroDigitado) {
         {"11111111111-2", "11111111111", "2"},
         {"12345678901234567-5", "12345678901234567", "5"},
         {"11111111111", "11111111111", ""},
-        {"111111111111", "", ""},     // wrong length: nothing is kept
+        {"111111111111", "", ""},  // wrong length: nothing is kept
         {"1111111111-62", "1111111111", "6"},
     };
     for (const Caso& caso : casos) {
-        TBoletoValidoContadoria boleto(sessao->Conexao, QString::fromLatin1(caso.digitado), kComarca);
+        TBoletoValidoContadoria boleto(sessao->Conexao, QString::fromLatin1(caso.digitado),
+                                       kComarca);
         EXPECT_EQ(boleto.Numero, QString::fromLatin1(caso.numero)) << caso.digitado;
         EXPECT_EQ(boleto.Dv, QString::fromLatin1(caso.dv)) << caso.digitado;
         EXPECT_EQ(boleto.Erro, 0) << caso.digitado;
@@ -313,27 +325,31 @@ TEST_F(BoletosTest, SeparacaoDoNumeroDigitado) {
     Conexao fechada;
     TBoletoValidoContadoria semConsulta(fechada, QStringLiteral("1111111111-62"), kComarca);
     EXPECT_TRUE(semConsulta.SerieRegistrada());
-    EXPECT_THROW(TBoletoValidoContadoria(fechada, QStringLiteral("11111111104-0"), kComarca).SerieRegistrada(),
+    EXPECT_THROW(TBoletoValidoContadoria(fechada, QStringLiteral("11111111104-0"), kComarca)
+                     .SerieRegistrada(),
                  ErroBanco);
 }
 
 // ---------------------------------------------------------------- inserting slips
 
 TEST_F(BoletosTest, ContadoriaInsereOBoletoValidado) {
-    ExecutarAdmin(QStringLiteral(
-        "create or replace function getdate() returns timestamp language sql stable"
-        " as $$ select timestamp '2026-12-18 17:59' $$"));
+    ExecutarAdmin(
+        QStringLiteral("create or replace function getdate() returns timestamp language sql stable"
+                       " as $$ select timestamp '2026-12-18 17:59' $$"));
     TBoletoValidoContadoria boleto(sessao->Conexao, QStringLiteral("11111111104-0"), kComarca);
     ASSERT_TRUE(boleto.Validar());
     const int boletoId = boleto.InserirBoleto(u'R');
     ASSERT_GT(boletoId, 0);
     EXPECT_EQ(boleto.Erro, 0);
-    EXPECT_EQ(Valor(QStringLiteral(
-                  "select intNumeroBoleto || '/' || to_char(dtaBoleto, 'YYYY-MM-DD HH24:MI') || '/' || bolCustasOuReceita"
-                  " || '/' || intBoletoStatusId || '/' || intPrazoValidade || '/' || intMunicipioComarcaId"
-                  " || '/' || bolInternet || '/' || (dtaPagamento is null) || '/' || (monValorBoleto is null)"
-                  " from tblBoleto where intBoletoId = %1").arg(boletoId)),
-              QVariant(QStringLiteral("11111111104/2026-12-18 17:59/R/1/30/2101/N/true/true")));
+    EXPECT_EQ(
+        Valor(
+            QStringLiteral(
+                "select intNumeroBoleto || '/' || to_char(dtaBoleto, 'YYYY-MM-DD HH24:MI') || '/' || bolCustasOuReceita"
+                " || '/' || intBoletoStatusId || '/' || intPrazoValidade || '/' || intMunicipioComarcaId"
+                " || '/' || bolInternet || '/' || (dtaPagamento is null) || '/' || (monValorBoleto is null)"
+                " from tblBoleto where intBoletoId = %1")
+                .arg(boletoId)),
+        QVariant(QStringLiteral("11111111104/2026-12-18 17:59/R/1/30/2101/N/true/true")));
     // The number is now taken.
     TBoletoValidoContadoria outra(sessao->Conexao, QStringLiteral("11111111104-0"), kComarca);
     EXPECT_FALSE(outra.Validar());
@@ -364,14 +380,18 @@ TEST_F(BoletosTest, FalhaAoInserirDevolveMenos6ENaoEstragaATransacaoDoChamador) 
     // The caller's transaction is still open and usable, with its first slip.
     EXPECT_EQ(conexao.TransacoesAbertas(), 1);
     EXPECT_FALSE(conexao.TransacaoComErro());
-    Query propria(conexao, QStringLiteral(
-        "select bolInternet || '/' || intBoletoStatusId || '/' || monValorBoleto || '/' || to_char(dtaPagamento, 'DD/MM/YYYY')"
-        " as resumo from tblBoleto where intBoletoId = :id"));
+    Query propria(
+        conexao,
+        QStringLiteral(
+            "select bolInternet || '/' || intBoletoStatusId || '/' || monValorBoleto || '/' || to_char(dtaPagamento, 'DD/MM/YYYY')"
+            " as resumo from tblBoleto where intBoletoId = :id"));
     propria.ParamByName("id") = primeiro;
     propria.Open();
     EXPECT_EQ(propria.FieldByName("resumo").AsString(), QStringLiteral("S/2/123.45/01/12/2026"));
     conexao.Executar(QStringLiteral("COMMIT"));
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblBoleto where intNumeroBoleto = 77777777777")), 1);
+    EXPECT_EQ(Contar(QStringLiteral(
+                  "select count(*) from tblBoleto where intNumeroBoleto = 77777777777")),
+              1);
 }
 
 // Two workstations register online slips at once, each inside its own
@@ -401,23 +421,34 @@ TEST_F(BoletosTest, CadaEstacaoRecebeOIdDaSuaPropriaInsercao) {
 
     // Seen from A, B's committed row is the newest of that number: the id
     // must be A's own all the same.
-    Query lida(estacaoA, QStringLiteral("select monValorBoleto from tblBoleto where intBoletoId = :id"));
+    Query lida(estacaoA,
+               QStringLiteral("select monValorBoleto from tblBoleto where intBoletoId = :id"));
     lida.ParamByName("id") = idA;
     lida.Open();
     EXPECT_DOUBLE_EQ(lida.FieldByName("monValorBoleto").AsFloat(), 10.00);
-    EXPECT_EQ(Valor(QStringLiteral("select max(intBoletoId) from tblBoleto where intNumeroBoleto = 88888888888")).toInt(),
-              idB);
+    EXPECT_EQ(
+        Valor(QStringLiteral(
+                  "select max(intBoletoId) from tblBoleto where intNumeroBoleto = 88888888888"))
+            .toInt(),
+        idB);
 
     // A's distribution is refused: its slip goes with it.
     estacaoA.Executar(QStringLiteral("ROLLBACK"));
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblBoleto where intBoletoId = %1").arg(idA)), 0);
-    EXPECT_EQ(Valor(QStringLiteral("select monValorBoleto from tblBoleto where intBoletoId = %1").arg(idB)).toDouble(),
-              20.00);
+    EXPECT_EQ(
+        Contar(QStringLiteral("select count(*) from tblBoleto where intBoletoId = %1").arg(idA)),
+        0);
+    EXPECT_EQ(
+        Valor(
+            QStringLiteral("select monValorBoleto from tblBoleto where intBoletoId = %1").arg(idB))
+            .toDouble(),
+        20.00);
 
     // Outside a transaction the row is there at once for everyone.
     const int idC = InserirBoleto(estacaoA, boletoInternet(QStringLiteral("30.00")));
     EXPECT_EQ(estacaoA.TransacoesAbertas(), 0);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblBoleto where intBoletoId = %1").arg(idC)), 1);
+    EXPECT_EQ(
+        Contar(QStringLiteral("select count(*) from tblBoleto where intBoletoId = %1").arg(idC)),
+        1);
 }
 
 // The distribution desk registers online slips under its own profile.

@@ -387,10 +387,10 @@ TEST_F(FormBasicoAdministracaoTest, DuasEstacoesNumeramAoMesmoTempo) {
                 conexao.Open(ParametrosAdmin());
                 TravaNumeracao trava(conexao, QStringLiteral("tblNumerada"));
                 Query rascunho(conexao);
-                const int chave = ProximoCodigo(
-                    rascunho, QStringLiteral("tblNumerada"), QStringLiteral("intNumeradaId"),
-                    QStringLiteral("intMunicipioComarcaId = :comarca"),
-                    {{QStringLiteral("comarca"), sessao->ComarcaId}});
+                const int chave = ProximoCodigo(rascunho, QStringLiteral("tblNumerada"),
+                                                QStringLiteral("intNumeradaId"),
+                                                QStringLiteral("intMunicipioComarcaId = :comarca"),
+                                                {{QStringLiteral("comarca"), sessao->ComarcaId}});
                 Query insercao(
                     conexao,
                     QStringLiteral("insert into tblNumerada values (:k, :comarca, 'da outra')"));

@@ -10,11 +10,11 @@
 #include <QToolButton>
 
 #include "framework/AmbienteFormularios.h"
-#include "support/AmbienteEscrivao.h"
 #include "framework/FormBasicoProcesso.h"
 #include "records/FormEscolherProcessoNovo2.h"
 #include "records/FormLocalizacaoProcesso.h"
 #include "records/FormResumoProcesso.h"
+#include "support/AmbienteEscrivao.h"
 
 namespace {
 

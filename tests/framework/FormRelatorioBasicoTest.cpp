@@ -10,9 +10,9 @@ class FormRelatorioBasicoTest : public AmbienteFormularios {
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
-        ExecutarAdmin(QStringLiteral(
-            "update tblConfig set strEndereco = 'Praça da Matriz, 100 - Centro' "
-            "where intMunicipioId = 2101"));
+        ExecutarAdmin(
+            QStringLiteral("update tblConfig set strEndereco = 'Praça da Matriz, 100 - Centro' "
+                           "where intMunicipioId = 2101"));
     }
 };
 
@@ -46,7 +46,8 @@ TEST_F(FormRelatorioBasicoTest, CabecalhoERodapeDaComarca) {
         EXPECT_TRUE(Contem(documento, QStringLiteral("MUNICÍPIOS DA COMARCA")));
         EXPECT_TRUE(Contem(documento, QStringLiteral("COMARCA DE VILA QUIRAZ")));
         EXPECT_TRUE(Contem(documento, QStringLiteral("Vila Quiraz")));
-        EXPECT_TRUE(Contem(documento, QStringLiteral("Fórum Desembargador Anselmo Tavares Quiroga")));
+        EXPECT_TRUE(
+            Contem(documento, QStringLiteral("Fórum Desembargador Anselmo Tavares Quiroga")));
         EXPECT_TRUE(Contem(documento, QStringLiteral("Praça da Matriz, 100 - Centro")));
         EXPECT_TRUE(Contem(documento, QStringLiteral("Página 1")));
         EXPECT_EQ(documento.ItensDoElemento(0, QStringLiteral("QRExpr1")).value(0).texto,

@@ -22,13 +22,14 @@ bool EmAlerta(const QLabel* painel) {
 }
 
 bool EmCoresNormais(const QLabel* painel) {
-    return painel->palette().color(QPalette::Window) == QApplication::palette().color(QPalette::Button) &&
+    return painel->palette().color(QPalette::Window) ==
+               QApplication::palette().color(QPalette::Button) &&
            painel->palette().color(QPalette::WindowText) == QColor(Qt::red);
 }
 
 // A host window with its panel and the controller bound to it.
 class PainelAviso : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         janela = std::make_unique<QWidget>();
         janela->resize(900, 100);
@@ -80,7 +81,7 @@ TEST_F(PainelAviso, PiscaNormalAlertaNormalAlertaEFicaEmAlerta) {
     EXPECT_TRUE(EmAlerta(painel));
     EXPECT_EQ(aviso.PassoPiscar(), 4);
     aviso.Timer()->start();
-    aviso.PiscarTimer();   // the end: the timer stops, the colours stay
+    aviso.PiscarTimer();  // the end: the timer stops, the colours stay
     EXPECT_TRUE(EmAlerta(painel));
     EXPECT_FALSE(aviso.Timer()->isActive());
     EXPECT_EQ(aviso.PassoPiscar(), 0);
@@ -114,7 +115,7 @@ TEST_F(PainelAviso, EsconderNaoParaUmaPiscadaEmCurso) {
     aviso.Exibir(false);
     EXPECT_TRUE(painel->isHidden());
     EXPECT_TRUE(aviso.Timer()->isActive());
-    aviso.PiscarTimer();   // the next tick shows it again
+    aviso.PiscarTimer();  // the next tick shows it again
     EXPECT_FALSE(painel->isHidden());
 }
 
@@ -134,7 +135,7 @@ TEST_F(PainelAviso, SemPiscarMostraFixoEmAlerta) {
 // ---------------------------------------------------------------- parties without CPF or CNPJ
 
 class PartesSemDocumento : public AmbienteFormularios {
-protected:
+  protected:
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
@@ -152,7 +153,8 @@ protected:
     }
 
     bool SemDocumento() {
-        return TPainelAvisoGp412012::ExistemPartesSemDocumento(sessao->ComarcaId, 9030, sessao->Conexao);
+        return TPainelAvisoGp412012::ExistemPartesSemDocumento(sessao->ComarcaId, 9030,
+                                                               sessao->Conexao);
     }
 };
 
@@ -167,20 +169,23 @@ TEST_F(PartesSemDocumento, PainelSegueAsPartesDoProcesso) {
     EXPECT_TRUE(painel->isHidden());
 
     // A party with only an identity card counts as without document.
-    ExecutarAdmin(QStringLiteral("insert into tblProcessoParte (intProcessoParteId, intMunicipioComarcaId,"
-                                 " intProcessoId, intParteId) values (9003, 2101, 9030, 9003)"));
+    ExecutarAdmin(
+        QStringLiteral("insert into tblProcessoParte (intProcessoParteId, intMunicipioComarcaId,"
+                       " intProcessoId, intParteId) values (9003, 2101, 9030, 9003)"));
     aviso.Exibir(SemDocumento());
     EXPECT_FALSE(painel->isHidden());
 
     // Given a CPF, the case is complete again.
-    ExecutarAdmin(QStringLiteral("insert into tblParteDocumento (intParteId, intTipoDocumentoId, strDocumento)"
-                                 " values (9003, 1, '11144477735')"));
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblParteDocumento (intParteId, intTipoDocumentoId, strDocumento)"
+        " values (9003, 1, '11144477735')"));
     aviso.Exibir(SemDocumento());
     EXPECT_TRUE(painel->isHidden());
 
     // An excluded party is counted like the others.
-    ExecutarAdmin(QStringLiteral("insert into tblProcessoParte (intProcessoParteId, intMunicipioComarcaId,"
-                                 " intProcessoId, intParteId, bolParteExcluida) values (9004, 2101, 9030, 9004, 'S')"));
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblProcessoParte (intProcessoParteId, intMunicipioComarcaId,"
+        " intProcessoId, intParteId, bolParteExcluida) values (9004, 2101, 9030, 9004, 'S')"));
     EXPECT_TRUE(SemDocumento());
 }
 

@@ -18,17 +18,12 @@ struct CasoDv {
 
 // Digits computed by hand (modulo 11, weights 2 to 9 from the right).
 const CasoDv kCasosDv[] = {
-    {"11111111111", "2", true},
-    {"11111111111", "3", false},
-    {"12345678901", "0", true},
-    {"12345678901", "X", true},    // no whole number: counts as 0
-    {"12345678901", "00", true},
-    {"99999999999", "7", true},
-    {"99999999999", "07", true},   // "07" is compared as "7"
-    {"99999999999", "8", false},
-    {"11111111112", "0", true},    // remainder 1 gives 0
-    {"12345678901234567", "5", true},
-    {"12345678901234567", "4", false},
+    {"11111111111", "2", true},       {"11111111111", "3", false},
+    {"12345678901", "0", true},       {"12345678901", "X", true},  // no whole number: counts as 0
+    {"12345678901", "00", true},      {"99999999999", "7", true},
+    {"99999999999", "07", true},                                   // "07" is compared as "7"
+    {"99999999999", "8", false},      {"11111111112", "0", true},  // remainder 1 gives 0
+    {"12345678901234567", "5", true}, {"12345678901234567", "4", false},
     {"1111111111", "6", true},
 };
 
@@ -36,7 +31,8 @@ class DigitoBoleto : public ::testing::TestWithParam<CasoDv> {};
 
 TEST_P(DigitoBoleto, Modulo11) {
     const CasoDv& caso = GetParam();
-    EXPECT_EQ(ValidarDvBoleto(QString::fromLatin1(caso.numero), QString::fromLatin1(caso.digito)), caso.valido)
+    EXPECT_EQ(ValidarDvBoleto(QString::fromLatin1(caso.numero), QString::fromLatin1(caso.digito)),
+              caso.valido)
         << caso.numero << "-" << caso.digito;
 }
 
@@ -52,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Boletos, DigitoBoleto, ::testing::ValuesIn(kCasosDv), N
 // ---------------------------------------------------------------- slips of the district
 
 class ValidarBoletoTest : public AmbienteFormularios {
-protected:
+  protected:
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
@@ -60,11 +56,11 @@ protected:
         ExecutarAdmin(QStringLiteral(
             "insert into tblBoleto (intBoletoId, intNumeroBoleto, intMunicipioComarcaId, intBoletoStatusId) values"
             " (9001, 11111111111, 2101, 1),"
-            " (9002, 55555555555, 2101, 3),"          // cancelled
-            " (9003, 98765432109876543, 2101, 1),"    // 17 digits, no series
-            " (9004, 22222222222, 2101, 2),"          // tied to case 9020
-            " (9005, 33333333333, 2101, 1),"          // outside every series
-            " (9006, 44444444444, 2102, 1);"          // the neighbour's
+            " (9002, 55555555555, 2101, 3),"        // cancelled
+            " (9003, 98765432109876543, 2101, 1),"  // 17 digits, no series
+            " (9004, 22222222222, 2101, 2),"        // tied to case 9020
+            " (9005, 33333333333, 2101, 1),"        // outside every series
+            " (9006, 44444444444, 2102, 1);"        // the neighbour's
             "insert into tblRegistroBoleto (intRegistroBoletoId, intMunicipioComarcaId, intSerieInicial, intSerieFinal)"
             " values (9001, 2101, 11111111100, 11111111199), (9002, 2101, 22222222200, 22222222299),"
             "        (9001, 2102, 33333333300, 33333333399), (9002, 2102, 44444444400, 44444444499);"
@@ -89,30 +85,32 @@ const char* const kFaixaInvalida = "Faixa de Boleto Inválida.";
 TEST_F(ValidarBoletoTest, CodigosEMensagens) {
     const CasoBoleto casos[] = {
         {"11111111111-2", "", 9001, nullptr},
-        {"11111111111", "", 9001, nullptr},                  // no hyphen: no digit or length check
+        {"11111111111", "", 9001, nullptr},  // no hyphen: no digit or length check
         {"11111111111-2", "9021", 9001, nullptr},
         {"11111111111-3", "", -1, kDvInvalido},
-        {"1111111111-6", "", -2, kTamanhoInvalido},          // right digit, 10 digits
-        {"55555555555-0", "", -3, kNaoEncontrado},           // cancelled
-        {"99999999999-7", "", -3, kNaoEncontrado},           // unknown
-        {"44444444444-8", "", -3, kNaoEncontrado},           // the neighbour's slip
-        {"98765432109876543-0", "", 9003, nullptr},          // 17 digits need no series
+        {"1111111111-6", "", -2, kTamanhoInvalido},  // right digit, 10 digits
+        {"55555555555-0", "", -3, kNaoEncontrado},   // cancelled
+        {"99999999999-7", "", -3, kNaoEncontrado},   // unknown
+        {"44444444444-8", "", -3, kNaoEncontrado},   // the neighbour's slip
+        {"98765432109876543-0", "", 9003, nullptr},  // 17 digits need no series
         {"22222222222-4", "9021", -4, kOutroProcesso},
-        {"22222222222-4", "9020", 9004, nullptr},            // already the same case's
+        {"22222222222-4", "9020", 9004, nullptr},  // already the same case's
         {"22222222222-4", "", 9004, nullptr},
-        {"33333333333-6", "", -5, kFaixaInvalida},           // the series is the neighbour's
+        {"33333333333-6", "", -5, kFaixaInvalida},  // the series is the neighbour's
         {"abc", "", -3, kNaoEncontrado},
         {"11111111111 or 1=1", "", -3, kNaoEncontrado},
     };
     for (const auto& caso : casos) {
         mensagens.Limpar();
-        const int resultado = ValidarBoleto(QString::fromLatin1(caso.boleto), QStringLiteral("2101"),
-                                            QString::fromLatin1(caso.processo));
+        const int resultado =
+            ValidarBoleto(QString::fromLatin1(caso.boleto), QStringLiteral("2101"),
+                          QString::fromLatin1(caso.processo));
         EXPECT_EQ(resultado, caso.resultado) << caso.boleto << " processo " << caso.processo;
         if (caso.mensagem) {
             ASSERT_EQ(mensagens.registros.size(), 1) << caso.boleto;
             EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Aviso);
-            EXPECT_EQ(mensagens.registros[0].texto, QString::fromUtf8(caso.mensagem)) << caso.boleto;
+            EXPECT_EQ(mensagens.registros[0].texto, QString::fromUtf8(caso.mensagem))
+                << caso.boleto;
         } else {
             EXPECT_TRUE(mensagens.registros.isEmpty()) << caso.boleto;
         }
@@ -121,24 +119,32 @@ TEST_F(ValidarBoletoTest, CodigosEMensagens) {
 
 TEST_F(ValidarBoletoTest, DigitoErradoRecusadoAntesDeQualquerConsulta) {
     Conexao fechada;
-    EXPECT_EQ(ValidarBoleto(fechada, QStringLiteral("11111111111-3"), QStringLiteral("2101"), {}), -1);
-    EXPECT_EQ(ValidarBoleto(fechada, QStringLiteral("1111111111-6"), QStringLiteral("2101"), {}), -2);
-    EXPECT_THROW(ValidarBoleto(fechada, QStringLiteral("11111111111-2"), QStringLiteral("2101"), {}), ErroBanco);
+    EXPECT_EQ(ValidarBoleto(fechada, QStringLiteral("11111111111-3"), QStringLiteral("2101"), {}),
+              -1);
+    EXPECT_EQ(ValidarBoleto(fechada, QStringLiteral("1111111111-6"), QStringLiteral("2101"), {}),
+              -2);
+    EXPECT_THROW(
+        ValidarBoleto(fechada, QStringLiteral("11111111111-2"), QStringLiteral("2101"), {}),
+        ErroBanco);
 }
 
 TEST_F(ValidarBoletoTest, CadaDistritoComSeusBoletosSeriesEProcessos) {
     const QString comarca = QStringLiteral("2102");
     EXPECT_EQ(ValidarBoleto(sessao->Conexao, QStringLiteral("44444444444-8"), comarca, {}), 9006);
-    EXPECT_EQ(ValidarBoleto(sessao->Conexao, QStringLiteral("44444444444-8"), comarca, QStringLiteral("9020")), 9006);
+    EXPECT_EQ(ValidarBoleto(sessao->Conexao, QStringLiteral("44444444444-8"), comarca,
+                            QStringLiteral("9020")),
+              9006);
     // Case 9021 of the district does not exist; case 9020 holds the slip.
-    EXPECT_EQ(ValidarBoleto(sessao->Conexao, QStringLiteral("44444444444-8"), comarca, QStringLiteral("9021")), -4);
+    EXPECT_EQ(ValidarBoleto(sessao->Conexao, QStringLiteral("44444444444-8"), comarca,
+                            QStringLiteral("9021")),
+              -4);
     EXPECT_EQ(ValidarBoleto(sessao->Conexao, QStringLiteral("11111111111-2"), comarca, {}), -3);
 }
 
 // ---------------------------------------------------------------- office hours
 
 class EhPlantaoTest : public AmbienteFormularios {
-protected:
+  protected:
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
@@ -160,20 +166,20 @@ struct CasoPlantao {
 
 TEST_F(EhPlantaoTest, ExpedienteDiasUteisEFeriados) {
     const CasoPlantao casos[] = {
-        {"03/01/2025 17:59", 0},   // Friday
+        {"03/01/2025 17:59", 0},  // Friday
         {"03/01/2025 17:59:59", 0},
         {"03/01/2025 18:00", 1},
         {"03/01/2025 08:00", 0},
         {"03/01/2025 07:59", 1},
-        {"04/01/2025 10:00", 1},   // Saturday
-        {"05/01/2025 10:00", 1},   // Sunday
-        {"03/01/2025", 1},         // midnight
-        {"08/01/2025 10:00", 1},   // holiday of the district, a whole day
+        {"04/01/2025 10:00", 1},  // Saturday
+        {"05/01/2025 10:00", 1},  // Sunday
+        {"03/01/2025", 1},        // midnight
+        {"08/01/2025 10:00", 1},  // holiday of the district, a whole day
         {"08/01/2025 17:59", 1},
-        {"09/01/2025 10:00", 0},   // the day after
-        {"10/01/2025 10:00", 0},   // before the afternoon off
+        {"09/01/2025 10:00", 0},  // the day after
+        {"10/01/2025 10:00", 0},  // before the afternoon off
         {"10/01/2025 14:00", 1},
-        {"20/01/2025 10:00", 1},   // two-day holiday, both days
+        {"20/01/2025 10:00", 1},  // two-day holiday, both days
         {"21/01/2025 16:00", 1},
         {"22/01/2025 10:00", 0},
         {"07/01/2025 10:00", 0},   // the neighbour's holiday
@@ -181,7 +187,9 @@ TEST_F(EhPlantaoTest, ExpedienteDiasUteisEFeriados) {
         {"amanhã", -1},
     };
     for (const auto& caso : casos)
-        EXPECT_EQ(EhPlantao(QString::fromUtf8(caso.momento), QStringLiteral("2101")), caso.resultado) << caso.momento;
+        EXPECT_EQ(EhPlantao(QString::fromUtf8(caso.momento), QStringLiteral("2101")),
+                  caso.resultado)
+            << caso.momento;
     EXPECT_EQ(EhPlantao(QStringLiteral("07/01/2025 10:00"), QStringLiteral("2102")), 1);
     EXPECT_EQ(EhPlantao(QStringLiteral("03/01/2025 10:00"), QStringLiteral("x")), -1);
     EXPECT_TRUE(mensagens.registros.isEmpty());

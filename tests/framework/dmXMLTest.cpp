@@ -20,22 +20,26 @@ namespace {
 // Ids of the rows a list shows, in order.
 QList<int> Ids(DataSetMemoria& dados) {
     QList<int> ids;
-    for (dados.First(); !dados.Eof(); dados.Next()) ids.append(dados.FieldByName(u"intId").AsInteger());
+    for (dados.First(); !dados.Eof(); dados.Next())
+        ids.append(dados.FieldByName(u"intId").AsInteger());
     return ids;
 }
 
 class ListaMemoria : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dados.DefinirColunas({{QStringLiteral("intId"), TipoCampo::Inteiro},
                               {QStringLiteral("strNome"), TipoCampo::Texto},
                               {QStringLiteral("bolAtivo"), TipoCampo::Texto},
                               {QStringLiteral("intTipo"), TipoCampo::Inteiro},
                               {QStringLiteral("dtaData"), TipoCampo::Data}});
-        dados.AdicionarLinha({1, QStringLiteral("Ana Maria"), QStringLiteral("S"), 1, QDate(2024, 1, 10)});
-        dados.AdicionarLinha({2, QStringLiteral("Bruno"), QStringLiteral("N"), QVariant(), QDate(2024, 2, 20)});
+        dados.AdicionarLinha(
+            {1, QStringLiteral("Ana Maria"), QStringLiteral("S"), 1, QDate(2024, 1, 10)});
+        dados.AdicionarLinha(
+            {2, QStringLiteral("Bruno"), QStringLiteral("N"), QVariant(), QDate(2024, 2, 20)});
         dados.AdicionarLinha({3, QStringLiteral("Carla"), QStringLiteral("S"), 2, QVariant()});
-        dados.AdicionarLinha({4, QStringLiteral("anabela"), QStringLiteral("S"), 1, QDate(2023, 12, 31)});
+        dados.AdicionarLinha(
+            {4, QStringLiteral("anabela"), QStringLiteral("S"), 1, QDate(2023, 12, 31)});
         ASSERT_TRUE(dados.Open());
     }
 
@@ -59,7 +63,7 @@ TEST_F(ListaMemoria, Filtros) {
         {"intId <> 2 and (intTipo = 2 or strNome = 'Ana*')", {1, 3}},
         {"strNome LIKE '%an%'", {4}},
         {"strNome = 'ana maria'", {}},
-        {"intTipo <> 1", {3}},          // NULL passes no comparison
+        {"intTipo <> 1", {3}},  // NULL passes no comparison
         {"dtaData >= '01/01/2024'", {1, 2}},
     };
     for (const auto& caso : casos) {
@@ -72,7 +76,8 @@ TEST_F(ListaMemoria, Filtros) {
 }
 
 TEST_F(ListaMemoria, FiltroQueNaoSeLeRecusado) {
-    for (const char* filtro : {"intId =", "intId == 1", "(intId = 1", "intId = 'aberto", "intId in ()", "intId is 1"})
+    for (const char* filtro :
+         {"intId =", "intId == 1", "(intId = 1", "intId = 'aberto", "intId in ()", "intId is 1"})
         EXPECT_THROW(dados.SetFilter(QString::fromLatin1(filtro)), ErroDataSetMemoria) << filtro;
     dados.SetFilter(QStringLiteral("intInexistente = 1"));
     EXPECT_THROW(dados.SetFiltered(true), ErroDataSetMemoria);
@@ -121,7 +126,8 @@ TEST_F(ListaMemoria, LinhasParaALista) {
     EXPECT_EQ(lista.DisplayValue(), QStringLiteral("Carla"));
 
     DataSetMemoriaModel modelo;
-    modelo.DefinirDataSet(&dados, {QStringLiteral("strNome"), QStringLiteral("dtaData")}, {QStringLiteral("Nome")});
+    modelo.DefinirDataSet(&dados, {QStringLiteral("strNome"), QStringLiteral("dtaData")},
+                          {QStringLiteral("Nome")});
     EXPECT_EQ(modelo.rowCount(), 3);
     EXPECT_EQ(modelo.columnCount(), 2);
     EXPECT_EQ(modelo.data(modelo.index(2, 0)).toString(), QStringLiteral("anabela"));
@@ -142,9 +148,11 @@ TEST(ArquivoLista, GravaELeColunasTiposENulos) {
                              {QStringLiteral("dtaMomento"), TipoCampo::DataHora},
                              {QStringLiteral("bolLigado"), TipoCampo::Logico}});
     const QString texto = QStringLiteral("Linha um\r\nLinha\tdois & <três> \"aspas\" 'ç' ã");
-    original.AdicionarLinha({QVariant(qlonglong(12345678901234567)), texto, 1234.56, QDate(2024, 2, 29),
+    original.AdicionarLinha({QVariant(qlonglong(12345678901234567)), texto, 1234.56,
+                             QDate(2024, 2, 29),
                              QDateTime(QDate(2024, 3, 1), QTime(17, 59, 58, 123)), true});
-    original.AdicionarLinha({2, QStringLiteral("controle\x01 fora"), QVariant(), QVariant(), QVariant(), false});
+    original.AdicionarLinha(
+        {2, QStringLiteral("controle\x01 fora"), QVariant(), QVariant(), QVariant(), false});
     original.SalvarArquivo(caminho);
 
     DataSetMemoria lida(QStringLiteral("cdsLida"), caminho);
@@ -159,7 +167,8 @@ TEST(ArquivoLista, GravaELeColunasTiposENulos) {
     EXPECT_EQ(lida.FieldByName(u"strTexto").AsString(), texto);
     EXPECT_EQ(lida.FieldByName(u"numValor").AsString(), QStringLiteral("1234,56"));
     EXPECT_EQ(lida.FieldByName(u"dtaDia").AsDate(), QDate(2024, 2, 29));
-    EXPECT_EQ(lida.FieldByName(u"dtaMomento").AsDateTime(), QDateTime(QDate(2024, 3, 1), QTime(17, 59, 58, 123)));
+    EXPECT_EQ(lida.FieldByName(u"dtaMomento").AsDateTime(),
+              QDateTime(QDate(2024, 3, 1), QTime(17, 59, 58, 123)));
     EXPECT_EQ(lida.FieldByName(u"bolLigado").AsString(), QStringLiteral("True"));
     lida.Next();
     // XML cannot carry the control character; the rest of the text stays.
@@ -178,13 +187,34 @@ TEST(ArquivoLista, GravaELeColunasTiposENulos) {
 
 // ---------------------------------------------------------------- the cache
 
-const QStringList kArquivos = {
-    "UF.xml", "TipoPeticao.xml", "TipoAudiencia.xml", "Nacionalidade.xml", "Profissao.xml", "EstadoCivil.xml",
-    "GrauInstrucao.xml", "Municipio.xml", "TermoOrigem.xml", "Vara.xml", "TipoDocumento.xml", "Comarca.xml",
-    "OficialJustica.xml", "Cartorio.xml", "Escrivao.xml", "Entrancia.xml", "TipoEvento.xml", "Competencia.xml",
-    "Competencia2.xml", "AssuntoCNJ.xml", "AssuntoCNJ2.xml", "CompetenciaClasse.xml", "Qualificacao.xml",
-    "Natureza.xml", "AudienciaSituacao.xml", "TipoMovimentoCNJ.xml", "ProcessoStatus.xml",
-    "CMJOrigemSolicitacao.xml"};
+const QStringList kArquivos = {"UF.xml",
+                               "TipoPeticao.xml",
+                               "TipoAudiencia.xml",
+                               "Nacionalidade.xml",
+                               "Profissao.xml",
+                               "EstadoCivil.xml",
+                               "GrauInstrucao.xml",
+                               "Municipio.xml",
+                               "TermoOrigem.xml",
+                               "Vara.xml",
+                               "TipoDocumento.xml",
+                               "Comarca.xml",
+                               "OficialJustica.xml",
+                               "Cartorio.xml",
+                               "Escrivao.xml",
+                               "Entrancia.xml",
+                               "TipoEvento.xml",
+                               "Competencia.xml",
+                               "Competencia2.xml",
+                               "AssuntoCNJ.xml",
+                               "AssuntoCNJ2.xml",
+                               "CompetenciaClasse.xml",
+                               "Qualificacao.xml",
+                               "Natureza.xml",
+                               "AudienciaSituacao.xml",
+                               "TipoMovimentoCNJ.xml",
+                               "ProcessoStatus.xml",
+                               "CMJOrigemSolicitacao.xml"};
 
 // The list of fixed rows is written at every start; any other file written
 // means its table was judged changed.
@@ -201,7 +231,7 @@ QSet<QString> Conjunto(const QStringList& lista) {
 }
 
 class CacheXML : public AmbienteFormularios {
-protected:
+  protected:
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
@@ -215,7 +245,8 @@ protected:
         AmbienteFormularios::TearDown();
     }
 
-    std::unique_ptr<TdmXML> Iniciar(int comarca = 2101, const QString& versao = QStringLiteral("3.0.0")) {
+    std::unique_ptr<TdmXML> Iniciar(int comarca = 2101,
+                                    const QString& versao = QStringLiteral("3.0.0")) {
         auto dm = std::make_unique<TdmXML>(nullptr, sessao->Conexao, comarca, versao);
         dm->EncerrarPrograma = [this] { ++encerramentos; };
         return dm;
@@ -226,8 +257,10 @@ protected:
         return QSettings(Arquivo(QStringLiteral("cache.ini")), QSettings::IniFormat).value(chave);
     }
     QDateTime Versao(const QString& tabela) {
-        Query consulta(Admin(), QStringLiteral(
-            "select dtaUltimaAtualizacao from tblVersaoTabela where strNomeTabela = :nome"));
+        Query consulta(
+            Admin(),
+            QStringLiteral(
+                "select dtaUltimaAtualizacao from tblVersaoTabela where strNomeTabela = :nome"));
         consulta.ParamByName("nome") = tabela;
         consulta.Open();
         return consulta.FieldByName("dtaUltimaAtualizacao").AsDateTime();
@@ -250,7 +283,8 @@ TEST_F(CacheXML, PrimeiroInicioCriaAPastaETodosOsArquivos) {
     EXPECT_EQ(Ini(QStringLiteral("XML/comarca")).toInt(), 2101);
     for (const QString& nome : kArquivos) {
         EXPECT_TRUE(QFileInfo::exists(Arquivo(nome))) << nome.toStdString();
-        EXPECT_EQ(Ini(QStringLiteral("XML/") + nome).toString(), TdmXML::DigestoArquivo(Arquivo(nome)))
+        EXPECT_EQ(Ini(QStringLiteral("XML/") + nome).toString(),
+                  TdmXML::DigestoArquivo(Arquivo(nome)))
             << nome.toStdString();
         EXPECT_EQ(TdmXML::DigestoArquivo(Arquivo(nome)).size(), 32);
     }
@@ -268,7 +302,8 @@ TEST_F(CacheXML, PrimeiroInicioCriaAPastaETodosOsArquivos) {
     EXPECT_EQ(dm->cdsXMLUF.FieldByName(u"strUF").AsString(), QStringLiteral("SERRAVELA"));
     ASSERT_TRUE(dm->cdsXMLTipoDocumento.Open());
     EXPECT_TRUE(dm->cdsXMLTipoDocumento.Locate(u"intTipoDocumentoId", 2));
-    EXPECT_EQ(dm->cdsXMLTipoDocumento.FieldByName(u"strSiglaDocumento").AsString(), QStringLiteral("CNPJ"));
+    EXPECT_EQ(dm->cdsXMLTipoDocumento.FieldByName(u"strSiglaDocumento").AsString(),
+              QStringLiteral("CNPJ"));
     ASSERT_TRUE(dm->cdsXMLCompetenciaClasse.Open());
     EXPECT_TRUE(dm->cdsXMLCompetenciaClasse.Locate(u"intClasseCNJId", 7));
     EXPECT_EQ(dm->cdsXMLCompetenciaClasse.FieldByName(u"intNivel").AsInteger(), 1);
@@ -290,14 +325,16 @@ TEST_F(CacheXML, PrimeiroInicioCriaAPastaETodosOsArquivos) {
 TEST_F(CacheXML, SegundoInicioSemMudancasNaoReconstroiNada) {
     Iniciar();
     QHash<QString, QDateTime> horarios;
-    for (const QString& nome : kArquivos) horarios.insert(nome, QFileInfo(Arquivo(nome)).lastModified());
+    for (const QString& nome : kArquivos)
+        horarios.insert(nome, QFileInfo(Arquivo(nome)).lastModified());
 
     auto dm = Iniciar();
     EXPECT_FALSE(dm->AtualizarTudo);
     EXPECT_TRUE(Reconstruidos(*dm).isEmpty()) << dm->ArquivosAtualizados.join(u' ').toStdString();
     for (const QString& nome : kArquivos) {
         if (nome == kSempreGerado) continue;
-        EXPECT_EQ(QFileInfo(Arquivo(nome)).lastModified(), horarios.value(nome)) << nome.toStdString();
+        EXPECT_EQ(QFileInfo(Arquivo(nome)).lastModified(), horarios.value(nome))
+            << nome.toStdString();
     }
 }
 
@@ -309,8 +346,10 @@ TEST_F(CacheXML, MudancaNumaTabelaReconstroiSoOsArquivosDela) {
     } casos[] = {
         {"update tblNacionalidade set strNacionalidade = 'BRASILEIRA NATA' where intNacionalidadeId = 1",
          {"Nacionalidade.xml"}},
-        {"insert into tblProfissao (intProfissaoId, strProfissao) values (9001, 'OLEIRO')", {"Profissao.xml"}},
-        {"update tblVara set strVara = '1ª Vara Cível e de Família' where intVaraId = 1", {"Vara.xml"}},
+        {"insert into tblProfissao (intProfissaoId, strProfissao) values (9001, 'OLEIRO')",
+         {"Profissao.xml"}},
+        {"update tblVara set strVara = '1ª Vara Cível e de Família' where intVaraId = 1",
+         {"Vara.xml"}},
         {"delete from tblVaraCartorio where intVaraCartorioId = 2", {"Cartorio.xml"}},
         {"truncate tblEntrancia", {"Entrancia.xml"}},
         // The states are part of the municipality lists.
@@ -331,14 +370,16 @@ TEST_F(CacheXML, MudancaNumaTabelaReconstroiSoOsArquivosDela) {
     auto dm = Iniciar();
     EXPECT_TRUE(Reconstruidos(*dm).isEmpty());
     ASSERT_TRUE(dm->cdsXMLNacionalidade.Open());
-    EXPECT_TRUE(dm->cdsXMLNacionalidade.Locate(u"strNacionalidade", QStringLiteral("BRASILEIRA NATA")));
+    EXPECT_TRUE(
+        dm->cdsXMLNacionalidade.Locate(u"strNacionalidade", QStringLiteral("BRASILEIRA NATA")));
     ASSERT_TRUE(dm->cdsXMLEntrancia.Open());
     EXPECT_TRUE(dm->cdsXMLEntrancia.IsEmpty());
 }
 
 TEST_F(CacheXML, TabelaSemLinhaNaTabelaDeVersoesContaComoMudada) {
     Iniciar();
-    ExecutarAdmin(QStringLiteral("delete from tblVersaoTabela where strNomeTabela = 'tblProfissao'"));
+    ExecutarAdmin(
+        QStringLiteral("delete from tblVersaoTabela where strNomeTabela = 'tblProfissao'"));
     EXPECT_EQ(Reconstruidos(*Iniciar()), Conjunto({"Profissao.xml"}));
     // Still no row: still rebuilt, never judged by another table's row.
     EXPECT_EQ(Reconstruidos(*Iniciar()), Conjunto({"Profissao.xml"}));
@@ -357,7 +398,7 @@ TEST_F(CacheXML, ArquivoAlteradoEhApagadoEOProgramaTermina) {
     arquivo.close();
     const qsizetype posicao = conteudo.indexOf("SERRAVELA");
     ASSERT_GE(posicao, 0);
-    conteudo[posicao + 8] = 'B';   // one character
+    conteudo[posicao + 8] = 'B';  // one character
     ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
     arquivo.write(conteudo);
     arquivo.close();
@@ -366,9 +407,11 @@ TEST_F(CacheXML, ArquivoAlteradoEhApagadoEOProgramaTermina) {
     EXPECT_FALSE(dm->cdsXMLUF.Active());
     ASSERT_EQ(mensagens.registros.size(), 1);
     EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Erro);
-    EXPECT_EQ(mensagens.registros[0].texto,
-              QStringLiteral("Foi detectada uma alteração no arquivo de cache (UF.xml) do LumoraPG, não sendo seguro "
-                             "usá-lo dessa forma.\rO aplicativo será reiniciado."));
+    EXPECT_EQ(
+        mensagens.registros[0].texto,
+        QStringLiteral(
+            "Foi detectada uma alteração no arquivo de cache (UF.xml) do LumoraPG, não sendo seguro "
+            "usá-lo dessa forma.\rO aplicativo será reiniciado."));
     EXPECT_FALSE(QFileInfo::exists(Arquivo(QStringLiteral("UF.xml"))));
     EXPECT_EQ(encerramentos, 1);
 
@@ -407,7 +450,8 @@ TEST_F(CacheXML, VersaoNovaEsvaziaOCacheComparandoAsPartesComoNumeros) {
     EXPECT_EQ(Ini(QStringLiteral("XML/VersaoApp")).toString(), QStringLiteral("3.10.1"));
 
     // A stored value without points is no version of this program.
-    QSettings(Arquivo(QStringLiteral("cache.ini")), QSettings::IniFormat).setValue(QStringLiteral("XML/VersaoApp"), 3712);
+    QSettings(Arquivo(QStringLiteral("cache.ini")), QSettings::IniFormat)
+        .setValue(QStringLiteral("XML/VersaoApp"), 3712);
     auto depois = Iniciar(2101, QStringLiteral("3.10.1"));
     EXPECT_EQ(Conjunto(depois->ArquivosAtualizados), Conjunto(kArquivos));
 }
@@ -418,11 +462,13 @@ TEST(VersoesCache, ComparaAsPartesComoNumeros) {
         const char* b;
         int resultado;
     } casos[] = {
-        {"3.10.1", "3.9.12", 1}, {"3.9.12", "3.10.1", -1}, {"3.0.0", "3.0.0", 0}, {"3.0", "3.0.0", 0},
-        {"3.0.0", "3.0.1", -1},  {"10.0.0", "9.99.99", 1}, {"0", "3.0.0", -1},
+        {"3.10.1", "3.9.12", 1}, {"3.9.12", "3.10.1", -1}, {"3.0.0", "3.0.0", 0},
+        {"3.0", "3.0.0", 0},     {"3.0.0", "3.0.1", -1},   {"10.0.0", "9.99.99", 1},
+        {"0", "3.0.0", -1},
     };
     for (const auto& caso : casos)
-        EXPECT_EQ(TdmXML::CompararVersoes(QString::fromLatin1(caso.a), QString::fromLatin1(caso.b)), caso.resultado)
+        EXPECT_EQ(TdmXML::CompararVersoes(QString::fromLatin1(caso.a), QString::fromLatin1(caso.b)),
+                  caso.resultado)
             << caso.a << " x " << caso.b;
 }
 
@@ -433,11 +479,14 @@ TEST_F(CacheXML, ExcluirArquivosDeCacheEsvaziaAvisaETermina) {
     dm->ExcluirArquivosCache();
     ASSERT_EQ(mensagens.registros.size(), 1);
     EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Informacao);
-    EXPECT_EQ(mensagens.registros[0].texto,
-              QStringLiteral("Os arquivos serão excluidos agora e o Lumora PG SERÁ FECHADO AUTOMATICAMENTE.\r\r"
-                             "Para continuar a usar o aplicativo abra-o novamente."));
+    EXPECT_EQ(
+        mensagens.registros[0].texto,
+        QStringLiteral(
+            "Os arquivos serão excluidos agora e o Lumora PG SERÁ FECHADO AUTOMATICAMENTE.\r\r"
+            "Para continuar a usar o aplicativo abra-o novamente."));
     EXPECT_EQ(encerramentos, 1);
-    EXPECT_EQ(QDir(pasta).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{QStringLiteral("cache.ini")});
+    EXPECT_EQ(QDir(pasta).entryList(QDir::Files | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("cache.ini")});
     EXPECT_EQ(Ini(QStringLiteral("XML/VersaoApp")).toString(), QStringLiteral("3.0.0"));
     EXPECT_FALSE(Ini(QStringLiteral("PROXY/strProxy")).isValid());
     EXPECT_FALSE(Ini(QStringLiteral("XML/comarca")).isValid());
@@ -453,9 +502,11 @@ TEST_F(CacheXML, FiltrarLookupEntregaAsLinhasAoControle) {
     lista.Selected = {QStringLiteral("strVara\t40\tVara")};
     const auto varas = [this](const QString& condicao) {
         QStringList nomes;
-        Query consulta(Admin(), QStringLiteral("select strVara from tblVara ") + condicao + QStringLiteral(" order by strVara"));
+        Query consulta(Admin(), QStringLiteral("select strVara from tblVara ") + condicao +
+                                    QStringLiteral(" order by strVara"));
         consulta.Open();
-        for (; !consulta.Eof(); consulta.Next()) nomes.append(consulta.FieldByName("strVara").AsString());
+        for (; !consulta.Eof(); consulta.Next())
+            nomes.append(consulta.FieldByName("strVara").AsString());
         return nomes;
     };
     const auto itens = [&lista] {
@@ -464,7 +515,8 @@ TEST_F(CacheXML, FiltrarLookupEntregaAsLinhasAoControle) {
         return textos;
     };
 
-    dm->FiltrarLookup(&lista, dm->cdsXMLVara, QStringLiteral("intMunicipioComarcaId=") + QString::number(2101));
+    dm->FiltrarLookup(&lista, dm->cdsXMLVara,
+                      QStringLiteral("intMunicipioComarcaId=") + QString::number(2101));
     EXPECT_EQ(itens(), varas(QStringLiteral("where intMunicipioComarcaId = 2101")));
     EXPECT_TRUE(itens().contains(QStringLiteral("1ª Vara Cível")));
     EXPECT_FALSE(itens().contains(QStringLiteral("Vara Única")));
@@ -474,11 +526,13 @@ TEST_F(CacheXML, FiltrarLookupEntregaAsLinhasAoControle) {
     EXPECT_EQ(lista.DisplayValue(), QStringLiteral("Vara Única"));
 
     // The active events only.
-    ExecutarAdmin(QStringLiteral("insert into tblTipoEvento (intTipoEventoId, strTipoEvento, bolAtivo) values"
-                                 " (9001, 'Prisão preventiva', 'S'), (9002, 'Soltura antiga', 'N')"));
+    ExecutarAdmin(
+        QStringLiteral("insert into tblTipoEvento (intTipoEventoId, strTipoEvento, bolAtivo) values"
+                       " (9001, 'Prisão preventiva', 'S'), (9002, 'Soltura antiga', 'N')"));
     dm = Iniciar();
     ASSERT_TRUE(dm->cdsXMLTipoEvento.Open());
-    EXPECT_EQ(dm->cdsXMLTipoEvento.RecordCount(), Contar(QStringLiteral("select count(*) from tblTipoEvento where bolAtivo = 'S'")));
+    EXPECT_EQ(dm->cdsXMLTipoEvento.RecordCount(),
+              Contar(QStringLiteral("select count(*) from tblTipoEvento where bolAtivo = 'S'")));
     EXPECT_TRUE(dm->cdsXMLTipoEvento.Locate(u"intTipoEventoId", 9001));
     EXPECT_FALSE(dm->cdsXMLTipoEvento.Locate(u"intTipoEventoId", 9002));
 }

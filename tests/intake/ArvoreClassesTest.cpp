@@ -197,7 +197,8 @@ TEST_F(ArvoreClassesTest, CliqueEscolheAClasseEMostraOsDetalhes) {
     EXPECT_EQ(edtArtigo.text(), QStringLiteral("arts. 1.238 a 1.244"));
     EXPECT_EQ(edtDispositivo.text(), QStringLiteral("Código Civil"));
     EXPECT_EQ(edtSigla.text(), QStringLiteral("Usuc"));
-    EXPECT_EQ(memGlossario.toPlainText(), QStringLiteral("Aquisição da propriedade pela posse prolongada."));
+    EXPECT_EQ(memGlossario.toPlainText(),
+              QStringLiteral("Aquisição da propriedade pela posse prolongada."));
 
     // A root of another competence is no class of this one.
     tv.setCurrentItem(No(30));
@@ -294,12 +295,14 @@ void PrintTo(const CasoPesquisa& caso, std::ostream* saida) {
     *saida << caso.nome;
 }
 
-class PesquisaTexto : public ArvoreClassesTest, public ::testing::WithParamInterface<CasoPesquisa> {};
+class PesquisaTexto : public ArvoreClassesTest,
+                      public ::testing::WithParamInterface<CasoPesquisa> {};
 
 TEST_P(PesquisaTexto, EncontraEPosicionaNoPrimeiro) {
     const CasoPesquisa& c = GetParam();
     arvore->SetCompetencia(c.competencia);
-    arvore->PesquisarTexto(QString::fromUtf8(c.texto), c.artigo, c.classe, c.dispositivo, c.glossario);
+    arvore->PesquisarTexto(QString::fromUtf8(c.texto), c.artigo, c.classe, c.dispositivo,
+                           c.glossario);
     EXPECT_EQ(arvore->TotalEncontrado(), c.encontradas);
     EXPECT_EQ(ClasseDoNoSelecionado(), c.primeira);
     if (c.encontradas == 0) {
@@ -327,7 +330,7 @@ TEST_F(ArvoreClassesTest, AnteriorEProximoPercorremOsAchadosSemPassarDasPontas) 
         const char* rotulo;
         int classe;
     } passos[] = {
-        {true, "Item 2 de 3", 21}, {true, "Item 3 de 3", 22}, {true, "Item 3 de 3", 22},
+        {true, "Item 2 de 3", 21},  {true, "Item 3 de 3", 22}, {true, "Item 3 de 3", 22},
         {false, "Item 2 de 3", 21}, {false, "Item 1 de 3", 5}, {false, "Item 1 de 3", 5},
     };
     for (const Passo& p : passos) {
@@ -362,11 +365,15 @@ TEST_F(ArvoreClassesTest, PesquisasRecusadas) {
         }
         return QString();
     };
-    EXPECT_EQ(mensagem([&] { arvore->PesquisarTexto(QStringLiteral("acao"), false, false, false, false); }),
+    EXPECT_EQ(mensagem([&] {
+                  arvore->PesquisarTexto(QStringLiteral("acao"), false, false, false, false);
+              }),
               QStringLiteral("Não foi selecionado nenhum tipo de filtro"));
-    EXPECT_EQ(mensagem([&] { arvore->PesquisarCodigo(0); }), QStringLiteral("Informe o código do assunto"));
+    EXPECT_EQ(mensagem([&] { arvore->PesquisarCodigo(0); }),
+              QStringLiteral("Informe o código do assunto"));
     // Class 4 belongs to the competence but its chain never reached the tree.
-    EXPECT_EQ(mensagem([&] { arvore->PesquisarCodigo(4); }), QStringLiteral("Classe não encontrada"));
+    EXPECT_EQ(mensagem([&] { arvore->PesquisarCodigo(4); }),
+              QStringLiteral("Classe não encontrada"));
 }
 
 TEST_F(ArvoreClassesTest, RemontarEncerraAPesquisa) {
@@ -385,12 +392,18 @@ TEST(ArvoreClassesTexto, RemoverAcentos) {
         const char* entrada;
         const char* saida;
     } casos[] = {
-        {"ação", "ACAO"},          {"Órfão", "ORFAO"},       {"ÀÁÂÃÄ èéêë", "AAAAA EEEE"},
-        {"ìíîï òóôõö", "IIII OOOOO"}, {"ùúûü ç", "UUUU C"}, {"Ñandu Åse Ýdo", "ÑANDU ÅSE ÝDO"},
-        {"straße", "STRAßE"},      {"", ""},
+        {"ação", "ACAO"},
+        {"Órfão", "ORFAO"},
+        {"ÀÁÂÃÄ èéêë", "AAAAA EEEE"},
+        {"ìíîï òóôõö", "IIII OOOOO"},
+        {"ùúûü ç", "UUUU C"},
+        {"Ñandu Åse Ýdo", "ÑANDU ÅSE ÝDO"},
+        {"straße", "STRAßE"},
+        {"", ""},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(TArvoreClasses::RemoverAcentos(QString::fromUtf8(c.entrada)), QString::fromUtf8(c.saida))
+        EXPECT_EQ(TArvoreClasses::RemoverAcentos(QString::fromUtf8(c.entrada)),
+                  QString::fromUtf8(c.saida))
             << c.entrada;
 }
 
@@ -442,11 +455,14 @@ TEST_F(ArvoreClassesBanco, CompetenciasDoCartorio) {
         const char* competencias;
     } casos[] = {{0, "1, 2, 4, 6, 8"}, {1, "1, 4"}, {2, "2, 6, 8"}, {-1, "1, 2, 4, 6, 8"}, {9, ""}};
     for (const Caso& c : casos)
-        EXPECT_EQ(arvore.CompetenciasDoCartorio(2190, c.cartorio), QString::fromUtf8(c.competencias)) << c.cartorio;
+        EXPECT_EQ(arvore.CompetenciasDoCartorio(2190, c.cartorio),
+                  QString::fromUtf8(c.competencias))
+            << c.cartorio;
 
     // The same pair again is answered from the last query.
-    ExecutarAdmin(QStringLiteral("delete from tblCompetenciaVara where intMunicipioComarcaId = 2190 "
-                                 "and intCompetenciaId = 6"));
+    ExecutarAdmin(
+        QStringLiteral("delete from tblCompetenciaVara where intMunicipioComarcaId = 2190 "
+                       "and intCompetenciaId = 6"));
     EXPECT_EQ(arvore.CompetenciasDoCartorio(2190, 9), QString());
     EXPECT_EQ(arvore.CompetenciasDoCartorio(2190, 2), QStringLiteral("2, 8"));
     EXPECT_EQ(arvore.CompetenciasDoCartorio(2190, 2), QStringLiteral("2, 8"));
@@ -464,10 +480,12 @@ TEST_F(ArvoreClassesBanco, ListaDaDemonstracao) {
 
     ASSERT_TRUE(dm.cdsXMLCompetencia.Open());
     ASSERT_TRUE(dm.cdsXMLCompetencia.Locate(u"intCompetenciaId", 6));
-    EXPECT_EQ(dm.cdsXMLCompetencia.FieldByName(u"strCompetencia").AsString(), QStringLiteral("Infância e Juventude"));
+    EXPECT_EQ(dm.cdsXMLCompetencia.FieldByName(u"strCompetencia").AsString(),
+              QStringLiteral("Infância e Juventude"));
     EXPECT_GE(dm.cdsXMLCompetencia.RecordCount(), 6);
     ASSERT_TRUE(dm.cdsXMLTermoOrigem.Open());
-    dm.cdsXMLTermoOrigem.SetFilter(QStringLiteral("intMunicipioPrincipalId = 2101 AND intTipoComarcaId = 1"));
+    dm.cdsXMLTermoOrigem.SetFilter(
+        QStringLiteral("intMunicipioPrincipalId = 2101 AND intTipoComarcaId = 1"));
     dm.cdsXMLTermoOrigem.SetFiltered(true);
     EXPECT_GE(dm.cdsXMLTermoOrigem.RecordCount(), 1);
 
@@ -484,9 +502,9 @@ TEST_F(ArvoreClassesBanco, ListaDaDemonstracao) {
         int competencia;
         int classe;
         int classificacao;
-    } casos[] = {{2, 115, 2},  {2, 279, 2},  {2, 280, 2},  {6, 1461, 2}, {1, 258, 3},  {1, 261, 3},
-                 {2, 335, 3},  {2, 355, 3},  {1, 1451, 3}, {2, 1455, 3}, {6, 1474, 3}, {6, 1478, 3},
-                 {1, 65, 1},   {1, 7, 1},    {2, 283, 1},  {6, 1401, 1}};
+    } casos[] = {{2, 115, 2}, {2, 279, 2}, {2, 280, 2},  {6, 1461, 2}, {1, 258, 3},  {1, 261, 3},
+                 {2, 335, 3}, {2, 355, 3}, {1, 1451, 3}, {2, 1455, 3}, {6, 1474, 3}, {6, 1478, 3},
+                 {1, 65, 1},  {1, 7, 1},   {2, 283, 1},  {6, 1401, 1}};
     for (const Caso& c : casos) {
         arvore.SetCompetencia(c.competencia);
         arvore.PesquisarCodigo(c.classe);
@@ -503,7 +521,8 @@ TEST_F(ArvoreClassesBanco, ListaDaDemonstracao) {
     arvore.PesquisarTexto(QStringLiteral("adocao"), false, true, false, false);
     ASSERT_EQ(arvore.TotalEncontrado(), 1);
     const QTreeWidgetItem* adocao = tv.currentItem();
-    ASSERT_TRUE(adocao && adocao->parent() && adocao->parent()->parent() && adocao->parent()->parent()->parent());
+    ASSERT_TRUE(adocao && adocao->parent() && adocao->parent()->parent() &&
+                adocao->parent()->parent()->parent());
     EXPECT_EQ(adocao->text(0), QStringLiteral("Adoção <1401>"));
 
     // A disabled class stays out of the list.

@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include <QFile>
 #include <QPrintPreviewDialog>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "framework/AmbienteFormularios.h"
 #include "framework/ControlesDados.h"
 #include "intake/FormComprovante.h"
 #include "intake/FormComprovante3Vias.h"
 #include "intake/FormSelecionaProcesso.h"
-#include "support/InstalacaoTeste.h"
 #include "shell/FormPrincipal.h"
+#include "support/InstalacaoTeste.h"
 
 namespace {
 
@@ -88,8 +87,11 @@ class Comprovantes : public AmbienteFormularios {
     }
 
     QString NumeroDoDemo(int id) {
-        return Valor(QStringLiteral("select strNumeroUnico from tblProcesso where intMunicipioComarcaId = 2101 "
-                                    "and intProcessoId = %1").arg(id))
+        return Valor(
+                   QStringLiteral(
+                       "select strNumeroUnico from tblProcesso where intMunicipioComarcaId = 2101 "
+                       "and intProcessoId = %1")
+                       .arg(id))
             .toString();
     }
 
@@ -127,9 +129,10 @@ TEST_F(Comprovantes, ProtocoloDeUmaViaDaDistribuicao) {
     ASSERT_EQ(doc.NumeroPaginas(), 1);
     EXPECT_EQ(doc.papel, QPageSize::A4);
     for (const char* texto :
-         {"PODER JUDICIÁRIO DO ESTADO DO SERRAVELA", "PROTOCOLO DE ENTREGA - RESULTADO DA DISTRIBUIÇÃO",
-          "Impresso em: 18/12/2026 17:59:00:000", "Usuário: PROTOCOLISTA", "JOÃO AUTOR", "ANA ADVOGADA",
-          "MARIA RÉ", "12345009001", "Boleto Gerado na Internet",
+         {"PODER JUDICIÁRIO DO ESTADO DO SERRAVELA",
+          "PROTOCOLO DE ENTREGA - RESULTADO DA DISTRIBUIÇÃO",
+          "Impresso em: 18/12/2026 17:59:00:000", "Usuário: PROTOCOLISTA", "JOÃO AUTOR",
+          "ANA ADVOGADA", "MARIA RÉ", "12345009001", "Boleto Gerado na Internet",
           "Pedido liminar de urgência", "DISTRIB9", "Rogério Pimentel Vasconcelos", "Cartório",
           "ASSISTÊNCIA JUDICIÁRIA", "Sem audiência cadastrada."}) {
         EXPECT_EQ(Quantas(doc, QString::fromUtf8(texto)), 1) << texto;
@@ -172,7 +175,8 @@ TEST_F(Comprovantes, TresViasNumaFolha) {
 // printer names a secretariat.
 TEST_F(Comprovantes, RedistribuicaoComAudienciaOrigemCartaEApensos) {
     auto dialogo = Dialogo(QStringLiteral("9002"), 1);
-    EXPECT_EQ(dialogo->ProcessosApensos, NumeroDoDemo(123) + QStringLiteral(", ") + NumeroDoDemo(124));
+    EXPECT_EQ(dialogo->ProcessosApensos,
+              NumeroDoDemo(123) + QStringLiteral(", ") + NumeroDoDemo(124));
 
     struct Caso {
         bool reuPresoPelasPartes;
@@ -186,10 +190,12 @@ TEST_F(Comprovantes, RedistribuicaoComAudienciaOrigemCartaEApensos) {
             dialogo->PrepararProtocolo({caso.reuPresoPelasPartes, caso.rotuloSecretaria}).Gerar();
         ASSERT_EQ(doc.NumeroPaginas(), 1);
         EXPECT_EQ(Quantas(doc, QStringLiteral("PROTOCOLO DE ENTREGA - REDISTRIBUIÇÃO")), 1);
-        EXPECT_EQ(Quantas(doc, QStringLiteral("PROTOCOLO DE ENTREGA - RESULTADO DA DISTRIBUIÇÃO")), 0);
+        EXPECT_EQ(Quantas(doc, QStringLiteral("PROTOCOLO DE ENTREGA - RESULTADO DA DISTRIBUIÇÃO")),
+                  0);
         EXPECT_EQ(Quantas(doc, QStringLiteral("Impedimento do juiz titular")), 1);
         EXPECT_EQ(doc.ProcurarTrecho(QStringLiteral("Observação da petição")).size(), 0);
-        EXPECT_EQ(Quantas(doc, QStringLiteral("Processos apensados: ") + dialogo->ProcessosApensos), 1);
+        EXPECT_EQ(Quantas(doc, QStringLiteral("Processos apensados: ") + dialogo->ProcessosApensos),
+                  1);
         EXPECT_EQ(Quantas(doc, QStringLiteral("20/01/2027 14:30   (Instrução e Julgamento)")), 1);
         EXPECT_EQ(Quantas(doc, QStringLiteral("0002222-33.2025.8.26.0100")), 1);
         EXPECT_EQ(Quantas(doc, QStringLiteral("CP 10/2026")), 1);
@@ -198,7 +204,8 @@ TEST_F(Comprovantes, RedistribuicaoComAudienciaOrigemCartaEApensos) {
         EXPECT_EQ(Quantas(doc, QStringLiteral("SEGREDO DE JUSTIÇA")), 1);
         EXPECT_EQ(Quantas(doc, QStringLiteral("RÉU PRESO")), caso.reuPreso);
         EXPECT_EQ(Quantas(doc, caso.rotuloSecretaria), 1);
-        EXPECT_EQ(LerBarras(doc, QStringLiteral("CodigoBarras")).texto, QStringLiteral("00004560720268260002"));
+        EXPECT_EQ(LerBarras(doc, QStringLiteral("CodigoBarras")).texto,
+                  QStringLiteral("00004560720268260002"));
     }
 
     // The same dialog afterwards on a plain distribution: the design title
@@ -232,18 +239,21 @@ TEST_F(Comprovantes, ProtocoloDePeticaoIntermediaria) {
         "update tblPeticaoIntermediaria set intParteId = 9001 where intPeticaoIntermediariaId = 9002"));
     TFormSelecionaProcesso dialogo(janela.get());
     const relatorio::Documento tres =
-        dialogo.PrepararProtocoloIntermediaria(9001, QStringLiteral("PROTOCOLO DE PETIÇÃO"), true).Gerar();
+        dialogo.PrepararProtocoloIntermediaria(9001, QStringLiteral("PROTOCOLO DE PETIÇÃO"), true)
+            .Gerar();
     ASSERT_EQ(tres.NumeroPaginas(), 1);
-    for (const char* texto : {"PROTOCOLO DE PETIÇÃO", "Impresso em: 18/12/2026 17:59:00:000",
-                              "Usuário: PROTOCOLISTA", "Peticionário", "PETICIONÁRIO LIVRE",
-                              "Adv não juntou custas pagas", "0000123-04.2026.8.26.0001 / 9001",
-                              "Juntada de Documentos", "Juntada de procuração"})
+    for (const char* texto :
+         {"PROTOCOLO DE PETIÇÃO", "Impresso em: 18/12/2026 17:59:00:000", "Usuário: PROTOCOLISTA",
+          "Peticionário", "PETICIONÁRIO LIVRE", "Adv não juntou custas pagas",
+          "0000123-04.2026.8.26.0001 / 9001", "Juntada de Documentos", "Juntada de procuração"})
         EXPECT_EQ(Quantas(tres, QString::fromUtf8(texto)), 3) << texto;
     for (const char* via : {"CodigoBarras5", "CodigoBarras6", "CodigoBarras7"})
-        EXPECT_EQ(LerBarras(tres, QString::fromLatin1(via)).texto, QStringLiteral("00001230420268260001"));
+        EXPECT_EQ(LerBarras(tres, QString::fromLatin1(via)).texto,
+                  QStringLiteral("00001230420268260001"));
 
     const relatorio::Documento uma =
-        dialogo.PrepararProtocoloIntermediaria(9002, QStringLiteral("PROTOCOLO DE PETIÇÃO"), false).Gerar();
+        dialogo.PrepararProtocoloIntermediaria(9002, QStringLiteral("PROTOCOLO DE PETIÇÃO"), false)
+            .Gerar();
     EXPECT_EQ(Quantas(uma, QStringLiteral("Parte Autora")), 1);
     EXPECT_EQ(Quantas(uma, QStringLiteral("CARLA RÉ")), 1);
     EXPECT_EQ(Quantas(uma, QStringLiteral("Adv não juntou custas pagas")), 0);
@@ -262,9 +272,10 @@ TEST_F(Comprovantes, ReciboSimplesMantemOTituloDoChamador) {
     ASSERT_EQ(doc.NumeroPaginas(), 1);
     EXPECT_EQ(doc.papel, QPageSize::Letter);
     for (const char* texto :
-         {"PROTOCOLO DE ENTREGA - DESMEMBRAMENTO", "Impresso em: 18/12/2026 17:59:00:000", "Usuário: PROTOCOLISTA",
-          "9001", "0000123-04.2026.8.26.0001", "JOÃO AUTOR", "ANA ADVOGADA", "MARIA RÉ", "Cartório",
-          "ASSISTÊNCIA JUDICIÁRIA", "Pedido liminar de urgência"})
+         {"PROTOCOLO DE ENTREGA - DESMEMBRAMENTO", "Impresso em: 18/12/2026 17:59:00:000",
+          "Usuário: PROTOCOLISTA", "9001", "0000123-04.2026.8.26.0001", "JOÃO AUTOR",
+          "ANA ADVOGADA", "MARIA RÉ", "Cartório", "ASSISTÊNCIA JUDICIÁRIA",
+          "Pedido liminar de urgência"})
         EXPECT_EQ(Quantas(doc, QString::fromUtf8(texto)), 1) << texto;
     // No bar code on these receipts.
     for (const auto& item : doc.paginas[0].itens)
@@ -299,7 +310,8 @@ TEST_F(Comprovantes, ReciboDeProcessoInexistenteDizPorque) {
         recibo.Gerar();
         FAIL() << "sem exceção";
     } catch (const relatorio::ErroRelatorio& erro) {
-        EXPECT_EQ(erro.mensagem(), QStringLiteral("Processo inexistente. Favor verifique o número !"));
+        EXPECT_EQ(erro.mensagem(),
+                  QStringLiteral("Processo inexistente. Favor verifique o número !"));
     }
 }
 
@@ -333,8 +345,8 @@ namespace {
 TEST_F(Comprovantes, TeclasDoDialogoNasViasENosBotoes) {
     TFormSelecionaProcesso dialogo(janela.get());
     dialogo.show();
-    for (const char* nome : {"rdgImpressao1Via", "rdgImpressao3Vias", "rdgImpressao",
-                             "btnImprimir", "btnCancelar"}) {
+    for (const char* nome :
+         {"rdgImpressao1Via", "rdgImpressao3Vias", "rdgImpressao", "btnImprimir", "btnCancelar"}) {
         SCOPED_TRACE(nome);
         auto* controle = dialogo.findChild<QWidget*>(QLatin1String(nome));
         ASSERT_NE(controle, nullptr);

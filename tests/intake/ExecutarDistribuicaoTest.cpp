@@ -59,8 +59,11 @@ class ExecutarDistribuicaoTest : public BancoTeste {
 
     // The case the row names, with the columns asked for.
     QVariantMap Processo(int processo, const QString& colunas) {
-        Query consulta(Admin(), QStringLiteral("select %1 from tblProcesso p where p.intMunicipioComarcaId = 2101 "
-                                               "and p.intProcessoId = :p").arg(colunas));
+        Query consulta(
+            Admin(),
+            QStringLiteral("select %1 from tblProcesso p where p.intMunicipioComarcaId = 2101 "
+                           "and p.intProcessoId = :p")
+                .arg(colunas));
         consulta.ParamByName(u"p") = processo;
         consulta.Open();
         QVariantMap valores;
@@ -165,10 +168,12 @@ TEST_F(ExecutarDistribuicaoTest, CadaEntradaChegaAoProcedimentoComoDeveChegar) {
         caso.preencher(e);
         auto linha = ExecutarDistribuicao(Admin(), e);
         ASSERT_TRUE(linha);
-        ASSERT_EQ(linha->FieldByName(u"intErro").AsInteger(), 0) << linha->FieldByName(u"MSG").AsString().toStdString();
+        ASSERT_EQ(linha->FieldByName(u"intErro").AsInteger(), 0)
+            << linha->FieldByName(u"MSG").AsString().toStdString();
         const int processo = linha->FieldByName(u"intProcessoId").AsInteger();
         // "-...." is no number: the case got a new one of its court.
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]{7}-[0-9]{2}\\.[0-9]{4}\\.8\\.26\\.41(01|10)$"))
+        EXPECT_TRUE(QRegularExpression(
+                        QStringLiteral("^[0-9]{7}-[0-9]{2}\\.[0-9]{4}\\.8\\.26\\.41(01|10)$"))
                         .match(linha->FieldByName(u"strNumeroUnico").AsString())
                         .hasMatch())
             << linha->FieldByName(u"strNumeroUnico").AsString().toStdString();
@@ -191,18 +196,26 @@ TEST_F(ExecutarDistribuicaoTest, PeticaoComNumeroDeOutraComarcaMantemONumeroEOri
     e.ProcessoIDOriginal = QStringLiteral("0001234-77.2023.8.26.0310");
     e.MunicipioComarcaIDOriginal = 2103;
     e.MunicipioTermoIDOriginal = 2103;
-    const QString numero = Valor(QStringLiteral(
-        "select fnFormatarNumeroUnico(4321, fnDigitoNumeroUnico(4321, 2023, '8', '26', 310), 2023, '8', '26', 310)")).toString();
+    const QString numero =
+        Valor(
+            QStringLiteral(
+                "select fnFormatarNumeroUnico(4321, fnDigitoNumeroUnico(4321, 2023, '8', '26', 310), 2023, '8', '26', 310)"))
+            .toString();
     e.strNumeroUnico = numero;
     auto linha = ExecutarDistribuicao(Admin(), e);
     ASSERT_TRUE(linha);
-    ASSERT_EQ(linha->FieldByName(u"intErro").AsInteger(), 0) << linha->FieldByName(u"MSG").AsString().toStdString();
+    ASSERT_EQ(linha->FieldByName(u"intErro").AsInteger(), 0)
+        << linha->FieldByName(u"MSG").AsString().toStdString();
     EXPECT_EQ(linha->FieldByName(u"strNumeroUnico").AsString(), numero);
     const int processo = linha->FieldByName(u"intProcessoId").AsInteger();
-    EXPECT_EQ(Valor(QStringLiteral("select intNumeroProcesso || '/' || intMunicipioComarcaOrigemId from tblProcessoOrigem "
-                                   "where intMunicipioComarcaId = 2101 and intProcessoId = %1").arg(processo))
-                  .toString(),
-              QStringLiteral("0001234-77.2023.8.26.0310/2103"));
+    EXPECT_EQ(
+        Valor(
+            QStringLiteral(
+                "select intNumeroProcesso || '/' || intMunicipioComarcaOrigemId from tblProcessoOrigem "
+                "where intMunicipioComarcaId = 2101 and intProcessoId = %1")
+                .arg(processo))
+            .toString(),
+        QStringLiteral("0001234-77.2023.8.26.0310/2103"));
 
     // The same number a second time is refused.
     auto segunda = ExecutarDistribuicao(Admin(), e);
@@ -236,23 +249,35 @@ TEST_F(ExecutarDistribuicaoTest, ExcepcionalUsaADataENumerosDigitados) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        const int maior = Valor(QStringLiteral("select max(intProcessoId) from tblProcesso where intMunicipioComarcaId = 2101")).toInt();
+        const int maior =
+            Valor(
+                QStringLiteral(
+                    "select max(intProcessoId) from tblProcesso where intMunicipioComarcaId = 2101"))
+                .toInt();
         EntradaDistribuicaoExcepcional e = Excepcional();
         e.NumeroProcessoAntigo = caso.antigo;
         e.strNumeroUnico = caso.numeroUnico;
         auto linha = ExecutarDistribuicaoExcepcional(Admin(), e);
         ASSERT_TRUE(linha);
-        ASSERT_EQ(linha->FieldByName(u"intErro").AsInteger(), 0) << linha->FieldByName(u"MSG").AsString().toStdString();
+        ASSERT_EQ(linha->FieldByName(u"intErro").AsInteger(), 0)
+            << linha->FieldByName(u"MSG").AsString().toStdString();
         const int processo = linha->FieldByName(u"intProcessoId").AsInteger();
         EXPECT_EQ(processo, caso.processoEsperado ? caso.processoEsperado : maior + 1);
-        const QVariantMap p = Processo(processo, QStringLiteral("p.dtaAbertura, p.bolExcepcional, p.intNAno, "
-                                                                 "p.strNumeroUnico"));
-        EXPECT_EQ(p.value(QStringLiteral("dtaabertura")).toDateTime(), QDateTime(QDate(2022, 3, 15), QTime(0, 0)));
+        const QVariantMap p =
+            Processo(processo, QStringLiteral("p.dtaAbertura, p.bolExcepcional, p.intNAno, "
+                                              "p.strNumeroUnico"));
+        EXPECT_EQ(p.value(QStringLiteral("dtaabertura")).toDateTime(),
+                  QDateTime(QDate(2022, 3, 15), QTime(0, 0)));
         EXPECT_EQ(p.value(QStringLiteral("bolexcepcional")).toString(), QStringLiteral("S"));
         EXPECT_EQ(p.value(QStringLiteral("intnano")).toInt(), 2022);
-        EXPECT_EQ(Valor(QStringLiteral("select dtaDistribuicao from tblDistribuicao where intMunicipioComarcaId = 2101 "
-                                       "and intProcessoId = %1").arg(processo)).toDateTime(),
-                  QDateTime(QDate(2022, 3, 15), QTime(0, 0)));
+        EXPECT_EQ(
+            Valor(
+                QStringLiteral(
+                    "select dtaDistribuicao from tblDistribuicao where intMunicipioComarcaId = 2101 "
+                    "and intProcessoId = %1")
+                    .arg(processo))
+                .toDateTime(),
+            QDateTime(QDate(2022, 3, 15), QTime(0, 0)));
     }
 }
 
@@ -281,8 +306,10 @@ TEST_F(ExecutarDistribuicaoTest, FalhaDaRedistribuicaoOuDoExcepcionalDevolveLinh
         QString errosql;
     };
     const std::vector<Caso> casos = {
-        {"redistribuição com entrada inválida", [&] { return ExecutarDistribuicaoLote(Admin(), lote); }, QString()},
-        {"excepcional recusado pelo servidor", [&] { return ExecutarDistribuicaoExcepcional(Admin(), excepcional); },
+        {"redistribuição com entrada inválida",
+         [&] { return ExecutarDistribuicaoLote(Admin(), lote); }, QString()},
+        {"excepcional recusado pelo servidor",
+         [&] { return ExecutarDistribuicaoExcepcional(Admin(), excepcional); },
          QStringLiteral("22008")},
     };
     for (const Caso& caso : casos) {
@@ -293,8 +320,8 @@ TEST_F(ExecutarDistribuicaoTest, FalhaDaRedistribuicaoOuDoExcepcionalDevolveLinh
         EXPECT_EQ(linha->FieldByName(u"intErro").AsInteger(), -99);
         EXPECT_FALSE(linha->FieldByName(u"MSG").AsString().isEmpty());
         EXPECT_EQ(linha->FieldByName(u"errosql").AsString(), caso.errosql);
-        for (const char* coluna : {"intProcessoId", "dtaDistribuicao", "strVara", "strJuiz", "strCartorio",
-                                   "strOficialJustica", "strEscrivao"})
+        for (const char* coluna : {"intProcessoId", "dtaDistribuicao", "strVara", "strJuiz",
+                                   "strCartorio", "strOficialJustica", "strEscrivao"})
             EXPECT_EQ(linha->FieldByName(QLatin1String(coluna)).AsString(), QString()) << coluna;
     }
     EXPECT_TRUE(mensagens.registros.isEmpty());

@@ -11,10 +11,10 @@
 #include <QToolButton>
 
 #include "framework/AmbienteFormularios.h"
-#include "support/AmbienteEscrivao.h"
 #include "intake/FormListaAdvogados.h"
 #include "intake/FormListaPartes.h"
 #include "intake/FormResumoProcessos.h"
+#include "support/AmbienteEscrivao.h"
 
 namespace {
 
@@ -162,8 +162,9 @@ class ListaPartes : public AmbienteFormularios {
     std::unique_ptr<TFormListaPartes> Abrir(const QString& linhas) {
         auto lista = std::make_unique<TFormListaPartes>();
         lista->sqlPartes->setSql(
-            QStringLiteral("select * from (values %1) as p(intParteId, strParte, strNumeroDocumento, "
-                           "strTipoDocumento) where p.intParteId > 0 order by p.strParte")
+            QStringLiteral(
+                "select * from (values %1) as p(intParteId, strParte, strNumeroDocumento, "
+                "strTipoDocumento) where p.intParteId > 0 order by p.strParte")
                 .arg(linhas));
         lista->show();
         return lista;
@@ -171,8 +172,9 @@ class ListaPartes : public AmbienteFormularios {
 };
 
 TEST_F(ListaPartes, EscolheALinhaCorrente) {
-    auto lista = Abrir(QStringLiteral("(7, 'JOÃO PEREIRA', '111.222.333-96', 'CPF'), "
-                                      "(8, 'JOANA PEREIRA', '222.333.444-05', 'CPF')"));
+    auto lista =
+        Abrir(QStringLiteral("(7, 'JOÃO PEREIRA', '111.222.333-96', 'CPF'), "
+                             "(8, 'JOANA PEREIRA', '222.333.444-05', 'CPF')"));
     EXPECT_EQ(lista->windowTitle(), QStringLiteral("Partes Cadastradas"));
     ASSERT_TRUE(lista->sqlPartes->Active());
     EXPECT_FALSE(lista->Selecionado);
@@ -219,9 +221,12 @@ TEST_F(ResumoProcessos, NavegaPelosProcessosEncontrados) {
         const char* processo;
         bool plantao;
     } passos[] = {
-        {nullptr, "123", false},           {resumo.btnProximo, "124", false},
-        {resumo.btnUltimo, "125", true},   {resumo.btnProximo, "125", true},
-        {resumo.btnAnterior, "124", false}, {resumo.btnPrimeiro, "123", false},
+        {nullptr, "123", false},
+        {resumo.btnProximo, "124", false},
+        {resumo.btnUltimo, "125", true},
+        {resumo.btnProximo, "125", true},
+        {resumo.btnAnterior, "124", false},
+        {resumo.btnPrimeiro, "123", false},
         {resumo.btnAnterior, "123", false},
     };
     for (const Passo& p : passos) {

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QKeySequence>
 #include <QLabel>
-#include <QPushButton>
 #include <QMouseEvent>
 #include <QPrinterInfo>
+#include <QPushButton>
+#include <optional>
 
 #include "framework/AmbienteFormularios.h"
 #include "framework/ControlesDados.h"
@@ -72,8 +71,11 @@ class ResultadoDistribuicao : public AmbienteFormularios {
 TEST_F(ResultadoDistribuicao, MostraADistribuicaoLidaDoBanco) {
     auto form = Resultado();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Resultado da Distribuição"));
-    const QString referencia = Valor(QStringLiteral(
-        "select strNumeroUnico from tblProcesso where intProcessoId = 123 and intMunicipioComarcaId = 2101")).toString();
+    const QString referencia =
+        Valor(
+            QStringLiteral(
+                "select strNumeroUnico from tblProcesso where intProcessoId = 123 and intMunicipioComarcaId = 2101"))
+            .toString();
     const std::pair<const char*, QString> esperados[] = {
         {"strNumeroUnico", QStringLiteral("0000123-04.2026.8.26.0001")},
         {"intProcessoId", QStringLiteral("9001")},
@@ -90,8 +92,10 @@ TEST_F(ResultadoDistribuicao, MostraADistribuicaoLidaDoBanco) {
         {"strPartePassiva", QStringLiteral("MARIA RÉ")},
         {"strLogon", QStringLiteral("DISTRIB9")},
     };
-    for (const auto& [campo, valor] : esperados) EXPECT_EQ(Texto(form.get(), campo), valor) << campo;
-    EXPECT_TRUE(Texto(form.get(), "dtaDistribuicao").startsWith(QStringLiteral("18/12/2026 09:30")));
+    for (const auto& [campo, valor] : esperados)
+        EXPECT_EQ(Texto(form.get(), campo), valor) << campo;
+    EXPECT_TRUE(
+        Texto(form.get(), "dtaDistribuicao").startsWith(QStringLiteral("18/12/2026 09:30")));
     EXPECT_FALSE(form->strClasseCNJDescricao->toPlainText().isEmpty());
     // Shown only when the caller says so.
     EXPECT_TRUE(form->Label20->isHidden());
@@ -105,11 +109,12 @@ TEST_F(ResultadoDistribuicao, CliqueNoNumeroCopia) {
         {form->intProcessoId, QStringLiteral("9001")}};
     for (const auto& [numero, texto] : numeros) {
         mensagens.Limpar();
-        QMouseEvent solto(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
-                          Qt::NoModifier);
+        QMouseEvent solto(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(numero, &solto);
         EXPECT_EQ(QApplication::clipboard()->text(), texto);
-        EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Copiado para área de transferência:\r") + texto});
+        EXPECT_EQ(mensagens.Textos(),
+                  QStringList{QStringLiteral("Copiado para área de transferência:\r") + texto});
     }
 }
 
@@ -126,22 +131,25 @@ TEST_F(ResultadoDistribuicao, FecharPerguntaUmaVezSeImprime) {
 // "Sim" opens the dialog with the case's number; the print goes to the
 // printer, and a computer without one is told so.
 TEST_F(ResultadoDistribuicao, ImprimirSemImpressoraDizPorque) {
-    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "este computador tem impressoras";
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "este computador tem impressoras";
     auto form = Resultado();
     form->show();
     QStringList numero;
     AoAbrirModal<TFormSelecionaProcesso>([&numero](TFormSelecionaProcesso* dialogo) {
-        for (QLineEdit* parte : {static_cast<QLineEdit*>(dialogo->edtPesquisa), static_cast<QLineEdit*>(dialogo->edDV),
-                                 static_cast<QLineEdit*>(dialogo->edAno), static_cast<QLineEdit*>(dialogo->edJ),
-                                 static_cast<QLineEdit*>(dialogo->edTR), static_cast<QLineEdit*>(dialogo->edUO)})
+        for (QLineEdit* parte :
+             {static_cast<QLineEdit*>(dialogo->edtPesquisa), static_cast<QLineEdit*>(dialogo->edDV),
+              static_cast<QLineEdit*>(dialogo->edAno), static_cast<QLineEdit*>(dialogo->edJ),
+              static_cast<QLineEdit*>(dialogo->edTR), static_cast<QLineEdit*>(dialogo->edUO)})
             numero.append(parte->text());
         dialogo->btnImprimir->click();
     });
     mensagens.Responder(Resposta::Sim);
     form->FecharClick();
     EXPECT_EQ(numero, (QStringList{"123", "4", "2026", "8", "26", "0001"}));
-    EXPECT_EQ(mensagens.Textos(), (QStringList{QStringLiteral("Deseja imprimir o protocolo?"),
-                                               QStringLiteral("Nenhuma impressora está instalada neste computador.")}));
+    EXPECT_EQ(mensagens.Textos(),
+              (QStringList{QStringLiteral("Deseja imprimir o protocolo?"),
+                           QStringLiteral("Nenhuma impressora está instalada neste computador.")}));
     EXPECT_EQ(mensagens.registros.value(1).tipo, TipoMensagem::Erro);
 }
 
@@ -171,7 +179,7 @@ class SelecionaProcesso : public ResultadoDistribuicao {
     }
     void Numero(const QStringList& partes) {
         const QList<TEdit*> edits{dialogo->edtPesquisa, dialogo->edDV, dialogo->edAno,
-                                  dialogo->edJ, dialogo->edTR, dialogo->edUO};
+                                  dialogo->edJ,         dialogo->edTR, dialogo->edUO};
         for (int i = 0; i < edits.size(); ++i) edits[i]->setText(partes.value(i));
     }
     // A character typed into a focused edit.
@@ -193,14 +201,30 @@ TEST_F(SelecionaProcesso, NumerosRecusadosDeixamODialogoAberto) {
         const char* focado;  // painted sky blue as well; nullptr when none
     };
     const Caso casos[] = {
-        {"origem zero", {"123", "04", "2026", "8", "26", "0000"}, false, QStringLiteral("6º  Campo invalido!"),
+        {"origem zero",
+         {"123", "04", "2026", "8", "26", "0000"},
+         false,
+         QStringLiteral("6º  Campo invalido!"),
          "edUO"},
-        {"dv vazio", {"123", "", "2026", "8", "26", "0001"}, false, QStringLiteral("Valor Inválido no 2º Campo !"),
+        {"dv vazio",
+         {"123", "", "2026", "8", "26", "0001"},
+         false,
+         QStringLiteral("Valor Inválido no 2º Campo !"),
          "edDV"},
-        {"desconhecido", {"124", "04", "2026", "8", "26", "0001"}, false, QStringLiteral("Processo não encontrado."),
+        {"desconhecido",
+         {"124", "04", "2026", "8", "26", "0001"},
+         false,
+         QStringLiteral("Processo não encontrado."),
          nullptr},
-        {"antigo vazio", {""}, true, QStringLiteral("Informe um Número de Processo Válido!"), "edtPesquisa"},
-        {"antigo inexistente", {"987654"}, true, QStringLiteral("Processo inexistente. Favor verifique o número !"),
+        {"antigo vazio",
+         {""},
+         true,
+         QStringLiteral("Informe um Número de Processo Válido!"),
+         "edtPesquisa"},
+        {"antigo inexistente",
+         {"987654"},
+         true,
+         QStringLiteral("Processo inexistente. Favor verifique o número !"),
          nullptr},
     };
     for (const Caso& caso : casos) {

@@ -19,9 +19,9 @@ struct CasoDocumento {
 const CasoDocumento kCasosDocumento[] = {
     {"52998224725", kDocumentoCPF, true},
     {"11144477735", kDocumentoCPF, true},
-    {"52998224715", kDocumentoCPF, false},   // first check digit changed
-    {"52998224724", kDocumentoCPF, false},   // second check digit changed
-    {"52998224735", kDocumentoCPF, false},   // first changed, second kept
+    {"52998224715", kDocumentoCPF, false},  // first check digit changed
+    {"52998224724", kDocumentoCPF, false},  // second check digit changed
+    {"52998224735", kDocumentoCPF, false},  // first changed, second kept
     // One repeated digit carries correct check digits: the check passes.
     {"11111111111", kDocumentoCPF, true},
     {"00000000000", kDocumentoCPF, true},
@@ -60,17 +60,24 @@ std::string NomeCaso(const ::testing::TestParamInfo<CasoDocumento>& info) {
     return nome;
 }
 
-INSTANTIATE_TEST_SUITE_P(Documentos, ValidarDigitos, ::testing::ValuesIn(kCasosDocumento), NomeCaso);
+INSTANTIATE_TEST_SUITE_P(Documentos, ValidarDigitos, ::testing::ValuesIn(kCasosDocumento),
+                         NomeCaso);
 
 TEST(Documentos, NumeroComMascaraPassaPelaLimpezaAntesDaValidacao) {
     EXPECT_EQ(LimparDocumento(QStringLiteral("529.982.247-25")), QStringLiteral("52998224725"));
-    EXPECT_EQ(LimparDocumento(QStringLiteral("11.222.333/0001-81")), QStringLiteral("11222333000181"));
-    EXPECT_TRUE(ValidarDigitosCPFCNPJ(LimparDocumento(QStringLiteral("529.982.247-25")), kDocumentoCPF));
-    EXPECT_TRUE(ValidarDigitosCPFCNPJ(LimparDocumento(QStringLiteral("11.222.333/0001-81")), kDocumentoCNPJ));
+    EXPECT_EQ(LimparDocumento(QStringLiteral("11.222.333/0001-81")),
+              QStringLiteral("11222333000181"));
+    EXPECT_TRUE(
+        ValidarDigitosCPFCNPJ(LimparDocumento(QStringLiteral("529.982.247-25")), kDocumentoCPF));
+    EXPECT_TRUE(ValidarDigitosCPFCNPJ(LimparDocumento(QStringLiteral("11.222.333/0001-81")),
+                                      kDocumentoCNPJ));
     // The masked text itself has a point where a digit is read.
-    EXPECT_THROW(ValidarDigitosCPFCNPJ(QStringLiteral("529.982.247-25"), kDocumentoCPF), ErroConversao);
-    EXPECT_THROW(ValidarDigitosCPFCNPJ(QStringLiteral("11.222.333/0001-81"), kDocumentoCNPJ), ErroConversao);
-    EXPECT_THROW(ValidarDigitosCPFCNPJ(QStringLiteral("5299822472A"), kDocumentoCPF), ErroConversao);
+    EXPECT_THROW(ValidarDigitosCPFCNPJ(QStringLiteral("529.982.247-25"), kDocumentoCPF),
+                 ErroConversao);
+    EXPECT_THROW(ValidarDigitosCPFCNPJ(QStringLiteral("11.222.333/0001-81"), kDocumentoCNPJ),
+                 ErroConversao);
+    EXPECT_THROW(ValidarDigitosCPFCNPJ(QStringLiteral("5299822472A"), kDocumentoCPF),
+                 ErroConversao);
 }
 
 TEST(Documentos, LimparDocumentoTiraSoPontoHifenEBarra) {
@@ -79,14 +86,16 @@ TEST(Documentos, LimparDocumentoTiraSoPontoHifenEBarra) {
 }
 
 TEST(Documentos, SomenteDigitosDeUmNumeroUnicoFormatado) {
-    EXPECT_EQ(SomenteDigitos(QStringLiteral("0001234-56.2010.8.26.0100")), QStringLiteral("00012345620108260100"));
+    EXPECT_EQ(SomenteDigitos(QStringLiteral("0001234-56.2010.8.26.0100")),
+              QStringLiteral("00012345620108260100"));
     EXPECT_EQ(SomenteDigitos(QStringLiteral("abc")), QString());
     EXPECT_EQ(SomenteDigitos(QStringLiteral("1a2²3")), QStringLiteral("123"));
 }
 
 TEST(Documentos, FormatarCPFCNPJPelasMascaras) {
     EXPECT_EQ(FormatarCPFCNPJ(QStringLiteral("52998224725")), QStringLiteral("529.982.247-25"));
-    EXPECT_EQ(FormatarCPFCNPJ(QStringLiteral("11222333000181")), QStringLiteral("11.222.333/0001-81"));
+    EXPECT_EQ(FormatarCPFCNPJ(QStringLiteral("11222333000181")),
+              QStringLiteral("11.222.333/0001-81"));
     // A masked number is written again through its mask.
     EXPECT_EQ(FormatarCPFCNPJ(QStringLiteral("529.982.247-25")), QStringLiteral("529.982.247-25"));
     // Any other count of digits is left as it is.
@@ -97,7 +106,9 @@ TEST(Documentos, MD5DeAbcEmHexadecimalMaiusculo) {
     const QString esperado = QStringLiteral("900150983CD24FB0D6963F7D28E17F72");
     EXPECT_EQ(CalcularMD5(QStringLiteral("abc")), esperado);
     EXPECT_EQ(CalcularMD5(QStringLiteral("  abc \t\r\n")), esperado);
-    EXPECT_EQ(CalcularMD5(QStringLiteral("\x01" "abc\x1f")), esperado);
+    EXPECT_EQ(CalcularMD5(QStringLiteral("\x01"
+                                         "abc\x1f")),
+              esperado);
     EXPECT_EQ(CalcularMD5(QString()), QStringLiteral("D41D8CD98F00B204E9800998ECF8427E"));
     // Blanks inside the text count.
     EXPECT_NE(CalcularMD5(QStringLiteral("a bc")), esperado);

@@ -19,14 +19,16 @@ namespace {
 
 // Keys as the keyboard sends them: the press and the release each go to
 // the control that has the focus at that moment.
-void Enviar(QEvent::Type tipo, int tecla, Qt::KeyboardModifiers modificadores, const QString& texto) {
+void Enviar(QEvent::Type tipo, int tecla, Qt::KeyboardModifiers modificadores,
+            const QString& texto) {
     QWidget* alvo = QApplication::focusWidget();
     ASSERT_NE(alvo, nullptr) << "nenhum controle com o foco";
     QKeyEvent evento(tipo, tecla, modificadores, texto);
     QApplication::sendEvent(alvo, &evento);
 }
 
-void Tecla(int tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier, const QString& texto = {}) {
+void Tecla(int tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier,
+           const QString& texto = {}) {
     Enviar(QEvent::KeyPress, tecla, modificadores, texto);
     Enviar(QEvent::KeyRelease, tecla, modificadores, texto);
 }
@@ -41,7 +43,7 @@ void Digitar(const QString& texto) {
 
 // A host window: its panel, the eight edits, and the entry bound to them.
 class BuscaProcessoTeste : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         janela = std::make_unique<QWidget>();
         janela->resize(400, 80);
@@ -107,10 +109,9 @@ TEST_F(BuscaProcessoTeste, LigacaoDasPartes) {
         int largura;
         int ordem;
     } partes[] = {
-        {leitor, 20, 8, 200, 0},    {sequencial, 7, 8, 50, 1},
-        {dv, 2, 66, 20, 2},         {ano, 4, 94, 32, 3},
-        {j, 1, 134, 14, 4},         {tr, 2, 156, 20, 5},
-        {uo, 4, 184, 32, 6},        {antigo, 0, 8, 200, 7},
+        {leitor, 20, 8, 200, 0}, {sequencial, 7, 8, 50, 1}, {dv, 2, 66, 20, 2},
+        {ano, 4, 94, 32, 3},     {j, 1, 134, 14, 4},        {tr, 2, 156, 20, 5},
+        {uo, 4, 184, 32, 6},     {antigo, 0, 8, 200, 7},
     };
     for (const auto& parte : partes) {
         QLineEdit* edit = parte.edit;
@@ -139,8 +140,9 @@ TEST_F(BuscaProcessoTeste, LigacaoDasPartes) {
         busca->SetEditDV(&fora);
         FAIL() << "ligou um campo fora do painel";
     } catch (const std::invalid_argument& erro) {
-        EXPECT_EQ(QString::fromUtf8(erro.what()),
-                  QStringLiteral("O campo de texto \"edtFora\" não está localizado no painel informado"));
+        EXPECT_EQ(
+            QString::fromUtf8(erro.what()),
+            QStringLiteral("O campo de texto \"edtFora\" não está localizado no painel informado"));
     }
 }
 
@@ -174,7 +176,7 @@ TEST_F(BuscaProcessoTeste, EnterPassaDeParteEmParteESequenciaIncompletaGanhaZero
     Tecla(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     EXPECT_EQ(Focado(), dv);
     EXPECT_EQ(sequencial->text(), QStringLiteral("0000123"));
-    EXPECT_EQ(busca->GetNumeroProcesso(), QString());   // parts still empty
+    EXPECT_EQ(busca->GetNumeroProcesso(), QString());  // parts still empty
     // Letters are dropped in mode 0.
     Digitar(QStringLiteral("a4b5"));
     EXPECT_EQ(dv->text(), QStringLiteral("45"));
@@ -212,22 +214,29 @@ TEST_F(BuscaProcessoTeste, ColarNumeroSeparaAsPartes) {
         QStringList partes;
         const char* digitos;
     } casos[] = {
-        {"0001234-56.2010.8.26.0100", {"0001234", "56", "2010", "8", "26", "0100"}, "00012345620108260100"},
+        {"0001234-56.2010.8.26.0100",
+         {"0001234", "56", "2010", "8", "26", "0100"},
+         "00012345620108260100"},
         {"123", {"0000000", "00", "0000", "0", "00", "0123"}, "00000000000000000123"},
-        {"Proc. 0000001-30.2010.8.26.0100 (principal)", {"0000001", "30", "2010", "8", "26", "0100"},
+        {"Proc. 0000001-30.2010.8.26.0100 (principal)",
+         {"0000001", "30", "2010", "8", "26", "0100"},
          "00000013020108260100"},
         // A longer run: the first 20 digits are used, the run is kept whole.
-        {"0000001302010826010099", {"0000001", "30", "2010", "8", "26", "0100"}, "0000001302010826010099"},
+        {"0000001302010826010099",
+         {"0000001", "30", "2010", "8", "26", "0100"},
+         "0000001302010826010099"},
     };
     for (const auto& caso : casos) {
         busca->SetModoNumeracao(TBuscaProcesso::ModoNumeroAntigo);
         busca->ColarNumero(QString::fromLatin1(caso.colado));
         EXPECT_EQ(busca->ModoNumeracao(), TBuscaProcesso::ModoNumeroUnico) << caso.colado;
-        EXPECT_EQ((QStringList{sequencial->text(), dv->text(), ano->text(), j->text(), tr->text(), uo->text()}),
+        EXPECT_EQ((QStringList{sequencial->text(), dv->text(), ano->text(), j->text(), tr->text(),
+                               uo->text()}),
                   caso.partes)
             << caso.colado;
         EXPECT_EQ(QApplication::clipboard()->text(), QString::fromLatin1(caso.digitos));
-        EXPECT_EQ(SomenteDigitos(busca->GetNumeroProcesso()), QString::fromLatin1(caso.digitos).left(20));
+        EXPECT_EQ(SomenteDigitos(busca->GetNumeroProcesso()),
+                  QString::fromLatin1(caso.digitos).left(20));
     }
     // Without a digit nothing changes.
     busca->ColarNumero(QStringLiteral("sem número"));
@@ -342,8 +351,9 @@ TEST_F(DigitosNumeroUnico, CalculadosPeloBancoConferemComOPadrao) {
     };
     Query consulta(Admin(), QStringLiteral("select fnCalculaMOD97(:numero, :origem) as dv"));
     for (const auto& caso : casos) {
-        const QString sequencia = QString::fromLatin1(caso.sequencial) + QString::fromLatin1(caso.ano) +
-                                  QString::fromLatin1(caso.j) + QString::fromLatin1(caso.tr);
+        const QString sequencia = QString::fromLatin1(caso.sequencial) +
+                                  QString::fromLatin1(caso.ano) + QString::fromLatin1(caso.j) +
+                                  QString::fromLatin1(caso.tr);
         const QString origem = QString::fromLatin1(caso.origem);
         const int esperado = 98 - Resto97(sequencia + origem + QStringLiteral("00"));
 

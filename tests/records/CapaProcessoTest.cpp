@@ -22,14 +22,14 @@
 #include <optional>
 
 #include "framework/AmbienteFormularios.h"
-#include "support/AmbienteEscrivao.h"
 #include "platform/db/Query.h"
 #include "records/FormCapaProcesso.h"
-#include "records/ImpressaoCapaProcesso.h"
 #include "records/FormEscolherProcessoNovo2.h"
 #include "records/FormFaqNumeracaoUnica.h"
 #include "records/FormResumoProcesso.h"
 #include "records/FormSelecionaProcessoCapa.h"
+#include "records/ImpressaoCapaProcesso.h"
+#include "support/AmbienteEscrivao.h"
 
 namespace {
 
@@ -104,8 +104,9 @@ class CapaProcessoTest : public AmbienteEscrivao {
     }
 
     QString NumeroUnico(int processo) {
-        return Valor(QStringLiteral("select strNumeroUnico from tblProcesso where intProcessoId = %1")
-                         .arg(processo))
+        return Valor(
+                   QStringLiteral("select strNumeroUnico from tblProcesso where intProcessoId = %1")
+                       .arg(processo))
             .toString();
     }
 
@@ -125,8 +126,9 @@ TEST_F(CapaProcessoTest, CodigoDeBarrasComOsDigitosDoNumeroUnico) {
     for (int processo : {123, 127, 201}) {
         SCOPED_TRACE(processo);
         const QString numero = NumeroUnico(processo);
-        const QString esperado = numero.section(QLatin1Char('-'), 0, 0).rightJustified(7, QLatin1Char('0')) +
-                                 numero.section(QLatin1Char('-'), 1).remove(QLatin1Char('.'));
+        const QString esperado =
+            numero.section(QLatin1Char('-'), 0, 0).rightJustified(7, QLatin1Char('0')) +
+            numero.section(QLatin1Char('-'), 1).remove(QLatin1Char('.'));
         ASSERT_EQ(esperado.size(), 20);
 
         const relatorio::Documento doc = Capa(*capa, processo);
@@ -134,8 +136,9 @@ TEST_F(CapaProcessoTest, CodigoDeBarrasComOsDigitosDoNumeroUnico) {
         const auto itens = doc.ItensDoElemento(0, QStringLiteral("intCodigoBarras"));
         EXPECT_EQ(Juntar(itens), esperado);
         // The bars are there too, not just the digits.
-        EXPECT_GT(std::count_if(itens.begin(), itens.end(),
-                                [](const auto& i) { return i.tipo != relatorio::ItemPagina::Tipo::Texto; }),
+        EXPECT_GT(std::count_if(
+                      itens.begin(), itens.end(),
+                      [](const auto& i) { return i.tipo != relatorio::ItemPagina::Tipo::Texto; }),
                   20);
         EXPECT_FALSE(doc.Procurar(numero + QStringLiteral(" (%1)").arg(processo)).isEmpty());
     }
@@ -153,7 +156,8 @@ TEST_F(CapaProcessoTest, PartesAteDezenoveLinhasNaCapa) {
     // Autor, its party, Interessado and 18 parties, Réu and its party: 23 lines.
     auto capa = NovaCapa();
     const relatorio::Documento doc = Capa(*capa, 127);
-    const QStringList linhas = Juntar(doc.ItensDoElemento(0, QStringLiteral("mmPartes"))).split('\n');
+    const QStringList linhas =
+        Juntar(doc.ItensDoElemento(0, QStringLiteral("mmPartes"))).split('\n');
     ASSERT_EQ(linhas.size(), 20);
     EXPECT_EQ(linhas.first(), QStringLiteral("Autor"));
     EXPECT_EQ(linhas[1], QStringLiteral(" - JOANA D'ARC MENEZES"));
@@ -175,7 +179,8 @@ TEST_F(CapaProcessoTest, LinhasDasPartes) {
         "from generate_series(1, %1) g order by g");
     auto nomes = [](int de, int ate) {
         QStringList linhas;
-        for (int i = de; i <= ate; ++i) linhas << QStringLiteral(" - PARTE %1").arg(i, 2, 10, QLatin1Char('0'));
+        for (int i = de; i <= ate; ++i)
+            linhas << QStringLiteral(" - PARTE %1").arg(i, 2, 10, QLatin1Char('0'));
         return linhas;
     };
     const struct {
@@ -187,13 +192,16 @@ TEST_F(CapaProcessoTest, LinhasDasPartes) {
          colunas.arg("('Autor', 'ANA', 'LUIZ', '10'), ('Autor', 'ANA', 'RUI', null)"),
          {"Autor", " - ANA", "    Advogado(a): LUIZ OAB: 10", "    Advogado(a): RUI OAB: "}},
         {"a mesma parte sob outra participação",
-         colunas.arg("('Autor', 'ANA', null, null), ('Réu', 'ANA', null, null), ('Réu', 'BIA', null, null)"),
+         colunas.arg(
+             "('Autor', 'ANA', null, null), ('Réu', 'ANA', null, null), ('Réu', 'BIA', null, null)"),
          {"Autor", " - ANA", "Réu", " - ANA", " - BIA"}},
         {"19 linhas exatas", partes.arg(18).arg(0), QStringList{"Autor"} + nomes(1, 18)},
-        {"20 linhas", partes.arg(19).arg(0), QStringList{"Autor"} + nomes(1, 18) + QStringList{"e Outros..."}},
+        {"20 linhas", partes.arg(19).arg(0),
+         QStringList{"Autor"} + nomes(1, 18) + QStringList{"e Outros..."}},
         // The row that passes 19 prints whole.
         {"advogado que passa de 19", partes.arg(25).arg(18),
-         QStringList{"Autor"} + nomes(1, 18) + QStringList{"    Advogado(a): ADVOGADO OAB: 1", "e Outros..."}},
+         QStringList{"Autor"} + nomes(1, 18) +
+             QStringList{"    Advogado(a): ADVOGADO OAB: 1", "e Outros..."}},
         {"sem partes", colunas.arg("(null, null, null, null)") + " where false", {}},
     };
     for (const auto& caso : casos) {
@@ -215,10 +223,11 @@ TEST_F(CapaProcessoTest, LinhasDaContraCapa) {
     auto linhas = Linhas(artigos.arg(
         "('ANA', 'Código Penal', '2.848', '121', '§ 2º'), ('ANA', 'Código Penal', '2.848', '157', null), "
         "('ANA', 'Drogas', '11.343', '33', 'caput'), ('BIA', 'Drogas', '11.343', '33', 'caput')"));
-    EXPECT_EQ(TFormCapaProcesso::LinhasPartesArtigos(*linhas),
-              (QStringList{"ANA", qualificacao + "Código Penal", lei + "2.848", artigo + "121 § 2º",
-                           artigo + "157 ", qualificacao + "Drogas", lei + "11.343", artigo + "33 caput",
-                           "BIA", qualificacao + "Drogas", lei + "11.343", artigo + "33 caput"}));
+    EXPECT_EQ(
+        TFormCapaProcesso::LinhasPartesArtigos(*linhas),
+        (QStringList{"ANA", qualificacao + "Código Penal", lei + "2.848", artigo + "121 § 2º",
+                     artigo + "157 ", qualificacao + "Drogas", lei + "11.343", artigo + "33 caput",
+                     "BIA", qualificacao + "Drogas", lei + "11.343", artigo + "33 caput"}));
 
     // The demonstration's convict and his article, on the back cover's page.
     auto capa = NovaCapa();
@@ -244,10 +253,11 @@ TEST_F(CapaProcessoTest, TextosDaCapa) {
     EXPECT_EQ(capa->mmAssunto->texto,
               QStringLiteral("DIREITO CIVIL | RESPONSABILIDADE CIVIL | INDENIZAÇÃO POR DANO MORAL, "
                              "INDENIZAÇÃO POR DANO MATERIAL"));
-    EXPECT_EQ(capa->mmTermo->texto,
-              QStringLiteral("Aos 5 dias do mês de Março do ano de 2026, nesta cidade de Vila Quiraz do "
-                             "Estado do Serravela,  neste Cartório , autuo a petição e documentos que a "
-                             "instruem conforme se segue;  e, para constar, lavro este termo."));
+    EXPECT_EQ(
+        capa->mmTermo->texto,
+        QStringLiteral("Aos 5 dias do mês de Março do ano de 2026, nesta cidade de Vila Quiraz do "
+                       "Estado do Serravela,  neste Cartório , autuo a petição e documentos que a "
+                       "instruem conforme se segue;  e, para constar, lavro este termo."));
     // The term is printed, not left empty.
     EXPECT_TRUE(Juntar(doc.ItensDoElemento(0, QStringLiteral("mmTermo")))
                     .startsWith(QStringLiteral("Aos 5 dias do mês de Março")));
@@ -255,23 +265,29 @@ TEST_F(CapaProcessoTest, TextosDaCapa) {
     EXPECT_EQ(Juntar(doc.ItensDoElemento(0, QStringLiteral("lblReuPreso"))), QStringLiteral(" "));
 
     doc = Capa(*capa, 124, true);
-    EXPECT_EQ(Juntar(doc.ItensDoElemento(0, QStringLiteral("lblComarca"))), QStringLiteral("Vila Quiraz"));
-    EXPECT_EQ(Juntar(doc.ItensDoElemento(0, QStringLiteral("lblPrecatoria"))),
-              QStringLiteral("Processo de origem 0457/2024  Juiz Deprecante: JUÍZO DA 3ª VARA CÍVEL DE "
-                             "SERRA ALTA  Origem: Serra Alta/") +
-                  Valor("select strSigla from tblUF u join tblMunicipio m on m.intUFId = u.intUFId "
-                        "where m.intMunicipioId = 2103")
-                      .toString());
+    EXPECT_EQ(Juntar(doc.ItensDoElemento(0, QStringLiteral("lblComarca"))),
+              QStringLiteral("Vila Quiraz"));
+    EXPECT_EQ(
+        Juntar(doc.ItensDoElemento(0, QStringLiteral("lblPrecatoria"))),
+        QStringLiteral("Processo de origem 0457/2024  Juiz Deprecante: JUÍZO DA 3ª VARA CÍVEL DE "
+                       "SERRA ALTA  Origem: Serra Alta/") +
+            Valor("select strSigla from tblUF u join tblMunicipio m on m.intUFId = u.intUFId "
+                  "where m.intMunicipioId = 2103")
+                .toString());
 
     doc = Capa(*capa, 201);
-    EXPECT_TRUE(capa->mmTermo->texto.contains(QStringLiteral("Serravela,  nesta Secretaria, autuo")));
-    EXPECT_EQ(Juntar(doc.ItensDoElemento(0, QStringLiteral("lblReuPreso"))), QStringLiteral("Réu Preso"));
+    EXPECT_TRUE(
+        capa->mmTermo->texto.contains(QStringLiteral("Serravela,  nesta Secretaria, autuo")));
+    EXPECT_EQ(Juntar(doc.ItensDoElemento(0, QStringLiteral("lblReuPreso"))),
+              QStringLiteral("Réu Preso"));
 
-    ExecutarAdmin(QStringLiteral("update tblProcessoParte set bolPreso = 'S' where intProcessoParteId = 2"));
+    ExecutarAdmin(
+        QStringLiteral("update tblProcessoParte set bolPreso = 'S' where intProcessoParteId = 2"));
     ASSERT_EQ(Valor("select bolReuPreso from tblProcesso where intProcessoId = 123").toString(),
               QStringLiteral("N"));
     doc = Capa(*capa, 123);
-    EXPECT_EQ(Juntar(doc.ItensDoElemento(0, QStringLiteral("lblReuPreso"))), QStringLiteral("Réu Preso"));
+    EXPECT_EQ(Juntar(doc.ItensDoElemento(0, QStringLiteral("lblReuPreso"))),
+              QStringLiteral("Réu Preso"));
 }
 
 TEST_F(CapaProcessoTest, CapaEmPdf) {
@@ -315,7 +331,8 @@ TEST_F(CapaProcessoTest, ImprimirCapaProcesso) {
     }
 
     // A failure of the database stops the printing and says so.
-    ExecutarAdmin(QStringLiteral("alter table tblProcessoAssunto rename to tblProcessoAssuntoAusente"));
+    ExecutarAdmin(
+        QStringLiteral("alter table tblProcessoAssunto rename to tblProcessoAssuntoAusente"));
     mensagens.Limpar();
     JanelasModais modais;
     ImprimirCapaProcesso(janela.get(), 123);
@@ -343,7 +360,8 @@ TEST_F(CapaProcessoTest, LacoDosMenus) {
         JanelasModais modais([](TFormSelecionaProcessoCapa& dialogo, int ordem) {
             if (ordem == 3) return dialogo.btnCancelarClick();
             dialogo.btnNumeroAntigoClick();
-            dialogo.edtPesquisa->setText(ordem == 1 ? QStringLiteral("abc") : QStringLiteral("123"));
+            dialogo.edtPesquisa->setText(ordem == 1 ? QStringLiteral("abc")
+                                                    : QStringLiteral("123"));
             dialogo.btnImprimirClick();
         });
         EmitirCapasProcesso(janela.get());
@@ -391,8 +409,8 @@ TEST_F(SelecionaProcessoCapaTest, CodigoDeBarrasLidoEscolheOProcesso) {
     EXPECT_TRUE(mensagens.Textos().isEmpty());
 }
 
-// Typed parts: the sequence is padded to its seven digits; an unknown number keeps the dialog open with its message; a missing part
-// does nothing.
+// Typed parts: the sequence is padded to its seven digits; an unknown number keeps the dialog open
+// with its message; a missing part does nothing.
 TEST_F(SelecionaProcessoCapaTest, NumeroDigitadoEmPartes) {
     const QString dv = NumeroUnico(123).mid(8, 2);
     const struct {

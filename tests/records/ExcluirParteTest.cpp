@@ -14,12 +14,14 @@ class ExcluirParteTest : public AmbienteFormularios {
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
-        ExecutarAdmin(QStringLiteral("update tblProcessoStatusHistorico set intProcessoStatusId = 1"
-                                     " where intProcessoStatusHistoricoId = 201 and intMunicipioComarcaId = 2101"));
+        ExecutarAdmin(QStringLiteral(
+            "update tblProcessoStatusHistorico set intProcessoStatusId = 1"
+            " where intProcessoStatusHistoricoId = 201 and intMunicipioComarcaId = 2101"));
     }
 
     // Links 13 (Ministério Público) and 14 (Carlos Eduardo) of case 201.
-    FormCriado<TFormExcluirParteProcesso> Abrir(int processo, const QList<int>& vinculos = {13, 14}) {
+    FormCriado<TFormExcluirParteProcesso> Abrir(int processo,
+                                                const QList<int>& vinculos = {13, 14}) {
         auto form = TFormModelo::Criar<TFormExcluirParteProcesso>();
         form->intProcessoId->setText(QString::number(processo));
         form->SelecionarPartes(vinculos);
@@ -28,18 +30,21 @@ class ExcluirParteTest : public AmbienteFormularios {
     }
 
     QString Excluidas() {
-        return Valor(QStringLiteral("select string_agg(intProcessoParteId || ':' || bolParteExcluida || ':' ||"
-                                    " coalesce(strJustificativaExclusao, '-') || ':' || coalesce(intJuizExclusaoId::text, '-'),"
-                                    " ',' order by intProcessoParteId)"
-                                    "  from tblProcessoParte where intProcessoParteId in (13, 14)"))
+        return Valor(
+                   QStringLiteral(
+                       "select string_agg(intProcessoParteId || ':' || bolParteExcluida || ':' ||"
+                       " coalesce(strJustificativaExclusao, '-') || ':' || coalesce(intJuizExclusaoId::text, '-'),"
+                       " ',' order by intProcessoParteId)"
+                       "  from tblProcessoParte where intProcessoParteId in (13, 14)"))
             .toString();
     }
 };
 
 TEST_F(ExcluirParteTest, ProcessoQueNaoTramitaFechaOFormulario) {
     // A suspended case does not move.
-    ExecutarAdmin(QStringLiteral("update tblProcessoStatusHistorico set intProcessoStatusId = 2"
-                                 " where intProcessoId = 123 and intMunicipioComarcaId = 2101"));
+    ExecutarAdmin(
+        QStringLiteral("update tblProcessoStatusHistorico set intProcessoStatusId = 2"
+                       " where intProcessoId = 123 and intMunicipioComarcaId = 2101"));
     auto form = Abrir(123, {1});
     EXPECT_TRUE(form->StatusInvalido);
     EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Status do Processo Inválido!!")});
@@ -49,7 +54,8 @@ TEST_F(ExcluirParteTest, ProcessoQueNaoTramitaFechaOFormulario) {
 TEST_F(ExcluirParteTest, ListaSoAsSelecionadasEOsJuizesEmExercicio) {
     auto form = Abrir(201, {14});
     EXPECT_EQ(form->SqlPrincipal->RecordCount(), 1);
-    EXPECT_EQ(form->SqlPrincipal->FieldByName("strParte").AsString(), QStringLiteral("CARLOS EDUARDO NUNES"));
+    EXPECT_EQ(form->SqlPrincipal->FieldByName("strParte").AsString(),
+              QStringLiteral("CARLOS EDUARDO NUNES"));
     // Judge 3's term at the criminal court ended.
     QStringList juizes;
     for (const QStringList& linha : form->intJuizId->Linhas().Linhas) juizes << linha.value(0);
@@ -74,13 +80,16 @@ TEST_F(ExcluirParteTest, RecusasNaoGravam) {
 TEST_F(ExcluirParteTest, TodasAsSelecionadasSaoExcluidasComJustificativaEJuiz) {
     auto form = Abrir(201);
     form->intJuizId->SetLookupValue(QStringLiteral("2"));
-    form->strJustificativaExclusao->setPlainText(QStringLiteral("Ilegitimidade d'ofício; réu  falecido"));
+    form->strJustificativaExclusao->setPlainText(
+        QStringLiteral("Ilegitimidade d'ofício; réu  falecido"));
     mensagens.Responder(Resposta::Sim);
     form->ApagarClick();
-    EXPECT_EQ(mensagens.Textos(),
-              (QStringList{QStringLiteral("Tem Certeza que você quer EXCLUIR as Partes Selecionadas com a seguinte "
-                                          "justificativa: Ilegitimidade d'ofício; réu  falecido?"),
-                           QStringLiteral("Partes excluídas!")}));
+    EXPECT_EQ(
+        mensagens.Textos(),
+        (QStringList{QStringLiteral(
+                         "Tem Certeza que você quer EXCLUIR as Partes Selecionadas com a seguinte "
+                         "justificativa: Ilegitimidade d'ofício; réu  falecido?"),
+                     QStringLiteral("Partes excluídas!")}));
     EXPECT_EQ(Excluidas(), QStringLiteral("13:S:Ilegitimidade d'ofício; réu  falecido:2,"
                                           "14:S:Ilegitimidade d'ofício; réu  falecido:2"));
     EXPECT_FALSE(form->isVisible());
@@ -98,7 +107,8 @@ TEST_F(ExcluirParteTest, FalhaNoMeioNaoExcluiNenhuma) {
     form->strJustificativaExclusao->setPlainText(QStringLiteral("Motivo"));
     mensagens.Responder(Resposta::Sim);
     form->ApagarClick();
-    EXPECT_TRUE(mensagens.Ultima().contains(QStringLiteral("exclusão recusada"))) << mensagens.Ultima().toStdString();
+    EXPECT_TRUE(mensagens.Ultima().contains(QStringLiteral("exclusão recusada")))
+        << mensagens.Ultima().toStdString();
     EXPECT_EQ(Excluidas(), antes);
     EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 0);
 }

@@ -15,10 +15,10 @@
 #include <functional>
 
 #include "framework/AmbienteFormularios.h"
-#include "support/AmbienteEscrivao.h"
 #include "records/BuscaProcesso.h"
 #include "records/FormEscolherProcessoNovo2.h"
 #include "records/FormResumoProcesso.h"
+#include "support/AmbienteEscrivao.h"
 
 namespace {
 
@@ -398,8 +398,7 @@ INSTANTIATE_TEST_SUITE_P(
 // never reach the form: the procedure and the parties list send them masked.
 TEST_F(FormEscolherProcessoTest, NomesDoSegredoNaoChegamAEstacao) {
     sessao->Conexao.Close();
-    sessao->Conexao.Open(
-        ParametrosUsuario(QStringLiteral("escrivao"), QStringLiteral("lumora")));
+    sessao->Conexao.Open(ParametrosUsuario(QStringLiteral("escrivao"), QStringLiteral("lumora")));
     sessao->Conexao.Executar(QStringLiteral("SET ROLE perfil_cartorio"));
     auto form = Abrir();
     PesquisarParte(*form, QStringLiteral("JOSE APARECIDO"));

@@ -11,9 +11,9 @@
 #include <QToolButton>
 
 #include "framework/AmbienteFormularios.h"
-#include "support/AmbienteEscrivao.h"
 #include "records/FormLocalizacaoProcesso.h"
 #include "records/FormResumoProcesso.h"
+#include "support/AmbienteEscrivao.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include <memory>
 
 #include "framework/AmbienteFormularios.h"
-#include "support/AmbienteEscrivao.h"
 #include "records/FormResumoProcesso.h"
+#include "support/AmbienteEscrivao.h"
 
 namespace {
 

@@ -19,8 +19,9 @@ class VincularParteTest : public AmbienteFormularios {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
         // Case 123 is under way.
-        ExecutarAdmin(QStringLiteral("update tblProcessoStatusHistorico set intProcessoStatusId = 1"
-                                     " where intProcessoStatusHistoricoId = 123 and intMunicipioComarcaId = 2101"));
+        ExecutarAdmin(QStringLiteral(
+            "update tblProcessoStatusHistorico set intProcessoStatusId = 1"
+            " where intProcessoStatusHistoricoId = 123 and intMunicipioComarcaId = 2101"));
     }
 
     FormCriado<TFormVincularParteProcesso> Abrir(int processo) {
@@ -38,16 +39,21 @@ class VincularParteTest : public AmbienteFormularios {
     }
 
     int Vinculos(int parte) {
-        return Contar(QStringLiteral("select count(*) from tblProcessoParte where intProcessoId = 123"
-                                     " and intMunicipioComarcaId = 2101 and intParteId = %1").arg(parte));
+        return Contar(
+            QStringLiteral("select count(*) from tblProcessoParte where intProcessoId = 123"
+                           " and intMunicipioComarcaId = 2101 and intParteId = %1")
+                .arg(parte));
     }
-    int Historicos() { return Contar(QStringLiteral("select count(*) from tblProcessoParteHistorico")); }
+    int Historicos() {
+        return Contar(QStringLiteral("select count(*) from tblProcessoParteHistorico"));
+    }
 };
 
 TEST_F(VincularParteTest, ProcessoQueNaoTramitaFechaOFormulario) {
     // A suspended case does not move.
-    ExecutarAdmin(QStringLiteral("update tblProcessoStatusHistorico set intProcessoStatusId = 2"
-                                 " where intProcessoId = 124 and intMunicipioComarcaId = 2101"));
+    ExecutarAdmin(
+        QStringLiteral("update tblProcessoStatusHistorico set intProcessoStatusId = 2"
+                       " where intProcessoId = 124 and intMunicipioComarcaId = 2101"));
     auto form = Abrir(124);
     EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Status do Processo Inválido!!")});
     EXPECT_FALSE(form->isVisible());
@@ -69,12 +75,13 @@ struct CasoVinculo {
     int parteId;
     int participacao;
     bool preso;
-    QString mensagem;   // the last message
+    QString mensagem;  // the last message
     int vinculosDepois;
     int historicosNovos;
 };
 
-class VinculoDeParte : public VincularParteTest, public ::testing::WithParamInterface<CasoVinculo> {};
+class VinculoDeParte : public VincularParteTest,
+                       public ::testing::WithParamInterface<CasoVinculo> {};
 
 TEST_P(VinculoDeParte, GravaOuRecusa) {
     const CasoVinculo& c = GetParam();
@@ -90,12 +97,15 @@ TEST_P(VinculoDeParte, GravaOuRecusa) {
     EXPECT_EQ(Vinculos(c.parteId), c.vinculosDepois);
     EXPECT_EQ(Historicos() - historicos, c.historicosNovos);
     if (c.historicosNovos > 0) {
-        EXPECT_EQ(Valor(QStringLiteral(
-                      "select h.intTipoEventoId || '|' || h.strComplemento from tblProcessoParteHistorico h"
-                      "  join tblProcessoParte pp on pp.intProcessoParteId = h.intProcessoParteId"
-                      " where pp.intParteId = %1 and pp.intProcessoId = 123 and pp.bolPreso = 'S'").arg(c.parteId))
-                      .toString(),
-                  QStringLiteral("6| Parte Vinculada com status de réu preso."));
+        EXPECT_EQ(
+            Valor(
+                QStringLiteral(
+                    "select h.intTipoEventoId || '|' || h.strComplemento from tblProcessoParteHistorico h"
+                    "  join tblProcessoParte pp on pp.intProcessoParteId = h.intProcessoParteId"
+                    " where pp.intParteId = %1 and pp.intProcessoId = 123 and pp.bolPreso = 'S'")
+                    .arg(c.parteId))
+                .toString(),
+            QStringLiteral("6| Parte Vinculada com status de réu preso."));
         EXPECT_EQ(form->SqlPrincipal->RecordCount(), 3);
     }
     EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 0);
@@ -103,16 +113,16 @@ TEST_P(VinculoDeParte, GravaOuRecusa) {
 
 INSTANTIATE_TEST_SUITE_P(
     Vinculos, VinculoDeParte,
-    ::testing::Values(
-        CasoVinculo{"ja_vinculada", QStringLiteral("MARIA DAS GRA"), 2, 2, false,
-                    QStringLiteral("Parte já vinculada ao processo."), 1, 0},
-        // Party 6 was excluded from the case: a new link is added beside it.
-        CasoVinculo{"excluida_vincula_de_novo", QStringLiteral("SEBASTIÃO ROCHA"), 6, 4, false,
-                    QStringLiteral("Parte Vinculada!"), 2, 0},
-        CasoVinculo{"reu_preso", QStringLiteral("CARLOS EDUARDO"), 11, 2, true, QStringLiteral("Parte Vinculada!"), 1, 1},
-        // An active participation cannot keep the prisoner mark.
-        CasoVinculo{"autor_nao_fica_preso", QStringLiteral("CARLOS EDUARDO"), 11, 1, true,
-                    QStringLiteral("Parte Vinculada!"), 1, 0}),
+    ::testing::Values(CasoVinculo{"ja_vinculada", QStringLiteral("MARIA DAS GRA"), 2, 2, false,
+                                  QStringLiteral("Parte já vinculada ao processo."), 1, 0},
+                      // Party 6 was excluded from the case: a new link is added beside it.
+                      CasoVinculo{"excluida_vincula_de_novo", QStringLiteral("SEBASTIÃO ROCHA"), 6,
+                                  4, false, QStringLiteral("Parte Vinculada!"), 2, 0},
+                      CasoVinculo{"reu_preso", QStringLiteral("CARLOS EDUARDO"), 11, 2, true,
+                                  QStringLiteral("Parte Vinculada!"), 1, 1},
+                      // An active participation cannot keep the prisoner mark.
+                      CasoVinculo{"autor_nao_fica_preso", QStringLiteral("CARLOS EDUARDO"), 11, 1,
+                                  true, QStringLiteral("Parte Vinculada!"), 1, 0}),
     [](const ::testing::TestParamInfo<CasoVinculo>& info) { return std::string(info.param.nome); });
 
 TEST_F(VincularParteTest, FalhaNoMeioDoVinculoNaoDeixaNenhumaLinha) {
@@ -128,7 +138,8 @@ TEST_F(VincularParteTest, FalhaNoMeioDoVinculoNaoDeixaNenhumaLinha) {
     form->bolPresoClick();
     mensagens.Responder(Resposta::Sim);
     form->SalvarClick();
-    EXPECT_TRUE(mensagens.Ultima().contains(QStringLiteral("histórico indisponível"))) << mensagens.Ultima().toStdString();
+    EXPECT_TRUE(mensagens.Ultima().contains(QStringLiteral("histórico indisponível")))
+        << mensagens.Ultima().toStdString();
     EXPECT_FALSE(mensagens.Textos().contains(QStringLiteral("Parte Vinculada!")));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProcessoParte")), vinculos);
     EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 0);
@@ -148,11 +159,13 @@ TEST_F(VincularParteTest, RepresentanteSoSegundoFicaComoPrimeiro) {
     mensagens.Responder(Resposta::Sim);
     form->SalvarClick();
     EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Parte Vinculada!"));
-    EXPECT_EQ(Valor(QStringLiteral("select bolTemRepresentante || '|' || intParteId_Representante1 || '|'"
-                                   " || coalesce(intParteId_Representante2::text, '-') || '|' || intQualificacaoId"
-                                   "  from tblProcessoParte where intProcessoId = 123 and intParteId = 13"))
-                  .toString(),
-              QStringLiteral("S|5|-|4"));
+    EXPECT_EQ(
+        Valor(QStringLiteral(
+                  "select bolTemRepresentante || '|' || intParteId_Representante1 || '|'"
+                  " || coalesce(intParteId_Representante2::text, '-') || '|' || intQualificacaoId"
+                  "  from tblProcessoParte where intProcessoId = 123 and intParteId = 13"))
+            .toString(),
+        QStringLiteral("S|5|-|4"));
 }
 
 TEST_F(VincularParteTest, PesquisasRecusadasAntesDeConsultar) {
@@ -164,12 +177,14 @@ TEST_F(VincularParteTest, PesquisasRecusadasAntesDeConsultar) {
         QString mensagem;
     };
     const Caso casos[] = {
-        {true, false, QStringLiteral("AN"), QStringLiteral("Você deve informar 3 letras no mínimo para executar a busca")},
+        {true, false, QStringLiteral("AN"),
+         QStringLiteral("Você deve informar 3 letras no mínimo para executar a busca")},
         {false, false, QStringLiteral("123.456.789-08"), QStringLiteral("CPF ou CNPJ inválido")},
         {false, false, {}, QStringLiteral("Informe o CPF da parte a ser pesquisada.")},
         {false, true, {}, QStringLiteral("Informe o CNPJ da parte a ser pesquisada.")},
         {false, true, QStringLiteral("99.999.999/9999-99"), QStringLiteral("CPF ou CNPJ inválido")},
-        {false, false, QStringLiteral("123.456.789-09"), QStringLiteral("Nenhum registro Encontrado!")},
+        {false, false, QStringLiteral("123.456.789-09"),
+         QStringLiteral("Nenhum registro Encontrado!")},
     };
     for (const Caso& c : casos) {
         mensagens.Limpar();
@@ -191,7 +206,8 @@ TEST_F(VincularParteTest, PesquisasRecusadasAntesDeConsultar) {
     EXPECT_TRUE(mensagens.Textos().isEmpty());
     ASSERT_EQ(form->SqlPesquisa->RecordCount(), 1);
     EXPECT_EQ(form->SqlPesquisa->FieldByName("Codigo").AsInteger(), 1);
-    EXPECT_EQ(form->SqlPesquisa->FieldByName("Documento").AsString(), QStringLiteral("CPF: 52998224725"));
+    EXPECT_EQ(form->SqlPesquisa->FieldByName("Documento").AsString(),
+              QStringLiteral("CPF: 52998224725"));
 }
 
 TEST_F(VincularParteTest, SemParteEscolhidaNadaGrava) {

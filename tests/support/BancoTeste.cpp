@@ -49,7 +49,8 @@ ParametrosConexao BancoTeste::ParametrosUsuario(const QString& login, const QStr
 
 void BancoTeste::SetUp() {
     const auto& c = ClusterTeste::Atual();
-    ASSERT_FALSE(c.servidor.isEmpty()) << "LUMORAPG_TESTE_DIR não definido: rode os testes pelo ctest";
+    ASSERT_FALSE(c.servidor.isEmpty())
+        << "LUMORAPG_TESTE_DIR não definido: rode os testes pelo ctest";
     static QAtomicInt contador;
     banco_ = QStringLiteral("t_%1_%2_%3")
                  .arg(QCoreApplication::applicationPid())
@@ -57,7 +58,8 @@ void BancoTeste::SetUp() {
                  .arg(QRandomGenerator::global()->bounded(1000000));
     Conexao postgres;
     postgres.Open({c.servidor, QStringLiteral("postgres"), c.admin, c.senhaAdmin});
-    postgres.Executar(QStringLiteral("CREATE DATABASE %1 TEMPLATE lumorapg_modelo").arg(banco_), 120);
+    postgres.Executar(QStringLiteral("CREATE DATABASE %1 TEMPLATE lumorapg_modelo").arg(banco_),
+                      120);
 }
 
 void BancoTeste::TearDown() {
@@ -67,7 +69,8 @@ void BancoTeste::TearDown() {
     try {
         Conexao postgres;
         postgres.Open({c.servidor, QStringLiteral("postgres"), c.admin, c.senhaAdmin});
-        postgres.Executar(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(banco_), 120);
+        postgres.Executar(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(banco_),
+                          120);
     } catch (const ErroBanco& e) {
         ADD_FAILURE() << "não foi possível apagar " << banco_.toStdString() << ": " << e.what();
     }
@@ -81,4 +84,6 @@ Conexao& BancoTeste::Admin() {
     return *admin_;
 }
 
-void BancoTeste::ExecutarAdmin(const QString& sql) { Admin().Executar(sql); }
+void BancoTeste::ExecutarAdmin(const QString& sql) {
+    Admin().Executar(sql);
+}

@@ -11,7 +11,7 @@
 // Questions without a scripted answer get No; prompts without one are
 // cancelled. Installed for the life of the object.
 class MensagensRoteiro final : public ServicoMensagens {
-public:
+  public:
     struct Registro {
         TipoMensagem tipo;
         QString texto;
@@ -23,7 +23,8 @@ public:
     void Responder(Resposta resposta) { respostas_.append(resposta); }
     void Digitar(const QString& texto) { textos_.append(texto); }
 
-    Resposta Mostrar(TipoMensagem tipo, const QString& texto, Botoes botoes, const QString&) override {
+    Resposta Mostrar(TipoMensagem tipo, const QString& texto, Botoes botoes,
+                     const QString&) override {
         registros.append({tipo, texto});
         if (!respostas_.isEmpty()) return respostas_.takeFirst();
         return botoes == Botoes::Ok ? Resposta::Ok : Resposta::Nao;
@@ -42,12 +43,15 @@ public:
         return t;
     }
     QString Ultima() const { return registros.isEmpty() ? QString() : registros.back().texto; }
-    void Limpar() { registros.clear(); perguntas.clear(); }
+    void Limpar() {
+        registros.clear();
+        perguntas.clear();
+    }
 
     QList<Registro> registros;
     QStringList perguntas;
 
-private:
+  private:
     ServicoMensagens* anterior_;
     QList<Resposta> respostas_;
     QStringList textos_;

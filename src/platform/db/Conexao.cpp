@@ -37,7 +37,9 @@ ErroBanco::Tipo ClassificarFalhaDeConexao(const QString& mensagem) {
 
 Conexao::Conexao() = default;
 
-Conexao::~Conexao() { Close(); }
+Conexao::~Conexao() {
+    Close();
+}
 
 void Conexao::Open(const ParametrosConexao& parametros) {
     Close();
@@ -99,7 +101,9 @@ void Conexao::Close() {
     tempoLimiteAtual_ = -1;
 }
 
-bool Conexao::Connected() const { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
+bool Conexao::Connected() const {
+    return conn_ && PQstatus(conn_) == CONNECTION_OK;
+}
 
 int Conexao::TransacoesAbertas() const {
     if (!conn_) return 0;
@@ -112,8 +116,9 @@ bool Conexao::TransacaoComErro() const {
 }
 
 void Conexao::Executar(const QString& sql, int tempoLimiteSegundos) {
-    if (!Connected()) throw ErroBanco(QStringLiteral("Conexão com o banco de dados fechada."),
-                                      ErroBanco::Tipo::SemConexao);
+    if (!Connected())
+        throw ErroBanco(QStringLiteral("Conexão com o banco de dados fechada."),
+                        ErroBanco::Tipo::SemConexao);
     AjustarTempoLimite(tempoLimiteSegundos);
     PGresult* resultado = PQexec(conn_, sql.toUtf8().constData());
     DespacharAvisos();
@@ -123,8 +128,9 @@ void Conexao::Executar(const QString& sql, int tempoLimiteSegundos) {
 }
 
 QString Conexao::CitarIdentificador(const QString& nome) const {
-    if (!conn_) throw ErroBanco(QStringLiteral("Conexão com o banco de dados fechada."),
-                                ErroBanco::Tipo::SemConexao);
+    if (!conn_)
+        throw ErroBanco(QStringLiteral("Conexão com o banco de dados fechada."),
+                        ErroBanco::Tipo::SemConexao);
     const QByteArray utf8 = nome.toUtf8();
     char* citado = PQescapeIdentifier(conn_, utf8.constData(), static_cast<size_t>(utf8.size()));
     if (!citado) throw ErroBanco(QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
@@ -140,8 +146,7 @@ void Conexao::AjustarTempoLimite(int segundos) {
     // transaction has ended the value is set again rather than trusted.
     if (tempoLimiteDentroDeTransacao_ && !emTransacao) tempoLimiteAtual_ = -1;
     if (segundos == tempoLimiteAtual_ || TransacaoComErro()) return;
-    const QByteArray sql =
-        "SET statement_timeout = " + QByteArray::number(qint64(segundos) * 1000);
+    const QByteArray sql = "SET statement_timeout = " + QByteArray::number(qint64(segundos) * 1000);
     PGresult* resultado = PQexec(conn_, sql.constData());
     if (PQresultStatus(resultado) != PGRES_COMMAND_OK) LancarErro(resultado);
     PQclear(resultado);
@@ -152,8 +157,9 @@ void Conexao::AjustarTempoLimite(int segundos) {
 void Conexao::ReceberAviso(void* arg, const PGresult* resultado) {
     auto* self = static_cast<Conexao*>(arg);
     const char* primaria = PQresultErrorField(resultado, PG_DIAG_MESSAGE_PRIMARY);
-    self->avisosPendentes_.append(primaria ? QString::fromUtf8(primaria)
-                                           : QString::fromUtf8(PQresultErrorMessage(resultado)).trimmed());
+    self->avisosPendentes_.append(
+        primaria ? QString::fromUtf8(primaria)
+                 : QString::fromUtf8(PQresultErrorMessage(resultado)).trimmed());
 }
 
 void Conexao::DespacharAvisos() {

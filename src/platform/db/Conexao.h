@@ -14,11 +14,11 @@ struct pg_result;
 // keyword/value pairs, so no character of a password or a login can change
 // what is connected to.
 struct ParametrosConexao {
-    QString servidor;   // host name, address, or the folder of a Unix socket
+    QString servidor;  // host name, address, or the folder of a Unix socket
     QString banco;
     QString login;
     QString senha;
-    int porta = 0;      // 0: libpq's default
+    int porta = 0;  // 0: libpq's default
     int tempoLimiteSegundos = 60;
 };
 
@@ -26,7 +26,7 @@ struct ParametrosConexao {
 // connection, the after-connect hook, the server notices and the answer to
 // "how many transactions are open".
 class Conexao {
-public:
+  public:
     Conexao();
     ~Conexao();
     Conexao(const Conexao&) = delete;
@@ -67,7 +67,7 @@ public:
     // Turns a failed result into the exception that describes it (and frees it).
     [[noreturn]] void LancarErro(pg_result* resultado);
 
-private:
+  private:
     static void ReceberAviso(void* arg, const pg_result* resultado);
 
     pg_conn* conn_ = nullptr;

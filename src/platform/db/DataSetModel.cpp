@@ -2,7 +2,8 @@
 
 DataSetModel::DataSetModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void DataSetModel::Atualizar(const Query& query, const QStringList& colunas, const QStringList& titulos) {
+void DataSetModel::Atualizar(const Query& query, const QStringList& colunas,
+                             const QStringList& titulos) {
     beginResetModel();
     resultado_ = query.Result();
     colunas_.clear();
@@ -47,27 +48,33 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const {
     if (!resultado_ || !index.isValid()) return {};
     const Campo campo(resultado_.get(), index.row(), colunas_[index.column()]);
     switch (role) {
-        case Qt::DisplayRole: return campo.AsString();
-        case Qt::EditRole: return campo.Value();
+        case Qt::DisplayRole:
+            return campo.AsString();
+        case Qt::EditRole:
+            return campo.Value();
         case Qt::TextAlignmentRole: {
             const TipoCampo tipo = campo.DataType();
             if (tipo == TipoCampo::Inteiro || tipo == TipoCampo::Decimal)
                 return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
             return {};
         }
-        default: return {};
+        default:
+            return {};
     }
 }
 
 QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Horizontal) return section < titulos_.size() ? titulos_[section] : QVariant();
+    if (orientation == Qt::Horizontal)
+        return section < titulos_.size() ? titulos_[section] : QVariant();
     return section + 1;
 }
 
 Campo DataSetModel::Valor(int linha, QAnyStringView campo) const {
     if (!resultado_) throw ErroBanco(QStringLiteral("A consulta não está aberta."));
     const int c = resultado_->IndiceColuna(campo);
-    if (c < 0) throw ErroBanco(QStringLiteral("Campo '%1' não encontrado.").arg(campo.toString()), ErroBanco::Tipo::Campo);
+    if (c < 0)
+        throw ErroBanco(QStringLiteral("Campo '%1' não encontrado.").arg(campo.toString()),
+                        ErroBanco::Tipo::Campo);
     return Campo(resultado_.get(), linha, c);
 }

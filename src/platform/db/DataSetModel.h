@@ -12,23 +12,25 @@
 // decimals with a comma).
 class DataSetModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     explicit DataSetModel(QObject* parent = nullptr);
 
     // Takes the query's current result. With colunas given, shows those
     // fields in that order, headed by titulos (or by the field names).
-    void Atualizar(const Query& query, const QStringList& colunas = {}, const QStringList& titulos = {});
+    void Atualizar(const Query& query, const QStringList& colunas = {},
+                   const QStringList& titulos = {});
     void Limpar();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
 
     Campo Valor(int linha, QAnyStringView campo) const;
     const Resultado* ResultadoAtual() const { return resultado_.get(); }
 
-private:
+  private:
     std::shared_ptr<const Resultado> resultado_;
     QVector<int> colunas_;
     QStringList titulos_;

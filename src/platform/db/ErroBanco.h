@@ -8,14 +8,14 @@
 // when the server gave one, and what kind of failure it was, which the logon
 // needs to choose its message.
 class ErroBanco : public std::runtime_error {
-public:
+  public:
     enum class Tipo {
-        Comando,             // a statement failed on the server
-        Parametro,           // a parameter was missing or unknown: nothing was sent
-        Campo,               // a field name that the result does not have
-        SemConexao,          // the server or the database could not be reached
-        Autenticacao,        // the server refused the login or the password
-        Conexao,             // any other failure while connecting
+        Comando,       // a statement failed on the server
+        Parametro,     // a parameter was missing or unknown: nothing was sent
+        Campo,         // a field name that the result does not have
+        SemConexao,    // the server or the database could not be reached
+        Autenticacao,  // the server refused the login or the password
+        Conexao,       // any other failure while connecting
     };
 
     ErroBanco(QString mensagem, Tipo tipo = Tipo::Comando, QString sqlState = {});
@@ -24,7 +24,7 @@ public:
     const QString& sqlState() const { return sqlState_; }
     Tipo tipo() const { return tipo_; }
 
-private:
+  private:
     QString mensagem_;
     QString sqlState_;
     Tipo tipo_;

@@ -10,12 +10,14 @@
 // A migration (or demonstration file) that failed: its whole transaction was
 // rolled back, the files before it stay applied.
 class ErroMigracao : public std::runtime_error {
-public:
+  public:
     ErroMigracao(QString mensagem, QString arquivo = {});
     const QString& mensagem() const { return mensagem_; }
-    const QString& arquivo() const { return arquivo_; }  // file name, empty when no file is to blame
+    const QString& arquivo() const {
+        return arquivo_;
+    }  // file name, empty when no file is to blame
 
-private:
+  private:
     QString mensagem_;
     QString arquivo_;
 };
@@ -26,16 +28,16 @@ private:
 // password of the shared logon account. Safe to run again: what is recorded
 // is never applied twice.
 class Migracoes {
-public:
+  public:
     // What a folder holds and how its files are recorded.
     enum class Tipo {
-        Migracao,       // NNNN_what.sql, the schema
-        Demonstracao,   // *.sql, the demonstration district
+        Migracao,      // NNNN_what.sql, the schema
+        Demonstracao,  // *.sql, the demonstration district
     };
 
     struct Relatorio {
-        QStringList aplicados;   // file names applied now
-        QStringList alterados;   // applied earlier, whose text has changed since
+        QStringList aplicados;  // file names applied now
+        QStringList alterados;  // applied earlier, whose text has changed since
     };
 
     // The record of applied files.
@@ -67,7 +69,7 @@ public:
     // The first line of a file, without its line break. Throws ErroMigracao.
     static QString LerSenhaDeArquivo(const QString& caminho);
 
-private:
+  private:
     void CriarRegistro();
     QStringList ArquivosDaPasta(const QString& pasta, Tipo tipo) const;
 

@@ -3,7 +3,6 @@
 #include <libpq-fe.h>
 
 #include <QLocale>
-
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -11,22 +10,42 @@
 namespace {
 
 // Type OIDs of the built-in types (pg_type.h).
-constexpr Oid kBool = 16, kBytea = 17, kChar = 18, kName = 19, kInt8 = 20, kInt2 = 21,
-              kInt4 = 23, kText = 25, kOid = 26, kFloat4 = 700, kFloat8 = 701, kMoney = 790,
-              kBpchar = 1042, kVarchar = 1043, kDate = 1082, kTime = 1083, kTimestamp = 1114,
-              kTimestamptz = 1184, kNumeric = 1700;
+constexpr Oid kBool = 16, kBytea = 17, kChar = 18, kName = 19, kInt8 = 20, kInt2 = 21, kInt4 = 23,
+              kText = 25, kOid = 26, kFloat4 = 700, kFloat8 = 701, kMoney = 790, kBpchar = 1042,
+              kVarchar = 1043, kDate = 1082, kTime = 1083, kTimestamp = 1114, kTimestamptz = 1184,
+              kNumeric = 1700;
 
 TipoCampo TipoDoOid(Oid oid) {
     switch (oid) {
-        case kBool: return TipoCampo::Logico;
-        case kInt2: case kInt4: case kInt8: case kOid: return TipoCampo::Inteiro;
-        case kFloat4: case kFloat8: case kNumeric: case kMoney: return TipoCampo::Decimal;
-        case kDate: return TipoCampo::Data;
-        case kTimestamp: case kTimestamptz: return TipoCampo::DataHora;
-        case kTime: return TipoCampo::Hora;
-        case kBytea: return TipoCampo::Binario;
-        case kText: case kVarchar: case kBpchar: case kChar: case kName: return TipoCampo::Texto;
-        default: return TipoCampo::Texto;
+        case kBool:
+            return TipoCampo::Logico;
+        case kInt2:
+        case kInt4:
+        case kInt8:
+        case kOid:
+            return TipoCampo::Inteiro;
+        case kFloat4:
+        case kFloat8:
+        case kNumeric:
+        case kMoney:
+            return TipoCampo::Decimal;
+        case kDate:
+            return TipoCampo::Data;
+        case kTimestamp:
+        case kTimestamptz:
+            return TipoCampo::DataHora;
+        case kTime:
+            return TipoCampo::Hora;
+        case kBytea:
+            return TipoCampo::Binario;
+        case kText:
+        case kVarchar:
+        case kBpchar:
+        case kChar:
+        case kName:
+            return TipoCampo::Texto;
+        default:
+            return TipoCampo::Texto;
     }
 }
 
@@ -105,7 +124,8 @@ QDateTime LerDataHora(const char* s, int n, bool comFuso) {
     if (comFuso && i < n && (s[i] == '+' || s[i] == '-')) {
         const int sinal = s[i] == '-' ? -1 : 1;
         int segundos = NumeroDeDigitos(s + i + 1, 2) * 3600;
-        if (i + 5 < n + 1 && i + 3 < n && s[i + 3] == ':') segundos += NumeroDeDigitos(s + i + 4, 2) * 60;
+        if (i + 5 < n + 1 && i + 3 < n && s[i + 3] == ':')
+            segundos += NumeroDeDigitos(s + i + 4, 2) * 60;
         return QDateTime(data, hora, Qt::OffsetFromUTC, sinal * segundos).toLocalTime();
     }
     return QDateTime(data, hora);
@@ -122,9 +142,10 @@ QString TextoDecimal(const char* s, int n) {
 }
 
 [[noreturn]] void ValorInvalido(const Campo& campo, const char* bruto, const char* tipo) {
-    throw ErroBanco(QStringLiteral("'%1' não é um valor %2 válido (campo %3).")
-                        .arg(QString::fromUtf8(bruto), QString::fromLatin1(tipo), campo.FieldName()),
-                    ErroBanco::Tipo::Campo);
+    throw ErroBanco(
+        QStringLiteral("'%1' não é um valor %2 válido (campo %3).")
+            .arg(QString::fromUtf8(bruto), QString::fromLatin1(tipo), campo.FieldName()),
+        ErroBanco::Tipo::Campo);
 }
 
 }  // namespace
@@ -151,7 +172,9 @@ Resultado::Resultado(pg_result* resultado) : res_(resultado) {
     }
 }
 
-Resultado::~Resultado() { PQclear(res_); }
+Resultado::~Resultado() {
+    PQclear(res_);
+}
 
 int Resultado::IndiceColuna(QAnyStringView nome) const {
     if (const auto h = HashSemCaixa(nome)) {
@@ -175,19 +198,33 @@ int Resultado::TamanhoDeclarado(int coluna) const {
     return 0;
 }
 
-bool Resultado::Nulo(int linha, int coluna) const { return PQgetisnull(res_, linha, coluna); }
-const char* Resultado::Bruto(int linha, int coluna) const { return PQgetvalue(res_, linha, coluna); }
-int Resultado::Tamanho(int linha, int coluna) const { return PQgetlength(res_, linha, coluna); }
+bool Resultado::Nulo(int linha, int coluna) const {
+    return PQgetisnull(res_, linha, coluna);
+}
+const char* Resultado::Bruto(int linha, int coluna) const {
+    return PQgetvalue(res_, linha, coluna);
+}
+int Resultado::Tamanho(int linha, int coluna) const {
+    return PQgetlength(res_, linha, coluna);
+}
 
 // ---------------------------------------------------------------- Campo
 
-bool Campo::IsNull() const { return !res_ || linha_ < 0 || res_->Nulo(linha_, coluna_); }
+bool Campo::IsNull() const {
+    return !res_ || linha_ < 0 || res_->Nulo(linha_, coluna_);
+}
 
-QString Campo::FieldName() const { return res_ ? res_->NomeColuna(coluna_) : QString(); }
+QString Campo::FieldName() const {
+    return res_ ? res_->NomeColuna(coluna_) : QString();
+}
 
-int Campo::Size() const { return res_ ? res_->TamanhoDeclarado(coluna_) : 0; }
+int Campo::Size() const {
+    return res_ ? res_->TamanhoDeclarado(coluna_) : 0;
+}
 
-TipoCampo Campo::DataType() const { return res_ ? res_->Tipo(coluna_) : TipoCampo::Desconhecido; }
+TipoCampo Campo::DataType() const {
+    return res_ ? res_->Tipo(coluna_) : TipoCampo::Desconhecido;
+}
 
 QString Campo::AsString() const {
     if (IsNull()) return {};
@@ -224,7 +261,9 @@ qint64 Campo::AsLargeInt() const {
     return static_cast<qint64>(std::llround(d));
 }
 
-int Campo::AsInteger() const { return static_cast<int>(AsLargeInt()); }
+int Campo::AsInteger() const {
+    return static_cast<int>(AsLargeInt());
+}
 
 double Campo::AsFloat() const {
     if (IsNull()) return 0.0;
@@ -252,7 +291,8 @@ QDateTime Campo::AsDateTime() const {
         // Texts typed as dates by the screens ("dd/mm/yyyy").
         const QString texto = QString::fromUtf8(s, n).trimmed();
         dt = QDateTime::fromString(texto, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-        if (!dt.isValid()) dt = QDateTime(QDate::fromString(texto, QStringLiteral("dd/MM/yyyy")), QTime(0, 0));
+        if (!dt.isValid())
+            dt = QDateTime(QDate::fromString(texto, QStringLiteral("dd/MM/yyyy")), QTime(0, 0));
         if (!dt.isValid()) ValorInvalido(*this, s, "de data");
     }
     return dt;
@@ -269,7 +309,8 @@ QDate Campo::AsDate() const {
         bool semFuso = true;
         for (int i = 19; i < n && semFuso; ++i) semFuso = s[i] != '+' && s[i] != '-';
         if (n >= 10 && s[4] == '-' && s[7] == '-' && semFuso)
-            return QDate(NumeroDeDigitos(s, 4), NumeroDeDigitos(s + 5, 2), NumeroDeDigitos(s + 8, 2));
+            return QDate(NumeroDeDigitos(s, 4), NumeroDeDigitos(s + 5, 2),
+                         NumeroDeDigitos(s + 8, 2));
     }
     return AsDateTime().date();
 }
@@ -278,9 +319,21 @@ bool Campo::AsBoolean() const {
     if (IsNull()) return false;
     const char* s = res_->Bruto(linha_, coluna_);
     switch (s[0]) {
-        case 't': case 'T': case 'S': case 's': case 'Y': case 'y': return true;
-        case 'f': case 'F': case 'N': case 'n': case '\0': return false;
-        default: return AsFloat() != 0.0;
+        case 't':
+        case 'T':
+        case 'S':
+        case 's':
+        case 'Y':
+        case 'y':
+            return true;
+        case 'f':
+        case 'F':
+        case 'N':
+        case 'n':
+        case '\0':
+            return false;
+        default:
+            return AsFloat() != 0.0;
     }
 }
 
@@ -293,11 +346,16 @@ QVariant Campo::Value() const {
                 return QVariant(static_cast<int>(v));
             return QVariant(v);
         }
-        case TipoCampo::Decimal: return QVariant(AsFloat());
-        case TipoCampo::Data: return QVariant(AsDate());
-        case TipoCampo::DataHora: return QVariant(AsDateTime());
-        case TipoCampo::Hora: return QVariant(AsDateTime().time());
-        case TipoCampo::Logico: return QVariant(AsBoolean());
+        case TipoCampo::Decimal:
+            return QVariant(AsFloat());
+        case TipoCampo::Data:
+            return QVariant(AsDate());
+        case TipoCampo::DataHora:
+            return QVariant(AsDateTime());
+        case TipoCampo::Hora:
+            return QVariant(AsDateTime().time());
+        case TipoCampo::Logico:
+            return QVariant(AsBoolean());
         case TipoCampo::Binario: {
             size_t tamanho = 0;
             unsigned char* bytes = PQunescapeBytea(
@@ -307,7 +365,8 @@ QVariant Campo::Value() const {
             return QVariant(dados);
         }
         default:
-            return QVariant(QString::fromUtf8(res_->Bruto(linha_, coluna_), res_->Tamanho(linha_, coluna_)));
+            return QVariant(
+                QString::fromUtf8(res_->Bruto(linha_, coluna_), res_->Tamanho(linha_, coluna_)));
     }
 }
 
@@ -326,25 +385,43 @@ void Parametro::Clear() {
 
 QByteArray TextoDeParametro(const QVariant& valor) {
     switch (valor.typeId()) {
-        case QMetaType::Bool: return valor.toBool() ? "true" : "false";
-        case QMetaType::Int: case QMetaType::Short: case QMetaType::Long:
-        case QMetaType::LongLong: return QByteArray::number(valor.toLongLong());
-        case QMetaType::UInt: case QMetaType::UShort: case QMetaType::ULong:
-        case QMetaType::ULongLong: return QByteArray::number(valor.toULongLong());
-        case QMetaType::Double: case QMetaType::Float: {
+        case QMetaType::Bool:
+            return valor.toBool() ? "true" : "false";
+        case QMetaType::Int:
+        case QMetaType::Short:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+            return QByteArray::number(valor.toLongLong());
+        case QMetaType::UInt:
+        case QMetaType::UShort:
+        case QMetaType::ULong:
+        case QMetaType::ULongLong:
+            return QByteArray::number(valor.toULongLong());
+        case QMetaType::Double:
+        case QMetaType::Float: {
             const double d = valor.toDouble();
-            if (!std::isfinite(d)) throw ErroBanco(QStringLiteral("Valor numérico inválido."), ErroBanco::Tipo::Parametro);
+            if (!std::isfinite(d))
+                throw ErroBanco(QStringLiteral("Valor numérico inválido."),
+                                ErroBanco::Tipo::Parametro);
             // The shortest text that reads back as the same double: 1234.56, not
             // 1234.5599999999999, which a numeric column would compare unequal.
             return QString::number(d, 'g', QLocale::FloatingPointShortest).toLatin1();
         }
-        case QMetaType::QDate: return valor.toDate().toString(Qt::ISODate).toLatin1();
+        case QMetaType::QDate:
+            return valor.toDate().toString(Qt::ISODate).toLatin1();
         case QMetaType::QDateTime:
-            return valor.toDateTime().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
-        case QMetaType::QTime: return valor.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1();
-        case QMetaType::QByteArray: return valor.toByteArray();
-        case QMetaType::QChar: return QString(valor.toChar()).toUtf8();
-        default: return valor.toString().toUtf8();
+            return valor.toDateTime()
+                .toLocalTime()
+                .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+                .toLatin1();
+        case QMetaType::QTime:
+            return valor.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1();
+        case QMetaType::QByteArray:
+            return valor.toByteArray();
+        case QMetaType::QChar:
+            return QString(valor.toChar()).toUtf8();
+        default:
+            return valor.toString().toUtf8();
     }
 }
 
@@ -383,7 +460,8 @@ Parametro& Query::ParamByName(QAnyStringView nome) {
 
 pg_result* Query::Executar() {
     if (!conexao_->Connected())
-        throw ErroBanco(QStringLiteral("Conexão com o banco de dados fechada."), ErroBanco::Tipo::SemConexao);
+        throw ErroBanco(QStringLiteral("Conexão com o banco de dados fechada."),
+                        ErroBanco::Tipo::SemConexao);
     const int n = static_cast<int>(parametros_.size());
     QVector<QByteArray> textos(n);
     QVector<const char*> valores(n, nullptr);
@@ -392,7 +470,8 @@ pg_result* Query::Executar() {
     for (int i = 0; i < n; ++i) {
         const Parametro& p = parametros_[i];
         if (!p.Atribuido())
-            throw ErroBanco(QStringLiteral("Parâmetro '%1' sem valor.").arg(p.Name()), ErroBanco::Tipo::Parametro);
+            throw ErroBanco(QStringLiteral("Parâmetro '%1' sem valor.").arg(p.Name()),
+                            ErroBanco::Tipo::Parametro);
         if (p.IsNull()) continue;
         textos[i] = TextoDeParametro(p.Value());
         valores[i] = textos[i].constData();
@@ -402,8 +481,9 @@ pg_result* Query::Executar() {
     conexao_->AjustarTempoLimite(CommandTimeout);
     // Types are left to the server (unknown), which reads each value as the
     // type its place in the statement asks for.
-    pg_result* resultado = PQexecParams(conexao_->handle(), traduzido_.texto.constData(), n, nullptr,
-                                        valores.constData(), tamanhos.constData(), formatos.constData(), 0);
+    pg_result* resultado =
+        PQexecParams(conexao_->handle(), traduzido_.texto.constData(), n, nullptr,
+                     valores.constData(), tamanhos.constData(), formatos.constData(), 0);
     conexao_->DespacharAvisos();
     const ExecStatusType estado = PQresultStatus(resultado);
     if (estado != PGRES_TUPLES_OK && estado != PGRES_COMMAND_OK) conexao_->LancarErro(resultado);
@@ -415,7 +495,8 @@ void Query::Open() {
     pg_result* resultado = Executar();
     if (PQresultStatus(resultado) != PGRES_TUPLES_OK) {
         PQclear(resultado);
-        throw ErroBanco(QStringLiteral("A instrução não retornou registros."), ErroBanco::Tipo::Comando);
+        throw ErroBanco(QStringLiteral("A instrução não retornou registros."),
+                        ErroBanco::Tipo::Comando);
     }
     resultado_ = std::make_shared<const Resultado>(resultado);
     if (AfterOpen) AfterOpen(*this);
@@ -442,9 +523,13 @@ void Query::ExigirAberta() const {
         throw ErroBanco(QStringLiteral("A consulta não está aberta."), ErroBanco::Tipo::Comando);
 }
 
-int Query::RecordCount() const { return resultado_ ? resultado_->Linhas() : 0; }
+int Query::RecordCount() const {
+    return resultado_ ? resultado_->Linhas() : 0;
+}
 
-int Query::RecNo() const { return (resultado_ && linha_ >= 0) ? linha_ + 1 : 0; }
+int Query::RecNo() const {
+    return (resultado_ && linha_ >= 0) ? linha_ + 1 : 0;
+}
 
 void Query::Mover(int linha) {
     linha_ = linha;
@@ -492,7 +577,9 @@ void Query::Prior() {
     Mover(linha_ - 1);
 }
 
-int Query::FieldCount() const { return resultado_ ? resultado_->Colunas() : 0; }
+int Query::FieldCount() const {
+    return resultado_ ? resultado_->Colunas() : 0;
+}
 
 Campo Query::Fields(int coluna) const {
     ExigirAberta();
@@ -510,7 +597,8 @@ Campo Query::FieldByName(QAnyStringView nome) const {
     ExigirAberta();
     const int c = resultado_->IndiceColuna(nome);
     if (c < 0)
-        throw ErroBanco(QStringLiteral("Campo '%1' não encontrado.").arg(nome.toString()), ErroBanco::Tipo::Campo);
+        throw ErroBanco(QStringLiteral("Campo '%1' não encontrado.").arg(nome.toString()),
+                        ErroBanco::Tipo::Campo);
     return Campo(resultado_.get(), linha_, c);
 }
 
@@ -518,7 +606,8 @@ bool Query::Locate(QAnyStringView nomeCampo, const QVariant& valor, bool semCaix
     ExigirAberta();
     const int c = resultado_->IndiceColuna(nomeCampo);
     if (c < 0)
-        throw ErroBanco(QStringLiteral("Campo '%1' não encontrado.").arg(nomeCampo.toString()), ErroBanco::Tipo::Campo);
+        throw ErroBanco(QStringLiteral("Campo '%1' não encontrado.").arg(nomeCampo.toString()),
+                        ErroBanco::Tipo::Campo);
     const bool procurarNulo = !valor.isValid() || valor.isNull();
     for (int linha = 0; linha < RecordCount(); ++linha) {
         const Campo campo(resultado_.get(), linha, c);
@@ -529,13 +618,22 @@ bool Query::Locate(QAnyStringView nomeCampo, const QVariant& valor, bool semCaix
             igual = false;
         } else {
             switch (campo.DataType()) {
-                case TipoCampo::Inteiro: igual = campo.AsLargeInt() == valor.toLongLong(); break;
-                case TipoCampo::Decimal: igual = campo.AsFloat() == valor.toDouble(); break;
-                case TipoCampo::Data: igual = campo.AsDate() == valor.toDate(); break;
-                case TipoCampo::DataHora: igual = campo.AsDateTime() == valor.toDateTime(); break;
+                case TipoCampo::Inteiro:
+                    igual = campo.AsLargeInt() == valor.toLongLong();
+                    break;
+                case TipoCampo::Decimal:
+                    igual = campo.AsFloat() == valor.toDouble();
+                    break;
+                case TipoCampo::Data:
+                    igual = campo.AsDate() == valor.toDate();
+                    break;
+                case TipoCampo::DataHora:
+                    igual = campo.AsDateTime() == valor.toDateTime();
+                    break;
                 default:
-                    igual = campo.AsString().compare(valor.toString(),
-                                                     semCaixa ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
+                    igual = campo.AsString().compare(
+                                valor.toString(),
+                                semCaixa ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
             }
         }
         if (igual) {

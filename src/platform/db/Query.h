@@ -14,12 +14,22 @@
 #include "platform/db/SqlParametros.h"
 
 // The declared type of a parameter or field, in the words the forms use.
-enum class TipoCampo { Desconhecido, Texto, Inteiro, Decimal, Data, DataHora, Hora, Logico, Binario };
+enum class TipoCampo {
+    Desconhecido,
+    Texto,
+    Inteiro,
+    Decimal,
+    Data,
+    DataHora,
+    Hora,
+    Logico,
+    Binario
+};
 
 // The rows of one statement, held in memory after it ran. Shared between the
 // query that ran it and the grid models that show it.
 class Resultado {
-public:
+  public:
     explicit Resultado(pg_result* resultado);
     ~Resultado();
     Resultado(const Resultado&) = delete;
@@ -38,7 +48,7 @@ public:
     const char* Bruto(int linha, int coluna) const;
     int Tamanho(int linha, int coluna) const;
 
-private:
+  private:
     pg_result* res_;
     int linhas_ = 0;
     QVector<QString> nomes_;
@@ -51,7 +61,7 @@ private:
 // One value of the current row. Cheap to copy; valid while its query keeps
 // the same result.
 class Campo {
-public:
+  public:
     Campo() = default;
     Campo(const Resultado* resultado, int linha, int coluna)
         : res_(resultado), linha_(linha), coluna_(coluna) {}
@@ -60,18 +70,18 @@ public:
     // Text as the screens show it: dates "dd/MM/yyyy" (with the time when
     // there is one), decimals with a comma; empty for NULL.
     QString AsString() const;
-    int AsInteger() const;          // 0 for NULL
-    qint64 AsLargeInt() const;      // 0 for NULL
-    double AsFloat() const;         // 0 for NULL
-    QDateTime AsDateTime() const;   // invalid for NULL
-    QDate AsDate() const;           // invalid for NULL
-    bool AsBoolean() const;         // 'S', 't', 'true' and non-zero numbers are true
-    QVariant Value() const;         // typed by the column; invalid for NULL
+    int AsInteger() const;         // 0 for NULL
+    qint64 AsLargeInt() const;     // 0 for NULL
+    double AsFloat() const;        // 0 for NULL
+    QDateTime AsDateTime() const;  // invalid for NULL
+    QDate AsDate() const;          // invalid for NULL
+    bool AsBoolean() const;        // 'S', 't', 'true' and non-zero numbers are true
+    QVariant Value() const;        // typed by the column; invalid for NULL
     QString FieldName() const;
     TipoCampo DataType() const;
     int Size() const;  // declared length of a text column, 0 when unlimited
 
-private:
+  private:
     const Resultado* res_ = nullptr;
     int linha_ = -1;
     int coluna_ = -1;
@@ -80,7 +90,7 @@ private:
 // A value bound to a named parameter. Values always travel apart from the SQL
 // text; a parameter that was never given a value refuses to run.
 class Parametro {
-public:
+  public:
     explicit Parametro(QString nome) : nome_(std::move(nome)) {}
 
     const QString& Name() const { return nome_; }
@@ -94,7 +104,7 @@ public:
     // Declared type, for callers that convert by it (the control binding).
     TipoCampo DataType = TipoCampo::Desconhecido;
 
-private:
+  private:
     QString nome_;
     QVariant valor_;
     bool atribuido_ = false;
@@ -103,7 +113,7 @@ private:
 // SQL text with ":name" parameters run on a connection, with the rows it
 // returns held behind a cursor.
 class Query {
-public:
+  public:
     explicit Query(Conexao& conexao, const QString& sql = {});
     ~Query();
     Query(const Query&) = delete;
@@ -125,14 +135,14 @@ public:
     // Command time-out in seconds (0: none). Default 30.
     int CommandTimeout = 30;
 
-    void Open();                 // runs a statement that returns rows
-    int ExecSQL();               // runs a statement; answers the rows it touched
+    void Open();    // runs a statement that returns rows
+    int ExecSQL();  // runs a statement; answers the rows it touched
     void Close();
     bool Active() const { return static_cast<bool>(resultado_); }
 
     int RecordCount() const;
     bool IsEmpty() const { return RecordCount() == 0; }
-    int RecNo() const;          // 1-based; 0 when empty
+    int RecNo() const;  // 1-based; 0 when empty
     void setRecNo(int recNo);
     void First();
     void Next();
@@ -155,7 +165,7 @@ public:
     std::function<void(Query&)> AfterScroll;
     std::function<void(Query&)> AfterOpen;
 
-private:
+  private:
     pg_result* Executar();
     void Mover(int linha);
     void ExigirAberta() const;

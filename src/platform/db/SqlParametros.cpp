@@ -2,8 +2,12 @@
 
 namespace {
 
-bool InicioDeNome(QChar c) { return c.isLetter() || c == u'_'; }
-bool ParteDeNome(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+bool InicioDeNome(QChar c) {
+    return c.isLetter() || c == u'_';
+}
+bool ParteDeNome(QChar c) {
+    return c.isLetterOrNumber() || c == u'_';
+}
 
 // Length of a dollar-quote tag ("$$" or "$tag$") starting at i, or 0.
 qsizetype TagDolar(const QString& sql, qsizetype i) {

@@ -43,7 +43,8 @@ Transacao::~Transacao() {
 }
 
 void Transacao::Confirmar() {
-    if (!ativa_) throw ErroBanco(QStringLiteral("Transação já encerrada."), ErroBanco::Tipo::Parametro);
+    if (!ativa_)
+        throw ErroBanco(QStringLiteral("Transação já encerrada."), ErroBanco::Tipo::Parametro);
     if (conexao_.TransacaoComErro()) {
         Desfazer();
         throw ErroBanco(QStringLiteral("A transação foi desfeita porque um comando falhou."));

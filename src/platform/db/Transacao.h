@@ -15,7 +15,7 @@ class Conexao;
 // connection is a savepoint inside it: its Confirmar() keeps the work for the
 // outer transaction to commit, and its rollback undoes only its own part.
 class Transacao {
-public:
+  public:
     enum class Modo {
         LeituraEscrita,
         // A consistent snapshot for several reads (repeatable read, read only).
@@ -38,7 +38,7 @@ public:
     bool Aninhada() const { return !savepoint_.isEmpty(); }
     bool Ativa() const { return ativa_; }
 
-private:
+  private:
     Conexao& conexao_;
     QString savepoint_;  // empty for the outermost guard
     bool ativa_ = false;

@@ -24,10 +24,11 @@ const QString kPastaFalha = QStringLiteral(LUMORAPG_DIR_FIXTURES "/migracoes/fal
 // of the cluster, so only the roles that belong to this database are
 // looked at; other tests make and drop roles of their own meanwhile.
 QString RetratoDoBanco(Conexao& conexao, bool dados) {
-    const QString papeisDoBanco = dados ? QStringLiteral(
-                                              " or rolname in (select strUsuarioPerfil from tblPerfil)"
-                                              " or rolname in (select lower(btrim(strUsuario)) from tblUsuario)")
-                                        : QString();
+    const QString papeisDoBanco =
+        dados ? QStringLiteral(
+                    " or rolname in (select strUsuarioPerfil from tblPerfil)"
+                    " or rolname in (select lower(btrim(strUsuario)) from tblUsuario)")
+              : QString();
     Query retrato(conexao, QStringLiteral(R"(
         with papeis as (
             select oid, rolname from pg_roles
@@ -68,30 +69,36 @@ QString RetratoDoBanco(Conexao& conexao, bool dados) {
               join pg_roles m on m.oid = am.member
              where am.member in (select oid from papeis)
         ) partes)")
-                                    .arg(papeisDoBanco));
+                               .arg(papeisDoBanco));
     retrato.Open();
     QString texto = retrato.FieldByName(u"retrato").AsString();
     if (!dados) return texto;
 
-    Query senhas(conexao, QStringLiteral(
-                              "select string_agg(rolname || ' ' || md5(coalesce(rolpassword, '')), E'\\n' order by rolname)"
-                              " as senhas from pg_authid where rolname = 'lumorapg_logon'"
-                              " or rolname in (select lower(btrim(strUsuario)) from tblUsuario)"));
+    Query senhas(
+        conexao,
+        QStringLiteral(
+            "select string_agg(rolname || ' ' || md5(coalesce(rolpassword, '')), E'\\n' order by rolname)"
+            " as senhas from pg_authid where rolname = 'lumorapg_logon'"
+            " or rolname in (select lower(btrim(strUsuario)) from tblUsuario)"));
     senhas.Open();
     texto += QStringLiteral("\n") + senhas.FieldByName(u"senhas").AsString();
 
-    Query tabelas(conexao, QStringLiteral("select table_name from information_schema.tables"
-                                          " where table_schema = 'public' and table_type = 'BASE TABLE'"
-                                          " order by table_name"));
+    Query tabelas(conexao,
+                  QStringLiteral("select table_name from information_schema.tables"
+                                 " where table_schema = 'public' and table_type = 'BASE TABLE'"
+                                 " order by table_name"));
     tabelas.Open();
     for (; !tabelas.Eof(); tabelas.Next()) {
         const QString tabela = tabelas.FieldByName(u"table_name").AsString();
-        Query linhas(conexao, QStringLiteral("select count(*) as n, md5(string_agg(t::text, '|' order by t::text))"
-                                             " as conteudo from %1 t")
-                                  .arg(conexao.CitarIdentificador(tabela)));
+        Query linhas(
+            conexao,
+            QStringLiteral("select count(*) as n, md5(string_agg(t::text, '|' order by t::text))"
+                           " as conteudo from %1 t")
+                .arg(conexao.CitarIdentificador(tabela)));
         linhas.Open();
         texto += QStringLiteral("\nlinhas %1 %2 %3")
-                     .arg(tabela, linhas.FieldByName(u"n").AsString(), linhas.FieldByName(u"conteudo").AsString());
+                     .arg(tabela, linhas.FieldByName(u"n").AsString(),
+                          linhas.FieldByName(u"conteudo").AsString());
     }
     return texto;
 }
@@ -104,8 +111,9 @@ bool TabelaExiste(Conexao& conexao, const QString& tabela) {
 }
 
 QStringList Registrados(Conexao& conexao, const QString& filtro) {
-    Query q(conexao, QStringLiteral("select strArquivo from lumorapg_migracao where strArquivo like :filtro"
-                                    " order by strArquivo"));
+    Query q(conexao,
+            QStringLiteral("select strArquivo from lumorapg_migracao where strArquivo like :filtro"
+                           " order by strArquivo"));
     q.ParamByName(u"filtro") = filtro;
     q.Open();
     QStringList nomes;
@@ -121,8 +129,10 @@ TEST_F(MigracoesTest, AplicarDeNovoNaoMudaNada) {
     ASSERT_THAT(antes.toStdString(), HasSubstr("linhas tblusuario 4 "));
 
     Migracoes migracoes(Admin());
-    const auto esquema = migracoes.AplicarPasta(QStringLiteral(LUMORAPG_DIR_MIGRACOES), Migracoes::Tipo::Migracao);
-    const auto demo = migracoes.AplicarPasta(QStringLiteral(LUMORAPG_DIR_DEMO), Migracoes::Tipo::Demonstracao);
+    const auto esquema =
+        migracoes.AplicarPasta(QStringLiteral(LUMORAPG_DIR_MIGRACOES), Migracoes::Tipo::Migracao);
+    const auto demo =
+        migracoes.AplicarPasta(QStringLiteral(LUMORAPG_DIR_DEMO), Migracoes::Tipo::Demonstracao);
     EXPECT_FALSE(migracoes.DefinirSenhaLogon(ClusterTeste::Atual().senhaLogon));
 
     EXPECT_TRUE(esquema.aplicados.isEmpty()) << esquema.aplicados.join(u' ').toStdString();
@@ -193,8 +203,9 @@ struct BancoTemporario {
             postgres.banco = QStringLiteral("postgres");
             Conexao conexao;
             conexao.Open(postgres);
-            conexao.Executar(
-                QStringLiteral("drop database if exists %1 with (force)").arg(conexao.CitarIdentificador(nome)), 120);
+            conexao.Executar(QStringLiteral("drop database if exists %1 with (force)")
+                                 .arg(conexao.CitarIdentificador(nome)),
+                             120);
         } catch (const ErroBanco& e) {
             ADD_FAILURE() << "não foi possível apagar " << nome.toStdString() << ": " << e.what();
         }
@@ -209,8 +220,9 @@ TEST_F(MigracoesTest, CriaBancoQueFaltaEAplicaTudoNele) {
     EXPECT_TRUE(Migracoes::CriarBancoSeFaltar(ParametrosAdmin(), novo.nome));
     EXPECT_FALSE(Migracoes::CriarBancoSeFaltar(ParametrosAdmin(), novo.nome));
 
-    Query codificacao(Admin(), QStringLiteral("select pg_encoding_to_char(encoding) as cod from pg_database"
-                                              " where datname = :nome"));
+    Query codificacao(Admin(),
+                      QStringLiteral("select pg_encoding_to_char(encoding) as cod from pg_database"
+                                     " where datname = :nome"));
     codificacao.ParamByName(u"nome") = novo.nome;
     codificacao.Open();
     ASSERT_EQ(codificacao.RecordCount(), 1);
@@ -224,8 +236,8 @@ TEST_F(MigracoesTest, CriaBancoQueFaltaEAplicaTudoNele) {
         conexao.Open(parametros);
         // Only the schema: the demonstration data would set the demo users'
         // passwords again, and roles are shared with the tests running meanwhile.
-        const auto relatorio =
-            Migracoes(conexao).AplicarPasta(QStringLiteral(LUMORAPG_DIR_MIGRACOES), Migracoes::Tipo::Migracao);
+        const auto relatorio = Migracoes(conexao).AplicarPasta(
+            QStringLiteral(LUMORAPG_DIR_MIGRACOES), Migracoes::Tipo::Migracao);
         EXPECT_THAT(relatorio.aplicados, ::testing::Contains(QStringLiteral("0001_base.sql")));
         retratoNovo = RetratoDoBanco(conexao, false);
     }
@@ -236,8 +248,8 @@ TEST_F(MigracoesTest, CriaBancoQueFaltaEAplicaTudoNele) {
 TEST_F(MigracoesTest, FerramentaDeLinhaDeComando) {
     const QString teste = qEnvironmentVariable("LUMORAPG_TESTE_DIR");
     // The tool is built beside the tests: build/src and build/tests.
-    const QString build = qEnvironmentVariable("LUMORAPG_DIR_BUILD",
-                                               QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    const QString build = qEnvironmentVariable(
+        "LUMORAPG_DIR_BUILD", QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
     const QString ferramenta = build + QStringLiteral("/src/lumorapg-db");
     ASSERT_TRUE(QFile::exists(ferramenta)) << ferramenta.toStdString();
     QTemporaryDir vazia;
@@ -247,20 +259,28 @@ TEST_F(MigracoesTest, FerramentaDeLinhaDeComando) {
         const char* nome;
         QStringList argumentos;
         int codigo;
-        const char* naSaida;   // expected on stdout (empty: stdout must be empty)
-        const char* noErro;    // expected on stderr (null: anything)
+        const char* naSaida;  // expected on stdout (empty: stdout must be empty)
+        const char* noErro;   // expected on stderr (null: anything)
     };
-    const QStringList base{QStringLiteral("--servidor"), Servidor(), QStringLiteral("--login"),
-                           ClusterTeste::Atual().admin, QStringLiteral("--banco"), Banco()};
+    const QStringList base{QStringLiteral("--servidor"), Servidor(),
+                           QStringLiteral("--login"),    ClusterTeste::Atual().admin,
+                           QStringLiteral("--banco"),    Banco()};
     const Caso casos[] = {
         {"servidor inexistente",
-         {QStringLiteral("--servidor"), vazia.filePath(QStringLiteral("sem-servidor")), QStringLiteral("--login"),
-          QStringLiteral("x"), QStringLiteral("--banco"), QStringLiteral("y")},
-         1, "", "Não foi possível conectar ao servidor"},
-        {"falta o banco", {QStringLiteral("--servidor"), Servidor(), QStringLiteral("--login"), QStringLiteral("x")},
-         2, "", "falta --banco"},
-        {"nada a fazer", base + QStringList{QStringLiteral("--demo"), QStringLiteral("--senha-logon-arquivo"),
-                                            teste + QStringLiteral("/senha-logon")},
+         {QStringLiteral("--servidor"), vazia.filePath(QStringLiteral("sem-servidor")),
+          QStringLiteral("--login"), QStringLiteral("x"), QStringLiteral("--banco"),
+          QStringLiteral("y")},
+         1,
+         "",
+         "Não foi possível conectar ao servidor"},
+        {"falta o banco",
+         {QStringLiteral("--servidor"), Servidor(), QStringLiteral("--login"), QStringLiteral("x")},
+         2,
+         "",
+         "falta --banco"},
+        {"nada a fazer",
+         base + QStringList{QStringLiteral("--demo"), QStringLiteral("--senha-logon-arquivo"),
+                            teste + QStringLiteral("/senha-logon")},
          0, "", ""},
         {"migração com erro", base + QStringList{QStringLiteral("--migracoes"), kPastaFalha}, 1,
          "Aplicado: 9001_cria_tabela.sql", "9002_falha_no_meio.sql"},

@@ -10,7 +10,7 @@
 namespace {
 
 class QueryTest : public BancoTeste {
-protected:
+  protected:
     void SetUp() override {
         BancoTeste::SetUp();
         conexao.Open(ParametrosAdmin());
@@ -37,8 +37,9 @@ TEST_F(QueryTest, ValoresVoltamComoForamEnviados) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.tipoSql);
-        conexao.Executar(QStringLiteral("drop table if exists ida_volta; create table ida_volta (v %1)")
-                             .arg(QLatin1String(caso.tipoSql)));
+        conexao.Executar(
+            QStringLiteral("drop table if exists ida_volta; create table ida_volta (v %1)")
+                .arg(QLatin1String(caso.tipoSql)));
         Query insercao(conexao, QStringLiteral("insert into ida_volta (v) values (:v)"));
         insercao.ParamByName(u"v") = caso.valor;
         EXPECT_EQ(insercao.ExecSQL(), 1);
@@ -97,10 +98,12 @@ TEST_F(QueryTest, TrocarOTextoMantemValoresDosMesmosNomes) {
 }
 
 TEST_F(QueryTest, CamposPorNomeSemDiferencaDeCaixa) {
-    Query q(conexao, QStringLiteral(
-                         "select 1 as intProcessoId, 'x' as \"strNome\", 2 as \"Município\", 3 as c4, 4 as c5, "
-                         "5 as c6, 6 as c7, 7 as c8, 8 as c9, 9 as c10, 10 as c11, 11 as c12, 12 as c13, 13 as c14, "
-                         "14 as c15, 15 as c16, 16 as c17"));
+    Query q(
+        conexao,
+        QStringLiteral(
+            "select 1 as intProcessoId, 'x' as \"strNome\", 2 as \"Município\", 3 as c4, 4 as c5, "
+            "5 as c6, 6 as c7, 7 as c8, 8 as c9, 9 as c10, 10 as c11, 11 as c12, 12 as c13, 13 as c14, "
+            "14 as c15, 15 as c16, 16 as c17"));
     q.Open();
     EXPECT_EQ(q.FieldByName("INTPROCESSOID").AsInteger(), 1);
     EXPECT_EQ(q.FieldByName(u"intProcessoId").AsInteger(), 1);
@@ -118,10 +121,12 @@ TEST_F(QueryTest, CamposPorNomeSemDiferencaDeCaixa) {
 }
 
 TEST_F(QueryTest, TextoComoAsTelasMostram) {
-    Query q(conexao, QStringLiteral(
-                         "select '2026-03-05'::date as d, '2026-03-05 00:00:00'::timestamp as meia_noite, "
-                         "'2026-03-05 14:07:09'::timestamp as com_hora, 1234.50::numeric(12,2) as valor, "
-                         "1000::numeric as inteiro_decimal, 0.5::float8 as metade, true as sim, 'S' as flag"));
+    Query q(
+        conexao,
+        QStringLiteral(
+            "select '2026-03-05'::date as d, '2026-03-05 00:00:00'::timestamp as meia_noite, "
+            "'2026-03-05 14:07:09'::timestamp as com_hora, 1234.50::numeric(12,2) as valor, "
+            "1000::numeric as inteiro_decimal, 0.5::float8 as metade, true as sim, 'S' as flag"));
     q.Open();
     EXPECT_EQ(q.FieldByName("d").AsString(), QStringLiteral("05/03/2026"));
     EXPECT_EQ(q.FieldByName("meia_noite").AsString(), QStringLiteral("05/03/2026"));
@@ -132,12 +137,14 @@ TEST_F(QueryTest, TextoComoAsTelasMostram) {
     EXPECT_EQ(q.FieldByName("metade").AsString(), QStringLiteral("0,5"));
     EXPECT_TRUE(q.FieldByName("sim").AsBoolean());
     EXPECT_TRUE(q.FieldByName("flag").AsBoolean());
-    EXPECT_EQ(q.FieldByName("com_hora").AsDateTime(), QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)));
+    EXPECT_EQ(q.FieldByName("com_hora").AsDateTime(),
+              QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)));
     EXPECT_THROW(q.FieldByName("flag").AsInteger(), ErroBanco);
 }
 
 TEST_F(QueryTest, TamanhoDeclaradoDasColunasDeTexto) {
-    conexao.Executar(QStringLiteral("create table tamanhos (a varchar(60), b char(2), c text, d integer)"));
+    conexao.Executar(
+        QStringLiteral("create table tamanhos (a varchar(60), b char(2), c text, d integer)"));
     Query q(conexao, QStringLiteral("select a, b, c, d from tamanhos"));
     q.Open();
     EXPECT_EQ(q.FieldByName("a").Size(), 60);
@@ -185,7 +192,9 @@ TEST_F(QueryTest, CursorPercorreComoUmDataSet) {
 }
 
 TEST_F(QueryTest, LocateDeTextoComESemCaixa) {
-    Query q(conexao, QStringLiteral("select * from (values (1, 'Ação'), (2, 'ação')) v(id, nome) order by id"));
+    Query q(
+        conexao,
+        QStringLiteral("select * from (values (1, 'Ação'), (2, 'ação')) v(id, nome) order by id"));
     q.Open();
     EXPECT_TRUE(q.Locate("nome", QStringLiteral("ação")));
     EXPECT_EQ(q.FieldByName("id").AsInteger(), 2);
@@ -237,18 +246,19 @@ TEST_F(QueryTest, AvisosDoServidorChegamUmPorUmMesmoQuandoOComandoFalha) {
     conexao.InfoMessage = [&](const QString& texto) { avisos.append(texto); };
     conexao.Executar(QStringLiteral(
         "do $$ begin raise notice 'primeiro aviso'; raise warning 'segundo: %', 'x''y'; end $$"));
-    EXPECT_EQ(avisos, (QStringList{QStringLiteral("primeiro aviso"), QStringLiteral("segundo: x'y")}));
+    EXPECT_EQ(avisos,
+              (QStringList{QStringLiteral("primeiro aviso"), QStringLiteral("segundo: x'y")}));
 
     avisos.clear();
-    Query q(conexao, QStringLiteral(
-                         "select * from (select 1) t where (select 1 from pg_sleep(0)) = 1 and "
-                         "length(:texto) > 0"));
+    Query q(conexao,
+            QStringLiteral("select * from (select 1) t where (select 1 from pg_sleep(0)) = 1 and "
+                           "length(:texto) > 0"));
     q.ParamByName("texto") = QStringLiteral("a");
     q.Open();
     EXPECT_TRUE(avisos.isEmpty());
-    conexao.Executar(QStringLiteral(
-        "create function falha_com_aviso() returns int language plpgsql as $$ "
-        "begin raise notice 'antes da falha'; raise exception 'falhou'; end $$"));
+    conexao.Executar(
+        QStringLiteral("create function falha_com_aviso() returns int language plpgsql as $$ "
+                       "begin raise notice 'antes da falha'; raise exception 'falhou'; end $$"));
     Query falha(conexao, QStringLiteral("select falha_com_aviso()"));
     EXPECT_THROW(falha.Open(), ErroBanco);
     EXPECT_EQ(avisos, QStringList{QStringLiteral("antes da falha")});
@@ -267,9 +277,9 @@ TEST_F(QueryTest, EstadoDaTransacao) {
 }
 
 TEST_F(QueryTest, ModeloDaGradeMostraOsTextosDasTelas) {
-    Query q(conexao, QStringLiteral(
-                         "select * from (values (1, 'um', '2026-01-02'::date, 10.5::numeric), "
-                         "(2, null, null, null)) v(id, nome, dta, valor) order by id"));
+    Query q(conexao,
+            QStringLiteral("select * from (values (1, 'um', '2026-01-02'::date, 10.5::numeric), "
+                           "(2, null, null, null)) v(id, nome, dta, valor) order by id"));
     q.Open();
     DataSetModel modelo;
     modelo.Atualizar(q, {QStringLiteral("NOME"), QStringLiteral("dta"), QStringLiteral("valor")},

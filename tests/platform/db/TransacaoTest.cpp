@@ -11,7 +11,7 @@
 namespace {
 
 class TransacaoTest : public BancoTeste {
-protected:
+  protected:
     void SetUp() override {
         BancoTeste::SetUp();
         conexao.Open(ParametrosAdmin());
@@ -85,14 +85,15 @@ TEST_F(TransacaoTest, AninhadaDesfeitaMantemOTrabalhoDaExterna) {
             EXPECT_TRUE(interna.Aninhada());
             Inserir(2);
             EXPECT_THROW(Inserir(2), ErroBanco);  // spoils only the savepoint
-        }  // rolled back to the savepoint
+        }                                         // rolled back to the savepoint
         EXPECT_FALSE(conexao.TransacaoComErro());
         {
             Transacao interna(conexao);
             Inserir(3);
             interna.Confirmar();
         }
-        EXPECT_EQ(conexao.TransacoesAbertas(), 1) << "a nested guard never ends the outer transaction";
+        EXPECT_EQ(conexao.TransacoesAbertas(), 1)
+            << "a nested guard never ends the outer transaction";
         externa.Confirmar();
     }
     EXPECT_EQ(ValoresConfirmados(), (QList<int>{1, 3}));
