@@ -15,6 +15,32 @@
 
 namespace {
 
+// The party's link excluded before comes back with the amended data.
+const QString kSqlReativarVinculo = QStringLiteral(
+    "update tblProcessoParte set intTipoParticipacaoId = :intTipoParticipacaoId,\n"
+    "       intQualificacaoId = :intQualificacaoId, bolSegredoJustica = "
+    ":bolSegredoJustica,\n"
+    "       bolParteAutora = :bolParteAutora, bolParteExcluida = 'N', bolPreso = "
+    ":bolPreso,\n"
+    "       strJustificativaAditamento = :strJustificativaAditamento\n"
+    " where intProcessoParteId = :intProcessoParteId and intMunicipioComarcaId = "
+    ":intMunicipioComarcaId");
+
+// A new link of the party to the case.
+const QString kSqlNovoVinculo = QStringLiteral(
+    "insert into tblProcessoParte (intProcessoParteId, intProcessoId, "
+    "intParteId, intTipoParticipacaoId,\n"
+    "       intQualificacaoId, bolSegredoJustica, bolParteAutora, "
+    "bolParteExcluida, intMunicipioComarcaId,\n"
+    "       bolPreso, strJustificativaExclusao, "
+    "strJustificativaAditamento, bolSobrestamento)\n"
+    "select coalesce(max(intProcessoParteId), 0) + 1, :intProcessoId, "
+    ":intParteId, :intTipoParticipacaoId,\n"
+    "       :intQualificacaoId, :bolSegredoJustica, :bolParteAutora, "
+    "'N', :intMunicipioComarcaId,\n"
+    "       :bolPreso, null, :strJustificativaAditamento, 'N'\n"
+    "  from tblProcessoParte");
+
 // Natural persons with at least one document.
 const QString kSqlPesquisaFisica = QStringLiteral(
     "select p.intParteId as Codigo, p.strParte as Nome,\n"
@@ -189,32 +215,10 @@ void TFormAditarParteProcesso::SalvarClick() {
 
     try {
         TravaNumeracao trava(sessao.Conexao, QStringLiteral("tblProcessoParte"));
-        Query gravar(sessao.Conexao);
+        Query gravar(sessao.Conexao, vinculoExcluido > 0 ? kSqlReativarVinculo : kSqlNovoVinculo);
         if (vinculoExcluido > 0) {
-            gravar.setSql(QStringLiteral(
-                "update tblProcessoParte set intTipoParticipacaoId = :intTipoParticipacaoId,\n"
-                "       intQualificacaoId = :intQualificacaoId, bolSegredoJustica = "
-                ":bolSegredoJustica,\n"
-                "       bolParteAutora = :bolParteAutora, bolParteExcluida = 'N', bolPreso = "
-                ":bolPreso,\n"
-                "       strJustificativaAditamento = :strJustificativaAditamento\n"
-                " where intProcessoParteId = :intProcessoParteId and intMunicipioComarcaId = "
-                ":intMunicipioComarcaId"));
             gravar.ParamByName("intProcessoParteId") = vinculoExcluido;
         } else {
-            gravar.setSql(
-                QStringLiteral("insert into tblProcessoParte (intProcessoParteId, intProcessoId, "
-                               "intParteId, intTipoParticipacaoId,\n"
-                               "       intQualificacaoId, bolSegredoJustica, bolParteAutora, "
-                               "bolParteExcluida, intMunicipioComarcaId,\n"
-                               "       bolPreso, strJustificativaExclusao, "
-                               "strJustificativaAditamento, bolSobrestamento)\n"
-                               "select coalesce(max(intProcessoParteId), 0) + 1, :intProcessoId, "
-                               ":intParteId, :intTipoParticipacaoId,\n"
-                               "       :intQualificacaoId, :bolSegredoJustica, :bolParteAutora, "
-                               "'N', :intMunicipioComarcaId,\n"
-                               "       :bolPreso, null, :strJustificativaAditamento, 'N'\n"
-                               "  from tblProcessoParte"));
             gravar.ParamByName("intProcessoId") = processoId;
             gravar.ParamByName("intParteId") = parteId;
         }

@@ -24,6 +24,38 @@ namespace {
 const QString kMascaraCPF = QStringLiteral("999.999.999-99");
 const QString kMascaraCNPJ = QStringLiteral("99.999.999/9999-99");
 
+const QString kSqlQualificacoes = QStringLiteral(
+    "select intQualificacaoId, strQualificacao from tblQualificacao order by strQualificacao");
+
+// Whether the case runs in secrecy.
+const QString kSqlSegredoProcesso = QStringLiteral(
+    "select bolSegredoJustica from tblProcesso\n"
+    " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId");
+
+// The author and the defendant of the initial petition that are not yet linked on their side.
+const QString kSqlPartesPeticaoNaoVinculadas = QStringLiteral(
+    "select p.intParteAutorId as intParteId from tblProcesso p\n"
+    " where p.intProcessoId = :intProcessoId and p.intMunicipioComarcaId = "
+    ":intMunicipioComarcaId\n"
+    "   and p.intParteAutorId is not null\n"
+    "   and not exists (select 1 from tblProcessoParte pp\n"
+    "                     join tblTipoParticipacao t on t.intTipoParticipacaoId = "
+    "pp.intTipoParticipacaoId\n"
+    "                    where pp.intProcessoId = p.intProcessoId and pp.intMunicipioComarcaId "
+    "= p.intMunicipioComarcaId\n"
+    "                      and pp.intParteId = p.intParteAutorId and t.bolAtivoPassivo = 'A')\n"
+    "union\n"
+    "select p.intParteReuId from tblProcesso p\n"
+    " where p.intProcessoId = :intProcessoId and p.intMunicipioComarcaId = "
+    ":intMunicipioComarcaId\n"
+    "   and p.intParteReuId is not null\n"
+    "   and not exists (select 1 from tblProcessoParte pp\n"
+    "                     join tblTipoParticipacao t on t.intTipoParticipacaoId = "
+    "pp.intTipoParticipacaoId\n"
+    "                    where pp.intProcessoId = p.intProcessoId and pp.intMunicipioComarcaId "
+    "= p.intMunicipioComarcaId\n"
+    "                      and pp.intParteId = p.intParteReuId and t.bolAtivoPassivo = 'P')");
+
 // The party search: one row per party, with its first document.
 const QString kSqlPesquisaParte = QStringLiteral(
     "select p.intParteId as Codigo, p.intTipoParteId, tp.strTipoParte as StrTipoParte, p.strParte "
@@ -136,8 +168,6 @@ TFormVincularParteProcesso::TFormVincularParteProcesso(QWidget* dono)
     vincular->addWidget(Representante2.grupo, 7, 1);
 
     // ---- queries
-    SqlAuxiliar = new TADOQuery(this, QStringLiteral("SqlAuxiliar"), Sessao().Conexao);
-    SqlAuxiliar->Tag = 1;
     grdPesquisa->SetSelected(kColunasPesquisa);
 
     SqlPrincipal->AfterScroll = [this](TADOQuery& q) {
@@ -238,24 +268,19 @@ void TFormVincularParteProcesso::FormShow() {
     if (dmXML()) {
         dmXML()->FiltrarLookup(intQualificacaoId, dmXML()->cdsXMLQualificacao, {});
     } else {
-        SqlAuxiliar->setSql(
-            QStringLiteral("select intQualificacaoId, strQualificacao from tblQualificacao"
-                           " order by strQualificacao"));
-        SqlAuxiliar->Open();
-        intQualificacaoId->DefinirConsulta(*SqlAuxiliar);
-        SqlAuxiliar->Close();
+        TADOQuery qualificacoes(this, QStringLiteral("SqlQualificacoes"), Sessao().Conexao,
+                                kSqlQualificacoes);
+        qualificacoes.Open();
+        intQualificacaoId->DefinirConsulta(qualificacoes);
     }
     ReiniciarQualificacao();
-    SqlAuxiliar->setSql(
-        QStringLiteral("select bolSegredoJustica from tblProcesso\n"
-                       " where intProcessoId = :intProcessoId and intMunicipioComarcaId = "
-                       ":intMunicipioComarcaId"));
-    ParametrosDoProcesso(*SqlAuxiliar);
-    SqlAuxiliar->Open();
+    TADOQuery segredoDoProcesso(this, QStringLiteral("SqlSegredoProcesso"), Sessao().Conexao,
+                                kSqlSegredoProcesso);
+    ParametrosDoProcesso(segredoDoProcesso);
+    segredoDoProcesso.Open();
     const bool segredo =
-        !SqlAuxiliar->IsEmpty() &&
-        SqlAuxiliar->FieldByName("bolSegredoJustica").AsString() == QLatin1String("S");
-    SqlAuxiliar->Close();
+        !segredoDoProcesso.IsEmpty() &&
+        segredoDoProcesso.FieldByName("bolSegredoJustica").AsString() == QLatin1String("S");
     bolSegredoJustica->setChecked(segredo);
     bolSegredoJustica->setEnabled(!segredo);
     bolTemRepresentante->setChecked(!SqlPrincipal->IsEmpty() &&
@@ -297,34 +322,13 @@ void TFormVincularParteProcesso::PageControl1Change(int indice) {
 }
 
 QList<int> TFormVincularParteProcesso::PartesPeticaoNaoVinculadas() {
-    SqlAuxiliar->setSql(QStringLiteral(
-        "select p.intParteAutorId as intParteId from tblProcesso p\n"
-        " where p.intProcessoId = :intProcessoId and p.intMunicipioComarcaId = "
-        ":intMunicipioComarcaId\n"
-        "   and p.intParteAutorId is not null\n"
-        "   and not exists (select 1 from tblProcessoParte pp\n"
-        "                     join tblTipoParticipacao t on t.intTipoParticipacaoId = "
-        "pp.intTipoParticipacaoId\n"
-        "                    where pp.intProcessoId = p.intProcessoId and pp.intMunicipioComarcaId "
-        "= p.intMunicipioComarcaId\n"
-        "                      and pp.intParteId = p.intParteAutorId and t.bolAtivoPassivo = 'A')\n"
-        "union\n"
-        "select p.intParteReuId from tblProcesso p\n"
-        " where p.intProcessoId = :intProcessoId and p.intMunicipioComarcaId = "
-        ":intMunicipioComarcaId\n"
-        "   and p.intParteReuId is not null\n"
-        "   and not exists (select 1 from tblProcessoParte pp\n"
-        "                     join tblTipoParticipacao t on t.intTipoParticipacaoId = "
-        "pp.intTipoParticipacaoId\n"
-        "                    where pp.intProcessoId = p.intProcessoId and pp.intMunicipioComarcaId "
-        "= p.intMunicipioComarcaId\n"
-        "                      and pp.intParteId = p.intParteReuId and t.bolAtivoPassivo = 'P')"));
-    ParametrosDoProcesso(*SqlAuxiliar);
-    SqlAuxiliar->Open();
+    TADOQuery partes(this, QStringLiteral("SqlPartesPeticao"), Sessao().Conexao,
+                     kSqlPartesPeticaoNaoVinculadas);
+    ParametrosDoProcesso(partes);
+    partes.Open();
     QList<int> ids;
-    for (SqlAuxiliar->First(); !SqlAuxiliar->Eof(); SqlAuxiliar->Next())
-        ids.append(SqlAuxiliar->FieldByName("intParteId").AsInteger());
-    SqlAuxiliar->Close();
+    for (partes.First(); !partes.Eof(); partes.Next())
+        ids.append(partes.FieldByName("intParteId").AsInteger());
     return ids;
 }
 

@@ -57,7 +57,6 @@ class TFormVincularParteProcesso : public TFormBasicoParteProcesso {
     Representante Representante2;
 
     // Queries.
-    TADOQuery* SqlAuxiliar;
 
     bool PartesDaPeticao = false;  // the search list holds the petition's parties
     bool VinculoPendente = false;
