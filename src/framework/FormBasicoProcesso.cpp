@@ -34,6 +34,51 @@ const QString kColunasResumo = QStringLiteral(
     "bolReuPreso,\n"
     "       strNumeroUnico, intProcessoStatusId, strJuiz");
 
+// The summary of the case on screen, within the user's district.
+const QString kSqlProcesso = QStringLiteral("select ") + kColunasResumo +
+                             QStringLiteral(
+                                 "\n  from ViewResumoProcesso\n"
+                                 " where intProcessoId = :intProcessoId\n"
+                                 "   and intMunicipioComarcaId = :intMunicipioComarcaId");
+
+// The cases attached to the case on screen.
+const QString kSqlRelacionados = QStringLiteral(
+    "select intProcessoId, strNumeroUnico from tblProcesso\n"
+    " where intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    "   and intProcessoPrincipalId = :intProcessoId\n"
+    " order by intProcessoId");
+
+// One CNJ class and its parent, to walk the class tree upwards.
+const QString kSqlEstruturaClasseCnj = QStringLiteral(
+    "select intClasseCNJId, StrClasseCNJ, IntClasseCnjPaiId\n"
+    "  from TblClasseCnj where intClasseCNJId = :intClasseCnjId");
+
+// The summary of a case the user asks to switch to, with its district.
+const QString kSqlProcessoAlternado = QStringLiteral("select ") + kColunasResumo +
+                                      QStringLiteral(
+                                          ", intMunicipioComarcaId\n  from ViewResumoProcesso\n"
+                                          " where intProcessoId = :intProcessoId\n"
+                                          "   and intMunicipioComarcaId = :intMunicipioComarcaId");
+
+// The case with a formatted unique number in the user's district.
+const QString kSqlProcessoPorNumeroUnico = QStringLiteral(
+    "select intProcessoId from tblProcesso\n"
+    " where intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    "   and strNumeroUnico = :strNumeroUnico");
+
+// The case whose unique number has these parts, in the user's district.
+const QString kSqlProcessoPorPartesDoNumero = QStringLiteral(
+    "select intProcessoId from tblProcesso\n"
+    " where intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    "   and intNSequencial = :intNSequencial and intNDV = :intNDV\n"
+    "   and intNAno = :intNAno and intNUnidadeOrigemId = :intNUnidadeOrigemId");
+
+// The sector that holds a case.
+const QString kSqlSetorDoProcesso = QStringLiteral(
+    "select strSetor, intSetorId from viewProcesso\n"
+    " where intProcessoId = :intProcessoId and "
+    "intMunicipioComarcaId = :intMunicipioComarcaId");
+
 QLabel* ValorCabecalho(QWidget* pai, const char* nome,
                        const QString& texto = QStringLiteral("NÃO INFORMADO")) {
     auto* rotulo = new QLabel(texto, pai);
@@ -154,25 +199,14 @@ TFormBasicoProcesso::TFormBasicoProcesso(QWidget* dono) : TFormBasico(dono) {
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
 
     Conexao& conexao = Sessao().Conexao;
-    SqlProcesso =
-        new TADOQuery(this, QStringLiteral("SqlProcesso"), conexao,
-                      QStringLiteral("select ") + kColunasResumo +
-                          QStringLiteral("\n  from ViewResumoProcesso\n"
-                                         " where intProcessoId = :intProcessoId\n"
-                                         "   and intMunicipioComarcaId = :intMunicipioComarcaId"));
+    SqlProcesso = new TADOQuery(this, QStringLiteral("SqlProcesso"), conexao, kSqlProcesso);
     SqlProcesso->Tag = 1;
     SqlRelacionados =
-        new TADOQuery(this, QStringLiteral("SqlRelacionados"), conexao,
-                      QStringLiteral("select intProcessoId, strNumeroUnico from tblProcesso\n"
-                                     " where intMunicipioComarcaId = :intMunicipioComarcaId\n"
-                                     "   and intProcessoPrincipalId = :intProcessoId\n"
-                                     " order by intProcessoId"));
+        new TADOQuery(this, QStringLiteral("SqlRelacionados"), conexao, kSqlRelacionados);
     SqlRelacionados->Tag = 1;
     DsSqlRelacionados = new TDataSource(this, QStringLiteral("DsSqlRelacionados"), SqlRelacionados);
-    SqlEstruturaClasseCNJ =
-        new TADOQuery(this, QStringLiteral("SqlEstruturaClasseCNJ"), conexao,
-                      QStringLiteral("select intClasseCNJId, StrClasseCNJ, IntClasseCnjPaiId\n"
-                                     "  from TblClasseCnj where intClasseCNJId = :intClasseCnjId"));
+    SqlEstruturaClasseCNJ = new TADOQuery(this, QStringLiteral("SqlEstruturaClasseCNJ"), conexao,
+                                          kSqlEstruturaClasseCnj);
     SqlEstruturaClasseCNJ->Tag = 1;
 
     connect(Procurar, &QToolButton::clicked, this, [this] { ProcurarClick(); });
@@ -304,11 +338,7 @@ bool TFormBasicoProcesso::ProcessoPertenceSetor(const QString& processoId) {
     bool ok = false;
     const int id = processoId.trimmed().toInt(&ok);
     if (!ok) return false;
-    Query consulta(Sessao().Conexao,
-                   QStringLiteral("select ") + kColunasResumo +
-                       QStringLiteral(", intMunicipioComarcaId\n  from ViewResumoProcesso\n"
-                                      " where intProcessoId = :intProcessoId\n"
-                                      "   and intMunicipioComarcaId = :intMunicipioComarcaId"));
+    Query consulta(Sessao().Conexao, kSqlProcessoAlternado);
     consulta.ParamByName("intProcessoId") = id;
     consulta.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
     consulta.Open();
@@ -335,13 +365,15 @@ void TFormBasicoProcesso::AlternarClick() {
     // unique number's digits read from the right (segment and court are not
     // compared). Every value reaches the statement as a parameter.
     QString id;
-    Query consulta(sessao.Conexao);
+    const auto procurar = [&sessao, &id](Query& consulta) {
+        consulta.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+        consulta.Open();
+        if (!consulta.IsEmpty()) id = consulta.FieldByName("intProcessoId").AsString();
+    };
     if (resposta.contains(u'-') || resposta.contains(u'.')) {
-        consulta.setSql(
-            QStringLiteral("select intProcessoId from tblProcesso\n"
-                           " where intMunicipioComarcaId = :intMunicipioComarcaId\n"
-                           "   and strNumeroUnico = :strNumeroUnico"));
+        Query consulta(sessao.Conexao, kSqlProcessoPorNumeroUnico);
         consulta.ParamByName("strNumeroUnico") = resposta;
+        procurar(consulta);
     } else if (resposta.size() < 14) {
         id = resposta;
     } else {
@@ -361,21 +393,13 @@ void TFormBasicoProcesso::AlternarClick() {
         const int dv = inteiro(parte(11, 2));
         const int sequencial = inteiro(parte(13, 7));
         if (ok) {
-            consulta.setSql(QStringLiteral(
-                "select intProcessoId from tblProcesso\n"
-                " where intMunicipioComarcaId = :intMunicipioComarcaId\n"
-                "   and intNSequencial = :intNSequencial and intNDV = :intNDV\n"
-                "   and intNAno = :intNAno and intNUnidadeOrigemId = :intNUnidadeOrigemId"));
+            Query consulta(sessao.Conexao, kSqlProcessoPorPartesDoNumero);
             consulta.ParamByName("intNSequencial") = sequencial;
             consulta.ParamByName("intNDV") = dv;
             consulta.ParamByName("intNAno") = ano;
             consulta.ParamByName("intNUnidadeOrigemId") = origem;
+            procurar(consulta);
         }
-    }
-    if (!consulta.Sql().isEmpty()) {
-        consulta.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        consulta.Open();
-        if (!consulta.IsEmpty()) id = consulta.FieldByName("intProcessoId").AsString();
     }
 
     if (!ProcessoPertenceSetor(id)) {
@@ -398,10 +422,7 @@ bool ProcessoNoSetorDoUsuario(int processoId) {
     QString setor;
     int setorId = 0;
     try {
-        Query consulta(Sessao().Conexao,
-                       QStringLiteral("select strSetor, intSetorId from viewProcesso\n"
-                                      " where intProcessoId = :intProcessoId and "
-                                      "intMunicipioComarcaId = :intMunicipioComarcaId"));
+        Query consulta(Sessao().Conexao, kSqlSetorDoProcesso);
         consulta.ParamByName("intProcessoId") = processoId;
         consulta.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
         consulta.Open();

@@ -7,6 +7,11 @@ namespace {
 const QString kSqlTravarTabela =
     QStringLiteral("select pg_advisory_xact_lock(hashtext(lower(:tabela)))");
 
+// The largest key of a table (%1 the key column, %2 the table), optionally
+// narrowed by the caller's filter.
+const QString kSqlMaiorChave = QStringLiteral("SELECT MAX(%1) AS %1 FROM %2");
+const QString kFiltroMaiorChave = QStringLiteral("\nWHERE ");
+
 }  // namespace
 
 TravaNumeracao::TravaNumeracao(Conexao& conexao, const QString& tabela) {
@@ -26,8 +31,8 @@ int ProximoCodigo(Query& rascunho, const QString& tabela, const QString& chave,
     if (tabela.isEmpty() || chave.isEmpty()) return 1;
     ExigirIdentificador(tabela);
     ExigirIdentificador(chave);
-    QString sql = QStringLiteral("SELECT MAX(%1) AS %1 FROM %2").arg(chave, tabela);
-    if (!condicao.isEmpty()) sql += QStringLiteral("\nWHERE ") + condicao;
+    QString sql = kSqlMaiorChave.arg(chave, tabela);
+    if (!condicao.isEmpty()) sql += kFiltroMaiorChave + condicao;
     rascunho.setSql(sql);
     for (auto valor = parametros.constBegin(); valor != parametros.constEnd(); ++valor)
         rascunho.ParamByName(valor.key()) = valor.value();

@@ -17,6 +17,21 @@ constexpr int kPerfilIrrestrito = 11;
 
 TSessao* sessaoAtual = nullptr;
 
+// The case whose unique number has these parts, in the session's district.
+const QString kSqlIdProcessoPorPartes = QStringLiteral(
+    "select intProcessoId from tblProcesso"
+    " where intNSequencial = :intNSequencial"
+    "   and intNDV = :intNDV"
+    "   and intNAno = :intNAno"
+    "   and intNUnidadeOrigemId = :intNUnidadeOrigemId"
+    "   and intMunicipioComarcaId = :intMunicipioComarcaId");
+
+// The unique number of a case of the session's district.
+const QString kSqlNumeroUnico = QStringLiteral(
+    "select strNumeroUnico from tblProcesso"
+    " where intProcessoId = :intProcessoId and "
+    "intMunicipioComarcaId = :intMunicipioComarcaId");
+
 }  // namespace
 
 TSessao& Sessao() {
@@ -58,13 +73,7 @@ QString TSessao::BuscarIdProcesso(const QString& sequencial, const QString& dv, 
                                   const QString& origem) {
     // The parts are typed texts; they travel as parameters, which the server
     // reads as the integers the columns hold. Segment and court take no part.
-    Query consulta(Conexao,
-                   QStringLiteral("select intProcessoId from tblProcesso"
-                                  " where intNSequencial = :intNSequencial"
-                                  "   and intNDV = :intNDV"
-                                  "   and intNAno = :intNAno"
-                                  "   and intNUnidadeOrigemId = :intNUnidadeOrigemId"
-                                  "   and intMunicipioComarcaId = :intMunicipioComarcaId"));
+    Query consulta(Conexao, kSqlIdProcessoPorPartes);
     consulta.ParamByName("intNSequencial") = sequencial.trimmed();
     consulta.ParamByName("intNDV") = dv.trimmed();
     consulta.ParamByName("intNAno") = ano.trimmed();
@@ -76,9 +85,7 @@ QString TSessao::BuscarIdProcesso(const QString& sequencial, const QString& dv, 
 }
 
 QString TSessao::BuscarNumeroUnico(const QString& processoId) {
-    Query consulta(Conexao, QStringLiteral("select strNumeroUnico from tblProcesso"
-                                           " where intProcessoId = :intProcessoId and "
-                                           "intMunicipioComarcaId = :intMunicipioComarcaId"));
+    Query consulta(Conexao, kSqlNumeroUnico);
     consulta.ParamByName("intProcessoId") = processoId.trimmed();
     consulta.ParamByName("intMunicipioComarcaId") = ComarcaId;
     consulta.Open();

@@ -41,11 +41,13 @@ constexpr double kLinha = 3.9;
 constexpr double kColunaDireita = 100;
 constexpr double kLarguraRotulo = 28;
 
+// How many of the case's parties are under arrest.
 const QString kSqlReuPreso = QStringLiteral(
     "SELECT  COUNT(bolpreso) AS QtdeReuPreso from tblprocessoparte"
     " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId"
     "   and bolpreso = 'S'");
 
+// The unique numbers of the cases attached to the case.
 const QString kSqlProcessosApensos = QStringLiteral(
     "select distinct p.strNumeroUnico"
     "  from tblProcessoApenso a"
@@ -55,6 +57,7 @@ const QString kSqlProcessosApensos = QStringLiteral(
     "   and a.intMunicipioComarcaId = :intMunicipioComarcaId"
     " order by p.strNumeroUnico");
 
+// The origin unit of a clerk's office: the first court it serves.
 const QString kSqlUnidadeOrigem = QStringLiteral(
     "select lpad(v.intUnidadeOrigemId::text, 4, '0') as strUnidadeOrigem"
     "  from tblVaraCartorio vc"
@@ -64,6 +67,7 @@ const QString kSqlUnidadeOrigem = QStringLiteral(
     " order by vc.intVaraCartorioId"
     " limit 1");
 
+// The receipt of a new case, with its slip, hearing and origin.
 QString SqlComprovante() {
     return TFormSelecionaProcesso::SqlProcessoProtocolo(
         QStringLiteral(", to_char(getdate(), 'DD/MM/YYYY') || ' ' || to_char(getdate(), "
@@ -92,6 +96,7 @@ QString SqlComprovante() {
         false, true);
 }
 
+// The receipt of an intermediate petition.
 QString SqlComprovanteIntermediaria() {
     return QStringLiteral(
                "with parametros as ("

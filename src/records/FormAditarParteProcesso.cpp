@@ -68,6 +68,18 @@ const QString kSqlPesquisaJuridica = QStringLiteral(
     " group by p.intParteId, p.strParte, j.strNomeFantasia\n"
     " order by p.strParte");
 
+// The qualifications a party may take, by name.
+const QString kSqlQualificacoes = QStringLiteral(
+    "select intQualificacaoId, strQualificacao from tblQualificacao"
+    " order by strQualificacao");
+
+// The party's links to the case, the newest first.
+const QString kSqlVinculosDaParte = QStringLiteral(
+    "select intProcessoParteId, bolParteExcluida from tblProcessoParte\n"
+    " where intProcessoId = :intProcessoId and intParteId = :intParteId\n"
+    "   and intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    " order by intProcessoParteId desc");
+
 }  // namespace
 
 TFormAditarParteProcesso::TFormAditarParteProcesso(QWidget* dono)
@@ -98,10 +110,8 @@ TFormAditarParteProcesso::TFormAditarParteProcesso(QWidget* dono)
 
     grdPartes = GradePartesVinculadas(tsPartesProcesso, QStringLiteral("grdPartes"));
 
-    SqlQualificacao = new TADOQuery(
-        this, QStringLiteral("SqlQualificacao"), Sessao().Conexao,
-        QStringLiteral("select intQualificacaoId, strQualificacao from tblQualificacao"
-                       " order by strQualificacao"));
+    SqlQualificacao =
+        new TADOQuery(this, QStringLiteral("SqlQualificacao"), Sessao().Conexao, kSqlQualificacoes);
     SqlQualificacao->Tag = 1;
 
     connect(edtNome, &QLineEdit::returnPressed, this, [this] { Pesquisar(); });
@@ -187,12 +197,7 @@ void TFormAditarParteProcesso::SalvarClick() {
     // is re-activated.
     int vinculoExcluido = 0;
     {
-        Query vinculos(
-            sessao.Conexao,
-            QStringLiteral("select intProcessoParteId, bolParteExcluida from tblProcessoParte\n"
-                           " where intProcessoId = :intProcessoId and intParteId = :intParteId\n"
-                           "   and intMunicipioComarcaId = :intMunicipioComarcaId\n"
-                           " order by intProcessoParteId desc"));
+        Query vinculos(sessao.Conexao, kSqlVinculosDaParte);
         vinculos.ParamByName("intProcessoId") = processoId;
         vinculos.ParamByName("intParteId") = parteId;
         vinculos.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;

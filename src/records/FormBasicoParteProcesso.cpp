@@ -11,6 +11,7 @@
 
 namespace {
 
+// The kinds of participation the case's class allows.
 const QString kSqlParticipacao = QStringLiteral(
     "select t.intTipoParticipacaoId, t.strTipoParticipacao, t.bolAtivoPassivo\n"
     "  from tblTipoParticipacao t\n"
@@ -19,39 +20,43 @@ const QString kSqlParticipacao = QStringLiteral(
     " where p.intProcessoId = :intProcessoId and p.intMunicipioComarcaId = :intMunicipioComarcaId\n"
     " order by t.strTipoParticipacao");
 
+// The parties linked to the case and not excluded, with their representatives;
+// each form appends its own order.
+const QString kSqlPartesVinculadas = QStringLiteral(
+    "select p.intParteId as Codigo, p.strParte as Nome, pp.intTipoParticipacaoId,\n"
+    "       t.strTipoParticipacao as Participacao,\n"
+    "       case when p.intTipoParteId = 1 then 'Parte Física' else 'Parte Juridica' end as "
+    "Tipo,\n"
+    "       (select max(td.strTipoDocumento || '-' || d.strDocumento)\n"
+    "          from tblParteDocumento d join tblTipoDocumento td on td.intTipoDocumentoId = "
+    "d.intTipoDocumentoId\n"
+    "         where d.intParteId = p.intParteId) as Documento,\n"
+    "       case when p.intTipoParteId = 1\n"
+    "            then (select max(a.strParteFisicaAlcunha) from tblParteFisicaAlcunha a\n"
+    "                   where a.intParteFisicaId = f.intParteFisicaId)\n"
+    "            else j.strNomeFantasia end as NomeFantasia_Alcunha,\n"
+    "       case when p.intTipoParteId = 1 then f.strMae end as Mae,\n"
+    "       case when p.intTipoParteId = 1 then f.strPai end as Pai,\n"
+    "       case when p.intTipoParteId = 1 then fnData103(f.dtaNascimento) end as Nascimento,\n"
+    "       pp.bolTemRepresentante, pp.intParteId_Representante1, "
+    "pp.intParteId_Representante2,\n"
+    "       r1.strParte as Representante1, r2.strParte as Representante2, "
+    "pp.intProcessoParteId\n"
+    "  from tblProcessoParte pp\n"
+    "  join tblParte p on p.intParteId = pp.intParteId\n"
+    "  left join tblTipoParticipacao t on t.intTipoParticipacaoId = pp.intTipoParticipacaoId\n"
+    "  left join tblParteFisica f on f.intParteId = p.intParteId\n"
+    "  left join tblParteJuridica j on j.intParteId = p.intParteId\n"
+    "  left join tblParte r1 on r1.intParteId = pp.intParteId_Representante1\n"
+    "  left join tblParte r2 on r2.intParteId = pp.intParteId_Representante2\n"
+    " where pp.intProcessoId = :intProcessoId\n"
+    "   and pp.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    "   and pp.bolParteExcluida = 'N'\n");
+
 }  // namespace
 
 QString TFormBasicoParteProcesso::TextoSqlPartesVinculadas() {
-    return QStringLiteral(
-        "select p.intParteId as Codigo, p.strParte as Nome, pp.intTipoParticipacaoId,\n"
-        "       t.strTipoParticipacao as Participacao,\n"
-        "       case when p.intTipoParteId = 1 then 'Parte Física' else 'Parte Juridica' end as "
-        "Tipo,\n"
-        "       (select max(td.strTipoDocumento || '-' || d.strDocumento)\n"
-        "          from tblParteDocumento d join tblTipoDocumento td on td.intTipoDocumentoId = "
-        "d.intTipoDocumentoId\n"
-        "         where d.intParteId = p.intParteId) as Documento,\n"
-        "       case when p.intTipoParteId = 1\n"
-        "            then (select max(a.strParteFisicaAlcunha) from tblParteFisicaAlcunha a\n"
-        "                   where a.intParteFisicaId = f.intParteFisicaId)\n"
-        "            else j.strNomeFantasia end as NomeFantasia_Alcunha,\n"
-        "       case when p.intTipoParteId = 1 then f.strMae end as Mae,\n"
-        "       case when p.intTipoParteId = 1 then f.strPai end as Pai,\n"
-        "       case when p.intTipoParteId = 1 then fnData103(f.dtaNascimento) end as Nascimento,\n"
-        "       pp.bolTemRepresentante, pp.intParteId_Representante1, "
-        "pp.intParteId_Representante2,\n"
-        "       r1.strParte as Representante1, r2.strParte as Representante2, "
-        "pp.intProcessoParteId\n"
-        "  from tblProcessoParte pp\n"
-        "  join tblParte p on p.intParteId = pp.intParteId\n"
-        "  left join tblTipoParticipacao t on t.intTipoParticipacaoId = pp.intTipoParticipacaoId\n"
-        "  left join tblParteFisica f on f.intParteId = p.intParteId\n"
-        "  left join tblParteJuridica j on j.intParteId = p.intParteId\n"
-        "  left join tblParte r1 on r1.intParteId = pp.intParteId_Representante1\n"
-        "  left join tblParte r2 on r2.intParteId = pp.intParteId_Representante2\n"
-        " where pp.intProcessoId = :intProcessoId\n"
-        "   and pp.intMunicipioComarcaId = :intMunicipioComarcaId\n"
-        "   and pp.bolParteExcluida = 'N'\n");
+    return kSqlPartesVinculadas;
 }
 
 TFormBasicoParteProcesso::TFormBasicoParteProcesso(QWidget* dono, const QString& titulo,

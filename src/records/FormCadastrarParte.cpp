@@ -53,11 +53,21 @@ const QString kJuncoesParte = QStringLiteral(
     " inner join tblMunicipio on tblMunicipio.intMunicipioId = tblParte.intMunicipioId\n");
 
 // The single-party query: the same columns for one party.
-QString TextoSqlUmaParte() {
-    return QStringLiteral("select ") + kColunasParte + kJuncoesParte +
-           QStringLiteral(" where tblParte.intParteId = :intParteId\n--1\n order by strParte");
-}
+const QString kSqlUmaParte =
+    QStringLiteral("select ") + kColunasParte + kJuncoesParte +
+    QStringLiteral(" where tblParte.intParteId = :intParteId\n--1\n order by strParte");
 
+// The register's list: the parties whose name starts as typed, at most a thousand.
+const QString kSqlListaPartes =
+    QStringLiteral("select distinct ") + kColunasParte + kJuncoesParte +
+    QStringLiteral(" where tblParte.strParte like :Nome\n--1\n order by strParte\n limit 1000");
+
+// The "--1" marker of both lists, and the filter that narrows the list to the
+// party just saved.
+const QString kMarcaFiltro = QStringLiteral("--1");
+const QString kFiltroParteSalva = QStringLiteral(" and tblparte.intParteId = :intParteIdSalvo");
+
+// The party's documents.
 const QString kSqlDocumentos = QStringLiteral(
     "select d.intParteId, d.intParteDocumentoId, d.intTipoDocumentoId, t.strTipoDocumento,\n"
     "       d.strDocumento as strNumeroDocumento, d.dtaEmissaoDocumento, d.strOrgaoExpedidor\n"
@@ -66,11 +76,13 @@ const QString kSqlDocumentos = QStringLiteral(
     " where d.intParteId = :intParteId\n"
     " order by t.strTipoDocumento");
 
+// The aliases of a natural person.
 const QString kSqlAlcunhas = QStringLiteral(
     "select intParteFisicaAlcunhaId, strParteFisicaAlcunha, intParteFisicaId from "
     "tblParteFisicaAlcunha\n"
     " where intParteFisicaId = :intParteFisicaId order by strParteFisicaAlcunha");
 
+// The physical features of a natural person.
 const QString kSqlCaracteristicas = QStringLiteral(
     "select c.intParteFisicaId, c.intParteFisicaCaracteristicaId, g.StrGrupoCaracteristicaFisica,\n"
     "       t.StrTipoCaracteristicaFisica, c.strParteFisicaCaracteristica\n"
@@ -83,6 +95,7 @@ const QString kSqlCaracteristicas = QStringLiteral(
     " order by g.StrGrupoCaracteristicaFisica, t.StrTipoCaracteristicaFisica, "
     "c.strParteFisicaCaracteristica");
 
+// The feature groups a natural person has not used yet.
 const QString kSqlGruposLivres = QStringLiteral(
     "select g.intGrupoCaracteristicaFisicaId, g.StrGrupoCaracteristicaFisica\n"
     "  from tblGrupoCaracteristicaFisica g\n"
@@ -94,6 +107,7 @@ const QString kSqlGruposLivres = QStringLiteral(
     "        where c.intParteFisicaId = :intParteFisicaId)\n"
     " order by g.StrGrupoCaracteristicaFisica");
 
+// The feature types of a group.
 const QString kSqlTiposCaracteristica = QStringLiteral(
     "select intTipoCaracteristicaFisicaId, StrTipoCaracteristicaFisica from "
     "tblTipoCaracteristicaFisica\n"
@@ -199,6 +213,7 @@ const QString kSqlAlterarParte = QStringLiteral(
     "       intTipoParteId = :intTipoParteId\n"
     " where intParteId = :intParteId");
 const QString kFragmentoNomeParte = QStringLiteral("       strParte = :strParte,\n");
+const QString kMarcaNomeParte = QStringLiteral("--NOME\n");
 
 // A party and everything that hangs on it, in this order.
 const QStringList kSqlApagarParte{
@@ -319,9 +334,7 @@ void TRecParte::SetCNPJ(const QString& numero) {
 // ---------------------------------------------------------------- the form
 
 QString TFormCadastrarParte::TextoSqlLista() {
-    return QStringLiteral("select distinct ") + kColunasParte + kJuncoesParte +
-           QStringLiteral(
-               " where tblParte.strParte like :Nome\n--1\n order by strParte\n limit 1000");
+    return kSqlListaPartes;
 }
 
 TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
@@ -653,7 +666,7 @@ void TFormCadastrarParte::FormShow() {
     if (!intParteId->text().isEmpty()) {
         strParte->setEnabled(PermiteAlterarCadastro);
         if (!SqlPrincipal->Active()) {
-            SqlPrincipal->setSql(TextoSqlUmaParte());
+            SqlPrincipal->setSql(kSqlUmaParte);
             SqlPrincipal->ParamByName("intParteId") = intParteId->text().toInt();
             SqlPrincipal->Open();
         }
@@ -1025,7 +1038,7 @@ bool TFormCadastrarParte::AlterarParte() {
         EmTransacao(sessao.Conexao, [&] {
             // The name is written only by those allowed to change it.
             QString alterar = kSqlAlterarParte;
-            alterar.replace(QStringLiteral("--NOME\n"),
+            alterar.replace(kMarcaNomeParte,
                             PermiteAlterarCadastro ? kFragmentoNomeParte : QString());
             Query parte(sessao.Conexao, alterar);
             parte.ParamByName("strEndereco") = TextoOuNulo(strEndereco->text());
@@ -1082,8 +1095,7 @@ bool TFormCadastrarParte::AlterarParte() {
     if (SqlPrincipal->Active()) {
         if (PermiteAlterarCadastro) {
             QString texto = SqlPrincipal->Sql();
-            texto.replace(QStringLiteral("--1"),
-                          QStringLiteral(" and tblparte.intParteId = :intParteIdSalvo"));
+            texto.replace(kMarcaFiltro, kFiltroParteSalva);
             SqlPrincipal->setSql(texto);
             SqlPrincipal->ParamByName("intParteIdSalvo") = parteId;
             SqlPrincipal->Open();

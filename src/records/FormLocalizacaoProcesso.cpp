@@ -78,6 +78,23 @@ QString SqlItens(const QString& colunas, const QString& tabela, const QString& t
            ordem;
 }
 
+// The case's objects, arms and values the sector keeps.
+const QString kSqlObjetos = SqlItens(
+    QStringLiteral("x.intProcessoObjetoId, x.strNumeroInquerito, t.strTipoObjeto, x.strObjeto, "
+                   "x.strModelo, x.strMarca, x.strNumeroRegistro, x.strNumeroSerie"),
+    QStringLiteral("tblProcessoObjeto"),
+    QStringLiteral("  left join tblTipoObjeto t on t.intTipoObjetoId = x.intTipoObjetoId\n"),
+    QStringLiteral(" order by t.strTipoObjeto"));
+const QString kSqlArmas =
+    SqlItens(QStringLiteral("x.intProcessoArmaId, x.strNumeroInquerito, t.strTipoArma, x.strArma, "
+                            "x.strModelo, x.strMarca, x.strNumeroRegistro, x.strNumeroSerie"),
+             QStringLiteral("tblProcessoArma"),
+             QStringLiteral("  left join tblTipoArma t on t.intTipoArmaId = x.intTipoArmaId\n"),
+             QStringLiteral(" order by t.strTipoArma"));
+const QString kSqlValores =
+    SqlItens(QStringLiteral("x.intProcessoValorId, x.strNumeroInquerito, x.strValor"),
+             QStringLiteral("tblProcessoValor"), QString(), QString());
+
 QString SemZerosAEsquerda(const QString& texto) {
     QString resultado = texto.trimmed();
     while (resultado.size() > 1 && resultado.startsWith(u'0')) resultado.remove(0, 1);
@@ -122,27 +139,9 @@ void TFormLocalizacaoProcesso::CriarControles() {
 
     // What is located.
     SqlPrincipal->setSql(kSqlHistorico);
-    SqlObjeto = new TADOQuery(
-        this, QStringLiteral("SqlObjeto"), conexao,
-        SqlItens(QStringLiteral(
-                     "x.intProcessoObjetoId, x.strNumeroInquerito, t.strTipoObjeto, x.strObjeto, "
-                     "x.strModelo, x.strMarca, x.strNumeroRegistro, x.strNumeroSerie"),
-                 QStringLiteral("tblProcessoObjeto"),
-                 QStringLiteral(
-                     "  left join tblTipoObjeto t on t.intTipoObjetoId = x.intTipoObjetoId\n"),
-                 QStringLiteral(" order by t.strTipoObjeto")));
-    SqlArma = new TADOQuery(
-        this, QStringLiteral("SqlArma"), conexao,
-        SqlItens(
-            QStringLiteral("x.intProcessoArmaId, x.strNumeroInquerito, t.strTipoArma, x.strArma, "
-                           "x.strModelo, x.strMarca, x.strNumeroRegistro, x.strNumeroSerie"),
-            QStringLiteral("tblProcessoArma"),
-            QStringLiteral("  left join tblTipoArma t on t.intTipoArmaId = x.intTipoArmaId\n"),
-            QStringLiteral(" order by t.strTipoArma")));
-    SqlValor = new TADOQuery(
-        this, QStringLiteral("SqlValor"), conexao,
-        SqlItens(QStringLiteral("x.intProcessoValorId, x.strNumeroInquerito, x.strValor"),
-                 QStringLiteral("tblProcessoValor"), QString(), QString()));
+    SqlObjeto = new TADOQuery(this, QStringLiteral("SqlObjeto"), conexao, kSqlObjetos);
+    SqlArma = new TADOQuery(this, QStringLiteral("SqlArma"), conexao, kSqlArmas);
+    SqlValor = new TADOQuery(this, QStringLiteral("SqlValor"), conexao, kSqlValores);
     for (TADOQuery* consulta : {SqlObjeto, SqlArma, SqlValor}) consulta->Tag = 1;
 
     PageControl1 = new QTabWidget(AreaCliente);

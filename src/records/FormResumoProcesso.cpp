@@ -41,6 +41,8 @@ QString NumeroPadrao(const QString& expressao) {
     return QStringLiteral("repeat('0', greatest(0, 25 - length(%1))) || %1").arg(expressao);
 }
 
+// The case as the summary shows it: its view, first origin, current
+// location and main case.
 const QString kSqlProcesso =
     QStringLiteral(
         "select v.intProcessoId, v.intMunicipioComarcaId, v.intProcessoPrincipalId, v.dtaAbertura, "
@@ -95,6 +97,11 @@ const QString kSqlProcesso =
         "v.intMunicipioComarcaId\n"
         " where v.intProcessoId = :intProcessoId and v.intMunicipioComarcaId = "
         ":intMunicipioComarcaId");
+
+// The movements' filter for a case of another sector, and their order.
+const QString kFiltroMovimentoVisivel =
+    QStringLiteral(" WHERE   t1.bolVisibilidadeExterna = 'S'\n");
+const QString kOrdemMovimento = QStringLiteral("    ORDER BY t1.rowid;");
 
 // The movements: the older ones (all counted as not cancelled and visible
 // outside the sector) and the national ones not cancelled, numbered from
@@ -233,6 +240,266 @@ bool PerguntarMovimentacoesFicha(QWidget* dono, int& ultimas) {
     return true;
 }
 
+// The filter every list of the case ends with: the case and its district.
+const QString kFiltroDoCaso = QStringLiteral(
+    " where x.intProcessoId = :intProcessoId and x.intMunicipioComarcaId = "
+    ":intMunicipioComarcaId");
+
+// The case's subjects, in their order.
+const QString kSqlAssunto =
+    QStringLiteral(
+        "select x.intOrdem, FDescricaoAssuntoCNJ(x.intAssuntoId) as strProcessoAssunto\n"
+        "  from tblProcessoAssunto x") +
+    kFiltroDoCaso + QStringLiteral("\n order by x.intOrdem");
+
+// Where the case's records have been, the newest first.
+const QString kSqlLocalizacao =
+    QStringLiteral(
+        "select x.strLocalizacao, left(x.strObservacao, 40) as strObservacao,\n"
+        "       x.dtaProcessoLocalizacao, u.strUsuario\n"
+        "  from tblProcessoLocalizacao x\n"
+        "  left join tblUsuario u on u.intUsuarioId = x.intUsuarioId") +
+    kFiltroDoCaso +
+    QStringLiteral(
+        " and x.bolTipo = 'P'\n order by x.dtaProcessoLocalizacao desc, "
+        "x.intProcessoLocalizacaoId desc");
+
+// The cases distributed by dependency on this one.
+const QString kSqlDependentes = QStringLiteral("select ") +
+                                NumeroPadrao(QStringLiteral("x.strNumeroUnico")) +
+                                QStringLiteral(
+                                    " as strNumeroUnico, x.intProcessoId, "
+                                    "x.intMunicipioComarcaId, x.dtaAbertura, x.strClasseCNJ\n"
+                                    "  from viewProcesso x\n"
+                                    " where x.intTipoDistribuicaoId = 2 and "
+                                    "x.intProcessoReferenciaId = :intProcessoId\n"
+                                    "   and x.intMunicipioComarcaId = :intMunicipioComarcaId\n "
+                                    "order by x.dtaAbertura");
+
+// The case's distributions, the newest first.
+const QString kSqlDistribuicao =
+    QStringLiteral(
+        "select x.dtaDistribuicao, td.strTipoDistribuicao, v.strVara, c.strCartorio,\n"
+        "       o.strOficialJustica, x.intProcessoReferenciaId, x.strMotivo, j.strJuiz\n"
+        "  from tblDistribuicao x\n"
+        "  join tblVara v on v.intVaraId = x.intVaraId and v.intMunicipioComarcaId = "
+        "x.intMunicipioComarcaId\n"
+        "  join tblCartorio c on c.intCartorioId = x.intCartorioId\n"
+        "   and c.intMunicipioComarcaId = x.intMunicipioComarcaId\n"
+        "  left join tblOficialJustica o on o.intOficialJusticaId = x.intOficialJusticaId\n"
+        "  left join tblJuiz j on j.intJuizId = x.intJuizId\n"
+        "  left join tblTipoDistribuicao td on td.intTipoDistribuicaoId = "
+        "x.intTipoDistribuicaoId") +
+    kFiltroDoCaso + QStringLiteral("\n order by x.dtaDistribuicao desc");
+
+// The case's letters rogatory, the newest first.
+const QString kSqlCartaPrecatoria =
+    QStringLiteral(
+        "select m.strMunicipio, x.strNumero, x.dtaExpedicao, x.strDeprecante, "
+        "x.dtaPrazoCumprimento,\n"
+        "       uf.strSigla\n"
+        "  from tblCartaPrecatoria x\n"
+        "  left join tblMunicipio m on m.intMunicipioId = x.intMunicipioId\n"
+        "  left join tblUF uf on uf.intUFId = m.intUFId") +
+    kFiltroDoCaso + QStringLiteral("\n order by x.dtaExpedicao desc");
+
+// The case's inquiries, the newest first.
+const QString kSqlInquerito =
+    QStringLiteral(
+        "select x.strNumero, x.dtaInquerito, dp.strDistritoPolicial, x.dtaFato, x.strOrigem\n"
+        "  from tblInquerito x\n"
+        "  left join tblDistritoPolicial dp on dp.intDistritoPolicialId = "
+        "x.intDistritoPolicialId\n"
+        "   and dp.intMunicipioComarcaId = x.intMunicipioComarcaId") +
+    kFiltroDoCaso + QStringLiteral("\n order by x.dtaInquerito desc");
+
+// The case's intermediate petitions, the newest first.
+const QString kSqlPeticao =
+    QStringLiteral(
+        "select x.dtaPeticaIntermediaria, x.strPeticaoIntermediaria, "
+        "t.strTipoPeticao, x.monValorDJO,\n"
+        "       x.dtaDJO, x.intQuantidadeDocumentos, x.strObservacao\n"
+        "  from tblPeticaoIntermediaria x\n"
+        "  left join tblTipoPeticao t on t.intTipoPeticaoId = x.intTipoPeticaoId") +
+    kFiltroDoCaso + QStringLiteral("\n order by x.dtaPeticaIntermediaria desc");
+
+// The case's parties (excluded or not, as asked), with document, alias and representatives.
+const QString kSqlParte =
+    QStringLiteral(
+        "select pa.intParteId, pa.strParte, x.intProcessoParteId, x.bolParteExcluida, "
+        "x.strJustificativaExclusao,\n"
+        "       tp.strTipoParticipacao as Participacao, tpa.strTipoParte as TipoParte,\n"
+        "       (select coalesce(td.strTipoDocumento, 'Não definido') || ' - ' || "
+        "d.strDocumento\n"
+        "          from tblParteDocumento d\n"
+        "          left join tblTipoDocumento td on td.intTipoDocumentoId = "
+        "d.intTipoDocumentoId\n"
+        "         where d.intParteId = pa.intParteId\n"
+        "         order by d.intParteDocumentoId limit 1) as Documento,\n"
+        "       case when coalesce(pa.intTipoParteId, 1) <> 1 then pj.strNomeFantasia\n"
+        "            else al.strParteFisicaAlcunha end as NomeFantasiaAlcunha,\n"
+        "       pf.strMae as Mae, pf.strPai as Pai, pf.dtaNascimento as Nascimento,\n"
+        "       r1.strParte as Representante1, r2.strParte as Representante2\n"
+        "  from tblProcessoParte x\n"
+        "  join tblParte pa on pa.intParteId = x.intParteId\n"
+        "  left join tblTipoParte tpa on tpa.intTipoParteId = pa.intTipoParteId\n"
+        "  left join tblTipoParticipacao tp on tp.intTipoParticipacaoId = "
+        "x.intTipoParticipacaoId\n"
+        "  left join tblParte r1 on r1.intParteId = x.intParteId_Representante1\n"
+        "  left join tblParte r2 on r2.intParteId = x.intParteId_Representante2\n"
+        "  left join lateral (select j.strNomeFantasia from tblParteJuridica j\n"
+        "                      where j.intParteId = pa.intParteId order by "
+        "j.intParteJuridicaId limit 1) pj on true\n"
+        "  left join lateral (select f.intParteFisicaId, f.strMae, f.strPai, f.dtaNascimento "
+        "from tblParteFisica f\n"
+        "                      where f.intParteId = pa.intParteId order by f.intParteFisicaId "
+        "limit 1) pf on true\n"
+        "  left join lateral (select a.strParteFisicaAlcunha from tblParteFisicaAlcunha a\n"
+        "                      where a.intParteFisicaId = pf.intParteFisicaId\n"
+        "                      order by a.intParteFisicaAlcunhaId limit 1) al on true") +
+    kFiltroDoCaso +
+    QStringLiteral(
+        " and x.bolParteExcluida like :bolParteExcluida\n"
+        " order by x.intTipoParticipacaoId, pa.strParte");
+
+// The lawyers of one of the case's parties.
+const QString kSqlParteAdvogado =
+    QStringLiteral(
+        "select a.strAdvogado, a.strOAB, uf.strSigla\n"
+        "  from tblProcessoParte x\n"
+        "  join tblProcessoParteAdvogado ppa on ppa.intProcessoParteId = x.intProcessoParteId\n"
+        "  join tblAdvogado a on a.intAdvogadoId = ppa.intAdvogadoId\n"
+        "  left join tblUF uf on uf.intUFId = a.intUFOABId") +
+    kFiltroDoCaso +
+    QStringLiteral(
+        " and x.intProcessoParteId = :intProcessoParteId\n"
+        " order by x.intTipoParticipacaoId, x.intProcessoParteId, a.strAdvogado");
+
+// The events of one party's link, the newest first.
+const QString kSqlParteHistorico = QStringLiteral(
+    "select h.dtaEvento, te.strTipoEvento, h.intGuiaVEP, "
+    "h.dtaTransitoEmJulgado, h.strComplemento\n"
+    "  from tblProcessoParteHistorico h\n"
+    "  join tblTipoEvento te on te.intTipoEventoId = h.intTipoEventoId\n"
+    " where h.intProcessoParteId = :intProcessoParteId\n"
+    " order by h.dtaEvento desc");
+
+// The legal articles of one party's link.
+const QString kSqlParteArtigo = QStringLiteral(
+    "select 'Art.' || ar.strNumeroArtigo || ' ' || "
+    "coalesce(ar.strNumeroParagrafo, '') as strArtigo,\n"
+    "       l.strQualificacaoLei, l.strNumeroLei\n"
+    "  from tblProcessoParteArtigo x\n"
+    "  join tblArtigo ar on ar.intArtigoId = x.intArtigoId\n"
+    "  join tblLei l on l.intLeiId = ar.intLeiId\n"
+    " where x.intProcessoParteId = :intProcessoParteId\n"
+    " order by x.intProcessoParteArtigoId");
+
+// The case's costs, and its slip paid on the internet when no cost records it.
+const QString kSqlCustas =
+    QStringLiteral(
+        "select x.dtaCustas, x.strPagante, b.intNumeroBoleto::text as "
+        "strNumeroBoleto, r.strRecebimento,\n"
+        "       f.strFaseCustas, s.strCustasReceitaStatus\n"
+        "  from tblCustas x\n"
+        "  left join tblRecebimento r on r.intRecebimentoId = x.intRecebimentoId\n"
+        "  left join tblFaseCustas f on f.intFaseCustasId = x.intFaseCustasId\n"
+        "  left join tblBoleto b on b.intBoletoId = x.intBoletoId and "
+        "b.intMunicipioComarcaId = x.intMunicipioComarcaId\n"
+        "  left join tblCustasReceitaStatus s on s.intCustasReceitaStatusId = "
+        "x.intCustasReceitaStatusId") +
+    kFiltroDoCaso +
+    QStringLiteral(
+        "\nunion all\n"
+        "select coalesce(b.dtaPagamento, b.dtaBoleto, b.dtaEmissao), 'PAGAMENTO PELA "
+        "INTERNET', b.intNumeroBoleto::text, '', '', ''\n"
+        "  from tblProcesso x\n"
+        "  join tblBoleto b on b.intBoletoId = x.intBoletoId and "
+        "b.intMunicipioComarcaId = x.intMunicipioComarcaId") +
+    kFiltroDoCaso +
+    QStringLiteral(
+        "\n   and not exists (select from tblCustas c\n"
+        "                    where c.intBoletoId = x.intBoletoId\n"
+        "                      and c.intMunicipioComarcaId = x.intMunicipioComarcaId)");
+
+// The cases split from this one.
+const QString kSqlDesmembrado =
+    SqlRelacionado(QStringLiteral("tblProcesso p"),
+                   QStringLiteral("p.intProcessoPrincipalId = :intProcessoId and "
+                                  "p.intMunicipioComarcaId = :intMunicipioComarcaId"));
+
+// The cases this one was distributed by dependency on.
+const QString kSqlDependencia =
+    SqlRelacionado(QStringLiteral("tblDistribuicao d\n  join tblProcesso p on p.intProcessoId "
+                                  "= d.intProcessoReferenciaId"
+                                  " and p.intMunicipioComarcaId = d.intMunicipioComarcaId"),
+                   QStringLiteral("d.intProcessoId = :intProcessoId and "
+                                  "d.intMunicipioComarcaId = :intMunicipioComarcaId"));
+
+// The cases connected to this one.
+const QString kSqlConexao = SqlRelacionado(
+    QStringLiteral(
+        "tblConexao x\n  join tblProcesso p on p.intProcessoId = x.intProcessoConectadoId"
+        " and p.intMunicipioComarcaId = x.intMunicipioComarcaId"),
+    QStringLiteral("x.intProcessoPrincipalId = :intProcessoId and x.intMunicipioComarcaId "
+                   "= :intMunicipioComarcaId"));
+
+// The cases this one is connected to.
+const QString kSqlConectadoA = SqlRelacionado(
+    QStringLiteral(
+        "tblConexao x\n  join tblProcesso p on p.intProcessoId = x.intProcessoPrincipalId"
+        " and p.intMunicipioComarcaId = x.intMunicipioComarcaId"),
+    QStringLiteral("x.intProcessoConectadoId = :intProcessoId and x.intMunicipioComarcaId "
+                   "= :intMunicipioComarcaId"));
+
+// The attachments between the case and its main case.
+const QString kSqlApenso = QStringLiteral(
+    "select x.intProcessoPrincipalId, x.intProcessoApensadoId, x.intVolumes\n"
+    "  from tblProcessoApenso x\n"
+    " where x.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    "   and (x.intProcessoPrincipalId = :intProcessoPrincipalId\n"
+    "        or x.intProcessoApensadoId = :intProcessoApensadoId)");
+
+// The case's documents, by title.
+const QString kSqlDocumento =
+    QStringLiteral(
+        "select x.strTitulo, x.dtaProcessoDocumento, x.bolPublicado, x.txtDocumento\n"
+        "  from tblProcessoDocumento x\n"
+        "  join tblProcesso p on p.intProcessoId = x.intProcessoId\n"
+        "   and p.intMunicipioComarcaId = x.intMunicipioComarcaId") +
+    kFiltroDoCaso + QStringLiteral("\n order by x.strTitulo");
+
+// The case's objects.
+const QString kSqlObjeto =
+    QStringLiteral(
+        "select x.strNumeroInquerito, x.strObjeto, t.strTipoObjeto, x.strMarca, x.strModelo\n"
+        "  from tblProcessoObjeto x\n"
+        "  left join tblTipoObjeto t on t.intTipoObjetoId = x.intTipoObjetoId") +
+    kFiltroDoCaso + QStringLiteral("\n order by x.intProcessoObjetoId");
+
+// The case's arms.
+const QString kSqlArma = QStringLiteral(
+                             "select x.strNumeroInquerito, x.strArma, t.strTipoArma, x.strModelo, "
+                             "x.strMarca, x.strNumeroSerie\n"
+                             "  from tblProcessoArma x\n"
+                             "  left join tblTipoArma t on t.intTipoArmaId = x.intTipoArmaId") +
+                         kFiltroDoCaso + QStringLiteral("\n order by x.intProcessoArmaId");
+
+// The case's values.
+const QString kSqlValor =
+    QStringLiteral("select x.strNumeroInquerito, x.strValor from tblProcessoValor x") +
+    kFiltroDoCaso + QStringLiteral("\n order by x.intProcessoValorId");
+
+// The case's certificates of overdue tax, by issue date.
+const QString kSqlCda = QStringLiteral(
+    "select x.StrCda, x.DtaEmissao, x.DtaCadastro, x.MonDivida,\n"
+    "       case when x.BolCancelado = 'S' then 'Cancelado' else ' ' end as BolCancelado,\n"
+    "       x.StrObservacao, x.IntProcessoCdaId\n"
+    "  from tblProcessoCda x\n"
+    " where x.IntProcessoId = :intProcessoId and x.IntMunicipioComarcaId = "
+    ":intMunicipioComarcaId\n"
+    " order by x.DtaEmissao, x.StrCda");
+
 }  // namespace
 
 // ---------------------------------------------------------------- creation
@@ -272,241 +539,31 @@ TwwDBGrid* TFormResumoProcesso::NovaGrade(QWidget* pai, const QString& nome, TAD
 }
 
 void TFormResumoProcesso::CriarConsultas() {
-    const QString caso = QStringLiteral(
-        " where x.intProcessoId = :intProcessoId and x.intMunicipioComarcaId = "
-        ":intMunicipioComarcaId");
     SqlProcesso = NovaConsulta(QStringLiteral("SqlProcesso"), kSqlProcesso);
-    SqlAssunto = NovaConsulta(
-        QStringLiteral("SqlAssunto"),
-        QStringLiteral(
-            "select x.intOrdem, FDescricaoAssuntoCNJ(x.intAssuntoId) as strProcessoAssunto\n"
-            "  from tblProcessoAssunto x") +
-            caso + QStringLiteral("\n order by x.intOrdem"));
-    SqlLocalizacao = NovaConsulta(
-        QStringLiteral("SqlLocalizacao"),
-        QStringLiteral("select x.strLocalizacao, left(x.strObservacao, 40) as strObservacao,\n"
-                       "       x.dtaProcessoLocalizacao, u.strUsuario\n"
-                       "  from tblProcessoLocalizacao x\n"
-                       "  left join tblUsuario u on u.intUsuarioId = x.intUsuarioId") +
-            caso +
-            QStringLiteral(" and x.bolTipo = 'P'\n order by x.dtaProcessoLocalizacao desc, "
-                           "x.intProcessoLocalizacaoId desc"));
-    SqlDependentes =
-        NovaConsulta(QStringLiteral("SqlDependentes"),
-                     QStringLiteral("select ") + NumeroPadrao(QStringLiteral("x.strNumeroUnico")) +
-                         QStringLiteral(" as strNumeroUnico, x.intProcessoId, "
-                                        "x.intMunicipioComarcaId, x.dtaAbertura, x.strClasseCNJ\n"
-                                        "  from viewProcesso x\n"
-                                        " where x.intTipoDistribuicaoId = 2 and "
-                                        "x.intProcessoReferenciaId = :intProcessoId\n"
-                                        "   and x.intMunicipioComarcaId = :intMunicipioComarcaId\n "
-                                        "order by x.dtaAbertura"));
-    SqlDistribuicao = NovaConsulta(
-        QStringLiteral("SqlDistribuicao"),
-        QStringLiteral(
-            "select x.dtaDistribuicao, td.strTipoDistribuicao, v.strVara, c.strCartorio,\n"
-            "       o.strOficialJustica, x.intProcessoReferenciaId, x.strMotivo, j.strJuiz\n"
-            "  from tblDistribuicao x\n"
-            "  join tblVara v on v.intVaraId = x.intVaraId and v.intMunicipioComarcaId = "
-            "x.intMunicipioComarcaId\n"
-            "  join tblCartorio c on c.intCartorioId = x.intCartorioId\n"
-            "   and c.intMunicipioComarcaId = x.intMunicipioComarcaId\n"
-            "  left join tblOficialJustica o on o.intOficialJusticaId = x.intOficialJusticaId\n"
-            "  left join tblJuiz j on j.intJuizId = x.intJuizId\n"
-            "  left join tblTipoDistribuicao td on td.intTipoDistribuicaoId = "
-            "x.intTipoDistribuicaoId") +
-            caso + QStringLiteral("\n order by x.dtaDistribuicao desc"));
-    SqlCartaPrecatoria = NovaConsulta(
-        QStringLiteral("SqlCartaPrecatoria"),
-        QStringLiteral("select m.strMunicipio, x.strNumero, x.dtaExpedicao, x.strDeprecante, "
-                       "x.dtaPrazoCumprimento,\n"
-                       "       uf.strSigla\n"
-                       "  from tblCartaPrecatoria x\n"
-                       "  left join tblMunicipio m on m.intMunicipioId = x.intMunicipioId\n"
-                       "  left join tblUF uf on uf.intUFId = m.intUFId") +
-            caso + QStringLiteral("\n order by x.dtaExpedicao desc"));
-    SqlInquerito = NovaConsulta(
-        QStringLiteral("SqlInquerito"),
-        QStringLiteral(
-            "select x.strNumero, x.dtaInquerito, dp.strDistritoPolicial, x.dtaFato, x.strOrigem\n"
-            "  from tblInquerito x\n"
-            "  left join tblDistritoPolicial dp on dp.intDistritoPolicialId = "
-            "x.intDistritoPolicialId\n"
-            "   and dp.intMunicipioComarcaId = x.intMunicipioComarcaId") +
-            caso + QStringLiteral("\n order by x.dtaInquerito desc"));
-    SqlPeticao = NovaConsulta(
-        QStringLiteral("SqlPeticao"),
-        QStringLiteral("select x.dtaPeticaIntermediaria, x.strPeticaoIntermediaria, "
-                       "t.strTipoPeticao, x.monValorDJO,\n"
-                       "       x.dtaDJO, x.intQuantidadeDocumentos, x.strObservacao\n"
-                       "  from tblPeticaoIntermediaria x\n"
-                       "  left join tblTipoPeticao t on t.intTipoPeticaoId = x.intTipoPeticaoId") +
-            caso + QStringLiteral("\n order by x.dtaPeticaIntermediaria desc"));
-    SqlParte = NovaConsulta(
-        QStringLiteral("SqlParte"),
-        QStringLiteral(
-            "select pa.intParteId, pa.strParte, x.intProcessoParteId, x.bolParteExcluida, "
-            "x.strJustificativaExclusao,\n"
-            "       tp.strTipoParticipacao as Participacao, tpa.strTipoParte as TipoParte,\n"
-            "       (select coalesce(td.strTipoDocumento, 'Não definido') || ' - ' || "
-            "d.strDocumento\n"
-            "          from tblParteDocumento d\n"
-            "          left join tblTipoDocumento td on td.intTipoDocumentoId = "
-            "d.intTipoDocumentoId\n"
-            "         where d.intParteId = pa.intParteId\n"
-            "         order by d.intParteDocumentoId limit 1) as Documento,\n"
-            "       case when coalesce(pa.intTipoParteId, 1) <> 1 then pj.strNomeFantasia\n"
-            "            else al.strParteFisicaAlcunha end as NomeFantasiaAlcunha,\n"
-            "       pf.strMae as Mae, pf.strPai as Pai, pf.dtaNascimento as Nascimento,\n"
-            "       r1.strParte as Representante1, r2.strParte as Representante2\n"
-            "  from tblProcessoParte x\n"
-            "  join tblParte pa on pa.intParteId = x.intParteId\n"
-            "  left join tblTipoParte tpa on tpa.intTipoParteId = pa.intTipoParteId\n"
-            "  left join tblTipoParticipacao tp on tp.intTipoParticipacaoId = "
-            "x.intTipoParticipacaoId\n"
-            "  left join tblParte r1 on r1.intParteId = x.intParteId_Representante1\n"
-            "  left join tblParte r2 on r2.intParteId = x.intParteId_Representante2\n"
-            "  left join lateral (select j.strNomeFantasia from tblParteJuridica j\n"
-            "                      where j.intParteId = pa.intParteId order by "
-            "j.intParteJuridicaId limit 1) pj on true\n"
-            "  left join lateral (select f.intParteFisicaId, f.strMae, f.strPai, f.dtaNascimento "
-            "from tblParteFisica f\n"
-            "                      where f.intParteId = pa.intParteId order by f.intParteFisicaId "
-            "limit 1) pf on true\n"
-            "  left join lateral (select a.strParteFisicaAlcunha from tblParteFisicaAlcunha a\n"
-            "                      where a.intParteFisicaId = pf.intParteFisicaId\n"
-            "                      order by a.intParteFisicaAlcunhaId limit 1) al on true") +
-            caso +
-            QStringLiteral(" and x.bolParteExcluida like :bolParteExcluida\n"
-                           " order by x.intTipoParticipacaoId, pa.strParte"));
-    SqlParteAdvogado = NovaConsulta(
-        QStringLiteral("SqlParteAdvogado"),
-        QStringLiteral(
-            "select a.strAdvogado, a.strOAB, uf.strSigla\n"
-            "  from tblProcessoParte x\n"
-            "  join tblProcessoParteAdvogado ppa on ppa.intProcessoParteId = x.intProcessoParteId\n"
-            "  join tblAdvogado a on a.intAdvogadoId = ppa.intAdvogadoId\n"
-            "  left join tblUF uf on uf.intUFId = a.intUFOABId") +
-            caso +
-            QStringLiteral(
-                " and x.intProcessoParteId = :intProcessoParteId\n"
-                " order by x.intTipoParticipacaoId, x.intProcessoParteId, a.strAdvogado"));
-    SqlParteHistorico = NovaConsulta(
-        QStringLiteral("SqlParteHistorico"),
-        QStringLiteral("select h.dtaEvento, te.strTipoEvento, h.intGuiaVEP, "
-                       "h.dtaTransitoEmJulgado, h.strComplemento\n"
-                       "  from tblProcessoParteHistorico h\n"
-                       "  join tblTipoEvento te on te.intTipoEventoId = h.intTipoEventoId\n"
-                       " where h.intProcessoParteId = :intProcessoParteId\n"
-                       " order by h.dtaEvento desc"));
-    SqlParteArtigo =
-        NovaConsulta(QStringLiteral("SqlParteArtigo"),
-                     QStringLiteral("select 'Art.' || ar.strNumeroArtigo || ' ' || "
-                                    "coalesce(ar.strNumeroParagrafo, '') as strArtigo,\n"
-                                    "       l.strQualificacaoLei, l.strNumeroLei\n"
-                                    "  from tblProcessoParteArtigo x\n"
-                                    "  join tblArtigo ar on ar.intArtigoId = x.intArtigoId\n"
-                                    "  join tblLei l on l.intLeiId = ar.intLeiId\n"
-                                    " where x.intProcessoParteId = :intProcessoParteId\n"
-                                    " order by x.intProcessoParteArtigoId"));
+    SqlAssunto = NovaConsulta(QStringLiteral("SqlAssunto"), kSqlAssunto);
+    SqlLocalizacao = NovaConsulta(QStringLiteral("SqlLocalizacao"), kSqlLocalizacao);
+    SqlDependentes = NovaConsulta(QStringLiteral("SqlDependentes"), kSqlDependentes);
+    SqlDistribuicao = NovaConsulta(QStringLiteral("SqlDistribuicao"), kSqlDistribuicao);
+    SqlCartaPrecatoria = NovaConsulta(QStringLiteral("SqlCartaPrecatoria"), kSqlCartaPrecatoria);
+    SqlInquerito = NovaConsulta(QStringLiteral("SqlInquerito"), kSqlInquerito);
+    SqlPeticao = NovaConsulta(QStringLiteral("SqlPeticao"), kSqlPeticao);
+    SqlParte = NovaConsulta(QStringLiteral("SqlParte"), kSqlParte);
+    SqlParteAdvogado = NovaConsulta(QStringLiteral("SqlParteAdvogado"), kSqlParteAdvogado);
+    SqlParteHistorico = NovaConsulta(QStringLiteral("SqlParteHistorico"), kSqlParteHistorico);
+    SqlParteArtigo = NovaConsulta(QStringLiteral("SqlParteArtigo"), kSqlParteArtigo);
     SqlMovimento = NovaConsulta(QStringLiteral("SqlMovimento"), kSqlMovimento);
     SqlMovimento->CommandTimeout = 120;
-    SqlCustas = NovaConsulta(
-        QStringLiteral("SqlCustas"),
-        QStringLiteral("select x.dtaCustas, x.strPagante, b.intNumeroBoleto::text as "
-                       "strNumeroBoleto, r.strRecebimento,\n"
-                       "       f.strFaseCustas, s.strCustasReceitaStatus\n"
-                       "  from tblCustas x\n"
-                       "  left join tblRecebimento r on r.intRecebimentoId = x.intRecebimentoId\n"
-                       "  left join tblFaseCustas f on f.intFaseCustasId = x.intFaseCustasId\n"
-                       "  left join tblBoleto b on b.intBoletoId = x.intBoletoId and "
-                       "b.intMunicipioComarcaId = x.intMunicipioComarcaId\n"
-                       "  left join tblCustasReceitaStatus s on s.intCustasReceitaStatusId = "
-                       "x.intCustasReceitaStatusId") +
-            caso +
-            QStringLiteral(
-                "\nunion all\n"
-                "select coalesce(b.dtaPagamento, b.dtaBoleto, b.dtaEmissao), 'PAGAMENTO PELA "
-                "INTERNET', b.intNumeroBoleto::text, '', '', ''\n"
-                "  from tblProcesso x\n"
-                "  join tblBoleto b on b.intBoletoId = x.intBoletoId and "
-                "b.intMunicipioComarcaId = x.intMunicipioComarcaId") +
-            caso +
-            QStringLiteral(
-                "\n   and not exists (select from tblCustas c\n"
-                "                    where c.intBoletoId = x.intBoletoId\n"
-                "                      and c.intMunicipioComarcaId = x.intMunicipioComarcaId)"));
-    SqlDesmembrado = NovaConsulta(
-        QStringLiteral("SqlDesmembrado"),
-        SqlRelacionado(QStringLiteral("tblProcesso p"),
-                       QStringLiteral("p.intProcessoPrincipalId = :intProcessoId and "
-                                      "p.intMunicipioComarcaId = :intMunicipioComarcaId")));
-    SqlDependencia = NovaConsulta(
-        QStringLiteral("SqlDependencia"),
-        SqlRelacionado(QStringLiteral("tblDistribuicao d\n  join tblProcesso p on p.intProcessoId "
-                                      "= d.intProcessoReferenciaId"
-                                      " and p.intMunicipioComarcaId = d.intMunicipioComarcaId"),
-                       QStringLiteral("d.intProcessoId = :intProcessoId and "
-                                      "d.intMunicipioComarcaId = :intMunicipioComarcaId")));
-    SqlConexao = NovaConsulta(
-        QStringLiteral("SqlConexao"),
-        SqlRelacionado(
-            QStringLiteral(
-                "tblConexao x\n  join tblProcesso p on p.intProcessoId = x.intProcessoConectadoId"
-                " and p.intMunicipioComarcaId = x.intMunicipioComarcaId"),
-            QStringLiteral("x.intProcessoPrincipalId = :intProcessoId and x.intMunicipioComarcaId "
-                           "= :intMunicipioComarcaId")));
-    SqlConectadoA = NovaConsulta(
-        QStringLiteral("SqlConectadoA"),
-        SqlRelacionado(
-            QStringLiteral(
-                "tblConexao x\n  join tblProcesso p on p.intProcessoId = x.intProcessoPrincipalId"
-                " and p.intMunicipioComarcaId = x.intMunicipioComarcaId"),
-            QStringLiteral("x.intProcessoConectadoId = :intProcessoId and x.intMunicipioComarcaId "
-                           "= :intMunicipioComarcaId")));
-    SqlApenso = NovaConsulta(
-        QStringLiteral("SqlApenso"),
-        QStringLiteral("select x.intProcessoPrincipalId, x.intProcessoApensadoId, x.intVolumes\n"
-                       "  from tblProcessoApenso x\n"
-                       " where x.intMunicipioComarcaId = :intMunicipioComarcaId\n"
-                       "   and (x.intProcessoPrincipalId = :intProcessoPrincipalId\n"
-                       "        or x.intProcessoApensadoId = :intProcessoApensadoId)"));
-    SqlDocumento = NovaConsulta(
-        QStringLiteral("SqlDocumento"),
-        QStringLiteral(
-            "select x.strTitulo, x.dtaProcessoDocumento, x.bolPublicado, x.txtDocumento\n"
-            "  from tblProcessoDocumento x\n"
-            "  join tblProcesso p on p.intProcessoId = x.intProcessoId\n"
-            "   and p.intMunicipioComarcaId = x.intMunicipioComarcaId") +
-            caso + QStringLiteral("\n order by x.strTitulo"));
-    SqlObjeto = NovaConsulta(
-        QStringLiteral("SqlObjeto"),
-        QStringLiteral(
-            "select x.strNumeroInquerito, x.strObjeto, t.strTipoObjeto, x.strMarca, x.strModelo\n"
-            "  from tblProcessoObjeto x\n"
-            "  left join tblTipoObjeto t on t.intTipoObjetoId = x.intTipoObjetoId") +
-            caso + QStringLiteral("\n order by x.intProcessoObjetoId"));
-    SqlArma = NovaConsulta(
-        QStringLiteral("SqlArma"),
-        QStringLiteral("select x.strNumeroInquerito, x.strArma, t.strTipoArma, x.strModelo, "
-                       "x.strMarca, x.strNumeroSerie\n"
-                       "  from tblProcessoArma x\n"
-                       "  left join tblTipoArma t on t.intTipoArmaId = x.intTipoArmaId") +
-            caso + QStringLiteral("\n order by x.intProcessoArmaId"));
-    SqlValor = NovaConsulta(
-        QStringLiteral("SqlValor"),
-        QStringLiteral("select x.strNumeroInquerito, x.strValor from tblProcessoValor x") + caso +
-            QStringLiteral("\n order by x.intProcessoValorId"));
-    SqlCda = NovaConsulta(
-        QStringLiteral("SqlCda"),
-        QStringLiteral(
-            "select x.StrCda, x.DtaEmissao, x.DtaCadastro, x.MonDivida,\n"
-            "       case when x.BolCancelado = 'S' then 'Cancelado' else ' ' end as BolCancelado,\n"
-            "       x.StrObservacao, x.IntProcessoCdaId\n"
-            "  from tblProcessoCda x\n"
-            " where x.IntProcessoId = :intProcessoId and x.IntMunicipioComarcaId = "
-            ":intMunicipioComarcaId\n"
-            " order by x.DtaEmissao, x.StrCda"));
+    SqlCustas = NovaConsulta(QStringLiteral("SqlCustas"), kSqlCustas);
+    SqlDesmembrado = NovaConsulta(QStringLiteral("SqlDesmembrado"), kSqlDesmembrado);
+    SqlDependencia = NovaConsulta(QStringLiteral("SqlDependencia"), kSqlDependencia);
+    SqlConexao = NovaConsulta(QStringLiteral("SqlConexao"), kSqlConexao);
+    SqlConectadoA = NovaConsulta(QStringLiteral("SqlConectadoA"), kSqlConectadoA);
+    SqlApenso = NovaConsulta(QStringLiteral("SqlApenso"), kSqlApenso);
+    SqlDocumento = NovaConsulta(QStringLiteral("SqlDocumento"), kSqlDocumento);
+    SqlObjeto = NovaConsulta(QStringLiteral("SqlObjeto"), kSqlObjeto);
+    SqlArma = NovaConsulta(QStringLiteral("SqlArma"), kSqlArma);
+    SqlValor = NovaConsulta(QStringLiteral("SqlValor"), kSqlValor);
+    SqlCda = NovaConsulta(QStringLiteral("SqlCda"), kSqlCda);
 }
 
 void TFormResumoProcesso::CriarControles() {
@@ -1069,8 +1126,8 @@ void TFormResumoProcesso::AbrirMovimentos() {
     // A case lying in another sector shows only the movements that sectors
     // outside it may see.
     if (SqlProcesso->FieldByName("intSetorId").AsInteger() != sessao.SetorId)
-        sql += QStringLiteral(" WHERE   t1.bolVisibilidadeExterna = 'S'\n");
-    sql += QStringLiteral("    ORDER BY t1.rowid;");
+        sql += kFiltroMovimentoVisivel;
+    sql += kOrdemMovimento;
     SqlMovimento->setSql(sql);
     AbrirDoProcesso(SqlMovimento);
 }

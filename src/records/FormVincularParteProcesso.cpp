@@ -97,6 +97,58 @@ QToolButton* Botao(QWidget* pai, const QString& nome, const QString& texto,
     return botao;
 }
 
+// The party search's order, and the cap of a search by a representative's name.
+const QString kOrdemPesquisa = QStringLiteral("\n order by Nome");
+const QString kLimitePesquisa = QStringLiteral("\n limit 1000");
+
+// Filters of the party search: by name, by the digits of a document.
+const QString kFiltroPorNome = QStringLiteral("p.strParte like :Nome");
+const QString kFiltroPorDocumento = QStringLiteral(
+    "exists (select 1 from tblParteDocumento d where d.intParteId = p.intParteId\n"
+    "          and fnRemoverMascara(d.strDocumento) = :Documento)");
+
+// The party register's list narrowed to a document's digits (its "--1" marker).
+const QString kMarcaFiltroCadastro = QStringLiteral("--1");
+const QString kFiltroCadastroPorDocumento =
+    QStringLiteral(" and fnRemoverMascara(tblParteDocumento.strDocumento) = :Documento");
+
+// The party's links to the case, with the side of each.
+const QString kSqlVinculosDaParte = QStringLiteral(
+    "select pp.intProcessoParteId, pp.bolParteExcluida, t.bolAtivoPassivo,\n"
+    "       pp.intTipoParticipacaoId\n"
+    "  from tblProcessoParte pp\n"
+    "  left join tblTipoParticipacao t on t.intTipoParticipacaoId = "
+    "pp.intTipoParticipacaoId\n"
+    " where pp.intProcessoId = :intProcessoId and pp.intParteId = :intParteId\n"
+    "   and pp.intMunicipioComarcaId = :intMunicipioComarcaId");
+
+// A new link of the party to the case, numbered after the largest one.
+const QString kSqlNovoVinculo = QStringLiteral(
+    "insert into tblProcessoParte (intProcessoParteId, "
+    "intProcessoId, intParteId, intTipoParticipacaoId,\n"
+    "       intQualificacaoId, bolSegredoJustica, bolParteAutora, "
+    "bolParteExcluida, intMunicipioComarcaId,\n"
+    "       bolPreso, strJustificativaExclusao, "
+    "strJustificativaAditamento, bolSobrestamento,\n"
+    "       bolTemRepresentante, intParteId_Representante1, "
+    "intParteId_Representante2)\n"
+    "select coalesce(max(intProcessoParteId), 0) + 1, "
+    ":intProcessoId, :intParteId, :intTipoParticipacaoId,\n"
+    "       :intQualificacaoId, :bolSegredoJustica, "
+    ":bolParteAutora, 'N', :intMunicipioComarcaId,\n"
+    "       :bolPreso, null, null, null, :bolTemRepresentante, "
+    ":intParteId_Representante1,\n"
+    "       :intParteId_Representante2\n"
+    "  from tblProcessoParte\n"
+    "returning intProcessoParteId");
+
+// The history entry of a party linked while under arrest.
+const QString kSqlHistoricoReuPreso = QStringLiteral(
+    "insert into tblProcessoParteHistorico (intProcessoParteId, "
+    "dtaEvento, intTipoEventoId, strComplemento)\n"
+    "values (:intProcessoParteId, getdate(), 6, ' Parte Vinculada com "
+    "status de réu preso.')");
+
 QRadioButton* Radio(QWidget* pai, const QString& nome, const QString& texto) {
     auto* radio = new QRadioButton(texto, pai);
     radio->setObjectName(nome);
@@ -337,8 +389,8 @@ QList<int> TFormVincularParteProcesso::PartesPeticaoNaoVinculadas() {
 bool TFormVincularParteProcesso::AbrirPesquisa(TADOQuery& consulta, const QString& filtro,
                                                const QVariantMap& parametros, bool limitar) {
     consulta.Close();
-    consulta.setSql(kSqlPesquisaParte + filtro + QStringLiteral("\n order by Nome") +
-                    (limitar ? QStringLiteral("\n limit 1000") : QString()));
+    consulta.setSql(kSqlPesquisaParte + filtro + kOrdemPesquisa +
+                    (limitar ? kLimitePesquisa : QString()));
     for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
         consulta.ParamByName(it.key()) = it.value();
     consulta.Open();
@@ -359,7 +411,7 @@ void TFormVincularParteProcesso::PesquisarNome() {
     }
     MostrarListaDaParte();
     PartesDaPeticao = false;
-    if (!AbrirPesquisa(*SqlPesquisa, QStringLiteral("p.strParte like :Nome"),
+    if (!AbrirPesquisa(*SqlPesquisa, kFiltroPorNome,
                        {{QStringLiteral("Nome"), QString(u'%' + nome + u'%')}}, true))
         MensagemAviso(QStringLiteral("Nenhum registro Encontrado!"));
 }
@@ -397,12 +449,8 @@ void TFormVincularParteProcesso::PesquisarDocumento() {
     MostrarListaDaParte();
     PartesDaPeticao = false;
     try {
-        if (!AbrirPesquisa(
-                *SqlPesquisa,
-                QStringLiteral(
-                    "exists (select 1 from tblParteDocumento d where d.intParteId = p.intParteId\n"
-                    "          and fnRemoverMascara(d.strDocumento) = :Documento)"),
-                {{QStringLiteral("Documento"), numero}}, false))
+        if (!AbrirPesquisa(*SqlPesquisa, kFiltroPorDocumento,
+                           {{QStringLiteral("Documento"), numero}}, false))
             MensagemAviso(QStringLiteral("Nenhum registro Encontrado!"));
     } catch (const ErroBanco&) {
         MensagemErro(QStringLiteral("Erro ao pesquisar CPF/CNPJ da parte"));
@@ -432,7 +480,7 @@ void TFormVincularParteProcesso::PesquisarRepresentanteNome(Representante& r) {
     lblBusca->setText(&r == &Representante1 ? QStringLiteral("Busca por Representante 1")
                                             : QStringLiteral("Busca por Representante 2"));
     dsPesquisa->setDataSet(r.consulta);
-    if (!AbrirPesquisa(*r.consulta, QStringLiteral("p.strParte like :Nome"),
+    if (!AbrirPesquisa(*r.consulta, kFiltroPorNome,
                        {{QStringLiteral("Nome"), QString(u'%' + nome + u'%')}}, true))
         MensagemAviso(QStringLiteral("Nenhum registro Encontrado!"));
 }
@@ -443,12 +491,8 @@ void TFormVincularParteProcesso::PesquisarRepresentanteDocumento(Representante& 
     lblBusca->setText(&r == &Representante1 ? QStringLiteral("Busca por Representante 1")
                                             : QStringLiteral("Busca por Representante 2"));
     dsPesquisa->setDataSet(r.consulta);
-    if (!AbrirPesquisa(
-            *r.consulta,
-            QStringLiteral(
-                "exists (select 1 from tblParteDocumento d where d.intParteId = p.intParteId\n"
-                "          and fnRemoverMascara(d.strDocumento) = :Documento)"),
-            {{QStringLiteral("Documento"), numero}}, false))
+    if (!AbrirPesquisa(*r.consulta, kFiltroPorDocumento, {{QStringLiteral("Documento"), numero}},
+                       false))
         MensagemAviso(QStringLiteral("Nenhum registro Encontrado!"));
 }
 
@@ -524,16 +568,7 @@ bool TFormVincularParteProcesso::Vincular() {
 
     // The party's links to the case that stop a new one; empty when none does.
     const auto recusaDeVinculo = [&]() -> QString {
-        Query existentes(
-            sessao.Conexao,
-            QStringLiteral(
-                "select pp.intProcessoParteId, pp.bolParteExcluida, t.bolAtivoPassivo,\n"
-                "       pp.intTipoParticipacaoId\n"
-                "  from tblProcessoParte pp\n"
-                "  left join tblTipoParticipacao t on t.intTipoParticipacaoId = "
-                "pp.intTipoParticipacaoId\n"
-                " where pp.intProcessoId = :intProcessoId and pp.intParteId = :intParteId\n"
-                "   and pp.intMunicipioComarcaId = :intMunicipioComarcaId"));
+        Query existentes(sessao.Conexao, kSqlVinculosDaParte);
         existentes.ParamByName("intProcessoId") = processoId;
         existentes.ParamByName("intParteId") = parteId;
         existentes.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
@@ -574,24 +609,7 @@ bool TFormVincularParteProcesso::Vincular() {
             MensagemAviso(recusaNaTrava);
             return false;
         }
-        Query inserir(sessao.Conexao,
-                      QStringLiteral("insert into tblProcessoParte (intProcessoParteId, "
-                                     "intProcessoId, intParteId, intTipoParticipacaoId,\n"
-                                     "       intQualificacaoId, bolSegredoJustica, bolParteAutora, "
-                                     "bolParteExcluida, intMunicipioComarcaId,\n"
-                                     "       bolPreso, strJustificativaExclusao, "
-                                     "strJustificativaAditamento, bolSobrestamento,\n"
-                                     "       bolTemRepresentante, intParteId_Representante1, "
-                                     "intParteId_Representante2)\n"
-                                     "select coalesce(max(intProcessoParteId), 0) + 1, "
-                                     ":intProcessoId, :intParteId, :intTipoParticipacaoId,\n"
-                                     "       :intQualificacaoId, :bolSegredoJustica, "
-                                     ":bolParteAutora, 'N', :intMunicipioComarcaId,\n"
-                                     "       :bolPreso, null, null, null, :bolTemRepresentante, "
-                                     ":intParteId_Representante1,\n"
-                                     "       :intParteId_Representante2\n"
-                                     "  from tblProcessoParte\n"
-                                     "returning intProcessoParteId"));
+        Query inserir(sessao.Conexao, kSqlNovoVinculo);
         inserir.ParamByName("intProcessoId") = processoId;
         inserir.ParamByName("intParteId") = parteId;
         ParametrosDoVinculo(inserir);
@@ -605,12 +623,7 @@ bool TFormVincularParteProcesso::Vincular() {
         inserir.Open();
         const int vinculoId = inserir.FieldByName("intProcessoParteId").AsInteger();
         if (bolPreso->isChecked()) {
-            Query historico(
-                sessao.Conexao,
-                QStringLiteral("insert into tblProcessoParteHistorico (intProcessoParteId, "
-                               "dtaEvento, intTipoEventoId, strComplemento)\n"
-                               "values (:intProcessoParteId, getdate(), 6, ' Parte Vinculada com "
-                               "status de réu preso.')"));
+            Query historico(sessao.Conexao, kSqlHistoricoReuPreso);
             historico.ParamByName("intProcessoParteId") = vinculoId;
             historico.ExecSQL();
         }
@@ -664,10 +677,7 @@ void TFormVincularParteProcesso::btnPartesClick() {
     if (SqlPesquisa->IsEmpty()) {
         if (!SomenteDigitos(documento).isEmpty()) {
             QString texto = lista.Sql();
-            texto.replace(
-                QStringLiteral("--1"),
-                QStringLiteral(
-                    " and fnRemoverMascara(tblParteDocumento.strDocumento) = :Documento"));
+            texto.replace(kMarcaFiltroCadastro, kFiltroCadastroPorDocumento);
             lista.setSql(texto);
             lista.ParamByName("Nome") = QStringLiteral("%");
             lista.ParamByName("Documento") = documento;

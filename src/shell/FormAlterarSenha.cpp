@@ -19,6 +19,10 @@
 
 namespace {
 
+// Changes the user's password when the current one is right; 1 when it did.
+const QString kSqlAlterarSenha = QStringLiteral(
+    "select sp_AlterarSenha(:login, :senhaAtual, :senhaNova, :verificador) as intAlterada");
+
 QLineEdit* NovaSenhaMascarada(QWidget* pai, const QString& nome) {
     auto* edit = new QLineEdit(pai);
     edit->setObjectName(nome);
@@ -52,8 +56,7 @@ QStringList SenhasPadrao() {
 
 bool AlterarSenhaUsuario(Conexao& conexao, const QString& login, const QString& senhaAtual,
                          const QString& senhaNova) {
-    Query alterar(conexao, QStringLiteral("select sp_AlterarSenha(:login, :senhaAtual, :senhaNova, "
-                                          ":verificador) as intAlterada"));
+    Query alterar(conexao, kSqlAlterarSenha);
     alterar.ParamByName("login") = login;
     alterar.ParamByName("senhaAtual") = senhaAtual;
     alterar.ParamByName("senhaNova") = senhaNova;

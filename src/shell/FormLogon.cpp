@@ -20,6 +20,20 @@
 namespace {
 
 const QString kEmulador = QStringLiteral("emulador");
+
+// The installations the user may log on to, by town.
+const QString kSqlConfiguracoes = QStringLiteral(
+    "select c.intconfigid, m.strmunicipio, c.strForum "
+    "from tblconfig c join tblmunicipio m on m.intmunicipioid = c.intmunicipioid "
+    "order by m.strmunicipio");
+
+// The user's account as the server validates it for one installation.
+const QString kSqlValidarUsuario =
+    QStringLiteral("select * from sp_ValidaUsuario(:login, :senha, :intconfigid)");
+
+// The districts reachable on line, by name.
+const QString kSqlComarcas = QStringLiteral(
+    "select * from tblComarcaOnLineLumoraPG where intVersao = 3 order by strComarca");
 constexpr int kTentativasPermitidas = 3;
 
 // Server names are read in lower case, as host names know no case; the
@@ -184,14 +198,9 @@ void TFormLogon::CriarControles() {
     connect(btnMudarConfiguracaoRegistro, &QToolButton::clicked, this,
             &TFormLogon::btnMudarConfiguracaoRegistroClick);
 
-    SqlConfig.setSql(QStringLiteral(
-        "select c.intconfigid, m.strmunicipio, c.strForum "
-        "from tblconfig c join tblmunicipio m on m.intmunicipioid = c.intmunicipioid "
-        "order by m.strmunicipio"));
-    SqlConexao.setSql(
-        QStringLiteral("select * from sp_ValidaUsuario(:login, :senha, :intconfigid)"));
-    sqlComarca.setSql(QStringLiteral(
-        "select * from tblComarcaOnLineLumoraPG where intVersao = 3 order by strComarca"));
+    SqlConfig.setSql(kSqlConfiguracoes);
+    SqlConexao.setSql(kSqlValidarUsuario);
+    sqlComarca.setSql(kSqlComarcas);
 }
 
 void TFormLogon::FormCreate() {

@@ -18,6 +18,13 @@ namespace {
 
 TFormPrincipal* principalAtual = nullptr;
 
+// The log-on of the user's account on the server.
+const QString kSqlLogin = QStringLiteral("select sp_login(:login, :senha)");
+
+// The user's account and profiles for one installation.
+const QString kSqlPerfil =
+    QStringLiteral("select * from sp_ValidaUsuario(:login, :senha, :intconfigid)");
+
 QLabel* NovoPainel(const QString& nome, int largura, QWidget* pai) {
     auto* painel = new QLabel(pai);
     painel->setObjectName(nome);
@@ -82,9 +89,8 @@ TFormPrincipal::TFormPrincipal(QWidget* parent) : QMainWindow(parent) {
 
     Sessao.Conexao.AfterConnect = [this](::Conexao& conexao) { ConexaoAfterConnect(conexao); };
     Sessao.Conexao.InfoMessage = [this](const QString& mensagem) { ConexaoInfoMessage(mensagem); };
-    SqlConexao.setSql(QStringLiteral("select sp_login(:login, :senha)"));
-    SqlPerfil.setSql(
-        QStringLiteral("select * from sp_ValidaUsuario(:login, :senha, :intconfigid)"));
+    SqlConexao.setSql(kSqlLogin);
+    SqlPerfil.setSql(kSqlPerfil);
     // The profile panel, the update timer, the forced password change and the
     // clock check (the first steps of showing).
     PrepararSessaoUsuario();

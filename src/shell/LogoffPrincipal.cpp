@@ -25,6 +25,10 @@ namespace {
 
 const QString kSemPermissao = QStringLiteral("Você não possui permissão!");
 
+// Records the profile the user works under.
+const QString kSqlGravarPerfil =
+    QStringLiteral("select sp_GravarPerfilUsuario(:intUsuarioId, :intUsuarioPerfilId)");
+
 // The keys and the focus of the profile list, handed to the window's
 // handlers: entering the list drops it down, Enter in it changes profile.
 class TeclasComboPerfil : public QObject {
@@ -180,9 +184,7 @@ bool TFormPrincipal::MudarPerfil() {
 }
 
 void TFormPrincipal::GravarPerfilUsuario(int usuarioId, int usuarioPerfilId) {
-    Query gravar(
-        Sessao.Conexao,
-        QStringLiteral("select sp_GravarPerfilUsuario(:intUsuarioId, :intUsuarioPerfilId)"));
+    Query gravar(Sessao.Conexao, kSqlGravarPerfil);
     gravar.ParamByName("intUsuarioId") = usuarioId;
     gravar.ParamByName("intUsuarioPerfilId") = usuarioPerfilId;
     gravar.Open();

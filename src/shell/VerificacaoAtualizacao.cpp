@@ -26,6 +26,16 @@ namespace {
 
 const QString kSufixoCopia = QStringLiteral(".wupdate");
 
+// The minutes between the workstation's clock and the server's (or a given
+// server time), with the server time compared.
+const QString kSqlDiferencaRelogio = QStringLiteral(
+    "SELECT (extract(epoch from date_trunc('minute', data_local) - date_trunc('minute', "
+    "data_server))"
+    "        / 60)::integer AS ddiff, data_server"
+    "  FROM (SELECT coalesce(cast(:data_servidor as timestamptz), current_timestamp) AS "
+    "data_server,"
+    "               cast(:data_local as timestamptz) AS data_local) tbl");
+
 // A path of the manifest is taken only when it stays inside the folder.
 bool CaminhoRelativoSeguro(const QString& caminho) {
     if (caminho.isEmpty() || caminho.contains(u'\\') || QDir::isAbsolutePath(caminho)) return false;
@@ -257,15 +267,8 @@ void TFormPrincipal::ToolButton3Click() {
 // ten apart either way ends the program. Both times travel as instants with
 // their offset, so a server in another time zone compares right.
 bool TFormPrincipal::VerificarDataHora() {
-    static const QString kSql = QStringLiteral(
-        "SELECT (extract(epoch from date_trunc('minute', data_local) - date_trunc('minute', "
-        "data_server))"
-        "        / 60)::integer AS ddiff, data_server"
-        "  FROM (SELECT coalesce(cast(:data_servidor as timestamptz), current_timestamp) AS "
-        "data_server,"
-        "               cast(:data_local as timestamptz) AS data_local) tbl");
     const QDateTime local = QDateTime::currentDateTime();
-    Query relogio(Sessao.Conexao, kSql);
+    Query relogio(Sessao.Conexao, kSqlDiferencaRelogio);
     relogio.ParamByName("data_local") = local.toUTC().toString(Qt::ISODateWithMs);
     if (HoraServidorSimulada)
         relogio.ParamByName("data_servidor") =
