@@ -30,6 +30,7 @@
 #include "framework/dmXML.h"
 #include "intake/AbaPeticao.h"
 #include "intake/AbaPeticaoCustas.h"
+#include "intake/AbaPeticaoDistribuicao.h"
 #include "intake/ArvoreClasses.h"
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/Mensagens.h"
@@ -173,7 +174,6 @@ void TFormCadastrarPeticaoInicial::MontarFormulario() {
     TabCartaPrecatoria =
         novaAba(QStringLiteral("TabCartaPrecatoria"), QStringLiteral("Carta Precatória/Ordem"));
     TabInquerito = novaAba(QStringLiteral("TabInquerito"), QStringLiteral("Inquérito"));
-    TabDistribuicao = novaAba(QStringLiteral("TabDistribuicao"), QStringLiteral("Distribuição"));
 
     MontarInformacoesGerais();
     MontarClassificacao();
@@ -271,7 +271,7 @@ void TFormCadastrarPeticaoInicial::MontarInformacoesGerais() {
     linha->addWidget(intNumeroProcesso);
     linha->addSpacing(12);
     linha->addWidget(lblNumeroUnicoOrigem);
-    const QList<TEdit*> origem = MontarNumeroUnico(
+    const QList<TEdit*> origem = MontarNumeroUnicoNaPeticao(
         aba, linha,
         {QStringLiteral("edPesquisa2"), QStringLiteral("edDV2"), QStringLiteral("edAno2"),
          QStringLiteral("edJ2"), QStringLiteral("edTR2"), QStringLiteral("edUO2")},
@@ -530,7 +530,7 @@ void TFormCadastrarPeticaoInicial::ReabrirLookup(TADOQuery* consulta, TwwDBLooku
 }
 
 void TFormCadastrarPeticaoInicial::FormClose(TCloseAction& Action) {
-    TipoDistribuicaoConfirmado = false;
+    Distribuicao->TipoDistribuicaoConfirmado = false;
     if (TdmXML* cache = dmXML()) cache->cdsXMLCompetencia.Close();
     TFormBasico::FormClose(Action);
 }
@@ -574,7 +574,7 @@ void TFormCadastrarPeticaoInicial::InserirClick() {
     intClasseCNJId->clear();
     intClassificacaoId->clear();
     strCompetencia->SetLookupValue({});
-    LimparDistribuicao();
+    Distribuicao->Limpar();
 
     MostrarAba(AbaProcesso, true);
     for (int aba = AbaClassificacao; aba <= AbaDistribuicao; ++aba) MostrarAba(aba, false);
@@ -939,7 +939,7 @@ void TFormCadastrarPeticaoInicial::IntMunicipioTermoIdExit() {
 }
 
 bool TFormCadastrarPeticaoInicial::intNumeroProcessoKeyPress(QChar Key) {
-    return CaractereDeNumero(Key);
+    return CaractereDeNumeroNaPeticao(Key);
 }
 
 QChar TFormCadastrarPeticaoInicial::monValorAcaoKeyPress(QChar Key) {

@@ -27,6 +27,7 @@ class QTabWidget;
 class QToolButton;
 class QTreeWidget;
 class TAbaPeticaoCustas;
+class TAbaPeticaoDistribuicao;
 class TArvoreClasses;
 class TPainelAvisoGp412012;
 
@@ -46,8 +47,9 @@ bool DentroDoExpediente(Conexao& conexao, int comarcaId);
 // petition, the keys, the tab navigation and the general data here; the
 // parties and the lawyer (PeticaoInicialPartes.cpp); the classification,
 // precatory-letter and inquiry tabs (PeticaoInicialClassificacao.cpp). The
-// costs tab is a class of its own (TAbaPeticaoCustas) that owns its
-// controls; the form installs what it needs of the other tabs.
+// costs and distribution tabs are classes of their own (TAbaPeticaoCustas,
+// TAbaPeticaoDistribuicao) that own their controls; the form installs what
+// they need of the other tabs.
 class TFormCadastrarPeticaoInicial : public TFormBasico {
     Q_OBJECT
   public:
@@ -74,7 +76,7 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     QWidget* TabCartaPrecatoria;
     QWidget* TabInquerito;
     QWidget* TabCustas;        // the costs tab, Custas
-    QWidget* TabDistribuicao;  // filled by the distribution work
+    QWidget* TabDistribuicao;  // the distribution tab, Distribuicao
 
     // General data.
     TCheckBox* bolPlantao;
@@ -195,7 +197,6 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     // Judged when a new petition starts, by the server's clock.
     bool DentroExpediente = false;
     bool BoletoOpcional = false;
-    bool TipoDistribuicaoConfirmado = false;
     // The server's time when the new petition started within office hours.
     QDateTime DataServidor;
     std::unique_ptr<TArvoreClasses> Arvore;
@@ -337,53 +338,18 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     void FocarNaAba(QWidget* aba, const QString& nome);
 
     // --- distribution tab and number entries ---
-    // The type of distribution and what it needs, "Distribuir" and the
-    // protocol re-issue (PeticaoInicialDistribuicao.cpp); the reference and
-    // origin case numbers and their hot keys (PeticaoInicialNumeros.cpp).
-    TwwDBEdit* lkpTipoDistribuicaoId;         // the type's id typed by hand
-    TwwDBLookupCombo* intTipoDistribuicaoId;  // "Tipo Distribuição"; value: the type id
-    QLabel* lblProcessoReferencia;            // "Processo Referência:", type 2 only
-    // The reference case (type 2): six parts, or the old number alone in
-    // the first edit.
-    TEdit* edtPesquisa;
-    TEdit* edDV;
-    TEdit* edAno;
-    TEdit* edJ;
-    TEdit* edTR;
-    TEdit* edUO;
-    QList<QLabel*> SeparadoresReferencia;
-    QToolButton* btnNumeracaoUnica;  // disabled: unique-number mode
-    QToolButton* btnNumeroAntigo;    // disabled: old-number mode
-    QToolButton* btnFaqNumeracaoUnica;
-    TwwDBEdit* intProcessoReferenciaId;  // hidden; set when distributing
-    QLabel* lblVara;                     // type 3 only
-    TwwDBLookupCombo* intVaraId;
-    QLabel* lblCartorio;
-    TwwDBLookupCombo* intCartorioId;
-    QLabel* lblMotivo;  // types other than 1 and 4
-    TwwDBRichEdit* strMotivo;
-    // Read-only, on the shared connection; the handlers run them.
-    TADOQuery* SqlTipoDistribuicao;
-    TADOQuery* SqlVara;
-    TADOQuery* SqlCartorio;
-    TADOQuery* SqlProcessoReferencia;
+    // The distribution tab is a class of its own (TAbaPeticaoDistribuicao) that owns the type of
+    // distribution and what it needs; the form keeps "Distribuir" and the protocol re-issue,
+    // which read every tab (PeticaoInicialDistribuicao.cpp), and the origin case number and
+    // the hot keys (PeticaoInicialNumeros.cpp).
+    TAbaPeticaoDistribuicao* Distribuicao;
     // Ctrl+F1 and Ctrl+F2 while the form's window is active (WMHotKey 1, 2).
     class QShortcut* AtalhoNumeracaoUnica;
     class QShortcut* AtalhoNumeroAntigo;
 
+    // The distribution page entered: the distribution is not done yet, and the page loads the
+    // courts and types of the chosen competence.
     virtual void TabDistribuicaoEnter();
-    // True swallows the key (Enter chooses the typed type).
-    virtual bool lkpTipoDistribuicaoIdKeyPress(QChar Key);
-    virtual void lkpTipoDistribuicaoIdExit();
-    virtual void intTipoDistribuicaoIdEnter();
-    // A type chosen in the list or by its typed id.
-    virtual void intTipoDistribuicaoIdChange();
-    virtual void intTipoDistribuicaoIdExit();
-    virtual void intProcessoReferenciaIdExit();
-    virtual void intVaraIdEnter();
-    virtual void intVaraIdExit();
-    virtual void intCartorioIdEnter();
-    virtual void strMotivoExit();
     // "Distribuir (F3)": the tabs read into the rules; a refusal is shown,
     // else the case is distributed.
     void SalvarClick() override;
@@ -394,24 +360,14 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     // "&Imprimir (F11)": the delivery protocol of any case again.
     virtual void ImprimirClick();
 
-    virtual void btnNumeracaoUnicaClick();
-    virtual void btnNumeroAntigoClick();
-    virtual void btnFaqNumeracaoUnicaClick();
-    virtual void edtPesquisaExit();
     virtual void edPesquisa2Exit();
     virtual void edPesquisa2Change();
     virtual void btnChecarProcessoNumeroUnicoClick();
     // The hot keys: 1 unique-number mode, 2 old-number mode.
     virtual void WMHotKey(int id);
 
-    // The type list of the competence chosen on the classification tab.
-    void CarregarTiposDistribuicao();
     // "Deseja distribuir?"; Yes distributes.
     void ConfirmarDistribuicao();
-    // Shows or hides the whole reference entry; showing it enters the
-    // unique-number mode.
-    void ExibirNumeroReferencia(bool Exibir);
-    bool ReferenciaEmModoNumeroUnico() const;
     // The origin's unique number as the distribution receives it:
     // sequence "-" check digits "." year "." segment "." court "." origin.
     QString NumeroUnicoOrigem() const;
@@ -425,35 +381,8 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     void MontarDistribuicao();
     void LigarEventosDistribuicao();
     void LigarEventosNumeros();
-    // What a new petition empties on the distribution tab.
-    void LimparDistribuicao();
-    // The chosen type's id; empty while the list shows none.
-    QString TipoDistribuicaoEscolhido() const;
-    // An empty type is refused with its message and the focus on the list.
-    bool ConferirTipoDistribuicao();
-    // The reference case's id from its entry; empty when nothing was typed,
-    // "-1" when no case of the district has that unique number.
-    QString IdProcessoReferencia();
     bool AvisoAmbientalAceito();
-    void ModoNumeroUnicoReferencia();
-    void ModoNumeroAntigoReferencia();
-    QList<TEdit*> PartesReferencia() const;
     QList<TEdit*> PartesOrigem() const;
-    // Keys of a part of either entry; true swallows the key.
-    bool TeclaNumero(const QList<TEdit*>& partes, int indice, QKeyEvent* tecla);
-    void AvancarAposDigitar(const QList<TEdit*>& partes, int indice);
-    // Splits 20 digits of the first part over the six; false when the text
-    // is no such number.
-    static bool DividirNumeroCompleto(const QList<TEdit*>& partes);
-    // The characters a case number's part (or the old number) accepts.
-    static bool CaractereDeNumero(QChar caractere);
-    // One six-part unique-number entry added to the line, its parts named
-    // by `nomes` (sequence, check digits, year, segment, court, origin) and
-    // its separators appended to `separadores`. The sequence takes up to
-    // `tamanhoSequencial` characters.
-    static QList<TEdit*> MontarNumeroUnico(QWidget* pai, QHBoxLayout* linha,
-                                           const QStringList& nomes, int tamanhoSequencial,
-                                           QList<QLabel*>& separadores);
     bool distribuindo_ = false;
 
   public:
@@ -482,10 +411,6 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     // it and the answer is false.
     bool ExigirTexto(QLineEdit* campo, const QString& mensagem);
     bool ExigirEscolha(TwwDBLookupCombo* lista, const QString& mensagem);
-    // The court of the reference case of that id when the district has the
-    // case under the chosen competence (or under none); nothing when it has
-    // not, or when the text is no id.
-    std::optional<int> VaraDoProcessoReferencia(const QString& id);
 
   private:
     void MontarFormulario();

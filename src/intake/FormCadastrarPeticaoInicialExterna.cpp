@@ -6,6 +6,7 @@
 #include "framework/ControlesDados.h"
 #include "framework/Sessao.h"
 #include "intake/AbaPeticaoCustas.h"
+#include "intake/AbaPeticaoDistribuicao.h"
 #include "platform/Mensagens.h"
 
 namespace {
@@ -49,6 +50,7 @@ TFormCadastrarPeticaoInicialExterna::TFormCadastrarPeticaoInicialExterna(QWidget
         const QString data = Custas->dtaPagamento->text().trimmed();
         if (!data.isEmpty() && !ValidaData(data)) Custas->dtaPagamento->setFocus();
     };
+    Distribuicao->ConferirProcessoReferencia = [this] { ConferirProcessoReferenciaDoSetor(); };
 }
 
 bool TFormCadastrarPeticaoInicialExterna::EscritorioExcetuado() {
@@ -79,36 +81,39 @@ void TFormCadastrarPeticaoInicialExterna::FormShow() {
 
 // The courts of the competence, only those of the sector when it has any.
 void TFormCadastrarPeticaoInicialExterna::TabDistribuicaoEnter() {
+    TADOQuery* consulta = Distribuicao->SqlVara;
     const bool doSetor = SqlSetorDistribuicao->Active() && !SqlSetorDistribuicao->IsEmpty();
-    SqlVara->Close();
-    SqlVara->setSql(QStringLiteral("select distinct v.intVaraId, v.strVara"
-                                   "  from tblVara v"
-                                   "  join tblCompetenciaVara cv"
-                                   "    on cv.intVaraId = v.intVaraId and cv.intMunicipioComarcaId "
-                                   "= v.intMunicipioComarcaId") +
-                    (doSetor ? QStringLiteral("  join tblsetorvaradistribuicao s"
-                                              "    on s.intVaraId = v.intVaraId and "
-                                              "s.intMunicipioComarcaId = v.intMunicipioComarcaId"
-                                              "   and s.intSetorId = :intSetorId")
-                             : QString()) +
-                    QStringLiteral(" where v.intMunicipioComarcaId = :intMunicipioComarcaId"
-                                   "   and cv.intCompetenciaId = :intCompetenciaId"
-                                   " order by v.strVara"));
-    SqlVara->ParamByName("intMunicipioComarcaId").DataType = TipoCampo::Inteiro;
-    SqlVara->ParamByName("intCompetenciaId").DataType = TipoCampo::Inteiro;
+    consulta->Close();
+    consulta->setSql(
+        QStringLiteral("select distinct v.intVaraId, v.strVara"
+                       "  from tblVara v"
+                       "  join tblCompetenciaVara cv"
+                       "    on cv.intVaraId = v.intVaraId and cv.intMunicipioComarcaId "
+                       "= v.intMunicipioComarcaId") +
+        (doSetor ? QStringLiteral("  join tblsetorvaradistribuicao s"
+                                  "    on s.intVaraId = v.intVaraId and "
+                                  "s.intMunicipioComarcaId = v.intMunicipioComarcaId"
+                                  "   and s.intSetorId = :intSetorId")
+                 : QString()) +
+        QStringLiteral(" where v.intMunicipioComarcaId = :intMunicipioComarcaId"
+                       "   and cv.intCompetenciaId = :intCompetenciaId"
+                       " order by v.strVara"));
+    consulta->ParamByName("intMunicipioComarcaId").DataType = TipoCampo::Inteiro;
+    consulta->ParamByName("intCompetenciaId").DataType = TipoCampo::Inteiro;
     if (doSetor) {
-        SqlVara->ParamByName("intSetorId").DataType = TipoCampo::Inteiro;
-        SqlVara->ParamByName("intSetorId") = Sessao().SetorId;
+        consulta->ParamByName("intSetorId").DataType = TipoCampo::Inteiro;
+        consulta->ParamByName("intSetorId") = Sessao().SetorId;
     }
     TFormCadastrarPeticaoInicial::TabDistribuicaoEnter();
 }
 
 // A reference case must lie in a court the sector distributes to (any
 // court of the district for a sector without courts of its own).
-void TFormCadastrarPeticaoInicialExterna::intProcessoReferenciaIdExit() {
-    const QString id = intProcessoReferenciaId->text().trimmed();
+void TFormCadastrarPeticaoInicialExterna::ConferirProcessoReferenciaDoSetor() {
+    TwwDBEdit* referencia = Distribuicao->intProcessoReferenciaId;
+    const QString id = referencia->text().trimmed();
     if (id.isEmpty()) return;
-    const std::optional<int> vara = VaraDoProcessoReferencia(id);
+    const std::optional<int> vara = Distribuicao->VaraDoProcessoReferencia(id);
     bool daVara = false;
     if (vara) {
         if (!SqlSetorDistribuicao->Active() || SqlSetorDistribuicao->IsEmpty()) {
@@ -124,7 +129,7 @@ void TFormCadastrarPeticaoInicialExterna::intProcessoReferenciaIdExit() {
     MensagemInformacao(
         QStringLiteral("Não existe nenhum processo com este número para a sua vara.!\r"
                        "Por favor digite um número de processo válido!"));
-    intProcessoReferenciaId->setFocus();
+    referencia->setFocus();
 }
 
 void TFormCadastrarPeticaoInicialExterna::SalvarClick() {

@@ -19,7 +19,9 @@ class TFormCadastrarPeticaoInicialExterna : public TFormCadastrarPeticaoInicial 
 
     void FormShow() override;
     void TabDistribuicaoEnter() override;
-    void intProcessoReferenciaIdExit() override;
+    // A reference case must lie in a court the sector distributes to: what leaving the
+    // distribution tab's reference id checks on this desk.
+    void ConferirProcessoReferenciaDoSetor();
     void SalvarClick() override;
     void SBProcessoClick() override;
 

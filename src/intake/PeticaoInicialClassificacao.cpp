@@ -16,6 +16,7 @@
 
 #include "framework/Sessao.h"
 #include "framework/dmXML.h"
+#include "intake/AbaPeticaoDistribuicao.h"
 #include "intake/ArvoreClasses.h"
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "platform/Mensagens.h"
@@ -328,8 +329,8 @@ void TFormCadastrarPeticaoInicial::strCompetenciaExit() {
 void TFormCadastrarPeticaoInicial::TabClassificacaoShow() {
     rbTexto->setChecked(true);
     rbTextoClick();
-    if (auto* referencia = TabDistribuicao->findChild<QLineEdit*>(QStringLiteral("edtPesquisa")))
-        referencia->clear();
+    // A class chosen again may need another reference case.
+    Distribuicao->LimparNumeroReferencia();
 }
 
 void TFormCadastrarPeticaoInicial::rbCodigoClick() {

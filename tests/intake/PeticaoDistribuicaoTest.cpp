@@ -45,7 +45,7 @@ class PeticaoDistribuicaoTest : public AmbientePeticao<> {
 
     QStringList TiposOferecidos() const {
         QStringList ids;
-        for (const QStringList& linha : form->intTipoDistribuicaoId->Linhas().Linhas)
+        for (const QStringList& linha : form->Distribuicao->intTipoDistribuicaoId->Linhas().Linhas)
             ids.append(linha.value(0));
         ids.sort();
         return ids;
@@ -81,8 +81,8 @@ TEST_F(PeticaoDistribuicaoTest, CadaRecusaMostraSuaMensagemELevaASuaAba) {
          P::AbaProcesso},
         {"sem tipo",
          [](P& f) {
-             f.intTipoDistribuicaoId->SetLookupValue({});
-             f.TipoDistribuicaoConfirmado = false;
+             f.Distribuicao->intTipoDistribuicaoId->SetLookupValue({});
+             f.Distribuicao->TipoDistribuicaoConfirmado = false;
          },
          QStringLiteral("Você deve selecionar um tipo de distribuição"), P::AbaDistribuicao},
         {"árvore sem classe", [](P& f) { f.Arvore->Limpar(); },
@@ -105,22 +105,22 @@ TEST_F(PeticaoDistribuicaoTest, CadaRecusaMostraSuaMensagemELevaASuaAba) {
          QStringLiteral("Por favor, informe o número do boleto!"), P::AbaCustas},
         {"dependência sem número",
          [](P& f) {
-             f.lkpTipoDistribuicaoId->setText(QStringLiteral("2"));
-             f.lkpTipoDistribuicaoIdExit();
-             f.strMotivo->setPlainText(QStringLiteral("Conexão com ação anterior"));
+             f.Distribuicao->lkpTipoDistribuicaoId->setText(QStringLiteral("2"));
+             f.Distribuicao->lkpTipoDistribuicaoIdExit();
+             f.Distribuicao->strMotivo->setPlainText(QStringLiteral("Conexão com ação anterior"));
          },
          QStringLiteral(
              "Distribuição por Dependencia!\rPor favor digite um número do processo referencia!"),
          P::AbaDistribuicao},
         {"dependência de processo inexistente",
          [](P& f) {
-             f.lkpTipoDistribuicaoId->setText(QStringLiteral("2"));
-             f.lkpTipoDistribuicaoIdExit();
-             f.strMotivo->setPlainText(QStringLiteral("Conexão com ação anterior"));
-             f.edtPesquisa->setText(QStringLiteral("9999999"));
-             f.edDV->setText(QStringLiteral("00"));
-             f.edAno->setText(QStringLiteral("2026"));
-             f.edUO->setText(QStringLiteral("4101"));
+             f.Distribuicao->lkpTipoDistribuicaoId->setText(QStringLiteral("2"));
+             f.Distribuicao->lkpTipoDistribuicaoIdExit();
+             f.Distribuicao->strMotivo->setPlainText(QStringLiteral("Conexão com ação anterior"));
+             f.Distribuicao->edtPesquisa->setText(QStringLiteral("9999999"));
+             f.Distribuicao->edDV->setText(QStringLiteral("00"));
+             f.Distribuicao->edAno->setText(QStringLiteral("2026"));
+             f.Distribuicao->edUO->setText(QStringLiteral("4101"));
          },
          QStringLiteral("Não existe nenhum processo com este número!\rPor favor digite um número "
                         "de processo válido!"),
@@ -177,8 +177,8 @@ TEST_F(PeticaoDistribuicaoTest, TiposOferecidosPelasVarasDaCompetencia) {
         form->intCompetenciaId->setText(QLatin1String(caso.competencia));
         form->TabDistribuicaoEnter();
         EXPECT_EQ(TiposOferecidos(), caso.tipos);
-        EXPECT_TRUE(form->lkpTipoDistribuicaoId->text().isEmpty());
-        EXPECT_EQ(form->intTipoDistribuicaoId->currentIndex(), -1);
+        EXPECT_TRUE(form->Distribuicao->lkpTipoDistribuicaoId->text().isEmpty());
+        EXPECT_EQ(form->Distribuicao->intTipoDistribuicaoId->currentIndex(), -1);
         EXPECT_EQ(form->Salvar->isEnabled(), caso.distribuirLiberado);
     }
 
@@ -198,36 +198,37 @@ TEST_F(PeticaoDistribuicaoTest, TiposOferecidosPelasVarasDaCompetencia) {
                                 {"4", false, false, false}};
     for (const Escolha& escolha : escolhas) {
         SCOPED_TRACE(escolha.tipo);
-        form->strMotivo->setPlainText(QStringLiteral("texto do tipo anterior"));
-        form->lkpTipoDistribuicaoId->setText(QLatin1String(escolha.tipo));
-        form->lkpTipoDistribuicaoIdKeyPress(u'\r');
+        form->Distribuicao->strMotivo->setPlainText(QStringLiteral("texto do tipo anterior"));
+        form->Distribuicao->lkpTipoDistribuicaoId->setText(QLatin1String(escolha.tipo));
+        form->Distribuicao->lkpTipoDistribuicaoIdKeyPress(u'\r');
         const bool oferecido = QLatin1String(escolha.tipo) != QLatin1String("4");
-        EXPECT_EQ(form->lkpTipoDistribuicaoId->text(),
+        EXPECT_EQ(form->Distribuicao->lkpTipoDistribuicaoId->text(),
                   oferecido ? QLatin1String(escolha.tipo) : QLatin1String(""));
-        EXPECT_EQ(!form->edtPesquisa->isHidden(), escolha.referencia);
-        EXPECT_EQ(!form->lblProcessoReferencia->isHidden(), escolha.referencia);
-        EXPECT_EQ(!form->intVaraId->isHidden(), escolha.varaECartorio);
-        EXPECT_EQ(!form->intCartorioId->isHidden(), escolha.varaECartorio);
-        EXPECT_EQ(!form->strMotivo->isHidden(), escolha.motivo);
-        EXPECT_TRUE(form->strMotivo->toPlainText().isEmpty());
+        EXPECT_EQ(!form->Distribuicao->edtPesquisa->isHidden(), escolha.referencia);
+        EXPECT_EQ(!form->Distribuicao->lblProcessoReferencia->isHidden(), escolha.referencia);
+        EXPECT_EQ(!form->Distribuicao->intVaraId->isHidden(), escolha.varaECartorio);
+        EXPECT_EQ(!form->Distribuicao->intCartorioId->isHidden(), escolha.varaECartorio);
+        EXPECT_EQ(!form->Distribuicao->strMotivo->isHidden(), escolha.motivo);
+        EXPECT_TRUE(form->Distribuicao->strMotivo->toPlainText().isEmpty());
     }
     // The reference entry comes in the unique-number mode.
     EscolherTipo(2);
-    EXPECT_TRUE(form->ReferenciaEmModoNumeroUnico());
+    EXPECT_TRUE(form->Distribuicao->ReferenciaEmModoNumeroUnico());
 
     // Directed: the courts of the competence, then the offices of the court.
     EscolherTipo(3);
     QStringList varas;
-    for (const QStringList& linha : form->intVaraId->Linhas().Linhas) varas.append(linha.value(0));
+    for (const QStringList& linha : form->Distribuicao->intVaraId->Linhas().Linhas)
+        varas.append(linha.value(0));
     EXPECT_EQ(varas, (QStringList{"2", "11"}));
-    form->intVaraId->SetLookupValue(QStringLiteral("11"));
-    form->intVaraIdExit();
-    ASSERT_EQ(form->intCartorioId->Linhas().Linhas.size(), 1);
-    EXPECT_EQ(form->intCartorioId->Linhas().Linhas[0].value(3), QStringLiteral("10"));
+    form->Distribuicao->intVaraId->SetLookupValue(QStringLiteral("11"));
+    form->Distribuicao->intVaraIdExit();
+    ASSERT_EQ(form->Distribuicao->intCartorioId->Linhas().Linhas.size(), 1);
+    EXPECT_EQ(form->Distribuicao->intCartorioId->Linhas().Linhas[0].value(3), QStringLiteral("10"));
 
     // Leaving the list empty is refused while "Distribuir" is on.
-    form->intTipoDistribuicaoId->SetLookupValue({});
-    form->intTipoDistribuicaoIdExit();
+    form->Distribuicao->intTipoDistribuicaoId->SetLookupValue({});
+    form->Distribuicao->intTipoDistribuicaoIdExit();
     EXPECT_EQ(Mensagens(),
               QStringList{QStringLiteral("Você deve selecionar um tipo de distribuição")});
 }
@@ -251,11 +252,11 @@ TEST_F(PeticaoDistribuicaoTest, MotivoDeCincoLetrasSoBastaSemTipoQueOPeca) {
         Preparar(6, 1401);
         EscolherTipo(caso.tipo);
         if (caso.tipo == 3) {
-            form->intVaraId->SetLookupValue(QStringLiteral("11"));
-            form->intVaraIdExit();
-            form->intCartorioId->SetLookupValue(QStringLiteral("10"));
+            form->Distribuicao->intVaraId->SetLookupValue(QStringLiteral("11"));
+            form->Distribuicao->intVaraIdExit();
+            form->Distribuicao->intCartorioId->SetLookupValue(QStringLiteral("10"));
         }
-        form->strMotivo->setPlainText(QLatin1String(caso.motivo));
+        form->Distribuicao->strMotivo->setPlainText(QLatin1String(caso.motivo));
         Mensagens();
         if (!caso.distribui) {
             form->SalvarClick();

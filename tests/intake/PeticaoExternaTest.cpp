@@ -39,8 +39,9 @@ class PeticaoExternaTest : public AmbientePeticao<TFormCadastrarPeticaoInicialEx
 
     QSet<int> VarasOferecidas() {
         QSet<int> varas;
-        for (form->SqlVara->First(); !form->SqlVara->Eof(); form->SqlVara->Next())
-            varas.insert(form->SqlVara->FieldByName("intVaraId").AsInteger());
+        for (form->Distribuicao->SqlVara->First(); !form->Distribuicao->SqlVara->Eof();
+             form->Distribuicao->SqlVara->Next())
+            varas.insert(form->Distribuicao->SqlVara->FieldByName("intVaraId").AsInteger());
         return varas;
     }
 };
@@ -114,10 +115,10 @@ TEST_F(PeticaoExternaTest, ProcessoReferenciaDeveSerDeUmaVaraDoSetor) {
         SCOPED_TRACE(caso.nome);
         Abrir(caso.setor);
         form->intCompetenciaId->setText(QString::number(caso.competencia));
-        form->intProcessoReferenciaId->setText(QString::number(caso.processo));
-        form->intProcessoReferenciaIdExit();
+        form->Distribuicao->intProcessoReferenciaId->setText(QString::number(caso.processo));
+        form->Distribuicao->intProcessoReferenciaIdExit();
         EXPECT_EQ(Mensagens(), caso.aceito ? QStringList{} : QStringList{recusa});
-        EXPECT_FALSE(form->SqlProcessoReferencia->Active());
+        EXPECT_FALSE(form->Distribuicao->SqlProcessoReferencia->Active());
         form.reset();
     }
 }

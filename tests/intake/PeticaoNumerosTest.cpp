@@ -230,56 +230,56 @@ TEST_F(PeticaoNumerosTest, CtrlF2NumeroAntigoECtrlF1VoltaAsSeisPartes) {
     EXPECT_EQ(form->AtalhoNumeroAntigo->context(), Qt::WindowShortcut);
 
     NaDependencia();
-    ASSERT_FALSE(form->edtPesquisa->isHidden());
-    ASSERT_TRUE(form->ReferenciaEmModoNumeroUnico());
-    EXPECT_EQ(form->edJ->text(), QStringLiteral("8"));
-    EXPECT_EQ(form->edTR->text(), QStringLiteral("26"));
+    ASSERT_FALSE(form->Distribuicao->edtPesquisa->isHidden());
+    ASSERT_TRUE(form->Distribuicao->ReferenciaEmModoNumeroUnico());
+    EXPECT_EQ(form->Distribuicao->edJ->text(), QStringLiteral("8"));
+    EXPECT_EQ(form->Distribuicao->edTR->text(), QStringLiteral("26"));
 
     emit form->AtalhoNumeroAntigo->activated();
-    EXPECT_FALSE(form->ReferenciaEmModoNumeroUnico());
-    EXPECT_FALSE(form->btnNumeroAntigo->isEnabled());
-    EXPECT_EQ(form->edtPesquisa->width(), 246);
-    EXPECT_TRUE(form->edDV->isHidden());
-    EXPECT_TRUE(form->edUO->isHidden());
+    EXPECT_FALSE(form->Distribuicao->ReferenciaEmModoNumeroUnico());
+    EXPECT_FALSE(form->Distribuicao->btnNumeroAntigo->isEnabled());
+    EXPECT_EQ(form->Distribuicao->edtPesquisa->width(), 246);
+    EXPECT_TRUE(form->Distribuicao->edDV->isHidden());
+    EXPECT_TRUE(form->Distribuicao->edUO->isHidden());
     // The old number is typed whole; leaving it goes to the motive.
-    DigitarTexto(form->edtPesquisa, QStringLiteral("12345"));
-    EXPECT_EQ(form->edtPesquisa->text(), QStringLiteral("12345"));
-    form->edtPesquisaExit();
-    EXPECT_TRUE(form->strMotivo->hasFocus());
+    DigitarTexto(form->Distribuicao->edtPesquisa, QStringLiteral("12345"));
+    EXPECT_EQ(form->Distribuicao->edtPesquisa->text(), QStringLiteral("12345"));
+    form->Distribuicao->edtPesquisaExit();
+    EXPECT_TRUE(form->Distribuicao->strMotivo->hasFocus());
 
     // Ctrl+F1 on another tab does nothing.
     form->AtivarAba(P::AbaProcesso);
     emit form->AtalhoNumeracaoUnica->activated();
-    EXPECT_FALSE(form->ReferenciaEmModoNumeroUnico());
-    EXPECT_EQ(form->edtPesquisa->text(), QStringLiteral("12345"));
+    EXPECT_FALSE(form->Distribuicao->ReferenciaEmModoNumeroUnico());
+    EXPECT_EQ(form->Distribuicao->edtPesquisa->text(), QStringLiteral("12345"));
 
     // On the distribution tab it returns to six parts, segment and court
     // kept, the rest emptied.
     form->AtivarAba(P::AbaDistribuicao);
-    form->edDV->setText(QStringLiteral("37"));
+    form->Distribuicao->edDV->setText(QStringLiteral("37"));
     emit form->AtalhoNumeracaoUnica->activated();
-    EXPECT_TRUE(form->ReferenciaEmModoNumeroUnico());
-    EXPECT_EQ(form->edtPesquisa->width(), 77);
-    EXPECT_FALSE(form->edDV->isHidden());
-    EXPECT_TRUE(form->edtPesquisa->text().isEmpty());
-    EXPECT_TRUE(form->edDV->text().isEmpty());
-    EXPECT_EQ(form->edJ->text(), QStringLiteral("8"));
-    EXPECT_EQ(form->edTR->text(), QStringLiteral("26"));
-    EXPECT_TRUE(form->edtPesquisa->hasFocus());
+    EXPECT_TRUE(form->Distribuicao->ReferenciaEmModoNumeroUnico());
+    EXPECT_EQ(form->Distribuicao->edtPesquisa->width(), 77);
+    EXPECT_FALSE(form->Distribuicao->edDV->isHidden());
+    EXPECT_TRUE(form->Distribuicao->edtPesquisa->text().isEmpty());
+    EXPECT_TRUE(form->Distribuicao->edDV->text().isEmpty());
+    EXPECT_EQ(form->Distribuicao->edJ->text(), QStringLiteral("8"));
+    EXPECT_EQ(form->Distribuicao->edTR->text(), QStringLiteral("26"));
+    EXPECT_TRUE(form->Distribuicao->edtPesquisa->hasFocus());
 
     // In the unique-number mode 20 digits split over the reference's parts.
-    form->edtPesquisa->setText(kValidoOutroTribunal);
-    Digitar(form->edtPesquisa, Qt::Key_Return, QStringLiteral("\r"));
-    EXPECT_EQ(form->edtPesquisa->text(), QStringLiteral("0000042"));
-    EXPECT_EQ(form->edTR->text(), QStringLiteral("13"));
-    EXPECT_EQ(form->edUO->text(), QStringLiteral("0024"));
+    form->Distribuicao->edtPesquisa->setText(kValidoOutroTribunal);
+    Digitar(form->Distribuicao->edtPesquisa, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(form->Distribuicao->edtPesquisa->text(), QStringLiteral("0000042"));
+    EXPECT_EQ(form->Distribuicao->edTR->text(), QStringLiteral("13"));
+    EXPECT_EQ(form->Distribuicao->edUO->text(), QStringLiteral("0024"));
 
     // A type without a reference hides the entry; the hot keys then do nothing.
-    form->lkpTipoDistribuicaoId->setText(QStringLiteral("1"));
-    form->lkpTipoDistribuicaoIdExit();
-    ASSERT_TRUE(form->edtPesquisa->isHidden());
+    form->Distribuicao->lkpTipoDistribuicaoId->setText(QStringLiteral("1"));
+    form->Distribuicao->lkpTipoDistribuicaoIdExit();
+    ASSERT_TRUE(form->Distribuicao->edtPesquisa->isHidden());
     form->WMHotKey(2);
-    EXPECT_TRUE(form->btnNumeroAntigo->isEnabled());
+    EXPECT_TRUE(form->Distribuicao->btnNumeroAntigo->isEnabled());
     EXPECT_TRUE(Mensagens().isEmpty());
 }
 

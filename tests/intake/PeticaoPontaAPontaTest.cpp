@@ -189,8 +189,8 @@ TEST_F(PeticaoPontaAPonta, DistribuidorRecebePeticaoEDistribui) {
         ASSERT_EQ(peticao->PagPeticaoInicial->currentIndex(), P::AbaDistribuicao);
 
         // By draw.
-        peticao->lkpTipoDistribuicaoId->setText(QStringLiteral("1"));
-        peticao->lkpTipoDistribuicaoIdExit();
+        peticao->Distribuicao->lkpTipoDistribuicaoId->setText(QStringLiteral("1"));
+        peticao->Distribuicao->lkpTipoDistribuicaoIdExit();
         ASSERT_TRUE(peticao->Salvar->isEnabled());
         // Nothing refused on the way: the party form's notice only.
         EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Dados salvos com sucesso.")});

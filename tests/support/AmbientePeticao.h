@@ -10,6 +10,7 @@
 #include "framework/AmbienteFormularios.h"
 #include "framework/dmXML.h"
 #include "intake/AbaPeticaoCustas.h"
+#include "intake/AbaPeticaoDistribuicao.h"
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "intake/FormResultadoDistribuicao.h"
 
@@ -95,8 +96,8 @@ class AmbientePeticao : public AmbienteFormularios {
 
     // The type of distribution typed by its id and left.
     void EscolherTipo(int tipo) {
-        form->lkpTipoDistribuicaoId->setText(QString::number(tipo));
-        form->lkpTipoDistribuicaoIdExit();
+        form->Distribuicao->lkpTipoDistribuicaoId->setText(QString::number(tipo));
+        form->Distribuicao->lkpTipoDistribuicaoIdExit();
     }
 
     // "Distribuir" expecting a success: the result form is read and closed;
