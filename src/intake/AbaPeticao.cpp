@@ -38,6 +38,13 @@ void ReescreverValorNaPeticao(TwwDBEdit* campo) {
     campo->setText(TextoDeValorNaPeticao(valor));
 }
 
+bool ExigirEscolhaNaPeticao(TwwDBLookupCombo* lista, const QString& mensagem) {
+    if (!lista->LookupValue().isEmpty()) return true;
+    ShowMessage(mensagem);
+    lista->setFocus();
+    return false;
+}
+
 // ---------------------------------------------------------------- six-part case numbers
 
 namespace {

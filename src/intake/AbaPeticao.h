@@ -15,6 +15,7 @@ class QObject;
 class QWidget;
 class TEdit;
 class TwwDBEdit;
+class TwwDBLookupCombo;
 
 // What the tabs of the initial petition share: the handlers of the form's event table and the
 // money edits, written once for every tab.
@@ -34,6 +35,10 @@ QString TextoDeValorNaPeticao(double valor);
 // Leaving a money edit: the amount written back with two decimals, or a text that is no number
 // refused with its message and the focus kept on the edit.
 void ReescreverValorNaPeticao(TwwDBEdit* campo);
+
+// A required choice left empty: its message is shown, the focus goes to the list and the answer
+// is false.
+bool ExigirEscolhaNaPeticao(TwwDBLookupCombo* lista, const QString& mensagem);
 
 // ---------------------------------------------------------------- six-part case numbers
 // A unique case number typed in six parts: sequence, check digits, year, segment, court,

@@ -32,6 +32,7 @@
 #include "intake/AbaPeticaoCustas.h"
 #include "intake/AbaPeticaoDistribuicao.h"
 #include "intake/ArvoreClasses.h"
+#include "intake/PartesPeticao.h"
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/Mensagens.h"
 
@@ -128,8 +129,6 @@ TFormCadastrarPeticaoInicial::TFormCadastrarPeticaoInicial(QWidget* dono) : TFor
     SqlDistritoPolicial =
         new TADOQuery(this, QStringLiteral("SqlDistritoPolicial"), conexao, kSqlDistritosPoliciais);
     sqlUF = new TADOQuery(this, QStringLiteral("sqlUF"), conexao, kSqlUFs);
-    SqlOAB = new TADOQuery(this, QStringLiteral("SqlOAB"), conexao);
-    SqlOAB->Tag = 1;
     SqlHorario = new TADOQuery(this, QStringLiteral("SqlHorario"), conexao);
     SqlHorario->Tag = 1;
 
@@ -317,7 +316,17 @@ void TFormCadastrarPeticaoInicial::MontarInformacoesGerais() {
 
     auto* grade = new QGridLayout;
     coluna->addLayout(grade);
-    MontarPartes(aba, grade, 0);
+    LigacoesPartesPeticao ligacoes;
+    ligacoes.UFPadrao = [this] { return UFPadrao; };
+    ligacoes.AvisoDocumentoAutor = [this](bool mostrar) {
+        if (!PainelAviso) PainelAviso = std::make_unique<TPainelAvisoGp412012>();
+        PainelAviso->SetPainel(pnlAviso);
+        PainelAviso->Exibir(mostrar);
+    };
+    Partes = new TPartesPeticao(aba, *Eventos, std::move(ligacoes));
+    grade->addWidget(Partes->gbAutor, 0, 0);
+    grade->addWidget(Partes->gbAdvogado, 0, 1);
+    grade->addWidget(Partes->gbReu, 1, 0, 1, 2);
 
     linha = Linha(coluna);
     intQuantidadeDocumentos = new TSpinEdit(aba, QStringLiteral("intQuantidadeDocumentos"));
@@ -418,7 +427,6 @@ void TFormCadastrarPeticaoInicial::LigarEventos() {
     connect(PagPeticaoInicial, &QTabWidget::currentChanged, this,
             [this](int indice) { PagPeticaoInicialMudou(indice); });
 
-    LigarEventosPartes();
     LigarEventosClassificacao();
     connect(bolAssistenciaJudiciaria, &QCheckBox::toggled, this,
             [this] { bolAssistenciaJudiciariaClick(); });
@@ -464,7 +472,7 @@ void TFormCadastrarPeticaoInicial::FormShow() {
     TFormBasico::FormShow();
     ReabrirLookup(nullptr, intMunicipioCartaPrecatoriaId);
     ReabrirLookup(nullptr, intDistritoPolicialId);
-    ReabrirLookup(nullptr, intUFId);
+    ReabrirLookup(nullptr, Partes->intUFId);
 
     SegredoAutomatico = false;
     AtivarAba(AbaProcesso);
@@ -524,7 +532,7 @@ void TFormCadastrarPeticaoInicial::ReabrirLookup(TADOQuery* consulta, TwwDBLooku
         {IntMunicipioTermoOrigemId, sqlTermoOrigem},
         {intMunicipioCartaPrecatoriaId, SqlComarcaPrecatoria},
         {intDistritoPolicialId, SqlDistritoPolicial},
-        {intUFId, sqlUF}};
+        {Partes->intUFId, sqlUF}};
     TADOQuery* fonte = consulta ? consulta : fontes.value(lista);
     if (fonte && fonte->Active()) lista->DefinirConsulta(*fonte);
 }
@@ -557,19 +565,9 @@ void TFormCadastrarPeticaoInicial::InserirClick() {
     bolPlantao->setChecked(false);
     bolSegredoJustica->setChecked(false);
     bolComarcaOrigem->setChecked(false);
-    bolAdvogadoNaoCadastrado->setChecked(false);
-    bolReuPreso->setChecked(false);
-    strAutorCPFCNPJ->clear();
-    strReuCPFCNPJ->clear();
-    strParteAtiva->clear();
-    strAdvogadoParteAtiva->clear();
-    strPartePassiva->clear();
-    strOab->clear();
+    Partes->Limpar();
     strObservacao->clear();
     intCompetenciaId->clear();
-    intParteAutorId->clear();
-    intAdvogadoAutorId->clear();
-    intParteReuId->clear();
     intPeticaoInicialId->clear();
     intClasseCNJId->clear();
     intClassificacaoId->clear();
@@ -578,9 +576,6 @@ void TFormCadastrarPeticaoInicial::InserirClick() {
 
     MostrarAba(AbaProcesso, true);
     for (int aba = AbaClassificacao; aba <= AbaDistribuicao; ++aba) MostrarAba(aba, false);
-    strOab->setEnabled(true);
-    intUFId->setEnabled(true);
-    intUFId->SetLookupValue(UFPadrao);
 
     RestaurarCorCampos();
     Custas->FecharSqlCustas();
@@ -706,10 +701,9 @@ void TFormCadastrarPeticaoInicial::TabProcessoExit() {
 }
 
 void TFormCadastrarPeticaoInicial::SBProcessoClick() {
-    VerificarDocumentoAutor();
+    Partes->VerificarDocumentoAutor();
     if (!VerificarCamposObrigatorios() || !ValidarInformacoesGerais()) return;
-    if (!strParteAtiva->text().trimmed().isEmpty() && !strPartePassiva->text().trimmed().isEmpty())
-        VerificarMesmasPartes(false);
+    if (Partes->AmbasAsPartesInformadas()) Partes->VerificarMesmasPartes(false);
     MostrarAba(AbaClassificacao, true);
     AtivarAba(AbaClassificacao);
 }
@@ -770,37 +764,34 @@ bool TFormCadastrarPeticaoInicial::ExigirTexto(QLineEdit* campo, const QString& 
 }
 
 bool TFormCadastrarPeticaoInicial::ExigirEscolha(TwwDBLookupCombo* lista, const QString& mensagem) {
-    if (!lista->LookupValue().isEmpty()) return true;
-    ShowMessage(mensagem);
-    lista->setFocus();
-    return false;
+    return ExigirEscolhaNaPeticao(lista, mensagem);
 }
 
 // ---------------------------------------------------------------- general data
 
 bool TFormCadastrarPeticaoInicial::ValidarInformacoesGerais() {
-    if (!bolAdvogadoNaoCadastrado->isChecked()) {
-        if (!SqlOAB->Active()) {
-            if (strOab->text().trimmed().isEmpty()) {
+    if (!Partes->bolAdvogadoNaoCadastrado->isChecked()) {
+        if (!Partes->SqlOAB->Active()) {
+            if (Partes->strOab->text().trimmed().isEmpty()) {
                 ShowMessage(
                     QStringLiteral("Por favor, digite uma OAB válida ou indique que o Advogado não "
                                    "está cadastrado e digite o "
                                    "nome do Advogado."));
-                bolAdvogadoNaoCadastrado->setFocus();
+                Partes->bolAdvogadoNaoCadastrado->setFocus();
                 return false;
             }
-            SqlOAB->setSql(kSqlAdvogadoPorOab);
-            SqlOAB->ParamByName("stroab") = strOab->text();
-            SqlOAB->ParamByName("intUFId") = intUFId->LookupValue().toInt();
-            SqlOAB->Open();
+            Partes->SqlOAB->setSql(kSqlAdvogadoPorOab);
+            Partes->SqlOAB->ParamByName("stroab") = Partes->strOab->text();
+            Partes->SqlOAB->ParamByName("intUFId") = Partes->intUFId->LookupValue().toInt();
+            Partes->SqlOAB->Open();
         }
-        const bool semAdvogado =
-            SqlOAB->IsEmpty() || SqlOAB->FieldByName("stradvogado").AsString().isEmpty();
+        const bool semAdvogado = Partes->SqlOAB->IsEmpty() ||
+                                 Partes->SqlOAB->FieldByName("stradvogado").AsString().isEmpty();
         if (semAdvogado) {
             ShowMessage(QStringLiteral(
                 "Por favor, digite uma OAB válida ou indique que o Advogado não está "
                 "cadastrado, se for o caso."));
-            bolAdvogadoNaoCadastrado->setFocus();
+            Partes->bolAdvogadoNaoCadastrado->setFocus();
             return false;
         }
     }
@@ -847,7 +838,7 @@ bool TFormCadastrarPeticaoInicial::PintarCamposObrigatorios() {
 }
 
 void TFormCadastrarPeticaoInicial::intQuantidadeDocumentosExit() {
-    if (!VerificarCamposObrigatorios()) strParteAtiva->setFocus();
+    if (!VerificarCamposObrigatorios()) Partes->strParteAtiva->setFocus();
 }
 
 void TFormCadastrarPeticaoInicial::bolPlantaoClick() {
@@ -961,5 +952,3 @@ void TFormCadastrarPeticaoInicial::ReescreverValor(TwwDBEdit* campo) {
 void TFormCadastrarPeticaoInicial::bolSegredoJusticaExit() {}
 
 void TFormCadastrarPeticaoInicial::dtaInqueritoExit() {}
-
-void TFormCadastrarPeticaoInicial::bolAdvogadoNaoCadastradoExit() {}

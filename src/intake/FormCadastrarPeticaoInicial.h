@@ -29,6 +29,7 @@ class QTreeWidget;
 class TAbaPeticaoCustas;
 class TAbaPeticaoDistribuicao;
 class TArvoreClasses;
+class TPartesPeticao;
 class TPainelAvisoGp412012;
 
 // Whether the server's clock, at this moment, lies in the district's office
@@ -45,10 +46,11 @@ bool DentroDoExpediente(Conexao& conexao, int comarcaId);
 //
 // The form is split over several files: the creation, the start of a new
 // petition, the keys, the tab navigation and the general data here; the
-// parties and the lawyer (PeticaoInicialPartes.cpp); the classification,
-// precatory-letter and inquiry tabs (PeticaoInicialClassificacao.cpp). The
-// costs and distribution tabs are classes of their own (TAbaPeticaoCustas,
-// TAbaPeticaoDistribuicao) that own their controls; the form installs what
+// classification, precatory-letter and inquiry tabs
+// (PeticaoInicialClassificacao.cpp). The parties and the lawyer
+// (TPartesPeticao, group boxes the form places on the general page) and the
+// costs and distribution tabs (TAbaPeticaoCustas, TAbaPeticaoDistribuicao)
+// are classes of their own that own their controls; the form installs what
 // they need of the other tabs.
 class TFormCadastrarPeticaoInicial : public TFormBasico {
     Q_OBJECT
@@ -110,33 +112,8 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     TwwDBRichEdit* strObservacao;
     QPushButton* SBProcesso;
 
-    // Author, lawyer, defendant.
-    QGroupBox* gbAutor;
-    QRadioButton* rbAutorCPF;
-    QRadioButton* rbAutorCNPJ;
-    TMaskEdit* strAutorCPFCNPJ;
-    QToolButton* btnPesquisaAutor;
-    QToolButton* btnAddParte;
-    TwwDBEdit* strParteAtiva;
-    TwwDBEdit* intParteAutorId;
-    QGroupBox* gbAdvogado;
-    TCheckBox* bolPesquisaOutros;
-    TwwDBEdit* strOab;
-    TwwDBLookupCombo* intUFId;
-    QToolButton* btnPesquisaAdvogado;
-    TCheckBox* bolAdvogadoNaoCadastrado;
-    TwwDBEdit* strAdvogadoParteAtiva;
-    TwwDBEdit* intAdvogadoAutorId;
-    QGroupBox* gbReu;
-    QRadioButton* rbReuCPF;
-    QRadioButton* rbReuCNPJ;
-    TMaskEdit* strReuCPFCNPJ;
-    QToolButton* btnPesquisaReu;
-    QToolButton* btnAddParte2;
-    TwwDBEdit* strPartePassiva;
-    TCheckBox* bolReuPreso;
-    QPushButton* btnLocalizarMesmoReu;
-    TwwDBEdit* intParteReuId;
+    // Author, lawyer, defendant: the group boxes on this page are TPartesPeticao's.
+    TPartesPeticao* Partes;
 
     // Classification.
     TwwDBEdit* intCompetenciaId;
@@ -185,8 +162,7 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     TADOQuery* SqlComarcaPrecatoria;
     TADOQuery* SqlDistritoPolicial;
     TADOQuery* sqlUF;
-    // Tag 1: the handlers run them.
-    TADOQuery* SqlOAB;
+    // Tag 1: the handlers run it.
     TADOQuery* SqlHorario;
 
     // ------------------------------------------------------------ state
@@ -239,40 +215,11 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     virtual void monValorAcaoExit();
     virtual void bolSegredoJusticaExit();
     virtual void dtaInqueritoExit();
-    virtual void bolAdvogadoNaoCadastradoExit();
     virtual void SBProcessoClick();
     virtual void TabProcessoEnter();
     virtual void TabProcessoExit();
     // Before the user changes tab: false keeps the active one.
     virtual void PagPeticaoInicialChanging(bool& AllowChange);
-
-    // Parties and lawyer.
-    virtual void rbAutorCPFClick();
-    virtual void rbAutorCNPJClick();
-    virtual void strAutorCPFCNPJChange();
-    virtual void strAutorCPFCNPJExit();
-    virtual void btnPesquisaAutorClick();
-    virtual void btnAddParteClick();
-    virtual void strParteAtivaKeyDown(int& Key);
-    virtual void strParteAtivaExit();
-    virtual void rbReuCPFClick();
-    virtual void rbReuCNPJClick();
-    virtual void strReuCPFCNPJChange();
-    virtual void strReuCPFCNPJExit();
-    virtual void btnPesquisaReuClick();
-    virtual void btnAddParte2Click();
-    virtual void strPartePassivaKeyDown(int& Key);
-    virtual void strPartePassivaExit();
-    virtual void btnLocalizarMesmoReuClick();
-    virtual void bolPesquisaOutrosClick();
-    virtual void strOabEnter();
-    virtual void strOabChange();
-    virtual void strOabExit();
-    virtual void intUFIdExit();
-    virtual void btnPesquisaAdvogadoClick();
-    virtual void bolAdvogadoNaoCadastradoClick();
-    virtual void bolAdvogadoNaoCadastradoEnter();
-    virtual void strAdvogadoParteAtivaKeyDown(int& Key);
 
     // Classification, precatory letter, inquiry.
     virtual void TabClassificacaoShow();
@@ -310,10 +257,6 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     // The painting alone: the first empty required field drawn refused, its page shown and the
     // focus on it; the fields refused before drawn required again.
     bool PintarCamposObrigatorios();
-    // Shows the warning panel unless the author has a valid CPF or CNPJ.
-    void VerificarDocumentoAutor();
-    // Offers the district's cases with the same author and defendant.
-    void VerificarMesmasPartes(bool AvisarSeNenhum);
     // The class tree's choice of a class.
     void ClasseSelecionada(QTreeWidget* Sender);
     // The classification of a class, from the cached class rows.
@@ -415,12 +358,10 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
   private:
     void MontarFormulario();
     void MontarInformacoesGerais();
-    void MontarPartes(QWidget* pai, class QGridLayout* grade, int linha);
     void MontarClassificacao();
     void MontarCartaPrecatoria();
     void MontarInquerito();
     void LigarEventos();
-    void LigarEventosPartes();
     void LigarEventosClassificacao();
 
     // Handlers of the form's event table. A handler of entering or leaving runs once the move
@@ -442,19 +383,6 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     void PagPeticaoInicialMudou(int indice);
     int abaAnterior_ = 0;
     bool mudandoAbaPeloCodigo_ = false;
-
-    // The search by document of one side.
-    struct LadoParte;
-    LadoParte Autor();
-    LadoParte Reu();
-    void DefinirTipoDocumento(const LadoParte& lado, bool cnpj);
-    void PesquisarDocumento(const LadoParte& lado);
-    void CadastrarNovaParte(const LadoParte& lado);
-    void DesvincularNome(const LadoParte& lado);
-    static bool DocumentoVazio(const TMaskEdit* documento);
-    // The lawyer search with the lawyer list for several rows.
-    void EscolherAdvogadoDaLista();
-    QString CondicaoAdvogados() const;
 
     void PreencherTermos();
     void ReabrirLookup(TADOQuery* consulta, TwwDBLookupCombo* lista);

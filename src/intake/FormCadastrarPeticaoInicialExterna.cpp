@@ -7,6 +7,7 @@
 #include "framework/Sessao.h"
 #include "intake/AbaPeticaoCustas.h"
 #include "intake/AbaPeticaoDistribuicao.h"
+#include "intake/PartesPeticao.h"
 #include "platform/Mensagens.h"
 
 namespace {
@@ -141,9 +142,10 @@ void TFormCadastrarPeticaoInicialExterna::SalvarClick() {
 }
 
 void TFormCadastrarPeticaoInicialExterna::SBProcessoClick() {
-    if (!ExigirTexto(strParteAtiva, QStringLiteral("Defina o nome da parte ativa."))) return;
+    if (!ExigirTexto(Partes->strParteAtiva, QStringLiteral("Defina o nome da parte ativa.")))
+        return;
     if (!EscritorioExcetuado() &&
-        !ExigirTexto(strPartePassiva, QStringLiteral("Defina o nome da parte passiva.")))
+        !ExigirTexto(Partes->strPartePassiva, QStringLiteral("Defina o nome da parte passiva.")))
         return;
     TFormCadastrarPeticaoInicial::SBProcessoClick();
 }

@@ -21,6 +21,7 @@
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "intake/FormResultadoDistribuicao.h"
 #include "intake/FormSelecionaProcesso.h"
+#include "intake/PartesPeticao.h"
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
@@ -287,9 +288,9 @@ EntradaDistribuicao TFormCadastrarPeticaoInicial::EntradaDaPeticao(
     e.Abertura = DataServidor;
     e.MunicipioComarcaID =
         Inteiro(QStringLiteral("MunicipioComarcaID"), intMunicipioComarcaId->text());
-    e.ParteAtiva = strParteAtiva->text();
-    e.AdvogadoParteAtiva = strAdvogadoParteAtiva->text();
-    e.PartePassiva = strPartePassiva->text();
+    e.ParteAtiva = Partes->strParteAtiva->text();
+    e.AdvogadoParteAtiva = Partes->strAdvogadoParteAtiva->text();
+    e.PartePassiva = Partes->strPartePassiva->text();
     e.Observacao = strObservacao->toPlainText();
     e.QuantidadeDocumentos = intQuantidadeDocumentos->value();
     e.Volumes = intVolumes->value();
@@ -343,11 +344,12 @@ EntradaDistribuicao TFormCadastrarPeticaoInicial::EntradaDaPeticao(
     e.CompetenciaId = Inteiro(QStringLiteral("CompetenciaId"), intCompetenciaId->text());
     e.ClasseCNJId = Inteiro(QStringLiteral("ClasseCNJId"), intClasseCNJId->text());
     e.UsuarioId = sessao.UsuarioId;
-    e.ReuPreso = bolReuPreso->isChecked();
-    e.intParteAutorId = IdOpcional(QStringLiteral("intParteAutorId"), intParteAutorId->text());
+    e.ReuPreso = Partes->bolReuPreso->isChecked();
+    e.intParteAutorId =
+        IdOpcional(QStringLiteral("intParteAutorId"), Partes->intParteAutorId->text());
     e.intAdvogadoAutorId =
-        IdOpcional(QStringLiteral("intAdvogadoAutorId"), intAdvogadoAutorId->text());
-    e.intParteReuId = IdOpcional(QStringLiteral("intParteReuId"), intParteReuId->text());
+        IdOpcional(QStringLiteral("intAdvogadoAutorId"), Partes->intAdvogadoAutorId->text());
+    e.intParteReuId = IdOpcional(QStringLiteral("intParteReuId"), Partes->intParteReuId->text());
     e.strNumeroUnico = NumeroUnicoOrigem();
     e.intMunicipioTermoId =
         Inteiro(QStringLiteral("intMunicipioTermoId"), IntMunicipioTermoId->LookupValue());
@@ -362,7 +364,7 @@ void TFormCadastrarPeticaoInicial::MostrarResultado(int processo) {
     resultadoForm->SqlProcesso.Params(1) = Sessao().ComarcaId;
     resultadoForm->SqlProcesso.Open();
     resultadoForm->Label20->setVisible(bolSegredoJustica->isChecked());
-    resultadoForm->lblReuPreso->setVisible(bolReuPreso->isChecked());
+    resultadoForm->lblReuPreso->setVisible(Partes->bolReuPreso->isChecked());
     QApplication::restoreOverrideCursor();
     resultadoForm->exec();
     QApplication::setOverrideCursor(Qt::WaitCursor);

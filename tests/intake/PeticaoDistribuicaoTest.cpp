@@ -151,7 +151,7 @@ TEST_F(PeticaoDistribuicaoTest, CadaRecusaMostraSuaMensagemELevaASuaAba) {
     // A refusal of the procedure keeps the petition but empties the tree:
     // the class is chosen again.
     EXPECT_FALSE(form->Arvore->ClasseValidaSelecionada());
-    EXPECT_EQ(form->strParteAtiva->text(), QStringLiteral("AUTORA DA SILVA"));
+    EXPECT_EQ(form->Partes->strParteAtiva->text(), QStringLiteral("AUTORA DA SILVA"));
 }
 
 // ---------------------------------------------------------------- type list
@@ -291,7 +291,7 @@ TEST_F(PeticaoDistribuicaoTest, MotivoDeCincoLetrasSoBastaSemTipoQueOPeca) {
         // The next petition starts.
         EXPECT_EQ(Ativa(), P::AbaProcesso);
         EXPECT_FALSE(form->Salvar->isEnabled());
-        EXPECT_TRUE(form->strParteAtiva->text().isEmpty());
+        EXPECT_TRUE(form->Partes->strParteAtiva->text().isEmpty());
     }
 }
 
@@ -367,7 +367,8 @@ TEST_F(PeticaoDistribuicaoTest, BoletoInternetSoFicaComADistribuicaoFeita) {
          QStringLiteral("Não foi possível distribuir o processo!\rErro N.:99\r"
                         "Erro ao distribuir o processo: numeric field overflow\r Por favor, tente "
                         "novamente.")},
-        {"id que não é número", [](P& f) { f.intParteAutorId->setText(QStringLiteral("abc")); },
+        {"id que não é número",
+         [](P& f) { f.Partes->intParteAutorId->setText(QStringLiteral("abc")); },
          QStringLiteral(
              "Erro na execução da instrução.\rPor favor, saia do sistema e tente novamente. "
              "Caso o problema persista, entre em contato com o setor de informática.\r\r"

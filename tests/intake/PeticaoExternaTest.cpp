@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "intake/FormCadastrarPeticaoInicialExterna.h"
+#include "intake/PartesPeticao.h"
 #include "support/AmbientePeticao.h"
 
 namespace {
@@ -149,11 +150,11 @@ TEST_F(PeticaoExternaTest, CartorioExcetuadoDispensaPartePassivaEBoleto) {
         mensagens.Limpar();
 
         // The active party is always required.
-        form->bolAdvogadoNaoCadastrado->setChecked(true);
+        form->Partes->bolAdvogadoNaoCadastrado->setChecked(true);
         form->SBProcessoClick();
         EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Defina o nome da parte ativa.")});
 
-        form->strParteAtiva->setText(QStringLiteral("MARIA DAS DORES PEREIRA"));
+        form->Partes->strParteAtiva->setText(QStringLiteral("MARIA DAS DORES PEREIRA"));
         form->SBProcessoClick();
         EXPECT_EQ(Mensagens(), caso.aoAvancar);
         EXPECT_EQ(form->AbaVisivel(TFormCadastrarPeticaoInicial::AbaClassificacao), caso.avancou);
@@ -193,8 +194,8 @@ TEST_F(PeticaoExternaTest, DistribuidaDeixaFormularioVazioERecusadaMantemOQueFoi
     form->SalvarClick();
     ASSERT_FALSE(Mensagens().isEmpty());
     EXPECT_FALSE(form->DistribuicaoFeita);
-    EXPECT_EQ(form->strParteAtiva->text(), QStringLiteral("AUTORA DA SILVA"));
-    EXPECT_EQ(form->strPartePassiva->text(), QStringLiteral("RÉU DE SOUZA"));
+    EXPECT_EQ(form->Partes->strParteAtiva->text(), QStringLiteral("AUTORA DA SILVA"));
+    EXPECT_EQ(form->Partes->strPartePassiva->text(), QStringLiteral("RÉU DE SOUZA"));
     EXPECT_TRUE(form->AbaVisivel(TFormCadastrarPeticaoInicial::AbaDistribuicao));
 
     // Distributed: the result is shown and an empty petition follows.
@@ -206,8 +207,8 @@ TEST_F(PeticaoExternaTest, DistribuidaDeixaFormularioVazioERecusadaMantemOQueFoi
                               " and intProcessoId = %1")
                    .arg(novo)),
         1);
-    EXPECT_TRUE(form->strParteAtiva->text().isEmpty());
-    EXPECT_TRUE(form->strPartePassiva->text().isEmpty());
+    EXPECT_TRUE(form->Partes->strParteAtiva->text().isEmpty());
+    EXPECT_TRUE(form->Partes->strPartePassiva->text().isEmpty());
     EXPECT_TRUE(form->intPeticaoInicialId->text().isEmpty());
     EXPECT_EQ(form->PagPeticaoInicial->currentIndex(), TFormCadastrarPeticaoInicial::AbaProcesso);
     EXPECT_FALSE(form->AbaVisivel(TFormCadastrarPeticaoInicial::AbaDistribuicao));

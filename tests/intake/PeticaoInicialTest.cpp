@@ -225,10 +225,10 @@ TEST_F(PeticaoInicialTest, MesmasPartesListaAte49ProcessosEDepoisEOutros) {
     Abrir();
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.quantidade);
-        form->strParteAtiva->setText(QStringLiteral("AUTOR %1").arg(caso.quantidade));
-        form->strPartePassiva->setText(QStringLiteral("REU %1").arg(caso.quantidade));
+        form->Partes->strParteAtiva->setText(QStringLiteral("AUTOR %1").arg(caso.quantidade));
+        form->Partes->strPartePassiva->setText(QStringLiteral("REU %1").arg(caso.quantidade));
         mensagens.Responder(Resposta::Nao);
-        form->btnLocalizarMesmoReuClick();
+        form->Partes->btnLocalizarMesmoReuClick();
         EXPECT_EQ(
             Mensagens(),
             QStringList{QStringLiteral("Existe(m) %1 processo(s) com os mesmos Autor, Réu. \r\n"
@@ -238,24 +238,24 @@ TEST_F(PeticaoInicialTest, MesmasPartesListaAte49ProcessosEDepoisEOutros) {
     }
 
     // Yes shows every case found in the summary.
-    form->strParteAtiva->setText(QStringLiteral("AUTOR 60"));
-    form->strPartePassiva->setText(QStringLiteral("REU 60"));
+    form->Partes->strParteAtiva->setText(QStringLiteral("AUTOR 60"));
+    form->Partes->strPartePassiva->setText(QStringLiteral("REU 60"));
     mensagens.Responder(Resposta::Sim);
     int mostrados = -1;
     AoAbrirModal<TFormResumoProcessos>([&](TFormResumoProcessos* resumo) {
         mostrados = resumo->SqlProcesso->RecordCount();
         resumo->close();
     });
-    form->btnLocalizarMesmoReuClick();
+    form->Partes->btnLocalizarMesmoReuClick();
     EXPECT_EQ(mostrados, 60);
     EXPECT_EQ(Mensagens().size(), 1);
 
     // Nobody else with these parties: the button says so, leaving the
     // defendant's name does not.
-    form->strPartePassiva->setText(QStringLiteral("NINGUÉM"));
-    form->strPartePassivaExit();
+    form->Partes->strPartePassiva->setText(QStringLiteral("NINGUÉM"));
+    form->Partes->strPartePassivaExit();
     EXPECT_TRUE(Mensagens().isEmpty());
-    form->btnLocalizarMesmoReuClick();
+    form->Partes->btnLocalizarMesmoReuClick();
     EXPECT_EQ(
         Mensagens(),
         QStringList{QStringLiteral(
@@ -321,44 +321,44 @@ TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
     EXPECT_FALSE(Visivel(P::AbaClassificacao));
 
     // The author, by CPF.
-    form->btnPesquisaAutorClick();
-    form->strAutorCPFCNPJ->setText(QStringLiteral("12345678900"));
-    form->btnPesquisaAutorClick();
-    form->strAutorCPFCNPJ->setText(QStringLiteral("16899535009"));
-    form->btnPesquisaAutorClick();
+    form->Partes->btnPesquisaAutorClick();
+    form->Partes->strAutorCPFCNPJ->setText(QStringLiteral("12345678900"));
+    form->Partes->btnPesquisaAutorClick();
+    form->Partes->strAutorCPFCNPJ->setText(QStringLiteral("16899535009"));
+    form->Partes->btnPesquisaAutorClick();
     EXPECT_EQ(Mensagens(),
               (QStringList{QStringLiteral("Informe o documento da parte ativa a ser pesquisada."),
                            QStringLiteral("CPF ou CNPJ inválido"),
                            QStringLiteral("Parte não encontrada")}));
-    form->strAutorCPFCNPJ->setText(QStringLiteral("52998224725"));
-    form->strAutorCPFCNPJExit();
-    EXPECT_EQ(form->strParteAtiva->text(), QStringLiteral("JOSÉ APARECIDO DA SILVA"));
-    EXPECT_EQ(form->intParteAutorId->text(), QStringLiteral("1"));
+    form->Partes->strAutorCPFCNPJ->setText(QStringLiteral("52998224725"));
+    form->Partes->strAutorCPFCNPJExit();
+    EXPECT_EQ(form->Partes->strParteAtiva->text(), QStringLiteral("JOSÉ APARECIDO DA SILVA"));
+    EXPECT_EQ(form->Partes->intParteAutorId->text(), QStringLiteral("1"));
     EXPECT_TRUE(form->pnlAviso->isHidden());
 
     // The defendant, typed by hand: no document, no id.
-    form->btnPesquisaReuClick();
+    form->Partes->btnPesquisaReuClick();
     EXPECT_EQ(
         Mensagens(),
         QStringList{QStringLiteral("Informe o documento da parte passiva a ser pesquisada.")});
-    form->strReuCPFCNPJ->setText(QStringLiteral("11144477735"));
-    form->btnPesquisaReuClick();
-    EXPECT_EQ(form->intParteReuId->text(), QStringLiteral("2"));
+    form->Partes->strReuCPFCNPJ->setText(QStringLiteral("11144477735"));
+    form->Partes->btnPesquisaReuClick();
+    EXPECT_EQ(form->Partes->intParteReuId->text(), QStringLiteral("2"));
     int letra = Qt::Key_C;
-    form->strPartePassivaKeyDown(letra);
-    form->strPartePassiva->setText(QStringLiteral("CONSTRUTORA HORIZONTE"));
-    EXPECT_TRUE(form->intParteReuId->text().isEmpty());
-    EXPECT_TRUE(form->strReuCPFCNPJ->text().remove(u'.').remove(u'-').trimmed().isEmpty());
+    form->Partes->strPartePassivaKeyDown(letra);
+    form->Partes->strPartePassiva->setText(QStringLiteral("CONSTRUTORA HORIZONTE"));
+    EXPECT_TRUE(form->Partes->intParteReuId->text().isEmpty());
+    EXPECT_TRUE(form->Partes->strReuCPFCNPJ->text().remove(u'.').remove(u'-').trimmed().isEmpty());
 
     // The lawyer: the read-only name refuses typing; the OAB and its state
     // are asked for; a number nobody holds is refused.
     int tecla = Qt::Key_X;
-    form->strAdvogadoParteAtivaKeyDown(tecla);
-    form->btnPesquisaAdvogadoClick();
-    form->strOab->setText(QStringLiteral("99999"));
-    form->btnPesquisaAdvogadoClick();
-    form->intUFId->SetLookupValue(QStringLiteral("10"));
-    form->btnPesquisaAdvogadoClick();
+    form->Partes->strAdvogadoParteAtivaKeyDown(tecla);
+    form->Partes->btnPesquisaAdvogadoClick();
+    form->Partes->strOab->setText(QStringLiteral("99999"));
+    form->Partes->btnPesquisaAdvogadoClick();
+    form->Partes->intUFId->SetLookupValue(QStringLiteral("10"));
+    form->Partes->btnPesquisaAdvogadoClick();
     EXPECT_EQ(
         Mensagens(),
         (QStringList{
@@ -371,11 +371,11 @@ TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
     EXPECT_EQ(Mensagens(), QStringList{QStringLiteral(
                                "Por favor, digite uma OAB válida ou indique que o Advogado "
                                "não está cadastrado, se for o caso.")});
-    form->strOabEnter();
-    form->strOab->setText(QStringLiteral("12345"));
-    form->strOabExit();
-    EXPECT_EQ(form->strAdvogadoParteAtiva->text(), QStringLiteral("ANTÔNIO CARLOS MENDES"));
-    EXPECT_EQ(form->intAdvogadoAutorId->text(), QStringLiteral("1"));
+    form->Partes->strOabEnter();
+    form->Partes->strOab->setText(QStringLiteral("12345"));
+    form->Partes->strOabExit();
+    EXPECT_EQ(form->Partes->strAdvogadoParteAtiva->text(), QStringLiteral("ANTÔNIO CARLOS MENDES"));
+    EXPECT_EQ(form->Partes->intAdvogadoAutorId->text(), QStringLiteral("1"));
 
     // On duty: a date is needed, it must be one, not in the future, and
     // outside office hours (now is Wednesday 16/12/2026 10:00).
@@ -511,7 +511,7 @@ TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
     EXPECT_EQ(Ativa(), P::AbaProcesso);
     for (int aba = P::AbaClassificacao; aba <= P::AbaDistribuicao; ++aba)
         EXPECT_FALSE(Visivel(aba));
-    EXPECT_TRUE(form->strParteAtiva->text().isEmpty());
+    EXPECT_TRUE(form->Partes->strParteAtiva->text().isEmpty());
     EXPECT_TRUE(form->intClasseCNJId->text().isEmpty());
     EXPECT_EQ(form->monValorAcao->text(), QStringLiteral("0,00"));
 }

@@ -20,6 +20,7 @@
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "intake/FormResultadoDistribuicao.h"
 #include "intake/FormSelecionaProcesso.h"
+#include "intake/PartesPeticao.h"
 #include "platform/db/Query.h"
 #include "records/FormCadastrarParte.h"
 #include "shell/FormLogon.h"
@@ -146,20 +147,21 @@ TEST_F(PeticaoPontaAPonta, DistribuidorRecebePeticaoEDistribui) {
             parte->btnInserirDocumentoClick();
             parte->Fechar->click();
         });
-        peticao->btnAddParte->click();
+        peticao->Partes->btnAddParte->click();
         EXPECT_GT(parteNova, 0) << mensagens.Textos().join(u'|').toStdString();
-        EXPECT_EQ(peticao->strParteAtiva->text(), QStringLiteral("HELENA MARQUES DE ANDRADE"));
-        peticao->btnPesquisaAutorClick();
-        EXPECT_EQ(peticao->intParteAutorId->text(), QString::number(parteNova));
+        EXPECT_EQ(peticao->Partes->strParteAtiva->text(),
+                  QStringLiteral("HELENA MARQUES DE ANDRADE"));
+        peticao->Partes->btnPesquisaAutorClick();
+        EXPECT_EQ(peticao->Partes->intParteAutorId->text(), QString::number(parteNova));
 
         // The defendant and the lawyer from the registers.
-        peticao->strReuCPFCNPJ->setText(QStringLiteral("11144477735"));
-        peticao->btnPesquisaReuClick();
-        EXPECT_EQ(peticao->intParteReuId->text(), QStringLiteral("2"));
-        peticao->strOab->setText(QStringLiteral("12345"));
-        peticao->intUFId->SetLookupValue(QStringLiteral("10"));
-        peticao->btnPesquisaAdvogadoClick();
-        EXPECT_EQ(peticao->intAdvogadoAutorId->text(), QStringLiteral("1"));
+        peticao->Partes->strReuCPFCNPJ->setText(QStringLiteral("11144477735"));
+        peticao->Partes->btnPesquisaReuClick();
+        EXPECT_EQ(peticao->Partes->intParteReuId->text(), QStringLiteral("2"));
+        peticao->Partes->strOab->setText(QStringLiteral("12345"));
+        peticao->Partes->intUFId->SetLookupValue(QStringLiteral("10"));
+        peticao->Partes->btnPesquisaAdvogadoClick();
+        EXPECT_EQ(peticao->Partes->intAdvogadoAutorId->text(), QStringLiteral("1"));
 
         peticao->IntMunicipioTermoId->SetLookupValue(QString::number(principal->Sessao.ComarcaId));
         peticao->intQuantidadeDocumentos->setValue(3);

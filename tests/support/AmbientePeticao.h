@@ -13,6 +13,7 @@
 #include "intake/AbaPeticaoDistribuicao.h"
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "intake/FormResultadoDistribuicao.h"
+#include "intake/PartesPeticao.h"
 
 // The server's clock of the test database stopped at that moment
 // ("yyyy-mm-dd hh:mm"), as the administrator sets it.
@@ -83,10 +84,10 @@ class AmbientePeticao : public AmbienteFormularios {
     void Preparar(int competencia, int classe, bool assistencia = true) {
         form->InserirClick();
         form->bolAssistenciaJudiciaria->setChecked(assistencia);
-        form->bolAdvogadoNaoCadastrado->setChecked(true);
-        form->strAdvogadoParteAtiva->setText(QStringLiteral("ADVOGADA SEM CADASTRO"));
-        form->strParteAtiva->setText(QStringLiteral("AUTORA DA SILVA"));
-        form->strPartePassiva->setText(QStringLiteral("RÉU DE SOUZA"));
+        form->Partes->bolAdvogadoNaoCadastrado->setChecked(true);
+        form->Partes->strAdvogadoParteAtiva->setText(QStringLiteral("ADVOGADA SEM CADASTRO"));
+        form->Partes->strParteAtiva->setText(QStringLiteral("AUTORA DA SILVA"));
+        form->Partes->strPartePassiva->setText(QStringLiteral("RÉU DE SOUZA"));
         form->IntMunicipioTermoId->SetLookupValue(QString::number(sessao->ComarcaId));
         ASSERT_FALSE(form->IntMunicipioTermoId->currentText().isEmpty());
         form->SBProcessoClick();

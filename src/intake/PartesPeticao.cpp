@@ -1,7 +1,4 @@
-// The author, the author's lawyer and the defendant of the initial petition:
-// parties found by CPF or CNPJ or registered on the spot, the lawyer found
-// by OAB number and state or typed by hand, the warning on an author without
-// a valid document, and the cases that already have the same parties.
+#include "intake/PartesPeticao.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -16,9 +13,11 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "framework/PainelAvisoGp412012.h"
+#include "framework/ConsultaAdo.h"
+#include "framework/ControlesDados.h"
+#include "framework/EventosControles.h"
 #include "framework/Sessao.h"
-#include "intake/FormCadastrarPeticaoInicial.h"
+#include "intake/AbaPeticao.h"
 #include "intake/FormListaAdvogados.h"
 #include "intake/FormListaPartes.h"
 #include "intake/FormResumoProcessos.h"
@@ -77,7 +76,7 @@ const QString kCondicaoOutros = QStringLiteral(
 }  // namespace
 
 // One side of the petition: the author or the defendant.
-struct TFormCadastrarPeticaoInicial::LadoParte {
+struct TPartesPeticao::LadoParte {
     QRadioButton* cpf;
     QRadioButton* cnpj;
     TMaskEdit* documento;
@@ -86,19 +85,31 @@ struct TFormCadastrarPeticaoInicial::LadoParte {
     QString descricao;  // "parte ativa", "parte passiva"
 };
 
-TFormCadastrarPeticaoInicial::LadoParte TFormCadastrarPeticaoInicial::Autor() {
+TPartesPeticao::LadoParte TPartesPeticao::Autor() {
     return {rbAutorCPF,    rbAutorCNPJ,     strAutorCPFCNPJ,
             strParteAtiva, intParteAutorId, QStringLiteral("parte ativa")};
 }
 
-TFormCadastrarPeticaoInicial::LadoParte TFormCadastrarPeticaoInicial::Reu() {
+TPartesPeticao::LadoParte TPartesPeticao::Reu() {
     return {rbReuCPF,        rbReuCNPJ,     strReuCPFCNPJ,
             strPartePassiva, intParteReuId, QStringLiteral("parte passiva")};
 }
 
 // ---------------------------------------------------------------- building
 
-void TFormCadastrarPeticaoInicial::MontarPartes(QWidget* pai, QGridLayout* grade, int linha) {
+TPartesPeticao::TPartesPeticao(QWidget* pagina, TEventosControles& eventos,
+                               LigacoesPartesPeticao ligacoes)
+    : QObject(pagina), pagina_(pagina), ligacoes_(std::move(ligacoes)) {
+    setObjectName(QStringLiteral("Partes"));
+    SqlOAB = new TADOQuery(this, QStringLiteral("SqlOAB"), Sessao().Conexao);
+    SqlOAB->Tag = 1;
+    Montar(pagina);
+    LigarEventos(eventos);
+}
+
+TPartesPeticao::~TPartesPeticao() = default;
+
+void TPartesPeticao::Montar(QWidget* pai) {
     const auto grupoParte = [&](const QString& nomeGrupo, const QString& titulo,
                                 const QString& prefixo, const QString& rotuloNome,
                                 const QString& nomeEdit, const QString& nomeId,
@@ -224,13 +235,20 @@ void TFormCadastrarPeticaoInicial::MontarPartes(QWidget* pai, QGridLayout* grade
             nome->setText(maiusculas);
             nome->setCursorPosition(posicao);
         });
-
-    grade->addWidget(gbAutor, linha, 0);
-    grade->addWidget(gbAdvogado, linha, 1);
-    grade->addWidget(gbReu, linha + 1, 0, 1, 2);
 }
 
-void TFormCadastrarPeticaoInicial::LigarEventosPartes() {
+void TPartesPeticao::LigarEventos(TEventosControles& eventos) {
+    const auto adiado = [this](AcaoControle acao) {
+        return AdiadoNaPeticao(this, std::move(acao));
+    };
+    // A key-down handler given the key's code, which it sets to 0 to swallow the key.
+    const auto teclaPorCodigo = [this](void (TPartesPeticao::*teclaBaixa)(int&)) -> AcaoTecla {
+        return [this, teclaBaixa](QKeyEvent& tecla) {
+            int codigo = tecla.key();
+            (this->*teclaBaixa)(codigo);
+            return codigo == 0;
+        };
+    };
     connect(rbAutorCPF, &QRadioButton::toggled, this, [this](bool marcado) {
         if (marcado) rbAutorCPFClick();
     });
@@ -238,14 +256,14 @@ void TFormCadastrarPeticaoInicial::LigarEventosPartes() {
         if (marcado) rbAutorCNPJClick();
     });
     connect(strAutorCPFCNPJ, &QLineEdit::textChanged, this, [this] { strAutorCPFCNPJChange(); });
-    Eventos->Registrar({strAutorCPFCNPJ->objectName(), QuandoControle::Sair,
-                        Adiado([this] { strAutorCPFCNPJExit(); })});
+    eventos.Registrar({strAutorCPFCNPJ->objectName(), QuandoControle::Sair,
+                       adiado([this] { strAutorCPFCNPJExit(); })});
     connect(btnPesquisaAutor, &QToolButton::clicked, this, [this] { btnPesquisaAutorClick(); });
     connect(btnAddParte, &QToolButton::clicked, this, [this] { btnAddParteClick(); });
-    Eventos->Registrar({strParteAtiva->objectName(), QuandoControle::Tecla,
-                        TeclaPorCodigo(&TFormCadastrarPeticaoInicial::strParteAtivaKeyDown)});
-    Eventos->Registrar({strParteAtiva->objectName(), QuandoControle::Sair,
-                        Adiado([this] { strParteAtivaExit(); })});
+    eventos.Registrar({strParteAtiva->objectName(), QuandoControle::Tecla,
+                       teclaPorCodigo(&TPartesPeticao::strParteAtivaKeyDown)});
+    eventos.Registrar({strParteAtiva->objectName(), QuandoControle::Sair,
+                       adiado([this] { strParteAtivaExit(); })});
 
     connect(rbReuCPF, &QRadioButton::toggled, this, [this](bool marcado) {
         if (marcado) rbReuCPFClick();
@@ -254,47 +272,68 @@ void TFormCadastrarPeticaoInicial::LigarEventosPartes() {
         if (marcado) rbReuCNPJClick();
     });
     connect(strReuCPFCNPJ, &QLineEdit::textChanged, this, [this] { strReuCPFCNPJChange(); });
-    Eventos->Registrar({strReuCPFCNPJ->objectName(), QuandoControle::Sair,
-                        Adiado([this] { strReuCPFCNPJExit(); })});
+    eventos.Registrar({strReuCPFCNPJ->objectName(), QuandoControle::Sair,
+                       adiado([this] { strReuCPFCNPJExit(); })});
     connect(btnPesquisaReu, &QToolButton::clicked, this, [this] { btnPesquisaReuClick(); });
     connect(btnAddParte2, &QToolButton::clicked, this, [this] { btnAddParte2Click(); });
-    Eventos->Registrar({strPartePassiva->objectName(), QuandoControle::Tecla,
-                        TeclaPorCodigo(&TFormCadastrarPeticaoInicial::strPartePassivaKeyDown)});
-    Eventos->Registrar({strPartePassiva->objectName(), QuandoControle::Sair,
-                        Adiado([this] { strPartePassivaExit(); })});
+    eventos.Registrar({strPartePassiva->objectName(), QuandoControle::Tecla,
+                       teclaPorCodigo(&TPartesPeticao::strPartePassivaKeyDown)});
+    eventos.Registrar({strPartePassiva->objectName(), QuandoControle::Sair,
+                       adiado([this] { strPartePassivaExit(); })});
     connect(btnLocalizarMesmoReu, &QPushButton::clicked, this,
             [this] { btnLocalizarMesmoReuClick(); });
 
     connect(bolPesquisaOutros, &QCheckBox::toggled, this, [this] { bolPesquisaOutrosClick(); });
-    Eventos->Registrar(
-        {strOab->objectName(), QuandoControle::Entrar, Adiado([this] { strOabEnter(); })});
+    eventos.Registrar(
+        {strOab->objectName(), QuandoControle::Entrar, adiado([this] { strOabEnter(); })});
     connect(strOab, &QLineEdit::textChanged, this, [this] { strOabChange(); });
-    Eventos->Registrar(
-        {strOab->objectName(), QuandoControle::Sair, Adiado([this] { strOabExit(); })});
-    Eventos->Registrar(
-        {intUFId->objectName(), QuandoControle::Sair, Adiado([this] { intUFIdExit(); })});
+    eventos.Registrar(
+        {strOab->objectName(), QuandoControle::Sair, adiado([this] { strOabExit(); })});
+    eventos.Registrar(
+        {intUFId->objectName(), QuandoControle::Sair, adiado([this] { intUFIdExit(); })});
     connect(btnPesquisaAdvogado, &QToolButton::clicked, this,
             [this] { btnPesquisaAdvogadoClick(); });
     connect(bolAdvogadoNaoCadastrado, &QCheckBox::toggled, this,
             [this] { bolAdvogadoNaoCadastradoClick(); });
-    Eventos->Registrar({bolAdvogadoNaoCadastrado->objectName(), QuandoControle::Entrar,
-                        Adiado([this] { bolAdvogadoNaoCadastradoEnter(); })});
-    Eventos->Registrar({bolAdvogadoNaoCadastrado->objectName(), QuandoControle::Sair,
-                        Adiado([this] { bolAdvogadoNaoCadastradoExit(); })});
-    Eventos->Registrar(
-        {strAdvogadoParteAtiva->objectName(), QuandoControle::Tecla,
-         TeclaPorCodigo(&TFormCadastrarPeticaoInicial::strAdvogadoParteAtivaKeyDown)});
+    eventos.Registrar({bolAdvogadoNaoCadastrado->objectName(), QuandoControle::Entrar,
+                       adiado([this] { bolAdvogadoNaoCadastradoEnter(); })});
+    eventos.Registrar({strAdvogadoParteAtiva->objectName(), QuandoControle::Tecla,
+                       teclaPorCodigo(&TPartesPeticao::strAdvogadoParteAtivaKeyDown)});
+}
+
+// ---------------------------------------------------------------- new petition
+
+void TPartesPeticao::Limpar() {
+    bolAdvogadoNaoCadastrado->setChecked(false);
+    bolReuPreso->setChecked(false);
+    strAutorCPFCNPJ->clear();
+    strReuCPFCNPJ->clear();
+    strParteAtiva->clear();
+    strAdvogadoParteAtiva->clear();
+    strPartePassiva->clear();
+    strOab->clear();
+    intParteAutorId->clear();
+    intAdvogadoAutorId->clear();
+    intParteReuId->clear();
+    strOab->setEnabled(true);
+    intUFId->setEnabled(true);
+    intUFId->SetLookupValue(ligacoes_.UFPadrao());
+}
+
+bool TPartesPeticao::AmbasAsPartesInformadas() const {
+    return !strParteAtiva->text().trimmed().isEmpty() &&
+           !strPartePassiva->text().trimmed().isEmpty();
 }
 
 // ---------------------------------------------------------------- documents
 
-bool TFormCadastrarPeticaoInicial::DocumentoVazio(const TMaskEdit* documento) {
+bool TPartesPeticao::DocumentoVazio(const TMaskEdit* documento) {
     for (const QChar c : documento->text())
         if (c.isDigit()) return false;
     return true;
 }
 
-void TFormCadastrarPeticaoInicial::DefinirTipoDocumento(const LadoParte& lado, bool cnpj) {
+void TPartesPeticao::DefinirTipoDocumento(const LadoParte& lado, bool cnpj) {
     lado.documento->SetEditMask(cnpj ? kMascaraCNPJ : kMascaraCPF);
     lado.documento->clear();
     lado.nome->clear();
@@ -302,33 +341,33 @@ void TFormCadastrarPeticaoInicial::DefinirTipoDocumento(const LadoParte& lado, b
     lado.documento->setFocus();
 }
 
-void TFormCadastrarPeticaoInicial::rbAutorCPFClick() {
+void TPartesPeticao::rbAutorCPFClick() {
     DefinirTipoDocumento(Autor(), false);
 }
 
-void TFormCadastrarPeticaoInicial::rbAutorCNPJClick() {
+void TPartesPeticao::rbAutorCNPJClick() {
     DefinirTipoDocumento(Autor(), true);
 }
 
-void TFormCadastrarPeticaoInicial::rbReuCPFClick() {
+void TPartesPeticao::rbReuCPFClick() {
     DefinirTipoDocumento(Reu(), false);
 }
 
-void TFormCadastrarPeticaoInicial::rbReuCNPJClick() {
+void TPartesPeticao::rbReuCNPJClick() {
     DefinirTipoDocumento(Reu(), true);
 }
 
-void TFormCadastrarPeticaoInicial::strAutorCPFCNPJChange() {
+void TPartesPeticao::strAutorCPFCNPJChange() {
     strParteAtiva->clear();
     intParteAutorId->clear();
 }
 
-void TFormCadastrarPeticaoInicial::strReuCPFCNPJChange() {
+void TPartesPeticao::strReuCPFCNPJChange() {
     strPartePassiva->clear();
     intParteReuId->clear();
 }
 
-void TFormCadastrarPeticaoInicial::PesquisarDocumento(const LadoParte& lado) {
+void TPartesPeticao::PesquisarDocumento(const LadoParte& lado) {
     if (DocumentoVazio(lado.documento)) {
         ShowMessage(QStringLiteral("Informe o documento da ") + lado.descricao +
                     QStringLiteral(" a ser pesquisada."));
@@ -355,7 +394,7 @@ void TFormCadastrarPeticaoInicial::PesquisarDocumento(const LadoParte& lado) {
             lado.id->setText(consulta.FieldByName("intParteId").AsString());
         } else {
             // One document held by several party records: the clerk picks.
-            auto lista = std::make_unique<TFormListaPartes>(this);
+            auto lista = std::make_unique<TFormListaPartes>(pagina_);
             lista->sqlPartes->setSql(kSqlPartePorDocumento);
             lista->sqlPartes->ParamByName("strNumeroDocumento") = digitos;
             lista->exec();
@@ -372,29 +411,29 @@ void TFormCadastrarPeticaoInicial::PesquisarDocumento(const LadoParte& lado) {
     }
 }
 
-void TFormCadastrarPeticaoInicial::btnPesquisaAutorClick() {
+void TPartesPeticao::btnPesquisaAutorClick() {
     PesquisarDocumento(Autor());
 }
 
-void TFormCadastrarPeticaoInicial::btnPesquisaReuClick() {
+void TPartesPeticao::btnPesquisaReuClick() {
     PesquisarDocumento(Reu());
 }
 
-void TFormCadastrarPeticaoInicial::strAutorCPFCNPJExit() {
+void TPartesPeticao::strAutorCPFCNPJExit() {
     if (strParteAtiva->text().isEmpty() && !DocumentoVazio(strAutorCPFCNPJ)) {
         PesquisarDocumento(Autor());
         VerificarDocumentoAutor();
     }
 }
 
-void TFormCadastrarPeticaoInicial::strReuCPFCNPJExit() {
+void TPartesPeticao::strReuCPFCNPJExit() {
     if (strPartePassiva->text().isEmpty() && !DocumentoVazio(strReuCPFCNPJ))
         PesquisarDocumento(Reu());
 }
 
 // A name typed by hand no longer belongs to the register's party: its
 // document and id go, the typed name stays.
-void TFormCadastrarPeticaoInicial::DesvincularNome(const LadoParte& lado) {
+void TPartesPeticao::DesvincularNome(const LadoParte& lado) {
     {
         const QSignalBlocker bloqueio(lado.documento);
         lado.documento->clear();
@@ -402,25 +441,24 @@ void TFormCadastrarPeticaoInicial::DesvincularNome(const LadoParte& lado) {
     lado.id->clear();
 }
 
-void TFormCadastrarPeticaoInicial::strParteAtivaKeyDown(int& Key) {
+void TPartesPeticao::strParteAtivaKeyDown(int& Key) {
     if (Key >= Qt::Key_A && Key <= Qt::Key_Z) DesvincularNome(Autor());
 }
 
-void TFormCadastrarPeticaoInicial::strPartePassivaKeyDown(int& Key) {
+void TPartesPeticao::strPartePassivaKeyDown(int& Key) {
     if (Key >= Qt::Key_A && Key <= Qt::Key_Z) DesvincularNome(Reu());
 }
 
-void TFormCadastrarPeticaoInicial::strParteAtivaExit() {
+void TPartesPeticao::strParteAtivaExit() {
     VerificarDocumentoAutor();
 }
 
-void TFormCadastrarPeticaoInicial::strPartePassivaExit() {
-    if (!strParteAtiva->text().trimmed().isEmpty() && !strPartePassiva->text().trimmed().isEmpty())
-        VerificarMesmasPartes(false);
+void TPartesPeticao::strPartePassivaExit() {
+    if (AmbasAsPartesInformadas()) VerificarMesmasPartes(false);
 }
 
-void TFormCadastrarPeticaoInicial::CadastrarNovaParte(const LadoParte& lado) {
-    auto cadastro = TFormModelo::Criar<TFormCadastrarParte>(this);
+void TPartesPeticao::CadastrarNovaParte(const LadoParte& lado) {
+    auto cadastro = TFormModelo::Criar<TFormCadastrarParte>(pagina_);
     if (cadastro->CadastrarNovaParte()) {
         const std::unique_ptr<TRecParte> parte = cadastro->ObterRecParte();
         if (parte) {
@@ -431,26 +469,24 @@ void TFormCadastrarPeticaoInicial::CadastrarNovaParte(const LadoParte& lado) {
     }
 }
 
-void TFormCadastrarPeticaoInicial::btnAddParteClick() {
+void TPartesPeticao::btnAddParteClick() {
     CadastrarNovaParte(Autor());
 }
 
-void TFormCadastrarPeticaoInicial::btnAddParte2Click() {
+void TPartesPeticao::btnAddParte2Click() {
     CadastrarNovaParte(Reu());
 }
 
-void TFormCadastrarPeticaoInicial::VerificarDocumentoAutor() {
-    if (!PainelAviso) PainelAviso = std::make_unique<TPainelAvisoGp412012>();
-    PainelAviso->SetPainel(pnlAviso);
+void TPartesPeticao::VerificarDocumentoAutor() {
     const QString documento = Sessao().LimparDocumento(strAutorCPFCNPJ->text()).trimmed();
     const bool valido = (documento.size() == 11 && DigitosValidos(documento, 1)) ||
                         (documento.size() == 14 && DigitosValidos(documento, 2));
-    PainelAviso->Exibir(!valido);
+    ligacoes_.AvisoDocumentoAutor(!valido);
 }
 
 // ---------------------------------------------------------------- same parties
 
-void TFormCadastrarPeticaoInicial::VerificarMesmasPartes(bool AvisarSeNenhum) {
+void TPartesPeticao::VerificarMesmasPartes(bool AvisarSeNenhum) {
     const int comarca = Sessao().ComarcaId;
     QList<int> processos;
     try {
@@ -494,25 +530,24 @@ void TFormCadastrarPeticaoInicial::VerificarMesmasPartes(bool AvisarSeNenhum) {
                              QStringLiteral(".") + QStringLiteral("\r\n\r\n") +
                              QStringLiteral("Deseja exibi-lo(s)?");
     if (MessageDlg(pergunta, TipoMensagem::Confirmacao, Botoes::SimNao) == Resposta::Nao) return;
-    auto resumo = std::make_unique<TFormResumoProcessos>(this);
+    auto resumo = std::make_unique<TFormResumoProcessos>(pagina_);
     resumo->RestringirProcessos(processos);
     resumo->SqlProcesso->ParamByName("intMunicipioComarcaId") = comarca;
     resumo->SqlProcesso->Open();
     resumo->exec();
 }
 
-void TFormCadastrarPeticaoInicial::btnLocalizarMesmoReuClick() {
-    if (!strParteAtiva->text().trimmed().isEmpty() && !strPartePassiva->text().trimmed().isEmpty())
-        VerificarMesmasPartes(true);
+void TPartesPeticao::btnLocalizarMesmoReuClick() {
+    if (AmbasAsPartesInformadas()) VerificarMesmasPartes(true);
 }
 
 // ---------------------------------------------------------------- lawyer
 
-QString TFormCadastrarPeticaoInicial::CondicaoAdvogados() const {
+QString TPartesPeticao::CondicaoAdvogados() const {
     return bolPesquisaOutros->isChecked() ? kCondicaoOutros : QStringLiteral("bolAdvogado = 'S'");
 }
 
-void TFormCadastrarPeticaoInicial::btnPesquisaAdvogadoClick() {
+void TPartesPeticao::btnPesquisaAdvogadoClick() {
     if (bolAdvogadoNaoCadastrado->isChecked()) return;
     try {
         if (strOab->text().trimmed().isEmpty() && !bolPesquisaOutros->isChecked()) {
@@ -520,7 +555,7 @@ void TFormCadastrarPeticaoInicial::btnPesquisaAdvogadoClick() {
             strOab->setFocus();
             return;
         }
-        if (!ExigirEscolha(intUFId, QStringLiteral("Informe a UF da OAB."))) return;
+        if (!ExigirEscolhaNaPeticao(intUFId, QStringLiteral("Informe a UF da OAB."))) return;
         CursorEspera espera;
         SqlOAB->Close();
         if (bolPesquisaOutros->isChecked()) {
@@ -554,8 +589,8 @@ void TFormCadastrarPeticaoInicial::btnPesquisaAdvogadoClick() {
     }
 }
 
-void TFormCadastrarPeticaoInicial::EscolherAdvogadoDaLista() {
-    auto lista = std::make_unique<TFormListaAdvogados>(this);
+void TPartesPeticao::EscolherAdvogadoDaLista() {
+    auto lista = std::make_unique<TFormListaAdvogados>(pagina_);
     QString sql = QStringLiteral(
                       " SELECT intadvogadoid, stradvogado, stroab, tbluf.intufid, tbluf.strsigla, "
                       "tbluf.struf "
@@ -584,54 +619,54 @@ void TFormCadastrarPeticaoInicial::EscolherAdvogadoDaLista() {
         strOab->clear();
         strAdvogadoParteAtiva->clear();
         intAdvogadoAutorId->clear();
-        intUFId->SetLookupValue(UFPadrao);
+        intUFId->SetLookupValue(ligacoes_.UFPadrao());
     }
 }
 
-void TFormCadastrarPeticaoInicial::strOabEnter() {
+void TPartesPeticao::strOabEnter() {
     SqlOAB->Close();
 }
 
-void TFormCadastrarPeticaoInicial::strOabChange() {
+void TPartesPeticao::strOabChange() {
     strAdvogadoParteAtiva->clear();
     intAdvogadoAutorId->clear();
 }
 
-void TFormCadastrarPeticaoInicial::strOabExit() {
+void TPartesPeticao::strOabExit() {
     if (strAdvogadoParteAtiva->text().isEmpty() && !strOab->text().trimmed().isEmpty() &&
         !intUFId->LookupValue().isEmpty())
         btnPesquisaAdvogadoClick();
 }
 
-void TFormCadastrarPeticaoInicial::intUFIdExit() {
+void TPartesPeticao::intUFIdExit() {
     strOabExit();
 }
 
-void TFormCadastrarPeticaoInicial::bolPesquisaOutrosClick() {
+void TPartesPeticao::bolPesquisaOutrosClick() {
     if (bolPesquisaOutros->isChecked())
         strOab->clear();
     else
         strOab->setFocus();
 }
 
-void TFormCadastrarPeticaoInicial::bolAdvogadoNaoCadastradoClick() {
+void TPartesPeticao::bolAdvogadoNaoCadastradoClick() {
     const bool naoCadastrado = bolAdvogadoNaoCadastrado->isChecked();
     strOab->setEnabled(!naoCadastrado);
     intUFId->setEnabled(!naoCadastrado);
     strOab->clear();
-    intUFId->SetLookupValue(UFPadrao);
+    intUFId->SetLookupValue(ligacoes_.UFPadrao());
     strAdvogadoParteAtiva->setReadOnly(!naoCadastrado);
 }
 
-void TFormCadastrarPeticaoInicial::bolAdvogadoNaoCadastradoEnter() {
+void TPartesPeticao::bolAdvogadoNaoCadastradoEnter() {
     if (!bolAdvogadoNaoCadastrado->isChecked()) return;
     strOab->clear();
     strOab->setEnabled(false);
-    intUFId->SetLookupValue(UFPadrao);
+    intUFId->SetLookupValue(ligacoes_.UFPadrao());
     intUFId->setEnabled(false);
 }
 
-void TFormCadastrarPeticaoInicial::strAdvogadoParteAtivaKeyDown(int& Key) {
+void TPartesPeticao::strAdvogadoParteAtivaKeyDown(int& Key) {
     if (strAdvogadoParteAtiva->isReadOnly()) {
         // Moving on is not typing.
         const bool movimento =
