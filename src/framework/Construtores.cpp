@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <stdexcept>
 
@@ -10,6 +11,15 @@ QLabel* Rotulo(QWidget* pai, const QString& nome, const QString& texto) {
     auto* rotulo = new QLabel(texto, pai);
     if (!nome.isEmpty()) rotulo->setObjectName(nome);
     return rotulo;
+}
+
+QToolButton* BotaoFerramenta(QWidget* pai, const QString& nome, const QString& texto,
+                             const QString& dica) {
+    auto* botao = new QToolButton(pai);
+    botao->setObjectName(nome);
+    botao->setText(texto);
+    botao->setToolTip(dica);
+    return botao;
 }
 
 void ColocarLinhaRotulada(QGridLayout* grade, int linha, int coluna, QLabel* rotulo,

@@ -5,12 +5,17 @@
 class QGridLayout;
 class QLabel;
 class QTabWidget;
+class QToolButton;
 class QWidget;
 
 // The pieces every form builds its controls from, with one argument order: the parent first,
 // then the objectName (empty for a label nobody looks up), then the caption.
 
 QLabel* Rotulo(QWidget* pai, const QString& nome, const QString& texto);
+
+// A small button beside a field (a search, a new record), with its hint.
+QToolButton* BotaoFerramenta(QWidget* pai, const QString& nome, const QString& texto,
+                             const QString& dica = {});
 
 // A caption and its control on one row of a grid: the caption in `coluna`, the control in the
 // columns after it (`colunasControle` of them). Returns the control.

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "framework/Construtores.h"
 #include "framework/ConsultaAdo.h"
 #include "framework/ControlesDados.h"
 #include "framework/EventosControles.h"
@@ -48,15 +49,6 @@ bool DigitosValidos(const QString& digitos, int tipo) {
         // tells the user that the document is refused.
         return false;
     }
-}
-
-QToolButton* BotaoPequeno(QWidget* pai, const QString& nome, const QString& texto,
-                          const QString& dica = {}) {
-    auto* botao = new QToolButton(pai);
-    botao->setObjectName(nome);
-    botao->setText(texto);
-    botao->setToolTip(dica);
-    return botao;
 }
 
 const QString kSqlPartePorDocumento = QStringLiteral(
@@ -128,10 +120,10 @@ void TPartesPeticao::Montar(QWidget* pai) {
         documento->SetEditMask(kMascaraCPF);
         documento->setFixedWidth(140);
         QToolButton* pesquisa =
-            BotaoPequeno(grupo, QStringLiteral("btnPesquisa") + prefixo, QStringLiteral("..."));
+            BotaoFerramenta(grupo, QStringLiteral("btnPesquisa") + prefixo, QStringLiteral("..."));
         QToolButton* adicionar =
-            BotaoPequeno(grupo, nomeAdd, QStringLiteral("+"),
-                         QStringLiteral("Adicionar nova parte e selecionar automaticamente"));
+            BotaoFerramenta(grupo, nomeAdd, QStringLiteral("+"),
+                            QStringLiteral("Adicionar nova parte e selecionar automaticamente"));
         topo->addWidget(cpf);
         topo->addWidget(cnpj);
         topo->addWidget(documento);
@@ -208,7 +200,7 @@ void TPartesPeticao::Montar(QWidget* pai) {
     intUFId->LookupField = QStringLiteral("intUFId");
     intUFId->Selected = {QStringLiteral("strSigla\t2\tUF")};
     btnPesquisaAdvogado =
-        BotaoPequeno(gbAdvogado, QStringLiteral("btnPesquisaAdvogado"), QStringLiteral("..."));
+        BotaoFerramenta(gbAdvogado, QStringLiteral("btnPesquisaAdvogado"), QStringLiteral("..."));
     bolAdvogadoNaoCadastrado = new TCheckBox(gbAdvogado, QStringLiteral("bolAdvogadoNaoCadastrado"),
                                              QStringLiteral("Advogado não cadastrado"));
     topo->addWidget(new QLabel(QStringLiteral("OAB:"), gbAdvogado));

@@ -254,15 +254,6 @@ const ListaReferencia kListasReferencia[] = {
      " order by m.strMunicipio"},
 };
 
-QToolButton* BotaoGrupo(QWidget* pai, const QString& nome, const QString& texto,
-                        const QString& dica) {
-    auto* botao = new QToolButton(pai);
-    botao->setObjectName(nome);
-    botao->setText(texto);
-    botao->setToolTip(dica);
-    return botao;
-}
-
 TwwDBLookupCombo* Lookup(QWidget* pai, const QString& nome, const QString& chave,
                          const QStringList& colunas) {
     auto* lista = new TwwDBLookupCombo(pai, nome);
@@ -482,10 +473,10 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
     for (ControleDados* entrada : std::initializer_list<ControleDados*>{
              intTipoDocumentoId, strNumeroDocumento, dtaEmissaoDocumento, strOrgaoExpedidor})
         entrada->Tag = 1;
-    btnInserirDocumento = BotaoGrupo(gbDocumentos, QStringLiteral("btnInserirDocumento"),
-                                     QStringLiteral("+"), QStringLiteral("Inserir Parâmetro"));
-    btnApagarDocumento = BotaoGrupo(gbDocumentos, QStringLiteral("btnApagarDocumento"),
-                                    QStringLiteral("-"), QStringLiteral("Limpar"));
+    btnInserirDocumento = BotaoFerramenta(gbDocumentos, QStringLiteral("btnInserirDocumento"),
+                                          QStringLiteral("+"), QStringLiteral("Inserir Parâmetro"));
+    btnApagarDocumento = BotaoFerramenta(gbDocumentos, QStringLiteral("btnApagarDocumento"),
+                                         QStringLiteral("-"), QStringLiteral("Limpar"));
     docs->addWidget(Rotulo(gbDocumentos, {}, QStringLiteral("Tipo Documento:")), 0, 0);
     docs->addWidget(intTipoDocumentoId, 1, 0);
     docs->addWidget(Rotulo(gbDocumentos, {}, QStringLiteral("Número Documento:")), 0, 1);
@@ -509,10 +500,10 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
     auto* alcunhas = new QGridLayout(gbAlcunhas);
     strParteFisicaAlcunha = new TwwDBEdit(gbAlcunhas, QStringLiteral("strParteFisicaAlcunha"));
     strParteFisicaAlcunha->Tag = 1;
-    btnInserirAlcunha = BotaoGrupo(gbAlcunhas, QStringLiteral("btnInserirAlcunha"),
-                                   QStringLiteral("+"), QStringLiteral("Inserir Parâmetro"));
-    btnApagarAlcunha = BotaoGrupo(gbAlcunhas, QStringLiteral("btnApagarAlcunha"),
-                                  QStringLiteral("-"), QStringLiteral("Limpar"));
+    btnInserirAlcunha = BotaoFerramenta(gbAlcunhas, QStringLiteral("btnInserirAlcunha"),
+                                        QStringLiteral("+"), QStringLiteral("Inserir Parâmetro"));
+    btnApagarAlcunha = BotaoFerramenta(gbAlcunhas, QStringLiteral("btnApagarAlcunha"),
+                                       QStringLiteral("-"), QStringLiteral("Limpar"));
     grdAlcunhas = new TwwDBGrid(gbAlcunhas, QStringLiteral("grdAlcunhas"));
     grdAlcunhas->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdAlcunhas->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -542,11 +533,11 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
         entrada->Tag = 1;
     intTipoCaracteristicaFisicaId->setEnabled(false);
     btnInserirCaracteristica =
-        BotaoGrupo(gbCaracteristicas, QStringLiteral("btnInserirCaracteristica"),
-                   QStringLiteral("+"), QStringLiteral("Inserir Parâmetro"));
+        BotaoFerramenta(gbCaracteristicas, QStringLiteral("btnInserirCaracteristica"),
+                        QStringLiteral("+"), QStringLiteral("Inserir Parâmetro"));
     btnApagarCaracteristica =
-        BotaoGrupo(gbCaracteristicas, QStringLiteral("btnApagarCaracteristica"),
-                   QStringLiteral("-"), QStringLiteral("Limpar"));
+        BotaoFerramenta(gbCaracteristicas, QStringLiteral("btnApagarCaracteristica"),
+                        QStringLiteral("-"), QStringLiteral("Limpar"));
     grdCaracteristicas = new TwwDBGrid(gbCaracteristicas, QStringLiteral("grdCaracteristicas"));
     grdCaracteristicas->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdCaracteristicas->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -88,15 +88,6 @@ const QStringList kColunasPesquisa{QStringLiteral("Codigo\t10\tCódigo"),
                                    QStringLiteral("Nascimento\t35\tNascimento"),
                                    QStringLiteral("strEndereco\t35\tEndereço")};
 
-QToolButton* Botao(QWidget* pai, const QString& nome, const QString& texto,
-                   const QString& dica = {}) {
-    auto* botao = new QToolButton(pai);
-    botao->setObjectName(nome);
-    botao->setText(texto);
-    botao->setToolTip(dica);
-    return botao;
-}
-
 // The party search's order, and the cap of a search by a representative's name.
 const QString kOrdemPesquisa = QStringLiteral("\n order by Nome");
 const QString kLimitePesquisa = QStringLiteral("\n limit 1000");
@@ -190,11 +181,12 @@ TFormVincularParteProcesso::TFormVincularParteProcesso(QWidget* dono)
     edtDocumento->Tag = 1;
     edtDocumento->SetEditMask(kMascaraCPF);
     btnPesquisarDocumento =
-        Botao(gbParte, QStringLiteral("btnPesquisarDocumento"), QStringLiteral("..."));
-    btnNovaParte = Botao(gbParte, QStringLiteral("btnNovaParte"), QStringLiteral("+"));
+        BotaoFerramenta(gbParte, QStringLiteral("btnPesquisarDocumento"), QStringLiteral("..."));
+    btnNovaParte = BotaoFerramenta(gbParte, QStringLiteral("btnNovaParte"), QStringLiteral("+"));
     edtNome = new TEdit(gbParte, QStringLiteral("edtNome"));
     edtNome->Tag = 1;
-    btnPesquisarNome = Botao(gbParte, QStringLiteral("btnPesquisarNome"), QStringLiteral("..."));
+    btnPesquisarNome =
+        BotaoFerramenta(gbParte, QStringLiteral("btnPesquisarNome"), QStringLiteral("..."));
     parte->addWidget(rbCPF, 0, 0);
     parte->addWidget(rbCNPJ, 0, 1);
     parte->addWidget(edtDocumento, 0, 2);
@@ -268,14 +260,14 @@ void TFormVincularParteProcesso::MontarRepresentante(Representante& r, int numer
     r.edtDocumento = new TMaskEdit(r.grupo, QStringLiteral("edtDocumentoRepresentante") + n);
     r.edtDocumento->Tag = 1;
     r.edtDocumento->SetEditMask(kMascaraCPF);
-    r.btnPesquisarDocumento = Botao(
+    r.btnPesquisarDocumento = BotaoFerramenta(
         r.grupo, QStringLiteral("btnPesquisarDocumentoRepresentante") + n, QStringLiteral("..."));
     r.edtNome = new TEdit(r.grupo, QStringLiteral("edtNomeRepresentante") + n);
     r.edtNome->Tag = 1;
-    r.btnPesquisarNome =
-        Botao(r.grupo, QStringLiteral("btnPesquisarNomeRepresentante") + n, QStringLiteral("..."));
-    r.btnRemover =
-        Botao(r.grupo, QStringLiteral("btnRemoverRepresentante") + n, QStringLiteral("-"));
+    r.btnPesquisarNome = BotaoFerramenta(
+        r.grupo, QStringLiteral("btnPesquisarNomeRepresentante") + n, QStringLiteral("..."));
+    r.btnRemover = BotaoFerramenta(r.grupo, QStringLiteral("btnRemoverRepresentante") + n,
+                                   QStringLiteral("-"));
     grade->addWidget(r.rbCPF, 0, 0);
     grade->addWidget(r.rbCNPJ, 0, 1);
     grade->addWidget(r.edtDocumento, 0, 2);
