@@ -12,6 +12,11 @@ const QString kSqlTravarTabela =
 const QString kSqlMaiorChave = QStringLiteral("SELECT MAX(%1) AS %1 FROM %2");
 const QString kFiltroMaiorChave = QStringLiteral("\nWHERE ");
 
+// The narrowed lock: its own key space, so that it never meets the lock of
+// a whole table.
+const QString kSqlTravarEscopo = QStringLiteral(
+    "select pg_advisory_xact_lock(hashtextextended(lower(:tabela) || ':' || :escopo, 0))");
+
 }  // namespace
 
 TravaNumeracao::TravaNumeracao(Conexao& conexao, const QString& tabela) {
@@ -19,6 +24,15 @@ TravaNumeracao::TravaNumeracao(Conexao& conexao, const QString& tabela) {
     transacao_.emplace(conexao);
     Query trava(conexao, kSqlTravarTabela);
     trava.ParamByName(u"tabela") = tabela;
+    trava.ExecSQL();
+}
+
+TravaNumeracao::TravaNumeracao(Conexao& conexao, const QString& tabela, const QString& escopo) {
+    ExigirIdentificador(tabela);
+    transacao_.emplace(conexao);
+    Query trava(conexao, kSqlTravarEscopo);
+    trava.ParamByName(u"tabela") = tabela;
+    trava.ParamByName(u"escopo") = escopo;
     trava.ExecSQL();
 }
 

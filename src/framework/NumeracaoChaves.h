@@ -20,6 +20,11 @@ class TravaNumeracao {
     // with the outermost transaction. The table name must be a plain
     // identifier.
     TravaNumeracao(Conexao& conexao, const QString& tabela);
+    // The same lock narrowed to one part of the table (the rows of one case
+    // of one district, say): for a write that checks and then inserts rows
+    // whose key comes from a sequence, so that only the workstations
+    // writing the same part wait for each other.
+    TravaNumeracao(Conexao& conexao, const QString& tabela, const QString& escopo);
     TravaNumeracao(const TravaNumeracao&) = delete;
     TravaNumeracao& operator=(const TravaNumeracao&) = delete;
 

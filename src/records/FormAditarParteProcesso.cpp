@@ -28,18 +28,15 @@ const QString kSqlReativarVinculo = QStringLiteral(
 
 // A new link of the party to the case.
 const QString kSqlNovoVinculo = QStringLiteral(
-    "insert into tblProcessoParte (intProcessoParteId, intProcessoId, "
-    "intParteId, intTipoParticipacaoId,\n"
+    "insert into tblProcessoParte (intProcessoId, intParteId, intTipoParticipacaoId,\n"
     "       intQualificacaoId, bolSegredoJustica, bolParteAutora, "
     "bolParteExcluida, intMunicipioComarcaId,\n"
     "       bolPreso, strJustificativaExclusao, "
     "strJustificativaAditamento, bolSobrestamento)\n"
-    "select coalesce(max(intProcessoParteId), 0) + 1, :intProcessoId, "
-    ":intParteId, :intTipoParticipacaoId,\n"
+    "values (:intProcessoId, :intParteId, :intTipoParticipacaoId,\n"
     "       :intQualificacaoId, :bolSegredoJustica, :bolParteAutora, "
     "'N', :intMunicipioComarcaId,\n"
-    "       :bolPreso, null, :strJustificativaAditamento, 'N'\n"
-    "  from tblProcessoParte");
+    "       :bolPreso, null, :strJustificativaAditamento, 'N')");
 
 // Natural persons with at least one document.
 const QString kSqlPesquisaFisica = QStringLiteral(
@@ -219,7 +216,8 @@ void TFormAditarParteProcesso::SalvarClick() {
         return;
 
     try {
-        TravaNumeracao trava(sessao.Conexao, QStringLiteral("tblProcessoParte"));
+        TravaNumeracao trava(sessao.Conexao, QStringLiteral("tblProcessoParte"),
+                             QStringLiteral("%1:%2").arg(sessao.ComarcaId).arg(processoId));
         Query gravar(sessao.Conexao, vinculoExcluido > 0 ? kSqlReativarVinculo : kSqlNovoVinculo);
         if (vinculoExcluido > 0) {
             gravar.ParamByName("intProcessoParteId") = vinculoExcluido;

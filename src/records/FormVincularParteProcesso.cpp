@@ -113,24 +113,22 @@ const QString kSqlVinculosDaParte = QStringLiteral(
     " where pp.intProcessoId = :intProcessoId and pp.intParteId = :intParteId\n"
     "   and pp.intMunicipioComarcaId = :intMunicipioComarcaId");
 
-// A new link of the party to the case, numbered after the largest one.
+// A new link of the party to the case; its key comes from the table's
+// sequence.
 const QString kSqlNovoVinculo = QStringLiteral(
-    "insert into tblProcessoParte (intProcessoParteId, "
-    "intProcessoId, intParteId, intTipoParticipacaoId,\n"
+    "insert into tblProcessoParte (intProcessoId, intParteId, intTipoParticipacaoId,\n"
     "       intQualificacaoId, bolSegredoJustica, bolParteAutora, "
     "bolParteExcluida, intMunicipioComarcaId,\n"
     "       bolPreso, strJustificativaExclusao, "
     "strJustificativaAditamento, bolSobrestamento,\n"
     "       bolTemRepresentante, intParteId_Representante1, "
     "intParteId_Representante2)\n"
-    "select coalesce(max(intProcessoParteId), 0) + 1, "
-    ":intProcessoId, :intParteId, :intTipoParticipacaoId,\n"
+    "values (:intProcessoId, :intParteId, :intTipoParticipacaoId,\n"
     "       :intQualificacaoId, :bolSegredoJustica, "
     ":bolParteAutora, 'N', :intMunicipioComarcaId,\n"
     "       :bolPreso, null, null, null, :bolTemRepresentante, "
     ":intParteId_Representante1,\n"
-    "       :intParteId_Representante2\n"
-    "  from tblProcessoParte\n"
+    "       :intParteId_Representante2)\n"
     "returning intProcessoParteId");
 
 // The history entry of a party linked while under arrest.
@@ -593,9 +591,11 @@ bool TFormVincularParteProcesso::Vincular() {
     int representante2 = Representante2.escolhido;
     if (representante1 == 0) std::swap(representante1, representante2);
     try {
-        // The new link is numbered, checked again and written, with its
-        // history row, while the table is locked against another workstation.
-        TravaNumeracao trava(sessao.Conexao, QStringLiteral("tblProcessoParte"));
+        // The links of the case are checked again and the new one written,
+        // with its history row, while the case's links are locked against
+        // another workstation.
+        TravaNumeracao trava(sessao.Conexao, QStringLiteral("tblProcessoParte"),
+                             QStringLiteral("%1:%2").arg(sessao.ComarcaId).arg(processoId));
         const QString recusaNaTrava = recusaDeVinculo();
         if (!recusaNaTrava.isEmpty()) {
             MensagemAviso(recusaNaTrava);

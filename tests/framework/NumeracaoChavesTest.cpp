@@ -89,4 +89,36 @@ TEST_F(NumeracaoChavesTest, FalhaSobATravaNaoEstragaATransacaoDoChamador) {
     EXPECT_EQ(Chaves(), QStringLiteral("1"));
 }
 
+// The lock narrowed to a part of a table holds back only a workstation that
+// locks the same part, never one of another part nor the whole table.
+TEST_F(NumeracaoChavesTest, TravaDeUmaParteSoDetemAMesmaParte) {
+    Conexao outra;
+    outra.Open(ParametrosAdmin());
+    // Taken and let go at once by a statement of its own.
+    const auto livre = [&outra](const QString& chave) {
+        Query tentativa(outra,
+                        QStringLiteral("select pg_try_advisory_xact_lock(%1)::int").arg(chave));
+        tentativa.Open();
+        return tentativa.Fields(0).AsInteger() == 1;
+    };
+    struct Caso {
+        const char* nome;
+        const char* tentativa;
+        bool livre;
+    } casos[] = {
+        {"a mesma parte", "hashtextextended('tblnumerada:2101:7', 0)", false},
+        {"outra parte", "hashtextextended('tblnumerada:2101:8', 0)", true},
+        {"a tabela inteira", "hashtext('tblnumerada')", true},
+    };
+    Transacao chamador(conexao);
+    TravaNumeracao trava(conexao, QStringLiteral("tblNumerada"), QStringLiteral("2101:7"));
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        EXPECT_EQ(livre(QString::fromUtf8(caso.tentativa)), caso.livre);
+    }
+    trava.Concluir();
+    chamador.Confirmar();
+    EXPECT_TRUE(livre(QString::fromUtf8(casos[0].tentativa)));
+}
+
 }  // namespace

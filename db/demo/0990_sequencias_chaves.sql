@@ -1,0 +1,3 @@
+-- The demonstration rows carry their own keys: the sequences that number
+-- new rows start above them.
+select fnAjustarSequenciasChaves();

@@ -1,0 +1,213 @@
+// Many workstations distributing at once, each with its own connection: on
+// one competence and spread over several, every case is distributed once,
+// with its own numbers and keys, and each competence's draw stays balanced.
+// Two workstations distributing with one payment slip at once give one case
+// and one refusal.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "intake/ExecutarDistribuicao.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transacao.h"
+#include "support/DistribuicaoTeste.h"
+
+namespace {
+
+using namespace distribuicao_teste;
+
+class DistribuicaoConcorrenciaTest : public DistribuicaoTeste {
+  protected:
+    void SetUp() override {
+        DistribuicaoTeste::SetUp();
+        if (HasFatalFailure()) return;
+        // Three more competences served by the same five courts.
+        ExecutarAdmin(QStringLiteral(
+            "insert into tblCompetencia (intCompetenciaId, strCompetencia) "
+            "  select c, 'Competência de Teste ' || c from generate_series(93, 95) c;"
+            "insert into tblCompetenciaClasseCNJ (intCompetenciaId, intClasseCNJId) "
+            "  select c, 90001 from generate_series(93, 95) c;"
+            "insert into tblCompetenciaVara (intCompetenciaId, intVaraId, intMunicipioComarcaId) "
+            "  select c, v, 2101 from generate_series(93, 95) c, generate_series(90, 94) v;"));
+    }
+};
+
+TEST_F(DistribuicaoConcorrenciaTest, DezesseisEstacoesNumaOuEmQuatroCompetencias) {
+    constexpr int kConexoes = 16;
+    constexpr int kPorConexao = 8;
+    struct Caso {
+        const char* nome;
+        std::vector<int> competencias;
+    };
+    const std::vector<Caso> casos = {
+        {"uma competência", {90}},
+        {"quatro competências", {90, 93, 94, 95}},
+    };
+    std::vector<std::unique_ptr<Conexao>> conexoes;
+    for (int i = 0; i < kConexoes; ++i) {
+        conexoes.push_back(std::make_unique<Conexao>());
+        conexoes.back()->Open(ParametrosAdmin());
+    }
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        // What this round writes lies above the keys taken so far.
+        const int ultimoProcesso = Contar(QStringLiteral(
+            "select coalesce(max(intProcessoId), 0) from tblProcesso where intMunicipioComarcaId = "
+            "2101"));
+        const int ultimoSorteio = Contar(QStringLiteral(
+            "select coalesce(max(intSorteioDistribuicaoId), 0) from tblSorteioDistribuicao"));
+        const int processosAntes = Contar(QStringLiteral("select count(*) from tblProcesso"));
+        std::mutex trava;
+        QStringList falhas;
+        std::atomic<int> prontas{0};
+        std::vector<std::thread> threads;
+        for (int i = 0; i < kConexoes; ++i) {
+            threads.emplace_back([&, i] {
+                ++prontas;
+                while (prontas.load() < kConexoes) std::this_thread::yield();
+                for (int n = 0; n < kPorConexao; ++n) {
+                    const int competencia = caso.competencias[(i + n) % caso.competencias.size()];
+                    EntradaDistribuicao e = Peticao(1, competencia);
+                    e.ParteAtiva = QStringLiteral("AUTOR %1-%2").arg(i).arg(n);
+                    e.PartePassiva = QStringLiteral("RÉU %1-%2").arg(i).arg(n);
+                    e.NumeroCartaPrecatoria = QStringLiteral("CP %1-%2").arg(i).arg(n);
+                    const Resultado r = Distribuir(*conexoes[i], e);
+                    if (r.erro != 0) {
+                        std::lock_guard<std::mutex> guarda(trava);
+                        falhas.append(r.msg);
+                    }
+                }
+            });
+        }
+        for (auto& t : threads) t.join();
+        ASSERT_TRUE(falhas.isEmpty()) << falhas.join(QStringLiteral("; ")).toStdString();
+
+        const int novos = kConexoes * kPorConexao;
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProcesso")) - processosAntes,
+                  novos);
+        // Each new case once, with its own unique number, distribution,
+        // movement, parties and letter.
+        EXPECT_EQ(Valor(QStringLiteral(
+                            "select count(*) || '/' || count(distinct p.strNumeroUnico) || '/' || "
+                            "count(distinct d.intDistribuicaoId) || '/' || count(distinct "
+                            "m.intMovimentoId) || '/' || count(distinct c.intCartaPrecatoriaId)"
+                            "  from tblProcesso p"
+                            "  join tblProcessoReferencia r on r.intProcessoId = p.intProcessoId"
+                            "   and r.intMunicipioComarcaId = p.intMunicipioComarcaId"
+                            "  join tblDistribuicao d on d.intDistribuicaoId = r.intDistribuicaoId"
+                            "   and d.intMunicipioComarcaId = r.intMunicipioComarcaId"
+                            "   and d.intProcessoId = p.intProcessoId"
+                            "  join tblMovimento m on m.intMovimentoId = r.intMovimentoId"
+                            "   and m.intMunicipioComarcaId = r.intMunicipioComarcaId"
+                            "   and m.intProcessoId = p.intProcessoId"
+                            "  join tblCartaPrecatoria c on c.intProcessoId = p.intProcessoId"
+                            "   and c.intMunicipioComarcaId = p.intMunicipioComarcaId"
+                            " where p.intMunicipioComarcaId = 2101 and p.intProcessoId > %1")
+                            .arg(ultimoProcesso))
+                      .toString(),
+                  QStringLiteral("%1/%1/%1/%1/%1").arg(novos));
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblDistribuicao d where "
+                                        "d.intMunicipioComarcaId = 2101 and d.intProcessoId > %1")
+                             .arg(ultimoProcesso)),
+                  novos);
+        EXPECT_EQ(Contar(QStringLiteral(
+                      "select count(distinct pp.intParteId) from tblProcessoParte pp join "
+                      "tblParte pa on pa.intParteId = pp.intParteId where pa.strParte ~ "
+                      "'^(AUTOR|RÉU) [0-9]+-[0-9]+$'")),
+                  2 * novos);
+        // The draw of each competence stays balanced among its courts.
+        EXPECT_LE(Contar(QStringLiteral(
+                      "select max(faixa) from (select max(intQuantidade) - min(intQuantidade) "
+                      "as faixa from tblQuantidadeDistribuicao where intMunicipioComarcaId = 2101 "
+                      "and intCompetenciaId in (90, 93, 94, 95) group by intCompetenciaId) x")),
+                  1);
+        EXPECT_EQ(
+            Contar(QStringLiteral("select count(distinct intCompetenciaId) from "
+                                  "tblSorteioDistribuicao where intSorteioDistribuicaoId > %1")
+                       .arg(ultimoSorteio)),
+            static_cast<int>(caso.competencias.size()));
+    }
+}
+
+TEST_F(DistribuicaoConcorrenciaTest, DuasEstacoesComOMesmoBoletoDaoUmProcessoEUmaRecusa) {
+    const int boleto = Contar(QStringLiteral(
+        "insert into tblBoleto (intNumeroBoleto, intMunicipioComarcaId, intBoletoStatusId) "
+        "values (21019999991, 2101, 2) returning intBoletoId"));
+    ASSERT_GT(boleto, 0);
+
+    Conexao primeira;
+    primeira.Open(ParametrosAdmin());
+    Conexao segunda;
+    segunda.Open(ParametrosAdmin());
+    Query pid(segunda, QStringLiteral("select pg_backend_pid()"));
+    pid.Open();
+    const int pidSegunda = pid.Fields(0).AsInteger();
+
+    EntradaDistribuicao e = Peticao();
+    e.BoletoID = boleto;
+    // The first workstation has distributed and not yet committed when the
+    // second distributes with the same slip.
+    Transacao transacao(primeira);
+    const Resultado r1 = Distribuir(primeira, e);
+    ASSERT_EQ(r1.erro, 0) << r1.msg.toStdString();
+    Resultado r2;
+    std::thread segundaEstacao([&] { r2 = Distribuir(segunda, e); });
+    bool esperando = false;
+    for (int i = 0; i < 500 && !esperando; ++i) {
+        esperando = Contar(QStringLiteral("select count(*) from pg_stat_activity where pid = %1 "
+                                          "and wait_event_type = 'Lock'")
+                               .arg(pidSegunda)) == 1;
+        if (!esperando) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(esperando) << "a segunda estação deveria esperar pela primeira";
+    transacao.Confirmar();
+    segundaEstacao.join();
+
+    EXPECT_EQ(r2.erro, -7);
+    EXPECT_EQ(r2.msg, QStringLiteral("Já existe um processo para este boleto."));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProcesso where intBoletoId = %1 and "
+                                    "intMunicipioComarcaId = 2101")
+                         .arg(boleto)),
+              1);
+
+    // One number is one slip in a district: a second row with it is refused
+    // by the database itself, cancelled or not; another district may use it.
+    struct Linha {
+        const char* nome;
+        int comarca;
+        int status;
+        bool aceita;
+    };
+    const std::vector<Linha> linhas = {
+        {"mesma comarca", 2101, 1, false},
+        {"mesma comarca, cancelado", 2101, 3, false},
+        {"outra comarca", 2103, 1, true},
+    };
+    for (const Linha& linha : linhas) {
+        SCOPED_TRACE(linha.nome);
+        Query inserir(Admin(), QStringLiteral("insert into tblBoleto (intNumeroBoleto, "
+                                              "intMunicipioComarcaId, intBoletoStatusId) values "
+                                              "(21019999991, :c, :s)"));
+        inserir.ParamByName(u"c") = linha.comarca;
+        inserir.ParamByName(u"s") = linha.status;
+        if (linha.aceita) {
+            EXPECT_NO_THROW(inserir.ExecSQL());
+        } else {
+            try {
+                inserir.ExecSQL();
+                ADD_FAILURE() << "boleto repetido aceito";
+            } catch (const ErroBanco& erro) {
+                EXPECT_EQ(erro.sqlState(), QStringLiteral("23505"));
+            }
+        }
+    }
+}
+
+}  // namespace
