@@ -20,7 +20,11 @@
 
 namespace {
 
-using namespace distribuicao_teste;
+using distribuicao_teste::DistribuicaoTeste;
+using distribuicao_teste::kClasse;
+using distribuicao_teste::kComarca;
+using distribuicao_teste::kCompetencia;
+using distribuicao_teste::Resultado;
 
 class DistribuicaoTest : public DistribuicaoTeste {};
 
