@@ -59,7 +59,8 @@ TEST_F(DistribuicaoConcorrenciaTest, DezesseisEstacoesNumaOuEmQuatroCompetencias
         conexoes.push_back(std::make_unique<Conexao>());
         conexoes.back()->Open(ParametrosAdmin());
     }
-    for (const Caso& caso : casos) {
+    for (std::size_t rodada = 0; rodada < casos.size(); ++rodada) {
+        const Caso& caso = casos[rodada];
         SCOPED_TRACE(caso.nome);
         // What this round writes lies above the keys taken so far.
         const int ultimoProcesso = Contar(QStringLiteral(
@@ -79,8 +80,8 @@ TEST_F(DistribuicaoConcorrenciaTest, DezesseisEstacoesNumaOuEmQuatroCompetencias
                 for (int n = 0; n < kPorConexao; ++n) {
                     const int competencia = caso.competencias[(i + n) % caso.competencias.size()];
                     EntradaDistribuicao e = Peticao(1, competencia);
-                    e.ParteAtiva = QStringLiteral("AUTOR %1-%2").arg(i).arg(n);
-                    e.PartePassiva = QStringLiteral("RÉU %1-%2").arg(i).arg(n);
+                    e.ParteAtiva = QStringLiteral("AUTOR %1-%2-%3").arg(rodada).arg(i).arg(n);
+                    e.PartePassiva = QStringLiteral("RÉU %1-%2-%3").arg(rodada).arg(i).arg(n);
                     e.NumeroCartaPrecatoria = QStringLiteral("CP %1-%2").arg(i).arg(n);
                     const Resultado r = Distribuir(*conexoes[i], e);
                     if (r.erro != 0) {
@@ -122,9 +123,10 @@ TEST_F(DistribuicaoConcorrenciaTest, DezesseisEstacoesNumaOuEmQuatroCompetencias
                              .arg(ultimoProcesso)),
                   novos);
         EXPECT_EQ(Contar(QStringLiteral(
-                      "select count(distinct pp.intParteId) from tblProcessoParte pp join "
-                      "tblParte pa on pa.intParteId = pp.intParteId where pa.strParte ~ "
-                      "'^(AUTOR|RÉU) [0-9]+-[0-9]+$'")),
+                             "select count(distinct pp.intParteId) from tblProcessoParte pp join "
+                             "tblParte pa on pa.intParteId = pp.intParteId where pa.strParte ~ "
+                             "'^(AUTOR|RÉU) %1-[0-9]+-[0-9]+$'")
+                             .arg(rodada)),
                   2 * novos);
         // The draw of each competence stays balanced among its courts.
         EXPECT_LE(Contar(QStringLiteral(
