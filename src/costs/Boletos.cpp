@@ -79,6 +79,9 @@ const QString kSqlBoletoEmPeticaoIntermediaria = QStringLiteral(
     "   and b.intNumeroBoleto = :intNumeroBoleto"
     " limit 1");
 
+// The server's code for a row that breaks a unique rule.
+const QString kViolacaoUnica = QStringLiteral("23505");
+
 bool TamanhoDeSerie(const QString& numero) {
     return numero.size() == 11 || numero.size() == 17;
 }
@@ -203,8 +206,17 @@ int InserirBoleto(Conexao& conexao, const NovoBoleto& boleto) {
     // Inside the caller's transaction a failure must not leave that
     // transaction aborted: the guard is then a savepoint of its own.
     Transacao transacao(conexao);
+    const QString numero = boleto.Numero.trimmed();
+    TravarNumeroBoleto(conexao, boleto.Comarca, numero);
+    if (EhNumeroDeBoleto(numero)) {
+        Query existente(conexao, kSqlBoletoNaComarca);
+        existente.ParamByName("intNumeroBoleto") = numero;
+        existente.ParamByName("intMunicipioComarcaId") = boleto.Comarca.trimmed();
+        existente.Open();
+        if (!existente.IsEmpty()) return 0;
+    }
     Query insercao(conexao, kSqlInserirBoleto);
-    insercao.ParamByName("intNumeroBoleto") = boleto.Numero.trimmed();
+    insercao.ParamByName("intNumeroBoleto") = numero;
     if (boleto.DataPagamento.isValid())
         insercao.ParamByName("dtaPagamento") = boleto.DataPagamento;
     else
@@ -218,7 +230,12 @@ int InserirBoleto(Conexao& conexao, const NovoBoleto& boleto) {
     insercao.ParamByName("intMunicipioComarcaId") = boleto.Comarca.trimmed();
     insercao.ParamByName("bolInternet") =
         boleto.Internet ? QStringLiteral("S") : QStringLiteral("N");
-    insercao.Open();
+    try {
+        insercao.Open();
+    } catch (const ErroBanco& erro) {
+        if (erro.sqlState() == kViolacaoUnica) return 0;
+        throw;
+    }
     const int boletoId = insercao.FieldByName("intBoletoId").AsInteger();
     transacao.Confirmar();
     return boletoId;
@@ -331,7 +348,14 @@ int TBoletoValidoContadoria::InserirBoleto(QChar Tipo) {
     boleto.Tipo = Tipo;
     boleto.StatusId = 1;
     try {
+        // Validar looked before the clerk saved: the insert looks again under the number's
+        // lock, in its own transaction, so two offices saving one number get one slip.
         const int boletoId = ::InserirBoleto(conexao_, boleto);
+        if (boletoId == 0) {
+            Falhar(-6, QStringLiteral("O Número do Boleto já existe na tabela de Boletos."));
+            MensagemAviso(Mensagem);
+            return 0;
+        }
         Passar();
         return boletoId;
     } catch (const ErroBanco&) {

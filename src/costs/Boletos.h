@@ -74,11 +74,19 @@ struct NovoBoleto {
 // and returns the intBoletoId of the row it inserted (taken from the insert
 // itself, so two workstations inserting at once each get their own row).
 //
+// One number is one slip of a district: the number's lock is taken
+// (TravarNumeroBoleto) and the number looked up again under it, so that a
+// number another workstation registered meanwhile, in any status, is found
+// and nothing is inserted: the answer is then 0. A row that reaches the
+// unique rule of the number all the same (a writer that took no lock) is
+// answered 0 too.
+//
 // Runs on the caller's connection and never commits or rolls back on its
 // own: outside a transaction the row is written at once; inside the
-// caller's open transaction it stays part of it, so the caller's rollback
-// removes it again. A failure undoes only this insert (a savepoint inside
-// an open transaction, which stays open and usable) and throws ErroBanco.
+// caller's open transaction it stays part of it (and the number stays
+// locked until that transaction ends), so the caller's rollback removes it
+// again. A failure undoes only this insert (a savepoint inside an open
+// transaction, which stays open and usable) and throws ErroBanco.
 int InserirBoleto(Conexao& conexao, const NovoBoleto& boleto);
 
 // The checks a form runs on one typed slip number (created for it, used at
@@ -129,9 +137,13 @@ class TBoletoValidoContadoria : public TBoletoValido {
     // já existe na tabela de Boletos." in a warning box).
     bool Validar();
     // Inserts the open slip (status 1) of this number for the district and
-    // returns its id; on a database failure -6, an error box and 0. Runs on
-    // the object's connection as the free InserirBoleto does: it joins an
-    // open transaction of the caller and does not commit it.
+    // returns its id. The number is checked again under its lock in the same
+    // transaction as the insert: one that another workstation took since
+    // Validar gives -6, "O Número do Boleto já existe na tabela de Boletos."
+    // in a warning box and 0; any other database failure -6, "Não foi
+    // possível salvar o boleto." in an error box and 0. Runs on the object's
+    // connection as the free InserirBoleto does: it joins an open
+    // transaction of the caller and does not commit it.
     int InserirBoleto(QChar Tipo);
 };
 

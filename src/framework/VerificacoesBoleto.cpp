@@ -5,6 +5,8 @@
 #include "framework/FormModelo.h"
 #include "framework/Sessao.h"
 #include "platform/Mensagens.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
 
 namespace {
@@ -30,6 +32,19 @@ const QString kSqlOutroProcessoDoBoleto = QStringLiteral(
     " where intMunicipioComarcaId = :intMunicipioComarcaId"
     "   and intBoletoId = :intBoletoId"
     "   and intProcessoId <> :intProcessoId");
+
+// One lock per district and number: the text is the one the distribution procedure hashes.
+const QString kSqlTravarNumeroBoleto = QStringLiteral(
+    "select pg_advisory_xact_lock(hashtextextended('tblboleto:' || :comarca::text || ':' || :numero::text, 0))");
+
+const QString kSqlProcessoDoNumeroBoleto = QStringLiteral(
+    "select p.intProcessoId"
+    "  from tblProcesso p"
+    "  join tblBoleto b on b.intBoletoId = p.intBoletoId"
+    "                  and b.intMunicipioComarcaId = p.intMunicipioComarcaId"
+    " where b.intNumeroBoleto = :intNumeroBoleto"
+    "   and p.intMunicipioComarcaId = :intMunicipioComarcaId"
+    " order by p.intProcessoId limit 1");
 
 const QString kSqlPlantao = QStringLiteral(
     "select case when extract(hour from m.momento) > 7 and extract(hour from m.momento) < 18"
@@ -66,6 +81,28 @@ bool EhNumeroDeBoleto(const QString& texto) {
     for (const QChar c : texto)
         if (c < u'0' || c > u'9') return false;
     return true;
+}
+
+void TravarNumeroBoleto(Conexao& conexao, const QString& comarcaId, const QString& numero) {
+    if (!EhNumeroDeBoleto(numero)) return;
+    if (conexao.TransacoesAbertas() == 0)
+        throw ErroBanco(QStringLiteral("O número do boleto só pode ser reservado numa transação."),
+                        ErroBanco::Tipo::Parametro);
+    // Both written as the database writes its integers ("0123" is 123), so that this lock and
+    // the procedure's are one.
+    Query trava(conexao, kSqlTravarNumeroBoleto);
+    trava.ParamByName("comarca") = QString::number(comarcaId.trimmed().toLongLong());
+    trava.ParamByName("numero") = QString::number(numero.toLongLong());
+    trava.Open();
+}
+
+std::optional<int> ProcessoDoNumeroBoleto(Conexao& conexao, const QString& comarcaId,
+                                          const QString& numero) {
+    if (!EhNumeroDeBoleto(numero)) return std::nullopt;
+    Query consulta(conexao, kSqlProcessoDoNumeroBoleto);
+    consulta.ParamByName("intNumeroBoleto") = numero;
+    consulta.ParamByName("intMunicipioComarcaId") = comarcaId.trimmed();
+    return PrimeiroId(consulta);
 }
 
 std::optional<int> BoletoNaoCanceladoDaComarca(Conexao& conexao, const QString& numero,

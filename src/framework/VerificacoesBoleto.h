@@ -28,6 +28,19 @@ std::optional<int> BoletoNaoCanceladoDaComarca(Conexao& conexao, const QString& 
 std::optional<int> SerieDaComarcaDoBoleto(Conexao& conexao, const QString& numero,
                                           const QString& comarcaId);
 
+// The lock of one slip number of a district, taken inside the caller's open transaction and
+// held to its end. Every path that gives a number to a new slip or ties it to a new case takes
+// it before it looks the number up and writes: two workstations with one number then run one
+// after the other, and the second finds what the first wrote. The distribution procedure takes
+// the same lock. A number that fails EhNumeroDeBoleto is no slip and takes no lock; outside a
+// transaction the call throws, since the lock would end with the statement.
+void TravarNumeroBoleto(Conexao& conexao, const QString& comarcaId, const QString& numero);
+
+// The id of a case of the district that already holds a slip of this number (in any status);
+// none when no case holds one or the text is no slip number.
+std::optional<int> ProcessoDoNumeroBoleto(Conexao& conexao, const QString& comarcaId,
+                                          const QString& numero);
+
 // The slip's intBoletoId (above 0) when the typed slip can be used in the
 // district (and, with a case id, is tied to no other case); otherwise a
 // warning and a negative code: -1 wrong check digit, -2 wrong length, -3

@@ -12,16 +12,27 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
-#include "costs/Boletos.h"
 #include "framework/ControlesDados.h"
 #include "framework/EventosControles.h"
 #include "framework/FormatosSessao.h"
 #include "framework/Sessao.h"
+#include "framework/VerificacoesBoleto.h"
 #include "intake/AbaPeticao.h"
 #include "platform/Mensagens.h"
 #include "platform/db/Query.h"
 
 namespace {
+
+// An online slip this petition registered, removed after a refused distribution; never a slip
+// of the costs office.
+const QString kSqlRemoverBoletoInternet = QStringLiteral(
+    "delete from tblboleto"
+    " where intboletoid = :intBoletoId"
+    "   and intMunicipioComarcaId = :intMunicipioComarcaId"
+    "   and bolInternet = 'S'");
+
+const QString kBoletoDeOutroProcesso =
+    QStringLiteral("O número de boleto informado já está cadastrado para outro processo.");
 
 // The picture of the slip number: the digits of the layout, a hyphen and
 // the check digit. The hyphen is put in when the digit after the last one
@@ -253,29 +264,13 @@ void TAbaPeticaoCustas::intBoletoIdExit() {
 
     // Whatever the lookup said, a slip that already paid for a case of the
     // district cannot pay for this one.
-    const QString semDigito = NumeroBoletoSemDigito();
-    static const QRegularExpression soDigitos(QStringLiteral("^\\d{1,18}$"));
-    if (soDigitos.match(semDigito).hasMatch()) {
-        Query usado(
-            conexao,
-            QStringLiteral("select p.intProcessoId"
-                           "  from tblProcesso p"
-                           "  join tblBoleto b on b.intBoletoId = p.intBoletoId"
-                           "                  and b.intMunicipioComarcaId = p.intMunicipioComarcaId"
-                           " where b.intNumeroBoleto = :intNumeroBoleto"
-                           "   and p.intMunicipioComarcaId = :intMunicipioComarcaId"
-                           " limit 1"));
-        usado.ParamByName("intNumeroBoleto") = semDigito.toLongLong();
-        usado.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
-        usado.Open();
-        if (!usado.IsEmpty()) {
-            ligacoes_.BoletoDeOutroProcesso();
-            ShowMessage(QStringLiteral(
-                "O número de boleto informado já está cadastrado para outro processo."));
-            FecharSqlCustas();
-            intBoletoId->setFocus();
-            return;
-        }
+    if (ProcessoDoNumeroBoleto(conexao, QString::number(Sessao().ComarcaId),
+                               NumeroBoletoSemDigito())) {
+        ligacoes_.BoletoDeOutroProcesso();
+        ShowMessage(kBoletoDeOutroProcesso);
+        FecharSqlCustas();
+        intBoletoId->setFocus();
+        return;
     }
 
     if (codigo < 0) {
@@ -429,7 +424,7 @@ bool TAbaPeticaoCustas::DeveRegistrarBoletoInternet() const {
            !intBoletoId->text().trimmed().isEmpty();
 }
 
-int TAbaPeticaoCustas::RegistrarBoletoInternet() {
+NovoBoleto TAbaPeticaoCustas::NovoBoletoInternet() const {
     NovoBoleto boleto;
     boleto.Numero = NumeroBoletoSemDigito();
     boleto.Comarca = QString::number(ligacoes_.Comarca().toInt());
@@ -440,19 +435,55 @@ int TAbaPeticaoCustas::RegistrarBoletoInternet() {
     if (TextoParaNumero(monValorBoleto->text().trimmed(), valor))
         boleto.Valor = QString::number(valor, 'f', 2);
     boleto.Internet = true;
-    return InserirBoleto(Sessao().Conexao, boleto);
+    return boleto;
+}
+
+int TAbaPeticaoCustas::RegistrarBoletoInternet() {
+    return InserirBoleto(Sessao().Conexao, NovoBoletoInternet());
+}
+
+BoletoNaDistribuicao TAbaPeticaoCustas::BoletoDaDistribuicao() {
+    BoletoNaDistribuicao boleto;
+    boleto.Comarca = QString::number(ligacoes_.Comarca().toInt());
+    if (DeveRegistrarBoletoInternet()) {
+        boleto.Numero = NumeroBoletoSemDigito();
+        boleto.Internet = NovoBoletoInternet();
+        return boleto;
+    }
+    boleto.BoletoId = BoletoIdParaDistribuicao();
+    if (boleto.BoletoId > 0) boleto.Numero = NumeroBoletoSemDigito();
+    return boleto;
 }
 
 void TAbaPeticaoCustas::RemoverBoletoInternet(int id) {
     if (id <= 0) return;
-    // Only the online slip this petition registered: never a slip of the
-    // costs office.
-    Query remocao(Sessao().Conexao,
-                  QStringLiteral("delete from tblboleto"
-                                 " where intboletoid = :intBoletoId"
-                                 "   and intMunicipioComarcaId = :intMunicipioComarcaId"
-                                 "   and bolInternet = 'S'"));
+    Query remocao(Sessao().Conexao, kSqlRemoverBoletoInternet);
     remocao.ParamByName("intBoletoId") = id;
     remocao.ParamByName("intMunicipioComarcaId") = ligacoes_.Comarca().toInt();
     remocao.ExecSQL();
+}
+
+// ---------------------------------------------------------------- the slip of a distribution
+
+BoletoReservado ReservarBoletoDaDistribuicao(Conexao& conexao, const BoletoNaDistribuicao& boleto) {
+    BoletoReservado reservado;
+    reservado.BoletoId = boleto.Internet ? 0 : boleto.BoletoId;
+    if (boleto.Numero.isEmpty()) return reservado;
+
+    TravarNumeroBoleto(conexao, boleto.Comarca, boleto.Numero);
+    // The petition's lookup may be minutes old: under the lock the number is judged as it
+    // stands now, after any distribution that kept it has committed.
+    if (ProcessoDoNumeroBoleto(conexao, boleto.Comarca, boleto.Numero)) {
+        reservado.BoletoId = 0;
+        reservado.Recusa = kBoletoDeOutroProcesso;
+        return reservado;
+    }
+    if (!boleto.Internet) return reservado;
+    reservado.BoletoId = InserirBoleto(conexao, *boleto.Internet);
+    // Registered meanwhile by the costs office or another desk, held by no case yet: the
+    // online check's own answer for a known number.
+    if (reservado.BoletoId == 0)
+        reservado.Recusa =
+            QStringLiteral("Erro N.: -8\r") + TAbaPeticaoCustas::TextoCodigoBoleto(-8, true);
+    return reservado;
 }

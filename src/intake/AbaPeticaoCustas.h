@@ -4,7 +4,9 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "costs/Boletos.h"
 #include "framework/DataSetMemoria.h"
 
 class QGroupBox;
@@ -17,6 +19,29 @@ class TEventosControles;
 class TwwDBDateTimePicker;
 class TwwDBEdit;
 class TwwRadioGroup;
+
+class Conexao;
+
+// The slip a distribution sends with the new case.
+struct BoletoNaDistribuicao {
+    QString Comarca;
+    QString Numero;    // without its check digit; empty: no slip goes with the case
+    int BoletoId = 0;  // the registered slip its lookup found
+    std::optional<NovoBoleto> Internet;  // an online slip to register instead
+};
+
+// What became of it: the id to send, or the refusal to show.
+struct BoletoReservado {
+    int BoletoId = 0;
+    QString Recusa;  // empty: the slip goes with the case
+};
+
+// Inside the distribution's open transaction, before the case is written: the number's lock is
+// taken and held to the end of that transaction, the number is looked up again under it (a
+// slip of that number already holding a case refuses it, whatever the petition's own lookup
+// found earlier), and an online slip is registered. The distribution that commits first keeps
+// the number; the other, waiting on the lock, is refused. Database failures are thrown.
+BoletoReservado ReservarBoletoDaDistribuicao(Conexao& conexao, const BoletoNaDistribuicao& boleto);
 
 // What the costs tab needs of the rest of the petition; the form installs each before the
 // tab is used.
@@ -112,6 +137,9 @@ class TAbaPeticaoCustas : public QWidget {
     int BoletoIdParaDistribuicao();
     // Costs due, "Internet" checked and a number typed.
     bool DeveRegistrarBoletoInternet() const;
+    // The slip "Distribuir" sends: the online one to register, or the registered one its
+    // lookup found; no number when none goes with the case.
+    BoletoNaDistribuicao BoletoDaDistribuicao();
     // Inserts the online slip (paid, valid 30 days) on the shared connection, inside the
     // caller's transaction when one is open, and returns its id. Database failures reach the
     // caller.
@@ -120,6 +148,8 @@ class TAbaPeticaoCustas : public QWidget {
     void RemoverBoletoInternet(int id);
 
   private:
+    // The online slip as the petition registers it: paid, with the typed date and value.
+    NovoBoleto NovoBoletoInternet() const;
     void Montar();
     void LigarEventos(TEventosControles& eventos);
     // Whether SqlCustas holds a passing lookup of the number now typed, in the mode ("Internet"

@@ -19,14 +19,33 @@
 
 namespace {
 
-// The courts of the district that serve the competence.
-const QString kSqlVaras = QStringLiteral(
+// The courts of the district that serve the competence and may take a case now: in service,
+// not closed by an exceptional period of their own, and without the judge left out of the
+// distribution in office (the same rules the distribution procedure applies). The sector's
+// join goes between the two parts for the external desk.
+const QString kSqlVarasInicio = QStringLiteral(
     "select distinct v.intVaraId, v.strVara"
     "  from tblVara v"
     "  join tblCompetenciaVara cv"
-    "    on cv.intVaraId = v.intVaraId and cv.intMunicipioComarcaId = v.intMunicipioComarcaId"
+    "    on cv.intVaraId = v.intVaraId and cv.intMunicipioComarcaId = v.intMunicipioComarcaId");
+const QString kSqlVarasDoSetor = QStringLiteral(
+    "  join tblsetorvaradistribuicao s"
+    "    on s.intVaraId = v.intVaraId and s.intMunicipioComarcaId = v.intMunicipioComarcaId"
+    "   and s.intSetorId = :intSetorId");
+const QString kSqlVarasFim = QStringLiteral(
     " where v.intMunicipioComarcaId = :intMunicipioComarcaId"
     "   and cv.intCompetenciaId = :intCompetenciaId"
+    "   and v.bolAtiva = 'S'"
+    "   and not exists (select 1 from tblPeriodoExcepcionalVara pv"
+    "                    where pv.intMunicipioComarcaId = v.intMunicipioComarcaId"
+    "                      and pv.intVaraId = v.intVaraId"
+    "                      and getdate() between pv.dtaInicio and pv.dtaTermino)"
+    "   and not exists (select 1 from tblVaraJuiz vj"
+    "                    where vj.intMunicipioComarcaId = v.intMunicipioComarcaId"
+    "                      and vj.intVaraId = v.intVaraId"
+    "                      and vj.intJuizId = :intJuizExcluidoId"
+    "                      and (vj.dtaInicio is null or vj.dtaInicio <= getdate())"
+    "                      and (vj.dtaTermino is null or vj.dtaTermino >= getdate()))"
     " order by v.strVara");
 
 // The registry offices of a court for the competence.
@@ -96,7 +115,7 @@ TAbaPeticaoDistribuicao::~TAbaPeticaoDistribuicao() = default;
 void TAbaPeticaoDistribuicao::Montar() {
     Conexao& conexao = Sessao().Conexao;
     SqlTipoDistribuicao = new TADOQuery(this, QStringLiteral("SqlTipoDistribuicao"), conexao);
-    SqlVara = new TADOQuery(this, QStringLiteral("SqlVara"), conexao, kSqlVaras);
+    SqlVara = new TADOQuery(this, QStringLiteral("SqlVara"), conexao, SqlVaras(false));
     SqlCartorio = new TADOQuery(this, QStringLiteral("SqlCartorio"), conexao, kSqlCartorios);
     SqlProcessoReferencia = new TADOQuery(this, QStringLiteral("SqlProcessoReferencia"), conexao,
                                           kSqlProcessoReferencia);
@@ -104,10 +123,10 @@ void TAbaPeticaoDistribuicao::Montar() {
         consulta->Tag = 1;
     for (const char* parametro : {"intMunicipioComarcaId", "intCompetenciaId", "intVaraId"}) {
         if (Parametro* p = SqlCartorio->FindParam(parametro)) p->DataType = TipoCampo::Inteiro;
-        if (Parametro* p = SqlVara->FindParam(parametro)) p->DataType = TipoCampo::Inteiro;
         if (Parametro* p = SqlProcessoReferencia->FindParam(parametro))
             p->DataType = TipoCampo::Inteiro;
     }
+    TiparParametrosVaras();
     SqlProcessoReferencia->ParamByName("intProcessoId").DataType = TipoCampo::Inteiro;
 
     QWidget* aba = this;
@@ -270,8 +289,23 @@ void TAbaPeticaoDistribuicao::ReabrirLookup(TADOQuery* consulta, TwwDBLookupComb
 
 // ---------------------------------------------------------------- the type
 
+QString TAbaPeticaoDistribuicao::SqlVaras(bool SoDoSetor) {
+    return kSqlVarasInicio + (SoDoSetor ? kSqlVarasDoSetor : QString()) + kSqlVarasFim;
+}
+
+void TAbaPeticaoDistribuicao::TiparParametrosVaras() {
+    for (const char* parametro :
+         {"intMunicipioComarcaId", "intCompetenciaId", "intJuizExcluidoId", "intSetorId"})
+        if (Parametro* p = SqlVara->FindParam(parametro)) p->DataType = TipoCampo::Inteiro;
+}
+
 void TAbaPeticaoDistribuicao::TabDistribuicaoEnter() {
     SqlVara->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    // With nobody left out the parameter is null, which matches no judge.
+    if (JuizExcluidoId > 0)
+        SqlVara->ParamByName("intJuizExcluidoId") = JuizExcluidoId;
+    else
+        SqlVara->ParamByName("intJuizExcluidoId").Clear();
     const QString competencia = ligacoes_.Competencia().trimmed();
     if (competencia.isEmpty())
         SqlVara->ParamByName("intCompetenciaId").Clear();

@@ -76,6 +76,10 @@ class TAbaPeticaoDistribuicao : public QWidget {
 
     // The type list was left with a type chosen; "Distribuir" judges it again next time.
     bool TipoDistribuicaoConfirmado = false;
+    // The judge left out of the distribution (0: none). The initial petition leaves nobody
+    // out; a court where that judge is in office is not offered for a directed distribution,
+    // and the distribution receives the same judge.
+    int JuizExcluidoId = 0;
 
     // ------------------------------------------------------------ variants
 
@@ -108,6 +112,12 @@ class TAbaPeticaoDistribuicao : public QWidget {
 
     // The type list of the chosen competence.
     void CarregarTiposDistribuicao();
+    // The text of SqlVara: the courts of the competence that may take a case now (in service,
+    // not closed by an exceptional period, without the left-out judge in office), of the
+    // session's sector alone when SoDoSetor (parameter intSetorId).
+    static QString SqlVaras(bool SoDoSetor);
+    // SqlVara's parameters typed again after its text changed.
+    void TiparParametrosVaras();
     // What a new petition empties on this page.
     void Limpar();
     // The first part of the reference entry (or the old number) emptied.

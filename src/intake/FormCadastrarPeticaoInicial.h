@@ -298,6 +298,8 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     void SalvarClick() override;
     // What the tabs hold for the distribution rules.
     DadosDistribuicaoPeticao LerDadosDistribuicao();
+    // Whether a dependency may refer to a case of that court from this desk (any court here).
+    virtual bool VaraDeReferenciaAceita(int vara);
     // A refusal's message, its tab and the focus on its control.
     void MostrarRecusa(const Recusa& recusa);
     // "&Imprimir (F11)": the delivery protocol of any case again.

@@ -85,26 +85,9 @@ void TFormCadastrarPeticaoInicialExterna::TabDistribuicaoEnter() {
     TADOQuery* consulta = Distribuicao->SqlVara;
     const bool doSetor = SqlSetorDistribuicao->Active() && !SqlSetorDistribuicao->IsEmpty();
     consulta->Close();
-    consulta->setSql(
-        QStringLiteral("select distinct v.intVaraId, v.strVara"
-                       "  from tblVara v"
-                       "  join tblCompetenciaVara cv"
-                       "    on cv.intVaraId = v.intVaraId and cv.intMunicipioComarcaId "
-                       "= v.intMunicipioComarcaId") +
-        (doSetor ? QStringLiteral("  join tblsetorvaradistribuicao s"
-                                  "    on s.intVaraId = v.intVaraId and "
-                                  "s.intMunicipioComarcaId = v.intMunicipioComarcaId"
-                                  "   and s.intSetorId = :intSetorId")
-                 : QString()) +
-        QStringLiteral(" where v.intMunicipioComarcaId = :intMunicipioComarcaId"
-                       "   and cv.intCompetenciaId = :intCompetenciaId"
-                       " order by v.strVara"));
-    consulta->ParamByName("intMunicipioComarcaId").DataType = TipoCampo::Inteiro;
-    consulta->ParamByName("intCompetenciaId").DataType = TipoCampo::Inteiro;
-    if (doSetor) {
-        consulta->ParamByName("intSetorId").DataType = TipoCampo::Inteiro;
-        consulta->ParamByName("intSetorId") = Sessao().SetorId;
-    }
+    consulta->setSql(TAbaPeticaoDistribuicao::SqlVaras(doSetor));
+    Distribuicao->TiparParametrosVaras();
+    if (doSetor) consulta->ParamByName("intSetorId") = Sessao().SetorId;
     TFormCadastrarPeticaoInicial::TabDistribuicaoEnter();
 }
 
@@ -115,22 +98,22 @@ void TFormCadastrarPeticaoInicialExterna::ConferirProcessoReferenciaDoSetor() {
     const QString id = referencia->text().trimmed();
     if (id.isEmpty()) return;
     const std::optional<int> vara = Distribuicao->VaraDoProcessoReferencia(id);
-    bool daVara = false;
-    if (vara) {
-        if (!SqlSetorDistribuicao->Active() || SqlSetorDistribuicao->IsEmpty()) {
-            daVara = true;
-        } else {
-            for (SqlSetorDistribuicao->First(); !SqlSetorDistribuicao->Eof() && !daVara;
-                 SqlSetorDistribuicao->Next())
-                daVara = SqlSetorDistribuicao->FieldByName("intVaraId").AsInteger() == *vara;
-            SqlSetorDistribuicao->First();
-        }
-    }
+    const bool daVara = vara && VaraDeReferenciaAceita(*vara);
     if (daVara) return;
     MensagemInformacao(
         QStringLiteral("Não existe nenhum processo com este número para a sua vara.!\r"
                        "Por favor digite um número de processo válido!"));
     referencia->setFocus();
+}
+
+bool TFormCadastrarPeticaoInicialExterna::VaraDeReferenciaAceita(int vara) {
+    if (!SqlSetorDistribuicao->Active() || SqlSetorDistribuicao->IsEmpty()) return true;
+    bool daVara = false;
+    for (SqlSetorDistribuicao->First(); !SqlSetorDistribuicao->Eof() && !daVara;
+         SqlSetorDistribuicao->Next())
+        daVara = SqlSetorDistribuicao->FieldByName("intVaraId").AsInteger() == vara;
+    SqlSetorDistribuicao->First();
+    return daVara;
 }
 
 void TFormCadastrarPeticaoInicialExterna::SalvarClick() {

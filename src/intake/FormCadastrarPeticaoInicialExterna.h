@@ -22,6 +22,10 @@ class TFormCadastrarPeticaoInicialExterna : public TFormCadastrarPeticaoInicial 
     // A reference case must lie in a court the sector distributes to: what leaving the
     // distribution tab's reference id checks on this desk.
     void ConferirProcessoReferenciaDoSetor();
+    // A court the sector distributes to (any court for a sector without courts of its own):
+    // judged when the reference id is left and again at "Distribuir", where the reference is
+    // typed as a case number.
+    bool VaraDeReferenciaAceita(int vara) override;
     void SalvarClick() override;
     void SBProcessoClick() override;
 

@@ -155,10 +155,18 @@ DadosDistribuicaoPeticao TFormCadastrarPeticaoInicial::LerDadosDistribuicao() {
     // shows nothing).
     if (d.TipoDistribuicao == kTipoDependencia) {
         d.ProcessoReferenciaId = Distribuicao->IdProcessoReferencia();
-        d.ProcessoReferenciaExiste = !d.ProcessoReferenciaId.isEmpty() &&
-                                     Distribuicao->VaraDoProcessoReferencia(d.ProcessoReferenciaId);
+        const std::optional<int> vara =
+            d.ProcessoReferenciaId.isEmpty()
+                ? std::nullopt
+                : Distribuicao->VaraDoProcessoReferencia(d.ProcessoReferenciaId);
+        d.ProcessoReferenciaExiste = vara.has_value();
+        d.ProcessoReferenciaDaVara = !vara || VaraDeReferenciaAceita(*vara);
     }
     return d;
+}
+
+bool TFormCadastrarPeticaoInicial::VaraDeReferenciaAceita(int) {
+    return true;
 }
 
 void TFormCadastrarPeticaoInicial::MostrarRecusa(const Recusa& recusa) {
@@ -229,7 +237,6 @@ void TFormCadastrarPeticaoInicial::Distribuir(const DadosDistribuicaoPeticao& da
     MensagemErro.clear();
     intPeticaoInicialId->setText(QStringLiteral("0"));
 
-    int boletoId = Custas->BoletoIdParaDistribuicao();
     if (DataServidor.time() < QTime(18, 0)) {
         Query agora(conexao, kSqlAgora);
         agora.Open();
@@ -244,9 +251,20 @@ void TFormCadastrarPeticaoInicial::Distribuir(const DadosDistribuicaoPeticao& da
     // behind.
     Transacao transacao(conexao);
     try {
-        if (Custas->DeveRegistrarBoletoInternet()) boletoId = Custas->RegistrarBoletoInternet();
+        // The slip is judged again by its number under that number's lock, held until this
+        // transaction ends: of two desks distributing with one slip, the second waits and is
+        // refused.
+        const BoletoReservado boleto =
+            ReservarBoletoDaDistribuicao(conexao, Custas->BoletoDaDistribuicao());
+        if (!boleto.Recusa.isEmpty()) {
+            transacao.Desfazer();
+            Custas->FecharSqlCustas();
+            MostrarRecusa(Recusa{boleto.Recusa, TipoMensagem::Simples, AbaCustas,
+                                 QStringLiteral("intBoletoId")});
+            return;
+        }
         const std::unique_ptr<Query> resultado =
-            ExecutarDistribuicao(conexao, EntradaDaPeticao(dados, boletoId));
+            ExecutarDistribuicao(conexao, EntradaDaPeticao(dados, boleto.BoletoId));
         // A batch that broke the transaction is rolled back and reported.
         if (conexao.TransacaoComErro() && sessao.TratarErroTransacao(kTagSalvar, QString())) return;
         if (!resultado)
@@ -353,7 +371,7 @@ EntradaDistribuicao TFormCadastrarPeticaoInicial::EntradaDaPeticao(
     e.strNumeroUnico = NumeroUnicoOrigem();
     e.intMunicipioTermoId =
         Inteiro(QStringLiteral("intMunicipioTermoId"), IntMunicipioTermoId->LookupValue());
-    e.JuizExcluidoId = 0;
+    e.JuizExcluidoId = Distribuicao->JuizExcluidoId;
     return e;
 }
 

@@ -106,6 +106,12 @@ std::optional<Recusa> RecusaDistribuicaoPeticao(const DadosDistribuicaoPeticao& 
                            QStringLiteral("Não existe nenhum processo com este número!\rPor favor "
                                           "digite um número de processo válido!"),
                            AbaDistribuicao, QStringLiteral("edtPesquisa"));
+        if (!d.ProcessoReferenciaDaVara)
+            return Recusar(TipoMensagem::Informacao,
+                           QStringLiteral("Não existe nenhum processo com este número para a sua "
+                                          "vara.!\rPor favor digite um número de processo "
+                                          "válido!"),
+                           AbaDistribuicao, QStringLiteral("edtPesquisa"));
     }
     return std::nullopt;
 }

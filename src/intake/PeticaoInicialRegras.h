@@ -54,6 +54,9 @@ struct DadosDistribuicaoPeticao {
     // that case under the chosen competence.
     QString ProcessoReferenciaId;
     bool ProcessoReferenciaExiste = false;
+    // The reference case lies in a court this desk distributes to (the external desk's
+    // sector); every court on the central desk.
+    bool ProcessoReferenciaDaVara = true;
 
     // Precatory letter and inquiry: their tabs are shown for the class.
     bool ComCartaPrecatoria = false;

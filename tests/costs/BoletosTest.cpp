@@ -6,6 +6,7 @@
 #include "costs/Boletos.h"
 #include "framework/AmbienteFormularios.h"
 #include "framework/DataSetMemoria.h"
+#include "support/DuasEstacoes.h"
 
 namespace {
 
@@ -402,9 +403,9 @@ TEST_F(BoletosTest, CadaEstacaoRecebeOIdDaSuaPropriaInsercao) {
     Conexao estacaoB;
     estacaoB.Open(ParametrosAdmin());
 
-    auto boletoInternet = [](const QString& valor) {
+    auto boletoInternet = [](const QString& numero, const QString& valor) {
         NovoBoleto boleto;
-        boleto.Numero = QStringLiteral("88888888888");
+        boleto.Numero = numero;
         boleto.Comarca = kComarca;
         boleto.StatusId = 2;
         boleto.Internet = true;
@@ -413,24 +414,26 @@ TEST_F(BoletosTest, CadaEstacaoRecebeOIdDaSuaPropriaInsercao) {
     };
 
     estacaoA.Executar(QStringLiteral("BEGIN"));
-    const int idA = InserirBoleto(estacaoA, boletoInternet(QStringLiteral("10.00")));
+    const int idA = InserirBoleto(
+        estacaoA, boletoInternet(QStringLiteral("88888888888"), QStringLiteral("10.00")));
     estacaoB.Executar(QStringLiteral("BEGIN"));
-    const int idB = InserirBoleto(estacaoB, boletoInternet(QStringLiteral("20.00")));
+    const int idB = InserirBoleto(
+        estacaoB, boletoInternet(QStringLiteral("88888888889"), QStringLiteral("20.00")));
     estacaoB.Executar(QStringLiteral("COMMIT"));
-    ASSERT_NE(idA, idB);
+    ASSERT_GT(idA, 0);
+    ASSERT_GT(idB, idA);
 
-    // Seen from A, B's committed row is the newest of that number: the id
-    // must be A's own all the same.
+    // Seen from A, B's committed row is the newest slip: the id must be A's
+    // own all the same.
     Query lida(estacaoA,
                QStringLiteral("select monValorBoleto from tblBoleto where intBoletoId = :id"));
     lida.ParamByName("id") = idA;
     lida.Open();
     EXPECT_DOUBLE_EQ(lida.FieldByName("monValorBoleto").AsFloat(), 10.00);
-    EXPECT_EQ(
-        Valor(QStringLiteral(
-                  "select max(intBoletoId) from tblBoleto where intNumeroBoleto = 88888888888"))
-            .toInt(),
-        idB);
+    EXPECT_EQ(Valor(QStringLiteral("select max(intBoletoId) from tblBoleto"
+                                   " where intNumeroBoleto in (88888888888, 88888888889)"))
+                  .toInt(),
+              idB);
 
     // A's distribution is refused: its slip goes with it.
     estacaoA.Executar(QStringLiteral("ROLLBACK"));
@@ -444,11 +447,103 @@ TEST_F(BoletosTest, CadaEstacaoRecebeOIdDaSuaPropriaInsercao) {
         20.00);
 
     // Outside a transaction the row is there at once for everyone.
-    const int idC = InserirBoleto(estacaoA, boletoInternet(QStringLiteral("30.00")));
+    const int idC = InserirBoleto(
+        estacaoA, boletoInternet(QStringLiteral("88888888888"), QStringLiteral("30.00")));
     EXPECT_EQ(estacaoA.TransacoesAbertas(), 0);
     EXPECT_EQ(
         Contar(QStringLiteral("select count(*) from tblBoleto where intBoletoId = %1").arg(idC)),
         1);
+}
+
+// Two costs offices save one new number at once. The first has inserted its
+// slip and not committed yet; the second, checked before the first saved,
+// inserts while the first still holds its transaction: it must wait for the
+// first and then be refused, leaving one slip of that number. The first
+// either took the number's lock (another office of this program) or wrote
+// without it (a path that knows no lock), where the unique rule of the
+// number decides.
+TEST_F(BoletosTest, DuasEstacoesComUmNumeroDeBoletoAoMesmoTempo) {
+    // The unique rule of a number in a district, as the database holds it.
+    ExecutarAdmin(
+        QStringLiteral("create unique index if not exists tblBoleto_numero_unico"
+                       "    on tblBoleto (intMunicipioComarcaId, intNumeroBoleto)"));
+    const QString linhas = QStringLiteral(
+        "select count(*) from tblBoleto where intMunicipioComarcaId = 2101"
+        "   and intNumeroBoleto = 11111111104");
+    struct Caso {
+        const char* nome;
+        bool primeiraComTrava;
+    };
+    const Caso casos[] = {{"a primeira pela contadoria", true},
+                          {"a primeira sem a trava do número", false}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        mensagens.Limpar();
+        ExecutarAdmin(QStringLiteral("delete from tblBoleto where intNumeroBoleto = 11111111104"));
+        Conexao primeira;
+        primeira.Open(ParametrosAdmin());
+        Conexao segunda;
+        segunda.Open(ParametrosAdmin());
+
+        // Both offices checked the number before either saved.
+        TBoletoValidoContadoria daSegunda(segunda, QStringLiteral("11111111104-0"), kComarca);
+        ASSERT_TRUE(daSegunda.Validar());
+
+        primeira.Executar(QStringLiteral("BEGIN"));
+        if (caso.primeiraComTrava) {
+            TBoletoValidoContadoria daPrimeira(primeira, QStringLiteral("11111111104-0"), kComarca);
+            ASSERT_GT(daPrimeira.InserirBoleto(u'C'), 0);
+        } else {
+            primeira.Executar(
+                QStringLiteral("insert into tblBoleto (intNumeroBoleto, intMunicipioComarcaId)"
+                               " values (11111111104, 2101)"));
+        }
+
+        int idSegunda = -1;
+        const bool esperou = SegundaEsperaAPrimeira(
+            ParametrosAdmin(), PidDoServidor(segunda),
+            [&] { primeira.Executar(QStringLiteral("COMMIT")); },
+            [&] { idSegunda = daSegunda.InserirBoleto(u'C'); });
+        EXPECT_TRUE(esperou);
+        EXPECT_EQ(idSegunda, 0);
+        EXPECT_EQ(daSegunda.Erro, -6);
+        ASSERT_EQ(mensagens.registros.size(), 1) << mensagens.Textos().join(u'|').toStdString();
+        EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Aviso);
+        EXPECT_EQ(mensagens.registros[0].texto, QString::fromUtf8(kJaExiste));
+        EXPECT_EQ(Contar(linhas), 1);
+        EXPECT_EQ(segunda.TransacoesAbertas(), 0);
+    }
+}
+
+// Inside a caller's transaction the number stays locked until that
+// transaction ends, and a number already taken is not inserted twice.
+TEST_F(BoletosTest, NumeroJaTomadoNaoEInseridoEATravaDuraATransacao) {
+    Conexao& conexao = sessao->Conexao;
+    NovoBoleto boleto;
+    boleto.Numero = QStringLiteral("011111111104");  // the leading zero names the same number
+    boleto.Comarca = kComarca;
+    conexao.Executar(QStringLiteral("BEGIN"));
+    const int id = InserirBoleto(conexao, boleto);
+    ASSERT_GT(id, 0);
+    // Another connection cannot take the number's lock meanwhile, written as the database
+    // writes the number.
+    const auto travaLivre = [this] {
+        return Valor(QStringLiteral("select pg_try_advisory_xact_lock(hashtextextended("
+                                    "'tblboleto:' || 2101::text || ':' || 11111111104::text, 0))"))
+            .toBool();
+    };
+    EXPECT_FALSE(travaLivre());
+    // Once more in the same transaction: the district already has the number.
+    EXPECT_EQ(InserirBoleto(conexao, boleto), 0);
+    conexao.Executar(QStringLiteral("COMMIT"));
+    EXPECT_TRUE(travaLivre());
+    EXPECT_EQ(InserirBoleto(conexao, boleto), 0);
+    // The same number is free in another district.
+    boleto.Comarca = QStringLiteral("2102");
+    EXPECT_GT(InserirBoleto(conexao, boleto), 0);
+    EXPECT_EQ(Contar(QStringLiteral(
+                  "select count(*) from tblBoleto where intNumeroBoleto = 11111111104")),
+              2);
 }
 
 // The distribution desk registers online slips under its own profile.

@@ -14,7 +14,10 @@
 #include <QToolButton>
 
 #include "costs/Boletos.h"
+#include "intake/ExecutarDistribuicao.h"
 #include "support/AmbientePeticao.h"
+#include "support/DuasEstacoes.h"
+#include "support/EntradaDistribuicaoTeste.h"
 
 namespace {
 
@@ -219,6 +222,99 @@ TEST_F(PeticaoCustasTest, BoletoDeOutroProcessoERecusadoNaHoraENaDistribuicao) {
                       "O número de boleto informado já está cadastrado para outro processo.")});
         EXPECT_EQ(Ativa(), TFormCadastrarPeticaoInicial::AbaCustas);
     }
+}
+
+// Two desks distribute with one slip at once. The first has registered (or
+// found) the slip and distributed its case, and holds its transaction open;
+// the second reaches its own write meanwhile, after its lookup of the number
+// passed. It must wait for the first and be refused: one case, one slip.
+TEST_F(PeticaoCustasTest, DuasMesasComUmBoletoAoMesmoTempo) {
+    struct Caso {
+        const char* nome;
+        QString numero;
+        bool internet;
+    };
+    const Caso casos[] = {{"boleto da contadoria", kNumeroDemonstracao, false},
+                          {"boleto da internet", QStringLiteral("21010000070"), true}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        BoletoNaDistribuicao boleto;
+        boleto.Comarca = QStringLiteral("2101");
+        boleto.Numero = caso.numero;
+        if (caso.internet)
+            boleto.Internet = NovoBoleto{caso.numero,         QStringLiteral("2101"),  u'C', 2,
+                                         QDate(2026, 12, 10), QStringLiteral("10.00"), true};
+        else
+            boleto.BoletoId = IdDoBoleto(caso.numero);
+
+        Conexao primeira;
+        primeira.Open(ParametrosAdmin());
+        Conexao segunda;
+        segunda.Open(ParametrosAdmin());
+
+        primeira.Executar(QStringLiteral("BEGIN"));
+        const BoletoReservado daPrimeira = ReservarBoletoDaDistribuicao(primeira, boleto);
+        ASSERT_TRUE(daPrimeira.Recusa.isEmpty()) << daPrimeira.Recusa.toStdString();
+        ASSERT_GT(daPrimeira.BoletoId, 0);
+        EntradaDistribuicao entrada = PeticaoDeTeste(1, 7);
+        entrada.BoletoID = daPrimeira.BoletoId;
+        const std::unique_ptr<Query> linha = ExecutarDistribuicao(primeira, entrada);
+        ASSERT_TRUE(linha);
+        ASSERT_TRUE(linha->FieldByName("MSG").AsString().isEmpty())
+            << linha->FieldByName("MSG").AsString().toStdString();
+
+        BoletoReservado daSegunda{-1, {}};
+        segunda.Executar(QStringLiteral("BEGIN"));
+        const bool esperou = SegundaEsperaAPrimeira(
+            ParametrosAdmin(), PidDoServidor(segunda),
+            [&] { primeira.Executar(QStringLiteral("COMMIT")); },
+            [&] { daSegunda = ReservarBoletoDaDistribuicao(segunda, boleto); });
+        segunda.Executar(QStringLiteral("ROLLBACK"));
+
+        EXPECT_TRUE(esperou);
+        EXPECT_EQ(
+            daSegunda.Recusa,
+            QStringLiteral("O número de boleto informado já está cadastrado para outro processo."));
+        EXPECT_EQ(daSegunda.BoletoId, 0);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProcesso p join tblBoleto b"
+                                        "    on b.intBoletoId = p.intBoletoId"
+                                        " where b.intMunicipioComarcaId = 2101"
+                                        "   and b.intNumeroBoleto = %1")
+                             .arg(caso.numero)),
+                  1);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblBoleto"
+                                        " where intMunicipioComarcaId = 2101"
+                                        "   and intNumeroBoleto = %1")
+                             .arg(caso.numero)),
+                  1);
+    }
+}
+
+// The lookup was made while the slip was free; another desk distributed a
+// case with it before "Distribuir" here. The number is judged again at the
+// distribution, unchanged as it is.
+TEST_F(PeticaoCustasTest, BoletoTomadoDepoisDaConsultaERecusadoAoDistribuir) {
+    Preparar(1, 7, false);
+    ASSERT_EQ(Ativa(), TFormCadastrarPeticaoInicial::AbaCustas);
+    InformarBoleto(ComDigito(kNumeroDemonstracao));
+    form->Custas->SBCustasClick();
+    ASSERT_EQ(Ativa(), TFormCadastrarPeticaoInicial::AbaDistribuicao);
+    EscolherTipo(1);
+    Mensagens();
+
+    ExecutarAdmin(QStringLiteral("update tblProcesso set intBoletoId = %1"
+                                 " where intMunicipioComarcaId = 2101 and intProcessoId = 125")
+                      .arg(IdDoBoleto(kNumeroDemonstracao)));
+    const int antes = Contar(QStringLiteral("select count(*) from tblProcesso"));
+    form->SalvarClick();
+    EXPECT_EQ(Mensagens(),
+              QStringList{QStringLiteral(
+                  "O número de boleto informado já está cadastrado para outro processo.")});
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProcesso")), antes);
+    EXPECT_EQ(Ativa(), TFormCadastrarPeticaoInicial::AbaCustas);
+    EXPECT_TRUE(form->Salvar->isEnabled());
+    EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 0);
+    EXPECT_FALSE(form->DistribuicaoFeita);
 }
 
 // ---------------------------------------------------------------- layout

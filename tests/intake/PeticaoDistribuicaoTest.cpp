@@ -233,6 +233,62 @@ TEST_F(PeticaoDistribuicaoTest, TiposOferecidosPelasVarasDaCompetencia) {
               QStringList{QStringLiteral("Você deve selecionar um tipo de distribuição")});
 }
 
+// The directed list offers only the courts that may take the case now.
+// Childhood and youth (competence 6) is served by courts 2 and 11; judge 11
+// sits in court 11. The server's clock reads 16/12/2026 10:00.
+TEST_F(PeticaoDistribuicaoTest, ListaDirigidaSoOfereceVarasQuePodemReceber) {
+    struct Caso {
+        const char* nome;
+        const char* preparar;  // SQL run before the list is loaded; empty: none
+        int juizExcluido;
+        QStringList varas;
+    };
+    const Caso casos[] = {
+        {"em serviço", "", 0, {"2", "11"}},
+        {"inativa", "update tblVara set bolAtiva = 'N' where intVaraId = 11", 0, {"2"}},
+        {"fechada hoje",
+         "insert into tblPeriodoExcepcionalVara (intMunicipioComarcaId, intVaraId, dtaInicio,"
+         " dtaTermino) values (2101, 11, '2026-12-16 00:00', '2026-12-16 23:59')",
+         0,
+         {"2"}},
+        {"fechada até ontem",
+         "insert into tblPeriodoExcepcionalVara (intMunicipioComarcaId, intVaraId, dtaInicio,"
+         " dtaTermino) values (2101, 11, '2026-12-01', '2026-12-15 23:59')",
+         0,
+         {"2", "11"}},
+        {"fechada a partir de amanhã",
+         "insert into tblPeriodoExcepcionalVara (intMunicipioComarcaId, intVaraId, dtaInicio,"
+         " dtaTermino) values (2101, 11, '2026-12-17', '2026-12-31')",
+         0,
+         {"2", "11"}},
+        {"com o juiz excluído", "", 11, {"2"}},
+        {"juiz excluído que já deixou a vara",
+         "insert into tblVaraJuiz (intVaraId, intMunicipioComarcaId, intJuizId, dtaInicio,"
+         " dtaTermino) values (2, 2101, 12, '2020-01-01', '2025-01-31')",
+         12,
+         {"2", "11"}},
+    };
+    const QString desfazer = QStringLiteral(
+        "update tblVara set bolAtiva = 'S' where intMunicipioComarcaId = 2101;"
+        "delete from tblPeriodoExcepcionalVara where intMunicipioComarcaId = 2101;"
+        "delete from tblVaraJuiz where intMunicipioComarcaId = 2101 and intVaraId = 2"
+        "   and intJuizId = 12;");
+    form->MostrarAba(P::AbaDistribuicao, true);
+    form->intCompetenciaId->setText(QStringLiteral("6"));
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ExecutarAdmin(desfazer);
+        if (*caso.preparar) ExecutarAdmin(QString::fromUtf8(caso.preparar));
+        form->Distribuicao->JuizExcluidoId = caso.juizExcluido;
+        form->TabDistribuicaoEnter();
+        EscolherTipo(3);
+        QStringList varas;
+        for (const QStringList& linha : form->Distribuicao->intVaraId->Linhas().Linhas)
+            varas.append(linha.value(0));
+        EXPECT_EQ(varas, caso.varas);
+    }
+}
+
 // ---------------------------------------------------------------- motive
 
 TEST_F(PeticaoDistribuicaoTest, MotivoDeCincoLetrasSoBastaSemTipoQueOPeca) {

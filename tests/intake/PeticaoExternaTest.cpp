@@ -124,6 +124,59 @@ TEST_F(PeticaoExternaTest, ProcessoReferenciaDeveSerDeUmaVaraDoSetor) {
     }
 }
 
+// At "Distribuir" the reference case is typed as a case number: the check of
+// the sector's courts runs there too, after the petition's own checks.
+TEST_F(PeticaoExternaTest, DependenciaDeOutraVaraERecusadaAoDistribuir) {
+    // Sector 2 distributes to court 1 only; civil matters (competence 1) go
+    // to courts 1 and 10.
+    const int daVaraUm = 125;
+    ExecutarAdmin(QStringLiteral(
+        "update tblDistribuicao set intVaraId = 10"
+        " where intMunicipioComarcaId = 2101 and intProcessoId = ("
+        "   select intProcessoId from viewProcesso where intMunicipioComarcaId = 2101"
+        "      and intVaraId = 1 and intProcessoId <> 125 order by intProcessoId limit 1)"));
+    const int daVaraDez =
+        Valor(QStringLiteral("select intProcessoId from viewProcesso"
+                             " where intMunicipioComarcaId = 2101 and intVaraId = 10"
+                             " order by intProcessoId limit 1"))
+            .toInt();
+    ASSERT_GT(daVaraDez, 0);
+    struct Caso {
+        const char* nome;
+        int processo;
+        QString recusa;  // empty: distributed
+    };
+    const Caso casos[] = {
+        {"de outra vara", daVaraDez,
+         QStringLiteral("Não existe nenhum processo com este número para a sua vara.!\rPor favor "
+                        "digite um número de processo válido!")},
+        {"inexistente", 999999,
+         QStringLiteral("Não existe nenhum processo com este número!\rPor favor digite um número "
+                        "de processo válido!")},
+        {"da vara do setor", daVaraUm, QString()},
+    };
+    Abrir(2);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Preparar(1, 7);
+        ASSERT_EQ(Ativa(), TFormCadastrarPeticaoInicial::AbaDistribuicao);
+        EscolherTipo(2);
+        form->Distribuicao->btnNumeroAntigoClick();
+        form->Distribuicao->edtPesquisa->setText(QString::number(caso.processo));
+        form->Distribuicao->strMotivo->setPlainText(QStringLiteral("Conexão com o processo"));
+        Mensagens();
+        const int antes = Contar(QStringLiteral("select count(*) from tblProcesso"));
+        if (caso.recusa.isEmpty()) {
+            EXPECT_GT(Distribuir(), 0) << Mensagens().join(u'|').toStdString();
+            continue;
+        }
+        form->SalvarClick();
+        EXPECT_EQ(Mensagens(), QStringList{caso.recusa});
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProcesso")), antes);
+        EXPECT_EQ(Ativa(), TFormCadastrarPeticaoInicial::AbaDistribuicao);
+    }
+}
+
 TEST_F(PeticaoExternaTest, CartorioExcetuadoDispensaPartePassivaEBoleto) {
     struct Caso {
         bool excetuada;
