@@ -463,10 +463,6 @@ TEST_F(BoletosTest, CadaEstacaoRecebeOIdDaSuaPropriaInsercao) {
 // without it (a path that knows no lock), where the unique rule of the
 // number decides.
 TEST_F(BoletosTest, DuasEstacoesComUmNumeroDeBoletoAoMesmoTempo) {
-    // The unique rule of a number in a district, as the database holds it.
-    ExecutarAdmin(
-        QStringLiteral("create unique index if not exists tblBoleto_numero_unico"
-                       "    on tblBoleto (intMunicipioComarcaId, intNumeroBoleto)"));
     const QString linhas = QStringLiteral(
         "select count(*) from tblBoleto where intMunicipioComarcaId = 2101"
         "   and intNumeroBoleto = 11111111104");
