@@ -1,0 +1,245 @@
+// What each demonstration profile may do through the database, checked as a
+// user with a plain connection would: log on as the profile's user, SET ROLE
+// to the profile, run the statement. PostgreSQL itself must refuse (42501)
+// exactly what the profile's menus do not reach, and let through what they
+// do, whatever the client shows or hides.
+//
+// A form that adds a procedure, a table write or a read to the database adds
+// its rows to kDireitos below, with the profiles whose menus reach it.
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <memory>
+
+#include "platform/db/Query.h"
+#include "support/BancoTeste.h"
+
+namespace {
+
+// The demonstration profiles, one bit each.
+enum Perfil : unsigned {
+    Distribuicao = 1,   // distribuidor: pre-distribution, distribution, case registration
+    Cartorio = 2,       // escrivao: registry office, documents
+    Magistrado = 4,     // juiz
+    Administrador = 8,  // admin: administration, configuration
+};
+constexpr unsigned Ninguem = 0;
+constexpr unsigned Todos = Distribuicao | Cartorio | Magistrado | Administrador;
+
+struct PerfilDemo {
+    Perfil perfil;
+    const char* login;
+    const char* papel;
+};
+constexpr PerfilDemo kPerfis[] = {
+    {Distribuicao, "distribuidor", "perfil_distribuicao"},
+    {Cartorio, "escrivao", "perfil_cartorio"},
+    {Magistrado, "juiz", "perfil_magistrado"},
+    {Administrador, "admin", "perfil_administrador"},
+};
+
+struct Direito {
+    const char* sql;  // %N stands for N untyped NULL arguments
+    unsigned podem;   // the profiles whose menus reach it
+};
+
+// Table writes are written so that no row is touched (`where false`): the
+// privilege check comes before any row, so the only failure left is the
+// refusal itself.
+const Direito kDireitos[] = {
+    // ------------------------------------------------ logon and the "Segurança" menu
+    {"select * from sp_ValidaUsuario('juiz', 'lumora', 1)", Todos},
+    {"select sp_login('juiz', 'lumora')", Todos},
+    {"select * from sp_AlterarSenha(%4)", Todos},
+    {"select * from sp_GravarPerfilUsuario(%2)", Todos},
+    {"select intUsuarioId, strUsuario, strNome, bolAtivo from tblUsuario", Todos},
+    {"select strSenha from tblUsuario", Ninguem},
+    {"update tblUsuario set strNome = strNome where false", Ninguem},
+    {"insert into tblUsuarioPerfil select * from tblUsuarioPerfil where false", Ninguem},
+    {"select fnSincronizarPerfisUsuario(1)", Ninguem},
+
+    // ------------------------------------------------ reference lists and their cache
+    {"select * from tblConfig", Todos},
+    {"select * from tblSetorVaraDistribuicao", Todos},
+    {"select * from tblClasseCNJ", Todos},
+    {"select * from tblVersaoTabela", Todos},
+    {"select FDescricaoCodClasseCNJ(1), fnCalculaMOD97(1, 1)", Todos},
+    {"update tblVersaoTabela set strNomeTabela = strNomeTabela where false", Ninguem},
+    {"insert into tblVara select * from tblVara where false", Ninguem},
+    {"delete from tblMunicipio where false", Ninguem},
+
+    // ------------------------------------------------ district configuration
+    {"update tblConfig set strVersao = strVersao where false", Administrador},
+    {"select * from sp_ReconfigurarComarca(%3)", Administrador},
+    {"update tblPeriodoExcepcional set dtaTermino = dtaTermino where false", Administrador},
+    {"insert into tblPeriodoExcepcional select * from tblPeriodoExcepcional where false", Ninguem},
+
+    // ------------------------------------------------ case query (every "Consultar Processo")
+    {"select fnDefinirEscopoSessao(%2)", Todos},
+    {"select * from SP_EscolherProcesso_Parte_1(%14)", Todos},
+    {"select * from SP_EscolherProcesso_NumeroUnico_1(%10)", Todos},
+    {"select * from SP_EscolherProcesso_NumeroAntigo_1(%7)", Todos},
+    {"select * from SP_EscolherProcesso_Advogado_1(%9)", Todos},
+    {"select * from SP_EscolherProcesso_Outros_1(%8)", Todos},
+    {"select * from viewProcesso", Todos},
+    {"select * from ViewResumoProcesso", Todos},
+    {"select * from tblProcesso", Todos},
+    {"select * from tblProcessoParte", Todos},
+    {"insert into tblProcesso select * from tblProcesso where false", Ninguem},
+    {"update tblProcesso set bolSegredoJustica = bolSegredoJustica where false", Ninguem},
+    {"delete from tblProcesso where false", Ninguem},
+    {"delete from tblDistribuicao where false", Ninguem},
+
+    // ------------------------------------------------ party register ("Cadastrar Parte")
+    {"select * from sp_CadastrarParte(%32)", Distribuicao | Cartorio},
+    {"insert into tblParte select * from tblParte where false", Distribuicao | Cartorio},
+    {"update tblParteFisica set strMae = strMae where false", Distribuicao | Cartorio},
+    {"delete from tblParteDocumento where false", Distribuicao | Cartorio},
+    {"insert into tblPartePerfil select * from tblPartePerfil where false",
+     Distribuicao | Cartorio},
+
+    // ------------------------------------------------ parties of a case
+    {"insert into tblProcessoParte select * from tblProcessoParte where false",
+     Distribuicao | Cartorio},
+    {"update tblProcessoParte set bolParteExcluida = bolParteExcluida where false",
+     Distribuicao | Cartorio},
+    {"insert into tblProcessoParteHistorico select * from tblProcessoParteHistorico where false",
+     Distribuicao | Cartorio},
+    {"delete from tblProcessoParte where false", Ninguem},
+
+    // ------------------------------------------------ where a case file lies
+    {"insert into tblProcessoLocalizacao select * from tblProcessoLocalizacao where false",
+     Distribuicao | Cartorio | Magistrado},
+    {"delete from tblProcessoLocalizacao where false", Ninguem},
+
+    // ------------------------------------------------ slips and their series
+    {"select * from tblBoleto", Todos},
+    {"insert into tblBoleto select * from tblBoleto where false", Distribuicao},
+    {"delete from tblBoleto where false", Distribuicao},
+    {"update tblBoleto set intNumeroBoleto = intNumeroBoleto where false", Ninguem},
+    // The costs office's series: no demonstration profile shows its menu.
+    {"insert into tblRegistroBoleto select * from tblRegistroBoleto where false", Ninguem},
+    {"update tblRegistroBoleto set intSerieFinal = intSerieFinal where false", Ninguem},
+    {"delete from tblRegistroBoleto where false", Ninguem},
+
+    // ------------------------------------------------ distribution
+    {"select * from SP_Distribuicao(%57)", Distribuicao},
+    {"select * from SP_DistribuicaoLote(%56)", Distribuicao},
+    {"select * from SP_DistribuicaoLoteLC140(%56)", Distribuicao},
+    // The steps inside the procedures are theirs alone.
+    {"select fnDistribuirProcessoNovo(%54)", Ninguem},
+    {"select fnRedistribuirProcesso(%15)", Ninguem},
+    {"select fnProximoSequencial(%2)", Ninguem},
+    {"select * from tblQuantidadeDistribuicao", Todos},
+    {"update tblQuantidadeDistribuicao set intQuantidade = intQuantidade where false", Ninguem},
+    {"select * from tblSorteioDistribuicao", Todos},
+    {"insert into tblSorteioDistribuicao overriding system value "
+     "select * from tblSorteioDistribuicao where false",
+     Ninguem},
+    {"delete from tblSorteioDistribuicao where false", Ninguem},
+    {"truncate tblSorteioDistribuicao", Ninguem},
+};
+
+// Expands %N into N untyped NULLs: each procedure has one signature, so
+// PostgreSQL resolves the call by name and number of arguments.
+QString Expandir(const char* modelo) {
+    QString sql = QString::fromUtf8(modelo);
+    const qsizetype marca = sql.indexOf(u'%');
+    if (marca < 0) return sql;
+    qsizetype fim = marca + 1;
+    while (fim < sql.size() && sql[fim].isDigit()) ++fim;
+    const int quantos = sql.mid(marca + 1, fim - marca - 1).toInt();
+    QStringList nulos;
+    for (int i = 0; i < quantos; ++i) nulos << QStringLiteral("null");
+    return sql.left(marca) + nulos.join(QStringLiteral(", ")) + sql.mid(fim);
+}
+
+class DireitosPerfisTest : public BancoTeste {
+  protected:
+    // The profile's user, logged on with his own password and under the
+    // profile's role, as the main window leaves a session.
+    std::unique_ptr<Conexao> Conectar(const PerfilDemo& p) {
+        auto conexao = std::make_unique<Conexao>();
+        conexao->Open(ParametrosUsuario(QString::fromUtf8(p.login), QStringLiteral("lumora")));
+        conexao->Executar(QStringLiteral("set role ") +
+                          conexao->CitarIdentificador(QString::fromUtf8(p.papel)));
+        return conexao;
+    }
+
+    // The SQLSTATE of the statement's failure, empty when it ran.
+    static QString EstadoDe(Conexao& conexao, const QString& sql) {
+        try {
+            Query q(conexao, sql);
+            q.ExecSQL();
+            return {};
+        } catch (const ErroBanco& e) {
+            return e.sqlState().isEmpty() ? QStringLiteral("?") : e.sqlState();
+        }
+    }
+
+    // The same, in a transaction that is always rolled back.
+    static QString EstadoSemEfeito(Conexao& conexao, const QString& sql) {
+        conexao.Executar(QStringLiteral("begin"));
+        const QString estado = EstadoDe(conexao, sql);
+        conexao.Executar(QStringLiteral("rollback"));
+        return estado;
+    }
+};
+
+TEST_F(DireitosPerfisTest, BancoRecusaOQueOsMenusDoPerfilNaoAlcancam) {
+    for (const PerfilDemo& p : kPerfis) {
+        auto conexao = Conectar(p);
+        for (const Direito& d : kDireitos) {
+            const QString sql = Expandir(d.sql);
+            SCOPED_TRACE(std::string(p.papel) + ": " + sql.toStdString());
+            const QString estado = EstadoSemEfeito(*conexao, sql);
+            // Any other error of class 42 (no such object, wrong arguments,
+            // syntax) means the row itself is wrong and proves nothing.
+            if (estado.startsWith(QStringLiteral("42")) && estado != QStringLiteral("42501")) {
+                ADD_FAILURE() << "linha inválida da tabela: " << estado.toStdString();
+                continue;
+            }
+            if (d.podem & p.perfil)
+                EXPECT_NE(estado, QStringLiteral("42501")) << "recusado a quem o menu alcança";
+            else
+                EXPECT_EQ(estado, QStringLiteral("42501")) << "permitido fora dos menus";
+        }
+    }
+}
+
+// The draw record stays whole even for its owner: no change but the move of
+// its district, no removal, no emptying.
+TEST_F(DireitosPerfisTest, RegistroDoSorteioNaoSeAlteraNemPeloDono) {
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblSorteioDistribuicao (intMunicipioComarcaId, intCompetenciaId, "
+        "intProcessoId, intDistribuicaoId, dtaSorteio, jsnCandidatas, jsnEmpatadas, "
+        "jsnCartorios, intValorAleatorio, intVaraId, intCartorioId) "
+        "values (2101, 1, 1, 1, now(), '[]', '[]', '[]', 7, 1, 1)"));
+    const struct {
+        const char* sql;
+        bool recusa;
+    } casos[] = {
+        {"truncate tblSorteioDistribuicao", true},
+        {"truncate tblSorteioDistribuicao restart identity cascade", true},
+        {"delete from tblSorteioDistribuicao", true},
+        {"update tblSorteioDistribuicao set intVaraId = 2", true},
+        {"update tblSorteioDistribuicao set intMunicipioComarcaId = 2102", false},
+    };
+    // Each statement on its own, committed when it runs: what a refusal
+    // leaves is what the owner would find afterwards.
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(EstadoDe(Admin(), QString::fromUtf8(c.sql)),
+                  c.recusa ? QStringLiteral("42501") : QString());
+        Query q(Admin(),
+                QStringLiteral("select count(*), min(intVaraId), min(intMunicipioComarcaId) "
+                               "from tblSorteioDistribuicao"));
+        q.Open();
+        EXPECT_EQ(q.Fields(0).AsInteger(), 1);
+        EXPECT_EQ(q.Fields(1).AsInteger(), 1);
+        EXPECT_EQ(q.Fields(2).AsInteger(), c.recusa ? 2101 : 2102);
+    }
+}
+
+}  // namespace
