@@ -25,6 +25,12 @@ const QString kSqlLogin = QStringLiteral("select sp_login(:login, :senha)");
 const QString kSqlPerfil =
     QStringLiteral("select * from sp_ValidaUsuario(:login, :senha, :intconfigid)");
 
+// The registry office and sector by which the database shows the session
+// the secret cases it may see; it believes them only when they are one of
+// the user's own profile rows.
+const QString kSqlEscopoSessao =
+    QStringLiteral("select fnDefinirEscopoSessao(:intCartorioId, :intSetorId)");
+
 QLabel* NovoPainel(const QString& nome, int largura, QWidget* pai) {
     auto* painel = new QLabel(pai);
     painel->setObjectName(nome);
@@ -172,6 +178,10 @@ void TFormPrincipal::ConexaoAfterConnect(::Conexao& conexao) {
     // The cursor-on-commit setting of other servers has no counterpart here:
     // a PostgreSQL cursor outside a transaction already ends with it.
     conexao.Executar(QStringLiteral("SET ROLE ") + conexao.CitarIdentificador(Sessao.LoginPerfil));
+    Query escopo(conexao, kSqlEscopoSessao);
+    escopo.ParamByName("intCartorioId") = Sessao.CartorioId;
+    escopo.ParamByName("intSetorId") = Sessao.SetorId;
+    escopo.Open();
 }
 
 void TFormPrincipal::ValidarUsuarioPerfis() {

@@ -395,7 +395,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // Logged on as a clerk of office 1, the names of a secret case of office 2
-// never reach the form: the procedure and the parties list send them masked.
+// never reach the form: the procedure sends them masked, and the case's
+// links are not there at all for the parties list.
 TEST_F(FormEscolherProcessoTest, NomesDoSegredoNaoChegamAEstacao) {
     sessao->Conexao.Close();
     sessao->Conexao.Open(ParametrosUsuario(QStringLiteral("escrivao"), QStringLiteral("lumora")));
@@ -414,13 +415,7 @@ TEST_F(FormEscolherProcessoTest, NomesDoSegredoNaoChegamAEstacao) {
     form->cbListaPartes->setChecked(true);
     form->cbListaPartesClick();
     EXPECT_FALSE(form->grpPartes->isHidden());
-    ASSERT_EQ(form->SqlParteVinculada->RecordCount(), 3);
-    for (form->SqlParteVinculada->First(); !form->SqlParteVinculada->Eof();
-         form->SqlParteVinculada->Next()) {
-        EXPECT_EQ(form->SqlParteVinculada->FieldByName("strParte").AsString(), kSegredo);
-        EXPECT_EQ(form->SqlParteVinculada->FieldByName("Mae").AsString(), kSegredo);
-        EXPECT_TRUE(form->SqlParteVinculada->FieldByName("intParteId").IsNull());
-    }
+    EXPECT_EQ(form->SqlParteVinculada->RecordCount(), 0);
     // A case of the session's own office lists its parties.
     form->SqlPrincipal->setRecNo(Linha(*form, 123) + 1);
     form->SqlParteVinculada->First();

@@ -212,6 +212,68 @@ INSTANTIATE_TEST_SUITE_P(
               {205}}),
     [](const ::testing::TestParamInfo<Busca>& info) { return std::string(info.param.nome); });
 
+// A typed backslash is a plain character of the name, while the % and _
+// the user types stay wildcards, as the caller frames them.
+class PadroesComBarra : public PesquisaProcessosTest, public ::testing::WithParamInterface<Busca> {
+  protected:
+    void SetUp() override {
+        PesquisaProcessosTest::SetUp();
+        if (HasFatalFailure()) return;
+        ExecutarAdmin(QStringLiteral(
+            "insert into tblParte (intParteId, strParte, intTipoParteId) values (9001, "
+            "'QUITÉRIA\\SOUZA', 1);\n"
+            "insert into tblProcessoParte (intProcessoParteId, intMunicipioComarcaId, "
+            "intProcessoId, intParteId) values (9001, 2101, 123, 9001);\n"
+            "insert into tblAdvogado (intAdvogadoId, strAdvogado, strOAB, bolAdvogado) values "
+            "(9001, 'LUIZ\\CARDOSO', '99\\1', 'S');\n"
+            "insert into tblProcessoParteAdvogado (intProcessoParteId, intAdvogadoId) values "
+            "(9001, 9001)"));
+    }
+};
+
+TEST_P(PadroesComBarra, BarraEhLetraECoringasValem) {
+    const Busca& busca = GetParam();
+    Query consulta(Admin());
+    Pesquisar(consulta, QString::fromLatin1(busca.funcao), busca.argumentos + busca.escopo);
+    EXPECT_EQ(Processos(consulta), busca.esperados);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Padroes, PadroesComBarra,
+    ::testing::Values(
+        Busca{"parte_barra", kParte, Parte(QStringLiteral("QUITERIA\\SOUZA%")), kConsulta, {123}},
+        Busca{"parte_barra_antes_do_coringa",
+              kParte,
+              Parte(QStringLiteral("%ITERIA\\%")),
+              kConsulta,
+              {123}},
+        Busca{"parte_duas_barras",
+              kParte,
+              Parte(QStringLiteral("QUITERIA\\\\SOUZA%")),
+              kConsulta,
+              {}},
+        Busca{"parte_sublinhado_coringa",
+              kParte,
+              Parte(QStringLiteral("QUITERIA_SOUZA%")),
+              kConsulta,
+              {123}},
+        Busca{"parte_porcento_coringa",
+              kParte,
+              Parte(QStringLiteral("QUITERIA%SOUZA%")),
+              kConsulta,
+              {123}},
+        Busca{"advogado_barra",
+              kAdvogado,
+              {1, QStringLiteral("LUIZ\\CARDOSO%"), kComarca, QStringLiteral("N")},
+              kConsulta,
+              {123}},
+        Busca{"oab_barra",
+              kAdvogado,
+              {2, QStringLiteral("%99\\1%"), kComarca, QStringLiteral("N")},
+              kConsulta,
+              {123}}),
+    [](const ::testing::TestParamInfo<Busca>& info) { return std::string(info.param.nome); });
+
 // Unknown layouts, scopes and kinds are refused rather than guessed.
 TEST_F(PesquisaProcessosTest, ArgumentosDesconhecidosSaoRecusados) {
     Query consulta(Admin());
