@@ -66,7 +66,7 @@ const QString kSqlUFs = QStringLiteral("select intUFId, strSigla from tblUF orde
 
 // The lawyer of a bar number and state.
 const QString kSqlAdvogadoPorOab = QStringLiteral(
-    "select * from tblAdvogado  where stroab like :stroab    and  intufoabid = :intUFId ");
+    "select * from tblAdvogado  where stroab like :stroab escape ''   and  intufoabid = :intUFId ");
 
 // The server's clock and the typed on-duty date.
 const QString kSqlDataPlantao =

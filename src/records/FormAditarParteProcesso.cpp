@@ -48,7 +48,7 @@ const QString kSqlPesquisaFisica = QStringLiteral(
     "  join tblParteDocumento d on d.intParteId = p.intParteId\n"
     "  join tblTipoDocumento td on td.intTipoDocumentoId = d.intTipoDocumentoId\n"
     "  left join tblParteFisica f on f.intParteId = p.intParteId\n"
-    " where p.intTipoParteId = 1 and p.strParte like :Nome\n"
+    " where p.intTipoParteId = 1 and p.strParte like :Nome escape ''\n"
     " group by p.intParteId, p.strParte, f.strMae, f.strPai, f.dtaNascimento\n"
     " order by Nome");
 
@@ -61,7 +61,7 @@ const QString kSqlPesquisaJuridica = QStringLiteral(
     "  join tblParteDocumento d on d.intParteId = p.intParteId\n"
     "  join tblTipoDocumento td on td.intTipoDocumentoId = d.intTipoDocumentoId\n"
     "  left join tblParteJuridica j on j.intParteId = p.intParteId\n"
-    " where p.intTipoParteId > 1 and p.strParte like :Nome\n"
+    " where p.intTipoParteId > 1 and p.strParte like :Nome escape ''\n"
     " group by p.intParteId, p.strParte, j.strNomeFantasia\n"
     " order by p.strParte");
 

@@ -60,7 +60,8 @@ const QString kSqlUmaParte =
 // The register's list: the parties whose name starts as typed, at most a thousand.
 const QString kSqlListaPartes =
     QStringLiteral("select distinct ") + kColunasParte + kJuncoesParte +
-    QStringLiteral(" where tblParte.strParte like :Nome\n--1\n order by strParte\n limit 1000");
+    QStringLiteral(
+        " where tblParte.strParte like :Nome escape ''\n--1\n order by strParte\n limit 1000");
 
 // The "--1" marker of both lists, and the filter that narrows the list to the
 // party just saved.

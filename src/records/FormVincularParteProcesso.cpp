@@ -93,7 +93,7 @@ const QString kOrdemPesquisa = QStringLiteral("\n order by Nome");
 const QString kLimitePesquisa = QStringLiteral("\n limit 1000");
 
 // Filters of the party search: by name, by the digits of a document.
-const QString kFiltroPorNome = QStringLiteral("p.strParte like :Nome");
+const QString kFiltroPorNome = QStringLiteral("p.strParte like :Nome escape ''");
 const QString kFiltroPorDocumento = QStringLiteral(
     "exists (select 1 from tblParteDocumento d where d.intParteId = p.intParteId\n"
     "          and fnRemoverMascara(d.strDocumento) = :Documento)");

@@ -210,6 +210,19 @@ TEST_F(VincularParteTest, PesquisasRecusadasAntesDeConsultar) {
               QStringLiteral("CPF: 52998224725"));
 }
 
+// A backslash typed into the name is a letter of the name, not LIKE's escape
+// character: the party whose name holds one is found, and only it.
+TEST_F(VincularParteTest, BarraInvertidaNoNomeEncontraAParte) {
+    ExecutarAdmin(
+        QStringLiteral("update tblParte set strParte = 'ANA\\ BEATRIZ' where intParteId = 1"));
+    auto form = Abrir(123);
+    form->edtNome->setText(QStringLiteral("ANA\\ B"));
+    form->PesquisarNome();
+    EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join(u';').toStdString();
+    ASSERT_EQ(form->SqlPesquisa->RecordCount(), 1);
+    EXPECT_EQ(form->SqlPesquisa->FieldByName("Codigo").AsInteger(), 1);
+}
+
 TEST_F(VincularParteTest, SemParteEscolhidaNadaGrava) {
     auto form = Abrir(123);
     const int vinculos = Contar(QStringLiteral("select count(*) from tblProcessoParte"));
