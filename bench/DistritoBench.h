@@ -48,6 +48,15 @@ inline int InteiroDoAmbiente(const char* nome, int padrao) {
     return ok ? valor : padrao;
 }
 
+// A text padded to `largura` characters (printf pads bytes, and the names
+// have accents).
+inline QByteArray Coluna(const QString& texto, int largura) {
+    return texto.leftJustified(largura).toUtf8();
+}
+inline QByteArray Coluna(const char* texto, int largura) {
+    return Coluna(QString::fromUtf8(texto), largura);
+}
+
 // A database of its own, made anew: migrations and the demonstration district.
 inline void RecriarBanco(const QString& banco) {
     {
@@ -115,7 +124,7 @@ inline void ExecutarRelatando(Conexao& conexao, const QString& rotulo, const QSt
     QElapsedTimer relogio;
     relogio.start();
     conexao.Executar(sql, 3600);
-    std::printf("  %-44s %7.1f s\n", rotulo.toUtf8().constData(), relogio.elapsed() / 1000.0);
+    std::printf("  %s %7.1f s\n", Coluna(rotulo, 44).constData(), relogio.elapsed() / 1000.0);
     std::fflush(stdout);
 }
 

@@ -22,6 +22,7 @@
 //   --segundos=N     seconds per level (LUMORAPG_CARGA_SEGUNDOS, 60)
 //   --sessoes=A,B,C  levels (LUMORAPG_CARGA_SESSOES, 50,200,500)
 //   --processos=N    cases generated (LUMORAPG_CARGA_PROCESSOS, 1000000)
+//   --distribuicoes=P  percentage of distributions (LUMORAPG_CARGA_DISTRIBUICOES, 10)
 // The cluster must take the sessions plus a few: scripts/bench starts it
 // with room for 600.
 #include <QCoreApplication>
@@ -149,6 +150,9 @@ class Estacao {
         for (const char* nome : {"bolParteExcluida", "bolAtivoPassivo", "intCompetenciaId",
                                  "intProcessoStatusId", "dtaNascimento"})
             Definir(*parte_, QLatin1String(nome), {});
+        // A workstation's session lives long: the first search of each kind,
+        // which compiles the procedures in the session, is not measured.
+        for (Tipo tipo : {Nome, Cpf, NumeroUnico}) Pesquisar(tipo);
     }
 
     // Operations until `fim`, `percentualDistribuicao` of them distributions.
@@ -318,12 +322,13 @@ void Rodar(Nivel& nivel, const Amostras& amostras, int percentualDistribuicao) {
 void Imprimir(Nivel& nivel, double umCliente) {
     Medidas& m = nivel.medidas;
     std::printf("\n== %d sessões, %d s\n", nivel.sessoes, nivel.segundos);
-    std::printf("  %-16s %9s %9s %9s %9s %9s %7s %7s\n", "operação", "feitas", "por s", "p50 ms",
-                "p95 ms", "p99 ms", "falhas", "vazias");
+    std::printf("  %s %9s %9s %9s %9s %9s %7s %7s\n", bench::Coluna("operação", 16).constData(),
+                "feitas", "por s", "p50 ms", "p95 ms", "p99 ms", "falhas", "vazias");
     long buscas = 0;
     for (int t = 0; t < kTipos; ++t) {
-        std::printf("  %-16s %9zu %9.1f %9.1f %9.1f %9.1f %7ld %7ld\n", kNomesTipos[t],
-                    m.ms[t].size(), static_cast<double>(m.noPrazo[t]) / nivel.segundos,
+        std::printf("  %s %9zu %9.1f %9.1f %9.1f %9.1f %7ld %7ld\n",
+                    bench::Coluna(kNomesTipos[t], 16).constData(), m.ms[t].size(),
+                    static_cast<double>(m.noPrazo[t]) / nivel.segundos,
                     bench::Percentil(m.ms[t], 50), bench::Percentil(m.ms[t], 95),
                     bench::Percentil(m.ms[t], 99), m.falhas[t],
                     t == Distribuicao ? 0L : m.vazias[t]);
@@ -380,6 +385,8 @@ int main(int argc, char** argv) {
         std::max(1, Inteiro(argc, argv, "segundos", "LUMORAPG_CARGA_SEGUNDOS", 60));
     const int processos =
         std::max(1000, Inteiro(argc, argv, "processos", "LUMORAPG_CARGA_PROCESSOS", 1000000));
+    const int percentual = std::clamp(
+        Inteiro(argc, argv, "distribuicoes", "LUMORAPG_CARGA_DISTRIBUICOES", 10), 0, 100);
     QString listaSessoes = Opcao(argc, argv, "sessoes");
     if (listaSessoes.isEmpty()) listaSessoes = qEnvironmentVariable("LUMORAPG_CARGA_SESSOES");
     if (listaSessoes.isEmpty()) listaSessoes = QStringLiteral("50,200,500");
@@ -396,7 +403,8 @@ int main(int argc, char** argv) {
         QElapsedTimer relogio;
         relogio.start();
         bench::RecriarBanco(kBanco);
-        std::printf("  %-44s %7.1f s\n", "migrações e demonstração", relogio.elapsed() / 1000.0);
+        std::printf("  %s %7.1f s\n", bench::Coluna("migrações e demonstração", 44).constData(),
+                    relogio.elapsed() / 1000.0);
         admin.Open(bench::ParametrosLongos(kBanco));
         bench::GerarDistrito(admin, processos);
         bench::PrepararCompetencias(admin);
@@ -461,7 +469,7 @@ int main(int argc, char** argv) {
             nivel.sessoes = sessoes;
             nivel.segundos = segundos;
             const bench::Contagem antesNivel = bench::Contar(admin);
-            Rodar(nivel, amostras, 10);
+            Rodar(nivel, amostras, percentual);
             verificar(nivel, antesNivel);
             Imprimir(nivel, umCliente);
             resultados.push_back(std::move(nivel));
@@ -473,8 +481,8 @@ int main(int argc, char** argv) {
 
     std::printf("\nResumo (%d processos; uma sessão sozinha: %.1f distribuições/s)\n", processos,
                 umCliente);
-    std::printf("  %8s %12s %12s %12s %12s %12s %8s\n", "sessões", "buscas/s", "distrib./s",
-                "nome p95 ms", "CPF p95 ms", "distr. p95", "falhas");
+    std::printf("  %s %12s %12s %12s %12s %12s %8s\n", bench::Coluna("sessões", 8).constData(),
+                "buscas/s", "distrib./s", "nome p95 ms", "CPF p95 ms", "distr. p95", "falhas");
     for (Nivel& n : resultados) {
         long buscas = 0, falhas = n.aberturasFalhas;
         for (int t = 0; t < kTipos; ++t) {

@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
             const bench::Contagem antes = bench::Contar(admin);
             Rodada rodada = Distribuir(conexoes, fase.clientes, fase.competencias, segundos);
             fase.porSegundo = rodada.porSegundo;
-            std::printf("  %-30s %8.1f distribuições/s  (%zu distribuídas, %d falhas)\n", fase.nome,
+            std::printf("  %s %8.1f distribuições/s  (%zu distribuídas, %d falhas)\n", fase.nome,
                         rodada.porSegundo, rodada.processos.size(), rodada.falhas);
             std::fflush(stdout);
             if (rodada.falhas > 0)
@@ -218,13 +218,16 @@ int main(int argc, char** argv) {
     const double razao4 = um > 0 ? fases[2].porSegundo / um : 0.0;
     const double razaoPg = tps > 0 ? um / tps : 0.0;
     std::printf("\nDistribuições por segundo (%d s cada rodada)\n", segundos);
-    std::printf("  %-30s %8.1f\n", fases[0].nome, um);
-    std::printf("  %-30s %8.1f  %5.2fx um cliente (meta >= 1,00x)  %s\n", fases[1].nome,
-                fases[1].porSegundo, razao16, bench::Meta(razao16 >= 1.0));
-    std::printf("  %-30s %8.1f  %5.2fx um cliente (meta >= 3,00x)  %s\n", fases[2].nome,
-                fases[2].porSegundo, razao4, bench::Meta(razao4 >= 3.0));
-    std::printf("  %-30s %8.1f tps; um cliente de distribuição = %.2fx (meta >= 0,30x)  %s\n",
-                "pgbench TPC-B, 1 cliente", tps, razaoPg, bench::Meta(razaoPg >= 0.3));
+    std::printf("  %s %8.1f\n", bench::Coluna(fases[0].nome, 30).constData(), um);
+    std::printf("  %s %8.1f  %5.2fx um cliente (meta >= 1,00x)  %s\n",
+                bench::Coluna(fases[1].nome, 30).constData(), fases[1].porSegundo, razao16,
+                bench::Meta(razao16 >= 1.0));
+    std::printf("  %s %8.1f  %5.2fx um cliente (meta >= 3,00x)  %s\n",
+                bench::Coluna(fases[2].nome, 30).constData(), fases[2].porSegundo, razao4,
+                bench::Meta(razao4 >= 3.0));
+    std::printf("  %s %8.1f tps; um cliente de distribuição = %.2fx (meta >= 0,30x)  %s\n",
+                bench::Coluna("pgbench TPC-B, 1 cliente", 30).constData(), tps, razaoPg,
+                bench::Meta(razaoPg >= 0.3));
     for (const QString& m : mensagens.Textos())
         std::printf("  mensagem do programa: %s\n", m.toUtf8().constData());
     if (!problemas.isEmpty()) {
