@@ -36,6 +36,7 @@
 #include <memory>
 #include <mutex>
 #include <random>
+#include <semaphore>
 #include <thread>
 #include <vector>
 
@@ -257,6 +258,7 @@ void Rodar(Nivel& nivel, const Amostras& amostras, int percentualDistribuicao) {
     for (int i = 0; i < nivel.sessoes; ++i)
         estacoes.push_back(std::make_unique<Estacao>(i, amostras));
     std::mutex trava;
+    std::counting_semaphore<> entrando(8);
     std::atomic<int> prontas{0};
     std::atomic<bool> largada{false};
     std::atomic<bool> terminou{false};
@@ -267,8 +269,13 @@ void Rodar(Nivel& nivel, const Amostras& amostras, int percentualDistribuicao) {
             Medidas m;
             bool aberta = true;
             try {
+                // Workstations log on a few at a time, as they do at a
+                // court in the morning, not hundreds in the same instant.
+                entrando.acquire();
                 estacoes[i]->Abrir();
+                entrando.release();
             } catch (const std::exception& e) {
+                entrando.release();
                 aberta = false;
                 const std::lock_guard<std::mutex> guarda(trava);
                 ++nivel.aberturasFalhas;
