@@ -296,6 +296,7 @@ void Rodar(Nivel& nivel, const Amostras& amostras, int percentualDistribuicao) {
     while (prontas.load() < nivel.sessoes)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
 
+    fim = Relogio::now() + std::chrono::seconds(nivel.segundos);
     // Where the sessions wait, sampled once a second while the level runs.
     std::thread observador([&] {
         try {
@@ -304,7 +305,9 @@ void Rodar(Nivel& nivel, const Amostras& amostras, int percentualDistribuicao) {
             Query esperas(admin, kSqlEsperas);
             int amostras = 0;
             QMap<QString, double> soma;
-            while (!terminou.load()) {
+            // Until the level's end: the operations still running after it
+            // drain with fewer and fewer sessions.
+            while (!terminou.load() && Relogio::now() < fim) {
                 esperas.Open();
                 for (; !esperas.Eof(); esperas.Next())
                     soma[esperas.FieldByName(u"espera").AsString()] +=
@@ -319,7 +322,6 @@ void Rodar(Nivel& nivel, const Amostras& amostras, int percentualDistribuicao) {
             // Only a view of the level; its absence changes no result.
         }
     });
-    fim = Relogio::now() + std::chrono::seconds(nivel.segundos);
     largada = true;
     for (auto& t : threads) t.join();
     terminou = true;

@@ -195,8 +195,9 @@ int main(int argc, char** argv) {
             const bench::Contagem antes = bench::Contar(admin);
             Rodada rodada = Distribuir(conexoes, fase.clientes, fase.competencias, segundos);
             fase.porSegundo = rodada.porSegundo;
-            std::printf("  %s %8.1f distribuições/s  (%zu distribuídas, %d falhas)\n", fase.nome,
-                        rodada.porSegundo, rodada.processos.size(), rodada.falhas);
+            std::printf("  %s %8.1f distribuições/s  (%zu distribuídas, %d falhas)\n",
+                        bench::Coluna(fase.nome, 30).constData(), rodada.porSegundo,
+                        rodada.processos.size(), rodada.falhas);
             std::fflush(stdout);
             if (rodada.falhas > 0)
                 problemas << QStringLiteral("%1: %2 distribuições falharam (%3)")
