@@ -23,22 +23,13 @@
 #include <vector>
 
 #include "ComumBench.h"
+#include "DistritoBench.h"
 #include "platform/db/Migracoes.h"
 #include "platform/db/Query.h"
 
 namespace {
 
-ParametrosConexao ParametrosBenchComTempo(const QString& banco) {
-    ParametrosConexao p = ParametrosBench(banco);
-    p.tempoLimiteSegundos = 60;
-    return p;
-}
-
 constexpr int kProcessos = 1000000;
-constexpr int kPrimeiroProcesso = 1001;  // above the demonstration cases
-constexpr int kAdvogados = 20000;
-// Distribution ids above those of the demonstration district.
-constexpr int kDeslocamentoDistribuicao = 10000000;
 constexpr int kRepeticoes = 31;
 constexpr double kRazaoMaxima = 1.5;
 // Below a millisecond on the server the ratio measures the fixed cost of a
@@ -52,154 +43,6 @@ constexpr double kRazaoMaxima = 1.5;
 constexpr double kServidorRapidoMs = 1.0;
 constexpr double kSobraMaximaMs = 0.5;
 const QString kBanco = QStringLiteral("lumorapg_bench_processos");
-
-// Names from fixed lists, so that a full name of four parts is shared by a
-// few dozen of the two million parties.
-const char* const kNomes =
-    "'ANA','MARIA','JOSÉ','JOÃO','ANTÔNIO','FRANCISCO','CARLOS','PAULO','PEDRO','LUCAS',"
-    "'LUIZ','MARCOS','LUÍS','GABRIEL','RAFAEL','FRANCISCA','ANTÔNIA','ADRIANA','JULIANA',"
-    "'MÁRCIA','FERNANDA','PATRÍCIA','ALINE','SANDRA','CAMILA','AMANDA','BRUNO','EDUARDO',"
-    "'FELIPE','RAIMUNDO','RODRIGO','MANOEL','MATEUS','ANDRÉ','FERNANDO','FÁBIO','LEONARDO',"
-    "'GUSTAVO','GUILHERME','DANIEL'";
-const char* const kMeios =
-    "'APARECIDA','BEATRIZ','CRISTINA','HELENA','LÚCIA','CONCEIÇÃO','AUGUSTO','HENRIQUE',"
-    "'EDUARDO','ROBERTO','VITÓRIA','LUIZA','CLARA','JÚLIA','CECÍLIA','MIGUEL','ARTUR',"
-    "'HEITOR','BERNARDO','DAVI','TEREZA','ROSA','GRAÇA','DAS DORES','DE FÁTIMA','INÊS',"
-    "'VICENTE','CÉSAR','OTÁVIO','SÉRGIO'";
-const char* const kSobrenomes =
-    "'SILVA','SANTOS','OLIVEIRA','SOUZA','RODRIGUES','FERREIRA','ALVES','PEREIRA',"
-    "'LIMA','GOMES','COSTA','RIBEIRO','MARTINS','CARVALHO','ALMEIDA','LOPES','SOARES',"
-    "'FERNANDES','VIEIRA','BARBOSA','ROCHA','DIAS','NASCIMENTO','ANDRADE','MOREIRA',"
-    "'NUNES','MARQUES','MACHADO','MENDES','FREITAS','CARDOSO','RAMOS','GONÇALVES',"
-    "'SANTANA','TEIXEIRA','ARAÚJO','PINTO','CAVALCANTI','MONTEIRO','MOURA','CORREIA',"
-    "'BATISTA','CAMPOS','REIS','MOTA','QUIROGA','TAVARES','PACHECO','SIQUEIRA','BRANDÃO'";
-
-QString Nome(const QString& id) {
-    return QStringLiteral(
-               "(array[%1])[1 + %4 %% 40] || ' ' || (array[%2])[1 + (%4 / 40) %% 30] || ' ' || "
-               "(array[%3])[1 + (%4 / 1200) %% 50] || ' ' || (array[%3])[1 + (%4 / 60000) %% 50]")
-        .arg(QString::fromUtf8(kNomes), QString::fromUtf8(kMeios), QString::fromUtf8(kSobrenomes),
-             id)
-        .replace(QStringLiteral("%%"), QStringLiteral("%"));
-}
-
-void Executar(Conexao& conexao, const QString& rotulo, const QString& sql) {
-    QElapsedTimer relogio;
-    relogio.start();
-    conexao.Executar(sql, 3600);
-    std::printf("  %-44s %7.1f s\n", rotulo.toUtf8().constData(), relogio.elapsed() / 1000.0);
-    std::fflush(stdout);
-}
-
-// The million cases of district 2101, in the two registry offices of the
-// demonstration district, one in twenty under secrecy, with an author and a
-// defendant each (natural persons with a mother, a birth date and a CPF),
-// a lawyer for the author, a distribution, a status, a slip, and a
-// precatory letter for one in twenty.
-void Gerar(Conexao& conexao) {
-    // The generated rows are consistent by construction: the foreign-key
-    // triggers are left out while they load.
-    conexao.Executar(
-        QStringLiteral("set maintenance_work_mem = '512MB'; set gin_pending_list_limit = '64MB'; "
-                       "set session_replication_role = replica"));
-    const QString casos = QStringLiteral("generate_series(%1, %2) g")
-                              .arg(kPrimeiroProcesso)
-                              .arg(kPrimeiroProcesso + kProcessos - 1);
-    Executar(conexao, QStringLiteral("boletos"),
-             QStringLiteral("insert into tblBoleto (intBoletoId, intNumeroBoleto, "
-                            "intMunicipioComarcaId, intBoletoStatusId)\n"
-                            "select g, 30000000000 + g::bigint * 7, 2101, 2 from %1")
-                 .arg(casos));
-    Executar(conexao, QStringLiteral("processos (um INSERT ... SELECT)"),
-             QStringLiteral(
-                 "insert into tblProcesso (intProcessoId, intMunicipioComarcaId, intNSequencial, "
-                 "intNDV, intNAno,\n"
-                 "                         intNUnidadeOrigemId, strNumeroUnico, dtaAbertura, "
-                 "intSetorId, bolSegredoJustica,\n"
-                 "                         intCompetenciaId, intClasseCNJId, intProcessoFaseId, "
-                 "monAcao, intBoletoId)\n"
-                 "select g, 2101, g, n.dv, n.ano, n.origem,\n"
-                 "       lpad(g::text, 7, '0') || '-' || lpad(n.dv::text, 2, '0') || '.' || n.ano "
-                 "|| '.8.26.' || n.origem,\n"
-                 "       timestamp '2000-01-01' + (g % 9000) * interval '1 day', 2 + g % 2,\n"
-                 "       case when g % 20 = 0 then 'S' else 'N' end, 1 + g % 2, case when g % 2 = "
-                 "0 then 7 else 283 end, 1,\n"
-                 "       (g % 100000) * 10.5, g\n"
-                 "  from %1\n"
-                 " cross join lateral (select 2000 + g % 25 as ano, 4101 + g % 2 as origem) a\n"
-                 " cross join lateral (select a.ano, a.origem,\n"
-                 "                            fnCalculaMOD97((lpad(g::text, 7, '0') || a.ano || "
-                 "'826')::numeric, a.origem) as dv) n")
-                 .arg(casos));
-    Executar(conexao, QStringLiteral("distribuições, status e referências"),
-             QStringLiteral("insert into tblDistribuicao (intDistribuicaoId, "
-                            "intMunicipioComarcaId, intProcessoId, dtaDistribuicao,\n"
-                            "                             intTipoDistribuicaoId, intVaraId, "
-                            "intCartorioId, intJuizId)\n"
-                            "select %2 + g, 2101, g, timestamp '2000-01-01' + (g % 9000) * "
-                            "interval '1 day', 1, 1 + g % 2, 1 + g % 2,\n"
-                            "       1 + g % 2\n"
-                            "  from %1;\n"
-                            "insert into tblProcessoStatusHistorico (intProcessoStatusHistoricoId, "
-                            "intMunicipioComarcaId, intProcessoId,\n"
-                            "                                        intProcessoStatusId)\n"
-                            "select g, 2101, g, case when g % 10 = 0 then 3 else 1 end from %1;\n"
-                            "insert into tblProcessoReferencia (intProcessoId, "
-                            "intMunicipioComarcaId, intDistribuicaoId,\n"
-                            "                                   intProcessoStatusHistoricoId)\n"
-                            "select g, 2101, %2 + g, g from %1")
-                 .arg(casos)
-                 .arg(kDeslocamentoDistribuicao));
-    const QString partes = QStringLiteral("generate_series(%1, %2) p")
-                               .arg(2 * kPrimeiroProcesso)
-                               .arg(2 * (kPrimeiroProcesso + kProcessos) - 1);
-    Executar(conexao, QStringLiteral("partes (2 por processo)"),
-             QStringLiteral("insert into tblParte (intParteId, strParte, intTipoParteId, "
-                            "strEndereco, strBairro, intMunicipioComarcaId)\n"
-                            "select p, %1, 1, 'RUA ' || (p % 5000) || ', ' || (p % 997), 'BAIRRO ' "
-                            "|| (p % 300), 2101 from %2")
-                 .arg(Nome(QStringLiteral("p")), partes));
-    Executar(conexao, QStringLiteral("pessoas físicas e CPFs"),
-             QStringLiteral(
-                 "insert into tblParteFisica (intParteId, strMae, dtaNascimento, "
-                 "intMunicipioComarcaId)\n"
-                 "select p, %1, timestamp '1950-01-01' + ((p::bigint * 7919) % 18250) * interval "
-                 "'1 day', 2101 from %2;\n"
-                 "insert into tblParteDocumento (intParteId, intTipoDocumentoId, strDocumento)\n"
-                 "select p, 1, lpad(((p::bigint * 104729) % 100000000000)::text, 11, '0') from %2")
-                 .arg(Nome(QStringLiteral("(p + 7)")), partes));
-    Executar(conexao, QStringLiteral("partes dos processos"),
-             QStringLiteral("insert into tblProcessoParte (intProcessoParteId, "
-                            "intMunicipioComarcaId, intProcessoId, intParteId,\n"
-                            "                              intTipoParticipacaoId, bolParteAutora)\n"
-                            "select p, 2101, p / 2, p, 1 + p % 2, case when p % 2 = 0 then 'S' "
-                            "else 'N' end from %1")
-                 .arg(partes));
-    Executar(
-        conexao, QStringLiteral("advogados e seus vínculos"),
-        QStringLiteral(
-            "insert into tblAdvogado (intAdvogadoId, strAdvogado, strOAB, intUFOABId, bolAdvogado, "
-            "intMunicipioComarcaId)\n"
-            "select a, %1, (100000 + a)::text, 10, 'S', 2101 from generate_series(1001, %2) a;\n"
-            "insert into tblProcessoParteAdvogado (intProcessoParteId, intAdvogadoId, "
-            "intTipoAdvogadoId)\n"
-            "select 2 * g, 1001 + g % %3, 1 from %4")
-            .arg(Nome(QStringLiteral("(a * 31)")))
-            .arg(1000 + kAdvogados)
-            .arg(kAdvogados)
-            .arg(casos));
-    Executar(conexao, QStringLiteral("cartas precatórias"),
-             QStringLiteral("insert into tblCartaPrecatoria (intProcessoId, intMunicipioComarcaId, "
-                            "strNumero, dtaExpedicao)\n"
-                            "select g, 2101, (g % 100000) || '/' || (2000 + g % 25), timestamp "
-                            "'2010-01-01' + (g % 4000) * interval '1 day'\n"
-                            "  from %1 where g % 20 = 1")
-                 .arg(casos));
-    // VACUUM also moves the rows gathered in the pending lists of the
-    // trigram indexes into the indexes themselves.
-    conexao.Executar(QStringLiteral("reset session_replication_role"));
-    Executar(conexao, QStringLiteral("VACUUM ANALYZE"), QStringLiteral("vacuum analyze"));
-}
 
 double Mediana(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -258,13 +101,13 @@ int main(int argc, char** argv) {
     try {
         {
             Conexao postgres;
-            postgres.Open(ParametrosBenchComTempo(QStringLiteral("postgres")));
+            postgres.Open(bench::ParametrosLongos(QStringLiteral("postgres")));
             postgres.Executar(QStringLiteral("drop database if exists %1 with (force)").arg(kBanco),
                               600);
         }
-        Migracoes::CriarBancoSeFaltar(ParametrosBenchComTempo(QStringLiteral("postgres")), kBanco);
+        Migracoes::CriarBancoSeFaltar(bench::ParametrosLongos(QStringLiteral("postgres")), kBanco);
         Conexao conexao;
-        conexao.Open(ParametrosBenchComTempo(kBanco));
+        conexao.Open(bench::ParametrosLongos(kBanco));
         std::printf("Banco %s: migrações, distrito de demonstração e %d processos gerados\n",
                     kBanco.toUtf8().constData(), kProcessos);
         {
@@ -278,7 +121,7 @@ int main(int argc, char** argv) {
             std::printf("  %-44s %7.1f s\n", "migrações e demonstração",
                         relogio.elapsed() / 1000.0);
         }
-        Gerar(conexao);
+        bench::GerarDistrito(conexao, kProcessos);
 
         // Known values of the generated data: case 500002 (even: office 1, in
         // progress), its author (party 1000004), that party's CPF and birth
@@ -409,7 +252,7 @@ int main(int argc, char** argv) {
         // The generated district takes some gigabytes: it goes with the run.
         conexao.Close();
         Conexao postgres;
-        postgres.Open(ParametrosBenchComTempo(QStringLiteral("postgres")));
+        postgres.Open(bench::ParametrosLongos(QStringLiteral("postgres")));
         postgres.Executar(QStringLiteral("drop database if exists %1 with (force)").arg(kBanco),
                           600);
         return falhas ? 2 : 0;
