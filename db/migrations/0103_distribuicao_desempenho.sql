@@ -1,0 +1,429 @@
+-- A distribution holds its competence's counters to its end, so every other
+-- distribution of that competence waits for whatever it does after taking
+-- them. Here the new case is written whole before the counters are taken
+-- (its row, parties, links, status, letters and origin: nothing of it
+-- depends on the court), and what comes after is only what does: the
+-- choice of the court, the counters, the court's next number and the rows
+-- of the distribution. Rows are written once with their final values
+-- rather than written and then corrected, and what the procedure already
+-- knows is not read back.
+
+-- ---------------------------------------------------------------- the court's next number
+
+-- The next sequence of a year and origin unit, above the counter and above
+-- every case that already carries a number of that unit, in one statement
+-- under the lock of the counter's row (taken by the update itself).
+create or replace function fnProximoSequencial(p_ano integer, p_origem integer) returns integer
+    language plpgsql
+    set search_path = public, pg_temp
+    as $$
+declare
+    v_ultimo integer;
+begin
+    loop
+        update tblNumeracaoUnicaSequencia s
+           set intNSequencial = greatest(s.intNSequencial,
+                                         (select coalesce(max(p.intNSequencial), 0)
+                                            from tblProcesso p
+                                           where p.intNAno = p_ano and p.intNUnidadeOrigemId = p_origem)) + 1
+         where s.intNAno = p_ano and s.intNUnidadeOrigemId = p_origem
+        returning s.intNSequencial into v_ultimo;
+        exit when found;
+        insert into tblNumeracaoUnicaSequencia (intNAno, intNUnidadeOrigemId) values (p_ano, p_origem)
+        on conflict do nothing;
+    end loop;
+    if v_ultimo > 9999999 then
+        perform fnRecusarDistribuicao(9, 'A sequência da numeração única desta unidade se esgotou neste ano.');
+    end if;
+    return v_ultimo;
+end
+$$;
+
+-- ---------------------------------------------------------------- writing a distribution
+
+-- The rows of a distribution whose movement text is known: the distribution,
+-- its movement, the case's reference row pointing at both (and at the status
+-- entry given, when one is) and the record of the draw when there was one.
+-- Answers the new distribution's id.
+create or replace function fnGravarLinhasDistribuicao(
+    p_intMunicipioComarcaId integer, p_intProcessoId integer, p_data timestamp, p_intTipoDistribuicaoId integer,
+    p_intVaraId integer, p_intCartorioId integer, p_intJuizId integer, p_intEscrivaoId integer,
+    p_intOficialJusticaId integer, p_intProcessoReferenciaId integer, p_strMotivo text, p_intUsuarioId integer,
+    p_bolDistribuicaoOuRedistribuicao text, p_bolRedistribuicaoNormal text, p_bolRedistribuicaoEspecial text,
+    p_intMotivoRedistribuicaoId integer, p_intJuizExcluidoId integer, p_intSetorId integer,
+    p_intCompetenciaId integer, p_sorteio jsonb, p_strMovimento text, p_intProcessoStatusHistoricoId integer)
+    returns integer
+    language plpgsql
+    set search_path = public, pg_temp
+    as $$
+declare
+    v_distribuicaoId integer;
+    v_movimentoId integer;
+begin
+    insert into tblDistribuicao as d (intMunicipioComarcaId, intProcessoId, dtaDistribuicao, intTipoDistribuicaoId,
+                                      intVaraId, intCartorioId, intOficialJusticaId, intJuizId,
+                                      intProcessoReferenciaId, strMotivo, intUsuarioId,
+                                      bolDistribuicaoOuRedistribuicao, intEscrivaoId, bolRedistribuicaoNormal,
+                                      bolRedistribuicaoEspecial, intMotivoRedistribuicaoId, intJuizExcluidoId)
+    values (p_intMunicipioComarcaId, p_intProcessoId, p_data, p_intTipoDistribuicaoId, p_intVaraId, p_intCartorioId,
+            p_intOficialJusticaId, p_intJuizId, nullif(p_intProcessoReferenciaId, 0), p_strMotivo, p_intUsuarioId,
+            p_bolDistribuicaoOuRedistribuicao, p_intEscrivaoId, p_bolRedistribuicaoNormal,
+            p_bolRedistribuicaoEspecial, nullif(p_intMotivoRedistribuicaoId, -1), nullif(p_intJuizExcluidoId, 0))
+    returning d.intDistribuicaoId into v_distribuicaoId;
+
+    insert into tblMovimento as m (intMunicipioComarcaId, intProcessoId, dtaMovimento, intTipoMovimentoCNJId,
+                                   strMovimento, intSetorOrigemId, intSetorDestinoId, intUsuarioId)
+    values (p_intMunicipioComarcaId, p_intProcessoId, p_data,
+            case when p_bolDistribuicaoOuRedistribuicao = 'R' then 36 else 26 end, p_strMovimento,
+            nullif(p_intSetorId, 0), nullif(p_intSetorId, 0), p_intUsuarioId)
+    returning m.intMovimentoId into v_movimentoId;
+
+    insert into tblProcessoReferencia as r (intProcessoId, intMunicipioComarcaId, intDistribuicaoId, intMovimentoId,
+                                            intProcessoStatusHistoricoId)
+    values (p_intProcessoId, p_intMunicipioComarcaId, v_distribuicaoId, v_movimentoId, p_intProcessoStatusHistoricoId)
+    on conflict (intProcessoId, intMunicipioComarcaId)
+        do update set intDistribuicaoId = excluded.intDistribuicaoId, intMovimentoId = excluded.intMovimentoId,
+                      intProcessoStatusHistoricoId = coalesce(excluded.intProcessoStatusHistoricoId,
+                                                              r.intProcessoStatusHistoricoId);
+
+    if p_sorteio is not null then
+        insert into tblSorteioDistribuicao (intMunicipioComarcaId, intCompetenciaId, intProcessoId, intDistribuicaoId,
+                                            dtaSorteio, intUsuarioId, intJuizExcluidoId, intVaraExcluidaId,
+                                            jsnCandidatas, jsnEmpatadas, jsnCartorios, intValorAleatorio,
+                                            intVaraId, intCartorioId)
+        values (p_intMunicipioComarcaId, p_intCompetenciaId, p_intProcessoId, v_distribuicaoId, clock_timestamp(),
+                p_intUsuarioId, nullif(p_intJuizExcluidoId, 0), (p_sorteio ->> 'intVaraExcluidaId')::integer,
+                p_sorteio -> 'candidatas', p_sorteio -> 'empatadas', p_sorteio -> 'cartorios',
+                (p_sorteio ->> 'aleatorio')::bigint, p_intVaraId, p_intCartorioId);
+    end if;
+    return v_distribuicaoId;
+end
+$$;
+
+-- The text of a distribution's movement.
+create or replace function fnTextoMovimentoDistribuicao(p_bolDistribuicaoOuRedistribuicao text,
+                                                        p_strTipoDistribuicao text, p_strVara text,
+                                                        p_strCartorio text)
+    returns text
+    language sql immutable
+    as $$
+    select (case when p_bolDistribuicaoOuRedistribuicao = 'R' then 'Redistribuído' else 'Distribuído' end)
+           || ' (' || p_strTipoDistribuicao || ') para ' || p_strVara || ' - ' || p_strCartorio || '.'
+    $$;
+
+-- As before, for the redistributions: the movement's text is read here.
+create or replace function fnGravarDistribuicao(
+    p_intMunicipioComarcaId integer, p_intProcessoId integer, p_data timestamp, p_intTipoDistribuicaoId integer,
+    p_intVaraId integer, p_intCartorioId integer, p_intJuizId integer, p_intEscrivaoId integer,
+    p_intOficialJusticaId integer, p_intProcessoReferenciaId integer, p_strMotivo text, p_intUsuarioId integer,
+    p_bolDistribuicaoOuRedistribuicao text, p_bolRedistribuicaoNormal text, p_bolRedistribuicaoEspecial text,
+    p_intMotivoRedistribuicaoId integer, p_intJuizExcluidoId integer, p_intSetorId integer,
+    p_intCompetenciaId integer, p_sorteio jsonb)
+    returns integer
+    language plpgsql
+    set search_path = public, pg_temp
+    as $$
+declare
+    v_texto text;
+begin
+    select fnTextoMovimentoDistribuicao(p_bolDistribuicaoOuRedistribuicao, t.strTipoDistribuicao, v.strVara,
+                                        c.strCartorio)
+      into v_texto
+      from tblTipoDistribuicao t, tblVara v, tblCartorio c
+     where t.intTipoDistribuicaoId = p_intTipoDistribuicaoId
+       and v.intVaraId = p_intVaraId and v.intMunicipioComarcaId = p_intMunicipioComarcaId
+       and c.intCartorioId = p_intCartorioId and c.intMunicipioComarcaId = p_intMunicipioComarcaId;
+    return fnGravarLinhasDistribuicao(
+        p_intMunicipioComarcaId, p_intProcessoId, p_data, p_intTipoDistribuicaoId, p_intVaraId, p_intCartorioId,
+        p_intJuizId, p_intEscrivaoId, p_intOficialJusticaId, p_intProcessoReferenciaId, p_strMotivo, p_intUsuarioId,
+        p_bolDistribuicaoOuRedistribuicao, p_bolRedistribuicaoNormal, p_bolRedistribuicaoEspecial,
+        p_intMotivoRedistribuicaoId, p_intJuizExcluidoId, p_intSetorId, p_intCompetenciaId, p_sorteio, v_texto,
+        null);
+end
+$$;
+
+-- ---------------------------------------------------------------- the distribution of a new case
+
+-- The checks come first, then the case with everything that does not depend
+-- on its court (the slip, the case's row, parties, links, status, letters
+-- and origin), and last, under the competence's counters and the court's
+-- number, the choice of the court and the rows that depend on it.
+create or replace function fnDistribuirProcessoNovo(
+    p_TipoDistribuicao integer, p_DistribuicaoouRedistribuicao text, p_RedistribuicaoNormal text,
+    p_Excepcional text, p_UsuarioId integer, p_ProcessoID integer, p_Abertura timestamp,
+    p_MunicipioComarcaID integer, p_ParteAtiva text, p_AdvogadoParteAtiva text, p_PartePassiva text,
+    p_Observacao text, p_QuantidadeDocumentos integer, p_Volumes integer, p_BoletoID integer,
+    p_Plantao text, p_DataPlantao timestamp, p_AssistenciaJudiciaria text, p_ParteIsentaCustas text,
+    p_SegredoJustica text, p_ReuPreso text, p_ClassificacaoID integer, p_SetorID integer,
+    p_ComarcaOrigem text, p_ValorAcao numeric, p_NumeroProcessoAntigo text, p_ProcessoReferenciaID integer,
+    p_VaraID integer, p_SecretariaID integer, p_OficialID integer, p_Motivo text,
+    p_MunicipioCartaPrecatoriaID integer, p_Expedicao timestamp, p_NumeroCartaPrecatoria text,
+    p_Deprecante text, p_PrazoCumprimento text, p_DistritoPolicialID integer, p_DataInquerito timestamp,
+    p_dtaFato timestamp, p_strOrigem text, p_NumeroInquerito text, p_ProcessoIDOriginal text,
+    p_MunicipioComarcaIDOriginal integer, p_intMunicipioTermoId integer, p_MunicipioTermoIDOriginal integer,
+    p_DataPagamento timestamp, p_ClasseCNJId integer, p_CompetenciaId integer, p_intParteAutorId integer,
+    p_intAdvogadoAutorId integer, p_intParteReuId integer, p_intMotivoRedistribuicaoid integer,
+    p_strNumeroUnico text, p_JuizExcluidoId integer)
+    returns tpResultadoDistribuicao
+    language plpgsql
+    set search_path = public, pg_temp
+    as $$
+declare
+    v_comarca integer := p_MunicipioComarcaID;
+    v_excepcional boolean := fnFlagDistribuicao(p_Excepcional) = 'S';
+    v_segredo char(1) := fnFlagDistribuicao(p_SegredoJustica);
+    v_reuPreso char(1) := fnFlagDistribuicao(p_ReuPreso);
+    v_abertura timestamp;
+    v_data timestamp;
+    v_escolha record;
+    v_statusBoleto text;
+    v_numeroBoleto bigint;
+    v_segmento text;
+    v_tribunal text;
+    v_numeroDado text[];
+    v_numeroProprio boolean;
+    v_seq integer;
+    v_dv integer;
+    v_ano integer;
+    v_origem integer;
+    v_processoId integer;
+    v_autorId integer := nullif(p_intParteAutorId, 0);
+    v_reuId integer := nullif(p_intParteReuId, 0);
+    v_advogadoId integer := nullif(p_intAdvogadoAutorId, 0);
+    v_oficialId integer := nullif(p_OficialID, 0);
+    v_vinculoAutorId integer;
+    v_statusId integer;
+    v_distribuicaoId integer;
+    v_nomes record;
+    v_juizId integer;
+    v_escrivaoId integer;
+    v_mensagem text;
+    v_dica text;
+begin
+    perform fnVerificarUsuarioDistribuicao(p_UsuarioId, v_comarca);
+    -- A case registered in an exceptional period was opened, and is
+    -- distributed, on the date typed; any other now.
+    v_abertura := coalesce(fnDataDistribuicao(p_Abertura), getdate());
+    v_data := case when v_excepcional then v_abertura else getdate() end;
+
+    if p_TipoDistribuicao is null or p_TipoDistribuicao not in (1, 2, 3, 4, 12)
+       or not exists (select from tblTipoDistribuicao t where t.intTipoDistribuicaoId = p_TipoDistribuicao) then
+        perform fnRecusarDistribuicao(7, 'Tipo de distribuição inválido.');
+    end if;
+    if not exists (select from tblCompetenciaClasseCNJ cc
+                    where cc.intCompetenciaId = p_CompetenciaId and cc.intClasseCNJId = p_ClasseCNJId) then
+        perform fnRecusarDistribuicao(5, 'A classe não pertence à competência escolhida.');
+    end if;
+    if v_autorId is not null and not exists (select from tblParte pa where pa.intParteId = v_autorId) then
+        perform fnRecusarDistribuicao(13, 'A parte autora informada não existe no cadastro.');
+    end if;
+    if v_reuId is not null and not exists (select from tblParte pa where pa.intParteId = v_reuId) then
+        perform fnRecusarDistribuicao(14, 'A parte ré informada não existe no cadastro.');
+    end if;
+    if v_advogadoId is not null and not exists (select from tblAdvogado a where a.intAdvogadoId = v_advogadoId) then
+        perform fnRecusarDistribuicao(15, 'O advogado informado não existe no cadastro.');
+    end if;
+    if v_oficialId is not null
+       and not exists (select from tblOficialJustica o where o.intOficialJusticaId = v_oficialId) then
+        perform fnRecusarDistribuicao(16, 'O oficial de justiça informado não existe no cadastro.');
+    end if;
+
+    -- The slip's number is locked (the lock every path that ties a slip
+    -- takes), so that two distributions with one number run one after the
+    -- other and the second sees the case of the first, whichever row of
+    -- that number each was given.
+    if coalesce(p_BoletoID, 0) > 0 then
+        select b.intNumeroBoleto into v_numeroBoleto
+          from tblBoleto b where b.intBoletoId = p_BoletoID and b.intMunicipioComarcaId = v_comarca;
+        if not found then
+            perform fnRecusarDistribuicao(6, 'Boleto não encontrado nesta comarca.');
+        end if;
+        perform fnTravarNumeroBoleto(v_comarca, v_numeroBoleto);
+        select coalesce(s.strBoletoStatus, '') into v_statusBoleto
+          from tblBoleto b
+          left join tblBoletoStatus s on s.intBoletoStatusId = b.intBoletoStatusId
+         where b.intBoletoId = p_BoletoID and b.intMunicipioComarcaId = v_comarca
+           for update of b;
+        if not found then
+            perform fnRecusarDistribuicao(6, 'Boleto não encontrado nesta comarca.');
+        end if;
+        if v_statusBoleto = 'Cancelado' then
+            perform fnRecusarDistribuicao(6, 'O boleto está cancelado.');
+        end if;
+        if exists (select from tblProcesso p
+                     join tblBoleto b on b.intBoletoId = p.intBoletoId and b.intMunicipioComarcaId = p.intMunicipioComarcaId
+                    where p.intMunicipioComarcaId = v_comarca and b.intNumeroBoleto = v_numeroBoleto) then
+            perform fnRecusarDistribuicao(-7, 'Já existe um processo para este boleto.');
+        end if;
+    end if;
+
+    select n.strSegmentoJustica, n.strCodigoTribunal into v_segmento, v_tribunal from tblNumeracaoUnica n;
+    if v_segmento is null then
+        perform fnRecusarDistribuicao(9, 'A numeração única não está configurada (segmento da justiça e código do '
+                                         'tribunal).');
+    end if;
+    if nullif(btrim(p_strNumeroUnico), '') is not null then
+        v_numeroDado := regexp_match(btrim(p_strNumeroUnico),
+                                     '^([0-9]{1,7})-([0-9]{2})\.([0-9]{4})\.([0-9])\.([0-9]{2})\.([0-9]{1,4})$');
+        if v_numeroDado is null
+           or fnDigitoNumeroUnico(v_numeroDado[1]::integer, v_numeroDado[3]::integer, v_numeroDado[4],
+                                  v_numeroDado[5], v_numeroDado[6]::integer) <> v_numeroDado[2]::integer then
+            perform fnRecusarDistribuicao(10, 'O número único informado é inválido.');
+        end if;
+    end if;
+
+    -- A case of this court of justice keeps the unique number it already
+    -- has (locked by itself); any other case gets the next number of its
+    -- court's origin unit once the court is chosen.
+    v_numeroProprio := coalesce(v_numeroDado[4] = v_segmento and v_numeroDado[5] = v_tribunal, false);
+    if v_numeroProprio then
+        v_seq := v_numeroDado[1]::integer;
+        v_dv := v_numeroDado[2]::integer;
+        v_ano := v_numeroDado[3]::integer;
+        v_origem := v_numeroDado[6]::integer;
+        perform pg_advisory_xact_lock(hashtextextended('numerounico:' || v_comarca::text || ':' || v_ano::text || ':'
+                                                       || v_origem::text || ':' || v_seq::text, 0));
+        if exists (select from tblProcesso p
+                    where p.intMunicipioComarcaId = v_comarca and p.intNSequencial = v_seq and p.intNAno = v_ano
+                      and p.intNUnidadeOrigemId = v_origem) then
+            perform fnRecusarDistribuicao(10, 'Já existe um processo com este número único nesta comarca.');
+        end if;
+    end if;
+    if v_autorId is null and nullif(btrim(p_ParteAtiva), '') is not null then
+        v_autorId := fnCadastrarParteDistribuicao(p_ParteAtiva, v_comarca);
+    end if;
+    if v_reuId is null and nullif(btrim(p_PartePassiva), '') is not null then
+        v_reuId := fnCadastrarParteDistribuicao(p_PartePassiva, v_comarca);
+    end if;
+
+    -- The case's id: an exceptional registration keeps its old number; any
+    -- other case takes the next free id. The row itself claims the key: a
+    -- key written meanwhile by someone else is passed over (a new id) or
+    -- refused (an old number). The court's number is filled in once the
+    -- court is chosen; a case that keeps its own number has it already.
+    loop
+        if v_excepcional and coalesce(p_ProcessoID, 0) > 0 then
+            v_processoId := p_ProcessoID;
+        else
+            v_processoId := nextval(pg_get_serial_sequence('tblprocesso', 'intprocessoid'));
+        end if;
+        insert into tblProcesso (intProcessoId, intMunicipioComarcaId, strNumeroUnico, intNSequencial, intNDV,
+                                 intNAno, intNUnidadeOrigemId, intBoletoId, dtaAbertura, intSetorId,
+                                 bolSegredoJustica, intCompetenciaId, intClasseCNJId, intProcessoPrincipalId,
+                                 intMunicipioId, strObservacao, intQuantidadeDocumentos, intVolumes, monAcao,
+                                 bolAssistenciaJudiciaria, bolParteIsentaCustas, bolReuPreso, bolPlantao, dtaPlantao,
+                                 bolComarcaOrigem, bolExcepcional, intParteAutorId, intParteReuId, strParteAtiva,
+                                 strAdvogadoParteAtiva, strPartePassiva)
+        values (v_processoId, v_comarca,
+                case when v_numeroProprio
+                     then fnFormatarNumeroUnico(v_seq, v_dv, v_ano, v_segmento, v_tribunal, v_origem) end,
+                v_seq, v_dv, v_ano, v_origem, nullif(p_BoletoID, 0), v_abertura, nullif(p_SetorID, 0), v_segredo,
+                p_CompetenciaId, p_ClasseCNJId, 0, coalesce(nullif(p_intMunicipioTermoId, 0), v_comarca),
+                p_Observacao, p_QuantidadeDocumentos, p_Volumes, p_ValorAcao,
+                fnFlagDistribuicao(p_AssistenciaJudiciaria), fnFlagDistribuicao(p_ParteIsentaCustas), v_reuPreso,
+                fnFlagDistribuicao(p_Plantao), fnDataDistribuicao(p_DataPlantao), fnFlagDistribuicao(p_ComarcaOrigem),
+                case when v_excepcional then 'S' else 'N' end, v_autorId, v_reuId, p_ParteAtiva,
+                p_AdvogadoParteAtiva, p_PartePassiva)
+        on conflict (intProcessoId, intMunicipioComarcaId) do nothing;
+        exit when found;
+        if v_excepcional and coalesce(p_ProcessoID, 0) > 0 then
+            perform fnRecusarDistribuicao(11, 'Já existe um processo com este número antigo nesta comarca.');
+        end if;
+    end loop;
+
+    if v_autorId is not null then
+        v_vinculoAutorId := fnVincularParteDistribuicao(v_comarca, v_processoId, v_autorId, true, 'N', v_segredo);
+        if v_advogadoId is not null then
+            insert into tblProcessoParteAdvogado (intProcessoParteId, intAdvogadoId)
+            values (v_vinculoAutorId, v_advogadoId);
+        end if;
+    end if;
+    if v_reuId is not null then
+        perform fnVincularParteDistribuicao(v_comarca, v_processoId, v_reuId, false, v_reuPreso, v_segredo);
+    end if;
+
+    insert into tblProcessoStatusHistorico as h (intMunicipioComarcaId, intProcessoId, intProcessoStatusId,
+                                                 dtaProcessoStatusHistorico, intUsuarioId)
+    values (v_comarca, v_processoId, 1, v_data, p_UsuarioId)
+    returning h.intProcessoStatusHistoricoId into v_statusId;
+
+    if nullif(btrim(coalesce(p_NumeroCartaPrecatoria, '')), '') is not null
+       and btrim(p_NumeroCartaPrecatoria) <> '0' then
+        insert into tblCartaPrecatoria (intProcessoId, intMunicipioComarcaId, intMunicipioId, strNumero, dtaExpedicao,
+                                        strDeprecante, strPrazoCumprimento)
+        values (v_processoId, v_comarca, nullif(p_MunicipioCartaPrecatoriaID, 0), p_NumeroCartaPrecatoria,
+                fnDataDistribuicao(p_Expedicao), p_Deprecante, nullif(btrim(p_PrazoCumprimento), ''));
+    end if;
+    if nullif(btrim(coalesce(p_NumeroInquerito, '')), '') is not null and btrim(p_NumeroInquerito) <> '0' then
+        insert into tblInquerito (intProcessoId, intMunicipioComarcaId, strNumero, dtaInquerito, intDistritoPolicialId,
+                                  dtaFato, strOrigem)
+        values (v_processoId, v_comarca,
+                p_NumeroInquerito, fnDataDistribuicao(p_DataInquerito), nullif(p_DistritoPolicialID, 0),
+                fnDataDistribuicao(p_dtaFato), p_strOrigem);
+    end if;
+    if fnFlagDistribuicao(p_ComarcaOrigem) = 'S' then
+        insert into tblProcessoOrigem (intProcessoId, intMunicipioComarcaId, intNumeroProcesso,
+                                       intMunicipioComarcaOrigemId, intMunicipioTermoId)
+        values (v_processoId, v_comarca,
+                coalesce(nullif(btrim(p_ProcessoIDOriginal), ''), nullif(btrim(p_strNumeroUnico), '')),
+                nullif(p_MunicipioComarcaIDOriginal, 0), nullif(p_MunicipioTermoIDOriginal, 0));
+    end if;
+
+    -- From here on the competence's counters and then the court's number
+    -- are locked to the end: only what needs them comes after.
+    select * into v_escolha
+      from fnEscolherVaraDistribuicao(p_TipoDistribuicao, v_comarca, p_CompetenciaId, v_data, p_VaraID,
+                                      p_SecretariaID, p_ProcessoReferenciaID, p_JuizExcluidoId, null);
+    perform fnContarDistribuicao(v_comarca, p_CompetenciaId, v_escolha.o_intVaraId, v_escolha.o_intCartorioId, 1);
+
+    -- What the movement and the answer name, read once.
+    select v.intUnidadeOrigemId, v.strVara, c.strCartorio, t.strTipoDistribuicao into v_nomes
+      from tblVara v, tblCartorio c, tblTipoDistribuicao t
+     where v.intVaraId = v_escolha.o_intVaraId and v.intMunicipioComarcaId = v_comarca
+       and c.intCartorioId = v_escolha.o_intCartorioId and c.intMunicipioComarcaId = v_comarca
+       and t.intTipoDistribuicaoId = p_TipoDistribuicao;
+
+    if not v_numeroProprio then
+        v_origem := v_nomes.intUnidadeOrigemId;
+        if v_origem is null then
+            perform fnRecusarDistribuicao(8, 'A vara escolhida não tem unidade de origem cadastrada.');
+        end if;
+        v_ano := extract(year from v_abertura)::integer;
+        v_seq := fnProximoSequencial(v_ano, v_origem);
+        v_dv := fnDigitoNumeroUnico(v_seq, v_ano, v_segmento, v_tribunal, v_origem);
+        update tblProcesso p
+           set strNumeroUnico = fnFormatarNumeroUnico(v_seq, v_dv, v_ano, v_segmento, v_tribunal, v_origem),
+               intNSequencial = v_seq, intNDV = v_dv, intNAno = v_ano, intNUnidadeOrigemId = v_origem
+         where p.intProcessoId = v_processoId and p.intMunicipioComarcaId = v_comarca;
+    end if;
+
+    v_juizId := fnJuizDaDistribuicao(v_comarca, v_escolha.o_intVaraId, v_data, p_JuizExcluidoId);
+    v_escrivaoId := fnEscrivaoEmExercicio(v_comarca, v_escolha.o_intCartorioId, v_data);
+    v_distribuicaoId := fnGravarLinhasDistribuicao(
+        v_comarca, v_processoId, v_data, p_TipoDistribuicao, v_escolha.o_intVaraId, v_escolha.o_intCartorioId,
+        v_juizId, v_escrivaoId, v_oficialId, case when p_TipoDistribuicao = 2 then p_ProcessoReferenciaID end,
+        p_Motivo, p_UsuarioId, 'D', 'S', 'N', null, p_JuizExcluidoId, p_SetorID, p_CompetenciaId, v_escolha.o_sorteio,
+        fnTextoMovimentoDistribuicao('D', v_nomes.strTipoDistribuicao, v_nomes.strVara, v_nomes.strCartorio),
+        v_statusId);
+
+    return row(0, ''::text, v_processoId,
+               coalesce(fnFormatarNumeroUnico(v_seq, v_dv, v_ano, v_segmento, v_tribunal, v_origem), '')::text,
+               v_data, coalesce(v_nomes.strVara, '')::text, coalesce(v_nomes.strCartorio, '')::text,
+               coalesce((select j.strJuiz from tblJuiz j where j.intJuizId = v_juizId), '')::text,
+               coalesce((select e.strEscrivao from tblEscrivao e where e.intEscrivaoId = v_escrivaoId), '')::text,
+               coalesce((select o.strOficialJustica from tblOficialJustica o
+                          where o.intOficialJusticaId = v_oficialId), '')::text)::tpResultadoDistribuicao;
+exception
+    when sqlstate 'LD000' then
+        get stacked diagnostics v_mensagem = message_text, v_dica = pg_exception_hint;
+        return fnResultadoRecusa(v_dica::integer, v_mensagem, 0);
+    when others then
+        get stacked diagnostics v_mensagem = message_text;
+        return fnResultadoRecusa(99, 'Erro ao distribuir o processo: ' || v_mensagem, 0);
+end
+$$;
+
+-- The helpers run only inside the procedures, with their owner's rights.
+revoke execute on function fnGravarLinhasDistribuicao(integer, integer, timestamp, integer, integer, integer, integer,
+    integer, integer, integer, text, integer, text, text, text, integer, integer, integer, integer, jsonb, text,
+    integer) from public;
