@@ -287,8 +287,15 @@ begin
           -- One case at a time, by its key: the view joins more tables than
           -- the planner reorders, so it is read for each found case alone
           -- (OFFSET 0 keeps it apart) instead of being joined whole.
+          -- Only the columns the list shows, so that the planner leaves the
+          -- view's other joins (phase, procedure, towns, ...) out: a common
+          -- name finds hundreds of cases.
           cross join lateral (
-                select x.* from viewProcesso x
+                select x.intProcessoId, x.strNumeroUnico, x.dtaDistribuicao, x.strCompetencia,
+                       x.strNatureza, x.strClasseCNJ, x.strTipoAcao, x.strVara, x.strCartorio,
+                       x.strSetor, x.bolSegredoJustica, x.intCartorioId, x.intSetorId,
+                       x.intCompetenciaId, x.intProcessoStatusId, x.bolExcepcional
+                  from viewProcesso x
                  where x.intProcessoId = c.intProcessoId and x.intMunicipioComarcaId = p_intMunicipioComarcaId
                 offset 0) vp
          where (p_intCompetenciaId is null or vp.intCompetenciaId = p_intCompetenciaId)

@@ -348,16 +348,17 @@ $$;
 
 -- ---------------------------------------------------------------- writing a distribution
 
--- The distribution row of a case with its movement, the case's reference
--- row pointing at both, and the record of the draw when there was one.
+-- The rows of a distribution whose movement text is known: the distribution,
+-- its movement, the case's reference row pointing at both (and at the status
+-- entry given, when one is) and the record of the draw when there was one.
 -- Answers the new distribution's id.
-create or replace function fnGravarDistribuicao(
+create or replace function fnGravarLinhasDistribuicao(
     p_intMunicipioComarcaId integer, p_intProcessoId integer, p_data timestamp, p_intTipoDistribuicaoId integer,
     p_intVaraId integer, p_intCartorioId integer, p_intJuizId integer, p_intEscrivaoId integer,
     p_intOficialJusticaId integer, p_intProcessoReferenciaId integer, p_strMotivo text, p_intUsuarioId integer,
     p_bolDistribuicaoOuRedistribuicao text, p_bolRedistribuicaoNormal text, p_bolRedistribuicaoEspecial text,
     p_intMotivoRedistribuicaoId integer, p_intJuizExcluidoId integer, p_intSetorId integer,
-    p_intCompetenciaId integer, p_sorteio jsonb)
+    p_intCompetenciaId integer, p_sorteio jsonb, p_strMovimento text, p_intProcessoStatusHistoricoId integer)
     returns integer
     language plpgsql
     set search_path = public, pg_temp
@@ -365,7 +366,6 @@ create or replace function fnGravarDistribuicao(
 declare
     v_distribuicaoId integer;
     v_movimentoId integer;
-    v_texto text;
 begin
     insert into tblDistribuicao as d (intMunicipioComarcaId, intProcessoId, dtaDistribuicao, intTipoDistribuicaoId,
                                       intVaraId, intCartorioId, intOficialJusticaId, intJuizId,
@@ -378,24 +378,20 @@ begin
             p_bolRedistribuicaoEspecial, nullif(p_intMotivoRedistribuicaoId, -1), nullif(p_intJuizExcluidoId, 0))
     returning d.intDistribuicaoId into v_distribuicaoId;
 
-    select (case when p_bolDistribuicaoOuRedistribuicao = 'R' then 'Redistribuído' else 'Distribuído' end)
-           || ' (' || t.strTipoDistribuicao || ') para ' || v.strVara || ' - ' || c.strCartorio || '.'
-      into v_texto
-      from tblTipoDistribuicao t, tblVara v, tblCartorio c
-     where t.intTipoDistribuicaoId = p_intTipoDistribuicaoId
-       and v.intVaraId = p_intVaraId and v.intMunicipioComarcaId = p_intMunicipioComarcaId
-       and c.intCartorioId = p_intCartorioId and c.intMunicipioComarcaId = p_intMunicipioComarcaId;
     insert into tblMovimento as m (intMunicipioComarcaId, intProcessoId, dtaMovimento, intTipoMovimentoCNJId,
                                    strMovimento, intSetorOrigemId, intSetorDestinoId, intUsuarioId)
     values (p_intMunicipioComarcaId, p_intProcessoId, p_data,
-            case when p_bolDistribuicaoOuRedistribuicao = 'R' then 36 else 26 end, v_texto,
+            case when p_bolDistribuicaoOuRedistribuicao = 'R' then 36 else 26 end, p_strMovimento,
             nullif(p_intSetorId, 0), nullif(p_intSetorId, 0), p_intUsuarioId)
     returning m.intMovimentoId into v_movimentoId;
 
-    insert into tblProcessoReferencia as r (intProcessoId, intMunicipioComarcaId, intDistribuicaoId, intMovimentoId)
-    values (p_intProcessoId, p_intMunicipioComarcaId, v_distribuicaoId, v_movimentoId)
+    insert into tblProcessoReferencia as r (intProcessoId, intMunicipioComarcaId, intDistribuicaoId, intMovimentoId,
+                                            intProcessoStatusHistoricoId)
+    values (p_intProcessoId, p_intMunicipioComarcaId, v_distribuicaoId, v_movimentoId, p_intProcessoStatusHistoricoId)
     on conflict (intProcessoId, intMunicipioComarcaId)
-        do update set intDistribuicaoId = excluded.intDistribuicaoId, intMovimentoId = excluded.intMovimentoId;
+        do update set intDistribuicaoId = excluded.intDistribuicaoId, intMovimentoId = excluded.intMovimentoId,
+                      intProcessoStatusHistoricoId = coalesce(excluded.intProcessoStatusHistoricoId,
+                                                              r.intProcessoStatusHistoricoId);
 
     if p_sorteio is not null then
         insert into tblSorteioDistribuicao (intMunicipioComarcaId, intCompetenciaId, intProcessoId, intDistribuicaoId,
@@ -408,6 +404,48 @@ begin
                 (p_sorteio ->> 'aleatorio')::bigint, p_intVaraId, p_intCartorioId);
     end if;
     return v_distribuicaoId;
+end
+$$;
+
+-- The text of a distribution's movement.
+create or replace function fnTextoMovimentoDistribuicao(p_bolDistribuicaoOuRedistribuicao text,
+                                                        p_strTipoDistribuicao text, p_strVara text,
+                                                        p_strCartorio text)
+    returns text
+    language sql immutable
+    as $$
+    select (case when p_bolDistribuicaoOuRedistribuicao = 'R' then 'Redistribuído' else 'Distribuído' end)
+           || ' (' || p_strTipoDistribuicao || ') para ' || p_strVara || ' - ' || p_strCartorio || '.'
+    $$;
+
+-- As before, for the redistributions: the movement's text is read here.
+create or replace function fnGravarDistribuicao(
+    p_intMunicipioComarcaId integer, p_intProcessoId integer, p_data timestamp, p_intTipoDistribuicaoId integer,
+    p_intVaraId integer, p_intCartorioId integer, p_intJuizId integer, p_intEscrivaoId integer,
+    p_intOficialJusticaId integer, p_intProcessoReferenciaId integer, p_strMotivo text, p_intUsuarioId integer,
+    p_bolDistribuicaoOuRedistribuicao text, p_bolRedistribuicaoNormal text, p_bolRedistribuicaoEspecial text,
+    p_intMotivoRedistribuicaoId integer, p_intJuizExcluidoId integer, p_intSetorId integer,
+    p_intCompetenciaId integer, p_sorteio jsonb)
+    returns integer
+    language plpgsql
+    set search_path = public, pg_temp
+    as $$
+declare
+    v_texto text;
+begin
+    select fnTextoMovimentoDistribuicao(p_bolDistribuicaoOuRedistribuicao, t.strTipoDistribuicao, v.strVara,
+                                        c.strCartorio)
+      into v_texto
+      from tblTipoDistribuicao t, tblVara v, tblCartorio c
+     where t.intTipoDistribuicaoId = p_intTipoDistribuicaoId
+       and v.intVaraId = p_intVaraId and v.intMunicipioComarcaId = p_intMunicipioComarcaId
+       and c.intCartorioId = p_intCartorioId and c.intMunicipioComarcaId = p_intMunicipioComarcaId;
+    return fnGravarLinhasDistribuicao(
+        p_intMunicipioComarcaId, p_intProcessoId, p_data, p_intTipoDistribuicaoId, p_intVaraId, p_intCartorioId,
+        p_intJuizId, p_intEscrivaoId, p_intOficialJusticaId, p_intProcessoReferenciaId, p_strMotivo, p_intUsuarioId,
+        p_bolDistribuicaoOuRedistribuicao, p_bolRedistribuicaoNormal, p_bolRedistribuicaoEspecial,
+        p_intMotivoRedistribuicaoId, p_intJuizExcluidoId, p_intSetorId, p_intCompetenciaId, p_sorteio, v_texto,
+        null);
 end
 $$;
 
@@ -517,12 +555,23 @@ begin
     return query select v_id, 0, ''::text;
 end
 $$;
+
 -- ---------------------------------------------------------------- the distribution of a new case
 
--- The checks come first, then what needs no lock (the slip, the case's id,
--- the parties typed at the petition), and last, under the competence's
--- counters and the court's number, the choice of the court and the rows
--- that depend on it.
+-- A distribution holds its competence's counters to its end, so every other
+-- distribution of that competence waits for whatever it does after taking
+-- them. Here the new case is written whole before the counters are taken
+-- (its row, parties, links, status, letters and origin: nothing of it
+-- depends on the court), and what comes after is only what does: the
+-- choice of the court, the counters, the court's next number and the rows
+-- of the distribution. Rows are written once with their final values
+-- rather than written and then corrected, and what the procedure already
+-- knows is not read back.
+--
+-- The checks come first, then the case with everything that does not depend
+-- on its court (the slip, the case's row, parties, links, status, letters
+-- and origin), and last, under the competence's counters and the court's
+-- number, the choice of the court and the rows that depend on it.
 create or replace function fnDistribuirProcessoNovo(
     p_TipoDistribuicao integer, p_DistribuicaoouRedistribuicao text, p_RedistribuicaoNormal text,
     p_Excepcional text, p_UsuarioId integer, p_ProcessoID integer, p_Abertura timestamp,
@@ -569,6 +618,9 @@ declare
     v_vinculoAutorId integer;
     v_statusId integer;
     v_distribuicaoId integer;
+    v_nomes record;
+    v_juizId integer;
+    v_escrivaoId integer;
     v_mensagem text;
     v_dica text;
 begin
@@ -661,25 +713,6 @@ begin
             perform fnRecusarDistribuicao(10, 'Já existe um processo com este número único nesta comarca.');
         end if;
     end if;
-
-    -- The case's id: an exceptional registration keeps its old number; any
-    -- other case takes the next free id. Either is locked by itself, so an
-    -- old number and a new id never meet.
-    if v_excepcional and coalesce(p_ProcessoID, 0) > 0 then
-        v_processoId := p_ProcessoID;
-        perform pg_advisory_xact_lock(hashtextextended('tblprocesso:' || v_comarca::text || ':' || v_processoId::text, 0));
-        if exists (select from tblProcesso p where p.intMunicipioComarcaId = v_comarca and p.intProcessoId = v_processoId) then
-            perform fnRecusarDistribuicao(11, 'Já existe um processo com este número antigo nesta comarca.');
-        end if;
-    else
-        loop
-            v_processoId := nextval(pg_get_serial_sequence('tblprocesso', 'intprocessoid'));
-            perform pg_advisory_xact_lock(hashtextextended('tblprocesso:' || v_comarca::text || ':' || v_processoId::text, 0));
-            exit when not exists (select from tblProcesso p
-                                   where p.intMunicipioComarcaId = v_comarca and p.intProcessoId = v_processoId);
-        end loop;
-    end if;
-
     if v_autorId is null and nullif(btrim(p_ParteAtiva), '') is not null then
         v_autorId := fnCadastrarParteDistribuicao(p_ParteAtiva, v_comarca);
     end if;
@@ -687,38 +720,40 @@ begin
         v_reuId := fnCadastrarParteDistribuicao(p_PartePassiva, v_comarca);
     end if;
 
-    -- From here on the competence's counters and then the court's number
-    -- are locked to the end: only what needs them comes after.
-    select * into v_escolha
-      from fnEscolherVaraDistribuicao(p_TipoDistribuicao, v_comarca, p_CompetenciaId, v_data, p_VaraID,
-                                      p_SecretariaID, p_ProcessoReferenciaID, p_JuizExcluidoId, null);
-
-    if not v_numeroProprio then
-        select v.intUnidadeOrigemId into v_origem
-          from tblVara v where v.intVaraId = v_escolha.o_intVaraId and v.intMunicipioComarcaId = v_comarca;
-        if v_origem is null then
-            perform fnRecusarDistribuicao(8, 'A vara escolhida não tem unidade de origem cadastrada.');
+    -- The case's id: an exceptional registration keeps its old number; any
+    -- other case takes the next free id. The row itself claims the key: a
+    -- key written meanwhile by someone else is passed over (a new id) or
+    -- refused (an old number). The court's number is filled in once the
+    -- court is chosen; a case that keeps its own number has it already.
+    loop
+        if v_excepcional and coalesce(p_ProcessoID, 0) > 0 then
+            v_processoId := p_ProcessoID;
+        else
+            v_processoId := nextval(pg_get_serial_sequence('tblprocesso', 'intprocessoid'));
         end if;
-        v_ano := extract(year from v_abertura)::integer;
-        v_seq := fnProximoSequencial(v_ano, v_origem);
-        v_dv := fnDigitoNumeroUnico(v_seq, v_ano, v_segmento, v_tribunal, v_origem);
-    end if;
-
-    insert into tblProcesso (intProcessoId, intMunicipioComarcaId, strNumeroUnico, intNSequencial, intNDV, intNAno,
-                             intNUnidadeOrigemId, intBoletoId, dtaAbertura, intSetorId, bolSegredoJustica,
-                             intCompetenciaId, intClasseCNJId, intProcessoPrincipalId, intMunicipioId, strObservacao,
-                             intQuantidadeDocumentos, intVolumes, monAcao, bolAssistenciaJudiciaria,
-                             bolParteIsentaCustas, bolReuPreso, bolPlantao, dtaPlantao, bolComarcaOrigem,
-                             bolExcepcional, intParteAutorId, intParteReuId, strParteAtiva, strAdvogadoParteAtiva,
-                             strPartePassiva)
-    values (v_processoId, v_comarca, fnFormatarNumeroUnico(v_seq, v_dv, v_ano, v_segmento, v_tribunal, v_origem),
-            v_seq, v_dv, v_ano, v_origem, nullif(p_BoletoID, 0), v_abertura, nullif(p_SetorID, 0), v_segredo,
-            p_CompetenciaId, p_ClasseCNJId, 0, coalesce(nullif(p_intMunicipioTermoId, 0), v_comarca), p_Observacao,
-            p_QuantidadeDocumentos, p_Volumes, p_ValorAcao, fnFlagDistribuicao(p_AssistenciaJudiciaria),
-            fnFlagDistribuicao(p_ParteIsentaCustas), v_reuPreso, fnFlagDistribuicao(p_Plantao),
-            fnDataDistribuicao(p_DataPlantao), fnFlagDistribuicao(p_ComarcaOrigem),
-            case when v_excepcional then 'S' else 'N' end, v_autorId, v_reuId, p_ParteAtiva, p_AdvogadoParteAtiva,
-            p_PartePassiva);
+        insert into tblProcesso (intProcessoId, intMunicipioComarcaId, strNumeroUnico, intNSequencial, intNDV,
+                                 intNAno, intNUnidadeOrigemId, intBoletoId, dtaAbertura, intSetorId,
+                                 bolSegredoJustica, intCompetenciaId, intClasseCNJId, intProcessoPrincipalId,
+                                 intMunicipioId, strObservacao, intQuantidadeDocumentos, intVolumes, monAcao,
+                                 bolAssistenciaJudiciaria, bolParteIsentaCustas, bolReuPreso, bolPlantao, dtaPlantao,
+                                 bolComarcaOrigem, bolExcepcional, intParteAutorId, intParteReuId, strParteAtiva,
+                                 strAdvogadoParteAtiva, strPartePassiva)
+        values (v_processoId, v_comarca,
+                case when v_numeroProprio
+                     then fnFormatarNumeroUnico(v_seq, v_dv, v_ano, v_segmento, v_tribunal, v_origem) end,
+                v_seq, v_dv, v_ano, v_origem, nullif(p_BoletoID, 0), v_abertura, nullif(p_SetorID, 0), v_segredo,
+                p_CompetenciaId, p_ClasseCNJId, 0, coalesce(nullif(p_intMunicipioTermoId, 0), v_comarca),
+                p_Observacao, p_QuantidadeDocumentos, p_Volumes, p_ValorAcao,
+                fnFlagDistribuicao(p_AssistenciaJudiciaria), fnFlagDistribuicao(p_ParteIsentaCustas), v_reuPreso,
+                fnFlagDistribuicao(p_Plantao), fnDataDistribuicao(p_DataPlantao), fnFlagDistribuicao(p_ComarcaOrigem),
+                case when v_excepcional then 'S' else 'N' end, v_autorId, v_reuId, p_ParteAtiva,
+                p_AdvogadoParteAtiva, p_PartePassiva)
+        on conflict (intProcessoId, intMunicipioComarcaId) do nothing;
+        exit when found;
+        if v_excepcional and coalesce(p_ProcessoID, 0) > 0 then
+            perform fnRecusarDistribuicao(11, 'Já existe um processo com este número antigo nesta comarca.');
+        end if;
+    end loop;
 
     if v_autorId is not null then
         v_vinculoAutorId := fnVincularParteDistribuicao(v_comarca, v_processoId, v_autorId, true, 'N', v_segredo);
@@ -735,16 +770,6 @@ begin
                                                  dtaProcessoStatusHistorico, intUsuarioId)
     values (v_comarca, v_processoId, 1, v_data, p_UsuarioId)
     returning h.intProcessoStatusHistoricoId into v_statusId;
-
-    perform fnContarDistribuicao(v_comarca, p_CompetenciaId, v_escolha.o_intVaraId, v_escolha.o_intCartorioId, 1);
-    v_distribuicaoId := fnGravarDistribuicao(
-        v_comarca, v_processoId, v_data, p_TipoDistribuicao, v_escolha.o_intVaraId, v_escolha.o_intCartorioId,
-        fnJuizDaDistribuicao(v_comarca, v_escolha.o_intVaraId, v_data, p_JuizExcluidoId),
-        fnEscrivaoEmExercicio(v_comarca, v_escolha.o_intCartorioId, v_data), v_oficialId,
-        case when p_TipoDistribuicao = 2 then p_ProcessoReferenciaID end, p_Motivo, p_UsuarioId, 'D', 'S', 'N',
-        null, p_JuizExcluidoId, p_SetorID, p_CompetenciaId, v_escolha.o_sorteio);
-    update tblProcessoReferencia r set intProcessoStatusHistoricoId = v_statusId
-     where r.intProcessoId = v_processoId and r.intMunicipioComarcaId = v_comarca;
 
     if nullif(btrim(coalesce(p_NumeroCartaPrecatoria, '')), '') is not null
        and btrim(p_NumeroCartaPrecatoria) <> '0' then
@@ -768,7 +793,50 @@ begin
                 nullif(p_MunicipioComarcaIDOriginal, 0), nullif(p_MunicipioTermoIDOriginal, 0));
     end if;
 
-    return fnResultadoDistribuicao(v_comarca, v_processoId, v_distribuicaoId);
+    -- From here on the competence's counters and then the court's number
+    -- are locked to the end: only what needs them comes after.
+    select * into v_escolha
+      from fnEscolherVaraDistribuicao(p_TipoDistribuicao, v_comarca, p_CompetenciaId, v_data, p_VaraID,
+                                      p_SecretariaID, p_ProcessoReferenciaID, p_JuizExcluidoId, null);
+    perform fnContarDistribuicao(v_comarca, p_CompetenciaId, v_escolha.o_intVaraId, v_escolha.o_intCartorioId, 1);
+
+    -- What the movement and the answer name, read once.
+    select v.intUnidadeOrigemId, v.strVara, c.strCartorio, t.strTipoDistribuicao into v_nomes
+      from tblVara v, tblCartorio c, tblTipoDistribuicao t
+     where v.intVaraId = v_escolha.o_intVaraId and v.intMunicipioComarcaId = v_comarca
+       and c.intCartorioId = v_escolha.o_intCartorioId and c.intMunicipioComarcaId = v_comarca
+       and t.intTipoDistribuicaoId = p_TipoDistribuicao;
+
+    if not v_numeroProprio then
+        v_origem := v_nomes.intUnidadeOrigemId;
+        if v_origem is null then
+            perform fnRecusarDistribuicao(8, 'A vara escolhida não tem unidade de origem cadastrada.');
+        end if;
+        v_ano := extract(year from v_abertura)::integer;
+        v_seq := fnProximoSequencial(v_ano, v_origem);
+        v_dv := fnDigitoNumeroUnico(v_seq, v_ano, v_segmento, v_tribunal, v_origem);
+        update tblProcesso p
+           set strNumeroUnico = fnFormatarNumeroUnico(v_seq, v_dv, v_ano, v_segmento, v_tribunal, v_origem),
+               intNSequencial = v_seq, intNDV = v_dv, intNAno = v_ano, intNUnidadeOrigemId = v_origem
+         where p.intProcessoId = v_processoId and p.intMunicipioComarcaId = v_comarca;
+    end if;
+
+    v_juizId := fnJuizDaDistribuicao(v_comarca, v_escolha.o_intVaraId, v_data, p_JuizExcluidoId);
+    v_escrivaoId := fnEscrivaoEmExercicio(v_comarca, v_escolha.o_intCartorioId, v_data);
+    v_distribuicaoId := fnGravarLinhasDistribuicao(
+        v_comarca, v_processoId, v_data, p_TipoDistribuicao, v_escolha.o_intVaraId, v_escolha.o_intCartorioId,
+        v_juizId, v_escrivaoId, v_oficialId, case when p_TipoDistribuicao = 2 then p_ProcessoReferenciaID end,
+        p_Motivo, p_UsuarioId, 'D', 'S', 'N', null, p_JuizExcluidoId, p_SetorID, p_CompetenciaId, v_escolha.o_sorteio,
+        fnTextoMovimentoDistribuicao('D', v_nomes.strTipoDistribuicao, v_nomes.strVara, v_nomes.strCartorio),
+        v_statusId);
+
+    return row(0, ''::text, v_processoId,
+               coalesce(fnFormatarNumeroUnico(v_seq, v_dv, v_ano, v_segmento, v_tribunal, v_origem), '')::text,
+               v_data, coalesce(v_nomes.strVara, '')::text, coalesce(v_nomes.strCartorio, '')::text,
+               coalesce((select j.strJuiz from tblJuiz j where j.intJuizId = v_juizId), '')::text,
+               coalesce((select e.strEscrivao from tblEscrivao e where e.intEscrivaoId = v_escrivaoId), '')::text,
+               coalesce((select o.strOficialJustica from tblOficialJustica o
+                          where o.intOficialJusticaId = v_oficialId), '')::text)::tpResultadoDistribuicao;
 exception
     when sqlstate 'LD000' then
         get stacked diagnostics v_mensagem = message_text, v_dica = pg_exception_hint;
@@ -900,3 +968,8 @@ $$;
 revoke execute on function fnVerificarVaraRecebe(integer, integer, timestamp, integer),
     fnJuizDaDistribuicao(integer, integer, timestamp, integer), fnTravarNumeroBoleto(integer, bigint),
     fnTravarContadores(integer, integer) from public;
+
+-- The helpers run only inside the procedures, with their owner's rights.
+revoke execute on function fnGravarLinhasDistribuicao(integer, integer, timestamp, integer, integer, integer, integer,
+    integer, integer, integer, text, integer, text, text, text, integer, integer, integer, integer, jsonb, text,
+    integer) from public;
