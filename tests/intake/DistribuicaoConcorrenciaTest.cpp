@@ -18,6 +18,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transacao.h"
 #include "support/DistribuicaoTeste.h"
+#include "support/DuasEstacoes.h"
 
 namespace {
 
@@ -152,9 +153,7 @@ TEST_F(DistribuicaoConcorrenciaTest, DuasEstacoesComOMesmoBoletoDaoUmProcessoEUm
     primeira.Open(ParametrosAdmin());
     Conexao segunda;
     segunda.Open(ParametrosAdmin());
-    Query pid(segunda, QStringLiteral("select pg_backend_pid()"));
-    pid.Open();
-    const int pidSegunda = pid.Fields(0).AsInteger();
+    const int pidSegunda = PidDoServidor(segunda);
 
     EntradaDistribuicao e = Peticao();
     e.BoletoID = boleto;
@@ -164,17 +163,10 @@ TEST_F(DistribuicaoConcorrenciaTest, DuasEstacoesComOMesmoBoletoDaoUmProcessoEUm
     const Resultado r1 = Distribuir(primeira, e);
     ASSERT_EQ(r1.erro, 0) << r1.msg.toStdString();
     Resultado r2;
-    std::thread segundaEstacao([&] { r2 = Distribuir(segunda, e); });
-    bool esperando = false;
-    for (int i = 0; i < 500 && !esperando; ++i) {
-        esperando = Contar(QStringLiteral("select count(*) from pg_stat_activity where pid = %1 "
-                                          "and wait_event_type = 'Lock'")
-                               .arg(pidSegunda)) == 1;
-        if (!esperando) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_TRUE(esperando) << "a segunda estação deveria esperar pela primeira";
-    transacao.Confirmar();
-    segundaEstacao.join();
+    const bool esperou = SegundaEsperaAPrimeira(
+        ParametrosAdmin(), pidSegunda, [&] { transacao.Confirmar(); },
+        [&] { r2 = Distribuir(segunda, e); });
+    EXPECT_TRUE(esperou) << "a segunda estação deveria esperar pela primeira";
 
     EXPECT_EQ(r2.erro, -7);
     EXPECT_EQ(r2.msg, QStringLiteral("Já existe um processo para este boleto."));
