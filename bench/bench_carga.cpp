@@ -23,6 +23,9 @@
 //   --sessoes=A,B,C  levels (LUMORAPG_CARGA_SESSOES, 50,200,500)
 //   --processos=N    cases generated (LUMORAPG_CARGA_PROCESSOS, 1000000)
 //   --distribuicoes=P  percentage of distributions (LUMORAPG_CARGA_DISTRIBUICOES, 10)
+//   --reusar         keep the generated district after the run, and run on
+//                    the one a previous --reusar run kept instead of making
+//                    it again (LUMORAPG_CARGA_REUSAR=1)
 // The cluster must take the sessions plus a few: scripts/bench starts it
 // with room for 600.
 #include <QCoreApplication>
@@ -63,9 +66,11 @@ const QString kSqlPesquisaParte = QStringLiteral(
     " :intLayout, :intAbrangencia, :intCartorioId, :intSetorId, :bolExcepcional,"
     " :intTipoDocumentoId, :strNumeroDocumento, :dtaNascimento)");
 
-// Values that exist in the generated district, drawn at random.
+// Values that exist in the generated district, drawn at random. A name's
+// start is the name without its last surname: a first name, a middle name
+// ("DAS DORES" is one) and a surname, shared by a few dozen parties.
 const QString kSqlAmostraPartes = QStringLiteral(
-    "select array_to_string((string_to_array(pa.strParte, ' '))[1:3], ' ') as prefixo, d.strDocumento\n"
+    "select regexp_replace(pa.strParte, ' [^ ]+$', '') as prefixo, d.strDocumento\n"
     "  from tblParte pa\n"
     "  join tblParteDocumento d on d.intParteId = pa.intParteId and d.intTipoDocumentoId = 1\n"
     " where pa.intParteId >= :primeira\n"
@@ -385,6 +390,24 @@ int Inteiro(int argc, char** argv, const char* nome, const char* variavel, int p
     return ok ? valor : bench::InteiroDoAmbiente(variavel, padrao);
 }
 
+// Whether a previous run kept a complete district of `processos` cases: the
+// mark is written only after the district and its competences are ready.
+bool DistritoGuardado(int processos) {
+    try {
+        Conexao postgres;
+        postgres.Open(bench::ParametrosLongos(QStringLiteral("postgres")));
+        Query marca(postgres,
+                    QStringLiteral("select shobj_description(oid, 'pg_database') as marca "
+                                   "from pg_database where datname = :banco"));
+        marca.ParamByName(u"banco") = kBanco;
+        marca.Open();
+        return !marca.Eof() && marca.FieldByName(u"marca").AsString() ==
+                                   QStringLiteral("distrito gerado: %1").arg(processos);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -396,6 +419,9 @@ int main(int argc, char** argv) {
         std::max(1000, Inteiro(argc, argv, "processos", "LUMORAPG_CARGA_PROCESSOS", 1000000));
     const int percentual = std::clamp(
         Inteiro(argc, argv, "distribuicoes", "LUMORAPG_CARGA_DISTRIBUICOES", 10), 0, 100);
+    bool reusar = qEnvironmentVariableIntValue("LUMORAPG_CARGA_REUSAR") == 1;
+    for (int i = 1; i < argc; ++i)
+        if (QLatin1String(argv[i]) == QLatin1String("--reusar")) reusar = true;
     QString listaSessoes = Opcao(argc, argv, "sessoes");
     if (listaSessoes.isEmpty()) listaSessoes = qEnvironmentVariable("LUMORAPG_CARGA_SESSOES");
     if (listaSessoes.isEmpty()) listaSessoes = QStringLiteral("50,200,500");
@@ -407,16 +433,26 @@ int main(int argc, char** argv) {
     Amostras amostras;
     Conexao admin;
     try {
-        std::printf("Banco %s: migrações, distrito de demonstração e %d processos gerados\n",
-                    kBanco.toUtf8().constData(), processos);
-        QElapsedTimer relogio;
-        relogio.start();
-        bench::RecriarBanco(kBanco);
-        std::printf("  %s %7.1f s\n", bench::Coluna("migrações e demonstração", 44).constData(),
-                    relogio.elapsed() / 1000.0);
-        admin.Open(bench::ParametrosLongos(kBanco));
-        bench::GerarDistrito(admin, processos);
-        bench::PrepararCompetencias(admin);
+        if (reusar && DistritoGuardado(processos)) {
+            std::printf("Banco %s: o distrito guardado de %d processos\n",
+                        kBanco.toUtf8().constData(), processos);
+            admin.Open(bench::ParametrosLongos(kBanco));
+        } else {
+            std::printf("Banco %s: migrações, distrito de demonstração e %d processos gerados\n",
+                        kBanco.toUtf8().constData(), processos);
+            QElapsedTimer relogio;
+            relogio.start();
+            bench::RecriarBanco(kBanco);
+            std::printf("  %s %7.1f s\n",
+                        bench::Coluna("migrações e demonstração", 44).constData(),
+                        relogio.elapsed() / 1000.0);
+            admin.Open(bench::ParametrosLongos(kBanco));
+            bench::GerarDistrito(admin, processos);
+            bench::PrepararCompetencias(admin);
+            admin.Executar(QStringLiteral("comment on database %1 is 'distrito gerado: %2'")
+                               .arg(kBanco)
+                               .arg(processos));
+        }
 
         Query partes(admin, kSqlAmostraPartes);
         partes.CommandTimeout = 600;
@@ -514,7 +550,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("\nVerificações: nenhuma falha, nada perdido, varas equilibradas\n");
-    // The generated district takes some gigabytes: it goes with the run.
-    bench::ApagarBanco(kBanco);
+    // The generated district takes some gigabytes: it goes with the run,
+    // unless it is kept for the next.
+    if (!reusar) bench::ApagarBanco(kBanco);
     return 0;
 }
