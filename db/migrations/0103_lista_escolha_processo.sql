@@ -1,8 +1,9 @@
--- The case list of the searches reads the case and the names it shows
--- straight from the tables instead of through the case view: a session of
--- the case query runs it for every search, and the view made each search
--- lock and plan some twenty tables for a dozen columns. Same rows, same
--- masking, same filters.
+-- The searches of the case query, cheaper for a server that carries
+-- hundreds of sessions: the case list reads the case and the names it shows
+-- straight from the tables instead of through the case view (which made
+-- each search lock and plan some twenty tables for a dozen columns), and a
+-- name searched from its start runs one statement whose plan the session
+-- keeps. Same rows, same masking, same filters.
 
 create or replace function fnListarEscolhaProcesso(
     p_candidatos tpCandidatoEscolhaProcesso[],
@@ -102,5 +103,110 @@ begin
            l.competenciaId
       from linha l
      order by 1, 5 desc nulls last, 3;
+end
+$$;
+
+create or replace function SP_EscolherProcesso_Parte_1(
+    p_strParte text, p_intMunicipioComarcaId integer, p_bolParteExcluida text, p_bolAtivoPassivo text,
+    p_intCompetenciaId integer, p_intProcessoStatusId integer,
+    p_intLayout integer, p_intAbrangencia integer, p_intCartorioId integer, p_intSetorId integer,
+    p_bolExcepcional text,
+    p_intTipoDocumentoId integer default null, p_strNumeroDocumento text default null,
+    p_dtaNascimento text default null)
+    returns setof tpLinhaEscolhaProcesso
+    language plpgsql stable security definer
+    set search_path = public, pg_temp
+    -- The kept plan of the name search reads the name index whatever the
+    -- name; the other searches are planned for their values (EXECUTE).
+    set plan_cache_mode = force_generic_plan
+    as $$
+declare
+    v_nascimento timestamp := fnConverterData103(p_dtaNascimento);
+    v_documento text := nullif(fnRemoverMascara(p_strNumeroDocumento), '');
+    v_padrao text := fnNormalizarNome(p_strParte);
+    -- The typed start of the name, up to its first wildcard.
+    v_inicio text := substring(fnNormalizarNome(p_strParte) from '^[^%_]*');
+    v_sql text;
+    v_candidatos tpCandidatoEscolhaProcesso[];
+begin
+    -- The search of every day, a name from its start and nothing else: one
+    -- statement whose plan the session keeps, reading the name index
+    -- between the typed start and the last text that begins with it (no
+    -- character sorts after U+10FFFF), instead of a statement planned anew
+    -- for every search.
+    if v_inicio <> '' and v_documento is null and v_nascimento is null then
+        v_candidatos := array(
+            select row(pp.intProcessoId, pa.strParte, pa.intParteId, true, pp.bolSegredoJustica,
+                       (select d.strDocumento
+                          from tblParteDocumento d
+                         where d.intParteId = pa.intParteId and d.intTipoDocumentoId in (1, 2)
+                         order by d.intTipoDocumentoId, d.intParteDocumentoId
+                         limit 1),
+                       pf.dtaNascimento, pf.strMae, pa.strEndereco, pa.strComplemento, pa.strBairro
+                      )::tpCandidatoEscolhaProcesso
+              from tblParte pa
+              join tblProcessoParte pp
+                on pp.intParteId = pa.intParteId and pp.intMunicipioComarcaId = p_intMunicipioComarcaId
+              left join tblTipoParticipacao tp on tp.intTipoParticipacaoId = pp.intTipoParticipacaoId
+              left join lateral (
+                    select f.dtaNascimento, f.strMae
+                      from tblParteFisica f
+                     where f.intParteId = pa.intParteId
+                     order by f.intParteFisicaId
+                     limit 1) pf on true
+             where fnNormalizarNome(pa.strParte) ~>=~ v_inicio
+               and fnNormalizarNome(pa.strParte) ~<~ (v_inicio || chr(1114111))
+               -- The whole pattern only filters what the range found ("|| ''"
+               -- keeps the trigram index out of a plan made without it).
+               and (fnNormalizarNome(pa.strParte) || '') like v_padrao escape ''
+               and (p_bolParteExcluida is null or pp.bolParteExcluida = p_bolParteExcluida)
+               and (p_bolAtivoPassivo is null or tp.bolAtivoPassivo = p_bolAtivoPassivo));
+        return query select * from fnListarEscolhaProcesso(v_candidatos,
+            p_intMunicipioComarcaId, p_intCompetenciaId, p_intProcessoStatusId,
+            p_intLayout, p_intAbrangencia, p_intCartorioId, p_intSetorId, p_bolExcepcional);
+        return;
+    end if;
+    v_sql := $q$
+        select array(
+        select row(pp.intProcessoId, pa.strParte, pa.intParteId, true, pp.bolSegredoJustica,
+                   (select d.strDocumento
+                      from tblParteDocumento d
+                     where d.intParteId = pa.intParteId and d.intTipoDocumentoId in (1, 2)
+                     order by d.intTipoDocumentoId, d.intParteDocumentoId
+                     limit 1),
+                   pf.dtaNascimento, pf.strMae, pa.strEndereco, pa.strComplemento, pa.strBairro
+                  )::tpCandidatoEscolhaProcesso
+          from tblParte pa
+          join tblProcessoParte pp on pp.intParteId = pa.intParteId and pp.intMunicipioComarcaId = $1
+          left join tblTipoParticipacao tp on tp.intTipoParticipacaoId = pp.intTipoParticipacaoId
+          left join lateral (
+                select f.dtaNascimento, f.strMae
+                  from tblParteFisica f
+                 where f.intParteId = pa.intParteId
+                 order by f.intParteFisicaId
+                 limit 1) pf on true
+         where fnNormalizarNome(pa.strParte) like fnNormalizarNome($2) escape ''$q$;
+    if p_bolParteExcluida is not null then
+        v_sql := v_sql || ' and pp.bolParteExcluida = $3';
+    end if;
+    if p_bolAtivoPassivo is not null then
+        v_sql := v_sql || ' and tp.bolAtivoPassivo = $4';
+    end if;
+    if p_intTipoDocumentoId is not null and v_documento is not null then
+        v_sql := v_sql || $q$ and pa.intParteId in (
+                select d.intParteId from tblParteDocumento d
+                 where fnRemoverMascara(d.strDocumento) = $5 and d.intTipoDocumentoId = $6)$q$;
+    end if;
+    if v_nascimento is not null then
+        v_sql := v_sql || $q$ and pa.intParteId in (
+                select f.intParteId from tblParteFisica f
+                 where f.dtaNascimento >= $7 and f.dtaNascimento < $7 + interval '1 day')$q$;
+    end if;
+    execute v_sql || ')' into v_candidatos
+        using p_intMunicipioComarcaId, p_strParte, p_bolParteExcluida, p_bolAtivoPassivo, v_documento,
+              p_intTipoDocumentoId, v_nascimento;
+    return query select * from fnListarEscolhaProcesso(v_candidatos,
+        p_intMunicipioComarcaId, p_intCompetenciaId, p_intProcessoStatusId,
+        p_intLayout, p_intAbrangencia, p_intCartorioId, p_intSetorId, p_bolExcepcional);
 end
 $$;
