@@ -443,8 +443,7 @@ int main(int argc, char** argv) {
             QElapsedTimer relogio;
             relogio.start();
             bench::RecriarBanco(kBanco);
-            std::printf("  %s %7.1f s\n",
-                        bench::Coluna("migrações e demonstração", 44).constData(),
+            std::printf("  %s %7.1f s\n", bench::Coluna("migrações e demonstração", 44).constData(),
                         relogio.elapsed() / 1000.0);
             admin.Open(bench::ParametrosLongos(kBanco));
             bench::GerarDistrito(admin, processos);
