@@ -1,13 +1,17 @@
 #include "shell/FormLogon.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QEvent>
+#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -68,7 +72,31 @@ void ConfigurarListaDeConsulta(QComboBox* lista, DataSetModel* modelo) {
     lista->setModelColumn(0);
 }
 
+// The server's own words on a refused logon go to the error log, for whoever
+// looks after the installation; the user is told what failed in Portuguese.
+void RegistrarFalhaNoLog(const QString& texto) {
+    QFile log(Sistema::ArquivoLogErros());
+    if (!log.open(QIODevice::Append | QIODevice::Text)) return;
+    log.write(QStringLiteral("[%1] Logon: %2\n\n")
+                  .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                       texto)
+                  .toUtf8());
+}
+
+// A server reached through a Unix socket is named by the socket's folder, a
+// path that tells the user nothing: it is the server of this computer.
+QString ServidorMostrado(const QString& servidor) {
+    return servidor.startsWith(u'/') ? QStringLiteral("este computador") : servidor;
+}
+
 }  // namespace
+
+QString TextoPerfil(const QString& perfil, const QString& setor) {
+    const QString nome = perfil.trimmed();
+    const QString nomeSetor = setor.trimmed();
+    if (nomeSetor.isEmpty()) return nome;
+    return nome + QStringLiteral(" - ") + nomeSetor;
+}
 
 QString LoginDoBanco(const QString& login) {
     return login.trimmed().toLower();
@@ -161,6 +189,16 @@ void TFormLogon::CriarControles() {
     btnMudarConfiguracaoRegistro->setText(QStringLiteral("Configurar"));
     btnMudarConfiguracaoRegistro->setToolTip(QStringLiteral("Modificar configurações de conexão"));
 
+    lblPerfil = new QLabel(QStringLiteral("Perfil:"), this);
+    lblPerfil->setObjectName(QStringLiteral("lblPerfil"));
+    ComboPerfil = new QComboBox(this);
+    ComboPerfil->setObjectName(QStringLiteral("ComboPerfil"));
+    ComboPerfil->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ComboPerfil->installEventFilter(this);
+    lblPerfil->setBuddy(ComboPerfil);
+    lblPerfil->hide();
+    ComboPerfil->hide();
+
     auto* campos = new QGridLayout;
     campos->addWidget(lblLogin, 0, 0);
     campos->addWidget(Login, 0, 1);
@@ -172,6 +210,8 @@ void TFormLogon::CriarControles() {
     campos->addWidget(ComboServidor, 3, 1);
     campos->addWidget(lblComarca, 4, 0);
     campos->addWidget(strComarca, 4, 1);
+    campos->addWidget(lblPerfil, 5, 0);
+    campos->addWidget(ComboPerfil, 5, 1);
 
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(SpeedButton1);
@@ -195,6 +235,10 @@ void TFormLogon::CriarControles() {
     connect(strComarca, qOverload<int>(&QComboBox::activated), this,
             &TFormLogon::strComarcaCloseUp);
     connect(SpeedButton1, &QToolButton::clicked, this, &TFormLogon::SpeedButton1Click);
+    // The profiles offered belong to one login in one unit.
+    connect(Login, &QLineEdit::textEdited, this, &TFormLogon::EsconderPerfis);
+    connect(strconfig, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &TFormLogon::EsconderPerfis);
     connect(btnMudarConfiguracaoRegistro, &QToolButton::clicked, this,
             &TFormLogon::btnMudarConfiguracaoRegistroClick);
 
@@ -324,6 +368,13 @@ bool TFormLogon::eventFilter(QObject* objeto, QEvent* evento) {
         Image1DblClick();
         return true;
     }
+    if (objeto == ComboPerfil && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            Image2Click();
+            return true;
+        }
+    }
     return QDialog::eventFilter(objeto, evento);
 }
 
@@ -391,6 +442,29 @@ void TFormLogon::ValidarUsuario() {
             ContarFalha();
             return;
         }
+        // The rows of the chosen unit's district come first. A user who holds
+        // more than one profile there (one profile in two sectors, say)
+        // chooses which one the session takes; the list is offered once the
+        // password is known to be right.
+        const QString comarcaLogon = SqlConexao.FieldByName("intMunicipioId").AsString();
+        QList<QPair<QString, QString>> perfis;
+        for (SqlConexao.First(); !SqlConexao.Eof(); SqlConexao.Next()) {
+            if (SqlConexao.FieldByName("intMunicipioId").AsString() != comarcaLogon) break;
+            perfis.append({SqlConexao.FieldByName("intUsuarioPerfilId").AsString(),
+                           TextoPerfil(SqlConexao.FieldByName("strPerfil").AsString(),
+                                       SqlConexao.FieldByName("strSetor").AsString())});
+        }
+        SqlConexao.First();
+        if (perfis.size() > 1) {
+            const QString escolhido =
+                ComboPerfil->isHidden() ? QString() : ComboPerfil->currentData().toString();
+            if (escolhido.isEmpty() ||
+                !SqlConexao.Locate("intUsuarioPerfilId", escolhido.toInt())) {
+                SqlConexao.Close();
+                OferecerPerfis(perfis);
+                return;
+            }
+        }
         Dados.LoginPerfil = SqlConexao.FieldByName("strUsuarioPerfil").AsString().trimmed();
         Dados.SenhaPerfil = SqlConexao.FieldByName("strSenhaPerfil").AsString().trimmed();
         Dados.NomePerfil = SqlConexao.FieldByName("strPerfil").AsString();
@@ -426,20 +500,44 @@ void TFormLogon::ConfirmarLoginPerfil() {
     perfil.Executar(QStringLiteral("SET ROLE ") + perfil.CitarIdentificador(Dados.LoginPerfil));
 }
 
+// A wrong login or password is said as such and nothing more: where the
+// session was going is no news to the user, and the server's words only
+// repeat it. Other failures say where the connection failed; the server's
+// own words, in English and about sockets, go to the log.
 QString TFormLogon::TextoFalhaConexao(const ErroBanco& erro) const {
-    QString texto;
+    RegistrarFalhaNoLog(Dados.Servidor + QStringLiteral(" / ") + Dados.BancoDados +
+                        QStringLiteral(": ") + erro.mensagem());
     if (erro.tipo() == ErroBanco::Tipo::Autenticacao || erro.sqlState() == QLatin1String("28P01"))
-        texto = QStringLiteral(
-            "Usuário inexistente ou Senha inválida. Não foi possível conectar!\r\rServidor: ");
-    else if (erro.tipo() == ErroBanco::Tipo::SemConexao)
+        return QStringLiteral("Usuário inexistente ou Senha inválida. Não foi possível conectar!");
+    QString texto;
+    if (erro.tipo() == ErroBanco::Tipo::SemConexao)
         texto = QStringLiteral(
             "Banco de Dados ou Servidor não encontrado. Não foi possível conectar!\r\rServidor: ");
     else
         texto = QStringLiteral("Não foi possível conectar!\r\rServidor: ");
-    return texto + Dados.Servidor + QStringLiteral("\r") + QStringLiteral("Banco de dados: ") +
-           Dados.BancoDados + QStringLiteral("\r") + QStringLiteral("\r") +
-           QStringLiteral("Mensagem de erro: ") + QStringLiteral("\r") + erro.mensagem() +
-           QStringLiteral(".");
+    return texto + ServidorMostrado(Dados.Servidor) + QStringLiteral("\r") +
+           QStringLiteral("Banco de dados: ") + Dados.BancoDados;
+}
+
+void TFormLogon::OferecerPerfis(const QList<QPair<QString, QString>>& perfis) {
+    {
+        const QSignalBlocker bloqueio(ComboPerfil);
+        ComboPerfil->clear();
+        for (const auto& [chave, texto] : perfis) ComboPerfil->addItem(texto, chave);
+        ComboPerfil->setCurrentIndex(0);
+    }
+    lblPerfil->show();
+    ComboPerfil->show();
+    adjustSize();
+    ComboPerfil->setFocus();
+}
+
+void TFormLogon::EsconderPerfis() {
+    if (ComboPerfil->isHidden()) return;
+    lblPerfil->hide();
+    ComboPerfil->hide();
+    ComboPerfil->clear();
+    adjustSize();
 }
 
 void TFormLogon::ContarFalha() {

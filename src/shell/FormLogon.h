@@ -18,6 +18,10 @@ class Registro;
 // The login as the database knows the user's own role: trimmed, lower case.
 QString LoginDoBanco(const QString& login);
 
+// How a profile is named in the lists the user chooses from: a user may hold
+// one profile in several sectors, which only the sector tells apart.
+QString TextoPerfil(const QString& perfil, const QString& setor);
+
 // What a successful logon leaves for the session. The ids are texts as the
 // logon reads them; CartorioId is empty when the profile has no registry
 // office, and each caller decides what stands for that.
@@ -86,6 +90,10 @@ class TFormLogon : public QDialog {
     QPushButton* Image3;
     QToolButton* SpeedButton1;
     QToolButton* btnMudarConfiguracaoRegistro;
+    // The user's profiles in the chosen unit ("Perfil:"), shown only when the
+    // user holds more than one there; the key is intUsuarioPerfilId.
+    QLabel* lblPerfil;
+    QComboBox* ComboPerfil;
 
     // The logon's own connection, on the shared logon account, and the web
     // portal's connection of emulator mode.
@@ -134,6 +142,10 @@ class TFormLogon : public QDialog {
     void ConfirmarLoginPerfil();
     QString TextoFalhaConexao(const ErroBanco& erro) const;
     void ContarFalha();
+    // Shows the profiles of the chosen unit for the user to choose from;
+    // hides the list again when the login or the unit changes.
+    void OferecerPerfis(const QList<QPair<QString, QString>>& perfis);
+    void EsconderPerfis();
 
     DataSetModel* modeloConfig_;
     DataSetModel* modeloComarca_;

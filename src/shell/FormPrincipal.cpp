@@ -1,11 +1,13 @@
 #include "shell/FormPrincipal.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <stdexcept>
 
@@ -104,6 +106,7 @@ TFormPrincipal::TFormPrincipal(QWidget* parent) : QMainWindow(parent) {
     // clock check go before the step in PassosAoMostrar, the version news
     // after it.
     PrepararSeguranca();
+    PrepararBarraSeguranca();
 
     // The window relabels its menus on every change of the court-type mode,
     // also when a form is the first to ask for the vocabulary.
@@ -127,6 +130,59 @@ TFormPrincipal::TFormPrincipal(QWidget* parent) : QMainWindow(parent) {
 
 TFormPrincipal::~TFormPrincipal() {
     if (principalAtual == this) principalAtual = nullptr;
+}
+
+void TFormPrincipal::PrepararBarraSeguranca() {
+    BarraSeguranca = new QToolBar(QStringLiteral("Segurança"), this);
+    BarraSeguranca->setObjectName(QStringLiteral("BarraSeguranca"));
+    BarraSeguranca->setMovable(false);
+    BarraSeguranca->setFloatable(false);
+    BarraSeguranca->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    addToolBar(Qt::TopToolBarArea, BarraSeguranca);
+
+    struct Botao {
+        const char* nome;
+        const char* texto;
+        const char* dica;
+        std::function<void()> acao;  // empty: its work is not built yet
+    };
+    const Botao botoes[] = {
+        {"ToolButton3", "Atualizar Sistema", "Atualizar Sistema", [this] { ToolButton3Click(); }},
+        {"btnTrocarSenha", "Trocar Senha", "Trocar Senha", [this] { TrocarSenha1Click(); }},
+        {"btnMudarPerfil", "Mudar Perfil", "Mudar Perfil", [this] { MudarPerfil1Click(); }},
+        {"ToolButton1", "Efetuar Logoff", "Efetuar Logoff", [this] { ToolButton1Click(); }},
+        {"btnNovidadeVersao", "Novidades", "Novidades desta versão", {}},
+        {"btnVerificaInformacoesSecretaria",
+         "Informações",
+         "Verificar informações da secretaria",
+         {}},
+        {"btnVerificaPendencias",
+         "Pendências",
+         "Verificar processos pendentes de informações complementares",
+         {}},
+        {"btnEstatisticas", "Estatísticas", "Estatísticas da Secretaria/Vara", {}},
+        // The same handler as the menu item "Sair".
+        {"btnSair", "Sair", "Sair", [this] { ItemMenu("Sair1")->trigger(); }},
+    };
+    for (const Botao& b : botoes) {
+        QAction* acao = BarraSeguranca->addAction(QString::fromUtf8(b.texto));
+        acao->setObjectName(QString::fromUtf8(b.nome));
+        acao->setToolTip(QString::fromUtf8(b.dica));
+        if (QWidget* botao = BarraSeguranca->widgetForAction(acao))
+            botao->setObjectName(QString::fromUtf8(b.nome));
+        if (b.acao)
+            connect(acao, &QAction::triggered, this, b.acao);
+        else
+            acao->setEnabled(false);
+    }
+    BotaoSeguranca(QStringLiteral("btnEstatisticas"))->setVisible(false);
+}
+
+QAction* TFormPrincipal::BotaoSeguranca(const QString& nome) const {
+    if (!BarraSeguranca) return nullptr;
+    for (QAction* acao : BarraSeguranca->actions())
+        if (acao->objectName() == nome) return acao;
+    return nullptr;
 }
 
 void TFormPrincipal::FormCreate() {

@@ -119,6 +119,14 @@ class TFormPrincipal : public QMainWindow {
     QLabel* pnlAviso;
     QLabel* lblServidorTeste;
 
+    // The security tool bar: update, password, profile, logoff, the version
+    // news, the office's checks, the office's statistics (hidden) and exit,
+    // in this order, each with its hint. Buttons whose work is not built yet
+    // stay disabled.
+    class QToolBar* BarraSeguranca = nullptr;
+    // The bar's button with this object name; null when there is none.
+    class QAction* BotaoSeguranca(const QString& nome) const;
+
     // Logoff and change of profile (LogoffPrincipal.cpp), the password change
     // (FormAlterarSenha.cpp), the clock, version and update checks
     // (VerificacaoAtualizacao.cpp) and the district configuration's opener
@@ -131,6 +139,7 @@ class TFormPrincipal : public QMainWindow {
     // Builds the profile panel and the update timer, and registers the forced
     // password change and the clock check as the first steps of showing.
     void PrepararSessaoUsuario();
+    void PrepararBarraSeguranca();
     // Each answers false, after its message, when the program is to end.
     bool EfetuarLogoff();
     bool MudarPerfil();

@@ -75,20 +75,31 @@ bool IniciarSessao(TFormPrincipal& principal, const DadosLogon& dados) {
     return true;
 }
 
+bool EfetuarLogon(DadosLogon& dados) {
+    TFormLogon logon;
+    TFormSplash* splash = FormSplash();
+    // The logon box stands alone on the screen; the splash, shown while the
+    // box read its units, comes back to report the rest of the start.
+    if (splash) splash->hide();
+    logon.exec();
+    if (logon.NaoLogado) return false;
+    dados = logon.Dados;
+    if (splash) {
+        splash->show();
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
+
 int ExecutarPrograma(AplicacaoLumora& aplicacao) {
     auto* splash = new TFormSplash;
     splash->show();
     aplicacao.processEvents();
 
     DadosLogon dados;
-    {
-        TFormLogon logon;
-        logon.exec();
-        if (logon.NaoLogado) {
-            LiberarFormSplash();
-            return 0;
-        }
-        dados = logon.Dados;
+    if (!EfetuarLogon(dados)) {
+        LiberarFormSplash();
+        return 0;
     }
 
     TFormPrincipal principal;

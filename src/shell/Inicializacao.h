@@ -23,6 +23,10 @@ QString TextoExcecao(const QString& mensagem, const QString& form, const QString
 // folder and shows it as an error box.
 void TratarExcecaoNaoTratada(const QString& mensagem);
 
+// The logon box, shown modally with the splash out of its way. False when
+// the user cancelled or used up the attempts; else dados holds the logon.
+bool EfetuarLogon(DadosLogon& dados);
+
 // From a successful logon to an open session: stores the logon's values in
 // the main window and opens the shared connection. False, after telling the
 // user, when the program must end.

@@ -54,6 +54,32 @@ class TeclasComboPerfil : public QObject {
     TFormPrincipal& principal_;
 };
 
+int Coluna(const TabelaLookup& tabela, const QString& nome) {
+    for (int c = 0; c < tabela.Colunas.size(); ++c)
+        if (tabela.Colunas[c].compare(nome, Qt::CaseInsensitive) == 0) return c;
+    return -1;
+}
+
+// The user's profiles as the list shows them: one profile may be held in
+// several sectors, and a profile in another district names that district.
+TabelaLookup LinhasDosPerfis(const Query& perfis) {
+    TabelaLookup tabela = TabelaLookup::DaConsulta(perfis);
+    const int perfil = Coluna(tabela, QStringLiteral("strPerfil"));
+    const int setor = Coluna(tabela, QStringLiteral("strSetor"));
+    const int comarca = Coluna(tabela, QStringLiteral("intMunicipioId"));
+    const int municipio = Coluna(tabela, QStringLiteral("strMunicipio"));
+    const QString comarcaDaUnidade =
+        tabela.Linhas.isEmpty() ? QString() : tabela.Linhas.first().value(comarca);
+    tabela.Colunas.append(QStringLiteral("strPerfilSetor"));
+    for (QStringList& linha : tabela.Linhas) {
+        QString texto = TextoPerfil(linha.value(perfil), linha.value(setor));
+        if (linha.value(comarca) != comarcaDaUnidade)
+            texto += QStringLiteral(" - ") + linha.value(municipio);
+        linha.append(texto);
+    }
+    return tabela;
+}
+
 }  // namespace
 
 void TFormPrincipal::PrepararSessaoUsuario() {
@@ -62,9 +88,9 @@ void TFormPrincipal::PrepararSessaoUsuario() {
     auto* linha = new QHBoxLayout(PanelPerfil);
     ComboPerfil = new TwwDBLookupCombo(PanelPerfil, QStringLiteral("ComboPerfil"));
     ComboPerfil->LookupField = QStringLiteral("intUsuarioPerfilId");
-    ComboPerfil->Selected = {QStringLiteral("strPerfil\t45"), QStringLiteral("strsetor\t55"),
+    ComboPerfil->Selected = {QStringLiteral("strPerfilSetor\t90"),
                              QStringLiteral("strMunicipio\t35")};
-    ComboPerfil->setMinimumContentsLength(45);
+    ComboPerfil->setMinimumContentsLength(60);
     ComboPerfil->installEventFilter(new TeclasComboPerfil(*this));
     SpeedButton2 = new QPushButton(QStringLiteral("Mudar"), PanelPerfil);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
@@ -102,6 +128,10 @@ void TFormPrincipal::ToolButton1Click() {
 // A cancelled logon ends the program: there is no way back to the session
 // that was left.
 bool TFormPrincipal::EfetuarLogoff() {
+    // Whoever logs on next does not see behind the logon box who was here.
+    DefinirPainelStatus(1, QString());
+    DefinirPainelStatusDJ(QString());
+    PanelPerfil->hide();
     DadosLogon dados;
     {
         TFormLogon logon(this);
@@ -132,7 +162,7 @@ bool TFormPrincipal::EfetuarLogoff() {
 
 void TFormPrincipal::MudarPerfil1Click() {
     // The user's profiles as the last connect read them, none chosen yet.
-    if (SqlPerfil.Active()) ComboPerfil->DefinirConsulta(SqlPerfil);
+    if (SqlPerfil.Active()) ComboPerfil->DefinirLinhas(LinhasDosPerfis(SqlPerfil));
     ComboPerfil->SetLookupValue({});
     PanelPerfil->show();
     ComboPerfil->setFocus();

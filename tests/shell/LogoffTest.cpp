@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 #include <array>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "platform/db/Query.h"
 #include "shell/FormLogon.h"
 #include "shell/FormPrincipal.h"
+#include "shell/FormSplash.h"
 #include "shell/Inicializacao.h"
 #include "support/BancoTeste.h"
 #include "support/MensagensRoteiro.h"
@@ -29,17 +31,19 @@ const QString kSenhaDoTeste = QStringLiteral("Perfis#2024");
 
 // Answers the logon dialog that the next call opens: the server entry
 // (-1 leaves the list alone), the login and password, then OK; or cancels.
+// Aberto, when given, runs as soon as the dialog is on screen.
 void ResponderLogon(int servidor, const QString& login, const QString& senha, bool cancelar = false,
-                    int tentativas = 100) {
+                    int tentativas = 100, std::function<void()> aberto = {}) {
     QTimer::singleShot(10, [=] {
         auto* logon = qobject_cast<TFormLogon*>(QApplication::activeModalWidget());
         if (!logon) {
             if (tentativas > 0)
-                ResponderLogon(servidor, login, senha, cancelar, tentativas - 1);
+                ResponderLogon(servidor, login, senha, cancelar, tentativas - 1, aberto);
             else
                 ADD_FAILURE() << "o diálogo de logon não apareceu";
             return;
         }
+        if (aberto) aberto();
         if (cancelar) {
             logon->Image3Click();
             return;
@@ -51,6 +55,9 @@ void ResponderLogon(int servidor, const QString& login, const QString& senha, bo
         logon->Login->setText(login);
         logon->Senha->setText(senha);
         logon->Image2Click();
+        // A user with several profiles in the unit takes the first offered.
+        if (QApplication::activeModalWidget() == logon && !logon->ComboPerfil->isHidden())
+            logon->Image2Click();
         // A refused logon would wait for two more tries.
         if (QApplication::activeModalWidget() == logon) logon->Image3Click();
     });
@@ -150,6 +157,7 @@ class Logoff : public BancoTeste {
         logon.Login->setText(login);
         logon.Senha->setText(senha);
         logon.Image2Click();
+        if (logon.NaoLogado && !logon.ComboPerfil->isHidden()) logon.Image2Click();
         ASSERT_FALSE(logon.NaoLogado) << mensagens.Textos().join(u'|').toStdString();
         principal = std::make_unique<TFormPrincipal>();
         ASSERT_TRUE(IniciarSessao(*principal, logon.Dados))
@@ -213,8 +221,11 @@ TEST_F(Logoff, MudarParaPerfilDeOutraComarcaReconstroiOCacheEMostraOsMenusDela) 
     const QString escolhido = EscolherPerfil(2102, 1);
     EXPECT_FALSE(principal->PanelPerfil->isHidden());
     ASSERT_EQ(principal->ComboPerfil->count(), 2);
-    EXPECT_EQ(principal->ComboPerfil->itemText(0), QStringLiteral("Cartório"));
-    EXPECT_EQ(principal->ComboPerfil->itemText(1), QStringLiteral("Magistrado"));
+    // Each entry names its sector, and the other district's its district.
+    EXPECT_EQ(principal->ComboPerfil->itemText(0),
+              QStringLiteral("Cartório - Cartório do 1º Ofício - 1ª Vara Cível"));
+    EXPECT_EQ(principal->ComboPerfil->itemText(1),
+              QStringLiteral("Magistrado - Gabinete do Juiz - Arraial de Santa Luzia"));
 
     ASSERT_TRUE(principal->MudarPerfil()) << mensagens.Textos().join(u'|').toStdString();
     EXPECT_TRUE(mensagens.registros.isEmpty()) << mensagens.Textos().join(u'|').toStdString();
@@ -348,6 +359,82 @@ TEST_F(Logoff, LogoffTrocaASessaoInteira) {
 
     ResponderLogon(-1, {}, {}, true);
     EXPECT_FALSE(principal->EfetuarLogoff());
+}
+
+// The security tool bar: its buttons in order, each with its hint, reaching
+// the window's own handlers; what is not built yet is disabled, the office's
+// statistics hidden.
+TEST_F(Logoff, BarraSegurancaAlcancaOsHandlersDaJanela) {
+    Entrar(QStringLiteral("escrivao"), kSenhaDemo);
+    ASSERT_NE(principal->BarraSeguranca, nullptr);
+    struct Caso {
+        const char* nome;
+        const char* dica;
+        bool habilitado;
+        bool visivel;
+    } casos[] = {
+        {"ToolButton3", "Atualizar Sistema", true, true},
+        {"btnTrocarSenha", "Trocar Senha", true, true},
+        {"btnMudarPerfil", "Mudar Perfil", true, true},
+        {"ToolButton1", "Efetuar Logoff", true, true},
+        {"btnNovidadeVersao", "Novidades desta versão", false, true},
+        {"btnVerificaInformacoesSecretaria", "Verificar informações da secretaria", false, true},
+        {"btnVerificaPendencias", "Verificar processos pendentes de informações complementares",
+         false, true},
+        {"btnEstatisticas", "Estatísticas da Secretaria/Vara", false, false},
+        {"btnSair", "Sair", true, true},
+    };
+    const QList<QAction*> acoes = principal->BarraSeguranca->actions();
+    ASSERT_EQ(acoes.size(), static_cast<qsizetype>(std::size(casos)));
+    for (qsizetype i = 0; i < acoes.size(); ++i) {
+        const Caso& c = casos[i];
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(acoes[i]->objectName(), QString::fromUtf8(c.nome));
+        EXPECT_EQ(acoes[i]->toolTip(), QString::fromUtf8(c.dica));
+        EXPECT_EQ(acoes[i]->isEnabled(), c.habilitado);
+        EXPECT_EQ(acoes[i]->isVisible(), c.visivel);
+    }
+
+    // "Mudar Perfil": the profile panel, the two sectors told apart.
+    principal->BotaoSeguranca(QStringLiteral("btnMudarPerfil"))->trigger();
+    EXPECT_FALSE(principal->PanelPerfil->isHidden());
+    ASSERT_EQ(principal->ComboPerfil->count(), 2);
+    EXPECT_EQ(principal->ComboPerfil->itemText(0),
+              QStringLiteral("Cartório - Cartório do 1º Ofício - 1ª Vara Cível"));
+    EXPECT_EQ(principal->ComboPerfil->itemText(1),
+              QStringLiteral("Cartório - Secretaria da 2ª Vara Criminal"));
+
+    // "Atualizar Sistema": the update check, which reports on the splash.
+    auto* splash = new TFormSplash;
+    principal->BotaoSeguranca(QStringLiteral("ToolButton3"))->trigger();
+    EXPECT_EQ(splash->lblStatus->text(), QStringLiteral("Verificando nova versão"));
+    LiberarFormSplash();
+
+    // "Trocar Senha": the password dialog.
+    QString dialogo;
+    QTimer::singleShot(10, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            dialogo = modal->objectName();
+            modal->close();
+        }
+    });
+    principal->BotaoSeguranca(QStringLiteral("btnTrocarSenha"))->trigger();
+    EXPECT_EQ(dialogo, QStringLiteral("FormAlterarSenha"));
+
+    // "Efetuar Logoff": behind the logon box no one's name or sector shows;
+    // afterwards the new user's do.
+    QString statusDuranteLogon = QStringLiteral("não mostrado");
+    ResponderLogon(0, QStringLiteral("juiz"), kSenhaDemo, false, 100, [&] {
+        statusDuranteLogon = principal->PainelStatus(1) + principal->PainelStatusDJ();
+    });
+    mensagens.Limpar();
+    principal->BotaoSeguranca(QStringLiteral("ToolButton1"))->trigger();
+    EXPECT_TRUE(mensagens.registros.isEmpty()) << mensagens.Textos().join(u'|').toStdString();
+    EXPECT_EQ(statusDuranteLogon, QString());
+    EXPECT_EQ(principal->Sessao.Login, QStringLiteral("juiz"));
+    EXPECT_EQ(principal->PainelStatus(1), QStringLiteral("Usuário: juiz - Magistrado"));
+    EXPECT_EQ(principal->PainelStatusDJ(), QStringLiteral("Setor: Gabinete do Juiz"));
+    EXPECT_TRUE(principal->PanelPerfil->isHidden());
 }
 
 }  // namespace

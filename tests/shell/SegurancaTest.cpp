@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
@@ -630,6 +631,8 @@ class SegurancaDemonstracao : public Seguranca {
         logon.Login->setText(login);
         logon.Senha->setText(QStringLiteral("lumora"));
         logon.Image2Click();
+        // A user with several profiles in the unit takes the first offered.
+        if (logon.NaoLogado && !logon.ComboPerfil->isHidden()) logon.Image2Click();
         EXPECT_FALSE(logon.NaoLogado) << mensagens.Textos().join(u'|').toStdString();
         auto principal = std::make_unique<TFormPrincipal>();
         EXPECT_TRUE(IniciarSessao(*principal, logon.Dados))

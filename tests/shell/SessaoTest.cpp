@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -8,9 +11,12 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 
+#include "platform/Sistema.h"
 #include "platform/db/Query.h"
 #include "shell/FormLogon.h"
 #include "shell/FormPrincipal.h"
@@ -24,8 +30,8 @@ namespace {
 
 const QString kSenhaDemo = QStringLiteral("lumora");
 
-const QString kAcessoNegado = QStringLiteral(
-    "Usuário inexistente ou Senha inválida. Não foi possível conectar!\r\rServidor: ");
+const QString kAcessoNegado =
+    QStringLiteral("Usuário inexistente ou Senha inválida. Não foi possível conectar!");
 const QString kSemServidor = QStringLiteral(
     "Banco de Dados ou Servidor não encontrado. Não foi possível conectar!\r\rServidor: ");
 const QString kOutraFalha = QStringLiteral("Não foi possível conectar!\r\rServidor: ");
@@ -68,6 +74,13 @@ void Entrar(TFormLogon& logon, const QString& login, const QString& senha) {
     logon.Login->setText(login);
     logon.Senha->setText(senha);
     logon.Image2Click();
+    // A user with several profiles in the unit takes the first one offered.
+    if (logon.NaoLogado && !logon.ComboPerfil->isHidden()) logon.Image2Click();
+}
+
+QString LerLog() {
+    QFile log(Sistema::ArquivoLogErros());
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
 }
 
 // ------------------------------------------------------------ without a server
@@ -138,11 +151,9 @@ TEST_F(LogonSemBanco, ListaDeServidoresEscolheOParDaSessao) {
         EXPECT_EQ(logon.Dados.EmServidorTeste, c.usaTeste);
         ASSERT_EQ(mensagens.registros.size(), 1);
         EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Informacao);
-        EXPECT_TRUE(mensagens.registros[0].texto.startsWith(
-            kSemServidor + servidor + QStringLiteral("\rBanco de dados: ") + banco +
-            QStringLiteral("\r\rMensagem de erro: \r")))
-            << mensagens.registros[0].texto.toStdString();
-        EXPECT_TRUE(mensagens.registros[0].texto.endsWith(QStringLiteral(".")));
+        // A socket folder is this computer's server; the database names the pair.
+        EXPECT_EQ(mensagens.registros[0].texto,
+                  kSemServidor + QStringLiteral("este computador\rBanco de dados: ") + banco);
         EXPECT_EQ(logon.Tentativas, 1);
         EXPECT_TRUE(logon.NaoLogado);
     }
@@ -317,34 +328,37 @@ TEST_F(Sessao, TresFalhasDeQualquerTipoEncerramOLogon) {
     QObject::connect(&logon, &QDialog::finished, [&] { ++fechado; });
     ASSERT_TRUE(mensagens.registros.isEmpty()) << mensagens.Ultima().toStdString();
     EXPECT_EQ(logon.ConfigSelecionada(), QStringLiteral("1"));
-    const QString depoisDoServidor = Servidor() + QStringLiteral("\rBanco de dados: ") + Banco() +
-                                     QStringLiteral("\r\rMensagem de erro: \r");
+    // The server of the tests is reached through a socket folder.
+    ASSERT_TRUE(Servidor().startsWith(u'/'));
+    const QString ondeFalhou = QStringLiteral("este computador\rBanco de dados: ") + Banco();
 
-    Entrar(logon, QStringLiteral("juiz"), QStringLiteral("errada"));
-    ASSERT_EQ(mensagens.registros.size(), 1);
-    EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Informacao);
-    EXPECT_EQ(mensagens.registros[0].texto,
-              kAcessoNegado + depoisDoServidor +
-                  QStringLiteral("Usuário inexistente ou senha inválida.."));
-    EXPECT_EQ(logon.Tentativas, 1);
-
-    Entrar(logon, QStringLiteral("ninguem"), kSenhaDemo);
-    ASSERT_EQ(mensagens.registros.size(), 2);
-    EXPECT_EQ(mensagens.registros[1].texto,
-              kAcessoNegado + depoisDoServidor +
-                  QStringLiteral("Usuário inexistente ou senha inválida.."));
+    // A wrong password and an unknown login say so and nothing more: no
+    // socket path, no server words.
+    struct Recusa {
+        const char* login;
+        const char* senha;
+    } recusas[] = {{"juiz", "errada"}, {"ninguem", "lumora"}};
+    for (const Recusa& r : recusas) {
+        SCOPED_TRACE(r.login);
+        mensagens.Limpar();
+        Entrar(logon, QString::fromUtf8(r.login), QString::fromUtf8(r.senha));
+        ASSERT_EQ(mensagens.registros.size(), 1);
+        EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Informacao);
+        EXPECT_EQ(mensagens.registros[0].texto, kAcessoNegado);
+    }
     EXPECT_EQ(logon.Tentativas, 2);
     EXPECT_EQ(fechado, 0);
 
-    // The user logs on, but the profile's role cannot be taken.
+    // The user logs on, but the profile's role cannot be taken: the box says
+    // where the connection failed, the server's words go to the log only.
+    mensagens.Limpar();
     Entrar(logon, semPapel, kSenhaDemo);
-    ASSERT_EQ(mensagens.registros.size(), 4);
-    EXPECT_EQ(mensagens.registros[2].tipo, TipoMensagem::Informacao);
-    EXPECT_TRUE(mensagens.registros[2].texto.startsWith(kOutraFalha + depoisDoServidor))
-        << mensagens.registros[2].texto.toStdString();
-    EXPECT_TRUE(mensagens.registros[2].texto.contains(QStringLiteral("perfil_magistrado")));
-    EXPECT_EQ(mensagens.registros[3].tipo, TipoMensagem::Aviso);
-    EXPECT_EQ(mensagens.registros[3].texto, kTentativasEsgotadas);
+    ASSERT_EQ(mensagens.registros.size(), 2);
+    EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Informacao);
+    EXPECT_EQ(mensagens.registros[0].texto, kOutraFalha + ondeFalhou);
+    EXPECT_TRUE(LerLog().contains(QStringLiteral("perfil_magistrado"))) << LerLog().toStdString();
+    EXPECT_EQ(mensagens.registros[1].tipo, TipoMensagem::Aviso);
+    EXPECT_EQ(mensagens.registros[1].texto, kTentativasEsgotadas);
     EXPECT_EQ(logon.Tentativas, 3);
     EXPECT_TRUE(logon.NaoLogado);
     EXPECT_EQ(fechado, 1);
@@ -364,10 +378,9 @@ TEST_F(Sessao, ServidorInalcancavel) {
     Entrar(logon, QStringLiteral("juiz"), kSenhaDemo);
     ASSERT_EQ(mensagens.registros.size(), 1);
     EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Informacao);
-    EXPECT_TRUE(mensagens.registros[0].texto.startsWith(
-        kSemServidor + semServidor + QStringLiteral("\rBanco de dados: ") + Banco() +
-        QStringLiteral("\r\rMensagem de erro: \r")))
-        << mensagens.registros[0].texto.toStdString();
+    EXPECT_EQ(mensagens.registros[0].texto,
+              kSemServidor + QStringLiteral("este computador\rBanco de dados: ") + Banco());
+    EXPECT_TRUE(LerLog().contains(semServidor)) << LerLog().toStdString();
     EXPECT_TRUE(logon.NaoLogado);
 }
 
@@ -708,6 +721,113 @@ TEST_F(Sessao, TextoDoUsuarioNaoMudaOQueOSqlFaz) {
     EXPECT_EQ(Valor(conexao, QStringLiteral("select count(*) from tmptexto")),
               QString::number(textos.size()));
     EXPECT_EQ(Valor(conexao, QStringLiteral("select count(*) from x")), "0");
+}
+
+}  // namespace
+
+namespace {
+
+// A user who holds one profile in two sectors of the unit chooses the sector
+// once the password is right: no attempt is counted for the question, and
+// the session takes the chosen row. Another login takes the list away.
+TEST_F(Sessao, EscrivaoEscolheOSetorNoLogon) {
+    const QStringList oferecidos = {
+        QStringLiteral("Cartório - Cartório do 1º Ofício - 1ª Vara Cível"),
+        QStringLiteral("Cartório - Secretaria da 2ª Vara Criminal")};
+    struct Caso {
+        int escolha;
+        const char* setorId;
+        const char* setor;
+        const char* cartorio;
+    } casos[] = {
+        {1, "3", "Secretaria da 2ª Vara Criminal", "2"},
+        {0, "2", "Cartório do 1º Ofício - 1ª Vara Cível", "1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.setor);
+        TFormLogon logon;
+        ASSERT_TRUE(logon.ComboPerfil->isHidden());
+        logon.Login->setText(QStringLiteral("escrivao"));
+        logon.Senha->setText(kSenhaDemo);
+        logon.Image2Click();
+        EXPECT_TRUE(logon.NaoLogado);
+        EXPECT_EQ(logon.Tentativas, 0);
+        EXPECT_TRUE(mensagens.registros.isEmpty()) << mensagens.Ultima().toStdString();
+        ASSERT_FALSE(logon.ComboPerfil->isHidden());
+        QStringList textos;
+        for (int i = 0; i < logon.ComboPerfil->count(); ++i)
+            textos.append(logon.ComboPerfil->itemText(i));
+        EXPECT_EQ(textos, oferecidos);
+
+        logon.ComboPerfil->setCurrentIndex(c.escolha);
+        logon.Image2Click();
+        ASSERT_FALSE(logon.NaoLogado) << mensagens.Ultima().toStdString();
+        EXPECT_EQ(logon.Dados.LoginPerfil, QStringLiteral("perfil_cartorio"));
+        EXPECT_EQ(logon.Dados.SetorId, QString::fromUtf8(c.setorId));
+        EXPECT_EQ(logon.Dados.NomeSetor, QString::fromUtf8(c.setor));
+        EXPECT_EQ(logon.Dados.CartorioId, QString::fromUtf8(c.cartorio));
+    }
+
+    // The list belongs to the login it was offered for: typing another one
+    // takes it away, and a user with one profile logs on at once.
+    TFormLogon logon;
+    logon.Login->setText(QStringLiteral("escrivao"));
+    logon.Senha->setText(kSenhaDemo);
+    logon.Image2Click();
+    ASSERT_FALSE(logon.ComboPerfil->isHidden());
+    logon.Login->clear();
+    for (const QChar letra : QStringLiteral("juiz")) {
+        QKeyEvent tecla(QEvent::KeyPress, letra.toUpper().unicode(), Qt::NoModifier,
+                        QString(letra));
+        QApplication::sendEvent(logon.Login, &tecla);
+    }
+    EXPECT_EQ(logon.Login->text(), QStringLiteral("juiz"));
+    EXPECT_TRUE(logon.ComboPerfil->isHidden());
+    logon.Image2Click();
+    EXPECT_FALSE(logon.NaoLogado) << mensagens.Ultima().toStdString();
+    EXPECT_EQ(logon.Dados.LoginPerfil, QStringLiteral("perfil_magistrado"));
+}
+
+// The logon box stands alone on the screen: the splash steps aside while it
+// is open and comes back for the rest of the start when the user logged on.
+TEST_F(Sessao, SplashSaiDaFrenteDoLogon) {
+    struct Caso {
+        const char* nome;
+        bool cancelar;
+    } casos[] = {{"logon feito", false}, {"logon cancelado", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto* splash = new TFormSplash;
+        splash->show();
+        bool logonAberto = false;
+        bool splashVisivelNoLogon = true;
+        std::function<void(int)> responder = [&](int tentativas) {
+            QTimer::singleShot(10, [&, tentativas] {
+                auto* logon = qobject_cast<TFormLogon*>(QApplication::activeModalWidget());
+                if (!logon) {
+                    if (tentativas > 0) responder(tentativas - 1);
+                    return;
+                }
+                logonAberto = true;
+                splashVisivelNoLogon = splash->isVisible();
+                if (c.cancelar) {
+                    logon->Image3Click();
+                    return;
+                }
+                Entrar(*logon, QStringLiteral("juiz"), kSenhaDemo);
+            });
+        };
+        responder(100);
+        DadosLogon dados;
+        EXPECT_EQ(EfetuarLogon(dados), !c.cancelar) << mensagens.Ultima().toStdString();
+        EXPECT_TRUE(logonAberto);
+        EXPECT_FALSE(splashVisivelNoLogon);
+        if (!c.cancelar) {
+            EXPECT_TRUE(splash->isVisible());
+            EXPECT_EQ(dados.LoginPerfil, QStringLiteral("perfil_magistrado"));
+        }
+        LiberarFormSplash();
+    }
 }
 
 }  // namespace
