@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 
 #include "framework/Componentes.h"
@@ -510,6 +511,11 @@ TwwDBGrid::TwwDBGrid(QWidget* pai, const QString& nome)
     : QTableView(pai), modelo_(new DataSetModel(this)) {
     setObjectName(nome);
     setModel(modelo_);
+    modelo_->TextoDaCelula = [](const QString& coluna, const Campo& campo) {
+        if (ColunaDeValor(coluna, campo.DataType()) && !campo.IsNull())
+            return TextoDeValor(campo.AsFloat());
+        return campo.AsString();
+    };
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -587,9 +593,15 @@ void TwwDBGrid::AtualizarDados() {
         const QSignalBlocker bloqueio(selectionModel());
         modelo_->Atualizar(*consulta_, campos_, titulos);
     }
+    // A column is at least as wide as its caption, so no title reads cut.
     const int larguraLetra = fontMetrics().averageCharWidth();
-    for (int c = 0; c < larguras.size(); ++c)
-        if (larguras[c] > 0) setColumnWidth(c, larguras[c] * larguraLetra);
+    const QFontMetrics letrasTitulo(horizontalHeader()->font());
+    const int folgaTitulo = 3 * letrasTitulo.averageCharWidth();
+    for (int c = 0; c < larguras.size(); ++c) {
+        const int titulo = letrasTitulo.horizontalAdvance(titulos.value(c)) + folgaTitulo;
+        const int dados = larguras[c] > 0 ? larguras[c] * larguraLetra : columnWidth(c);
+        setColumnWidth(c, std::max(dados, titulo));
+    }
     AcompanharCursor();
 }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "framework/ControlesDados.h"
+#include "framework/FormatosSessao.h"
 
 ErroDataSetMemoria::ErroDataSetMemoria(const QString& mensagem)
     : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem) {}
@@ -1008,7 +1009,10 @@ QVariant DataSetMemoriaModel::data(const QModelIndex& indice, int papel) const {
     if (!indice.isValid() || !dados_ || papel != Qt::DisplayRole) return {};
     const int coluna = colunas_.value(indice.column(), -1);
     if (coluna < 0 || indice.row() >= dados_->RecordCount()) return {};
-    return dados_->Campo(indice.row(), coluna).AsString();
+    const CampoMemoria campo = dados_->Campo(indice.row(), coluna);
+    if (ColunaDeValor(campo.FieldName(), campo.DataType()) && !campo.IsNull())
+        return TextoDeValor(campo.AsFloat());
+    return campo.AsString();
 }
 
 QVariant DataSetMemoriaModel::headerData(int secao, Qt::Orientation orientacao, int papel) const {

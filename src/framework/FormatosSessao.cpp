@@ -41,3 +41,19 @@ bool TextoParaNumero(const QString& texto, double& numero) {
 QString TextoDeNumero(double numero) {
     return FormatosNumero().toString(numero, 'f', QLocale::FloatingPointShortest);
 }
+
+QString TextoDeValor(double valor) {
+    // A rounded zero has no sign: "-0,00" is no amount.
+    const double centavos = std::round(valor * 100.0);
+    const QLocale formatos(QLocale::Portuguese, QLocale::Brazil);
+    return formatos.toString(centavos == 0.0 ? 0.0 : centavos / 100.0, 'f', 2);
+}
+
+QString TextoDeMoeda(double valor) {
+    return QStringLiteral("R$ ") + TextoDeValor(valor);
+}
+
+bool ColunaDeValor(QStringView nome, TipoCampo tipo) {
+    return tipo == TipoCampo::Decimal && nome.size() > 3 &&
+           nome.startsWith(u"mon", Qt::CaseInsensitive);
+}

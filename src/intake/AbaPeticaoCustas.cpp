@@ -59,6 +59,11 @@ class ValidadorNumeroBoleto final : public QValidator {
     int digitos_;
 };
 
+double LerValor(const DataSetMemoria& dados, const char* nome) {
+    const auto campo = dados.FindField(QString::fromLatin1(nome));
+    return campo ? campo->AsFloat() : 0.0;
+}
+
 QString TextoDoCampo(const DataSetMemoria& dados, const char* nome) {
     const auto campo = dados.FindField(QString::fromLatin1(nome));
     return campo ? campo->AsString() : QString();
@@ -128,7 +133,7 @@ void TAbaPeticaoCustas::Montar() {
         return label;
     };
     lblValorAcao = rotulo(QStringLiteral("lblValorAcao"), QStringLiteral("Valor da Ação:"));
-    Label30 = rotulo(QStringLiteral("Label30"), QStringLiteral("Total: R$0,00"));
+    Label30 = rotulo(QStringLiteral("Label30"), QStringLiteral("Total: R$ 0,00"));
     lblCompetencia = rotulo(QStringLiteral("lblCompetencia"), QStringLiteral("Competência: "));
     lblClasseCNJ2 = rotulo(QStringLiteral("lblClasseCNJ2"), QStringLiteral("Classe CNJ: "));
     StrEstruturaCnj = new TDBMemo(gbInformacoesCustas, QStringLiteral("StrEstruturaCnj"));
@@ -331,8 +336,10 @@ void TAbaPeticaoCustas::SqlCustasAfterOpen() {
     const QString total = valor("monTotalCustas");
     const QString valorCustas = valor("monAcao");
     monValorBoleto->setText(total);
-    Label30->setText(QStringLiteral("Total: R$") + total);
-    lblValorAcao->setText(QStringLiteral("Valor da Ação: R$ ") + valorCustas);
+    Label30->setText(QStringLiteral("Total: ") +
+                     TextoDeMoeda(LerValor(SqlCustas, "monTotalCustas")));
+    lblValorAcao->setText(QStringLiteral("Valor da Ação: ") +
+                          TextoDeMoeda(LerValor(SqlCustas, "monAcao")));
     lblCompetencia->setText(QStringLiteral("Competência: ") +
                             TextoDoCampo(SqlCustas, "strCompetencia"));
     StrEstruturaCnj->setPlainText(TextoDoCampo(SqlCustas, "strclassecnjcompleta"));
@@ -343,22 +350,23 @@ void TAbaPeticaoCustas::SqlCustasAfterOpen() {
     // typed without its decimals is the same value.
     const QString valorPeticao = ligacoes_.ValorAcao().trimmed();
     double numeroPeticao = 0.0;
-    const QString peticaoEscrita = TextoParaNumero(valorPeticao, numeroPeticao)
-                                       ? TextoDeValorNaPeticao(numeroPeticao)
-                                       : valorPeticao;
+    const bool peticaoNumerica = TextoParaNumero(valorPeticao, numeroPeticao);
+    const QString peticaoEscrita =
+        peticaoNumerica ? TextoDeValorNaPeticao(numeroPeticao) : valorPeticao;
     if (valorCustas != peticaoEscrita)
         ShowMessage(
             QStringLiteral(
                 "ATENÇÃO: \rO Valor da Ação informado nas Custas Iniciais é diferente do Valor "
-                "da Ação informado nesta Petição Inicial.\r  Valor da Ação nas Custas = R$ ") +
-            valorCustas + QStringLiteral("\r") +
-            QStringLiteral("  Valor da Ação na Petição = R$ ") + valorPeticao);
+                "da Ação informado nesta Petição Inicial.\r  Valor da Ação nas Custas = ") +
+            TextoDeMoeda(LerValor(SqlCustas, "monAcao")) + QStringLiteral("\r") +
+            QStringLiteral("  Valor da Ação na Petição = ") +
+            (peticaoNumerica ? TextoDeMoeda(numeroPeticao) : QStringLiteral("R$ ") + valorPeticao));
 }
 
 void TAbaPeticaoCustas::SqlCustasAfterClose() {
     if (chkInternet->isChecked()) return;
     monValorBoleto->setText(QStringLiteral("0,00"));
-    Label30->setText(QStringLiteral("Total: R$0,00"));
+    Label30->setText(QStringLiteral("Total: R$ 0,00"));
 }
 
 // ---------------------------------------------------------------- slip value

@@ -1,11 +1,13 @@
 #include "records/FormCadastrarParte.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -675,6 +677,7 @@ void TFormCadastrarParte::FormShow() {
         if (!SqlPrincipal->IsEmpty() && ParteIdInicial > 0)
             SqlPrincipal->Locate("intParteId", ParteIdInicial);
         AutoNavegar();
+        TravarEdicao();
         return;
     }
     ComandoPesquisaParte = SqlPrincipal->Sql();
@@ -689,6 +692,20 @@ void TFormCadastrarParte::FormShow() {
     if (SqlPrincipal->Active() && !SqlPrincipal->IsEmpty() && lembrado > 0 &&
         SqlPrincipal->Locate("intParteId", lembrado))
         MostrarModoExistente();
+    TravarEdicao();
+}
+
+void TFormCadastrarParte::TravarEdicao() {
+    if (!SomenteConsulta) return;
+    PermiteAlterarCadastro = false;
+    for (QToolButton* comando :
+         {Inserir, Salvar, Apagar, btnInserirDocumento, btnApagarDocumento, btnInserirAlcunha,
+          btnApagarAlcunha, btnInserirCaracteristica, btnApagarCaracteristica})
+        comando->setEnabled(false);
+    for (QLineEdit* entrada : AreaCliente->findChildren<QLineEdit*>()) entrada->setReadOnly(true);
+    for (QComboBox* lista : AreaCliente->findChildren<QComboBox*>()) lista->setEnabled(false);
+    for (TwwRadioGroup* grupo : AreaCliente->findChildren<TwwRadioGroup*>())
+        grupo->setEnabled(false);
 }
 
 void TFormCadastrarParte::FormClose(TCloseAction& Action) {

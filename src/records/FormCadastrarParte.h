@@ -44,6 +44,9 @@ class TFormCadastrarParte : public TFormBasico {
     int ParteIdInicial = 0;
     QString NomeInicial;
     bool NomePredefinido = false;
+    // Shows the party without the commands that change it: the profile may
+    // only read party records.
+    bool SomenteConsulta = false;
 
     // The list query as openers prepare it (":Nome" and the "--1" marker).
     static QString TextoSqlLista();
@@ -174,6 +177,7 @@ class TFormCadastrarParte : public TFormBasico {
     bool AlterarParte();
     void GravarPerfilOrgao(int parteId);
     void MostrarModoExistente();
+    void TravarEdicao();
     void BotoesAposSalvar();
     int IdDaParte() const;
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "framework/FormBasicoProcesso.h"
+#include "records/AberturasCadastroParte.h"
 #include "records/FormEscolherProcessoNovo2.h"
 #include "records/FormLocalizacaoProcesso.h"
 #include "records/FormResumoProcesso.h"
@@ -35,4 +36,6 @@ void InstalarAberturasRegistros() {
     TFormResumoProcesso::ImprimirCapaProcesso = [](int processoId) {
         ImprimirCapaProcesso(QApplication::activeWindow(), processoId);
     };
+    TFormResumoProcesso::AbrirCadastroPartes = AbrirCadastroPartesDoProcesso;
+    TFormEscolherProcessoNovo2::AlterarCadastroParte = AbrirCadastroDaParte;
 }

@@ -161,18 +161,26 @@ TEST_F(PeticaoCustasTest, CustasDoBoletoAvisamValorDiferenteEAPeticaoMantemOSeu)
                 ? QStringList{QStringLiteral(
                       "ATENÇÃO: \rO Valor da Ação informado nas Custas Iniciais é diferente do "
                       "Valor da Ação "
-                      "informado nesta Petição Inicial.\r  Valor da Ação nas Custas = R$ 1000,00\r"
+                      "informado nesta Petição Inicial.\r  Valor da Ação nas Custas = R$ 1.000,00\r"
                       "  Valor da Ação na Petição = R$ 900,00")}
                 : QStringList{};
         EXPECT_EQ(Mensagens(), esperadas);
         EXPECT_EQ(form->monValorAcao->text(), QString::fromUtf8(caso.valorPeticao));
         EXPECT_EQ(form->Custas->monValorBoleto->text(), QStringLiteral("275,50"));
-        EXPECT_EQ(form->Custas->Label30->text(), QStringLiteral("Total: R$275,50"));
-        EXPECT_EQ(form->Custas->lblValorAcao->text(), QStringLiteral("Valor da Ação: R$ 1000,00"));
+        EXPECT_EQ(form->Custas->Label30->text(), QStringLiteral("Total: R$ 275,50"));
+        EXPECT_EQ(form->Custas->lblValorAcao->text(), QStringLiteral("Valor da Ação: R$ 1.000,00"));
         EXPECT_EQ(form->Custas->lblCompetencia->text(),
                   QStringLiteral("Competência: ") + competencia);
         EXPECT_EQ(form->Custas->StrEstruturaCnj->toPlainText(), classe);
         EXPECT_EQ(LinhasDaGrade(), 3);
+        // The cost lines read as money, with both decimals.
+        QStringList linhas;
+        const QAbstractItemModel* custas = form->Custas->grdCustas->model();
+        for (int linha = 0; linha < custas->rowCount(); ++linha)
+            linhas.append(custas->index(linha, 1).data().toString());
+        linhas.sort();
+        EXPECT_EQ(linhas, (QStringList{QStringLiteral("150,00"), QStringLiteral("40,00"),
+                                       QStringLiteral("85,50")}));
         EXPECT_EQ(form->Custas->BoletoIdParaDistribuicao(), IdDoBoleto(kNumeroDemonstracao));
         EXPECT_TRUE(form->VerificarBoletoNaDistribuicao());
         EXPECT_TRUE(Mensagens().isEmpty());
@@ -185,7 +193,7 @@ TEST_F(PeticaoCustasTest, CustasDoBoletoAvisamValorDiferenteEAPeticaoMantemOSeu)
     EXPECT_FALSE(form->Custas->SqlCustas.Active());
     EXPECT_EQ(LinhasDaGrade(), 0);
     EXPECT_EQ(form->Custas->monValorBoleto->text(), QStringLiteral("0,00"));
-    EXPECT_EQ(form->Custas->Label30->text(), QStringLiteral("Total: R$0,00"));
+    EXPECT_EQ(form->Custas->Label30->text(), QStringLiteral("Total: R$ 0,00"));
     EXPECT_EQ(form->Custas->BoletoIdParaDistribuicao(), 0);
 }
 
@@ -371,7 +379,7 @@ TEST_F(PeticaoCustasTest, BoletoInternetSoConfereONumeroEValorEDigitado) {
     // No account is read for it: no warning, no items, no labels.
     EXPECT_TRUE(Mensagens().isEmpty());
     EXPECT_EQ(LinhasDaGrade(), 0);
-    EXPECT_EQ(form->Custas->Label30->text(), QStringLiteral("Total: R$0,00"));
+    EXPECT_EQ(form->Custas->Label30->text(), QStringLiteral("Total: R$ 0,00"));
     EXPECT_EQ(form->Custas->lblValorAcao->text(), QStringLiteral("Valor da Ação:"));
     EXPECT_EQ(form->Custas->monValorBoleto->text(), QStringLiteral("150,50"));
     EXPECT_EQ(form->Custas->BoletoIdParaDistribuicao(), 0);

@@ -213,12 +213,12 @@ TEST_F(PeticaoExternaTest, CartorioExcetuadoDispensaPartePassivaEBoleto) {
         EXPECT_EQ(form->AbaVisivel(TFormCadastrarPeticaoInicial::AbaClassificacao), caso.avancou);
 
         // The slip number left empty.
-        form->Custas->lblValorAcao->setText(QStringLiteral("Valor da Ação: R$ 1000,00"));
+        form->Custas->lblValorAcao->setText(QStringLiteral("Valor da Ação: R$ 1.000,00"));
         form->Custas->intBoletoId->clear();
         form->Custas->intBoletoIdExit();
         EXPECT_EQ(form->Custas->lblValorAcao->text(),
                   caso.excetuada ? QStringLiteral("Valor da Ação:")
-                                 : QStringLiteral("Valor da Ação: R$ 1000,00"));
+                                 : QStringLiteral("Valor da Ação: R$ 1.000,00"));
         EXPECT_EQ(form->VerificarBoletoNaDistribuicao(), caso.boletoAceito);
         EXPECT_EQ(Mensagens(), caso.naDistribuicao);
 

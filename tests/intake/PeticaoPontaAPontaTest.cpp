@@ -186,7 +186,7 @@ TEST_F(PeticaoPontaAPonta, DistribuidorRecebePeticaoEDistribui) {
         // The costs office's demonstration slip.
         peticao->Custas->intBoletoId->setText(boleto);
         peticao->Custas->intBoletoIdExit();
-        EXPECT_EQ(peticao->Custas->Label30->text(), QStringLiteral("Total: R$275,50"));
+        EXPECT_EQ(peticao->Custas->Label30->text(), QStringLiteral("Total: R$ 275,50"));
         peticao->Custas->SBCustasClick();
         ASSERT_EQ(peticao->PagPeticaoInicial->currentIndex(), P::AbaDistribuicao);
 

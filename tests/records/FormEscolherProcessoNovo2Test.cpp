@@ -15,7 +15,9 @@
 #include <functional>
 
 #include "framework/AmbienteFormularios.h"
+#include "records/AberturasRegistrosTeste.h"
 #include "records/BuscaProcesso.h"
+#include "records/FormCadastrarParte.h"
 #include "records/FormEscolherProcessoNovo2.h"
 #include "records/FormResumoProcesso.h"
 #include "support/AmbienteEscrivao.h"
@@ -475,14 +477,14 @@ TEST_F(FormEscolherProcessoTest, FecharEEsc) {
     EXPECT_FALSE(form->isVisible());
 }
 
-// Printing and the party register wait for their forms; once installed
-// they receive the matched party.
+// Printing waits for its report; the party register comes with the program.
+// Both receive the matched party.
 TEST_F(FormEscolherProcessoTest, ImprimirEAlterarParteSeguemAParte) {
     auto form = Abrir();
     PesquisarParte(*form, QStringLiteral("MARIA DAS GRACAS"));
     EXPECT_FALSE(form->btnImprimir->isEnabled());
     EXPECT_TRUE(form->AlterarCadastrodaParte1->isVisible());
-    EXPECT_FALSE(form->AlterarCadastrodaParte1->isEnabled());
+    EXPECT_TRUE(form->AlterarCadastrodaParte1->isEnabled());
 
     FiltroRelatorioParte impresso;
     int alterada = 0;
@@ -532,6 +534,37 @@ TEST_F(FormEscolherProcessoTest, TeclasDasPaginas) {
             EXPECT_EQ(form->BuscaProcesso->ModoNumeracao(), t.modo);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The popup's "Alterar Cadastro da Parte" opens the party register on the
+// party the search matched, the one the row names.
+TEST_F(FormEscolherProcessoTest, AlterarCadastroDaParteAbreOCadastroNaParte) {
+    const AberturasRegistrosInstaladas aberturas;
+    auto form = Abrir();
+    PesquisarParte(*form, QStringLiteral("MARIA DAS GRACAS"));
+    ASSERT_TRUE(form->AlterarCadastrodaParte1->isVisible());
+    ASSERT_TRUE(form->AlterarCadastrodaParte1->isEnabled());
+    const int parte = form->SqlPrincipal->FieldByName("ItemId").AsInteger();
+    ASSERT_GT(parte, 0);
+    QString codigo;
+    QString nome;
+    AoAbrirModal<TFormCadastrarParte>([&](TFormCadastrarParte* cadastro) {
+        codigo = cadastro->lblIdParte->text();
+        nome = cadastro->strParte->text();
+        cadastro->reject();
+    });
+    form->AlterarCadastrodaParte1->trigger();
+    EXPECT_EQ(codigo, QString::number(parte));
+    EXPECT_EQ(
+        nome,
+        Valor(QStringLiteral("select strParte from tblParte where intParteId = %1").arg(parte))
+            .toString());
+    EXPECT_FALSE(nome.isEmpty());
+    EXPECT_TRUE(mensagens.Textos().isEmpty());
 }
 
 }  // namespace

@@ -9,15 +9,19 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <memory>
 
 #include "framework/AmbienteFormularios.h"
+#include "records/AberturasRegistrosTeste.h"
+#include "records/FormCadastrarParte.h"
 #include "records/FormResumoProcesso.h"
 #include "support/AmbienteEscrivao.h"
 
@@ -370,6 +374,54 @@ TEST_F(FormResumoProcessoTest, TermosDaSecretaria) {
         titulos << grade->model()->headerData(c, Qt::Horizontal).toString();
     EXPECT_TRUE(titulos.contains(QStringLiteral("Secretaria")));
     EXPECT_FALSE(titulos.contains(QStringLiteral("Cartório")));
+}
+
+}  // namespace
+
+namespace {
+
+// "Partes" opens the party register over the case's parties, on the current
+// one. A profile that may change parties gets the register's commands; one
+// whose role may not (the magistrate) reads the parties without them.
+TEST_F(FormResumoProcessoTest, PartesAbremOCadastroDasPartesDoProcesso) {
+    const AberturasRegistrosInstaladas aberturas;
+    const struct {
+        const char* papel;  // the profile role the session takes, none: the test's own
+        bool altera;
+    } casos[] = {{nullptr, true}, {"perfil_magistrado", false}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.papel ? caso.papel : "administrador");
+        auto resumo = Abrir(123);
+        ASSERT_TRUE(resumo->Partes->isEnabled());
+        ASSERT_TRUE(resumo->SqlParte->Locate("intParteId", 2));
+        if (caso.papel)
+            sessao->Conexao.Executar(QStringLiteral("SET ROLE ") + QLatin1String(caso.papel));
+        QStringList listadas;
+        int atual = 0;
+        bool salva = !caso.altera;
+        bool enderecoEditavel = !caso.altera;
+        bool abriu = false;
+        AoAbrirModal<TFormCadastrarParte>([&](TFormCadastrarParte* cadastro) {
+            abriu = true;
+            TADOQuery& lista = *cadastro->SqlPrincipal;
+            atual = lista.FieldByName("intParteId").AsInteger();
+            for (lista.First(); !lista.Eof(); lista.Next())
+                listadas << lista.FieldByName("intParteId").AsString();
+            salva = cadastro->Salvar->isEnabled();
+            enderecoEditavel = !cadastro->strEndereco->isReadOnly();
+            cadastro->reject();
+        });
+        resumo->Partes->click();
+        if (caso.papel) sessao->Conexao.Executar(QStringLiteral("RESET ROLE"));
+        ASSERT_TRUE(abriu);
+        listadas.sort();
+        EXPECT_EQ(listadas, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+        EXPECT_EQ(atual, 2);
+        EXPECT_EQ(salva, caso.altera);
+        EXPECT_EQ(enderecoEditavel, caso.altera);
+        EXPECT_EQ(resumo->SqlParte->FieldByName("intParteId").AsInteger(), 2);
+        EXPECT_TRUE(mensagens.Textos().isEmpty());
+    }
 }
 
 }  // namespace

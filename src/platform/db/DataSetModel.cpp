@@ -49,6 +49,8 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const {
     const Campo campo(resultado_.get(), index.row(), colunas_[index.column()]);
     switch (role) {
         case Qt::DisplayRole:
+            if (TextoDaCelula)
+                return TextoDaCelula(resultado_->NomeColuna(colunas_[index.column()]), campo);
             return campo.AsString();
         case Qt::EditRole:
             return campo.Value();

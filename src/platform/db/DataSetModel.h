@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "platform/db/Query.h"
@@ -28,6 +29,9 @@ class DataSetModel : public QAbstractTableModel {
                         int role = Qt::DisplayRole) const override;
 
     Campo Valor(int linha, QAnyStringView campo) const;
+    // The text of a cell where a column is shown otherwise than by its plain
+    // text (money); empty: AsString.
+    std::function<QString(const QString& coluna, const Campo& campo)> TextoDaCelula;
     const Resultado* ResultadoAtual() const { return resultado_.get(); }
 
   private:

@@ -1,0 +1,95 @@
+// Money reads the same on every screen: two decimals, thousands grouped,
+// and the currency with its space; grids show their money columns that way
+// and never cut a column's caption.
+
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+
+#include "framework/AmbienteFormularios.h"
+#include "framework/ConsultaAdo.h"
+#include "framework/ControlesDados.h"
+#include "framework/FormatosSessao.h"
+
+namespace {
+
+TEST(TextoDeValor, DuasCasasEMilharesSeparados) {
+    const struct {
+        double valor;
+        const char* texto;
+    } casos[] = {
+        {1000.0, "1.000,00"}, {275.5, "275,50"},
+        {85.5, "85,50"},      {40.0, "40,00"},
+        {0.0, "0,00"},        {-0.001, "0,00"},
+        {0.005, "0,01"},      {1234567.891, "1.234.567,89"},
+        {-85.5, "-85,50"},    {999999.999, "1.000.000,00"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.valor);
+        EXPECT_EQ(TextoDeValor(caso.valor), QString::fromUtf8(caso.texto));
+    }
+    EXPECT_EQ(TextoDeMoeda(1000.0), QStringLiteral("R$ 1.000,00"));
+    EXPECT_EQ(TextoDeMoeda(275.5), QStringLiteral("R$ 275,50"));
+}
+
+TEST(ColunaDeValor, DecimalComPrefixoDoNome) {
+    const struct {
+        const char* nome;
+        TipoCampo tipo;
+        bool valor;
+    } casos[] = {
+        {"monAcao", TipoCampo::Decimal, true},        {"monacao", TipoCampo::Decimal, true},
+        {"MonDivida", TipoCampo::Decimal, true},      {"mon", TipoCampo::Decimal, false},
+        {"strMonitor", TipoCampo::Decimal, false},    {"monitoria", TipoCampo::Texto, false},
+        {"monQuantidade", TipoCampo::Inteiro, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        EXPECT_EQ(ColunaDeValor(QString::fromLatin1(caso.nome), caso.tipo), caso.valor);
+    }
+}
+
+using GradeValoresTest = AmbienteFormularios;
+
+TEST_F(GradeValoresTest, ValoresComoDinheiroETitulosInteiros) {
+    TADOQuery consulta(nullptr, QStringLiteral("SqlGrade"), sessao->Conexao,
+                       QStringLiteral("select 'A' as strOrdem, 1000.5::numeric(12, 2) as monAcao,"
+                                      " null::numeric as monVazio, 85.5::float8 as dblTaxa,"
+                                      " 7 as intNumeroAntigo"));
+    TDataSource fonte(nullptr, QStringLiteral("dsGrade"), &consulta);
+    TwwDBGrid grade(nullptr, QStringLiteral("grdValores"));
+    // Declared widths far narrower than the captions.
+    const QStringList titulos{QStringLiteral("Ordem"), QStringLiteral("Valor (R$)"),
+                              QStringLiteral("Valor Pago"), QStringLiteral("Taxa"),
+                              QStringLiteral("Número Antigo")};
+    grade.SetSelected(
+        {QStringLiteral("strOrdem\t1\tOrdem"), QStringLiteral("monAcao\t2\tValor (R$)"),
+         QStringLiteral("monVazio\t2\tValor Pago"), QStringLiteral("dblTaxa\t1\tTaxa"),
+         QStringLiteral("intNumeroAntigo\t0\tNúmero Antigo")});
+    grade.SetDataSource(&fonte);
+    consulta.Open();
+    grade.resize(900, 300);
+
+    const QAbstractItemModel* modelo = grade.model();
+    ASSERT_EQ(modelo->rowCount(), 1);
+    EXPECT_EQ(modelo->index(0, 0).data().toString(), QStringLiteral("A"));
+    EXPECT_EQ(modelo->index(0, 1).data().toString(), QStringLiteral("1.000,50"));
+    EXPECT_EQ(modelo->index(0, 2).data().toString(), QString());
+    // A decimal that is no money keeps its own text.
+    EXPECT_EQ(modelo->index(0, 3).data().toString(), QStringLiteral("85,5"));
+
+    const QFontMetrics letras(grade.horizontalHeader()->font());
+    for (int coluna = 0; coluna < titulos.size(); ++coluna) {
+        SCOPED_TRACE(titulos[coluna].toStdString());
+        EXPECT_EQ(modelo->headerData(coluna, Qt::Horizontal).toString(), titulos[coluna]);
+        EXPECT_GT(grade.columnWidth(coluna), letras.horizontalAdvance(titulos[coluna]));
+    }
+
+    // Reopened, the widths still hold the captions.
+    consulta.Close();
+    consulta.Open();
+    for (int coluna = 0; coluna < titulos.size(); ++coluna)
+        EXPECT_GT(grade.columnWidth(coluna), letras.horizontalAdvance(titulos[coluna]));
+}
+
+}  // namespace
