@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrintDialog>
@@ -9,6 +10,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QToolBar>
 
@@ -45,8 +47,11 @@ QString ArquivoSugerido(const Documento& documento) {
     QString nome = documento.titulo.isEmpty() ? QStringLiteral("Relatorio") : documento.titulo;
     // A title may carry characters a file name cannot.
     nome.replace(QLatin1Char('/'), QLatin1Char('-'));
-    const QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(pasta.isEmpty() ? QDir::homePath() : pasta).filePath(nome + QStringLiteral(".pdf"));
+    // A documents folder that was never created would leave the dialog in
+    // the program's working folder.
+    QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (pasta.isEmpty() || !QDir(pasta).exists()) pasta = QDir::homePath();
+    return QDir(pasta).filePath(nome + QStringLiteral(".pdf"));
 }
 
 void SalvarPdfEscolhido(const Documento& documento) {
@@ -185,6 +190,9 @@ void Visualizar(const Documento& documento, QWidget* pai) {
     } else {
         previa.addAction(salvar);
     }
+    // The whole screen also where no window manager maximises it.
+    if (QScreen* tela = pai ? pai->screen() : QGuiApplication::primaryScreen())
+        previa.setGeometry(tela->availableGeometry());
     previa.setWindowState(previa.windowState() | Qt::WindowMaximized);
     previa.exec();
 }
