@@ -17,13 +17,15 @@ constexpr double kLarguraUtil = 215.9 - 2 * kMargem;
 constexpr double kAlturaCopia = 86;
 constexpr double kLinha = 4;
 constexpr double kColunaDireita = 98;
-constexpr double kLarguraRotulo = 27;
+// The captions' column: the widest caption ("Processo Referência", 28 mm in
+// bold) and a gap, so that no caption runs into its value.
+constexpr double kLarguraRotulo = 31;
 
 QString SqlReciboProcesso() {
     return TFormSelecionaProcesso::SqlProcessoProtocolo(
         QStringLiteral(
             ", repeat('0', greatest(0, 25 - length(vp.strNumeroUnico))) || vp.strNumeroUnico as strNumeroUnico"
-            ", to_char(getdate(), 'DD/MM/YYYY') || ' ' || to_char(getdate(), 'HH24:MI:SS:MS') as DataAtual"),
+            ", to_char(getdate(), 'DD/MM/YYYY') || ' ' || to_char(getdate(), 'HH24:MI:SS') as DataAtual"),
         true, true);
 }
 

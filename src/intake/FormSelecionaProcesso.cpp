@@ -39,7 +39,9 @@ constexpr double kLarguraUtil = 210 - 2 * kMargem;
 constexpr double kAlturaBloco = 94;
 constexpr double kLinha = 3.9;
 constexpr double kColunaDireita = 100;
-constexpr double kLarguraRotulo = 28;
+// The captions' column: the widest caption ("Resp. pela distribuição", 31 mm
+// in bold) and a gap, so that no caption runs into its value.
+constexpr double kLarguraRotulo = 33;
 
 // How many of the case's parties are under arrest.
 const QString kSqlReuPreso = QStringLiteral(
@@ -71,7 +73,7 @@ const QString kSqlUnidadeOrigem = QStringLiteral(
 QString SqlComprovante() {
     return TFormSelecionaProcesso::SqlProcessoProtocolo(
         QStringLiteral(", to_char(getdate(), 'DD/MM/YYYY') || ' ' || to_char(getdate(), "
-                       "'HH24:MI:SS:MS') as DataAtual"
+                       "'HH24:MI:SS') as DataAtual"
                        ", vp.strNumeroUnico") +
             TFormSelecionaProcesso::ColunaCodigoBarras(QStringLiteral("vp")) +
             QStringLiteral(
@@ -104,7 +106,7 @@ QString SqlComprovanteIntermediaria() {
                "intPeticaoIntermediariaId,"
                "           cast(:intMunicipioComarcaId as integer) as intMunicipioComarcaId)"
                " select to_char(getdate(), 'DD/MM/YYYY') || ' ' || to_char(getdate(), "
-               "'HH24:MI:SS:MS') as DataAtual,"
+               "'HH24:MI:SS') as DataAtual,"
                "        cast(b.intNumeroBoleto as varchar(20)) as intNumeroBoleto, "
                "pet.intBoletoId") +
            TFormSelecionaProcesso::ColunaCodigoBarras(QStringLiteral("p")) +

@@ -2,6 +2,7 @@
 
 #include "framework/AmbienteFormularios.h"
 #include "framework/FormRelatorioBasico.h"
+#include "support/PaginasTeste.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ TEST_F(FormRelatorioBasicoTest, CabecalhoERodapeDaComarca) {
             Contem(documento, QStringLiteral("Fórum Desembargador Anselmo Tavares Quiroga")));
         EXPECT_TRUE(Contem(documento, QStringLiteral("Praça da Matriz, 100 - Centro")));
         EXPECT_TRUE(Contem(documento, QStringLiteral("Página 1")));
+        // The heading's date, title and page number keep apart.
+        EXPECT_TRUE(TextosSeparados(documento));
         EXPECT_EQ(documento.ItensDoElemento(0, QStringLiteral("QRExpr1")).value(0).texto,
                   QStringLiteral("1"));
         rel.QuickRepAfterPreview();

@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QPrintPreviewDialog>
 #include <QTemporaryDir>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "framework/AmbienteFormularios.h"
 #include "framework/ControlesDados.h"
@@ -12,6 +14,7 @@
 #include "intake/FormSelecionaProcesso.h"
 #include "shell/FormPrincipal.h"
 #include "support/InstalacaoTeste.h"
+#include "support/PaginasTeste.h"
 
 namespace {
 
@@ -130,11 +133,11 @@ TEST_F(Comprovantes, ProtocoloDeUmaViaDaDistribuicao) {
     EXPECT_EQ(doc.papel, QPageSize::A4);
     for (const char* texto :
          {"PODER JUDICIÁRIO DO ESTADO DO SERRAVELA",
-          "PROTOCOLO DE ENTREGA - RESULTADO DA DISTRIBUIÇÃO",
-          "Impresso em: 18/12/2026 17:59:00:000", "Usuário: PROTOCOLISTA", "JOÃO AUTOR",
-          "ANA ADVOGADA", "MARIA RÉ", "12345009001", "Boleto Gerado na Internet",
-          "Pedido liminar de urgência", "DISTRIB9", "Rogério Pimentel Vasconcelos", "Cartório",
-          "ASSISTÊNCIA JUDICIÁRIA", "Sem audiência cadastrada."}) {
+          "PROTOCOLO DE ENTREGA - RESULTADO DA DISTRIBUIÇÃO", "Impresso em: 18/12/2026 17:59:00",
+          "Usuário: PROTOCOLISTA", "JOÃO AUTOR", "ANA ADVOGADA", "MARIA RÉ", "12345009001",
+          "Boleto Gerado na Internet", "Pedido liminar de urgência", "DISTRIB9",
+          "Rogério Pimentel Vasconcelos", "Cartório", "ASSISTÊNCIA JUDICIÁRIA",
+          "Sem audiência cadastrada."}) {
         EXPECT_EQ(Quantas(doc, QString::fromUtf8(texto)), 1) << texto;
     }
     EXPECT_EQ(Quantas(doc, kNumero9001 + QStringLiteral("/9001")), 1);
@@ -243,7 +246,7 @@ TEST_F(Comprovantes, ProtocoloDePeticaoIntermediaria) {
             .Gerar();
     ASSERT_EQ(tres.NumeroPaginas(), 1);
     for (const char* texto :
-         {"PROTOCOLO DE PETIÇÃO", "Impresso em: 18/12/2026 17:59:00:000", "Usuário: PROTOCOLISTA",
+         {"PROTOCOLO DE PETIÇÃO", "Impresso em: 18/12/2026 17:59:00", "Usuário: PROTOCOLISTA",
           "Peticionário", "PETICIONÁRIO LIVRE", "Adv não juntou custas pagas",
           "0000123-04.2026.8.26.0001 / 9001", "Juntada de Documentos", "Juntada de procuração"})
         EXPECT_EQ(Quantas(tres, QString::fromUtf8(texto)), 3) << texto;
@@ -271,11 +274,10 @@ TEST_F(Comprovantes, ReciboSimplesMantemOTituloDoChamador) {
     const relatorio::Documento doc = recibo.Gerar();
     ASSERT_EQ(doc.NumeroPaginas(), 1);
     EXPECT_EQ(doc.papel, QPageSize::Letter);
-    for (const char* texto :
-         {"PROTOCOLO DE ENTREGA - DESMEMBRAMENTO", "Impresso em: 18/12/2026 17:59:00:000",
-          "Usuário: PROTOCOLISTA", "9001", "0000123-04.2026.8.26.0001", "JOÃO AUTOR",
-          "ANA ADVOGADA", "MARIA RÉ", "Cartório", "ASSISTÊNCIA JUDICIÁRIA",
-          "Pedido liminar de urgência"})
+    for (const char* texto : {"PROTOCOLO DE ENTREGA - DESMEMBRAMENTO",
+                              "Impresso em: 18/12/2026 17:59:00", "Usuário: PROTOCOLISTA", "9001",
+                              "0000123-04.2026.8.26.0001", "JOÃO AUTOR", "ANA ADVOGADA", "MARIA RÉ",
+                              "Cartório", "ASSISTÊNCIA JUDICIÁRIA", "Pedido liminar de urgência"})
         EXPECT_EQ(Quantas(doc, QString::fromUtf8(texto)), 1) << texto;
     // No bar code on these receipts.
     for (const auto& item : doc.paginas[0].itens)
@@ -312,6 +314,61 @@ TEST_F(Comprovantes, ReciboDeProcessoInexistenteDizPorque) {
     } catch (const relatorio::ErroRelatorio& erro) {
         EXPECT_EQ(erro.mensagem(),
                   QStringLiteral("Processo inexistente. Favor verifique o número !"));
+    }
+}
+
+// ---------------------------------------------------------------- captions and values
+
+// On every protocol and receipt, in one copy and in three, for a
+// distribution and a redistribution, every caption keeps apart from its
+// value and its neighbours on the line.
+TEST_F(Comprovantes, NenhumRotuloEncontraSeuValor) {
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblPeticaoIntermediaria (intPeticaoIntermediariaId, intMunicipioComarcaId, intProcessoId,"
+        "  intTipoPeticaoId, dtaPeticaIntermediaria, strObservacao, intQuantidadeDocumentos, bolSemCustas,"
+        "  strParteNaoVinculada) values"
+        " (9001, 2101, 9001, 1, '2026-12-18 10:00', 'Juntada de procuração', 2, 'S', 'PETICIONÁRIO LIVRE')"));
+    struct Caso {
+        const char* nome;
+        std::function<relatorio::Documento()> gerar;
+    };
+    TFormSelecionaProcesso intermediaria(janela.get());
+    const std::vector<Caso> casos = {
+        {"protocolo de uma via, distribuição",
+         [&] { return Dialogo(QStringLiteral("9001"), 1)->PrepararProtocolo({}).Gerar(); }},
+        {"protocolo de três vias, redistribuição",
+         [&] { return Dialogo(QStringLiteral("9002"), 3)->PrepararProtocolo({}).Gerar(); }},
+        {"protocolo de petição intermediária, três vias",
+         [&] {
+             return intermediaria
+                 .PrepararProtocoloIntermediaria(9001, QStringLiteral("PROTOCOLO DE PETIÇÃO"), true)
+                 .Gerar();
+         }},
+        {"protocolo de petição intermediária, uma via",
+         [&] {
+             return intermediaria
+                 .PrepararProtocoloIntermediaria(9001, QStringLiteral("PROTOCOLO DE PETIÇÃO"),
+                                                 false)
+                 .Gerar();
+         }},
+        {"recibo simples",
+         [] {
+             TformComprovante recibo;
+             recibo.IdProcesso = 9001;
+             return recibo.Gerar();
+         }},
+        {"recibo de três vias",
+         [] {
+             TFormComprovante3Vias recibo;
+             recibo.IdProcesso = 9002;
+             return recibo.Gerar();
+         }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const relatorio::Documento doc = caso.gerar();
+        ASSERT_GE(doc.NumeroPaginas(), 1);
+        EXPECT_TRUE(TextosSeparados(doc));
     }
 }
 

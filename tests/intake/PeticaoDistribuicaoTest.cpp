@@ -7,7 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QPrinterInfo>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -19,6 +19,7 @@
 #include "intake/ArvoreClasses.h"
 #include "intake/FormSelecionaProcesso.h"
 #include "support/AmbientePeticao.h"
+#include "support/ImpressorasTeste.h"
 
 namespace {
 
@@ -500,36 +501,42 @@ TEST_F(PeticaoDistribuicaoTest, CartaDeClasseAbandonadaNaoVaiComOProcesso) {
 
 // ---------------------------------------------------------------- protocol re-issue
 
-TEST_F(PeticaoDistribuicaoTest, ReemissaoDoProtocoloDizQuandoNaoImprime) {
-    if (!QPrinterInfo::availablePrinterNames().isEmpty())
-        GTEST_SKIP() << "este computador tem impressoras";
+// The re-issue prints nothing when the dialog is cancelled; on a computer
+// with no printer it opens the protocol in the preview, with no message.
+TEST_F(PeticaoDistribuicaoTest, ReemissaoDoProtocoloSemImpressoraAbreAPrevia) {
+    const ImpressorasDoTeste nenhuma({});
     struct Caso {
         const char* nome;
         bool cancelar;
-        QStringList mensagens;
+        bool previa;
     };
     const Caso casos[] = {
-        {"cancelada", true, {}},
-        {"sem impressora",
-         false,
-         {QStringLiteral("Nenhuma impressora está instalada neste computador.")}},
+        {"cancelada", true, false},
+        {"sem impressora", false, true},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         const bool cancelar = caso.cancelar;
-        AoAbrirModal<TFormSelecionaProcesso>([cancelar](TFormSelecionaProcesso* dialogo) {
-            if (cancelar) {
-                dialogo->btnCancelar->click();
-                return;
-            }
-            // A demonstration case by its old number.
-            dialogo->btnNumeroAntigoClick();
-            dialogo->edtPesquisa->setText(QStringLiteral("123"));
-            dialogo->btnImprimir->click();
-        });
+        bool previaAberta = false;
+        AoAbrirModal<TFormSelecionaProcesso>(
+            [cancelar, &previaAberta](TFormSelecionaProcesso* dialogo) {
+                if (cancelar) {
+                    dialogo->btnCancelar->click();
+                    return;
+                }
+                AoAbrirModal<QPrintPreviewDialog>([&previaAberta](QPrintPreviewDialog* previa) {
+                    previaAberta = true;
+                    previa->reject();
+                });
+                // A demonstration case by its old number.
+                dialogo->btnNumeroAntigoClick();
+                dialogo->edtPesquisa->setText(QStringLiteral("123"));
+                dialogo->btnImprimir->click();
+            });
         int f11 = Qt::Key_F11;
         form->FormKeyDown(f11, Qt::NoModifier);
-        EXPECT_EQ(Mensagens(), caso.mensagens);
+        EXPECT_EQ(previaAberta, caso.previa);
+        EXPECT_EQ(Mensagens(), QStringList{});
     }
 }
 

@@ -6,7 +6,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPrinterInfo>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <optional>
 
@@ -14,6 +15,7 @@
 #include "framework/ControlesDados.h"
 #include "intake/FormResultadoDistribuicao.h"
 #include "intake/FormSelecionaProcesso.h"
+#include "support/ImpressorasTeste.h"
 #include "support/InstalacaoTeste.h"
 
 namespace {
@@ -129,28 +131,31 @@ TEST_F(ResultadoDistribuicao, FecharPerguntaUmaVezSeImprime) {
 }
 
 // "Sim" opens the dialog with the case's number; the print goes to the
-// printer, and a computer without one is told so.
-TEST_F(ResultadoDistribuicao, ImprimirSemImpressoraDizPorque) {
-    if (!QPrinterInfo::availablePrinterNames().isEmpty())
-        GTEST_SKIP() << "este computador tem impressoras";
+// printer, and on a computer without one the protocol opens in the preview.
+TEST_F(ResultadoDistribuicao, ImprimirSemImpressoraAbreAPrevia) {
+    const ImpressorasDoTeste nenhuma({});
     auto form = Resultado();
     form->show();
     QStringList numero;
-    AoAbrirModal<TFormSelecionaProcesso>([&numero](TFormSelecionaProcesso* dialogo) {
+    int paginasNaPrevia = -1;
+    AoAbrirModal<TFormSelecionaProcesso>([&](TFormSelecionaProcesso* dialogo) {
         for (QLineEdit* parte :
              {static_cast<QLineEdit*>(dialogo->edtPesquisa), static_cast<QLineEdit*>(dialogo->edDV),
               static_cast<QLineEdit*>(dialogo->edAno), static_cast<QLineEdit*>(dialogo->edJ),
               static_cast<QLineEdit*>(dialogo->edTR), static_cast<QLineEdit*>(dialogo->edUO)})
             numero.append(parte->text());
+        AoAbrirModal<QPrintPreviewDialog>([&paginasNaPrevia](QPrintPreviewDialog* previa) {
+            if (auto* widget = previa->findChild<QPrintPreviewWidget*>())
+                paginasNaPrevia = widget->pageCount();
+            previa->reject();
+        });
         dialogo->btnImprimir->click();
     });
     mensagens.Responder(Resposta::Sim);
     form->FecharClick();
     EXPECT_EQ(numero, (QStringList{"123", "4", "2026", "8", "26", "0001"}));
-    EXPECT_EQ(mensagens.Textos(),
-              (QStringList{QStringLiteral("Deseja imprimir o protocolo?"),
-                           QStringLiteral("Nenhuma impressora está instalada neste computador.")}));
-    EXPECT_EQ(mensagens.registros.value(1).tipo, TipoMensagem::Erro);
+    EXPECT_EQ(paginasNaPrevia, 1);
+    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Deseja imprimir o protocolo?")});
 }
 
 // ---------------------------------------------------------------- the dialog's number entry

@@ -30,6 +30,7 @@
 #include "records/FormSelecionaProcessoCapa.h"
 #include "records/ImpressaoCapaProcesso.h"
 #include "support/AmbienteEscrivao.h"
+#include "support/PaginasTeste.h"
 
 namespace {
 
@@ -240,6 +241,24 @@ TEST_F(CapaProcessoTest, LinhasDaContraCapa) {
     // No article on a current party: no back cover to offer.
     ASSERT_TRUE(capa->Preparar(123, sessao->ComarcaId, false, QDate(2026, 3, 5)));
     EXPECT_FALSE(capa->PrepararContraCapa());
+}
+
+// On the covers of the demonstration's cases (for a court and for an
+// appeals panel) and on a back cover, no caption runs into its value.
+TEST_F(CapaProcessoTest, NenhumRotuloEncontraSeuValor) {
+    for (const int processo : {123, 201})
+        for (const bool turmaRecursal : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "processo " << processo << ", turma recursal " << turmaRecursal);
+            auto capa = NovaCapa();
+            const relatorio::Documento doc = Capa(*capa, processo, turmaRecursal);
+            ASSERT_GE(doc.NumeroPaginas(), 1);
+            EXPECT_TRUE(TextosSeparados(doc));
+        }
+    auto capa = NovaCapa();
+    ASSERT_TRUE(capa->Preparar(201, sessao->ComarcaId, false, QDate(2026, 3, 5)));
+    ASSERT_TRUE(capa->PrepararContraCapa());
+    EXPECT_TRUE(TextosSeparados(capa->ContraCapa.Gerar()));
 }
 
 // What the cover prints around the parties: the district caption, the

@@ -1,6 +1,18 @@
 #include "platform/relatorio/Documento.h"
 
+#include <algorithm>
+
 namespace relatorio {
+
+namespace {
+
+// Where a text's ink lies on the sheet, in mm.
+struct Extensao {
+    int indice;
+    double esquerda, direita, topo, base;
+};
+
+}  // namespace
 
 int Documento::IndiceFonte(const Fonte& fonte) {
     for (int i = 0; i < fontes.size(); ++i)
@@ -49,6 +61,43 @@ QVector<ItemPagina> Documento::ItensDoElemento(int pagina, const QString& nome) 
     for (const ItemPagina& item : paginas[pagina].itens)
         if (item.elemento == nome) itens.append(item);
     return itens;
+}
+
+QVector<Documento::Encontro> Documento::TextosQueSeEncontram(double espaco) const {
+    // Lines that share less than this height are lines above one another
+    // that merely touch.
+    constexpr double kMesmaLinha = 0.3;
+    QVector<Encontro> encontros;
+    for (int p = 0; p < paginas.size(); ++p) {
+        QVector<Extensao> extensoes;
+        const QVector<ItemPagina>& itens = paginas[p].itens;
+        for (int i = 0; i < itens.size(); ++i) {
+            const ItemPagina& item = itens[i];
+            if (item.tipo != ItemPagina::Tipo::Texto || item.texto.trimmed().isEmpty() ||
+                item.fonte < 0)
+                continue;
+            double esquerda = item.origem.x();
+            double direita = esquerda + item.largura;
+            if (item.recortar) {
+                esquerda = std::max(esquerda, item.ret.left());
+                direita = std::min(direita, item.ret.right());
+            }
+            const Fonte& fonte = fontes[item.fonte];
+            extensoes.append({i, esquerda, direita, item.origem.y() - Ascendente(fonte),
+                              item.origem.y() + Descendente(fonte)});
+        }
+        std::sort(extensoes.begin(), extensoes.end(),
+                  [](const Extensao& a, const Extensao& b) { return a.esquerda < b.esquerda; });
+        for (int a = 0; a < extensoes.size(); ++a)
+            for (int b = a + 1; b < extensoes.size(); ++b) {
+                const Extensao& x = extensoes[a];
+                const Extensao& y = extensoes[b];
+                const double altura = std::min(x.base, y.base) - std::max(x.topo, y.topo);
+                if (altura <= kMesmaLinha) continue;
+                if (y.esquerda < x.direita + espaco) encontros.append({p, x.indice, y.indice});
+            }
+    }
+    return encontros;
 }
 
 }  // namespace relatorio

@@ -93,6 +93,18 @@ class Documento {
     QStringList Textos(int pagina) const;
     // The items a named element made on a page.
     QVector<ItemPagina> ItensDoElemento(int pagina, const QString& nome) const;
+
+    // Two texts of a page that print side by side on one line closer than
+    // `espaco` mm, or over each other: a caption that runs into its value, a
+    // value into the next caption. A text prints from its origin over its
+    // measured width, cut at its box where the box clips it, and on the
+    // height of its font's line; blank texts print nothing.
+    struct Encontro {
+        int pagina;
+        int primeiro;  // indices in the page's items, the left one first
+        int segundo;
+    };
+    QVector<Encontro> TextosQueSeEncontram(double espaco = 0.5) const;
 };
 
 }  // namespace relatorio

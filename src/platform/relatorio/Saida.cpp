@@ -1,5 +1,8 @@
 #include "platform/relatorio/Saida.h"
 
+#include <QAction>
+#include <QDir>
+#include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrintDialog>
@@ -7,9 +10,13 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QToolBar>
 
 #include "platform/Mensagens.h"
 #include "platform/relatorio/ErroRelatorio.h"
+#include "platform/relatorio/EscolhaArquivo.h"
 #include "platform/relatorio/EscritorPdf.h"
 
 namespace relatorio {
@@ -29,7 +36,46 @@ QPen Caneta(const QColor& cor, double espessuraMm, double escala) {
     return caneta;
 }
 
+std::function<QStringList()>& OrigemImpressoras() {
+    static std::function<QStringList()> origem;
+    return origem;
+}
+
+// Where the preview suggests saving: the user's documents, under the
+// document's title.
+QString ArquivoSugerido(const Documento& documento) {
+    QString nome = documento.titulo.isEmpty() ? QStringLiteral("Relatorio") : documento.titulo;
+    // A title may carry characters a file name cannot.
+    nome.replace(QLatin1Char('/'), QLatin1Char('-'));
+    // A documents folder that was never created would leave the dialog in
+    // the program's working folder.
+    QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (pasta.isEmpty() || !QDir(pasta).exists()) pasta = QDir::homePath();
+    return QDir(pasta).filePath(nome + QStringLiteral(".pdf"));
+}
+
+void SalvarPdfEscolhido(const Documento& documento) {
+    QString arquivo = ArquivoSugerido(documento);
+    if (!EscolhaArquivo().Salvar(QStringLiteral("Salvar em PDF"), QStringLiteral("PDF (*.pdf)"),
+                                 arquivo))
+        return;
+    try {
+        SalvarPdf(documento, arquivo);
+    } catch (const ErroRelatorio& erro) {
+        MensagemErro(erro.mensagem());
+    }
+}
+
 }  // namespace
+
+QStringList ImpressorasInstaladas() {
+    const auto& origem = OrigemImpressoras();
+    return origem ? origem() : QPrinterInfo::availablePrinterNames();
+}
+
+void DefinirImpressorasInstaladas(std::function<QStringList()> origem) {
+    OrigemImpressoras() = std::move(origem);
+}
 
 void PintarPagina(const Documento& documento, int pagina, QPainter& pintor, double escala) {
     QVector<QFont> fontes;
@@ -131,17 +177,36 @@ void Visualizar(const Documento& documento, QWidget* pai) {
                              MensagemErro(QString::fromUtf8(erro.what()));
                          }
                      });
+    // The file is written from the page model by the program's own writer,
+    // the same PDF that SalvarPdf gives; with no printer it is the way out.
+    auto* salvar = new QAction(QStringLiteral("Salvar em PDF"), &previa);
+    salvar->setObjectName(QStringLiteral("acaoSalvarPdf"));
+    salvar->setToolTip(QStringLiteral("Salvar em PDF"));
+    QObject::connect(salvar, &QAction::triggered, &previa,
+                     [&documento] { SalvarPdfEscolhido(documento); });
+    if (auto* barra = previa.findChild<QToolBar*>()) {
+        barra->addSeparator();
+        barra->addAction(salvar);
+    } else {
+        previa.addAction(salvar);
+    }
+    // The whole screen also where no window manager maximises it.
+    if (QScreen* tela = pai ? pai->screen() : QGuiApplication::primaryScreen())
+        previa.setGeometry(tela->availableGeometry());
     previa.setWindowState(previa.windowState() | Qt::WindowMaximized);
     previa.exec();
 }
 
 bool Imprimir(const Documento& documento, bool escolherImpressora, QWidget* pai) {
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
-        throw ErroRelatorio(QStringLiteral("Nenhuma impressora está instalada neste computador."));
+    // Without a printer the sheet is still wanted: the preview shows it and
+    // saves it as PDF.
+    if (ImpressorasInstaladas().isEmpty()) {
+        Visualizar(documento, pai);
+        return true;
+    }
     const QPrinterInfo padrao = QPrinterInfo::defaultPrinter();
-    if (!escolherImpressora && padrao.isNull())
-        throw ErroRelatorio(
-            QStringLiteral("Nenhuma impressora padrão está definida neste computador."));
+    // Printers but none chosen as default: the user picks one.
+    if (padrao.isNull()) escolherImpressora = true;
     QPrinter impressora(QPrinter::HighResolution);
     if (!padrao.isNull()) impressora.setPrinterName(padrao.printerName());
     ConfigurarImpressora(impressora, documento);

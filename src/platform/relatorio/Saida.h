@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 #include "platform/relatorio/Documento.h"
 
@@ -28,13 +30,24 @@ void ConfigurarImpressora(QPrinter& impressora, const Documento& documento);
 void ImprimirEm(const Documento& documento, QPagedPaintDevice& dispositivo);
 
 // The print preview, maximised, until the user closes it; its print button
-// prints these pages. A failure while printing from it is shown with
-// MensagemErro there, since no caller is waiting for it.
+// prints these pages and its "Salvar em PDF" button (object name
+// "acaoSalvarPdf") writes them to a file the user chooses (EscolhaArquivo.h).
+// A failure there is shown with MensagemErro, since no caller is waiting
+// for it.
 void Visualizar(const Documento& documento, QWidget* pai = nullptr);
 
 // Prints through the printer dialog (false when cancelled) or straight to
-// the default printer. Throws when there is no printer or printing fails.
+// the default printer; with no default printer the dialog asks for one.
+// A computer with no printer installed opens the preview instead (true
+// when it was closed), where the sheet can still be saved as PDF. Throws
+// when printing fails.
 bool Imprimir(const Documento& documento, bool escolherImpressora = true, QWidget* pai = nullptr);
+
+// The names of the printers installed on this computer.
+QStringList ImpressorasInstaladas();
+// Replaces where those names come from (tests); an empty function restores
+// the system's list.
+void DefinirImpressorasInstaladas(std::function<QStringList()> origem);
 
 // Writes the PDF file (replacing it). Throws when it cannot be written.
 void SalvarPdf(const Documento& documento, const QString& arquivo);

@@ -482,3 +482,55 @@ TEST(RelatorioLayout, AcharElementoPeloNome) {
 }
 
 }  // namespace
+
+namespace {
+
+// Texts that meet on one line are found, whatever makes them meet: a
+// caption clipped at its box right where its value starts, a right-aligned
+// value in a box that reaches under its caption growing left into it.
+// Texts apart, on lines above one another or blank are not.
+TEST(RelatorioLayout, TextosQueSeEncontramNaMesmaLinha) {
+    struct Caso {
+        const char* nome;
+        const char* rotulo;
+        double larguraRotulo;
+        const char* valor;
+        double xValor;
+        bool valorADireita;
+        double topoValor;
+        bool encontram;
+    };
+    const Caso casos[] = {
+        {"rótulo recortado colado ao valor", "Resp. pela distribuição", 20, "DISTRIB9", 20, false,
+         0, true},
+        {"rótulo com a largura que pede", "Resp. pela distribuição", 40, "DISTRIB9", 40, false, 0,
+         false},
+        {"valor à direita que invade o rótulo", "Vara", 15, "PRIMEIRA VARA CÍVEL DA COMARCA", 5,
+         true, 0, true},
+        {"valor à direita que cabe", "Vara", 15, "1ª VARA", 5, true, 0, false},
+        {"rótulo recortado sobre o valor da linha de baixo", "Resp. pela distribuição", 20,
+         "DISTRIB9", 20, false, 5, false},
+        {"valor em branco", "Resp. pela distribuição", 20, "   ", 20, false, 0, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Relatorio rel;
+        auto& det = rel.Margens(10).Detalhe().Altura(12);
+        det.Rotulo(QString::fromUtf8(caso.rotulo), 0, 0, caso.larguraRotulo, 4).Negrito();
+        auto& valor = det.Rotulo(QString::fromUtf8(caso.valor), caso.xValor, caso.topoValor,
+                                 45 - caso.xValor, 4);
+        if (caso.valorADireita) valor.Direita();
+        const Documento doc = rel.Gerar();
+
+        const auto encontros = doc.TextosQueSeEncontram();
+
+        ASSERT_EQ(encontros.size(), caso.encontram ? 1 : 0);
+        if (!caso.encontram) continue;
+        EXPECT_EQ(encontros[0].pagina, 0);
+        EXPECT_EQ(doc.paginas[0].itens[encontros[0].primeiro].texto,
+                  QString::fromUtf8(caso.rotulo));
+        EXPECT_EQ(doc.paginas[0].itens[encontros[0].segundo].texto, QString::fromUtf8(caso.valor));
+    }
+}
+
+}  // namespace

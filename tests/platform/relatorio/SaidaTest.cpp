@@ -2,6 +2,7 @@
 // printers, and how their failures are told.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QImage>
@@ -9,14 +10,16 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 
+#include "platform/relatorio/EscolhaArquivo.h"
 #include "platform/relatorio/EscritorPdf.h"
 #include "platform/relatorio/Relatorio.h"
 #include "platform/relatorio/Saida.h"
+#include "support/ImpressorasTeste.h"
 
 using namespace relatorio;
 
@@ -203,17 +206,70 @@ TEST(SaidaRelatorio, ImpressoraQueNaoIniciaDizPorque) {
     }
 }
 
-TEST(SaidaRelatorio, SemImpressoraInstaladaDizPorque) {
-    if (!QPrinterInfo::availablePrinterNames().isEmpty())
-        GTEST_SKIP() << "este computador tem impressoras";
-    RelatorioDeLinhas r(3);
+// Answers the save dialog with one file (or cancels when it is empty).
+class EscolhaRoteiro final : public ServicoEscolhaArquivo {
+  public:
+    EscolhaRoteiro() : anterior_(DefinirServicoEscolhaArquivo(this)) {}
+    ~EscolhaRoteiro() override { DefinirServicoEscolhaArquivo(anterior_); }
+    bool Salvar(const QString&, const QString& filtro, QString& arquivo) override {
+        filtros.append(filtro);
+        sugestoes.append(arquivo);
+        if (resposta.isEmpty()) return false;
+        arquivo = resposta;
+        return true;
+    }
+    QString resposta;
+    QStringList filtros, sugestoes;
+
+  private:
+    ServicoEscolhaArquivo* anterior_;
+};
+
+// With no printer installed, printing (through the dialog or straight to
+// the default printer) opens the preview with every page, and the sheet is
+// saved as PDF from there.
+TEST(SaidaRelatorio, SemImpressoraImprimirAbreAPreviaQueSalvaPdf) {
+    const ImpressorasDoTeste nenhuma({});
+    RelatorioDeLinhas r(120);
+    QTemporaryDir pasta;
     for (const bool escolher : {true, false}) {
-        try {
-            r.rel.Imprimir(escolher);
-            FAIL() << "sem exceção";
-        } catch (const ErroRelatorio& erro) {
-            EXPECT_EQ(erro.mensagem(), "Nenhuma impressora está instalada neste computador.");
-        }
+        SCOPED_TRACE(escolher ? "pelo diálogo" : "direto");
+        const QString arquivo =
+            pasta.filePath(escolher ? QStringLiteral("dialogo.pdf") : QStringLiteral("direto.pdf"));
+        EscolhaRoteiro escolha;
+        escolha.resposta = arquivo;
+        int paginasNaPrevia = -1;
+        bool salvou = false;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            auto* previa = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!previa) return;
+            auto* widget = previa->findChild<QPrintPreviewWidget*>();
+            if (!widget || widget->pageCount() == 0) return;
+            paginasNaPrevia = widget->pageCount();
+            auto* salvar = previa->findChild<QAction*>(QStringLiteral("acaoSalvarPdf"));
+            // Reached by the user: on the preview's tool bar.
+            auto* barra = previa->findChild<QToolBar*>();
+            if (salvar && barra && barra->actions().contains(salvar)) {
+                salvar->trigger();
+                salvou = true;
+            }
+            previa->reject();
+        });
+        vigia.start(20);
+
+        EXPECT_TRUE(r.rel.Imprimir(escolher));
+
+        vigia.stop();
+        EXPECT_EQ(paginasNaPrevia, 3);
+        ASSERT_TRUE(salvou);
+        EXPECT_EQ(escolha.filtros, QStringList{QStringLiteral("PDF (*.pdf)")});
+        ASSERT_EQ(escolha.sugestoes.size(), 1);
+        EXPECT_TRUE(escolha.sugestoes[0].endsWith(QStringLiteral("/Relatório de teste.pdf")))
+            << escolha.sugestoes[0].toStdString();
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(PaginasDoPdf(f.readAll()), 3);
     }
 }
 
