@@ -3,7 +3,10 @@
 #include <QDateTime>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
+#include <QTranslator>
 #include <QWidget>
 #include <exception>
 #include <memory>
@@ -17,6 +20,12 @@
 #include "shell/FormSplash.h"
 
 AplicacaoLumora::AplicacaoLumora(int& argc, char** argv) : QApplication(argc, argv) {
+    // Qt's own dialogs (files, printers, the buttons of a message box) speak
+    // the clerks' language, as the program's own texts do.
+    auto* traducao = new QTranslator(this);
+    if (traducao->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),
+                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(traducao);
     // The case records sit above the base forms that open them.
     InstalarAberturasRegistros();
 }

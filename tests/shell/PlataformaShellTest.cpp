@@ -110,3 +110,11 @@ TEST(TratadorDeExcecoes, MostraERegistraOTextoComFormEControle) {
 }
 
 }  // namespace
+
+// Qt's own dialogs (file choice, printers) show their buttons in Portuguese:
+// the program installs Qt's translation when it starts.
+TEST(Aplicacao, DialogosDoQtFalamPortugues) {
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"),
+              QStringLiteral("Procurar em:"));
+}
