@@ -1,6 +1,7 @@
 #include "intake/FormCadastrarPeticaoInicial.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -134,6 +135,18 @@ TFormCadastrarPeticaoInicial::TFormCadastrarPeticaoInicial(QWidget* dono) : TFor
 
     MontarFormulario();
     LigarEventos();
+
+    // On a screen smaller than the page the client area scrolls: whatever takes the focus (the
+    // control a refusal names, the next one after Enter) is brought into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
+        if (!agora || !isAncestorOf(agora)) return;
+        for (QWidget* dono = agora->parentWidget(); dono && dono != this;
+             dono = dono->parentWidget())
+            if (auto* rolagem = qobject_cast<QScrollArea*>(dono)) {
+                rolagem->ensureWidgetVisible(agora);
+                return;
+            }
+    });
 }
 
 TFormCadastrarPeticaoInicial::~TFormCadastrarPeticaoInicial() = default;

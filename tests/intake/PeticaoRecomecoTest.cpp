@@ -345,6 +345,12 @@ TEST_F(PeticaoRecomecoTest, RecusasPeloTecladoComMensagemAbaEControle) {
          Acao::F3, QStringLiteral("Por favor, informe o número do boleto!"), P::AbaCustas,
          QStringLiteral("intBoletoId")},
     };
+    // A window smaller than the page: the control each refusal sends the clerk to is scrolled
+    // into view.
+    form->setWindowState(Qt::WindowNoState);
+    form->resize(760, 500);
+    QCoreApplication::processEvents();
+    ASSERT_LT(form->height(), form->AreaCliente->sizeHint().height());
     const int antes = Contar(QStringLiteral("select count(*) from tblProcesso"));
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -367,6 +373,8 @@ TEST_F(PeticaoRecomecoTest, RecusasPeloTecladoComMensagemAbaEControle) {
         EXPECT_EQ(Ativa(), caso.aba);
         if (!caso.controle.isEmpty()) {
             EXPECT_EQ(Foco(), caso.controle);
+            ASSERT_NE(form->focusWidget(), nullptr);
+            EXPECT_FALSE(form->focusWidget()->visibleRegion().isEmpty());
         }
         // A refusal gives "Distribuir" back for the next try.
         EXPECT_TRUE(form->Salvar->isEnabled());
