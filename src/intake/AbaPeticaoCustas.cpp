@@ -321,6 +321,18 @@ void TAbaPeticaoCustas::FecharSqlCustas() {
     SqlCustasAfterClose();
 }
 
+void TAbaPeticaoCustas::Limpar() {
+    intBoletoId->clear();
+    chkInternet->setChecked(false);
+    monValorBoleto->setEnabled(false);
+    dtaPagamento->Limpar();
+    SelecionarLayoutBoleto(11);
+    FecharSqlCustas();
+    LimparInformacoes();
+    // The value and total of no slip, as a closed lookup leaves them.
+    SqlCustasAfterClose();
+}
+
 int TAbaPeticaoCustas::CodigoSqlCustas() const {
     if (!SqlCustas.Active() || SqlCustas.IsEmpty()) return 0;
     const auto codigo = SqlCustas.FindField(u"erro");

@@ -115,6 +115,8 @@ class TAbaPeticaoCustas : public QWidget {
     // SqlCustasAfterClose, when it was open).
     void AbrirSqlCustas(std::unique_ptr<DataSetMemoria> dados);
     void FecharSqlCustas();
+    // The tab as a new petition finds it: no slip, no lookup, the 11-digit layout.
+    void Limpar();
     // The code of the lookup SqlCustas holds; 0 when it is closed.
     int CodigoSqlCustas() const;
     // 11 or 17, by the chosen layout; SelecionarLayoutBoleto also sets the radio group and the

@@ -271,12 +271,13 @@ void TAbaPeticaoDistribuicao::LigarEventos(TEventosControles& eventos) {
 }
 
 void TAbaPeticaoDistribuicao::Limpar() {
-    intProcessoReferenciaId->clear();
     lkpTipoDistribuicaoId->clear();
     intTipoDistribuicaoId->SetLookupValue({});
-    strMotivo->clear();
-    intVaraId->SetLookupValue({});
-    intCartorioId->SetLookupValue({});
+    // No type: the reference, court, office and motive are emptied and hidden.
+    intTipoDistribuicaoIdChange();
+    // Segment and court are the installation's own and stay.
+    for (TEdit* parte : {edtPesquisa, edDV, edAno, edUO}) parte->clear();
+    tipoEscolhido_ = false;
 }
 
 void TAbaPeticaoDistribuicao::ReabrirLookup(TADOQuery* consulta, TwwDBLookupCombo* lista) {
@@ -330,6 +331,7 @@ void TAbaPeticaoDistribuicao::CarregarTiposDistribuicao() {
     SqlTipoDistribuicao->Close();
     lkpTipoDistribuicaoId->clear();
     intTipoDistribuicaoId->SetLookupValue({});
+    tipoEscolhido_ = false;
     // Only fixed fragments go into the text.
     QString sql = kSqlTiposDistribuicao;
     if (quantidade > 1) {
@@ -404,6 +406,7 @@ void TAbaPeticaoDistribuicao::intTipoDistribuicaoIdChange() {
     // A type that is no row of the list chooses nothing.
     if (escolhido.isEmpty()) return;
     lkpTipoDistribuicaoId->setText(escolhido);
+    tipoEscolhido_ = true;
     ligacoes_.HabilitarDistribuir(true);
 }
 
@@ -418,7 +421,9 @@ bool TAbaPeticaoDistribuicao::ConferirTipoDistribuicao() {
 }
 
 void TAbaPeticaoDistribuicao::intTipoDistribuicaoIdExit() {
-    if (!ligacoes_.DistribuirHabilitado()) return;
+    // Only a type once chosen on this visit of the tab is insisted on: the clerk may pass
+    // through the empty list (back to another tab, say), and "Distribuir" judges it anyway.
+    if (!tipoEscolhido_ || !ligacoes_.DistribuirHabilitado()) return;
     if (ConferirTipoDistribuicao()) TipoDistribuicaoConfirmado = true;
 }
 

@@ -149,4 +149,6 @@ class TAbaPeticaoDistribuicao : public QWidget {
     static void ReabrirLookup(TADOQuery* consulta, TwwDBLookupCombo* lista);
 
     LigacoesAbaDistribuicao ligacoes_;
+    // A type was chosen since the list was last filled.
+    bool tipoEscolhido_ = false;
 };

@@ -1,6 +1,7 @@
 #include "intake/FormCadastrarPeticaoInicial.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -134,6 +135,18 @@ TFormCadastrarPeticaoInicial::TFormCadastrarPeticaoInicial(QWidget* dono) : TFor
 
     MontarFormulario();
     LigarEventos();
+
+    // On a screen smaller than the page the client area scrolls: whatever takes the focus (the
+    // control a refusal names, the next one after Enter) is brought into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
+        if (!agora || !isAncestorOf(agora)) return;
+        for (QWidget* dono = agora->parentWidget(); dono && dono != this;
+             dono = dono->parentWidget())
+            if (auto* rolagem = qobject_cast<QScrollArea*>(dono)) {
+                rolagem->ensureWidgetVisible(agora);
+                return;
+            }
+    });
 }
 
 TFormCadastrarPeticaoInicial::~TFormCadastrarPeticaoInicial() = default;
@@ -562,31 +575,56 @@ void TFormCadastrarPeticaoInicial::InserirClick() {
         MostrarAba(AbaCustas, true);
     }
 
+    // Nothing of the petition before reaches the next one, on any tab: a slip left on the
+    // costs tab would be looked up again, and refused as another case's, as soon as the clerk
+    // passed through it.
     bolPlantao->setChecked(false);
+    dtaPlantao->clear();
+    bolPlantaoClick();
     bolSegredoJustica->setChecked(false);
+    SegredoAutomatico = false;
     bolComarcaOrigem->setChecked(false);
+    bolComarcaOrigemClick();
     Partes->Limpar();
+    PainelAviso.reset();
+    pnlAviso->hide();
+    intQuantidadeDocumentos->setValue(0);
+    intVolumes->setValue(0);
     strObservacao->clear();
     intCompetenciaId->clear();
     intPeticaoInicialId->clear();
     intClasseCNJId->clear();
     intClassificacaoId->clear();
     strCompetencia->SetLookupValue({});
+    Arvore->Limpar();
+    strValor->clear();
+    rbTexto->setChecked(true);
+    rbTextoClick();
+    for (TwwDBEdit* texto :
+         {strNumeroCartaPrecatoria, strDeprecante, strNumeroInquerito, strOrigem})
+        texto->clear();
+    for (TwwDBDateTimePicker* data : {dtaExpedicao, dtaInquerito, dtaFato}) data->Limpar();
+    strPrazoCumprimento->setValue(0);
+    intMunicipioCartaPrecatoriaId->SetLookupValue({});
+    intDistritoPolicialId->SetLookupValue({});
+    Custas->Limpar();
     Distribuicao->Limpar();
+    Distribuicao->TipoDistribuicaoConfirmado = false;
 
     MostrarAba(AbaProcesso, true);
     for (int aba = AbaClassificacao; aba <= AbaDistribuicao; ++aba) MostrarAba(aba, false);
 
     RestaurarCorCampos();
-    Custas->FecharSqlCustas();
+    CamposObrigatorios.RestaurarCores();
     monValorAcao->setText(QStringLiteral("0,00"));
     AtivarAba(AbaProcesso);
     bolPlantao->setFocus();
 
     // Office hours, by the server's clock at the start of the petition. A
     // petition started outside them can be filled in; distributing refuses
-    // it.
-    Salvar->setEnabled(false);
+    // it. "Distribuir" is offered from the start, so that F3 on a petition not yet
+    // complete tells the clerk what is missing and where, instead of doing nothing.
+    Salvar->setEnabled(true);
     Conexao& conexao = Sessao().Conexao;
     Query agora(conexao, kSqlAgora);
     agora.Open();
@@ -700,8 +738,24 @@ void TFormCadastrarPeticaoInicial::TabProcessoExit() {
     BoletoOpcional = bolComarcaOrigem->isChecked();
 }
 
+bool TFormCadastrarPeticaoInicial::PartePassivaOpcional() const {
+    return false;
+}
+
+void TFormCadastrarPeticaoInicial::LerPartes(DadosDistribuicaoPeticao& dados) const {
+    dados.ParteAtiva = Partes->strParteAtiva->text();
+    dados.PartePassiva = Partes->strPartePassiva->text();
+    dados.PartePassivaOpcional = PartePassivaOpcional();
+}
+
 void TFormCadastrarPeticaoInicial::SBProcessoClick() {
     Partes->VerificarDocumentoAutor();
+    DadosDistribuicaoPeticao partes;
+    LerPartes(partes);
+    if (const std::optional<Recusa> recusa = RecusaPartesPeticao(partes)) {
+        MostrarRecusa(*recusa);
+        return;
+    }
     if (!VerificarCamposObrigatorios() || !ValidarInformacoesGerais()) return;
     if (Partes->AmbasAsPartesInformadas()) Partes->VerificarMesmasPartes(false);
     MostrarAba(AbaClassificacao, true);

@@ -298,6 +298,10 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     void SalvarClick() override;
     // What the tabs hold for the distribution rules.
     DadosDistribuicaoPeticao LerDadosDistribuicao();
+    // The two names of the first tab.
+    void LerPartes(DadosDistribuicaoPeticao& dados) const;
+    // Whether this desk may file a petition without a defendant (none here).
+    virtual bool PartePassivaOpcional() const;
     // Whether a dependency may refer to a case of that court from this desk (any court here).
     virtual bool VaraDeReferenciaAceita(int vara);
     // A refusal's message, its tab and the focus on its control.

@@ -124,11 +124,6 @@ void TFormCadastrarPeticaoInicialExterna::SalvarClick() {
     if (DistribuicaoFeita) InserirClick();
 }
 
-void TFormCadastrarPeticaoInicialExterna::SBProcessoClick() {
-    if (!ExigirTexto(Partes->strParteAtiva, QStringLiteral("Defina o nome da parte ativa.")))
-        return;
-    if (!EscritorioExcetuado() &&
-        !ExigirTexto(Partes->strPartePassiva, QStringLiteral("Defina o nome da parte passiva.")))
-        return;
-    TFormCadastrarPeticaoInicial::SBProcessoClick();
+bool TFormCadastrarPeticaoInicialExterna::PartePassivaOpcional() const {
+    return EscritorioExcetuado();
 }

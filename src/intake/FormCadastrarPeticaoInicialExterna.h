@@ -27,7 +27,8 @@ class TFormCadastrarPeticaoInicialExterna : public TFormCadastrarPeticaoInicial 
     // typed as a case number.
     bool VaraDeReferenciaAceita(int vara) override;
     void SalvarClick() override;
-    void SBProcessoClick() override;
+    // The exempt office files without a defendant.
+    bool PartePassivaOpcional() const override;
 
     // The registry office that files without a passive party and without a
     // slip: district 1, office 202, profile 21.

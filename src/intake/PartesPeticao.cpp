@@ -296,6 +296,13 @@ void TPartesPeticao::LigarEventos(TEventosControles& eventos) {
 // ---------------------------------------------------------------- new petition
 
 void TPartesPeticao::Limpar() {
+    // The kinds of document and of search as a new petition starts; their handlers empty what
+    // depends on them.
+    rbAutorCPF->setChecked(true);
+    rbReuCPF->setChecked(true);
+    bolPesquisaOutros->setChecked(false);
+    // The lawyer found for the petition before must not answer for this one's empty OAB.
+    SqlOAB->Close();
     bolAdvogadoNaoCadastrado->setChecked(false);
     bolReuPreso->setChecked(false);
     strAutorCPFCNPJ->clear();

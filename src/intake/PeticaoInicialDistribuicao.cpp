@@ -87,9 +87,14 @@ void TFormCadastrarPeticaoInicial::MontarDistribuicao() {
     ligacoes.HabilitarDistribuir = [this](bool habilitado) { Salvar->setEnabled(habilitado); };
     ligacoes.AbaAtiva = [this] { return PagPeticaoInicial->currentIndex() == AbaDistribuicao; };
     ligacoes.Ativar = [this] { AtivarAba(AbaDistribuicao); };
-    // Leaving the motive because "Distribuir" runs is no reason to ask.
+    // Leaving the motive because "Distribuir" runs is no reason to ask, nor is a new petition
+    // that took the focus away and hid the motive (its handler runs once the move is done).
     ligacoes.MotivoDeixado = [this] {
-        if (!DistribuicaoFeita && !distribuindo_) ConfirmarDistribuicao();
+        if (DistribuicaoFeita || distribuindo_) return;
+        if (Distribuicao->strMotivo->isHidden() ||
+            PagPeticaoInicial->currentIndex() != AbaDistribuicao)
+            return;
+        ConfirmarDistribuicao();
     };
     Distribuicao = new TAbaPeticaoDistribuicao(*Eventos, std::move(ligacoes));
     TabDistribuicao = Distribuicao;
@@ -135,6 +140,8 @@ bool TFormCadastrarPeticaoInicial::AvisoAmbientalAceito() {
 DadosDistribuicaoPeticao TFormCadastrarPeticaoInicial::LerDadosDistribuicao() {
     DadosDistribuicaoPeticao d;
     d.ClassificacaoEscolhida = !intClassificacaoId->text().trimmed().isEmpty();
+    d.CompetenciaEscolhida = !intCompetenciaId->text().trimmed().isEmpty();
+    LerPartes(d);
     d.ClasseCnjValida = Arvore->ClasseValidaSelecionada();
     d.TermoEscolhido = !IntMunicipioTermoId->LookupValue().trimmed().isEmpty();
     d.NumeroOrigemPorValidar =
@@ -169,7 +176,9 @@ bool TFormCadastrarPeticaoInicial::VaraDeReferenciaAceita(int) {
     return true;
 }
 
-void TFormCadastrarPeticaoInicial::MostrarRecusa(const Recusa& recusa) {
+void TFormCadastrarPeticaoInicial::MostrarRecusa(const Recusa& recusaDaRegra) {
+    const Recusa recusa =
+        RecusaNaAbaAlcancada(recusaDaRegra, [this](int aba) { return AbaVisivel(aba); });
     MostrarMensagemRecusa(recusa);
     if (recusa.Aba < 0) return;
     // The costs tab is hidden while no costs are due; a refused slip shows it.

@@ -37,10 +37,55 @@ std::optional<Recusa> RecusaBoletoPeticao(const DadosDistribuicaoPeticao& d,
     return std::nullopt;
 }
 
+std::optional<Recusa> RecusaPartesPeticao(const DadosDistribuicaoPeticao& d) {
+    if (Vazio(d.ParteAtiva))
+        return Recusar(TipoMensagem::Simples, QStringLiteral("Defina o nome da parte ativa."),
+                       AbaProcesso, QStringLiteral("strParteAtiva"));
+    if (!d.PartePassivaOpcional && Vazio(d.PartePassiva))
+        return Recusar(TipoMensagem::Simples, QStringLiteral("Defina o nome da parte passiva."),
+                       AbaProcesso, QStringLiteral("strPartePassiva"));
+    return std::nullopt;
+}
+
+QString BotaoAvancarDaAba(int aba) {
+    switch (aba) {
+        case AbaProcesso:
+            return QStringLiteral("SBProcesso");
+        case AbaClassificacao:
+            return QStringLiteral("SBClassificacao");
+        case AbaCartaPrecatoria:
+            return QStringLiteral("SBCartaPrecatoria");
+        case AbaInquerito:
+            return QStringLiteral("SBInquerito");
+        case AbaCustas:
+            return QStringLiteral("SBCustas");
+        default:
+            return {};
+    }
+}
+
+Recusa RecusaNaAbaAlcancada(Recusa recusa, const std::function<bool(int)>& abaVisivel) {
+    if (recusa.Aba < 0 || recusa.Aba == AbaCustas || abaVisivel(recusa.Aba)) return recusa;
+    // A later tab may show before the classification is reached (the costs tab follows the
+    // legal-aid box); it counts only once the first tab's advance has passed.
+    const bool classificacaoAlcancada = abaVisivel(AbaClassificacao);
+    for (int aba = recusa.Aba - 1; aba >= AbaProcesso; --aba)
+        if (abaVisivel(aba) && (aba <= AbaClassificacao || classificacaoAlcancada)) {
+            recusa.Aba = aba;
+            recusa.Controle = BotaoAvancarDaAba(aba);
+            return recusa;
+        }
+    return recusa;
+}
+
 std::optional<Recusa> RecusaDistribuicaoPeticao(const DadosDistribuicaoPeticao& d,
                                                 const PassosDistribuicaoPeticao& passos) {
+    // The class is chosen in the tree of a competence: without a competence the clerk starts
+    // from its code.
     if (!d.ClassificacaoEscolhida)
-        return Recusar(TipoMensagem::Erro, QStringLiteral("Você deve selecionar uma classe"));
+        return Recusar(
+            TipoMensagem::Erro, QStringLiteral("Você deve selecionar uma classe"), AbaClassificacao,
+            d.CompetenciaEscolhida ? QStringLiteral("tv1") : QStringLiteral("intCompetenciaId"));
     if (!d.TermoEscolhido)
         return Recusar(TipoMensagem::Aviso,
                        QStringLiteral("Por favor, selecione o termo do processo."), AbaProcesso,
@@ -64,6 +109,7 @@ std::optional<Recusa> RecusaDistribuicaoPeticao(const DadosDistribuicaoPeticao& 
     if (!Passa(passos.CamposObrigatoriosPreenchidos))
         return Recusar(TipoMensagem::Simples,
                        QStringLiteral("Os campos em destaque devem ser preenchidos!"));
+    if (auto recusa = RecusaPartesPeticao(d)) return recusa;
     if (!Passa(passos.DentroDoExpediente))
         return Recusar(TipoMensagem::Simples,
                        QStringLiteral("A data da distribuição não é valida."));

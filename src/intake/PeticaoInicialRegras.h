@@ -31,9 +31,14 @@ inline constexpr int kMotivoMinimo = 6;
 struct DadosDistribuicaoPeticao {
     // Classification.
     bool ClassificacaoEscolhida = false;  // the title band holds a classification
+    bool CompetenciaEscolhida = false;    // the competence code is typed
     bool ClasseCnjValida = false;         // the class tree's choice is a valid class
 
     // General data.
+    QString ParteAtiva;
+    QString PartePassiva;
+    // An office that files petitions without a defendant (the external desk's exception).
+    bool PartePassivaOpcional = false;
     bool TermoEscolhido = false;
     // The origin's unique number was typed and its "validar" button still
     // waits to be pressed.
@@ -89,6 +94,21 @@ struct PassosDistribuicaoPeticao {
     // again, and that lookup tells why it fails.
     std::function<bool()> BoletoConsultado;
 };
+
+// The author and, unless the office may leave it out, the defendant must be named: the case
+// cannot be distributed without them. Judged by the first tab's "Avançar (F9)" and again by
+// "Distribuir", with the first tab shown and the focus on the empty name.
+std::optional<Recusa> RecusaPartesPeticao(const DadosDistribuicaoPeticao& dados);
+
+// A refusal names the tab and control where the clerk mends it. A tab not reached yet (hidden,
+// because the "Avançar (F9)" before it never passed) cannot be shown: the refusal goes to the
+// last tab reached before it, with the focus on that tab's "Avançar (F9)", the way onward.
+// The costs tab is not judged here: it is hidden while no costs are due, and a refused slip
+// shows it.
+Recusa RecusaNaAbaAlcancada(Recusa recusa, const std::function<bool(int)>& abaVisivel);
+
+// The name of the "Avançar (F9)" button of a tab; empty for the distribution tab.
+QString BotaoAvancarDaAba(int aba);
 
 // The slip rules alone (also judged when the costs tab is left).
 std::optional<Recusa> RecusaBoletoPeticao(const DadosDistribuicaoPeticao& dados,

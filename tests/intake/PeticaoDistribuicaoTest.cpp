@@ -68,7 +68,7 @@ TEST_F(PeticaoDistribuicaoTest, CadaRecusaMostraSuaMensagemELevaASuaAba) {
     };
     const Caso casos[] = {
         {"sem classe", [](P& f) { f.intClassificacaoId->clear(); },
-         QStringLiteral("Você deve selecionar uma classe"), P::AbaDistribuicao},
+         QStringLiteral("Você deve selecionar uma classe"), P::AbaClassificacao},
         {"sem termo", [](P& f) { f.IntMunicipioTermoId->SetLookupValue({}); },
          QStringLiteral("Por favor, selecione o termo do processo."), P::AbaProcesso},
         {"número de origem não conferido",
@@ -347,7 +347,7 @@ TEST_F(PeticaoDistribuicaoTest, MotivoDeCincoLetrasSoBastaSemTipoQueOPeca) {
         EXPECT_EQ(distribuicao.FieldByName("bolSegredoJustica").AsString(), QStringLiteral("S"));
         // The next petition starts.
         EXPECT_EQ(Ativa(), P::AbaProcesso);
-        EXPECT_FALSE(form->Salvar->isEnabled());
+        EXPECT_TRUE(form->Salvar->isEnabled());
         EXPECT_TRUE(form->Partes->strParteAtiva->text().isEmpty());
     }
 }

@@ -265,7 +265,7 @@ TEST_F(PeticaoExternaTest, DistribuidaDeixaFormularioVazioERecusadaMantemOQueFoi
     EXPECT_TRUE(form->intPeticaoInicialId->text().isEmpty());
     EXPECT_EQ(form->PagPeticaoInicial->currentIndex(), TFormCadastrarPeticaoInicial::AbaProcesso);
     EXPECT_FALSE(form->AbaVisivel(TFormCadastrarPeticaoInicial::AbaDistribuicao));
-    EXPECT_FALSE(form->Salvar->isEnabled());
+    EXPECT_TRUE(form->Salvar->isEnabled());
 }
 
 }  // namespace

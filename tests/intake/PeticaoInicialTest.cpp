@@ -52,7 +52,8 @@ TEST_F(PeticaoInicialTest, ExpedienteJulgadoPeloRelogioDoServidorAoIniciar) {
         EXPECT_EQ(form->DataServidor, QDateTime::fromString(QString::fromLatin1(caso.momento),
                                                             QStringLiteral("yyyy-MM-dd HH:mm")));
         EXPECT_EQ(DentroDoExpediente(sessao->Conexao, sessao->ComarcaId), caso.dentro);
-        EXPECT_FALSE(form->Salvar->isEnabled());
+        // Offered either way: outside office hours "Distribuir" tells why it refuses.
+        EXPECT_TRUE(form->Salvar->isEnabled());
     }
     // Another district's holiday does not close this one.
     ExecutarAdmin(QStringLiteral(
@@ -309,14 +310,10 @@ TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
         EXPECT_FALSE(Visivel(aba));
     EXPECT_TRUE(form->pnlAviso->isHidden());
 
-    // Nothing filled in: the lawyer is asked for first; the author has no
+    // Nothing filled in: the author is asked for first; the author has no
     // document, so the warning shows.
     form->SBProcessoClick();
-    EXPECT_EQ(
-        Mensagens(),
-        QStringList{QStringLiteral(
-            "Por favor, digite uma OAB válida ou indique que o Advogado não está cadastrado e "
-            "digite o nome do Advogado.")});
+    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Defina o nome da parte ativa.")});
     EXPECT_FALSE(form->pnlAviso->isHidden());
     EXPECT_FALSE(Visivel(P::AbaClassificacao));
 
@@ -502,8 +499,8 @@ TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
     EXPECT_FALSE(Visivel(P::AbaCustas));
     EXPECT_TRUE(Visivel(P::AbaDistribuicao));
     EXPECT_EQ(Ativa(), P::AbaDistribuicao);
-    // Distributing is the next step's; it stays off until that step.
-    EXPECT_FALSE(form->Salvar->isEnabled());
+    // "Distribuir" is offered all along, so that F3 tells what is still missing.
+    EXPECT_TRUE(form->Salvar->isEnabled());
 
     // F2 starts the next petition from the first tab.
     int f2 = Qt::Key_F2;

@@ -213,7 +213,8 @@ TEST_F(PeticaoPontaAPonta, DistribuidorRecebePeticaoEDistribui) {
 
         // The next petition is ready.
         EXPECT_EQ(peticao->PagPeticaoInicial->currentIndex(), P::AbaProcesso);
-        EXPECT_FALSE(peticao->Salvar->isEnabled());
+        EXPECT_TRUE(peticao->Salvar->isEnabled());
+        EXPECT_TRUE(peticao->Custas->intBoletoId->text().isEmpty());
         percorrida = true;
         peticao->Fechar->click();
     });

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -16,7 +17,10 @@ namespace {
 DadosDistribuicaoPeticao PeticaoValida() {
     DadosDistribuicaoPeticao d;
     d.ClassificacaoEscolhida = true;
+    d.CompetenciaEscolhida = true;
     d.ClasseCnjValida = true;
+    d.ParteAtiva = QStringLiteral("AUTORA DA SILVA");
+    d.PartePassiva = QStringLiteral("RÉU DE SOUZA");
     d.TermoEscolhido = true;
     d.TipoDistribuicao = kTipoSorteio;
     d.CustasDevidas = true;
@@ -66,8 +70,13 @@ const TipoMensagem kInfo = TipoMensagem::Informacao;
 TEST(PeticaoRegras, CadaRecusaDaDistribuicaoComMensagemAbaEControle) {
     const std::vector<Caso> casos = {
         {"tudo certo", [](auto&, auto&) {}, std::nullopt},
-        {"sem classe", [](auto& d, auto&) { d.ClassificacaoEscolhida = false; },
-         R(TipoMensagem::Erro, "Você deve selecionar uma classe")},
+        {"sem classe, competência escolhida",
+         [](auto& d, auto&) { d.ClassificacaoEscolhida = false; },
+         R(TipoMensagem::Erro, "Você deve selecionar uma classe", AbaClassificacao, "tv1")},
+        {"sem classe nem competência",
+         [](auto& d, auto&) { d.ClassificacaoEscolhida = d.CompetenciaEscolhida = false; },
+         R(TipoMensagem::Erro, "Você deve selecionar uma classe", AbaClassificacao,
+           "intCompetenciaId")},
         {"sem termo", [](auto& d, auto&) { d.TermoEscolhido = false; },
          R(TipoMensagem::Aviso, "Por favor, selecione o termo do processo.", AbaProcesso,
            "IntMunicipioTermoId")},
@@ -85,6 +94,22 @@ TEST(PeticaoRegras, CadaRecusaDaDistribuicaoComMensagemAbaEControle) {
         {"aviso ambiental recusado", [](auto&, auto& r) { r.aviso = false; }, Recusa{}},
         {"campo obrigatório vazio", [](auto&, auto& r) { r.obrigatorios = false; },
          R(kSimples, "Os campos em destaque devem ser preenchidos!")},
+        {"sem autor", [](auto& d, auto&) { d.ParteAtiva = QStringLiteral("  "); },
+         R(kSimples, "Defina o nome da parte ativa.", AbaProcesso, "strParteAtiva")},
+        {"sem réu", [](auto& d, auto&) { d.PartePassiva.clear(); },
+         R(kSimples, "Defina o nome da parte passiva.", AbaProcesso, "strPartePassiva")},
+        {"sem réu num escritório que dispensa o réu",
+         [](auto& d, auto&) {
+             d.PartePassiva.clear();
+             d.PartePassivaOpcional = true;
+         },
+         std::nullopt},
+        {"sem autor num escritório que dispensa o réu",
+         [](auto& d, auto&) {
+             d.ParteAtiva.clear();
+             d.PartePassivaOpcional = true;
+         },
+         R(kSimples, "Defina o nome da parte ativa.", AbaProcesso, "strParteAtiva")},
         {"fora do expediente", [](auto&, auto& r) { r.expediente = false; },
          R(kSimples, "A data da distribuição não é valida.")},
         {"dirigida com motivo curto",
@@ -236,6 +261,8 @@ TEST(PeticaoRegras, PassosSoNaVezDeles) {
          {QStringLiteral("aviso")}},
         {"fora do expediente: o boleto não é consultado",
          [](auto&, auto& r) { r.expediente = false; }, todos.mid(0, 3)},
+        {"sem autor: o relógio não é lido", [](auto& d, auto&) { d.ParteAtiva.clear(); },
+         todos.mid(0, 2)},
         {"inquérito sem número: o boleto não é consultado",
          [](auto& d, auto&) { d.ComInquerito = true; }, todos.mid(0, 3)},
     };
@@ -264,6 +291,68 @@ TEST(PeticaoRegras, ARecusaEAPrimeiraNaOrdemDoUsuario) {
     dados.ComInquerito = false;
     EXPECT_EQ(RecusaDistribuicaoPeticao(dados, respostas.Passos())->Controle,
               QStringLiteral("intBoletoId"));
+}
+
+// A refusal on a tab the clerk has not reached yet lands on the last tab reached, on its
+// "Avançar (F9)"; a tab reached keeps the refusal as the rule gave it.
+TEST(PeticaoRegras, RecusaNumaAbaAindaNaoAlcancadaVaiAoAvancarDaUltimaAlcancada) {
+    struct CasoAba {
+        const char* nome;
+        std::vector<int> visiveis;
+        int aba;
+        int abaEsperada;
+        const char* controleEsperado;
+    };
+    const std::vector<CasoAba> casos = {
+        {"petição vazia: a classe pede o avançar da primeira aba",
+         {AbaProcesso},
+         AbaClassificacao,
+         AbaProcesso,
+         "SBProcesso"},
+        {"petição vazia: o tipo pede o avançar da primeira aba",
+         {AbaProcesso},
+         AbaDistribuicao,
+         AbaProcesso,
+         "SBProcesso"},
+        {"custas à mostra antes da classificação não contam",
+         {AbaProcesso, AbaCustas},
+         AbaDistribuicao,
+         AbaProcesso,
+         "SBProcesso"},
+        {"classificada e com custas: o avançar das custas",
+         {AbaProcesso, AbaClassificacao, AbaCustas},
+         AbaDistribuicao,
+         AbaCustas,
+         "SBCustas"},
+        {"classificada, com inquérito, sem custas",
+         {AbaProcesso, AbaClassificacao, AbaInquerito},
+         AbaDistribuicao,
+         AbaInquerito,
+         "SBInquerito"},
+        {"classificada: a classe fica na sua aba",
+         {AbaProcesso, AbaClassificacao},
+         AbaClassificacao,
+         AbaClassificacao,
+         "tv1"},
+        {"aba alcançada: nada muda",
+         {AbaProcesso, AbaClassificacao, AbaDistribuicao},
+         AbaDistribuicao,
+         AbaDistribuicao,
+         "tv1"},
+        {"o boleto mostra a aba de custas por si", {AbaProcesso}, AbaCustas, AbaCustas, "tv1"},
+        {"sem aba: nada muda", {AbaProcesso}, -1, -1, "tv1"},
+    };
+    for (const CasoAba& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const auto visivel = [&caso](int aba) {
+            return std::find(caso.visiveis.begin(), caso.visiveis.end(), aba) !=
+                   caso.visiveis.end();
+        };
+        const Recusa recusa = RecusaNaAbaAlcancada(R(kSimples, "x", caso.aba, "tv1"), visivel);
+        EXPECT_EQ(recusa.Aba, caso.abaEsperada);
+        EXPECT_EQ(recusa.Controle, QString::fromUtf8(caso.controleEsperado));
+        EXPECT_EQ(recusa.Mensagem, QStringLiteral("x"));
+    }
 }
 
 }  // namespace
