@@ -16,19 +16,11 @@
 #include "costs/Boletos.h"
 #include "intake/ExecutarDistribuicao.h"
 #include "support/AmbientePeticao.h"
+#include "support/BoletoTeste.h"
 #include "support/DuasEstacoes.h"
 #include "support/EntradaDistribuicaoTeste.h"
 
 namespace {
-
-// The number followed by its check digit, as the clerk types it.
-QString ComDigito(const QString& numero) {
-    for (int digito = 0; digito <= 9; ++digito)
-        if (DigitoBoletoValido(numero, QString::number(digito)))
-            return numero + QStringLiteral("-") + QString::number(digito);
-    ADD_FAILURE() << "sem dígito para " << numero.toStdString();
-    return numero;
-}
 
 // The demonstration slip of the costs office: an account of a civil action
 // of 1.000,00 with three items, 275,50 in all, and no case yet.

@@ -16,19 +16,11 @@
 #include "costs/Boletos.h"
 #include "intake/ArvoreClasses.h"
 #include "support/AmbientePeticao.h"
+#include "support/BoletoTeste.h"
 
 namespace {
 
 using P = TFormCadastrarPeticaoInicial;
-
-// The number followed by its check digit, as the clerk types it.
-QString ComDigito(const QString& numero) {
-    for (int digito = 0; digito <= 9; ++digito)
-        if (DigitoBoletoValido(numero, QString::number(digito)))
-            return numero + QStringLiteral("-") + QString::number(digito);
-    ADD_FAILURE() << "sem dígito para " << numero.toStdString();
-    return numero;
-}
 
 // The demonstration slip of the costs office: a civil action of 1.000,00.
 const QString kBoletoDemonstracao = QStringLiteral("21010000001");

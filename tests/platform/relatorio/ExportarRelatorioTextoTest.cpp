@@ -11,28 +11,11 @@
 #include "platform/relatorio/ExportarRelatorioTexto.h"
 #include "platform/relatorio/Relatorio.h"
 #include "support/BancoTeste.h"
+#include "support/EscolhaArquivoRoteiro.h"
 
 using namespace relatorio;
 
 namespace {
-
-// Answers the save dialog from a script and records what it was asked.
-class EscolhaRoteiro final : public ServicoEscolhaArquivo {
-  public:
-    EscolhaRoteiro() : anterior_(DefinirServicoEscolhaArquivo(this)) {}
-    ~EscolhaRoteiro() override { DefinirServicoEscolhaArquivo(anterior_); }
-    bool Salvar(const QString&, const QString& filtro, QString& arquivo) override {
-        filtros.append(filtro);
-        if (resposta.isEmpty()) return false;
-        arquivo = resposta;
-        return true;
-    }
-    QString resposta;  // empty: the user cancels
-    QStringList filtros;
-
-  private:
-    ServicoEscolhaArquivo* anterior_;
-};
 
 class ExportarRelatorioTextoTest : public BancoTeste {
   protected:
@@ -78,7 +61,7 @@ class ExportarRelatorioTextoTest : public BancoTeste {
     std::unique_ptr<Query> comarca;
     std::unique_ptr<Query> principal;
     Relatorio rel;
-    EscolhaRoteiro escolha;
+    EscolhaArquivoRoteiro escolha;
     QTemporaryDir pasta;
 };
 

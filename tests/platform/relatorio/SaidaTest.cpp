@@ -19,6 +19,7 @@
 #include "platform/relatorio/EscritorPdf.h"
 #include "platform/relatorio/Relatorio.h"
 #include "platform/relatorio/Saida.h"
+#include "support/EscolhaArquivoRoteiro.h"
 #include "support/ImpressorasTeste.h"
 
 using namespace relatorio;
@@ -206,25 +207,6 @@ TEST(SaidaRelatorio, ImpressoraQueNaoIniciaDizPorque) {
     }
 }
 
-// Answers the save dialog with one file (or cancels when it is empty).
-class EscolhaRoteiro final : public ServicoEscolhaArquivo {
-  public:
-    EscolhaRoteiro() : anterior_(DefinirServicoEscolhaArquivo(this)) {}
-    ~EscolhaRoteiro() override { DefinirServicoEscolhaArquivo(anterior_); }
-    bool Salvar(const QString&, const QString& filtro, QString& arquivo) override {
-        filtros.append(filtro);
-        sugestoes.append(arquivo);
-        if (resposta.isEmpty()) return false;
-        arquivo = resposta;
-        return true;
-    }
-    QString resposta;
-    QStringList filtros, sugestoes;
-
-  private:
-    ServicoEscolhaArquivo* anterior_;
-};
-
 // With no printer installed, printing (through the dialog or straight to
 // the default printer) opens the preview with every page, and the sheet is
 // saved as PDF from there.
@@ -236,7 +218,7 @@ TEST(SaidaRelatorio, SemImpressoraImprimirAbreAPreviaQueSalvaPdf) {
         SCOPED_TRACE(escolher ? "pelo diálogo" : "direto");
         const QString arquivo =
             pasta.filePath(escolher ? QStringLiteral("dialogo.pdf") : QStringLiteral("direto.pdf"));
-        EscolhaRoteiro escolha;
+        EscolhaArquivoRoteiro escolha;
         escolha.resposta = arquivo;
         int paginasNaPrevia = -1;
         bool salvou = false;
