@@ -83,13 +83,11 @@ void RegistrarFalhaNoLog(const QString& texto) {
                   .toUtf8());
 }
 
-// A server reached through a Unix socket is named by the socket's folder, a
-// path that tells the user nothing: it is the server of this computer.
+}  // namespace
+
 QString ServidorMostrado(const QString& servidor) {
     return servidor.startsWith(u'/') ? QStringLiteral("este computador") : servidor;
 }
-
-}  // namespace
 
 QString TextoPerfil(const QString& perfil, const QString& setor) {
     const QString nome = perfil.trimmed();

@@ -22,6 +22,11 @@ QString LoginDoBanco(const QString& login);
 // one profile in several sectors, which only the sector tells apart.
 QString TextoPerfil(const QString& perfil, const QString& setor);
 
+// The database server as the user is shown it: one reached through a Unix
+// socket is named by the socket's folder, a path that tells the user
+// nothing, so it is "este computador".
+QString ServidorMostrado(const QString& servidor);
+
 // What a successful logon leaves for the session. The ids are texts as the
 // logon reads them; CartorioId is empty when the profile has no registry
 // office, and each caller decides what stands for that.

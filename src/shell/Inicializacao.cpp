@@ -79,8 +79,8 @@ bool IniciarSessao(TFormPrincipal& principal, const DadosLogon& dados) {
         return false;
     }
     principal.DefinirPainelStatus(2, QStringLiteral("Servidor de Banco de Dados: ") +
-                                         principal.Sessao.Servidor + QStringLiteral(" - ") +
-                                         principal.Sessao.BancoDados);
+                                         ServidorMostrado(principal.Sessao.Servidor) +
+                                         QStringLiteral(" - ") + principal.Sessao.BancoDados);
     return true;
 }
 

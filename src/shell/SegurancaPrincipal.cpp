@@ -13,6 +13,7 @@
 #include "platform/Mensagens.h"
 #include "platform/Registro.h"
 #include "platform/Sistema.h"
+#include "shell/FormLogon.h"
 #include "shell/FormPrincipal.h"
 
 namespace {
@@ -559,8 +560,9 @@ bool TFormPrincipal::AplicarSeguranca() {
     // 7. Status bars.
     DefinirPainelStatus(
         1, QStringLiteral("Usuário: ") + Sessao.Login + QStringLiteral(" - ") + Sessao.NomePerfil);
-    DefinirPainelStatus(2, QStringLiteral("Servidor de Banco de Dados: ") + Sessao.Servidor +
-                               QStringLiteral(" - ") + Sessao.BancoDados);
+    DefinirPainelStatus(2, QStringLiteral("Servidor de Banco de Dados: ") +
+                               ServidorMostrado(Sessao.Servidor) + QStringLiteral(" - ") +
+                               Sessao.BancoDados);
     DefinirPainelStatusDJ(QStringLiteral("Setor: ") + Sessao.NomeSetor);
 
     // 8. Office terms.

@@ -379,8 +379,11 @@ TEST_F(Seguranca, ValoresDaSessao) {
         EXPECT_EQ(principal->Sessao.HostDiarioOnline, QStringLiteral("diario.vilaquiraz.example"));
         EXPECT_EQ(principal->PainelStatus(1),
                   QStringLiteral("Usuário: ESCRIVAO - Perfil de teste"));
-        EXPECT_EQ(principal->PainelStatus(2), QStringLiteral("Servidor de Banco de Dados: ") +
-                                                  Servidor() + QStringLiteral(" - ") + Banco());
+        // The test cluster is reached through its socket's folder, which
+        // the clerk is not shown.
+        ASSERT_TRUE(Servidor().startsWith(u'/'));
+        EXPECT_EQ(principal->PainelStatus(2),
+                  QStringLiteral("Servidor de Banco de Dados: este computador - ") + Banco());
         EXPECT_EQ(principal->PainelStatusDJ(), QStringLiteral("Setor: Setor de teste"));
     }
     QSettings registro(ArquivoRegistro(), QSettings::IniFormat);

@@ -564,8 +564,11 @@ TEST_F(Sessao, JanelaPrincipalAbreASessaoDoUsuarioNoPerfil) {
         EXPECT_TRUE(principal->PainelStatus(0).endsWith(QStringLiteral(")")));
         EXPECT_EQ(principal->PainelStatus(1),
                   QStringLiteral("Login: ") + QString::fromUtf8(c.login));
-        EXPECT_EQ(principal->PainelStatus(2), QStringLiteral("Servidor de Banco de Dados: ") +
-                                                  Servidor() + QStringLiteral(" - ") + Banco());
+        // The test cluster is reached through its socket's folder, which
+        // the clerk is not shown.
+        ASSERT_TRUE(Servidor().startsWith(u'/'));
+        EXPECT_EQ(principal->PainelStatus(2),
+                  QStringLiteral("Servidor de Banco de Dados: este computador - ") + Banco());
         EXPECT_EQ(principal->findChild<QLabel*>(QStringLiteral("Status1"))->minimumWidth(), 500);
         EXPECT_TRUE(principal->pnlAviso->isHidden());
         EXPECT_EQ(principal->pnlAviso->text(),
