@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -99,6 +100,21 @@ QStringList ControlesCortados(QWidget* janela) {
                             .arg(janela->height())
                             .arg(janela->minimumSizeHint().width())
                             .arg(janela->minimumSizeHint().height()));
+    // A page scrolls only where the screen has no room for it: a window that could have grown
+    // by what its scroll area lacks (keeping room for the window manager's frame) is cut.
+    const QSize sala = tela.size() - QSize(16, 40);
+    for (const QScrollArea* rolagem : janela->findChildren<QScrollArea*>()) {
+        if (!rolagem->isVisible() || !rolagem->widget()) continue;
+        const QSize falta = rolagem->widget()->minimumSizeHint() - rolagem->viewport()->size();
+        if ((falta.width() > 0 && janela->width() + falta.width() <= sala.width()) ||
+            (falta.height() > 0 && janela->height() + falta.height() <= sala.height()))
+            cortados.append(QStringLiteral("%1 rola %2x%3 numa janela de %4x%5 que cabia na tela")
+                                .arg(rolagem->objectName())
+                                .arg(falta.width())
+                                .arg(falta.height())
+                                .arg(janela->width())
+                                .arg(janela->height()));
+    }
     const auto verificar = [&] {
         for (QWidget* w : janela->findChildren<QWidget*>()) {
             if (!w->isVisible() || w->isWindow() || !EControle(w) ||
@@ -156,6 +172,17 @@ class Motorista : public QObject {
             abertas.append(classe);
             for (const QString& corte : ControlesCortados(dialogo))
                 falhas.append(QStringLiteral("%1 > %2: %3").arg(item_, classe, corte));
+            // A maximized screen shows all as well when the user restores it (or when no
+            // window manager maximizes it).
+            if (dialogo->isMaximized()) {
+                const QRect normal = dialogo->normalGeometry();
+                dialogo->setWindowState(dialogo->windowState() & ~Qt::WindowMaximized);
+                dialogo->setGeometry(normal);
+                QCoreApplication::processEvents();
+                for (const QString& corte : ControlesCortados(dialogo))
+                    falhas.append(
+                        QStringLiteral("%1 > %2 restaurada: %3").arg(item_, classe, corte));
+            }
         }
         if (auto* escolha = qobject_cast<TFormEscolherProcessoNovo2*>(dialogo)) {
             if (escolha->ModoEscolha && vez == 1) {
@@ -250,6 +277,7 @@ TEST_F(TamanhosFormularios, CadaFormularioDosMenusMostraTodosOsControles) {
         for (const auto& [item, acao] : principal->Menu->Itens()) {
             const QString nome = QString::fromUtf8(item->nome);
             if (fora.contains(nome) || !AoAlcance(*principal, *item, acao)) continue;
+            QFile::remove(ArquivoGeometriaJanelas());
             Motorista motorista(processoId, QStringLiteral("%1/%2").arg(login, nome));
             try {
                 acao->trigger();
