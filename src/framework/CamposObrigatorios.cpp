@@ -1,8 +1,13 @@
 #include "framework/CamposObrigatorios.h"
 
 #include <QAbstractSpinBox>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -25,7 +30,64 @@ void MostrarAba(QWidget* aba) {
     }
 }
 
+// The layout that holds the control itself, searched from the layout of its parent down.
+QLayout* LayoutQueContem(QLayout* layout, const QWidget* controle) {
+    if (!layout) return nullptr;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == controle) return layout;
+        if (QLayout* dentro = LayoutQueContem(item->layout(), controle)) return dentro;
+    }
+    return nullptr;
+}
+
+QLabel* RotuloNaGrade(QGridLayout* grade, int linha, int coluna) {
+    if (linha < 0 || coluna < 0) return nullptr;
+    QLayoutItem* item = grade->itemAtPosition(linha, coluna);
+    return item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+}
+
+QLabel* RotuloNoLayout(QLayout* layout, QWidget* controle) {
+    if (auto* formulario = qobject_cast<QFormLayout*>(layout))
+        return qobject_cast<QLabel*>(formulario->labelForField(controle));
+    const int indice = layout->indexOf(controle);
+    if (auto* grade = qobject_cast<QGridLayout*>(layout)) {
+        int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+        grade->getItemPosition(indice, &linha, &coluna, &linhas, &colunas);
+        if (QLabel* aoLado = RotuloNaGrade(grade, linha, coluna - 1)) return aoLado;
+        return RotuloNaGrade(grade, linha - 1, coluna);
+    }
+    if (qobject_cast<QBoxLayout*>(layout) && indice > 0)
+        return qobject_cast<QLabel*>(layout->itemAt(indice - 1)->widget());
+    return nullptr;
+}
+
 }  // namespace
+
+QWidget* RotuloDe(QWidget* controle) {
+    if (auto* grupo = qobject_cast<QGroupBox*>(controle))
+        return grupo->title().isEmpty() ? nullptr : grupo;
+    for (QLabel* rotulo : controle->window()->findChildren<QLabel*>())
+        if (rotulo->buddy() == controle) return rotulo;
+    QWidget* pai = controle->parentWidget();
+    QLayout* layout = pai ? LayoutQueContem(pai->layout(), controle) : nullptr;
+    return layout ? RotuloNoLayout(layout, controle) : nullptr;
+}
+
+void TCamposObrigatorios::MarcarObrigatorio(QWidget* controle) {
+    QWidget* rotulo = RotuloDe(controle);
+    if (!rotulo) return;
+    QFont negrito = rotulo->font();
+    negrito.setBold(true);
+    rotulo->setFont(negrito);
+    // A group's title is its caption: its options keep the form's weight.
+    if (qobject_cast<QGroupBox*>(rotulo)) {
+        QFont normal;
+        normal.setBold(false);
+        for (QWidget* opcao : rotulo->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            opcao->setFont(normal);
+    }
+}
 
 bool CampoVazio(const QWidget* controle) {
     if (auto* pesquisa = qobject_cast<const TwwDBLookupCombo*>(controle))
@@ -60,6 +122,7 @@ void TCamposObrigatorios::Declarar(const CampoObrigatorio& campo) {
     CampoVazio(campo.controle);  // refuses a control that cannot be empty or filled
     campos_.push_back({campo.controle, campo.mensagem, campo.aba});
     DefinirCor(campo.controle, clCampoObrigatorio);
+    MarcarObrigatorio(campo.controle);
 }
 
 bool TCamposObrigatorios::Contem(const QWidget* controle) const {

@@ -22,6 +22,11 @@ struct CampoRecusado {
     QWidget* aba;
 };
 
+// The caption that names a control on its form: the label whose buddy it is, the label
+// beside it (or above it) in its layout, or none. A group (a choice of options) is its own
+// caption.
+QWidget* RotuloDe(QWidget* controle);
+
 // Whether a control holds nothing the user gave: blank text, no row chosen in a list, no
 // option chosen in a group. A check box always holds an answer.
 bool CampoVazio(const QWidget* controle);
@@ -35,9 +40,13 @@ class TCamposObrigatorios {
     TCamposObrigatorios() = default;
     TCamposObrigatorios(std::initializer_list<CampoObrigatorio> campos) { Declarar(campos); }
 
-    // Adds fields and paints them in the required colour.
+    // Adds fields, paints them in the required colour and makes their captions bold.
     void Declarar(std::initializer_list<CampoObrigatorio> campos);
     void Declarar(const CampoObrigatorio& campo);
+    // A field the form's own rule requires only in some cases (the sex of a person): its
+    // caption is bold like every required field's, but the group neither paints nor checks
+    // it.
+    static void MarcarObrigatorio(QWidget* controle);
     bool Contem(const QWidget* controle) const;
 
     // The first empty field, or none when all are filled.

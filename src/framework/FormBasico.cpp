@@ -30,7 +30,9 @@ QToolButton* BotaoNavegador(QFrame* barra, QHBoxLayout* layout, const QString& n
     botao->setText(texto);
     botao->setToolTip(dica);
     botao->setAutoRaise(true);
-    botao->setFixedSize(27, 26);
+    // 27 wide at least, wider where the font needs it for "<<" or ">>".
+    botao->setFixedHeight(26);
+    botao->setMinimumWidth(27);
     layout->addWidget(botao);
     return botao;
 }

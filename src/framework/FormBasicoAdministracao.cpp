@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "framework/InstrucoesTabela.h"
 
@@ -12,7 +13,8 @@ void EstreitarNavegador(TFormBasico& formulario) {
     for (QToolButton* botao :
          {formulario.ButtonPrimeiro, formulario.ButtonPaginaAnterior, formulario.ButtonAnterior,
           formulario.ButtonProximo, formulario.ButtonPaginaProximo, formulario.ButtonUltimo})
-        botao->setFixedWidth(23);
+        // Narrow, but never narrower than its caption needs.
+        botao->setFixedWidth(std::max(23, botao->minimumSizeHint().width()));
 }
 
 }  // namespace

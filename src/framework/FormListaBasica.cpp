@@ -12,12 +12,14 @@
 #include "framework/Construtores.h"
 #include "framework/EventosControles.h"
 #include "framework/FormModelo.h"
+#include "framework/GeometriaJanela.h"
 #include "framework/Sessao.h"
 
 TFormListaBasica::TFormListaBasica(QWidget* dono, const Definicao& definicao) : QDialog(dono) {
     setObjectName(definicao.nome);
     setWindowTitle(definicao.titulo);
     resize(definicao.tamanho);
+    new TGeometriaJanela(this);
 
     consulta_ = new TADOQuery(this, definicao.consulta, Sessao().Conexao);
     fonte_ = new TDataSource(this, definicao.fonte, consulta_);

@@ -13,6 +13,7 @@
 #include "framework/Componentes.h"
 #include "framework/ControlesDados.h"
 #include "framework/EventosControles.h"
+#include "framework/GeometriaJanela.h"
 #include "framework/Sessao.h"
 #include "platform/Mensagens.h"
 
@@ -40,7 +41,10 @@ void LiberarFormulario::operator()(TFormModelo* formulario) const {
 TFormModelo::TFormModelo(QWidget* dono) : QDialog(dono) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
+    // The default size of a screen; a descendant declares its own in its constructor. The
+    // screen opens grown to what its controls need, or where the user left it.
     resize(760, 500);
+    new TGeometriaJanela(this);
     setAutoFillBackground(true);
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, clMoneyGreen);
@@ -64,7 +68,8 @@ TFormModelo::TFormModelo(QWidget* dono) : QDialog(dono) {
     botoes2->addStretch(1);
     ToolBar1 = new QFrame(Panel1);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setFixedWidth(75);
+    // Wide enough for "&Fechar (F12)" whatever the font.
+    ToolBar1->setMinimumWidth(75);
     auto* botoes1 = new QHBoxLayout(ToolBar1);
     botoes1->setContentsMargins(0, 0, 0, 0);
     botoes1->addStretch(1);
@@ -76,7 +81,8 @@ TFormModelo::TFormModelo(QWidget* dono) : QDialog(dono) {
 
     Panel4 = new QFrame(this);
     Panel4->setObjectName(QStringLiteral("Panel4"));
-    Panel4->setFixedHeight(28);
+    // The title line, the navigator's buttons (26 high) and the line below them.
+    Panel4->setFixedHeight(31);
     auto* faixaTitulo = new QVBoxLayout(Panel4);
     faixaTitulo->setContentsMargins(0, 0, 0, 0);
     faixaTitulo->setSpacing(0);

@@ -265,13 +265,11 @@ TwwDBLookupCombo* Lookup(QWidget* pai, const QString& nome, const QString& chave
     return lista;
 }
 
-// The captions of the fields the register cannot save without are bold.
-QLabel* Negrito(QLabel* rotulo, bool negrito = true) {
-    if (negrito) {
-        QFont fonte = rotulo->font();
-        fonte.setBold(true);
-        rotulo->setFont(fonte);
-    }
+// The code line's captions are bold.
+QLabel* Negrito(QLabel* rotulo) {
+    QFont fonte = rotulo->font();
+    fonte.setBold(true);
+    rotulo->setFont(fonte);
     return rotulo;
 }
 
@@ -396,16 +394,17 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
     bolPerfil->SetValues({QStringLiteral("M"), QStringLiteral("E"), QStringLiteral("F")});
 
     int linha = 0;
-    const auto campo = [&](const QString& rotulo, QWidget* controle, bool obrigatorio = false) {
-        dados->addWidget(Negrito(Rotulo(t, {}, rotulo), obrigatorio), linha, 0);
+    // The captions of the required fields turn bold when they are declared below.
+    const auto campo = [&](const QString& rotulo, QWidget* controle) {
+        dados->addWidget(Rotulo(t, {}, rotulo), linha, 0);
         dados->addWidget(controle, linha++, 1);
     };
-    campo(QStringLiteral("Nome Completo *:"), strParte, true);
+    campo(QStringLiteral("Nome Completo *:"), strParte);
     campo(QStringLiteral("Endereço:"), strEndereco);
     campo(QStringLiteral("Complemento:"), strComplemento);
     campo(QStringLiteral("Bairro:"), strBairro);
     campo(QStringLiteral("CEP:"), strCEP);
-    campo(QStringLiteral("Município *:"), intMunicipioId, true);
+    campo(QStringLiteral("Município *:"), intMunicipioId);
     campo(QStringLiteral("Fone Residencial:"), strFoneResidencial);
     campo(QStringLiteral("Fone Comercial:"), strFoneComercial);
     campo(QStringLiteral("Celular:"), strCelular);
@@ -457,6 +456,8 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
     campoFisica(QStringLiteral("Nacionalidade:"), intNacionalidadeId);
     campoFisica(QStringLiteral("Naturalidade:"), intMunicipioNaturalidadeId);
     fisica->addWidget(bolSexo, lf++, 1);
+    // Required of a person only: the rule of the register refuses it, the caption says it.
+    TCamposObrigatorios::MarcarObrigatorio(bolSexo);
     campoFisica(QStringLiteral("Estado Civil:"), intEstadoCivilId);
     campoFisica(QStringLiteral("Grau de Instrução:"), intGrauInstrucaoId);
     campoFisica(QStringLiteral("Local de Trabalho:"), strLocalTrabalho);

@@ -21,6 +21,7 @@
 #include "framework/Componentes.h"
 #include "framework/Construtores.h"
 #include "framework/EntregaProcesso.h"
+#include "framework/GeometriaJanela.h"
 #include "framework/Sessao.h"
 #include "platform/Mensagens.h"
 #include "platform/relatorio/Formatos.h"
@@ -508,6 +509,7 @@ TFormResumoProcesso::TFormResumoProcesso(QWidget* dono) : QDialog(dono) {
     setObjectName(QStringLiteral("FormResumoProcesso"));
     setWindowTitle(QStringLiteral("Resumo Processo"));
     resize(1000, 700);
+    new TGeometriaJanela(this);
     CriarControles();
     TrocarTermos();
     textoMovimento_ = SqlMovimento->Sql();
