@@ -12,6 +12,11 @@ int main(int argc, char** argv) {
     QTemporaryDir cache;
     if (qEnvironmentVariableIsEmpty("LUMORAPG_CACHE_DIR"))
         qputenv("LUMORAPG_CACHE_DIR", cache.path().toUtf8());
+    // The error log and the user's files of a test run stay in the run's own
+    // folder, never in the home of whoever runs the tests.
+    QTemporaryDir dados;
+    if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME"))
+        qputenv("XDG_DATA_HOME", dados.path().toUtf8());
     // The program's own application class, so that its handling of exceptions
     // that reach the event loop runs under the tests too.
     AplicacaoLumora app(argc, argv);
