@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "framework/LimitesColunas.h"
 #include "framework/Sessao.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
@@ -60,6 +61,8 @@ TFormConfiguracao::TFormConfiguracao(QWidget* dono) : TFormBasicoAdministracao(d
     linhaPath->addWidget(strPathAtualizacao, 1);
     linhaPath->addWidget(btnPathAtualizacao);
     strEndereco = new TwwDBEdit(AreaCliente, QStringLiteral("strEndereco"));
+    LimitarPelasColunas(this, QStringLiteral("tblConfig"),
+                        {"strForum", "strPathAtualizacao", "strEndereco"});
     intMunicipioId = new TwwDBLookupCombo(AreaCliente, QStringLiteral("intMunicipioId"));
     intMunicipioId->LookupField = QStringLiteral("intMunicipioId");
     intMunicipioId->Selected = {QStringLiteral("strMunicipio\t40\tMunicípio"),

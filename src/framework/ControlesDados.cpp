@@ -16,6 +16,7 @@
 #include "framework/Componentes.h"
 #include "framework/ConsultaAdo.h"
 #include "framework/FormatosSessao.h"
+#include "framework/LimitesColunas.h"
 #include "platform/Documentos.h"
 #include "platform/db/DataSetModel.h"
 
@@ -75,8 +76,10 @@ void TwwDBEdit::CarregarCampo(const Campo& campo) {
     QString texto = campo.AsString();
     // The zero date of the old databases stands for "no date".
     if (texto.startsWith(QLatin1String("30/12/1899"))) texto.clear();
-    // The column's declared length bounds what can be typed (0: no bound).
-    setMaxLength(campo.Size() > 0 ? campo.Size() : 32767);
+    // The column's declared length bounds what can be typed; a field of no
+    // declared length keeps the bound of the column the entry is saved to.
+    const int limite = campo.Size() > 0 ? campo.Size() : LimiteEntrada(this);
+    setMaxLength(limite > 0 ? limite : 32767);
     setText(texto);
 }
 
@@ -110,6 +113,11 @@ void TMaskEdit::SetAlignment(TAlignment alinhamento) {
     setAlignment(AlinhamentoQt(alinhamento));
 }
 
+void TMaskEdit::SetEditMask(const QString& mascara) {
+    setInputMask(mascara);
+    if (mascara.isEmpty() && LimiteEntrada(this) > 0) setMaxLength(LimiteEntrada(this));
+}
+
 void TMaskEdit::CarregarCampo(const Campo& campo) {
     if (campo.Size() > 0 && inputMask().isEmpty()) setMaxLength(campo.Size());
     setText(campo.AsString());
@@ -131,6 +139,7 @@ TMemo::TMemo(QWidget* pai, const QString& nome) : QPlainTextEdit(pai) {
 }
 
 void TMemo::CarregarCampo(const Campo& campo) {
+    LimitarEntrada(this, campo.Size());
     setPlainText(campo.AsString());
 }
 void TMemo::Limpar() {

@@ -132,7 +132,8 @@ class TMaskEdit : public QLineEdit, public ControleDados {
     TAlignment Alignment() const { return alinhamento_; }
     void SetAlignment(TAlignment alinhamento);
     QString EditMask() const { return inputMask(); }
-    void SetEditMask(const QString& mascara) { setInputMask(mascara); }
+    // Without a mask the entry takes its column's bound again.
+    void SetEditMask(const QString& mascara);
 
     void CarregarCampo(const Campo& campo) override;
     void Limpar() override;

@@ -9,6 +9,7 @@
 
 #include "framework/ControlesDados.h"
 #include "framework/EventosControles.h"
+#include "framework/LimitesColunas.h"
 #include "framework/Sessao.h"
 #include "intake/AbaPeticao.h"
 #include "intake/PeticaoInicialRegras.h"
@@ -211,6 +212,7 @@ void TAbaPeticaoDistribuicao::Montar() {
     lblMotivo->setObjectName(QStringLiteral("lblMotivo"));
     strMotivo = new TwwDBRichEdit(aba, QStringLiteral("strMotivo"));
     strMotivo->setAcceptRichText(false);
+    LimitarPelaColuna(strMotivo, QStringLiteral("tblDistribuicao"), QStringLiteral("strMotivo"));
     strMotivo->setMaximumHeight(90);
     grade->addWidget(lblMotivo, 4, 0, Qt::AlignTop);
     grade->addWidget(strMotivo, 4, 1, 1, 2);

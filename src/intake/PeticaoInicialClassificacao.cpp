@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 
+#include "framework/LimitesColunas.h"
 #include "framework/Sessao.h"
 #include "framework/dmXML.h"
 #include "intake/AbaPeticaoDistribuicao.h"
@@ -158,6 +159,8 @@ void TFormCadastrarPeticaoInicial::MontarCartaPrecatoria() {
     };
     strNumeroCartaPrecatoria = new TwwDBEdit(aba, QStringLiteral("strNumeroCartaPrecatoria"));
     strNumeroCartaPrecatoria->setMinimumWidth(200);
+    LimitarPelaColuna(strNumeroCartaPrecatoria, QStringLiteral("tblCartaPrecatoria"),
+                      QStringLiteral("strNumero"));
     campo(QStringLiteral("Número:"), strNumeroCartaPrecatoria);
     dtaExpedicao = new TwwDBDateTimePicker(aba, QStringLiteral("dtaExpedicao"));
     campo(QStringLiteral("Data de Expedição:"), dtaExpedicao);
@@ -168,6 +171,8 @@ void TFormCadastrarPeticaoInicial::MontarCartaPrecatoria() {
     campo(QStringLiteral("Prazo para Cumprimento:"), strPrazoCumprimento);
     strDeprecante = new TwwDBEdit(aba, QStringLiteral("strDeprecante"));
     strDeprecante->setMinimumWidth(300);
+    LimitarPelaColuna(strDeprecante, QStringLiteral("tblCartaPrecatoria"),
+                      QStringLiteral("strDeprecante"));
     campo(QStringLiteral("Juiz da Comarca:"), strDeprecante);
     intMunicipioCartaPrecatoriaId =
         new TwwDBLookupCombo(aba, QStringLiteral("intMunicipioCartaPrecatoriaId"));
@@ -200,6 +205,8 @@ void TFormCadastrarPeticaoInicial::MontarInquerito() {
     };
     strNumeroInquerito = new TwwDBEdit(aba, QStringLiteral("strNumeroInquerito"));
     strNumeroInquerito->setMinimumWidth(200);
+    LimitarPelaColuna(strNumeroInquerito, QStringLiteral("tblInquerito"),
+                      QStringLiteral("strNumero"));
     campo(QStringLiteral("Número do Inquérito:"), strNumeroInquerito);
     dtaInquerito = new TwwDBDateTimePicker(aba, QStringLiteral("dtaInquerito"));
     campo(QStringLiteral("Data do Inquérito:"), dtaInquerito);
@@ -211,6 +218,7 @@ void TFormCadastrarPeticaoInicial::MontarInquerito() {
     campo(QStringLiteral("Data do Fato:"), dtaFato);
     strOrigem = new TwwDBEdit(aba, QStringLiteral("strOrigem"));
     strOrigem->setMinimumWidth(300);
+    LimitarPelaColuna(strOrigem, QStringLiteral("tblInquerito"), QStringLiteral("strOrigem"));
     campo(QStringLiteral("Origem:"), strOrigem);
     auto* rodape = new QHBoxLayout;
     rodape->addStretch(1);

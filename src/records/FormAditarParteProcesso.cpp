@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "framework/Construtores.h"
+#include "framework/LimitesColunas.h"
 #include "framework/NumeracaoChaves.h"
 #include "framework/Sessao.h"
 #include "platform/Mensagens.h"
@@ -102,6 +103,8 @@ TFormAditarParteProcesso::TFormAditarParteProcesso(QWidget* dono)
     CriarCamposVinculo(aditar, tsAditar, 3);
     strJustificativaAditamento = new TMemo(tsAditar, QStringLiteral("strJustificativaAditamento"));
     strJustificativaAditamento->Tag = 1;
+    LimitarPelaColuna(strJustificativaAditamento, QStringLiteral("tblProcessoParte"),
+                      QStringLiteral("strJustificativaAditamento"));
     aditar->addWidget(Rotulo(tsAditar, {}, QStringLiteral("Justificativa:")), 6, 0);
     aditar->addWidget(strJustificativaAditamento, 7, 0, 1, 2);
 

@@ -17,6 +17,7 @@
 
 #include "framework/Construtores.h"
 #include "framework/FormPesquisar.h"
+#include "framework/LimitesColunas.h"
 #include "framework/Sessao.h"
 #include "framework/VinculoControles.h"
 #include "framework/dmXML.h"
@@ -619,6 +620,21 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
             [this] { btnApagarCaracteristicaClick(); });
     connect(intTipoDocumentoId, &TwwDBLookupCombo::LookupValueMudou, this,
             [this](const QString& valor) { AplicarMascaraGrid(valor.toInt()); });
+
+    // No entry takes more than the column it is saved to stores.
+    LimitarPelasColunas(
+        this, QStringLiteral("tblParte"),
+        {"strParte", "strEndereco", "strComplemento", "strBairro", "strCEP", "strFoneResidencial",
+         "strFoneComercial", "strCelular", "strFax", "strEmail"});
+    LimitarPelasColunas(this, QStringLiteral("tblParteFisica"),
+                        {"strPai", "strMae", "strResponsavel", "strLocalTrabalho"});
+    LimitarPelasColunas(this, QStringLiteral("tblParteJuridica"), {"strNomeFantasia"});
+    LimitarPelasColunas(this, QStringLiteral("tblParteDocumento"), {"strOrgaoExpedidor"});
+    LimitarPelaColuna(strNumeroDocumento, QStringLiteral("tblParteDocumento"),
+                      QStringLiteral("strDocumento"));
+    LimitarPelasColunas(this, QStringLiteral("tblParteFisicaAlcunha"), {"strParteFisicaAlcunha"});
+    LimitarPelasColunas(this, QStringLiteral("tblParteFisicaCaracteristica"),
+                        {"strParteFisicaCaracteristica"});
 }
 
 // ---------------------------------------------------------------- life
@@ -1097,8 +1113,9 @@ bool TFormCadastrarParte::AlterarParte() {
                 fisica.ExecSQL();
             }
         });
-    } catch (const ErroBanco&) {
-        MensagemErro(QStringLiteral("Erro ao salvar dados da parte."));
+    } catch (const ErroBanco& falha) {
+        // The refusal says which field, in the clerk's words.
+        MensagemErro(QStringLiteral("Erro ao salvar dados da parte.\r\r") + falha.mensagem());
         return false;
     }
     LerDocumentos();

@@ -4,6 +4,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "framework/LimitesColunas.h"
 #include "framework/Sessao.h"
 #include "platform/Mensagens.h"
 #include "platform/db/Transacao.h"
@@ -66,6 +67,8 @@ TFormExcluirParteProcesso::TFormExcluirParteProcesso(QWidget* dono) : TFormBasic
     intJuizId->setToolTip(QStringLiteral("Informe o nome do Juiz"));
     strJustificativaExclusao = new TMemo(AreaCliente, QStringLiteral("strJustificativaExclusao"));
     strJustificativaExclusao->Tag = 1;
+    LimitarPelaColuna(strJustificativaExclusao, QStringLiteral("tblProcessoParte"),
+                      QStringLiteral("strJustificativaExclusao"));
     strJustificativaExclusao->setToolTip(QStringLiteral("Informe a justificativa da exclusão"));
     layout->addWidget(lblPartesSelecionadas);
     layout->addWidget(grdPartes);

@@ -504,7 +504,7 @@ void TFormLogon::ConfirmarLoginPerfil() {
 // own words, in English and about sockets, go to the log.
 QString TFormLogon::TextoFalhaConexao(const ErroBanco& erro) const {
     RegistrarFalhaNoLog(Dados.Servidor + QStringLiteral(" / ") + Dados.BancoDados +
-                        QStringLiteral(": ") + erro.mensagem());
+                        QStringLiteral(": ") + erro.textoServidor());
     if (erro.tipo() == ErroBanco::Tipo::Autenticacao || erro.sqlState() == QLatin1String("28P01"))
         return QStringLiteral("Usuário inexistente ou Senha inválida. Não foi possível conectar!");
     QString texto;

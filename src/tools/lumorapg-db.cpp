@@ -76,7 +76,7 @@ int Executar(const QCommandLineParser& argumentos) {
             conexao.Open(parametros);
         } catch (const ErroBanco& e) {
             Erro() << "lumorapg-db: não foi possível conectar ao banco " << parametros.banco
-                   << " em " << parametros.servidor << ": " << e.mensagem() << "\n";
+                   << " em " << parametros.servidor << ": " << e.textoServidor() << "\n";
             return 1;
         }
 

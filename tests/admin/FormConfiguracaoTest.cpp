@@ -244,7 +244,7 @@ TEST_F(FormConfiguracaoTest, MudancaQueFalhaNaoDeixaNadaPelaMetade) {
     } casos[] = {
         {"um cartório com a mesma chave no destino", kMunicipioNovo,
          "insert into tblCartorio (intCartorioId, intMunicipioComarcaId, strCartorio) values (1, 2102, 'Ocupado')",
-         "duplicate key"},
+         "Já existe um registro com estes dados."},
         {"o município de outra configuração", kOutraComarca, nullptr,
          "O município 2103 já é a comarca de outra configuração."},
     };
@@ -288,9 +288,11 @@ TEST_F(FormConfiguracaoTest, DireitosDaConfiguracao) {
         const char* erro;  // nullptr: allowed
     } casos[] = {
         {"juiz", "update tblConfig set strForum = 'Tomado' where intConfigId = 1",
-         "permission denied"},
-        {"juiz", "select sp_ReconfigurarComarca(1, 2101, 2102)", "permission denied"},
-        {"juiz", "update tblPeriodoExcepcional set dtaTermino = dtaTermino", "permission denied"},
+         "O seu perfil não tem permissão para esta operação."},
+        {"juiz", "select sp_ReconfigurarComarca(1, 2101, 2102)",
+         "O seu perfil não tem permissão para esta operação."},
+        {"juiz", "update tblPeriodoExcepcional set dtaTermino = dtaTermino",
+         "O seu perfil não tem permissão para esta operação."},
         {"admin", "select sp_ReconfigurarComarca(3, 2103, 2102)",
          "Usuário sem perfil na comarca 2103."},
         {"admin", "update tblConfig set strForum = strForum where intConfigId = 1", nullptr},

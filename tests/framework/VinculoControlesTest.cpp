@@ -338,8 +338,8 @@ TEST_F(VinculoControlesTest, TextoInconversivelNaoExecuta) {
     EXPECT_TRUE(mensagens.registros.isEmpty());
 }
 
-// A failing statement inside a transaction of its caller shows the server's
-// message and undoes only itself: the caller's transaction stays usable with
+// A failing statement inside a transaction of its caller says why in the
+// clerk's words and undoes only itself: the caller's transaction stays usable with
 // its own work, for the caller to keep or undo; the form stays open.
 TEST_F(VinculoControlesTest, FalhaDesfazSoAInstrucaoNaTransacaoDoChamador) {
     auto form = TFormModelo::Criar<TFormVinculo>();
@@ -356,7 +356,8 @@ TEST_F(VinculoControlesTest, FalhaDesfazSoAInstrucaoNaTransacaoDoChamador) {
     EXPECT_FALSE(form->OperacaoOk);
     ASSERT_EQ(mensagens.registros.size(), 1);
     EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Erro);
-    EXPECT_TRUE(mensagens.registros[0].texto.contains(QLatin1String("vinculo_pkey")))
+    EXPECT_TRUE(mensagens.registros[0].texto.contains(
+        QStringLiteral("Já existe um registro com estes dados.")))
         << mensagens.Ultima().toStdString();
     EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 1);
     EXPECT_FALSE(sessao->Conexao.TransacaoComErro());

@@ -422,8 +422,8 @@ TEST_F(PeticaoDistribuicaoTest, BoletoInternetSoFicaComADistribuicaoFeita) {
         {"falha no procedimento",
          [](P& f) { f.monValorAcao->setText(QStringLiteral("100000000000000000,00")); },
          QStringLiteral("Não foi possível distribuir o processo!\rErro N.:99\r"
-                        "Erro ao distribuir o processo: numeric field overflow\r Por favor, tente "
-                        "novamente.")},
+                        "Erro ao distribuir o processo: Um número informado está fora do limite "
+                        "aceito.\r Por favor, tente novamente.")},
         {"id que não é número",
          [](P& f) { f.Partes->intParteAutorId->setText(QStringLiteral("abc")); },
          QStringLiteral(

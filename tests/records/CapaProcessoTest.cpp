@@ -360,7 +360,8 @@ TEST_F(CapaProcessoTest, ImprimirCapaProcesso) {
     EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Erro);
     EXPECT_TRUE(mensagens.registros[0].texto.startsWith(
         QStringLiteral("Não foi possível imprimir a capa do processo.\n")));
-    EXPECT_TRUE(mensagens.registros[0].texto.contains(QStringLiteral("tblprocessoassunto")));
+    EXPECT_TRUE(mensagens.registros[0].texto.contains(QStringLiteral("(código 42P01)")))
+        << mensagens.Ultima().toStdString();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

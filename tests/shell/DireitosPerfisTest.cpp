@@ -93,6 +93,7 @@ const Direito kDireitos[] = {
 
     // ------------------------------------------------ party register ("Cadastrar Parte")
     {"select * from sp_CadastrarParte(%32)", Distribuicao | Cartorio},
+    {"select fnTextoFalha('22001')", Distribuicao | Cartorio},
     {"insert into tblParte select * from tblParte where false", Distribuicao | Cartorio},
     {"update tblParteFisica set strMae = strMae where false", Distribuicao | Cartorio},
     {"delete from tblParteDocumento where false", Distribuicao | Cartorio},

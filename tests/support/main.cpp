@@ -18,6 +18,11 @@ int main(int argc, char** argv) {
     // Nor the sizes and places a test gave the screens.
     if (qEnvironmentVariableIsEmpty("LUMORAPG_JANELAS"))
         qputenv("LUMORAPG_JANELAS", (cache.path() + QStringLiteral("/janelas.ini")).toUtf8());
+    // The error log and the user's files of a test run stay in the run's own
+    // folder, never in the home of whoever runs the tests.
+    QTemporaryDir dados;
+    if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME"))
+        qputenv("XDG_DATA_HOME", dados.path().toUtf8());
     // The program's own application class, so that its handling of exceptions
     // that reach the event loop runs under the tests too.
     AplicacaoLumora app(argc, argv);

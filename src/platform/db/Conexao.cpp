@@ -5,12 +5,6 @@
 #include <QByteArray>
 #include <vector>
 
-ErroBanco::ErroBanco(QString mensagem, Tipo tipo, QString sqlState)
-    : std::runtime_error(mensagem.toStdString()),
-      mensagem_(std::move(mensagem)),
-      sqlState_(std::move(sqlState)),
-      tipo_(tipo) {}
-
 namespace {
 
 // libpq reports a failed connection only as text; the SQLSTATE of the server's
@@ -77,7 +71,7 @@ void Conexao::Open(const ParametrosConexao& parametros) {
         const QString mensagem = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
         PQfinish(conn_);
         conn_ = nullptr;
-        throw ErroBanco(mensagem, ClassificarFalhaDeConexao(mensagem));
+        throw ErroBanco::DaConexao(mensagem, ClassificarFalhaDeConexao(mensagem));
     }
     PQsetNoticeReceiver(conn_, &Conexao::ReceberAviso, this);
     tempoLimiteAtual_ = -1;
@@ -133,7 +127,8 @@ QString Conexao::CitarIdentificador(const QString& nome) const {
                         ErroBanco::Tipo::SemConexao);
     const QByteArray utf8 = nome.toUtf8();
     char* citado = PQescapeIdentifier(conn_, utf8.constData(), static_cast<size_t>(utf8.size()));
-    if (!citado) throw ErroBanco(QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
+    if (!citado)
+        throw ErroBanco::DoServidor({.texto = QString::fromUtf8(PQerrorMessage(conn_)).trimmed()});
     QString texto = QString::fromUtf8(citado);
     PQfreemem(citado);
     return texto;
@@ -170,18 +165,26 @@ void Conexao::DespacharAvisos() {
 }
 
 void Conexao::LancarErro(PGresult* resultado) {
-    QString mensagem;
-    QString sqlState;
+    DiagnosticoServidor diagnostico;
     if (resultado) {
-        const char* primaria = PQresultErrorField(resultado, PG_DIAG_MESSAGE_PRIMARY);
-        const char* estado = PQresultErrorField(resultado, PG_DIAG_SQLSTATE);
-        mensagem = primaria ? QString::fromUtf8(primaria)
-                            : QString::fromUtf8(PQresultErrorMessage(resultado)).trimmed();
-        sqlState = estado ? QString::fromLatin1(estado) : QString();
+        const auto campo = [&](int codigo) {
+            const char* valor = PQresultErrorField(resultado, codigo);
+            return valor ? QString::fromUtf8(valor) : QString();
+        };
+        diagnostico.texto = campo(PG_DIAG_MESSAGE_PRIMARY);
+        if (diagnostico.texto.isEmpty())
+            diagnostico.texto = QString::fromUtf8(PQresultErrorMessage(resultado)).trimmed();
+        diagnostico.sqlState = campo(PG_DIAG_SQLSTATE);
+        diagnostico.detalhe = campo(PG_DIAG_MESSAGE_DETAIL);
+        diagnostico.tabela = campo(PG_DIAG_TABLE_NAME);
+        diagnostico.coluna = campo(PG_DIAG_COLUMN_NAME);
+        diagnostico.restricao = campo(PG_DIAG_CONSTRAINT_NAME);
+        diagnostico.contexto = campo(PG_DIAG_CONTEXT);
         PQclear(resultado);
     }
-    if (mensagem.isEmpty() && conn_) mensagem = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
+    if (diagnostico.texto.isEmpty() && conn_)
+        diagnostico.texto = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
     if (conn_ && PQstatus(conn_) != CONNECTION_OK)
-        throw ErroBanco(mensagem, ErroBanco::Tipo::SemConexao, sqlState);
-    throw ErroBanco(mensagem, ErroBanco::Tipo::Comando, sqlState);
+        throw ErroBanco::DoServidor(std::move(diagnostico), ErroBanco::Tipo::SemConexao);
+    throw ErroBanco::DoServidor(std::move(diagnostico));
 }

@@ -92,7 +92,7 @@ bool Migracoes::CriarBancoSeFaltar(const ParametrosConexao& servidor, const QStr
         conexao.Open(parametros);
     } catch (const ErroBanco& e) {
         throw ErroMigracao(QStringLiteral("Não foi possível conectar ao servidor %1: %2")
-                               .arg(servidor.servidor, e.mensagem()));
+                               .arg(servidor.servidor, e.textoServidor()));
     }
     try {
         Query existe(conexao, kSqlBancoExiste);
@@ -105,7 +105,7 @@ bool Migracoes::CriarBancoSeFaltar(const ParametrosConexao& servidor, const QStr
         // Made meanwhile by another runner.
         if (e.sqlState() == QLatin1String("42P04")) return false;
         throw ErroMigracao(
-            QStringLiteral("Não foi possível criar o banco %1: %2").arg(banco, e.mensagem()));
+            QStringLiteral("Não foi possível criar o banco %1: %2").arg(banco, e.textoServidor()));
     }
 }
 
@@ -184,14 +184,15 @@ Migracoes::Relatorio Migracoes::AplicarPasta(const QString& pasta, Tipo tipo) {
                 throw ErroMigracao(
                     QStringLiteral("Falha ao aplicar %1: %2\nNada deste arquivo foi gravado; "
                                    "os arquivos anteriores continuam aplicados.")
-                        .arg(caminho, e.mensagem()),
+                        .arg(caminho, e.textoServidor()),
                     nome);
             }
             relatorio.aplicados.append(nome);
             if (AoAplicar) AoAplicar(nome);
         }
     } catch (const ErroBanco& e) {
-        throw ErroMigracao(QStringLiteral("Falha ao preparar as migrações: %1").arg(e.mensagem()));
+        throw ErroMigracao(
+            QStringLiteral("Falha ao preparar as migrações: %1").arg(e.textoServidor()));
     }
     return relatorio;
 }
@@ -254,7 +255,7 @@ bool Migracoes::DefinirSenhaLogon(const QString& senha) {
         conexao_.Executar(comando);
         return true;
     } catch (const ErroBanco& e) {
-        throw ErroMigracao(
-            QStringLiteral("Não foi possível definir a senha de %1: %2").arg(papel, e.mensagem()));
+        throw ErroMigracao(QStringLiteral("Não foi possível definir a senha de %1: %2")
+                               .arg(papel, e.textoServidor()));
     }
 }

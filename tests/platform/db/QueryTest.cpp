@@ -210,7 +210,11 @@ TEST_F(QueryTest, ErroDoServidorTrazMensagemECodigo) {
         FAIL();
     } catch (const ErroBanco& e) {
         EXPECT_EQ(e.sqlState(), QStringLiteral("22012"));
-        EXPECT_EQ(e.mensagem(), QStringLiteral("division by zero"));
+        // The server's words stay with the error; the clerk reads ours.
+        EXPECT_EQ(e.textoServidor(), QStringLiteral("division by zero"));
+        EXPECT_TRUE(e.mensagem().startsWith(
+            QStringLiteral("O banco de dados não concluiu a operação (código 22012).")))
+            << e.mensagem().toStdString();
         EXPECT_EQ(e.tipo(), ErroBanco::Tipo::Comando);
     }
     EXPECT_FALSE(q.Active());
