@@ -6,8 +6,11 @@
 #include <QToolButton>
 
 #include "framework/ControlesDados.h"
+#include "framework/GeometriaJanela.h"
 
 TFormLocalizar::TFormLocalizar(QWidget* dono) : QDialog(dono) {
+    // Opens where the user last left it, at a size that shows its controls.
+    new TGeometriaJanela(this);
     setWindowTitle(QStringLiteral("Localizar"));
     setAutoFillBackground(true);
     QPalette paleta = palette();

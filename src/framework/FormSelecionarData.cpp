@@ -9,6 +9,7 @@
 
 #include "framework/Construtores.h"
 #include "framework/ControlesDados.h"
+#include "framework/GeometriaJanela.h"
 #include "platform/Mensagens.h"
 
 namespace {
@@ -44,6 +45,8 @@ bool DataPreenchida(const TwwDBDateTimePicker* data) {
 }  // namespace
 
 TFormSelecionarData::TFormSelecionarData(QWidget* dono) : QDialog(dono) {
+    // Opens where the user last left it, at a size that shows its controls.
+    new TGeometriaJanela(this);
     setObjectName(QStringLiteral("FormSelecionarData"));
     setWindowTitle(QStringLiteral("Selecionar Data"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -13,6 +13,7 @@
 #include "framework/ControlesDados.h"
 #include "framework/EventosControles.h"
 #include "framework/FormModelo.h"
+#include "framework/GeometriaJanela.h"
 #include "framework/Sessao.h"
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/Mensagens.h"
@@ -276,6 +277,8 @@ TFormSelecionaProcesso::TFormSelecionaProcesso(QWidget* dono)
                                       Sessao().Conexao, SqlComprovanteIntermediaria()),
       SqlUnidadeOrigem(this, QStringLiteral("SqlUnidadeOrigem"), Sessao().Conexao,
                        kSqlUnidadeOrigem) {
+    // Opens where the user last left it, at a size that shows its controls.
+    new TGeometriaJanela(this);
     setObjectName(QStringLiteral("FormSelecionaProcesso"));
     setWindowTitle(QStringLiteral("Seleciona Processo"));
     const QString segmentoTribunal = SegmentoTribunalInstalacao();

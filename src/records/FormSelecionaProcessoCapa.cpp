@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "framework/EventosControles.h"
+#include "framework/GeometriaJanela.h"
 #include "framework/Sessao.h"
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/Mensagens.h"
@@ -41,6 +42,8 @@ QLineEdit* NovaParte(const QString& nome, int maximo, int largura, QWidget* pai)
 }  // namespace
 
 TFormSelecionaProcessoCapa::TFormSelecionaProcessoCapa(QWidget* dono) : QDialog(dono) {
+    // Opens where the user last left it, at a size that shows its controls.
+    new TGeometriaJanela(this);
     CriarControles();
 }
 

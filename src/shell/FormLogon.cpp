@@ -85,6 +85,12 @@ void RegistrarFalhaNoLog(const QString& texto) {
 
 }  // namespace
 
+QString FraseTerminada(const QString& texto) {
+    const QString t = texto.trimmed();
+    if (t.isEmpty() || t.endsWith(u'.') || t.endsWith(u'!') || t.endsWith(u'?')) return t;
+    return t + u'.';
+}
+
 QString ServidorMostrado(const QString& servidor) {
     return servidor.startsWith(u'/') ? QStringLiteral("este computador") : servidor;
 }
@@ -310,7 +316,7 @@ void TFormLogon::AbrirPortal() {
     } catch (const ErroBanco& erro) {
         modeloComarca_->Limpar();
         MensagemErro(QStringLiteral("Erro ao conectar ao PROD.\r\rMensagem de erro: \r") +
-                     erro.mensagem() + QStringLiteral("."));
+                     FraseTerminada(erro.mensagem()));
     }
 }
 
@@ -337,7 +343,7 @@ void TFormLogon::AbrirUnidadesOuAvisar(const QString& servidor, const QString& b
         MensagemErro(
             QStringLiteral(
                 "Erro ao conectar ao Banco para exibir as comarcas.\r\rMensagem de erro: \r") +
-            erro.mensagem() + QStringLiteral("."));
+            FraseTerminada(erro.mensagem()));
     }
 }
 

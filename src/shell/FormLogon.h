@@ -27,6 +27,10 @@ QString TextoPerfil(const QString& perfil, const QString& setor);
 // nothing, so it is "este computador".
 QString ServidorMostrado(const QString& servidor);
 
+// A message ended by one full stop: the database's messages already end in
+// one, and a box that adds its own showed "..".
+QString FraseTerminada(const QString& texto);
+
 // What a successful logon leaves for the session. The ids are texts as the
 // logon reads them; CartorioId is empty when the profile has no registry
 // office, and each caller decides what stands for that.

@@ -214,6 +214,22 @@ TEST_F(LogonSemBanco, PrimeiraExecucaoPerguntaServidorEBanco) {
     EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Erro);
     EXPECT_TRUE(mensagens.registros[0].texto.startsWith(QStringLiteral(
         "Erro ao conectar ao Banco para exibir as comarcas.\r\rMensagem de erro: \r")));
+    EXPECT_TRUE(mensagens.registros[0].texto.endsWith(u'.'));
+    EXPECT_FALSE(mensagens.registros[0].texto.endsWith(QStringLiteral("..")));
+}
+
+TEST(FraseTerminadaTest, UmPontoSo) {
+    const struct {
+        const char* texto;
+        const char* frase;
+    } casos[] = {{"Servidor fora do ar", "Servidor fora do ar."},
+                 {"Servidor fora do ar.", "Servidor fora do ar."},
+                 {"Não foi possível conectar!", "Não foi possível conectar!"},
+                 {" com espaço \n", "com espaço."},
+                 {"", ""}};
+    for (const auto& c : casos)
+        EXPECT_EQ(FraseTerminada(QString::fromUtf8(c.texto)), QString::fromUtf8(c.frase))
+            << c.texto;
 }
 
 TEST_F(LogonSemBanco, BotaoDeConfiguracaoGravaOQueFoiDigitado) {
