@@ -52,17 +52,9 @@ QString Chave(const QString& tabela, const QString& coluna) {
     return tabela.toLower() + QLatin1Char('.') + coluna.toLower();
 }
 
-void CortarTexto(QPlainTextEdit* memo, int tamanho) {
-    QTextDocument* documento = memo->document();
-    if (documento->characterCount() - 1 <= tamanho) return;
-    QTextCursor cursor(documento);
-    cursor.setPosition(tamanho);
-    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-}
-
-void CortarTexto(QTextEdit* memo, int tamanho) {
-    QTextDocument* documento = memo->document();
+// Cuts a memo's text back to `tamanho` characters (a document counts one
+// more, its closing paragraph mark).
+void CortarTexto(QTextDocument* documento, int tamanho) {
     if (documento->characterCount() - 1 <= tamanho) return;
     QTextCursor cursor(documento);
     cursor.setPosition(tamanho);
@@ -217,15 +209,15 @@ void LimitarEntrada(QWidget* entrada, int tamanho) {
     // Multi-line entries have no maxLength: what is typed or pasted past the
     // limit is cut back at once.
     if (auto* memo = qobject_cast<QPlainTextEdit*>(entrada)) {
-        CortarTexto(memo, tamanho);
+        CortarTexto(memo->document(), tamanho);
         if (!jaLimitada)
             QObject::connect(memo, &QPlainTextEdit::textChanged, memo,
-                             [memo] { CortarTexto(memo, LimiteEntrada(memo)); });
+                             [memo] { CortarTexto(memo->document(), LimiteEntrada(memo)); });
     } else if (auto* rico = qobject_cast<QTextEdit*>(entrada)) {
-        CortarTexto(rico, tamanho);
+        CortarTexto(rico->document(), tamanho);
         if (!jaLimitada)
             QObject::connect(rico, &QTextEdit::textChanged, rico,
-                             [rico] { CortarTexto(rico, LimiteEntrada(rico)); });
+                             [rico] { CortarTexto(rico->document(), LimiteEntrada(rico)); });
     }
 }
 

@@ -18,6 +18,7 @@
 #include "shell/FormSplash.h"
 #include "shell/Inicializacao.h"
 #include "support/BancoTeste.h"
+#include "support/EntradaDemonstracao.h"
 #include "support/ImpressaoQt.h"
 #include "support/MensagensRoteiro.h"
 
@@ -627,20 +628,8 @@ class SegurancaDemonstracao : public Seguranca {
         instalacao.setValue(QStringLiteral("logon/senha"), ParametrosLogon().senha);
     }
 
-    // The session of a demonstration user, on the user's own connection with
-    // the profile's role, as the program opens it.
     std::unique_ptr<TFormPrincipal> Entrar(const QString& login) {
-        TFormLogon logon;
-        logon.Login->setText(login);
-        logon.Senha->setText(QStringLiteral("lumora"));
-        logon.Image2Click();
-        // A user with several profiles in the unit takes the first offered.
-        if (logon.NaoLogado && !logon.ComboPerfil->isHidden()) logon.Image2Click();
-        EXPECT_FALSE(logon.NaoLogado) << mensagens.Textos().join(u'|').toStdString();
-        auto principal = std::make_unique<TFormPrincipal>();
-        EXPECT_TRUE(IniciarSessao(*principal, logon.Dados))
-            << mensagens.Textos().join(u'|').toStdString();
-        return principal;
+        return EntrarComoDemonstracao(login, mensagens);
     }
 
     static QString SqlState(::Conexao& conexao, const QString& sql) {

@@ -35,6 +35,7 @@
 #include "shell/Inicializacao.h"
 #include "support/AmbienteSessao.h"
 #include "support/BancoTeste.h"
+#include "support/EntradaDemonstracao.h"
 #include "support/ImpressaoQt.h"
 #include "support/MensagensRoteiro.h"
 
@@ -225,16 +226,7 @@ class TamanhosFormularios : public BancoTeste {
     }
 
     std::unique_ptr<TFormPrincipal> Entrar(const QString& login) {
-        TFormLogon logon;
-        logon.Login->setText(login);
-        logon.Senha->setText(QStringLiteral("lumora"));
-        logon.Image2Click();
-        if (logon.NaoLogado && !logon.ComboPerfil->isHidden()) logon.Image2Click();
-        EXPECT_FALSE(logon.NaoLogado) << mensagens.Textos().join(u'|').toStdString();
-        auto principal = std::make_unique<TFormPrincipal>();
-        EXPECT_TRUE(IniciarSessao(*principal, logon.Dados))
-            << mensagens.Textos().join(u'|').toStdString();
-        return principal;
+        return EntrarComoDemonstracao(login, mensagens);
     }
 
     QTemporaryDir pasta;
