@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/Mensagens.h"
+#include "platform/RodaDoMouse.h"
 #include "platform/Sistema.h"
 #include "platform/db/ErroBanco.h"
 #include "records/InstalacaoRegistros.h"
@@ -26,6 +27,8 @@ AplicacaoLumora::AplicacaoLumora(int& argc, char** argv) : QApplication(argc, ar
     if (traducao->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),
                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(traducao);
+    // The wheel changes only the value the clerk is editing.
+    installEventFilter(new TRodaSoComFoco(this));
     // The case records sit above the base forms that open them.
     InstalarAberturasRegistros();
 }
