@@ -11,6 +11,7 @@
 #include "framework/dmXML.h"
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "intake/FormCadastrarPeticaoInicialExterna.h"
+#include "records/FormCadastrarAdvogado.h"
 #include "records/FormCadastrarParte.h"
 #include "records/FormEscolherProcessoNovo2.h"
 #include "records/FormLocalizacaoProcesso.h"
@@ -1088,6 +1089,10 @@ const AbridoresMenu& AbridoresDoPrograma() {
                         auto f = TFormModelo::Criar<TFormCadastrarParte>(&p);
                         f->PermiteAlterarCadastro = true;
                         f->exec();
+                    });
+        a.Registrar(QStringLiteral("TFormCadastrarAdvogado"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        TFormModelo::Criar<TFormCadastrarAdvogado>(&p)->exec();
                     });
         a.Registrar(QStringLiteral("TFormEscolherProcessoNovo2"),
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) {

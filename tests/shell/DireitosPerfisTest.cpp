@@ -100,6 +100,14 @@ const Direito kDireitos[] = {
     {"insert into tblPartePerfil select * from tblPartePerfil where false",
      Distribuicao | Cartorio},
 
+    // ------------------------------------------------ lawyer register ("Cadastrar Advogado/...")
+    {"select * from sp_CadastrarAdvogado(%23)", Distribuicao | Cartorio},
+    {"select * from sp_AlterarAdvogado(%21)", Distribuicao | Cartorio},
+    {"insert into tblAdvogado select * from tblAdvogado where false", Distribuicao | Cartorio},
+    {"update tblAdvogado set strAdvogado = strAdvogado where false", Distribuicao | Cartorio},
+    {"delete from tblAdvogado where false", Distribuicao | Cartorio},
+    {"select * from tblAdvogado", Todos},
+
     // ------------------------------------------------ parties of a case
     {"insert into tblProcessoParte select * from tblProcessoParte where false",
      Distribuicao | Cartorio},
