@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QToolButton>
 
 #include "framework/AmbienteFormularios.h"
 #include "framework/ControlesDados.h"
+#include "framework/FormPesquisar.h"
 #include "platform/db/Query.h"
 #include "records/FormCadastrarAdvogado.h"
 
@@ -169,6 +171,59 @@ TEST_F(FormCadastrarAdvogadoTest, EmailRecusadoDesligaOAvisoEVoltaAoCampo) {
     form->strEmailExit();
     EXPECT_TRUE(mensagens.registros.isEmpty());
     EXPECT_TRUE(form->BolEnviarEMail->isEnabled());
+}
+
+// Each search item filters its own column: a part of a bar number anywhere in it, the
+// beginning of a CPF, the beginning of a name.
+TEST_F(FormCadastrarAdvogadoTest, CadaPesquisaFiltraSuaColuna) {
+    struct Caso {
+        const char* item;
+        const char* digitado;
+        QStringList nomes;
+    } casos[] = {
+        {"PorOAB1",
+         "345",
+         {QStringLiteral("BEATRIZ SOUZA CAMPOS"), QStringLiteral("LUCIANA PRADO REIS"),
+          QStringLiteral("ANTÔNIO CARLOS MENDES")}},
+        {"porCPF1", "111444", {QStringLiteral("RENATA FONSECA ALVES")}},
+        {"PorNome1", "MARCELO", {QStringLiteral("MARCELO VIEIRA LOPES")}},
+        {"PorNome1", "RENATA", {QStringLiteral("RENATA FONSECA ALVES")}},
+    };
+    auto form = Abrir();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.item);
+        QStringList achados;
+        AoAbrirModal<TFormPesquisar>([&](TFormPesquisar* dialogo) {
+            dialogo->edtNome->setText(QString::fromUtf8(caso.digitado));
+            dialogo->PesquisaClick();
+            dialogo->wwDBGrid1DblClick();
+        });
+        form->findChild<QAction*>(QString::fromLatin1(caso.item))->trigger();
+        ASSERT_TRUE(form->SqlPrincipal->Active());
+        for (form->SqlPrincipal->First(); !form->SqlPrincipal->Eof(); form->SqlPrincipal->Next())
+            achados.append(form->SqlPrincipal->FieldByName("strAdvogado").AsString());
+        EXPECT_EQ(achados, caso.nomes);
+    }
+    // The lawyer who is also an attorney reads both kinds.
+    form->SqlPrincipal->First();
+    EXPECT_EQ(form->SqlPrincipal->FieldByName("strTipo").AsString(),
+              QStringLiteral("Advogado e Procurador"));
+    EXPECT_EQ(form->Apagar->text(), QStringLiteral("&Apagar"));
+    EXPECT_TRUE(form->Salvar->isEnabled());
+}
+
+TEST_F(FormCadastrarAdvogadoTest, CancelarVoltaAoEmBranco) {
+    auto form = Abrir();
+    form->strAdvogado->setText(QStringLiteral("Alguém"));
+    EXPECT_EQ(form->Apagar->text(), QStringLiteral("&Cancelar"));
+    form->ApagarClick();  // answered No: nothing changes
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Deseja cancelar as alterações?"));
+    EXPECT_EQ(form->strAdvogado->text(), QStringLiteral("Alguém"));
+    mensagens.Responder(Resposta::Sim);
+    form->ApagarClick();
+    EXPECT_TRUE(form->strAdvogado->text().isEmpty());
+    EXPECT_FALSE(form->Salvar->isEnabled());
+    EXPECT_TRUE(form->Fechar->isEnabled());
 }
 
 }  // namespace
