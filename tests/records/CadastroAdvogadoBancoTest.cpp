@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QVariant>
+#include <chrono>
+#include <future>
 
 #include "platform/db/Conexao.h"
 #include "platform/db/Query.h"
@@ -199,6 +201,27 @@ TEST_F(CadastroAdvogadoBancoTest, DuasEstacoesRecebemChavesDistintas) {
     EXPECT_EQ(Contar(QStringLiteral("select count(distinct intAdvogadoId) as n from tblAdvogado "
                                     "where strOAB in ('88001', '88002')")),
               2);
+}
+
+// The same bar number saved at once from two workstations: the second waits
+// for the first, then sees its row and is refused; one row stands.
+TEST_F(CadastroAdvogadoBancoTest, MesmaOABAoMesmoTempoSoUmaGrava) {
+    Conexao outra;
+    outra.Open(ParametrosAdmin());
+    Admin().Executar(QStringLiteral("begin"));
+    const Resposta primeira = Cadastrar(Admin(), {"Primeira Estação", "77001", 10, "SNNN", ""});
+    auto segunda = std::async(std::launch::async, [&outra] {
+        return Cadastrar(outra, {"Segunda Estação", "77001", 10, "SNNN", ""});
+    });
+    // The second one is held while the first transaction is open.
+    EXPECT_EQ(segunda.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    Admin().Executar(QStringLiteral("commit"));
+    const Resposta r = segunda.get();
+    EXPECT_EQ(primeira.erro, 0);
+    EXPECT_EQ(r.erro, 5);
+    EXPECT_EQ(r.msg, kOABRepetida);
+    EXPECT_EQ(
+        Contar(QStringLiteral("select count(*) as n from tblAdvogado where strOAB = '77001'")), 1);
 }
 
 }  // namespace

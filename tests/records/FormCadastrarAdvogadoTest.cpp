@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QToolButton>
 
 #include "framework/AmbienteFormularios.h"
@@ -224,6 +225,22 @@ TEST_F(FormCadastrarAdvogadoTest, CancelarVoltaAoEmBranco) {
     EXPECT_TRUE(form->strAdvogado->text().isEmpty());
     EXPECT_FALSE(form->Salvar->isEnabled());
     EXPECT_TRUE(form->Fechar->isEnabled());
+}
+
+// The bar number takes letters and digits only; the e-mail also "@", ".", "#", "_" and "-".
+TEST_F(FormCadastrarAdvogadoTest, TeclasRecusadasNaoEntram) {
+    auto form = Abrir();
+    const auto digitar = [](QLineEdit* edit, const QString& texto) {
+        edit->setFocus();
+        for (QChar c : texto) {
+            QKeyEvent tecla(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &tecla);
+        }
+    };
+    digitar(form->strOAB, QStringLiteral("12.a-B/3 "));
+    EXPECT_EQ(form->strOAB->text(), QStringLiteral("12aB3"));
+    digitar(form->strEmail, QStringLiteral("a b@c,d.e#f_g-h!"));
+    EXPECT_EQ(form->strEmail->text(), QStringLiteral("ab@cd.e#f_g-h"));
 }
 
 }  // namespace
