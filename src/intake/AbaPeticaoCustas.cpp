@@ -341,17 +341,13 @@ int TAbaPeticaoCustas::CodigoSqlCustas() const {
 
 void TAbaPeticaoCustas::SqlCustasAfterOpen() {
     if (chkInternet->isChecked() || CodigoSqlCustas() < 0) return;
-    const auto valor = [this](const char* nome) {
-        const auto campo = SqlCustas.FindField(QString::fromLatin1(nome));
-        return TextoDeValorNaPeticao(campo ? campo->AsFloat() : 0.0);
-    };
-    const QString total = valor("monTotalCustas");
-    const QString valorCustas = valor("monAcao");
+    const double totalCustas = LerValor(SqlCustas, "monTotalCustas");
+    const double acaoCustas = LerValor(SqlCustas, "monAcao");
+    const QString total = TextoDeValorNaPeticao(totalCustas);
+    const QString valorCustas = TextoDeValorNaPeticao(acaoCustas);
     monValorBoleto->setText(total);
-    Label30->setText(QStringLiteral("Total: ") +
-                     TextoDeMoeda(LerValor(SqlCustas, "monTotalCustas")));
-    lblValorAcao->setText(QStringLiteral("Valor da Ação: ") +
-                          TextoDeMoeda(LerValor(SqlCustas, "monAcao")));
+    Label30->setText(QStringLiteral("Total: ") + TextoDeMoeda(totalCustas));
+    lblValorAcao->setText(QStringLiteral("Valor da Ação: ") + TextoDeMoeda(acaoCustas));
     lblCompetencia->setText(QStringLiteral("Competência: ") +
                             TextoDoCampo(SqlCustas, "strCompetencia"));
     StrEstruturaCnj->setPlainText(TextoDoCampo(SqlCustas, "strclassecnjcompleta"));
@@ -370,7 +366,7 @@ void TAbaPeticaoCustas::SqlCustasAfterOpen() {
             QStringLiteral(
                 "ATENÇÃO: \rO Valor da Ação informado nas Custas Iniciais é diferente do Valor "
                 "da Ação informado nesta Petição Inicial.\r  Valor da Ação nas Custas = ") +
-            TextoDeMoeda(LerValor(SqlCustas, "monAcao")) + QStringLiteral("\r") +
+            TextoDeMoeda(acaoCustas) + QStringLiteral("\r") +
             QStringLiteral("  Valor da Ação na Petição = ") +
             (peticaoNumerica ? TextoDeMoeda(numeroPeticao) : QStringLiteral("R$ ") + valorPeticao));
 }

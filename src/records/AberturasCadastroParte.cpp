@@ -32,16 +32,15 @@ void AbrirCadastroPartesDoProcesso(QWidget* dono, const QList<int>& partes, int 
     auto cadastro = TFormModelo::Criar<TFormCadastrarParte>(dono);
     cadastro->PermiteAlterarCadastro = permiteAlterar && podeAlterar;
     cadastro->SomenteConsulta = !podeAlterar;
-    // Only ids of the case's own rows go into the filter, as numbers.
     QStringList ids;
     for (int id : partes) ids.append(QString::number(id));
     TADOQuery& lista = *cadastro->SqlPrincipal;
     QString texto = TFormCadastrarParte::TextoSqlLista();
-    texto.replace(
-        kMarcaFiltro,
-        QStringLiteral(" and tblparte.intParteId IN (") + ids.join(QStringLiteral(", ")) + u')',
-        Qt::CaseInsensitive);
+    texto.replace(kMarcaFiltro,
+                  QStringLiteral(" and tblparte.intParteId = any(:Partes::integer[])"),
+                  Qt::CaseInsensitive);
     lista.setSql(texto);
+    lista.ParamByName("Partes") = QStringLiteral("{%1}").arg(ids.join(u','));
     lista.ParamByName("Nome") = QStringLiteral("%");
     lista.Open();
     cadastro->strParte->setEnabled(cadastro->PermiteAlterarCadastro);
