@@ -58,16 +58,10 @@ inline QByteArray Coluna(const char* texto, int largura) {
 }
 
 // A database of its own, made anew: migrations and the demonstration district.
+inline void ApagarBanco(const QString& banco);
+
 inline void RecriarBanco(const QString& banco) {
-    {
-        Conexao postgres;
-        postgres.Open(ParametrosLongos(QStringLiteral("postgres")));
-        Query apagar(postgres, QStringLiteral("select format('drop database if exists %I with "
-                                              "(force)', :banco::text) as sql"));
-        apagar.ParamByName(u"banco") = banco;
-        apagar.Open();
-        postgres.Executar(apagar.Fields(0).AsString(), 600);
-    }
+    ApagarBanco(banco);
     Migracoes::CriarBancoSeFaltar(ParametrosLongos(QStringLiteral("postgres")), banco);
     Conexao conexao;
     conexao.Open(ParametrosLongos(banco));

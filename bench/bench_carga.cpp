@@ -45,6 +45,7 @@
 
 #include "ComumBench.h"
 #include "DistritoBench.h"
+#include "records/FormEscolherProcessoNovo2.h"
 
 namespace {
 
@@ -52,20 +53,12 @@ using Relogio = std::chrono::steady_clock;
 
 const QString kBanco = QStringLiteral("lumorapg_bench_carga");
 
-// clang-format off
 // The case query's statements, as its search button runs them.
-const QString kSqlEscopoSessao = QStringLiteral("select fnDefinirEscopoSessao(:intCartorioId, :intSetorId)");
+using escolha_processo::kSqlEscopoSessao;
+using escolha_processo::kSqlPesquisaNumeroUnico;
+using escolha_processo::kSqlPesquisaParte;
 
-const QString kSqlPesquisaNumeroUnico = QStringLiteral(
-    "select * from SP_EscolherProcesso_NumeroUnico_1(:intNSequencial, :intNDV, :intNAno,"
-    " :intNUnidadeOrigemId, :intMunicipioComarcaId, :intLayout, :intAbrangencia, :intCartorioId, :intSetorId, :bolExcepcional)");
-
-const QString kSqlPesquisaParte = QStringLiteral(
-    "select * from SP_EscolherProcesso_Parte_1(:strParte, :intMunicipioComarcaId, :bolParteExcluida,"
-    " :bolAtivoPassivo, :intCompetenciaId, :intProcessoStatusId,"
-    " :intLayout, :intAbrangencia, :intCartorioId, :intSetorId, :bolExcepcional,"
-    " :intTipoDocumentoId, :strNumeroDocumento, :dtaNascimento)");
-
+// clang-format off
 // Values that exist in the generated district, drawn at random. A name's
 // start is the name without its last surname: a first name, a middle name
 // ("DAS DORES" is one) and a surname, shared by a few dozen parties.

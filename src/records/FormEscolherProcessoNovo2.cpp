@@ -38,7 +38,27 @@ std::function<void(QWidget*, const FiltroRelatorioParte&)>
 std::function<void(QWidget*, int, int)> TFormEscolherProcessoNovo2::ImprimirRelatorioAdvogado;
 std::function<void(QWidget*, int)> TFormEscolherProcessoNovo2::AlterarCadastroParte;
 
+// clang-format off
+namespace escolha_processo {
+
+const QString kSqlPesquisaNumeroUnico = QStringLiteral(
+    "select * from SP_EscolherProcesso_NumeroUnico_1(:intNSequencial, :intNDV, :intNAno,"
+    " :intNUnidadeOrigemId, :intMunicipioComarcaId, :intLayout, :intAbrangencia, :intCartorioId, :intSetorId, :bolExcepcional)");
+
+const QString kSqlPesquisaParte = QStringLiteral(
+    "select * from SP_EscolherProcesso_Parte_1(:strParte, :intMunicipioComarcaId, :bolParteExcluida,"
+    " :bolAtivoPassivo, :intCompetenciaId, :intProcessoStatusId,"
+    " :intLayout, :intAbrangencia, :intCartorioId, :intSetorId, :bolExcepcional,"
+    " :intTipoDocumentoId, :strNumeroDocumento, :dtaNascimento)");
+
+const QString kSqlEscopoSessao = QStringLiteral("select fnDefinirEscopoSessao(:intCartorioId, :intSetorId)");
+
+}  // namespace escolha_processo
+// clang-format on
+
 namespace {
+
+using namespace escolha_processo;
 
 QPointer<TFormEscolherProcessoNovo2> escolhaDoLaco;
 
@@ -94,16 +114,6 @@ const QString kSqlPesquisaNumeroAntigo = QStringLiteral(
     "select * from SP_EscolherProcesso_NumeroAntigo_1(:intProcessoId, :intMunicipioComarcaId,"
     " :intLayout, :intAbrangencia, :intCartorioId, :intSetorId, :bolExcepcional)");
 
-const QString kSqlPesquisaNumeroUnico = QStringLiteral(
-    "select * from SP_EscolherProcesso_NumeroUnico_1(:intNSequencial, :intNDV, :intNAno,"
-    " :intNUnidadeOrigemId, :intMunicipioComarcaId, :intLayout, :intAbrangencia, :intCartorioId, :intSetorId, :bolExcepcional)");
-
-const QString kSqlPesquisaParte = QStringLiteral(
-    "select * from SP_EscolherProcesso_Parte_1(:strParte, :intMunicipioComarcaId, :bolParteExcluida,"
-    " :bolAtivoPassivo, :intCompetenciaId, :intProcessoStatusId,"
-    " :intLayout, :intAbrangencia, :intCartorioId, :intSetorId, :bolExcepcional,"
-    " :intTipoDocumentoId, :strNumeroDocumento, :dtaNascimento)");
-
 const QString kSqlPesquisaAdvogado = QStringLiteral(
     "select * from SP_EscolherProcesso_Advogado_1(:intTipo, :strPesquisa, :intMunicipioComarcaId,"
     " :bolParteExcluida, :intLayout, :intAbrangencia, :intCartorioId, :intSetorId, :bolExcepcional)");
@@ -118,7 +128,6 @@ const QString kSqlCompetencias = QStringLiteral(
 const QString kSqlProcessoStatus = QStringLiteral(
     "select intProcessoStatusId, strProcessoStatus from tblProcessoStatus order by strProcessoStatus");
 
-const QString kSqlEscopoSessao = QStringLiteral("select fnDefinirEscopoSessao(:intCartorioId, :intSetorId)");
 // clang-format on
 
 // The parties of a case. For a case under secrecy every value leaves the

@@ -36,6 +36,15 @@ struct FiltroRelatorioParte {
     QString Status;
 };
 
+// The case query's search statements: the session's scope, and the
+// searches by unique number and by party. The load benchmark runs them as
+// the form does.
+namespace escolha_processo {
+extern const QString kSqlEscopoSessao;
+extern const QString kSqlPesquisaNumeroUnico;
+extern const QString kSqlPesquisaParte;
+}  // namespace escolha_processo
+
 // "Consultar Processos": where a user finds a case, by its number (unique,
 // old or bar code), by a party (name, birth date, CPF/CNPJ), by a lawyer
 // (name or OAB) or by a slip, precatory-letter or debt-certificate number.
