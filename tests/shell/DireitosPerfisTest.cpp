@@ -148,6 +148,17 @@ const Direito kDireitos[] = {
      Ninguem},
     {"delete from tblSorteioDistribuicao where false", Ninguem},
     {"truncate tblSorteioDistribuicao", Ninguem},
+    // TFormHistoricoParteProcesso and TFormVincularHistorico
+    {"select * from sp_VincularHistoricoParte(%8)", Distribuicao | Cartorio},
+    {"select * from sp_AlterarHistoricoParte(%3)", Distribuicao | Cartorio},
+    {"select * from sp_RemoverHistoricoParte(%2)", Distribuicao | Cartorio},
+    {"select * from tblProcessoParteHistorico", Todos},
+    {"delete from tblProcessoParteHistorico where false", Distribuicao | Cartorio},
+    {"update tblProcessoParteHistorico set strComplemento = strComplemento where false",
+     Distribuicao | Cartorio},
+    {"update tblProcessoParteHistorico set dtaEvento = dtaEvento where false", Ninguem},
+    {"update tblProcesso set bolReuPreso = bolReuPreso where false", Distribuicao | Cartorio},
+    {"select * from tblTipoEvento", Todos},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
