@@ -14,6 +14,7 @@
 #include "records/FormCadastrarAdvogado.h"
 #include "records/FormCadastrarParte.h"
 #include "records/FormEscolherProcessoNovo2.h"
+#include "records/FormHistoricoParteProcesso.h"
 #include "records/FormLocalizacaoProcesso.h"
 #include "shell/FormPrincipal.h"
 
@@ -1105,6 +1106,12 @@ const AbridoresMenu& AbridoresDoPrograma() {
                                          ((i.opcoes & ConsultaAmpliadaNoPeriodoExcepcional) &&
                                           p.Sessao.PeriodoExcepcionalAberto),
                                      i.opcoes & ConsultaExcepcional, i.opcoes & FiltrarPorSetor);
+        });
+        a.Registrar(QStringLiteral("TFormHistoricoParteProcesso"), [](TFormPrincipal& p,
+                                                                      const ItemMenuPrincipal& i) {
+            p.EscolherProcessoEAbrir(TFormModelo::Criar<TFormHistoricoParteProcesso>(&p).release(),
+                                     i.opcoes & ConsultaAmpliada, i.opcoes & ConsultaExcepcional,
+                                     i.opcoes & FiltrarPorSetor);
         });
         a.Registrar(
             QStringLiteral("EmitirCapaProcesso1Click"),
