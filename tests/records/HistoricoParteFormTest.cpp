@@ -164,9 +164,9 @@ TEST_F(HistoricoParteFormTest, HistoricoDaParteVinculaEDesvincula) {
     EXPECT_EQ(form->PartesSelecionadas(), (QList<int>{1, 2}));
     QStringList tipos;
     form->MostrarFormEvento = [&](TFormVincularHistorico& evento) {
+        evento.show();
         for (const QStringList& linha : evento.intTipoEventoId->Linhas().Linhas)
             tipos << linha.value(0);
-        evento.show();
         Preencher(evento, 3, QDate(2025, 4, 1), QStringLiteral("07:00"));
         evento.SalvarClick();
     };
