@@ -54,14 +54,14 @@ TFormHistoricoParteProcesso::TFormHistoricoParteProcesso(QWidget* dono)
     auto* layout = new QVBoxLayout(AreaCliente);
     layout->addWidget(Rotulo(AreaCliente, QStringLiteral("lblPartes"), QStringLiteral("Partes")));
     GridPartes = new TwwDBGrid(AreaCliente, QStringLiteral("GridPartes"));
-    GridPartes->SetSelected({QStringLiteral("strParte\t40\tParte"),
-                             QStringLiteral("strTipoParticipacao\t20\tTipo de Participação"),
-                             QStringLiteral("strQualificacao\t20\tstrQualificacao"),
-                             QStringLiteral("MaeFantasia\t30\tFantasia ou Mâe"),
-                             QStringLiteral("bolParteExcluida\t8\tExcluída"),
-                             QStringLiteral("bolSegredoJustica\t8\tSegredo Justica"),
-                             QStringLiteral("bolParteAutora\t8\tAutora"),
-                             QStringLiteral("bolPreso\t8\tPreso")});
+    GridPartes->SetSelected({QStringLiteral("strParte\t30\tParte"),
+                             QStringLiteral("strTipoParticipacao\t16\tTipo de Participação"),
+                             QStringLiteral("strQualificacao\t14\tstrQualificacao"),
+                             QStringLiteral("MaeFantasia\t22\tFantasia ou Mâe"),
+                             QStringLiteral("bolParteExcluida\t6\tExcluída"),
+                             QStringLiteral("bolSegredoJustica\t10\tSegredo Justica"),
+                             QStringLiteral("bolParteAutora\t6\tAutora"),
+                             QStringLiteral("bolPreso\t6\tPreso")});
     layout->addWidget(GridPartes, 2);
     lblSelecionadas = Rotulo(AreaCliente, QStringLiteral("lblSelecionadas"), QString());
     lblSelecionadas->setWordWrap(true);
