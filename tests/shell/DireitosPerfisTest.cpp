@@ -148,6 +148,17 @@ const Direito kDireitos[] = {
      Ninguem},
     {"delete from tblSorteioDistribuicao where false", Ninguem},
     {"truncate tblSorteioDistribuicao", Ninguem},
+
+    // TFormVincularAssunto (opened by the case registration hub)
+    {"select * from sp_CadastrarProcessoAssunto(%5)", Distribuicao | Cartorio},
+    {"select fnMoverProcessoAssunto(%4)", Distribuicao | Cartorio},
+    {"select fnRemoverProcessoAssunto(%2)", Distribuicao | Cartorio},
+    {"select fnTravarAssuntosProcesso(%2)", Distribuicao | Cartorio},
+    {"select * from tblProcessoAssunto", Todos},
+    {"insert into tblProcessoAssunto select * from tblProcessoAssunto where false",
+     Distribuicao | Cartorio},
+    {"update tblProcessoAssunto set intOrdem = intOrdem where false", Distribuicao | Cartorio},
+    {"delete from tblProcessoAssunto where false", Distribuicao | Cartorio},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
