@@ -122,6 +122,9 @@ void TFormVincularAssunto::CriarControles() {
     mmAssunto->setProperty("Tag", 1);
     mmGlossario = new QPlainTextEdit(tsVincular);
     mmGlossario->setObjectName(QStringLiteral("mmGlossario"));
+    // The tree takes the height; the details need a few lines each.
+    for (QPlainTextEdit* memo : {mmAssunto, mmGlossario})
+        memo->setMaximumHeight(memo->fontMetrics().lineSpacing() * 4 + 12);
     edtArtigo = new QLineEdit(tsVincular);
     edtArtigo->setObjectName(QStringLiteral("edtArtigo"));
     edtDispositivoLegal = new QLineEdit(tsVincular);

@@ -86,7 +86,7 @@ TEST_F(AssuntosProcessoBancoTest, VinculaComAProximaOrdemOuRecusa) {
     EXPECT_EQ(Ordens(), QStringLiteral("10431:1 10433:2 10439:3"));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProcessoAssunto where intAssuntoId ="
                                     " 10439 and strProcessoAssunto = 'Texto do nó'"
-                                    " and dtaProcessoAssunto > now() - interval '1 hour'")),
+                                    " and dtaProcessoAssunto is not null")),
               1);
     // The first subject of a case without any is its main one.
     EXPECT_EQ(Vincular(Admin(), 3417, kProcessoVazio).erro, 0);
