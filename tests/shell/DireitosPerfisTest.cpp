@@ -159,6 +159,17 @@ const Direito kDireitos[] = {
     {"update tblProcessoParteHistorico set dtaEvento = dtaEvento where false", Ninguem},
     {"update tblProcesso set bolReuPreso = bolReuPreso where false", Distribuicao | Cartorio},
     {"select * from tblTipoEvento", Todos},
+
+    // TFormVincularAssunto (opened by the case registration hub)
+    {"select * from sp_CadastrarProcessoAssunto(%5)", Distribuicao | Cartorio},
+    {"select fnMoverProcessoAssunto(%4)", Distribuicao | Cartorio},
+    {"select fnRemoverProcessoAssunto(%2)", Distribuicao | Cartorio},
+    {"select fnTravarAssuntosProcesso(%2)", Distribuicao | Cartorio},
+    {"select * from tblProcessoAssunto", Todos},
+    {"insert into tblProcessoAssunto select * from tblProcessoAssunto where false",
+     Distribuicao | Cartorio},
+    {"update tblProcessoAssunto set intOrdem = intOrdem where false", Distribuicao | Cartorio},
+    {"delete from tblProcessoAssunto where false", Distribuicao | Cartorio},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
