@@ -148,6 +148,13 @@ const Direito kDireitos[] = {
      Ninguem},
     {"delete from tblSorteioDistribuicao where false", Ninguem},
     {"truncate tblSorteioDistribuicao", Ninguem},
+
+    // TFormVincularAdvogado (opened by the case registration hub)
+    {"select FListaTiposAdvogado(1)", Distribuicao | Cartorio},
+    {"insert into tblProcessoParteAdvogado select * from tblProcessoParteAdvogado where false",
+     Distribuicao | Cartorio},
+    {"update tblProcessoParteAdvogado set intTipoAdvogadoId = intTipoAdvogadoId where false",
+     Ninguem},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
