@@ -128,6 +128,10 @@ TEST_F(ExecutarDistribuicaoTest, CadaEntradaChegaAoProcedimentoComoDeveChegar) {
          },
          QStringLiteral("p.dtaPlantao"),
          {{"dtaplantao", plantao}}},
+        {"petição sem advogado",
+         [](EntradaDistribuicao& e) { e.intAdvogadoAutorId = 0; },
+         QStringLiteral("p.intAdvogadoAutorId"),
+         {{"intadvogadoautorid", QVariant()}}},
         {"valor com centavos",
          [](EntradaDistribuicao& e) { e.ValorAcao = 1234.56; },
          QStringLiteral("p.monAcao::text as valor"),
@@ -151,6 +155,7 @@ TEST_F(ExecutarDistribuicaoTest, CadaEntradaChegaAoProcedimentoComoDeveChegar) {
              e.ReuPreso = true;
          },
          QStringLiteral("p.intParteAutorId, p.intParteReuId, p.bolSegredoJustica, p.bolReuPreso, "
+                        "p.intAdvogadoAutorId, "
                         "(select count(*) from tblProcessoParte pp join tblProcessoParteAdvogado a "
                         "  on a.intProcessoParteId = pp.intProcessoParteId where pp.intProcessoId "
                         "= p.intProcessoId "
@@ -158,6 +163,7 @@ TEST_F(ExecutarDistribuicaoTest, CadaEntradaChegaAoProcedimentoComoDeveChegar) {
                         "a.intAdvogadoId = 1) as advogado"),
          {{"intparteautorid", 3},
           {"intpartereuid", 1},
+          {"intadvogadoautorid", 1},
           {"bolsegredojustica", QStringLiteral("S")},
           {"bolreupreso", QStringLiteral("S")},
           {"advogado", 1}}},

@@ -170,6 +170,13 @@ const Direito kDireitos[] = {
      Distribuicao | Cartorio},
     {"update tblProcessoAssunto set intOrdem = intOrdem where false", Distribuicao | Cartorio},
     {"delete from tblProcessoAssunto where false", Distribuicao | Cartorio},
+
+    // TFormVincularAdvogado (opened by the case registration hub)
+    {"select FListaTiposAdvogado(1)", Distribuicao | Cartorio},
+    {"insert into tblProcessoParteAdvogado select * from tblProcessoParteAdvogado where false",
+     Distribuicao | Cartorio},
+    {"update tblProcessoParteAdvogado set intTipoAdvogadoId = intTipoAdvogadoId where false",
+     Ninguem},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
