@@ -105,9 +105,9 @@ TEST_F(FormVincularArtigoTest, SolicitanteDecideSeHaNovoVinculo) {
     };
     const Caso casos[] = {
         {"nenhum vínculo", "", "", "-"},
-        {"já sem solicitante", "(null)", "", "-"},
+        {"já sem solicitante", "(null::integer)", "", "-"},
         {"já com solicitante, sem solicitante", "(1)", "", "1"},
-        {"só sem solicitante, com solicitante", "(null)", "2", "-,2"},
+        {"só sem solicitante, com solicitante", "(null::integer)", "2", "-,2"},
         {"outro solicitante", "(1)", "2", "1,2"},
         {"mesmo solicitante", "(2)", "2", "2"},
     };
@@ -171,17 +171,15 @@ TEST_F(FormVincularArtigoTest, FalhaNumaParteNaoVinculaNenhuma) {
             .arg(kParteA)
             .arg(kParteB));
     ExecutarAdmin(
-        QStringLiteral(
-            "create function fnRecusaTeste() returns trigger language plpgsql as $$"
-            " begin if new.intProcessoParteId = %1 then raise exception 'recusado' using errcode = "
-            "'23514'; end if; return new; end $$;"
-            " create trigger trgRecusaTeste before insert on tblProcessoParteArtigo"
-            " for each row execute function fnRecusaTeste()")
+        QStringLiteral("create function fnRecusaTeste() returns trigger language plpgsql as $$"
+                       " begin if new.intProcessoParteId = %1 then raise exception "
+                       "'Parte recusada pelo teste.'; end if; return new; end $$;"
+                       " create trigger trgRecusaTeste before insert on tblProcessoParteArtigo"
+                       " for each row execute function fnRecusaTeste()")
             .arg(segunda));
     Escolher(*form, kArtigo, QStringLiteral("1"));
     form->SalvarClick();
-    EXPECT_EQ(mensagens.Textos(),
-              QStringList{QStringLiteral("Um dos valores informados não é aceito.")});
+    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Parte recusada pelo teste.")});
     EXPECT_EQ(Vinculos(kParteA), QString());
     EXPECT_EQ(Vinculos(kParteB), QString());
 }
