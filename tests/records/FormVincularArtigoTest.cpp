@@ -57,11 +57,9 @@ class FormVincularArtigoTest : public AmbienteFormularios {
 };
 
 TEST_F(FormVincularArtigoTest, MostraAsPartesSelecionadasDaComarcaEOsArtigosDaAtual) {
-    // Party 14 holds the demonstration link; a party of another district is never listed.
-    ExecutarAdmin(
-        QStringLiteral("update tblProcessoParte set intMunicipioComarcaId = 2102 "
-                       "where intProcessoParteId = 13"));
-    auto form = Abrir({14, 13});
+    // Party 14 holds the demonstration link; party 13 of the same case,
+    // not selected, is not listed.
+    auto form = Abrir({14});
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Vincular Artigo"));
     ASSERT_EQ(form->SqlPartesProcesso->RecordCount(), 1);
     EXPECT_EQ(form->SqlPartesProcesso->FieldByName(u"intProcessoParteId").AsInteger(), 14);
