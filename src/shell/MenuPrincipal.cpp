@@ -12,6 +12,7 @@
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "intake/FormCadastrarPeticaoInicialExterna.h"
 #include "records/FormCadastrarAdvogado.h"
+#include "records/FormCadastrarArtigo.h"
 #include "records/FormCadastrarParte.h"
 #include "records/FormEscolherProcessoNovo2.h"
 #include "records/FormHistoricoParteProcesso.h"
@@ -1094,6 +1095,10 @@ const AbridoresMenu& AbridoresDoPrograma() {
         a.Registrar(QStringLiteral("TFormCadastrarAdvogado"),
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) {
                         TFormModelo::Criar<TFormCadastrarAdvogado>(&p)->exec();
+                    });
+        a.Registrar(QStringLiteral("TFormCadastrarArtigo"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        TFormModelo::Criar<TFormCadastrarArtigo>(&p)->exec();
                     });
         a.Registrar(QStringLiteral("TFormEscolherProcessoNovo2"),
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) {

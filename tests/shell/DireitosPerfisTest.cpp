@@ -177,6 +177,19 @@ const Direito kDireitos[] = {
      Distribuicao | Cartorio},
     {"update tblProcessoParteAdvogado set intTipoAdvogadoId = intTipoAdvogadoId where false",
      Ninguem},
+
+    // ------------------------------------------------ articles: "Cadastrar Artigo",
+    // TFormVincularArtigo
+    {"insert into tblArtigo select * from tblArtigo where false", Distribuicao},
+    {"update tblArtigo set strNumeroArtigo = strNumeroArtigo where false", Distribuicao},
+    {"delete from tblArtigo where false", Distribuicao},
+    {"select * from tblTipoSolicitante", Distribuicao | Cartorio},
+    {"insert into tblProcessoParteArtigo (intProcessoParteId, intArtigoId) "
+     "select intProcessoParteId, intArtigoId from tblProcessoParteArtigo where false",
+     Distribuicao | Cartorio},
+    {"update tblProcessoParteArtigo set intArtigoId = intArtigoId where false", Ninguem},
+    {"delete from tblProcessoParteArtigo where false", Ninguem},
+    {"insert into tblTipoSolicitante select * from tblTipoSolicitante where false", Ninguem},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
