@@ -151,6 +151,23 @@ bool TCamposObrigatorios::Verificar() {
     return false;
 }
 
+bool TCamposObrigatorios::VerificarTodos(const QString& cabecalho) {
+    RestaurarCores();
+    QString mensagem = cabecalho;
+    QWidget* primeiro = nullptr;
+    for (const Linha& linha : campos_) {
+        if (!linha.controle || !CampoVazio(linha.controle)) continue;
+        mensagem += u'\r' + linha.mensagem;
+        DefinirCor(linha.controle, clCampoRecusado);
+        recusados_.emplace_back(linha.controle);
+        if (!primeiro) primeiro = linha.controle;
+    }
+    if (!primeiro) return true;
+    Recusar(primeiro);
+    MensagemErro(mensagem);
+    return false;
+}
+
 void TCamposObrigatorios::Recusar(QWidget* controle) {
     if (!controle) return;
     DefinirCor(controle, clCampoRecusado);

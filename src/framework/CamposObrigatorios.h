@@ -57,6 +57,12 @@ class TCamposObrigatorios {
     // field was refused.
     bool Verificar();
 
+    // Puts the required colour back, then refuses every empty field at once: each painted,
+    // the first one's page shown and the focus on it, and one message: the heading, then each
+    // empty field's message on a line of its own (lines end with "\r"). False when a field was
+    // refused.
+    bool VerificarTodos(const QString& cabecalho);
+
     // Marks a field refused by a check of the form's own (an invalid date, say): the refused
     // colour, its page shown and the focus on it. The next RestaurarCores undoes the colour.
     void Recusar(QWidget* controle);

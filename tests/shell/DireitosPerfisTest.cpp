@@ -190,6 +190,18 @@ const Direito kDireitos[] = {
     {"update tblProcessoParteArtigo set intArtigoId = intArtigoId where false", Ninguem},
     {"delete from tblProcessoParteArtigo where false", Ninguem},
     {"insert into tblTipoSolicitante select * from tblTipoSolicitante where false", Ninguem},
+    // TFormVincularArma, TFormVincularObjeto, TFormVincularValor, TFormVincularCda
+    {"select * from tblProcessoArma, tblProcessoObjeto, tblProcessoValor, tblProcessoCda where false",
+     Todos},
+    {"insert into tblProcessoArma select * from tblProcessoArma where false",
+     Distribuicao | Cartorio},
+    {"update tblProcessoObjeto set strObjeto = strObjeto where false", Distribuicao | Cartorio},
+    {"delete from tblProcessoValor where false", Distribuicao | Cartorio},
+    {"insert into tblProcessoCda select * from tblProcessoCda where false",
+     Distribuicao | Cartorio},
+    {"update tblProcessoCda set StrCda = StrCda where false", Distribuicao | Cartorio},
+    {"delete from tblProcessoCda where false", Distribuicao | Cartorio},
+    {"delete from tblProcessoArma where false", Distribuicao | Cartorio},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
