@@ -15,6 +15,8 @@
 #include "records/FormCadastrarParte.h"
 #include "records/FormEscolherProcessoNovo2.h"
 #include "records/FormLocalizacaoProcesso.h"
+#include "records/FormVincularJurado.h"
+#include "records/FormVincularTestemunha.h"
 #include "shell/FormPrincipal.h"
 
 namespace {
@@ -1124,6 +1126,15 @@ const AbridoresMenu& AbridoresDoPrograma() {
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) {
                         TFormModelo::Criar<TFormRegistroBoleto>(&p)->exec();
                     });
+        a.Registrar(QStringLiteral("TFormVincularTestemunha"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        p.AbrirFormularioProcesso(
+                            TFormModelo::Criar<TFormVincularTestemunha>(&p).release(), false);
+                    });
+        a.Registrar(QStringLiteral("TFormVincularJurado"), [](TFormPrincipal& p,
+                                                              const ItemMenuPrincipal&) {
+            p.AbrirFormularioProcesso(TFormModelo::Criar<TFormVincularJurado>(&p).release(), false);
+        });
         a.Registrar(
             QStringLiteral("Reemissodeprotocolo1Click"),
             [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.Reemissodeprotocolo1Click(); });
