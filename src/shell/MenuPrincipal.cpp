@@ -17,6 +17,8 @@
 #include "records/FormEscolherProcessoNovo2.h"
 #include "records/FormHistoricoParteProcesso.h"
 #include "records/FormLocalizacaoProcesso.h"
+#include "records/FormVincularJurado.h"
+#include "records/FormVincularTestemunha.h"
 #include "shell/FormPrincipal.h"
 
 namespace {
@@ -1136,6 +1138,15 @@ const AbridoresMenu& AbridoresDoPrograma() {
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) {
                         TFormModelo::Criar<TFormRegistroBoleto>(&p)->exec();
                     });
+        a.Registrar(QStringLiteral("TFormVincularTestemunha"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        p.AbrirFormularioProcesso(
+                            TFormModelo::Criar<TFormVincularTestemunha>(&p).release(), false);
+                    });
+        a.Registrar(QStringLiteral("TFormVincularJurado"), [](TFormPrincipal& p,
+                                                              const ItemMenuPrincipal&) {
+            p.AbrirFormularioProcesso(TFormModelo::Criar<TFormVincularJurado>(&p).release(), false);
+        });
         a.Registrar(
             QStringLiteral("Reemissodeprotocolo1Click"),
             [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.Reemissodeprotocolo1Click(); });

@@ -202,6 +202,18 @@ const Direito kDireitos[] = {
     {"update tblProcessoCda set StrCda = StrCda where false", Distribuicao | Cartorio},
     {"delete from tblProcessoCda where false", Distribuicao | Cartorio},
     {"delete from tblProcessoArma where false", Distribuicao | Cartorio},
+    // ------------------------------------------------ TFormVincularTestemunha, TFormVincularJurado
+    {"select * from sp_VincularTestemunha(%4)", Cartorio | Magistrado},
+    {"select * from sp_VincularJurado(%4)", Cartorio | Magistrado},
+    {"select * from tblProcessoTestemunha", Cartorio | Magistrado},
+    {"select * from tblTipoArrolamento", Cartorio | Magistrado},
+    {"select * from tblProcessoJurado", Cartorio | Magistrado},
+    {"delete from tblProcessoTestemunha where false", Cartorio | Magistrado},
+    {"delete from tblProcessoJurado where false", Cartorio | Magistrado},
+    {"insert into tblProcessoTestemunha select * from tblProcessoTestemunha where false", Ninguem},
+    {"update tblProcessoJurado set bolSegredoJustica = 'N' where false", Ninguem},
+    {"select * from tblProcessoNumeracaoVinculo", Ninguem},
+    {"select fnProximoNumeroVinculo(%4)", Ninguem},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so

@@ -1,0 +1,315 @@
+// The forms that link witnesses and jurors to a demonstration case: the
+// searches, the refusals of Save in the clerk's words, order numbers that are
+// not given again, a person linked again keeping its one link, unlinking, and
+// which sectors may write.
+
+#include <gtest/gtest.h>
+
+#include <QToolButton>
+
+#include "framework/AmbienteFormularios.h"
+#include "records/FormVincularJurado.h"
+#include "records/FormVincularTestemunha.h"
+#include "records/VincularTestemunhaRegras.h"
+
+namespace {
+
+constexpr int kSetorDoProcesso = 2;  // the sector of case 123
+
+class VincularTestemunhaJuradoTest : public AmbienteFormularios {
+  protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        sessao->SetorId = kSetorDoProcesso;
+        silva = Valor(QStringLiteral(
+                          "insert into tblTestemunha (strTestemunha, strEndereco, strBairro)"
+                          " values ('JOANA QUIRINO', 'RUA UM, 5', '  ') returning intTestemunhaId"))
+                    .toInt();
+        ExecutarAdmin(QStringLiteral("insert into tblTestemunhaDocumento (intTestemunhaId, "
+                                     "intTipoDocumentoId, strNumeroDocumento) values (%1, 1, "
+                                     "'11144477735'), (%1, 1, '52998224725')")
+                          .arg(silva));
+        souza = Valor(QStringLiteral("insert into tblTestemunha (strTestemunha) values "
+                                     "('PAULO QUIRINOS SOUZA') returning intTestemunhaId"))
+                    .toInt();
+        costa = Valor(QStringLiteral("insert into tblTestemunha (strTestemunha) values "
+                                     "('RITA COSTA') returning intTestemunhaId"))
+                    .toInt();
+        ana = Valor(QStringLiteral("insert into tblJurado (strJurado, bolSexo) values "
+                                   "('ZULEICA MOTA', 'F') returning intJuradoId"))
+                  .toInt();
+        mariana = Valor(QStringLiteral("insert into tblJurado (strJurado, bolSexo) values "
+                                       "('MARIA ZULEICA ROCHA', 'F') returning intJuradoId"))
+                      .toInt();
+    }
+
+    template <typename Form>
+    FormCriado<Form> Abrir(int processo = 123) {
+        auto form = TFormModelo::Criar<Form>(janela.get());
+        form->intProcessoId->setText(QString::number(processo));
+        form->show();
+        return form;
+    }
+
+    // Finds witnesses by name and makes the given one current, with its listing.
+    static void Escolher(TFormVincularTestemunha& form, const QString& nome, int testemunha,
+                         int arrolamento) {
+        form.strTestemunha->setText(nome);
+        form.PesquisarTestemunha();
+        ASSERT_TRUE(form.SqlTestemunha->Locate("intTestemunhaId", testemunha));
+        form.intTipoArrolamentoID->SetLookupValue(arrolamento ? QString::number(arrolamento)
+                                                              : QString());
+    }
+
+    int OrdemTestemunha(int testemunha) {
+        return Contar(
+            QStringLiteral("select intNumeroSequenciaTestemunha from tblProcessoTestemunha"
+                           " where intProcessoId = 123 and intTestemunhaId = %1")
+                .arg(testemunha));
+    }
+    int LinksTestemunha() {
+        return Contar(
+            QStringLiteral("select count(*) from tblProcessoTestemunha where intProcessoId = 123"));
+    }
+    QString SegredoJurado(int jurado) {
+        return Valor(
+                   QStringLiteral("select string_agg(bolSegredoJustica, ',') from tblProcessoJurado"
+                                  " where intProcessoId = 123 and intJuradoId = %1")
+                       .arg(jurado))
+            .toString();
+    }
+
+    int silva = 0, souza = 0, costa = 0, ana = 0, mariana = 0;
+};
+
+TEST(VincularTestemunhaRegrasTest, RecusasDoSalvar) {
+    const struct {
+        const char* nome;
+        DadosVinculoTestemunha dados;
+        std::optional<Recusa> esperada;
+    } casos[] = {
+        {"nenhuma testemunha encontrada", {0, QStringLiteral("1")}, Recusa{}},
+        {"sem arrolamento",
+         {7, QString()},
+         Recusa{QStringLiteral("Campo Arrolamento tem de ser preenchido!"), TipoMensagem::Simples,
+                -1, QStringLiteral("intTipoArrolamentoID")}},
+        {"tudo informado", {7, QStringLiteral("2")}, std::nullopt},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        EXPECT_EQ(RecusaVinculoTestemunha(caso.dados), caso.esperada);
+    }
+}
+
+TEST_F(VincularTestemunhaJuradoTest, PesquisaDeTestemunhasPorParteDoNome) {
+    auto form = Abrir<TFormVincularTestemunha>();
+    EXPECT_EQ(form->SqlTestemunha->RecordCount(), 0);
+    // Part of the name, in any case: a witness with two documents is listed twice.
+    form->strTestemunha->setText(QStringLiteral("quirin"));
+    form->PesquisarTestemunha();
+    EXPECT_EQ(form->SqlTestemunha->RecordCount(), 3);
+    ASSERT_TRUE(form->SqlTestemunha->Locate("intTestemunhaId", silva));
+    EXPECT_EQ(form->SqlTestemunha->FieldByName("Endereço").AsString(), QStringLiteral("RUA UM, 5"));
+    EXPECT_TRUE(mensagens.Textos().isEmpty());
+
+    form->strTestemunha->setText(QStringLiteral("ninguém assim"));
+    form->PesquisarTestemunha();
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Não foram encontradas testemunhas."));
+    mensagens.Limpar();
+    form->strTestemunha->setText(QStringLiteral("  "));
+    form->LocalizarClick();
+    EXPECT_EQ(mensagens.Textos(),
+              QStringList{QStringLiteral(
+                  "Favor informar o nome da Testemunha a ser vinculada ao Processo!")});
+}
+
+TEST_F(VincularTestemunhaJuradoTest, TestemunhasRecebemOrdensQueNaoSeRepetem) {
+    auto form = Abrir<TFormVincularTestemunha>();
+    // No listing chosen: refused, nothing written.
+    Escolher(*form, QStringLiteral("QUIRINO"), silva, 0);
+    form->SalvarClick();
+    EXPECT_EQ(mensagens.Textos(),
+              (QStringList{QStringLiteral("Campo Arrolamento tem de ser preenchido!"),
+                           QStringLiteral("A testemunha não fora vinculada!")}));
+    EXPECT_EQ(LinksTestemunha(), 0);
+    // The user answers No to the question.
+    mensagens.Limpar();
+    Escolher(*form, QStringLiteral("QUIRINO"), silva, 1);
+    form->SalvarClick();
+    EXPECT_EQ(
+        mensagens.Textos(),
+        (QStringList{QStringLiteral("Deseja vincular a testemunha JOANA QUIRINO ao processo ?"),
+                     QStringLiteral("A testemunha não fora vinculada!")}));
+    EXPECT_EQ(LinksTestemunha(), 0);
+
+    for (int testemunha : {silva, souza}) {
+        Escolher(*form, QStringLiteral("I"), testemunha, 1);
+        mensagens.Responder(Resposta::Sim);
+        form->SalvarClick();
+    }
+    EXPECT_EQ(OrdemTestemunha(silva), 1);
+    EXPECT_EQ(OrdemTestemunha(souza), 2);
+    EXPECT_EQ(form->SQLTestemunhaVinculada->RecordCount(), 2);
+    EXPECT_TRUE(form->strTestemunha->text().isEmpty());
+
+    // Unlinking the second ("PAULO..." sorts after "JOANA..."), then linking another.
+    ASSERT_TRUE(
+        form->SQLTestemunhaVinculada->Locate("Testemunha", QStringLiteral("PAULO QUIRINOS SOUZA")));
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Sim);
+    form->ApagarClick();
+    EXPECT_EQ(mensagens.Textos(),
+              QStringList{QStringLiteral(
+                  "Deseja desvincular a testemunha PAULO QUIRINOS SOUZA do processo ?")});
+    EXPECT_EQ(form->SQLTestemunhaVinculada->RecordCount(), 1);
+    Escolher(*form, QStringLiteral("COSTA"), costa, 2);
+    mensagens.Responder(Resposta::Sim);
+    form->SalvarClick();
+    EXPECT_EQ(OrdemTestemunha(costa), 3);
+
+    // Linking the first again changes who listed it; no second link.
+    Escolher(*form, QStringLiteral("JOANA"), silva, 3);
+    mensagens.Responder(Resposta::Sim);
+    form->SalvarClick();
+    EXPECT_EQ(LinksTestemunha(), 2);
+    EXPECT_EQ(OrdemTestemunha(silva), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select intTipoArrolamentoId from tblProcessoTestemunha"
+                                    " where intTestemunhaId = %1")
+                         .arg(silva)),
+              3);
+}
+
+TEST_F(VincularTestemunhaJuradoTest, AbreNoPrimeiroVinculoEDesvincularSemVinculos) {
+    {
+        auto form = Abrir<TFormVincularTestemunha>();
+        form->ApagarClick();
+        EXPECT_EQ(mensagens.Textos(),
+                  QStringList{QStringLiteral("Não existem testemunhas vinculadas ao processo!")});
+        Escolher(*form, QStringLiteral("COSTA"), costa, 4);
+        mensagens.Responder(Resposta::Sim);
+        form->SalvarClick();
+    }
+    auto form = Abrir<TFormVincularTestemunha>();
+    EXPECT_EQ(form->strTestemunha->text(), QStringLiteral("RITA COSTA"));
+    EXPECT_EQ(form->intTipoArrolamentoID->LookupValue(), QStringLiteral("4"));
+    EXPECT_EQ(form->intProcessoId->text(), QStringLiteral("123"));
+    // Answering No keeps the link.
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Nao);
+    form->ApagarClick();
+    EXPECT_EQ(LinksTestemunha(), 1);
+}
+
+TEST_F(VincularTestemunhaJuradoTest, RegistroDeTestemunhasPesquisaONomeQueDevolve) {
+    EXPECT_FALSE(Abrir<TFormVincularTestemunha>()->btnTestemunhas->isEnabled());
+    TFormVincularTestemunha::AbrirCadastroTestemunha = [](QWidget*) {
+        return QStringLiteral("rita");
+    };
+    auto form = Abrir<TFormVincularTestemunha>();
+    EXPECT_TRUE(form->btnTestemunhas->isEnabled());
+    form->btnTestemunhas->click();
+    TFormVincularTestemunha::AbrirCadastroTestemunha = nullptr;
+    EXPECT_EQ(form->strTestemunha->text(), QStringLiteral("rita"));
+    EXPECT_EQ(form->SqlTestemunha->RecordCount(), 1);
+    EXPECT_EQ(form->intTestemunhaID->text(), QString::number(costa));
+}
+
+TEST_F(VincularTestemunhaJuradoTest, JuradoVinculadoDeNovoMudaSoOSegredo) {
+    auto form = Abrir<TFormVincularJurado>();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Vincular Jurado"));
+    // No juror found: refused.
+    form->SalvarClick();
+    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("O Jurado não fora vinculado!")});
+    mensagens.Limpar();
+    form->LocalizarClick();
+    EXPECT_EQ(mensagens.Textos(),
+              QStringList{
+                  QStringLiteral("Favor informar o nome do Jurado a ser vinculado ao Processo!")});
+
+    // Names that begin with the text: "MARIA ZULEICA ROCHA" is not one of them.
+    form->strJurado->setText(QStringLiteral("zul"));
+    form->LocalizarClick();
+    ASSERT_EQ(form->SqlJurado->RecordCount(), 1);
+    EXPECT_EQ(form->intJuradoID->text(), QString::number(ana));
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Sim);
+    form->SalvarClick();
+    EXPECT_EQ(
+        mensagens.Textos(),
+        QStringList{QStringLiteral("Deseja vincular o Jurado: 'ZULEICA MOTA' ao processo ?")});
+    EXPECT_EQ(SegredoJurado(ana), QStringLiteral("N"));
+    EXPECT_FALSE(form->bolSegredoJustica->isChecked());
+
+    // Again, with the secrecy box: the one link changes its flag and keeps its number.
+    form->strJurado->setText(QStringLiteral("ZULEICA M"));
+    form->LocalizarClick();
+    form->bolSegredoJustica->setChecked(true);
+    mensagens.Responder(Resposta::Sim);
+    form->SalvarClick();
+    EXPECT_EQ(SegredoJurado(ana), QStringLiteral("S"));
+    EXPECT_EQ(Contar(QStringLiteral("select intNumeroSequenciaJurado from tblProcessoJurado"
+                                    " where intJuradoId = %1")
+                         .arg(ana)),
+              1);
+
+    form->strJurado->setText(QStringLiteral("MARIA ZUL"));
+    form->LocalizarClick();
+    mensagens.Responder(Resposta::Sim);
+    form->SalvarClick();
+    EXPECT_EQ(Contar(QStringLiteral("select intNumeroSequenciaJurado from tblProcessoJurado"
+                                    " where intJuradoId = %1")
+                         .arg(mariana)),
+              2);
+    EXPECT_EQ(form->SQLJuradoVinculado->RecordCount(), 2);
+
+    // Unlinking the current linked juror.
+    ASSERT_TRUE(form->SQLJuradoVinculado->Locate("Jurado", QStringLiteral("ZULEICA MOTA")));
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Sim);
+    form->ApagarClick();
+    EXPECT_EQ(
+        mensagens.Textos(),
+        QStringList{QStringLiteral("Deseja desvincular o jurado ZULEICA MOTA do processo ?")});
+    EXPECT_EQ(SegredoJurado(ana), QString());
+    EXPECT_EQ(form->SQLJuradoVinculado->RecordCount(), 1);
+}
+
+// Who may write: witnesses of a case of another sector only from sector 205;
+// jurors only from the case's own sector, 205 included in the check.
+TEST_F(VincularTestemunhaJuradoTest, SetoresQuePodemVincular) {
+    const struct {
+        const char* nome;
+        bool testemunha;
+        int setor;
+        bool pode;
+    } casos[] = {
+        {"testemunha no setor do processo", true, kSetorDoProcesso, true},
+        {"testemunha pelo setor 205", true, 205, true},
+        {"testemunha por outro setor", true, 3, false},
+        {"jurado no setor do processo", false, kSetorDoProcesso, true},
+        {"jurado pelo setor 205", false, 205, false},
+        {"jurado por outro setor", false, 3, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        sessao->SetorId = caso.setor;
+        mensagens.Limpar();
+        FormCriado<TFormBasicoProcesso> form;
+        if (caso.testemunha)
+            form = Abrir<TFormVincularTestemunha>();
+        else
+            form = Abrir<TFormVincularJurado>();
+        for (QToolButton* botao : {form->Inserir, form->Salvar, form->Apagar})
+            EXPECT_EQ(botao->isEnabled(), caso.pode) << botao->objectName().toStdString();
+        if (caso.pode) {
+            EXPECT_TRUE(mensagens.Textos().isEmpty());
+        } else {
+            ASSERT_EQ(mensagens.Textos().size(), 1);
+            EXPECT_TRUE(mensagens.Ultima().startsWith(QStringLiteral("O processo está no setor ")))
+                << mensagens.Ultima().toStdString();
+        }
+    }
+}
+
+}  // namespace
