@@ -148,6 +148,11 @@ const Direito kDireitos[] = {
      Ninguem},
     {"delete from tblSorteioDistribuicao where false", Ninguem},
     {"truncate tblSorteioDistribuicao", Ninguem},
+
+    // ------------------------------------------------ amendment (TFormAditarParteProcesso):
+    // witnesses
+    {"select * from tblTestemunha", Distribuicao | Cartorio},
+    {"select * from tblTestemunhaDocumento", Distribuicao | Cartorio},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
