@@ -39,7 +39,8 @@ const QString kSqlNovoVinculo = QStringLiteral(
     "'N', :intMunicipioComarcaId,\n"
     "       :bolPreso, null, :strJustificativaAditamento, 'N')");
 
-// Natural persons with at least one document.
+// Natural persons and witnesses with at least one document; a witness
+// chosen here becomes a party when it is saved.
 const QString kSqlPesquisaFisica = QStringLiteral(
     "select p.intParteId as Codigo, p.strParte as Nome,\n"
     "       max(td.strTipoDocumento || '-' || d.strDocumento) as Documento,\n"
@@ -51,7 +52,16 @@ const QString kSqlPesquisaFisica = QStringLiteral(
     "  left join tblParteFisica f on f.intParteId = p.intParteId\n"
     " where p.intTipoParteId = 1 and p.strParte like :Nome escape ''\n"
     " group by p.intParteId, p.strParte, f.strMae, f.strPai, f.dtaNascimento\n"
-    " order by Nome");
+    "union all\n"
+    "select t.intTestemunhaId, t.strTestemunha,\n"
+    "       max(td.strTipoDocumento || '-' || d.strNumeroDocumento),\n"
+    "       t.strMae, t.strPai, fnData103(t.dtaNascimento), 'Testemunha'\n"
+    "  from tblTestemunha t\n"
+    "  join tblTestemunhaDocumento d on d.intTestemunhaId = t.intTestemunhaId\n"
+    "  join tblTipoDocumento td on td.intTipoDocumentoId = d.intTipoDocumentoId\n"
+    " where t.strTestemunha like :Nome escape ''\n"
+    " group by t.intTestemunhaId, t.strTestemunha, t.strMae, t.strPai, t.dtaNascimento\n"
+    " order by Nome, Tipo, Codigo");
 
 // Legal persons and bodies with at least one document.
 const QString kSqlPesquisaJuridica = QStringLiteral(
@@ -65,6 +75,39 @@ const QString kSqlPesquisaJuridica = QStringLiteral(
     " where p.intTipoParteId > 1 and p.strParte like :Nome escape ''\n"
     " group by p.intParteId, p.strParte, j.strNomeFantasia\n"
     " order by p.strParte");
+
+// A witness turned into a party: the party row from the witness's name,
+// address and contacts, registered in the session's district; its key comes
+// from the table's sequence, as the party register takes it.
+const QString kSqlParteDaTestemunha = QStringLiteral(
+    "insert into tblParte (strParte, strEndereco, strComplemento, strBairro, strCEP,\n"
+    "       intMunicipioId, strFoneResidencial, strFoneComercial, strCelular, strFax, strEmail,\n"
+    "       intTipoParteId, intMunicipioComarcaId)\n"
+    "select strTestemunha, strEndereco, strComplemento, strBairro, strCEP,\n"
+    "       intMunicipioId, strFoneResidencial, strFoneComercial, strCelular, strFax, strEmail,\n"
+    "       1, :intMunicipioComarcaId\n"
+    "  from tblTestemunha where intTestemunhaId = :intTestemunhaId\n"
+    "returning intParteId");
+
+// Its natural-person row, from the witness's personal columns.
+const QString kSqlParteFisicaDaTestemunha = QStringLiteral(
+    "insert into tblParteFisica (intParteId, strPai, strMae, strResponsavel, dtaNascimento,\n"
+    "       intEstadoCivilId, intNacionalidadeId, intProfissaoId, intGrauInstrucaoId,\n"
+    "       strLocalTrabalho, bolSexo, intMunicipioNaturalidadeId, intMunicipioComarcaId)\n"
+    "select :intParteId, strPai, strMae, strResponsavel, dtaNascimento,\n"
+    "       intEstadoCivilId, intNacionalidadeId, intProfissaoId, intGrauInstrucaoId,\n"
+    "       strLocalTrabalho, bolSexo, intMunicipioNaturalidadeId, :intMunicipioComarcaId\n"
+    "  from tblTestemunha where intTestemunhaId = :intTestemunhaId");
+
+// Its documents in full. A party holds one document of each type, so of two
+// witness documents of one type the first registered is the one carried.
+const QString kSqlDocumentosDaTestemunha = QStringLiteral(
+    "insert into tblParteDocumento (intParteId, intTipoDocumentoId, strDocumento,\n"
+    "       strOrgaoExpedidor, dtaEmissaoDocumento)\n"
+    "select distinct on (intTipoDocumentoId) :intParteId, intTipoDocumentoId,\n"
+    "       strNumeroDocumento, strOrgaoExpedidor, dtaEmissaoDocumento\n"
+    "  from tblTestemunhaDocumento where intTestemunhaId = :intTestemunhaId\n"
+    " order by intTipoDocumentoId, intTestemunhaDocumentoId");
 
 // The qualifications a party may take, by name.
 const QString kSqlQualificacoes = QStringLiteral(
@@ -191,15 +234,18 @@ void TFormAditarParteProcesso::SalvarClick() {
     }
     TSessao& sessao = Sessao();
     const int processoId = intProcessoId->text().toInt();
-    const int parteId = SqlPesquisa->FieldByName("Codigo").AsInteger();
+    const int codigo = SqlPesquisa->FieldByName("Codigo").AsInteger();
+    const bool testemunha =
+        !rbParteJuridica->isChecked() &&
+        SqlPesquisa->FieldByName("Tipo").AsString() == QLatin1String("Testemunha");
 
     // The party's links to the case: an active one refuses, an excluded one
-    // is re-activated.
+    // is re-activated. A witness is no party yet and has no link.
     int vinculoExcluido = 0;
-    {
+    if (!testemunha) {
         Query vinculos(sessao.Conexao, kSqlVinculosDaParte);
         vinculos.ParamByName("intProcessoId") = processoId;
-        vinculos.ParamByName("intParteId") = parteId;
+        vinculos.ParamByName("intParteId") = codigo;
         vinculos.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
         vinculos.Open();
         for (vinculos.First(); !vinculos.Eof(); vinculos.Next()) {
@@ -221,6 +267,7 @@ void TFormAditarParteProcesso::SalvarClick() {
     try {
         TravaNumeracao trava(sessao.Conexao, QStringLiteral("tblProcessoParte"),
                              QStringLiteral("%1:%2").arg(sessao.ComarcaId).arg(processoId));
+        const int parteId = testemunha ? ParteDaTestemunha(codigo) : codigo;
         Query gravar(sessao.Conexao, vinculoExcluido > 0 ? kSqlReativarVinculo : kSqlNovoVinculo);
         if (vinculoExcluido > 0) {
             gravar.ParamByName("intProcessoParteId") = vinculoExcluido;
@@ -242,6 +289,29 @@ void TFormAditarParteProcesso::SalvarClick() {
     LerPartesVinculadas();
     MensagemAviso(QStringLiteral("Parte Aditada!"));
     rbParteFisica->setFocus();
+}
+
+int TFormAditarParteProcesso::ParteDaTestemunha(int testemunhaId) {
+    TSessao& sessao = Sessao();
+    Query parte(sessao.Conexao, kSqlParteDaTestemunha);
+    parte.ParamByName("intTestemunhaId") = testemunhaId;
+    parte.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+    parte.Open();
+    // The witness was deleted after the search: there is nobody to add.
+    if (parte.IsEmpty()) throw ErroBanco(QStringLiteral("Testemunha não encontrada."));
+    const int parteId = parte.FieldByName("intParteId").AsInteger();
+
+    Query fisica(sessao.Conexao, kSqlParteFisicaDaTestemunha);
+    fisica.ParamByName("intParteId") = parteId;
+    fisica.ParamByName("intTestemunhaId") = testemunhaId;
+    fisica.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+    fisica.ExecSQL();
+
+    Query documentos(sessao.Conexao, kSqlDocumentosDaTestemunha);
+    documentos.ParamByName("intParteId") = parteId;
+    documentos.ParamByName("intTestemunhaId") = testemunhaId;
+    documentos.ExecSQL();
+    return parteId;
 }
 
 void TFormAditarParteProcesso::btnPartesClick() {

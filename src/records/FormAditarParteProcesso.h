@@ -33,4 +33,7 @@ class TFormAditarParteProcesso : public TFormBasicoParteProcesso {
 
   private:
     void Limpar();
+    // Creates the party, its natural-person row and its documents from the
+    // witness's, inside the caller's transaction; answers the new party id.
+    int ParteDaTestemunha(int testemunhaId);
 };

@@ -214,6 +214,11 @@ const Direito kDireitos[] = {
     {"update tblProcessoJurado set bolSegredoJustica = 'N' where false", Ninguem},
     {"select * from tblProcessoNumeracaoVinculo", Ninguem},
     {"select fnProximoNumeroVinculo(%4)", Ninguem},
+
+    // ------------------------------------------------ amendment (TFormAditarParteProcesso):
+    // witnesses
+    {"select * from tblTestemunha", Distribuicao | Cartorio},
+    {"select * from tblTestemunhaDocumento", Distribuicao | Cartorio},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
