@@ -12,7 +12,9 @@
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "intake/FormCadastrarPeticaoInicialExterna.h"
 #include "records/FormCadastrarAdvogado.h"
+#include "records/FormCadastrarJurado.h"
 #include "records/FormCadastrarParte.h"
+#include "records/FormCadastrarTestemunha.h"
 #include "records/FormEscolherProcessoNovo2.h"
 #include "records/FormLocalizacaoProcesso.h"
 #include "shell/FormPrincipal.h"
@@ -1093,6 +1095,14 @@ const AbridoresMenu& AbridoresDoPrograma() {
         a.Registrar(QStringLiteral("TFormCadastrarAdvogado"),
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) {
                         TFormModelo::Criar<TFormCadastrarAdvogado>(&p)->exec();
+                    });
+        a.Registrar(QStringLiteral("TFormCadastrarTestemunha"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        TFormModelo::Criar<TFormCadastrarTestemunha>(&p)->exec();
+                    });
+        a.Registrar(QStringLiteral("TFormCadastrarJurado"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        TFormModelo::Criar<TFormCadastrarJurado>(&p)->exec();
                     });
         a.Registrar(QStringLiteral("TFormEscolherProcessoNovo2"),
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) {
