@@ -29,7 +29,7 @@ class TGradeDocumentosPessoa : public QWidget {
     TMaskEdit* strNumeroDocumento;
     TMaskEdit* dtaEmissaoDocumento;
     TwwDBEdit* strOrgaoExpedidor = nullptr;  // witnesses only
-    QToolButton* btnNovoDocumento;  // a new row, after the one typed is posted
+    QToolButton* btnNovoDocumento;           // a new row, after the one typed is posted
     TwwDBGrid* GridDocumentos;
     TADOQuery* SqlDocumentos;
     TDataSource* DsDocumentos;
