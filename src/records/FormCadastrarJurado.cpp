@@ -97,7 +97,10 @@ TFormCadastrarJurado::TFormCadastrarJurado(QWidget* dono) : TFormBasico(dono) {
     int linha = 0;
     const auto campo = [&](const QString& rotulo, QWidget* controle, int coluna = 0,
                            int largura = 1) {
-        LinhaRotulada(grade, linha, coluna, Rotulo(t, {}, rotulo), controle, largura);
+        QLabel* legenda = Rotulo(t, {}, rotulo);
+        // The caption's shortcut letter leads to its field.
+        legenda->setBuddy(controle);
+        LinhaRotulada(grade, linha, coluna, legenda, controle, largura);
     };
     campo(QStringLiteral("Nome Completo:"), strJurado, 0, 3);
     ++linha;

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QGridLayout>
+#include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -123,7 +124,10 @@ TFormCadastrarTestemunha::TFormCadastrarTestemunha(QWidget* dono) : TFormBasico(
     int linha = 0;
     const auto campo = [&](const QString& rotulo, QWidget* controle, int coluna = 0,
                            int largura = 1) {
-        LinhaRotulada(grade, linha, coluna, Rotulo(t, {}, rotulo), controle, largura);
+        QLabel* legenda = Rotulo(t, {}, rotulo);
+        // The caption's shortcut letter leads to its field.
+        legenda->setBuddy(controle);
+        LinhaRotulada(grade, linha, coluna, legenda, controle, largura);
     };
     campo(QStringLiteral("Nome &Completo:"), strTestemunha, 0, 3);
     ++linha;
