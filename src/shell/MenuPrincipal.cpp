@@ -13,7 +13,9 @@
 #include "intake/FormCadastrarPeticaoInicialExterna.h"
 #include "records/FormCadastrarAdvogado.h"
 #include "records/FormCadastrarArtigo.h"
+#include "records/FormCadastrarJurado.h"
 #include "records/FormCadastrarParte.h"
+#include "records/FormCadastrarTestemunha.h"
 #include "records/FormEscolherProcessoNovo2.h"
 #include "records/FormHistoricoParteProcesso.h"
 #include "records/FormLocalizacaoProcesso.h"
@@ -1101,6 +1103,13 @@ const AbridoresMenu& AbridoresDoPrograma() {
         a.Registrar(QStringLiteral("TFormCadastrarArtigo"),
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) {
                         TFormModelo::Criar<TFormCadastrarArtigo>(&p)->exec();
+        a.Registrar(QStringLiteral("TFormCadastrarTestemunha"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        TFormModelo::Criar<TFormCadastrarTestemunha>(&p)->exec();
+                    });
+        a.Registrar(QStringLiteral("TFormCadastrarJurado"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        TFormModelo::Criar<TFormCadastrarJurado>(&p)->exec();
                     });
         a.Registrar(QStringLiteral("TFormEscolherProcessoNovo2"),
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) {

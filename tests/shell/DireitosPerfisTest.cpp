@@ -219,6 +219,30 @@ const Direito kDireitos[] = {
     // witnesses
     {"select * from tblTestemunha", Distribuicao | Cartorio},
     {"select * from tblTestemunhaDocumento", Distribuicao | Cartorio},
+
+    // ------------------------------------------------ TFormCadastrarTestemunha,
+    // TFormCadastrarJurado
+    {"select * from tblTestemunha", Cartorio | Magistrado},
+    {"insert into tblTestemunha select * from tblTestemunha where false", Cartorio | Magistrado},
+    {"update tblTestemunha set strTestemunha = strTestemunha where false", Cartorio | Magistrado},
+    {"delete from tblTestemunha where false", Cartorio | Magistrado},
+    {"select * from tblTestemunhaDocumento", Cartorio | Magistrado},
+    {"insert into tblTestemunhaDocumento select * from tblTestemunhaDocumento where false",
+     Cartorio | Magistrado},
+    {"update tblTestemunhaDocumento set strNumeroDocumento = strNumeroDocumento where false",
+     Cartorio | Magistrado},
+    {"delete from tblTestemunhaDocumento where false", Cartorio | Magistrado},
+    {"select * from sp_CadastrarJurado(%23)", Cartorio | Magistrado},
+    {"select * from tblJurado", Cartorio | Magistrado},
+    {"insert into tblJurado select * from tblJurado where false", Ninguem},
+    {"update tblJurado set strJurado = strJurado where false", Ninguem},
+    {"delete from tblJurado where false", Ninguem},
+    {"select * from tblJuradoDocumento", Cartorio | Magistrado},
+    {"insert into tblJuradoDocumento select * from tblJuradoDocumento where false",
+     Cartorio | Magistrado},
+    {"update tblJuradoDocumento set strNumeroDocumento = strNumeroDocumento where false",
+     Cartorio | Magistrado},
+    {"delete from tblJuradoDocumento where false", Cartorio | Magistrado},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so

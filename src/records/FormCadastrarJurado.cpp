@@ -1,0 +1,341 @@
+#include "records/FormCadastrarJurado.h"
+
+#include <QDateTime>
+#include <QGridLayout>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "framework/Construtores.h"
+#include "framework/ControlesDados.h"
+#include "framework/FormPesquisar.h"
+#include "framework/Sessao.h"
+#include "framework/VinculoControles.h"
+#include "platform/Mensagens.h"
+#include "platform/db/ErroBanco.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transacao.h"
+#include "records/DocumentosPessoaRegras.h"
+#include "records/GradeDocumentosPessoa.h"
+
+namespace {
+
+// The jurors whose names begin with the text searched; the sex as its list
+// shows it, the birth date as the screen shows it.
+const QString kSqlLista = QStringLiteral(
+    "select intJuradoId, strJurado, strEndereco, strComplemento, strBairro, strCEP,"
+    " intMunicipioId, strFoneResidencial, strFoneComercial, strCelular, strFax, strEmail, strPai,"
+    " strMae, to_char(dtaNascimento, 'DD/MM/YYYY') as dtaNascimento, intEstadoCivilId,"
+    " intNacionalidadeId, intProfissaoId, intGrauInstrucaoId, strLocalTrabalho,"
+    " case bolSexo when 'M' then 'Masculino' when 'F' then 'Feminino' end as bolSexo,"
+    " intMunicipioNaturalidadeId"
+    " from tblJurado where strJurado like :Nome order by strJurado");
+
+// Registers a new juror (no key) or alters the one with the key.
+const QString kSqlCadastrar = QStringLiteral(
+    "select * from sp_CadastrarJurado(:strJurado, :strEndereco, :strComplemento, :strBairro,"
+    " :strCEP, :intMunicipioId, :strFoneResidencial, :strFoneComercial, :strCelular, :strFax,"
+    " :strEmail, :strPai, :strMae, :dtaNascimento, :intEstadoCivilId, :intNacionalidadeId,"
+    " :intProfissaoId, :intGrauInstrucaoId, :strLocalTrabalho, :bolSexo,"
+    " :intMunicipioNaturalidadeId, :intUsuarioId, :intJuradoId)");
+
+}  // namespace
+
+const QString& TFormCadastrarJurado::ComandoLista() {
+    return kSqlLista;
+}
+
+TFormCadastrarJurado::TFormCadastrarJurado(QWidget* dono) : TFormBasico(dono) {
+    setWindowTitle(QStringLiteral("Cadastrar Jurado"));
+    Titulo->setText(QStringLiteral("Cadastrar Jurado"));
+    pgJurado = NovasAbas(AreaCliente, QStringLiteral("pgJurado"));
+    tabDadosJurado =
+        NovaAba(pgJurado, QStringLiteral("tabDadosJurado"), QStringLiteral("Dados do Jurado"));
+    tabDocumentacao =
+        NovaAba(pgJurado, QStringLiteral("tabDocumentacao"), QStringLiteral("Documentação"));
+    QWidget* t = tabDadosJurado;
+    auto* grade = new QGridLayout(t);
+
+    intJuradoId = new TwwDBEdit(t, QStringLiteral("intJuradoId"));
+    intJuradoId->hide();
+    const auto edit = [t](const char* nome, int tamanho) {
+        auto* e = new TwwDBEdit(t, QString::fromLatin1(nome));
+        e->setMaxLength(tamanho);
+        return e;
+    };
+    strJurado = edit("strJurado", 200);
+    strEndereco = edit("strEndereco", 100);
+    strBairro = edit("strBairro", 100);
+    strComplemento = edit("strComplemento", 100);
+    strCEP = new TMaskEdit(t, QStringLiteral("strCEP"));
+    strCEP->SetEditMask(QStringLiteral("99999-999"));
+    intMunicipioId = NovaListaPessoa(t, QStringLiteral("intMunicipioId"), ListaPessoa::Municipio);
+    strFoneResidencial = edit("strFoneResidencial", 30);
+    strFoneComercial = edit("strFoneComercial", 30);
+    strCelular = edit("strCelular", 30);
+    strFax = edit("strFax", 30);
+    strEmail = edit("strEmail", 50);
+    dtaNascimento = new TMaskEdit(t, QStringLiteral("dtaNascimento"));
+    // Two or four digits of year.
+    dtaNascimento->SetEditMask(QStringLiteral("99/99/9900"));
+    strPai = edit("strPai", 200);
+    strMae = edit("strMae", 200);
+    intProfissaoId = NovaListaPessoa(t, QStringLiteral("intProfissaoId"), ListaPessoa::Profissao);
+    intMunicipioNaturalidadeId =
+        NovaListaPessoa(t, QStringLiteral("intMunicipioNaturalidadeId"), ListaPessoa::Municipio);
+    intNacionalidadeId =
+        NovaListaPessoa(t, QStringLiteral("intNacionalidadeId"), ListaPessoa::Nacionalidade);
+    intEstadoCivilId =
+        NovaListaPessoa(t, QStringLiteral("intEstadoCivilId"), ListaPessoa::EstadoCivil);
+    strLocalTrabalho = edit("strLocalTrabalho", 100);
+    intGrauInstrucaoId =
+        NovaListaPessoa(t, QStringLiteral("intGrauInstrucaoId"), ListaPessoa::GrauInstrucao);
+    bolSexo = new TComboBox(t, QStringLiteral("bolSexo"));
+    bolSexo->addItems({QString(), QStringLiteral("Masculino"), QStringLiteral("Feminino")});
+
+    int linha = 0;
+    const auto campo = [&](const QString& rotulo, QWidget* controle, int coluna = 0,
+                           int largura = 1) {
+        QLabel* legenda = Rotulo(t, {}, rotulo);
+        // The caption's shortcut letter leads to its field.
+        legenda->setBuddy(controle);
+        LinhaRotulada(grade, linha, coluna, legenda, controle, largura);
+    };
+    campo(QStringLiteral("Nome Completo:"), strJurado, 0, 3);
+    ++linha;
+    campo(QStringLiteral("Endereço:"), strEndereco, 0, 3);
+    ++linha;
+    campo(QStringLiteral("Bairro:"), strBairro);
+    campo(QStringLiteral("Complemento:"), strComplemento, 2);
+    ++linha;
+    campo(QStringLiteral("Município:"), intMunicipioId);
+    campo(QStringLiteral("CEP:"), strCEP, 2);
+    ++linha;
+    campo(QStringLiteral("Fone Residencial:"), strFoneResidencial);
+    campo(QStringLiteral("Fone Comercial:"), strFoneComercial, 2);
+    ++linha;
+    campo(QStringLiteral("Celular:"), strCelular);
+    campo(QStringLiteral("Fax:"), strFax, 2);
+    ++linha;
+    campo(QStringLiteral("E-mail:"), strEmail);
+    campo(QStringLiteral("Data de Nascimento:"), dtaNascimento, 2);
+    ++linha;
+    campo(QStringLiteral("Pai:"), strPai, 0, 3);
+    ++linha;
+    campo(QStringLiteral("Mãe:"), strMae, 0, 3);
+    ++linha;
+    campo(QStringLiteral("Profissão:"), intProfissaoId);
+    campo(QStringLiteral("Naturalidade:"), intMunicipioNaturalidadeId, 2);
+    ++linha;
+    campo(QStringLiteral("Nacionalidade:"), intNacionalidadeId);
+    campo(QStringLiteral("Estado Civil:"), intEstadoCivilId, 2);
+    ++linha;
+    campo(QStringLiteral("Local de Trabalho:"), strLocalTrabalho);
+    campo(QStringLiteral("Grau de Instrução:"), intGrauInstrucaoId, 2);
+    ++linha;
+    campo(QStringLiteral("Sexo:"), bolSexo);
+    grade->setRowStretch(++linha, 1);
+
+    auto* docs = new QVBoxLayout(tabDocumentacao);
+    lblNomeCompleto = Rotulo(tabDocumentacao, QStringLiteral("lblNomeCompleto"), {});
+    docs->addWidget(lblNomeCompleto);
+    Documentos = new TGradeDocumentosPessoa(tabDocumentacao, DonoDocumentos::Jurado);
+    docs->addWidget(Documentos);
+
+    connect(pgJurado, &QTabWidget::currentChanged, this,
+            [this](int pagina) { pgJuradoChange(pagina); });
+}
+
+int TFormCadastrarJurado::JuradoId() const {
+    return intJuradoId->text().toInt();
+}
+
+void TFormCadastrarJurado::FormCreate() {
+    CampoChave = intJuradoId;
+    CampoLocalizar = QStringLiteral("strJurado");
+    TFormBasico::FormCreate();
+    SqlPrincipal->Tag = 1;
+    SqlPrincipal->setSql(kSqlLista);
+    Imprimir->hide();
+}
+
+void TFormCadastrarJurado::FormShow() {
+    TFormBasico::FormShow();
+    pgJurado->setCurrentWidget(tabDadosJurado);
+    InserirClick();
+    Fechar->setEnabled(true);
+}
+
+void TFormCadastrarJurado::MostrarDocumentacao(bool visivel) {
+    pgJurado->setTabVisible(pgJurado->indexOf(tabDocumentacao), visivel);
+}
+
+void TFormCadastrarJurado::LimparDados() {
+    LimparCampos();
+    intJuradoId->clear();
+    bolSexo->setCurrentIndex(0);
+    for (TwwDBLookupCombo* lista : {intMunicipioId, intProfissaoId, intMunicipioNaturalidadeId,
+                                    intNacionalidadeId, intEstadoCivilId, intGrauInstrucaoId})
+        lista->SetLookupValue({});
+}
+
+void TFormCadastrarJurado::InserirClick() {
+    if (naDocumentacao_) pgJurado->setCurrentWidget(tabDadosJurado);
+    TFormBasico::InserirClick();
+    LimparDados();
+    SqlPrincipal->Close();
+    Localizar->setEnabled(true);
+    MostrarDocumentacao(false);
+    Documentos->Abrir(0);
+    lblNomeCompleto->clear();
+    pgJurado->setCurrentWidget(tabDadosJurado);
+    Salvar->setEnabled(true);
+    Apagar->setEnabled(true);
+    Fechar->setEnabled(true);
+    strJurado->setFocus();
+}
+
+void TFormCadastrarJurado::LocalizarClick() {
+    SqlPrincipal->Close();
+    SqlPrincipal->setSql(kSqlLista);
+    auto dialogo = TFormModelo::Criar<TFormPesquisar>(this);
+    dialogo->ComandoPesquisa = kSqlLista;
+    dialogo->FormChamador = this;
+    dialogo->Titulo->setText(QStringLiteral("Pesquisar pelo Nome do Jurado"));
+    dialogo->wwDBGrid1->SetSelected({QStringLiteral("strJurado\t100\tNome"),
+                                     QStringLiteral("strEndereco\t100\tEndereço"),
+                                     QStringLiteral("strMae\t100\tNome Mãe")});
+    dialogo->exec();
+    dialogo.reset();
+    if (SqlPrincipal->Active()) SqlPrincipalAfterScroll();
+}
+
+void TFormCadastrarJurado::SqlPrincipalAfterScroll() {
+    TFormBasico::SqlPrincipalAfterScroll();
+    if (!SqlPrincipal->Active() || SqlPrincipal->IsEmpty()) return;
+    vinculo::CarregarCampos(this, *SqlPrincipal);
+    lblNomeCompleto->setText(strJurado->text());
+    MostrarDocumentacao(true);
+    Inserir->setEnabled(true);
+    Salvar->setEnabled(true);
+    Apagar->setEnabled(true);
+    Apagar->setText(QStringLiteral("&Apagar"));
+    Documentos->Abrir(JuradoId());
+}
+
+void TFormCadastrarJurado::SalvarClick() {
+    if (naDocumentacao_) {
+        if (Documentos->Editando() &&
+            Confirmar(QStringLiteral("Salvar as alterações no documento?")))
+            Documentos->Postar();
+        return;
+    }
+    DadosJurado dados;
+    dados.Nome = strJurado->text();
+    dados.Sexo = bolSexo->currentText();
+    dados.Nascimento = TextoDigitadoPessoa(dtaNascimento);
+    if (const std::optional<Recusa> recusa = RecusaJurado(dados)) {
+        MostrarMensagemRecusa(*recusa);
+        if (auto* controle = findChild<QWidget*>(recusa->Controle)) controle->setFocus();
+        return;
+    }
+    if (!Gravar()) return;
+    OperacaoOk = true;
+    SqlPrincipal->Close();
+    SqlPrincipal->ParamByName("Nome") = strJurado->text().trimmed().toUpper();
+    SqlPrincipal->Open();
+    SqlPrincipal->Locate("intJuradoId", JuradoId());
+    SqlPrincipalAfterScroll();
+    pgJurado->setCurrentWidget(tabDocumentacao);
+    Documentos->intTipoDocumentoId->setFocus();
+    Inserir->setEnabled(true);
+    Fechar->setEnabled(true);
+}
+
+bool TFormCadastrarJurado::Gravar() {
+    TSessao& sessao = Sessao();
+    Query cadastrar(sessao.Conexao, kSqlCadastrar);
+    cadastrar.ParamByName("strJurado") = strJurado->text().trimmed();
+    const std::pair<const char*, QLineEdit*> textos[] = {{"strEndereco", strEndereco},
+                                                         {"strComplemento", strComplemento},
+                                                         {"strBairro", strBairro},
+                                                         {"strFoneResidencial", strFoneResidencial},
+                                                         {"strFoneComercial", strFoneComercial},
+                                                         {"strCelular", strCelular},
+                                                         {"strFax", strFax},
+                                                         {"strEmail", strEmail},
+                                                         {"strPai", strPai},
+                                                         {"strMae", strMae},
+                                                         {"strLocalTrabalho", strLocalTrabalho}};
+    for (const auto& [nome, controle] : textos)
+        cadastrar.ParamByName(nome) = TextoOuNuloPessoa(controle->text());
+    cadastrar.ParamByName("strCEP") = TextoOuNuloPessoa(TextoDigitadoPessoa(strCEP));
+    const std::pair<const char*, TwwDBLookupCombo*> listas[] = {
+        {"intMunicipioId", intMunicipioId},
+        {"intEstadoCivilId", intEstadoCivilId},
+        {"intNacionalidadeId", intNacionalidadeId},
+        {"intProfissaoId", intProfissaoId},
+        {"intGrauInstrucaoId", intGrauInstrucaoId},
+        {"intMunicipioNaturalidadeId", intMunicipioNaturalidadeId}};
+    for (const auto& [nome, lista] : listas) {
+        cadastrar.ParamByName(nome) = IdOuNuloPessoa(lista);
+        cadastrar.ParamByName(nome).DataType = TipoCampo::Inteiro;
+    }
+    const QDate nascimento = DataNascimentoDigitada(TextoDigitadoPessoa(dtaNascimento));
+    cadastrar.ParamByName("dtaNascimento") =
+        nascimento.isValid() ? QVariant(QDateTime(nascimento, QTime(0, 0))) : QVariant();
+    cadastrar.ParamByName("dtaNascimento").DataType = TipoCampo::DataHora;
+    cadastrar.ParamByName("bolSexo") = bolSexo->currentText().left(1);
+    cadastrar.ParamByName("intUsuarioId") = sessao.UsuarioId;
+    // The juror found is altered under its key; a new one takes the key the procedure gives.
+    cadastrar.ParamByName("intJuradoId") = JuradoId() > 0 ? QVariant(JuradoId()) : QVariant();
+    cadastrar.ParamByName("intJuradoId").DataType = TipoCampo::Inteiro;
+    try {
+        Transacao transacao(sessao.Conexao);
+        cadastrar.Open();
+        const int erro = cadastrar.FieldByName("erro").AsInteger();
+        if (erro != 0) {
+            MensagemInformacao(cadastrar.FieldByName("msg").AsString());
+            return false;  // the guard rolls back
+        }
+        intJuradoId->setText(cadastrar.FieldByName("intJuradoId").AsString());
+        transacao.Confirmar();
+    } catch (const ErroBanco& falha) {
+        sessao.TratarErroTransacao(QStringLiteral("FormCadastrarJurado.SalvarClick"),
+                                   falha.mensagem());
+        return false;
+    }
+    return true;
+}
+
+void TFormCadastrarJurado::pgJuradoChange(int pagina) {
+    const bool documentacao = pgJurado->widget(pagina) == tabDocumentacao;
+    if (documentacao && JuradoId() <= 0) {
+        const bool salvar = Confirmar(QStringLiteral("Deseja salvar o jurado?"));
+        pgJurado->setCurrentWidget(tabDadosJurado);
+        if (salvar) SalvarClick();
+        return;
+    }
+    if (!documentacao && naDocumentacao_ && Documentos->Editando()) {
+        if (Confirmar(QStringLiteral("Salvar as alterações no documento?")))
+            Documentos->Postar();
+        else
+            Documentos->Cancelar();
+    }
+    naDocumentacao_ = documentacao;
+}
+
+void TFormCadastrarJurado::ApagarClick() {
+    if (naDocumentacao_) {
+        Documentos->ApagarClick();
+        return;
+    }
+    // This register deletes no juror: the data page is only cleared.
+    LimparDados();
+    SqlPrincipal->Close();
+    MostrarDocumentacao(false);
+    Documentos->Abrir(0);
+    lblNomeCompleto->clear();
+    Apagar->setText(QStringLiteral("&Cancelar"));
+}

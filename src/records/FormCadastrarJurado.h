@@ -1,0 +1,67 @@
+#pragma once
+
+#include "framework/FormBasico.h"
+
+class QLabel;
+class QTabWidget;
+class TComboBox;
+class TGradeDocumentosPessoa;
+class TMaskEdit;
+class TwwDBEdit;
+class TwwDBLookupCombo;
+
+// The register of the citizens who serve as jurors, written through
+// sp_CadastrarJurado, with their identity documents on "Documentação". It
+// deletes no juror: "&Apagar" on the data page only clears the screen.
+class TFormCadastrarJurado : public TFormBasico {
+    Q_OBJECT
+
+  public:
+    explicit TFormCadastrarJurado(QWidget* dono = nullptr);
+
+    static const QString& ComandoLista();
+    int JuradoId() const;
+
+    QTabWidget* pgJurado;
+    QWidget* tabDadosJurado;
+    QWidget* tabDocumentacao;
+    TwwDBEdit* intJuradoId;
+    TwwDBEdit* strJurado;
+    TwwDBEdit* strEndereco;
+    TwwDBEdit* strBairro;
+    TwwDBEdit* strComplemento;
+    TMaskEdit* strCEP;
+    TwwDBLookupCombo* intMunicipioId;
+    TwwDBEdit* strFoneResidencial;
+    TwwDBEdit* strFoneComercial;
+    TwwDBEdit* strCelular;
+    TwwDBEdit* strFax;
+    TwwDBEdit* strEmail;
+    TMaskEdit* dtaNascimento;
+    TwwDBEdit* strPai;
+    TwwDBEdit* strMae;
+    TwwDBLookupCombo* intProfissaoId;
+    TwwDBLookupCombo* intMunicipioNaturalidadeId;
+    TwwDBLookupCombo* intNacionalidadeId;
+    TwwDBLookupCombo* intEstadoCivilId;
+    TwwDBEdit* strLocalTrabalho;
+    TwwDBLookupCombo* intGrauInstrucaoId;
+    TComboBox* bolSexo;
+    QLabel* lblNomeCompleto;
+    TGradeDocumentosPessoa* Documentos;
+
+    void FormCreate() override;
+    void FormShow() override;
+    void InserirClick() override;
+    void SalvarClick() override;
+    void ApagarClick() override;
+    void LocalizarClick() override;
+    void SqlPrincipalAfterScroll() override;
+    void pgJuradoChange(int pagina);
+
+  private:
+    void MostrarDocumentacao(bool visivel);
+    void LimparDados();
+    bool Gravar();
+    bool naDocumentacao_ = false;
+};

@@ -1,0 +1,162 @@
+// The witness register driven as a clerk drives it: the name required, a new
+// witness numbered by its own insert and its documents entered right after,
+// the document rules of the shared grid, and deletes that leave nothing
+// half-done.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "framework/AmbienteFormularios.h"
+#include "framework/ControlesDados.h"
+#include "platform/db/Query.h"
+#include "records/FormCadastrarTestemunha.h"
+#include "records/GradeDocumentosPessoa.h"
+
+namespace {
+
+class FormCadastrarTestemunhaTest : public AmbienteFormularios {
+  protected:
+    FormCriado<TFormCadastrarTestemunha> Abrir() {
+        auto form = TFormModelo::Criar<TFormCadastrarTestemunha>();
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        return form;
+    }
+
+    // Shows the witness found by the name's beginning, as a search leaves it.
+    static void Localizar(TFormCadastrarTestemunha& form, const QString& inicio) {
+        form.SqlPrincipal->setSql(TFormCadastrarTestemunha::ComandoLista());
+        form.SqlPrincipal->ParamByName("Nome") = inicio + u'%';
+        form.SqlPrincipal->Open();
+        form.SqlPrincipalAfterScroll();
+    }
+
+    // A new witness saved with the name only; the documents page current.
+    static void SalvarNova(TFormCadastrarTestemunha& form, const QString& nome) {
+        form.strTestemunha->setText(nome);
+        form.SalvarClick();
+    }
+
+    static void Documento(TGradeDocumentosPessoa& grade, int tipo, const QString& numero) {
+        grade.intTipoDocumentoId->SetLookupValue(QString::number(tipo));
+        grade.strNumeroDocumento->setText(numero);
+    }
+};
+
+TEST_F(FormCadastrarTestemunhaTest, SemNomeRecusaEPintaOCampo) {
+    auto form = Abrir();
+    const int antes = Contar(QStringLiteral("select count(*) from tblTestemunha"));
+    form->SalvarClick();
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Os campos de cor azul tem de ser preenchidos!\r"
+                                                 " * Favor preencher o campo Testemunha"));
+    EXPECT_NE(form->strTestemunha->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblTestemunha")), antes);
+    EXPECT_FALSE(
+        form->pgTestemunha->isTabVisible(form->pgTestemunha->indexOf(form->tabDocumentos)));
+}
+
+// The key shown is the one the insert gave, and the witness keeps no birth date.
+TEST_F(FormCadastrarTestemunhaTest, NovaTestemunhaRecebeSuaChaveEVaiAosDocumentos) {
+    auto form = Abrir();
+    SalvarNova(*form, QStringLiteral("Rosa Maria Teixeira"));
+    const int id = form->TestemunhaId();
+    ASSERT_GT(id, 4);
+    EXPECT_EQ(Valor(QStringLiteral("select max(intTestemunhaId) from tblTestemunha")).toInt(), id);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblTestemunha where intTestemunhaId = %1"
+                                    " and strTestemunha = 'ROSA MARIA TEIXEIRA' and dtaNascimento"
+                                    " is null")
+                         .arg(id)),
+              1);
+    EXPECT_EQ(form->pgTestemunha->currentWidget(), form->tabDocumentos);
+    EXPECT_EQ(form->NomeTestemunha(), QStringLiteral("ROSA MARIA TEIXEIRA"));
+    EXPECT_EQ(form->Documentos->SqlDocumentos->RecordCount(), 0);
+}
+
+TEST_F(FormCadastrarTestemunhaTest, DocumentosGravamDigitosOuRecusam) {
+    auto form = Abrir();
+    SalvarNova(*form, QStringLiteral("Rosa Maria Teixeira"));
+    const int id = form->TestemunhaId();
+    TGradeDocumentosPessoa& grade = *form->Documentos;
+    const QString documentos =
+        QStringLiteral(
+            "select string_agg(intTipoDocumentoId || ':' || strNumeroDocumento, ',' "
+            "order by intTestemunhaDocumentoId) from tblTestemunhaDocumento where "
+            "intTestemunhaId = %1")
+            .arg(id);
+
+    Documento(grade, 1, QStringLiteral("529.982.247-26"));
+    EXPECT_FALSE(grade.Postar());
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("CPF ou CNPJ inválido"));
+    EXPECT_TRUE(Valor(documentos).isNull());
+
+    Documento(grade, 1, QStringLiteral("529.982.247-25"));
+    EXPECT_TRUE(grade.Postar());
+    grade.btnNovoDocumento->click();
+    Documento(grade, 3, QStringLiteral("2004.567-890"));
+    grade.strOrgaoExpedidor->setText(QStringLiteral("SSP/CE"));
+    EXPECT_TRUE(grade.Postar());
+    EXPECT_EQ(Valor(documentos).toString(), QStringLiteral("1:52998224725,3:2004567-890"));
+    EXPECT_EQ(grade.SqlDocumentos->RecordCount(), 2);
+}
+
+// A changed document keeps its key; a row left without a type is dropped.
+TEST_F(FormCadastrarTestemunhaTest, DocumentoAlteradoMantemAChave) {
+    auto form = Abrir();
+    Localizar(*form, QStringLiteral("JOSE CARLOS"));
+    TGradeDocumentosPessoa& grade = *form->Documentos;
+    ASSERT_EQ(grade.SqlDocumentos->RecordCount(), 1);
+    EXPECT_EQ(grade.strOrgaoExpedidor->text(), QStringLiteral("SSP/CE"));
+    grade.strNumeroDocumento->setText(QStringLiteral("3.001.234"));
+    emit grade.strNumeroDocumento->textEdited(grade.strNumeroDocumento->text());
+    ASSERT_TRUE(grade.Editando());
+    grade.Sair();
+    EXPECT_EQ(Valor(QStringLiteral("select strNumeroDocumento from tblTestemunhaDocumento where "
+                                   "intTestemunhaDocumentoId = 2"))
+                  .toString(),
+              QStringLiteral("3001234"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblTestemunhaDocumento")), 4);
+
+    grade.Novo();
+    grade.strNumeroDocumento->setText(QStringLiteral("777"));
+    emit grade.strNumeroDocumento->textEdited(grade.strNumeroDocumento->text());
+    grade.Sair();
+    EXPECT_FALSE(grade.Editando());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblTestemunhaDocumento")), 4);
+    EXPECT_TRUE(mensagens.Textos().isEmpty());
+}
+
+TEST_F(FormCadastrarTestemunhaTest, ApagarLevaOsDocumentosOuRecusaAVinculada) {
+    auto form = Abrir();
+    // ANTONIO MARCOS SILVA (3) has two documents; link him to a case.
+    Localizar(*form, QStringLiteral("ANTONIO MARCOS"));
+    ASSERT_EQ(form->TestemunhaId(), 3);
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblTipoArrolamento values (901, 'Acusação') on conflict do nothing"));
+    ExecutarAdmin(
+        QStringLiteral("insert into tblProcessoTestemunha (intProcessoId, intTestemunhaId,"
+                       " intNumeroSequenciaTestemunha, intTipoArrolamentoId, intMunicipioComarcaId)"
+                       " select intProcessoId, 3, 1, 901, intMunicipioComarcaId from tblProcesso"
+                       " where intMunicipioComarcaId = 2101 order by intProcessoId limit 1"));
+    mensagens.Responder(Resposta::Sim);
+    form->ApagarClick();
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("O registro não pode ser excluído nem alterado "
+                                                 "porque está em uso em outro cadastro."));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblTestemunhaDocumento where "
+                                    "intTestemunhaId = 3")),
+              2);
+
+    ExecutarAdmin(QStringLiteral("delete from tblProcessoTestemunha where intTestemunhaId = 3"));
+    mensagens.Responder(Resposta::Sim);
+    form->ApagarClick();
+    EXPECT_EQ(
+        Contar(QStringLiteral("select count(*) from tblTestemunha where intTestemunhaId = 3")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblTestemunhaDocumento where "
+                                    "intTestemunhaId = 3")),
+              0);
+    EXPECT_TRUE(form->intTestemunhaId->text().isEmpty());
+}
+
+}  // namespace
