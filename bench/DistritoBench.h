@@ -66,8 +66,8 @@ inline void RecriarBanco(const QString& banco) {
     Conexao conexao;
     conexao.Open(ParametrosLongos(banco));
     Migracoes migracoes(conexao);
-    migracoes.AplicarPasta(QStringLiteral(LUMORAPG_DIR_MIGRACOES), Migracoes::Tipo::Migracao);
-    migracoes.AplicarPasta(QStringLiteral(LUMORAPG_DIR_DEMO), Migracoes::Tipo::Demonstracao);
+    migracoes.AplicarPasta(Migracoes::PastaMigracoesPadrao(), Migracoes::Tipo::Migracao);
+    migracoes.AplicarPasta(Migracoes::PastaDemonstracaoPadrao(), Migracoes::Tipo::Demonstracao);
 }
 
 inline void ApagarBanco(const QString& banco) {

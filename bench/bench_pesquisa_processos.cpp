@@ -114,9 +114,8 @@ int main(int argc, char** argv) {
             QElapsedTimer relogio;
             relogio.start();
             Migracoes migracoes(conexao);
-            migracoes.AplicarPasta(QStringLiteral(LUMORAPG_DIR_MIGRACOES),
-                                   Migracoes::Tipo::Migracao);
-            migracoes.AplicarPasta(QStringLiteral(LUMORAPG_DIR_DEMO),
+            migracoes.AplicarPasta(Migracoes::PastaMigracoesPadrao(), Migracoes::Tipo::Migracao);
+            migracoes.AplicarPasta(Migracoes::PastaDemonstracaoPadrao(),
                                    Migracoes::Tipo::Demonstracao);
             std::printf("  %-44s %7.1f s\n", "migrações e demonstração",
                         relogio.elapsed() / 1000.0);

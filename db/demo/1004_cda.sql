@@ -50,3 +50,7 @@ select 2101, 206, v.cda, v.emissao::timestamp, '2024-06-03 10:10', v.valor, v.ca
     ('2022000917', '2022-08-15', 1430.00, 'S', 'Cancelada por pagamento antes da execução'))
     as v(cda, emissao, valor, cancelada, observacao)
  where not exists (select from tblProcessoCda where IntProcessoId = 206 and IntMunicipioComarcaId = 2101);
+
+-- The case, its distribution and its status row carry their own keys: the
+-- sequences that number new rows start above them.
+select fnAjustarSequenciasChaves();

@@ -71,7 +71,6 @@ TwwDBEdit* EditOculto(QWidget* pai, const QString& nome) {
 }  // namespace
 
 TFormVincularJurado::TFormVincularJurado(QWidget* dono) : TFormBasicoProcesso(dono) {
-    setWindowTitle(QStringLiteral("Vincular Jurado"));
     Titulo->setText(QStringLiteral("Vincular Jurado ao Processo"));
     resize(900, 640);
     Imprimir->hide();
@@ -134,6 +133,8 @@ TFormVincularJurado::TFormVincularJurado(QWidget* dono) : TFormBasicoProcesso(do
 void TFormVincularJurado::FormCreate() {
     CampoChave = intJuradoVazia;
     TFormBasicoProcesso::FormCreate();
+    // The window's caption is shorter than the heading drawn inside it.
+    setWindowTitle(windowTitle().replace(Titulo->text(), QStringLiteral("Vincular Jurado")));
 }
 
 void TFormVincularJurado::FormShow() {

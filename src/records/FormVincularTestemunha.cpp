@@ -10,6 +10,7 @@
 #include "framework/Sessao.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
+#include "records/FormCadastrarTestemunha.h"
 #include "records/VincularTestemunhaRegras.h"
 
 namespace {
@@ -91,7 +92,12 @@ TwwDBEdit* EditOculto(QWidget* pai, const QString& nome) {
 
 }  // namespace
 
-std::function<QString(QWidget*)> TFormVincularTestemunha::AbrirCadastroTestemunha;
+std::function<QString(QWidget*)> TFormVincularTestemunha::AbrirCadastroTestemunha =
+    [](QWidget* dono) {
+        auto cadastro = TFormModelo::Criar<TFormCadastrarTestemunha>(dono);
+        cadastro->exec();
+        return cadastro->NomeTestemunha();
+    };
 
 TFormVincularTestemunha::TFormVincularTestemunha(QWidget* dono) : TFormBasicoProcesso(dono) {
     setWindowTitle(QStringLiteral("Vincular Testemunha"));
@@ -103,7 +109,7 @@ TFormVincularTestemunha::TFormVincularTestemunha(QWidget* dono) : TFormBasicoPro
     Apagar->setText(QStringLiteral("&Desvincular"));
     btnTestemunhas =
         NovoBotao(ToolBar2, QStringLiteral("btnTestemunhas"), QStringLiteral("&Testemunhas"));
-    // Opens the witness register when the register is installed.
+    // Tests may take the register away.
     btnTestemunhas->setEnabled(static_cast<bool>(AbrirCadastroTestemunha));
 
     auto* grade = new QGridLayout(AreaCliente);

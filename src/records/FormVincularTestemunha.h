@@ -16,8 +16,8 @@ class TFormVincularTestemunha : public TFormBasicoProcesso {
     explicit TFormVincularTestemunha(QWidget* dono = nullptr);
 
     // Shows the witness register modally with the given owner and answers
-    // the name it holds when closed. Installed by whoever builds the
-    // register; "&Testemunhas" stays disabled while it is not.
+    // the name it holds when closed; tests put their own in its place.
+    // "&Testemunhas" is disabled while there is none.
     static std::function<QString(QWidget* dono)> AbrirCadastroTestemunha;
 
     QToolButton* btnTestemunhas;

@@ -1103,6 +1103,7 @@ const AbridoresMenu& AbridoresDoPrograma() {
         a.Registrar(QStringLiteral("TFormCadastrarArtigo"),
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) {
                         TFormModelo::Criar<TFormCadastrarArtigo>(&p)->exec();
+                    });
         a.Registrar(QStringLiteral("TFormCadastrarTestemunha"),
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) {
                         TFormModelo::Criar<TFormCadastrarTestemunha>(&p)->exec();

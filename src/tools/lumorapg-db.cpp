@@ -56,10 +56,10 @@ int Executar(const QCommandLineParser& argumentos) {
     }
     const QString pastaMigracoes = argumentos.isSet(QStringLiteral("migracoes"))
                                        ? argumentos.value(QStringLiteral("migracoes"))
-                                       : QStringLiteral(LUMORAPG_DIR_MIGRACOES);
+                                       : Migracoes::PastaMigracoesPadrao();
     const QString pastaDemo = argumentos.isSet(QStringLiteral("dir-demo"))
                                   ? argumentos.value(QStringLiteral("dir-demo"))
-                                  : QStringLiteral(LUMORAPG_DIR_DEMO);
+                                  : Migracoes::PastaDemonstracaoPadrao();
 
     try {
         // Read first, so a missing file fails before anything is changed.

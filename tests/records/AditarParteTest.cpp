@@ -146,7 +146,8 @@ class AditarTestemunhaTest : public AditarParteTest {
             "   strFax, strEmail, strPai, strMae, dtaNascimento, intEstadoCivilId, intProfissaoId,"
             "   strLocalTrabalho, bolSexo, intMunicipioNaturalidadeId, strResponsavel) values"
             " (901, 'ROSÁLIA TESTEMUNHA', 'Rua das Flores, 10', 'Casa 2', 'Centro', '78000-000', 2101,"
-            "  '6533221100', '6533221101', '65999887766', null, 'rosalia@dominio.com.br',"
+            // The office number is longer than a party's used to hold.
+            "  '6533221100', '(65) 3322-1101 ramal 2040', '65999887766', null, 'rosalia@dominio.com.br',"
             "  'JOÃO PAI', 'MARIA MÃE', null, 2, 3, 'Escola Estadual', 'F', 2101, 'TUTORA'),"
             " (902, 'ROSÁLIA SEM DOCUMENTO', null, null, null, null, null, null, null, null, null,"
             "  null, null, null, '1970-05-04', null, null, null, 'F', null, null);"
@@ -228,7 +229,7 @@ TEST_F(AditarTestemunhaTest, TestemunhaViraParteComDocumentosEVinculo) {
               id)
             .toString(),
         QStringLiteral("1|Rua das Flores, 10|Casa 2|Centro|78000-000|2101|6533221100|"
-                       "6533221101|65999887766|-|rosalia@dominio.com.br|2101"));
+                       "(65) 3322-1101 ramal 2040|65999887766|-|rosalia@dominio.com.br|2101"));
     // No birth date stays none.
     EXPECT_EQ(Valor(QStringLiteral(
                         "select concat_ws('|', strPai, strMae, strResponsavel,"

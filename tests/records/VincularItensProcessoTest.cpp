@@ -141,8 +141,8 @@ TEST_F(VincularItensProcessoTest, ValorEntraPelaPaginaNoInquerito) {
     auto form = Abrir<TFormVincularValor>(kCasoCriminal);
     QApplication::setActiveWindow(form.get());
     form->wwDBGrid1->setFocus();
+    // The list's page hides and the focus enters the page from outside.
     form->PageControl1->setCurrentWidget(form->TabVincular);
-    form->strValor->setFocus();
     EXPECT_EQ(form->focusWidget(), form->strNumeroInquerito);
     // Within the page the focus goes where the user sends it.
     form->strValor->setFocus();
@@ -162,7 +162,7 @@ TEST_F(VincularItensProcessoTest, ApagarSoNoDistritoDaSessao) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.comarca);
         sessao->ComarcaId = caso.comarca;
-        auto form = TFormModelo::Criar<TFormVincularObjeto>(janela.get());
+        auto form = Abrir<TFormVincularObjeto>(kCasoCriminal);
         form->ChaveItem->setText(chave);
         form->Apagar->setText(QStringLiteral("&Apagar"));
         mensagens.Responder(Resposta::Sim);

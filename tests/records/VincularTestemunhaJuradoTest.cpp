@@ -202,6 +202,9 @@ TEST_F(VincularTestemunhaJuradoTest, AbreNoPrimeiroVinculoEDesvincularSemVinculo
 }
 
 TEST_F(VincularTestemunhaJuradoTest, RegistroDeTestemunhasPesquisaONomeQueDevolve) {
+    const auto cadastro = TFormVincularTestemunha::AbrirCadastroTestemunha;
+    ASSERT_TRUE(cadastro) << "the witness register opens from the link form";
+    TFormVincularTestemunha::AbrirCadastroTestemunha = nullptr;
     EXPECT_FALSE(Abrir<TFormVincularTestemunha>()->btnTestemunhas->isEnabled());
     TFormVincularTestemunha::AbrirCadastroTestemunha = [](QWidget*) {
         return QStringLiteral("rita");
@@ -209,7 +212,7 @@ TEST_F(VincularTestemunhaJuradoTest, RegistroDeTestemunhasPesquisaONomeQueDevolv
     auto form = Abrir<TFormVincularTestemunha>();
     EXPECT_TRUE(form->btnTestemunhas->isEnabled());
     form->btnTestemunhas->click();
-    TFormVincularTestemunha::AbrirCadastroTestemunha = nullptr;
+    TFormVincularTestemunha::AbrirCadastroTestemunha = cadastro;
     EXPECT_EQ(form->strTestemunha->text(), QStringLiteral("rita"));
     EXPECT_EQ(form->SqlTestemunha->RecordCount(), 1);
     EXPECT_EQ(form->intTestemunhaID->text(), QString::number(costa));

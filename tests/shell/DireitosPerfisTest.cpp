@@ -217,16 +217,15 @@ const Direito kDireitos[] = {
 
     // ------------------------------------------------ amendment (TFormAditarParteProcesso):
     // witnesses
-    {"select * from tblTestemunha", Distribuicao | Cartorio},
-    {"select * from tblTestemunhaDocumento", Distribuicao | Cartorio},
+    // (the reads are the registers' rows below)
 
     // ------------------------------------------------ TFormCadastrarTestemunha,
     // TFormCadastrarJurado
-    {"select * from tblTestemunha", Cartorio | Magistrado},
+    {"select * from tblTestemunha", Distribuicao | Cartorio | Magistrado},
     {"insert into tblTestemunha select * from tblTestemunha where false", Cartorio | Magistrado},
     {"update tblTestemunha set strTestemunha = strTestemunha where false", Cartorio | Magistrado},
     {"delete from tblTestemunha where false", Cartorio | Magistrado},
-    {"select * from tblTestemunhaDocumento", Cartorio | Magistrado},
+    {"select * from tblTestemunhaDocumento", Distribuicao | Cartorio | Magistrado},
     {"insert into tblTestemunhaDocumento select * from tblTestemunhaDocumento where false",
      Cartorio | Magistrado},
     {"update tblTestemunhaDocumento set strNumeroDocumento = strNumeroDocumento where false",

@@ -197,6 +197,16 @@ Migracoes::Relatorio Migracoes::AplicarPasta(const QString& pasta, Tipo tipo) {
     return relatorio;
 }
 
+// The folders are compiled into this one file only: as definitions of the
+// whole layer they made every object depend on where the tree was checked out.
+QString Migracoes::PastaMigracoesPadrao() {
+    return QStringLiteral(LUMORAPG_DIR_MIGRACOES);
+}
+
+QString Migracoes::PastaDemonstracaoPadrao() {
+    return QStringLiteral(LUMORAPG_DIR_DEMO);
+}
+
 QString Migracoes::LerSenhaDeArquivo(const QString& caminho) {
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly))

@@ -69,6 +69,11 @@ class Migracoes {
     // The first line of a file, without its line break. Throws ErroMigracao.
     static QString LerSenhaDeArquivo(const QString& caminho);
 
+    // The schema and demonstration folders of the source tree this program
+    // was built from.
+    static QString PastaMigracoesPadrao();
+    static QString PastaDemonstracaoPadrao();
+
   private:
     void CriarRegistro();
     QStringList ArquivosDaPasta(const QString& pasta, Tipo tipo) const;

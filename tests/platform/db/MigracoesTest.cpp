@@ -130,9 +130,9 @@ TEST_F(MigracoesTest, AplicarDeNovoNaoMudaNada) {
 
     Migracoes migracoes(Admin());
     const auto esquema =
-        migracoes.AplicarPasta(QStringLiteral(LUMORAPG_DIR_MIGRACOES), Migracoes::Tipo::Migracao);
+        migracoes.AplicarPasta(Migracoes::PastaMigracoesPadrao(), Migracoes::Tipo::Migracao);
     const auto demo =
-        migracoes.AplicarPasta(QStringLiteral(LUMORAPG_DIR_DEMO), Migracoes::Tipo::Demonstracao);
+        migracoes.AplicarPasta(Migracoes::PastaDemonstracaoPadrao(), Migracoes::Tipo::Demonstracao);
     EXPECT_FALSE(migracoes.DefinirSenhaLogon(ClusterTeste::Atual().senhaLogon));
 
     EXPECT_TRUE(esquema.aplicados.isEmpty()) << esquema.aplicados.join(u' ').toStdString();
@@ -236,8 +236,8 @@ TEST_F(MigracoesTest, CriaBancoQueFaltaEAplicaTudoNele) {
         conexao.Open(parametros);
         // Only the schema: the demonstration data would set the demo users'
         // passwords again, and roles are shared with the tests running meanwhile.
-        const auto relatorio = Migracoes(conexao).AplicarPasta(
-            QStringLiteral(LUMORAPG_DIR_MIGRACOES), Migracoes::Tipo::Migracao);
+        const auto relatorio = Migracoes(conexao).AplicarPasta(Migracoes::PastaMigracoesPadrao(),
+                                                               Migracoes::Tipo::Migracao);
         EXPECT_THAT(relatorio.aplicados, ::testing::Contains(QStringLiteral("0001_base.sql")));
         retratoNovo = RetratoDoBanco(conexao, false);
     }
