@@ -48,6 +48,8 @@ TFormCadastrarArtigo::TFormCadastrarArtigo(QWidget* dono) : TFormBasico(dono) {
     Titulo->setText(QStringLiteral("Cadastrar Artigo"));
     Imprimir->hide();
     Localizar->hide();
+    // Three fields fit a window of their own size; maximized it would be mostly empty.
+    setWindowState(windowState() & ~Qt::WindowMaximized);
     resize(560, 300);
 
     QWidget* t = AreaCliente;

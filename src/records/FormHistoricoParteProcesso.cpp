@@ -49,7 +49,7 @@ TFormHistoricoParteProcesso::TFormHistoricoParteProcesso(QWidget* dono)
     for (QToolButton* oculto : {Salvar, Imprimir, Localizar}) oculto->hide();
     Inserir->setText(QStringLiteral("&Vincular"));
     Apagar->setText(QStringLiteral("&Desvincular"));
-    resize(900, 620);
+    resize(1180, 700);
 
     auto* layout = new QVBoxLayout(AreaCliente);
     layout->addWidget(Rotulo(AreaCliente, QStringLiteral("lblPartes"), QStringLiteral("Partes")));

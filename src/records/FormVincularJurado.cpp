@@ -20,7 +20,7 @@ namespace {
 const QString kSqlJurado = QStringLiteral(
     "select tblJurado.intJuradoId, tblJurado.strJurado, tblTipoDocumento.strTipoDocumento,\n"
     "       tblJuradoDocumento.strNumeroDocumento, tblJurado.strMae, tblJurado.strPai,\n"
-    "       tblJurado.dtaNascimento\n"
+    "       tblJurado.dtaNascimento::date as dtaNascimento\n"
     "  from tblJurado\n"
     "  left join tblJuradoDocumento on tblJuradoDocumento.intJuradoId = tblJurado.intJuradoId\n"
     "  left join tblTipoDocumento on tblTipoDocumento.intTipoDocumentoId = tblJuradoDocumento.intTipoDocumentoId\n"

@@ -22,7 +22,7 @@ const QString kSqlTestemunha = QStringLiteral(
     "select tblTestemunha.intTestemunhaId, tblTestemunha.strTestemunha as \"Testemunha\",\n"
     "       tblTestemunhaDocumento.strNumeroDocumento as \"Doc\",\n"
     "       tblTestemunha.strMae as \"Mãe\", tblTestemunha.strPai as \"Pai\",\n"
-    "       tblTestemunha.dtaNascimento as \"Dta.Nasc\",\n"
+    "       tblTestemunha.dtaNascimento::date as \"Dta.Nasc\",\n"
     "       concat_ws(', ', nullif(ltrim(tblTestemunha.strEndereco), ''),\n"
     "                 nullif(ltrim(tblTestemunha.strBairro), ''),\n"
     "                 nullif(ltrim(tblTestemunha.strComplemento), ''),\n"

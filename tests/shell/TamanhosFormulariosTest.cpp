@@ -93,7 +93,9 @@ QString NomeDoControle(const QWidget* w) {
 QStringList ControlesCortados(QWidget* janela) {
     QStringList cortados;
     const QRect tela = janela->screen()->availableGeometry();
-    if (!tela.contains(janela->geometry()))
+    // A maximized window is the screen, wherever a platform without a window manager
+    // leaves its corner.
+    if (!janela->isMaximized() && !tela.contains(janela->geometry()))
         cortados.append(QStringLiteral("a janela (%1,%2 %3x%4, mínimo %5x%6) passa da tela")
                             .arg(janela->x())
                             .arg(janela->y())
