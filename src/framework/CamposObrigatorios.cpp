@@ -151,19 +151,21 @@ bool TCamposObrigatorios::Verificar() {
     return false;
 }
 
-bool TCamposObrigatorios::VerificarTodos(const QString& cabecalho) {
+bool TCamposObrigatorios::VerificarTodos(const QString& cabecalho, const QColor& cor) {
     RestaurarCores();
     QString mensagem = cabecalho;
     QWidget* primeiro = nullptr;
     for (const Linha& linha : campos_) {
         if (!linha.controle || !CampoVazio(linha.controle)) continue;
         mensagem += u'\r' + linha.mensagem;
-        DefinirCor(linha.controle, clCampoRecusado);
+        DefinirCor(linha.controle, cor);
         recusados_.emplace_back(linha.controle);
         if (!primeiro) primeiro = linha.controle;
     }
     if (!primeiro) return true;
-    Recusar(primeiro);
+    const Linha* linha = LinhaDe(primeiro);
+    MostrarAba(linha && linha->aba ? linha->aba.data() : primeiro);
+    primeiro->setFocus();
     MensagemErro(mensagem);
     return false;
 }
@@ -179,7 +181,7 @@ void TCamposObrigatorios::Recusar(QWidget* controle) {
 
 void TCamposObrigatorios::RestaurarCores() {
     for (const QPointer<QWidget>& controle : recusados_)
-        if (controle && CorDe(controle) == clCampoRecusado)
+        if (controle && (CorDe(controle) == clCampoRecusado || CorDe(controle) == clCampoAzul))
             DefinirCor(controle, clCampoObrigatorio);
     recusados_.clear();
     // A field a form painted as refused by hand goes back as well.

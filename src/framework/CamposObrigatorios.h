@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "framework/ControlesDados.h"
+
 // One field a form cannot save without: the control, the message that refuses the save when
 // it is empty, and the page of the form's tabs it lies on (none when the form has no tabs).
 struct CampoObrigatorio {
@@ -57,11 +59,11 @@ class TCamposObrigatorios {
     // field was refused.
     bool Verificar();
 
-    // Puts the required colour back, then refuses every empty field at once: each painted,
-    // the first one's page shown and the focus on it, and one message: the heading, then each
-    // empty field's message on a line of its own (lines end with "\r"). False when a field was
-    // refused.
-    bool VerificarTodos(const QString& cabecalho);
+    // Puts the required colour back, then refuses every empty field at once: each painted in
+    // the given colour, the first one's page shown and the focus on it, and one message: the
+    // heading, then each empty field's message on a line of its own (lines end with "\r").
+    // False when a field was refused.
+    bool VerificarTodos(const QString& cabecalho, const QColor& cor = clCampoRecusado);
 
     // Marks a field refused by a check of the form's own (an invalid date, say): the refused
     // colour, its page shown and the focus on it. The next RestaurarCores undoes the colour.

@@ -30,11 +30,13 @@ class DataSetModel;
 // other Tag leaves it to the form's own code.
 
 // Colours the screens give to edits: required inputs are drawn
-// clCampoObrigatorio; an input that stops a save is painted clCampoRecusado.
+// clCampoObrigatorio; an input that stops a save is painted clCampoRecusado, or
+// clCampoAzul on the screens whose message asks for the blue fields.
 inline const QColor clMoneyGreen{0xC0, 0xDC, 0xC0};
 inline const QColor clMaroon{0x80, 0x00, 0x00};
 inline const QColor clCampoObrigatorio{0xFE, 0xFF, 0xFF};
 inline const QColor clCampoRecusado{0xFF, 0xAE, 0xAE};
+inline const QColor clCampoAzul{0x87, 0xCE, 0xEB};
 
 // The background colour of an input.
 QColor CorDe(const QWidget* controle);

@@ -263,7 +263,7 @@ void TFormCadastrarTestemunha::SalvarClick() {
         return;
     }
     if (const std::optional<Recusa> recusa = RecusaTestemunha(strTestemunha->text())) {
-        DefinirCor(strTestemunha, QColor(0x87, 0xCE, 0xEB));
+        DefinirCor(strTestemunha, clCampoAzul);
         MostrarMensagemRecusa(*recusa);
         strTestemunha->setFocus();
         return;

@@ -59,7 +59,7 @@ void TFormVincularItemProcesso::InserirClick() {
 }
 
 void TFormVincularItemProcesso::SalvarClick() {
-    if (!CamposObrigatorios.VerificarTodos(kCamposAzuis)) return;
+    if (!CamposObrigatorios.VerificarTodos(kCamposAzuis, clCampoAzul)) return;
     TFormBasicoProcesso::SalvarClick();
     PageControl1->setCurrentWidget(TabLista);
 }

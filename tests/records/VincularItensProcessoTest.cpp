@@ -96,8 +96,9 @@ TEST_F(VincularItensProcessoTest, ArmaSemTipoNemDescricaoDepoisPreenchida) {
     EXPECT_EQ(form->Apagar->text(), QStringLiteral("&Cancelar"));
     EXPECT_EQ(form->focusWidget(), form->strNumeroInquerito);
     form->SalvarClick();
-    EXPECT_EQ(CorDe(form->intTipoArmaId), clCampoRecusado);
-    EXPECT_EQ(CorDe(form->strArma), clCampoRecusado);
+    // The message asks for the blue fields: the empty ones are painted blue.
+    EXPECT_EQ(CorDe(form->intTipoArmaId), clCampoAzul);
+    EXPECT_EQ(CorDe(form->strArma), clCampoAzul);
     EXPECT_EQ(form->focusWidget(), form->intTipoArmaId);
 
     form->intTipoArmaId->SetLookupValue(QStringLiteral("1"));
