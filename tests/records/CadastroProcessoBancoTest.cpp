@@ -210,6 +210,47 @@ TEST_F(CadastroProcessoBancoTest, DuasEstacoesDesvinculamAsDuasUltimasAtivas) {
     EXPECT_EQ(Vinculos(), QStringLiteral("2:N,24:S,900:N"));
 }
 
+// The unlink runs with its owner's rights, so it asks the secrecy rule
+// itself: a clerk of another office does not find the links of secret case
+// 202 (office 2, sector 3), the case's own office does.
+TEST_F(CadastroProcessoBancoTest, DesvincularSegueOSegredoDeJustica) {
+    const struct {
+        const char* descricao;
+        int cartorio;
+        int setor;
+        bool encontra;
+    } casos[] = {
+        {"cartório de outro ofício", 1, 2, false},
+        {"secretaria do caso", 2, 3, true},
+    };
+    const QString vinculos = QStringLiteral(
+        "select count(*) from tblProcessoParte where intProcessoId = 202 and intMunicipioComarcaId = 2101");
+    const int antes = Valor(vinculos).toInt();
+    ASSERT_GT(antes, 0);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.descricao);
+        Conexao escrivao;
+        escrivao.Open(ParametrosUsuario(QStringLiteral("escrivao"), QStringLiteral("lumora")));
+        escrivao.Executar(QStringLiteral("set role perfil_cartorio"));
+        Query escopo(escrivao, QStringLiteral("select fnDefinirEscopoSessao(:c, :s)"));
+        escopo.ParamByName("c") = caso.cartorio;
+        escopo.ParamByName("s") = caso.setor;
+        escopo.Open();
+        const int vinculo =
+            Valor(QStringLiteral("select min(intProcessoParteId) from tblProcessoParte"
+                                 " where intProcessoId = 202 and intMunicipioComarcaId = 2101"))
+                .toInt();
+        const Resposta r = ExcluirVinculo(escrivao, vinculo);
+        if (caso.encontra) {
+            EXPECT_NE(r.msg, QStringLiteral("Parte não encontrada neste processo."));
+        } else {
+            EXPECT_EQ(r.erro, 1);
+            EXPECT_EQ(r.msg, QStringLiteral("Parte não encontrada neste processo."));
+            EXPECT_EQ(Valor(vinculos).toInt(), antes);
+        }
+    }
+}
+
 // ---------------------------------------------------------------- excluding parties
 
 TEST_F(CadastroProcessoBancoTest, ExclusaoNaoDeixaLadoSemParte) {
