@@ -1,6 +1,7 @@
 // Excluding parties from demonstration case 201: the judges still in
 // office, the refusals that write nothing, every selected link excluded
-// with the justification and judge, and a failure that excludes none.
+// with the justification and judge, the refusal to leave the case without
+// a party of one side, and a failure that excludes none.
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,11 @@ TEST_F(ExcluirParteTest, RecusasNaoGravam) {
 }
 
 TEST_F(ExcluirParteTest, TodasAsSelecionadasSaoExcluidasComJustificativaEJuiz) {
+    // Another active and another passive party stay on the case.
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblProcessoParte (intProcessoParteId, intMunicipioComarcaId, intProcessoId,"
+        " intParteId, bolParteExcluida, intTipoParticipacaoId, bolParteAutora)"
+        " values (901, 2101, 201, 6, 'N', 1, 'S'), (902, 2101, 201, 7, 'N', 2, 'N')"));
     auto form = Abrir(201);
     form->intJuizId->SetLookupValue(QStringLiteral("2"));
     form->strJustificativaExclusao->setPlainText(
@@ -93,6 +99,20 @@ TEST_F(ExcluirParteTest, TodasAsSelecionadasSaoExcluidasComJustificativaEJuiz) {
     EXPECT_EQ(Excluidas(), QStringLiteral("13:S:Ilegitimidade d'ofício; réu  falecido:2,"
                                           "14:S:Ilegitimidade d'ofício; réu  falecido:2"));
     EXPECT_FALSE(form->isVisible());
+}
+
+// Links 13 and 14 are the case's only active and passive parties: the
+// database refuses inside the form's transaction and nothing is excluded.
+TEST_F(ExcluirParteTest, ProcessoNaoFicaSemParteDeUmLado) {
+    auto form = Abrir(201);
+    const QString antes = Excluidas();
+    form->intJuizId->SetLookupValue(QStringLiteral("2"));
+    form->strJustificativaExclusao->setPlainText(QStringLiteral("Motivo"));
+    mensagens.Responder(Resposta::Sim);
+    form->ApagarClick();
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Esse processo não pode ficar sem parte passiva"));
+    EXPECT_EQ(Excluidas(), antes);
+    EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 0);
 }
 
 TEST_F(ExcluirParteTest, FalhaNoMeioNaoExcluiNenhuma) {

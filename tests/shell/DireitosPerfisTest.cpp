@@ -188,7 +188,8 @@ const Direito kDireitos[] = {
      "select intProcessoParteId, intArtigoId from tblProcessoParteArtigo where false",
      Distribuicao | Cartorio},
     {"update tblProcessoParteArtigo set intArtigoId = intArtigoId where false", Ninguem},
-    {"delete from tblProcessoParteArtigo where false", Ninguem},
+    // The case registration hub unlinks an article from a party.
+    {"delete from tblProcessoParteArtigo where false", Distribuicao | Cartorio},
     {"insert into tblTipoSolicitante select * from tblTipoSolicitante where false", Ninguem},
     // TFormVincularArma, TFormVincularObjeto, TFormVincularValor, TFormVincularCda
     {"select * from tblProcessoArma, tblProcessoObjeto, tblProcessoValor, tblProcessoCda where false",
@@ -242,6 +243,46 @@ const Direito kDireitos[] = {
     {"update tblJuradoDocumento set strNumeroDocumento = strNumeroDocumento where false",
      Cartorio | Magistrado},
     {"delete from tblJuradoDocumento where false", Cartorio | Magistrado},
+    // TFormCadastrarProcesso: party unlink, detail, classification, letter, inquiry, last
+    // distribution
+    {"select * from SP_ExcluirProcessoParte(%2)", Distribuicao | Cartorio},
+    {"delete from tblProcessoParteAdvogado where false", Distribuicao | Cartorio},
+    {"update tblProcessoParte set intTipoParticipacaoId = intTipoParticipacaoId,"
+     " intQualificacaoId = intQualificacaoId, bolSegredoJustica = bolSegredoJustica,"
+     " bolParteAutora = bolParteAutora where false",
+     Distribuicao | Cartorio},
+    {"update tblProcesso set intCompetenciaId = intCompetenciaId, intClasseCNJId = intClasseCNJId"
+     " where false",
+     Distribuicao | Cartorio},
+    {"select * from sp_SalvarCartaPrecatoria(%7)", Distribuicao | Cartorio},
+    {"select * from sp_SalvarInquerito(%7)", Distribuicao | Cartorio},
+    {"select fnTravarDadosProcesso(%3)", Distribuicao | Cartorio},
+    {"insert into tblCartaPrecatoria (intProcessoId, intMunicipioComarcaId, strNumero)"
+     " select intProcessoId, intMunicipioComarcaId, strNumero from tblCartaPrecatoria where false",
+     Distribuicao | Cartorio},
+    {"update tblCartaPrecatoria set strNumero = strNumero where false", Distribuicao | Cartorio},
+    {"update tblCartaPrecatoria set intProcessoId = intProcessoId where false", Ninguem},
+    {"delete from tblCartaPrecatoria where false", Ninguem},
+    {"insert into tblInquerito (intProcessoId, intMunicipioComarcaId, strNumero)"
+     " select intProcessoId, intMunicipioComarcaId, strNumero from tblInquerito where false",
+     Distribuicao | Cartorio},
+    {"update tblInquerito set dtaFato = dtaFato where false", Distribuicao | Cartorio},
+    {"update tblInquerito set intProcessoId = intProcessoId where false", Ninguem},
+    {"delete from tblInquerito where false", Ninguem},
+    {"select * from sp_SalvarUltimaDistribuicao(%13)", Distribuicao | Cartorio},
+    {"select fnTravarNumeroBoleto(%2)", Distribuicao | Cartorio},
+    {"update tblDistribuicao set intJuizId = intJuizId, intEscrivaoId = intEscrivaoId,"
+     " dtaDesignada = dtaDesignada, intOficialJusticaId = intOficialJusticaId,"
+     " strMotivo = strMotivo where false",
+     Distribuicao | Cartorio},
+    {"update tblDistribuicao set intVaraId = intVaraId where false", Ninguem},
+    {"update tblProcesso set bolAssistenciaJudiciaria = bolAssistenciaJudiciaria,"
+     " intBoletoId = intBoletoId where false",
+     Distribuicao | Cartorio},
+    {"insert into tblBoleto (intNumeroBoleto, intMunicipioComarcaId, intBoletoStatusId,"
+     " intPrazoValidade, bolInternet) select intNumeroBoleto, intMunicipioComarcaId,"
+     " intBoletoStatusId, intPrazoValidade, bolInternet from tblBoleto where false",
+     Distribuicao | Cartorio},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
