@@ -54,88 +54,23 @@ TFormCadastrarJurado::TFormCadastrarJurado(QWidget* dono) : TFormBasico(dono) {
         NovaAba(pgJurado, QStringLiteral("tabDadosJurado"), QStringLiteral("Dados do Jurado"));
     tabDocumentacao =
         NovaAba(pgJurado, QStringLiteral("tabDocumentacao"), QStringLiteral("Documentação"));
-    QWidget* t = tabDadosJurado;
-    auto* grade = new QGridLayout(t);
-
-    intJuradoId = new TwwDBEdit(t, QStringLiteral("intJuradoId"));
+    intJuradoId = new TwwDBEdit(tabDadosJurado, QStringLiteral("intJuradoId"));
     intJuradoId->hide();
-    const auto edit = [t](const char* nome, int tamanho) {
-        auto* e = new TwwDBEdit(t, QString::fromLatin1(nome));
-        e->setMaxLength(tamanho);
-        return e;
-    };
-    strJurado = edit("strJurado", 200);
-    strEndereco = edit("strEndereco", 100);
-    strBairro = edit("strBairro", 100);
-    strComplemento = edit("strComplemento", 100);
-    strCEP = new TMaskEdit(t, QStringLiteral("strCEP"));
-    strCEP->SetEditMask(QStringLiteral("99999-999"));
-    intMunicipioId = NovaListaPessoa(t, QStringLiteral("intMunicipioId"), ListaPessoa::Municipio);
-    strFoneResidencial = edit("strFoneResidencial", 30);
-    strFoneComercial = edit("strFoneComercial", 30);
-    strCelular = edit("strCelular", 30);
-    strFax = edit("strFax", 30);
-    strEmail = edit("strEmail", 50);
-    dtaNascimento = new TMaskEdit(t, QStringLiteral("dtaNascimento"));
+    ModeloCamposPessoa modelo;
+    modelo.colunaNome = QStringLiteral("strJurado");
+    modelo.legendaNome = QStringLiteral("Nome Completo:");
+    modelo.legendaEndereco = QStringLiteral("Endereço:");
+    modelo.legendaBairro = QStringLiteral("Bairro:");
+    modelo.legendaComplemento = QStringLiteral("Complemento:");
+    modelo.legendaMunicipio = QStringLiteral("Município:");
+    modelo.legendaNascimento = QStringLiteral("Data de Nascimento:");
+    modelo.legendaNaturalidade = QStringLiteral("Naturalidade:");
+    modelo.legendaSexo = QStringLiteral("Sexo:");
+    modelo.mascaraCep = QStringLiteral("99999-999");
     // Two or four digits of year.
-    dtaNascimento->SetEditMask(QStringLiteral("99/99/9900"));
-    strPai = edit("strPai", 200);
-    strMae = edit("strMae", 200);
-    intProfissaoId = NovaListaPessoa(t, QStringLiteral("intProfissaoId"), ListaPessoa::Profissao);
-    intMunicipioNaturalidadeId =
-        NovaListaPessoa(t, QStringLiteral("intMunicipioNaturalidadeId"), ListaPessoa::Municipio);
-    intNacionalidadeId =
-        NovaListaPessoa(t, QStringLiteral("intNacionalidadeId"), ListaPessoa::Nacionalidade);
-    intEstadoCivilId =
-        NovaListaPessoa(t, QStringLiteral("intEstadoCivilId"), ListaPessoa::EstadoCivil);
-    strLocalTrabalho = edit("strLocalTrabalho", 100);
-    intGrauInstrucaoId =
-        NovaListaPessoa(t, QStringLiteral("intGrauInstrucaoId"), ListaPessoa::GrauInstrucao);
-    bolSexo = new TComboBox(t, QStringLiteral("bolSexo"));
-    bolSexo->addItems({QString(), QStringLiteral("Masculino"), QStringLiteral("Feminino")});
-
-    int linha = 0;
-    const auto campo = [&](const QString& rotulo, QWidget* controle, int coluna = 0,
-                           int largura = 1) {
-        QLabel* legenda = Rotulo(t, {}, rotulo);
-        // The caption's shortcut letter leads to its field.
-        legenda->setBuddy(controle);
-        LinhaRotulada(grade, linha, coluna, legenda, controle, largura);
-    };
-    campo(QStringLiteral("Nome Completo:"), strJurado, 0, 3);
-    ++linha;
-    campo(QStringLiteral("Endereço:"), strEndereco, 0, 3);
-    ++linha;
-    campo(QStringLiteral("Bairro:"), strBairro);
-    campo(QStringLiteral("Complemento:"), strComplemento, 2);
-    ++linha;
-    campo(QStringLiteral("Município:"), intMunicipioId);
-    campo(QStringLiteral("CEP:"), strCEP, 2);
-    ++linha;
-    campo(QStringLiteral("Fone Residencial:"), strFoneResidencial);
-    campo(QStringLiteral("Fone Comercial:"), strFoneComercial, 2);
-    ++linha;
-    campo(QStringLiteral("Celular:"), strCelular);
-    campo(QStringLiteral("Fax:"), strFax, 2);
-    ++linha;
-    campo(QStringLiteral("E-mail:"), strEmail);
-    campo(QStringLiteral("Data de Nascimento:"), dtaNascimento, 2);
-    ++linha;
-    campo(QStringLiteral("Pai:"), strPai, 0, 3);
-    ++linha;
-    campo(QStringLiteral("Mãe:"), strMae, 0, 3);
-    ++linha;
-    campo(QStringLiteral("Profissão:"), intProfissaoId);
-    campo(QStringLiteral("Naturalidade:"), intMunicipioNaturalidadeId, 2);
-    ++linha;
-    campo(QStringLiteral("Nacionalidade:"), intNacionalidadeId);
-    campo(QStringLiteral("Estado Civil:"), intEstadoCivilId, 2);
-    ++linha;
-    campo(QStringLiteral("Local de Trabalho:"), strLocalTrabalho);
-    campo(QStringLiteral("Grau de Instrução:"), intGrauInstrucaoId, 2);
-    ++linha;
-    campo(QStringLiteral("Sexo:"), bolSexo);
-    grade->setRowStretch(++linha, 1);
+    modelo.mascaraNascimento = QStringLiteral("99/99/9900");
+    modelo.sexos = {QStringLiteral("Masculino"), QStringLiteral("Feminino")};
+    strJurado = MontarCamposPessoa(tabDadosJurado, modelo);
 
     auto* docs = new QVBoxLayout(tabDocumentacao);
     lblNomeCompleto = Rotulo(tabDocumentacao, QStringLiteral("lblNomeCompleto"), {});

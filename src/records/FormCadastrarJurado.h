@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/FormBasico.h"
+#include "records/CamposPessoaRegistro.h"
 
 class QLabel;
 class QTabWidget;
@@ -13,7 +14,7 @@ class TwwDBLookupCombo;
 // The register of the citizens who serve as jurors, written through
 // sp_CadastrarJurado, with their identity documents on "Documentação". It
 // deletes no juror: "&Apagar" on the data page only clears the screen.
-class TFormCadastrarJurado : public TFormBasico {
+class TFormCadastrarJurado : public TFormBasico, public TCamposPessoaRegistro {
     Q_OBJECT
 
   public:
@@ -27,26 +28,6 @@ class TFormCadastrarJurado : public TFormBasico {
     QWidget* tabDocumentacao;
     TwwDBEdit* intJuradoId;
     TwwDBEdit* strJurado;
-    TwwDBEdit* strEndereco;
-    TwwDBEdit* strBairro;
-    TwwDBEdit* strComplemento;
-    TMaskEdit* strCEP;
-    TwwDBLookupCombo* intMunicipioId;
-    TwwDBEdit* strFoneResidencial;
-    TwwDBEdit* strFoneComercial;
-    TwwDBEdit* strCelular;
-    TwwDBEdit* strFax;
-    TwwDBEdit* strEmail;
-    TMaskEdit* dtaNascimento;
-    TwwDBEdit* strPai;
-    TwwDBEdit* strMae;
-    TwwDBLookupCombo* intProfissaoId;
-    TwwDBLookupCombo* intMunicipioNaturalidadeId;
-    TwwDBLookupCombo* intNacionalidadeId;
-    TwwDBLookupCombo* intEstadoCivilId;
-    TwwDBEdit* strLocalTrabalho;
-    TwwDBLookupCombo* intGrauInstrucaoId;
-    TComboBox* bolSexo;
     QLabel* lblNomeCompleto;
     TGradeDocumentosPessoa* Documentos;
 

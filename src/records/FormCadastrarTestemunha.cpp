@@ -81,89 +81,23 @@ TFormCadastrarTestemunha::TFormCadastrarTestemunha(QWidget* dono) : TFormBasico(
                                  QStringLiteral("Dados da Testemunha"));
     tabDocumentos =
         NovaAba(pgTestemunha, QStringLiteral("tabDocumentos"), QStringLiteral("Complemento"));
-    QWidget* t = tabDadosTestemunha;
-    auto* grade = new QGridLayout(t);
-
-    intTestemunhaId = new TwwDBEdit(t, QStringLiteral("intTestemunhaId"));
+    intTestemunhaId = new TwwDBEdit(tabDadosTestemunha, QStringLiteral("intTestemunhaId"));
     intTestemunhaId->hide();
-    const auto edit = [t](const char* nome, int tamanho) {
-        auto* e = new TwwDBEdit(t, QString::fromLatin1(nome));
-        e->setMaxLength(tamanho);
-        return e;
-    };
-    strTestemunha = edit("strTestemunha", 200);
-    strEndereco = edit("strEndereco", 100);
-    strBairro = edit("strBairro", 100);
-    strComplemento = edit("strComplemento", 100);
-    strCEP = new TMaskEdit(t, QStringLiteral("strCEP"));
-    strCEP->SetEditMask(QStringLiteral("99.999-999"));
-    intMunicipioId = NovaListaPessoa(t, QStringLiteral("intMunicipioId"), ListaPessoa::Municipio);
-    strFoneResidencial = edit("strFoneResidencial", 30);
-    strFoneComercial = edit("strFoneComercial", 30);
-    strCelular = edit("strCelular", 30);
-    strFax = edit("strFax", 30);
-    strEmail = edit("strEmail", 50);
-    dtaNascimento = new TMaskEdit(t, QStringLiteral("dtaNascimento"));
-    dtaNascimento->SetEditMask(QStringLiteral("99/99/9999"));
-    strPai = edit("strPai", 200);
-    strMae = edit("strMae", 200);
-    intProfissaoId = NovaListaPessoa(t, QStringLiteral("intProfissaoId"), ListaPessoa::Profissao);
-    intMunicipioNaturalidadeId =
-        NovaListaPessoa(t, QStringLiteral("intMunicipioNaturalidadeId"), ListaPessoa::Municipio);
-    intNacionalidadeId =
-        NovaListaPessoa(t, QStringLiteral("intNacionalidadeId"), ListaPessoa::Nacionalidade);
-    intEstadoCivilId =
-        NovaListaPessoa(t, QStringLiteral("intEstadoCivilId"), ListaPessoa::EstadoCivil);
-    strLocalTrabalho = edit("strLocalTrabalho", 100);
-    intGrauInstrucaoId =
-        NovaListaPessoa(t, QStringLiteral("intGrauInstrucaoId"), ListaPessoa::GrauInstrucao);
-    strResponsavel = edit("strResponsavel", 200);
-    bolSexo = new TComboBox(t, QStringLiteral("bolSexo"));
-    bolSexo->addItems({QString(), QStringLiteral("Feminino"), QStringLiteral("Masculino")});
-
-    int linha = 0;
-    const auto campo = [&](const QString& rotulo, QWidget* controle, int coluna = 0,
-                           int largura = 1) {
-        QLabel* legenda = Rotulo(t, {}, rotulo);
-        // The caption's shortcut letter leads to its field.
-        legenda->setBuddy(controle);
-        LinhaRotulada(grade, linha, coluna, legenda, controle, largura);
-    };
-    campo(QStringLiteral("Nome &Completo:"), strTestemunha, 0, 3);
-    ++linha;
-    campo(QStringLiteral("&Endereço:"), strEndereco, 0, 3);
-    ++linha;
-    campo(QStringLiteral("&Bairro:"), strBairro);
-    campo(QStringLiteral("Com&plemento:"), strComplemento, 2);
-    ++linha;
-    campo(QStringLiteral("&Município:"), intMunicipioId);
-    campo(QStringLiteral("CEP:"), strCEP, 2);
-    ++linha;
-    campo(QStringLiteral("Fone Residencial:"), strFoneResidencial);
-    campo(QStringLiteral("Fone Comercial:"), strFoneComercial, 2);
-    ++linha;
-    campo(QStringLiteral("Celular:"), strCelular);
-    campo(QStringLiteral("Fax:"), strFax, 2);
-    ++linha;
-    campo(QStringLiteral("E-mail:"), strEmail);
-    campo(QStringLiteral("&Data Nascimento:"), dtaNascimento, 2);
-    ++linha;
-    campo(QStringLiteral("Pai:"), strPai, 0, 3);
-    ++linha;
-    campo(QStringLiteral("Mãe:"), strMae, 0, 3);
-    ++linha;
-    campo(QStringLiteral("Profissão:"), intProfissaoId);
-    campo(QStringLiteral("&Natural de:"), intMunicipioNaturalidadeId, 2);
-    ++linha;
-    campo(QStringLiteral("Nacionalidade:"), intNacionalidadeId);
-    campo(QStringLiteral("Estado Civil:"), intEstadoCivilId, 2);
-    ++linha;
-    campo(QStringLiteral("Local de Trabalho:"), strLocalTrabalho);
-    campo(QStringLiteral("Grau de Instrução:"), intGrauInstrucaoId, 2);
-    ++linha;
-    campo(QStringLiteral("Responsável:"), strResponsavel);
-    campo(QStringLiteral("&Sexo :"), bolSexo, 2);
-    grade->setRowStretch(++linha, 1);
+    ModeloCamposPessoa modelo;
+    modelo.colunaNome = QStringLiteral("strTestemunha");
+    modelo.legendaNome = QStringLiteral("Nome &Completo:");
+    modelo.legendaEndereco = QStringLiteral("&Endereço:");
+    modelo.legendaBairro = QStringLiteral("&Bairro:");
+    modelo.legendaComplemento = QStringLiteral("Com&plemento:");
+    modelo.legendaMunicipio = QStringLiteral("&Município:");
+    modelo.legendaNascimento = QStringLiteral("&Data Nascimento:");
+    modelo.legendaNaturalidade = QStringLiteral("&Natural de:");
+    modelo.legendaSexo = QStringLiteral("&Sexo :");
+    modelo.mascaraCep = QStringLiteral("99.999-999");
+    modelo.mascaraNascimento = QStringLiteral("99/99/9999");
+    modelo.sexos = {QStringLiteral("Feminino"), QStringLiteral("Masculino")};
+    modelo.comResponsavel = true;
+    strTestemunha = MontarCamposPessoa(tabDadosTestemunha, modelo);
 
     auto* docs = new QVBoxLayout(tabDocumentos);
     Documentos = new TGradeDocumentosPessoa(tabDocumentos, DonoDocumentos::Testemunha);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/FormBasico.h"
+#include "records/CamposPessoaRegistro.h"
 
 class QTabWidget;
 class TComboBox;
@@ -12,7 +13,7 @@ class TwwDBLookupCombo;
 // The register of the people called as witnesses, with their identity
 // documents on the page "Complemento". A caller (the witness links) opens it
 // modally and reads the name left on screen with NomeTestemunha().
-class TFormCadastrarTestemunha : public TFormBasico {
+class TFormCadastrarTestemunha : public TFormBasico, public TCamposPessoaRegistro {
     Q_OBJECT
 
   public:
@@ -27,27 +28,6 @@ class TFormCadastrarTestemunha : public TFormBasico {
     QWidget* tabDocumentos;
     TwwDBEdit* intTestemunhaId;
     TwwDBEdit* strTestemunha;
-    TwwDBEdit* strEndereco;
-    TwwDBEdit* strBairro;
-    TwwDBEdit* strComplemento;
-    TMaskEdit* strCEP;
-    TwwDBLookupCombo* intMunicipioId;
-    TwwDBEdit* strFoneResidencial;
-    TwwDBEdit* strFoneComercial;
-    TwwDBEdit* strCelular;
-    TwwDBEdit* strFax;
-    TwwDBEdit* strEmail;
-    TMaskEdit* dtaNascimento;
-    TwwDBEdit* strPai;
-    TwwDBEdit* strMae;
-    TwwDBLookupCombo* intProfissaoId;
-    TwwDBLookupCombo* intMunicipioNaturalidadeId;
-    TwwDBLookupCombo* intNacionalidadeId;
-    TwwDBLookupCombo* intEstadoCivilId;
-    TwwDBEdit* strLocalTrabalho;
-    TwwDBLookupCombo* intGrauInstrucaoId;
-    TwwDBEdit* strResponsavel;
-    TComboBox* bolSexo;
     TGradeDocumentosPessoa* Documentos;
 
     // The list statement the search dialog runs.
