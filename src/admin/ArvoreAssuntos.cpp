@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "framework/DataSetMemoria.h"
+#include "framework/MaiusculasSemAcento.h"
 
 namespace {
 
@@ -23,17 +24,6 @@ QString TextoDoCampo(const DataSetMemoria& dados, const QString& campo) {
 }
 
 // The accented capitals of Latin-1 and the letter each one folds to.
-QChar LetraSemAcento(QChar letra) {
-    const ushort codigo = letra.unicode();
-    if (codigo >= 0xC0 && codigo <= 0xC4) return u'A';
-    if (codigo >= 0xC8 && codigo <= 0xCB) return u'E';
-    if (codigo >= 0xCC && codigo <= 0xCF) return u'I';
-    if (codigo >= 0xD2 && codigo <= 0xD6) return u'O';
-    if (codigo >= 0xD9 && codigo <= 0xDC) return u'U';
-    if (codigo == 0xC7) return u'C';
-    return letra;
-}
-
 }  // namespace
 
 ErroArvoreAssuntos::ErroArvoreAssuntos(const QString& mensagem)
@@ -159,14 +149,7 @@ int TArvoreAssuntos::AssuntoSelecionado() const {
 // ---------------------------------------------------------------- searching
 
 QString TArvoreAssuntos::RemoverAcentos(const QString& texto) {
-    QString resultado(texto.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const QChar letra = texto.at(i);
-        // Sharp s and micro have no capital of their own in Latin-1.
-        const bool semMaiuscula = letra.unicode() == 0xDF || letra.unicode() == 0xB5;
-        resultado[i] = LetraSemAcento(semMaiuscula ? letra : letra.toUpper());
-    }
-    return resultado;
+    return MaiusculasSemAcento(texto);
 }
 
 void TArvoreAssuntos::LimparFiltro() {
