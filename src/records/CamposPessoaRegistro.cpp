@@ -94,3 +94,10 @@ TwwDBEdit* TCamposPessoaRegistro::MontarCamposPessoa(QWidget* t, const ModeloCam
     grade->setRowStretch(++linha, 1);
     return strNome;
 }
+
+void TCamposPessoaRegistro::LimparListasPessoa() {
+    bolSexo->setCurrentIndex(0);
+    for (TwwDBLookupCombo* lista : {intMunicipioId, intProfissaoId, intMunicipioNaturalidadeId,
+                                    intNacionalidadeId, intEstadoCivilId, intGrauInstrucaoId})
+        lista->SetLookupValue({});
+}

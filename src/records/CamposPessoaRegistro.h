@@ -55,6 +55,9 @@ class TCamposPessoaRegistro {
     TComboBox* bolSexo = nullptr;
 
   protected:
+    // Leaves the sex and every reference list with no choice.
+    void LimparListasPessoa();
+
     // Builds every field on the page and answers the name edit, which comes first.
     TwwDBEdit* MontarCamposPessoa(QWidget* pagina, const ModeloCamposPessoa& modelo);
 };

@@ -109,10 +109,7 @@ void TFormCadastrarJurado::MostrarDocumentacao(bool visivel) {
 void TFormCadastrarJurado::LimparDados() {
     LimparCampos();
     intJuradoId->clear();
-    bolSexo->setCurrentIndex(0);
-    for (TwwDBLookupCombo* lista : {intMunicipioId, intProfissaoId, intMunicipioNaturalidadeId,
-                                    intNacionalidadeId, intEstadoCivilId, intGrauInstrucaoId})
-        lista->SetLookupValue({});
+    LimparListasPessoa();
 }
 
 void TFormCadastrarJurado::InserirClick() {

@@ -142,10 +142,7 @@ void TFormCadastrarTestemunha::InserirClick() {
     if (naDocumentos_) return;  // "&Novo" does nothing on the documents page
     TFormBasico::InserirClick();
     intTestemunhaId->clear();
-    bolSexo->setCurrentIndex(0);
-    for (TwwDBLookupCombo* lista : {intMunicipioId, intProfissaoId, intMunicipioNaturalidadeId,
-                                    intNacionalidadeId, intEstadoCivilId, intGrauInstrucaoId})
-        lista->SetLookupValue({});
+    LimparListasPessoa();
     DefinirCor(strTestemunha, Qt::white);
     Documentos->Abrir(0);
     MostrarDocumentos(false);
