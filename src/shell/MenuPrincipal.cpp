@@ -11,6 +11,7 @@
 #include "framework/dmXML.h"
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "intake/FormCadastrarPeticaoInicialExterna.h"
+#include "intake/FormCadastrarProcesso.h"
 #include "records/FormCadastrarAdvogado.h"
 #include "records/FormCadastrarArtigo.h"
 #include "records/FormCadastrarJurado.h"
@@ -1144,6 +1145,26 @@ const AbridoresMenu& AbridoresDoPrograma() {
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) {
                         TFormModelo::Criar<TFormCadastrarPeticaoInicialExterna>(&p)->exec();
                     });
+        // The case registration: the registry office only completes the case;
+        // distribution may also unlink parties and change the party register;
+        // the exceptional cases' item may unlink parties only.
+        const auto cadastrarProcesso = [](bool menuParte, bool alterarCadastro) {
+            return [menuParte, alterarCadastro](TFormPrincipal& p, const ItemMenuPrincipal& i) {
+                auto form = TFormModelo::Criar<TFormCadastrarProcesso>(&p);
+                form->PermiteMenuParte = menuParte;
+                form->PermiteAlterarCadastro = alterarCadastro;
+                p.EscolherProcessoEAbrir(form.release(),
+                                         (i.opcoes & ConsultaAmpliada) ||
+                                             ((i.opcoes & ConsultaAmpliadaNoPeriodoExcepcional) &&
+                                              p.Sessao.PeriodoExcepcionalAberto),
+                                         i.opcoes & ConsultaExcepcional,
+                                         i.opcoes & FiltrarPorSetor);
+            };
+        };
+        a.Registrar(QStringLiteral("CadastrarProcesso2Click"), cadastrarProcesso(false, false));
+        a.Registrar(QStringLiteral("CadastrarProcesso1Click"), cadastrarProcesso(true, true));
+        a.Registrar(QStringLiteral("CadastrarInformaesdeProcessoExcepcional1Click"),
+                    cadastrarProcesso(true, false));
         a.Registrar(QStringLiteral("TFormRegistroBoleto"),
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) {
                         TFormModelo::Criar<TFormRegistroBoleto>(&p)->exec();

@@ -387,3 +387,31 @@ TEST_F(DireitosPerfisTest, RegistroDoSorteioNaoSeAlteraNemPeloDono) {
 }
 
 }  // namespace
+
+// Menu roles that no demonstration profile holds still get what their menus
+// open: every role whose menu reaches the case registration screen writes the
+// items that screen's linking keys open.
+TEST_F(DireitosPerfisTest, PapeisDoCadastroDoProcessoGravamOsItensQueEleAbre) {
+    const char* papeis[] = {"rolCartorio", "rolDistribuicaoCadastroProcesso",
+                            "rolDistribuicaoExterna"};
+    const char* tabelas[] = {"tblProcessoArma", "tblProcessoObjeto", "tblProcessoValor",
+                             "tblProcessoCda", "tblProcessoAssunto"};
+    for (const char* papel : papeis) {
+        for (const char* tabela : tabelas) {
+            Query q(Admin(), QStringLiteral("select has_table_privilege(:papel, :tabela, 'INSERT')"
+                                            " and has_table_privilege(:papel, :tabela, 'UPDATE')"
+                                            " and has_table_privilege(:papel, :tabela, 'DELETE')"
+                                            " as pode"));
+            q.ParamByName("papel") = QString::fromUtf8(papel);
+            q.ParamByName("tabela") = QString::fromUtf8(tabela);
+            q.Open();
+            EXPECT_TRUE(q.FieldByName("pode").AsBoolean()) << papel << " " << tabela;
+        }
+        Query f(Admin(), QStringLiteral("select has_function_privilege(:papel,"
+                                        " 'sp_CadastrarProcessoAssunto(integer, integer, integer,"
+                                        " text, integer)', 'EXECUTE') as pode"));
+        f.ParamByName("papel") = QString::fromUtf8(papel);
+        f.Open();
+        EXPECT_TRUE(f.FieldByName("pode").AsBoolean()) << papel;
+    }
+}

@@ -1,0 +1,777 @@
+#include "intake/FormCadastrarProcesso.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+
+#include "framework/Construtores.h"
+#include "framework/EventosControles.h"
+#include "framework/PainelAvisoGp412012.h"
+#include "framework/Sessao.h"
+#include "framework/dmXML.h"
+#include "intake/ArvoreClasses.h"
+#include "platform/Mensagens.h"
+#include "platform/db/ErroBanco.h"
+#include "records/FormAditarParteProcesso.h"
+#include "records/FormVincularArma.h"
+#include "records/FormVincularAssunto.h"
+#include "records/FormVincularCda.h"
+#include "records/FormVincularObjeto.h"
+#include "records/FormVincularParteProcesso.h"
+#include "records/FormVincularValor.h"
+#include "records/ImpressaoCapaProcesso.h"
+
+namespace {
+
+// clang-format off
+// The classification, status and registry office of the case.
+const QString kSqlCaso = QStringLiteral(
+    "select intCompetenciaId, intClasseCNJId, strClasseCNJ, intProcessoStatusId, intVaraId,"
+    "       intCartorioId"
+    "  from viewProcesso"
+    " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId");
+
+const QString kSqlAssuntos = QStringLiteral(
+    "select intOrdem, FDescricaoAssuntoCNJ(intAssuntoId) as strProcessoAssunto"
+    "  from tblProcessoAssunto"
+    " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId"
+    " order by intOrdem");
+
+const QString kSqlObjetos = QStringLiteral(
+    "select t.strTipoObjeto, o.strObjeto, o.strMarca, o.strModelo, o.strNumeroInquerito,"
+    "       o.strNumeroRegistro, o.strNumeroSerie"
+    "  from tblProcessoObjeto o"
+    "  left join tblTipoObjeto t on t.intTipoObjetoId = o.intTipoObjetoId"
+    " where o.intProcessoId = :intProcessoId and o.intMunicipioComarcaId = :intMunicipioComarcaId"
+    " order by o.strObjeto");
+
+const QString kSqlArmas = QStringLiteral(
+    "select t.strTipoArma, a.strArma, a.strMarca, a.strModelo, a.strNumeroInquerito,"
+    "       a.strNumeroRegistro, a.strNumeroSerie"
+    "  from tblProcessoArma a"
+    "  left join tblTipoArma t on t.intTipoArmaId = a.intTipoArmaId"
+    " where a.intProcessoId = :intProcessoId and a.intMunicipioComarcaId = :intMunicipioComarcaId"
+    " order by a.strArma");
+
+const QString kSqlValores = QStringLiteral(
+    "select strNumeroInquerito, strValor"
+    "  from tblProcessoValor"
+    " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId"
+    " order by strValor");
+
+const QString kSqlCda = QStringLiteral(
+    "select StrCda, DtaEmissao, DtaCadastro, MonDivida,"
+    "       case when BolCancelado = 'S' then 'Cancelado' else '' end as strSituacao,"
+    "       StrObservacao, IntProcessoCdaId"
+    "  from tblProcessoCda"
+    " where IntProcessoId = :intProcessoId and IntMunicipioComarcaId = :intMunicipioComarcaId"
+    " order by DtaEmissao, StrCda");
+
+// The competences that the district's cases carry.
+const QString kSqlCompetenciasComarca = QStringLiteral(
+    "select distinct p.intCompetenciaId"
+    "  from tblProcesso p"
+    "  join tblCompetencia c on c.intCompetenciaId = p.intCompetenciaId"
+    " where p.intMunicipioComarcaId = :intMunicipioComarcaId and p.intCompetenciaId is not null"
+    " order by p.intCompetenciaId");
+
+const QString kSqlSalvarClassificacao = QStringLiteral(
+    "update tblProcesso set intCompetenciaId = :intCompetenciaId, intClasseCNJId = :intClasseCNJId"
+    " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId");
+// clang-format on
+
+// Classes whose cases carry an inquiry, a precatory letter, debt certificates.
+constexpr std::array kClassesInquerito{115, 279};
+constexpr std::array kClassesCartaPrecatoria{261, 355, 478, 1455};
+constexpr int kClasseCda = 1116;
+
+// Statuses of an archived, closed or suspended case.
+constexpr std::array kStatusInativos{3, 6, 7, 8};
+
+// The sector whose users may change any case, and the competence whose
+// group stays locked.
+constexpr int kSetorSemRestricao = 205;
+constexpr int kCompetenciaBloqueada = 50;
+
+template <std::size_t N>
+bool Contem(const std::array<int, N>& valores, int valor) {
+    return std::find(valores.begin(), valores.end(), valor) != valores.end();
+}
+
+const QStringList kItensPesquisa{QStringLiteral("Artigo"), QStringLiteral("Classe"),
+                                 QStringLiteral("Dispositivo legal"),
+                                 QStringLiteral("Termo do glossário")};
+
+enum Pagina {
+    PgPartes,
+    PgClassificacao,
+    PgCartaPrecatoria,
+    PgInquerito,
+    PgUltimaDistribuicao,
+    PgAssuntos,
+    PgObjetos,
+    PgArmas,
+    PgValores,
+    PgCda
+};
+
+// A key handler over the typed character; true swallows it.
+AcaoTecla TeclaDeCaractere(std::function<bool(QChar)> engolir) {
+    return [engolir = std::move(engolir)](QKeyEvent& tecla) {
+        return !tecla.text().isEmpty() && engolir(tecla.text().at(0));
+    };
+}
+
+QPushButton* Botao(QWidget* pai, const QString& nome, const QString& texto) {
+    auto* botao = new QPushButton(texto, pai);
+    botao->setObjectName(nome);
+    return botao;
+}
+
+}  // namespace
+
+TFormCadastrarProcesso::TFormCadastrarProcesso(QWidget* dono) : TFormBasicoProcesso(dono) {
+    setWindowTitle(QStringLiteral("Cadastro do Processo"));
+    Titulo->setText(QStringLiteral("Cadastro Processual"));
+    resize(1100, 720);
+    for (QToolButton* oculto : {Inserir, Apagar, Localizar, Consultar}) oculto->hide();
+    SqlPrincipal->Tag = 1;
+
+    Vincular = NovoBotao(ToolBar2, QStringLiteral("Vincular"), QStringLiteral("&Vincular"));
+    Desvincular =
+        NovoBotao(ToolBar2, QStringLiteral("Desvincular"), QStringLiteral("&Desvincular"));
+    ExcluirParte =
+        NovoBotao(ToolBar2, QStringLiteral("ExcluirParte"), QStringLiteral("Excluir Parte"));
+    Enviar = NovoBotao(ToolBar2, QStringLiteral("Enviar"), QStringLiteral("Enviar"));
+    Partes = NovoBotao(ToolBar2, QStringLiteral("Partes"), QStringLiteral("Partes"));
+    // The party page, the unlinks and the sending form are not part of this
+    // screen yet.
+    for (QToolButton* inativo : {Salvar, Desvincular, ExcluirParte, Enviar, Partes})
+        inativo->setEnabled(false);
+    MontarMenuVincular();
+    Imprimir->setText(QStringLiteral("Imprimir"));
+
+    intClassificacaoId = new TwwDBEdit(Panel4, QStringLiteral("intClassificacaoId"));
+    intClasseCNJId = new TwwDBEdit(Panel4, QStringLiteral("intClasseCNJId"));
+    intcartorioid = new QLabel(Panel4);
+    intcartorioid->setObjectName(QStringLiteral("intcartorioid"));
+    for (QWidget* oculto :
+         std::initializer_list<QWidget*>{intClassificacaoId, intClasseCNJId, intcartorioid})
+        oculto->hide();
+
+    auto* coluna = new QVBoxLayout(AreaCliente);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    pnlAlertaPG412012 = new QLabel(AreaCliente);
+    pnlAlertaPG412012->setObjectName(QStringLiteral("pnlAlertaPG412012"));
+    coluna->addWidget(pnlAlertaPG412012);
+    pnlAviso =
+        new QLabel(QStringLiteral("{Pressione espaço para selecionar ou desmarcar}"), AreaCliente);
+    pnlAviso->setObjectName(QStringLiteral("pnlAviso"));
+    pnlAviso->hide();
+    coluna->addWidget(pnlAviso);
+
+    PaginaProcesso = new QTabWidget(AreaCliente);
+    PaginaProcesso->setObjectName(QStringLiteral("PaginaProcesso"));
+    coluna->addWidget(PaginaProcesso, 1);
+    TabPartes = NovaAba(PaginaProcesso, QStringLiteral("TabPartes"), QStringLiteral("Partes"));
+    TabClassificacao = NovaAba(PaginaProcesso, QStringLiteral("TabClassificacao"),
+                               QStringLiteral("Classificação"));
+    TabCartaPrecatoria = NovaAba(PaginaProcesso, QStringLiteral("TabCartaPrecatoria"),
+                                 QStringLiteral("Carta Precatória/Ordem"));
+    TabInquerito =
+        NovaAba(PaginaProcesso, QStringLiteral("TabInquerito"), QStringLiteral("Inquérito"));
+    TabUltimaDistribuicao = NovaAba(PaginaProcesso, QStringLiteral("TabUltimaDistribuicao"),
+                                    QStringLiteral("Última Distribuição"));
+    TabAssuntos =
+        NovaAba(PaginaProcesso, QStringLiteral("TabAssuntos"), QStringLiteral("Assuntos"));
+    TabObjetos = NovaAba(PaginaProcesso, QStringLiteral("TabObjetos"), QStringLiteral("Objetos"));
+    TabArmas = NovaAba(PaginaProcesso, QStringLiteral("TabArmas"), QStringLiteral("Armas"));
+    TabValores = NovaAba(PaginaProcesso, QStringLiteral("TabValores"), QStringLiteral("Valores"));
+    TabCda = NovaAba(PaginaProcesso, QStringLiteral("TabCda"), QStringLiteral("CDAs"));
+    // Pages whose work this screen does not do yet: present, never usable.
+    for (int pagina : {PgPartes, PgCartaPrecatoria, PgInquerito, PgUltimaDistribuicao})
+        PaginaProcesso->setTabEnabled(pagina, false);
+
+    qryCaso = new TADOQuery(this, QStringLiteral("qryCaso"), Sessao().Conexao, kSqlCaso);
+    qryCaso->Tag = 1;
+    MontarClassificacao();
+    MontarListas();
+
+    connect(PaginaProcesso, &QTabWidget::currentChanged, this,
+            [this](int pagina) { pnlAviso->setVisible(pagina == PgPartes); });
+    connect(Imprimir, &QToolButton::clicked, this, [this] { ImprimirClick(); });
+    connect(btnSalvarClassificacao, &QPushButton::clicked, this,
+            [this] { btnSalvarClassificacaoClick(); });
+    connect(btnPesquisar, &QPushButton::clicked, this, [this] { btnPesquisarClick(); });
+    connect(rbCodigo, &QRadioButton::clicked, this, [this] { rbCodigoClick(); });
+    connect(rbTexto, &QRadioButton::clicked, this, [this] { rbTextoClick(); });
+    connect(btn1, &QPushButton::clicked, this, [this] {
+        try {
+            arvore_->Anterior();
+        } catch (const ErroArvoreClasses& erro) {
+            MensagemErro(erro.mensagem());
+        }
+    });
+    connect(btn2, &QPushButton::clicked, this, [this] {
+        try {
+            arvore_->Proximo();
+        } catch (const ErroArvoreClasses& erro) {
+            MensagemErro(erro.mensagem());
+        }
+    });
+    connect(strCompetencia, &TwwDBLookupCombo::LookupValueMudou, this,
+            [this] { strCompetenciaChange(); });
+    Eventos->Registrar(
+        {{intCompetenciaId->objectName(), QuandoControle::Tecla, TeclaDeCaractere([](QChar tecla) {
+              // Digits and backspace only; Enter is swallowed.
+              return !(tecla.isDigit() || tecla == QChar(u'\b'));
+          })},
+         {intCompetenciaId->objectName(), QuandoControle::Sair,
+          [this] { QTimer::singleShot(0, this, [this] { intCompetenciaIdExit(); }); }},
+         {strValor->objectName(), QuandoControle::Tecla, TeclaDeCaractere([this](QChar tecla) {
+              if (tecla != QChar(u'\r')) return false;
+              btnPesquisarClick();
+              return true;
+          })}});
+}
+
+TFormCadastrarProcesso::~TFormCadastrarProcesso() = default;
+
+// ---------------------------------------------------------------- building
+
+void TFormCadastrarProcesso::MontarMenuVincular() {
+    MenuVincular = new QMenu(this);
+    MenuVincular->setObjectName(QStringLiteral("MenuVincular"));
+    const auto acao = [this](QMenu* menu, const QString& nome, const QString& texto,
+                             const QString& tecla, ItemVinculo item) {
+        QAction* a = menu->addAction(tecla.isEmpty() ? texto : texto + u'\t' + tecla);
+        a->setObjectName(nome);
+        connect(a, &QAction::triggered, this, [this, item] { VincularAoProcesso(item); });
+        return a;
+    };
+    QMenu* processo = MenuVincular->addMenu(QStringLiteral("Ao Processo"));
+    acao(processo, QStringLiteral("VincularParte"), QStringLiteral("Parte"), QStringLiteral("F2"),
+         ItemVinculo::Parte);
+    acao(processo, QStringLiteral("VincularObjeto"), QStringLiteral("Objeto"), QStringLiteral("F3"),
+         ItemVinculo::Objeto);
+    acao(processo, QStringLiteral("VincularArma"), QStringLiteral("Arma"), QStringLiteral("F4"),
+         ItemVinculo::Arma);
+    acao(processo, QStringLiteral("VincularValor"), QStringLiteral("Valor"), QStringLiteral("F5"),
+         ItemVinculo::Valor);
+    acao(processo, QStringLiteral("AditarParte"), QStringLiteral("Aditar Parte"),
+         QStringLiteral("F6"), ItemVinculo::AditarParte);
+    acao(processo, QStringLiteral("VincularAssunto"), QStringLiteral("Assunto"),
+         QStringLiteral("F7"), ItemVinculo::Assunto);
+    VincularCda = acao(processo, QStringLiteral("VincularCda"), QStringLiteral("Cda"), QString(),
+                       ItemVinculo::Cda);
+    // The party-level items need the parties chosen on the party page.
+    QMenu* parte = MenuVincular->addMenu(QStringLiteral("À Parte"));
+    parte->setEnabled(false);
+    acao(parte, QStringLiteral("VincularAdvogado"), QStringLiteral("Advogado"),
+         QStringLiteral("F8"), ItemVinculo::Advogado);
+    acao(parte, QStringLiteral("VincularArtigo"), QStringLiteral("Artigo"), QStringLiteral("F9"),
+         ItemVinculo::Artigo);
+    acao(parte, QStringLiteral("VincularHistorico"), QStringLiteral("Histórico"),
+         QStringLiteral("F10"), ItemVinculo::Historico);
+    Vincular->setMenu(MenuVincular);
+    Vincular->setPopupMode(QToolButton::InstantPopup);
+}
+
+void TFormCadastrarProcesso::MontarClassificacao() {
+    QWidget* aba = TabClassificacao;
+    auto* coluna = new QVBoxLayout(aba);
+
+    gbCompetencia = new QGroupBox(QStringLiteral(" Selecione uma Competência "), aba);
+    gbCompetencia->setObjectName(QStringLiteral("gbCompetencia"));
+    auto* linha = new QHBoxLayout(gbCompetencia);
+    intCompetenciaId = new TwwDBEdit(gbCompetencia, QStringLiteral("intCompetenciaId"));
+    intCompetenciaId->setFixedWidth(60);
+    strCompetencia = new TwwDBLookupCombo(gbCompetencia, QStringLiteral("strCompetencia"));
+    strCompetencia->LookupField = QStringLiteral("intCompetenciaId");
+    strCompetencia->Selected = {QStringLiteral("strCompetencia\t80\tCompetencia")};
+    strCompetencia->setMinimumWidth(300);
+    strCompetencia->view()->setMinimumWidth(550);
+    linha->addWidget(strCompetencia, 1);
+    linha->addWidget(new QLabel(QStringLiteral("Código:"), gbCompetencia));
+    linha->addWidget(intCompetenciaId);
+    coluna->addWidget(gbCompetencia);
+
+    gbPesquisaClasse = new QGroupBox(QStringLiteral("Pesquisa de Classe CNJ"), aba);
+    gbPesquisaClasse->setObjectName(QStringLiteral("gbPesquisaClasse"));
+    auto* pesquisa = new QHBoxLayout(gbPesquisaClasse);
+    strValor = new TEdit(gbPesquisaClasse, QStringLiteral("strValor"));
+    strValor->setPlaceholderText(QStringLiteral("Texto ou valor a pesquisar"));
+    rbCodigo = new QRadioButton(QStringLiteral("Código"), gbPesquisaClasse);
+    rbCodigo->setObjectName(QStringLiteral("rbCodigo"));
+    rbTexto = new QRadioButton(QStringLiteral("Texto"), gbPesquisaClasse);
+    rbTexto->setObjectName(QStringLiteral("rbTexto"));
+    rbTexto->setChecked(true);
+    cklPesquisa = new QListWidget(gbPesquisaClasse);
+    cklPesquisa->setObjectName(QStringLiteral("cklPesquisa"));
+    cklPesquisa->setToolTip(QStringLiteral("Campos selecionados"));
+    for (const QString& item : kItensPesquisa) {
+        auto* opcao = new QListWidgetItem(item, cklPesquisa);
+        opcao->setFlags(opcao->flags() | Qt::ItemIsUserCheckable);
+        opcao->setCheckState(item == QLatin1String("Classe") ? Qt::Checked : Qt::Unchecked);
+    }
+    cklPesquisa->setMaximumHeight(80);
+    btnPesquisar =
+        Botao(gbPesquisaClasse, QStringLiteral("btnPesquisar"), QStringLiteral("Pesquisar"));
+    btn1 = Botao(gbPesquisaClasse, QStringLiteral("btn1"), QStringLiteral("<"));
+    btn2 = Botao(gbPesquisaClasse, QStringLiteral("btn2"), QStringLiteral(">"));
+    lblResultado = new QLabel(gbPesquisaClasse);
+    lblResultado->setObjectName(QStringLiteral("lblResultado"));
+    pesquisa->addWidget(strValor, 1);
+    pesquisa->addWidget(rbCodigo);
+    pesquisa->addWidget(rbTexto);
+    pesquisa->addWidget(cklPesquisa);
+    pesquisa->addWidget(btnPesquisar);
+    pesquisa->addWidget(btn1);
+    pesquisa->addWidget(btn2);
+    pesquisa->addWidget(lblResultado);
+    coluna->addWidget(gbPesquisaClasse);
+
+    auto* corpo = new QHBoxLayout;
+    coluna->addLayout(corpo, 1);
+    auto* arvore = new QVBoxLayout;
+    tv1 = new QTreeWidget(aba);
+    tv1->setObjectName(QStringLiteral("tv1"));
+    tv1->setHeaderHidden(true);
+    lblTotal = new QLabel(aba);
+    lblTotal->setObjectName(QStringLiteral("lblTotal"));
+    arvore->addWidget(tv1, 1);
+    arvore->addWidget(lblTotal);
+    corpo->addLayout(arvore, 3);
+
+    auto* detalhes = new QVBoxLayout;
+    memClasseCNJ = new TDBMemo(aba, QStringLiteral("memClasseCNJ"));
+    memClasseCNJ->setReadOnly(true);
+    memClasseCNJ->setMaximumHeight(60);
+    strGlossario = new TDBMemo(aba, QStringLiteral("strGlossario"));
+    strGlossario->setReadOnly(true);
+    strArtigo = new TEdit(aba, QStringLiteral("strArtigo"));
+    strDispositivoLegal = new TEdit(aba, QStringLiteral("strDispositivoLegal"));
+    strSigla = new TEdit(aba, QStringLiteral("strSigla"));
+    for (TEdit* detalhe : {strArtigo, strDispositivoLegal, strSigla}) detalhe->setReadOnly(true);
+    detalhes->addWidget(new QLabel(QStringLiteral("Classe CNJ:"), aba));
+    detalhes->addWidget(memClasseCNJ);
+    detalhes->addWidget(new QLabel(QStringLiteral("Artigo"), aba));
+    detalhes->addWidget(strArtigo);
+    detalhes->addWidget(new QLabel(QStringLiteral("Dispositivo legal"), aba));
+    detalhes->addWidget(strDispositivoLegal);
+    detalhes->addWidget(new QLabel(QStringLiteral("Sigla:"), aba));
+    detalhes->addWidget(strSigla);
+    detalhes->addWidget(new QLabel(QStringLiteral("Glossário:"), aba));
+    detalhes->addWidget(strGlossario, 1);
+    corpo->addLayout(detalhes, 2);
+
+    auto* rodape = new QHBoxLayout;
+    rodape->addStretch(1);
+    btnSalvarClassificacao = Botao(aba, QStringLiteral("btnSalvarClassificacao"),
+                                   QStringLiteral("Salvar dados da Classificação"));
+    rodape->addWidget(btnSalvarClassificacao);
+    coluna->addLayout(rodape);
+}
+
+void TFormCadastrarProcesso::MontarListas() {
+    const auto lista = [this](QWidget* aba, const QString& nome, const QString& nomeConsulta,
+                              const QString& sql, const QStringList& colunas,
+                              TADOQuery*& consulta) {
+        consulta = new TADOQuery(this, nomeConsulta, Sessao().Conexao, sql);
+        auto* grade = new TwwDBGrid(aba, nome);
+        grade->SetSelected(colunas);
+        grade->SetDataSource(new TDataSource(this, QStringLiteral("ds") + nomeConsulta, consulta));
+        auto* layout = new QVBoxLayout(aba);
+        layout->addWidget(grade);
+        return grade;
+    };
+    const QStringList colunasItem{QStringLiteral("strNumeroInquerito\t15\tInquérito"),
+                                  QStringLiteral("strNumeroRegistro\t15\tNo. Registro"),
+                                  QStringLiteral("strNumeroSerie\t15\tNo. Série")};
+    grdAssuntos = lista(
+        TabAssuntos, QStringLiteral("grdAssuntos"), QStringLiteral("qryAssuntos"), kSqlAssuntos,
+        {QStringLiteral("intOrdem\t6\tOrdem"), QStringLiteral("strProcessoAssunto\t80\tAssunto")},
+        qryAssuntos);
+    grdObjetos = lista(
+        TabObjetos, QStringLiteral("grdObjetos"), QStringLiteral("qryObjetos"), kSqlObjetos,
+        QStringList{QStringLiteral("strTipoObjeto\t20\tTipo"),
+                    QStringLiteral("strObjeto\t30\tObjeto"), QStringLiteral("strMarca\t15\tMarca"),
+                    QStringLiteral("strModelo\t15\tModelo")} +
+            colunasItem,
+        qryObjetos);
+    grdArmas =
+        lista(TabArmas, QStringLiteral("grdArmas"), QStringLiteral("qryArmas"), kSqlArmas,
+              QStringList{
+                  QStringLiteral("strTipoArma\t20\tTipo"), QStringLiteral("strArma\t30\tArma"),
+                  QStringLiteral("strMarca\t15\tMarca"), QStringLiteral("strModelo\t15\tModelo")} +
+                  colunasItem,
+              qryArmas);
+    grdValores =
+        lista(TabValores, QStringLiteral("grdValores"), QStringLiteral("qryValores"), kSqlValores,
+              {QStringLiteral("strNumeroInquerito\t15\tInquérito"),
+               QStringLiteral("strValor\t60\tValor")},
+              qryValores);
+    grdCda = lista(
+        TabCda, QStringLiteral("grdCda"), QStringLiteral("qryCda"), kSqlCda,
+        {QStringLiteral("StrCda\t20\tCDA (No.)"), QStringLiteral("DtaEmissao\t10\tEmissão"),
+         QStringLiteral("DtaCadastro\t10\tCadastro"), QStringLiteral("MonDivida\t12\tValor (R$)"),
+         QStringLiteral("strSituacao\t10\tSituação"),
+         QStringLiteral("StrObservacao\t30\tObservação"),
+         QStringLiteral("IntProcessoCdaId\t8\tSequencial")},
+        qryCda);
+}
+
+// ---------------------------------------------------------------- life
+
+void TFormCadastrarProcesso::FormCreate() {
+    TFormBasicoProcesso::FormCreate();
+    // The window's caption differs from the title line of the form.
+    setWindowTitle(windowTitle().replace(Titulo->text(), QStringLiteral("Cadastro do Processo")));
+    if (TdmXML* cache = dmXML()) {
+        cache->FiltrarLookup(strCompetencia, cache->cdsXMLCompetencia, QString());
+        cdsClasses_.FileName = cache->CaminhoArquivo(cache->cdsXMLCompetenciaClasse);
+        cdsClasses_.BeforeOpen = [cache](DataSetMemoria& dados) {
+            return cache->VerificarIntegridade(dados);
+        };
+    }
+    arvore_ = std::make_unique<TArvoreClasses>(Sessao().Conexao);
+    arvore_->LigarArvore(tv1);
+    arvore_->LigarDataSet(&cdsClasses_);
+    arvore_->LabelResultado = lblResultado;
+    arvore_->LabelTotal = lblTotal;
+    arvore_->MemoClasse = memClasseCNJ;
+    arvore_->MemoGlossario = strGlossario;
+    arvore_->EditArtigo = strArtigo;
+    arvore_->EditDispositivoLegal = strDispositivoLegal;
+    arvore_->EditSigla = strSigla;
+    arvore_->OnClasseSelecionada = [this](QTreeWidget* arvore) {
+        AplicarClasseSelecionada(arvore);
+    };
+    painelAviso_ = std::make_unique<TPainelAvisoGp412012>();
+    painelAviso_->SetPainel(pnlAlertaPG412012);
+}
+
+void TFormCadastrarProcesso::FormShow() {
+    LimparDadosProcesso();
+    PaginaProcesso->setTabVisible(PgCartaPrecatoria, false);
+    PaginaProcesso->setTabVisible(PgInquerito, false);
+    PaginaProcesso->setTabVisible(PgCda, true);
+    TFormBasicoProcesso::FormShow();
+    try {
+        CarregarProcesso();
+    } catch (const std::exception& erro) {
+        MensagemErro(MensagemDaExcecao(erro));
+    }
+    AplicarRegrasAcesso();
+}
+
+void TFormCadastrarProcesso::CarregarProcesso() {
+    TSessao& sessao = Sessao();
+    const int processo = intProcessoId->text().trimmed().toInt();
+    qryCaso->Close();
+    ParametrosDoProcesso(*qryCaso);
+    qryCaso->Open();
+    const bool achado = !qryCaso->IsEmpty();
+    const int competencia = achado ? qryCaso->FieldByName("intCompetenciaId").AsInteger() : 0;
+    const int classe = achado ? qryCaso->FieldByName("intClasseCNJId").AsInteger() : 0;
+    const int cartorio = achado ? qryCaso->FieldByName("intCartorioId").AsInteger() : 0;
+    intcartorioid->setText(achado ? qryCaso->FieldByName("intCartorioId").AsString() : QString());
+
+    if (TdmXML* cache = dmXML()) {
+        QString filtro;
+        if (sessao.PeriodoExcepcionalAberto) {
+            filtro = FiltroCompetenciasComarca();
+        } else {
+            const QString competencias =
+                arvore_->CompetenciasDoCartorio(sessao.ComarcaId, cartorio);
+            // A registry office without courts offers no competence at all.
+            filtro = competencias.isEmpty() ? QStringLiteral("intCompetenciaId = 0")
+                                            : QStringLiteral("intCompetenciaId IN ( ") +
+                                                  competencias + QStringLiteral(" )");
+        }
+        cache->FiltrarLookup(strCompetencia, cache->cdsXMLCompetencia, filtro);
+    }
+
+    arvore_->Limpar();
+    intClassificacaoId->clear();
+    intClasseCNJId->clear();
+    if (competencia != 0 && classe != 0) {
+        gbCompetencia->setEnabled(competencia != kCompetenciaBloqueada);
+        strCompetencia->SetLookupValue(QString::number(competencia));
+        arvore_->SetCompetencia(competencia);
+        intCompetenciaId->setText(QString::number(competencia));
+        arvore_->SelecionarClasse(classe);
+        intClasseCNJId->setText(QString::number(classe));
+        memClasseCNJ->setPlainText(qryCaso->FieldByName("strClasseCNJ").AsString());
+    } else {
+        gbCompetencia->setEnabled(true);
+        strCompetencia->SetLookupValue({});
+        intCompetenciaId->clear();
+    }
+    MostrarPaginasDaClasse(classe);
+    // The debt certificates follow the stored class, not a class chosen now.
+    PaginaProcesso->setTabVisible(PgCda, classe == kClasseCda);
+    VincularCda->setVisible(classe == kClasseCda);
+
+    painelAviso_->Exibir(processo > 0 && TPainelAvisoGp412012::ExistemPartesSemDocumento(
+                                             sessao.ComarcaId, processo, sessao.Conexao));
+    PaginaProcesso->setCurrentIndex(PgClassificacao);
+    somenteLeitura_ = false;
+    btnSalvarClassificacao->setEnabled(true);
+    Vincular->setEnabled(true);
+}
+
+void TFormCadastrarProcesso::MostrarPaginasDaClasse(int classe) {
+    PaginaProcesso->setTabVisible(PgInquerito, Contem(kClassesInquerito, classe));
+    PaginaProcesso->setTabVisible(PgCartaPrecatoria, Contem(kClassesCartaPrecatoria, classe));
+}
+
+void TFormCadastrarProcesso::ReabrirListas() {
+    for (TADOQuery* lista : {qryAssuntos, qryObjetos, qryArmas, qryValores, qryCda})
+        ReabrirDoProcesso(*lista);
+}
+
+void TFormCadastrarProcesso::AplicarRegrasAcesso() {
+    const TSessao& sessao = Sessao();
+    const int processo = intProcessoId->text().trimmed().toInt();
+    if (sessao.PeriodoExcepcionalAberto && !qryCaso->IsEmpty() &&
+        Contem(kStatusInativos, qryCaso->FieldByName("intProcessoStatusId").AsInteger())) {
+        MensagemInformacao(QStringLiteral(
+            "ATENÇÃO: Este processo está arquivado, baixado ou suspenso e está acessível apenas "
+            "para atualização cadastral, conforme período excepcional definido."));
+        return;
+    }
+    if (sessao.SetorId == kSetorSemRestricao && processo > 0) return;
+    // Without a case there is nothing to save.
+    if (processo > 0 && ProcessoNoSetorDoUsuario(processo)) return;
+    for (QWidget* botao : std::initializer_list<QWidget*>{
+             Vincular, Salvar, Desvincular, ExcluirParte, Enviar, btnSalvarClassificacao})
+        botao->setEnabled(false);
+    somenteLeitura_ = true;
+}
+
+void TFormCadastrarProcesso::AlternarClick() {
+    const QString antes = intProcessoId->text();
+    TFormBasicoProcesso::AlternarClick();
+    if (intProcessoId->text() == antes) return;
+    try {
+        ReabrirListas();
+        CarregarProcesso();
+    } catch (const std::exception& erro) {
+        MensagemErro(MensagemDaExcecao(erro));
+    }
+    AplicarRegrasAcesso();
+}
+
+void TFormCadastrarProcesso::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
+    // The keys of the linking forms run their form and nothing else: the
+    // base's own use of F2, F3 and F5 would act on the case a second time.
+    static const QHash<int, ItemVinculo> kTeclas{
+        {Qt::Key_F2, ItemVinculo::Parte},       {Qt::Key_F3, ItemVinculo::Objeto},
+        {Qt::Key_F4, ItemVinculo::Arma},        {Qt::Key_F5, ItemVinculo::Valor},
+        {Qt::Key_F6, ItemVinculo::AditarParte}, {Qt::Key_F7, ItemVinculo::Assunto},
+        {Qt::Key_F8, ItemVinculo::Advogado},    {Qt::Key_F9, ItemVinculo::Artigo},
+        {Qt::Key_F10, ItemVinculo::Historico}};
+    const auto item = kTeclas.constFind(Key);
+    if (item == kTeclas.cend()) {
+        TFormBasicoProcesso::FormKeyDown(Key, Shift);
+        return;
+    }
+    Key = 0;
+    VincularAoProcesso(*item);
+}
+
+void TFormCadastrarProcesso::VincularAoProcesso(ItemVinculo item) {
+    // A case the user may not change opens no linking form.
+    if (somenteLeitura_) return;
+    FormCriado<TFormBasicoProcesso> form;
+    switch (item) {
+        case ItemVinculo::Parte: {
+            auto parte = TFormModelo::Criar<TFormVincularParteProcesso>(this);
+            parte->PermiteAlterarCadastro = PermiteAlterarCadastro;
+            form = std::move(parte);
+            break;
+        }
+        case ItemVinculo::AditarParte:
+            form = TFormModelo::Criar<TFormAditarParteProcesso>(this);
+            break;
+        case ItemVinculo::Objeto:
+            form = TFormModelo::Criar<TFormVincularObjeto>(this);
+            break;
+        case ItemVinculo::Arma:
+            form = TFormModelo::Criar<TFormVincularArma>(this);
+            break;
+        case ItemVinculo::Valor:
+            form = TFormModelo::Criar<TFormVincularValor>(this);
+            break;
+        case ItemVinculo::Assunto:
+            form = TFormModelo::Criar<TFormVincularAssunto>(this);
+            break;
+        case ItemVinculo::Cda:
+            form = TFormModelo::Criar<TFormVincularCda>(this);
+            break;
+        case ItemVinculo::Advogado:
+        case ItemVinculo::Artigo:
+        case ItemVinculo::Historico:
+            // These link to the selected parties, whose page is not usable here.
+            return;
+    }
+    form->intProcessoId->setText(intProcessoId->text());
+    form->exec();
+    form.reset();
+    try {
+        ReabrirListas();
+    } catch (const std::exception& erro) {
+        MensagemErro(MensagemDaExcecao(erro));
+    }
+}
+
+// ---------------------------------------------------------------- competence
+
+QString TFormCadastrarProcesso::FiltroCompetenciasComarca() {
+    Query consulta(Sessao().Conexao, kSqlCompetenciasComarca);
+    consulta.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    consulta.Open();
+    QStringList competencias;
+    for (consulta.First(); !consulta.Eof(); consulta.Next())
+        competencias.append(QString::number(consulta.FieldByName("intCompetenciaId").AsInteger()));
+    if (competencias.isEmpty()) return {};
+    return QStringLiteral("intCompetenciaId IN ( ") + competencias.join(QStringLiteral(", ")) +
+           QStringLiteral(" )");
+}
+
+void TFormCadastrarProcesso::strCompetenciaChange() {
+    const QString competencia = strCompetencia->LookupValue();
+    if (competencia.toInt() <= 0) return;
+    intCompetenciaId->setText(competencia);
+    arvore_->SetCompetencia(competencia.toInt());
+    strValor->setFocus();
+}
+
+void TFormCadastrarProcesso::intCompetenciaIdExit() {
+    const QString codigo = intCompetenciaId->text().trimmed();
+    if (codigo.isEmpty()) return;
+    if (codigo == strCompetencia->LookupValue()) return;
+    QSignalBlocker bloqueio(strCompetencia);
+    strCompetencia->SetLookupValue(codigo);
+    if (strCompetencia->currentText().trimmed().isEmpty()) {
+        ShowMessage(QStringLiteral("A competência informada não foi encontrada."));
+        return;
+    }
+    strValor->setFocus();
+}
+
+// ---------------------------------------------------------------- class search
+
+void TFormCadastrarProcesso::rbCodigoClick() {
+    cklPesquisa->hide();
+    for (int i = 0; i < cklPesquisa->count(); ++i)
+        cklPesquisa->item(i)->setCheckState(Qt::Unchecked);
+}
+
+void TFormCadastrarProcesso::rbTextoClick() {
+    cklPesquisa->show();
+    for (int i = 0; i < cklPesquisa->count(); ++i)
+        if (cklPesquisa->item(i)->text() == QLatin1String("Classe"))
+            cklPesquisa->item(i)->setCheckState(Qt::Checked);
+}
+
+void TFormCadastrarProcesso::btnPesquisarClick() {
+    const auto marcado = [this](int i) {
+        return cklPesquisa->item(i)->checkState() == Qt::Checked;
+    };
+    try {
+        if (rbCodigo->isChecked()) {
+            bool numero = false;
+            const int classe = strValor->text().trimmed().toInt(&numero);
+            arvore_->PesquisarCodigo(numero ? classe : 0);
+        } else {
+            arvore_->PesquisarTexto(strValor->text(), marcado(0), marcado(1), marcado(2),
+                                    marcado(3));
+        }
+        arvore_->MostrarDetalhesClasse();
+    } catch (const ErroArvoreClasses& erro) {
+        MensagemErro(erro.mensagem());
+    }
+}
+
+void TFormCadastrarProcesso::AplicarClasseSelecionada(QTreeWidget* arvore) {
+    QTreeWidgetItem* no = arvore ? arvore->currentItem() : nullptr;
+    if (!no) return;
+    const int classe = TArvoreClasses::EstadoDoNo(no);
+    intClassificacaoId->setText(QString::number(TArvoreClasses::ImagemDoNo(no)));
+    intClasseCNJId->setText(QString::number(classe));
+    MostrarPaginasDaClasse(classe);
+}
+
+bool TFormCadastrarProcesso::ValidarCompetencia() {
+    const QString competencia = intCompetenciaId->text().trimmed();
+    if (competencia.isEmpty()) {
+        MensagemAviso(QStringLiteral("Informe a competência."));
+        return false;
+    }
+    if (Sessao().PeriodoExcepcionalAberto) return true;
+    if (!qryCaso->IsEmpty() &&
+        competencia.toInt() == qryCaso->FieldByName("intCompetenciaId").AsInteger())
+        return true;
+    if (!qryCaso->IsEmpty() && !qryCaso->FieldByName("intVaraId").IsNull()) return true;
+    MensagemAviso(
+        QStringLiteral("Não há informação de vara para este processo. Este "
+                       "procedimento somente deve ser feito pela redistribuição."));
+    return false;
+}
+
+void TFormCadastrarProcesso::btnSalvarClassificacaoClick() {
+    QTreeWidgetItem* no = tv1->currentItem();
+    if (intCompetenciaId->text().trimmed().isEmpty() ||
+        memClasseCNJ->toPlainText().trimmed().isEmpty() || !no || !no->isSelected()) {
+        MensagemInformacao(
+            QStringLiteral("Selecione uma Competência e uma Classe para o processo."));
+        strCompetencia->setFocus();
+        return;
+    }
+    if (strCompetencia->LookupValue().isEmpty()) {
+        MensagemInformacao(
+            QStringLiteral("Informe a competencia do processo. Competência não pode ser nula."));
+        strCompetencia->setFocus();
+        return;
+    }
+    if (!ValidarCompetencia()) return;
+    try {
+        Query salvar(Sessao().Conexao, kSqlSalvarClassificacao);
+        salvar.ParamByName("intCompetenciaId") = intCompetenciaId->text().trimmed().toInt();
+        salvar.ParamByName("intClasseCNJId") = TArvoreClasses::EstadoDoNo(no);
+        salvar.ParamByName("intProcessoId") = intProcessoId->text().trimmed().toInt();
+        salvar.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+        salvar.ExecSQL();
+    } catch (const std::exception& erro) {
+        MensagemErro(MensagemDaExcecao(erro));
+        return;
+    }
+    gbCompetencia->setEnabled(false);
+    MensagemInformacao(QStringLiteral("Operação feita com sucesso"));
+}
+
+// ---------------------------------------------------------------- cover
+
+void TFormCadastrarProcesso::ImprimirClick() {
+    const int processo = intProcessoId->text().trimmed().toInt();
+    if (processo <= 0) {
+        MensagemInformacao(QStringLiteral("Localize um processo."));
+        return;
+    }
+    ImprimirCapaProcesso(this, processo);
+}

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "framework/DataSetMemoria.h"
+#include "framework/FormBasicoProcesso.h"
+
+class QGroupBox;
+class QLabel;
+class QAction;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QToolButton;
+class QTreeWidget;
+class TArvoreClasses;
+class TPainelAvisoGp412012;
+
+// The registration of a case that already exists, as the registry office
+// completes and corrects it: its national class and competence, the lists of
+// its subjects, objects, weapons, values and debt certificates, and its cover
+// sheet. The opener sets PermiteMenuParte, PermiteAlterarCadastro and the case
+// id in intProcessoId, then shows the form modally.
+//
+// A case of another sector is read-only: every saving button is disabled,
+// except while an exceptional period is open for an archived, closed or
+// suspended case, or for a user of the sector that may touch every case.
+//
+// The link menu and the keys F2 to F7 open the linking forms that need only
+// the case. The pages of the parties, the precatory letter, the inquiry and
+// the last distribution are shown but not yet usable, and so are the party
+// links, the unlinks, the party register and sending.
+class TFormCadastrarProcesso : public TFormBasicoProcesso {
+    Q_OBJECT
+  public:
+    explicit TFormCadastrarProcesso(QWidget* dono = nullptr);
+    ~TFormCadastrarProcesso() override;
+
+    // Set by the opener before showing (both false at creation).
+    bool PermiteMenuParte = false;
+    bool PermiteAlterarCadastro = false;
+
+    // Tool bar.
+    QToolButton* Vincular;
+    QToolButton* Desvincular;
+    QToolButton* ExcluirParte;
+    QToolButton* Enviar;
+    QToolButton* Partes;
+
+    QMenu* MenuVincular;
+    QAction* VincularCda;  // only for the debt-certificate class
+
+    QLabel* pnlAlertaPG412012;
+    QLabel* pnlAviso;
+
+    // Hidden.
+    TwwDBEdit* intClassificacaoId;
+    TwwDBEdit* intClasseCNJId;
+    QLabel* intcartorioid;
+
+    QTabWidget* PaginaProcesso;
+    QWidget* TabPartes;
+    QWidget* TabClassificacao;
+    QWidget* TabCartaPrecatoria;
+    QWidget* TabInquerito;
+    QWidget* TabUltimaDistribuicao;
+    QWidget* TabAssuntos;
+    QWidget* TabObjetos;
+    QWidget* TabArmas;
+    QWidget* TabValores;
+    QWidget* TabCda;
+
+    // Classification.
+    QGroupBox* gbCompetencia;
+    TwwDBLookupCombo* strCompetencia;
+    TwwDBEdit* intCompetenciaId;
+    QTreeWidget* tv1;
+    QLabel* lblTotal;
+    QGroupBox* gbPesquisaClasse;
+    TEdit* strValor;
+    QRadioButton* rbCodigo;
+    QRadioButton* rbTexto;
+    QListWidget* cklPesquisa;
+    QPushButton* btnPesquisar;
+    QPushButton* btn1;
+    QPushButton* btn2;
+    QLabel* lblResultado;
+    TDBMemo* memClasseCNJ;
+    TEdit* strArtigo;
+    TEdit* strDispositivoLegal;
+    TEdit* strSigla;
+    TDBMemo* strGlossario;
+    QPushButton* btnSalvarClassificacao;
+
+    // The read-only lists of the case (Tag 0: opened with the case).
+    TADOQuery* qryAssuntos;
+    TADOQuery* qryObjetos;
+    TADOQuery* qryArmas;
+    TADOQuery* qryValores;
+    TADOQuery* qryCda;
+    TADOQuery* qryCaso;  // Tag 1: the classification and place of the case
+    TwwDBGrid* grdAssuntos;
+    TwwDBGrid* grdObjetos;
+    TwwDBGrid* grdArmas;
+    TwwDBGrid* grdValores;
+    TwwDBGrid* grdCda;
+
+    TArvoreClasses* Arvore() const { return arvore_.get(); }
+    TPainelAvisoGp412012* PainelAviso() const { return painelAviso_.get(); }
+
+    // Handlers.
+    void FormCreate() override;
+    void FormShow() override;
+    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    void AlternarClick() override;
+    void ImprimirClick();
+    void btnSalvarClassificacaoClick();
+    void btnPesquisarClick();
+    void rbCodigoClick();
+    void rbTextoClick();
+    void strCompetenciaChange();
+    void intCompetenciaIdExit();
+    void AplicarClasseSelecionada(QTreeWidget* arvore);
+
+    // The competences of the district's cases, as a list filter ("" when none).
+    static QString FiltroCompetenciasComarca();
+    // Whether the chosen competence may be saved for this case.
+    bool ValidarCompetencia();
+    // Disables the saving buttons when the user may not change this case.
+    void AplicarRegrasAcesso();
+    // What the linking menu and keys open.
+    enum class ItemVinculo {
+        Parte,
+        Objeto,
+        Arma,
+        Valor,
+        AditarParte,
+        Assunto,
+        Cda,
+        Advogado,
+        Artigo,
+        Historico
+    };
+    // Opens the linking form of the item on this case, then reloads the lists.
+    void VincularAoProcesso(ItemVinculo item);
+
+    // Reloads the case row and the lists, then shows its classification.
+    void CarregarProcesso();
+    // The case's item lists again (after a linking form).
+    void ReabrirListas();
+
+  private:
+    void MontarMenuVincular();
+    void MontarClassificacao();
+    void MontarListas();
+    void MostrarPaginasDaClasse(int classe);
+
+    // The user may not change this case (set by the access rules).
+    bool somenteLeitura_ = false;
+    // The class list outlives the tree that reads it.
+    DataSetMemoria cdsClasses_{QStringLiteral("cdsClasses")};
+    std::unique_ptr<TArvoreClasses> arvore_;
+    std::unique_ptr<TPainelAvisoGp412012> painelAviso_;
+};

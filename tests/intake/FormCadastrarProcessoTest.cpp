@@ -1,0 +1,283 @@
+// The case registration screen on the demonstration cases (123: civil,
+// competence 1, class 7, sector 2; 126: archived, sector 2), with the class
+// tree read from a reference-table cache built for the test.
+
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include "framework/AmbienteFormularios.h"
+#include "framework/dmXML.h"
+#include "intake/ArvoreClasses.h"
+#include "intake/FormCadastrarProcesso.h"
+#include "records/FormVincularObjeto.h"
+#include "records/FormVincularValor.h"
+
+namespace {
+
+const QString kAvisoExcepcional = QStringLiteral(
+    "ATENÇÃO: Este processo está arquivado, baixado ou suspenso e está acessível apenas para "
+    "atualização cadastral, conforme período excepcional definido.");
+
+class FormCadastrarProcessoTest : public AmbienteFormularios {
+  protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(pasta_.isValid());
+        cacheAnterior_ = qgetenv("LUMORAPG_CACHE_DIR");
+        qputenv("LUMORAPG_CACHE_DIR", pasta_.filePath(QStringLiteral("xml")).toUtf8());
+        new TdmXML(janela.get(), sessao->Conexao, sessao->ComarcaId, QStringLiteral("3.0.0"));
+        sessao->SetorId = 2;
+    }
+
+    void TearDown() override {
+        form.reset();
+        qputenv("LUMORAPG_CACHE_DIR", cacheAnterior_);
+        AmbienteFormularios::TearDown();
+    }
+
+    void Abrir(int processo = 123) {
+        form = TFormModelo::Criar<TFormCadastrarProcesso>();
+        form->intProcessoId->setText(QString::number(processo));
+        form->show();
+    }
+
+    bool PaginaVisivel(QWidget* pagina) {
+        return form->PaginaProcesso->isTabVisible(form->PaginaProcesso->indexOf(pagina));
+    }
+
+    // Clicks the node of a class in the tree, as the user would.
+    void Escolher(int classe) {
+        QTreeWidgetItem* no = nullptr;
+        for (QTreeWidgetItemIterator it(form->tv1); *it && !no; ++it)
+            if (TArvoreClasses::EstadoDoNo(*it) == classe) no = *it;
+        ASSERT_NE(no, nullptr) << classe;
+        form->tv1->setCurrentItem(no);
+        no->setSelected(true);
+        form->Arvore()->ArvoreClick();
+    }
+
+    // A key as the keyboard sends it: to the focused control of the form.
+    void TeclaNoForm(int tecla) {
+        QWidget* focado = form->focusWidget();
+        Tecla(focado ? focado : form.get(), tecla);
+    }
+
+    // Chooses a competence in the combo, as the user would.
+    void EscolherCompetencia(const QString& competencia) {
+        TwwDBLookupCombo* combo = form->strCompetencia;
+        const TabelaLookup& linhas = combo->Linhas();
+        int chave = -1;
+        for (int c = 0; c < linhas.Colunas.size(); ++c)
+            if (linhas.Colunas[c].compare(u"intCompetenciaId", Qt::CaseInsensitive) == 0) chave = c;
+        ASSERT_GE(chave, 0);
+        for (int i = 0; i < linhas.Linhas.size(); ++i) {
+            if (linhas.Linhas[i].value(chave) != competencia) continue;
+            combo->setCurrentIndex(i);
+            emit combo->activated(i);
+            return;
+        }
+        FAIL() << "competência fora da lista: " << competencia.toStdString();
+    }
+
+    QString Classificacao(int processo) {
+        return Valor(QStringLiteral("select intCompetenciaId || '/' || intClasseCNJId"
+                                    "  from tblProcesso where intMunicipioComarcaId = 2101"
+                                    "   and intProcessoId = %1")
+                         .arg(processo))
+            .toString();
+    }
+
+    FormCriado<TFormCadastrarProcesso> form;
+
+  private:
+    QTemporaryDir pasta_;
+    QByteArray cacheAnterior_;
+};
+
+TEST_F(FormCadastrarProcessoTest, PaginasSeguemAClasseDoProcesso) {
+    struct Caso {
+        int classe;
+        bool inquerito, carta, cda;
+    };
+    const Caso casos[] = {
+        {279, true, false, false},
+        {1455, false, true, false},
+        {1116, false, false, true},
+        {7, false, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.classe);
+        Admin().Executar(
+            QStringLiteral("update tblProcesso set intClasseCNJId = %1"
+                           " where intProcessoId = 123 and intMunicipioComarcaId = 2101")
+                .arg(c.classe));
+        Abrir();
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("Cadastro do Processo"));
+        EXPECT_EQ(PaginaVisivel(form->TabInquerito), c.inquerito);
+        EXPECT_EQ(PaginaVisivel(form->TabCartaPrecatoria), c.carta);
+        EXPECT_EQ(PaginaVisivel(form->TabCda), c.cda);
+        EXPECT_EQ(form->intClasseCNJId->text(), QString::number(c.classe));
+        form.reset();
+    }
+}
+
+TEST_F(FormCadastrarProcessoTest, AcessoPorSetorEPeriodoExcepcional) {
+    struct Caso {
+        const char* nome;
+        int processo;
+        int setor;
+        bool periodo;
+        bool gravavel;
+        QString mensagem;  // empty: none
+    };
+    const QString outroSetor =
+        QStringLiteral("O processo está no setor %1. Algumas funcionalidades foram inativadas.");
+    const QString setor2 =
+        Valor(QStringLiteral("select strSetor from viewProcesso where intProcessoId = 123"))
+            .toString();
+    const Caso casos[] = {
+        {"arquivado de outro setor no período", 126, 3, true, true, kAvisoExcepcional},
+        {"arquivado de outro setor fora do período", 126, 3, false, false, outroSetor.arg(setor2)},
+        {"ativo de outro setor no período", 123, 3, true, false, outroSetor.arg(setor2)},
+        {"setor sem restrição", 123, 205, false, true, {}},
+        {"setor do processo", 123, 2, false, true, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sessao->SetorId = c.setor;
+        sessao->PeriodoExcepcionalAberto = c.periodo;
+        mensagens.Limpar();
+        Abrir(c.processo);
+        EXPECT_EQ(mensagens.Textos(),
+                  c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
+        EXPECT_EQ(form->btnSalvarClassificacao->isEnabled(), c.gravavel);
+        EXPECT_EQ(form->Vincular->isEnabled(), c.gravavel);
+        // The party and sending tools are not usable on this screen yet.
+        for (QToolButton* b : {form->Desvincular, form->ExcluirParte, form->Enviar})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        form.reset();
+    }
+}
+
+TEST_F(FormCadastrarProcessoTest, GrupoDaCompetenciaConformeOProcesso) {
+    Abrir();
+    EXPECT_TRUE(form->gbCompetencia->isEnabled());
+    EXPECT_EQ(form->intCompetenciaId->text(), QStringLiteral("1"));
+    EXPECT_FALSE(form->memClasseCNJ->toPlainText().isEmpty());
+    form.reset();
+
+    Admin().Executar(
+        QStringLiteral("update tblProcesso set intCompetenciaId = 50"
+                       " where intProcessoId = 123 and intMunicipioComarcaId = 2101"));
+    Abrir();
+    EXPECT_FALSE(form->gbCompetencia->isEnabled());
+    form.reset();
+
+    Admin().Executar(
+        QStringLiteral("update tblProcesso set intCompetenciaId = null"
+                       " where intProcessoId = 123 and intMunicipioComarcaId = 2101"));
+    Abrir();
+    EXPECT_TRUE(form->gbCompetencia->isEnabled());
+    EXPECT_TRUE(form->intCompetenciaId->text().isEmpty());
+    EXPECT_EQ(form->tv1->topLevelItemCount(), 0);
+}
+
+TEST_F(FormCadastrarProcessoTest, SalvarClassificacao) {
+    Abrir();
+    form->memClasseCNJ->clear();
+    form->tv1->clearSelection();
+    form->btnSalvarClassificacaoClick();
+    EXPECT_EQ(mensagens.Ultima(),
+              QStringLiteral("Selecione uma Competência e uma Classe para o processo."));
+    EXPECT_EQ(Classificacao(123), QStringLiteral("1/7"));
+
+    // Same competence, another class: always allowed. The letter page follows
+    // the chosen class.
+    mensagens.Limpar();
+    Escolher(261);
+    EXPECT_TRUE(PaginaVisivel(form->TabCartaPrecatoria));
+    form->btnSalvarClassificacaoClick();
+    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Operação feita com sucesso")});
+    EXPECT_EQ(Classificacao(123), QStringLiteral("1/261"));
+    EXPECT_FALSE(form->gbCompetencia->isEnabled());
+}
+
+TEST_F(FormCadastrarProcessoTest, OutraCompetenciaExigeVaraForaDoPeriodo) {
+    // A case registered without a distribution has no court.
+    Admin().Executar(
+        QStringLiteral("insert into tblProcesso (intProcessoId, intMunicipioComarcaId, intSetorId,"
+                       " intCompetenciaId, intClasseCNJId) values (990, 2101, 2, 1, 7)"));
+    for (bool periodo : {false, true}) {
+        SCOPED_TRACE(periodo);
+        sessao->PeriodoExcepcionalAberto = periodo;
+        mensagens.Limpar();
+        Abrir(990);
+        // A criminal competence, which the district's cases also use.
+        EscolherCompetencia(QStringLiteral("2"));
+        ASSERT_EQ(form->intCompetenciaId->text(), QStringLiteral("2"));
+        Escolher(355);
+        form->btnSalvarClassificacaoClick();
+        if (periodo) {
+            EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Operação feita com sucesso"));
+            EXPECT_EQ(Classificacao(990), QStringLiteral("2/355"));
+        } else {
+            EXPECT_EQ(mensagens.Ultima(),
+                      QStringLiteral("Não há informação de vara para este processo. Este "
+                                     "procedimento somente deve ser feito pela redistribuição."));
+            EXPECT_EQ(Classificacao(990), QStringLiteral("1/7"));
+        }
+        form.reset();
+    }
+}
+
+TEST_F(FormCadastrarProcessoTest, TeclasDeVinculoAbremSoOSeuFormulario) {
+    // Case 201 (sector 3) has an object and a value.
+    sessao->SetorId = 3;
+    Abrir(201);
+    // Opened by the case loop: the base's F5 would ask for another case.
+    form->BolEscolherProcesso->setChecked(true);
+    struct Caso {
+        int tecla;
+        const char* classe;
+    };
+    const Caso casos[] = {{Qt::Key_F3, "TFormVincularObjeto"}, {Qt::Key_F5, "TFormVincularValor"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.classe);
+        mensagens.Limpar();
+        QString aberto;
+        QString processo;
+        AoAbrirModal<QDialog>([&](QDialog* d) {
+            aberto = QString::fromUtf8(d->metaObject()->className());
+            if (auto* f = qobject_cast<TFormBasicoProcesso*>(d))
+                processo = f->intProcessoId->text();
+            d->reject();
+        });
+        TeclaNoForm(c.tecla);
+        EXPECT_EQ(aberto, QString::fromUtf8(c.classe));
+        EXPECT_EQ(processo, QStringLiteral("201"));
+        EXPECT_TRUE(mensagens.perguntas.isEmpty());
+        EXPECT_TRUE(form->isVisible());
+    }
+    // A party-level key without the party page opens nothing at all.
+    mensagens.Limpar();
+    TeclaNoForm(Qt::Key_F8);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(mensagens.registros.isEmpty());
+}
+
+TEST_F(FormCadastrarProcessoTest, CapaSemProcesso) {
+    Abrir(0);
+    form->ImprimirClick();
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Localize um processo."));
+}
+
+}  // namespace
