@@ -1,5 +1,6 @@
 #include "intake/FormCadastrarProcesso.h"
 
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHash>
@@ -368,22 +369,23 @@ void TFormCadastrarProcesso::MontarClassificacao() {
     for (TEdit* detalhe : {strArtigo, strDispositivoLegal, strSigla}) detalhe->setReadOnly(true);
     detalhes->addWidget(new QLabel(QStringLiteral("Classe CNJ:"), aba));
     detalhes->addWidget(memClasseCNJ);
-    detalhes->addWidget(new QLabel(QStringLiteral("Artigo"), aba));
-    detalhes->addWidget(strArtigo);
-    detalhes->addWidget(new QLabel(QStringLiteral("Dispositivo legal"), aba));
-    detalhes->addWidget(strDispositivoLegal);
-    detalhes->addWidget(new QLabel(QStringLiteral("Sigla:"), aba));
-    detalhes->addWidget(strSigla);
+    // Caption beside each one-line detail: the page stays short on the clerks' screen.
+    auto* linhas = new QFormLayout;
+    linhas->addRow(new QLabel(QStringLiteral("Artigo"), aba), strArtigo);
+    linhas->addRow(new QLabel(QStringLiteral("Dispositivo legal"), aba), strDispositivoLegal);
+    linhas->addRow(new QLabel(QStringLiteral("Sigla:"), aba), strSigla);
+    detalhes->addLayout(linhas);
     detalhes->addWidget(new QLabel(QStringLiteral("Glossário:"), aba));
     detalhes->addWidget(strGlossario, 1);
     corpo->addLayout(detalhes, 2);
 
-    auto* rodape = new QHBoxLayout;
-    rodape->addStretch(1);
+    // Right under the competence, where the clerk sees it whatever the tree's length.
+    auto* salvar = new QHBoxLayout;
+    salvar->addStretch(1);
     btnSalvarClassificacao = Botao(aba, QStringLiteral("btnSalvarClassificacao"),
                                    QStringLiteral("Salvar dados da Classificação"));
-    rodape->addWidget(btnSalvarClassificacao);
-    coluna->addLayout(rodape);
+    salvar->addWidget(btnSalvarClassificacao);
+    coluna->insertLayout(coluna->indexOf(gbCompetencia) + 1, salvar);
 }
 
 void TFormCadastrarProcesso::MontarListas() {
