@@ -24,6 +24,7 @@
 #include "framework/Sessao.h"
 #include "framework/dmXML.h"
 #include "intake/ArvoreClasses.h"
+#include "intake/PesquisaClasse.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "records/FormAditarParteProcesso.h"
@@ -111,10 +112,6 @@ template <std::size_t N>
 bool Contem(const std::array<int, N>& valores, int valor) {
     return std::find(valores.begin(), valores.end(), valor) != valores.end();
 }
-
-const QStringList kItensPesquisa{QStringLiteral("Artigo"), QStringLiteral("Classe"),
-                                 QStringLiteral("Dispositivo legal"),
-                                 QStringLiteral("Termo do glossário")};
 
 enum Pagina {
     PgPartes,
@@ -323,11 +320,7 @@ void TFormCadastrarProcesso::MontarClassificacao() {
     cklPesquisa = new QListWidget(gbPesquisaClasse);
     cklPesquisa->setObjectName(QStringLiteral("cklPesquisa"));
     cklPesquisa->setToolTip(QStringLiteral("Campos selecionados"));
-    for (const QString& item : kItensPesquisa) {
-        auto* opcao = new QListWidgetItem(item, cklPesquisa);
-        opcao->setFlags(opcao->flags() | Qt::ItemIsUserCheckable);
-        opcao->setCheckState(item == QLatin1String("Classe") ? Qt::Checked : Qt::Unchecked);
-    }
+    PreencherCamposPesquisaClasse(cklPesquisa);
     cklPesquisa->setMaximumHeight(80);
     btnPesquisar =
         Botao(gbPesquisaClasse, QStringLiteral("btnPesquisar"), QStringLiteral("Pesquisar"));
@@ -679,35 +672,15 @@ void TFormCadastrarProcesso::intCompetenciaIdExit() {
 // ---------------------------------------------------------------- class search
 
 void TFormCadastrarProcesso::rbCodigoClick() {
-    cklPesquisa->hide();
-    for (int i = 0; i < cklPesquisa->count(); ++i)
-        cklPesquisa->item(i)->setCheckState(Qt::Unchecked);
+    MostrarCamposPesquisaClasse(cklPesquisa, false);
 }
 
 void TFormCadastrarProcesso::rbTextoClick() {
-    cklPesquisa->show();
-    for (int i = 0; i < cklPesquisa->count(); ++i)
-        if (cklPesquisa->item(i)->text() == QLatin1String("Classe"))
-            cklPesquisa->item(i)->setCheckState(Qt::Checked);
+    MostrarCamposPesquisaClasse(cklPesquisa, true);
 }
 
 void TFormCadastrarProcesso::btnPesquisarClick() {
-    const auto marcado = [this](int i) {
-        return cklPesquisa->item(i)->checkState() == Qt::Checked;
-    };
-    try {
-        if (rbCodigo->isChecked()) {
-            bool numero = false;
-            const int classe = strValor->text().trimmed().toInt(&numero);
-            arvore_->PesquisarCodigo(numero ? classe : 0);
-        } else {
-            arvore_->PesquisarTexto(strValor->text(), marcado(0), marcado(1), marcado(2),
-                                    marcado(3));
-        }
-        arvore_->MostrarDetalhesClasse();
-    } catch (const ErroArvoreClasses& erro) {
-        MensagemErro(erro.mensagem());
-    }
+    PesquisarClasse(*arvore_, rbCodigo->isChecked(), strValor->text(), *cklPesquisa);
 }
 
 void TFormCadastrarProcesso::AplicarClasseSelecionada(QTreeWidget* arvore) {

@@ -20,6 +20,7 @@
 #include "intake/AbaPeticaoDistribuicao.h"
 #include "intake/ArvoreClasses.h"
 #include "intake/FormCadastrarPeticaoInicial.h"
+#include "intake/PesquisaClasse.h"
 #include "platform/Mensagens.h"
 
 namespace {
@@ -36,10 +37,6 @@ template <std::size_t N>
 bool Contem(const std::array<int, N>& classes, int classe) {
     return std::find(classes.begin(), classes.end(), classe) != classes.end();
 }
-
-const QStringList kItensPesquisa{QStringLiteral("Artigo"), QStringLiteral("Classe"),
-                                 QStringLiteral("Dispositivo legal"),
-                                 QStringLiteral("Termo do glossário")};
 
 }  // namespace
 
@@ -77,11 +74,7 @@ void TFormCadastrarPeticaoInicial::MontarClassificacao() {
     cklPesquisa = new QListWidget(gbPesquisaClasse);
     cklPesquisa->setObjectName(QStringLiteral("cklPesquisa"));
     cklPesquisa->setSortingEnabled(true);
-    for (const QString& item : kItensPesquisa) {
-        auto* opcao = new QListWidgetItem(item, cklPesquisa);
-        opcao->setFlags(opcao->flags() | Qt::ItemIsUserCheckable);
-        opcao->setCheckState(item == QLatin1String("Classe") ? Qt::Checked : Qt::Unchecked);
-    }
+    PreencherCamposPesquisaClasse(cklPesquisa);
     cklPesquisa->setMaximumHeight(80);
     btn1 = new QPushButton(QStringLiteral("<<"), gbPesquisaClasse);
     btn1->setObjectName(QStringLiteral("btn1"));
@@ -342,37 +335,15 @@ void TFormCadastrarPeticaoInicial::TabClassificacaoShow() {
 }
 
 void TFormCadastrarPeticaoInicial::rbCodigoClick() {
-    cklPesquisa->hide();
-    for (int i = 0; i < cklPesquisa->count(); ++i)
-        cklPesquisa->item(i)->setCheckState(Qt::Unchecked);
+    MostrarCamposPesquisaClasse(cklPesquisa, false);
 }
 
 void TFormCadastrarPeticaoInicial::rbTextoClick() {
-    cklPesquisa->show();
-    for (int i = 0; i < cklPesquisa->count(); ++i)
-        if (cklPesquisa->item(i)->text() == QLatin1String("Classe"))
-            cklPesquisa->item(i)->setCheckState(Qt::Checked);
+    MostrarCamposPesquisaClasse(cklPesquisa, true);
 }
 
 void TFormCadastrarPeticaoInicial::btnPesquisarClick() {
-    const auto marcado = [this](const QString& texto) {
-        const QList<QListWidgetItem*> itens = cklPesquisa->findItems(texto, Qt::MatchExactly);
-        return !itens.isEmpty() && itens.first()->checkState() == Qt::Checked;
-    };
-    try {
-        if (rbCodigo->isChecked()) {
-            bool numero = false;
-            const int classe = strValor->text().trimmed().toInt(&numero);
-            Arvore->PesquisarCodigo(numero ? classe : 0);
-        } else {
-            Arvore->PesquisarTexto(strValor->text(), marcado(kItensPesquisa[0]),
-                                   marcado(kItensPesquisa[1]), marcado(kItensPesquisa[2]),
-                                   marcado(kItensPesquisa[3]));
-        }
-        Arvore->MostrarDetalhesClasse();
-    } catch (const ErroArvoreClasses& erro) {
-        ::MensagemErro(erro.mensagem());
-    }
+    PesquisarClasse(*Arvore, rbCodigo->isChecked(), strValor->text(), *cklPesquisa);
 }
 
 bool TFormCadastrarPeticaoInicial::strValorKeyPress(QChar Key) {
