@@ -1,10 +1,13 @@
 #include "records/CamposPessoaRegistro.h"
 
+#include <QDateTime>
 #include <QGridLayout>
 #include <QLabel>
 
 #include "framework/Construtores.h"
 #include "framework/ControlesDados.h"
+#include "platform/db/Query.h"
+#include "records/DocumentosPessoaRegras.h"
 #include "records/GradeDocumentosPessoa.h"
 
 TwwDBEdit* TCamposPessoaRegistro::MontarCamposPessoa(QWidget* t, const ModeloCamposPessoa& m) {
@@ -100,4 +103,44 @@ void TCamposPessoaRegistro::LimparListasPessoa() {
     for (TwwDBLookupCombo* lista : {intMunicipioId, intProfissaoId, intMunicipioNaturalidadeId,
                                     intNacionalidadeId, intEstadoCivilId, intGrauInstrucaoId})
         lista->SetLookupValue({});
+}
+
+void TCamposPessoaRegistro::PassarDadosPessoa(Query& gravar, bool paisEmMaiusculas) const {
+    const std::pair<const char*, QLineEdit*> textos[] = {{"strEndereco", strEndereco},
+                                                         {"strComplemento", strComplemento},
+                                                         {"strBairro", strBairro},
+                                                         {"strFoneResidencial", strFoneResidencial},
+                                                         {"strFoneComercial", strFoneComercial},
+                                                         {"strCelular", strCelular},
+                                                         {"strFax", strFax},
+                                                         {"strEmail", strEmail},
+                                                         {"strLocalTrabalho", strLocalTrabalho}};
+    for (const auto& [nome, controle] : textos)
+        gravar.ParamByName(nome) = TextoOuNuloPessoa(controle->text());
+    if (strResponsavel)
+        gravar.ParamByName("strResponsavel") = TextoOuNuloPessoa(strResponsavel->text());
+    const auto pais = [paisEmMaiusculas](const QString& nome) {
+        return TextoOuNuloPessoa(paisEmMaiusculas ? nome.toUpper() : nome);
+    };
+    gravar.ParamByName("strPai") = pais(strPai->text());
+    gravar.ParamByName("strMae") = pais(strMae->text());
+    gravar.ParamByName("strCEP") = TextoOuNuloPessoa(TextoDigitadoPessoa(strCEP));
+    const std::pair<const char*, TwwDBLookupCombo*> listas[] = {
+        {"intMunicipioId", intMunicipioId},
+        {"intEstadoCivilId", intEstadoCivilId},
+        {"intNacionalidadeId", intNacionalidadeId},
+        {"intProfissaoId", intProfissaoId},
+        {"intGrauInstrucaoId", intGrauInstrucaoId},
+        {"intMunicipioNaturalidadeId", intMunicipioNaturalidadeId}};
+    for (const auto& [nome, lista] : listas) {
+        gravar.ParamByName(nome) = IdOuNuloPessoa(lista);
+        gravar.ParamByName(nome).DataType = TipoCampo::Inteiro;
+    }
+    // A person without a birth date keeps none.
+    const QDate nascimento = DataNascimentoDigitada(TextoDigitadoPessoa(dtaNascimento));
+    gravar.ParamByName("dtaNascimento") =
+        nascimento.isValid() ? QVariant(QDateTime(nascimento, QTime(0, 0))) : QVariant();
+    gravar.ParamByName("dtaNascimento").DataType = TipoCampo::DataHora;
+    const QString sexo = bolSexo->currentText();
+    gravar.ParamByName("bolSexo") = sexo.isEmpty() ? QVariant() : QVariant(sexo.left(1));
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QWidget;
+class Query;
 class TComboBox;
 class TMaskEdit;
 class TwwDBEdit;
@@ -55,6 +56,12 @@ class TCamposPessoaRegistro {
     TComboBox* bolSexo = nullptr;
 
   protected:
+    // Binds every person field to the same-named parameter of the register's
+    // write: empty texts and lists as NULL, the birth date at midnight, the
+    // sex as its first letter. Some registers keep the parents' names in
+    // capitals.
+    void PassarDadosPessoa(Query& gravar, bool paisEmMaiusculas) const;
+
     // Leaves the sex and every reference list with no choice.
     void LimparListasPessoa();
 

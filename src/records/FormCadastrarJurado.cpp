@@ -158,9 +158,7 @@ void TFormCadastrarJurado::SqlPrincipalAfterScroll() {
 
 void TFormCadastrarJurado::SalvarClick() {
     if (naDocumentacao_) {
-        if (Documentos->Editando() &&
-            Confirmar(QStringLiteral("Salvar as alterações no documento?")))
-            Documentos->Postar();
+        Documentos->PostarSeConfirmado();
         return;
     }
     DadosJurado dados;
@@ -189,36 +187,7 @@ bool TFormCadastrarJurado::Gravar() {
     TSessao& sessao = Sessao();
     Query cadastrar(sessao.Conexao, kSqlCadastrar);
     cadastrar.ParamByName("strJurado") = strJurado->text().trimmed();
-    const std::pair<const char*, QLineEdit*> textos[] = {{"strEndereco", strEndereco},
-                                                         {"strComplemento", strComplemento},
-                                                         {"strBairro", strBairro},
-                                                         {"strFoneResidencial", strFoneResidencial},
-                                                         {"strFoneComercial", strFoneComercial},
-                                                         {"strCelular", strCelular},
-                                                         {"strFax", strFax},
-                                                         {"strEmail", strEmail},
-                                                         {"strPai", strPai},
-                                                         {"strMae", strMae},
-                                                         {"strLocalTrabalho", strLocalTrabalho}};
-    for (const auto& [nome, controle] : textos)
-        cadastrar.ParamByName(nome) = TextoOuNuloPessoa(controle->text());
-    cadastrar.ParamByName("strCEP") = TextoOuNuloPessoa(TextoDigitadoPessoa(strCEP));
-    const std::pair<const char*, TwwDBLookupCombo*> listas[] = {
-        {"intMunicipioId", intMunicipioId},
-        {"intEstadoCivilId", intEstadoCivilId},
-        {"intNacionalidadeId", intNacionalidadeId},
-        {"intProfissaoId", intProfissaoId},
-        {"intGrauInstrucaoId", intGrauInstrucaoId},
-        {"intMunicipioNaturalidadeId", intMunicipioNaturalidadeId}};
-    for (const auto& [nome, lista] : listas) {
-        cadastrar.ParamByName(nome) = IdOuNuloPessoa(lista);
-        cadastrar.ParamByName(nome).DataType = TipoCampo::Inteiro;
-    }
-    const QDate nascimento = DataNascimentoDigitada(TextoDigitadoPessoa(dtaNascimento));
-    cadastrar.ParamByName("dtaNascimento") =
-        nascimento.isValid() ? QVariant(QDateTime(nascimento, QTime(0, 0))) : QVariant();
-    cadastrar.ParamByName("dtaNascimento").DataType = TipoCampo::DataHora;
-    cadastrar.ParamByName("bolSexo") = bolSexo->currentText().left(1);
+    PassarDadosPessoa(cadastrar, false);
     cadastrar.ParamByName("intUsuarioId") = sessao.UsuarioId;
     // The juror found is altered under its key; a new one takes the key the procedure gives.
     cadastrar.ParamByName("intJuradoId") = JuradoId() > 0 ? QVariant(JuradoId()) : QVariant();
@@ -249,12 +218,7 @@ void TFormCadastrarJurado::pgJuradoChange(int pagina) {
         if (salvar) SalvarClick();
         return;
     }
-    if (!documentacao && naDocumentacao_ && Documentos->Editando()) {
-        if (Confirmar(QStringLiteral("Salvar as alterações no documento?")))
-            Documentos->Postar();
-        else
-            Documentos->Cancelar();
-    }
+    if (!documentacao && naDocumentacao_) Documentos->ConfirmarAoSairDaPagina();
     naDocumentacao_ = documentacao;
 }
 

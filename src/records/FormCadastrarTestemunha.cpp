@@ -188,9 +188,7 @@ void TFormCadastrarTestemunha::SqlPrincipalAfterScroll() {
 void TFormCadastrarTestemunha::SalvarClick() {
     if (naDocumentos_) {
         // On the documents page the button saves the document row.
-        if (Documentos->Editando() &&
-            Confirmar(QStringLiteral("Salvar as alterações no documento?")))
-            Documentos->Postar();
+        Documentos->PostarSeConfirmado();
         return;
     }
     if (const std::optional<Recusa> recusa = RecusaTestemunha(strTestemunha->text())) {
@@ -224,39 +222,7 @@ bool TFormCadastrarTestemunha::Gravar() {
     Query gravar(sessao.Conexao, nova ? kSqlInserir : kSqlAlterar);
     if (!nova) gravar.ParamByName("intTestemunhaId") = TestemunhaId();
     gravar.ParamByName("strTestemunha") = strTestemunha->text().trimmed().toUpper();
-    const std::pair<const char*, QLineEdit*> textos[] = {{"strEndereco", strEndereco},
-                                                         {"strComplemento", strComplemento},
-                                                         {"strBairro", strBairro},
-                                                         {"strFoneResidencial", strFoneResidencial},
-                                                         {"strFoneComercial", strFoneComercial},
-                                                         {"strCelular", strCelular},
-                                                         {"strFax", strFax},
-                                                         {"strEmail", strEmail},
-                                                         {"strLocalTrabalho", strLocalTrabalho},
-                                                         {"strResponsavel", strResponsavel}};
-    for (const auto& [nome, controle] : textos)
-        gravar.ParamByName(nome) = TextoOuNuloPessoa(controle->text());
-    gravar.ParamByName("strPai") = TextoOuNuloPessoa(strPai->text().toUpper());
-    gravar.ParamByName("strMae") = TextoOuNuloPessoa(strMae->text().toUpper());
-    gravar.ParamByName("strCEP") = TextoOuNuloPessoa(TextoDigitadoPessoa(strCEP));
-    const std::pair<const char*, TwwDBLookupCombo*> listas[] = {
-        {"intMunicipioId", intMunicipioId},
-        {"intEstadoCivilId", intEstadoCivilId},
-        {"intNacionalidadeId", intNacionalidadeId},
-        {"intProfissaoId", intProfissaoId},
-        {"intGrauInstrucaoId", intGrauInstrucaoId},
-        {"intMunicipioNaturalidadeId", intMunicipioNaturalidadeId}};
-    for (const auto& [nome, lista] : listas) {
-        gravar.ParamByName(nome) = IdOuNuloPessoa(lista);
-        gravar.ParamByName(nome).DataType = TipoCampo::Inteiro;
-    }
-    // A witness without a birth date keeps none.
-    const QDate nascimento = DataNascimentoDigitada(TextoDigitadoPessoa(dtaNascimento));
-    gravar.ParamByName("dtaNascimento") =
-        nascimento.isValid() ? QVariant(QDateTime(nascimento, QTime(0, 0))) : QVariant();
-    gravar.ParamByName("dtaNascimento").DataType = TipoCampo::DataHora;
-    const QString sexo = bolSexo->currentText();
-    gravar.ParamByName("bolSexo") = sexo.isEmpty() ? QVariant() : QVariant(sexo.left(1));
+    PassarDadosPessoa(gravar, true);
     try {
         gravar.Open();
     } catch (const ErroBanco& falha) {
@@ -293,12 +259,7 @@ void TFormCadastrarTestemunha::pgTestemunhaChange(int pagina) {
         pgTestemunha->setCurrentWidget(tabDadosTestemunha);
         return;
     }
-    if (!documentos && naDocumentos_ && Documentos->Editando()) {
-        if (Confirmar(QStringLiteral("Salvar as alterações no documento?")))
-            Documentos->Postar();
-        else
-            Documentos->Cancelar();
-    }
+    if (!documentos && naDocumentos_) Documentos->ConfirmarAoSairDaPagina();
     naDocumentos_ = documentos;
     Imprimir->setVisible(false);
     Apagar->setToolTip(documentos ? QStringLiteral("Cancelar/Apagar alterações/registro atual...")

@@ -389,3 +389,15 @@ QString TextoDigitadoPessoa(const QLineEdit* edit) {
                ? QString()
                : texto.trimmed();
 }
+
+void TGradeDocumentosPessoa::PostarSeConfirmado() {
+    if (Editando() && Confirmar(QStringLiteral("Salvar as alterações no documento?"))) Postar();
+}
+
+void TGradeDocumentosPessoa::ConfirmarAoSairDaPagina() {
+    if (!Editando()) return;
+    if (Confirmar(QStringLiteral("Salvar as alterações no documento?")))
+        Postar();
+    else
+        Cancelar();
+}

@@ -45,6 +45,12 @@ class TGradeDocumentosPessoa : public QWidget {
     bool Postar();
     // Drops the row's changes: the chosen document again, or a blank row.
     void Cancelar();
+    // The register's "&Salvar" on the documents: posts the row the clerk
+    // changed once the clerk confirms it.
+    void PostarSeConfirmado();
+    // Leaving the documents page: a changed row is posted or dropped, as the
+    // clerk answers.
+    void ConfirmarAoSairDaPagina();
     // Leaving the grid: a row with a type is posted, one without is dropped.
     void Sair();
     // The form's "&Apagar" on the documents: cancels the changes, or deletes
