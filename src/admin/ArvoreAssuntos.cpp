@@ -82,7 +82,7 @@ void TArvoreAssuntos::Reabrir(const QString& filtro) {
 // ---------------------------------------------------------------- building
 
 void TArvoreAssuntos::MontarArvore() {
-    pesquisaAtiva_ = false;
+    pesquisa_.ativa = false;
     nos_.clear();
     if (arvore_) arvore_->clear();
     if (!dados_ || !arvore_) return;
@@ -153,61 +153,47 @@ QString TArvoreAssuntos::RemoverAcentos(const QString& texto) {
 }
 
 void TArvoreAssuntos::LimparFiltro() {
-    pesquisaAtiva_ = false;
-    totalEncontrado_ = 0;
-    textoPesquisa_.clear();
-    camposPesquisados_.clear();
-    if (LabelResultado) LabelResultado->setText(QStringLiteral("Nenhuma ocorrência encontrada"));
-    if (!dados_) return;
-    dados_->Close();
-    dados_->SetFiltered(false);
-    dados_->SetFilter(QString());
+    pesquisa_.Limpar(dados_, LabelResultado);
 }
 
 void TArvoreAssuntos::PesquisarTexto(const QString& texto, bool porAssunto, bool porArtigo,
                                      bool porDispositivoLegal, bool porGlossario) {
     LimparFiltro();
-    textoPesquisa_ = RemoverAcentos(texto);
+    pesquisa_.texto = RemoverAcentos(texto);
     if (!porAssunto && !porArtigo && !porDispositivoLegal && !porGlossario)
         throw ErroArvoreAssuntos(QStringLiteral("Não foi selecionado nenhum tipo de filtro"));
-    if (porAssunto) camposPesquisados_ << kCampoAssunto;
-    if (porArtigo) camposPesquisados_ << kCampoArtigo;
-    if (porDispositivoLegal) camposPesquisados_ << kCampoDispositivo;
-    if (porGlossario) camposPesquisados_ << kCampoGlossario;
+    if (porAssunto) pesquisa_.campos << kCampoAssunto;
+    if (porArtigo) pesquisa_.campos << kCampoArtigo;
+    if (porDispositivoLegal) pesquisa_.campos << kCampoDispositivo;
+    if (porGlossario) pesquisa_.campos << kCampoGlossario;
     if (!dados_) return;
-    pesquisaAtiva_ = true;
+    pesquisa_.ativa = true;
     dados_->SetFilter(QString());
     dados_->SetFiltered(true);
     // Opening runs SelecionarNo on the first hit (and throws for none).
-    totalEncontrado_ = 0;
+    pesquisa_.total = 0;
     dados_->Open();
-    totalEncontrado_ = dados_->RecordCount();
+    pesquisa_.total = dados_->RecordCount();
 }
 
 void TArvoreAssuntos::PesquisarCodigo(int assuntoId) {
     LimparFiltro();
     if (assuntoId == 0) throw ErroArvoreAssuntos(QStringLiteral("Informe o código do assunto"));
     if (!dados_) return;
-    pesquisaAtiva_ = true;
+    pesquisa_.ativa = true;
     Reabrir(QStringLiteral("intAssuntoCNJId = %1").arg(assuntoId));
-    totalEncontrado_ = dados_->RecordCount();
+    pesquisa_.total = dados_->RecordCount();
 }
 
 bool TArvoreAssuntos::FiltrarRegistro(const DataSetMemoria& dados, int linha) const {
-    if (!pesquisaAtiva_ || camposPesquisados_.isEmpty()) return true;
-    if (textoPesquisa_.isEmpty()) return false;
-    for (const QString& campo : camposPesquisados_) {
-        const int coluna = dados.IndiceColuna(campo);
-        if (coluna < 0) continue;
-        if (RemoverAcentos(dados.ValorBruto(linha, coluna).toString()).contains(textoPesquisa_))
-            return true;
-    }
-    return false;
+    if (!pesquisa_.ativa || pesquisa_.campos.isEmpty()) return true;
+    // An empty text finds no subject.
+    return !pesquisa_.texto.isEmpty() && pesquisa_.LinhaContem(dados, linha);
 }
 
 void TArvoreAssuntos::SelecionarNo() {
     if (LabelResultado) LabelResultado->clear();
-    if (pesquisaAtiva_ && dados_) {
+    if (pesquisa_.ativa && dados_) {
         if (!dados_->IsEmpty() && LabelResultado)
             LabelResultado->setText(
                 QStringLiteral("Item %1 de %2").arg(dados_->RecNo()).arg(dados_->RecordCount()));
@@ -225,11 +211,11 @@ void TArvoreAssuntos::SelecionarNo() {
 }
 
 void TArvoreAssuntos::Anterior() {
-    if (pesquisaAtiva_ && dados_ && dados_->Active()) dados_->Prior();
+    if (pesquisa_.ativa && dados_ && dados_->Active()) dados_->Prior();
 }
 
 void TArvoreAssuntos::Proximo() {
-    if (pesquisaAtiva_ && dados_ && dados_->Active()) dados_->Next();
+    if (pesquisa_.ativa && dados_ && dados_->Active()) dados_->Next();
 }
 
 void TArvoreAssuntos::MostrarDetalhesAssunto() {

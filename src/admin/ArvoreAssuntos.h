@@ -11,6 +11,8 @@
 #include <QTreeWidget>
 #include <stdexcept>
 
+#include "framework/PesquisaTextoArvore.h"
+
 class DataSetMemoria;
 
 // A search the subject tree cannot do: no field chosen, no code, a hit
@@ -78,8 +80,8 @@ class TArvoreAssuntos : public QObject {
     // plain letters; other characters stay.
     static QString RemoverAcentos(const QString& texto);
 
-    bool PesquisaAtiva() const { return pesquisaAtiva_; }
-    int TotalEncontrado() const { return totalEncontrado_; }
+    bool PesquisaAtiva() const { return pesquisa_.ativa; }
+    int TotalEncontrado() const { return pesquisa_.total; }
     // The node of a subject, or null.
     QTreeWidgetItem* NoDoAssunto(int assuntoId) const { return nos_.value(assuntoId); }
     // The subject id a node carries (0 for none).
@@ -100,10 +102,7 @@ class TArvoreAssuntos : public QObject {
     void Desligar();
     void Reabrir(const QString& filtro);
 
-    bool pesquisaAtiva_ = false;
-    int totalEncontrado_ = 0;
-    QString textoPesquisa_;
-    QStringList camposPesquisados_;
+    PesquisaTextoArvore pesquisa_;
     QHash<int, QTreeWidgetItem*> nos_;
     QPointer<QTreeWidget> arvore_;
     DataSetMemoria* dados_ = nullptr;

@@ -155,7 +155,7 @@ void TArvoreClasses::AdicionarFilhos() {
 }
 
 void TArvoreClasses::MontarArvore() {
-    pesquisaAtiva_ = false;
+    pesquisa_.ativa = false;
     if (arvore_) arvore_->clear();
     if (!indice_) indice_ = std::make_unique<IndiceNos>();
     indice_->nos.clear();
@@ -231,10 +231,10 @@ void TArvoreClasses::ArvoreClick() {
     if (!dados_ || !arvore_) return;
     // A click leaves the search: the search's own filter would hide the
     // clicked class when it is no hit, and the host would read no class.
-    pesquisaAtiva_ = false;
-    textoPesquisa_.clear();
-    camposPesquisados_.clear();
-    totalEncontrado_ = 0;
+    pesquisa_.ativa = false;
+    pesquisa_.texto.clear();
+    pesquisa_.campos.clear();
+    pesquisa_.total = 0;
     QTreeWidgetItem* no = arvore_->currentItem();
     if (no && !no->isSelected()) no = nullptr;
     QString filtro = FiltroCompetencia();
@@ -293,57 +293,43 @@ QString TArvoreClasses::RemoverAcentos(const QString& texto) {
 }
 
 void TArvoreClasses::LimparFiltro() {
-    pesquisaAtiva_ = false;
-    textoPesquisa_.clear();
-    totalEncontrado_ = 0;
-    camposPesquisados_.clear();
-    if (LabelResultado) LabelResultado->setText(QStringLiteral("Nenhuma ocorrência encontrada"));
-    if (!dados_) return;
-    dados_->Close();
-    dados_->SetFiltered(false);
-    dados_->SetFilter(QString());
+    pesquisa_.Limpar(dados_, LabelResultado);
 }
 
 void TArvoreClasses::PesquisarTexto(const QString& texto, bool porArtigo, bool porClasse,
                                     bool porDispositivoLegal, bool porGlossario) {
     LimparFiltro();
-    textoPesquisa_ = RemoverAcentos(texto);
+    pesquisa_.texto = RemoverAcentos(texto);
     if (!porArtigo && !porClasse && !porDispositivoLegal && !porGlossario)
         throw ErroArvoreClasses(QStringLiteral("Não foi selecionado nenhum tipo de filtro"));
-    if (porClasse) camposPesquisados_ << kCampoClasse;
-    if (porArtigo) camposPesquisados_ << kCampoArtigo;
-    if (porDispositivoLegal) camposPesquisados_ << kCampoDispositivo;
-    if (porGlossario) camposPesquisados_ << kCampoGlossario;
+    if (porClasse) pesquisa_.campos << kCampoClasse;
+    if (porArtigo) pesquisa_.campos << kCampoArtigo;
+    if (porDispositivoLegal) pesquisa_.campos << kCampoDispositivo;
+    if (porGlossario) pesquisa_.campos << kCampoGlossario;
     if (!dados_) return;
-    pesquisaAtiva_ = true;
+    pesquisa_.ativa = true;
     ReabrirComFiltro(FiltroCompetencia());
-    totalEncontrado_ = dados_->RecordCount();
+    pesquisa_.total = dados_->RecordCount();
 }
 
 void TArvoreClasses::PesquisarCodigo(int classeId) {
     LimparFiltro();
     if (classeId == 0) throw ErroArvoreClasses(QStringLiteral("Informe o código do assunto"));
     if (!dados_) return;
-    pesquisaAtiva_ = true;
+    pesquisa_.ativa = true;
     ReabrirComFiltro(
         QStringLiteral("intClasseCNJId = %1 AND %2").arg(classeId).arg(FiltroCompetencia()));
-    totalEncontrado_ = dados_->RecordCount();
+    pesquisa_.total = dados_->RecordCount();
 }
 
 bool TArvoreClasses::FiltrarRegistro(const DataSetMemoria& dados, int linha) const {
-    if (!pesquisaAtiva_ || camposPesquisados_.isEmpty()) return true;
-    for (const QString& campo : camposPesquisados_) {
-        const int coluna = dados.IndiceColuna(campo);
-        if (coluna < 0) continue;
-        if (RemoverAcentos(dados.ValorBruto(linha, coluna).toString()).contains(textoPesquisa_))
-            return true;
-    }
-    return false;
+    if (!pesquisa_.ativa || pesquisa_.campos.isEmpty()) return true;
+    return pesquisa_.LinhaContem(dados, linha);
 }
 
 void TArvoreClasses::SelecionarNo() {
     if (LabelResultado) LabelResultado->clear();
-    if (!pesquisaAtiva_ || !dados_) return;
+    if (!pesquisa_.ativa || !dados_) return;
     if (dados_->IsEmpty()) {
         if (LabelResultado)
             LabelResultado->setText(QStringLiteral("Nenhuma ocorrência encontrada"));
@@ -361,11 +347,11 @@ void TArvoreClasses::SelecionarNo() {
 }
 
 void TArvoreClasses::Proximo() {
-    if (pesquisaAtiva_ && dados_) dados_->Next();
+    if (pesquisa_.ativa && dados_) dados_->Next();
 }
 
 void TArvoreClasses::Anterior() {
-    if (pesquisaAtiva_ && dados_) dados_->Prior();
+    if (pesquisa_.ativa && dados_) dados_->Prior();
 }
 
 // ---------------------------------------------------------------- details and clearing
@@ -383,15 +369,7 @@ void TArvoreClasses::MostrarDetalhesClasse() {
 }
 
 void TArvoreClasses::Limpar() {
-    pesquisaAtiva_ = false;
-    textoPesquisa_.clear();
-    camposPesquisados_.clear();
-    totalEncontrado_ = 0;
-    if (dados_) {
-        dados_->Close();
-        dados_->SetFiltered(false);
-        dados_->SetFilter(QString());
-    }
+    pesquisa_.Limpar(dados_, nullptr);
     if (arvore_) arvore_->clear();
     if (indice_) indice_->nos.clear();
     for (QLabel* rotulo : {LabelResultado.data(), LabelTotal.data()})

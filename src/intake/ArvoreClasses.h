@@ -12,6 +12,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "framework/PesquisaTextoArvore.h"
+
 class Conexao;
 class DataSetMemoria;
 
@@ -118,10 +120,10 @@ class TArvoreClasses : public QObject {
     static QString RemoverAcentos(const QString& texto);
 
     // The state of a search, for the host's buttons and for tests.
-    bool PesquisaAtiva() const { return pesquisaAtiva_; }
-    int TotalEncontrado() const { return totalEncontrado_; }
-    QString TextoPesquisa() const { return textoPesquisa_; }
-    QStringList CamposPesquisados() const { return camposPesquisados_; }
+    bool PesquisaAtiva() const { return pesquisa_.ativa; }
+    int TotalEncontrado() const { return pesquisa_.total; }
+    QString TextoPesquisa() const { return pesquisa_.texto; }
+    QStringList CamposPesquisados() const { return pesquisa_.campos; }
     // The node of a class description, or null.
     QTreeWidgetItem* NoDaDescricao(const QString& descricao) const;
     // Class id and classification a node carries.
@@ -154,10 +156,7 @@ class TArvoreClasses : public QObject {
     Conexao& conexao_;
     QString competenciasCartorio_;
     bool cartorioConsultado_ = false;
-    QString textoPesquisa_;
-    QStringList camposPesquisados_;
-    bool pesquisaAtiva_ = false;
-    int totalEncontrado_ = 0;
+    PesquisaTextoArvore pesquisa_;
     struct IndiceNos;
     std::unique_ptr<IndiceNos> indice_;
     QPointer<QTreeWidget> arvore_;

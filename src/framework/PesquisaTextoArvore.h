@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class DataSetMemoria;
+class QLabel;
+
+// The search that a cached reference tree (classes, subjects) runs over its
+// rows: the rows whose searched columns contain the text, accents and case
+// ignored, walked one by one through the dataset's filter.
+struct PesquisaTextoArvore {
+    bool ativa = false;
+    int total = 0;
+    QString texto;       // in capitals, without accents
+    QStringList campos;  // the columns searched
+
+    // Forgets the search: the result label says nothing was found, and the
+    // dataset is closed without a filter.
+    void Limpar(DataSetMemoria* dados, QLabel* resultado);
+
+    // Whether one of the searched columns of the row contains the text.
+    bool LinhaContem(const DataSetMemoria& dados, int linha) const;
+};
