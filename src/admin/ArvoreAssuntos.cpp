@@ -159,13 +159,11 @@ void TArvoreAssuntos::LimparFiltro() {
 void TArvoreAssuntos::PesquisarTexto(const QString& texto, bool porAssunto, bool porArtigo,
                                      bool porDispositivoLegal, bool porGlossario) {
     LimparFiltro();
-    pesquisa_.texto = RemoverAcentos(texto);
-    if (!porAssunto && !porArtigo && !porDispositivoLegal && !porGlossario)
+    if (!pesquisa_.Iniciar(texto, {{porAssunto, kCampoAssunto},
+                                   {porArtigo, kCampoArtigo},
+                                   {porDispositivoLegal, kCampoDispositivo},
+                                   {porGlossario, kCampoGlossario}}))
         throw ErroArvoreAssuntos(QStringLiteral("Não foi selecionado nenhum tipo de filtro"));
-    if (porAssunto) pesquisa_.campos << kCampoAssunto;
-    if (porArtigo) pesquisa_.campos << kCampoArtigo;
-    if (porDispositivoLegal) pesquisa_.campos << kCampoDispositivo;
-    if (porGlossario) pesquisa_.campos << kCampoGlossario;
     if (!dados_) return;
     pesquisa_.ativa = true;
     dados_->SetFilter(QString());

@@ -17,6 +17,15 @@ void PesquisaTextoArvore::Limpar(DataSetMemoria* dados, QLabel* resultado) {
     dados->SetFilter(QString());
 }
 
+bool PesquisaTextoArvore::Iniciar(const QString& textoDigitado,
+                                  std::initializer_list<std::pair<bool, QString>> colunas) {
+    texto = MaiusculasSemAcento(textoDigitado);
+    campos.clear();
+    for (const auto& [pesquisar, coluna] : colunas)
+        if (pesquisar) campos << coluna;
+    return !campos.isEmpty();
+}
+
 bool PesquisaTextoArvore::LinhaContem(const DataSetMemoria& dados, int linha) const {
     for (const QString& campo : campos) {
         const int coluna = dados.IndiceColuna(campo);

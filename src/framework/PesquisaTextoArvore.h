@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
+#include <utility>
 
 class DataSetMemoria;
 class QLabel;
@@ -18,6 +20,11 @@ struct PesquisaTextoArvore {
     // Forgets the search: the result label says nothing was found, and the
     // dataset is closed without a filter.
     void Limpar(DataSetMemoria* dados, QLabel* resultado);
+
+    // Starts a text search over the columns whose flag is set; false, with
+    // nothing searched, when no column is.
+    bool Iniciar(const QString& textoDigitado,
+                 std::initializer_list<std::pair<bool, QString>> colunas);
 
     // Whether one of the searched columns of the row contains the text.
     bool LinhaContem(const DataSetMemoria& dados, int linha) const;

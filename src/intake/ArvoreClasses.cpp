@@ -299,13 +299,11 @@ void TArvoreClasses::LimparFiltro() {
 void TArvoreClasses::PesquisarTexto(const QString& texto, bool porArtigo, bool porClasse,
                                     bool porDispositivoLegal, bool porGlossario) {
     LimparFiltro();
-    pesquisa_.texto = RemoverAcentos(texto);
-    if (!porArtigo && !porClasse && !porDispositivoLegal && !porGlossario)
+    if (!pesquisa_.Iniciar(texto, {{porClasse, kCampoClasse},
+                                   {porArtigo, kCampoArtigo},
+                                   {porDispositivoLegal, kCampoDispositivo},
+                                   {porGlossario, kCampoGlossario}}))
         throw ErroArvoreClasses(QStringLiteral("Não foi selecionado nenhum tipo de filtro"));
-    if (porClasse) pesquisa_.campos << kCampoClasse;
-    if (porArtigo) pesquisa_.campos << kCampoArtigo;
-    if (porDispositivoLegal) pesquisa_.campos << kCampoDispositivo;
-    if (porGlossario) pesquisa_.campos << kCampoGlossario;
     if (!dados_) return;
     pesquisa_.ativa = true;
     ReabrirComFiltro(FiltroCompetencia());
