@@ -291,7 +291,12 @@ void TAbaUltimaDistribuicaoProcesso::Montar() {
         edtValorBoleto->setText(QString(texto).replace(u'.', u','));
         edtValorBoleto->setCursorPosition(posicao);
     });
-    new Saida(edtNumeroBoleto, [this] { edtNumeroBoletoExit(); });
+    new Saida(edtNumeroBoleto, [this] {
+        // The save that took the focus has just looked the number up.
+        const bool consultado = consultadoAoSalvar_ == edtNumeroBoleto->text().trimmed();
+        consultadoAoSalvar_.clear();
+        if (!consultado) edtNumeroBoletoExit();
+    });
     new Saida(edtValorBoleto, [this] { edtValorBoletoExit(); });
     new Saida(dtaPagamentoBoleto, [this] { dtaPagamentoBoletoExit(); });
     connect(btnSalvarUltimaDistribuicao, &QPushButton::clicked, this, [this] { Salvar(); });
@@ -583,6 +588,7 @@ bool TAbaUltimaDistribuicaoProcesso::Salvar() {
         // A number typed but not judged yet (or changed since) is looked up now: the case
         // never takes a slip its lookup refused.
         if (edtNumeroBoleto->isEnabled() && !BoletoConferido()) {
+            consultadoAoSalvar_ = edtNumeroBoleto->text().trimmed();
             edtNumeroBoletoExit();
             if (!BoletoConferido()) return false;
         }

@@ -93,5 +93,8 @@ class TAbaUltimaDistribuicaoProcesso : public QWidget {
     bool assistenciaDoProcesso_ = false;
     QString numeroConferido_;
     bool conferidoInternet_ = false;
+    // The number the save looked up itself, so that leaving the edit for the button does not
+    // look it up (and refuse it) a second time.
+    QString consultadoAoSalvar_;
     DataSetMemoriaModel* modeloCustas_ = nullptr;
 };

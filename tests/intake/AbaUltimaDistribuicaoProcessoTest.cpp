@@ -432,6 +432,24 @@ TEST_F(AbaUltimaDistribuicaoProcessoTest, RetirarAssistenciaPedeConfirmacao) {
     EXPECT_GT(BoletoDoProcesso(125), 0);
 }
 
+// The profiles whose menus open the case registration read everything the page reads.
+TEST_F(AbaUltimaDistribuicaoProcessoTest, PerfisDoCadastroLeemAPagina) {
+    for (const char* papel : {"perfil_distribuicao", "perfil_cartorio"}) {
+        SCOPED_TRACE(papel);
+        sessao->Conexao.Executar(QStringLiteral("set role ") +
+                                 sessao->Conexao.CitarIdentificador(QString::fromUtf8(papel)));
+        aba->Carregar(123);
+        EXPECT_EQ(aba->cmbOficialJustica->LookupValue(), QStringLiteral("1"));
+        EXPECT_EQ(Chaves(aba->cmbEscrivao), QStringList{QStringLiteral("1")});
+        aba->Carregar(124);
+        aba->edtNumeroBoleto->setText(NumeroBoletoComDigito(QStringLiteral("21010000001")));
+        aba->edtNumeroBoletoExit();
+        EXPECT_TRUE(aba->VincularBoleto);
+        sessao->Conexao.Executar(QStringLiteral("reset role"));
+    }
+    EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join(u'|').toStdString();
+}
+
 TEST_F(AbaUltimaDistribuicaoProcessoTest, ValorEDataDePagamentoDigitados) {
     Mostrar(124);
     aba->edtValorBoleto->setText(QStringLiteral("abc"));
