@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -18,6 +17,7 @@
 #include "framework/Sessao.h"
 #include "framework/VerificacoesBoleto.h"
 #include "intake/AbaPeticao.h"
+#include "intake/ValidadorNumeroBoleto.h"
 #include "platform/Mensagens.h"
 #include "platform/db/Query.h"
 
@@ -33,31 +33,6 @@ const QString kSqlRemoverBoletoInternet = QStringLiteral(
 
 const QString kBoletoDeOutroProcesso =
     QStringLiteral("O número de boleto informado já está cadastrado para outro processo.");
-
-// The picture of the slip number: the digits of the layout, a hyphen and
-// the check digit. The hyphen is put in when the digit after the last one
-// of the number is typed. Shorter texts (and a text of the other layout,
-// left behind by a change of layout) may still be corrected.
-class ValidadorNumeroBoleto final : public QValidator {
-  public:
-    ValidadorNumeroBoleto(int digitos, QObject* pai) : QValidator(pai), digitos_(digitos) {}
-
-    State validate(QString& texto, int& posicao) const override {
-        static const QRegularExpression soDigitos(QStringLiteral("^\\d*$"));
-        if (soDigitos.match(texto).hasMatch() && texto.size() == digitos_ + 1) {
-            texto.insert(digitos_, u'-');
-            if (posicao > digitos_) ++posicao;
-            return Acceptable;
-        }
-        const QRegularExpression picture(QStringLiteral("^\\d{0,%1}(-\\d?)?$").arg(digitos_));
-        if (!picture.match(texto).hasMatch()) return Invalid;
-        const QRegularExpression completo(QStringLiteral("^\\d{%1}-\\d$").arg(digitos_));
-        return completo.match(texto).hasMatch() ? Acceptable : Intermediate;
-    }
-
-  private:
-    int digitos_;
-};
 
 double LerValor(const DataSetMemoria& dados, const char* nome) {
     const auto campo = dados.FindField(QString::fromLatin1(nome));

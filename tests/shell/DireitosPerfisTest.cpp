@@ -283,6 +283,11 @@ const Direito kDireitos[] = {
      " intPrazoValidade, bolInternet) select intNumeroBoleto, intMunicipioComarcaId,"
      " intBoletoStatusId, intPrazoValidade, bolInternet from tblBoleto where false",
      Distribuicao | Cartorio},
+    {"select * from tblCartorioOficialJustica where false", Distribuicao | Cartorio},
+    {"insert into tblCartorioOficialJustica (intOficialJusticaId, intCartorioId,"
+     " intMunicipioComarcaId) select intOficialJusticaId, intCartorioId, intMunicipioComarcaId"
+     " from tblCartorioOficialJustica where false",
+     Ninguem},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
@@ -413,5 +418,11 @@ TEST_F(DireitosPerfisTest, PapeisDoCadastroDoProcessoGravamOsItensQueEleAbre) {
         f.ParamByName("papel") = QString::fromUtf8(papel);
         f.Open();
         EXPECT_TRUE(f.FieldByName("pode").AsBoolean()) << papel;
+        // The bailiffs the last distribution offers.
+        Query o(Admin(), QStringLiteral("select has_table_privilege(:papel,"
+                                        " 'tblCartorioOficialJustica', 'SELECT') as pode"));
+        o.ParamByName("papel") = QString::fromUtf8(papel);
+        o.Open();
+        EXPECT_TRUE(o.FieldByName("pode").AsBoolean()) << papel;
     }
 }
