@@ -18,6 +18,8 @@
 #include "intake/AbaPartesProcesso.h"
 #include "intake/ArvoreClasses.h"
 #include "intake/FormCadastrarProcesso.h"
+#include "records/FormCadastrarParte.h"
+#include "records/FormVincularAdvogado.h"
 #include "records/FormVincularObjeto.h"
 #include "records/FormVincularValor.h"
 
@@ -329,6 +331,72 @@ TEST_F(FormCadastrarProcessoTest, ExcluirParteConfereSelecaoELados) {
     Tecla(aba->grdPartes, Qt::Key_Return);
     Tecla(aba->grdPartes, Qt::Key_Return);
     EXPECT_TRUE(aba->Selecionadas().isEmpty());
+}
+
+TEST_F(FormCadastrarProcessoTest, ItensDaParteAbremSobreAsEscolhidas) {
+    Abrir();
+    TAbaPartesProcesso* aba = form->AbaPartes;
+    for (int id : {1, 2}) {
+        ASSERT_TRUE(aba->SqlParte->Locate("intProcessoParteId", id));
+        aba->AlternarSelecao();
+    }
+    struct Caso {
+        int tecla;
+        const char* classe;
+    };
+    const Caso casos[] = {{Qt::Key_F8, "TFormVincularAdvogado"},
+                          {Qt::Key_F9, "TFormVincularArtigo"},
+                          {Qt::Key_F10, "TFormVincularHistorico"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.classe);
+        mensagens.Limpar();
+        QString aberto;
+        QList<int> partes;
+        AoAbrirModal<QDialog>([&](QDialog* d) {
+            aberto = QString::fromUtf8(d->metaObject()->className());
+            if (auto* advogado = qobject_cast<TFormVincularAdvogado*>(d)) {
+                partes = advogado->Partes();
+                EXPECT_EQ(advogado->IdProcesso, QStringLiteral("123"));
+            }
+            d->reject();
+        });
+        TeclaNoForm(c.tecla);
+        EXPECT_EQ(aberto, QString::fromUtf8(c.classe));
+        if (c.tecla == Qt::Key_F8) EXPECT_EQ(partes, (QList<int>{1, 2}));
+    }
+    // The selection outlives the reload after the linking form.
+    EXPECT_EQ(aba->Selecionadas(), (QList<int>{1, 2}));
+}
+
+TEST_F(FormCadastrarProcessoTest, BotaoPartesAbreOCadastroNasPartesDoProcesso) {
+    struct Caso {
+        int perfil, setor;
+        bool alterar;
+    };
+    const Caso casos[] = {{3, 2, true}, {1, 205, true}, {1, 2, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.perfil * 1000 + c.setor);
+        sessao->PerfilId = c.perfil;
+        sessao->SetorId = c.setor;
+        Abrir();
+        ASSERT_TRUE(form->AbaPartes->SqlParte->Locate("intProcessoParteId", 2));
+        int linhas = -1;
+        bool alterar = !c.alterar;
+        QString parte;
+        AoAbrirModal<TFormCadastrarParte>([&](TFormCadastrarParte* cadastro) {
+            linhas = cadastro->SqlPrincipal->RecordCount();
+            alterar = cadastro->PermiteAlterarCadastro;
+            parte = cadastro->intParteId->text();
+            cadastro->reject();
+        });
+        form->PartesClick();
+        // Parties 1, 2 and 6 (excluded, still on the case).
+        EXPECT_EQ(linhas, 3);
+        EXPECT_EQ(alterar, c.alterar);
+        EXPECT_EQ(parte, QStringLiteral("2"));
+        EXPECT_EQ(form->AbaPartes->ProcessoParteAtual(), 2);
+        form.reset();
+    }
 }
 
 TEST_F(FormCadastrarProcessoTest, ParteExcluidaMostraMotivo) {
