@@ -89,8 +89,8 @@ const QString kSqlSalvarParte = QStringLiteral(
 constexpr int kAlturaSuperior = 210;
 constexpr int kAlturaComRepresentante = 240;
 
-// Chosen rows drawn as selected, excluded parties in red: the grid's own
-// selection only follows the current row.
+// Chosen rows in bold on a yellow ground, excluded parties in red: the
+// grid's own selection only follows the current row.
 class DelegadoPartes : public QStyledItemDelegate {
   public:
     explicit DelegadoPartes(TAbaPartesProcesso* aba)
@@ -105,10 +105,12 @@ class DelegadoPartes : public QStyledItemDelegate {
                              resultado->IndiceColuna(u"bolParteExcluida"));
         const Campo id(resultado.get(), indice.row(),
                        resultado->IndiceColuna(u"intProcessoParteId"));
-        if (aba_->EstaSelecionada(id.AsInteger()))
-            opcao->state |= QStyle::State_Selected;
-        else
-            opcao->state &= ~QStyle::State_Selected;
+        // Chosen rows stand out from the current one, which the grid highlights.
+        if (aba_->EstaSelecionada(id.AsInteger())) {
+            opcao->font.setBold(true);
+            if (!(opcao->state & QStyle::State_Selected))
+                opcao->backgroundBrush = QColor(255, 236, 160);
+        }
         if (excluida.AsString() == u"S") {
             opcao->palette.setColor(QPalette::Text, Qt::red);
             opcao->palette.setColor(QPalette::HighlightedText, Qt::red);

@@ -616,6 +616,12 @@ void TFormCadastrarProcesso::AplicarRegrasAcesso() {
     somenteLeitura_ = true;
 }
 
+void TFormCadastrarProcesso::FormClose(TCloseAction& Action) {
+    TFormBasicoProcesso::FormClose(Action);
+    // The case loop shows the form again on the next case: nothing stays chosen.
+    AbaPartes->LimparSelecao();
+}
+
 void TFormCadastrarProcesso::AlternarClick() {
     const QString antes = intProcessoId->text();
     TFormBasicoProcesso::AlternarClick();

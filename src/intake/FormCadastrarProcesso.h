@@ -122,6 +122,7 @@ class TFormCadastrarProcesso : public TFormBasicoProcesso {
     void FormCreate() override;
     void FormShow() override;
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    void FormClose(TCloseAction& Action) override;
     void AlternarClick() override;
     void ImprimirClick();
     void btnSalvarClassificacaoClick();
