@@ -23,14 +23,20 @@
 #include "framework/PainelAvisoGp412012.h"
 #include "framework/Sessao.h"
 #include "framework/dmXML.h"
+#include "intake/AbaPartesProcesso.h"
 #include "intake/ArvoreClasses.h"
 #include "intake/PesquisaClasse.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
+#include "records/AberturasCadastroParte.h"
 #include "records/FormAditarParteProcesso.h"
+#include "records/FormExcluirParteProcesso.h"
+#include "records/FormVincularAdvogado.h"
 #include "records/FormVincularArma.h"
+#include "records/FormVincularArtigo.h"
 #include "records/FormVincularAssunto.h"
 #include "records/FormVincularCda.h"
+#include "records/FormVincularHistorico.h"
 #include "records/FormVincularObjeto.h"
 #include "records/FormVincularParteProcesso.h"
 #include "records/FormVincularValor.h"
@@ -47,13 +53,13 @@ const QString kSqlCaso = QStringLiteral(
     " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId");
 
 const QString kSqlAssuntos = QStringLiteral(
-    "select intOrdem, FDescricaoAssuntoCNJ(intAssuntoId) as strProcessoAssunto"
+    "select intProcessoAssuntoId, intOrdem, FDescricaoAssuntoCNJ(intAssuntoId) as strProcessoAssunto"
     "  from tblProcessoAssunto"
     " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId"
     " order by intOrdem");
 
 const QString kSqlObjetos = QStringLiteral(
-    "select t.strTipoObjeto, o.strObjeto, o.strMarca, o.strModelo, o.strNumeroInquerito,"
+    "select o.intProcessoObjetoId, t.strTipoObjeto, o.strObjeto, o.strMarca, o.strModelo, o.strNumeroInquerito,"
     "       o.strNumeroRegistro, o.strNumeroSerie"
     "  from tblProcessoObjeto o"
     "  left join tblTipoObjeto t on t.intTipoObjetoId = o.intTipoObjetoId"
@@ -61,7 +67,7 @@ const QString kSqlObjetos = QStringLiteral(
     " order by o.strObjeto");
 
 const QString kSqlArmas = QStringLiteral(
-    "select t.strTipoArma, a.strArma, a.strMarca, a.strModelo, a.strNumeroInquerito,"
+    "select a.intProcessoArmaId, t.strTipoArma, a.strArma, a.strMarca, a.strModelo, a.strNumeroInquerito,"
     "       a.strNumeroRegistro, a.strNumeroSerie"
     "  from tblProcessoArma a"
     "  left join tblTipoArma t on t.intTipoArmaId = a.intTipoArmaId"
@@ -69,7 +75,7 @@ const QString kSqlArmas = QStringLiteral(
     " order by a.strArma");
 
 const QString kSqlValores = QStringLiteral(
-    "select strNumeroInquerito, strValor"
+    "select intProcessoValorId, strNumeroInquerito, strValor"
     "  from tblProcessoValor"
     " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId"
     " order by strValor");
@@ -93,6 +99,34 @@ const QString kSqlCompetenciasComarca = QStringLiteral(
 const QString kSqlSalvarClassificacao = QStringLiteral(
     "update tblProcesso set intCompetenciaId = :intCompetenciaId, intClasseCNJId = :intClasseCNJId"
     " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId");
+
+// Unlinking a party removes its lawyers, articles and history with it, and
+// refuses the last party of a side: the database does it in one call.
+const QString kSqlExcluirProcessoParte = QStringLiteral(
+    "select erro, MSG from SP_ExcluirProcessoParte(:intProcessoParteId, :intMunicipioComarcaId)");
+
+// Removing a subject renumbers the ones after it, under the case's subject lock.
+const QString kSqlRemoverAssunto = QStringLiteral(
+    "select fnRemoverProcessoAssunto(:intProcessoAssuntoId, :intMunicipioComarcaId)");
+
+const QString kSqlDesvincularObjeto = QStringLiteral(
+    "delete from tblProcessoObjeto"
+    " where intProcessoObjetoId = :id and intMunicipioComarcaId = :intMunicipioComarcaId");
+const QString kSqlDesvincularArma = QStringLiteral(
+    "delete from tblProcessoArma"
+    " where intProcessoArmaId = :id and intMunicipioComarcaId = :intMunicipioComarcaId");
+const QString kSqlDesvincularValor = QStringLiteral(
+    "delete from tblProcessoValor"
+    " where intProcessoValorId = :id and intMunicipioComarcaId = :intMunicipioComarcaId");
+const QString kSqlDesvincularCda = QStringLiteral(
+    "delete from tblProcessoCda"
+    " where IntProcessoCdaId = :id and IntMunicipioComarcaId = :intMunicipioComarcaId");
+const QString kSqlDesvincularAdvogado = QStringLiteral(
+    "delete from tblProcessoParteAdvogado where intProcessoParteAdvogadoId = :id");
+const QString kSqlDesvincularArtigo = QStringLiteral(
+    "delete from tblProcessoParteArtigo where intProcessoParteArtigoId = :id");
+const QString kSqlDesvincularHistorico = QStringLiteral(
+    "delete from tblProcessoParteHistorico where intProcessoParteHistoricoId = :id");
 // clang-format on
 
 // Classes whose cases carry an inquiry, a precatory letter, debt certificates.
@@ -155,11 +189,11 @@ TFormCadastrarProcesso::TFormCadastrarProcesso(QWidget* dono) : TFormBasicoProce
         NovoBotao(ToolBar2, QStringLiteral("ExcluirParte"), QStringLiteral("Excluir Parte"));
     Enviar = NovoBotao(ToolBar2, QStringLiteral("Enviar"), QStringLiteral("Enviar"));
     Partes = NovoBotao(ToolBar2, QStringLiteral("Partes"), QStringLiteral("Partes"));
-    // The party page, the unlinks and the sending form are not part of this
-    // screen yet.
-    for (QToolButton* inativo : {Salvar, Desvincular, ExcluirParte, Enviar, Partes})
-        inativo->setEnabled(false);
+    // The sending form is not part of this screen yet; the pages save
+    // through their own buttons.
+    for (QToolButton* inativo : {Salvar, Enviar}) inativo->setEnabled(false);
     MontarMenuVincular();
+    MontarMenuDesvincular();
     Imprimir->setText(QStringLiteral("Imprimir"));
 
     intClassificacaoId = new TwwDBEdit(Panel4, QStringLiteral("intClassificacaoId"));
@@ -200,17 +234,21 @@ TFormCadastrarProcesso::TFormCadastrarProcesso(QWidget* dono) : TFormBasicoProce
     TabValores = NovaAba(PaginaProcesso, QStringLiteral("TabValores"), QStringLiteral("Valores"));
     TabCda = NovaAba(PaginaProcesso, QStringLiteral("TabCda"), QStringLiteral("CDAs"));
     // Pages whose work this screen does not do yet: present, never usable.
-    for (int pagina : {PgPartes, PgCartaPrecatoria, PgInquerito, PgUltimaDistribuicao})
+    for (int pagina : {PgCartaPrecatoria, PgInquerito, PgUltimaDistribuicao})
         PaginaProcesso->setTabEnabled(pagina, false);
 
     qryCaso = new TADOQuery(this, QStringLiteral("qryCaso"), Sessao().Conexao, kSqlCaso);
     qryCaso->Tag = 1;
     MontarClassificacao();
     MontarListas();
+    AbaPartes = new TAbaPartesProcesso(TabPartes);
+    (new QVBoxLayout(TabPartes))->addWidget(AbaPartes);
 
     connect(PaginaProcesso, &QTabWidget::currentChanged, this,
             [this](int pagina) { pnlAviso->setVisible(pagina == PgPartes); });
     connect(Imprimir, &QToolButton::clicked, this, [this] { ImprimirClick(); });
+    connect(ExcluirParte, &QToolButton::clicked, this, [this] { ExcluirParteClick(); });
+    connect(Partes, &QToolButton::clicked, this, [this] { PartesClick(); });
     connect(btnSalvarClassificacao, &QPushButton::clicked, this,
             [this] { btnSalvarClassificacaoClick(); });
     connect(btnPesquisar, &QPushButton::clicked, this, [this] { btnPesquisarClick(); });
@@ -275,9 +313,7 @@ void TFormCadastrarProcesso::MontarMenuVincular() {
          QStringLiteral("F7"), ItemVinculo::Assunto);
     VincularCda = acao(processo, QStringLiteral("VincularCda"), QStringLiteral("Cda"), QString(),
                        ItemVinculo::Cda);
-    // The party-level items need the parties chosen on the party page.
     QMenu* parte = MenuVincular->addMenu(QStringLiteral("À Parte"));
-    parte->setEnabled(false);
     acao(parte, QStringLiteral("VincularAdvogado"), QStringLiteral("Advogado"),
          QStringLiteral("F8"), ItemVinculo::Advogado);
     acao(parte, QStringLiteral("VincularArtigo"), QStringLiteral("Artigo"), QStringLiteral("F9"),
@@ -521,12 +557,33 @@ void TFormCadastrarProcesso::CarregarProcesso() {
     PaginaProcesso->setTabVisible(PgCda, classe == kClasseCda);
     VincularCda->setVisible(classe == kClasseCda);
 
+    AbaPartes->Abrir(processo, classe);
+    MostrarAvisoPartesSemDocumento();
+    PaginaProcesso->setCurrentIndex(PgPartes);
+    pnlAviso->setVisible(true);
+    somenteLeitura_ = false;
+    for (QWidget* botao : std::initializer_list<QWidget*>{
+             btnSalvarClassificacao, Vincular, Desvincular, Partes, AbaPartes->btnSalvarParte})
+        botao->setEnabled(true);
+    DesvincularParte->setEnabled(PermiteMenuParte);
+    ExcluirParte->setEnabled(PermiteAlterarCadastro);
+    DesvincularCda->setVisible(classe == kClasseCda && qryCda->Active() && !qryCda->IsEmpty());
+}
+
+void TFormCadastrarProcesso::MostrarAvisoPartesSemDocumento() {
+    TSessao& sessao = Sessao();
+    const int processo = intProcessoId->text().trimmed().toInt();
     painelAviso_->Exibir(processo > 0 && TPainelAvisoGp412012::ExistemPartesSemDocumento(
                                              sessao.ComarcaId, processo, sessao.Conexao));
-    PaginaProcesso->setCurrentIndex(PgClassificacao);
-    somenteLeitura_ = false;
-    btnSalvarClassificacao->setEnabled(true);
-    Vincular->setEnabled(true);
+}
+
+void TFormCadastrarProcesso::RecarregarPartes() {
+    try {
+        AbaPartes->ReabrirPartes();
+        MostrarAvisoPartesSemDocumento();
+    } catch (const std::exception& erro) {
+        MensagemErro(MensagemDaExcecao(erro));
+    }
 }
 
 void TFormCadastrarProcesso::MostrarPaginasDaClasse(int classe) {
@@ -552,10 +609,17 @@ void TFormCadastrarProcesso::AplicarRegrasAcesso() {
     if (sessao.SetorId == kSetorSemRestricao && processo > 0) return;
     // Without a case there is nothing to save.
     if (processo > 0 && ProcessoNoSetorDoUsuario(processo)) return;
-    for (QWidget* botao : std::initializer_list<QWidget*>{
-             Vincular, Salvar, Desvincular, ExcluirParte, Enviar, btnSalvarClassificacao})
+    for (QWidget* botao :
+         std::initializer_list<QWidget*>{Vincular, Salvar, Desvincular, ExcluirParte, Enviar,
+                                         btnSalvarClassificacao, AbaPartes->btnSalvarParte})
         botao->setEnabled(false);
     somenteLeitura_ = true;
+}
+
+void TFormCadastrarProcesso::FormClose(TCloseAction& Action) {
+    TFormBasicoProcesso::FormClose(Action);
+    // The case loop shows the form again on the next case: nothing stays chosen.
+    AbaPartes->LimparSelecao();
 }
 
 void TFormCadastrarProcesso::AlternarClick() {
@@ -621,7 +685,7 @@ void TFormCadastrarProcesso::VincularAoProcesso(ItemVinculo item) {
         case ItemVinculo::Advogado:
         case ItemVinculo::Artigo:
         case ItemVinculo::Historico:
-            // These link to the selected parties, whose page is not usable here.
+            VincularAParte(item);
             return;
     }
     form->intProcessoId->setText(intProcessoId->text());
@@ -690,6 +754,8 @@ void TFormCadastrarProcesso::AplicarClasseSelecionada(QTreeWidget* arvore) {
     intClassificacaoId->setText(QString::number(TArvoreClasses::ImagemDoNo(no)));
     intClasseCNJId->setText(QString::number(classe));
     MostrarPaginasDaClasse(classe);
+    // Cases of this competence run under judicial secrecy.
+    if (intCompetenciaId->text().trimmed() == u"6") AbaPartes->bolSegredoJustica->setChecked(true);
 }
 
 bool TFormCadastrarProcesso::ValidarCompetencia() {
@@ -749,4 +815,235 @@ void TFormCadastrarProcesso::ImprimirClick() {
         return;
     }
     ImprimirCapaProcesso(this, processo);
+}
+
+// ---------------------------------------------------------------- parties
+
+void TFormCadastrarProcesso::VincularAParte(ItemVinculo item) {
+    const QList<int> selecionadas = AbaPartes->Selecionadas();
+    if (selecionadas.isEmpty()) {
+        ShowMessage(QStringLiteral("Você deve selecionar as partes antes."));
+        return;
+    }
+    const QString processo = intProcessoId->text().trimmed();
+    switch (item) {
+        case ItemVinculo::Advogado: {
+            auto form = TFormModelo::Criar<TFormVincularAdvogado>(this);
+            form->IdProcesso = processo;
+            form->DefinirPartes(selecionadas);
+            form->exec();
+            break;
+        }
+        case ItemVinculo::Artigo: {
+            auto form = TFormModelo::Criar<TFormVincularArtigo>(this);
+            form->DefinirPartesSelecionadas(selecionadas);
+            form->exec();
+            break;
+        }
+        case ItemVinculo::Historico: {
+            auto form = TFormModelo::Criar<TFormVincularHistorico>(this);
+            form->SelecionarPartes(selecionadas);
+            form->IdProcesso = processo;
+            form->exec();
+            break;
+        }
+        default:
+            return;
+    }
+    // The party's lists and, after a history event (custody), the parties.
+    RecarregarPartes();
+}
+
+void TFormCadastrarProcesso::ExcluirParteClick() {
+    const QList<int> selecionadas = AbaPartes->Selecionadas();
+    if (selecionadas.isEmpty()) {
+        ShowMessage(QStringLiteral("Você deve selecionar as partes antes."));
+        return;
+    }
+    const QString falta = AbaPartes->FaltaParteAoExcluirSelecionadas();
+    if (!falta.isEmpty()) {
+        MensagemAviso(falta);
+        return;
+    }
+    {
+        auto form = TFormModelo::Criar<TFormExcluirParteProcesso>(this);
+        form->SelecionarPartes(selecionadas);
+        form->intProcessoId->setText(intProcessoId->text());
+        form->exec();
+    }
+    RecarregarPartes();
+}
+
+void TFormCadastrarProcesso::PartesClick() {
+    const QList<int> partes = AbaPartes->PartesDoProcesso();
+    if (partes.isEmpty()) return;
+    const int atual = AbaPartes->ProcessoParteAtual();
+    const TSessao& sessao = Sessao();
+    const bool permite = sessao.PerfilId == 3 || sessao.SetorId == kSetorSemRestricao;
+    AbrirCadastroPartesDoProcesso(this, partes, AbaPartes->ParteAtual(), permite);
+    RecarregarPartes();
+    if (atual > 0) AbaPartes->SqlParte->Locate("intProcessoParteId", atual);
+}
+
+void TFormCadastrarProcesso::MontarMenuDesvincular() {
+    MenuDesvincular = new QMenu(this);
+    MenuDesvincular->setObjectName(QStringLiteral("MenuDesvincular"));
+    const auto acao = [this](QMenu* menu, const QString& nome, const QString& texto,
+                             ItemDesvinculo item) {
+        QAction* a = menu->addAction(texto);
+        a->setObjectName(nome);
+        connect(a, &QAction::triggered, this, [this, item] { DesvincularItem(item); });
+        return a;
+    };
+    QMenu* processo = MenuDesvincular->addMenu(QStringLiteral("Do Processo"));
+    DesvincularParte = acao(processo, QStringLiteral("DesvincularParte"), QStringLiteral("Parte"),
+                            ItemDesvinculo::Parte);
+    acao(processo, QStringLiteral("DesvincularObjeto"), QStringLiteral("Objeto"),
+         ItemDesvinculo::Objeto);
+    acao(processo, QStringLiteral("DesvincularArma"), QStringLiteral("Arma"), ItemDesvinculo::Arma);
+    acao(processo, QStringLiteral("DesvincularValor"), QStringLiteral("Valor"),
+         ItemDesvinculo::Valor);
+    acao(processo, QStringLiteral("DesvincularAssunto"), QStringLiteral("Assunto"),
+         ItemDesvinculo::Assunto);
+    DesvincularCda = acao(processo, QStringLiteral("DesvincularCda"), QStringLiteral("CDA"),
+                          ItemDesvinculo::Cda);
+    QMenu* parte = MenuDesvincular->addMenu(QStringLiteral("Da Parte"));
+    acao(parte, QStringLiteral("DesvincularAdvogado"), QStringLiteral("Advogado"),
+         ItemDesvinculo::Advogado);
+    acao(parte, QStringLiteral("DesvincularArtigo"), QStringLiteral("Artigo"),
+         ItemDesvinculo::Artigo);
+    acao(parte, QStringLiteral("DesvincularHistorico"), QStringLiteral("Histórico"),
+         ItemDesvinculo::Historico);
+    Desvincular->setMenu(MenuDesvincular);
+    Desvincular->setPopupMode(QToolButton::InstantPopup);
+}
+
+void TFormCadastrarProcesso::DesvincularItem(ItemDesvinculo item) {
+    if (somenteLeitura_) return;
+    if (item == ItemDesvinculo::Parte) {
+        DesvincularParteDoProcesso();
+        return;
+    }
+    const QString processo = intProcessoId->text().trimmed();
+    const QString parte = AbaPartes->NomeParteAtual();
+    // The current row of the list the item lives in, the question and the delete.
+    TADOQuery* lista = nullptr;
+    QString campo;
+    QString pergunta;
+    QString sql;
+    bool daParte = false;
+    switch (item) {
+        case ItemDesvinculo::Objeto:
+            lista = qryObjetos;
+            campo = QStringLiteral("intProcessoObjetoId");
+            pergunta = QStringLiteral("Deseja desvincular o objeto do processo ") + processo;
+            sql = kSqlDesvincularObjeto;
+            break;
+        case ItemDesvinculo::Arma:
+            lista = qryArmas;
+            campo = QStringLiteral("intProcessoArmaId");
+            pergunta = QStringLiteral("Deseja desvincular a arma do processo ") + processo;
+            sql = kSqlDesvincularArma;
+            break;
+        case ItemDesvinculo::Valor:
+            lista = qryValores;
+            campo = QStringLiteral("intProcessoValorId");
+            pergunta = QStringLiteral("Deseja desvincular o valor do processo ") + processo;
+            sql = kSqlDesvincularValor;
+            break;
+        case ItemDesvinculo::Cda:
+            lista = qryCda;
+            campo = QStringLiteral("IntProcessoCdaId");
+            pergunta = QStringLiteral("Deseja desvincular CDA do processo ") + processo;
+            sql = kSqlDesvincularCda;
+            break;
+        case ItemDesvinculo::Assunto:
+            lista = qryAssuntos;
+            campo = QStringLiteral("intProcessoAssuntoId");
+            if (!lista->IsEmpty())
+                pergunta = QStringLiteral("Deseja desvincular o assunto ") +
+                           lista->FieldByName("strProcessoAssunto").AsString() +
+                           QStringLiteral(" do processo ") + processo;
+            sql = kSqlRemoverAssunto;
+            break;
+        case ItemDesvinculo::Advogado:
+            lista = AbaPartes->SqlAdvogados;
+            campo = QStringLiteral("intProcessoParteAdvogadoId");
+            if (lista->Active() && !lista->IsEmpty())
+                pergunta = QStringLiteral("Deseja desvincular o advogado  ") +
+                           lista->FieldByName("strAdvogado").AsString() +
+                           QStringLiteral(" da parte ") + parte + u'?';
+            sql = kSqlDesvincularAdvogado;
+            daParte = true;
+            break;
+        case ItemDesvinculo::Artigo:
+            lista = AbaPartes->SqlArtigos;
+            campo = QStringLiteral("intProcessoParteArtigoId");
+            pergunta = QStringLiteral("Deseja desvincular o Artigo da parte ") + parte + u'?';
+            sql = kSqlDesvincularArtigo;
+            daParte = true;
+            break;
+        case ItemDesvinculo::Historico:
+            lista = AbaPartes->SqlHistorico;
+            campo = QStringLiteral("intProcessoParteHistoricoId");
+            pergunta = QStringLiteral("Deseja desvincular o Historico da parte ") + parte + u'?';
+            sql = kSqlDesvincularHistorico;
+            daParte = true;
+            break;
+        case ItemDesvinculo::Parte:
+            return;
+    }
+    // Nothing listed: nothing to unlink.
+    if (!lista->Active() || lista->IsEmpty() || lista->RecNo() <= 0) return;
+    const int id = lista->FieldByName(campo).AsInteger();
+    if (MessageDlg(pergunta, TipoMensagem::Informacao, Botoes::SimNao) != Resposta::Sim) return;
+    try {
+        Query executar(Sessao().Conexao, sql);
+        if (item == ItemDesvinculo::Assunto) {
+            executar.ParamByName("intProcessoAssuntoId") = id;
+            executar.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+            executar.Open();
+        } else {
+            executar.ParamByName("id") = id;
+            if (!daParte) executar.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+            executar.ExecSQL();
+        }
+        if (daParte)
+            AbaPartes->ReabrirPartes();
+        else
+            ReabrirDoProcesso(*lista);
+    } catch (const std::exception& erro) {
+        MensagemErro(MensagemDaExcecao(erro));
+    }
+}
+
+void TFormCadastrarProcesso::DesvincularParteDoProcesso() {
+    const int processoParte = AbaPartes->ProcessoParteAtual();
+    if (processoParte == 0 || !PermiteMenuParte) return;
+    if (MessageDlg(QStringLiteral("Deseja desvincular a parte ") + AbaPartes->NomeParteAtual() +
+                       QStringLiteral(" do processo ") + intProcessoId->text().trimmed(),
+                   TipoMensagem::Confirmacao, Botoes::SimNao) != Resposta::Sim)
+        return;
+    int erro = 0;
+    QString mensagem;
+    try {
+        Query excluir(Sessao().Conexao, kSqlExcluirProcessoParte);
+        excluir.ParamByName("intProcessoParteId") = processoParte;
+        excluir.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+        excluir.Open();
+        erro = excluir.FieldByName("erro").AsInteger();
+        mensagem = excluir.FieldByName("MSG").AsString();
+    } catch (const std::exception& falha) {
+        MensagemErro(MensagemDaExcecao(falha));
+        return;
+    }
+    if (erro != 0) {
+        MensagemErro(
+            QStringLiteral("Não foi possível desvinculara a parte do processo !\rErro N.:") +
+            QString::number(erro) + u'\r' + QStringLiteral(" Ocorreu um erro no ") + mensagem +
+            u'\r' + QStringLiteral(" Por favor, tente novamente."));
+        return;
+    }
+    MensagemInformacao(QStringLiteral("Operação feita com sucesso"));
+    RecarregarPartes();
 }

@@ -18,6 +18,7 @@ class QToolButton;
 class QTreeWidget;
 class TArvoreClasses;
 class TPainelAvisoGp412012;
+class TAbaPartesProcesso;
 
 // The registration of a case that already exists, as the registry office
 // completes and corrects it: its national class and competence, the lists of
@@ -29,10 +30,10 @@ class TPainelAvisoGp412012;
 // except while an exceptional period is open for an archived, closed or
 // suspended case, or for a user of the sector that may touch every case.
 //
-// The link menu and the keys F2 to F7 open the linking forms that need only
-// the case. The pages of the parties, the precatory letter, the inquiry and
-// the last distribution are shown but not yet usable, and so are the party
-// links, the unlinks, the party register and sending.
+// The link menu and the keys F2 to F10 open the linking forms (the last three
+// on the parties chosen on the "Partes" page); the unlink menu removes one
+// row of a list. The pages of the precatory letter, the inquiry and the last
+// distribution are shown but not yet usable, and so is sending.
 class TFormCadastrarProcesso : public TFormBasicoProcesso {
     Q_OBJECT
   public:
@@ -52,6 +53,12 @@ class TFormCadastrarProcesso : public TFormBasicoProcesso {
 
     QMenu* MenuVincular;
     QAction* VincularCda;  // only for the debt-certificate class
+    QMenu* MenuDesvincular;
+    QAction* DesvincularParte;  // only with PermiteMenuParte
+    QAction* DesvincularCda;    // only when the case has certificates
+
+    // The "Partes" page.
+    TAbaPartesProcesso* AbaPartes;
 
     QLabel* pnlAlertaPG412012;
     QLabel* pnlAviso;
@@ -115,6 +122,7 @@ class TFormCadastrarProcesso : public TFormBasicoProcesso {
     void FormCreate() override;
     void FormShow() override;
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    void FormClose(TCloseAction& Action) override;
     void AlternarClick() override;
     void ImprimirClick();
     void btnSalvarClassificacaoClick();
@@ -146,6 +154,25 @@ class TFormCadastrarProcesso : public TFormBasicoProcesso {
     };
     // Opens the linking form of the item on this case, then reloads the lists.
     void VincularAoProcesso(ItemVinculo item);
+    // Lawyer, article or history: on the parties chosen on the party page.
+    void VincularAParte(ItemVinculo item);
+
+    // What the unlinking menu removes.
+    enum class ItemDesvinculo {
+        Parte,
+        Objeto,
+        Arma,
+        Valor,
+        Assunto,
+        Cda,
+        Advogado,
+        Artigo,
+        Historico
+    };
+    // Asks, then removes the current row of the item's list.
+    void DesvincularItem(ItemDesvinculo item);
+    void ExcluirParteClick();
+    void PartesClick();
 
     // Reloads the case row and the lists, then shows its classification.
     void CarregarProcesso();
@@ -154,6 +181,10 @@ class TFormCadastrarProcesso : public TFormBasicoProcesso {
 
   private:
     void MontarMenuVincular();
+    void MontarMenuDesvincular();
+    void DesvincularParteDoProcesso();
+    void MostrarAvisoPartesSemDocumento();
+    void RecarregarPartes();
     void MontarClassificacao();
     void MontarListas();
     void MostrarPaginasDaClasse(int classe);

@@ -15,8 +15,11 @@
 
 #include "framework/AmbienteFormularios.h"
 #include "framework/dmXML.h"
+#include "intake/AbaPartesProcesso.h"
 #include "intake/ArvoreClasses.h"
 #include "intake/FormCadastrarProcesso.h"
+#include "records/FormCadastrarParte.h"
+#include "records/FormVincularAdvogado.h"
 #include "records/FormVincularObjeto.h"
 #include "records/FormVincularValor.h"
 
@@ -161,8 +164,10 @@ TEST_F(FormCadastrarProcessoTest, AcessoPorSetorEPeriodoExcepcional) {
                   c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
         EXPECT_EQ(form->btnSalvarClassificacao->isEnabled(), c.gravavel);
         EXPECT_EQ(form->Vincular->isEnabled(), c.gravavel);
-        // The party and sending tools are not usable on this screen yet.
-        for (QToolButton* b : {form->Desvincular, form->ExcluirParte, form->Enviar})
+        EXPECT_EQ(form->Desvincular->isEnabled(), c.gravavel);
+        EXPECT_EQ(form->AbaPartes->btnSalvarParte->isEnabled(), c.gravavel);
+        // Excluding parties needs the opener's leave; sending is not usable yet.
+        for (QToolButton* b : {form->ExcluirParte, form->Enviar})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         form.reset();
     }
@@ -267,11 +272,212 @@ TEST_F(FormCadastrarProcessoTest, TeclasDeVinculoAbremSoOSeuFormulario) {
         EXPECT_TRUE(mensagens.perguntas.isEmpty());
         EXPECT_TRUE(form->isVisible());
     }
-    // A party-level key without the party page opens nothing at all.
-    mensagens.Limpar();
-    TeclaNoForm(Qt::Key_F8);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // A party-level key with no party chosen opens nothing.
+    for (int tecla : {Qt::Key_F8, Qt::Key_F9, Qt::Key_F10}) {
+        mensagens.Limpar();
+        bool abriu = false;
+        AoAbrirModal<QDialog>([&](QDialog* d) {
+            abriu = true;
+            d->reject();
+        });
+        TeclaNoForm(tecla);
+        EXPECT_FALSE(abriu) << tecla;
+        EXPECT_EQ(mensagens.Textos(),
+                  QStringList{QStringLiteral("Você deve selecionar as partes antes.")});
+    }
+}
+
+// Case 123: link 1 (active, plaintiff), link 2 (passive) and link 24 (passive,
+// excluded with a reason).
+TEST_F(FormCadastrarProcessoTest, ExcluirParteConfereSelecaoELados) {
+    Abrir();
+    form->PermiteAlterarCadastro = true;
+    TAbaPartesProcesso* aba = form->AbaPartes;
+    EXPECT_EQ(form->PaginaProcesso->currentWidget(), form->TabPartes);
+    EXPECT_TRUE(form->PaginaProcesso->isTabEnabled(0));
+    EXPECT_TRUE(form->pnlAviso->isVisible());
+    struct Caso {
+        const char* nome;
+        QList<int> selecionar;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"nenhuma", {}, QStringLiteral("Você deve selecionar as partes antes.")},
+        {"a única ativa", {1}, QStringLiteral("Esse processo não pode ficar sem parte ativa")},
+        {"a única passiva", {2}, QStringLiteral("Esse processo não pode ficar sem parte passiva")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        aba->LimparSelecao();
+        for (int id : c.selecionar) {
+            ASSERT_TRUE(aba->SqlParte->Locate("intProcessoParteId", id));
+            // Enter on the grid toggles the current row.
+            Tecla(aba->grdPartes, Qt::Key_Return);
+        }
+        EXPECT_EQ(aba->Selecionadas(), c.selecionar);
+        mensagens.Limpar();
+        bool abriu = false;
+        AoAbrirModal<QDialog>([&](QDialog* d) {
+            abriu = true;
+            d->reject();
+        });
+        form->ExcluirParteClick();
+        EXPECT_FALSE(abriu);
+        EXPECT_EQ(mensagens.Textos(), QStringList{c.mensagem});
+    }
+    // Enter again leaves the row out.
+    aba->LimparSelecao();
+    ASSERT_TRUE(aba->SqlParte->Locate("intProcessoParteId", 1));
+    Tecla(aba->grdPartes, Qt::Key_Return);
+    Tecla(aba->grdPartes, Qt::Key_Return);
+    EXPECT_TRUE(aba->Selecionadas().isEmpty());
+}
+
+TEST_F(FormCadastrarProcessoTest, ItensDaParteAbremSobreAsEscolhidas) {
+    Abrir();
+    TAbaPartesProcesso* aba = form->AbaPartes;
+    for (int id : {1, 2}) {
+        ASSERT_TRUE(aba->SqlParte->Locate("intProcessoParteId", id));
+        aba->AlternarSelecao();
+    }
+    struct Caso {
+        int tecla;
+        const char* classe;
+    };
+    const Caso casos[] = {{Qt::Key_F8, "TFormVincularAdvogado"},
+                          {Qt::Key_F9, "TFormVincularArtigo"},
+                          {Qt::Key_F10, "TFormVincularHistorico"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.classe);
+        mensagens.Limpar();
+        QString aberto;
+        QList<int> partes;
+        AoAbrirModal<QDialog>([&](QDialog* d) {
+            aberto = QString::fromUtf8(d->metaObject()->className());
+            if (auto* advogado = qobject_cast<TFormVincularAdvogado*>(d)) {
+                partes = advogado->Partes();
+                EXPECT_EQ(advogado->IdProcesso, QStringLiteral("123"));
+            }
+            d->reject();
+        });
+        TeclaNoForm(c.tecla);
+        EXPECT_EQ(aberto, QString::fromUtf8(c.classe));
+        if (c.tecla == Qt::Key_F8) EXPECT_EQ(partes, (QList<int>{1, 2}));
+    }
+    // The selection outlives the reload after the linking form.
+    EXPECT_EQ(aba->Selecionadas(), (QList<int>{1, 2}));
+}
+
+TEST_F(FormCadastrarProcessoTest, BotaoPartesAbreOCadastroNasPartesDoProcesso) {
+    struct Caso {
+        int perfil, setor;
+        bool alterar;
+    };
+    const Caso casos[] = {{3, 2, true}, {1, 205, true}, {1, 2, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.perfil * 1000 + c.setor);
+        sessao->PerfilId = c.perfil;
+        sessao->SetorId = c.setor;
+        Abrir();
+        ASSERT_TRUE(form->AbaPartes->SqlParte->Locate("intProcessoParteId", 2));
+        int linhas = -1;
+        bool alterar = !c.alterar;
+        QString parte;
+        AoAbrirModal<TFormCadastrarParte>([&](TFormCadastrarParte* cadastro) {
+            linhas = cadastro->SqlPrincipal->RecordCount();
+            alterar = cadastro->PermiteAlterarCadastro;
+            parte = cadastro->intParteId->text();
+            cadastro->reject();
+        });
+        form->PartesClick();
+        // Parties 1, 2 and 6 (excluded, still on the case).
+        EXPECT_EQ(linhas, 3);
+        EXPECT_EQ(alterar, c.alterar);
+        EXPECT_EQ(parte, QStringLiteral("2"));
+        EXPECT_EQ(form->AbaPartes->ProcessoParteAtual(), 2);
+        form.reset();
+    }
+}
+
+TEST_F(FormCadastrarProcessoTest, ParteExcluidaMostraMotivo) {
+    Abrir();
+    TAbaPartesProcesso* aba = form->AbaPartes;
+    ASSERT_TRUE(aba->SqlParte->Locate("intProcessoParteId", 24));
+    EXPECT_TRUE(aba->pnlExclusao->isVisible());
+    EXPECT_FALSE(aba->gbDetalheParte->isVisible());
+    EXPECT_EQ(aba->strJustificativaExclusao->text(),
+              QStringLiteral("Ilegitimidade passiva reconhecida"));
+    ASSERT_TRUE(aba->SqlParte->Locate("intProcessoParteId", 1));
+    EXPECT_FALSE(aba->pnlExclusao->isVisible());
+    EXPECT_TRUE(aba->gbDetalheParte->isVisible());
+    EXPECT_TRUE(aba->bolParteAutora->isChecked());
+}
+
+TEST_F(FormCadastrarProcessoTest, SalvarParteGravaSoOQueMudou) {
+    const auto linha = [this] {
+        return Valor(
+                   QStringLiteral("select xmin::text || '/' || bolParteAutora || '/' ||"
+                                  " bolSegredoJustica || '/' || intTipoParticipacaoId"
+                                  "  from tblProcessoParte"
+                                  " where intProcessoParteId = 1 and intMunicipioComarcaId = 2101"))
+            .toString();
+    };
+    Abrir();
+    TAbaPartesProcesso* aba = form->AbaPartes;
+    ASSERT_TRUE(aba->SqlParte->Locate("intProcessoParteId", 1));
+    const QString antes = linha();
+    aba->SalvarParteClick();
+    EXPECT_EQ(linha(), antes);
     EXPECT_TRUE(mensagens.registros.isEmpty());
+
+    aba->bolSegredoJustica->setChecked(true);
+    aba->SalvarParteClick();
+    const QStringList depois = linha().split(u'/');
+    EXPECT_NE(depois.value(0), antes.split(u'/').value(0));
+    EXPECT_EQ(depois.mid(1),
+              (QStringList{QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("1")}));
+    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Efetuadas alterações da parte ") +
+                                              aba->SqlParte->FieldByName("strParte").AsString()});
+    EXPECT_EQ(aba->ProcessoParteAtual(), 1);
+}
+
+TEST_F(FormCadastrarProcessoTest, DesvincularAssuntoRenumeraOsSeguintes) {
+    Admin().Executar(QStringLiteral(
+        "insert into tblProcessoAssunto (intProcessoId, intMunicipioComarcaId, intAssuntoId,"
+        " intOrdem) values (123, 2101, 3419, 3)"));
+    Abrir();
+    ASSERT_EQ(form->qryAssuntos->RecordCount(), 3);
+    form->qryAssuntos->setRecNo(2);
+    const QString removido = form->qryAssuntos->FieldByName("intProcessoAssuntoId").AsString();
+    mensagens.Responder(Resposta::Sim);
+    form->DesvincularItem(TFormCadastrarProcesso::ItemDesvinculo::Assunto);
+    EXPECT_EQ(Valor(QStringLiteral("select string_agg(intAssuntoId || ':' || intOrdem, ','"
+                                   " order by intOrdem) from tblProcessoAssunto"
+                                   " where intProcessoId = 123 and intMunicipioComarcaId = 2101"))
+                  .toString(),
+              QStringLiteral("10431:1,3419:2"));
+    EXPECT_EQ(form->qryAssuntos->RecordCount(), 2);
+    EXPECT_FALSE(removido.isEmpty());
+}
+
+TEST_F(FormCadastrarProcessoTest, DesvincularUltimaParteAtivaMostraRecusa) {
+    form = TFormModelo::Criar<TFormCadastrarProcesso>();
+    form->PermiteMenuParte = true;
+    form->intProcessoId->setText(QStringLiteral("123"));
+    form->show();
+    EXPECT_TRUE(form->DesvincularParte->isEnabled());
+    ASSERT_TRUE(form->AbaPartes->SqlParte->Locate("intProcessoParteId", 1));
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Sim);
+    form->DesvincularItem(TFormCadastrarProcesso::ItemDesvinculo::Parte);
+    EXPECT_EQ(mensagens.Ultima(),
+              QStringLiteral("Não foi possível desvinculara a parte do processo !\rErro N.:2\r"
+                             " Ocorreu um erro no Esse processo não pode ficar sem parte ativa\r"
+                             " Por favor, tente novamente."));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from tblProcessoParte"
+                                   " where intProcessoId = 123 and intMunicipioComarcaId = 2101"))
+                  .toInt(),
+              3);
 }
 
 TEST_F(FormCadastrarProcessoTest, CapaSemProcesso) {

@@ -426,3 +426,70 @@ TEST_F(DireitosPerfisTest, PapeisDoCadastroDoProcessoGravamOsItensQueEleAbre) {
         EXPECT_TRUE(o.FieldByName("pode").AsBoolean()) << papel;
     }
 }
+
+// The parties page of the case registration screen: whatever it reads, every
+// profile holding one of the roles whose menus open the screen reads (the role
+// itself or the base role every profile holds); what it writes, the role holds.
+TEST_F(DireitosPerfisTest, PapeisDoCadastroDoProcessoAlcancamAPaginaDePartes) {
+    const char* papeis[] = {"rolCartorio", "rolDistribuicaoCadastroProcesso",
+                            "rolDistribuicaoExterna"};
+    struct Objeto {
+        const char* tipo;  // "tabela", "coluna" or "funcao"
+        const char* nome;
+        const char* direito;
+        const char* coluna;
+    };
+    const Objeto objetos[] = {
+        {"tabela", "tblProcessoParte", "SELECT", nullptr},
+        {"tabela", "tblParte", "SELECT", nullptr},
+        {"tabela", "tblParteFisica", "SELECT", nullptr},
+        {"tabela", "tblParteJuridica", "SELECT", nullptr},
+        {"tabela", "tblTipoParticipacao", "SELECT", nullptr},
+        {"tabela", "tblClasseCNJTipoParticipacao", "SELECT", nullptr},
+        {"tabela", "tblQualificacao", "SELECT", nullptr},
+        {"tabela", "tblProcessoParteAdvogado", "SELECT", nullptr},
+        {"tabela", "tblAdvogado", "SELECT", nullptr},
+        {"tabela", "tblProcessoParteArtigo", "SELECT", nullptr},
+        {"tabela", "tblArtigo", "SELECT", nullptr},
+        {"tabela", "tblLei", "SELECT", nullptr},
+        {"tabela", "tblTipoSolicitante", "SELECT", nullptr},
+        {"tabela", "tblProcessoParteHistorico", "SELECT", nullptr},
+        {"tabela", "tblTipoEvento", "SELECT", nullptr},
+        {"coluna", "tblProcessoParte", "UPDATE", "intTipoParticipacaoId"},
+        {"coluna", "tblProcessoParte", "UPDATE", "intQualificacaoId"},
+        {"coluna", "tblProcessoParte", "UPDATE", "bolSegredoJustica"},
+        {"coluna", "tblProcessoParte", "UPDATE", "bolParteAutora"},
+        {"tabela", "tblProcessoParteAdvogado", "DELETE", nullptr},
+        {"tabela", "tblProcessoParteArtigo", "DELETE", nullptr},
+        {"tabela", "tblProcessoParteHistorico", "DELETE", nullptr},
+        {"funcao", "SP_ExcluirProcessoParte(integer, integer)", "EXECUTE", nullptr},
+        {"funcao", "fnRemoverProcessoAssunto(integer, integer)", "EXECUTE", nullptr},
+    };
+    for (const char* papel : papeis) {
+        for (const Objeto& o : objetos) {
+            QString sql;
+            const QString tipo = QString::fromUtf8(o.tipo);
+            if (tipo == u"tabela")
+                sql = QStringLiteral(
+                    "select has_table_privilege(:papel, :nome, :direito)"
+                    "    or (:direito = 'SELECT'"
+                    "        and has_table_privilege('rollumorapg', :nome, 'SELECT'))"
+                    "    as pode");
+            else if (tipo == u"coluna")
+                sql = QStringLiteral(
+                    "select has_column_privilege(:papel, :nome, :coluna, :direito) as pode");
+            else
+                sql = QStringLiteral(
+                    "select has_function_privilege(:papel, :nome, :direito) as pode");
+            Query q(Admin(), sql);
+            q.ParamByName("papel") = QString::fromUtf8(papel);
+            q.ParamByName("nome") = QString::fromUtf8(o.nome);
+            q.ParamByName("direito") = QString::fromUtf8(o.direito);
+            // Column names are given as typed; the catalogue holds them folded.
+            if (o.coluna) q.ParamByName("coluna") = QString::fromUtf8(o.coluna).toLower();
+            q.Open();
+            EXPECT_TRUE(q.FieldByName("pode").AsBoolean())
+                << papel << " " << o.nome << " " << o.direito << " " << (o.coluna ? o.coluna : "");
+        }
+    }
+}
