@@ -23,7 +23,10 @@
 #include "framework/PainelAvisoGp412012.h"
 #include "framework/Sessao.h"
 #include "framework/dmXML.h"
+#include "intake/AbaCartaPrecatoriaProcesso.h"
+#include "intake/AbaInqueritoProcesso.h"
 #include "intake/AbaPartesProcesso.h"
+#include "intake/AbaUltimaDistribuicaoProcesso.h"
 #include "intake/ArvoreClasses.h"
 #include "intake/PesquisaClasse.h"
 #include "platform/Mensagens.h"
@@ -233,9 +236,6 @@ TFormCadastrarProcesso::TFormCadastrarProcesso(QWidget* dono) : TFormBasicoProce
     TabArmas = NovaAba(PaginaProcesso, QStringLiteral("TabArmas"), QStringLiteral("Armas"));
     TabValores = NovaAba(PaginaProcesso, QStringLiteral("TabValores"), QStringLiteral("Valores"));
     TabCda = NovaAba(PaginaProcesso, QStringLiteral("TabCda"), QStringLiteral("CDAs"));
-    // Pages whose work this screen does not do yet: present, never usable.
-    for (int pagina : {PgCartaPrecatoria, PgInquerito, PgUltimaDistribuicao})
-        PaginaProcesso->setTabEnabled(pagina, false);
 
     qryCaso = new TADOQuery(this, QStringLiteral("qryCaso"), Sessao().Conexao, kSqlCaso);
     qryCaso->Tag = 1;
@@ -243,9 +243,15 @@ TFormCadastrarProcesso::TFormCadastrarProcesso(QWidget* dono) : TFormBasicoProce
     MontarListas();
     AbaPartes = new TAbaPartesProcesso(TabPartes);
     (new QVBoxLayout(TabPartes))->addWidget(AbaPartes);
+    AbaCartaPrecatoria = new TAbaCartaPrecatoriaProcesso(TabCartaPrecatoria);
+    (new QVBoxLayout(TabCartaPrecatoria))->addWidget(AbaCartaPrecatoria);
+    AbaInquerito = new TAbaInqueritoProcesso(TabInquerito);
+    (new QVBoxLayout(TabInquerito))->addWidget(AbaInquerito);
+    AbaUltimaDistribuicao = new TAbaUltimaDistribuicaoProcesso(TabUltimaDistribuicao);
+    (new QVBoxLayout(TabUltimaDistribuicao))->addWidget(AbaUltimaDistribuicao);
 
     connect(PaginaProcesso, &QTabWidget::currentChanged, this,
-            [this](int pagina) { pnlAviso->setVisible(pagina == PgPartes); });
+            [this](int pagina) { PaginaProcessoChange(pagina); });
     connect(Imprimir, &QToolButton::clicked, this, [this] { ImprimirClick(); });
     connect(ExcluirParte, &QToolButton::clicked, this, [this] { ExcluirParteClick(); });
     connect(Partes, &QToolButton::clicked, this, [this] { PartesClick(); });
@@ -559,12 +565,17 @@ void TFormCadastrarProcesso::CarregarProcesso() {
 
     AbaPartes->Abrir(processo, classe);
     MostrarAvisoPartesSemDocumento();
+    // The letter and the inquiry are read when their page is opened.
+    AbaCartaPrecatoria->Limpar();
+    AbaInquerito->Limpar();
+    AbaUltimaDistribuicao->Carregar(processo);
     PaginaProcesso->setCurrentIndex(PgPartes);
     pnlAviso->setVisible(true);
     somenteLeitura_ = false;
     for (QWidget* botao : std::initializer_list<QWidget*>{
              btnSalvarClassificacao, Vincular, Desvincular, Partes, AbaPartes->btnSalvarParte})
         botao->setEnabled(true);
+    PaginasSomenteLeitura(false);
     DesvincularParte->setEnabled(PermiteMenuParte);
     ExcluirParte->setEnabled(PermiteAlterarCadastro);
     DesvincularCda->setVisible(classe == kClasseCda && qryCda->Active() && !qryCda->IsEmpty());
@@ -613,7 +624,28 @@ void TFormCadastrarProcesso::AplicarRegrasAcesso() {
          std::initializer_list<QWidget*>{Vincular, Salvar, Desvincular, ExcluirParte, Enviar,
                                          btnSalvarClassificacao, AbaPartes->btnSalvarParte})
         botao->setEnabled(false);
+    PaginasSomenteLeitura(true);
     somenteLeitura_ = true;
+}
+
+void TFormCadastrarProcesso::PaginasSomenteLeitura(bool somenteLeitura) {
+    AbaCartaPrecatoria->SetSomenteLeitura(somenteLeitura);
+    AbaInquerito->SetSomenteLeitura(somenteLeitura);
+    AbaUltimaDistribuicao->SetSomenteLeitura(somenteLeitura);
+}
+
+void TFormCadastrarProcesso::PaginaProcessoChange(int pagina) {
+    pnlAviso->setVisible(pagina == PgPartes);
+    const int processo = intProcessoId->text().trimmed().toInt();
+    if (processo <= 0 || (pagina != PgCartaPrecatoria && pagina != PgInquerito)) return;
+    try {
+        if (pagina == PgCartaPrecatoria)
+            AbaCartaPrecatoria->Carregar(processo);
+        else
+            AbaInquerito->Carregar(processo);
+    } catch (const std::exception& erro) {
+        MensagemErro(MensagemDaExcecao(erro));
+    }
 }
 
 void TFormCadastrarProcesso::FormClose(TCloseAction& Action) {

@@ -18,13 +18,17 @@ class QToolButton;
 class QTreeWidget;
 class TArvoreClasses;
 class TPainelAvisoGp412012;
+class TAbaCartaPrecatoriaProcesso;
+class TAbaInqueritoProcesso;
 class TAbaPartesProcesso;
+class TAbaUltimaDistribuicaoProcesso;
 
 // The registration of a case that already exists, as the registry office
-// completes and corrects it: its national class and competence, the lists of
-// its subjects, objects, weapons, values and debt certificates, and its cover
-// sheet. The opener sets PermiteMenuParte, PermiteAlterarCadastro and the case
-// id in intProcessoId, then shows the form modally.
+// completes and corrects it: its parties, its national class and competence,
+// its precatory letter or inquiry, the judge, clerk, bailiff and payment slip
+// of its last distribution, the lists of its subjects, objects, weapons,
+// values and debt certificates, and its cover sheet. The opener sets PermiteMenuParte,
+// PermiteAlterarCadastro and the case id in intProcessoId, then shows the form modally.
 //
 // A case of another sector is read-only: every saving button is disabled,
 // except while an exceptional period is open for an archived, closed or
@@ -32,8 +36,7 @@ class TAbaPartesProcesso;
 //
 // The link menu and the keys F2 to F10 open the linking forms (the last three
 // on the parties chosen on the "Partes" page); the unlink menu removes one
-// row of a list. The pages of the precatory letter, the inquiry and the last
-// distribution are shown but not yet usable, and so is sending.
+// row of a list. Sending the case is not offered yet.
 class TFormCadastrarProcesso : public TFormBasicoProcesso {
     Q_OBJECT
   public:
@@ -59,6 +62,9 @@ class TFormCadastrarProcesso : public TFormBasicoProcesso {
 
     // The "Partes" page.
     TAbaPartesProcesso* AbaPartes;
+    TAbaCartaPrecatoriaProcesso* AbaCartaPrecatoria;
+    TAbaInqueritoProcesso* AbaInquerito;
+    TAbaUltimaDistribuicaoProcesso* AbaUltimaDistribuicao;
 
     QLabel* pnlAlertaPG412012;
     QLabel* pnlAviso;
@@ -180,6 +186,9 @@ class TFormCadastrarProcesso : public TFormBasicoProcesso {
     void ReabrirListas();
 
   private:
+    void PaginasSomenteLeitura(bool somenteLeitura);
+    // Opening the letter's or the inquiry's page reads it for the case.
+    void PaginaProcessoChange(int pagina);
     void MontarMenuVincular();
     void MontarMenuDesvincular();
     void DesvincularParteDoProcesso();

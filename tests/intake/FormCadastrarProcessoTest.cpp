@@ -12,10 +12,14 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <functional>
 
 #include "framework/AmbienteFormularios.h"
 #include "framework/dmXML.h"
+#include "intake/AbaCartaPrecatoriaProcesso.h"
+#include "intake/AbaInqueritoProcesso.h"
 #include "intake/AbaPartesProcesso.h"
+#include "intake/AbaUltimaDistribuicaoProcesso.h"
 #include "intake/ArvoreClasses.h"
 #include "intake/FormCadastrarProcesso.h"
 #include "records/FormCadastrarParte.h"
@@ -133,6 +137,41 @@ TEST_F(FormCadastrarProcessoTest, PaginasSeguemAClasseDoProcesso) {
     }
 }
 
+// The letter and the inquiry are read when their page is opened; the last
+// distribution when the case is shown.
+TEST_F(FormCadastrarProcessoTest, PaginasDoProcessoLidasAoAbrir) {
+    struct Caso {
+        int processo;
+        int classe;
+        QWidget* TFormCadastrarProcesso::*pagina;
+        std::function<QString(TFormCadastrarProcesso&)> numero;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {124, 1455, &TFormCadastrarProcesso::TabCartaPrecatoria,
+         [](TFormCadastrarProcesso& f) { return f.AbaCartaPrecatoria->strNumero->text(); },
+         "0457/2024"},
+        {201, 279, &TFormCadastrarProcesso::TabInquerito,
+         [](TFormCadastrarProcesso& f) { return f.AbaInquerito->strNumero->text(); },
+         "IP 112/2024"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.processo);
+        Admin().Executar(
+            QStringLiteral("update tblProcesso set intClasseCNJId = %1"
+                           " where intProcessoId = %2 and intMunicipioComarcaId = 2101")
+                .arg(c.classe)
+                .arg(c.processo));
+        Abrir(c.processo);
+        EXPECT_TRUE(c.numero(*form).isEmpty());
+        EXPECT_EQ(form->AbaUltimaDistribuicao->ProcessoId(), c.processo);
+        EXPECT_GT(form->AbaUltimaDistribuicao->DistribuicaoId(), 0);
+        form->PaginaProcesso->setCurrentWidget((*form).*c.pagina);
+        EXPECT_EQ(c.numero(*form), QString::fromUtf8(c.esperado));
+        form.reset();
+    }
+}
+
 TEST_F(FormCadastrarProcessoTest, AcessoPorSetorEPeriodoExcepcional) {
     struct Caso {
         const char* nome;
@@ -166,6 +205,10 @@ TEST_F(FormCadastrarProcessoTest, AcessoPorSetorEPeriodoExcepcional) {
         EXPECT_EQ(form->Vincular->isEnabled(), c.gravavel);
         EXPECT_EQ(form->Desvincular->isEnabled(), c.gravavel);
         EXPECT_EQ(form->AbaPartes->btnSalvarParte->isEnabled(), c.gravavel);
+        for (QPushButton* b :
+             {form->AbaCartaPrecatoria->btnSalvarPrecatoria, form->AbaInquerito->btnSalvarInquerito,
+              form->AbaUltimaDistribuicao->btnSalvarUltimaDistribuicao})
+            EXPECT_EQ(b->isEnabled(), c.gravavel) << b->objectName().toStdString();
         // Excluding parties needs the opener's leave; sending is not usable yet.
         for (QToolButton* b : {form->ExcluirParte, form->Enviar})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
