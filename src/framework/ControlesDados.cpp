@@ -458,6 +458,10 @@ TwwRadioGroup::TwwRadioGroup(QWidget* pai, const QString& nome, const QString& t
     setObjectName(nome);
 }
 
+void TwwRadioGroup::SetEmLinha(bool emLinha) {
+    layout_->setDirection(emLinha ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+}
+
 void TwwRadioGroup::SetItems(const QStringList& itens) {
     for (QAbstractButton* botao : grupo_->buttons()) {
         grupo_->removeButton(botao);

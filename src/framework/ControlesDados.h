@@ -358,6 +358,8 @@ class TwwRadioGroup : public QGroupBox, public ControleDados {
     void SetValues(const QStringList& valores) { valores_ = valores; }
     int ItemIndex() const;
     void SetItemIndex(int indice);  // -1: none
+    // The items side by side instead of one under the other.
+    void SetEmLinha(bool emLinha);
     QString Value() const;
     void SetValue(const QString& valor);
 

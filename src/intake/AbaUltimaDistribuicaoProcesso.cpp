@@ -152,6 +152,7 @@ TAbaUltimaDistribuicaoProcesso::~TAbaUltimaDistribuicaoProcesso() = default;
 
 void TAbaUltimaDistribuicaoProcesso::Montar() {
     auto* coluna = new QVBoxLayout(this);
+    coluna->setContentsMargins(0, 0, 0, 0);
 
     auto* distribuicao = new QGroupBox(QStringLiteral("Última Distribuição"), this);
     distribuicao->setObjectName(QStringLiteral("gbUltimaDistribuicao"));
@@ -169,7 +170,7 @@ void TAbaUltimaDistribuicaoProcesso::Montar() {
         auto* combo = new TwwDBLookupCombo(distribuicao, nome);
         combo->LookupField = chave;
         combo->Selected = {coluna + QStringLiteral("\t40\t") + titulo};
-        combo->setMinimumWidth(260);
+        combo->setMinimumWidth(200);
         return combo;
     };
     dtaDistribuicao = somenteLeitura(QStringLiteral("dtaDistribuicao"));
@@ -196,35 +197,32 @@ void TAbaUltimaDistribuicaoProcesso::Montar() {
     dtaDesignada->setToolTip(QStringLiteral("(ex: 01/01/2024 14:30:00)"));
     strMotivo = new TwwDBRichEdit(distribuicao, QStringLiteral("strMotivo"));
     strMotivo->setAcceptRichText(false);
-    strMotivo->setMinimumHeight(60);
+    strMotivo->setFixedHeight(52);
 
-    grade->addWidget(rotulo(QStringLiteral("Data:")), 0, 0);
-    grade->addWidget(dtaDistribuicao, 0, 1);
-    grade->addWidget(rotulo(QStringLiteral("Tipo Distribuição:")), 0, 2);
-    grade->addWidget(strTipoDistribuicao, 0, 3);
-    grade->addWidget(rotulo(QStringLiteral("Vara:")), 1, 0);
-    grade->addWidget(cmbVara, 1, 1);
-    grade->addWidget(rotulo(QStringLiteral("Cartório:")), 1, 2);
-    grade->addWidget(cmbCartorio, 1, 3);
-    grade->addWidget(rotulo(QStringLiteral("Juiz:")), 2, 0);
-    grade->addWidget(cmbJuiz, 2, 1);
-    grade->addWidget(rotulo(QStringLiteral("Escrivão:")), 2, 2);
-    grade->addWidget(cmbEscrivao, 2, 3);
-    grade->addWidget(rotulo(QStringLiteral("Oficial Justiça:")), 3, 0);
-    grade->addWidget(cmbOficialJustica, 3, 1);
-    grade->addWidget(rotulo(QStringLiteral("Data Designada:")), 3, 2);
-    grade->addWidget(dtaDesignada, 3, 3);
-    grade->addWidget(rotulo(QStringLiteral("Distrib./Redistrib.:")), 4, 0);
-    auto* tipo = new QHBoxLayout;
-    tipo->addWidget(bolDistribuicaoOuRedistribuicao);
-    tipo->addWidget(bolRedistribuicaoNormal);
-    grade->addLayout(tipo, 4, 1);
-    grade->addWidget(rotulo(QStringLiteral("Processo Referência:")), 4, 2);
-    grade->addWidget(strProcessoReferencia, 4, 3);
-    grade->addWidget(rotulo(QStringLiteral("Motivo:")), 5, 0, Qt::AlignTop);
-    grade->addWidget(strMotivo, 5, 1, 1, 3);
-    grade->setColumnStretch(1, 1);
-    grade->setColumnStretch(3, 1);
+    // Three captioned fields a row, so that the page fits under the case's
+    // header on the clerks' screen without scrolling.
+    const auto campo = [&](int linha, int par, const QString& texto, QWidget* controle) {
+        grade->addWidget(rotulo(texto), linha, par * 2);
+        grade->addWidget(controle, linha, par * 2 + 1);
+    };
+    auto* tipo = new QWidget(distribuicao);
+    auto* tipoLinha = new QHBoxLayout(tipo);
+    tipoLinha->setContentsMargins(0, 0, 0, 0);
+    tipoLinha->addWidget(bolDistribuicaoOuRedistribuicao);
+    tipoLinha->addWidget(bolRedistribuicaoNormal);
+    campo(0, 0, QStringLiteral("Data:"), dtaDistribuicao);
+    campo(0, 1, QStringLiteral("Tipo Distribuição:"), strTipoDistribuicao);
+    campo(0, 2, QStringLiteral("Distrib./Redistrib.:"), tipo);
+    campo(1, 0, QStringLiteral("Vara:"), cmbVara);
+    campo(1, 1, QStringLiteral("Cartório:"), cmbCartorio);
+    campo(1, 2, QStringLiteral("Processo Referência:"), strProcessoReferencia);
+    campo(2, 0, QStringLiteral("Juiz:"), cmbJuiz);
+    campo(2, 1, QStringLiteral("Escrivão:"), cmbEscrivao);
+    campo(2, 2, QStringLiteral("Oficial Justiça:"), cmbOficialJustica);
+    campo(3, 0, QStringLiteral("Data Designada:"), dtaDesignada);
+    grade->addWidget(rotulo(QStringLiteral("Motivo:")), 3, 2, Qt::AlignTop);
+    grade->addWidget(strMotivo, 3, 3, 1, 3);
+    for (int c : {1, 3, 5}) grade->setColumnStretch(c, 1);
     coluna->addWidget(distribuicao);
 
     auto* boleto = new QGroupBox(QStringLiteral("Boleto"), this);
@@ -239,6 +237,7 @@ void TAbaUltimaDistribuicaoProcesso::Montar() {
         new TwwRadioGroup(boleto, QStringLiteral("rdgTipoBoleto"), QStringLiteral("Tipo Boleto:"));
     rdgTipoBoleto->SetItems({QStringLiteral("11 Números"), QStringLiteral("17 Números")});
     rdgTipoBoleto->SetItemIndex(0);
+    rdgTipoBoleto->SetEmLinha(true);
     edtNumeroBoleto = new TwwDBEdit(boleto, QStringLiteral("edtNumeroBoleto"));
     dtaPagamentoBoleto = new TwwDBDateTimePicker(boleto, QStringLiteral("dtaPagamentoBoleto"));
     dtaPagamentoBoleto->setToolTip(QStringLiteral("(ex: 01/01/1900)"));
@@ -258,25 +257,21 @@ void TAbaUltimaDistribuicaoProcesso::Montar() {
     linha2->addWidget(new QLabel(QStringLiteral("Valor do Boleto (R$):"), boleto));
     linha2->addWidget(edtValorBoleto);
     linha2->addStretch(1);
+    btnSalvarUltimaDistribuicao =
+        new QPushButton(QStringLiteral("Salvar Dados da Última Distribuição"), this);
+    btnSalvarUltimaDistribuicao->setObjectName(QStringLiteral("btnSalvarUltimaDistribuicao"));
+    linha2->addWidget(btnSalvarUltimaDistribuicao);
     linhas->addLayout(linha2);
     grdCustas = new QTableView(boleto);
     grdCustas->setObjectName(QStringLiteral("grdCustas"));
     grdCustas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdCustas->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdCustas->horizontalHeader()->setStretchLastSection(true);
-    grdCustas->setMinimumHeight(70);
+    grdCustas->setMinimumHeight(60);
     modeloCustas_ = new DataSetMemoriaModel(grdCustas);
     grdCustas->setModel(modeloCustas_);
     linhas->addWidget(grdCustas, 1);
     coluna->addWidget(boleto, 1);
-
-    auto* rodape = new QHBoxLayout;
-    rodape->addStretch(1);
-    btnSalvarUltimaDistribuicao =
-        new QPushButton(QStringLiteral("Salvar Dados da Última Distribuição"), this);
-    btnSalvarUltimaDistribuicao->setObjectName(QStringLiteral("btnSalvarUltimaDistribuicao"));
-    rodape->addWidget(btnSalvarUltimaDistribuicao);
-    coluna->addLayout(rodape);
 
     for (QRadioButton* item : rdgTipoBoleto->findChildren<QRadioButton*>())
         connect(item, &QRadioButton::toggled, this, [this](bool marcado) {
@@ -323,6 +318,7 @@ void TAbaUltimaDistribuicaoProcesso::Limpar() {
     chkAssistenciaJudiciaria->setChecked(false);
     chkBoletoInternet->setChecked(false);
     rdgTipoBoleto->SetItemIndex(0);
+    rdgTipoBoleto->SetEmLinha(true);
     SqlCustas.Close();
     modeloCustas_->DefinirDataSet(nullptr);
     numeroConferido_.clear();

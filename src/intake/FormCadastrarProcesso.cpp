@@ -363,7 +363,12 @@ void TFormCadastrarProcesso::MontarClassificacao() {
     cklPesquisa->setObjectName(QStringLiteral("cklPesquisa"));
     cklPesquisa->setToolTip(QStringLiteral("Campos selecionados"));
     PreencherCamposPesquisaClasse(cklPesquisa);
-    cklPesquisa->setMaximumHeight(80);
+    // The four fields side by side: one line of the page, not four.
+    cklPesquisa->setFlow(QListView::LeftToRight);
+    cklPesquisa->setSpacing(2);
+    cklPesquisa->setFixedHeight(cklPesquisa->sizeHintForRow(0) + 8);
+    cklPesquisa->setMinimumWidth(420);
+    cklPesquisa->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     btnPesquisar =
         Botao(gbPesquisaClasse, QStringLiteral("btnPesquisar"), QStringLiteral("Pesquisar"));
     btn1 = Botao(gbPesquisaClasse, QStringLiteral("btn1"), QStringLiteral("<"));
@@ -395,7 +400,7 @@ void TFormCadastrarProcesso::MontarClassificacao() {
     auto* detalhes = new QVBoxLayout;
     memClasseCNJ = new TDBMemo(aba, QStringLiteral("memClasseCNJ"));
     memClasseCNJ->setReadOnly(true);
-    memClasseCNJ->setMaximumHeight(60);
+    memClasseCNJ->setMaximumHeight(44);
     strGlossario = new TDBMemo(aba, QStringLiteral("strGlossario"));
     strGlossario->setReadOnly(true);
     strArtigo = new TEdit(aba, QStringLiteral("strArtigo"));
@@ -411,16 +416,15 @@ void TFormCadastrarProcesso::MontarClassificacao() {
     linhas->addRow(new QLabel(QStringLiteral("Sigla:"), aba), strSigla);
     detalhes->addLayout(linhas);
     detalhes->addWidget(new QLabel(QStringLiteral("Glossário:"), aba));
+    strGlossario->setMinimumHeight(40);
     detalhes->addWidget(strGlossario, 1);
     corpo->addLayout(detalhes, 2);
 
-    // Right under the competence, where the clerk sees it whatever the tree's length.
-    auto* salvar = new QHBoxLayout;
-    salvar->addStretch(1);
-    btnSalvarClassificacao = Botao(aba, QStringLiteral("btnSalvarClassificacao"),
+    // Beside the competence, where the clerk sees it whatever the tree's length.
+    btnSalvarClassificacao = Botao(gbCompetencia, QStringLiteral("btnSalvarClassificacao"),
                                    QStringLiteral("Salvar dados da Classificação"));
-    salvar->addWidget(btnSalvarClassificacao);
-    coluna->insertLayout(coluna->indexOf(gbCompetencia) + 1, salvar);
+    linha->addSpacing(12);
+    linha->addWidget(btnSalvarClassificacao);
 }
 
 void TFormCadastrarProcesso::MontarListas() {
