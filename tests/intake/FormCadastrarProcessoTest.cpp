@@ -523,6 +523,42 @@ TEST_F(FormCadastrarProcessoTest, DesvincularUltimaParteAtivaMostraRecusa) {
               3);
 }
 
+// F3 links one object and does nothing after it: the case row, the other
+// lists and the classification stay as they were, and the screen asks nothing.
+TEST_F(FormCadastrarProcessoTest, F3GravaUmObjetoENadaMais) {
+    sessao->SetorId = 3;
+    Abrir(201);
+    form->BolEscolherProcesso->setChecked(true);
+    const QString outros = QStringLiteral(
+        "select (select xmin::text from tblProcesso where intProcessoId = 201"
+        "         and intMunicipioComarcaId = 2101) || '|' ||"
+        "       (select count(*) from tblProcessoValor) || '|' ||"
+        "       (select count(*) from tblProcessoArma) || '|' ||"
+        "       (select count(*) from tblProcessoAssunto) || '|' ||"
+        "       (select count(*) from tblProcessoParte)");
+    const QString antes = Valor(outros).toString();
+    const int objetos = Contar(QStringLiteral("select count(*) from tblProcessoObjeto"));
+    const int doProcesso = form->qryObjetos->RecordCount();
+    AoAbrirModal<TFormVincularObjeto>([](TFormVincularObjeto* objeto) {
+        objeto->InserirClick();
+        objeto->intTipoObjetoId->SetLookupValue(QStringLiteral("1"));
+        objeto->strObjeto->setPlainText(QStringLiteral("Aparelho celular"));
+        objeto->SalvarClick();
+        objeto->reject();
+    });
+    mensagens.Limpar();
+    TeclaNoForm(Qt::Key_F3);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProcessoObjeto")), objetos + 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProcessoObjeto where"
+                                    " intProcessoId = 201 and strObjeto = 'Aparelho celular'")),
+              1);
+    EXPECT_EQ(Valor(outros).toString(), antes);
+    EXPECT_TRUE(mensagens.perguntas.isEmpty());
+    EXPECT_TRUE(form->isVisible());
+    // The hub's list shows the new object at once.
+    EXPECT_EQ(form->qryObjetos->RecordCount(), doProcesso + 1);
+}
+
 TEST_F(FormCadastrarProcessoTest, CapaSemProcesso) {
     Abrir(0);
     form->ImprimirClick();
