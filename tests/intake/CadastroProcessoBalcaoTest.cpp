@@ -278,6 +278,11 @@ TEST_F(CadastroProcessoBalcaoTest, EscrivaoCompletaOProcessoPelaTela) {
         << Mensagens().toStdString();
     EXPECT_EQ(Coluna(form->qryObjetos, "strObjeto"), QStringList{objeto});
 
+    // Nothing but the subject's question was shown on the way.
+    EXPECT_EQ(mensagens.Textos(),
+              QStringList{QStringLiteral(
+                  "Assunto vinculado com sucesso. Deseja vincular mais um assunto?")});
+
     // The classification: the competence in the combo, the class in the tree.
     form->PaginaProcesso->setCurrentWidget(form->TabClassificacao);
     mensagens.Limpar();
