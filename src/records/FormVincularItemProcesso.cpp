@@ -63,3 +63,9 @@ void TFormVincularItemProcesso::SalvarClick() {
     TFormBasicoProcesso::SalvarClick();
     PageControl1->setCurrentWidget(TabLista);
 }
+
+void TFormVincularItemProcesso::SqlPrincipalAfterScroll() {
+    const QString processo = intProcessoId->text();
+    TFormBasicoProcesso::SqlPrincipalAfterScroll();
+    if (!processo.isEmpty()) intProcessoId->setText(processo);
+}

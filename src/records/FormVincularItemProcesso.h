@@ -27,6 +27,9 @@ class TFormVincularItemProcesso : public TFormBasicoProcesso {
     void FormCreate() override;
     void InserirClick() override;
     void SalvarClick() override;
+    // Loads the current item; the case stays the one the form was opened on,
+    // also on a case with no items yet (whose empty row would clear it).
+    void SqlPrincipalAfterScroll() override;
 
   protected:
     TFormVincularItemProcesso(QWidget* dono, const QString& titulo, const QString& nomeChave,
