@@ -35,6 +35,7 @@
 #include "records/FormVincularAssunto.h"
 #include "records/FormVincularHistorico.h"
 #include "records/FormVincularObjeto.h"
+#include "support/ClassificacaoTeste.h"
 #include "support/EntradaDemonstracao.h"
 
 namespace {
@@ -107,30 +108,10 @@ class CadastroProcessoBalcaoTest : public BancoTeste {
     }
 
     void EscolherCompetencia(const QString& competencia) {
-        TwwDBLookupCombo* combo = form->strCompetencia;
-        const TabelaLookup& linhas = combo->Linhas();
-        int chave = -1;
-        for (int c = 0; c < linhas.Colunas.size(); ++c)
-            if (linhas.Colunas[c].compare(u"intCompetenciaId", Qt::CaseInsensitive) == 0) chave = c;
-        ASSERT_GE(chave, 0);
-        for (int i = 0; i < linhas.Linhas.size(); ++i) {
-            if (linhas.Linhas[i].value(chave) != competencia) continue;
-            combo->setCurrentIndex(i);
-            emit combo->activated(i);
-            return;
-        }
-        FAIL() << "competência fora da lista: " << competencia.toStdString();
+        EscolherCompetenciaNaLista(form->strCompetencia, competencia);
     }
 
-    void EscolherClasse(int classe) {
-        QTreeWidgetItem* no = nullptr;
-        for (QTreeWidgetItemIterator it(form->tv1); *it && !no; ++it)
-            if (TArvoreClasses::EstadoDoNo(*it) == classe) no = *it;
-        ASSERT_NE(no, nullptr) << classe;
-        form->tv1->setCurrentItem(no);
-        no->setSelected(true);
-        form->Arvore()->ArvoreClick();
-    }
+    void EscolherClasse(int classe) { EscolherClasseNaArvore(form->tv1, *form->Arvore(), classe); }
 
     // One column of a list of the screen, row by row.
     static QStringList Coluna(TADOQuery* lista, const char* campo) {

@@ -26,6 +26,7 @@
 #include "records/FormVincularAdvogado.h"
 #include "records/FormVincularObjeto.h"
 #include "records/FormVincularValor.h"
+#include "support/ClassificacaoTeste.h"
 
 namespace {
 
@@ -62,15 +63,7 @@ class FormCadastrarProcessoTest : public AmbienteFormularios {
     }
 
     // Clicks the node of a class in the tree, as the user would.
-    void Escolher(int classe) {
-        QTreeWidgetItem* no = nullptr;
-        for (QTreeWidgetItemIterator it(form->tv1); *it && !no; ++it)
-            if (TArvoreClasses::EstadoDoNo(*it) == classe) no = *it;
-        ASSERT_NE(no, nullptr) << classe;
-        form->tv1->setCurrentItem(no);
-        no->setSelected(true);
-        form->Arvore()->ArvoreClick();
-    }
+    void Escolher(int classe) { EscolherClasseNaArvore(form->tv1, *form->Arvore(), classe); }
 
     // A key as the keyboard sends it: to the focused control of the form.
     void TeclaNoForm(int tecla) {
@@ -80,19 +73,7 @@ class FormCadastrarProcessoTest : public AmbienteFormularios {
 
     // Chooses a competence in the combo, as the user would.
     void EscolherCompetencia(const QString& competencia) {
-        TwwDBLookupCombo* combo = form->strCompetencia;
-        const TabelaLookup& linhas = combo->Linhas();
-        int chave = -1;
-        for (int c = 0; c < linhas.Colunas.size(); ++c)
-            if (linhas.Colunas[c].compare(u"intCompetenciaId", Qt::CaseInsensitive) == 0) chave = c;
-        ASSERT_GE(chave, 0);
-        for (int i = 0; i < linhas.Linhas.size(); ++i) {
-            if (linhas.Linhas[i].value(chave) != competencia) continue;
-            combo->setCurrentIndex(i);
-            emit combo->activated(i);
-            return;
-        }
-        FAIL() << "competência fora da lista: " << competencia.toStdString();
+        EscolherCompetenciaNaLista(form->strCompetencia, competencia);
     }
 
     QString Classificacao(int processo) {

@@ -118,6 +118,22 @@ TEST_F(VincularItensProcessoTest, ArmaSemTipoNemDescricaoDepoisPreenchida) {
         QStringLiteral("1||2101"));
 }
 
+// Case 123 has no weapon: the empty list must not lose the case the form was
+// opened on, so the first weapon is written to it.
+TEST_F(VincularItensProcessoTest, PrimeiroItemDeUmProcessoSemItens) {
+    auto form = Abrir<TFormVincularArma>(123);
+    ASSERT_EQ(form->SqlPrincipal->RecordCount(), 0);
+    EXPECT_EQ(form->intProcessoId->text(), QStringLiteral("123"));
+    form->InserirClick();
+    form->intTipoArmaId->SetLookupValue(QStringLiteral("1"));
+    form->strArma->setPlainText(QStringLiteral("Faca de cozinha"));
+    form->SalvarClick();
+    EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join(u'|').toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProcessoArma where intProcessoId ="
+                                    " 123 and strArma = 'Faca de cozinha'")),
+              1);
+}
+
 TEST_F(VincularItensProcessoTest, ValorAlteradoFicaNoMesmoProcesso) {
     auto form = Abrir<TFormVincularValor>(kCasoCriminal);
     ASSERT_EQ(form->SqlPrincipal->RecordCount(), 1);
