@@ -34,7 +34,7 @@ TFormParametroConsulta::TFormParametroConsulta(QWidget* dono) : TFormBasico(dono
     setObjectName(QStringLiteral("FormParametroConsulta"));
     setWindowTitle(QStringLiteral("Parâmetro Consulta"));
     Titulo->setText(QStringLiteral("Condições de Seleção"));
-    resize(640, 440);
+    resize(720, 480);
     Salvar->hide();
     Localizar->hide();
     // The main query is the field catalogue, not records to walk through.
@@ -94,6 +94,7 @@ void TFormParametroConsulta::CriarControles() {
     StringGrid1->horizontalHeader()->setSectionResizeMode(ColConteudo, QHeaderView::Stretch);
     StringGrid1->setColumnWidth(ColCampo, 180);
     StringGrid1->setColumnWidth(ColOperador, 130);
+    StringGrid1->setMinimumHeight(150);
     layout->addWidget(StringGrid1, 1);
     Label5 =
         Rotulo(AreaCliente, QStringLiteral("Label5"),
