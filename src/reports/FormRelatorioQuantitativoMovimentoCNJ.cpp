@@ -43,7 +43,8 @@ TFormRelatorioQuantitativoMovimentoCNJ::TFormRelatorioQuantitativoMovimentoCNJ()
         .Negrito();
     cabecalhoTipo.Campo(QStringLiteral("strMovimentoCNJDescricao"), 54, 1, 136, 5)
         .Nome(QStringLiteral("strMovimentoCNJDescricao"))
-        .Negrito();
+        .Negrito()
+        .Esticar();
 
     QRBand2->Altura(5);
     QRBand2->Campo(QStringLiteral("strTipoMovimento"), 10, 0, 145, 4.5)

@@ -74,7 +74,7 @@ TFormRelatoriodeCrimesContraVida::TFormRelatoriodeCrimesContraVida()
                                         ctx.Texto("intProcessoId") + QStringLiteral(" --> ") +
                                         ctx.Texto("strMovimentos");
                              },
-                             5, 0, 185, 4.5)
+                             5, 0, 272, 4.5)
                          .Nome(QStringLiteral("qrlMovimentos"))
                          .Tamanho(8)
                          .Italico()

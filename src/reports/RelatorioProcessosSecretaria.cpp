@@ -24,26 +24,36 @@ TRelatorioProcessosSecretaria::TRelatorioProcessosSecretaria(bool comAssunto) {
     qrlSecretaria = &bandaTitulo->Rotulo(QStringLiteral("Todas Secretarias"), 0, 6, 120, 5)
                          .Nome(QStringLiteral("qrlSecretaria"));
 
+    // The subject column needs the width of a landscape page.
+    const double largura = comAssunto ? 277 : 190;
+    if (comAssunto) {
+        rel.Paisagem();
+        Titulo->ret.setWidth(largura);
+        QRSysData1->ret.moveRight(largura);
+        QRSysData2->ret.moveRight(largura);
+        forum->ret.setWidth(largura);
+        endereco->ret.setWidth(largura);
+    }
     // Columns: where each starts and how wide it is.
-    const double larguraStatus = comAssunto ? 28 : 33;
-    const double larguraClasse = comAssunto ? 28 : 51;
-    const double xStatus = 82, xAntigo = xStatus + larguraStatus + 2, xClasse = xAntigo + 20;
+    const double larguraStatus = comAssunto ? 40 : 33;
+    const double larguraClasse = comAssunto ? 50 : 49;
+    const double xStatus = 82, xAntigo = xStatus + larguraStatus + 2, xClasse = xAntigo + 24;
     const double xAssunto = xClasse + larguraClasse + 2;
 
     auto& colunas = rel.CabecalhoColunas().Altura(6);
     colunas.Rotulo(QStringLiteral("Numero Único"), 0, 0, 55, 5).Negrito();
     colunas.Rotulo(QStringLiteral("Data Abertura"), 57, 0, 24, 5).Negrito();
     colunas.Rotulo(QStringLiteral("Status"), xStatus, 0, larguraStatus, 5).Negrito();
-    colunas.Rotulo(QStringLiteral("Num. Antigo"), xAntigo, 0, 19, 5).Negrito();
+    colunas.Rotulo(QStringLiteral("Num. Antigo"), xAntigo, 0, 22, 5).Negrito();
     colunas.Rotulo(QStringLiteral("Classe"), xClasse, 0, larguraClasse, 5).Negrito();
     if (comAssunto)
-        colunas.Rotulo(QStringLiteral("Assunto"), xAssunto, 0, 190 - xAssunto, 5).Negrito();
-    colunas.Linha(0, 5.5, 190, 5.5);
+        colunas.Rotulo(QStringLiteral("Assunto"), xAssunto, 0, largura - xAssunto, 5).Negrito();
+    colunas.Linha(0, 5.5, largura, 5.5);
 
     porSecretaria = &rel.AgruparPor(QStringLiteral("strCartorio"));
     porSecretaria->Cabecalho()
         .Altura(6)
-        .Campo(QStringLiteral("strCartorio"), 0, 0.5, 190, 5)
+        .Campo(QStringLiteral("strCartorio"), 0, 0.5, largura, 5)
         .Nome(QStringLiteral("strCartorio"))
         .Negrito();
 
@@ -57,31 +67,32 @@ TRelatorioProcessosSecretaria::TRelatorioProcessosSecretaria(bool comAssunto) {
     QRBand2->Campo(QStringLiteral("strProcessoStatus"), xStatus, 0, larguraStatus, 4.5)
         .Nome(QStringLiteral("strProcessoStatus"))
         .Tamanho(8);
-    QRBand2->Campo(QStringLiteral("intProcessoId"), xAntigo, 0, 19, 4.5)
+    QRBand2->Campo(QStringLiteral("intProcessoId"), xAntigo, 0, 22, 4.5)
         .Nome(QStringLiteral("intProcessoId"))
         .Tamanho(8);
     QRBand2->Campo(QStringLiteral("strClasse"), xClasse, 0, larguraClasse, 4.5)
         .Nome(QStringLiteral("strClasse"))
         .Tamanho(8);
     if (comAssunto)
-        QRBand2->Campo(QStringLiteral("strProcessoAssunto"), xAssunto, 0, 190 - xAssunto, 4.5)
+        QRBand2->Campo(QStringLiteral("strProcessoAssunto"), xAssunto, 0, largura - xAssunto, 4.5)
             .Nome(QStringLiteral("strProcessoAssunto"))
             .Tamanho(8);
 
     totalSecretaria = &rel.Contar(porSecretaria);
     auto& rodapeGrupo = porSecretaria->Rodape().Altura(7);
-    QRLabelTotalSecretaria = &rodapeGrupo.Rotulo(QStringLiteral("Total secretaria:"), 120, 1, 40, 5)
-                                  .Nome(QStringLiteral("QRLabelTotalSecretaria"))
-                                  .Negrito();
+    QRLabelTotalSecretaria =
+        &rodapeGrupo.Rotulo(QStringLiteral("Total secretaria:"), largura - 70, 1, 40, 5)
+             .Nome(QStringLiteral("QRLabelTotalSecretaria"))
+             .Negrito();
     QRExprTotalSecretaria =
-        &rodapeGrupo.ValorTotal(*totalSecretaria, QStringLiteral("0"), 160, 1, 30, 5)
+        &rodapeGrupo.ValorTotal(*totalSecretaria, QStringLiteral("0"), largura - 30, 1, 30, 5)
              .Nome(QStringLiteral("QRExprTotalSecretaria"))
              .Negrito()
              .Direita();
 
     QRLabel4->texto = QStringLiteral("TOTAL GERAL:");
-    QRLabel4->ret = QRectF(120, 1, 40, 5);
-    QRExpr1->ret = QRectF(160, 1, 30, 5);
+    QRLabel4->ret = QRectF(largura - 70, 1, 40, 5);
+    QRExpr1->ret = QRectF(largura - 30, 1, 30, 5);
     QRExpr1->Direita();
 }
 
