@@ -281,10 +281,14 @@ TEST_F(RelatoriosTematicosTest, FiltrosSoComoParametros) {
     f.vara = 11;
     f.assistencia = 1;
     f.somenteTransitoJulgado = true;
+    // Names reach the captions only.
+    const QString malicioso = QStringLiteral("'; drop table tblProcesso; --");
+    f.nomeVara = malicioso;
     FiltroPeriodoCartorio fc;
     fc.inicio = f.inicio;
     fc.fim = f.fim;
     fc.cartorio = 10;
+    fc.nomeCartorio = malicioso;
 
     TFormRelatorioTotalDistribuicaoVara distribuicao;
     distribuicao.Preparar(f);
@@ -303,12 +307,17 @@ TEST_F(RelatoriosTematicosTest, FiltrosSoComoParametros) {
         for (const char* valor :
              {"2101", "2024", "2025", "= 11", "= 10", "bolAssistenciaJudiciaria = '"})
             EXPECT_FALSE(sql.contains(QString::fromUtf8(valor))) << valor;
+        EXPECT_FALSE(sql.contains(QStringLiteral("drop table")));
         EXPECT_GE(rel->sqlPrincipal.ParamCount(), 4);
     }
     EXPECT_EQ(improbidade.sqlPrincipal.ParamByName("intVaraId").Value().toInt(), 11);
     EXPECT_EQ(movimentos.sqlPrincipal.ParamByName("IntCartorioId").Value().toInt(), 10);
     EXPECT_EQ(divorcio.sqlPrincipal.ParamByName("dataInicial").Value().toString(),
               QStringLiteral("01/01/2024"));
+    EXPECT_EQ(movimentos.Secretaria->texto, malicioso);
+    EXPECT_EQ(movimentos.Gerar().NumeroPaginas(), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProcesso where intProcessoId = 301")),
+              1);
 }
 
 // Divorces: all courts go to the procedure as NULL with the caption "TODAS
