@@ -64,6 +64,8 @@ const Direito kDireitos[] = {
     {"select * from tblSetorVaraDistribuicao", Todos},
     {"select * from tblClasseCNJ", Todos},
     {"select * from tblVersaoTabela", Todos},
+    {"select * from tblTipoVara", Todos},
+    {"insert into tblTipoVara select * from tblTipoVara where false", Ninguem},
     {"select FDescricaoCodClasseCNJ(1), fnCalculaMOD97(1, 1)", Todos},
     {"update tblVersaoTabela set strNomeTabela = strNomeTabela where false", Ninguem},
     {"insert into tblVara select * from tblVara where false", Ninguem},
