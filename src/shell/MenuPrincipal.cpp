@@ -23,6 +23,7 @@
 #include "records/FormVincularJurado.h"
 #include "records/FormVincularTestemunha.h"
 #include "shell/FormPrincipal.h"
+#include "shell/LancadoresRelatorios.h"
 
 namespace {
 
@@ -1178,6 +1179,15 @@ const AbridoresMenu& AbridoresDoPrograma() {
                                                               const ItemMenuPrincipal&) {
             p.AbrirFormularioProcesso(TFormModelo::Criar<TFormVincularJurado>(&p).release(), false);
         });
+        a.Registrar(QStringLiteral("RelatriodeImprobidadeAdministrativa1Click"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        LancarImprobidadeAdministrativa(p);
+                    });
+        a.Registrar(QStringLiteral("RelatoriodeCrimesContraaVida1Click"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) { LancarCrimesContraVida(p); });
+        a.Registrar(
+            QStringLiteral("RelatrioEstatsticodeMovimentosporSecretaria1Click"),
+            [](TFormPrincipal& p, const ItemMenuPrincipal&) { LancarMovimentosPorSecretaria(p); });
         a.Registrar(
             QStringLiteral("Reemissodeprotocolo1Click"),
             [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.Reemissodeprotocolo1Click(); });

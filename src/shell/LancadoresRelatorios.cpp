@@ -1,0 +1,75 @@
+#include "shell/LancadoresRelatorios.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QLabel>
+#include <memory>
+
+#include "framework/FormSelecionarDataCartorio.h"
+#include "framework/FormSelecionarDataVara.h"
+#include "platform/CursorEspera.h"
+#include "reports/FormRelatorioImprobidadeAdministrativa.h"
+#include "reports/FormRelatorioQuantitativoMovimentoCNJ.h"
+#include "reports/FormRelatoriodeCrimesContraVida.h"
+#include "shell/FormPrincipal.h"
+
+namespace {
+
+// Builds the report under the wait cursor and previews it over the dialog;
+// the report is gone before the dialog. A failure reaches the dialog, which
+// tells the clerk.
+template <typename Relatorio, typename Filtro>
+bool Visualizar(QWidget* dialogo, const Filtro& filtro) {
+    auto relatorio = std::make_unique<Relatorio>();
+    {
+        CursorEspera espera;
+        relatorio->Preparar(filtro);
+    }
+    relatorio->Visualizar(dialogo);
+    return true;
+}
+
+// The period dialog of one report of cases by registry office (tag 1
+// improbity, 2 crimes against life): the current month's first day and
+// thirty days after it are offered.
+template <typename Relatorio>
+void LancarPorPeriodoEVara(TFormPrincipal& principal, int tag) {
+    auto dialogo = TFormSelecionarData::Criar<TFormSelecionarDataVara>(&principal);
+    dialogo->Tag = tag;
+    const QDate hoje = QDate::currentDate();
+    const QDate inicio(hoje.year(), hoje.month(), 1);
+    dialogo->DataInicial->SetDate(inicio.startOfDay());
+    dialogo->DataFinal->SetDate(inicio.addDays(30).startOfDay());
+    dialogo->ImprimirRelatorio = [](TFormSelecionarDataVara& d) {
+        return Visualizar<Relatorio>(&d, d.Filtro());
+    };
+    dialogo->exec();
+}
+
+}  // namespace
+
+void LancarImprobidadeAdministrativa(TFormPrincipal& principal) {
+    LancarPorPeriodoEVara<TFormRelatorioImprobidadeAdministrativa>(principal, 1);
+}
+
+void LancarCrimesContraVida(TFormPrincipal& principal) {
+    LancarPorPeriodoEVara<TFormRelatoriodeCrimesContraVida>(principal, 2);
+}
+
+void LancarMovimentosPorSecretaria(TFormPrincipal& principal) {
+    auto dialogo = TFormSelecionarDataCartorio::Criar(&principal);
+    dialogo->ImprimirNoDialogo = true;
+    // The movements are counted for one office: the clerk's, or one chosen.
+    dialogo->CkCartorio->setChecked(false);
+    dialogo->CkCartorio->setEnabled(false);
+    dialogo->lblPeriodo->setText(
+        QStringLiteral("Período (data para sentença é a data do movimento)"));
+    dialogo->pnlCartorio->show();
+    for (QWidget* painel : {dialogo->pnlCompetenciaClasse, dialogo->pnlSituacaoAudiencia,
+                            dialogo->pnlVara, dialogo->pnlProcessoStatus})
+        painel->hide();
+    dialogo->ImprimirMovimentos = [](TFormSelecionarDataCartorio& d) {
+        return Visualizar<TFormRelatorioQuantitativoMovimentoCNJ>(&d, d.Filtro());
+    };
+    dialogo->exec();
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+class TFormPrincipal;
+
+// The main window's launchers of the reports that their filter dialog prints
+// itself: the dialog is configured and shown; its "&Imprimir" builds the
+// report from the choices, previews it and frees it, and the dialog goes on
+// living until the clerk closes it.
+void LancarImprobidadeAdministrativa(TFormPrincipal& principal);
+void LancarCrimesContraVida(TFormPrincipal& principal);
+void LancarMovimentosPorSecretaria(TFormPrincipal& principal);
