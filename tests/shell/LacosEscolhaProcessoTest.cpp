@@ -27,21 +27,8 @@ namespace {
 
 // The loops belong to the main window: the clerk's session is the window's
 // own, on the test database.
-class LacosEscolhaProcessoTest : public AmbienteEscrivao {
+class LacosEscolhaProcessoTest : public AmbientePrincipalEscrivao {
   protected:
-    void SetUp() override {
-        AmbienteEscrivao::SetUp();
-        if (HasFatalFailure()) return;
-        principal = std::make_unique<TFormPrincipal>();
-        PrepararSessaoTeste(principal->Sessao, ParametrosAdmin());
-        DadosEscrivao(principal->Sessao);
-    }
-
-    void TearDown() override {
-        principal.reset();
-        AmbienteEscrivao::TearDown();
-    }
-
     // Chooses a case in the chooser by its old number.
     static void Escolher(TFormEscolherProcessoNovo2* escolha, int processo) {
         escolha->BuscaProcesso->SetModoNumeracao(TBuscaProcesso::ModoNumeroAntigo);
@@ -50,7 +37,6 @@ class LacosEscolhaProcessoTest : public AmbienteEscrivao {
     }
 
     QStringList eventos;
-    std::unique_ptr<TFormPrincipal> principal;
 };
 
 QString Estado(TFormLocalizacaoProcesso* form) {

@@ -19,21 +19,8 @@
 
 namespace {
 
-class LancadoresRelatoriosTest : public AmbienteEscrivao {
+class LancadoresRelatoriosTest : public AmbientePrincipalEscrivao {
   protected:
-    void SetUp() override {
-        AmbienteEscrivao::SetUp();
-        if (HasFatalFailure()) return;
-        principal = std::make_unique<TFormPrincipal>();
-        PrepararSessaoTeste(principal->Sessao, ParametrosAdmin());
-        DadosEscrivao(principal->Sessao);
-    }
-
-    void TearDown() override {
-        principal.reset();
-        AmbienteEscrivao::TearDown();
-    }
-
     // Closes the next preview, counting it.
     void FecharPrevia() {
         AoAbrirModal<QPrintPreviewDialog>([this](QPrintPreviewDialog* previa) {
@@ -43,7 +30,6 @@ class LancadoresRelatoriosTest : public AmbienteEscrivao {
     }
 
     int previas = 0;
-    std::unique_ptr<TFormPrincipal> principal;
 };
 
 // Improbity (tag 1) and crimes against life (tag 2): the current month is
