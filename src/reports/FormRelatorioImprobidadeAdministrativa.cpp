@@ -7,38 +7,17 @@ namespace {
 
 // "Classe" is the case's type of action; the status is the newest of the
 // case's status history; the court is the lowest of those the office serves.
-const QString kSqlPrincipal = QStringLiteral(
-    "select p.intProcessoId,\n"
-    "       lpad(coalesce(p.strNumeroUnico, ''), 25, '0') as strNumeroUnico,\n"
-    "       to_char(p.dtaAbertura, 'DD/MM/YYYY') as dtaAbertura,\n"
-    "       c.strCartorio, v.strVara, ta.strTipoAcao as strClasse, ps.strProcessoStatus,\n"
-    "       p.intClasseCNJId, p.intCompetenciaId\n"
-    "  from tblProcesso p\n"
-    "  join tblProcessoReferencia r on r.intProcessoId = p.intProcessoId\n"
-    "   and r.intMunicipioComarcaId = p.intMunicipioComarcaId\n"
-    "  join tblDistribuicao d on d.intDistribuicaoId = r.intDistribuicaoId\n"
-    "   and d.intMunicipioComarcaId = r.intMunicipioComarcaId\n"
-    "  join tblCartorio c on c.intCartorioId = d.intCartorioId\n"
-    "   and c.intMunicipioComarcaId = d.intMunicipioComarcaId\n"
-    "  left join tblVara v on v.intMunicipioComarcaId = c.intMunicipioComarcaId\n"
-    "   and v.intVaraId = (select min(vc.intVaraId) from tblVaraCartorio vc\n"
-    "                       where vc.intCartorioId = c.intCartorioId\n"
-    "                         and vc.intMunicipioComarcaId = c.intMunicipioComarcaId)\n"
-    "  left join tblTipoAcao ta on ta.intTipoAcaoId = p.intTipoAcaoId\n"
-    "  left join lateral (select h.intProcessoStatusId from tblProcessoStatusHistorico h\n"
-    "                      where h.intProcessoId = p.intProcessoId\n"
-    "                        and h.intMunicipioComarcaId = p.intMunicipioComarcaId\n"
-    "                      order by h.dtaProcessoStatusHistorico desc,\n"
-    "                               h.intProcessoStatusHistoricoId desc\n"
-    "                      limit 1) h on true\n"
-    "  left join tblProcessoStatus ps on ps.intProcessoStatusId = h.intProcessoStatusId\n"
-    " where p.intMunicipioComarcaId = :intMunicipioComarcaId\n"
-    "   and p.intClasseCNJId = 64\n"
-    "   and p.dtaAbertura >= :dataInicial and p.dtaAbertura < :dataFinal\n"
-    "--5\n"
-    "--6\n"
-    "--7\n"
-    " order by c.strCartorio, p.dtaAbertura, p.intProcessoId");
+const QString kSqlPrincipal =
+    SqlColunasProcessoSecretaria() + QStringLiteral("\n") + SqlProcessoNoCartorio() +
+    SqlVaraTipoAcaoEStatus() +
+    QStringLiteral(
+        " where p.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+        "   and p.intClasseCNJId = 64\n"
+        "   and p.dtaAbertura >= :dataInicial and p.dtaAbertura < :dataFinal\n"
+        "--5\n"
+        "--6\n"
+        "--7\n"
+        " order by c.strCartorio, p.dtaAbertura, p.intProcessoId");
 
 // Final judgment: a movement of national type 848 of the case that was not
 // cancelled.

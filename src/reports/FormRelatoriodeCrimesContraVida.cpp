@@ -7,57 +7,40 @@ namespace {
 // One row per case: its first crimes-against-life subject and, for each
 // wording of its pronouncement (10953) and judgment (193) movements, the
 // latest date, listed in date order.
-const QString kSqlPrincipal = QStringLiteral(
-    "select p.intProcessoId,\n"
-    "       lpad(coalesce(p.strNumeroUnico, ''), 25, '0') as strNumeroUnico,\n"
-    "       to_char(p.dtaAbertura, 'DD/MM/YYYY') as dtaAbertura,\n"
-    "       c.strCartorio, v.strVara, ta.strTipoAcao as strClasse, ps.strProcessoStatus,\n"
-    "       p.intClasseCNJId, p.intCompetenciaId, asu.strProcessoAssunto,\n"
-    "       mv.strMovimentos\n"
-    "  from tblProcesso p\n"
-    "  join tblProcessoReferencia r on r.intProcessoId = p.intProcessoId\n"
-    "   and r.intMunicipioComarcaId = p.intMunicipioComarcaId\n"
-    "  join tblDistribuicao d on d.intDistribuicaoId = r.intDistribuicaoId\n"
-    "   and d.intMunicipioComarcaId = r.intMunicipioComarcaId\n"
-    "  join tblCartorio c on c.intCartorioId = d.intCartorioId\n"
-    "   and c.intMunicipioComarcaId = d.intMunicipioComarcaId\n"
-    "  join lateral (select a.strAssuntoCNJ as strProcessoAssunto\n"
-    "                  from tblProcessoAssunto pa\n"
-    "                  join tblAssuntoCNJ a on a.intAssuntoCNJId = pa.intAssuntoId\n"
-    "                 where pa.intProcessoId = p.intProcessoId\n"
-    "                   and pa.intMunicipioComarcaId = p.intMunicipioComarcaId\n"
-    "                   and pa.intAssuntoId in (3370, 3371, 3372, 9636, 9637, 9638)\n"
-    "                 order by pa.intOrdem, pa.intProcessoAssuntoId\n"
-    "                 limit 1) asu on true\n"
-    "  left join tblVara v on v.intMunicipioComarcaId = c.intMunicipioComarcaId\n"
-    "   and v.intVaraId = (select min(vc.intVaraId) from tblVaraCartorio vc\n"
-    "                       where vc.intCartorioId = c.intCartorioId\n"
-    "                         and vc.intMunicipioComarcaId = c.intMunicipioComarcaId)\n"
-    "  left join tblTipoAcao ta on ta.intTipoAcaoId = p.intTipoAcaoId\n"
-    "  left join lateral (select h.intProcessoStatusId from tblProcessoStatusHistorico h\n"
-    "                      where h.intProcessoId = p.intProcessoId\n"
-    "                        and h.intMunicipioComarcaId = p.intMunicipioComarcaId\n"
-    "                      order by h.dtaProcessoStatusHistorico desc,\n"
-    "                               h.intProcessoStatusHistoricoId desc\n"
-    "                      limit 1) h on true\n"
-    "  left join tblProcessoStatus ps on ps.intProcessoStatusId = h.intProcessoStatusId\n"
-    "  left join lateral (\n"
-    "        select string_agg(to_char(u.dtaMovimento, 'DD/MM/YYYY') || ' ' || u.strTipoMovimento,\n"
-    "                          ', ' order by u.dtaMovimento, u.strTipoMovimento) as strMovimentos\n"
-    "          from (select coalesce(m.strTipoMovimento, t.strTipoMovimentoCNJ) as strTipoMovimento,\n"
-    "                       max(m.dtaMovimento) as dtaMovimento\n"
-    "                  from tblMovimento m\n"
-    "                  join tblTipoMovimentoCNJ t on t.intTipoMovimentoCNJId = m.intTipoMovimentoCNJId\n"
-    "                 where m.intMunicipioComarcaId = p.intMunicipioComarcaId\n"
-    "                   and m.intProcessoId = p.intProcessoId\n"
-    "                   and m.intTipoMovimentoCNJId in (10953, 193)\n"
-    "                   and m.bolCancelado = 'N'\n"
-    "                 group by 1) u) mv on true\n"
-    " where p.intMunicipioComarcaId = :intMunicipioComarcaId\n"
-    "   and p.dtaAbertura >= :dataInicial and p.dtaAbertura < :dataFinal\n"
-    "--5\n"
-    "--6\n"
-    " order by c.strCartorio, p.intProcessoId");
+const QString kSqlPrincipal =
+    SqlColunasProcessoSecretaria() +
+    QStringLiteral(
+        ", asu.strProcessoAssunto,\n"
+        "       mv.strMovimentos\n") +
+    SqlProcessoNoCartorio() +
+    QStringLiteral(
+        "  join lateral (select a.strAssuntoCNJ as strProcessoAssunto\n"
+        "                  from tblProcessoAssunto pa\n"
+        "                  join tblAssuntoCNJ a on a.intAssuntoCNJId = pa.intAssuntoId\n"
+        "                 where pa.intProcessoId = p.intProcessoId\n"
+        "                   and pa.intMunicipioComarcaId = p.intMunicipioComarcaId\n"
+        "                   and pa.intAssuntoId in (3370, 3371, 3372, 9636, 9637, 9638)\n"
+        "                 order by pa.intOrdem, pa.intProcessoAssuntoId\n"
+        "                 limit 1) asu on true\n") +
+    SqlVaraTipoAcaoEStatus() +
+    QStringLiteral(
+        "  left join lateral (\n"
+        "        select string_agg(to_char(u.dtaMovimento, 'DD/MM/YYYY') || ' ' || u.strTipoMovimento,\n"
+        "                          ', ' order by u.dtaMovimento, u.strTipoMovimento) as strMovimentos\n"
+        "          from (select coalesce(m.strTipoMovimento, t.strTipoMovimentoCNJ) as strTipoMovimento,\n"
+        "                       max(m.dtaMovimento) as dtaMovimento\n"
+        "                  from tblMovimento m\n"
+        "                  join tblTipoMovimentoCNJ t on t.intTipoMovimentoCNJId = m.intTipoMovimentoCNJId\n"
+        "                 where m.intMunicipioComarcaId = p.intMunicipioComarcaId\n"
+        "                   and m.intProcessoId = p.intProcessoId\n"
+        "                   and m.intTipoMovimentoCNJId in (10953, 193)\n"
+        "                   and m.bolCancelado = 'N'\n"
+        "                 group by 1) u) mv on true\n"
+        " where p.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+        "   and p.dtaAbertura >= :dataInicial and p.dtaAbertura < :dataFinal\n"
+        "--5\n"
+        "--6\n"
+        " order by c.strCartorio, p.intProcessoId");
 
 }  // namespace
 

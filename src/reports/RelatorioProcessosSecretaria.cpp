@@ -17,6 +17,45 @@ const QString kSqlFiltroAssistencia =
 
 }  // namespace
 
+const QString& SqlColunasProcessoSecretaria() {
+    static const QString sql = QStringLiteral(
+        "select p.intProcessoId,\n"
+        "       lpad(coalesce(p.strNumeroUnico, ''), 25, '0') as strNumeroUnico,\n"
+        "       to_char(p.dtaAbertura, 'DD/MM/YYYY') as dtaAbertura,\n"
+        "       c.strCartorio, v.strVara, ta.strTipoAcao as strClasse, ps.strProcessoStatus,\n"
+        "       p.intClasseCNJId, p.intCompetenciaId");
+    return sql;
+}
+
+const QString& SqlProcessoNoCartorio() {
+    static const QString sql = QStringLiteral(
+        "  from tblProcesso p\n"
+        "  join tblProcessoReferencia r on r.intProcessoId = p.intProcessoId\n"
+        "   and r.intMunicipioComarcaId = p.intMunicipioComarcaId\n"
+        "  join tblDistribuicao d on d.intDistribuicaoId = r.intDistribuicaoId\n"
+        "   and d.intMunicipioComarcaId = r.intMunicipioComarcaId\n"
+        "  join tblCartorio c on c.intCartorioId = d.intCartorioId\n"
+        "   and c.intMunicipioComarcaId = d.intMunicipioComarcaId\n");
+    return sql;
+}
+
+const QString& SqlVaraTipoAcaoEStatus() {
+    static const QString sql = QStringLiteral(
+        "  left join tblVara v on v.intMunicipioComarcaId = c.intMunicipioComarcaId\n"
+        "   and v.intVaraId = (select min(vc.intVaraId) from tblVaraCartorio vc\n"
+        "                       where vc.intCartorioId = c.intCartorioId\n"
+        "                         and vc.intMunicipioComarcaId = c.intMunicipioComarcaId)\n"
+        "  left join tblTipoAcao ta on ta.intTipoAcaoId = p.intTipoAcaoId\n"
+        "  left join lateral (select h.intProcessoStatusId from tblProcessoStatusHistorico h\n"
+        "                      where h.intProcessoId = p.intProcessoId\n"
+        "                        and h.intMunicipioComarcaId = p.intMunicipioComarcaId\n"
+        "                      order by h.dtaProcessoStatusHistorico desc,\n"
+        "                               h.intProcessoStatusHistoricoId desc\n"
+        "                      limit 1) h on true\n"
+        "  left join tblProcessoStatus ps on ps.intProcessoStatusId = h.intProcessoStatusId\n");
+    return sql;
+}
+
 TRelatorioProcessosSecretaria::TRelatorioProcessosSecretaria(bool comAssunto) {
     QRBand1->Altura(22);
     bandaTitulo = &rel.Titulo().Altura(12);

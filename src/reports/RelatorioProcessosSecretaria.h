@@ -9,6 +9,16 @@
 // "TOTAL GERAL:" at the end ("0" when nothing was found). Their statements
 // carry the optional conditions on marker lines of their own: "--5" the court
 // the office serves, "--6" legal aid.
+// The pieces both statements share: the case line's columns (office, its
+// lowest court, the action type as "Classe", the newest status), the case
+// through its distribution to its office, and the joins of the court, the
+// action type and the newest status.
+// Functions, not constants: the statements of other files are built from them
+// while the program starts.
+const QString& SqlColunasProcessoSecretaria();
+const QString& SqlProcessoNoCartorio();
+const QString& SqlVaraTipoAcaoEStatus();
+
 class TRelatorioProcessosSecretaria : public TFormRelatorioBasico {
   public:
     relatorio::Texto* lblPeriodo;
