@@ -21,7 +21,8 @@ namespace {
 // to the 1st office and redistributed on 02/05 to the criminal secretariat;
 // a plaintiff with two lawyers, a defendant without, a defendant with one.
 // 322 is under secrecy and shares the plaintiff, TEOBALDO FICHEIRO NUNES.
-// The parties and their lawyers are this fixture's.
+// The parties and their lawyers are this fixture's, and case 921 of
+// another district with the same plaintiff.
 class FichaProcessoTest : public AmbienteFormularios {
   protected:
     void SetUp() override {
@@ -39,7 +40,15 @@ class FichaProcessoTest : public AmbienteFormularios {
             "       (3213, 2101, 321, 3213, 'N', 2), (3221, 2101, 322, 3211, 'N', 1);\n"
             "insert into tblProcessoParteAdvogado (intProcessoParteId, intAdvogadoId, "
             "intTipoAdvogadoId)\n"
-            "values (3211, 1, 1), (3211, 2, 1), (3213, 2, 1), (3221, 1, 1);"));
+            "values (3211, 1, 1), (3211, 2, 1), (3213, 2, 1), (3221, 1, 1);\n"
+            // The same plaintiff in a case of another district.
+            "insert into tblProcesso (intProcessoId, intMunicipioComarcaId, strNumeroUnico, "
+            "dtaAbertura, intSetorId)\n"
+            "values (921, 2102, '00009213020258264101', '2025-02-20', 2);\n"
+            "insert into tblProcessoParte (intProcessoParteId, intMunicipioComarcaId, "
+            "intProcessoId, intParteId,\n"
+            "                              bolParteExcluida, intTipoParticipacaoId)\n"
+            "values (9211, 2102, 921, 3211, 'N', 1);"));
     }
 
     // The texts an element prints over the whole document, blanks left out.
@@ -144,8 +153,8 @@ TEST_F(FichaProcessoTest, PartesEDistribuicoesDaFicha) {
     EXPECT_TRUE(TextosSeparados(doc));
 }
 
-// From the menu: the cases whose party contains the name, never one under
-// secrecy, one a page with only its latest distribution, the secretariat's
+// From the menu: the cases of the district whose party contains the name,
+// never one under secrecy, one a page with only its latest distribution, the secretariat's
 // caption and the cancelled certificate's situation; a name that matches
 // nothing says so and shows the builder again, until it is closed.
 TEST_F(FichaProcessoTest, FichaCompletaPeloConstrutor) {
