@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,8 +10,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -26,6 +23,7 @@
 #include "platform/Mensagens.h"
 #include "platform/relatorio/Formatos.h"
 #include "records/FormEscolherProcessoNovo2.h"
+#include "records/FormSelecionarMovimentacoes.h"
 
 std::function<void(QWidget*, int, int)> TFormResumoProcesso::ImprimirFichaProcesso;
 std::function<void(int)> TFormResumoProcesso::ImprimirCapaProcesso;
@@ -207,38 +205,6 @@ QString ComTermos(QString texto) {
     for (const char* palavra : {"Escrivão", "Escrivao"})
         texto.replace(QString::fromUtf8(palavra), sessao.TermoEscrivao, Qt::CaseInsensitive);
     return texto;
-}
-
-// Asks how many movements go on the case sheet: all (0) or the last n.
-bool PerguntarMovimentacoesFicha(QWidget* dono, int& ultimas) {
-    QDialog dialogo(dono);
-    dialogo.setObjectName(QStringLiteral("FormImprimirFichaProcesso"));
-    dialogo.setWindowTitle(QStringLiteral("Imprimir Ficha do Processo"));
-    auto* layout = new QVBoxLayout(&dialogo);
-    auto* todas =
-        new QRadioButton(QStringLiteral("Exibir todas as movimentações do processo"), &dialogo);
-    todas->setObjectName(QStringLiteral("rbTodas"));
-    todas->setChecked(true);
-    auto* linha = new QHBoxLayout;
-    auto* algumas = new QRadioButton(QStringLiteral("Exibir as últimas"), &dialogo);
-    algumas->setObjectName(QStringLiteral("rbUltimas"));
-    auto* quantidade = new QSpinBox(&dialogo);
-    quantidade->setObjectName(QStringLiteral("edtQuantidade"));
-    quantidade->setRange(1, 9999);
-    quantidade->setValue(10);
-    linha->addWidget(algumas);
-    linha->addWidget(quantidade);
-    linha->addWidget(new QLabel(QStringLiteral("movimentações"), &dialogo));
-    linha->addWidget(new QLabel(QStringLiteral("do processo"), &dialogo));
-    layout->addWidget(todas);
-    layout->addLayout(linha);
-    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialogo);
-    QObject::connect(botoes, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
-    QObject::connect(botoes, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
-    layout->addWidget(botoes);
-    if (dialogo.exec() != QDialog::Accepted) return false;
-    ultimas = algumas->isChecked() ? quantidade->value() : 0;
-    return true;
 }
 
 // The filter every list of the case ends with: the case and its district.
@@ -1329,7 +1295,11 @@ void TFormResumoProcesso::AbrirResumoRelacionado(int processoId, int comarcaId) 
 void TFormResumoProcesso::ImprimirClick() {
     if (!ImprimirFichaProcesso || !SqlProcesso->Active() || SqlProcesso->IsEmpty()) return;
     int ultimas = 0;
-    if (!PerguntarMovimentacoesFicha(this, ultimas)) return;
+    {
+        TFormSelecionarMovimentacoes quantas(this);
+        if (quantas.exec() != QDialog::Accepted) return;
+        ultimas = quantas.QuantidadeMovimentacoes;
+    }
     ImprimirFichaProcesso(this, SqlProcesso->FieldByName("intProcessoId").AsInteger(), ultimas);
 }
 

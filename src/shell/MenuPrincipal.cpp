@@ -23,6 +23,7 @@
 #include "records/FormVincularJurado.h"
 #include "records/FormVincularTestemunha.h"
 #include "shell/FormPrincipal.h"
+#include "shell/LancadorFichaProcesso.h"
 #include "shell/LancadoresRelatorios.h"
 
 namespace {
@@ -1191,6 +1192,9 @@ const AbridoresMenu& AbridoresDoPrograma() {
         a.Registrar(
             QStringLiteral("Reemissodeprotocolo1Click"),
             [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.Reemissodeprotocolo1Click(); });
+        // The complete record of the cases a condition chooses, on every role's menu.
+        a.Registrar(QString::fromLatin1(kFichaCompleta),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) { LancarFichaCompleta(&p); });
         return a;
     }();
     return abridores;

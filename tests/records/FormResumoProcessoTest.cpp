@@ -23,6 +23,7 @@
 #include "records/AberturasRegistrosTeste.h"
 #include "records/FormCadastrarParte.h"
 #include "records/FormResumoProcesso.h"
+#include "records/FormSelecionarMovimentacoes.h"
 #include "support/AmbienteEscrivao.h"
 
 namespace {
@@ -345,10 +346,18 @@ TEST_F(FormResumoProcessoTest, FichaEPartesComSeusFormularios) {
     };
     auto resumo = Abrir(123);
     ASSERT_TRUE(resumo->Imprimir->isEnabled());
-    AoAbrirModal<QDialog>([](QDialog* dialogo) {
-        dialogo->findChild<QRadioButton*>(QStringLiteral("rbUltimas"))->setChecked(true);
-        dialogo->findChild<QSpinBox*>(QStringLiteral("edtQuantidade"))->setValue(5);
-        dialogo->accept();
+    // A count typed, then "all" chosen again: all (0); the count typed: that count.
+    AoAbrirModal<TFormSelecionarMovimentacoes>([](TFormSelecionarMovimentacoes* dialogo) {
+        dialogo->intNumMovimentacoes->setValue(7);
+        dialogo->rbTodas->setChecked(true);
+        dialogo->OK->click();
+    });
+    Tecla(Foco(*resumo), Qt::Key_F11);
+    EXPECT_EQ(ficha, 123);
+    EXPECT_EQ(ultimas, 0);
+    AoAbrirModal<TFormSelecionarMovimentacoes>([](TFormSelecionarMovimentacoes* dialogo) {
+        dialogo->intNumMovimentacoes->setValue(5);
+        dialogo->OK->click();
     });
     Tecla(Foco(*resumo), Qt::Key_F11);
     resumo->SqlParte->Locate("intParteId", 2);

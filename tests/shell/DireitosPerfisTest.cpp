@@ -88,7 +88,7 @@ const Direito kDireitos[] = {
     {"select * from ViewResumoProcesso", Todos},
     {"select * from tblConsulta", Todos},
     {"insert into tblConsulta select * from tblConsulta where false", Ninguem},
-    {"select * from viewProcessoParteAdvogado", Cartorio | Magistrado},
+    {"select * from viewProcessoParteAdvogado", Distribuicao | Cartorio | Magistrado},
     {"select * from tblProcesso", Todos},
     {"select * from tblProcessoParte", Todos},
     {"insert into tblProcesso select * from tblProcesso where false", Ninguem},
