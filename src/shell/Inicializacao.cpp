@@ -19,6 +19,7 @@
 #include "shell/FormLogon.h"
 #include "shell/FormPrincipal.h"
 #include "shell/FormSplash.h"
+#include "shell/LancadoresRelatorios.h"
 
 AplicacaoLumora::AplicacaoLumora(int& argc, char** argv) : QApplication(argc, argv) {
     // Qt's own dialogs (files, printers, the buttons of a message box) speak
@@ -31,6 +32,7 @@ AplicacaoLumora::AplicacaoLumora(int& argc, char** argv) : QApplication(argc, ar
     installEventFilter(new TRodaSoComFoco(this));
     // The case records sit above the base forms that open them.
     InstalarAberturasRegistros();
+    InstalarRelatoriosConsulta();
 }
 
 bool AplicacaoLumora::notify(QObject* receptor, QEvent* evento) {
