@@ -95,6 +95,7 @@ QPushButton* NovoBotaoDialogo(QWidget* pai, const QString& nome, const QString& 
 TFormSelecionarParte::TFormSelecionarParte(QWidget* dono) : TFormModelo(dono) {
     setObjectName(QStringLiteral("FormSelecionarParte"));
     setWindowTitle(QStringLiteral("Selecionar Parte"));
+    Titulo->setText(QStringLiteral("Relatório de Processos da Parte"));
     resize(760, 520);
     Conexao& conexao = Sessao().Conexao;
 

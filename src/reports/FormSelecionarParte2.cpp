@@ -49,6 +49,7 @@ const QString kSqlPartes = QStringLiteral(
 
 TFormSelecionarParte2::TFormSelecionarParte2(QWidget* dono) : TFormSelecionarParte(dono) {
     setObjectName(QStringLiteral("FormSelecionarParte2"));
+    Titulo->setText(QStringLiteral("Tipificação da parte em Processos Criminais"));
     chkSomenteVara->setChecked(false);
     chkSomenteVara->hide();
     chkTodosStatus->setChecked(true);

@@ -15,7 +15,6 @@
 #include "reports/FormRelatorioOrigemTipificacao.h"
 #include "reports/FormSelecionarParte.h"
 #include "reports/FormSelecionarParte2.h"
-#include "shell/LancadoresRelatorios.h"
 #include "support/PaginasTeste.h"
 
 namespace {
@@ -270,14 +269,7 @@ TEST_F(RelatoriosPartesTest, RelatorioQueFalhaAvisa) {
     EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Erro ao imprimir.")});
 
     mensagens.Limpar();
-    // The case query's hooks are the program's; the other tests find them unset.
-    struct Desinstalar {
-        ~Desinstalar() {
-            TFormEscolherProcessoNovo2::ImprimirRelatorioParte = nullptr;
-            TFormEscolherProcessoNovo2::ImprimirRelatorioAdvogado = nullptr;
-        }
-    } desinstalar;
-    InstalarRelatoriosConsulta();
+    // The program installs the case query's printing when it starts.
     ASSERT_TRUE(TFormEscolherProcessoNovo2::ImprimirRelatorioAdvogado);
     TFormEscolherProcessoNovo2::ImprimirRelatorioAdvogado(janela.get(), 1, sessao->ComarcaId);
     ASSERT_EQ(mensagens.registros.size(), 1);
