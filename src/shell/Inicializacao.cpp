@@ -20,6 +20,7 @@
 #include "shell/FormPrincipal.h"
 #include "shell/FormSplash.h"
 #include "shell/LancadorFichaProcesso.h"
+#include "shell/LancadoresRelatorios.h"
 
 AplicacaoLumora::AplicacaoLumora(int& argc, char** argv) : QApplication(argc, argv) {
     // Qt's own dialogs (files, printers, the buttons of a message box) speak
@@ -34,6 +35,8 @@ AplicacaoLumora::AplicacaoLumora(int& argc, char** argv) : QApplication(argc, ar
     InstalarAberturasRegistros();
     // The summary prints the case sheet of the reports layer.
     InstalarImpressaoFichaProcesso();
+    // The case query prints a party's or a lawyer's cases.
+    InstalarRelatoriosConsulta();
 }
 
 bool AplicacaoLumora::notify(QObject* receptor, QEvent* evento) {

@@ -7,8 +7,12 @@
 
 #include "framework/FormSelecionarDataCartorio.h"
 #include "framework/FormSelecionarDataVara.h"
+#include "framework/LancamentoRelatorio.h"
 #include "platform/CursorEspera.h"
+#include "records/FormEscolherProcessoNovo2.h"
+#include "reports/FormRelatorioAdvogado.h"
 #include "reports/FormRelatorioImprobidadeAdministrativa.h"
+#include "reports/FormRelatorioParte.h"
 #include "reports/FormRelatorioQuantitativoMovimentoCNJ.h"
 #include "reports/FormRelatoriodeCrimesContraVida.h"
 #include "shell/FormPrincipal.h"
@@ -72,4 +76,39 @@ void LancarMovimentosPorSecretaria(TFormPrincipal& principal) {
         return Visualizar<TFormRelatorioQuantitativoMovimentoCNJ>(&d, d.Filtro());
     };
     dialogo->exec();
+}
+
+void InstalarRelatoriosConsulta() {
+    TFormEscolherProcessoNovo2::ImprimirRelatorioParte = [](QWidget* dono,
+                                                            const FiltroRelatorioParte& f) {
+        relatorios_partes::FiltroProcessosParte filtro;
+        filtro.parteId = f.ParteId;
+        filtro.polo = f.Polo == QLatin1String("A")   ? relatorios_partes::Polo::Autor
+                      : f.Polo == QLatin1String("P") ? relatorios_partes::Polo::Reu
+                                                     : relatorios_partes::Polo::Todos;
+        if (f.CompetenciaId > 0) {
+            filtro.competenciaId = f.CompetenciaId;
+            filtro.competencia = f.Competencia;
+        }
+        if (f.StatusId > 0) {
+            filtro.statusId = f.StatusId;
+            filtro.status = f.Status;
+        }
+        lancamento::LancarRelatorio(
+            [&filtro]() -> std::unique_ptr<TFormRelatorioBasico> {
+                auto relatorio = std::make_unique<TFormRelatorioParte>();
+                relatorio->Preparar(filtro);
+                return relatorio;
+            },
+            [dono](TFormRelatorioBasico& r) { r.Visualizar(dono); });
+    };
+    TFormEscolherProcessoNovo2::ImprimirRelatorioAdvogado = [](QWidget* dono, int advogadoId, int) {
+        lancamento::LancarRelatorio(
+            [advogadoId]() -> std::unique_ptr<TFormRelatorioBasico> {
+                auto relatorio = std::make_unique<TFormRelatorioAdvogado>();
+                relatorio->Preparar(advogadoId);
+                return relatorio;
+            },
+            [dono](TFormRelatorioBasico& r) { r.Visualizar(dono); });
+    };
 }

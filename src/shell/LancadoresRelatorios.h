@@ -9,3 +9,8 @@ class TFormPrincipal;
 void LancarImprobidadeAdministrativa(TFormPrincipal& principal);
 void LancarCrimesContraVida(TFormPrincipal& principal);
 void LancarMovimentosPorSecretaria(TFormPrincipal& principal);
+
+// The case query prints the cases of the party or lawyer of its current row
+// through the reports layer, which the case records do not reach: this
+// installs its two printing hooks.
+void InstalarRelatoriosConsulta();

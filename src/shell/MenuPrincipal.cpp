@@ -22,6 +22,8 @@
 #include "records/FormLocalizacaoProcesso.h"
 #include "records/FormVincularJurado.h"
 #include "records/FormVincularTestemunha.h"
+#include "reports/FormSelecionarParte.h"
+#include "reports/FormSelecionarParte2.h"
 #include "shell/FormPrincipal.h"
 #include "shell/LancadorFichaProcesso.h"
 #include "shell/LancadoresRelatorios.h"
@@ -1189,6 +1191,15 @@ const AbridoresMenu& AbridoresDoPrograma() {
         a.Registrar(
             QStringLiteral("RelatrioEstatsticodeMovimentosporSecretaria1Click"),
             [](TFormPrincipal& p, const ItemMenuPrincipal&) { LancarMovimentosPorSecretaria(p); });
+        // The party case reports: the dialog searches and prints itself.
+        a.Registrar(QStringLiteral("TFormSelecionarParte"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        TFormModelo::Criar<TFormSelecionarParte>(&p)->exec();
+                    });
+        a.Registrar(QStringLiteral("TFormSelecionarParte2"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        TFormModelo::Criar<TFormSelecionarParte2>(&p)->exec();
+                    });
         a.Registrar(
             QStringLiteral("Reemissodeprotocolo1Click"),
             [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.Reemissodeprotocolo1Click(); });

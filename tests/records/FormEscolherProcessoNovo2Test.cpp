@@ -477,17 +477,19 @@ TEST_F(FormEscolherProcessoTest, FecharEEsc) {
     EXPECT_FALSE(form->isVisible());
 }
 
-// Printing waits for its report; the party register comes with the program.
-// Both receive the matched party.
+// The party report and the party register come with the program; both
+// receive the matched party.
 TEST_F(FormEscolherProcessoTest, ImprimirEAlterarParteSeguemAParte) {
     auto form = Abrir();
     PesquisarParte(*form, QStringLiteral("MARIA DAS GRACAS"));
-    EXPECT_FALSE(form->btnImprimir->isEnabled());
+    EXPECT_TRUE(form->btnImprimir->isEnabled());
     EXPECT_TRUE(form->AlterarCadastrodaParte1->isVisible());
     EXPECT_TRUE(form->AlterarCadastrodaParte1->isEnabled());
 
     FiltroRelatorioParte impresso;
     int alterada = 0;
+    const auto imprimirDoPrograma = TFormEscolherProcessoNovo2::ImprimirRelatorioParte;
+    const auto alterarDoPrograma = TFormEscolherProcessoNovo2::AlterarCadastroParte;
     TFormEscolherProcessoNovo2::ImprimirRelatorioParte =
         [&](QWidget*, const FiltroRelatorioParte& f) { impresso = f; };
     TFormEscolherProcessoNovo2::AlterarCadastroParte = [&](QWidget*, int parte) {
@@ -499,8 +501,8 @@ TEST_F(FormEscolherProcessoTest, ImprimirEAlterarParteSeguemAParte) {
     ASSERT_TRUE(form->btnImprimir->isEnabled());
     form->btnImprimir->click();
     form->AlterarCadastrodaParte1->trigger();
-    TFormEscolherProcessoNovo2::ImprimirRelatorioParte = nullptr;
-    TFormEscolherProcessoNovo2::AlterarCadastroParte = nullptr;
+    TFormEscolherProcessoNovo2::ImprimirRelatorioParte = imprimirDoPrograma;
+    TFormEscolherProcessoNovo2::AlterarCadastroParte = alterarDoPrograma;
     EXPECT_EQ(impresso.ParteId, 2);
     EXPECT_EQ(impresso.Polo, QStringLiteral("%"));
     EXPECT_EQ(impresso.ComarcaId, sessao->ComarcaId);

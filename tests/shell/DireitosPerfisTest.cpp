@@ -196,6 +196,9 @@ const Direito kDireitos[] = {
     // The case registration hub unlinks an article from a party.
     {"delete from tblProcessoParteArtigo where false", Distribuicao | Cartorio},
     {"insert into tblTipoSolicitante select * from tblTipoSolicitante where false", Ninguem},
+    // "Tipificação da parte em Processos  Criminais" reads where each article came from.
+    {"select * from tblOrigemTipificacao", Cartorio | Magistrado},
+    {"insert into tblOrigemTipificacao select * from tblOrigemTipificacao where false", Ninguem},
     // TFormVincularArma, TFormVincularObjeto, TFormVincularValor, TFormVincularCda
     {"select * from tblProcessoArma, tblProcessoObjeto, tblProcessoValor, tblProcessoCda where false",
      Todos},
