@@ -9,3 +9,13 @@ class TFormPrincipal;
 void LancarImprobidadeAdministrativa(TFormPrincipal& principal);
 void LancarCrimesContraVida(TFormPrincipal& principal);
 void LancarMovimentosPorSecretaria(TFormPrincipal& principal);
+
+// "Relatório de Processos com Réu Preso": the period, court and status
+// dialog, shown again after each report until it is cancelled.
+void LancarProcessosReuPreso(TFormPrincipal& principal);
+// "Relatório de  Armas, objetos e Valores": its dialog, opened by the menu.
+void LancarArmasObjetosValores(TFormPrincipal& principal);
+// "Relatório de Réus Presos" (both menus).
+void LancarReusPresos(TFormPrincipal& principal);
+// "Relatório de Réu Preso Provisório/Sentenciado": its dialog in mode 1.
+void LancarReuPresoProvisorio(TFormPrincipal& principal);
