@@ -21,7 +21,10 @@ TFormRelatorioArmaObjVlr::TFormRelatorioArmaObjVlr() {
     QRSysData2->ret.moveRight(kLargura);
     forum->ret.setWidth(kLargura);
     endereco->ret.setWidth(kLargura);
+    // The title prints in the title band, over the office; the heading's
+    // own title only names the document.
     Titulo->texto = QStringLiteral("Relatório de Armas, Objetos e Valores ");
+    Titulo->Visivel(false);
 
     bandaTitulo = &rel.Titulo().Altura(13);
     QRLabelTitulo =

@@ -112,20 +112,27 @@ TFormRelatorioPrisaoDecretada::TFormRelatorioPrisaoDecretada(bool agruparPorVara
                        .Nome(QStringLiteral("strVara"))
                        .Negrito();
     }
-    colunas.Rotulo(QStringLiteral("Nome da Parte"), 0, y, 70, 5)
-        .Negrito()
-        .Nome(QStringLiteral("lblNomeParte"));
-    colunas.Rotulo(QStringLiteral("Mãe da Parte"), 72, y, 60, 5).Negrito();
-    colunas.Rotulo(QStringLiteral("Núm. Único Processo"), 134, y, 50, 5)
-        .Negrito()
-        .Nome(QStringLiteral("lblNumeroUnico"));
-    colunas.Rotulo(QStringLiteral("N.Antigo"), 186, y, 16, 5).Negrito();
-    colunas.Rotulo(QStringLiteral("Classe CNJ/Tipo Ação"), 204, y, 40, 5).Negrito();
-    colunas.Rotulo(QStringLiteral("Dt Prisão"), 246, y, 18, 5).Negrito();
-    colunas.Rotulo(QStringLiteral("Qtd dias preso"), 262, y, 15, 5).Negrito().Tamanho(7);
-    colunas.Rotulo(QStringLiteral("Dta Ult Movimento"), 10, y + 6, 30, 5).Negrito();
-    colunas.Rotulo(QStringLiteral("Ult Movimento"), 42, y + 6, 130, 5).Negrito();
-    colunas.Rotulo(QStringLiteral("Status do Processo"), 174, y + 6, 60, 5).Negrito();
+    const struct {
+        const char* legenda;
+        const char* nome;
+        double x, y, largura;
+    } legendas[] = {
+        {"Nome da Parte", "lblNomeParte", 0, 0, 70},
+        {"Mãe da Parte", "lblMaeParte", 72, 0, 60},
+        {"Núm. Único Processo", "lblNumeroUnico", 134, 0, 48},
+        {"N.Antigo", "lblNumeroAntigo", 184, 0, 16},
+        {"Classe CNJ/Tipo Ação", "lblClasse", 202, 0, 36},
+        {"Dt Prisão", "lblDataPrisao", 239, 0, 17},
+        {"Qtd dias preso", "lblDiasPreso", 256, 0, 21},
+        {"Dta Ult Movimento", "lblDataMovimento", 10, 6, 30},
+        {"Ult Movimento", "lblMovimento", 42, 6, 130},
+        {"Status do Processo", "lblStatus", 174, 6, 60},
+    };
+    for (const auto& l : legendas)
+        colunas.Rotulo(QString::fromUtf8(l.legenda), l.x, y + l.y, l.largura, 5)
+            .Nome(QString::fromLatin1(l.nome))
+            .Tamanho(8)
+            .Negrito();
     colunas.Linha(0, y + 11.5, kLargura, y + 11.5);
 
     QRBand2->Altura(10);
@@ -147,7 +154,7 @@ TFormRelatorioPrisaoDecretada::TFormRelatorioPrisaoDecretada(bool agruparPorVara
         QRBand2->Campo(QString::fromLatin1(c.campo), c.x, c.y, c.largura, 4.5)
             .Nome(QString::fromLatin1(c.campo))
             .Tamanho(8);
-    QRBand2->Campo(QStringLiteral("IntDiasPrisao"), 262, 0, 15, 4.5)
+    QRBand2->Campo(QStringLiteral("IntDiasPrisao"), 256, 0, 21, 4.5)
         .Nome(QStringLiteral("IntDiasPrisao"))
         .Tamanho(8)
         .Centro();
