@@ -5,16 +5,22 @@
 #include <QLabel>
 #include <memory>
 
+#include "framework/ControlesDados.h"
 #include "framework/FormSelecionarDataCartorio.h"
 #include "framework/FormSelecionarDataVara.h"
 #include "framework/LancamentoRelatorio.h"
+#include "framework/ListasFiltro.h"
 #include "platform/CursorEspera.h"
 #include "records/FormEscolherProcessoNovo2.h"
+#include "reports/FormFiltroRelatorioPrisaoDecretada.h"
 #include "reports/FormRelatorioAdvogado.h"
 #include "reports/FormRelatorioImprobidadeAdministrativa.h"
 #include "reports/FormRelatorioParte.h"
+#include "reports/FormRelatorioProcessoReuPreso.h"
 #include "reports/FormRelatorioQuantitativoMovimentoCNJ.h"
 #include "reports/FormRelatoriodeCrimesContraVida.h"
+#include "reports/FormSelecionaArmaObjVlr.h"
+#include "reports/FormSelecionaReuProvisorio.h"
 #include "shell/FormPrincipal.h"
 
 namespace {
@@ -111,4 +117,68 @@ void InstalarRelatoriosConsulta() {
             },
             [dono](TFormRelatorioBasico& r) { r.Visualizar(dono); });
     };
+}
+
+void LancarProcessosReuPreso(TFormPrincipal& principal) {
+    auto dialogo = TFormSelecionarDataCartorio::Criar(&principal);
+    dialogo->FixarSecretaria = false;
+    dialogo->pnlCartorio->hide();
+    dialogo->pnlProcessoStatus->show();
+    dialogo->pnlVara->show();
+    dialogo->pnlSituacaoAudiencia->hide();
+    dialogo->pnlCompetenciaClasse->hide();
+    dialogo->lblPeriodo->setText(QStringLiteral("Período de Abertura"));
+    dialogo->setWindowTitle(QStringLiteral("Relatório - Processos com Réu Preso"));
+    // A user of a registry office sees the court his office serves.
+    if (const std::optional<int> vara = VaraDoCartorioDoUsuario()) {
+        dialogo->intVaraId->SetLookupValue(QString::number(*vara));
+        dialogo->chkVara->setChecked(false);
+        dialogo->intVaraId->setEnabled(false);
+        dialogo->chkVara->setEnabled(false);
+    }
+    dialogo->adjustSize();
+    lancamento::RepetirAteCancelar(
+        [&] {
+            dialogo->Cancelado = true;
+            dialogo->exec();
+            return !dialogo->Cancelado;
+        },
+        [&] {
+            TFormSelecionarDataCartorio& d = *dialogo;
+            FiltroProcessoReuPreso filtro;
+            filtro.inicio = d.DataInicial->Date().date();
+            filtro.fim = d.DataFinal->Date().date();
+            if (!d.chkVara->isChecked()) {
+                filtro.vara = IdEscolhido(d.intVaraId);
+                filtro.nomeVara = d.intVaraId->DisplayValue();
+            }
+            if (!d.chkProcessoStatus->isChecked()) {
+                filtro.status = IdEscolhido(d.IntProcessoStatusId);
+                filtro.nomeStatus = d.IntProcessoStatusId->DisplayValue();
+            }
+            return lancamento::LancarRelatorio(
+                [&] {
+                    auto relatorio = std::make_unique<TFormRelatorioProcessoReuPreso>();
+                    relatorio->Preparar(filtro);
+                    return std::unique_ptr<TFormRelatorioBasico>(std::move(relatorio));
+                },
+                [&](TFormRelatorioBasico& relatorio) { relatorio.Visualizar(&principal); });
+        });
+}
+
+void LancarArmasObjetosValores(TFormPrincipal& principal) {
+    TFormSelecionaArmaObjVlr dialogo(&principal);
+    dialogo.AbertoPeloMenu = true;
+    dialogo.exec();
+}
+
+void LancarReusPresos(TFormPrincipal& principal) {
+    TFormFiltroRelatorioPrisaoDecretada dialogo(&principal);
+    dialogo.exec();
+}
+
+void LancarReuPresoProvisorio(TFormPrincipal& principal) {
+    TformselecionaReuProvisorio dialogo(&principal);
+    dialogo.Modo = 1;
+    dialogo.exec();
 }

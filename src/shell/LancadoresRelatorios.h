@@ -14,3 +14,12 @@ void LancarMovimentosPorSecretaria(TFormPrincipal& principal);
 // through the reports layer, which the case records do not reach: this
 // installs its two printing hooks.
 void InstalarRelatoriosConsulta();
+// "Relatório de Processos com Réu Preso": the period, court and status
+// dialog, shown again after each report until it is cancelled.
+void LancarProcessosReuPreso(TFormPrincipal& principal);
+// "Relatório de  Armas, objetos e Valores": its dialog, opened by the menu.
+void LancarArmasObjetosValores(TFormPrincipal& principal);
+// "Relatório de Réus Presos" (both menus).
+void LancarReusPresos(TFormPrincipal& principal);
+// "Relatório de Réu Preso Provisório/Sentenciado": its dialog in mode 1.
+void LancarReuPresoProvisorio(TFormPrincipal& principal);

@@ -1200,6 +1200,18 @@ const AbridoresMenu& AbridoresDoPrograma() {
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) {
                         TFormModelo::Criar<TFormSelecionarParte2>(&p)->exec();
                     });
+        // The prisoner and seized-items reports.
+        a.Registrar(
+            QStringLiteral("RelatriodeProcessoscomRuProcesso1Click"),
+            [](TFormPrincipal& p, const ItemMenuPrincipal&) { LancarProcessosReuPreso(p); });
+        a.Registrar(
+            QStringLiteral("RelatriodeArmasobjetoseValores1Click"),
+            [](TFormPrincipal& p, const ItemMenuPrincipal&) { LancarArmasObjetosValores(p); });
+        a.Registrar(QStringLiteral("TFormFiltroRelatorioPrisaoDecretada"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) { LancarReusPresos(p); });
+        a.Registrar(
+            QStringLiteral("RelatriodeRuPresoProvisrio1Click"),
+            [](TFormPrincipal& p, const ItemMenuPrincipal&) { LancarReuPresoProvisorio(p); });
         a.Registrar(
             QStringLiteral("Reemissodeprotocolo1Click"),
             [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.Reemissodeprotocolo1Click(); });

@@ -68,6 +68,10 @@ TEST_P(Aditamento, GravaOuRecusa) {
     const CasoAditamento& c = GetParam();
     auto form = Abrir(123);
     const QString antes = Vinculos();
+    // The new link takes the next key of the district's party links, which
+    // other demonstration cases move.
+    const QString proxima = QString::number(
+        Contar(QStringLiteral("select max(intProcessoParteId) + 1 from tblProcessoParte")));
     (c.juridica ? form->rbParteJuridica : form->rbParteFisica)->setChecked(true);
     form->edtNome->setText(c.busca);
     form->Pesquisar();
@@ -76,7 +80,9 @@ TEST_P(Aditamento, GravaOuRecusa) {
     mensagens.Responder(Resposta::Sim);
     form->SalvarClick();
     EXPECT_EQ(mensagens.Ultima(), c.mensagem);
-    EXPECT_EQ(Vinculos(), c.vinculos.isEmpty() ? antes : c.vinculos);
+    EXPECT_EQ(Vinculos(), c.vinculos.isEmpty()
+                              ? antes
+                              : QString(c.vinculos).replace(QStringLiteral("{nova}"), proxima));
     EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 0);
 }
 
@@ -93,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
             "nova_juridica", true, QStringLiteral("BANCO SERRA"), 4,
             QStringLiteral("Litisconsórcio"), QStringLiteral("Parte Aditada!"),
             QStringLiteral("1:1:N:-:-,2:2:N:-:-,24:6:S:-:Ilegitimidade passiva reconhecida,"
-                           "25:7:N:Litisconsórcio:-")},
+                           "{nova}:7:N:Litisconsórcio:-")},
         CasoAditamento{"ja_vinculada",
                        false,
                        QStringLiteral("JOSÉ APARECIDO"),

@@ -296,6 +296,10 @@ const Direito kDireitos[] = {
      " intMunicipioComarcaId) select intOficialJusticaId, intCartorioId, intMunicipioComarcaId"
      " from tblCartorioOficialJustica where false",
      Ninguem},
+    // ------------------------------------------------ prisoner and seized-items reports
+    // TFormSelecionaArmaObjVlr, TformselecionaReuProvisorio
+    {"select * from SP_Relatorio_ArmaObjetoValor(%3)", Distribuicao | Cartorio},
+    {"select * from sp_RelatorioControlePrisaoProvisoria(%7)", Distribuicao | Cartorio},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so

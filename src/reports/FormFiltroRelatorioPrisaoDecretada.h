@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <optional>
+
+#include "reports/FormRelatorioPrisaoDecretada.h"
+
+class QCheckBox;
+class QPushButton;
+class QRadioButton;
+class TwwDBLookupCombo;
+
+// "Relatório de Réus Presos": the grouping, court, status and remitted-cases
+// filter of the prisoners report, which it prints itself.
+class TFormFiltroRelatorioPrisaoDecretada : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TFormFiltroRelatorioPrisaoDecretada(QWidget* dono = nullptr);
+
+    // Only prisoners held more than this many whole days (set by the
+    // start-up notice of long arrests); none lists every prisoner.
+    std::optional<int> MaisDeDiasPreso;
+    // How the built report reaches the clerk: previewed over the dialog
+    // unless set otherwise.
+    std::function<void(TFormRelatorioBasico&)> Mostrar;
+
+    QRadioButton* rbParte;
+    QRadioButton* rbVaraParte;
+    QCheckBox* chkTodasVaras;
+    TwwDBLookupCombo* intVaraId;
+    QCheckBox* chkTodosStatus;
+    TwwDBLookupCombo* IntProcessoStatusId;
+    QCheckBox* chkIncluirRemetidos;
+    QPushButton* btnImprimir;
+    QPushButton* btnCancelar;
+
+    void FormShow();
+    void btnImprimirClick();
+    // The choices; none when they are incomplete (the clerk was told).
+    std::optional<FiltroReusPresos> Filtro();
+
+  protected:
+    void showEvent(QShowEvent* evento) override;
+
+  private:
+    bool mostrado_ = false;
+};
