@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <stdexcept>
@@ -100,4 +102,12 @@ bool TEventosControles::eventFilter(QObject* objeto, QEvent* evento) {
     if (doUsuario) Executar(copia, QuandoControle::Entrar);
     Executar(copia, QuandoControle::Recebeu);
     return true;
+}
+
+AcaoControle AbrirListaAoEntrar(QComboBox* lista) {
+    return [alvo = QPointer<QComboBox>(lista)] {
+        QTimer::singleShot(0, alvo, [alvo] {
+            if (alvo && alvo->hasFocus()) alvo->showPopup();
+        });
+    };
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -32,6 +33,10 @@ using AcaoControle = std::function<void()>;
 // A handler of a key pressed or released in a control; true keeps the key from the control
 // and from the form's own keys (Enter moving on, F12 closing).
 using AcaoTecla = std::function<bool(QKeyEvent& tecla)>;
+
+// Entering a list drops it down, once the focus has settled in it (a list
+// the focus only passed through stays closed).
+AcaoControle AbrirListaAoEntrar(QComboBox* lista);
 
 // One row of the table: a control by its objectName, when, and what runs.
 struct EventoControle {

@@ -52,12 +52,8 @@ TAbaCartaPrecatoriaProcesso::TAbaCartaPrecatoriaProcesso(QWidget* pai) : QWidget
     setObjectName(QStringLiteral("AbaCartaPrecatoriaProcesso"));
     Montar();
     eventos_ = new TEventosControles(this);
-    // The list drops down once the focus has settled in it.
-    eventos_->Registrar({intMunicipioId->objectName(), QuandoControle::Entrar, AcaoControle([this] {
-                             QTimer::singleShot(0, intMunicipioId, [this] {
-                                 if (intMunicipioId->hasFocus()) intMunicipioId->showPopup();
-                             });
-                         })});
+    eventos_->Registrar(
+        {intMunicipioId->objectName(), QuandoControle::Entrar, AbrirListaAoEntrar(intMunicipioId)});
     eventos_->Registrar({strPrazoCumprimento->objectName(), QuandoControle::Sair,
                          AcaoControle([this] { CorrigirPrazo(); })});
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { CarregarMunicipios(); });

@@ -51,13 +51,8 @@ TAbaInqueritoProcesso::TAbaInqueritoProcesso(QWidget* pai) : QWidget(pai) {
     setObjectName(QStringLiteral("AbaInqueritoProcesso"));
     Montar();
     eventos_ = new TEventosControles(this);
-    // The list drops down once the focus has settled in it.
-    eventos_->Registrar(
-        {intDistritoPolicialId->objectName(), QuandoControle::Entrar, AcaoControle([this] {
-             QTimer::singleShot(0, intDistritoPolicialId, [this] {
-                 if (intDistritoPolicialId->hasFocus()) intDistritoPolicialId->showPopup();
-             });
-         })});
+    eventos_->Registrar({intDistritoPolicialId->objectName(), QuandoControle::Entrar,
+                         AbrirListaAoEntrar(intDistritoPolicialId)});
     connect(btnSalvarInquerito, &QPushButton::clicked, this, [this] { Salvar(); });
 }
 

@@ -10,6 +10,7 @@
 
 #include "framework/Construtores.h"
 #include "framework/ControlesDados.h"
+#include "framework/EventosControles.h"
 #include "framework/LancamentoRelatorio.h"
 #include "framework/ListasFiltro.h"
 #include "framework/Sessao.h"
@@ -65,6 +66,10 @@ TFormSelecionaArmaObjVlr::TFormSelecionaArmaObjVlr(QWidget* dono) : QDialog(dono
     btnCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
     connect(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimirClick(); });
+    auto* eventos = new TEventosControles(this);
+    for (TwwDBLookupCombo* lista : {dbLkpProcessoStatus, intCartorioId})
+        eventos->Registrar(
+            {lista->objectName(), QuandoControle::Entrar, AbrirListaAoEntrar(lista)});
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* grade = new QGridLayout;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QPrintPreviewDialog>
@@ -502,6 +504,16 @@ TEST_F(RelatoriosPresosEscrivaoTest, DialogoArmasObjetosValores) {
         EXPECT_EQ(mensagens.Textos(), QStringList{QString::fromUtf8(r.mensagem)});
     }
     EXPECT_EQ(impressos, 0);
+
+    // Coming into the office list from the keyboard drops it down.
+    dialogo.show();
+    QApplication::setActiveWindow(&dialogo);
+    dialogo.chkTodosCartorios->setChecked(false);
+    dialogo.btnImprimir->setFocus(Qt::TabFocusReason);
+    dialogo.intCartorioId->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogo.intCartorioId->view()->isVisible());
+    dialogo.intCartorioId->hidePopup();
 }
 
 }  // namespace
