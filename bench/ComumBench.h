@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/db/Conexao.h"
+#include "platform/db/Query.h"
 
 // The cluster's administrator on database `banco` of the cluster in
 // LUMORAPG_BENCH_DIR (its password from the cluster's pgpass file).
@@ -43,3 +44,21 @@ class ComparadorTempos : public benchmark::ConsoleReporter {
     }
     std::map<std::string, double> tempos;
 };
+
+// A report's statement opened and every printed field of every row read, as
+// the report reads them; the rows read go to the counter "linhas".
+template <std::size_t N>
+void LerCamposImpressos(benchmark::State& estado, Query& q, const char* const (&campos)[N]) {
+    int linhas = 0;
+    for (auto _ : estado) {
+        q.Close();
+        q.Open();
+        qint64 soma = 0;
+        for (q.First(); !q.Eof(); q.Next())
+            for (const char* campo : campos) soma += q.FieldByName(campo).AsString().size();
+        benchmark::DoNotOptimize(soma);
+        linhas = q.RecordCount();
+    }
+    q.Close();
+    estado.counters["linhas"] = linhas;
+}

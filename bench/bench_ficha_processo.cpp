@@ -122,20 +122,7 @@ TFormRelatorioCadastroProcesso* fichaPreparada = nullptr;
 // (1) The movement statement of the last print, opened and every printed
 // field of every row read.
 void LeituraDasLinhas(benchmark::State& estado) {
-    Query& q = fichaPreparada->sqlMovimentacao;
-    int linhas = 0;
-    for (auto _ : estado) {
-        q.Close();
-        q.Open();
-        qint64 soma = 0;
-        for (q.First(); !q.Eof(); q.Next())
-            for (const char* campo : kCamposImpressos)
-                soma += q.FieldByName(campo).AsString().size();
-        benchmark::DoNotOptimize(soma);
-        linhas = q.RecordCount();
-    }
-    q.Close();
-    estado.counters["linhas"] = linhas;
+    LerCamposImpressos(estado, fichaPreparada->sqlMovimentacao, kCamposImpressos);
 }
 
 // (2) The page model: the sheet opens its statements and lays them out.

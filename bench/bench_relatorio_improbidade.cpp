@@ -211,20 +211,7 @@ void TempoNoServidor(benchmark::State& estado) {
 
 // (2) The statement opened and every printed field of every row read.
 void LeituraDasLinhas(benchmark::State& estado) {
-    Query& q = relatorioPreparado->sqlPrincipal;
-    int linhas = 0;
-    for (auto _ : estado) {
-        q.Close();
-        q.Open();
-        qint64 soma = 0;
-        for (q.First(); !q.Eof(); q.Next())
-            for (const char* campo : kCamposImpressos)
-                soma += q.FieldByName(campo).AsString().size();
-        benchmark::DoNotOptimize(soma);
-        linhas = q.RecordCount();
-    }
-    q.Close();
-    estado.counters["linhas"] = linhas;
+    LerCamposImpressos(estado, relatorioPreparado->sqlPrincipal, kCamposImpressos);
 }
 
 // (3) The page model: the report opens its statement and lays it out.
