@@ -7,6 +7,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "framework/EntradaNumeroProcesso.h"
 #include "records/FormEscolherProcessoNovo2.h"
 
 namespace {
@@ -105,5 +106,7 @@ static void InstalarFaqNumeracaoUnica() {
         TFormFaqNumeracaoUnica faq(dono);
         faq.exec();
     };
+    TEntradaNumeroProcesso::AbrirAjudaNumeracaoUnica =
+        TFormEscolherProcessoNovo2::AbrirFaqNumeracaoUnica;
 }
 Q_COREAPP_STARTUP_FUNCTION(InstalarFaqNumeracaoUnica)

@@ -4,28 +4,24 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "framework/EntradaNumeroProcesso.h"
 #include "framework/EventosControles.h"
 #include "framework/Sessao.h"
-#include "platform/ConfiguracaoInstalacao.h"
 #include "platform/Documentos.h"
 #include "platform/Mensagens.h"
-#include "records/FormEscolherProcessoNovo2.h"
 
 namespace {
 
 constexpr int kModoNumeroUnico = 0;
 constexpr int kModoNumeroAntigo = 1;
-constexpr int kDigitosNumeroUnico = 20;
 // A batch entry: the number padded to 25, this separator, the case id.
 const QString kSeparadorLote = QStringLiteral("   >>   ");
 constexpr int kInicioIdNoLote = 30;
@@ -94,16 +90,6 @@ const QString kSqlArmas =
 const QString kSqlValores =
     SqlItens(QStringLiteral("x.intProcessoValorId, x.strNumeroInquerito, x.strValor"),
              QStringLiteral("tblProcessoValor"), QString(), QString());
-
-QString SemZerosAEsquerda(const QString& texto) {
-    QString resultado = texto.trimmed();
-    while (resultado.size() > 1 && resultado.startsWith(u'0')) resultado.remove(0, 1);
-    return resultado;
-}
-
-QString Preencher(const QString& texto, int tamanho) {
-    return texto.size() >= tamanho ? texto : QString(tamanho - texto.size(), u'0') + texto;
-}
 
 }  // namespace
 
@@ -219,38 +205,24 @@ void TFormLocalizacaoProcesso::CriarControles() {
     lote->setObjectName(QStringLiteral("TabLote"));
     auto* loteLayout = new QGridLayout(lote);
     auto* numero = new QHBoxLayout;
-    const auto parte = [lote, numero](const char* nome, int largura, int maximo) {
-        auto* edit = new TEdit(lote, QString::fromLatin1(nome));
-        edit->setFixedWidth(largura);
-        edit->setMaxLength(maximo);
-        numero->addWidget(edit);
-        return edit;
-    };
-    const ConfiguracaoInstalacao instalacao = ConfiguracaoInstalacao::Ler();
-    edtProcesso = parte("edtProcesso", 77, kDigitosNumeroUnico);
-    edDV = parte("edDV", 24, 2);
-    edAno = parte("edAno", 40, 4);
-    edJ = parte("edJ", 16, 1);
-    edTR = parte("edTR", 24, 2);
-    edUO = parte("edUO", 40, 4);
-    edJ->setText(instalacao.SegmentoJustica);
-    edTR->setText(instalacao.CodigoTribunal);
+    entradaLote = new TEntradaNumeroProcesso(
+        lote, *Eventos, TEntradaNumeroProcesso::Nomes{},
+        {QKeySequence(Qt::CTRL | Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_F2)});
+    edtProcesso = entradaLote->EditNumero();
+    edDV = entradaLote->EditParte(1);
+    edAno = entradaLote->EditParte(2);
+    edJ = entradaLote->EditParte(3);
+    edTR = entradaLote->EditParte(4);
+    edUO = entradaLote->EditParte(5);
+    btnNumeracaoUnica = entradaLote->BotaoNumeroUnico();
+    btnNumeroAntigo = entradaLote->BotaoNumeroAntigo();
+    btnFaqNumeracaoUnica = entradaLote->BotaoAjuda();
+    numero->addWidget(entradaLote);
     btnInserir = new QPushButton(QStringLiteral("Inserir"), lote);
     btnInserir->setObjectName(QStringLiteral("btnInserir"));
     btnRemover = new QPushButton(QStringLiteral("Remover"), lote);
     btnRemover->setObjectName(QStringLiteral("btnRemover"));
-    btnNumeracaoUnica = new QPushButton(QStringLiteral("Nº Único"), lote);
-    btnNumeracaoUnica->setObjectName(QStringLiteral("btnNumeracaoUnica"));
-    btnNumeracaoUnica->setToolTip(QStringLiteral("Pesquisar pela numeração nova (Ctrl + F1)"));
-    btnNumeroAntigo = new QPushButton(QStringLiteral("Nº Antigo"), lote);
-    btnNumeroAntigo->setObjectName(QStringLiteral("btnNumeroAntigo"));
-    btnNumeroAntigo->setToolTip(QStringLiteral("Pesquisar pela numeação antiga (Ctrl + F2)"));
-    btnFaqNumeracaoUnica = new QPushButton(QStringLiteral("?"), lote);
-    btnFaqNumeracaoUnica->setObjectName(QStringLiteral("btnFaqNumeracaoUnica"));
-    btnFaqNumeracaoUnica->setEnabled(
-        static_cast<bool>(TFormEscolherProcessoNovo2::AbrirFaqNumeracaoUnica));
-    for (QPushButton* botao :
-         {btnInserir, btnRemover, btnNumeracaoUnica, btnNumeroAntigo, btnFaqNumeracaoUnica}) {
+    for (QPushButton* botao : {btnInserir, btnRemover}) {
         botao->setAutoDefault(false);
         numero->addWidget(botao);
     }
@@ -296,42 +268,10 @@ void TFormLocalizacaoProcesso::CriarControles() {
     });
     connect(btnInserir, &QPushButton::clicked, this, [this] { btnInserirClick(); });
     connect(btnRemover, &QPushButton::clicked, this, [this] { btnRemoverClick(); });
-    connect(btnNumeracaoUnica, &QPushButton::clicked, this,
-            [this] { SetModoLote(kModoNumeroUnico); });
-    connect(btnNumeroAntigo, &QPushButton::clicked, this,
-            [this] { SetModoLote(kModoNumeroAntigo); });
-    connect(btnFaqNumeracaoUnica, &QPushButton::clicked, this, [this] {
-        if (TFormEscolherProcessoNovo2::AbrirFaqNumeracaoUnica)
-            TFormEscolherProcessoNovo2::AbrirFaqNumeracaoUnica(this);
-    });
-    // Typing runs from part to part as the parts fill.
-    connect(edDV, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (t.size() == 2) edAno->setFocus();
-    });
-    connect(edAno, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (t.size() == 4) (edJ->text().isEmpty() ? edJ : edUO)->setFocus();
-    });
-    connect(edJ, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (t.size() == 1) edTR->setFocus();
-    });
-    connect(edTR, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (t.size() == 2) edUO->setFocus();
-    });
-    // The mode keys work wherever the focus is while the form exists.
-    atalhoNumeroUnico_ = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), this);
-    atalhoNumeroUnico_->setContext(Qt::ApplicationShortcut);
-    connect(atalhoNumeroUnico_, &QShortcut::activated, this,
-            [this] { SetModoLote(kModoNumeroUnico); });
-    atalhoNumeroAntigo_ = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2), this);
-    atalhoNumeroAntigo_->setContext(Qt::ApplicationShortcut);
-    connect(atalhoNumeroAntigo_, &QShortcut::activated, this,
-            [this] { SetModoLote(kModoNumeroAntigo); });
-
-    for (QLineEdit* edit : {edtProcesso, edDV, edAno, edJ, edTR, edUO})
-        Eventos->Registrar({edit->objectName(), QuandoControle::Tecla,
-                            [this, edit](QKeyEvent& tecla) { return TeclaNoNumero(edit, tecla); }});
-    Eventos->Registrar({QStringLiteral("edtProcesso"), QuandoControle::Sair,
-                        [this] { SairDoNumeroSequencial(); }});
+    // A mode switch starts the number afresh; a confirmed number goes into the batch.
+    connect(entradaLote, &TEntradaNumeroProcesso::ModoMudou, this,
+            [this] { edtProcesso->clear(); });
+    connect(entradaLote, &TEntradaNumeroProcesso::Confirmado, this, [this] { btnInserirClick(); });
 }
 
 void TFormLocalizacaoProcesso::FormCreate() {
@@ -543,12 +483,15 @@ void TFormLocalizacaoProcesso::InserirLocalizacao(int processoId, bool mesmaSitu
 // ---------------------------------------------------------------- the batch
 
 void TFormLocalizacaoProcesso::SetModoLote(int modo) {
-    modoLote_ = modo;
-    const bool unico = modo == kModoNumeroUnico;
-    edtProcesso->setFixedWidth(unico ? 77 : 246);
-    for (TEdit* edit : {edDV, edAno, edJ, edTR, edUO}) edit->setVisible(unico);
-    edtProcesso->clear();
+    entradaLote->SetModo(modo == kModoNumeroUnico ? TEntradaNumeroProcesso::Modo::NumeroUnico
+                                                  : TEntradaNumeroProcesso::Modo::NumeroAntigo);
     if (PageControl2->currentIndex() == 1) edtProcesso->setFocus();
+}
+
+int TFormLocalizacaoProcesso::ModoLote() const {
+    return entradaLote->ModoAtual() == TEntradaNumeroProcesso::Modo::NumeroUnico
+               ? kModoNumeroUnico
+               : kModoNumeroAntigo;
 }
 
 void TFormLocalizacaoProcesso::ReiniciarLote() {
@@ -559,7 +502,8 @@ void TFormLocalizacaoProcesso::ReiniciarLote() {
     const QString numero = SqlProcesso->Active() && !SqlProcesso->IsEmpty()
                                ? SqlProcesso->FieldByName("strNumeroUnico").AsString()
                                : QString();
-    lstProcessos->addItem(Preencher(numero, 25) + kSeparadorLote + QString::number(processo));
+    lstProcessos->addItem(PreencherComZeros(numero, 25) + kSeparadorLote +
+                          QString::number(processo));
 }
 
 QList<int> TFormLocalizacaoProcesso::ProcessosDoLote() const {
@@ -570,28 +514,17 @@ QList<int> TFormLocalizacaoProcesso::ProcessosDoLote() const {
     return processos;
 }
 
-void TFormLocalizacaoProcesso::SepararNumero(const QString& digitos) {
-    edtProcesso->setText(digitos.mid(0, 7));
-    edDV->setText(digitos.mid(7, 2));
-    edAno->setText(digitos.mid(9, 4));
-    edJ->setText(digitos.mid(13, 1));
-    edTR->setText(digitos.mid(14, 2));
-    edUO->setText(digitos.mid(16, 4));
-}
-
 void TFormLocalizacaoProcesso::btnInserirClick() {
     TSessao& sessao = Sessao();
     if (edtProcesso->text().trimmed().isEmpty()) return;
     QString id;
     QString numero;
     try {
-        if (modoLote_ == kModoNumeroUnico) {
+        if (ModoLote() == kModoNumeroUnico) {
             id = sessao.BuscarIdProcesso(SemZerosAEsquerda(edtProcesso->text()),
                                          edDV->text().trimmed(), edAno->text().trimmed(),
                                          SemZerosAEsquerda(edUO->text()));
-            numero = Preencher(edtProcesso->text().trimmed(), 7) + u'-' + edDV->text().trimmed() +
-                     u'.' + edAno->text().trimmed() + u'.' + edJ->text().trimmed() + u'.' +
-                     edTR->text().trimmed() + u'.' + Preencher(edUO->text().trimmed(), 4);
+            numero = entradaLote->NumeroUnico();
         } else {
             bool inteiro = false;
             edtProcesso->text().trimmed().toInt(&inteiro);
@@ -599,7 +532,7 @@ void TFormLocalizacaoProcesso::btnInserirClick() {
             id = edtProcesso->text().trimmed();
             numero = sessao.BuscarNumeroUnico(id);
         }
-        numero = Preencher(numero, 25);
+        numero = PreencherComZeros(numero, 25);
     } catch (const std::exception&) {
         MensagemAviso(QStringLiteral("Valor de presquisa inválido!"));
         return;
@@ -630,8 +563,7 @@ void TFormLocalizacaoProcesso::btnInserirClick() {
 
 void TFormLocalizacaoProcesso::AdicionarAoLote(int processoId, const QString& numero) {
     lstProcessos->addItem(numero + kSeparadorLote + QString::number(processoId));
-    for (TEdit* edit : {edtProcesso, edDV, edAno, edUO}) edit->clear();
-    edtProcesso->setFocus();
+    entradaLote->LimparParaProximo();
 }
 
 void TFormLocalizacaoProcesso::btnRemoverClick() {
@@ -645,73 +577,3 @@ void TFormLocalizacaoProcesso::btnRemoverClick() {
 }
 
 // ---------------------------------------------------------------- keys
-
-void TFormLocalizacaoProcesso::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
-    QWidget* focado = focusWidget();
-    // The sequential edit keeps every key for itself, and the parts their Enter.
-    if (focado == edtProcesso) return;
-    const QList<QWidget*> partes{edDV, edAno, edJ, edTR, edUO};
-    if (partes.contains(focado) && (Key == Qt::Key_Return || Key == Qt::Key_Enter)) return;
-    TFormBasicoProcesso::FormKeyDown(Key, Shift);
-}
-
-bool TFormLocalizacaoProcesso::TeclaNoNumero(QLineEdit* edit, QKeyEvent& tecla) {
-    const QList<QObject*> partes{edDV, edAno, edJ, edTR, edUO};
-    QObject* objeto = edit;
-    const bool sequencial = objeto == edtProcesso;
-    const QString texto = tecla.text();
-    // Digits, control keys and the punctuation from "!" to "/" pass.
-    if (texto.size() == 1 && (texto[0] == u' ' || texto[0] > u'9')) return true;
-    const int indice = static_cast<int>(partes.indexOf(objeto));
-    const bool unico = modoLote_ == kModoNumeroUnico;
-    switch (tecla.key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (sequencial) {
-                if (!unico) {
-                    btnInserirClick();
-                } else if (edtProcesso->text().size() == kDigitosNumeroUnico) {
-                    SepararNumero(edtProcesso->text());
-                    btnInserirClick();
-                } else {
-                    edDV->setFocus();
-                }
-            } else if (objeto == edUO) {
-                btnInserirClick();
-            } else {
-                static_cast<QWidget*>(partes[indice + 1])->setFocus();
-            }
-            return true;
-        case Qt::Key_Right:
-            if (sequencial && !unico) break;
-            if (sequencial)
-                edDV->setFocus();
-            else if (indice + 1 < partes.size())
-                static_cast<QWidget*>(partes[indice + 1])->setFocus();
-            return true;
-        case Qt::Key_Left:
-            if (sequencial) break;
-            (indice == 0 ? static_cast<QWidget*>(edtProcesso)
-                         : static_cast<QWidget*>(partes[indice - 1]))
-                ->setFocus();
-            return true;
-        case Qt::Key_Backspace:
-            if (indice >= 0 && edit->text().isEmpty()) {
-                (indice == 0 ? static_cast<QWidget*>(edtProcesso)
-                             : static_cast<QWidget*>(partes[indice - 1]))
-                    ->setFocus();
-                return true;
-            }
-            break;
-        default:
-            break;
-    }
-    return false;
-}
-
-void TFormLocalizacaoProcesso::SairDoNumeroSequencial() {
-    if (modoLote_ == kModoNumeroUnico && edtProcesso->text().size() == kDigitosNumeroUnico) {
-        SepararNumero(edtProcesso->text());
-        btnInserirClick();
-    }
-}

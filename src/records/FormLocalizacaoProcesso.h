@@ -8,8 +8,8 @@ class QFrame;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
-class QShortcut;
 class QTabWidget;
+class TEntradaNumeroProcesso;
 
 // "Situação/Localização": where a case file, or an object, weapon or value
 // of the case, lies and in which situation. Every save is a new row of
@@ -50,6 +50,7 @@ class TFormLocalizacaoProcesso : public TFormBasicoProcesso {
     QLabel* lblInstrucoes;
 
     // The batch.
+    TEntradaNumeroProcesso* entradaLote;
     TEdit* edtProcesso;
     TEdit* edDV;
     TEdit* edAno;
@@ -77,7 +78,6 @@ class TFormLocalizacaoProcesso : public TFormBasicoProcesso {
     void FormCreate() override;
     void FormShow() override;
     void FormClose(TCloseAction& Action) override;
-    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
     void SalvarClick() override;
     void ApagarClick() override;
     virtual void btnInserirClick();
@@ -93,7 +93,7 @@ class TFormLocalizacaoProcesso : public TFormBasicoProcesso {
     void InserirLocalizacao(int processoId, bool mesmaSituacao, const QString& tipo);
     // The batch entry: unique-number (0) or old-number (1) mode.
     void SetModoLote(int modo);
-    int ModoLote() const { return modoLote_; }
+    int ModoLote() const;
     // The batch list back to the form's own case.
     void ReiniciarLote();
     // The case id of each entry of the batch list, in order.
@@ -101,19 +101,11 @@ class TFormLocalizacaoProcesso : public TFormBasicoProcesso {
 
   private:
     void CriarControles();
-    // A key in the case number's edits: digits pass, Enter and the arrows walk the parts.
-    bool TeclaNoNumero(QLineEdit* edit, QKeyEvent& tecla);
-    void SairDoNumeroSequencial();
     QString TipoDaPagina() const;
     TwwDBGrid* GradeDaPagina() const;
     TADOQuery* ConsultaDaPagina() const;
     int ComarcaDoProcesso() const;
     void AbrirItens();
     void LimparEntrada();
-    void SepararNumero(const QString& digitos);
     void AdicionarAoLote(int processoId, const QString& numero);
-
-    int modoLote_ = 0;
-    QShortcut* atalhoNumeroUnico_ = nullptr;
-    QShortcut* atalhoNumeroAntigo_ = nullptr;
 };
