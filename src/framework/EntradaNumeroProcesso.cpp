@@ -91,7 +91,6 @@ TEntradaNumeroProcesso::TEntradaNumeroProcesso(QWidget* pai, TEventosControles& 
         botao->setAutoDefault(false);
         linha->addWidget(botao);
     }
-    btnAjuda_->setFixedWidth(btnAjuda_->sizeHint().height());
     linha->addStretch(1);
 
     connect(btnNumeroUnico_, &QPushButton::clicked, this, [this] {
