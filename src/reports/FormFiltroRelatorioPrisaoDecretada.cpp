@@ -29,10 +29,8 @@ const QString kSqlProcessoStatus = QStringLiteral(
 }  // namespace
 
 TFormFiltroRelatorioPrisaoDecretada::TFormFiltroRelatorioPrisaoDecretada(QWidget* dono)
-    : QDialog(dono) {
-    setObjectName(QStringLiteral("FormFiltroRelatorioPrisaoDecretada"));
-    setWindowTitle(QStringLiteral("Relatório de Réus Presos"));
-
+    : TDialogoFiltroRelatorio(dono, QStringLiteral("FormFiltroRelatorioPrisaoDecretada"),
+                              QStringLiteral("Relatório de Réus Presos")) {
     auto* agrupar = new QGroupBox(QStringLiteral(" Agrupar por :"), this);
     agrupar->setObjectName(QStringLiteral("rgAgrupar"));
     rbParte = new QRadioButton(QStringLiteral("Parte"), agrupar);
@@ -68,13 +66,6 @@ TFormFiltroRelatorioPrisaoDecretada::TFormFiltroRelatorioPrisaoDecretada(QWidget
     chkIncluirRemetidos->setObjectName(QStringLiteral("chkIncluirRemetidos"));
     chkIncluirRemetidos->setChecked(true);
 
-    btnImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    btnImprimir->setObjectName(QStringLiteral("btnImprimir"));
-    btnCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    connect(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimirClick(); });
-    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
-
     auto* grade = new QGridLayout;
     grade->addWidget(lblVara, 0, 0);
     grade->addWidget(intVaraId, 1, 0);
@@ -83,24 +74,12 @@ TFormFiltroRelatorioPrisaoDecretada::TFormFiltroRelatorioPrisaoDecretada(QWidget
     grade->addWidget(IntProcessoStatusId, 3, 0);
     grade->addWidget(chkTodosStatus, 3, 1);
     grade->setColumnStretch(0, 1);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(btnImprimir);
-    botoes->addWidget(btnCancelar);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(agrupar);
     layout->addLayout(grade);
     layout->addWidget(chkIncluirRemetidos);
-    layout->addLayout(botoes);
+    layout->addLayout(LinhaBotoes());
     resize(440, 240);
-}
-
-void TFormFiltroRelatorioPrisaoDecretada::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
-    if (!mostrado_) {
-        mostrado_ = true;
-        FormShow();
-    }
 }
 
 void TFormFiltroRelatorioPrisaoDecretada::FormShow() {

@@ -1,19 +1,18 @@
 #pragma once
 
-#include <QDialog>
 #include <functional>
 #include <optional>
 
+#include "framework/DialogoFiltroRelatorio.h"
 #include "reports/FormRelatorioPrisaoDecretada.h"
 
 class QCheckBox;
-class QPushButton;
 class QRadioButton;
 class TwwDBLookupCombo;
 
 // "Relatório de Réus Presos": the grouping, court, status and remitted-cases
 // filter of the prisoners report, which it prints itself.
-class TFormFiltroRelatorioPrisaoDecretada : public QDialog {
+class TFormFiltroRelatorioPrisaoDecretada : public TDialogoFiltroRelatorio {
     Q_OBJECT
   public:
     explicit TFormFiltroRelatorioPrisaoDecretada(QWidget* dono = nullptr);
@@ -32,17 +31,9 @@ class TFormFiltroRelatorioPrisaoDecretada : public QDialog {
     QCheckBox* chkTodosStatus;
     TwwDBLookupCombo* IntProcessoStatusId;
     QCheckBox* chkIncluirRemetidos;
-    QPushButton* btnImprimir;
-    QPushButton* btnCancelar;
 
-    void FormShow();
-    void btnImprimirClick();
+    void FormShow() override;
+    void btnImprimirClick() override;
     // The choices; none when they are incomplete (the clerk was told).
     std::optional<FiltroReusPresos> Filtro();
-
-  protected:
-    void showEvent(QShowEvent* evento) override;
-
-  private:
-    bool mostrado_ = false;
 };

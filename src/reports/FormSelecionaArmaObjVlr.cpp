@@ -35,10 +35,9 @@ const QString kSqlCartorio = QStringLiteral(
 
 }  // namespace
 
-TFormSelecionaArmaObjVlr::TFormSelecionaArmaObjVlr(QWidget* dono) : QDialog(dono) {
-    setObjectName(QStringLiteral("FormSelecionaArmaObjVlr"));
-    setWindowTitle(QStringLiteral("Seleção de Status do Processo"));
-
+TFormSelecionaArmaObjVlr::TFormSelecionaArmaObjVlr(QWidget* dono)
+    : TDialogoFiltroRelatorio(dono, QStringLiteral("FormSelecionaArmaObjVlr"),
+                              QStringLiteral("Seleção de Status do Processo")) {
     auto* lblStatus =
         Rotulo(this, QStringLiteral("lblStatus"), QStringLiteral("Status do Processo"));
     dbLkpProcessoStatus = NovaListaFiltro(this, QStringLiteral("dbLkpProcessoStatus"),
@@ -61,16 +60,10 @@ TFormSelecionaArmaObjVlr::TFormSelecionaArmaObjVlr(QWidget* dono) : QDialog(dono
     connect(chkTodosCartorios, &QCheckBox::toggled, this,
             [this](bool todas) { intCartorioId->setEnabled(!todas); });
 
-    btnImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    btnImprimir->setObjectName(QStringLiteral("btnImprimir"));
-    btnCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    connect(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimirClick(); });
     auto* eventos = new TEventosControles(this);
     for (TwwDBLookupCombo* lista : {dbLkpProcessoStatus, intCartorioId})
         eventos->Registrar(
             {lista->objectName(), QuandoControle::Entrar, AbrirListaAoEntrar(lista)});
-    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* grade = new QGridLayout;
     grade->addWidget(lblStatus, 0, 0);
@@ -80,22 +73,10 @@ TFormSelecionaArmaObjVlr::TFormSelecionaArmaObjVlr(QWidget* dono) : QDialog(dono
     grade->addWidget(intCartorioId, 3, 0);
     grade->addWidget(chkTodosCartorios, 3, 1);
     grade->setColumnStretch(0, 1);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(btnImprimir);
-    botoes->addWidget(btnCancelar);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grade);
-    layout->addLayout(botoes);
+    layout->addLayout(LinhaBotoes());
     resize(420, 170);
-}
-
-void TFormSelecionaArmaObjVlr::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
-    if (!mostrado_) {
-        mostrado_ = true;
-        FormShow();
-    }
 }
 
 void TFormSelecionaArmaObjVlr::FormShow() {

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <QDialog>
 #include <functional>
+
+#include "framework/DialogoFiltroRelatorio.h"
 
 class QCheckBox;
 class TFormRelatorioBasico;
-class QPushButton;
 class TwwDBLookupCombo;
 
 // "Seleção de Status do Processo": the filter of the weapons, objects and
 // values report, which it prints itself. From the main menu a user of a
 // registry office (outside the pre-distribution) is held to that office.
-class TFormSelecionaArmaObjVlr : public QDialog {
+class TFormSelecionaArmaObjVlr : public TDialogoFiltroRelatorio {
     Q_OBJECT
   public:
     explicit TFormSelecionaArmaObjVlr(QWidget* dono = nullptr);
@@ -26,15 +26,7 @@ class TFormSelecionaArmaObjVlr : public QDialog {
     QCheckBox* chkTodosStatus;
     TwwDBLookupCombo* intCartorioId;
     QCheckBox* chkTodosCartorios;
-    QPushButton* btnImprimir;
-    QPushButton* btnCancelar;
 
-    void FormShow();
-    void btnImprimirClick();
-
-  protected:
-    void showEvent(QShowEvent* evento) override;
-
-  private:
-    bool mostrado_ = false;
+    void FormShow() override;
+    void btnImprimirClick() override;
 };

@@ -38,10 +38,9 @@ QSpinBox* NovosDias(QWidget* pai, const QString& nome) {
 
 }  // namespace
 
-TformselecionaReuProvisorio::TformselecionaReuProvisorio(QWidget* dono) : QDialog(dono) {
-    setObjectName(QStringLiteral("formselecionaReuProvisorio"));
-    setWindowTitle(QStringLiteral("Seleção de Réu Preso Provisório e Sentenciado"));
-
+TformselecionaReuProvisorio::TformselecionaReuProvisorio(QWidget* dono)
+    : TDialogoFiltroRelatorio(dono, QStringLiteral("formselecionaReuProvisorio"),
+                              QStringLiteral("Seleção de Réu Preso Provisório e Sentenciado")) {
     auto* lblVara = Rotulo(this, QStringLiteral("lblVara"), QStringLiteral("Secretaria"));
     intVaraId = NovaListaFiltro(this, QStringLiteral("intVaraId"), QStringLiteral("intVaraId"),
                                 {QStringLiteral("strVara\t40\tVara")});
@@ -84,37 +83,18 @@ TformselecionaReuProvisorio::TformselecionaReuProvisorio(QWidget* dono) : QDialo
     linhaDias->addWidget(edtMaximo);
     linhaDias->addStretch();
 
-    btnImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    btnImprimir->setObjectName(QStringLiteral("btnImprimir"));
-    btnCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    connect(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimirClick(); });
-    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
-
     auto* vara = new QGridLayout;
     vara->addWidget(lblVara, 0, 0);
     vara->addWidget(intVaraId, 1, 0);
     vara->addWidget(chkTodas, 1, 1);
     vara->setColumnStretch(0, 1);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(btnImprimir);
-    botoes->addWidget(btnCancelar);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(vara);
     layout->addWidget(sentenciado);
     layout->addWidget(situacao);
     layout->addWidget(dias);
-    layout->addLayout(botoes);
+    layout->addLayout(LinhaBotoes());
     resize(440, 300);
-}
-
-void TformselecionaReuProvisorio::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
-    if (!mostrado_) {
-        mostrado_ = true;
-        FormShow();
-    }
 }
 
 void TformselecionaReuProvisorio::FormShow() {

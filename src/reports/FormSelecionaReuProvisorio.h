@@ -1,20 +1,19 @@
 #pragma once
 
-#include <QDialog>
 #include <functional>
 #include <optional>
 
+#include "framework/DialogoFiltroRelatorio.h"
 #include "reports/RelControlePrisaoProvisoria.h"
 
 class QCheckBox;
-class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class TwwDBLookupCombo;
 
 // "Seleção de Réu Preso Provisório e Sentenciado": the filter of the
 // provisional-prison control report, which it prints itself.
-class TformselecionaReuProvisorio : public QDialog {
+class TformselecionaReuProvisorio : public TDialogoFiltroRelatorio {
     Q_OBJECT
   public:
     explicit TformselecionaReuProvisorio(QWidget* dono = nullptr);
@@ -35,17 +34,9 @@ class TformselecionaReuProvisorio : public QDialog {
     QCheckBox* chkForagido;
     QSpinBox* edtMinino;
     QSpinBox* edtMaximo;
-    QPushButton* btnImprimir;
-    QPushButton* btnCancelar;
 
-    void FormShow();
-    void btnImprimirClick();
+    void FormShow() override;
+    void btnImprimirClick() override;
     // The choices; none when they are incomplete (the clerk was told).
     std::optional<FiltroPrisaoProvisoria> Filtro();
-
-  protected:
-    void showEvent(QShowEvent* evento) override;
-
-  private:
-    bool mostrado_ = false;
 };
