@@ -51,7 +51,7 @@ const QString kSqlExcluirOrigem =
 const QStringList kColunasAdvogado = {QStringLiteral("strAdvogado\t40\tAdvogado"),
                                       QStringLiteral("strOAB\t10\tOAB"),
                                       QStringLiteral("strSigla\t4\tUF")};
-const QStringList kColunasProcessos = {QStringLiteral("strNumeroUnico\t25\tNº Processo"),
+const QStringList kColunasProcessos = {QStringLiteral("strNumeroUnico\t32\tNº Processo"),
                                        QStringLiteral("intProcessoId\t9\tNº Antigo"),
                                        QStringLiteral("strVara\t20\tVara"),
                                        QStringLiteral("strCartorio\t20\tCartorio"),
@@ -64,6 +64,8 @@ TFormTransferirProcessoAdvogado::TFormTransferirProcessoAdvogado(QWidget* dono)
     : TFormBasico(dono) {
     setWindowTitle(QStringLiteral("Transferência de Processo entre Advogados"));
     Titulo->setText(QStringLiteral("Transferência de Processos entre Advogados"));
+    // Nothing of these screens is printed yet.
+    Imprimir->hide();
     Localizar->hide();
     Apagar->hide();
     Consultar->hide();

@@ -40,7 +40,7 @@ const QString kSqlTransferir = QStringLiteral(
     "select * from SP_TransferirParte(:IntParteIDorigem, :IntparteIDDestino,"
     " :IntMunicipioComarca, :bolExcluirParteOrigem, :intusuarioid, :bolMostraSelect)");
 
-const QStringList kColunasProcessos = {QStringLiteral("strNumeroUnico\t25\tNº Processo"),
+const QStringList kColunasProcessos = {QStringLiteral("strNumeroUnico\t32\tNº Processo"),
                                        QStringLiteral("intProcessoId\t9\tNº Antigo"),
                                        QStringLiteral("dtaDistribuicao\t10\tData Distribuição"),
                                        QStringLiteral("strVara\t20\tVara"),
@@ -68,6 +68,8 @@ TFormTransferirProcessoParte::TFormTransferirProcessoParte(QWidget* dono) : TFor
     setWindowTitle(QStringLiteral("Transferência de Processos entre Partes"));
     Titulo->setText(QStringLiteral("Transferência de Processos entre Partes"));
     Salvar->setText(QStringLiteral("&Transferir"));
+    // Nothing of these screens is printed yet.
+    Imprimir->hide();
     Localizar->hide();
     Apagar->hide();
     Consultar->hide();

@@ -141,7 +141,7 @@ TFormVerificaProcessosInformacoesPendentes::TFormVerificaProcessosInformacoesPen
     gridProcessosPendentes = new TwwDBGrid(AreaCliente, QStringLiteral("gridProcessosPendentes"));
     gridProcessosPendentes->SetSelected({QStringLiteral("strTipoPendencia\t20\tPendência"),
                                          QStringLiteral("strProcessoStatus\t14\tSatus"),
-                                         QStringLiteral("strNumeroUnico\t25\tNúmero Único"),
+                                         QStringLiteral("strNumeroUnico\t32\tNúmero Único"),
                                          QStringLiteral("dtaDistribuicao\t16\tData Distribuição"),
                                          QStringLiteral("strCompetencia\t20\tCompetência"),
                                          QStringLiteral("strClasseCNJ\t25\tClasse CNJ")});

@@ -120,7 +120,7 @@ void TFormPrincipal::PrepararPendencias() {
     ocultar->addStretch();
     ocultar->addWidget(btnOcultarNovidadeVersao);
     novidades->addLayout(ocultar);
-    pnlPainelNovidades->setGeometry(480, 4, 460, 324);
+    pnlPainelNovidades->setGeometry(476, 4, 640, 324);
     pnlPainelNovidades->hide();
 
     // The pending panel, hidden until asked for.

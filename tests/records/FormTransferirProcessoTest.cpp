@@ -54,8 +54,8 @@ class FormTransferirAdvogadoTest : public AmbienteFormularios {
 
 TEST_F(FormTransferirAdvogadoTest, RecusasAntesDePerguntar) {
     EXPECT_EQ(form->Titulo->text(), QStringLiteral("Transferência de Processos entre Advogados"));
-    EXPECT_TRUE(form->Apagar->isHidden());
-    EXPECT_TRUE(form->Localizar->isHidden());
+    for (QToolButton* oculto : {form->Apagar, form->Localizar, form->Imprimir})
+        EXPECT_TRUE(oculto->isHidden()) << oculto->objectName().toStdString();
 
     // Lawyer 8 is offered as origin (linked elsewhere) but has no case here.
     Escolher(8, 2);

@@ -120,7 +120,7 @@ TEST_F(TransferenciaProcessosBancoTest, LinksSeguemParaODestinoEUnemSeNoMesmoPro
 
 TEST_F(TransferenciaProcessosBancoTest, OrigemSemVinculoExcluidaSoQuandoPedido) {
     // Party 6: link 24 (excluded) merges into link 2 of case 123, link 7 moves.
-    for (const QString excluir : {QStringLiteral("N"), QStringLiteral("S")}) {
+    for (const QString& excluir : {QStringLiteral("N"), QStringLiteral("S")}) {
         SCOPED_TRACE(excluir.toStdString());
         const Resposta r = TransferirParte(6, 2, excluir);
         EXPECT_EQ(r.interro, 0) << r.msg.toStdString();
