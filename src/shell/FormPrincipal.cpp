@@ -107,6 +107,7 @@ TFormPrincipal::TFormPrincipal(QWidget* parent) : QMainWindow(parent) {
     // after it.
     PrepararSeguranca();
     PrepararBarraSeguranca();
+    PrepararPendencias();
 
     // The window relabels its menus on every change of the court-type mode,
     // also when a form is the first to ask for the vocabulary.
@@ -151,15 +152,13 @@ void TFormPrincipal::PrepararBarraSeguranca() {
         {"btnTrocarSenha", "Trocar Senha", "Trocar Senha", [this] { TrocarSenha1Click(); }},
         {"btnMudarPerfil", "Mudar Perfil", "Mudar Perfil", [this] { MudarPerfil1Click(); }},
         {"ToolButton1", "Efetuar Logoff", "Efetuar Logoff", [this] { ToolButton1Click(); }},
-        {"btnNovidadeVersao", "Novidades", "Novidades desta versão", {}},
-        {"btnVerificaInformacoesSecretaria",
-         "Informações",
-         "Verificar informações da secretaria",
-         {}},
-        {"btnVerificaPendencias",
-         "Pendências",
+        {"btnNovidadeVersao", "Novidades", "Novidades desta versão",
+         [this] { btnNovidadeVersaoClick(); }},
+        {"btnVerificaInformacoesSecretaria", "Informações", "Verificar informações da secretaria",
+         [this] { btnVerificaInformacoesSecretariaClick(); }},
+        {"btnVerificaPendencias", "Pendências",
          "Verificar processos pendentes de informações complementares",
-         {}},
+         [this] { btnVerificaPendenciasClick(); }},
         {"btnEstatisticas", "Estatísticas", "Estatísticas da Secretaria/Vara", {}},
         // The same handler as the menu item "Sair".
         {"btnSair", "Sair", "Sair", [this] { ItemMenu("Sair1")->trigger(); }},

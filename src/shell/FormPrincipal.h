@@ -172,6 +172,32 @@ class TFormPrincipal : public QMainWindow {
     // started again with the same arguments (tests put their own here).
     std::function<void()> ReiniciarPrograma;
 
+    // The version news and the registry office's checks (PendenciasPrincipal.cpp).
+    class QWidget* pnlPainelNovidades = nullptr;  // holds the three below
+    QLabel* pnlNovidadesVersao = nullptr;         // "Novidades desta versão"
+    class QTreeWidget* tvNovidadesVersao = nullptr;
+    class QPushButton* btnOcultarNovidadeVersao = nullptr;
+    class QGroupBox* grpInformacoesComplementaresPendentes = nullptr;
+    class TwwDBGrid* gridVerificacaoPendencias = nullptr;
+    class TADOQuery* sqlVerificacaoPendencias = nullptr;
+    class QPushButton* btnAtualizarPendencias = nullptr;
+    class QPushButton* btnOcultarPainelPendencias = nullptr;
+    class QPushButton* btnCorrigirPendencias = nullptr;
+    // Builds the news panel (shown after the security step) and the pending panel.
+    void PrepararPendencias();
+    void MostrarNovidades(bool mostrar);
+    void btnNovidadeVersaoClick();
+    void btnVerificaPendenciasClick();
+    void btnAtualizarPendenciasClick();
+    void btnOcultarPainelPendenciasClick();
+    void btnCorrigirPendenciasClick();
+    void btnVerificaInformacoesSecretariaClick();
+    // The start-up notices of the registry office (step 15 of the security step).
+    void VerificarAvisosSecretaria();
+    // Opens the correction list for a kind and status, modally; tests put
+    // their own here.
+    std::function<void(const QString& tipo, int statusId)> AbrirCorrecaoPendencias;
+
   protected:
     void showEvent(QShowEvent* evento) override;
 

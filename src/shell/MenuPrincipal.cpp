@@ -20,6 +20,8 @@
 #include "records/FormEscolherProcessoNovo2.h"
 #include "records/FormHistoricoParteProcesso.h"
 #include "records/FormLocalizacaoProcesso.h"
+#include "records/FormTransferirProcessoAdvogado.h"
+#include "records/FormTransferirProcessoParte.h"
 #include "records/FormVincularJurado.h"
 #include "records/FormVincularTestemunha.h"
 #include "reports/FormSelecionarParte.h"
@@ -1104,6 +1106,14 @@ const AbridoresMenu& AbridoresDoPrograma() {
         a.Registrar(QStringLiteral("TFormCadastrarAdvogado"),
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) {
                         TFormModelo::Criar<TFormCadastrarAdvogado>(&p)->exec();
+                    });
+        a.Registrar(QStringLiteral("TFormTransferirProcessoAdvogado"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        TFormModelo::Criar<TFormTransferirProcessoAdvogado>(&p)->exec();
+                    });
+        a.Registrar(QStringLiteral("TFormTransferirProcessoParte"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        TFormModelo::Criar<TFormTransferirProcessoParte>(&p)->exec();
                     });
         a.Registrar(QStringLiteral("TFormCadastrarArtigo"),
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) {

@@ -617,7 +617,11 @@ bool TFormPrincipal::AplicarSeguranca() {
     }
 
     // 14. The window has no role tool bars to hide.
-    // 15. (The start-up notices of the registry office and of the bailiff run here.)
+    // 15. The start-up notices of the registry office (those of the bailiff
+    // are not built yet).
+    // The pending panel of a former profile's office goes with it.
+    grpInformacoesComplementaresPendentes->hide();
+    VerificarAvisosSecretaria();
     // 16. The reference-table cache, once per run (a change of district
     // rebuilds it through the logoff and profile change).
     if (!dmXML()) new TdmXML(this);

@@ -300,6 +300,18 @@ const Direito kDireitos[] = {
     // TFormSelecionaArmaObjVlr, TformselecionaReuProvisorio
     {"select * from SP_Relatorio_ArmaObjetoValor(%3)", Distribuicao | Cartorio},
     {"select * from sp_RelatorioControlePrisaoProvisoria(%7)", Distribuicao | Cartorio},
+    // ------------------------------------------------ moving a lawyer's or party's cases
+    // TFormTransferirProcessoAdvogado, TFormTransferirProcessoParte
+    {"select * from SP_TransferirParte(%6)", Distribuicao},
+    {"select * from sp_TransferirAdvogado(%2)", Distribuicao},
+    {"select * from sp_ExcluirAdvogadoSemVinculo(%1)", Distribuicao},
+    {"update tblProcessoParteAdvogado set intAdvogadoId = intAdvogadoId where false", Ninguem},
+    // ------------------------------------------------ divorce data of a judgment
+    // TFormDadosDivorcio
+    {"select * from tblTipoRegimeBens, tblTipoGuarda", Todos},
+    {"select * from tblDivorcioIBGE", Cartorio},
+    {"update tblDivorcioIBGE set dtaCasamento = dtaCasamento where false", Cartorio},
+    {"delete from tblDivorcioIBGE where false", Ninguem},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so

@@ -377,10 +377,10 @@ TEST_F(Logoff, BarraSegurancaAlcancaOsHandlersDaJanela) {
         {"btnTrocarSenha", "Trocar Senha", true, true},
         {"btnMudarPerfil", "Mudar Perfil", true, true},
         {"ToolButton1", "Efetuar Logoff", true, true},
-        {"btnNovidadeVersao", "Novidades desta versão", false, true},
-        {"btnVerificaInformacoesSecretaria", "Verificar informações da secretaria", false, true},
+        {"btnNovidadeVersao", "Novidades desta versão", true, true},
+        {"btnVerificaInformacoesSecretaria", "Verificar informações da secretaria", true, true},
         {"btnVerificaPendencias", "Verificar processos pendentes de informações complementares",
-         false, true},
+         true, true},
         {"btnEstatisticas", "Estatísticas da Secretaria/Vara", false, false},
         {"btnSair", "Sair", true, true},
     };

@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 
+#include "shell/FormAviso.h"
 #include "shell/Inicializacao.h"
 
 int main(int argc, char** argv) {
@@ -26,5 +27,8 @@ int main(int argc, char** argv) {
     // The program's own application class, so that its handling of exceptions
     // that reach the event loop runs under the tests too.
     AplicacaoLumora app(argc, argv);
+    // The start-up notices would wait for a person at every logon of a test
+    // with a registry office; the notices' own tests show them their way.
+    TFormAviso::Exibir = [](TFormAviso&) {};
     return RUN_ALL_TESTS();
 }
