@@ -8,7 +8,9 @@
 #include <QStringList>
 
 #include "distribution/FormExcluirJuizDistribuicao.h"
+#include "distribution/InstalacaoDistribuicao.h"
 #include "framework/AmbienteFormularios.h"
+#include "intake/ExclusaoJuizRecurso.h"
 
 namespace {
 
@@ -143,18 +145,18 @@ TEST_F(FormExcluirJuizDistribuicaoTest, HomonimosSeDistinguemPeloItemEscolhido) 
     EXPECT_EQ(form->JuizExcluido, 0);
 }
 
-TEST_F(FormExcluirJuizDistribuicaoTest, SelecionarMostraAListaEDevolveOJuizEscolhido) {
+// The intake reaches the dialog through the opener installed at start-up.
+TEST_F(FormExcluirJuizDistribuicaoTest, AberturaInstaladaMostraAListaEDevolveOJuizEscolhido) {
     Movimento(90193, 2);
-    auto form = TFormModelo::Criar<TFormExcluirJuizDistribuicao>();
+    InstalarAberturasDistribuicao();
+    ASSERT_TRUE(ExclusaoJuizRecurso::SelecionarJuizExcluido);
     bool mostrada = false;
     AoAbrirModal<TFormExcluirJuizDistribuicao>([&](TFormExcluirJuizDistribuicao* dialogo) {
         mostrada = dialogo->isVisible();
         dialogo->ListaJuizesDblClick();
     });
-    form->SelecionarJuizExcluido(2101, kProcesso);
+    EXPECT_EQ(ExclusaoJuizRecurso::SelecionarJuizExcluido(janela.get(), 2101, kProcesso), 2);
     EXPECT_TRUE(mostrada);
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(form->JuizExcluido, 2);
 }
 
 }  // namespace
