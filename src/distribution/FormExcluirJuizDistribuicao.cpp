@@ -41,8 +41,13 @@ TFormExcluirJuizDistribuicao::TFormExcluirJuizDistribuicao(QWidget* dono) : TFor
     setWindowFlags(windowFlags() & ~(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
     for (QToolButton* botao : {Inserir, Imprimir, Localizar, Apagar, Consultar, Fechar})
         botao->hide();
+    // The list is the whole form: there are no records to step through.
+    ToolBar3->hide();
+    QtdRegistros->hide();
     Salvar->setText(QStringLiteral("&Selecionar"));
     Salvar->setEnabled(true);
+    // A short list: a dialog of its own size, not a full screen.
+    setWindowState(windowState() & ~Qt::WindowMaximized);
     resize(460, 380);
 
     SqlPrincipal->setSql(kSqlJuizes);

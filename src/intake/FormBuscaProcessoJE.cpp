@@ -98,10 +98,12 @@ void TFormBuscaProcessoJE::CriarControles() {
     edtNumeroAntigo = parte("edtNumeroAntigo");
     edtLeitor = parte("edtLeitor");
     numero->addWidget(pnlBuscaProcesso);
-    btnNumeroAntigo = Botao(tabNumero, QStringLiteral("btnNumeroAntigo"), QStringLiteral("F2"));
+    btnNumeroAntigo =
+        Botao(tabNumero, QStringLiteral("btnNumeroAntigo"), QStringLiteral("Nº Antigo (F2)"));
     btnNumeroAntigo->setToolTip(
         QStringLiteral("Pesquisar pela numeração Anterior (Simplificada ) - [F2]"));
-    btnNumeracaoUnica = Botao(tabNumero, QStringLiteral("btnNumeracaoUnica"), QStringLiteral("F3"));
+    btnNumeracaoUnica =
+        Botao(tabNumero, QStringLiteral("btnNumeracaoUnica"), QStringLiteral("Nº Único (F3)"));
     btnNumeracaoUnica->setToolTip(QStringLiteral("Pesquisar pela numeração  Única - [F3]"));
     btPesquisar = Botao(tabNumero, QStringLiteral("btPesquisar"), QStringLiteral("Pesquisar"));
     Button1 = Botao(tabNumero, QStringLiteral("Button1"), QStringLiteral("Fechar"));
