@@ -11,6 +11,7 @@
 #include <exception>
 #include <memory>
 
+#include "distribution/InstalacaoDistribuicao.h"
 #include "platform/Mensagens.h"
 #include "platform/RodaDoMouse.h"
 #include "platform/Sistema.h"
@@ -37,6 +38,8 @@ AplicacaoLumora::AplicacaoLumora(int& argc, char** argv) : QApplication(argc, ar
     InstalarImpressaoFichaProcesso();
     // The case query prints a party's or a lawyer's cases.
     InstalarRelatoriosConsulta();
+    // An appeal's intake asks which judge to leave out of the draw.
+    InstalarAberturasDistribuicao();
 }
 
 bool AplicacaoLumora::notify(QObject* receptor, QEvent* evento) {

@@ -242,6 +242,10 @@ TEST_F(ExecutarDistribuicaoTest, ChamadaQueFalhaMostraErroESemLinha) {
 
 TEST_F(ExecutarDistribuicaoTest, ExcepcionalUsaADataENumerosDigitados) {
     const InstalacaoTeste instalacao(QStringLiteral("8"), QStringLiteral("26"));
+    // The opening date lies in a registration period of the district.
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblPeriodoExcepcional (intMunicipioComarcaId, dtaInicio, dtaTermino, chrTipo) "
+        "values (2101, '2022-03-01', '2022-03-31', 'P')"));
 
     struct Caso {
         const char* nome;

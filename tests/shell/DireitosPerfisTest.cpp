@@ -138,7 +138,7 @@ const Direito kDireitos[] = {
     {"delete from tblRegistroBoleto where false", Ninguem},
 
     // ------------------------------------------------ distribution
-    {"select * from SP_Distribuicao(%57)", Distribuicao},
+    {"select * from SP_Distribuicao(%57)", Distribuicao | Cartorio | Magistrado},
     {"select * from SP_DistribuicaoLote(%56)", Distribuicao},
     {"select * from SP_DistribuicaoLoteLC140(%56)", Distribuicao},
     // The steps inside the procedures are theirs alone.
