@@ -12,6 +12,7 @@
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "intake/FormCadastrarPeticaoInicialExterna.h"
 #include "intake/FormCadastrarProcesso.h"
+#include "movements/FormDocumentoArvoreModeloNovo.h"
 #include "records/FormCadastrarAdvogado.h"
 #include "records/FormCadastrarArtigo.h"
 #include "records/FormCadastrarJurado.h"
@@ -1215,6 +1216,15 @@ const AbridoresMenu& AbridoresDoPrograma() {
         a.Registrar(
             QStringLiteral("Reemissodeprotocolo1Click"),
             [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.Reemissodeprotocolo1Click(); });
+        // The templates of the sector, and of the district on the configuration menu.
+        a.Registrar(QStringLiteral("TFormDocumentoArvoreModeloNovo"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        TFormModelo::Criar<TFormDocumentoArvoreModeloNovo>(&p)->exec();
+                    });
+        a.Registrar(QStringLiteral("CadastrarModeloGenrico1Click"), [](TFormPrincipal& p,
+                                                                       const ItemMenuPrincipal&) {
+            TFormModelo::Criar<TFormDocumentoArvoreModeloNovo>(&p)->EditarModelosGenericos();
+        });
         // The complete record of the cases a condition chooses, on every role's menu.
         a.Registrar(QString::fromLatin1(kFichaCompleta),
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) { LancarFichaCompleta(&p); });
