@@ -1,6 +1,7 @@
 -- Document groups and subgroups, the registry office's templates and the
 -- district's generic ones, and one variable of each kind: free text, a
--- database value and a database list to pick from.
+-- database value and a database list to pick from. Texts are HTML, so the
+-- variables' delimiters are written as entities.
 
 insert into tblDocumentoGrupo (intDocumentoGrupoId, strGrupo, chrDominio, bolCancelado, bolExpedir)
 overriding system value values
@@ -24,15 +25,15 @@ insert into tblDocumentoModelo (intDocumentoModeloId, intMunicipioComarcaId, int
                                 intSubGrupoId, strTitulo, strObservacao, txtDocumentoModelo)
 overriding system value values
     (1, 2101, 2, 1, null, 'DESPACHO DE CITACAO', 'Cita o réu',
-     '<p><b>Vistos.</b></p><p>Cite-se <<NOME DO REU>> no processo <<NUMERO DO PROCESSO>>.</p>'),
+     '<p><b>Vistos.</b></p><p>Cite-se &lt;&lt;NOME DO REU&gt;&gt; no processo &lt;&lt;NUMERO DO PROCESSO&gt;&gt;.</p>'),
     (2, 2101, 2, 3, 1, 'OFICIO DE CITACAO', null,
-     '<p>Ofício ao juízo de <<COMARCA>>.</p><p>Prazo: <<PRAZO>> dias.</p>'),
+     '<p>Ofício ao juízo de &lt;&lt;COMARCA&gt;&gt;.</p><p>Prazo: &lt;&lt;PRAZO&gt;&gt; dias.</p>'),
     (3, 2101, 2, 2, null, 'CERTIDAO DE PUBLICACAO', null,
-     '<p>Certifico que o despacho foi publicado em <<DATA DA PUBLICACAO>>.</p>'),
+     '<p>Certifico que o despacho foi publicado em &lt;&lt;DATA DA PUBLICACAO&gt;&gt;.</p>'),
     (4, 2101, null, 1, null, 'DESPACHO GENERICO', 'Para todos os setores',
-     '<p>Vistos. Ao cartório para <<PROVIDENCIA>>.</p>'),
+     '<p>Vistos. Ao cartório para &lt;&lt;PROVIDENCIA&gt;&gt;.</p>'),
     (5, 2101, null, 3, 2, 'OFICIO GENERICO DE INTIMACAO', null,
-     '<p>Intime-se <<NOME DO REU>>.</p>'),
+     '<p>Intime-se &lt;&lt;NOME DO REU&gt;&gt;.</p>'),
     (6, 2101, 3, 1, null, 'DESPACHO DA SECRETARIA CRIMINAL', null, '<p>Vistos.</p>')
 on conflict do nothing;
 select setval(pg_get_serial_sequence('tbldocumentomodelo', 'intdocumentomodeloid'),

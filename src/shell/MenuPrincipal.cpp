@@ -12,6 +12,7 @@
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "intake/FormCadastrarPeticaoInicialExterna.h"
 #include "intake/FormCadastrarProcesso.h"
+#include "movements/FormCadastrarDocumentoProcesso_0.h"
 #include "movements/FormDocumentoArvoreModeloNovo.h"
 #include "records/FormCadastrarAdvogado.h"
 #include "records/FormCadastrarArtigo.h"
@@ -1216,6 +1217,14 @@ const AbridoresMenu& AbridoresDoPrograma() {
         a.Registrar(
             QStringLiteral("Reemissodeprotocolo1Click"),
             [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.Reemissodeprotocolo1Click(); });
+        // The documents of a case, through the case loop.
+        a.Registrar(QStringLiteral("TFormCadastrarDocumentoProcesso_0"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal& i) {
+                        p.EscolherProcessoEAbrir(
+                            TFormModelo::Criar<TFormCadastrarDocumentoProcesso_0>(&p).release(),
+                            i.opcoes & ConsultaAmpliada, i.opcoes & ConsultaExcepcional,
+                            i.opcoes & FiltrarPorSetor);
+                    });
         // The templates of the sector, and of the district on the configuration menu.
         a.Registrar(QStringLiteral("TFormDocumentoArvoreModeloNovo"),
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) {
