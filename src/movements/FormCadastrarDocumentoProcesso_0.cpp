@@ -180,6 +180,7 @@ void TFormCadastrarDocumentoProcesso_0::Montar() {
     direita->addWidget(LblVisExterna, 1, 3);
     lckVariaveis = new QComboBox(AreaCliente);
     lckVariaveis->setObjectName(QStringLiteral("lckVariaveis"));
+    lckVariaveis->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     btnInserirVariavel =
         new QPushButton(QStringLiteral("Adicionar Variável ao Texto"), AreaCliente);
     btnInserirVariavel->setObjectName(QStringLiteral("btnInserirVariavel"));

@@ -180,6 +180,7 @@ void TFormDocumentoArvoreModeloNovo::Montar() {
     intSubGrupoId->setObjectName(QStringLiteral("intSubGrupoId"));
     lckVariaveis = new QComboBox(direita);
     lckVariaveis->setObjectName(QStringLiteral("lckVariaveis"));
+    lckVariaveis->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     btnAdicionarVariavel = new QPushButton(QStringLiteral("Adicionar Variável ao Texto"), direita);
     btnAdicionarVariavel->setObjectName(QStringLiteral("btnAdicionarVariavel"));
     connect(btnAdicionarVariavel, &QPushButton::clicked, this,

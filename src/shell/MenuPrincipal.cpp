@@ -14,6 +14,7 @@
 #include "intake/FormCadastrarProcesso.h"
 #include "movements/FormCadastrarDocumentoProcesso_0.h"
 #include "movements/FormDocumentoArvoreModeloNovo.h"
+#include "movements/FormDocumentoVariaveis.h"
 #include "records/FormCadastrarAdvogado.h"
 #include "records/FormCadastrarArtigo.h"
 #include "records/FormCadastrarJurado.h"
@@ -1224,6 +1225,10 @@ const AbridoresMenu& AbridoresDoPrograma() {
                             TFormModelo::Criar<TFormCadastrarDocumentoProcesso_0>(&p).release(),
                             i.opcoes & ConsultaAmpliada, i.opcoes & ConsultaExcepcional,
                             i.opcoes & FiltrarPorSetor);
+                    });
+        a.Registrar(QStringLiteral("TFormDocumentoVariaveis"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        TFormModelo::Criar<TFormDocumentoVariaveis>(&p)->exec();
                     });
         // The templates of the sector, and of the district on the configuration menu.
         a.Registrar(QStringLiteral("TFormDocumentoArvoreModeloNovo"),
