@@ -12,6 +12,9 @@
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "intake/FormCadastrarPeticaoInicialExterna.h"
 #include "intake/FormCadastrarProcesso.h"
+#include "movements/FormCadastrarDocumentoProcesso_0.h"
+#include "movements/FormDocumentoArvoreModeloNovo.h"
+#include "movements/FormDocumentoVariaveis.h"
 #include "records/FormCadastrarAdvogado.h"
 #include "records/FormCadastrarArtigo.h"
 #include "records/FormCadastrarJurado.h"
@@ -1225,6 +1228,27 @@ const AbridoresMenu& AbridoresDoPrograma() {
         a.Registrar(
             QStringLiteral("Reemissodeprotocolo1Click"),
             [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.Reemissodeprotocolo1Click(); });
+        // The documents of a case, through the case loop.
+        a.Registrar(QStringLiteral("TFormCadastrarDocumentoProcesso_0"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal& i) {
+                        p.EscolherProcessoEAbrir(
+                            TFormModelo::Criar<TFormCadastrarDocumentoProcesso_0>(&p).release(),
+                            i.opcoes & ConsultaAmpliada, i.opcoes & ConsultaExcepcional,
+                            i.opcoes & FiltrarPorSetor);
+                    });
+        a.Registrar(QStringLiteral("TFormDocumentoVariaveis"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        TFormModelo::Criar<TFormDocumentoVariaveis>(&p)->exec();
+                    });
+        // The templates of the sector, and of the district on the configuration menu.
+        a.Registrar(QStringLiteral("TFormDocumentoArvoreModeloNovo"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        TFormModelo::Criar<TFormDocumentoArvoreModeloNovo>(&p)->exec();
+                    });
+        a.Registrar(QStringLiteral("CadastrarModeloGenrico1Click"), [](TFormPrincipal& p,
+                                                                       const ItemMenuPrincipal&) {
+            TFormModelo::Criar<TFormDocumentoArvoreModeloNovo>(&p)->EditarModelosGenericos();
+        });
         // The complete record of the cases a condition chooses, on every role's menu.
         a.Registrar(QString::fromLatin1(kFichaCompleta),
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) { LancarFichaCompleta(&p); });

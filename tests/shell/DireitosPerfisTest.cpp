@@ -312,6 +312,25 @@ const Direito kDireitos[] = {
     {"select * from tblDivorcioIBGE", Cartorio},
     {"update tblDivorcioIBGE set dtaCasamento = dtaCasamento where false", Cartorio},
     {"delete from tblDivorcioIBGE where false", Ninguem},
+    // ------------------------------------------------ templates and documents of a case
+    // TFormDocumentoArvoreModeloNovo (sector templates; generic ones from the configuration)
+    {"select intDocumentoModeloId from tblDocumentoModelo, tblDocumentoGrupo, tblDocumentoSubGrupo"
+     " where false",
+     Cartorio | Administrador},
+    {"insert into tblDocumentoModelo select * from tblDocumentoModelo where false",
+     Cartorio | Administrador},
+    {"update tblDocumentoModelo set strTitulo = strTitulo where false", Cartorio | Administrador},
+    {"delete from tblDocumentoCompetencia where false", Cartorio | Administrador},
+    {"insert into tblDocumentoGrupo select * from tblDocumentoGrupo where false", Ninguem},
+    // TFormDocumentoVariaveis
+    {"select strSql from tblDocumentoVariaveis", Cartorio | Administrador},
+    {"update tblDocumentoVariaveis set strSql = strSql where false", Administrador},
+    // TFormCadastrarDocumentoProcesso_0
+    {"select * from sp_cadastrar_documento(%8)", Cartorio},
+    {"select strTitulo from tblProcessoDocumento", Todos},  // the case summary lists them
+    {"delete from tblProcessoDocumento where false", Cartorio},
+    {"update tblProcessoDocumento set bolPublicado = 'S' where false", Cartorio},
+    {"select * from sp_salvar_documento_certidao(%4)", Ninguem},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "framework/FormModelo.h"
+#include "platform/db/Query.h"
+
+class EditorTextoRico;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+// The documents of one case: new ones from templates with their variables
+// filled ("Ins. Dados"), edited, printed and deleted; in certificate mode the
+// text of one certificate with its digest.
+//
+// Openers set intProcessoId (the certificate id in certificate mode) and,
+// when they have them, intMandadoId, intDocumentoModeloId,
+// intProcessoDocumentoId2, DocumentoAutomatico and ModoCertidao, then show it
+// modally. The menus' case loop hands the case through intProcessoId.
+class TFormCadastrarDocumentoProcesso_0 : public TFormModelo {
+    Q_OBJECT
+  public:
+    explicit TFormCadastrarDocumentoProcesso_0(QWidget* dono = nullptr);
+
+    // Inputs.
+    QLineEdit* intProcessoId;
+    QLineEdit* intMandadoId;
+    QLineEdit* intDocumentoModeloId;
+    QLineEdit* intProcessoDocumentoId2;
+    bool DocumentoAutomatico = false;
+    bool ModoCertidao = false;
+
+    // Controls.
+    QTableWidget* grdDocumentos;
+    QRadioButton* rbTitulo;
+    QRadioButton* rbData;
+    QRadioButton* rbCrescente;
+    QRadioButton* rbDecrescente;
+    QLineEdit* strTitulo;
+    QCheckBox* bolPublicado;
+    QLabel* LblVisExterna;
+    QComboBox* lckVariaveis;
+    QPushButton* btnInserirVariavel;
+    EditorTextoRico* txtDocumento;
+    QLabel* lblRegistro;
+    QToolButton* Novo;
+    QToolButton* Salvar;
+    QToolButton* Apagar;
+    QToolButton* Imprimir;
+    QToolButton* Sentenca;
+    QToolButton* Modelos;
+    QToolButton* InsDados;
+
+    Query SqlPrincipal;
+    Query sqlProcesso;
+
+    int DocumentoId() const { return documentoId_; }
+    bool Inserindo() const { return inserindo_; }
+
+    // Handlers.
+    void FormShow() override;
+    void FormClose(TCloseAction& Action) override;
+    void NovoClick();
+    void SalvarClick();
+    void ApagarClick();
+    void ImprimirClick();
+    void ModelosClick();
+    void InsereModelo(int modeloId);
+    void InsDadosClick();
+    void AbrirDocumentos(int selecionar = 0);
+    void CarregarLinha(int linha);
+
+  private:
+    void Montar();
+    void Botoes();
+    bool SalvarDocumentoProcesso();
+    bool SalvarDocumentoCertidao();
+    bool PodeSairDaLinha();
+    int ModeloId() const;
+
+    int documentoId_ = 0;
+    int mandadoLinha_ = 0;
+    bool inserindo_ = false;
+    bool magistrado_ = false;
+    bool primeiraPintura_ = true;
+};

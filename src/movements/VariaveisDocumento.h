@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class Conexao;
+class QTextDocument;
+
+// Variables of templates and case documents: "<<" + name + ">>" in the text
+// of the document (sought in the text, never in its HTML). Names are kept
+// upper case without the common accents (RetiraAcento).
+
+// Upper case, trimmed, "ÁÀÃÂÊÉÍÓÕÚÇ" made plain and runs of blanks made one.
+QString RetiraAcento(const QString& texto);
+
+// Capitalises the words of a value picked from the database ("comarca da
+// capital" gives "Comarca da Capital"), keeping the small words, months and
+// the like in lower case and "S/A" in upper case. Case changes are Unicode.
+QString IniciaisMaiuscula(const QString& texto);
+
+// Checks and normalises every token of the document: each name becomes
+// RetiraAcento of it. Answers the number of tokens, or -1 at the first
+// malformed one (a "<<" without ">>", a ">>" without "<<", or a name longer
+// than 102 characters); tokens before it stay normalised.
+int ValidaVariaveis(QTextDocument& documento);
+
+// What the substitution dialog answered for one token.
+struct RespostaVariavel {
+    enum class Acao { Cancelar, Substituir, Todos };
+    Acao acao = Acao::Cancelar;
+    QString resultado;
+};
+
+// The walk of "Ins. Dados": from the start of the document, each token in
+// turn is put to `perguntar`; "Substituir" replaces that token, "Todos" every
+// occurrence of its text. A value is never walked again, so a value that
+// holds a token does not loop. A "<<" with no ">>" after it ends the walk.
+// Answers false when the user cancelled (tokens already replaced stay).
+bool PercorrerVariaveis(QTextDocument& documento,
+                        const std::function<RespostaVariavel(const QString& token)>& perguntar);
+
+// Joins the values picked in the dialog's grid: ", " for one token, a
+// carriage return for all its occurrences; each through IniciaisMaiuscula
+// when `iniciais` is set.
+QString JuntarValoresEscolhidos(const QStringList& valores, bool todos, bool iniciais);
+
+// The values that a database variable's statement may name, as placeholders
+// (":intprocessoid", ...), always bound as parameters.
+struct ContextoVariavel {
+    int intMunicipioComarcaId = 0;
+    int intProcessoId = 0;  // the certificate id when the document is a certificate's
+    QString strNumeroUnico;
+    int intMandadoId = 0;
+    int intUsuarioId = 0;
+    bool certidao = false;
+};
+
+// Runs a variable's statement and answers its "campo" values. One SELECT, in
+// a read-only transaction of its own with a time-out, under the session's
+// profile role; placeholders it names are bound (NULL when `contexto` is
+// absent, for the variable form's test). Throws ErroBanco with a Portuguese
+// message when the statement is refused or fails.
+QStringList ExecutarSqlVariavel(Conexao& conexao, const QString& sql,
+                                const ContextoVariavel* contexto);
