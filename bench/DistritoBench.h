@@ -30,8 +30,9 @@ constexpr int kPrimeiraCompetencia = 90;
 constexpr int kCompetencias = 4;
 constexpr int kVarasPorCompetencia = 5;
 constexpr int kClasse = 90001;
-// Generated cases start above the demonstration cases.
-constexpr int kPrimeiroProcesso = 1001;
+// Generated cases start well above the demonstration cases (whose ids run into the
+// thousands), and their parties (twice the case id) above the demonstration parties.
+constexpr int kPrimeiroProcesso = 100001;
 // Distribution ids of the generated cases, above those of the demonstration.
 constexpr int kDeslocamentoDistribuicao = 10000000;
 
