@@ -136,9 +136,11 @@ QString RotuloDoCampo(QWidget* campo) {
     return NomeDoObjeto(campo->objectName());
 }
 
-// The window that was saving: the modal one, the active one, then any shown.
+// The window that was saving: the modal one, the active one, then any shown. A program
+// without widgets (a benchmark, a tool) has no window to name.
 QList<QWidget*> JanelasAbertas() {
     QList<QWidget*> janelas;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return janelas;
     if (QWidget* modal = QApplication::activeModalWidget()) janelas << modal;
     if (QWidget* ativa = QApplication::activeWindow(); ativa && !janelas.contains(ativa))
         janelas << ativa;
