@@ -12,6 +12,7 @@
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "intake/FormCadastrarPeticaoInicialExterna.h"
 #include "intake/FormCadastrarProcesso.h"
+#include "movements/FormListarTipoMovimentacaoCNJ.h"
 #include "records/FormCadastrarAdvogado.h"
 #include "records/FormCadastrarArtigo.h"
 #include "records/FormCadastrarJurado.h"
@@ -1215,6 +1216,16 @@ const AbridoresMenu& AbridoresDoPrograma() {
         a.Registrar(
             QStringLiteral("Reemissodeprotocolo1Click"),
             [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.Reemissodeprotocolo1Click(); });
+        // Browsing the movement-type table: nothing to choose, the tree opens at
+        // its first code.
+        a.Registrar(QStringLiteral("ListarTipoMovimentaoCNJ1Click"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        auto lista = TFormModelo::Criar<TFormListarTipoMovimentacaoCNJ>(&p);
+                        lista->RestringirPerfil = false;
+                        lista->CodigoInicial = QStringLiteral("1");
+                        lista->btnSelecionar->setEnabled(false);
+                        lista->exec();
+                    });
         // The complete record of the cases a condition chooses, on every role's menu.
         a.Registrar(QString::fromLatin1(kFichaCompleta),
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) { LancarFichaCompleta(&p); });

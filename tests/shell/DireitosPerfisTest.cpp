@@ -300,6 +300,16 @@ const Direito kDireitos[] = {
     // TFormSelecionaArmaObjVlr, TformselecionaReuProvisorio
     {"select * from SP_Relatorio_ArmaObjetoValor(%3)", Distribuicao | Cartorio},
     {"select * from sp_RelatorioControlePrisaoProvisoria(%7)", Distribuicao | Cartorio},
+    // ------------------------------------------------ moving a case: the type picker and the
+    // lists of the movement form's detail panels
+    {"select FDescricaoCodTipoMovimentoCNJ(1)", Todos},
+    {"select * from tblTipoMovimentoCNJGrupo, tblTipoMovimentoCNJPerfil, tblTipoConclusao,"
+     " tblSituacaoEvento, tblDestinatario, tblSetorRemessa, tblTipoSituacaoJuiz,"
+     " tblMovimentoProcessoParte, tblPublicacao where false",
+     Todos},
+    {"insert into tblTipoMovimentoCNJPerfil select * from tblTipoMovimentoCNJPerfil where false",
+     Ninguem},
+    {"select * from fnJuizMovimentacao(123, 2101)", Distribuicao | Cartorio | Magistrado},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
