@@ -272,7 +272,7 @@ const QString kSqlPartes = QStringLiteral(
 const QString kSqlPartesDoMovimento = QStringLiteral(
     "select lpad(intProcessoParteId::text, 10, '0') as IdProcessoParte from tblMovimentoProcessoParte\n"
     " where intMovimentoId = :intMovimentoId and intMunicipioComarcaId = :intMunicipioComarcaId");
-const QString kSqlDataHoje = QStringLiteral("select convert(varchar,getdate(),103) as datahoje");
+const QString kSqlDataHoje = QStringLiteral("select fnData103(getdate()) as datahoje");
 
 const QString kAvisoBaixa =
     QStringLiteral("*** ATENÇÃO: Esta Movimentação ocasionará baixa automatica do processo.");
@@ -969,7 +969,11 @@ void TFormMovimentarProcessoCNJ::SqlPrincipalAfterScroll() {
         return;
     }
     GBoxMovimento->show();
+    // An empty list would blank the case id with the other bound controls: a
+    // case without movements keeps it.
+    const QString processo = intProcessoId->text();
     TFormBasicoProcesso::SqlPrincipalAfterScroll();
+    if (intProcessoId->text().isEmpty()) intProcessoId->setText(processo);
     if (!SqlPrincipal->Active() || SqlPrincipal->IsEmpty()) {
         lblObservacao->clear();
         return;
@@ -1014,6 +1018,7 @@ void TFormMovimentarProcessoCNJ::SpeedButton2Click() {
     lista->exec();
     if (lista->Selecionou) {
         intTipoMovimentoCNJId->SetLookupValue(lista->CodigoSelecionado);
+        intTipoMovimentoCNJIdChange();
         intTipoMovimentoCNJIdExit();
     }
     pnlAguarde->hide();
@@ -1090,8 +1095,7 @@ void TFormMovimentarProcessoCNJ::inttipomovimentocnjExit() {
     const QString numero = inttipomovimentocnj->text().trimmed();
     if (numero.isEmpty()) return;
     intTipoMovimentoCNJId->SetLookupValue(numero);
-    AjustarPaineis();
-    GBoxMovimento->show();
+    intTipoMovimentoCNJIdChange();
     intTipoMovimentoCNJIdExit();
     strMovimento->setFocus();
 }

@@ -11,10 +11,12 @@
 #include <exception>
 #include <memory>
 
+#include "movements/FormMovimentarProcessoCNJ.h"
 #include "platform/Mensagens.h"
 #include "platform/RodaDoMouse.h"
 #include "platform/Sistema.h"
 #include "platform/db/ErroBanco.h"
+#include "records/FormResumoProcesso.h"
 #include "records/InstalacaoRegistros.h"
 #include "shell/FormLogon.h"
 #include "shell/FormPrincipal.h"
@@ -37,6 +39,10 @@ AplicacaoLumora::AplicacaoLumora(int& argc, char** argv) : QApplication(argc, ar
     InstalarImpressaoFichaProcesso();
     // The case query prints a party's or a lawyer's cases.
     InstalarRelatoriosConsulta();
+    // The summary moves its case with the movement form, which sits above it.
+    TFormResumoProcesso::CriarMovimentacao = [](QWidget* dono) -> QDialog* {
+        return TFormModelo::Criar<TFormMovimentarProcessoCNJ>(dono).release();
+    };
 }
 
 bool AplicacaoLumora::notify(QObject* receptor, QEvent* evento) {

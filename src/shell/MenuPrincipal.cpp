@@ -13,6 +13,7 @@
 #include "intake/FormCadastrarPeticaoInicialExterna.h"
 #include "intake/FormCadastrarProcesso.h"
 #include "movements/FormListarTipoMovimentacaoCNJ.h"
+#include "movements/FormMovimentarProcessoCNJ.h"
 #include "records/FormCadastrarAdvogado.h"
 #include "records/FormCadastrarArtigo.h"
 #include "records/FormCadastrarJurado.h"
@@ -1216,6 +1217,12 @@ const AbridoresMenu& AbridoresDoPrograma() {
         a.Registrar(
             QStringLiteral("Reemissodeprotocolo1Click"),
             [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.Reemissodeprotocolo1Click(); });
+        // The movement form, on the case chooser's loop of every menu that moves cases.
+        for (const char* nome : {"MovimentacaoProcessosClick", "TFormMovimentarProcessoCNJ"})
+            a.Registrar(QString::fromLatin1(nome), [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                p.AbrirFormularioProcesso(
+                    TFormModelo::Criar<TFormMovimentarProcessoCNJ>(&p).release(), false);
+            });
         // Browsing the movement-type table: nothing to choose, the tree opens at
         // its first code.
         a.Registrar(QStringLiteral("ListarTipoMovimentaoCNJ1Click"),
