@@ -151,3 +151,29 @@ on conflict do nothing;
 update tblTipoMovimentoCNJ
    set strTipoMovimentoCNJDescricao = FDescricaoTipoMovimentoCNJ(intTipoMovimentoCNJId)
  where strTipoMovimentoCNJDescricao is null and intTipoMovimentoCNJPaiId is not null;
+
+-- The distribution sector has the fixed id 205, the one the screens and the
+-- case search know as the sector that reaches every case of the district:
+-- the sector 1 of the earlier rows moves there with every row naming it.
+do $$
+declare
+    v_coluna record;
+begin
+    if not exists (select from tblSetor where intSetorId = 1) or exists (select from tblSetor where intSetorId = 205) then
+        return;
+    end if;
+    insert into tblSetor (intSetorId, strSetor, BolBaixa) select 205, strSetor, BolBaixa from tblSetor where intSetorId = 1;
+    for v_coluna in
+        select c.table_name, c.column_name
+          from information_schema.columns c
+          join information_schema.tables t on t.table_schema = c.table_schema and t.table_name = c.table_name
+         where c.table_schema = 'public' and t.table_type = 'BASE TABLE'
+           and c.column_name like 'intsetor%' and c.data_type = 'integer'
+           and not (c.table_name = 'tblsetor' and c.column_name = 'intsetorid')
+    loop
+        execute format('update %I set %I = 205 where %I = 1', v_coluna.table_name, v_coluna.column_name,
+                       v_coluna.column_name);
+    end loop;
+    delete from tblSetor where intSetorId = 1;
+end
+$$;

@@ -194,6 +194,34 @@ create or replace function fnJuizMovimentacao(p_intProcessoId integer, p_intMuni
      order by j.intJuizId, vj.dtaInicio desc nulls last, vj.intVaraJuizId desc
     $$;
 
+-- ---------------------------------------------------------------- the profiles behind the catalogue
+
+-- The profile rows of a user, for the movement-type catalogues: a login
+-- reads its own rows only (the cluster's administrator, any user's), so the
+-- table itself stays closed to the profiles.
+create or replace function fnPerfisDoUsuario(p_intUsuarioId integer)
+    returns table (intUsuarioId integer, intMunicipioId integer, intPerfilId integer, intSetorId integer)
+    language sql stable security definer
+    set search_path = public, pg_temp
+    as $$
+    select up.intUsuarioId, up.intMunicipioId, up.intPerfilId, up.intSetorId
+      from tblUsuarioPerfil up
+      join tblUsuario u on u.intUsuarioId = up.intUsuarioId
+     where up.intUsuarioId = p_intUsuarioId and up.bolAtivo = 'S'
+       and (lower(btrim(u.strUsuario)) = session_user::text
+            or (select r.rolsuper from pg_roles r where r.rolname = session_user::text))
+    $$;
+
+-- Whether some user of the sector holds the profile.
+create or replace function fnSetorTemPerfil(p_intSetorId integer, p_intPerfilId integer) returns boolean
+    language sql stable security definer
+    set search_path = public, pg_temp
+    as $$
+    select exists (select 1 from tblUsuarioPerfil up
+                    where up.intSetorId = p_intSetorId and up.intPerfilId = p_intPerfilId
+                      and up.bolAtivo = 'S')
+    $$;
+
 -- ---------------------------------------------------------------- rights
 
 -- The reference lists of the movement screens are read by every profile.
@@ -203,6 +231,11 @@ grant execute on function FDescricaoCodTipoMovimentoCNJ(integer) to rollumorapg;
 
 -- The judge list of the movement form, reached from the secretariat,
 -- magistrate, distribution and accounting menus.
-revoke execute on function fnJuizMovimentacao(integer, integer) from public;
-grant execute on function fnJuizMovimentacao(integer, integer)
+revoke execute on function fnJuizMovimentacao(integer, integer), fnPerfisDoUsuario(integer),
+    fnSetorTemPerfil(integer, integer) from public;
+grant execute on function fnJuizMovimentacao(integer, integer), fnPerfisDoUsuario(integer),
+    fnSetorTemPerfil(integer, integer)
+    to "rolCartorio", "rolMagistrado", "rolDistribuicao", "rolDistribuicaoExterna", "rolContadoria";
+-- The destination sectors of a send are the district's.
+grant select on tblMunicipioSetor
     to "rolCartorio", "rolMagistrado", "rolDistribuicao", "rolDistribuicaoExterna", "rolContadoria";

@@ -104,10 +104,10 @@ const QString kSqlCatalogoPerfil = QStringLiteral(
     ", t.strMovimentoCNJDescricao\n"
     "  from tblTipoMovimentoCNJ t\n"
     "  join tblTipoMovimentoCNJPerfil tp on tp.intTipoMovimentoCNJId = t.intTipoMovimentoCNJId\n"
-    "  join tblUsuarioPerfil up on up.intPerfilId = tp.intPerfilId\n"
+    "  join fnPerfisDoUsuario(:IntUsuarioId) up on up.intPerfilId = tp.intPerfilId\n"
     "  left join tblTipoMovimentoCNJGrupo g\n"
     "    on g.intTipoMovimentoCNJGrupoId = t.intTipoMovimentoCNJGrupoId\n"
-    " where up.intUsuarioId = :IntUsuarioId and up.intSetorId = :intsetorid\n"
+    " where up.intSetorId = :intsetorid\n"
     "   and up.intPerfilId = :intPerfilId and up.intMunicipioId = :intMunicipioId\n"
     " order by t.strMovimentoCNJDescricao");
 
@@ -121,12 +121,17 @@ const QString kSqlCatalogoPerfil = QStringLiteral(
 #define DE_TIPOS_PERFIS                                                                           \
     "  from tblTipoMovimentoCNJ t\n"                                                              \
     "  join tblTipoMovimentoCNJPerfil tp on tp.intTipoMovimentoCNJId = t.intTipoMovimentoCNJId\n" \
-    "  join tblUsuarioPerfil up on up.intPerfilId = tp.intPerfilId\n"                             \
     "  left join tblTipoMovimentoCNJGrupo g\n"                                                    \
     "    on g.intTipoMovimentoCNJGrupoId = t.intTipoMovimentoCNJGrupoId\n"
 
+#define DO_USUARIO "  join fnPerfisDoUsuario(:intUsuarioId) up on up.intPerfilId = tp.intPerfilId\n"
+
 #define MAGISTRADO_DO_USUARIO \
-    "select 1 from tblUsuarioPerfil u1 where u1.intUsuarioId = :intUsuarioId and u1.intPerfilId = 1"
+    "select 1 from fnPerfisDoUsuario(:intUsuarioId) u1 where u1.intPerfilId = 1"
+
+#define COLUNAS_NOVO       \
+    "select " COLUNAS_TIPO \
+    ", t.strMovimentoCNJDescricao, t.dtaCriacao, tp.intTipoMovimentoCNJPerfilId\n"
 
 // The template of the two new-movement catalogues: a user who holds profile
 // 1 anywhere sees the types of every profile he holds in the session's
@@ -135,25 +140,17 @@ const QString kSqlCatalogoPerfil = QStringLiteral(
 // offered once.
 const QString kSqlCatalogoNovo = QStringLiteral(
     "select * from (\n"
-    "select distinct on (c.intTipoMovimentoCNJId) c.* from (\n"
-    "select " COLUNAS_TIPO
-    ", t.strMovimentoCNJDescricao, t.dtaCriacao, tp.intTipoMovimentoCNJPerfilId\n" DE_TIPOS_PERFIS
-    " where not exists (" MAGISTRADO_DO_USUARIO
+    "select distinct on (c.intTipoMovimentoCNJId) c.* from (\n" COLUNAS_NOVO DE_TIPOS_PERFIS
+        DO_USUARIO " where not exists (" MAGISTRADO_DO_USUARIO
     ")\n"
-    "   and up.intUsuarioId = :intUsuarioId and up.intSetorId = :intSetorId\n"
+    "   and up.intSetorId = :intSetorId\n"
     "   and up.intMunicipioId = :intMunicipioId and up.intPerfilId = :intPerfilId\n" CONDICOES_NOVO
-    "union\n"
-    "select " COLUNAS_TIPO
-    ", t.strMovimentoCNJDescricao, t.dtaCriacao, tp.intTipoMovimentoCNJPerfilId\n" DE_TIPOS_PERFIS
+    "union\n" COLUNAS_NOVO DE_TIPOS_PERFIS DO_USUARIO " where exists (" MAGISTRADO_DO_USUARIO
+    ")\n"
+    "   and up.intSetorId = :intSetorId\n" CONDICOES_NOVO "union\n" COLUNAS_NOVO DE_TIPOS_PERFIS
     " where exists (" MAGISTRADO_DO_USUARIO
     ")\n"
-    "   and up.intUsuarioId = :intUsuarioId and up.intSetorId = :intSetorId\n" CONDICOES_NOVO
-    "union\n"
-    "select " COLUNAS_TIPO
-    ", t.strMovimentoCNJDescricao, t.dtaCriacao, tp.intTipoMovimentoCNJPerfilId\n" DE_TIPOS_PERFIS
-    " where exists (" MAGISTRADO_DO_USUARIO
-    ")\n"
-    "   and tp.intPerfilId = 4 and up.intSetorId = :intSetorId\n" CONDICOES_NOVO
+    "   and tp.intPerfilId = 4 and fnSetorTemPerfil(:intSetorId, 4)\n" CONDICOES_NOVO
     ") c order by c.intTipoMovimentoCNJId, c.intTipoMovimentoCNJPerfilId\n"
     ") d order by strMovimentoCNJDescricao");
 
@@ -330,7 +327,6 @@ TFormMovimentarProcessoCNJ::TFormMovimentarProcessoCNJ(QWidget* dono) : TFormBas
     setObjectName(QStringLiteral("FormMovimentarProcessoCNJ"));
     setWindowTitle(QStringLiteral("Movimentar Processo"));
     Titulo->setText(QStringLiteral("Movimentar Processo"));
-    resize(1000, 700);
     Apagar->setText(QStringLiteral("&Cancelar"));
 
     Conexao& conexao = Sessao().Conexao;
@@ -462,6 +458,7 @@ void TFormMovimentarProcessoCNJ::CriarCadastro() {
     GBoxMovimento->setObjectName(QStringLiteral("GBoxMovimento"));
     auto* descricao = new QVBoxLayout(GBoxMovimento);
     strMovimento = new TMemo(GBoxMovimento, QStringLiteral("strMovimento"));
+    strMovimento->setTabChangesFocus(true);
     connect(strMovimento, &QPlainTextEdit::textChanged, this, [this] { strMovimentoChange(); });
     descricao->addWidget(strMovimento, 1);
     lblContadorMovimento = Rotulo(GBoxMovimento, QStringLiteral("lblContadorMovimento"), {});
@@ -500,7 +497,7 @@ void TFormMovimentarProcessoCNJ::CriarCadastro() {
                                 }
                                 return true;
                             }
-                            if (tecla.key() == Qt::Key_Backspace || texto.isEmpty()) return false;
+                            if (texto.isEmpty() || !texto.at(0).isPrint()) return false;
                             return !texto.at(0).isDigit();
                         })});
     connect(intTipoMovimentoCNJId, &TwwDBLookupCombo::LookupValueMudou, this,

@@ -70,6 +70,27 @@ TEST_F(MovimentacaoBanco, JuizesDaVaraDoProcessoEmExercicioHoje) {
     EXPECT_TRUE(Juizes(999999).isEmpty());
 }
 
+// The catalogues read the user's profiles through a function: a login sees
+// its own rows, never another user's, and the table stays closed.
+TEST_F(MovimentacaoBanco, PerfisDoUsuarioSoParaOProprioLogin) {
+    Conexao escrivao;
+    escrivao.Open(ParametrosUsuario(QStringLiteral("escrivao"), QStringLiteral("lumora")));
+    escrivao.Executar(QStringLiteral("set role perfil_cartorio"));
+    const auto contar = [&escrivao](const QString& sql) {
+        Query consulta(escrivao, sql);
+        consulta.Open();
+        return consulta.Fields(0).AsInteger();
+    };
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from fnPerfisDoUsuario(3)")), 2);
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from fnPerfisDoUsuario(4)")), 0);
+    EXPECT_EQ(
+        contar(QStringLiteral("select count(*) from fnPerfisDoUsuario(3) where intSetorId = 3")),
+        1);
+    EXPECT_EQ(
+        contar(QStringLiteral("select fnSetorTemPerfil(2, 4)::int + fnSetorTemPerfil(2, 1)::int")),
+        1);
+}
+
 TEST_F(MovimentacaoBanco, TextoDoMovimentoComportaSeteMilEOitocentosCaracteres) {
     Query grava(Admin(),
                 QStringLiteral("update tblMovimento set strMovimento = :t "

@@ -310,6 +310,10 @@ const Direito kDireitos[] = {
     {"insert into tblTipoMovimentoCNJPerfil select * from tblTipoMovimentoCNJPerfil where false",
      Ninguem},
     {"select * from fnJuizMovimentacao(123, 2101)", Distribuicao | Cartorio | Magistrado},
+    {"select * from fnPerfisDoUsuario(3), fnSetorTemPerfil(2, 4)",
+     Distribuicao | Cartorio | Magistrado},
+    {"select * from tblMunicipioSetor", Distribuicao | Cartorio | Magistrado},
+    {"select * from tblUsuarioPerfil", Ninguem},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
