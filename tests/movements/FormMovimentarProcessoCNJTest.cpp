@@ -262,6 +262,37 @@ TEST_F(MovimentarProcesso, LoteDeProcessos) {
     EXPECT_EQ(form->ProcessosDoLote(), QList<int>{123});
 }
 
+// Moving in the list while a new movement is edited asks first; "Não" keeps
+// the edit, "Sim" goes back to viewing.
+TEST_F(MovimentarProcesso, RolarDuranteEdicaoPerguntaAntes) {
+    auto form = Abrir(123);
+    form->InserirClick();
+    ASSERT_FALSE(form->ModoConsulta);
+    mensagens.Responder(Resposta::Nao);
+    form->SqlPrincipal->Next();
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Deseja cancelar as alterações?"));
+    EXPECT_FALSE(form->ModoConsulta);
+    mensagens.Responder(Resposta::Sim);
+    form->SqlPrincipal->Next();
+    EXPECT_TRUE(form->ModoConsulta);
+    EXPECT_TRUE(form->Inserir->isEnabled());
+    EXPECT_EQ(form->pgMovimentarProcesso->currentWidget(), form->tabMovimentacoes);
+}
+
+// The type number takes digits; other characters are dropped and Tab leaves.
+TEST_F(MovimentarProcesso, NumeroDoTipoSoAceitaDigitos) {
+    auto form = Abrir(123);
+    form->InserirClick();
+    form->activateWindow();
+    form->inttipomovimentocnj->setFocus();
+    for (const auto& [tecla, texto] : {std::pair{Qt::Key_5, "5"}, std::pair{Qt::Key_A, "a"},
+                                       std::pair{Qt::Key_1, "1"}, std::pair{Qt::Key_Period, "."}}) {
+        QKeyEvent pressionada(QEvent::KeyPress, tecla, Qt::NoModifier, QString::fromLatin1(texto));
+        QApplication::sendEvent(form->inttipomovimentocnj, &pressionada);
+    }
+    EXPECT_EQ(form->inttipomovimentocnj->text(), QStringLiteral("51"));
+}
+
 TEST_F(MovimentarProcesso, VerificacaoDoProcessoAberto) {
     // Case 124 has no movement: it stays open.
     auto semMovimentos = Abrir(124);
