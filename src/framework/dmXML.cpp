@@ -168,7 +168,8 @@ const QString kSqlTipoMovimentoCNJ = QStringLiteral(
     "select intTipoMovimentoCNJId, strTipoMovimentoCNJ, strTipoMovimentoCNJDescricao, strMovimentoCNJDescricao,"
     "       intTipoMovimentoCNJPaiId, strComplemento, strDispositivoLegal, strArtigo,"
     "       left(strGlossario, 2000) as strGlossario, intPerfilId, intTipoMovimentoCNJGrupoId, bolUltimoNivel,"
-    "       FDescricaoTipoMovimentoCNJ(intTipoMovimentoCNJId) as Caminho"
+    "       FDescricaoCodTipoMovimentoCNJ(intTipoMovimentoCNJId) as Caminho,"
+    "       FDescricaoTipoMovimentoCNJ(intTipoMovimentoCNJId) as descricaoTipoMovimentoCNJ"
     "  from tblTipoMovimentoCNJ order by intTipoMovimentoCNJId");
 
 const QString kSqlProcessoStatus = QStringLiteral(

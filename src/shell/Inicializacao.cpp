@@ -12,10 +12,12 @@
 #include <memory>
 
 #include "distribution/InstalacaoDistribuicao.h"
+#include "movements/FormMovimentarProcessoCNJ.h"
 #include "platform/Mensagens.h"
 #include "platform/RodaDoMouse.h"
 #include "platform/Sistema.h"
 #include "platform/db/ErroBanco.h"
+#include "records/FormResumoProcesso.h"
 #include "records/InstalacaoRegistros.h"
 #include "shell/FormLogon.h"
 #include "shell/FormPrincipal.h"
@@ -40,6 +42,10 @@ AplicacaoLumora::AplicacaoLumora(int& argc, char** argv) : QApplication(argc, ar
     InstalarRelatoriosConsulta();
     // An appeal's intake asks which judge to leave out of the draw.
     InstalarAberturasDistribuicao();
+    // The summary moves its case with the movement form, which sits above it.
+    TFormResumoProcesso::CriarMovimentacao = [](QWidget* dono) -> QDialog* {
+        return TFormModelo::Criar<TFormMovimentarProcessoCNJ>(dono).release();
+    };
 }
 
 bool AplicacaoLumora::notify(QObject* receptor, QEvent* evento) {

@@ -15,6 +15,8 @@
 #include "movements/FormCadastrarDocumentoProcesso_0.h"
 #include "movements/FormDocumentoArvoreModeloNovo.h"
 #include "movements/FormDocumentoVariaveis.h"
+#include "movements/FormListarTipoMovimentacaoCNJ.h"
+#include "movements/FormMovimentarProcessoCNJ.h"
 #include "records/FormCadastrarAdvogado.h"
 #include "records/FormCadastrarArtigo.h"
 #include "records/FormCadastrarJurado.h"
@@ -1249,6 +1251,22 @@ const AbridoresMenu& AbridoresDoPrograma() {
                                                                        const ItemMenuPrincipal&) {
             TFormModelo::Criar<TFormDocumentoArvoreModeloNovo>(&p)->EditarModelosGenericos();
         });
+        // The movement form, on the case chooser's loop of every menu that moves cases.
+        for (const char* nome : {"MovimentacaoProcessosClick", "TFormMovimentarProcessoCNJ"})
+            a.Registrar(QString::fromLatin1(nome), [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                p.AbrirFormularioProcesso(
+                    TFormModelo::Criar<TFormMovimentarProcessoCNJ>(&p).release(), false);
+            });
+        // Browsing the movement-type table: nothing to choose, the tree opens at
+        // its first code.
+        a.Registrar(QStringLiteral("ListarTipoMovimentaoCNJ1Click"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        auto lista = TFormModelo::Criar<TFormListarTipoMovimentacaoCNJ>(&p);
+                        lista->RestringirPerfil = false;
+                        lista->CodigoInicial = QStringLiteral("1");
+                        lista->btnSelecionar->setEnabled(false);
+                        lista->exec();
+                    });
         // The complete record of the cases a condition chooses, on every role's menu.
         a.Registrar(QString::fromLatin1(kFichaCompleta),
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) { LancarFichaCompleta(&p); });

@@ -67,8 +67,8 @@ TEST_F(PeticaoExternaTest, VarasDaCompetenciaSaoAsDoSetorOuTodasSemLinhas) {
     };
     const Caso casos[] = {
         {5, 1, {1, 10}},  // a sector without courts of its own sees every court
-        {2, 1, {1}},     {1, 1, {1}}, {3, 1, {}},  // its only court does not judge the competence
-        {1, 2, {2}},
+        {2, 1, {1}},     {205, 1, {1}}, {3, 1, {}},  // its only court does not judge the competence
+        {205, 2, {2}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.setor);

@@ -234,7 +234,8 @@ TEST_F(FormResumoProcessoTest, CustasEBoletoPagoPelaInternet) {
 }
 
 // "Movimentar" is offered for a case of the session's sector in progress,
-// to the profiles that move cases; it waits for the movement form.
+// to the profiles that move cases; the program installs the movement form at
+// start-up.
 TEST_F(FormResumoProcessoTest, MovimentarConformePerfilSetorEStatus) {
     struct Caso {
         int perfil, setor, processo;
@@ -250,9 +251,10 @@ TEST_F(FormResumoProcessoTest, MovimentarConformePerfilSetorEStatus) {
         sessao->SetorId = caso.setor;
         auto resumo = Abrir(caso.processo);
         EXPECT_EQ(!resumo->Movimentar->isHidden(), caso.visivel);
-        EXPECT_FALSE(resumo->Movimentar->isEnabled());
+        EXPECT_TRUE(resumo->Movimentar->isEnabled());
     }
-    // Once installed, it gets the case as the case loop hands it over.
+    // The form it opens gets the case as the case loop hands it over.
+    const auto instalada = TFormResumoProcesso::CriarMovimentacao;
     QString recebido;
     TFormResumoProcesso::CriarMovimentacao = [&recebido](QWidget* dono) {
         auto* form = new QDialog(dono);
@@ -270,7 +272,7 @@ TEST_F(FormResumoProcessoTest, MovimentarConformePerfilSetorEStatus) {
     auto resumo = Abrir(123);
     AoAbrirModal<QDialog>([](QDialog* form) { form->reject(); });
     resumo->Movimentar->click();
-    TFormResumoProcesso::CriarMovimentacao = nullptr;
+    TFormResumoProcesso::CriarMovimentacao = instalada;
     EXPECT_EQ(recebido, QStringLiteral("123 F5"));
 }
 

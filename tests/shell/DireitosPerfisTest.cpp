@@ -331,6 +331,20 @@ const Direito kDireitos[] = {
     {"delete from tblProcessoDocumento where false", Cartorio},
     {"update tblProcessoDocumento set bolPublicado = 'S' where false", Cartorio},
     {"select * from sp_salvar_documento_certidao(%4)", Ninguem},
+    // ------------------------------------------------ moving a case: the type picker and the
+    // lists of the movement form's detail panels
+    {"select FDescricaoCodTipoMovimentoCNJ(1)", Todos},
+    {"select * from tblTipoMovimentoCNJGrupo, tblTipoMovimentoCNJPerfil, tblTipoConclusao,"
+     " tblSituacaoEvento, tblDestinatario, tblSetorRemessa, tblTipoSituacaoJuiz,"
+     " tblMovimentoProcessoParte, tblPublicacao where false",
+     Todos},
+    {"insert into tblTipoMovimentoCNJPerfil select * from tblTipoMovimentoCNJPerfil where false",
+     Ninguem},
+    {"select * from fnJuizMovimentacao(123, 2101)", Distribuicao | Cartorio | Magistrado},
+    {"select * from fnPerfisDoUsuario(3), fnSetorTemPerfil(2, 4)",
+     Distribuicao | Cartorio | Magistrado},
+    {"select * from tblMunicipioSetor", Distribuicao | Cartorio | Magistrado},
+    {"select * from tblUsuarioPerfil", Ninguem},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so

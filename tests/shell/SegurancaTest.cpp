@@ -365,7 +365,7 @@ TEST_F(Seguranca, ValoresDaSessao) {
         int setor;
         const char* varas;
         const char* externas;
-    } casos[] = {{1, "0,1,2", "0,2"}, {2, "0,1", "0"}, {5, "0", "0"}};
+    } casos[] = {{205, "0,1,2", "0,2"}, {2, "0,1", "0"}, {5, "0", "0"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.setor);
         Sessao sessao;

@@ -32,9 +32,9 @@ class LogonBancoTest : public BancoTeste {
                 (91, 'SEMPERFIL', 'Usuário de Outra Comarca', crypt('lumora', gen_salt('bf', 8)), 'S'),
                 (92, 'ASPAS', 'Usuário das Aspas', null, 'S');
             insert into tblUsuarioPerfil (intUsuarioId, intMunicipioId, intPerfilId, intSetorId, bolAtivo) values
-                (90, 2101, 3, 1, 'S'),
-                (91, 2102, 3, 1, 'S'),
-                (92, 2101, 3, 1, 'S');
+                (90, 2101, 3, 205, 'S'),
+                (91, 2102, 3, 205, 'S'),
+                (92, 2101, 3, 205, 'S');
             insert into tblUsuarioPerfil (intUsuarioId, intMunicipioId, intPerfilId, intSetorId, bolAtivo) values
                 (4, 2101, 11, 5, 'N');
         )"));
@@ -81,7 +81,7 @@ TEST_F(LogonBancoTest, ValidaUsuarioPelaContaDeLogon) {
     const QString cartorio2 =
         QStringLiteral("|perfil_cartorio||Cartório|4|Secretaria da 2ª Vara Criminal|3|2|2101");
     const QString distribuicao =
-        QStringLiteral("|perfil_distribuicao||Distribuição|3|Distribuição|1||2101");
+        QStringLiteral("|perfil_distribuicao||Distribuição|3|Distribuição|205||2101");
     struct Caso {
         const char* nome;
         QString login;
@@ -132,7 +132,7 @@ TEST_F(LogonBancoTest, ValidaUsuarioPelaContaDeLogon) {
          kSenhaDemo,
          2,
          false,
-         {QStringLiteral("|perfil_distribuicao||Distribuição|3|Distribuição|1||2102")}},
+         {QStringLiteral("|perfil_distribuicao||Distribuição|3|Distribuição|205||2102")}},
         {"demo sem perfil na outra configuração",
          QStringLiteral("escrivao"),
          kSenhaDemo,

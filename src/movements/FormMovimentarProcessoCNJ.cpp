@@ -1,0 +1,1481 @@
+#include "movements/FormMovimentarProcessoCNJ.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "framework/Construtores.h"
+#include "framework/EntradaNumeroProcesso.h"
+#include "framework/EventosControles.h"
+#include "framework/Sessao.h"
+#include "movements/FormListarTipoMovimentacaoCNJ.h"
+#include "platform/Mensagens.h"
+
+namespace {
+
+// The case's movements of both sources, newest first, with the columns the
+// grid and the "Cadastrar" tab show.
+const QString kSqlPrincipal = QStringLiteral(
+    "select row_number() over (order by u.dtaMovimento desc, u.intMovimentoId desc) as intLinha,\n"
+    "       u.*,\n"
+    "       '(' || u.intTipoMovimentoCNJId || ') ' || coalesce(u.strTipoDescricao, '') as strTipoMovimento,\n"
+    "       left(coalesce(u.strMovimento, ''), 100)\n"
+    "           || case when length(coalesce(u.strMovimento, '')) > 100 then '...' else '' end\n"
+    "           as strMovimentoTruncado,\n"
+    "       case when u.bolGeraCustas = 'N' then '         ---'\n"
+    "            when u.bolIsentaCustasMovimento = 'N' then '      Custas'\n"
+    "            else '      Isentas ' end as bolIsentaCustas,\n"
+    "       coalesce(u.dtaMovimento::date - lead(u.dtaMovimento::date)\n"
+    "                    over (order by u.dtaMovimento desc, u.intMovimentoId desc), 0)\n"
+    "           || ' dias após' as intDiasMovAnterior,\n"
+    "       case when u.intTipoMovimentoCNJId <> 0 and exists (\n"
+    "                 select 1 from tblPublicacao p where p.intMovimentoCNJId = u.intMovimentoId\n"
+    "                    and p.intMunicipioComarcaId = u.intMunicipioComarcaId)\n"
+    "            then 'S' else 'N' end as temPublicacao,\n"
+    "       '' as strRecebimento\n"
+    "  from (\n"
+    "    select mv.intMovimentacaoId as intMovimentoId, mv.intProcessoId, mv.intMunicipioComarcaId,\n"
+    "           0 as intTipoMovimentoCNJId, t.strTipoMovimentacao::text as strTipoDescricao,\n"
+    "           t.strTipoMovimentacao::text as strTipoMovimentoNormal, mv.strMovimentacao::text as strMovimento,\n"
+    "           mv.dtaMovimentacao as dtaMovimento, getdate() as dtaCadastro, t.bolGeraCustas,\n"
+    "           'N'::text as bolIsentaCustasMovimento, ''::text as strJustificativaIsencaoCustas,\n"
+    "           null::integer as intJuizId, mv.intTipoMovimentacaoId, 0 as intMovimentoAnteriorId,\n"
+    "           null::timestamp as dtaMovimentoAnterior, 0 as intSetorOrigemId, 0 as intSetorDestinoId,\n"
+    "           0 as intTipoConclusaoId, 0 as intDocumentoGrupoId, ''::text as strAtoPublicado,\n"
+    "           0 as intSituacaoEventoId, null::timestamp as dtaEvento, ''::text as strLocalEvento,\n"
+    "           0 as intDestinatarioId, 0 as intTipoPeticaoId, 'N'::text as bolCancelado,\n"
+    "           null::timestamp as dtaCancelamento, 0 as intJuizCancelamentoId,\n"
+    "           ''::text as strJustificativaCancelamento, ''::text as strOficioCancelamento,\n"
+    "           0 as intUsuarioCancelamentoId, '0'::text as bolProtocolo, 'N'::text as bolDistribuicao,\n"
+    "           'N'::text as bolRedistribuicao, 'N'::text as bolVistosEmCorreicao,\n"
+    "           0 as intTipoMovimentoCNJGrupoId, 0 as intPerfilId\n"
+    "      from tblMovimentacao mv\n"
+    "      join tblTipoMovimentacao t on t.intTipoMovimentacaoId = mv.intTipoMovimentacaoId\n"
+    "     where mv.intProcessoId = :intprocessoid and mv.intMunicipioComarcaId = :intmunicipiocomarcaid\n"
+    "    union all\n"
+    "    select m.intMovimentoId, m.intProcessoId, m.intMunicipioComarcaId, m.intTipoMovimentoCNJId,\n"
+    "           coalesce(t.strTipoMovimentoCNJDescricao, t.strTipoMovimentoCNJ)::text,\n"
+    "           coalesce(m.strTipoMovimento, t.strTipoMovimentoCNJ)::text, m.strMovimento::text,\n"
+    "           m.dtaMovimento, m.dtaCadastro, t.bolGeraCustas, m.bolIsentaCustas::text,\n"
+    "           coalesce(m.strJustificativaIsencaoCustas, '')::text, m.intJuizId, 0,\n"
+    "           m.intMovimentoAnteriorId, m.dtaMovimentoAnterior, m.intSetorOrigemId, m.intSetorDestinoId,\n"
+    "           m.intTipoConclusaoId, m.intDocumentoGrupoId, coalesce(m.strAtoPublicado, '')::text,\n"
+    "           m.intSituacaoEventoId, m.dtaEvento, coalesce(m.strLocalEvento, '')::text,\n"
+    "           m.intDestinatarioId, m.intTipoPeticaoId, m.bolCancelado::text, m.dtaCancelamento,\n"
+    "           m.intJuizCancelamentoId, coalesce(m.strJustificativaCancelamento, '')::text,\n"
+    "           coalesce(m.strOficioCancelamento, '')::text, m.intUsuarioCancelamentoId,\n"
+    "           t.bolProtocolo::text, t.bolDistribuicao::text, t.bolRedistribuicao::text,\n"
+    "           m.bolVistosEmCorreicao::text, t.intTipoMovimentoCNJGrupoId, t.intPerfilId\n"
+    "      from tblMovimento m\n"
+    "      join tblTipoMovimentoCNJ t on t.intTipoMovimentoCNJId = m.intTipoMovimentoCNJId\n"
+    "     where m.intProcessoId = :intprocessoid and m.intMunicipioComarcaId = :intmunicipiocomarcaid\n"
+    "  ) u\n"
+    " order by u.dtaMovimento desc, u.intMovimentoId desc");
+
+// The columns of a catalogue row.
+#define COLUNAS_TIPO                                                                         \
+    "t.intTipoMovimentoCNJId, t.strTipoMovimentoCNJ, t.strTipoMovimentoCNJDescricao,"        \
+    " t.intTipoMovimentoCNJPaiId, t.bolUltimoNivel, t.bolDesabilitado, t.bolAutomatico,"     \
+    " t.bolGeraCustas, t.bolProtocolo, t.bolAto, t.bolSobrestamento, t.bolDistribuicao,"     \
+    " t.bolRedistribuicao, t.intPerfilId, t.intTipoMovimentoCNJGrupoId, t.bolSolicitaJuiz,"  \
+    " t.bolSolicitaSetor, t.bolSolicitaConclusao, t.bolSolicitaDocumento,"                   \
+    " t.bolSolicitaDestinatario, t.bolSolicitaAto, t.bolSolicitaParte, t.bolSolicitaApenso," \
+    " t.bolSolicitaLeilao, t.bolSolicitaTribunal, t.bolSolicitaAudiencia,"                   \
+    " t.bolSolicitaMandadoOficio, t.bolSolicitaDecisaoAnterior, t.bolSolicitaTipoPeticao,"   \
+    " g.strTipoMovimentoCNJGrupo"
+
+// The types of the profile the user logged on with, in the session's sector
+// and district.
+const QString kSqlCatalogoPerfil = QStringLiteral(
+    "select " COLUNAS_TIPO
+    ", t.strMovimentoCNJDescricao\n"
+    "  from tblTipoMovimentoCNJ t\n"
+    "  join tblTipoMovimentoCNJPerfil tp on tp.intTipoMovimentoCNJId = t.intTipoMovimentoCNJId\n"
+    "  join fnPerfisDoUsuario(:IntUsuarioId) up on up.intPerfilId = tp.intPerfilId\n"
+    "  left join tblTipoMovimentoCNJGrupo g\n"
+    "    on g.intTipoMovimentoCNJGrupoId = t.intTipoMovimentoCNJGrupoId\n"
+    " where up.intSetorId = :intsetorid\n"
+    "   and up.intPerfilId = :intPerfilId and up.intMunicipioId = :intMunicipioId\n"
+    " order by t.strMovimentoCNJDescricao");
+
+// The conditions every type offered for a new movement meets.
+#define CONDICOES_NOVO                                                                      \
+    "   and t.bolUltimoNivel = 'S' and t.bolDesabilitado = 'N' and t.bolAutomatico = 'N'\n" \
+    "   and coalesce(t.strMovimentoCNJDescricao, '') <> ''\n"                               \
+    "--MovAuto\n"                                                                           \
+    "--MovRemessa\n"
+
+#define DE_TIPOS_PERFIS                                                                           \
+    "  from tblTipoMovimentoCNJ t\n"                                                              \
+    "  join tblTipoMovimentoCNJPerfil tp on tp.intTipoMovimentoCNJId = t.intTipoMovimentoCNJId\n" \
+    "  left join tblTipoMovimentoCNJGrupo g\n"                                                    \
+    "    on g.intTipoMovimentoCNJGrupoId = t.intTipoMovimentoCNJGrupoId\n"
+
+#define DO_USUARIO "  join fnPerfisDoUsuario(:intUsuarioId) up on up.intPerfilId = tp.intPerfilId\n"
+
+#define MAGISTRADO_DO_USUARIO \
+    "select 1 from fnPerfisDoUsuario(:intUsuarioId) u1 where u1.intPerfilId = 1"
+
+#define COLUNAS_NOVO       \
+    "select " COLUNAS_TIPO \
+    ", t.strMovimentoCNJDescricao, t.dtaCriacao, tp.intTipoMovimentoCNJPerfilId\n"
+
+// The template of the two new-movement catalogues: a user who holds profile
+// 1 anywhere sees the types of every profile he holds in the session's
+// sector and those of profile 4 used in that sector; anyone else the types
+// of the profile he logged on with. A type linked to several profiles is
+// offered once.
+const QString kSqlCatalogoNovo = QStringLiteral(
+    "select * from (\n"
+    "select distinct on (c.intTipoMovimentoCNJId) c.* from (\n" COLUNAS_NOVO DE_TIPOS_PERFIS
+        DO_USUARIO " where not exists (" MAGISTRADO_DO_USUARIO
+    ")\n"
+    "   and up.intSetorId = :intSetorId\n"
+    "   and up.intMunicipioId = :intMunicipioId and up.intPerfilId = :intPerfilId\n" CONDICOES_NOVO
+    "union\n" COLUNAS_NOVO DE_TIPOS_PERFIS DO_USUARIO " where exists (" MAGISTRADO_DO_USUARIO
+    ")\n"
+    "   and up.intSetorId = :intSetorId\n" CONDICOES_NOVO "union\n" COLUNAS_NOVO DE_TIPOS_PERFIS
+    " where exists (" MAGISTRADO_DO_USUARIO
+    ")\n"
+    "   and tp.intPerfilId = 4 and fnSetorTemPerfil(:intSetorId, 4)\n" CONDICOES_NOVO
+    ") c order by c.intTipoMovimentoCNJId, c.intTipoMovimentoCNJPerfilId\n"
+    ") d order by strMovimentoCNJDescricao");
+
+// Every type, to show any stored movement's type.
+const QString kSqlCatalogoCompleto = QStringLiteral(
+    "select " COLUNAS_TIPO
+    ",\n"
+    "       t.strTipoMovimentoCNJ || '      [ ' || coalesce(t.strTipoMovimentoCNJDescricao, '') || ' ]'\n"
+    "           as strMovimentoCNJDescricao\n"
+    "  from tblTipoMovimentoCNJ t\n"
+    "  left join tblTipoMovimentoCNJGrupo g\n"
+    "    on g.intTipoMovimentoCNJGrupoId = t.intTipoMovimentoCNJGrupoId\n"
+    " order by 31");
+
+const QString kMarcaMovAuto = QStringLiteral("--MovAuto");
+const QString kMarcaMovRemessa = QStringLiteral("--MovRemessa");
+const QString kCondicaoMovAuto = QStringLiteral(
+    " and t.bolProtocolo <> '2' and t.bolAutomatico = 'N' and t.strMovimentoCNJDescricao != ''");
+const QString kCondicaoMovRemessa = QStringLiteral(
+    "  and ((t.bolProtocolo = '2' and t.strMovimentoCNJDescricao != '') or "
+    "t.intTipoMovimentoCNJId = '11010')");
+
+// The case's latest send or return that stands.
+const QString kSqlMovimentacaoSetor = QStringLiteral(
+    "select m.*, t.bolProtocolo\n"
+    "  from tblMovimento m\n"
+    "  join tblTipoMovimentoCNJ t on t.intTipoMovimentoCNJId = m.intTipoMovimentoCNJId\n"
+    " where m.intProcessoId = :intprocessoid and m.intMunicipioComarcaId = :intmunicipiocomarcaid\n"
+    "   and t.bolProtocolo in ('1', '2') and m.bolCancelado = 'N'\n"
+    " order by m.dtaMovimento desc, m.intMovimentoId desc limit 1");
+
+// Where the case's last remittance went, and whether that sector sends on.
+const QString kSqlSetorProcesso = QStringLiteral(
+    "select m.intSetorDestinoId, s.strSetor, coalesce(sr.intSetorOrigemId, 0) as intSetorOrigemId\n"
+    "  from tblProcessoReferencia r\n"
+    "  join tblMovimento m on m.intMovimentoId = r.intMovimentoRemessaId\n"
+    "                     and m.intMunicipioComarcaId = r.intMunicipioComarcaId\n"
+    "  join tblSetor s on s.intSetorId = m.intSetorDestinoId\n"
+    "  left join tblSetorRemessa sr on sr.intSetorOrigemId = m.intSetorDestinoId\n"
+    " where r.intProcessoId = :intprocessoid and r.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    " limit 1");
+
+// An active case of the session's sector, to be added to the batch.
+const QString kSqlLocalizarProcesso = QStringLiteral(
+    "select intProcessoId from viewProcesso\n"
+    " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    "   and intProcessoStatusId in (1, 2) and intSetorId = :intSetorId");
+
+const QString kSqlJuizes = QStringLiteral(
+    "select intJuizId, strJuiz, strTipoSituacaoJuiz\n"
+    "  from fnJuizMovimentacao(:intProcessoId, :intMunicipioComarcaId) order by strJuiz");
+
+// The secretaries of the session's registry office in office today (a term
+// without an end lasts).
+const QString kSqlEscrivaes = QStringLiteral(
+    "select e.intEscrivaoId as intJuizId, e.strEscrivao as strJuiz\n"
+    "  from tblCartorioEscrivao ce\n"
+    "  join tblEscrivao e on e.intEscrivaoId = ce.intEscrivaoId\n"
+    " where ce.intCartorioId = :intCartorioId and ce.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    "   and getdate() between coalesce(ce.dtaInicio, '-infinity') and coalesce(ce.dtaTermino, 'infinity')\n"
+    " order by ce.dtaInicio desc nulls last");
+
+const QString kSqlSetores = QStringLiteral(
+    "select distinct s.intSetorId, s.strSetor, s.BolBaixa\n"
+    "  from tblSetor s\n"
+    "  join tblSetorRemessa sr on sr.intSetorDestinoId = s.intSetorId\n"
+    "  join tblMunicipioSetor ms on ms.intSetorId = s.intSetorId\n"
+    " where sr.intSetorOrigemId = :intsetororigemid and ms.intMunicipioId = :intMunicipioComarcaId\n"
+    " order by s.strSetor");
+
+const QString kSqlTiposConclusao =
+    QStringLiteral("select * from tblTipoConclusao order by strTipoConclusao");
+const QString kSqlTiposPeticao = QStringLiteral(
+    "select intTipoPeticaoId, strTipoPeticao from tblTipoPeticao where bolCancelado = 'N'"
+    " order by strTipoPeticao");
+const QString kSqlPeticoesAbertas = QStringLiteral(
+    "select p.intPeticaoIntermediariaId, '' as strNumeroAntigo,\n"
+    "       '      ' || fnData103(p.dtaPeticaIntermediaria) as strData,\n"
+    "       coalesce(p.strObservacao, '') as strObservacao\n"
+    "  from tblPeticaoIntermediaria p\n"
+    " where p.intProcessoId = :intProcessoId and p.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    "   and p.intMovimentoJuntadaId is null\n"
+    " order by p.dtaPeticaIntermediaria desc");
+const QString kSqlDestinatarios =
+    QStringLiteral("select * from tblDestinatario order by strDestinatario asc");
+const QString kSqlAdvogados = QStringLiteral(
+    "select intAdvogadoId, strAdvogado, strOab from tblAdvogado\n"
+    " where strpos(strOab, :strOab) > 0 order by strAdvogado");
+const QString kSqlSituacoesEvento = QStringLiteral(
+    "select intSituacaoEventoId, strSituacaoEvento from tblSituacaoEvento order by strSituacaoEvento");
+const QString kSqlDecisoesAnteriores = QStringLiteral(
+    "select m.intMovimentoId, fnData103(m.dtaMovimento) as dtaMovimento,\n"
+    "       t.strTipoMovimentoCNJ as strTipoMovimento, m.strMovimento\n"
+    "  from tblMovimento m\n"
+    "  join tblTipoMovimentoCNJ t on t.intTipoMovimentoCNJId = m.intTipoMovimentoCNJId\n"
+    " where m.intProcessoId = :intProcessoId and m.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    "   and t.intTipoMovimentoCNJGrupoId = 1\n"
+    "   and (cast(:intMovimentoId as integer) is null or m.intMovimentoId = :intMovimentoId)\n"
+    " order by m.dtaMovimento desc");
+// The case's parties; where the case lies in another sector, secrecy masks
+// the names.
+const QString kSqlPartes = QStringLiteral(
+    "select lpad(pp.intProcessoParteId::text, 10, '0') as IdProcessoParte,\n"
+    "       case when :bolMesmoSetor = 'S' then pa.strParte\n"
+    "            when pr.bolSegredoJustica = 'S' then 'Processo em Segredo de Justiça'\n"
+    "            when pp.bolSegredoJustica = 'S' then 'Parte em Segredo de Justiça'\n"
+    "            else pa.strParte end as strParte\n"
+    "  from tblProcessoParte pp\n"
+    "  join tblParte pa on pa.intParteId = pp.intParteId\n"
+    "                  and pa.intMunicipioComarcaId = pp.intMunicipioComarcaId\n"
+    "  join tblProcesso pr on pr.intProcessoId = pp.intProcessoId\n"
+    "                     and pr.intMunicipioComarcaId = pp.intMunicipioComarcaId\n"
+    " where pp.intProcessoId = :intProcessoId and pp.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    "   and pp.bolParteExcluida = 'N'\n"
+    " order by pa.strParte");
+const QString kSqlPartesDoMovimento = QStringLiteral(
+    "select lpad(intProcessoParteId::text, 10, '0') as IdProcessoParte from tblMovimentoProcessoParte\n"
+    " where intMovimentoId = :intMovimentoId and intMunicipioComarcaId = :intMunicipioComarcaId");
+const QString kSqlDataHoje = QStringLiteral("select fnData103(getdate()) as datahoje");
+
+const QString kAvisoBaixa =
+    QStringLiteral("*** ATENÇÃO: Esta Movimentação ocasionará baixa automatica do processo.");
+
+constexpr int kTagPainel = 128;
+constexpr int kSetorBaixaAutomatica = 314;
+constexpr int kTipoSecretario = 11383;
+constexpr int kTipoPeticao = 85;
+constexpr int kTipoPublicacao = 92;
+constexpr int kTipoApensamento = 135;
+constexpr int kTipoDesapensamento = 137;
+constexpr int kTipoEntregaCarga = 493;
+
+QString SubstituirMarca(QString sql, const QString& marca, const QString& texto) {
+    return sql.replace(marca, texto, Qt::CaseInsensitive);
+}
+
+bool Sim(const QString& valor) {
+    return valor == QLatin1String("S");
+}
+
+QFrame* NovoPainel(QWidget* pai, const QString& nome) {
+    auto* painel = new QFrame(pai);
+    painel->setObjectName(nome);
+    painel->setProperty("Tag", kTagPainel);
+    painel->setFrameShape(QFrame::StyledPanel);
+    painel->hide();
+    return painel;
+}
+
+TwwDBLookupCombo* NovaLista(QWidget* pai, const QString& nome, const QString& chave,
+                            const QStringList& colunas) {
+    auto* lista = new TwwDBLookupCombo(pai, nome);
+    lista->LookupField = chave;
+    lista->Selected = colunas;
+    return lista;
+}
+
+// Fills a list from a statement run with the given parameters.
+void PreencherLista(TwwDBLookupCombo* lista, const QString& sql,
+                    const QList<QPair<const char*, QVariant>>& parametros) {
+    Query consulta(Sessao().Conexao, sql);
+    for (const auto& [nome, valor] : parametros) consulta.ParamByName(nome) = valor;
+    consulta.Open();
+    const QString valor = lista->LookupValue();
+    lista->DefinirConsulta(consulta);
+    lista->SetLookupValue(valor);
+}
+
+}  // namespace
+
+TFormMovimentarProcessoCNJ* TFormMovimentarProcessoCNJ::FormMovimentarProcessoCNJ = nullptr;
+
+TFormMovimentarProcessoCNJ::TFormMovimentarProcessoCNJ(QWidget* dono) : TFormBasicoProcesso(dono) {
+    setObjectName(QStringLiteral("FormMovimentarProcessoCNJ"));
+    setWindowTitle(QStringLiteral("Movimentar Processo"));
+    Titulo->setText(QStringLiteral("Movimentar Processo"));
+    Apagar->setText(QStringLiteral("&Cancelar"));
+
+    Conexao& conexao = Sessao().Conexao;
+    SqlPrincipal->setSql(kSqlPrincipal);
+    SqlTipoMovimentoCNJ =
+        new TADOQuery(this, QStringLiteral("SqlTipoMovimentoCNJ"), conexao, kSqlCatalogoPerfil);
+    SqlTipoMovimentoCNJ->Tag = 1;
+    SqlMovimentacaoSetor =
+        new TADOQuery(this, QStringLiteral("SqlMovimentacaoSetor"), conexao, kSqlMovimentacaoSetor);
+    SqlMovimentacaoSetor->Tag = 1;
+
+    auto* layout = new QVBoxLayout(AreaCliente);
+    pgMovimentarProcesso = NovasAbas(AreaCliente, QStringLiteral("pgMovimentarProcesso"));
+    layout->addWidget(pgMovimentarProcesso);
+    CriarListaMovimentos();
+    CriarCadastro();
+    CriarLote();
+
+    tmrVerificaProcessoAberto = new QTimer(this);
+    tmrVerificaProcessoAberto->setObjectName(QStringLiteral("tmrVerificaProcessoAberto"));
+    tmrVerificaProcessoAberto->setInterval(500);
+    tmrVerificaProcessoAberto->setSingleShot(true);
+    connect(tmrVerificaProcessoAberto, &QTimer::timeout, this,
+            [this] { tmrVerificaProcessoAbertoTimer(); });
+    connect(pgMovimentarProcesso, &QTabWidget::currentChanged, this, [this] {
+        if (pgMovimentarProcesso->currentWidget() == TabMovLote) TabMovLoteShow();
+        pgMovimentarProcessoChange();
+    });
+}
+
+TFormMovimentarProcessoCNJ::~TFormMovimentarProcessoCNJ() {
+    if (FormMovimentarProcessoCNJ == this) FormMovimentarProcessoCNJ = nullptr;
+}
+
+// ---------------------------------------------------------------- building
+
+void TFormMovimentarProcessoCNJ::CriarListaMovimentos() {
+    tabMovimentacoes = NovaAba(pgMovimentarProcesso, QStringLiteral("tabMovimentacoes"),
+                               QStringLiteral("Movimentações"));
+    auto* layout = new QVBoxLayout(tabMovimentacoes);
+    auto* legenda = new QHBoxLayout;
+    lblLegenda =
+        Rotulo(tabMovimentacoes, QStringLiteral("lblLegenda"),
+               QStringLiteral("As movimentações canceladas são mostradas na cor vermelha"));
+    btnCancelarMovimento = new QPushButton(QStringLiteral("Cancelar Movimento"), tabMovimentacoes);
+    btnCancelarMovimento->setObjectName(QStringLiteral("btnCancelarMovimento"));
+    // The cancellation with a second user's authorisation comes with its own form.
+    btnCancelarMovimento->setEnabled(false);
+    legenda->addWidget(lblLegenda, 1);
+    legenda->addWidget(btnCancelarMovimento);
+    layout->addLayout(legenda);
+
+    gridMovimentacoes = new TwwDBGrid(tabMovimentacoes, QStringLiteral("gridMovimentacoes"));
+    gridMovimentacoes->SetSelected({QStringLiteral("dtaMovimento\t16\tData"),
+                                    QStringLiteral("strTipoMovimento\t40\tTipo Movimento"),
+                                    QStringLiteral("strTipoMovimentoNormal\t30\tMovimento"),
+                                    QStringLiteral("bolIsentaCustas\t12\tSituação Custas"),
+                                    QStringLiteral("bolVistosEmCorreicao\t6\tVistos Em Correicao"),
+                                    QStringLiteral("intDiasMovAnterior\t12\tDias Mov Anterior"),
+                                    QStringLiteral("temPublicacao\t6\tTem Publicação"),
+                                    QStringLiteral("strRecebimento\t12\tRecebimento")});
+    gridMovimentacoes->SetDataSource(DsSqlPrincipal);
+    gridMovimentacoes->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gridMovimentacoes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(gridMovimentacoes, 1);
+
+    auto* observacao = new QHBoxLayout;
+    observacao->addWidget(Rotulo(tabMovimentacoes, QStringLiteral("lblTituloObservacao"),
+                                 QStringLiteral("Observação:")));
+    lblObservacao = Rotulo(tabMovimentacoes, QStringLiteral("lblObservacao"), {});
+    lblObservacao->setWordWrap(true);
+    observacao->addWidget(lblObservacao, 1);
+    layout->addLayout(observacao);
+}
+
+void TFormMovimentarProcessoCNJ::CriarCadastro() {
+    tabCadastroMovimento = NovaAba(pgMovimentarProcesso, QStringLiteral("tabCadastroMovimento"),
+                                   QStringLiteral("Cadastrar"));
+    auto* layout = new QVBoxLayout(tabCadastroMovimento);
+
+    auto* tipo = new QHBoxLayout;
+    tipo->addWidget(
+        Rotulo(tabCadastroMovimento, QStringLiteral("lblTipo"), QStringLiteral("Tipo:")));
+    inttipomovimentocnj = new TEdit(tabCadastroMovimento, QStringLiteral("inttipomovimentocnj"));
+    inttipomovimentocnj->setMaximumWidth(70);
+    tipo->addWidget(inttipomovimentocnj);
+    intTipoMovimentoCNJId = NovaLista(
+        tabCadastroMovimento, QStringLiteral("intTipoMovimentoCNJId"),
+        QStringLiteral("intTipoMovimentoCNJId"),
+        {QStringLiteral("strMovimentoCNJDescricao\t40\tTipo Movimento"),
+         QStringLiteral(
+             "strTipoMovimentoCNJDescricao\t60\tCaminho Completo do Tipo Movimento CNJ")});
+    intTipoMovimentoCNJId->setMinimumWidth(300);
+    tipo->addWidget(intTipoMovimentoCNJId, 1);
+    SpeedButton2 = new QToolButton(tabCadastroMovimento);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2->setText(QStringLiteral("..."));
+    SpeedButton2->setToolTip(QStringLiteral("Consultar árvore de Tipos de Movimentos."));
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    tipo->addWidget(SpeedButton2);
+    tipo->addWidget(
+        Rotulo(tabCadastroMovimento, QStringLiteral("lblData"), QStringLiteral("Data:")));
+    dtaMovimento = new TwwDBEdit(tabCadastroMovimento, QStringLiteral("dtaMovimento"));
+    dtaMovimento->setReadOnly(true);
+    dtaMovimento->setMaximumWidth(140);
+    tipo->addWidget(dtaMovimento);
+    lblCancelado =
+        Rotulo(tabCadastroMovimento, QStringLiteral("lblCancelado"), QStringLiteral("CANCELADO"));
+    lblCancelado->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+    lblCancelado->hide();
+    tipo->addWidget(lblCancelado);
+    layout->addLayout(tipo);
+
+    Label3 = Rotulo(tabCadastroMovimento, QStringLiteral("Label3"), {});
+    Label3->setWordWrap(true);
+    layout->addWidget(Label3);
+
+    auto* corpo = new QHBoxLayout;
+    pnlAreaPaineis = new QWidget(tabCadastroMovimento);
+    pnlAreaPaineis->setObjectName(QStringLiteral("pnlAreaPaineis"));
+    auto* area = new QVBoxLayout(pnlAreaPaineis);
+    area->setContentsMargins(0, 0, 0, 0);
+    CriarPaineis();
+    for (QFrame* painel : paineis_) area->addWidget(painel);
+    area->addStretch();
+    corpo->addWidget(pnlAreaPaineis, 1);
+
+    GBoxMovimento = new QGroupBox(QStringLiteral(" Descrição do Movimento "), tabCadastroMovimento);
+    GBoxMovimento->setObjectName(QStringLiteral("GBoxMovimento"));
+    auto* descricao = new QVBoxLayout(GBoxMovimento);
+    strMovimento = new TMemo(GBoxMovimento, QStringLiteral("strMovimento"));
+    strMovimento->setTabChangesFocus(true);
+    connect(strMovimento, &QPlainTextEdit::textChanged, this, [this] { strMovimentoChange(); });
+    descricao->addWidget(strMovimento, 1);
+    lblContadorMovimento = Rotulo(GBoxMovimento, QStringLiteral("lblContadorMovimento"), {});
+    descricao->addWidget(lblContadorMovimento);
+    corpo->addWidget(GBoxMovimento, 1);
+    layout->addLayout(corpo, 1);
+
+    auto* rodape = new QHBoxLayout;
+    bolVistosEmCorreicao =
+        new TCheckBox(tabCadastroMovimento, QStringLiteral("bolVistosEmCorreicao"),
+                      QStringLiteral("Vistos Em Correição"));
+    connect(bolVistosEmCorreicao, &QCheckBox::clicked, this,
+            [this] { bolVistosEmCorreicaoClick(); });
+    rodape->addWidget(bolVistosEmCorreicao);
+    rodape->addStretch();
+    pnlAguarde =
+        Rotulo(tabCadastroMovimento, QStringLiteral("pnlAguarde"), QStringLiteral("Aguarde..."));
+    pnlAguarde->hide();
+    rodape->addWidget(pnlAguarde);
+    layout->addLayout(rodape);
+
+    Eventos->Registrar(
+        {{QStringLiteral("inttipomovimentocnj"), QuandoControle::Sair,
+          [this] { inttipomovimentocnjExit(); }},
+         {QStringLiteral("intTipoMovimentoCNJId"), QuandoControle::Sair,
+          [this] { intTipoMovimentoCNJIdExit(); }},
+         {QStringLiteral("strOab"), QuandoControle::Sair, [this] { strOabExit(); }}});
+    // The type number takes digits only; Enter moves on to the selector.
+    Eventos->Registrar({QStringLiteral("inttipomovimentocnj"), QuandoControle::Tecla,
+                        AcaoTecla([this](QKeyEvent& tecla) {
+                            const QString texto = tecla.text();
+                            if (tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter) {
+                                if (!intTipoMovimentoCNJId->currentText().isEmpty()) {
+                                    intTipoMovimentoCNJId->setFocus();
+                                    inttipomovimentocnjExit();
+                                }
+                                return true;
+                            }
+                            if (texto.isEmpty() || !texto.at(0).isPrint()) return false;
+                            return !texto.at(0).isDigit();
+                        })});
+    connect(intTipoMovimentoCNJId, &TwwDBLookupCombo::LookupValueMudou, this,
+            [this] { intTipoMovimentoCNJIdChange(); });
+    connect(intTipoMovimentoCNJId, QOverload<int>::of(&QComboBox::activated), this,
+            [this] { intTipoMovimentoCNJIdClick(); });
+}
+
+void TFormMovimentarProcessoCNJ::CriarPaineis() {
+    QWidget* pai = pnlAreaPaineis;
+    auto grade = [](QFrame* painel) { return new QGridLayout(painel); };
+
+    pnlJuiz = NovoPainel(pai, QStringLiteral("pnlJuiz"));
+    auto* juiz = grade(pnlJuiz);
+    lblJuiz = Rotulo(pnlJuiz, QStringLiteral("lblJuiz"), QStringLiteral("Juiz(a)"));
+    intjuizid = NovaLista(
+        pnlJuiz, QStringLiteral("intjuizid"), QStringLiteral("intJuizId"),
+        {QStringLiteral("strJuiz\t40\tJuiz"), QStringLiteral("strTipoSituacaoJuiz\t20\tSituação")});
+    strEscrivao = new TEdit(pnlJuiz, QStringLiteral("strEscrivao"));
+    strEscrivao->setReadOnly(true);
+    strEscrivao->hide();
+    chkCadastrarAudiencia = new TCheckBox(pnlJuiz, QStringLiteral("chkCadastrarAudiencia"),
+                                          QStringLiteral("Cadastrar audiência"));
+    juiz->addWidget(lblJuiz, 0, 0);
+    juiz->addWidget(intjuizid, 0, 1);
+    juiz->addWidget(strEscrivao, 0, 1);
+    juiz->addWidget(chkCadastrarAudiencia, 1, 1);
+    paineis_.insert(Painel::Juiz, pnlJuiz);
+
+    pnlSetorDestino = NovoPainel(pai, QStringLiteral("pnlSetorDestino"));
+    auto* setor = grade(pnlSetorDestino);
+    intSetorDestinoId =
+        NovaLista(pnlSetorDestino, QStringLiteral("intSetorDestinoId"),
+                  QStringLiteral("intSetorId"), {QStringLiteral("strSetor\t40\tSetor")});
+    BolDeclinioCompetencia =
+        new TCheckBox(pnlSetorDestino, QStringLiteral("BolDeclinioCompetencia"),
+                      QStringLiteral("Declínio de Competência"));
+    BolDeclinioCompetencia->hide();
+    lblAviso = Rotulo(pnlSetorDestino, QStringLiteral("lblAviso"), {});
+    lblAviso->setWordWrap(true);
+    lblAviso->setStyleSheet(QStringLiteral("color: red"));
+    setor->addWidget(
+        Rotulo(pnlSetorDestino, QStringLiteral("lblSetorDestino"), QStringLiteral("Setor Destino")),
+        0, 0);
+    setor->addWidget(intSetorDestinoId, 0, 1);
+    setor->addWidget(BolDeclinioCompetencia, 1, 1);
+    setor->addWidget(lblAviso, 2, 0, 1, 2);
+    connect(intSetorDestinoId, &TwwDBLookupCombo::LookupValueMudou, this,
+            [this] { intSetorDestinoIdChange(); });
+    connect(BolDeclinioCompetencia, &QCheckBox::clicked, this,
+            [this] { BolDeclinioCompetenciaClick(); });
+    paineis_.insert(Painel::SetorDestino, pnlSetorDestino);
+
+    auto simples = [&](Painel qual, const char* nomePainel, const char* rotulo,
+                       TwwDBLookupCombo* lista) {
+        QFrame* painel = NovoPainel(pai, QString::fromLatin1(nomePainel));
+        lista->setParent(painel);
+        auto* g = grade(painel);
+        g->addWidget(Rotulo(painel, QStringLiteral("lbl") + QString::fromLatin1(nomePainel).mid(3),
+                            QString::fromUtf8(rotulo)),
+                     0, 0);
+        g->addWidget(lista, 0, 1);
+        paineis_.insert(qual, painel);
+        return painel;
+    };
+    intTipoConclusaoId =
+        NovaLista(pai, QStringLiteral("intTipoConclusaoId"), QStringLiteral("intTipoConclusaoId"),
+                  {QStringLiteral("strTipoConclusao\t30\tTipo Conclusão")});
+    pnlTipoConclusao =
+        simples(Painel::TipoConclusao, "pnlTipoConclusao", "Tipo Conclusão", intTipoConclusaoId);
+
+    intTipoPeticaoId =
+        NovaLista(pai, QStringLiteral("intTipoPeticaoId"), QStringLiteral("intTipoPeticaoId"),
+                  {QStringLiteral("strTipoPeticao\t30\tTipo de Petição")});
+    pnlTipoPeticao =
+        simples(Painel::TipoPeticao, "pnlTipoPeticao", "Tipo de Petição:", intTipoPeticaoId);
+    lblPeticaoIntermediaria = Rotulo(pnlTipoPeticao, QStringLiteral("lblPeticaoIntermediaria"),
+                                     QStringLiteral("Nº Petição:"));
+    intPeticaoIntermediariaId = NovaLista(
+        pnlTipoPeticao, QStringLiteral("intPeticaoIntermediariaId"),
+        QStringLiteral("intPeticaoIntermediariaId"),
+        {QStringLiteral("intPeticaoIntermediariaId\t10\tPetição (No)"),
+         QStringLiteral("strNumeroAntigo\t12\tN° Peticao Antiga"),
+         QStringLiteral("strData\t16\tData"), QStringLiteral("strObservacao\t30\tObservações")});
+    auto* peticao = static_cast<QGridLayout*>(pnlTipoPeticao->layout());
+    peticao->addWidget(lblPeticaoIntermediaria, 1, 0);
+    peticao->addWidget(intPeticaoIntermediariaId, 1, 1);
+
+    intdocumentogrupoid =
+        NovaLista(pai, QStringLiteral("intdocumentogrupoid"), QStringLiteral("intDocumentoGrupoId"),
+                  {QStringLiteral("strGrupo\t30\tDocumento(s)")});
+    pnlDocumento = simples(Painel::Documento, "pnlDocumento", "Documento(s)", intdocumentogrupoid);
+
+    intdestinatarioid =
+        NovaLista(pai, QStringLiteral("intdestinatarioid"), QStringLiteral("intDestinatarioId"),
+                  {QStringLiteral("strDestinatario\t30\tDestinatário")});
+    pnlDestinatario =
+        simples(Painel::Destinatario, "pnlDestinatario", "Destinatário", intdestinatarioid);
+    pnlOab = new QFrame(pnlDestinatario);
+    pnlOab->setObjectName(QStringLiteral("pnlOab"));
+    pnlOab->hide();
+    auto* oab = new QGridLayout(pnlOab);
+    strOab = new TEdit(pnlOab, QStringLiteral("strOab"));
+    strAdvogado =
+        NovaLista(pnlOab, QStringLiteral("strAdvogado"), QStringLiteral("intAdvogadoId"),
+                  {QStringLiteral("strAdvogado\t40\tAdvogado"), QStringLiteral("strOab\t12\tOAB")});
+    oab->addWidget(Rotulo(pnlOab, QStringLiteral("lblOab"), QStringLiteral("OAB:")), 0, 0);
+    oab->addWidget(strOab, 0, 1);
+    oab->addWidget(Rotulo(pnlOab, QStringLiteral("lblAdvogado"), QStringLiteral("Advogado:")), 1,
+                   0);
+    oab->addWidget(strAdvogado, 1, 1);
+    static_cast<QGridLayout*>(pnlDestinatario->layout())->addWidget(pnlOab, 1, 0, 1, 2);
+    connect(intdestinatarioid, &TwwDBLookupCombo::LookupValueMudou, this,
+            [this] { intdestinatarioidChange(); });
+    connect(strAdvogado, &TwwDBLookupCombo::LookupValueMudou, this,
+            [this] { strAdvogadoChange(); });
+
+    pnlDtaHraLocal = NovoPainel(pai, QStringLiteral("pnlDtaHraLocal"));
+    auto* evento = grade(pnlDtaHraLocal);
+    dtaEvento = new TwwDBDateTimePicker(pnlDtaHraLocal, QStringLiteral("dtaEvento"));
+    edtHora = new TMaskEdit(pnlDtaHraLocal, QStringLiteral("edtHora"));
+    edtHora->SetEditMask(QStringLiteral("!90:00;1;_"));
+    strlocalevento = new TwwDBEdit(pnlDtaHraLocal, QStringLiteral("strlocalevento"));
+    intSituacaoEventoid = NovaLista(pnlDtaHraLocal, QStringLiteral("intSituacaoEventoid"),
+                                    QStringLiteral("intSituacaoEventoId"),
+                                    {QStringLiteral("strSituacaoEvento\t30\tSituação Evento")});
+    evento->addWidget(
+        Rotulo(pnlDtaHraLocal, QStringLiteral("lblDataEvento"), QStringLiteral("Data")), 0, 0);
+    evento->addWidget(dtaEvento, 0, 1);
+    evento->addWidget(Rotulo(pnlDtaHraLocal, QStringLiteral("lblHora"), QStringLiteral("Hora:")), 0,
+                      2);
+    evento->addWidget(edtHora, 0, 3);
+    evento->addWidget(Rotulo(pnlDtaHraLocal, QStringLiteral("lblLocal"), QStringLiteral("Local")),
+                      1, 0);
+    evento->addWidget(strlocalevento, 1, 1, 1, 3);
+    evento->addWidget(Rotulo(pnlDtaHraLocal, QStringLiteral("lblSituacaoEvento"),
+                             QStringLiteral("Situação Evento")),
+                      2, 0);
+    evento->addWidget(intSituacaoEventoid, 2, 1, 1, 3);
+    paineis_.insert(Painel::DtaHraLocal, pnlDtaHraLocal);
+
+    pnlApenso = NovoPainel(pai, QStringLiteral("pnlApenso"));
+    auto* apenso = grade(pnlApenso);
+    TEntradaNumeroProcesso::Nomes nomes;
+    nomes.numero = QStringLiteral("txtProcesso");
+    nomes.dv = QStringLiteral("edDV2");
+    nomes.ano = QStringLiteral("edAno2");
+    nomes.segmento = QStringLiteral("edJ2");
+    nomes.tribunal = QStringLiteral("edTR2");
+    nomes.origem = QStringLiteral("edUO2");
+    nomes.botaoNumeroUnico = QStringLiteral("btnNumeracaoUnica2");
+    nomes.botaoNumeroAntigo = QStringLiteral("btnNumeroAntigo2");
+    nomes.botaoAjuda = QStringLiteral("btnFaqNumeracaoUnica2");
+    TEntradaNumeroProcesso::Opcoes opcoes;
+    opcoes.atalhoNumeroUnico = QKeySequence(Qt::CTRL | Qt::Key_F3);
+    opcoes.atalhoNumeroAntigo = QKeySequence(Qt::CTRL | Qt::Key_F4);
+    opcoes.atalhosSomenteVisivel = true;
+    entradaApenso = new TEntradaNumeroProcesso(pnlApenso, *Eventos, nomes, opcoes);
+    btnPesquisar = new QPushButton(QStringLiteral("Pesquisar"), pnlApenso);
+    btnPesquisar->setObjectName(QStringLiteral("btnPesquisar"));
+    btnPesquisar->setAutoDefault(false);
+    qtdVolumes = new TEdit(pnlApenso, QStringLiteral("qtdVolumes"));
+    qtdVolumes->setText(QStringLiteral("0"));
+    lblOk = Rotulo(pnlApenso, QStringLiteral("lblOk"), {});
+    apenso->addWidget(
+        Rotulo(pnlApenso, QStringLiteral("lblApenso"), QStringLiteral("Processo (Apenso)")), 0, 0,
+        1, 2);
+    apenso->addWidget(entradaApenso, 1, 0, 1, 2);
+    apenso->addWidget(btnPesquisar, 2, 1);
+    apenso->addWidget(Rotulo(pnlApenso, QStringLiteral("lblVolumes"), QStringLiteral("Volumes")), 3,
+                      0);
+    apenso->addWidget(qtdVolumes, 3, 1);
+    apenso->addWidget(lblOk, 4, 0, 1, 2);
+    connect(btnPesquisar, &QPushButton::clicked, this, [this] { btnPesquisarClick(); });
+    connect(entradaApenso, &TEntradaNumeroProcesso::Confirmado, this,
+            [this] { btnPesquisarClick(); });
+    paineis_.insert(Painel::Apenso, pnlApenso);
+
+    strDecisaoAnterior =
+        NovaLista(pai, QStringLiteral("strDecisaoAnterior"), QStringLiteral("intMovimentoId"),
+                  {QStringLiteral("strTipoMovimento\t30\tDecisão"),
+                   QStringLiteral("dtaMovimento\t12\tData")});
+    pnlDecisaoAnterior = simples(Painel::DecisaoAnterior, "pnlDecisaoAnterior", "Decisão anterior",
+                                 strDecisaoAnterior);
+    lblDataDecisaoAnterior =
+        Rotulo(pnlDecisaoAnterior, QStringLiteral("lblDataDecisaoAnterior"), {});
+    static_cast<QGridLayout*>(pnlDecisaoAnterior->layout())
+        ->addWidget(lblDataDecisaoAnterior, 1, 1);
+    connect(strDecisaoAnterior, &TwwDBLookupCombo::LookupValueMudou, this,
+            [this] { strDecisaoAnteriorChange(); });
+
+    pnlMandadoOficio = NovoPainel(pai, QStringLiteral("pnlMandadoOficio"));
+    grade(pnlMandadoOficio)
+        ->addWidget(Rotulo(pnlMandadoOficio, QStringLiteral("lblMandadoOficio"),
+                           QStringLiteral("Resultado Mandado")));
+    paineis_.insert(Painel::MandadoOficio, pnlMandadoOficio);
+    pnlTipoDistribuicao = NovoPainel(pai, QStringLiteral("pnlTipoDistribuicao"));
+    grade(pnlTipoDistribuicao)
+        ->addWidget(Rotulo(pnlTipoDistribuicao, QStringLiteral("lblTipoDistribuicao"),
+                           QStringLiteral("Tipo Distribuição")));
+    paineis_.insert(Painel::TipoDistribuicao, pnlTipoDistribuicao);
+
+    pnlAtoPublicado = NovoPainel(pai, QStringLiteral("pnlAtoPublicado"));
+    auto* ato = grade(pnlAtoPublicado);
+    edtAtoPublicado = new TEdit(pnlAtoPublicado, QStringLiteral("edtAtoPublicado"));
+    dtaDataPublicado = new TwwDBDateTimePicker(pnlAtoPublicado, QStringLiteral("dtaDataPublicado"));
+    lblLivro = Rotulo(pnlAtoPublicado, QStringLiteral("lblLivro"), QStringLiteral("Livro:"));
+    strLivro = new TEdit(pnlAtoPublicado, QStringLiteral("strLivro"));
+    lblFolha = Rotulo(pnlAtoPublicado, QStringLiteral("lblFolha"), QStringLiteral("Folha:"));
+    strFolha = new TEdit(pnlAtoPublicado, QStringLiteral("strFolha"));
+    ato->addWidget(
+        Rotulo(pnlAtoPublicado, QStringLiteral("lblAto"), QStringLiteral("Descrição do Ato:")), 0,
+        0);
+    ato->addWidget(edtAtoPublicado, 0, 1, 1, 3);
+    ato->addWidget(Rotulo(pnlAtoPublicado, QStringLiteral("lblDataAto"), QStringLiteral("Data:")),
+                   1, 0);
+    ato->addWidget(dtaDataPublicado, 1, 1);
+    ato->addWidget(lblLivro, 2, 0);
+    ato->addWidget(strLivro, 2, 1);
+    ato->addWidget(lblFolha, 2, 2);
+    ato->addWidget(strFolha, 2, 3);
+    paineis_.insert(Painel::AtoPublicado, pnlAtoPublicado);
+
+    pnlParte = NovoPainel(pai, QStringLiteral("pnlParte"));
+    auto* parte = grade(pnlParte);
+    listParte = new QListWidget(pnlParte);
+    listParte->setObjectName(QStringLiteral("listParte"));
+    listParte->setSelectionMode(QAbstractItemView::MultiSelection);
+    parte->addWidget(Rotulo(pnlParte, QStringLiteral("lblParte"), QStringLiteral("Parte(s)")), 0,
+                     0);
+    parte->addWidget(listParte, 1, 0);
+    paineis_.insert(Painel::Parte, pnlParte);
+
+    pnlJulgamento = NovoPainel(pai, QStringLiteral("pnlJulgamento"));
+    auto* julgamento = grade(pnlJulgamento);
+    dtaJulgamento = new TwwDBDateTimePicker(pnlJulgamento, QStringLiteral("dtaJulgamento"));
+    julgamento->addWidget(Rotulo(pnlJulgamento, QStringLiteral("lblJulgamento"),
+                                 QStringLiteral("Data trânsito em julgado:")),
+                          0, 0);
+    julgamento->addWidget(dtaJulgamento, 0, 1);
+    paineis_.insert(Painel::Julgamento, pnlJulgamento);
+}
+
+void TFormMovimentarProcessoCNJ::CriarLote() {
+    TabMovLote = NovaAba(pgMovimentarProcesso, QStringLiteral("TabMovLote"),
+                         QStringLiteral("Movimento em Lote"));
+    auto* layout = new QGridLayout(TabMovLote);
+    entradaLote = new TEntradaNumeroProcesso(
+        TabMovLote, *Eventos, TEntradaNumeroProcesso::Nomes{},
+        {QKeySequence(Qt::CTRL | Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_F2)});
+    connect(entradaLote, &TEntradaNumeroProcesso::Confirmado, this,
+            [this] { BtnAdcionarProcessoClick(); });
+    BtnAdcionarProcesso = new QPushButton(QStringLiteral("Inserir"), TabMovLote);
+    BtnAdcionarProcesso->setObjectName(QStringLiteral("BtnAdcionarProcesso"));
+    BtnRemoverProcesso = new QPushButton(QStringLiteral("Remover"), TabMovLote);
+    BtnRemoverProcesso->setObjectName(QStringLiteral("BtnRemoverProcesso"));
+    for (QPushButton* botao : {BtnAdcionarProcesso, BtnRemoverProcesso})
+        botao->setAutoDefault(false);
+    connect(BtnAdcionarProcesso, &QPushButton::clicked, this,
+            [this] { BtnAdcionarProcessoClick(); });
+    connect(BtnRemoverProcesso, &QPushButton::clicked, this, [this] { BtnRemoverProcessoClick(); });
+    ListaProcessos = new QListWidget(TabMovLote);
+    ListaProcessos->setObjectName(QStringLiteral("ListaProcessos"));
+    ListaProcessos->setFont(QFont(QStringLiteral("Monospace")));
+    connect(ListaProcessos, &QListWidget::itemClicked, this, [this] { ListaProcessosClick(); });
+    layout->addWidget(entradaLote, 0, 0);
+    layout->addWidget(BtnAdcionarProcesso, 0, 1);
+    layout->addWidget(BtnRemoverProcesso, 0, 2);
+    layout->addWidget(ListaProcessos, 1, 0, 1, 3);
+}
+
+// ---------------------------------------------------------------- creation and show
+
+void TFormMovimentarProcessoCNJ::FormCreate() {
+    ModoConsulta = true;
+    TFormBasicoProcesso::FormCreate();
+    pgMovimentarProcesso->setCurrentWidget(tabMovimentacoes);
+    catalogoPerfil_ = kSqlCatalogoPerfil;
+    catalogoCompleto_ = kSqlCatalogoCompleto;
+    CatalogoMovimentacao = SubstituirMarca(kSqlCatalogoNovo, kMarcaMovAuto, kCondicaoMovAuto);
+    CatalogoRetorno = SubstituirMarca(kSqlCatalogoNovo, kMarcaMovRemessa, kCondicaoMovRemessa);
+    FormMovimentarProcessoCNJ = this;
+    Salvar->setEnabled(false);
+}
+
+void TFormMovimentarProcessoCNJ::FormDestroy() {
+    tmrVerificaProcessoAberto->stop();
+    TFormBasicoProcesso::FormDestroy();
+    if (FormMovimentarProcessoCNJ == this) FormMovimentarProcessoCNJ = nullptr;
+}
+
+int TFormMovimentarProcessoCNJ::ProcessoCarregado() const {
+    return intProcessoId->text().trimmed().toInt();
+}
+
+void TFormMovimentarProcessoCNJ::AbrirCatalogo(const QString& sql) {
+    TSessao& sessao = Sessao();
+    SqlTipoMovimentoCNJ->Close();
+    SqlTipoMovimentoCNJ->setSql(sql);
+    const QList<QPair<const char*, int>> valores = {{"IntUsuarioId", sessao.UsuarioId},
+                                                    {"intsetorid", sessao.SetorId},
+                                                    {"intMunicipioId", sessao.ComarcaId},
+                                                    {"intPerfilId", sessao.PerfilId}};
+    for (const auto& [nome, valor] : valores)
+        if (Parametro* parametro = SqlTipoMovimentoCNJ->FindParam(nome)) *parametro = valor;
+    SqlTipoMovimentoCNJ->Open();
+    const QString valor = intTipoMovimentoCNJId->LookupValue();
+    const QSignalBlocker bloqueio(intTipoMovimentoCNJId);
+    intTipoMovimentoCNJId->DefinirConsulta(*SqlTipoMovimentoCNJ);
+    intTipoMovimentoCNJId->SetLookupValue(valor);
+}
+
+void TFormMovimentarProcessoCNJ::FormShow() {
+    VerificarRemessaPendente();
+    AbrirCatalogo(SqlTipoMovimentoCNJ->Sql());
+    AjustarPaineis();
+    if (pgMovimentarProcesso->currentWidget() != tabMovimentacoes)
+        pgMovimentarProcesso->setCurrentWidget(tabMovimentacoes);
+    TFormBasicoProcesso::FormShow();
+    ClasseCNJProcesso = SqlProcesso->Active() && !SqlProcesso->IsEmpty()
+                            ? SqlProcesso->FieldByName("intClasseCNJId").AsInteger()
+                            : 0;
+    numeroCarregado_ = SqlProcesso->Active() && !SqlProcesso->IsEmpty()
+                           ? SqlProcesso->FieldByName("strNumeroUnico").AsString()
+                           : QString();
+    VerificarSetorProcesso();
+    HabilitaCamposCadastro(false);
+    const int perfil = Sessao().PerfilId;
+    btnCancelarMovimento->setVisible(perfil == 1 || perfil == 2);
+    ReiniciarLote();
+    pgMovimentarProcesso->setTabVisible(pgMovimentarProcesso->indexOf(TabMovLote), false);
+    entradaLote->SetModo(TEntradaNumeroProcesso::Modo::NumeroUnico);
+    entradaApenso->BotaoNumeroUnico()->setEnabled(false);
+    Salvar->setEnabled(false);
+    tmrVerificaProcessoAberto->start();
+}
+
+void TFormMovimentarProcessoCNJ::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
+    QWidget* foco = QApplication::focusWidget();
+    if (foco && (foco == entradaLote->EditNumero() || foco == entradaApenso->EditNumero())) return;
+    TFormBasicoProcesso::FormKeyDown(Key, Shift);
+}
+
+// ---------------------------------------------------------------- remittance and sector
+
+std::optional<UltimoProtocolo> TFormMovimentarProcessoCNJ::LerUltimoProtocolo(int processoId) {
+    Query consulta(Sessao().Conexao, kSqlMovimentacaoSetor);
+    consulta.ParamByName("intprocessoid") = processoId;
+    consulta.ParamByName("intmunicipiocomarcaid") = Sessao().ComarcaId;
+    consulta.Open();
+    if (consulta.IsEmpty()) return std::nullopt;
+    const QString protocolo = consulta.FieldByName("bolprotocolo").AsString();
+    return UltimoProtocolo{protocolo.isEmpty() ? QChar() : protocolo.at(0),
+                           consulta.FieldByName("intsetororigemid").AsInteger(),
+                           consulta.FieldByName("intsetordestinoid").AsInteger()};
+}
+
+void TFormMovimentarProcessoCNJ::VerificarRemessaPendente() {
+    const std::optional<UltimoProtocolo> ultimo = LerUltimoProtocolo(ProcessoCarregado());
+    UltimoProtocoloEnvio = ultimo && ultimo->bolProtocolo == QLatin1Char('1');
+    Inserir->setEnabled(NovoPermitido(ultimo, Sessao().SetorId));
+}
+
+void TFormMovimentarProcessoCNJ::VerificarSetorProcesso() {
+    if (!SqlProcesso->Active() || SqlProcesso->IsEmpty()) return;
+    TSessao& sessao = Sessao();
+    const int setorProcesso = SqlProcesso->FieldByName("intsetorid").AsInteger();
+    if (setorProcesso == sessao.SetorId) return;
+    Query consulta(sessao.Conexao, kSqlSetorProcesso);
+    consulta.ParamByName("intprocessoid") = ProcessoCarregado();
+    consulta.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+    consulta.Open();
+    std::optional<DestinoRemessa> destino;
+    if (!consulta.IsEmpty())
+        destino = DestinoRemessa{consulta.FieldByName("intSetorDestinoId").AsInteger(),
+                                 consulta.FieldByName("strSetor").AsString(),
+                                 consulta.FieldByName("intSetorOrigemId").AsInteger()};
+    const std::optional<QString> aviso = AvisoSetorProcesso(setorProcesso, sessao.SetorId, destino);
+    if (!aviso) return;
+    MensagemInformacao(*aviso);
+    Inserir->setEnabled(false);
+    btnCancelarMovimento->setEnabled(false);
+}
+
+// ---------------------------------------------------------------- states
+
+void TFormMovimentarProcessoCNJ::InserirClick() {
+    // Another workstation may have sent or returned the case since the form
+    // was shown: the catalogue follows the case as it stands now.
+    VerificarRemessaPendente();
+    if (!Inserir->isEnabled()) return;
+    AbrirCatalogo(UltimoProtocoloEnvio ? CatalogoRetorno : CatalogoMovimentacao);
+    pgMovimentarProcesso->setCurrentWidget(tabCadastroMovimento);
+    TFormBasicoProcesso::InserirClick();
+    Query hoje(Sessao().Conexao, kSqlDataHoje);
+    hoje.Open();
+    dtaMovimento->setText(hoje.FieldByName("datahoje").AsString());
+    Salvar->setEnabled(false);  // recording comes with its own procedure
+    Apagar->setEnabled(true);
+    ToolBar3->setEnabled(false);
+    VistosEmCorreicao = QLatin1Char('N');
+    ModoConsulta = false;
+    {
+        const QSignalBlocker bloqueio(intTipoMovimentoCNJId);
+        inttipomovimentocnj->clear();
+        intTipoMovimentoCNJId->SetLookupValue({});
+    }
+    strMovimento->clear();
+    Label3->clear();
+    HabilitaCamposCadastro(true);
+    AjustarPaineis();
+    GBoxMovimento->hide();
+    inttipomovimentocnj->setFocus();
+    lblCancelado->hide();
+    chkCadastrarAudiencia->setChecked(false);
+    intjuizid->SetLookupValue({});
+}
+
+void TFormMovimentarProcessoCNJ::HabilitaCamposCadastro(bool habilitado) {
+    strMovimento->setReadOnly(!habilitado);
+    for (QWidget* controle :
+         tabCadastroMovimento->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (controle == GBoxMovimento || qobject_cast<QLabel*>(controle)) continue;
+        controle->setEnabled(habilitado);
+    }
+    for (QWidget* controle :
+         {static_cast<QWidget*>(inttipomovimentocnj), static_cast<QWidget*>(intTipoMovimentoCNJId),
+          static_cast<QWidget*>(SpeedButton2), static_cast<QWidget*>(bolVistosEmCorreicao),
+          static_cast<QWidget*>(pnlAreaPaineis)})
+        controle->setEnabled(habilitado);
+}
+
+void TFormMovimentarProcessoCNJ::ApagarClick() {
+    // Nothing is being edited: there is nothing to cancel.
+    if (ModoConsulta) return;
+    if (!Confirmar(QStringLiteral("Deseja cancelar as alterações?"))) return;
+    Cancelar2();
+}
+
+void TFormMovimentarProcessoCNJ::Cancelar2() {
+    ModoConsulta = true;
+    Salvar->setEnabled(false);
+    Inserir->setEnabled(true);
+    TFormBasico::Localizar->setEnabled(true);
+    Imprimir->setEnabled(true);
+    Fechar->setEnabled(true);
+    VerificarRemessaPendente();
+    ReiniciarLote();
+    AbrirCatalogo(catalogoCompleto_);
+    pgMovimentarProcesso->setCurrentWidget(tabMovimentacoes);
+    HabilitaCamposCadastro(false);
+    Apagar->setEnabled(false);
+    pnlJuiz->hide();
+    ToolBar3->setEnabled(true);
+    if (SqlPrincipal->Active() && !SqlPrincipal->IsEmpty()) SqlPrincipal->First();
+    CarregarCampos();
+    GBoxMovimento->show();
+}
+
+void TFormMovimentarProcessoCNJ::SqlPrincipalAfterScroll() {
+    // Scrolling away from a new movement abandons it, after asking.
+    if (!ModoConsulta) {
+        if (!Confirmar(QStringLiteral("Deseja cancelar as alterações?"))) return;
+        ModoConsulta = true;
+        Cancelar2();
+        return;
+    }
+    GBoxMovimento->show();
+    // An empty list would blank the case id with the other bound controls: a
+    // case without movements keeps it.
+    const QString processo = intProcessoId->text();
+    TFormBasicoProcesso::SqlPrincipalAfterScroll();
+    if (intProcessoId->text().isEmpty()) intProcessoId->setText(processo);
+    if (!SqlPrincipal->Active() || SqlPrincipal->IsEmpty()) {
+        lblObservacao->clear();
+        return;
+    }
+    dtaMovimento->setText(SqlPrincipal->FieldByName("dtaMovimento").AsString());
+    lblCancelado->setVisible(SqlPrincipal->FieldByName("bolCancelado").AsString() == u"S");
+    lblObservacao->setText(SqlPrincipal->FieldByName("strMovimentoTruncado").AsString());
+}
+
+void TFormMovimentarProcessoCNJ::pgMovimentarProcessoChange() {
+    if (pgMovimentarProcesso->currentWidget() != tabCadastroMovimento) return;
+    if (!Inserir->isEnabled() || !ModoConsulta) return;
+    if (!SqlPrincipal->Active() || SqlPrincipal->IsEmpty()) return;
+    intTipoMovimentoCNJId->SetLookupValue(
+        SqlPrincipal->FieldByName("intTipoMovimentoCNJId").AsString());
+    intTipoMovimentoCNJIdExit();
+    CarregarCampos();
+}
+
+void TFormMovimentarProcessoCNJ::strMovimentoChange() {
+    if (strMovimento->toPlainText().size() > kTamanhoMaximoMovimento) {
+        QString texto = strMovimento->toPlainText().left(kTamanhoMaximoMovimento);
+        const QSignalBlocker bloqueio(strMovimento);
+        strMovimento->setPlainText(texto);
+        strMovimento->moveCursor(QTextCursor::End);
+    }
+    strMovimento->setPalette(QApplication::palette(strMovimento));
+    lblContadorMovimento->setText(
+        ContadorMovimento(static_cast<int>(strMovimento->toPlainText().size())));
+}
+
+void TFormMovimentarProcessoCNJ::bolVistosEmCorreicaoClick() {
+    VistosEmCorreicao = bolVistosEmCorreicao->isChecked() ? QLatin1Char('S') : QLatin1Char('N');
+}
+
+void TFormMovimentarProcessoCNJ::SpeedButton2Click() {
+    if (GBoxMovimento->isVisible()) strMovimento->setFocus();
+    pnlAguarde->show();
+    auto lista = TFormModelo::Criar<TFormListarTipoMovimentacaoCNJ>(this);
+    lista->RestringirPerfil = true;
+    lista->SqlBase = SqlTipoMovimentoCNJ->Sql();
+    lista->exec();
+    if (lista->Selecionou) {
+        intTipoMovimentoCNJId->SetLookupValue(lista->CodigoSelecionado);
+        intTipoMovimentoCNJIdChange();
+        intTipoMovimentoCNJIdExit();
+    }
+    pnlAguarde->hide();
+}
+
+// ---------------------------------------------------------------- the type and its panels
+
+QString TFormMovimentarProcessoCNJ::ColunaTipoAtual(const QString& coluna) const {
+    return intTipoMovimentoCNJId->ValorDaColuna(coluna);
+}
+
+FlagsTipoMovimento TFormMovimentarProcessoCNJ::FlagsDoTipoAtual() const {
+    FlagsTipoMovimento f;
+    f.tipo = intTipoMovimentoCNJId->LookupValue().toInt();
+    const auto flag = [this](const char* coluna) {
+        return Sim(ColunaTipoAtual(QString::fromLatin1(coluna)));
+    };
+    f.juiz = flag("bolSolicitaJuiz");
+    f.setor = flag("bolSolicitaSetor");
+    f.conclusao = flag("bolSolicitaConclusao");
+    f.peticao = flag("bolSolicitaTipoPeticao");
+    f.documento = flag("bolSolicitaDocumento");
+    f.destinatario = flag("bolSolicitaDestinatario");
+    f.leilao = flag("bolSolicitaLeilao");
+    f.tribunal = flag("bolSolicitaTribunal");
+    f.audiencia = flag("bolSolicitaAudiencia");
+    f.apenso = flag("bolSolicitaApenso");
+    f.decisaoAnterior = flag("bolSolicitaDecisaoAnterior");
+    f.mandadoOficio = flag("bolSolicitaMandadoOficio");
+    f.distribuicao = flag("bolDistribuicao");
+    f.redistribuicao = flag("bolRedistribuicao");
+    f.ato = flag("bolSolicitaAto");
+    f.parte = flag("bolSolicitaParte");
+    return f;
+}
+
+QFrame* TFormMovimentarProcessoCNJ::PainelDe(Painel painel) const {
+    return paineis_.value(painel);
+}
+
+void TFormMovimentarProcessoCNJ::AjustarPaineis(QFrame* painel, bool visivel) {
+    if (!painel) {
+        for (QFrame* p : paineis_) p->hide();
+        chkCadastrarAudiencia->setVisible(ColunaTipoAtual(QStringLiteral("bolAto")) == u"1");
+        return;
+    }
+    painel->setVisible(visivel);
+}
+
+void TFormMovimentarProcessoCNJ::AplicarRegraPaineis(bool comPartes) {
+    const FlagsTipoMovimento flags = FlagsDoTipoAtual();
+    const QSet<Painel> paineis = PaineisDoTipo(flags, comPartes);
+    for (Painel painel : paineis) AjustarPaineis(PainelDe(painel), true);
+    lblJuiz->setText(flags.tipo == kTipoSecretario ? QStringLiteral("Sec.:")
+                                                   : QStringLiteral("Juiz(a)"));
+    const bool peticao = flags.tipo == kTipoPeticao;
+    lblPeticaoIntermediaria->setVisible(peticao);
+    intPeticaoIntermediariaId->setVisible(peticao);
+    const bool livro = flags.tipo == kTipoPublicacao;
+    for (QWidget* controle : {static_cast<QWidget*>(lblLivro), static_cast<QWidget*>(strLivro),
+                              static_cast<QWidget*>(lblFolha), static_cast<QWidget*>(strFolha)})
+        controle->setVisible(livro);
+    if (paineis.contains(Painel::AtoPublicado)) {
+        strLivro->clear();
+        strFolha->clear();
+    }
+    if (paineis.contains(Painel::Destinatario)) FiltrarDestinatarios();
+    const int grupo = intdocumentogrupoid->LookupValue().toInt();
+    const int lote = pgMovimentarProcesso->indexOf(TabMovLote);
+    pgMovimentarProcesso->setTabVisible(lote, comPartes ? LoteVisivel(flags, grupo) : true);
+}
+
+void TFormMovimentarProcessoCNJ::inttipomovimentocnjExit() {
+    const QString numero = inttipomovimentocnj->text().trimmed();
+    if (numero.isEmpty()) return;
+    intTipoMovimentoCNJId->SetLookupValue(numero);
+    intTipoMovimentoCNJIdChange();
+    intTipoMovimentoCNJIdExit();
+    strMovimento->setFocus();
+}
+
+void TFormMovimentarProcessoCNJ::intTipoMovimentoCNJIdChange() {
+    inttipomovimentocnj->setText(intTipoMovimentoCNJId->LookupValue());
+    Label3->setText(ColunaTipoAtual(QStringLiteral("strTipoMovimentoCNJDescricao")));
+    AjustarPaineis();
+    GBoxMovimento->show();
+    if (!intTipoMovimentoCNJId->currentText().isEmpty()) AplicarRegraPaineis(false);
+    ReiniciarLote();
+}
+
+void TFormMovimentarProcessoCNJ::intTipoMovimentoCNJIdClick() {
+    AjustarPaineis();
+    GBoxMovimento->show();
+    if (!intTipoMovimentoCNJId->currentText().isEmpty()) AplicarRegraPaineis(true);
+}
+
+void TFormMovimentarProcessoCNJ::intTipoMovimentoCNJIdExit() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        SolicitaPartes = false;
+        inttipomovimentocnj->setText(intTipoMovimentoCNJId->LookupValue());
+        Label3->setText(ColunaTipoAtual(QStringLiteral("strTipoMovimentoCNJDescricao")));
+        AjustarPaineis();
+        GBoxMovimento->show();
+        if (!intTipoMovimentoCNJId->currentText().isEmpty()) {
+            const FlagsTipoMovimento flags = FlagsDoTipoAtual();
+            const QSet<Painel> paineis = PaineisDoTipo(flags, true);
+            TSessao& sessao = Sessao();
+            const int processo = ProcessoCarregado();
+            if (paineis.contains(Painel::Juiz)) CarregarJuizes();
+            if (paineis.contains(Painel::SetorDestino))
+                PreencherLista(intSetorDestinoId, kSqlSetores,
+                               {{"intsetororigemid", sessao.SetorId},
+                                {"intMunicipioComarcaId", sessao.ComarcaId}});
+            if (paineis.contains(Painel::TipoConclusao))
+                PreencherLista(intTipoConclusaoId, kSqlTiposConclusao, {});
+            if (paineis.contains(Painel::TipoPeticao)) {
+                PreencherLista(intTipoPeticaoId, kSqlTiposPeticao, {});
+                if (flags.tipo == kTipoPeticao && !ModoConsulta)
+                    PreencherLista(
+                        intPeticaoIntermediariaId, kSqlPeticoesAbertas,
+                        {{"intProcessoId", processo}, {"intMunicipioComarcaId", sessao.ComarcaId}});
+            }
+            if (paineis.contains(Painel::DtaHraLocal)) {
+                PreencherLista(intSituacaoEventoid, kSqlSituacoesEvento, {});
+                if (!ModoConsulta) {
+                    Query hoje(sessao.Conexao, kSqlDataHoje);
+                    hoje.Open();
+                    dtaEvento->setText(hoje.FieldByName("datahoje").AsString());
+                }
+            }
+            if (paineis.contains(Painel::Apenso)) {
+                lblOk->clear();
+                entradaApenso->SetTextoNumero({});
+                qtdVolumes->setText(QStringLiteral("0"));
+            }
+            if (paineis.contains(Painel::DecisaoAnterior)) {
+                lblDataDecisaoAnterior->clear();
+                const QVariant anterior =
+                    ModoConsulta && SqlPrincipal->Active() && !SqlPrincipal->IsEmpty()
+                        ? QVariant(SqlPrincipal->FieldByName("intMovimentoAnteriorId").AsInteger())
+                        : QVariant();
+                PreencherLista(strDecisaoAnterior, kSqlDecisoesAnteriores,
+                               {{"intProcessoId", processo},
+                                {"intMunicipioComarcaId", sessao.ComarcaId},
+                                {"intMovimentoId", anterior}});
+                if (anterior.isValid()) strDecisaoAnterior->SetLookupValue(anterior.toString());
+            }
+            if (paineis.contains(Painel::Parte)) {
+                SolicitaPartes = true;
+                CarregarPartes();
+            }
+            AplicarRegraPaineis(true);
+        }
+    } catch (const std::exception&) {
+        QApplication::restoreOverrideCursor();
+        MensagemErro(QStringLiteral("Erro ao montar painéis"));
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void TFormMovimentarProcessoCNJ::CarregarJuizes() {
+    TSessao& sessao = Sessao();
+    const bool secretario = intTipoMovimentoCNJId->LookupValue().toInt() == kTipoSecretario;
+    if (secretario)
+        PreencherLista(
+            intjuizid, kSqlEscrivaes,
+            {{"intCartorioId", sessao.CartorioId}, {"intMunicipioComarcaId", sessao.ComarcaId}});
+    else
+        PreencherLista(
+            intjuizid, kSqlJuizes,
+            {{"intProcessoId", ProcessoCarregado()}, {"intMunicipioComarcaId", sessao.ComarcaId}});
+    lblJuiz->setText(secretario ? QStringLiteral("Sec.:") : QStringLiteral("Juiz(a)"));
+    const bool mostrarNome = secretario && ModoConsulta;
+    strEscrivao->setVisible(mostrarNome);
+    intjuizid->setVisible(!mostrarNome);
+    if (mostrarNome && !intjuizid->Linhas().Linhas.isEmpty())
+        strEscrivao->setText(intjuizid->Linhas().Linhas.first().value(1));
+    pnlJuiz->show();
+}
+
+void TFormMovimentarProcessoCNJ::CarregarPartes() {
+    TSessao& sessao = Sessao();
+    const bool mesmoSetor = SqlProcesso->Active() && !SqlProcesso->IsEmpty() &&
+                            SqlProcesso->FieldByName("intsetorid").AsInteger() == sessao.SetorId;
+    Query partes(sessao.Conexao, kSqlPartes);
+    partes.ParamByName("bolMesmoSetor") = mesmoSetor ? QStringLiteral("S") : QStringLiteral("N");
+    partes.ParamByName("intProcessoId") = ProcessoCarregado();
+    partes.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+    partes.Open();
+    listParte->clear();
+    for (partes.First(); !partes.Eof(); partes.Next())
+        listParte->addItem(partes.FieldByName("IdProcessoParte").AsString() +
+                           QStringLiteral(" - ") + partes.FieldByName("strParte").AsString());
+    if (!ModoConsulta || !SqlPrincipal->Active() || SqlPrincipal->IsEmpty()) return;
+    Query gravadas(sessao.Conexao, kSqlPartesDoMovimento);
+    gravadas.ParamByName("intMovimentoId") =
+        SqlPrincipal->FieldByName("intMovimentoId").AsInteger();
+    gravadas.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+    gravadas.Open();
+    for (gravadas.First(); !gravadas.Eof(); gravadas.Next()) {
+        const QString id = gravadas.FieldByName("IdProcessoParte").AsString();
+        for (int i = 0; i < listParte->count(); ++i)
+            if (listParte->item(i)->text().startsWith(id + QStringLiteral(" - ")))
+                listParte->item(i)->setSelected(true);
+    }
+}
+
+void TFormMovimentarProcessoCNJ::FiltrarDestinatarios() {
+    PreencherLista(intdestinatarioid, kSqlDestinatarios, {});
+    const int tipo = intTipoMovimentoCNJId->LookupValue().toInt();
+    if ((ClasseCNJProcesso != 115 && ClasseCNJProcesso != 279) || tipo != kTipoEntregaCarga) return;
+    TabelaLookup tabela = intdestinatarioid->Linhas();
+    const int chave = static_cast<int>(tabela.Colunas.indexOf(QStringLiteral("intdestinatarioid")));
+    tabela.Linhas.removeIf(
+        [chave](const QStringList& linha) { return linha.value(chave) == u"3"; });
+    intdestinatarioid->DefinirLinhas(tabela);
+}
+
+void TFormMovimentarProcessoCNJ::intdestinatarioidChange() {
+    if (intdestinatarioid->LookupValue() == u"1") {
+        pnlOab->show();
+        strOab->setFocus();
+        return;
+    }
+    strOab->clear();
+    strAdvogado->SetLookupValue({});
+    pnlOab->hide();
+}
+
+void TFormMovimentarProcessoCNJ::strOabExit() {
+    if (Inserir->isEnabled()) return;
+    const QString oab = strOab->text().trimmed();
+    if (oab.isEmpty()) {
+        ShowMessage(QStringLiteral("Informe o número da oab."));
+        return;
+    }
+    PreencherLista(strAdvogado, kSqlAdvogados, {{"strOab", oab}});
+    const QList<QStringList>& linhas = strAdvogado->Linhas().Linhas;
+    if (linhas.isEmpty()) {
+        ShowMessage(QStringLiteral("Por favor, digite uma oab válida."));
+        strOab->setFocus();
+        return;
+    }
+    if (linhas.size() == 1) strAdvogado->SetLookupValue(linhas.first().value(0));
+    strAdvogado->setFocus();
+    if (linhas.size() > 1) strAdvogado->showPopup();
+}
+
+void TFormMovimentarProcessoCNJ::strAdvogadoChange() {
+    strAdvogado->setPalette(QApplication::palette(strAdvogado));
+    const QString oab = strAdvogado->ValorDaColuna(QStringLiteral("strOab"));
+    if (!oab.isEmpty()) strOab->setText(oab);
+}
+
+void TFormMovimentarProcessoCNJ::intSetorDestinoIdChange() {
+    const int setor = intSetorDestinoId->LookupValue().toInt();
+    const bool baixa = Sim(intSetorDestinoId->ValorDaColuna(QStringLiteral("BolBaixa")));
+    BolDeclinioCompetencia->setChecked(false);
+    if (baixa && setor != kSetorBaixaAutomatica) {
+        BolDeclinioCompetencia->show();
+        BolDeclinioCompetencia->setEnabled(true);
+        lblAviso->clear();
+        return;
+    }
+    BolDeclinioCompetencia->hide();
+    BolDeclinioCompetencia->setEnabled(false);
+    lblAviso->setText(setor == kSetorBaixaAutomatica ? kAvisoBaixa : QString());
+}
+
+void TFormMovimentarProcessoCNJ::BolDeclinioCompetenciaClick() {
+    if (!BolDeclinioCompetencia->isChecked()) {
+        pnlJuiz->hide();
+        lblAviso->clear();
+        return;
+    }
+    TSessao& sessao = Sessao();
+    PreencherLista(
+        intjuizid, kSqlJuizes,
+        {{"intProcessoId", ProcessoCarregado()}, {"intMunicipioComarcaId", sessao.ComarcaId}});
+    lblJuiz->setText(QStringLiteral("Juiz(a)"));
+    intjuizid->show();
+    strEscrivao->hide();
+    pnlJuiz->show();
+    lblAviso->setText(kAvisoBaixa);
+}
+
+void TFormMovimentarProcessoCNJ::strDecisaoAnteriorChange() {
+    const QString data = strDecisaoAnterior->ValorDaColuna(QStringLiteral("dtaMovimento"));
+    lblDataDecisaoAnterior->setText(QStringLiteral("Data:  ") + data);
+    if (!ModoConsulta && !strDecisaoAnterior->LookupValue().isEmpty())
+        strMovimento->setPlainText(
+            strDecisaoAnterior->ValorDaColuna(QStringLiteral("strMovimento")));
+}
+
+void TFormMovimentarProcessoCNJ::btnPesquisarClick() {
+    if (entradaApenso->Vazio()) return;
+    TSessao& sessao = Sessao();
+    QString id;
+    if (entradaApenso->ModoAtual() == TEntradaNumeroProcesso::Modo::NumeroUnico) {
+        const PartesNumeroUnico partes = entradaApenso->Partes();
+        id = sessao.BuscarIdProcesso(partes[0].rightJustified(7, QLatin1Char('0')), partes[1],
+                                     partes[2], SemZerosAEsquerda(partes[5]));
+    } else {
+        id = entradaApenso->TextoNumero();
+    }
+    const int tipo = intTipoMovimentoCNJId->LookupValue().toInt();
+    bool encontrado = false;
+    if (tipo == kTipoApensamento) {
+        Query consulta(
+            sessao.Conexao,
+            QStringLiteral("select intProcessoId from viewProcesso"
+                           " where intSetorId = :intsetorid and intProcessoId = :intprocessoid"
+                           "   and intMunicipioComarcaId = :intMunicipioComarcaId"));
+        consulta.ParamByName("intsetorid") = sessao.SetorId;
+        consulta.ParamByName("intprocessoid") = id.toInt();
+        consulta.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+        consulta.Open();
+        encontrado = !consulta.IsEmpty();
+    } else if (tipo == kTipoDesapensamento) {
+        Query consulta(
+            sessao.Conexao,
+            QStringLiteral("select intProcessoApensadoId, intVolumes from tblProcessoApenso"
+                           " where intMunicipioComarcaId = :intMunicipioComarcaId"
+                           "   and intProcessoPrincipalId = :intProcessoPrincipalId"
+                           "   and intProcessoApensadoId = :intProcessoApensadoId"));
+        consulta.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+        consulta.ParamByName("intProcessoPrincipalId") = ProcessoCarregado();
+        consulta.ParamByName("intProcessoApensadoId") = id.toInt();
+        consulta.Open();
+        encontrado = !consulta.IsEmpty();
+        if (encontrado) qtdVolumes->setText(consulta.FieldByName("intVolumes").AsString());
+    } else {
+        // Any other type: the appended case must exist in the district.
+        Query consulta(sessao.Conexao,
+                       QStringLiteral("select intProcessoId from tblProcesso"
+                                      " where intProcessoId = :intprocessoid"
+                                      "   and intMunicipioComarcaId = :intMunicipioComarcaId"));
+        consulta.ParamByName("intprocessoid") = id.toInt();
+        consulta.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+        consulta.Open();
+        encontrado = !consulta.IsEmpty();
+    }
+    if (encontrado) {
+        lblOk->setText(QStringLiteral("Processo válido."));
+        return;
+    }
+    MensagemInformacao(QStringLiteral("Processo nº ") + id +
+                       QStringLiteral(" não pertence a esta vara. Tente novamente."));
+    lblOk->clear();
+    entradaApenso->FocarNumero();
+}
+
+// ---------------------------------------------------------------- the batch
+
+void TFormMovimentarProcessoCNJ::ReiniciarLote() {
+    ListaProcessos->clear();
+    ListaProcessos->addItem(LinhaLoteProcesso(numeroCarregado_, ProcessoCarregado()));
+}
+
+QList<int> TFormMovimentarProcessoCNJ::ProcessosDoLote() const {
+    QList<int> ids;
+    for (int i = 0; i < ListaProcessos->count(); ++i)
+        ids.append(IdDaLinhaLote(ListaProcessos->item(i)->text()));
+    return ids;
+}
+
+void TFormMovimentarProcessoCNJ::BtnAdcionarProcessoClick() {
+    if (entradaLote->Vazio()) {
+        ShowMessage(QStringLiteral("Entre com o número do processo!"));
+        entradaLote->FocarNumero();
+        return;
+    }
+    TSessao& sessao = Sessao();
+    QString id;
+    QString numero;
+    if (entradaLote->ModoAtual() == TEntradaNumeroProcesso::Modo::NumeroUnico) {
+        const PartesNumeroUnico partes = entradaLote->Partes();
+        id = sessao.BuscarIdProcesso(SemZerosAEsquerda(partes[0]), partes[1], partes[2],
+                                     SemZerosAEsquerda(partes[5]));
+        numero = entradaLote->NumeroUnico();
+    } else {
+        id = entradaLote->TextoNumero();
+        numero = sessao.BuscarNumeroUnico(id);
+    }
+    const QString linhaNova = LinhaLoteProcesso(numero, 0);
+    for (int i = 0; i < ListaProcessos->count(); ++i) {
+        if (NumeroDaLinhaLote(ListaProcessos->item(i)->text()) == NumeroDaLinhaLote(linhaNova)) {
+            ShowMessage(QStringLiteral("Processo já adicionado à lista."));
+            return;
+        }
+    }
+    if (id.isEmpty() || id == u"-1") {
+        ShowMessage(QStringLiteral("Processo não encontrado. Tente novamente."));
+        return;
+    }
+    Query localizar(sessao.Conexao, kSqlLocalizarProcesso);
+    localizar.ParamByName("intProcessoId") = id.toInt();
+    localizar.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+    localizar.ParamByName("intSetorId") = sessao.SetorId;
+    localizar.Open();
+    if (localizar.IsEmpty()) {
+        ShowMessage(
+            QStringLiteral("Processo não localizado ou não pertence à vara. Verifique o número."));
+        return;
+    }
+    const std::optional<QString> recusa =
+        RecusaCondicaoRemessa(UltimoProtocoloEnvio, LerUltimoProtocolo(id.toInt()),
+                              intTipoMovimentoCNJId->LookupValue().toInt());
+    if (recusa) {
+        ShowMessage(*recusa);
+        return;
+    }
+    ListaProcessos->addItem(LinhaLoteProcesso(numero, id.toInt()));
+    entradaLote->LimparParaProximo();
+}
+
+void TFormMovimentarProcessoCNJ::BtnRemoverProcessoClick() {
+    const int linha = ListaProcessos->currentRow();
+    if (linha < 0) return;
+    if (linha == 0) {
+        ShowMessage(QStringLiteral("O processo principal não pode ser removido!"));
+        return;
+    }
+    delete ListaProcessos->takeItem(linha);
+}
+
+void TFormMovimentarProcessoCNJ::ListaProcessosClick() {
+    QListWidgetItem* item = ListaProcessos->currentItem();
+    if (item) MostrarDadosProcesso(IdDaLinhaLote(item->text()));
+}
+
+void TFormMovimentarProcessoCNJ::TabMovLoteShow() {
+    if (!ModoConsulta && !Inserir->isEnabled()) return;
+    pgMovimentarProcesso->setCurrentWidget(tabMovimentacoes);
+    ShowMessage(QStringLiteral(
+        "Você deve clicar no botão Inserir antes de acrescentar processos à movimentação."));
+}
+
+// ---------------------------------------------------------------- open-case check and switch
+
+void TFormMovimentarProcessoCNJ::tmrVerificaProcessoAbertoTimer() {
+    tmrVerificaProcessoAberto->stop();
+    // A case without movements is valid: its header and the edit must agree.
+    const int cabecalho = SqlProcesso->Active() && !SqlProcesso->IsEmpty()
+                              ? SqlProcesso->FieldByName("intProcessoId").AsInteger()
+                              : 0;
+    const int edit = ProcessoCarregado();
+    bool confere = cabecalho != 0 && cabecalho == edit;
+    if (confere && SqlPrincipal->Active() && !SqlPrincipal->IsEmpty())
+        confere = SqlPrincipal->FieldByName("intProcessoId").AsInteger() == edit;
+    if (confere) return;
+    ShowMessage(QStringLiteral(
+        "O processo carregado não corresponde ao processo pesquisado, esta tela será fechada.\r\r"
+        "Tente novamente!"));
+    FecharClick();
+}
+
+void TFormMovimentarProcessoCNJ::AlternarClick() {
+    TFormBasicoProcesso::AlternarClick();
+    VerificarSetorProcesso();
+}

@@ -1,0 +1,190 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <optional>
+
+#include "framework/FormBasicoProcesso.h"
+#include "movements/MovimentacaoRegras.h"
+
+class QFrame;
+class QGroupBox;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+class TEntradaNumeroProcesso;
+
+// "Movimentar Processo": the movements of one case by the national movement
+// table. The list of stored movements (legacy and national), a new movement's
+// type chosen by number, selector or tree with the detail panels the type
+// asks for, and the batch of further cases that move with it. Novo is
+// allowed by the case's last remittance and the sector where the case lies;
+// recording comes with its own procedure, so Salvar stays disabled here.
+class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
+    Q_OBJECT
+  public:
+    explicit TFormMovimentarProcessoCNJ(QWidget* dono = nullptr);
+    ~TFormMovimentarProcessoCNJ() override;
+
+    // The open movement form, read by the forms it opens.
+    static TFormMovimentarProcessoCNJ* FormMovimentarProcessoCNJ;
+
+    // State.
+    int ClasseCNJProcesso = 0;
+    bool UltimoProtocoloEnvio = false;
+    bool SolicitaPartes = false;
+    bool ModoConsulta = true;
+    QChar VistosEmCorreicao = QLatin1Char('N');
+    QString CatalogoMovimentacao;
+    QString CatalogoRetorno;
+    bool ClasseAlterada = false;
+
+    // Tabs.
+    QTabWidget* pgMovimentarProcesso;
+    QWidget* tabMovimentacoes;
+    QWidget* tabCadastroMovimento;
+    QWidget* TabMovLote;
+
+    // The list.
+    TwwDBGrid* gridMovimentacoes;
+    QLabel* lblLegenda;
+    QPushButton* btnCancelarMovimento;
+    QLabel* lblObservacao;
+
+    // The type and the description.
+    TEdit* inttipomovimentocnj;
+    TwwDBLookupCombo* intTipoMovimentoCNJId;
+    QToolButton* SpeedButton2;
+    QLabel* Label3;
+    TwwDBEdit* dtaMovimento;
+    QLabel* lblCancelado;
+    TCheckBox* bolVistosEmCorreicao;
+    QGroupBox* GBoxMovimento;
+    TMemo* strMovimento;
+    QLabel* lblContadorMovimento;
+    QLabel* pnlAguarde;
+
+    // The detail panels (Tag 128), in one area of the "Cadastrar" tab.
+    QWidget* pnlAreaPaineis;
+    QFrame* pnlJuiz;
+    QLabel* lblJuiz;
+    TwwDBLookupCombo* intjuizid;
+    TCheckBox* chkCadastrarAudiencia;
+    TEdit* strEscrivao;
+    QFrame* pnlSetorDestino;
+    TwwDBLookupCombo* intSetorDestinoId;
+    TCheckBox* BolDeclinioCompetencia;
+    QLabel* lblAviso;
+    QFrame* pnlTipoConclusao;
+    TwwDBLookupCombo* intTipoConclusaoId;
+    QFrame* pnlTipoPeticao;
+    TwwDBLookupCombo* intTipoPeticaoId;
+    QLabel* lblPeticaoIntermediaria;
+    TwwDBLookupCombo* intPeticaoIntermediariaId;
+    QFrame* pnlDocumento;
+    TwwDBLookupCombo* intdocumentogrupoid;
+    QFrame* pnlDestinatario;
+    TwwDBLookupCombo* intdestinatarioid;
+    QFrame* pnlOab;
+    TEdit* strOab;
+    TwwDBLookupCombo* strAdvogado;
+    QFrame* pnlDtaHraLocal;
+    TwwDBDateTimePicker* dtaEvento;
+    TMaskEdit* edtHora;
+    TwwDBEdit* strlocalevento;
+    TwwDBLookupCombo* intSituacaoEventoid;
+    QFrame* pnlApenso;
+    TEntradaNumeroProcesso* entradaApenso;
+    QPushButton* btnPesquisar;
+    TEdit* qtdVolumes;
+    QLabel* lblOk;
+    QFrame* pnlDecisaoAnterior;
+    TwwDBLookupCombo* strDecisaoAnterior;
+    QLabel* lblDataDecisaoAnterior;
+    QFrame* pnlMandadoOficio;
+    QFrame* pnlTipoDistribuicao;
+    QFrame* pnlAtoPublicado;
+    TEdit* edtAtoPublicado;
+    TwwDBDateTimePicker* dtaDataPublicado;
+    QLabel* lblLivro;
+    TEdit* strLivro;
+    QLabel* lblFolha;
+    TEdit* strFolha;
+    QFrame* pnlParte;
+    QListWidget* listParte;
+    QFrame* pnlJulgamento;
+    TwwDBDateTimePicker* dtaJulgamento;
+
+    // The batch.
+    TEntradaNumeroProcesso* entradaLote;
+    QListWidget* ListaProcessos;
+    QPushButton* BtnAdcionarProcesso;
+    QPushButton* BtnRemoverProcesso;
+    QTimer* tmrVerificaProcessoAberto;
+
+    // Queries.
+    TADOQuery* SqlTipoMovimentoCNJ;
+    TADOQuery* SqlMovimentacaoSetor;
+
+    // Handlers.
+    void FormCreate() override;
+    void FormShow() override;
+    void FormDestroy() override;
+    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    void InserirClick() override;
+    void ApagarClick() override;
+    void SqlPrincipalAfterScroll() override;
+    void AlternarClick() override;
+    void Cancelar2();
+    void HabilitaCamposCadastro(bool habilitado);
+    void VerificarRemessaPendente();
+    void VerificarSetorProcesso();
+    void SpeedButton2Click();
+    void strMovimentoChange();
+    void pgMovimentarProcessoChange();
+    void inttipomovimentocnjExit();
+    void intTipoMovimentoCNJIdChange();
+    void intTipoMovimentoCNJIdClick();
+    void intTipoMovimentoCNJIdExit();
+    void intdestinatarioidChange();
+    void strOabExit();
+    void strAdvogadoChange();
+    void intSetorDestinoIdChange();
+    void BolDeclinioCompetenciaClick();
+    void strDecisaoAnteriorChange();
+    void btnPesquisarClick();
+    void bolVistosEmCorreicaoClick();
+    void BtnAdcionarProcessoClick();
+    void BtnRemoverProcessoClick();
+    void ListaProcessosClick();
+    void TabMovLoteShow();
+    void tmrVerificaProcessoAbertoTimer();
+
+    // Panels.
+    void AjustarPaineis(QFrame* painel = nullptr, bool visivel = false);
+    void FiltrarDestinatarios();
+    QFrame* PainelDe(Painel painel) const;
+    // The batch list back to the loaded case alone.
+    void ReiniciarLote();
+    QList<int> ProcessosDoLote() const;
+
+  private:
+    void CriarListaMovimentos();
+    void CriarCadastro();
+    void CriarPaineis();
+    void CriarLote();
+    void AbrirCatalogo(const QString& sql);
+    std::optional<UltimoProtocolo> LerUltimoProtocolo(int processoId);
+    FlagsTipoMovimento FlagsDoTipoAtual() const;
+    QString ColunaTipoAtual(const QString& coluna) const;
+    void AplicarRegraPaineis(bool comPartes);
+    void CarregarJuizes();
+    void CarregarPartes();
+    int ProcessoCarregado() const;
+
+    QHash<Painel, QFrame*> paineis_;
+    QString catalogoPerfil_;
+    QString catalogoCompleto_;
+    QString numeroCarregado_;
+};

@@ -1,0 +1,95 @@
+#include "movements/MovimentacaoRegras.h"
+
+namespace {
+
+const QString kSeparadorLote = QStringLiteral("   >>   ");
+constexpr int kTamanhoNumeroLote = 25;
+constexpr int kInicioIdLote = 30;  // character 31
+constexpr int kTamanhoIdLote = 15;
+constexpr int kTamanhoNumeroDuplicado = 27;
+
+constexpr int kTipoRetornoQualquer = 11010;
+constexpr int kTipoPeticao = 85;
+constexpr int kTipoDocumento = 581;
+constexpr int kTipoSecretario = 11383;
+constexpr int kTipoJulgamento = 848;
+
+}  // namespace
+
+QString LinhaLoteProcesso(const QString& numero, int processoId) {
+    return numero.trimmed().rightJustified(kTamanhoNumeroLote, QLatin1Char('0')) + kSeparadorLote +
+           QString::number(processoId);
+}
+
+int IdDaLinhaLote(const QString& linha) {
+    return linha.mid(kInicioIdLote, kTamanhoIdLote).trimmed().toInt();
+}
+
+QString NumeroDaLinhaLote(const QString& linha) {
+    return linha.left(kTamanhoNumeroDuplicado).trimmed();
+}
+
+bool NovoPermitido(const std::optional<UltimoProtocolo>& ultimo, int setorSessao) {
+    if (!ultimo) return true;
+    if (ultimo->bolProtocolo == QLatin1Char('1'))
+        return ultimo->intSetorOrigemId == setorSessao || ultimo->intSetorDestinoId == setorSessao;
+    return ultimo->intSetorDestinoId == setorSessao;
+}
+
+std::optional<QString> RecusaCondicaoRemessa(bool principalEnviado,
+                                             const std::optional<UltimoProtocolo>& doAdicionado,
+                                             int tipoMovimento) {
+    if (tipoMovimento == kTipoRetornoQualquer) return std::nullopt;
+    const bool adicionadoEnviado = doAdicionado && doAdicionado->bolProtocolo == QLatin1Char('1');
+    if (principalEnviado && !adicionadoEnviado)
+        return QStringLiteral(
+            "Processo informado não Encontra-se na mesma condição do principal (em remessa).");
+    if (!principalEnviado && adicionadoEnviado)
+        return QStringLiteral(
+            "Processo informado (em remesssa) não encontra-se na mesma condição do principal.");
+    return std::nullopt;
+}
+
+std::optional<QString> AvisoSetorProcesso(int setorProcesso, int setorSessao,
+                                          const std::optional<DestinoRemessa>& destino) {
+    if (setorProcesso == setorSessao || !destino) return std::nullopt;
+    if (destino->intSetorDestinoId == setorSessao || destino->intSetorOrigemRemessaId == 0)
+        return std::nullopt;
+    if (destino->strSetor.trimmed().isEmpty())
+        return QStringLiteral(
+            "O processo está em outro setor. Algumas funcionalidades foram inativadas.");
+    return QStringLiteral("O processo está no setor ") + destino->strSetor +
+           QStringLiteral(". Algumas funcionalidades foram inativadas.");
+}
+
+QSet<Painel> PaineisDoTipo(const FlagsTipoMovimento& f, bool comPartes) {
+    QSet<Painel> paineis;
+    if (f.juiz || f.tipo == kTipoSecretario) paineis << Painel::Juiz;
+    if (f.setor) paineis << Painel::SetorDestino;
+    if (f.conclusao) paineis << Painel::TipoConclusao;
+    if (f.peticao) paineis << Painel::TipoPeticao;
+    if (f.documento) paineis << Painel::Documento;
+    if (f.destinatario) paineis << Painel::Destinatario;
+    if (f.leilao || f.tribunal || f.audiencia) paineis << Painel::DtaHraLocal;
+    if (f.apenso) paineis << Painel::Apenso;
+    if (f.decisaoAnterior) paineis << Painel::DecisaoAnterior;
+    if (f.mandadoOficio) paineis << Painel::MandadoOficio;
+    if (f.distribuicao || f.redistribuicao) paineis << Painel::TipoDistribuicao;
+    if (f.ato) paineis << Painel::AtoPublicado;
+    if (f.parte && comPartes) paineis << Painel::Parte;
+    if (f.tipo == kTipoJulgamento) paineis << Painel::Julgamento;
+    return paineis;
+}
+
+bool LoteVisivel(const FlagsTipoMovimento& flags, int documentoGrupo) {
+    if (flags.tipo == kTipoPeticao) return true;
+    if (flags.tipo == kTipoDocumento && documentoGrupo == 2) return true;
+    return !flags.parte;
+}
+
+QString ContadorMovimento(int tamanho) {
+    return QString::number(tamanho) +
+           QStringLiteral("/7800                                         ") +
+           QString::number(kTamanhoMaximoMovimento - tamanho) +
+           QStringLiteral(" Caracter(es) restante(s).");
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <optional>
+
+// The rules of the movement form that need neither widgets nor the database:
+// the lines of the batch list, when a new movement is allowed, which detail
+// panels a movement type asks for, and the description counter.
+
+// ---------------------------------------------------------------- the batch list
+
+// "0001234-56.2020.8.05.0001   >>   98765": the number left-padded with '0'
+// to 25 characters, the separator and the case id.
+QString LinhaLoteProcesso(const QString& numero, int processoId);
+// The case id of a line (its characters 31 to 45, trimmed); 0 when none.
+int IdDaLinhaLote(const QString& linha);
+// The number of a line, as the duplicate test compares it (its first 27
+// characters, trimmed).
+QString NumeroDaLinhaLote(const QString& linha);
+
+// ---------------------------------------------------------------- remittance
+
+// The case's latest non-cancelled send ('1') or return ('2') movement.
+struct UltimoProtocolo {
+    QChar bolProtocolo;
+    int intSetorOrigemId = 0;
+    int intSetorDestinoId = 0;
+};
+
+// Whether a new movement may start in the session's sector: a sent case only
+// in the send's origin or destination, a returned one only in its
+// destination, a case never sent anywhere.
+bool NovoPermitido(const std::optional<UltimoProtocolo>& ultimo, int setorSessao);
+
+// The refusal of a case added to the batch whose remittance condition is not
+// the loaded case's; none for type 11010 or a matching condition.
+std::optional<QString> RecusaCondicaoRemessa(bool principalEnviado,
+                                             const std::optional<UltimoProtocolo>& doAdicionado,
+                                             int tipoMovimento);
+
+// The notice of a case whose last remittance went to another sector that
+// sends on; none when nothing is restricted.
+struct DestinoRemessa {
+    int intSetorDestinoId = 0;
+    QString strSetor;
+    int intSetorOrigemRemessaId = 0;  // 0: the destination sends to no sector
+};
+std::optional<QString> AvisoSetorProcesso(int setorProcesso, int setorSessao,
+                                          const std::optional<DestinoRemessa>& destino);
+
+// ---------------------------------------------------------------- detail panels
+
+enum class Painel {
+    Juiz,
+    SetorDestino,
+    TipoConclusao,
+    TipoPeticao,
+    Documento,
+    Destinatario,
+    DtaHraLocal,
+    Apenso,
+    DecisaoAnterior,
+    MandadoOficio,
+    TipoDistribuicao,
+    AtoPublicado,
+    Parte,
+    Julgamento,
+};
+
+// The flags of a type that decide its panels ('S' counts).
+struct FlagsTipoMovimento {
+    int tipo = 0;
+    bool juiz = false, setor = false, conclusao = false, peticao = false, documento = false,
+         destinatario = false, leilao = false, tribunal = false, audiencia = false, apenso = false,
+         decisaoAnterior = false, mandadoOficio = false, distribuicao = false,
+         redistribuicao = false, ato = false, parte = false;
+};
+
+// The panels a type asks for; the parties' panel only when comPartes.
+QSet<Painel> PaineisDoTipo(const FlagsTipoMovimento& flags, bool comPartes);
+
+// The batch tab is offered unless the type asks for parties (type 85, and
+// 581 with document group 2, keep it).
+bool LoteVisivel(const FlagsTipoMovimento& flags, int documentoGrupo);
+
+// ---------------------------------------------------------------- description
+
+inline constexpr int kTamanhoMaximoMovimento = 7800;
+
+// "12/7800                                         7788 Caracter(es) restante(s)."
+QString ContadorMovimento(int tamanho);

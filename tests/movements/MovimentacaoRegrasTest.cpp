@@ -1,0 +1,122 @@
+// The movement form's rules without widgets or database: batch lines, when
+// Novo is allowed, the remittance condition of an added case, the sector
+// notice, the panels of a type's flags and the description counter.
+
+#include <gtest/gtest.h>
+
+#include "movements/MovimentacaoRegras.h"
+
+namespace {
+
+TEST(MovimentacaoRegras, LinhaDoLoteIdENumero) {
+    const QString linha = LinhaLoteProcesso(QStringLiteral("0001234-56.2020.8.05.0001"), 98765);
+    EXPECT_EQ(linha, QStringLiteral("0001234-56.2020.8.05.0001   >>   98765"));
+    EXPECT_EQ(IdDaLinhaLote(linha), 98765);
+    EXPECT_EQ(NumeroDaLinhaLote(linha), QStringLiteral("0001234-56.2020.8.05.0001"));
+    // A short number (an old case without a unique number) is padded to 25.
+    const QString curta = LinhaLoteProcesso(QStringLiteral("123"), 7);
+    EXPECT_EQ(curta, QString(22, QLatin1Char('0')) + QStringLiteral("123   >>   7"));
+    EXPECT_EQ(IdDaLinhaLote(curta), 7);
+    EXPECT_EQ(IdDaLinhaLote(QStringLiteral("curta")), 0);
+}
+
+TEST(MovimentacaoRegras, NovoPelaUltimaRemessa) {
+    struct Caso {
+        const char* nome;
+        std::optional<UltimoProtocolo> ultimo;
+        bool permitido;
+    };
+    const Caso casos[] = {
+        {"nunca remetido", std::nullopt, true},
+        {"remetido daqui", UltimoProtocolo{QLatin1Char('1'), 2, 4}, true},
+        {"remetido para cá", UltimoProtocolo{QLatin1Char('1'), 4, 2}, true},
+        {"remetido entre outros setores", UltimoProtocolo{QLatin1Char('1'), 3, 4}, false},
+        {"devolvido para cá", UltimoProtocolo{QLatin1Char('2'), 4, 2}, true},
+        {"devolvido daqui para outro", UltimoProtocolo{QLatin1Char('2'), 2, 4}, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        EXPECT_EQ(NovoPermitido(caso.ultimo, 2), caso.permitido);
+    }
+}
+
+TEST(MovimentacaoRegras, CondicaoDeRemessaDoProcessoAdicionado) {
+    const QString emRemessa = QStringLiteral(
+        "Processo informado não Encontra-se na mesma condição do principal (em remessa).");
+    const QString adicionadoEmRemessa = QStringLiteral(
+        "Processo informado (em remesssa) não encontra-se na mesma condição do principal.");
+    const UltimoProtocolo envio{QLatin1Char('1'), 2, 4};
+    const UltimoProtocolo retorno{QLatin1Char('2'), 4, 2};
+    EXPECT_EQ(RecusaCondicaoRemessa(true, retorno, 51), emRemessa);
+    EXPECT_EQ(RecusaCondicaoRemessa(true, std::nullopt, 51), emRemessa);
+    EXPECT_EQ(RecusaCondicaoRemessa(false, envio, 51), adicionadoEmRemessa);
+    EXPECT_FALSE(RecusaCondicaoRemessa(true, envio, 132));
+    EXPECT_FALSE(RecusaCondicaoRemessa(false, retorno, 51));
+    EXPECT_FALSE(RecusaCondicaoRemessa(false, std::nullopt, 51));
+    // 11010 moves cases in any condition.
+    EXPECT_FALSE(RecusaCondicaoRemessa(true, retorno, 11010));
+    EXPECT_FALSE(RecusaCondicaoRemessa(false, envio, 11010));
+}
+
+TEST(MovimentacaoRegras, AvisoDoSetorDoProcesso) {
+    const DestinoRemessa gabinete{4, QStringLiteral("Gabinete do Juiz"), 4};
+    EXPECT_EQ(
+        AvisoSetorProcesso(4, 2, gabinete),
+        QStringLiteral("O processo está no setor Gabinete do Juiz. Algumas funcionalidades foram "
+                       "inativadas."));
+    EXPECT_EQ(AvisoSetorProcesso(4, 2, DestinoRemessa{4, QStringLiteral("  "), 4}),
+              QStringLiteral(
+                  "O processo está em outro setor. Algumas funcionalidades foram inativadas."));
+    EXPECT_FALSE(AvisoSetorProcesso(2, 2, gabinete));  // the case lies here
+    EXPECT_FALSE(AvisoSetorProcesso(4, 2, std::nullopt));
+    EXPECT_FALSE(AvisoSetorProcesso(4, 2, DestinoRemessa{2, QStringLiteral("Cartório"), 2}));
+    EXPECT_FALSE(AvisoSetorProcesso(4, 2, DestinoRemessa{314, QStringLiteral("Arquivo"), 0}));
+}
+
+TEST(MovimentacaoRegras, PaineisPelasFlagsDoTipo) {
+    FlagsTipoMovimento juizESetor;
+    juizESetor.tipo = 123;
+    juizESetor.juiz = juizESetor.setor = true;
+    EXPECT_EQ(PaineisDoTipo(juizESetor, true), (QSet<Painel>{Painel::Juiz, Painel::SetorDestino}));
+
+    FlagsTipoMovimento secretario;
+    secretario.tipo = 11383;  // the secretary's strip whatever its flags
+    EXPECT_EQ(PaineisDoTipo(secretario, true), QSet<Painel>{Painel::Juiz});
+
+    FlagsTipoMovimento evento;
+    evento.tipo = 118;
+    evento.tribunal = true;
+    EXPECT_EQ(PaineisDoTipo(evento, true), QSet<Painel>{Painel::DtaHraLocal});
+
+    FlagsTipoMovimento partes;
+    partes.tipo = 246;
+    partes.parte = partes.distribuicao = true;
+    EXPECT_EQ(PaineisDoTipo(partes, true), (QSet<Painel>{Painel::Parte, Painel::TipoDistribuicao}));
+    EXPECT_EQ(PaineisDoTipo(partes, false), QSet<Painel>{Painel::TipoDistribuicao});
+    EXPECT_FALSE(LoteVisivel(partes, 0));
+
+    FlagsTipoMovimento julgamento;
+    julgamento.tipo = 848;
+    julgamento.decisaoAnterior = true;
+    EXPECT_EQ(PaineisDoTipo(julgamento, true),
+              (QSet<Painel>{Painel::DecisaoAnterior, Painel::Julgamento}));
+
+    FlagsTipoMovimento peticao;
+    peticao.tipo = 85;
+    peticao.parte = true;
+    EXPECT_TRUE(LoteVisivel(peticao, 0));
+    FlagsTipoMovimento documento;
+    documento.tipo = 581;
+    documento.parte = true;
+    EXPECT_TRUE(LoteVisivel(documento, 2));
+    EXPECT_FALSE(LoteVisivel(documento, 1));
+}
+
+TEST(MovimentacaoRegras, ContadorDaDescricao) {
+    EXPECT_EQ(ContadorMovimento(7800), QStringLiteral("7800/7800                                 "
+                                                      "        0 Caracter(es) restante(s)."));
+    EXPECT_EQ(ContadorMovimento(0), QStringLiteral("0/7800                                         "
+                                                   "7800 Caracter(es) restante(s)."));
+}
+
+}  // namespace
