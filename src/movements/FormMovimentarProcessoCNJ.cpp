@@ -223,6 +223,9 @@ const QString kSqlSetores = QStringLiteral(
 
 const QString kSqlTiposConclusao =
     QStringLiteral("select * from tblTipoConclusao order by strTipoConclusao");
+// Every document group, cancelled ones included: a movement may join an old writ.
+const QString kSqlGruposDocumento =
+    QStringLiteral("select * from tblDocumentoGrupo order by strGrupo");
 const QString kSqlTiposPeticao = QStringLiteral(
     "select intTipoPeticaoId, strTipoPeticao from tblTipoPeticao where bolCancelado = 'N'"
     " order by strTipoPeticao");
@@ -1132,6 +1135,8 @@ void TFormMovimentarProcessoCNJ::intTipoMovimentoCNJIdExit() {
                                 {"intMunicipioComarcaId", sessao.ComarcaId}});
             if (paineis.contains(Painel::TipoConclusao))
                 PreencherLista(intTipoConclusaoId, kSqlTiposConclusao, {});
+            if (paineis.contains(Painel::Documento))
+                PreencherLista(intdocumentogrupoid, kSqlGruposDocumento, {});
             if (paineis.contains(Painel::TipoPeticao)) {
                 PreencherLista(intTipoPeticaoId, kSqlTiposPeticao, {});
                 if (flags.tipo == kTipoPeticao && !ModoConsulta)

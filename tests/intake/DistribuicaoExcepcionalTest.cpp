@@ -35,7 +35,7 @@ class DistribuicaoExcepcionalTest : public DistribuicaoTeste {
         e.SegredoJustica = false;
         e.ClassificacaoID = 1;
         e.Excepcional = true;
-        e.SetorID = 1;
+        e.SetorID = 205;
         e.ComarcaOrigem = false;
         e.TipoDistribuicao = 3;
         e.VaraID = 90;
@@ -79,11 +79,11 @@ constexpr const char* kRecusaPeriodo =
     "Período Excepcional";
 
 TEST_F(DistribuicaoExcepcionalTest, SoPeriodoDeCadastroOuDeVaraExternaDoSetorAdmiteAData) {
-    // Court 91 has a period of its own; sector 1 distributes for it from
+    // Court 91 has a period of its own; sector 205 distributes for it from
     // outside, sector 2 does not.
     ExecutarAdmin(QStringLiteral(
         "insert into tblSetorVaraDistribuicao (intSetorId, intMunicipioComarcaId, intVaraId, "
-        "bolDistribuicaoExterna) values (1, 2101, 91, 'S'), (2, 2101, 91, 'N')"));
+        "bolDistribuicaoExterna) values (205, 2101, 91, 'S'), (2, 2101, 91, 'N')"));
     const QString periodoVara = QStringLiteral(
         "insert into tblPeriodoExcepcionalVara (intMunicipioComarcaId, intVaraId, dtaInicio, "
         "dtaTermino) values (2101, 91, '2022-03-10', '2022-03-20')");
@@ -94,11 +94,11 @@ TEST_F(DistribuicaoExcepcionalTest, SoPeriodoDeCadastroOuDeVaraExternaDoSetorAdm
         int erro;
     };
     const std::vector<Caso> casos = {
-        {"período de cadastro, último dia", QString::fromUtf8(kPeriodoP), 1, 0},
-        {"período da vara externa do setor", periodoVara, 1, 0},
-        {"período de atualização apenas", QString::fromUtf8(kPeriodoA), 1, 20},
+        {"período de cadastro, último dia", QString::fromUtf8(kPeriodoP), 205, 0},
+        {"período da vara externa do setor", periodoVara, 205, 0},
+        {"período de atualização apenas", QString::fromUtf8(kPeriodoA), 205, 20},
         {"período da vara que o setor não distribui de fora", periodoVara, 2, 20},
-        {"nenhum período", QString(), 1, 20},
+        {"nenhum período", QString(), 205, 20},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -125,7 +125,7 @@ TEST_F(DistribuicaoExcepcionalTest, VaraUnicaFechadaPeloProprioPeriodoRecebeOCad
     // the sector distributes for it from outside.
     ExecutarAdmin(QStringLiteral(
         "insert into tblSetorVaraDistribuicao (intSetorId, intMunicipioComarcaId, intVaraId, "
-        "bolDistribuicaoExterna) values (1, 2101, 95, 'S');"
+        "bolDistribuicaoExterna) values (205, 2101, 95, 'S');"
         "insert into tblPeriodoExcepcionalVara (intMunicipioComarcaId, intVaraId, dtaInicio, "
         "dtaTermino) values (2101, 95, '2022-03-01', '2022-03-31')"));
     EntradaDistribuicaoExcepcional e = Excepcional();

@@ -177,6 +177,13 @@ TEST_F(MovimentarProcesso, PaineisDoTipoEListas) {
     EXPECT_FALSE(Tipos(form->intdestinatarioid).contains(u"3"));
     EXPECT_EQ(Tipos(form->intdestinatarioid).size(), 3);
 
+    // A document lists every group of documents.
+    EscolherTipo(*form, QStringLiteral("581"));
+    EXPECT_TRUE(form->pnlDocumento->isVisibleTo(form.get()));
+    EXPECT_EQ(Tipos(form->intdocumentogrupoid).size(),
+              Valor(QStringLiteral("select count(*) from tblDocumentoGrupo")).toInt());
+    EXPECT_GE(Tipos(form->intdocumentogrupoid).size(), 2);
+
     // The secretary's act shows the strip with "Sec.:".
     EscolherTipo(*form, QStringLiteral("11383"));
     EXPECT_TRUE(form->pnlJuiz->isVisibleTo(form.get()));

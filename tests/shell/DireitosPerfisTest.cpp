@@ -344,6 +344,7 @@ const Direito kDireitos[] = {
     {"select * from fnPerfisDoUsuario(3), fnSetorTemPerfil(2, 4)",
      Distribuicao | Cartorio | Magistrado},
     {"select * from tblMunicipioSetor", Distribuicao | Cartorio | Magistrado},
+    {"select strGrupo from tblDocumentoGrupo", Todos},  // the movement form's groups
     {"select * from tblUsuarioPerfil", Ninguem},
 };
 
