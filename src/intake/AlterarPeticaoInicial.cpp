@@ -22,9 +22,13 @@ const QString kSqlAlterarPeticaoInicial = QStringLiteral(
     " :intnumeroboleto::bigint, :dtapagamento::timestamp, :bolInternet::text,"
     " :monValorBoleto::numeric, :intUsuarioId::integer)");
 
-QVariant Flag(bool marcado) { return marcado ? QStringLiteral("S") : QStringLiteral("N"); }
+QVariant Flag(bool marcado) {
+    return marcado ? QStringLiteral("S") : QStringLiteral("N");
+}
 
-QVariant Id(int id) { return id > 0 ? QVariant(id) : QVariant(); }
+QVariant Id(int id) {
+    return id > 0 ? QVariant(id) : QVariant();
+}
 
 QVariant Texto(const QString& texto) {
     return texto.trimmed().isEmpty() ? QVariant() : QVariant(texto);
@@ -44,7 +48,9 @@ QVariant Data(const QDate& data) {
     return data.isValid() ? QVariant(QDateTime(data, QTime(0, 0))) : QVariant();
 }
 
-QVariant DataHora(const QDateTime& data) { return data.isValid() ? QVariant(data) : QVariant(); }
+QVariant DataHora(const QDateTime& data) {
+    return data.isValid() ? QVariant(data) : QVariant();
+}
 
 void Ligar(Query& consulta, const char* nome, const QVariant& valor) {
     if (!valor.isValid() || valor.isNull())

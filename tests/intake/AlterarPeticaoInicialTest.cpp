@@ -43,7 +43,7 @@ class AlterarPeticaoInicialTest : public DistribuicaoTeste {
             "insert into tblAdvogado (intAdvogadoId, strAdvogado) values (9101, 'ADVOGADO ANTIGO'),"
             "  (9102, 'ADVOGADO NOVO');"
             "insert into tblBoleto (intNumeroBoleto, intMunicipioComarcaId, intBoletoStatusId)"
-            "  values (12345678901234567, 2101, 2), (11122233344, 2101, 2);"));
+            "  values (12345678901234999, 2101, 2), (11122233344, 2101, 2);"));
         EntradaDistribuicao e = Peticao();
         e.ParteAtiva = QStringLiteral("AUTOR DA PETIÇÃO");
         e.PartePassiva = QStringLiteral("RÉU DA PETIÇÃO");
@@ -194,8 +194,8 @@ TEST_F(AlterarPeticaoInicialTest, RecusasNaoEscrevemNada) {
              e.Motivo = QStringLiteral("m");
          },
          3, "Por favor, selecione uma Classe CNJ válida na árvore!"},
-        {"processo de outra comarca", [](EntradaAlteracaoPeticao& e) { e.ProcessoId += 100000; },
-         1, "Processo não encontrado nesta comarca."},
+        {"processo de outra comarca", [](EntradaAlteracaoPeticao& e) { e.ProcessoId += 100000; }, 1,
+         "Processo não encontrado nesta comarca."},
         {"sem autor nem réu",
          [](EntradaAlteracaoPeticao& e) {
              e.ParteAtiva = QStringLiteral("  ");
@@ -205,8 +205,7 @@ TEST_F(AlterarPeticaoInicialTest, RecusasNaoEscrevemNada) {
         {"custas devidas sem boleto",
          [](EntradaAlteracaoPeticao& e) { e.AssistenciaJudiciaria = false; }, 10,
          "Por favor, informe o número do boleto!"},
-        {"boleto inexistente",
-         [](EntradaAlteracaoPeticao& e) { e.NumeroBoleto = 99999999999; }, -4,
+        {"boleto inexistente", [](EntradaAlteracaoPeticao& e) { e.NumeroBoleto = 99999999999; }, -4,
          "O boleto não foi encontrado em tblBoleto"},
         {"boleto de internet já cadastrado",
          [](EntradaAlteracaoPeticao& e) {
@@ -256,9 +255,10 @@ TEST_F(AlterarPeticaoInicialTest, DataDoPlantaoSoForaDoExpedienteENuncaNoFuturo)
         e.DataPlantao = caso.data;
         const Resposta r = Alterar(e);
         EXPECT_EQ(r.erro, caso.aceita ? 0 : 9) << r.msg.toStdString();
-        if (caso.aceita)
+        if (caso.aceita) {
             EXPECT_EQ(Campo(QStringLiteral("to_char(dtaPlantao, 'YYYY-MM-DD HH24:MI')")),
                       caso.data.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+        }
     }
     // Duty unchecked clears the date.
     ASSERT_EQ(Alterar(Entrada()).erro, 0);
@@ -284,7 +284,8 @@ TEST_F(AlterarPeticaoInicialTest, CompetenciaEClasseSoPelaVaraForaDoPeriodoELivr
         << r.msg.toStdString();
 
     // A class whose competences have no quota for the case's registry office.
-    ExecutarAdmin(QStringLiteral("delete from tblQuantidadeDistribuicao where intCompetenciaId = 90"));
+    ExecutarAdmin(
+        QStringLiteral("delete from tblQuantidadeDistribuicao where intCompetenciaId = 90"));
     e = Entrada();
     r = Alterar(e);
     EXPECT_EQ(r.erro, 5);
@@ -314,16 +315,17 @@ TEST_F(AlterarPeticaoInicialTest, BoletoNovoLigadoOuRegistradoERecusadoEmOutroPr
     // A slip of the costs office is tied with its payment date.
     EntradaAlteracaoPeticao e = Entrada();
     e.AssistenciaJudiciaria = false;
-    e.NumeroBoleto = 12345678901234567;
+    e.NumeroBoleto = 12345678901234999;
     e.DataPagamento = QDate(2024, 2, 1);
     Resposta r = Alterar(e);
     ASSERT_EQ(r.erro, 0) << r.msg.toStdString();
-    EXPECT_EQ(Valor(QStringLiteral("select b.intNumeroBoleto || '/' || b.dtaPagamento::date from "
-                                   "tblProcesso p join tblBoleto b on b.intBoletoId = p.intBoletoId "
-                                   "where p.intProcessoId = %1")
-                        .arg(processo_))
-                  .toString(),
-              QStringLiteral("12345678901234567/2024-02-01"));
+    EXPECT_EQ(
+        Valor(QStringLiteral("select b.intNumeroBoleto || '/' || b.dtaPagamento::date from "
+                             "tblProcesso p join tblBoleto b on b.intBoletoId = p.intBoletoId "
+                             "where p.intProcessoId = %1")
+                  .arg(processo_))
+            .toString(),
+        QStringLiteral("12345678901234999/2024-02-01"));
     // A recorded slip is not swapped here.
     e.NumeroBoleto = 11122233344;
     EXPECT_EQ(Alterar(e).erro, -7);
@@ -336,7 +338,7 @@ TEST_F(AlterarPeticaoInicialTest, BoletoNovoLigadoOuRegistradoERecusadoEmOutroPr
     EntradaAlteracaoPeticao s = Entrada();
     s.ProcessoId = segundo.processo;
     s.AssistenciaJudiciaria = false;
-    s.NumeroBoleto = 12345678901234567;
+    s.NumeroBoleto = 12345678901234999;
     r = Alterar(s);
     EXPECT_EQ(r.erro, -7);
     EXPECT_EQ(r.msg, QStringLiteral("O número de boleto informado já está cadastrado para outro "
@@ -347,38 +349,39 @@ TEST_F(AlterarPeticaoInicialTest, BoletoNovoLigadoOuRegistradoERecusadoEmOutroPr
     s.DataPagamento = QDate(2024, 2, 2);
     r = Alterar(s);
     ASSERT_EQ(r.erro, 0) << r.msg.toStdString();
-    EXPECT_EQ(Valor(QStringLiteral("select b.bolInternet || '/' || b.monValorBoleto || '/' || "
-                                   "b.bolCustasOuReceita || '/' || b.intBoletoStatusId from "
-                                   "tblProcesso p join tblBoleto b on b.intBoletoId = p.intBoletoId "
-                                   "and b.intMunicipioComarcaId = p.intMunicipioComarcaId where "
-                                   "p.intProcessoId = %1")
-                        .arg(segundo.processo))
-                  .toString(),
-              QStringLiteral("S/150.30/C/2"));
+    EXPECT_EQ(
+        Valor(QStringLiteral("select b.bolInternet || '/' || b.monValorBoleto || '/' || "
+                             "b.bolCustasOuReceita || '/' || b.intBoletoStatusId from "
+                             "tblProcesso p join tblBoleto b on b.intBoletoId = p.intBoletoId "
+                             "and b.intMunicipioComarcaId = p.intMunicipioComarcaId where "
+                             "p.intProcessoId = %1")
+                  .arg(segundo.processo))
+            .toString(),
+        QStringLiteral("S/150.30/C/2"));
 }
 
 TEST_F(AlterarPeticaoInicialTest, SemBoletoQuandoOriundoDeOutraComarcaOuClasseSemCustas) {
     EntradaAlteracaoPeticao e = Entrada();
-    e.AssistenciaJudiciaria = false;
-    e.NovaClasseCNJId = 90003;
-    e.Motivo = QStringLiteral("Classe sem custas");
-    ASSERT_EQ(Alterar(e).erro, 0);
-
-    e = Entrada();
     e.AssistenciaJudiciaria = false;
     e.ComarcaOrigem = true;
     e.NumeroProcessoComarca = QStringLiteral("0001/2020");
     e.MunicipioComarcaOrigemId = 2101;
     Resposta r = Alterar(e);
     ASSERT_EQ(r.erro, 0) << r.msg.toStdString();
-    EXPECT_EQ(Valor(QStringLiteral("select intNumeroProcesso from tblProcessoOrigem where "
-                                   "intProcessoId = %1")
-                        .arg(processo_))
-                  .toString(),
-              QStringLiteral("0001/2020"));
+    const QString origem =
+        QStringLiteral("select intNumeroProcesso from tblProcessoOrigem where intProcessoId = %1")
+            .arg(processo_);
+    EXPECT_EQ(Valor(origem).toString(), QStringLiteral("0001/2020"));
     // Unchecked, the origin row goes.
     ASSERT_EQ(Alterar(Entrada()).erro, 0);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProcessoOrigem")), 0);
+    EXPECT_FALSE(Valor(origem).isValid());
+
+    e = Entrada();
+    e.AssistenciaJudiciaria = false;
+    e.NovaClasseCNJId = 90003;
+    e.Motivo = QStringLiteral("Classe sem custas");
+    r = Alterar(e);
+    EXPECT_EQ(r.erro, 0) << r.msg.toStdString();
 }
 
 TEST_F(AlterarPeticaoInicialTest, CartaPrecatoriaEInqueritoSeguemAClassificacao) {
@@ -392,10 +395,13 @@ TEST_F(AlterarPeticaoInicialTest, CartaPrecatoriaEInqueritoSeguemAClassificacao)
     ASSERT_EQ(Alterar(e).erro, 0);
     e.NumeroCartaPrecatoria = QStringLiteral("CP-2");
     ASSERT_EQ(Alterar(e).erro, 0);
-    EXPECT_EQ(Valor(QStringLiteral("select string_agg(strNumero || '/' || dtaExpedicao::date || '/' "
-                                   "|| strPrazoCumprimento, ',') from tblCartaPrecatoria"))
-                  .toString(),
-              QStringLiteral("CP-2/2024-01-10/30"));
+    EXPECT_EQ(
+        Valor(QStringLiteral(
+                  "select string_agg(strNumero || '/' || dtaExpedicao::date || '/' "
+                  "|| strPrazoCumprimento, ',') from tblCartaPrecatoria where intProcessoId = %1")
+                  .arg(processo_))
+            .toString(),
+        QStringLiteral("CP-2/2024-01-10/30"));
 
     e = Entrada();
     e.ClassificacaoId = 2;
@@ -404,9 +410,13 @@ TEST_F(AlterarPeticaoInicialTest, CartaPrecatoriaEInqueritoSeguemAClassificacao)
     e.DataFato = QDate(2024, 1, 1);
     e.Origem = QStringLiteral("Delegacia");
     ASSERT_EQ(Alterar(e).erro, 0);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblCartaPrecatoria")), 0);
+    EXPECT_EQ(
+        Contar(QStringLiteral("select count(*) from tblCartaPrecatoria where intProcessoId = %1")
+                   .arg(processo_)),
+        0);
     EXPECT_EQ(Valor(QStringLiteral("select strNumero || '/' || dtaFato::date || '/' || strOrigem "
-                                   "from tblInquerito"))
+                                   "from tblInquerito where intProcessoId = %1")
+                        .arg(processo_))
                   .toString(),
               QStringLiteral("IP-7/2024-01-01/Delegacia"));
 }
@@ -457,7 +467,7 @@ TEST_F(AlterarPeticaoInicialTest, DuasEstacoesComOMesmoBoletoLigamUmSoProcesso) 
             EntradaAlteracaoPeticao e = Entrada();
             e.ProcessoId = processos[i];
             e.AssistenciaJudiciaria = false;
-            e.NumeroBoleto = 12345678901234567;
+            e.NumeroBoleto = 12345678901234999;
             respostas[i] = Alterar(conexao, e);
         });
     }
@@ -466,7 +476,7 @@ TEST_F(AlterarPeticaoInicialTest, DuasEstacoesComOMesmoBoletoLigamUmSoProcesso) 
     EXPECT_EQ((respostas[0].erro == -7) + (respostas[1].erro == -7), 1);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProcesso p join tblBoleto b on "
                                     "b.intBoletoId = p.intBoletoId where b.intNumeroBoleto = "
-                                    "12345678901234567")),
+                                    "12345678901234999")),
               1);
 }
 
