@@ -165,16 +165,26 @@ const Direito kDireitos[] = {
     {"update tblProcesso set bolReuPreso = bolReuPreso where false", Distribuicao | Cartorio},
     {"select * from tblTipoEvento", Todos},
 
-    // TFormVincularAssunto (opened by the case registration hub)
-    {"select * from sp_CadastrarProcessoAssunto(%5)", Distribuicao | Cartorio},
-    {"select fnMoverProcessoAssunto(%4)", Distribuicao | Cartorio},
-    {"select fnRemoverProcessoAssunto(%2)", Distribuicao | Cartorio},
-    {"select fnTravarAssuntosProcesso(%2)", Distribuicao | Cartorio},
+    // TFormVincularAssunto (opened by the case registration hub) and the subject tab of
+    // TFormAlterarPeticaoInicial (also in the administration menu)
+    {"select * from sp_CadastrarProcessoAssunto(%5)", Distribuicao | Cartorio | Administrador},
+    {"select fnMoverProcessoAssunto(%4)", Distribuicao | Cartorio | Administrador},
+    {"select fnRemoverProcessoAssunto(%2)", Distribuicao | Cartorio | Administrador},
+    {"select fnTravarAssuntosProcesso(%2)", Distribuicao | Cartorio | Administrador},
     {"select * from tblProcessoAssunto", Todos},
     {"insert into tblProcessoAssunto select * from tblProcessoAssunto where false",
-     Distribuicao | Cartorio},
-    {"update tblProcessoAssunto set intOrdem = intOrdem where false", Distribuicao | Cartorio},
-    {"delete from tblProcessoAssunto where false", Distribuicao | Cartorio},
+     Distribuicao | Cartorio | Administrador},
+    {"update tblProcessoAssunto set intOrdem = intOrdem where false",
+     Distribuicao | Cartorio | Administrador},
+    {"delete from tblProcessoAssunto where false", Distribuicao | Cartorio | Administrador},
+
+    // TFormAlterarPeticaoInicial (pre-distribution, administration and external distribution)
+    {"select * from sp_AlterarPeticaoInicial(%43)", Distribuicao | Administrador},
+    {"select fnDataPlantaoValida(%2)", Distribuicao | Administrador},
+    {"select * from tblProcessoClasseCNJHistorico", Todos},
+    {"insert into tblProcessoClasseCNJHistorico select * from tblProcessoClasseCNJHistorico "
+     "where false",
+     Ninguem},
 
     // TFormVincularAdvogado (opened by the case registration hub)
     {"select FListaTiposAdvogado(1)", Distribuicao | Cartorio},
