@@ -521,17 +521,22 @@ void EditorTextoRico::DefinirZoom(int percentual) {
 // the printed page breaks them.
 void EditorTextoRico::AplicarLarguraTexto() {
     const double dpi = texto_->logicalDpiX() * zoom_ / 100.0;
-    dispositivo_ = QImage(1, 1, QImage::Format_RGB32);
-    dispositivo_.setDotsPerMeterX(qRound(dpi / 0.0254));
-    dispositivo_.setDotsPerMeterY(qRound(dpi / 0.0254));
     QTextDocument* doc = texto_->document();
-    doc->documentLayout()->setPaintDevice(&dispositivo_);
+    const int pontosPorMetro = qRound(dpi / 0.0254);
+    if (dispositivo_.isNull() || dispositivo_.dotsPerMeterX() != pontosPorMetro ||
+        doc->documentLayout()->paintDevice() != &dispositivo_) {
+        dispositivo_ = QImage(1, 1, QImage::Format_RGB32);
+        dispositivo_.setDotsPerMeterX(pontosPorMetro);
+        dispositivo_.setDotsPerMeterY(pontosPorMetro);
+        doc->documentLayout()->setPaintDevice(&dispositivo_);
+        // Only a new resolution needs the text laid out again.
+        const bool modificado = doc->isModified();
+        doc->markContentsDirty(0, doc->characterCount());
+        doc->setModified(modificado);
+    }
     const int largura = pagina_.largura - pagina_.margemEsquerda - pagina_.margemDireita;
     texto_->setLineWrapMode(QTextEdit::FixedPixelWidth);
     texto_->setLineWrapColumnOrWidth(std::max(20, qRound(largura / 1440.0 * dpi)));
-    const bool modificado = doc->isModified();
-    doc->markContentsDirty(0, doc->characterCount());
-    doc->setModified(modificado);
     texto_->viewport()->update();
     AtualizarReguas();
     AtualizarPagina();

@@ -170,6 +170,9 @@ TEST_F(EditorTextoRicoTest, ZoomLarguraDaPaginaEReguas) {
     EXPECT_NEAR(Texto()->document()->size().height() / altura100, 2.0, 0.25);
     EXPECT_NEAR(editor.ReguaHorizontal->PixelsPorCm(), 2 * dpi / 2.54, 0.01);
     EXPECT_FALSE(editor.Modificado());  // a zoom is no edit
+    // A text loaded later is laid out at the zoom as well.
+    editor.Carregar(QStringLiteral("<p style=\"font-size:12pt\">%1</p>").arg(longo));
+    EXPECT_NEAR(Texto()->document()->size().height() / altura100, 2.0, 0.25);
 
     // The letter page: its own width and rulers.
     editor.BotaoCarta->click();
