@@ -16,7 +16,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
+#include "framework/FormBasicoProcesso.h"
 #include "framework/Sessao.h"
 #include "movements/FormDocumentoArvoreModeloNovo.h"
 #include "movements/FormSubstituir.h"
@@ -77,6 +79,17 @@ QLineEdit* Entrada(QWidget* pai, const char* nome) {
     return e;
 }
 
+// The variable list, reread each time it drops down.
+class ComboAoAbrir : public QComboBox {
+  public:
+    using QComboBox::QComboBox;
+    std::function<void()> AntesDeAbrir;
+    void showPopup() override {
+        if (AntesDeAbrir) AntesDeAbrir();
+        QComboBox::showPopup();
+    }
+};
+
 }  // namespace
 
 TFormCadastrarDocumentoProcesso_0::TFormCadastrarDocumentoProcesso_0(QWidget* dono)
@@ -98,7 +111,10 @@ void TFormCadastrarDocumentoProcesso_0::Montar() {
     Imprimir = NovoBotao(ToolBar2, QStringLiteral("Imprimir"), QStringLiteral("&Imprimir"));
     Sentenca = NovoBotao(ToolBar2, QStringLiteral("Sentenca"), QStringLiteral("Sentença"));
     Modelos = NovoBotao(ToolBar2, QStringLiteral("Modelos"), QStringLiteral("Modelos"));
+    Processo = NovoBotao(ToolBar2, QStringLiteral("Processo"), QStringLiteral("Processo"));
     InsDados = NovoBotao(ToolBar2, QStringLiteral("InsDados"), QStringLiteral("Ins. Dados"));
+    Localizacao =
+        NovoBotao(ToolBar2, QStringLiteral("Localizacao"), QStringLiteral("&Localização"));
     // Judgments are written on a form of their own, not yet in this program.
     Sentenca->setEnabled(false);
     connect(Novo, &QToolButton::clicked, this, &TFormCadastrarDocumentoProcesso_0::NovoClick);
@@ -109,6 +125,10 @@ void TFormCadastrarDocumentoProcesso_0::Montar() {
     connect(Modelos, &QToolButton::clicked, this, &TFormCadastrarDocumentoProcesso_0::ModelosClick);
     connect(InsDados, &QToolButton::clicked, this,
             &TFormCadastrarDocumentoProcesso_0::InsDadosClick);
+    connect(Processo, &QToolButton::clicked, this,
+            &TFormCadastrarDocumentoProcesso_0::ProcessoClick);
+    connect(Localizacao, &QToolButton::clicked, this,
+            &TFormCadastrarDocumentoProcesso_0::LocalizacaoClick);
 
     intProcessoId = Entrada(AreaCliente, "intProcessoId");
     intMandadoId = Entrada(AreaCliente, "intMandadoId");
@@ -178,7 +198,9 @@ void TFormCadastrarDocumentoProcesso_0::Montar() {
     LblVisExterna->setObjectName(QStringLiteral("LblVisExterna"));
     direita->addWidget(bolPublicado, 1, 0, 1, 3);
     direita->addWidget(LblVisExterna, 1, 3);
-    lckVariaveis = new QComboBox(AreaCliente);
+    auto* combo = new ComboAoAbrir(AreaCliente);
+    combo->AntesDeAbrir = [this] { RecarregarVariaveis(); };
+    lckVariaveis = combo;
     lckVariaveis->setObjectName(QStringLiteral("lckVariaveis"));
     lckVariaveis->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     btnInserirVariavel =
@@ -196,6 +218,36 @@ void TFormCadastrarDocumentoProcesso_0::Montar() {
     direita->setRowStretch(3, 1);
     direita->setColumnStretch(1, 1);
     raiz->addLayout(direita, 1);
+}
+
+void TFormCadastrarDocumentoProcesso_0::RecarregarVariaveis() {
+    const QString escolhida = lckVariaveis->currentText();
+    Query variaveis(Sessao().Conexao, kSqlVariaveis);
+    variaveis.Open();
+    const QSignalBlocker bloqueio(lckVariaveis);
+    lckVariaveis->clear();
+    for (variaveis.First(); !variaveis.Eof(); variaveis.Next()) {
+        // A writ's variables read the writ: useless in a document of no writ.
+        if (!ModoCertidao && mandadoLinha_ == 0 &&
+            variaveis.FieldByName("strSql").AsString().toLower().contains(
+                QStringLiteral("tblmandado")))
+            continue;
+        lckVariaveis->addItem(variaveis.FieldByName("strDocumentoVariavel").AsString());
+    }
+    const int i = lckVariaveis->findText(escolhida);
+    if (i >= 0) lckVariaveis->setCurrentIndex(i);
+}
+
+void TFormCadastrarDocumentoProcesso_0::ProcessoClick() {
+    if (TFormBasicoProcesso::AbrirResumoProcesso)
+        TFormBasicoProcesso::AbrirResumoProcesso(this, intProcessoId->text().trimmed(),
+                                                 Sessao().ComarcaId);
+}
+
+void TFormCadastrarDocumentoProcesso_0::LocalizacaoClick() {
+    if (TFormBasicoProcesso::AbrirLocalizacaoProcesso)
+        TFormBasicoProcesso::AbrirLocalizacaoProcesso(this, intProcessoId->text().trimmed(),
+                                                      QString::number(Sessao().ComarcaId));
 }
 
 int TFormCadastrarDocumentoProcesso_0::ModeloId() const {
@@ -223,17 +275,6 @@ void TFormCadastrarDocumentoProcesso_0::FormShow() {
                papel.Fields(0).AsInteger() == 1;
     }();
     bolPublicado->setEnabled(magistrado_ && !ModoCertidao);
-    Query variaveis(sessao.Conexao, kSqlVariaveis);
-    variaveis.Open();
-    lckVariaveis->clear();
-    for (variaveis.First(); !variaveis.Eof(); variaveis.Next()) {
-        // Writ variables only where the document belongs to a writ.
-        if (!ModoCertidao && intMandadoId->text().toInt() == 0 &&
-            variaveis.FieldByName("strSql").AsString().toLower().contains(
-                QStringLiteral("tblmandado")))
-            continue;
-        lckVariaveis->addItem(variaveis.FieldByName("strDocumentoVariavel").AsString());
-    }
     if (intMandadoId->text().trimmed().isEmpty()) intMandadoId->setText(QStringLiteral("0"));
     QString cabecalho;
     if (ModoCertidao) {
@@ -249,6 +290,8 @@ void TFormCadastrarDocumentoProcesso_0::FormShow() {
     }
     setWindowTitle(cabecalho);
     Titulo->setText(cabecalho);
+    Processo->setVisible(!ModoCertidao);
+    Localizacao->setVisible(!ModoCertidao);
     // The opener's template, before a loaded row replaces the field.
     const int modelo = ModeloId();
     AbrirDocumentos(intProcessoDocumentoId2->text().toInt());
@@ -265,6 +308,7 @@ void TFormCadastrarDocumentoProcesso_0::FormShow() {
     } else if (SqlPrincipal.IsEmpty()) {
         NovoClick();
     }
+    RecarregarVariaveis();
     txtDocumento->Texto()->setFocus();
 }
 

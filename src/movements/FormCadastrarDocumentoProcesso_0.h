@@ -53,6 +53,8 @@ class TFormCadastrarDocumentoProcesso_0 : public TFormModelo {
     QToolButton* Sentenca;
     QToolButton* Modelos;
     QToolButton* InsDados;
+    QToolButton* Processo;
+    QToolButton* Localizacao;
 
     Query SqlPrincipal;
     Query sqlProcesso;
@@ -70,6 +72,11 @@ class TFormCadastrarDocumentoProcesso_0 : public TFormModelo {
     void ModelosClick();
     void InsereModelo(int modeloId);
     void InsDadosClick();
+    void ProcessoClick();
+    void LocalizacaoClick();
+    // Rereads the variable list; writ variables only where the current
+    // document belongs to a writ. Runs each time the list drops down.
+    void RecarregarVariaveis();
     void AbrirDocumentos(int selecionar = 0);
     void CarregarLinha(int linha);
 

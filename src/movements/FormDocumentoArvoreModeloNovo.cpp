@@ -2,13 +2,16 @@
 
 #include <QComboBox>
 #include <QDropEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -91,6 +94,28 @@ TFormDocumentoArvoreModeloNovo::TFormDocumentoArvoreModeloNovo(QWidget* dono)
 
 TFormDocumentoArvoreModeloNovo::~TFormDocumentoArvoreModeloNovo() = default;
 
+namespace {
+// The tree's two widths: a strip that still takes a right click, and its
+// usual width.
+constexpr int kLarguraArvoreOculta = 20;
+constexpr int kLarguraArvore = 209;
+
+void LarguraEsquerda(QSplitter* divisor, int largura) {
+    QWidget* esquerda = divisor->widget(0);
+    esquerda->setMinimumWidth(largura == kLarguraArvoreOculta ? largura : 0);
+    const int total = divisor->width() - divisor->handleWidth();
+    divisor->setSizes({largura, std::max(0, total - largura)});
+}
+}  // namespace
+
+void TFormDocumentoArvoreModeloNovo::OcultarArvore() {
+    LarguraEsquerda(Splitter1, kLarguraArvoreOculta);
+}
+
+void TFormDocumentoArvoreModeloNovo::MostrarArvore() {
+    LarguraEsquerda(Splitter1, kLarguraArvore);
+}
+
 void TFormDocumentoArvoreModeloNovo::Montar() {
     Novo = NovoBotao(ToolBar2, QStringLiteral("Novo"), QStringLiteral("&Novo"));
     Salvar = NovoBotao(ToolBar2, QStringLiteral("Salvar"), QStringLiteral("&Salvar"));
@@ -109,17 +134,32 @@ void TFormDocumentoArvoreModeloNovo::Montar() {
     auto* raiz = new QHBoxLayout(AreaCliente);
     auto* divisor = new QSplitter(AreaCliente);
     divisor->setObjectName(QStringLiteral("Splitter1"));
+    divisor->setChildrenCollapsible(false);
+    Splitter1 = divisor;
     raiz->addWidget(divisor);
 
     auto* esquerda = new QWidget(divisor);
     auto* colunaEsquerda = new QVBoxLayout(esquerda);
     colunaEsquerda->setContentsMargins(0, 0, 0, 0);
+    pnlDica = new QFrame(esquerda);
+    pnlDica->setObjectName(QStringLiteral("pnlDica"));
+    static_cast<QFrame*>(pnlDica)->setFrameShape(QFrame::StyledPanel);
+    auto* linhaDica = new QHBoxLayout(pnlDica);
+    linhaDica->setContentsMargins(4, 2, 2, 2);
     auto* dica = new QLabel(
         QStringLiteral("Clique e arraste o documento para movê-lo entre grupos e subgrupos"),
-        esquerda);
+        pnlDica);
     dica->setObjectName(QStringLiteral("lblDica"));
     dica->setWordWrap(true);
-    colunaEsquerda->addWidget(dica);
+    imgFecharDica = new QToolButton(pnlDica);
+    imgFecharDica->setObjectName(QStringLiteral("imgFecharDica"));
+    imgFecharDica->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    imgFecharDica->setAutoRaise(true);
+    imgFecharDica->setToolTip(QStringLiteral("Fechar"));
+    connect(imgFecharDica, &QToolButton::clicked, pnlDica, &QWidget::hide);
+    linhaDica->addWidget(dica, 1);
+    linhaDica->addWidget(imgFecharDica, 0, Qt::AlignTop);
+    colunaEsquerda->addWidget(pnlDica);
     auto* busca = new QHBoxLayout;
     edtBusca = new QLineEdit(esquerda);
     edtBusca->setObjectName(QStringLiteral("edtBusca"));
@@ -147,6 +187,18 @@ void TFormDocumentoArvoreModeloNovo::Montar() {
     tvModelos->setDragDropMode(QAbstractItemView::InternalMove);
     tvModelos->setSelectionBehavior(QAbstractItemView::SelectRows);
     colunaEsquerda->addWidget(tvModelos, 1);
+    PopupArvore = new QMenu(tvModelos);
+    PopupArvore->setObjectName(QStringLiteral("PopupArvore"));
+    QAction* ocultar = PopupArvore->addAction(QStringLiteral("Ocultar"));
+    ocultar->setObjectName(QStringLiteral("Ocultar"));
+    QAction* mostrar = PopupArvore->addAction(QStringLiteral("Mostrar"));
+    mostrar->setObjectName(QStringLiteral("Mostrar"));
+    connect(ocultar, &QAction::triggered, this, &TFormDocumentoArvoreModeloNovo::OcultarArvore);
+    connect(mostrar, &QAction::triggered, this, &TFormDocumentoArvoreModeloNovo::MostrarArvore);
+    tvModelos->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tvModelos, &QWidget::customContextMenuRequested, this, [this](const QPoint& ponto) {
+        PopupArvore->popup(tvModelos->viewport()->mapToGlobal(ponto));
+    });
     connect(edtBusca, &QLineEdit::returnPressed, this,
             &TFormDocumentoArvoreModeloNovo::LocalizarClick);
     connect(btnLimparBusca, &QToolButton::clicked, this, [this] { arvore_->Localizar(QString()); });

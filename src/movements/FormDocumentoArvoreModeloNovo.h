@@ -10,6 +10,8 @@ class EditorTextoRico;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QSplitter;
 class QTextEdit;
 class QTreeWidget;
 
@@ -39,6 +41,10 @@ class TFormDocumentoArvoreModeloNovo : public TFormModelo {
 
     // Controls.
     QTreeWidget* tvModelos;
+    QWidget* pnlDica;  // the drag hint, closed by its own button
+    QToolButton* imgFecharDica;
+    QMenu* PopupArvore;  // "Ocultar" / "Mostrar"
+    QSplitter* Splitter1;
     QLineEdit* edtBusca;
     QLabel* lblOcorrencia;
     QToolButton* btnAnterior;
@@ -75,6 +81,9 @@ class TFormDocumentoArvoreModeloNovo : public TFormModelo {
     void LocalizarClick();
     void VerificarAlteracao();
     void Soltar(QTreeWidgetItem* alvo);
+    // The tree's pop-up menu: narrows the tree to a strip or widens it back.
+    void OcultarArvore();
+    void MostrarArvore();
 
   private:
     void Montar();

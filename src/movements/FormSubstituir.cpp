@@ -17,6 +17,8 @@ const QString kSqlVariavel = QStringLiteral(
     "select strSql, bolMultiplo from tblDocumentoVariaveis"
     " where bolTipo = 'S' and strDocumentoVariavel = :strDocumentoVariavel");
 
+constexpr int kMaximoValores = 100;
+
 }  // namespace
 
 TFormSubstituir::TFormSubstituir(QWidget* dono) : TFormModelo(dono) {
@@ -55,6 +57,16 @@ TFormSubstituir::TFormSubstituir(QWidget* dono) : TFormModelo(dono) {
     grade->addWidget(btnSubstituir, 4, 1);
     grade->addWidget(btnTodos, 4, 2);
     grade->addWidget(btnCancelar, 4, 3);
+    connect(Grade->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& marcadas, const QItemSelection& desmarcadas) {
+                for (const QModelIndex& i : desmarcadas.indexes())
+                    if (const QTableWidgetItem* item = Grade->item(i.row(), 0))
+                        Valores.removeAll(item->text());
+                for (const QModelIndex& i : marcadas.indexes()) {
+                    const QTableWidgetItem* item = Grade->item(i.row(), 0);
+                    if (item && Valores.size() < kMaximoValores) Valores << item->text();
+                }
+            });
     connect(btnSubstituir, &QPushButton::clicked, this, [this] { SubstituirClick(false); });
     connect(btnTodos, &QPushButton::clicked, this, [this] { SubstituirClick(true); });
     connect(btnCancelar, &QPushButton::clicked, this, [this] {
@@ -70,6 +82,7 @@ bool TFormSubstituir::Preparar(const QString& token) {
     Label_Variavel->setText(token);
     Memo->clear();
     Grade->setRowCount(0);
+    Valores.clear();
     valores_.clear();
     const QString nome = token.mid(2, token.size() - 4);
     Query variavel(Sessao().Conexao, kSqlVariavel);
@@ -116,19 +129,15 @@ void TFormSubstituir::SubstituirClick(bool todos) {
         }
         Resultado = Memo->toPlainText();
     } else {
-        QStringList escolhidos;
-        QList<int> linhas;
-        for (const QModelIndex& i : Grade->selectionModel()->selectedRows()) linhas << i.row();
-        std::sort(linhas.begin(), linhas.end());
-        for (int l : linhas) escolhidos << Grade->item(l, 0)->text();
-        if (!escolhidos.isEmpty()) {
-            Resultado = JuntarValoresEscolhidos(escolhidos, todos, IniciaisMaiusculas);
+        if (!Valores.isEmpty()) {
+            Resultado = JuntarValoresEscolhidos(Valores, todos, IniciaisMaiusculas);
         } else {
             const int atual = std::max(0, Grade->currentRow());
             const QString valor = Grade->item(atual, 0)->text();
             Resultado = todos || !IniciaisMaiusculas ? valor : IniciaisMaiuscula(valor);
         }
         Grade->clearSelection();
+        Valores.clear();
     }
     Acao = todos ? QStringLiteral("Todos") : QStringLiteral("Substituir");
     if (isVisible()) Close();

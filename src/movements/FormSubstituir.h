@@ -24,6 +24,9 @@ class TFormSubstituir : public TFormModelo {
     QString Resultado;
     bool ModoGrade = false;
     bool IniciaisMaiusculas = false;
+    // The values picked in the grid, in the order they were picked (at most
+    // 100); unpicking a row takes its value out.
+    QStringList Valores;
 
     // Prepares the dialog for a token; true when it needs the user (false:
     // a single value was taken and Acao/Resultado are set).

@@ -230,6 +230,19 @@ QList<PaginaRica> PaginadorRico::Modelo() const {
     return paginas;
 }
 
+QList<int> PaginadorRico::PrimeiroBlocoDasPaginas() const {
+    const int total = NumeroPaginas();
+    QList<int> primeiros(total, -1);
+    const double altura = corpo_->pageSize().height();
+    auto* layout = corpo_->documentLayout();
+    for (QTextBlock b = corpo_->begin(); b.isValid(); b = b.next()) {
+        const int indice =
+            std::clamp(int(layout->blockBoundingRect(b).top() / altura), 0, total - 1);
+        if (primeiros[indice] < 0) primeiros[indice] = b.blockNumber();
+    }
+    return primeiros;
+}
+
 void PaginadorRico::PintarPagina(QPainter& pintor, int pagina, double escala) const {
     const ConfiguracaoPagina& p = documento_.pagina;
     const int total = NumeroPaginas();

@@ -94,6 +94,9 @@ class PaginadorRico {
 
     int NumeroPaginas() const;  // at least 1
     QList<PaginaRica> Modelo() const;
+    // For each page, the number of the first text block that starts on it
+    // (-1 when a block runs over the whole page): where "next page" goes.
+    QList<int> PrimeiroBlocoDasPaginas() const;
     // Paints every page on a printer or PDF writer whose page size the
     // caller set from the document's set-up (AjustarDispositivo).
     void Pintar(QPagedPaintDevice* destino) const;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <QToolButton>
 
 #include "framework/AmbienteFormularios.h"
+#include "framework/FormBasicoProcesso.h"
 #include "movements/FormCadastrarDocumentoProcesso_0.h"
 #include "movements/FormSubstituir.h"
 #include "movements/FormVisualizarImpressao.h"
@@ -162,6 +164,8 @@ TEST_F(FormCadastrarDocumentoProcessoTest, CertidaoGuardaTextoComResumo) {
     f->show();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Documento da certidão 501"));
     EXPECT_FALSE(f->Novo->isEnabled());
+    EXPECT_FALSE(f->Processo->isVisible());
+    EXPECT_FALSE(f->Localizacao->isVisible());
     f->InsereModelo(3);
     f->SalvarClick();
     // Template 3 still holds its token: a notice, and the text is kept all the same.
@@ -199,6 +203,100 @@ TEST_F(FormCadastrarDocumentoProcessoTest, VisualizacaoNaoGravaOCabecalho) {
                                    " where intProcessoId = 123"))
                   .toString(),
               antes);
+}
+
+TEST_F(FormCadastrarDocumentoProcessoTest, ValoresEscolhidosNaOrdemEmQueForamMarcados) {
+    const struct {
+        QList<int> marcar;
+        int desmarcar;  // -1: none
+        bool todos;
+        const char* esperado;
+    } casos[] = {
+        {{1, 0}, -1, false, "Maria das Graças Pereira, José Aparecido da Silva no processo"},
+        {{2, 1, 0}, 2, false, "Maria das Graças Pereira, José Aparecido da Silva no processo"},
+        {{1, 0}, -1, true, "Maria das Graças Pereira\rJosé Aparecido da Silva no processo"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.esperado);
+        auto f = Abrir(123);
+        f->NovoClick();
+        f->txtDocumento->Texto()->setPlainText(
+            QStringLiteral("Cite-se <<NOME DO REU>> no processo"));
+        AoAbrirModal<TFormSubstituir>([&c](TFormSubstituir* d) {
+            ASSERT_EQ(d->Grade->rowCount(), 3);
+            for (int linha : c.marcar) d->Grade->selectRow(linha);
+            if (c.desmarcar >= 0)
+                d->Grade->selectionModel()->select(
+                    d->Grade->model()->index(c.desmarcar, 0),
+                    QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+            (c.todos ? d->btnTodos : d->btnSubstituir)->click();
+        });
+        f->InsDadosClick();
+        EXPECT_EQ(f->txtDocumento->Texto()->document()->toRawText().replace(QChar(0x2029), u'\r'),
+                  QStringLiteral("Cite-se ") + QString::fromUtf8(c.esperado));
+        f->txtDocumento->SetModificado(false);
+    }
+}
+
+TEST_F(FormCadastrarDocumentoProcessoTest, ListaDeVariaveisRelidaACadaAbertura) {
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblDocumentoVariaveis (strDocumentoVariavel, bolTipo, bolMultiplo, strSql)"
+        " values ('NUMERO DO MANDADO', 'S', 'N', 'select intMandadoId::text as campo"
+        " from tblMandado where intMandadoId = :intmandadoid')"));
+    ExecutarAdmin(
+        QStringLiteral("insert into tblMandado (intMandadoId, intMunicipioComarcaId, intProcessoId)"
+                       " values (78, 2101, 123) on conflict do nothing"));
+    auto f = Abrir(123);
+    auto lista = [&] {
+        f->lckVariaveis->showPopup();
+        QStringList nomes;
+        for (int i = 0; i < f->lckVariaveis->count(); ++i) nomes << f->lckVariaveis->itemText(i);
+        f->lckVariaveis->hidePopup();
+        return nomes;
+    };
+    EXPECT_TRUE(lista().contains(QStringLiteral("PRAZO")));
+    EXPECT_FALSE(lista().contains(QStringLiteral("NUMERO DO MANDADO")));
+    // A variable registered while the form is open shows at the next drop-down.
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblDocumentoVariaveis (strDocumentoVariavel, bolTipo, bolMultiplo, strSql)"
+        " values ('JUIZO', 'N', 'N', null)"));
+    EXPECT_TRUE(lista().contains(QStringLiteral("JUIZO")));
+
+    // On the writ's document the writ's variables are offered; back on a
+    // plain document, not any more.
+    f->intMandadoId->setText(QStringLiteral("78"));
+    f->NovoClick();
+    f->strTitulo->setText(QStringLiteral("MANDADO DE CITACAO"));
+    f->txtDocumento->Texto()->setPlainText(QStringLiteral("Texto"));
+    f->SalvarClick();
+    ASSERT_EQ(mensagens.Ultima(), QStringLiteral("Documento salvo!"));
+    ASSERT_EQ(f->strTitulo->text(), QStringLiteral("MANDADO DE CITACAO - 78"));
+    EXPECT_TRUE(lista().contains(QStringLiteral("NUMERO DO MANDADO")));
+    f->intMandadoId->setText(QStringLiteral("0"));
+    f->NovoClick();
+    EXPECT_FALSE(lista().contains(QStringLiteral("NUMERO DO MANDADO")));
+}
+
+TEST_F(FormCadastrarDocumentoProcessoTest, ProcessoELocalizacaoAbremResumoELocal) {
+    auto resumo = TFormBasicoProcesso::AbrirResumoProcesso;
+    auto localizacao = TFormBasicoProcesso::AbrirLocalizacaoProcesso;
+    QStringList aberturas;
+    TFormBasicoProcesso::AbrirResumoProcesso = [&](QWidget*, const QString& processo, int comarca) {
+        aberturas << QStringLiteral("resumo %1 %2").arg(processo).arg(comarca);
+    };
+    TFormBasicoProcesso::AbrirLocalizacaoProcesso = [&](QWidget*, const QString& processo,
+                                                        const QString& comarca) {
+        aberturas << QStringLiteral("local %1 %2").arg(processo, comarca);
+    };
+    auto f = Abrir(123);
+    EXPECT_TRUE(f->Processo->isVisible());
+    EXPECT_EQ(f->Localizacao->text(), QStringLiteral("&Localização"));
+    f->Processo->click();
+    f->Localizacao->click();
+    TFormBasicoProcesso::AbrirResumoProcesso = resumo;
+    TFormBasicoProcesso::AbrirLocalizacaoProcesso = localizacao;
+    EXPECT_EQ(aberturas,
+              QStringList({QStringLiteral("resumo 123 2101"), QStringLiteral("local 123 2101")}));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QSplitter>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -210,6 +212,28 @@ TEST_F(FormDocumentoArvoreModeloNovoTest, NovoModeloNaPastaOuRecusado) {
     EXPECT_EQ(salvo->Texto, QStringLiteral("TERMO DE JUNTADA"));
     EXPECT_EQ(QString::number(salvo->Id), f->intDocumentoModeloId->text());
     EXPECT_FALSE(f->Salvar->isEnabled());
+}
+
+TEST_F(FormDocumentoArvoreModeloNovoTest, ArvoreOcultaMostradaEDicaFechada) {
+    auto f = Abrir();
+    f->resize(1200, 700);
+    QApplication::processEvents();
+    const auto largura = [&] { return f->Splitter1->sizes().value(0); };
+    // The pop-up menu holds the two choices, in this order.
+    ASSERT_EQ(f->PopupArvore->actions().size(), 2);
+    EXPECT_EQ(f->PopupArvore->actions()[0]->text(), QStringLiteral("Ocultar"));
+    EXPECT_EQ(f->PopupArvore->actions()[1]->text(), QStringLiteral("Mostrar"));
+    f->PopupArvore->actions()[0]->trigger();
+    EXPECT_EQ(largura(), 20);
+    f->PopupArvore->actions()[1]->trigger();
+    EXPECT_EQ(largura(), 209);
+    // The editor takes the rest of the width.
+    EXPECT_GT(f->Splitter1->sizes().value(1), 700);
+
+    EXPECT_TRUE(f->pnlDica->isVisible());
+    f->imgFecharDica->click();
+    EXPECT_FALSE(f->pnlDica->isVisible());
+    EXPECT_TRUE(f->tvModelos->isVisible());
 }
 
 }  // namespace
