@@ -1,6 +1,7 @@
 #include "intake/FormCadastrarProcessoExcepcional.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRegularExpression>
@@ -114,14 +115,11 @@ TFormCadastrarProcessoExcepcional::TFormCadastrarProcessoExcepcional(QWidget* do
 }
 
 void TFormCadastrarProcessoExcepcional::MontarExcepcional() {
-    // Registration of the case in the district's own records is offered elsewhere.
-    Cadastro = new QToolButton(this);
-    Cadastro->setObjectName(QStringLiteral("Cadastro"));
-    Cadastro->setText(QStringLiteral("Cadas&tro"));
-    Cadastro->setToolTip(QStringLiteral("Cadastrar as Informações do Processo Excepcional"));
+    // The case registration hub is not reached from here: the button stays disabled.
+    auto* barra = qobject_cast<QFrame*>(Salvar->parentWidget());
+    Cadastro = NovoBotao(barra, QStringLiteral("Cadastro"), QStringLiteral("Cadas&tro"),
+                         QStringLiteral("Cadastrar as Informações do Processo Excepcional"));
     Cadastro->setEnabled(false);
-    if (auto* barra = Salvar->parentWidget(); barra && barra->layout())
-        barra->layout()->addWidget(Cadastro);
 
     strMotivo = new TwwDBEdit(Panel4, QStringLiteral("strMotivo"));
     strMotivo->hide();
@@ -157,6 +155,7 @@ void TFormCadastrarProcessoExcepcional::MontarExcepcional() {
     if (auto* coluna = qobject_cast<QVBoxLayout*>(TabProcesso->layout()))
         coluna->insertLayout(0, linha);
     setTabOrder(dtaAbertura, StrNumeroProcessoExcepcional);
+    setTabOrder(StrNumeroProcessoExcepcional, bolAssistenciaJudiciaria);
 
     // The old number is judged once the focus has left it.
     Eventos->Registrar({StrNumeroProcessoExcepcional->objectName(), QuandoControle::Sair,
