@@ -12,6 +12,7 @@
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "intake/FormCadastrarPeticaoInicialExterna.h"
 #include "intake/FormCadastrarProcesso.h"
+#include "intake/FormCadastrarProcessoExcepcional.h"
 #include "movements/FormCadastrarDocumentoProcesso_0.h"
 #include "movements/FormDocumentoArvoreModeloNovo.h"
 #include "movements/FormDocumentoVariaveis.h"
@@ -1163,6 +1164,10 @@ const AbridoresMenu& AbridoresDoPrograma() {
         a.Registrar(QStringLiteral("TFormCadastrarPeticaoInicialExterna"),
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) {
                         TFormModelo::Criar<TFormCadastrarPeticaoInicialExterna>(&p)->exec();
+                    });
+        a.Registrar(QStringLiteral("TFormCadastrarProcessoExcepcional"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        TFormModelo::Criar<TFormCadastrarProcessoExcepcional>(&p)->exec();
                     });
         // The case registration: the registry office only completes the case;
         // distribution may also unlink parties and change the party register;

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+
+#include "intake/FormCadastrarPeticaoInicial.h"
+
+class QToolButton;
+
+// "Cadastrar Processo Excepcional": a case received without the system during an exceptional
+// period of the district, registered and distributed afterwards with the date on which it was
+// really opened and, when it had one, the old number it was given then. The parties, the
+// lawyer, the classification, the precatory-letter and inquiry pages, the origin's unique
+// number and the reference case are the initial petition's own; the case has no costs and no
+// slip, so the costs page never shows, and the distribution goes through the exceptional call
+// of the distribution procedure, which judges the period again on the server.
+class TFormCadastrarProcessoExcepcional : public TFormCadastrarPeticaoInicial {
+    Q_OBJECT
+  public:
+    explicit TFormCadastrarProcessoExcepcional(QWidget* dono = nullptr);
+
+    // ------------------------------------------------------------ controls
+
+    TwwDBDateTimePicker* dtaAbertura;         // "Data Abertura:" (kept for the next case)
+    TwwDBEdit* StrNumeroProcessoExcepcional;  // the old number (kept for the next case)
+    QToolButton* Cadastro;                    // "Cadas&tro", never enabled
+    TwwDBEdit* strMotivo;                     // hidden; "Processo Excepcional" when sent
+    bool EmDistribuicao = false;
+
+    // ------------------------------------------------------------ handlers
+
+    void FormCreate() override;
+    void FormShow() override;
+    void InserirClick() override;
+    void SBProcessoClick() override;
+    void SBClassificacaoClick() override;
+    void SBCartaPrecatoriaClick() override;
+    void SBInqueritoClick() override;
+    void TabDistribuicaoEnter() override;
+    void PagPeticaoInicialChanging(bool& AllowChange) override;
+    void SalvarClick() override;
+    // Leaving the old number: false when it was refused (message shown, focus back on it).
+    bool StrNumeroProcessoExcepcionalExit();
+
+    // ------------------------------------------------------------ operations
+
+    // The class chosen in the tree: its classification, and the precatory-letter or inquiry
+    // page when the class asks for one.
+    void AplicarClasseSelecionada(QTreeWidget* Sender);
+    // The first page's entries; the first failure is shown and focused.
+    bool ValidarAbaProcesso();
+    // The types of distribution the competence allows in this district, with the usual one
+    // chosen: several courts a directed distribution, one court that court.
+    void CarregarTiposDistribuicao();
+    // The opening date lies in a registration period ('P') of the district or in a period of
+    // a court the sector distributes to from outside. An empty date answers false silently.
+    bool VerificarPeriodoExcepcional();
+    // The reference case of a distribution by dependency; false when refused (shown).
+    bool ValidarProcessoReferencia();
+    // Courts and offices as the chosen type shows them: lists for a directed distribution and
+    // for the only court (filled and fixed), none otherwise; no motive to type.
+    void AjustarTipoDistribuicao();
+
+    // The old number as a case number, when it is one: more than the digits of a year, within
+    // the range of the case keys.
+    static bool NumeroAntigoNoIntervalo(const QString& texto, qint64& numero);
+
+  private:
+    void MontarExcepcional();
+    void AvancarParaDistribuicao();
+    void Recusar(const QString& mensagem, int aba, QWidget* foco);
+};

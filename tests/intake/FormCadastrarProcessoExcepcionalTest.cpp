@@ -1,0 +1,298 @@
+// The exceptional registration as the clerk walks it: the opening date and
+// the old number judged when they are left, the first page's checks, the
+// pages a class asks for, the types the competence's courts allow, the
+// periods that admit a date, and the distribution that keeps only the date
+// and the old number for the next case.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QToolButton>
+#include <functional>
+#include <vector>
+
+#include "intake/ArvoreClasses.h"
+#include "intake/FormCadastrarProcessoExcepcional.h"
+#include "support/AmbientePeticao.h"
+
+namespace {
+
+using E = TFormCadastrarProcessoExcepcional;
+
+const QString kForaDoPeriodo = QStringLiteral(
+    "O processo não pode ser cadastrado como excepcional. Data de Abertura não Pertence a um "
+    "Período Excepcional");
+
+// Vila Quiraz, as its demonstration data holds it: a registration period ('P') in January
+// 2021, an update period ('A') in June 2021 and a period of the criminal court (2) in the
+// first half of February 2021.
+class ProcessoExcepcionalTest : public AmbientePeticao<E> {
+  protected:
+    void SetUp() override {
+        AmbientePeticao<E>::SetUp();
+        if (HasFatalFailure()) return;
+        sessao->UsuarioId = 1;
+        sessao->SetorId = 1;
+        sessao->VarasDistribuicaoExterna = QStringLiteral("0");
+        Abrir();
+        Mensagens();
+    }
+
+    // A new case with its date and old number, both parties by name and a lawyer without
+    // registration, the district's seat as its term.
+    void Preencher(const QString& abertura, const QString& antigo = QString()) {
+        form->InserirClick();
+        form->dtaAbertura->setText(abertura);
+        form->StrNumeroProcessoExcepcional->setText(antigo);
+        form->Partes->bolAdvogadoNaoCadastrado->setChecked(true);
+        form->Partes->strAdvogadoParteAtiva->setText(QStringLiteral("ADVOGADA SEM CADASTRO"));
+        form->Partes->strParteAtiva->setText(QStringLiteral("AUTORA EXCEPCIONAL"));
+        form->Partes->strPartePassiva->setText(QStringLiteral("RÉU EXCEPCIONAL"));
+        form->IntMunicipioTermoId->SetLookupValue(QString::number(sessao->ComarcaId));
+    }
+
+    // Filled, classified and on the distribution page.
+    void AteDistribuicao(const QString& abertura, const QString& antigo, int competencia,
+                         int classe) {
+        Preencher(abertura, antigo);
+        form->SBProcessoClick();
+        Classificar(competencia, classe);
+        form->SBClassificacaoClick();
+    }
+
+    QStringList TiposOferecidos() const {
+        QStringList ids;
+        for (const QStringList& linha : form->Distribuicao->intTipoDistribuicaoId->Linhas().Linhas)
+            ids.append(linha.value(0));
+        ids.sort();
+        return ids;
+    }
+
+    bool Visivel(int aba) const { return form->PagPeticaoInicial->isTabVisible(aba); }
+    int Processos() { return Contar(QStringLiteral("select count(*) from tblProcesso")); }
+};
+
+TEST_F(ProcessoExcepcionalTest, NumeroAntigoJulgadoAoSair) {
+    struct Caso {
+        const char* abertura;
+        const char* antigo;
+        QStringList mensagens;
+        bool aceito;
+    };
+    const QString invalido =
+        QStringLiteral("Informe um número válido para o processo excepcional.");
+    const std::vector<Caso> casos = {
+        {"15/01/2021", "11800", {invalido}, false},
+        {"15/01/2021", "12021", {}, true},
+        // Range and year pass; the date lies in no period, which is told and does not stop.
+        {"15/03/2011", "12011", {kForaDoPeriodo}, true},
+        {"15/01/2021",
+         "52100",
+         {QStringLiteral("O Ano no número do processo excepcional esta incorreto. Verifique.")},
+         false},
+        {"15/01/2021",
+         "12020",
+         {QStringLiteral(
+             "Ano de Abertura diferente do Ano no número do processo excepcional. Verifique.")},
+         false},
+        // Beyond the range of case keys: refused, never converted.
+        {"15/01/2021", "2147483648", {invalido}, false},
+        {"15/01/2021", "", {}, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.antigo);
+        Preencher(QLatin1String(caso.abertura), QLatin1String(caso.antigo));
+        Mensagens();
+        EXPECT_EQ(form->StrNumeroProcessoExcepcionalExit(), caso.aceito);
+        EXPECT_EQ(Mensagens(), caso.mensagens);
+    }
+}
+
+TEST_F(ProcessoExcepcionalTest, PeriodosQueAdmitemAData) {
+    struct Caso {
+        const char* nome;
+        const char* abertura;
+        const char* varasExternas;
+        bool admitida;
+        bool avisa;
+    };
+    const Caso casos[] = {
+        {"período de cadastro", "15/01/2021", "0", true, false},
+        {"período da vara externa do setor", "10/02/2021", "0,2", true, false},
+        {"período de vara que o setor não distribui de fora", "10/02/2021", "0", false, true},
+        {"período de atualização apenas", "15/06/2021", "0,2", false, true},
+        {"nenhum período", "15/01/2022", "0,2", false, true},
+        {"sem data", "", "0,2", false, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        sessao->VarasDistribuicaoExterna = QLatin1String(caso.varasExternas);
+        form->dtaAbertura->setText(QLatin1String(caso.abertura));
+        EXPECT_EQ(form->VerificarPeriodoExcepcional(), caso.admitida);
+        EXPECT_EQ(Mensagens(), caso.avisa ? QStringList{kForaDoPeriodo} : QStringList{});
+    }
+}
+
+TEST_F(ProcessoExcepcionalTest, PrimeiraPaginaRecusaOQueFalta) {
+    struct Caso {
+        const char* mensagem;
+        std::function<void(E&)> estragar;
+    };
+    const Caso casos[] = {
+        {"Data de Abertura Inválida", [](E& f) { f.dtaAbertura->clear(); }},
+        {"Informações sobre autor da ação estão inválidas",
+         [](E& f) { f.Partes->strParteAtiva->clear(); }},
+        {"Informações sobre advogado do autor da ação estão inválidas",
+         [](E& f) { f.Partes->strAdvogadoParteAtiva->clear(); }},
+        {"Informações sobre as réu da ação estão inválidas",
+         [](E& f) { f.Partes->strPartePassiva->clear(); }},
+        {"Informações sobre o valor da ação estão inválidas",
+         [](E& f) { f.monValorAcao->setText(QStringLiteral("-1,00")); }},
+        {"Informações sobre o valor da ação estão inválidas",
+         [](E& f) { f.monValorAcao->clear(); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.mensagem);
+        Preencher(QStringLiteral("15/01/2021"));
+        caso.estragar(*form);
+        form->SBProcessoClick();
+        EXPECT_EQ(Mensagens(), QStringList{QString::fromUtf8(caso.mensagem)});
+        EXPECT_FALSE(Visivel(E::AbaClassificacao));
+        EXPECT_EQ(Ativa(), E::AbaProcesso);
+    }
+    Preencher(QStringLiteral("15/01/2021"));
+    form->SBProcessoClick();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_EQ(Ativa(), E::AbaClassificacao);
+    // The costs page belongs to the petition: this case has no slip.
+    EXPECT_FALSE(Visivel(E::AbaCustas));
+    EXPECT_FALSE(form->Cadastro->isEnabled());
+}
+
+TEST_F(ProcessoExcepcionalTest, ClasseAbreAAbaQuePede) {
+    struct Caso {
+        int competencia;
+        int classe;
+        bool precatoria;
+        bool inquerito;
+    };
+    // The order letter 258 asks for no page here.
+    const Caso casos[] = {{6, 1461, false, true}, {2, 1455, true, false}, {1, 258, false, false}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.classe);
+        Classificar(caso.competencia, caso.classe);
+        EXPECT_EQ(form->intClasseCNJId->text(), QString::number(caso.classe));
+        EXPECT_EQ(Visivel(E::AbaCartaPrecatoria), caso.precatoria);
+        EXPECT_EQ(Visivel(E::AbaInquerito), caso.inquerito);
+    }
+}
+
+TEST_F(ProcessoExcepcionalTest, TiposOferecidosPelasVarasDaCompetencia) {
+    struct Caso {
+        const char* competencia;
+        QStringList tipos;
+        QString escolhido;
+        bool distribuirLiberado;
+    };
+    // Vila Quiraz: one criminal court; two civil courts; a competence no court serves.
+    const Caso casos[] = {
+        {"2", {"2", "4"}, QStringLiteral("4"), true},
+        {"1", {"2", "3"}, QStringLiteral("3"), true},
+        {"9", {"1", "2", "3", "4"}, QString(), false},
+    };
+    form->MostrarAba(E::AbaDistribuicao, true);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.competencia);
+        form->Salvar->setEnabled(true);
+        form->intCompetenciaId->setText(QLatin1String(caso.competencia));
+        form->TabDistribuicaoEnter();
+        EXPECT_EQ(TiposOferecidos(), caso.tipos);
+        EXPECT_EQ(form->Distribuicao->TipoDistribuicaoEscolhido(), caso.escolhido);
+        EXPECT_EQ(form->Salvar->isEnabled(), caso.distribuirLiberado);
+    }
+    // The only court comes chosen with its office, and stays so.
+    form->intCompetenciaId->setText(QStringLiteral("2"));
+    form->TabDistribuicaoEnter();
+    EXPECT_FALSE(form->Distribuicao->intVaraId->LookupValue().isEmpty());
+    EXPECT_FALSE(form->Distribuicao->intCartorioId->LookupValue().isEmpty());
+    EXPECT_FALSE(form->Distribuicao->intVaraId->isEnabled());
+    EXPECT_TRUE(form->Distribuicao->strMotivo->isHidden());
+}
+
+TEST_F(ProcessoExcepcionalTest, DistribuiNoPeriodoEGuardaSoDataENumeroAntigo) {
+    AteDistribuicao(QStringLiteral("15/01/2021"), QStringLiteral("12021"), 2, 283);
+    ASSERT_EQ(Ativa(), E::AbaDistribuicao);
+    ASSERT_EQ(form->Distribuicao->TipoDistribuicaoEscolhido(), QStringLiteral("4"));
+    form->monValorAcao->setText(QStringLiteral("1.234,50"));
+    const int antes = Processos();
+    const int novo = Distribuir();
+    ASSERT_EQ(novo, 12021) << Mensagens().join(u'|').toStdString();
+    EXPECT_EQ(Processos(), antes + 1);
+    EXPECT_EQ(
+        Valor(QStringLiteral("select strNumeroProcessoAntigo || '|' || "
+                             "to_char(dtaAbertura, 'dd/mm/yyyy') || '|' || monAcao || '|' "
+                             "|| bolExcepcional from tblProcesso where intProcessoId = 12021"))
+            .toString(),
+        QStringLiteral("12021|15/01/2021|1234.50|S"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // The form is empty again but for the date and the old number.
+    EXPECT_EQ(form->dtaAbertura->text(), QStringLiteral("15/01/2021"));
+    EXPECT_EQ(form->StrNumeroProcessoExcepcional->text(), QStringLiteral("12021"));
+    EXPECT_TRUE(form->Partes->strParteAtiva->text().isEmpty());
+    EXPECT_TRUE(form->Partes->strPartePassiva->text().isEmpty());
+    EXPECT_TRUE(form->intCompetenciaId->text().isEmpty());
+    EXPECT_TRUE(form->intPeticaoInicialId->text().isEmpty());
+    EXPECT_EQ(Ativa(), E::AbaProcesso);
+    EXPECT_FALSE(Visivel(E::AbaDistribuicao));
+
+    // That number is now taken.
+    Mensagens();
+    EXPECT_FALSE(form->StrNumeroProcessoExcepcionalExit());
+    EXPECT_EQ(Mensagens(),
+              QStringList{QStringLiteral("Já existe processo cadastrado com o número 12021")});
+}
+
+TEST_F(ProcessoExcepcionalTest, DistribuirRecusaSemNadaEscrever) {
+    struct Caso {
+        const char* nome;
+        const char* abertura;
+        std::function<void(E&)> estragar;
+        QString mensagem;
+        int aba;
+    };
+    const QString recusaPeriodo = kForaDoPeriodo;
+    const std::vector<Caso> casos = {
+        {"sem termo", "15/01/2021", [](E& f) { f.IntMunicipioTermoId->SetLookupValue({}); },
+         QStringLiteral("Por favor, selecione o termo do processo."), E::AbaProcesso},
+        {"número único de origem não validado", "15/01/2021",
+         [](E& f) {
+             f.bolComarcaOrigem->setChecked(true);
+             f.edPesquisa2->setText(QStringLiteral("0000123"));
+             f.edDV2->setText(QStringLiteral("45"));
+         },
+         QStringLiteral("Por favor, confirme a numeração única digitada para o processo oriundo "
+                        "de outra comarca\re, em seguida, clique no botão \"validar\", ao lado."),
+         E::AbaProcesso},
+        {"só período de atualização", "15/06/2021", [](E&) {}, recusaPeriodo, E::AbaProcesso},
+        {"classe não escolhida", "15/01/2021", [](E& f) { f.Arvore->Limpar(); },
+         QStringLiteral("Por favor, selecione uma Classe CNJ válida na árvore!"),
+         E::AbaClassificacao},
+    };
+    const int antes = Processos();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        AteDistribuicao(QLatin1String(caso.abertura), QString(), 2, 283);
+        ASSERT_EQ(Ativa(), E::AbaDistribuicao);
+        Mensagens();
+        caso.estragar(*form);
+        form->SalvarClick();
+        EXPECT_EQ(Mensagens(), QStringList{caso.mensagem});
+        EXPECT_EQ(Ativa(), caso.aba);
+        EXPECT_EQ(Processos(), antes);
+        EXPECT_EQ(form->Partes->strParteAtiva->text(), QStringLiteral("AUTORA EXCEPCIONAL"));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+}  // namespace
