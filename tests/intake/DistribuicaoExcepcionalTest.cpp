@@ -12,6 +12,7 @@
 #include "intake/ExecutarDistribuicao.h"
 #include "platform/db/Query.h"
 #include "support/DistribuicaoTeste.h"
+#include "support/EntradaDistribuicaoTeste.h"
 
 namespace {
 
@@ -22,32 +23,9 @@ class DistribuicaoExcepcionalTest : public DistribuicaoTeste {
   protected:
     // Opened on 15/03/2022 in the district, directed to court 90.
     static EntradaDistribuicaoExcepcional Excepcional(const QVariant& antigo = QVariant()) {
-        EntradaDistribuicaoExcepcional e;
-        e.Abertura = QStringLiteral("15/03/2022");
-        e.MunicipioComarcaID = 2101;
+        EntradaDistribuicaoExcepcional e = ExcepcionalDeTeste(90, 90001, 90, 1);
         e.ParteAtiva = QStringLiteral("AUTOR EXCEPCIONAL");
         e.PartePassiva = QStringLiteral("RÉU EXCEPCIONAL");
-        e.QuantidadeDocumentos = 1;
-        e.Volumes = 1;
-        e.ValorAcao = QStringLiteral("0,00");
-        e.AssistenciaJudiciaria = false;
-        e.ParteIsentaCustas = false;
-        e.SegredoJustica = false;
-        e.ClassificacaoID = 1;
-        e.Excepcional = true;
-        e.SetorID = 205;
-        e.ComarcaOrigem = false;
-        e.TipoDistribuicao = 3;
-        e.VaraID = 90;
-        e.SecretariaID = 90;
-        e.Motivo = QStringLiteral("Processo Excepcional");
-        e.RedistribuicaoNormal = false;
-        e.DistribuicaoouRedistribuicao = true;
-        e.CompetenciaId = 90;
-        e.ClasseCNJId = 90001;
-        e.UsuarioId = 1;
-        e.ReuPreso = false;
-        e.intMunicipioTermoId = 2101;
         e.NumeroProcessoAntigo = antigo;
         return e;
     }

@@ -29,31 +29,8 @@ class ExecutarDistribuicaoTest : public BancoTeste {
     }
 
     static EntradaDistribuicaoExcepcional Excepcional() {
-        EntradaDistribuicaoExcepcional e;
-        e.Abertura = QStringLiteral("15/03/2022");
-        e.MunicipioComarcaID = 2101;
+        EntradaDistribuicaoExcepcional e = ExcepcionalDeTeste(1, 7, 1, 3);
         e.ParteAtiva = QStringLiteral("AUTOR EXCEPCIONAL");
-        e.QuantidadeDocumentos = 1;
-        e.Volumes = 1;
-        e.ValorAcao = QStringLiteral("0,00");
-        e.AssistenciaJudiciaria = false;
-        e.ParteIsentaCustas = false;
-        e.SegredoJustica = false;
-        e.ClassificacaoID = 1;
-        e.Excepcional = true;
-        e.SetorID = 1;
-        e.ComarcaOrigem = false;
-        e.TipoDistribuicao = 3;
-        e.VaraID = 1;
-        e.SecretariaID = 1;
-        e.Motivo = QStringLiteral("Processo Excepcional");
-        e.RedistribuicaoNormal = false;
-        e.DistribuicaoouRedistribuicao = true;
-        e.CompetenciaId = 1;
-        e.ClasseCNJId = 7;
-        e.UsuarioId = 3;
-        e.ReuPreso = false;
-        e.intMunicipioTermoId = 2101;
         return e;
     }
 

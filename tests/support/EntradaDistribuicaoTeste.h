@@ -37,3 +37,36 @@ inline EntradaDistribuicao PeticaoDeTeste(int competencia, int classe) {
     e.JuizExcluidoId = 0;
     return e;
 }
+
+// An exceptional registration of the demonstration district, opened on 15/03/2022, directed
+// (type 3) to `vara` and its registry office for competence `competencia` and class `classe`,
+// from the distribution sector (205) by `usuario`, motive "Processo Excepcional", with no old
+// number. Each caller changes what it is about.
+inline EntradaDistribuicaoExcepcional ExcepcionalDeTeste(int competencia, int classe, int vara,
+                                                         int usuario) {
+    EntradaDistribuicaoExcepcional e;
+    e.Abertura = QStringLiteral("15/03/2022");
+    e.MunicipioComarcaID = 2101;
+    e.QuantidadeDocumentos = 1;
+    e.Volumes = 1;
+    e.ValorAcao = QStringLiteral("0,00");
+    e.AssistenciaJudiciaria = false;
+    e.ParteIsentaCustas = false;
+    e.SegredoJustica = false;
+    e.ClassificacaoID = 1;
+    e.Excepcional = true;
+    e.SetorID = 205;
+    e.ComarcaOrigem = false;
+    e.TipoDistribuicao = 3;
+    e.VaraID = vara;
+    e.SecretariaID = vara;
+    e.Motivo = QStringLiteral("Processo Excepcional");
+    e.RedistribuicaoNormal = false;
+    e.DistribuicaoouRedistribuicao = true;
+    e.CompetenciaId = competencia;
+    e.ClasseCNJId = classe;
+    e.UsuarioId = usuario;
+    e.ReuPreso = false;
+    e.intMunicipioTermoId = 2101;
+    return e;
+}
