@@ -335,6 +335,7 @@ TEST_F(FormConfiguracaoTest, DireitosDaConfiguracao) {
 TEST_F(FormConfiguracaoTest, ApagarSoAvisa) {
     Entrar(QStringLiteral("admin"));
     auto form = Abrir();
+    const auto configuracoes = Valor(QStringLiteral("select count(*) from tblConfig"));
     mensagens.Responder(Resposta::Sim);
     form->ApagarClick();
     ASSERT_EQ(mensagens.registros.size(), 1);
@@ -352,7 +353,7 @@ TEST_F(FormConfiguracaoTest, ApagarSoAvisa) {
                 "\r\nTipo de Ocorrência: Deleçao de registro básico do Sistema ( Registro de "
                 "Configuração )\r\nUsuário: admin\r\n\r\nReportar tentativa de violação da base de "
                 "dados?"));
-    EXPECT_EQ(Valor(QStringLiteral("select count(*) from tblConfig")), QStringLiteral("2"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from tblConfig")), configuracoes);
 }
 
 // "Configuração Sistema > Configuração" opens the form modally.
