@@ -1,4 +1,4 @@
--- The appeal panel of Serravela (court type 3), which receives the appeals
+-- The appeal panel seated in Vila Quiraz (court type 3), which receives the appeals
 -- against the judgments of the small-claims court of Vila Quiraz: two panel
 -- courts of the generic competence 50 with one secretariat, their judges
 -- (the small-claims judge of Vila Quiraz also sits in the first panel, in
@@ -16,7 +16,7 @@ on conflict do nothing;
 -- ---------------------------------------------------------------- the panel district
 
 insert into tblMunicipio (intMunicipioId, strMunicipio, intUFId, intTipoComarcaId, intMunicipioPrincipalId) values
-    (2110, 'Turma Recursal de Serravela', 10, 3, null)
+    (2110, 'Vila Quiraz - Turma Recursal', 10, 3, null)
 on conflict do nothing;
 update tblMunicipio set intMunicipioPrincipalId = 2110 where intMunicipioId = 2110 and intMunicipioPrincipalId is null;
 
@@ -99,8 +99,7 @@ insert into tblClasseCNJ (intClasseCNJId, strClasseCNJ, strClasseCNJDescricao, i
 on conflict do nothing;
 
 insert into tblCompetenciaClasseCNJ (intCompetenciaId, intClasseCNJId) values
-    (50, 198), (50, 460), (50, 1689), (50, 412), (50, 417),
-    (21, 7), (21, 1106), (22, 10944), (22, 280)
+    (50, 198), (50, 460), (50, 1689), (50, 412), (50, 417)
 on conflict do nothing;
 
 -- ---------------------------------------------------------------- the panel's login
@@ -170,7 +169,7 @@ select v.id, 2101, v.id, v.data::timestamp, 1, 12, 11, 12, 'D'
   from (values (7101, '2025-03-10 10:05'), (7102, '2025-04-14 09:35'), (7103, '2025-05-22 15:50')) as v(id, data)
 on conflict do nothing;
 
--- 7101 was judged and waits in state 2; the others are in state 1.
+-- 7101 was judged and lies in state 2; the others are in state 1.
 insert into tblProcessoStatusHistorico (intProcessoStatusHistoricoId, intMunicipioComarcaId, intProcessoId,
                                         intProcessoStatusId, dtaProcessoStatusHistorico)
 select v.id, 2101, v.processo, v.status, v.data::timestamp

@@ -71,6 +71,12 @@ TFormReceberRecurso::TFormReceberRecurso(QWidget* dono) : TFormBasicoProcesso(do
     setWindowTitle(QStringLiteral("Receber Recurso"));
     Titulo->setText(QStringLiteral("Receber Recurso"));
     for (QToolButton* botao : {Inserir, Imprimir, Apagar}) botao->hide();
+    // The case is the origin's, of another district: there is no record of
+    // this form to find and no case of the session to switch to (nor F5).
+    for (QToolButton* botao : {Localizar, Alternar}) {
+        botao->hide();
+        botao->setEnabled(false);
+    }
     Salvar->setText(QStringLiteral("&Distribuir"));
     // One case on screen: nothing to step through.
     ToolBar3->hide();
