@@ -22,7 +22,7 @@ update tblMunicipio set intMunicipioPrincipalId = 2110 where intMunicipioId = 21
 
 insert into tblConfig (intConfigId, intMunicipioId, strForum, strPathAtualizacao, strVersao,
                        strUrlDiarioOnline, strURLBNMP, bolCadastroNovoProcesso) values
-    (2, 2110, 'Turmas Recursais dos Juizados Especiais de Serravela', '', '', '', '', 'S')
+    (71, 2110, 'Turmas Recursais dos Juizados Especiais de Serravela', '', '', '', '', 'S')
 on conflict do nothing;
 
 insert into tblSetor (intSetorId, strSetor) values
@@ -121,7 +121,7 @@ insert into tblUsuarioPerfil (intUsuarioId, intMunicipioId, intPerfilId, intSeto
 select 7101, 2110, 3, 71, null, 'S'
  where not exists (select from tblUsuarioPerfil up where up.intUsuarioId = 7101 and up.intMunicipioId = 2110);
 insert into tblUsuarioConfig (intUsuarioId, intConfigId) values
-    (7101, 2)
+    (7101, 71)
 on conflict do nothing;
 
 -- ---------------------------------------------------------------- small-claims cases of Vila Quiraz
@@ -141,6 +141,12 @@ insert into tblParte (intParteId, strParte, intTipoParteId, strEndereco, strComp
     (7104, 'JOAQUIM ROCHA SAMPAIO', 1, 'RUA DO SOL, 77', null, 'CENTRO', '63900-050', 2101, 2101)
 on conflict do nothing;
 
+insert into tblAdvogado (intAdvogadoId, strAdvogado, strOAB, intUFOABId, strEndereco, strComplemento, strBairro,
+                         bolAdvogado, bolDefensor, bolProcurador, bolPromotor, strCPF, intMunicipioComarcaId) values
+    (7101, 'HELOÍSA BRANDÃO TEIXEIRA', '71010', 10, 'RUA DO FÓRUM, 40', 'SALA 2', 'CENTRO', 'S', 'N', 'N', 'N', null,
+     2101)
+on conflict do nothing;
+
 insert into tblProcesso (intProcessoId, intMunicipioComarcaId, intNSequencial, intNDV, intNAno, intNUnidadeOrigemId,
                          strNumeroUnico, dtaAbertura, intSetorId, bolSegredoJustica, intCompetenciaId, intClasseCNJId,
                          intNaturezaId, intProcedimentoId, intTipoAcaoId, intProcessoFaseId, intProcessoPrincipalId,
@@ -154,7 +160,7 @@ select c.id, 2101, c.seq, n.dv, 2025, 4112,
        'N', 'N', 'N', 'N', 'N', c.autor, c.reu, a.strParte, c.advogado, r.strParte
   from (values
     (7101, 7101, '2025-03-10 10:00', 21, 7, 'Indenização por defeito em produto', 8500.00, 7101, 7102,
-     'ANTÔNIO CARLOS MENDES'),
+     'HELOÍSA BRANDÃO TEIXEIRA'),
     (7102, 7102, '2025-04-14 09:30', 21, 7, 'Cobrança de aluguel', 4200.00, 7103, 7104, null),
     (7103, 7103, '2025-05-22 15:45', 22, 283, 'Ameaça', null, 7104, 7103, null))
     as c(id, seq, abertura, competencia, classe, objeto, valor, autor, reu, advogado)
@@ -195,8 +201,8 @@ insert into tblProcessoParte (intProcessoParteId, intMunicipioComarcaId, intProc
 on conflict do nothing;
 
 insert into tblProcessoParteAdvogado (intProcessoParteId, intAdvogadoId, intTipoAdvogadoId)
-select 7101, 1, 1
- where not exists (select from tblProcessoParteAdvogado a where a.intProcessoParteId = 7101 and a.intAdvogadoId = 1);
+select 7101, 7101, 1
+ where not exists (select from tblProcessoParteAdvogado a where a.intProcessoParteId = 7101 and a.intAdvogadoId = 7101);
 
 insert into tblMovimento (intMovimentoId, intMunicipioComarcaId, intProcessoId, dtaMovimento, intTipoMovimentoCNJId,
                           strMovimento, strTipoMovimento, bolCancelado, intSetorOrigemId, intSetorDestinoId, intJuizId)

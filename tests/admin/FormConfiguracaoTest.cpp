@@ -177,6 +177,7 @@ TEST_F(FormConfiguracaoTest, MostraAConfiguracaoDaComarcaESalvaSemMoverNada) {
     EXPECT_EQ(principal->Sessao.Conexao.TransacoesAbertas(), 0);
 
     // A new configuration row takes the next key of the whole table.
+    const QString proxima = Valor(QStringLiteral("select max(intConfigId) + 1 from tblConfig"));
     mensagens.Limpar();
     form->InserirClick();
     form->strForum->setText(QStringLiteral("Anexo do Fórum"));
@@ -184,8 +185,10 @@ TEST_F(FormConfiguracaoTest, MostraAConfiguracaoDaComarcaESalvaSemMoverNada) {
     form->SalvarClick();
     EXPECT_TRUE(mensagens.registros.isEmpty()) << mensagens.Ultima().toStdString();
     EXPECT_EQ(
-        Valor(QStringLiteral(
-            "select intMunicipioId from tblConfig where intConfigId = 4 and strForum = 'Anexo do Fórum'")),
+        Valor(
+            QStringLiteral(
+                "select intMunicipioId from tblConfig where intConfigId = %1 and strForum = 'Anexo do Fórum'")
+                .arg(proxima)),
         QStringLiteral("2101"));
     EXPECT_EQ(form->SqlPrincipal->RecordCount(), 2);
 }

@@ -106,7 +106,7 @@ TEST_F(FormReceberRecursoTest, MostraOrigemEExigeUmaClasseFolha) {
         EXPECT_EQ(f->lblCompetenciaImportacao->text(), QStringLiteral("Turma Recursal"));
         EXPECT_EQ(f->Salvar->text(), QStringLiteral("&Distribuir"));
         EXPECT_EQ(f->sqlDadosProcesso->FieldByName("strAdvogadoOrigem").AsString(),
-                  QStringLiteral("ANTÔNIO CARLOS MENDES"));
+                  QStringLiteral("HELOÍSA BRANDÃO TEIXEIRA"));
         ASSERT_NE(f->Arvore->NoDaDescricao(QStringLiteral(
                       "PROCESSO CÍVEL E DO TRABALHO | RECURSOS | RECURSO INOMINADO CÍVEL")),
                   nullptr);
@@ -151,8 +151,8 @@ TEST_F(FormReceberRecursoTest, EntradaLevaOsDadosDaOrigem) {
         EXPECT_EQ(e.MunicipioComarcaID, kTurma);
         EXPECT_EQ(e.intParteAutorId, std::optional<int>(7101));
         EXPECT_EQ(e.intParteReuId, std::optional<int>(7102));
-        EXPECT_EQ(e.intAdvogadoAutorId, std::optional<int>(1));
-        EXPECT_EQ(e.AdvogadoParteAtiva, QStringLiteral("ANTÔNIO CARLOS MENDES"));
+        EXPECT_EQ(e.intAdvogadoAutorId, std::optional<int>(7101));
+        EXPECT_EQ(e.AdvogadoParteAtiva, QStringLiteral("HELOÍSA BRANDÃO TEIXEIRA"));
         EXPECT_TRUE(e.ComarcaOrigem);
         EXPECT_EQ(e.ProcessoIDOriginal, QStringLiteral("7101"));
         EXPECT_EQ(e.MunicipioComarcaIDOriginal, kVilaQuiraz);
@@ -174,7 +174,7 @@ TEST_F(FormReceberRecursoTest, DistribuiForaDaTurmaDoJuizExcluido) {
         const char* pessoas;  // author, defendant and lawyer of the origin
     };
     for (const Caso caso :
-         {Caso{7101, kJuizaJuizado, kJuizaJuizado, 72, "7101|7102|ANTÔNIO CARLOS MENDES"},
+         {Caso{7101, kJuizaJuizado, kJuizaJuizado, 72, "7101|7102|HELOÍSA BRANDÃO TEIXEIRA"},
           Caso{7102, 0, kJuizaSegundaTurma, 71, "7103|7104"}}) {
         SCOPED_TRACE(caso.origem);
         const QString numero =
@@ -226,7 +226,7 @@ TEST_F(FormReceberRecursoTest, DistribuiForaDaTurmaDoJuizExcluido) {
     EXPECT_EQ(Contar(QStringLiteral(
                   "select count(*) from tblProcessoParteAdvogado a join tblProcessoParte pp on "
                   "pp.intProcessoParteId = a.intProcessoParteId where pp.intMunicipioComarcaId = "
-                  "2110 and pp.intParteId = 7101 and a.intAdvogadoId = 1")),
+                  "2110 and pp.intParteId = 7101 and a.intAdvogadoId = 7101")),
               1);
     EXPECT_EQ(Contar(QStringLiteral(
                   "select count(*) from tblParte where strParte = 'CÍCERO VALDEMAR FONTES'")),

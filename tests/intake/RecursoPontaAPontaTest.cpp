@@ -49,7 +49,7 @@ class RecursoPontaAPonta : public BancoTeste {
         registro.setValue(QStringLiteral("3.0/Servidor"), Servidor());
         registro.setValue(QStringLiteral("3.0/Database"), Banco());
         // The panel's unit.
-        registro.setValue(QStringLiteral("3.0/ComarcaPadrao"), QStringLiteral("2"));
+        registro.setValue(QStringLiteral("3.0/ComarcaPadrao"), QStringLiteral("71"));
         registro.sync();
         QSettings instalacao(pasta.filePath(QStringLiteral("instalacao.ini")),
                              QSettings::IniFormat);
