@@ -9,10 +9,12 @@
 
 #include "costs/FormRegistroBoleto.h"
 #include "framework/dmXML.h"
+#include "intake/FormBuscaProcessoJE.h"
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "intake/FormCadastrarPeticaoInicialExterna.h"
 #include "intake/FormCadastrarProcesso.h"
 #include "intake/FormCadastrarProcessoExcepcional.h"
+#include "intake/FormReceberRecurso.h"
 #include "movements/FormCadastrarDocumentoProcesso_0.h"
 #include "movements/FormDocumentoArvoreModeloNovo.h"
 #include "movements/FormDocumentoVariaveis.h"
@@ -1160,6 +1162,15 @@ const AbridoresMenu& AbridoresDoPrograma() {
         a.Registrar(QStringLiteral("TFormCadastrarPeticaoInicial"),
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) {
                         TFormModelo::Criar<TFormCadastrarPeticaoInicial>(&p)->exec();
+                    });
+        // The appeal panel: the small-claims case the appeal comes from,
+        // then the appeal received from it.
+        a.Registrar(QStringLiteral("DistribuirRecursoClick"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        auto busca = TFormModelo::Criar<TFormBuscaProcessoJE>(&p);
+                        if (!busca->EscolherProcessoJuizado()) return;
+                        auto recurso = TFormModelo::Criar<TFormReceberRecurso>(&p);
+                        recurso->AbrirProcessoOrigem(busca->Processo, busca->Comarca);
                     });
         a.Registrar(QStringLiteral("TFormCadastrarPeticaoInicialExterna"),
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) {

@@ -177,6 +177,7 @@ TEST_F(FormConfiguracaoTest, MostraAConfiguracaoDaComarcaESalvaSemMoverNada) {
     EXPECT_EQ(principal->Sessao.Conexao.TransacoesAbertas(), 0);
 
     // A new configuration row takes the next key of the whole table.
+    const QString proxima = Valor(QStringLiteral("select max(intConfigId) + 1 from tblConfig"));
     mensagens.Limpar();
     form->InserirClick();
     form->strForum->setText(QStringLiteral("Anexo do Fórum"));
@@ -184,8 +185,10 @@ TEST_F(FormConfiguracaoTest, MostraAConfiguracaoDaComarcaESalvaSemMoverNada) {
     form->SalvarClick();
     EXPECT_TRUE(mensagens.registros.isEmpty()) << mensagens.Ultima().toStdString();
     EXPECT_EQ(
-        Valor(QStringLiteral(
-            "select intMunicipioId from tblConfig where intConfigId = 4 and strForum = 'Anexo do Fórum'")),
+        Valor(
+            QStringLiteral(
+                "select intMunicipioId from tblConfig where intConfigId = %1 and strForum = 'Anexo do Fórum'")
+                .arg(proxima)),
         QStringLiteral("2101"));
     EXPECT_EQ(form->SqlPrincipal->RecordCount(), 2);
 }
@@ -335,6 +338,7 @@ TEST_F(FormConfiguracaoTest, DireitosDaConfiguracao) {
 TEST_F(FormConfiguracaoTest, ApagarSoAvisa) {
     Entrar(QStringLiteral("admin"));
     auto form = Abrir();
+    const auto configuracoes = Valor(QStringLiteral("select count(*) from tblConfig"));
     mensagens.Responder(Resposta::Sim);
     form->ApagarClick();
     ASSERT_EQ(mensagens.registros.size(), 1);
@@ -352,7 +356,7 @@ TEST_F(FormConfiguracaoTest, ApagarSoAvisa) {
                 "\r\nTipo de Ocorrência: Deleçao de registro básico do Sistema ( Registro de "
                 "Configuração )\r\nUsuário: admin\r\n\r\nReportar tentativa de violação da base de "
                 "dados?"));
-    EXPECT_EQ(Valor(QStringLiteral("select count(*) from tblConfig")), QStringLiteral("2"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from tblConfig")), configuracoes);
 }
 
 // "Configuração Sistema > Configuração" opens the form modally.

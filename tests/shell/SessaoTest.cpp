@@ -407,7 +407,7 @@ TEST_F(Sessao, RecusasDoProcedimento) {
                        "values (2, 2102, 'Fórum de Arraial de Santa Luzia')"));
     const QString inativo = CriarUsuario(false, false);
     TFormLogon logon;
-    ASSERT_EQ(logon.strconfig->count(), 2);
+    ASSERT_EQ(logon.strconfig->count(), 3);  // and the appeal panel's unit, last
     EXPECT_EQ(logon.strconfig->itemText(0),
               QStringLiteral("Arraial de Santa Luzia"));  // ordered by municipality
     EXPECT_EQ(logon.ConfigSelecionada(), QStringLiteral("2"));
