@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -20,7 +21,7 @@ class TEntradaNumeroProcesso;
 // type chosen by number, selector or tree with the detail panels the type
 // asks for, and the batch of further cases that move with it. Novo is
 // allowed by the case's last remittance and the sector where the case lies;
-// recording comes with its own procedure, so Salvar stays disabled here.
+// Salvar records the movement for every case of the batch in one call.
 class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     Q_OBJECT
   public:
@@ -133,6 +134,7 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     void FormDestroy() override;
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
     void InserirClick() override;
+    void SalvarClick() override;
     void ApagarClick() override;
     void SqlPrincipalAfterScroll() override;
     void AlternarClick() override;
@@ -187,4 +189,12 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     QString catalogoPerfil_;
     QString catalogoCompleto_;
     QString numeroCarregado_;
+    // The cases of this batch already recorded by an attempt that failed for
+    // others: a new attempt sends only the rest.
+    QSet<int> gravadosLote_;
+
+    bool ValidarCadastro();
+    bool VerificarProtocolo(const QList<int>& lote);
+    bool Exigir(QWidget* controle, bool preenchido, const QString& mensagem);
+    void VoltarAConsulta();
 };

@@ -346,6 +346,15 @@ const Direito kDireitos[] = {
     {"select * from tblMunicipioSetor", Distribuicao | Cartorio | Magistrado},
     {"select strGrupo from tblDocumentoGrupo", Todos},  // the movement form's groups
     {"select * from tblUsuarioPerfil", Ninguem},
+    // recording movements: the batch of the movement form and the conclusion
+    // steps it keeps; the writers run only inside the procedures
+    {"select * from sp_MovimentarProcesso_Lote(%35)", Distribuicao | Cartorio | Magistrado},
+    {"select * from tblProtocoloProcessoConcluso where false",
+     Distribuicao | Cartorio | Magistrado},
+    {"select fnGravarMovimento(%12)", Ninguem},
+    {"select fnGravarStatusProcesso(%4)", Ninguem},
+    {"select fnBaixarProcesso(%4)", Ninguem},
+    {"select * from fnPerfilSessaoMovimento(%2)", Ninguem},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
