@@ -376,4 +376,79 @@ TEST_F(MovimentoLoteBanco, EstacoesAoMesmoTempo) {
     EXPECT_EQ(distribuicao.erro, 0) << distribuicao.msg.toStdString();
 }
 
+// Cancelling the judge's decision with a second user's authorisation: blank
+// justifications first, then the authoriser's checks (the connected user
+// himself, a user without the right, wrong passwords counted), and the
+// stored justification, canceller and authoriser; the case's last-movement
+// pointer goes back to the movement before.
+TEST_F(MovimentoLoteBanco, CancelamentoComAutorizacao) {
+    auto escrivao = Escrivao();
+    auto juiz = Juiz();
+    ASSERT_EQ(Resumo(Lote(*escrivao, {.lista = QStringLiteral("123"), .tipo = 123, .destino = 4})),
+              QStringList{QStringLiteral("123:0")});
+    ASSERT_EQ(Resumo(Lote(*juiz, {.lista = QStringLiteral("123"), .tipo = 132})),
+              QStringList{QStringLiteral("123:0")});
+    const int recebimento = UltimoMovimento(123, 132);
+    ASSERT_EQ(Resumo(Lote(*juiz, {.lista = QStringLiteral("123"), .tipo = 11010})),
+              QStringList{QStringLiteral("123:0")});
+    const int decisao = UltimoMovimento(123, 11010);
+
+    const auto cancelar = [&](const QString& justificativa, const QString& login,
+                              const QString& senha) {
+        Query q(*juiz, QStringLiteral("select * from sp_CancelarMovimento(123, :m, 2101, :j, 4, "
+                                      ":login, :senha)"));
+        q.ParamByName("m") = decisao;
+        q.ParamByName("j") = justificativa;
+        q.ParamByName("login") = login;
+        q.ParamByName("senha") = senha;
+        q.Open();
+        return QStringLiteral("%1 %2")
+            .arg(q.FieldByName("erro").AsInteger())
+            .arg(q.FieldByName("msg").AsString());
+    };
+    const QString texto = QStringLiteral("Justificativa de Cancelamento: engano Usuário: juiz");
+    struct Passo {
+        const char* nome;
+        QString justificativa, login, senha, resposta;
+    };
+    const QString errada = QStringLiteral("3 Usuário inexistente ou senha inválida.");
+    const std::vector<Passo> passos = {
+        {"justificativa em branco", QStringLiteral("   "), QStringLiteral("juiz2"),
+         QStringLiteral("lumora"),
+         QStringLiteral("1 Preencha a justificativa do cancelamento da movimentação.")},
+        {"o próprio usuário", texto, QStringLiteral("juiz"), QStringLiteral("lumora"),
+         QStringLiteral("3 A autorização deve ser dada por outro usuário.")},
+        {"sem direito de cancelar", texto, QStringLiteral("escrivao"), QStringLiteral("lumora"),
+         QStringLiteral("3 O usuário não tem permissão para autorizar o cancelamento.")},
+        {"primeira senha errada", texto, QStringLiteral("juiz2"), QStringLiteral("x"), errada},
+        {"segunda senha errada", texto, QStringLiteral("juiz2"), QStringLiteral("y"), errada},
+        {"certa na terceira", texto, QStringLiteral("juiz2"), QStringLiteral("lumora"),
+         QStringLiteral("0 ")},
+        {"já cancelado", texto, QStringLiteral("juiz2"), QStringLiteral("lumora"),
+         QStringLiteral("4 Não é possível cancelar a movimentação selecionada.")},
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.nome);
+        EXPECT_EQ(cancelar(p.justificativa, p.login, p.senha), p.resposta);
+    }
+    EXPECT_EQ(
+        Texto(QStringLiteral("select bolCancelado || '|' || strJustificativaCancelamento || '|' "
+                             "|| intUsuarioCancelamentoId || '|' || intUsuarioAutorizacaoId "
+                             "from tblMovimento where intMovimentoId = %1")
+                  .arg(decisao)),
+        QStringLiteral("S|") + texto + QStringLiteral("|4|6"));
+    EXPECT_TRUE(Ponteiros(123).startsWith(QStringLiteral("%1/").arg(recebimento)));
+
+    // Refusals older than fifteen minutes no longer count; three in a row
+    // refuse the fourth try even with the right password.
+    ExecutarAdmin(
+        QStringLiteral("update tblTentativaAutorizacao set dtaTentativa = dtaTentativa - "
+                       "interval '16 minutes'"));
+    for (const char* senha : {"a", "b", "c"})
+        EXPECT_EQ(cancelar(texto, QStringLiteral("juiz2"), QString::fromLatin1(senha)), errada);
+    EXPECT_EQ(cancelar(texto, QStringLiteral("juiz2"), QStringLiteral("lumora")),
+              QStringLiteral("3 Usuário bloqueado por tentativas inválidas. Tente novamente mais "
+                             "tarde."));
+}
+
 }  // namespace

@@ -355,6 +355,10 @@ const Direito kDireitos[] = {
     {"select fnGravarStatusProcesso(%4)", Ninguem},
     {"select fnBaixarProcesso(%4)", Ninguem},
     {"select * from fnPerfilSessaoMovimento(%2)", Ninguem},
+    // cancelling a movement, with a second user's authorisation
+    {"select * from sp_ValidarAutorizacao(%3)", Magistrado},
+    {"select * from sp_CancelarMovimento(%7)", Magistrado},
+    {"select * from fnValidarAutorizador(%3)", Ninguem},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
