@@ -37,6 +37,13 @@ alter table tblProcesso add column if not exists dtaTransitoJulgado timestamp;
 
 -- ---------------------------------------------------------------- status
 
+-- The codes of archived and written-off cases that movements set.
+insert into tblProcessoStatus (intProcessoStatusId, strProcessoStatus) values
+    (6, 'Arquivado Provisoriamente'),
+    (7, 'Baixado Definitivamente'),
+    (8, 'Arquivado Definitivamente')
+on conflict do nothing;
+
 -- A new status entry of the case, made its current one. Answers its id.
 create or replace function fnGravarStatusProcesso(p_intMunicipioComarcaId integer, p_intProcessoId integer,
                                                   p_intProcessoStatusId integer, p_intUsuarioId integer)
@@ -461,6 +468,14 @@ begin
                 continue;
             end if;
 
+            v_apensos := null;
+            if v_tipo.bolProtocolo in ('1', '2') then
+                select array_agg(a.intProcessoApensadoId order by a.intProcessoApensadoId) into v_apensos
+                  from tblProcessoApenso a
+                 where a.intMunicipioComarcaId = v_comarca and a.intProcessoPrincipalId = v_caso
+                   and fnStatusAtualProcesso(v_comarca, a.intProcessoApensadoId) in (1, 2);
+            end if;
+
             -- The reception the form announced: a magistrate's movement on a
             -- conclusion the office has not received yet receives it first.
             if v_tipo.intPerfilId = 1 then
@@ -551,12 +566,9 @@ begin
                  where p.intProcessoId = v_caso and p.intMunicipioComarcaId = v_comarca;
             end if;
 
-            -- A send or a return carries the case's active appended cases.
+            -- A send or a return carries the case's active appended cases
+            -- (read before the case's own movement, which may end the links).
             if v_tipo.bolProtocolo in ('1', '2') then
-                select array_agg(a.intProcessoApensadoId order by a.intProcessoApensadoId) into v_apensos
-                  from tblProcessoApenso a
-                 where a.intMunicipioComarcaId = v_comarca and a.intProcessoPrincipalId = v_caso
-                   and fnStatusAtualProcesso(v_comarca, a.intProcessoApensadoId) in (1, 2);
                 foreach v_apenso in array coalesce(v_apensos, '{}'::integer[])
                 loop
                     perform fnGravarMovimento(v_comarca, v_apenso, v_tipoId,

@@ -26,6 +26,7 @@
 #include "framework/EventosControles.h"
 #include "framework/FormatosSessao.h"
 #include "framework/Sessao.h"
+#include "movements/FormCancelarMovimento.h"
 #include "movements/FormListarTipoMovimentacaoCNJ.h"
 #include "movements/GravacaoMovimento.h"
 #include "platform/Mensagens.h"
@@ -886,9 +887,10 @@ void TFormMovimentarProcessoCNJ::FormShow() {
     numeroCarregado_ = SqlProcesso->Active() && !SqlProcesso->IsEmpty()
                            ? SqlProcesso->FieldByName("strNumeroUnico").AsString()
                            : QString();
+    const int perfil = Sessao().PerfilId;
+    btnCancelarMovimento->setEnabled(perfil == 1 || perfil == 2);
     VerificarSetorProcesso();
     HabilitaCamposCadastro(false);
-    const int perfil = Sessao().PerfilId;
     btnCancelarMovimento->setVisible(perfil == 1 || perfil == 2);
     ReiniciarLote();
     pgMovimentarProcesso->setTabVisible(pgMovimentarProcesso->indexOf(TabMovLote), false);
@@ -1938,4 +1940,40 @@ void TFormMovimentarProcessoCNJ::VoltarAConsulta() {
     if (!SqlPrincipal->IsEmpty()) SqlPrincipal->First();
     CarregarCampos();
     GBoxMovimento->show();
+}
+
+// ---------------------------------------------------------------- cancelling
+
+void TFormMovimentarProcessoCNJ::btnCancelarMovimentoClick() {
+    if (!ModoConsulta || !SqlPrincipal->Active() || SqlPrincipal->IsEmpty()) return;
+    const auto campo = [this](const char* nome) {
+        return SqlPrincipal->FieldByName(nome).AsString().trimmed();
+    };
+    const QString protocolo = campo("bolProtocolo");
+    if (protocolo == u"1" || protocolo == u"2" || campo("bolDistribuicao") != u"N" ||
+        campo("bolRedistribuicao") != u"N" || campo("bolCancelado") != u"N" ||
+        campo("intTipoMovimentoCNJId") == u"0") {
+        MensagemInformacao(QStringLiteral("Não é possível cancelar a movimentação selecionada."));
+        return;
+    }
+    TSessao& sessao = Sessao();
+    if (sessao.PerfilId == 2 && campo("intPerfilId") != u"2") {
+        ShowMessage(QStringLiteral(
+            "Para o perfil contator, só é permitido cancelar movimentações do tipo contadoria."));
+        return;
+    }
+    if (!Confirmar(QStringLiteral("Deseja cancelar o movimento selecionado?"))) return;
+    auto cancelamento = TFormModelo::Criar<TFormCancelarMovimento>(this);
+    cancelamento->ProcessoId = QString::number(ProcessoCarregado());
+    cancelamento->MovimentoId = SqlPrincipal->FieldByName("intMovimentoId").AsInteger();
+    cancelamento->UsuarioId = sessao.UsuarioId;
+    if (AoAbrirCancelamento)
+        AoAbrirCancelamento(*cancelamento);
+    else
+        cancelamento->exec();
+    if (!cancelamento->Cancelado) return;
+    MensagemInformacao(QStringLiteral("Movimento cancelado."));
+    SqlPrincipal->Close();
+    PreencherParametros(*SqlPrincipal);
+    SqlPrincipal->Open();
 }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "framework/FormBasicoProcesso.h"
@@ -15,6 +16,7 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 class TEntradaNumeroProcesso;
+class TFormCancelarMovimento;
 
 // "Movimentar Processo": the movements of one case by the national movement
 // table. The list of stored movements (legacy and national), a new movement's
@@ -135,6 +137,9 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
     void InserirClick() override;
     void SalvarClick() override;
+    void btnCancelarMovimentoClick();
+    // Shows the cancellation dialog; a test answers it in its place.
+    std::function<void(TFormCancelarMovimento&)> AoAbrirCancelamento;
     void ApagarClick() override;
     void SqlPrincipalAfterScroll() override;
     void AlternarClick() override;
