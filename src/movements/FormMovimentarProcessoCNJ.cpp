@@ -30,6 +30,7 @@
 #include "movements/FormListarTipoMovimentacaoCNJ.h"
 #include "movements/GravacaoMovimento.h"
 #include "platform/Mensagens.h"
+#include "records/FormEscolherProcessoNovo2.h"
 
 namespace {
 
@@ -823,6 +824,11 @@ void TFormMovimentarProcessoCNJ::CriarLote() {
     connect(BtnAdcionarProcesso, &QPushButton::clicked, this,
             [this] { BtnAdcionarProcessoClick(); });
     connect(BtnRemoverProcesso, &QPushButton::clicked, this, [this] { BtnRemoverProcessoClick(); });
+    btLocalizarProcesso = new QPushButton(QStringLiteral("Localizar Processo"), TabMovLote);
+    btLocalizarProcesso->setObjectName(QStringLiteral("btLocalizarProcesso"));
+    btLocalizarProcesso->setAutoDefault(false);
+    connect(btLocalizarProcesso, &QPushButton::clicked, this,
+            [this] { btLocalizarProcessoClick(); });
     ListaProcessos = new QListWidget(TabMovLote);
     ListaProcessos->setObjectName(QStringLiteral("ListaProcessos"));
     ListaProcessos->setFont(QFont(QStringLiteral("Monospace")));
@@ -830,7 +836,8 @@ void TFormMovimentarProcessoCNJ::CriarLote() {
     layout->addWidget(entradaLote, 0, 0);
     layout->addWidget(BtnAdcionarProcesso, 0, 1);
     layout->addWidget(BtnRemoverProcesso, 0, 2);
-    layout->addWidget(ListaProcessos, 1, 0, 1, 3);
+    layout->addWidget(btLocalizarProcesso, 0, 3);
+    layout->addWidget(ListaProcessos, 1, 0, 1, 4);
 }
 
 // ---------------------------------------------------------------- creation and show
@@ -1976,4 +1983,26 @@ void TFormMovimentarProcessoCNJ::btnCancelarMovimentoClick() {
     SqlPrincipal->Close();
     PreencherParametros(*SqlPrincipal);
     SqlPrincipal->Open();
+}
+
+// The case chooser, again and again: each case chosen is added to the batch
+// as if its number had been typed; closing the chooser ends the loop.
+void TFormMovimentarProcessoCNJ::btLocalizarProcessoClick() {
+    auto escolha = TFormModelo::Criar<TFormEscolherProcessoNovo2>(this);
+    escolha->ModoEscolha = true;
+    escolha->ConsultaAmpliada = false;
+    escolha->ConsultaExcepcional = false;
+    escolha->FiltrarPorSetor = false;
+    for (;;) {
+        escolha->ProcessoEscolhido = -1;
+        escolha->Cancelado = false;
+        if (AoEscolherProcesso)
+            AoEscolherProcesso(*escolha);
+        else
+            escolha->exec();
+        if (escolha->Cancelado || escolha->ProcessoEscolhido < 0) break;
+        entradaLote->SetModo(TEntradaNumeroProcesso::Modo::NumeroAntigo);
+        entradaLote->SetTextoNumero(QString::number(escolha->ProcessoEscolhido));
+        BtnAdcionarProcessoClick();
+    }
 }

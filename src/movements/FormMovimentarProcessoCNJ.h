@@ -17,6 +17,7 @@ class QTabWidget;
 class QTimer;
 class TEntradaNumeroProcesso;
 class TFormCancelarMovimento;
+class TFormEscolherProcessoNovo2;
 
 // "Movimentar Processo": the movements of one case by the national movement
 // table. The list of stored movements (legacy and national), a new movement's
@@ -124,6 +125,7 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     QListWidget* ListaProcessos;
     QPushButton* BtnAdcionarProcesso;
     QPushButton* BtnRemoverProcesso;
+    QPushButton* btLocalizarProcesso;
     QTimer* tmrVerificaProcessoAberto;
 
     // Queries.
@@ -138,6 +140,9 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     void InserirClick() override;
     void SalvarClick() override;
     void btnCancelarMovimentoClick();
+    void btLocalizarProcessoClick();
+    // Shows the case chooser of "Localizar Processo"; a test answers it in its place.
+    std::function<void(TFormEscolherProcessoNovo2&)> AoEscolherProcesso;
     // Shows the cancellation dialog; a test answers it in its place.
     std::function<void(TFormCancelarMovimento&)> AoAbrirCancelamento;
     void ApagarClick() override;

@@ -14,6 +14,7 @@
 #include "framework/EntradaNumeroProcesso.h"
 #include "movements/FormMovimentarProcessoCNJ.h"
 #include "platform/db/Query.h"
+#include "records/FormEscolherProcessoNovo2.h"
 
 namespace {
 
@@ -171,6 +172,23 @@ TEST_F(GravarMovimento, FalhaParcialERepeticao) {
     EXPECT_EQ(Movimentos(123, 11383), 1);
     EXPECT_EQ(Movimentos(125, 11383), 1);
     EXPECT_EQ(Movimentos(127, 11383), 1);
+}
+
+// "Localizar Processo": each case the chooser returns joins the batch; the
+// chooser closed ends the loop.
+TEST_F(GravarMovimento, LocalizarProcessoAteFecharOEscolhedor) {
+    auto form = Novo(123, QStringLiteral("11383"));
+    QList<int> escolhas{124, 127, -1};
+    int vezes = 0;
+    form->AoEscolherProcesso = [&](TFormEscolherProcessoNovo2& escolha) {
+        ++vezes;
+        EXPECT_TRUE(escolha.ModoEscolha);
+        escolha.ProcessoEscolhido = escolhas.takeFirst();
+    };
+    form->btLocalizarProcessoClick();
+    EXPECT_EQ(vezes, 3);
+    EXPECT_EQ(form->ListaProcessos->count(), 3);
+    EXPECT_TRUE(form->ListaProcessos->item(2)->text().trimmed().endsWith(QStringLiteral("127")));
 }
 
 }  // namespace
