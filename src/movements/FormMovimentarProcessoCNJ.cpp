@@ -2,13 +2,17 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QColor>
+#include <QDateTime>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -20,9 +24,13 @@
 #include "framework/Construtores.h"
 #include "framework/EntradaNumeroProcesso.h"
 #include "framework/EventosControles.h"
+#include "framework/FormatosSessao.h"
 #include "framework/Sessao.h"
+#include "movements/FormCancelarMovimento.h"
 #include "movements/FormListarTipoMovimentacaoCNJ.h"
+#include "movements/GravacaoMovimento.h"
 #include "platform/Mensagens.h"
+#include "records/FormEscolherProcessoNovo2.h"
 
 namespace {
 
@@ -272,6 +280,59 @@ const QString kSqlPartes = QStringLiteral(
 const QString kSqlPartesDoMovimento = QStringLiteral(
     "select lpad(intProcessoParteId::text, 10, '0') as IdProcessoParte from tblMovimentoProcessoParte\n"
     " where intMovimentoId = :intMovimentoId and intMunicipioComarcaId = :intMunicipioComarcaId");
+// The batch call: one movement of one type for every case of the list; one
+// answer row per case (processo, erro, retorno).
+const QString kSqlMovimentarLote = QStringLiteral(
+    "select * from sp_MovimentarProcesso_Lote(:strListaProcesso, :intMunicipioComarcaId,"
+    " :intTipoMovimentoCNJId, :strMovimento, :bolIsentaCustas, :strJustificativaIsencaoCustas,"
+    " :intJuizId, :strListaProcessoParte, :intMovimentoAnteriorId, :dtaMovimentoAnterior,"
+    " :intSetorOrigemId, :intSetorDestinoId, :intTipoConclusaoId, :intDocumentoGrupoId,"
+    " :strAtoPublicado, :dtaPublicacao, :intSituacaoEventoId, :dtaEvento, :strLocalEvento,"
+    " :intDestinatarioId, :intTipoPeticaoId, :bolVistosEmCorreicao, :intEscrivaoId,"
+    " :bolMudarLocalizacaoFisica, :strLocalizacao, :strObservacao, :bolDeclinioCompetencia,"
+    " :intProcessoId_Apenso, :intVolumes_Apenso, :strAdvogado, :dtaTransitoJulgado,"
+    " :intMandadoId, :intPeticaoId, :intUsuarioId, :bolMostraSelect)");
+
+// The case's latest conclusion while it is open.
+const QString kSqlConclusaoAberta = QStringLiteral(
+    "select dtaConclusoRecebimento, dtaMagistrado, dtaMagistradoRecebimento\n"
+    "  from tblProtocoloProcessoConcluso\n"
+    " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    "   and bolFinalizado = 'N'\n"
+    " order by intProtocoloProcessoConclusoId desc limit 1");
+
+// How many parties of a case are not excluded.
+const QString kSqlContarPartes = QStringLiteral(
+    "select count(*) as qtd from tblProcessoParte\n"
+    " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    "   and bolParteExcluida = 'N'");
+
+// The active case a case is appended to, with its number.
+const QString kSqlPrincipalAtivo = QStringLiteral(
+    "select a.intProcessoPrincipalId, lpad(coalesce(p.strNumeroUnico, ''), 25, '0') as strNumeroUnico\n"
+    "  from tblProcessoApenso a\n"
+    "  join tblProcesso p on p.intProcessoId = a.intProcessoPrincipalId\n"
+    "                    and p.intMunicipioComarcaId = a.intMunicipioComarcaId\n"
+    "  join tblProcessoReferencia r on r.intProcessoId = a.intProcessoPrincipalId\n"
+    "                              and r.intMunicipioComarcaId = a.intMunicipioComarcaId\n"
+    "  join tblProcessoStatusHistorico h on h.intProcessoStatusHistoricoId = r.intProcessoStatusHistoricoId\n"
+    "                                   and h.intMunicipioComarcaId = r.intMunicipioComarcaId\n"
+    " where a.intProcessoApensadoId = :intProcessoId and a.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    "   and h.intProcessoStatusId in (1, 2)\n"
+    " limit 1");
+
+// The active cases appended to a case.
+const QString kSqlApensosAtivos = QStringLiteral(
+    "select a.intProcessoApensadoId\n"
+    "  from tblProcessoApenso a\n"
+    "  join tblProcessoReferencia r on r.intProcessoId = a.intProcessoApensadoId\n"
+    "                              and r.intMunicipioComarcaId = a.intMunicipioComarcaId\n"
+    "  join tblProcessoStatusHistorico h on h.intProcessoStatusHistoricoId = r.intProcessoStatusHistoricoId\n"
+    "                                   and h.intMunicipioComarcaId = r.intMunicipioComarcaId\n"
+    " where a.intProcessoPrincipalId = :intProcessoId and a.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    "   and h.intProcessoStatusId in (1, 2)\n"
+    " order by a.intProcessoApensadoId");
+
 const QString kSqlDataHoje = QStringLiteral("select fnData103(getdate()) as datahoje");
 
 const QString kAvisoBaixa =
@@ -281,6 +342,7 @@ constexpr int kTagPainel = 128;
 constexpr int kSetorBaixaAutomatica = 314;
 constexpr int kTipoSecretario = 11383;
 constexpr int kTipoPeticao = 85;
+constexpr int kTipoConclusao = 51;
 constexpr int kTipoPublicacao = 92;
 constexpr int kTipoApensamento = 135;
 constexpr int kTipoDesapensamento = 137;
@@ -762,6 +824,11 @@ void TFormMovimentarProcessoCNJ::CriarLote() {
     connect(BtnAdcionarProcesso, &QPushButton::clicked, this,
             [this] { BtnAdcionarProcessoClick(); });
     connect(BtnRemoverProcesso, &QPushButton::clicked, this, [this] { BtnRemoverProcessoClick(); });
+    btLocalizarProcesso = new QPushButton(QStringLiteral("Localizar Processo"), TabMovLote);
+    btLocalizarProcesso->setObjectName(QStringLiteral("btLocalizarProcesso"));
+    btLocalizarProcesso->setAutoDefault(false);
+    connect(btLocalizarProcesso, &QPushButton::clicked, this,
+            [this] { btLocalizarProcessoClick(); });
     ListaProcessos = new QListWidget(TabMovLote);
     ListaProcessos->setObjectName(QStringLiteral("ListaProcessos"));
     ListaProcessos->setFont(QFont(QStringLiteral("Monospace")));
@@ -769,7 +836,8 @@ void TFormMovimentarProcessoCNJ::CriarLote() {
     layout->addWidget(entradaLote, 0, 0);
     layout->addWidget(BtnAdcionarProcesso, 0, 1);
     layout->addWidget(BtnRemoverProcesso, 0, 2);
-    layout->addWidget(ListaProcessos, 1, 0, 1, 3);
+    layout->addWidget(btLocalizarProcesso, 0, 3);
+    layout->addWidget(ListaProcessos, 1, 0, 1, 4);
 }
 
 // ---------------------------------------------------------------- creation and show
@@ -826,9 +894,10 @@ void TFormMovimentarProcessoCNJ::FormShow() {
     numeroCarregado_ = SqlProcesso->Active() && !SqlProcesso->IsEmpty()
                            ? SqlProcesso->FieldByName("strNumeroUnico").AsString()
                            : QString();
+    const int perfil = Sessao().PerfilId;
+    btnCancelarMovimento->setEnabled(perfil == 1 || perfil == 2);
     VerificarSetorProcesso();
     HabilitaCamposCadastro(false);
-    const int perfil = Sessao().PerfilId;
     btnCancelarMovimento->setVisible(perfil == 1 || perfil == 2);
     ReiniciarLote();
     pgMovimentarProcesso->setTabVisible(pgMovimentarProcesso->indexOf(TabMovLote), false);
@@ -898,7 +967,8 @@ void TFormMovimentarProcessoCNJ::InserirClick() {
     Query hoje(Sessao().Conexao, kSqlDataHoje);
     hoje.Open();
     dtaMovimento->setText(hoje.FieldByName("datahoje").AsString());
-    Salvar->setEnabled(false);  // recording comes with its own procedure
+    Salvar->setEnabled(true);
+    gravadosLote_.clear();
     Apagar->setEnabled(true);
     ToolBar3->setEnabled(false);
     VistosEmCorreicao = QLatin1Char('N');
@@ -942,6 +1012,7 @@ void TFormMovimentarProcessoCNJ::ApagarClick() {
 
 void TFormMovimentarProcessoCNJ::Cancelar2() {
     ModoConsulta = true;
+    gravadosLote_.clear();
     Salvar->setEnabled(false);
     Inserir->setEnabled(true);
     TFormBasico::Localizar->setEnabled(true);
@@ -1483,4 +1554,455 @@ void TFormMovimentarProcessoCNJ::tmrVerificaProcessoAbertoTimer() {
 void TFormMovimentarProcessoCNJ::AlternarClick() {
     TFormBasicoProcesso::AlternarClick();
     VerificarSetorProcesso();
+}
+
+// ---------------------------------------------------------------- recording
+
+bool TFormMovimentarProcessoCNJ::Exigir(QWidget* controle, bool preenchido,
+                                        const QString& mensagem) {
+    if (preenchido) return true;
+    ShowMessage(QStringLiteral("Você deve preencher os campos em vermelho."));
+    pgMovimentarProcesso->setCurrentWidget(tabCadastroMovimento);
+    QPalette paleta = controle->palette();
+    paleta.setColor(QPalette::Base, QColor(0xAE, 0xAE, 0xFF));
+    controle->setPalette(paleta);
+    controle->setFocus();
+    if (!mensagem.isEmpty()) ShowMessage(mensagem);
+    return false;
+}
+
+// The details the type asks for, in a fixed order; the first missing one
+// stops with its message.
+bool TFormMovimentarProcessoCNJ::ValidarCadastro() {
+    const FlagsTipoMovimento f = FlagsDoTipoAtual();
+    const auto lista = [](TwwDBLookupCombo* c) {
+        return !c->LookupValue().isEmpty() && !c->DisplayValue().isEmpty();
+    };
+    const auto data = [](TwwDBDateTimePicker* c) { return c->Date().isValid(); };
+    const auto texto = [](QLineEdit* c) { return !c->text().trimmed().isEmpty(); };
+
+    if (BolDeclinioCompetencia->isChecked() &&
+        !Exigir(intjuizid, lista(intjuizid),
+                QStringLiteral("É necessário informar o Juiz que determinou o Declínio de "
+                               "Competência.")))
+        return false;
+    if (f.tipo == kTipoSecretario) {
+        if (!Exigir(intjuizid, lista(intjuizid),
+                    QStringLiteral("É necessário informar o Secretário.")))
+            return false;
+    } else if (f.juiz && !Exigir(intjuizid, lista(intjuizid),
+                                 QStringLiteral("É necessário informar o Juiz.")))
+        return false;
+    if (f.parte && listParte->selectedItems().isEmpty() &&
+        !Exigir(listParte, false, QStringLiteral("É necessário selecionar pelo menos uma parte.")))
+        return false;
+    if (f.tipo != kTipoConclusao && strMovimento->toPlainText().trimmed().isEmpty() &&
+        !Exigir(strMovimento, false,
+                QStringLiteral("É necessário preencher a descrição do movimento.")))
+        return false;
+    if (f.conclusao && !Exigir(intTipoConclusaoId, lista(intTipoConclusaoId),
+                               QStringLiteral("É necessário informar o tipo de conclusão.")))
+        return false;
+    if (f.destinatario) {
+        if (!Exigir(intdestinatarioid, lista(intdestinatarioid),
+                    QStringLiteral("É necessário informar o destinatário.")))
+            return false;
+        if (intdestinatarioid->LookupValue() == u"1") {
+            if (!Exigir(strOab, texto(strOab),
+                        QStringLiteral("É necessário informar a OAB do advogado.")))
+                return false;
+            if (!Exigir(strAdvogado, lista(strAdvogado),
+                        QStringLiteral("É necessário informar o advogado.")))
+                return false;
+        }
+    }
+    if (f.setor && !Exigir(intSetorDestinoId, lista(intSetorDestinoId),
+                           QStringLiteral("É necessário informar o setor de destino.")))
+        return false;
+    if (f.documento && !Exigir(intdocumentogrupoid, lista(intdocumentogrupoid),
+                               QStringLiteral("É necessário informar o grupo do documento.")))
+        return false;
+    if (f.ato) {
+        if (!Exigir(edtAtoPublicado, texto(edtAtoPublicado),
+                    QStringLiteral("É necessário informar o ato publicado ou republicado.")))
+            return false;
+        if (!Exigir(dtaDataPublicado, data(dtaDataPublicado),
+                    QStringLiteral("É necessário informar a data da publicação ou republicação "
+                                   "do ato.")))
+            return false;
+    }
+    if (f.leilao || f.tribunal || f.audiencia) {
+        if (!Exigir(intSituacaoEventoid, lista(intSituacaoEventoid),
+                    QStringLiteral("É necessário informar a situação do evento.")))
+            return false;
+        if (!Exigir(dtaEvento, data(dtaEvento),
+                    QStringLiteral("É necessário informar a data do evento.")))
+            return false;
+        if (!Exigir(strlocalevento, texto(strlocalevento),
+                    QStringLiteral("É necessário informar o local do evento.")))
+            return false;
+    }
+    if (f.apenso) {
+        if (!Exigir(entradaApenso->EditNumero(), !entradaApenso->Vazio(),
+                    QStringLiteral("É necessário informar o processo a ser apensado.")))
+            return false;
+        if (!Exigir(qtdVolumes, texto(qtdVolumes),
+                    QStringLiteral("É necessário informar a quantidade de volumes do processo a "
+                                   "ser apensado.")))
+            return false;
+        const QString numero =
+            entradaApenso->ModoAtual() == TEntradaNumeroProcesso::Modo::NumeroUnico
+                ? entradaApenso->NumeroUnico()
+                : Sessao().BuscarNumeroUnico(entradaApenso->TextoNumero());
+        if (!Confirmar(
+                QStringLiteral("Nesse processo de apensamento, o processo PRINCIPAL será o ") +
+                numeroCarregado_ + QStringLiteral(" e o SECUNDÁRIO será o ") + numero +
+                QStringLiteral(".\rAs informações estão corretas? Deseja continuar?")))
+            return false;
+    }
+    if (pnlJulgamento->isVisible() &&
+        !Exigir(dtaJulgamento, data(dtaJulgamento),
+                QStringLiteral("É necessário informar a data do trânsito em julgado.")))
+        return false;
+    if (f.peticao && !Exigir(intTipoPeticaoId, lista(intTipoPeticaoId),
+                             QStringLiteral("É necessário informar o tipo de petição.")))
+        return false;
+    if (f.tipo == kTipoPeticao &&
+        !Exigir(intPeticaoIntermediariaId, lista(intPeticaoIntermediariaId),
+                QStringLiteral("É necessário informar a petição intermediária")))
+        return false;
+    return true;
+}
+
+// Send and return types: every case has parties (or the user moves it
+// anyway), none is appended to an active case, and the user accepts that
+// the active appended cases move along.
+bool TFormMovimentarProcessoCNJ::VerificarProtocolo(const QList<int>& lote) {
+    TSessao& sessao = Sessao();
+    for (int id : lote) {
+        Query partes(sessao.Conexao, kSqlContarPartes);
+        partes.ParamByName("intProcessoId") = id;
+        partes.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+        partes.Open();
+        if (partes.FieldByName("qtd").AsInteger() == 0 &&
+            !Confirmar(QStringLiteral("Processo No. ") + QString::number(id) +
+                           QStringLiteral(" NÃO possui partes cadastradas.\rEsse processo NÃO será "
+                                          "impresso no PROTOCOLO DE ENTREGA / DEVOLUÇÃO.\rDeseja "
+                                          "movimentar o processo assim mesmo ?"),
+                       TipoMensagem::Aviso))
+            return false;
+    }
+    for (int id : lote) {
+        Query principal(sessao.Conexao, kSqlPrincipalAtivo);
+        principal.ParamByName("intProcessoId") = id;
+        principal.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+        principal.Open();
+        if (!principal.IsEmpty()) {
+            MensagemErro(QStringLiteral("O processo ") + QString::number(id) +
+                         QStringLiteral(" está apensado´ ao processo ") +
+                         principal.FieldByName("intProcessoPrincipalId").AsString() +
+                         QStringLiteral(". Este tipo de movimentação só é permitida a partir do "
+                                        "processo principal."));
+            return false;
+        }
+    }
+    QString lista;
+    for (int id : lote) {
+        Query apensos(sessao.Conexao, kSqlApensosAtivos);
+        apensos.ParamByName("intProcessoId") = id;
+        apensos.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+        apensos.Open();
+        if (apensos.IsEmpty()) continue;
+        for (apensos.First(); !apensos.Eof(); apensos.Next())
+            lista +=
+                QStringLiteral("\r   - ") + apensos.FieldByName("intProcessoApensadoId").AsString();
+        if (!Confirmar(QStringLiteral("Existem processos apensados ao processo ") +
+                       QString::number(id) +
+                       QStringLiteral(". Todos esses processos serão movimentados em cadeia.\r"
+                                      "Lista de processos apensados:") +
+                       lista + QStringLiteral("\rDeseja continuar?")))
+            return false;
+    }
+    return true;
+}
+
+void TFormMovimentarProcessoCNJ::SalvarClick() {
+    if (ModoConsulta) return;
+    TSessao& sessao = Sessao();
+    const QList<int> lote = ProcessosDoLote();
+    if (lote.isEmpty() || ListaProcessos->count() == 0) {
+        MensagemAviso(
+            QStringLiteral("Nenhum processo na lista para movimentar.\rClique na aba "
+                           "Movimento em Lote e digite o(s) processo(s)."));
+        return;
+    }
+    const int carregado = ProcessoCarregado();
+    if (carregado <= 0 || intProcessoId->text().trimmed() == u"99999999") {
+        MensagemErro(
+            QStringLiteral("O processo não foi carregado totalmente. Feche a janela de "
+                           "movimentação, abra novamente e tente.\rSe o erro persistir, "
+                           "entre em contato com o setor de atendimento ao usuário."));
+        return;
+    }
+    const FlagsTipoMovimento f = FlagsDoTipoAtual();
+    if (f.tipo <= 0) {
+        Exigir(intTipoMovimentoCNJId, false, {});
+        return;
+    }
+    const int perfilTipo = ColunaTipoAtual(QStringLiteral("intPerfilId")).toInt();
+    {
+        Query conclusao(sessao.Conexao, kSqlConclusaoAberta);
+        conclusao.ParamByName("intProcessoId") = carregado;
+        conclusao.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+        conclusao.Open();
+        if (!conclusao.IsEmpty()) {
+            const bool semRecebimento = conclusao.FieldByName("dtaConclusoRecebimento").IsNull();
+            const bool devolucaoSemRecebimento =
+                !semRecebimento && !conclusao.FieldByName("dtaMagistrado").IsNull() &&
+                conclusao.FieldByName("dtaMagistradoRecebimento").IsNull();
+            if (perfilTipo == 1 && semRecebimento &&
+                !Confirmar(QStringLiteral("O processo se encontra pendente de recebimento para "
+                                          "conclusão. Deseja fazer esse recebimento agora e já "
+                                          "cadastrar a movimentação?")))
+                return;
+            if (perfilTipo == 4 && devolucaoSemRecebimento &&
+                !Confirmar(QStringLiteral("O processo se encontra pendente de recebimento após "
+                                          "conclusão. Deseja fazer esse recebimento agora e já "
+                                          "cadastrar a movimentação?")))
+                return;
+        }
+    }
+    if (!ValidarCadastro()) return;
+
+    const QString protocolo = ColunaTipoAtual(QStringLiteral("bolProtocolo"));
+    const bool remessaOuRetorno = protocolo.toInt() != 0;
+    if (remessaOuRetorno && !VerificarProtocolo(lote)) return;
+    if (Sim(ColunaTipoAtual(QStringLiteral("bolSobrestamento"))))
+        ShowMessage(
+            QStringLiteral("*** AVISO: Este movimento provocará o sobrestamento do(s) "
+                           "processo(s) ***"));
+    if (TipoExigeProcessoPrincipal(f.tipo)) {
+        Query principal(sessao.Conexao, kSqlPrincipalAtivo);
+        principal.ParamByName("intProcessoId") = carregado;
+        principal.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+        principal.Open();
+        if (!principal.IsEmpty()) {
+            MensagemErro(QStringLiteral("Este processo está apensado a outro.\rVocê deve "
+                                        "movimentar primeiro o processo principal No. %1.")
+                             .arg(principal.FieldByName("strNumeroUnico").AsString()));
+            if (Confirmar(QStringLiteral("Deseja cancelar as alterações?"))) Cancelar2();
+            return;
+        }
+    }
+
+    // The cases an earlier attempt recorded are not sent again.
+    QList<int> enviar;
+    for (int id : lote)
+        if (!gravadosLote_.contains(id)) enviar.append(id);
+
+    QStringList partes;
+    if (f.parte)
+        for (QListWidgetItem* item : listParte->selectedItems())
+            partes << item->text().section(QStringLiteral(" - "), 0, 0);
+    const int grupo = f.documento ? intdocumentogrupoid->LookupValue().toInt() : -1;
+    const QString peticao =
+        f.tipo == kTipoPeticao ? intPeticaoIntermediariaId->DisplayValue() : QString();
+    const QString linhaTopo = LinhaTopoMovimento(f.tipo, grupo, QString(), peticao);
+    const QString livro = f.ato ? strLivro->text() : QString();
+    const QString folha = f.ato ? strFolha->text() : QString();
+    const bool protocoloSemSetor = !f.setor && (protocolo == u"1" || protocolo == u"2");
+    const auto idOuMenosUm = [](bool pedido, TwwDBLookupCombo* c) -> QVariant {
+        return pedido && !c->LookupValue().isEmpty() ? QVariant(c->LookupValue().toInt())
+                                                     : QVariant(-1);
+    };
+    const auto dataOuNulo = [](bool pedido, const QDateTime& d) -> QVariant {
+        return pedido && d.isValid() ? QVariant(d) : QVariant();
+    };
+
+    QList<ResultadoLote> linhas;
+    try {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        Query lote(sessao.Conexao, kSqlMovimentarLote);
+        lote.ParamByName("strListaProcesso") = ListaIdsLote(enviar);
+        lote.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+        lote.ParamByName("intTipoMovimentoCNJId") = f.tipo;
+        lote.ParamByName("strMovimento") = DescricaoMovimento(
+            linhaTopo, strMovimento->toPlainText(), f.tipo, livro, folha, sessao.Login);
+        lote.ParamByName("bolIsentaCustas") = QStringLiteral("N");
+        lote.ParamByName("strJustificativaIsencaoCustas") = QString();
+        lote.ParamByName("intJuizId") = idOuMenosUm(
+            (f.juiz || BolDeclinioCompetencia->isChecked()) && f.tipo != kTipoSecretario,
+            intjuizid);
+        lote.ParamByName("strListaProcessoParte") = ListaPartesLote(partes);
+        lote.ParamByName("intMovimentoAnteriorId") =
+            idOuMenosUm(f.decisaoAnterior, strDecisaoAnterior);
+        lote.ParamByName("dtaMovimentoAnterior") = dataOuNulo(
+            f.decisaoAnterior,
+            TextoParaDataHora(strDecisaoAnterior->ValorDaColuna(QStringLiteral("dtaMovimento"))));
+        lote.ParamByName("intSetorOrigemId") = f.setor || protocoloSemSetor ? sessao.SetorId : -1;
+        lote.ParamByName("intSetorDestinoId") =
+            f.setor ? idOuMenosUm(true, intSetorDestinoId)
+                    : QVariant(protocoloSemSetor ? sessao.SetorId : -1);
+        lote.ParamByName("intTipoConclusaoId") = idOuMenosUm(f.conclusao, intTipoConclusaoId);
+        lote.ParamByName("intDocumentoGrupoId") = f.documento ? grupo : -1;
+        lote.ParamByName("strAtoPublicado") =
+            f.ato ? TextoAtoPublicado(f.tipo, edtAtoPublicado->text(), livro, folha) : QString();
+        lote.ParamByName("dtaPublicacao") = dataOuNulo(f.ato, dtaDataPublicado->Date());
+        const bool evento = f.leilao || f.tribunal || f.audiencia;
+        lote.ParamByName("intSituacaoEventoId") = idOuMenosUm(evento, intSituacaoEventoid);
+        QDateTime quando = dtaEvento->Date();
+        if (quando.isValid())
+            quando.setTime(QTime::fromString(edtHora->text().trimmed(), QStringLiteral("HH:mm")));
+        lote.ParamByName("dtaEvento") = dataOuNulo(evento, quando);
+        lote.ParamByName("strLocalEvento") = evento ? strlocalevento->text() : QString();
+        lote.ParamByName("intDestinatarioId") = idOuMenosUm(f.destinatario, intdestinatarioid);
+        lote.ParamByName("intTipoPeticaoId") = idOuMenosUm(f.peticao, intTipoPeticaoId);
+        lote.ParamByName("bolVistosEmCorreicao") = QString(VistosEmCorreicao);
+        lote.ParamByName("intEscrivaoId") = idOuMenosUm(f.tipo == kTipoSecretario, intjuizid);
+        lote.ParamByName("bolMudarLocalizacaoFisica") = QStringLiteral("N");
+        lote.ParamByName("strLocalizacao") = QString();
+        lote.ParamByName("strObservacao") = QString();
+        lote.ParamByName("bolDeclinioCompetencia") =
+            BolDeclinioCompetencia->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+        int apenso = -1;
+        if (f.apenso) {
+            if (entradaApenso->ModoAtual() == TEntradaNumeroProcesso::Modo::NumeroUnico) {
+                const PartesNumeroUnico p = entradaApenso->Partes();
+                apenso = sessao
+                             .BuscarIdProcesso(p[0].rightJustified(7, QLatin1Char('0')), p[1], p[2],
+                                               SemZerosAEsquerda(p[5]))
+                             .toInt();
+            } else {
+                apenso = entradaApenso->TextoNumero().toInt();
+            }
+        }
+        lote.ParamByName("intProcessoId_Apenso") = apenso;
+        lote.ParamByName("intVolumes_Apenso") = f.apenso ? qtdVolumes->text().toInt() : -1;
+        QString advogado;
+        if (f.destinatario)
+            advogado = intdestinatarioid->LookupValue() == u"1"
+                           ? strAdvogado->DisplayValue() + QStringLiteral(" / OAB: ") +
+                                 strAdvogado->ValorDaColuna(QStringLiteral("strOab"))
+                           : intdestinatarioid->DisplayValue();
+        lote.ParamByName("strAdvogado") = advogado;
+        lote.ParamByName("dtaTransitoJulgado") =
+            dataOuNulo(pnlJulgamento->isVisible(), dtaJulgamento->Date());
+        lote.ParamByName("intMandadoId") = QVariant();
+        lote.ParamByName("intPeticaoId") =
+            f.tipo == kTipoPeticao ? QVariant(intPeticaoIntermediariaId->LookupValue().toInt())
+                                   : QVariant();
+        lote.ParamByName("intUsuarioId") = sessao.UsuarioId;
+        lote.ParamByName("bolMostraSelect") = QStringLiteral("S");
+        lote.Open();
+        if (sessao.TratarErroTransacao(QStringLiteral("FormMovimentarProcessoCNJ.SalvarClick"),
+                                       {})) {
+            QApplication::restoreOverrideCursor();
+            return;
+        }
+        for (lote.First(); !lote.Eof(); lote.Next())
+            linhas.append({lote.FieldByName("processo").AsInteger(),
+                           lote.FieldByName("erro").AsInteger(),
+                           lote.FieldByName("retorno").AsString()});
+        QApplication::restoreOverrideCursor();
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        sessao.TratarErroTransacao(QStringLiteral("FormMovimentarProcessoCNJ.SalvarClick"),
+                                   QString::fromUtf8(e.what()));
+        return;
+    }
+
+    for (const ResultadoLote& l : linhas)
+        if (l.erro == 0) gravadosLote_.insert(l.processo);
+    const QString erros = MensagemErrosLote(linhas);
+    if (!erros.isEmpty()) {
+        ShowMessage(erros);
+        return;
+    }
+    ShowMessage(QStringLiteral("Processos movimentados com sucesso."));
+    VoltarAConsulta();
+}
+
+// After a recording: the list reopened on the new movement and the form
+// back to viewing.
+void TFormMovimentarProcessoCNJ::VoltarAConsulta() {
+    gravadosLote_.clear();
+    ModoConsulta = true;
+    Salvar->setEnabled(false);
+    Inserir->setEnabled(true);
+    TFormBasico::Localizar->setEnabled(true);
+    Imprimir->setEnabled(true);
+    Fechar->setEnabled(true);
+    Apagar->setEnabled(false);
+    AbrirCatalogo(catalogoCompleto_);
+    SqlPrincipal->Close();
+    PreencherParametros(*SqlPrincipal);
+    SqlPrincipal->Open();
+    VerificarRemessaPendente();
+    ReiniciarLote();
+    pgMovimentarProcesso->setTabVisible(pgMovimentarProcesso->indexOf(TabMovLote), false);
+    pgMovimentarProcesso->setCurrentWidget(tabMovimentacoes);
+    HabilitaCamposCadastro(false);
+    pnlJuiz->hide();
+    ToolBar3->setEnabled(true);
+    if (!SqlPrincipal->IsEmpty()) SqlPrincipal->First();
+    CarregarCampos();
+    GBoxMovimento->show();
+}
+
+// ---------------------------------------------------------------- cancelling
+
+void TFormMovimentarProcessoCNJ::btnCancelarMovimentoClick() {
+    if (!ModoConsulta || !SqlPrincipal->Active() || SqlPrincipal->IsEmpty()) return;
+    const auto campo = [this](const char* nome) {
+        return SqlPrincipal->FieldByName(nome).AsString().trimmed();
+    };
+    const QString protocolo = campo("bolProtocolo");
+    if (protocolo == u"1" || protocolo == u"2" || campo("bolDistribuicao") != u"N" ||
+        campo("bolRedistribuicao") != u"N" || campo("bolCancelado") != u"N" ||
+        campo("intTipoMovimentoCNJId") == u"0") {
+        MensagemInformacao(QStringLiteral("Não é possível cancelar a movimentação selecionada."));
+        return;
+    }
+    TSessao& sessao = Sessao();
+    if (sessao.PerfilId == 2 && campo("intPerfilId") != u"2") {
+        ShowMessage(QStringLiteral(
+            "Para o perfil contator, só é permitido cancelar movimentações do tipo contadoria."));
+        return;
+    }
+    if (!Confirmar(QStringLiteral("Deseja cancelar o movimento selecionado?"))) return;
+    auto cancelamento = TFormModelo::Criar<TFormCancelarMovimento>(this);
+    cancelamento->ProcessoId = QString::number(ProcessoCarregado());
+    cancelamento->MovimentoId = SqlPrincipal->FieldByName("intMovimentoId").AsInteger();
+    cancelamento->UsuarioId = sessao.UsuarioId;
+    if (AoAbrirCancelamento)
+        AoAbrirCancelamento(*cancelamento);
+    else
+        cancelamento->exec();
+    if (!cancelamento->Cancelado) return;
+    MensagemInformacao(QStringLiteral("Movimento cancelado."));
+    SqlPrincipal->Close();
+    PreencherParametros(*SqlPrincipal);
+    SqlPrincipal->Open();
+}
+
+// The case chooser, again and again: each case chosen is added to the batch
+// as if its number had been typed; closing the chooser ends the loop.
+void TFormMovimentarProcessoCNJ::btLocalizarProcessoClick() {
+    auto escolha = TFormModelo::Criar<TFormEscolherProcessoNovo2>(this);
+    escolha->ModoEscolha = true;
+    escolha->ConsultaAmpliada = false;
+    escolha->ConsultaExcepcional = false;
+    escolha->FiltrarPorSetor = false;
+    for (;;) {
+        escolha->ProcessoEscolhido = -1;
+        escolha->Cancelado = false;
+        if (AoEscolherProcesso)
+            AoEscolherProcesso(*escolha);
+        else
+            escolha->exec();
+        if (escolha->Cancelado || escolha->ProcessoEscolhido < 0) break;
+        entradaLote->SetModo(TEntradaNumeroProcesso::Modo::NumeroAntigo);
+        entradaLote->SetTextoNumero(QString::number(escolha->ProcessoEscolhido));
+        BtnAdcionarProcessoClick();
+    }
 }

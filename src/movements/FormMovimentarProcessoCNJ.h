@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "framework/FormBasicoProcesso.h"
@@ -14,13 +16,15 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 class TEntradaNumeroProcesso;
+class TFormCancelarMovimento;
+class TFormEscolherProcessoNovo2;
 
 // "Movimentar Processo": the movements of one case by the national movement
 // table. The list of stored movements (legacy and national), a new movement's
 // type chosen by number, selector or tree with the detail panels the type
 // asks for, and the batch of further cases that move with it. Novo is
 // allowed by the case's last remittance and the sector where the case lies;
-// recording comes with its own procedure, so Salvar stays disabled here.
+// Salvar records the movement for every case of the batch in one call.
 class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     Q_OBJECT
   public:
@@ -121,6 +125,7 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     QListWidget* ListaProcessos;
     QPushButton* BtnAdcionarProcesso;
     QPushButton* BtnRemoverProcesso;
+    QPushButton* btLocalizarProcesso;
     QTimer* tmrVerificaProcessoAberto;
 
     // Queries.
@@ -133,6 +138,13 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     void FormDestroy() override;
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
     void InserirClick() override;
+    void SalvarClick() override;
+    void btnCancelarMovimentoClick();
+    void btLocalizarProcessoClick();
+    // Shows the case chooser of "Localizar Processo"; a test answers it in its place.
+    std::function<void(TFormEscolherProcessoNovo2&)> AoEscolherProcesso;
+    // Shows the cancellation dialog; a test answers it in its place.
+    std::function<void(TFormCancelarMovimento&)> AoAbrirCancelamento;
     void ApagarClick() override;
     void SqlPrincipalAfterScroll() override;
     void AlternarClick() override;
@@ -187,4 +199,12 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     QString catalogoPerfil_;
     QString catalogoCompleto_;
     QString numeroCarregado_;
+    // The cases of this batch already recorded by an attempt that failed for
+    // others: a new attempt sends only the rest.
+    QSet<int> gravadosLote_;
+
+    bool ValidarCadastro();
+    bool VerificarProtocolo(const QList<int>& lote);
+    bool Exigir(QWidget* controle, bool preenchido, const QString& mensagem);
+    void VoltarAConsulta();
 };

@@ -104,7 +104,7 @@ TEST_F(MovimentarProcesso, CatalogosAntesEDepoisDoNovo) {
 
     form->InserirClick();
     EXPECT_FALSE(form->ModoConsulta);
-    EXPECT_FALSE(form->Salvar->isEnabled());
+    EXPECT_TRUE(form->Salvar->isEnabled());
     EXPECT_EQ(form->pgMovimentarProcesso->currentWidget(), form->tabCadastroMovimento);
     tipos = Tipos(form->intTipoMovimentoCNJId);
     EXPECT_TRUE(tipos.contains(u"51"));

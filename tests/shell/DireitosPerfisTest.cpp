@@ -356,6 +356,19 @@ const Direito kDireitos[] = {
     {"select * from tblMunicipioSetor", Distribuicao | Cartorio | Magistrado},
     {"select strGrupo from tblDocumentoGrupo", Todos},  // the movement form's groups
     {"select * from tblUsuarioPerfil", Ninguem},
+    // recording movements: the batch of the movement form and the conclusion
+    // steps it keeps; the writers run only inside the procedures
+    {"select * from sp_MovimentarProcesso_Lote(%35)", Distribuicao | Cartorio | Magistrado},
+    {"select * from tblProtocoloProcessoConcluso where false",
+     Distribuicao | Cartorio | Magistrado},
+    {"select fnGravarMovimento(%12)", Ninguem},
+    {"select fnGravarStatusProcesso(%4)", Ninguem},
+    {"select fnBaixarProcesso(%4)", Ninguem},
+    {"select * from fnPerfilSessaoMovimento(%2)", Ninguem},
+    // cancelling a movement, with a second user's authorisation
+    {"select * from sp_ValidarAutorizacao(%3)", Magistrado},
+    {"select * from sp_CancelarMovimento(%7)", Magistrado},
+    {"select * from fnValidarAutorizador(%3)", Ninguem},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so

@@ -126,7 +126,7 @@ class MigracoesTest : public BancoTeste {};
 TEST_F(MigracoesTest, AplicarDeNovoNaoMudaNada) {
     const QString antes = RetratoDoBanco(Admin(), true);
     ASSERT_THAT(antes.toStdString(), HasSubstr("funcao sp_validausuario(text,text,integer) t "));
-    ASSERT_THAT(antes.toStdString(), HasSubstr("linhas tblusuario 5 "));
+    ASSERT_THAT(antes.toStdString(), HasSubstr("linhas tblusuario 7 "));
 
     Migracoes migracoes(Admin());
     const auto esquema =

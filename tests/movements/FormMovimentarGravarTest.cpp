@@ -1,0 +1,194 @@
+// Salvar on the movement form, as the registry office's clerk (escrivao,
+// sector 2, profile 4) logged on as himself: the validation messages in
+// their order, a send of a batch recorded for every case, and a batch whose
+// case fails once: the retry records only that case.
+
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QTabWidget>
+#include <functional>
+#include <vector>
+
+#include "framework/AmbienteFormularios.h"
+#include "framework/EntradaNumeroProcesso.h"
+#include "movements/FormMovimentarProcessoCNJ.h"
+#include "platform/db/Query.h"
+#include "records/FormEscolherProcessoNovo2.h"
+
+namespace {
+
+class GravarMovimento : public AmbienteFormularios {
+  protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        // The procedure trusts only the connected user and the sector the
+        // session claims, as the logon leaves them.
+        sessao->Conexao.Close();
+        sessao->Conexao.Open(
+            ParametrosUsuario(QStringLiteral("escrivao"), QStringLiteral("lumora")));
+        sessao->Conexao.Executar(QStringLiteral("set role perfil_cartorio"));
+        sessao->Conexao.Executar(QStringLiteral("select fnDefinirEscopoSessao(1, 2)"));
+        sessao->UsuarioId = 3;
+        sessao->SetorId = 2;
+        sessao->PerfilId = 4;
+        sessao->CartorioId = 1;
+        sessao->Login = QStringLiteral("escrivao");
+    }
+
+    FormCriado<TFormMovimentarProcessoCNJ> Novo(int processo, const QString& tipo) {
+        auto form = TFormModelo::Criar<TFormMovimentarProcessoCNJ>(janela.get());
+        form->intProcessoId->setText(QString::number(processo));
+        form->show();
+        form->InserirClick();
+        form->inttipomovimentocnj->setText(tipo);
+        form->inttipomovimentocnjExit();
+        return form;
+    }
+
+    static void Escolher(TwwDBLookupCombo* lista, const QString& chave) {
+        const int coluna =
+            static_cast<int>(lista->Linhas().Colunas.indexOf(lista->LookupField.toLower()));
+        for (int i = 0; i < lista->Linhas().Linhas.size(); ++i)
+            if (lista->Linhas().Linhas[i].value(coluna) == chave) {
+                lista->setCurrentIndex(i);
+                emit lista->activated(i);
+                return;
+            }
+        ADD_FAILURE() << "sem a linha " << chave.toStdString();
+    }
+
+    static void Adicionar(TFormMovimentarProcessoCNJ& form, int processo) {
+        form.entradaLote->SetModo(TEntradaNumeroProcesso::Modo::NumeroAntigo);
+        form.entradaLote->SetTextoNumero(QString::number(processo));
+        form.BtnAdcionarProcessoClick();
+    }
+
+    int Movimentos(int processo, int tipo) {
+        return Contar(
+            QStringLiteral("select count(*) from tblMovimento where intProcessoId = %1 "
+                           "and intMunicipioComarcaId = 2101 and intTipoMovimentoCNJId = %2")
+                .arg(processo)
+                .arg(tipo));
+    }
+};
+
+// Each missing detail stops Salvar with its message, in the fixed order,
+// and nothing is recorded.
+TEST_F(GravarMovimento, MensagensDeValidacaoEmOrdem) {
+    struct Caso {
+        const char* nome;
+        const char* tipo;
+        std::function<void(TFormMovimentarProcessoCNJ&)> preparar;
+        QStringList mensagens;
+    };
+    const QString vermelho = QStringLiteral("Você deve preencher os campos em vermelho.");
+    const std::vector<Caso> casos = {
+        {"lista vazia",
+         "11383",
+         [](TFormMovimentarProcessoCNJ& f) { f.ListaProcessos->clear(); },
+         {QStringLiteral("Nenhum processo na lista para movimentar.\rClique na aba Movimento em "
+                         "Lote e digite o(s) processo(s).")}},
+        {"secretário",
+         "11383",
+         [](TFormMovimentarProcessoCNJ& f) {
+             f.strMovimento->setPlainText(QStringLiteral("Texto"));
+         },
+         {vermelho, QStringLiteral("É necessário informar o Secretário.")}},
+        {"descrição em branco",
+         "11383",
+         [](TFormMovimentarProcessoCNJ& f) {
+             Escolher(f.intjuizid, QStringLiteral("1"));
+             f.strMovimento->setPlainText(QStringLiteral("   "));
+         },
+         {vermelho, QStringLiteral("É necessário preencher a descrição do movimento.")}},
+        {"setor de destino",
+         "123",
+         [](TFormMovimentarProcessoCNJ& f) {
+             f.strMovimento->setPlainText(QStringLiteral("Envio"));
+         },
+         {vermelho, QStringLiteral("É necessário informar o setor de destino.")}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto form = Novo(124, QString::fromLatin1(c.tipo));
+        c.preparar(*form);
+        mensagens.Limpar();
+        form->SalvarClick();
+        EXPECT_EQ(mensagens.Textos(), c.mensagens);
+        EXPECT_FALSE(form->ModoConsulta);
+        EXPECT_EQ(Movimentos(124, QString::fromLatin1(c.tipo).toInt()), 0);
+    }
+}
+
+// A send of 123 and 124 to the judge's office: recorded for both cases, the
+// text with the clerk's login, and the form back to viewing with the new
+// movement on top.
+TEST_F(GravarMovimento, RemessaDoLote) {
+    auto form = Novo(123, QStringLiteral("123"));
+    Adicionar(*form, 124);
+    ASSERT_EQ(form->ListaProcessos->count(), 2);
+    Escolher(form->intSetorDestinoId, QStringLiteral("4"));
+    form->strMovimento->setPlainText(QStringLiteral("Ao gabinete."));
+    mensagens.Limpar();
+    form->SalvarClick();
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Processos movimentados com sucesso."));
+    EXPECT_TRUE(form->ModoConsulta);
+    EXPECT_EQ(
+        Valor(QStringLiteral("select string_agg(strMovimento || '|' || intSetorDestinoId, ';' "
+                             "order by intProcessoId) from tblMovimento where "
+                             "intTipoMovimentoCNJId = 123 and intProcessoId in (123, 124)"))
+            .toString(),
+        QStringLiteral("Ao gabinete.\n\n   Resp: escrivao|4;Ao gabinete.\n\n   Resp: escrivao|4"));
+    EXPECT_TRUE(form->SqlPrincipal->Locate("intTipoMovimentoCNJId", 123));
+    EXPECT_EQ(form->ListaProcessos->count(), 1);
+}
+
+// Case 125 fails once (its movement is refused by a check the test adds);
+// the others are recorded, the form stays editing with the message, and the
+// retry sends only 125.
+TEST_F(GravarMovimento, FalhaParcialERepeticao) {
+    auto form = Novo(123, QStringLiteral("11383"));
+    Adicionar(*form, 125);
+    Adicionar(*form, 127);
+    Escolher(form->intjuizid, QStringLiteral("1"));
+    form->strMovimento->setPlainText(QStringLiteral("Certifico."));
+    ExecutarAdmin(QStringLiteral(
+        "alter table tblMovimento add constraint ckTeste check (intProcessoId <> 125) not valid"));
+    mensagens.Limpar();
+    form->SalvarClick();
+    EXPECT_EQ(mensagens.Ultima(),
+              QStringLiteral("Ocorreu erro no(s) processo(s): \rProcesso: 125 Erro: Um dos valores "
+                             "informados não é aceito.,\r"));
+    EXPECT_FALSE(form->ModoConsulta);
+    EXPECT_EQ(Movimentos(123, 11383) + Movimentos(127, 11383), 2);
+    EXPECT_EQ(Movimentos(125, 11383), 0);
+
+    ExecutarAdmin(QStringLiteral("alter table tblMovimento drop constraint ckTeste"));
+    mensagens.Limpar();
+    form->SalvarClick();
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Processos movimentados com sucesso."));
+    EXPECT_EQ(Movimentos(123, 11383), 1);
+    EXPECT_EQ(Movimentos(125, 11383), 1);
+    EXPECT_EQ(Movimentos(127, 11383), 1);
+}
+
+// "Localizar Processo": each case the chooser returns joins the batch; the
+// chooser closed ends the loop.
+TEST_F(GravarMovimento, LocalizarProcessoAteFecharOEscolhedor) {
+    auto form = Novo(123, QStringLiteral("11383"));
+    QList<int> escolhas{124, 127, -1};
+    int vezes = 0;
+    form->AoEscolherProcesso = [&](TFormEscolherProcessoNovo2& escolha) {
+        ++vezes;
+        EXPECT_TRUE(escolha.ModoEscolha);
+        escolha.ProcessoEscolhido = escolhas.takeFirst();
+    };
+    form->btLocalizarProcessoClick();
+    EXPECT_EQ(vezes, 3);
+    EXPECT_EQ(form->ListaProcessos->count(), 3);
+    EXPECT_TRUE(form->ListaProcessos->item(2)->text().trimmed().endsWith(QStringLiteral("127")));
+}
+
+}  // namespace
