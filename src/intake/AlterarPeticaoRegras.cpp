@@ -93,10 +93,10 @@ std::optional<Recusa> RecusaValidacaoAlteracao(const DadosValidacaoAlteracao& d)
 std::optional<Recusa> RecusaForaDoPeriodoExcepcional(const DadosRegrasAlteracao& d) {
     if (d.CompetenciaEscolhida != d.CompetenciaCarregada) {
         if (d.VaraId == 0)
-            return Recusa{QStringLiteral("Não há informação de vara para este processo. Este "
-                                         "procedimento somente deve ser feito pela redistribuição."),
-                          TipoMensagem::Aviso, AbaAlteracaoClassificacao,
-                          QStringLiteral("strCompetencia")};
+            return Recusa{
+                QStringLiteral("Não há informação de vara para este processo. Este "
+                               "procedimento somente deve ser feito pela redistribuição."),
+                TipoMensagem::Aviso, AbaAlteracaoClassificacao, QStringLiteral("strCompetencia")};
         if (d.CompetenciaCarregada != 0)
             return Recusa{QStringLiteral("Este processo já tem uma competência informada. Este "
                                          "procedimento somente deverá ser feito pela "

@@ -39,16 +39,18 @@ namespace {
 // The case as the alteration edits it: its row of the case view with the origin, letter,
 // inquiry and slip rows of the district.
 const QString kSqlPrincipal = QStringLiteral(
-    "select v.intProcessoId, v.intMunicipioComarcaId, v.strNumeroUnico, v.intNSequencial,"
-    "       v.intNDV, v.intNAno, v.intNUnidadeOrigemId, v.bolPlantao, v.dtaPlantao,"
-    "       v.bolAssistenciaJudiciaria, v.bolParteIsentaCustas, v.strNumeroProcessoAntigo,"
-    "       v.bolExcepcional, v.bolSegredoJustica, v.bolComarcaOrigem, v.strParteAtiva,"
-    "       v.intParteAutorId, v.strAdvogadoParteAtiva, v.intAdvogadoAutorId, v.strPartePassiva,"
-    "       v.intParteReuId, v.bolReuPreso, v.intQuantidadeDocumentos, v.intVolumes, v.monAcao,"
-    "       v.strObservacao, v.intClassificacaoId, v.intCompetenciaId, v.intClasseCNJId,"
-    "       v.strClasseCNJ, v.intVaraId, v.intCartorioId, v.intProcessoStatusId, v.strNatureza,"
-    "       v.strTipoAcao, v.strDescricaoTipoAcao, v.strProcedimento, v.intBoletoId,"
-    "       coalesce(v.intMunicipioId, v.intMunicipioComarcaId) as intMunicipioTermoId,"
+    "select p.intProcessoId, p.intMunicipioComarcaId, p.strNumeroUnico, p.intNSequencial,"
+    "       p.intNDV, p.intNAno, p.intNUnidadeOrigemId, p.bolPlantao, p.dtaPlantao,"
+    "       p.bolAssistenciaJudiciaria, p.bolParteIsentaCustas, p.strNumeroProcessoAntigo,"
+    "       p.bolExcepcional, p.bolSegredoJustica, p.bolComarcaOrigem, p.strParteAtiva,"
+    "       p.intParteAutorId, p.strAdvogadoParteAtiva, p.intAdvogadoAutorId, p.strPartePassiva,"
+    "       p.intParteReuId, p.bolReuPreso, p.intQuantidadeDocumentos, p.intVolumes, p.monAcao,"
+    "       p.strObservacao, p.intCompetenciaId, p.intClasseCNJId, v.strClasseCNJ, v.intVaraId,"
+    "       v.intCartorioId, v.intProcessoStatusId, v.strNatureza, v.strTipoAcao,"
+    "       v.strDescricaoTipoAcao, v.strProcedimento, p.intBoletoId,"
+    "       coalesce(p.intMunicipioId, p.intMunicipioComarcaId) as intMunicipioTermoId,"
+    "       (select cl.intClassificacaoId from tblClasseCNJ cl"
+    "         where cl.intClasseCNJId = p.intClasseCNJId) as intClassificacaoId,"
     "       o.intNumeroProcesso, o.intMunicipioComarcaOrigemId,"
     "       o.intMunicipioTermoId as tblprocessoOrigemintMunicipioTermoId,"
     "       c.intMunicipioId as intMunicipioCartaPrecatoriaId,"
@@ -58,14 +60,16 @@ const QString kSqlPrincipal = QStringLiteral(
     "       b.intNumeroBoleto::text as intNumeroBoleto, b.bolInternet, b.monValorBoleto,"
     "       b.dtaPagamento"
     "  from viewProcesso v"
+    "  join tblProcesso p"
+    "    on p.intProcessoId = v.intProcessoId and p.intMunicipioComarcaId = v.intMunicipioComarcaId"
     "  left join tblProcessoOrigem o"
-    "    on o.intProcessoId = v.intProcessoId and o.intMunicipioComarcaId = v.intMunicipioComarcaId"
+    "    on o.intProcessoId = p.intProcessoId and o.intMunicipioComarcaId = p.intMunicipioComarcaId"
     "  left join tblCartaPrecatoria c"
-    "    on c.intProcessoId = v.intProcessoId and c.intMunicipioComarcaId = v.intMunicipioComarcaId"
+    "    on c.intProcessoId = p.intProcessoId and c.intMunicipioComarcaId = p.intMunicipioComarcaId"
     "  left join tblInquerito i"
-    "    on i.intProcessoId = v.intProcessoId and i.intMunicipioComarcaId = v.intMunicipioComarcaId"
+    "    on i.intProcessoId = p.intProcessoId and i.intMunicipioComarcaId = p.intMunicipioComarcaId"
     "  left join tblBoleto b"
-    "    on b.intBoletoId = v.intBoletoId and b.intMunicipioComarcaId = v.intMunicipioComarcaId"
+    "    on b.intBoletoId = p.intBoletoId and b.intMunicipioComarcaId = p.intMunicipioComarcaId"
     " where v.intProcessoId = :intProcessoId and v.intMunicipioComarcaId = :intMunicipioComarcaId");
 
 // The districts (not the terms) of the state.
@@ -101,8 +105,8 @@ const QString kSqlClasse = QStringLiteral(
     "select bolExigeCustas, intClassificacaoId from tblClasseCNJ"
     " where intClasseCNJId = :intClasseCNJId");
 
-const QString kSqlPlantaoValido = QStringLiteral(
-    "select fnDataPlantaoValida(:intMunicipioComarcaId, :dtaPlantao) as valida");
+const QString kSqlPlantaoValido =
+    QStringLiteral("select fnDataPlantaoValida(:intMunicipioComarcaId, :dtaPlantao) as valida");
 
 const QString kSqlCompetenciaVara = QStringLiteral(
     "select count(*) as quantidade from tblCompetenciaVara"
@@ -207,7 +211,8 @@ TFormAlterarPeticaoInicial::TFormAlterarPeticaoInicial(QWidget* dono) : TFormBas
     SqlPrincipal->setSql(kSqlPrincipal);
 
     Conexao& conexao = Sessao().Conexao;
-    SqlComarcaOrigem = new TADOQuery(this, QStringLiteral("SqlComarcaOrigem"), conexao, kSqlComarcas);
+    SqlComarcaOrigem =
+        new TADOQuery(this, QStringLiteral("SqlComarcaOrigem"), conexao, kSqlComarcas);
     SqlTermoOrigem = new TADOQuery(this, QStringLiteral("SqlTermoOrigem"), conexao, kSqlTermos);
     SqlTermoOrigem->Tag = 1;
     SqlComarcaPrecatoria =
@@ -232,10 +237,12 @@ void TFormAlterarPeticaoInicial::Montar() {
     for (TwwDBEdit* oculto : {intProcessoId, intClassificacaoId, intClasseCNJId}) oculto->hide();
 
     PagPeticaoInicial = NovasAbas(AreaCliente, QStringLiteral("PagPeticaoInicial"));
-    TabProcesso = NovaAba(PagPeticaoInicial, QStringLiteral("TabProcesso"), QStringLiteral("Processo"));
+    TabProcesso =
+        NovaAba(PagPeticaoInicial, QStringLiteral("TabProcesso"), QStringLiteral("Processo"));
     TabClassificacao = NovaAba(PagPeticaoInicial, QStringLiteral("TabClassificacao"),
                                QStringLiteral("Classificação"));
-    TabAssunto = NovaAba(PagPeticaoInicial, QStringLiteral("TabAssunto"), QStringLiteral("Assunto"));
+    TabAssunto =
+        NovaAba(PagPeticaoInicial, QStringLiteral("TabAssunto"), QStringLiteral("Assunto"));
     TabCartaPrecatoria = NovaAba(PagPeticaoInicial, QStringLiteral("TabCartaPrecatoria"),
                                  QStringLiteral("Carta Precatória/Ordem"));
     TabInquerito =
@@ -261,8 +268,8 @@ void TFormAlterarPeticaoInicial::MontarProcesso() {
     dtaPlantao->setFixedWidth(130);
     lblExemploPlantao =
         Rotulo(aba, QStringLiteral("lblExemploPlantao"), QStringLiteral("(ex: 01/01/1900 12:00)"));
-    for (QWidget* w : std::initializer_list<QWidget*>{bolPlantao, lblDataPlantao, dtaPlantao,
-                                                      lblExemploPlantao})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{bolPlantao, lblDataPlantao, dtaPlantao, lblExemploPlantao})
         linha->addWidget(w);
     linha->addStretch();
     for (QWidget* w :
@@ -293,8 +300,8 @@ void TFormAlterarPeticaoInicial::MontarProcesso() {
     bolParteIsentaCustas = new TCheckBox(
         aba, QStringLiteral("bolParteIsentaCustas"),
         QStringLiteral("Parte Isenta de Custas de Acordo com a Lei ") + lei + QStringLiteral(" ?"));
-    bolSegredoJustica =
-        new TCheckBox(aba, QStringLiteral("bolSegredoJustica"), QStringLiteral("Segredo de Justiça ?"));
+    bolSegredoJustica = new TCheckBox(aba, QStringLiteral("bolSegredoJustica"),
+                                      QStringLiteral("Segredo de Justiça ?"));
     linha->addWidget(bolAssistenciaJudiciaria);
     linha->addWidget(bolParteIsentaCustas);
     linha->addWidget(bolSegredoJustica);
@@ -310,7 +317,8 @@ void TFormAlterarPeticaoInicial::MontarProcesso() {
     intMunicipioComarcaOrigemId =
         new TwwDBLookupCombo(aba, QStringLiteral("intMunicipioComarcaOrigemId"));
     lblTermoOrigem = Rotulo(aba, QStringLiteral("lblTermoOrigem"), QStringLiteral("Termo:"));
-    intMunicipioTermoOrigemId = new TwwDBLookupCombo(aba, QStringLiteral("intMunicipioTermoOrigemId"));
+    intMunicipioTermoOrigemId =
+        new TwwDBLookupCombo(aba, QStringLiteral("intMunicipioTermoOrigemId"));
     for (TwwDBLookupCombo* lista : {intMunicipioComarcaOrigemId, intMunicipioTermoOrigemId}) {
         lista->LookupField = QStringLiteral("intMunicipioId");
         lista->Selected = {QStringLiteral("strMunicipio\t40\tMunicípio"),
@@ -318,9 +326,9 @@ void TFormAlterarPeticaoInicial::MontarProcesso() {
         lista->setMinimumWidth(180);
     }
     linha->addWidget(bolComarcaOrigem);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             lblNumeroProcesso, intNumeroProcesso, lblComarcaOrigem, intMunicipioComarcaOrigemId,
-             lblTermoOrigem, intMunicipioTermoOrigemId}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{lblNumeroProcesso, intNumeroProcesso,
+                                                      lblComarcaOrigem, intMunicipioComarcaOrigemId,
+                                                      lblTermoOrigem, intMunicipioTermoOrigemId}) {
         linha->addWidget(w);
         w->hide();
     }
@@ -455,7 +463,8 @@ void TFormAlterarPeticaoInicial::MontarAssunto() {
     grdAssuntos->verticalHeader()->hide();
     direita->addWidget(grdAssuntos, 1);
     auto* botoes = new QHBoxLayout;
-    btnAdicionarAssunto = Botao(aba, QStringLiteral("btnAdicionarAssunto"), QStringLiteral("Adicionar"));
+    btnAdicionarAssunto =
+        Botao(aba, QStringLiteral("btnAdicionarAssunto"), QStringLiteral("Adicionar"));
     btnRemoverAssunto = Botao(aba, QStringLiteral("btnRemoverAssunto"), QStringLiteral("Remover"));
     btnSubirAssunto = Botao(aba, QStringLiteral("btnSubirAssunto"), QStringLiteral("▲"));
     btnSubirAssunto->setToolTip(QStringLiteral("Subir um nível."));
@@ -481,11 +490,14 @@ void TFormAlterarPeticaoInicial::MontarCartaInquerito() {
                                                    QStringLiteral("strSigla\t4\tUF")};
         strDeprecante = new TwwDBEdit(aba, QStringLiteral("strDeprecante"));
         strPrazoCumprimento = new TwwDBEdit(aba, QStringLiteral("strPrazoCumprimento"));
-        LinhaRotulada(grade, 0, 0, Rotulo(aba, {}, QStringLiteral("Número:")), strNumeroCartaPrecatoria);
-        LinhaRotulada(grade, 1, 0, Rotulo(aba, {}, QStringLiteral("Data de Expedição:")), dtaExpedicao);
+        LinhaRotulada(grade, 0, 0, Rotulo(aba, {}, QStringLiteral("Número:")),
+                      strNumeroCartaPrecatoria);
+        LinhaRotulada(grade, 1, 0, Rotulo(aba, {}, QStringLiteral("Data de Expedição:")),
+                      dtaExpedicao);
         LinhaRotulada(grade, 2, 0, Rotulo(aba, {}, QStringLiteral("Comarca de Origem:")),
                       intMunicipioCartaPrecatoriaId);
-        LinhaRotulada(grade, 3, 0, Rotulo(aba, {}, QStringLiteral("Juiz da Comarca:")), strDeprecante);
+        LinhaRotulada(grade, 3, 0, Rotulo(aba, {}, QStringLiteral("Juiz da Comarca:")),
+                      strDeprecante);
         LinhaRotulada(grade, 4, 0, Rotulo(aba, {}, QStringLiteral("Prazo para Cumprimento:")),
                       strPrazoCumprimento);
         grade->setRowStretch(5, 1);
@@ -514,8 +526,8 @@ void TFormAlterarPeticaoInicial::MontarCartaInquerito() {
 void TFormAlterarPeticaoInicial::MontarCustas() {
     QWidget* aba = TabCustas;
     auto* grade = new QGridLayout(aba);
-    rdgTipoBoleto = new TwwRadioGroup(aba, QStringLiteral("rdgTipoBoleto"),
-                                      QStringLiteral("Tipo de Boleto"));
+    rdgTipoBoleto =
+        new TwwRadioGroup(aba, QStringLiteral("rdgTipoBoleto"), QStringLiteral("Tipo de Boleto"));
     rdgTipoBoleto->Tag = 1;
     rdgTipoBoleto->SetItems({QStringLiteral("11 Números"), QStringLiteral("17 Números")});
     rdgTipoBoleto->SetEmLinha(true);
@@ -545,13 +557,15 @@ void TFormAlterarPeticaoInicial::LigarEventos() {
     connect(bolComarcaOrigem, &QCheckBox::clicked, this, [this] { bolComarcaOrigemClick(); });
     connect(bolAssistenciaJudiciaria, &QCheckBox::clicked, this,
             [this] { bolAssistenciaJudiciariaClick(); });
-    connect(bolParteIsentaCustas, &QCheckBox::clicked, this, [this] { bolParteIsentaCustasClick(); });
+    connect(bolParteIsentaCustas, &QCheckBox::clicked, this,
+            [this] { bolParteIsentaCustasClick(); });
     connect(strCompetencia, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { strCompetenciaChange(); });
     connect(chkInternet, &QCheckBox::toggled, this,
             [this](bool marcado) { monValorBoleto->setEnabled(marcado); });
     connect(Imprimir, &QToolButton::clicked, this, [this] { ImprimirClick(); });
-    connect(btnAdicionarAssunto, &QPushButton::clicked, this, [this] { btnAdicionarAssuntoClick(); });
+    connect(btnAdicionarAssunto, &QPushButton::clicked, this,
+            [this] { btnAdicionarAssuntoClick(); });
     connect(btnRemoverAssunto, &QPushButton::clicked, this, [this] { btnRemoverAssuntoClick(); });
     connect(btnSubirAssunto, &QPushButton::clicked, this, [this] { btnSubirAssuntoClick(); });
     connect(btnDescerAssunto, &QPushButton::clicked, this, [this] { btnDescerAssuntoClick(); });
@@ -628,7 +642,8 @@ void TFormAlterarPeticaoInicial::FormShow() {
     PagPeticaoInicial->setCurrentWidget(TabProcesso);
     bolPlantao->setFocus();
     const TSessao& sessao = Sessao();
-    const int status = Carregado ? SqlPrincipal->FieldByName(u"intProcessoStatusId").AsInteger() : 0;
+    const int status =
+        Carregado ? SqlPrincipal->FieldByName(u"intProcessoStatusId").AsInteger() : 0;
     if (Carregado && sessao.PeriodoExcepcionalAberto &&
         (status == 3 || status == 6 || status == 7 || status == 8))
         MensagemInformacao(
@@ -655,10 +670,10 @@ void TFormAlterarPeticaoInicial::CarregarProcesso() {
         for (competencias.First(); !competencias.Eof(); competencias.Next())
             ids << competencias.FieldByName(u"intCompetenciaId").AsString();
         cache->FiltrarLookup(strCompetencia, cache->cdsXMLCompetencia,
-                             ids.isEmpty() ? QString()
-                                           : QStringLiteral("intCompetenciaId IN ( ") +
-                                                 ids.join(QStringLiteral(", ")) +
-                                                 QStringLiteral(" )"));
+                             ids.isEmpty()
+                                 ? QString()
+                                 : QStringLiteral("intCompetenciaId IN ( ") +
+                                       ids.join(QStringLiteral(", ")) + QStringLiteral(" )"));
     }
     intMunicipioComarcaOrigemId->DefinirConsulta(*SqlComarcaOrigem);
     intMunicipioCartaPrecatoriaId->DefinirConsulta(*SqlComarcaPrecatoria);
@@ -680,8 +695,10 @@ void TFormAlterarPeticaoInicial::CarregarProcesso() {
     const auto campo = [this](const char16_t* nome) { return SqlPrincipal->FieldByName(nome); };
 
     const QString boleto = campo(u"intNumeroBoleto").AsString();
-    if (!boleto.isEmpty()) rdgTipoBoleto->SetItemIndex(boleto.size() == 11 ? 0 : 1);
-    else rdgTipoBoleto->SetItemIndex(0);
+    if (!boleto.isEmpty())
+        rdgTipoBoleto->SetItemIndex(boleto.size() == 11 ? 0 : 1);
+    else
+        rdgTipoBoleto->SetItemIndex(0);
     rdgTipoBoletoClick();
     CarregarCampos();
     intNumeroBoleto->setText(boleto);
@@ -693,10 +710,10 @@ void TFormAlterarPeticaoInicial::CarregarProcesso() {
     monValorBoleto->setText(campo(u"monValorBoleto").IsNull()
                                 ? QString()
                                 : TextoDeValorNaPeticao(campo(u"monValorBoleto").AsFloat()));
-    dtaPlantao->setText(campo(u"dtaPlantao").IsNull()
-                            ? QString()
-                            : campo(u"dtaPlantao").AsDateTime().toString(
-                                  QStringLiteral("dd/MM/yyyy hh:mm")));
+    dtaPlantao->setText(
+        campo(u"dtaPlantao").IsNull()
+            ? QString()
+            : campo(u"dtaPlantao").AsDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm")));
     bolPlantaoClick();
 
     Titulo->setText(QStringLiteral("Alterar Petição Inicial - Processo nº ") +
@@ -712,9 +729,9 @@ void TFormAlterarPeticaoInicial::CarregarProcesso() {
 
     const bool origem = campo(u"bolComarcaOrigem").AsString() == QLatin1String("S");
     bolComarcaOrigem->setChecked(origem);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             lblNumeroProcesso, intNumeroProcesso, lblComarcaOrigem, intMunicipioComarcaOrigemId,
-             lblTermoOrigem, intMunicipioTermoOrigemId})
+    for (QWidget* w : std::initializer_list<QWidget*>{lblNumeroProcesso, intNumeroProcesso,
+                                                      lblComarcaOrigem, intMunicipioComarcaOrigemId,
+                                                      lblTermoOrigem, intMunicipioTermoOrigemId})
         w->setVisible(origem);
     SqlTermoOrigem->Close();
     SqlTermoOrigem->ParamByName("intMunicipioPrincipalId") =
@@ -722,7 +739,8 @@ void TFormAlterarPeticaoInicial::CarregarProcesso() {
     SqlTermoOrigem->Open();
     intMunicipioTermoOrigemId->DefinirConsulta(*SqlTermoOrigem);
     if (origem) {
-        intMunicipioComarcaOrigemId->SetLookupValue(campo(u"intMunicipioComarcaOrigemId").AsString());
+        intMunicipioComarcaOrigemId->SetLookupValue(
+            campo(u"intMunicipioComarcaOrigemId").AsString());
         intMunicipioTermoOrigemId->SetLookupValue(
             campo(u"tblprocessoOrigemintMunicipioTermoId").AsString());
     }
@@ -856,9 +874,9 @@ void TFormAlterarPeticaoInicial::bolComarcaOrigemClick() {
     intMunicipioComarcaOrigemId->SetLookupValue({});
     intMunicipioTermoOrigemId->SetLookupValue({});
     const bool origem = bolComarcaOrigem->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             lblNumeroProcesso, intNumeroProcesso, lblComarcaOrigem, intMunicipioComarcaOrigemId,
-             lblTermoOrigem, intMunicipioTermoOrigemId})
+    for (QWidget* w : std::initializer_list<QWidget*>{lblNumeroProcesso, intNumeroProcesso,
+                                                      lblComarcaOrigem, intMunicipioComarcaOrigemId,
+                                                      lblTermoOrigem, intMunicipioTermoOrigemId})
         w->setVisible(origem);
     CustasDispensadas = CustasDispensadasPara(ClasseCNJCarregada, origem);
     MostrarCustasSeDevidas();
@@ -917,7 +935,8 @@ void TFormAlterarPeticaoInicial::ClasseSelecionada(QTreeWidget* arvore) {
 void TFormAlterarPeticaoInicial::ClasseDefinida(QTreeWidget* arvore) {
     Q_UNUSED(arvore);
     MostrarAbasDaClassificacao(Inteiro(intClassificacaoId->text()));
-    if (Inteiro(intCompetenciaId->text()) == kCompetenciaSegredo) bolSegredoJustica->setChecked(true);
+    if (Inteiro(intCompetenciaId->text()) == kCompetenciaSegredo)
+        bolSegredoJustica->setChecked(true);
 }
 
 void TFormAlterarPeticaoInicial::rdgTipoBoletoClick() {
@@ -937,7 +956,8 @@ void TFormAlterarPeticaoInicial::intNumeroBoletoExit() {
     std::unique_ptr<DataSetMemoria> resultado =
         internet ? ConsultarBoletoProcesso(sessao.Conexao, numero, comarca)
                  : ConsultarBoleto(sessao.Conexao, numero, comarca);
-    const bool comItens = resultado->RecordCount() > 0 && !internet && resultado->FindField(u"intProcessoId").has_value();
+    const bool comItens = resultado->RecordCount() > 0 && !internet &&
+                          resultado->FindField(u"intProcessoId").has_value();
     int codigo = resultado->RecordCount() ? resultado->FieldByName(u"erro").AsInteger() : 0;
     // The initial costs of this very case in phase 1: the slip is already its own.
     if (codigo == -7 && comItens &&
@@ -954,8 +974,8 @@ void TFormAlterarPeticaoInicial::intNumeroBoletoExit() {
     outro.ParamByName("intProcessoId") = Inteiro(intProcessoId->text());
     outro.Open();
     if (outro.RecordCount() > 0) {
-        ShowMessage(QStringLiteral(
-            "O número de boleto informado já está cadastrado para outro processo."));
+        ShowMessage(
+            QStringLiteral("O número de boleto informado já está cadastrado para outro processo."));
         intNumeroBoleto->setFocus();
         return;
     }

@@ -126,7 +126,8 @@ TEST(AlterarPeticaoRegras, OutsideTheExceptionalPeriodCompetenceAndClassNeedARed
         {"competência já informada", {6, 5, 3, true, true}, "Este processo já tem uma competência"},
         {"competência fora da vara", {6, 0, 3, false, true}, "A competência escolhida não esta"},
         {"competência da vara", {6, 0, 3, true, true}, nullptr},
-        {"classe sem cota do cartório", {5, 5, 3, false, false},
+        {"classe sem cota do cartório",
+         {5, 5, 3, false, false},
          "A classe escolhida não pode ser distribuída para esta secretaria. \nVá a"},
     };
     for (const CasoPeriodo& caso : casos) {
@@ -145,8 +146,7 @@ TEST(AlterarPeticaoRegras, OutsideTheExceptionalPeriodCompetenceAndClassNeedARed
 
 TEST(AlterarPeticaoRegras, TheSlipTravelsWithoutItsCheckDigitAndAmountsAreReadTyped) {
     EXPECT_EQ(NumeroBoletoEnviado(QStringLiteral("12345678901-2"), 11), 12345678901LL);
-    EXPECT_EQ(NumeroBoletoEnviado(QStringLiteral("12345678901234567-8"), 17),
-              12345678901234567LL);
+    EXPECT_EQ(NumeroBoletoEnviado(QStringLiteral("12345678901234567-8"), 17), 12345678901234567LL);
     EXPECT_EQ(NumeroBoletoEnviado(QStringLiteral("___________-_"), 11), 0);
     EXPECT_EQ(NumeroBoletoEnviado(QString(), 17), 0);
     EXPECT_DOUBLE_EQ(*ValorDigitado(QStringLiteral("1.234,56")), 1234.56);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -39,7 +40,7 @@ class FormAlterarPeticaoInicialTest : public AmbienteFormularios {
         form->show();
     }
 
-    std::unique_ptr<TFormAlterarPeticaoInicial> form;
+    FormCriado<TFormAlterarPeticaoInicial> form;
 
   private:
     QTemporaryDir pasta_;
@@ -48,12 +49,13 @@ class FormAlterarPeticaoInicialTest : public AmbienteFormularios {
 
 TEST_F(FormAlterarPeticaoInicialTest, LoadsTheCaseWithItsSlipLayoutAndTabs) {
     Abrir(123);
-    EXPECT_TRUE(form->Titulo->text().startsWith(
-        QStringLiteral("Alterar Petição Inicial - Processo nº ")));
+    EXPECT_TRUE(
+        form->Titulo->text().startsWith(QStringLiteral("Alterar Petição Inicial - Processo nº ")));
     EXPECT_TRUE(form->Titulo->text().endsWith(QStringLiteral(" - 123")));
-    EXPECT_EQ(form->Partes->strParteAtiva->text(),
-              Valor(QStringLiteral("select strParteAtiva from tblProcesso where intProcessoId = 123"))
-                  .toString());
+    EXPECT_EQ(
+        form->Partes->strParteAtiva->text(),
+        Valor(QStringLiteral("select strParteAtiva from tblProcesso where intProcessoId = 123"))
+            .toString());
     // A recorded 11-digit slip: its layout, and the Costs tab closed to changes.
     EXPECT_EQ(form->rdgTipoBoleto->ItemIndex(), 0);
     EXPECT_EQ(form->intNumeroBoleto->width(), 120);
@@ -81,9 +83,9 @@ TEST_F(FormAlterarPeticaoInicialTest, ACaseThatFailsToLoadCannotBeSaved) {
 }
 
 TEST_F(FormAlterarPeticaoInicialTest, CompetenceSixComesUpSecret) {
-    Admin().Executar(QStringLiteral(
-        "update tblProcesso set intCompetenciaId = 6, bolSegredoJustica = 'N'"
-        " where intProcessoId = 124 and intMunicipioComarcaId = 2101"));
+    Admin().Executar(
+        QStringLiteral("update tblProcesso set intCompetenciaId = 6, bolSegredoJustica = 'N'"
+                       " where intProcessoId = 124 and intMunicipioComarcaId = 2101"));
     Abrir(124);
     EXPECT_TRUE(form->bolSegredoJustica->isChecked());
 }
@@ -95,8 +97,10 @@ TEST_F(FormAlterarPeticaoInicialTest, DutyDatesOutsideOfficeHoursAndNotAheadOfTh
         bool aceita;
     };
     // 06/03/2024 is a Wednesday, 09/03/2024 a Saturday.
-    const Caso casos[] = {{"06/03/2024 10:00", false}, {"06/03/2024 07:59", true},
-                          {"06/03/2024 18:00", true},  {"09/03/2024 10:00", true},
+    const Caso casos[] = {{"06/03/2024 10:00", false},
+                          {"06/03/2024 07:59", true},
+                          {"06/03/2024 18:00", true},
+                          {"09/03/2024 10:00", true},
                           {"09/03/2099 10:00", false}};
     form->bolPlantao->setChecked(true);
     for (const Caso& caso : casos) {
@@ -129,9 +133,11 @@ TEST_F(FormAlterarPeticaoInicialTest, SavesEveryChangeInOneCallAndCloses) {
 }
 
 TEST_F(FormAlterarPeticaoInicialTest, RefusalsBeforeTheCallWriteNothingAndKeepTheForm) {
-    const QString antes = Valor(QStringLiteral(
-        "select strParteAtiva || '/' || coalesce(strPartePassiva, '') from tblProcesso"
-        " where intProcessoId = 123 and intMunicipioComarcaId = 2101")).toString();
+    const QString antes =
+        Valor(QStringLiteral(
+                  "select strParteAtiva || '/' || coalesce(strPartePassiva, '') from tblProcesso"
+                  " where intProcessoId = 123 and intMunicipioComarcaId = 2101"))
+            .toString();
     Abrir(123);
     struct Caso {
         const char* nome;
@@ -146,10 +152,17 @@ TEST_F(FormAlterarPeticaoInicialTest, RefusalsBeforeTheCallWriteNothingAndKeepTh
              f.Partes->strPartePassiva->clear();
          },
          "Por favor, informe o Autor ou o Réu Ação!", AbaAlteracaoProcesso},
-        {"valor inválido", [](auto& f) { f.monAcao->setText(QStringLiteral("x")); },
+        {"valor inválido",
+         [](auto& f) {
+             f.Partes->strParteAtiva->setText(QStringLiteral("AUTORA"));
+             f.monAcao->setText(QStringLiteral("x"));
+         },
          "Informações sobre o valor da ação estão inválidas", AbaAlteracaoProcesso},
         {"classe mudada sem motivo",
-         [](auto& f) { f.intClasseCNJId->setText(QStringLiteral("8")); },
+         [](auto& f) {
+             f.Partes->strParteAtiva->setText(QStringLiteral("AUTORA"));
+             f.intClasseCNJId->setText(QStringLiteral("8"));
+         },
          nullptr, -1},
     };
     for (const Caso& caso : casos) {
@@ -166,11 +179,12 @@ TEST_F(FormAlterarPeticaoInicialTest, RefusalsBeforeTheCallWriteNothingAndKeepTh
         }
         EXPECT_TRUE(form->isVisible());
     }
-    EXPECT_EQ(Valor(QStringLiteral(
+    EXPECT_EQ(
+        Valor(QStringLiteral(
                   "select strParteAtiva || '/' || coalesce(strPartePassiva, '') from tblProcesso"
                   " where intProcessoId = 123 and intMunicipioComarcaId = 2101"))
-                  .toString(),
-              antes);
+            .toString(),
+        antes);
 }
 
 TEST_F(FormAlterarPeticaoInicialTest, ASlipOfAnotherCaseIsRefused) {
@@ -180,8 +194,8 @@ TEST_F(FormAlterarPeticaoInicialTest, ASlipOfAnotherCaseIsRefused) {
     form->intNumeroBoleto->setText(QStringLiteral("123456789012"));
     mensagens.Limpar();
     form->intNumeroBoletoExit();
-    EXPECT_TRUE(mensagens.Textos().contains(QStringLiteral(
-        "O número de boleto informado já está cadastrado para outro processo.")))
+    EXPECT_TRUE(mensagens.Textos().contains(
+        QStringLiteral("O número de boleto informado já está cadastrado para outro processo.")))
         << mensagens.Textos().join('|').toStdString();
 }
 
