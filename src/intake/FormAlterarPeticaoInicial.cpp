@@ -198,7 +198,6 @@ TFormAlterarPeticaoInicial::TFormAlterarPeticaoInicial(QWidget* dono) : TFormBas
     setObjectName(QStringLiteral("FormAlterarPeticaoInicial"));
     Titulo->setText(QStringLiteral("Alterar Petição Inicial"));
     setWindowTitle(Titulo->text());
-    resize(1100, 720);
     UFPadrao = ConfiguracaoInstalacao::Ler().UFPadrao;
     for (QToolButton* oculto : {Inserir, Localizar, Apagar}) {
         oculto->hide();
@@ -222,6 +221,10 @@ TFormAlterarPeticaoInicial::TFormAlterarPeticaoInicial(QWidget* dono) : TFormBas
 
     Montar();
     LigarEventos();
+    // Opens at the size of its tabs rather than over the whole screen: the clerk keeps the
+    // case chooser in sight behind it.
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+    resize(1100, 720);
 }
 
 TFormAlterarPeticaoInicial::~TFormAlterarPeticaoInicial() = default;
