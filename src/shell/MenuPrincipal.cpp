@@ -10,6 +10,7 @@
 #include "costs/FormRegistroBoleto.h"
 #include "framework/dmXML.h"
 #include "intake/FormBuscaProcessoJE.h"
+#include "intake/FormAlterarPeticaoInicial.h"
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "intake/FormCadastrarPeticaoInicialExterna.h"
 #include "intake/FormCadastrarProcesso.h"
@@ -1142,6 +1143,16 @@ const AbridoresMenu& AbridoresDoPrograma() {
         a.Registrar(QStringLiteral("TFormLocalizacaoProcesso"), [](TFormPrincipal& p,
                                                                    const ItemMenuPrincipal& i) {
             p.EscolherProcessoEAbrir(TFormModelo::Criar<TFormLocalizacaoProcesso>(&p).release(),
+                                     (i.opcoes & ConsultaAmpliada) ||
+                                         ((i.opcoes & ConsultaAmpliadaNoPeriodoExcepcional) &&
+                                          p.Sessao.PeriodoExcepcionalAberto),
+                                     i.opcoes & ConsultaExcepcional, i.opcoes & FiltrarPorSetor);
+        });
+        // The petition alteration: on the case loop, the chooser widened while an exceptional
+        // period is open (or over the user's sector, for the external desk).
+        a.Registrar(QStringLiteral("TFormAlterarPeticaoInicial"), [](TFormPrincipal& p,
+                                                                     const ItemMenuPrincipal& i) {
+            p.EscolherProcessoEAbrir(TFormModelo::Criar<TFormAlterarPeticaoInicial>(&p).release(),
                                      (i.opcoes & ConsultaAmpliada) ||
                                          ((i.opcoes & ConsultaAmpliadaNoPeriodoExcepcional) &&
                                           p.Sessao.PeriodoExcepcionalAberto),

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTabWidget>
@@ -15,19 +16,24 @@
 #include <QToolButton>
 #include <memory>
 
+#include "admin/ArvoreAssuntos.h"
 #include "costs/Boletos.h"
 #include "framework/AmbienteFormularios.h"
+#include "intake/FormAlterarPeticaoInicial.h"
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "intake/FormResultadoDistribuicao.h"
 #include "intake/FormSelecionaProcesso.h"
 #include "intake/PartesPeticao.h"
 #include "platform/db/Query.h"
+#include "records/BuscaProcesso.h"
 #include "records/FormCadastrarParte.h"
+#include "records/FormEscolherProcessoNovo2.h"
 #include "shell/FormLogon.h"
 #include "shell/FormPrincipal.h"
 #include "shell/Inicializacao.h"
 #include "support/AmbientePeticao.h"
 #include "support/BancoTeste.h"
+#include "support/ClassificacaoTeste.h"
 #include "support/MensagensRoteiro.h"
 
 namespace {
@@ -329,6 +335,75 @@ TEST_F(PeticaoPontaAPonta, DistribuidorRecebePeticaoEDistribui) {
     for (const auto& item : protocolo.ItensDoElemento(0, QStringLiteral("CodigoBarras")))
         if (item.tipo == relatorio::ItemPagina::Tipo::Texto) barras = item.texto;
     EXPECT_EQ(barras, digitos);
+
+    // The desk alters the case it has just distributed, through the case loop: a lawyer typed
+    // by hand, a subject, another class of the competence with its motive; then saves.
+    const int novaClasse =
+        Valor(QStringLiteral(
+                  "select cc.intClasseCNJId from tblCompetenciaClasseCNJ cc"
+                  "  join tblQuantidadeDistribuicao q on q.intCompetenciaId = cc.intCompetenciaId"
+                  " where cc.intCompetenciaId = 1 and cc.intClasseCNJId <> 7"
+                  "   and q.intMunicipioComarcaId = 2101 and q.intCartorioId = %1"
+                  "   and not exists (select from tblClasseCNJ f"
+                  "                    where f.intClasseCNJPaiId = cc.intClasseCNJId)"
+                  " order by cc.intClasseCNJId limit 1")
+                  .arg(Valor(QStringLiteral("select intCartorioId from viewProcesso"
+                                            " where intProcessoId = %1")
+                                 .arg(resultado.processo))
+                           .toInt()))
+            .toInt();
+    ASSERT_GT(novaClasse, 0);
+    const int assunto =
+        Valor(QStringLiteral("select intAssuntoCNJId from tblAssuntoCNJ f"
+                             " where not exists (select from tblAssuntoCNJ c"
+                             "                    where c.intAssuntoCNJPaiId = f.intAssuntoCNJId)"
+                             " order by intAssuntoCNJId limit 1"))
+            .toInt();
+    bool alterada = false;
+    mensagens.Limpar();
+    AoAbrirModal<TFormEscolherProcessoNovo2>([&](TFormEscolherProcessoNovo2* escolha) {
+        AoAbrirModal<TFormAlterarPeticaoInicial>([&](TFormAlterarPeticaoInicial* form) {
+            AoAbrirModal<TFormEscolherProcessoNovo2>(
+                [](TFormEscolherProcessoNovo2* denovo) { denovo->Fechar->click(); });
+            EXPECT_TRUE(form->windowTitle().endsWith(QString::number(resultado.processo)));
+            form->Partes->bolAdvogadoNaoCadastrado->setChecked(true);
+            form->Partes->bolAdvogadoNaoCadastradoClick();
+            form->Partes->strAdvogadoParteAtiva->setText(QStringLiteral("DRA. BEATRIZ NOVAES"));
+            form->Partes->intAdvogadoAutorId->clear();
+            form->PagPeticaoInicial->setCurrentIndex(AbaAlteracaoAssunto);
+            form->tvAssuntos->setCurrentItem(form->ArvoreAssuntos->NoDoAssunto(assunto));
+            form->btnAdicionarAssuntoClick();
+            form->PagPeticaoInicial->setCurrentIndex(AbaAlteracaoClassificacao);
+            EscolherClasseNaArvore(form->tv1, *form->ArvoreClasses, novaClasse);
+            form->strMotivo->setText(QStringLiteral("Classe corrigida pelo balcão"));
+            form->SalvarClick();
+            alterada = true;
+        });
+        escolha->BuscaProcesso->SetModoNumeracao(TBuscaProcesso::ModoNumeroAntigo);
+        escolha->edtNumeroAntigo->setText(QString::number(resultado.processo));
+        escolha->btPesquisar->click();
+    });
+    principal->ItemMenu("AlterarPetioInicial3")->trigger();
+    ASSERT_TRUE(alterada);
+    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Operação feita com sucesso")})
+        << mensagens.Textos().join(u'|').toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("select strAdvogadoParteAtiva || '/' || intClasseCNJId"
+                                   "  from tblProcesso where intMunicipioComarcaId = 2101"
+                                   "   and intProcessoId = %1")
+                        .arg(resultado.processo))
+                  .toString(),
+              QStringLiteral("DRA. BEATRIZ NOVAES/%1").arg(novaClasse));
+    EXPECT_EQ(Valor(QStringLiteral("select string_agg(intAssuntoId::text, ',')"
+                                   "  from tblProcessoAssunto where intMunicipioComarcaId = 2101"
+                                   "   and intProcessoId = %1")
+                        .arg(resultado.processo))
+                  .toString(),
+              QString::number(assunto));
+    EXPECT_EQ(Valor(QStringLiteral("select strMotivo from tblProcessoClasseCNJHistorico"
+                                   " where intMunicipioComarcaId = 2101 and intProcessoId = %1")
+                        .arg(resultado.processo))
+                  .toString(),
+              QStringLiteral("Classe corrigida pelo balcão"));
 }
 
 }  // namespace

@@ -1,0 +1,183 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "framework/DataSetMemoria.h"
+#include "framework/FormBasico.h"
+#include "intake/AlterarPeticaoRegras.h"
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QTreeWidget;
+class TArvoreAssuntos;
+class TArvoreClasses;
+class TPartesPeticao;
+
+// Edits the registration data of a case that entered as an initial petition and was
+// distributed: loads the case, lets the clerk change it on six tabs and writes everything back
+// in one call of the alteration procedure; the subjects are written at once by their buttons.
+// The chooser loop of the main window puts the case into intProcessoId before each showing.
+class TFormAlterarPeticaoInicial : public TFormBasico {
+    Q_OBJECT
+  public:
+    explicit TFormAlterarPeticaoInicial(QWidget* dono = nullptr);
+    ~TFormAlterarPeticaoInicial() override;
+
+    // ------------------------------------------------------------ controls
+
+    TwwDBEdit* intProcessoId;  // the key control
+    TwwDBEdit* intClassificacaoId;
+    TwwDBEdit* intClasseCNJId;
+
+    QTabWidget* PagPeticaoInicial;
+    QWidget* TabProcesso;
+    QWidget* TabClassificacao;
+    QWidget* TabAssunto;
+    QWidget* TabCartaPrecatoria;
+    QWidget* TabInquerito;
+    QWidget* TabCustas;
+
+    // "Processo"
+    TCheckBox* bolPlantao;
+    QLabel* lblDataPlantao;
+    TwwDBEdit* dtaPlantao;
+    QLabel* lblExemploPlantao;
+    TwwDBLookupCombo* intMunicipioTermoId;
+    TCheckBox* bolAssistenciaJudiciaria;
+    TCheckBox* bolParteIsentaCustas;
+    QLabel* lblNumeroProcessoAntigo;
+    TwwDBEdit* strNumeroProcessoAntigo;
+    TCheckBox* bolSegredoJustica;
+    TCheckBox* bolComarcaOrigem;
+    QLabel* lblNumeroProcesso;
+    TwwDBEdit* intNumeroProcesso;
+    QLabel* lblComarcaOrigem;
+    TwwDBLookupCombo* intMunicipioComarcaOrigemId;
+    QLabel* lblTermoOrigem;
+    TwwDBLookupCombo* intMunicipioTermoOrigemId;
+    TPartesPeticao* Partes;
+    TSpinEdit* intQuantidadeDocumentos;
+    TSpinEdit* intVolumes;
+    TwwDBEdit* monAcao;
+    TwwDBRichEdit* strObservacao;
+
+    // "Classificação"
+    QLabel* lblNatureza;
+    QLabel* lblTipoAcao;
+    QLabel* lblDescricaoTipoAcao;
+    QLabel* lblProcedimento;
+    TwwDBEdit* intCompetenciaId;
+    TwwDBLookupCombo* strCompetencia;
+    QTreeWidget* tv1;
+    TDBMemo* memClasseCNJ;
+    TDBMemo* strGlossario;
+    TEdit* strArtigo;
+    TEdit* strDispositivoLegal;
+    TEdit* strSigla;
+    TEdit* strMotivo;
+    QLabel* lblResultado;
+    QLabel* lblTotal;
+    DataSetMemoria cdsClasses{QStringLiteral("cdsClasses")};
+
+    // "Assunto"
+    QTreeWidget* tvAssuntos;
+    TDBMemo* memAssunto;
+    QTableWidget* grdAssuntos;  // "Assuntos cadastrados:"
+    QPushButton* btnAdicionarAssunto;
+    QPushButton* btnRemoverAssunto;
+    QPushButton* btnSubirAssunto;
+    QPushButton* btnDescerAssunto;
+    DataSetMemoria cdsXMLAssuntoCNJ{QStringLiteral("cdsXMLAssuntoCNJ")};
+
+    // "Carta Precatória/Ordem"
+    TwwDBEdit* strNumeroCartaPrecatoria;
+    TwwDBDateTimePicker* dtaExpedicao;
+    TwwDBLookupCombo* intMunicipioCartaPrecatoriaId;
+    TwwDBEdit* strDeprecante;
+    TwwDBEdit* strPrazoCumprimento;
+
+    // "Inquérito"
+    TwwDBLookupCombo* intDistritoPolicialId;
+    TwwDBDateTimePicker* dtaInquerito;
+    TwwDBEdit* strNumeroInquerito;
+    TwwDBDateTimePicker* dtaFato;
+    TwwDBEdit* strOrigem;
+
+    // "Custas"
+    TwwRadioGroup* rdgTipoBoleto;
+    TCheckBox* chkInternet;
+    TwwDBEdit* intNumeroBoleto;
+    TwwDBEdit* monValorBoleto;
+    TwwDBDateTimePicker* dtaPagamento;
+
+    TADOQuery* SqlComarcaOrigem;
+    TADOQuery* SqlTermoOrigem;
+    TADOQuery* SqlComarcaPrecatoria;
+    TADOQuery* SqlDistrito;
+    TADOQuery* sqlUF;
+
+    // ------------------------------------------------------------ state
+
+    std::unique_ptr<TArvoreClasses> ArvoreClasses;
+    TArvoreAssuntos* ArvoreAssuntos = nullptr;
+    int ClasseCNJCarregada = 0;
+    bool CustasDispensadas = false;
+    // A failed loading leaves Salvar off: a half-loaded form must not write blanks back.
+    bool Carregado = false;
+
+    // ------------------------------------------------------------ handlers
+
+    void FormCreate() override;
+    void FormShow() override;
+    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    void SalvarClick() override;
+    virtual void ImprimirClick();
+
+    void bolPlantaoClick();
+    void dtaPlantaoExit();
+    void bolComarcaOrigemClick();
+    void bolAssistenciaJudiciariaClick();
+    void bolParteIsentaCustasClick();
+    void strCompetenciaChange();
+    void intCompetenciaIdExit();
+    void rdgTipoBoletoClick();
+    void intNumeroBoletoExit();
+    void btnAdicionarAssuntoClick();
+    void btnRemoverAssuntoClick();
+    void btnSubirAssuntoClick();
+    void btnDescerAssuntoClick();
+
+    // ------------------------------------------------------------ operations
+
+    bool ValidarDadosPeticao();
+    bool CompetenciaDaVara();
+    void CarregarProcesso();
+    void AbrirAssuntos();
+    bool AbaVisivel(int indice) const;
+    void MostrarAba(int indice, bool visivel);
+
+  private:
+    void Montar();
+    void MontarProcesso();
+    void MontarClassificacao();
+    void MontarAssunto();
+    void MontarCartaInquerito();
+    void MontarCustas();
+    void LigarEventos();
+    void ClasseSelecionada(QTreeWidget* arvore);
+    void ClasseDefinida(QTreeWidget* arvore);
+    void MostrarAbasDaClassificacao(int classificacao);
+    void MostrarCustasSeDevidas();
+    bool CustasDispensadasPara(int classe, bool comarcaOrigem);
+    bool ProcessoDoEscolhedor(const QString& recusa);
+    void MostrarRecusa(const Recusa& recusa);
+    void Mover(int passo);
+    int OrdemAtual() const;
+    QString UFPadrao;
+    int competenciaCarregada_ = 0;
+    int varaId_ = 0;
+    int cartorioId_ = 0;
+};
