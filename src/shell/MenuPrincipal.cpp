@@ -9,8 +9,8 @@
 
 #include "costs/FormRegistroBoleto.h"
 #include "framework/dmXML.h"
-#include "intake/FormBuscaProcessoJE.h"
 #include "intake/FormAlterarPeticaoInicial.h"
+#include "intake/FormBuscaProcessoJE.h"
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "intake/FormCadastrarPeticaoInicialExterna.h"
 #include "intake/FormCadastrarProcesso.h"
