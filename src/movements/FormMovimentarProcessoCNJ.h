@@ -18,6 +18,7 @@ class QTimer;
 class TEntradaNumeroProcesso;
 class TFormCancelarMovimento;
 class TFormEscolherProcessoNovo2;
+class TFormProtocoloEntrega;
 
 // "Movimentar Processo": the movements of one case by the national movement
 // table. The list of stored movements (legacy and national), a new movement's
@@ -145,6 +146,8 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     std::function<void(TFormEscolherProcessoNovo2&)> AoEscolherProcesso;
     // Shows the cancellation dialog; a test answers it in its place.
     std::function<void(TFormCancelarMovimento&)> AoAbrirCancelamento;
+    // Stands for the delivery protocol's preview (tests read its page model).
+    std::function<void(TFormProtocoloEntrega&)> AoMostrarProtocolo;
     void ApagarClick() override;
     void SqlPrincipalAfterScroll() override;
     void AlternarClick() override;
@@ -205,6 +208,8 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
 
     bool ValidarCadastro();
     bool VerificarProtocolo(const QList<int>& lote);
+    void OferecerProtocolo(const QList<int>& lote, int tipo, bool envio);
+    QList<int> apensosProtocolo_;
     bool Exigir(QWidget* controle, bool preenchido, const QString& mensagem);
     void VoltarAConsulta();
 };
