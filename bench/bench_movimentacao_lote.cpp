@@ -40,12 +40,14 @@ const QString kSqlMovimentarLote = QStringLiteral(
     " :intProcessoId_Apenso, :intVolumes_Apenso, :strAdvogado, :dtaTransitoJulgado,"
     " :intMandadoId, :intPeticaoId, :intUsuarioId, :bolMostraSelect)");
 
-// Generated cases of the clerk's sector (even ids are in sector 2), free
-// of appended cases, in id order, from the n-th on.
+// Generated active cases of the clerk's sector (even ids are in sector
+// 2), free of appended cases, in id order, from the n-th on.
 const QString kSqlCasosDoSetor = QStringLiteral(
     "select intProcessoId from tblProcesso\n"
     " where intMunicipioComarcaId = 2101 and intSetorId = 2 and intProcessoId >= :primeiro\n"
     "   and coalesce(intProcessoPrincipalId, 0) = 0\n"
+    "   and exists (select from viewProcesso v where v.intProcessoId = tblProcesso.intProcessoId\n"
+    "                  and v.intMunicipioComarcaId = 2101 and v.intProcessoStatusId = 1)\n"
     " order by intProcessoId limit :quantos");
 
 constexpr int kTipoRemessa = 123;
