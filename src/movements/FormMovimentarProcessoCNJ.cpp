@@ -29,7 +29,9 @@
 #include "movements/FormCancelarMovimento.h"
 #include "movements/FormListarTipoMovimentacaoCNJ.h"
 #include "movements/FormProtocoloEntrega.h"
+#include "movements/FormRelatorioReciboMovimentacao.h"
 #include "movements/GravacaoMovimento.h"
+#include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
 #include "records/FormEscolherProcessoNovo2.h"
 
@@ -1925,6 +1927,25 @@ void TFormMovimentarProcessoCNJ::SalvarClick() {
     ShowMessage(QStringLiteral("Processos movimentados com sucesso."));
     if (protocolo == u"1" || protocolo == u"2") OferecerProtocolo(lote, f.tipo, protocolo == u"1");
     VoltarAConsulta();
+}
+
+void TFormMovimentarProcessoCNJ::ImprimirReciboMovimento(int movimentoId) {
+    if (movimentoId <= 0) {
+        MensagemErro(QStringLiteral("Número do movimento não informado."));
+        return;
+    }
+    CursorEspera espera;
+    try {
+        TFormRelatorioReciboMovimentacao recibo;
+        recibo.DefinirMovimento(movimentoId);
+        if (AoMostrarRecibo)
+            AoMostrarRecibo(recibo);
+        else
+            recibo.Visualizar(this);
+    } catch (const std::exception& e) {
+        MensagemErro(QStringLiteral("Não foi possível gerar o recibo. ERRO: ") +
+                     QString::fromUtf8(e.what()));
+    }
 }
 
 // The delivery protocol of the cases just sent or returned, appended cases

@@ -19,6 +19,7 @@ class TEntradaNumeroProcesso;
 class TFormCancelarMovimento;
 class TFormEscolherProcessoNovo2;
 class TFormProtocoloEntrega;
+class TFormRelatorioReciboMovimentacao;
 
 // "Movimentar Processo": the movements of one case by the national movement
 // table. The list of stored movements (legacy and national), a new movement's
@@ -148,6 +149,11 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     std::function<void(TFormCancelarMovimento&)> AoAbrirCancelamento;
     // Stands for the delivery protocol's preview (tests read its page model).
     std::function<void(TFormProtocoloEntrega&)> AoMostrarProtocolo;
+    // Stands for the movement receipt's preview.
+    std::function<void(TFormRelatorioReciboMovimentacao&)> AoMostrarRecibo;
+
+    // The receipt of one carga or remittance movement, previewed.
+    void ImprimirReciboMovimento(int movimentoId);
     void ApagarClick() override;
     void SqlPrincipalAfterScroll() override;
     void AlternarClick() override;

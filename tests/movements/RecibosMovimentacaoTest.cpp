@@ -146,6 +146,29 @@ TEST_F(RecibosMovimentacao, ReciboPorTipo) {
     }
 }
 
+// From the movement form: no movement, an error; a remittance, its receipt
+// with the remittance title for the movement asked.
+TEST_F(RecibosMovimentacao, ReciboPeloFormulario) {
+    ExecutarAdmin(
+        QStringLiteral("update tblMovimento set intTipoMovimentoCNJId = 123 "
+                       "where intMovimentoId = 2 and intMunicipioComarcaId = 2101"));
+    auto form = TFormModelo::Criar<TFormMovimentarProcessoCNJ>(janela.get());
+    std::vector<relatorio::Documento> docs;
+    form->AoMostrarRecibo = [&docs](TFormRelatorioReciboMovimentacao& r) {
+        docs.push_back(r.Gerar());
+    };
+    form->ImprimirReciboMovimento(0);
+    EXPECT_EQ(mensagens.Textos(), QStringList{"Número do movimento não informado."});
+    EXPECT_TRUE(docs.empty());
+    mensagens.Limpar();
+    form->ImprimirReciboMovimento(2);
+    EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join(u'|').toStdString();
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_EQ(Textos(docs[0], QStringLiteral("Titulo")), QStringList{"RECIBO - REMESSA DE AUTOS"});
+    EXPECT_EQ(Textos(docs[0], QStringLiteral("strMovimento1")),
+              QStringList{"Conferir procuração do réu."});
+}
+
 // A send of 123, 124 and 125 to the judge's office, recorded on the form and
 // answered Yes to the receipt question: one group for the type, three case
 // headers and four party lines (excluded parties stay out), the date of
