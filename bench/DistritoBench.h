@@ -215,16 +215,18 @@ inline void GerarDistrito(Conexao& conexao, int processos, int advogados = 20000
                                      "select p, 2101, p / 2, p, 1 + p % 2, case when p % 2 = 0 "
                                      "then 'S' else 'N' end from %1")
                           .arg(partes));
+    // Generated lawyers take ids far above the demonstration's own (which
+    // reach into the thousands).
     ExecutarRelatando(conexao, QStringLiteral("advogados e seus vínculos"),
                       QStringLiteral("insert into tblAdvogado (intAdvogadoId, strAdvogado, strOAB, "
                                      "intUFOABId, bolAdvogado, intMunicipioComarcaId)\n"
                                      "select a, %1, (100000 + a)::text, 10, 'S', 2101 from "
-                                     "generate_series(1001, %2) a;\n"
+                                     "generate_series(100001, %2) a;\n"
                                      "insert into tblProcessoParteAdvogado (intProcessoParteId, "
                                      "intAdvogadoId, intTipoAdvogadoId)\n"
-                                     "select 2 * g, 1001 + g % %3, 1 from %4")
+                                     "select 2 * g, 100001 + g % %3, 1 from %4")
                           .arg(NomeGerado(QStringLiteral("(a * 31)")))
-                          .arg(1000 + advogados)
+                          .arg(100000 + advogados)
                           .arg(advogados)
                           .arg(casos));
     ExecutarRelatando(

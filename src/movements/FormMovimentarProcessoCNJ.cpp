@@ -28,7 +28,10 @@
 #include "framework/Sessao.h"
 #include "movements/FormCancelarMovimento.h"
 #include "movements/FormListarTipoMovimentacaoCNJ.h"
+#include "movements/FormProtocoloEntrega.h"
+#include "movements/FormRelatorioReciboMovimentacao.h"
 #include "movements/GravacaoMovimento.h"
+#include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
 #include "records/FormEscolherProcessoNovo2.h"
 
@@ -1707,15 +1710,18 @@ bool TFormMovimentarProcessoCNJ::VerificarProtocolo(const QList<int>& lote) {
         }
     }
     QString lista;
+    apensosProtocolo_.clear();
     for (int id : lote) {
         Query apensos(sessao.Conexao, kSqlApensosAtivos);
         apensos.ParamByName("intProcessoId") = id;
         apensos.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
         apensos.Open();
         if (apensos.IsEmpty()) continue;
-        for (apensos.First(); !apensos.Eof(); apensos.Next())
+        for (apensos.First(); !apensos.Eof(); apensos.Next()) {
             lista +=
                 QStringLiteral("\r   - ") + apensos.FieldByName("intProcessoApensadoId").AsString();
+            apensosProtocolo_.append(apensos.FieldByName("intProcessoApensadoId").AsInteger());
+        }
         if (!Confirmar(QStringLiteral("Existem processos apensados ao processo ") +
                        QString::number(id) +
                        QStringLiteral(". Todos esses processos serão movimentados em cadeia.\r"
@@ -1919,7 +1925,59 @@ void TFormMovimentarProcessoCNJ::SalvarClick() {
         return;
     }
     ShowMessage(QStringLiteral("Processos movimentados com sucesso."));
+    if (protocolo == u"1" || protocolo == u"2") OferecerProtocolo(lote, f.tipo, protocolo == u"1");
     VoltarAConsulta();
+}
+
+void TFormMovimentarProcessoCNJ::ImprimirReciboMovimento(int movimentoId) {
+    if (movimentoId <= 0) {
+        MensagemErro(QStringLiteral("Número do movimento não informado."));
+        return;
+    }
+    CursorEspera espera;
+    try {
+        TFormRelatorioReciboMovimentacao recibo;
+        recibo.DefinirMovimento(movimentoId);
+        if (AoMostrarRecibo)
+            AoMostrarRecibo(recibo);
+        else
+            recibo.Visualizar(this);
+    } catch (const std::exception& e) {
+        MensagemErro(QStringLiteral("Não foi possível gerar o recibo. ERRO: ") +
+                     QString::fromUtf8(e.what()));
+    }
+}
+
+// The delivery protocol of the cases just sent or returned, appended cases
+// included; a failure to build it does not undo what was recorded.
+void TFormMovimentarProcessoCNJ::OferecerProtocolo(const QList<int>& lote, int tipo, bool envio) {
+    QList<int> processos = lote;
+    for (int apenso : std::as_const(apensosProtocolo_))
+        if (!processos.contains(apenso)) processos.append(apenso);
+    QStringList ids;
+    for (int id : std::as_const(processos)) ids << QString::number(id);
+    if (!Confirmar(
+            QStringLiteral(
+                "Deseja imprimir o recibo dessa movimentação referente ao(s) processo(s) nº ") +
+            ids.join(QLatin1Char(',')) + QLatin1Char('?')))
+        return;
+    try {
+        TFormProtocoloEntrega protocolo;
+        protocolo.LblDtaMovimento->texto =
+            QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        protocolo.Titulo->texto = envio ? QStringLiteral("PROTOCOLO DE ENTREGA DE PROCESSOS")
+                                        : QStringLiteral("PROTOCOLO DE DEVOLUÇÃO DE PROCESSOS");
+        protocolo.DefinirMovimentacao(processos, tipo);
+        protocolo.sqlPrincipal.Open();
+        protocolo.rel.Copias(2);
+        if (AoMostrarProtocolo)
+            AoMostrarProtocolo(protocolo);
+        else
+            protocolo.Visualizar(this);
+    } catch (const std::exception& e) {
+        MensagemErro(QStringLiteral("Não foi possível gerar o recibo. ERRO: ") +
+                     QString::fromUtf8(e.what()));
+    }
 }
 
 // After a recording: the list reopened on the new movement and the form

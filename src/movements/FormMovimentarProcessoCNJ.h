@@ -18,6 +18,8 @@ class QTimer;
 class TEntradaNumeroProcesso;
 class TFormCancelarMovimento;
 class TFormEscolherProcessoNovo2;
+class TFormProtocoloEntrega;
+class TFormRelatorioReciboMovimentacao;
 
 // "Movimentar Processo": the movements of one case by the national movement
 // table. The list of stored movements (legacy and national), a new movement's
@@ -145,6 +147,13 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     std::function<void(TFormEscolherProcessoNovo2&)> AoEscolherProcesso;
     // Shows the cancellation dialog; a test answers it in its place.
     std::function<void(TFormCancelarMovimento&)> AoAbrirCancelamento;
+    // Stands for the delivery protocol's preview (tests read its page model).
+    std::function<void(TFormProtocoloEntrega&)> AoMostrarProtocolo;
+    // Stands for the movement receipt's preview.
+    std::function<void(TFormRelatorioReciboMovimentacao&)> AoMostrarRecibo;
+
+    // The receipt of one carga or remittance movement, previewed.
+    void ImprimirReciboMovimento(int movimentoId);
     void ApagarClick() override;
     void SqlPrincipalAfterScroll() override;
     void AlternarClick() override;
@@ -205,6 +214,8 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
 
     bool ValidarCadastro();
     bool VerificarProtocolo(const QList<int>& lote);
+    void OferecerProtocolo(const QList<int>& lote, int tipo, bool envio);
+    QList<int> apensosProtocolo_;
     bool Exigir(QWidget* controle, bool preenchido, const QString& mensagem);
     void VoltarAConsulta();
 };

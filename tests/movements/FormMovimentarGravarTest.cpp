@@ -133,7 +133,11 @@ TEST_F(GravarMovimento, RemessaDoLote) {
     form->strMovimento->setPlainText(QStringLiteral("Ao gabinete."));
     mensagens.Limpar();
     form->SalvarClick();
-    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Processos movimentados com sucesso."));
+    // The receipt question, unanswered (No): nothing is built.
+    EXPECT_EQ(mensagens.Textos(),
+              (QStringList{QStringLiteral("Processos movimentados com sucesso."),
+                           QStringLiteral("Deseja imprimir o recibo dessa movimentação "
+                                          "referente ao(s) processo(s) nº 123,124?")}));
     EXPECT_TRUE(form->ModoConsulta);
     EXPECT_EQ(
         Valor(QStringLiteral("select string_agg(strMovimento || '|' || intSetorDestinoId, ';' "

@@ -1,0 +1,262 @@
+// One send of a batch against the same cases sent one at a time, on a
+// generated district: the registry office's clerk (escrivao, sector 2)
+// sends LUMORAPG_BENCH_LOTE cases (default 2,000) of a district of
+// LUMORAPG_BENCH_PROCESSOS generated cases (default 200,000) to the judge's
+// office with the call the movement form makes:
+//   - the form's call: one statement for the whole batch, wall time seen by
+//     the program;
+//   - the server's own time of the same call on other cases: EXPLAIN
+//     ANALYZE inside a transaction that is rolled back;
+//   - the same number of other cases, one call each.
+// Printed: the three times, cases per second of each, and the ratios of
+// the form's call to the server's time and of the one-case calls to the
+// batch. Every case of the batch and of the one-case calls must come back
+// without error and with one new send: anything else fails the program.
+//
+// Not a test: run it with scripts/bench bench_movimentacao_lote. A quick
+// run: LUMORAPG_BENCH_PROCESSOS=20000 LUMORAPG_BENCH_LOTE=200.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QStringList>
+#include <cstdio>
+
+#include "ComumBench.h"
+#include "DistritoBench.h"
+
+namespace {
+
+const QString kBanco = QStringLiteral("lumorapg_bench_movimentacao_lote");
+
+// The movement form's call (one row per case: processo, erro, retorno).
+const QString kSqlMovimentarLote = QStringLiteral(
+    "select * from sp_MovimentarProcesso_Lote(:strListaProcesso, :intMunicipioComarcaId,"
+    " :intTipoMovimentoCNJId, :strMovimento, :bolIsentaCustas, :strJustificativaIsencaoCustas,"
+    " :intJuizId, :strListaProcessoParte, :intMovimentoAnteriorId, :dtaMovimentoAnterior,"
+    " :intSetorOrigemId, :intSetorDestinoId, :intTipoConclusaoId, :intDocumentoGrupoId,"
+    " :strAtoPublicado, :dtaPublicacao, :intSituacaoEventoId, :dtaEvento, :strLocalEvento,"
+    " :intDestinatarioId, :intTipoPeticaoId, :bolVistosEmCorreicao, :intEscrivaoId,"
+    " :bolMudarLocalizacaoFisica, :strLocalizacao, :strObservacao, :bolDeclinioCompetencia,"
+    " :intProcessoId_Apenso, :intVolumes_Apenso, :strAdvogado, :dtaTransitoJulgado,"
+    " :intMandadoId, :intPeticaoId, :intUsuarioId, :bolMostraSelect)");
+
+// Generated active cases of the clerk's sector (even ids are in sector
+// 2), free of appended cases, in id order, from the n-th on.
+const QString kSqlCasosDoSetor = QStringLiteral(
+    "select intProcessoId from tblProcesso\n"
+    " where intMunicipioComarcaId = 2101 and intSetorId = 2 and intProcessoId >= :primeiro\n"
+    "   and coalesce(intProcessoPrincipalId, 0) = 0\n"
+    "   and exists (select from viewProcesso v where v.intProcessoId = tblProcesso.intProcessoId\n"
+    "                  and v.intMunicipioComarcaId = 2101 and v.intProcessoStatusId = 1)\n"
+    " order by intProcessoId limit :quantos");
+
+constexpr int kTipoRemessa = 123;
+constexpr int kGabinete = 4;
+constexpr int kEscrivao = 3;
+
+void Parametros(Query& q, const QString& lista) {
+    q.ParamByName("strListaProcesso") = lista;
+    q.ParamByName("intMunicipioComarcaId") = 2101;
+    q.ParamByName("intTipoMovimentoCNJId") = kTipoRemessa;
+    q.ParamByName("strMovimento") = QStringLiteral("Ao gabinete.\n\n   Resp: escrivao");
+    q.ParamByName("bolIsentaCustas") = QStringLiteral("N");
+    q.ParamByName("strJustificativaIsencaoCustas") = QString();
+    q.ParamByName("intJuizId") = -1;
+    q.ParamByName("strListaProcessoParte") = QString();
+    q.ParamByName("intMovimentoAnteriorId") = -1;
+    q.ParamByName("dtaMovimentoAnterior") = QVariant();
+    q.ParamByName("intSetorOrigemId") = 2;
+    q.ParamByName("intSetorDestinoId") = kGabinete;
+    q.ParamByName("intTipoConclusaoId") = -1;
+    q.ParamByName("intDocumentoGrupoId") = -1;
+    q.ParamByName("strAtoPublicado") = QString();
+    q.ParamByName("dtaPublicacao") = QVariant();
+    q.ParamByName("intSituacaoEventoId") = -1;
+    q.ParamByName("dtaEvento") = QVariant();
+    q.ParamByName("strLocalEvento") = QString();
+    q.ParamByName("intDestinatarioId") = -1;
+    q.ParamByName("intTipoPeticaoId") = -1;
+    q.ParamByName("bolVistosEmCorreicao") = QStringLiteral("N");
+    q.ParamByName("intEscrivaoId") = -1;
+    q.ParamByName("bolMudarLocalizacaoFisica") = QStringLiteral("N");
+    q.ParamByName("strLocalizacao") = QString();
+    q.ParamByName("strObservacao") = QString();
+    q.ParamByName("bolDeclinioCompetencia") = QStringLiteral("N");
+    q.ParamByName("intProcessoId_Apenso") = -1;
+    q.ParamByName("intVolumes_Apenso") = -1;
+    q.ParamByName("strAdvogado") = QString();
+    q.ParamByName("dtaTransitoJulgado") = QVariant();
+    q.ParamByName("intMandadoId") = QVariant();
+    q.ParamByName("intPeticaoId") = QVariant();
+    q.ParamByName("intUsuarioId") = kEscrivao;
+    q.ParamByName("bolMostraSelect") = QStringLiteral("S");
+}
+
+QString Lista(const std::vector<int>& ids) {
+    QStringList textos;
+    for (int id : ids) textos << QString::number(id);
+    return textos.join(QLatin1Char(','));
+}
+
+// The rows of a call that came back with an error, the first few told.
+int Erros(Query& q, QStringList& problemas) {
+    int erros = 0;
+    for (q.First(); !q.Eof(); q.Next())
+        if (q.FieldByName("erro").AsInteger() != 0 && ++erros <= 3)
+            problemas << QStringLiteral("processo %1: %2")
+                             .arg(q.FieldByName("processo").AsString(),
+                                  q.FieldByName("retorno").AsString());
+    return erros;
+}
+
+void AbrirComoEscrivao(Conexao& conexao) {
+    ParametrosConexao p = ParametrosBench(kBanco);
+    p.login = QStringLiteral("escrivao");
+    p.senha = QStringLiteral("lumora");
+    p.tempoLimiteSegundos = 3600;
+    conexao.AfterConnect = [](Conexao& c) {
+        c.Executar(QStringLiteral("set role perfil_cartorio"));
+        c.Executar(QStringLiteral("select fnDefinirEscopoSessao(1, 2)"));
+    };
+    conexao.Open(p);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (!AmbienteBenchPronto()) return 1;
+    const int processos =
+        std::max(1000, bench::InteiroDoAmbiente("LUMORAPG_BENCH_PROCESSOS", 200000));
+    const int lote = std::max(1, bench::InteiroDoAmbiente("LUMORAPG_BENCH_LOTE", 2000));
+    bench::MensagensGuardadas mensagens;
+    Conexao admin;
+    Conexao escrivao;
+    std::vector<int> casos;
+    try {
+        std::printf("Banco %s: migrações, demonstração e %d processos gerados\n",
+                    kBanco.toUtf8().constData(), processos);
+        bench::RecriarBanco(kBanco);
+        admin.Open(bench::ParametrosLongos(kBanco));
+        bench::GerarDistrito(admin, processos);
+        Query amostra(admin, kSqlCasosDoSetor);
+        amostra.CommandTimeout = 600;
+        amostra.ParamByName("primeiro") = bench::kPrimeiroProcesso;
+        amostra.ParamByName("quantos") = 3 * lote;
+        amostra.Open();
+        for (; !amostra.Eof(); amostra.Next())
+            casos.push_back(amostra.FieldByName("intProcessoId").AsInteger());
+        if (static_cast<int>(casos.size()) < 3 * lote)
+            throw std::runtime_error("o distrito gerado tem poucos processos no setor 2");
+        AbrirComoEscrivao(escrivao);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "preparação falhou: %s\n", e.what());
+        return 1;
+    }
+    const std::vector<int> doLote(casos.begin(), casos.begin() + lote);
+    const std::vector<int> doExplain(casos.begin() + lote, casos.begin() + 2 * lote);
+    const std::vector<int> umAUm(casos.begin() + 2 * lote, casos.end());
+
+    QStringList problemas;
+    double segLote = 0, segServidor = 0, segUmAUm = 0;
+    try {
+        // The form's call, as the program makes it.
+        QElapsedTimer relogio;
+        relogio.start();
+        Query chamada(escrivao, kSqlMovimentarLote);
+        chamada.CommandTimeout = 3600;
+        Parametros(chamada, Lista(doLote));
+        chamada.Open();
+        segLote = relogio.nsecsElapsed() / 1e9;
+        if (const int e = Erros(chamada, problemas))
+            problemas << QStringLiteral("lote: %1 processos com erro").arg(e);
+        if (chamada.RecordCount() != lote)
+            problemas << QStringLiteral("lote: %1 linhas para %2 processos")
+                             .arg(chamada.RecordCount())
+                             .arg(lote);
+
+        // The server's time of the same call, rolled back.
+        escrivao.Executar(QStringLiteral("begin"));
+        Query explicado(escrivao,
+                        QStringLiteral("explain (analyze, format text) ") + kSqlMovimentarLote);
+        explicado.CommandTimeout = 3600;
+        Parametros(explicado, Lista(doExplain));
+        explicado.Open();
+        QString plano;
+        for (; !explicado.Eof(); explicado.Next())
+            plano += explicado.Fields(0).AsString() + QLatin1Char('\n');
+        escrivao.Executar(QStringLiteral("rollback"));
+        const auto tempo =
+            QRegularExpression(QStringLiteral("Execution Time: ([0-9.]+) ms")).match(plano);
+        if (!tempo.hasMatch())
+            problemas << QStringLiteral("EXPLAIN ANALYZE sem tempo de execução");
+        else
+            segServidor = tempo.captured(1).toDouble() / 1000.0;
+
+        // One call per case.
+        relogio.restart();
+        int errosUm = 0;
+        for (int id : umAUm) {
+            Query um(escrivao, kSqlMovimentarLote);
+            Parametros(um, QString::number(id));
+            um.Open();
+            errosUm += Erros(um, problemas);
+        }
+        segUmAUm = relogio.nsecsElapsed() / 1e9;
+        if (errosUm) problemas << QStringLiteral("um a um: %1 processos com erro").arg(errosUm);
+
+        // Each case sent once, the rolled-back ones not at all.
+        Query contagem(
+            admin,
+            QStringLiteral("select count(*) filter (where intProcessoId = any(cast(:enviados "
+                           "as integer[]))) as enviados,\n"
+                           "       count(*) filter (where intProcessoId = any(cast(:desfeitos "
+                           "as integer[]))) as desfeitos\n"
+                           "  from tblMovimento\n"
+                           " where intMunicipioComarcaId = 2101 and "
+                           "intTipoMovimentoCNJId = :tipo"));
+        contagem.CommandTimeout = 600;
+        std::vector<int> enviados = doLote;
+        enviados.insert(enviados.end(), umAUm.begin(), umAUm.end());
+        contagem.ParamByName("enviados") = QLatin1Char('{') + Lista(enviados) + QLatin1Char('}');
+        contagem.ParamByName("desfeitos") = QLatin1Char('{') + Lista(doExplain) + QLatin1Char('}');
+        contagem.ParamByName("tipo") = kTipoRemessa;
+        contagem.Open();
+        if (contagem.FieldByName("enviados").AsInteger() != 2 * lote)
+            problemas << QStringLiteral("%1 remessas gravadas para %2 processos")
+                             .arg(contagem.FieldByName("enviados").AsString())
+                             .arg(2 * lote);
+        if (contagem.FieldByName("desfeitos").AsInteger() != 0)
+            problemas << QStringLiteral("o EXPLAIN ANALYZE desfeito deixou remessas");
+    } catch (const std::exception& e) {
+        problemas << QStringLiteral("a rodada parou: %1").arg(QString::fromUtf8(e.what()));
+    }
+    escrivao.Close();
+    admin.Close();
+
+    const auto porSegundo = [lote](double s) { return s > 0 ? lote / s : 0.0; };
+    std::printf("\nRemessa de %d processos num distrito de %d processos\n", lote, processos);
+    std::printf("  %s %9.3f s %10.1f processos/s\n",
+                bench::Coluna("chamada do formulário (lote)", 40).constData(), segLote,
+                porSegundo(segLote));
+    std::printf("  %s %9.3f s %10.1f processos/s\n",
+                bench::Coluna("EXPLAIN ANALYZE (desfeito)", 40).constData(), segServidor,
+                porSegundo(segServidor));
+    std::printf("  %s %9.3f s %10.1f processos/s\n",
+                bench::Coluna("uma chamada por processo", 40).constData(), segUmAUm,
+                porSegundo(segUmAUm));
+    std::printf("  formulário / servidor: %.2fx\n", segServidor > 0 ? segLote / segServidor : 0.0);
+    std::printf("  um a um / lote:        %.2fx\n", segLote > 0 ? segUmAUm / segLote : 0.0);
+    for (const QString& m : mensagens.Textos())
+        std::printf("  mensagem do programa: %s\n", m.toUtf8().constData());
+    if (!problemas.isEmpty()) {
+        std::printf("\nVERIFICAÇÕES FALHARAM:\n");
+        for (const QString& p : problemas) std::printf("  %s\n", p.toUtf8().constData());
+        return 1;
+    }
+    std::printf(
+        "\nVerificações: nenhum erro, cada processo enviado uma vez, nada do EXPLAIN "
+        "ficou gravado\n");
+    bench::ApagarBanco(kBanco);
+    return 0;
+}
