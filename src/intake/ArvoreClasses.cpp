@@ -399,3 +399,15 @@ QString TArvoreClasses::CompetenciasDoCartorio(int comarcaId, int cartorioId) {
     cartorioConsultado_ = true;
     return competenciasCartorio_;
 }
+
+void TArvoreClasses::LigarDetalhes(QLabel* resultado, QLabel* total, QPlainTextEdit* classe,
+                                   QPlainTextEdit* glossario, QLineEdit* artigo,
+                                   QLineEdit* dispositivoLegal, QLineEdit* sigla) {
+    LabelResultado = resultado;
+    LabelTotal = total;
+    MemoClasse = classe;
+    MemoGlossario = glossario;
+    EditArtigo = artigo;
+    EditDispositivoLegal = dispositivoLegal;
+    EditSigla = sigla;
+}

@@ -59,6 +59,10 @@ class TArvoreClasses : public QObject {
 
     // Controls of the host that show the search position, the number of
     // nodes and the details of the current class.
+    // Names the controls above at once, as every class page has them all.
+    void LigarDetalhes(QLabel* resultado, QLabel* total, QPlainTextEdit* classe,
+                       QPlainTextEdit* glossario, QLineEdit* artigo, QLineEdit* dispositivoLegal,
+                       QLineEdit* sigla);
     QPointer<QLabel> LabelResultado;
     QPointer<QLabel> LabelTotal;
     QPointer<QPlainTextEdit> MemoClasse;

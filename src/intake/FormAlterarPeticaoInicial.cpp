@@ -604,13 +604,8 @@ void TFormAlterarPeticaoInicial::FormCreate() {
     ArvoreClasses = std::make_unique<TArvoreClasses>(Sessao().Conexao);
     ArvoreClasses->LigarArvore(tv1);
     ArvoreClasses->LigarDataSet(&cdsClasses);
-    ArvoreClasses->LabelResultado = lblResultado;
-    ArvoreClasses->LabelTotal = lblTotal;
-    ArvoreClasses->MemoClasse = memClasseCNJ;
-    ArvoreClasses->MemoGlossario = strGlossario;
-    ArvoreClasses->EditArtigo = strArtigo;
-    ArvoreClasses->EditDispositivoLegal = strDispositivoLegal;
-    ArvoreClasses->EditSigla = strSigla;
+    ArvoreClasses->LigarDetalhes(lblResultado, lblTotal, memClasseCNJ, strGlossario, strArtigo,
+                                 strDispositivoLegal, strSigla);
     ArvoreClasses->OnClasseSelecionada = [this](QTreeWidget* arvore) { ClasseSelecionada(arvore); };
     ArvoreClasses->OnClasseDefinida = [this](QTreeWidget* arvore) { ClasseDefinida(arvore); };
 

@@ -491,13 +491,8 @@ void TFormCadastrarProcesso::FormCreate() {
     arvore_ = std::make_unique<TArvoreClasses>(Sessao().Conexao);
     arvore_->LigarArvore(tv1);
     arvore_->LigarDataSet(&cdsClasses_);
-    arvore_->LabelResultado = lblResultado;
-    arvore_->LabelTotal = lblTotal;
-    arvore_->MemoClasse = memClasseCNJ;
-    arvore_->MemoGlossario = strGlossario;
-    arvore_->EditArtigo = strArtigo;
-    arvore_->EditDispositivoLegal = strDispositivoLegal;
-    arvore_->EditSigla = strSigla;
+    arvore_->LigarDetalhes(lblResultado, lblTotal, memClasseCNJ, strGlossario, strArtigo,
+                           strDispositivoLegal, strSigla);
     arvore_->OnClasseSelecionada = [this](QTreeWidget* arvore) {
         AplicarClasseSelecionada(arvore);
     };

@@ -229,13 +229,8 @@ void TFormReceberRecurso::FormShow() {
     Arvore = std::make_unique<TArvoreClasses>(Sessao().Conexao);
     Arvore->LigarArvore(tv1);
     Arvore->LigarDataSet(&cdsClasses);
-    Arvore->LabelResultado = lblResultado;
-    Arvore->LabelTotal = lblTotal;
-    Arvore->MemoClasse = memClasseCNJ;
-    Arvore->MemoGlossario = strGlossario;
-    Arvore->EditArtigo = strArtigo;
-    Arvore->EditDispositivoLegal = strDispositivoLegal;
-    Arvore->EditSigla = strSigla;
+    Arvore->LigarDetalhes(lblResultado, lblTotal, memClasseCNJ, strGlossario, strArtigo,
+                          strDispositivoLegal, strSigla);
     Arvore->OnClasseSelecionada = [this](QTreeWidget*) { ClasseEscolhida(); };
     Arvore->SetCompetencia(kCompetenciaRecurso);
     if (SqlProcesso->Active() && !SqlProcesso->IsEmpty())
