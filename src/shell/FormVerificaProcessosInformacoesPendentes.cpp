@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "framework/Construtores.h"
-#include "framework/EntradaNumeroProcesso.h"
+#include "framework/PesquisaRapida.h"
 #include "framework/Sessao.h"
 #include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
@@ -113,28 +113,20 @@ TFormVerificaProcessosInformacoesPendentes::TFormVerificaProcessosInformacoesPen
     });
     topo->addWidget(status);
 
-    auto* rapida = new QGroupBox(QStringLiteral("Pesquisa rápida"), AreaCliente);
-    rapida->setObjectName(QStringLiteral("grpPesquisaRapida"));
-    auto* rapidaLayout = new QHBoxLayout(rapida);
-    TEntradaNumeroProcesso::Opcoes opcoes;
-    opcoes.atalhoNumeroUnico = QKeySequence(Qt::CTRL | Qt::Key_F1);
-    opcoes.atalhoNumeroAntigo = QKeySequence(Qt::CTRL | Qt::Key_F2);
-    opcoes.pontoAvanca = true;
-    entradaNumero = new TEntradaNumeroProcesso(rapida, *Eventos, {}, opcoes);
-    entradaNumero->BotaoNumeroUnico()->setToolTip(
-        QStringLiteral("Pesquisar pela numeração nova (Ctrl + F1)"));
-    entradaNumero->BotaoNumeroAntigo()->setToolTip(
-        QStringLiteral("Pesquisar pela numeação antiga (Ctrl + F2)"));
-    btnPesquisar = new QPushButton(QStringLiteral("Pesquisar"), rapida);
-    btnPesquisar->setObjectName(QStringLiteral("btnPesquisar"));
-    btnPesquisar->setAutoDefault(false);
-    rapidaLayout->addWidget(
-        Rotulo(rapida, QStringLiteral("lblNumeroProcesso"), QStringLiteral("Nº Processo:")));
-    rapidaLayout->addWidget(entradaNumero);
-    rapidaLayout->addWidget(btnPesquisar);
-    rapidaLayout->addStretch();
-    connect(entradaNumero, &TEntradaNumeroProcesso::Confirmado, this, [this] { PesquisaRapida(); });
-    connect(btnPesquisar, &QPushButton::clicked, this, [this] { PesquisaRapida(); });
+    TPesquisaRapida::Opcoes opcoesPesquisa;
+    opcoesPesquisa.nomeBotao = QStringLiteral("btnPesquisar");
+    opcoesPesquisa.textoBotao = QStringLiteral("Pesquisar");
+    auto* rapida = new TPesquisaRapida(AreaCliente, *Eventos, opcoesPesquisa);
+    rapida->Lista = [this] { return SqlPrincipal; };
+    rapida->AntesDePesquisar = [this] {
+        return SqlPrincipal->Active() && !SqlPrincipal->IsEmpty();
+    };
+    connect(rapida, &TPesquisaRapida::Encontrado, this, [this] {
+        if (Confirmar(QStringLiteral("Processo encontrado. Proceder com a correção?")))
+            CorrigirClick();
+    });
+    entradaNumero = rapida->Entrada();
+    pesquisaRapida = rapida;
     topo->addWidget(rapida, 1);
     corpo->addLayout(topo);
 
@@ -251,21 +243,5 @@ void TFormVerificaProcessosInformacoesPendentes::CorrigirClick() {
 }
 
 void TFormVerificaProcessosInformacoesPendentes::PesquisaRapida() {
-    if (!SqlPrincipal->Active() || SqlPrincipal->IsEmpty()) return;
-    if (entradaNumero->Vazio()) {
-        MensagemInformacao(QStringLiteral("Entre com o número do processo!"));
-        entradaNumero->FocarNumero();
-        return;
-    }
-    const bool achou =
-        entradaNumero->ModoAtual() == TEntradaNumeroProcesso::Modo::NumeroAntigo
-            ? SqlPrincipal->Locate("intProcessoId", entradaNumero->TextoNumero().toInt())
-            : SqlPrincipal->Locate("strNumeroUnico",
-                                   PreencherComZeros(entradaNumero->NumeroUnico(), 25));
-    if (!achou) {
-        MensagemInformacao(QStringLiteral("Este processo não foi encontrado!"));
-        entradaNumero->LimparParaProximo();
-        return;
-    }
-    if (Confirmar(QStringLiteral("Processo encontrado. Proceder com a correção?"))) CorrigirClick();
+    pesquisaRapida->Pesquisar();
 }

@@ -9,6 +9,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class TEntradaNumeroProcesso;
+class TPesquisaRapida;
 
 // "Processos com Informações Complementares Pendentes": the cases of the
 // user's registry office registered without a national class, without a
@@ -36,7 +37,7 @@ class TFormVerificaProcessosInformacoesPendentes : public TFormBasico {
     TwwDBGrid* gridProcessosPendentes;
     QLabel* lblQtdRegistros;
     TEntradaNumeroProcesso* entradaNumero;
-    QPushButton* btnPesquisar;
+    TPesquisaRapida* pesquisaRapida;
     QPushButton* btnCorrigir;
 
     TADOQuery* SqlProcessoStatus;
