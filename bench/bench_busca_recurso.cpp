@@ -23,6 +23,7 @@
 
 #include "ComumBench.h"
 #include "DistritoBench.h"
+#include "MedicaoBench.h"
 #include "intake/FormBuscaProcessoJE.h"
 #include "platform/db/Migracoes.h"
 #include "platform/db/Query.h"
@@ -41,38 +42,11 @@ const QString kBanco = QStringLiteral("lumorapg_bench_recurso");
 // A generated case of competence 21 (every fourth) in state 1.
 constexpr int kProcessoJuizado = 500004;
 
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 struct Busca {
     const char* nome;
     QString sql;
     QVariant processo;
 };
-
-double TempoCliente(Query& consulta, int& linhas) {
-    QElapsedTimer relogio;
-    relogio.start();
-    consulta.Open();
-    qint64 soma = 0;
-    for (; !consulta.Eof(); consulta.Next())
-        for (int c = 0; c < consulta.FieldCount(); ++c)
-            soma += consulta.Fields(c).AsString().size();
-    const double ms = relogio.nsecsElapsed() / 1e6;
-    linhas = consulta.RecordCount();
-    if (soma < 0) std::printf("%lld", static_cast<long long>(soma));
-    return ms;
-}
-
-double TempoServidor(Query& explicar) {
-    explicar.Open();
-    const QJsonObject plano =
-        QJsonDocument::fromJson(explicar.Fields(0).AsString().toUtf8()).array().first().toObject();
-    return plano.value(QStringLiteral("Planning Time")).toDouble() +
-           plano.value(QStringLiteral("Execution Time")).toDouble();
-}
 
 }  // namespace
 
@@ -80,18 +54,11 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (!AmbienteBenchPronto()) return 1;
     try {
-        bench::ApagarBanco(kBanco);
-        Migracoes::CriarBancoSeFaltar(bench::ParametrosLongos(QStringLiteral("postgres")), kBanco);
-        Conexao conexao;
-        conexao.Open(bench::ParametrosLongos(kBanco));
         std::printf("Banco %s: migrações, distrito de demonstração e %d processos gerados\n",
                     kBanco.toUtf8().constData(), kProcessos);
-        {
-            Migracoes migracoes(conexao);
-            migracoes.AplicarPasta(Migracoes::PastaMigracoesPadrao(), Migracoes::Tipo::Migracao);
-            migracoes.AplicarPasta(Migracoes::PastaDemonstracaoPadrao(),
-                                   Migracoes::Tipo::Demonstracao);
-        }
+        bench::RecriarBanco(kBanco);
+        Conexao conexao;
+        conexao.Open(bench::ParametrosLongos(kBanco));
         bench::GerarDistrito(conexao, kProcessos);
         bench::ExecutarRelatando(
             conexao, QStringLiteral("juizados (um quarto dos processos)"),
@@ -126,13 +93,7 @@ int main(int argc, char** argv) {
             for (Query* q : {&cliente, &explicar, &plano})
                 q->ParamByName("processo") = busca.processo;
             int linhas = 0;
-            TempoCliente(cliente, linhas);
-            TempoServidor(explicar);
-            std::vector<double> tempoCliente, tempoServidor;
-            for (int i = 0; i < kRepeticoes; ++i) {
-                tempoCliente.push_back(TempoCliente(cliente, linhas));
-                tempoServidor.push_back(TempoServidor(explicar));
-            }
+            const auto [c, s] = bench::MedirRepetindo(cliente, explicar, kRepeticoes, linhas);
             QStringList varridas;
             plano.Open();
             for (plano.First(); !plano.Eof(); plano.Next()) {
@@ -140,8 +101,6 @@ int main(int argc, char** argv) {
                 if (achado.hasMatch() && !varridas.contains(achado.captured(1).toLower()))
                     varridas << achado.captured(1).toLower();
             }
-            const double c = Mediana(tempoCliente);
-            const double s = Mediana(tempoServidor);
             const double razao = c / s;
             const bool tempoOk =
                 razao <= kRazaoMaxima || (s < kServidorRapidoMs && c - s <= kSobraMaximaMs);

@@ -24,6 +24,7 @@
 
 #include "ComumBench.h"
 #include "DistritoBench.h"
+#include "MedicaoBench.h"
 #include "platform/db/Migracoes.h"
 #include "platform/db/Query.h"
 
@@ -43,11 +44,6 @@ constexpr double kRazaoMaxima = 1.5;
 constexpr double kServidorRapidoMs = 1.0;
 constexpr double kSobraMaximaMs = 0.5;
 const QString kBanco = QStringLiteral("lumorapg_bench_processos");
-
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 struct Busca {
     const char* nome;
@@ -70,56 +66,23 @@ void Preparar(Query& consulta, const QString& prefixo, const Busca& busca) {
     }
 }
 
-// What the workstation waits for: the statement and every field read.
-double TempoCliente(Query& consulta, int& linhas) {
-    QElapsedTimer relogio;
-    relogio.start();
-    consulta.Open();
-    qint64 soma = 0;
-    for (; !consulta.Eof(); consulta.Next())
-        for (int c = 0; c < consulta.FieldCount(); ++c)
-            soma += consulta.Fields(c).AsString().size();
-    const double ms = relogio.nsecsElapsed() / 1e6;
-    linhas = consulta.RecordCount();
-    if (soma < 0) std::printf("%lld", static_cast<long long>(soma));
-    return ms;
-}
-
-double TempoServidor(Query& explicar) {
-    explicar.Open();
-    const QJsonObject plano =
-        QJsonDocument::fromJson(explicar.Fields(0).AsString().toUtf8()).array().first().toObject();
-    return plano.value(QStringLiteral("Planning Time")).toDouble() +
-           plano.value(QStringLiteral("Execution Time")).toDouble();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (!AmbienteBenchPronto()) return 1;
     try {
-        {
-            Conexao postgres;
-            postgres.Open(bench::ParametrosLongos(QStringLiteral("postgres")));
-            postgres.Executar(QStringLiteral("drop database if exists %1 with (force)").arg(kBanco),
-                              600);
-        }
-        Migracoes::CriarBancoSeFaltar(bench::ParametrosLongos(QStringLiteral("postgres")), kBanco);
-        Conexao conexao;
-        conexao.Open(bench::ParametrosLongos(kBanco));
         std::printf("Banco %s: migrações, distrito de demonstração e %d processos gerados\n",
                     kBanco.toUtf8().constData(), kProcessos);
         {
             QElapsedTimer relogio;
             relogio.start();
-            Migracoes migracoes(conexao);
-            migracoes.AplicarPasta(Migracoes::PastaMigracoesPadrao(), Migracoes::Tipo::Migracao);
-            migracoes.AplicarPasta(Migracoes::PastaDemonstracaoPadrao(),
-                                   Migracoes::Tipo::Demonstracao);
+            bench::RecriarBanco(kBanco);
             std::printf("  %-44s %7.1f s\n", "migrações e demonstração",
                         relogio.elapsed() / 1000.0);
         }
+        Conexao conexao;
+        conexao.Open(bench::ParametrosLongos(kBanco));
         bench::GerarDistrito(conexao, kProcessos);
 
         // Known values of the generated data: case 500002 (even: office 1, in
@@ -203,14 +166,7 @@ int main(int argc, char** argv) {
             Preparar(cliente, QString(), busca);
             Preparar(explicar, QStringLiteral("explain (analyze, format json) "), busca);
             int linhas = 0;
-            TempoCliente(cliente,
-                         linhas);  // the procedures' first run in the session compiles them
-            TempoServidor(explicar);
-            std::vector<double> tempoCliente, tempoServidor;
-            for (int i = 0; i < kRepeticoes; ++i) {
-                tempoCliente.push_back(TempoCliente(cliente, linhas));
-                tempoServidor.push_back(TempoServidor(explicar));
-            }
+            const auto [c, s] = bench::MedirRepetindo(cliente, explicar, kRepeticoes, linhas);
             planos.clear();
             conexao.Executar(
                 QStringLiteral("load 'auto_explain'; set auto_explain.log_min_duration = 0; "
@@ -226,8 +182,6 @@ int main(int argc, char** argv) {
                     if (!varridas.contains(tabela)) varridas << tabela;
                 }
             }
-            const double c = Mediana(tempoCliente);
-            const double s = Mediana(tempoServidor);
             const double razao = c / s;
             const bool tempoOk =
                 razao <= kRazaoMaxima || (s < kServidorRapidoMs && c - s <= kSobraMaximaMs);
