@@ -22,59 +22,52 @@
 #include "platform/db/ErroBanco.h"
 #include "reports/FormRelatorioParte.h"
 
+// Natural and legal persons whose name starts with the typed text, each half
+// at most 500 rows, with the party's first document; `condicao` narrows both
+// halves further.
+QString SqlPartesPorNome(const QString& condicao) {
+    const auto metade = [&condicao](const char* juncao, const char* tipo, const char* parametro) {
+        return QStringLiteral(
+                   " (select pa.intParteId, pa.strParte, %1, doc.Documento\n"
+                   "    from tblParte pa\n"
+                   "    %2\n"
+                   "    left join lateral (select td.strSiglaDocumento || ': ' || d.strDocumento"
+                   " as Documento\n"
+                   "                         from tblParteDocumento d\n"
+                   "                         join tblTipoDocumento td\n"
+                   "                           on td.intTipoDocumentoId = d.intTipoDocumentoId\n"
+                   "                        where d.intParteId = pa.intParteId\n"
+                   "                        order by d.intTipoDocumentoId, d.intParteDocumentoId\n"
+                   "                        limit 1) doc on true\n"
+                   "   where fnNormalizarNome(pa.strParte) like fnNormalizarNome(:%3) || '%'\n"
+                   "%4"
+                   "   order by pa.strParte, pa.intParteId\n"
+                   "   limit 500)\n")
+            .arg(QString::fromUtf8(tipo), QLatin1String(juncao), QLatin1String(parametro),
+                 condicao);
+    };
+    return QStringLiteral("select intParteId, strParte, tipoParte, Documento from (\n") +
+           metade("join tblParteFisica pf on pf.intParteId = pa.intParteId",
+                  "'Pessoa Física'::text as tipoParte", "strParte1") +
+           QStringLiteral(" union all\n") +
+           metade("join tblParteJuridica pj on pj.intParteId = pa.intParteId",
+                  "'Pessoa Jurídica'::text", "strParte2") +
+           QStringLiteral(") partes\norder by strParte, intParteId");
+}
+
 namespace {
 
-// Natural and legal persons whose name starts with the typed text, each half
-// at most 500 rows, with a case of the district where the party was not
-// excluded ("--3": only cases of one status). The document shown is the
-// party's first one.
-const QString kSqlPartes = QStringLiteral(
-    "select intParteId, strParte, tipoParte, Documento from (\n"
-    " (select pa.intParteId, pa.strParte, 'Pessoa Física'::text as tipoParte, doc.Documento\n"
-    "    from tblParte pa\n"
-    "    join tblParteFisica pf on pf.intParteId = pa.intParteId\n"
-    "    left join lateral (select td.strSiglaDocumento || ': ' || d.strDocumento as Documento\n"
-    "                         from tblParteDocumento d\n"
-    "                         join tblTipoDocumento td\n"
-    "                           on td.intTipoDocumentoId = d.intTipoDocumentoId\n"
-    "                        where d.intParteId = pa.intParteId\n"
-    "                        order by d.intTipoDocumentoId, d.intParteDocumentoId\n"
-    "                        limit 1) doc on true\n"
-    "   where fnNormalizarNome(pa.strParte) like fnNormalizarNome(:strParte1) || '%'\n"
-    "     and exists (select from tblProcessoParte pp\n"
-    "                   join viewProcesso p on p.intProcessoId = pp.intProcessoId\n"
-    "                    and p.intMunicipioComarcaId = pp.intMunicipioComarcaId\n"
-    "                  where pp.intParteId = pa.intParteId\n"
-    "                    and pp.intMunicipioComarcaId = :intMunicipioComarcaId\n"
-    "                    and pp.bolParteExcluida = 'N'\n"
-    "--3\n"
-    "                )\n"
-    "   order by pa.strParte, pa.intParteId\n"
-    "   limit 500)\n"
-    " union all\n"
-    " (select pa.intParteId, pa.strParte, 'Pessoa Jurídica'::text, doc.Documento\n"
-    "    from tblParte pa\n"
-    "    join tblParteJuridica pj on pj.intParteId = pa.intParteId\n"
-    "    left join lateral (select td.strSiglaDocumento || ': ' || d.strDocumento as Documento\n"
-    "                         from tblParteDocumento d\n"
-    "                         join tblTipoDocumento td\n"
-    "                           on td.intTipoDocumentoId = d.intTipoDocumentoId\n"
-    "                        where d.intParteId = pa.intParteId\n"
-    "                        order by d.intTipoDocumentoId, d.intParteDocumentoId\n"
-    "                        limit 1) doc on true\n"
-    "   where fnNormalizarNome(pa.strParte) like fnNormalizarNome(:strParte2) || '%'\n"
-    "     and exists (select from tblProcessoParte pp\n"
-    "                   join viewProcesso p on p.intProcessoId = pp.intProcessoId\n"
-    "                    and p.intMunicipioComarcaId = pp.intMunicipioComarcaId\n"
-    "                  where pp.intParteId = pa.intParteId\n"
-    "                    and pp.intMunicipioComarcaId = :intMunicipioComarcaId\n"
-    "                    and pp.bolParteExcluida = 'N'\n"
-    "--3\n"
-    "                )\n"
-    "   order by pa.strParte, pa.intParteId\n"
-    "   limit 500)\n"
-    ") partes\n"
-    "order by strParte, intParteId");
+// Only parties with a case of the district where they were not excluded
+// ("--3": only cases of one status).
+const QString kSqlPartes = SqlPartesPorNome(
+    QStringLiteral("     and exists (select from tblProcessoParte pp\n"
+                   "                   join viewProcesso p on p.intProcessoId = pp.intProcessoId\n"
+                   "                    and p.intMunicipioComarcaId = pp.intMunicipioComarcaId\n"
+                   "                  where pp.intParteId = pa.intParteId\n"
+                   "                    and pp.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+                   "                    and pp.bolParteExcluida = 'N'\n"
+                   "--3\n"
+                   "                )\n"));
 
 const QString kSqlStatusPartes =
     QStringLiteral("                    and p.intProcessoStatusId = :intProcessoStatusId");

@@ -6,6 +6,11 @@
 #include "framework/FormModelo.h"
 #include "reports/RelatoriosPartes.h"
 
+// The parties whose name starts with :strParte1 (natural persons) and :strParte2 (legal
+// persons), at most 500 of each, with their first document; `condicao` ("     and ...\n")
+// narrows both halves.
+QString SqlPartesPorNome(const QString& condicao);
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
