@@ -615,8 +615,10 @@ void TFormAlterarPeticaoInicial::MontarCustas() {
     for (QWidget* w : std::initializer_list<QWidget*>{lblValorAcaoCustas, lblNaturezaCustas,
                                                       lblTipoAcaoCustas, lblProcedimentoCustas})
         resumo->addWidget(w);
-    resumo->addWidget(grdCustas, 1);
+    grdCustas->setMaximumHeight(220);
+    resumo->addWidget(grdCustas);
     resumo->addWidget(lblTotalCustas, 0, Qt::AlignRight);
+    resumo->addStretch();
     grade->addWidget(gbInformacoesCustas, 0, 4, 5, 1);
     grade->setRowStretch(4, 1);
     grade->setColumnStretch(4, 1);
