@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -16,6 +17,7 @@
 #include <exception>
 
 #include "admin/ArvoreAssuntos.h"
+#include "admin/PesquisaAssunto.h"
 #include "costs/Boletos.h"
 #include "framework/ConfProcesso.h"
 #include "framework/Construtores.h"
@@ -28,6 +30,7 @@
 #include "intake/ArvoreClasses.h"
 #include "intake/FormSelecionaProcesso.h"
 #include "intake/PartesPeticao.h"
+#include "intake/PesquisaClasse.h"
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
@@ -148,6 +151,26 @@ const QString kSqlMoverAssunto = QStringLiteral(
     "select fnMoverProcessoAssunto(:intProcessoId, :intMunicipioComarcaId, :intOrdem, :intPasso)"
     " as intOrdem");
 
+// The costs account of a slip of the district, one row per item: what the slip pays for.
+const QString kSqlCustas = QStringLiteral(
+    "select c.intCustasId, c.monAcao,"
+    "       sum(d.monCustasDiscriminacao) over (partition by c.intCustasId) as monTotalCustas,"
+    "       d.monCustasDiscriminacao, t.strTipoCustas, c.intBoletoId, c.intTipoAcaoId,"
+    "       ta.strTipoAcao, 0 as erro, c.intNaturezaId, n.strNatureza, ta.intProcedimentoId,"
+    "       pr.strProcedimento, b.dtaPagamento as dtapagamento"
+    "  from tblCustas c"
+    "  join tblBoleto b on b.intBoletoId = c.intBoletoId"
+    "                  and b.intMunicipioComarcaId = c.intMunicipioComarcaId"
+    "  join tblCustasDiscriminacao d on d.intCustasId = c.intCustasId"
+    "                               and d.intMunicipioComarcaId = c.intMunicipioComarcaId"
+    "  left join tblTipoCustas t on t.intTipoCustasId = d.intTipoCustasId"
+    "  left join tblTipoAcao ta on ta.intTipoAcaoId = c.intTipoAcaoId"
+    "  left join tblNatureza n on n.intNaturezaId = c.intNaturezaId"
+    "  left join tblProcedimento pr on pr.intProcedimentoId = ta.intProcedimentoId"
+    " where c.intMunicipioComarcaId = :intMunicipioComarcaId"
+    "   and b.intNumeroBoleto = :intNumeroBoleto"
+    " order by t.strTipoCustas, d.intCustasDiscriminacaoId");
+
 // The competence of childhood and youth, whose cases are secret.
 constexpr int kCompetenciaSegredo = 6;
 
@@ -219,6 +242,7 @@ TFormAlterarPeticaoInicial::TFormAlterarPeticaoInicial(QWidget* dono) : TFormBas
     SqlDistrito = new TADOQuery(this, QStringLiteral("SqlDistrito"), conexao, kSqlDistritos);
     sqlUF = new TADOQuery(this, QStringLiteral("sqlUF"), conexao, kSqlUFs);
 
+    ArvoreAssuntos = new TArvoreAssuntos(this);
     Montar();
     LigarEventos();
     // Opens at the size of its tabs rather than over the whole screen: the clerk keeps the
@@ -399,6 +423,8 @@ void TFormAlterarPeticaoInicial::MontarClassificacao() {
     linha->addWidget(Rotulo(cnj, {}, QStringLiteral("Código:")));
     linha->addWidget(intCompetenciaId);
     linha->addWidget(strCompetencia, 1);
+    PesquisaClasse = new TCaixaPesquisaClasse(cnj, [this] { return ArvoreClasses.get(); });
+    colunaCnj->addWidget(PesquisaClasse);
 
     auto* corpo = new QHBoxLayout;
     colunaCnj->addLayout(corpo, 1);
@@ -450,11 +476,27 @@ void TFormAlterarPeticaoInicial::MontarAssunto() {
     memAssunto = new TDBMemo(aba, QStringLiteral("memAssunto"));
     memAssunto->setReadOnly(true);
     memAssunto->setMaximumHeight(60);
+    strDispositivoLegalAssunto = new TEdit(aba, QStringLiteral("strDispositivoLegalAssunto"));
+    strArtigoAssunto = new TEdit(aba, QStringLiteral("strArtigoAssunto"));
+    strGlossarioAssunto = new TDBMemo(aba, QStringLiteral("strGlossarioAssunto"));
+    strGlossarioAssunto->setMaximumHeight(50);
+    for (TEdit* detalhe : {strDispositivoLegalAssunto, strArtigoAssunto})
+        detalhe->setReadOnly(true);
+    strGlossarioAssunto->setReadOnly(true);
     esquerda->addWidget(tvAssuntos, 1);
     esquerda->addWidget(memAssunto);
+    auto* detalhes = new QGridLayout;
+    LinhaRotulada(detalhes, 0, 0, Rotulo(aba, {}, QStringLiteral("Dispositivo legal")),
+                  strDispositivoLegalAssunto);
+    LinhaRotulada(detalhes, 0, 2, Rotulo(aba, {}, QStringLiteral("Artigo")), strArtigoAssunto);
+    esquerda->addLayout(detalhes);
+    esquerda->addWidget(Rotulo(aba, {}, QStringLiteral("Glossário:")));
+    esquerda->addWidget(strGlossarioAssunto);
     corpo->addLayout(esquerda, 3);
 
     auto* direita = new QVBoxLayout;
+    PesquisaAssunto = new TCaixaPesquisaAssunto(aba, ArvoreAssuntos);
+    direita->addWidget(PesquisaAssunto);
     direita->addWidget(Rotulo(aba, {}, QStringLiteral("Assuntos cadastrados:")));
     grdAssuntos = new QTableWidget(0, 2, aba);
     grdAssuntos->setObjectName(QStringLiteral("grdAssuntos"));
@@ -549,8 +591,37 @@ void TFormAlterarPeticaoInicial::MontarCustas() {
                   monValorBoleto);
     LinhaRotulada(grade, 3, 0, Rotulo(aba, {}, QStringLiteral("Data Pagamento:")), dtaPagamento);
     grade->addWidget(Rotulo(aba, {}, QStringLiteral("(ex: 01/01/1900)")), 3, 2);
+
+    gbInformacoesCustas = new QGroupBox(QStringLiteral("Informações das Custas "), aba);
+    gbInformacoesCustas->setObjectName(QStringLiteral("gbInformacoesCustas"));
+    auto* resumo = new QVBoxLayout(gbInformacoesCustas);
+    lblValorAcaoCustas = Rotulo(gbInformacoesCustas, QStringLiteral("lblValorAcaoCustas"),
+                                QStringLiteral("Valor da Ação:"));
+    lblNaturezaCustas = Rotulo(gbInformacoesCustas, QStringLiteral("lblNaturezaCustas"),
+                               QStringLiteral("Natureza: "));
+    lblTipoAcaoCustas = Rotulo(gbInformacoesCustas, QStringLiteral("lblTipoAcaoCustas"),
+                               QStringLiteral("Tipo Ação: "));
+    lblProcedimentoCustas = Rotulo(gbInformacoesCustas, QStringLiteral("lblProcedimentoCustas"),
+                                   QStringLiteral("Procedimento: "));
+    grdCustas = new QTableWidget(0, 2, gbInformacoesCustas);
+    grdCustas->setObjectName(QStringLiteral("grdCustas"));
+    grdCustas->setHorizontalHeaderLabels(
+        {QStringLiteral("Tipo Custas"), QStringLiteral("Valor Tipo Custas")});
+    grdCustas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdCustas->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    grdCustas->verticalHeader()->hide();
+    lblTotalCustas = Rotulo(gbInformacoesCustas, QStringLiteral("lblTotalCustas"),
+                            QStringLiteral("Total: R$0,00"));
+    for (QWidget* w : std::initializer_list<QWidget*>{lblValorAcaoCustas, lblNaturezaCustas,
+                                                      lblTipoAcaoCustas, lblProcedimentoCustas})
+        resumo->addWidget(w);
+    grdCustas->setMaximumHeight(220);
+    resumo->addWidget(grdCustas);
+    resumo->addWidget(lblTotalCustas, 0, Qt::AlignRight);
+    resumo->addStretch();
+    grade->addWidget(gbInformacoesCustas, 0, 4, 5, 1);
     grade->setRowStretch(4, 1);
-    grade->setColumnStretch(3, 1);
+    grade->setColumnStretch(4, 1);
     rdgTipoBoleto->SetItemIndex(0);
     rdgTipoBoletoClick();
 }
@@ -567,6 +638,10 @@ void TFormAlterarPeticaoInicial::LigarEventos() {
     connect(chkInternet, &QCheckBox::toggled, this,
             [this](bool marcado) { monValorBoleto->setEnabled(marcado); });
     connect(Imprimir, &QToolButton::clicked, this, [this] { ImprimirClick(); });
+    connect(PagPeticaoInicial, &QTabWidget::currentChanged, this,
+            [this](int nova) { PagPeticaoInicialChange(abaAtual_, nova); });
+    connect(intMunicipioComarcaOrigemId, &TwwDBLookupCombo::LookupValueMudou, this,
+            [this] { ComarcaOrigemAlterada = true; });
     connect(btnAdicionarAssunto, &QPushButton::clicked, this,
             [this] { btnAdicionarAssuntoClick(); });
     connect(btnRemoverAssunto, &QPushButton::clicked, this, [this] { btnRemoverAssuntoClick(); });
@@ -575,6 +650,18 @@ void TFormAlterarPeticaoInicial::LigarEventos() {
     Eventos->Registrar(
         {{QStringLiteral("dtaPlantao"), QuandoControle::Sair,
           AdiadoNaPeticao(this, [this] { dtaPlantaoExit(); })},
+         {QStringLiteral("intMunicipioComarcaOrigemId"), QuandoControle::Entrar,
+          [this] { ComarcaOrigemAlterada = false; }},
+         {QStringLiteral("intMunicipioComarcaOrigemId"), QuandoControle::Sair,
+          AdiadoNaPeticao(this, [this] { intMunicipioComarcaOrigemIdExit(); })},
+         {QStringLiteral("strNumeroCartaPrecatoria"), QuandoControle::Sair,
+          AdiadoNaPeticao(this, [this] { CampoCartaObrigatorioExit(strNumeroCartaPrecatoria); })},
+         {QStringLiteral("strDeprecante"), QuandoControle::Sair,
+          AdiadoNaPeticao(this, [this] { CampoCartaObrigatorioExit(strDeprecante); })},
+         {QStringLiteral("strPrazoCumprimento"), QuandoControle::Sair,
+          AdiadoNaPeticao(this, [this] { CampoCartaObrigatorioExit(strPrazoCumprimento); })},
+         {QStringLiteral("intMunicipioCartaPrecatoriaId"), QuandoControle::Sair,
+          AdiadoNaPeticao(this, [this] { intMunicipioCartaPrecatoriaIdExit(); })},
          {QStringLiteral("intCompetenciaId"), QuandoControle::Sair,
           AdiadoNaPeticao(this, [this] { intCompetenciaIdExit(); })},
          {QStringLiteral("intNumeroBoleto"), QuandoControle::Sair,
@@ -609,9 +696,11 @@ void TFormAlterarPeticaoInicial::FormCreate() {
     ArvoreClasses->OnClasseSelecionada = [this](QTreeWidget* arvore) { ClasseSelecionada(arvore); };
     ArvoreClasses->OnClasseDefinida = [this](QTreeWidget* arvore) { ClasseDefinida(arvore); };
 
-    ArvoreAssuntos = new TArvoreAssuntos(this);
     ArvoreAssuntos->LigarArvore(tvAssuntos);
     ArvoreAssuntos->MemoAssunto = memAssunto;
+    ArvoreAssuntos->MemoGlossario = strGlossarioAssunto;
+    ArvoreAssuntos->EditArtigo = strArtigoAssunto;
+    ArvoreAssuntos->EditDispositivoLegal = strDispositivoLegalAssunto;
     if (cache) {
         ArvoreAssuntos->LigarDataSet(&cdsXMLAssuntoCNJ);
         try {
@@ -684,6 +773,13 @@ void TFormAlterarPeticaoInicial::CarregarProcesso() {
         rotulo->clear();
     grdAssuntos->setRowCount(0);
     strMotivo->clear();
+    SqlCustas.reset();
+    grdCustas->setRowCount(0);
+    // Each case starts with both searches blank.
+    PesquisaClasse->strValor->clear();
+    PesquisaAssunto->strValorAssunto->clear();
+    lblTotalCustas->setText(QStringLiteral("Total: R$0,00"));
+    abaAtual_ = PagPeticaoInicial->currentIndex();
 
     SqlPrincipal->Close();
     SqlPrincipal->ParamByName("intProcessoId") = Inteiro(intProcessoId->text());
@@ -814,6 +910,7 @@ void TFormAlterarPeticaoInicial::MostrarCustasSeDevidas() {
 
 void TFormAlterarPeticaoInicial::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
     if (Key == Qt::Key_F9) {
+        const QScopedValueRollback<bool> programa(abaPeloPrograma_, true);
         const int aba = PagPeticaoInicial->currentIndex();
         const bool custas = !bolAssistenciaJudiciaria->isChecked() &&
                             !bolParteIsentaCustas->isChecked() && AbaVisivel(AbaAlteracaoCustas);
@@ -894,6 +991,7 @@ void TFormAlterarPeticaoInicial::strCompetenciaChange() {
     const int competencia = Inteiro(strCompetencia->LookupValue());
     if (competencia <= 0) return;
     intCompetenciaId->setText(QString::number(competencia));
+    PesquisaClasse->strValor->clear();
     try {
         ArvoreClasses->SetCompetencia(competencia);
     } catch (const ErroArvoreClasses& erro) {
@@ -962,15 +1060,15 @@ void TFormAlterarPeticaoInicial::intNumeroBoletoExit() {
         resultado->FieldByName(u"intProcessoId").AsInteger() == Inteiro(intProcessoId->text()) &&
         resultado->FieldByName(u"intFaseCustasId").AsString() == QLatin1String("1"))
         codigo = 0;
-    if (codigo == 0 && comItens && !resultado->FieldByName(u"monTotalCustas").IsNull())
-        monValorBoleto->setText(
-            TextoDeValorNaPeticao(resultado->FieldByName(u"monTotalCustas").AsFloat()));
+    SqlCustas = std::move(resultado);
+    if (codigo >= 0 && comItens) SqlCustasAfterOpen();
     const int digitos = rdgTipoBoleto->ItemIndex() == 1 ? 17 : 11;
     Query outro(sessao.Conexao, kSqlBoletoOutroProcesso);
     outro.ParamByName("intNumeroBoleto") = NumeroBoletoEnviado(numero, digitos);
     outro.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
     outro.ParamByName("intProcessoId") = Inteiro(intProcessoId->text());
     outro.Open();
+    SqlCustas.reset();
     if (outro.RecordCount() > 0) {
         ShowMessage(
             QStringLiteral("O número de boleto informado já está cadastrado para outro processo."));
@@ -982,6 +1080,134 @@ void TFormAlterarPeticaoInicial::intNumeroBoletoExit() {
         ShowMessage(QStringLiteral("Erro N.: ") + QString::number(codigo) + QLatin1Char('\n') +
                     texto);
     }
+}
+
+// ---------------------------------------------------------------- costs summary
+
+double TFormAlterarPeticaoInicial::SomarCustas() {
+    double total = 0.0;
+    if (!SqlCustas || !SqlCustas->FindField(u"monCustasDiscriminacao")) return total;
+    for (SqlCustas->First(); !SqlCustas->Eof(); SqlCustas->Next())
+        total += SqlCustas->FieldByName(u"monCustasDiscriminacao").AsFloat();
+    SqlCustas->First();
+    return total;
+}
+
+void TFormAlterarPeticaoInicial::SqlCustasAfterOpen() {
+    if (!SqlCustas || SqlCustas->RecordCount() == 0 ||
+        !SqlCustas->FindField(u"monCustasDiscriminacao") ||
+        SqlCustas->FieldByName(u"erro").AsInteger() < 0)
+        return;
+    grdCustas->setRowCount(0);
+    for (SqlCustas->First(); !SqlCustas->Eof(); SqlCustas->Next()) {
+        const int linha = grdCustas->rowCount();
+        grdCustas->insertRow(linha);
+        grdCustas->setItem(
+            linha, 0, new QTableWidgetItem(SqlCustas->FieldByName(u"strTipoCustas").AsString()));
+        grdCustas->setItem(linha, 1,
+                           new QTableWidgetItem(TextoDeValorNaPeticao(
+                               SqlCustas->FieldByName(u"monCustasDiscriminacao").AsFloat())));
+    }
+    const double total = SomarCustas();
+    lblTotalCustas->setText(QStringLiteral("Total: R$") + TextoDeValorNaPeticao(total));
+    const auto texto = [this](const char16_t* nome) {
+        const auto campo = SqlCustas->FindField(nome);
+        return campo ? campo->AsString() : QString();
+    };
+    if (!chkInternet->isChecked())
+        monValorBoleto->setText(
+            TextoDeValorNaPeticao(SqlCustas->FieldByName(u"monTotalCustas").AsFloat()));
+    const QString acaoCustas = TextoDeValorNaPeticao(SqlCustas->FieldByName(u"monAcao").AsFloat());
+    lblValorAcaoCustas->setText(QStringLiteral("Valor da Ação: R$ ") + acaoCustas);
+    lblNaturezaCustas->setText(QStringLiteral("Natureza: ") + texto(u"strNatureza"));
+    lblTipoAcaoCustas->setText(QStringLiteral("Tipo Ação: ") + texto(u"strTipoAcao"));
+    lblProcedimentoCustas->setText(QStringLiteral("Procedimento: ") + texto(u"strProcedimento"));
+    if (const auto pago = SqlCustas->FindField(u"dtapagamento"))
+        dtaPagamento->SetDate(pago->IsNull() ? QDateTime() : pago->AsDateTime());
+    // The petition keeps its own value; the clerk is only told of the difference.
+    const std::optional<double> valorPeticao = ValorDigitado(monAcao->text());
+    const QString acaoPeticao =
+        valorPeticao ? TextoDeValorNaPeticao(*valorPeticao) : monAcao->text().trimmed();
+    if (acaoCustas != acaoPeticao)
+        ShowMessage(QStringLiteral("ATENÇÃO: \nO Valor da Ação informado nas Custas Iniciais é "
+                                   "diferente do Valor da Ação informado nesta Petição Inicial."
+                                   "\n  Valor da Ação nas Custas = R$ ") +
+                    acaoCustas + QStringLiteral("\n  Valor da Ação na Petição = R$ ") +
+                    acaoPeticao);
+}
+
+// The recorded slip's account, the first time the tab is entered.
+void TFormAlterarPeticaoInicial::TabCustasShow() {
+    if (SqlCustas || intNumeroBoleto->text().count(QRegularExpression(QStringLiteral("\\d"))) == 0)
+        return;
+    const QString gravado = SqlPrincipal->FieldByName(u"intNumeroBoleto").AsString();
+    if (gravado.isEmpty()) return;
+    Query consulta(Sessao().Conexao, kSqlCustas);
+    consulta.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    consulta.ParamByName("intNumeroBoleto") = gravado.toLongLong();
+    consulta.Open();
+    SqlCustas = std::make_unique<DataSetMemoria>(QStringLiteral("SqlCustas"));
+    SqlCustas->CarregarDaConsulta(consulta);
+    SqlCustasAfterOpen();
+}
+
+// ---------------------------------------------------------------- tabs and field exits
+
+void TFormAlterarPeticaoInicial::PagPeticaoInicialChange(int anterior, int nova) {
+    if (voltandoAba_) return;
+    if (anterior == AbaAlteracaoInquerito && nova != anterior && Carregado && !abaPeloPrograma_ &&
+        AbaVisivel(AbaAlteracaoInquerito) && !PodeSairDoInquerito()) {
+        voltandoAba_ = true;
+        PagPeticaoInicial->setCurrentIndex(AbaAlteracaoInquerito);
+        voltandoAba_ = false;
+        return;
+    }
+    abaAtual_ = nova;
+    if (nova == AbaAlteracaoClassificacao) {
+        CompetenciaAnterior = intCompetenciaId->text().trimmed();
+        PesquisaClasse->PorTexto();
+    } else if (nova == AbaAlteracaoCustas && Carregado) {
+        TabCustasShow();
+    }
+}
+
+bool TFormAlterarPeticaoInicial::PodeSairDoInquerito() {
+    if (strNumeroInquerito->text().trimmed().isEmpty()) {
+        ShowMessage(QStringLiteral("O campo NÚMERO DO INQUÉRITO é obrigatório."));
+        strNumeroInquerito->setFocus();
+        return false;
+    }
+    if (intDistritoPolicialId->LookupValue().isEmpty()) {
+        ShowMessage(QStringLiteral("Deve ser selecionado o distrito policial."));
+        intDistritoPolicialId->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void TFormAlterarPeticaoInicial::CampoCartaObrigatorioExit(QWidget* campo) {
+    auto* edicao = qobject_cast<QLineEdit*>(campo);
+    if (!edicao || !edicao->text().trimmed().isEmpty()) return;
+    ShowMessage(QStringLiteral("O campo é obrigatório."));
+    campo->setFocus();
+}
+
+void TFormAlterarPeticaoInicial::intMunicipioCartaPrecatoriaIdExit() {
+    if (!intMunicipioCartaPrecatoriaId->LookupValue().isEmpty()) return;
+    ShowMessage(QStringLiteral("Deve ser selecionado uma comarca de origem."));
+    intMunicipioCartaPrecatoriaId->setFocus();
+}
+
+// The terms of the origin district chosen now.
+void TFormAlterarPeticaoInicial::intMunicipioComarcaOrigemIdExit() {
+    if (!ComarcaOrigemAlterada) return;
+    ComarcaOrigemAlterada = false;
+    SqlTermoOrigem->Close();
+    SqlTermoOrigem->ParamByName("intMunicipioPrincipalId") =
+        Inteiro(intMunicipioComarcaOrigemId->LookupValue());
+    SqlTermoOrigem->Open();
+    intMunicipioTermoOrigemId->DefinirConsulta(*SqlTermoOrigem);
+    intMunicipioTermoOrigemId->SetLookupValue({});
 }
 
 // ---------------------------------------------------------------- subjects
@@ -1081,6 +1307,7 @@ void TFormAlterarPeticaoInicial::btnDescerAssuntoClick() {
 // ---------------------------------------------------------------- saving
 
 void TFormAlterarPeticaoInicial::MostrarRecusa(const Recusa& recusa) {
+    const QScopedValueRollback<bool> programa(abaPeloPrograma_, true);
     MostrarMensagemRecusa(recusa);
     if (recusa.Aba >= 0) PagPeticaoInicial->setCurrentIndex(recusa.Aba);
     if (!recusa.Controle.isEmpty())
@@ -1088,6 +1315,7 @@ void TFormAlterarPeticaoInicial::MostrarRecusa(const Recusa& recusa) {
 }
 
 bool TFormAlterarPeticaoInicial::ValidarDadosPeticao() {
+    const QScopedValueRollback<bool> programa(abaPeloPrograma_, true);
     PagPeticaoInicial->setCurrentIndex(AbaAlteracaoProcesso);
     DadosValidacaoAlteracao d;
     d.ParteAtiva = Partes->strParteAtiva->text();
@@ -1179,6 +1407,7 @@ void TFormAlterarPeticaoInicial::SalvarClick() {
         MensagemInformacao(QStringLiteral(
             "A Classe CNJ foi alterada, mas não foi informado o motivo. Por favor, informe o "
             "motivo da alteração e salve novamente."));
+        const QScopedValueRollback<bool> programa(abaPeloPrograma_, true);
         PagPeticaoInicial->setCurrentIndex(AbaAlteracaoClassificacao);
         strMotivo->setFocus();
         return;
@@ -1258,9 +1487,7 @@ void TFormAlterarPeticaoInicial::SalvarClick() {
 
 // ---------------------------------------------------------------- re-issue
 
-void TFormAlterarPeticaoInicial::ImprimirClick() {
-    if (!Carregado) return;
-    TFormSelecionaProcesso dialogo(this);
+void TFormAlterarPeticaoInicial::PrepararReemissao(TFormSelecionaProcesso& dialogo) {
     dialogo.ImprimirDireto = true;
     const auto campo = [this](const char16_t* nome) {
         return SqlPrincipal->FieldByName(nome).AsString();
@@ -1273,6 +1500,12 @@ void TFormAlterarPeticaoInicial::ImprimirClick() {
                          dialogo.edTR, dialogo.edUO})
         parte->setReadOnly(true);
     dialogo.btnNumeracaoUnica->setEnabled(false);
+}
+
+void TFormAlterarPeticaoInicial::ImprimirClick() {
+    if (!Carregado) return;
+    TFormSelecionaProcesso dialogo(this);
+    PrepararReemissao(dialogo);
     dialogo.exec();
     if (dialogo.Cancelado) return;
     dialogo.ImprimirProtocolo({true, QStringLiteral("Sec. de Vara")});

@@ -7,6 +7,7 @@
 #include "framework/FormBasico.h"
 #include "intake/AlterarPeticaoRegras.h"
 
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -14,6 +15,9 @@ class QTableWidget;
 class QTreeWidget;
 class TArvoreAssuntos;
 class TArvoreClasses;
+class TCaixaPesquisaAssunto;
+class TCaixaPesquisaClasse;
+class TFormSelecionaProcesso;
 class TPartesPeticao;
 
 // Edits the registration data of a case that entered as an initial petition and was
@@ -78,6 +82,7 @@ class TFormAlterarPeticaoInicial : public TFormBasico {
     TEdit* strDispositivoLegal;
     TEdit* strSigla;
     TEdit* strMotivo;
+    TCaixaPesquisaClasse* PesquisaClasse;  // "Pesquisa de Classe CNJ"
     QLabel* lblResultado;
     QLabel* lblTotal;
     DataSetMemoria cdsClasses{QStringLiteral("cdsClasses")};
@@ -85,7 +90,11 @@ class TFormAlterarPeticaoInicial : public TFormBasico {
     // "Assunto"
     QTreeWidget* tvAssuntos;
     TDBMemo* memAssunto;
-    QTableWidget* grdAssuntos;  // "Assuntos cadastrados:"
+    TEdit* strDispositivoLegalAssunto;
+    TEdit* strArtigoAssunto;
+    TDBMemo* strGlossarioAssunto;
+    TCaixaPesquisaAssunto* PesquisaAssunto;  // "Pesquisa de Assunto"
+    QTableWidget* grdAssuntos;               // "Assuntos cadastrados:"
     QPushButton* btnAdicionarAssunto;
     QPushButton* btnRemoverAssunto;
     QPushButton* btnSubirAssunto;
@@ -112,6 +121,16 @@ class TFormAlterarPeticaoInicial : public TFormBasico {
     TwwDBEdit* intNumeroBoleto;
     TwwDBEdit* monValorBoleto;
     TwwDBDateTimePicker* dtaPagamento;
+    QGroupBox* gbInformacoesCustas;  // "Informações das Custas "
+    QLabel* lblValorAcaoCustas;
+    QLabel* lblNaturezaCustas;
+    QLabel* lblTipoAcaoCustas;
+    QLabel* lblProcedimentoCustas;
+    QTableWidget* grdCustas;
+    QLabel* lblTotalCustas;
+    // The costs account behind the slip: the recorded slip's, or the last lookup's.
+    // Null while the list is closed.
+    std::unique_ptr<DataSetMemoria> SqlCustas;
 
     TADOQuery* SqlComarcaOrigem;
     TADOQuery* SqlTermoOrigem;
@@ -127,6 +146,10 @@ class TFormAlterarPeticaoInicial : public TFormBasico {
     bool CustasDispensadas = false;
     // A failed loading leaves Salvar off: a half-loaded form must not write blanks back.
     bool Carregado = false;
+    // The competence code as it stood when the classification tab was entered.
+    QString CompetenciaAnterior;
+    // The origin district changed while its list had the focus.
+    bool ComarcaOrigemAlterada = false;
 
     // ------------------------------------------------------------ handlers
 
@@ -135,6 +158,8 @@ class TFormAlterarPeticaoInicial : public TFormBasico {
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
     void SalvarClick() override;
     virtual void ImprimirClick();
+    // The protocol chooser holding the loaded case's number, closed to any other number.
+    void PrepararReemissao(TFormSelecionaProcesso& dialogo);
 
     void bolPlantaoClick();
     void dtaPlantaoExit();
@@ -149,10 +174,21 @@ class TFormAlterarPeticaoInicial : public TFormBasico {
     void btnRemoverAssuntoClick();
     void btnSubirAssuntoClick();
     void btnDescerAssuntoClick();
+    void PagPeticaoInicialChange(int anterior, int nova);
+    void TabCustasShow();
+    void intMunicipioComarcaOrigemIdExit();
+    void CampoCartaObrigatorioExit(QWidget* campo);
+    void intMunicipioCartaPrecatoriaIdExit();
 
     // ------------------------------------------------------------ operations
 
     bool ValidarDadosPeticao();
+    // The sum of the items of SqlCustas; the list is left on its first row.
+    double SomarCustas();
+    // Fills the summary from SqlCustas when it carries an account.
+    void SqlCustasAfterOpen();
+    // May the page leave the inquiry tab: its number and police district given.
+    bool PodeSairDoInquerito();
     bool CompetenciaDaVara();
     void CarregarProcesso();
     void AbrirAssuntos();
@@ -180,4 +216,8 @@ class TFormAlterarPeticaoInicial : public TFormBasico {
     int competenciaCarregada_ = 0;
     int varaId_ = 0;
     int cartorioId_ = 0;
+    int abaAtual_ = 0;
+    bool voltandoAba_ = false;
+    // The form moves between tabs itself (checks, F9): the inquiry guard is the clerk's only.
+    bool abaPeloPrograma_ = false;
 };

@@ -1,8 +1,13 @@
 #include "intake/PesquisaClasse.h"
 
+#include <QHBoxLayout>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QStringList>
 
+#include "framework/ControlesDados.h"
 #include "intake/ArvoreClasses.h"
 #include "platform/Mensagens.h"
 
@@ -54,4 +59,82 @@ void PesquisarClasse(TArvoreClasses& arvore, bool porCodigo, const QString& valo
     } catch (const ErroArvoreClasses& erro) {
         MensagemErro(erro.mensagem());
     }
+}
+
+TCaixaPesquisaClasse::TCaixaPesquisaClasse(QWidget* pai, std::function<TArvoreClasses*()> arvore)
+    : QGroupBox(QStringLiteral("Pesquisa de Classe CNJ"), pai), arvore_(std::move(arvore)) {
+    setObjectName(QStringLiteral("gbPesquisaClasse"));
+    auto* linha = new QHBoxLayout(this);
+    strValor = new TEdit(this, QStringLiteral("strValor"));
+    const auto botao = [this](const QString& nome, const QString& texto) {
+        auto* b = new QPushButton(texto, this);
+        b->setObjectName(nome);
+        b->setAutoDefault(false);
+        return b;
+    };
+    btnPesquisar = botao(QStringLiteral("btnPesquisar"), QStringLiteral("Pesquisar"));
+    rbCodigo = new QRadioButton(QStringLiteral("Código"), this);
+    rbCodigo->setObjectName(QStringLiteral("rbCodigo"));
+    rbTexto = new QRadioButton(QStringLiteral("Texto"), this);
+    rbTexto->setObjectName(QStringLiteral("rbTexto"));
+    rbTexto->setChecked(true);
+    cklPesquisa = new QListWidget(this);
+    cklPesquisa->setObjectName(QStringLiteral("cklPesquisa"));
+    cklPesquisa->setMaximumHeight(80);
+    PreencherCamposPesquisaClasse(cklPesquisa);
+    btn1 = botao(QStringLiteral("btn1"), QStringLiteral("<<"));
+    btn2 = botao(QStringLiteral("btn2"), QStringLiteral(">>"));
+    linha->addWidget(strValor, 1);
+    linha->addWidget(btnPesquisar);
+    linha->addWidget(rbCodigo);
+    linha->addWidget(rbTexto);
+    linha->addWidget(cklPesquisa);
+    linha->addWidget(btn1);
+    linha->addWidget(btn2);
+
+    connect(btnPesquisar, &QPushButton::clicked, this, [this] { Pesquisar(); });
+    connect(strValor, &QLineEdit::returnPressed, this, [this] { Pesquisar(); });
+    connect(rbCodigo, &QRadioButton::clicked, this, [this] { PorCodigo(); });
+    connect(rbTexto, &QRadioButton::clicked, this, [this] { PorTexto(); });
+    connect(btn1, &QPushButton::clicked, this, [this] { Anterior(); });
+    connect(btn2, &QPushButton::clicked, this, [this] { Proximo(); });
+}
+
+void TCaixaPesquisaClasse::Pesquisar() {
+    if (TArvoreClasses* arvore = arvore_())
+        PesquisarClasse(*arvore, rbCodigo->isChecked(), strValor->text(), *cklPesquisa);
+}
+
+void TCaixaPesquisaClasse::Passo(bool proximo) {
+    TArvoreClasses* arvore = arvore_();
+    if (!arvore) return;
+    try {
+        proximo ? arvore->Proximo() : arvore->Anterior();
+        arvore->MostrarDetalhesClasse();
+    } catch (const ErroArvoreClasses& erro) {
+        MensagemErro(erro.mensagem());
+    }
+}
+
+void TCaixaPesquisaClasse::Anterior() {
+    Passo(false);
+}
+
+void TCaixaPesquisaClasse::Proximo() {
+    Passo(true);
+}
+
+void TCaixaPesquisaClasse::PorTexto() {
+    rbTexto->setChecked(true);
+    strValor->setValidator(nullptr);
+    MostrarCamposPesquisaClasse(cklPesquisa, true);
+}
+
+void TCaixaPesquisaClasse::PorCodigo() {
+    rbCodigo->setChecked(true);
+    // A code is a number: letters and blanks are not taken.
+    strValor->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), strValor));
+    strValor->clear();
+    MostrarCamposPesquisaClasse(cklPesquisa, false);
 }

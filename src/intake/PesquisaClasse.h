@@ -1,9 +1,15 @@
 #pragma once
 
+#include <QGroupBox>
 #include <QString>
+#include <functional>
 
+class QLabel;
 class QListWidget;
+class QPushButton;
+class QRadioButton;
 class TArvoreClasses;
+class TEdit;
 
 // The class search shared by the screens that classify a case on the class
 // tree: which texts a search by text reads, and the search itself.
@@ -21,3 +27,32 @@ void MostrarCamposPesquisaClasse(QListWidget* campos, bool porTexto);
 // refusal in a message.
 void PesquisarClasse(TArvoreClasses& arvore, bool porCodigo, const QString& valor,
                      const QListWidget& campos);
+
+// The box "Pesquisa de Classe CNJ" of a page that classifies a case on the class tree: the
+// search text, "Pesquisar", the "Código"/"Texto" mode, the texts searched, "<<" and ">>",
+// wired to the tree the page gives (none yet: the buttons do nothing). Enter in the text
+// searches; a search by code takes digits only.
+class TCaixaPesquisaClasse : public QGroupBox {
+    Q_OBJECT
+  public:
+    TCaixaPesquisaClasse(QWidget* pai, std::function<TArvoreClasses*()> arvore);
+
+    TEdit* strValor;
+    QPushButton* btnPesquisar;
+    QRadioButton* rbCodigo;
+    QRadioButton* rbTexto;
+    QListWidget* cklPesquisa;
+    QPushButton* btn1;  // "<<"
+    QPushButton* btn2;  // ">>"
+
+    void Pesquisar();
+    void Anterior();
+    void Proximo();
+    // Back to a search by text, as the page shows it each time it is entered.
+    void PorTexto();
+    void PorCodigo();
+
+  private:
+    void Passo(bool proximo);
+    std::function<TArvoreClasses*()> arvore_;
+};

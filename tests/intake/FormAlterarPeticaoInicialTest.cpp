@@ -5,15 +5,32 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QValidator>
+#include <chrono>
+#include <future>
+#include <thread>
 
+#include "admin/ArvoreAssuntos.h"
+#include "admin/PesquisaAssunto.h"
 #include "framework/AmbienteFormularios.h"
 #include "framework/dmXML.h"
+#include "intake/ArvoreClasses.h"
 #include "intake/FormAlterarPeticaoInicial.h"
+#include "intake/FormSelecionaProcesso.h"
 #include "intake/PartesPeticao.h"
+#include "intake/PesquisaClasse.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Query.h"
+#include "platform/relatorio/Relatorio.h"
 
 namespace {
 
@@ -225,6 +242,269 @@ TEST_F(FormAlterarPeticaoInicialTest, RemovingTheSecondOfThreeSubjectsRenumbers)
     const QString primeiro = form->grdAssuntos->item(0, 1)->text();
     form->btnSubirAssuntoClick();
     EXPECT_EQ(form->grdAssuntos->item(0, 1)->text(), primeiro);
+}
+
+TEST_F(FormAlterarPeticaoInicialTest, TheClassSearchFindsByCodeOrTextOnTheTree) {
+    Abrir(123);
+    // Another leaf class of the case's competence.
+    const int outra =
+        Valor(QStringLiteral("select min(cc.intClasseCNJId) from tblCompetenciaClasseCNJ cc"
+                             " where cc.intCompetenciaId = 1 and cc.intClasseCNJId <> 7"
+                             "   and not exists (select from tblClasseCNJ f"
+                             "                    where f.intClasseCNJPaiId = cc.intClasseCNJId)"))
+            .toInt();
+    ASSERT_GT(outra, 0);
+    form->PagPeticaoInicial->setCurrentIndex(1);
+    TCaixaPesquisaClasse* caixa = form->PesquisaClasse;
+    EXPECT_TRUE(caixa->rbTexto->isChecked());
+    EXPECT_FALSE(caixa->cklPesquisa->isHidden());
+
+    // By code: the edit takes digits only and the class found becomes the tree's current node.
+    caixa->rbCodigo->click();
+    EXPECT_TRUE(caixa->cklPesquisa->isHidden());
+    ASSERT_NE(caixa->strValor->validator(), nullptr);
+    for (QString recusado : {QStringLiteral("a"), QStringLiteral("1 2")}) {
+        int posicao = 0;
+        EXPECT_EQ(caixa->strValor->validator()->validate(recusado, posicao), QValidator::Invalid);
+    }
+    caixa->strValor->setText(QString::number(outra));
+    mensagens.Limpar();
+    Tecla(caixa->strValor, Qt::Key_Return);
+    ASSERT_NE(form->tv1->currentItem(), nullptr);
+    EXPECT_EQ(TArvoreClasses::EstadoDoNo(form->tv1->currentItem()), outra);
+    EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join('|').toStdString();
+
+    // By text: the loaded class's own name finds it again.
+    const QString nome =
+        Valor(QStringLiteral("select strClasseCNJ from tblClasseCNJ where intClasseCNJId = 7"))
+            .toString();
+    caixa->rbTexto->click();
+    caixa->strValor->setText(nome);
+    caixa->btnPesquisar->click();
+    ASSERT_NE(form->tv1->currentItem(), nullptr);
+    EXPECT_TRUE(form->tv1->currentItem()->text(0).contains(nome, Qt::CaseInsensitive))
+        << form->tv1->currentItem()->text(0).toStdString();
+
+    // A code that is no class finds nothing; no code at all is refused with a message.
+    caixa->rbCodigo->click();
+    caixa->strValor->setText(QStringLiteral("987654"));
+    mensagens.Limpar();
+    caixa->btnPesquisar->click();
+    EXPECT_EQ(form->lblResultado->text(), QStringLiteral("Nenhuma ocorrência encontrada"));
+    caixa->strValor->clear();
+    caixa->btnPesquisar->click();
+    EXPECT_EQ(mensagens.Textos().size(), 1);
+}
+
+TEST_F(FormAlterarPeticaoInicialTest, TheSubjectSearchFindsTheLeafThatAdicionarLinks) {
+    Admin().Executar(QStringLiteral(
+        "delete from tblProcessoAssunto where intProcessoId = 124 and intMunicipioComarcaId = 2101"));
+    const QString folha = Valor(QStringLiteral("select strAssuntoCNJ from tblAssuntoCNJ f"
+                                               " where not exists (select from tblAssuntoCNJ c"
+                                               "   where c.intAssuntoCNJPaiId = f.intAssuntoCNJId)"
+                                               " order by intAssuntoCNJId desc limit 1"))
+                              .toString();
+    ASSERT_FALSE(folha.isEmpty());
+    Abrir(124);
+    form->PagPeticaoInicial->setCurrentIndex(2);
+    form->PesquisaAssunto->strValorAssunto->setText(folha);
+    mensagens.Limpar();
+    Tecla(form->PesquisaAssunto->strValorAssunto, Qt::Key_Return);
+    ASSERT_NE(form->tvAssuntos->currentItem(), nullptr)
+        << mensagens.Textos().join('|').toStdString();
+    EXPECT_EQ(form->tvAssuntos->currentItem()->text(0), folha);
+    form->btnAdicionarAssuntoClick();
+    ASSERT_EQ(form->grdAssuntos->rowCount(), 1);
+    EXPECT_EQ(form->grdAssuntos->item(0, 0)->text(), QStringLiteral("1"));
+
+    // No field chosen: the tree's refusal is told.
+    form->PesquisaAssunto->cklPesquisaAssunto->item(0)->setCheckState(Qt::Unchecked);
+    mensagens.Limpar();
+    form->PesquisaAssunto->btnPesquisarAssunto->click();
+    EXPECT_TRUE(
+        mensagens.Textos().contains(QStringLiteral("Não foi selecionado nenhum tipo de filtro")))
+        << mensagens.Textos().join('|').toStdString();
+}
+
+// Two workstations add a subject to the same case at once: the form's Adicionar waits for the
+// other's order and takes the next one.
+TEST_F(FormAlterarPeticaoInicialTest, TwoWorkstationsAddingSubjectsLeaveNoGapOrRepeat) {
+    Admin().Executar(QStringLiteral(
+        "delete from tblProcessoAssunto where intProcessoId = 124 and intMunicipioComarcaId = 2101"));
+    Query folhas(Admin(),
+                 QStringLiteral("select intAssuntoCNJId, strAssuntoCNJ from tblAssuntoCNJ f"
+                                " where not exists (select from tblAssuntoCNJ c"
+                                "   where c.intAssuntoCNJPaiId = f.intAssuntoCNJId)"
+                                " order by intAssuntoCNJId limit 2"));
+    folhas.Open();
+    ASSERT_EQ(folhas.RecordCount(), 2);
+    const int daOutra = folhas.FieldByName("intAssuntoCNJId").AsInteger();
+    folhas.Next();
+    const int doForm = folhas.FieldByName("intAssuntoCNJId").AsInteger();
+    Abrir(124);
+    QTreeWidgetItem* no = form->ArvoreAssuntos->NoDoAssunto(doForm);
+    ASSERT_NE(no, nullptr);
+    form->tvAssuntos->setCurrentItem(no);
+
+    std::promise<void> vinculou;
+    auto outra = std::async(std::launch::async, [this, daOutra, &vinculou] {
+        Conexao estacao;
+        estacao.Open(ParametrosAdmin());
+        estacao.Executar(QStringLiteral("begin"));
+        Query q(estacao, QStringLiteral("select * from sp_CadastrarProcessoAssunto(124, 2101, "
+                                        ":assunto, 'Da outra estação', 1)"));
+        q.ParamByName("assunto") = daOutra;
+        q.Open();
+        const int erro = q.FieldByName("erro").AsInteger();
+        vinculou.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        estacao.Executar(QStringLiteral("commit"));
+        return erro;
+    });
+    vinculou.get_future().wait();
+    form->btnAdicionarAssuntoClick();
+    EXPECT_EQ(outra.get(), 0);
+    EXPECT_EQ(Valor(QStringLiteral("select string_agg(intAssuntoId || ':' || intOrdem, ' '"
+                                   " order by intOrdem) from tblProcessoAssunto"
+                                   " where intProcessoId = 124 and intMunicipioComarcaId = 2101"))
+                  .toString(),
+              QStringLiteral("%1:1 %2:2").arg(daOutra).arg(doForm));
+    ASSERT_EQ(form->grdAssuntos->rowCount(), 2);
+    EXPECT_EQ(form->grdAssuntos->item(1, 0)->text(), QStringLiteral("2"));
+}
+
+TEST_F(FormAlterarPeticaoInicialTest, TheCostsTabSumsTheRecordedSlipsAccount) {
+    // The account of case 123's slip: two items, and the petition's own value of the action.
+    Admin().Executar(QStringLiteral(
+        "insert into tblCustasDiscriminacao (intCustasId, intMunicipioComarcaId, intTipoCustasId,"
+        "  monCustasDiscriminacao) values (1, 2101, 1, 150.00), (1, 2101, 2, 100.40);"
+        "update tblCustas c set monAcao = p.monAcao from tblProcesso p"
+        " where c.intCustasId = 1 and c.intMunicipioComarcaId = 2101"
+        "   and p.intProcessoId = 123 and p.intMunicipioComarcaId = 2101;"));
+    Abrir(123);
+    mensagens.Limpar();
+    form->TabCustasShow();
+    ASSERT_EQ(form->grdCustas->rowCount(), 2);
+    EXPECT_DOUBLE_EQ(form->SomarCustas(), 250.40);
+    EXPECT_EQ(form->lblTotalCustas->text(), QStringLiteral("Total: R$250,40"));
+    EXPECT_EQ(form->monValorBoleto->text(), QStringLiteral("250,40"));
+    EXPECT_TRUE(form->lblValorAcaoCustas->text().startsWith(QStringLiteral("Valor da Ação: R$ ")));
+    EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join('|').toStdString();
+
+    // An account whose value of the action differs from the petition's is pointed out.
+    Admin().Executar(QStringLiteral(
+        "update tblCustas set monAcao = 1.00 where intCustasId = 1 and intMunicipioComarcaId = 2101"));
+    Abrir(123);
+    mensagens.Limpar();
+    form->TabCustasShow();
+    ASSERT_EQ(mensagens.Textos().size(), 1);
+    EXPECT_TRUE(mensagens.Textos().first().startsWith(QStringLiteral("ATENÇÃO: ")));
+    EXPECT_TRUE(
+        mensagens.Textos().first().contains(QStringLiteral("Valor da Ação nas Custas = R$ 1,00")));
+}
+
+TEST_F(FormAlterarPeticaoInicialTest, InquiryPageGuardAndLetterFieldExits) {
+    Abrir(123);
+    form->MostrarAba(4, true);
+    form->PagPeticaoInicial->setCurrentIndex(4);
+    form->strNumeroInquerito->clear();
+    form->intDistritoPolicialId->SetLookupValue({});
+    struct Caso {
+        QString numero;
+        QString distrito;
+        QString mensagem;  // empty: the page may change
+    };
+    for (const Caso& caso :
+         {Caso{{}, {}, QStringLiteral("O campo NÚMERO DO INQUÉRITO é obrigatório.")},
+          Caso{QStringLiteral("12/2026"),
+               {},
+               QStringLiteral("Deve ser selecionado o distrito policial.")},
+          Caso{QStringLiteral("12/2026"), QStringLiteral("1"), {}}}) {
+        SCOPED_TRACE(caso.mensagem.toStdString());
+        form->strNumeroInquerito->setText(caso.numero);
+        form->intDistritoPolicialId->SetLookupValue(caso.distrito);
+        mensagens.Limpar();
+        form->PagPeticaoInicial->setCurrentIndex(0);
+        if (caso.mensagem.isEmpty()) {
+            EXPECT_EQ(form->PagPeticaoInicial->currentIndex(), 0);
+            EXPECT_TRUE(mensagens.Textos().isEmpty());
+        } else {
+            EXPECT_EQ(form->PagPeticaoInicial->currentIndex(), 4);
+            EXPECT_EQ(mensagens.Textos(), QStringList{caso.mensagem});
+        }
+    }
+
+    // The precatory letter's required fields, each on leaving it empty.
+    for (TwwDBEdit* campo :
+         {form->strNumeroCartaPrecatoria, form->strDeprecante, form->strPrazoCumprimento}) {
+        campo->clear();
+        mensagens.Limpar();
+        form->CampoCartaObrigatorioExit(campo);
+        EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("O campo é obrigatório.")});
+        campo->setText(QStringLiteral("x"));
+        mensagens.Limpar();
+        form->CampoCartaObrigatorioExit(campo);
+        EXPECT_TRUE(mensagens.Textos().isEmpty());
+    }
+    form->intMunicipioCartaPrecatoriaId->SetLookupValue({});
+    mensagens.Limpar();
+    form->intMunicipioCartaPrecatoriaIdExit();
+    EXPECT_EQ(mensagens.Textos(),
+              QStringList{QStringLiteral("Deve ser selecionado uma comarca de origem.")});
+}
+
+TEST_F(FormAlterarPeticaoInicialTest, ChangingTheOriginDistrictReloadsItsTerms) {
+    Abrir(123);
+    form->bolComarcaOrigem->click();
+    ASSERT_TRUE(form->bolComarcaOrigem->isChecked());
+    form->ComarcaOrigemAlterada = false;
+    // The clerk picks the district in the list.
+    form->intMunicipioComarcaOrigemId->SetLookupValue(QStringLiteral("2101"));
+    emit form->intMunicipioComarcaOrigemId->activated(
+        form->intMunicipioComarcaOrigemId->currentIndex());
+    EXPECT_TRUE(form->ComarcaOrigemAlterada);
+    form->intMunicipioComarcaOrigemIdExit();
+    const int termos =
+        Valor(QStringLiteral(
+                  "select count(*) from tblMunicipio where intMunicipioPrincipalId = 2101"))
+            .toInt();
+    ASSERT_GT(termos, 0);
+    EXPECT_EQ(form->SqlTermoOrigem->RecordCount(), termos);
+    form->intMunicipioTermoOrigemId->SetLookupValue(QStringLiteral("2102"));
+    EXPECT_EQ(form->intMunicipioTermoOrigemId->LookupValue(), QStringLiteral("2102"));
+}
+
+// The re-issue after a redistribution: the chooser holds only the loaded number, and the
+// protocol carries the redistribution's title and its motive, three copies on one page.
+TEST_F(FormAlterarPeticaoInicialTest, ReissueOfARedistributionShowsItsTitleAndMotive) {
+    Admin().Executar(
+        QStringLiteral("update tblDistribuicao set bolDistribuicaoOuRedistribuicao = 'R',"
+                       "       strMotivo = 'Impedimento do juiz titular', intUsuarioId = 1"
+                       " where intProcessoId = 123 and intMunicipioComarcaId = 2101"));
+    Abrir(123);
+    TFormSelecionaProcesso dialogo(form.get());
+    form->PrepararReemissao(dialogo);
+    for (TEdit* parte : {dialogo.edtPesquisa, dialogo.edDV, dialogo.edAno, dialogo.edJ,
+                         dialogo.edTR, dialogo.edUO})
+        EXPECT_TRUE(parte->isReadOnly()) << parte->objectName().toStdString();
+    EXPECT_FALSE(dialogo.btnNumeracaoUnica->isEnabled());
+    EXPECT_EQ(dialogo.edtPesquisa->text(),
+              Valor(QStringLiteral("select intNSequencial::text from tblProcesso"
+                                   " where intProcessoId = 123 and intMunicipioComarcaId = 2101"))
+                  .toString());
+    dialogo.rdgImpressao->SetItemIndex(1);
+    mensagens.Limpar();
+    dialogo.btnImprimirClick();
+    ASSERT_FALSE(dialogo.Cancelado) << mensagens.Textos().join('|').toStdString();
+    EXPECT_EQ(dialogo.ProcessoEncontradoId(), QStringLiteral("123"));
+    const relatorio::Documento doc =
+        dialogo.PrepararProtocolo({true, QStringLiteral("Sec. de Vara")}).Gerar();
+    EXPECT_EQ(doc.NumeroPaginas(), 1);
+    EXPECT_EQ(doc.Procurar(QStringLiteral("PROTOCOLO DE ENTREGA - REDISTRIBUIÇÃO")).size(), 3u);
+    EXPECT_EQ(
+        doc.Procurar(QStringLiteral("PROTOCOLO DE ENTREGA - RESULTADO DA DISTRIBUIÇÃO")).size(),
+        0u);
+    EXPECT_EQ(doc.ProcurarTrecho(QStringLiteral("Impedimento do juiz titular")).size(), 3u);
 }
 
 }  // namespace
