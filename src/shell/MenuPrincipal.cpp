@@ -16,7 +16,9 @@
 #include "intake/FormCadastrarProcesso.h"
 #include "intake/FormCadastrarProcessoExcepcional.h"
 #include "intake/FormReceberRecurso.h"
+#include "movements/FormArquivarProcesso.h"
 #include "movements/FormCadastrarDocumentoProcesso_0.h"
+#include "movements/FormDesarquivarProcesso.h"
 #include "movements/FormDocumentoArvoreModeloNovo.h"
 #include "movements/FormDocumentoVariaveis.h"
 #include "movements/FormListarTipoMovimentacaoCNJ.h"
@@ -1157,6 +1159,19 @@ const AbridoresMenu& AbridoresDoPrograma() {
                                          ((i.opcoes & ConsultaAmpliadaNoPeriodoExcepcional) &&
                                           p.Sessao.PeriodoExcepcionalAberto),
                                      i.opcoes & ConsultaExcepcional, i.opcoes & FiltrarPorSetor);
+        });
+        // Archiving and unarchiving one case, on the case loop.
+        a.Registrar(QStringLiteral("TFormArquivarProcesso"), [](TFormPrincipal& p,
+                                                                const ItemMenuPrincipal& i) {
+            p.EscolherProcessoEAbrir(TFormModelo::Criar<TFormArquivarProcesso>(&p).release(),
+                                     i.opcoes & ConsultaAmpliada, i.opcoes & ConsultaExcepcional,
+                                     i.opcoes & FiltrarPorSetor);
+        });
+        a.Registrar(QStringLiteral("TFormDesarquivarProcesso"), [](TFormPrincipal& p,
+                                                                   const ItemMenuPrincipal& i) {
+            p.EscolherProcessoEAbrir(TFormModelo::Criar<TFormDesarquivarProcesso>(&p).release(),
+                                     i.opcoes & ConsultaAmpliada, i.opcoes & ConsultaExcepcional,
+                                     i.opcoes & FiltrarPorSetor);
         });
         a.Registrar(QStringLiteral("TFormHistoricoParteProcesso"), [](TFormPrincipal& p,
                                                                       const ItemMenuPrincipal& i) {

@@ -18,9 +18,9 @@ namespace {
 using Achado = std::pair<int, int>;  // district, case
 
 // Vila Quiraz: case 123 of competence 21, case 124 of competence 22, both
-// in state 1; case 126 of competence 21 but in state 3; case 125 keeps its
-// civil competence. Serra Alta has its own case 124 of competence 21 in
-// state 2.
+// in state 1; case 126 of competence 21 but archived provisionally (state
+// 6); case 125 keeps its civil competence. Serra Alta has its own case 124
+// of competence 21 in state 2.
 class FormBuscaProcessoJETest : public AmbienteFormularios {
   protected:
     void SetUp() override {
@@ -47,7 +47,7 @@ class FormBuscaProcessoJETest : public AmbienteFormularios {
         ASSERT_EQ(Contar(QStringLiteral(
                       "select intProcessoStatusId from viewProcesso where intProcessoId = 126 and "
                       "intMunicipioComarcaId = 2101")),
-                  3);
+                  6);
     }
 
     FormCriado<TFormBuscaProcessoJE> Abrir() {

@@ -43,7 +43,7 @@ class AditarParteTest : public AmbienteFormularios {
 TEST_F(AditarParteTest, ProcessoQueNaoTramitaFechaOFormulario) {
     // A suspended case does not move.
     ExecutarAdmin(
-        QStringLiteral("update tblProcessoStatusHistorico set intProcessoStatusId = 2"
+        QStringLiteral("update tblProcessoStatusHistorico set intProcessoStatusId = 3"
                        " where intProcessoId = 124 and intMunicipioComarcaId = 2101"));
     auto form = Abrir(124);
     EXPECT_TRUE(form->StatusInvalido);

@@ -44,7 +44,7 @@ class ExcluirParteTest : public AmbienteFormularios {
 TEST_F(ExcluirParteTest, ProcessoQueNaoTramitaFechaOFormulario) {
     // A suspended case does not move.
     ExecutarAdmin(
-        QStringLiteral("update tblProcessoStatusHistorico set intProcessoStatusId = 2"
+        QStringLiteral("update tblProcessoStatusHistorico set intProcessoStatusId = 3"
                        " where intProcessoId = 123 and intMunicipioComarcaId = 2101"));
     auto form = Abrir(123, {1});
     EXPECT_TRUE(form->StatusInvalido);

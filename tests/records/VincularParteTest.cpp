@@ -52,7 +52,7 @@ class VincularParteTest : public AmbienteFormularios {
 TEST_F(VincularParteTest, ProcessoQueNaoTramitaFechaOFormulario) {
     // A suspended case does not move.
     ExecutarAdmin(
-        QStringLiteral("update tblProcessoStatusHistorico set intProcessoStatusId = 2"
+        QStringLiteral("update tblProcessoStatusHistorico set intProcessoStatusId = 3"
                        " where intProcessoId = 124 and intMunicipioComarcaId = 2101"));
     auto form = Abrir(124);
     EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Status do Processo Inválido!!")});

@@ -169,7 +169,7 @@ TEST_F(RelatoriosPartesTest, RecusasDosDialogos) {
     dialogo.chkTodosStatus->setChecked(false);
     dialogo.IntProcessoStatusId->DefinirLinhas(
         {{QStringLiteral("intProcessoStatusId"), QStringLiteral("strProcessoStatus")},
-         {{QStringLiteral("3"), QStringLiteral("Arquivado")},
+         {{QStringLiteral("3"), QStringLiteral("Suspenso")},
           {QStringLiteral("1"), QStringLiteral("Tramitando")}}});
     for (const auto& [status, partes] : {std::pair{"3", 0}, std::pair{"1", 1}}) {
         dialogo.IntProcessoStatusId->SetLookupValue(QString::fromLatin1(status));

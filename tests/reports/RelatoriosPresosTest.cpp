@@ -109,7 +109,7 @@ TEST_F(RelatoriosPresosTest, ReusPresosPorVaraOuParte) {
          "Tribunal não incluídos"},
         {"1ª vara cível", filtro(true, 1, std::nullopt, true), {kGilson}, {}},
         {"suspensos",
-         filtro(false, std::nullopt, 2, true),
+         filtro(false, std::nullopt, 3, true),
          {kGilson},
          "Processos Suspenso - Ordenados por Parte"},
         {"presos há mais de cem mil dias",
@@ -414,7 +414,7 @@ TEST_F(RelatoriosPresosTest, ArmasObjetosValoresPorProcesso) {
     };
     const Caso casos[] = {
         {"todos", nulo, nulo, {"201", "2303"}},   {"1º ofício", 1, nulo, {"2303"}},
-        {"tramitando", nulo, 1, {"201"}},         {"suspensos", nulo, 2, {"2303"}},
+        {"tramitando", nulo, 1, {"201"}},         {"suspensos", nulo, 3, {"2303"}},
         {"status zero não é todos", nulo, 0, {}},
     };
     for (const Caso& c : casos) {

@@ -92,7 +92,7 @@ TEST_F(RelatoriosTematicosTest, ImprobidadePorSecretaria) {
     EXPECT_EQ(Textos(doc, QStringLiteral("strCartorio")),
               (QStringList{"Cartório do 1º Ofício", "Cartório do 2º Ofício"}));
     EXPECT_EQ(Textos(doc, QStringLiteral("strProcessoStatus")).value(0),
-              QStringLiteral("Arquivado"));
+              QStringLiteral("Arquivado Definitivamente"));
     EXPECT_EQ(Textos(doc, QStringLiteral("strClasse")).value(0),
               QStringLiteral("Improbidade Administrativa"));
     EXPECT_EQ(Textos(doc, QStringLiteral("dtaAbertura")).value(0), QStringLiteral("10/03/2024"));

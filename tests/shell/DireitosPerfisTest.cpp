@@ -369,6 +369,15 @@ const Direito kDireitos[] = {
     {"select * from sp_ValidarAutorizacao(%3)", Magistrado},
     {"select * from sp_CancelarMovimento(%7)", Magistrado},
     {"select * from fnValidarAutorizador(%3)", Ninguem},
+    // receiving conclusions, archiving and unarchiving, the conclusos report
+    {"select * from sp_ReceberProcessosConclusos(%4)", Cartorio | Magistrado},
+    {"select * from SP_ArquivarProcesso(%12)", Cartorio | Magistrado},
+    {"select * from SP_DesarquivarProcesso(%7)", Cartorio | Magistrado},
+    {"select fnProcessoConclusoJuiz(%2)", Cartorio | Magistrado},
+    {"select fnProcessoCustasPendentes(%2)", Cartorio | Magistrado},
+    {"select fnpartesprocesso(%3)", Cartorio | Magistrado},
+    {"select * from tblClasse, tblClasseTipoAcao, tblNaturezaClasse where false",
+     Cartorio | Magistrado},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so

@@ -1,0 +1,270 @@
+#include "movements/FormArquivarProcesso.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+
+#include "framework/Sessao.h"
+#include "movements/ArquivamentoRegras.h"
+#include "platform/Mensagens.h"
+#include "platform/db/ErroBanco.h"
+
+namespace {
+
+const QString kTagSalvar = QStringLiteral("FormArquivarProcesso.SalvarClick");
+
+// The sector of the distribution, whose cases are never archived from here.
+constexpr int kSetorDistribuicao = 205;
+
+// The judges whose period at the case's court is open, and the case's own.
+const QString kSqlJuiz = QStringLiteral(
+    "select j.intJuizId, j.strJuiz\n"
+    "  from tblVaraJuiz vj\n"
+    "  join tblJuiz j on j.intJuizId = vj.intJuizId\n"
+    " where vj.intVaraId = :intVaraId and vj.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    "   and (vj.dtaTermino is null or vj.dtaTermino >= current_date)\n"
+    "union\n"
+    "select v.intJuizId, v.strJuiz\n"
+    "  from viewProcesso v\n"
+    " where v.intProcessoId = :intProcessoId and v.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    "   and v.intJuizId is not null\n"
+    " order by 2");
+
+// What the checks read about the case: its state, where it lies, whether it
+// is with the judge, in transit, has costs pending or is linked by appending.
+const QString kSqlSituacao = QStringLiteral(
+    "select v.intProcessoStatusId, v.strProcessoStatus, v.strNumeroUnico, v.intSetorId,\n"
+    "       case when coalesce(r.intMovimentoRemessaId, 0) > "
+    "coalesce(r.intMovimentoRecebimentoId, 0)\n"
+    "            then 'S' else 'N' end as bolEmTransito,\n"
+    "       case when fnProcessoConclusoJuiz(v.intMunicipioComarcaId, v.intProcessoId)\n"
+    "            then 'S' else 'N' end as bolConcluso,\n"
+    "       case when fnProcessoCustasPendentes(v.intMunicipioComarcaId, v.intProcessoId)\n"
+    "            then 'S' else 'N' end as bolCustasPendentes\n"
+    "  from viewProcesso v\n"
+    "  left join tblProcessoReferencia r on r.intProcessoId = v.intProcessoId\n"
+    "   and r.intMunicipioComarcaId = v.intMunicipioComarcaId\n"
+    " where v.intProcessoId = :intProcessoId and v.intMunicipioComarcaId = :intMunicipioComarcaId");
+
+const QString kSqlApensado = QStringLiteral(
+    "select count(*) as qtd from tblProcessoApenso\n"
+    " where intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    "   and (intProcessoPrincipalId = :intProcessoId or intProcessoApensadoId = :intProcessoId)");
+
+const QString kSqlArquivar = QStringLiteral(
+    "select * from SP_ArquivarProcesso(:intProcessoId, :intMunicipioComarcaId, :Status, :Juiz,"
+    " :tipomovimento, :strMotivo, :bolIsentaCustas, :fase, :intUsuarioId,"
+    " :BolBaixadoComCustasPendente, :bolBaixaAutomatica, :bolMostraSelect)");
+
+// The phase an archiving records on the case's status entry.
+constexpr int kFaseArquivamento = 10;
+
+}  // namespace
+
+TFormArquivarProcesso::TFormArquivarProcesso(QWidget* dono) : TFormBasicoProcesso(dono) {
+    setObjectName(QStringLiteral("FormArquivarProcesso"));
+    setWindowTitle(QStringLiteral("Arquivar Processo"));
+    Titulo->setText(QStringLiteral("Arquivar Processo"));
+    resize(900, 680);
+    for (QToolButton* botao : {Inserir, Imprimir, Apagar, Localizar}) botao->hide();
+    ToolBar3->hide();
+    QtdRegistros->hide();
+    SqlPrincipal->Tag = 1;  // nothing to list: the case comes through the header
+
+    TSessao& sessao = Sessao();
+    sqlJuiz = new TADOQuery(this, QStringLiteral("sqlJuiz"), sessao.Conexao, kSqlJuiz);
+    sqlJuiz->Tag = 1;
+    sqlSituacao = new TADOQuery(this, QStringLiteral("sqlSituacao"), sessao.Conexao, kSqlSituacao);
+    sqlSituacao->Tag = 1;
+
+    auto* grade = new QGridLayout(AreaCliente);
+    intJuizId = new TwwDBLookupCombo(AreaCliente, QStringLiteral("intJuizId"));
+    intJuizId->Tag = 1;
+    intJuizId->LookupField = QStringLiteral("intJuizId");
+    intJuizId->Selected = {QStringLiteral("strJuiz\t40\tJuiz")};
+    auto* lblJuiz = new QLabel(QStringLiteral("Juiz"), AreaCliente);
+    lblJuiz->setBuddy(intJuizId);
+    grade->addWidget(lblJuiz, 0, 0);
+    grade->addWidget(intJuizId, 1, 0);
+
+    rgArquivado =
+        new TwwRadioGroup(AreaCliente, QStringLiteral("rgArquivado"), QStringLiteral("Arquivado"));
+    rgArquivado->Tag = 1;
+    rgArquivado->SetItems({QStringLiteral("Definitivo"), QStringLiteral("Provisório")});
+    rgArquivado->SetEmLinha(true);
+    rgArquivado->SetItemIndex(-1);
+    grade->addWidget(rgArquivado, 1, 1);
+    for (QAbstractButton* botao : rgArquivado->findChildren<QAbstractButton*>())
+        connect(botao, &QAbstractButton::clicked, this, [this] { rgArquivadoClick(); });
+
+    strMotivo = new TMemo(AreaCliente, QStringLiteral("strMotivo"));
+    strMotivo->Tag = 1;
+    auto* lblMotivo = new QLabel(QStringLiteral("Justificativa"), AreaCliente);
+    lblMotivo->setBuddy(strMotivo);
+    grade->addWidget(lblMotivo, 2, 0, 1, 2);
+    grade->addWidget(strMotivo, 3, 0, 1, 2);
+    grade->setRowStretch(3, 1);
+
+    ckIsentarCustas = new TCheckBox(AreaCliente, QStringLiteral("ckIsentarCustas"),
+                                    QStringLiteral("Isentar Custas"));
+    ckIsentarCustas->Tag = 1;
+    ckIsentarCustas->hide();
+}
+
+int TFormArquivarProcesso::Processo() const {
+    return intProcessoId->text().trimmed().toInt();
+}
+
+void TFormArquivarProcesso::AbrirSituacao() {
+    sqlSituacao->Close();
+    sqlSituacao->ParamByName("intProcessoId") = Processo();
+    sqlSituacao->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    sqlSituacao->Open();
+}
+
+void TFormArquivarProcesso::FormShow() {
+    Bloqueado = false;
+    BolBaixadoComCustasPendente = QStringLiteral("N");
+    TipoMovimento = 0;
+    UltimoErro = -1;
+    TSessao& sessao = Sessao();
+
+    AbrirSituacao();
+    if (sqlSituacao->FieldByName("bolCustasPendentes").AsString() == QLatin1String("S")) {
+        const bool arquivar = Confirmar(
+            QStringLiteral("ATENÇÃO: O processo informado possui custas pendentes. Confirma o "
+                           "Arquivamento nestas condições ? "));
+        BolBaixadoComCustasPendente = QStringLiteral("S");
+        if (!arquivar) {
+            Salvar->setEnabled(false);
+            Bloqueado = true;
+            ShowMessage(
+                QStringLiteral("As custas judiciais devem ser pagas ou canceladas antes "
+                               "do processo ser arquivado"));
+            // Closed once the showing is over, so that the loop that opened it goes on.
+            QTimer::singleShot(0, this, [this] { Close(); });
+            return;
+        }
+    }
+
+    TFormBasicoProcesso::FormShow();
+    sqlJuiz->Close();
+    sqlJuiz->ParamByName("intVaraId") = SqlProcesso->FieldByName("intVaraId").AsInteger();
+    sqlJuiz->ParamByName("intProcessoId") = Processo();
+    sqlJuiz->ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+    sqlJuiz->Open();
+    intJuizId->DefinirConsulta(*sqlJuiz);
+
+    Salvar->setEnabled(true);
+    const int setor = SqlProcesso->FieldByName("intSetorId").AsInteger();
+    if (setor != sessao.SetorId) {
+        Salvar->setEnabled(false);
+        if (setor == kSetorDistribuicao)
+            ShowMessage(
+                QStringLiteral("ATENÇÃO: O processo informado está na distribuição  e "
+                               "não pode ser arquivado"));
+    }
+    if (sqlSituacao->FieldByName("bolEmTransito").AsString() == QLatin1String("S")) {
+        Salvar->setEnabled(false);
+        MensagemAviso(
+            QStringLiteral("Este processo não encontra-se disponível para "
+                           "arquivamento.  \rPor favor, Verifique últimas remessa e "
+                           "recebimento."));
+    }
+}
+
+void TFormArquivarProcesso::rgArquivadoClick() {
+    switch (rgArquivado->ItemIndex()) {
+        case 0:
+            TipoMovimento = kMovimentoArquivoDefinitivo;
+            break;
+        case 1:
+            TipoMovimento = kMovimentoArquivoProvisorio;
+            break;
+        default:
+            TipoMovimento = 0;
+            break;
+    }
+}
+
+bool TFormArquivarProcesso::ProcessoApensado(int processoId) {
+    Query apensos(Sessao().Conexao, kSqlApensado);
+    apensos.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    apensos.ParamByName("intProcessoId") = processoId;
+    apensos.Open();
+    return apensos.FieldByName("qtd").AsInteger() > 0;
+}
+
+void TFormArquivarProcesso::SalvarClick() {
+    TSessao& sessao = Sessao();
+    AbrirSituacao();
+    DadosArquivamento dados;
+    dados.NumeroUnico = sqlSituacao->FieldByName("strNumeroUnico").AsString();
+    dados.Concluso = sqlSituacao->FieldByName("bolConcluso").AsString() == QLatin1String("S");
+    dados.EmTransito = sqlSituacao->FieldByName("bolEmTransito").AsString() == QLatin1String("S");
+    dados.StatusId = sqlSituacao->FieldByName("intProcessoStatusId").AsInteger();
+    dados.StatusNome = sqlSituacao->FieldByName("strProcessoStatus").AsString();
+    dados.JuizId = intJuizId->LookupValue();
+    dados.Opcao = rgArquivado->ItemIndex();
+    dados.Justificativa = strMotivo->Text();
+    if (const std::optional<Recusa> recusa = RecusaArquivamento(dados)) {
+        MostrarMensagemRecusa(*recusa);
+        if (QWidget* controle = findChild<QWidget*>(recusa->Controle);
+            controle && !recusa->Controle.isEmpty())
+            controle->setFocus();
+        return;
+    }
+    rgArquivadoClick();
+    const bool definitivo = rgArquivado->ItemIndex() == 0;
+    if (definitivo &&
+        !sessao.AvisarMandadosPrisao(QString::number(Processo()),
+                                     QStringLiteral("arquivar processo definitivamente")))
+        return;
+    const QString pergunta =
+        ProcessoApensado(Processo())
+            ? QStringLiteral(
+                  "Este processo está apensado a outro(s). A baixa deste processo "
+                  "acarretará no seu desapensamento.\rDeseja continuar?")
+            : QStringLiteral("Deseja Arquivar este Processo ?");
+    if (!Confirmar(pergunta)) return;
+
+    try {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        Query arquivar(sessao.Conexao, kSqlArquivar);
+        arquivar.ParamByName("intProcessoId") = Processo();
+        arquivar.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+        arquivar.ParamByName("Status") =
+            definitivo ? kStatusArquivadoDefinitivo : kStatusArquivadoProvisorio;
+        arquivar.ParamByName("Juiz") = intJuizId->LookupValue().toInt();
+        arquivar.ParamByName("tipomovimento") = TipoMovimento;
+        arquivar.ParamByName("strMotivo") =
+            JustificativaComResponsavel(strMotivo->Text(), sessao.Login);
+        arquivar.ParamByName("bolIsentaCustas") =
+            ckIsentarCustas->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+        arquivar.ParamByName("fase") = kFaseArquivamento;
+        arquivar.ParamByName("intUsuarioId") = sessao.UsuarioId;
+        arquivar.ParamByName("BolBaixadoComCustasPendente") = BolBaixadoComCustasPendente;
+        arquivar.ParamByName("bolBaixaAutomatica") =
+            definitivo ? QStringLiteral("S") : QStringLiteral("N");
+        arquivar.ParamByName("bolMostraSelect") = QStringLiteral("S");
+        arquivar.Open();
+        QApplication::restoreOverrideCursor();
+        if (sessao.TratarErroTransacao(kTagSalvar, {})) return;
+        UltimoErro = arquivar.FieldByName("interro").AsInteger();
+        if (UltimoErro != 0)
+            ShowMessage(QStringLiteral("Não foi possível baixar o processo!\rErro N.:") +
+                        QString::number(UltimoErro) + QStringLiteral("\r Ocorreu um erro no ") +
+                        arquivar.FieldByName("msg").AsString() +
+                        QStringLiteral("\r Por favor, tente novamente."));
+        else
+            ShowMessage(QStringLiteral("Operação feita com sucesso"));
+    } catch (const std::exception& erro) {
+        QApplication::restoreOverrideCursor();
+        sessao.TratarErroTransacao(kTagSalvar, MensagemDaExcecao(erro));
+        return;
+    }
+    Close();
+}

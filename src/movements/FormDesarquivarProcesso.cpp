@@ -1,0 +1,132 @@
+#include "movements/FormDesarquivarProcesso.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QToolButton>
+
+#include "framework/Sessao.h"
+#include "movements/ArquivamentoRegras.h"
+#include "platform/Mensagens.h"
+#include "platform/db/ErroBanco.h"
+
+namespace {
+
+const QString kTagSalvar = QStringLiteral("FormDesarquivarProcesso.SalvarClick");
+
+// The judges whose period at the case's court is open.
+const QString kSqlJuiz = QStringLiteral(
+    "select distinct j.intJuizId, j.strJuiz\n"
+    "  from tblVaraJuiz vj\n"
+    "  join tblJuiz j on j.intJuizId = vj.intJuizId\n"
+    " where vj.intVaraId = :intVaraId and vj.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    "   and (vj.dtaTermino is null or vj.dtaTermino >= current_date)\n"
+    " order by j.strJuiz");
+
+const QString kSqlStatus = QStringLiteral(
+    "select intProcessoStatusId from viewProcesso\n"
+    " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId");
+
+const QString kSqlDesarquivar = QStringLiteral(
+    "select * from SP_DesarquivarProcesso(:intProcessoId, :intMunicipioComarcaId, :Juiz,"
+    " :strMotivo, :bolIsentaCustas, :intUsuarioId, :bolMostraSelect)");
+
+}  // namespace
+
+TFormDesarquivarProcesso::TFormDesarquivarProcesso(QWidget* dono) : TFormBasicoProcesso(dono) {
+    setObjectName(QStringLiteral("FormDesarquivarProcesso"));
+    setWindowTitle(QStringLiteral("Desarquivar Processo"));
+    Titulo->setText(QStringLiteral("Desarquivar Processo"));
+    resize(900, 680);
+    for (QToolButton* botao : {Inserir, Imprimir, Apagar, Localizar}) botao->hide();
+    ToolBar3->hide();
+    QtdRegistros->hide();
+    SqlPrincipal->Tag = 1;  // nothing to list: the case comes through the header
+
+    sqlJuiz = new TADOQuery(this, QStringLiteral("sqlJuiz"), Sessao().Conexao, kSqlJuiz);
+    sqlJuiz->Tag = 1;
+
+    auto* grade = new QGridLayout(AreaCliente);
+    intJuizId = new TwwDBLookupCombo(AreaCliente, QStringLiteral("intJuizId"));
+    intJuizId->Tag = 1;
+    intJuizId->LookupField = QStringLiteral("intJuizId");
+    intJuizId->Selected = {QStringLiteral("strJuiz\t40\tJuiz")};
+    auto* lblJuiz = new QLabel(QStringLiteral("Juiz"), AreaCliente);
+    lblJuiz->setBuddy(intJuizId);
+    grade->addWidget(lblJuiz, 0, 0);
+    grade->addWidget(intJuizId, 1, 0);
+    strMotivo = new TMemo(AreaCliente, QStringLiteral("strMotivo"));
+    strMotivo->Tag = 1;
+    auto* lblMotivo = new QLabel(QStringLiteral("Justificativa"), AreaCliente);
+    lblMotivo->setBuddy(strMotivo);
+    grade->addWidget(lblMotivo, 2, 0);
+    grade->addWidget(strMotivo, 3, 0);
+    grade->setRowStretch(3, 1);
+    ckIsentarCustas = new TCheckBox(AreaCliente, QStringLiteral("ckIsentarCustas"),
+                                    QStringLiteral("Isentar Custas"));
+    ckIsentarCustas->Tag = 1;
+    ckIsentarCustas->hide();
+}
+
+void TFormDesarquivarProcesso::FormShow() {
+    UltimoErro = -1;
+    TFormBasicoProcesso::FormShow();
+    sqlJuiz->Close();
+    sqlJuiz->ParamByName("intVaraId") = SqlProcesso->FieldByName("intVaraId").AsInteger();
+    sqlJuiz->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    sqlJuiz->Open();
+    intJuizId->DefinirConsulta(*sqlJuiz);
+}
+
+void TFormDesarquivarProcesso::SalvarClick() {
+    TSessao& sessao = Sessao();
+    const int processo = intProcessoId->text().trimmed().toInt();
+    Query status(sessao.Conexao, kSqlStatus);
+    status.ParamByName("intProcessoId") = processo;
+    status.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+    status.Open();
+    DadosDesarquivamento dados;
+    dados.StatusId = status.FieldByName("intProcessoStatusId").AsInteger();
+    dados.JuizId = intJuizId->LookupValue();
+    dados.Justificativa = strMotivo->Text();
+    if (const std::optional<Recusa> recusa = RecusaDesarquivamento(dados)) {
+        MostrarMensagemRecusa(*recusa);
+        if (QWidget* controle = findChild<QWidget*>(recusa->Controle);
+            controle && !recusa->Controle.isEmpty())
+            controle->setFocus();
+        return;
+    }
+    if (!Confirmar(QStringLiteral(
+            "Este processo está arquivado.\rVocê tem certeza que deseja desarquivá-lo?")))
+        return;
+
+    try {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        Query desarquivar(sessao.Conexao, kSqlDesarquivar);
+        desarquivar.ParamByName("intProcessoId") = processo;
+        desarquivar.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+        desarquivar.ParamByName("Juiz") = intJuizId->LookupValue().toInt();
+        desarquivar.ParamByName("strMotivo") =
+            JustificativaComResponsavel(strMotivo->Text(), sessao.Login);
+        desarquivar.ParamByName("bolIsentaCustas") =
+            ckIsentarCustas->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+        desarquivar.ParamByName("intUsuarioId") = sessao.UsuarioId;
+        desarquivar.ParamByName("bolMostraSelect") = QStringLiteral("S");
+        desarquivar.Open();
+        QApplication::restoreOverrideCursor();
+        if (sessao.TratarErroTransacao(kTagSalvar, {})) return;
+        UltimoErro = desarquivar.FieldByName("interro").AsInteger();
+        if (UltimoErro != 0)
+            ShowMessage(QStringLiteral("Não foi possível desarquivar o processo!\rErro N.:") +
+                        QString::number(UltimoErro) + QStringLiteral("\r Ocorreu um erro no ") +
+                        desarquivar.FieldByName("msg").AsString() +
+                        QStringLiteral("\r Por favor, tente novamente."));
+        else
+            ShowMessage(QStringLiteral("Operação feita com sucesso"));
+    } catch (const std::exception& erro) {
+        QApplication::restoreOverrideCursor();
+        sessao.TratarErroTransacao(kTagSalvar, MensagemDaExcecao(erro));
+        return;
+    }
+    Close();
+}
