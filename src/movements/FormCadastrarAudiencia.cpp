@@ -63,9 +63,9 @@ const QString kSqlJuiz = QStringLiteral(
     "select distinct j.intJuizId, j.strJuiz from tblJuiz j\n"
     " where j.intJuizId in (\n"
     "   select vj.intJuizId from tblVaraJuiz vj\n"
-    "     join tblTipoSituacaoJuiz ts on ts.intTipoSituacaoJuizId = vj.intTipoSituacaoJuizId\n"
+    "     left join tblTipoSituacaoJuiz ts on ts.intTipoSituacaoJuizId = vj.intTipoSituacaoJuizId\n"
     "    where vj.intMunicipioComarcaId = :intMunicipioComarcaId and vj.intVaraId = :intVaraId\n"
-    "      and ts.bolSituacaoAtiva = 'S' and (vj.dtaTermino is null or vj.dtaTermino >= getdate())\n"
+    "      and coalesce(ts.bolSituacaoAtiva, 'S') = 'S' and (vj.dtaTermino is null or vj.dtaTermino >= getdate())\n"
     "   union select v.intJuizId from viewProcesso v\n"
     "    where v.intProcessoId = :intProcessoId and v.intMunicipioComarcaId = :intMunicipioComarcaId)\n"
     " order by j.strJuiz");

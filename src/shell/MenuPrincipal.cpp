@@ -16,6 +16,7 @@
 #include "intake/FormCadastrarProcesso.h"
 #include "intake/FormCadastrarProcessoExcepcional.h"
 #include "intake/FormReceberRecurso.h"
+#include "movements/FormCadastrarAudiencia.h"
 #include "movements/FormCadastrarDocumentoProcesso_0.h"
 #include "movements/FormDocumentoArvoreModeloNovo.h"
 #include "movements/FormDocumentoVariaveis.h"
@@ -1220,6 +1221,14 @@ const AbridoresMenu& AbridoresDoPrograma() {
                         p.AbrirFormularioProcesso(
                             TFormModelo::Criar<TFormVincularTestemunha>(&p).release(), false);
                     });
+        // The hearings of a case, on the case loop; the chooser widened while an
+        // exceptional period is open.
+        a.Registrar(QStringLiteral("TFormCadastrarAudiencia"), [](TFormPrincipal& p,
+                                                                  const ItemMenuPrincipal& i) {
+            p.AbrirFormularioProcesso(TFormModelo::Criar<TFormCadastrarAudiencia>(&p).release(),
+                                      (i.opcoes & ConsultaAmpliadaNoPeriodoExcepcional) &&
+                                          p.Sessao.PeriodoExcepcionalAberto);
+        });
         a.Registrar(QStringLiteral("TFormVincularJurado"), [](TFormPrincipal& p,
                                                               const ItemMenuPrincipal&) {
             p.AbrirFormularioProcesso(TFormModelo::Criar<TFormVincularJurado>(&p).release(), false);
