@@ -669,6 +669,8 @@ grant execute on function sp_ExcluirAudiencia(integer, integer),
 -- The judgment form reads the judgments and links articles to them.
 grant select on tblSentenca, tblSentencaArtigo, tblConciliador, tblReferencia, tblTipoAtoSentenca, ViewComarca,
     ViewTermo to "rolCartorio", "rolMagistrado", "rolCentraldePrecatria", "rolVara", "rolCentralMandados";
+-- The judgment list shows whether the case has divorce data.
+grant select on tblDivorcioIBGE to "rolMagistrado", "rolCentraldePrecatria";
 grant insert on tblSentencaArtigo to "rolCartorio", "rolMagistrado", "rolCentraldePrecatria";
 grant select on tblConciliador, tblReferencia to "rolPreDistribuicao", "rolDistribuicaoExterna", "rolDistribuicao";
 

@@ -17,10 +17,9 @@
 #include "framework/Sessao.h"
 #include "movements/AudienciaRegras.h"
 #include "movements/FormCadastrarDocumentoProcesso_0.h"
+#include "movements/FrmCadastrarSentenca.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
-
-std::function<void(QWidget*, int, int)> TFormCadastrarAudiencia::AbrirSentencas;
 
 namespace {
 
@@ -212,7 +211,10 @@ TFormCadastrarAudiencia::TFormCadastrarAudiencia(QWidget* dono) : TFormBasicoPro
         CarregarDocumentos();
     });
     connect(btnSentencas, &QPushButton::clicked, this, [this] {
-        if (AbrirSentencas) AbrirSentencas(this, ProcessoDoForm(), Sessao().ComarcaId);
+        auto sentencas = TFormModelo::Criar<TfrmCadastrarSentenca>(this);
+        sentencas->intProcessoId->setText(intProcessoId->text());
+        sentencas->intMunicipioComarcaId->setText(QString::number(Sessao().ComarcaId));
+        sentencas->exec();
     });
     Eventos->Registrar({{QStringLiteral("intAudienciaSituacaoId"), QuandoControle::Sair,
                          [this] { AvisarPrazoAtualizacao(); }}});

@@ -30,9 +30,6 @@ class TFormCadastrarAudiencia : public TFormBasicoProcesso {
     // after saving movements; 0 when none.
     int JuizDaMovimentacao = 0;
 
-    // Opens the judgments of the case; installed by the shell.
-    static std::function<void(QWidget* dono, int processoId, int comarcaId)> AbrirSentencas;
-
     QTabWidget* pgcAudiencia;
     QWidget* tsAudiencias;
     QWidget* tsCadastrar;

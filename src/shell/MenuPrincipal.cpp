@@ -22,6 +22,7 @@
 #include "movements/FormDocumentoVariaveis.h"
 #include "movements/FormListarTipoMovimentacaoCNJ.h"
 #include "movements/FormMovimentarProcessoCNJ.h"
+#include "movements/FrmCadastrarSentenca.h"
 #include "records/FormCadastrarAdvogado.h"
 #include "records/FormCadastrarArtigo.h"
 #include "records/FormCadastrarJurado.h"
@@ -1226,6 +1227,14 @@ const AbridoresMenu& AbridoresDoPrograma() {
         a.Registrar(QStringLiteral("TFormCadastrarAudiencia"), [](TFormPrincipal& p,
                                                                   const ItemMenuPrincipal& i) {
             p.AbrirFormularioProcesso(TFormModelo::Criar<TFormCadastrarAudiencia>(&p).release(),
+                                      (i.opcoes & ConsultaAmpliadaNoPeriodoExcepcional) &&
+                                          p.Sessao.PeriodoExcepcionalAberto);
+        });
+        // The judgments of a case, on the case loop; the secretariat's and the
+        // magistrate's items widen the chooser while an exceptional period is open.
+        a.Registrar(QStringLiteral("TfrmCadastrarSentenca"), [](TFormPrincipal& p,
+                                                                const ItemMenuPrincipal& i) {
+            p.AbrirFormularioProcesso(TFormModelo::Criar<TfrmCadastrarSentenca>(&p).release(),
                                       (i.opcoes & ConsultaAmpliadaNoPeriodoExcepcional) &&
                                           p.Sessao.PeriodoExcepcionalAberto);
         });

@@ -319,7 +319,7 @@ const Direito kDireitos[] = {
     // ------------------------------------------------ divorce data of a judgment
     // TFormDadosDivorcio
     {"select * from tblTipoRegimeBens, tblTipoGuarda", Todos},
-    {"select * from tblDivorcioIBGE", Cartorio},
+    {"select * from tblDivorcioIBGE", Cartorio | Magistrado},
     {"update tblDivorcioIBGE set dtaCasamento = dtaCasamento where false", Cartorio},
     {"delete from tblDivorcioIBGE where false", Ninguem},
     // ------------------------------------------------ templates and documents of a case
