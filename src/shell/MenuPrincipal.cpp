@@ -17,12 +17,14 @@
 #include "intake/FormCadastrarProcessoExcepcional.h"
 #include "intake/FormReceberRecurso.h"
 #include "movements/FormArquivarProcesso.h"
+#include "movements/FormCadastrarAudiencia.h"
 #include "movements/FormCadastrarDocumentoProcesso_0.h"
 #include "movements/FormDesarquivarProcesso.h"
 #include "movements/FormDocumentoArvoreModeloNovo.h"
 #include "movements/FormDocumentoVariaveis.h"
 #include "movements/FormListarTipoMovimentacaoCNJ.h"
 #include "movements/FormMovimentarProcessoCNJ.h"
+#include "movements/FrmCadastrarSentenca.h"
 #include "records/FormCadastrarAdvogado.h"
 #include "records/FormCadastrarArtigo.h"
 #include "records/FormCadastrarJurado.h"
@@ -1235,6 +1237,22 @@ const AbridoresMenu& AbridoresDoPrograma() {
                         p.AbrirFormularioProcesso(
                             TFormModelo::Criar<TFormVincularTestemunha>(&p).release(), false);
                     });
+        // The hearings of a case, on the case loop; the chooser widened while an
+        // exceptional period is open.
+        a.Registrar(QStringLiteral("TFormCadastrarAudiencia"), [](TFormPrincipal& p,
+                                                                  const ItemMenuPrincipal& i) {
+            p.AbrirFormularioProcesso(TFormModelo::Criar<TFormCadastrarAudiencia>(&p).release(),
+                                      (i.opcoes & ConsultaAmpliadaNoPeriodoExcepcional) &&
+                                          p.Sessao.PeriodoExcepcionalAberto);
+        });
+        // The judgments of a case, on the case loop; the secretariat's and the
+        // magistrate's items widen the chooser while an exceptional period is open.
+        a.Registrar(QStringLiteral("TfrmCadastrarSentenca"), [](TFormPrincipal& p,
+                                                                const ItemMenuPrincipal& i) {
+            p.AbrirFormularioProcesso(TFormModelo::Criar<TfrmCadastrarSentenca>(&p).release(),
+                                      (i.opcoes & ConsultaAmpliadaNoPeriodoExcepcional) &&
+                                          p.Sessao.PeriodoExcepcionalAberto);
+        });
         a.Registrar(QStringLiteral("TFormVincularJurado"), [](TFormPrincipal& p,
                                                               const ItemMenuPrincipal&) {
             p.AbrirFormularioProcesso(TFormModelo::Criar<TFormVincularJurado>(&p).release(), false);

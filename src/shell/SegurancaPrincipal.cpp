@@ -91,6 +91,8 @@ select 1 from tblPeriodoExcepcional
  limit 1
 )";
 
+const char* const kSqlAtualizaAudiencias = "select SP_AtualizaAudiencias(:intMunicipioComarcaId)";
+
 // The top menus that only a role shows.
 const char* const kMenusDosPapeis[] = {
     "menuCartorio",
@@ -626,7 +628,16 @@ bool TFormPrincipal::AplicarSeguranca() {
     // rebuilds it through the logoff and profile change).
     if (!dmXML()) new TdmXML(this);
     // 17. (The pending arrest warrants are sent here, once per run.)
-    // 18. (The hearings whose terms have run out are updated here.)
+    // 18. Hearings whose update deadline has passed take their follow-up
+    // situation; a failure here must not keep the user out.
+    MostrarProgresso(QStringLiteral("Atualizando audiências com prazos decorridos"), 95);
+    try {
+        Query audiencias(Sessao.Conexao, QString::fromUtf8(kSqlAtualizaAudiencias));
+        audiencias.ParamByName("intMunicipioComarcaId") = Sessao.ComarcaId;
+        audiencias.Open();
+    } catch (const std::exception&) {
+        Sessao.TratarErroTransacao(QStringLiteral("FormPrincipal.AtualizaAudiencias"), {});
+    }
 
     // 19. Court-type terms.
     TConfProcesso& conf = ObterConfProcesso();

@@ -319,7 +319,7 @@ const Direito kDireitos[] = {
     // ------------------------------------------------ divorce data of a judgment
     // TFormDadosDivorcio
     {"select * from tblTipoRegimeBens, tblTipoGuarda", Todos},
-    {"select * from tblDivorcioIBGE", Cartorio},
+    {"select * from tblDivorcioIBGE", Cartorio | Magistrado},
     {"update tblDivorcioIBGE set dtaCasamento = dtaCasamento where false", Cartorio},
     {"delete from tblDivorcioIBGE where false", Ninguem},
     // ------------------------------------------------ templates and documents of a case
@@ -378,6 +378,24 @@ const Direito kDireitos[] = {
     {"select fnpartesprocesso(%3)", Cartorio | Magistrado},
     {"select * from tblClasse, tblClasseTipoAcao, tblNaturezaClasse where false",
      Cartorio | Magistrado},
+    // hearings and judgments: written only through their procedures; the
+    // hearing offer after a distribution reaches the distribution profile
+    {"select * from sp_CadastrarAudiencia(%21)", Distribuicao | Cartorio | Magistrado},
+    {"select * from sp_ExcluirAudiencia(%2)", Cartorio | Magistrado},
+    {"select SP_AtualizaAudiencias(%1)", Todos},
+    {"select * from sp_CadastrarSentenca(%18)", Cartorio | Magistrado},
+    {"select * from sp_AlterarSentenca(%7)", Cartorio | Magistrado},
+    {"select * from sp_DivorcioIBGE(%4)", Cartorio | Magistrado},
+    {"select fnPeriodoExcepcionalAberto(%1)", Ninguem},
+    {"select fnRecusaEscritaProcesso(%5)", Ninguem},
+    {"select * from tblSentenca, tblTipoAtoSentenca, ViewComarca, ViewTermo where false",
+     Cartorio | Magistrado},
+    {"insert into tblSentencaArtigo select * from tblSentencaArtigo where false",
+     Cartorio | Magistrado},
+    {"update tblSentenca set strDescritiva = strDescritiva where false", Ninguem},
+    {"insert into tblAudiencia select * from tblAudiencia where false", Ninguem},
+    {"select * from tblConciliador, tblReferencia where false",
+     Distribuicao | Cartorio | Magistrado},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so

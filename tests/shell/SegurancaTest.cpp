@@ -673,10 +673,10 @@ TEST_F(SegurancaDemonstracao, CadaPerfilVeSeusMenus) {
         EXPECT_EQ(principal->Sessao.UsuarioId, c.usuarioId);
         EXPECT_EQ(principal->windowTitle(),
                   QStringLiteral("Lumora PG 3 - Comarca de Vila Quiraz-SV"));
-        // The role loop reports at most the end of the bar.
+        // The update of overdue hearings is the last step the bar shows.
         EXPECT_EQ(splash->lblStatus->text(),
-                  QStringLiteral("Atualizando menu do Lumora PG: Cartorios."));
-        EXPECT_EQ(splash->pgStatus->value(), 100);
+                  QStringLiteral("Atualizando audiências com prazos decorridos"));
+        EXPECT_EQ(splash->pgStatus->value(), 95);
         LiberarFormSplash();
         mensagens.Limpar();
     }

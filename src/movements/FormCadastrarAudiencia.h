@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+#include "framework/FormBasicoProcesso.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTextEdit;
+
+// The hearings of a case: the list (the case's, a month's, or a free
+// filter over the district), and the editing tab of one hearing. Saving and
+// deleting go through sp_CadastrarAudiencia and sp_ExcluirAudiencia, which
+// check the rules again and record the hearing's movement.
+class TFormCadastrarAudiencia : public TFormBasicoProcesso {
+    Q_OBJECT
+  public:
+    explicit TFormCadastrarAudiencia(QWidget* dono = nullptr);
+
+    // How the form was opened; at most one is set by the caller.
+    bool AbertaDaMovimentacao = false;
+    bool AbertaAposDistribuicao = false;
+    bool AbertaAposSalvarMovimento = false;
+    // The judge chosen on the movement form, taken by a new hearing opened
+    // after saving movements; 0 when none.
+    int JuizDaMovimentacao = 0;
+
+    QTabWidget* pgcAudiencia;
+    QWidget* tsAudiencias;
+    QWidget* tsCadastrar;
+    QWidget* tsDocumento;
+
+    // The list tab.
+    QCheckBox* chkAudienciasProcessoSelecionado;
+    QFrame* pnlFiltro;
+    TEdit* medtProcessoId;
+    QCheckBox* chkAudienciasMes;
+    TwwDBDateTimePicker* dtaPesquisa;
+    TwwDBDateTimePicker* DataInicial;
+    TwwDBDateTimePicker* DataFinal;
+    TwwDBLookupCombo* intJuizId2;
+    QFrame* pnlConciliador;
+    TwwDBLookupCombo* intConciliadorId2;
+    TwwDBLookupCombo* intTipoAudienciaId2;
+    TwwDBLookupCombo* intAudienciaSituacaoId2;
+    QPushButton* btnPesquisar;
+    QLabel* lblAudiencias;
+    TwwDBGrid* dbgAudiencias;
+
+    // The editing tab.
+    TwwDBEdit* intAudienciaId;  // hidden
+    TwwDBEdit* intMovimentoId;  // hidden
+    TwwDBLookupCombo* intJuizId;
+    TwwDBLookupCombo* intTipoAudienciaId;
+    QFrame* pnlConciliad;
+    QLabel* lblConciliador;
+    TwwDBLookupCombo* intConciliadorId;
+    TwwDBEdit* dtaDesignada;
+    TwwDBEdit* dtaRealizada;
+    TSpinEdit* intPessoasASeremOuvidas;
+    TSpinEdit* intPessoasOuvidas;
+    TwwDBEdit* strLocal;
+    TwwDBLookupCombo* intAudienciaSituacaoId;
+    TMemo* strObservacao;
+    TwwDBLookupCombo* intProcessoDocumentoId;
+    QPushButton* btnCadastrarDocumento;
+    QPushButton* btnVisualizarDocumento;
+    QPushButton* btnSentencas;
+    QTextEdit* txtDocumento;
+
+    TADOQuery* SqlJuiz;
+    TADOQuery* SqlJuiz2;
+    TADOQuery* SqlConciliador;
+    TADOQuery* SqlDocumentos;
+    TADOQuery* SqlTipoAudiencia;
+    TADOQuery* SqlSituacao;
+
+    QString SqlListaModelo;
+    QDateTime DataDesignadaCarregada;
+
+    void FormCreate() override;
+    void FormShow() override;
+    void InserirClick() override;
+    void SalvarClick() override;
+    void ApagarClick() override;
+    void SqlPrincipalAfterScroll() override;
+    void AlternarClick() override;
+
+    void btnPesquisarClick();
+    void LiberaBotoes();
+    void CarregarDocumentos();
+    void AjustarEdicaoPorSituacao();
+    void dbgAudienciasDblClick();
+    void AvisarPrazoAtualizacao();
+    bool VerificaFeriado(const QDateTime& designada);
+
+  private:
+    void ConstruirLista();
+    void ConstruirCadastro();
+    void AbrirReferencias();
+    void AbrirJuizes();
+    void intTipoAudienciaIdChange();
+    void TerminarOperacao();
+    bool EmNovo() const;
+    int ProcessoDaLinha() const;
+    int ProcessoDoForm() const;
+};

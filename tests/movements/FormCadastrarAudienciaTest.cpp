@@ -1,0 +1,130 @@
+// The hearing form as a clerk of the registry office uses it on case 123:
+// a new hearing saved through the procedure, listed with its weekday and
+// counted; an empty free filter lists the form's case; the kind and
+// situation filters together; a held hearing is read-only; and the
+// form's own refusals reach the clerk before any call.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "framework/AmbienteFormularios.h"
+#include "movements/AudienciaRegras.h"
+#include "movements/FormCadastrarAudiencia.h"
+
+namespace {
+
+class CadastrarAudiencia : public AmbienteFormularios {
+  protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        sessao->Conexao.Close();
+        sessao->Conexao.Open(
+            ParametrosUsuario(QStringLiteral("escrivao"), QStringLiteral("lumora")));
+        sessao->Conexao.Executar(QStringLiteral("set role perfil_cartorio"));
+        sessao->Conexao.Executar(QStringLiteral("select fnDefinirEscopoSessao(1, 2)"));
+        sessao->UsuarioId = Contar(QStringLiteral(
+            "select intUsuarioId from tblUsuario where lower(strUsuario) = 'escrivao'"));
+        sessao->SetorId = 2;
+        sessao->CartorioId = 1;
+        sessao->Login = QStringLiteral("escrivao");
+    }
+
+    FormCriado<TFormCadastrarAudiencia> Abrir(int processo = 123) {
+        auto form = TFormModelo::Criar<TFormCadastrarAudiencia>(janela.get());
+        form->intProcessoId->setText(QString::number(processo));
+        form->show();
+        return form;
+    }
+
+    // Fills the editing tab of a new hearing.
+    static void Preencher(TFormCadastrarAudiencia& f, const QDateTime& designada) {
+        f.intJuizId->setCurrentIndex(0);
+        f.intJuizId->SetLookupValue(f.intJuizId->Linhas().Linhas.value(0).value(0));
+        f.intTipoAudienciaId->SetLookupValue(QStringLiteral("100"));
+        f.dtaDesignada->setText(designada.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+        f.strLocal->setText(QStringLiteral("SALA 3"));
+        f.strObservacao->setPlainText(QStringLiteral("Intimar as partes d'aqui."));
+    }
+};
+
+TEST_F(CadastrarAudiencia, NovaAudienciaGravadaListadaEFiltrada) {
+    auto form = Abrir();
+    EXPECT_EQ(form->lblAudiencias->text(), QStringLiteral("0 Audiência(s)"));
+    form->Inserir->click();
+    EXPECT_EQ(form->pgcAudiencia->currentWidget(), form->tsCadastrar);
+    EXPECT_EQ(form->intAudienciaSituacaoId->LookupValue(), QStringLiteral("100"));
+    mensagens.Limpar();
+
+    const QDateTime designada(QDate::currentDate().addDays(7), QTime(14, 0));
+    Preencher(*form, designada);
+    mensagens.Responder(Resposta::Ok);   // the deadline warning
+    mensagens.Responder(Resposta::Sim);  // "Deseja salvar o registro?"
+    form->SalvarClick();
+    EXPECT_TRUE(mensagens.Textos().contains(QStringLiteral("Deseja salvar o registro?")))
+        << mensagens.Textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Operação feita com sucesso"));
+    EXPECT_EQ(form->lblAudiencias->text(), QStringLiteral("1 Audiência(s)"));
+    EXPECT_EQ(form->SqlPrincipal->FieldByName("strDiaSemana").AsString(),
+              audiencia::NomeDiaSemana(designada.date()));
+    // The movement's text: the kind and situation in the template, the date at the end;
+    // the remarks keep their apostrophe as "´" once a movement is recorded.
+    EXPECT_EQ(Valor(QStringLiteral("select m.strMovimento || '|' || a.strObservacao from "
+                                   "tblAudiencia a join tblMovimento m on m.intMovimentoId = "
+                                   "a.intMovimentoId"))
+                  .toString(),
+              QStringLiteral("Audiência de Instrução e Julgamento Designada - ") +
+                  designada.toString(QStringLiteral("dd/MM/yyyy HH:mm")) +
+                  QString::fromUtf8(".|Intimar as partes d´aqui."));
+
+    // Free filter with everything empty: the form's case.
+    form->chkAudienciasProcessoSelecionado->setChecked(false);
+    form->medtProcessoId->clear();
+    form->btnPesquisarClick();
+    EXPECT_EQ(form->medtProcessoId->text(), QStringLiteral("123"));
+    EXPECT_EQ(form->lblAudiencias->text(), QStringLiteral("1 Audiência(s)"));
+    // Kind and situation together both restrict.
+    form->medtProcessoId->clear();
+    form->intTipoAudienciaId2->SetLookupValue(QStringLiteral("100"));
+    form->intAudienciaSituacaoId2->SetLookupValue(QStringLiteral("101"));
+    form->btnPesquisarClick();
+    EXPECT_EQ(form->lblAudiencias->text(), QStringLiteral("0 Audiência(s)"));
+    form->intAudienciaSituacaoId2->SetLookupValue(QStringLiteral("100"));
+    form->btnPesquisarClick();
+    EXPECT_EQ(form->lblAudiencias->text(), QStringLiteral("1 Audiência(s)"));
+}
+
+TEST_F(CadastrarAudiencia, RecusasDoFormularioEAudienciaRealizadaSomenteLeitura) {
+    auto form = Abrir();
+    form->Inserir->click();
+    mensagens.Limpar();
+    form->SalvarClick();
+    EXPECT_EQ(mensagens.Textos(),
+              QStringList{QStringLiteral("Favor escolher o Juiz responsável pela Audiência.")});
+    Preencher(*form, QDateTime(QDate::currentDate().addDays(-1), QTime(10, 0)));
+    mensagens.Limpar();
+    form->SalvarClick();
+    EXPECT_EQ(mensagens.Textos(),
+              QStringList{QStringLiteral(
+                  "A data designada para a audiência deve ser posterior à data atual.")});
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblAudiencia")), 0);
+
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblAudiencia (intAudienciaId, intMunicipioComarcaId, intProcessoId, intJuizId, "
+        "dtaDesignada, intTipoAudienciaId, intAudienciaSituacaoId, dtaRealizada) "
+        "select 9001, 2101, 123, min(intJuizId), getdate() - interval '2 days', 100, 104, "
+        "getdate() - interval '2 days' from tblJuiz"));
+    form->ApagarClick();  // cancels the new one and lists again
+    ASSERT_EQ(form->lblAudiencias->text(), QStringLiteral("1 Audiência(s)"));
+    EXPECT_FALSE(form->dtaDesignada->isEnabled());
+    EXPECT_FALSE(form->intAudienciaSituacaoId->isEnabled());
+    EXPECT_FALSE(form->Salvar->isEnabled());
+}
+
+}  // namespace
