@@ -190,7 +190,8 @@ TEST_F(FormCadastrarProcessoTest, AcessoPorSetorEPeriodoExcepcional) {
              {form->AbaCartaPrecatoria->btnSalvarPrecatoria, form->AbaInquerito->btnSalvarInquerito,
               form->AbaUltimaDistribuicao->btnSalvarUltimaDistribuicao})
             EXPECT_EQ(b->isEnabled(), c.gravavel) << b->objectName().toStdString();
-        // Excluding parties needs the opener's leave; sending is not usable yet.
+        // Excluding parties needs the opener's leave; sending needs the send form, which the
+        // program installs at start-up and this test does not.
         for (QToolButton* b : {form->ExcluirParte, form->Enviar})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         form.reset();

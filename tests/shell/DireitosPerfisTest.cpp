@@ -369,6 +369,15 @@ const Direito kDireitos[] = {
     {"select * from sp_ValidarAutorizacao(%3)", Magistrado},
     {"select * from sp_CancelarMovimento(%7)", Magistrado},
     {"select * from fnValidarAutorizador(%3)", Ninguem},
+    // sending and receiving between sectors: the open batch, the move of one
+    // case, and the lists' reading of batches and sent protocols
+    {"select * from sp_EnviarReceberProtocolo(%8)", Distribuicao | Cartorio | Magistrado},
+    {"select * from sp_EnviarReceberProcesso(%19)", Distribuicao | Cartorio | Magistrado},
+    {"select * from tblProtocolo, tblProtocoloProcesso where false",
+     Distribuicao | Cartorio | Magistrado},
+    {"insert into tblProtocolo select * from tblProtocolo where false", Ninguem},
+    {"delete from tblProtocoloProcesso where false", Ninguem},
+    {"select fnRecusaEnvioReceber(%4)", Ninguem},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
