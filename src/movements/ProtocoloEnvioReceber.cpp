@@ -11,16 +11,15 @@
 
 namespace {
 
-// The protocol type of the user's profile in his sector.
+// The protocol type of the profile the session took in its sector (the
+// logon already chose it among the user's profiles there; the profiles table
+// itself is no clerk's to read).
 const QString kSqlTipoMovimento = QStringLiteral(
     "select t.intTipoMovimentoCNJid, t.strTipoMovimentoCNJ, t.strMovimentoCNJDescricao"
     "  from tbltipomovimentocnj t"
     "  join tbltipomovimentocnjperfil tp on tp.intTipoMovimentoCNJId = t.intTipoMovimentoCNJId"
-    "  join tblusuarioperfil up on up.intPerfilId = tp.intPerfilId"
-    " where up.intusuarioid = :intUsuarioId and up.intsetorid = :intSetorId"
-    "   and up.intMunicipioId = :intMunicipioComarcaId and up.bolAtivo = 'S'"
-    "   and t.bolProtocolo = :bolProtocolo"
-    " order by up.intUsuarioPerfilId, t.intTipoMovimentoCNJId");
+    " where tp.intPerfilId = :intPerfilId and t.bolProtocolo = :bolProtocolo"
+    " order by t.intTipoMovimentoCNJId");
 
 // Whether the case hangs from an active principal.
 const QString kSqlPrincipalAtivo = QStringLiteral(
@@ -128,9 +127,7 @@ QString TextoPerguntaApensados(int processoId, const QList<int>& apensados) {
 bool TProtocoloEnvioReceber::LerTipoMovimento(TipoMovimento& tipo) const {
     TSessao& sessao = Sessao();
     Query consulta(sessao.Conexao, kSqlTipoMovimento);
-    consulta.ParamByName("intUsuarioId") = sessao.UsuarioId;
-    consulta.ParamByName("intSetorId") = sessao.SetorId;
-    consulta.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+    consulta.ParamByName("intPerfilId") = sessao.PerfilId;
     consulta.ParamByName("bolProtocolo") = QString::number(tipo_);
     consulta.Open();
     if (consulta.IsEmpty()) {
