@@ -11,7 +11,7 @@ do $$
 declare
     v_caso record;
     v_movimento integer;
-    v_envio constant timestamp(3) := '2024-06-03 14:20:05.123';
+    v_envio constant timestamp(3) := '2026-06-03 14:20:05.123';
 begin
     if exists (select from tblProcesso where intProcessoId = 2401 and intMunicipioComarcaId = 2101)
        or not exists (select from tblProcesso where intProcessoId = 204 and intMunicipioComarcaId = 2101) then
@@ -26,7 +26,7 @@ begin
                     'intprocessoid', v_caso.id, 'intnsequencial', v_caso.id, 'intndv', n.dv,
                     'strnumerounico', lpad(v_caso.id::text, 7, '0') || '-' || lpad(n.dv::text, 2, '0')
                                       || '.2024.8.26.' || lpad(p.intNUnidadeOrigemId::text, 4, '0'),
-                    'dtaabertura', '2024-06-01 09:00', 'intprocessoprincipalid', 0, 'intsetorid', 205))).*
+                    'dtaabertura', '2026-06-01 09:00', 'intprocessoprincipalid', 0, 'intsetorid', 205))).*
           from tblProcesso p
          cross join lateral (select fnCalculaMOD97((lpad(v_caso.id::text, 7, '0') || '2024826')::numeric,
                                                    p.intNUnidadeOrigemId) as dv) n
@@ -35,10 +35,10 @@ begin
         insert into tblDistribuicao (intDistribuicaoId, intMunicipioComarcaId, intProcessoId, dtaDistribuicao,
                                      intTipoDistribuicaoId, intVaraId, intCartorioId, intJuizId,
                                      bolDistribuicaoOuRedistribuicao)
-        values (v_caso.id, 2101, v_caso.id, '2024-06-01 09:05', 1, v_caso.vara, v_caso.cartorio, v_caso.vara, 'D');
+        values (v_caso.id, 2101, v_caso.id, '2026-06-01 09:05', 1, v_caso.vara, v_caso.cartorio, v_caso.vara, 'D');
         insert into tblProcessoStatusHistorico (intProcessoStatusHistoricoId, intMunicipioComarcaId, intProcessoId,
                                                 intProcessoStatusId, dtaProcessoStatusHistorico)
-        values (v_caso.id, 2101, v_caso.id, 1, '2024-06-01 09:05');
+        values (v_caso.id, 2101, v_caso.id, 1, '2026-06-01 09:05');
         insert into tblProcessoReferencia (intProcessoId, intMunicipioComarcaId, intDistribuicaoId,
                                            intProcessoStatusHistoricoId)
         values (v_caso.id, 2101, v_caso.id, v_caso.id);

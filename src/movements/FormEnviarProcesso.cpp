@@ -86,7 +86,7 @@ const QString kSqlSetorDoCartorio = QStringLiteral(
     " where r.intProcessoId = :intProcessoId and r.intMunicipioComarcaId = :intMunicipioComarcaId"
     " order by ms.intSetorId limit 1");
 
-const QStringList kColunas = {QStringLiteral("strNumeroUnico\t27\tProcesso nº"),
+const QStringList kColunas = {QStringLiteral("strNumeroUnico\t31\tProcesso nº"),
                               QStringLiteral("intprocessoid\t9\tNº Antigo"),
                               QStringLiteral("strClasseCNJ\t22\tClasse"),
                               QStringLiteral("StrSetorOrigem\t20\tOrigem"),

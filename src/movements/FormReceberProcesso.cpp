@@ -56,7 +56,7 @@ const QString kSqlRecebidos =
         "   and (m.intSetorOrigemId = :IntSetorId or m.intSetorDestinoId = :IntSetorId)"
         " order by so.strSetor, p.dtaAbertura");
 
-const QStringList kColunas = {QStringLiteral("strNumeroUnico\t27\tNº Processo"),
+const QStringList kColunas = {QStringLiteral("strNumeroUnico\t31\tNº Processo"),
                               QStringLiteral("intprocessoid\t9\tNº Antigo"),
                               QStringLiteral("strcompetencia\t20\tCompetência"),
                               QStringLiteral("strClasseCNJ\t22\tClasse (CNJ)"),

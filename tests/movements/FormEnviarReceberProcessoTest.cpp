@@ -230,7 +230,7 @@ TEST_F(EnviarReceberForm, ProtocoloComApensados) {
         "select fnGravarStatusProcesso(2101, 2404, 8, 1);"
         "insert into tblDistribuicao (intDistribuicaoId, intMunicipioComarcaId, intProcessoId, "
         "dtaDistribuicao, intTipoDistribuicaoId, intVaraId, intCartorioId, intJuizId, "
-        "bolDistribuicaoOuRedistribuicao) values (92403, 2101, 2403, '2024-07-01', 1, 2, 2, 2, "
+        "bolDistribuicaoOuRedistribuicao) values (92403, 2101, 2403, '2026-07-01', 1, 2, 2, 2, "
         "'R');"
         "update tblProcessoReferencia set intDistribuicaoId = 92403 where intProcessoId = 2403"));
     auto formLista = TFormModelo::Criar<TFormProtocolosProcessosEnviados>(janela.get());
@@ -250,14 +250,14 @@ TEST_F(EnviarReceberForm, ProtocoloComApensados) {
     EXPECT_FALSE(lista.SqlLotes->Active());
     EXPECT_TRUE(mensagens.Textos().isEmpty());
     Escolher(lista.IntSetorDestinoId, QStringLiteral("2"));
-    lista.DtaInicio->setText(QStringLiteral("03/06/2024"));
-    lista.DtaTermino->setText(QStringLiteral("03/06/2024"));
+    lista.DtaInicio->setText(QStringLiteral("03/06/2026"));
+    lista.DtaTermino->setText(QStringLiteral("03/06/2026"));
     lista.PesquisarClick();
     ASSERT_EQ(lista.SqlLotes->RecordCount(), 1);
     EXPECT_EQ(lista.lblQtdItens->text(), QStringLiteral("1 item(ns) encontrado(s)"));
     lista.ImprimirClick();
     EXPECT_EQ(reimpressos, (QList<int>{2401, 2403, 2401}));
-    EXPECT_EQ(distribuicao, QDate(2024, 6, 1));
+    EXPECT_EQ(distribuicao, QDate(2026, 6, 1));
 }
 
 }  // namespace
