@@ -192,9 +192,10 @@ TFormCadastrarProcesso::TFormCadastrarProcesso(QWidget* dono) : TFormBasicoProce
         NovoBotao(ToolBar2, QStringLiteral("ExcluirParte"), QStringLiteral("Excluir Parte"));
     Enviar = NovoBotao(ToolBar2, QStringLiteral("Enviar"), QStringLiteral("Enviar"));
     Partes = NovoBotao(ToolBar2, QStringLiteral("Partes"), QStringLiteral("Partes"));
-    // The sending form is not part of this screen yet; the pages save
-    // through their own buttons.
-    for (QToolButton* inativo : {Salvar, Enviar}) inativo->setEnabled(false);
+    // The pages save through their own buttons.
+    Salvar->setEnabled(false);
+    Enviar->setEnabled(static_cast<bool>(AbrirEnvioProcesso));
+    connect(Enviar, &QToolButton::clicked, this, [this] { EnviarClick(); });
     MontarMenuVincular();
     MontarMenuDesvincular();
     Imprimir->setText(QStringLiteral("Imprimir"));
@@ -625,6 +626,14 @@ void TFormCadastrarProcesso::AplicarRegrasAcesso() {
         botao->setEnabled(false);
     PaginasSomenteLeitura(true);
     somenteLeitura_ = true;
+}
+
+std::function<void(QWidget*, int)> TFormCadastrarProcesso::AbrirEnvioProcesso;
+
+void TFormCadastrarProcesso::EnviarClick() {
+    const int processo = intProcessoId->text().trimmed().toInt();
+    if (processo <= 0 || !AbrirEnvioProcesso) return;
+    AbrirEnvioProcesso(this, processo);
 }
 
 void TFormCadastrarProcesso::PaginasSomenteLeitura(bool somenteLeitura) {

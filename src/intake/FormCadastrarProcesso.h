@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "framework/DataSetMemoria.h"
@@ -52,6 +53,10 @@ class TFormCadastrarProcesso : public TFormBasicoProcesso {
     QToolButton* Desvincular;
     QToolButton* ExcluirParte;
     QToolButton* Enviar;
+    // Opens the send form on one case (the form sits above this layer);
+    // installed at start-up. While it is missing "Enviar" stays disabled.
+    static std::function<void(QWidget* dono, int processoId)> AbrirEnvioProcesso;
+    void EnviarClick();
     QToolButton* Partes;
 
     QMenu* MenuVincular;

@@ -12,6 +12,8 @@
 #include <memory>
 
 #include "distribution/InstalacaoDistribuicao.h"
+#include "intake/FormCadastrarProcesso.h"
+#include "movements/FormEnviarProcesso.h"
 #include "movements/FormMovimentarProcessoCNJ.h"
 #include "platform/Mensagens.h"
 #include "platform/RodaDoMouse.h"
@@ -42,6 +44,8 @@ AplicacaoLumora::AplicacaoLumora(int& argc, char** argv) : QApplication(argc, ar
     InstalarRelatoriosConsulta();
     // An appeal's intake asks which judge to leave out of the draw.
     InstalarAberturasDistribuicao();
+    // The registration hub sends its case with the send form, which sits above it.
+    TFormCadastrarProcesso::AbrirEnvioProcesso = AbrirEnvioDoProcesso;
     // The summary moves its case with the movement form, which sits above it.
     TFormResumoProcesso::CriarMovimentacao = [](QWidget* dono) -> QDialog* {
         return TFormModelo::Criar<TFormMovimentarProcessoCNJ>(dono).release();

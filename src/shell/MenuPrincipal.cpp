@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "costs/FormRegistroBoleto.h"
+#include "framework/Sessao.h"
 #include "framework/dmXML.h"
 #include "intake/FormAlterarPeticaoInicial.h"
 #include "intake/FormBuscaProcessoJE.h"
@@ -22,9 +23,11 @@
 #include "movements/FormDesarquivarProcesso.h"
 #include "movements/FormDocumentoArvoreModeloNovo.h"
 #include "movements/FormDocumentoVariaveis.h"
+#include "movements/FormEnviarProcesso.h"
 #include "movements/FormListarTipoMovimentacaoCNJ.h"
 #include "movements/FormMovimentarProcessoCNJ.h"
 #include "movements/FrmCadastrarSentenca.h"
+#include "movements/FormReceberProcesso.h"
 #include "records/FormCadastrarAdvogado.h"
 #include "records/FormCadastrarArtigo.h"
 #include "records/FormCadastrarJurado.h"
@@ -1330,6 +1333,17 @@ const AbridoresMenu& AbridoresDoPrograma() {
         // The complete record of the cases a condition chooses, on every role's menu.
         a.Registrar(QString::fromLatin1(kFichaCompleta),
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) { LancarFichaCompleta(&p); });
+        // Sending and receiving cases between sectors: the send items of these
+        // menus list only the cases of the chosen destination's offices.
+        a.Registrar(QStringLiteral("TFormReceberProcesso"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        TFormModelo::Criar<TFormReceberProcesso>(&p)->exec();
+                    });
+        a.Registrar(QString::fromLatin1(kEnviarProcesso),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        Sessao().EnvioPorSetorDestino = true;
+                        TFormModelo::Criar<TFormEnviarProcesso>(&p)->exec();
+                    });
         return a;
     }();
     return abridores;

@@ -190,9 +190,10 @@ TEST_F(FormCadastrarProcessoTest, AcessoPorSetorEPeriodoExcepcional) {
              {form->AbaCartaPrecatoria->btnSalvarPrecatoria, form->AbaInquerito->btnSalvarInquerito,
               form->AbaUltimaDistribuicao->btnSalvarUltimaDistribuicao})
             EXPECT_EQ(b->isEnabled(), c.gravavel) << b->objectName().toStdString();
-        // Excluding parties needs the opener's leave; sending is not usable yet.
-        for (QToolButton* b : {form->ExcluirParte, form->Enviar})
-            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        // Excluding parties needs the opener's leave; the case is sent from here when it
+        // may be written.
+        EXPECT_FALSE(form->ExcluirParte->isEnabled());
+        EXPECT_EQ(form->Enviar->isEnabled(), c.gravavel);
         form.reset();
     }
 }

@@ -396,6 +396,15 @@ const Direito kDireitos[] = {
     {"insert into tblAudiencia select * from tblAudiencia where false", Ninguem},
     {"select * from tblConciliador, tblReferencia where false",
      Distribuicao | Cartorio | Magistrado},
+    // sending and receiving between sectors: the open batch, the move of one
+    // case, and the lists' reading of batches and sent protocols
+    {"select * from sp_EnviarReceberProtocolo(%8)", Distribuicao | Cartorio | Magistrado},
+    {"select * from sp_EnviarReceberProcesso(%19)", Distribuicao | Cartorio | Magistrado},
+    {"select * from tblProtocolo, tblProtocoloProcesso where false",
+     Distribuicao | Cartorio | Magistrado},
+    {"insert into tblProtocolo select * from tblProtocolo where false", Ninguem},
+    {"delete from tblProtocoloProcesso where false", Ninguem},
+    {"select fnRecusaEnvioReceber(%4)", Ninguem},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so

@@ -1,0 +1,263 @@
+// The send and receive screens: the texts they compose, the distribution desk
+// sending a case to its office's sector and printing the protocol with its
+// parties, the clerk of that sector receiving it, the refusals on an empty or
+// typeless confirmation, and the protocol print of principals with their
+// appended cases.
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QStringList>
+#include <functional>
+
+#include "framework/AmbienteFormularios.h"
+#include "framework/EntradaNumeroProcesso.h"
+#include "framework/PesquisaRapida.h"
+#include "movements/FormEnviarProcesso.h"
+#include "movements/FormProtocolosProcessosEnviados.h"
+#include "movements/FormReceberProcesso.h"
+#include "movements/FormRelatorioProtocoloEnviarReceber.h"
+#include "movements/ProtocoloEnvioReceber.h"
+#include "platform/db/Query.h"
+
+namespace {
+
+TEST(EnviarReceberTextos, MovimentoListaEFiltro) {
+    const struct {
+        const char* descricao;
+        const char* esperado;
+    } envios[] = {
+        {"Remessa", "Remessa  Usuario: ESCRIVAO Id:3"},
+        {"Remessa ao \"destino\"", "Remessa ao Gabinete  Usuario: ESCRIVAO Id:3"},
+        {"Remessa ao \"DESTINO\" e \"Destino\"",
+         "Remessa ao Gabinete e Gabinete  Usuario: ESCRIVAO Id:3"},
+        {"Remessa ao destino", "Remessa ao destino  Usuario: ESCRIVAO Id:3"},
+    };
+    for (const auto& c : envios)
+        EXPECT_EQ(TextoMovimentoEnvio(QString::fromUtf8(c.descricao), QStringLiteral("Gabinete"),
+                                      QStringLiteral("ESCRIVAO"), 3),
+                  QString::fromUtf8(c.esperado));
+    EXPECT_EQ(TextoMovimentoRecebimento(QStringLiteral("Recebimento"), QStringLiteral("JUIZ"), 4),
+              QStringLiteral("Recebimento  Usuario: JUIZ Id:4\n\n  Resp: 4"));
+
+    EXPECT_EQ(TextoProcessosEnviados({11, 12}), QStringLiteral("(11,12)"));
+    EXPECT_EQ(TextoProcessosEnviados({}), QStringLiteral("()"));
+    EXPECT_EQ(ArrayProcessosEnviados({11, 12}), QStringLiteral("{11,12}"));
+
+    EXPECT_EQ(TextoFiltroStatus(QString(), QStringLiteral("05/06/2024")),
+              QStringLiteral("FILTRO ATIVO:  Ate 05/06/2024"));
+    EXPECT_EQ(TextoFiltroStatus(QStringLiteral("01/06/2024"), QStringLiteral("05/06/2024")),
+              QStringLiteral("FILTRO ATIVO: De 01/06/2024 Ate 05/06/2024"));
+    EXPECT_EQ(TextoFiltroStatus(QStringLiteral(" "), QString()), QString());
+
+    EXPECT_EQ(TextoPerguntaApensados(123, {126, 127}),
+              QStringLiteral("Existem processos apensados ao processo 123. Todos esses processos "
+                             "serão movimentados em cadeia.\nLista de processos apensados:\n"
+                             "   - 126\n   - 127\nDeseja continuar?"));
+}
+
+class EnviarReceberForm : public AmbienteFormularios {
+  protected:
+    // The session as the logon leaves it for a demonstration user.
+    void Logar(const QString& login, const QString& papel, int cartorio, int setor, int usuario,
+               int perfil) {
+        sessao->Conexao.Close();
+        sessao->Conexao.Open(ParametrosUsuario(login, QStringLiteral("lumora")));
+        sessao->Conexao.Executar(QStringLiteral("set role %1").arg(papel));
+        sessao->Conexao.Executar(
+            QStringLiteral("select fnDefinirEscopoSessao(%1, %2)").arg(cartorio).arg(setor));
+        sessao->UsuarioId = usuario;
+        sessao->SetorId = setor;
+        sessao->PerfilId = perfil;
+        sessao->CartorioId = cartorio;
+        sessao->Login = login.toUpper();
+    }
+    void Distribuidor() {
+        Logar(QStringLiteral("distribuidor"), QStringLiteral("perfil_distribuicao"), -1, 205, 2, 3);
+    }
+    void Escrivao(int cartorio, int setor) {
+        Logar(QStringLiteral("escrivao"), QStringLiteral("perfil_cartorio"), cartorio, setor, 3, 4);
+    }
+
+    static void Escolher(TwwDBLookupCombo* lista, const QString& chave) {
+        const int coluna =
+            static_cast<int>(lista->Linhas().Colunas.indexOf(lista->LookupField.toLower()));
+        for (int i = 0; i < lista->Linhas().Linhas.size(); ++i)
+            if (lista->Linhas().Linhas[i].value(coluna) == chave) {
+                lista->setCurrentIndex(i);
+                emit lista->activated(i);
+                return;
+            }
+        ADD_FAILURE() << "sem a linha " << chave.toStdString();
+    }
+    static bool Posicionar(Query& lista, int processo) {
+        for (lista.First(); !lista.Eof(); lista.Next())
+            if (lista.FieldByName("intprocessoid").AsInteger() == processo) return true;
+        return false;
+    }
+    static QList<int> Ids(Query& lista) {
+        QList<int> ids;
+        if (!lista.Active()) return ids;
+        for (lista.First(); !lista.Eof(); lista.Next())
+            ids << lista.FieldByName("intprocessoid").AsInteger();
+        return ids;
+    }
+    QString Texto(const QString& sql) { return Valor(sql).toString(); }
+};
+
+// The offscreen scenario: distribution sends 204 (a subject linked) in
+// destination mode to sector 3, which serves its office; the protocol prints
+// the case with its parties; the clerk in sector 3 receives it.
+TEST_F(EnviarReceberForm, DistribuicaoEnviaEEscrivaoRecebe) {
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblProcessoAssunto (intProcessoId, intMunicipioComarcaId, intAssuntoId) "
+        "select 204, 2101, min(intAssuntoCNJId) from tblAssuntoCNJ"));
+    Distribuidor();
+    sessao->EnvioPorSetorDestino = true;
+    QStringList impressos;
+    int partes = -1;
+    {
+        auto form = TFormModelo::Criar<TFormEnviarProcesso>(janela.get());
+        form->ImprimirProtocolo = [&](const QList<int>& enviados) {
+            TFormRelatorioProtocoloEnviarReceber relatorio;
+            relatorio.PrepararEnviados(enviados);
+            for (relatorio.sqlPrincipal.First(); !relatorio.sqlPrincipal.Eof();
+                 relatorio.sqlPrincipal.Next())
+                impressos << relatorio.sqlPrincipal.FieldByName("intprocessoid").AsString() +
+                                 QStringLiteral(">") +
+                                 relatorio.sqlPrincipal.FieldByName("StrSetorDestino").AsString();
+            relatorio.Gerar();
+            partes = relatorio.sqlParte.RecordCount();
+        };
+        form->show();
+        EXPECT_FALSE(form->SqlAenviar->Active());  // loaded when the destination is chosen
+        Escolher(form->IntSetorDestinoId, QStringLiteral("3"));
+        form->IntSetorDestinoIdExit();
+        ASSERT_TRUE(form->SqlAenviar->Active());
+        EXPECT_TRUE(Ids(*form->SqlAenviar).contains(204));
+        EXPECT_FALSE(Ids(*form->SqlAenviar).contains(2401)) << "ofício de outro setor";
+
+        // Saving with an empty batch is refused.
+        form->SalvarClick();
+        EXPECT_EQ(mensagens.Textos().value(0),
+                  QStringLiteral("Não é permitido salvar sem ter enviado o processo primeiro.  Dê "
+                                 "um duplo click no processo."));
+        mensagens.Limpar();
+
+        ASSERT_TRUE(Posicionar(*form->SqlAenviar, 204));
+        form->dbgAEnviarDblClick();
+        EXPECT_EQ(Ids(*form->SqlEnviados), QList<int>{204});
+        EXPECT_FALSE(Ids(*form->SqlAenviar).contains(204));
+
+        mensagens.Responder(Resposta::Sim);  // print the protocol
+        form->SalvarClick();
+        EXPECT_TRUE(mensagens.Textos().filter(QStringLiteral("Não foi possível")).isEmpty())
+            << mensagens.Textos().join(u'|').toStdString();
+        EXPECT_TRUE(Ids(*form->SqlEnviados).isEmpty());
+        EXPECT_FALSE(Ids(*form->SqlAenviar).contains(204));
+    }
+    EXPECT_EQ(impressos, QStringList{QStringLiteral("204>Secretaria da 2ª Vara Criminal")});
+    EXPECT_EQ(partes, 2);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProtocolo")), 0);  // closed: emptied
+    EXPECT_EQ(Texto(QStringLiteral("select strMovimento from tblMovimento where intProcessoId = "
+                                   "204 and intTipoMovimentoCNJId = 123")),
+              QStringLiteral("Remessa  Usuario: DISTRIBUIDOR Id:2"));
+
+    Escrivao(2, 3);
+    {
+        auto form = TFormModelo::Criar<TFormReceberProcesso>(janela.get());
+        form->show();
+        ASSERT_TRUE(Posicionar(*form->SqlAReceber, 204));
+        form->dbgAReceberDblClick();
+        EXPECT_EQ(Ids(*form->SqlRecebidos), QList<int>{204});
+        form->SalvarClick();
+        EXPECT_TRUE(Ids(*form->SqlRecebidos).isEmpty());
+        EXPECT_FALSE(Ids(*form->SqlAReceber).contains(204));
+    }
+    EXPECT_EQ(Texto(QStringLiteral("select p.intSetorId || '/' || (r.intMovimentoRecebimentoId > "
+                                   "r.intMovimentoRemessaId) from tblProcesso p join "
+                                   "tblProcessoReferencia r using (intProcessoId, "
+                                   "intMunicipioComarcaId) where p.intProcessoId = 204")),
+              QStringLiteral("3/true"));
+}
+
+// In destination mode a case without subjects is refused by the double click
+// and by Enter alike; a profile without a protocol type cannot send.
+TEST_F(EnviarReceberForm, AssuntoETipoDeMovimento) {
+    Distribuidor();
+    sessao->EnvioPorSetorDestino = true;
+    auto form = TFormModelo::Criar<TFormEnviarProcesso>(janela.get());
+    form->show();
+    Escolher(form->IntSetorDestinoId, QStringLiteral("3"));
+    form->IntSetorDestinoIdExit();
+    for (const auto& acao : {std::function<void()>([&] { form->dbgAEnviarDblClick(); }),
+                             std::function<void()>([&] { form->dbgAEnviarEnter(); })}) {
+        ASSERT_TRUE(Posicionar(*form->SqlAenviar, 204));
+        mensagens.Limpar();
+        acao();
+        EXPECT_EQ(mensagens.Textos().value(0),
+                  QStringLiteral("O processo 204 não possui assunto vinculado, portanto não "
+                                 "poderá ser enviado no momento."));
+        EXPECT_TRUE(Ids(*form->SqlEnviados).isEmpty());
+    }
+
+    ExecutarAdmin(
+        QStringLiteral("delete from tblTipoMovimentoCNJPerfil where intPerfilId = 3 and "
+                       "intTipoMovimentoCNJId = 123"));
+    mensagens.Limpar();
+    form->SalvarClick();
+    EXPECT_EQ(
+        mensagens.Textos(),
+        QStringList{QStringLiteral("Sem tipo de movimento na tabela CNJ. Contacte Suporte.")});
+}
+
+// The protocol print of two principals sent together, one with two active
+// appended cases: four rows; an appended case archived afterwards leaves the
+// reprint, which keeps the distribution current when the protocol was sent.
+TEST_F(EnviarReceberForm, ProtocoloComApensados) {
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblProcessoApenso (intMunicipioComarcaId, intProcessoPrincipalId, "
+        "intProcessoApensadoId, intVolumes) values (2101, 2403, 2401, 1)"));
+    Distribuidor();
+    {
+        TFormRelatorioProtocoloEnviarReceber relatorio;
+        relatorio.PrepararEnviados({2403, 2402});
+        EXPECT_EQ(Ids(relatorio.sqlPrincipal), (QList<int>{2402, 2403, 2401, 2404}));
+        relatorio.Gerar();
+        EXPECT_EQ(relatorio.linhasImpressas->Quantidade(), 4);
+    }
+    ExecutarAdmin(QStringLiteral(
+        "select fnGravarStatusProcesso(2101, 2404, 8, 1);"
+        "insert into tblDistribuicao (intDistribuicaoId, intMunicipioComarcaId, intProcessoId, "
+        "dtaDistribuicao, intTipoDistribuicaoId, intVaraId, intCartorioId, intJuizId, "
+        "bolDistribuicaoOuRedistribuicao) values (92403, 2101, 2403, '2026-07-01', 1, 2, 2, 2, "
+        "'R');"
+        "update tblProcessoReferencia set intDistribuicaoId = 92403 where intProcessoId = 2403"));
+    auto formLista = TFormModelo::Criar<TFormProtocolosProcessosEnviados>(janela.get());
+    TFormProtocolosProcessosEnviados& lista = *formLista;
+    QList<int> reimpressos;
+    QDate distribuicao;
+    lista.ReimprimirProtocolo = [&](int origem, int destino, int usuario, const QString& envio) {
+        TFormRelatorioProtocoloEnviarReceber relatorio;
+        relatorio.PrepararProtocolo(origem, destino, usuario, envio);
+        reimpressos = Ids(relatorio.sqlPrincipal);
+        relatorio.sqlPrincipal.First();
+        Posicionar(relatorio.sqlPrincipal, 2403);
+        distribuicao = relatorio.sqlPrincipal.FieldByName("dtaDistribuicao").AsDateTime().date();
+    };
+    lista.show();
+    lista.PesquisarClick();  // no destination nor period: nothing, no message
+    EXPECT_FALSE(lista.SqlLotes->Active());
+    EXPECT_TRUE(mensagens.Textos().isEmpty());
+    Escolher(lista.IntSetorDestinoId, QStringLiteral("2"));
+    lista.DtaInicio->setText(QStringLiteral("03/06/2026"));
+    lista.DtaTermino->setText(QStringLiteral("03/06/2026"));
+    lista.PesquisarClick();
+    ASSERT_EQ(lista.SqlLotes->RecordCount(), 1);
+    EXPECT_EQ(lista.lblQtdItens->text(), QStringLiteral("1 item(ns) encontrado(s)"));
+    lista.ImprimirClick();
+    EXPECT_EQ(reimpressos, (QList<int>{2401, 2403, 2401}));
+    EXPECT_EQ(distribuicao, QDate(2026, 6, 1));
+}
+
+}  // namespace
