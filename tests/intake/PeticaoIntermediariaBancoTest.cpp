@@ -32,7 +32,8 @@ constexpr Usuario kJuiz{"juiz", "perfil_magistrado", -1, 4, 4};
 constexpr Usuario kAdmin{"admin", "perfil_administrador", -1, 5, 1};
 
 // Case 123 lies in the registry office (sector 2); its party row 1 is the
-// plaintiff. Slip 21010000002 carries costs of its execution phase.
+// plaintiff. Slip 21010000091 carries costs of the execution phase of case
+// 1028 (party row 1028); case 1027 is written off.
 constexpr int kProcesso = 123;
 
 // What the screen sends, as far as these tests vary it.
@@ -333,13 +334,15 @@ TEST_F(PeticaoIntermediariaBanco, RecusasDeUmaNovaPeticaoNaoDeixamNada) {
 
 TEST_F(PeticaoIntermediariaBanco, BoletoSoServeAUmaPeticao) {
     auto estacao = Estacao(kEscrivao);
-    const int boleto = BoletoId(21010000002LL);  // costs of case 123, phase 2
+    const int boleto = BoletoId(21010000091LL);  // costs of case 1028, phase 2
     const int inicial = BoletoId(21010000001LL);
     ASSERT_GT(boleto, 0);
     // The initial costs of this case: the case's own slip, never a petition's.
-    ExecutarAdmin(QStringLiteral("update tblCustas set intProcessoId = 123 where intBoletoId = %1")
+    ExecutarAdmin(QStringLiteral("update tblCustas set intProcessoId = 1028 where intBoletoId = %1")
                       .arg(inicial));
     Peticao comBoleto;
+    comBoleto.processo = 1028;
+    comBoleto.processoParte = 1028;
     comBoleto.tipo = 699;  // a costed type
     comBoleto.boletoId = boleto;
     const Resposta primeira = Salvar(*estacao, kEscrivao, comBoleto);
@@ -354,7 +357,7 @@ TEST_F(PeticaoIntermediariaBanco, BoletoSoServeAUmaPeticao) {
     Peticao internetRepetido = comBoleto;
     internetRepetido.boletoId = QVariant();
     internetRepetido.internet = QStringLiteral("S");
-    internetRepetido.numeroInternet = 21010000002LL;
+    internetRepetido.numeroInternet = 21010000091LL;
     internetRepetido.valorBoleto = 10.0;
     const struct {
         const char* caso;
@@ -397,10 +400,12 @@ TEST_F(PeticaoIntermediariaBanco, BoletoSoServeAUmaPeticao) {
 }
 
 TEST_F(PeticaoIntermediariaBanco, DuasEstacoesComOMesmoBoletoUmaERecusada) {
-    const int boleto = BoletoId(21010000002LL);
+    const int boleto = BoletoId(21010000091LL);
     auto primeira = Estacao(kEscrivao);
     auto segunda = Estacao(kDistribuidor);
     Peticao p;
+    p.processo = 1028;
+    p.processoParte = 1028;
     p.tipo = 699;
     p.boletoId = boleto;
     primeira->Executar(QStringLiteral("begin"));
