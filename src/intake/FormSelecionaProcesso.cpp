@@ -155,7 +155,10 @@ QString SqlComprovanteIntermediaria() {
                "    and ref.intMunicipioComarcaId = d.intMunicipioComarcaId"
                "   left join tblBoleto b on b.intBoletoId = pet.intBoletoId"
                "    and b.intMunicipioComarcaId = pet.intMunicipioComarcaId"
-               "   left join tblParte pa on pa.intParteId = pet.intParteId"
+               "   left join tblProcessoParte ppa on ppa.intProcessoParteId = pet.intProcessoParteId"
+               "    and ppa.intMunicipioComarcaId = pet.intMunicipioComarcaId"
+               "    and ppa.intProcessoId = pet.intProcessoId"
+               "   left join tblParte pa on pa.intParteId = ppa.intParteId"
                "   left join tblMunicipio mc on mc.intMunicipioId = p.intMunicipioComarcaId"
                "   left join tblCompetencia co on co.intCompetenciaId = p.intCompetenciaId"
                "   left join tblProcedimento pc on pc.intProcedimentoId = p.intProcedimentoId");

@@ -239,7 +239,11 @@ TEST_F(Comprovantes, ProtocoloDePeticaoIntermediaria) {
         "  strParteNaoVinculada) values"
         " (9001, 2101, 9001, 1, '2026-12-18 10:00', 'Juntada de procuração', 2, 'S', 'PETICIONÁRIO LIVRE'),"
         " (9002, 2101, 9001, 1, '2026-12-18 11:00', null, 1, 'N', null);"
-        "update tblPeticaoIntermediaria set intParteId = 9001 where intPeticaoIntermediariaId = 9002"));
+        "insert into tblProcessoParte (intProcessoParteId, intMunicipioComarcaId, intProcessoId, intParteId)"
+        "  values (9002, 2101, 9001, 9001);"
+        // The filer is read through the case's party row; a stale person id is not.
+        "update tblPeticaoIntermediaria set intProcessoParteId = 9002, intParteId = 1"
+        " where intPeticaoIntermediariaId = 9002"));
     TFormSelecionaProcesso dialogo(janela.get());
     const relatorio::Documento tres =
         dialogo.PrepararProtocoloIntermediaria(9001, QStringLiteral("PROTOCOLO DE PETIÇÃO"), true)

@@ -405,6 +405,22 @@ const Direito kDireitos[] = {
     {"insert into tblProtocolo select * from tblProtocolo where false", Ninguem},
     {"delete from tblProtocoloProcesso where false", Ninguem},
     {"select fnRecusaEnvioReceber(%4)", Ninguem},
+    // intermediate petitions: received, altered and deleted from the secretariat, magistrate,
+    // pre-distribution, external distribution and administration menus; sent from
+    // pre-distribution
+    {"select * from SP_CadastrarPeticaoIntermediaria(%25)", Todos},
+    {"select * from SP_ExcluirPeticaoIntermediaria(%4)", Todos},
+    {"select * from tblPeticaoIntermediariaNumeroAntigo", Todos},
+    {"insert into tblPeticaoIntermediaria select * from tblPeticaoIntermediaria where false",
+     Ninguem},
+    {"select * from tblProtocoloPeticaoIntermediaria, tblProtocolo where false", Distribuicao},
+    {"update tblProtocoloPeticaoIntermediaria set dtaEnvio = dtaEnvio where false", Ninguem},
+    {"select * from SP_EnviarPeticaoIntermediaria(%3)", Distribuicao},
+    {"select fnRetirarPeticaoEnvio(%3)", Distribuicao},
+    {"select fnSelecionarPeticaoEnvio(1, 1, 1)", Distribuicao},
+    {"select fnHorarioExpediente(%2)", Ninguem},
+    {"select fnPodeAlterarPeticao(%3)", Ninguem},
+    {"select * from fnPerfilSessaoPeticao(%2)", Ninguem},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so

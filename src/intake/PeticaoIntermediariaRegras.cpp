@@ -1,0 +1,116 @@
+#include "intake/PeticaoIntermediariaRegras.h"
+
+namespace peticao_intermediaria {
+
+bool PermiteSemCustas(int tipoPeticaoId) {
+    return tipoPeticaoId == 699 || tipoPeticaoId == 700;
+}
+
+QString TextoMovimento(int tipoPeticaoId, const QString& descricaoRecebimento,
+                       const QString& nomeTipo) {
+    if (tipoPeticaoId == kTipoProtocolizado) return QStringLiteral("Protocolizado ") + nomeTipo;
+    return descricaoRecebimento + QStringLiteral(" de ") + nomeTipo;
+}
+
+QString ObservacaoAssinada(const QString& observacao, const QString& login) {
+    QString texto = observacao;
+    texto.remove(u'"');
+    return texto + QStringLiteral("\r\n   Resp: ") + login;
+}
+
+QString NumeroBoletoSemDv(const QString& digitado, bool dezessete) {
+    return digitado.trimmed().left(dezessete ? 17 : 11);
+}
+
+QString FlagSemBoleto(bool semBoleto, bool geraCustas, bool comarcaTipo2, bool semCustas) {
+    const bool devido = semBoleto && geraCustas && (comarcaTipo2 || !semCustas);
+    return devido ? QStringLiteral("S") : QStringLiteral("N");
+}
+
+bool PodeAlterar(int perfilId, bool tipoDistribuidor, bool tipoSecretario) {
+    return (tipoDistribuidor && perfilId == 3) ||
+           (tipoSecretario && (perfilId == 1 || perfilId == 4));
+}
+
+bool PodeApagar(int perfilId, bool tipoDistribuidor, bool tipoSecretario) {
+    return perfilId == 10 || perfilId == 11 ||
+           PodeAlterar(perfilId, tipoDistribuidor, tipoSecretario);
+}
+
+QString TituloProtocolo(bool reemitido, const QString& dataImpressao) {
+    const QString titulo = QStringLiteral("PROTOCOLO DE ENTREGA - PETIÇÃO INTERMEDIÁRIA");
+    if (!reemitido) return titulo;
+    return titulo + QStringLiteral(" (REEMITIDO EM: ") + dataImpressao + QStringLiteral(")");
+}
+
+int CodigoBoletoEfetivo(int codigo, bool internet, int processoDoBoleto, int processo,
+                        int faseCustas) {
+    if (internet && (codigo == -4 || codigo == -5 || codigo == -6)) return 0;
+    if (!internet && codigo == -7 && processoDoBoleto == processo && faseCustas != 1) return 0;
+    return codigo;
+}
+
+QString MensagemErroBoleto(int codigo) {
+    QString texto;
+    switch (codigo) {
+        case -1:
+            texto = QStringLiteral(" Usuario nao existe/ nao tem permissao");
+            break;
+        case -2:
+            texto = QStringLiteral(" Dv Inválido");
+            break;
+        case -3:
+            texto = QStringLiteral(" Tamanho de Numero do Boleto Invalido");
+            break;
+        case -4:
+            texto = QStringLiteral(" O boleto não foi encontrado em tblBoleto");
+            break;
+        case -5:
+            texto = QStringLiteral(" O boleto não foi encontrado em tblRegistroBoleto.");
+            break;
+        case -6:
+            texto = QStringLiteral(" Não Existem custas para este boleto.");
+            break;
+        case -7:
+            texto = QStringLiteral(" Já existe um processo para este boleto.");
+            break;
+        default:
+            break;
+    }
+    return QStringLiteral("Erro N.: ") + QString::number(codigo) + QStringLiteral("\n") + texto;
+}
+
+bool MomentoDePlantao(int diaSemana, int hora, bool feriado) {
+    return diaSemana == 1 || diaSemana == 7 || hora < 8 || hora > 17 || feriado;
+}
+
+QString MensagemRecebimentoInvalido(const QDateTime& recebimento) {
+    return QStringLiteral("A data do recebimento da Petição Intermediária foi ") +
+           recebimento.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) +
+           QStringLiteral(". \nEsta data não é valida.");
+}
+
+QString MensagemCamposObrigatorios(const QStringList& falhas) {
+    return QStringLiteral("Os campos de cor azul tem de ser preenchidos!\n") +
+           falhas.join(QStringLiteral("\n"));
+}
+
+namespace {
+QString MensagemFalha(const QString& cabeca, int erro, const QString& msg) {
+    return cabeca + QStringLiteral("\nErro N.:") + QString::number(erro) +
+           QStringLiteral("\n Ocorreu um erro no ") + msg +
+           QStringLiteral("\n Por favor, tente novamente.");
+}
+}  // namespace
+
+QString MensagemFalhaGravar(int erro, const QString& msg) {
+    return MensagemFalha(
+        QStringLiteral("Não foi possível Inserir/Alterar a Petição Intermediária!"), erro, msg);
+}
+
+QString MensagemFalhaExcluir(int erro, const QString& msg) {
+    return MensagemFalha(QStringLiteral("Não foi possível Excluir a Petição Intermediária!"), erro,
+                         msg);
+}
+
+}  // namespace peticao_intermediaria
