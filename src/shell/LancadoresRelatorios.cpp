@@ -10,6 +10,8 @@
 #include "framework/FormSelecionarDataVara.h"
 #include "framework/LancamentoRelatorio.h"
 #include "framework/ListasFiltro.h"
+#include "framework/Sessao.h"
+#include "movements/FormListarTipoMovimentacaoCNJ.h"
 #include "platform/CursorEspera.h"
 #include "records/FormEscolherProcessoNovo2.h"
 #include "reports/FormFiltroRelatorioPrisaoDecretada.h"
@@ -17,10 +19,15 @@
 #include "reports/FormRelatorioImprobidadeAdministrativa.h"
 #include "reports/FormRelatorioParte.h"
 #include "reports/FormRelatorioProcessoReuPreso.h"
+#include "reports/FormRelatorioProcessosAtivosNoSetorAnalitico.h"
+#include "reports/FormRelatorioProcessosAtivosNoSetorSintetico.h"
 #include "reports/FormRelatorioQuantitativoMovimentoCNJ.h"
+#include "reports/FormRelatorioRemessaProcessosTribunal.h"
 #include "reports/FormRelatoriodeCrimesContraVida.h"
 #include "reports/FormSelecionaArmaObjVlr.h"
 #include "reports/FormSelecionaReuProvisorio.h"
+#include "reports/FormSelecionarDataVaraMovimento.h"
+#include "reports/FormSelecionarSetor.h"
 #include "shell/FormPrincipal.h"
 
 namespace {
@@ -180,5 +187,72 @@ void LancarReusPresos(TFormPrincipal& principal) {
 void LancarReuPresoProvisorio(TFormPrincipal& principal) {
     TformselecionaReuProvisorio dialogo(&principal);
     dialogo.Modo = 1;
+    dialogo.exec();
+}
+
+void LancarMovimentacoes(TFormPrincipal& principal, bool doCartorio) {
+    auto dialogo = TFormSelecionarData::Criar<TFormSelecionarDataVaraMovimento>(&principal);
+    dialogo->CartorioId = doCartorio ? Sessao().CartorioId : 0;
+    if (doCartorio)
+        dialogo->Label1->setText(
+            QStringLiteral("Período (data para sentença é a data do movimento)"));
+    dialogo->EscolherNaArvore = [](QWidget* dono, const QString& sqlBase) -> std::optional<int> {
+        auto lista = TFormModelo::Criar<TFormListarTipoMovimentacaoCNJ>(dono);
+        lista->SqlBase = sqlBase;
+        lista->RestringirPerfil = false;
+        lista->exec();
+        bool ok = false;
+        const int codigo = lista->CodigoSelecionado.toInt(&ok);
+        if (!lista->Selecionou || !ok) return std::nullopt;
+        return codigo;
+    };
+    dialogo->exec();
+}
+
+void LancarRemessas(TFormPrincipal& principal, bool tribunal) {
+    auto dialogo = TFormSelecionarData::Criar<TFormSelecionarData>(&principal);
+    lancamento::RepetirAteCancelar(
+        [&] {
+            dialogo->Cancelado = true;
+            dialogo->exec();
+            return !dialogo->Cancelado;
+        },
+        [&] {
+            const QDate inicio = dialogo->DataInicial->Date().date();
+            const QDate fim = dialogo->DataFinal->Date().date();
+            return lancamento::LancarRelatorio(
+                [&]() -> std::unique_ptr<TFormRelatorioBasico> {
+                    auto relatorio =
+                        tribunal ? std::make_unique<TFormRelatorioRemessaProcessosTribunal>()
+                                 : std::make_unique<TFormRelatorioRemessaProcessosDelegacia>();
+                    relatorio->Preparar(inicio, fim);
+                    return relatorio;
+                },
+                [&](TFormRelatorioBasico& relatorio) { relatorio.Visualizar(&principal); });
+        });
+}
+
+void LancarAtivosNoSetor(TFormPrincipal& principal, bool analitico) {
+    TSessao& sessao = Sessao();
+    lancamento::LancarRelatorio(
+        [&]() -> std::unique_ptr<TFormRelatorioBasico> {
+            if (analitico) {
+                auto relatorio = std::make_unique<TFormRelatorioProcessosAtivosNoSetorAnalitico>();
+                relatorio->PrepararSetor(sessao.SetorId, sessao.NomeSetor);
+                return relatorio;
+            }
+            auto relatorio = std::make_unique<TFormRelatorioProcessosAtivosNoSetorSintetico>();
+            relatorio->PrepararSetor(sessao.SetorId, sessao.NomeSetor);
+            return relatorio;
+        },
+        [&](TFormRelatorioBasico& relatorio) { relatorio.Visualizar(&principal); });
+}
+
+void LancarAtivosDaVara(TFormPrincipal& principal, bool analitico) {
+    TFormSelecionarSetor dialogo(&principal);
+    dialogo.TipoRelatorio = analitico ? 1 : 2;
+    dialogo.pnlRelatorio->setText(
+        analitico ? QStringLiteral("Relatório de Processos Ativos da Vara - Analítico")
+                  : QStringLiteral("Relatório de Processos Ativos da Vara - Sintético"));
     dialogo.exec();
 }

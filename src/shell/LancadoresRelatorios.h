@@ -23,3 +23,15 @@ void LancarArmasObjetosValores(TFormPrincipal& principal);
 void LancarReusPresos(TFormPrincipal& principal);
 // "Relatório de Réu Preso Provisório/Sentenciado": its dialog in mode 1.
 void LancarReuPresoProvisorio(TFormPrincipal& principal);
+// "Relatório de Movimentações": the secretariat's and magistrate's item
+// fixes the court of the session's registry office; the distribution's
+// leaves it free.
+void LancarMovimentacoes(TFormPrincipal& principal, bool doCartorio);
+// "Relatório de Processos Remetidos à Delegacia" / "... ao Tribunal de
+// Justiça": the period dialog, shown again after each report.
+void LancarRemessas(TFormPrincipal& principal, bool tribunal);
+// "Relatório de Processos Ativos no Setor": the session sector's active
+// cases, listed (analitico) or counted per court.
+void LancarAtivosNoSetor(TFormPrincipal& principal, bool analitico);
+// "Relatório de Processos Ativos da Vara": the sector dialog of that kind.
+void LancarAtivosDaVara(TFormPrincipal& principal, bool analitico);

@@ -40,8 +40,11 @@
 #include "records/FormTransferirProcessoParte.h"
 #include "records/FormVincularJurado.h"
 #include "records/FormVincularTestemunha.h"
+#include "reports/FormSelecaoProcessoCargaVista.h"
+#include "reports/FormSelecionaDataProtocolo.h"
 #include "reports/FormSelecionarParte.h"
 #include "reports/FormSelecionarParte2.h"
+#include "reports/FormSelecionarProcessosParados.h"
 #include "shell/FormPrincipal.h"
 #include "shell/LancadorFichaProcesso.h"
 #include "shell/LancadoresRelatorios.h"
@@ -1285,6 +1288,66 @@ const AbridoresMenu& AbridoresDoPrograma() {
         a.Registrar(
             QStringLiteral("RelatriodeArmasobjetoseValores1Click"),
             [](TFormPrincipal& p, const ItemMenuPrincipal&) { LancarArmasObjetosValores(p); });
+        // The movements report: the registry office's court fixed, or free.
+        a.Registrar(
+            QStringLiteral("RelatriodeMovimentaes1Click"),
+            [](TFormPrincipal& p, const ItemMenuPrincipal&) { LancarMovimentacoes(p, true); });
+        a.Registrar(QStringLiteral("RelatriodeRemessadeProcessosparaDelegacia1Click"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) { LancarRemessas(p, false); });
+        a.Registrar(QStringLiteral("RelatriodeRemessadeProcessosparaTribunaldeJustia1Click"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) { LancarRemessas(p, true); });
+        // Active cases of the sector (support sectors and distribution) and of the court.
+        for (const char* nome : {"Analtico1Click", "Analtico2Click", "Analtico3Click",
+                                 "Analtico4Click", "Analtico5Click"})
+            a.Registrar(QString::fromLatin1(nome), [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                LancarAtivosNoSetor(p, true);
+            });
+        for (const char* nome : {"Sinttico1Click", "ImprimirProcessosAtivosSetorSintetico"})
+            a.Registrar(QString::fromLatin1(nome), [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                LancarAtivosNoSetor(p, false);
+            });
+        a.Registrar(
+            QStringLiteral("Analtico6Click"),
+            [](TFormPrincipal& p, const ItemMenuPrincipal&) { LancarAtivosDaVara(p, true); });
+        a.Registrar(
+            QStringLiteral("Sinttico6Click"),
+            [](TFormPrincipal& p, const ItemMenuPrincipal&) { LancarAtivosDaVara(p, false); });
+        a.Registrar(QStringLiteral("TFormSelecionarProcessosParados"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        TFormSelecionarProcessosParados dialogo(&p);
+                        dialogo.exec();
+                    });
+        // The reception reports: counts (1) or the relation of cases (2).
+        for (const char* nome : {"RelatrioQuantitativodeProcessosporSetor1Click",
+                                 "RelatrioQuantitativodeProcessosporSetor2Click",
+                                 "RelatrioQuantitativodeProcessosporSecretaria1Click",
+                                 "RelatrioQuantitativodeProcessosporSecretaria2Click",
+                                 "RelatrioQuantitativodeProcessosporSecretaria3Click"})
+            a.Registrar(QString::fromLatin1(nome), [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                TFormSelecionaDataProtocolo dialogo(&p);
+                dialogo.TipoRelatorio = 1;
+                dialogo.lblTipoRelatorio->setText(
+                    QStringLiteral("Relatório Quantitativo de Processos por Secretaria"));
+                dialogo.exec();
+            });
+        for (const char* nome :
+             {"RelaodeProcessosporSetor1Click", "RelaodeProcessosporSecretaria2Click",
+              "RelaodeProcessosporSecretaria3Click", "RelaodeprocessosporSecretaria1Click"})
+            a.Registrar(QString::fromLatin1(nome), [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                TFormSelecionaDataProtocolo dialogo(&p);
+                dialogo.TipoRelatorio = 2;
+                dialogo.lblTipoRelatorio->setText(
+                    QStringLiteral("Relação de Processos por Secretaria"));
+                dialogo.exec();
+            });
+        a.Registrar(QStringLiteral("TformSelecaoProcessoCargaVista"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        TformSelecaoProcessoCargaVista dialogo(&p);
+                        dialogo.exec();
+                    });
+        a.Registrar(
+            QStringLiteral("RelatriodeMovimentaes4Click"),
+            [](TFormPrincipal& p, const ItemMenuPrincipal&) { LancarMovimentacoes(p, false); });
         a.Registrar(QStringLiteral("TFormFiltroRelatorioPrisaoDecretada"),
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) { LancarReusPresos(p); });
         a.Registrar(

@@ -310,6 +310,25 @@ const Direito kDireitos[] = {
     // TFormSelecionaArmaObjVlr, TformselecionaReuProvisorio
     {"select * from SP_Relatorio_ArmaObjetoValor(%3)", Distribuicao | Cartorio},
     {"select * from sp_RelatorioControlePrisaoProvisoria(%7)", Distribuicao | Cartorio},
+    // ------------------------------------------------ flow reports
+    // TFormSelecionarDataVaraMovimento (secretariat, magistrate, distribution),
+    // TFormSelecionarDataMovimento (secretariat)
+    {"select * from sp_arvore_movimento_cnj(%1)", Distribuicao | Cartorio | Magistrado},
+    {"select * from tblNaturezaTipoVara, tblClasseTipoAcao, tblNaturezaClasse where false",
+     Distribuicao | Cartorio | Magistrado},
+    {"insert into tblNaturezaTipoVara select * from tblNaturezaTipoVara where false", Ninguem},
+    // TFormSelecionaDataProtocolo (secretariat and the support sectors)
+    {"select * from sp_Relatorio_RecebimentoProcessosQuantitativo(%6)", Cartorio},
+    {"select * from fnProtocoloUltimoMovimentoPeriodo(%6)", Cartorio},
+    // Active cases of the sector (distribution), of the court and idle (secretariat)
+    {"select * from sp_Relatorio_ProcessosAtivosnoSetor(%3)", Distribuicao},
+    {"select * from sp_Relatorio_ProcessosAtivosdaVara(%4)", Cartorio},
+    {"select * from fnRelatorioProcessosAtivos(%5)", Distribuicao | Cartorio},
+    {"select * from sp_ProcessosAtivosParados(%3)", Cartorio},
+    {"select * from viewUltimoMovimento where false", Cartorio},
+    // Remittances (secretariat); carga and vista (secretariat and magistrate)
+    {"select * from sp_Relatorio_RemessaProcessos(%5)", Cartorio},
+    {"select * from sp_Relatorio_ProcessosCargaVista(%10)", Cartorio | Magistrado},
     // ------------------------------------------------ moving a lawyer's or party's cases
     // TFormTransferirProcessoAdvogado, TFormTransferirProcessoParte
     {"select * from SP_TransferirParte(%6)", Distribuicao},
