@@ -6,19 +6,9 @@
 
 -- ---------------------------------------------------------------- classification links
 
--- The action types of the old classification each CNJ class stands for, and
--- the classes of each nature. Another screen creates the same two tables with
--- the same shape; whichever runs first serves both.
-create table if not exists tblClasseTipoAcao (
-    intClasseId integer not null,
-    intTipoAcaoId integer not null references tblTipoAcao,
-    primary key (intClasseId, intTipoAcaoId)
-);
-create table if not exists tblNaturezaClasse (
-    intNaturezaId integer not null references tblNatureza,
-    intClasseId integer not null,
-    primary key (intNaturezaId, intClasseId)
-);
+-- The class links of the old classification (tblClasseTipoAcao,
+-- tblNaturezaClasse) come with the archiving migration; the lists here only
+-- read them.
 
 -- The natures each type of court judges.
 create table if not exists tblNaturezaTipoVara (

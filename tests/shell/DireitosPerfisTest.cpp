@@ -395,8 +395,7 @@ const Direito kDireitos[] = {
     {"select fnProcessoConclusoJuiz(%2)", Cartorio | Magistrado},
     {"select fnProcessoCustasPendentes(%2)", Cartorio | Magistrado},
     {"select fnpartesprocesso(%3)", Cartorio | Magistrado},
-    {"select * from tblClasse, tblClasseTipoAcao, tblNaturezaClasse where false",
-     Cartorio | Magistrado},
+    {"select * from tblClasse where false", Cartorio | Magistrado},
     // hearings and judgments: written only through their procedures; the
     // hearing offer after a distribution reaches the distribution profile
     {"select * from sp_CadastrarAudiencia(%21)", Distribuicao | Cartorio | Magistrado},
