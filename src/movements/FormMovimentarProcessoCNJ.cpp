@@ -27,10 +27,13 @@
 #include "framework/FormatosSessao.h"
 #include "framework/Sessao.h"
 #include "movements/FormCancelarMovimento.h"
+#include "movements/FormDjOnline.h"
 #include "movements/FormListarTipoMovimentacaoCNJ.h"
+#include "movements/FormPrePublicacao.h"
 #include "movements/FormProtocoloEntrega.h"
 #include "movements/FormRelatorioReciboMovimentacao.h"
 #include "movements/GravacaoMovimento.h"
+#include "movements/ImpressaoMandado.h"
 #include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
 #include "records/FormEscolherProcessoNovo2.h"
@@ -248,6 +251,22 @@ const QString kSqlPeticoesAbertas = QStringLiteral(
     " where p.intProcessoId = :intProcessoId and p.intMunicipioComarcaId = :intMunicipioComarcaId\n"
     "   and p.intMovimentoJuntadaId is null\n"
     " order by p.dtaPeticaIntermediaria desc");
+// The case's writs not yet joined to a movement, newest first, with the
+// first of their case documents.
+constexpr int kGrupoMandados = 2;
+const QString kSqlMandadosAbertos = QStringLiteral(
+    "select m.intMandadoId, ''::text as strNumeroAntigo,\n"
+    "       coalesce(fnData103(d.dtaProcessoDocumento), '') as strData,\n"
+    "       coalesce(d.strTitulo, '')::text as strGrupo, ''::text as strObservacao,\n"
+    "       coalesce(d.txtDocumento, '')::text as txtDocumento\n"
+    "  from tblMandado m\n"
+    "  left join lateral (select * from tblProcessoDocumento pd\n"
+    "                      where pd.intMandadoId = m.intMandadoId\n"
+    "                        and pd.intMunicipioComarcaId = m.intMunicipioComarcaId\n"
+    "                      order by pd.intProcessoDocumentoId limit 1) d on true\n"
+    " where m.intProcessoId = :intProcessoId and m.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    "   and m.intMovimentoJuntadaId is null\n"
+    " order by m.intMandadoId desc");
 const QString kSqlDestinatarios =
     QStringLiteral("select * from tblDestinatario order by strDestinatario asc");
 const QString kSqlAdvogados = QStringLiteral(
@@ -443,7 +462,16 @@ void TFormMovimentarProcessoCNJ::CriarListaMovimentos() {
     btnCancelarMovimento->setObjectName(QStringLiteral("btnCancelarMovimento"));
     // The cancellation with a second user's authorisation comes with its own form.
     btnCancelarMovimento->setEnabled(false);
+    btnEnviarDJ = new QPushButton(QStringLiteral("Enviar DJ"), tabMovimentacoes);
+    btnEnviarDJ->setObjectName(QStringLiteral("btnEnviarDJ"));
+    btnEnviarDJ->setToolTip(QStringLiteral("Enviar movimentação para a Publicação no DJ"));
+    ToolButton2 = new QPushButton(QStringLiteral("Publicações"), tabMovimentacoes);
+    ToolButton2->setObjectName(QStringLiteral("ToolButton2"));
+    connect(btnEnviarDJ, &QPushButton::clicked, this, [this] { btnEnviarDJClick(); });
+    connect(ToolButton2, &QPushButton::clicked, this, [this] { ToolButton2Click(); });
     legenda->addWidget(lblLegenda, 1);
+    legenda->addWidget(btnEnviarDJ);
+    legenda->addWidget(ToolButton2);
     legenda->addWidget(btnCancelarMovimento);
     layout->addLayout(legenda);
 
@@ -658,6 +686,29 @@ void TFormMovimentarProcessoCNJ::CriarPaineis() {
         NovaLista(pai, QStringLiteral("intdocumentogrupoid"), QStringLiteral("intDocumentoGrupoId"),
                   {QStringLiteral("strGrupo\t30\tDocumento(s)")});
     pnlDocumento = simples(Painel::Documento, "pnlDocumento", "Documento(s)", intdocumentogrupoid);
+    lblMandados = Rotulo(pnlDocumento, QStringLiteral("lblMandados"), QStringLiteral("Mandados"));
+    intmandadoid =
+        NovaLista(pnlDocumento, QStringLiteral("intmandadoid"), QStringLiteral("intMandadoId"),
+                  {QStringLiteral("intMandadoId\t10\tNº Mandado"),
+                   QStringLiteral("strNumeroAntigo\t12\tN° Mandado Antigo"),
+                   QStringLiteral("strData\t12\tData"), QStringLiteral("strGrupo\t20\tGrupo"),
+                   QStringLiteral("strObservacao\t30\tObservação")});
+    intmandadoid->Tag = 1;  // read by its handlers, not by the binding
+    btnImpressaoExpediente = new QPushButton(QStringLiteral("Visualizar mandado"), pnlDocumento);
+    btnImpressaoExpediente->setObjectName(QStringLiteral("btnImpressaoExpediente"));
+    {
+        auto* documento = static_cast<QGridLayout*>(pnlDocumento->layout());
+        documento->addWidget(lblMandados, 1, 0);
+        documento->addWidget(intmandadoid, 1, 1);
+        documento->addWidget(btnImpressaoExpediente, 1, 2);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(lblMandados), static_cast<QWidget*>(intmandadoid),
+                       static_cast<QWidget*>(btnImpressaoExpediente)})
+        w->hide();
+    connect(intdocumentogrupoid, &TwwDBLookupCombo::LookupValueMudou, this,
+            [this] { intdocumentogrupoidChange(); });
+    connect(btnImpressaoExpediente, &QPushButton::clicked, this,
+            [this] { btnImpressaoExpedienteClick(); });
 
     intdestinatarioid =
         NovaLista(pai, QStringLiteral("intdestinatarioid"), QStringLiteral("intDestinatarioId"),
@@ -990,6 +1041,9 @@ void TFormMovimentarProcessoCNJ::InserirClick() {
     lblCancelado->hide();
     chkCadastrarAudiencia->setChecked(false);
     intjuizid->SetLookupValue({});
+    // Only a saved movement is published.
+    btnEnviarDJ->setEnabled(false);
+    ToolButton2->hide();
 }
 
 void TFormMovimentarProcessoCNJ::HabilitaCamposCadastro(bool habilitado) {
@@ -1032,6 +1086,7 @@ void TFormMovimentarProcessoCNJ::Cancelar2() {
     if (SqlPrincipal->Active() && !SqlPrincipal->IsEmpty()) SqlPrincipal->First();
     CarregarCampos();
     GBoxMovimento->show();
+    btnEnviarDJ->setEnabled(true);
 }
 
 void TFormMovimentarProcessoCNJ::SqlPrincipalAfterScroll() {
@@ -1055,6 +1110,74 @@ void TFormMovimentarProcessoCNJ::SqlPrincipalAfterScroll() {
     dtaMovimento->setText(SqlPrincipal->FieldByName("dtaMovimento").AsString());
     lblCancelado->setVisible(SqlPrincipal->FieldByName("bolCancelado").AsString() == u"S");
     lblObservacao->setText(SqlPrincipal->FieldByName("strMovimentoTruncado").AsString());
+    const bool publicado = SqlPrincipal->FieldByName("temPublicacao").AsString() == u"S";
+    btnEnviarDJ->setText(publicado ? QStringLiteral("Reenviar DJ") : QStringLiteral("Enviar DJ"));
+    btnEnviarDJ->setEnabled(true);
+    ToolButton2->setEnabled(publicado);
+    if (!Salvar->isEnabled())
+        MostrarBotoesPublicacao(
+            SqlPrincipal->FieldByName("intTipoMovimentoCNJGrupoId").AsInteger());
+}
+
+void TFormMovimentarProcessoCNJ::MostrarBotoesPublicacao(int grupo) {
+    const bool visivel = grupo == 1 || grupo == 2 || grupo == 3 ||
+                         intTipoMovimentoCNJId->LookupValue() == QStringLiteral("11383");
+    btnEnviarDJ->setVisible(visivel);
+    ToolButton2->setVisible(visivel);
+}
+
+void TFormMovimentarProcessoCNJ::btnEnviarDJClick() {
+    if (!ModoConsulta) {
+        ShowMessage(
+            QStringLiteral("Somente poderá publicar as movimentações salvas. \r\n Caso queira "
+                           "publicar esta movimentação, escolha sim na opção Publicar no DJ."));
+        return;
+    }
+    if (!SqlPrincipal->Active() || SqlPrincipal->IsEmpty()) return;
+    if (SqlPrincipal->FieldByName("temPublicacao").AsString() == u"S" &&
+        !Confirmar(QStringLiteral("Já existe publicação desta movimentação\r\nDeseja continuar?")))
+        return;
+    pgMovimentarProcesso->setCurrentWidget(tabCadastroMovimento);
+    pgMovimentarProcessoChange();
+    {
+        auto prePublicacao = TFormModelo::Criar<TFormPrePublicacao>(this);
+        prePublicacao->Movimento = MovimentoParaPublicar::Do(*this);
+        if (AoAbrirPrePublicacao)
+            AoAbrirPrePublicacao(*prePublicacao);
+        else
+            prePublicacao->exec();
+    }
+    SqlPrincipal->Close();
+    PreencherParametros(*SqlPrincipal);
+    SqlPrincipal->Open();
+    if (!SqlPrincipal->IsEmpty()) SqlPrincipal->First();
+    pgMovimentarProcesso->setCurrentWidget(tabMovimentacoes);
+}
+
+void TFormMovimentarProcessoCNJ::intdocumentogrupoidChange() {
+    const bool mandados = intdocumentogrupoid->LookupValue().toInt() == kGrupoMandados;
+    if (mandados)
+        PreencherLista(intmandadoid, kSqlMandadosAbertos,
+                       {{"intProcessoId", intProcessoId->text().toInt()},
+                        {"intMunicipioComarcaId", Sessao().ComarcaId}});
+    for (QWidget* w : {static_cast<QWidget*>(lblMandados), static_cast<QWidget*>(intmandadoid),
+                       static_cast<QWidget*>(btnImpressaoExpediente)})
+        w->setVisible(mandados);
+}
+
+void TFormMovimentarProcessoCNJ::btnImpressaoExpedienteClick() {
+    if (intmandadoid->isHidden() || intmandadoid->Linhas().Linhas.isEmpty()) return;
+    const int mandado = intmandadoid->LookupValue().toInt();
+    if (mandado <= 0) return;
+    VisualizarMandado(this, mandado, AoMostrarMandado);
+}
+
+void TFormMovimentarProcessoCNJ::ToolButton2Click() {
+    auto publicacoes = TFormModelo::Criar<TFormDjOnline>(this);
+    if (AoAbrirPublicacoes)
+        AoAbrirPublicacoes(*publicacoes);
+    else
+        publicacoes->exec();
 }
 
 void TFormMovimentarProcessoCNJ::pgMovimentarProcessoChange() {

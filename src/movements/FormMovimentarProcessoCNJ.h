@@ -17,6 +17,9 @@ class QTabWidget;
 class QTimer;
 class TEntradaNumeroProcesso;
 class TFormCancelarMovimento;
+class TFormDjOnline;
+class TFormPrePublicacao;
+class TFormVisualizarImpressao;
 class TFormEscolherProcessoNovo2;
 class TFormProtocoloEntrega;
 class TFormRelatorioReciboMovimentacao;
@@ -56,6 +59,9 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     TwwDBGrid* gridMovimentacoes;
     QLabel* lblLegenda;
     QPushButton* btnCancelarMovimento;
+    // The electronic journal: publish the current movement, list its publications.
+    QPushButton* btnEnviarDJ;
+    QPushButton* ToolButton2;
     QLabel* lblObservacao;
 
     // The type and the description.
@@ -90,6 +96,10 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     TwwDBLookupCombo* intPeticaoIntermediariaId;
     QFrame* pnlDocumento;
     TwwDBLookupCombo* intdocumentogrupoid;
+    // Document group 2: the case's writs not yet joined, and their print.
+    QLabel* lblMandados;
+    TwwDBLookupCombo* intmandadoid;
+    QPushButton* btnImpressaoExpediente;
     QFrame* pnlDestinatario;
     TwwDBLookupCombo* intdestinatarioid;
     QFrame* pnlOab;
@@ -151,6 +161,21 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     std::function<void(TFormProtocoloEntrega&)> AoMostrarProtocolo;
     // Stands for the movement receipt's preview.
     std::function<void(TFormRelatorioReciboMovimentacao&)> AoMostrarRecibo;
+    // Show the journal's pre-publication and publication forms; a test
+    // answers them in their place.
+    std::function<void(TFormPrePublicacao&)> AoAbrirPrePublicacao;
+    std::function<void(TFormDjOnline&)> AoAbrirPublicacoes;
+    // Stands for the writ print's preview.
+    std::function<void(TFormVisualizarImpressao&)> AoMostrarMandado;
+    void intdocumentogrupoidChange();
+    // "Visualizar mandado".
+    void btnImpressaoExpedienteClick();
+
+    // "Enviar DJ" and "Publicações".
+    void btnEnviarDJClick();
+    void ToolButton2Click();
+    // The journal buttons are shown for the movement groups that publish.
+    void MostrarBotoesPublicacao(int grupo);
 
     // The receipt of one carga or remittance movement, previewed.
     void ImprimirReciboMovimento(int movimentoId);

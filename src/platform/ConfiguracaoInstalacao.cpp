@@ -29,5 +29,7 @@ ConfiguracaoInstalacao ConfiguracaoInstalacao::Ler() {
     c.ComarcasAvisoAmbiental = texto("peticao/ComarcasAvisoAmbiental").trimmed();
     c.CompetenciaAvisoAmbiental = texto("peticao/CompetenciaAvisoAmbiental").trimmed();
     c.TextoAvisoAmbiental = texto("peticao/TextoAvisoAmbiental").trimmed();
+    c.LoginAdministrativoDiario = texto("diario/loginAdministrativo").trimmed();
+    c.MatriculaTesteDiario = texto("diario/matriculaTeste").trimmed();
     return c;
 }

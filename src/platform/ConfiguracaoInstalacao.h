@@ -35,6 +35,10 @@ struct ConfiguracaoInstalacao {
     QString ComarcasAvisoAmbiental;
     QString CompetenciaAvisoAmbiental;
     QString TextoAvisoAmbiental;
+    // [diario]: on the test server the journal knows no shared administrative
+    // login, so a post by that login goes out under a test registration.
+    QString LoginAdministrativoDiario;
+    QString MatriculaTesteDiario;
 
     static QString CaminhoArquivo();
     static ConfiguracaoInstalacao Ler();

@@ -378,6 +378,10 @@ const Direito kDireitos[] = {
     // recording movements: the batch of the movement form and the conclusion
     // steps it keeps; the writers run only inside the procedures
     {"select * from sp_MovimentarProcesso_Lote(%35)", Distribuicao | Cartorio | Magistrado},
+    // The journal publication and the writ print of the movement form.
+    {"insert into tblPublicacao select * from tblPublicacao where false",
+     Distribuicao | Cartorio | Magistrado},
+    {"select * from tblMandadoOficialJustica where false", Distribuicao | Cartorio | Magistrado},
     {"select * from tblProtocoloProcessoConcluso where false",
      Distribuicao | Cartorio | Magistrado},
     {"select fnGravarMovimento(%12)", Ninguem},
