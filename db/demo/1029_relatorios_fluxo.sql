@@ -130,3 +130,23 @@ begin
     perform fnGravarStatusProcesso(2101, 2908, 7, 3);
 end
 $$;
+
+-- Complete cases, as a distribution leaves them: a class and a subject like
+-- the demonstration's civil cases, and their parties' CPF or CNPJ.
+update tblProcesso p
+   set intCompetenciaId = m.intCompetenciaId, intClasseCNJId = m.intClasseCNJId
+  from tblProcesso m
+ where m.intProcessoId = 204 and m.intMunicipioComarcaId = 2101
+   and p.intMunicipioComarcaId = 2101 and p.intProcessoId between 2901 and 2908;
+insert into tblProcessoAssunto (intProcessoId, intMunicipioComarcaId, intAssuntoId)
+select id, 2101, a.intAssuntoId
+  from generate_series(2901, 2908) id
+ cross join (select min(intAssuntoCNJId) as intAssuntoId from tblAssuntoCNJ) a
+ where a.intAssuntoId is not null
+   and not exists (select from tblProcessoAssunto pa
+                    where pa.intProcessoId = id and pa.intMunicipioComarcaId = 2101);
+insert into tblParteDocumento (intParteId, intTipoDocumentoId, strDocumento)
+select v.parte, v.tipo, v.numero
+  from (values (2901, 1, '29012901243'), (2902, 1, '29022902250'), (2903, 1, '29032903268'), (2904, 1, '29042904275'), (2905, 1, '29052905282'), (2906, 2, '29062906000112')) as v(parte, tipo, numero)
+ where not exists (select from tblParteDocumento d where d.intParteId = v.parte)
+on conflict do nothing;

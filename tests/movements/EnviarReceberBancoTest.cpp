@@ -205,6 +205,7 @@ TEST_F(EnviarReceberBanco, RecusasNaoDeixamNada) {
          "Usuário ou setor da sessão não reconhecido."},
     };
     const int movimentosAntes = Contar(QStringLiteral("select count(*) from tblMovimento"));
+    const int protocolosAntes = Contar(QStringLiteral("select count(*) from tblProtocoloProcesso"));
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.descricao);
         const Resposta r = Mover(*caso.estacao, caso.movimento);
@@ -217,7 +218,7 @@ TEST_F(EnviarReceberBanco, RecusasNaoDeixamNada) {
     EXPECT_EQ(Protocolo(*escrivao, 124, 3, 1, kEscrivao, "C").erro, 2);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblMovimento")), movimentosAntes);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProtocolo")), 0);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProtocoloProcesso")), 3);  // demo's
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProtocoloProcesso")), protocolosAntes);
 }
 
 // 'C' twice keeps one row; 'E' takes one case out; 'L' empties only the
@@ -283,7 +284,8 @@ TEST_F(EnviarReceberBanco, FalhaNoTerceiroDeCinco) {
     for (int caso : {127, 128}) EXPECT_EQ(Estado(caso), QStringLiteral("2/t")) << caso;
     EXPECT_EQ(Texto(QStringLiteral(
                   "select string_agg(distinct to_char(dtaEnvio, 'HH24:MI:SS.MS'), ',') || ' ' || "
-                  "count(*) from tblProtocoloProcesso where intSetorOrigemId = 2")),
+                  "count(*) from tblProtocoloProcesso where intSetorOrigemId = 2 and "
+                  "intProcessoId in (123, 124, 125, 127, 128)")),
               QStringLiteral("10:11:12.345 4"));
 }
 
