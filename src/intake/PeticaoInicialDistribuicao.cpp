@@ -17,6 +17,7 @@
 #include "intake/AbaPeticaoCustas.h"
 #include "intake/AbaPeticaoDistribuicao.h"
 #include "intake/ArvoreClasses.h"
+#include "intake/AudienciaAposDistribuicao.h"
 #include "intake/ExecutarDistribuicao.h"
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "intake/FormResultadoDistribuicao.h"
@@ -286,6 +287,7 @@ void TFormCadastrarPeticaoInicial::Distribuir(const DadosDistribuicaoPeticao& da
             const int novoProcesso = resultado->FieldByName("intProcessoId").AsInteger();
             MensagemErro.clear();
             distribuido = true;
+            AudienciaAposDistribuicao::Oferecer(this, novoProcesso, intClasseCNJId->text().toInt());
             MostrarResultado(novoProcesso);
             intPeticaoInicialId->setText(QString::number(novoProcesso));
             if (objectName() == QLatin1String("FormCadastrarPeticaoInicial")) InserirClick();

@@ -26,6 +26,7 @@
 #include "framework/EventosControles.h"
 #include "framework/FormatosSessao.h"
 #include "framework/Sessao.h"
+#include "movements/AudienciasDaMovimentacao.h"
 #include "movements/FormCancelarMovimento.h"
 #include "movements/FormDjOnline.h"
 #include "movements/FormListarTipoMovimentacaoCNJ.h"
@@ -467,11 +468,21 @@ void TFormMovimentarProcessoCNJ::CriarListaMovimentos() {
     btnEnviarDJ->setToolTip(QStringLiteral("Enviar movimentação para a Publicação no DJ"));
     ToolButton2 = new QPushButton(QStringLiteral("Publicações"), tabMovimentacoes);
     ToolButton2->setObjectName(QStringLiteral("ToolButton2"));
+    btnAudiencias = new QPushButton(QStringLiteral("Audiências"), tabMovimentacoes);
+    btnAudiencias->setObjectName(QStringLiteral("btnAudiencias"));
+    connect(btnAudiencias, &QPushButton::clicked, this, [this] {
+        if (ProcessoCarregado() <= 0) return;
+        AudienciasDaMovimentacao::Abrir(this, ProcessoCarregado(), 0, false);
+        SqlPrincipal->Close();
+        PreencherParametros(*SqlPrincipal);
+        SqlPrincipal->Open();
+    });
     connect(btnEnviarDJ, &QPushButton::clicked, this, [this] { btnEnviarDJClick(); });
     connect(ToolButton2, &QPushButton::clicked, this, [this] { ToolButton2Click(); });
     legenda->addWidget(lblLegenda, 1);
     legenda->addWidget(btnEnviarDJ);
     legenda->addWidget(ToolButton2);
+    legenda->addWidget(btnAudiencias);
     legenda->addWidget(btnCancelarMovimento);
     layout->addLayout(legenda);
 
@@ -1006,6 +1017,7 @@ void TFormMovimentarProcessoCNJ::VerificarSetorProcesso() {
     MensagemInformacao(*aviso);
     Inserir->setEnabled(false);
     btnCancelarMovimento->setEnabled(false);
+    btnAudiencias->setEnabled(false);
 }
 
 // ---------------------------------------------------------------- states
@@ -2049,6 +2061,8 @@ void TFormMovimentarProcessoCNJ::SalvarClick() {
     }
     ShowMessage(QStringLiteral("Processos movimentados com sucesso."));
     if (protocolo == u"1" || protocolo == u"2") OferecerProtocolo(lote, f.tipo, protocolo == u"1");
+    if (chkCadastrarAudiencia->isChecked())
+        AudienciasDaMovimentacao::OferecerAposSalvar(this, lote, intjuizid->LookupValue().toInt());
     VoltarAConsulta();
 }
 

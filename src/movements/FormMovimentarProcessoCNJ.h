@@ -59,6 +59,7 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     TwwDBGrid* gridMovimentacoes;
     QLabel* lblLegenda;
     QPushButton* btnCancelarMovimento;
+    QPushButton* btnAudiencias;
     // The electronic journal: publish the current movement, list its publications.
     QPushButton* btnEnviarDJ;
     QPushButton* ToolButton2;

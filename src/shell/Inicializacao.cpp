@@ -12,7 +12,9 @@
 #include <memory>
 
 #include "distribution/InstalacaoDistribuicao.h"
+#include "intake/AudienciaAposDistribuicao.h"
 #include "intake/FormCadastrarProcesso.h"
+#include "movements/FormCadastrarAudiencia.h"
 #include "movements/FormEnviarProcesso.h"
 #include "movements/FormMovimentarProcessoCNJ.h"
 #include "platform/Mensagens.h"
@@ -44,6 +46,14 @@ AplicacaoLumora::AplicacaoLumora(int& argc, char** argv) : QApplication(argc, ar
     InstalarRelatoriosConsulta();
     // An appeal's intake asks which judge to leave out of the draw.
     InstalarAberturasDistribuicao();
+    // Both petition forms offer the new case's hearing with the hearing form.
+    AudienciaAposDistribuicao::AbrirAudiencia = [](QWidget* dono, int processoId, int comarcaId) {
+        auto audiencia = TFormModelo::Criar<TFormCadastrarAudiencia>(dono);
+        audiencia->intProcessoId->setText(QString::number(processoId));
+        audiencia->intMunicipioComarcaId->setText(QString::number(comarcaId));
+        audiencia->AbertaAposDistribuicao = true;
+        audiencia->exec();
+    };
     // The registration hub sends its case with the send form, which sits above it.
     TFormCadastrarProcesso::AbrirEnvioProcesso = AbrirEnvioDoProcesso;
     // The summary moves its case with the movement form, which sits above it.

@@ -2,9 +2,11 @@
 
 #include <QCheckBox>
 #include <QDate>
+#include <QFile>
 #include <QLabel>
 #include <memory>
 
+#include "framework/ConfProcesso.h"
 #include "framework/ControlesDados.h"
 #include "framework/FormSelecionarDataCartorio.h"
 #include "framework/FormSelecionarDataVara.h"
@@ -13,9 +15,13 @@
 #include "framework/Sessao.h"
 #include "movements/FormListarTipoMovimentacaoCNJ.h"
 #include "platform/CursorEspera.h"
+#include "platform/Mensagens.h"
+#include "platform/relatorio/EscolhaArquivo.h"
 #include "records/FormEscolherProcessoNovo2.h"
 #include "reports/FormFiltroRelatorioPrisaoDecretada.h"
 #include "reports/FormRelatorioAdvogado.h"
+#include "reports/FormRelatorioAudienciaMarcada.h"
+#include "reports/FormRelatorioDivorcioIBGE.h"
 #include "reports/FormRelatorioImprobidadeAdministrativa.h"
 #include "reports/FormRelatorioParte.h"
 #include "reports/FormRelatorioProcessoReuPreso.h"
@@ -89,6 +95,71 @@ void LancarMovimentosPorSecretaria(TFormPrincipal& principal) {
         return Visualizar<TFormRelatorioQuantitativoMovimentoCNJ>(&d, d.Filtro());
     };
     dialogo->exec();
+}
+
+void LancarDivorcioIBGE(TFormPrincipal& principal) {
+    LancarPorPeriodoEVara<TFormRelatorioDivorcioIBGE>(principal, 3);
+}
+
+namespace {
+
+// Saves the appeal panel's agenda as text where the clerk chooses.
+void SalvarPautaEmTexto(TFormRelatorioAudienciaMarcada& relatorio) {
+    if (MessageDlg(QStringLiteral("Você gostaria de salvar a versão em arquivo de texto?"),
+                   TipoMensagem::Confirmacao, Botoes::SimNao) != Resposta::Sim)
+        return;
+    TSaveDialog salvar;
+    salvar.Title = QStringLiteral("Salvar pauta");
+    salvar.Filter = QStringLiteral("Texto (*.txt)");
+    salvar.FileName = QStringLiteral("pauta.txt");
+    if (!salvar.Execute()) return;
+    QFile arquivo(salvar.FileName);
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        MensagemErro(QStringLiteral("Não foi possível salvar o arquivo."));
+        return;
+    }
+    arquivo.write(relatorio.TextoExportacao().toUtf8());
+}
+
+}  // namespace
+
+void LancarAudienciasMarcadas(TFormPrincipal& principal, bool comStatus) {
+    auto dialogo = TFormSelecionarDataCartorio::Criar(&principal);
+    // One office always: "Todas" is not offered.
+    dialogo->CkCartorio->setChecked(false);
+    dialogo->CkCartorio->setEnabled(false);
+    dialogo->pnlCartorio->show();
+    dialogo->pnlVara->hide();
+    dialogo->pnlSituacaoAudiencia->show();
+    dialogo->pnlCompetenciaClasse->show();
+    dialogo->cbRealizadas->show();
+    dialogo->pnlProcessoStatus->setVisible(comStatus);
+    dialogo->chkProcessoStatus->setChecked(true);
+    dialogo->setWindowTitle(QStringLiteral("Relatório de Audiências"));
+    dialogo->adjustSize();
+    const bool turma = Sessao().ObterConfProcesso().EhTurmaRecursal();
+    lancamento::RepetirAteCancelar(
+        [&] {
+            dialogo->Cancelado = true;
+            dialogo->exec();
+            return !dialogo->Cancelado;
+        },
+        [&] {
+            const FiltroAudienciaMarcada filtro =
+                TFormRelatorioAudienciaMarcada::FiltroDoDialogo(*dialogo);
+            return lancamento::LancarRelatorio(
+                [&] {
+                    auto relatorio = std::make_unique<TFormRelatorioAudienciaMarcada>();
+                    relatorio->QRBand5->Visivel(turma);
+                    relatorio->Preparar(filtro);
+                    return std::unique_ptr<TFormRelatorioBasico>(std::move(relatorio));
+                },
+                [&](TFormRelatorioBasico& relatorio) {
+                    relatorio.Visualizar(dialogo.get());
+                    if (turma)
+                        SalvarPautaEmTexto(static_cast<TFormRelatorioAudienciaMarcada&>(relatorio));
+                });
+        });
 }
 
 void InstalarRelatoriosConsulta() {

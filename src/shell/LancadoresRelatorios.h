@@ -9,6 +9,13 @@ class TFormPrincipal;
 void LancarImprobidadeAdministrativa(TFormPrincipal& principal);
 void LancarCrimesContraVida(TFormPrincipal& principal);
 void LancarMovimentosPorSecretaria(TFormPrincipal& principal);
+// "Relatório Estatístico de Divórcios para IBGE": the period-and-court dialog.
+void LancarDivorcioIBGE(TFormPrincipal& principal);
+// The hearings report of one office: the secretariat's and magistrate's
+// item (with the case status) or the central of writs' "Audiências
+// Marcadas" (without it). Outside the appeal panel the agenda band is left
+// out; in it the clerk may save the agenda as text after the preview.
+void LancarAudienciasMarcadas(TFormPrincipal& principal, bool comStatus);
 
 // The case query prints the cases of the party or lawyer of its current row
 // through the reports layer, which the case records do not reach: this

@@ -20,6 +20,7 @@
 #include "movements/FormArquivarProcesso.h"
 #include "movements/FormCadastrarAudiencia.h"
 #include "movements/FormCadastrarDocumentoProcesso_0.h"
+#include "movements/FormConsultarAudiencia.h"
 #include "movements/FormDesarquivarProcesso.h"
 #include "movements/FormDocumentoArvoreModeloNovo.h"
 #include "movements/FormDocumentoVariaveis.h"
@@ -1251,6 +1252,21 @@ const AbridoresMenu& AbridoresDoPrograma() {
                                       (i.opcoes & ConsultaAmpliadaNoPeriodoExcepcional) &&
                                           p.Sessao.PeriodoExcepcionalAberto);
         });
+        // The hearing lookup, straight from the menu; the hearings report and
+        // the divorce statistics through their period dialogs.
+        a.Registrar(QStringLiteral("TFormConsultarAudiencia"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        TFormModelo::Criar<TFormConsultarAudiencia>(&p)->exec();
+                    });
+        a.Registrar(
+            QStringLiteral("RelatriodeAudinciasMarcadas1Click"),
+            [](TFormPrincipal& p, const ItemMenuPrincipal&) { LancarAudienciasMarcadas(p, true); });
+        a.Registrar(QStringLiteral("RelatriodeAudinciasMarcadas3Click"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        LancarAudienciasMarcadas(p, false);
+                    });
+        a.Registrar(QStringLiteral("RelatrioEstatsticodeDivrciosparaIBGE1Click"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) { LancarDivorcioIBGE(p); });
         // The judgments of a case, on the case loop; the secretariat's and the
         // magistrate's items widen the chooser while an exceptional period is open.
         a.Registrar(QStringLiteral("TfrmCadastrarSentenca"), [](TFormPrincipal& p,
