@@ -577,7 +577,8 @@ void TFormCadastrarProcesso::CarregarProcesso() {
         botao->setEnabled(true);
     PaginasSomenteLeitura(false);
     DesvincularParte->setEnabled(PermiteMenuParte);
-    ExcluirParte->setEnabled(PermiteAlterarCadastro);
+    ExcluirParte->setEnabled(PermiteAlterarCadastro && PermiteExcluirEnviar);
+    Enviar->setEnabled(static_cast<bool>(AbrirEnvioProcesso) && PermiteExcluirEnviar);
     DesvincularCda->setVisible(classe == kClasseCda && qryCda->Active() && !qryCda->IsEmpty());
 }
 
@@ -632,7 +633,7 @@ std::function<void(QWidget*, int)> TFormCadastrarProcesso::AbrirEnvioProcesso;
 
 void TFormCadastrarProcesso::EnviarClick() {
     const int processo = intProcessoId->text().trimmed().toInt();
-    if (processo <= 0 || !AbrirEnvioProcesso) return;
+    if (processo <= 0 || !AbrirEnvioProcesso || !PermiteExcluirEnviar) return;
     AbrirEnvioProcesso(this, processo);
 }
 
@@ -895,6 +896,7 @@ void TFormCadastrarProcesso::VincularAParte(ItemVinculo item) {
 }
 
 void TFormCadastrarProcesso::ExcluirParteClick() {
+    if (!PermiteExcluirEnviar) return;
     const QList<int> selecionadas = AbaPartes->Selecionadas();
     if (selecionadas.isEmpty()) {
         ShowMessage(QStringLiteral("Você deve selecionar as partes antes."));

@@ -47,6 +47,8 @@ class TFormCadastrarProcesso : public TFormBasicoProcesso {
     // Set by the opener before showing (both false at creation).
     bool PermiteMenuParte = false;
     bool PermiteAlterarCadastro = false;
+    // Off when opened from another case form: no party exclusion, no send.
+    bool PermiteExcluirEnviar = true;
 
     // Tool bar.
     QToolButton* Vincular;

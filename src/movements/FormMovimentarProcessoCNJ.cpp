@@ -1,6 +1,7 @@
 #include "movements/FormMovimentarProcessoCNJ.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QColor>
 #include <QDateTime>
@@ -12,9 +13,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPalette>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTimer>
@@ -26,6 +29,7 @@
 #include "framework/EventosControles.h"
 #include "framework/FormatosSessao.h"
 #include "framework/Sessao.h"
+#include "intake/FormCadastrarProcesso.h"
 #include "movements/AudienciasDaMovimentacao.h"
 #include "movements/FormCancelarMovimento.h"
 #include "movements/FormDjOnline.h"
@@ -37,6 +41,7 @@
 #include "movements/ImpressaoMandado.h"
 #include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
+#include "platform/db/Transacao.h"
 #include "records/FormEscolherProcessoNovo2.h"
 
 namespace {
@@ -324,6 +329,73 @@ const QString kSqlConclusaoAberta = QStringLiteral(
     "   and bolFinalizado = 'N'\n"
     " order by intProtocoloProcessoConclusoId desc limit 1");
 
+// The case's latest conclusion record, open or not: only an open one counts.
+const QString kSqlConclusoPendente = QStringLiteral(
+    "select bolFinalizado, dtaConclusoRecebimento, dtaMagistrado, dtaMagistradoRecebimento\n"
+    "  from tblProtocoloProcessoConcluso\n"
+    " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    " order by intProtocoloProcessoConclusoId desc limit 1");
+// Receives the case's open conclusion records: the judge's office (profile 1)
+// the arrival, the secretariat (4) the return. Answers how many this call
+// received; another workstation may have received them first.
+const QString kSqlReceberConclusos = QStringLiteral(
+    "select count(*) filter (where r.bolRecebido = 'S') as recebidos\n"
+    "  from sp_ReceberProcessosConclusos(\n"
+    "         (select coalesce(array_agg(c.intProtocoloProcessoConclusoId), '{}')\n"
+    "            from tblProtocoloProcessoConcluso c\n"
+    "           where c.intProcessoId = :intProcessoId\n"
+    "             and c.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    "             and c.bolFinalizado = 'N'),\n"
+    "         :intMunicipioComarcaId, :intPerfilRecebimento, :intUsuarioId) r");
+
+// The case's latest physical location.
+const QString kSqlLocalizacaoFisica = QStringLiteral(
+    "select l.intProcessoLocalizacaoId, l.strLocalizacao, l.strObservacao,\n"
+    "       l.dtaProcessoLocalizacao, u.strUsuario\n"
+    "  from tblProcessoLocalizacao l\n"
+    "  left join tblUsuario u on u.intUsuarioId = l.intUsuarioId\n"
+    " where l.intProcessoId = :intProcessoId and l.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    " order by l.dtaProcessoLocalizacao desc, l.intProcessoLocalizacaoId desc");
+
+// The case's parties, excluded ones included, or only those of one movement.
+const QString kSqlPartesProcesso = QStringLiteral(
+    "select pp.intProcessoParteId, pa.strParte, tp.strTipoParticipacao\n"
+    "  from tblProcessoParte pp\n"
+    "  join tblParte pa on pa.intParteId = pp.intParteId\n"
+    "  left join tblTipoParticipacao tp on tp.intTipoParticipacaoId = pp.intTipoParticipacaoId\n"
+    " where pp.intProcessoId = :intProcessoId and pp.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    "   and (cast(:intMovimentoId as integer) is null or pp.intProcessoParteId in (\n"
+    "        select mp.intProcessoParteId from tblMovimentoProcessoParte mp\n"
+    "         where mp.intMovimentoId = :intMovimentoId\n"
+    "           and mp.intMunicipioComarcaId = :intMunicipioComarcaId))\n"
+    " order by pa.strParte");
+// One party's articles, oldest link first.
+const QString kSqlArtigoVinculado = QStringLiteral(
+    "select l.intProcessoParteArtigoId, a.strNumeroArtigo, a.strNumeroParagrafo, le.intAno,\n"
+    "       le.strQualificacaoLei\n"
+    "  from tblProcessoParteArtigo l\n"
+    "  join tblArtigo a on a.intArtigoId = l.intArtigoId\n"
+    "  join tblLei le on le.intLeiId = a.intLeiId\n"
+    " where l.intProcessoParteId = :intProcessoParteId\n"
+    " order by l.intProcessoParteArtigoId");
+const QString kSqlLeis = QStringLiteral(
+    "select *, strNumeroLei || ' (' || coalesce(strQualificacaoLei, '') || ')' as NumeroLei\n"
+    "  from tblLei order by strNumeroLei");
+const QString kSqlArtigosDaLei = QStringLiteral(
+    "select intArtigoId, 'Art. ' || strNumeroArtigo || '  ' || coalesce(strNumeroParagrafo, '')\n"
+    "           as strArtigo\n"
+    "  from tblArtigo where intLeiId = :intLeiId order by intArtigoId");
+const QString kSqlVincularArtigo = QStringLiteral(
+    "select sp_VincularArtigoMovimento(:intMovimentoId, :intArtigoId,"
+    " cast(:partes as integer[]), :intMunicipioComarcaId) as vinculados");
+const QString kSqlDesvincularArtigo =
+    QStringLiteral("delete from tblProcessoParteArtigo where intProcessoParteArtigoId = :id");
+// The movement just recorded of a type, to learn its parties.
+const QString kSqlUltimoMovimentoDoTipo = QStringLiteral(
+    "select max(intMovimentoId) as id from tblMovimento\n"
+    " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    "   and intTipoMovimentoCNJId = :tipo and bolCancelado = 'N'");
+
 // How many parties of a case are not excluded.
 const QString kSqlContarPartes = QStringLiteral(
     "select count(*) as qtd from tblProcessoParte\n"
@@ -370,6 +442,8 @@ constexpr int kTipoPublicacao = 92;
 constexpr int kTipoApensamento = 135;
 constexpr int kTipoDesapensamento = 137;
 constexpr int kTipoEntregaCarga = 493;
+constexpr int kTipoRemessa = 123;
+constexpr int kTipoDenuncia = 391;
 
 QString SubstituirMarca(QString sql, const QString& marca, const QString& texto) {
     return sql.replace(marca, texto, Qt::CaseInsensitive);
@@ -432,6 +506,7 @@ TFormMovimentarProcessoCNJ::TFormMovimentarProcessoCNJ(QWidget* dono) : TFormBas
     CriarListaMovimentos();
     CriarCadastro();
     CriarLote();
+    CriarFuncoesLaterais();
 
     tmrVerificaProcessoAberto = new QTimer(this);
     tmrVerificaProcessoAberto->setObjectName(QStringLiteral("tmrVerificaProcessoAberto"));
@@ -969,6 +1044,10 @@ void TFormMovimentarProcessoCNJ::FormShow() {
     entradaLote->SetModo(TEntradaNumeroProcesso::Modo::NumeroUnico);
     entradaApenso->BotaoNumeroUnico()->setEnabled(false);
     Salvar->setEnabled(false);
+    ConsultarConclusoPendente();
+    ReiniciarLocalizacao(false);
+    VincularArtigosPendente = false;
+    CarregarPartesDenunciadas();
     tmrVerificaProcessoAberto->start();
 }
 
@@ -1056,6 +1135,9 @@ void TFormMovimentarProcessoCNJ::InserirClick() {
     // Only a saved movement is published.
     btnEnviarDJ->setEnabled(false);
     ToolButton2->hide();
+    ReiniciarLocalizacao(true);
+    VincularArtigosPendente = false;
+    CarregarPartesDenunciadas();
 }
 
 void TFormMovimentarProcessoCNJ::HabilitaCamposCadastro(bool habilitado) {
@@ -1099,6 +1181,7 @@ void TFormMovimentarProcessoCNJ::Cancelar2() {
     CarregarCampos();
     GBoxMovimento->show();
     btnEnviarDJ->setEnabled(true);
+    ReiniciarLocalizacao(false);
 }
 
 void TFormMovimentarProcessoCNJ::SqlPrincipalAfterScroll() {
@@ -1719,6 +1802,10 @@ bool TFormMovimentarProcessoCNJ::ValidarCadastro() {
     const auto data = [](TwwDBDateTimePicker* c) { return c->Date().isValid(); };
     const auto texto = [](QLineEdit* c) { return !c->text().trimmed().isEmpty(); };
 
+    if (cbMudarLocalizacaoFisica->isChecked() &&
+        !Exigir(strLocalizacao, texto(strLocalizacao),
+                QStringLiteral("É necessário informar a nova localização física do processo.")))
+        return false;
     if (BolDeclinioCompetencia->isChecked() &&
         !Exigir(intjuizid, lista(intjuizid),
                 QStringLiteral("É necessário informar o Juiz que determinou o Declínio de "
@@ -2000,9 +2087,11 @@ void TFormMovimentarProcessoCNJ::SalvarClick() {
         lote.ParamByName("intTipoPeticaoId") = idOuMenosUm(f.peticao, intTipoPeticaoId);
         lote.ParamByName("bolVistosEmCorreicao") = QString(VistosEmCorreicao);
         lote.ParamByName("intEscrivaoId") = idOuMenosUm(f.tipo == kTipoSecretario, intjuizid);
-        lote.ParamByName("bolMudarLocalizacaoFisica") = QStringLiteral("N");
-        lote.ParamByName("strLocalizacao") = QString();
-        lote.ParamByName("strObservacao") = QString();
+        const bool mudarLocal = cbMudarLocalizacaoFisica->isChecked();
+        lote.ParamByName("bolMudarLocalizacaoFisica") =
+            mudarLocal ? QStringLiteral("S") : QStringLiteral("N");
+        lote.ParamByName("strLocalizacao") = mudarLocal ? strLocalizacao->text() : QString();
+        lote.ParamByName("strObservacao") = mudarLocal ? strObservacao->toPlainText() : QString();
         lote.ParamByName("bolDeclinioCompetencia") =
             BolDeclinioCompetencia->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
         int apenso = -1;
@@ -2064,6 +2153,18 @@ void TFormMovimentarProcessoCNJ::SalvarClick() {
     if (chkCadastrarAudiencia->isChecked())
         AudienciasDaMovimentacao::OferecerAposSalvar(this, lote, intjuizid->LookupValue().toInt());
     VoltarAConsulta();
+    if (f.tipo == kTipoDenuncia) {
+        Query ultimo(sessao.Conexao, kSqlUltimoMovimentoDoTipo);
+        ultimo.ParamByName("intProcessoId") = carregado;
+        ultimo.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+        ultimo.ParamByName("tipo") = kTipoDenuncia;
+        ultimo.Open();
+        const int movimento = ultimo.FieldByName("id").AsInteger();
+        if (movimento > 0) {
+            SqlPrincipal->Locate("intMovimentoId", movimento);
+            IniciarVinculacaoArtigos(movimento);
+        }
+    }
 }
 
 void TFormMovimentarProcessoCNJ::ImprimirReciboMovimento(int movimentoId) {
@@ -2142,6 +2243,8 @@ void TFormMovimentarProcessoCNJ::VoltarAConsulta() {
     if (!SqlPrincipal->IsEmpty()) SqlPrincipal->First();
     CarregarCampos();
     GBoxMovimento->show();
+    ConsultarConclusoPendente();
+    ReiniciarLocalizacao(false);
 }
 
 // ---------------------------------------------------------------- cancelling
@@ -2200,4 +2303,477 @@ void TFormMovimentarProcessoCNJ::btLocalizarProcessoClick() {
         entradaLote->SetTextoNumero(QString::number(escolha->ProcessoEscolhido));
         BtnAdcionarProcessoClick();
     }
+}
+
+// ---------------------------------------------------------------- side functions
+
+namespace {
+
+// Draws the movement grid's cells through the form's own rule.
+class DelegadoMovimentacoes : public QStyledItemDelegate {
+  public:
+    DelegadoMovimentacoes(const TFormMovimentarProcessoCNJ* form, TwwDBGrid* grid)
+        : QStyledItemDelegate(grid), form_(form), grid_(grid) {}
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override {
+        QStyledItemDelegate::initStyleOption(opcao, indice);
+        form_->gridMovimentacoesDrawDataCell(indice.row(), grid_->CampoDaColuna(indice.column()),
+                                             *opcao);
+    }
+
+  private:
+    const TFormMovimentarProcessoCNJ* form_;
+    TwwDBGrid* grid_;
+};
+
+}  // namespace
+
+void TFormMovimentarProcessoCNJ::CriarFuncoesLaterais() {
+    btnReceberConclusos =
+        NovoBotao(ToolBar2, QStringLiteral("btnReceberConclusos"), QStringLiteral("Rec. Conc."),
+                  QStringLiteral("Receber Processo Concluso / Pendente de Conclusão"));
+    btnReceberConclusos->setEnabled(false);
+    connect(btnReceberConclusos, &QToolButton::clicked, this,
+            [this] { btnReceberConclusosClick(); });
+    btnCadastrarProcesso =
+        NovoBotao(ToolBar2, QStringLiteral("btnCadastrarProcesso"), QStringLiteral("Cadastrar "),
+                  QStringLiteral("Cadastrar Processo Corrente"));
+    connect(btnCadastrarProcesso, &QToolButton::clicked, this,
+            [this] { btnCadastrarProcessoClick(); });
+
+    btnCadastroProcesso = new QPushButton(QStringLiteral("Cadastrar Processo"), TabMovLote);
+    btnCadastroProcesso->setObjectName(QStringLiteral("btnCadastroProcesso"));
+    btnCadastroProcesso->setAutoDefault(false);
+    connect(btnCadastroProcesso, &QPushButton::clicked, this,
+            [this] { btnCadastroProcessoClick(); });
+    if (auto* lote = qobject_cast<QGridLayout*>(TabMovLote->layout()))
+        lote->addWidget(btnCadastroProcesso, 2, 3);
+
+    PPmOpcoes = new QMenu(this);
+    PPmOpcoes->setObjectName(QStringLiteral("PPmOpcoes"));
+    PPmniCancelarMovimentacao = PPmOpcoes->addAction(QStringLiteral("Cancelar Movimentação"));
+    PPmniCancelarMovimentacao->setObjectName(QStringLiteral("PPmniCancelarMovimentacao"));
+    PPmniImprimirRecibo =
+        PPmOpcoes->addAction(QStringLiteral("Imprimir recibo de entrega dos autos"));
+    PPmniImprimirRecibo->setObjectName(QStringLiteral("PPmniImprimirRecibo"));
+    // The pop-up's cancellation is the button's, refusals included.
+    connect(PPmniCancelarMovimentacao, &QAction::triggered, this,
+            [this] { btnCancelarMovimentoClick(); });
+    connect(PPmniImprimirRecibo, &QAction::triggered, this, [this] { PPmniImprimirReciboClick(); });
+    gridMovimentacoes->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(gridMovimentacoes, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        PPmOpcoesPopup();
+        PPmOpcoes->popup(gridMovimentacoes->viewport()->mapToGlobal(p));
+    });
+    gridMovimentacoes->setItemDelegate(new DelegadoMovimentacoes(this, gridMovimentacoes));
+
+    Procurar->setText(QStringLiteral("&Local."));
+    sqlLocalizacaoFisica = new TADOQuery(this, QStringLiteral("sqlLocalizacaoFisica"),
+                                         Sessao().Conexao, kSqlLocalizacaoFisica);
+    sqlLocalizacaoFisica->Tag = 1;
+    pnlLocalizacao = new QGroupBox(tabCadastroMovimento);
+    pnlLocalizacao->setObjectName(QStringLiteral("pnlLocalizacao"));
+    auto* local = new QGridLayout(pnlLocalizacao);
+    local->setContentsMargins(4, 2, 4, 2);
+    cbMudarLocalizacaoFisica =
+        new TCheckBox(pnlLocalizacao, QStringLiteral("cbMudarLocalizacaoFisica"),
+                      QStringLiteral("Mudar Localizacao Física do Processo Nº "));
+    connect(cbMudarLocalizacaoFisica, &QCheckBox::clicked, this,
+            [this] { cbMudarLocalizacaoFisicaClick(); });
+    lblLocalizacao = Rotulo(pnlLocalizacao, QStringLiteral("lblLocalizacao"),
+                            QStringLiteral("Localização Atual:"));
+    strLocalizacao = new TEdit(pnlLocalizacao, QStringLiteral("strLocalizacao"));
+    strLocalizacao->setMaxLength(500);
+    strObservacao = new TMemo(pnlLocalizacao, QStringLiteral("strObservacao"));
+    strObservacao->setTabChangesFocus(true);
+    strObservacao->setMaximumHeight(40);
+    // Not the list's fields: the panel loads them from its own query.
+    strObservacao->Tag = 1;
+    cbMudarLocalizacaoFisica->Tag = 1;
+    local->addWidget(cbMudarLocalizacaoFisica, 0, 0, 1, 4);
+    local->addWidget(lblLocalizacao, 1, 0);
+    local->addWidget(strLocalizacao, 1, 1);
+    local->addWidget(Rotulo(pnlLocalizacao, QStringLiteral("lblSituacaoLocalizacao"),
+                            QStringLiteral("Situação:")),
+                     1, 2);
+    local->addWidget(strObservacao, 1, 3);
+    local->setColumnStretch(1, 1);
+    local->setColumnStretch(3, 1);
+    tabCadastroMovimento->layout()->addWidget(pnlLocalizacao);
+    pnlLocalizacao->setEnabled(false);
+
+    CriarVincularArtigo();
+}
+
+void TFormMovimentarProcessoCNJ::CriarVincularArtigo() {
+    Conexao& conexao = Sessao().Conexao;
+    SqlPartesProcesso =
+        new TADOQuery(this, QStringLiteral("SqlPartesProcesso"), conexao, kSqlPartesProcesso);
+    SqlPartesProcesso->Tag = 1;
+    SqlArtigoVinculado =
+        new TADOQuery(this, QStringLiteral("SqlArtigoVinculado"), conexao, kSqlArtigoVinculado);
+    SqlArtigoVinculado->Tag = 1;
+    SqlPartesProcesso->AfterScroll = [this](Query&) { SqlPartesProcessoAfterScroll(); };
+
+    TabVincularArtigo = NovaAba(pgMovimentarProcesso, QStringLiteral("TabVincularArtigo"),
+                                QStringLiteral("Vincular Artigo"));
+    auto* layout = new QVBoxLayout(TabVincularArtigo);
+    gridPartesProcesso = new TwwDBGrid(TabVincularArtigo, QStringLiteral("gridPartesProcesso"));
+    gridPartesProcesso->SetSelected({QStringLiteral("strParte\t40\tParte"),
+                                     QStringLiteral("strTipoParticipacao\t20\tTipo Participação")});
+    gridPartesProcesso->SetDataSource(
+        new TDataSource(this, QStringLiteral("DsSqlPartesProcesso"), SqlPartesProcesso));
+    gridPartesProcesso->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gridPartesProcesso->setSelectionMode(QAbstractItemView::MultiSelection);
+    gridPartesProcesso->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(gridPartesProcesso, 1);
+
+    pnlVincularArtigo = new QWidget(TabVincularArtigo);
+    pnlVincularArtigo->setObjectName(QStringLiteral("pnlVincularArtigo"));
+    auto* painel = new QGridLayout(pnlVincularArtigo);
+    painel->setContentsMargins(0, 0, 0, 0);
+    intLeiId = NovaLista(pnlVincularArtigo, QStringLiteral("intLeiId"), QStringLiteral("intLeiId"),
+                         {QStringLiteral("NumeroLei\t40\tLei")});
+    intArtigoId =
+        NovaLista(pnlVincularArtigo, QStringLiteral("intArtigoId"), QStringLiteral("intArtigoId"),
+                  {QStringLiteral("strArtigo\t30\tArtigo")});
+    connect(intLeiId, QOverload<int>::of(&QComboBox::activated), this, [this] { intLeiIdExit(); });
+    btnVincularParteArtigo =
+        new QPushButton(QStringLiteral("Vincular às Partes o Artigo"), pnlVincularArtigo);
+    btnVincularParteArtigo->setObjectName(QStringLiteral("btnVincularParteArtigo"));
+    btnVincularParteArtigo->setAutoDefault(false);
+    connect(btnVincularParteArtigo, &QPushButton::clicked, this,
+            [this] { btnVincularParteArtigoClick(); });
+    Button1 = new QPushButton(QStringLiteral("Desvincular artigo"), pnlVincularArtigo);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setAutoDefault(false);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    painel->addWidget(
+        Rotulo(pnlVincularArtigo, QStringLiteral("lblLei"), QStringLiteral("Lei do Artigo:")), 0,
+        0);
+    painel->addWidget(intLeiId, 0, 1);
+    painel->addWidget(
+        Rotulo(pnlVincularArtigo, QStringLiteral("lblArtigo"), QStringLiteral("Artigo:")), 0, 2);
+    painel->addWidget(intArtigoId, 0, 3);
+    painel->addWidget(btnVincularParteArtigo, 0, 4);
+    gridArtigoVinculado = new TwwDBGrid(pnlVincularArtigo, QStringLiteral("gridArtigoVinculado"));
+    gridArtigoVinculado->SetSelected({QStringLiteral("strNumeroArtigo\t10\tNum.Artigo"),
+                                      QStringLiteral("strNumeroParagrafo\t10\tNum.Parágrafo"),
+                                      QStringLiteral("intAno\t8\tAno Lei"),
+                                      QStringLiteral("strQualificacaoLei\t30\tQualificação")});
+    gridArtigoVinculado->SetDataSource(
+        new TDataSource(this, QStringLiteral("DsSqlArtigoVinculado"), SqlArtigoVinculado));
+    gridArtigoVinculado->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gridArtigoVinculado->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    painel->addWidget(gridArtigoVinculado, 1, 0, 1, 5);
+    painel->addWidget(Button1, 2, 4);
+    painel->setColumnStretch(1, 1);
+    painel->setColumnStretch(3, 1);
+    layout->addWidget(pnlVincularArtigo, 1);
+
+    pgMovimentarProcesso->setTabVisible(pgMovimentarProcesso->indexOf(TabVincularArtigo), false);
+    connect(pgMovimentarProcesso, &QTabWidget::currentChanged, this, [this] {
+        if (abaArtigoAtiva_ && pgMovimentarProcesso->currentWidget() != TabVincularArtigo) {
+            abaArtigoAtiva_ = false;
+            TabVincularArtigoExit();
+        } else if (pgMovimentarProcesso->currentWidget() == TabVincularArtigo) {
+            abaArtigoAtiva_ = true;
+        }
+    });
+    connect(gridMovimentacoes, &QAbstractItemView::doubleClicked, this,
+            [this] { gridMovimentacoesDblClick(); });
+}
+
+void TFormMovimentarProcessoCNJ::CarregarPartesDenunciadas() {
+    const int aba = pgMovimentarProcesso->indexOf(TabVincularArtigo);
+    if (!VincularArtigosPendente) {
+        pnlVincularArtigo->hide();
+        pgMovimentarProcesso->setTabVisible(aba, false);
+        return;
+    }
+    SqlPartesProcesso->Close();
+    SqlPartesProcesso->ParamByName("intProcessoId") = ProcessoCarregado();
+    SqlPartesProcesso->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    SqlPartesProcesso->ParamByName("intMovimentoId") = QVariant();
+    SqlPartesProcesso->Open();
+    pgMovimentarProcesso->setTabVisible(aba, true);
+    pnlVincularArtigo->hide();
+}
+
+void TFormMovimentarProcessoCNJ::gridMovimentacoesDblClick() {
+    CarregarPartesDenunciadas();
+}
+
+void TFormMovimentarProcessoCNJ::IniciarVinculacaoArtigos(int movimentoId) {
+    VincularArtigosPendente = true;
+    pgMovimentarProcesso->setTabVisible(pgMovimentarProcesso->indexOf(TabVincularArtigo), true);
+    MensagemInformacao(
+        QStringLiteral("Por favor, agora proceda a vinculação dos artigos às partes denunciadas"));
+    SqlPartesProcesso->Close();
+    SqlPartesProcesso->ParamByName("intProcessoId") = ProcessoCarregado();
+    SqlPartesProcesso->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    SqlPartesProcesso->ParamByName("intMovimentoId") = movimentoId;
+    SqlPartesProcesso->Open();
+    PreencherLista(intLeiId, kSqlLeis, {});
+    gridPartesProcesso->selectAll();
+    pgMovimentarProcesso->setCurrentWidget(TabVincularArtigo);
+    pnlVincularArtigo->show();
+    SqlPartesProcessoAfterScroll();
+    gridPartesProcesso->setFocus();
+}
+
+void TFormMovimentarProcessoCNJ::SqlPartesProcessoAfterScroll() {
+    SqlArtigoVinculado->Close();
+    if (!SqlPartesProcesso->Active() || SqlPartesProcesso->IsEmpty()) return;
+    SqlArtigoVinculado->ParamByName("intProcessoParteId") =
+        SqlPartesProcesso->FieldByName("intProcessoParteId").AsInteger();
+    SqlArtigoVinculado->Open();
+}
+
+void TFormMovimentarProcessoCNJ::intLeiIdExit() {
+    const QString lei = intLeiId->LookupValue();
+    if (lei.isEmpty()) {
+        intLeiId->setFocus();
+        return;
+    }
+    PreencherLista(intArtigoId, kSqlArtigosDaLei, {{"intLeiId", lei.toInt()}});
+    intArtigoId->setFocus();
+}
+
+void TFormMovimentarProcessoCNJ::btnVincularParteArtigoClick() {
+    const QString artigo = intArtigoId->LookupValue();
+    if (artigo.isEmpty()) {
+        MensagemInformacao(QStringLiteral(
+            "Favor escolher o Artigo a ser vinculado à(s) parte(s) selecionada(s)."));
+        return;
+    }
+    if (!SqlPrincipal->Active() || SqlPrincipal->IsEmpty() || !SqlPartesProcesso->Active()) return;
+    // Every party of the list, whatever the selection.
+    QStringList partes;
+    const int atual = SqlPartesProcesso->RecNo();
+    for (SqlPartesProcesso->First(); !SqlPartesProcesso->Eof(); SqlPartesProcesso->Next())
+        partes << SqlPartesProcesso->FieldByName("intProcessoParteId").AsString();
+    if (atual > 0) SqlPartesProcesso->setRecNo(atual);
+    TSessao& sessao = Sessao();
+    try {
+        Transacao transacao(sessao.Conexao);
+        Query vincular(sessao.Conexao, kSqlVincularArtigo);
+        vincular.ParamByName("intMovimentoId") =
+            SqlPrincipal->FieldByName("intMovimentoId").AsInteger();
+        vincular.ParamByName("intArtigoId") = artigo.toInt();
+        vincular.ParamByName("partes") =
+            QLatin1Char('{') + partes.join(QLatin1Char(',')) + QLatin1Char('}');
+        vincular.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+        vincular.Open();
+        transacao.Confirmar();
+    } catch (const std::exception& e) {
+        MensagemErro(QStringLiteral("Não foi possível vincular o artigo.\r\rMensagem: ") +
+                     QString::fromUtf8(e.what()));
+    }
+    SqlPartesProcessoAfterScroll();
+    gridPartesProcesso->setFocus();
+}
+
+void TFormMovimentarProcessoCNJ::Button1Click() {
+    if (!SqlArtigoVinculado->Active() || SqlArtigoVinculado->IsEmpty()) return;
+    if (!Confirmar(
+            QStringLiteral("Desvincular o art.") +
+                SqlArtigoVinculado->FieldByName("strNumeroArtigo").AsString() + QLatin1Char('-') +
+                SqlArtigoVinculado->FieldByName("strQualificacaoLei").AsString() + QLatin1Char('?'),
+            TipoMensagem::Informacao))
+        return;
+    TSessao& sessao = Sessao();
+    try {
+        Query desvincular(sessao.Conexao, kSqlDesvincularArtigo);
+        desvincular.ParamByName("id") =
+            SqlArtigoVinculado->FieldByName("intProcessoParteArtigoId").AsInteger();
+        desvincular.ExecSQL();
+    } catch (const std::exception& e) {
+        MensagemErro(QStringLiteral("Não foi possível desvincular o artigo.\r\rMensagem: ") +
+                     QString::fromUtf8(e.what()));
+    }
+    SqlPartesProcessoAfterScroll();
+}
+
+void TFormMovimentarProcessoCNJ::TabVincularArtigoExit() {
+    pgMovimentarProcesso->setCurrentWidget(tabMovimentacoes);
+    HabilitaCamposCadastro(false);
+    Apagar->setEnabled(false);
+    ToolBar3->setEnabled(true);
+    ReiniciarLote();
+    pgMovimentarProcesso->setTabVisible(pgMovimentarProcesso->indexOf(TabMovLote), false);
+}
+
+void TFormMovimentarProcessoCNJ::sqlLocalizacaoFisicaAfterOpen() {
+    const bool vazia = !sqlLocalizacaoFisica->Active() || sqlLocalizacaoFisica->IsEmpty();
+    strLocalizacao->setText(vazia ? QString()
+                                  : sqlLocalizacaoFisica->FieldByName("strLocalizacao").AsString());
+    strObservacao->setPlainText(
+        vazia ? QString() : sqlLocalizacaoFisica->FieldByName("strObservacao").AsString());
+}
+
+void TFormMovimentarProcessoCNJ::ReiniciarLocalizacao(bool habilitado) {
+    cbMudarLocalizacaoFisica->setText(QStringLiteral("Mudar Localizacao Física do Processo Nº ") +
+                                      QString::number(ProcessoCarregado()));
+    cbMudarLocalizacaoFisica->setChecked(false);
+    lblLocalizacao->setText(QStringLiteral("Localização Atual:"));
+    sqlLocalizacaoFisica->Close();
+    sqlLocalizacaoFisica->ParamByName("intProcessoId") = ProcessoCarregado();
+    sqlLocalizacaoFisica->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    sqlLocalizacaoFisica->Open();
+    sqlLocalizacaoFisicaAfterOpen();
+    strLocalizacao->setEnabled(false);
+    strObservacao->setEnabled(false);
+    pnlLocalizacao->setEnabled(habilitado);
+}
+
+void TFormMovimentarProcessoCNJ::cbMudarLocalizacaoFisicaClick() {
+    const bool mudar = cbMudarLocalizacaoFisica->isChecked();
+    if (mudar) {
+        lblLocalizacao->setText(QStringLiteral("Nova Localização:"));
+        strLocalizacao->clear();
+        strObservacao->clear();
+    } else {
+        lblLocalizacao->setText(QStringLiteral("Localização Atual:"));
+        sqlLocalizacaoFisicaAfterOpen();
+    }
+    strLocalizacao->setEnabled(mudar);
+    strObservacao->setEnabled(mudar);
+    if (mudar) strLocalizacao->setFocus();
+}
+
+void TFormMovimentarProcessoCNJ::ProcurarClick() {
+    if (AoAbrirLocalizacao)
+        AoAbrirLocalizacao();
+    else
+        TFormBasicoProcesso::ProcurarClick();
+    ReiniciarLocalizacao(false);
+}
+
+void TFormMovimentarProcessoCNJ::gridMovimentacoesDrawDataCell(int linha, const QString& campo,
+                                                               QStyleOptionViewItem& opcao) const {
+    const auto resultado = SqlPrincipal->Result();
+    if (!resultado) return;
+    const int coluna = resultado->IndiceColuna(QStringLiteral("bolCancelado"));
+    if (coluna >= 0 && linha >= 0 && linha < resultado->Linhas() &&
+        !resultado->Nulo(linha, coluna) && resultado->Bruto(linha, coluna)[0] == 'S') {
+        opcao.palette.setColor(QPalette::Text, Qt::red);
+        opcao.palette.setColor(QPalette::HighlightedText, Qt::red);
+    }
+    if (campo.compare(u"intDiasMovAnterior", Qt::CaseInsensitive) == 0)
+        opcao.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+}
+
+void TFormMovimentarProcessoCNJ::ConsultarConclusoPendente() {
+    btnReceberConclusos->setEnabled(false);
+    ExisteConclusaoAberta = false;
+    ConclusoSemRecebimento = false;
+    DevolucaoSemRecebimento = false;
+    TSessao& sessao = Sessao();
+    Query conclusao(sessao.Conexao, kSqlConclusoPendente);
+    conclusao.ParamByName("intProcessoId") = ProcessoCarregado();
+    conclusao.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+    conclusao.Open();
+    if (conclusao.IsEmpty() || conclusao.FieldByName("bolFinalizado").AsString().trimmed() != u"N")
+        return;
+    const bool recebido = !conclusao.FieldByName("dtaConclusoRecebimento").IsNull();
+    const bool devolvido = !conclusao.FieldByName("dtaMagistrado").IsNull();
+    const bool devolucaoRecebida = !conclusao.FieldByName("dtaMagistradoRecebimento").IsNull();
+    ExisteConclusaoAberta = true;
+    ConclusoSemRecebimento = !recebido;
+    DevolucaoSemRecebimento = recebido && !devolucaoRecebida;
+    btnReceberConclusos->setEnabled((sessao.PerfilId == 1 && !recebido) ||
+                                    (sessao.PerfilId == 4 && devolvido && !devolucaoRecebida));
+}
+
+void TFormMovimentarProcessoCNJ::btnReceberConclusosClick() {
+    const QString pergunta = Sessao().PerfilId == 1
+                                 ? QStringLiteral("Receber processo concluso?")
+                                 : QStringLiteral("Receber processo devolvido para secretaria?");
+    if (!Confirmar(pergunta)) return;
+    if (!ModoConsulta) {
+        ReceberConcluso(false);
+        btnReceberConclusos->setEnabled(false);
+        return;
+    }
+    ReceberConcluso(true);
+    ConsultarConclusoPendente();
+}
+
+void TFormMovimentarProcessoCNJ::ReceberConcluso(bool recarregar) {
+    TSessao& sessao = Sessao();
+    int recebidos = 0;
+    {
+        CursorEspera espera;
+        try {
+            Transacao transacao(sessao.Conexao);
+            Query receber(sessao.Conexao, kSqlReceberConclusos);
+            receber.ParamByName("intProcessoId") = ProcessoCarregado();
+            receber.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+            receber.ParamByName("intPerfilRecebimento") = sessao.PerfilId == 1 ? 1 : 4;
+            receber.ParamByName("intUsuarioId") = sessao.UsuarioId;
+            receber.Open();
+            recebidos = receber.FieldByName("recebidos").AsInteger();
+            transacao.Confirmar();
+        } catch (const std::exception& e) {
+            MensagemErro(QStringLiteral("Não foi possível fazer o recebimento.\r\rMensagem: ") +
+                         QString::fromUtf8(e.what()));
+            return;
+        }
+    }
+    // Another workstation received it first: nothing changed here.
+    if (recebidos == 0) {
+        MensagemInformacao(QStringLiteral("Não há recebimento pendente para este processo."));
+        return;
+    }
+    ShowMessage(QStringLiteral("Processo recebido!"));
+    if (!recarregar) return;
+    const int atual = SqlPrincipal->Active() && !SqlPrincipal->IsEmpty()
+                          ? SqlPrincipal->FieldByName("intLinha").AsInteger()
+                          : 0;
+    SqlPrincipal->Close();
+    PreencherParametros(*SqlPrincipal);
+    SqlPrincipal->Open();
+    if (atual > 0) SqlPrincipal->Locate("intLinha", atual);
+}
+
+void TFormMovimentarProcessoCNJ::PPmOpcoesPopup() {
+    PPmniCancelarMovimentacao->setEnabled(Sessao().PerfilId == 1);
+    bool recibo = false;
+    if (SqlPrincipal->Active() && !SqlPrincipal->IsEmpty()) {
+        const int tipo = SqlPrincipal->FieldByName("intTipoMovimentoCNJId").AsInteger();
+        recibo = tipo == kTipoEntregaCarga || tipo == kTipoRemessa;
+    }
+    PPmniImprimirRecibo->setEnabled(recibo);
+}
+
+void TFormMovimentarProcessoCNJ::PPmniImprimirReciboClick() {
+    PPmOpcoesPopup();
+    if (!PPmniImprimirRecibo->isEnabled()) return;
+    ImprimirReciboMovimento(SqlPrincipal->FieldByName("intMovimentoId").AsInteger());
+}
+
+void TFormMovimentarProcessoCNJ::AbrirCadastroProcesso(int processoId) {
+    auto cadastro = TFormModelo::Criar<TFormCadastrarProcesso>(this);
+    cadastro->PermiteMenuParte = false;
+    cadastro->PermiteExcluirEnviar = false;
+    cadastro->intProcessoId->setText(QString::number(processoId));
+    cadastro->intMunicipioComarcaId->setText(QString::number(Sessao().ComarcaId));
+    if (AoAbrirCadastroProcesso)
+        AoAbrirCadastroProcesso(*cadastro);
+    else
+        cadastro->exec();
+}
+
+void TFormMovimentarProcessoCNJ::btnCadastrarProcessoClick() {
+    const int processo = ProcessoCarregado();
+    if (processo > 0) AbrirCadastroProcesso(processo);
+}
+
+void TFormMovimentarProcessoCNJ::btnCadastroProcessoClick() {
+    QListWidgetItem* linha = ListaProcessos->currentItem();
+    if (!linha) return;
+    const int processo = IdDaLinhaLote(linha->text());
+    if (processo > 0) AbrirCadastroProcesso(processo);
 }

@@ -12,6 +12,10 @@
 class QFrame;
 class QGroupBox;
 class QListWidget;
+class QMenu;
+class QAction;
+class QStyleOptionViewItem;
+class TFormCadastrarProcesso;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -216,7 +220,75 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     void ReiniciarLote();
     QList<int> ProcessosDoLote() const;
 
+    // ---- Side functions around a movement: the pending conclusion, the grid's
+    // pop-up and colours, and the case registration.
+    // The case's open conclusion record, read by ConsultarConclusoPendente.
+    bool ExisteConclusaoAberta = false;
+    bool ConclusoSemRecebimento = false;
+    bool DevolucaoSemRecebimento = false;
+    QToolButton* btnReceberConclusos;   // "Rec. Conc."
+    QToolButton* btnCadastrarProcesso;  // "Cadastrar ": the loaded case
+    QPushButton* btnCadastroProcesso;   // "Cadastrar Processo": the batch line's case
+    QMenu* PPmOpcoes;
+    QAction* PPmniCancelarMovimentacao;
+    QAction* PPmniImprimirRecibo;
+    void ConsultarConclusoPendente();
+    // Receives the case's open conclusion; reloads the list (on the same row)
+    // when asked to.
+    void ReceberConcluso(bool recarregar);
+    void btnReceberConclusosClick();
+    void PPmOpcoesPopup();
+    void PPmniImprimirReciboClick();
+    void btnCadastrarProcessoClick();
+    void btnCadastroProcessoClick();
+    // Shows the registration hub; a test answers it in its place.
+    std::function<void(TFormCadastrarProcesso&)> AoAbrirCadastroProcesso;
+    // The physical location, changed with the movement.
+    QGroupBox* pnlLocalizacao;
+    TCheckBox* cbMudarLocalizacaoFisica;
+    QLabel* lblLocalizacao;
+    TEdit* strLocalizacao;
+    TMemo* strObservacao;
+    TADOQuery* sqlLocalizacaoFisica;
+    void cbMudarLocalizacaoFisicaClick();
+    void sqlLocalizacaoFisicaAfterOpen();
+    // Reads the latest location again and leaves the panel unchecked, enabled
+    // only while a movement is being edited.
+    void ReiniciarLocalizacao(bool habilitado);
+    void ProcurarClick() override;
+    // Stands for the location form of "&Local.".
+    std::function<void()> AoAbrirLocalizacao;
+    // Articles linked to the parties after a denúncia (type 391).
+    bool VincularArtigosPendente = false;
+    QWidget* TabVincularArtigo;
+    QWidget* pnlVincularArtigo;
+    TwwDBGrid* gridPartesProcesso;
+    TwwDBGrid* gridArtigoVinculado;
+    TwwDBLookupCombo* intLeiId;
+    TwwDBLookupCombo* intArtigoId;
+    QPushButton* btnVincularParteArtigo;
+    QPushButton* Button1;  // "Desvincular artigo"
+    TADOQuery* SqlPartesProcesso;
+    TADOQuery* SqlArtigoVinculado;
+    void CarregarPartesDenunciadas();
+    // Right after a type-391 recording: the parties of that movement, all
+    // selected, ready to receive articles.
+    void IniciarVinculacaoArtigos(int movimentoId);
+    void SqlPartesProcessoAfterScroll();
+    void intLeiIdExit();
+    void btnVincularParteArtigoClick();
+    void Button1Click();
+    void TabVincularArtigoExit();
+    void gridMovimentacoesDblClick();
+    // Cancelled movements in red, the day count right-aligned.
+    void gridMovimentacoesDrawDataCell(int linha, const QString& campo,
+                                       QStyleOptionViewItem& opcao) const;
+
   private:
+    void CriarFuncoesLaterais();
+    void CriarVincularArtigo();
+    bool abaArtigoAtiva_ = false;
+    void AbrirCadastroProcesso(int processoId);
     void CriarListaMovimentos();
     void CriarCadastro();
     void CriarPaineis();

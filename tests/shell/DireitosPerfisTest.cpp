@@ -392,6 +392,8 @@ const Direito kDireitos[] = {
     {"select * from sp_ValidarAutorizacao(%3)", Magistrado},
     {"select * from sp_CancelarMovimento(%7)", Magistrado},
     {"select * from fnValidarAutorizador(%3)", Ninguem},
+    // linking articles to the parties after a denúncia, from the movement form
+    {"select sp_VincularArtigoMovimento(%4)", Distribuicao | Cartorio | Magistrado},
     // receiving conclusions, archiving and unarchiving, the conclusos report
     {"select * from sp_ReceberProcessosConclusos(%4)", Cartorio | Magistrado},
     {"select * from SP_ArquivarProcesso(%12)", Cartorio | Magistrado},
