@@ -2,7 +2,6 @@
 -- the write-off items, and the cases of both registry offices give each
 -- screen something to show.
 --   123  active, with appended case 126 (status 6 after archiving)
---   127  active, principal of 128 (appended), both of registry office 1
 --   205  registry office 2, with an open slip of its costs
 
 do $$
@@ -15,12 +14,6 @@ begin
     end if;
 end
 $$;
-
-insert into tblProcessoApenso (intMunicipioComarcaId, intProcessoPrincipalId, intProcessoApensadoId)
-select 2101, 127, 128
- where not exists (select from tblProcessoApenso a
-                    where a.intMunicipioComarcaId = 2101 and a.intProcessoPrincipalId = 127
-                      and a.intProcessoApensadoId = 128);
 
 insert into tblBoleto (intNumeroBoleto, intMunicipioComarcaId, intBoletoStatusId, bolInternet, dtaEmissao, monValor)
 select 20500000001, 2101, 1, 'N', timestamp '2025-11-20 10:00', 95.00

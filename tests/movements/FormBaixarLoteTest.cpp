@@ -48,7 +48,9 @@ TEST_F(FormBaixarLoteTeste, BaixaOLote) {
         "create function fnFalharTeste() returns trigger language plpgsql as $$ begin "
         "if new.intProcessoId = 124 then raise exception 'msg'; end if; return new; end $$;"
         "create trigger falhar_teste before insert on tblMovimento for each row "
-        "execute function fnFalharTeste();"));
+        "execute function fnFalharTeste();"
+        "insert into tblProcessoApenso (intMunicipioComarcaId, intProcessoPrincipalId, "
+        "intProcessoApensadoId) values (2101, 127, 128);"));
     auto form = TFormModelo::Criar<TFormBaixarLote>(janela.get());
     form->show();
     EXPECT_FALSE(form->sqlProcessos->Active());  // empty until an office is chosen
