@@ -18,6 +18,8 @@
 #include "intake/FormCadastrarProcessoExcepcional.h"
 #include "intake/FormReceberRecurso.h"
 #include "movements/FormArquivarProcesso.h"
+#include "movements/FormBaixarLote.h"
+#include "movements/FormBaixarProcesso.h"
 #include "movements/FormCadastrarAudiencia.h"
 #include "movements/FormCadastrarDocumentoProcesso_0.h"
 #include "movements/FormConsultarAudiencia.h"
@@ -784,6 +786,8 @@ const ItemMenuPrincipal kItens[] = {
     Sub("AlteraodeStatusdoProcesso3", "menuDistribuicao", "Alteração de Status do Processo"),
     Oculto(Item("BaixarProcesso1", "AlteraodeStatusdoProcesso3", "Baixar Processo", LacoProcesso,
                 "TFormBaixarProcesso", Ampliada)),
+    Oculto(Item("BaixarProcessosemLote1", "AlteraodeStatusdoProcesso3", "Baixar Processos em Lote",
+                Modal, "TFormBaixarLote")),
     Oculto(Item("ReabrirProcesso1", "AlteraodeStatusdoProcesso3", "Reativar Processo", LacoProcesso,
                 "TFormReativarProcesso", Ampliada)),
     Oculto(Item("CancelarDistribuio1", "AlteraodeStatusdoProcesso3", "Cancelar Distribuição",
@@ -1176,6 +1180,13 @@ const AbridoresMenu& AbridoresDoPrograma() {
                                      i.opcoes & ConsultaAmpliada, i.opcoes & ConsultaExcepcional,
                                      i.opcoes & FiltrarPorSetor);
         });
+        // Writing one case off, on the case loop.
+        a.Registrar(QStringLiteral("TFormBaixarProcesso"), [](TFormPrincipal& p,
+                                                              const ItemMenuPrincipal& i) {
+            p.EscolherProcessoEAbrir(TFormModelo::Criar<TFormBaixarProcesso>(&p).release(),
+                                     i.opcoes & ConsultaAmpliada, i.opcoes & ConsultaExcepcional,
+                                     i.opcoes & FiltrarPorSetor);
+        });
         a.Registrar(QStringLiteral("TFormDesarquivarProcesso"), [](TFormPrincipal& p,
                                                                    const ItemMenuPrincipal& i) {
             p.EscolherProcessoEAbrir(TFormModelo::Criar<TFormDesarquivarProcesso>(&p).release(),
@@ -1414,6 +1425,11 @@ const AbridoresMenu& AbridoresDoPrograma() {
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) { LancarFichaCompleta(&p); });
         // Sending and receiving cases between sectors: the send items of these
         // menus list only the cases of the chosen destination's offices.
+        // Writing off a batch of an office's cases.
+        a.Registrar(QStringLiteral("TFormBaixarLote"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        TFormModelo::Criar<TFormBaixarLote>(&p)->exec();
+                    });
         a.Registrar(QStringLiteral("TFormReceberProcesso"),
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) {
                         TFormModelo::Criar<TFormReceberProcesso>(&p)->exec();

@@ -119,8 +119,9 @@ const char* const kMenusDosPapeis[] = {
 
 // The distribution items that a role of their own shows.
 const char* const kItensDeDireitos[] = {
-    "DesmembramentodeAutos1", "CadastrarProcesso1",           "BaixarProcesso1", "ReabrirProcesso1",
-    "CancelarDistribuio1",    "AlterarMotivodaReDistribuio1", "PetioInicial2",   "PetioInicial3",
+    "DesmembramentodeAutos1", "CadastrarProcesso1",  "BaixarProcesso1",
+    "ReabrirProcesso1",       "CancelarDistribuio1", "AlterarMotivodaReDistribuio1",
+    "PetioInicial2",          "PetioInicial3",       "BaixarProcessosemLote1",
 };
 
 const char* const kReceberPeticaoInicial[] = {"ReceberPetioInicial1", "ReceberPetioInicial2",
@@ -209,6 +210,8 @@ const RegraPapel kRegrasPapeis[] = {
     {"rolDistribuicaoCadastroProcesso", DireitoCadastroProcesso, nullptr},
     {"rolDistribuicaoCadastroProcesso", Mostrar, "CadastrarProcesso1"},
     {"rolDistribuicaoReabertura", Mostrar, "ReabrirProcesso1"},
+    {"rolDistribuicaoBaixa", Mostrar, "BaixarProcesso1"},
+    {"rolDistribuicaoBaixa", Mostrar, "BaixarProcessosemLote1"},
     {"rolDistribuicaoCancelar", Mostrar, "CancelarDistribuio1"},
     {"rolDistribuicaoExterna", Mostrar, "menuDistribuicaoExterna"},
     {"rolDistribuicaoExterna", Mostrar, "PetioInicial2"},
@@ -349,6 +352,7 @@ const TextoComTermos kTextosComTermos[] = {
     {"RedistribuiodeProcesso1", "Redistribuição de %s", {Termo::Processo}},
     {"AlteraodeStatusdoProcesso3", "Alteração de Status do %s", {Termo::Processo}},
     {"BaixarProcesso1", "Baixar %s", {Termo::Processo}},
+    {"BaixarProcessosemLote1", "Baixar %ss em Lote", {Termo::Processo}},
     {"EnviarProcesso1", "Enviar %s", {Termo::Processo}},
 };
 

@@ -129,6 +129,7 @@ TEST(ConfProcesso, JanelaPrincipalSegueOModo) {
          "Relatório Quantitativo de Julgamento, Decisão e Despacho",
          "Relatório Quantitativo de Acórdão, Decisão e Despacho"},
         {"BaixarProcesso1", "Baixar Processo", "Baixar Recurso"},
+        {"BaixarProcessosemLote1", "Baixar Processos em Lote", "Baixar Recursos em Lote"},
         {"EnviarProcesso1", "Enviar Processo", "Enviar Recurso"},
         {"Audincia4", "Audiência", "Sessão"},
         {"CadastrarUdincia1", "Cadastrar Audiência", "Cadastrar Sessão"},

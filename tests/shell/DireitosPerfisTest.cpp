@@ -399,7 +399,7 @@ const Direito kDireitos[] = {
     {"select * from SP_ArquivarProcesso(%12)", Cartorio | Magistrado},
     {"select * from SP_DesarquivarProcesso(%7)", Cartorio | Magistrado},
     {"select fnProcessoConclusoJuiz(%2)", Cartorio | Magistrado},
-    {"select fnProcessoCustasPendentes(%2)", Cartorio | Magistrado},
+    {"select fnProcessoCustasPendentes(%2)", Distribuicao | Cartorio | Magistrado},
     {"select fnpartesprocesso(%3)", Cartorio | Magistrado},
     {"select * from tblClasse where false", Cartorio | Magistrado},
     // hearings and judgments: written only through their procedures; the
@@ -443,6 +443,10 @@ const Direito kDireitos[] = {
     {"select fnRetirarPeticaoEnvio(%3)", Distribuicao},
     {"select fnSelecionarPeticaoEnvio(1, 1, 1)", Distribuicao},
     {"select fnHorarioExpediente(%2)", Ninguem},
+    // writing cases off, one by one and in batches
+    {"select * from SP_BaixarProcesso(%8)", Distribuicao},
+    {"select * from SP_BaixarProcesso_Lote(%7)", Distribuicao},
+    {"select * from fnBaixarProcessoVerificado(%7)", Ninguem},
     {"select fnPodeAlterarPeticao(%3)", Ninguem},
     {"select * from fnPerfilSessaoPeticao(%2)", Ninguem},
 };

@@ -1,0 +1,236 @@
+// One batch write-off against the same number of cases written off one at
+// a time, on a generated district: the distribution desk (distribuidor,
+// sector 205) writes off LUMORAPG_BENCH_LOTE cases (default 2,000) of a
+// district of LUMORAPG_BENCH_PROCESSOS generated cases (default 200,000)
+// with the call the batch write-off form makes:
+//   - the form's call: one statement for the whole batch, wall time seen by
+//     the program;
+//   - the server's own time of the same call on other cases: EXPLAIN
+//     ANALYZE inside a transaction that is rolled back;
+//   - the same number of other cases, one SP_BaixarProcesso call each.
+// Printed: the three times, cases per second of each, and the ratios of
+// the form's call to the server's time and of the one-case calls to the
+// batch. Every case must come back without error and with one write-off
+// movement: anything else fails the program.
+//
+// Not a test: run it with scripts/bench bench_baixa_lote. A quick run:
+// LUMORAPG_BENCH_PROCESSOS=20000 LUMORAPG_BENCH_LOTE=200.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QStringList>
+#include <cstdio>
+
+#include "ComumBench.h"
+#include "DistritoBench.h"
+
+namespace {
+
+const QString kBanco = QStringLiteral("lumorapg_bench_baixa_lote");
+
+// The batch write-off form's call (one row per case: erro, processo,
+// retorno) and the write-off form's call for one case.
+const QString kSqlBaixarLote = QStringLiteral(
+    "select * from SP_BaixarProcesso_Lote(2101, 1, cast(:ids as integer[]), :strMov, 'N', 2,"
+    " cast(:custas as text[]))");
+const QString kSqlBaixarUm = QStringLiteral(
+    "select interro as erro, :id as processo, msg as retorno from SP_BaixarProcesso(:id, 2101,"
+    " 1, :strMov, 'N', 2, 'S', 'S')");
+
+// Generated active cases, neither with the judge nor in transit, in id
+// order, from the n-th on.
+const QString kSqlCasos = QStringLiteral(
+    "select p.intProcessoId from tblProcesso p\n"
+    "  join tblProcessoReferencia r on r.intProcessoId = p.intProcessoId\n"
+    "   and r.intMunicipioComarcaId = p.intMunicipioComarcaId\n"
+    " where p.intMunicipioComarcaId = 2101 and p.intProcessoId >= :primeiro\n"
+    "   and fnStatusAtualProcesso(2101, p.intProcessoId) in (1, 2)\n"
+    "   and coalesce(r.intMovimentoRemessaId, 0) <= coalesce(r.intMovimentoRecebimentoId, 0)\n"
+    "   and not fnProcessoConclusoJuiz(2101, p.intProcessoId)\n"
+    " order by p.intProcessoId limit :quantos");
+
+constexpr int kTipoBaixa = 22;
+const QString kMotivo = QStringLiteral("Baixa em lote.\r\r   Resp: distribuidor");
+
+// The parameters of the batch call: the cases and one 'S' each, so that an
+// open slip of a generated case does not stop it.
+void Parametros(Query& q, const std::vector<int>& ids) {
+    QStringList textos, custas;
+    for (int id : ids) {
+        textos << QString::number(id);
+        custas << QStringLiteral("S");
+    }
+    q.ParamByName("ids") = QLatin1Char('{') + textos.join(QLatin1Char(',')) + QLatin1Char('}');
+    q.ParamByName("strMov") = kMotivo;
+    q.ParamByName("custas") = QLatin1Char('{') + custas.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+QString Lista(const std::vector<int>& ids) {
+    QStringList textos;
+    for (int id : ids) textos << QString::number(id);
+    return textos.join(QLatin1Char(','));
+}
+
+// The rows of a call that came back with an error, the first few told.
+int Erros(Query& q, QStringList& problemas) {
+    int erros = 0;
+    for (q.First(); !q.Eof(); q.Next())
+        if (q.FieldByName("erro").AsInteger() != 0 && ++erros <= 3)
+            problemas << QStringLiteral("processo %1: %2")
+                             .arg(q.FieldByName("processo").AsString(),
+                                  q.FieldByName("retorno").AsString());
+    return erros;
+}
+
+void AbrirComoDistribuidor(Conexao& conexao) {
+    ParametrosConexao p = ParametrosBench(kBanco);
+    p.login = QStringLiteral("distribuidor");
+    p.senha = QStringLiteral("lumora");
+    p.tempoLimiteSegundos = 3600;
+    conexao.AfterConnect = [](Conexao& c) {
+        c.Executar(QStringLiteral("set role perfil_distribuicao"));
+        c.Executar(QStringLiteral("select fnDefinirEscopoSessao(-1, 205)"));
+    };
+    conexao.Open(p);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (!AmbienteBenchPronto()) return 1;
+    const int processos =
+        std::max(1000, bench::InteiroDoAmbiente("LUMORAPG_BENCH_PROCESSOS", 200000));
+    const int lote = std::max(1, bench::InteiroDoAmbiente("LUMORAPG_BENCH_LOTE", 2000));
+    bench::MensagensGuardadas mensagens;
+    Conexao admin;
+    Conexao distribuidor;
+    std::vector<int> casos;
+    try {
+        std::printf("Banco %s: migrações, demonstração e %d processos gerados\n",
+                    kBanco.toUtf8().constData(), processos);
+        bench::RecriarBanco(kBanco);
+        admin.Open(bench::ParametrosLongos(kBanco));
+        bench::GerarDistrito(admin, processos);
+        Query amostra(admin, kSqlCasos);
+        amostra.CommandTimeout = 600;
+        amostra.ParamByName("primeiro") = bench::kPrimeiroProcesso;
+        amostra.ParamByName("quantos") = 3 * lote;
+        amostra.Open();
+        for (; !amostra.Eof(); amostra.Next())
+            casos.push_back(amostra.FieldByName("intProcessoId").AsInteger());
+        if (static_cast<int>(casos.size()) < 3 * lote)
+            throw std::runtime_error("o distrito gerado tem poucos processos ativos");
+        AbrirComoDistribuidor(distribuidor);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "preparação falhou: %s\n", e.what());
+        return 1;
+    }
+    const std::vector<int> doLote(casos.begin(), casos.begin() + lote);
+    const std::vector<int> doExplain(casos.begin() + lote, casos.begin() + 2 * lote);
+    const std::vector<int> umAUm(casos.begin() + 2 * lote, casos.end());
+
+    QStringList problemas;
+    double segLote = 0, segServidor = 0, segUmAUm = 0;
+    try {
+        // The form's call, as the program makes it.
+        QElapsedTimer relogio;
+        relogio.start();
+        Query chamada(distribuidor, kSqlBaixarLote);
+        chamada.CommandTimeout = 3600;
+        Parametros(chamada, doLote);
+        chamada.Open();
+        segLote = relogio.nsecsElapsed() / 1e9;
+        if (const int e = Erros(chamada, problemas))
+            problemas << QStringLiteral("lote: %1 processos com erro").arg(e);
+        if (chamada.RecordCount() != lote)
+            problemas << QStringLiteral("lote: %1 linhas para %2 processos")
+                             .arg(chamada.RecordCount())
+                             .arg(lote);
+
+        // The server's time of the same call, rolled back.
+        distribuidor.Executar(QStringLiteral("begin"));
+        Query explicado(distribuidor,
+                        QStringLiteral("explain (analyze, format text) ") + kSqlBaixarLote);
+        explicado.CommandTimeout = 3600;
+        Parametros(explicado, doExplain);
+        explicado.Open();
+        QString plano;
+        for (; !explicado.Eof(); explicado.Next())
+            plano += explicado.Fields(0).AsString() + QLatin1Char('\n');
+        distribuidor.Executar(QStringLiteral("rollback"));
+        const auto tempo =
+            QRegularExpression(QStringLiteral("Execution Time: ([0-9.]+) ms")).match(plano);
+        if (!tempo.hasMatch())
+            problemas << QStringLiteral("EXPLAIN ANALYZE sem tempo de execução");
+        else
+            segServidor = tempo.captured(1).toDouble() / 1000.0;
+
+        // One call per case.
+        relogio.restart();
+        int errosUm = 0;
+        for (int id : umAUm) {
+            Query um(distribuidor, kSqlBaixarUm);
+            um.ParamByName("id") = id;
+            um.ParamByName("strMov") = kMotivo;
+            um.Open();
+            errosUm += Erros(um, problemas);
+        }
+        segUmAUm = relogio.nsecsElapsed() / 1e9;
+        if (errosUm) problemas << QStringLiteral("um a um: %1 processos com erro").arg(errosUm);
+
+        // Each case written off once, the rolled-back ones not at all.
+        Query contagem(
+            admin,
+            QStringLiteral("select count(*) filter (where intProcessoId = any(cast(:baixados "
+                           "as integer[]))) as baixados,\n"
+                           "       count(*) filter (where intProcessoId = any(cast(:desfeitos "
+                           "as integer[]))) as desfeitos\n"
+                           "  from tblMovimento\n"
+                           " where intMunicipioComarcaId = 2101 and "
+                           "intTipoMovimentoCNJId = :tipo"));
+        contagem.CommandTimeout = 600;
+        std::vector<int> baixados = doLote;
+        baixados.insert(baixados.end(), umAUm.begin(), umAUm.end());
+        contagem.ParamByName("baixados") = QLatin1Char('{') + Lista(baixados) + QLatin1Char('}');
+        contagem.ParamByName("desfeitos") = QLatin1Char('{') + Lista(doExplain) + QLatin1Char('}');
+        contagem.ParamByName("tipo") = kTipoBaixa;
+        contagem.Open();
+        if (contagem.FieldByName("baixados").AsInteger() != 2 * lote)
+            problemas << QStringLiteral("%1 baixas gravadas para %2 processos")
+                             .arg(contagem.FieldByName("baixados").AsString())
+                             .arg(2 * lote);
+        if (contagem.FieldByName("desfeitos").AsInteger() != 0)
+            problemas << QStringLiteral("o EXPLAIN ANALYZE desfeito deixou baixas");
+    } catch (const std::exception& e) {
+        problemas << QStringLiteral("a rodada parou: %1").arg(QString::fromUtf8(e.what()));
+    }
+    distribuidor.Close();
+    admin.Close();
+
+    const auto porSegundo = [lote](double s) { return s > 0 ? lote / s : 0.0; };
+    std::printf("\nBaixa de %d processos num distrito de %d processos\n", lote, processos);
+    std::printf("  %s %9.3f s %10.1f processos/s\n",
+                bench::Coluna("chamada do formulário (lote)", 40).constData(), segLote,
+                porSegundo(segLote));
+    std::printf("  %s %9.3f s %10.1f processos/s\n",
+                bench::Coluna("EXPLAIN ANALYZE (desfeito)", 40).constData(), segServidor,
+                porSegundo(segServidor));
+    std::printf("  %s %9.3f s %10.1f processos/s\n",
+                bench::Coluna("uma chamada por processo", 40).constData(), segUmAUm,
+                porSegundo(segUmAUm));
+    std::printf("  formulário / servidor: %.2fx\n", segServidor > 0 ? segLote / segServidor : 0.0);
+    std::printf("  um a um / lote:        %.2fx\n", segLote > 0 ? segUmAUm / segLote : 0.0);
+    for (const QString& m : mensagens.Textos())
+        std::printf("  mensagem do programa: %s\n", m.toUtf8().constData());
+    if (!problemas.isEmpty()) {
+        std::printf("\nVERIFICAÇÕES FALHARAM:\n");
+        for (const QString& p : problemas) std::printf("  %s\n", p.toUtf8().constData());
+        return 1;
+    }
+    std::printf(
+        "\nVerificações: nenhum erro, cada processo baixado uma vez, nada do EXPLAIN "
+        "ficou gravado\n");
+    bench::ApagarBanco(kBanco);
+    return 0;
+}

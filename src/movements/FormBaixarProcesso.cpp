@@ -1,0 +1,260 @@
+#include "movements/FormBaixarProcesso.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "framework/Sessao.h"
+#include "movements/ArquivamentoRegras.h"
+#include "movements/BaixaRegras.h"
+#include "platform/Mensagens.h"
+#include "platform/db/ErroBanco.h"
+
+namespace {
+
+const QString kTagSalvar = QStringLiteral("FormBaixarProcesso.SalvarClick");
+
+// Every judge who served at the case's court, so that an old case can be
+// written off in the name of the judge who decided it.
+const QString kSqlJuiz = QStringLiteral(
+    "select distinct j.intJuizId, j.strJuiz\n"
+    "  from tblVaraJuiz vj\n"
+    "  join tblJuiz j on j.intJuizId = vj.intJuizId\n"
+    " where vj.intVaraId = :intVaraId and vj.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    " order by j.strJuiz");
+
+const QString kSqlSituacao = QStringLiteral(
+    "select v.intProcessoStatusId, v.strProcessoStatus,\n"
+    "       case when fnProcessoCustasPendentes(v.intMunicipioComarcaId, v.intProcessoId)\n"
+    "            then 'S' else 'N' end as bolCustasPendentes\n"
+    "  from viewProcesso v\n"
+    " where v.intProcessoId = :intProcessoId and v.intMunicipioComarcaId = :intMunicipioComarcaId");
+
+const QString kSqlPartesFisicas = QStringLiteral(
+    "select pa.intParteId as Codigo, pa.strParte as Nome, pp.intTipoParticipacaoId,\n"
+    "       tp.strTipoParticipacao as Participacao, 'Parte Física'::text as Tipo,\n"
+    "       max(td.strTipoDocumento || '-' || pd.strDocumento) as Documento,\n"
+    "       max(al.strParteFisicaAlcunha)::text as NomeFantasia_Alcunha,\n"
+    "       pf.strMae as Mae, pf.strPai as Pai, to_char(pf.dtaNascimento, 'DD/MM/YYYY') as "
+    "Nascimento\n"
+    "  from tblProcessoParte pp\n"
+    "  join tblParte pa on pa.intParteId = pp.intParteId\n"
+    "  left join tblParteDocumento pd on pd.intParteId = pa.intParteId\n"
+    "  left join tblTipoDocumento td on td.intTipoDocumentoId = pd.intTipoDocumentoId\n"
+    "  left join tblParteFisica pf on pf.intParteId = pa.intParteId\n"
+    "  left join tblParteFisicaAlcunha al on al.intParteFisicaId = pf.intParteFisicaId\n"
+    "  left join tblTipoParticipacao tp on tp.intTipoParticipacaoId = pp.intTipoParticipacaoId\n"
+    " where pp.intProcessoId = :intProcessoId and pp.intMunicipioComarcaId = "
+    ":intMunicipioComarcaId\n"
+    "   and pp.bolParteExcluida = 'N' and pa.intTipoParteId = 1\n"
+    " group by pa.intParteId, pa.strParte, pp.intTipoParticipacaoId, tp.strTipoParticipacao,\n"
+    "          pf.strMae, pf.strPai, pf.dtaNascimento\n");
+
+const QString kSqlPartesJuridicas = QStringLiteral(
+    "select pa.intParteId, pa.strParte, pp.intTipoParticipacaoId, tp.strTipoParticipacao,\n"
+    "       'Parte Juridica'::text, max(td.strTipoDocumento || '-' || pd.strDocumento),\n"
+    "       max(pj.strNomeFantasia)::text, null, null, null\n"
+    "  from tblProcessoParte pp\n"
+    "  join tblParte pa on pa.intParteId = pp.intParteId\n"
+    "  left join tblParteDocumento pd on pd.intParteId = pa.intParteId\n"
+    "  left join tblTipoDocumento td on td.intTipoDocumentoId = pd.intTipoDocumentoId\n"
+    "  left join tblParteJuridica pj on pj.intParteId = pa.intParteId\n"
+    "  left join tblTipoParticipacao tp on tp.intTipoParticipacaoId = pp.intTipoParticipacaoId\n"
+    " where pp.intProcessoId = :intProcessoId and pp.intMunicipioComarcaId = "
+    ":intMunicipioComarcaId\n"
+    "   and pp.bolParteExcluida = 'N' and pa.intTipoParteId > 1\n"
+    " group by pa.intParteId, pa.strParte, pp.intTipoParticipacaoId, tp.strTipoParticipacao\n");
+
+const QString kSqlBaixar = QStringLiteral(
+    "select * from SP_BaixarProcesso(:intProcessoId, :intMunicipioComarcaId, :Juiz, :strMotivo,"
+    " :bolisentaCustas, :intUsuarioId, :BolBaixadoComCustasPendente, :bolMostraSelect)");
+
+const QStringList kColunasPartes = {
+    QStringLiteral("Codigo\t8\tCódigo"),
+    QStringLiteral("Nome\t30\tNome"),
+    QStringLiteral("Participacao\t14\tParticipação"),
+    QStringLiteral("Tipo\t12\tTipo Parte"),
+    QStringLiteral("Documento\t16\tDocumento"),
+    QStringLiteral("NomeFantasia_Alcunha\t20\tNome Fantasia ou Alcunha"),
+    QStringLiteral("Mae\t20\tMãe"),
+    QStringLiteral("Pai\t20\tPai"),
+    QStringLiteral("Nascimento\t10\tData Nascimento"),
+};
+
+}  // namespace
+
+QString TFormBaixarProcesso::MontarSqlPartes() {
+    return kSqlPartesFisicas + QStringLiteral("union all\n") + kSqlPartesJuridicas +
+           QStringLiteral(" order by 3, 2");
+}
+
+TFormBaixarProcesso::TFormBaixarProcesso(QWidget* dono) : TFormBasicoProcesso(dono) {
+    setObjectName(QStringLiteral("FormBaixarProcesso"));
+    setWindowTitle(QStringLiteral("Baixar Processo"));
+    Titulo->setText(QStringLiteral("Baixar Processo"));
+    resize(980, 720);
+    for (QToolButton* botao : {Inserir, Imprimir, Apagar, Localizar}) botao->hide();
+    ToolBar3->hide();
+    QtdRegistros->hide();
+    SqlPrincipal->Tag = 1;  // nothing to list: the case comes through the header
+
+    TSessao& sessao = Sessao();
+    sqlJuiz = new TADOQuery(this, QStringLiteral("sqlJuiz"), sessao.Conexao, kSqlJuiz);
+    sqlJuiz->Tag = 1;
+    sqlSituacao = new TADOQuery(this, QStringLiteral("sqlSituacao"), sessao.Conexao, kSqlSituacao);
+    sqlSituacao->Tag = 1;
+    SqlParteVinculada =
+        new TADOQuery(this, QStringLiteral("SqlParteVinculada"), sessao.Conexao, MontarSqlPartes());
+    SqlParteVinculada->Tag = 1;
+    dsParteVinculada = new TDataSource(this, QStringLiteral("dsParteVinculada"), SqlParteVinculada);
+
+    // The green panel of the write-off.
+    auto* painel = new QWidget(AreaCliente);
+    painel->setObjectName(QStringLiteral("pnlBaixa"));
+    painel->setAutoFillBackground(true);
+    QPalette cores = painel->palette();
+    cores.setColor(QPalette::Window, QColor(0xC0, 0xDC, 0xC0));
+    painel->setPalette(cores);
+    auto* externo = new QVBoxLayout(AreaCliente);
+    externo->addWidget(painel, 1);
+
+    auto* grade = new QGridLayout(painel);
+    intJuizId = new TwwDBLookupCombo(painel, QStringLiteral("intJuizId"));
+    intJuizId->Tag = 1;
+    intJuizId->LookupField = QStringLiteral("intJuizId");
+    intJuizId->Selected = {QStringLiteral("strJuiz\t40\tJuiz")};
+    auto* lblJuiz = new QLabel(QStringLiteral("Juiz"), painel);
+    lblJuiz->setBuddy(intJuizId);
+    grade->addWidget(lblJuiz, 0, 0);
+    grade->addWidget(intJuizId, 1, 0);
+
+    ckIsentarCustas =
+        new TCheckBox(painel, QStringLiteral("ckIsentarCustas"), QStringLiteral("Isentar Custas"));
+    ckIsentarCustas->Tag = 1;
+    grade->addWidget(ckIsentarCustas, 1, 1);
+
+    strMotivo = new TMemo(painel, QStringLiteral("strMotivo"));
+    strMotivo->Tag = 1;
+    auto* lblMotivo = new QLabel(QStringLiteral("Justificativa"), painel);
+    lblMotivo->setBuddy(strMotivo);
+    grade->addWidget(lblMotivo, 2, 0, 1, 2);
+    grade->addWidget(strMotivo, 3, 0, 1, 2);
+
+    gbPartes = new QGroupBox(QStringLiteral(" Partes "), painel);
+    gbPartes->setObjectName(QStringLiteral("gbPartes"));
+    auto* partes = new QVBoxLayout(gbPartes);
+    gridPartes = new TwwDBGrid(gbPartes, QStringLiteral("gridPartes"));
+    gridPartes->SetSelected(kColunasPartes);
+    gridPartes->SetDataSource(dsParteVinculada);
+    gridPartes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    partes->addWidget(gridPartes);
+    grade->addWidget(gbPartes, 4, 0, 1, 2);
+    grade->setRowStretch(3, 1);
+    grade->setRowStretch(4, 2);
+}
+
+int TFormBaixarProcesso::Processo() const {
+    return intProcessoId->text().trimmed().toInt();
+}
+
+void TFormBaixarProcesso::AbrirSituacao() {
+    sqlSituacao->Close();
+    sqlSituacao->ParamByName("intProcessoId") = Processo();
+    sqlSituacao->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    sqlSituacao->Open();
+}
+
+void TFormBaixarProcesso::AbrirPartes() {
+    SqlParteVinculada->Close();
+    SqlParteVinculada->ParamByName("intProcessoId") = Processo();
+    SqlParteVinculada->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    SqlParteVinculada->Open();
+}
+
+void TFormBaixarProcesso::FormShow() {
+    Bloqueado = false;
+    BolBaixadoComCustasPendente = QStringLiteral("N");
+    UltimoErro = -1;
+
+    AbrirSituacao();
+    if (sqlSituacao->FieldByName("bolCustasPendentes").AsString() == QLatin1String("S")) {
+        const bool baixar = Confirmar(
+            QStringLiteral("ATENÇÃO: O processo informado possui custas pendentes. Confirma a "
+                           "Baixa nestas condições ? "));
+        BolBaixadoComCustasPendente = QStringLiteral("S");
+        if (!baixar) {
+            Salvar->setEnabled(false);
+            Bloqueado = true;
+            ShowMessage(
+                QStringLiteral("As custas judiciais devem ser pagas ou canceladas antes do "
+                               "processo ser baixado"));
+            // Closed once the showing is over, so that the loop that opened it goes on.
+            QTimer::singleShot(0, this, [this] { Close(); });
+            return;
+        }
+    }
+
+    TFormBasicoProcesso::FormShow();
+    sqlJuiz->Close();
+    sqlJuiz->ParamByName("intVaraId") = SqlProcesso->FieldByName("intVaraId").AsInteger();
+    sqlJuiz->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    sqlJuiz->Open();
+    intJuizId->DefinirConsulta(*sqlJuiz);
+    AbrirPartes();
+    Salvar->setEnabled(true);
+}
+
+void TFormBaixarProcesso::SalvarClick() {
+    TSessao& sessao = Sessao();
+    AbrirSituacao();
+    DadosBaixa dados;
+    dados.StatusId = sqlSituacao->FieldByName("intProcessoStatusId").AsInteger();
+    dados.JuizId = intJuizId->LookupValue();
+    dados.Justificativa = strMotivo->Text();
+    if (const std::optional<Recusa> recusa = RecusaBaixa(dados)) {
+        MostrarMensagemRecusa(*recusa);
+        if (QWidget* controle = findChild<QWidget*>(recusa->Controle);
+            controle && !recusa->Controle.isEmpty())
+            controle->setFocus();
+        return;
+    }
+    if (!sessao.AvisarMandadosPrisao(QString::number(Processo()),
+                                     QStringLiteral("baixar processo")))
+        return;
+    if (!Confirmar(QStringLiteral("Deseja Baixar Processo ?"))) return;
+
+    try {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        Query baixar(sessao.Conexao, kSqlBaixar);
+        baixar.ParamByName("intProcessoId") = Processo();
+        baixar.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+        baixar.ParamByName("Juiz") = intJuizId->LookupValue().toInt();
+        baixar.ParamByName("strMotivo") =
+            JustificativaComResponsavel(strMotivo->Text(), sessao.Login);
+        baixar.ParamByName("bolisentaCustas") =
+            ckIsentarCustas->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+        baixar.ParamByName("intUsuarioId") = sessao.UsuarioId;
+        baixar.ParamByName("BolBaixadoComCustasPendente") = BolBaixadoComCustasPendente;
+        baixar.ParamByName("bolMostraSelect") = QStringLiteral("S");
+        baixar.Open();
+        QApplication::restoreOverrideCursor();
+        if (sessao.TratarErroTransacao(kTagSalvar, {})) return;
+        UltimoErro = baixar.FieldByName("interro").AsInteger();
+        if (UltimoErro != 0)
+            ShowMessage(QStringLiteral("Não foi possível baixar o processo!\rErro N.:") +
+                        QString::number(UltimoErro) + QStringLiteral("\r Ocorreu um erro no ") +
+                        baixar.FieldByName("msg").AsString() +
+                        QStringLiteral("\r Por favor, tente novamente."));
+        else
+            ShowMessage(QStringLiteral("Operação feita com sucesso"));
+    } catch (const std::exception& erro) {
+        QApplication::restoreOverrideCursor();
+        sessao.TratarErroTransacao(kTagSalvar, MensagemDaExcecao(erro));
+        return;
+    }
+    Close();
+}

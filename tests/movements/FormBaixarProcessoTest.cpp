@@ -1,0 +1,192 @@
+// Writing one case off on screen: the rules in order, what showing the form
+// asks about an open slip, the parties it lists, and what saving sends.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include "framework/AmbienteFormularios.h"
+#include "movements/BaixaRegras.h"
+#include "movements/FormBaixarProcesso.h"
+
+namespace {
+
+const QString kEstados = QStringLiteral(
+    "Este processo já se encontra em um desses estados: \r#sobrestado/extinto/baixado\r"
+    "#arquivado definitivamente\r#ou com a distribuição cancelada");
+
+TEST(BaixaRegras, RecusasEListas) {
+    for (int status : {0, 3, 4, 5, 7, 8})
+        EXPECT_EQ(RecusaBaixa({status, QStringLiteral("1"), QStringLiteral("x")})
+                      .value_or(Recusa{})
+                      .Mensagem,
+                  kEstados)
+            << status;
+    for (int status : {1, 2, 6})
+        EXPECT_FALSE(RecusaBaixa({status, QStringLiteral("1"), QStringLiteral("x")})) << status;
+    EXPECT_EQ(RecusaBaixa({1, {}, QStringLiteral("x")})->Controle, QStringLiteral("intJuizId"));
+    EXPECT_EQ(RecusaBaixa({1, QStringLiteral("1"), QStringLiteral(" \n ")})->Mensagem,
+              QStringLiteral("Informe a justificativa"));
+    EXPECT_EQ(JustificativaBaixaLote(QStringLiteral("Motivo"), QStringLiteral("distribuidor")),
+              QStringLiteral("Motivo\r\r   Resp: distribuidor"));
+
+    const QString item = TextoItemLote(QStringLiteral("12320248260001"), 123);
+    EXPECT_EQ(item, QStringLiteral("0000000000012320248260001   >>   123"));
+    EXPECT_EQ(ProcessoDoItemLote(item), 123);
+    EXPECT_EQ(ProcessoDoItemLote(QStringLiteral("sem separador")), 0);
+
+    // Never twice; each case keeps its own answer when another leaves.
+    ListaLote lista;
+    EXPECT_TRUE(lista.Incluir(TextoItemLote("1", 11), QStringLiteral("N")));
+    EXPECT_TRUE(lista.Incluir(TextoItemLote("2", 12), QStringLiteral("S")));
+    EXPECT_FALSE(lista.Incluir(TextoItemLote("1", 11), QStringLiteral("S")));
+    EXPECT_TRUE(lista.Incluir(TextoItemLote("3", 13), QStringLiteral("N")));
+    EXPECT_TRUE(lista.Remover(TextoItemLote("1", 11)));
+    EXPECT_FALSE(lista.Remover(TextoItemLote("1", 11)));
+    EXPECT_EQ(ArrayProcessos(lista.Processos()), QStringLiteral("{12,13}"));
+    EXPECT_EQ(ArrayCustas(lista.Custas()), QStringLiteral("{S,N}"));
+    lista.Limpar();
+    EXPECT_EQ(ArrayProcessos(lista.Processos()), QStringLiteral("{}"));
+}
+
+class FormBaixar : public AmbienteFormularios {
+  protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        // The procedure trusts only the connected user and the sector the
+        // session claims, as the logon leaves them.
+        sessao->Conexao.Close();
+        sessao->Conexao.Open(
+            ParametrosUsuario(QStringLiteral("distribuidor"), QStringLiteral("lumora")));
+        sessao->Conexao.Executar(QStringLiteral("set role perfil_distribuicao"));
+        sessao->Conexao.Executar(QStringLiteral("select fnDefinirEscopoSessao(-1, 205)"));
+        sessao->UsuarioId = 2;
+        sessao->SetorId = 205;
+        sessao->PerfilId = 3;
+        sessao->CartorioId = -1;
+        sessao->Login = QStringLiteral("distribuidor");
+    }
+
+    auto Abrir(int processo) {
+        auto form = TFormModelo::Criar<TFormBaixarProcesso>(janela.get());
+        form->intProcessoId->setText(QString::number(processo));
+        form->show();
+        return form;
+    }
+    static void Escolher(TwwDBLookupCombo* lista, const QString& chave) {
+        const int coluna =
+            static_cast<int>(lista->Linhas().Colunas.indexOf(lista->LookupField.toLower()));
+        for (int i = 0; i < lista->Linhas().Linhas.size(); ++i)
+            if (lista->Linhas().Linhas[i].value(coluna) == chave) {
+                lista->setCurrentIndex(i);
+                emit lista->activated(i);
+                return;
+            }
+        ADD_FAILURE() << "sem a linha " << chave.toStdString();
+    }
+    QString Status(int processo) {
+        return Valor(QStringLiteral("select intProcessoStatusId from viewProcesso where "
+                                    "intProcessoId = %1 and intMunicipioComarcaId = 2101")
+                         .arg(processo))
+            .toString();
+    }
+};
+
+// The parties; no judge; declining the question writes nothing; Yes writes
+// the case off with the justification signed by the login.
+TEST_F(FormBaixar, BaixaOProcesso) {
+    auto form = Abrir(123);
+    EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join('|').toStdString();
+    EXPECT_TRUE(form->Salvar->isEnabled());
+    EXPECT_FALSE(form->ckIsentarCustas->isHidden());
+    ASSERT_GT(form->SqlParteVinculada->RecordCount(), 0);
+    QStringList tipos;
+    for (form->SqlParteVinculada->First(); !form->SqlParteVinculada->Eof();
+         form->SqlParteVinculada->Next())
+        tipos << form->SqlParteVinculada->FieldByName("Tipo").AsString();
+    EXPECT_TRUE(tipos.contains(QStringLiteral("Parte Física")));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from tblProcessoParte where intProcessoId = "
+                                   "123 and bolParteExcluida = 'N'"))
+                  .toInt(),
+              form->SqlParteVinculada->RecordCount());
+
+    form->SalvarClick();
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Informe o juiz"));
+    Escolher(form->intJuizId, QStringLiteral("1"));
+    form->strMotivo->setPlainText(QStringLiteral("Sentença transitada"));
+    mensagens.Limpar();
+    form->SalvarClick();  // "Deseja Baixar Processo ?" answered No
+    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Deseja Baixar Processo ?")});
+    EXPECT_EQ(Status(123), QStringLiteral("1"));
+
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Sim);
+    form->SalvarClick();
+    EXPECT_EQ(mensagens.Textos(), (QStringList{QStringLiteral("Deseja Baixar Processo ?"),
+                                               QStringLiteral("Operação feita com sucesso")}));
+    EXPECT_EQ(form->UltimoErro, 0);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(Status(123), QStringLiteral("7"));
+    EXPECT_EQ(Valor(QStringLiteral("select strMovimento || '|' || intJuizId from tblMovimento "
+                                   "where intProcessoId = 123 and intTipoMovimentoCNJId = 22"))
+                  .toString(),
+              QStringLiteral("Sentença transitada\r\n\r\n   Resp: distribuidor|1"));
+}
+
+// A definitively archived case is refused by its state; a provisional one
+// is written off.
+TEST_F(FormBaixar, Estados) {
+    {
+        auto form = Abrir(301);
+        Escolher(form->intJuizId, QStringLiteral("1"));
+        form->strMotivo->setPlainText(QStringLiteral("x"));
+        form->SalvarClick();
+        EXPECT_EQ(mensagens.Textos(), QStringList{kEstados});
+    }
+    mensagens.Limpar();
+    auto form = Abrir(126);
+    Escolher(form->intJuizId, QStringLiteral("1"));
+    form->strMotivo->setPlainText(QStringLiteral("x"));
+    mensagens.Responder(Resposta::Sim);
+    form->SalvarClick();
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Operação feita com sucesso"));
+    EXPECT_EQ(Status(126), QStringLiteral("7"));
+}
+
+// An open slip: No tells why and closes; Yes sends 'S' and marks the case.
+TEST_F(FormBaixar, CustasPendentes) {
+    const QString pergunta = QStringLiteral(
+        "ATENÇÃO: O processo informado possui custas pendentes. Confirma a Baixa nestas "
+        "condições ? ");
+    {
+        auto form = Abrir(304);
+        EXPECT_EQ(mensagens.Textos(),
+                  (QStringList{pergunta, QStringLiteral("As custas judiciais devem ser pagas ou "
+                                                        "canceladas antes do processo ser "
+                                                        "baixado")}));
+        EXPECT_TRUE(form->Bloqueado);
+        EXPECT_FALSE(form->Salvar->isEnabled());
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(form->isVisible());
+    }
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Sim);
+    auto form = Abrir(304);
+    EXPECT_EQ(mensagens.Textos(), QStringList{pergunta});
+    EXPECT_EQ(form->BolBaixadoComCustasPendente, QStringLiteral("S"));
+    Escolher(form->intJuizId, QStringLiteral("1"));
+    form->strMotivo->setPlainText(QStringLiteral("Baixa com custas"));
+    mensagens.Responder(Resposta::Sim);
+    form->SalvarClick();
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Operação feita com sucesso"));
+    EXPECT_EQ(Status(304), QStringLiteral("7"));
+    EXPECT_EQ(Valor(QStringLiteral("select bolBaixadoComCustasPendente from tblProcesso where "
+                                   "intProcessoId = 304"))
+                  .toString(),
+              QStringLiteral("S"));
+}
+
+}  // namespace
