@@ -1186,6 +1186,11 @@ const AbridoresMenu& AbridoresDoPrograma() {
                     TFormModelo::Criar<TFormCadastrarPeticaoIntermediariaAdmin>(&p).release(),
                     i.opcoes & ConsultaAmpliada);
             });
+        // The sending of the petitions received in the sector, a dialog of its own.
+        a.Registrar(QStringLiteral("TFormEnviarPeticaoIntermediaria"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        TFormModelo::Criar<TFormEnviarPeticaoIntermediaria>(&p)->exec();
+                    });
         // The petition alteration: on the case loop, the chooser widened while an exceptional
         // period is open (or over the user's sector, for the external desk).
         a.Registrar(QStringLiteral("TFormAlterarPeticaoInicial"), [](TFormPrincipal& p,
