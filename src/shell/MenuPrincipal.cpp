@@ -14,8 +14,12 @@
 #include "intake/FormBuscaProcessoJE.h"
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "intake/FormCadastrarPeticaoInicialExterna.h"
+#include "intake/FormCadastrarPeticaoIntermediaria.h"
+#include "intake/FormCadastrarPeticaoIntermediariaAdmin.h"
+#include "intake/FormCadastrarPeticaoIntermediariaExterna.h"
 #include "intake/FormCadastrarProcesso.h"
 #include "intake/FormCadastrarProcessoExcepcional.h"
+#include "intake/FormEnviarPeticaoIntermediaria.h"
 #include "intake/FormReceberRecurso.h"
 #include "movements/FormArquivarProcesso.h"
 #include "movements/FormBaixarLote.h"
@@ -753,6 +757,8 @@ const ItemMenuPrincipal kItens[] = {
     Sub("PetioIntermediria1", "menuPreDistribuicao", "Petição Intermediária"),
     Item("ReceberPetioIntermediria3", "PetioIntermediria1", "Receber Petição Intermediária",
          LacoProcesso, "TFormCadastrarPeticaoIntermediaria"),
+    Item("EnviarPetioIntermediria1", "PetioIntermediria1", "Enviar Petição Intermediária", Modal,
+         "TFormEnviarPeticaoIntermediaria"),
     Sub("Processo8", "menuPreDistribuicao", "Processo"),
     Item("EmissaoCapaProcesso1", "Processo8", "Emitir Capa do Processo", Lancador,
          "EmissaoCapaProcesso1Click"),
@@ -1163,6 +1169,33 @@ const AbridoresMenu& AbridoresDoPrograma() {
                                           p.Sessao.PeriodoExcepcionalAberto),
                                      i.opcoes & ConsultaExcepcional, i.opcoes & FiltrarPorSetor);
         });
+        // The intermediate petitions of a case, on the case loop: the reception
+        // (the external desk's and the administration's with the widened chooser).
+        a.Registrar(QStringLiteral("TFormCadastrarPeticaoIntermediaria"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal& i) {
+                        p.AbrirFormularioProcesso(
+                            TFormModelo::Criar<TFormCadastrarPeticaoIntermediaria>(&p).release(),
+                            i.opcoes & ConsultaAmpliada);
+                    });
+        a.Registrar(
+            QStringLiteral("TFormCadastrarPeticaoIntermediariaExterna"),
+            [](TFormPrincipal& p, const ItemMenuPrincipal& i) {
+                p.AbrirFormularioProcesso(
+                    TFormModelo::Criar<TFormCadastrarPeticaoIntermediariaExterna>(&p).release(),
+                    i.opcoes & ConsultaAmpliada);
+            });
+        a.Registrar(
+            QStringLiteral("TFormCadastrarPeticaoIntermediariaAdmin"),
+            [](TFormPrincipal& p, const ItemMenuPrincipal& i) {
+                p.AbrirFormularioProcesso(
+                    TFormModelo::Criar<TFormCadastrarPeticaoIntermediariaAdmin>(&p).release(),
+                    i.opcoes & ConsultaAmpliada);
+            });
+        // The sending of the petitions received in the sector, a dialog of its own.
+        a.Registrar(QStringLiteral("TFormEnviarPeticaoIntermediaria"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        TFormModelo::Criar<TFormEnviarPeticaoIntermediaria>(&p)->exec();
+                    });
         // The petition alteration: on the case loop, the chooser widened while an exceptional
         // period is open (or over the user's sector, for the external desk).
         a.Registrar(QStringLiteral("TFormAlterarPeticaoInicial"), [](TFormPrincipal& p,
