@@ -46,10 +46,12 @@ const QString kSqlCasosDoSetor = QStringLiteral(
 const QString kSqlTipoEnvio = QStringLiteral(
     "select t.intTipoMovimentoCNJId, t.strTipoMovimentoCNJ,"
     " coalesce(t.strMovimentoCNJDescricao, t.strTipoMovimentoCNJ) as strDescricao"
-    "  from fnPerfilSessaoMovimento(2101, :usuario) s"
-    "  join tblTipoMovimentoCNJPerfil tp on tp.intPerfilId = s.intPerfilId"
+    "  from tblUsuarioPerfil up"
+    "  join tblTipoMovimentoCNJPerfil tp on tp.intPerfilId = up.intPerfilId"
     "  join tblTipoMovimentoCNJ t on t.intTipoMovimentoCNJId = tp.intTipoMovimentoCNJId"
-    " where t.bolProtocolo = '1' order by t.intTipoMovimentoCNJId limit 1");
+    " where up.intUsuarioId = :usuario and up.intSetorId = 2 and up.intMunicipioId = 2101"
+    "   and up.bolAtivo = 'S' and t.bolProtocolo = '1'"
+    " order by t.intTipoMovimentoCNJId limit 1");
 const QString kSqlDestino = QStringLiteral(
     "select sr.intSetorDestinoId from tblSetorRemessa sr"
     "  join tblMunicipioSetor ms on ms.intSetorId = sr.intSetorDestinoId and ms.intMunicipioId = 2101"
@@ -118,7 +120,7 @@ int main(int argc, char** argv) {
         sessao.CartorioId = 1;
         sessao.Login = QStringLiteral("escrivao");
         sessao.Registrar();
-        Query tipoEnvio(sessao.Conexao, kSqlTipoEnvio);
+        Query tipoEnvio(admin, kSqlTipoEnvio);
         tipoEnvio.ParamByName("usuario") = kEscrivao;
         tipoEnvio.Open();
         if (tipoEnvio.IsEmpty())
@@ -126,7 +128,7 @@ int main(int argc, char** argv) {
         tipo.id = tipoEnvio.FieldByName("intTipoMovimentoCNJId").AsInteger();
         tipo.nome = tipoEnvio.FieldByName("strTipoMovimentoCNJ").AsString();
         tipo.descricao = tipoEnvio.FieldByName("strDescricao").AsString();
-        Query setor(sessao.Conexao, kSqlDestino);
+        Query setor(admin, kSqlDestino);
         setor.Open();
         if (setor.IsEmpty()) throw std::runtime_error("o setor 2 não envia a setor algum");
         destino = setor.FieldByName("intSetorDestinoId").AsInteger();

@@ -1,4 +1,4 @@
-#include "reports/FormReciboProcesso.h"
+#include "movements/FormReciboProcesso.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -428,6 +428,9 @@ void TFormReciboProcesso::btnImprimirClick() {
     try {
         TFormProtocoloEntrega protocolo;
         protocolo.Titulo->texto = intTipoMovimentoCNJId->DisplayValue();
+        // The group's "Data:" names the period the movements were searched in.
+        protocolo.LblDtaMovimento->texto = lancamento::LegendaPeriodo(
+            QString(), DataInicial->Date().date(), QStringLiteral(" a "), DataFinal->Date().date());
         // The search's own parameters, so the protocol lists what the grid showed.
         protocolo.sqlPrincipal.setSql(kSqlProtocolo);
         for (const char* nome : {"IntMunicipioComarcaId", "DtaInicio", "DtaFim", "IntVaraId",

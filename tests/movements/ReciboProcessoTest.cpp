@@ -13,7 +13,7 @@
 #include "framework/AmbienteFormularios.h"
 #include "framework/ControlesDados.h"
 #include "movements/FormProtocoloEntrega.h"
-#include "reports/FormReciboProcesso.h"
+#include "movements/FormReciboProcesso.h"
 
 namespace {
 
@@ -122,6 +122,8 @@ TEST_F(ReciboProcessoTest, PesquisaMarcaEImprime) {
     EXPECT_EQ(Textos(doc, QStringLiteral("Titulo")),
               QStringList{dialogo->intTipoMovimentoCNJId->DisplayValue()});
     EXPECT_FALSE(Textos(doc, QStringLiteral("strNumeroUnico")).value(0).isEmpty());
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    EXPECT_EQ(Textos(doc, QStringLiteral("LblDtaMovimento")).value(0), hoje + " a " + hoje);
 
     // All marked, then none; a search with nothing found says so.
     dialogo->BtnTodosOn->click();
