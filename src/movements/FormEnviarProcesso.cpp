@@ -107,6 +107,10 @@ TFormEnviarProcesso::TFormEnviarProcesso(QWidget* dono) : TFormBasico(dono) {
     Inserir->setEnabled(false);
     Imprimir->setEnabled(false);
     Localizar->setText(QStringLiteral("&Visualizar"));
+    // The two lists are the form's own grids: the base's record navigator
+    // and counter would walk an empty main query.
+    ToolBar3->hide();
+    QtdRegistros->hide();
     Apagar->setText(QStringLiteral("&Cancelar"));
     btn1 = NovoBotao(ToolBar2, QStringLiteral("btn1"), QStringLiteral("Enviados"),
                      QStringLiteral("Verificar lotes enviados"));

@@ -72,6 +72,10 @@ TFormReceberProcesso::TFormReceberProcesso(QWidget* dono) : TFormBasico(dono) {
     Localizar->setText(QStringLiteral("&Visualizar"));
     Apagar->setText(QStringLiteral("&Cancelar"));
     SqlPrincipal->Tag = 1;
+    // The two lists are the form's own grids: the base's record navigator
+    // and counter would walk an empty main query.
+    ToolBar3->hide();
+    QtdRegistros->hide();
 
     TSessao& sessao = Sessao();
     SqlAReceber = new TADOQuery(this, QStringLiteral("SqlAReceber"), sessao.Conexao, kSqlAReceber);

@@ -14,6 +14,7 @@
 #include "framework/ListasFiltro.h"
 #include "framework/Sessao.h"
 #include "movements/FormListarTipoMovimentacaoCNJ.h"
+#include "movements/FormReciboProcesso.h"
 #include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
 #include "platform/relatorio/EscolhaArquivo.h"
@@ -32,6 +33,7 @@
 #include "reports/FormRelatoriodeCrimesContraVida.h"
 #include "reports/FormSelecionaArmaObjVlr.h"
 #include "reports/FormSelecionaReuProvisorio.h"
+#include "reports/FormSelecionarDataMovimento.h"
 #include "reports/FormSelecionarDataVaraMovimento.h"
 #include "reports/FormSelecionarSetor.h"
 #include "shell/FormPrincipal.h"
@@ -261,22 +263,42 @@ void LancarReuPresoProvisorio(TFormPrincipal& principal) {
     dialogo.exec();
 }
 
+namespace {
+
+// The movement-type tree over the dialog's own type list, every type
+// offered whatever the profile; none when the clerk gave up.
+std::optional<int> EscolherTipoNaArvore(QWidget* dono, const QString& sqlBase) {
+    auto lista = TFormModelo::Criar<TFormListarTipoMovimentacaoCNJ>(dono);
+    lista->SqlBase = sqlBase;
+    lista->RestringirPerfil = false;
+    lista->exec();
+    bool ok = false;
+    const int codigo = lista->CodigoSelecionado.toInt(&ok);
+    if (!lista->Selecionou || !ok) return std::nullopt;
+    return codigo;
+}
+
+}  // namespace
+
 void LancarMovimentacoes(TFormPrincipal& principal, bool doCartorio) {
     auto dialogo = TFormSelecionarData::Criar<TFormSelecionarDataVaraMovimento>(&principal);
     dialogo->CartorioId = doCartorio ? Sessao().CartorioId : 0;
     if (doCartorio)
         dialogo->Label1->setText(
             QStringLiteral("Período (data para sentença é a data do movimento)"));
-    dialogo->EscolherNaArvore = [](QWidget* dono, const QString& sqlBase) -> std::optional<int> {
-        auto lista = TFormModelo::Criar<TFormListarTipoMovimentacaoCNJ>(dono);
-        lista->SqlBase = sqlBase;
-        lista->RestringirPerfil = false;
-        lista->exec();
-        bool ok = false;
-        const int codigo = lista->CodigoSelecionado.toInt(&ok);
-        if (!lista->Selecionou || !ok) return std::nullopt;
-        return codigo;
-    };
+    dialogo->EscolherNaArvore = EscolherTipoNaArvore;
+    dialogo->exec();
+}
+
+void LancarReciboProcesso(TFormPrincipal& principal) {
+    auto dialogo = TFormSelecionarData::Criar<TFormReciboProcesso>(&principal);
+    dialogo->EscolherNaArvore = EscolherTipoNaArvore;
+    dialogo->exec();
+}
+
+void LancarUltimaMovimentacao(TFormPrincipal& principal) {
+    auto dialogo = TFormSelecionarData::Criar<TFormSelecionarDataMovimento>(&principal);
+    dialogo->EscolherNaArvore = EscolherTipoNaArvore;
     dialogo->exec();
 }
 

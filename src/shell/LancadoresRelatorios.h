@@ -34,6 +34,10 @@ void LancarReuPresoProvisorio(TFormPrincipal& principal);
 // fixes the court of the session's registry office; the distribution's
 // leaves it free.
 void LancarMovimentacoes(TFormPrincipal& principal, bool doCartorio);
+// "Relatório Ultima Movimentação": the last-movement dialog, with the tree.
+void LancarUltimaMovimentacao(TFormPrincipal& principal);
+// "Protocolo de Carga em Vista": the carga receipt of the marked cases.
+void LancarReciboProcesso(TFormPrincipal& principal);
 // "Relatório de Processos Remetidos à Delegacia" / "... ao Tribunal de
 // Justiça": the period dialog, shown again after each report.
 void LancarRemessas(TFormPrincipal& principal, bool tribunal);

@@ -206,6 +206,9 @@ const ItemMenuPrincipal kItens[] = {
          "Relatório de Processos Conclusos ao Juiz", Modal, "TFormSelecionaRelatorioCNJ"),
     Item("RelatriodeProcessosemCargaVista1", "SubmenuProcessos1",
          "Relatório de Processos em Carga (Vista)", Modal, "TformSelecaoProcessoCargaVista"),
+    // The delivery protocol reprinted for the cases lent or sent in a period.
+    Item("ProtocoloCargaemVista1", "SubmenuProcessos1", "Protocolo de Carga em Vista", Lancador,
+         "ProtocoloCargaemVista1Click"),
     Item("RelatriodeRemessadeProcessosparaDelegacia1", "SubmenuProcessos1",
          "Relatório de Processos Remetidos à Delegacia", Lancador,
          "RelatriodeRemessadeProcessosparaDelegacia1Click"),
@@ -1372,6 +1375,11 @@ const AbridoresMenu& AbridoresDoPrograma() {
         a.Registrar(
             QStringLiteral("Sinttico6Click"),
             [](TFormPrincipal& p, const ItemMenuPrincipal&) { LancarAtivosDaVara(p, false); });
+        a.Registrar(QStringLiteral("ProtocoloCargaemVista1Click"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) { LancarReciboProcesso(p); });
+        a.Registrar(
+            QStringLiteral("TFormSelecionarDataMovimento"),
+            [](TFormPrincipal& p, const ItemMenuPrincipal&) { LancarUltimaMovimentacao(p); });
         a.Registrar(QStringLiteral("TFormSelecionarProcessosParados"),
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) {
                         TFormSelecionarProcessosParados dialogo(&p);

@@ -130,6 +130,9 @@ TEST_F(EnviarReceberForm, DistribuicaoEnviaEEscrivaoRecebe) {
             partes = relatorio.sqlParte.RecordCount();
         };
         form->show();
+        // Only the send form's own buttons: no record navigator or counter.
+        EXPECT_FALSE(form->ToolBar3->isVisible());
+        EXPECT_FALSE(form->QtdRegistros->isVisible());
         EXPECT_FALSE(form->SqlAenviar->Active());  // loaded when the destination is chosen
         Escolher(form->IntSetorDestinoId, QStringLiteral("3"));
         form->IntSetorDestinoIdExit();
@@ -167,6 +170,7 @@ TEST_F(EnviarReceberForm, DistribuicaoEnviaEEscrivaoRecebe) {
     {
         auto form = TFormModelo::Criar<TFormReceberProcesso>(janela.get());
         form->show();
+        EXPECT_FALSE(form->ToolBar3->isVisible());
         ASSERT_TRUE(Posicionar(*form->SqlAReceber, 204));
         form->dbgAReceberDblClick();
         EXPECT_EQ(Ids(*form->SqlRecebidos), QList<int>{204});
