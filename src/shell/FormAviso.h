@@ -20,6 +20,8 @@ class TFormAviso : public QDialog {
 
     bool TemAviso = false;
     int QtdReuPreso = 0;
+    int QtdConclusosPendentes = 0;
+    int QtdPendenteSecretaria = 0;
 
     // How a printed report reaches the clerk; the preview when empty.
     std::function<void(TFormRelatorioBasico&)> MostrarRelatorio;
@@ -29,9 +31,19 @@ class TFormAviso : public QDialog {
     QLabel* imgReuPreso;
     QLabel* lblQtdReuPreso;
     QPushButton* btnReu;
+    QLabel* pnlConclusos;
+    QLabel* imgConclusos;
+    QLabel* lblQtdConclusos;
+    QPushButton* btnConclusos;
+    QLabel* pnlSecretaria;
+    QLabel* imgSecretaria;
+    QLabel* lblQtdSecretaria;
+    QPushButton* btnSecretaria;
     QPushButton* btnSair;
 
     void btnReuClick();
+    void btnConclusosClick();
+    void btnSecretariaClick();
 
     // How the window is shown when it has a notice: modally, unless the
     // tests put something else here.
@@ -39,4 +51,5 @@ class TFormAviso : public QDialog {
 
   private:
     void Contar(const std::function<void(const QString&)>& avisar);
+    void ImprimirConclusos(bool devolvidos);
 };

@@ -34,6 +34,7 @@
 #include "movements/FormListarTipoMovimentacaoCNJ.h"
 #include "movements/FormMovimentarProcessoCNJ.h"
 #include "movements/FormReceberProcesso.h"
+#include "movements/FormReceberProcessosConclusos.h"
 #include "movements/FrmCadastrarSentenca.h"
 #include "records/FormCadastrarAdvogado.h"
 #include "records/FormCadastrarArtigo.h"
@@ -49,6 +50,7 @@
 #include "records/FormVincularTestemunha.h"
 #include "reports/FormSelecaoProcessoCargaVista.h"
 #include "reports/FormSelecionaDataProtocolo.h"
+#include "reports/FormSelecionaRelatorioCNJ.h"
 #include "reports/FormSelecionarParte.h"
 #include "reports/FormSelecionarParte2.h"
 #include "reports/FormSelecionarProcessosParados.h"
@@ -1209,6 +1211,21 @@ const AbridoresMenu& AbridoresDoPrograma() {
                                           p.Sessao.PeriodoExcepcionalAberto),
                                      i.opcoes & ConsultaExcepcional, i.opcoes & FiltrarPorSetor);
         });
+        // Receiving conclusions: the secretariat receives what the judge returned (4), the
+        // judge's office what was concluded (1), for any judge.
+        a.Registrar(QStringLiteral("ReceberProcessosConclusos1Click"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        auto form = TFormModelo::Criar<TFormReceberProcessosConclusos>(&p);
+                        form->PerfilRecebimento = 4;
+                        form->exec();
+                    });
+        a.Registrar(QStringLiteral("ReceberProcessosConclusos2Click"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        auto form = TFormModelo::Criar<TFormReceberProcessosConclusos>(&p);
+                        form->ModoMagistrado = true;
+                        form->PerfilRecebimento = 1;
+                        form->exec();
+                    });
         // Archiving and unarchiving one case, on the case loop.
         a.Registrar(QStringLiteral("TFormArquivarProcesso"), [](TFormPrincipal& p,
                                                                 const ItemMenuPrincipal& i) {
@@ -1408,6 +1425,12 @@ const AbridoresMenu& AbridoresDoPrograma() {
                     QStringLiteral("Relação de Processos por Secretaria"));
                 dialogo.exec();
             });
+        // The cases still with the judge, by days since their conclusion.
+        a.Registrar(QStringLiteral("TFormSelecionaRelatorioCNJ"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        TFormSelecionaRelatorioCNJ dialogo(&p);
+                        dialogo.exec();
+                    });
         a.Registrar(QStringLiteral("TformSelecaoProcessoCargaVista"),
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) {
                         TformSelecaoProcessoCargaVista dialogo(&p);

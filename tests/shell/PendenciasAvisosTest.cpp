@@ -140,6 +140,8 @@ TEST_F(PendenciasAvisosTest, NovidadesNoInicioOcultarEBotao) {
 }
 
 TEST_F(PendenciasAvisosTest, AvisosSoComContagemESoComCartorio) {
+    // Without open conclusions only the prisoners can make a notice.
+    ExecutarAdmin(QStringLiteral("update tblProtocoloProcessoConcluso set bolFinalizado = 'S'"));
     int exibidos = 0;
     int quantidade = -1;
     TFormAviso::Exibir = [&](TFormAviso& aviso) {
@@ -196,6 +198,67 @@ TEST_F(PendenciasAvisosTest, ImpressaoDosReusPresosComOsFiltrosDoAviso) {
     aviso.btnReuClick();
     EXPECT_TRUE(mensagens.registros.isEmpty()) << mensagens.Textos().join(u'|').toStdString();
     EXPECT_EQ(partes.size(), aviso.QtdReuPreso) << partes.join(u',').toStdString();
+}
+
+// Office 1 has case 2303 concluded and not received by the judge's office
+// and case 304 returned by the judge and not received back: lines 2 and 3
+// count them and print them; line 1 stays clear.
+TEST_F(PendenciasAvisosTest, ConclusosPendentesNasLinhas2E3) {
+    Escritorio(1);
+    {
+        TFormAviso aviso(principal.get());
+        EXPECT_TRUE(aviso.TemAviso);
+        EXPECT_FALSE(aviso.imgReuPreso->isHidden());
+        EXPECT_EQ(aviso.pnlConclusos->text(),
+                  QStringLiteral("    02 - Processos conclusos ao juiz e ainda não recebidos"));
+        EXPECT_EQ(aviso.pnlSecretaria->text(),
+                  QStringLiteral(
+                      "    03 - Processos devolvidos para a secretaria e ainda não recebidos"));
+        EXPECT_EQ(aviso.lblQtdConclusos->text(), QStringLiteral("(1)"));
+        EXPECT_EQ(aviso.lblQtdSecretaria->text(), QStringLiteral("(1)"));
+        EXPECT_FALSE(aviso.btnConclusos->isHidden());
+        EXPECT_FALSE(aviso.btnSecretaria->isHidden());
+
+        struct Caso {
+            QPushButton* botao;
+            const char* titulo;
+            const char* processo;
+        };
+        for (const Caso& c :
+             {Caso{aviso.btnConclusos, "RELATÓRIO DE PROCESSOS CONCLUSOS AO JUIZ", "2303"},
+              Caso{aviso.btnSecretaria, "RELATÓRIO DE PROCESSOS DEVOLVIDOS PARA A SECRETARIA",
+                   "304"}}) {
+            QStringList processos, titulos, subtitulos;
+            aviso.MostrarRelatorio = [&](TFormRelatorioBasico& relatorio) {
+                const relatorio::Documento doc = relatorio.Gerar();
+                for (int p = 0; p < doc.NumeroPaginas(); ++p) {
+                    for (const auto& i : doc.ItensDoElemento(p, QStringLiteral("intProcessoId")))
+                        processos << i.texto;
+                    for (const auto& i : doc.ItensDoElemento(p, QStringLiteral("Titulo")))
+                        titulos << i.texto;
+                    for (const auto& i : doc.ItensDoElemento(p, QStringLiteral("subTitulo")))
+                        subtitulos << i.texto;
+                }
+            };
+            c.botao->click();
+            EXPECT_EQ(processos, QStringList{QString::fromLatin1(c.processo)});
+            EXPECT_EQ(titulos, QStringList{QString::fromUtf8(c.titulo)});
+            EXPECT_EQ(subtitulos, QStringList{QStringLiteral("-- Não recebidos --")});
+        }
+        EXPECT_TRUE(mensagens.registros.isEmpty()) << mensagens.Textos().join(u'|').toStdString();
+    }
+    // Only line 3 left: the marks of lines 1 and 2, the button of line 3.
+    ExecutarAdmin(
+        QStringLiteral("update tblProtocoloProcessoConcluso set dtaConclusoRecebimento "
+                       "= now() where intProcessoId = 2303"));
+    TFormAviso aviso(principal.get());
+    EXPECT_TRUE(aviso.TemAviso);
+    EXPECT_EQ(aviso.QtdConclusosPendentes, 0);
+    EXPECT_FALSE(aviso.imgReuPreso->isHidden());
+    EXPECT_FALSE(aviso.imgConclusos->isHidden());
+    EXPECT_TRUE(aviso.btnConclusos->isHidden());
+    EXPECT_FALSE(aviso.btnSecretaria->isHidden());
+    EXPECT_TRUE(aviso.imgSecretaria->isHidden());
 }
 
 class ListaPendenciasTest : public PendenciasAvisosTest {

@@ -1,0 +1,126 @@
+#include "movements/FormRelatorioReceberProcessosConclusos.h"
+
+namespace {
+
+// The open conclusions of the office's cases still in progress, with the
+// step shown being the magistrate's when there is one; "--PESQUISA1" takes
+// the caller's fixed condition on the step.
+const QString kSqlPrincipal = QStringLiteral(
+    "select lpad(v.strNumeroUnico, 25, '0') as strNumeroUnico,\n"
+    "       v.strNumeroUnico as strNumeroUnicoPuro, v.strCartorio, v.intProcessoId,\n"
+    "       v.strProcessoStatus, coalesce(j.strJuiz, v.strJuiz) as Juiz, c.intJuizId,\n"
+    "       case when mov2.strTipoMovimento is not null then mov2.strTipoMovimento\n"
+    "            else mov1.strTipoMovimento end as strTipoMovimento,\n"
+    "       case when mov2.strTipoMovimento is not null then mov2.strMovimento\n"
+    "            else mov1.strTipoMovimento end as strMovimento,\n"
+    "       case when mov2.strTipoMovimento is not null then mov2.dtaMovimento\n"
+    "            else mov1.dtaMovimento end as dtaMovimento,\n"
+    "       case when mov2.strTipoMovimento is not null then t2.strTipoMovimentoCNJ\n"
+    "            else t1.strTipoMovimentoCNJ end as strTipoMovimentoCNJ,\n"
+    "       c.dtaConclusoRecebimento, c.intProtocoloProcessoConclusoId\n"
+    "  from viewProcesso v\n"
+    "  join tblProtocoloProcessoConcluso c on c.intProcessoId = v.intProcessoId\n"
+    "   and c.intMunicipioComarcaId = v.intMunicipioComarcaId\n"
+    "  left join tblJuiz j on j.intJuizId = c.intJuizId\n"
+    "  left join tblMovimento mov1 on mov1.intMovimentoId = c.intConclusoMovimentoId\n"
+    "   and mov1.intMunicipioComarcaId = c.intMunicipioComarcaId\n"
+    "  left join tblMovimento mov2 on mov2.intMovimentoId = c.intMagistradoMovimentoId\n"
+    "   and mov2.intMunicipioComarcaId = c.intMunicipioComarcaId\n"
+    "  left join tblTipoMovimentoCNJ t1 on t1.intTipoMovimentoCNJId = mov1.intTipoMovimentoCNJId\n"
+    "  left join tblTipoMovimentoCNJ t2 on t2.intTipoMovimentoCNJId = mov2.intTipoMovimentoCNJId\n"
+    " where v.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    "   and v.intCartorioId = :intcartorioid\n"
+    "   and v.intProcessoStatusId not in (4, 5, 7, 8)\n"
+    "   and c.bolFinalizado = 'N'\n"
+    "--PESQUISA1\n"
+    " order by v.strCartorio, Juiz, c.intProtocoloProcessoConclusoId");
+
+// Report statements may run long.
+constexpr int kTempoLimite = 500;
+// Page header height with and without the period line.
+constexpr double kCabecalhoCompleto = 34;
+constexpr double kCabecalhoCurto = 28;
+
+}  // namespace
+
+const QString TFormRelatorioReceberProcessosConclusos::kAguardandoGabinete =
+    QStringLiteral(" and c.dtaConcluso is not null and c.dtaConclusoRecebimento is null\n");
+const QString TFormRelatorioReceberProcessosConclusos::kAguardandoSecretaria = QStringLiteral(
+    " and c.dtaConcluso is not null and c.dtaConclusoRecebimento is not null\n"
+    " and c.dtaMagistrado is not null and c.dtaMagistradoRecebimento is null\n");
+
+TFormRelatorioReceberProcessosConclusos::TFormRelatorioReceberProcessosConclusos() {
+    rel.Paisagem();
+    sqlPrincipal.CommandTimeout = kTempoLimite;
+    Filtrar(QString());
+    Titulo->texto = QStringLiteral("RELATÓRIO DE PROCESSOS CONCLUSOS");
+    Titulo->ret.setWidth(277);
+    QRSysData1->ret.moveLeft(227);
+    QRSysData2->ret.moveLeft(227);
+    QRBand1->Altura(kCabecalhoCompleto);
+    subTitulo = &QRBand1->Rotulo(QString(), 0, 21, 277, 5)
+                     .Nome(QStringLiteral("subTitulo"))
+                     .Negrito()
+                     .Centro();
+    lblPeriodo =
+        &QRBand1->Rotulo(QString(), 0, 27, 277, 5).Nome(QStringLiteral("lblPeriodo")).Centro();
+
+    auto& secretaria = rel.AgruparPor(QStringLiteral("strCartorio")).RepetirCabecalho();
+    auto& cabSecretaria = secretaria.Cabecalho().Altura(7);
+    cabSecretaria.Rotulo(QStringLiteral("SECRETARIA"), 0, 1, 28, 5).Negrito();
+    cabSecretaria.Campo(QStringLiteral("strCartorio"), 30, 1, 240, 5)
+        .Nome(QStringLiteral("strCartorio"))
+        .Negrito();
+
+    struct Coluna {
+        const char* titulo;
+        const char* campo;
+        double x, largura;
+        bool data;
+    };
+    const Coluna colunas[] = {{"Nº Único Processo", "strNumeroUnico", 0, 52, false},
+                              {"Data", "dtaMovimento", 53, 28, true},
+                              {"Tipo Movimento", "strTipoMovimentoCNJ", 82, 50, false},
+                              {"Movimento (breve)", "strMovimento", 133, 54, false},
+                              {"Status Processo", "strProcessoStatus", 188, 30, false},
+                              {"Recebimento", "dtaConclusoRecebimento", 219, 28, true},
+                              {"Nª Antigo", "intProcessoId", 248, 29, false}};
+    auto& juiz = rel.AgruparPor(QStringLiteral("Juiz")).RepetirCabecalho();
+    auto& cabJuiz = juiz.Cabecalho().Altura(13);
+    cabJuiz.Rotulo(QStringLiteral("JUIZ"), 0, 1, 28, 5).Negrito();
+    cabJuiz.Campo(QStringLiteral("Juiz"), 30, 1, 240, 5).Nome(QStringLiteral("Juiz")).Negrito();
+    QRBand2->Altura(5);
+    for (const Coluna& c : colunas) {
+        auto& titulo =
+            cabJuiz.Rotulo(QString::fromUtf8(c.titulo), c.x, 7, c.largura, 5).Negrito().Tamanho(8);
+        auto& valor = QRBand2->Campo(QString::fromLatin1(c.campo), c.x, 0, c.largura, 5)
+                          .Nome(QString::fromLatin1(c.campo))
+                          .Tamanho(8);
+        // Dates print to the minute.
+        if (c.data) valor.Formato(QStringLiteral("dd/mm/yyyy hh:nn"));
+        if (QLatin1String(c.campo) == QLatin1String("intProcessoId")) {
+            titulo.Direita();
+            valor.Direita();
+        }
+    }
+    cabJuiz.Linha(0, 12.5, 277, 12.5);
+    rodape->Altura(9);
+}
+
+void TFormRelatorioReceberProcessosConclusos::Filtrar(const QString& condicao) {
+    QString sql = kSqlPrincipal;
+    sql.replace(QStringLiteral("--PESQUISA1\n"), condicao);
+    sqlPrincipal.setSql(sql);
+}
+
+void TFormRelatorioReceberProcessosConclusos::EncurtarCabecalho() {
+    lblPeriodo->visivel = false;
+    QRBand1->Altura(kCabecalhoCurto);
+}
+
+void TFormRelatorioReceberProcessosConclusos::Abrir(int comarcaId, int cartorioId) {
+    sqlPrincipal.Close();
+    sqlPrincipal.ParamByName("intMunicipioComarcaId") = comarcaId;
+    sqlPrincipal.ParamByName("intcartorioid") = cartorioId;
+    sqlPrincipal.Open();
+}

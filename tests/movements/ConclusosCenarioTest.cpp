@@ -1,0 +1,153 @@
+// A conclusion from start to archive on screen, two users taking turns at
+// one workstation: the clerk concludes case 123 and sends it to the judge's
+// sector; the judge receives it, receives the conclusion, decides and sends
+// it back; the clerk receives the return, receives it and archives the case.
+// The conclusos report of the registry office lists the case while it waits
+// at each step, and no longer once it is archived.
+
+#include <gtest/gtest.h>
+
+#include <QTextEdit>
+
+#include "framework/AmbienteFormularios.h"
+#include "movements/FormArquivarProcesso.h"
+#include "movements/FormReceberProcessosConclusos.h"
+#include "movements/FormRelatorioReceberProcessosConclusos.h"
+
+namespace {
+
+// The batch call of the movement form, for a type that asks for nothing.
+const QString kSqlMovimentar = QStringLiteral(
+    "select erro, retorno from sp_MovimentarProcesso_Lote('123', 2101, :tipo, :texto, 'N', '',"
+    " -1, '', -1, null, -1, :destino, -1, -1, '', null, -1, null, '', -1, -1, 'N', -1, 'N', '',"
+    " '', 'N', -1, -1, '', null, null, null, :usuario, 'S')");
+
+class ConclusosCenario : public AmbienteFormularios {
+  protected:
+    void Entrar(const QString& login, const QString& papel, int cartorio, int setor, int usuario,
+                int perfil) {
+        sessao->Conexao.Close();
+        sessao->Conexao.Open(ParametrosUsuario(login, QStringLiteral("lumora")));
+        sessao->Conexao.Executar(QStringLiteral("set role %1").arg(papel));
+        sessao->Conexao.Executar(
+            QStringLiteral("select fnDefinirEscopoSessao(%1, %2)").arg(cartorio).arg(setor));
+        sessao->UsuarioId = usuario;
+        sessao->SetorId = setor;
+        sessao->CartorioId = cartorio;
+        sessao->PerfilId = perfil;
+        sessao->Login = login;
+    }
+    void Escrivao() {
+        Entrar(QStringLiteral("escrivao"), QStringLiteral("perfil_cartorio"), 1, 2, 3, 4);
+    }
+    void Juiz() {
+        Entrar(QStringLiteral("juiz"), QStringLiteral("perfil_magistrado"), -1, 4, 4, 1);
+    }
+    void Movimentar(int tipo, int destino = -1) {
+        Query q(sessao->Conexao, kSqlMovimentar);
+        q.ParamByName("tipo") = tipo;
+        q.ParamByName("texto") = QStringLiteral("Movimento do cenário");
+        q.ParamByName("destino") = destino;
+        q.ParamByName("usuario") = sessao->UsuarioId;
+        q.Open();
+        ASSERT_EQ(q.FieldByName("erro").AsInteger(), 0)
+            << q.FieldByName("retorno").AsString().toStdString();
+    }
+    // The cases of the office's report for one waiting step, as printed.
+    QStringList Relatorio(const QString& condicao) {
+        TFormRelatorioReceberProcessosConclusos relatorio;
+        relatorio.Filtrar(condicao);
+        relatorio.Abrir(2101, 1);
+        const relatorio::Documento doc = relatorio.Gerar();
+        QStringList r;
+        for (int p = 0; p < doc.NumeroPaginas(); ++p)
+            for (const auto& i : doc.ItensDoElemento(p, QStringLiteral("intProcessoId")))
+                r << i.texto;
+        return r;
+    }
+    // Receives case 123 on the reception form of the given step.
+    void Receber(int perfilRecebimento) {
+        auto form = TFormModelo::Criar<TFormReceberProcessosConclusos>(janela.get());
+        form->ModoMagistrado = perfilRecebimento == 1;
+        form->PerfilRecebimento = perfilRecebimento;
+        form->show();
+        Escolher(form->intCartorioId, QStringLiteral("1"));
+        // The conclusion names no judge: the case's judge stands for it.
+        if (perfilRecebimento == 4) Escolher(form->intJuizId, QStringLiteral("1"));
+        form->Pesquisar();
+        ASSERT_TRUE(form->SqlPrincipal->Locate("intProcessoId", 123));
+        form->AlternarSelecao();
+        mensagens.Limpar();
+        mensagens.Responder(Resposta::Sim);
+        form->SalvarClick();
+        EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Processo(s) recebido(s)!"));
+        EXPECT_FALSE(form->SqlPrincipal->Locate("intProcessoId", 123));
+    }
+    static void Escolher(TwwDBLookupCombo* lista, const QString& chave) {
+        const int coluna =
+            static_cast<int>(lista->Linhas().Colunas.indexOf(lista->LookupField.toLower()));
+        for (int i = 0; i < lista->Linhas().Linhas.size(); ++i)
+            if (lista->Linhas().Linhas[i].value(coluna) == chave) {
+                lista->setCurrentIndex(i);
+                emit lista->activated(i);
+                return;
+            }
+        ADD_FAILURE() << "sem a linha " << chave.toStdString();
+    }
+    QString Passos() {
+        return Valor(
+                   QStringLiteral(
+                       "select (dtaConclusoRecebimento is not null) || '/' || (dtaMagistrado is "
+                       "not null) || '/' || (dtaMagistradoRecebimento is not null) || '/' || "
+                       "bolFinalizado from tblProtocoloProcessoConcluso where intProcessoId = 123"))
+            .toString();
+    }
+};
+
+TEST_F(ConclusosCenario, DaConclusaoAoArquivamento) {
+    using R = TFormRelatorioReceberProcessosConclusos;
+    Escrivao();
+    Movimentar(51);
+    Movimentar(123, 4);  // to the judge's sector
+    EXPECT_EQ(Relatorio(R::kAguardandoGabinete),
+              (QStringList{QStringLiteral("2303"), QStringLiteral("123")}));
+
+    Juiz();
+    Movimentar(132);  // received in the judge's sector
+    Receber(1);
+    EXPECT_EQ(Passos(), QStringLiteral("true/false/false/N"));
+    EXPECT_EQ(Relatorio(R::kAguardandoGabinete), QStringList{QStringLiteral("2303")});
+    Movimentar(11010);  // the judge's act returns the conclusion
+    Movimentar(123, 2);
+    EXPECT_EQ(Relatorio(R::kAguardandoSecretaria),
+              (QStringList{QStringLiteral("304"), QStringLiteral("123")}));
+
+    Escrivao();
+    Receber(4);
+    EXPECT_EQ(Passos(), QStringLiteral("true/true/true/S"));
+    EXPECT_EQ(Relatorio(R::kAguardandoSecretaria), QStringList{QStringLiteral("304")});
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from tblMovimento where intProcessoId = 123 "
+                                   "and strTipoMovimento like '%(pendente)%'"))
+                  .toInt(),
+              0);
+    Movimentar(132);  // back in the secretariat
+
+    auto arquivar = TFormModelo::Criar<TFormArquivarProcesso>(janela.get());
+    arquivar->intProcessoId->setText(QStringLiteral("123"));
+    arquivar->show();
+    Escolher(arquivar->intJuizId, QStringLiteral("1"));
+    arquivar->rgArquivado->SetItemIndex(0);
+    arquivar->rgArquivadoClick();
+    arquivar->strMotivo->setPlainText(QStringLiteral("Decisão cumprida"));
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Sim);
+    arquivar->SalvarClick();
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Operação feita com sucesso"))
+        << mensagens.Textos().join(u'|').toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("select intProcessoStatusId from viewProcesso where "
+                                   "intProcessoId = 123 and intMunicipioComarcaId = 2101"))
+                  .toInt(),
+              8);
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+// Receiving conclusions on screen: the judge's office receives what was
+// concluded, the secretariat what the judge returned; only the selected
+// rows waiting for the step are received, and those that were not are
+// named.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+#include "framework/AmbienteFormularios.h"
+#include "movements/FormReceberProcessosConclusos.h"
+#include "movements/FormRelatorioReceberProcessosConclusos.h"
+
+namespace {
+
+class ReceberConclusos : public AmbienteFormularios {
+  protected:
+    void Entrar(const QString& login, const QString& papel, int cartorio, int setor, int usuario) {
+        sessao->Conexao.Close();
+        sessao->Conexao.Open(ParametrosUsuario(login, QStringLiteral("lumora")));
+        sessao->Conexao.Executar(QStringLiteral("set role %1").arg(papel));
+        sessao->Conexao.Executar(
+            QStringLiteral("select fnDefinirEscopoSessao(%1, %2)").arg(cartorio).arg(setor));
+        sessao->UsuarioId = usuario;
+        sessao->SetorId = setor;
+        sessao->CartorioId = cartorio;
+        sessao->Login = login;
+    }
+
+    static void Escolher(TwwDBLookupCombo* lista, const QString& chave) {
+        const int coluna =
+            static_cast<int>(lista->Linhas().Colunas.indexOf(lista->LookupField.toLower()));
+        for (int i = 0; i < lista->Linhas().Linhas.size(); ++i)
+            if (lista->Linhas().Linhas[i].value(coluna) == chave) {
+                lista->setCurrentIndex(i);
+                emit lista->activated(i);
+                return;
+            }
+        ADD_FAILURE() << "sem a linha " << chave.toStdString();
+    }
+
+    // The cases listed, in the list's order.
+    static QStringList Processos(TFormReceberProcessosConclusos& form) {
+        QStringList r;
+        auto* q = form.SqlPrincipal;
+        if (!q->Active()) return r;
+        for (q->First(); !q->Eof(); q->Next()) r << q->FieldByName("intProcessoId").AsString();
+        q->First();
+        return r;
+    }
+    static void Selecionar(TFormReceberProcessosConclusos& form, int processo) {
+        ASSERT_TRUE(form.SqlPrincipal->Locate("intProcessoId", processo));
+        form.AlternarSelecao();
+    }
+    QString TipoConclusao(int processo) {
+        return Valor(QStringLiteral("select m.strTipoMovimento from tblProtocoloProcessoConcluso c "
+                                    "join tblMovimento m on m.intMovimentoId = "
+                                    "c.intConclusoMovimentoId where c.intProcessoId = %1")
+                         .arg(processo))
+            .toString();
+    }
+};
+
+// The judge's office: any judge, the office chosen; the received row leaves
+// the "Não recebidos" list and its conclusion loses "(pendente)".
+TEST_F(ReceberConclusos, GabineteRecebeConclusos) {
+    Entrar(QStringLiteral("juiz"), QStringLiteral("perfil_magistrado"), -1, 4, 4);
+    auto form = TFormModelo::Criar<TFormReceberProcessosConclusos>(janela.get());
+    form->ModoMagistrado = true;
+    form->PerfilRecebimento = 1;
+    form->show();
+    EXPECT_FALSE(form->intJuizId->isEnabled());
+    EXPECT_TRUE(form->intCartorioId->isEnabled());
+    form->SalvarClick();
+    EXPECT_EQ(mensagens.Ultima(),
+              QStringLiteral("Existem campos não preenchidos. Por favor, verifique."));
+
+    Escolher(form->intCartorioId, QStringLiteral("1"));
+    form->Pesquisar();
+    EXPECT_EQ(Processos(*form), QStringList{QStringLiteral("2303")});
+    EXPECT_EQ(form->pnlStatus->text(), QStringLiteral("1 de 1"));
+    form->SalvarClick();
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Nenhum processo selecionado"));
+    Selecionar(*form, 2303);
+    EXPECT_TRUE(form->Selecionado(0));
+    Selecionar(*form, 2303);  // a second double-click unselects
+    EXPECT_FALSE(form->Selecionado(0));
+    Selecionar(*form, 2303);
+
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Sim);
+    form->SalvarClick();
+    EXPECT_EQ(mensagens.Textos(), (QStringList{QStringLiteral("Receber os processos abaixo "
+                                                              "selecionados?"),
+                                               QStringLiteral("Processo(s) recebido(s)!")}));
+    EXPECT_TRUE(Processos(*form).isEmpty());
+    EXPECT_TRUE(form->pnlStatus->text().isEmpty());
+    EXPECT_EQ(TipoConclusao(2303), QStringLiteral("Conclusos"));
+    // 304 was received by the office before the judge returned it.
+    form->rbRecebidos->setChecked(true);
+    form->Pesquisar();
+    EXPECT_EQ(Processos(*form), (QStringList{QStringLiteral("2303"), QStringLiteral("304")}));
+}
+
+// The secretariat: its office fixed, a judge required; a case still with
+// the judge is listed but not received, and named.
+TEST_F(ReceberConclusos, SecretariaRecebeDevolvidos) {
+    Entrar(QStringLiteral("escrivao"), QStringLiteral("perfil_cartorio"), 1, 2, 3);
+    auto form = TFormModelo::Criar<TFormReceberProcessosConclusos>(janela.get());
+    form->PerfilRecebimento = 4;
+    form->show();
+    EXPECT_FALSE(form->intCartorioId->isEnabled());
+    EXPECT_EQ(form->intCartorioId->LookupValue(), QStringLiteral("1"));
+    EXPECT_FALSE(form->SqlPrincipal->Active());  // no judge chosen yet
+    Escolher(form->intJuizId, QStringLiteral("1"));
+    form->Pesquisar();
+    EXPECT_EQ(Processos(*form), (QStringList{QStringLiteral("2303"), QStringLiteral("304")}));
+
+    Selecionar(*form, 304);
+    Selecionar(*form, 2303);
+    mensagens.Responder(Resposta::Sim);
+    form->SalvarClick();
+    const QString numero2303 =
+        Valor(QStringLiteral("select strNumeroUnico from tblProcesso where intProcessoId = 2303"))
+            .toString();
+    EXPECT_EQ(mensagens.Ultima(),
+              QStringLiteral("Processo(s) recebido(s)!\r\rNão foram recebidos, por não aguardarem "
+                             "este recebimento:\r") +
+                  numero2303);
+    EXPECT_EQ(Processos(*form), QStringList{QStringLiteral("2303")});
+    EXPECT_EQ(Valor(QStringLiteral("select bolFinalizado from tblProtocoloProcessoConcluso where "
+                                   "intProcessoId = 304"))
+                  .toString(),
+              QStringLiteral("S"));
+
+    // A period whose end comes before its start is refused.
+    form->ckPeriodo->setChecked(true);
+    form->dtaInicial->SetDate(QDateTime(QDate(2025, 10, 2), QTime()));
+    form->dtaFinal->SetDate(QDateTime(QDate(2025, 10, 1), QTime()));
+    Selecionar(*form, 2303);
+    form->SalvarClick();
+    EXPECT_EQ(mensagens.Ultima(),
+              QStringLiteral("Existem campos não preenchidos. Por favor, verifique."));
+    // The period filters by the magistrate's date.
+    form->dtaFinal->SetDate(QDateTime(QDate(2025, 10, 2), QTime()));
+    form->rbTodos->setChecked(true);
+    form->Pesquisar();
+    EXPECT_EQ(Processos(*form), QStringList{QStringLiteral("304")});
+}
+
+// The print: the list as it stands, grouped by the conclusion's judge, with
+// the office's reception date to the minute; an empty list prints "Total" 0.
+TEST_F(ReceberConclusos, ImprimeALista) {
+    Entrar(QStringLiteral("escrivao"), QStringLiteral("perfil_cartorio"), 1, 2, 3);
+    auto form = TFormModelo::Criar<TFormReceberProcessosConclusos>(janela.get());
+    form->PerfilRecebimento = 4;
+    relatorio::Documento doc;
+    int impressos = 0;
+    form->MostrarRelatorio = [&](TFormRelatorioReceberProcessosConclusos& r) {
+        ++impressos;
+        doc = r.Gerar();
+    };
+    form->show();
+    form->ImprimirClick();  // no judge chosen
+    EXPECT_EQ(mensagens.Ultima(),
+              QStringLiteral("Existem campos não preenchidos. Por favor, verifique."));
+    EXPECT_EQ(impressos, 0);
+    Escolher(form->intJuizId, QStringLiteral("1"));
+    const auto textos = [&](const QString& elemento) {
+        QStringList r;
+        for (int p = 0; p < doc.NumeroPaginas(); ++p)
+            for (const auto& item : doc.ItensDoElemento(p, elemento)) r << item.texto;
+        return r;
+    };
+    form->rbTodos->setChecked(true);
+    form->ImprimirClick();
+    EXPECT_EQ(textos(QStringLiteral("Titulo")),
+              QStringList{QStringLiteral("RELATÓRIO DE PROCESSOS DEVOLVIDOS PARA A SECRETARIA")});
+    EXPECT_EQ(textos(QStringLiteral("subTitulo")),
+              QStringList{QStringLiteral("Todos os processos")});
+    EXPECT_TRUE(textos(QStringLiteral("lblPeriodo")).isEmpty());
+    EXPECT_EQ(textos(QStringLiteral("intProcessoId")),
+              (QStringList{QStringLiteral("2303"), QStringLiteral("304")}));
+    EXPECT_TRUE(textos(QStringLiteral("dtaConclusoRecebimento"))
+                    .contains(QStringLiteral("01/10/2025 14:00")));
+    EXPECT_EQ(
+        textos(QStringLiteral("dtaMovimento")),
+        (QStringList{QStringLiteral("03/11/2025 09:10"), QStringLiteral("02/10/2025 11:20")}));
+    EXPECT_EQ(textos(QStringLiteral("Juiz")), QStringList{QStringLiteral("Otávio Brandão Leal")});
+    EXPECT_EQ(textos(QStringLiteral("QRExpr1")), QStringList{QStringLiteral("2")});
+
+    form->rbRecebidos->setChecked(true);
+    form->ckPeriodo->setChecked(true);
+    form->dtaInicial->SetDate(QDateTime(QDate(2025, 10, 1), QTime()));
+    form->dtaFinal->SetDate(QDateTime(QDate(2025, 10, 31), QTime()));
+    form->ImprimirClick();
+    EXPECT_EQ(textos(QStringLiteral("subTitulo")),
+              QStringList{QStringLiteral("Processos já recebidos")});
+    EXPECT_EQ(textos(QStringLiteral("lblPeriodo")),
+              QStringList{QStringLiteral("Período de 01/10/2025 e 31/10/2025")});
+    EXPECT_TRUE(textos(QStringLiteral("intProcessoId")).isEmpty());
+    EXPECT_EQ(textos(QStringLiteral("QRExpr1")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(impressos, 2);
+}
+
+}  // namespace
