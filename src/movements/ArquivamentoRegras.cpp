@@ -52,3 +52,9 @@ std::optional<Recusa> RecusaDesarquivamento(const DadosDesarquivamento& dados) {
 QString JustificativaComResponsavel(const QString& texto, const QString& login) {
     return texto + QStringLiteral("\r\n\r\n   Resp: ") + login;
 }
+
+QString MensagemFalhaStatus(const QString& inicio, int erro, const QString& mensagem) {
+    return inicio + QStringLiteral("\rErro N.:") + QString::number(erro) +
+           QStringLiteral("\r Ocorreu um erro no ") + mensagem +
+           QStringLiteral("\r Por favor, tente novamente.");
+}

@@ -37,3 +37,7 @@ constexpr int kMovimentoArquivoProvisorio = 245;
 // The justification as the procedures keep it: the text, a blank line and
 // who answered for it.
 QString JustificativaComResponsavel(const QString& texto, const QString& login);
+
+// A status procedure's refusal as the status screens show it: `inicio` ("Não foi possível
+// baixar o processo!"), the error number and the procedure's message.
+QString MensagemFalhaStatus(const QString& inicio, int erro, const QString& mensagem);

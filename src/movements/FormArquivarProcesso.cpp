@@ -9,6 +9,7 @@
 
 #include "framework/Sessao.h"
 #include "movements/ArquivamentoRegras.h"
+#include "movements/PerguntaCustasPendentes.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 
@@ -134,18 +135,14 @@ void TFormArquivarProcesso::FormShow() {
 
     AbrirSituacao();
     if (sqlSituacao->FieldByName("bolCustasPendentes").AsString() == QLatin1String("S")) {
-        const bool arquivar = Confirmar(
-            QStringLiteral("ATENÇÃO: O processo informado possui custas pendentes. Confirma o "
-                           "Arquivamento nestas condições ? "));
-        BolBaixadoComCustasPendente = QStringLiteral("S");
-        if (!arquivar) {
-            Salvar->setEnabled(false);
+        if (!SeguirComCustasPendentes(
+                *this,
+                QStringLiteral("ATENÇÃO: O processo informado possui custas pendentes. Confirma "
+                               "o Arquivamento nestas condições ? "),
+                QStringLiteral("As custas judiciais devem ser pagas ou canceladas antes do "
+                               "processo ser arquivado"),
+                BolBaixadoComCustasPendente)) {
             Bloqueado = true;
-            ShowMessage(
-                QStringLiteral("As custas judiciais devem ser pagas ou canceladas antes "
-                               "do processo ser arquivado"));
-            // Closed once the showing is over, so that the loop that opened it goes on.
-            QTimer::singleShot(0, this, [this] { Close(); });
             return;
         }
     }
@@ -255,10 +252,8 @@ void TFormArquivarProcesso::SalvarClick() {
         if (sessao.TratarErroTransacao(kTagSalvar, {})) return;
         UltimoErro = arquivar.FieldByName("interro").AsInteger();
         if (UltimoErro != 0)
-            ShowMessage(QStringLiteral("Não foi possível baixar o processo!\rErro N.:") +
-                        QString::number(UltimoErro) + QStringLiteral("\r Ocorreu um erro no ") +
-                        arquivar.FieldByName("msg").AsString() +
-                        QStringLiteral("\r Por favor, tente novamente."));
+            ShowMessage(MensagemFalhaStatus(QStringLiteral("Não foi possível baixar o processo!"),
+                                            UltimoErro, arquivar.FieldByName("msg").AsString()));
         else
             ShowMessage(QStringLiteral("Operação feita com sucesso"));
     } catch (const std::exception& erro) {

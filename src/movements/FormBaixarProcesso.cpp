@@ -11,6 +11,7 @@
 #include "framework/Sessao.h"
 #include "movements/ArquivamentoRegras.h"
 #include "movements/BaixaRegras.h"
+#include "movements/PerguntaCustasPendentes.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 
@@ -182,18 +183,14 @@ void TFormBaixarProcesso::FormShow() {
 
     AbrirSituacao();
     if (sqlSituacao->FieldByName("bolCustasPendentes").AsString() == QLatin1String("S")) {
-        const bool baixar = Confirmar(
-            QStringLiteral("ATENÇÃO: O processo informado possui custas pendentes. Confirma a "
-                           "Baixa nestas condições ? "));
-        BolBaixadoComCustasPendente = QStringLiteral("S");
-        if (!baixar) {
-            Salvar->setEnabled(false);
-            Bloqueado = true;
-            ShowMessage(
+        if (!SeguirComCustasPendentes(
+                *this,
+                QStringLiteral("ATENÇÃO: O processo informado possui custas pendentes. Confirma "
+                               "a Baixa nestas condições ? "),
                 QStringLiteral("As custas judiciais devem ser pagas ou canceladas antes do "
-                               "processo ser baixado"));
-            // Closed once the showing is over, so that the loop that opened it goes on.
-            QTimer::singleShot(0, this, [this] { Close(); });
+                               "processo ser baixado"),
+                BolBaixadoComCustasPendente)) {
+            Bloqueado = true;
             return;
         }
     }
@@ -245,10 +242,8 @@ void TFormBaixarProcesso::SalvarClick() {
         if (sessao.TratarErroTransacao(kTagSalvar, {})) return;
         UltimoErro = baixar.FieldByName("interro").AsInteger();
         if (UltimoErro != 0)
-            ShowMessage(QStringLiteral("Não foi possível baixar o processo!\rErro N.:") +
-                        QString::number(UltimoErro) + QStringLiteral("\r Ocorreu um erro no ") +
-                        baixar.FieldByName("msg").AsString() +
-                        QStringLiteral("\r Por favor, tente novamente."));
+            ShowMessage(MensagemFalhaStatus(QStringLiteral("Não foi possível baixar o processo!"),
+                                            UltimoErro, baixar.FieldByName("msg").AsString()));
         else
             ShowMessage(QStringLiteral("Operação feita com sucesso"));
     } catch (const std::exception& erro) {

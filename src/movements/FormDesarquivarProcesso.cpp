@@ -117,10 +117,9 @@ void TFormDesarquivarProcesso::SalvarClick() {
         if (sessao.TratarErroTransacao(kTagSalvar, {})) return;
         UltimoErro = desarquivar.FieldByName("interro").AsInteger();
         if (UltimoErro != 0)
-            ShowMessage(QStringLiteral("Não foi possível desarquivar o processo!\rErro N.:") +
-                        QString::number(UltimoErro) + QStringLiteral("\r Ocorreu um erro no ") +
-                        desarquivar.FieldByName("msg").AsString() +
-                        QStringLiteral("\r Por favor, tente novamente."));
+            ShowMessage(
+                MensagemFalhaStatus(QStringLiteral("Não foi possível desarquivar o processo!"),
+                                    UltimoErro, desarquivar.FieldByName("msg").AsString()));
         else
             ShowMessage(QStringLiteral("Operação feita com sucesso"));
     } catch (const std::exception& erro) {
