@@ -23,6 +23,7 @@
 
 #include "ComumBench.h"
 #include "DistritoBench.h"
+#include "LoteBench.h"
 
 namespace {
 
@@ -65,35 +66,6 @@ void Parametros(Query& q, const std::vector<int>& ids) {
     q.ParamByName("custas") = QLatin1Char('{') + custas.join(QLatin1Char(',')) + QLatin1Char('}');
 }
 
-QString Lista(const std::vector<int>& ids) {
-    QStringList textos;
-    for (int id : ids) textos << QString::number(id);
-    return textos.join(QLatin1Char(','));
-}
-
-// The rows of a call that came back with an error, the first few told.
-int Erros(Query& q, QStringList& problemas) {
-    int erros = 0;
-    for (q.First(); !q.Eof(); q.Next())
-        if (q.FieldByName("erro").AsInteger() != 0 && ++erros <= 3)
-            problemas << QStringLiteral("processo %1: %2")
-                             .arg(q.FieldByName("processo").AsString(),
-                                  q.FieldByName("retorno").AsString());
-    return erros;
-}
-
-void AbrirComoDistribuidor(Conexao& conexao) {
-    ParametrosConexao p = ParametrosBench(kBanco);
-    p.login = QStringLiteral("distribuidor");
-    p.senha = QStringLiteral("lumora");
-    p.tempoLimiteSegundos = 3600;
-    conexao.AfterConnect = [](Conexao& c) {
-        c.Executar(QStringLiteral("set role perfil_distribuicao"));
-        c.Executar(QStringLiteral("select fnDefinirEscopoSessao(-1, 205)"));
-    };
-    conexao.Open(p);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,21 +79,10 @@ int main(int argc, char** argv) {
     Conexao distribuidor;
     std::vector<int> casos;
     try {
-        std::printf("Banco %s: migrações, demonstração e %d processos gerados\n",
-                    kBanco.toUtf8().constData(), processos);
-        bench::RecriarBanco(kBanco);
-        admin.Open(bench::ParametrosLongos(kBanco));
-        bench::GerarDistrito(admin, processos);
-        Query amostra(admin, kSqlCasos);
-        amostra.CommandTimeout = 600;
-        amostra.ParamByName("primeiro") = bench::kPrimeiroProcesso;
-        amostra.ParamByName("quantos") = 3 * lote;
-        amostra.Open();
-        for (; !amostra.Eof(); amostra.Next())
-            casos.push_back(amostra.FieldByName("intProcessoId").AsInteger());
-        if (static_cast<int>(casos.size()) < 3 * lote)
-            throw std::runtime_error("o distrito gerado tem poucos processos ativos");
-        AbrirComoDistribuidor(distribuidor);
+        casos = bench::DistritoComAmostra(admin, kBanco, processos, kSqlCasos, 3 * lote,
+                                          "o distrito gerado tem poucos processos ativos");
+        bench::AbrirComoBalcao(distribuidor, kBanco, QStringLiteral("distribuidor"),
+                               QStringLiteral("perfil_distribuicao"), -1, 205);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "preparação falhou: %s\n", e.what());
         return 1;
@@ -141,7 +102,7 @@ int main(int argc, char** argv) {
         Parametros(chamada, doLote);
         chamada.Open();
         segLote = relogio.nsecsElapsed() / 1e9;
-        if (const int e = Erros(chamada, problemas))
+        if (const int e = bench::ErrosDoLote(chamada, problemas))
             problemas << QStringLiteral("lote: %1 processos com erro").arg(e);
         if (chamada.RecordCount() != lote)
             problemas << QStringLiteral("lote: %1 linhas para %2 processos")
@@ -174,7 +135,7 @@ int main(int argc, char** argv) {
             um.ParamByName("id") = id;
             um.ParamByName("strMov") = kMotivo;
             um.Open();
-            errosUm += Erros(um, problemas);
+            errosUm += bench::ErrosDoLote(um, problemas);
         }
         segUmAUm = relogio.nsecsElapsed() / 1e9;
         if (errosUm) problemas << QStringLiteral("um a um: %1 processos com erro").arg(errosUm);
@@ -192,8 +153,10 @@ int main(int argc, char** argv) {
         contagem.CommandTimeout = 600;
         std::vector<int> baixados = doLote;
         baixados.insert(baixados.end(), umAUm.begin(), umAUm.end());
-        contagem.ParamByName("baixados") = QLatin1Char('{') + Lista(baixados) + QLatin1Char('}');
-        contagem.ParamByName("desfeitos") = QLatin1Char('{') + Lista(doExplain) + QLatin1Char('}');
+        contagem.ParamByName("baixados") =
+            QLatin1Char('{') + bench::ListaIds(baixados) + QLatin1Char('}');
+        contagem.ParamByName("desfeitos") =
+            QLatin1Char('{') + bench::ListaIds(doExplain) + QLatin1Char('}');
         contagem.ParamByName("tipo") = kTipoBaixa;
         contagem.Open();
         if (contagem.FieldByName("baixados").AsInteger() != 2 * lote)

@@ -20,6 +20,7 @@
 
 #include "ComumBench.h"
 #include "DistritoBench.h"
+#include "LoteBench.h"
 #include "framework/Sessao.h"
 #include "movements/ProtocoloEnvioReceber.h"
 
@@ -89,20 +90,10 @@ int main(int argc, char** argv) {
     TProtocoloEnvioReceber::TipoMovimento tipo;
     int destino = 0;
     try {
-        std::printf("Banco %s: migrações, demonstração e %d processos gerados\n",
-                    kBanco.toUtf8().constData(), processos);
-        bench::RecriarBanco(kBanco);
-        admin.Open(bench::ParametrosLongos(kBanco));
-        bench::GerarDistrito(admin, processos);
-        Query amostra(admin, kSqlCasosDoSetor);
-        amostra.CommandTimeout = 600;
-        amostra.ParamByName("primeiro") = bench::kPrimeiroProcesso;
-        amostra.ParamByName("quantos") = 2 * lote;
-        amostra.Open();
-        for (; !amostra.Eof(); amostra.Next())
-            casos << amostra.FieldByName("intProcessoId").AsInteger();
-        if (casos.size() < 2 * lote)
-            throw std::runtime_error("o distrito gerado tem poucos processos no setor 2");
+        for (int id :
+             bench::DistritoComAmostra(admin, kBanco, processos, kSqlCasosDoSetor, 2 * lote,
+                                       "o distrito gerado tem poucos processos no setor 2"))
+            casos << id;
 
         // The clerk's own session, as the logon leaves it.
         ParametrosConexao p = ParametrosBench(kBanco);

@@ -23,6 +23,7 @@
 
 #include "ComumBench.h"
 #include "DistritoBench.h"
+#include "LoteBench.h"
 
 namespace {
 
@@ -92,35 +93,6 @@ void Parametros(Query& q, const QString& lista) {
     q.ParamByName("bolMostraSelect") = QStringLiteral("S");
 }
 
-QString Lista(const std::vector<int>& ids) {
-    QStringList textos;
-    for (int id : ids) textos << QString::number(id);
-    return textos.join(QLatin1Char(','));
-}
-
-// The rows of a call that came back with an error, the first few told.
-int Erros(Query& q, QStringList& problemas) {
-    int erros = 0;
-    for (q.First(); !q.Eof(); q.Next())
-        if (q.FieldByName("erro").AsInteger() != 0 && ++erros <= 3)
-            problemas << QStringLiteral("processo %1: %2")
-                             .arg(q.FieldByName("processo").AsString(),
-                                  q.FieldByName("retorno").AsString());
-    return erros;
-}
-
-void AbrirComoEscrivao(Conexao& conexao) {
-    ParametrosConexao p = ParametrosBench(kBanco);
-    p.login = QStringLiteral("escrivao");
-    p.senha = QStringLiteral("lumora");
-    p.tempoLimiteSegundos = 3600;
-    conexao.AfterConnect = [](Conexao& c) {
-        c.Executar(QStringLiteral("set role perfil_cartorio"));
-        c.Executar(QStringLiteral("select fnDefinirEscopoSessao(1, 2)"));
-    };
-    conexao.Open(p);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -134,21 +106,10 @@ int main(int argc, char** argv) {
     Conexao escrivao;
     std::vector<int> casos;
     try {
-        std::printf("Banco %s: migrações, demonstração e %d processos gerados\n",
-                    kBanco.toUtf8().constData(), processos);
-        bench::RecriarBanco(kBanco);
-        admin.Open(bench::ParametrosLongos(kBanco));
-        bench::GerarDistrito(admin, processos);
-        Query amostra(admin, kSqlCasosDoSetor);
-        amostra.CommandTimeout = 600;
-        amostra.ParamByName("primeiro") = bench::kPrimeiroProcesso;
-        amostra.ParamByName("quantos") = 3 * lote;
-        amostra.Open();
-        for (; !amostra.Eof(); amostra.Next())
-            casos.push_back(amostra.FieldByName("intProcessoId").AsInteger());
-        if (static_cast<int>(casos.size()) < 3 * lote)
-            throw std::runtime_error("o distrito gerado tem poucos processos no setor 2");
-        AbrirComoEscrivao(escrivao);
+        casos = bench::DistritoComAmostra(admin, kBanco, processos, kSqlCasosDoSetor, 3 * lote,
+                                          "o distrito gerado tem poucos processos no setor 2");
+        bench::AbrirComoBalcao(escrivao, kBanco, QStringLiteral("escrivao"),
+                               QStringLiteral("perfil_cartorio"), 1, 2);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "preparação falhou: %s\n", e.what());
         return 1;
@@ -165,10 +126,10 @@ int main(int argc, char** argv) {
         relogio.start();
         Query chamada(escrivao, kSqlMovimentarLote);
         chamada.CommandTimeout = 3600;
-        Parametros(chamada, Lista(doLote));
+        Parametros(chamada, bench::ListaIds(doLote));
         chamada.Open();
         segLote = relogio.nsecsElapsed() / 1e9;
-        if (const int e = Erros(chamada, problemas))
+        if (const int e = bench::ErrosDoLote(chamada, problemas))
             problemas << QStringLiteral("lote: %1 processos com erro").arg(e);
         if (chamada.RecordCount() != lote)
             problemas << QStringLiteral("lote: %1 linhas para %2 processos")
@@ -180,7 +141,7 @@ int main(int argc, char** argv) {
         Query explicado(escrivao,
                         QStringLiteral("explain (analyze, format text) ") + kSqlMovimentarLote);
         explicado.CommandTimeout = 3600;
-        Parametros(explicado, Lista(doExplain));
+        Parametros(explicado, bench::ListaIds(doExplain));
         explicado.Open();
         QString plano;
         for (; !explicado.Eof(); explicado.Next())
@@ -200,7 +161,7 @@ int main(int argc, char** argv) {
             Query um(escrivao, kSqlMovimentarLote);
             Parametros(um, QString::number(id));
             um.Open();
-            errosUm += Erros(um, problemas);
+            errosUm += bench::ErrosDoLote(um, problemas);
         }
         segUmAUm = relogio.nsecsElapsed() / 1e9;
         if (errosUm) problemas << QStringLiteral("um a um: %1 processos com erro").arg(errosUm);
@@ -218,8 +179,10 @@ int main(int argc, char** argv) {
         contagem.CommandTimeout = 600;
         std::vector<int> enviados = doLote;
         enviados.insert(enviados.end(), umAUm.begin(), umAUm.end());
-        contagem.ParamByName("enviados") = QLatin1Char('{') + Lista(enviados) + QLatin1Char('}');
-        contagem.ParamByName("desfeitos") = QLatin1Char('{') + Lista(doExplain) + QLatin1Char('}');
+        contagem.ParamByName("enviados") =
+            QLatin1Char('{') + bench::ListaIds(enviados) + QLatin1Char('}');
+        contagem.ParamByName("desfeitos") =
+            QLatin1Char('{') + bench::ListaIds(doExplain) + QLatin1Char('}');
         contagem.ParamByName("tipo") = kTipoRemessa;
         contagem.Open();
         if (contagem.FieldByName("enviados").AsInteger() != 2 * lote)
