@@ -166,60 +166,19 @@ int main(int argc, char** argv) {
         segUmAUm = relogio.nsecsElapsed() / 1e9;
         if (errosUm) problemas << QStringLiteral("um a um: %1 processos com erro").arg(errosUm);
 
-        // Each case sent once, the rolled-back ones not at all.
-        Query contagem(
-            admin,
-            QStringLiteral("select count(*) filter (where intProcessoId = any(cast(:enviados "
-                           "as integer[]))) as enviados,\n"
-                           "       count(*) filter (where intProcessoId = any(cast(:desfeitos "
-                           "as integer[]))) as desfeitos\n"
-                           "  from tblMovimento\n"
-                           " where intMunicipioComarcaId = 2101 and "
-                           "intTipoMovimentoCNJId = :tipo"));
-        contagem.CommandTimeout = 600;
+        // Each case recorded once, the rolled-back ones not at all.
         std::vector<int> enviados = doLote;
         enviados.insert(enviados.end(), umAUm.begin(), umAUm.end());
-        contagem.ParamByName("enviados") =
-            QLatin1Char('{') + bench::ListaIds(enviados) + QLatin1Char('}');
-        contagem.ParamByName("desfeitos") =
-            QLatin1Char('{') + bench::ListaIds(doExplain) + QLatin1Char('}');
-        contagem.ParamByName("tipo") = kTipoRemessa;
-        contagem.Open();
-        if (contagem.FieldByName("enviados").AsInteger() != 2 * lote)
-            problemas << QStringLiteral("%1 remessas gravadas para %2 processos")
-                             .arg(contagem.FieldByName("enviados").AsString())
-                             .arg(2 * lote);
-        if (contagem.FieldByName("desfeitos").AsInteger() != 0)
-            problemas << QStringLiteral("o EXPLAIN ANALYZE desfeito deixou remessas");
+        bench::VerificarUmaVezCada(admin, kTipoRemessa, enviados, doExplain, "remessas", problemas);
     } catch (const std::exception& e) {
         problemas << QStringLiteral("a rodada parou: %1").arg(QString::fromUtf8(e.what()));
     }
     escrivao.Close();
     admin.Close();
 
-    const auto porSegundo = [lote](double s) { return s > 0 ? lote / s : 0.0; };
-    std::printf("\nRemessa de %d processos num distrito de %d processos\n", lote, processos);
-    std::printf("  %s %9.3f s %10.1f processos/s\n",
-                bench::Coluna("chamada do formulário (lote)", 40).constData(), segLote,
-                porSegundo(segLote));
-    std::printf("  %s %9.3f s %10.1f processos/s\n",
-                bench::Coluna("EXPLAIN ANALYZE (desfeito)", 40).constData(), segServidor,
-                porSegundo(segServidor));
-    std::printf("  %s %9.3f s %10.1f processos/s\n",
-                bench::Coluna("uma chamada por processo", 40).constData(), segUmAUm,
-                porSegundo(segUmAUm));
-    std::printf("  formulário / servidor: %.2fx\n", segServidor > 0 ? segLote / segServidor : 0.0);
-    std::printf("  um a um / lote:        %.2fx\n", segLote > 0 ? segUmAUm / segLote : 0.0);
-    for (const QString& m : mensagens.Textos())
-        std::printf("  mensagem do programa: %s\n", m.toUtf8().constData());
-    if (!problemas.isEmpty()) {
-        std::printf("\nVERIFICAÇÕES FALHARAM:\n");
-        for (const QString& p : problemas) std::printf("  %s\n", p.toUtf8().constData());
+    if (bench::RelatarLote("Remessa", "enviado", lote, processos, segLote, segServidor, segUmAUm,
+                           mensagens.Textos(), problemas) != 0)
         return 1;
-    }
-    std::printf(
-        "\nVerificações: nenhum erro, cada processo enviado uma vez, nada do EXPLAIN "
-        "ficou gravado\n");
     bench::ApagarBanco(kBanco);
     return 0;
 }
