@@ -209,7 +209,8 @@ TFormReceberProcessosConclusos::TFormReceberProcessosConclusos(QWidget* dono) : 
     pesquisaRapida->Lista = [this] { return SqlPrincipal; };
     pesquisaRapida->AntesDePesquisar = [this] {
         if (SqlPrincipal->Active() && !SqlPrincipal->IsEmpty()) return true;
-        MensagemAviso(QStringLiteral("Não há processos na lista para pesquisar."));
+        MensagemAviso(QStringLiteral(
+            "Informe a secretaria, o juiz e pesquise. Após isso, localize o processo."));
         return false;
     };
     connect(pesquisaRapida, &TPesquisaRapida::Encontrado, this, [this] { AlternarSelecao(); });

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "framework/AmbienteFormularios.h"
+#include "framework/PesquisaRapida.h"
 #include "movements/FormReceberProcessosConclusos.h"
 #include "movements/FormRelatorioReceberProcessosConclusos.h"
 
@@ -76,10 +77,20 @@ TEST_F(ReceberConclusos, GabineteRecebeConclusos) {
     EXPECT_EQ(mensagens.Ultima(),
               QStringLiteral("Existem campos não preenchidos. Por favor, verifique."));
 
+    // The quick search on an empty list asks for the search first.
+    EXPECT_FALSE(form->pesquisaRapida->PesquisarNumeroAntigo(2303));
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Informe a secretaria, o juiz e pesquise. "
+                                                 "Após isso, localize o processo."));
+
     Escolher(form->intCartorioId, QStringLiteral("1"));
     form->Pesquisar();
     EXPECT_EQ(Processos(*form), QStringList{QStringLiteral("2303")});
     EXPECT_EQ(form->pnlStatus->text(), QStringLiteral("1 de 1"));
+    // Found by the quick search, the row is selected, and unselected again.
+    EXPECT_TRUE(form->pesquisaRapida->PesquisarNumeroAntigo(2303));
+    EXPECT_TRUE(form->Selecionado(0));
+    EXPECT_TRUE(form->pesquisaRapida->PesquisarNumeroAntigo(2303));
+    EXPECT_FALSE(form->Selecionado(0));
     form->SalvarClick();
     EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Nenhum processo selecionado"));
     Selecionar(*form, 2303);
