@@ -226,6 +226,11 @@ TwwDBDateTimePicker::TwwDBDateTimePicker(QWidget* pai, const QString& nome) : QL
     QAction* calendario =
         addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
     connect(calendario, &QAction::triggered, this, &TwwDBDateTimePicker::MostrarCalendario);
+    // Clerks type dates as digits on the numeric keypad; the slashes follow.
+    connect(this, &QLineEdit::editingFinished, this, [this] {
+        const QString completa = CompletarDataDigitada(text());
+        if (completa != text()) setText(completa);
+    });
 }
 
 QDateTime TwwDBDateTimePicker::Date() const {

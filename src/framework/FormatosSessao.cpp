@@ -29,6 +29,17 @@ QDateTime TextoParaDataHora(const QString& texto) {
     return QDateTime(data, hora);
 }
 
+QString CompletarDataDigitada(const QString& texto) {
+    static const QRegularExpression digitos(
+        QStringLiteral(R"(^\s*(\d{2})(\d{2})(\d{2}|\d{4})\s*$)"));
+    const QRegularExpressionMatch partes = digitos.match(texto);
+    if (!partes.hasMatch()) return texto;
+    QString ano = partes.captured(3);
+    if (ano.size() == 2) ano.prepend(QStringLiteral("20"));
+    const QString data = partes.captured(1) + u'/' + partes.captured(2) + u'/' + ano;
+    return TextoParaDataHora(data).isValid() ? data : texto;
+}
+
 bool TextoParaNumero(const QString& texto, double& numero) {
     bool ok = false;
     const double valor = FormatosNumero().toDouble(texto.trimmed(), &ok);

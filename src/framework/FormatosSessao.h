@@ -11,6 +11,10 @@
 
 // The date and time of a text; invalid when the text is no date.
 QDateTime TextoParaDataHora(const QString& texto);
+// A date typed as digits only, "ddmmyyyy" or "ddmmyy" (years 2000 to 2099),
+// written with its slashes; any other text comes back unchanged, so a date
+// with slashes, a time or a wrong text is left for the screen to judge.
+QString CompletarDataDigitada(const QString& texto);
 // The number of a text; false when the text is no number.
 bool TextoParaNumero(const QString& texto, double& numero);
 // A number written back as text (no group separator, shortest form).

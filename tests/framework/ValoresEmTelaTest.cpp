@@ -32,6 +32,24 @@ TEST(TextoDeValor, DuasCasasEMilharesSeparados) {
     EXPECT_EQ(TextoDeMoeda(275.5), QStringLiteral("R$ 275,50"));
 }
 
+TEST(CompletarDataDigitada, SoDigitosGanhamAsBarras) {
+    const struct {
+        const char* digitado;
+        const char* completo;
+    } casos[] = {
+        {"01012026", "01/01/2026"},           {"311226", "31/12/2026"},
+        {" 29022024 ", "29/02/2024"},         {"29022025", "29022025"},  // no such day
+        {"01/01/2026", "01/01/2026"},         {"0101202", "0101202"},
+        {"010120261", "010120261"},           {"", ""},
+        {"01012026 10:00", "01012026 10:00"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.digitado);
+        EXPECT_EQ(CompletarDataDigitada(QString::fromUtf8(caso.digitado)),
+                  QString::fromUtf8(caso.completo));
+    }
+}
+
 TEST(ColunaDeValor, DecimalComPrefixoDoNome) {
     const struct {
         const char* nome;
@@ -90,6 +108,14 @@ TEST_F(GradeValoresTest, ValoresComoDinheiroETitulosInteiros) {
     consulta.Open();
     for (int coluna = 0; coluna < titulos.size(); ++coluna)
         EXPECT_GT(grade.columnWidth(coluna), letras.horizontalAdvance(titulos[coluna]));
+}
+
+TEST_F(GradeValoresTest, CampoDeDataCompletaAoTerminarDeDigitar) {
+    TwwDBDateTimePicker campo(nullptr, QStringLiteral("dtaInicial"));
+    campo.setText(QStringLiteral("15032026"));
+    Tecla(&campo, Qt::Key_Return);
+    EXPECT_EQ(campo.text(), QStringLiteral("15/03/2026"));
+    EXPECT_EQ(campo.Date().date(), QDate(2026, 3, 15));
 }
 
 }  // namespace
