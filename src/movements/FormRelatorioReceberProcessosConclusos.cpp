@@ -4,9 +4,9 @@
 
 namespace {
 
-// The open conclusions of the office's cases still in progress, with the
-// step shown being the magistrate's when there is one; "--PESQUISA1" takes
-// the caller's fixed condition on the step.
+// The conclusions of the cases, the step shown being the magistrate's when
+// there is one; the judge is the conclusion's, or the case's when the
+// conclusion names none.
 const QString kSqlColunas = QStringLiteral(
     "select lpad(v.strNumeroUnico, 25, '0') as strNumeroUnico,\n"
     "       v.strNumeroUnico as strNumeroUnicoPuro, v.strCartorio, v.intProcessoId,\n"
@@ -31,6 +31,8 @@ const QString kSqlColunas = QStringLiteral(
     "  left join tblTipoMovimentoCNJ t1 on t1.intTipoMovimentoCNJId = mov1.intTipoMovimentoCNJId\n"
     "  left join tblTipoMovimentoCNJ t2 on t2.intTipoMovimentoCNJId = mov2.intTipoMovimentoCNJId\n");
 
+// The open conclusions of one office's cases still in progress;
+// "--PESQUISA1" takes the caller's fixed condition on the step.
 const QString kSqlSecretaria = QStringLiteral(
     " where v.intMunicipioComarcaId = :intMunicipioComarcaId\n"
     "   and v.intCartorioId = :intcartorioid\n"
@@ -62,9 +64,9 @@ const QString kSqlCondicaoVara = QStringLiteral(
     "                           where vc.intVaraId = :intVaraId\n"
     "                             and vc.intMunicipioComarcaId = :intMunicipioComarcaId)");
 
-// The conditions of each step: the movement that opened it, its reception,
-// the movement's date and the judge the case is with at that step (the
-// conclusion's, or the case's when the conclusion names none, as printed).
+// The columns of each step: the movement that opened it, its reception and
+// the movement whose date the period bounds. The judge filter is the judge
+// each row is printed under, for both steps.
 struct CondicoesPasso {
     const char* movimento;
     const char* recebimento;
