@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "framework/EventosControles.h"
 #include "framework/PesquisaRapida.h"
 #include "framework/Sessao.h"
 #include "movements/FormRelatorioReceberProcessosConclusos.h"
@@ -245,6 +247,14 @@ TFormReceberProcessosConclusos::TFormReceberProcessosConclusos(QWidget* dono) : 
     SqlPrincipal->AfterScroll = [this](TADOQuery&) { AtualizarStatus(); };
     connect(intCartorioId, qOverload<int>(&QComboBox::activated), this,
             [this] { CartorioMudou(); });
+    // Enter in the judge field lists that judge's conclusions at once,
+    // instead of moving on.
+    Eventos->Registrar(EventoControle(
+        QStringLiteral("intJuizId"), QuandoControle::Tecla, AcaoTecla([this](QKeyEvent& tecla) {
+            if (tecla.key() != Qt::Key_Return && tecla.key() != Qt::Key_Enter) return false;
+            Pesquisar();
+            return true;
+        })));
 }
 
 void TFormReceberProcessosConclusos::FormShow() {

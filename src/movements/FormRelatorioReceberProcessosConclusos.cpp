@@ -1,11 +1,13 @@
 #include "movements/FormRelatorioReceberProcessosConclusos.h"
 
+#include "framework/LancamentoRelatorio.h"
+
 namespace {
 
-// The open conclusions of the office's cases still in progress, with the
-// step shown being the magistrate's when there is one; "--PESQUISA1" takes
-// the caller's fixed condition on the step.
-const QString kSqlPrincipal = QStringLiteral(
+// The conclusions of the cases, the step shown being the magistrate's when
+// there is one; the judge is the conclusion's, or the case's when the
+// conclusion names none.
+const QString kSqlColunas = QStringLiteral(
     "select lpad(v.strNumeroUnico, 25, '0') as strNumeroUnico,\n"
     "       v.strNumeroUnico as strNumeroUnicoPuro, v.strCartorio, v.intProcessoId,\n"
     "       v.strProcessoStatus, coalesce(j.strJuiz, v.strJuiz) as Juiz, c.intJuizId,\n"
@@ -27,13 +29,53 @@ const QString kSqlPrincipal = QStringLiteral(
     "  left join tblMovimento mov2 on mov2.intMovimentoId = c.intMagistradoMovimentoId\n"
     "   and mov2.intMunicipioComarcaId = c.intMunicipioComarcaId\n"
     "  left join tblTipoMovimentoCNJ t1 on t1.intTipoMovimentoCNJId = mov1.intTipoMovimentoCNJId\n"
-    "  left join tblTipoMovimentoCNJ t2 on t2.intTipoMovimentoCNJId = mov2.intTipoMovimentoCNJId\n"
+    "  left join tblTipoMovimentoCNJ t2 on t2.intTipoMovimentoCNJId = mov2.intTipoMovimentoCNJId\n");
+
+// The open conclusions of one office's cases still in progress;
+// "--PESQUISA1" takes the caller's fixed condition on the step.
+const QString kSqlSecretaria = QStringLiteral(
     " where v.intMunicipioComarcaId = :intMunicipioComarcaId\n"
     "   and v.intCartorioId = :intcartorioid\n"
     "   and v.intProcessoStatusId not in (4, 5, 7, 8)\n"
     "   and c.bolFinalizado = 'N'\n"
+    "--PESQUISA1\n");
+
+const QString kSqlOrdem =
+    QStringLiteral(" order by v.strCartorio, Juiz, c.intProtocoloProcessoConclusoId");
+
+// The main window's report of one step of the conclusions, received or not.
+// The step's conditions say which rows count, so conclusions already
+// finished are listed too: a case received back is "Devolvidos" and
+// "Recebidos". "--VARA" takes the office of the chosen court (none: every
+// office of the district); each marker left alone stays a comment.
+const QString kSqlRecebimento = QStringLiteral(
+    " where v.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    "   and v.intProcessoStatusId not in (4, 5, 7, 8)\n"
+    "--VARA\n"
     "--PESQUISA1\n"
-    " order by v.strCartorio, Juiz, c.intProtocoloProcessoConclusoId");
+    "--PESQUISA2\n"
+    "--PESQUISA3\n"
+    "--PESQUISA4\n");
+
+// The office of a court: its lowest linked office, the same on every
+// workstation. A court without one lists nothing.
+const QString kSqlCondicaoVara = QStringLiteral(
+    "   and v.intCartorioId = (select min(vc.intCartorioId) from tblVaraCartorio vc\n"
+    "                           where vc.intVaraId = :intVaraId\n"
+    "                             and vc.intMunicipioComarcaId = :intMunicipioComarcaId)");
+
+// The columns of each step: the movement that opened it, its reception and
+// the movement whose date the period bounds. The judge filter is the judge
+// each row is printed under, for both steps.
+struct CondicoesPasso {
+    const char* movimento;
+    const char* recebimento;
+    const char* data;
+};
+constexpr CondicoesPasso kConclusos = {"c.intConclusoMovimentoId", "c.dtaConclusoRecebimento",
+                                       "mov1.dtaMovimento"};
+constexpr CondicoesPasso kDevolvidos = {"c.intMagistradoMovimentoId", "c.dtaMagistradoRecebimento",
+                                        "mov2.dtaMovimento"};
 
 // Report statements may run long.
 constexpr int kTempoLimite = 500;
@@ -108,9 +150,60 @@ TFormRelatorioReceberProcessosConclusos::TFormRelatorioReceberProcessosConclusos
 }
 
 void TFormRelatorioReceberProcessosConclusos::Filtrar(const QString& condicao) {
-    QString sql = kSqlPrincipal;
+    QString sql = kSqlSecretaria;
     sql.replace(QStringLiteral("--PESQUISA1\n"), condicao);
+    sqlPrincipal.setSql(kSqlColunas + sql + kSqlOrdem);
+}
+
+void TFormRelatorioReceberProcessosConclusos::Preparar(int comarcaId,
+                                                       const FiltroPeriodoVaraJuiz& filtro) {
+    const CondicoesPasso& passo = filtro.conclusos ? kConclusos : kDevolvidos;
+    const QString movimento = QString::fromLatin1(passo.movimento);
+    const QString recebimento = QString::fromLatin1(passo.recebimento);
+    QString sql = kSqlColunas + kSqlRecebimento + kSqlOrdem;
+    if (filtro.vara)
+        sql = lancamento::TrocarMarcador(sql, QStringLiteral("--VARA"), kSqlCondicaoVara);
+    sql = lancamento::TrocarMarcador(sql, QStringLiteral("--PESQUISA1"),
+                                     QStringLiteral("   and %1 is not null").arg(movimento));
+    if (filtro.recebimento == 0)
+        sql = lancamento::TrocarMarcador(sql, QStringLiteral("--PESQUISA2"),
+                                         QStringLiteral("   and %1 is not null").arg(recebimento));
+    else if (filtro.recebimento == 1)
+        sql = lancamento::TrocarMarcador(sql, QStringLiteral("--PESQUISA2"),
+                                         QStringLiteral("   and %1 is null").arg(recebimento));
+    const bool comPeriodo = filtro.inicio && filtro.fim;
+    if (comPeriodo)
+        sql =
+            lancamento::TrocarMarcador(sql, QStringLiteral("--PESQUISA3"),
+                                       QStringLiteral("   and %1 >= :dtaInicial and %1 < :dtaFinal")
+                                           .arg(QString::fromLatin1(passo.data)));
+    if (filtro.juiz)
+        sql = lancamento::TrocarMarcador(
+            sql, QStringLiteral("--PESQUISA4"),
+            QStringLiteral("   and coalesce(c.intJuizId, v.intJuizId) = :intJuizId"));
+    sqlPrincipal.Close();
     sqlPrincipal.setSql(sql);
+
+    Titulo->texto = filtro.conclusos
+                        ? QStringLiteral("RELATÓRIO DE PROCESSOS CONCLUSOS AO JUIZ")
+                        : QStringLiteral("RELATÓRIO DE PROCESSOS DEVOLVIDOS PARA A SECRETARIA");
+    subTitulo->texto = filtro.recebimento == 0   ? QStringLiteral("-- Recebidos --")
+                       : filtro.recebimento == 1 ? QStringLiteral("-- Não recebidos --")
+                                                 : QStringLiteral("Recebidos e não recebidos");
+    lblPeriodo->texto =
+        comPeriodo ? lancamento::LegendaPeriodo(QStringLiteral("Período de movimentações de "),
+                                                *filtro.inicio, QStringLiteral(" e "), *filtro.fim)
+                   : QStringLiteral("Sem período definido");
+
+    sqlPrincipal.ParamByName("intMunicipioComarcaId") = comarcaId;
+    if (filtro.vara) sqlPrincipal.ParamByName("intVaraId") = *filtro.vara;
+    if (comPeriodo) {
+        const lancamento::Periodo periodo = lancamento::LimitesPeriodo(*filtro.inicio, *filtro.fim);
+        sqlPrincipal.ParamByName("dtaInicial") = periodo.inicio;
+        sqlPrincipal.ParamByName("dtaFinal") = periodo.fimExclusivo;
+    }
+    if (filtro.juiz) sqlPrincipal.ParamByName("intJuizId") = *filtro.juiz;
+    sqlPrincipal.Open();
 }
 
 void TFormRelatorioReceberProcessosConclusos::EncurtarCabecalho() {

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "framework/FormRelatorioBasico.h"
+#include "framework/FormSelecionarDataVaraJuiz.h"
 
 // The conclusions of the session office's cases, by registry office and
 // judge: those awaiting or received in the judge's office, or returned to
@@ -26,6 +27,12 @@ class TFormRelatorioReceberProcessosConclusos : public TFormRelatorioBasico {
     void Filtrar(const QString& condicao);
     // No period: the page header loses the period line.
     void EncurtarCabecalho();
+    // The main window's report of the choices of the court-and-judge dialog:
+    // conclusions sent to the judge or returned to the secretariat, received
+    // or not, moved within the period, of the chosen court's office (every
+    // office without a court) and of the chosen judge; the captions follow
+    // the choices. Binds every value and opens the statement.
+    void Preparar(int comarcaId, const FiltroPeriodoVaraJuiz& filtro);
     // Binds the district and registry office and opens the statement.
     void Abrir(int comarcaId, int cartorioId);
 };

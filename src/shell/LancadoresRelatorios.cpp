@@ -4,17 +4,20 @@
 #include <QDate>
 #include <QFile>
 #include <QLabel>
+#include <algorithm>
 #include <memory>
 
 #include "framework/ConfProcesso.h"
 #include "framework/ControlesDados.h"
 #include "framework/FormSelecionarDataCartorio.h"
 #include "framework/FormSelecionarDataVara.h"
+#include "framework/FormSelecionarDataVaraJuiz.h"
 #include "framework/LancamentoRelatorio.h"
 #include "framework/ListasFiltro.h"
 #include "framework/Sessao.h"
 #include "movements/FormListarTipoMovimentacaoCNJ.h"
 #include "movements/FormReciboProcesso.h"
+#include "movements/FormRelatorioReceberProcessosConclusos.h"
 #include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
 #include "platform/relatorio/EscolhaArquivo.h"
@@ -348,4 +351,47 @@ void LancarAtivosDaVara(TFormPrincipal& principal, bool analitico) {
         analitico ? QStringLiteral("Relatório de Processos Ativos da Vara - Analítico")
                   : QStringLiteral("Relatório de Processos Ativos da Vara - Sintético"));
     dialogo.exec();
+}
+
+namespace {
+
+// The height that shows the dialog's period, court, judge and options
+// sections without cutting any.
+constexpr int kAlturaDialogoConclusos = 396;
+
+void PrepararDialogoConclusos(TFormSelecionarDataVaraJuiz& dialogo) {
+    dialogo.bolFiltraPeriodo->show();
+    dialogo.bolFiltraPeriodo->setChecked(true);
+    dialogo.grbVara->show();
+    dialogo.grbJuiz->show();
+    // One judge is listed at a time: the first of the list comes chosen and
+    // the clerk may change it, but not ask for every judge.
+    dialogo.chkJuiz->setChecked(false);
+    dialogo.chkJuiz->setEnabled(false);
+    dialogo.ExigirJuiz = false;
+    dialogo.grbOpcoes->show();
+    dialogo.adjustSize();
+    dialogo.resize(dialogo.width(), std::max(kAlturaDialogoConclusos, dialogo.height()));
+}
+
+}  // namespace
+
+void LancarRecebimentoConclusos(TFormPrincipal& principal) {
+    // A new dialog for every report, so a failed one does not end the loop:
+    // the clerk is told and gets a fresh dialog.
+    for (;;) {
+        auto dialogo = TFormSelecionarData::Criar<TFormSelecionarDataVaraJuiz>(&principal);
+        PrepararDialogoConclusos(*dialogo);
+        dialogo->exec();
+        if (dialogo->Cancelado) return;
+        const FiltroPeriodoVaraJuiz filtro = dialogo->Filtro();
+        const int comarca = Sessao().ComarcaId;
+        lancamento::LancarRelatorio(
+            [&]() -> std::unique_ptr<TFormRelatorioBasico> {
+                auto relatorio = std::make_unique<TFormRelatorioReceberProcessosConclusos>();
+                relatorio->Preparar(comarca, filtro);
+                return relatorio;
+            },
+            [&](TFormRelatorioBasico& relatorio) { relatorio.Visualizar(&principal); });
+    }
 }

@@ -46,3 +46,7 @@ void LancarRemessas(TFormPrincipal& principal, bool tribunal);
 void LancarAtivosNoSetor(TFormPrincipal& principal, bool analitico);
 // "Relatório de Processos Ativos da Vara": the sector dialog of that kind.
 void LancarAtivosDaVara(TFormPrincipal& principal, bool analitico);
+// "Relatório de Recebimento de Processos Conclusos ao Juiz" (and the
+// magistrate's "... / Devolvidos para Secretaria"): a new court-and-judge
+// dialog with the report's options for every report, until one is cancelled.
+void LancarRecebimentoConclusos(TFormPrincipal& principal);

@@ -1392,6 +1392,9 @@ const AbridoresMenu& AbridoresDoPrograma() {
         a.Registrar(
             QStringLiteral("Sinttico6Click"),
             [](TFormPrincipal& p, const ItemMenuPrincipal&) { LancarAtivosDaVara(p, false); });
+        a.Registrar(
+            QStringLiteral("RelatoriodeRecebimentodeProcessosConclusosouparaConcluso1Click"),
+            [](TFormPrincipal& p, const ItemMenuPrincipal&) { LancarRecebimentoConclusos(p); });
         a.Registrar(QStringLiteral("ProtocoloCargaemVista1Click"),
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) { LancarReciboProcesso(p); });
         a.Registrar(

@@ -160,6 +160,19 @@ TEST_F(ReceberConclusos, SecretariaRecebeDevolvidos) {
     EXPECT_EQ(Processos(*form), QStringList{QStringLiteral("304")});
 }
 
+// Enter in the judge field lists the chosen judge's conclusions at once.
+TEST_F(ReceberConclusos, EnterNoJuizPesquisa) {
+    Entrar(QStringLiteral("escrivao"), QStringLiteral("perfil_cartorio"), 1, 2, 3);
+    auto form = TFormModelo::Criar<TFormReceberProcessosConclusos>(janela.get());
+    form->PerfilRecebimento = 4;
+    form->show();
+    Escolher(form->intJuizId, QStringLiteral("1"));
+    EXPECT_FALSE(form->SqlPrincipal->Active());
+    form->rbTodos->setChecked(true);
+    Tecla(form->intJuizId, Qt::Key_Return);
+    EXPECT_EQ(Processos(*form), (QStringList{QStringLiteral("2303"), QStringLiteral("304")}));
+}
+
 // The print: the list as it stands, grouped by the conclusion's judge, with
 // the office's reception date to the minute; an empty list prints "Total" 0.
 TEST_F(ReceberConclusos, ImprimeALista) {

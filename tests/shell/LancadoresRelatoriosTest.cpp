@@ -8,11 +8,13 @@
 #include <QLabel>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <memory>
 
 #include "framework/AmbienteFormularios.h"
 #include "framework/FormSelecionarDataCartorio.h"
 #include "framework/FormSelecionarDataVara.h"
+#include "framework/FormSelecionarDataVaraJuiz.h"
 #include "shell/FormPrincipal.h"
 #include "shell/LancadoresRelatorios.h"
 #include "support/AmbienteEscrivao.h"
@@ -111,6 +113,68 @@ TEST_F(LancadoresRelatoriosTest, MovimentosPorSecretariaImprimeNoDialogo) {
     EXPECT_EQ(periodo, QStringLiteral("Período (data para sentença é a data do movimento)"));
     EXPECT_EQ(previas, 1);
     EXPECT_TRUE(aberto);
+    EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join(u'|').toStdString();
+}
+
+// The conclusions report: a new court-and-judge dialog for every report,
+// with the movement period on, no year or semesters, the clerk's court, one
+// judge chosen from the list (never every judge) and the report's options;
+// the loop ends when a dialog is cancelled.
+TEST_F(LancadoresRelatoriosTest, RecebimentoConclusosNovoDialogoAteCancelar) {
+    struct Visto {
+        bool periodoVisivel = false, periodoMarcado = false, anoOculto = false;
+        bool varaVisivel = false, juizVisivel = false, todosJuizesHabilitado = true;
+        bool exigirJuiz = true, opcoesVisiveis = false;
+        int altura = 0;
+        QString vara, juiz;
+    } visto;
+    bool segundo = false;
+    bool segundoComPadroes = false;
+    AoAbrirModal<TFormSelecionarDataVaraJuiz>([&](TFormSelecionarDataVaraJuiz* d) {
+        visto.periodoVisivel = d->bolFiltraPeriodo->isVisible();
+        visto.periodoMarcado = d->bolFiltraPeriodo->isChecked();
+        visto.anoOculto = d->cbbxAno->isHidden() && d->lblAno->isHidden() &&
+                          d->rbPrimSemestre->isHidden() && d->rbSegSemestre->isHidden();
+        visto.varaVisivel = d->grbVara->isVisible();
+        visto.juizVisivel = d->grbJuiz->isVisible();
+        visto.todosJuizesHabilitado = d->chkJuiz->isEnabled() || d->chkJuiz->isChecked();
+        visto.exigirJuiz = d->ExigirJuiz;
+        visto.opcoesVisiveis = d->grbOpcoes->isVisible();
+        visto.altura = d->height();
+        visto.vara = d->intVaraId->LookupValue();
+        visto.juiz = d->intJuizId->LookupValue();
+        d->DataInicial->SetDate(QDate(2025, 10, 1).startOfDay());
+        d->DataFinal->SetDate(QDate(2025, 11, 30).startOfDay());
+        d->rbConclusos->setChecked(true);
+        d->rbTodos->setChecked(true);
+        FecharPrevia();
+        AoAbrirModal<TFormSelecionarDataVaraJuiz>(
+            [&](TFormSelecionarDataVaraJuiz* outro) {
+                segundo = true;
+                // A new dialog, with its own defaults rather than the last choices.
+                segundoComPadroes =
+                    outro->rbDevolvidos->isChecked() && outro->rbNaoRecebidos->isChecked();
+                outro->btnCancelar->click();
+            },
+            500);
+        d->btnImprimirClick();
+    });
+    LancarRecebimentoConclusos(*principal);
+    EXPECT_TRUE(visto.periodoVisivel);
+    EXPECT_TRUE(visto.periodoMarcado);
+    EXPECT_TRUE(visto.anoOculto);
+    EXPECT_TRUE(visto.varaVisivel);
+    EXPECT_TRUE(visto.juizVisivel);
+    EXPECT_FALSE(visto.todosJuizesHabilitado);
+    EXPECT_FALSE(visto.exigirJuiz);
+    EXPECT_TRUE(visto.opcoesVisiveis);
+    EXPECT_GE(visto.altura, 396);
+    EXPECT_EQ(visto.vara, QStringLiteral("1"));
+    EXPECT_FALSE(visto.juiz.isEmpty());
+    EXPECT_EQ(previas, 1);
+    EXPECT_TRUE(segundo);
+    EXPECT_TRUE(segundoComPadroes);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join(u'|').toStdString();
 }
 
