@@ -10,7 +10,8 @@
 //   (1) bare libpq: PQexecParams of exactly the text and bound values that
 //       the report runs, every field of every row read (PQgetvalue);
 //   (2) the report's statement opened through the program's data layer and
-//       every field of every row read as text: within 1.5 times (1);
+//       every printed field of every row read, as the report reads them:
+//       within 1.5 times (1);
 //   (3) the page model, Gerar(), which opens the statement and lays every
 //       hearing out with its case's parties (one query a hearing); its
 //       ratio to (2) is printed, not judged: that cost is the parties'.
@@ -165,21 +166,22 @@ void LibpqPuro(benchmark::State& estado) {
     estado.counters["linhas"] = linhas;
 }
 
-// (2) The report's statement through the data layer, every field read.
+// Fields the report prints, as its bands read them.
+const char* const kCamposImpressos[] = {"strCartorio",
+                                        "dtaDesignada",
+                                        "strnumerounico",
+                                        "STRTIPOAUDIENCIA",
+                                        "strAudienciaSituacao",
+                                        "Classe_TipoAcao",
+                                        "Competencia_Natureza",
+                                        "intProcessoId",
+                                        "intPessoasASeremOuvidas",
+                                        "strobs"};
+
+// (2) The report's statement through the data layer, every printed field
+// of every row read, as the report reads them.
 void CamadaDeDados(benchmark::State& estado) {
-    Query& q = relatorioPreparado->sqlPrincipal;
-    int linhas = 0;
-    for (auto _ : estado) {
-        q.Close();
-        q.Open();
-        qint64 soma = 0;
-        for (; !q.Eof(); q.Next())
-            for (int c = 0; c < q.FieldCount(); ++c) soma += q.Fields(c).AsString().size();
-        benchmark::DoNotOptimize(soma);
-        linhas = q.RecordCount();
-    }
-    q.Close();
-    estado.counters["linhas"] = linhas;
+    LerCamposImpressos(estado, relatorioPreparado->sqlPrincipal, kCamposImpressos);
 }
 
 // (3) The page model: the report opens its statement and lays it out.

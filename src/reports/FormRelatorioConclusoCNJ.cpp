@@ -7,7 +7,10 @@ namespace {
 
 // The open conclusions of the office's cases still with the judge, concluded
 // after some movement of the magistrate's profile; the optional conditions
-// stand on their marker lines.
+// stand on their marker lines. The conclusion's movement is found by its key
+// alone: it is always one of the case's own, and saying so again (the case
+// equal on both sides) makes the planner expect a single row and rescan the
+// case view for every conclusion, minutes on a busy office.
 const QString kSqlRelatorio = QStringLiteral(
     "select distinct m.intmovimentoid, m.intprocessoid, m.inttipomovimentocnjid,\n"
     "       m.strtipomovimento, m.dtamovimento, d.intcartorioid, c.strcartorio, p.strjuiz,\n"
@@ -18,8 +21,7 @@ const QString kSqlRelatorio = QStringLiteral(
     "       coalesce(clas.strClasseCNJ, ta.strTipoAcao) as strclassecnj,\n"
     "       coalesce(comp.strCompetencia, nat.strNatureza) as strcompetencia\n"
     "  from tblProtocoloProcessoConcluso ppc\n"
-    "  join tblMovimento m on m.intProcessoId = ppc.intProcessoId\n"
-    "   and m.intMunicipioComarcaId = ppc.intMunicipioComarcaId\n"
+    "  join tblMovimento m on m.intMunicipioComarcaId = ppc.intMunicipioComarcaId\n"
     "   and m.intMovimentoId = ppc.intConclusoMovimentoId\n"
     "  join tblProcessoReferencia r on r.intProcessoId = ppc.intProcessoId\n"
     "   and r.intMunicipioComarcaId = ppc.intMunicipioComarcaId\n"
