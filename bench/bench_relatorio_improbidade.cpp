@@ -27,18 +27,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "DistritoBench.h"
-#include "framework/Sessao.h"
-#include "platform/db/ErroBanco.h"
+#include "RelatorioBench.h"
 #include "reports/FormRelatorioImprobidadeAdministrativa.h"
 
 namespace {
-
-// The server's own words: whoever runs a benchmark needs them.
-QString Motivo(const std::exception& e) {
-    if (const auto* erro = dynamic_cast<const ErroBanco*>(&e)) return erro->textoServidor();
-    return QString::fromUtf8(e.what());
-}
 
 const QString kBanco = QStringLiteral("lumorapg_bench_improbidade");
 constexpr int kAno = 2025;
@@ -180,33 +172,10 @@ FiltroPeriodoVara FiltroAno() {
 // The report, prepared once for every benchmark.
 TFormRelatorioImprobidadeAdministrativa* relatorioPreparado = nullptr;
 
-// The report's statement, text and bound values as it runs them, under
-// EXPLAIN; `opcoes` go inside EXPLAIN's parentheses.
-QString Explicar(const QString& opcoes) {
-    const Query& principal = relatorioPreparado->sqlPrincipal;
-    Query explicar(Sessao().Conexao, QStringLiteral("explain (%1) ").arg(opcoes) + principal.Sql());
-    explicar.CommandTimeout = 600;
-    for (int i = 0; i < principal.ParamCount(); ++i) {
-        Parametro& origem = relatorioPreparado->sqlPrincipal.Params(i);
-        explicar.ParamByName(origem.Name()) = origem.Value();
-    }
-    explicar.Open();
-    QString texto;
-    for (; !explicar.Eof(); explicar.Next()) texto += explicar.Fields(0).AsString() + u'\n';
-    return texto;
-}
-
-// (1) Planning and execution as the server times them. Per-node timing is
-// off: it would add the clock's own cost to the server's number.
+// (1) Planning and execution as the server times them.
 void TempoNoServidor(benchmark::State& estado) {
-    for (auto _ : estado) {
-        const QJsonDocument plano = QJsonDocument::fromJson(
-            Explicar(QStringLiteral("analyze, timing off, format json")).toUtf8());
-        const QJsonObject raiz = plano.array().at(0).toObject();
-        const double ms =
-            raiz.value(u"Planning Time").toDouble() + raiz.value(u"Execution Time").toDouble();
-        estado.SetIterationTime(ms / 1000.0);
-    }
+    for (auto _ : estado)
+        estado.SetIterationTime(bench::MsNoServidor(relatorioPreparado->sqlPrincipal) / 1000.0);
 }
 
 // (2) The statement opened and every printed field of every row read.
@@ -238,30 +207,7 @@ int main(int argc, char** argv) {
     QGuiApplication aplicacao(argc, argv);
     benchmark::Initialize(&argc, argv);
 
-    try {
-        const bool manter = qEnvironmentVariableIntValue("LUMORAPG_BENCH_MANTER") == 1;
-        bool gerado = false;
-        if (manter) {
-            try {
-                Conexao admin;
-                admin.Open(bench::ParametrosLongos(kBanco));
-                gerado = AnoGerado(admin);
-            } catch (const std::exception&) {
-                gerado = false;
-            }
-        }
-        if (!gerado) {
-            std::printf("banco %s: migrações, distrito de demonstração e um ano gerado\n",
-                        qPrintable(kBanco));
-            bench::RecriarBanco(kBanco);
-            Conexao admin;
-            admin.Open(bench::ParametrosLongos(kBanco));
-            GerarAno(admin);
-        }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "falha ao preparar o banco: %s\n", qPrintable(Motivo(e)));
-        return 1;
-    }
+    if (!bench::PrepararBanco(kBanco, AnoGerado, GerarAno)) return 1;
 
     TSessao sessao;
     // The report takes the session's connection when it is made.
@@ -282,9 +228,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::printf("plano do relatório:\n%s\n",
-                    qPrintable(Explicar(QStringLiteral("analyze, buffers"))));
+                    qPrintable(bench::Explicar(relatorio->sqlPrincipal,
+                                               QStringLiteral("analyze, buffers"))));
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "falha ao preparar o relatório: %s\n", qPrintable(Motivo(e)));
+        std::fprintf(stderr, "falha ao preparar o relatório: %s\n", qPrintable(bench::Motivo(e)));
         return 1;
     }
 

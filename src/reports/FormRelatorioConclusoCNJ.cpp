@@ -1,5 +1,59 @@
 #include "reports/FormRelatorioConclusoCNJ.h"
 
+#include "framework/LancamentoRelatorio.h"
+#include "framework/Sessao.h"
+
+namespace {
+
+// The open conclusions of the office's cases still with the judge, concluded
+// after some movement of the magistrate's profile; the optional conditions
+// stand on their marker lines. The conclusion's movement is found by its key
+// alone: it is always one of the case's own, and saying so again (the case
+// equal on both sides) makes the planner expect a single row and rescan the
+// case view for every conclusion, minutes on a busy office.
+const QString kSqlRelatorio = QStringLiteral(
+    "select distinct m.intmovimentoid, m.intprocessoid, m.inttipomovimentocnjid,\n"
+    "       m.strtipomovimento, m.dtamovimento, d.intcartorioid, c.strcartorio, p.strjuiz,\n"
+    "       lpad(p.strNumeroUnico, 25, '0') as strNumeroUnico,\n"
+    "       (current_date - m.dtamovimento::date) as intDiasConcluso,\n"
+    "       fnpartesprocesso(ppc.intMunicipioComarcaId, ppc.intProcessoId, 'P') as partepassiva,\n"
+    "       fnpartesprocesso(ppc.intMunicipioComarcaId, ppc.intProcessoId, 'A') as parteativa,\n"
+    "       coalesce(clas.strClasseCNJ, ta.strTipoAcao) as strclassecnj,\n"
+    "       coalesce(comp.strCompetencia, nat.strNatureza) as strcompetencia\n"
+    "  from tblProtocoloProcessoConcluso ppc\n"
+    "  join tblMovimento m on m.intMunicipioComarcaId = ppc.intMunicipioComarcaId\n"
+    "   and m.intMovimentoId = ppc.intConclusoMovimentoId\n"
+    "  join tblProcessoReferencia r on r.intProcessoId = ppc.intProcessoId\n"
+    "   and r.intMunicipioComarcaId = ppc.intMunicipioComarcaId\n"
+    "  join tblDistribuicao d on d.intDistribuicaoId = r.intDistribuicaoId\n"
+    "   and d.intMunicipioComarcaId = r.intMunicipioComarcaId\n"
+    "  join tblCartorio c on c.intCartorioId = d.intCartorioId\n"
+    "  join viewProcesso p on p.intProcessoId = ppc.intProcessoId\n"
+    "   and p.intMunicipioComarcaId = ppc.intMunicipioComarcaId\n"
+    "  left join tblCompetencia comp on comp.intCompetenciaId = p.intCompetenciaId\n"
+    "  left join tblClasseCNJ clas on clas.intClasseCNJId = p.intClasseCNJId\n"
+    "  left join tblNatureza nat on nat.intNaturezaId = p.intNaturezaId\n"
+    "  left join tblTipoAcao ta on ta.intTipoAcaoId = p.intTipoAcaoId\n"
+    " where ppc.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    "   and ppc.bolFinalizado = 'N'\n"
+    "   and m.bolCancelado = 'N'\n"
+    "   and d.intCartorioId = :intCartorioId\n"
+    "   and ppc.dtaMagistrado is null\n"
+    "   and exists (select from tblMovimento mj\n"
+    "                 join tblTipoMovimentoCNJ tj on tj.intTipoMovimentoCNJId = mj.intTipoMovimentoCNJId\n"
+    "                where mj.intProcessoId = ppc.intProcessoId\n"
+    "                  and mj.intMunicipioComarcaId = ppc.intMunicipioComarcaId\n"
+    "                  and mj.bolCancelado = 'N' and tj.intPerfilId = 1\n"
+    "                  and mj.dtaMovimento < m.dtaMovimento)\n"
+    "--JUIZ\n"
+    "--TIPOCONCLUSAO\n"
+    "--COMPETENCIA\n"
+    "--CLASSE\n"
+    "--DIAS\n"
+    " ORDER BY intDiasConcluso desc ");
+
+}  // namespace
+
 TFormRelatorioConclusoCNJ::TFormRelatorioConclusoCNJ() {
     rel.Paisagem();
     Titulo->texto = QStringLiteral("RELATÓRIO DE PROCESSOS CONCLUSOS AO JUIZ");
@@ -48,4 +102,48 @@ TFormRelatorioConclusoCNJ::TFormRelatorioConclusoCNJ() {
         }
     }
     cabecalho.Linha(0, 18.5, 277, 18.5);
+}
+
+QString TFormRelatorioConclusoCNJ::MontarSql(const FiltroConclusoCNJ& filtro) {
+    using lancamento::TrocarMarcador;
+    QString sql = kSqlRelatorio;
+    if (filtro.juiz)
+        sql = TrocarMarcador(sql, QStringLiteral("--JUIZ"),
+                             QStringLiteral("  AND p.intjuizid = :intJuizId"));
+    if (filtro.tipoConclusao)
+        sql = TrocarMarcador(sql, QStringLiteral("--TIPOCONCLUSAO"),
+                             QStringLiteral("  AND m.inttipoconclusaoid = :intTipoConclusaoId"));
+    if (filtro.competenciaNatureza)
+        sql = TrocarMarcador(
+            sql, QStringLiteral("--COMPETENCIA"),
+            filtro.competenciaNatureza->first == u'N'
+                ? QStringLiteral("  AND  nat.intNaturezaId = :intCompetenciaNaturezaId")
+                : QStringLiteral("  AND comp.intcompetenciaid = :intCompetenciaNaturezaId"));
+    if (filtro.classeTipoAcao)
+        sql = TrocarMarcador(sql, QStringLiteral("--CLASSE"),
+                             filtro.classeTipoAcao->first == u'T'
+                                 ? QStringLiteral("  AND ta.intTipoAcaoId = :intClasseTipoId")
+                                 : QStringLiteral("  AND clas.intclassecnjid = :intClasseTipoId"));
+    if (filtro.dias != 0)
+        sql = TrocarMarcador(
+            sql, QStringLiteral("--DIAS"),
+            filtro.maisDe
+                ? QStringLiteral("  AND (current_date - m.dtamovimento::date) > :intDias")
+                : QStringLiteral("  AND (current_date - m.dtamovimento::date) < :intDias"));
+    return sql;
+}
+
+void TFormRelatorioConclusoCNJ::Preparar(const FiltroConclusoCNJ& filtro) {
+    Titulo->texto = QStringLiteral("Relatório de Processos Conclusos ao Juiz");
+    Query& q = sqlPrincipal;
+    q.Close();
+    q.setSql(MontarSql(filtro));
+    q.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    q.ParamByName("intCartorioId") = filtro.cartorio;
+    if (filtro.juiz) q.ParamByName("intJuizId") = *filtro.juiz;
+    if (filtro.tipoConclusao) q.ParamByName("intTipoConclusaoId") = *filtro.tipoConclusao;
+    if (filtro.competenciaNatureza)
+        q.ParamByName("intCompetenciaNaturezaId") = filtro.competenciaNatureza->second;
+    if (filtro.classeTipoAcao) q.ParamByName("intClasseTipoId") = filtro.classeTipoAcao->second;
+    if (filtro.dias != 0) q.ParamByName("intDias") = filtro.dias;
 }

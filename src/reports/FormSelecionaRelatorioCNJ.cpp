@@ -81,51 +81,6 @@ const QString kSqlJuiz = QStringLiteral(
     " where v.intMunicipioComarcaId = :intMunicipioComarcaId"
     " order by status, j.strJuiz");
 
-// The open conclusions of the office's cases still with the judge, concluded
-// after some movement of the magistrate's profile; the optional conditions
-// stand on their marker lines.
-const QString kSqlRelatorio = QStringLiteral(
-    "select distinct m.intmovimentoid, m.intprocessoid, m.inttipomovimentocnjid,\n"
-    "       m.strtipomovimento, m.dtamovimento, d.intcartorioid, c.strcartorio, p.strjuiz,\n"
-    "       lpad(p.strNumeroUnico, 25, '0') as strNumeroUnico,\n"
-    "       (current_date - m.dtamovimento::date) as intDiasConcluso,\n"
-    "       fnpartesprocesso(ppc.intMunicipioComarcaId, ppc.intProcessoId, 'P') as partepassiva,\n"
-    "       fnpartesprocesso(ppc.intMunicipioComarcaId, ppc.intProcessoId, 'A') as parteativa,\n"
-    "       coalesce(clas.strClasseCNJ, ta.strTipoAcao) as strclassecnj,\n"
-    "       coalesce(comp.strCompetencia, nat.strNatureza) as strcompetencia\n"
-    "  from tblProtocoloProcessoConcluso ppc\n"
-    "  join tblMovimento m on m.intProcessoId = ppc.intProcessoId\n"
-    "   and m.intMunicipioComarcaId = ppc.intMunicipioComarcaId\n"
-    "   and m.intMovimentoId = ppc.intConclusoMovimentoId\n"
-    "  join tblProcessoReferencia r on r.intProcessoId = ppc.intProcessoId\n"
-    "   and r.intMunicipioComarcaId = ppc.intMunicipioComarcaId\n"
-    "  join tblDistribuicao d on d.intDistribuicaoId = r.intDistribuicaoId\n"
-    "   and d.intMunicipioComarcaId = r.intMunicipioComarcaId\n"
-    "  join tblCartorio c on c.intCartorioId = d.intCartorioId\n"
-    "  join viewProcesso p on p.intProcessoId = ppc.intProcessoId\n"
-    "   and p.intMunicipioComarcaId = ppc.intMunicipioComarcaId\n"
-    "  left join tblCompetencia comp on comp.intCompetenciaId = p.intCompetenciaId\n"
-    "  left join tblClasseCNJ clas on clas.intClasseCNJId = p.intClasseCNJId\n"
-    "  left join tblNatureza nat on nat.intNaturezaId = p.intNaturezaId\n"
-    "  left join tblTipoAcao ta on ta.intTipoAcaoId = p.intTipoAcaoId\n"
-    " where ppc.intMunicipioComarcaId = :intMunicipioComarcaId\n"
-    "   and ppc.bolFinalizado = 'N'\n"
-    "   and m.bolCancelado = 'N'\n"
-    "   and d.intCartorioId = :intCartorioId\n"
-    "   and ppc.dtaMagistrado is null\n"
-    "   and exists (select from tblMovimento mj\n"
-    "                 join tblTipoMovimentoCNJ tj on tj.intTipoMovimentoCNJId = mj.intTipoMovimentoCNJId\n"
-    "                where mj.intProcessoId = ppc.intProcessoId\n"
-    "                  and mj.intMunicipioComarcaId = ppc.intMunicipioComarcaId\n"
-    "                  and mj.bolCancelado = 'N' and tj.intPerfilId = 1\n"
-    "                  and mj.dtaMovimento < m.dtaMovimento)\n"
-    "--JUIZ\n"
-    "--TIPOCONCLUSAO\n"
-    "--COMPETENCIA\n"
-    "--CLASSE\n"
-    "--DIAS\n"
-    " ORDER BY intDiasConcluso desc ");
-
 // The chosen key of a combined list: its letter and its id.
 std::pair<QChar, int> Chave(const TwwDBLookupCombo* lista) {
     const QString chave = lista->LookupValue();
@@ -305,48 +260,20 @@ void TFormSelecionaRelatorioCNJ::btnImprimirClick() {
         rbTipoConclusao->isChecked() ? IdEscolhido(cbTipos) : std::nullopt;
     const int dias = edDiasConcluso->text().toInt();
 
-    using lancamento::TrocarMarcador;
-    QString sql = kSqlRelatorio;
-    if (juiz)
-        sql = TrocarMarcador(sql, QStringLiteral("--JUIZ"),
-                             QStringLiteral("  AND p.intjuizid = :intJuizId"));
-    if (tipoConclusao)
-        sql = TrocarMarcador(sql, QStringLiteral("--TIPOCONCLUSAO"),
-                             QStringLiteral("  AND m.inttipoconclusaoid = :intTipoConclusaoId"));
-    if (competencia.second != 0)
-        sql = TrocarMarcador(
-            sql, QStringLiteral("--COMPETENCIA"),
-            competencia.first == u'N'
-                ? QStringLiteral("  AND  nat.intNaturezaId = :intCompetenciaNaturezaId")
-                : QStringLiteral("  AND comp.intcompetenciaid = :intCompetenciaNaturezaId"));
-    if (classe.second != 0)
-        sql = TrocarMarcador(sql, QStringLiteral("--CLASSE"),
-                             classe.first == u'T'
-                                 ? QStringLiteral("  AND ta.intTipoAcaoId = :intClasseTipoId")
-                                 : QStringLiteral("  AND clas.intclassecnjid = :intClasseTipoId"));
-    if (dias != 0)
-        sql = TrocarMarcador(
-            sql, QStringLiteral("--DIAS"),
-            rbMaisDe->isChecked()
-                ? QStringLiteral("  AND (current_date - m.dtamovimento::date) > :intDias")
-                : QStringLiteral("  AND (current_date - m.dtamovimento::date) < :intDias"));
+    FiltroConclusoCNJ filtro;
+    filtro.cartorio = Sessao().CartorioId;
+    filtro.juiz = juiz;
+    filtro.tipoConclusao = tipoConclusao;
+    if (competencia.second != 0) filtro.competenciaNatureza = competencia;
+    if (classe.second != 0) filtro.classeTipoAcao = classe;
+    filtro.dias = dias;
+    filtro.maisDe = rbMaisDe->isChecked();
 
-    TSessao& sessao = Sessao();
     lancamento::LancarRelatorio(
         [&]() -> std::unique_ptr<TFormRelatorioBasico> {
             auto relatorio = std::make_unique<TFormRelatorioConclusoCNJ>();
-            relatorio->Titulo->texto = QStringLiteral("Relatório de Processos Conclusos ao Juiz");
-            Query& q = relatorio->sqlPrincipal;
-            q.setSql(sql);
-            q.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-            q.ParamByName("intCartorioId") = sessao.CartorioId;
-            if (juiz) q.ParamByName("intJuizId") = *juiz;
-            if (tipoConclusao) q.ParamByName("intTipoConclusaoId") = *tipoConclusao;
-            if (competencia.second != 0)
-                q.ParamByName("intCompetenciaNaturezaId") = competencia.second;
-            if (classe.second != 0) q.ParamByName("intClasseTipoId") = classe.second;
-            if (dias != 0) q.ParamByName("intDias") = dias;
-            q.Open();
+            relatorio->Preparar(filtro);
+            relatorio->sqlPrincipal.Open();
             return relatorio;
         },
         [this](TFormRelatorioBasico& relatorio) {
