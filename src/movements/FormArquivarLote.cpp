@@ -89,11 +89,11 @@ const QString kSqlApensos = QStringLiteral(
     " order by a.intProcessoPrincipalId, a.intProcessoApensadoId");
 
 const QStringList kColunas = {
-    QStringLiteral("strNumeroUnico\t28\tProcesso"),
-    QStringLiteral("intProcessoId\t9\tNº Antigo"),
-    QStringLiteral("strProcessoStatus\t16\tStatus"),
-    QStringLiteral("StrClasseCnjDescricao\t26\tClasse CNJ"),
-    QStringLiteral("strTipoAcao\t22\tTipo Ação"),
+    QStringLiteral("strNumeroUnico\t34\tProcesso"),
+    QStringLiteral("intProcessoId\t10\tNº Antigo"),
+    QStringLiteral("strProcessoStatus\t20\tStatus"),
+    QStringLiteral("StrClasseCnjDescricao\t60\tClasse CNJ"),
+    QStringLiteral("strTipoAcao\t30\tTipo Ação"),
 };
 
 const QString kPerguntaCustas = QStringLiteral(
@@ -254,11 +254,17 @@ TFormArquivarLote::TFormArquivarLote(QWidget* dono) : TFormBasico(dono) {
     dados->addWidget(intjuizid, 1, 0);
     dados->addWidget(lblMotivo, 2, 0);
     dados->addWidget(strMotivo, 3, 0);
-    dados->addWidget(cbLocalizacao, 0, 1);
-    dados->addWidget(strLocalizacao, 1, 1);
-    dados->addWidget(lblSituacao, 2, 1);
-    dados->addWidget(strObservacao, 3, 1);
+    dados->setRowStretch(3, 1);
     corpo->addLayout(dados, 2, 2);
+
+    // The location every archived case gets, on one line under the boxes.
+    auto* local = new QHBoxLayout;
+    local->addWidget(cbLocalizacao);
+    local->addWidget(strLocalizacao, 2);
+    local->addWidget(lblSituacao);
+    local->addWidget(strObservacao, 3);
+    strObservacao->setMaximumHeight(56);
+    corpo->addLayout(local, 3, 0, 1, 3);
     corpo->setRowStretch(1, 3);
     corpo->setRowStretch(2, 2);
     corpo->setColumnStretch(0, 1);
@@ -276,7 +282,7 @@ TFormArquivarLote::TFormArquivarLote(QWidget* dono) : TFormBasico(dono) {
     progresso->addWidget(lblMensagem1);
     progresso->addWidget(lblMensagem2);
     progresso->addWidget(pbLote);
-    corpo->addWidget(pnlLote, 3, 0, 1, 3);
+    corpo->addWidget(pnlLote, 4, 0, 1, 3);
     pnlLote->hide();
 
     MostrarRelatorio = [this](TFormRelatorioProcessosArquivadosEmLote& relatorio) {
