@@ -14,6 +14,7 @@
 
 #include "framework/PesquisaRapida.h"
 #include "framework/Sessao.h"
+#include "movements/FormRelatorioProcessosBaixadosEmLote.h"
 #include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
@@ -98,7 +99,8 @@ TFormBaixarLote::TFormBaixarLote(QWidget* dono) : TFormBasico(dono) {
     Titulo->setText(QStringLiteral("Baixar processos em lote"));
     resize(1000, 680);
     Inserir->setText(QStringLiteral("&Novo"));
-    for (QToolButton* botao : {Apagar, Localizar, Imprimir}) botao->hide();
+    for (QToolButton* botao : {Apagar, Localizar, Consultar}) botao->hide();
+    connect(Imprimir, &QToolButton::clicked, this, [this] { ImprimirClick(); });
     ToolBar3->hide();
     QtdRegistros->hide();
     SqlPrincipal->Tag = 1;
@@ -198,6 +200,10 @@ TFormBaixarLote::TFormBaixarLote(QWidget* dono) : TFormBasico(dono) {
     auto* apagar = new QShortcut(QKeySequence(Qt::Key_Delete), lbBaixar);
     apagar->setContext(Qt::WidgetShortcut);
     connect(apagar, &QShortcut::activated, this, [this] { lbBaixarDelete(); });
+
+    MostrarRelatorio = [this](TFormRelatorioProcessosBaixadosEmLote& relatorio) {
+        relatorio.Visualizar(this);
+    };
 }
 
 void TFormBaixarLote::FormKeyDown(int&, Qt::KeyboardModifiers) {
@@ -404,4 +410,17 @@ void TFormBaixarLote::SalvarClick() {
     lbBaixar->clear();
     ListaProcessos.Limpar();
     Close();
+}
+
+void TFormBaixarLote::ImprimirClick() {
+    TSessao& sessao = Sessao();
+    try {
+        TFormRelatorioProcessosBaixadosEmLote relatorio;
+        relatorio.cabecalho.Preparar(sessao.ComarcaId, intcartorioid->LookupValue().toInt(),
+                                     sessao.UsuarioId, intjuizid->currentText(), strMotivo->Text());
+        relatorio.Abrir(sessao.ComarcaId, ListaProcessos.Processos());
+        MostrarRelatorio(relatorio);
+    } catch (const std::exception&) {
+        MensagemErro(QStringLiteral("Erro ao gerar relatório"));
+    }
 }

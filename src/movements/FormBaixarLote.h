@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "framework/FormBasico.h"
 #include "movements/BaixaRegras.h"
 
@@ -7,6 +9,7 @@ class QListWidget;
 class QProgressBar;
 class QLabel;
 class TPesquisaRapida;
+class TFormRelatorioProcessosBaixadosEmLote;
 
 // "Baixar processos em lote": the user chooses a registry office, picks its
 // cases from the grid (double click or Enter) or by number into "Processos
@@ -37,9 +40,14 @@ class TFormBaixarLote : public TFormBasico {
     // The batch: item texts and the pending-costs answers, side by side.
     ListaLote ListaProcessos;
 
+    // Shows the printed list; by default a modal preview.
+    std::function<void(TFormRelatorioProcessosBaixadosEmLote&)> MostrarRelatorio;
+
     void FormShow() override;
     void InserirClick() override;
     void SalvarClick() override;
+    // Prints the listed cases that stand written off.
+    void ImprimirClick();
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
 
     void intcartorioidExit();

@@ -21,6 +21,7 @@
 #include "intake/FormCadastrarProcessoExcepcional.h"
 #include "intake/FormEnviarPeticaoIntermediaria.h"
 #include "intake/FormReceberRecurso.h"
+#include "movements/FormArquivarLote.h"
 #include "movements/FormArquivarProcesso.h"
 #include "movements/FormBaixarLote.h"
 #include "movements/FormBaixarProcesso.h"
@@ -1492,6 +1493,12 @@ const AbridoresMenu& AbridoresDoPrograma() {
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) { LancarFichaCompleta(&p); });
         // Sending and receiving cases between sectors: the send items of these
         // menus list only the cases of the chosen destination's offices.
+        // Archiving a batch of the user's office's cases, from the office's and the
+        // external distribution's menus.
+        a.Registrar(QStringLiteral("TFormArquivarLote"),
+                    [](TFormPrincipal& p, const ItemMenuPrincipal&) {
+                        TFormModelo::Criar<TFormArquivarLote>(&p)->exec();
+                    });
         // Writing off a batch of an office's cases.
         a.Registrar(QStringLiteral("TFormBaixarLote"),
                     [](TFormPrincipal& p, const ItemMenuPrincipal&) {

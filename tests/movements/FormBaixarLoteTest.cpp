@@ -1,7 +1,8 @@
 // Writing off a batch on screen: an appended case refused by number and
 // taken by double click after the warning, a double click taking a listed
-// case out, the start question keeping the batch, and one failing case
-// named in the final message while the others are written off.
+// case out, the start question keeping the batch, one failing case
+// named in the final message while the others are written off, and the
+// print of the listed cases that stand written off.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "framework/AmbienteFormularios.h"
 #include "framework/PesquisaRapida.h"
 #include "movements/FormBaixarLote.h"
+#include "movements/FormRelatorioProcessosBaixadosEmLote.h"
 
 namespace {
 
@@ -105,6 +107,39 @@ TEST_F(FormBaixarLoteTeste, BaixaOLote) {
               QStringLiteral("Arquivo geral\r\r   Resp: distribuidor"));
     EXPECT_TRUE(form->ListaProcessos.Itens().isEmpty());
     EXPECT_FALSE(form->isVisible());
+}
+
+// The print lists only the batch's cases that stand written off (status 7),
+// under the chosen office's heading; the tool bar offers it and no search.
+TEST_F(FormBaixarLoteTeste, ImprimeOsBaixados) {
+    auto form = TFormModelo::Criar<TFormBaixarLote>(janela.get());
+    std::vector<relatorio::Documento> documentos;
+    form->MostrarRelatorio = [&documentos](TFormRelatorioProcessosBaixadosEmLote& r) {
+        documentos.push_back(r.Gerar());
+    };
+    form->show();
+    EXPECT_TRUE(form->Imprimir->isVisible());
+    EXPECT_FALSE(form->Consultar->isVisible());
+    form->intcartorioid->SetLookupValue(QStringLiteral("1"));
+    form->intcartorioidExit();
+    Clicar(*form, 123);
+    Clicar(*form, 124);
+    form->intjuizid->SetLookupValue(QStringLiteral("1"));
+    form->strMotivo->setPlainText(QStringLiteral("Arquivo geral"));
+    ExecutarAdmin(QStringLiteral("select fnGravarStatusProcesso(2101, 123, 7, 2)"));
+    form->ImprimirClick();
+    ASSERT_EQ(documentos.size(), 1u);
+    const relatorio::Documento& doc = documentos[0];
+    const auto textos = [&doc](const QString& elemento) {
+        QStringList r;
+        for (int p = 0; p < doc.NumeroPaginas(); ++p)
+            for (const auto& item : doc.ItensDoElemento(p, elemento)) r << item.texto.trimmed();
+        return r;
+    };
+    EXPECT_EQ(textos(QStringLiteral("intProcessoId")), QStringList{QStringLiteral("123")});
+    EXPECT_EQ(textos(QStringLiteral("lblJustificativa")),
+              QStringList{QStringLiteral("Arquivo geral")});
+    EXPECT_FALSE(textos(QStringLiteral("lblCartorio")).value(0).isEmpty());
 }
 
 }  // namespace

@@ -400,6 +400,9 @@ const Direito kDireitos[] = {
     {"select * from SP_DesarquivarProcesso(%7)", Cartorio | Magistrado},
     {"select fnProcessoConclusoJuiz(%2)", Cartorio | Magistrado},
     {"select fnProcessoCustasPendentes(%2)", Distribuicao | Cartorio | Magistrado},
+    // the batch archive's grid, judges and appending links (its writes are the archive
+    // procedure and the location entries above)
+    {"select * from tblProcessoApenso, tblVaraCartorio, tblVaraJuiz where false", Todos},
     {"select fnpartesprocesso(%3)", Cartorio | Magistrado},
     {"select * from tblClasse where false", Cartorio | Magistrado},
     // hearings and judgments: written only through their procedures; the

@@ -1,0 +1,156 @@
+// A batch archive through the form's save path against the server's own
+// time of the same calls and against plain single calls, on a generated
+// district: the registry office (escrivao, office 1, sector 2) archives
+// LUMORAPG_BENCH_LOTE cases (default 2,000) of a district of
+// LUMORAPG_BENCH_PROCESSOS generated cases (default 200,000):
+//   - the form's save path: per case the pass's read of the case and the
+//     archive in its own transaction (ArquivamentoLote.h), wall time seen
+//     by the program;
+//   - the server's time of the same calls on other cases: EXPLAIN ANALYZE of
+//     each call inside one transaction that is rolled back, summed;
+//   - the same number of other cases, one bare SP_ArquivarProcesso call each.
+// Printed: the three times, cases per second of each, and the ratios. Every
+// case must be archived without error and with one archive movement:
+// anything else fails the program.
+//
+// Not a test: run it with scripts/bench bench_arquivar_lote. A quick run:
+// LUMORAPG_BENCH_PROCESSOS=2000 LUMORAPG_BENCH_LOTE=50.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QStringList>
+#include <cstdio>
+
+#include "ComumBench.h"
+#include "DistritoBench.h"
+#include "LoteBench.h"
+#include "movements/ArquivamentoLote.h"
+#include "movements/ArquivamentoRegras.h"
+
+namespace {
+
+const QString kBanco = QStringLiteral("lumorapg_bench_arquivar_lote");
+
+// The definitive archive of one case, as the form sends it.
+const QString kSqlArquivarUm = QStringLiteral(
+    "select interro as erro, :id as processo, msg as retorno from SP_ArquivarProcesso(:id, 2101,"
+    " 8, 1, 246, :strMotivo, 'N', 10, 3, 'S', 'S', 'S')");
+
+// Generated public cases of office 1 lying in its sector 2, active, neither
+// with the judge nor in transit, in id order, from the n-th on.
+const QString kSqlCasos = QStringLiteral(
+    "select p.intProcessoId from tblProcesso p\n"
+    "  join tblProcessoReferencia r on r.intProcessoId = p.intProcessoId\n"
+    "   and r.intMunicipioComarcaId = p.intMunicipioComarcaId\n"
+    "  join tblDistribuicao d on d.intDistribuicaoId = r.intDistribuicaoId\n"
+    "   and d.intMunicipioComarcaId = r.intMunicipioComarcaId\n"
+    " where p.intMunicipioComarcaId = 2101 and p.intProcessoId >= :primeiro\n"
+    "   and p.intSetorId = 2 and d.intCartorioId = 1 and p.bolSegredoJustica = 'N'\n"
+    "   and fnStatusAtualProcesso(2101, p.intProcessoId) in (1, 2)\n"
+    "   and coalesce(r.intMovimentoRemessaId, 0) <= coalesce(r.intMovimentoRecebimentoId, 0)\n"
+    "   and not fnProcessoConclusoJuiz(2101, p.intProcessoId)\n"
+    " order by p.intProcessoId limit :quantos");
+
+constexpr int kTipoArquivo = kMovimentoArquivoDefinitivo;
+const QString kMotivo = JustificativaComResponsavel(QStringLiteral("Arquivamento em lote."),
+                                                    QStringLiteral("escrivao"));
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (!AmbienteBenchPronto()) return 1;
+    const int processos =
+        std::max(1000, bench::InteiroDoAmbiente("LUMORAPG_BENCH_PROCESSOS", 200000));
+    const int lote = std::max(1, bench::InteiroDoAmbiente("LUMORAPG_BENCH_LOTE", 2000));
+    bench::MensagensGuardadas mensagens;
+    Conexao admin;
+    Conexao escrivao;
+    std::vector<int> casos;
+    try {
+        casos = bench::DistritoComAmostra(admin, kBanco, processos, kSqlCasos, 3 * lote,
+                                          "o distrito gerado tem poucos processos arquiváveis");
+        bench::AbrirComoBalcao(escrivao, kBanco, QStringLiteral("escrivao"),
+                               QStringLiteral("perfil_cartorio"), 1, 2);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "preparação falhou: %s\n", e.what());
+        return 1;
+    }
+    const std::vector<int> doLote(casos.begin(), casos.begin() + lote);
+    const std::vector<int> doExplain(casos.begin() + lote, casos.begin() + 2 * lote);
+    const std::vector<int> umAUm(casos.begin() + 2 * lote, casos.end());
+
+    QStringList problemas;
+    double segLote = 0, segServidor = 0, segUmAUm = 0;
+    try {
+        // The form's save path: the pass's read and the guarded archive of each case.
+        PedidoArquivamentoLote pedido;
+        pedido.ComarcaId = 2101;
+        pedido.JuizId = 1;
+        pedido.UsuarioId = 3;
+        pedido.Justificativa = kMotivo;
+        QElapsedTimer relogio;
+        relogio.start();
+        int errosLote = 0;
+        for (int id : doLote) {
+            const QString nota =
+                NotaRecusaArquivamentoLote(LerSituacaoArquivamentoLote(escrivao, 2101, id));
+            const int erro =
+                nota.isEmpty() ? ArquivarCasoDoLote(escrivao, pedido, id, true, QStringLiteral("S"))
+                               : -1;
+            if (erro != 0 && ++errosLote <= 3)
+                problemas << QStringLiteral("processo %1: %2 %3").arg(id).arg(erro).arg(nota);
+        }
+        segLote = relogio.nsecsElapsed() / 1e9;
+        if (errosLote) problemas << QStringLiteral("lote: %1 processos com erro").arg(errosLote);
+
+        // The server's time of the same calls, rolled back.
+        escrivao.Executar(QStringLiteral("begin"));
+        const QRegularExpression execucao(QStringLiteral("Execution Time: ([0-9.]+) ms"));
+        for (int id : doExplain) {
+            Query explicado(escrivao,
+                            QStringLiteral("explain (analyze, format text) ") + kSqlArquivarUm);
+            explicado.ParamByName("id") = id;
+            explicado.ParamByName("strMotivo") = kMotivo;
+            explicado.Open();
+            QString plano;
+            for (; !explicado.Eof(); explicado.Next())
+                plano += explicado.Fields(0).AsString() + QLatin1Char('\n');
+            const auto tempo = execucao.match(plano);
+            if (!tempo.hasMatch()) {
+                problemas << QStringLiteral("EXPLAIN ANALYZE sem tempo de execução");
+                break;
+            }
+            segServidor += tempo.captured(1).toDouble() / 1000.0;
+        }
+        escrivao.Executar(QStringLiteral("rollback"));
+
+        // One bare call per case.
+        relogio.restart();
+        int errosUm = 0;
+        for (int id : umAUm) {
+            Query um(escrivao, kSqlArquivarUm);
+            um.ParamByName("id") = id;
+            um.ParamByName("strMotivo") = kMotivo;
+            um.Open();
+            errosUm += bench::ErrosDoLote(um, problemas);
+        }
+        segUmAUm = relogio.nsecsElapsed() / 1e9;
+        if (errosUm) problemas << QStringLiteral("um a um: %1 processos com erro").arg(errosUm);
+
+        std::vector<int> arquivados = doLote;
+        arquivados.insert(arquivados.end(), umAUm.begin(), umAUm.end());
+        bench::VerificarUmaVezCada(admin, kTipoArquivo, arquivados, doExplain, "arquivamentos",
+                                   problemas);
+    } catch (const std::exception& e) {
+        problemas << QStringLiteral("a rodada parou: %1").arg(QString::fromUtf8(e.what()));
+    }
+    escrivao.Close();
+    admin.Close();
+
+    if (bench::RelatarLote("Arquivamento", "arquivado", lote, processos, segLote, segServidor,
+                           segUmAUm, mensagens.Textos(), problemas) != 0)
+        return 1;
+    bench::ApagarBanco(kBanco);
+    return 0;
+}

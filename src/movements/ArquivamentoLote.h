@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "movements/ArquivamentoLoteRegras.h"
+
+class Conexao;
+
+// The batch archive's work on one case, apart from the screen: what a pass
+// reads before archiving, and the archive with whatever must land with it
+// (the case's location) as one transaction.
+
+// What is the same for every case of a batch.
+struct PedidoArquivamentoLote {
+    int ComarcaId = 0;
+    int JuizId = 0;
+    int UsuarioId = 0;
+    QString Justificativa;  // with its "Resp:" line
+    QString IsentaCustas = QStringLiteral("N");
+};
+
+// The case's status, sector and whether it is with the judge.
+SituacaoArquivamentoLote LerSituacaoArquivamentoLote(Conexao& conexao, int comarcaId,
+                                                     int processoId);
+
+// Archives the case (definitively or provisionally) with the pending-costs
+// answer `custas`; when the procedure archived it, `aposArquivar` runs in the
+// same transaction. Answers the procedure's error number (0: archived); an
+// exception leaves nothing written.
+int ArquivarCasoDoLote(Conexao& conexao, const PedidoArquivamentoLote& pedido, int processoId,
+                       bool definitivo, const QString& custas,
+                       const std::function<void()>& aposArquivar = {});

@@ -1,0 +1,641 @@
+#include "movements/FormArquivarLote.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QProgressBar>
+#include <QShortcut>
+#include <QStyledItemDelegate>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "framework/PesquisaRapida.h"
+#include "framework/Sessao.h"
+#include "movements/ArquivamentoLote.h"
+#include "movements/ArquivamentoRegras.h"
+#include "movements/FormRelatorioProcessosArquivadosEmLote.h"
+#include "platform/CursorEspera.h"
+#include "platform/Mensagens.h"
+#include "platform/db/ErroBanco.h"
+#include "records/FormLocalizacaoProcesso.h"
+
+namespace {
+
+const QString kTagSalvar = QStringLiteral("FormArquivarLote.SalvarClick");
+
+// The office's active cases that lie with the office (not in transit),
+// newest first.
+const QString kSqlProcessos = QStringLiteral(
+    "select p.intProcessoId, d.dtaDistribuicao, p.dtaAbertura, c.strCartorio,\n"
+    "       coalesce(ta.strTipoAcao, 'NÃO DISPONÍVEL') as strTipoAcao,\n"
+    "       coalesce(cc.strClasseCNJDescricao, cc.strClasseCNJ, 'NÃO DISPONÍVEL') as "
+    "StrClasseCnjDescricao,\n"
+    "       s.strProcessoStatus, lpad(coalesce(p.strNumeroUnico, ''), 25, '0') as strNumeroUnico\n"
+    "  from tblProcesso p\n"
+    "  join tblProcessoReferencia r on r.intProcessoId = p.intProcessoId\n"
+    "   and r.intMunicipioComarcaId = p.intMunicipioComarcaId\n"
+    "  join tblDistribuicao d on d.intDistribuicaoId = r.intDistribuicaoId\n"
+    "   and d.intMunicipioComarcaId = r.intMunicipioComarcaId\n"
+    "  join tblCartorio c on c.intCartorioId = d.intCartorioId\n"
+    "   and c.intMunicipioComarcaId = d.intMunicipioComarcaId\n"
+    "  join tblProcessoStatusHistorico h on h.intProcessoStatusHistoricoId = "
+    "r.intProcessoStatusHistoricoId\n"
+    "   and h.intMunicipioComarcaId = r.intMunicipioComarcaId\n"
+    "  join tblProcessoStatus s on s.intProcessoStatusId = h.intProcessoStatusId\n"
+    "  left join tblTipoAcao ta on ta.intTipoAcaoId = p.intTipoAcaoId\n"
+    "  left join tblClasseCNJ cc on cc.intClasseCNJId = p.intClasseCNJId\n"
+    " where p.intMunicipioComarcaId = :intMunicipioComarcaId and d.intCartorioId = :intCartorioId\n"
+    "   and h.intProcessoStatusId in (1, 2)\n"
+    "   and coalesce(r.intMovimentoRemessaId, 0) <= coalesce(r.intMovimentoRecebimentoId, 0)\n"
+    " order by p.dtaAbertura desc");
+
+// Judges with an open period at a court of the office.
+const QString kSqlJuiz = QStringLiteral(
+    "select distinct j.intJuizId, upper(j.strJuiz) as strJuiz\n"
+    "  from tblVaraJuiz vj\n"
+    "  join tblJuiz j on j.intJuizId = vj.intJuizId\n"
+    "  join tblVaraCartorio vc on vc.intVaraId = vj.intVaraId\n"
+    "   and vc.intMunicipioComarcaId = vj.intMunicipioComarcaId\n"
+    " where vc.intCartorioId = :intCartorioId and vj.intMunicipioComarcaId = "
+    ":intMunicipioComarcaId\n"
+    "   and (vj.dtaTermino is null or vj.dtaTermino >= now())\n"
+    " order by 2");
+
+const QString kSqlCustas = QStringLiteral(
+    "select fnProcessoCustasPendentes(:intMunicipioComarcaId, :intProcessoId) as pendente");
+
+const QString kSqlConcluso = QStringLiteral(
+    "select fnProcessoConclusoJuiz(:intMunicipioComarcaId, :intProcessoId) as concluso");
+
+// The appending links of the case, both ends as the batch writes them.
+const QString kSqlApensos = QStringLiteral(
+    "select a.intProcessoPrincipalId, lpad(coalesce(pp.strNumeroUnico, ''), 25, '0') as "
+    "strNumeroPrincipal,\n"
+    "       a.intProcessoApensadoId, lpad(coalesce(pa.strNumeroUnico, ''), 25, '0') as "
+    "strNumeroApensado\n"
+    "  from tblProcessoApenso a\n"
+    "  join tblProcesso pp on pp.intProcessoId = a.intProcessoPrincipalId\n"
+    "   and pp.intMunicipioComarcaId = a.intMunicipioComarcaId\n"
+    "  join tblProcesso pa on pa.intProcessoId = a.intProcessoApensadoId\n"
+    "   and pa.intMunicipioComarcaId = a.intMunicipioComarcaId\n"
+    " where a.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    "   and (a.intProcessoPrincipalId = :intProcessoId or a.intProcessoApensadoId = "
+    ":intProcessoId)\n"
+    " order by a.intProcessoPrincipalId, a.intProcessoApensadoId");
+
+const QStringList kColunas = {
+    QStringLiteral("strNumeroUnico\t34\tProcesso"),
+    QStringLiteral("intProcessoId\t10\tNº Antigo"),
+    QStringLiteral("strProcessoStatus\t20\tStatus"),
+    QStringLiteral("StrClasseCnjDescricao\t60\tClasse CNJ"),
+    QStringLiteral("strTipoAcao\t30\tTipo Ação"),
+};
+
+const QString kPerguntaCustas = QStringLiteral(
+    "ATENÇÃO: O processo informado possui custas pendentes. Confirma Arquivamento nessas "
+    "condições ? ");
+
+const QString kPerguntaApenso = QStringLiteral(
+    "Este processo está apensado a outro(s). A baixa deste processo acarretará no seu "
+    "desapensamento.\rDeseja continuar?");
+
+// The grid's rows: the case number in bold; a case of the definitive box
+// white on blue, of the provisional box white on red, any other maroon.
+class DelegadoLote : public QStyledItemDelegate {
+  public:
+    DelegadoLote(QObject* pai, std::function<int(const QModelIndex&)> caixa)
+        : QStyledItemDelegate(pai), caixa_(std::move(caixa)) {}
+
+    void paint(QPainter* pintor, const QStyleOptionViewItem& opcao,
+               const QModelIndex& indice) const override {
+        QStyleOptionViewItem o = opcao;
+        initStyleOption(&o, indice);
+        const bool atual = o.state & QStyle::State_Selected;
+        o.state &= ~QStyle::State_Selected;
+        const int caixa = caixa_(indice);
+        const QColor fundo = caixa == 1   ? QColor(Qt::blue)
+                             : caixa == 2 ? QColor(Qt::red)
+                             : atual      ? QColor(0xDD, 0xDD, 0xEE)
+                                          : QColor(Qt::white);
+        pintor->fillRect(o.rect, fundo);
+        o.palette.setColor(QPalette::Text, caixa != 0 ? QColor(Qt::white) : QColor(0x80, 0, 0));
+        if (indice.column() == 0) o.font.setBold(true);
+        QStyledItemDelegate::paint(pintor, o, indice);
+    }
+
+  private:
+    std::function<int(const QModelIndex&)> caixa_;
+};
+
+QListWidget* NovaCaixa(QWidget* pai, const QString& nome) {
+    auto* caixa = new QListWidget(pai);
+    caixa->setObjectName(nome);
+    return caixa;
+}
+
+}  // namespace
+
+TFormArquivarLote::TFormArquivarLote(QWidget* dono) : TFormBasico(dono) {
+    setObjectName(QStringLiteral("FormArquivarLote"));
+    setWindowTitle(QStringLiteral("Arquivar Processos em Lote"));
+    Titulo->setText(QStringLiteral("Arquivar Processos em Lote"));
+    resize(1100, 700);
+    Inserir->setText(QStringLiteral("Limpar"));
+    for (QToolButton* botao : {Apagar, Localizar, Consultar}) botao->hide();
+    connect(Imprimir, &QToolButton::clicked, this, [this] { ImprimirClick(); });
+    ToolBar3->hide();
+    QtdRegistros->hide();
+    SqlPrincipal->Tag = 1;
+
+    TSessao& sessao = Sessao();
+    sqlProcessos =
+        new TADOQuery(this, QStringLiteral("sqlProcessos"), sessao.Conexao, kSqlProcessos);
+    sqlProcessos->CommandTimeout = 60;
+    sqlJuiz = new TADOQuery(this, QStringLiteral("sqlJuiz"), sessao.Conexao, kSqlJuiz);
+    for (TADOQuery* q : {sqlProcessos, sqlJuiz}) q->Tag = 1;
+    dsProcessos = new TDataSource(this, QStringLiteral("dsProcessos"), sqlProcessos);
+
+    auto* corpo = new QGridLayout(AreaCliente);
+    lblQuantidade = new QLabel(AreaCliente);
+    lblQuantidade->setObjectName(QStringLiteral("lblQuantidade"));
+    corpo->addWidget(lblQuantidade, 0, 0, Qt::AlignBottom);
+
+    pesquisaRapida =
+        new TPesquisaRapida(AreaCliente, *Eventos,
+                            {QStringLiteral("btLocalizarProcesso"), QStringLiteral("Localizar"),
+                             QStringLiteral("Entre com o número do processo."), true});
+    pesquisaRapida->setTitle(QStringLiteral("Pesquisa rápida"));
+    pesquisaRapida->Lista = [this] { return static_cast<Query*>(sqlProcessos); };
+    connect(pesquisaRapida, &TPesquisaRapida::Encontrado, this,
+            [this] { btLocalizarProcessoClick(); });
+    corpo->addWidget(pesquisaRapida, 0, 1);
+
+    rgOpcoes = new TwwRadioGroup(AreaCliente, QStringLiteral("rgOpcoes"),
+                                 QStringLiteral(" Opções de arquivamento "));
+    rgOpcoes->Tag = 1;
+    rgOpcoes->SetItems({QStringLiteral("Definitivo"), QStringLiteral("Provisório")});
+    rgOpcoes->SetEmLinha(true);
+    rgOpcoes->SetItemIndex(0);
+    corpo->addWidget(rgOpcoes, 0, 2);
+
+    gridProcessos = new TwwDBGrid(AreaCliente, QStringLiteral("gridProcessos"));
+    gridProcessos->SetSelected(kColunas);
+    gridProcessos->SetDataSource(dsProcessos);
+    gridProcessos->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gridProcessos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gridProcessos->setItemDelegate(new DelegadoLote(gridProcessos, [this](const QModelIndex& i) {
+        const QString item = TextoItemLote(i.sibling(i.row(), 0).data().toString(),
+                                           i.sibling(i.row(), 1).data().toInt());
+        if (!lbArquivarDef->findItems(item, Qt::MatchExactly).isEmpty()) return 1;
+        if (!lbArquivarProv->findItems(item, Qt::MatchExactly).isEmpty()) return 2;
+        return 0;
+    }));
+    connect(gridProcessos, &QAbstractItemView::doubleClicked, this,
+            [this] { gridProcessosDblClick(); });
+    connect(gridProcessos, &TwwDBGrid::TeclaPressionada, this, [this](int tecla, auto) {
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) gridProcessosDblClick();
+        if (tecla == Qt::Key_Delete) lbArquivarDelete();
+    });
+    corpo->addWidget(gridProcessos, 1, 0, 1, 3);
+
+    // The two boxes side by side, then the judge, the justification and the location.
+    auto* caixas = new QHBoxLayout;
+    const auto grupoCaixa = [this, caixas](const QString& nome, const QString& titulo) {
+        auto* grupo = new QGroupBox(titulo, AreaCliente);
+        grupo->setObjectName(QStringLiteral("gb") + nome);
+        auto* lista = new QVBoxLayout(grupo);
+        QListWidget* caixa = NovaCaixa(grupo, nome);
+        lista->addWidget(caixa);
+        caixas->addWidget(grupo);
+        // Del in a box takes its selected case out of the batch.
+        auto* apagar = new QShortcut(QKeySequence(Qt::Key_Delete), caixa);
+        apagar->setContext(Qt::WidgetShortcut);
+        connect(apagar, &QShortcut::activated, this, [this, caixa] { lbArquivarDelete(caixa); });
+        return caixa;
+    };
+    lbArquivarDef = grupoCaixa(QStringLiteral("lbArquivarDef"), QStringLiteral("Definitivamente"));
+    lbArquivarProv =
+        grupoCaixa(QStringLiteral("lbArquivarProv"), QStringLiteral("Provisoriamente"));
+    corpo->addLayout(caixas, 2, 0, 1, 2);
+
+    auto* dados = new QGridLayout;
+    intjuizid = new TwwDBLookupCombo(AreaCliente, QStringLiteral("intjuizid"));
+    intjuizid->Tag = 1;
+    intjuizid->LookupField = QStringLiteral("intJuizId");
+    intjuizid->Selected = {QStringLiteral("strJuiz\t40\tJuiz(a)")};
+    intjuizid->setMaxVisibleItems(10);
+    auto* lblJuiz = new QLabel(QStringLiteral("Juiz(a)"), AreaCliente);
+    lblJuiz->setBuddy(intjuizid);
+    strMotivo = new TMemo(AreaCliente, QStringLiteral("strMotivo"));
+    strMotivo->Tag = 1;
+    auto* lblMotivo = new QLabel(QStringLiteral("Justificativa"), AreaCliente);
+    lblMotivo->setBuddy(strMotivo);
+    ckIsentarCustas = new TCheckBox(AreaCliente, QStringLiteral("ckIsentarCustas"),
+                                    QStringLiteral("Isentar Custas"));
+    ckIsentarCustas->Tag = 1;
+    ckIsentarCustas->hide();
+    cbLocalizacao = new TCheckBox(AreaCliente, QStringLiteral("cbLocalizacao"),
+                                  QStringLiteral("Informar localização dos processos"));
+    cbLocalizacao->Tag = 1;
+    connect(cbLocalizacao, &QAbstractButton::toggled, this, [this] { cbLocalizacaoClick(); });
+    strLocalizacao = new TEdit(AreaCliente, QStringLiteral("strLocalizacao"));
+    strLocalizacao->setToolTip(
+        QStringLiteral("Digite uma observação sobre a localização do processo se necessário"));
+    lblSituacao = new QLabel(QStringLiteral("Situação"), AreaCliente);
+    strObservacao = new TMemo(AreaCliente, QStringLiteral("strObservacao"));
+    strObservacao->Tag = 1;
+    lblSituacao->setBuddy(strObservacao);
+    dados->addWidget(lblJuiz, 0, 0);
+    dados->addWidget(intjuizid, 1, 0);
+    dados->addWidget(lblMotivo, 2, 0);
+    dados->addWidget(strMotivo, 3, 0);
+    dados->setRowStretch(3, 1);
+    corpo->addLayout(dados, 2, 2);
+
+    // The location every archived case gets, on one line under the boxes.
+    auto* local = new QHBoxLayout;
+    local->addWidget(cbLocalizacao);
+    local->addWidget(strLocalizacao, 2);
+    local->addWidget(lblSituacao);
+    local->addWidget(strObservacao, 3);
+    strObservacao->setMaximumHeight(56);
+    corpo->addLayout(local, 3, 0, 1, 3);
+    corpo->setRowStretch(1, 3);
+    corpo->setRowStretch(2, 2);
+    corpo->setColumnStretch(0, 1);
+    corpo->setColumnStretch(1, 1);
+    corpo->setColumnStretch(2, 1);
+
+    // The progress of a save.
+    pnlLote = new QWidget(AreaCliente);
+    pnlLote->setObjectName(QStringLiteral("pnlLote"));
+    auto* progresso = new QVBoxLayout(pnlLote);
+    progresso->addWidget(new QLabel(QStringLiteral(" Por favor, aguarde..."), pnlLote));
+    lblMensagem1 = new QLabel(pnlLote);
+    lblMensagem2 = new QLabel(pnlLote);
+    pbLote = new QProgressBar(pnlLote);
+    progresso->addWidget(lblMensagem1);
+    progresso->addWidget(lblMensagem2);
+    progresso->addWidget(pbLote);
+    corpo->addWidget(pnlLote, 4, 0, 1, 3);
+    pnlLote->hide();
+
+    MostrarRelatorio = [this](TFormRelatorioProcessosArquivadosEmLote& relatorio) {
+        relatorio.Visualizar(this);
+    };
+    cbLocalizacaoClick();
+}
+
+TFormArquivarLote::~TFormArquivarLote() = default;
+
+void TFormArquivarLote::FormKeyDown(int&, Qt::KeyboardModifiers) {
+    // Enter, F2, F3 and F12 mean nothing on this screen.
+}
+
+void TFormArquivarLote::FormShow() {
+    TSessao& sessao = Sessao();
+    sqlJuiz->Close();
+    sqlJuiz->ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+    sqlJuiz->ParamByName("intCartorioId") = sessao.CartorioId;
+    sqlJuiz->Open();
+    intjuizid->DefinirConsulta(*sqlJuiz);
+    AbrirProcessos();
+    pesquisaRapida->Reiniciar();
+    TFormBasico::FormShow();
+    pesquisaRapida->Entrada()->FocarNumero();
+    cbLocalizacaoClick();
+}
+
+void TFormArquivarLote::AbrirProcessos() {
+    TSessao& sessao = Sessao();
+    sqlProcessos->Close();
+    sqlProcessos->ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+    sqlProcessos->ParamByName("intCartorioId") = sessao.CartorioId;
+    sqlProcessos->Open();
+    lblQuantidade->setText(TextoQuantidadeProcessos(sqlProcessos->RecordCount()));
+}
+
+void TFormArquivarLote::cbLocalizacaoClick() {
+    const bool ativo = cbLocalizacao->isChecked();
+    for (QWidget* controle :
+         std::initializer_list<QWidget*>{strLocalizacao, lblSituacao, strObservacao})
+        controle->setEnabled(ativo);
+}
+
+bool TFormArquivarLote::Definitivo() const {
+    return rgOpcoes->ItemIndex() != 1;
+}
+
+QListWidget* TFormArquivarLote::CaixaDaOpcao() const {
+    return Definitivo() ? lbArquivarDef : lbArquivarProv;
+}
+
+QString TFormArquivarLote::ItemAtual() const {
+    if (!sqlProcessos->Active() || sqlProcessos->IsEmpty()) return {};
+    return TextoItemLote(sqlProcessos->FieldByName("strNumeroUnico").AsString(),
+                         sqlProcessos->FieldByName("intProcessoId").AsInteger());
+}
+
+int TFormArquivarLote::QuantidadeNaCaixa(QListWidget* caixa) const {
+    return caixa->count();
+}
+
+QList<int> TFormArquivarLote::ProcessosDaCaixa(QListWidget* caixa) const {
+    QList<int> ids;
+    for (int i = 0; i < caixa->count(); ++i) ids << ProcessoDoItemLote(caixa->item(i)->text());
+    return ids;
+}
+
+void TFormArquivarLote::Incluir(QListWidget* caixa, const QString& item, const QString& custas) {
+    if (ListaProcessos.Incluir(item, custas)) caixa->addItem(item);
+    gridProcessos->viewport()->update();
+}
+
+QString TFormArquivarLote::Remover(const QString& item) {
+    const qsizetype i = ListaProcessos.Itens().indexOf(item);
+    const QString custas = i < 0 ? QStringLiteral("N") : ListaProcessos.Custas().at(i);
+    ListaProcessos.Remover(item);
+    for (QListWidget* caixa : {lbArquivarDef, lbArquivarProv})
+        for (QListWidgetItem* linha : caixa->findItems(item, Qt::MatchExactly))
+            delete caixa->takeItem(caixa->row(linha));
+    gridProcessos->viewport()->update();
+    return custas;
+}
+
+void TFormArquivarLote::LimparPesquisa() {
+    pesquisaRapida->Reiniciar();
+    pesquisaRapida->Entrada()->FocarNumero();
+}
+
+bool TFormArquivarLote::PossuiCustasPendentes(int processoId) {
+    try {
+        Query custas(Sessao().Conexao, kSqlCustas);
+        custas.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+        custas.ParamByName("intProcessoId") = processoId;
+        custas.Open();
+        return custas.FieldByName("pendente").AsBoolean();
+    } catch (const std::exception& erro) {
+        ShowMessage(QStringLiteral("Erro ao pesquisar custas.\r\rMensagem: ") +
+                    MensagemDaExcecao(erro));
+        return false;
+    }
+}
+
+bool TFormArquivarLote::Concluso(int processoId) {
+    Query concluso(Sessao().Conexao, kSqlConcluso);
+    concluso.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    concluso.ParamByName("intProcessoId") = processoId;
+    concluso.Open();
+    return concluso.FieldByName("concluso").AsBoolean();
+}
+
+QList<VinculoApensoLote> TFormArquivarLote::Vinculos(int processoId) {
+    Query apensos(Sessao().Conexao, kSqlApensos);
+    apensos.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    apensos.ParamByName("intProcessoId") = processoId;
+    apensos.Open();
+    QList<VinculoApensoLote> vinculos;
+    for (apensos.First(); !apensos.Eof(); apensos.Next())
+        vinculos.append({TextoItemLote(apensos.FieldByName("strNumeroPrincipal").AsString(),
+                                       apensos.FieldByName("intProcessoPrincipalId").AsInteger()),
+                         TextoItemLote(apensos.FieldByName("strNumeroApensado").AsString(),
+                                       apensos.FieldByName("intProcessoApensadoId").AsInteger())});
+    return vinculos;
+}
+
+bool TFormArquivarLote::ApensoForaDoLote(int processoId) {
+    return ::ApensoForaDoLote(Vinculos(processoId), ListaProcessos);
+}
+
+void TFormArquivarLote::IncluirApensos(int processoId, const QString& custas) {
+    for (const QString& item : ApensosAIncluir(Vinculos(processoId), ListaProcessos))
+        Incluir(CaixaDaOpcao(), item, custas);
+}
+
+// The concluso case stops; a definitive archive asks about arrest warrants.
+bool TFormArquivarLote::PodeEntrarNaOpcao(int processoId) {
+    if (Concluso(processoId)) {
+        MensagemAviso(QStringLiteral("O processo nº ") +
+                      sqlProcessos->FieldByName("strNumeroUnico").AsString() +
+                      QStringLiteral(" está concluso ao juiz.  \rPor favor, solicite ao juiz que "
+                                     "movimente o processo antes de tentar arquivá-lo/baixá-lo."));
+        return false;
+    }
+    return !Definitivo() ||
+           Sessao().AvisarMandadosPrisao(QString::number(processoId),
+                                         QStringLiteral("arquivar processo definitivamente"));
+}
+
+void TFormArquivarLote::btLocalizarProcessoClick() {
+    const QString item = ItemAtual();
+    if (item.isEmpty()) return;
+    const int processo = ProcessoDoItemLote(item);
+    QString custas = QStringLiteral("N");
+    if (PossuiCustasPendentes(processo)) {
+        if (!Confirmar(kPerguntaCustas)) {
+            LimparPesquisa();
+            return;
+        }
+        custas = QStringLiteral("S");
+    }
+    if (ApensoForaDoLote(processo)) {
+        if (MessageDlg(kPerguntaApenso, TipoMensagem::Erro, Botoes::SimNao) != Resposta::Sim)
+            return;
+        IncluirApensos(processo, custas);
+    }
+    if (!PodeEntrarNaOpcao(processo)) return;
+    if (!ListaProcessos.Contem(item)) Incluir(CaixaDaOpcao(), item, custas);
+    LimparPesquisa();
+    gridProcessos->viewport()->update();
+}
+
+void TFormArquivarLote::gridProcessosDblClick() {
+    const QString item = ItemAtual();
+    if (item.isEmpty()) return;
+    const int processo = ProcessoDoItemLote(item);
+    QString custas = QStringLiteral("N");
+    if (ListaProcessos.Contem(item)) {
+        // Moving a case between the boxes keeps the answer it was given.
+        custas = Remover(item);
+    } else {
+        if (PossuiCustasPendentes(processo)) {
+            if (!Confirmar(kPerguntaCustas)) return;
+            custas = QStringLiteral("S");
+        }
+        if (ApensoForaDoLote(processo) && !Confirmar(kPerguntaApenso)) return;
+    }
+    if (!PodeEntrarNaOpcao(processo)) return;
+    Incluir(CaixaDaOpcao(), item, custas);
+}
+
+void TFormArquivarLote::lbArquivarDelete(QListWidget* caixa) {
+    if (gridProcessos->hasFocus()) {
+        Remover(ItemAtual());
+        return;
+    }
+    if (caixa == nullptr) caixa = lbArquivarProv->hasFocus() ? lbArquivarProv : lbArquivarDef;
+    if (QListWidgetItem* linha = caixa->currentItem()) Remover(linha->text());
+}
+
+void TFormArquivarLote::Reiniciar() {
+    lbArquivarDef->clear();
+    lbArquivarProv->clear();
+    ListaProcessos.Limpar();
+    strMotivo->clear();
+    intjuizid->Limpar();
+    AbrirProcessos();
+    rgOpcoes->SetItemIndex(0);
+    pesquisaRapida->Entrada()->FocarNumero();
+}
+
+void TFormArquivarLote::InserirClick() {
+    Reiniciar();
+    Inserir->setEnabled(true);
+}
+
+TFormLocalizacaoProcesso& TFormArquivarLote::Localizacao() {
+    if (!localizacao_) {
+        localizacao_ = TFormModelo::Criar<TFormLocalizacaoProcesso>(this);
+        localizacao_->hide();
+    }
+    return *localizacao_;
+}
+
+bool TFormArquivarLote::Passagem(bool definitivo, bool localizar, bool mesmaSituacao,
+                                 QString& erros) {
+    TSessao& sessao = Sessao();
+    QListWidget* caixa = definitivo ? lbArquivarDef : lbArquivarProv;
+    PedidoArquivamentoLote pedido;
+    pedido.ComarcaId = sessao.ComarcaId;
+    pedido.JuizId = intjuizid->LookupValue().toInt();
+    pedido.UsuarioId = sessao.UsuarioId;
+    pedido.Justificativa = JustificativaComResponsavel(strMotivo->Text(), sessao.Login);
+    pedido.IsentaCustas = ckIsentarCustas->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+    const QList<int> processos = ProcessosDaCaixa(caixa);
+    lblMensagem1->setText(definitivo ? QStringLiteral("Arquivando processos definitivamente...")
+                                     : QStringLiteral("Arquivando processos provisoriamente..."));
+    pbLote->setRange(0, static_cast<int>(processos.size()));
+    pnlLote->show();
+    for (int i = 0; i < processos.size(); ++i) {
+        const int processo = processos[i];
+        lblMensagem2->setText(QStringLiteral("Processo nº ") + QString::number(processo));
+        pbLote->setValue(i + 1);
+        pnlLote->repaint();
+        try {
+            const QString nota = NotaRecusaArquivamentoLote(
+                LerSituacaoArquivamentoLote(sessao.Conexao, sessao.ComarcaId, processo));
+            if (!nota.isEmpty()) {
+                erros += nota;
+                continue;
+            }
+            const qsizetype indice = ListaProcessos.Itens().indexOf(caixa->item(i)->text());
+            const QString custas =
+                indice < 0 ? QStringLiteral("N") : ListaProcessos.Custas().at(indice);
+            const int interro =
+                ArquivarCasoDoLote(sessao.Conexao, pedido, processo, definitivo, custas, [&] {
+                    if (localizar)
+                        Localizacao().InserirLocalizacao(processo, mesmaSituacao,
+                                                         QStringLiteral("P"));
+                });
+            if (sessao.TratarErroTransacao(kTagSalvar, {})) return false;
+            if (interro != 0) erros += QString::number(processo) + QStringLiteral(", ");
+        } catch (const std::exception& erro) {
+            if (sessao.TratarErroTransacao(kTagSalvar, {})) return false;
+            erros += QString::number(processo) + QStringLiteral(", ");
+            MensagemAviso(MensagemFalhaArquivamentoLote(definitivo, erros.trimmed(),
+                                                        MensagemDaExcecao(erro)));
+        }
+    }
+    return true;
+}
+
+void TFormArquivarLote::SalvarClick() {
+    if (ListaProcessos.Itens().isEmpty()) {
+        ShowMessage(QStringLiteral("Selecione processo(s) para iniciar o arquivamento."));
+        return;
+    }
+    if (intjuizid->LookupValue().trimmed().isEmpty()) {
+        ShowMessage(QStringLiteral("Informe o juiz"));
+        intjuizid->setFocus();
+        return;
+    }
+    if (strMotivo->Text().trimmed().isEmpty()) {
+        ShowMessage(QStringLiteral("Informe a justificativa"));
+        strMotivo->setFocus();
+        return;
+    }
+    const bool localizar = cbLocalizacao->isChecked();
+    if (localizar && strLocalizacao->text().trimmed().isEmpty()) {
+        ShowMessage(QStringLiteral("Por favor, informe a localização do processo!"));
+        strLocalizacao->setFocus();
+        return;
+    }
+    if (!Confirmar(QStringLiteral("Deseja iniciar o processo de arquivamento?"))) {
+        pesquisaRapida->Entrada()->FocarNumero();
+        return;
+    }
+    // Asked before any case is archived, since each location is written with its archive.
+    const bool mesmaSituacao =
+        localizar && ListaProcessos.Itens().size() >= 2 &&
+        Confirmar(QStringLiteral("Incluir a mesma SITUAÇÃO para todos os processos informados ?"));
+    if (localizar) {
+        TFormLocalizacaoProcesso& local = Localizacao();
+        local.lstProcessos->clear();
+        local.lstProcessos->addItems(ListaProcessos.Itens());
+        local.intProcessoId->clear();
+        local.intItemId->clear();
+        local.strLocalizacao->setText(strLocalizacao->text().trimmed());
+        local.strObservacao->setPlainText(strObservacao->Text());
+    }
+
+    const int quantidadeDef = QuantidadeNaCaixa(lbArquivarDef);
+    const int quantidadeProv = QuantidadeNaCaixa(lbArquivarProv);
+    QString errosDef;
+    QString errosProv;
+    {
+        CursorEspera ampulheta;
+        const bool seguiu = Passagem(true, localizar, mesmaSituacao, errosDef) &&
+                            Passagem(false, localizar, mesmaSituacao, errosProv);
+        pnlLote->hide();
+        if (!seguiu) return;  // the batch stays for another try
+    }
+    QString resultado = MensagemResultadoArquivamentoLote(true, quantidadeDef, errosDef);
+    if (!resultado.isEmpty()) ShowMessage(resultado);
+    resultado = MensagemResultadoArquivamentoLote(false, quantidadeProv, errosProv);
+    if (!resultado.isEmpty()) ShowMessage(resultado);
+    if (localizar) {
+        Localizacao().strLocalizacao->clear();
+        Localizacao().strObservacao->clear();
+        strLocalizacao->clear();
+        strObservacao->clear();
+    }
+
+    if (Confirmar(QStringLiteral("Deseja imprimir RELATÓRIO DE PROCESSOS ARQUIVADOS EM LOTE ?")))
+        ImprimirClick();
+    // The batch is gone once the form resets: the last chance to print it.
+    while (Confirmar(
+        QStringLiteral("Aviso importante !!!\rNão será possível imprimir esses mesmos processos "
+                       "novamente.\rDeseja imprimir novamente os processos ?")))
+        ImprimirClick();
+    Reiniciar();
+}
+
+void TFormArquivarLote::ImprimirClick() {
+    TSessao& sessao = Sessao();
+    try {
+        TFormRelatorioProcessosArquivadosEmLote relatorio;
+        relatorio.cabecalho.Preparar(sessao.ComarcaId, sessao.CartorioId, sessao.UsuarioId,
+                                     intjuizid->currentText(), strMotivo->Text());
+        relatorio.Abrir(sessao.ComarcaId, sessao.CartorioId, ProcessosDaCaixa(lbArquivarDef),
+                        ProcessosDaCaixa(lbArquivarProv));
+        MostrarRelatorio(relatorio);
+    } catch (const std::exception& erro) {
+        MensagemErro(QStringLiteral("Erro ao preparar relatório.\rMensagem de erro: ") +
+                     MensagemDaExcecao(erro));
+    }
+}
