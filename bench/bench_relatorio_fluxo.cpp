@@ -165,6 +165,14 @@ qint64 CasosDemonstracaoDoCartorio(Conexao& admin) {
 QStringList ConferirParados(Query& q, const std::vector<VaraCartorio>& lista, qint64 demonstracao,
                             qint64& listadas) {
     QStringList problemas;
+    // The generated cases are open (status 1) or, a third of them, archived (3).
+    Query nomes(q.Connection(), QStringLiteral("select intProcessoStatusId, strProcessoStatus"
+                                               " from tblProcessoStatus"
+                                               " where intProcessoStatusId in (1, 3)"));
+    nomes.Open();
+    QString aberto, arquivado;
+    for (; !nomes.Eof(); nomes.Next())
+        (nomes.Fields(0).AsInteger() == 1 ? aberto : arquivado) = nomes.Fields(1).AsString();
     qint64 gerados = 0;
     for (int g = 1; g <= kProcessos; ++g) {
         const VaraCartorio& destino = lista[g % lista.size()];
@@ -196,6 +204,11 @@ QStringList ConferirParados(Query& q, const std::vector<VaraCartorio>& lista, qi
         ++conferidos;
         const QString dia =
             movimentos::DiaDoUltimoMovimento(g).toString(QStringLiteral("dd/MM/yyyy"));
+        const QString& statusGerado = g % 3 == 0 ? arquivado : aberto;
+        if (status != statusGerado)
+            problemas << QStringLiteral("processo gerado %1: status %2, esperado %3")
+                             .arg(g)
+                             .arg(status, statusGerado);
         if (q.FieldByName(u"DtaMovimento").AsString() != dia)
             problemas << QStringLiteral("processo gerado %1: último movimento %2, esperado %3")
                              .arg(g)
