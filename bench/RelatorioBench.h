@@ -15,6 +15,7 @@
 #include "LoteBench.h"
 #include "framework/Sessao.h"
 #include "platform/db/ErroBanco.h"
+#include "platform/db/Migracoes.h"
 #include "platform/db/Query.h"
 
 namespace bench {
@@ -41,9 +42,10 @@ inline void AbrirSessaoEscrivao(TSessao& sessao, const QString& banco) {
 }
 
 // The database `banco` with its generated data: reused when
-// LUMORAPG_BENCH_MANTER=1 and `pronto` says an earlier run left it whole,
-// else made anew (migrations, demonstration) and filled by `gerar`. False,
-// with the reason on stderr, when that failed.
+// LUMORAPG_BENCH_MANTER=1 and `pronto` says an earlier run left it whole
+// (brought up to the newest migrations, so an index added since is built on
+// the kept data), else made anew (migrations, demonstration) and filled by
+// `gerar`. False, with the reason on stderr, when that failed.
 inline bool PrepararBanco(const QString& banco, const std::function<bool(Conexao&)>& pronto,
                           const std::function<void(Conexao&)>& gerar) {
     try {
@@ -51,7 +53,12 @@ inline bool PrepararBanco(const QString& banco, const std::function<bool(Conexao
             try {
                 Conexao admin;
                 admin.Open(ParametrosLongos(banco));
-                if (pronto(admin)) return true;
+                if (pronto(admin)) {
+                    Migracoes migracoes(admin);
+                    migracoes.AplicarPasta(Migracoes::PastaMigracoesPadrao(),
+                                           Migracoes::Tipo::Migracao);
+                    return true;
+                }
             } catch (const std::exception&) {
                 // No database yet: made below.
             }
