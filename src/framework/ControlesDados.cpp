@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -229,11 +230,15 @@ TwwDBDateTimePicker::TwwDBDateTimePicker(QWidget* pai, const QString& nome) : QL
 }
 
 QDateTime TwwDBDateTimePicker::Date() const {
-    return TextoParaDataHora(text());
+    const QDateTime digitada = TextoParaDataHora(text());
+    if (digitada.isValid() || text().trimmed().isEmpty()) return digitada;
+    // A display with names ("dezembro de 2026") is read back in its own format.
+    return QLocale().toDateTime(text(), DisplayFormat);
 }
 
 void TwwDBDateTimePicker::SetDate(const QDateTime& data) {
-    setText(data.isValid() ? data.toString(DisplayFormat) : QString());
+    // Month and weekday names in the session's language, not the C locale's.
+    setText(data.isValid() ? QLocale().toString(data, DisplayFormat) : QString());
 }
 
 void TwwDBDateTimePicker::MostrarCalendario() {

@@ -232,4 +232,29 @@ TEST_F(CadastrarAudiencia, NumeroDoProcessoDoFiltro) {
     EXPECT_EQ(numero->text(), QStringLiteral("0000125072024"));
 }
 
+// The month view: the picker shows the month in Portuguese, as the session
+// sets its language, and reads it back, so the district's hearings of this
+// month are listed (another case's among them) and last month's are not.
+TEST_F(CadastrarAudiencia, AudienciasDoMes) {
+    const QLocale anterior;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblAudiencia (intAudienciaId, intMunicipioComarcaId, intProcessoId, intJuizId, "
+        "dtaDesignada, intTipoAudienciaId, intAudienciaSituacaoId) "
+        "select 9101, 2101, 124, min(intJuizId), date_trunc('month', now()) + interval '9 hours', "
+        "100, 100 from tblJuiz union all "
+        "select 9102, 2101, 124, min(intJuizId), date_trunc('month', now()) - interval '1 day', "
+        "100, 100 from tblJuiz"));
+    auto form = Abrir();
+    const QDate hoje = QDate::currentDate();
+    EXPECT_EQ(form->dtaPesquisa->text(),
+              QLocale(QLocale::Portuguese, QLocale::Brazil).monthName(hoje.month()) +
+                  QStringLiteral(" de ") + QString::number(hoje.year()));
+    form->chkAudienciasProcessoSelecionado->setChecked(false);
+    form->chkAudienciasMes->setChecked(true);
+    QLocale::setDefault(anterior);
+    ASSERT_EQ(form->SqlPrincipal->RecordCount(), 1);
+    EXPECT_EQ(form->SqlPrincipal->FieldByName("intAudienciaId").AsInteger(), 9101);
+}
+
 }  // namespace
