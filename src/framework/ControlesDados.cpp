@@ -230,10 +230,12 @@ TwwDBDateTimePicker::TwwDBDateTimePicker(QWidget* pai, const QString& nome) : QL
 }
 
 QDateTime TwwDBDateTimePicker::Date() const {
-    const QDateTime digitada = TextoParaDataHora(text());
-    if (digitada.isValid() || text().trimmed().isEmpty()) return digitada;
-    // A display with names ("dezembro de 2026") is read back in its own format.
-    return QLocale().toDateTime(text(), DisplayFormat);
+    // A display with names ("dezembro de 2026") is read back in its own
+    // format; typed dates keep the one strict reading of the program.
+    if (DisplayFormat.contains(QStringLiteral("MMM")) ||
+        DisplayFormat.contains(QStringLiteral("ddd")))
+        return QLocale().toDateTime(text(), DisplayFormat);
+    return TextoParaDataHora(text());
 }
 
 void TwwDBDateTimePicker::SetDate(const QDateTime& data) {
