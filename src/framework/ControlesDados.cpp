@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -234,11 +235,17 @@ TwwDBDateTimePicker::TwwDBDateTimePicker(QWidget* pai, const QString& nome) : QL
 }
 
 QDateTime TwwDBDateTimePicker::Date() const {
+    // A display with names ("dezembro de 2026") is read back in its own
+    // format; typed dates keep the one strict reading of the program.
+    if (DisplayFormat.contains(QStringLiteral("MMM")) ||
+        DisplayFormat.contains(QStringLiteral("ddd")))
+        return QLocale().toDateTime(text(), DisplayFormat);
     return TextoParaDataHora(text());
 }
 
 void TwwDBDateTimePicker::SetDate(const QDateTime& data) {
-    setText(data.isValid() ? data.toString(DisplayFormat) : QString());
+    // Month and weekday names in the session's language, not the C locale's.
+    setText(data.isValid() ? QLocale().toString(data, DisplayFormat) : QString());
 }
 
 void TwwDBDateTimePicker::MostrarCalendario() {

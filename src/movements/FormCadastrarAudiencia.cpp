@@ -1,11 +1,15 @@
 #include "movements/FormCadastrarAudiencia.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -18,6 +22,7 @@
 #include "movements/AudienciaRegras.h"
 #include "movements/FormCadastrarDocumentoProcesso_0.h"
 #include "movements/FrmCadastrarSentenca.h"
+#include "movements/PartesSemCpfCnpj.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 
@@ -216,8 +221,30 @@ TFormCadastrarAudiencia::TFormCadastrarAudiencia(QWidget* dono) : TFormBasicoPro
         sentencas->intMunicipioComarcaId->setText(QString::number(Sessao().ComarcaId));
         sentencas->exec();
     });
-    Eventos->Registrar({{QStringLiteral("intAudienciaSituacaoId"), QuandoControle::Sair,
-                         [this] { AvisarPrazoAtualizacao(); }}});
+    Eventos->Registrar(
+        {{QStringLiteral("intAudienciaSituacaoId"), QuandoControle::Sair,
+          [this] { AvisarPrazoAtualizacao(); }},
+         {QStringLiteral("medtProcessoId"), QuandoControle::Tecla,
+          AcaoTecla([this](QKeyEvent& tecla) { return TeclaNumeroProcesso(tecla); })}});
+}
+
+bool TFormCadastrarAudiencia::TeclaNumeroProcesso(QKeyEvent& tecla) {
+    // The whole number is copied or cut, whatever is selected: the clerk
+    // takes it to another screen's case search.
+    if (tecla.matches(QKeySequence::Copy) || tecla.matches(QKeySequence::Cut)) {
+        QApplication::clipboard()->setText(medtProcessoId->text());
+        if (tecla.matches(QKeySequence::Cut)) medtProcessoId->clear();
+        return true;
+    }
+    // A number copied with its separators ("0001234-56.2026...") pastes as digits.
+    if (tecla.matches(QKeySequence::Paste)) {
+        medtProcessoId->insert(Sessao().SomenteDigitos(QApplication::clipboard()->text()));
+        return true;
+    }
+    const QString texto = tecla.text();
+    if (texto.isEmpty() || (tecla.modifiers() & Qt::ControlModifier)) return false;
+    const QChar c = texto.at(0);
+    return !(c.isDigit() || c == QChar(u'\b') || tecla.key() == Qt::Key_Backspace);
 }
 
 void TFormCadastrarAudiencia::ConstruirLista() {
@@ -233,7 +260,10 @@ void TFormCadastrarAudiencia::ConstruirLista() {
     pnlFiltro->setObjectName(QStringLiteral("pnlFiltro"));
     auto* grade = new QGridLayout(pnlFiltro);
     medtProcessoId = new TEdit(pnlFiltro, QStringLiteral("medtProcessoId"));
-    medtProcessoId->setValidator(nullptr);
+    // Digits only, also for what the context menu pastes; the keys above
+    // turn a pasted number with separators into its digits.
+    medtProcessoId->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("\\d*")), medtProcessoId));
     LinhaRotulada(grade, 0, 0,
                   Rotulo(pnlFiltro, QStringLiteral("lblProcesso2"), QStringLiteral("Processo:")),
                   medtProcessoId);
@@ -515,6 +545,7 @@ void TFormCadastrarAudiencia::FormShow() {
     } else if (!ProcessoNoSetorDoUsuario(ProcessoDoForm())) {
         Habilitar({Inserir, Salvar, Apagar}, false);
     }
+    PerguntarPartesSemCpfCnpj(this, sessao.ComarcaId, ProcessoDoForm());
 }
 
 void TFormCadastrarAudiencia::btnPesquisarClick() {

@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -98,6 +99,9 @@ class TFormCadastrarAudiencia : public TFormBasicoProcesso {
     void dbgAudienciasDblClick();
     void AvisarPrazoAtualizacao();
     bool VerificaFeriado(const QDateTime& designada);
+    // The case-number filter: digits and Backspace; Ctrl+C and Ctrl+X take the
+    // whole number, Ctrl+V pastes the clipboard's digits. True keeps the key.
+    bool TeclaNumeroProcesso(QKeyEvent& tecla);
 
   private:
     void ConstruirLista();

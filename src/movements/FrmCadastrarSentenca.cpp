@@ -2,17 +2,22 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "framework/Construtores.h"
+#include "framework/EventosControles.h"
 #include "framework/Sessao.h"
 #include "movements/AudienciaRegras.h"
+#include "movements/FormListarTipoMovimentacaoCNJ.h"
+#include "movements/PartesSemCpfCnpj.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "records/FormDadosDivorcio.h"
@@ -41,7 +46,8 @@ const QString kSqlLista = QStringLiteral(
 const QString kSqlTipos = QStringLiteral(
     "select t.IntTipoMovimentoCNJid, t.StrTipoMovimentoCNJ, t.StrMovimentoCNJDescricao,\n"
     "       coalesce(t.strTipoMovimentoCNJDescricao, t.StrTipoMovimentoCNJ) as strTipoMovimentoCNJDescricao,\n"
-    "       coalesce(t.IntTipoMovimentoCNJPaiId, 0) as IntTipoMovimentoCNJPaiId, t.bolSolicitaParte\n"
+    "       coalesce(t.IntTipoMovimentoCNJPaiId, 0) as IntTipoMovimentoCNJPaiId, t.bolSolicitaParte,\n"
+    "       t.strDispositivoLegal, t.strArtigo, t.strGlossario, t.bolUltimoNivel\n"
     "  from tblTipoMovimentoCNJ t\n"
     " where t.intTipoMovimentoCNJGrupoId = 3\n"
     "   and not exists (select 1 from tblTipoMovimentoCNJ f where f.intTipoMovimentoCNJPaiId = t.intTipoMovimentoCNJId\n"
@@ -105,6 +111,11 @@ const QString kSqlCadastrar = QStringLiteral(
     "       :intUsuarioId, :dtaCasamento::timestamp, :intTipoRegimeBensId::integer, :intTipoGuardaid::integer,\n"
     "       :intQtdeFilhosMenor::integer, :intQtdeFilhosMaior::integer)");
 
+// The conclusion movements (type 51) of the case stop showing as pending
+// once a judgment is recorded.
+const QString kSqlRetirarPendente = QStringLiteral(
+    "select sp_RetirarPendente(:intMunicipioComarcaId, :intProcessoId, :intUsuarioId) as intQtde");
+
 const QString kSqlAlterar = QStringLiteral(
     "select * from sp_AlterarSentenca(:intSentencaId, :intMunicipioComarcaId, :intJuizId, :intDocumentoId,\n"
     "       :IntTipoMovimentoCNJId::integer, :strDescritiva, :intUsuarioId)");
@@ -117,6 +128,22 @@ TwwDBLookupCombo* Lista(QWidget* pai, const char* nome, const char* chave, QStri
     c->Tag = 1;
     return c;
 }
+
+// Draws the judgment grid's rows through the form's own rule.
+class DelegadoSentencas : public QStyledItemDelegate {
+  public:
+    DelegadoSentencas(const TfrmCadastrarSentenca* form, TwwDBGrid* grid)
+        : QStyledItemDelegate(grid), form_(form) {}
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override {
+        QStyledItemDelegate::initStyleOption(opcao, indice);
+        form_->dbgSentencasDrawDataCell(indice.row(), *opcao);
+    }
+
+  private:
+    const TfrmCadastrarSentenca* form_;
+};
 
 void Abrir(Query& q, const QVariantMap& valores) {
     q.Close();
@@ -174,9 +201,14 @@ TfrmCadastrarSentenca::TfrmCadastrarSentenca(QWidget* dono) : TFormBasicoProcess
     IntTipoMovimentoCNJ->setValidator(new QIntValidator(0, 999999999, IntTipoMovimentoCNJ));
     IntTipoMovimentoCNJId = Lista(tsCadastro, "IntTipoMovimentoCNJId", "IntTipoMovimentoCNJid",
                                   {QStringLiteral("StrMovimentoCNJDescricao\t40\tTipo")});
+    btnArvoreTipo = new QToolButton(tsCadastro);
+    btnArvoreTipo->setObjectName(QStringLiteral("btnArvoreTipo"));
+    btnArvoreTipo->setText(QStringLiteral("..."));
+    btnArvoreTipo->setToolTip(QStringLiteral("Consultar árvore de Tipos de Movimento"));
     auto* tipo = new QHBoxLayout();
     tipo->addWidget(IntTipoMovimentoCNJ);
     tipo->addWidget(IntTipoMovimentoCNJId, 1);
+    tipo->addWidget(btnArvoreTipo);
     grade->addWidget(
         Rotulo(tsCadastro, QStringLiteral("lblTipoMovimento"), QStringLiteral("Tipo Movimento:")),
         2, 0);
@@ -229,6 +261,7 @@ TfrmCadastrarSentenca::TfrmCadastrarSentenca(QWidget* dono) : TFormBasicoProcess
     SqlPrincipal->Tag = 1;
     SqlPrincipal->setSql(kSqlLista);
     dbgSentencas->SetDataSource(DsSqlPrincipal);
+    dbgSentencas->setItemDelegate(new DelegadoSentencas(this, dbgSentencas));
     SqlTipoMovimentoCNJ =
         new TADOQuery(this, QStringLiteral("SqlTipoMovimentoCNJ"), conexao, kSqlTipos);
     SqlTipoMovimentoCNJ->Tag = 1;
@@ -240,9 +273,28 @@ TfrmCadastrarSentenca::TfrmCadastrarSentenca(QWidget* dono) : TFormBasicoProcess
 
     connect(IntTipoMovimentoCNJId, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { TipoEscolhido(); });
+    connect(btnArvoreTipo, &QToolButton::clicked, this, [this] { btnArvoreTipoClick(); });
+    // Enter on a typed code, while the selector shows a type, takes the code
+    // and goes to the selector.
+    Eventos->Registrar({QStringLiteral("IntTipoMovimentoCNJ"), QuandoControle::Tecla,
+                        AcaoTecla([this](QKeyEvent& tecla) {
+                            if (tecla.key() != Qt::Key_Return && tecla.key() != Qt::Key_Enter)
+                                return false;
+                            if (IntTipoMovimentoCNJId->LookupValue().isEmpty() ||
+                                IntTipoMovimentoCNJ->text().isEmpty())
+                                return false;
+                            IntTipoMovimentoCNJId->setFocus();
+                            IntTipoMovimentoCNJId->SetLookupValue(IntTipoMovimentoCNJ->text());
+                            TipoEscolhido();
+                            return true;
+                        })});
     connect(IntTipoMovimentoCNJ, &QLineEdit::editingFinished, this, [this] {
-        if (!IntTipoMovimentoCNJ->text().isEmpty())
-            IntTipoMovimentoCNJId->SetLookupValue(IntTipoMovimentoCNJ->text());
+        if (IntTipoMovimentoCNJ->text().isEmpty() ||
+            IntTipoMovimentoCNJ->text() == IntTipoMovimentoCNJId->LookupValue())
+            return;
+        IntTipoMovimentoCNJId->SetLookupValue(IntTipoMovimentoCNJ->text());
+        // The path and the party selector follow the type, as when it is picked.
+        TipoEscolhido();
     });
     connect(intDocumentoId, &TwwDBLookupCombo::LookupValueMudou, this, [this] {
         txtDocumento->setHtml(intDocumentoId->ValorDaColuna(QStringLiteral("txtDocumento")));
@@ -285,6 +337,7 @@ void TfrmCadastrarSentenca::FormShow() {
     intLeiId->DefinirConsulta(leis);
     Cancelar();
     TSessao& sessao = Sessao();
+    PerguntarPartesSemCpfCnpj(this, sessao.ComarcaId, intProcessoId->text().toInt());
     if (sessao.PeriodoExcepcionalAberto) return;
     if (ProcessoNoSetorDoUsuario(intProcessoId->text().toInt()))
         CarregarJuizes();
@@ -387,6 +440,7 @@ void TfrmCadastrarSentenca::DataSource(int estado) {
                          SqlPrincipal->FieldByName("IntTipoMovimentoCNJId").AsInteger() == 0;
     IntTipoMovimentoCNJId->setEnabled(estado == 3 || (estado == 2 && semTipo));
     IntTipoMovimentoCNJ->setEnabled(IntTipoMovimentoCNJId->isEnabled());
+    btnArvoreTipo->setEnabled(IntTipoMovimentoCNJId->isEnabled());
     for (QWidget* c : std::initializer_list<QWidget*>{intLeiId, intArtigoId, dbgArtigos})
         c->setEnabled(estado == 1 || estado == 2);
 }
@@ -452,9 +506,10 @@ void TfrmCadastrarSentenca::SalvarClick() {
     if (strDescritiva->toPlainText().trimmed().isEmpty())
         return recusar("Digite a Descritiva da Sentença!", strDescritiva);
     if (EstadoEdicao == 3) {
-        if (GravarNova()) return;
+        GravarNova();
         return;
     }
+    RetirarPendente();
     if (EstadoEdicao == 2) GravarAlteracao();
     if (!intArtigoId->LookupValue().isEmpty()) GravarArtigo();
 }
@@ -506,6 +561,9 @@ bool TfrmCadastrarSentenca::GravarNova() {
             {QStringLiteral("intQtdeFilhosMenor"), dados.intQtdeFilhosMenor->value()},
             {QStringLiteral("intQtdeFilhosMaior"), dados.intQtdeFilhosMaior->value()}};
     }
+    // Only once the clerk has answered every question: a judgment given up at
+    // the divorce data leaves the conclusion pending.
+    RetirarPendente();
     try {
         Query chamada(sessao.Conexao, kSqlCadastrar);
         chamada.ParamByName("intProcessoId") = processo;
@@ -613,4 +671,52 @@ void TfrmCadastrarSentenca::GravarArtigo() {
         return;
     }
     Cancelar();
+}
+
+void TfrmCadastrarSentenca::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
+    Q_UNUSED(Shift);
+    if (Key != Qt::Key_Escape) return;
+    Key = 0;
+    if (Fechar->isEnabled())
+        Close();
+    else
+        Cancelar();
+}
+
+void TfrmCadastrarSentenca::btnArvoreTipoClick() {
+    auto lista = TFormModelo::Criar<TFormListarTipoMovimentacaoCNJ>(this);
+    lista->RestringirPerfil = false;
+    lista->SqlBase = SqlTipoMovimentoCNJ->Sql();
+    lista->CodigoInicial = IntTipoMovimentoCNJId->LookupValue();
+    lista->exec();
+    if (!lista->Selecionou) return;
+    IntTipoMovimentoCNJId->SetLookupValue(lista->CodigoSelecionado);
+    TipoEscolhido();
+}
+
+void TfrmCadastrarSentenca::RetirarPendente() {
+    TSessao& sessao = Sessao();
+    try {
+        Query retirar(sessao.Conexao, kSqlRetirarPendente);
+        retirar.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+        retirar.ParamByName("intProcessoId") = intProcessoId->text().toInt();
+        retirar.ParamByName("intUsuarioId") = sessao.UsuarioId;
+        retirar.Open();
+    } catch (const std::exception& erro) {
+        MensagemErro(
+            QStringLiteral("Não foi possível fazer o recebimento do processo para conclusão.\r\r"
+                           "Mensagem: ") +
+            MensagemDaExcecao(erro));
+    }
+}
+
+void TfrmCadastrarSentenca::dbgSentencasDrawDataCell(int linha, QStyleOptionViewItem& opcao) const {
+    const auto resultado = SqlPrincipal->Result();
+    if (!resultado) return;
+    const int coluna = resultado->IndiceColuna(QStringLiteral("bolCancelada"));
+    if (coluna < 0 || linha < 0 || linha >= resultado->Linhas() || resultado->Nulo(linha, coluna))
+        return;
+    if (resultado->Bruto(linha, coluna)[0] != 'S') return;
+    opcao.palette.setColor(QPalette::Text, Qt::red);
+    opcao.palette.setColor(QPalette::HighlightedText, Qt::red);
 }

@@ -6,8 +6,10 @@
 
 class QLabel;
 class QPushButton;
+class QStyleOptionViewItem;
 class QTabWidget;
 class QTextEdit;
+class QToolButton;
 
 // The judgments of a case: the list (cancelled ones in red), a new judgment
 // recorded by sp_CadastrarSentenca with its movement (and the divorce data
@@ -35,6 +37,7 @@ class TfrmCadastrarSentenca : public TFormBasicoProcesso {
     TwwDBLookupCombo* intjuizid;
     TEdit* IntTipoMovimentoCNJ;
     TwwDBLookupCombo* IntTipoMovimentoCNJId;
+    QToolButton* btnArvoreTipo;  // "Consultar árvore de Tipos de Movimento"
     QLabel* lblCaminhoTipo;
     QLabel* lblParte;
     TwwDBLookupCombo* intProcessoParteId;
@@ -57,6 +60,16 @@ class TfrmCadastrarSentenca : public TFormBasicoProcesso {
 
     void DataSource(int estado);
     void Cancelar();
+    // Esc closes the form when Fechar is enabled, else cancels; the base
+    // forms' other keys (F2, F3, F5, F12, Enter moving on) do nothing here.
+    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    // The movement-type picker over this form's types, on the current one.
+    void btnArvoreTipoClick();
+    // The case's active conclusion movements (type 51) lose their pending
+    // mark; a failure is reported and the save goes on.
+    void RetirarPendente();
+    // A cancelled judgment's row is drawn in red.
+    void dbgSentencasDrawDataCell(int linha, QStyleOptionViewItem& opcao) const;
 
   private:
     void AbrirLista();

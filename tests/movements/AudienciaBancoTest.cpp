@@ -14,6 +14,7 @@
 #include <memory>
 #include <thread>
 
+#include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
 #include "support/BancoTeste.h"
 
@@ -447,6 +448,49 @@ TEST_F(AudienciaBanco, SentencaDivorcioEConexos) {
     EXPECT_EQ(Texto(QStringLiteral("select intProcessoId || '/' || intQtdeFilhosMenor from "
                                    "tblDivorcioIBGE")),
               QStringLiteral("123/2"));
+}
+
+// A judgment takes the pending mark off the case's active conclusions only,
+// and only for a session that may judge the case; a refusal changes nothing.
+TEST_F(AudienciaBanco, RetirarPendenteDasConclusoes) {
+    ExecutarAdmin(QStringLiteral(
+        "select fnGravarMovimento(2101, p, 51, 'Conclusos', 3) from (values (123), (123), (124)) "
+        "v(p)"));
+    ExecutarAdmin(
+        QStringLiteral("update tblMovimento set bolCancelado = 'S' where intMovimentoId = (select "
+                       "max(intMovimentoId) from tblMovimento where intProcessoId = 123 and "
+                       "intTipoMovimentoCNJId = 51)"));
+    const QString kPendentes = QStringLiteral(
+        "select string_agg(intProcessoId || bolCancelado, ',' order by intMovimentoId) from "
+        "tblMovimento where intTipoMovimentoCNJId = 51 and strTipoMovimento like '%(pendente)%' "
+        "and intProcessoId in (123, 124)");
+    ASSERT_EQ(Texto(kPendentes), QStringLiteral("123N,123S,124N"));
+    const QString kRetirar = QStringLiteral("select sp_RetirarPendente(2101, 123, :u)");
+
+    auto juiz = Estacao(QStringLiteral("juiz"), QStringLiteral("perfil_magistrado"), -1, 4);
+    Query recusada(*juiz, kRetirar);
+    recusada.ParamByName("u") = UsuarioDe(*juiz);
+    QString recusa;
+    try {
+        recusada.Open();
+    } catch (const std::exception& erro) {
+        recusa = MensagemDaExcecao(erro);
+    }
+    EXPECT_EQ(recusa, QStringLiteral("O processo não está no setor do usuário."));
+    EXPECT_EQ(Texto(kPendentes), QStringLiteral("123N,123S,124N"));
+
+    auto escrivao = Escrivao();
+    Query retirar(*escrivao, kRetirar);
+    retirar.ParamByName("u") = UsuarioDe(*escrivao);
+    retirar.Open();
+    EXPECT_EQ(retirar.Fields(0).AsInteger(), 1);
+    EXPECT_EQ(Texto(kPendentes), QStringLiteral("123S,124N"));
+    EXPECT_EQ(Texto(QStringLiteral("select strTipoMovimento from tblMovimento where "
+                                   "intProcessoId = 123 and intTipoMovimentoCNJId = 51 and "
+                                   "bolCancelado = 'N'")),
+              Texto(QStringLiteral("select coalesce(nullif(btrim(strMovimentoCNJDescricao), ''), "
+                                   "strTipoMovimentoCNJ) from tblTipoMovimentoCNJ where "
+                                   "intTipoMovimentoCNJId = 51")));
 }
 
 }  // namespace

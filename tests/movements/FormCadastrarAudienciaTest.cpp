@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,6 +19,8 @@
 #include "framework/AmbienteFormularios.h"
 #include "movements/AudienciaRegras.h"
 #include "movements/FormCadastrarAudiencia.h"
+#include "movements/FrmCadastrarSentenca.h"
+#include "records/FormCadastrarParte.h"
 
 namespace {
 
@@ -125,6 +130,131 @@ TEST_F(CadastrarAudiencia, RecusasDoFormularioEAudienciaRealizadaSomenteLeitura)
     EXPECT_FALSE(form->dtaDesignada->isEnabled());
     EXPECT_FALSE(form->intAudienciaSituacaoId->isEnabled());
     EXPECT_FALSE(form->Salvar->isEnabled());
+}
+
+const QString kPerguntaCpf = QStringLiteral(
+    "Este processo possui partes sem CPF/CNPJ cadastrados. Deseja informa-los agora?");
+
+// Case 123's parties all have a CPF (one also an identity card): nothing is
+// asked. With two parties lacking it (one with an identity card only, one
+// with no document), each is offered once, the last first, and the loop ends
+// even though the register is closed without a CPF; No ends it at once. The
+// judgments form asks the same; a form opened after a distribution does not.
+TEST_F(CadastrarAudiencia, PartesSemCpfCnpjOferecidasUmaVezCada) {
+    {
+        auto form = Abrir();
+        EXPECT_FALSE(mensagens.Textos().contains(kPerguntaCpf));
+    }
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblParte (intParteId, strParte) values (9001, 'PARTE SEM DOCUMENTO');"
+        "insert into tblProcessoParte (intProcessoParteId, intMunicipioComarcaId, intProcessoId, "
+        "intParteId, bolParteExcluida) values (9001, 2101, 123, 9001, 'N'), "
+        "(9002, 2101, 123, 8, 'N')"));
+
+    QStringList abertas;
+    std::function<void()> fecharCadastro = [&] {
+        AoAbrirModal<TFormCadastrarParte>([&](TFormCadastrarParte* cadastro) {
+            abertas << cadastro->intParteId->text();
+            cadastro->Close();
+            if (abertas.size() < 2) fecharCadastro();
+        });
+    };
+    fecharCadastro();
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Sim);
+    mensagens.Responder(Resposta::Sim);
+    {
+        auto form = Abrir();
+        EXPECT_EQ(mensagens.Textos().count(kPerguntaCpf), 2);
+        EXPECT_EQ(abertas, (QStringList{QStringLiteral("8"), QStringLiteral("9001")}));
+    }
+
+    mensagens.Limpar();
+    {
+        auto form = Abrir();  // unanswered: No
+        EXPECT_EQ(mensagens.Textos().count(kPerguntaCpf), 1);
+    }
+
+    mensagens.Limpar();
+    {
+        auto sentencas = TFormModelo::Criar<TfrmCadastrarSentenca>(janela.get());
+        sentencas->intProcessoId->setText(QStringLiteral("123"));
+        sentencas->show();
+        EXPECT_EQ(mensagens.Textos().count(kPerguntaCpf), 1);
+    }
+
+    mensagens.Limpar();
+    {
+        auto form = TFormModelo::Criar<TFormCadastrarAudiencia>(janela.get());
+        form->intProcessoId->setText(QStringLiteral("123"));
+        form->AbertaAposDistribuicao = true;
+        form->show();
+        EXPECT_FALSE(mensagens.Textos().contains(kPerguntaCpf));
+    }
+}
+
+// The filter's case number: typed digits and Backspace pass, other
+// characters do not; Ctrl+C and Ctrl+X take the whole number, Ctrl+V pastes
+// the clipboard's digits at the cursor.
+TEST_F(CadastrarAudiencia, NumeroDoProcessoDoFiltro) {
+    auto form = Abrir();
+    form->chkAudienciasProcessoSelecionado->setChecked(false);
+    ASSERT_TRUE(form->pnlFiltro->isVisibleTo(form.get()));
+    QLineEdit* numero = form->medtProcessoId;
+    const auto tecla = [numero](int codigo, const QString& texto,
+                                Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent pressionada(QEvent::KeyPress, codigo, mods, texto);
+        QApplication::sendEvent(numero, &pressionada);
+    };
+    numero->setText(QStringLiteral("12"));
+    numero->setCursorPosition(2);
+    const struct {
+        int codigo;
+        const char* texto;
+        const char* esperado;
+    } digitados[] = {{Qt::Key_3, "3", "123"},         {Qt::Key_A, "a", "123"},
+                     {Qt::Key_Minus, "-", "123"},     {Qt::Key_Space, " ", "123"},
+                     {Qt::Key_Backspace, "\b", "12"}, {Qt::Key_4, "4", "124"}};
+    for (const auto& d : digitados) {
+        tecla(d.codigo, QString::fromLatin1(d.texto));
+        EXPECT_EQ(numero->text(), QString::fromLatin1(d.esperado)) << d.texto;
+    }
+
+    numero->setSelection(0, 1);
+    tecla(Qt::Key_C, {}, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("124"));
+    tecla(Qt::Key_X, {}, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("124"));
+    EXPECT_TRUE(numero->text().isEmpty());
+
+    QApplication::clipboard()->setText(QStringLiteral("0000125-07.2024"));
+    tecla(Qt::Key_V, {}, Qt::ControlModifier);
+    EXPECT_EQ(numero->text(), QStringLiteral("0000125072024"));
+}
+
+// The month view: the picker shows the month in Portuguese, as the session
+// sets its language, and reads it back, so the district's hearings of this
+// month are listed (another case's among them) and last month's are not.
+TEST_F(CadastrarAudiencia, AudienciasDoMes) {
+    const QLocale anterior;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblAudiencia (intAudienciaId, intMunicipioComarcaId, intProcessoId, intJuizId, "
+        "dtaDesignada, intTipoAudienciaId, intAudienciaSituacaoId) "
+        "select 9101, 2101, 124, min(intJuizId), date_trunc('month', now()) + interval '9 hours', "
+        "100, 100 from tblJuiz union all "
+        "select 9102, 2101, 124, min(intJuizId), date_trunc('month', now()) - interval '1 day', "
+        "100, 100 from tblJuiz"));
+    auto form = Abrir();
+    const QDate hoje = QDate::currentDate();
+    EXPECT_EQ(form->dtaPesquisa->text(),
+              QLocale(QLocale::Portuguese, QLocale::Brazil).monthName(hoje.month()) +
+                  QStringLiteral(" de ") + QString::number(hoje.year()));
+    form->chkAudienciasProcessoSelecionado->setChecked(false);
+    form->chkAudienciasMes->setChecked(true);
+    QLocale::setDefault(anterior);
+    ASSERT_EQ(form->SqlPrincipal->RecordCount(), 1);
+    EXPECT_EQ(form->SqlPrincipal->FieldByName("intAudienciaId").AsInteger(), 9101);
 }
 
 }  // namespace

@@ -1,15 +1,22 @@
 // The judgments form on case 123 as the registry office uses it: a new
 // judgment recorded with its movement text, also for the connected case,
-// and an article linked to it; a
-// divorce class whose divorce data are cancelled records nothing and stays
-// entering the judgment.
+// taking the pending mark off the case's conclusion, and an article linked
+// to it; a divorce class whose divorce data are cancelled records nothing
+// and stays entering the judgment; the movement-type tree; Esc; cancelled
+// judgments in red.
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionViewItem>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include "framework/AmbienteFormularios.h"
+#include "movements/FormListarTipoMovimentacaoCNJ.h"
 #include "movements/FrmCadastrarSentenca.h"
 #include "records/FormDadosDivorcio.h"
 
@@ -50,6 +57,12 @@ class CadastrarSentenca : public AmbienteFormularios {
 };
 
 TEST_F(CadastrarSentenca, NovaSentencaComArtigo) {
+    // The case went to the judge: its conclusion shows as pending.
+    ExecutarAdmin(QStringLiteral("select fnGravarMovimento(2101, 123, 51, 'Conclusos', 3)"));
+    const QString kConclusao = QStringLiteral(
+        "select strTipoMovimento from tblMovimento where intProcessoId = 123 and "
+        "intTipoMovimentoCNJId = 51");
+    ASSERT_TRUE(Valor(kConclusao).toString().endsWith(QStringLiteral("(pendente)")));
     auto form = Abrir();
     Preencher(*form);
     ASSERT_EQ(form->EstadoEdicao, 3);
@@ -70,6 +83,7 @@ TEST_F(CadastrarSentenca, NovaSentencaComArtigo) {
             .toString(),
         QString::fromUtf8("Julgo procedente o pedido d´ele.\r\n\r\n   Resp: escrivao"));
     EXPECT_EQ(form->pgcSentenca->currentWidget(), form->tsArtigo);
+    EXPECT_FALSE(Valor(kConclusao).toString().contains(QStringLiteral("pendente")));
 
     const QString lei = Valor(QStringLiteral("select min(intLeiId) from tblArtigo")).toString();
     ASSERT_FALSE(lei.isEmpty());
@@ -96,6 +110,107 @@ TEST_F(CadastrarSentenca, DivorcioCanceladoNaoGravaNada) {
     EXPECT_TRUE(mensagens.Textos().contains(QStringLiteral(
         "Para setenciar um divórcio, são necessárias algumas informações adicionais que deverão "
         "ser preenchidas na janela a seguir.")));
+}
+
+// The tree button opens the picker over the form's own judgment types,
+// searchable, on the current type; the chosen type fills code and selector.
+// It follows the type selector: off for a row that has its type.
+TEST_F(CadastrarSentenca, ArvoreDeTiposDeMovimento) {
+    auto form = Abrir();
+    form->Inserir->click();
+    ASSERT_TRUE(form->btnArvoreTipo->isEnabled());
+    form->IntTipoMovimentoCNJId->SetLookupValue(QStringLiteral("219"));
+    bool abriu = false;
+    AoAbrirModal<TFormListarTipoMovimentacaoCNJ>([&](TFormListarTipoMovimentacaoCNJ* lista) {
+        abriu = true;
+        EXPECT_FALSE(lista->RestringirPerfil);
+        EXPECT_EQ(lista->SqlBase, form->SqlTipoMovimentoCNJ->Sql());
+        EXPECT_EQ(lista->CodigoInicial, QStringLiteral("219"));
+        // A search by text runs over the judgment types.
+        lista->rbTexto->click();
+        lista->edtValor->setText(QStringLiteral("Improced"));
+        lista->btnPesquisarClick();
+        EXPECT_EQ(lista->lblContador->text(), QStringLiteral("Item 1 de 1"));
+        lista->Selecionou = true;
+        lista->CodigoSelecionado = QStringLiteral("220");
+        lista->Close();
+    });
+    mensagens.Limpar();
+    form->btnArvoreTipo->click();
+    ASSERT_TRUE(abriu);
+    EXPECT_TRUE(mensagens.Textos().isEmpty())
+        << mensagens.Textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(form->IntTipoMovimentoCNJId->LookupValue(), QStringLiteral("220"));
+    EXPECT_EQ(form->IntTipoMovimentoCNJ->text(), QStringLiteral("220"));
+    EXPECT_FALSE(form->intProcessoParteId->isVisibleTo(form.get()));
+
+    // A code typed and left does the same: 221 names a party.
+    form->IntTipoMovimentoCNJ->setText(QStringLiteral("221"));
+    emit form->IntTipoMovimentoCNJ->editingFinished();
+    EXPECT_EQ(form->IntTipoMovimentoCNJId->LookupValue(), QStringLiteral("221"));
+    EXPECT_TRUE(form->lblCaminhoTipo->text().endsWith(QStringLiteral("Condenação")));
+    EXPECT_TRUE(form->intProcessoParteId->isVisibleTo(form.get()));
+
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblSentenca (intMunicipioComarcaId, intProcessoId, dtaProlatacao, "
+        "intTipoMovimentoCNJId) values (2101, 123, '2026-01-10', 220)"));
+    form->Cancelar();
+    form->DataSource(2);
+    EXPECT_FALSE(form->btnArvoreTipo->isEnabled());
+}
+
+// Esc closes the form while Fechar is enabled and otherwise only cancels the
+// entry; the base forms' F3 does not save here.
+TEST_F(CadastrarSentenca, EscFechaOuCancela) {
+    const struct {
+        const char* caso;
+        bool novo;
+        bool aberta;
+    } casos[] = {{"navegando", false, false}, {"cadastrando", true, true}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        auto form = Abrir();
+        // Keys reach the form at its focused control.
+        const auto focado = [&form]() -> QWidget* {
+            return form->focusWidget() ? form->focusWidget() : form.get();
+        };
+        if (caso.novo) {
+            Preencher(*form);
+            Tecla(focado(), Qt::Key_F3);
+            EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblSentenca")), 0);
+            EXPECT_EQ(form->EstadoEdicao, 3);
+        }
+        Tecla(focado(), Qt::Key_Escape);
+        EXPECT_EQ(form->isVisible(), caso.aberta);
+        if (caso.aberta) {
+            EXPECT_EQ(form->EstadoEdicao, 1);
+            EXPECT_EQ(form->pgcSentenca->currentWidget(), form->tsJulgamentos);
+        }
+    }
+}
+
+// A cancelled judgment's row is drawn in red, the others in the grid's colour.
+TEST_F(CadastrarSentenca, SentencaCanceladaEmVermelho) {
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblSentenca (intMunicipioComarcaId, intProcessoId, dtaProlatacao, "
+        "bolCancelada) values (2101, 123, '2026-01-10', 'N'), (2101, 123, '2026-02-10', 'S'), "
+        "(2101, 123, '2026-03-10', 'N')"));
+    auto form = Abrir();
+    EXPECT_EQ(form->lblCanceladas->text(),
+              QStringLiteral("As sentenças canceladas são mostradas na cor vermelha"));
+    ASSERT_EQ(form->SqlPrincipal->RecordCount(), 3);
+    int vermelhas = 0;
+    for (int linha = 0; linha < 3; ++linha) {
+        form->SqlPrincipal->setRecNo(linha + 1);
+        const bool cancelada =
+            form->SqlPrincipal->FieldByName("bolCancelada").AsString() == QStringLiteral("S");
+        QStyleOptionViewItem opcao;
+        opcao.palette.setColor(QPalette::Text, Qt::black);
+        form->dbgSentencasDrawDataCell(linha, opcao);
+        EXPECT_EQ(opcao.palette.color(QPalette::Text) == QColor(Qt::red), cancelada) << linha;
+        vermelhas += cancelada;
+    }
+    EXPECT_EQ(vermelhas, 1);
 }
 
 }  // namespace

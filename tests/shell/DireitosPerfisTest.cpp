@@ -412,6 +412,7 @@ const Direito kDireitos[] = {
     {"select SP_AtualizaAudiencias(%1)", Todos},
     {"select * from sp_CadastrarSentenca(%18)", Cartorio | Magistrado},
     {"select * from sp_AlterarSentenca(%7)", Cartorio | Magistrado},
+    {"select sp_RetirarPendente(%3)", Cartorio | Magistrado},
     {"select * from sp_DivorcioIBGE(%4)", Cartorio | Magistrado},
     {"select fnPeriodoExcepcionalAberto(%1)", Ninguem},
     {"select fnRecusaEscritaProcesso(%5)", Ninguem},
