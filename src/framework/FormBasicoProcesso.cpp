@@ -417,6 +417,16 @@ void TFormBasicoProcesso::AlternarClick() {
 
 // ---------------------------------------------------------------- sector check of the descendants
 
+bool AvisarSomenteAtualizacaoCadastral(int statusProcesso) {
+    if (!Sessao().PeriodoExcepcionalAberto) return false;
+    if (statusProcesso != 3 && statusProcesso != 6 && statusProcesso != 7 && statusProcesso != 8)
+        return false;
+    MensagemInformacao(QStringLiteral(
+        "ATENÇÃO: Este processo está arquivado, baixado ou suspenso e está acessível apenas "
+        "para atualização cadastral, conforme período excepcional definido."));
+    return true;
+}
+
 bool ProcessoNoSetorDoUsuario(int processoId) {
     const TSessao& sessao = Sessao();
     QString setor;

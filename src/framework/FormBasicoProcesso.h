@@ -102,3 +102,8 @@ class TFormBasicoProcesso : public TFormBasico {
 // telling the user so. A case that is not found lies in no sector; a failing
 // query gives false without a message.
 bool ProcessoNoSetorDoUsuario(int processoId);
+
+// While an exceptional period is open, an archived, written-off or suspended
+// case (status 3, 6, 7 or 8) is open to updating its registration only: true
+// after telling the user so; false, saying nothing, otherwise.
+bool AvisarSomenteAtualizacaoCadastral(int statusProcesso);

@@ -22,6 +22,7 @@
 #include "framework/ConfProcesso.h"
 #include "framework/Construtores.h"
 #include "framework/ControlesDados.h"
+#include "framework/FormBasicoProcesso.h"
 #include "framework/Sessao.h"
 #include "framework/dmXML.h"
 #include "intake/AbaPeticao.h"
@@ -728,15 +729,9 @@ void TFormAlterarPeticaoInicial::FormShow() {
     Imprimir->setEnabled(Carregado);
     PagPeticaoInicial->setCurrentWidget(TabProcesso);
     bolPlantao->setFocus();
-    const TSessao& sessao = Sessao();
-    const int status =
-        Carregado ? SqlPrincipal->FieldByName(u"intProcessoStatusId").AsInteger() : 0;
-    if (Carregado && sessao.PeriodoExcepcionalAberto &&
-        (status == 3 || status == 6 || status == 7 || status == 8))
-        MensagemInformacao(
-            QStringLiteral("ATENÇÃO: Este processo está arquivado, baixado ou suspenso e está "
-                           "acessível apenas para atualização cadastral, conforme período "
-                           "excepcional definido."));
+    if (Carregado)
+        AvisarSomenteAtualizacaoCadastral(
+            SqlPrincipal->FieldByName(u"intProcessoStatusId").AsInteger());
 }
 
 void TFormAlterarPeticaoInicial::CarregarProcesso() {

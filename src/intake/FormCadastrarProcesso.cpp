@@ -137,9 +137,6 @@ constexpr std::array kClassesInquerito{115, 279};
 constexpr std::array kClassesCartaPrecatoria{261, 355, 478, 1455};
 constexpr int kClasseCda = 1116;
 
-// Statuses of an archived, closed or suspended case.
-constexpr std::array kStatusInativos{3, 6, 7, 8};
-
 // The sector whose users may change any case, and the competence whose
 // group stays locked.
 constexpr int kSetorSemRestricao = 205;
@@ -611,13 +608,9 @@ void TFormCadastrarProcesso::ReabrirListas() {
 void TFormCadastrarProcesso::AplicarRegrasAcesso() {
     const TSessao& sessao = Sessao();
     const int processo = intProcessoId->text().trimmed().toInt();
-    if (sessao.PeriodoExcepcionalAberto && !qryCaso->IsEmpty() &&
-        Contem(kStatusInativos, qryCaso->FieldByName("intProcessoStatusId").AsInteger())) {
-        MensagemInformacao(QStringLiteral(
-            "ATENÇÃO: Este processo está arquivado, baixado ou suspenso e está acessível apenas "
-            "para atualização cadastral, conforme período excepcional definido."));
+    if (!qryCaso->IsEmpty() &&
+        AvisarSomenteAtualizacaoCadastral(qryCaso->FieldByName("intProcessoStatusId").AsInteger()))
         return;
-    }
     if (sessao.SetorId == kSetorSemRestricao && processo > 0) return;
     // Without a case there is nothing to save.
     if (processo > 0 && ProcessoNoSetorDoUsuario(processo)) return;

@@ -537,12 +537,7 @@ void TFormCadastrarAudiencia::FormShow() {
     }
     const int status =
         SqlPrincipal->IsEmpty() ? 0 : SqlPrincipal->FieldByName("intProcessoStatusId").AsInteger();
-    if (sessao.PeriodoExcepcionalAberto &&
-        (status == 3 || status == 6 || status == 7 || status == 8)) {
-        MensagemInformacao(QStringLiteral(
-            "ATENÇÃO: Este processo está arquivado, baixado ou suspenso e está acessível apenas "
-            "para atualização cadastral, conforme período excepcional definido."));
-    } else if (!ProcessoNoSetorDoUsuario(ProcessoDoForm())) {
+    if (!AvisarSomenteAtualizacaoCadastral(status) && !ProcessoNoSetorDoUsuario(ProcessoDoForm())) {
         Habilitar({Inserir, Salvar, Apagar}, false);
     }
     PerguntarPartesSemCpfCnpj(this, sessao.ComarcaId, ProcessoDoForm());

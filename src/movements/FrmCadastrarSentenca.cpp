@@ -338,7 +338,9 @@ void TfrmCadastrarSentenca::FormShow() {
     Cancelar();
     TSessao& sessao = Sessao();
     PerguntarPartesSemCpfCnpj(this, sessao.ComarcaId, intProcessoId->text().toInt());
-    if (sessao.PeriodoExcepcionalAberto) return;
+    const int status =
+        SqlProcesso->IsEmpty() ? 0 : SqlProcesso->FieldByName("intProcessoStatusId").AsInteger();
+    if (AvisarSomenteAtualizacaoCadastral(status)) return;
     if (ProcessoNoSetorDoUsuario(intProcessoId->text().toInt()))
         CarregarJuizes();
     else

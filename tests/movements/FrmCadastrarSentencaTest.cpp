@@ -3,7 +3,7 @@
 // taking the pending mark off the case's conclusion, and an article linked
 // to it; a divorce class whose divorce data are cancelled records nothing
 // and stays entering the judgment; the movement-type tree; Esc; cancelled
-// judgments in red.
+// judgments in red; an archived case in an exceptional period.
 
 #include <gtest/gtest.h>
 
@@ -186,6 +186,38 @@ TEST_F(CadastrarSentenca, EscFechaOuCancela) {
             EXPECT_EQ(form->EstadoEdicao, 1);
             EXPECT_EQ(form->pgcSentenca->currentWidget(), form->tsJulgamentos);
         }
+    }
+}
+
+// While an exceptional period is open an archived case only shows its
+// judgments: the notice, and no judge list to record one; an active case, or
+// any case outside the period, follows the sector rule as always.
+TEST_F(CadastrarSentenca, PeriodoExcepcionalSoAtualizacaoCadastral) {
+    const QString kAviso = QStringLiteral(
+        "ATENÇÃO: Este processo está arquivado, baixado ou suspenso e está acessível apenas para "
+        "atualização cadastral, conforme período excepcional definido.");
+    const struct {
+        const char* caso;
+        bool periodo;
+        int status;
+        bool aviso;
+    } casos[] = {{"período, arquivado provisoriamente", true, 6, true},
+                 {"período, baixado", true, 7, true},
+                 {"período, tramitando", true, 1, false},
+                 {"sem período, arquivado", false, 6, false}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        ExecutarAdmin(QStringLiteral(
+                          "update tblProcessoStatusHistorico h set intProcessoStatusId = %1 "
+                          "  from tblProcessoReferencia pr where pr.intProcessoId = 123 "
+                          "   and h.intProcessoStatusHistoricoId = pr.intProcessoStatusHistoricoId "
+                          "   and h.intMunicipioComarcaId = pr.intMunicipioComarcaId")
+                          .arg(caso.status));
+        sessao->PeriodoExcepcionalAberto = caso.periodo;
+        mensagens.Limpar();
+        auto form = Abrir();
+        EXPECT_EQ(mensagens.Textos().contains(kAviso), caso.aviso);
+        EXPECT_EQ(form->intjuizid->Linhas().Linhas.isEmpty(), caso.aviso);
     }
 }
 
