@@ -3,9 +3,9 @@
 // district: the registry office (escrivao, office 1, sector 2) archives
 // LUMORAPG_BENCH_LOTE cases (default 2,000) of a district of
 // LUMORAPG_BENCH_PROCESSOS generated cases (default 200,000):
-//   - the form's save path: per case the pass's read of the case and the
-//     archive in its own transaction (ArquivamentoLote.h), wall time seen
-//     by the program;
+//   - the form's save path: the pass's one read of its cases, then per case
+//     the archive in its own transaction (ArquivamentoLote.h), wall time
+//     seen by the program;
 //   - the server's time of the same calls on other cases: EXPLAIN ANALYZE of
 //     each call inside one transaction that is rolled back, summed;
 //   - the same number of other cases, one bare SP_ArquivarProcesso call each.
@@ -92,9 +92,10 @@ int main(int argc, char** argv) {
         QElapsedTimer relogio;
         relogio.start();
         int errosLote = 0;
+        const QHash<int, SituacaoArquivamentoLote> situacoes =
+            LerSituacoesArquivamentoLote(escrivao, 2101, QList<int>(doLote.begin(), doLote.end()));
         for (int id : doLote) {
-            const QString nota =
-                NotaRecusaArquivamentoLote(LerSituacaoArquivamentoLote(escrivao, 2101, id));
+            const QString nota = NotaRecusaArquivamentoLote(situacoes.value(id));
             const int erro =
                 nota.isEmpty() ? ArquivarCasoDoLote(escrivao, pedido, id, true, QStringLiteral("S"))
                                : -1;

@@ -1,5 +1,7 @@
 #include "movements/ArquivamentoLote.h"
 
+#include <QStringList>
+
 #include "movements/ArquivamentoRegras.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transacao.h"
@@ -7,10 +9,11 @@
 namespace {
 
 const QString kSqlSituacao = QStringLiteral(
-    "select v.intProcessoStatusId, v.strProcessoStatus, v.intSetorId,\n"
+    "select v.intProcessoId, v.intProcessoStatusId, v.strProcessoStatus, v.intSetorId,\n"
     "       fnProcessoConclusoJuiz(v.intMunicipioComarcaId, v.intProcessoId) as bolConcluso\n"
     "  from viewProcesso v\n"
-    " where v.intProcessoId = :intProcessoId and v.intMunicipioComarcaId = :intMunicipioComarcaId");
+    " where v.intProcessoId = any(cast(:processos as integer[]))\n"
+    "   and v.intMunicipioComarcaId = :intMunicipioComarcaId");
 
 const QString kSqlArquivar = QStringLiteral(
     "select * from SP_ArquivarProcesso(:intProcessoId, :intMunicipioComarcaId, :Status, :Juiz,"
@@ -22,20 +25,29 @@ constexpr int kFaseArquivamento = 10;
 
 }  // namespace
 
-SituacaoArquivamentoLote LerSituacaoArquivamentoLote(Conexao& conexao, int comarcaId,
-                                                     int processoId) {
+QHash<int, SituacaoArquivamentoLote> LerSituacoesArquivamentoLote(Conexao& conexao, int comarcaId,
+                                                                  const QList<int>& processos) {
+    QHash<int, SituacaoArquivamentoLote> casos;
+    QStringList ids;
+    for (int processo : processos) {
+        casos[processo].ProcessoId = processo;
+        ids << QString::number(processo);
+    }
+    if (processos.isEmpty()) return casos;
+    // One statement for the pass: the wide case view costs more to plan
+    // than to run, once per case it was most of a batch's wait.
     Query situacao(conexao, kSqlSituacao);
-    situacao.ParamByName("intProcessoId") = processoId;
+    situacao.ParamByName("processos") = QStringLiteral("{%1}").arg(ids.join(u','));
     situacao.ParamByName("intMunicipioComarcaId") = comarcaId;
     situacao.Open();
-    SituacaoArquivamentoLote caso;
-    caso.ProcessoId = processoId;
-    if (situacao.IsEmpty()) return caso;
-    caso.StatusId = situacao.FieldByName("intProcessoStatusId").AsInteger();
-    caso.StatusNome = situacao.FieldByName("strProcessoStatus").AsString();
-    caso.SetorId = situacao.FieldByName("intSetorId").AsInteger();
-    caso.Concluso = situacao.FieldByName("bolConcluso").AsBoolean();
-    return caso;
+    for (; !situacao.Eof(); situacao.Next()) {
+        SituacaoArquivamentoLote& caso = casos[situacao.FieldByName("intProcessoId").AsInteger()];
+        caso.StatusId = situacao.FieldByName("intProcessoStatusId").AsInteger();
+        caso.StatusNome = situacao.FieldByName("strProcessoStatus").AsString();
+        caso.SetorId = situacao.FieldByName("intSetorId").AsInteger();
+        caso.Concluso = situacao.FieldByName("bolConcluso").AsBoolean();
+    }
+    return casos;
 }
 
 int ArquivarCasoDoLote(Conexao& conexao, const PedidoArquivamentoLote& pedido, int processoId,

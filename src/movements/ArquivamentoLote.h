@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -20,9 +22,10 @@ struct PedidoArquivamentoLote {
     QString IsentaCustas = QStringLiteral("N");
 };
 
-// The case's status, sector and whether it is with the judge.
-SituacaoArquivamentoLote LerSituacaoArquivamentoLote(Conexao& conexao, int comarcaId,
-                                                     int processoId);
+// Each case's status, sector and whether it is with the judge, read in one
+// statement for the whole pass (a case not found has only its id).
+QHash<int, SituacaoArquivamentoLote> LerSituacoesArquivamentoLote(Conexao& conexao, int comarcaId,
+                                                                  const QList<int>& processos);
 
 // Archives the case (definitively or provisionally) with the pending-costs
 // answer `custas`; when the procedure archived it, `aposArquivar` runs in the

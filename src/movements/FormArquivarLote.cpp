@@ -521,14 +521,23 @@ bool TFormArquivarLote::Passagem(bool definitivo, bool localizar, bool mesmaSitu
                                      : QStringLiteral("Arquivando processos provisoriamente..."));
     pbLote->setRange(0, static_cast<int>(processos.size()));
     pnlLote->show();
+    QHash<int, SituacaoArquivamentoLote> situacoes;
+    try {
+        situacoes = LerSituacoesArquivamentoLote(sessao.Conexao, sessao.ComarcaId, processos);
+    } catch (const std::exception& erro) {
+        if (sessao.TratarErroTransacao(kTagSalvar, {})) return false;
+        for (int processo : processos) erros += QString::number(processo) + QStringLiteral(", ");
+        MensagemAviso(
+            MensagemFalhaArquivamentoLote(definitivo, erros.trimmed(), MensagemDaExcecao(erro)));
+        return true;
+    }
     for (int i = 0; i < processos.size(); ++i) {
         const int processo = processos[i];
         lblMensagem2->setText(QStringLiteral("Processo nº ") + QString::number(processo));
         pbLote->setValue(i + 1);
         pnlLote->repaint();
         try {
-            const QString nota = NotaRecusaArquivamentoLote(
-                LerSituacaoArquivamentoLote(sessao.Conexao, sessao.ComarcaId, processo));
+            const QString nota = NotaRecusaArquivamentoLote(situacoes.value(processo));
             if (!nota.isEmpty()) {
                 erros += nota;
                 continue;
