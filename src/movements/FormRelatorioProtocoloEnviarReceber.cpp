@@ -176,8 +176,12 @@ TFormRelatorioProtocoloEnviarReceber::TFormRelatorioProtocoloEnviarReceber()
     QRBandPartes = &partes.Cabecalho().Altura(6);
     QRBandPartes->Rotulo(QStringLiteral("Partes:"), 5, 1, 30, 5).Negrito();
     auto& parte = partes.Detalhe().Altura(4.5);
-    parte.Campo(QStringLiteral("strTipoParticipacao"), 10, 0, 50, 4.5).Tamanho(8);
-    parte.Campo(QStringLiteral("strParte"), 61, 0, 150, 4.5).Tamanho(8);
+    parte.Campo(QStringLiteral("strTipoParticipacao"), 10, 0, 50, 4.5)
+        .Nome(QStringLiteral("strTipoParticipacao"))
+        .Tamanho(8);
+    parte.Campo(QStringLiteral("strParte"), 61, 0, 150, 4.5)
+        .Nome(QStringLiteral("strParte"))
+        .Tamanho(8);
 
     QRBand3->Altura(30);
     QRLabel4->texto = QStringLiteral("Total");
