@@ -1,6 +1,6 @@
 // The hearings report ("AUDIÊNCIAS MARCADAS") over 5,000 hearings: a
 // database of its own with the generated district of DistritoBench.h (10,000
-// cases, half of them in the 1st registry office), each case with a hearing
+// cases by default, half of them in the 1st registry office), each case with a hearing
 // designated in 2026 and one in 2025, the report run for 2026 by the 1st
 // office's clerk with every competence, class, situation and status (so it
 // lists the 5,000 hearings of the office's cases; row-level secrecy applies
@@ -12,20 +12,23 @@
 //   (2) the report's statement opened through the program's data layer and
 //       every printed field of every row read, as the report reads them:
 //       within 1.5 times (1);
-//   (3) the page model, Gerar(), which opens the statement and lays every
-//       hearing out with its case's parties (one query a hearing); its
-//       ratio to (2) is printed, not judged: that cost is the parties'.
+//   (3) the page model, Gerar(), which opens the statement, reads the
+//       parties of all the listed cases in one query and lays every hearing
+//       out with its case's parties; its ratio to (2) is printed, not judged.
 // Also checks that the report listed exactly the generated hearings of the
 // office in the period, each once, so a fast wrong answer cannot pass.
 //
 // Options from the environment:
 //   LUMORAPG_BENCH_MANTER=1   reuse the database of an earlier run when it
 //                             holds the generated hearings.
+//   LUMORAPG_BENCH_PROCESSOS  generated cases (default 10000, made even: half
+//                             of them are listed).
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
 #include <QGuiApplication>
 #include <QSet>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -38,14 +41,16 @@
 namespace {
 
 const QString kBanco = QStringLiteral("lumorapg_bench_audiencias");
-constexpr int kProcessos = 10000;
+// Generated cases; even, so that exactly half are the office's.
+const int kProcessos =
+    std::max(2, bench::InteiroDoAmbiente("LUMORAPG_BENCH_PROCESSOS", 10000)) / 2 * 2;
 constexpr int kAno = 2026;
 // The earlier year's hearing of case g has the id g + kDeslocamentoAnterior.
 constexpr int kDeslocamentoAnterior = 1000000;
 
 // Case g (bench::kPrimeiroProcesso onwards) is in the 1st registry office
 // when g is even: its 2026 hearing is listed.
-constexpr int kEsperados = kProcessos / 2;
+const int kEsperados = kProcessos / 2;
 
 bool AudienciasGeradas(Conexao& admin) {
     return bench::Numero(admin, QStringLiteral("select count(*) from tblAudiencia where "

@@ -109,7 +109,8 @@ const QString kSqlProtocolo = QStringLiteral(
     "    and pp.intUsuarioId = :intUsuarioId and pp.dtaEnvio = :dtaEnvio::timestamp"
     " ) x order by x.intOrdem, x.intApenso, x.intprocessoid");
 
-// The parties of a case still linked to it.
+// The parties still linked to the listed cases, read at once (one query, not
+// one per case) and shown under each case.
 const QString kSqlParte = QStringLiteral(
     "select tblprocessoparte.*, tblparte.strParte, tblTipoParticipacao.strTipoParticipacao,"
     "       tblTipoParticipacao.bolAtivoPassivo,"
@@ -121,16 +122,16 @@ const QString kSqlParte = QStringLiteral(
     "       tblprocessoparte.intTipoParticipacaoId"
     "  left join tblpartefisica pf on pf.intParteId = tblparte.intParteId"
     "  left join tblpartejuridica pj on pj.intParteId = tblparte.intParteId"
-    " where tblprocessoparte.intProcessoId = :intProcessoId"
+    " where tblprocessoparte.intProcessoId = any(:Processos::int[])"
     "   and tblprocessoparte.intMunicipioComarcaId = :intMunicipioComarcaId"
     "   and tblprocessoparte.bolParteExcluida = 'N'"
-    " order by tblTipoParticipacao.bolAtivoPassivo, tblprocessoparte.intProcessoParteId,"
-    "          tblprocessoparte.intParteId");
+    " order by tblprocessoparte.intProcessoId, tblTipoParticipacao.bolAtivoPassivo,"
+    "          tblprocessoparte.intProcessoParteId, tblprocessoparte.intParteId");
 
 }  // namespace
 
 TFormRelatorioProtocoloEnviarReceber::TFormRelatorioProtocoloEnviarReceber()
-    : sqlParte(Sessao().Conexao, kSqlParte) {
+    : sqlParte(Sessao().Conexao, kSqlParte), partes_(sqlParte, QStringLiteral("intProcessoId")) {
     rel.Paisagem();
     Titulo->texto = QStringLiteral("Protocolo - Processos Enviados");
     QRBand1->Altura(30);
@@ -163,16 +164,24 @@ TFormRelatorioProtocoloEnviarReceber::TFormRelatorioProtocoloEnviarReceber()
     }
     cabecalho.Linha(0, 5.5, 272, 5.5);
 
-    auto& partes = rel.SubDetalhe(sqlParte);
+    auto& partes = rel.Principal().SubDetalhe(partes_);
     partes.AoIniciar([this](const relatorio::Contexto& mestre) {
-        AbrirPartes(mestre.Campo(u"intprocessoid").AsInteger(),
-                    mestre.Campo(u"IntSetorOrigemId").AsInteger());
+        LerPartes();
+        // Only the distribution's protocols carry the parties.
+        if (mestre.Campo(u"IntSetorOrigemId").AsInteger() == kSetorDistribuicao)
+            partes_.Filtrar(mestre.Campo(u"intprocessoid").AsLargeInt());
+        else
+            partes_.MostrarNenhuma();
     });
     QRBandPartes = &partes.Cabecalho().Altura(6);
     QRBandPartes->Rotulo(QStringLiteral("Partes:"), 5, 1, 30, 5).Negrito();
     auto& parte = partes.Detalhe().Altura(4.5);
-    parte.Campo(QStringLiteral("strTipoParticipacao"), 10, 0, 50, 4.5).Tamanho(8);
-    parte.Campo(QStringLiteral("strParte"), 61, 0, 150, 4.5).Tamanho(8);
+    parte.Campo(QStringLiteral("strTipoParticipacao"), 10, 0, 50, 4.5)
+        .Nome(QStringLiteral("strTipoParticipacao"))
+        .Tamanho(8);
+    parte.Campo(QStringLiteral("strParte"), 61, 0, 150, 4.5)
+        .Nome(QStringLiteral("strParte"))
+        .Tamanho(8);
 
     QRBand3->Altura(30);
     QRLabel4->texto = QStringLiteral("Total");
@@ -183,13 +192,24 @@ TFormRelatorioProtocoloEnviarReceber::TFormRelatorioProtocoloEnviarReceber()
     QRBand3->Campo(QStringLiteral("StrSetorDestino"), 152, 23, 110, 5).Centro();
 }
 
-void TFormRelatorioProtocoloEnviarReceber::AbrirPartes(int processoId, int setorOrigemId) {
+void TFormRelatorioProtocoloEnviarReceber::LerPartes() {
+    // Once per set of cases: read again only when the cases were.
+    auto processos = sqlPrincipal.Result();
+    if (sqlParte.Active() && processos == partesLidasDe_) return;
+    // Only the cases sent by the distribution sector print their parties;
+    // with none the statement still runs, keeping the sub-detail's columns.
+    QStringList ids;
+    const relatorio::DadosQuery linhas(sqlPrincipal);
+    const int processo = linhas.Coluna(u"intprocessoid");
+    const int origem = linhas.Coluna(u"IntSetorOrigemId");
+    for (int l = 0; l < linhas.Linhas(); ++l)
+        if (relatorio::ValorCampo(&linhas, l, origem).AsInteger() == kSetorDistribuicao)
+            ids.append(QString::number(relatorio::ValorCampo(&linhas, l, processo).AsLargeInt()));
     sqlParte.Close();
-    // Only the distribution's protocols carry the parties; the others list
-    // none (the empty statement keeps the sub-detail's columns).
-    sqlParte.ParamByName("intProcessoId") = setorOrigemId == kSetorDistribuicao ? processoId : -1;
+    sqlParte.ParamByName("Processos") = u'{' + ids.join(u',') + u'}';
     sqlParte.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
     sqlParte.Open();
+    partesLidasDe_ = std::move(processos);
 }
 
 void TFormRelatorioProtocoloEnviarReceber::PrepararEnviados(const QList<int>& enviados) {

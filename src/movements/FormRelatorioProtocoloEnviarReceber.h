@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
 
 #include "framework/FormRelatorioBasico.h"
 
@@ -21,13 +22,19 @@ class TFormRelatorioProtocoloEnviarReceber : public TFormRelatorioBasico {
     void PrepararProtocolo(int setorOrigemId, int setorDestinoId, int usuarioId,
                            const QString& dtaEnvioCompleto);
 
+    // The parties of every case the protocol lists, read in one query.
     Query sqlParte;
     relatorio::Texto* StrSetorOrigem;
     relatorio::Texto* StrSetorDestino;
     relatorio::Banda* QRBandPartes;
 
   private:
-    void AbrirPartes(int processoId, int setorOrigemId);
+    // sqlParte's rows shown one case at a time under each case.
+    relatorio::DadosAgrupados partes_;
+    // The cases whose parties sqlParte holds.
+    std::shared_ptr<const Resultado> partesLidasDe_;
+    // Reads the parties of the listed cases, unless read for these rows.
+    void LerPartes();
 };
 
 // Previews the protocol of the ids just sent. Throws when the report cannot

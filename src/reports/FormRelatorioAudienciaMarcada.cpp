@@ -44,17 +44,21 @@ const QString kSqlPrincipal = QStringLiteral(
     "--$andBolRelizada\n"
     " order by a.dtaDesignada, a.intAudienciaId");
 
-// Parties under secrecy of justice and excluded parties never print.
+// The parties of every case the report lists, read at once (one query, not
+// one per hearing) and shown under each hearing by its case. Parties under
+// secrecy of justice and excluded parties never print.
 const QString kSqlParte = QStringLiteral(
-    "select pa.strParte, tp.strTipoParticipacao, tp.bolAtivoPassivo, ad.strAdvogado, ad.strOAB\n"
+    "select x.intProcessoId, pa.strParte, tp.strTipoParticipacao, tp.bolAtivoPassivo,\n"
+    "       ad.strAdvogado, ad.strOAB\n"
     "  from tblProcessoParte x\n"
     "  join tblParte pa on pa.intParteId = x.intParteId\n"
     "  left join tblTipoParticipacao tp on tp.intTipoParticipacaoId = x.intTipoParticipacaoId\n"
     "  left join tblProcessoParteAdvogado ppa on ppa.intProcessoParteId = x.intProcessoParteId\n"
     "  left join tblAdvogado ad on ad.intAdvogadoId = ppa.intAdvogadoId\n"
-    " where x.intProcessoId = :intProcessoId and x.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    " where x.intProcessoId = any(:Processos::int[])\n"
+    "   and x.intMunicipioComarcaId = :intMunicipioComarcaId\n"
     "   and x.bolParteExcluida = 'N' and x.bolSegredoJustica = 'N'\n"
-    " order by tp.bolAtivoPassivo, x.intProcessoParteId, x.intParteId");
+    " order by x.intProcessoId, tp.bolAtivoPassivo, x.intProcessoParteId, x.intParteId");
 
 // The panel's judges in office (situation 12), the president first.
 const QString kSqlJuiz = QStringLiteral(
@@ -115,7 +119,9 @@ QStringList Quebrar(const QString& texto, int largura) {
 }  // namespace
 
 TFormRelatorioAudienciaMarcada::TFormRelatorioAudienciaMarcada()
-    : sqlParte(Sessao().Conexao, kSqlParte), sqlJuiz(Sessao().Conexao, kSqlJuiz) {
+    : sqlParte(Sessao().Conexao, kSqlParte),
+      sqlJuiz(Sessao().Conexao, kSqlJuiz),
+      partes_(sqlParte, QStringLiteral("intProcessoId")) {
     sqlPrincipal.setSql(kSqlPrincipal);
     rel.fontePadrao = relatorio::Fonte::Arial(8);
     rel.Paisagem();
@@ -182,13 +188,11 @@ TFormRelatorioAudienciaMarcada::TFormRelatorioAudienciaMarcada()
     });
 
     // The case's parties: the header prints also when it has none.
-    Secao& partes = rel.SubDetalhe(sqlParte)
+    Secao& partes = rel.Principal()
+                        .SubDetalhe(partes_)
                         .AoIniciar([this](const Contexto& mestre) {
-                            sqlParte.Close();
-                            sqlParte.ParamByName("intProcessoId") =
-                                mestre.Campo("intProcessoId").AsInteger();
-                            sqlParte.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
-                            sqlParte.Open();
+                            LerPartes();
+                            partes_.Filtrar(mestre.Campo("intProcessoId").AsLargeInt());
                         })
                         .ImprimirSeVazia();
     Banda& cabecalhoPartes = partes.Cabecalho().Altura(5);
@@ -284,7 +288,20 @@ void TFormRelatorioAudienciaMarcada::Preparar(const FiltroAudienciaMarcada& filt
 void TFormRelatorioAudienciaMarcada::QuickRepBeforePrint() {
     TFormRelatorioBasico::QuickRepBeforePrint();
     if (!sqlPrincipal.Active()) sqlPrincipal.Open();
+    LerPartes();
     MontarTextoRecursal();
+}
+
+void TFormRelatorioAudienciaMarcada::LerPartes() {
+    // Once per set of hearings: read again only when the hearings were.
+    auto audiencias = sqlPrincipal.Result();
+    if (sqlParte.Active() && audiencias == partesLidasDe_) return;
+    sqlParte.Close();
+    sqlParte.ParamByName("Processos") = relatorio::ArrayDeInteiros(
+        relatorio::DadosQuery(sqlPrincipal), QStringLiteral("intProcessoId"));
+    sqlParte.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    sqlParte.Open();
+    partesLidasDe_ = std::move(audiencias);
 }
 
 void TFormRelatorioAudienciaMarcada::MontarTextoRecursal() {
@@ -325,6 +342,11 @@ void TFormRelatorioAudienciaMarcada::MontarTextoRecursal() {
 
 QString TFormRelatorioAudienciaMarcada::TextoExportacao() {
     if (!sqlPrincipal.Active()) QuickRepBeforePrint();
+    LerPartes();
+    const int participacao = partes_.Coluna(u"strTipoParticipacao");
+    const int parte = partes_.Coluna(u"strParte");
+    const int advogado = partes_.Coluna(u"strAdvogado");
+    const int oab = partes_.Coluna(u"strOAB");
     QStringList linhas;
     linhas << QStringLiteral("Local: ") + localSessao_;
     linhas << Quebrar(textoRecursal_, 80);
@@ -342,22 +364,19 @@ QString TFormRelatorioAudienciaMarcada::TextoExportacao() {
                << QStringLiteral("Situação: \t\t\t\t") + campo("strAudienciaSituacao")
                << QStringLiteral("Pessoas ouvidas: \t\t\t") + campo("intPessoasASeremOuvidas")
                << QString();
-        Query partes(Sessao().Conexao, kSqlParte);
-        partes.ParamByName("intProcessoId") = sqlPrincipal.FieldByName("intProcessoId").AsInteger();
-        partes.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
-        partes.Open();
-        if (partes.IsEmpty()) {
+        partes_.Filtrar(sqlPrincipal.FieldByName("intProcessoId").AsLargeInt());
+        if (partes_.Linhas() == 0) {
             linhas << QStringLiteral("Sem partes cadastradas");
         } else {
             linhas << Preencher(QStringLiteral("Participação"), 16) +
                           Preencher(QStringLiteral("Parte do processo"), 45) +
                           Preencher(QStringLiteral("Advogado"), 42) +
                           Preencher(QStringLiteral("OAB"), 7);
-            for (partes.First(); !partes.Eof(); partes.Next())
-                linhas << Preencher(partes.FieldByName("strTipoParticipacao").AsString(), 16) +
-                              Preencher(partes.FieldByName("strParte").AsString(), 45) +
-                              Preencher(partes.FieldByName("strAdvogado").AsString(), 42) +
-                              Preencher(partes.FieldByName("strOAB").AsString(), 7);
+            for (int p = 0; p < partes_.Linhas(); ++p)
+                linhas << Preencher(partes_.Texto(p, participacao), 16) +
+                              Preencher(partes_.Texto(p, parte), 45) +
+                              Preencher(partes_.Texto(p, advogado), 42) +
+                              Preencher(partes_.Texto(p, oab), 7);
         }
         linhas << QString();
     }

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <memory>
 #include <optional>
 
 #include "framework/FormRelatorioBasico.h"
@@ -41,6 +42,7 @@ class TFormRelatorioAudienciaMarcada : public TFormRelatorioBasico {
     // then each hearing with its parties.
     QString TextoExportacao();
 
+    // The parties of every listed case, read in one query.
     Query sqlParte;
     Query sqlJuiz;
     relatorio::Banda* QRBand5;
@@ -51,8 +53,14 @@ class TFormRelatorioAudienciaMarcada : public TFormRelatorioBasico {
     void QuickRepBeforePrint() override;
 
   private:
+    // sqlParte's rows shown one case at a time under each hearing.
+    relatorio::DadosAgrupados partes_;
+    // The hearings whose cases' parties sqlParte holds.
+    std::shared_ptr<const Resultado> partesLidasDe_;
     FiltroAudienciaMarcada filtro_;
     QString textoRecursal_;
     QString localSessao_;
     void MontarTextoRecursal();
+    // Reads the parties of the hearings' cases, unless read for these rows.
+    void LerPartes();
 };

@@ -218,6 +218,31 @@ TEST_F(EnviarReceberForm, AssuntoETipoDeMovimento) {
 // The protocol print of two principals sent together, one with two active
 // appended cases: four rows; an appended case archived afterwards leaves the
 // reprint, which keeps the distribution current when the protocol was sent.
+// Each case of the protocol with its own parties, read for all the cases by
+// one query; a case sent by another sector than the distribution lists none.
+TEST_F(EnviarReceberForm, ProtocoloComAsPartesDeCadaProcesso) {
+    ExecutarAdmin(QStringLiteral(
+        "select fnGravarMovimento(2101, c.id, 123, 'Remessa', 2, c.origem, 2, null, null, "
+        "localtimestamp) from (values (123, 205), (124, 3), (126, 205)) c(id, origem)"));
+    Distribuidor();
+    TFormRelatorioProtocoloEnviarReceber relatorio;
+    int consultasDePartes = 0;
+    relatorio.sqlParte.AfterOpen = [&consultasDePartes](Query&) { ++consultasDePartes; };
+    relatorio.PrepararEnviados({126, 124, 123});
+    const relatorio::Documento doc = relatorio.Gerar();
+    QStringList impresso;
+    for (int p = 0; p < doc.NumeroPaginas(); ++p)
+        for (const auto& item : doc.paginas[p].itens)
+            if (item.elemento == QStringLiteral("intprocessoid") ||
+                item.elemento == QStringLiteral("strParte"))
+                impresso.append(item.texto);
+    // Party 6 is excluded from case 123 and a party of case 126.
+    EXPECT_EQ(impresso,
+              (QStringList{"123", "JOSÉ APARECIDO DA SILVA", "MARIA DAS GRAÇAS PEREIRA", "124",
+                           "126", "SEBASTIÃO ROCHA FILHO", "BANCO SERRAVELENSE S.A."}));
+    EXPECT_EQ(consultasDePartes, 1);
+}
+
 TEST_F(EnviarReceberForm, ProtocoloComApensados) {
     ExecutarAdmin(QStringLiteral(
         "insert into tblProcessoApenso (intMunicipioComarcaId, intProcessoPrincipalId, "

@@ -120,6 +120,55 @@ TEST_F(RelatorioAudienciaMarcada, FiltrosRestringem) {
     }
 }
 
+// Hearings of several cases, one case twice: under each hearing its own
+// case's parties in their order, never another case's (party 6 is excluded
+// from case 123 but a party of case 126), in the page model and in the text
+// export alike; the parties of all the cases are read by one query.
+TEST_F(RelatorioAudienciaMarcada, CadaAudienciaComAsPartesDoSeuProcesso) {
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblAudiencia (intAudienciaId, intMunicipioComarcaId, intProcessoId, "
+        "intJuizId, dtaDesignada, intTipoAudienciaId, intAudienciaSituacaoId, "
+        "intPessoasASeremOuvidas) values "
+        "(9201, 2101, 126, 1, '2025-03-05 09:00', 100, 100, 1), "
+        "(9202, 2101, 127, 1, '2025-03-06 09:00', 100, 100, 1), "
+        "(9203, 2101, 125, 1, '2025-03-07 09:00', 100, 100, 1), "
+        "(9204, 2101, 126, 1, '2025-03-20 09:00', 100, 100, 1)"));
+    const QStringList esperado = {"126", "SEBASTIÃO ROCHA FILHO",   "BANCO SERRAVELENSE S.A.",
+                                  "127", "JOANA D'ARC MENEZES",     "MUNICÍPIO DE VILA QUIRAZ",
+                                  "125",  // both parties under secrecy
+                                  "123", "JOSÉ APARECIDO DA SILVA",
+                                  "124",  // both parties under secrecy
+                                  "126", "SEBASTIÃO ROCHA FILHO",   "BANCO SERRAVELENSE S.A."};
+
+    TFormRelatorioAudienciaMarcada rel;
+    rel.QRBand5->Visivel(false);
+    int consultasDePartes = 0;
+    rel.sqlParte.AfterOpen = [&consultasDePartes](Query&) { ++consultasDePartes; };
+    rel.Preparar(Marco2025());
+    const relatorio::Documento doc = rel.Gerar();
+    QStringList impresso;
+    for (int p = 0; p < doc.NumeroPaginas(); ++p)
+        for (const auto& item : doc.paginas[p].itens)
+            if (item.elemento == QStringLiteral("intProcessoId") ||
+                item.elemento == QStringLiteral("strParte"))
+                impresso.append(item.texto);
+    EXPECT_EQ(impresso, esperado);
+    EXPECT_EQ(consultasDePartes, 1);
+
+    // The export lists the same, each hearing's parties before the next
+    // hearing, with no query of its own for the rows already read.
+    QStringList exportado;
+    for (const QString& linha : rel.TextoExportacao().split(u'\n')) {
+        if (linha.startsWith(QStringLiteral("Número do Antigo: ")))
+            exportado.append(linha.section(u'\t', -1));
+        else if (linha.startsWith(QStringLiteral("Autor ")) ||
+                 linha.startsWith(QStringLiteral("Réu ")))
+            exportado.append(linha.mid(16, 45).trimmed());
+    }
+    EXPECT_EQ(exportado, esperado);
+    EXPECT_EQ(consultasDePartes, 1);
+}
+
 // The appeal panel: the agenda title, the president and members of the
 // panel, the place, and the text export with its parties.
 TEST_F(RelatorioAudienciaMarcada, PautaDaTurmaRecursal) {

@@ -1,6 +1,7 @@
 #include "platform/relatorio/Dados.h"
 
 #include <QLocale>
+#include <QSet>
 
 #include "platform/relatorio/ErroRelatorio.h"
 
@@ -166,6 +167,108 @@ QDateTime DadosLista::DataHora(int linha, int coluna) const {
     const QVariant& v = linhas_[linha][coluna];
     if (v.typeId() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
     return v.toDateTime();
+}
+
+// ---------------------------------------------------------------- DadosAgrupados
+
+const QVector<int> DadosAgrupados::kNenhuma;
+
+DadosAgrupados::DadosAgrupados(Query& query, QString campoChave)
+    : dadosProprios_(std::make_unique<DadosQuery>(query)),
+      dados_(*dadosProprios_),
+      campoChave_(std::move(campoChave)) {}
+
+void DadosAgrupados::Sincronizar() const {
+    if (!dados_.Aberta()) {
+        // Closed rows show nothing, and are indexed again once open.
+        if (versaoIndexada_ != 0 || mostradas_ != &kNenhuma) {
+            grupos_.clear();
+            versaoIndexada_ = 0;
+            mostradas_ = &kNenhuma;
+            atual_ = -1;
+            ++versao_;
+        }
+        return;
+    }
+    const quint64 versao = dados_.Versao();
+    if (versao == versaoIndexada_) return;
+    const int coluna = dados_.Coluna(campoChave_);
+    if (coluna < 0)
+        throw ErroRelatorio(
+            QStringLiteral("Campo '%1' não encontrado nos dados agrupados.").arg(campoChave_));
+    grupos_.clear();
+    const int linhas = dados_.Linhas();
+    for (int linha = 0; linha < linhas; ++linha) grupos_[dados_.Texto(linha, coluna)].append(linha);
+    versaoIndexada_ = versao;
+    Mostrar();
+    atual_ = -1;
+    ++versao_;
+}
+
+void DadosAgrupados::Filtrar(const QString& chave) {
+    Sincronizar();
+    atual_ = -1;
+    if (filtrada_ && chave == chave_) return;
+    chave_ = chave;
+    filtrada_ = true;
+    Mostrar();
+    ++versao_;
+}
+
+void DadosAgrupados::MostrarNenhuma() {
+    Sincronizar();
+    atual_ = -1;
+    if (!filtrada_) return;
+    chave_.clear();
+    filtrada_ = false;
+    Mostrar();
+    ++versao_;
+}
+
+void DadosAgrupados::Mostrar() const {
+    const auto grupo = filtrada_ ? grupos_.constFind(chave_) : grupos_.cend();
+    mostradas_ = grupo == grupos_.cend() ? &kNenhuma : &grupo.value();
+}
+
+void DadosAgrupados::Abrir() {
+    if (!dados_.Aberta()) dados_.Abrir();
+    Sincronizar();
+}
+
+int DadosAgrupados::Linhas() const {
+    Sincronizar();
+    return static_cast<int>(mostradas_->size());
+}
+
+void DadosAgrupados::IrPara(int linha) {
+    Sincronizar();
+    if (linha < 0 || linha >= mostradas_->size()) return;
+    atual_ = linha;
+    dados_.IrPara((*mostradas_)[linha]);
+}
+
+quint64 DadosAgrupados::Versao() const {
+    Sincronizar();
+    return versao_;
+}
+
+QString ArrayDeInteiros(const FonteDados& dados, QAnyStringView campo) {
+    const int coluna = dados.Coluna(campo);
+    if (coluna < 0)
+        throw ErroRelatorio(QStringLiteral("Campo '%1' não encontrado nos dados do relatório.")
+                                .arg(campo.toString()));
+    QSet<qint64> vistos;
+    QStringList numeros;
+    const int linhas = dados.Linhas();
+    for (int linha = 0; linha < linhas; ++linha) {
+        const ValorCampo valor(&dados, linha, coluna);
+        if (valor.IsNull()) continue;
+        const qint64 numero = valor.AsLargeInt();
+        if (vistos.contains(numero)) continue;
+        vistos.insert(numero);
+        numeros.append(QString::number(numero));
+    }
+    return u'{' + numeros.join(u',') + u'}';
 }
 
 }  // namespace relatorio

@@ -2,6 +2,7 @@
 
 #include <QAnyStringView>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -106,6 +107,85 @@ class DadosLista final : public FonteDados {
     int atual_ = -1;
     quint64 versao_ = 1;
 };
+
+// The detail rows of many master rows at once (the parties of every case of
+// a report), read by one statement and shown one group at a time: after
+// Filtrar(chave) the source shows only the rows whose key column holds that
+// key, in the statement's order, through a list of row numbers (no row is
+// copied). A sub-detail that calls Filtrar in its AoIniciar prints each
+// master row's own rows with a single query in all, not one per master row.
+//
+// The rows are indexed by key the first time they are filtered and again
+// whenever the underlying rows are replaced (a query reopened), keeping the
+// key shown. Versao() changes with the rows shown, so that positions read
+// for one group are read again for the next.
+class DadosAgrupados final : public FonteDados {
+  public:
+    DadosAgrupados(FonteDados& dados, QString campoChave)
+        : dados_(dados), campoChave_(std::move(campoChave)) {}
+    // Over a query, which stays the caller's.
+    DadosAgrupados(Query& query, QString campoChave);
+
+    // Shows the rows whose key is `chave` (none when no row has it), with no
+    // current row; before the first call no row shows. The key is compared as the text the screens
+    // show.
+    void Filtrar(const QString& chave);
+    void Filtrar(qint64 chave) { Filtrar(QString::number(chave)); }
+    // Shows no row (a master row whose details are not to print).
+    void MostrarNenhuma();
+    const QString& Chave() const { return chave_; }
+    // Every row, whatever the key shown.
+    FonteDados& Todas() const { return dados_; }
+
+    bool Aberta() const override { return dados_.Aberta(); }
+    void Abrir() override;
+    int Linhas() const override;
+    int LinhaAtual() const override { return atual_; }
+    // Also moves the underlying rows to the same row (a query's AfterScroll
+    // runs for it).
+    void IrPara(int linha) override;
+    int Coluna(QAnyStringView nome) const override { return dados_.Coluna(nome); }
+    TipoCampo Tipo(int coluna) const override { return dados_.Tipo(coluna); }
+    bool Nulo(int linha, int coluna) const override {
+        return dados_.Nulo((*mostradas_)[linha], coluna);
+    }
+    QString Texto(int linha, int coluna) const override {
+        return dados_.Texto((*mostradas_)[linha], coluna);
+    }
+    double Numero(int linha, int coluna) const override {
+        return dados_.Numero((*mostradas_)[linha], coluna);
+    }
+    QDateTime DataHora(int linha, int coluna) const override {
+        return dados_.DataHora((*mostradas_)[linha], coluna);
+    }
+    quint64 Versao() const override;
+
+  private:
+    // Indexes the rows again when they were replaced since the last index.
+    void Sincronizar() const;
+    // Points mostradas_ at the rows of the key shown.
+    void Mostrar() const;
+
+    std::unique_ptr<FonteDados> dadosProprios_;
+    FonteDados& dados_;
+    QString campoChave_;
+    QString chave_;
+    bool filtrada_ = false;
+    // Row numbers of the underlying rows, by key, in their order.
+    mutable QHash<QString, QVector<int>> grupos_;
+    // The underlying version the index was built on (0: none yet).
+    mutable quint64 versaoIndexada_ = 0;
+    mutable const QVector<int>* mostradas_ = &kNenhuma;
+    mutable int atual_ = -1;
+    mutable quint64 versao_ = 1;
+    static const QVector<int> kNenhuma;
+};
+
+// The distinct integers of a column of every row, in their order, as a
+// PostgreSQL array literal ("{12,7,30}") to bind to "= any(:ids::int[])":
+// the keys of the main rows for a detail statement that reads them all at
+// once. NULLs are left out. Only numbers reach the text.
+QString ArrayDeInteiros(const FonteDados& dados, QAnyStringView campo);
 
 // One value of a row of a source, read the way a query's field is read.
 class ValorCampo {

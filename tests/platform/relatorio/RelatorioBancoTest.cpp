@@ -91,6 +91,42 @@ TEST_F(RelatorioBancoTest, SubDetalheReabertoParaCadaProcesso) {
                            "Partes:", "31 (1 de 3)", "32 (2 de 3)", "33 (3 de 3)"}));
 }
 
+// The same sub-detail from one statement for every case: the cases' ids bound
+// as an integer array, each case shown its own rows, the statement run once.
+TEST_F(RelatorioBancoTest, SubDetalheAgrupadoLidoNumaSoConsulta) {
+    Query processos(conexao, "select g as intProcessoId from (values (3), (1), (2), (3)) v(g)");
+    processos.Open();
+    Query partes(conexao,
+                 "select p as intProcessoId, p * 10 + s as intParteId"
+                 "  from unnest(:Processos::int[]) as u(p), generate_series(1, 3) s"
+                 " where p <> 2 and s <= p order by s desc, p");
+    int aberturas = 0;
+    partes.AfterOpen = [&aberturas](Query&) { ++aberturas; };
+    QSet<int> percorridas;
+    partes.AfterScroll = [&percorridas](Query& q) {
+        if (!q.Eof()) percorridas.insert(q.FieldByName("intParteId").AsInteger());
+    };
+    partes.ParamByName("Processos") = ArrayDeInteiros(DadosQuery(processos), u"intProcessoId");
+    DadosAgrupados agrupados(partes, QStringLiteral("intProcessoId"));
+
+    Relatorio rel;
+    rel.Dados(processos);
+    rel.Detalhe().Altura(5).Formula(
+        [](const Contexto& c) { return "Processo " + c.Texto("intProcessoId"); }, 0, 0, 50, 5);
+    auto& sub =
+        rel.Principal().SubDetalhe(agrupados).AoIniciar([&agrupados](const Contexto& mestre) {
+            agrupados.Filtrar(mestre.Campo("intProcessoId").AsLargeInt());
+        });
+    sub.Detalhe().Altura(5).Campo("intParteId", 10, 0, 50, 5);
+
+    // Closed: the first case's rows open it; the statement's order holds
+    // within each case.
+    EXPECT_EQ(Textos(rel.Gerar()), (QStringList{"Processo 3", "33", "32", "31", "Processo 1", "11",
+                                                "Processo 2", "Processo 3", "33", "32", "31"}));
+    EXPECT_EQ(aberturas, 1);
+    EXPECT_EQ(percorridas, (QSet<int>{11, 31, 32, 33}));
+}
+
 TEST_F(RelatorioBancoTest, FalhaDaConsultaChegaAoChamador) {
     Query quebrada(conexao, "select 1 / 0 as x");
     Relatorio rel;
