@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -45,20 +46,45 @@ class ComparadorTempos : public benchmark::ConsoleReporter {
     std::map<std::string, double> tempos;
 };
 
+// The program's messages, then the checks that failed, if any; false when
+// one failed.
+inline bool ImprimirVerificacoes(const QStringList& mensagens, const QStringList& problemas) {
+    for (const QString& m : mensagens)
+        std::printf("  mensagem do programa: %s\n", m.toUtf8().constData());
+    if (problemas.isEmpty()) return true;
+    std::printf("\nVERIFICAÇÕES FALHARAM:\n");
+    for (const QString& p : problemas) std::printf("  %s\n", p.toUtf8().constData());
+    return false;
+}
+
 // A report's statement opened and every printed field of every row read, as
 // the report reads them; the rows read go to the counter "linhas".
-template <std::size_t N>
-void LerCamposImpressos(benchmark::State& estado, Query& q, const char* const (&campos)[N]) {
+inline void LerCampos(benchmark::State& estado, Query& q, const char* const* campos,
+                      std::size_t quantosCampos) {
     int linhas = 0;
     for (auto _ : estado) {
         q.Close();
         q.Open();
         qint64 soma = 0;
         for (q.First(); !q.Eof(); q.Next())
-            for (const char* campo : campos) soma += q.FieldByName(campo).AsString().size();
+            for (std::size_t i = 0; i < quantosCampos; ++i)
+                soma += q.FieldByName(campos[i]).AsString().size();
         benchmark::DoNotOptimize(soma);
         linhas = q.RecordCount();
     }
     q.Close();
     estado.counters["linhas"] = linhas;
+}
+template <std::size_t N>
+void LerCamposImpressos(benchmark::State& estado, Query& q, const char* const (&campos)[N]) {
+    LerCampos(estado, q, campos, N);
+}
+
+// AmbienteBenchPronto for a benchmark that lays pages out: the page model
+// measures texts with the installed fonts, on the offscreen platform unless
+// the environment names one.
+inline bool AmbientePaginasPronto() {
+    if (!AmbienteBenchPronto()) return false;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
 }

@@ -3,16 +3,21 @@
 // What the benchmarks of a printed report on a generated district share: the
 // registry office's clerk logged on as the program's session, a database kept
 // between runs (LUMORAPG_BENCH_MANTER=1), the server's own time of a report's
-// statement under EXPLAIN ANALYZE with the values the report binds, and the
-// comparison of two times against a limit.
+// statement under EXPLAIN ANALYZE with the values the report binds, the three
+// measures of a report ((1) the server's time, (2) reading its rows, (3) its
+// page model) and their summary against the limits.
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
 #include <cstdio>
 #include <functional>
+#include <string>
 
+#include "ComumBench.h"
 #include "LoteBench.h"
+#include "framework/FormRelatorioBasico.h"
 #include "framework/Sessao.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Migracoes.h"
@@ -108,6 +113,127 @@ inline double MsNoServidor(Query& consulta) {
 // "OK" or the words of a ratio over its limit, for the summary line.
 inline const char* Limite(bool dentro) {
     return dentro ? "OK" : "ACIMA DO LIMITE";
+}
+
+// The report's first run, which warms the server's and the system's caches:
+// the answer is checked by `verificar` before anything is timed (its problems
+// go to stderr), and `linhas` gets the rows. False when the answer is wrong.
+inline bool PrimeiraLeitura(Query& consulta, const std::function<QStringList(Query&)>& verificar,
+                            int& linhas) {
+    consulta.Open();
+    linhas = consulta.RecordCount();
+    const QStringList problemas = verificar(consulta);
+    consulta.Close();
+    for (const QString& p : problemas) std::fprintf(stderr, "%s\n", qPrintable(p));
+    return problemas.isEmpty();
+}
+
+// The plan of the statement as it ran, with its buffers, after "plano do `qual`:".
+inline void ImprimirPlano(const char* qual, Query& consulta) {
+    std::printf("plano do %s:\n%s\n", qual,
+                qPrintable(Explicar(consulta, QStringLiteral("analyze, buffers"))));
+}
+
+// A report prepared once for the benchmarks, with the fields its bands print.
+struct RelatorioMedido {
+    TFormRelatorioBasico* relatorio = nullptr;
+    const char* const* campos = nullptr;
+    std::size_t quantosCampos = 0;
+};
+
+// (1) Planning and execution as the server times them.
+inline void TempoNoServidor(benchmark::State& estado, RelatorioMedido* m) {
+    for (auto _ : estado)
+        estado.SetIterationTime(MsNoServidor(m->relatorio->sqlPrincipal) / 1000.0);
+}
+
+// (2) The statement opened and every printed field of every row read.
+inline void LeituraDasLinhas(benchmark::State& estado, RelatorioMedido* m) {
+    LerCampos(estado, m->relatorio->sqlPrincipal, m->campos, m->quantosCampos);
+}
+
+// (3) The page model: the report opens its statement and lays it out.
+inline void ModeloDePaginas(benchmark::State& estado, RelatorioMedido* m) {
+    int paginas = 0;
+    for (auto _ : estado) {
+        m->relatorio->sqlPrincipal.Close();
+        const relatorio::Documento doc = m->relatorio->Gerar();
+        paginas = doc.NumeroPaginas();
+    }
+    estado.counters["paginas"] = paginas;
+}
+
+// The names the three measures of one report run under.
+struct NomesMedidas {
+    std::string servidor;
+    std::string leitura;
+    std::string modelo;
+};
+
+// (1), (2) and (3) of `m` registered under `nomes`, in milliseconds, five
+// repetitions each.
+inline void RegistrarMedidas(RelatorioMedido* m, const NomesMedidas& nomes) {
+    benchmark::RegisterBenchmark(nomes.servidor.c_str(), TempoNoServidor, m)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Repetitions(5);
+    benchmark::RegisterBenchmark(nomes.leitura.c_str(), LeituraDasLinhas, m)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5);
+    benchmark::RegisterBenchmark(nomes.modelo.c_str(), ModeloDePaginas, m)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5);
+}
+
+// The times of a report's three measures and their ratios: reading within
+// 1.5 times the server, the page model within 3 times the reading.
+struct TemposRelatorio {
+    double servidor = 0;
+    double leitura = 0;
+    double modelo = 0;
+    double RazaoLeitura() const { return leitura / servidor; }
+    double RazaoModelo() const { return modelo / leitura; }
+    bool LeituraOk() const { return RazaoLeitura() <= 1.5; }
+    bool ModeloOk() const { return RazaoModelo() <= 3.0; }
+    bool Ok() const { return LeituraOk() && ModeloOk(); }
+};
+
+// The times the comparator kept under `nomes`; false, with the words on
+// stderr (after `quem`, when given), when one of them is missing.
+inline bool LerTempos(ComparadorTempos& comparador, const NomesMedidas& nomes,
+                      TemposRelatorio& tempos, const char* quem = nullptr) {
+    tempos = {comparador.tempos[nomes.servidor], comparador.tempos[nomes.leitura],
+              comparador.tempos[nomes.modelo]};
+    if (tempos.servidor > 0 && tempos.leitura > 0 && tempos.modelo > 0) return true;
+    if (quem)
+        std::fprintf(stderr, "%s: faltam tempos; rode os três benchmarks\n", quem);
+    else
+        std::fprintf(stderr, "faltam tempos: rode os três benchmarks\n");
+    return false;
+}
+
+// The names a bench of one report gives its three measures.
+inline const NomesMedidas kNomesMedidas{"TempoNoServidor", "LeituraDasLinhas", "ModeloDePaginas"};
+
+// The three measures of the one report `m` (kNomesMedidas) registered after
+// any the program has of its own, every benchmark run, and the report's times
+// read into `tempos`; false when one of them is missing.
+inline bool RodarMedidas(RelatorioMedido* m, TemposRelatorio& tempos) {
+    RegistrarMedidas(m, kNomesMedidas);
+    ComparadorTempos comparador;
+    benchmark::RunSpecifiedBenchmarks(&comparador);
+    benchmark::Shutdown();
+    return LerTempos(comparador, kNomesMedidas, tempos);
+}
+
+// Lines (1) to (3) of the summary, each ratio against its limit.
+inline void ImprimirTempos(const TemposRelatorio& t) {
+    std::printf(
+        "  (1) servidor, EXPLAIN ANALYZE:   %8.1f ms\n"
+        "  (2) abrir e ler as linhas:        %8.1f ms   (2)/(1) = %.2f (limite 1,50) %s\n"
+        "  (3) modelo de páginas, Gerar():   %8.1f ms   (3)/(2) = %.2f (limite 3,00) %s\n",
+        t.servidor, t.leitura, t.RazaoLeitura(), Limite(t.LeituraOk()), t.modelo, t.RazaoModelo(),
+        Limite(t.ModeloOk()));
 }
 
 }  // namespace bench

@@ -17,7 +17,6 @@
 // LUMORAPG_BENCH_PROCESSOS=2000 LUMORAPG_BENCH_LOTE=50.
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <QStringList>
 #include <cstdio>
 
@@ -55,103 +54,67 @@ constexpr int kTipoArquivo = kMovimentoArquivoDefinitivo;
 const QString kMotivo = JustificativaComResponsavel(QStringLiteral("Arquivamento em lote."),
                                                     QStringLiteral("escrivao"));
 
+// The form's save path on the batch; the server's time of the same calls on other cases, rolled
+// back; one bare call per case; and each case archived once.
+void Medir(Conexao& balcao, Conexao& admin, const bench::AmostraLote& amostra,
+           bench::TemposLote& tempos, QStringList& problemas) {
+    const std::vector<int>& doLote = amostra.doLote;
+
+    // The form's save path: the pass's read and the guarded archive of each case.
+    PedidoArquivamentoLote pedido;
+    pedido.ComarcaId = 2101;
+    pedido.JuizId = 1;
+    pedido.UsuarioId = 3;
+    pedido.Justificativa = kMotivo;
+    QElapsedTimer relogio;
+    relogio.start();
+    int errosLote = 0;
+    const QHash<int, SituacaoArquivamentoLote> situacoes =
+        LerSituacoesArquivamentoLote(balcao, 2101, QList<int>(doLote.begin(), doLote.end()));
+    for (int id : doLote) {
+        const QString nota = NotaRecusaArquivamentoLote(situacoes.value(id));
+        const int erro =
+            nota.isEmpty() ? ArquivarCasoDoLote(balcao, pedido, id, true, QStringLiteral("S")) : -1;
+        if (erro != 0 && ++errosLote <= 3)
+            problemas << QStringLiteral("processo %1: %2 %3").arg(id).arg(erro).arg(nota);
+    }
+    tempos.lote = relogio.nsecsElapsed() / 1e9;
+    if (errosLote) problemas << QStringLiteral("lote: %1 processos com erro").arg(errosLote);
+
+    // The server's time of the same calls, rolled back.
+    balcao.Executar(QStringLiteral("begin"));
+    for (int id : amostra.doExplain) {
+        Query explicado(balcao, QStringLiteral("explain (analyze, format text) ") + kSqlArquivarUm);
+        explicado.ParamByName("id") = id;
+        explicado.ParamByName("strMotivo") = kMotivo;
+        const double segundos = bench::SegundosDeExecucao(explicado);
+        if (segundos < 0) {
+            problemas << QStringLiteral("EXPLAIN ANALYZE sem tempo de execução");
+            break;
+        }
+        tempos.servidor += segundos;
+    }
+    balcao.Executar(QStringLiteral("rollback"));
+
+    // One bare call per case.
+    tempos.umAUm = bench::ChamarUmAUm(
+        balcao, kSqlArquivarUm,
+        [](Query& um, int id) {
+            um.ParamByName("id") = id;
+            um.ParamByName("strMotivo") = kMotivo;
+        },
+        amostra.umAUm, problemas);
+
+    bench::VerificarAmostra(admin, kTipoArquivo, amostra, "arquivamentos", problemas);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    if (!AmbienteBenchPronto()) return 1;
-    const int processos =
-        std::max(1000, bench::InteiroDoAmbiente("LUMORAPG_BENCH_PROCESSOS", 200000));
-    const int lote = std::max(1, bench::InteiroDoAmbiente("LUMORAPG_BENCH_LOTE", 2000));
-    bench::MensagensGuardadas mensagens;
-    Conexao admin;
-    Conexao escrivao;
-    std::vector<int> casos;
-    try {
-        casos = bench::DistritoComAmostra(admin, kBanco, processos, kSqlCasos, 3 * lote,
-                                          "o distrito gerado tem poucos processos arquiváveis");
-        bench::AbrirComoBalcao(escrivao, kBanco, QStringLiteral("escrivao"),
-                               QStringLiteral("perfil_cartorio"), 1, 2);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "preparação falhou: %s\n", e.what());
-        return 1;
-    }
-    const std::vector<int> doLote(casos.begin(), casos.begin() + lote);
-    const std::vector<int> doExplain(casos.begin() + lote, casos.begin() + 2 * lote);
-    const std::vector<int> umAUm(casos.begin() + 2 * lote, casos.end());
-
-    QStringList problemas;
-    double segLote = 0, segServidor = 0, segUmAUm = 0;
-    try {
-        // The form's save path: the pass's read and the guarded archive of each case.
-        PedidoArquivamentoLote pedido;
-        pedido.ComarcaId = 2101;
-        pedido.JuizId = 1;
-        pedido.UsuarioId = 3;
-        pedido.Justificativa = kMotivo;
-        QElapsedTimer relogio;
-        relogio.start();
-        int errosLote = 0;
-        const QHash<int, SituacaoArquivamentoLote> situacoes =
-            LerSituacoesArquivamentoLote(escrivao, 2101, QList<int>(doLote.begin(), doLote.end()));
-        for (int id : doLote) {
-            const QString nota = NotaRecusaArquivamentoLote(situacoes.value(id));
-            const int erro =
-                nota.isEmpty() ? ArquivarCasoDoLote(escrivao, pedido, id, true, QStringLiteral("S"))
-                               : -1;
-            if (erro != 0 && ++errosLote <= 3)
-                problemas << QStringLiteral("processo %1: %2 %3").arg(id).arg(erro).arg(nota);
-        }
-        segLote = relogio.nsecsElapsed() / 1e9;
-        if (errosLote) problemas << QStringLiteral("lote: %1 processos com erro").arg(errosLote);
-
-        // The server's time of the same calls, rolled back.
-        escrivao.Executar(QStringLiteral("begin"));
-        const QRegularExpression execucao(QStringLiteral("Execution Time: ([0-9.]+) ms"));
-        for (int id : doExplain) {
-            Query explicado(escrivao,
-                            QStringLiteral("explain (analyze, format text) ") + kSqlArquivarUm);
-            explicado.ParamByName("id") = id;
-            explicado.ParamByName("strMotivo") = kMotivo;
-            explicado.Open();
-            QString plano;
-            for (; !explicado.Eof(); explicado.Next())
-                plano += explicado.Fields(0).AsString() + QLatin1Char('\n');
-            const auto tempo = execucao.match(plano);
-            if (!tempo.hasMatch()) {
-                problemas << QStringLiteral("EXPLAIN ANALYZE sem tempo de execução");
-                break;
-            }
-            segServidor += tempo.captured(1).toDouble() / 1000.0;
-        }
-        escrivao.Executar(QStringLiteral("rollback"));
-
-        // One bare call per case.
-        relogio.restart();
-        int errosUm = 0;
-        for (int id : umAUm) {
-            Query um(escrivao, kSqlArquivarUm);
-            um.ParamByName("id") = id;
-            um.ParamByName("strMotivo") = kMotivo;
-            um.Open();
-            errosUm += bench::ErrosDoLote(um, problemas);
-        }
-        segUmAUm = relogio.nsecsElapsed() / 1e9;
-        if (errosUm) problemas << QStringLiteral("um a um: %1 processos com erro").arg(errosUm);
-
-        std::vector<int> arquivados = doLote;
-        arquivados.insert(arquivados.end(), umAUm.begin(), umAUm.end());
-        bench::VerificarUmaVezCada(admin, kTipoArquivo, arquivados, doExplain, "arquivamentos",
-                                   problemas);
-    } catch (const std::exception& e) {
-        problemas << QStringLiteral("a rodada parou: %1").arg(QString::fromUtf8(e.what()));
-    }
-    escrivao.Close();
-    admin.Close();
-
-    if (bench::RelatarLote("Arquivamento", "arquivado", lote, processos, segLote, segServidor,
-                           segUmAUm, mensagens.Textos(), problemas) != 0)
-        return 1;
-    bench::ApagarBanco(kBanco);
-    return 0;
+    return bench::RodarLote(
+        argc, argv,
+        {kBanco, kSqlCasos, "o distrito gerado tem poucos processos arquiváveis",
+         QStringLiteral("escrivao"), QStringLiteral("perfil_cartorio"), 1, 2, "Arquivamento",
+         "arquivado"},
+        Medir);
 }

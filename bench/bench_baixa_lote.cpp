@@ -16,8 +16,6 @@
 // Not a test: run it with scripts/bench bench_baixa_lote. A quick run:
 // LUMORAPG_BENCH_PROCESSOS=20000 LUMORAPG_BENCH_LOTE=200.
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QRegularExpression>
 #include <QStringList>
 #include <cstdio>
 
@@ -69,90 +67,15 @@ void Parametros(Query& q, const std::vector<int>& ids) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    if (!AmbienteBenchPronto()) return 1;
-    const int processos =
-        std::max(1000, bench::InteiroDoAmbiente("LUMORAPG_BENCH_PROCESSOS", 200000));
-    const int lote = std::max(1, bench::InteiroDoAmbiente("LUMORAPG_BENCH_LOTE", 2000));
-    bench::MensagensGuardadas mensagens;
-    Conexao admin;
-    Conexao distribuidor;
-    std::vector<int> casos;
-    try {
-        casos = bench::DistritoComAmostra(admin, kBanco, processos, kSqlCasos, 3 * lote,
-                                          "o distrito gerado tem poucos processos ativos");
-        bench::AbrirComoBalcao(distribuidor, kBanco, QStringLiteral("distribuidor"),
-                               QStringLiteral("perfil_distribuicao"), -1, 205);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "preparação falhou: %s\n", e.what());
-        return 1;
-    }
-    const std::vector<int> doLote(casos.begin(), casos.begin() + lote);
-    const std::vector<int> doExplain(casos.begin() + lote, casos.begin() + 2 * lote);
-    const std::vector<int> umAUm(casos.begin() + 2 * lote, casos.end());
-
-    QStringList problemas;
-    double segLote = 0, segServidor = 0, segUmAUm = 0;
-    try {
-        // The form's call, as the program makes it.
-        QElapsedTimer relogio;
-        relogio.start();
-        Query chamada(distribuidor, kSqlBaixarLote);
-        chamada.CommandTimeout = 3600;
-        Parametros(chamada, doLote);
-        chamada.Open();
-        segLote = relogio.nsecsElapsed() / 1e9;
-        if (const int e = bench::ErrosDoLote(chamada, problemas))
-            problemas << QStringLiteral("lote: %1 processos com erro").arg(e);
-        if (chamada.RecordCount() != lote)
-            problemas << QStringLiteral("lote: %1 linhas para %2 processos")
-                             .arg(chamada.RecordCount())
-                             .arg(lote);
-
-        // The server's time of the same call, rolled back.
-        distribuidor.Executar(QStringLiteral("begin"));
-        Query explicado(distribuidor,
-                        QStringLiteral("explain (analyze, format text) ") + kSqlBaixarLote);
-        explicado.CommandTimeout = 3600;
-        Parametros(explicado, doExplain);
-        explicado.Open();
-        QString plano;
-        for (; !explicado.Eof(); explicado.Next())
-            plano += explicado.Fields(0).AsString() + QLatin1Char('\n');
-        distribuidor.Executar(QStringLiteral("rollback"));
-        const auto tempo =
-            QRegularExpression(QStringLiteral("Execution Time: ([0-9.]+) ms")).match(plano);
-        if (!tempo.hasMatch())
-            problemas << QStringLiteral("EXPLAIN ANALYZE sem tempo de execução");
-        else
-            segServidor = tempo.captured(1).toDouble() / 1000.0;
-
-        // One call per case.
-        relogio.restart();
-        int errosUm = 0;
-        for (int id : umAUm) {
-            Query um(distribuidor, kSqlBaixarUm);
-            um.ParamByName("id") = id;
-            um.ParamByName("strMov") = kMotivo;
-            um.Open();
-            errosUm += bench::ErrosDoLote(um, problemas);
-        }
-        segUmAUm = relogio.nsecsElapsed() / 1e9;
-        if (errosUm) problemas << QStringLiteral("um a um: %1 processos com erro").arg(errosUm);
-
-        // Each case recorded once, the rolled-back ones not at all.
-        std::vector<int> baixados = doLote;
-        baixados.insert(baixados.end(), umAUm.begin(), umAUm.end());
-        bench::VerificarUmaVezCada(admin, kTipoBaixa, baixados, doExplain, "baixas", problemas);
-    } catch (const std::exception& e) {
-        problemas << QStringLiteral("a rodada parou: %1").arg(QString::fromUtf8(e.what()));
-    }
-    distribuidor.Close();
-    admin.Close();
-
-    if (bench::RelatarLote("Baixa", "baixado", lote, processos, segLote, segServidor, segUmAUm,
-                           mensagens.Textos(), problemas) != 0)
-        return 1;
-    bench::ApagarBanco(kBanco);
-    return 0;
+    return bench::RodarLote(argc, argv,
+                            {kBanco, kSqlCasos, "o distrito gerado tem poucos processos ativos",
+                             QStringLiteral("distribuidor"), QStringLiteral("perfil_distribuicao"),
+                             -1, 205, "Baixa", "baixado"},
+                            bench::MedidasDeLote(
+                                kSqlBaixarLote, Parametros, kSqlBaixarUm,
+                                [](Query& um, int id) {
+                                    um.ParamByName("id") = id;
+                                    um.ParamByName("strMov") = kMotivo;
+                                },
+                                kTipoBaixa, "baixas"));
 }

@@ -229,13 +229,7 @@ int main(int argc, char** argv) {
     std::printf("  %s %8.1f tps; um cliente de distribuição = %.2fx (meta >= 0,30x)  %s\n",
                 bench::Coluna("pgbench TPC-B, 1 cliente", 30).constData(), tps, razaoPg,
                 bench::Meta(razaoPg >= 0.3));
-    for (const QString& m : mensagens.Textos())
-        std::printf("  mensagem do programa: %s\n", m.toUtf8().constData());
-    if (!problemas.isEmpty()) {
-        std::printf("\nVERIFICAÇÕES FALHARAM:\n");
-        for (const QString& p : problemas) std::printf("  %s\n", p.toUtf8().constData());
-        return 1;
-    }
+    if (!ImprimirVerificacoes(mensagens.Textos(), problemas)) return 1;
     std::printf(
         "\nVerificações: nenhuma falha, nada perdido, números únicos sem repetição, "
         "cada processo distribuído uma vez, varas equilibradas (diferença <= 1)\n");

@@ -80,9 +80,7 @@ QString ArrayDe(const QList<int>& ids) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (!AmbienteBenchPronto()) return 1;
-    const int processos =
-        std::max(1000, bench::InteiroDoAmbiente("LUMORAPG_BENCH_PROCESSOS", 200000));
-    const int lote = std::max(1, bench::InteiroDoAmbiente("LUMORAPG_BENCH_LOTE", 2000));
+    const auto [processos, lote] = bench::TamanhoDoAmbiente();
     bench::MensagensGuardadas mensagens;
     Conexao admin;
     TSessao sessao;
@@ -205,15 +203,10 @@ int main(int argc, char** argv) {
                 porSegundo(segLaco));
     std::printf("  confirmação / laço no servidor: %.2fx\n",
                 segLaco > 0 ? segConfirmacao / segLaco : 0.0);
-    for (const QString& m : mensagens.Textos()) {
-        std::printf("  mensagem do programa: %s\n", m.toUtf8().constData());
+    const QStringList textos = mensagens.Textos();
+    for (qsizetype i = 0; i < textos.size(); ++i)
         problemas << QStringLiteral("o escrivão recebeu uma mensagem");
-    }
-    if (!problemas.isEmpty()) {
-        std::printf("\nVERIFICAÇÕES FALHARAM:\n");
-        for (const QString& p : problemas) std::printf("  %s\n", p.toUtf8().constData());
-        return 1;
-    }
+    if (!ImprimirVerificacoes(textos, problemas)) return 1;
     std::printf("\nVerificações: cada processo enviado uma vez, com sua linha de protocolo\n");
     bench::ApagarBanco(kBanco);
     return 0;

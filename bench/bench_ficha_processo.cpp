@@ -141,9 +141,7 @@ BENCHMARK(LeituraDasLinhas)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(ModeloDePaginas)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 int main(int argc, char** argv) {
-    if (!AmbienteBenchPronto()) return 1;
-    // The page model measures texts with the installed fonts.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!AmbientePaginasPronto()) return 1;
     QGuiApplication aplicacao(argc, argv);
     benchmark::Initialize(&argc, argv);
 

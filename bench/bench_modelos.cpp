@@ -98,8 +98,7 @@ BENCHMARK(DiagramarPaginas)->Unit(benchmark::kMillisecond)->Iterations(5);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!AmbienteBenchPronto()) return 1;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!AmbientePaginasPronto()) return 1;
     QApplication aplicacao(argc, argv);
     benchmark::Initialize(&argc, argv);
     Conexao admin;

@@ -16,8 +16,6 @@
 // Not a test: run it with scripts/bench bench_movimentacao_lote. A quick
 // run: LUMORAPG_BENCH_PROCESSOS=20000 LUMORAPG_BENCH_LOTE=200.
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QRegularExpression>
 #include <QStringList>
 #include <cstdio>
 
@@ -55,8 +53,9 @@ constexpr int kTipoRemessa = 123;
 constexpr int kGabinete = 4;
 constexpr int kEscrivao = 3;
 
-void Parametros(Query& q, const QString& lista) {
-    q.ParamByName("strListaProcesso") = lista;
+// The form's parameters for the cases `ids`.
+void Parametros(Query& q, const std::vector<int>& ids) {
+    q.ParamByName("strListaProcesso") = bench::ListaIds(ids);
     q.ParamByName("intMunicipioComarcaId") = 2101;
     q.ParamByName("intTipoMovimentoCNJId") = kTipoRemessa;
     q.ParamByName("strMovimento") = QStringLiteral("Ao gabinete.\n\n   Resp: escrivao");
@@ -96,89 +95,11 @@ void Parametros(Query& q, const QString& lista) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    if (!AmbienteBenchPronto()) return 1;
-    const int processos =
-        std::max(1000, bench::InteiroDoAmbiente("LUMORAPG_BENCH_PROCESSOS", 200000));
-    const int lote = std::max(1, bench::InteiroDoAmbiente("LUMORAPG_BENCH_LOTE", 2000));
-    bench::MensagensGuardadas mensagens;
-    Conexao admin;
-    Conexao escrivao;
-    std::vector<int> casos;
-    try {
-        casos = bench::DistritoComAmostra(admin, kBanco, processos, kSqlCasosDoSetor, 3 * lote,
-                                          "o distrito gerado tem poucos processos no setor 2");
-        bench::AbrirComoBalcao(escrivao, kBanco, QStringLiteral("escrivao"),
-                               QStringLiteral("perfil_cartorio"), 1, 2);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "preparação falhou: %s\n", e.what());
-        return 1;
-    }
-    const std::vector<int> doLote(casos.begin(), casos.begin() + lote);
-    const std::vector<int> doExplain(casos.begin() + lote, casos.begin() + 2 * lote);
-    const std::vector<int> umAUm(casos.begin() + 2 * lote, casos.end());
-
-    QStringList problemas;
-    double segLote = 0, segServidor = 0, segUmAUm = 0;
-    try {
-        // The form's call, as the program makes it.
-        QElapsedTimer relogio;
-        relogio.start();
-        Query chamada(escrivao, kSqlMovimentarLote);
-        chamada.CommandTimeout = 3600;
-        Parametros(chamada, bench::ListaIds(doLote));
-        chamada.Open();
-        segLote = relogio.nsecsElapsed() / 1e9;
-        if (const int e = bench::ErrosDoLote(chamada, problemas))
-            problemas << QStringLiteral("lote: %1 processos com erro").arg(e);
-        if (chamada.RecordCount() != lote)
-            problemas << QStringLiteral("lote: %1 linhas para %2 processos")
-                             .arg(chamada.RecordCount())
-                             .arg(lote);
-
-        // The server's time of the same call, rolled back.
-        escrivao.Executar(QStringLiteral("begin"));
-        Query explicado(escrivao,
-                        QStringLiteral("explain (analyze, format text) ") + kSqlMovimentarLote);
-        explicado.CommandTimeout = 3600;
-        Parametros(explicado, bench::ListaIds(doExplain));
-        explicado.Open();
-        QString plano;
-        for (; !explicado.Eof(); explicado.Next())
-            plano += explicado.Fields(0).AsString() + QLatin1Char('\n');
-        escrivao.Executar(QStringLiteral("rollback"));
-        const auto tempo =
-            QRegularExpression(QStringLiteral("Execution Time: ([0-9.]+) ms")).match(plano);
-        if (!tempo.hasMatch())
-            problemas << QStringLiteral("EXPLAIN ANALYZE sem tempo de execução");
-        else
-            segServidor = tempo.captured(1).toDouble() / 1000.0;
-
-        // One call per case.
-        relogio.restart();
-        int errosUm = 0;
-        for (int id : umAUm) {
-            Query um(escrivao, kSqlMovimentarLote);
-            Parametros(um, QString::number(id));
-            um.Open();
-            errosUm += bench::ErrosDoLote(um, problemas);
-        }
-        segUmAUm = relogio.nsecsElapsed() / 1e9;
-        if (errosUm) problemas << QStringLiteral("um a um: %1 processos com erro").arg(errosUm);
-
-        // Each case recorded once, the rolled-back ones not at all.
-        std::vector<int> enviados = doLote;
-        enviados.insert(enviados.end(), umAUm.begin(), umAUm.end());
-        bench::VerificarUmaVezCada(admin, kTipoRemessa, enviados, doExplain, "remessas", problemas);
-    } catch (const std::exception& e) {
-        problemas << QStringLiteral("a rodada parou: %1").arg(QString::fromUtf8(e.what()));
-    }
-    escrivao.Close();
-    admin.Close();
-
-    if (bench::RelatarLote("Remessa", "enviado", lote, processos, segLote, segServidor, segUmAUm,
-                           mensagens.Textos(), problemas) != 0)
-        return 1;
-    bench::ApagarBanco(kBanco);
-    return 0;
+    return bench::RodarLote(
+        argc, argv,
+        {kBanco, kSqlCasosDoSetor, "o distrito gerado tem poucos processos no setor 2",
+         QStringLiteral("escrivao"), QStringLiteral("perfil_cartorio"), 1, 2, "Remessa", "enviado"},
+        bench::MedidasDeLote(
+            kSqlMovimentarLote, Parametros, kSqlMovimentarLote,
+            [](Query& um, int id) { Parametros(um, {id}); }, kTipoRemessa, "remessas"));
 }

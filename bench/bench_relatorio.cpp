@@ -118,9 +118,7 @@ BENCHMARK(LeituraDasLinhas)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(RelatorioEmPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv) {
-    if (!AmbienteBenchPronto()) return 1;
-    // The engine measures texts with the installed fonts.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!AmbientePaginasPronto()) return 1;
     QGuiApplication aplicacao(argc, argv);
     benchmark::Initialize(&argc, argv);
     ComparadorTempos comparador;

@@ -30,6 +30,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -118,7 +119,8 @@ QStringList VerificarLinhas(Query& q) {
     return problemas;
 }
 
-TFormRelatorioAudienciaMarcada* relatorioPreparado = nullptr;
+// The report, prepared once for every benchmark.
+bench::RelatorioMedido medido;
 
 // A bound value as text, as the data layer sends it: the report binds only
 // integers and date-times.
@@ -140,7 +142,7 @@ QByteArray TextoDoValor(const QVariant& valor) {
 // (1) The same statement and values through libpq alone, on the report's
 // own connection; every field of every row read.
 void LibpqPuro(benchmark::State& estado) {
-    Query& q = relatorioPreparado->sqlPrincipal;
+    Query& q = medido.relatorio->sqlPrincipal;
     const SqlTraduzido traduzido = TraduzirParametros(q.Sql());
     std::vector<QByteArray> textos;
     for (const QString& nome : traduzido.parametros)
@@ -183,33 +185,12 @@ const char* const kCamposImpressos[] = {"strCartorio",
                                         "intPessoasASeremOuvidas",
                                         "strobs"};
 
-// (2) The report's statement through the data layer, every printed field
-// of every row read, as the report reads them.
-void CamadaDeDados(benchmark::State& estado) {
-    LerCamposImpressos(estado, relatorioPreparado->sqlPrincipal, kCamposImpressos);
-}
-
-// (3) The page model: the report opens its statement and lays it out.
-void ModeloDePaginas(benchmark::State& estado) {
-    int paginas = 0;
-    for (auto _ : estado) {
-        relatorioPreparado->sqlPrincipal.Close();
-        const relatorio::Documento doc = relatorioPreparado->Gerar();
-        paginas = doc.NumeroPaginas();
-    }
-    estado.counters["paginas"] = paginas;
-}
-
 }  // namespace
 
 BENCHMARK(LibpqPuro)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(CamadaDeDados)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(ModeloDePaginas)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 int main(int argc, char** argv) {
-    if (!AmbienteBenchPronto()) return 1;
-    // The page model measures texts with the installed fonts.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!AmbientePaginasPronto()) return 1;
     QGuiApplication aplicacao(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (!bench::PrepararBanco(kBanco, AudienciasGeradas, GerarAudiencias)) return 1;
@@ -223,20 +204,9 @@ int main(int argc, char** argv) {
         relatorio = std::make_unique<TFormRelatorioAudienciaMarcada>();
         relatorio->Preparar(FiltroAno());
         relatorio->sqlPrincipal.CommandTimeout = 600;
-        relatorioPreparado = relatorio.get();
-        // A first run warms the server's and the system's caches; the right
-        // answer is checked before anything is timed.
-        relatorio->sqlPrincipal.Open();
-        linhas = relatorio->sqlPrincipal.RecordCount();
-        const QStringList problemas = VerificarLinhas(relatorio->sqlPrincipal);
-        relatorio->sqlPrincipal.Close();
-        if (!problemas.isEmpty()) {
-            for (const QString& p : problemas) std::fprintf(stderr, "%s\n", qPrintable(p));
-            return 1;
-        }
-        std::printf("plano do relatório:\n%s\n",
-                    qPrintable(bench::Explicar(relatorio->sqlPrincipal,
-                                               QStringLiteral("analyze, buffers"))));
+        medido = {relatorio.get(), kCamposImpressos, std::size(kCamposImpressos)};
+        if (!bench::PrimeiraLeitura(relatorio->sqlPrincipal, VerificarLinhas, linhas)) return 1;
+        bench::ImprimirPlano("relatório", relatorio->sqlPrincipal);
         std::printf("servidor, EXPLAIN ANALYZE: %.1f ms\n",
                     bench::MsNoServidor(relatorio->sqlPrincipal));
     } catch (const std::exception& e) {
@@ -244,6 +214,14 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // (2) the report's statement through the data layer, every printed field
+    // of every row read, as the report reads them; (3) the page model.
+    benchmark::RegisterBenchmark("CamadaDeDados", bench::LeituraDasLinhas, &medido)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5);
+    benchmark::RegisterBenchmark("ModeloDePaginas", bench::ModeloDePaginas, &medido)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(3);
     ComparadorTempos comparador;
     benchmark::RunSpecifiedBenchmarks(&comparador);
     benchmark::Shutdown();

@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QSet>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 
 #include "RelatorioBench.h"
@@ -179,40 +180,13 @@ QStringList VerificarLinhas(Query& q) {
     return problemas;
 }
 
-TFormRelatorioConclusoCNJ* relatorioPreparado = nullptr;
-
-// (1) Planning and execution as the server times them.
-void TempoNoServidor(benchmark::State& estado) {
-    for (auto _ : estado)
-        estado.SetIterationTime(bench::MsNoServidor(relatorioPreparado->sqlPrincipal) / 1000.0);
-}
-
-// (2) The statement opened and every printed field of every row read.
-void LeituraDasLinhas(benchmark::State& estado) {
-    LerCamposImpressos(estado, relatorioPreparado->sqlPrincipal, kCamposImpressos);
-}
-
-// (3) The page model: the report opens its statement and lays it out.
-void ModeloDePaginas(benchmark::State& estado) {
-    int paginas = 0;
-    for (auto _ : estado) {
-        relatorioPreparado->sqlPrincipal.Close();
-        const relatorio::Documento doc = relatorioPreparado->Gerar();
-        paginas = doc.NumeroPaginas();
-    }
-    estado.counters["paginas"] = paginas;
-}
+// The report, prepared once for every benchmark.
+bench::RelatorioMedido medido;
 
 }  // namespace
 
-BENCHMARK(TempoNoServidor)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5);
-BENCHMARK(LeituraDasLinhas)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(ModeloDePaginas)->Unit(benchmark::kMillisecond)->Repetitions(5);
-
 int main(int argc, char** argv) {
-    if (!AmbienteBenchPronto()) return 1;
-    // The page model measures texts with the installed fonts.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!AmbientePaginasPronto()) return 1;
     QGuiApplication aplicacao(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (!bench::PrepararBanco(kBanco, ConclusoesGeradas, GerarConclusoes)) return 1;
@@ -226,46 +200,18 @@ int main(int argc, char** argv) {
         relatorio = std::make_unique<TFormRelatorioConclusoCNJ>();
         relatorio->Preparar(FiltroTodos());
         relatorio->sqlPrincipal.CommandTimeout = 600;
-        relatorioPreparado = relatorio.get();
-        // A first run warms the server's and the system's caches; the right
-        // answer is checked before anything is timed.
-        relatorio->sqlPrincipal.Open();
-        linhas = relatorio->sqlPrincipal.RecordCount();
-        const QStringList problemas = VerificarLinhas(relatorio->sqlPrincipal);
-        relatorio->sqlPrincipal.Close();
-        if (!problemas.isEmpty()) {
-            for (const QString& p : problemas) std::fprintf(stderr, "%s\n", qPrintable(p));
-            return 1;
-        }
-        std::printf("plano do relatório:\n%s\n",
-                    qPrintable(bench::Explicar(relatorio->sqlPrincipal,
-                                               QStringLiteral("analyze, buffers"))));
+        medido = {relatorio.get(), kCamposImpressos, std::size(kCamposImpressos)};
+        if (!bench::PrimeiraLeitura(relatorio->sqlPrincipal, VerificarLinhas, linhas)) return 1;
+        bench::ImprimirPlano("relatório", relatorio->sqlPrincipal);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "falha ao preparar o relatório: %s\n", qPrintable(bench::Motivo(e)));
         return 1;
     }
 
-    ComparadorTempos comparador;
-    benchmark::RunSpecifiedBenchmarks(&comparador);
-    benchmark::Shutdown();
-
-    const double servidor = comparador.tempos["TempoNoServidor"];
-    const double leitura = comparador.tempos["LeituraDasLinhas"];
-    const double modelo = comparador.tempos["ModeloDePaginas"];
-    if (servidor <= 0 || leitura <= 0 || modelo <= 0) {
-        std::fprintf(stderr, "faltam tempos: rode os três benchmarks\n");
-        return 1;
-    }
-    const double razaoLeitura = leitura / servidor;
-    const double razaoModelo = modelo / leitura;
-    const bool leituraOk = razaoLeitura <= 1.5;
-    const bool modeloOk = razaoModelo <= 3.0;
-    std::printf(
-        "\n%d conclusões em aberto listadas (%d linhas; %d processos gerados)\n"
-        "  (1) servidor, EXPLAIN ANALYZE:   %8.1f ms\n"
-        "  (2) abrir e ler as linhas:        %8.1f ms   (2)/(1) = %.2f (limite 1,50) %s\n"
-        "  (3) modelo de páginas, Gerar():   %8.1f ms   (3)/(2) = %.2f (limite 3,00) %s\n",
-        Esperados(), linhas, kProcessos, servidor, leitura, razaoLeitura, bench::Limite(leituraOk),
-        modelo, razaoModelo, bench::Limite(modeloOk));
-    return leituraOk && modeloOk ? 0 : 2;
+    bench::TemposRelatorio tempos;
+    if (!bench::RodarMedidas(&medido, tempos)) return 1;
+    std::printf("\n%d conclusões em aberto listadas (%d linhas; %d processos gerados)\n",
+                Esperados(), linhas, kProcessos);
+    bench::ImprimirTempos(tempos);
+    return tempos.Ok() ? 0 : 2;
 }

@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "MovimentosBench.h"
@@ -222,103 +223,40 @@ QStringList ConferirParados(Query& q, const std::vector<VaraCartorio>& lista, qi
 
 // ---------------------------------------------------------------- the measures
 
-// A report prepared once for every benchmark, with the fields it prints.
-struct Medido {
-    TFormRelatorioBasico* relatorio = nullptr;
-    const char* const* campos = nullptr;
-    std::size_t quantosCampos = 0;
-};
-Medido movimentosVara;
-Medido ultimoMovimento;
+// The reports, each prepared once for every benchmark.
+bench::RelatorioMedido movimentosVara;
+bench::RelatorioMedido ultimoMovimento;
 
-void TempoNoServidor(benchmark::State& estado, Medido* m) {
-    for (auto _ : estado)
-        estado.SetIterationTime(bench::MsNoServidor(m->relatorio->sqlPrincipal) / 1000.0);
-}
-
-void LeituraDasLinhas(benchmark::State& estado, Medido* m) {
-    Query& q = m->relatorio->sqlPrincipal;
-    int linhas = 0;
-    for (auto _ : estado) {
-        q.Close();
-        q.Open();
-        qint64 soma = 0;
-        for (q.First(); !q.Eof(); q.Next())
-            for (std::size_t i = 0; i < m->quantosCampos; ++i)
-                soma += q.FieldByName(m->campos[i]).AsString().size();
-        benchmark::DoNotOptimize(soma);
-        linhas = q.RecordCount();
-    }
-    q.Close();
-    estado.counters["linhas"] = linhas;
-}
-
-void ModeloDePaginas(benchmark::State& estado, Medido* m) {
-    int paginas = 0;
-    for (auto _ : estado) {
-        m->relatorio->sqlPrincipal.Close();
-        const relatorio::Documento doc = m->relatorio->Gerar();
-        paginas = doc.NumeroPaginas();
-    }
-    estado.counters["paginas"] = paginas;
-}
-
-void Registrar(const char* nome, Medido* m) {
+// The names of a report's three measures: its own name and the measure's.
+bench::NomesMedidas Nomes(const char* nome) {
     const std::string base(nome);
-    benchmark::RegisterBenchmark((base + "Servidor").c_str(), TempoNoServidor, m)
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime()
-        ->Repetitions(5);
-    benchmark::RegisterBenchmark((base + "Leitura").c_str(), LeituraDasLinhas, m)
-        ->Unit(benchmark::kMillisecond)
-        ->Repetitions(5);
-    benchmark::RegisterBenchmark((base + "Modelo").c_str(), ModeloDePaginas, m)
-        ->Unit(benchmark::kMillisecond)
-        ->Repetitions(5);
+    return {base + "Servidor", base + "Leitura", base + "Modelo"};
 }
 
 // Prints one report's times and ratios, and its JSON line; true when both
 // ratios are within their limits.
 bool Relatar(ComparadorTempos& comparador, const char* nome, const char* titulo, qint64 linhas) {
-    const std::string base(nome);
-    const double servidor = comparador.tempos[base + "Servidor"];
-    const double leitura = comparador.tempos[base + "Leitura"];
-    const double modelo = comparador.tempos[base + "Modelo"];
-    if (servidor <= 0 || leitura <= 0 || modelo <= 0) {
-        std::fprintf(stderr, "%s: faltam tempos; rode os três benchmarks\n", nome);
-        return false;
-    }
-    const double razaoLeitura = leitura / servidor;
-    const double razaoModelo = modelo / leitura;
-    const bool leituraOk = razaoLeitura <= 1.5;
-    const bool modeloOk = razaoModelo <= 3.0;
-    std::printf(
-        "\n%s: %lld linhas\n"
-        "  (1) servidor, EXPLAIN ANALYZE:   %8.1f ms\n"
-        "  (2) abrir e ler as linhas:        %8.1f ms   (2)/(1) = %.2f (limite 1,50) %s\n"
-        "  (3) modelo de páginas, Gerar():   %8.1f ms   (3)/(2) = %.2f (limite 3,00) %s\n",
-        titulo, static_cast<long long>(linhas), servidor, leitura, razaoLeitura,
-        leituraOk ? "OK" : "ACIMA DO LIMITE", modelo, razaoModelo,
-        modeloOk ? "OK" : "ACIMA DO LIMITE");
+    bench::TemposRelatorio t;
+    if (!bench::LerTempos(comparador, Nomes(nome), t, nome)) return false;
+    std::printf("\n%s: %lld linhas\n", titulo, static_cast<long long>(linhas));
+    bench::ImprimirTempos(t);
     const QJsonObject json{{QStringLiteral("bench"), QStringLiteral("relatorio_fluxo")},
                            {QStringLiteral("relatorio"), QString::fromUtf8(nome)},
                            {QStringLiteral("linhas"), linhas},
-                           {QStringLiteral("servidor_ms"), servidor},
-                           {QStringLiteral("leitura_ms"), leitura},
-                           {QStringLiteral("modelo_ms"), modelo},
-                           {QStringLiteral("razao_leitura"), razaoLeitura},
-                           {QStringLiteral("razao_modelo"), razaoModelo},
-                           {QStringLiteral("ok"), leituraOk && modeloOk}};
+                           {QStringLiteral("servidor_ms"), t.servidor},
+                           {QStringLiteral("leitura_ms"), t.leitura},
+                           {QStringLiteral("modelo_ms"), t.modelo},
+                           {QStringLiteral("razao_leitura"), t.RazaoLeitura()},
+                           {QStringLiteral("razao_modelo"), t.RazaoModelo()},
+                           {QStringLiteral("ok"), t.Ok()}};
     std::printf("%s\n", QJsonDocument(json).toJson(QJsonDocument::Compact).constData());
-    return leituraOk && modeloOk;
+    return t.Ok();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!AmbienteBenchPronto()) return 1;
-    // The page model measures texts with the installed fonts.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!AmbientePaginasPronto()) return 1;
     QGuiApplication aplicacao(argc, argv);
     // The machine that runs the benchmarks is often busy with other work: the
     // repetitions of the six benchmarks run in a random order of their own,
@@ -378,9 +316,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         movimentosVara = {movimentosRel.get(), kCamposMovimentos, std::size(kCamposMovimentos)};
-        std::printf("plano do relatório de movimentações:\n%s\n",
-                    qPrintable(bench::Explicar(movimentosRel->sqlPrincipal,
-                                               QStringLiteral("analyze, buffers"))));
+        bench::ImprimirPlano("relatório de movimentações", movimentosRel->sqlPrincipal);
 
         FiltroUltimoMovimento fu;
         fu.cartorioId = sessao.CartorioId;
@@ -394,16 +330,14 @@ int main(int argc, char** argv) {
             return 1;
         }
         ultimoMovimento = {paradosRel.get(), kCamposParados, std::size(kCamposParados)};
-        std::printf("plano do relatório de última movimentação:\n%s\n",
-                    qPrintable(bench::Explicar(paradosRel->sqlPrincipal,
-                                               QStringLiteral("analyze, buffers"))));
+        bench::ImprimirPlano("relatório de última movimentação", paradosRel->sqlPrincipal);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "falha ao preparar os relatórios: %s\n", qPrintable(Motivo(e)));
         return 1;
     }
 
-    Registrar("Movimentos", &movimentosVara);
-    Registrar("UltimoMovimento", &ultimoMovimento);
+    bench::RegistrarMedidas(&movimentosVara, Nomes("Movimentos"));
+    bench::RegistrarMedidas(&ultimoMovimento, Nomes("UltimoMovimento"));
     ComparadorTempos comparador;
     benchmark::RunSpecifiedBenchmarks(&comparador);
     benchmark::Shutdown();

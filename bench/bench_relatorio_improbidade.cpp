@@ -21,10 +21,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QStringList>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 
 #include "MovimentosBench.h"
@@ -52,41 +51,20 @@ FiltroPeriodoVara FiltroAno() {
 }
 
 // The report, prepared once for every benchmark.
-TFormRelatorioImprobidadeAdministrativa* relatorioPreparado = nullptr;
+bench::RelatorioMedido medido;
 
-// (1) Planning and execution as the server times them.
-void TempoNoServidor(benchmark::State& estado) {
-    for (auto _ : estado) {
-        estado.SetIterationTime(bench::MsNoServidor(relatorioPreparado->sqlPrincipal) / 1000.0);
-    }
-}
-
-// (2) The statement opened and every printed field of every row read.
-void LeituraDasLinhas(benchmark::State& estado) {
-    LerCamposImpressos(estado, relatorioPreparado->sqlPrincipal, kCamposImpressos);
-}
-
-// (3) The page model: the report opens its statement and lays it out.
-void ModeloDePaginas(benchmark::State& estado) {
-    int paginas = 0;
-    for (auto _ : estado) {
-        relatorioPreparado->sqlPrincipal.Close();
-        const relatorio::Documento doc = relatorioPreparado->Gerar();
-        paginas = doc.NumeroPaginas();
-    }
-    estado.counters["paginas"] = paginas;
+// The report must find exactly the generated year's final improbity actions.
+QStringList VerificarLinhas(Query& q) {
+    if (q.RecordCount() == kEsperados) return {};
+    return {QStringLiteral("o relatório achou %1 processos; o ano gerado tem %2")
+                .arg(q.RecordCount())
+                .arg(kEsperados)};
 }
 
 }  // namespace
 
-BENCHMARK(TempoNoServidor)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5);
-BENCHMARK(LeituraDasLinhas)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(ModeloDePaginas)->Unit(benchmark::kMillisecond)->Repetitions(5);
-
 int main(int argc, char** argv) {
-    if (!AmbienteBenchPronto()) return 1;
-    // The page model measures texts with the installed fonts.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!AmbientePaginasPronto()) return 1;
     QGuiApplication aplicacao(argc, argv);
     benchmark::Initialize(&argc, argv);
 
@@ -100,47 +78,20 @@ int main(int argc, char** argv) {
         bench::AbrirSessaoEscrivao(sessao, movimentos::kBanco);
         relatorio = std::make_unique<TFormRelatorioImprobidadeAdministrativa>();
         relatorio->Preparar(FiltroAno());
-        relatorioPreparado = relatorio.get();
-        // A first run warms the server's and the system's caches; the right
-        // answer is checked before anything is timed.
-        relatorio->sqlPrincipal.Open();
-        const int linhas = relatorio->sqlPrincipal.RecordCount();
-        relatorio->sqlPrincipal.Close();
-        if (linhas != kEsperados) {
-            std::fprintf(stderr, "o relatório achou %d processos; o ano gerado tem %d\n", linhas,
-                         kEsperados);
-            return 1;
-        }
-        std::printf("plano do relatório:\n%s\n",
-                    qPrintable(bench::Explicar(relatorio->sqlPrincipal,
-                                               QStringLiteral("analyze, buffers"))));
+        medido = {relatorio.get(), kCamposImpressos, std::size(kCamposImpressos)};
+        int linhas = 0;
+        if (!bench::PrimeiraLeitura(relatorio->sqlPrincipal, VerificarLinhas, linhas)) return 1;
+        bench::ImprimirPlano("relatório", relatorio->sqlPrincipal);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "falha ao preparar o relatório: %s\n", qPrintable(Motivo(e)));
         return 1;
     }
 
-    ComparadorTempos comparador;
-    benchmark::RunSpecifiedBenchmarks(&comparador);
-    benchmark::Shutdown();
-
-    const double servidor = comparador.tempos["TempoNoServidor"];
-    const double leitura = comparador.tempos["LeituraDasLinhas"];
-    const double modelo = comparador.tempos["ModeloDePaginas"];
-    if (servidor <= 0 || leitura <= 0 || modelo <= 0) {
-        std::fprintf(stderr, "faltam tempos: rode os três benchmarks\n");
-        return 1;
-    }
-    const double razaoLeitura = leitura / servidor;
-    const double razaoModelo = modelo / leitura;
-    const bool leituraOk = razaoLeitura <= 1.5;
-    const bool modeloOk = razaoModelo <= 3.0;
+    bench::TemposRelatorio tempos;
+    if (!bench::RodarMedidas(&medido, tempos)) return 1;
     std::printf(
-        "\n%d processos de improbidade transitados em %d (de %d processos, %d movimentos)\n"
-        "  (1) servidor, EXPLAIN ANALYZE:   %8.1f ms\n"
-        "  (2) abrir e ler as linhas:        %8.1f ms   (2)/(1) = %.2f (limite 1,50) %s\n"
-        "  (3) modelo de páginas, Gerar():   %8.1f ms   (3)/(2) = %.2f (limite 3,00) %s\n",
-        kEsperados, kAno, kProcessos, kProcessos * kMovimentosPorProcesso, servidor, leitura,
-        razaoLeitura, leituraOk ? "OK" : "ACIMA DO LIMITE", modelo, razaoModelo,
-        modeloOk ? "OK" : "ACIMA DO LIMITE");
-    return leituraOk && modeloOk ? 0 : 2;
+        "\n%d processos de improbidade transitados em %d (de %d processos, %d movimentos)\n",
+        kEsperados, kAno, kProcessos, kProcessos * kMovimentosPorProcesso);
+    bench::ImprimirTempos(tempos);
+    return tempos.Ok() ? 0 : 2;
 }
