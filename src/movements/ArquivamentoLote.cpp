@@ -50,10 +50,9 @@ QHash<int, SituacaoArquivamentoLote> LerSituacoesArquivamentoLote(Conexao& conex
     return casos;
 }
 
-int ArquivarCasoDoLote(Conexao& conexao, const PedidoArquivamentoLote& pedido, int processoId,
-                       bool definitivo, const QString& custas,
-                       const std::function<void()>& aposArquivar) {
-    Transacao transacao(conexao);
+RespostaArquivamento ChamarArquivarProcesso(Conexao& conexao, const PedidoArquivamentoLote& pedido,
+                                            int processoId, bool definitivo,
+                                            const QString& custas) {
     Query arquivar(conexao, kSqlArquivar);
     arquivar.ParamByName("intProcessoId") = processoId;
     arquivar.ParamByName("intMunicipioComarcaId") = pedido.ComarcaId;
@@ -71,7 +70,15 @@ int ArquivarCasoDoLote(Conexao& conexao, const PedidoArquivamentoLote& pedido, i
         definitivo ? QStringLiteral("S") : QStringLiteral("N");
     arquivar.ParamByName("bolMostraSelect") = QStringLiteral("S");
     arquivar.Open();
-    const int interro = arquivar.FieldByName("interro").AsInteger();
+    return {arquivar.FieldByName("interro").AsInteger(), arquivar.FieldByName("msg").AsString()};
+}
+
+int ArquivarCasoDoLote(Conexao& conexao, const PedidoArquivamentoLote& pedido, int processoId,
+                       bool definitivo, const QString& custas,
+                       const std::function<void()>& aposArquivar) {
+    Transacao transacao(conexao);
+    const int interro =
+        ChamarArquivarProcesso(conexao, pedido, processoId, definitivo, custas).Erro;
     if (interro != 0) return interro;  // nothing archived, so nothing may land with it
     if (aposArquivar) aposArquivar();
     transacao.Confirmar();

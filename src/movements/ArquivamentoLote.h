@@ -9,9 +9,10 @@
 
 class Conexao;
 
-// The batch archive's work on one case, apart from the screen: what a pass
-// reads before archiving, and the archive with whatever must land with it
-// (the case's location) as one transaction.
+// The archive's work on cases, apart from the screens: the procedure's call
+// (also for the single archive), what a batch pass reads before archiving,
+// and a batch case's archive with whatever must land with it (the case's
+// location) as one transaction.
 
 // What is the same for every case of a batch.
 struct PedidoArquivamentoLote {
@@ -26,6 +27,17 @@ struct PedidoArquivamentoLote {
 // statement for the whole pass (a case not found has only its id).
 QHash<int, SituacaoArquivamentoLote> LerSituacoesArquivamentoLote(Conexao& conexao, int comarcaId,
                                                                   const QList<int>& processos);
+
+// The archive procedure's answer: 0 and an empty text when it archived.
+struct RespostaArquivamento {
+    int Erro = 0;
+    QString Mensagem;
+};
+
+// One call of the archive procedure for the case, as the single archive
+// and each case of a batch send it: status 8 with movement 246, or 6 with 245.
+RespostaArquivamento ChamarArquivarProcesso(Conexao& conexao, const PedidoArquivamentoLote& pedido,
+                                            int processoId, bool definitivo, const QString& custas);
 
 // Archives the case (definitively or provisionally) with the pending-costs
 // answer `custas`; when the procedure archived it, `aposArquivar` runs in the

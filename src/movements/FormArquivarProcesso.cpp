@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "framework/Sessao.h"
+#include "movements/ArquivamentoLote.h"
 #include "movements/ArquivamentoRegras.h"
 #include "movements/PerguntaCustasPendentes.h"
 #include "platform/Mensagens.h"
@@ -54,14 +55,6 @@ const QString kSqlApensado = QStringLiteral(
     "select count(*) as qtd from tblProcessoApenso\n"
     " where intMunicipioComarcaId = :intMunicipioComarcaId\n"
     "   and (intProcessoPrincipalId = :intProcessoId or intProcessoApensadoId = :intProcessoId)");
-
-const QString kSqlArquivar = QStringLiteral(
-    "select * from SP_ArquivarProcesso(:intProcessoId, :intMunicipioComarcaId, :Status, :Juiz,"
-    " :tipomovimento, :strMotivo, :bolIsentaCustas, :fase, :intUsuarioId,"
-    " :BolBaixadoComCustasPendente, :bolBaixaAutomatica, :bolMostraSelect)");
-
-// The phase an archiving records on the case's status entry.
-constexpr int kFaseArquivamento = 10;
 
 }  // namespace
 
@@ -230,30 +223,21 @@ void TFormArquivarProcesso::SalvarClick() {
 
     try {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        Query arquivar(sessao.Conexao, kSqlArquivar);
-        arquivar.ParamByName("intProcessoId") = Processo();
-        arquivar.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        arquivar.ParamByName("Status") =
-            definitivo ? kStatusArquivadoDefinitivo : kStatusArquivadoProvisorio;
-        arquivar.ParamByName("Juiz") = intJuizId->LookupValue().toInt();
-        arquivar.ParamByName("tipomovimento") = TipoMovimento;
-        arquivar.ParamByName("strMotivo") =
-            JustificativaComResponsavel(strMotivo->Text(), sessao.Login);
-        arquivar.ParamByName("bolIsentaCustas") =
+        PedidoArquivamentoLote pedido;
+        pedido.ComarcaId = sessao.ComarcaId;
+        pedido.JuizId = intJuizId->LookupValue().toInt();
+        pedido.UsuarioId = sessao.UsuarioId;
+        pedido.Justificativa = JustificativaComResponsavel(strMotivo->Text(), sessao.Login);
+        pedido.IsentaCustas =
             ckIsentarCustas->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
-        arquivar.ParamByName("fase") = kFaseArquivamento;
-        arquivar.ParamByName("intUsuarioId") = sessao.UsuarioId;
-        arquivar.ParamByName("BolBaixadoComCustasPendente") = BolBaixadoComCustasPendente;
-        arquivar.ParamByName("bolBaixaAutomatica") =
-            definitivo ? QStringLiteral("S") : QStringLiteral("N");
-        arquivar.ParamByName("bolMostraSelect") = QStringLiteral("S");
-        arquivar.Open();
+        const RespostaArquivamento resposta = ChamarArquivarProcesso(
+            sessao.Conexao, pedido, Processo(), definitivo, BolBaixadoComCustasPendente);
         QApplication::restoreOverrideCursor();
         if (sessao.TratarErroTransacao(kTagSalvar, {})) return;
-        UltimoErro = arquivar.FieldByName("interro").AsInteger();
+        UltimoErro = resposta.Erro;
         if (UltimoErro != 0)
             ShowMessage(MensagemFalhaStatus(QStringLiteral("Não foi possível baixar o processo!"),
-                                            UltimoErro, arquivar.FieldByName("msg").AsString()));
+                                            UltimoErro, resposta.Mensagem));
         else
             ShowMessage(QStringLiteral("Operação feita com sucesso"));
     } catch (const std::exception& erro) {
