@@ -19,6 +19,7 @@
 #include "movements/ArquivamentoLote.h"
 #include "movements/ArquivamentoRegras.h"
 #include "movements/FormRelatorioProcessosArquivadosEmLote.h"
+#include "movements/LoteProcessos.h"
 #include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
@@ -30,44 +31,15 @@ const QString kTagSalvar = QStringLiteral("FormArquivarLote.SalvarClick");
 
 // The office's active cases that lie with the office (not in transit),
 // newest first.
-const QString kSqlProcessos = QStringLiteral(
-    "select p.intProcessoId, d.dtaDistribuicao, p.dtaAbertura, c.strCartorio,\n"
-    "       coalesce(ta.strTipoAcao, 'NÃO DISPONÍVEL') as strTipoAcao,\n"
-    "       coalesce(cc.strClasseCNJDescricao, cc.strClasseCNJ, 'NÃO DISPONÍVEL') as "
-    "StrClasseCnjDescricao,\n"
-    "       s.strProcessoStatus, lpad(coalesce(p.strNumeroUnico, ''), 25, '0') as strNumeroUnico\n"
-    "  from tblProcesso p\n"
-    "  join tblProcessoReferencia r on r.intProcessoId = p.intProcessoId\n"
-    "   and r.intMunicipioComarcaId = p.intMunicipioComarcaId\n"
-    "  join tblDistribuicao d on d.intDistribuicaoId = r.intDistribuicaoId\n"
-    "   and d.intMunicipioComarcaId = r.intMunicipioComarcaId\n"
-    "  join tblCartorio c on c.intCartorioId = d.intCartorioId\n"
-    "   and c.intMunicipioComarcaId = d.intMunicipioComarcaId\n"
-    "  join tblProcessoStatusHistorico h on h.intProcessoStatusHistoricoId = "
-    "r.intProcessoStatusHistoricoId\n"
-    "   and h.intMunicipioComarcaId = r.intMunicipioComarcaId\n"
-    "  join tblProcessoStatus s on s.intProcessoStatusId = h.intProcessoStatusId\n"
-    "  left join tblTipoAcao ta on ta.intTipoAcaoId = p.intTipoAcaoId\n"
-    "  left join tblClasseCNJ cc on cc.intClasseCNJId = p.intClasseCNJId\n"
-    " where p.intMunicipioComarcaId = :intMunicipioComarcaId and d.intCartorioId = :intCartorioId\n"
-    "   and h.intProcessoStatusId in (1, 2)\n"
-    "   and coalesce(r.intMovimentoRemessaId, 0) <= coalesce(r.intMovimentoRecebimentoId, 0)\n"
-    " order by p.dtaAbertura desc");
-
-// Judges with an open period at a court of the office.
-const QString kSqlJuiz = QStringLiteral(
-    "select distinct j.intJuizId, upper(j.strJuiz) as strJuiz\n"
-    "  from tblVaraJuiz vj\n"
-    "  join tblJuiz j on j.intJuizId = vj.intJuizId\n"
-    "  join tblVaraCartorio vc on vc.intVaraId = vj.intVaraId\n"
-    "   and vc.intMunicipioComarcaId = vj.intMunicipioComarcaId\n"
-    " where vc.intCartorioId = :intCartorioId and vj.intMunicipioComarcaId = "
-    ":intMunicipioComarcaId\n"
-    "   and (vj.dtaTermino is null or vj.dtaTermino >= now())\n"
-    " order by 2");
-
-const QString kSqlCustas = QStringLiteral(
-    "select fnProcessoCustasPendentes(:intMunicipioComarcaId, :intProcessoId) as pendente");
+const QString kSqlProcessos =
+    QStringLiteral("select") + SqlColunasProcessoLote(QStringLiteral("StrClasseCnjDescricao")) +
+    QStringLiteral("\n") + SqlProcessoLote() +
+    QStringLiteral(
+        " where p.intMunicipioComarcaId = :intMunicipioComarcaId and d.intCartorioId = "
+        ":intCartorioId\n"
+        "   and h.intProcessoStatusId in (1, 2)\n"
+        "   and coalesce(r.intMovimentoRemessaId, 0) <= coalesce(r.intMovimentoRecebimentoId, 0)\n"
+        " order by p.dtaAbertura desc");
 
 const QString kSqlConcluso = QStringLiteral(
     "select fnProcessoConclusoJuiz(:intMunicipioComarcaId, :intProcessoId) as concluso");
@@ -100,10 +72,6 @@ const QString kPerguntaCustas = QStringLiteral(
     "ATENÇÃO: O processo informado possui custas pendentes. Confirma Arquivamento nessas "
     "condições ? ");
 
-const QString kPerguntaApenso = QStringLiteral(
-    "Este processo está apensado a outro(s). A baixa deste processo acarretará no seu "
-    "desapensamento.\rDeseja continuar?");
-
 // The grid's rows: the case number in bold; a case of the definitive box
 // white on blue, of the provisional box white on red, any other maroon.
 class DelegadoLote : public QStyledItemDelegate {
@@ -132,12 +100,6 @@ class DelegadoLote : public QStyledItemDelegate {
     std::function<int(const QModelIndex&)> caixa_;
 };
 
-QListWidget* NovaCaixa(QWidget* pai, const QString& nome) {
-    auto* caixa = new QListWidget(pai);
-    caixa->setObjectName(nome);
-    return caixa;
-}
-
 }  // namespace
 
 TFormArquivarLote::TFormArquivarLote(QWidget* dono) : TFormBasico(dono) {
@@ -156,7 +118,7 @@ TFormArquivarLote::TFormArquivarLote(QWidget* dono) : TFormBasico(dono) {
     sqlProcessos =
         new TADOQuery(this, QStringLiteral("sqlProcessos"), sessao.Conexao, kSqlProcessos);
     sqlProcessos->CommandTimeout = 60;
-    sqlJuiz = new TADOQuery(this, QStringLiteral("sqlJuiz"), sessao.Conexao, kSqlJuiz);
+    sqlJuiz = new TADOQuery(this, QStringLiteral("sqlJuiz"), sessao.Conexao, SqlJuizesCartorio());
     for (TADOQuery* q : {sqlProcessos, sqlJuiz}) q->Tag = 1;
     dsProcessos = new TDataSource(this, QStringLiteral("dsProcessos"), sqlProcessos);
 
@@ -165,14 +127,8 @@ TFormArquivarLote::TFormArquivarLote(QWidget* dono) : TFormBasico(dono) {
     lblQuantidade->setObjectName(QStringLiteral("lblQuantidade"));
     corpo->addWidget(lblQuantidade, 0, 0, Qt::AlignBottom);
 
-    pesquisaRapida =
-        new TPesquisaRapida(AreaCliente, *Eventos,
-                            {QStringLiteral("btLocalizarProcesso"), QStringLiteral("Localizar"),
-                             QStringLiteral("Entre com o número do processo."), true});
-    pesquisaRapida->setTitle(QStringLiteral("Pesquisa rápida"));
-    pesquisaRapida->Lista = [this] { return static_cast<Query*>(sqlProcessos); };
-    connect(pesquisaRapida, &TPesquisaRapida::Encontrado, this,
-            [this] { btLocalizarProcessoClick(); });
+    pesquisaRapida = NovaPesquisaLote(AreaCliente, *Eventos, sqlProcessos,
+                                      [this] { btLocalizarProcessoClick(); });
     corpo->addWidget(pesquisaRapida, 0, 1);
 
     rgOpcoes = new TwwRadioGroup(AreaCliente, QStringLiteral("rgOpcoes"),
@@ -184,10 +140,9 @@ TFormArquivarLote::TFormArquivarLote(QWidget* dono) : TFormBasico(dono) {
     corpo->addWidget(rgOpcoes, 0, 2);
 
     gridProcessos = new TwwDBGrid(AreaCliente, QStringLiteral("gridProcessos"));
-    gridProcessos->SetSelected(kColunas);
-    gridProcessos->SetDataSource(dsProcessos);
-    gridProcessos->setSelectionBehavior(QAbstractItemView::SelectRows);
-    gridProcessos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PrepararGradeLote(
+        *gridProcessos, dsProcessos, kColunas, [this] { gridProcessosDblClick(); },
+        [this] { lbArquivarDelete(); });
     gridProcessos->setItemDelegate(new DelegadoLote(gridProcessos, [this](const QModelIndex& i) {
         const QString item = TextoItemLote(i.sibling(i.row(), 0).data().toString(),
                                            i.sibling(i.row(), 1).data().toInt());
@@ -195,12 +150,6 @@ TFormArquivarLote::TFormArquivarLote(QWidget* dono) : TFormBasico(dono) {
         if (!lbArquivarProv->findItems(item, Qt::MatchExactly).isEmpty()) return 2;
         return 0;
     }));
-    connect(gridProcessos, &QAbstractItemView::doubleClicked, this,
-            [this] { gridProcessosDblClick(); });
-    connect(gridProcessos, &TwwDBGrid::TeclaPressionada, this, [this](int tecla, auto) {
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) gridProcessosDblClick();
-        if (tecla == Qt::Key_Delete) lbArquivarDelete();
-    });
     corpo->addWidget(gridProcessos, 1, 0, 1, 3);
 
     // The two boxes side by side, then the judge, the justification and the location.
@@ -209,7 +158,8 @@ TFormArquivarLote::TFormArquivarLote(QWidget* dono) : TFormBasico(dono) {
         auto* grupo = new QGroupBox(titulo, AreaCliente);
         grupo->setObjectName(QStringLiteral("gb") + nome);
         auto* lista = new QVBoxLayout(grupo);
-        QListWidget* caixa = NovaCaixa(grupo, nome);
+        auto* caixa = new QListWidget(grupo);
+        caixa->setObjectName(nome);
         lista->addWidget(caixa);
         caixas->addWidget(grupo);
         // Del in a box takes its selected case out of the batch.
@@ -224,21 +174,10 @@ TFormArquivarLote::TFormArquivarLote(QWidget* dono) : TFormBasico(dono) {
     corpo->addLayout(caixas, 2, 0, 1, 2);
 
     auto* dados = new QGridLayout;
-    intjuizid = new TwwDBLookupCombo(AreaCliente, QStringLiteral("intjuizid"));
-    intjuizid->Tag = 1;
-    intjuizid->LookupField = QStringLiteral("intJuizId");
-    intjuizid->Selected = {QStringLiteral("strJuiz\t40\tJuiz(a)")};
-    intjuizid->setMaxVisibleItems(10);
-    auto* lblJuiz = new QLabel(QStringLiteral("Juiz(a)"), AreaCliente);
-    lblJuiz->setBuddy(intjuizid);
-    strMotivo = new TMemo(AreaCliente, QStringLiteral("strMotivo"));
-    strMotivo->Tag = 1;
-    auto* lblMotivo = new QLabel(QStringLiteral("Justificativa"), AreaCliente);
-    lblMotivo->setBuddy(strMotivo);
-    ckIsentarCustas = new TCheckBox(AreaCliente, QStringLiteral("ckIsentarCustas"),
-                                    QStringLiteral("Isentar Custas"));
-    ckIsentarCustas->Tag = 1;
-    ckIsentarCustas->hide();
+    const DadosLote lote = NovosDadosLote(AreaCliente);
+    intjuizid = lote.juiz;
+    strMotivo = lote.motivo;
+    ckIsentarCustas = lote.isentarCustas;
     cbLocalizacao = new TCheckBox(AreaCliente, QStringLiteral("cbLocalizacao"),
                                   QStringLiteral("Informar localização dos processos"));
     cbLocalizacao->Tag = 1;
@@ -250,9 +189,9 @@ TFormArquivarLote::TFormArquivarLote(QWidget* dono) : TFormBasico(dono) {
     strObservacao = new TMemo(AreaCliente, QStringLiteral("strObservacao"));
     strObservacao->Tag = 1;
     lblSituacao->setBuddy(strObservacao);
-    dados->addWidget(lblJuiz, 0, 0);
+    dados->addWidget(lote.rotuloJuiz, 0, 0);
     dados->addWidget(intjuizid, 1, 0);
-    dados->addWidget(lblMotivo, 2, 0);
+    dados->addWidget(lote.rotuloMotivo, 2, 0);
     dados->addWidget(strMotivo, 3, 0);
     dados->setRowStretch(3, 1);
     corpo->addLayout(dados, 2, 2);
@@ -272,18 +211,12 @@ TFormArquivarLote::TFormArquivarLote(QWidget* dono) : TFormBasico(dono) {
     corpo->setColumnStretch(2, 1);
 
     // The progress of a save.
-    pnlLote = new QWidget(AreaCliente);
-    pnlLote->setObjectName(QStringLiteral("pnlLote"));
-    auto* progresso = new QVBoxLayout(pnlLote);
-    progresso->addWidget(new QLabel(QStringLiteral(" Por favor, aguarde..."), pnlLote));
-    lblMensagem1 = new QLabel(pnlLote);
-    lblMensagem2 = new QLabel(pnlLote);
-    pbLote = new QProgressBar(pnlLote);
-    progresso->addWidget(lblMensagem1);
-    progresso->addWidget(lblMensagem2);
-    progresso->addWidget(pbLote);
+    const PainelLote painel = NovoPainelLote(AreaCliente);
+    pnlLote = painel.painel;
+    lblMensagem1 = painel.mensagem1;
+    lblMensagem2 = painel.mensagem2;
+    pbLote = painel.barra;
     corpo->addWidget(pnlLote, 4, 0, 1, 3);
-    pnlLote->hide();
 
     MostrarRelatorio = [this](TFormRelatorioProcessosArquivadosEmLote& relatorio) {
         relatorio.Visualizar(this);
@@ -298,12 +231,7 @@ void TFormArquivarLote::FormKeyDown(int&, Qt::KeyboardModifiers) {
 }
 
 void TFormArquivarLote::FormShow() {
-    TSessao& sessao = Sessao();
-    sqlJuiz->Close();
-    sqlJuiz->ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-    sqlJuiz->ParamByName("intCartorioId") = sessao.CartorioId;
-    sqlJuiz->Open();
-    intjuizid->DefinirConsulta(*sqlJuiz);
+    AbrirJuizesLote(*sqlJuiz, *intjuizid, Sessao().CartorioId);
     AbrirProcessos();
     pesquisaRapida->Reiniciar();
     TFormBasico::FormShow();
@@ -312,11 +240,7 @@ void TFormArquivarLote::FormShow() {
 }
 
 void TFormArquivarLote::AbrirProcessos() {
-    TSessao& sessao = Sessao();
-    sqlProcessos->Close();
-    sqlProcessos->ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-    sqlProcessos->ParamByName("intCartorioId") = sessao.CartorioId;
-    sqlProcessos->Open();
+    AbrirNoCartorioLote(*sqlProcessos, Sessao().CartorioId);
     lblQuantidade->setText(TextoQuantidadeProcessos(sqlProcessos->RecordCount()));
 }
 
@@ -336,9 +260,7 @@ QListWidget* TFormArquivarLote::CaixaDaOpcao() const {
 }
 
 QString TFormArquivarLote::ItemAtual() const {
-    if (!sqlProcessos->Active() || sqlProcessos->IsEmpty()) return {};
-    return TextoItemLote(sqlProcessos->FieldByName("strNumeroUnico").AsString(),
-                         sqlProcessos->FieldByName("intProcessoId").AsInteger());
+    return ItemAtualLote(*sqlProcessos);
 }
 
 int TFormArquivarLote::QuantidadeNaCaixa(QListWidget* caixa) const {
@@ -352,19 +274,11 @@ QList<int> TFormArquivarLote::ProcessosDaCaixa(QListWidget* caixa) const {
 }
 
 void TFormArquivarLote::Incluir(QListWidget* caixa, const QString& item, const QString& custas) {
-    if (ListaProcessos.Incluir(item, custas)) caixa->addItem(item);
-    gridProcessos->viewport()->update();
+    IncluirNoLote(ListaProcessos, caixa, gridProcessos, item, custas);
 }
 
 QString TFormArquivarLote::Remover(const QString& item) {
-    const qsizetype i = ListaProcessos.Itens().indexOf(item);
-    const QString custas = i < 0 ? QStringLiteral("N") : ListaProcessos.Custas().at(i);
-    ListaProcessos.Remover(item);
-    for (QListWidget* caixa : {lbArquivarDef, lbArquivarProv})
-        for (QListWidgetItem* linha : caixa->findItems(item, Qt::MatchExactly))
-            delete caixa->takeItem(caixa->row(linha));
-    gridProcessos->viewport()->update();
-    return custas;
+    return RemoverDoLote(ListaProcessos, {lbArquivarDef, lbArquivarProv}, gridProcessos, item);
 }
 
 void TFormArquivarLote::LimparPesquisa() {
@@ -373,17 +287,7 @@ void TFormArquivarLote::LimparPesquisa() {
 }
 
 bool TFormArquivarLote::PossuiCustasPendentes(int processoId) {
-    try {
-        Query custas(Sessao().Conexao, kSqlCustas);
-        custas.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
-        custas.ParamByName("intProcessoId") = processoId;
-        custas.Open();
-        return custas.FieldByName("pendente").AsBoolean();
-    } catch (const std::exception& erro) {
-        ShowMessage(QStringLiteral("Erro ao pesquisar custas.\r\rMensagem: ") +
-                    MensagemDaExcecao(erro));
-        return false;
-    }
+    return CustasPendentesLote(processoId);
 }
 
 bool TFormArquivarLote::Concluso(int processoId) {
@@ -444,7 +348,7 @@ void TFormArquivarLote::btLocalizarProcessoClick() {
         custas = QStringLiteral("S");
     }
     if (ApensoForaDoLote(processo)) {
-        if (MessageDlg(kPerguntaApenso, TipoMensagem::Erro, Botoes::SimNao) != Resposta::Sim)
+        if (MessageDlg(PerguntaApensoLote(), TipoMensagem::Erro, Botoes::SimNao) != Resposta::Sim)
             return;
         IncluirApensos(processo, custas);
     }
@@ -467,19 +371,16 @@ void TFormArquivarLote::gridProcessosDblClick() {
             if (!Confirmar(kPerguntaCustas)) return;
             custas = QStringLiteral("S");
         }
-        if (ApensoForaDoLote(processo) && !Confirmar(kPerguntaApenso)) return;
+        if (ApensoForaDoLote(processo) && !Confirmar(PerguntaApensoLote())) return;
     }
     if (!PodeEntrarNaOpcao(processo)) return;
     Incluir(CaixaDaOpcao(), item, custas);
 }
 
 void TFormArquivarLote::lbArquivarDelete(QListWidget* caixa) {
-    if (gridProcessos->hasFocus()) {
-        Remover(ItemAtual());
-        return;
-    }
     if (caixa == nullptr) caixa = lbArquivarProv->hasFocus() ? lbArquivarProv : lbArquivarDef;
-    if (QListWidgetItem* linha = caixa->currentItem()) Remover(linha->text());
+    const QString item = ItemAApagarLote(*gridProcessos, *sqlProcessos, *caixa);
+    if (!item.isEmpty()) Remover(item);
 }
 
 void TFormArquivarLote::Reiniciar() {
@@ -542,9 +443,7 @@ bool TFormArquivarLote::Passagem(bool definitivo, bool localizar, bool mesmaSitu
                 erros += nota;
                 continue;
             }
-            const qsizetype indice = ListaProcessos.Itens().indexOf(caixa->item(i)->text());
-            const QString custas =
-                indice < 0 ? QStringLiteral("N") : ListaProcessos.Custas().at(indice);
+            const QString custas = CustasDoItemLote(ListaProcessos, caixa->item(i)->text());
             const int interro =
                 ArquivarCasoDoLote(sessao.Conexao, pedido, processo, definitivo, custas, [&] {
                     if (localizar)

@@ -15,6 +15,7 @@
 #include "framework/PesquisaRapida.h"
 #include "framework/Sessao.h"
 #include "movements/FormRelatorioProcessosBaixadosEmLote.h"
+#include "movements/LoteProcessos.h"
 #include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
@@ -29,49 +30,22 @@ const QString kSqlCartorio = QStringLiteral(
 
 // The office's cases that can still be written off; for an appended case,
 // its principal.
-const QString kSqlProcessos = QStringLiteral(
-    "select p.intProcessoId, d.dtaDistribuicao, p.dtaAbertura, c.strCartorio,\n"
-    "       coalesce(ta.strTipoAcao, 'NÃO DISPONÍVEL') as strTipoAcao,\n"
-    "       coalesce(cc.strClasseCNJDescricao, cc.strClasseCNJ, 'NÃO DISPONÍVEL') as "
-    "StrClasseCnjDescricao,\n"
-    "       s.strProcessoStatus, lpad(coalesce(p.strNumeroUnico, ''), 25, '0') as strNumeroUnico,\n"
-    "       m.strTipoMovimento as strMovimento,\n"
-    "       (select min(a.intProcessoPrincipalId) from tblProcessoApenso a\n"
-    "         where a.intProcessoApensadoId = p.intProcessoId\n"
-    "           and a.intMunicipioComarcaId = p.intMunicipioComarcaId) as existeapenso\n"
-    "  from tblProcesso p\n"
-    "  join tblProcessoReferencia r on r.intProcessoId = p.intProcessoId\n"
-    "   and r.intMunicipioComarcaId = p.intMunicipioComarcaId\n"
-    "  join tblDistribuicao d on d.intDistribuicaoId = r.intDistribuicaoId\n"
-    "   and d.intMunicipioComarcaId = r.intMunicipioComarcaId\n"
-    "  join tblCartorio c on c.intCartorioId = d.intCartorioId\n"
-    "   and c.intMunicipioComarcaId = d.intMunicipioComarcaId\n"
-    "  join tblProcessoStatusHistorico h on h.intProcessoStatusHistoricoId = "
-    "r.intProcessoStatusHistoricoId\n"
-    "   and h.intMunicipioComarcaId = r.intMunicipioComarcaId\n"
-    "  join tblProcessoStatus s on s.intProcessoStatusId = h.intProcessoStatusId\n"
-    "  left join tblTipoAcao ta on ta.intTipoAcaoId = p.intTipoAcaoId\n"
-    "  left join tblClasseCNJ cc on cc.intClasseCNJId = p.intClasseCNJId\n"
-    "  left join tblMovimento m on m.intMovimentoId = r.intMovimentoId\n"
-    "   and m.intMunicipioComarcaId = r.intMunicipioComarcaId\n"
-    " where p.intMunicipioComarcaId = :intMunicipioComarcaId and d.intCartorioId = :intCartorioId\n"
-    "   and h.intProcessoStatusId not in (3, 4, 5, 7, 8)\n"
-    " order by p.dtaAbertura desc");
-
-// Judges with an open period at a court of the office.
-const QString kSqlJuiz = QStringLiteral(
-    "select distinct j.intJuizId, upper(j.strJuiz) as strJuiz\n"
-    "  from tblVaraJuiz vj\n"
-    "  join tblJuiz j on j.intJuizId = vj.intJuizId\n"
-    "  join tblVaraCartorio vc on vc.intVaraId = vj.intVaraId\n"
-    "   and vc.intMunicipioComarcaId = vj.intMunicipioComarcaId\n"
-    " where vc.intCartorioId = :intCartorioId and vj.intMunicipioComarcaId = "
-    ":intMunicipioComarcaId\n"
-    "   and (vj.dtaTermino is null or vj.dtaTermino >= now())\n"
-    " order by 2");
-
-const QString kSqlCustas = QStringLiteral(
-    "select fnProcessoCustasPendentes(:intMunicipioComarcaId, :intProcessoId) as pendente");
+const QString kSqlProcessos =
+    QStringLiteral("select") + SqlColunasProcessoLote(QStringLiteral("StrClasseCnjDescricao")) +
+    QStringLiteral(
+        ",\n"
+        "       m.strTipoMovimento as strMovimento,\n"
+        "       (select min(a.intProcessoPrincipalId) from tblProcessoApenso a\n"
+        "         where a.intProcessoApensadoId = p.intProcessoId\n"
+        "           and a.intMunicipioComarcaId = p.intMunicipioComarcaId) as existeapenso\n") +
+    SqlProcessoLote() +
+    QStringLiteral(
+        "  left join tblMovimento m on m.intMovimentoId = r.intMovimentoId\n"
+        "   and m.intMunicipioComarcaId = r.intMunicipioComarcaId\n"
+        " where p.intMunicipioComarcaId = :intMunicipioComarcaId and d.intCartorioId = "
+        ":intCartorioId\n"
+        "   and h.intProcessoStatusId not in (3, 4, 5, 7, 8)\n"
+        " order by p.dtaAbertura desc");
 
 const QString kSqlBaixarLote = QStringLiteral(
     "select * from SP_BaixarProcesso_Lote(:IntMunicipioComarcaID, :intJuizId,"
@@ -86,10 +60,6 @@ const QStringList kColunas = {
     QStringLiteral("strTipoAcao\t20\tTipo Ação"),
     QStringLiteral("strMovimento\t24\tMovimento"),
 };
-
-const QString kPerguntaApenso = QStringLiteral(
-    "Este processo está apensado a outro(s). A baixa deste processo acarretará no seu "
-    "desapensamento.\rDeseja continuar?");
 
 }  // namespace
 
@@ -110,7 +80,7 @@ TFormBaixarLote::TFormBaixarLote(QWidget* dono) : TFormBasico(dono) {
     sqlProcessos =
         new TADOQuery(this, QStringLiteral("sqlProcessos"), sessao.Conexao, kSqlProcessos);
     sqlProcessos->CommandTimeout = 60;
-    sqlJuiz = new TADOQuery(this, QStringLiteral("sqlJuiz"), sessao.Conexao, kSqlJuiz);
+    sqlJuiz = new TADOQuery(this, QStringLiteral("sqlJuiz"), sessao.Conexao, SqlJuizesCartorio());
     for (TADOQuery* q : {sqlCartorio, sqlProcessos, sqlJuiz}) q->Tag = 1;
     dsProcessos = new TDataSource(this, QStringLiteral("dsProcessos"), sqlProcessos);
 
@@ -124,30 +94,17 @@ TFormBaixarLote::TFormBaixarLote(QWidget* dono) : TFormBasico(dono) {
     connect(intcartorioid, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { intcartorioidExit(); });
 
-    pesquisaRapida =
-        new TPesquisaRapida(AreaCliente, *Eventos,
-                            {QStringLiteral("btLocalizarProcesso"), QStringLiteral("Localizar"),
-                             QStringLiteral("Entre com o número do processo."), true});
-    pesquisaRapida->setTitle(QStringLiteral("Pesquisa rápida"));
-    pesquisaRapida->Lista = [this] { return static_cast<Query*>(sqlProcessos); };
-    connect(pesquisaRapida, &TPesquisaRapida::Encontrado, this,
-            [this] { btLocalizarProcessoClick(); });
+    pesquisaRapida = NovaPesquisaLote(AreaCliente, *Eventos, sqlProcessos,
+                                      [this] { btLocalizarProcessoClick(); });
 
     corpo->addWidget(lblCartorio, 0, 0);
     corpo->addWidget(intcartorioid, 1, 0);
     corpo->addWidget(pesquisaRapida, 0, 1, 2, 1);
 
     gridProcessos = new TwwDBGrid(AreaCliente, QStringLiteral("gridProcessos"));
-    gridProcessos->SetSelected(kColunas);
-    gridProcessos->SetDataSource(dsProcessos);
-    gridProcessos->setSelectionBehavior(QAbstractItemView::SelectRows);
-    gridProcessos->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(gridProcessos, &QAbstractItemView::doubleClicked, this,
-            [this] { gridProcessosDblClick(); });
-    connect(gridProcessos, &TwwDBGrid::TeclaPressionada, this, [this](int tecla, auto) {
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) gridProcessosDblClick();
-        if (tecla == Qt::Key_Delete) lbBaixarDelete();
-    });
+    PrepararGradeLote(
+        *gridProcessos, dsProcessos, kColunas, [this] { gridProcessosDblClick(); },
+        [this] { lbBaixarDelete(); });
     corpo->addWidget(gridProcessos, 2, 0, 1, 2);
 
     auto* grupo = new QGroupBox(QStringLiteral("Processos selecionados"), AreaCliente);
@@ -159,42 +116,25 @@ TFormBaixarLote::TFormBaixarLote(QWidget* dono) : TFormBasico(dono) {
     corpo->addWidget(grupo, 3, 0);
 
     auto* dados = new QVBoxLayout;
-    intjuizid = new TwwDBLookupCombo(AreaCliente, QStringLiteral("intjuizid"));
-    intjuizid->Tag = 1;
-    intjuizid->LookupField = QStringLiteral("intJuizId");
-    intjuizid->Selected = {QStringLiteral("strJuiz\t40\tJuiz(a)")};
-    intjuizid->setMaxVisibleItems(10);
-    auto* lblJuiz = new QLabel(QStringLiteral("Juiz(a)"), AreaCliente);
-    lblJuiz->setBuddy(intjuizid);
-    strMotivo = new TMemo(AreaCliente, QStringLiteral("strMotivo"));
-    strMotivo->Tag = 1;
-    auto* lblMotivo = new QLabel(QStringLiteral("Justificativa"), AreaCliente);
-    lblMotivo->setBuddy(strMotivo);
-    ckIsentarCustas = new TCheckBox(AreaCliente, QStringLiteral("ckIsentarCustas"),
-                                    QStringLiteral("Isentar Custas"));
-    ckIsentarCustas->Tag = 1;
-    ckIsentarCustas->hide();
-    dados->addWidget(lblJuiz);
+    const DadosLote lote = NovosDadosLote(AreaCliente);
+    intjuizid = lote.juiz;
+    strMotivo = lote.motivo;
+    ckIsentarCustas = lote.isentarCustas;
+    dados->addWidget(lote.rotuloJuiz);
     dados->addWidget(intjuizid);
-    dados->addWidget(lblMotivo);
+    dados->addWidget(lote.rotuloMotivo);
     dados->addWidget(strMotivo, 1);
     corpo->addLayout(dados, 3, 1);
     corpo->setRowStretch(2, 2);
     corpo->setRowStretch(3, 1);
 
     // The progress of a save.
-    pnlLote = new QWidget(AreaCliente);
-    pnlLote->setObjectName(QStringLiteral("pnlLote"));
-    auto* progresso = new QVBoxLayout(pnlLote);
-    progresso->addWidget(new QLabel(QStringLiteral(" Por favor, aguarde..."), pnlLote));
-    lblMensagem1 = new QLabel(pnlLote);
-    lblMensagem2 = new QLabel(pnlLote);
-    pbLote = new QProgressBar(pnlLote);
-    progresso->addWidget(lblMensagem1);
-    progresso->addWidget(lblMensagem2);
-    progresso->addWidget(pbLote);
+    const PainelLote painel = NovoPainelLote(AreaCliente);
+    pnlLote = painel.painel;
+    lblMensagem1 = painel.mensagem1;
+    lblMensagem2 = painel.mensagem2;
+    pbLote = painel.barra;
     corpo->addWidget(pnlLote, 4, 0, 1, 2);
-    pnlLote->hide();
 
     // Del in the list takes its selected case out of the batch.
     auto* apagar = new QShortcut(QKeySequence(Qt::Key_Delete), lbBaixar);
@@ -223,40 +163,20 @@ void TFormBaixarLote::FormShow() {
 void TFormBaixarLote::intcartorioidExit() {
     try {
         CursorEspera ampulheta;
-        const TSessao& sessao = Sessao();
-        sqlProcessos->Close();
-        sqlProcessos->ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        sqlProcessos->ParamByName("intCartorioId") = intcartorioid->LookupValue().toInt();
-        sqlProcessos->Open();
-        sqlJuiz->Close();
-        sqlJuiz->ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        sqlJuiz->ParamByName("intCartorioId") = intcartorioid->LookupValue().toInt();
-        sqlJuiz->Open();
-        intjuizid->DefinirConsulta(*sqlJuiz);
+        const int cartorio = intcartorioid->LookupValue().toInt();
+        AbrirNoCartorioLote(*sqlProcessos, cartorio);
+        AbrirJuizesLote(*sqlJuiz, *intjuizid, cartorio);
     } catch (const std::exception&) {
         // The grid stays as it was; the cursor comes back.
     }
 }
 
 QString TFormBaixarLote::ItemAtual() const {
-    if (!sqlProcessos->Active() || sqlProcessos->IsEmpty()) return {};
-    return TextoItemLote(sqlProcessos->FieldByName("strNumeroUnico").AsString(),
-                         sqlProcessos->FieldByName("intProcessoId").AsInteger());
+    return ItemAtualLote(*sqlProcessos);
 }
 
 bool TFormBaixarLote::PossuiCustasPendentes(int processoId) {
-    try {
-        Query custas(Sessao().Conexao, kSqlCustas);
-        custas.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
-        custas.ParamByName("intProcessoId") = processoId;
-        custas.Open();
-        return custas.FieldByName("pendente").AsString() == QLatin1String("t") ||
-               custas.FieldByName("pendente").AsString() == QLatin1String("true");
-    } catch (const std::exception& erro) {
-        ShowMessage(QStringLiteral("Erro ao pesquisar custas.\r\rMensagem: ") +
-                    MensagemDaExcecao(erro));
-        return false;
-    }
+    return CustasPendentesLote(processoId);
 }
 
 bool TFormBaixarLote::ProcessoEhApenso() const {
@@ -265,15 +185,11 @@ bool TFormBaixarLote::ProcessoEhApenso() const {
 }
 
 void TFormBaixarLote::Incluir(const QString& item, const QString& custas) {
-    if (ListaProcessos.Incluir(item, custas)) lbBaixar->addItem(item);
-    gridProcessos->viewport()->update();
+    IncluirNoLote(ListaProcessos, lbBaixar, gridProcessos, item, custas);
 }
 
 void TFormBaixarLote::Remover(const QString& item) {
-    ListaProcessos.Remover(item);
-    for (QListWidgetItem* linha : lbBaixar->findItems(item, Qt::MatchExactly))
-        delete lbBaixar->takeItem(lbBaixar->row(linha));
-    gridProcessos->viewport()->update();
+    RemoverDoLote(ListaProcessos, {lbBaixar}, gridProcessos, item);
 }
 
 void TFormBaixarLote::LimparPesquisa() {
@@ -322,7 +238,7 @@ void TFormBaixarLote::gridProcessosDblClick() {
             return;
         custas = QStringLiteral("S");
     }
-    if (ProcessoEhApenso() && !Confirmar(kPerguntaApenso)) return;
+    if (ProcessoEhApenso() && !Confirmar(PerguntaApensoLote())) return;
     if (!Sessao().AvisarMandadosPrisao(QString::number(processo),
                                        QStringLiteral("baixar processo")))
         return;
@@ -330,11 +246,8 @@ void TFormBaixarLote::gridProcessosDblClick() {
 }
 
 void TFormBaixarLote::lbBaixarDelete() {
-    if (gridProcessos->hasFocus()) {
-        Remover(ItemAtual());
-        return;
-    }
-    if (QListWidgetItem* linha = lbBaixar->currentItem()) Remover(linha->text());
+    const QString item = ItemAApagarLote(*gridProcessos, *sqlProcessos, *lbBaixar);
+    if (!item.isEmpty()) Remover(item);
 }
 
 void TFormBaixarLote::InserirClick() {

@@ -4,6 +4,7 @@
 
 #include "framework/Sessao.h"
 #include "movements/BaixaRegras.h"
+#include "movements/LoteProcessos.h"
 
 namespace {
 
@@ -18,28 +19,10 @@ const QString kSqlCartorio = QStringLiteral(
 // location; the cases come as integer arrays, never spliced into the text.
 QString SelecaoGrupo(const QString& rotulo, const QString& parametro) {
     return QStringLiteral("select getdate() as Data, '") + rotulo +
+           QStringLiteral("'::text as tipoArquivamento,\n") +
+           SqlColunasProcessoLote(QStringLiteral("StrClasseCnj")) +
+           QStringLiteral(",\n       l.strLocalizacao, l.strObservacao\n") + SqlProcessoLote() +
            QStringLiteral(
-               "'::text as tipoArquivamento,\n"
-               "       p.intProcessoId, d.dtaDistribuicao, p.dtaAbertura, c.strCartorio,\n"
-               "       coalesce(ta.strTipoAcao, 'NÃO DISPONÍVEL') as strTipoAcao,\n"
-               "       coalesce(cc.strClasseCNJDescricao, cc.strClasseCNJ, 'NÃO DISPONÍVEL') as "
-               "StrClasseCnj,\n"
-               "       s.strProcessoStatus, lpad(coalesce(p.strNumeroUnico, ''), 25, '0') as "
-               "strNumeroUnico,\n"
-               "       l.strLocalizacao, l.strObservacao\n"
-               "  from tblProcesso p\n"
-               "  join tblProcessoReferencia r on r.intProcessoId = p.intProcessoId\n"
-               "   and r.intMunicipioComarcaId = p.intMunicipioComarcaId\n"
-               "  join tblDistribuicao d on d.intDistribuicaoId = r.intDistribuicaoId\n"
-               "   and d.intMunicipioComarcaId = r.intMunicipioComarcaId\n"
-               "  join tblCartorio c on c.intCartorioId = d.intCartorioId\n"
-               "   and c.intMunicipioComarcaId = d.intMunicipioComarcaId\n"
-               "  join tblProcessoStatusHistorico h on h.intProcessoStatusHistoricoId = "
-               "r.intProcessoStatusHistoricoId\n"
-               "   and h.intMunicipioComarcaId = r.intMunicipioComarcaId\n"
-               "  join tblProcessoStatus s on s.intProcessoStatusId = h.intProcessoStatusId\n"
-               "  left join tblTipoAcao ta on ta.intTipoAcaoId = p.intTipoAcaoId\n"
-               "  left join tblClasseCNJ cc on cc.intClasseCNJId = p.intClasseCNJId\n"
                "  left join lateral (select x.strLocalizacao, x.strObservacao\n"
                "                       from tblProcessoLocalizacao x\n"
                "                      where x.intProcessoId = p.intProcessoId\n"

@@ -1,35 +1,21 @@
 #include "movements/FormRelatorioProcessosBaixadosEmLote.h"
 
 #include "movements/BaixaRegras.h"
+#include "movements/LoteProcessos.h"
 
 namespace {
 
 // The batch's cases now written off (status 7), newest first; the cases come
 // as an integer array, never spliced into the text.
-const QString kSqlPrincipal = QStringLiteral(
-    "select getdate() as data, '1'::text as tipoArquivamento,\n"
-    "       p.intProcessoId, d.dtaDistribuicao, p.dtaAbertura, c.strCartorio,\n"
-    "       coalesce(ta.strTipoAcao, 'NÃO DISPONÍVEL') as strTipoAcao,\n"
-    "       coalesce(cc.strClasseCNJDescricao, cc.strClasseCNJ, 'NÃO DISPONÍVEL') as "
-    "StrClasseCnj,\n"
-    "       s.strProcessoStatus, lpad(coalesce(p.strNumeroUnico, ''), 25, '0') as strNumeroUnico\n"
-    "  from tblProcesso p\n"
-    "  join tblProcessoReferencia r on r.intProcessoId = p.intProcessoId\n"
-    "   and r.intMunicipioComarcaId = p.intMunicipioComarcaId\n"
-    "  join tblDistribuicao d on d.intDistribuicaoId = r.intDistribuicaoId\n"
-    "   and d.intMunicipioComarcaId = r.intMunicipioComarcaId\n"
-    "  join tblCartorio c on c.intCartorioId = d.intCartorioId\n"
-    "   and c.intMunicipioComarcaId = d.intMunicipioComarcaId\n"
-    "  join tblProcessoStatusHistorico h on h.intProcessoStatusHistoricoId = "
-    "r.intProcessoStatusHistoricoId\n"
-    "   and h.intMunicipioComarcaId = r.intMunicipioComarcaId\n"
-    "  join tblProcessoStatus s on s.intProcessoStatusId = h.intProcessoStatusId\n"
-    "  left join tblTipoAcao ta on ta.intTipoAcaoId = p.intTipoAcaoId\n"
-    "  left join tblClasseCNJ cc on cc.intClasseCNJId = p.intClasseCNJId\n"
-    " where p.intMunicipioComarcaId = :intMunicipioComarcaId\n"
-    "   and p.intProcessoId = any(cast(:processos as integer[]))\n"
-    "   and h.intProcessoStatusId = 7\n"
-    " order by p.dtaAbertura desc");
+const QString kSqlPrincipal =
+    QStringLiteral("select getdate() as data, '1'::text as tipoArquivamento,\n") +
+    SqlColunasProcessoLote(QStringLiteral("StrClasseCnj")) + QStringLiteral("\n") +
+    SqlProcessoLote() +
+    QStringLiteral(
+        " where p.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+        "   and p.intProcessoId = any(cast(:processos as integer[]))\n"
+        "   and h.intProcessoStatusId = 7\n"
+        " order by p.dtaAbertura desc");
 
 }  // namespace
 

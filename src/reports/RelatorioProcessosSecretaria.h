@@ -2,6 +2,7 @@
 
 #include "framework/FiltrosRelatorio.h"
 #include "framework/FormRelatorioBasico.h"
+#include "framework/SqlProcesso.h"
 
 // The shape the improbity and crimes-against-life reports share: the cases of
 // the session's district opened in a period, one line each, grouped by
@@ -16,7 +17,6 @@
 // Functions, not constants: the statements of other files are built from them
 // while the program starts.
 const QString& SqlColunasProcessoSecretaria();
-const QString& SqlProcessoNoCartorio();
 const QString& SqlVaraTipoAcaoEStatus();
 
 class TRelatorioProcessosSecretaria : public TFormRelatorioBasico {

@@ -29,16 +29,7 @@ class FormArquivarLoteTeste : public AmbienteFormularios {
         // No slip stays open: a test that wants pending costs opens one.
         ExecutarAdmin(QStringLiteral(
             "update tblBoleto set intBoletoStatusId = 2 where intMunicipioComarcaId = 2101"));
-        sessao->Conexao.Close();
-        sessao->Conexao.Open(
-            ParametrosUsuario(QStringLiteral("escrivao"), QStringLiteral("lumora")));
-        sessao->Conexao.Executar(QStringLiteral("set role perfil_cartorio"));
-        sessao->Conexao.Executar(QStringLiteral("select fnDefinirEscopoSessao(1, 2)"));
-        sessao->UsuarioId = 3;
-        sessao->SetorId = 2;
-        sessao->PerfilId = 4;
-        sessao->CartorioId = 1;
-        sessao->Login = QStringLiteral("escrivao");
+        EntrarComo(kEscrivao);
         form = TFormModelo::Criar<TFormArquivarLote>(janela.get());
         form->MostrarRelatorio = [this](TFormRelatorioProcessosArquivadosEmLote& r) {
             documentos.push_back(r.Gerar());

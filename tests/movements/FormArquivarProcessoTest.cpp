@@ -117,18 +117,7 @@ class FormArquivar : public AmbienteFormularios {
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
-        // The procedures trust only the connected user and the sector the
-        // session claims, as the logon leaves them.
-        sessao->Conexao.Close();
-        sessao->Conexao.Open(
-            ParametrosUsuario(QStringLiteral("escrivao"), QStringLiteral("lumora")));
-        sessao->Conexao.Executar(QStringLiteral("set role perfil_cartorio"));
-        sessao->Conexao.Executar(QStringLiteral("select fnDefinirEscopoSessao(1, 2)"));
-        sessao->UsuarioId = 3;
-        sessao->SetorId = 2;
-        sessao->PerfilId = 4;
-        sessao->CartorioId = 1;
-        sessao->Login = QStringLiteral("escrivao");
+        EntrarComo(kEscrivao);
     }
 
     template <typename T>

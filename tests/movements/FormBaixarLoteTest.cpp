@@ -22,16 +22,7 @@ class FormBaixarLoteTeste : public AmbienteFormularios {
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
-        sessao->Conexao.Close();
-        sessao->Conexao.Open(
-            ParametrosUsuario(QStringLiteral("distribuidor"), QStringLiteral("lumora")));
-        sessao->Conexao.Executar(QStringLiteral("set role perfil_distribuicao"));
-        sessao->Conexao.Executar(QStringLiteral("select fnDefinirEscopoSessao(-1, 205)"));
-        sessao->UsuarioId = 2;
-        sessao->SetorId = 205;
-        sessao->PerfilId = 3;
-        sessao->CartorioId = -1;
-        sessao->Login = QStringLiteral("distribuidor");
+        EntrarComo(kDistribuidor);
     }
     QString Status(int processo) {
         return Valor(QStringLiteral("select intProcessoStatusId from viewProcesso where "

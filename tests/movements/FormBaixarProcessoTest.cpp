@@ -56,18 +56,7 @@ class FormBaixar : public AmbienteFormularios {
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
-        // The procedure trusts only the connected user and the sector the
-        // session claims, as the logon leaves them.
-        sessao->Conexao.Close();
-        sessao->Conexao.Open(
-            ParametrosUsuario(QStringLiteral("distribuidor"), QStringLiteral("lumora")));
-        sessao->Conexao.Executar(QStringLiteral("set role perfil_distribuicao"));
-        sessao->Conexao.Executar(QStringLiteral("select fnDefinirEscopoSessao(-1, 205)"));
-        sessao->UsuarioId = 2;
-        sessao->SetorId = 205;
-        sessao->PerfilId = 3;
-        sessao->CartorioId = -1;
-        sessao->Login = QStringLiteral("distribuidor");
+        EntrarComo(kDistribuidor);
     }
 
     auto Abrir(int processo) {

@@ -30,20 +30,7 @@ class MovimentarLateral : public AmbienteFormularios {
   protected:
     // The clerk of the 1st registry office (profile 4) or the judge
     // (profile 1), logged on as themselves: the procedures trust only that.
-    void Entrar(bool juiz) {
-        sessao->Conexao.Close();
-        sessao->Conexao.Open(ParametrosUsuario(
-            juiz ? QStringLiteral("juiz") : QStringLiteral("escrivao"), QStringLiteral("lumora")));
-        sessao->Conexao.Executar(juiz ? QStringLiteral("set role perfil_magistrado")
-                                      : QStringLiteral("set role perfil_cartorio"));
-        sessao->Conexao.Executar(juiz ? QStringLiteral("select fnDefinirEscopoSessao(-1, 4)")
-                                      : QStringLiteral("select fnDefinirEscopoSessao(1, 2)"));
-        sessao->UsuarioId = juiz ? 4 : 3;
-        sessao->SetorId = juiz ? 4 : 2;
-        sessao->PerfilId = juiz ? 1 : 4;
-        sessao->CartorioId = juiz ? -1 : 1;
-        sessao->Login = juiz ? QStringLiteral("juiz") : QStringLiteral("escrivao");
-    }
+    void Entrar(bool juiz) { EntrarComo(juiz ? kJuiz : kEscrivao); }
 
     FormCriado<TFormMovimentarProcessoCNJ> Abrir(int processo) {
         auto form = TFormModelo::Criar<TFormMovimentarProcessoCNJ>(janela.get());

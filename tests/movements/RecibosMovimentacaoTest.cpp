@@ -29,34 +29,6 @@ class RecibosMovimentacao : public AmbienteFormularios {
         return textos;
     }
 
-    // The clerk of the 1st registry office (escrivao, sector 2), logged on
-    // as himself, as the batch procedure trusts only that.
-    void EntrarComoEscrivao() {
-        sessao->Conexao.Close();
-        sessao->Conexao.Open(
-            ParametrosUsuario(QStringLiteral("escrivao"), QStringLiteral("lumora")));
-        sessao->Conexao.Executar(QStringLiteral("set role perfil_cartorio"));
-        sessao->Conexao.Executar(QStringLiteral("select fnDefinirEscopoSessao(1, 2)"));
-        sessao->UsuarioId = 3;
-        sessao->SetorId = 2;
-        sessao->PerfilId = 4;
-        sessao->CartorioId = 1;
-        sessao->Login = QStringLiteral("escrivao");
-    }
-
-    // The judge (juiz, the judge's office, sector 4) logged on as himself.
-    void EntrarComoJuiz() {
-        sessao->Conexao.Close();
-        sessao->Conexao.Open(ParametrosUsuario(QStringLiteral("juiz"), QStringLiteral("lumora")));
-        sessao->Conexao.Executar(QStringLiteral("set role perfil_magistrado"));
-        sessao->Conexao.Executar(QStringLiteral("select fnDefinirEscopoSessao(-1, 4)"));
-        sessao->UsuarioId = 4;
-        sessao->SetorId = 4;
-        sessao->PerfilId = 1;
-        sessao->CartorioId = -1;
-        sessao->Login = QStringLiteral("juiz");
-    }
-
     static void Escolher(TwwDBLookupCombo* lista, const QString& chave) {
         const int coluna =
             static_cast<int>(lista->Linhas().Colunas.indexOf(lista->LookupField.toLower()));
@@ -181,7 +153,7 @@ TEST_F(RecibosMovimentacao, ProtocoloAposRemessa) {
         "alter table tblProcessoParte disable trigger user; "
         "update tblProcessoParte set bolParteExcluida = 'S' where intProcessoParteId in (4, 6); "
         "alter table tblProcessoParte enable trigger user"));
-    EntrarComoEscrivao();
+    EntrarComo(kEscrivao);
     auto form = TFormModelo::Criar<TFormMovimentarProcessoCNJ>(janela.get());
     form->intProcessoId->setText(QStringLiteral("123"));
     form->show();
@@ -257,7 +229,7 @@ TEST_F(RecibosMovimentacao, ProtocoloDevolucaoComVarasDosProcessos) {
 // judge receives 123, records a decision and cancels it with juiz2's
 // authorisation.
 TEST_F(RecibosMovimentacao, CartorioEGabinete) {
-    EntrarComoEscrivao();
+    EntrarComo(kEscrivao);
     {
         auto form = Novo(123, 123, {124});
         ASSERT_EQ(form->ListaProcessos->count(), 2);
@@ -295,7 +267,7 @@ TEST_F(RecibosMovimentacao, CartorioEGabinete) {
         EXPECT_EQ(UltimoTipo(127), QStringLiteral("51|N"));
     }
 
-    EntrarComoJuiz();
+    EntrarComo(kJuiz);
     auto form = Novo(123, 132);
     form->strMovimento->setPlainText(QStringLiteral("Recebido."));
     mensagens.Limpar();

@@ -24,15 +24,7 @@ class RelatorioConclusoCNJTest : public AmbienteFormularios {
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
-        // The clerk of the 1st registry office, as himself.
-        sessao->Conexao.Close();
-        sessao->Conexao.Open(
-            ParametrosUsuario(QStringLiteral("escrivao"), QStringLiteral("lumora")));
-        sessao->Conexao.Executar(QStringLiteral("set role perfil_cartorio"));
-        sessao->Conexao.Executar(QStringLiteral("select fnDefinirEscopoSessao(1, 2)"));
-        sessao->UsuarioId = 3;
-        sessao->SetorId = 2;
-        sessao->CartorioId = 1;
+        EntrarComo(kEscrivao);
         dialogo = std::make_unique<TFormSelecionaRelatorioCNJ>(janela.get());
         dialogo->Mostrar = [this](TFormRelatorioBasico& relatorio) {
             ++impressos;

@@ -28,6 +28,25 @@ inline void PrepararSessaoTeste(TSessao& sessao, const ParametrosConexao& admin)
     sessao.Registrar();
 }
 
+// The demonstration users a form's test logs on as: login, database role,
+// user, profile, sector and registry office (-1: none) as the demonstration
+// data register them.
+struct UsuarioDemonstracao {
+    const char* login;
+    const char* papel;
+    int usuarioId;
+    int perfilId;
+    int setorId;
+    int cartorioId;
+};
+// The clerk of the 1st registry office.
+inline constexpr UsuarioDemonstracao kEscrivao{"escrivao", "perfil_cartorio", 3, 4, 2, 1};
+// The distribution clerk.
+inline constexpr UsuarioDemonstracao kDistribuidor{
+    "distribuidor", "perfil_distribuicao", 2, 3, 205, -1};
+// The judge, at the judge's office.
+inline constexpr UsuarioDemonstracao kJuiz{"juiz", "perfil_magistrado", 4, 1, 4, -1};
+
 // A test database with a session on it and no main window: what a form and
 // its test need. `janela` stands for the window that owns the forms; the
 // scripted message service answers every prompt.
@@ -56,6 +75,24 @@ class AmbienteSessao : public BancoTeste {
     }
 
     int Contar(const QString& sql) { return Valor(sql).toInt(); }
+
+    // Logs the session on as the demonstration user himself, as the logon
+    // leaves him: his own connection, role and session scope. The procedures
+    // trust only the connected user and the sector the session claims.
+    void EntrarComo(const UsuarioDemonstracao& usuario) {
+        sessao->Conexao.Close();
+        sessao->Conexao.Open(
+            ParametrosUsuario(QString::fromLatin1(usuario.login), QStringLiteral("lumora")));
+        sessao->Conexao.Executar(QStringLiteral("set role ") + QString::fromLatin1(usuario.papel));
+        sessao->Conexao.Executar(QStringLiteral("select fnDefinirEscopoSessao(%1, %2)")
+                                     .arg(usuario.cartorioId)
+                                     .arg(usuario.setorId));
+        sessao->UsuarioId = usuario.usuarioId;
+        sessao->SetorId = usuario.setorId;
+        sessao->PerfilId = usuario.perfilId;
+        sessao->CartorioId = usuario.cartorioId;
+        sessao->Login = QString::fromLatin1(usuario.login);
+    }
 
     MensagensRoteiro mensagens;
     std::unique_ptr<TSessao> sessao;
