@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "framework/Construtores.h"
+#include "framework/FiltroPorData.h"
 #include "framework/FormBasicoProcesso.h"
 #include "framework/PesquisaRapida.h"
 #include "framework/Sessao.h"
@@ -150,27 +151,14 @@ TFormEnviarProcesso::TFormEnviarProcesso(QWidget* dono) : TFormBasico(dono) {
     destinoLayout->addStretch();
     topo->addWidget(destino);
 
-    auto* filtro = new QGroupBox(QStringLiteral("Filtro por Data de Distribução "), AreaCliente);
-    filtro->setObjectName(QStringLiteral("grpFiltroData"));
-    auto* filtroLayout = new QGridLayout(filtro);
-    DtaInicio = new TwwDBDateTimePicker(filtro, QStringLiteral("DtaInicio"));
-    DtaFim = new TwwDBDateTimePicker(filtro, QStringLiteral("DtaFim"));
-    BtnFiltrar = new QPushButton(QStringLiteral("Filtrar"), filtro);
-    BtnFiltrar->setObjectName(QStringLiteral("BtnFiltrar"));
-    BtnFiltrar->setToolTip(QStringLiteral("Ativar/Desativar o Filtro"));
-    BtnFiltrar->setAutoDefault(false);
+    const FiltroPorData filtro =
+        CriarFiltroPorData(AreaCliente, QStringLiteral("Filtro por Data de Distribução "));
+    DtaInicio = filtro.DtaInicio;
+    DtaFim = filtro.DtaFim;
+    BtnFiltrar = filtro.BtnFiltrar;
+    LblFiltroStatus = filtro.LblFiltroStatus;
     connect(BtnFiltrar, &QPushButton::clicked, this, [this] { BtnFiltrarClick(); });
-    LblFiltroStatus = new QLabel(filtro);
-    LblFiltroStatus->setObjectName(QStringLiteral("LblFiltroStatus"));
-    filtroLayout->addWidget(Rotulo(filtro, QStringLiteral("lblDtaInicio"), QStringLiteral("De")), 0,
-                            0);
-    filtroLayout->addWidget(DtaInicio, 0, 1);
-    filtroLayout->addWidget(Rotulo(filtro, QStringLiteral("lblDtaFim"), QStringLiteral("Até")), 0,
-                            2);
-    filtroLayout->addWidget(DtaFim, 0, 3);
-    filtroLayout->addWidget(BtnFiltrar, 0, 4);
-    filtroLayout->addWidget(LblFiltroStatus, 1, 0, 1, 5);
-    topo->addWidget(filtro);
+    topo->addWidget(filtro.Caixa);
 
     pesquisaRapida = new TPesquisaRapida(AreaCliente, *Eventos);
     pesquisaRapida->setTitle(QStringLiteral("Pesquisa rápida"));
