@@ -1,11 +1,13 @@
 #include "intake/PesquisaClasse.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QStringList>
+#include <tuple>
 
 #include "framework/ControlesDados.h"
 #include "intake/ArvoreClasses.h"
@@ -64,7 +66,7 @@ void PesquisarClasse(TArvoreClasses& arvore, bool porCodigo, const QString& valo
 TCaixaPesquisaClasse::TCaixaPesquisaClasse(QWidget* pai, std::function<TArvoreClasses*()> arvore)
     : QGroupBox(QStringLiteral("Pesquisa de Classe CNJ"), pai), arvore_(std::move(arvore)) {
     setObjectName(QStringLiteral("gbPesquisaClasse"));
-    auto* linha = new QHBoxLayout(this);
+    auto* linha = linha_ = new QHBoxLayout(this);
     strValor = new TEdit(this, QStringLiteral("strValor"));
     const auto botao = [this](const QString& nome, const QString& texto) {
         auto* b = new QPushButton(texto, this);
@@ -98,6 +100,31 @@ TCaixaPesquisaClasse::TCaixaPesquisaClasse(QWidget* pai, std::function<TArvoreCl
     connect(rbTexto, &QRadioButton::clicked, this, [this] { PorTexto(); });
     connect(btn1, &QPushButton::clicked, this, [this] { Anterior(); });
     connect(btn2, &QPushButton::clicked, this, [this] { Proximo(); });
+}
+
+void TCaixaPesquisaClasse::Expor(QGroupBox*& caixa, TEdit*& valor, QPushButton*& pesquisar,
+                                 QRadioButton*& codigo, QRadioButton*& texto, QListWidget*& campos,
+                                 QPushButton*& anterior, QPushButton*& proximo) {
+    std::tie(caixa, valor, pesquisar, codigo, texto, campos, anterior, proximo) =
+        std::make_tuple(this, strValor, btnPesquisar, rbCodigo, rbTexto, cklPesquisa, btn1, btn2);
+}
+
+QLabel* TCaixaPesquisaClasse::AcrescentarResultado() {
+    if (!lblResultado) {
+        lblResultado = new QLabel(this);
+        lblResultado->setObjectName(QStringLiteral("lblResultado"));
+        linha_->addWidget(lblResultado);
+    }
+    return lblResultado;
+}
+
+void TCaixaPesquisaClasse::CamposEmLinha() {
+    cklPesquisa->setFlow(QListView::LeftToRight);
+    cklPesquisa->setSpacing(2);
+    cklPesquisa->setMaximumHeight(QWIDGETSIZE_MAX);
+    cklPesquisa->setFixedHeight(cklPesquisa->sizeHintForRow(0) + 8);
+    cklPesquisa->setMinimumWidth(420);
+    cklPesquisa->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void TCaixaPesquisaClasse::Pesquisar() {
