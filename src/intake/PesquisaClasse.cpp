@@ -1,6 +1,7 @@
 #include "intake/PesquisaClasse.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -95,11 +96,24 @@ TCaixaPesquisaClasse::TCaixaPesquisaClasse(QWidget* pai, std::function<TArvoreCl
     linha->addWidget(btn2);
 
     connect(btnPesquisar, &QPushButton::clicked, this, [this] { Pesquisar(); });
-    connect(strValor, &QLineEdit::returnPressed, this, [this] { Pesquisar(); });
+    strValor->installEventFilter(this);
     connect(rbCodigo, &QRadioButton::clicked, this, [this] { PorCodigo(); });
     connect(rbTexto, &QRadioButton::clicked, this, [this] { PorTexto(); });
     connect(btn1, &QPushButton::clicked, this, [this] { Anterior(); });
     connect(btn2, &QPushButton::clicked, this, [this] { Proximo(); });
+}
+
+bool TCaixaPesquisaClasse::eventFilter(QObject* alvo, QEvent* evento) {
+    // Enter in the text searches and goes no further: the dialog would press its default
+    // button (a page's save) with it.
+    if (alvo == strValor && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            Pesquisar();
+            return true;
+        }
+    }
+    return QGroupBox::eventFilter(alvo, evento);
 }
 
 void TCaixaPesquisaClasse::Expor(QGroupBox*& caixa, TEdit*& valor, QPushButton*& pesquisar,

@@ -65,6 +65,9 @@ class TCaixaPesquisaClasse : public QGroupBox {
     void PorTexto();
     void PorCodigo();
 
+  protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+
   private:
     void Passo(bool proximo);
     QHBoxLayout* linha_;

@@ -250,6 +250,7 @@ TEST_F(FormCadastrarProcessoTest, SalvarClassificacao) {
 // only, "<" and ">" step through what a search by text found, counted beside them.
 TEST_F(FormCadastrarProcessoTest, PesquisaDeClasseNaClassificacao) {
     Abrir();
+    form->PaginaProcesso->setCurrentWidget(form->TabClassificacao);
     TCaixaPesquisaClasse* caixa = form->PesquisaClasse;
     ASSERT_EQ(form->gbPesquisaClasse, caixa);
     EXPECT_EQ(form->lblResultado, caixa->lblResultado);
@@ -263,7 +264,11 @@ TEST_F(FormCadastrarProcessoTest, PesquisaDeClasseNaClassificacao) {
     int posicao = 0;
     EXPECT_EQ(form->strValor->validator()->validate(letras, posicao), QValidator::Invalid);
     form->strValor->setText(QStringLiteral("261"));
+    // The dialog makes a button its default when shown; Enter in the search must not press it.
+    form->btnSalvarClassificacao->setDefault(true);
     Tecla(form->strValor, Qt::Key_Return);
+    EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join('|').toStdString();
+    EXPECT_EQ(Classificacao(123), QStringLiteral("1/7"));
     ASSERT_NE(form->tv1->currentItem(), nullptr);
     EXPECT_EQ(TArvoreClasses::EstadoDoNo(form->tv1->currentItem()), 261);
     EXPECT_EQ(form->lblResultado->text(), QStringLiteral("Item 1 de 1"));
