@@ -29,6 +29,7 @@ class QTreeWidget;
 class TAbaPeticaoCustas;
 class TAbaPeticaoDistribuicao;
 class TArvoreClasses;
+class TCaixaPesquisaClasse;
 class TPartesPeticao;
 class TPainelAvisoGp412012;
 
@@ -118,7 +119,8 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     // Classification.
     TwwDBEdit* intCompetenciaId;
     TwwDBLookupCombo* strCompetencia;
-    QGroupBox* gbPesquisaClasse;
+    TCaixaPesquisaClasse* PesquisaClasse;
+    QGroupBox* gbPesquisaClasse;  // the box PesquisaClasse
     TEdit* strValor;
     QPushButton* btnPesquisar;
     QRadioButton* rbCodigo;
@@ -230,8 +232,6 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     virtual void strCompetenciaChange();
     virtual void strCompetenciaExit();
     virtual void btnPesquisarClick();
-    // True when the key was used (Enter searches).
-    virtual bool strValorKeyPress(QChar Key);
     virtual void rbCodigoClick();
     virtual void rbTextoClick();
     virtual void btn1Click();

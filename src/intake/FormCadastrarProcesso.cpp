@@ -255,23 +255,6 @@ TFormCadastrarProcesso::TFormCadastrarProcesso(QWidget* dono) : TFormBasicoProce
     connect(Partes, &QToolButton::clicked, this, [this] { PartesClick(); });
     connect(btnSalvarClassificacao, &QPushButton::clicked, this,
             [this] { btnSalvarClassificacaoClick(); });
-    connect(btnPesquisar, &QPushButton::clicked, this, [this] { btnPesquisarClick(); });
-    connect(rbCodigo, &QRadioButton::clicked, this, [this] { rbCodigoClick(); });
-    connect(rbTexto, &QRadioButton::clicked, this, [this] { rbTextoClick(); });
-    connect(btn1, &QPushButton::clicked, this, [this] {
-        try {
-            arvore_->Anterior();
-        } catch (const ErroArvoreClasses& erro) {
-            MensagemErro(erro.mensagem());
-        }
-    });
-    connect(btn2, &QPushButton::clicked, this, [this] {
-        try {
-            arvore_->Proximo();
-        } catch (const ErroArvoreClasses& erro) {
-            MensagemErro(erro.mensagem());
-        }
-    });
     connect(strCompetencia, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { strCompetenciaChange(); });
     Eventos->Registrar(
@@ -280,12 +263,7 @@ TFormCadastrarProcesso::TFormCadastrarProcesso(QWidget* dono) : TFormBasicoProce
               return !(tecla.isDigit() || tecla == QChar(u'\b'));
           })},
          {intCompetenciaId->objectName(), QuandoControle::Sair,
-          [this] { QTimer::singleShot(0, this, [this] { intCompetenciaIdExit(); }); }},
-         {strValor->objectName(), QuandoControle::Tecla, TeclaDeCaractere([this](QChar tecla) {
-              if (tecla != QChar(u'\r')) return false;
-              btnPesquisarClick();
-              return true;
-          })}});
+          [this] { QTimer::singleShot(0, this, [this] { intCompetenciaIdExit(); }); }}});
 }
 
 TFormCadastrarProcesso::~TFormCadastrarProcesso() = default;
@@ -347,40 +325,16 @@ void TFormCadastrarProcesso::MontarClassificacao() {
     linha->addWidget(intCompetenciaId);
     coluna->addWidget(gbCompetencia);
 
-    gbPesquisaClasse = new QGroupBox(QStringLiteral("Pesquisa de Classe CNJ"), aba);
-    gbPesquisaClasse->setObjectName(QStringLiteral("gbPesquisaClasse"));
-    auto* pesquisa = new QHBoxLayout(gbPesquisaClasse);
-    strValor = new TEdit(gbPesquisaClasse, QStringLiteral("strValor"));
+    PesquisaClasse = new TCaixaPesquisaClasse(aba, [this] { return arvore_.get(); });
+    PesquisaClasse->Expor(gbPesquisaClasse, strValor, btnPesquisar, rbCodigo, rbTexto, cklPesquisa,
+                          btn1, btn2);
     strValor->setPlaceholderText(QStringLiteral("Texto ou valor a pesquisar"));
-    rbCodigo = new QRadioButton(QStringLiteral("Código"), gbPesquisaClasse);
-    rbCodigo->setObjectName(QStringLiteral("rbCodigo"));
-    rbTexto = new QRadioButton(QStringLiteral("Texto"), gbPesquisaClasse);
-    rbTexto->setObjectName(QStringLiteral("rbTexto"));
-    rbTexto->setChecked(true);
-    cklPesquisa = new QListWidget(gbPesquisaClasse);
-    cklPesquisa->setObjectName(QStringLiteral("cklPesquisa"));
     cklPesquisa->setToolTip(QStringLiteral("Campos selecionados"));
-    PreencherCamposPesquisaClasse(cklPesquisa);
     // The four fields side by side: one line of the page, not four.
-    cklPesquisa->setFlow(QListView::LeftToRight);
-    cklPesquisa->setSpacing(2);
-    cklPesquisa->setFixedHeight(cklPesquisa->sizeHintForRow(0) + 8);
-    cklPesquisa->setMinimumWidth(420);
-    cklPesquisa->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    btnPesquisar =
-        Botao(gbPesquisaClasse, QStringLiteral("btnPesquisar"), QStringLiteral("Pesquisar"));
-    btn1 = Botao(gbPesquisaClasse, QStringLiteral("btn1"), QStringLiteral("<"));
-    btn2 = Botao(gbPesquisaClasse, QStringLiteral("btn2"), QStringLiteral(">"));
-    lblResultado = new QLabel(gbPesquisaClasse);
-    lblResultado->setObjectName(QStringLiteral("lblResultado"));
-    pesquisa->addWidget(strValor, 1);
-    pesquisa->addWidget(rbCodigo);
-    pesquisa->addWidget(rbTexto);
-    pesquisa->addWidget(cklPesquisa);
-    pesquisa->addWidget(btnPesquisar);
-    pesquisa->addWidget(btn1);
-    pesquisa->addWidget(btn2);
-    pesquisa->addWidget(lblResultado);
+    PesquisaClasse->CamposEmLinha();
+    btn1->setText(QStringLiteral("<"));
+    btn2->setText(QStringLiteral(">"));
+    lblResultado = PesquisaClasse->AcrescentarResultado();
     coluna->addWidget(gbPesquisaClasse);
 
     auto* corpo = new QHBoxLayout;
@@ -770,15 +724,15 @@ void TFormCadastrarProcesso::intCompetenciaIdExit() {
 // ---------------------------------------------------------------- class search
 
 void TFormCadastrarProcesso::rbCodigoClick() {
-    MostrarCamposPesquisaClasse(cklPesquisa, false);
+    PesquisaClasse->PorCodigo();
 }
 
 void TFormCadastrarProcesso::rbTextoClick() {
-    MostrarCamposPesquisaClasse(cklPesquisa, true);
+    PesquisaClasse->PorTexto();
 }
 
 void TFormCadastrarProcesso::btnPesquisarClick() {
-    PesquisarClasse(*arvore_, rbCodigo->isChecked(), strValor->text(), *cklPesquisa);
+    PesquisaClasse->Pesquisar();
 }
 
 void TFormCadastrarProcesso::AplicarClasseSelecionada(QTreeWidget* arvore) {

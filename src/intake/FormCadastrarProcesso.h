@@ -18,6 +18,7 @@ class QTabWidget;
 class QToolButton;
 class QTreeWidget;
 class TArvoreClasses;
+class TCaixaPesquisaClasse;
 class TPainelAvisoGp412012;
 class TAbaCartaPrecatoriaProcesso;
 class TAbaInqueritoProcesso;
@@ -99,7 +100,8 @@ class TFormCadastrarProcesso : public TFormBasicoProcesso {
     TwwDBEdit* intCompetenciaId;
     QTreeWidget* tv1;
     QLabel* lblTotal;
-    QGroupBox* gbPesquisaClasse;
+    TCaixaPesquisaClasse* PesquisaClasse;
+    QGroupBox* gbPesquisaClasse;  // the box PesquisaClasse
     TEdit* strValor;
     QRadioButton* rbCodigo;
     QRadioButton* rbTexto;

@@ -106,35 +106,10 @@ void TFormReceberRecurso::CriarControles() {
     competencia->addWidget(lblCompetenciaImportacao, 1);
     coluna->addLayout(competencia);
 
-    gbPesquisaClasse = new QGroupBox(QStringLiteral("Pesquisa de Classe CNJ"), AreaCliente);
-    gbPesquisaClasse->setObjectName(QStringLiteral("gbPesquisaClasse"));
-    auto* pesquisa = new QHBoxLayout(gbPesquisaClasse);
-    strValor = new TEdit(gbPesquisaClasse, QStringLiteral("strValor"));
-    btnPesquisar = new QPushButton(QStringLiteral("Pesquisar"), gbPesquisaClasse);
-    btnPesquisar->setObjectName(QStringLiteral("btnPesquisar"));
-    btn1 = new QPushButton(QStringLiteral("<<"), gbPesquisaClasse);
-    btn1->setObjectName(QStringLiteral("btn1"));
-    btn2 = new QPushButton(QStringLiteral(">>"), gbPesquisaClasse);
-    btn2->setObjectName(QStringLiteral("btn2"));
-    rbCodigo = new QRadioButton(QStringLiteral("Código"), gbPesquisaClasse);
-    rbCodigo->setObjectName(QStringLiteral("rbCodigo"));
-    rbTexto = new QRadioButton(QStringLiteral("Texto"), gbPesquisaClasse);
-    rbTexto->setObjectName(QStringLiteral("rbTexto"));
-    rbTexto->setChecked(true);
-    cklPesquisa = new QListWidget(gbPesquisaClasse);
-    cklPesquisa->setObjectName(QStringLiteral("cklPesquisa"));
-    PreencherCamposPesquisaClasse(cklPesquisa);
-    cklPesquisa->setMaximumHeight(80);
-    lblResultado = new QLabel(gbPesquisaClasse);
-    lblResultado->setObjectName(QStringLiteral("lblResultado"));
-    pesquisa->addWidget(strValor, 1);
-    pesquisa->addWidget(btnPesquisar);
-    pesquisa->addWidget(btn1);
-    pesquisa->addWidget(btn2);
-    pesquisa->addWidget(rbCodigo);
-    pesquisa->addWidget(rbTexto);
-    pesquisa->addWidget(cklPesquisa);
-    pesquisa->addWidget(lblResultado);
+    PesquisaClasse = new TCaixaPesquisaClasse(AreaCliente, [this] { return Arvore.get(); });
+    PesquisaClasse->Expor(gbPesquisaClasse, strValor, btnPesquisar, rbCodigo, rbTexto, cklPesquisa,
+                          btn1, btn2);
+    lblResultado = PesquisaClasse->AcrescentarResultado();
     coluna->addWidget(gbPesquisaClasse);
 
     auto* corpo = new QHBoxLayout;
@@ -169,12 +144,6 @@ void TFormReceberRecurso::CriarControles() {
     detalhes->addWidget(new QLabel(QStringLiteral("Glossário:"), AreaCliente));
     detalhes->addWidget(strGlossario, 1);
     corpo->addLayout(detalhes, 2);
-
-    connect(btnPesquisar, &QPushButton::clicked, this, [this] { btnPesquisarClick(); });
-    connect(btn1, &QPushButton::clicked, this, [this] { btn1Click(); });
-    connect(btn2, &QPushButton::clicked, this, [this] { btn2Click(); });
-    connect(rbCodigo, &QRadioButton::clicked, this, [this] { rbCodigoClick(); });
-    connect(rbTexto, &QRadioButton::clicked, this, [this] { rbTextoClick(); });
 }
 
 int TFormReceberRecurso::Processo() const {
@@ -250,33 +219,23 @@ void TFormReceberRecurso::ClasseEscolhida() {
 }
 
 void TFormReceberRecurso::rbCodigoClick() {
-    MostrarCamposPesquisaClasse(cklPesquisa, false);
+    PesquisaClasse->PorCodigo();
 }
 
 void TFormReceberRecurso::rbTextoClick() {
-    MostrarCamposPesquisaClasse(cklPesquisa, true);
+    PesquisaClasse->PorTexto();
 }
 
 void TFormReceberRecurso::btnPesquisarClick() {
-    if (Arvore) PesquisarClasse(*Arvore, rbCodigo->isChecked(), strValor->text(), *cklPesquisa);
+    PesquisaClasse->Pesquisar();
 }
 
 void TFormReceberRecurso::btn1Click() {
-    if (!Arvore) return;
-    try {
-        Arvore->Anterior();
-    } catch (const ErroArvoreClasses& erro) {
-        ::MensagemErro(erro.mensagem());
-    }
+    PesquisaClasse->Anterior();
 }
 
 void TFormReceberRecurso::btn2Click() {
-    if (!Arvore) return;
-    try {
-        Arvore->Proximo();
-    } catch (const ErroArvoreClasses& erro) {
-        ::MensagemErro(erro.mensagem());
-    }
+    PesquisaClasse->Proximo();
 }
 
 EntradaDistribuicao TFormReceberRecurso::EntradaDoRecurso(int juizExcluidoId) const {

@@ -12,6 +12,7 @@ class QPushButton;
 class QRadioButton;
 class QTreeWidget;
 class TArvoreClasses;
+class TCaixaPesquisaClasse;
 
 // "Receber Recurso": an appeal against a small-claims judgment of any
 // district is received by the appeal panel as a new case. The form shows the
@@ -76,7 +77,8 @@ class TFormReceberRecurso : public TFormBasicoProcesso {
     TEdit* strDispositivoLegal;
     TEdit* strArtigo;
     TEdit* strSigla;
-    QGroupBox* gbPesquisaClasse;
+    TCaixaPesquisaClasse* PesquisaClasse;
+    QGroupBox* gbPesquisaClasse;  // the box PesquisaClasse
     TEdit* strValor;
     QPushButton* btnPesquisar;
     QPushButton* btn1;

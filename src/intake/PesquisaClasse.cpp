@@ -1,11 +1,14 @@
 #include "intake/PesquisaClasse.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QStringList>
+#include <tuple>
 
 #include "framework/ControlesDados.h"
 #include "intake/ArvoreClasses.h"
@@ -64,7 +67,7 @@ void PesquisarClasse(TArvoreClasses& arvore, bool porCodigo, const QString& valo
 TCaixaPesquisaClasse::TCaixaPesquisaClasse(QWidget* pai, std::function<TArvoreClasses*()> arvore)
     : QGroupBox(QStringLiteral("Pesquisa de Classe CNJ"), pai), arvore_(std::move(arvore)) {
     setObjectName(QStringLiteral("gbPesquisaClasse"));
-    auto* linha = new QHBoxLayout(this);
+    auto* linha = linha_ = new QHBoxLayout(this);
     strValor = new TEdit(this, QStringLiteral("strValor"));
     const auto botao = [this](const QString& nome, const QString& texto) {
         auto* b = new QPushButton(texto, this);
@@ -93,11 +96,49 @@ TCaixaPesquisaClasse::TCaixaPesquisaClasse(QWidget* pai, std::function<TArvoreCl
     linha->addWidget(btn2);
 
     connect(btnPesquisar, &QPushButton::clicked, this, [this] { Pesquisar(); });
-    connect(strValor, &QLineEdit::returnPressed, this, [this] { Pesquisar(); });
+    strValor->installEventFilter(this);
     connect(rbCodigo, &QRadioButton::clicked, this, [this] { PorCodigo(); });
     connect(rbTexto, &QRadioButton::clicked, this, [this] { PorTexto(); });
     connect(btn1, &QPushButton::clicked, this, [this] { Anterior(); });
     connect(btn2, &QPushButton::clicked, this, [this] { Proximo(); });
+}
+
+bool TCaixaPesquisaClasse::eventFilter(QObject* alvo, QEvent* evento) {
+    // Enter in the text searches and goes no further: the dialog would press its default
+    // button (a page's save) with it.
+    if (alvo == strValor && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            Pesquisar();
+            return true;
+        }
+    }
+    return QGroupBox::eventFilter(alvo, evento);
+}
+
+void TCaixaPesquisaClasse::Expor(QGroupBox*& caixa, TEdit*& valor, QPushButton*& pesquisar,
+                                 QRadioButton*& codigo, QRadioButton*& texto, QListWidget*& campos,
+                                 QPushButton*& anterior, QPushButton*& proximo) {
+    std::tie(caixa, valor, pesquisar, codigo, texto, campos, anterior, proximo) =
+        std::make_tuple(this, strValor, btnPesquisar, rbCodigo, rbTexto, cklPesquisa, btn1, btn2);
+}
+
+QLabel* TCaixaPesquisaClasse::AcrescentarResultado() {
+    if (!lblResultado) {
+        lblResultado = new QLabel(this);
+        lblResultado->setObjectName(QStringLiteral("lblResultado"));
+        linha_->addWidget(lblResultado);
+    }
+    return lblResultado;
+}
+
+void TCaixaPesquisaClasse::CamposEmLinha() {
+    cklPesquisa->setFlow(QListView::LeftToRight);
+    cklPesquisa->setSpacing(2);
+    cklPesquisa->setMaximumHeight(QWIDGETSIZE_MAX);
+    cklPesquisa->setFixedHeight(cklPesquisa->sizeHintForRow(0) + 8);
+    cklPesquisa->setMinimumWidth(420);
+    cklPesquisa->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void TCaixaPesquisaClasse::Pesquisar() {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -44,6 +45,18 @@ class TCaixaPesquisaClasse : public QGroupBox {
     QListWidget* cklPesquisa;
     QPushButton* btn1;  // "<<"
     QPushButton* btn2;  // ">>"
+    // "Item n de m" or "Nenhuma ocorrência encontrada", for a page whose tree tells it there;
+    // null until AcrescentarResultado.
+    QLabel* lblResultado = nullptr;
+
+    // Gives a page that names the box's controls as its own its pointers to them.
+    void Expor(QGroupBox*& caixa, TEdit*& valor, QPushButton*& pesquisar, QRadioButton*& codigo,
+               QRadioButton*& texto, QListWidget*& campos, QPushButton*& anterior,
+               QPushButton*& proximo);
+    // Puts the result line at the end of the box, once, and gives it.
+    QLabel* AcrescentarResultado();
+    // The texts searched side by side on one line: the box takes one line of a short page.
+    void CamposEmLinha();
 
     void Pesquisar();
     void Anterior();
@@ -52,7 +65,11 @@ class TCaixaPesquisaClasse : public QGroupBox {
     void PorTexto();
     void PorCodigo();
 
+  protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+
   private:
     void Passo(bool proximo);
+    QHBoxLayout* linha_;
     std::function<TArvoreClasses*()> arvore_;
 };

@@ -60,36 +60,11 @@ void TFormCadastrarPeticaoInicial::MontarClassificacao() {
     linha->addWidget(new QLabel(QStringLiteral("Descrição:"), aba));
     linha->addWidget(strCompetencia, 1);
 
-    gbPesquisaClasse = new QGroupBox(QStringLiteral("Pesquisa de Classe CNJ"), aba);
-    gbPesquisaClasse->setObjectName(QStringLiteral("gbPesquisaClasse"));
-    auto* pesquisa = new QHBoxLayout(gbPesquisaClasse);
-    strValor = new TEdit(gbPesquisaClasse, QStringLiteral("strValor"));
-    btnPesquisar = new QPushButton(QStringLiteral("Pesquisar"), gbPesquisaClasse);
-    btnPesquisar->setObjectName(QStringLiteral("btnPesquisar"));
-    rbCodigo = new QRadioButton(QStringLiteral("Código"), gbPesquisaClasse);
-    rbCodigo->setObjectName(QStringLiteral("rbCodigo"));
-    rbTexto = new QRadioButton(QStringLiteral("Texto"), gbPesquisaClasse);
-    rbTexto->setObjectName(QStringLiteral("rbTexto"));
-    rbTexto->setChecked(true);
-    cklPesquisa = new QListWidget(gbPesquisaClasse);
-    cklPesquisa->setObjectName(QStringLiteral("cklPesquisa"));
+    PesquisaClasse = new TCaixaPesquisaClasse(aba, [this] { return Arvore.get(); });
+    PesquisaClasse->Expor(gbPesquisaClasse, strValor, btnPesquisar, rbCodigo, rbTexto, cklPesquisa,
+                          btn1, btn2);
     cklPesquisa->setSortingEnabled(true);
-    PreencherCamposPesquisaClasse(cklPesquisa);
-    cklPesquisa->setMaximumHeight(80);
-    btn1 = new QPushButton(QStringLiteral("<<"), gbPesquisaClasse);
-    btn1->setObjectName(QStringLiteral("btn1"));
-    btn2 = new QPushButton(QStringLiteral(">>"), gbPesquisaClasse);
-    btn2->setObjectName(QStringLiteral("btn2"));
-    lblResultado = new QLabel(gbPesquisaClasse);
-    lblResultado->setObjectName(QStringLiteral("lblResultado"));
-    pesquisa->addWidget(strValor, 1);
-    pesquisa->addWidget(btnPesquisar);
-    pesquisa->addWidget(rbCodigo);
-    pesquisa->addWidget(rbTexto);
-    pesquisa->addWidget(cklPesquisa);
-    pesquisa->addWidget(btn1);
-    pesquisa->addWidget(btn2);
-    pesquisa->addWidget(lblResultado);
+    lblResultado = PesquisaClasse->AcrescentarResultado();
     coluna->addWidget(gbPesquisaClasse);
 
     auto* corpo = new QHBoxLayout;
@@ -234,13 +209,6 @@ void TFormCadastrarPeticaoInicial::LigarEventosClassificacao() {
             [this] { strCompetenciaChange(); });
     Eventos->Registrar({strCompetencia->objectName(), QuandoControle::Sair,
                         Adiado([this] { strCompetenciaExit(); })});
-    connect(btnPesquisar, &QPushButton::clicked, this, [this] { btnPesquisarClick(); });
-    Eventos->Registrar({strValor->objectName(), QuandoControle::Tecla,
-                        TeclaDeCaractere([this](QChar tecla) { return strValorKeyPress(tecla); })});
-    connect(rbCodigo, &QRadioButton::clicked, this, [this] { rbCodigoClick(); });
-    connect(rbTexto, &QRadioButton::clicked, this, [this] { rbTextoClick(); });
-    connect(btn1, &QPushButton::clicked, this, [this] { btn1Click(); });
-    connect(btn2, &QPushButton::clicked, this, [this] { btn2Click(); });
     connect(SBClassificacao, &QPushButton::clicked, this, [this] { SBClassificacaoClick(); });
 
     connect(SBCartaPrecatoria, &QPushButton::clicked, this, [this] { SBCartaPrecatoriaClick(); });
@@ -335,37 +303,23 @@ void TFormCadastrarPeticaoInicial::TabClassificacaoShow() {
 }
 
 void TFormCadastrarPeticaoInicial::rbCodigoClick() {
-    MostrarCamposPesquisaClasse(cklPesquisa, false);
+    PesquisaClasse->PorCodigo();
 }
 
 void TFormCadastrarPeticaoInicial::rbTextoClick() {
-    MostrarCamposPesquisaClasse(cklPesquisa, true);
+    PesquisaClasse->PorTexto();
 }
 
 void TFormCadastrarPeticaoInicial::btnPesquisarClick() {
-    PesquisarClasse(*Arvore, rbCodigo->isChecked(), strValor->text(), *cklPesquisa);
-}
-
-bool TFormCadastrarPeticaoInicial::strValorKeyPress(QChar Key) {
-    if (Key != QChar(u'\r')) return false;
-    btnPesquisarClick();
-    return true;
+    PesquisaClasse->Pesquisar();
 }
 
 void TFormCadastrarPeticaoInicial::btn1Click() {
-    try {
-        Arvore->Anterior();
-    } catch (const ErroArvoreClasses& erro) {
-        ::MensagemErro(erro.mensagem());
-    }
+    PesquisaClasse->Anterior();
 }
 
 void TFormCadastrarPeticaoInicial::btn2Click() {
-    try {
-        Arvore->Proximo();
-    } catch (const ErroArvoreClasses& erro) {
-        ::MensagemErro(erro.mensagem());
-    }
+    PesquisaClasse->Proximo();
 }
 
 // ---------------------------------------------------------------- the class

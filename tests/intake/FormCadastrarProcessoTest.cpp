@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -12,6 +15,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QValidator>
 #include <functional>
 
 #include "framework/AmbienteFormularios.h"
@@ -22,6 +26,7 @@
 #include "intake/AbaUltimaDistribuicaoProcesso.h"
 #include "intake/ArvoreClasses.h"
 #include "intake/FormCadastrarProcesso.h"
+#include "intake/PesquisaClasse.h"
 #include "records/FormCadastrarParte.h"
 #include "records/FormVincularAdvogado.h"
 #include "records/FormVincularObjeto.h"
@@ -239,6 +244,48 @@ TEST_F(FormCadastrarProcessoTest, SalvarClassificacao) {
     EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Operação feita com sucesso")});
     EXPECT_EQ(Classificacao(123), QStringLiteral("1/261"));
     EXPECT_FALSE(form->gbCompetencia->isEnabled());
+}
+
+// The class search of the classification page: Enter searches, the code mode takes digits
+// only, "<" and ">" step through what a search by text found, counted beside them.
+TEST_F(FormCadastrarProcessoTest, PesquisaDeClasseNaClassificacao) {
+    Abrir();
+    form->PaginaProcesso->setCurrentWidget(form->TabClassificacao);
+    TCaixaPesquisaClasse* caixa = form->PesquisaClasse;
+    ASSERT_EQ(form->gbPesquisaClasse, caixa);
+    EXPECT_EQ(form->lblResultado, caixa->lblResultado);
+    EXPECT_EQ(form->btn1->text(), QStringLiteral("<"));
+    EXPECT_EQ(form->btn2->text(), QStringLiteral(">"));
+
+    form->rbCodigo->click();
+    EXPECT_TRUE(form->cklPesquisa->isHidden());
+    ASSERT_NE(form->strValor->validator(), nullptr);
+    QString letras = QStringLiteral("7a");
+    int posicao = 0;
+    EXPECT_EQ(form->strValor->validator()->validate(letras, posicao), QValidator::Invalid);
+    form->strValor->setText(QStringLiteral("261"));
+    // The dialog makes a button its default when shown; Enter in the search must not press it.
+    form->btnSalvarClassificacao->setDefault(true);
+    Tecla(form->strValor, Qt::Key_Return);
+    EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join('|').toStdString();
+    EXPECT_EQ(Classificacao(123), QStringLiteral("1/7"));
+    ASSERT_NE(form->tv1->currentItem(), nullptr);
+    EXPECT_EQ(TArvoreClasses::EstadoDoNo(form->tv1->currentItem()), 261);
+    EXPECT_EQ(form->lblResultado->text(), QStringLiteral("Item 1 de 1"));
+    EXPECT_EQ(form->intClasseCNJId->text(), QStringLiteral("261"));
+
+    // Every class of the competence whose name has an "a": more than one to step through.
+    form->rbTexto->click();
+    EXPECT_FALSE(form->cklPesquisa->isHidden());
+    form->strValor->setText(QStringLiteral("a"));
+    form->btnPesquisar->click();
+    const QString total = form->lblResultado->text().section(u' ', 3);
+    ASSERT_GT(total.toInt(), 1) << form->lblResultado->text().toStdString();
+    form->btn2->click();
+    EXPECT_EQ(form->lblResultado->text(), QStringLiteral("Item 2 de ") + total);
+    form->btn1->click();
+    EXPECT_EQ(form->lblResultado->text(), QStringLiteral("Item 1 de ") + total);
+    EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join('|').toStdString();
 }
 
 TEST_F(FormCadastrarProcessoTest, OutraCompetenciaExigeVaraForaDoPeriodo) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -154,6 +155,18 @@ TEST_F(PeticaoInicialTest, ClasseAbreAAbaQuePede) {
     }
     // A class of the secret competence also keeps the petition secret.
     EXPECT_TRUE(form->bolSegredoJustica->isChecked());
+    EXPECT_TRUE(Mensagens().isEmpty());
+
+    // The page shown again searches by text, letters taken; Enter searches.
+    EXPECT_EQ(form->lblResultado->text(), QStringLiteral("Item 1 de 1"));
+    form->TabClassificacaoShow();
+    EXPECT_TRUE(form->rbTexto->isChecked());
+    EXPECT_FALSE(form->cklPesquisa->isHidden());
+    EXPECT_EQ(form->strValor->validator(), nullptr);
+    form->rbCodigo->click();
+    form->strValor->setText(QStringLiteral("987654"));
+    Tecla(form->strValor, Qt::Key_Return);
+    EXPECT_EQ(form->lblResultado->text(), QStringLiteral("Nenhuma ocorrência encontrada"));
     EXPECT_TRUE(Mensagens().isEmpty());
 }
 
