@@ -10,6 +10,7 @@
 #include "framework/Sessao.h"
 #include "movements/ArquivamentoLote.h"
 #include "movements/ArquivamentoRegras.h"
+#include "movements/CamposStatusProcesso.h"
 #include "movements/PerguntaCustasPendentes.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
@@ -75,14 +76,11 @@ TFormArquivarProcesso::TFormArquivarProcesso(QWidget* dono) : TFormBasicoProcess
     sqlSituacao->Tag = 1;
 
     auto* grade = new QGridLayout(AreaCliente);
-    intJuizId = new TwwDBLookupCombo(AreaCliente, QStringLiteral("intJuizId"));
-    intJuizId->Tag = 1;
-    intJuizId->LookupField = QStringLiteral("intJuizId");
-    intJuizId->Selected = {QStringLiteral("strJuiz\t40\tJuiz")};
-    auto* lblJuiz = new QLabel(QStringLiteral("Juiz"), AreaCliente);
-    lblJuiz->setBuddy(intJuizId);
-    grade->addWidget(lblJuiz, 0, 0);
-    grade->addWidget(intJuizId, 1, 0);
+    const CamposStatusProcesso campos = CriarCamposStatusProcesso(AreaCliente, grade, 2);
+    intJuizId = campos.Juiz;
+    strMotivo = campos.Justificativa;
+    ckIsentarCustas = campos.IsentarCustas;
+    ckIsentarCustas->hide();
 
     rgArquivado =
         new TwwRadioGroup(AreaCliente, QStringLiteral("rgArquivado"), QStringLiteral("Arquivado"));
@@ -93,19 +91,9 @@ TFormArquivarProcesso::TFormArquivarProcesso(QWidget* dono) : TFormBasicoProcess
     grade->addWidget(rgArquivado, 1, 1);
     for (QAbstractButton* botao : rgArquivado->findChildren<QAbstractButton*>())
         connect(botao, &QAbstractButton::clicked, this, [this] { rgArquivadoClick(); });
-
-    strMotivo = new TMemo(AreaCliente, QStringLiteral("strMotivo"));
-    strMotivo->Tag = 1;
-    auto* lblMotivo = new QLabel(QStringLiteral("Justificativa"), AreaCliente);
-    lblMotivo->setBuddy(strMotivo);
-    grade->addWidget(lblMotivo, 2, 0, 1, 2);
-    grade->addWidget(strMotivo, 3, 0, 1, 2);
-    grade->setRowStretch(3, 1);
-
-    ckIsentarCustas = new TCheckBox(AreaCliente, QStringLiteral("ckIsentarCustas"),
-                                    QStringLiteral("Isentar Custas"));
-    ckIsentarCustas->Tag = 1;
-    ckIsentarCustas->hide();
+    // The kind of archive comes between the judge and the justification.
+    setTabOrder(intJuizId, rgArquivado);
+    setTabOrder(rgArquivado, strMotivo);
 }
 
 int TFormArquivarProcesso::Processo() const {

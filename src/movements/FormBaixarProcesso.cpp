@@ -11,6 +11,7 @@
 #include "framework/Sessao.h"
 #include "movements/ArquivamentoRegras.h"
 #include "movements/BaixaRegras.h"
+#include "movements/CamposStatusProcesso.h"
 #include "movements/PerguntaCustasPendentes.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
@@ -124,26 +125,14 @@ TFormBaixarProcesso::TFormBaixarProcesso(QWidget* dono) : TFormBasicoProcesso(do
     externo->addWidget(painel, 1);
 
     auto* grade = new QGridLayout(painel);
-    intJuizId = new TwwDBLookupCombo(painel, QStringLiteral("intJuizId"));
-    intJuizId->Tag = 1;
-    intJuizId->LookupField = QStringLiteral("intJuizId");
-    intJuizId->Selected = {QStringLiteral("strJuiz\t40\tJuiz")};
-    auto* lblJuiz = new QLabel(QStringLiteral("Juiz"), painel);
-    lblJuiz->setBuddy(intJuizId);
-    grade->addWidget(lblJuiz, 0, 0);
-    grade->addWidget(intJuizId, 1, 0);
-
-    ckIsentarCustas =
-        new TCheckBox(painel, QStringLiteral("ckIsentarCustas"), QStringLiteral("Isentar Custas"));
-    ckIsentarCustas->Tag = 1;
+    const CamposStatusProcesso campos = CriarCamposStatusProcesso(painel, grade, 2);
+    intJuizId = campos.Juiz;
+    strMotivo = campos.Justificativa;
+    ckIsentarCustas = campos.IsentarCustas;
     grade->addWidget(ckIsentarCustas, 1, 1);
-
-    strMotivo = new TMemo(painel, QStringLiteral("strMotivo"));
-    strMotivo->Tag = 1;
-    auto* lblMotivo = new QLabel(QStringLiteral("Justificativa"), painel);
-    lblMotivo->setBuddy(strMotivo);
-    grade->addWidget(lblMotivo, 2, 0, 1, 2);
-    grade->addWidget(strMotivo, 3, 0, 1, 2);
+    // The exemption comes between the judge and the justification.
+    setTabOrder(intJuizId, ckIsentarCustas);
+    setTabOrder(ckIsentarCustas, strMotivo);
 
     gbPartes = new QGroupBox(QStringLiteral(" Partes "), painel);
     gbPartes->setObjectName(QStringLiteral("gbPartes"));

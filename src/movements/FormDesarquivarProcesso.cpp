@@ -7,6 +7,7 @@
 
 #include "framework/Sessao.h"
 #include "movements/ArquivamentoRegras.h"
+#include "movements/CamposStatusProcesso.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 
@@ -47,24 +48,10 @@ TFormDesarquivarProcesso::TFormDesarquivarProcesso(QWidget* dono) : TFormBasicoP
     sqlJuiz->Tag = 1;
 
     auto* grade = new QGridLayout(AreaCliente);
-    intJuizId = new TwwDBLookupCombo(AreaCliente, QStringLiteral("intJuizId"));
-    intJuizId->Tag = 1;
-    intJuizId->LookupField = QStringLiteral("intJuizId");
-    intJuizId->Selected = {QStringLiteral("strJuiz\t40\tJuiz")};
-    auto* lblJuiz = new QLabel(QStringLiteral("Juiz"), AreaCliente);
-    lblJuiz->setBuddy(intJuizId);
-    grade->addWidget(lblJuiz, 0, 0);
-    grade->addWidget(intJuizId, 1, 0);
-    strMotivo = new TMemo(AreaCliente, QStringLiteral("strMotivo"));
-    strMotivo->Tag = 1;
-    auto* lblMotivo = new QLabel(QStringLiteral("Justificativa"), AreaCliente);
-    lblMotivo->setBuddy(strMotivo);
-    grade->addWidget(lblMotivo, 2, 0);
-    grade->addWidget(strMotivo, 3, 0);
-    grade->setRowStretch(3, 1);
-    ckIsentarCustas = new TCheckBox(AreaCliente, QStringLiteral("ckIsentarCustas"),
-                                    QStringLiteral("Isentar Custas"));
-    ckIsentarCustas->Tag = 1;
+    const CamposStatusProcesso campos = CriarCamposStatusProcesso(AreaCliente, grade, 1);
+    intJuizId = campos.Juiz;
+    strMotivo = campos.Justificativa;
+    ckIsentarCustas = campos.IsentarCustas;
     ckIsentarCustas->hide();
 }
 
