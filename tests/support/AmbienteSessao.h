@@ -11,6 +11,7 @@
 #include "support/BancoTeste.h"
 #include "support/ImpressaoQt.h"
 #include "support/MensagensRoteiro.h"
+#include "support/PapeisTeste.h"
 
 // Gives a session the test database: its connection opened as the cluster's
 // administrator (the logon's after-connect step does not run), the
@@ -80,10 +81,22 @@ class AmbienteSessao : public BancoTeste {
     // leaves him: his own connection, role and session scope. The procedures
     // trust only the connected user and the sector the session claims.
     void EntrarComo(const UsuarioDemonstracao& usuario) {
+        EntrarComo(UsuarioPapel{QString::fromLatin1(usuario.login),
+                                QString::fromLatin1(usuario.papel), usuario.usuarioId,
+                                usuario.perfilId, usuario.setorId, usuario.cartorioId});
+    }
+
+    // The same as the test user of one menu role ("rolVara", ...): a clerk
+    // whose profile shows just that role's menus.
+    void EntrarComoPapel(const QString& papelMenu) {
+        EntrarComo(UsuarioDoPapel(Admin(), papelMenu));
+    }
+
+    void EntrarComo(const UsuarioPapel& usuario) {
         sessao->Conexao.Close();
-        sessao->Conexao.Open(
-            ParametrosUsuario(QString::fromLatin1(usuario.login), QStringLiteral("lumora")));
-        sessao->Conexao.Executar(QStringLiteral("set role ") + QString::fromLatin1(usuario.papel));
+        sessao->Conexao.Open(ParametrosUsuario(usuario.login, QStringLiteral("lumora")));
+        sessao->Conexao.Executar(QStringLiteral("set role ") +
+                                 sessao->Conexao.CitarIdentificador(usuario.papel));
         sessao->Conexao.Executar(QStringLiteral("select fnDefinirEscopoSessao(%1, %2)")
                                      .arg(usuario.cartorioId)
                                      .arg(usuario.setorId));
@@ -91,7 +104,7 @@ class AmbienteSessao : public BancoTeste {
         sessao->SetorId = usuario.setorId;
         sessao->PerfilId = usuario.perfilId;
         sessao->CartorioId = usuario.cartorioId;
-        sessao->Login = QString::fromLatin1(usuario.login);
+        sessao->Login = usuario.login;
     }
 
     MensagensRoteiro mensagens;

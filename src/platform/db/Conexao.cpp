@@ -117,7 +117,7 @@ void Conexao::Executar(const QString& sql, int tempoLimiteSegundos) {
     PGresult* resultado = PQexec(conn_, sql.toUtf8().constData());
     DespacharAvisos();
     const ExecStatusType estado = PQresultStatus(resultado);
-    if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK) LancarErro(resultado);
+    if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK) LancarErro(resultado, sql);
     PQclear(resultado);
 }
 
@@ -164,7 +164,7 @@ void Conexao::DespacharAvisos() {
     for (const QString& aviso : avisos) InfoMessage(aviso);
 }
 
-void Conexao::LancarErro(PGresult* resultado) {
+void Conexao::LancarErro(PGresult* resultado, const QString& instrucao) {
     DiagnosticoServidor diagnostico;
     if (resultado) {
         const auto campo = [&](int codigo) {
@@ -184,6 +184,7 @@ void Conexao::LancarErro(PGresult* resultado) {
     }
     if (diagnostico.texto.isEmpty() && conn_)
         diagnostico.texto = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
+    if (AoFalhar) AoFalhar(diagnostico, instrucao);
     if (conn_ && PQstatus(conn_) != CONNECTION_OK)
         throw ErroBanco::DoServidor(std::move(diagnostico), ErroBanco::Tipo::SemConexao);
     throw ErroBanco::DoServidor(std::move(diagnostico));

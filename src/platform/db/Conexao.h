@@ -44,6 +44,9 @@ class Conexao {
     // Receives every notice or warning that the server sends (RAISE NOTICE,
     // RAISE WARNING, ...), after the statement that caused it has finished.
     std::function<void(const QString&)> InfoMessage;
+    // Told of every statement the server refused, with its text, before the
+    // failure is thrown: for the tools that watch what a screen ran.
+    std::function<void(const DiagnosticoServidor&, const QString& instrucao)> AoFalhar;
 
     // 1 while a transaction is open on the connection (also when it has failed
     // and waits for its rollback), else 0.
@@ -65,7 +68,7 @@ class Conexao {
     // Passes the notices gathered while a statement ran to InfoMessage.
     void DespacharAvisos();
     // Turns a failed result into the exception that describes it (and frees it).
-    [[noreturn]] void LancarErro(pg_result* resultado);
+    [[noreturn]] void LancarErro(pg_result* resultado, const QString& instrucao = {});
 
   private:
     static void ReceberAviso(void* arg, const pg_result* resultado);

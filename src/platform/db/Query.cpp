@@ -486,7 +486,8 @@ pg_result* Query::Executar() {
                      valores.constData(), tamanhos.constData(), formatos.constData(), 0);
     conexao_->DespacharAvisos();
     const ExecStatusType estado = PQresultStatus(resultado);
-    if (estado != PGRES_TUPLES_OK && estado != PGRES_COMMAND_OK) conexao_->LancarErro(resultado);
+    if (estado != PGRES_TUPLES_OK && estado != PGRES_COMMAND_OK)
+        conexao_->LancarErro(resultado, QString::fromUtf8(traduzido_.texto));
     return resultado;
 }
 
