@@ -20,21 +20,21 @@ struct UsuarioPapel {
 
 // The test user of a menu role ("rolCartorio", ...), read from the database.
 inline UsuarioPapel UsuarioDoPapel(Conexao& conexao, const QString& papelMenu) {
-    Query q(conexao, QStringLiteral(
-                         "select lower(u.strUsuario) as login, pf.strUsuarioPerfil as papel,"
-                         "       u.intUsuarioId, pf.intPerfilId, up.intSetorId,"
-                         "       coalesce(up.intCartorioId, -1) as intCartorioId"
-                         "  from tblUsuario u"
-                         "  join tblUsuarioPerfil up on up.intUsuarioId = u.intUsuarioId"
-                         "  join tblPerfil pf on pf.intPerfilId = up.intPerfilId"
-                         " where pf.strUsuarioPerfil = 'perfil_teste_' || lower(:papel)"));
+    Query q(conexao,
+            QStringLiteral("select lower(u.strUsuario) as login, pf.strUsuarioPerfil as papel,"
+                           "       u.intUsuarioId, pf.intPerfilId, up.intSetorId,"
+                           "       coalesce(up.intCartorioId, -1) as intCartorioId"
+                           "  from tblUsuario u"
+                           "  join tblUsuarioPerfil up on up.intUsuarioId = u.intUsuarioId"
+                           "  join tblPerfil pf on pf.intPerfilId = up.intPerfilId"
+                           " where pf.strUsuarioPerfil = 'perfil_teste_' || lower(:papel)"));
     q.ParamByName("papel") = papelMenu;
     q.Open();
     if (q.RecordCount() != 1)
         throw std::runtime_error("sem usuário de teste para o papel " + papelMenu.toStdString());
-    return {q.FieldByName("login").AsString(),      q.FieldByName("papel").AsString(),
+    return {q.FieldByName("login").AsString(),         q.FieldByName("papel").AsString(),
             q.FieldByName("intUsuarioId").AsInteger(), q.FieldByName("intPerfilId").AsInteger(),
-            q.FieldByName("intSetorId").AsInteger(), q.FieldByName("intCartorioId").AsInteger()};
+            q.FieldByName("intSetorId").AsInteger(),   q.FieldByName("intCartorioId").AsInteger()};
 }
 
 // Every menu role of the program (the roles that decide the main window's
