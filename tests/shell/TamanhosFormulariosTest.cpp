@@ -36,8 +36,10 @@
 #include "support/AmbienteSessao.h"
 #include "support/BancoTeste.h"
 #include "support/EntradaDemonstracao.h"
+#include "support/EstacaoTeste.h"
 #include "support/ImpressaoQt.h"
 #include "support/MensagensRoteiro.h"
+#include "support/MotoristaMenus.h"
 
 namespace {
 
@@ -147,82 +149,27 @@ QStringList ControlesCortados(QWidget* janela) {
     return cortados;
 }
 
-// Answers each window the menu item opens: measures it, then closes it. The case chooser of
-// a case loop is given a demonstration case the first time, so the form behind it opens on
-// that case, and is closed the second time, which ends the loop.
-class Motorista : public QObject {
-  public:
-    Motorista(int processoId, QString item) : processoId_(processoId), item_(std::move(item)) {
-        connect(&relogio_, &QTimer::timeout, this, [this] { Atender(); });
-        relogio_.start(5);
-    }
+// Measures each window a menu item opens, the first time it shows, and once more restored
+// when it opened maximized (a maximized screen must show all as well when the user restores
+// it, or when no window manager maximizes it).
+void Medir(QDialog& dialogo, const QString& item, QStringList& falhas) {
+    const QString classe = QString::fromLatin1(dialogo.metaObject()->className());
+    for (const QString& corte : ControlesCortados(&dialogo))
+        falhas.append(QStringLiteral("%1 > %2: %3").arg(item, classe, corte));
+    if (!dialogo.isMaximized()) return;
+    const QRect normal = dialogo.normalGeometry();
+    dialogo.setWindowState(dialogo.windowState() & ~Qt::WindowMaximized);
+    dialogo.setGeometry(normal);
+    QCoreApplication::processEvents();
+    for (const QString& corte : ControlesCortados(&dialogo))
+        falhas.append(QStringLiteral("%1 > %2 restaurada: %3").arg(item, classe, corte));
+}
 
-    QStringList falhas;
-    QStringList abertas;
-
-  private:
-    void Atender() {
-        auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialogo || !dialogo->isVisible()) return;
-        const int vez = ++vezes_[dialogo];
-        if (vez > 3 || ++atendidas_ > 12) {
-            falhas.append(item_ + QStringLiteral(": janelas sem fim"));
-            dialogo->done(QDialog::Rejected);
-            return;
-        }
-        const QString classe = QString::fromLatin1(dialogo->metaObject()->className());
-        if (vez == 1) {
-            abertas.append(classe);
-            for (const QString& corte : ControlesCortados(dialogo))
-                falhas.append(QStringLiteral("%1 > %2: %3").arg(item_, classe, corte));
-            // A maximized screen shows all as well when the user restores it (or when no
-            // window manager maximizes it).
-            if (dialogo->isMaximized()) {
-                const QRect normal = dialogo->normalGeometry();
-                dialogo->setWindowState(dialogo->windowState() & ~Qt::WindowMaximized);
-                dialogo->setGeometry(normal);
-                QCoreApplication::processEvents();
-                for (const QString& corte : ControlesCortados(dialogo))
-                    falhas.append(
-                        QStringLiteral("%1 > %2 restaurada: %3").arg(item_, classe, corte));
-            }
-        }
-        if (auto* escolha = qobject_cast<TFormEscolherProcessoNovo2*>(dialogo)) {
-            if (escolha->ModoEscolha && vez == 1) {
-                escolha->ProcessoEscolhido = processoId_;
-                escolha->done(QDialog::Accepted);
-            } else {
-                escolha->FecharClick();
-            }
-            return;
-        }
-        dialogo->done(QDialog::Rejected);
-    }
-
-    int processoId_;
-    QString item_;
-    QTimer relogio_;
-    QHash<QDialog*, int> vezes_;
-    int atendidas_ = 0;
-};
-
-class TamanhosFormularios : public BancoTeste {
+class TamanhosFormularios : public EstacaoTeste {
   protected:
     void SetUp() override {
-        BancoTeste::SetUp();
+        EstacaoTeste::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(pasta.isValid());
-        const QString registro = pasta.path() + QStringLiteral("/registro.ini");
-        const QString instalacao = pasta.path() + QStringLiteral("/instalacao.ini");
-        qputenv("LUMORAPG_REGISTRO", registro.toUtf8());
-        qputenv("LUMORAPG_INSTALACAO", instalacao.toUtf8());
-        qputenv("XDG_DATA_HOME", pasta.path().toUtf8());
-        QSettings maquina(registro, QSettings::IniFormat);
-        maquina.setValue(QStringLiteral("3.0/Servidor"), Servidor());
-        maquina.setValue(QStringLiteral("3.0/Database"), Banco());
-        QSettings conta(instalacao, QSettings::IniFormat);
-        conta.setValue(QStringLiteral("logon/login"), ParametrosLogon().login);
-        conta.setValue(QStringLiteral("logon/senha"), ParametrosLogon().senha);
         // Each screen at its default size: nothing the user gave it before.
         QFile::remove(ArquivoGeometriaJanelas());
     }
@@ -231,24 +178,8 @@ class TamanhosFormularios : public BancoTeste {
         return EntrarComoDemonstracao(login, mensagens);
     }
 
-    QTemporaryDir pasta;
     MensagensRoteiro mensagens;
 };
-
-// An item the clerk can click: visible and enabled, on menus that are shown.
-bool AoAlcance(const TFormPrincipal& principal, const ItemMenuPrincipal& item, QAction* acao) {
-    if (item.despacho == Despacho::Submenu || !acao->isVisible() || !acao->isEnabled())
-        return false;
-    for (const char* pai = item.pai; pai;) {
-        QAction* menu = principal.ItemMenu(pai);
-        if (!menu->isVisible() || !menu->isEnabled()) return false;
-        const auto linha =
-            std::find_if(principal.Menu->Itens().begin(), principal.Menu->Itens().end(),
-                         [pai](const auto& par) { return qstrcmp(par.first->nome, pai) == 0; });
-        pai = linha->first->pai;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -272,13 +203,17 @@ TEST_F(TamanhosFormularios, CadaFormularioDosMenusMostraTodosOsControles) {
             const QString nome = QString::fromUtf8(item->nome);
             if (fora.contains(nome) || !AoAlcance(*principal, *item, acao)) continue;
             QFile::remove(ArquivoGeometriaJanelas());
-            Motorista motorista(processoId, QStringLiteral("%1/%2").arg(login, nome));
+            const QString rotulo = QStringLiteral("%1/%2").arg(login, nome);
+            QStringList cortes;
+            MotoristaMenus motorista(processoId, rotulo,
+                                     [&](QDialog& d) { Medir(d, rotulo, cortes); });
             try {
                 acao->trigger();
             } catch (const std::exception& erro) {
                 ADD_FAILURE() << nome.toStdString() << ": " << erro.what();
             }
-            for (const QString& falha : motorista.falhas) ADD_FAILURE() << falha.toStdString();
+            for (const QString& falha : motorista.falhas + cortes)
+                ADD_FAILURE() << falha.toStdString();
             abertas += motorista.abertas;
         }
         mensagens.Limpar();
