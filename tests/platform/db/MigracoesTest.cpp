@@ -121,6 +121,7 @@ QStringList Registrados(Conexao& conexao, const QString& filtro) {
     return nomes;
 }
 
+// Stays on the administrator's connection: the subject is the database itself, as its owner.
 class MigracoesTest : public BancoTeste {};
 
 TEST_F(MigracoesTest, AplicarDeNovoNaoMudaNada) {
