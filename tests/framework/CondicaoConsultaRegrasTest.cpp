@@ -146,7 +146,16 @@ TEST(CondicaoConsultaRegras, OperadorImproprioECampoEstranhoNaoViramCondicao) {
     }
 }
 
-class CondicaoConsultaBancoTest : public AmbienteFormularios {};
+// The builder's catalogue and conditions as the clerk's query builder (the
+// complete record of the reports menu) reads and runs them.
+class CondicaoConsultaBancoTest : public AmbienteFormularios {
+  protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kEscrivao);
+    }
+};
 
 // Every catalogue row names an existing column whose type its prefix
 // promises; the table refuses a field that is not a plain column.

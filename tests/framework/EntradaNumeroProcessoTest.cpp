@@ -72,6 +72,7 @@ class TFormEntradas : public TFormModelo {
     TEntradaNumeroProcesso* apenso;
 };
 
+// Stays on the administrator's session: the keys of a scratch form, no statement.
 class EntradaNumeroProcessoTest : public AmbienteFormularios {
   protected:
     void SetUp() override {

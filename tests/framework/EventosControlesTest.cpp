@@ -47,6 +47,7 @@ class TFormEventos : public TFormModelo {
     QStringList notas;
 };
 
+// Stays on the administrator's session: the events of a scratch form, no statement.
 class EventosControlesTest : public AmbienteFormularios {
   protected:
     void SetUp() override {

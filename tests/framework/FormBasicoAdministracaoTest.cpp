@@ -52,6 +52,7 @@ class TFormCadastrarTipoTeste : public TFormBasicoAdministracao {
     TwwCheckBox* bolAtivo;
 };
 
+// Stays on the administrator's session: the base forms on scratch tables it creates.
 class FormBasicoAdministracaoTest : public AmbienteFormularios {
   protected:
     void SetUp() override {

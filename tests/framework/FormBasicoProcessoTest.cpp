@@ -32,8 +32,16 @@ class TFormPartesDoProcesso : public TFormBasicoProcesso {
     TwwDBEdit* strObservacao;
 };
 
+// The case screens built on the base are the registry office's: its clerk
+// opens them (the distribution desk where a case of any sector is asked).
 class FormBasicoProcessoTest : public AmbienteEscrivao {
   protected:
+    void SetUp() override {
+        AmbienteEscrivao::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kEscrivao);
+    }
+
     FormCriado<TFormPartesDoProcesso> Mostrar(int processo) {
         auto form = TFormModelo::Criar<TFormPartesDoProcesso>();
         form->intProcessoId->setText(QString::number(processo));
@@ -202,7 +210,7 @@ class TrocaDeProcesso : public FormBasicoProcessoTest,
 
 TEST_P(TrocaDeProcesso, AlternaPeloNumero) {
     const Troca& troca = GetParam();
-    sessao->SetorId = troca.setor;
+    if (troca.setor == kDistribuidor.setorId) EntrarComo(kDistribuidor);
     auto escolha = TFormModelo::Criar<TFormEscolherProcessoNovo2>(nullptr);
     DefinirFormEscolherProcessoNovo2(escolha.get());
     auto form = Mostrar(124);
@@ -280,7 +288,7 @@ TEST_F(FormBasicoProcessoTest, ProcessoNoSetorDoUsuario) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.processo);
-        sessao->SetorId = caso.setor;
+        EntrarComo(caso.setor == kDistribuidor.setorId ? kDistribuidor : kEscrivao);
         mensagens.Limpar();
         EXPECT_EQ(ProcessoNoSetorDoUsuario(caso.processo), caso.resultado);
         EXPECT_EQ(mensagens.Textos(),

@@ -33,6 +33,7 @@ class TFormCadastrarSimples : public TFormBasico {
     TEdit* strApelido;
 };
 
+// Stays on the administrator's session: the base form on a scratch table it creates.
 class FormBasicoTest : public AmbienteFormularios {
   protected:
     void SetUp() override {

@@ -41,6 +41,7 @@ class TFormTeste : public TFormModelo {
     bool falharAoFechar = false;
 };
 
+// Stays on the administrator's session: a scratch screen and a scratch table.
 using FormModeloTest = AmbienteFormularios;
 
 // The office terms replace any label that mentions the office or the clerk;

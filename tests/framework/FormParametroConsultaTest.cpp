@@ -12,8 +12,16 @@
 
 namespace {
 
+// The query builder that the complete record of the registry office's
+// reports menu opens, as its clerk sees it.
 class FormParametroConsultaTest : public AmbienteFormularios {
   protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kEscrivao);
+    }
+
     FormCriado<TFormParametroConsulta> Abrir(const QString& grupo) {
         auto form = TFormModelo::Criar<TFormParametroConsulta>(janela.get());
         form->Grupo = grupo;

@@ -25,6 +25,7 @@ const QString kComando = QStringLiteral(
     " and (strNome like :Nome or strCPF like :nome or cast(intPessoaId as text) = :NOME) order by "
     "strNome");
 
+// Stays on the administrator's session: the search dialog on a scratch table it creates.
 class FormPesquisarTest : public AmbienteFormularios {
   protected:
     void SetUp() override {

@@ -14,6 +14,8 @@ class FormRelatorioBasicoTest : public AmbienteFormularios {
         ExecutarAdmin(
             QStringLiteral("update tblConfig set strEndereco = 'Praça da Matriz, 100 - Centro' "
                            "where intMunicipioId = 2101"));
+        // The heading every report of the menus prints, read as a clerk.
+        EntrarComo(kEscrivao);
     }
 };
 

@@ -9,6 +9,8 @@
 
 namespace {
 
+// Stays on the administrator's session: no menu item opens this dialog yet,
+// so no profile is the one to log on as.
 class FormSelecionarAnoVaraJuizTest : public AmbienteFormularios {
   protected:
     std::unique_ptr<TFormSelecionarAnoVaraJuiz> Abrir() {

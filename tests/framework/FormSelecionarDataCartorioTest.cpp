@@ -12,8 +12,17 @@ namespace {
 
 const QString kDispositivo = QStringLiteral("Ocorreu um problema com o dispositivo de impressão.");
 
+// The period dialog of the magistrate's menu (the hearings and the movements per office reports),
+// as the judge opens it, with no office of his own; where a test asks for an office, the session
+// claims it (the dialog reads only that claim and the reference lists).
 class FormSelecionarDataCartorioTest : public AmbienteFormularios {
   protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kJuiz);
+    }
+
     std::unique_ptr<TFormSelecionarDataCartorio> Abrir(bool imprimirNoDialogo = true) {
         auto dialogo = TFormSelecionarDataCartorio::Criar(janela.get());
         dialogo->ImprimirNoDialogo = imprimirNoDialogo;

@@ -17,6 +17,8 @@ class FormSelecionarDataTest : public AmbienteFormularios {
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
+        // The period dialog of the remittance reports, as the clerk opens it.
+        EntrarComo(kEscrivao);
         dialogo = TFormSelecionarData::Criar<TFormSelecionarData>();
         dialogo->show();
     }

@@ -14,8 +14,18 @@ namespace {
 
 const QString kPreenchidos = QStringLiteral("Os campos precisam ser preenchidos.");
 
+// The period dialog of the magistrate's menu (the conclusions report), as the
+// judge opens it, with no office of his own; where a test asks for an
+// office, the session claims it (the dialog reads only that claim and the
+// reference lists).
 class FormSelecionarDataVaraJuizTest : public AmbienteFormularios {
   protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kJuiz);
+    }
+
     std::unique_ptr<TFormSelecionarDataVaraJuiz> Abrir(
         const std::function<void(TFormSelecionarDataVaraJuiz&)>& preparar = {}) {
         auto dialogo = TFormSelecionarData::Criar<TFormSelecionarDataVaraJuiz>(janela.get());

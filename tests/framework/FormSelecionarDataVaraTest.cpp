@@ -15,8 +15,19 @@ const QString kOrdem = QStringLiteral("A data inicial NÃO pode ser maior que a 
 const QString kVara = QStringLiteral("Informe a Vara.");
 const QString kSemRelatorio = QStringLiteral("Não foi possível gerar o relatório.");
 
+// The period dialog of the registry office's improbity, crimes and divorce
+// reports, as a clerk opens it whose profile has no office of its own;
+// where a test asks for an office, the session claims it (the dialog reads
+// only that claim and the reference lists).
 class FormSelecionarDataVaraTest : public AmbienteFormularios {
   protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kEscrivao);
+        sessao->CartorioId = 0;
+    }
+
     std::unique_ptr<TFormSelecionarDataVara> Abrir(int tag = 0) {
         auto dialogo = TFormSelecionarData::Criar<TFormSelecionarDataVara>(janela.get());
         dialogo->Tag = tag;

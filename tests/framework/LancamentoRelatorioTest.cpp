@@ -117,6 +117,8 @@ void GuardarLog(QtMsgType, const QMessageLogContext&, const QString& texto) {
     if (registroLog) registroLog->append(texto);
 }
 
+// The launch machinery over a reference table, as the owner: no menu's
+// profile is involved.
 class LancamentoRelatorioBanco : public AmbienteFormularios {};
 
 // A report whose destruction the test sees.

@@ -10,6 +10,7 @@
 
 namespace {
 
+// Stays on the administrator's connection: the numbering lock on a scratch table.
 class NumeracaoChavesTest : public BancoTeste {
   protected:
     void SetUp() override {

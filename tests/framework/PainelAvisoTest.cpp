@@ -134,11 +134,14 @@ TEST_F(PainelAviso, SemPiscarMostraFixoEmAlerta) {
 
 // ---------------------------------------------------------------- parties without CPF or CNPJ
 
+// The notice of the case query and of the registration hub, read by the
+// registry office's clerk.
 class PartesSemDocumento : public AmbienteFormularios {
   protected:
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
+        EntrarComo(kEscrivao);
         ExecutarAdmin(QStringLiteral(
             // Ids far from the demonstration's own.
             "insert into tblProcesso (intProcessoId, intMunicipioComarcaId) values (9030, 2101), (9030, 2102);"

@@ -25,6 +25,7 @@ class TFormLista : public TFormModelo {
     TPesquisaRapida* pesquisa;
 };
 
+// Stays on the administrator's session: the list is a VALUES row set, no table.
 class PesquisaRapidaTest : public AmbienteFormularios {
   protected:
     void SetUp() override {

@@ -11,11 +11,14 @@ constexpr int kOutraComarca = 2102;
 
 // Cases of the demonstration district and of its neighbour, with the
 // arrest warrants the tests need.
+// The services run on the session of the screens that call them: the
+// registry office's clerk's.
 class ServicosSessao : public AmbienteFormularios {
   protected:
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
+        EntrarComo(kEscrivao);
         // Ids far from the demonstration's own cases.
         ExecutarAdmin(QStringLiteral(
             "insert into tblProcesso (intProcessoId, intMunicipioComarcaId, strNumeroUnico, "

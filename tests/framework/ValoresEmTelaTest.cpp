@@ -67,6 +67,7 @@ TEST(ColunaDeValor, DecimalComPrefixoDoNome) {
     }
 }
 
+// Stays on the administrator's session: the grid shows a VALUES row, no table.
 using GradeValoresTest = AmbienteFormularios;
 
 TEST_F(GradeValoresTest, ValoresComoDinheiroETitulosInteiros) {

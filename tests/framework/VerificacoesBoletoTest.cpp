@@ -47,11 +47,14 @@ INSTANTIATE_TEST_SUITE_P(Boletos, DigitoBoleto, ::testing::ValuesIn(kCasosDv), N
 
 // ---------------------------------------------------------------- slips of the district
 
+// The slip checks of the intermediate petition's reception, run by the
+// registry office's clerk.
 class ValidarBoletoTest : public AmbienteFormularios {
   protected:
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
+        EntrarComo(kEscrivao);
         // Ids and numbers far from the demonstration's own slips.
         ExecutarAdmin(QStringLiteral(
             "insert into tblBoleto (intBoletoId, intNumeroBoleto, intMunicipioComarcaId, intBoletoStatusId) values"
@@ -143,11 +146,14 @@ TEST_F(ValidarBoletoTest, CadaDistritoComSeusBoletosSeriesEProcessos) {
 
 // ---------------------------------------------------------------- office hours
 
+// The office-hours check of the petitions' receptions, run by the registry
+// office's clerk.
 class EhPlantaoTest : public AmbienteFormularios {
   protected:
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
+        EntrarComo(kEscrivao);
         // Holidays as the holiday screen keeps them: whole days with start
         // and end at midnight; and an afternoon off.
         ExecutarAdmin(QStringLiteral(

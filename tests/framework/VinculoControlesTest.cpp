@@ -16,6 +16,7 @@ class TFormVinculo : public TFormBasico {
     TFormVinculo() { SqlPrincipal->setSql(QStringLiteral("select * from vinculo where id = 1")); }
 };
 
+// Stays on the administrator's session: the bindings on a scratch table it creates.
 class VinculoControlesTest : public AmbienteFormularios {
   protected:
     void SetUp() override {

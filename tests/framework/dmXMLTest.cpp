@@ -230,6 +230,8 @@ QSet<QString> Conjunto(const QStringList& lista) {
     return QSet<QString>(lista.cbegin(), lista.cend());
 }
 
+// Stays on the administrator's session: the cache files' machinery over the
+// reference tables; PerfilDeUsuarioLeTodasAsListas reads them as a profile.
 class CacheXML : public AmbienteFormularios {
   protected:
     void SetUp() override {

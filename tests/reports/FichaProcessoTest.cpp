@@ -49,6 +49,8 @@ class FichaProcessoTest : public AmbienteFormularios {
             "intProcessoId, intParteId,\n"
             "                              bolParteExcluida, intTipoParticipacaoId)\n"
             "values (9211, 2102, 921, 3211, 'N', 1);"));
+        // The sheet is printed from the registry office's reports menu.
+        EntrarComo(kEscrivao);
     }
 
     // The texts an element prints over the whole document, blanks left out.

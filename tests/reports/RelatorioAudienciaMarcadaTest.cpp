@@ -30,6 +30,9 @@ class RelatorioAudienciaMarcada : public AmbienteFormularios {
         // One party of case 123 and both parties of case 124 under secrecy.
         ExecutarAdmin(QStringLiteral(
             "update tblProcessoParte set bolSegredoJustica = 'S' where intProcessoParteId in (2, 3, 4)"));
+        // Past hearings are an odd state that no screen writes (it refuses a
+        // past date): the administrator prepares them, the clerk prints.
+        EntrarComo(kEscrivao);
     }
 
     static QStringList Textos(const relatorio::Documento& doc, const QString& elemento) {

@@ -75,8 +75,17 @@ std::optional<QList<QStringList>> LerCsvEstrito(const QString& texto) {
     return registros;
 }
 
+// The reports of the registry office's menu, printed by its clerk. The
+// movements they list are dated in the past, which no screen writes (the
+// movement screen dates its movements now): the administrator records them.
 class RelatorioMovimentacoesTest : public AmbienteFormularios {
   protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kEscrivao);
+    }
+
     void Movimento(int processo, int tipo, const QString& texto, const char* data,
                    int destinatario = 0) {
         Query q(
@@ -215,8 +224,6 @@ TEST_F(RelatorioMovimentacoesTest, VaraDoCartorioFixa) {
 // station and back is not listed; one remitted again is, with the sector's
 // caption; the appeal court's report lists its own sector's remittances.
 TEST_F(RelatorioMovimentacoesTest, RemessasDelegaciaETribunal) {
-    sessao->CartorioId = 1;
-    sessao->SetorId = 2;
     sessao->NomeSetor = QStringLiteral("Cartório do 1º Ofício - 1ª Vara Cível");
     const auto remeter = [this](int processo, int destino, const char* data) {
         Query q(Admin(),
@@ -258,7 +265,6 @@ TEST_F(RelatorioMovimentacoesTest, RemessasDelegaciaETribunal) {
 // The court's active cases: a sector or "Todos os setores" (sector 0, every
 // sector, with each case's sector in the last column); neither is refused.
 TEST_F(RelatorioMovimentacoesTest, AtivosDaVaraPorSetor) {
-    sessao->CartorioId = 1;
     Movimento(127, 123, QStringLiteral("Remessa"), "2020-05-04T10:00:00");
     ExecutarAdmin(
         QStringLiteral("update tblMovimento set intSetorOrigemId = 2, intSetorDestinoId = 4"
@@ -325,7 +331,6 @@ TEST_F(RelatorioMovimentacoesTest, ProcessosParados) {
 // a strict reader, with ';', '"', a line break, accents and no formula; no
 // rows, no file.
 TEST_F(RelatorioMovimentacoesTest, CargaVistaEArquivo) {
-    sessao->CartorioId = 1;
     sessao->NomeSetor = QStringLiteral("Cartório; \"1º\" Ofício");
     Movimento(127, 493, QStringLiteral("Carga"), "2020-05-02T09:00:00", 1);
     Movimento(127, 132, QStringLiteral("Devolvido"), "2020-05-05T09:00:00");
@@ -378,16 +383,16 @@ TEST_F(RelatorioMovimentacoesTest, CargaVistaEArquivo) {
     EXPECT_FALSE(QFile::exists(pasta.filePath(QStringLiteral("carga.csv"))));
 }
 
-// The reception reports of the judge's office (sector 4): a send of 20/05
-// received on 02/06 stays "not received" for May; both reports agree, the
-// relation prints the case once with all its parties; no sector and no
-// "Todos" is refused.
+// The reception reports of the accounting office's menu, for its sector
+// (2): a send from the judge's office of 20/05 received on 02/06 stays "not
+// received" for May; both reports agree, the relation prints the case once
+// with all its parties; no sector and no "Todos" is refused.
 TEST_F(RelatorioMovimentacoesTest, RecebimentosQuantitativoERelacao) {
-    sessao->SetorId = 4;
-    sessao->NomeSetor = QStringLiteral("Gabinete do Juiz");
     ExecutarAdmin(QStringLiteral(
-        "select fnGravarMovimento(2101, 127, 123, 'Remessa', 3, 2, 4, p_dtaMovimento => '2020-05-20 10:00');"
-        "select fnGravarMovimento(2101, 127, 132, 'Recebimento', 4, 2, 4, p_dtaMovimento => '2020-06-02 10:00')"));
+        "select fnGravarMovimento(2101, 127, 123, 'Remessa', 4, 4, 2, p_dtaMovimento => '2020-05-20 10:00');"
+        "select fnGravarMovimento(2101, 127, 132, 'Recebimento', 3, 4, 2, p_dtaMovimento => '2020-06-02 10:00')"));
+    EntrarComoPapel(QStringLiteral("rolContadoria"));
+    sessao->NomeSetor = QStringLiteral("Cartório do 1º Ofício - 1ª Vara Cível");
     TFormSelecionaDataProtocolo dialogo(janela.get());
     dialogo.Mostrar = [this](TFormRelatorioBasico& r) {
         documentos.push_back(r.Gerar());

@@ -22,11 +22,12 @@ class RelatorioUltimoMovimentoTest : public AmbienteFormularios {
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
-        sessao->CartorioId = 1;
-        sessao->SetorId = 2;
+        // The report of the registry office's menu, printed by its clerk.
+        EntrarComo(kEscrivao);
     }
 
-    // A movement `dias` days ago (at this moment of that day).
+    // A movement `dias` days ago (at this moment of that day): dated in the
+    // past, which no screen writes, so the administrator records it.
     void Movimento(int processo, int tipo, const QString& texto, int dias, int setorDestino = 0,
                    int destinatario = 0) {
         Query q(Admin(),

@@ -24,8 +24,15 @@ namespace {
 // excluded), the defendant of case 124 (1st office) and the victim (an
 // active side) of case 202 (2nd criminal office). CARLOS EDUARDO NUNES
 // (party 11) is the defendant of case 201 with article 157 § 2º.
+// The party reports of the registry office's menu, printed by its clerk.
 class RelatoriosPartesTest : public AmbienteFormularios {
   protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kEscrivao);
+    }
+
     static QStringList Textos(const relatorio::Documento& doc, const QString& elemento) {
         QStringList textos;
         for (int p = 0; p < doc.NumeroPaginas(); ++p)
@@ -56,13 +63,14 @@ class RelatoriosPartesTest : public AmbienteFormularios {
 
 // "PROCESSOS POR PARTE" from its dialog: the side keeps the cases where the
 // party takes it, each with all its parties not excluded; "Somente processos
-// desta vara" keeps the office's cases; the summary counts cases, not party
-// lines, and a second layout counts the same.
+// desta vara" keeps the office's cases (the clerk's; the distribution desk,
+// with no office, is not offered the box); the summary counts cases, not
+// party lines, and a second layout counts the same.
 TEST_F(RelatoriosPartesTest, ProcessosPorParte) {
     struct Caso {
         const char* nome;
         const char* polo;
-        std::optional<int> cartorio;  // the session's office, with the box checked
+        std::optional<int> cartorio;  // the clerk's office, with the box checked
         QStringList processos;
         QStringList partes;
     };
@@ -96,7 +104,7 @@ TEST_F(RelatoriosPartesTest, ProcessosPorParte) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         documentos.clear();
-        sessao->CartorioId = c.cartorio.value_or(-1);
+        EntrarComo(c.cartorio ? kEscrivao : kDistribuidor);
         auto dialogo = Dialogo_<TFormSelecionarParte>(QStringLiteral("josé aparecido"));
         ASSERT_EQ(dialogo->SqlPartes->RecordCount(), 1);
         EXPECT_EQ(dialogo->lblPartes->text(), QStringLiteral("Partes encontradas: 1"));

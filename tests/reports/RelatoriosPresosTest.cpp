@@ -30,6 +30,7 @@
 #include "reports/FormSelecionaReuProvisorio.h"
 #include "shell/LancadoresRelatorios.h"
 #include "support/AmbienteEscrivao.h"
+#include "support/AmbientePrincipalPerfil.h"
 #include "support/PaginasTeste.h"
 
 namespace {
@@ -68,14 +69,32 @@ QString DiasDesde(const QDate& data) {
     return QString::number(data.daysTo(QDate::currentDate()));
 }
 
-class RelatoriosPresosTest : public AmbienteFormularios {};
-class RelatoriosPresosEscrivaoTest : public AmbienteEscrivao {};
-class RelatoriosPresosPrincipalTest : public AmbientePrincipalEscrivao {};
+// The reports of the registry office's menu, printed by its clerk.
+class RelatoriosPresosTest : public AmbienteFormularios {
+  protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kEscrivao);
+    }
+};
+class RelatoriosPresosEscrivaoTest : public AmbienteEscrivao {
+  protected:
+    void SetUp() override {
+        AmbienteEscrivao::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kEscrivao);
+    }
+};
+class RelatoriosPresosPrincipalTest : public AmbientePrincipalPerfil {};
 
 // "RELATÓRIO DE RÉUS PRESOS ": only parties whose latest custody event is
 // an arrest; per court with its heading and total, or one list by party;
 // court, status, remitted cases and the long-arrest limit as bound filters.
+// Printed by the distribution desk, whose menu has it too and which sees
+// every court.
 TEST_F(RelatoriosPresosTest, ReusPresosPorVaraOuParte) {
+    EntrarComo(kDistribuidor);
     struct Caso {
         const char* nome;
         FiltroReusPresos filtro;

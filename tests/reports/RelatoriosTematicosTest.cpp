@@ -17,9 +17,16 @@ namespace {
 // The demonstration district's thematic cases: improbity actions 301 (1st
 // office, final), 302 (2nd office, legal aid, its final judgment cancelled),
 // 303 (2nd office, final), 304 (opened in 2023); crimes cases 311 (two
-// movements), 312 (one), 313 (none), all in the criminal secretariat.
+// movements), 312 (one), 313 (none), all in the criminal secretariat. The
+// reports of the registry office's menu, printed by its clerk.
 class RelatoriosTematicosTest : public AmbienteFormularios {
   protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kEscrivao);
+    }
+
     static FiltroPeriodoVara Ano2024() {
         FiltroPeriodoVara f;
         f.inicio = QDate(2024, 1, 1);
@@ -158,7 +165,10 @@ TEST_F(RelatoriosTematicosTest, CrimesContraVidaUmaLinhaPorProcesso) {
 
 // Distribution per court: the cases of the current distribution of each
 // court in the period, by court kind, with the total; one court; legal aid.
+// The distribution desk's statistics, every case of the district counted
+// (the clerk does not see the other offices' secret cases).
 TEST_F(RelatoriosTematicosTest, DistribuicaoPorVara) {
+    EntrarComo(kDistribuidor);
     struct Caso {
         const char* nome;
         std::optional<int> vara;

@@ -21,13 +21,14 @@
 #include "records/FormLocalizacaoProcesso.h"
 #include "shell/FormPrincipal.h"
 #include "shell/MenuPrincipal.h"
-#include "support/AmbienteEscrivao.h"
+#include "support/AmbientePrincipalPerfil.h"
 
 namespace {
 
 // The loops belong to the main window: the clerk's session is the window's
-// own, on the test database.
-class LacosEscolhaProcessoTest : public AmbientePrincipalEscrivao {
+// own, on the test database, logged on as he is (the location and the case
+// query are items of the registry office's menu).
+class LacosEscolhaProcessoTest : public AmbientePrincipalPerfil {
   protected:
     // Chooses a case in the chooser by its old number.
     static void Escolher(TFormEscolherProcessoNovo2* escolha, int processo) {
@@ -152,12 +153,10 @@ TEST_F(LacosEscolhaProcessoTest, FormularioSemMarcaDeEscolha) {
                 [](TFormEscolherProcessoNovo2* fim) { fim->Fechar->click(); });
             form->reject();
         });
-        Escolher(escolha, 201);
+        Escolher(escolha, 124);
     });
-    // Case 201 lies in another office: only the widened scope reaches it.
-    principal->Sessao.CartorioId = -1;
     principal->AbrirFormularioProcessoOpcoes(alvo.data(), false, false);
-    EXPECT_EQ(recebido, QStringLiteral("201"));
+    EXPECT_EQ(recebido, QStringLiteral("124"));
     EXPECT_TRUE(alvo.isNull());
 }
 

@@ -17,11 +17,13 @@
 #include "framework/FormSelecionarDataVaraJuiz.h"
 #include "shell/FormPrincipal.h"
 #include "shell/LancadoresRelatorios.h"
-#include "support/AmbienteEscrivao.h"
+#include "support/AmbientePrincipalPerfil.h"
 
 namespace {
 
-class LancadoresRelatoriosTest : public AmbientePrincipalEscrivao {
+// Every launcher here is an item of the registry office's reports menu: the
+// window is the clerk's, logged on as he is.
+class LancadoresRelatoriosTest : public AmbientePrincipalPerfil {
   protected:
     // Closes the next preview, counting it.
     void FecharPrevia() {

@@ -20,25 +20,43 @@
 #include "framework/FormRelatorioBasico.h"
 #include "shell/FormAviso.h"
 #include "shell/FormVerificaProcessosInformacoesPendentes.h"
-#include "support/AmbienteEscrivao.h"
+#include "support/AmbientePrincipalPerfil.h"
 
 namespace {
 
-class PendenciasAvisosTest : public AmbientePrincipalEscrivao {
+// The checks of the registry office's window, run by its clerk: at the 1st
+// office, or at the criminal secretariat (office 2, sector 3), his second
+// profile row.
+class PendenciasAvisosTest : public AmbientePrincipalPerfil {
   protected:
     void SetUp() override {
-        AmbientePrincipalEscrivao::SetUp();
+        AmbientePrincipalPerfil::SetUp();
         if (HasFatalFailure()) return;
         exibirAnterior_ = TFormAviso::Exibir;
         principal->sqlVerificacaoPendencias->AfterOpen = [this](TADOQuery&) { ++leiturasPainel; };
     }
     void TearDown() override {
         TFormAviso::Exibir = exibirAnterior_;
-        AmbientePrincipalEscrivao::TearDown();
+        AmbientePrincipalPerfil::TearDown();
     }
+    // The clerk at office 1 or 2; any other office (none, or one without
+    // cases) is only what the session claims, on the 1st office's logon.
     void Escritorio(int cartorio) {
-        principal->Sessao.CartorioId = cartorio;
-        sessao->CartorioId = cartorio;
+        UsuarioPapel escrivao{QString::fromLatin1(kEscrivao.login),
+                              QString::fromLatin1(kEscrivao.papel),
+                              kEscrivao.usuarioId,
+                              kEscrivao.perfilId,
+                              kEscrivao.setorId,
+                              kEscrivao.cartorioId};
+        if (cartorio == 2) {
+            escrivao.setorId = 3;
+            escrivao.cartorioId = 2;
+        }
+        EntrarNaJanelaComo(escrivao);
+        if (cartorio != 1 && cartorio != 2) {
+            principal->Sessao.CartorioId = cartorio;
+            sessao->CartorioId = cartorio;
+        }
     }
     // "item|status|qtd" of the panel's rows.
     QStringList Painel() {
@@ -336,10 +354,15 @@ TEST_F(ListaPendenciasTest, CorrigidoSaiDaListaEVoltaALinhaDeCima) {
     lista->AbrirCorrecao = [&](const QString& tipo, int processo) {
         EXPECT_EQ(tipo, QStringLiteral("2"));
         corrigidos << QString::number(processo);
-        ExecutarAdmin(
-            QStringLiteral("insert into tblProcessoAssunto (intProcessoId,"
-                           " intMunicipioComarcaId, intAssuntoId) values (%1, 2101, 10431)")
-                .arg(processo));
+        // What the subject screen saves, through its procedure, as the clerk.
+        Query salvar(principal->Sessao.Conexao,
+                     QStringLiteral("select erro, MSG from sp_CadastrarProcessoAssunto(:p, 2101,"
+                                    " 10431, null, :u)"));
+        salvar.ParamByName("p") = processo;
+        salvar.ParamByName("u") = principal->Sessao.UsuarioId;
+        salvar.Open();
+        EXPECT_EQ(salvar.FieldByName("erro").AsInteger(), 0)
+            << salvar.FieldByName("MSG").AsString().toStdString();
     };
     const int linha = antes.size();  // the last row
     lista->SqlPrincipal->setRecNo(linha);

@@ -15,6 +15,7 @@
 #include "platform/db/Query.h"
 #include "shell/FormPrincipal.h"
 #include "shell/VerificacaoAtualizacao.h"
+#include "support/AmbienteSessao.h"
 #include "support/BancoTeste.h"
 #include "support/MensagensRoteiro.h"
 
@@ -172,8 +173,10 @@ TEST_F(Atualizacao, ManifestoQueNaoConfereNaoSubstituiNada) {
 
 // ------------------------------------------------------------ the main window's checks
 
-// A main window on a test database, its connection the administrator's, and
-// the user's data folder (where WUPDATE.LOG goes) in a folder of the test.
+// A main window on a test database, its connection a user's (the checks
+// run after every logon, whatever the profile: the registry office's clerk
+// here), and the user's data folder (where WUPDATE.LOG goes) in a folder of
+// the test.
 class VerificacoesJanela : public BancoTeste {
   protected:
     void SetUp() override {
@@ -184,7 +187,11 @@ class VerificacoesJanela : public BancoTeste {
         qputenv("LUMORAPG_REGISTRO", (pasta.path() + QStringLiteral("/registro.ini")).toUtf8());
         principal = std::make_unique<TFormPrincipal>();
         principal->Sessao.Conexao.AfterConnect = nullptr;
-        principal->Sessao.Conexao.Open(ParametrosAdmin());
+        principal->Sessao.Conexao.Open(
+            ParametrosUsuario(QString::fromLatin1(kEscrivao.login), QStringLiteral("lumora")));
+        principal->Sessao.Conexao.Executar(
+            QStringLiteral("set role ") +
+            principal->Sessao.Conexao.CitarIdentificador(QString::fromLatin1(kEscrivao.papel)));
         principal->Sessao.ComarcaId = 2101;
         principal->Sessao.ConfigId = 1;
         principal->ReiniciarPrograma = [this] { ++reinicios; };

@@ -182,6 +182,8 @@ TEST(TraducaoErroServidor, ColunaEOrigemDaMensagem) {
 
 // The same, from the real server: each refusal arrives with its code, a
 // Portuguese text, and the server's words kept apart.
+// Stays on the administrator's connection: the data layer's errors on scratch statements, no
+// screen.
 class ErroBancoServidor : public BancoTeste {
   protected:
     void SetUp() override {

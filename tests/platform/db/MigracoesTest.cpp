@@ -12,6 +12,7 @@
 #include "platform/db/Migracoes.h"
 #include "platform/db/Query.h"
 #include "support/BancoTeste.h"
+#include "support/PapeisTeste.h"
 
 using ::testing::HasSubstr;
 
@@ -121,12 +122,16 @@ QStringList Registrados(Conexao& conexao, const QString& filtro) {
     return nomes;
 }
 
+// Stays on the administrator's connection: the subject is the database itself, as its owner.
 class MigracoesTest : public BancoTeste {};
 
 TEST_F(MigracoesTest, AplicarDeNovoNaoMudaNada) {
     const QString antes = RetratoDoBanco(Admin(), true);
     ASSERT_THAT(antes.toStdString(), HasSubstr("funcao sp_validausuario(text,text,integer) t "));
-    ASSERT_THAT(antes.toStdString(), HasSubstr("linhas tblusuario 7 "));
+    // The demonstration's seven users and the test user of each menu role.
+    ASSERT_THAT(antes.toStdString(), HasSubstr(QStringLiteral("linhas tblusuario %1 ")
+                                                   .arg(7 + PapeisDeMenu(Admin()).size())
+                                                   .toStdString()));
 
     Migracoes migracoes(Admin());
     const auto esquema =

@@ -9,6 +9,7 @@
 
 namespace {
 
+// Stays on the administrator's connection: the data layer's queries on scratch tables, no screen.
 class QueryTest : public BancoTeste {
   protected:
     void SetUp() override {

@@ -10,6 +10,8 @@
 
 namespace {
 
+// Stays on the administrator's connection: the data layer's transactions on scratch tables, no
+// screen.
 class TransacaoTest : public BancoTeste {
   protected:
     void SetUp() override {

@@ -17,6 +17,7 @@ using namespace relatorio;
 
 namespace {
 
+// Stays on the administrator's connection: the text export over generated rows, no screen.
 class ExportarRelatorioTextoTest : public BancoTeste {
   protected:
     void SetUp() override {

@@ -11,6 +11,8 @@ using namespace relatorio;
 
 namespace {
 
+// Stays on the administrator's connection: the report engine over generated rows, no table of a
+// screen.
 class RelatorioBancoTest : public BancoTeste {
   protected:
     void SetUp() override {

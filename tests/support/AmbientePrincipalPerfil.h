@@ -1,0 +1,46 @@
+#pragma once
+
+#include "support/AmbienteEscrivao.h"
+#include "support/PapeisTeste.h"
+
+// The clerk's main window of AmbientePrincipalEscrivao with both sessions, the
+// fixture's and the window's, logged on as the user himself (his own
+// connection, his profile's role and the session scope that the procedures
+// and the secrecy rule read), as the logon leaves them: what the window's
+// launchers run reaches the database with the profile's rights only.
+class AmbientePrincipalPerfil : public AmbientePrincipalEscrivao {
+  protected:
+    void SetUp() override {
+        AmbientePrincipalEscrivao::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarNaJanelaComo(kEscrivao);
+    }
+
+    void EntrarNaJanelaComo(const UsuarioDemonstracao& usuario) {
+        EntrarNaJanelaComo(UsuarioPapel{QString::fromLatin1(usuario.login),
+                                        QString::fromLatin1(usuario.papel), usuario.usuarioId,
+                                        usuario.perfilId, usuario.setorId, usuario.cartorioId});
+    }
+
+    // As the test user of one menu role ("rolVara", ...).
+    void EntrarNaJanelaComoPapel(const QString& papelMenu) {
+        EntrarNaJanelaComo(UsuarioDoPapel(Admin(), papelMenu));
+    }
+
+    void EntrarNaJanelaComo(const UsuarioPapel& usuario) {
+        EntrarComo(usuario);
+        TSessao& janelaSessao = principal->Sessao;
+        janelaSessao.Conexao.Close();
+        janelaSessao.Conexao.Open(ParametrosUsuario(usuario.login, QStringLiteral("lumora")));
+        janelaSessao.Conexao.Executar(QStringLiteral("set role ") +
+                                      janelaSessao.Conexao.CitarIdentificador(usuario.papel));
+        janelaSessao.Conexao.Executar(QStringLiteral("select fnDefinirEscopoSessao(%1, %2)")
+                                          .arg(usuario.cartorioId)
+                                          .arg(usuario.setorId));
+        janelaSessao.UsuarioId = usuario.usuarioId;
+        janelaSessao.SetorId = usuario.setorId;
+        janelaSessao.PerfilId = usuario.perfilId;
+        janelaSessao.CartorioId = usuario.cartorioId;
+        janelaSessao.Login = usuario.login;
+    }
+};
