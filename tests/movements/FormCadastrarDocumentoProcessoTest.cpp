@@ -20,14 +20,19 @@
 #include "movements/FormSubstituir.h"
 #include "movements/FormVisualizarImpressao.h"
 #include "platform/EditorTextoRico.h"
-#include "support/AmbienteEscrivao.h"
 #include "support/ImpressaoQt.h"
 #include "support/MensagensRoteiro.h"
 
 namespace {
 
-class FormCadastrarDocumentoProcessoTest : public AmbienteEscrivao {
+class FormCadastrarDocumentoProcessoTest : public AmbienteFormularios {
   protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kEscrivao);
+    }
+
     FormCriado<TFormCadastrarDocumentoProcesso_0> Abrir(int processo, int modelo = 0,
                                                         int mandado = 0) {
         auto form = TFormModelo::Criar<TFormCadastrarDocumentoProcesso_0>();
@@ -154,7 +159,11 @@ TEST_F(FormCadastrarDocumentoProcessoTest, TitulosEExclusoes) {
               0);
 }
 
-TEST_F(FormCadastrarDocumentoProcessoTest, CertidaoGuardaTextoComResumo) {
+// No screen opens the form on a certificate yet, so no profile holds the
+// certificate's rights: the form runs on the owner's session.
+class FormCadastrarDocumentoCertidaoTest : public AmbienteFormularios {};
+
+TEST_F(FormCadastrarDocumentoCertidaoTest, CertidaoGuardaTextoComResumo) {
     ExecutarAdmin(QStringLiteral(
         "insert into tblCertidao (intCertidaoId, intMunicipioId) values (501, 2101)"));
     auto f = TFormModelo::Criar<TFormCadastrarDocumentoProcesso_0>();

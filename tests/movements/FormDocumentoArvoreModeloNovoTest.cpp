@@ -13,9 +13,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "framework/AmbienteFormularios.h"
 #include "movements/FormDocumentoArvoreModeloNovo.h"
 #include "platform/EditorTextoRico.h"
-#include "support/AmbienteEscrivao.h"
 #include "support/MensagensRoteiro.h"
 
 namespace {
@@ -23,8 +23,14 @@ namespace {
 const QString kSetor = QStringLiteral("Modelos do(a) Cartório do 1º Ofício - 1ª Vara Cível");
 const QString kGenericos = QStringLiteral("Modelos Genéricos");
 
-class FormDocumentoArvoreModeloNovoTest : public AmbienteEscrivao {
+class FormDocumentoArvoreModeloNovoTest : public AmbienteFormularios {
   protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kEscrivao);
+    }
+
     FormCriado<TFormDocumentoArvoreModeloNovo> Abrir() {
         auto form = TFormModelo::Criar<TFormDocumentoArvoreModeloNovo>();
         form->show();
