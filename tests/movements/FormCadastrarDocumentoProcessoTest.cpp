@@ -20,6 +20,7 @@
 #include "movements/FormSubstituir.h"
 #include "movements/FormVisualizarImpressao.h"
 #include "platform/EditorTextoRico.h"
+#include "support/EstacaoTeste.h"
 #include "support/ImpressaoQt.h"
 #include "support/MensagensRoteiro.h"
 
@@ -55,6 +56,22 @@ class FormCadastrarDocumentoProcessoTest : public AmbienteFormularios {
         QTextDocument d;
         d.setHtml(DocumentoRico::Carregar(q.Fields(0).AsString()).corpoHtml);
         return d.toPlainText();
+    }
+    // A variable registered on the configuration profile's variable form,
+    // at another workstation.
+    void RegistrarVariavel(const QString& nome, const QString& tipo, const QString& sql) {
+        const UsuarioPapel configuracao =
+            UsuarioDoPapel(Admin(), QStringLiteral("rolConfiguracao"));
+        Conexao estacao;
+        estacao.Open(ParametrosUsuario(configuracao.login, QStringLiteral("lumora")));
+        EntrarNaEstacao(estacao, configuracao);
+        Query q(estacao, QStringLiteral("insert into tblDocumentoVariaveis (strDocumentoVariavel,"
+                                        " bolTipo, bolMultiplo, strSql)"
+                                        " values (:nome, :tipo, 'N', nullif(:sql, ''))"));
+        q.ParamByName("nome") = nome;
+        q.ParamByName("tipo") = tipo;
+        q.ParamByName("sql") = sql;
+        q.ExecSQL();
     }
     MensagensRoteiro mensagens;
 };
@@ -248,10 +265,9 @@ TEST_F(FormCadastrarDocumentoProcessoTest, ValoresEscolhidosNaOrdemEmQueForamMar
 }
 
 TEST_F(FormCadastrarDocumentoProcessoTest, ListaDeVariaveisRelidaACadaAbertura) {
-    ExecutarAdmin(QStringLiteral(
-        "insert into tblDocumentoVariaveis (strDocumentoVariavel, bolTipo, bolMultiplo, strSql)"
-        " values ('NUMERO DO MANDADO', 'S', 'N', 'select intMandadoId::text as campo"
-        " from tblMandado where intMandadoId = :intmandadoid')"));
+    RegistrarVariavel(QStringLiteral("NUMERO DO MANDADO"), QStringLiteral("S"),
+                      QStringLiteral("select intMandadoId::text as campo from tblMandado"
+                                     " where intMandadoId = :intmandadoid"));
     ExecutarAdmin(
         QStringLiteral("insert into tblMandado (intMandadoId, intMunicipioComarcaId, intProcessoId)"
                        " values (78, 2101, 123) on conflict do nothing"));
@@ -266,9 +282,7 @@ TEST_F(FormCadastrarDocumentoProcessoTest, ListaDeVariaveisRelidaACadaAbertura) 
     EXPECT_TRUE(lista().contains(QStringLiteral("PRAZO")));
     EXPECT_FALSE(lista().contains(QStringLiteral("NUMERO DO MANDADO")));
     // A variable registered while the form is open shows at the next drop-down.
-    ExecutarAdmin(QStringLiteral(
-        "insert into tblDocumentoVariaveis (strDocumentoVariavel, bolTipo, bolMultiplo, strSql)"
-        " values ('JUIZO', 'N', 'N', null)"));
+    RegistrarVariavel(QStringLiteral("JUIZO"), QStringLiteral("N"), QString());
     EXPECT_TRUE(lista().contains(QStringLiteral("JUIZO")));
 
     // On the writ's document the writ's variables are offered; back on a

@@ -49,8 +49,9 @@ class FormDocumentoArvoreModeloNovoTest : public AmbienteFormularios {
 };
 
 TEST_F(FormDocumentoArvoreModeloNovoTest, ArvoreComRamosGruposEFolhasPorId) {
-    // Two templates of one title, and a "#" that is only a character.
-    ExecutarAdmin(QStringLiteral(
+    // Two templates of one title, and a "#" that is only a character, that
+    // the clerk saved before.
+    sessao->Conexao.Executar(QStringLiteral(
         "insert into tblDocumentoModelo (intMunicipioComarcaId, intSetorId, intGrupoId, strTitulo,"
         " txtDocumentoModelo) values (2101, 2, 1, 'DESPACHO DE CITACAO', '<p>outro</p>'),"
         " (2101, 2, 2, 'CERTIDAO #2', '<p>x</p>')"));
@@ -86,7 +87,7 @@ TEST_F(FormDocumentoArvoreModeloNovoTest, ArvoreComRamosGruposEFolhasPorId) {
 }
 
 TEST_F(FormDocumentoArvoreModeloNovoTest, BuscaMinimoEVoltaNasOcorrencias) {
-    ExecutarAdmin(QStringLiteral(
+    sessao->Conexao.Executar(QStringLiteral(
         "insert into tblDocumentoModelo (intMunicipioComarcaId, intSetorId, intGrupoId, strTitulo)"
         " values (2101, 2, 2, 'DESPACHO FINAL')"));
     auto f = Abrir();

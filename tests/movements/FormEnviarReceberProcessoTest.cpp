@@ -19,7 +19,7 @@
 #include "movements/FormRelatorioProtocoloEnviarReceber.h"
 #include "movements/ProtocoloEnvioReceber.h"
 #include "platform/db/Query.h"
-#include "support/UsuarioNoSetor.h"
+#include "support/EstacaoTeste.h"
 
 namespace {
 

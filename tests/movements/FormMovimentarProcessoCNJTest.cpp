@@ -14,8 +14,8 @@
 #include "framework/AmbienteFormularios.h"
 #include "framework/EntradaNumeroProcesso.h"
 #include "movements/FormMovimentarProcessoCNJ.h"
+#include "support/EstacaoTeste.h"
 #include "support/GravacoesTela.h"
-#include "support/UsuarioNoSetor.h"
 
 namespace {
 
@@ -66,11 +66,7 @@ class MovimentarProcesso : public AmbienteFormularios {
         Conexao outra;
         outra.Open(
             ParametrosUsuario(QString::fromLatin1(kEscrivao.login), QStringLiteral("lumora")));
-        outra.Executar(QStringLiteral("set role ") +
-                       outra.CitarIdentificador(QString::fromLatin1(kEscrivao.papel)));
-        outra.Executar(QStringLiteral("select fnDefinirEscopoSessao(%1, %2)")
-                           .arg(kEscrivao.cartorioId)
-                           .arg(kEscrivao.setorId));
+        EntrarNaEstacao(outra, UsuarioNoSetor(kEscrivao, kEscrivao.setorId, kEscrivao.cartorioId));
         const GravacaoTela r =
             MovimentarNaTela(outra, QString::number(processo), 123,
                              QStringLiteral("Remessa ao gabinete."), kEscrivao.usuarioId, 4);

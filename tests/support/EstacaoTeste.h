@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+
+#include "platform/db/Conexao.h"
 #include "support/AmbienteSessao.h"
 
 // A demonstration user claiming another sector and registry office than his
@@ -13,4 +16,14 @@ inline UsuarioPapel UsuarioNoSetor(const UsuarioDemonstracao& usuario, int setor
             usuario.perfilId,
             setor,
             cartorio};
+}
+
+// Another workstation of a user, as the logon leaves it: `conexao` opened on
+// the user's own login (ParametrosUsuario), then his profile's role and the
+// registry office and sector he claims.
+inline void EntrarNaEstacao(Conexao& conexao, const UsuarioPapel& usuario) {
+    conexao.Executar(QStringLiteral("set role ") + conexao.CitarIdentificador(usuario.papel));
+    conexao.Executar(QStringLiteral("select fnDefinirEscopoSessao(%1, %2)")
+                         .arg(usuario.cartorioId)
+                         .arg(usuario.setorId));
 }
