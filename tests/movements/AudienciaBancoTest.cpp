@@ -17,6 +17,7 @@
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
 #include "support/BancoTeste.h"
+#include "support/GravacoesTela.h"
 
 namespace {
 
@@ -117,15 +118,15 @@ class AudienciaBanco : public BancoTeste {
         q.Open();
         return q.RecordCount() ? q.Fields(0).AsString() : QString();
     }
+    // A document of the case, written by the clerk on the document form.
     int Documento(int processo, const QString& titulo) {
-        Query q(Admin(), QStringLiteral("insert into tblProcessoDocumento (intProcessoId, "
-                                        "intMunicipioComarcaId, strTitulo, txtDocumento) values "
-                                        "(:p, 2101, :t, 'Ata') returning intProcessoDocumentoId"));
-        q.ParamByName("p") = processo;
-        q.ParamByName("t") = titulo;
-        q.Open();
-        return q.Fields(0).AsInteger();
+        if (!documentos_) documentos_ = Escrivao();
+        const GravacaoTela r =
+            DocumentoNaTela(*documentos_, processo, titulo, QStringLiteral("Ata"));
+        EXPECT_EQ(r.erro, 0) << r.mensagem.toStdString();
+        return r.id;
     }
+    std::unique_ptr<Conexao> documentos_;
     void AbrirPeriodo() {
         ExecutarAdmin(QStringLiteral(
             "insert into tblPeriodoExcepcional (intMunicipioComarcaId, dtaInicio, dtaTermino, "

@@ -1,9 +1,12 @@
 // A hearing from the petition to the judgment, each step by the profile that
 // does it in the court, logged on as itself: the distribution desk
 // distributes a petition in a court of type 2, accepts the hearing offer and
-// records the hearing in the form that the offer opens; the registry office
-// finds it by each field of the "Audiencia" catalogue and prints it in its
-// hearings report; the judge records the judgment with an article.
+// records the hearing in the form that the offer opens, and sends the case
+// to its registry office; the office receives it, finds the hearing by each
+// field of the "Audiencia" catalogue, prints it in its hearings report and
+// sends the case to the judge; the judge receives it, writes the judgment's
+// document from a template on the hearing form and records the judgment with
+// an article.
 
 #include <gtest/gtest.h>
 
@@ -12,49 +15,31 @@
 #include "framework/CondicaoConsultaRegras.h"
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "movements/FormCadastrarAudiencia.h"
+#include "movements/FormCadastrarDocumentoProcesso_0.h"
 #include "movements/FormConsultarAudiencia.h"
+#include "movements/FormDocumentoArvoreModeloNovo.h"
+#include "movements/FormSubstituir.h"
 #include "movements/FrmCadastrarSentenca.h"
 #include "reports/FormRelatorioAudienciaMarcada.h"
 #include "support/AmbientePeticao.h"
+#include "support/GravacoesTela.h"
 #include "support/PaginasTeste.h"
 
 namespace {
 
 class AudienciaPontaAPonta : public AmbientePeticao<> {
   protected:
-    // The session on the user's own connection with the profile's role, in
-    // the sector and registry office the district registers for that
-    // profile, as the logon leaves it: the procedures recognise the user
-    // only so.
-    void Entrar(const char* login, const char* papel, int perfil) {
-        const QString usuario = QString::fromLatin1(login);
-        Query perfilUsuario(Admin(),
-                            QStringLiteral("select up.intUsuarioId, up.intSetorId, "
-                                           "coalesce(up.intCartorioId, -1) as intCartorioId from "
-                                           "tblUsuarioPerfil up join tblUsuario u using "
-                                           "(intUsuarioId) where lower(u.strUsuario) = :login and "
-                                           "up.intPerfilId = :perfil and up.bolAtivo = 'S' order "
-                                           "by up.intUsuarioPerfilId limit 1"));
-        perfilUsuario.ParamByName("login") = usuario;
-        perfilUsuario.ParamByName("perfil") = perfil;
-        perfilUsuario.Open();
-        ASSERT_FALSE(perfilUsuario.IsEmpty()) << login;
-        sessao->Conexao.Close();
-        sessao->Conexao.Open(ParametrosUsuario(usuario, QStringLiteral("lumora")));
-        sessao->Conexao.Executar(QStringLiteral("set role %1").arg(QLatin1String(papel)));
-        sessao->UsuarioId = perfilUsuario.FieldByName("intUsuarioId").AsInteger();
-        sessao->SetorId = perfilUsuario.FieldByName("intSetorId").AsInteger();
-        sessao->CartorioId = perfilUsuario.FieldByName("intCartorioId").AsInteger();
-        sessao->PerfilId = perfil;
-        sessao->Login = usuario;
-        sessao->Conexao.Executar(QStringLiteral("select fnDefinirEscopoSessao(%1, %2)")
-                                     .arg(sessao->CartorioId)
-                                     .arg(sessao->SetorId));
+    // A movement of the new case recorded by the session's user.
+    void Movimentar(int processo, int tipo, int destino = -1) {
+        const GravacaoTela r =
+            MovimentarNaTela(sessao->Conexao, QString::number(processo), tipo,
+                             QStringLiteral("Movimento da audiência"), sessao->UsuarioId, destino);
+        ASSERT_EQ(r.erro, 0) << tipo << " " << r.mensagem.toStdString();
     }
 };
 
 TEST_F(AudienciaPontaAPonta, DaDistribuicaoAoJulgamento) {
-    ASSERT_NO_FATAL_FAILURE(Entrar("distribuidor", "perfil_distribuicao", 3));
+    EntrarComo(kDistribuidor);
     // The district holds hearings (court type 2), its seat the principal municipality.
     sessao->ComarcaTipo2 = true;
     sessao->MunicipioPrincipalId = sessao->ComarcaId;
@@ -104,8 +89,11 @@ TEST_F(AudienciaPontaAPonta, DaDistribuicaoAoJulgamento) {
               2);
     form.reset();
 
-    // The registry office finds it by every field of the catalogue.
-    ASSERT_NO_FATAL_FAILURE(Entrar("escrivao", "perfil_cartorio", 4));
+    // The desk sends the case to the registry office's sector, whose clerk
+    // receives it and finds the hearing by every field of the catalogue.
+    ASSERT_NO_FATAL_FAILURE(Movimentar(novo, 123, kEscrivao.setorId));
+    EntrarComo(kEscrivao);
+    ASSERT_NO_FATAL_FAILURE(Movimentar(novo, 132));
     const QString numero =
         Valor(QStringLiteral("select strNumeroUnico from tblProcesso where intProcessoId = %1")
                   .arg(novo))
@@ -158,17 +146,52 @@ TEST_F(AudienciaPontaAPonta, DaDistribuicaoAoJulgamento) {
             << processos.join(u',').toStdString();
     }
 
-    // The case goes to the judge, who records the judgment on a document of
-    // the case and applies an article.
-    ExecutarAdmin(
-        QStringLiteral("update tblProcesso set intSetorId = (select intSetorId from "
-                       "tblUsuarioPerfil where intUsuarioId = 4 and intPerfilId = 1) where "
-                       "intProcessoId = %1;"
-                       "insert into tblProcessoDocumento (intProcessoId, intMunicipioComarcaId, "
-                       "strTitulo, txtDocumento) values (%1, %2, 'Sentença', 'Texto')")
-            .arg(novo)
-            .arg(sessao->ComarcaId));
-    ASSERT_NO_FATAL_FAILURE(Entrar("juiz", "perfil_magistrado", 1));
+    // The office sends the case to the judge's office. The judge receives
+    // it, writes the judgment's document from the district's generic order
+    // on the hearing form's "Cadastrar Documento", records the judgment on it
+    // and applies an article.
+    ASSERT_NO_FATAL_FAILURE(Movimentar(novo, 123, kJuiz.setorId));
+    EntrarComo(kJuiz);
+    ASSERT_NO_FATAL_FAILURE(Movimentar(novo, 132));
+    {
+        auto audiencias = TFormModelo::Criar<TFormCadastrarAudiencia>(janela.get());
+        audiencias->intProcessoId->setText(QString::number(novo));
+        audiencias->show();
+        bool escreveu = false;
+        AoAbrirModal<TFormCadastrarDocumentoProcesso_0>([&](TFormCadastrarDocumentoProcesso_0* d) {
+            EXPECT_TRUE(d->Inserindo());  // the case has no document yet
+            AoAbrirModal<TFormDocumentoArvoreModeloNovo>([&](TFormDocumentoArvoreModeloNovo* m) {
+                TDocNode* modelo = m->ArvoreModelos()->NoPorCaminho(
+                    {QStringLiteral("Modelos Genéricos"), QStringLiteral("Gabinete"),
+                     QStringLiteral("DESPACHOS"), QStringLiteral("DESPACHO GENERICO")});
+                ASSERT_NE(modelo, nullptr);
+                m->ArvoreModelos()->Selecionar(modelo);
+                m->SelecionarNo();
+                // Its one variable, filled as the template is taken.
+                AoAbrirModal<TFormSubstituir>([](TFormSubstituir* s) {
+                    EXPECT_EQ(s->Label_Variavel->text(), QStringLiteral("<<PROVIDENCIA>>"));
+                    s->Memo->setPlainText(QStringLiteral("intimar as partes da sentença"));
+                    s->btnSubstituir->click();
+                });
+                m->EscolherClick();
+            });
+            d->ModelosClick();
+            d->strTitulo->setText(QStringLiteral("SENTENCA"));
+            d->SalvarClick();
+            escreveu = mensagens.Ultima() == QStringLiteral("Documento salvo!");
+            EXPECT_TRUE(escreveu) << mensagens.Textos().join(QStringLiteral(" | ")).toStdString();
+            d->Close();
+        });
+        audiencias->btnCadastrarDocumento->click();
+        ASSERT_TRUE(escreveu);
+    }
+    const QString documento =
+        Valor(QStringLiteral("select intProcessoDocumentoId::text || '|' || strTitulo || '|' || "
+                             "intDocumentoModeloId from tblProcessoDocumento where "
+                             "intProcessoId = %1")
+                  .arg(novo))
+            .toString();
+    ASSERT_TRUE(documento.endsWith(QStringLiteral("|SENTENCA - 0|4"))) << documento.toStdString();
     auto sentenca = TFormModelo::Criar<TfrmCadastrarSentenca>(janela.get());
     sentenca->intProcessoId->setText(QString::number(novo));
     sentenca->show();
@@ -177,8 +200,11 @@ TEST_F(AudienciaPontaAPonta, DaDistribuicaoAoJulgamento) {
     ASSERT_EQ(sentenca->EstadoEdicao, 3);
     sentenca->intjuizid->SetLookupValue(sentenca->intjuizid->Linhas().Linhas.value(0).value(0));
     sentenca->IntTipoMovimentoCNJId->SetLookupValue(QStringLiteral("220"));
-    sentenca->intDocumentoId->SetLookupValue(
-        sentenca->intDocumentoId->Linhas().Linhas.value(0).value(0));
+    sentenca->intDocumentoId->SetLookupValue(documento.section(u'|', 0, 0));
+    emit sentenca->intDocumentoId->activated(sentenca->intDocumentoId->currentIndex());
+    ASSERT_TRUE(sentenca->txtDocumento->toPlainText().contains(
+        QStringLiteral("Ao cartório para intimar as partes da sentença.")))
+        << sentenca->txtDocumento->toPlainText().toStdString();
     sentenca->strDescritiva->setPlainText(QStringLiteral("Julgo improcedente o pedido."));
     mensagens.Responder(Resposta::Sim);  // articles follow
     sentenca->SalvarClick();

@@ -21,6 +21,8 @@ class AudienciasDaMovimentacaoTest : public AmbienteFormularios {
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
+        // The registry clerk who has just saved the movements.
+        EntrarComo(kEscrivao);
         anterior = AudienciasDaMovimentacao::Abrir;
         AudienciasDaMovimentacao::Abrir = [this](QWidget*, int processo, int juiz, bool apos) {
             abertas.append({processo, juiz, apos});

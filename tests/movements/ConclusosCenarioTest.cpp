@@ -13,45 +13,19 @@
 #include "movements/FormArquivarProcesso.h"
 #include "movements/FormReceberProcessosConclusos.h"
 #include "movements/FormRelatorioReceberProcessosConclusos.h"
+#include "support/GravacoesTela.h"
 
 namespace {
 
-// The batch call of the movement form, for a type that asks for nothing.
-const QString kSqlMovimentar = QStringLiteral(
-    "select erro, retorno from sp_MovimentarProcesso_Lote('123', 2101, :tipo, :texto, 'N', '',"
-    " -1, '', -1, null, -1, :destino, -1, -1, '', null, -1, null, '', -1, -1, 'N', -1, 'N', '',"
-    " '', 'N', -1, -1, '', null, null, null, :usuario, 'S')");
-
 class ConclusosCenario : public AmbienteFormularios {
   protected:
-    void Entrar(const QString& login, const QString& papel, int cartorio, int setor, int usuario,
-                int perfil) {
-        sessao->Conexao.Close();
-        sessao->Conexao.Open(ParametrosUsuario(login, QStringLiteral("lumora")));
-        sessao->Conexao.Executar(QStringLiteral("set role %1").arg(papel));
-        sessao->Conexao.Executar(
-            QStringLiteral("select fnDefinirEscopoSessao(%1, %2)").arg(cartorio).arg(setor));
-        sessao->UsuarioId = usuario;
-        sessao->SetorId = setor;
-        sessao->CartorioId = cartorio;
-        sessao->PerfilId = perfil;
-        sessao->Login = login;
-    }
-    void Escrivao() {
-        Entrar(QStringLiteral("escrivao"), QStringLiteral("perfil_cartorio"), 1, 2, 3, 4);
-    }
-    void Juiz() {
-        Entrar(QStringLiteral("juiz"), QStringLiteral("perfil_magistrado"), -1, 4, 4, 1);
-    }
+    void Escrivao() { EntrarComo(kEscrivao); }
+    void Juiz() { EntrarComo(kJuiz); }
     void Movimentar(int tipo, int destino = -1) {
-        Query q(sessao->Conexao, kSqlMovimentar);
-        q.ParamByName("tipo") = tipo;
-        q.ParamByName("texto") = QStringLiteral("Movimento do cenário");
-        q.ParamByName("destino") = destino;
-        q.ParamByName("usuario") = sessao->UsuarioId;
-        q.Open();
-        ASSERT_EQ(q.FieldByName("erro").AsInteger(), 0)
-            << q.FieldByName("retorno").AsString().toStdString();
+        const GravacaoTela r =
+            MovimentarNaTela(sessao->Conexao, QStringLiteral("123"), tipo,
+                             QStringLiteral("Movimento do cenário"), sessao->UsuarioId, destino);
+        ASSERT_EQ(r.erro, 0) << r.mensagem.toStdString();
     }
     // The cases of the office's report for one waiting step, as printed.
     QStringList Relatorio(const QString& condicao) {

@@ -132,18 +132,9 @@ TEST_F(DocumentosBancoTest, SomenteMagistradoPublica) {
                   .toInt(),
               0);
 
-    // A magistrate whose profile also reaches the documents menu.
-    // Roles live in the whole cluster: made once, granted again harmlessly.
-    ExecutarAdmin(QStringLiteral(
-        "do $$ begin if not exists (select from pg_roles"
-        " where rolname = 't_magistrado_documentos') then"
-        " create role t_magistrado_documentos nologin; end if; end $$;"
-        " grant \"rolMagistrado\", \"rolDocumento\", rollumorapg to t_magistrado_documentos;"
-        " grant t_magistrado_documentos to juiz"));
-    Conexao juiz;
-    juiz.Open(ParametrosUsuario(QStringLiteral("juiz"), QStringLiteral("lumora")));
-    juiz.Executar(QStringLiteral("set role t_magistrado_documentos"));
-    EXPECT_EQ(Cadastrar(juiz, {.titulo = QStringLiteral("SENTENCA"), .publicado = "S"}).erro, 0);
+    // The magistrate writes the judgment's document from the hearing form.
+    auto juiz = Conectar(QStringLiteral("juiz"), QStringLiteral("perfil_magistrado"), -1, 4);
+    EXPECT_EQ(Cadastrar(*juiz, {.titulo = QStringLiteral("SENTENCA"), .publicado = "S"}).erro, 0);
     EXPECT_EQ(Valor(QStringLiteral("select bolPublicado from tblProcessoDocumento"
                                    " where strTitulo = 'SENTENCA'"))
                   .toString(),
@@ -208,6 +199,8 @@ TEST_F(DocumentosBancoTest, QuemEscreveCadaModelo) {
               QStringLiteral("DESPACHO DA SECRETARIA CRIMINAL"));
 }
 
+// No screen opens the document form on a certificate yet, so no profile runs
+// the procedure: the owner calls it.
 TEST_F(DocumentosBancoTest, ResumoDaCertidaoCobreIdComarcaETexto) {
     ExecutarAdmin(QStringLiteral(
         "insert into tblCertidao (intCertidaoId, intMunicipioId) values (41, 2101)"));

@@ -29,16 +29,7 @@ class CadastrarAudiencia : public AmbienteFormularios {
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
-        sessao->Conexao.Close();
-        sessao->Conexao.Open(
-            ParametrosUsuario(QStringLiteral("escrivao"), QStringLiteral("lumora")));
-        sessao->Conexao.Executar(QStringLiteral("set role perfil_cartorio"));
-        sessao->Conexao.Executar(QStringLiteral("select fnDefinirEscopoSessao(1, 2)"));
-        sessao->UsuarioId = Contar(QStringLiteral(
-            "select intUsuarioId from tblUsuario where lower(strUsuario) = 'escrivao'"));
-        sessao->SetorId = 2;
-        sessao->CartorioId = 1;
-        sessao->Login = QStringLiteral("escrivao");
+        EntrarComo(kEscrivao);
     }
 
     FormCriado<TFormCadastrarAudiencia> Abrir(int processo = 123) {
@@ -175,6 +166,8 @@ TEST_F(CadastrarAudiencia, PartesSemCpfCnpjOferecidasUmaVezCada) {
         EXPECT_EQ(mensagens.Textos().count(kPerguntaCpf), 1);
     }
 
+    // The judgments form is the judge's.
+    EntrarComo(kJuiz);
     mensagens.Limpar();
     {
         auto sentencas = TFormModelo::Criar<TfrmCadastrarSentenca>(janela.get());

@@ -20,14 +20,20 @@
 #include "movements/FormSubstituir.h"
 #include "movements/FormVisualizarImpressao.h"
 #include "platform/EditorTextoRico.h"
-#include "support/AmbienteEscrivao.h"
+#include "support/OutraEstacao.h"
 #include "support/ImpressaoQt.h"
 #include "support/MensagensRoteiro.h"
 
 namespace {
 
-class FormCadastrarDocumentoProcessoTest : public AmbienteEscrivao {
+class FormCadastrarDocumentoProcessoTest : public AmbienteFormularios {
   protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kEscrivao);
+    }
+
     FormCriado<TFormCadastrarDocumentoProcesso_0> Abrir(int processo, int modelo = 0,
                                                         int mandado = 0) {
         auto form = TFormModelo::Criar<TFormCadastrarDocumentoProcesso_0>();
@@ -50,6 +56,22 @@ class FormCadastrarDocumentoProcessoTest : public AmbienteEscrivao {
         QTextDocument d;
         d.setHtml(DocumentoRico::Carregar(q.Fields(0).AsString()).corpoHtml);
         return d.toPlainText();
+    }
+    // A variable registered on the configuration profile's variable form,
+    // at another workstation.
+    void RegistrarVariavel(const QString& nome, const QString& tipo, const QString& sql) {
+        const UsuarioPapel configuracao =
+            UsuarioDoPapel(Admin(), QStringLiteral("rolConfiguracao"));
+        Conexao estacao;
+        estacao.Open(ParametrosUsuario(configuracao.login, QStringLiteral("lumora")));
+        EntrarNaEstacao(estacao, configuracao);
+        Query q(estacao, QStringLiteral("insert into tblDocumentoVariaveis (strDocumentoVariavel,"
+                                        " bolTipo, bolMultiplo, strSql)"
+                                        " values (:nome, :tipo, 'N', nullif(:sql, ''))"));
+        q.ParamByName("nome") = nome;
+        q.ParamByName("tipo") = tipo;
+        q.ParamByName("sql") = sql;
+        q.ExecSQL();
     }
     MensagensRoteiro mensagens;
 };
@@ -154,7 +176,11 @@ TEST_F(FormCadastrarDocumentoProcessoTest, TitulosEExclusoes) {
               0);
 }
 
-TEST_F(FormCadastrarDocumentoProcessoTest, CertidaoGuardaTextoComResumo) {
+// No screen opens the form on a certificate yet, so no profile holds the
+// certificate's rights: the form runs on the owner's session.
+class FormCadastrarDocumentoCertidaoTest : public AmbienteFormularios {};
+
+TEST_F(FormCadastrarDocumentoCertidaoTest, CertidaoGuardaTextoComResumo) {
     ExecutarAdmin(QStringLiteral(
         "insert into tblCertidao (intCertidaoId, intMunicipioId) values (501, 2101)"));
     auto f = TFormModelo::Criar<TFormCadastrarDocumentoProcesso_0>();
@@ -239,10 +265,9 @@ TEST_F(FormCadastrarDocumentoProcessoTest, ValoresEscolhidosNaOrdemEmQueForamMar
 }
 
 TEST_F(FormCadastrarDocumentoProcessoTest, ListaDeVariaveisRelidaACadaAbertura) {
-    ExecutarAdmin(QStringLiteral(
-        "insert into tblDocumentoVariaveis (strDocumentoVariavel, bolTipo, bolMultiplo, strSql)"
-        " values ('NUMERO DO MANDADO', 'S', 'N', 'select intMandadoId::text as campo"
-        " from tblMandado where intMandadoId = :intmandadoid')"));
+    RegistrarVariavel(QStringLiteral("NUMERO DO MANDADO"), QStringLiteral("S"),
+                      QStringLiteral("select intMandadoId::text as campo from tblMandado"
+                                     " where intMandadoId = :intmandadoid"));
     ExecutarAdmin(
         QStringLiteral("insert into tblMandado (intMandadoId, intMunicipioComarcaId, intProcessoId)"
                        " values (78, 2101, 123) on conflict do nothing"));
@@ -257,9 +282,7 @@ TEST_F(FormCadastrarDocumentoProcessoTest, ListaDeVariaveisRelidaACadaAbertura) 
     EXPECT_TRUE(lista().contains(QStringLiteral("PRAZO")));
     EXPECT_FALSE(lista().contains(QStringLiteral("NUMERO DO MANDADO")));
     // A variable registered while the form is open shows at the next drop-down.
-    ExecutarAdmin(QStringLiteral(
-        "insert into tblDocumentoVariaveis (strDocumentoVariavel, bolTipo, bolMultiplo, strSql)"
-        " values ('JUIZO', 'N', 'N', null)"));
+    RegistrarVariavel(QStringLiteral("JUIZO"), QStringLiteral("N"), QString());
     EXPECT_TRUE(lista().contains(QStringLiteral("JUIZO")));
 
     // On the writ's document the writ's variables are offered; back on a

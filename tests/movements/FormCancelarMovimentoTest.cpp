@@ -12,6 +12,7 @@
 #include "framework/AmbienteFormularios.h"
 #include "movements/FormAutorizacao.h"
 #include "movements/FormCancelarMovimento.h"
+#include "support/GravacoesTela.h"
 
 namespace {
 
@@ -20,23 +21,28 @@ class CancelarMovimento : public AmbienteFormularios {
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
-        ExecutarAdmin(QStringLiteral(
-            "insert into tblMovimento (intMovimentoId, intMunicipioComarcaId, intProcessoId, "
-            "dtaMovimento, intTipoMovimentoCNJId, strMovimento, intUsuarioId)"
-            " values (950, 2101, 123, getdate(), 11010, 'Cite-se.', 4)"));
-        sessao->Conexao.Close();
-        sessao->Conexao.Open(ParametrosUsuario(QStringLiteral("juiz"), QStringLiteral("lumora")));
-        sessao->Conexao.Executar(QStringLiteral("set role perfil_magistrado"));
-        sessao->UsuarioId = 4;
-        sessao->SetorId = 4;
-        sessao->PerfilId = 1;
-        sessao->Login = QStringLiteral("juiz");
+        // The clerk sends case 123 to the judge's office; the judge receives
+        // it and decides.
+        EntrarComo(kEscrivao);
+        Movimentar(123, 4);
+        EntrarComo(kJuiz);
+        Movimentar(132);
+        decisao = Movimentar(11010);
+    }
+
+    int Movimentar(int tipo, int destino = -1) {
+        const GravacaoTela r =
+            MovimentarNaTela(sessao->Conexao, QStringLiteral("123"), tipo,
+                             QStringLiteral("Cite-se."), sessao->UsuarioId, destino);
+        EXPECT_EQ(r.erro, 0) << tipo << " " << r.mensagem.toStdString();
+        EXPECT_GT(r.id, 0) << tipo;
+        return r.id;
     }
 
     FormCriado<TFormCancelarMovimento> Dialogo(const QStringList& senhas, int* pedidos) {
         auto form = TFormModelo::Criar<TFormCancelarMovimento>(janela.get());
         form->ProcessoId = QStringLiteral("123");
-        form->MovimentoId = 950;
+        form->MovimentoId = decisao;
         form->UsuarioId = 4;
         form->PedirAutorizacao = [senhas, pedidos](TFormAutorizacao& autorizacao) {
             ++*pedidos;
@@ -55,9 +61,12 @@ class CancelarMovimento : public AmbienteFormularios {
         return Valor(QStringLiteral("select bolCancelado || '|' || "
                                     "coalesce(strJustificativaCancelamento, '') || '|' || "
                                     "coalesce(intUsuarioAutorizacaoId, 0) from tblMovimento "
-                                    "where intMovimentoId = 950"))
+                                    "where intMovimentoId = %1")
+                         .arg(decisao))
             .toString();
     }
+
+    int decisao = 0;
 };
 
 TEST_F(CancelarMovimento, EmBrancoDuasErradasECerta) {

@@ -18,14 +18,11 @@ class ConsultarAudiencia : public AmbienteFormularios {
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
-        sessao->Conexao.Close();
-        sessao->Conexao.Open(
-            ParametrosUsuario(QStringLiteral("escrivao"), QStringLiteral("lumora")));
-        sessao->Conexao.Executar(QStringLiteral("set role perfil_cartorio"));
-        sessao->Conexao.Executar(QStringLiteral("select fnDefinirEscopoSessao(1, 2)"));
+        EntrarComo(kEscrivao);
         sessao->ComarcaTipo2 = true;
         // Hearing 9201 of case 123 (two parties, each with a lawyer) and
-        // hearing 9202 of case 201, different in every field.
+        // hearing 9202 of case 201, different in every field; both long past,
+        // which the hearing form cannot designate.
         ExecutarAdmin(QStringLiteral(
             "insert into tblAudiencia (intAudienciaId, intMunicipioComarcaId, intProcessoId, "
             "intJuizId, dtaDesignada, intTipoAudienciaId, strLocal, dtaRealizada, "

@@ -13,9 +13,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "framework/AmbienteFormularios.h"
 #include "movements/FormDocumentoArvoreModeloNovo.h"
 #include "platform/EditorTextoRico.h"
-#include "support/AmbienteEscrivao.h"
 #include "support/MensagensRoteiro.h"
 
 namespace {
@@ -23,8 +23,14 @@ namespace {
 const QString kSetor = QStringLiteral("Modelos do(a) Cartório do 1º Ofício - 1ª Vara Cível");
 const QString kGenericos = QStringLiteral("Modelos Genéricos");
 
-class FormDocumentoArvoreModeloNovoTest : public AmbienteEscrivao {
+class FormDocumentoArvoreModeloNovoTest : public AmbienteFormularios {
   protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kEscrivao);
+    }
+
     FormCriado<TFormDocumentoArvoreModeloNovo> Abrir() {
         auto form = TFormModelo::Criar<TFormDocumentoArvoreModeloNovo>();
         form->show();
@@ -43,8 +49,9 @@ class FormDocumentoArvoreModeloNovoTest : public AmbienteEscrivao {
 };
 
 TEST_F(FormDocumentoArvoreModeloNovoTest, ArvoreComRamosGruposEFolhasPorId) {
-    // Two templates of one title, and a "#" that is only a character.
-    ExecutarAdmin(QStringLiteral(
+    // Two templates of one title, and a "#" that is only a character, that
+    // the clerk saved before.
+    sessao->Conexao.Executar(QStringLiteral(
         "insert into tblDocumentoModelo (intMunicipioComarcaId, intSetorId, intGrupoId, strTitulo,"
         " txtDocumentoModelo) values (2101, 2, 1, 'DESPACHO DE CITACAO', '<p>outro</p>'),"
         " (2101, 2, 2, 'CERTIDAO #2', '<p>x</p>')"));
@@ -80,7 +87,7 @@ TEST_F(FormDocumentoArvoreModeloNovoTest, ArvoreComRamosGruposEFolhasPorId) {
 }
 
 TEST_F(FormDocumentoArvoreModeloNovoTest, BuscaMinimoEVoltaNasOcorrencias) {
-    ExecutarAdmin(QStringLiteral(
+    sessao->Conexao.Executar(QStringLiteral(
         "insert into tblDocumentoModelo (intMunicipioComarcaId, intSetorId, intGrupoId, strTitulo)"
         " values (2101, 2, 2, 'DESPACHO FINAL')"));
     auto f = Abrir();

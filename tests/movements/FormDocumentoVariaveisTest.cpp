@@ -18,6 +18,12 @@ namespace {
 
 class FormDocumentoVariaveisTest : public AmbienteFormularios {
   protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComoPapel(QStringLiteral("rolConfiguracao"));
+    }
+
     FormCriado<TFormDocumentoVariaveis> Abrir() {
         auto form = TFormModelo::Criar<TFormDocumentoVariaveis>();
         form->show();

@@ -19,6 +19,7 @@
 #include "movements/FormRelatorioProtocoloEnviarReceber.h"
 #include "movements/ProtocoloEnvioReceber.h"
 #include "platform/db/Query.h"
+#include "support/OutraEstacao.h"
 
 namespace {
 
@@ -58,25 +59,16 @@ TEST(EnviarReceberTextos, MovimentoListaEFiltro) {
 
 class EnviarReceberForm : public AmbienteFormularios {
   protected:
-    // The session as the logon leaves it for a demonstration user.
-    void Logar(const QString& login, const QString& papel, int cartorio, int setor, int usuario,
-               int perfil) {
-        sessao->Conexao.Close();
-        sessao->Conexao.Open(ParametrosUsuario(login, QStringLiteral("lumora")));
-        sessao->Conexao.Executar(QStringLiteral("set role %1").arg(papel));
-        sessao->Conexao.Executar(
-            QStringLiteral("select fnDefinirEscopoSessao(%1, %2)").arg(cartorio).arg(setor));
-        sessao->UsuarioId = usuario;
-        sessao->SetorId = setor;
-        sessao->PerfilId = perfil;
-        sessao->CartorioId = cartorio;
-        sessao->Login = login.toUpper();
-    }
+    // The demonstration users as the logon leaves them, their logins typed
+    // in capitals.
     void Distribuidor() {
-        Logar(QStringLiteral("distribuidor"), QStringLiteral("perfil_distribuicao"), -1, 205, 2, 3);
+        EntrarComo(kDistribuidor);
+        sessao->Login = QStringLiteral("DISTRIBUIDOR");
     }
-    void Escrivao(int cartorio, int setor) {
-        Logar(QStringLiteral("escrivao"), QStringLiteral("perfil_cartorio"), cartorio, setor, 3, 4);
+    // The clerk in the sector of his second registry office.
+    void EscrivaoSetor3() {
+        EntrarComo(UsuarioNoSetor(kEscrivao, 3, 2));
+        sessao->Login = QStringLiteral("ESCRIVAO");
     }
 
     static void Escolher(TwwDBLookupCombo* lista, const QString& chave) {
@@ -166,7 +158,7 @@ TEST_F(EnviarReceberForm, DistribuicaoEnviaEEscrivaoRecebe) {
                                    "204 and intTipoMovimentoCNJId = 123")),
               QStringLiteral("Remessa  Usuario: DISTRIBUIDOR Id:2"));
 
-    Escrivao(2, 3);
+    EscrivaoSetor3();
     {
         auto form = TFormModelo::Criar<TFormReceberProcesso>(janela.get());
         form->show();

@@ -38,6 +38,9 @@ class ListarTipoMovimentacao : public AmbienteFormularios {
   protected:
     void SetUp() override {
         AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        // The registry clerk, who picks types on the movement form.
+        EntrarComo(kEscrivao);
         cache.DefinirColunas({{QStringLiteral("intTipoMovimentoCNJId"), TipoCampo::Inteiro},
                               {QStringLiteral("Caminho")},
                               {QStringLiteral("bolUltimoNivel")},
@@ -162,8 +165,6 @@ TEST_F(ListarTipoMovimentacao, PesquisaPorCodigoETexto) {
 // With the profile limit, the registry office's clerk finds neither the
 // return type 132 nor the magistrate's 391; the send type 123 is his.
 TEST_F(ListarTipoMovimentacao, PesquisaLimitadaAoPerfilDoUsuarioNoSetor) {
-    sessao->UsuarioId = 3;
-    sessao->SetorId = 2;
     auto lista = Abrir(true);
     lista->rbTexto->click();
     lista->edtValor->setText(QStringLiteral("Recebimento"));

@@ -14,6 +14,8 @@
 #include "framework/AmbienteFormularios.h"
 #include "framework/EntradaNumeroProcesso.h"
 #include "movements/FormMovimentarProcessoCNJ.h"
+#include "support/OutraEstacao.h"
+#include "support/GravacoesTela.h"
 
 namespace {
 
@@ -22,10 +24,7 @@ class MovimentarProcesso : public AmbienteFormularios {
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
-        sessao->UsuarioId = 3;
-        sessao->SetorId = 2;
-        sessao->PerfilId = 4;
-        sessao->CartorioId = 1;
+        EntrarComo(kEscrivao);
     }
 
     FormCriado<TFormMovimentarProcessoCNJ> Abrir(int processo) {
@@ -61,12 +60,17 @@ class MovimentarProcesso : public AmbienteFormularios {
         form.inttipomovimentocnjExit();
     }
 
-    // Another workstation sends case 123 from sector 2 to the judge's office.
-    void EnviarPorOutraEstacao() {
-        ExecutarAdmin(QStringLiteral(
-            "insert into tblMovimento (intMovimentoId, intMunicipioComarcaId, intProcessoId, dtaMovimento,"
-            " intTipoMovimentoCNJId, strMovimento, intSetorOrigemId, intSetorDestinoId)"
-            " values (900, 2101, 123, getdate(), 123, 'Remessa ao gabinete.', 2, 4)"));
+    // The clerk at another workstation sends the case from sector 2 to the
+    // judge's office.
+    void EnviarPorOutraEstacao(int processo = 123) {
+        Conexao outra;
+        outra.Open(
+            ParametrosUsuario(QString::fromLatin1(kEscrivao.login), QStringLiteral("lumora")));
+        EntrarNaEstacao(outra, UsuarioNoSetor(kEscrivao, kEscrivao.setorId, kEscrivao.cartorioId));
+        const GravacaoTela r =
+            MovimentarNaTela(outra, QString::number(processo), 123,
+                             QStringLiteral("Remessa ao gabinete."), kEscrivao.usuarioId, 4);
+        ASSERT_EQ(r.erro, 0) << r.mensagem.toStdString();
     }
 };
 
@@ -114,9 +118,7 @@ TEST_F(MovimentarProcesso, CatalogosAntesEDepoisDoNovo) {
     EXPECT_FALSE(tipos.contains(u"391"));  // the magistrate's
 
     // The judge, who holds profile 1, also sees the registry office's types.
-    sessao->UsuarioId = 4;
-    sessao->SetorId = 2;
-    sessao->PerfilId = 1;
+    EntrarComo(UsuarioNoSetor(kJuiz, 2, -1));
     auto juiz = Abrir(123);
     juiz->InserirClick();
     tipos = Tipos(juiz->intTipoMovimentoCNJId);
@@ -136,7 +138,7 @@ TEST_F(MovimentarProcesso, EnvioDeOutraEstacaoDeixaSoOsRetornos) {
     EXPECT_FALSE(tipos.contains(u"123"));
 
     // A third sector, neither origin nor destination, cannot move it.
-    sessao->SetorId = 3;
+    EntrarComo(UsuarioNoSetor(kEscrivao, 3, 2));
     auto outro = Abrir(123);
     EXPECT_FALSE(outro->Inserir->isEnabled());
 }
@@ -253,10 +255,7 @@ TEST_F(MovimentarProcesso, LoteDeProcessos) {
     form->BtnRemoverProcessoClick();
     EXPECT_EQ(mensagens.Ultima(), QStringLiteral("O processo principal não pode ser removido!"));
     // A case last sent does not join a batch of a case that was not.
-    EnviarPorOutraEstacao();
-    ExecutarAdmin(
-        QStringLiteral("update tblMovimento set intProcessoId = 125 where intMovimentoId = 900"
-                       " and intMunicipioComarcaId = 2101"));
+    EnviarPorOutraEstacao(125);
     form->entradaLote->SetModo(TEntradaNumeroProcesso::Modo::NumeroAntigo);
     form->entradaLote->SetTextoNumero(QStringLiteral("125"));
     form->BtnAdcionarProcessoClick();

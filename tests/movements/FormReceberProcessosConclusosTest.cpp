@@ -17,18 +17,6 @@ namespace {
 
 class ReceberConclusos : public AmbienteFormularios {
   protected:
-    void Entrar(const QString& login, const QString& papel, int cartorio, int setor, int usuario) {
-        sessao->Conexao.Close();
-        sessao->Conexao.Open(ParametrosUsuario(login, QStringLiteral("lumora")));
-        sessao->Conexao.Executar(QStringLiteral("set role %1").arg(papel));
-        sessao->Conexao.Executar(
-            QStringLiteral("select fnDefinirEscopoSessao(%1, %2)").arg(cartorio).arg(setor));
-        sessao->UsuarioId = usuario;
-        sessao->SetorId = setor;
-        sessao->CartorioId = cartorio;
-        sessao->Login = login;
-    }
-
     static void Escolher(TwwDBLookupCombo* lista, const QString& chave) {
         const int coluna =
             static_cast<int>(lista->Linhas().Colunas.indexOf(lista->LookupField.toLower()));
@@ -66,7 +54,7 @@ class ReceberConclusos : public AmbienteFormularios {
 // The judge's office: any judge, the office chosen; the received row leaves
 // the "Não recebidos" list and its conclusion loses "(pendente)".
 TEST_F(ReceberConclusos, GabineteRecebeConclusos) {
-    Entrar(QStringLiteral("juiz"), QStringLiteral("perfil_magistrado"), -1, 4, 4);
+    EntrarComo(kJuiz);
     auto form = TFormModelo::Criar<TFormReceberProcessosConclusos>(janela.get());
     form->ModoMagistrado = true;
     form->PerfilRecebimento = 1;
@@ -117,7 +105,7 @@ TEST_F(ReceberConclusos, GabineteRecebeConclusos) {
 // The secretariat: its office fixed, a judge required; a case still with
 // the judge is listed but not received, and named.
 TEST_F(ReceberConclusos, SecretariaRecebeDevolvidos) {
-    Entrar(QStringLiteral("escrivao"), QStringLiteral("perfil_cartorio"), 1, 2, 3);
+    EntrarComo(kEscrivao);
     auto form = TFormModelo::Criar<TFormReceberProcessosConclusos>(janela.get());
     form->PerfilRecebimento = 4;
     form->show();
@@ -162,7 +150,7 @@ TEST_F(ReceberConclusos, SecretariaRecebeDevolvidos) {
 
 // Enter in the judge field lists the chosen judge's conclusions at once.
 TEST_F(ReceberConclusos, EnterNoJuizPesquisa) {
-    Entrar(QStringLiteral("escrivao"), QStringLiteral("perfil_cartorio"), 1, 2, 3);
+    EntrarComo(kEscrivao);
     auto form = TFormModelo::Criar<TFormReceberProcessosConclusos>(janela.get());
     form->PerfilRecebimento = 4;
     form->show();
@@ -176,7 +164,7 @@ TEST_F(ReceberConclusos, EnterNoJuizPesquisa) {
 // The print: the list as it stands, grouped by the conclusion's judge, with
 // the office's reception date to the minute; an empty list prints "Total" 0.
 TEST_F(ReceberConclusos, ImprimeALista) {
-    Entrar(QStringLiteral("escrivao"), QStringLiteral("perfil_cartorio"), 1, 2, 3);
+    EntrarComo(kEscrivao);
     auto form = TFormModelo::Criar<TFormReceberProcessosConclusos>(janela.get());
     form->PerfilRecebimento = 4;
     relatorio::Documento doc;

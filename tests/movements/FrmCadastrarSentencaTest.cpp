@@ -1,9 +1,10 @@
-// The judgments form on case 123 as the registry office uses it: a new
-// judgment recorded with its movement text, also for the connected case,
-// taking the pending mark off the case's conclusion, and an article linked
-// to it; a divorce class whose divorce data are cancelled records nothing
-// and stays entering the judgment; the movement-type tree; Esc; cancelled
-// judgments in red; an archived case in an exceptional period.
+// The judgments form on case 123 as the judge uses it, once the registry
+// office has concluded the case to him: a new judgment recorded with its
+// movement text, also for the connected case, taking the pending mark off
+// the case's conclusion, and an article linked to it; a divorce class whose
+// divorce data are cancelled records nothing and stays entering the
+// judgment; the movement-type tree; Esc; cancelled judgments in red; an
+// archived case in an exceptional period.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "movements/FormListarTipoMovimentacaoCNJ.h"
 #include "movements/FrmCadastrarSentenca.h"
 #include "records/FormDadosDivorcio.h"
+#include "support/GravacoesTela.h"
 
 namespace {
 
@@ -27,18 +29,24 @@ class CadastrarSentenca : public AmbienteFormularios {
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
-        ExecutarAdmin(QStringLiteral(
-            "insert into tblProcessoDocumento (intProcessoId, intMunicipioComarcaId, strTitulo, "
-            "txtDocumento) values (123, 2101, 'Sentença de mérito', 'Texto')"));
-        sessao->Conexao.Close();
-        sessao->Conexao.Open(
-            ParametrosUsuario(QStringLiteral("escrivao"), QStringLiteral("lumora")));
-        sessao->Conexao.Executar(QStringLiteral("set role perfil_cartorio"));
-        sessao->Conexao.Executar(QStringLiteral("select fnDefinirEscopoSessao(1, 2)"));
-        sessao->UsuarioId = Contar(QStringLiteral(
-            "select intUsuarioId from tblUsuario where lower(strUsuario) = 'escrivao'"));
-        sessao->SetorId = 2;
-        sessao->Login = QStringLiteral("escrivao");
+        // The clerk concludes case 123 and sends it, with its connected case
+        // 124, to the judge's office; the judge receives them and writes the
+        // judgment's document.
+        EntrarComo(kEscrivao);
+        ASSERT_NO_FATAL_FAILURE(Movimentar(QStringLiteral("123"), 51));
+        ASSERT_NO_FATAL_FAILURE(Movimentar(QStringLiteral("123,124"), 123, kJuiz.setorId));
+        EntrarComo(kJuiz);
+        ASSERT_NO_FATAL_FAILURE(Movimentar(QStringLiteral("123,124"), 132));
+        const GravacaoTela documento = DocumentoNaTela(
+            sessao->Conexao, 123, QStringLiteral("Sentença de mérito"), QStringLiteral("Texto"));
+        ASSERT_EQ(documento.erro, 0) << documento.mensagem.toStdString();
+    }
+
+    void Movimentar(const QString& processos, int tipo, int destino = -1) {
+        const GravacaoTela r =
+            MovimentarNaTela(sessao->Conexao, processos, tipo, QStringLiteral("Movimento de teste"),
+                             sessao->UsuarioId, destino);
+        ASSERT_EQ(r.erro, 0) << tipo << " " << r.mensagem.toStdString();
     }
 
     FormCriado<TfrmCadastrarSentenca> Abrir() {
@@ -57,8 +65,7 @@ class CadastrarSentenca : public AmbienteFormularios {
 };
 
 TEST_F(CadastrarSentenca, NovaSentencaComArtigo) {
-    // The case went to the judge: its conclusion shows as pending.
-    ExecutarAdmin(QStringLiteral("select fnGravarMovimento(2101, 123, 51, 'Conclusos', 3)"));
+    // The case went to the judge concluded: its conclusion shows as pending.
     const QString kConclusao = QStringLiteral(
         "select strTipoMovimento from tblMovimento where intProcessoId = 123 and "
         "intTipoMovimentoCNJId = 51");
@@ -81,7 +88,7 @@ TEST_F(CadastrarSentenca, NovaSentencaComArtigo) {
         Valor(QStringLiteral("select m.strMovimento from tblSentenca s join tblMovimento m "
                              "on m.intMovimentoId = s.intMovimentoId where s.intProcessoId = 123"))
             .toString(),
-        QString::fromUtf8("Julgo procedente o pedido d´ele.\r\n\r\n   Resp: escrivao"));
+        QString::fromUtf8("Julgo procedente o pedido d´ele.\r\n\r\n   Resp: juiz"));
     EXPECT_EQ(form->pgcSentenca->currentWidget(), form->tsArtigo);
     EXPECT_FALSE(Valor(kConclusao).toString().contains(QStringLiteral("pendente")));
 
@@ -151,9 +158,18 @@ TEST_F(CadastrarSentenca, ArvoreDeTiposDeMovimento) {
     EXPECT_TRUE(form->lblCaminhoTipo->text().endsWith(QStringLiteral("Condenação")));
     EXPECT_TRUE(form->intProcessoParteId->isVisibleTo(form.get()));
 
-    ExecutarAdmin(QStringLiteral(
-        "insert into tblSentenca (intMunicipioComarcaId, intProcessoId, dtaProlatacao, "
-        "intTipoMovimentoCNJId) values (2101, 123, '2026-01-10', 220)"));
+    // Saved with type 220 (for case 123 alone, no article), the row has its type.
+    form->IntTipoMovimentoCNJId->SetLookupValue(QStringLiteral("220"));
+    form->intjuizid->SetLookupValue(form->intjuizid->Linhas().Linhas.value(0).value(0));
+    form->intDocumentoId->SetLookupValue(form->intDocumentoId->Linhas().Linhas.value(0).value(0));
+    form->strDescritiva->setPlainText(QStringLiteral("Julgo improcedente o pedido."));
+    mensagens.Limpar();
+    form->SalvarClick();  // "Não" to the connected case and to the articles
+    ASSERT_EQ(Valor(QStringLiteral("select string_agg(intTipoMovimentoCNJId::text, ',') from "
+                                   "tblSentenca where intProcessoId = 123"))
+                  .toString(),
+              QStringLiteral("220"))
+        << mensagens.Textos().join(QStringLiteral(" | ")).toStdString();
     form->Cancelar();
     form->DataSource(2);
     EXPECT_FALSE(form->btnArvoreTipo->isEnabled());
@@ -222,6 +238,7 @@ TEST_F(CadastrarSentenca, PeriodoExcepcionalSoAtualizacaoCadastral) {
 }
 
 // A cancelled judgment's row is drawn in red, the others in the grid's colour.
+// No screen cancels a judgment: the owner writes them.
 TEST_F(CadastrarSentenca, SentencaCanceladaEmVermelho) {
     ExecutarAdmin(QStringLiteral(
         "insert into tblSentenca (intMunicipioComarcaId, intProcessoId, dtaProlatacao, "

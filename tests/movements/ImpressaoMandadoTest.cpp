@@ -7,6 +7,7 @@
 #include "movements/FormMovimentarProcessoCNJ.h"
 #include "movements/FormVisualizarImpressao.h"
 #include "movements/ImpressaoMandado.h"
+#include "support/GravacoesTela.h"
 
 namespace {
 
@@ -40,6 +41,9 @@ class ImpressaoMandado : public AmbienteFormularios {
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
+        // The registry clerk, on the movement form. No screen issues writs
+        // or gives them to bailiffs yet: the owner writes them.
+        EntrarComo(kEscrivao);
         // Writ 123 of case 123 with one bailiff given it before and the one
         // who holds it now; writ 124 without documents.
         ExecutarAdmin(QStringLiteral(
@@ -74,11 +78,10 @@ TEST_F(ImpressaoMandado, CodigoOficialETextoEmTresPaginas) {
     QString texto;
     for (int i = 1; i <= 80; ++i)
         texto += QStringLiteral("<p>Parágrafo %1 do mandado de citação.</p>").arg(i);
-    ExecutarAdmin(QStringLiteral("insert into tblProcessoDocumento (intProcessoId,"
-                                 " intMunicipioComarcaId, strTitulo, txtDocumento, intMandadoId)"
-                                 " values (123, 2101, 'Mandado 123', '<html><body>%1</body>"
-                                 "</html>', 123)")
-                      .arg(texto));
+    const GravacaoTela documento =
+        DocumentoNaTela(sessao->Conexao, 123, QStringLiteral("Mandado 123"),
+                        QStringLiteral("<html><body>%1</body></html>").arg(texto), 123);
+    ASSERT_EQ(documento.erro, 0) << documento.mensagem.toStdString();
     const ExpedienteMandado expediente = LerExpedienteMandado(123);
     EXPECT_EQ(expediente.Mandado, QStringLiteral("00000123"));
     EXPECT_EQ(expediente.OficialJustica, QStringLiteral("Oficial Atual"));
@@ -113,10 +116,10 @@ TEST_F(ImpressaoMandado, MandadoSemDocumento) {
 // On the movement form the writ selector comes with document group 2 and
 // its button prints the chosen writ.
 TEST_F(ImpressaoMandado, BotaoDoPainelDeDocumentos) {
-    ExecutarAdmin(
-        QStringLiteral("insert into tblProcessoDocumento (intProcessoId,"
-                       " intMunicipioComarcaId, strTitulo, txtDocumento, intMandadoId)"
-                       " values (123, 2101, 'Mandado 123', '<p>Cite-se.</p>', 123)"));
+    const GravacaoTela documento =
+        DocumentoNaTela(sessao->Conexao, 123, QStringLiteral("Mandado 123"),
+                        QStringLiteral("<p>Cite-se.</p>"), 123);
+    ASSERT_EQ(documento.erro, 0) << documento.mensagem.toStdString();
     auto form = TFormModelo::Criar<TFormMovimentarProcessoCNJ>(janela.get());
     form->intProcessoId->setText(QStringLiteral("123"));
     form->show();

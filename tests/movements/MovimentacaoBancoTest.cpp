@@ -1,10 +1,12 @@
 // The database side of moving a case: the coded path of a movement type
-// that the type picker builds its tree from, the judges offered to a
-// movement, and the movement text's length.
+// that the type picker builds its tree from and the judges offered to a
+// movement, both as the registry clerk reads them, and the movement text's
+// length.
 
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <memory>
 
 #include "platform/db/Query.h"
 #include "support/BancoTeste.h"
@@ -13,15 +15,29 @@ namespace {
 
 class MovimentacaoBanco : public BancoTeste {
   protected:
-    QVariant Valor(const QString& sql) {
-        Query consulta(Admin(), sql);
+    // The registry clerk's workstation, as the logon leaves it: the movement
+    // form and its type picker read through it.
+    Conexao& Escrivao() {
+        if (!escrivao_) {
+            escrivao_ = std::make_unique<Conexao>();
+            escrivao_->Open(
+                ParametrosUsuario(QStringLiteral("escrivao"), QStringLiteral("lumora")));
+            escrivao_->Executar(QStringLiteral("set role perfil_cartorio"));
+            escrivao_->Executar(QStringLiteral("select fnDefinirEscopoSessao(1, 2)"));
+        }
+        return *escrivao_;
+    }
+
+    QVariant Valor(const QString& sql) { return ValorEm(Admin(), sql); }
+    static QVariant ValorEm(Conexao& conexao, const QString& sql) {
+        Query consulta(conexao, sql);
         consulta.Open();
         return consulta.RecordCount() ? consulta.Fields(0).Value() : QVariant();
     }
 
     // The judges offered for a case, as "id:name:situation" in id order.
     QStringList Juizes(int processoId) {
-        Query consulta(Admin(),
+        Query consulta(Escrivao(),
                        QStringLiteral("select * from fnJuizMovimentacao(:p, 2101) order by 1"));
         consulta.ParamByName("p") = processoId;
         consulta.Open();
@@ -32,9 +48,12 @@ class MovimentacaoBanco : public BancoTeste {
                           consulta.FieldByName("strTipoSituacaoJuiz").AsString();
         return juizes;
     }
+
+    std::unique_ptr<Conexao> escrivao_;
 };
 
 TEST_F(MovimentacaoBanco, CaminhoComCodigosDoTopoAoTipo) {
+    const auto Valor = [this](const QString& sql) { return ValorEm(Escrivao(), sql); };
     EXPECT_EQ(
         Valor(QStringLiteral("select FDescricaoCodTipoMovimentoCNJ(581)")).toString(),
         QStringLiteral("Serventuário <14> | Escrivão/Diretor de Secretaria/Secretário Jurídico "
@@ -91,6 +110,7 @@ TEST_F(MovimentacaoBanco, PerfisDoUsuarioSoParaOProprioLogin) {
         1);
 }
 
+// The column itself, as its owner writes it.
 TEST_F(MovimentacaoBanco, TextoDoMovimentoComportaSeteMilEOitocentosCaracteres) {
     Query grava(Admin(),
                 QStringLiteral("update tblMovimento set strMovimento = :t "

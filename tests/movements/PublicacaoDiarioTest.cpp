@@ -45,7 +45,8 @@ class PublicacaoDiario : public AmbienteFormularios {
             " (901, 'Dra. Ana', '1234'), (902, '', null);"
             "insert into tblProcessoParteAdvogado (intProcessoParteId, intAdvogadoId)"
             " values (1, 901), (2, 902)"));
-        sessao->Login = QStringLiteral("escrivao");
+        // The registry clerk publishes from the movement form.
+        EntrarComo(kEscrivao);
         sessao->NomeSetor = QStringLiteral("Cartório");
         sessao->HostDiarioOnline = diario.Endereco();
         diario.Resposta = kTipos;

@@ -22,10 +22,11 @@ class ReciboProcessoTest : public AmbienteFormularios {
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
-        sessao->CartorioId = 1;
-        sessao->SetorId = 2;
+        EntrarComo(kEscrivao);
     }
 
+    // The movements lent at the moments the test needs, which no screen can
+    // choose: the owner writes them.
     void Movimento(int processo, int tipo, const QString& texto, const QDateTime& quando,
                    int destinatario = 0, int setorDestino = 0) {
         Query q(Admin(),

@@ -22,6 +22,12 @@ namespace {
 
 class RecibosMovimentacao : public AmbienteFormularios {
   protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kEscrivao);
+    }
+
     static QStringList Textos(const relatorio::Documento& doc, const QString& elemento) {
         QStringList textos;
         for (int p = 0; p < doc.NumeroPaginas(); ++p)
@@ -71,7 +77,8 @@ class RecibosMovimentacao : public AmbienteFormularios {
 
 // Movement 1 of case 123 turned into a remittance (123) or a carga (493):
 // both copies carry the type's titles and signatures, with the movement's
-// fields, and nothing runs into anything else.
+// fields, and nothing runs into anything else. (A past movement changing
+// its type is a state only the owner writes.)
 TEST_F(RecibosMovimentacao, ReciboPorTipo) {
     struct Caso {
         int tipo;
@@ -153,7 +160,6 @@ TEST_F(RecibosMovimentacao, ProtocoloAposRemessa) {
         "alter table tblProcessoParte disable trigger user; "
         "update tblProcessoParte set bolParteExcluida = 'S' where intProcessoParteId in (4, 6); "
         "alter table tblProcessoParte enable trigger user"));
-    EntrarComo(kEscrivao);
     auto form = TFormModelo::Criar<TFormMovimentarProcessoCNJ>(janela.get());
     form->intProcessoId->setText(QStringLiteral("123"));
     form->show();
@@ -229,7 +235,6 @@ TEST_F(RecibosMovimentacao, ProtocoloDevolucaoComVarasDosProcessos) {
 // judge receives 123, records a decision and cancels it with juiz2's
 // authorisation.
 TEST_F(RecibosMovimentacao, CartorioEGabinete) {
-    EntrarComo(kEscrivao);
     {
         auto form = Novo(123, 123, {124});
         ASSERT_EQ(form->ListaProcessos->count(), 2);

@@ -27,16 +27,6 @@ constexpr int kTodos = 2;
 
 class RelatorioRecebimentoConclusos : public AmbienteFormularios {
   protected:
-    void Entrar(const QString& login, const QString& papel, int cartorio, int setor) {
-        sessao->Conexao.Close();
-        sessao->Conexao.Open(ParametrosUsuario(login, QStringLiteral("lumora")));
-        sessao->Conexao.Executar(QStringLiteral("set role %1").arg(papel));
-        sessao->Conexao.Executar(
-            QStringLiteral("select fnDefinirEscopoSessao(%1, %2)").arg(cartorio).arg(setor));
-        sessao->CartorioId = cartorio;
-        sessao->SetorId = setor;
-    }
-
     // The report of the filter, laid out as printed.
     relatorio::Documento Gerar(const FiltroPeriodoVaraJuiz& filtro) {
         TFormRelatorioReceberProcessosConclusos relatorio;
@@ -70,7 +60,7 @@ class RelatorioRecebimentoConclusos : public AmbienteFormularios {
 // own movement from the first day's midnight to the end of the last day;
 // the judge is the one the case is with; without a court every office.
 TEST_F(RelatorioRecebimentoConclusos, PassoRecebimentoPeriodoEJuiz) {
-    Entrar(QStringLiteral("escrivao"), QStringLiteral("perfil_cartorio"), 1, 2);
+    EntrarComo(kEscrivao);
     const QDate d0110(2025, 10, 1), d0210(2025, 10, 2), d0211(2025, 11, 2), d0311(2025, 11, 3);
     const struct {
         const char* nome;
@@ -108,7 +98,7 @@ TEST_F(RelatorioRecebimentoConclusos, PassoRecebimentoPeriodoEJuiz) {
 
 // Titles, subtitle and period line follow the choices.
 TEST_F(RelatorioRecebimentoConclusos, LegendasDasEscolhas) {
-    Entrar(QStringLiteral("escrivao"), QStringLiteral("perfil_cartorio"), 1, 2);
+    EntrarComo(kEscrivao);
     const QDate dia(2025, 10, 2);
     const struct {
         FiltroPeriodoVaraJuiz filtro;
@@ -143,7 +133,7 @@ TEST_F(RelatorioRecebimentoConclusos, DevolvidoRecebidoDeVoltaNoPerfilDoJuiz) {
     ExecutarAdmin(QStringLiteral(
         "update tblProtocoloProcessoConcluso set dtaMagistradoRecebimento = "
         "timestamp '2025-10-03 08:00', bolFinalizado = 'S' where intProcessoId = 304"));
-    Entrar(QStringLiteral("juiz"), QStringLiteral("perfil_magistrado"), -1, 4);
+    EntrarComo(kJuiz);
     const relatorio::Documento recebidos = Gerar(Filtro(false, kRecebidos, 1, 1));
     EXPECT_EQ(Textos(recebidos, QStringLiteral("intProcessoId")), QStringList{"304"});
     EXPECT_EQ(Textos(recebidos, QStringLiteral("Juiz")),
@@ -159,7 +149,7 @@ TEST_F(RelatorioRecebimentoConclusos, DevolvidoRecebidoDeVoltaNoPerfilDoJuiz) {
 TEST_F(RelatorioRecebimentoConclusos, VaraSemSecretariaNaoListaNada) {
     ExecutarAdmin(QStringLiteral(
         "delete from tblVaraCartorio where intVaraId = 2 and intMunicipioComarcaId = 2101"));
-    Entrar(QStringLiteral("escrivao"), QStringLiteral("perfil_cartorio"), 1, 2);
+    EntrarComo(kEscrivao);
     const relatorio::Documento vara = Gerar(Filtro(true, kTodos, 2));
     EXPECT_TRUE(Textos(vara, QStringLiteral("intProcessoId")).isEmpty());
     EXPECT_EQ(Textos(vara, QStringLiteral("QRExpr1")), QStringList{"0"});
