@@ -28,11 +28,12 @@ const QString kForaDoPeriodo = QStringLiteral(
 // first half of February 2021.
 class ProcessoExcepcionalTest : public AmbientePeticao<E> {
   protected:
+    // The registry office's menu opens the exceptional registration.
+    void EntrarNoPerfil() override { EntrarComo(kEscrivao); }
+
     void SetUp() override {
         AmbientePeticao<E>::SetUp();
         if (HasFatalFailure()) return;
-        sessao->UsuarioId = 1;
-        sessao->SetorId = 1;
         sessao->VarasDistribuicaoExterna = QStringLiteral("0");
         Abrir();
         Mensagens();

@@ -26,15 +26,20 @@ constexpr int kTurma = 2110;
 constexpr int kJuizaJuizado = 12;
 constexpr int kJuizaSegundaTurma = 7102;
 
-// The session of the panel's secretariat, in the appeal panel's vocabulary.
+// The panel's distribution login (RECURSAL, the distribution profile in
+// sector 71 of the panel), whose pre-distribution menu offers "Distribuir
+// Recurso", in the appeal panel's vocabulary.
+const UsuarioPapel kRecursal{QStringLiteral("recursal"),
+                                    QStringLiteral("perfil_distribuicao"), 7101, 3, 71, -1};
+
 class FormReceberRecursoTest : public AmbientePeticao<TFormReceberRecurso> {
   protected:
+    void EntrarNoPerfil() override { EntrarComo(kRecursal); }
+
     void SetUp() override {
         AmbientePeticao::SetUp();
         if (HasFatalFailure()) return;
         sessao->ComarcaId = kTurma;
-        sessao->UsuarioId = 7101;
-        sessao->SetorId = 71;
         sessao->ObterConfProcesso().SetModo(2);
         exclusaoAnterior_ = ExclusaoJuizRecurso::SelecionarJuizExcluido;
         InstalarAberturasDistribuicao();
