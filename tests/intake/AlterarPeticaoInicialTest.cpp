@@ -49,7 +49,7 @@ class AlterarPeticaoInicialTest : public DistribuicaoTeste {
         e.PartePassiva = QStringLiteral("RÉU DA PETIÇÃO");
         e.AdvogadoParteAtiva = QStringLiteral("ADVOGADO ANTIGO");
         e.intAdvogadoAutorId = 9101;
-        const auto r = Distribuir(e);
+        const auto r = Distribuir(Mesa(), e);
         ASSERT_EQ(r.erro, 0) << r.msg.toStdString();
         processo_ = r.processo;
     }
@@ -79,7 +79,8 @@ class AlterarPeticaoInicialTest : public DistribuicaoTeste {
         if (!linha || linha->RecordCount() != 1) return {};
         return {linha->FieldByName(u"erro").AsInteger(), linha->FieldByName(u"MSG").AsString()};
     }
-    Resposta Alterar(const EntradaAlteracaoPeticao& e) { return Alterar(Admin(), e); }
+    // As the distribution desk's alteration screen sends it.
+    Resposta Alterar(const EntradaAlteracaoPeticao& e) { return Alterar(Mesa(), e); }
 
     QString Campo(const QString& coluna) {
         return Valor(QStringLiteral("select %1::text from tblProcesso where intProcessoId = %2 and "
@@ -333,7 +334,7 @@ TEST_F(AlterarPeticaoInicialTest, BoletoNovoLigadoOuRegistradoERecusadoEmOutroPr
     // A second case cannot take it; an online slip is registered for it.
     EntradaDistribuicao outra = Peticao();
     outra.ParteAtiva = QStringLiteral("OUTRO AUTOR");
-    const auto segundo = Distribuir(outra);
+    const auto segundo = Distribuir(Mesa(), outra);
     ASSERT_EQ(segundo.erro, 0);
     EntradaAlteracaoPeticao s = Entrada();
     s.ProcessoId = segundo.processo;
@@ -455,7 +456,7 @@ TEST_F(AlterarPeticaoInicialTest, SoOUsuarioConectadoDosMenusDaAlteracao) {
 TEST_F(AlterarPeticaoInicialTest, DuasEstacoesComOMesmoBoletoLigamUmSoProcesso) {
     EntradaDistribuicao outra = Peticao();
     outra.ParteAtiva = QStringLiteral("OUTRO AUTOR");
-    const auto segundo = Distribuir(outra);
+    const auto segundo = Distribuir(Mesa(), outra);
     ASSERT_EQ(segundo.erro, 0);
     std::vector<Resposta> respostas(2);
     std::vector<std::thread> estacoes;
@@ -463,7 +464,7 @@ TEST_F(AlterarPeticaoInicialTest, DuasEstacoesComOMesmoBoletoLigamUmSoProcesso) 
     for (int i = 0; i < 2; ++i) {
         estacoes.emplace_back([&, i] {
             Conexao conexao;
-            conexao.Open(ParametrosAdmin());
+            AbrirComoPerfil(conexao, Banco(), kDistribuidor);
             EntradaAlteracaoPeticao e = Entrada();
             e.ProcessoId = processos[i];
             e.AssistenciaJudiciaria = false;

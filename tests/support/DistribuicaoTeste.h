@@ -14,6 +14,7 @@
 #include "intake/ExecutarDistribuicao.h"
 #include "platform/db/Query.h"
 #include "support/BancoTeste.h"
+#include "support/ConexaoPerfil.h"
 #include "support/EntradaDistribuicaoTeste.h"
 #include "support/MensagensRoteiro.h"
 
@@ -77,6 +78,22 @@ class DistribuicaoTeste : public BancoTeste {
                 linha->FieldByName(u"intProcessoId").AsInteger()};
     }
 
+    // The distribution desk's workstation: the demonstration user "distribuidor"
+    // (user 2, the user of Peticao()) on his own connection with the distribution
+    // profile, opened on first use. What the screens run, the tests run here.
+    Conexao& Mesa() {
+        if (!mesa_) {
+            mesa_ = std::make_unique<Conexao>();
+            AbrirComoPerfil(*mesa_, Banco(), kDistribuidor);
+        }
+        return *mesa_;
+    }
+
+    void TearDown() override {
+        mesa_.reset();
+        BancoTeste::TearDown();
+    }
+
     Resultado Distribuir(const EntradaDistribuicao& e) {
         return Ler(ExecutarDistribuicao(Admin(), e));
     }
@@ -119,6 +136,9 @@ class DistribuicaoTeste : public BancoTeste {
     }
 
     MensagensRoteiro mensagens;
+
+  private:
+    std::unique_ptr<Conexao> mesa_;
 };
 
 }  // namespace distribuicao_teste
