@@ -49,7 +49,7 @@ class AlterarPeticaoInicialTest : public DistribuicaoTeste {
         e.PartePassiva = QStringLiteral("RÉU DA PETIÇÃO");
         e.AdvogadoParteAtiva = QStringLiteral("ADVOGADO ANTIGO");
         e.intAdvogadoAutorId = 9101;
-        const auto r = Distribuir(Mesa(), e);
+        const auto r = Distribuir(e);
         ASSERT_EQ(r.erro, 0) << r.msg.toStdString();
         processo_ = r.processo;
     }
@@ -334,7 +334,7 @@ TEST_F(AlterarPeticaoInicialTest, BoletoNovoLigadoOuRegistradoERecusadoEmOutroPr
     // A second case cannot take it; an online slip is registered for it.
     EntradaDistribuicao outra = Peticao();
     outra.ParteAtiva = QStringLiteral("OUTRO AUTOR");
-    const auto segundo = Distribuir(Mesa(), outra);
+    const auto segundo = Distribuir(outra);
     ASSERT_EQ(segundo.erro, 0);
     EntradaAlteracaoPeticao s = Entrada();
     s.ProcessoId = segundo.processo;
@@ -456,7 +456,7 @@ TEST_F(AlterarPeticaoInicialTest, SoOUsuarioConectadoDosMenusDaAlteracao) {
 TEST_F(AlterarPeticaoInicialTest, DuasEstacoesComOMesmoBoletoLigamUmSoProcesso) {
     EntradaDistribuicao outra = Peticao();
     outra.ParteAtiva = QStringLiteral("OUTRO AUTOR");
-    const auto segundo = Distribuir(Mesa(), outra);
+    const auto segundo = Distribuir(outra);
     ASSERT_EQ(segundo.erro, 0);
     std::vector<Resposta> respostas(2);
     std::vector<std::thread> estacoes;

@@ -19,11 +19,25 @@ namespace {
 using distribuicao_teste::DistribuicaoTeste;
 using distribuicao_teste::Resultado;
 
+// The registrations are sent from the registry office's workstation, whose
+// menu opens the exceptional registration: the demonstration clerk.
 class DistribuicaoExcepcionalTest : public DistribuicaoTeste {
   protected:
-    // Opened on 15/03/2022 in the district, directed to court 90.
+    void SetUp() override {
+        DistribuicaoTeste::SetUp();
+        if (HasFatalFailure()) return;
+        AbrirComoPerfil(cartorio, Banco(), kEscrivao);
+    }
+
+    void TearDown() override {
+        cartorio.Close();
+        DistribuicaoTeste::TearDown();
+    }
+
+    // Opened on 15/03/2022 in the district by the clerk, directed to court 90.
     static EntradaDistribuicaoExcepcional Excepcional(const QVariant& antigo = QVariant()) {
-        EntradaDistribuicaoExcepcional e = ExcepcionalDeTeste(90, 90001, 90, 1);
+        EntradaDistribuicaoExcepcional e =
+            ExcepcionalDeTeste(90, 90001, 90, kEscrivao.usuarioId);
         e.ParteAtiva = QStringLiteral("AUTOR EXCEPCIONAL");
         e.PartePassiva = QStringLiteral("RÉU EXCEPCIONAL");
         e.NumeroProcessoAntigo = antigo;
@@ -47,6 +61,8 @@ class DistribuicaoExcepcionalTest : public DistribuicaoTeste {
     static constexpr const char* kPeriodoP =
         "insert into tblPeriodoExcepcional (intMunicipioComarcaId, dtaInicio, dtaTermino, chrTipo)"
         " values (2101, '2022-03-01', '2022-03-15', 'P')";
+    Conexao cartorio;
+
     static constexpr const char* kPeriodoA =
         "insert into tblPeriodoExcepcional (intMunicipioComarcaId, dtaInicio, dtaTermino, chrTipo)"
         " values (2101, '2022-03-01', '2022-03-31', 'A')";
@@ -86,7 +102,7 @@ TEST_F(DistribuicaoExcepcionalTest, SoPeriodoDeCadastroOuDeVaraExternaDoSetorAdm
         EntradaDistribuicaoExcepcional e = Excepcional();
         e.SetorID = caso.setor;
         const QString antes = Escrito();
-        const Resultado r = Registrar(Admin(), e);
+        const Resultado r = Registrar(cartorio, e);
         EXPECT_EQ(r.erro, caso.erro) << r.msg.toStdString();
         if (caso.erro == 20) {
             EXPECT_EQ(r.msg, QString::fromUtf8(kRecusaPeriodo));
@@ -111,7 +127,7 @@ TEST_F(DistribuicaoExcepcionalTest, VaraUnicaFechadaPeloProprioPeriodoRecebeOCad
     e.VaraID = 0;
     e.SecretariaID = 0;
     e.CompetenciaId = 91;
-    const Resultado r = Registrar(Admin(), e);
+    const Resultado r = Registrar(cartorio, e);
     ASSERT_EQ(r.erro, 0) << r.msg.toStdString();
     EXPECT_EQ(VaraDoProcesso(r.processo), 95);
 
@@ -126,7 +142,7 @@ TEST_F(DistribuicaoExcepcionalTest, VaraUnicaFechadaPeloProprioPeriodoRecebeOCad
 
 TEST_F(DistribuicaoExcepcionalTest, SucessoGuardaDataENumeroAntigo) {
     ExecutarAdmin(QString::fromUtf8(kPeriodoP));
-    const Resultado r = Registrar(Admin(), Excepcional(QStringLiteral("12011")));
+    const Resultado r = Registrar(cartorio, Excepcional(QStringLiteral("12011")));
     ASSERT_EQ(r.erro, 0) << r.msg.toStdString();
     EXPECT_EQ(r.processo, 12011);
     EXPECT_EQ(Valor(QStringLiteral("select strNumeroProcessoAntigo || '|' || "
@@ -136,7 +152,7 @@ TEST_F(DistribuicaoExcepcionalTest, SucessoGuardaDataENumeroAntigo) {
                   .toString(),
               QStringLiteral("12011|15/03/2022|S"));
     // Without an old number nothing is kept in its place.
-    const Resultado semAntigo = Registrar(Admin(), Excepcional(QStringLiteral("")));
+    const Resultado semAntigo = Registrar(cartorio, Excepcional(QStringLiteral("")));
     ASSERT_EQ(semAntigo.erro, 0) << semAntigo.msg.toStdString();
     EXPECT_TRUE(Valor(QStringLiteral("select strNumeroProcessoAntigo from tblProcesso where "
                                      "intMunicipioComarcaId = 2101 and intProcessoId = %1")
@@ -185,9 +201,9 @@ TEST_F(DistribuicaoExcepcionalTest, SoOsPerfisDeCartorioEMagistradoCadastram) {
 TEST_F(DistribuicaoExcepcionalTest, DuasEstacoesComOMesmoNumeroAntigoGeramUmProcesso) {
     ExecutarAdmin(QString::fromUtf8(kPeriodoP));
     Conexao primeira;
-    primeira.Open(ParametrosAdmin());
+    AbrirComoPerfil(primeira, Banco(), kEscrivao);
     Conexao segunda;
-    segunda.Open(ParametrosAdmin());
+    AbrirComoPerfil(segunda, Banco(), kEscrivao);
     primeira.Executar(QStringLiteral("begin"));
     const Resultado r1 = Registrar(primeira, Excepcional(QStringLiteral("11800")));
     ASSERT_EQ(r1.erro, 0) << r1.msg.toStdString();

@@ -94,9 +94,8 @@ class DistribuicaoTeste : public BancoTeste {
         BancoTeste::TearDown();
     }
 
-    Resultado Distribuir(const EntradaDistribuicao& e) {
-        return Ler(ExecutarDistribuicao(Admin(), e));
-    }
+    // On the distribution desk's workstation.
+    Resultado Distribuir(const EntradaDistribuicao& e) { return Distribuir(Mesa(), e); }
     Resultado Distribuir(Conexao& conexao, const EntradaDistribuicao& e) {
         return Ler(ExecutarDistribuicao(conexao, e));
     }
