@@ -1,6 +1,8 @@
 // The case registration screen on the demonstration cases (123: civil,
 // competence 1, class 7, sector 2; 126: archived, sector 2), with the class
-// tree read from a reference-table cache built for the test.
+// tree read from a reference-table cache built for the test, as the registry
+// office's clerk opens it (the distribution desk where its opener's leave is
+// the subject).
 
 #include <gtest/gtest.h>
 
@@ -47,8 +49,9 @@ class FormCadastrarProcessoTest : public AmbienteFormularios {
         ASSERT_TRUE(pasta_.isValid());
         cacheAnterior_ = qgetenv("LUMORAPG_CACHE_DIR");
         qputenv("LUMORAPG_CACHE_DIR", pasta_.filePath(QStringLiteral("xml")).toUtf8());
+        // The registry office's clerk (sector 2), whose menu opens the registration.
+        EntrarComo(kEscrivao);
         new TdmXML(janela.get(), sessao->Conexao, sessao->ComarcaId, QStringLiteral("3.0.0"));
-        sessao->SetorId = 2;
     }
 
     void TearDown() override {
@@ -362,6 +365,8 @@ TEST_F(FormCadastrarProcessoTest, TeclasDeVinculoAbremSoOSeuFormulario) {
 // Case 123: link 1 (active, plaintiff), link 2 (passive) and link 24 (passive,
 // excluded with a reason).
 TEST_F(FormCadastrarProcessoTest, ExcluirParteConfereSelecaoELados) {
+    // The distribution desk's opener, which may change the register.
+    EntrarComo(kDistribuidor);
     Abrir();
     form->PermiteAlterarCadastro = true;
     TAbaPartesProcesso* aba = form->AbaPartes;
@@ -514,9 +519,14 @@ TEST_F(FormCadastrarProcessoTest, SalvarParteGravaSoOQueMudou) {
 }
 
 TEST_F(FormCadastrarProcessoTest, DesvincularAssuntoRenumeraOsSeguintes) {
-    Admin().Executar(QStringLiteral(
-        "insert into tblProcessoAssunto (intProcessoId, intMunicipioComarcaId, intAssuntoId,"
-        " intOrdem) values (123, 2101, 3419, 3)"));
+    // A third subject, linked by the clerk as the subject form links it.
+    Query vinculo(sessao->Conexao,
+                  QStringLiteral("select erro, MSG from sp_CadastrarProcessoAssunto(123, 2101, "
+                                 "3419, '', :usuario)"));
+    vinculo.ParamByName("usuario") = sessao->UsuarioId;
+    vinculo.Open();
+    ASSERT_EQ(vinculo.FieldByName("erro").AsInteger(), 0)
+        << vinculo.FieldByName("MSG").AsString().toStdString();
     Abrir();
     ASSERT_EQ(form->qryAssuntos->RecordCount(), 3);
     form->qryAssuntos->setRecNo(2);
