@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include "framework/Sessao.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/Query.h"
 #include "support/AmbienteSessao.h"
 #include "support/BancoTeste.h"
 #include "support/PapeisTeste.h"
@@ -12,6 +14,13 @@
 // the profile's role taken with SET ROLE and the registry office and sector
 // the session claims. What the test runs on it has that profile's rights,
 // not the administrator's.
+// The test user of a demonstration profile, as UsuarioDoPapel gives a menu role's.
+inline UsuarioPapel UsuarioDe(const UsuarioDemonstracao& usuario) {
+    return UsuarioPapel{QString::fromLatin1(usuario.login), QString::fromLatin1(usuario.papel),
+                        usuario.usuarioId,                  usuario.perfilId,
+                        usuario.setorId,                    usuario.cartorioId};
+}
+
 inline void AbrirComoPerfil(Conexao& conexao, const QString& banco, const UsuarioPapel& usuario) {
     conexao.Open(ParametrosConexao{ClusterTeste::Atual().servidor, banco, usuario.login,
                                    QStringLiteral("lumora")});
@@ -23,8 +32,31 @@ inline void AbrirComoPerfil(Conexao& conexao, const QString& banco, const Usuari
 
 inline void AbrirComoPerfil(Conexao& conexao, const QString& banco,
                             const UsuarioDemonstracao& usuario) {
-    AbrirComoPerfil(conexao, banco,
-                    UsuarioPapel{QString::fromLatin1(usuario.login),
-                                 QString::fromLatin1(usuario.papel), usuario.usuarioId,
-                                 usuario.perfilId, usuario.setorId, usuario.cartorioId});
+    AbrirComoPerfil(conexao, banco, UsuarioDe(usuario));
+}
+
+// A session of its own (a main window's) logged on as that user the way
+// EntrarComo leaves the test's session, and made the current one: the
+// demonstration district, the registry-office terms, the user's ids.
+inline void PrepararSessaoPerfil(TSessao& sessao, const QString& banco,
+                                 const UsuarioPapel& usuario) {
+    sessao.Conexao.AfterConnect = nullptr;
+    AbrirComoPerfil(sessao.Conexao, banco, usuario);
+    Query config(sessao.Conexao,
+                 QStringLiteral("select intMunicipioId from tblConfig order by intConfigId"));
+    config.Open();
+    sessao.ComarcaId = config.FieldByName("intMunicipioId").AsInteger();
+    sessao.TermoCartorio = QStringLiteral("Cartório");
+    sessao.TermoEscrivao = QStringLiteral("Escrivão");
+    sessao.UsuarioId = usuario.usuarioId;
+    sessao.SetorId = usuario.setorId;
+    sessao.PerfilId = usuario.perfilId;
+    sessao.CartorioId = usuario.cartorioId;
+    sessao.Login = usuario.login;
+    sessao.Registrar();
+}
+
+inline void PrepararSessaoPerfil(TSessao& sessao, const QString& banco,
+                                 const UsuarioDemonstracao& usuario) {
+    PrepararSessaoPerfil(sessao, banco, UsuarioDe(usuario));
 }
