@@ -19,20 +19,15 @@
 #include "intake/FormCadastrarPeticaoIntermediariaAdmin.h"
 #include "intake/FormEnviarPeticaoIntermediaria.h"
 #include "intake/FormRelatorioProtocoloPetIntermediaria.h"
+#include "platform/db/Query.h"
 #include "platform/relatorio/Relatorio.h"
 
 namespace {
 
-struct Perfil {
-    const char* login;
-    const char* papel;
-    int perfil;
-    int cartorio;
-    int setor;
-};
-constexpr Perfil kEscrivao{"escrivao", "perfil_cartorio", 1, 1, 2};
-constexpr Perfil kDistribuidor{"distribuidor", "perfil_distribuicao", 3, -1, 205};
-constexpr Perfil kAdmin{"admin", "perfil_administrador", 11, -1, 5};
+// The demonstration administrator, whose administration menu opens the
+// administration's variant.
+const UsuarioPapel kAdmin{QStringLiteral("admin"), QStringLiteral("perfil_administrador"), 1, 11,
+                          5, -1};
 
 const QString kTitulo = QStringLiteral("PROTOCOLO DE ENTREGA - PETIÇÃO INTERMEDIÁRIA");
 
@@ -48,22 +43,6 @@ class PeticaoIntermediariaForm : public AmbienteFormularios {
         Admin().Executar(QStringLiteral("create or replace function getdate() returns timestamp"
                                         " language sql stable as $$ select timestamp '%1' $$")
                              .arg(QLatin1String(momento)));
-    }
-
-    void Entrar(const Perfil& p) {
-        sessao->Conexao.Close();
-        sessao->Conexao.Open(
-            ParametrosUsuario(QString::fromUtf8(p.login), QStringLiteral("lumora")));
-        sessao->Conexao.Executar(QStringLiteral("set role %1").arg(QString::fromUtf8(p.papel)));
-        sessao->Conexao.Executar(
-            QStringLiteral("select fnDefinirEscopoSessao(%1, %2)").arg(p.cartorio).arg(p.setor));
-        sessao->UsuarioId = Contar(QStringLiteral("select intUsuarioId from tblUsuario where "
-                                                  "lower(strUsuario) = '%1'")
-                                       .arg(QString::fromUtf8(p.login)));
-        sessao->SetorId = p.setor;
-        sessao->CartorioId = p.cartorio;
-        sessao->PerfilId = p.perfil;
-        sessao->Login = QString::fromUtf8(p.login);
     }
 
     template <class F = TFormCadastrarPeticaoIntermediaria>
@@ -99,7 +78,7 @@ QString ComDv(const QString& numero) {
 }
 
 TEST_F(PeticaoIntermediariaForm, CartorioRecebeComCamposObrigatoriosEObservacaoAssinada) {
-    Entrar(kEscrivao);
+    EntrarComo(kEscrivao);
     auto form = Abrir(123);
     // The reception form opens straight into a new petition.
     ASSERT_EQ(form->ModoTela, TFormCadastrarPeticaoIntermediaria::kModoNovo);
@@ -154,7 +133,7 @@ TEST_F(PeticaoIntermediariaForm, CartorioRecebeComCamposObrigatoriosEObservacaoA
 }
 
 TEST_F(PeticaoIntermediariaForm, RecusaPeloExpedienteNaoDeixaNadaENovaTentativaAssinaUmaVez) {
-    Entrar(kEscrivao);
+    EntrarComo(kEscrivao);
     // Started at 18:00 on a Friday: refused by the form itself.
     Relogio("2026-12-18 18:00");
     {
@@ -209,20 +188,28 @@ TEST_F(PeticaoIntermediariaForm, RecusaPeloExpedienteNaoDeixaNadaENovaTentativaA
 }
 
 TEST_F(PeticaoIntermediariaForm, DireitosDoPerfilEVarianteDaAdministracao) {
-    // A petition of a distribution's type (not a secretariat's) on case 123.
-    Admin().Executar(QStringLiteral(
-        "insert into tblPeticaoIntermediaria (intPeticaoIntermediariaId, intMunicipioComarcaId,"
-        " intProcessoId, intTipoPeticaoId, dtaPeticaIntermediaria, strObservacao,"
-        " intQuantidadeDocumentos, intProcessoParteId, intParteId, bolPlantao, bolCartorio,"
-        " bolSemCustas) values (900, 2101, 123, 710, '2026-12-15 11:00', 'Cumprimento', 1, 1,"
-        " (select intParteId from tblProcessoParte where intProcessoParteId = 1), 'N', 'N', 'N')"));
-    Entrar(kEscrivao);
+    // A petition of a distribution's type (not a secretariat's) on case 123,
+    // received by the distribution desk through the procedure its screen calls.
+    EntrarComo(kDistribuidor);
+    Query recebida(sessao->Conexao,
+                   QStringLiteral(
+                       "select * from SP_CadastrarPeticaoIntermediaria(2101, 123, 710,"
+                       " null::integer, 1, null::text, 'Cumprimento', 1, 'N', null::timestamp, 'N',"
+                       " 118, 'Cumprimento de Sentença', 'N', 'N', null::timestamp, 'N',"
+                       " null::bigint, null::numeric, :usuario, null::timestamp, null::integer,"
+                       " null::numeric, null::timestamp, 'N')"));
+    recebida.ParamByName("usuario") = sessao->UsuarioId;
+    recebida.Open();
+    ASSERT_EQ(recebida.FieldByName("erro").AsInteger(), 0)
+        << recebida.FieldByName("MSG").AsString().toStdString();
+    const int daDistribuicao = recebida.FieldByName("intPeticaoIntermediariaid").AsInteger();
+    EntrarComo(kEscrivao);
     {
         auto form = Abrir(123);
         mensagens.Responder(Resposta::Sim);  // "Deseja cancelar esta operação?"
         form->ApagarClick();
         ASSERT_EQ(form->ModoTela, TFormCadastrarPeticaoIntermediaria::kModoLista);
-        ASSERT_TRUE(form->SqlPrincipal->Locate(QStringLiteral("intPeticaoIntermediariaId"), 900));
+        ASSERT_TRUE(form->SqlPrincipal->Locate(QStringLiteral("intPeticaoIntermediariaId"), daDistribuicao));
         form->dbgPeticoesDblClick();
         EXPECT_EQ(mensagens.Ultima(),
                   QStringLiteral("Você não tem permissão para alterar essa petição intermediária"));
@@ -232,15 +219,15 @@ TEST_F(PeticaoIntermediariaForm, DireitosDoPerfilEVarianteDaAdministracao) {
             mensagens.Ultima(),
             QStringLiteral("Petição não pode ser apagada por não ter sido criada neste setor "));
         EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblPeticaoIntermediaria where "
-                                        "intPeticaoIntermediariaId = 900")),
+                                        "intPeticaoIntermediariaId = %1").arg(daDistribuicao)),
                   1);
     }
 
-    Entrar(kAdmin);
+    EntrarComo(kAdmin);
     auto admin = Abrir<TFormCadastrarPeticaoIntermediariaAdmin>(123);
     // The administration opens on the list and alters without the profile's right.
     EXPECT_EQ(admin->ModoTela, TFormCadastrarPeticaoIntermediaria::kModoLista);
-    ASSERT_TRUE(admin->SqlPrincipal->Locate(QStringLiteral("intPeticaoIntermediariaId"), 900));
+    ASSERT_TRUE(admin->SqlPrincipal->Locate(QStringLiteral("intPeticaoIntermediariaId"), daDistribuicao));
     admin->dbgPeticoesDblClick();
     EXPECT_EQ(admin->ModoTela, TFormCadastrarPeticaoIntermediaria::kModoAlteracao);
     EXPECT_EQ(admin->PageControl->currentWidget(), admin->tsCadastrar);
@@ -251,21 +238,21 @@ TEST_F(PeticaoIntermediariaForm, DireitosDoPerfilEVarianteDaAdministracao) {
     admin->SalvarClick();
     EXPECT_EQ(
         Valor(QStringLiteral("select intQuantidadeDocumentos || '|' || strObservacao from"
-                             " tblPeticaoIntermediaria where intPeticaoIntermediariaId = 900"))
+                             " tblPeticaoIntermediaria where intPeticaoIntermediariaId = %1").arg(daDistribuicao))
             .toString(),
         QStringLiteral("4|Cumprimento\r\n   Resp: admin"));
-    ASSERT_TRUE(admin->SqlPrincipal->Locate(QStringLiteral("intPeticaoIntermediariaId"), 900));
+    ASSERT_TRUE(admin->SqlPrincipal->Locate(QStringLiteral("intPeticaoIntermediariaId"), daDistribuicao));
     mensagens.Responder(Resposta::Sim);  // "Deseja apagar este registro?"
     admin->ApagarClick();
     EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Operação feita com sucesso"));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblPeticaoIntermediaria where "
-                                    "intPeticaoIntermediariaId = 900")),
+                                    "intPeticaoIntermediariaId = %1").arg(daDistribuicao)),
               0);
-    EXPECT_FALSE(admin->SqlPrincipal->Locate(QStringLiteral("intPeticaoIntermediariaId"), 900));
+    EXPECT_FALSE(admin->SqlPrincipal->Locate(QStringLiteral("intPeticaoIntermediariaId"), daDistribuicao));
 }
 
 TEST_F(PeticaoIntermediariaForm, DistribuidorRecebeComBoletoImprimeEEnvia) {
-    Entrar(kDistribuidor);
+    EntrarComo(kDistribuidor);
     auto form = Abrir(1028);
     ASSERT_EQ(form->ModoTela, TFormCadastrarPeticaoIntermediaria::kModoNovo);
     form->intProcessoParteId->SetLookupValue(QStringLiteral("1028"));

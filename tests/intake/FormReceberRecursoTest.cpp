@@ -16,6 +16,7 @@
 #include "intake/FormReceberRecurso.h"
 #include "intake/FormResultadoDistribuicao.h"
 #include "support/AmbientePeticao.h"
+#include "support/ConexaoPerfil.h"
 
 namespace {
 
@@ -26,15 +27,10 @@ constexpr int kTurma = 2110;
 constexpr int kJuizaJuizado = 12;
 constexpr int kJuizaSegundaTurma = 7102;
 
-// The panel's distribution login (RECURSAL, the distribution profile in
-// sector 71 of the panel), whose pre-distribution menu offers "Distribuir
-// Recurso", in the appeal panel's vocabulary.
-const UsuarioPapel kRecursal{QStringLiteral("recursal"),
-                                    QStringLiteral("perfil_distribuicao"), 7101, 3, 71, -1};
-
+// The panel's distribution login, in the appeal panel's vocabulary.
 class FormReceberRecursoTest : public AmbientePeticao<TFormReceberRecurso> {
   protected:
-    void EntrarNoPerfil() override { EntrarComo(kRecursal); }
+    void EntrarNoPerfil() override { EntrarComo(UsuarioRecursal()); }
 
     void SetUp() override {
         AmbientePeticao::SetUp();

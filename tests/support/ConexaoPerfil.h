@@ -14,6 +14,14 @@
 // the profile's role taken with SET ROLE and the registry office and sector
 // the session claims. What the test runs on it has that profile's rights,
 // not the administrator's.
+// The appeal panel's distribution login of the demonstration data (RECURSAL,
+// the distribution profile in sector 71 of the panel, district 2110), whose
+// pre-distribution menu offers "Distribuir Recurso".
+inline UsuarioPapel UsuarioRecursal() {
+    return UsuarioPapel{QStringLiteral("recursal"), QStringLiteral("perfil_distribuicao"), 7101, 3,
+                        71, -1};
+}
+
 // The test user of a demonstration profile, as UsuarioDoPapel gives a menu role's.
 inline UsuarioPapel UsuarioDe(const UsuarioDemonstracao& usuario) {
     return UsuarioPapel{QString::fromLatin1(usuario.login), QString::fromLatin1(usuario.papel),
