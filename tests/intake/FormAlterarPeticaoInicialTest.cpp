@@ -516,3 +516,29 @@ TEST_F(FormAlterarPeticaoInicialTest, ReissueOfARedistributionShowsItsTitleAndMo
 }
 
 }  // namespace
+
+namespace {
+
+// Every menu role whose item opens the alteration, logged on as its own test
+// user, loads the case and saves a change of it.
+TEST_F(FormAlterarPeticaoInicialTest, EachMenuRoleLoadsAndSaves) {
+    for (const char* papel : {"rolPreDistribuicao", "rolDistribuicaoExterna", "rolAdministracao"}) {
+        SCOPED_TRACE(papel);
+        EntrarComoPapel(QString::fromLatin1(papel));
+        mensagens.Limpar();
+        Abrir(123);
+        EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join('|').toStdString();
+        ASSERT_TRUE(form->Salvar->isEnabled());
+        const QString autora = QStringLiteral("AUTORA DE %1").arg(QString::fromLatin1(papel));
+        form->Partes->strParteAtiva->setText(autora);
+        form->SalvarClick();
+        EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Operação feita com sucesso")});
+        EXPECT_EQ(Valor(QStringLiteral("select strParteAtiva from tblProcesso"
+                                       " where intProcessoId = 123 and intMunicipioComarcaId = 2101"))
+                      .toString(),
+                  autora);
+        form.reset();
+    }
+}
+
+}  // namespace

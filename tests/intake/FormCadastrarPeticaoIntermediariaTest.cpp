@@ -17,6 +17,7 @@
 #include "framework/VerificacoesBoleto.h"
 #include "intake/FormCadastrarPeticaoIntermediaria.h"
 #include "intake/FormCadastrarPeticaoIntermediariaAdmin.h"
+#include "intake/FormCadastrarPeticaoIntermediariaExterna.h"
 #include "intake/FormEnviarPeticaoIntermediaria.h"
 #include "intake/FormRelatorioProtocoloPetIntermediaria.h"
 #include "platform/db/Query.h"
@@ -339,6 +340,46 @@ TEST_F(PeticaoIntermediariaForm, DistribuidorRecebeComBoletoImprimeEEnvia) {
     ASSERT_EQ(protocolos.size(), 1u);
     EXPECT_GE(Quantas(protocolos.back(), kTitulo), 1);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProtocolo where intTipoItem = 2")), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Every menu role whose item receives intermediate petitions, logged on as
+// its own test user, receives one on case 123 and finds it in the list.
+TEST_F(PeticaoIntermediariaForm, CadaPapelDoMenuRecebeUmaPeticao) {
+    struct Caso {
+        const char* papel;
+        bool externa;  // the external desk's variant of the form
+    };
+    const Caso casos[] = {
+        {"rolCartorio", false},           {"rolMagistrado", false},
+        {"rolCentraldePrecatria", false}, {"rolCentralInquerito", false},
+        {"rolPreDistribuicao", false},    {"rolDistribuicaoExterna", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.papel);
+        EntrarComoPapel(QString::fromLatin1(c.papel));
+        auto form = c.externa ? FormCriado<TFormCadastrarPeticaoIntermediaria>(
+                                    Abrir<TFormCadastrarPeticaoIntermediariaExterna>(123).release())
+                              : Abrir(123);
+        const int antes = Peticoes();
+        mensagens.Limpar();
+        ASSERT_EQ(form->ModoTela, TFormCadastrarPeticaoIntermediaria::kModoNovo)
+            << mensagens.Textos().join(QStringLiteral(" | ")).toStdString();
+        form->intProcessoParteId->SetLookupValue(QStringLiteral("1"));
+        form->intTipoPeticaoId->SetLookupValue(QStringLiteral("712"));  // "Contestação"
+        form->intTipoPeticaoIdExit();
+        mensagens.Responder(Resposta::Sim);  // "Confirmar nova petição intermediária?"
+        mensagens.Responder(Resposta::Nao);  // "Deseja imprimir o protocolo ...?"
+        form->SalvarClick();
+        EXPECT_EQ(Peticoes(), antes + 1)
+            << mensagens.Textos().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(form->SqlPrincipal->FieldByName("strTipoPeticao").AsString(),
+                  QStringLiteral("Contestação"));
+        form->ModoTela = TFormCadastrarPeticaoIntermediaria::kModoLista;
+    }
 }
 
 }  // namespace

@@ -297,3 +297,27 @@ TEST_F(ProcessoExcepcionalTest, DistribuirRecusaSemNadaEscrever) {
 }
 
 }  // namespace
+
+namespace {
+
+// Both menus that open the exceptional registration distribute with it, each
+// logged on as itself.
+TEST_F(ProcessoExcepcionalTest, CartorioEMagistradoDistribuem) {
+    for (const UsuarioDemonstracao& usuario : {kEscrivao, kJuiz}) {
+        SCOPED_TRACE(usuario.login);
+        EntrarComo(usuario);
+        AteDistribuicao(QStringLiteral("15/01/2021"), QString(), 2, 283);
+        ASSERT_EQ(Ativa(), E::AbaDistribuicao);
+        const int antes = Processos();
+        const int novo = Distribuir();
+        ASSERT_GT(novo, 0) << Mensagens().join(u'|').toStdString();
+        EXPECT_EQ(Processos(), antes + 1);
+        EXPECT_EQ(Valor(QStringLiteral("select d.intUsuarioId from tblDistribuicao d"
+                                       " where d.intMunicipioComarcaId = 2101 and d.intProcessoId = %1")
+                            .arg(novo))
+                      .toInt(),
+                  usuario.usuarioId);
+    }
+}
+
+}  // namespace

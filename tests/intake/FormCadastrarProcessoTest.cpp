@@ -605,3 +605,40 @@ TEST_F(FormCadastrarProcessoTest, CapaSemProcesso) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every menu role whose item opens the registration of a case of its sector,
+// logged on as its own test user, loads case 123 with its lists and saves a
+// classification.
+// TODO(direitos): rolMagistrado, whose exceptional-case item opens the
+// registration too, lacks the registration's rights; add it here once it holds them.
+TEST_F(FormCadastrarProcessoTest, CadaPapelDoMenuCarregaEGravaOCadastro) {
+    struct Caso {
+        const char* papel;
+        int classe;
+    };
+    const Caso casos[] = {
+        {"rolCartorio", 261},
+        {"rolDistribuicaoCadastroProcesso", 7},
+        {"rolDistribuicaoExterna", 261},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.papel);
+        EntrarComoPapel(QString::fromLatin1(c.papel));
+        mensagens.Limpar();
+        Abrir();
+        EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join('|').toStdString();
+        EXPECT_EQ(form->AbaPartes->SqlParte->RecordCount(), 3);
+        EXPECT_EQ(form->qryAssuntos->RecordCount(), 2);
+        EXPECT_EQ(form->AbaUltimaDistribuicao->DistribuicaoId(), 1123);
+        Escolher(c.classe);
+        mensagens.Limpar();
+        form->btnSalvarClassificacaoClick();
+        EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Operação feita com sucesso")});
+        EXPECT_EQ(Classificacao(123), QStringLiteral("1/%1").arg(c.classe));
+        form.reset();
+    }
+}
+
+}  // namespace
