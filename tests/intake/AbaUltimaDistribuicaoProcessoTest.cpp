@@ -335,10 +335,10 @@ TEST_F(AbaUltimaDistribuicaoProcessoTest, BoletoRegistradoPorOutraEstacaoNaoMuda
     // Another clerk's workstation registers the number between the check and the save.
     Conexao outraEstacao;
     AbrirComoPerfil(outraEstacao, Banco(), kEscrivao);
-    ASSERT_GT(InserirBoleto(outraEstacao, NovoBoleto{kNumeroInternet, QStringLiteral("2101"), u'C',
-                                                     2, QDate(2025, 1, 10),
-                                                     QStringLiteral("120.50"), true}),
-              0);
+    ASSERT_GT(
+        InserirBoleto(outraEstacao, NovoBoleto{kNumeroInternet, QStringLiteral("2101"), u'C', 2,
+                                               QDate(2025, 1, 10), QStringLiteral("120.50"), true}),
+        0);
     EXPECT_FALSE(aba->Salvar());
     EXPECT_EQ(mensagens.Textos(),
               QStringList{QStringLiteral("Boleto já cadastrado ou vinculado a outro processo.")});

@@ -34,10 +34,10 @@ class DistribuicaoExcepcionalTest : public DistribuicaoTeste {
         DistribuicaoTeste::TearDown();
     }
 
-    // Opened on 15/03/2022 in the district by the clerk, directed to court 90.
+    // Opened on 15/03/2022 in the district by the clerk from his sector (2),
+    // directed to court 90.
     static EntradaDistribuicaoExcepcional Excepcional(const QVariant& antigo = QVariant()) {
-        EntradaDistribuicaoExcepcional e =
-            ExcepcionalDeTeste(90, 90001, 90, kEscrivao.usuarioId);
+        EntradaDistribuicaoExcepcional e = ExcepcionalDeTeste(90, 90001, 90, kEscrivao.usuarioId);
         e.ParteAtiva = QStringLiteral("AUTOR EXCEPCIONAL");
         e.PartePassiva = QStringLiteral("RÉU EXCEPCIONAL");
         e.NumeroProcessoAntigo = antigo;
@@ -73,11 +73,13 @@ constexpr const char* kRecusaPeriodo =
     "Período Excepcional";
 
 TEST_F(DistribuicaoExcepcionalTest, SoPeriodoDeCadastroOuDeVaraExternaDoSetorAdmiteAData) {
-    // Court 91 has a period of its own; sector 205 distributes for it from
-    // outside, sector 2 does not.
+    // Court 91 has a period of its own; the clerk's sector 2 distributes for it
+    // from outside, his other sector 3 does not; sector 205 does, but the
+    // clerk holds no profile there.
     ExecutarAdmin(QStringLiteral(
         "insert into tblSetorVaraDistribuicao (intSetorId, intMunicipioComarcaId, intVaraId, "
-        "bolDistribuicaoExterna) values (205, 2101, 91, 'S'), (2, 2101, 91, 'N')"));
+        "bolDistribuicaoExterna) values (2, 2101, 91, 'S'), (3, 2101, 91, 'N'), "
+        "(205, 2101, 91, 'S')"));
     const QString periodoVara = QStringLiteral(
         "insert into tblPeriodoExcepcionalVara (intMunicipioComarcaId, intVaraId, dtaInicio, "
         "dtaTermino) values (2101, 91, '2022-03-10', '2022-03-20')");
@@ -88,11 +90,12 @@ TEST_F(DistribuicaoExcepcionalTest, SoPeriodoDeCadastroOuDeVaraExternaDoSetorAdm
         int erro;
     };
     const std::vector<Caso> casos = {
-        {"período de cadastro, último dia", QString::fromUtf8(kPeriodoP), 205, 0},
-        {"período da vara externa do setor", periodoVara, 205, 0},
-        {"período de atualização apenas", QString::fromUtf8(kPeriodoA), 205, 20},
-        {"período da vara que o setor não distribui de fora", periodoVara, 2, 20},
-        {"nenhum período", QString(), 205, 20},
+        {"período de cadastro, último dia", QString::fromUtf8(kPeriodoP), 2, 0},
+        {"período da vara externa do setor", periodoVara, 2, 0},
+        {"período de atualização apenas", QString::fromUtf8(kPeriodoA), 2, 20},
+        {"período da vara que o setor não distribui de fora", periodoVara, 3, 20},
+        {"período da vara de um setor que o usuário não tem", periodoVara, 205, 20},
+        {"nenhum período", QString(), 2, 20},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -116,10 +119,10 @@ TEST_F(DistribuicaoExcepcionalTest, SoPeriodoDeCadastroOuDeVaraExternaDoSetorAdm
 
 TEST_F(DistribuicaoExcepcionalTest, VaraUnicaFechadaPeloProprioPeriodoRecebeOCadastro) {
     // Competence 91 has one court (95); its own period covers the date and
-    // the sector distributes for it from outside.
+    // the clerk's sector distributes for it from outside.
     ExecutarAdmin(QStringLiteral(
         "insert into tblSetorVaraDistribuicao (intSetorId, intMunicipioComarcaId, intVaraId, "
-        "bolDistribuicaoExterna) values (205, 2101, 95, 'S');"
+        "bolDistribuicaoExterna) values (2, 2101, 95, 'S');"
         "insert into tblPeriodoExcepcionalVara (intMunicipioComarcaId, intVaraId, dtaInicio, "
         "dtaTermino) values (2101, 95, '2022-03-01', '2022-03-31')"));
     EntradaDistribuicaoExcepcional e = Excepcional();

@@ -46,7 +46,7 @@ class ExecutarDistribuicaoTest : public BancoTeste {
     }
 
     static EntradaDistribuicaoExcepcional Excepcional() {
-        EntradaDistribuicaoExcepcional e = ExcepcionalDeTeste(1, 7, 1, 3);
+        EntradaDistribuicaoExcepcional e = ExcepcionalDeTeste(1, 7, 1, kEscrivao.usuarioId);
         e.ParteAtiva = QStringLiteral("AUTOR EXCEPCIONAL");
         return e;
     }

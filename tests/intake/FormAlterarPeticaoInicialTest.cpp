@@ -533,10 +533,11 @@ TEST_F(FormAlterarPeticaoInicialTest, EachMenuRoleLoadsAndSaves) {
         form->Partes->strParteAtiva->setText(autora);
         form->SalvarClick();
         EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Operação feita com sucesso")});
-        EXPECT_EQ(Valor(QStringLiteral("select strParteAtiva from tblProcesso"
-                                       " where intProcessoId = 123 and intMunicipioComarcaId = 2101"))
-                      .toString(),
-                  autora);
+        EXPECT_EQ(
+            Valor(QStringLiteral("select strParteAtiva from tblProcesso"
+                                 " where intProcessoId = 123 and intMunicipioComarcaId = 2101"))
+                .toString(),
+            autora);
         form.reset();
     }
 }

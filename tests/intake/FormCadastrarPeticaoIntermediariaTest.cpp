@@ -27,8 +27,8 @@ namespace {
 
 // The demonstration administrator, whose administration menu opens the
 // administration's variant.
-const UsuarioPapel kAdmin{QStringLiteral("admin"), QStringLiteral("perfil_administrador"), 1, 11,
-                          5, -1};
+const UsuarioPapel kAdmin{
+    QStringLiteral("admin"), QStringLiteral("perfil_administrador"), 1, 11, 5, -1};
 
 const QString kTitulo = QStringLiteral("PROTOCOLO DE ENTREGA - PETIÇÃO INTERMEDIÁRIA");
 
@@ -192,9 +192,9 @@ TEST_F(PeticaoIntermediariaForm, DireitosDoPerfilEVarianteDaAdministracao) {
     // A petition of a distribution's type (not a secretariat's) on case 123,
     // received by the distribution desk through the procedure its screen calls.
     EntrarComo(kDistribuidor);
-    Query recebida(sessao->Conexao,
-                   QStringLiteral(
-                       "select * from SP_CadastrarPeticaoIntermediaria(2101, 123, 710,"
+    Query recebida(
+        sessao->Conexao,
+        QStringLiteral("select * from SP_CadastrarPeticaoIntermediaria(2101, 123, 710,"
                        " null::integer, 1, null::text, 'Cumprimento', 1, 'N', null::timestamp, 'N',"
                        " 118, 'Cumprimento de Sentença', 'N', 'N', null::timestamp, 'N',"
                        " null::bigint, null::numeric, :usuario, null::timestamp, null::integer,"
@@ -210,7 +210,8 @@ TEST_F(PeticaoIntermediariaForm, DireitosDoPerfilEVarianteDaAdministracao) {
         mensagens.Responder(Resposta::Sim);  // "Deseja cancelar esta operação?"
         form->ApagarClick();
         ASSERT_EQ(form->ModoTela, TFormCadastrarPeticaoIntermediaria::kModoLista);
-        ASSERT_TRUE(form->SqlPrincipal->Locate(QStringLiteral("intPeticaoIntermediariaId"), daDistribuicao));
+        ASSERT_TRUE(form->SqlPrincipal->Locate(QStringLiteral("intPeticaoIntermediariaId"),
+                                               daDistribuicao));
         form->dbgPeticoesDblClick();
         EXPECT_EQ(mensagens.Ultima(),
                   QStringLiteral("Você não tem permissão para alterar essa petição intermediária"));
@@ -220,7 +221,8 @@ TEST_F(PeticaoIntermediariaForm, DireitosDoPerfilEVarianteDaAdministracao) {
             mensagens.Ultima(),
             QStringLiteral("Petição não pode ser apagada por não ter sido criada neste setor "));
         EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblPeticaoIntermediaria where "
-                                        "intPeticaoIntermediariaId = %1").arg(daDistribuicao)),
+                                        "intPeticaoIntermediariaId = %1")
+                             .arg(daDistribuicao)),
                   1);
     }
 
@@ -228,7 +230,8 @@ TEST_F(PeticaoIntermediariaForm, DireitosDoPerfilEVarianteDaAdministracao) {
     auto admin = Abrir<TFormCadastrarPeticaoIntermediariaAdmin>(123);
     // The administration opens on the list and alters without the profile's right.
     EXPECT_EQ(admin->ModoTela, TFormCadastrarPeticaoIntermediaria::kModoLista);
-    ASSERT_TRUE(admin->SqlPrincipal->Locate(QStringLiteral("intPeticaoIntermediariaId"), daDistribuicao));
+    ASSERT_TRUE(
+        admin->SqlPrincipal->Locate(QStringLiteral("intPeticaoIntermediariaId"), daDistribuicao));
     admin->dbgPeticoesDblClick();
     EXPECT_EQ(admin->ModoTela, TFormCadastrarPeticaoIntermediaria::kModoAlteracao);
     EXPECT_EQ(admin->PageControl->currentWidget(), admin->tsCadastrar);
@@ -237,19 +240,22 @@ TEST_F(PeticaoIntermediariaForm, DireitosDoPerfilEVarianteDaAdministracao) {
     mensagens.Responder(Resposta::Sim);  // its type has costs: save without a slip
     mensagens.Responder(Resposta::Nao);  // "Deseja reimprimir ...?"
     admin->SalvarClick();
-    EXPECT_EQ(
-        Valor(QStringLiteral("select intQuantidadeDocumentos || '|' || strObservacao from"
-                             " tblPeticaoIntermediaria where intPeticaoIntermediariaId = %1").arg(daDistribuicao))
-            .toString(),
-        QStringLiteral("4|Cumprimento\r\n   Resp: admin"));
-    ASSERT_TRUE(admin->SqlPrincipal->Locate(QStringLiteral("intPeticaoIntermediariaId"), daDistribuicao));
+    EXPECT_EQ(Valor(QStringLiteral("select intQuantidadeDocumentos || '|' || strObservacao from"
+                                   " tblPeticaoIntermediaria where intPeticaoIntermediariaId = %1")
+                        .arg(daDistribuicao))
+                  .toString(),
+              QStringLiteral("4|Cumprimento\r\n   Resp: admin"));
+    ASSERT_TRUE(
+        admin->SqlPrincipal->Locate(QStringLiteral("intPeticaoIntermediariaId"), daDistribuicao));
     mensagens.Responder(Resposta::Sim);  // "Deseja apagar este registro?"
     admin->ApagarClick();
     EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Operação feita com sucesso"));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblPeticaoIntermediaria where "
-                                    "intPeticaoIntermediariaId = %1").arg(daDistribuicao)),
+                                    "intPeticaoIntermediariaId = %1")
+                         .arg(daDistribuicao)),
               0);
-    EXPECT_FALSE(admin->SqlPrincipal->Locate(QStringLiteral("intPeticaoIntermediariaId"), daDistribuicao));
+    EXPECT_FALSE(
+        admin->SqlPrincipal->Locate(QStringLiteral("intPeticaoIntermediariaId"), daDistribuicao));
 }
 
 TEST_F(PeticaoIntermediariaForm, DistribuidorRecebeComBoletoImprimeEEnvia) {

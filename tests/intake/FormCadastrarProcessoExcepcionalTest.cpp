@@ -312,11 +312,12 @@ TEST_F(ProcessoExcepcionalTest, CartorioEMagistradoDistribuem) {
         const int novo = Distribuir();
         ASSERT_GT(novo, 0) << Mensagens().join(u'|').toStdString();
         EXPECT_EQ(Processos(), antes + 1);
-        EXPECT_EQ(Valor(QStringLiteral("select d.intUsuarioId from tblDistribuicao d"
-                                       " where d.intMunicipioComarcaId = 2101 and d.intProcessoId = %1")
-                            .arg(novo))
-                      .toInt(),
-                  usuario.usuarioId);
+        EXPECT_EQ(
+            Valor(QStringLiteral("select d.intUsuarioId from tblDistribuicao d"
+                                 " where d.intMunicipioComarcaId = 2101 and d.intProcessoId = %1")
+                      .arg(novo))
+                .toInt(),
+            usuario.usuarioId);
     }
 }
 

@@ -25,8 +25,9 @@ using ProtocoloPetIntermediaria = AmbienteFormularios;
 // for the registry office; the desk, whose menu sends them, sends 2 and 3
 // and leaves 4 pending.
 TEST_F(ProtocoloPetIntermediaria, SoAsPeticoesDoEnvio) {
-    ExecutarAdmin(QStringLiteral("create or replace function getdate() returns timestamp"
-                                 " language sql stable as $$ select timestamp '2026-12-16 10:00' $$"));
+    ExecutarAdmin(
+        QStringLiteral("create or replace function getdate() returns timestamp"
+                       " language sql stable as $$ select timestamp '2026-12-16 10:00' $$"));
     EntrarComo(kDistribuidor);
     for (int peticao : {2, 3}) {
         Query envio(sessao->Conexao,

@@ -18,15 +18,18 @@
 // the distribution profile in sector 71 of the panel, district 2110), whose
 // pre-distribution menu offers "Distribuir Recurso".
 inline UsuarioPapel UsuarioRecursal() {
-    return UsuarioPapel{QStringLiteral("recursal"), QStringLiteral("perfil_distribuicao"), 7101, 3,
-                        71, -1};
+    return UsuarioPapel{
+        QStringLiteral("recursal"), QStringLiteral("perfil_distribuicao"), 7101, 3, 71, -1};
 }
 
 // The test user of a demonstration profile, as UsuarioDoPapel gives a menu role's.
 inline UsuarioPapel UsuarioDe(const UsuarioDemonstracao& usuario) {
-    return UsuarioPapel{QString::fromLatin1(usuario.login), QString::fromLatin1(usuario.papel),
-                        usuario.usuarioId,                  usuario.perfilId,
-                        usuario.setorId,                    usuario.cartorioId};
+    return UsuarioPapel{QString::fromLatin1(usuario.login),
+                        QString::fromLatin1(usuario.papel),
+                        usuario.usuarioId,
+                        usuario.perfilId,
+                        usuario.setorId,
+                        usuario.cartorioId};
 }
 
 inline void AbrirComoPerfil(Conexao& conexao, const QString& banco, const UsuarioPapel& usuario) {
