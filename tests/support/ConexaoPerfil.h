@@ -9,11 +9,6 @@
 #include "support/BancoTeste.h"
 #include "support/PapeisTeste.h"
 
-// A connection of another workstation to the test database `banco`, logged
-// on as a profile's user the way the logon leaves it: the user's own login,
-// the profile's role taken with SET ROLE and the registry office and sector
-// the session claims. What the test runs on it has that profile's rights,
-// not the administrator's.
 // The appeal panel's distribution login of the demonstration data (RECURSAL,
 // the distribution profile in sector 71 of the panel, district 2110), whose
 // pre-distribution menu offers "Distribuir Recurso".
@@ -32,6 +27,11 @@ inline UsuarioPapel UsuarioDe(const UsuarioDemonstracao& usuario) {
                         usuario.cartorioId};
 }
 
+// A connection of another workstation to the test database `banco`, logged
+// on as a profile's user the way the logon leaves it: the user's own login,
+// the profile's role taken with SET ROLE and the registry office and sector
+// the session claims. What the test runs on it has that profile's rights,
+// not the administrator's.
 inline void AbrirComoPerfil(Conexao& conexao, const QString& banco, const UsuarioPapel& usuario) {
     conexao.Open(ParametrosConexao{ClusterTeste::Atual().servidor, banco, usuario.login,
                                    QStringLiteral("lumora")});
