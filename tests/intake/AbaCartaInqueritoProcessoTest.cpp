@@ -24,10 +24,7 @@ class AbaCartaInqueritoProcessoTest : public AmbienteFormularios {
         if (HasFatalFailure()) return;
         // The pages run with the rights of the registry office, not the
         // administrator's.
-        sessao->Conexao.Close();
-        sessao->Conexao.Open(
-            ParametrosUsuario(QStringLiteral("escrivao"), QStringLiteral("lumora")));
-        sessao->Conexao.Executar(QStringLiteral("SET ROLE perfil_cartorio"));
+        EntrarComo(kEscrivao);
     }
 
     // The letter's row of a case, as another workstation reads it.

@@ -7,11 +7,13 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "costs/Boletos.h"
 #include "framework/AmbienteFormularios.h"
 #include "framework/ControlesDados.h"
 #include "framework/VerificacoesBoleto.h"
 #include "intake/AbaUltimaDistribuicaoProcesso.h"
 #include "intake/UltimaDistribuicaoRegras.h"
+#include "support/ConexaoPerfil.h"
 
 namespace {
 
@@ -23,6 +25,8 @@ class AbaUltimaDistribuicaoProcessoTest : public AmbienteFormularios {
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
+        // The registry office's clerk, whose case registration holds the page.
+        EntrarComo(kEscrivao);
         aba = std::make_unique<TAbaUltimaDistribuicaoProcesso>();
         aba->resize(1366, 640);
         aba->show();
@@ -328,10 +332,13 @@ TEST_F(AbaUltimaDistribuicaoProcessoTest, BoletoRegistradoPorOutraEstacaoNaoMuda
     ASSERT_TRUE(aba->InserirBoletoInternet);
     InformarPagamento();
     aba->strMotivo->setPlainText(QStringLiteral("não deve ficar"));
-    // Another workstation registers the number between the check and the save.
-    ExecutarAdmin(QStringLiteral("insert into tblBoleto (intNumeroBoleto, intMunicipioComarcaId,"
-                                 " intBoletoStatusId, bolInternet) values (%1, 2101, 2, 'S')")
-                      .arg(kNumeroInternet));
+    // Another clerk's workstation registers the number between the check and the save.
+    Conexao outraEstacao;
+    AbrirComoPerfil(outraEstacao, Banco(), kEscrivao);
+    ASSERT_GT(
+        InserirBoleto(outraEstacao, NovoBoleto{kNumeroInternet, QStringLiteral("2101"), u'C', 2,
+                                               QDate(2025, 1, 10), QStringLiteral("120.50"), true}),
+        0);
     EXPECT_FALSE(aba->Salvar());
     EXPECT_EQ(mensagens.Textos(),
               QStringList{QStringLiteral("Boleto já cadastrado ou vinculado a outro processo.")});
@@ -434,10 +441,9 @@ TEST_F(AbaUltimaDistribuicaoProcessoTest, RetirarAssistenciaPedeConfirmacao) {
 
 // The profiles whose menus open the case registration read everything the page reads.
 TEST_F(AbaUltimaDistribuicaoProcessoTest, PerfisDoCadastroLeemAPagina) {
-    for (const char* papel : {"perfil_distribuicao", "perfil_cartorio"}) {
-        SCOPED_TRACE(papel);
-        sessao->Conexao.Executar(QStringLiteral("set role ") +
-                                 sessao->Conexao.CitarIdentificador(QString::fromUtf8(papel)));
+    for (const UsuarioDemonstracao& usuario : {kDistribuidor, kEscrivao}) {
+        SCOPED_TRACE(usuario.papel);
+        EntrarComo(usuario);
         aba->Carregar(123);
         EXPECT_EQ(aba->cmbOficialJustica->LookupValue(), QStringLiteral("1"));
         EXPECT_EQ(Chaves(aba->cmbEscrivao), QStringList{QStringLiteral("1")});
@@ -445,7 +451,6 @@ TEST_F(AbaUltimaDistribuicaoProcessoTest, PerfisDoCadastroLeemAPagina) {
         aba->edtNumeroBoleto->setText(NumeroBoletoComDigito(QStringLiteral("21010000001")));
         aba->edtNumeroBoletoExit();
         EXPECT_TRUE(aba->VincularBoleto);
-        sessao->Conexao.Executar(QStringLiteral("reset role"));
     }
     EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join(u'|').toStdString();
 }

@@ -79,7 +79,8 @@ class AlterarPeticaoInicialTest : public DistribuicaoTeste {
         if (!linha || linha->RecordCount() != 1) return {};
         return {linha->FieldByName(u"erro").AsInteger(), linha->FieldByName(u"MSG").AsString()};
     }
-    Resposta Alterar(const EntradaAlteracaoPeticao& e) { return Alterar(Admin(), e); }
+    // As the distribution desk's alteration screen sends it.
+    Resposta Alterar(const EntradaAlteracaoPeticao& e) { return Alterar(Mesa(), e); }
 
     QString Campo(const QString& coluna) {
         return Valor(QStringLiteral("select %1::text from tblProcesso where intProcessoId = %2 and "
@@ -463,7 +464,7 @@ TEST_F(AlterarPeticaoInicialTest, DuasEstacoesComOMesmoBoletoLigamUmSoProcesso) 
     for (int i = 0; i < 2; ++i) {
         estacoes.emplace_back([&, i] {
             Conexao conexao;
-            conexao.Open(ParametrosAdmin());
+            AbrirComoPerfil(conexao, Banco(), kDistribuidor);
             EntradaAlteracaoPeticao e = Entrada();
             e.ProcessoId = processos[i];
             e.AssistenciaJudiciaria = false;

@@ -434,7 +434,9 @@ TEST_F(ArvoreClassesTest, LimparEsvaziaTudoEODestrutorSoltaALista) {
 
 class ArvoreClassesBanco : public AmbienteFormularios {};
 
+// As the registry office's case registration asks it.
 TEST_F(ArvoreClassesBanco, CompetenciasDoCartorio) {
+    EntrarComo(kEscrivao);
     // A district of its own, so that the demonstration links play no part.
     ExecutarAdmin(QStringLiteral(
         "insert into tblMunicipio (intMunicipioId, strMunicipio, intUFId, intTipoComarcaId) "
@@ -469,8 +471,9 @@ TEST_F(ArvoreClassesBanco, CompetenciasDoCartorio) {
 }
 
 // The demonstration district's classes, through the cached list the forms
-// read.
+// read, as the distribution desk's petition reads it.
 TEST_F(ArvoreClassesBanco, ListaDaDemonstracao) {
+    EntrarComo(kDistribuidor);
     QTemporaryDir temporaria;
     ASSERT_TRUE(temporaria.isValid());
     const QByteArray pastaAnterior = qgetenv("LUMORAPG_CACHE_DIR");

@@ -14,6 +14,8 @@ class OfertaAudiencia : public AmbienteFormularios {
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
+        // The offer follows a distribution at the distribution desk.
+        EntrarComo(kDistribuidor);
         AudienciaAposDistribuicao::AbrirAudiencia = [this](QWidget*, int processo, int comarca) {
             abertas.append({processo, comarca});
         };

@@ -13,6 +13,7 @@
 #include "intake/FormComprovante3Vias.h"
 #include "intake/FormSelecionaProcesso.h"
 #include "shell/FormPrincipal.h"
+#include "support/ConexaoPerfil.h"
 #include "support/InstalacaoTeste.h"
 #include "support/PaginasTeste.h"
 
@@ -32,7 +33,8 @@ class Comprovantes : public AmbienteFormularios {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
         instalacao.emplace(QStringLiteral("8"), QStringLiteral("26"));
-        sessao->Login = QStringLiteral("PROTOCOLISTA");
+        // The distribution desk, whose pre-distribution menu re-issues the protocols.
+        EntrarComo(kDistribuidor);
         ExecutarAdmin(QStringLiteral(
             "create or replace function getdate() returns timestamp language sql stable as "
             "$$ select timestamp '2026-12-18 17:59' $$;"
@@ -134,7 +136,7 @@ TEST_F(Comprovantes, ProtocoloDeUmaViaDaDistribuicao) {
     for (const char* texto :
          {"PODER JUDICIÁRIO DO ESTADO DO SERRAVELA",
           "PROTOCOLO DE ENTREGA - RESULTADO DA DISTRIBUIÇÃO", "Impresso em: 18/12/2026 17:59:00",
-          "Usuário: PROTOCOLISTA", "JOÃO AUTOR", "ANA ADVOGADA", "MARIA RÉ", "12345009001",
+          "Usuário: distribuidor", "JOÃO AUTOR", "ANA ADVOGADA", "MARIA RÉ", "12345009001",
           "Boleto Gerado na Internet", "Pedido liminar de urgência", "DISTRIB9",
           "Rogério Pimentel Vasconcelos", "Cartório", "ASSISTÊNCIA JUDICIÁRIA",
           "Sem audiência cadastrada."}) {
@@ -158,7 +160,7 @@ TEST_F(Comprovantes, TresViasNumaFolha) {
     const relatorio::Documento doc = dialogo->PrepararProtocolo({}).Gerar();
     ASSERT_EQ(doc.NumeroPaginas(), 1);
     EXPECT_EQ(Quantas(doc, QStringLiteral("PROTOCOLO DE ENTREGA - RESULTADO DA DISTRIBUIÇÃO")), 3);
-    EXPECT_EQ(Quantas(doc, QStringLiteral("Usuário: PROTOCOLISTA")), 3);
+    EXPECT_EQ(Quantas(doc, QStringLiteral("Usuário: distribuidor")), 3);
     EXPECT_EQ(Quantas(doc, QStringLiteral("Sem audiência cadastrada.")), 3);
     EXPECT_EQ(Quantas(doc, QStringLiteral("Não se aplica")), 6);
     double topoAnterior = 0;
@@ -250,7 +252,7 @@ TEST_F(Comprovantes, ProtocoloDePeticaoIntermediaria) {
             .Gerar();
     ASSERT_EQ(tres.NumeroPaginas(), 1);
     for (const char* texto :
-         {"PROTOCOLO DE PETIÇÃO", "Impresso em: 18/12/2026 17:59:00", "Usuário: PROTOCOLISTA",
+         {"PROTOCOLO DE PETIÇÃO", "Impresso em: 18/12/2026 17:59:00", "Usuário: distribuidor",
           "Peticionário", "PETICIONÁRIO LIVRE", "Adv não juntou custas pagas",
           "0000123-04.2026.8.26.0001 / 9001", "Juntada de Documentos", "Juntada de procuração"})
         EXPECT_EQ(Quantas(tres, QString::fromUtf8(texto)), 3) << texto;
@@ -279,7 +281,7 @@ TEST_F(Comprovantes, ReciboSimplesMantemOTituloDoChamador) {
     ASSERT_EQ(doc.NumeroPaginas(), 1);
     EXPECT_EQ(doc.papel, QPageSize::Letter);
     for (const char* texto : {"PROTOCOLO DE ENTREGA - DESMEMBRAMENTO",
-                              "Impresso em: 18/12/2026 17:59:00", "Usuário: PROTOCOLISTA", "9001",
+                              "Impresso em: 18/12/2026 17:59:00", "Usuário: distribuidor", "9001",
                               "0000123-04.2026.8.26.0001", "JOÃO AUTOR", "ANA ADVOGADA", "MARIA RÉ",
                               "Cartório", "ASSISTÊNCIA JUDICIÁRIA", "Pedido liminar de urgência"})
         EXPECT_EQ(Quantas(doc, QString::fromUtf8(texto)), 1) << texto;
@@ -389,9 +391,9 @@ TEST_F(Comprovantes, ReemissaoPeloMenuMostraAPrevia) {
         dialogo->edtPesquisa->setText(QStringLiteral("9002"));
         Tecla(dialogo->edtPesquisa, Qt::Key_Return);
     });
-    // The menu item is the main window's; its session is the test's database.
+    // The menu item is the main window's; its session is the distribution desk's.
     TFormPrincipal principal;
-    PrepararSessaoTeste(principal.Sessao, ParametrosAdmin());
+    PrepararSessaoPerfil(principal.Sessao, Banco(), kDistribuidor);
     principal.Reemissodeprotocolo1Click();
     EXPECT_TRUE(previaAberta);
     EXPECT_TRUE(mensagens.registros.isEmpty()) << mensagens.Ultima().toStdString();

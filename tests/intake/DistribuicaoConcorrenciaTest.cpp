@@ -1,4 +1,4 @@
-// Many workstations distributing at once, each with its own connection: on
+// Many distribution desks distributing at once, each with its own connection: on
 // one competence and spread over several, every case is distributed once,
 // with its own numbers and keys, and each competence's draw stays balanced.
 // Two workstations distributing with one payment slip at once give one case
@@ -58,7 +58,7 @@ TEST_F(DistribuicaoConcorrenciaTest, DezesseisEstacoesNumaOuEmQuatroCompetencias
     std::vector<std::unique_ptr<Conexao>> conexoes;
     for (int i = 0; i < kConexoes; ++i) {
         conexoes.push_back(std::make_unique<Conexao>());
-        conexoes.back()->Open(ParametrosAdmin());
+        AbrirComoPerfil(*conexoes.back(), Banco(), kDistribuidor);
     }
     for (std::size_t rodada = 0; rodada < casos.size(); ++rodada) {
         const Caso& caso = casos[rodada];
@@ -149,10 +149,11 @@ TEST_F(DistribuicaoConcorrenciaTest, DuasEstacoesComOMesmoBoletoDaoUmProcessoEUm
         "values (21019999991, 2101, 2) returning intBoletoId"));
     ASSERT_GT(boleto, 0);
 
+    // Two distribution desks; the administrator only watches the locks.
     Conexao primeira;
-    primeira.Open(ParametrosAdmin());
+    AbrirComoPerfil(primeira, Banco(), kDistribuidor);
     Conexao segunda;
-    segunda.Open(ParametrosAdmin());
+    AbrirComoPerfil(segunda, Banco(), kDistribuidor);
     const int pidSegunda = PidDoServidor(segunda);
 
     EntradaDistribuicao e = Peticao();

@@ -19,11 +19,25 @@ namespace {
 using distribuicao_teste::DistribuicaoTeste;
 using distribuicao_teste::Resultado;
 
+// The registrations are sent from the registry office's workstation, whose
+// menu opens the exceptional registration: the demonstration clerk.
 class DistribuicaoExcepcionalTest : public DistribuicaoTeste {
   protected:
-    // Opened on 15/03/2022 in the district, directed to court 90.
+    void SetUp() override {
+        DistribuicaoTeste::SetUp();
+        if (HasFatalFailure()) return;
+        AbrirComoPerfil(cartorio, Banco(), kEscrivao);
+    }
+
+    void TearDown() override {
+        cartorio.Close();
+        DistribuicaoTeste::TearDown();
+    }
+
+    // Opened on 15/03/2022 in the district by the clerk from his sector (2),
+    // directed to court 90.
     static EntradaDistribuicaoExcepcional Excepcional(const QVariant& antigo = QVariant()) {
-        EntradaDistribuicaoExcepcional e = ExcepcionalDeTeste(90, 90001, 90, 1);
+        EntradaDistribuicaoExcepcional e = ExcepcionalDeTeste(90, 90001, 90, kEscrivao.usuarioId);
         e.ParteAtiva = QStringLiteral("AUTOR EXCEPCIONAL");
         e.PartePassiva = QStringLiteral("RÉU EXCEPCIONAL");
         e.NumeroProcessoAntigo = antigo;
@@ -47,6 +61,8 @@ class DistribuicaoExcepcionalTest : public DistribuicaoTeste {
     static constexpr const char* kPeriodoP =
         "insert into tblPeriodoExcepcional (intMunicipioComarcaId, dtaInicio, dtaTermino, chrTipo)"
         " values (2101, '2022-03-01', '2022-03-15', 'P')";
+    Conexao cartorio;
+
     static constexpr const char* kPeriodoA =
         "insert into tblPeriodoExcepcional (intMunicipioComarcaId, dtaInicio, dtaTermino, chrTipo)"
         " values (2101, '2022-03-01', '2022-03-31', 'A')";
@@ -57,11 +73,13 @@ constexpr const char* kRecusaPeriodo =
     "Período Excepcional";
 
 TEST_F(DistribuicaoExcepcionalTest, SoPeriodoDeCadastroOuDeVaraExternaDoSetorAdmiteAData) {
-    // Court 91 has a period of its own; sector 205 distributes for it from
-    // outside, sector 2 does not.
+    // Court 91 has a period of its own; the clerk's sector 2 distributes for it
+    // from outside, his other sector 3 does not; sector 205 does, but the
+    // clerk holds no profile there.
     ExecutarAdmin(QStringLiteral(
         "insert into tblSetorVaraDistribuicao (intSetorId, intMunicipioComarcaId, intVaraId, "
-        "bolDistribuicaoExterna) values (205, 2101, 91, 'S'), (2, 2101, 91, 'N')"));
+        "bolDistribuicaoExterna) values (2, 2101, 91, 'S'), (3, 2101, 91, 'N'), "
+        "(205, 2101, 91, 'S')"));
     const QString periodoVara = QStringLiteral(
         "insert into tblPeriodoExcepcionalVara (intMunicipioComarcaId, intVaraId, dtaInicio, "
         "dtaTermino) values (2101, 91, '2022-03-10', '2022-03-20')");
@@ -72,11 +90,12 @@ TEST_F(DistribuicaoExcepcionalTest, SoPeriodoDeCadastroOuDeVaraExternaDoSetorAdm
         int erro;
     };
     const std::vector<Caso> casos = {
-        {"período de cadastro, último dia", QString::fromUtf8(kPeriodoP), 205, 0},
-        {"período da vara externa do setor", periodoVara, 205, 0},
-        {"período de atualização apenas", QString::fromUtf8(kPeriodoA), 205, 20},
-        {"período da vara que o setor não distribui de fora", periodoVara, 2, 20},
-        {"nenhum período", QString(), 205, 20},
+        {"período de cadastro, último dia", QString::fromUtf8(kPeriodoP), 2, 0},
+        {"período da vara externa do setor", periodoVara, 2, 0},
+        {"período de atualização apenas", QString::fromUtf8(kPeriodoA), 2, 20},
+        {"período da vara que o setor não distribui de fora", periodoVara, 3, 20},
+        {"período da vara de um setor que o usuário não tem", periodoVara, 205, 20},
+        {"nenhum período", QString(), 2, 20},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -86,7 +105,7 @@ TEST_F(DistribuicaoExcepcionalTest, SoPeriodoDeCadastroOuDeVaraExternaDoSetorAdm
         EntradaDistribuicaoExcepcional e = Excepcional();
         e.SetorID = caso.setor;
         const QString antes = Escrito();
-        const Resultado r = Registrar(Admin(), e);
+        const Resultado r = Registrar(cartorio, e);
         EXPECT_EQ(r.erro, caso.erro) << r.msg.toStdString();
         if (caso.erro == 20) {
             EXPECT_EQ(r.msg, QString::fromUtf8(kRecusaPeriodo));
@@ -100,10 +119,10 @@ TEST_F(DistribuicaoExcepcionalTest, SoPeriodoDeCadastroOuDeVaraExternaDoSetorAdm
 
 TEST_F(DistribuicaoExcepcionalTest, VaraUnicaFechadaPeloProprioPeriodoRecebeOCadastro) {
     // Competence 91 has one court (95); its own period covers the date and
-    // the sector distributes for it from outside.
+    // the clerk's sector distributes for it from outside.
     ExecutarAdmin(QStringLiteral(
         "insert into tblSetorVaraDistribuicao (intSetorId, intMunicipioComarcaId, intVaraId, "
-        "bolDistribuicaoExterna) values (205, 2101, 95, 'S');"
+        "bolDistribuicaoExterna) values (2, 2101, 95, 'S');"
         "insert into tblPeriodoExcepcionalVara (intMunicipioComarcaId, intVaraId, dtaInicio, "
         "dtaTermino) values (2101, 95, '2022-03-01', '2022-03-31')"));
     EntradaDistribuicaoExcepcional e = Excepcional();
@@ -111,7 +130,7 @@ TEST_F(DistribuicaoExcepcionalTest, VaraUnicaFechadaPeloProprioPeriodoRecebeOCad
     e.VaraID = 0;
     e.SecretariaID = 0;
     e.CompetenciaId = 91;
-    const Resultado r = Registrar(Admin(), e);
+    const Resultado r = Registrar(cartorio, e);
     ASSERT_EQ(r.erro, 0) << r.msg.toStdString();
     EXPECT_EQ(VaraDoProcesso(r.processo), 95);
 
@@ -126,7 +145,7 @@ TEST_F(DistribuicaoExcepcionalTest, VaraUnicaFechadaPeloProprioPeriodoRecebeOCad
 
 TEST_F(DistribuicaoExcepcionalTest, SucessoGuardaDataENumeroAntigo) {
     ExecutarAdmin(QString::fromUtf8(kPeriodoP));
-    const Resultado r = Registrar(Admin(), Excepcional(QStringLiteral("12011")));
+    const Resultado r = Registrar(cartorio, Excepcional(QStringLiteral("12011")));
     ASSERT_EQ(r.erro, 0) << r.msg.toStdString();
     EXPECT_EQ(r.processo, 12011);
     EXPECT_EQ(Valor(QStringLiteral("select strNumeroProcessoAntigo || '|' || "
@@ -136,7 +155,7 @@ TEST_F(DistribuicaoExcepcionalTest, SucessoGuardaDataENumeroAntigo) {
                   .toString(),
               QStringLiteral("12011|15/03/2022|S"));
     // Without an old number nothing is kept in its place.
-    const Resultado semAntigo = Registrar(Admin(), Excepcional(QStringLiteral("")));
+    const Resultado semAntigo = Registrar(cartorio, Excepcional(QStringLiteral("")));
     ASSERT_EQ(semAntigo.erro, 0) << semAntigo.msg.toStdString();
     EXPECT_TRUE(Valor(QStringLiteral("select strNumeroProcessoAntigo from tblProcesso where "
                                      "intMunicipioComarcaId = 2101 and intProcessoId = %1")
@@ -185,9 +204,9 @@ TEST_F(DistribuicaoExcepcionalTest, SoOsPerfisDeCartorioEMagistradoCadastram) {
 TEST_F(DistribuicaoExcepcionalTest, DuasEstacoesComOMesmoNumeroAntigoGeramUmProcesso) {
     ExecutarAdmin(QString::fromUtf8(kPeriodoP));
     Conexao primeira;
-    primeira.Open(ParametrosAdmin());
+    AbrirComoPerfil(primeira, Banco(), kEscrivao);
     Conexao segunda;
-    segunda.Open(ParametrosAdmin());
+    AbrirComoPerfil(segunda, Banco(), kEscrivao);
     primeira.Executar(QStringLiteral("begin"));
     const Resultado r1 = Registrar(primeira, Excepcional(QStringLiteral("11800")));
     ASSERT_EQ(r1.erro, 0) << r1.msg.toStdString();

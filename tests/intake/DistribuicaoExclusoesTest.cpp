@@ -157,12 +157,12 @@ TEST_F(DistribuicaoExclusoesTest, RedistribuicaoDirigidaRecusaVaraDoJuizExcluido
     e.UsuarioId = 2;
     e.intMotivoRedistribuicaoid = 1;
     e.JuizExcluidoId = destino;
-    const Resultado recusa = Ler(ExecutarDistribuicaoLote(Admin(), e));
+    const Resultado recusa = Ler(ExecutarDistribuicaoLote(Mesa(), e));
     EXPECT_EQ(recusa.erro, 19) << recusa.msg.toStdString();
     EXPECT_EQ(VaraDoProcesso(caso.processo), varaAntes);
 
     e.JuizExcluidoId = 0;
-    const Resultado r = Ler(ExecutarDistribuicaoLote(Admin(), e));
+    const Resultado r = Ler(ExecutarDistribuicaoLote(Mesa(), e));
     ASSERT_EQ(r.erro, 0) << r.msg.toStdString();
     EXPECT_EQ(VaraDoProcesso(caso.processo), destino);
 }

@@ -289,7 +289,7 @@ TEST_F(DistribuicaoTest, RedistribuicaoLevaOProcessoEOsApensosParaOutraVara) {
     e.UsuarioId = 2;
     e.intMotivoRedistribuicaoid = 1;
     e.LC140 = true;
-    const Resultado r = Ler(ExecutarDistribuicaoLote(Admin(), e));
+    const Resultado r = Ler(ExecutarDistribuicaoLote(Mesa(), e));
     ASSERT_EQ(r.erro, 0) << r.msg.toStdString();
     EXPECT_EQ(r.processo, principal.processo);
     const int varaDepois = VaraDoProcesso(principal.processo);
@@ -310,7 +310,7 @@ TEST_F(DistribuicaoTest, RedistribuicaoLevaOProcessoEOsApensosParaOutraVara) {
     // A case that is not in the district is refused.
     e.ProcessoID = 999999;
     e.LC140 = false;
-    EXPECT_EQ(Ler(ExecutarDistribuicaoLote(Admin(), e)).erro, 20);
+    EXPECT_EQ(Ler(ExecutarDistribuicaoLote(Mesa(), e)).erro, 20);
 }
 
 // ---------------------------------------------------------------- many workstations at once
@@ -321,7 +321,7 @@ TEST_F(DistribuicaoTest, DezesseisConexoesAoMesmoTempoNuncaRepetemNumeroNemDistr
     std::vector<std::unique_ptr<Conexao>> conexoes;
     for (int i = 0; i < kConexoes; ++i) {
         conexoes.push_back(std::make_unique<Conexao>());
-        conexoes.back()->Open(ParametrosAdmin());
+        AbrirComoPerfil(*conexoes.back(), Banco(), kDistribuidor);
     }
     std::mutex trava;
     QStringList falhas;

@@ -11,14 +11,31 @@
 #include "intake/ExecutarDistribuicao.h"
 #include "platform/db/Query.h"
 #include "support/BancoTeste.h"
+#include "support/ConexaoPerfil.h"
 #include "support/EntradaDistribuicaoTeste.h"
 #include "support/InstalacaoTeste.h"
 #include "support/MensagensRoteiro.h"
 
 namespace {
 
+// The builders are called on the workstations of the screens that use them:
+// the distribution desk's (petitions, redistribution) and the registry
+// office's (exceptional registration).
 class ExecutarDistribuicaoTest : public BancoTeste {
   protected:
+    void SetUp() override {
+        BancoTeste::SetUp();
+        if (HasFatalFailure()) return;
+        AbrirComoPerfil(mesa, Banco(), kDistribuidor);
+        AbrirComoPerfil(cartorio, Banco(), kEscrivao);
+    }
+
+    void TearDown() override {
+        mesa.Close();
+        cartorio.Close();
+        BancoTeste::TearDown();
+    }
+
     // A civil petition of Vila Quiraz (competence 1, class 7), drawn.
     static EntradaDistribuicao Peticao() {
         EntradaDistribuicao e = PeticaoDeTeste(1, 7);
@@ -29,7 +46,7 @@ class ExecutarDistribuicaoTest : public BancoTeste {
     }
 
     static EntradaDistribuicaoExcepcional Excepcional() {
-        EntradaDistribuicaoExcepcional e = ExcepcionalDeTeste(1, 7, 1, 3);
+        EntradaDistribuicaoExcepcional e = ExcepcionalDeTeste(1, 7, 1, kEscrivao.usuarioId);
         e.ParteAtiva = QStringLiteral("AUTOR EXCEPCIONAL");
         return e;
     }
@@ -57,6 +74,8 @@ class ExecutarDistribuicaoTest : public BancoTeste {
     }
 
     MensagensRoteiro mensagens;
+    Conexao mesa;
+    Conexao cartorio;
 };
 
 // ---------------------------------------------------------------- inputs of a new case
@@ -149,7 +168,7 @@ TEST_F(ExecutarDistribuicaoTest, CadaEntradaChegaAoProcedimentoComoDeveChegar) {
         SCOPED_TRACE(caso.nome);
         EntradaDistribuicao e = Peticao();
         caso.preencher(e);
-        auto linha = ExecutarDistribuicao(Admin(), e);
+        auto linha = ExecutarDistribuicao(mesa, e);
         ASSERT_TRUE(linha);
         ASSERT_EQ(linha->FieldByName(u"intErro").AsInteger(), 0)
             << linha->FieldByName(u"MSG").AsString().toStdString();
@@ -185,7 +204,7 @@ TEST_F(ExecutarDistribuicaoTest, PeticaoComNumeroDeOutraComarcaMantemONumeroEOri
                 "select fnFormatarNumeroUnico(4321, fnDigitoNumeroUnico(4321, 2023, '8', '26', 310), 2023, '8', '26', 310)"))
             .toString();
     e.strNumeroUnico = numero;
-    auto linha = ExecutarDistribuicao(Admin(), e);
+    auto linha = ExecutarDistribuicao(mesa, e);
     ASSERT_TRUE(linha);
     ASSERT_EQ(linha->FieldByName(u"intErro").AsInteger(), 0)
         << linha->FieldByName(u"MSG").AsString().toStdString();
@@ -201,7 +220,7 @@ TEST_F(ExecutarDistribuicaoTest, PeticaoComNumeroDeOutraComarcaMantemONumeroEOri
         QStringLiteral("0001234-77.2023.8.26.0310/2103"));
 
     // The same number a second time is refused.
-    auto segunda = ExecutarDistribuicao(Admin(), e);
+    auto segunda = ExecutarDistribuicao(mesa, e);
     ASSERT_TRUE(segunda);
     EXPECT_EQ(segunda->FieldByName(u"intErro").AsInteger(), 10);
 }
@@ -244,7 +263,7 @@ TEST_F(ExecutarDistribuicaoTest, ExcepcionalUsaADataENumerosDigitados) {
         EntradaDistribuicaoExcepcional e = Excepcional();
         e.NumeroProcessoAntigo = caso.antigo;
         e.strNumeroUnico = caso.numeroUnico;
-        auto linha = ExecutarDistribuicaoExcepcional(Admin(), e);
+        auto linha = ExecutarDistribuicaoExcepcional(cartorio, e);
         ASSERT_TRUE(linha);
         ASSERT_EQ(linha->FieldByName(u"intErro").AsInteger(), 0)
             << linha->FieldByName(u"MSG").AsString().toStdString();
@@ -294,9 +313,9 @@ TEST_F(ExecutarDistribuicaoTest, FalhaDaRedistribuicaoOuDoExcepcionalDevolveLinh
     };
     const std::vector<Caso> casos = {
         {"redistribuição com entrada inválida",
-         [&] { return ExecutarDistribuicaoLote(Admin(), lote); }, QString()},
+         [&] { return ExecutarDistribuicaoLote(mesa, lote); }, QString()},
         {"excepcional recusado pelo servidor",
-         [&] { return ExecutarDistribuicaoExcepcional(Admin(), excepcional); },
+         [&] { return ExecutarDistribuicaoExcepcional(cartorio, excepcional); },
          QStringLiteral("22008")},
     };
     for (const Caso& caso : casos) {
@@ -312,7 +331,8 @@ TEST_F(ExecutarDistribuicaoTest, FalhaDaRedistribuicaoOuDoExcepcionalDevolveLinh
             EXPECT_EQ(linha->FieldByName(QLatin1String(coluna)).AsString(), QString()) << coluna;
     }
     EXPECT_TRUE(mensagens.registros.isEmpty());
-    EXPECT_EQ(Admin().TransacoesAbertas(), 0);
+    EXPECT_EQ(mesa.TransacoesAbertas(), 0);
+    EXPECT_EQ(cartorio.TransacoesAbertas(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The petition alteration screen on the demonstration cases (123: civil, competence 1, class 7,
 // an 11-digit slip; 201: a 17-digit slip), with the class and subject trees read from a
-// reference-table cache built for the test.
+// reference-table cache built for the test, as the distribution desk opens it from its
+// pre-distribution menu, on an installation of its own (segment 8, court 26).
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,8 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/Query.h"
 #include "platform/relatorio/Relatorio.h"
+#include "support/ConexaoPerfil.h"
+#include "support/InstalacaoTeste.h"
 
 namespace {
 
@@ -42,6 +45,7 @@ class FormAlterarPeticaoInicialTest : public AmbienteFormularios {
         ASSERT_TRUE(pasta_.isValid());
         cacheAnterior_ = qgetenv("LUMORAPG_CACHE_DIR");
         qputenv("LUMORAPG_CACHE_DIR", pasta_.filePath(QStringLiteral("xml")).toUtf8());
+        EntrarComo(kDistribuidor);
         new TdmXML(janela.get(), sessao->Conexao, sessao->ComarcaId, QStringLiteral("3.0.0"));
     }
 
@@ -60,6 +64,7 @@ class FormAlterarPeticaoInicialTest : public AmbienteFormularios {
     FormCriado<TFormAlterarPeticaoInicial> form;
 
   private:
+    InstalacaoTeste instalacao_{QStringLiteral("8"), QStringLiteral("26")};
     QTemporaryDir pasta_;
     QByteArray cacheAnterior_;
 };
@@ -217,8 +222,11 @@ TEST_F(FormAlterarPeticaoInicialTest, ASlipOfAnotherCaseIsRefused) {
 }
 
 TEST_F(FormAlterarPeticaoInicialTest, RemovingTheSecondOfThreeSubjectsRenumbers) {
+    // The case without subjects; then three linked by the desk, as Adicionar links them.
     Admin().Executar(QStringLiteral(
-        "delete from tblProcessoAssunto where intProcessoId = 123 and intMunicipioComarcaId = 2101;"
+        "delete from tblProcessoAssunto where intProcessoId = 123 and intMunicipioComarcaId = "
+        "2101"));
+    sessao->Conexao.Executar(QStringLiteral(
         "select sp_CadastrarProcessoAssunto(123, 2101, a.intAssuntoCNJId, a.strAssuntoCNJ, 1)"
         "  from (select intAssuntoCNJId, strAssuntoCNJ from tblAssuntoCNJ f"
         "         where not exists (select from tblAssuntoCNJ c"
@@ -349,7 +357,7 @@ TEST_F(FormAlterarPeticaoInicialTest, TwoWorkstationsAddingSubjectsLeaveNoGapOrR
     std::promise<void> vinculou;
     auto outra = std::async(std::launch::async, [this, daOutra, &vinculou] {
         Conexao estacao;
-        estacao.Open(ParametrosAdmin());
+        AbrirComoPerfil(estacao, Banco(), kDistribuidor);
         estacao.Executar(QStringLiteral("begin"));
         Query q(estacao, QStringLiteral("select * from sp_CadastrarProcessoAssunto(124, 2101, "
                                         ":assunto, 'Da outra estação', 1)"));
@@ -505,6 +513,33 @@ TEST_F(FormAlterarPeticaoInicialTest, ReissueOfARedistributionShowsItsTitleAndMo
         doc.Procurar(QStringLiteral("PROTOCOLO DE ENTREGA - RESULTADO DA DISTRIBUIÇÃO")).size(),
         0u);
     EXPECT_EQ(doc.ProcurarTrecho(QStringLiteral("Impedimento do juiz titular")).size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+// Every menu role whose item opens the alteration, logged on as its own test
+// user, loads the case and saves a change of it.
+TEST_F(FormAlterarPeticaoInicialTest, EachMenuRoleLoadsAndSaves) {
+    for (const char* papel : {"rolPreDistribuicao", "rolDistribuicaoExterna", "rolAdministracao"}) {
+        SCOPED_TRACE(papel);
+        EntrarComoPapel(QString::fromLatin1(papel));
+        mensagens.Limpar();
+        Abrir(123);
+        EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join('|').toStdString();
+        ASSERT_TRUE(form->Salvar->isEnabled());
+        const QString autora = QStringLiteral("AUTORA DE %1").arg(QString::fromLatin1(papel));
+        form->Partes->strParteAtiva->setText(autora);
+        form->SalvarClick();
+        EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Operação feita com sucesso")});
+        EXPECT_EQ(
+            Valor(QStringLiteral("select strParteAtiva from tblProcesso"
+                                 " where intProcessoId = 123 and intMunicipioComarcaId = 2101"))
+                .toString(),
+            autora);
+        form.reset();
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "framework/AmbienteFormularios.h"
 #include "intake/FormBuscaProcessoJE.h"
 #include "records/BuscaProcesso.h"
+#include "support/ConexaoPerfil.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ class FormBuscaProcessoJETest : public AmbienteFormularios {
             "insert into tblProcessoReferencia (intProcessoId, intMunicipioComarcaId, "
             "intProcessoStatusHistoricoId) select 124, 2103, max(intProcessoStatusHistoricoId) "
             "from tblProcessoStatusHistorico where intMunicipioComarcaId = 2103;"));
+        // The appeal panel's distribution login, whose "Distribuir Recurso" opens the search.
+        EntrarComo(UsuarioRecursal());
         ASSERT_EQ(Contar(QStringLiteral(
                       "select intProcessoStatusId from viewProcesso where intProcessoId = 126 and "
                       "intMunicipioComarcaId = 2101")),

@@ -17,22 +17,18 @@
 #include "framework/VerificacoesBoleto.h"
 #include "intake/FormCadastrarPeticaoIntermediaria.h"
 #include "intake/FormCadastrarPeticaoIntermediariaAdmin.h"
+#include "intake/FormCadastrarPeticaoIntermediariaExterna.h"
 #include "intake/FormEnviarPeticaoIntermediaria.h"
 #include "intake/FormRelatorioProtocoloPetIntermediaria.h"
+#include "platform/db/Query.h"
 #include "platform/relatorio/Relatorio.h"
 
 namespace {
 
-struct Perfil {
-    const char* login;
-    const char* papel;
-    int perfil;
-    int cartorio;
-    int setor;
-};
-constexpr Perfil kEscrivao{"escrivao", "perfil_cartorio", 1, 1, 2};
-constexpr Perfil kDistribuidor{"distribuidor", "perfil_distribuicao", 3, -1, 205};
-constexpr Perfil kAdmin{"admin", "perfil_administrador", 11, -1, 5};
+// The demonstration administrator, whose administration menu opens the
+// administration's variant.
+const UsuarioPapel kAdmin{
+    QStringLiteral("admin"), QStringLiteral("perfil_administrador"), 1, 11, 5, -1};
 
 const QString kTitulo = QStringLiteral("PROTOCOLO DE ENTREGA - PETIÇÃO INTERMEDIÁRIA");
 
@@ -48,22 +44,6 @@ class PeticaoIntermediariaForm : public AmbienteFormularios {
         Admin().Executar(QStringLiteral("create or replace function getdate() returns timestamp"
                                         " language sql stable as $$ select timestamp '%1' $$")
                              .arg(QLatin1String(momento)));
-    }
-
-    void Entrar(const Perfil& p) {
-        sessao->Conexao.Close();
-        sessao->Conexao.Open(
-            ParametrosUsuario(QString::fromUtf8(p.login), QStringLiteral("lumora")));
-        sessao->Conexao.Executar(QStringLiteral("set role %1").arg(QString::fromUtf8(p.papel)));
-        sessao->Conexao.Executar(
-            QStringLiteral("select fnDefinirEscopoSessao(%1, %2)").arg(p.cartorio).arg(p.setor));
-        sessao->UsuarioId = Contar(QStringLiteral("select intUsuarioId from tblUsuario where "
-                                                  "lower(strUsuario) = '%1'")
-                                       .arg(QString::fromUtf8(p.login)));
-        sessao->SetorId = p.setor;
-        sessao->CartorioId = p.cartorio;
-        sessao->PerfilId = p.perfil;
-        sessao->Login = QString::fromUtf8(p.login);
     }
 
     template <class F = TFormCadastrarPeticaoIntermediaria>
@@ -99,7 +79,7 @@ QString ComDv(const QString& numero) {
 }
 
 TEST_F(PeticaoIntermediariaForm, CartorioRecebeComCamposObrigatoriosEObservacaoAssinada) {
-    Entrar(kEscrivao);
+    EntrarComo(kEscrivao);
     auto form = Abrir(123);
     // The reception form opens straight into a new petition.
     ASSERT_EQ(form->ModoTela, TFormCadastrarPeticaoIntermediaria::kModoNovo);
@@ -154,7 +134,7 @@ TEST_F(PeticaoIntermediariaForm, CartorioRecebeComCamposObrigatoriosEObservacaoA
 }
 
 TEST_F(PeticaoIntermediariaForm, RecusaPeloExpedienteNaoDeixaNadaENovaTentativaAssinaUmaVez) {
-    Entrar(kEscrivao);
+    EntrarComo(kEscrivao);
     // Started at 18:00 on a Friday: refused by the form itself.
     Relogio("2026-12-18 18:00");
     {
@@ -209,20 +189,29 @@ TEST_F(PeticaoIntermediariaForm, RecusaPeloExpedienteNaoDeixaNadaENovaTentativaA
 }
 
 TEST_F(PeticaoIntermediariaForm, DireitosDoPerfilEVarianteDaAdministracao) {
-    // A petition of a distribution's type (not a secretariat's) on case 123.
-    Admin().Executar(QStringLiteral(
-        "insert into tblPeticaoIntermediaria (intPeticaoIntermediariaId, intMunicipioComarcaId,"
-        " intProcessoId, intTipoPeticaoId, dtaPeticaIntermediaria, strObservacao,"
-        " intQuantidadeDocumentos, intProcessoParteId, intParteId, bolPlantao, bolCartorio,"
-        " bolSemCustas) values (900, 2101, 123, 710, '2026-12-15 11:00', 'Cumprimento', 1, 1,"
-        " (select intParteId from tblProcessoParte where intProcessoParteId = 1), 'N', 'N', 'N')"));
-    Entrar(kEscrivao);
+    // A petition of a distribution's type (not a secretariat's) on case 123,
+    // received by the distribution desk through the procedure its screen calls.
+    EntrarComo(kDistribuidor);
+    Query recebida(
+        sessao->Conexao,
+        QStringLiteral("select * from SP_CadastrarPeticaoIntermediaria(2101, 123, 710,"
+                       " null::integer, 1, null::text, 'Cumprimento', 1, 'N', null::timestamp, 'N',"
+                       " 118, 'Cumprimento de Sentença', 'N', 'N', null::timestamp, 'N',"
+                       " null::bigint, null::numeric, :usuario, null::timestamp, null::integer,"
+                       " null::numeric, null::timestamp, 'N')"));
+    recebida.ParamByName("usuario") = sessao->UsuarioId;
+    recebida.Open();
+    ASSERT_EQ(recebida.FieldByName("erro").AsInteger(), 0)
+        << recebida.FieldByName("MSG").AsString().toStdString();
+    const int daDistribuicao = recebida.FieldByName("intPeticaoIntermediariaid").AsInteger();
+    EntrarComo(kEscrivao);
     {
         auto form = Abrir(123);
         mensagens.Responder(Resposta::Sim);  // "Deseja cancelar esta operação?"
         form->ApagarClick();
         ASSERT_EQ(form->ModoTela, TFormCadastrarPeticaoIntermediaria::kModoLista);
-        ASSERT_TRUE(form->SqlPrincipal->Locate(QStringLiteral("intPeticaoIntermediariaId"), 900));
+        ASSERT_TRUE(form->SqlPrincipal->Locate(QStringLiteral("intPeticaoIntermediariaId"),
+                                               daDistribuicao));
         form->dbgPeticoesDblClick();
         EXPECT_EQ(mensagens.Ultima(),
                   QStringLiteral("Você não tem permissão para alterar essa petição intermediária"));
@@ -232,15 +221,17 @@ TEST_F(PeticaoIntermediariaForm, DireitosDoPerfilEVarianteDaAdministracao) {
             mensagens.Ultima(),
             QStringLiteral("Petição não pode ser apagada por não ter sido criada neste setor "));
         EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblPeticaoIntermediaria where "
-                                        "intPeticaoIntermediariaId = 900")),
+                                        "intPeticaoIntermediariaId = %1")
+                             .arg(daDistribuicao)),
                   1);
     }
 
-    Entrar(kAdmin);
+    EntrarComo(kAdmin);
     auto admin = Abrir<TFormCadastrarPeticaoIntermediariaAdmin>(123);
     // The administration opens on the list and alters without the profile's right.
     EXPECT_EQ(admin->ModoTela, TFormCadastrarPeticaoIntermediaria::kModoLista);
-    ASSERT_TRUE(admin->SqlPrincipal->Locate(QStringLiteral("intPeticaoIntermediariaId"), 900));
+    ASSERT_TRUE(
+        admin->SqlPrincipal->Locate(QStringLiteral("intPeticaoIntermediariaId"), daDistribuicao));
     admin->dbgPeticoesDblClick();
     EXPECT_EQ(admin->ModoTela, TFormCadastrarPeticaoIntermediaria::kModoAlteracao);
     EXPECT_EQ(admin->PageControl->currentWidget(), admin->tsCadastrar);
@@ -249,23 +240,26 @@ TEST_F(PeticaoIntermediariaForm, DireitosDoPerfilEVarianteDaAdministracao) {
     mensagens.Responder(Resposta::Sim);  // its type has costs: save without a slip
     mensagens.Responder(Resposta::Nao);  // "Deseja reimprimir ...?"
     admin->SalvarClick();
-    EXPECT_EQ(
-        Valor(QStringLiteral("select intQuantidadeDocumentos || '|' || strObservacao from"
-                             " tblPeticaoIntermediaria where intPeticaoIntermediariaId = 900"))
-            .toString(),
-        QStringLiteral("4|Cumprimento\r\n   Resp: admin"));
-    ASSERT_TRUE(admin->SqlPrincipal->Locate(QStringLiteral("intPeticaoIntermediariaId"), 900));
+    EXPECT_EQ(Valor(QStringLiteral("select intQuantidadeDocumentos || '|' || strObservacao from"
+                                   " tblPeticaoIntermediaria where intPeticaoIntermediariaId = %1")
+                        .arg(daDistribuicao))
+                  .toString(),
+              QStringLiteral("4|Cumprimento\r\n   Resp: admin"));
+    ASSERT_TRUE(
+        admin->SqlPrincipal->Locate(QStringLiteral("intPeticaoIntermediariaId"), daDistribuicao));
     mensagens.Responder(Resposta::Sim);  // "Deseja apagar este registro?"
     admin->ApagarClick();
     EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Operação feita com sucesso"));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblPeticaoIntermediaria where "
-                                    "intPeticaoIntermediariaId = 900")),
+                                    "intPeticaoIntermediariaId = %1")
+                         .arg(daDistribuicao)),
               0);
-    EXPECT_FALSE(admin->SqlPrincipal->Locate(QStringLiteral("intPeticaoIntermediariaId"), 900));
+    EXPECT_FALSE(
+        admin->SqlPrincipal->Locate(QStringLiteral("intPeticaoIntermediariaId"), daDistribuicao));
 }
 
 TEST_F(PeticaoIntermediariaForm, DistribuidorRecebeComBoletoImprimeEEnvia) {
-    Entrar(kDistribuidor);
+    EntrarComo(kDistribuidor);
     auto form = Abrir(1028);
     ASSERT_EQ(form->ModoTela, TFormCadastrarPeticaoIntermediaria::kModoNovo);
     form->intProcessoParteId->SetLookupValue(QStringLiteral("1028"));
@@ -352,6 +346,46 @@ TEST_F(PeticaoIntermediariaForm, DistribuidorRecebeComBoletoImprimeEEnvia) {
     ASSERT_EQ(protocolos.size(), 1u);
     EXPECT_GE(Quantas(protocolos.back(), kTitulo), 1);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProtocolo where intTipoItem = 2")), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Every menu role whose item receives intermediate petitions, logged on as
+// its own test user, receives one on case 123 and finds it in the list.
+TEST_F(PeticaoIntermediariaForm, CadaPapelDoMenuRecebeUmaPeticao) {
+    struct Caso {
+        const char* papel;
+        bool externa;  // the external desk's variant of the form
+    };
+    const Caso casos[] = {
+        {"rolCartorio", false},           {"rolMagistrado", false},
+        {"rolCentraldePrecatria", false}, {"rolCentralInquerito", false},
+        {"rolPreDistribuicao", false},    {"rolDistribuicaoExterna", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.papel);
+        EntrarComoPapel(QString::fromLatin1(c.papel));
+        auto form = c.externa ? FormCriado<TFormCadastrarPeticaoIntermediaria>(
+                                    Abrir<TFormCadastrarPeticaoIntermediariaExterna>(123).release())
+                              : Abrir(123);
+        const int antes = Peticoes();
+        mensagens.Limpar();
+        ASSERT_EQ(form->ModoTela, TFormCadastrarPeticaoIntermediaria::kModoNovo)
+            << mensagens.Textos().join(QStringLiteral(" | ")).toStdString();
+        form->intProcessoParteId->SetLookupValue(QStringLiteral("1"));
+        form->intTipoPeticaoId->SetLookupValue(QStringLiteral("712"));  // "Contestação"
+        form->intTipoPeticaoIdExit();
+        mensagens.Responder(Resposta::Sim);  // "Confirmar nova petição intermediária?"
+        mensagens.Responder(Resposta::Nao);  // "Deseja imprimir o protocolo ...?"
+        form->SalvarClick();
+        EXPECT_EQ(Peticoes(), antes + 1)
+            << mensagens.Textos().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(form->SqlPrincipal->FieldByName("strTipoPeticao").AsString(),
+                  QStringLiteral("Contestação"));
+        form->ModoTela = TFormCadastrarPeticaoIntermediaria::kModoLista;
+    }
 }
 
 }  // namespace

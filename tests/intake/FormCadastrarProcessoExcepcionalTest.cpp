@@ -28,11 +28,12 @@ const QString kForaDoPeriodo = QStringLiteral(
 // first half of February 2021.
 class ProcessoExcepcionalTest : public AmbientePeticao<E> {
   protected:
+    // The registry office's menu opens the exceptional registration.
+    void EntrarNoPerfil() override { EntrarComo(kEscrivao); }
+
     void SetUp() override {
         AmbientePeticao<E>::SetUp();
         if (HasFatalFailure()) return;
-        sessao->UsuarioId = 1;
-        sessao->SetorId = 1;
         sessao->VarasDistribuicaoExterna = QStringLiteral("0");
         Abrir();
         Mensagens();
@@ -292,6 +293,31 @@ TEST_F(ProcessoExcepcionalTest, DistribuirRecusaSemNadaEscrever) {
         EXPECT_EQ(Processos(), antes);
         EXPECT_EQ(form->Partes->strParteAtiva->text(), QStringLiteral("AUTORA EXCEPCIONAL"));
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Both menus that open the exceptional registration distribute with it, each
+// logged on as itself.
+TEST_F(ProcessoExcepcionalTest, CartorioEMagistradoDistribuem) {
+    for (const UsuarioDemonstracao& usuario : {kEscrivao, kJuiz}) {
+        SCOPED_TRACE(usuario.login);
+        EntrarComo(usuario);
+        AteDistribuicao(QStringLiteral("15/01/2021"), QString(), 2, 283);
+        ASSERT_EQ(Ativa(), E::AbaDistribuicao);
+        const int antes = Processos();
+        const int novo = Distribuir();
+        ASSERT_GT(novo, 0) << Mensagens().join(u'|').toStdString();
+        EXPECT_EQ(Processos(), antes + 1);
+        EXPECT_EQ(
+            Valor(QStringLiteral("select d.intUsuarioId from tblDistribuicao d"
+                                 " where d.intMunicipioComarcaId = 2101 and d.intProcessoId = %1")
+                      .arg(novo))
+                .toInt(),
+            usuario.usuarioId);
     }
 }
 

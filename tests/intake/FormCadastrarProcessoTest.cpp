@@ -1,6 +1,8 @@
 // The case registration screen on the demonstration cases (123: civil,
 // competence 1, class 7, sector 2; 126: archived, sector 2), with the class
-// tree read from a reference-table cache built for the test.
+// tree read from a reference-table cache built for the test, as the registry
+// office's clerk opens it (the distribution desk where its opener's leave is
+// the subject).
 
 #include <gtest/gtest.h>
 
@@ -47,8 +49,9 @@ class FormCadastrarProcessoTest : public AmbienteFormularios {
         ASSERT_TRUE(pasta_.isValid());
         cacheAnterior_ = qgetenv("LUMORAPG_CACHE_DIR");
         qputenv("LUMORAPG_CACHE_DIR", pasta_.filePath(QStringLiteral("xml")).toUtf8());
+        // The registry office's clerk (sector 2), whose menu opens the registration.
+        EntrarComo(kEscrivao);
         new TdmXML(janela.get(), sessao->Conexao, sessao->ComarcaId, QStringLiteral("3.0.0"));
-        sessao->SetorId = 2;
     }
 
     void TearDown() override {
@@ -362,6 +365,8 @@ TEST_F(FormCadastrarProcessoTest, TeclasDeVinculoAbremSoOSeuFormulario) {
 // Case 123: link 1 (active, plaintiff), link 2 (passive) and link 24 (passive,
 // excluded with a reason).
 TEST_F(FormCadastrarProcessoTest, ExcluirParteConfereSelecaoELados) {
+    // The distribution desk's opener, which may change the register.
+    EntrarComo(kDistribuidor);
     Abrir();
     form->PermiteAlterarCadastro = true;
     TAbaPartesProcesso* aba = form->AbaPartes;
@@ -514,9 +519,14 @@ TEST_F(FormCadastrarProcessoTest, SalvarParteGravaSoOQueMudou) {
 }
 
 TEST_F(FormCadastrarProcessoTest, DesvincularAssuntoRenumeraOsSeguintes) {
-    Admin().Executar(QStringLiteral(
-        "insert into tblProcessoAssunto (intProcessoId, intMunicipioComarcaId, intAssuntoId,"
-        " intOrdem) values (123, 2101, 3419, 3)"));
+    // A third subject, linked by the clerk as the subject form links it.
+    Query vinculo(sessao->Conexao,
+                  QStringLiteral("select erro, MSG from sp_CadastrarProcessoAssunto(123, 2101, "
+                                 "3419, '', :usuario)"));
+    vinculo.ParamByName("usuario") = sessao->UsuarioId;
+    vinculo.Open();
+    ASSERT_EQ(vinculo.FieldByName("erro").AsInteger(), 0)
+        << vinculo.FieldByName("MSG").AsString().toStdString();
     Abrir();
     ASSERT_EQ(form->qryAssuntos->RecordCount(), 3);
     form->qryAssuntos->setRecNo(2);
@@ -592,6 +602,43 @@ TEST_F(FormCadastrarProcessoTest, CapaSemProcesso) {
     Abrir(0);
     form->ImprimirClick();
     EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Localize um processo."));
+}
+
+}  // namespace
+
+namespace {
+
+// Every menu role whose item opens the registration of a case of its sector,
+// logged on as its own test user, loads case 123 with its lists and saves a
+// classification.
+// TODO(direitos): rolMagistrado, whose exceptional-case item opens the
+// registration too, lacks the registration's rights; add it here once it holds them.
+TEST_F(FormCadastrarProcessoTest, CadaPapelDoMenuCarregaEGravaOCadastro) {
+    struct Caso {
+        const char* papel;
+        int classe;
+    };
+    const Caso casos[] = {
+        {"rolCartorio", 261},
+        {"rolDistribuicaoCadastroProcesso", 7},
+        {"rolDistribuicaoExterna", 261},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.papel);
+        EntrarComoPapel(QString::fromLatin1(c.papel));
+        mensagens.Limpar();
+        Abrir();
+        EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join('|').toStdString();
+        EXPECT_EQ(form->AbaPartes->SqlParte->RecordCount(), 3);
+        EXPECT_EQ(form->qryAssuntos->RecordCount(), 2);
+        EXPECT_EQ(form->AbaUltimaDistribuicao->DistribuicaoId(), 1123);
+        Escolher(c.classe);
+        mensagens.Limpar();
+        form->btnSalvarClassificacaoClick();
+        EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Operação feita com sucesso")});
+        EXPECT_EQ(Classificacao(123), QStringLiteral("1/%1").arg(c.classe));
+        form.reset();
+    }
 }
 
 }  // namespace

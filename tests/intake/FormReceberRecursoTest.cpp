@@ -16,6 +16,7 @@
 #include "intake/FormReceberRecurso.h"
 #include "intake/FormResultadoDistribuicao.h"
 #include "support/AmbientePeticao.h"
+#include "support/ConexaoPerfil.h"
 
 namespace {
 
@@ -26,15 +27,15 @@ constexpr int kTurma = 2110;
 constexpr int kJuizaJuizado = 12;
 constexpr int kJuizaSegundaTurma = 7102;
 
-// The session of the panel's secretariat, in the appeal panel's vocabulary.
+// The panel's distribution login, in the appeal panel's vocabulary.
 class FormReceberRecursoTest : public AmbientePeticao<TFormReceberRecurso> {
   protected:
+    void EntrarNoPerfil() override { EntrarComo(UsuarioRecursal()); }
+
     void SetUp() override {
         AmbientePeticao::SetUp();
         if (HasFatalFailure()) return;
         sessao->ComarcaId = kTurma;
-        sessao->UsuarioId = 7101;
-        sessao->SetorId = 71;
         sessao->ObterConfProcesso().SetModo(2);
         exclusaoAnterior_ = ExclusaoJuizRecurso::SelecionarJuizExcluido;
         InstalarAberturasDistribuicao();

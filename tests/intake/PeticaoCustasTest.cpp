@@ -17,6 +17,7 @@
 #include "intake/ExecutarDistribuicao.h"
 #include "support/AmbientePeticao.h"
 #include "support/BoletoTeste.h"
+#include "support/ConexaoPerfil.h"
 #include "support/DuasEstacoes.h"
 #include "support/EntradaDistribuicaoTeste.h"
 
@@ -247,10 +248,11 @@ TEST_F(PeticaoCustasTest, DuasMesasComUmBoletoAoMesmoTempo) {
         else
             boleto.BoletoId = IdDoBoleto(caso.numero);
 
+        // Both desks as the distribution profile; the administrator only watches the locks.
         Conexao primeira;
-        primeira.Open(ParametrosAdmin());
+        AbrirComoPerfil(primeira, Banco(), kDistribuidor);
         Conexao segunda;
-        segunda.Open(ParametrosAdmin());
+        AbrirComoPerfil(segunda, Banco(), kDistribuidor);
 
         primeira.Executar(QStringLiteral("BEGIN"));
         const BoletoReservado daPrimeira = ReservarBoletoDaDistribuicao(primeira, boleto);
@@ -302,9 +304,23 @@ TEST_F(PeticaoCustasTest, BoletoTomadoDepoisDaConsultaERecusadoAoDistribuir) {
     EscolherTipo(1);
     Mensagens();
 
-    ExecutarAdmin(QStringLiteral("update tblProcesso set intBoletoId = %1"
-                                 " where intMunicipioComarcaId = 2101 and intProcessoId = 125")
-                      .arg(IdDoBoleto(kNumeroDemonstracao)));
+    // The other desk, as the distribution profile, reserves the slip and distributes.
+    Conexao outraMesa;
+    AbrirComoPerfil(outraMesa, Banco(), kDistribuidor);
+    BoletoNaDistribuicao boleto;
+    boleto.Comarca = QStringLiteral("2101");
+    boleto.Numero = kNumeroDemonstracao;
+    boleto.BoletoId = IdDoBoleto(kNumeroDemonstracao);
+    outraMesa.Executar(QStringLiteral("BEGIN"));
+    const BoletoReservado reservado = ReservarBoletoDaDistribuicao(outraMesa, boleto);
+    ASSERT_TRUE(reservado.Recusa.isEmpty()) << reservado.Recusa.toStdString();
+    EntradaDistribuicao entrada = PeticaoDeTeste(1, 7);
+    entrada.BoletoID = reservado.BoletoId;
+    const std::unique_ptr<Query> distribuida = ExecutarDistribuicao(outraMesa, entrada);
+    ASSERT_TRUE(distribuida);
+    ASSERT_TRUE(distribuida->FieldByName("MSG").AsString().isEmpty())
+        << distribuida->FieldByName("MSG").AsString().toStdString();
+    outraMesa.Executar(QStringLiteral("COMMIT"));
     const int antes = Contar(QStringLiteral("select count(*) from tblProcesso"));
     form->SalvarClick();
     EXPECT_EQ(Mensagens(),

@@ -38,9 +38,6 @@ class PeticaoDistribuicaoTest : public AmbientePeticao<> {
         Instalar(QStringLiteral("peticao/ComarcasAvisoAmbiental"), QStringLiteral("001-2101-350"));
         Instalar(QStringLiteral("peticao/CompetenciaAvisoAmbiental"), QStringLiteral("4"));
         Instalar(QStringLiteral("peticao/TextoAvisoAmbiental"), kTextoAmbiental);
-        sessao->UsuarioId = 2;
-        sessao->SetorId = 1;
-        sessao->Login = QStringLiteral("DISTRIBUIDOR");
         Abrir();
     }
 

@@ -17,14 +17,11 @@
 
 namespace {
 
+// The external distribution desk's clerk, whose menu receives these
+// petitions; the sector his session claims is what each case varies.
 class PeticaoExternaTest : public AmbientePeticao<TFormCadastrarPeticaoInicialExterna> {
   protected:
-    void SetUp() override {
-        AmbientePeticao::SetUp();
-        if (HasFatalFailure()) return;
-        sessao->UsuarioId = 2;
-        sessao->Login = QStringLiteral("DISTRIBUIDOR");
-    }
+    void EntrarNoPerfil() override { EntrarComoPapel(QStringLiteral("rolDistribuicaoExterna")); }
 
     void Abrir(int setor) {
         sessao->SetorId = setor;

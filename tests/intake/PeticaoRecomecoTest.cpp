@@ -30,9 +30,6 @@ class PeticaoRecomecoTest : public AmbientePeticao<> {
     void SetUp() override {
         AmbientePeticao::SetUp();
         if (HasFatalFailure()) return;
-        sessao->UsuarioId = 2;
-        sessao->SetorId = 1;
-        sessao->Login = QStringLiteral("DISTRIBUIDOR");
         Abrir();
         QApplication::setActiveWindow(form.get());
     }

@@ -1,6 +1,6 @@
 // The intake pickers: the lawyer list with its name filter inside the
 // caller's statement, the party list, and the case summary over several
-// cases.
+// cases, all opened by the petitions' parties at the distribution desk.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@
 #include "intake/FormListaAdvogados.h"
 #include "intake/FormListaPartes.h"
 #include "intake/FormResumoProcessos.h"
-#include "support/AmbienteEscrivao.h"
 
 namespace {
 
@@ -35,10 +34,20 @@ QStringList Coluna(TADOQuery* consulta, const char* campo) {
     return valores;
 }
 
-class ListaAdvogados : public AmbienteFormularios {
+// The session of the pickers: the distribution desk's.
+class AmbienteSeletores : public AmbienteFormularios {
   protected:
     void SetUp() override {
         AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kDistribuidor);
+    }
+};
+
+class ListaAdvogados : public AmbienteSeletores {
+  protected:
+    void SetUp() override {
+        AmbienteSeletores::SetUp();
         if (HasFatalFailure()) return;
         // Same OAB number: four in this state (two names that begin alike,
         // and names with the LIKE wildcards), one in another state.
@@ -157,7 +166,7 @@ TEST_F(ListaAdvogados, FecharOuListaVaziaNaoEscolhem) {
 
 // ---------------------------------------------------------------- parties
 
-class ListaPartes : public AmbienteFormularios {
+class ListaPartes : public AmbienteSeletores {
   protected:
     std::unique_ptr<TFormListaPartes> Abrir(const QString& linhas) {
         auto lista = std::make_unique<TFormListaPartes>();
@@ -198,7 +207,7 @@ TEST_F(ListaPartes, FecharOuListaVaziaNaoEscolhem) {
 
 // ---------------------------------------------------------------- several cases
 
-using ResumoProcessos = AmbienteEscrivao;
+using ResumoProcessos = AmbienteSeletores;
 
 TEST_F(ResumoProcessos, NavegaPelosProcessosEncontrados) {
     TFormResumoProcessos resumo;

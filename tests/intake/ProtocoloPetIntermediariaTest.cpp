@@ -7,6 +7,7 @@
 
 #include "framework/AmbienteFormularios.h"
 #include "intake/FormRelatorioProtocoloPetIntermediaria.h"
+#include "platform/db/Query.h"
 
 namespace {
 
@@ -20,12 +21,23 @@ QStringList Textos(const relatorio::Documento& doc, const QString& elemento) {
 using ProtocoloPetIntermediaria = AmbienteFormularios;
 
 // Demonstration petitions 2 (case 123, filed by a party of the case)
-// and 3 (case 124, a filer not linked to the case) were sent from the
-// distribution to the registry office; 4 is still pending.
+// and 3 (case 124, a filer not linked to the case) wait at the distribution
+// for the registry office; the desk, whose menu sends them, sends 2 and 3
+// and leaves 4 pending.
 TEST_F(ProtocoloPetIntermediaria, SoAsPeticoesDoEnvio) {
-    ExecutarAdmin(QStringLiteral(
-        "update tblProtocoloPeticaoIntermediaria set intStatusProtocoloId = 1,"
-        " dtaEnvio = timestamp '2026-12-16 10:00' where intPeticaoIntermediariaId in (2, 3)"));
+    ExecutarAdmin(
+        QStringLiteral("create or replace function getdate() returns timestamp"
+                       " language sql stable as $$ select timestamp '2026-12-16 10:00' $$"));
+    EntrarComo(kDistribuidor);
+    for (int peticao : {2, 3}) {
+        Query envio(sessao->Conexao,
+                    QStringLiteral("select * from SP_EnviarPeticaoIntermediaria(2101, :p, :u)"));
+        envio.ParamByName("p") = peticao;
+        envio.ParamByName("u") = sessao->UsuarioId;
+        envio.Open();
+        ASSERT_EQ(envio.FieldByName("erro").AsInteger(), 0)
+            << envio.FieldByName("MSG").AsString().toStdString();
+    }
     TFormRelatorioProtocoloPetIntermediaria relatorio;
     relatorio.Preparar({2, 3, 4});
     const relatorio::Documento doc = relatorio.Gerar();

@@ -29,7 +29,8 @@ class ResultadoDistribuicao : public AmbienteFormularios {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
         instalacao.emplace(QStringLiteral("8"), QStringLiteral("26"));
-        sessao->Login = QStringLiteral("PROTOCOLISTA");
+        // The distribution desk, whose petition shows the result.
+        EntrarComo(kDistribuidor);
         ExecutarAdmin(QStringLiteral(
             "insert into tblUsuario (intUsuarioId, strUsuario, strNome) values (9001, 'DISTRIB9', 'Dora Lima');"
             "insert into tblEscrivao (intEscrivaoId, strEscrivao) values (9001, 'Célia Escrivã');"

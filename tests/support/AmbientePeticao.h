@@ -27,9 +27,11 @@ inline QString SqlRelogioParado(const char* momento) {
 // The session of an initial-petition form: its own reference-table cache and
 // installation file (the court's unique-number codes, segment 8 and court
 // 26), both named by the environment only for the test's life, the server's
-// clock on a Wednesday morning within office hours, and the district's
-// reference tables. The form is opened by Abrir(), once the test has set
-// what the form reads when it is made.
+// clock on a Wednesday morning within office hours, the session logged on as
+// the profile whose menu opens the form (the distribution desk's, unless the
+// fixture's EntrarNoPerfil says otherwise) and the district's reference tables as
+// that profile reads them. The form is opened by Abrir(), once the test has
+// set what the form reads when it is made.
 template <typename Formulario = TFormCadastrarPeticaoInicial>
 class AmbientePeticao : public AmbienteFormularios {
   protected:
@@ -44,6 +46,8 @@ class AmbientePeticao : public AmbienteFormularios {
         Instalar(QStringLiteral("unicos/SegmentoJustica"), QStringLiteral("8"));
         Instalar(QStringLiteral("unicos/CodigoTribunal"), QStringLiteral("26"));
         FixarRelogio("2026-12-16 10:00");
+        EntrarNoPerfil();
+        if (HasFatalFailure()) return;
         new TdmXML(janela.get(), sessao->Conexao, sessao->ComarcaId, QStringLiteral("3.0.0"));
     }
 
@@ -53,6 +57,10 @@ class AmbientePeticao : public AmbienteFormularios {
         qputenv("LUMORAPG_INSTALACAO", instalacaoAnterior_);
         AmbienteFormularios::TearDown();
     }
+
+    // The profile the session logs on as: the pre-distribution menu's, which
+    // receives the initial petitions.
+    virtual void EntrarNoPerfil() { EntrarComo(kDistribuidor); }
 
     // One more setting of the installation file (before Abrir).
     void Instalar(const QString& chave, const QString& valor) {

@@ -14,6 +14,7 @@
 #include "intake/ExecutarDistribuicao.h"
 #include "platform/db/Query.h"
 #include "support/BancoTeste.h"
+#include "support/ConexaoPerfil.h"
 #include "support/EntradaDistribuicaoTeste.h"
 #include "support/MensagensRoteiro.h"
 
@@ -77,9 +78,24 @@ class DistribuicaoTeste : public BancoTeste {
                 linha->FieldByName(u"intProcessoId").AsInteger()};
     }
 
-    Resultado Distribuir(const EntradaDistribuicao& e) {
-        return Ler(ExecutarDistribuicao(Admin(), e));
+    // The distribution desk's workstation: the demonstration user "distribuidor"
+    // (user 2, the user of Peticao()) on his own connection with the distribution
+    // profile, opened on first use. What the screens run, the tests run here.
+    Conexao& Mesa() {
+        if (!mesa_) {
+            mesa_ = std::make_unique<Conexao>();
+            AbrirComoPerfil(*mesa_, Banco(), kDistribuidor);
+        }
+        return *mesa_;
     }
+
+    void TearDown() override {
+        mesa_.reset();
+        BancoTeste::TearDown();
+    }
+
+    // On the distribution desk's workstation.
+    Resultado Distribuir(const EntradaDistribuicao& e) { return Distribuir(Mesa(), e); }
     Resultado Distribuir(Conexao& conexao, const EntradaDistribuicao& e) {
         return Ler(ExecutarDistribuicao(conexao, e));
     }
@@ -119,6 +135,9 @@ class DistribuicaoTeste : public BancoTeste {
     }
 
     MensagensRoteiro mensagens;
+
+  private:
+    std::unique_ptr<Conexao> mesa_;
 };
 
 }  // namespace distribuicao_teste

@@ -40,8 +40,8 @@ inline EntradaDistribuicao PeticaoDeTeste(int competencia, int classe) {
 
 // An exceptional registration of the demonstration district, opened on 15/03/2022, directed
 // (type 3) to `vara` and its registry office for competence `competencia` and class `classe`,
-// from the distribution sector (205) by `usuario`, motive "Processo Excepcional", with no old
-// number. Each caller changes what it is about.
+// from the registry office's sector (2, the demonstration clerk's) by `usuario`, motive
+// "Processo Excepcional", with no old number. Each caller changes what it is about.
 inline EntradaDistribuicaoExcepcional ExcepcionalDeTeste(int competencia, int classe, int vara,
                                                          int usuario) {
     EntradaDistribuicaoExcepcional e;
@@ -55,7 +55,7 @@ inline EntradaDistribuicaoExcepcional ExcepcionalDeTeste(int competencia, int cl
     e.SegredoJustica = false;
     e.ClassificacaoID = 1;
     e.Excepcional = true;
-    e.SetorID = 205;
+    e.SetorID = 2;
     e.ComarcaOrigem = false;
     e.TipoDistribuicao = 3;
     e.VaraID = vara;
