@@ -87,8 +87,7 @@ begin
                        v_papel);
         execute format('grant usage on sequence %s to %I',
                        pg_get_serial_sequence('tblprocessoparte', 'intprocessoparteid'), v_papel);
-        execute format('grant insert (intProcessoParteId, intTipoEventoId, dtaEvento, strComplemento),'
-                       ' update (strComplemento) on tblProcessoParteHistorico to %I', v_papel);
+        execute format('grant insert, update (strComplemento) on tblProcessoParteHistorico to %I', v_papel);
         execute format('grant usage on sequence %s to %I',
                        pg_get_serial_sequence('tblprocessopartehistorico', 'intprocessopartehistoricoid'), v_papel);
         execute format('grant update (bolReuPreso) on tblProcesso to %I', v_papel);
@@ -96,9 +95,8 @@ begin
                        ' timestamp, timestamp, integer, text), sp_AlterarHistoricoParte(integer, integer, text),'
                        ' sp_RemoverHistoricoParte(integer, integer), fnRecalcularPresoParte(integer, integer),'
                        ' fnRecalcularReuPreso(integer, integer) to %I', v_papel);
-        execute format('grant insert, update, delete on tblParte, tblParteFisica, tblParteJuridica,'
-                       ' tblParteDocumento, tblParteFisicaAlcunha, tblParteFisicaCaracteristica, tblPartePerfil'
-                       ' to %I', v_papel);
+        execute format('grant insert on tblParte, tblParteFisica, tblParteJuridica, tblParteDocumento,'
+                       ' tblParteFisicaAlcunha, tblParteFisicaCaracteristica, tblPartePerfil to %I', v_papel);
         execute format('grant usage on sequence %s to %I', pg_get_serial_sequence('tblparte', 'intparteid'),
                        v_papel);
         execute format('grant execute on function sp_CadastrarParte(integer, text, text, text, text, text, integer,'
@@ -118,9 +116,15 @@ begin
 end
 $$;
 
--- The distribution's items also remove a party from the case, which keeps
--- the judge and the reason of the removal.
+-- The distribution's items also change the party register from the hub and
+-- remove a party from the case, which keeps the judge and the reason of the
+-- removal. The magistrate's item only adds a person to the register: the
+-- register opened from it shows a person read-only (the secretariat holds
+-- the changes through its own "Cadastrar Parte").
 grant update (strJustificativaExclusao, intJuizExclusaoId) on tblProcessoParte
+    to "rolDistribuicaoCadastroProcesso", "rolDistribuicaoExterna";
+grant update, delete on tblParte, tblParteFisica, tblParteJuridica, tblParteDocumento, tblParteFisicaAlcunha,
+    tblParteFisicaCaracteristica, tblPartePerfil
     to "rolDistribuicaoCadastroProcesso", "rolDistribuicaoExterna";
 
 -- The removal is checked against the last party of a side under the case's
