@@ -118,9 +118,9 @@ $$;
 
 -- The distribution's items also change the party register from the hub and
 -- remove a party from the case, which keeps the judge and the reason of the
--- removal. The magistrate's item only adds a person to the register: the
--- register opened from it shows a person read-only (the secretariat holds
--- the changes through its own "Cadastrar Parte").
+-- removal. The magistrate's item only adds a person to the register:
+-- without the register's changes, the register opened from his screens
+-- shows a person read-only.
 grant update (strJustificativaExclusao, intJuizExclusaoId) on tblProcessoParte
     to "rolDistribuicaoCadastroProcesso", "rolDistribuicaoExterna";
 grant update, delete on tblParte, tblParteFisica, tblParteJuridica, tblParteDocumento, tblParteFisicaAlcunha,
