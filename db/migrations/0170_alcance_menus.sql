@@ -24,3 +24,15 @@ $$;
 -- district's destination sectors; the active-cases reports of the court menu
 -- list the district's registry-office sectors.
 grant select on tblMunicipioSetor to "rolPreDistribuicao", "rolVara";
+
+-- The document variables that the system configuration writes are statements
+-- over a case's data, and "Testa SQL" runs each one (read-only) on a case
+-- before it is saved: the configuration reads what a case form reads, under
+-- the same secrecy of the rows.
+grant select on tblProcesso, tblProcessoParte, tblProcessoParteAdvogado, tblDistribuicao,
+    tblProcessoReferencia, tblProcessoStatusHistorico, viewProcesso, tblCartaPrecatoria, tblCustas,
+    tblInquerito, tblMovimentacao, tblMovimento, tblPeticaoIntermediaria, tblProcessoArma,
+    tblProcessoAssunto, tblProcessoCda, tblProcessoDocumento, tblProcessoLocalizacao,
+    tblProcessoObjeto, tblProcessoOrigem, tblProcessoParteArtigo, tblProcessoParteHistorico,
+    tblProcessoValor, tblProcessoApenso, tblConexao
+    to "rolConfiguracao";
