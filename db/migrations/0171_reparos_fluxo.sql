@@ -376,3 +376,347 @@ begin
     end loop;
 end
 $$;
+
+-- ---------------------------------------------------------------- intermediate petitions
+
+-- Sets free the Internet slip a petition registered, once the petition no
+-- longer holds it: the row goes (under the lock of its number), so that the
+-- number can be typed again with a petition. A slip of the costs office, or
+-- one that a case, costs or another petition still hold, stays.
+create or replace function fnLiberarBoletoInternetPeticao(p_intMunicipioComarcaId integer, p_intBoletoId integer)
+    returns void
+    language plpgsql
+    set search_path = public, pg_temp
+    as $$
+declare
+    v_numero bigint;
+begin
+    select b.intNumeroBoleto into v_numero
+      from tblBoleto b
+     where b.intBoletoId = p_intBoletoId and b.intMunicipioComarcaId = p_intMunicipioComarcaId
+       and b.bolInternet = 'S';
+    if v_numero is null then
+        return;
+    end if;
+    perform fnTravarNumeroBoleto(p_intMunicipioComarcaId, v_numero);
+    delete from tblBoleto b
+     where b.intBoletoId = p_intBoletoId and b.intMunicipioComarcaId = p_intMunicipioComarcaId
+       and b.bolInternet = 'S'
+       and not exists (select from tblPeticaoIntermediaria pi where pi.intBoletoId = b.intBoletoId)
+       and not exists (select from tblProcesso p where p.intBoletoId = b.intBoletoId)
+       and not exists (select from tblCustas c where c.intBoletoId = b.intBoletoId);
+end
+$$;
+
+revoke execute on function fnLiberarBoletoInternetPeticao(integer, integer) from public;
+
+-- Saves a new intermediate petition (p_intPeticaoIntermediariaId null) or the
+-- alteration of one, all or nothing; answers the petition's id, erro (0 when
+-- saved) and MSG. Everything is judged again here, whatever the screen
+-- judged: the caller and the session's profile; the case, of the district,
+-- visible, and for a new petition not written off, extinct or cancelled; a
+-- new petition only in office hours by the server's clock (the reception is
+-- the server's time of the save, p_dtaPeticaIntermediaria is not trusted);
+-- a duty reception outside office hours and not in the future; the filer a
+-- party of the case or a name; the type; the deposit of type 27; the slip of
+-- the district, attached to no other petition nor to another case's costs,
+-- under the lock of its number; an Internet slip new in the district. An
+-- alteration needs the right of the profile unless the session is the
+-- administration's; the Internet slip an alteration lets go is set free. A
+-- new petition records its reception movement (type p_intTipoMovimentoCNJId)
+-- and, when the receiving sector is not the case's, its pending sending
+-- protocol. p_bolEmLote is not used.
+create or replace function SP_CadastrarPeticaoIntermediaria(
+    p_intMunicipioComarcaId integer, p_intProcessoId integer, p_intTipoPeticaoId integer, p_intBoletoId integer,
+    p_intProcessoParteId integer, p_strParteNaoVinculada text, p_strObservacao text,
+    p_intQuantidadeDocumentos integer, p_bolPlantao text, p_dtaPlantao timestamp, p_bolCartorio text,
+    p_intTipoMovimentoCNJId integer, p_strMovimento text, p_bolSemBoleto text, p_bolEmLote text,
+    p_dtaPagamento timestamp, p_bolInternet text, p_intNumeroBoleto bigint, p_monValorBoleto numeric,
+    p_intUsuarioId integer, p_dtaPeticaIntermediaria timestamp, p_intPeticaoIntermediariaId integer,
+    p_monValorDJO numeric, p_dtaDJO timestamp, p_bolSemCustas text)
+    returns table (intPeticaoIntermediariaid integer, erro integer, MSG text)
+    language plpgsql security definer
+    set search_path = public, pg_temp
+    as $$
+declare
+    v_comarca constant integer := p_intMunicipioComarcaId;
+    v_agora timestamp := getdate();
+    v_sessao record;
+    v_processo record;
+    v_tipo record;
+    v_atual record;
+    v_status integer;
+    v_novo boolean := p_intPeticaoIntermediariaId is null;
+    v_id integer;
+    v_plantao char(1) := fnFlagDistribuicao(p_bolPlantao);
+    v_internet char(1) := fnFlagDistribuicao(p_bolInternet);
+    v_parteProcesso integer := nullif(p_intProcessoParteId, 0);
+    v_parteId integer;
+    v_nome text := nullif(btrim(coalesce(p_strParteNaoVinculada, '')), '');
+    v_boletoId integer := nullif(p_intBoletoId, 0);
+    v_numero bigint;
+    v_boletoAtual integer;
+    v_movimentoId integer;
+    v_mensagem text;
+    v_dica text;
+begin
+    perform fnVerificarUsuarioDistribuicao(p_intUsuarioId, v_comarca);
+    select s.* into v_sessao from fnPerfilSessaoPeticao(v_comarca, p_intUsuarioId) s;
+    if v_sessao.intPerfilId is null then
+        perform fnRecusarDistribuicao(-2, 'Usuário ou setor da sessão não reconhecido.');
+    end if;
+
+    -- The case row first: the lock order every writer of movements shares.
+    select p.intProcessoId, p.intSetorId, p.bolSegredoJustica, upper(coalesce(f.strProcessoFase, '')) as strFase
+      into v_processo
+      from tblProcesso p
+      left join tblProcessoFase f on f.intProcessoFaseId = p.intProcessoFaseId
+     where p.intProcessoId = p_intProcessoId and p.intMunicipioComarcaId = v_comarca
+       for update of p;
+    if not found or (v_processo.bolSegredoJustica = 'S'
+                     and not fnPodeVerSegredoProcesso(fnEscopoSegredoSessao(), p_intProcessoId, v_comarca)) then
+        perform fnRecusarDistribuicao(1, 'Processo não encontrado nesta comarca.');
+    end if;
+
+    if v_novo then
+        v_status := fnStatusAtualProcesso(v_comarca, p_intProcessoId);
+        if v_status = 7 then
+            perform fnRecusarDistribuicao(2, 'Processo baixado. Por definição, um processo baixado não pode '
+                                             'receber petição intermediária.');
+        end if;
+        if v_processo.strFase in ('EXTINTO', 'CANCELADO') then
+            perform fnRecusarDistribuicao(2, 'Não pode cadastrar petições intermediarias em processos '
+                                             'CANCELADOS ou EXTINTOS!');
+        end if;
+        if not fnHorarioExpediente(v_comarca, v_agora) then
+            perform fnRecusarDistribuicao(3, 'A data do recebimento da Petição Intermediária foi '
+                                             || to_char(v_agora, 'DD/MM/YYYY HH24:MI:SS') || '. ' || chr(10)
+                                             || 'Esta data não é valida.');
+        end if;
+    else
+        select pi.*, tp.bolDistribuidor, tp.bolSecretario
+          into v_atual
+          from tblPeticaoIntermediaria pi
+          left join tblTipoPeticao tp on tp.intTipoPeticaoId = pi.intTipoPeticaoId
+         where pi.intPeticaoIntermediariaId = p_intPeticaoIntermediariaId and pi.intMunicipioComarcaId = v_comarca
+           and pi.intProcessoId = p_intProcessoId
+           for update of pi;
+        if not found then
+            perform fnRecusarDistribuicao(4, 'Petição intermediária não encontrada neste processo.');
+        end if;
+        if not v_sessao.bolAdministracao
+           and not fnPodeAlterarPeticao(v_sessao.intPerfilId, v_atual.bolDistribuidor, v_atual.bolSecretario) then
+            perform fnRecusarDistribuicao(5, 'Você não tem permissão para alterar essa petição intermediária');
+        end if;
+        v_boletoAtual := v_atual.intBoletoId;
+    end if;
+
+    -- The petition's own data.
+    select t.* into v_tipo from tblTipoPeticao t where t.intTipoPeticaoId = p_intTipoPeticaoId;
+    if not found or (v_novo and v_tipo.bolCancelado = 'S') then
+        perform fnRecusarDistribuicao(6, 'Tipo de petição não cadastrado.');
+    end if;
+    if v_nome is null then
+        select pp.intParteId into v_parteId
+          from tblProcessoParte pp
+         where pp.intProcessoParteId = v_parteProcesso and pp.intMunicipioComarcaId = v_comarca
+           and pp.intProcessoId = p_intProcessoId and pp.bolParteExcluida = 'N';
+        if v_parteId is null then
+            perform fnRecusarDistribuicao(7, 'Informe a parte do processo ou o nome do peticionário.');
+        end if;
+    else
+        v_parteProcesso := null;
+    end if;
+    if coalesce(p_intQuantidadeDocumentos, 0) < 0 then
+        perform fnRecusarDistribuicao(8, 'A quantidade de documentos é inválida.');
+    end if;
+    if p_intTipoPeticaoId = 27 and (p_monValorDJO is null or p_monValorDJO < 0 or p_dtaDJO is null) then
+        perform fnRecusarDistribuicao(9, 'Informe o valor e a data do depósito judicial.');
+    end if;
+    if v_plantao = 'S' and (not fnDataPlantaoValida(v_comarca, p_dtaPlantao)
+                            or fnHorarioExpediente(v_comarca, p_dtaPlantao)) then
+        perform fnRecusarDistribuicao(10, 'Data e Hora de Plantão Inválidas!');
+    end if;
+
+    -- The slip: none for a type without costs; otherwise the Internet slip
+    -- registered now, or the district's slip the screen found.
+    if v_tipo.bolGeraCustas <> 'S' then
+        v_boletoId := null;
+    elsif v_internet = 'S' and p_intNumeroBoleto is not null then
+        v_numero := p_intNumeroBoleto;
+        perform fnTravarNumeroBoleto(v_comarca, v_numero);
+        select b.intBoletoId into v_boletoId
+          from tblBoleto b
+         where b.intMunicipioComarcaId = v_comarca and b.intNumeroBoleto = v_numero
+         order by b.intBoletoId
+         limit 1;
+        if v_boletoId is not null and (v_novo or v_boletoId is distinct from v_boletoAtual) then
+            perform fnRecusarDistribuicao(-8, 'O número de boleto já está cadastrado para outro processo.');
+        end if;
+        if v_boletoId is null then
+            insert into tblBoleto as b (intNumeroBoleto, dtaBoleto, dtaPagamento, monValorBoleto,
+                                        bolCustasOuReceita, intBoletoStatusId, intPrazoValidade,
+                                        intMunicipioComarcaId, bolInternet)
+            values (v_numero, v_agora, p_dtaPagamento, p_monValorBoleto, 'C', 2, 30, v_comarca, 'S')
+            returning b.intBoletoId into v_boletoId;
+        end if;
+    elsif v_boletoId is not null then
+        select b.intNumeroBoleto into v_numero
+          from tblBoleto b
+         where b.intBoletoId = v_boletoId and b.intMunicipioComarcaId = v_comarca;
+        if v_numero is null then
+            perform fnRecusarDistribuicao(-4, 'O boleto não foi encontrado em tblBoleto');
+        end if;
+        perform fnTravarNumeroBoleto(v_comarca, v_numero);
+        perform 1 from tblBoleto b where b.intBoletoId = v_boletoId for update;
+        if exists (select from tblPeticaoIntermediaria pi
+                    where pi.intMunicipioComarcaId = v_comarca and pi.intBoletoId = v_boletoId
+                      and pi.intPeticaoIntermediariaId is distinct from p_intPeticaoIntermediariaId) then
+            perform fnRecusarDistribuicao(-7, 'O boleto já está vinculado a outra petição intermediária.');
+        end if;
+        if exists (select from tblProcesso p
+                    where p.intMunicipioComarcaId = v_comarca and p.intBoletoId = v_boletoId)
+           or exists (select from tblCustas c
+                       where c.intMunicipioComarcaId = v_comarca and c.intBoletoId = v_boletoId
+                         and c.intProcessoId is not null
+                         and (c.intProcessoId <> p_intProcessoId or coalesce(c.intFaseCustasId, 1) = 1)) then
+            perform fnRecusarDistribuicao(-7, 'Já existe um processo para este boleto.');
+        end if;
+        if p_dtaPagamento is not null then
+            update tblBoleto b set dtaPagamento = p_dtaPagamento
+             where b.intBoletoId = v_boletoId and b.dtaPagamento is null;
+        end if;
+    end if;
+
+    if v_novo then
+        -- The district's next number, under the district's lock, taken after
+        -- the case row and held to the commit.
+        perform pg_advisory_xact_lock(hashtextextended('tblpeticaointermediaria:' || v_comarca::text, 0));
+        select coalesce(max(pi.intPeticaoIntermediariaId), 0) + 1 into v_id
+          from tblPeticaoIntermediaria pi
+         where pi.intMunicipioComarcaId = v_comarca;
+
+        v_movimentoId := fnGravarMovimento(
+            v_comarca, p_intProcessoId, p_intTipoMovimentoCNJId, p_strMovimento, p_intUsuarioId,
+            p_dtaMovimento := v_agora,
+            p_detalhes := jsonb_build_object('intTipoPeticaoId', p_intTipoPeticaoId,
+                                             'intProcessoParteId', v_parteProcesso));
+
+        insert into tblPeticaoIntermediaria (
+            intPeticaoIntermediariaId, intMunicipioComarcaId, intProcessoId, intTipoPeticaoId,
+            dtaPeticaIntermediaria, strObservacao, monValorDJO, dtaDJO, intQuantidadeDocumentos, intBoletoId,
+            bolSemCustas, intParteId, strParteNaoVinculada, bolPlantao, dtaPlantao, intProcessoParteId,
+            bolCartorio, intMovimentoId, intUsuarioId)
+        values (
+            v_id, v_comarca, p_intProcessoId, p_intTipoPeticaoId, v_agora, p_strObservacao,
+            case when p_intTipoPeticaoId = 27 then p_monValorDJO end,
+            case when p_intTipoPeticaoId = 27 then p_dtaDJO end, p_intQuantidadeDocumentos, v_boletoId,
+            fnFlagDistribuicao(p_bolSemCustas), v_parteId, v_nome, v_plantao,
+            case when v_plantao = 'S' then p_dtaPlantao end, v_parteProcesso, fnFlagDistribuicao(p_bolCartorio),
+            v_movimentoId, p_intUsuarioId);
+
+        if v_sessao.intSetorId is not null and v_processo.intSetorId is not null
+           and v_sessao.intSetorId <> v_processo.intSetorId then
+            insert into tblProtocoloPeticaoIntermediaria (intPeticaoIntermediariaId, intMunicipioComarcaId,
+                                                          intSetorOrigemId, intSetorDestinoId)
+            values (v_id, v_comarca, v_sessao.intSetorId, v_processo.intSetorId);
+        end if;
+    else
+        v_id := p_intPeticaoIntermediariaId;
+        update tblPeticaoIntermediaria pi
+           set intTipoPeticaoId = p_intTipoPeticaoId,
+               strObservacao = p_strObservacao,
+               monValorDJO = case when p_intTipoPeticaoId = 27 then p_monValorDJO end,
+               dtaDJO = case when p_intTipoPeticaoId = 27 then p_dtaDJO end,
+               intQuantidadeDocumentos = p_intQuantidadeDocumentos,
+               intBoletoId = v_boletoId,
+               bolSemCustas = fnFlagDistribuicao(p_bolSemCustas),
+               intParteId = v_parteId,
+               strParteNaoVinculada = v_nome,
+               intProcessoParteId = v_parteProcesso,
+               bolPlantao = v_plantao,
+               dtaPlantao = case when v_plantao = 'S' then p_dtaPlantao end
+         where pi.intPeticaoIntermediariaId = v_id and pi.intMunicipioComarcaId = v_comarca;
+        -- The reception movement tells what the petition now is.
+        update tblMovimento m
+           set strMovimento = p_strMovimento,
+               intTipoPeticaoId = p_intTipoPeticaoId,
+               intProcessoParteId = v_parteProcesso
+         where m.intMovimentoId = (select pi.intMovimentoId from tblPeticaoIntermediaria pi
+                                    where pi.intPeticaoIntermediariaId = v_id
+                                      and pi.intMunicipioComarcaId = v_comarca)
+           and m.intMunicipioComarcaId = v_comarca;
+        -- The Internet slip the petition no longer holds is set free.
+        if v_boletoAtual is distinct from v_boletoId then
+            perform fnLiberarBoletoInternetPeticao(v_comarca, v_boletoAtual);
+        end if;
+    end if;
+
+    return query select v_id, 0, ''::text;
+exception
+    when sqlstate 'LD000' then
+        get stacked diagnostics v_mensagem = message_text, v_dica = pg_exception_hint;
+        return query select null::integer, v_dica::integer, v_mensagem;
+    when others then
+        raise log 'SP_CadastrarPeticaoIntermediaria: % (SQLSTATE %)', sqlerrm, sqlstate;
+        return query select null::integer, 99, ('Erro ao gravar a petição intermediária: '
+                                                || fnTextoFalha(sqlstate))::text;
+end
+$$;
+
+-- Deletes a petition of the case, all or nothing, with its old number and
+-- its sending protocol, and sets its Internet slip free; its reception
+-- movement stays in the case's history. Profiles 10 and 11 delete any
+-- petition, the others those of the types their profile receives.
+create or replace function SP_ExcluirPeticaoIntermediaria(
+    p_intMunicipioComarcaId integer, p_intProcessoId integer, p_intPeticaoIntermediariaid integer,
+    p_intUsuarioId integer)
+    returns table (erro integer, MSG text)
+    language plpgsql security definer
+    set search_path = public, pg_temp
+    as $$
+declare
+    v_comarca constant integer := p_intMunicipioComarcaId;
+    v_sessao record;
+    v_atual record;
+    v_mensagem text;
+    v_dica text;
+begin
+    perform fnVerificarUsuarioDistribuicao(p_intUsuarioId, v_comarca);
+    select s.* into v_sessao from fnPerfilSessaoPeticao(v_comarca, p_intUsuarioId) s;
+    if v_sessao.intPerfilId is null then
+        perform fnRecusarDistribuicao(-2, 'Usuário ou setor da sessão não reconhecido.');
+    end if;
+    perform 1 from tblProcesso p
+     where p.intProcessoId = p_intProcessoId and p.intMunicipioComarcaId = v_comarca
+       for update;
+    select pi.intPeticaoIntermediariaId, pi.intBoletoId, tp.bolDistribuidor, tp.bolSecretario
+      into v_atual
+      from tblPeticaoIntermediaria pi
+      left join tblTipoPeticao tp on tp.intTipoPeticaoId = pi.intTipoPeticaoId
+     where pi.intPeticaoIntermediariaId = p_intPeticaoIntermediariaid and pi.intMunicipioComarcaId = v_comarca
+       and pi.intProcessoId = p_intProcessoId
+       for update of pi;
+    if not found then
+        perform fnRecusarDistribuicao(4, 'Petição intermediária não encontrada neste processo.');
+    end if;
+    if v_sessao.intPerfilId not in (10, 11)
+       and not fnPodeAlterarPeticao(v_sessao.intPerfilId, v_atual.bolDistribuidor, v_atual.bolSecretario) then
+        perform fnRecusarDistribuicao(5, 'Petição não pode ser apagada por não ter sido criada neste setor ');
+    end if;
+    delete from tblProtocolo pr
+     where pr.intMunicipioComarcaId = v_comarca and pr.intTipoItem = 2
+       and pr.IntProcessoId = p_intPeticaoIntermediariaid;
+    delete from tblPeticaoIntermediaria pi
+     where pi.intPeticaoIntermediariaId = p_intPeticaoIntermediariaid and pi.intMunicipioComarcaId = v_comarca;
+    perform fnLiberarBoletoInternetPeticao(v_comarca, v_atual.intBoletoId);
+    return query select 0, ''::text;
+exception
+    when sqlstate 'LD000' then
+        get stacked diagnostics v_mensagem = message_text, v_dica = pg_exception_hint;
+        return query select v_dica::integer, v_mensagem;
+    when others then
+        raise log 'SP_ExcluirPeticaoIntermediaria: % (SQLSTATE %)', sqlerrm, sqlstate;
+        return query select 99, ('Erro ao excluir a petição intermediária: ' || fnTextoFalha(sqlstate))::text;
+end
+$$;
