@@ -410,6 +410,22 @@ $$;
 
 revoke execute on function fnLiberarBoletoInternetPeticao(integer, integer) from public;
 
+-- The last petition number given in each district. A number once given is
+-- never given again, not even when its petition is deleted: receipts
+-- printed with it are in people's hands. Written only by the saving
+-- procedure.
+create table if not exists tblPeticaoIntermediariaNumeracao (
+    intMunicipioComarcaId integer primary key,
+    intUltimoNumero integer not null default 0 check (intUltimoNumero >= 0)
+);
+insert into tblPeticaoIntermediariaNumeracao (intMunicipioComarcaId, intUltimoNumero)
+select pi.intMunicipioComarcaId, max(pi.intPeticaoIntermediariaId)
+  from tblPeticaoIntermediaria pi
+ group by pi.intMunicipioComarcaId
+on conflict (intMunicipioComarcaId)
+    do update set intUltimoNumero = greatest(tblPeticaoIntermediariaNumeracao.intUltimoNumero,
+                                             excluded.intUltimoNumero);
+
 -- Saves a new intermediate petition (p_intPeticaoIntermediariaId null) or the
 -- alteration of one, all or nothing; answers the petition's id, erro (0 when
 -- saved) and MSG. Everything is judged again here, whatever the screen
@@ -423,9 +439,10 @@ revoke execute on function fnLiberarBoletoInternetPeticao(integer, integer) from
 -- under the lock of its number; an Internet slip new in the district. An
 -- alteration needs the right of the profile unless the session is the
 -- administration's; the Internet slip an alteration lets go is set free. A
--- new petition records its reception movement (type p_intTipoMovimentoCNJId)
--- and, when the receiving sector is not the case's, its pending sending
--- protocol. p_bolEmLote is not used.
+-- new petition takes the district's next number from its counter, records
+-- its reception movement (type p_intTipoMovimentoCNJId) and, when the
+-- receiving sector is not the case's, its pending sending protocol.
+-- p_bolEmLote is not used.
 create or replace function SP_CadastrarPeticaoIntermediaria(
     p_intMunicipioComarcaId integer, p_intProcessoId integer, p_intTipoPeticaoId integer, p_intBoletoId integer,
     p_intProcessoParteId integer, p_strParteNaoVinculada text, p_strObservacao text,
@@ -589,12 +606,18 @@ begin
     end if;
 
     if v_novo then
-        -- The district's next number, under the district's lock, taken after
-        -- the case row and held to the commit.
-        perform pg_advisory_xact_lock(hashtextextended('tblpeticaointermediaria:' || v_comarca::text, 0));
-        select coalesce(max(pi.intPeticaoIntermediariaId), 0) + 1 into v_id
-          from tblPeticaoIntermediaria pi
-         where pi.intMunicipioComarcaId = v_comarca;
+        -- The district's next number from its counter row, taken after the
+        -- case row and locked to the commit; never below a number in use
+        -- (petitions written without the counter).
+        insert into tblPeticaoIntermediariaNumeracao (intMunicipioComarcaId) values (v_comarca)
+        on conflict do nothing;
+        update tblPeticaoIntermediariaNumeracao n
+           set intUltimoNumero = greatest(n.intUltimoNumero,
+                                          (select coalesce(max(pi.intPeticaoIntermediariaId), 0)
+                                             from tblPeticaoIntermediaria pi
+                                            where pi.intMunicipioComarcaId = v_comarca)) + 1
+         where n.intMunicipioComarcaId = v_comarca
+        returning n.intUltimoNumero into v_id;
 
         v_movimentoId := fnGravarMovimento(
             v_comarca, p_intProcessoId, p_intTipoMovimentoCNJId, p_strMovimento, p_intUsuarioId,

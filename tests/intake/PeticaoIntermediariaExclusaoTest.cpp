@@ -124,4 +124,25 @@ TEST_F(PeticaoIntermediariaExclusao, BoletoDaInternetVoltaASerLivre) {
     EXPECT_EQ(Boletos(77777777777LL), 1);
 }
 
+// The number of a deleted petition, the district's highest, is not handed
+// out again: the next petition takes the one after it. Numbers still run
+// without gaps otherwise.
+TEST_F(PeticaoIntermediariaExclusao, NumeroDeExcluidaNaoEDadoDeNovo) {
+    const Resposta a = Salvar({});
+    ASSERT_EQ(a.erro, 0) << a.msg.toStdString();
+    const Resposta b = Salvar({});
+    ASSERT_EQ(b.erro, 0) << b.msg.toStdString();
+    EXPECT_EQ(b.id, a.id + 1);
+    ASSERT_EQ(Excluir(b.id).erro, 0);
+
+    const Resposta c = Salvar({});
+    ASSERT_EQ(c.erro, 0) << c.msg.toStdString();
+    EXPECT_EQ(c.id, b.id + 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblPeticaoIntermediaria where "
+                                    "intMunicipioComarcaId = 2101 and intPeticaoIntermediariaId "
+                                    "= %1")
+                         .arg(b.id)),
+              0);
+}
+
 }  // namespace
