@@ -743,3 +743,12 @@ exception
         return query select 99, ('Erro ao excluir a petição intermediária: ' || fnTextoFalha(sqlstate))::text;
 end
 $$;
+
+-- ---------------------------------------------------------------- status 7
+
+-- A written-off case reads "Baixado" in every database. The list of codes
+-- keeps a name a court gave a code, so the name an earlier migration gave
+-- this one stayed where no demonstration data renamed it: that name is
+-- replaced, a court's own is kept.
+update tblProcessoStatus set strProcessoStatus = 'Baixado'
+ where intProcessoStatusId = 7 and strProcessoStatus = 'Baixado Definitivamente';
