@@ -752,3 +752,183 @@ $$;
 -- replaced, a court's own is kept.
 update tblProcessoStatus set strProcessoStatus = 'Baixado'
  where intProcessoStatusId = 7 and strProcessoStatus = 'Baixado Definitivamente';
+
+-- ---------------------------------------------------------------- witnesses and jurors
+
+-- Why the session may not link a witness or a juror to the case, null when
+-- it may. The procedures run with their owner's rights, so they ask what the
+-- screens ask: the case is there for the session (a secret case only for a
+-- session that may see its secrets; for any other it is not found) and lies
+-- in the session's sector, the sector the workstation claimed when it is one
+-- of the connected user's own profile rows in the district; with
+-- p_bolSetor205 a session of sector 205 may link to a case of any sector.
+-- The case row is read under a share lock, so the case cannot leave the
+-- sector before the link is written. The cluster's administrators
+-- (maintenance, the test fixture) are not asked.
+create or replace function fnRecusaVinculoPessoaProcesso(p_intProcessoId integer, p_intMunicipioComarcaId integer,
+                                                         p_bolSetor205 boolean)
+    returns text
+    language plpgsql
+    set search_path = public, pg_temp
+    as $$
+declare
+    v_processo record;
+    v_escopo tpEscopoSegredo;
+    v_setor integer;
+begin
+    if exists (select from pg_roles r where r.rolname = session_user and r.rolsuper) then
+        return null;
+    end if;
+    select p.intSetorId, p.bolSegredoJustica into v_processo
+      from tblProcesso p
+     where p.intProcessoId = p_intProcessoId and p.intMunicipioComarcaId = p_intMunicipioComarcaId
+       for share;
+    if not found then
+        return 'Processo não encontrado nesta comarca.';
+    end if;
+    v_escopo := fnEscopoSegredoSessao();
+    if v_processo.bolSegredoJustica = 'S'
+       and not fnPodeVerSegredoProcesso(v_escopo, p_intProcessoId, p_intMunicipioComarcaId) then
+        return 'Processo não encontrado nesta comarca.';
+    end if;
+    if coalesce(p_intMunicipioComarcaId = any (v_escopo.intComarcas), false) then
+        v_setor := v_escopo.intSetorId;
+    end if;
+    if v_setor is null then
+        return 'Usuário ou setor da sessão não reconhecido.';
+    end if;
+    if v_processo.intSetorId is distinct from v_setor and not (p_bolSetor205 and v_setor = 205) then
+        return 'O processo não está no setor do usuário.';
+    end if;
+    return null;
+end
+$$;
+
+revoke execute on function fnRecusaVinculoPessoaProcesso(integer, integer, boolean) from public;
+
+-- Links a witness to a case with the party that listed it. erro 0: linked
+-- (or its listing changed, when it was linked already); otherwise MSG says
+-- why nothing was written. The case must be the session's to see and lie in
+-- its sector, or the session work in sector 205.
+create or replace function sp_VincularTestemunha(p_intProcessoId integer, p_intTestemunhaId integer,
+                                      p_intTipoArrolamentoId integer,
+                                      p_intMunicipioComarcaId integer)
+returns table (erro integer, MSG text, intProcessoTestemunhaId integer,
+               intNumeroSequenciaTestemunha integer)
+language plpgsql
+security definer
+set search_path = public, pg_temp
+as $$
+declare
+    v_id integer;
+    v_numero integer;
+    v_recusa text;
+begin
+    if p_intTipoArrolamentoId is null
+       or not exists (select 1 from tblTipoArrolamento a
+                       where a.intTipoArrolamentoId = p_intTipoArrolamentoId) then
+        return query select 1, 'Campo Arrolamento tem de ser preenchido!'::text, null::integer,
+                            null::integer;
+        return;
+    end if;
+    if p_intTestemunhaId is null
+       or not exists (select 1 from tblTestemunha t where t.intTestemunhaId = p_intTestemunhaId) then
+        return query select 1, 'Testemunha não encontrada no cadastro.'::text, null::integer,
+                            null::integer;
+        return;
+    end if;
+    v_recusa := fnRecusaVinculoPessoaProcesso(p_intProcessoId, p_intMunicipioComarcaId, true);
+    if v_recusa is not null then
+        return query select 1, v_recusa, null::integer, null::integer;
+        return;
+    end if;
+    if not fnTravarVinculosProcesso(p_intProcessoId, p_intMunicipioComarcaId, 'T') then
+        return query select 1, 'Processo não encontrado nesta comarca.'::text, null::integer,
+                            null::integer;
+        return;
+    end if;
+
+    select pt.intProcessoTestemunhaId, pt.intNumeroSequenciaTestemunha into v_id, v_numero
+      from tblProcessoTestemunha pt
+     where pt.intProcessoId = p_intProcessoId
+       and pt.intMunicipioComarcaId = p_intMunicipioComarcaId
+       and pt.intTestemunhaId = p_intTestemunhaId;
+    if found then
+        update tblProcessoTestemunha pt set intTipoArrolamentoId = p_intTipoArrolamentoId
+         where pt.intProcessoTestemunhaId = v_id;
+        return query select 0, 'Arrolamento da testemunha alterado.'::text, v_id, v_numero;
+        return;
+    end if;
+
+    v_numero := fnProximoNumeroVinculo(
+        p_intProcessoId, p_intMunicipioComarcaId, 'T',
+        (select max(pt.intNumeroSequenciaTestemunha) from tblProcessoTestemunha pt
+          where pt.intProcessoId = p_intProcessoId
+            and pt.intMunicipioComarcaId = p_intMunicipioComarcaId));
+    insert into tblProcessoTestemunha (intProcessoId, intTestemunhaId, intNumeroSequenciaTestemunha,
+                                       intTipoArrolamentoId, intMunicipioComarcaId)
+    values (p_intProcessoId, p_intTestemunhaId, v_numero, p_intTipoArrolamentoId,
+            p_intMunicipioComarcaId)
+    returning tblProcessoTestemunha.intProcessoTestemunhaId into v_id;
+    return query select 0, 'Testemunha vinculada.'::text, v_id, v_numero;
+end
+$$;
+
+-- Links a juror to a case with its secrecy flag ('S' or 'N'); a juror
+-- already linked keeps its link and only the flag changes. The case must be
+-- the session's to see and lie in its sector (sector 205 included).
+create or replace function sp_VincularJurado(p_intProcessoId integer, p_intJuradoId integer,
+                                  p_bolSegredoJustica text, p_intMunicipioComarcaId integer)
+returns table (erro integer, MSG text, intProcessoJuradoId integer,
+               intNumeroSequenciaJurado integer)
+language plpgsql
+security definer
+set search_path = public, pg_temp
+as $$
+declare
+    v_id integer;
+    v_numero integer;
+    v_recusa text;
+    v_segredo char(1) := case when p_bolSegredoJustica = 'S' then 'S' else 'N' end;
+begin
+    if p_intJuradoId is null
+       or not exists (select 1 from tblJurado j where j.intJuradoId = p_intJuradoId) then
+        return query select 1, 'Jurado não encontrado no cadastro.'::text, null::integer,
+                            null::integer;
+        return;
+    end if;
+    v_recusa := fnRecusaVinculoPessoaProcesso(p_intProcessoId, p_intMunicipioComarcaId, false);
+    if v_recusa is not null then
+        return query select 1, v_recusa, null::integer, null::integer;
+        return;
+    end if;
+    if not fnTravarVinculosProcesso(p_intProcessoId, p_intMunicipioComarcaId, 'J') then
+        return query select 1, 'Processo não encontrado nesta comarca.'::text, null::integer,
+                            null::integer;
+        return;
+    end if;
+
+    select pj.intProcessoJuradoId, pj.intNumeroSequenciaJurado into v_id, v_numero
+      from tblProcessoJurado pj
+     where pj.intProcessoId = p_intProcessoId
+       and pj.intMunicipioComarcaId = p_intMunicipioComarcaId
+       and pj.intJuradoId = p_intJuradoId;
+    if found then
+        update tblProcessoJurado pj set bolSegredoJustica = v_segredo
+         where pj.intProcessoJuradoId = v_id;
+        return query select 0, 'Segredo de Justiça do jurado alterado.'::text, v_id, v_numero;
+        return;
+    end if;
+
+    v_numero := fnProximoNumeroVinculo(
+        p_intProcessoId, p_intMunicipioComarcaId, 'J',
+        (select max(pj.intNumeroSequenciaJurado) from tblProcessoJurado pj
+          where pj.intProcessoId = p_intProcessoId
+            and pj.intMunicipioComarcaId = p_intMunicipioComarcaId));
+    insert into tblProcessoJurado (intProcessoId, intJuradoId, intNumeroSequenciaJurado,
+                                   bolSegredoJustica, intMunicipioComarcaId)
+    values (p_intProcessoId, p_intJuradoId, v_numero, v_segredo, p_intMunicipioComarcaId)
+    returning tblProcessoJurado.intProcessoJuradoId into v_id;
+    return query select 0, 'Jurado vinculado.'::text, v_id, v_numero;
+end
+$$;
