@@ -932,3 +932,459 @@ begin
     return query select 0, 'Jurado vinculado.'::text, v_id, v_numero;
 end
 $$;
+
+-- ---------------------------------------------------------------- articles of a party's link
+
+-- A party's link to a case is keyed by its id and its district, and so are
+-- the articles it answers for: a link id of one district never picks the
+-- articles of another district's link with the same id. The rows are given
+-- the district of their link; a row whose link id is found in one district
+-- only takes that one, and failing that the district of the movement it was
+-- linked after when a link with that id is there. A row of no link at all
+-- (nothing can reach it) goes; a row that still names links of several
+-- districts stops the migration, for a person to decide.
+alter table tblProcessoParteArtigo add column if not exists intMunicipioComarcaId integer;
+
+update tblProcessoParteArtigo a
+   set intMunicipioComarcaId = l.intMunicipioComarcaId
+  from (select pp.intProcessoParteId, min(pp.intMunicipioComarcaId) as intMunicipioComarcaId
+          from tblProcessoParte pp
+         group by pp.intProcessoParteId
+        having count(*) = 1) l
+ where l.intProcessoParteId = a.intProcessoParteId and a.intMunicipioComarcaId is null;
+
+update tblProcessoParteArtigo a
+   set intMunicipioComarcaId = m.intMunicipioComarcaId
+  from tblMovimento m
+ where m.intMovimentoId = a.intMovimentoId and a.intMunicipioComarcaId is null
+   and exists (select from tblProcessoParte pp
+                where pp.intProcessoParteId = a.intProcessoParteId
+                  and pp.intMunicipioComarcaId = m.intMunicipioComarcaId
+                  and pp.intProcessoId = m.intProcessoId);
+
+delete from tblProcessoParteArtigo a
+ where a.intMunicipioComarcaId is null
+   and not exists (select from tblProcessoParte pp where pp.intProcessoParteId = a.intProcessoParteId);
+
+do $$
+declare
+    v_quantos integer;
+begin
+    select count(*) into v_quantos from tblProcessoParteArtigo where intMunicipioComarcaId is null;
+    if v_quantos > 0 then
+        raise exception '% artigo(s) de partes cujo vínculo existe em mais de uma comarca: informe a comarca de cada um em tblProcessoParteArtigo.intMunicipioComarcaId.', v_quantos;
+    end if;
+end
+$$;
+
+alter table tblProcessoParteArtigo alter column intMunicipioComarcaId set not null;
+alter table tblProcessoParteArtigo drop constraint if exists tblProcessoParteArtigo_parte_fkey;
+alter table tblProcessoParteArtigo
+    add constraint tblProcessoParteArtigo_parte_fkey
+    foreign key (intProcessoParteId, intMunicipioComarcaId)
+    references tblProcessoParte (intProcessoParteId, intMunicipioComarcaId) on delete cascade;
+drop index if exists tblProcessoParteArtigo_unico;
+create unique index tblProcessoParteArtigo_unico
+    on tblProcessoParteArtigo (intProcessoParteId, intMunicipioComarcaId, intArtigoId,
+                               coalesce(intTipoSolicitanteId, 0));
+drop index if exists tblProcessoParteArtigo_parte;
+create index tblProcessoParteArtigo_parte on tblProcessoParteArtigo (intProcessoParteId, intMunicipioComarcaId);
+
+-- A writer that names the link by its id alone gets the district of the
+-- link, when exactly one district has a link with that id; otherwise the row
+-- is refused for want of its district.
+create or replace function fnComarcaParteArtigo()
+    returns trigger
+    language plpgsql security definer
+    set search_path = public, pg_temp
+    as $$
+begin
+    if new.intMunicipioComarcaId is null then
+        select min(pp.intMunicipioComarcaId) into new.intMunicipioComarcaId
+          from tblProcessoParte pp
+         where pp.intProcessoParteId = new.intProcessoParteId
+        having count(*) = 1;
+    end if;
+    return new;
+end
+$$;
+
+drop trigger if exists trgComarcaParteArtigo on tblProcessoParteArtigo;
+create trigger trgComarcaParteArtigo
+    before insert on tblProcessoParteArtigo
+    for each row execute function fnComarcaParteArtigo();
+
+revoke execute on function fnComarcaParteArtigo() from public;
+
+-- The articles are there when their link is: the link of that id in that
+-- district.
+drop policy if exists polSegredoJustica on tblProcessoParteArtigo;
+create policy polSegredoJustica on tblProcessoParteArtigo
+    using (exists (select from tblProcessoParte pp
+                    where pp.intProcessoParteId = tblProcessoParteArtigo.intProcessoParteId
+                      and pp.intMunicipioComarcaId = tblProcessoParteArtigo.intMunicipioComarcaId))
+    with check (true);
+
+-- Removes a party's link to a case with its lawyers, articles and history.
+-- Refuses a link that is not in the district or that the session may not
+-- see, and the removal of the last party not excluded of the link's side.
+-- Removing a link in custody clears the case's custody flag when no other
+-- party is held. Nobody deletes links directly: the procedure runs with its
+-- owner's rights and asks the secrecy rule of the rows itself.
+create or replace function SP_ExcluirProcessoParte(p_intProcessoParteId integer,
+                                                   p_intMunicipioComarcaId integer)
+    returns table (erro integer, MSG text)
+    language plpgsql security definer
+    set search_path = public, pg_temp
+as $$
+declare
+    v_processo integer;
+    v_lado text;
+    v_excluida text;
+    v_falta text;
+begin
+    select pp.intProcessoId into v_processo
+      from tblProcessoParte pp
+      join tblProcesso p on p.intProcessoId = pp.intProcessoId and p.intMunicipioComarcaId = pp.intMunicipioComarcaId
+     where pp.intProcessoParteId = p_intProcessoParteId and pp.intMunicipioComarcaId = p_intMunicipioComarcaId
+       and ((p.bolSegredoJustica <> 'S' and pp.bolSegredoJustica <> 'S')
+            or fnPodeVerSegredoProcesso(fnEscopoSegredoSessao(), pp.intProcessoId, pp.intMunicipioComarcaId));
+    if not found then
+        return query select 1, 'Parte não encontrada neste processo.'::text;
+        return;
+    end if;
+    perform pg_advisory_xact_lock(fnChaveTravaPartesProcesso(v_processo, p_intMunicipioComarcaId));
+    -- Read again under the lock: another workstation may have changed it.
+    select tp.bolAtivoPassivo, pp.bolParteExcluida into v_lado, v_excluida
+      from tblProcessoParte pp
+      left join tblTipoParticipacao tp on tp.intTipoParticipacaoId = pp.intTipoParticipacaoId
+     where pp.intProcessoParteId = p_intProcessoParteId and pp.intMunicipioComarcaId = p_intMunicipioComarcaId
+       for update of pp;
+    if not found then
+        return query select 1, 'Parte não encontrada neste processo.'::text;
+        return;
+    end if;
+    -- An excluded party no longer counts for its side.
+    if v_excluida = 'N' then
+        v_falta := fnFaltaParteNoLado(v_processo, p_intMunicipioComarcaId, v_lado, p_intProcessoParteId);
+        if v_falta is not null then
+            return query select 2, v_falta;
+            return;
+        end if;
+    end if;
+    delete from tblProcessoParteAdvogado where intProcessoParteId = p_intProcessoParteId;
+    delete from tblProcessoParteArtigo
+     where intProcessoParteId = p_intProcessoParteId and intMunicipioComarcaId = p_intMunicipioComarcaId;
+    delete from tblProcessoParteHistorico where intProcessoParteId = p_intProcessoParteId;
+    delete from tblProcessoParte
+     where intProcessoParteId = p_intProcessoParteId and intMunicipioComarcaId = p_intMunicipioComarcaId;
+    perform fnRecalcularReuPreso(v_processo, p_intMunicipioComarcaId);
+    return query select 0, 'Operação feita com sucesso'::text;
+end;
+$$;
+
+-- Moves the links of party p_IntParteIDorigem in district
+-- p_IntMunicipioComarca to party p_IntparteIDDestino, with their lawyers,
+-- articles and history. Where the destination is already a party of the
+-- same case the two links become one: the destination's link keeps what
+-- both had. With p_bolExcluirParteOrigem 'S' the origin party is deleted
+-- from the register, but only when no link of any district (nor a
+-- representation) still names it. The same party on both sides is refused:
+-- merging a link into itself would delete it.
+--
+-- Answers one row (interro, MSG): interro 0 is success; otherwise the step
+-- that failed, with MSG naming it for the clerk, and nothing is changed.
+-- It runs with its owner's rights: links of secret cases move as well, since
+-- a party left half-moved would be worse than the clerk not seeing them.
+create or replace function SP_TransferirParte(p_IntParteIDorigem integer, p_IntparteIDDestino integer,
+                                              p_IntMunicipioComarca integer, p_bolExcluirParteOrigem text,
+                                              p_intusuarioid integer, p_bolMostraSelect text default 'S')
+    returns table (interro integer, MSG text)
+    language plpgsql security definer
+    set search_path = public, pg_temp
+as $$
+declare
+    v_passo integer := 0;
+    v_nome_passo text := '';
+    v_origem record;
+    v_destino integer;
+    v_removida boolean := false;
+begin
+    if p_IntParteIDorigem is null or p_IntparteIDDestino is null then
+        return query select 1, 'escolha das partes: origem ou destino não informada.'::text;
+        return;
+    end if;
+    if p_IntParteIDorigem = p_IntparteIDDestino then
+        return query select 2, 'escolha das partes: a parte origem é a mesma parte destino.'::text;
+        return;
+    end if;
+    if not exists (select from tblParte where intParteId = p_IntParteIDorigem)
+       or not exists (select from tblParte where intParteId = p_IntparteIDDestino) then
+        return query select 3, 'escolha das partes: parte não cadastrada.'::text;
+        return;
+    end if;
+    if coalesce(p_bolExcluirParteOrigem, '') not in ('S', 'N') then
+        return query select 4, 'pedido de exclusão da parte origem.'::text;
+        return;
+    end if;
+
+    begin
+        v_passo := 5;
+        v_nome_passo := 'bloqueio das partes.';
+        -- Two moves touching one party run one after the other.
+        perform 1 from tblParte where intParteId in (p_IntParteIDorigem, p_IntparteIDDestino)
+          order by intParteId for update;
+
+        for v_origem in
+            select pp.intProcessoParteId, pp.intProcessoId, pp.bolParteExcluida, pp.bolPreso
+              from tblProcessoParte pp
+             where pp.intParteId = p_IntParteIDorigem and pp.intMunicipioComarcaId = p_IntMunicipioComarca
+             order by pp.intProcessoId
+               for update
+        loop
+            perform pg_advisory_xact_lock(fnChaveTravaPartesProcesso(v_origem.intProcessoId, p_IntMunicipioComarca));
+            select pp.intProcessoParteId into v_destino
+              from tblProcessoParte pp
+             where pp.intParteId = p_IntparteIDDestino and pp.intProcessoId = v_origem.intProcessoId
+               and pp.intMunicipioComarcaId = p_IntMunicipioComarca
+               for update;
+            if not found then
+                v_passo := 10;
+                v_nome_passo := 'vínculo da parte ao processo ' || v_origem.intProcessoId || '.';
+                update tblProcessoParte set intParteId = p_IntparteIDDestino
+                 where intProcessoParteId = v_origem.intProcessoParteId
+                   and intMunicipioComarcaId = p_IntMunicipioComarca;
+                continue;
+            end if;
+
+            -- The destination is already a party of the case: its link takes
+            -- over what the origin's had, without doubling a lawyer or article.
+            v_passo := 11;
+            v_nome_passo := 'transferência dos advogados no processo ' || v_origem.intProcessoId || '.';
+            update tblProcessoParteAdvogado a set intProcessoParteId = v_destino
+             where a.intProcessoParteId = v_origem.intProcessoParteId
+               and not exists (select from tblProcessoParteAdvogado d
+                                where d.intProcessoParteId = v_destino and d.intAdvogadoId = a.intAdvogadoId);
+            delete from tblProcessoParteAdvogado where intProcessoParteId = v_origem.intProcessoParteId;
+
+            v_passo := 12;
+            v_nome_passo := 'transferência dos artigos no processo ' || v_origem.intProcessoId || '.';
+            update tblProcessoParteArtigo a set intProcessoParteId = v_destino
+             where a.intProcessoParteId = v_origem.intProcessoParteId
+               and a.intMunicipioComarcaId = p_IntMunicipioComarca
+               and not exists (select from tblProcessoParteArtigo d
+                                where d.intProcessoParteId = v_destino
+                                  and d.intMunicipioComarcaId = p_IntMunicipioComarca
+                                  and d.intArtigoId = a.intArtigoId
+                                  and coalesce(d.intTipoSolicitanteId, 0) = coalesce(a.intTipoSolicitanteId, 0));
+            delete from tblProcessoParteArtigo
+             where intProcessoParteId = v_origem.intProcessoParteId
+               and intMunicipioComarcaId = p_IntMunicipioComarca;
+
+            v_passo := 13;
+            v_nome_passo := 'transferência do histórico no processo ' || v_origem.intProcessoId || '.';
+            update tblProcessoParteHistorico set intProcessoParteId = v_destino
+             where intProcessoParteId = v_origem.intProcessoParteId;
+
+            -- A link still active or in custody on either side stays so.
+            v_passo := 14;
+            v_nome_passo := 'união dos vínculos no processo ' || v_origem.intProcessoId || '.';
+            update tblProcessoParte
+               set bolParteExcluida = case when v_origem.bolParteExcluida = 'N' then 'N' else bolParteExcluida end,
+                   bolPreso = case when v_origem.bolPreso = 'S' then 'S' else bolPreso end
+             where intProcessoParteId = v_destino and intMunicipioComarcaId = p_IntMunicipioComarca;
+            delete from tblProcessoParte
+             where intProcessoParteId = v_origem.intProcessoParteId
+               and intMunicipioComarcaId = p_IntMunicipioComarca;
+        end loop;
+
+        v_passo := 20;
+        v_nome_passo := 'transferência das representações.';
+        update tblProcessoParte set intParteId_Representante1 = p_IntparteIDDestino
+         where intParteId_Representante1 = p_IntParteIDorigem and intMunicipioComarcaId = p_IntMunicipioComarca;
+        update tblProcessoParte set intParteId_Representante2 = p_IntparteIDDestino
+         where intParteId_Representante2 = p_IntParteIDorigem and intMunicipioComarcaId = p_IntMunicipioComarca;
+
+        if p_bolExcluirParteOrigem = 'S'
+           and not exists (select from tblProcessoParte
+                            where intParteId = p_IntParteIDorigem
+                               or intParteId_Representante1 = p_IntParteIDorigem
+                               or intParteId_Representante2 = p_IntParteIDorigem) then
+            v_passo := 30;
+            v_nome_passo := 'exclusão da parte origem.';
+            -- Whatever else still names the party (a petition, a protocol)
+            -- keeps it in the register: the move itself stands.
+            begin
+                delete from tblParteFisicaAlcunha
+                 where intParteFisicaId in (select intParteFisicaId from tblParteFisica
+                                             where intParteId = p_IntParteIDorigem);
+                delete from tblParteFisica where intParteId = p_IntParteIDorigem;
+                delete from tblParteJuridica where intParteId = p_IntParteIDorigem;
+                delete from tblPartePerfil where intParteId = p_IntParteIDorigem;
+                delete from tblParteDocumento where intParteId = p_IntParteIDorigem;
+                delete from tblParte where intParteId = p_IntParteIDorigem;
+                v_removida := true;
+            exception
+                when foreign_key_violation then
+                    v_removida := false;
+            end;
+        end if;
+    exception
+        when others then
+            return query select v_passo, v_nome_passo;
+            return;
+    end;
+
+    return query select 0, case when v_removida then 'Parte origem excluída.'
+                                else 'Parte origem mantida.' end;
+end;
+$$;
+
+-- Links one article to the given parties of the movement's case, after that
+-- movement (origin 5). A party that holds the article already keeps its one
+-- link; a party or a movement outside the case and district refuses the
+-- whole call, so nothing is half linked. Answers how many links it made.
+create or replace function sp_VincularArtigoMovimento(
+    p_intMovimentoId integer, p_intArtigoId integer, p_partes integer[], p_intMunicipioComarcaId integer)
+    returns integer
+    language plpgsql security definer
+    set search_path = public, pg_temp
+    as $$
+declare
+    v_processo integer;
+    v_inseridos integer;
+begin
+    select m.intProcessoId into v_processo
+      from tblMovimento m
+     where m.intMovimentoId = p_intMovimentoId and m.intMunicipioComarcaId = p_intMunicipioComarcaId
+       and m.bolCancelado = 'N';
+    if v_processo is null then
+        raise exception 'Movimentação não encontrada.' using errcode = '22023';
+    end if;
+    if not exists (select 1 from tblArtigo a where a.intArtigoId = p_intArtigoId) then
+        raise exception 'Artigo não encontrado.' using errcode = '22023';
+    end if;
+    if exists (select 1 from unnest(coalesce(p_partes, '{}')) p(id)
+                where not exists (select 1 from tblProcessoParte pp
+                                   where pp.intProcessoParteId = p.id
+                                     and pp.intMunicipioComarcaId = p_intMunicipioComarcaId
+                                     and pp.intProcessoId = v_processo)) then
+        raise exception 'Parte não pertence ao processo.' using errcode = '22023';
+    end if;
+    -- Two workstations linking at once see each other's rows.
+    perform 1 from tblProcessoParte pp
+     where pp.intMunicipioComarcaId = p_intMunicipioComarcaId
+       and pp.intProcessoParteId = any (p_partes)
+     order by pp.intProcessoParteId
+       for update;
+    insert into tblProcessoParteArtigo (intProcessoParteId, intMunicipioComarcaId, intArtigoId, intMovimentoId,
+                                        intOrigemTipificacaoId)
+    select distinct p.id, p_intMunicipioComarcaId, p_intArtigoId, p_intMovimentoId, 5
+      from unnest(p_partes) p(id)
+     where not exists (select 1 from tblProcessoParteArtigo l
+                        where l.intProcessoParteId = p.id and l.intMunicipioComarcaId = p_intMunicipioComarcaId
+                          and l.intArtigoId = p_intArtigoId)
+    on conflict do nothing;
+    get diagnostics v_inseridos = row_count;
+    return v_inseridos;
+end
+$$;
+
+-- Cancels a movement: the caller must be the connected user; the authoriser
+-- is checked again; sends, returns, distributions and cancelled movements
+-- are refused, and the accounting office cancels only its own types. The
+-- case's pointers and its conclusion steps forget the movement, and the
+-- articles linked after it go with it.
+create or replace function sp_CancelarMovimento(
+    intProcessoId integer, intMovimentoId integer, intMunicipioComarcaId integer, strJustificativa text,
+    intUsuarioId integer, strLoginAutorizador text, strSenhaAutorizador text)
+    returns table (erro integer, msg text)
+    language plpgsql security definer
+    set search_path = public, pg_temp
+    as $$
+declare
+    v_comarca constant integer := sp_CancelarMovimento.intMunicipioComarcaId;
+    v_processo constant integer := sp_CancelarMovimento.intProcessoId;
+    v_movimentoId constant integer := sp_CancelarMovimento.intMovimentoId;
+    v_perfil integer;
+    v_autorizador record;
+    v_mov record;
+begin
+    if btrim(coalesce(strJustificativa, '')) = '' then
+        return query select 1, 'Preencha a justificativa do cancelamento da movimentação.'::text;
+        return;
+    end if;
+    select up.intPerfilId into v_perfil
+      from tblUsuarioPerfil up
+      join tblUsuario u on u.intUsuarioId = up.intUsuarioId
+      join tblPerfil pf on pf.intPerfilId = up.intPerfilId
+     where up.intUsuarioId = sp_CancelarMovimento.intUsuarioId
+       and lower(btrim(u.strUsuario)) = session_user::text
+       and up.bolAtivo = 'S' and up.intMunicipioId = v_comarca
+       and pf.strUsuarioPerfil = current_setting('role', true)
+     limit 1;
+    if v_perfil is null then
+        return query select 2, 'Usuário da sessão não reconhecido.'::text;
+        return;
+    end if;
+
+    select a.intUsuarioId, a.strMensagem into v_autorizador
+      from fnValidarAutorizador(strLoginAutorizador, strSenhaAutorizador, v_comarca) a;
+    if v_autorizador.intUsuarioId is null then
+        return query select 3, v_autorizador.strMensagem;
+        return;
+    end if;
+
+    select m.intMovimentoId, m.bolCancelado, t.bolProtocolo, t.bolDistribuicao, t.bolRedistribuicao,
+           t.intPerfilId
+      into v_mov
+      from tblMovimento m
+      join tblTipoMovimentoCNJ t on t.intTipoMovimentoCNJId = m.intTipoMovimentoCNJId
+     where m.intMovimentoId = v_movimentoId and m.intMunicipioComarcaId = v_comarca
+       and m.intProcessoId = v_processo
+       for update of m;
+    if v_mov.intMovimentoId is null or v_mov.bolProtocolo in ('1', '2') or v_mov.bolDistribuicao <> 'N'
+       or v_mov.bolRedistribuicao <> 'N' or v_mov.bolCancelado <> 'N' then
+        return query select 4, 'Não é possível cancelar a movimentação selecionada.'::text;
+        return;
+    end if;
+    if v_perfil = 2 and v_mov.intPerfilId is distinct from 2 then
+        return query select 5, 'Para o perfil contator, só é permitido cancelar movimentações do tipo contadoria.'::text;
+        return;
+    end if;
+
+    update tblMovimento m
+       set bolCancelado = 'S', dtaCancelamento = clock_timestamp(),
+           strJustificativaCancelamento = left(strJustificativa, 2000),
+           intUsuarioCancelamentoId = sp_CancelarMovimento.intUsuarioId,
+           intUsuarioAutorizacaoId = v_autorizador.intUsuarioId
+     where m.intMovimentoId = v_movimentoId and m.intMunicipioComarcaId = v_comarca;
+
+    -- The case's last movement is the latest that stands.
+    update tblProcessoReferencia r
+       set intMovimentoId = (select m.intMovimentoId from tblMovimento m
+                              where m.intProcessoId = v_processo and m.intMunicipioComarcaId = v_comarca
+                                and m.bolCancelado = 'N'
+                              order by m.intMovimentoId desc limit 1)
+     where r.intProcessoId = v_processo and r.intMunicipioComarcaId = v_comarca
+       and r.intMovimentoId = v_movimentoId;
+    -- A cancelled conclusion never happened; a cancelled magistrate's
+    -- movement leaves the case with the judge again.
+    delete from tblProtocoloProcessoConcluso c
+     where c.intConclusoMovimentoId = v_movimentoId and c.intMunicipioComarcaId = v_comarca;
+    update tblProtocoloProcessoConcluso c
+       set intMagistradoMovimentoId = null, dtaMagistrado = null, dtaMagistradoRecebimento = null,
+           bolFinalizado = 'N'
+     where c.intMagistradoMovimentoId = v_movimentoId and c.intMunicipioComarcaId = v_comarca;
+
+    -- Articles linked after the movement go with it.
+    delete from tblProcessoParteArtigo l
+     where l.intMovimentoId = v_movimentoId
+       and l.intMunicipioComarcaId = v_comarca
+       and l.intProcessoParteId in (select pp.intProcessoParteId from tblProcessoParte pp
+                                     where pp.intProcessoId = v_processo
+                                       and pp.intMunicipioComarcaId = v_comarca);
+
+    return query select 0, ''::text;
+end
+$$;
