@@ -40,9 +40,10 @@ class PeticaoIntermediariaExclusao : public AmbienteSessao {
         AmbienteSessao::SetUp();
         if (HasFatalFailure()) return;
         // The server's clock on a Wednesday morning, within office hours.
-        ExecutarAdmin(QStringLiteral("create or replace function getdate() returns timestamp "
-                                     "language sql stable as $$ select timestamp '2026-12-16 "
-                                     "10:00' $$"));
+        ExecutarAdmin(
+            QStringLiteral("create or replace function getdate() returns timestamp "
+                           "language sql stable as $$ select timestamp '2026-12-16 "
+                           "10:00' $$"));
         EntrarComo(kEscrivao);
     }
 
@@ -116,8 +117,8 @@ TEST_F(PeticaoIntermediariaExclusao, BoletoDaInternetVoltaASerLivre) {
         "insert into tblBoleto (intNumeroBoleto, dtaBoleto, monValorBoleto, bolCustasOuReceita, "
         "intBoletoStatusId, intPrazoValidade, intMunicipioComarcaId, bolInternet) values "
         "(77777777777, '2026-12-01', 10, 'C', 2, 30, 2101, 'N')"));
-    const int doCartorio = Contar(QStringLiteral(
-        "select intBoletoId from tblBoleto where intNumeroBoleto = 77777777777"));
+    const int doCartorio = Contar(
+        QStringLiteral("select intBoletoId from tblBoleto where intNumeroBoleto = 77777777777"));
     const Resposta comBoleto = Salvar({.boletoId = doCartorio});
     ASSERT_EQ(comBoleto.erro, 0) << comBoleto.msg.toStdString();
     ASSERT_EQ(Excluir(comBoleto.id).erro, 0);

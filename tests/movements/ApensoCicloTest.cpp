@@ -15,9 +15,9 @@
 
 namespace {
 
-const QString kAnel =
-    QStringLiteral("Este processo já está apensado, direta ou indiretamente, ao processo a ser "
-                   "apensado.");
+const QString kAnel = QStringLiteral(
+    "Este processo já está apensado, direta ou indiretamente, ao processo a ser "
+    "apensado.");
 
 struct Resultado {
     int erro = -1;

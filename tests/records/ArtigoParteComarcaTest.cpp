@@ -72,8 +72,8 @@ class ArtigoParteComarca : public AmbienteFormularios {
 
 TEST_F(ArtigoParteComarca, CadaVinculoComOsArtigosDaSuaComarca) {
     // The appeals panel's clerk links the article to its links 2 and 900.
-    EntrarComo(UsuarioPapel{QStringLiteral("recursal"), QStringLiteral("perfil_distribuicao"),
-                            7101, 3, 71, -1});
+    EntrarComo(UsuarioPapel{QStringLiteral("recursal"), QStringLiteral("perfil_distribuicao"), 7101,
+                            3, 71, -1});
     sessao->ComarcaId = 2110;
     VincularArtigo({2, 900});
     ASSERT_EQ(Artigos(2), 1);
@@ -122,10 +122,10 @@ TEST_F(ArtigoParteComarca, ComarcaDoVinculoObrigatoria) {
     EXPECT_THROW(ExecutarAdmin(QStringLiteral("insert into tblProcessoParteArtigo "
                                               "(intProcessoParteId, intArtigoId) values (2, 6)")),
                  std::exception);
-    EXPECT_THROW(ExecutarAdmin(QStringLiteral(
-                     "insert into tblProcessoParteArtigo (intProcessoParteId, "
-                     "intMunicipioComarcaId, intArtigoId) values (1, 2110, 6)")),
-                 std::exception);
+    EXPECT_THROW(
+        ExecutarAdmin(QStringLiteral("insert into tblProcessoParteArtigo (intProcessoParteId, "
+                                     "intMunicipioComarcaId, intArtigoId) values (1, 2110, 6)")),
+        std::exception);
 }
 
 }  // namespace

@@ -52,8 +52,9 @@ class VinculoPessoaSetorSigilo : public AmbienteSessao {
 
 TEST_F(VinculoPessoaSetorSigilo, SetorESegredoDaSessao) {
     // Case 321 becomes secret: registry office 1 may not see it.
-    ExecutarAdmin(QStringLiteral("update tblProcesso set bolSegredoJustica = 'S' where "
-                                 "intProcessoId = 321 and intMunicipioComarcaId = 2101"));
+    ExecutarAdmin(
+        QStringLiteral("update tblProcesso set bolSegredoJustica = 'S' where "
+                       "intProcessoId = 321 and intMunicipioComarcaId = 2101"));
     const UsuarioPapel cartorio = UsuarioDoPapel(Admin(), QStringLiteral("rolCartorio"));
     // The same clerk also works at sector 205 (no registry office).
     ExecutarAdmin(QStringLiteral("insert into tblUsuarioPerfil (intUsuarioId, intMunicipioId, "
