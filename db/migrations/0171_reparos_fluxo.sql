@@ -2,8 +2,7 @@
 -- of a deleted or re-pointed intermediate petition set free, the articles of
 -- a party's link matched with the link's district, the name of status 7, the
 -- witness and juror links checked against the session's sector and secrecy,
--- petition numbers from a counter that never goes back, and the lawyer
--- searches' typed wildcards (in the program).
+-- and petition numbers from a counter that never goes back.
 
 -- ---------------------------------------------------------------- appended cases
 
