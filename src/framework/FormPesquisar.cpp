@@ -45,9 +45,16 @@ TFormPesquisar::TFormPesquisar(QWidget* dono) : TFormModelo(dono) {
             });
 }
 
-QVariant TFormPesquisar::ValorDaPesquisa(const QString& prompt, const QString& texto) {
+QVariant TFormPesquisar::ValorDaPesquisa(const QString& prompt, const QString& digitado,
+                                         bool literais) {
+    if (prompt == QLatin1String("Boleto:")) return digitado;
+    QString texto = digitado;
+    if (literais) {
+        texto.replace(u'\\', QStringLiteral("\\\\"));
+        texto.replace(u'%', QStringLiteral("\\%"));
+        texto.replace(u'_', QStringLiteral("\\_"));
+    }
     if (prompt == QLatin1String("CPF:")) return QString(texto + u'%');
-    if (prompt == QLatin1String("Boleto:")) return texto;
     if (prompt == QLatin1String("OAB: ")) return QString(u'%' + texto + u'%');
     double numero = 0.0;
     if (TextoParaNumero(texto, numero)) return numero;
@@ -93,7 +100,7 @@ void TFormPesquisar::PesquisaClick() {
     if (Parametro* comarca = consulta->FindParam(u"intMunicipioComarcaId"))
         *comarca = Sessao().ComarcaId;
     if (Parametro* nome = consulta->FindParam(u"Nome"))
-        *nome = ValorDaPesquisa(Label1->text(), texto);
+        *nome = ValorDaPesquisa(Label1->text(), texto, CuringasLiterais);
     consulta->Open();
     if (!consulta->IsEmpty()) {
         wwDBGrid1->setFocus();

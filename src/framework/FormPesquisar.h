@@ -35,8 +35,15 @@ class TFormPesquisar : public TFormModelo {
     QString ComandoAtual;
     TFormBasico* FormChamador = nullptr;
 
-    // The value :Nome receives for a prompt and a typed text.
-    static QVariant ValorDaPesquisa(const QString& prompt, const QString& texto);
+    // Set by a caller whose statement compares :Nome with LIKE and its
+    // default escape: a %, _ or \ the user types is then a letter of the
+    // pattern, not a wildcard.
+    bool CuringasLiterais = false;
+
+    // The value :Nome receives for a prompt and a typed text; with literais,
+    // the typed text's %, _ and \ escaped.
+    static QVariant ValorDaPesquisa(const QString& prompt, const QString& texto,
+                                    bool literais = false);
 
     // Handlers.
     virtual void PesquisaClick();

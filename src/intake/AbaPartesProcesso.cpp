@@ -64,6 +64,7 @@ const QString kSqlArtigos = QStringLiteral(
     "  join tblLei l on l.intLeiId = ar.intLeiId\n"
     "  left join tblTipoSolicitante ts on ts.intTipoSolicitanteId = ppa.intTipoSolicitanteId\n"
     " where ppa.intProcessoParteId = :intProcessoParteId\n"
+    "   and ppa.intMunicipioComarcaId = :intMunicipioComarcaId\n"
     " order by ar.strNumeroArtigo");
 
 const QString kSqlHistorico = QStringLiteral(
@@ -418,6 +419,8 @@ void TAbaPartesProcesso::MostrarParteAtual() {
     for (TADOQuery* q : {SqlAdvogados, SqlArtigos, SqlHistorico}) {
         q->Close();
         q->ParamByName("intProcessoParteId") = atual;
+        if (Parametro* comarca = q->FindParam(u"intMunicipioComarcaId"))
+            *comarca = Sessao().ComarcaId;
         q->Open();
     }
     bool representante = false;

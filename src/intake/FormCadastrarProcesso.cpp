@@ -127,7 +127,8 @@ const QString kSqlDesvincularCda = QStringLiteral(
 const QString kSqlDesvincularAdvogado = QStringLiteral(
     "delete from tblProcessoParteAdvogado where intProcessoParteAdvogadoId = :id");
 const QString kSqlDesvincularArtigo = QStringLiteral(
-    "delete from tblProcessoParteArtigo where intProcessoParteArtigoId = :id");
+    "delete from tblProcessoParteArtigo"
+    " where intProcessoParteArtigoId = :id and intMunicipioComarcaId = :intMunicipioComarcaId");
 const QString kSqlDesvincularHistorico = QStringLiteral(
     "delete from tblProcessoParteHistorico where intProcessoParteHistoricoId = :id");
 // clang-format on
@@ -994,7 +995,8 @@ void TFormCadastrarProcesso::DesvincularItem(ItemDesvinculo item) {
             executar.Open();
         } else {
             executar.ParamByName("id") = id;
-            if (!daParte) executar.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+            if (Parametro* comarca = executar.FindParam(u"intMunicipioComarcaId"))
+                *comarca = Sessao().ComarcaId;
             executar.ExecSQL();
         }
         if (daParte)

@@ -31,9 +31,10 @@ namespace {
 // The lawyer search among the other kinds of representatives (its condition follows).
 const QString kSqlAdvogadosOutros = QStringLiteral("select * from tblAdvogado  where  ");
 
-// The lawyer of a bar number and state.
+// The lawyer of a bar number and state: the number as typed, a % or _ in it
+// no wildcard.
 const QString kSqlAdvogadoPorOab = QStringLiteral(
-    "select * from tblAdvogado  where bolAdvogado = 'S'    and stroab like "
+    "select * from tblAdvogado  where bolAdvogado = 'S'    and stroab = "
     ":stroab    and intufoabid = :intUFId ");
 
 const QString kMascaraCPF = QStringLiteral("999.999.999-99");

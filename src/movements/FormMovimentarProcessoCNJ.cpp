@@ -377,6 +377,7 @@ const QString kSqlArtigoVinculado = QStringLiteral(
     "  join tblArtigo a on a.intArtigoId = l.intArtigoId\n"
     "  join tblLei le on le.intLeiId = a.intLeiId\n"
     " where l.intProcessoParteId = :intProcessoParteId\n"
+    "   and l.intMunicipioComarcaId = :intMunicipioComarcaId\n"
     " order by l.intProcessoParteArtigoId");
 const QString kSqlLeis = QStringLiteral(
     "select *, strNumeroLei || ' (' || coalesce(strQualificacaoLei, '') || ')' as NumeroLei\n"
@@ -388,8 +389,9 @@ const QString kSqlArtigosDaLei = QStringLiteral(
 const QString kSqlVincularArtigo = QStringLiteral(
     "select sp_VincularArtigoMovimento(:intMovimentoId, :intArtigoId,"
     " cast(:partes as integer[]), :intMunicipioComarcaId) as vinculados");
-const QString kSqlDesvincularArtigo =
-    QStringLiteral("delete from tblProcessoParteArtigo where intProcessoParteArtigoId = :id");
+const QString kSqlDesvincularArtigo = QStringLiteral(
+    "delete from tblProcessoParteArtigo\n"
+    " where intProcessoParteArtigoId = :id and intMunicipioComarcaId = :intMunicipioComarcaId");
 // The movement just recorded of a type, to learn its parties.
 const QString kSqlUltimoMovimentoDoTipo = QStringLiteral(
     "select max(intMovimentoId) as id from tblMovimento\n"
@@ -2528,6 +2530,7 @@ void TFormMovimentarProcessoCNJ::SqlPartesProcessoAfterScroll() {
     if (!SqlPartesProcesso->Active() || SqlPartesProcesso->IsEmpty()) return;
     SqlArtigoVinculado->ParamByName("intProcessoParteId") =
         SqlPartesProcesso->FieldByName("intProcessoParteId").AsInteger();
+    SqlArtigoVinculado->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
     SqlArtigoVinculado->Open();
 }
 
@@ -2588,6 +2591,7 @@ void TFormMovimentarProcessoCNJ::Button1Click() {
         Query desvincular(sessao.Conexao, kSqlDesvincularArtigo);
         desvincular.ParamByName("id") =
             SqlArtigoVinculado->FieldByName("intProcessoParteArtigoId").AsInteger();
+        desvincular.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
         desvincular.ExecSQL();
     } catch (const std::exception& e) {
         MensagemErro(QStringLiteral("Não foi possível desvincular o artigo.\r\rMensagem: ") +

@@ -374,6 +374,8 @@ void TFormCadastrarAdvogado::Pesquisar(const QString& titulo, const QString& col
     auto dialogo = TFormModelo::Criar<TFormPesquisar>(this);
     dialogo->ComandoPesquisa = comando;
     dialogo->FormChamador = this;
+    // A % or _ in a name, bar number or CPF typed by the user is looked for as it is.
+    dialogo->CuringasLiterais = true;
     dialogo->Titulo->setText(titulo);
     dialogo->Label1->setText(prompt);
     dialogo->wwDBGrid1->SetSelected(colunas);

@@ -99,6 +99,7 @@ const QString kSqlPartesArtigos = QStringLiteral(R"(
 select p.strParte, l.strQualificacaoLei, l.strNumeroLei, ar.strNumeroArtigo, ar.strNumeroParagrafo
   from tblProcessoParteArtigo ppa
   join tblProcessoParte pp on pp.intProcessoParteId = ppa.intProcessoParteId
+   and pp.intMunicipioComarcaId = ppa.intMunicipioComarcaId
   join tblParte p on p.intParteId = pp.intParteId
   join tblTipoParticipacao tp on tp.intTipoParticipacaoId = pp.intTipoParticipacaoId
   join tblArtigo ar on ar.intArtigoId = ppa.intArtigoId

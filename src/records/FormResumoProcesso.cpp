@@ -360,6 +360,7 @@ const QString kSqlParteArtigo = QStringLiteral(
     "  join tblArtigo ar on ar.intArtigoId = x.intArtigoId\n"
     "  join tblLei l on l.intLeiId = ar.intLeiId\n"
     " where x.intProcessoParteId = :intProcessoParteId\n"
+    "   and x.intMunicipioComarcaId = :intMunicipioComarcaId\n"
     " order by x.intProcessoParteArtigoId");
 
 // The case's costs, and its slip paid on the internet when no cost records it.

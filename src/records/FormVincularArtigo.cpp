@@ -41,6 +41,7 @@ const QString kSqlArtigoVinculado = QStringLiteral(
     "  left join tblTipoSolicitante"
     "    on tblTipoSolicitante.intTipoSolicitanteId = tblProcessoParteArtigo.intTipoSolicitanteId"
     " where tblProcessoParteArtigo.intProcessoParteId = :intProcessoParteId"
+    "   and tblProcessoParteArtigo.intMunicipioComarcaId = :intMunicipioComarcaId"
     " order by tblProcessoParteArtigo.intProcessoParteArtigoId");
 
 const QString kSqlLei = QStringLiteral(
@@ -61,11 +62,13 @@ const QString kSqlSolicitante = QStringLiteral(
 // The requesters under which a party already holds the article (NULL: none).
 const QString kSqlSolicitantesDoArtigo = QStringLiteral(
     "select intTipoSolicitanteId from tblProcessoParteArtigo"
-    " where intProcessoParteId = :intProcessoParteId and intArtigoId = :intArtigoId");
+    " where intProcessoParteId = :intProcessoParteId"
+    "   and intMunicipioComarcaId = :intMunicipioComarcaId and intArtigoId = :intArtigoId");
 
 const QString kSqlInserirVinculo = QStringLiteral(
-    "INSERT INTO tblProcessoParteArtigo (intProcessoParteId, intArtigoId, intTipoSolicitanteId)"
-    " values (:intProcessoParteId, :intArtigoId, :intTipoSolicitanteId)");
+    "INSERT INTO tblProcessoParteArtigo (intProcessoParteId, intMunicipioComarcaId, intArtigoId,"
+    "                                    intTipoSolicitanteId)"
+    " values (:intProcessoParteId, :intMunicipioComarcaId, :intArtigoId, :intTipoSolicitanteId)");
 
 std::optional<int> IdEscolhido(const TwwDBLookupCombo* lista) {
     bool ok = false;
@@ -202,6 +205,8 @@ void TFormVincularArtigo::LerArtigosVinculados() {
     const bool temParte = SqlPartesProcesso->Active() && !SqlPartesProcesso->IsEmpty();
     SqlArtigoVinculado->ParamByName("intProcessoParteId") =
         temParte ? SqlPartesProcesso->FieldByName(u"intProcessoParteId").AsInteger() : 0;
+    SqlArtigoVinculado->ParamByName("intMunicipioComarcaId") =
+        intMunicipioComarcaId->text().toInt();
     SqlArtigoVinculado->Open();
 }
 
@@ -266,6 +271,7 @@ void TFormVincularArtigo::Vincular(int artigo, std::optional<int> solicitante) {
     }
 
     Conexao& conexao = Sessao().Conexao;
+    const int comarca = intMunicipioComarcaId->text().toInt();
     // Two workstations linking the same article wait for each other, so
     // each sees the other's links before it decides.
     TravaNumeracao trava(conexao, QStringLiteral("tblProcessoParteArtigo"),
@@ -276,6 +282,7 @@ void TFormVincularArtigo::Vincular(int artigo, std::optional<int> solicitante) {
         intProcessoParteId->setText(QString::number(parte));
         vinculados.Close();
         vinculados.ParamByName("intProcessoParteId") = parte;
+        vinculados.ParamByName("intMunicipioComarcaId") = comarca;
         vinculados.ParamByName("intArtigoId") = artigo;
         vinculados.Open();
         QList<std::optional<int>> solicitantes;
@@ -286,6 +293,7 @@ void TFormVincularArtigo::Vincular(int artigo, std::optional<int> solicitante) {
         }
         if (!ParteRecebeArtigo(solicitantes, solicitante)) continue;
         inserir.ParamByName("intProcessoParteId") = parte;
+        inserir.ParamByName("intMunicipioComarcaId") = comarca;
         inserir.ParamByName("intArtigoId") = artigo;
         if (solicitante)
             inserir.ParamByName("intTipoSolicitanteId") = *solicitante;

@@ -43,7 +43,13 @@ QString ComandoPesquisaAdvogado(const QString& modelo, bool comOAB, bool comNome
 }
 
 QString PadraoContem(const QString& texto) {
-    return u'%' + texto.trimmed() + u'%';
+    // The typed %, _ and \ are letters of the text looked for (LIKE's
+    // default escape is the backslash).
+    QString literal = texto.trimmed();
+    literal.replace(u'\\', QStringLiteral("\\\\"));
+    literal.replace(u'%', QStringLiteral("\\%"));
+    literal.replace(u'_', QStringLiteral("\\_"));
+    return u'%' + literal + u'%';
 }
 
 QString MensagemAdvogadoPeticao(const QString& nome) {

@@ -26,7 +26,8 @@ std::optional<Recusa> RecusaPesquisaAdvogado(const QString& oab, const QString& 
 // the text.
 QString ComandoPesquisaAdvogado(const QString& modelo, bool comOAB, bool comNome);
 
-// "%text%", the pattern a search parameter binds.
+// "%text%", the pattern a search parameter binds; a %, _ or \ of the text is
+// escaped, so that it is looked for as a letter.
 QString PadraoContem(const QString& texto);
 
 // The message that tells the user the petition's lawyer was proposed.

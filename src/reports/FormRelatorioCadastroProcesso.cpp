@@ -73,6 +73,7 @@ const QString kSqlArtigo = QStringLiteral(
     "  join tblArtigo ar on ar.intArtigoId = x.intArtigoId\n"
     "  join tblLei l on l.intLeiId = ar.intLeiId\n"
     " where x.intProcessoParteId = :intProcessoParteId\n"
+    "   and x.intMunicipioComarcaId = :intMunicipioComarcaId\n"
     " order by x.intProcessoParteArtigoId");
 const QString kSqlConexao = QStringLiteral(
     "select x.intProcessoConectadoId as intprocessoid, p.dtaAbertura,\n"
@@ -202,6 +203,8 @@ TFormRelatorioCadastroProcesso::TFormRelatorioCadastroProcesso()
         return [&q](const Contexto& mestre) {
             q.Close();
             q.ParamByName("intProcessoParteId") = mestre.Campo("intProcessoParteId").AsInteger();
+            if (Parametro* comarca = q.FindParam(u"intMunicipioComarcaId"))
+                *comarca = Sessao().ComarcaId;
             q.Open();
         };
     };

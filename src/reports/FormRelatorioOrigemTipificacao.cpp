@@ -22,6 +22,7 @@ const QString kSqlPrincipal = QStringLiteral(
     "   and p.intMunicipioComarcaId = pp.intMunicipioComarcaId\n"
     "  left join tblTipoParticipacao tp on tp.intTipoParticipacaoId = pp.intTipoParticipacaoId\n"
     "  join tblProcessoParteArtigo ppa on ppa.intProcessoParteId = pp.intProcessoParteId\n"
+    "   and ppa.intMunicipioComarcaId = pp.intMunicipioComarcaId\n"
     "  join tblArtigo a on a.intArtigoId = ppa.intArtigoId\n"
     "  join tblLei l on l.intLeiId = a.intLeiId\n"
     "  left join tblOrigemTipificacao o\n"
