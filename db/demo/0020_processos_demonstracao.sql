@@ -337,9 +337,9 @@ insert into tblProcessoParteHistorico (intProcessoParteId, dtaEvento, intTipoEve
 select 14, '2024-01-20 23:10', 6, 'Preso em flagrante na Rua do Fio'
  where not exists (select from tblProcessoParteHistorico where intProcessoParteId = 14);
 
-insert into tblProcessoParteArtigo (intProcessoParteId, intMunicipioComarcaId, intArtigoId)
-select 14, 2101, 1
- where not exists (select from tblProcessoParteArtigo where intProcessoParteId = 14 and intMunicipioComarcaId = 2101);
+insert into tblProcessoParteArtigo (intProcessoParteId, intArtigoId)
+select 14, 1
+ where not exists (select from tblProcessoParteArtigo where intProcessoParteId = 14);
 
 -- ---------------------------------------------------------------- lawyers
 
