@@ -19,6 +19,7 @@ class AditarParteTest : public AmbienteFormularios {
         ExecutarAdmin(QStringLiteral(
             "update tblProcessoStatusHistorico set intProcessoStatusId = 1"
             " where intProcessoStatusHistoricoId = 123 and intMunicipioComarcaId = 2101"));
+        EntrarComo(kEscrivao);
     }
 
     FormCriado<TFormAditarParteProcesso> Abrir(int processo) {

@@ -18,6 +18,7 @@ class ExcluirParteTest : public AmbienteFormularios {
         ExecutarAdmin(QStringLiteral(
             "update tblProcessoStatusHistorico set intProcessoStatusId = 1"
             " where intProcessoStatusHistoricoId = 201 and intMunicipioComarcaId = 2101"));
+        EntrarComo(kEscrivao);
     }
 
     // Links 13 (Ministério Público) and 14 (Carlos Eduardo) of case 201.

@@ -19,6 +19,12 @@ namespace {
 
 class FormCadastrarTestemunhaTest : public AmbienteFormularios {
   protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kEscrivao);
+    }
+
     FormCriado<TFormCadastrarTestemunha> Abrir() {
         auto form = TFormModelo::Criar<TFormCadastrarTestemunha>();
         form->show();
