@@ -147,7 +147,8 @@ class AditarTestemunhaTest : public AditarParteTest {
     void SetUp() override {
         AditarParteTest::SetUp();
         if (HasFatalFailure()) return;
-        ExecutarAdmin(QStringLiteral(
+        // Registered as the clerk's witness register screen registers them.
+        sessao->Conexao.Executar(QStringLiteral(
             "insert into tblTestemunha (intTestemunhaId, strTestemunha, strEndereco, strComplemento,"
             "   strBairro, strCEP, intMunicipioId, strFoneResidencial, strFoneComercial, strCelular,"
             "   strFax, strEmail, strPai, strMae, dtaNascimento, intEstadoCivilId, intProfissaoId,"

@@ -36,6 +36,7 @@ class FormTransferirAdvogadoTest : public AmbienteFormularios {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
         ExecutarAdmin(kSqlOutraComarca);
+        EntrarComo(kDistribuidor);
         form = TFormModelo::Criar<TFormTransferirProcessoAdvogado>(janela.get());
         form->show();
     }
@@ -130,6 +131,7 @@ class FormTransferirParteTest : public AmbienteFormularios {
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
+        EntrarComo(kDistribuidor);
         form = TFormModelo::Criar<TFormTransferirProcessoParte>(janela.get());
         form->show();
     }
