@@ -426,7 +426,8 @@ TEST_F(BoletosTest, FalhaAoInserirDevolveMenos6ENaoEstragaATransacaoDoChamador) 
 TEST_F(BoletosTest, CadaEstacaoRecebeOIdDaSuaPropriaInsercao) {
     Conexao& estacaoA = sessao->Conexao;
     Conexao estacaoB;
-    AbrirComoUsuario(estacaoB, ParametrosUsuario(QStringLiteral("distribuidor"), QStringLiteral("lumora")),
+    AbrirComoUsuario(estacaoB,
+                     ParametrosUsuario(QStringLiteral("distribuidor"), QStringLiteral("lumora")),
                      UsuarioDe(kDistribuidor));
 
     auto boletoInternet = [](const QString& numero, const QString& valor) {

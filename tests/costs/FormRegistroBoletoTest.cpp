@@ -27,10 +27,11 @@ class FormRegistroBoletoTest : public AmbienteFormularios {
     // Series of the district registered as this screen registers them, and
     // one of the neighbouring district.
     void Series(const QString& daComarca, const QString& vizinha = {}) {
-        sessao->Conexao.Executar(QStringLiteral("insert into tblRegistroBoleto (intRegistroBoletoId,"
-                                                " intMunicipioComarcaId, intSerieInicial,"
-                                                " intSerieFinal) values ") +
-                                 daComarca);
+        sessao->Conexao.Executar(
+            QStringLiteral("insert into tblRegistroBoleto (intRegistroBoletoId,"
+                           " intMunicipioComarcaId, intSerieInicial,"
+                           " intSerieFinal) values ") +
+            daComarca);
         if (!vizinha.isEmpty())
             ExecutarAdmin(QStringLiteral("insert into tblRegistroBoleto (intRegistroBoletoId,"
                                          " intMunicipioComarcaId, intSerieInicial, intSerieFinal)"

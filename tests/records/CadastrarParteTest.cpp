@@ -408,9 +408,9 @@ TEST_F(CadastrarParteTest, ProcedimentoRecusaSemGravar) {
     };
     const int partes = Partes();
     for (const Caso& c : casos) {
-        Query q(sessao->Conexao,
-                QStringLiteral("select intParteId, erro, msg from sp_CadastrarParte(") +
-                             c.argumentos);
+        Query q(
+            sessao->Conexao,
+            QStringLiteral("select intParteId, erro, msg from sp_CadastrarParte(") + c.argumentos);
         q.Open();
         EXPECT_TRUE(q.FieldByName("intParteId").IsNull());
         EXPECT_EQ(q.FieldByName("erro").AsInteger(), c.erro);
@@ -467,9 +467,9 @@ TEST_F(CadastrarParteTest, ParteVinculadaEmOutraComarcaNaoEApagada) {
 
 TEST_F(CadastrarParteTest, ParteSemVinculoEApagadaComSeusRegistros) {
     // The municipal body 9 loses its links first; its organ type goes too.
-    ExecutarAdmin(
-        QStringLiteral("delete from tblProcessoParte where intParteId = 9;"
-                       "insert into tblPartePerfil (intParteId, bolPerfil) values (9, 'M');"));
+    ExecutarAdmin(QStringLiteral("delete from tblProcessoParte where intParteId = 9"));
+    sessao->Conexao.Executar(
+        QStringLiteral("insert into tblPartePerfil (intParteId, bolPerfil) values (9, 'M')"));
     auto form = ParteExistente(9);
     EXPECT_EQ(form->bolPerfil->Value(), QStringLiteral("M"));
     mensagens.Responder(Resposta::Sim);

@@ -122,11 +122,12 @@ class CadastroProcessoBancoTest : public BancoTestePerfil {
         evento.Open();
         ASSERT_EQ(evento.FieldByName("erro").AsInteger(), 0)
             << evento.FieldByName("msg").AsString().toStdString();
-        ASSERT_EQ(Valor(QStringLiteral("select bolPreso || bolReuPreso from tblProcessoParte pp"
-                                       " join tblProcesso p using (intProcessoId, intMunicipioComarcaId)"
-                                       " where intProcessoParteId = 900"))
-                      .toString(),
-                  QStringLiteral("SS"));
+        ASSERT_EQ(
+            Valor(QStringLiteral("select bolPreso || bolReuPreso from tblProcessoParte pp"
+                                 " join tblProcesso p using (intProcessoId, intMunicipioComarcaId)"
+                                 " where intProcessoParteId = 900"))
+                .toString(),
+            QStringLiteral("SS"));
     }
     // "link:excluded" of case 123's links.
     QString Vinculos() {

@@ -143,8 +143,9 @@ TEST_F(FormCadastrarTestemunhaTest, ApagarLevaOsDocumentosOuRecusaAVinculada) {
         "insert into tblTipoArrolamento values (901, 'Acusação') on conflict do nothing"));
     {
         // Linked to case 123 as the witness link screen links him.
-        Query vincular(sessao->Conexao,
-                       QStringLiteral("select erro, MSG from sp_VincularTestemunha(123, 3, 901, 2101)"));
+        Query vincular(
+            sessao->Conexao,
+            QStringLiteral("select erro, MSG from sp_VincularTestemunha(123, 3, 901, 2101)"));
         vincular.Open();
         ASSERT_EQ(vincular.FieldByName("erro").AsInteger(), 0)
             << vincular.FieldByName("MSG").AsString().toStdString();

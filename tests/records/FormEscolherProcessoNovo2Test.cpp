@@ -370,8 +370,7 @@ TEST_P(SegredoNaGrade, MascaraConformeASessao) {
                                  " intSetorId = :setor from tblPerfil pf"
                                  " where pf.intPerfilId = up.intPerfilId"
                                  "   and pf.strUsuarioPerfil = 'perfil_teste_' || lower(:papel)"));
-    lotacao.ParamByName("cartorio") =
-        visao.cartorio < 0 ? QVariant() : QVariant(visao.cartorio);
+    lotacao.ParamByName("cartorio") = visao.cartorio < 0 ? QVariant() : QVariant(visao.cartorio);
     lotacao.ParamByName("setor") = visao.setor;
     lotacao.ParamByName("papel") = QString::fromLatin1(visao.papel);
     lotacao.ExecSQL();
@@ -404,17 +403,17 @@ TEST_P(SegredoNaGrade, MascaraConformeASessao) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sessoes, SegredoNaGrade,
-    ::testing::Values(
-        VisaoSegredo{"outro_cartorio", "rolCartorio", 1, 2, nullptr, false, false},
-        VisaoSegredo{"mesmo_cartorio", "rolCartorio", 2, 3, nullptr, true, true},
-        VisaoSegredo{"setor_205", "rolDistribuicao", -1, 205, nullptr, true, true},
-        VisaoSegredo{"contadoria", "rolContadoria", 1, 2, "menuContadoria", true, true},
-        VisaoSegredo{"distribuicao_externa", "rolDistribuicaoExterna", -1, 2,
-                     "menuDistribuicaoExterna", true, true},
-        VisaoSegredo{"psicossocial_no_setor", "rolPsicossocial", -1, 3, "menuPsicossocial", true,
-                     true},
-        VisaoSegredo{"psicossocial_fora_do_setor", "rolPsicossocial", -1, 4, "menuPsicossocial",
-                     false, false}),
+    ::testing::Values(VisaoSegredo{"outro_cartorio", "rolCartorio", 1, 2, nullptr, false, false},
+                      VisaoSegredo{"mesmo_cartorio", "rolCartorio", 2, 3, nullptr, true, true},
+                      VisaoSegredo{"setor_205", "rolDistribuicao", -1, 205, nullptr, true, true},
+                      VisaoSegredo{"contadoria", "rolContadoria", 1, 2, "menuContadoria", true,
+                                   true},
+                      VisaoSegredo{"distribuicao_externa", "rolDistribuicaoExterna", -1, 2,
+                                   "menuDistribuicaoExterna", true, true},
+                      VisaoSegredo{"psicossocial_no_setor", "rolPsicossocial", -1, 3,
+                                   "menuPsicossocial", true, true},
+                      VisaoSegredo{"psicossocial_fora_do_setor", "rolPsicossocial", -1, 4,
+                                   "menuPsicossocial", false, false}),
     [](const ::testing::TestParamInfo<VisaoSegredo>& info) {
         return std::string(info.param.nome);
     });

@@ -116,8 +116,8 @@ TEST_F(FormLocalizacaoProcessoTest, RecusasDaGravacao) {
 TEST_F(FormLocalizacaoProcessoTest, LoteComAMesmaSituacaoOuNao) {
     for (bool mesma : {true, false}) {
         SCOPED_TRACE(mesma);
-        ExecutarAdmin(QStringLiteral(
-            "delete from tblProcessoLocalizacao where intProcessoId in (124, 125)"));
+        ExecutarAdmin(
+            QStringLiteral("delete from tblProcessoLocalizacao where intProcessoId in (124, 125)"));
         sessao->Conexao.Executar(
             QStringLiteral("insert into tblProcessoLocalizacao (intProcessoId, "
                            "intMunicipioComarcaId, strLocalizacao, strObservacao)\n"

@@ -168,7 +168,7 @@ TEST_F(FormTransferirParteTest, PesquisaERecusas) {
     EXPECT_FALSE(form->edtParteOrigem->isHidden());
 
     // A party with no case in the district starts the form over.
-    ExecutarAdmin(
+    sessao->Conexao.Executar(
         QStringLiteral("insert into tblParte (intParteId, strParte) values (77, 'PARTE AVULSA')"));
     form->edtParteOrigem->setText(QStringLiteral("AVULSA"));
     form->PesquisarParteOrigem();

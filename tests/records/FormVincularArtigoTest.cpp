@@ -122,11 +122,12 @@ TEST_F(FormVincularArtigoTest, SolicitanteDecideSeHaNovoVinculo) {
             QStringLiteral("delete from tblProcessoParteArtigo where intProcessoParteId = %1")
                 .arg(kParteA));
         if (*c.existentes)
-            sessao->Conexao.Executar(QStringLiteral("insert into tblProcessoParteArtigo (intProcessoParteId, "
-                                         "intArtigoId, intTipoSolicitanteId) select %1, %2, s from "
-                                         "(values %3) v(s)")
-                              .arg(kParteA)
-                              .arg(kArtigo, QString::fromUtf8(c.existentes)));
+            sessao->Conexao.Executar(
+                QStringLiteral("insert into tblProcessoParteArtigo (intProcessoParteId, "
+                               "intArtigoId, intTipoSolicitanteId) select %1, %2, s from "
+                               "(values %3) v(s)")
+                    .arg(kParteA)
+                    .arg(kArtigo, QString::fromUtf8(c.existentes)));
         Escolher(*form, kArtigo, QString::fromUtf8(c.escolhido));
         form->SalvarClick();
         EXPECT_EQ(Vinculos(kParteA), QString::fromUtf8(c.depois));

@@ -57,7 +57,8 @@ class HistoricoParteFormTest : public AmbienteFormularios {
         q.ParamByName("data") = data;
         q.ParamByName("complemento") = complemento;
         q.Open();
-        ASSERT_EQ(q.FieldByName("erro").AsInteger(), 0) << q.FieldByName("msg").AsString().toStdString();
+        ASSERT_EQ(q.FieldByName("erro").AsInteger(), 0)
+            << q.FieldByName("msg").AsString().toStdString();
     }
     int Eventos() {
         return Contar(QStringLiteral("select count(*) from tblProcessoParteHistorico"));

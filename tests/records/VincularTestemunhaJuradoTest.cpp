@@ -25,14 +25,16 @@ class VincularTestemunhaJuradoTest : public AmbienteFormularios {
         EntrarComo(kEscrivao);  // in the sector of case 123
         // The witnesses and jurors registered as the clerk's register screens
         // register them.
-        silva = DoPerfil(QStringLiteral(
-                             "insert into tblTestemunha (strTestemunha, strEndereco, strBairro)"
-                             " values ('JOANA QUIRINO', 'RUA UM, 5', '  ') returning intTestemunhaId"))
-                    .toInt();
-        sessao->Conexao.Executar(QStringLiteral("insert into tblTestemunhaDocumento (intTestemunhaId, "
-                                                "intTipoDocumentoId, strNumeroDocumento) values (%1, 1, "
-                                                "'11144477735'), (%1, 1, '52998224725')")
-                                     .arg(silva));
+        silva =
+            DoPerfil(QStringLiteral(
+                         "insert into tblTestemunha (strTestemunha, strEndereco, strBairro)"
+                         " values ('JOANA QUIRINO', 'RUA UM, 5', '  ') returning intTestemunhaId"))
+                .toInt();
+        sessao->Conexao.Executar(
+            QStringLiteral("insert into tblTestemunhaDocumento (intTestemunhaId, "
+                           "intTipoDocumentoId, strNumeroDocumento) values (%1, 1, "
+                           "'11144477735'), (%1, 1, '52998224725')")
+                .arg(silva));
         souza = DoPerfil(QStringLiteral("insert into tblTestemunha (strTestemunha) values "
                                         "('PAULO QUIRINOS SOUZA') returning intTestemunhaId"))
                     .toInt();
@@ -58,7 +60,8 @@ class VincularTestemunhaJuradoTest : public AmbienteFormularios {
         q.ParamByName("nome") = nome;
         q.ParamByName("usuario") = sessao->UsuarioId;
         q.Open();
-        EXPECT_EQ(q.FieldByName("erro").AsInteger(), 0) << q.FieldByName("msg").AsString().toStdString();
+        EXPECT_EQ(q.FieldByName("erro").AsInteger(), 0)
+            << q.FieldByName("msg").AsString().toStdString();
         return q.FieldByName("intJuradoId").AsInteger();
     }
 

@@ -89,10 +89,11 @@ class VinculoTestemunhaJuradoBancoTest : public AmbienteSessao {
     }
     // As the link screens unlink.
     void Desvincular(const TipoVinculo& tipo, int pessoa) {
-        sessao->Conexao.Executar(QStringLiteral("delete from %1 where %2 = %3 and intProcessoId = 123"
-                                                " and intMunicipioComarcaId = 2101")
-                          .arg(QLatin1String(tipo.tabela), QLatin1String(tipo.colunaPessoa))
-                          .arg(pessoa));
+        sessao->Conexao.Executar(
+            QStringLiteral("delete from %1 where %2 = %3 and intProcessoId = 123"
+                           " and intMunicipioComarcaId = 2101")
+                .arg(QLatin1String(tipo.tabela), QLatin1String(tipo.colunaPessoa))
+                .arg(pessoa));
     }
 };
 
@@ -166,7 +167,8 @@ TEST_F(VinculoTestemunhaJuradoBancoTest, RecusasNaoGravamNada) {
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        const Resposta r = Vincular(sessao->Conexao, caso.tipo, caso.processo, caso.pessoa, caso.valor);
+        const Resposta r =
+            Vincular(sessao->Conexao, caso.tipo, caso.processo, caso.pessoa, caso.valor);
         EXPECT_EQ(r.erro, 1);
         EXPECT_EQ(r.msg, caso.msg);
     }

@@ -10,9 +10,12 @@
 
 // The demonstration user as the test user of a role is described.
 inline UsuarioPapel UsuarioDe(const UsuarioDemonstracao& usuario) {
-    return {QString::fromLatin1(usuario.login), QString::fromLatin1(usuario.papel),
-            usuario.usuarioId,                  usuario.perfilId,
-            usuario.setorId,                    usuario.cartorioId};
+    return {QString::fromLatin1(usuario.login),
+            QString::fromLatin1(usuario.papel),
+            usuario.usuarioId,
+            usuario.perfilId,
+            usuario.setorId,
+            usuario.cartorioId};
 }
 
 // Opens `conexao` as the user himself, as the logon leaves him: his own
