@@ -1,7 +1,5 @@
--- Rights that the registry office's and the distribution desk's register
--- screens need as the profiles that open them (case parties, lawyers,
--- witnesses, jurors, payment slips), granted to the menu roles whose items
--- open each screen.
+-- Rights that the case registration's party screens need as the profiles
+-- that open them, granted to the menu roles whose items open each screen.
 
 -- Excluding a party from a case (the distribution desks' case registration,
 -- "Excluir Parte"): the check that keeps a side of the case with a party
