@@ -1284,8 +1284,13 @@ void TFormResumoProcesso::AbrirResumoRelacionado(int processoId, int comarcaId) 
     resumo->SqlProcesso->ParamByName("intProcessoId") = processoId;
     resumo->SqlProcesso->ParamByName("intMunicipioComarcaId") = comarcaId;
     resumo->SqlProcesso->Open();
-    if (!resumo->SqlProcesso->IsEmpty() &&
-        !TFormEscolherProcessoNovo2::PodeAbrirProcesso(
+    // The secrecy rule of the rows hides a secret case that the session may
+    // not see: it comes back empty and is refused as a masked one is.
+    if (resumo->SqlProcesso->IsEmpty()) {
+        MensagemAviso(QStringLiteral("Processo em Segredo de Justiça ou de outra secretaria."));
+        return;
+    }
+    if (!TFormEscolherProcessoNovo2::PodeAbrirProcesso(
             Texto(resumo->SqlProcesso, "bolSegredoJustica"),
             resumo->SqlProcesso->FieldByName("intCartorioId").AsInteger(),
             resumo->SqlProcesso->FieldByName("intSetorId").AsInteger()))

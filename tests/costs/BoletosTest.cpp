@@ -6,6 +6,7 @@
 #include "costs/Boletos.h"
 #include "framework/AmbienteFormularios.h"
 #include "framework/DataSetMemoria.h"
+#include "support/ConexaoPerfil.h"
 #include "support/DuasEstacoes.h"
 
 namespace {
@@ -86,6 +87,18 @@ class BoletosTest : public AmbienteFormularios {
             " values (9101, 2101, 9102, 85.50), (9101, 2101, 9101, 150.00),"
             "        (9103, 2101, 9101, 40.00), (9103, 2101, 9102, 60.00),"
             "        (9106, 2101, 9101, 12.00), (9110, 2101, 9101, 7.00);"));
+        // The slips are read while an initial petition is received.
+        EntrarComo(kDistribuidor);
+    }
+
+    // The costs office, whose menu registers and checks slip numbers.
+    void EntrarComoContadoria() { EntrarComoPapel(QStringLiteral("rolContadoria")); }
+
+    // Another workstation of the user of a menu role.
+    void AbrirEstacao(Conexao& conexao, const QString& papelMenu) {
+        const UsuarioPapel usuario = UsuarioDoPapel(Admin(), papelMenu);
+        AbrirComoUsuario(conexao, ParametrosUsuario(usuario.login, QStringLiteral("lumora")),
+                         usuario);
     }
 
     static int Codigo(const DataSetMemoria& dados) {
@@ -267,7 +280,17 @@ TEST_F(BoletosTest, VerificacoesDosBoletosDaContadoriaEDoCartorio) {
          "O Número do Boleto já está relacionado a uma Petição Intermediária."},
         {"66666666666-2", "9121", false, -2, Aviso, kDvInvalido},
     };
+    // Each check as the office that makes it: the costs office's register,
+    // the registry office's intermediate petition.
+    bool naContadoria = false;
     for (const CasoVerificacao& caso : casos) {
+        if (naContadoria != !caso.processo) {
+            naContadoria = !caso.processo;
+            if (naContadoria)
+                EntrarComoContadoria();
+            else
+                EntrarComo(kEscrivao);
+        }
         mensagens.Limpar();
         const QString digitado = QString::fromLatin1(caso.digitado);
         bool valido;
@@ -298,6 +321,7 @@ TEST_F(BoletosTest, VerificacoesDosBoletosDaContadoriaEDoCartorio) {
 }
 
 TEST_F(BoletosTest, SeparacaoDoNumeroDigitado) {
+    EntrarComoContadoria();
     struct Caso {
         const char* digitado;
         const char* numero;
@@ -334,6 +358,7 @@ TEST_F(BoletosTest, SeparacaoDoNumeroDigitado) {
 // ---------------------------------------------------------------- inserting slips
 
 TEST_F(BoletosTest, ContadoriaInsereOBoletoValidado) {
+    EntrarComoContadoria();
     ExecutarAdmin(
         QStringLiteral("create or replace function getdate() returns timestamp language sql stable"
                        " as $$ select timestamp '2026-12-18 17:59' $$"));
@@ -401,7 +426,9 @@ TEST_F(BoletosTest, FalhaAoInserirDevolveMenos6ENaoEstragaATransacaoDoChamador) 
 TEST_F(BoletosTest, CadaEstacaoRecebeOIdDaSuaPropriaInsercao) {
     Conexao& estacaoA = sessao->Conexao;
     Conexao estacaoB;
-    estacaoB.Open(ParametrosAdmin());
+    AbrirComoUsuario(estacaoB,
+                     ParametrosUsuario(QStringLiteral("distribuidor"), QStringLiteral("lumora")),
+                     UsuarioDe(kDistribuidor));
 
     auto boletoInternet = [](const QString& numero, const QString& valor) {
         NovoBoleto boleto;
@@ -477,9 +504,9 @@ TEST_F(BoletosTest, DuasEstacoesComUmNumeroDeBoletoAoMesmoTempo) {
         mensagens.Limpar();
         ExecutarAdmin(QStringLiteral("delete from tblBoleto where intNumeroBoleto = 11111111104"));
         Conexao primeira;
-        primeira.Open(ParametrosAdmin());
+        AbrirEstacao(primeira, QStringLiteral("rolContadoria"));
         Conexao segunda;
-        segunda.Open(ParametrosAdmin());
+        AbrirEstacao(segunda, QStringLiteral("rolContadoria"));
 
         // Both offices checked the number before either saved.
         TBoletoValidoContadoria daSegunda(segunda, QStringLiteral("11111111104-0"), kComarca);
@@ -545,8 +572,9 @@ TEST_F(BoletosTest, NumeroJaTomadoNaoEInseridoEATravaDuraATransacao) {
 // The distribution desk registers online slips under its own profile.
 TEST_F(BoletosTest, PerfilDaDistribuicaoPodeInserirBoleto) {
     Conexao distribuidor;
-    distribuidor.Open(ParametrosUsuario(QStringLiteral("distribuidor"), QStringLiteral("lumora")));
-    distribuidor.Executar(QStringLiteral("SET ROLE perfil_distribuicao"));
+    AbrirComoUsuario(distribuidor,
+                     ParametrosUsuario(QStringLiteral("distribuidor"), QStringLiteral("lumora")),
+                     UsuarioDe(kDistribuidor));
     NovoBoleto boleto;
     boleto.Numero = QStringLiteral("77777777700");
     boleto.Comarca = kComarca;

@@ -17,6 +17,28 @@ const char* const kUtilizado = "Existe boleto utilizado nesta sequência";
 
 class FormRegistroBoletoTest : public AmbienteFormularios {
   protected:
+    // "Registro de Série de Boletos" hangs from the costs office's menu.
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComoPapel(QStringLiteral("rolContadoria"));
+    }
+
+    // Series of the district registered as this screen registers them, and
+    // one of the neighbouring district.
+    void Series(const QString& daComarca, const QString& vizinha = {}) {
+        sessao->Conexao.Executar(
+            QStringLiteral("insert into tblRegistroBoleto (intRegistroBoletoId,"
+                           " intMunicipioComarcaId, intSerieInicial,"
+                           " intSerieFinal) values ") +
+            daComarca);
+        if (!vizinha.isEmpty())
+            ExecutarAdmin(QStringLiteral("insert into tblRegistroBoleto (intRegistroBoletoId,"
+                                         " intMunicipioComarcaId, intSerieInicial, intSerieFinal)"
+                                         " values ") +
+                          vizinha);
+    }
+
     FormCriado<TFormRegistroBoleto> AbrirFormulario() {
         auto form = TFormModelo::Criar<TFormRegistroBoleto>();
         form->show();
@@ -32,10 +54,8 @@ class FormRegistroBoletoTest : public AmbienteFormularios {
 };
 
 TEST_F(FormRegistroBoletoTest, TelaListaAsSeriesDaComarca) {
-    ExecutarAdmin(QStringLiteral(
-        "insert into tblRegistroBoleto (intRegistroBoletoId, intMunicipioComarcaId, "
-        "intSerieInicial, intSerieFinal)"
-        " values (9201, 2101, 10000000150, 10000000300), (9202, 2102, 10000000100, 10000000500)"));
+    Series(QStringLiteral("(9201, 2101, 10000000150, 10000000300)"),
+           QStringLiteral("(9202, 2102, 10000000100, 10000000500)"));
     auto form = AbrirFormulario();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Registro Boleto"));
     EXPECT_EQ(form->Titulo->text(), QStringLiteral("Registro de Série de Boletos"));
@@ -52,11 +72,9 @@ TEST_F(FormRegistroBoletoTest, TelaListaAsSeriesDaComarca) {
 }
 
 TEST_F(FormRegistroBoletoTest, NovaSerieRecusadaOuGravada) {
-    ExecutarAdmin(QStringLiteral(
-        "insert into tblRegistroBoleto (intRegistroBoletoId, intMunicipioComarcaId, "
-        "intSerieInicial, intSerieFinal)"
-        " values (9201, 2101, 10000000150, 10000000300),"
-        "        (9202, 2102, 10000000100, 10000000500)"));  // the neighbour's series do not count
+    // The neighbour's series do not count.
+    Series(QStringLiteral("(9201, 2101, 10000000150, 10000000300)"),
+           QStringLiteral("(9202, 2102, 10000000100, 10000000500)"));
     auto form = AbrirFormulario();
     const int antes = SeriesDaComarca(2101);
 
@@ -153,11 +171,10 @@ TEST_F(FormRegistroBoletoTest, PrimeiraSerieDaComarcaRecebeId1) {
 }
 
 TEST_F(FormRegistroBoletoTest, AlterarEApagarSerie) {
+    Series(QStringLiteral(
+        "(9201, 2101, 10000000150, 10000000300), (9202, 2101, 20000000100, 20000000199)"));
+    // A slip of the other district numbered inside the first series.
     ExecutarAdmin(QStringLiteral(
-        "insert into tblRegistroBoleto (intRegistroBoletoId, intMunicipioComarcaId, "
-        "intSerieInicial, intSerieFinal)"
-        " values (9201, 2101, 10000000150, 10000000300), (9202, 2101, 20000000100, 20000000199);"
-        // A slip of the other district numbered inside the first series.
         "insert into tblBoleto (intNumeroBoleto, intMunicipioComarcaId) values (10000000300, "
         "2102)"));
     auto form = AbrirFormulario();

@@ -11,6 +11,8 @@
 #include "distribution/InstalacaoDistribuicao.h"
 #include "framework/AmbienteFormularios.h"
 #include "intake/ExclusaoJuizRecurso.h"
+#include "platform/db/Query.h"
+#include "support/ConexaoPerfil.h"
 
 namespace {
 
@@ -29,21 +31,38 @@ class FormExcluirJuizDistribuicaoTest : public AmbienteFormularios {
             "insert into tblTipoMovimentoCNJ (intTipoMovimentoCNJId, strTipoMovimentoCNJ, "
             "strTipoMovimentoCNJDescricao) values "
             "(90193, 'Procedência', 'Magistrado | Julgamento | Com Resolução do Mérito | "
-            "Procedência'), (90194, 'Mero expediente', 'Magistrado | Despacho | Mero expediente')"));
+            "Procedência'), (90194, 'Mero expediente', 'Magistrado | Despacho | Mero expediente');"
+            // In the registry office's catalogue of movement types.
+            "insert into tblTipoMovimentoCNJPerfil (intTipoMovimentoCNJId, intPerfilId) values "
+            "(90193, 4), (90194, 4)"));
+        // The judgments are movements the registry office records, each
+        // with its judge, at its own workstation.
+        AbrirComoUsuario(escrivao,
+                         ParametrosUsuario(QStringLiteral("escrivao"), QStringLiteral("lumora")),
+                         UsuarioDe(kEscrivao));
+        // The appeal's reception at the distribution desk draws the judges.
+        EntrarComo(kDistribuidor);
     }
 
-    // A movement of the case, signed by a judge, with the next id.
+    // A movement of the case signed by a judge, later than the ones before,
+    // recorded as the movement screen records it.
     void Movimento(int tipo, int juiz) {
-        ExecutarAdmin(
-            QStringLiteral(
-                "insert into tblMovimento (intMovimentoId, intMunicipioComarcaId, intProcessoId, "
-                "dtaMovimento, intTipoMovimentoCNJId, intJuizId) select coalesce(max("
-                "intMovimentoId), 0) + 1, 2101, %1, now(), %2, %3 from tblMovimento where "
-                "intMunicipioComarcaId = 2101")
-                .arg(kProcesso)
-                .arg(tipo)
-                .arg(juiz));
+        Query q(escrivao,
+                QStringLiteral(
+                    "select erro, retorno from sp_MovimentarProcesso_Lote(:lista, 2101, :tipo,"
+                    " 'Ato do juiz', 'N', '', :juiz, '', -1, null, -1, -1, -1, -1, '', null, -1,"
+                    " null, '', -1, -1, 'N', -1, 'N', '', '', 'N', -1, -1, '', null, null, null,"
+                    " :usuario, 'S')"));
+        q.ParamByName("lista") = QString::number(kProcesso);
+        q.ParamByName("tipo") = tipo;
+        q.ParamByName("juiz") = juiz;
+        q.ParamByName("usuario") = kEscrivao.usuarioId;
+        q.Open();
+        ASSERT_EQ(q.FieldByName("erro").AsInteger(), 0)
+            << q.FieldByName("retorno").AsString().toStdString();
     }
+
+    Conexao escrivao;
 
     FormCriado<TFormExcluirJuizDistribuicao> Preparar() {
         auto form = TFormModelo::Criar<TFormExcluirJuizDistribuicao>();

@@ -20,9 +20,9 @@
 #include "movements/FormSubstituir.h"
 #include "movements/FormVisualizarImpressao.h"
 #include "platform/EditorTextoRico.h"
-#include "support/OutraEstacao.h"
 #include "support/ImpressaoQt.h"
 #include "support/MensagensRoteiro.h"
+#include "support/OutraEstacao.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ class FormCadastrarDocumentoProcessoTest : public AmbienteFormularios {
             UsuarioDoPapel(Admin(), QStringLiteral("rolConfiguracao"));
         Conexao estacao;
         estacao.Open(ParametrosUsuario(configuracao.login, QStringLiteral("lumora")));
-        EntrarNaEstacao(estacao, configuracao);
+        EntrarNaConexao(estacao, configuracao);
         Query q(estacao, QStringLiteral("insert into tblDocumentoVariaveis (strDocumentoVariavel,"
                                         " bolTipo, bolMultiplo, strSql)"
                                         " values (:nome, :tipo, 'N', nullif(:sql, ''))"));

@@ -14,8 +14,8 @@
 #include "framework/AmbienteFormularios.h"
 #include "framework/EntradaNumeroProcesso.h"
 #include "movements/FormMovimentarProcessoCNJ.h"
-#include "support/OutraEstacao.h"
 #include "support/GravacoesTela.h"
+#include "support/OutraEstacao.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ class MovimentarProcesso : public AmbienteFormularios {
         Conexao outra;
         outra.Open(
             ParametrosUsuario(QString::fromLatin1(kEscrivao.login), QStringLiteral("lumora")));
-        EntrarNaEstacao(outra, UsuarioNoSetor(kEscrivao, kEscrivao.setorId, kEscrivao.cartorioId));
+        EntrarNaConexao(outra, UsuarioNoSetor(kEscrivao, kEscrivao.setorId, kEscrivao.cartorioId));
         const GravacaoTela r =
             MovimentarNaTela(outra, QString::number(processo), 123,
                              QStringLiteral("Remessa ao gabinete."), kEscrivao.usuarioId, 4);

@@ -19,6 +19,7 @@ class AditarParteTest : public AmbienteFormularios {
         ExecutarAdmin(QStringLiteral(
             "update tblProcessoStatusHistorico set intProcessoStatusId = 1"
             " where intProcessoStatusHistoricoId = 123 and intMunicipioComarcaId = 2101"));
+        EntrarComo(kEscrivao);
     }
 
     FormCriado<TFormAditarParteProcesso> Abrir(int processo) {
@@ -146,7 +147,8 @@ class AditarTestemunhaTest : public AditarParteTest {
     void SetUp() override {
         AditarParteTest::SetUp();
         if (HasFatalFailure()) return;
-        ExecutarAdmin(QStringLiteral(
+        // Registered as the clerk's witness register screen registers them.
+        sessao->Conexao.Executar(QStringLiteral(
             "insert into tblTestemunha (intTestemunhaId, strTestemunha, strEndereco, strComplemento,"
             "   strBairro, strCEP, intMunicipioId, strFoneResidencial, strFoneComercial, strCelular,"
             "   strFax, strEmail, strPai, strMae, dtaNascimento, intEstadoCivilId, intProfissaoId,"

@@ -13,7 +13,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
-#include "support/BancoTeste.h"
+#include "support/ConexaoPerfil.h"
 
 namespace {
 
@@ -47,8 +47,17 @@ Resposta Vincular(Conexao& c, int assunto, int processo = kProcesso, int comarca
             q.FieldByName("msg").AsString()};
 }
 
-class AssuntosProcessoBancoTest : public BancoTeste {
+class AssuntosProcessoBancoTest : public BancoTestePerfil {
   protected:
+    // The subjects' screen of the case registration, as the registry office.
+    void SetUp() override {
+        BancoTestePerfil::SetUp();
+        if (HasFatalFailure()) return;
+        Conectar(escrivao, kEscrivao);
+    }
+
+    Conexao escrivao;
+
     QVariant Valor(const QString& sql) {
         Query q(Admin(), sql);
         q.Open();
@@ -70,7 +79,7 @@ class AssuntosProcessoBancoTest : public BancoTeste {
     }
 
     int Mover(int ordem, int passo) {
-        Query q(Admin(), kSqlMover);
+        Query q(escrivao, kSqlMover);
         q.ParamByName("processo") = kProcesso;
         q.ParamByName("ordem") = ordem;
         q.ParamByName("passo") = passo;
@@ -80,7 +89,7 @@ class AssuntosProcessoBancoTest : public BancoTeste {
 };
 
 TEST_F(AssuntosProcessoBancoTest, VinculaComAProximaOrdemOuRecusa) {
-    const Resposta r = Vincular(Admin(), 10439);
+    const Resposta r = Vincular(escrivao, 10439);
     EXPECT_EQ(r.erro, 0);
     EXPECT_GT(r.id, 0);
     EXPECT_EQ(Ordens(), QStringLiteral("10431:1 10433:2 10439:3"));
@@ -89,7 +98,7 @@ TEST_F(AssuntosProcessoBancoTest, VinculaComAProximaOrdemOuRecusa) {
                                     " and dtaProcessoAssunto is not null")),
               1);
     // The first subject of a case without any is its main one.
-    EXPECT_EQ(Vincular(Admin(), 3417, kProcessoVazio).erro, 0);
+    EXPECT_EQ(Vincular(escrivao, 3417, kProcessoVazio).erro, 0);
     EXPECT_EQ(Ordens(kProcessoVazio), QStringLiteral("3417:1"));
 
     struct Caso {
@@ -110,7 +119,7 @@ TEST_F(AssuntosProcessoBancoTest, VinculaComAProximaOrdemOuRecusa) {
     const int antes = Contar(QStringLiteral("select count(*) from tblProcessoAssunto"));
     for (const Caso& caso : recusas) {
         SCOPED_TRACE(caso.nome);
-        const Resposta recusa = Vincular(Admin(), caso.assunto, caso.processo, caso.comarca);
+        const Resposta recusa = Vincular(escrivao, caso.assunto, caso.processo, caso.comarca);
         EXPECT_EQ(recusa.erro, 1);
         EXPECT_EQ(recusa.msg, caso.msg);
     }
@@ -138,7 +147,7 @@ TEST_F(AssuntosProcessoBancoTest, ChavesUnicasRecusamEscritaDireta) {
 }
 
 TEST_F(AssuntosProcessoBancoTest, MoverTrocaComOVizinhoPelaOrdemZero) {
-    ASSERT_EQ(Vincular(Admin(), 10439).erro, 0);  // A 10431, B 10433, C 10439
+    ASSERT_EQ(Vincular(escrivao, 10439).erro, 0);  // A 10431, B 10433, C 10439
     struct Caso {
         const char* nome;
         int ordem;
@@ -163,12 +172,12 @@ TEST_F(AssuntosProcessoBancoTest, MoverTrocaComOVizinhoPelaOrdemZero) {
 }
 
 TEST_F(AssuntosProcessoBancoTest, RemoverFechaAsOrdens) {
-    ASSERT_EQ(Vincular(Admin(), 10439).erro, 0);
+    ASSERT_EQ(Vincular(escrivao, 10439).erro, 0);
     const int b =
         Contar(QStringLiteral("select intProcessoAssuntoId from tblProcessoAssunto"
                               " where intProcessoId = 123 and intAssuntoId = 10433"));
     const auto remover = [&](int id, int comarca) {
-        Query q(Admin(), kSqlRemover);
+        Query q(escrivao, kSqlRemover);
         q.ParamByName("id") = id;
         q.ParamByName("comarca") = comarca;
         q.Open();
@@ -181,7 +190,7 @@ TEST_F(AssuntosProcessoBancoTest, RemoverFechaAsOrdens) {
     EXPECT_EQ(Ordens(), QStringLiteral("10431:1 10439:2"));
     EXPECT_EQ(remover(b, 2101), QStringLiteral("false"));
     // The next link takes the order after the last, with no gap.
-    ASSERT_EQ(Vincular(Admin(), 3417).erro, 0);
+    ASSERT_EQ(Vincular(escrivao, 3417).erro, 0);
     EXPECT_EQ(Ordens(), QStringLiteral("10431:1 10439:2 3417:3"));
 }
 
@@ -189,23 +198,23 @@ TEST_F(AssuntosProcessoBancoTest, RemoverFechaAsOrdens) {
 // first to commit, then takes the order after it; no gap, no repeat.
 TEST_F(AssuntosProcessoBancoTest, DuasEstacoesAoMesmoTempo) {
     Conexao outra;
-    outra.Open(ParametrosAdmin());
-    Admin().Executar(QStringLiteral("begin"));
-    const Resposta primeira = Vincular(Admin(), 10439);
+    Conectar(outra, kEscrivao);
+    escrivao.Executar(QStringLiteral("begin"));
+    const Resposta primeira = Vincular(escrivao, 10439);
     auto segunda = std::async(std::launch::async, [&outra] { return Vincular(outra, 3417); });
     EXPECT_EQ(segunda.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
-    Admin().Executar(QStringLiteral("commit"));
+    escrivao.Executar(QStringLiteral("commit"));
     const Resposta r = segunda.get();
     EXPECT_EQ(primeira.erro, 0);
     EXPECT_EQ(r.erro, 0);
     EXPECT_EQ(Ordens(), QStringLiteral("10431:1 10433:2 10439:3 3417:4"));
 
     // The same subject from both: one link stands, the other is told so.
-    Admin().Executar(QStringLiteral("begin"));
-    EXPECT_EQ(Vincular(Admin(), 3418).erro, 0);
+    escrivao.Executar(QStringLiteral("begin"));
+    EXPECT_EQ(Vincular(escrivao, 3418).erro, 0);
     auto repetida = std::async(std::launch::async, [&outra] { return Vincular(outra, 3418); });
     EXPECT_EQ(repetida.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
-    Admin().Executar(QStringLiteral("commit"));
+    escrivao.Executar(QStringLiteral("commit"));
     const Resposta recusa = repetida.get();
     EXPECT_EQ(recusa.erro, 1);
     EXPECT_EQ(recusa.msg, kJaCadastrado);

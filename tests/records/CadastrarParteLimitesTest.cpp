@@ -30,6 +30,13 @@ bool TemTextoDoServidor(const QString& texto) {
 
 class CadastrarParteLimitesTest : public AmbienteFormularios {
   protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        // The distribution desk's party register, which may change a registration.
+        EntrarComo(kDistribuidor);
+    }
+
     FormCriado<TFormCadastrarParte> NovaParte(int tipo) {
         auto form = TFormModelo::Criar<TFormCadastrarParte>();
         form->PermiteAlterarCadastro = true;

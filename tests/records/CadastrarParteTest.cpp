@@ -16,6 +16,13 @@ namespace {
 
 class CadastrarParteTest : public AmbienteFormularios {
   protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        // The distribution desk's party register, which may change a registration.
+        EntrarComo(kDistribuidor);
+    }
+
     FormCriado<TFormCadastrarParte> NovaParte() {
         auto form = TFormModelo::Criar<TFormCadastrarParte>();
         form->PermiteAlterarCadastro = true;
@@ -401,8 +408,9 @@ TEST_F(CadastrarParteTest, ProcedimentoRecusaSemGravar) {
     };
     const int partes = Partes();
     for (const Caso& c : casos) {
-        Query q(Admin(), QStringLiteral("select intParteId, erro, msg from sp_CadastrarParte(") +
-                             c.argumentos);
+        Query q(
+            sessao->Conexao,
+            QStringLiteral("select intParteId, erro, msg from sp_CadastrarParte(") + c.argumentos);
         q.Open();
         EXPECT_TRUE(q.FieldByName("intParteId").IsNull());
         EXPECT_EQ(q.FieldByName("erro").AsInteger(), c.erro);
@@ -414,6 +422,8 @@ TEST_F(CadastrarParteTest, ProcedimentoRecusaSemGravar) {
 // ---------------------------------------------------------------- existing parties
 
 TEST_F(CadastrarParteTest, SemDireitoDeAlterarONomeFicaComoEstava) {
+    // The registry office's party register, which may not change a registration.
+    EntrarComo(kEscrivao);
     auto form = ParteExistente(2, false);
     EXPECT_EQ(form->strParte->text(), QStringLiteral("MARIA DAS GRAÇAS PEREIRA"));
     EXPECT_FALSE(form->strParte->isEnabled());
@@ -457,9 +467,9 @@ TEST_F(CadastrarParteTest, ParteVinculadaEmOutraComarcaNaoEApagada) {
 
 TEST_F(CadastrarParteTest, ParteSemVinculoEApagadaComSeusRegistros) {
     // The municipal body 9 loses its links first; its organ type goes too.
-    ExecutarAdmin(
-        QStringLiteral("delete from tblProcessoParte where intParteId = 9;"
-                       "insert into tblPartePerfil (intParteId, bolPerfil) values (9, 'M');"));
+    ExecutarAdmin(QStringLiteral("delete from tblProcessoParte where intParteId = 9"));
+    sessao->Conexao.Executar(
+        QStringLiteral("insert into tblPartePerfil (intParteId, bolPerfil) values (9, 'M')"));
     auto form = ParteExistente(9);
     EXPECT_EQ(form->bolPerfil->Value(), QStringLiteral("M"));
     mensagens.Responder(Resposta::Sim);

@@ -10,7 +10,7 @@
 
 #include "platform/db/Conexao.h"
 #include "platform/db/Query.h"
-#include "support/BancoTeste.h"
+#include "support/ConexaoPerfil.h"
 
 namespace {
 
@@ -71,14 +71,17 @@ Resposta Alterar(Conexao& c, int id, const Pessoa& p) {
     return Ler(q);
 }
 
-class CadastroAdvogadoBancoTest : public BancoTeste {
+class CadastroAdvogadoBancoTest : public BancoTestePerfil {
   protected:
     void SetUp() override {
-        BancoTeste::SetUp();
+        BancoTestePerfil::SetUp();
         if (HasFatalFailure()) return;
         ExecutarAdmin(QStringLiteral(
             "insert into tblUF (intUFId, strUF, strSigla) values (11, 'MONTE CLARO', 'MC')"));
+        // The lawyer register of the registry office's menu.
+        Conectar(escrivao, kEscrivao);
     }
+    Conexao escrivao;
     int Contar(const QString& sql) {
         Query q(Admin(), sql);
         q.Open();
@@ -136,7 +139,7 @@ TEST_F(CadastroAdvogadoBancoTest, CadastrarRecusaOuAceitaCadaCaso) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.descricao);
         const int antes = Contar(QStringLiteral("select count(*) as n from tblAdvogado"));
-        const Resposta r = Cadastrar(Admin(), caso.pessoa);
+        const Resposta r = Cadastrar(escrivao, caso.pessoa);
         EXPECT_EQ(r.erro, caso.erro);
         EXPECT_EQ(r.msg, QString::fromUtf8(caso.msg));
         const int depois = Contar(QStringLiteral("select count(*) as n from tblAdvogado"));
@@ -153,12 +156,12 @@ TEST_F(CadastroAdvogadoBancoTest, CadastrarRecusaOuAceitaCadaCaso) {
                                     "and bolDefensor = 'S'")),
               1);
     // The bar number is compared without regard to case.
-    EXPECT_EQ(Cadastrar(Admin(), {"Hugo Paz", "AB1", 10, "SNNN", ""}).msg, kOABRepetida);
+    EXPECT_EQ(Cadastrar(escrivao, {"Hugo Paz", "AB1", 10, "SNNN", ""}).msg, kOABRepetida);
 }
 
 TEST_F(CadastroAdvogadoBancoTest, AlterarDeixaDeForaAPropriaPessoa) {
     // Re-saving lawyer 1 with its own bar number is accepted and alters the row.
-    Resposta r = Alterar(Admin(), 1, {"Antônio Carlos Mendes Filho", "12345", 10, "SSNN", ""});
+    Resposta r = Alterar(escrivao, 1, {"Antônio Carlos Mendes Filho", "12345", 10, "SSNN", ""});
     EXPECT_EQ(r.erro, 0) << r.msg.toStdString();
     EXPECT_EQ(r.id, 1);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) as n from tblAdvogado where intAdvogadoId = 1"
@@ -167,7 +170,7 @@ TEST_F(CadastroAdvogadoBancoTest, AlterarDeixaDeForaAPropriaPessoa) {
               1);
 
     // Lawyer 2 may not take lawyer 1's number; nothing changes.
-    r = Alterar(Admin(), 2, {"Luciana Prado Reis", "12345", 10, "SNNN", ""});
+    r = Alterar(escrivao, 2, {"Luciana Prado Reis", "12345", 10, "SNNN", ""});
     EXPECT_EQ(r.erro, 5);
     EXPECT_EQ(r.msg, kOABRepetida);
     EXPECT_EQ(
@@ -176,10 +179,10 @@ TEST_F(CadastroAdvogadoBancoTest, AlterarDeixaDeForaAPropriaPessoa) {
         1);
 
     // A lawyer turned defender loses nothing but must come without a number.
-    r = Alterar(Admin(), 2, {"Luciana Prado Reis", "23456", 10, "NNSN", ""});
+    r = Alterar(escrivao, 2, {"Luciana Prado Reis", "23456", 10, "NNSN", ""});
     EXPECT_EQ(r.erro, 6);
 
-    r = Alterar(Admin(), 9999, {"Ninguém", "", 0, "NNSN", ""});
+    r = Alterar(escrivao, 9999, {"Ninguém", "", 0, "NNSN", ""});
     EXPECT_EQ(r.erro, 8);
     EXPECT_EQ(r.msg, QStringLiteral("Advogado não encontrado no cadastro."));
 }
@@ -187,14 +190,16 @@ TEST_F(CadastroAdvogadoBancoTest, AlterarDeixaDeForaAPropriaPessoa) {
 // Two workstations registering at once: each holds its transaction open
 // while the other saves, and both get keys of their own.
 TEST_F(CadastroAdvogadoBancoTest, DuasEstacoesRecebemChavesDistintas) {
+    // The other workstation is the distribution desk's, whose menu has the
+    // register too.
     Conexao outra;
-    outra.Open(ParametrosAdmin());
-    Admin().Executar(QStringLiteral("begin"));
+    Conectar(outra, kDistribuidor);
+    escrivao.Executar(QStringLiteral("begin"));
     outra.Executar(QStringLiteral("begin"));
-    const Resposta a = Cadastrar(Admin(), {"Primeira Estação", "88001", 10, "SNNN", ""});
+    const Resposta a = Cadastrar(escrivao, {"Primeira Estação", "88001", 10, "SNNN", ""});
     const Resposta b = Cadastrar(outra, {"Segunda Estação", "88002", 10, "SNNN", ""});
     outra.Executar(QStringLiteral("commit"));
-    Admin().Executar(QStringLiteral("commit"));
+    escrivao.Executar(QStringLiteral("commit"));
     EXPECT_EQ(a.erro, 0);
     EXPECT_EQ(b.erro, 0);
     EXPECT_NE(a.id, b.id);
@@ -206,16 +211,18 @@ TEST_F(CadastroAdvogadoBancoTest, DuasEstacoesRecebemChavesDistintas) {
 // The same bar number saved at once from two workstations: the second waits
 // for the first, then sees its row and is refused; one row stands.
 TEST_F(CadastroAdvogadoBancoTest, MesmaOABAoMesmoTempoSoUmaGrava) {
+    // The other workstation is the distribution desk's, whose menu has the
+    // register too.
     Conexao outra;
-    outra.Open(ParametrosAdmin());
-    Admin().Executar(QStringLiteral("begin"));
-    const Resposta primeira = Cadastrar(Admin(), {"Primeira Estação", "77001", 10, "SNNN", ""});
+    Conectar(outra, kDistribuidor);
+    escrivao.Executar(QStringLiteral("begin"));
+    const Resposta primeira = Cadastrar(escrivao, {"Primeira Estação", "77001", 10, "SNNN", ""});
     auto segunda = std::async(std::launch::async, [&outra] {
         return Cadastrar(outra, {"Segunda Estação", "77001", 10, "SNNN", ""});
     });
     // The second one is held while the first transaction is open.
     EXPECT_EQ(segunda.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
-    Admin().Executar(QStringLiteral("commit"));
+    escrivao.Executar(QStringLiteral("commit"));
     const Resposta r = segunda.get();
     EXPECT_EQ(primeira.erro, 0);
     EXPECT_EQ(r.erro, 5);

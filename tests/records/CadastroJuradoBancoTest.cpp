@@ -8,7 +8,7 @@
 
 #include "platform/db/Conexao.h"
 #include "platform/db/Query.h"
-#include "support/BancoTeste.h"
+#include "support/ConexaoPerfil.h"
 
 namespace {
 
@@ -38,8 +38,16 @@ Resposta Cadastrar(Conexao& c, const QString& nome, const QString& sexo, int id 
             q.FieldByName("msg").AsString()};
 }
 
-class CadastroJuradoBancoTest : public BancoTeste {
+class CadastroJuradoBancoTest : public BancoTestePerfil {
   protected:
+    // The juror register of the registry office's menu.
+    void SetUp() override {
+        BancoTestePerfil::SetUp();
+        if (HasFatalFailure()) return;
+        Conectar(escrivao, kEscrivao);
+    }
+    Conexao escrivao;
+
     int Contar(const QString& sql) {
         Query q(Admin(), sql);
         q.Open();
@@ -62,24 +70,24 @@ TEST_F(CadastroJuradoBancoTest, RecusasNaoGravamNada) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.msg);
         const Resposta r =
-            Cadastrar(Admin(), QString::fromUtf8(c.nome), QString::fromLatin1(c.sexo));
+            Cadastrar(escrivao, QString::fromUtf8(c.nome), QString::fromLatin1(c.sexo));
         EXPECT_EQ(r.erro, c.erro);
         EXPECT_EQ(r.msg, QString::fromUtf8(c.msg));
     }
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblJurado")), antes);
 
     const Resposta inexistente =
-        Cadastrar(Admin(), QStringLiteral("Rita Lopes"), QStringLiteral("F"), 999999);
+        Cadastrar(escrivao, QStringLiteral("Rita Lopes"), QStringLiteral("F"), 999999);
     EXPECT_EQ(inexistente.erro, 3);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblJurado")), antes);
 }
 
 TEST_F(CadastroJuradoBancoTest, AlterarComAChaveNaoCadastraDeNovo) {
-    const Resposta novo = Cadastrar(Admin(), QStringLiteral("Rita Lopes"), QStringLiteral("F"));
+    const Resposta novo = Cadastrar(escrivao, QStringLiteral("Rita Lopes"), QStringLiteral("F"));
     ASSERT_EQ(novo.erro, 0);
     ASSERT_GT(novo.id, 3);  // above the demonstration jurors
     for (const char* mae : {"Clara Lopes", "Clara Maria Lopes"}) {
-        const Resposta alterado = Cadastrar(Admin(), QStringLiteral("Rita Lopes"),
+        const Resposta alterado = Cadastrar(escrivao, QStringLiteral("Rita Lopes"),
                                             QStringLiteral("F"), novo.id, QString::fromUtf8(mae));
         EXPECT_EQ(alterado.erro, 0);
         EXPECT_EQ(alterado.id, novo.id);
@@ -92,14 +100,15 @@ TEST_F(CadastroJuradoBancoTest, AlterarComAChaveNaoCadastraDeNovo) {
 
 // Each workstation holds its transaction open while the other registers.
 TEST_F(CadastroJuradoBancoTest, DuasEstacoesRecebemChavesDistintas) {
+    // The other workstation is the judge's, whose menu has the register too.
     Conexao outra;
-    outra.Open(ParametrosAdmin());
-    Admin().Executar(QStringLiteral("begin"));
+    Conectar(outra, kJuiz);
+    escrivao.Executar(QStringLiteral("begin"));
     outra.Executar(QStringLiteral("begin"));
-    const Resposta a = Cadastrar(Admin(), QStringLiteral("Primeira Estação"), QStringLiteral("M"));
+    const Resposta a = Cadastrar(escrivao, QStringLiteral("Primeira Estação"), QStringLiteral("M"));
     const Resposta b = Cadastrar(outra, QStringLiteral("Segunda Estação"), QStringLiteral("F"));
     outra.Executar(QStringLiteral("commit"));
-    Admin().Executar(QStringLiteral("commit"));
+    escrivao.Executar(QStringLiteral("commit"));
     EXPECT_EQ(a.erro, 0);
     EXPECT_EQ(b.erro, 0);
     EXPECT_NE(a.id, b.id);

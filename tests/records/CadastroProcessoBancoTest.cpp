@@ -14,7 +14,7 @@
 
 #include "platform/db/Conexao.h"
 #include "platform/db/Query.h"
-#include "support/BancoTeste.h"
+#include "support/ConexaoPerfil.h"
 #include "support/DuasEstacoes.h"
 
 namespace {
@@ -84,28 +84,50 @@ Resposta SalvarDistribuicao(Conexao& conexao, const Distribuicao& d) {
     return Ler(q, "intBoletoId");
 }
 
-class CadastroProcessoBancoTest : public BancoTeste {
+class CadastroProcessoBancoTest : public BancoTestePerfil {
   protected:
+    // The case registration of the distribution desk unlinks and excludes
+    // parties; the registry office's completes the letter, the inquiry and
+    // the last distribution.
+    void SetUp() override {
+        BancoTestePerfil::SetUp();
+        if (HasFatalFailure()) return;
+        Conectar(distribuidor, kDistribuidor);
+        Conectar(escrivao, kEscrivao);
+    }
+    Conexao distribuidor;
+    Conexao escrivao;
+
     QVariant Valor(const QString& sql) {
         Query q(Admin(), sql);
         q.Open();
         return q.Fields(0).Value();
     }
-    // A second active party on case 123 (link 900), with a lawyer, an
-    // article and a custody event of its own.
+    // A second active party on case 123 (link 900, Carlos Eduardo), with a
+    // lawyer, an article and a custody event of its own.
+    // Linked as the distribution desk's screens link them; the preventive
+    // arrest (event 2) puts the party and the case in custody.
     void SegundaParteAtiva() {
-        ExecutarAdmin(QStringLiteral(
+        distribuidor.Executar(QStringLiteral(
             "insert into tblProcessoParte (intProcessoParteId, intMunicipioComarcaId, intProcessoId,"
-            " intParteId, bolParteExcluida, intTipoParticipacaoId, bolParteAutora, bolPreso)"
-            " values (900, 2101, 123, 7, 'N', 3, 'S', 'S');"
+            " intParteId, bolParteExcluida, intTipoParticipacaoId, bolParteAutora)"
+            " values (900, 2101, 123, 11, 'N', 3, 'S');"
             "insert into tblProcessoParteAdvogado (intProcessoParteId, intAdvogadoId)"
             " select 900, min(intAdvogadoId) from tblAdvogado;"
             "insert into tblProcessoParteArtigo (intProcessoParteId, intArtigoId)"
-            " select 900, min(intArtigoId) from tblArtigo;"
-            "insert into tblProcessoParteHistorico (intProcessoParteId, dtaEvento, intTipoEventoId)"
-            " values (900, '2025-05-01 10:00', 2);"
-            "update tblProcesso set bolReuPreso = 'S' where intProcessoId = 123"
-            " and intMunicipioComarcaId = 2101"));
+            " select 900, min(intArtigoId) from tblArtigo;"));
+        Query evento(distribuidor,
+                     QStringLiteral("select erro, msg from sp_VincularHistoricoParte(123, 2101,"
+                                    " array[900], 2, '2025-05-01 10:00', null, null, null)"));
+        evento.Open();
+        ASSERT_EQ(evento.FieldByName("erro").AsInteger(), 0)
+            << evento.FieldByName("msg").AsString().toStdString();
+        ASSERT_EQ(
+            Valor(QStringLiteral("select bolPreso || bolReuPreso from tblProcessoParte pp"
+                                 " join tblProcesso p using (intProcessoId, intMunicipioComarcaId)"
+                                 " where intProcessoParteId = 900"))
+                .toString(),
+            QStringLiteral("SS"));
     }
     // "link:excluded" of case 123's links.
     QString Vinculos() {
@@ -150,7 +172,7 @@ class CadastroProcessoBancoTest : public BancoTeste {
 TEST_F(CadastroProcessoBancoTest, DesvincularParteLevaAdvogadosArtigosEHistorico) {
     SegundaParteAtiva();
     ASSERT_EQ(Pendurados(900), QStringLiteral("1/1/1"));
-    const Resposta r = ExcluirVinculo(Admin(), 900);
+    const Resposta r = ExcluirVinculo(distribuidor, 900);
     EXPECT_EQ(r.erro, 0);
     EXPECT_EQ(r.msg, QStringLiteral("Operação feita com sucesso"));
     EXPECT_EQ(Vinculos(), QStringLiteral("1:N,2:N,24:S"));
@@ -163,7 +185,7 @@ TEST_F(CadastroProcessoBancoTest, DesvincularParteLevaAdvogadosArtigosEHistorico
               QStringLiteral("N"));
     // An excluded party no longer counts for its side: the last passive one
     // not excluded is link 2, and link 24 goes.
-    EXPECT_EQ(ExcluirVinculo(Admin(), 24).erro, 0);
+    EXPECT_EQ(ExcluirVinculo(distribuidor, 24).erro, 0);
     EXPECT_EQ(Vinculos(), QStringLiteral("1:N,2:N"));
 }
 
@@ -184,7 +206,7 @@ TEST_F(CadastroProcessoBancoTest, DesvincularRecusadoNaoApagaNada) {
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.descricao);
-        const Resposta r = ExcluirVinculo(Admin(), caso.vinculo, caso.comarca);
+        const Resposta r = ExcluirVinculo(distribuidor, caso.vinculo, caso.comarca);
         EXPECT_EQ(r.erro, caso.erro);
         EXPECT_EQ(r.msg, caso.msg);
         EXPECT_EQ(Vinculos(), QStringLiteral("1:N,2:N,24:S"));
@@ -196,13 +218,13 @@ TEST_F(CadastroProcessoBancoTest, DesvincularRecusadoNaoApagaNada) {
 TEST_F(CadastroProcessoBancoTest, DuasEstacoesDesvinculamAsDuasUltimasAtivas) {
     SegundaParteAtiva();
     Conexao segunda;
-    segunda.Open(ParametrosAdmin());
-    Admin().Executar(QStringLiteral("begin"));
-    ASSERT_EQ(ExcluirVinculo(Admin(), 1).erro, 0);
+    Conectar(segunda, kEscrivao);
+    escrivao.Executar(QStringLiteral("begin"));
+    ASSERT_EQ(ExcluirVinculo(escrivao, 1).erro, 0);
     Resposta r;
     const bool esperou = SegundaEsperaAPrimeira(
         ParametrosAdmin(), PidDoServidor(segunda),
-        [this] { Admin().Executar(QStringLiteral("commit")); },
+        [this] { escrivao.Executar(QStringLiteral("commit")); },
         [&] { r = ExcluirVinculo(segunda, 900); });
     EXPECT_TRUE(esperou);
     EXPECT_EQ(r.erro, 2);
@@ -269,7 +291,7 @@ TEST_F(CadastroProcessoBancoTest, ExclusaoNaoDeixaLadoSemParte) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.descricao);
         const QString antes = Vinculos();
-        Query q(Admin(), kSqlMarcarExcluida);
+        Query q(distribuidor, kSqlMarcarExcluida);
         q.ParamByName("ids") = QString::fromLatin1(caso.ids);
         if (caso.recusa.isEmpty()) {
             EXPECT_NO_THROW(q.ExecSQL());
@@ -291,15 +313,15 @@ TEST_F(CadastroProcessoBancoTest, ExclusaoNaoDeixaLadoSemParte) {
 TEST_F(CadastroProcessoBancoTest, DuasEstacoesExcluemAsDuasUltimasAtivas) {
     SegundaParteAtiva();
     Conexao segunda;
-    segunda.Open(ParametrosAdmin());
-    Admin().Executar(QStringLiteral("begin"));
-    Query primeira(Admin(), kSqlMarcarExcluida);
+    Conectar(segunda, kDistribuidor);
+    distribuidor.Executar(QStringLiteral("begin"));
+    Query primeira(distribuidor, kSqlMarcarExcluida);
     primeira.ParamByName("ids") = QStringLiteral("900");
     primeira.ExecSQL();
     QString recusa;
     const bool esperou = SegundaEsperaAPrimeira(
         ParametrosAdmin(), PidDoServidor(segunda),
-        [this] { Admin().Executar(QStringLiteral("commit")); },
+        [this] { distribuidor.Executar(QStringLiteral("commit")); },
         [&] {
             Query q(segunda, kSqlMarcarExcluida);
             q.ParamByName("ids") = QStringLiteral("1");
@@ -324,7 +346,7 @@ TEST_F(CadastroProcessoBancoTest, CartaPrecatoriaInsereUmaVezDepoisAtualiza) {
             QStringLiteral("select coalesce(max(intCartaPrecatoriaId), 0) from tblCartaPrecatoria"))
             .toInt();
     auto salvar = [&](const QString& numero, int prazo) {
-        Query q(Admin(), kSqlCarta);
+        Query q(escrivao, kSqlCarta);
         q.ParamByName("processo") = 123;
         q.ParamByName("numero") = numero;
         q.ParamByName("expedicao") = QDateTime(QDate::currentDate(), QTime(16, 45));
@@ -384,7 +406,7 @@ TEST_F(CadastroProcessoBancoTest, CartaPrecatoriaRecusadaNaoGrava) {
     const int antes = Valor(QStringLiteral("select count(*) from tblCartaPrecatoria")).toInt();
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.descricao);
-        Query q(Admin(), kSqlCarta);
+        Query q(escrivao, kSqlCarta);
         q.ParamByName("processo") = caso.processo;
         q.ParamByName("numero") = caso.numero;
         q.ParamByName("expedicao") = caso.expedicao;
@@ -402,7 +424,7 @@ TEST_F(CadastroProcessoBancoTest, CartaPrecatoriaRecusadaNaoGrava) {
 
 TEST_F(CadastroProcessoBancoTest, InqueritoInsereUmaVezDepoisAtualiza) {
     auto salvar = [&](const QString& numero, const QVariant& distrito, const QVariant& fato) {
-        Query q(Admin(), kSqlInquerito);
+        Query q(escrivao, kSqlInquerito);
         q.ParamByName("processo") = 124;
         q.ParamByName("numero") = numero;
         q.ParamByName("data") = QDateTime(QDate(2026, 2, 10), QTime(9, 15));
@@ -447,7 +469,7 @@ TEST_F(CadastroProcessoBancoTest, UltimaDistribuicaoComBoletoInternet) {
     d.internet = qlonglong(55500011122);
     d.pagamento = QDateTime(QDate(2026, 11, 30), QTime(0, 0));
     d.valor = 187.45;
-    const Resposta r = SalvarDistribuicao(Admin(), d);
+    const Resposta r = SalvarDistribuicao(escrivao, d);
     ASSERT_EQ(r.erro, 0) << r.msg.toStdString();
     EXPECT_EQ(EstadoDistribuicao(1126),
               QStringLiteral("2|2|1|04/03/2027 14:30|\r\nJuiz titular designado"));
@@ -465,7 +487,7 @@ TEST_F(CadastroProcessoBancoTest, UltimaDistribuicaoComBoletoInternet) {
     // Every save appends its reason on a line of its own.
     Distribuicao outra;
     outra.motivo = QStringLiteral("Troca do oficial");
-    ASSERT_EQ(SalvarDistribuicao(Admin(), outra).erro, 0);
+    ASSERT_EQ(SalvarDistribuicao(escrivao, outra).erro, 0);
     EXPECT_EQ(
         EstadoDistribuicao(1126),
         QStringLiteral("2|2|1|04/03/2027 14:30|\r\nJuiz titular designado\r\nTroca do oficial"));
@@ -513,7 +535,7 @@ TEST_F(CadastroProcessoBancoTest, UltimaDistribuicaoRecusadaNaoGravaNada) {
     const int boletos = Boletos();
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.descricao);
-        const Resposta r = SalvarDistribuicao(Admin(), caso.d);
+        const Resposta r = SalvarDistribuicao(escrivao, caso.d);
         EXPECT_EQ(r.erro, caso.erro);
         EXPECT_EQ(r.msg, caso.msg);
         EXPECT_EQ(EstadoDistribuicao(1126), antes);
@@ -525,7 +547,7 @@ TEST_F(CadastroProcessoBancoTest, UltimaDistribuicaoRecusadaNaoGravaNada) {
 TEST_F(CadastroProcessoBancoTest, UltimaDistribuicaoVinculaBoletoERetiraAssistencia) {
     Distribuicao d;
     d.boleto = 3;
-    const Resposta r = SalvarDistribuicao(Admin(), d);
+    const Resposta r = SalvarDistribuicao(escrivao, d);
     ASSERT_EQ(r.erro, 0) << r.msg.toStdString();
     EXPECT_EQ(r.id.toInt(), 3);
     EXPECT_EQ(BoletoDoProcesso(126), QStringLiteral("3"));
@@ -534,7 +556,7 @@ TEST_F(CadastroProcessoBancoTest, UltimaDistribuicaoVinculaBoletoERetiraAssisten
     assistencia.processo = 125;
     assistencia.distribuicao = 1125;
     assistencia.retirar = true;
-    ASSERT_EQ(SalvarDistribuicao(Admin(), assistencia).erro, 0);
+    ASSERT_EQ(SalvarDistribuicao(escrivao, assistencia).erro, 0);
     EXPECT_EQ(Valor(QStringLiteral("select bolAssistenciaJudiciaria from tblProcesso"
                                    " where intProcessoId = 125 and intMunicipioComarcaId = 2101"))
                   .toString(),
@@ -545,20 +567,20 @@ TEST_F(CadastroProcessoBancoTest, UltimaDistribuicaoVinculaBoletoERetiraAssisten
 // once: the second waits on the number's lock and is refused.
 TEST_F(CadastroProcessoBancoTest, DuasEstacoesComOMesmoBoletoInternet) {
     Conexao segunda;
-    segunda.Open(ParametrosAdmin());
+    Conectar(segunda, kEscrivao);
     Distribuicao primeira;
     primeira.processo = 124;
     primeira.distribuicao = 2124;
     primeira.internet = qlonglong(55500099988);
     Distribuicao outra;
     outra.internet = primeira.internet;
-    Admin().Executar(QStringLiteral("begin"));
-    ASSERT_EQ(SalvarDistribuicao(Admin(), primeira).erro, 0);
+    escrivao.Executar(QStringLiteral("begin"));
+    ASSERT_EQ(SalvarDistribuicao(escrivao, primeira).erro, 0);
     const QString antes = EstadoDistribuicao(1126);
     Resposta r;
     const bool esperou = SegundaEsperaAPrimeira(
         ParametrosAdmin(), PidDoServidor(segunda),
-        [this] { Admin().Executar(QStringLiteral("commit")); },
+        [this] { escrivao.Executar(QStringLiteral("commit")); },
         [&] { r = SalvarDistribuicao(segunda, outra); });
     EXPECT_TRUE(esperou);
     EXPECT_EQ(r.erro, 6);

@@ -91,6 +91,12 @@ QString Juntar(const QVector<relatorio::ItemPagina>& itens) {
 
 class CapaProcessoTest : public AmbienteEscrivao {
   protected:
+    void SetUp() override {
+        AmbienteEscrivao::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kEscrivao);
+    }
+
     std::unique_ptr<TFormCapaProcesso> NovaCapa() {
         auto capa = std::make_unique<TFormCapaProcesso>(sessao->Conexao);
         capa->SegmentoJustica = QStringLiteral("8");
@@ -148,7 +154,7 @@ TEST_F(CapaProcessoTest, CodigoDeBarrasComOsDigitosDoNumeroUnico) {
 // 20 lines of parties print 19 and "e Outros..."; the excluded party never
 // shows.
 TEST_F(CapaProcessoTest, PartesAteDezenoveLinhasNaCapa) {
-    ExecutarAdmin(QStringLiteral(
+    sessao->Conexao.Executar(QStringLiteral(
         "insert into tblParte (intParteId, strParte) "
         "select 900 + g, 'PARTE ' || lpad(g::text, 2, '0') from generate_series(1, 18) g;"
         "insert into tblProcessoParte (intProcessoParteId, intMunicipioComarcaId, intProcessoId, intParteId, "

@@ -18,6 +18,8 @@ class ExcluirParteTest : public AmbienteFormularios {
         ExecutarAdmin(QStringLiteral(
             "update tblProcessoStatusHistorico set intProcessoStatusId = 1"
             " where intProcessoStatusHistoricoId = 201 and intMunicipioComarcaId = 2101"));
+        // Only the distribution desk's case registration excludes parties.
+        EntrarComo(kDistribuidor);
     }
 
     // Links 13 (Ministério Público) and 14 (Carlos Eduardo) of case 201.
@@ -80,7 +82,7 @@ TEST_F(ExcluirParteTest, RecusasNaoGravam) {
 
 TEST_F(ExcluirParteTest, TodasAsSelecionadasSaoExcluidasComJustificativaEJuiz) {
     // Another active and another passive party stay on the case.
-    ExecutarAdmin(QStringLiteral(
+    sessao->Conexao.Executar(QStringLiteral(
         "insert into tblProcessoParte (intProcessoParteId, intMunicipioComarcaId, intProcessoId,"
         " intParteId, bolParteExcluida, intTipoParticipacaoId, bolParteAutora)"
         " values (901, 2101, 201, 6, 'N', 1, 'S'), (902, 2101, 201, 7, 'N', 2, 'N')"));

@@ -22,6 +22,12 @@ const QString kSalvo = QStringLiteral("Registro salvo com sucesso.");
 
 class FormCadastrarAdvogadoTest : public AmbienteFormularios {
   protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kEscrivao);
+    }
+
     FormCriado<TFormCadastrarAdvogado> Abrir() {
         auto form = TFormModelo::Criar<TFormCadastrarAdvogado>();
         form->show();

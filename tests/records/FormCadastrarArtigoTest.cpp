@@ -15,6 +15,12 @@ namespace {
 
 class FormCadastrarArtigoTest : public AmbienteFormularios {
   protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kDistribuidor);
+    }
+
     FormCriado<TFormCadastrarArtigo> Abrir() {
         auto form = TFormModelo::Criar<TFormCadastrarArtigo>();
         form->show();

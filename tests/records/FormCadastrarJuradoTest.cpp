@@ -17,6 +17,12 @@ namespace {
 
 class FormCadastrarJuradoTest : public AmbienteFormularios {
   protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kEscrivao);
+    }
+
     FormCriado<TFormCadastrarJurado> Abrir() {
         auto form = TFormModelo::Criar<TFormCadastrarJurado>();
         form->show();

@@ -19,6 +19,12 @@ namespace {
 
 class FormCadastrarTestemunhaTest : public AmbienteFormularios {
   protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kEscrivao);
+    }
+
     FormCriado<TFormCadastrarTestemunha> Abrir() {
         auto form = TFormModelo::Criar<TFormCadastrarTestemunha>();
         form->show();
@@ -135,11 +141,15 @@ TEST_F(FormCadastrarTestemunhaTest, ApagarLevaOsDocumentosOuRecusaAVinculada) {
     ASSERT_EQ(form->TestemunhaId(), 3);
     ExecutarAdmin(QStringLiteral(
         "insert into tblTipoArrolamento values (901, 'Acusação') on conflict do nothing"));
-    ExecutarAdmin(
-        QStringLiteral("insert into tblProcessoTestemunha (intProcessoId, intTestemunhaId,"
-                       " intNumeroSequenciaTestemunha, intTipoArrolamentoId, intMunicipioComarcaId)"
-                       " select intProcessoId, 3, 1, 901, intMunicipioComarcaId from tblProcesso"
-                       " where intMunicipioComarcaId = 2101 order by intProcessoId limit 1"));
+    {
+        // Linked to case 123 as the witness link screen links him.
+        Query vincular(
+            sessao->Conexao,
+            QStringLiteral("select erro, MSG from sp_VincularTestemunha(123, 3, 901, 2101)"));
+        vincular.Open();
+        ASSERT_EQ(vincular.FieldByName("erro").AsInteger(), 0)
+            << vincular.FieldByName("MSG").AsString().toStdString();
+    }
     mensagens.Responder(Resposta::Sim);
     form->ApagarClick();
     EXPECT_EQ(mensagens.Ultima(), QStringLiteral("O registro não pode ser excluído nem alterado "
@@ -148,7 +158,8 @@ TEST_F(FormCadastrarTestemunhaTest, ApagarLevaOsDocumentosOuRecusaAVinculada) {
                                     "intTestemunhaId = 3")),
               2);
 
-    ExecutarAdmin(QStringLiteral("delete from tblProcessoTestemunha where intTestemunhaId = 3"));
+    sessao->Conexao.Executar(QStringLiteral(
+        "delete from tblProcessoTestemunha where intTestemunhaId = 3 and intMunicipioComarcaId = 2101"));
     mensagens.Responder(Resposta::Sim);
     form->ApagarClick();
     EXPECT_EQ(

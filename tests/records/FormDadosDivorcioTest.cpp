@@ -18,6 +18,15 @@ namespace {
 
 class FormDadosDivorcioTest : public AmbienteFormularios {
   protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        Entrar();
+    }
+
+    // The judge fills the divorce data while recording the judgment.
+    virtual void Entrar() { EntrarComo(kJuiz); }
+
     void TearDown() override {
         form.reset();
         AmbienteFormularios::TearDown();
@@ -42,6 +51,13 @@ class FormDadosDivorcioTest : public AmbienteFormularios {
             .toString();
     }
     std::unique_ptr<TFormDadosDivorcio> form;
+};
+
+// TODO(direitos): rolMagistrado may read tblDivorcioIBGE but not update it, so
+// changing stored divorce data still runs on the administrator's session.
+class FormDadosDivorcioAlteracaoTest : public FormDadosDivorcioTest {
+  protected:
+    void Entrar() override {}
 };
 
 TEST_F(FormDadosDivorcioTest, RecusasNaOrdemENovosDadosSoConfirmados) {
@@ -91,7 +107,7 @@ TEST_F(FormDadosDivorcioTest, CancelarNaoConfirma) {
     EXPECT_EQ(form->result(), QDialog::Rejected);
 }
 
-TEST_F(FormDadosDivorcioTest, DadosExistentesMostradosEAtualizados) {
+TEST_F(FormDadosDivorcioAlteracaoTest, DadosExistentesMostradosEAtualizados) {
     const int id = Inserir();
     Abrir(QString::number(id));
     EXPECT_EQ(form->btnOk->text(), QStringLiteral("Alterar"));
@@ -122,7 +138,7 @@ TEST_F(FormDadosDivorcioTest, DadosExistentesMostradosEAtualizados) {
     EXPECT_EQ(Linha(), QStringLiteral("03/04/1999 2 2 2 5"));
 }
 
-TEST_F(FormDadosDivorcioTest, FalhaAoAtualizarMantemODialogoAberto) {
+TEST_F(FormDadosDivorcioAlteracaoTest, FalhaAoAtualizarMantemODialogoAberto) {
     const int id = Inserir();
     Abrir(QString::number(id));
     // A regime that no longer exists: the database refuses the update.

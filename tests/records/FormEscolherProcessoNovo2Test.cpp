@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "framework/AmbienteFormularios.h"
+#include "platform/db/Query.h"
 #include "records/AberturasRegistrosTeste.h"
 #include "records/BuscaProcesso.h"
 #include "records/FormCadastrarParte.h"
@@ -28,6 +29,12 @@ const QString kSegredo = QStringLiteral(" SEGREDO DE JUSTIÇA ");
 
 class FormEscolherProcessoTest : public AmbienteEscrivao {
   protected:
+    void SetUp() override {
+        AmbienteEscrivao::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kEscrivao);
+    }
+
     FormCriado<TFormEscolherProcessoNovo2> Abrir(bool escolha = false) {
         auto form = TFormModelo::Criar<TFormEscolherProcessoNovo2>(nullptr);
         form->ModoEscolha = escolha;
@@ -340,6 +347,7 @@ TEST_F(FormEscolherProcessoTest, SegredoDeOutraSecretariaNaoAbre) {
 // case of competence 6 keeps its sector, court and office visible.
 struct VisaoSegredo {
     const char* nome;
+    const char* papel;  // the menu role of the clerk who searches
     int cartorio;
     int setor;
     const char* menu;
@@ -356,8 +364,19 @@ class SegredoNaGrade : public FormEscolherProcessoTest,
 
 TEST_P(SegredoNaGrade, MascaraConformeASessao) {
     const VisaoSegredo& visao = GetParam();
-    sessao->CartorioId = visao.cartorio;
-    sessao->SetorId = visao.setor;
+    // The role's test user, registered at the office and sector of the case.
+    Query lotacao(Admin(),
+                  QStringLiteral("update tblUsuarioPerfil up set intCartorioId = :cartorio,"
+                                 " intSetorId = :setor from tblPerfil pf"
+                                 " where pf.intPerfilId = up.intPerfilId"
+                                 "   and pf.strUsuarioPerfil = 'perfil_teste_' || lower(:papel)"));
+    lotacao.ParamByName("cartorio") = visao.cartorio < 0 ? QVariant() : QVariant(visao.cartorio);
+    lotacao.ParamByName("setor") = visao.setor;
+    lotacao.ParamByName("papel") = QString::fromLatin1(visao.papel);
+    lotacao.ExecSQL();
+    EntrarComoPapel(QString::fromLatin1(visao.papel));
+    ASSERT_EQ(sessao->CartorioId, visao.cartorio);
+    ASSERT_EQ(sessao->SetorId, visao.setor);
     if (visao.menu) MostrarMenu(visao.menu);
     auto form = Abrir();
     PesquisarParte(*form, QStringLiteral("ANA CLARA MOURA"));
@@ -384,14 +403,17 @@ TEST_P(SegredoNaGrade, MascaraConformeASessao) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sessoes, SegredoNaGrade,
-    ::testing::Values(
-        VisaoSegredo{"outro_cartorio", 1, 2, nullptr, false, false},
-        VisaoSegredo{"mesmo_cartorio", 2, 3, nullptr, true, true},
-        VisaoSegredo{"setor_205", 1, 205, nullptr, true, true},
-        VisaoSegredo{"contadoria", 1, 2, "menuContadoria", true, true},
-        VisaoSegredo{"distribuicao_externa", -1, 1, "menuDistribuicaoExterna", true, true},
-        VisaoSegredo{"psicossocial_no_setor", -1, 3, "menuPsicossocial", true, true},
-        VisaoSegredo{"psicossocial_fora_do_setor", -1, 4, "menuPsicossocial", false, false}),
+    ::testing::Values(VisaoSegredo{"outro_cartorio", "rolCartorio", 1, 2, nullptr, false, false},
+                      VisaoSegredo{"mesmo_cartorio", "rolCartorio", 2, 3, nullptr, true, true},
+                      VisaoSegredo{"setor_205", "rolDistribuicao", -1, 205, nullptr, true, true},
+                      VisaoSegredo{"contadoria", "rolContadoria", 1, 2, "menuContadoria", true,
+                                   true},
+                      VisaoSegredo{"distribuicao_externa", "rolDistribuicaoExterna", -1, 2,
+                                   "menuDistribuicaoExterna", true, true},
+                      VisaoSegredo{"psicossocial_no_setor", "rolPsicossocial", -1, 3,
+                                   "menuPsicossocial", true, true},
+                      VisaoSegredo{"psicossocial_fora_do_setor", "rolPsicossocial", -1, 4,
+                                   "menuPsicossocial", false, false}),
     [](const ::testing::TestParamInfo<VisaoSegredo>& info) {
         return std::string(info.param.nome);
     });
@@ -400,9 +422,6 @@ INSTANTIATE_TEST_SUITE_P(
 // never reach the form: the procedure sends them masked, and the case's
 // links are not there at all for the parties list.
 TEST_F(FormEscolherProcessoTest, NomesDoSegredoNaoChegamAEstacao) {
-    sessao->Conexao.Close();
-    sessao->Conexao.Open(ParametrosUsuario(QStringLiteral("escrivao"), QStringLiteral("lumora")));
-    sessao->Conexao.Executar(QStringLiteral("SET ROLE perfil_cartorio"));
     auto form = Abrir();
     PesquisarParte(*form, QStringLiteral("JOSE APARECIDO"));
     ASSERT_EQ(form->SqlPrincipal->RecordCount(), 3);
@@ -428,8 +447,9 @@ TEST_F(FormEscolherProcessoTest, NomesDoSegredoNaoChegamAEstacao) {
 // The multiple chooser searches on show for the given name and hands back
 // the selected cases in the order they were selected.
 TEST_F(FormEscolherProcessoTest, SelecaoMultipla) {
-    // A session without a registry office chooses among every office's cases.
-    sessao->CartorioId = -1;
+    // A session without a registry office (the distribution desk) chooses
+    // among every office's cases.
+    EntrarComo(kDistribuidor);
     auto form = TFormModelo::Criar<TFormEscolherProcessoNovo2>(nullptr);
     form->ModoEscolha = true;
     form->SelecaoMultipla = true;

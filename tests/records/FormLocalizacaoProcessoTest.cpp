@@ -19,6 +19,12 @@ namespace {
 
 class FormLocalizacaoProcessoTest : public AmbienteEscrivao {
   protected:
+    void SetUp() override {
+        AmbienteEscrivao::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kEscrivao);
+    }
+
     FormCriado<TFormLocalizacaoProcesso> Mostrar(int processo) {
         auto form = TFormModelo::Criar<TFormLocalizacaoProcesso>();
         form->intProcessoId->setText(QString::number(processo));
@@ -111,8 +117,9 @@ TEST_F(FormLocalizacaoProcessoTest, LoteComAMesmaSituacaoOuNao) {
     for (bool mesma : {true, false}) {
         SCOPED_TRACE(mesma);
         ExecutarAdmin(
-            QStringLiteral("delete from tblProcessoLocalizacao where intProcessoId in (124, 125);\n"
-                           "insert into tblProcessoLocalizacao (intProcessoId, "
+            QStringLiteral("delete from tblProcessoLocalizacao where intProcessoId in (124, 125)"));
+        sessao->Conexao.Executar(
+            QStringLiteral("insert into tblProcessoLocalizacao (intProcessoId, "
                            "intMunicipioComarcaId, strLocalizacao, strObservacao)\n"
                            "values (124, 2101, 'PRATELEIRA VELHA', 'Situação antiga do 124')"));
         auto form = Mostrar(123);

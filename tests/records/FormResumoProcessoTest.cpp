@@ -30,6 +30,12 @@ namespace {
 
 class FormResumoProcessoTest : public AmbienteEscrivao {
   protected:
+    void SetUp() override {
+        AmbienteEscrivao::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kEscrivao);
+    }
+
     std::unique_ptr<TFormResumoProcesso> Abrir(int processo) {
         auto resumo = std::make_unique<TFormResumoProcesso>();
         resumo->SqlProcesso->Close();
@@ -95,6 +101,8 @@ TEST_F(FormResumoProcessoTest, MovimentacoesConformeOSetor) {
 // Excluded parties only with the right to register cases.
 TEST_F(FormResumoProcessoTest, PartesExcluidasSoComDireito) {
     for (bool direito : {false, true}) {
+        // The right comes with the distribution desk's case registration.
+        EntrarComo(direito ? kDistribuidor : kEscrivao);
         sessao->DireitoCadastroProcesso = direito;
         auto resumo = Abrir(123);
         QStringList esperado{QStringLiteral("JOSÉ APARECIDO DA SILVA"),
@@ -190,6 +198,9 @@ TEST_F(FormResumoProcessoTest, DadosDoProcessoELocalizacao) {
 
 // A party with only a second representative shows that one alone.
 TEST_F(FormResumoProcessoTest, RepresentantesDaParte) {
+    // Case 203 is secret to the registry offices but another's; the
+    // distribution desk sees every case.
+    EntrarComo(kDistribuidor);
     auto resumo = Abrir(203);
     ASSERT_TRUE(resumo->SqlParte->Locate("intParteId", 13));
     EXPECT_TRUE(resumo->lblRepresentante1->isHidden());
@@ -238,16 +249,17 @@ TEST_F(FormResumoProcessoTest, CustasEBoletoPagoPelaInternet) {
 // start-up.
 TEST_F(FormResumoProcessoTest, MovimentarConformePerfilSetorEStatus) {
     struct Caso {
-        int perfil, setor, processo;
+        const UsuarioDemonstracao& usuario;  // profile 4, 1 and 3
+        int setor, processo;
         bool visivel;
-    } casos[] = {{4, 2, 123, true},
-                 {1, 2, 128, true},
-                 {3, 2, 123, false},
-                 {4, 3, 123, false},
-                 {4, 2, 126, false}};
+    } casos[] = {{kEscrivao, 2, 123, true},
+                 {kJuiz, 2, 128, true},
+                 {kDistribuidor, 2, 123, false},
+                 {kEscrivao, 3, 123, false},
+                 {kEscrivao, 2, 126, false}};
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.processo);
-        sessao->PerfilId = caso.perfil;
+        EntrarComo(caso.usuario);
         sessao->SetorId = caso.setor;
         auto resumo = Abrir(caso.processo);
         EXPECT_EQ(!resumo->Movimentar->isHidden(), caso.visivel);
@@ -267,8 +279,7 @@ TEST_F(FormResumoProcessoTest, MovimentarConformePerfilSetorEStatus) {
         });
         return form;
     };
-    sessao->PerfilId = 4;
-    sessao->SetorId = 2;
+    EntrarComo(kEscrivao);
     auto resumo = Abrir(123);
     AoAbrirModal<QDialog>([](QDialog* form) { form->reject(); });
     resumo->Movimentar->click();
@@ -397,16 +408,15 @@ namespace {
 TEST_F(FormResumoProcessoTest, PartesAbremOCadastroDasPartesDoProcesso) {
     const AberturasRegistrosInstaladas aberturas;
     const struct {
-        const char* papel;  // the profile role the session takes, none: the test's own
+        const UsuarioDemonstracao& usuario;
         bool altera;
-    } casos[] = {{nullptr, true}, {"perfil_magistrado", false}};
+    } casos[] = {{kEscrivao, true}, {kJuiz, false}};
     for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.papel ? caso.papel : "administrador");
+        SCOPED_TRACE(caso.usuario.login);
+        EntrarComo(caso.usuario);
         auto resumo = Abrir(123);
         ASSERT_TRUE(resumo->Partes->isEnabled());
         ASSERT_TRUE(resumo->SqlParte->Locate("intParteId", 2));
-        if (caso.papel)
-            sessao->Conexao.Executar(QStringLiteral("SET ROLE ") + QLatin1String(caso.papel));
         QStringList listadas;
         int atual = 0;
         bool salva = !caso.altera;
@@ -423,7 +433,6 @@ TEST_F(FormResumoProcessoTest, PartesAbremOCadastroDasPartesDoProcesso) {
             cadastro->reject();
         });
         resumo->Partes->click();
-        if (caso.papel) sessao->Conexao.Executar(QStringLiteral("RESET ROLE"));
         ASSERT_TRUE(abriu);
         listadas.sort();
         EXPECT_EQ(listadas, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));

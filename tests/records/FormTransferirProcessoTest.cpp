@@ -36,6 +36,7 @@ class FormTransferirAdvogadoTest : public AmbienteFormularios {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
         ExecutarAdmin(kSqlOutraComarca);
+        EntrarComo(kDistribuidor);
         form = TFormModelo::Criar<TFormTransferirProcessoAdvogado>(janela.get());
         form->show();
     }
@@ -130,6 +131,7 @@ class FormTransferirParteTest : public AmbienteFormularios {
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
+        EntrarComo(kDistribuidor);
         form = TFormModelo::Criar<TFormTransferirProcessoParte>(janela.get());
         form->show();
     }
@@ -166,7 +168,7 @@ TEST_F(FormTransferirParteTest, PesquisaERecusas) {
     EXPECT_FALSE(form->edtParteOrigem->isHidden());
 
     // A party with no case in the district starts the form over.
-    ExecutarAdmin(
+    sessao->Conexao.Executar(
         QStringLiteral("insert into tblParte (intParteId, strParte) values (77, 'PARTE AVULSA')"));
     form->edtParteOrigem->setText(QStringLiteral("AVULSA"));
     form->PesquisarParteOrigem();

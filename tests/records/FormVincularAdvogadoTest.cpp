@@ -25,6 +25,12 @@ const QString kFalhaGravacao = QStringLiteral("Houve um erro ao executar a açã
 
 class FormVincularAdvogadoTest : public AmbienteFormularios {
   protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kEscrivao);
+    }
+
     FormCriado<TFormVincularAdvogado> Abrir(int processo, const QList<int>& partes) {
         auto form = TFormModelo::Criar<TFormVincularAdvogado>();
         form->IdProcesso = QString::number(processo);
@@ -72,7 +78,7 @@ class FormVincularAdvogadoTest : public AmbienteFormularios {
 };
 
 TEST_F(FormVincularAdvogadoTest, SoAParteAindaSemAPessoaGanhaLinhaEOutroProcessoNenhuma) {
-    ExecutarAdmin(
+    sessao->Conexao.Executar(
         QStringLiteral("insert into tblProcessoParteAdvogado (intProcessoParteId, intAdvogadoId, "
                        "intTipoAdvogadoId) values (3, 6, 2)"));
     // Party 1 belongs to case 123: selected by mistake, it is neither listed nor linked.

@@ -25,6 +25,12 @@ const QString kArtigo = QStringLiteral("6");
 
 class FormVincularArtigoTest : public AmbienteFormularios {
   protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kEscrivao);
+    }
+
     FormCriado<TFormVincularArtigo> Abrir(const QList<int>& partes) {
         auto form = TFormModelo::Criar<TFormVincularArtigo>();
         form->DefinirPartesSelecionadas(partes);
@@ -116,11 +122,12 @@ TEST_F(FormVincularArtigoTest, SolicitanteDecideSeHaNovoVinculo) {
             QStringLiteral("delete from tblProcessoParteArtigo where intProcessoParteId = %1")
                 .arg(kParteA));
         if (*c.existentes)
-            ExecutarAdmin(QStringLiteral("insert into tblProcessoParteArtigo (intProcessoParteId, "
-                                         "intArtigoId, intTipoSolicitanteId) select %1, %2, s from "
-                                         "(values %3) v(s)")
-                              .arg(kParteA)
-                              .arg(kArtigo, QString::fromUtf8(c.existentes)));
+            sessao->Conexao.Executar(
+                QStringLiteral("insert into tblProcessoParteArtigo (intProcessoParteId, "
+                               "intArtigoId, intTipoSolicitanteId) select %1, %2, s from "
+                               "(values %3) v(s)")
+                    .arg(kParteA)
+                    .arg(kArtigo, QString::fromUtf8(c.existentes)));
         Escolher(*form, kArtigo, QString::fromUtf8(c.escolhido));
         form->SalvarClick();
         EXPECT_EQ(Vinculos(kParteA), QString::fromUtf8(c.depois));
@@ -134,7 +141,7 @@ TEST_F(FormVincularArtigoTest, SolicitanteDecideSeHaNovoVinculo) {
 
 TEST_F(FormVincularArtigoTest, DuasPartesRecebemOArtigoUmaVezCada) {
     // One of them already has it: it gets no second row.
-    ExecutarAdmin(
+    sessao->Conexao.Executar(
         QStringLiteral("insert into tblProcessoParteArtigo (intProcessoParteId, intArtigoId) "
                        "values (%1, %2)")
             .arg(kParteB)

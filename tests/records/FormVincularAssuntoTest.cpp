@@ -27,6 +27,7 @@ class FormVincularAssuntoTest : public AmbienteFormularios {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(pasta_.isValid());
+        EntrarComo(kEscrivao);
         cacheAnterior_ = qgetenv("LUMORAPG_CACHE_DIR");
         qputenv("LUMORAPG_CACHE_DIR", pasta_.filePath(QStringLiteral("xml")).toUtf8());
         new TdmXML(janela.get(), sessao->Conexao, sessao->ComarcaId, QStringLiteral("3.0.0"));

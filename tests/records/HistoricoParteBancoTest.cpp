@@ -13,7 +13,7 @@
 
 #include "platform/db/Conexao.h"
 #include "platform/db/Query.h"
-#include "support/BancoTeste.h"
+#include "support/ConexaoPerfil.h"
 
 namespace {
 
@@ -29,15 +29,23 @@ struct Resposta {
     QString msg;
 };
 
-class HistoricoParteBancoTest : public BancoTeste {
+class HistoricoParteBancoTest : public BancoTestePerfil {
   protected:
+    // The history forms of the registry office's menu.
+    void SetUp() override {
+        BancoTestePerfil::SetUp();
+        if (HasFatalFailure()) return;
+        Conectar(escrivao, kEscrivao);
+    }
+    Conexao escrivao;
+
     Resposta Ler(Query& q) {
         q.Open();
         return {q.FieldByName("erro").AsInteger(), q.FieldByName("msg").AsString()};
     }
     Resposta Vincular(int processo, const QString& partes, int tipo, const QDateTime& data,
                       const QString& complemento = QStringLiteral("obs")) {
-        Query q(Admin(), kSqlVincular);
+        Query q(escrivao, kSqlVincular);
         q.ParamByName("processo") = processo;
         q.ParamByName("partes") = partes;
         q.ParamByName("tipo") = tipo;
@@ -46,12 +54,12 @@ class HistoricoParteBancoTest : public BancoTeste {
         return Ler(q);
     }
     Resposta Remover(int id) {
-        Query q(Admin(), kSqlRemover);
+        Query q(escrivao, kSqlRemover);
         q.ParamByName("id") = id;
         return Ler(q);
     }
     Resposta Alterar(int id, const QString& complemento) {
-        Query q(Admin(), kSqlAlterar);
+        Query q(escrivao, kSqlAlterar);
         q.ParamByName("id") = id;
         q.ParamByName("complemento") = complemento;
         return Ler(q);

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "framework/AmbienteFormularios.h"
+#include "platform/db/Query.h"
 #include "records/FormHistoricoParteProcesso.h"
 #include "records/FormVincularHistorico.h"
 
@@ -19,7 +20,7 @@ class HistoricoParteFormTest : public AmbienteFormularios {
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
-        sessao->SetorId = 205;  // may work on a case of any sector
+        EntrarComo(kEscrivao);  // case 123 lies in his sector
     }
 
     FormCriado<TFormVincularHistorico> AbrirEvento(const QList<int>& partes) {
@@ -47,6 +48,18 @@ class HistoricoParteFormTest : public AmbienteFormularios {
                          "   and intProcessoParteId in (1, 2)"))
             .toString();
     }
+    // An event of link 1 recorded as the event form records it.
+    void Evento(const QDateTime& data, int tipo, const QString& complemento = {}) {
+        Query q(sessao->Conexao,
+                QStringLiteral("select erro, msg from sp_VincularHistoricoParte(123, 2101,"
+                               " array[1], :tipo, :data, null, null, :complemento)"));
+        q.ParamByName("tipo") = tipo;
+        q.ParamByName("data") = data;
+        q.ParamByName("complemento") = complemento;
+        q.Open();
+        ASSERT_EQ(q.FieldByName("erro").AsInteger(), 0)
+            << q.FieldByName("msg").AsString().toStdString();
+    }
     int Eventos() {
         return Contar(QStringLiteral("select count(*) from tblProcessoParteHistorico"));
     }
@@ -73,9 +86,7 @@ TEST_F(HistoricoParteFormTest, EventoParaDuasPartesPrendeAmbasEOProcesso) {
 }
 
 TEST_F(HistoricoParteFormTest, RecusasDoSalvarNaoGravam) {
-    ExecutarAdmin(QStringLiteral(
-        "insert into tblProcessoParteHistorico (intProcessoParteId, dtaEvento, intTipoEventoId)"
-        " values (1, '2025-05-01 08:00', 2)"));
+    Evento(QDateTime(QDate(2025, 5, 1), QTime(8, 0)), 2);
     auto form = AbrirEvento({1});
     const int antes = Eventos();
     const QDate amanha = QDate::currentDate().addDays(1);
@@ -111,9 +122,8 @@ TEST_F(HistoricoParteFormTest, RecusasDoSalvarNaoGravam) {
 }
 
 TEST_F(HistoricoParteFormTest, SoOUltimoEventoDeUmaParteEAlterado) {
-    ExecutarAdmin(QStringLiteral(
-        "insert into tblProcessoParteHistorico (intProcessoParteId, dtaEvento, intTipoEventoId,"
-        " strComplemento) values (1, '2025-05-01 08:00', 2, 'antigo'), (1, '2025-05-03 09:15', 4, 'solto')"));
+    Evento(QDateTime(QDate(2025, 5, 1), QTime(8, 0)), 2, QStringLiteral("antigo"));
+    Evento(QDateTime(QDate(2025, 5, 3), QTime(9, 15)), 4, QStringLiteral("solto"));
     {
         auto duas = AbrirEvento({1, 2});
         duas->dbgHistoricoDblClick();

@@ -66,6 +66,14 @@ QVariantList Parte(const QVariant& nome, const QVariant& excluidas = N, const QV
 
 class PesquisaProcessosTest : public BancoTeste {
   protected:
+    // The searches run as the case chooser runs them: on the connection of
+    // the registry office's clerk.
+    void SetUp() override {
+        BancoTeste::SetUp();
+        if (HasFatalFailure()) return;
+        ConectarComo(escrivao, QStringLiteral("escrivao"), QStringLiteral("perfil_cartorio"), 1, 2);
+    }
+
     // A connection of a demonstration user under one of his profiles, with
     // the registry office and sector the workstation claims for its session.
     void ConectarComo(Conexao& conexao, const QString& login, const QString& perfil,
@@ -77,6 +85,8 @@ class PesquisaProcessosTest : public BancoTeste {
         escopo.ParamByName("s") = setor;
         escopo.Open();
     }
+
+    Conexao escrivao;
 };
 
 class BuscasDemonstracao : public PesquisaProcessosTest,
@@ -84,7 +94,7 @@ class BuscasDemonstracao : public PesquisaProcessosTest,
 
 TEST_P(BuscasDemonstracao, EncontraOsProcessosEsperados) {
     const Busca& busca = GetParam();
-    Query consulta(Admin());
+    Query consulta(escrivao);
     Pesquisar(consulta, QString::fromLatin1(busca.funcao), busca.argumentos + busca.escopo);
     EXPECT_EQ(Processos(consulta), busca.esperados);
 }
@@ -248,7 +258,7 @@ class PadroesComBarra : public PesquisaProcessosTest, public ::testing::WithPara
 
 TEST_P(PadroesComBarra, BarraEhLetraECoringasValem) {
     const Busca& busca = GetParam();
-    Query consulta(Admin());
+    Query consulta(escrivao);
     Pesquisar(consulta, QString::fromLatin1(busca.funcao), busca.argumentos + busca.escopo);
     EXPECT_EQ(Processos(consulta), busca.esperados);
 }
@@ -291,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Unknown layouts, scopes and kinds are refused rather than guessed.
 TEST_F(PesquisaProcessosTest, ArgumentosDesconhecidosSaoRecusados) {
-    Query consulta(Admin());
+    Query consulta(escrivao);
     EXPECT_THROW(Pesquisar(consulta, QString::fromLatin1(kAntigo), {123, kComarca, 2, 8, N, N, N}),
                  ErroBanco);
     EXPECT_THROW(Pesquisar(consulta, QString::fromLatin1(kAntigo), {123, kComarca, 1, 5, N, N, N}),
@@ -304,7 +314,7 @@ TEST_F(PesquisaProcessosTest, ArgumentosDesconhecidosSaoRecusados) {
 // The columns of a row and the groups: the criterion that matched, the
 // padded number, the names of the case's current distribution.
 TEST_F(PesquisaProcessosTest, LinhaTrazOCriterioEOsDadosDoProcesso) {
-    Query consulta(Admin());
+    Query consulta(escrivao);
     Pesquisar(
         consulta, QString::fromLatin1(kAdvogado),
         QVariantList{1, QStringLiteral("ANTÔNIO%"), kComarca, QStringLiteral("N")} + kConsulta);

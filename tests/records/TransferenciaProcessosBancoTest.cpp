@@ -14,7 +14,7 @@
 
 #include "platform/db/Conexao.h"
 #include "platform/db/Query.h"
-#include "support/BancoTeste.h"
+#include "support/ConexaoPerfil.h"
 
 namespace {
 
@@ -32,15 +32,23 @@ const QString kSqlOutraComarca = QStringLiteral(
     " intParteId) values (900, 2102, 900, 1);"
     "insert into tblProcessoParteAdvogado (intProcessoParteId, intAdvogadoId) values (900, 1);");
 
-class TransferenciaProcessosBancoTest : public BancoTeste {
+class TransferenciaProcessosBancoTest : public BancoTestePerfil {
   protected:
+    // The transfers of the distribution desk's party and lawyer menus.
+    void SetUp() override {
+        BancoTestePerfil::SetUp();
+        if (HasFatalFailure()) return;
+        Conectar(distribuidor, kDistribuidor);
+    }
+    Conexao distribuidor;
+
     struct Resposta {
         int interro = -1;
         QString msg;
     };
     Resposta TransferirParte(const QVariant& origem, const QVariant& destino,
                              const QString& excluir = QStringLiteral("S"), int comarca = 2101) {
-        Query q(Admin(), kSqlTransferirParte);
+        Query q(distribuidor, kSqlTransferirParte);
         q.ParamByName("origem") = origem;
         q.ParamByName("destino") = destino;
         q.ParamByName("comarca") = comarca;
@@ -158,10 +166,10 @@ TEST_F(TransferenciaProcessosBancoTest, FalhaNoMeioDesfazTodaATransferencia) {
 TEST_F(TransferenciaProcessosBancoTest, AdvogadoMovidoEmTodasAsComarcasSemDuplicar) {
     ExecutarAdmin(kSqlOutraComarca);
     // Lawyer 1 also acts for party 2 of case 123, where lawyer 2 already is.
-    ExecutarAdmin(QStringLiteral(
+    distribuidor.Executar(QStringLiteral(
         "insert into tblProcessoParteAdvogado (intProcessoParteId, intAdvogadoId) values (2, 1)"));
 
-    Query mesmo(Admin(), kSqlTransferirAdvogado);
+    Query mesmo(distribuidor, kSqlTransferirAdvogado);
     mesmo.ParamByName("origem") = 1;
     mesmo.ParamByName("destino") = 1;
     mesmo.Open();
@@ -169,7 +177,7 @@ TEST_F(TransferenciaProcessosBancoTest, AdvogadoMovidoEmTodasAsComarcasSemDuplic
     EXPECT_EQ(mesmo.FieldByName("MSG").AsString(),
               QStringLiteral("O Advogado Origem não pode ser igual ao Advogado de Destino!"));
 
-    Query q(Admin(), kSqlTransferirAdvogado);
+    Query q(distribuidor, kSqlTransferirAdvogado);
     q.ParamByName("origem") = 1;
     q.ParamByName("destino") = 2;
     q.Open();
@@ -188,7 +196,7 @@ TEST_F(TransferenciaProcessosBancoTest, AdvogadoMovidoEmTodasAsComarcasSemDuplic
         const char* excluido;
     } casos[] = {{1, "S"}, {3, "N"}, {999, "N"}};
     for (const Caso& c : casos) {
-        Query excluir(Admin(), kSqlExcluirAdvogado);
+        Query excluir(distribuidor, kSqlExcluirAdvogado);
         excluir.ParamByName("advogado") = c.advogado;
         excluir.Open();
         EXPECT_EQ(excluir.Fields(0).AsString(), QString::fromUtf8(c.excluido)) << c.advogado;

@@ -29,6 +29,12 @@ constexpr int kCasoCda = 124;
 
 class VincularItensProcessoTest : public AmbienteFormularios {
   protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kEscrivao);
+    }
+
     template <class Form>
     FormCriado<Form> Abrir(int processo) {
         auto form = TFormModelo::Criar<Form>(janela.get());

@@ -22,6 +22,7 @@ class VincularParteTest : public AmbienteFormularios {
         ExecutarAdmin(QStringLiteral(
             "update tblProcessoStatusHistorico set intProcessoStatusId = 1"
             " where intProcessoStatusHistoricoId = 123 and intMunicipioComarcaId = 2101"));
+        EntrarComo(kEscrivao);
     }
 
     FormCriado<TFormVincularParteProcesso> Abrir(int processo) {

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "framework/AmbienteFormularios.h"
+#include "platform/db/Query.h"
 #include "records/FormVincularJurado.h"
 #include "records/FormVincularTestemunha.h"
 #include "records/VincularTestemunhaRegras.h"
@@ -21,27 +22,47 @@ class VincularTestemunhaJuradoTest : public AmbienteFormularios {
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
-        sessao->SetorId = kSetorDoProcesso;
-        silva = Valor(QStringLiteral(
-                          "insert into tblTestemunha (strTestemunha, strEndereco, strBairro)"
-                          " values ('JOANA QUIRINO', 'RUA UM, 5', '  ') returning intTestemunhaId"))
+        EntrarComo(kEscrivao);  // in the sector of case 123
+        // The witnesses and jurors registered as the clerk's register screens
+        // register them.
+        silva =
+            DoPerfil(QStringLiteral(
+                         "insert into tblTestemunha (strTestemunha, strEndereco, strBairro)"
+                         " values ('JOANA QUIRINO', 'RUA UM, 5', '  ') returning intTestemunhaId"))
+                .toInt();
+        sessao->Conexao.Executar(
+            QStringLiteral("insert into tblTestemunhaDocumento (intTestemunhaId, "
+                           "intTipoDocumentoId, strNumeroDocumento) values (%1, 1, "
+                           "'11144477735'), (%1, 1, '52998224725')")
+                .arg(silva));
+        souza = DoPerfil(QStringLiteral("insert into tblTestemunha (strTestemunha) values "
+                                        "('PAULO QUIRINOS SOUZA') returning intTestemunhaId"))
                     .toInt();
-        ExecutarAdmin(QStringLiteral("insert into tblTestemunhaDocumento (intTestemunhaId, "
-                                     "intTipoDocumentoId, strNumeroDocumento) values (%1, 1, "
-                                     "'11144477735'), (%1, 1, '52998224725')")
-                          .arg(silva));
-        souza = Valor(QStringLiteral("insert into tblTestemunha (strTestemunha) values "
-                                     "('PAULO QUIRINOS SOUZA') returning intTestemunhaId"))
+        costa = DoPerfil(QStringLiteral("insert into tblTestemunha (strTestemunha) values "
+                                        "('RITA COSTA') returning intTestemunhaId"))
                     .toInt();
-        costa = Valor(QStringLiteral("insert into tblTestemunha (strTestemunha) values "
-                                     "('RITA COSTA') returning intTestemunhaId"))
-                    .toInt();
-        ana = Valor(QStringLiteral("insert into tblJurado (strJurado, bolSexo) values "
-                                   "('ZULEICA MOTA', 'F') returning intJuradoId"))
-                  .toInt();
-        mariana = Valor(QStringLiteral("insert into tblJurado (strJurado, bolSexo) values "
-                                       "('MARIA ZULEICA ROCHA', 'F') returning intJuradoId"))
-                      .toInt();
+        ana = Jurado(QStringLiteral("ZULEICA MOTA"));
+        mariana = Jurado(QStringLiteral("MARIA ZULEICA ROCHA"));
+    }
+
+    // One value of a statement run on the clerk's own session.
+    QVariant DoPerfil(const QString& sql) {
+        Query consulta(sessao->Conexao, sql);
+        consulta.Open();
+        return consulta.Fields(0).Value();
+    }
+
+    int Jurado(const QString& nome) {
+        Query q(sessao->Conexao,
+                QStringLiteral("select intJuradoId, erro, msg from sp_CadastrarJurado(:nome, null,"
+                               " null, null, null, null, null, null, null, null, null, null, null,"
+                               " null, null, null, null, null, null, 'F', null, :usuario, null)"));
+        q.ParamByName("nome") = nome;
+        q.ParamByName("usuario") = sessao->UsuarioId;
+        q.Open();
+        EXPECT_EQ(q.FieldByName("erro").AsInteger(), 0)
+            << q.FieldByName("msg").AsString().toStdString();
+        return q.FieldByName("intJuradoId").AsInteger();
     }
 
     template <typename Form>

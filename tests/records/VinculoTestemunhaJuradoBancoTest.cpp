@@ -23,7 +23,7 @@ struct TipoVinculo {
     const char* colunaPessoa;
     const char* colunaOrdem;
     const char* colunaValor;
-    const char* sqlPessoa;  // inserts one person, %1 its name, returning its key
+    const char* sqlPessoa;  // registers one person as the register screen, %1 its name: its key
     QVariant valor1;
     QVariant valor2;
 };
@@ -35,7 +35,8 @@ const TipoVinculo kTipos[] = {
      "insert into tblTestemunha (strTestemunha) values ('%1') returning intTestemunhaId", 1, 2},
     {"jurado", "select * from sp_VincularJurado(:processo, :pessoa, :valor, 2101)",
      "tblProcessoJurado", "intJuradoId", "intNumeroSequenciaJurado", "bolSegredoJustica",
-     "insert into tblJurado (strJurado, bolSexo) values ('%1', 'F') returning intJuradoId",
+     "select intJuradoId from sp_CadastrarJurado('%1', null, null, null, null, null, null, null,"
+     " null, null, null, null, null, null, null, null, null, null, null, 'F', null, 3, null)",
      QStringLiteral("N"), QStringLiteral("S")},
 };
 
@@ -63,8 +64,17 @@ Resposta Vincular(Conexao& conexao, const TipoVinculo& tipo, int processo, int p
 
 class VinculoTestemunhaJuradoBancoTest : public AmbienteSessao {
   protected:
+    // The witness and juror links of the registry office's menu.
+    void SetUp() override {
+        AmbienteSessao::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kEscrivao);
+    }
+
     int NovaPessoa(const TipoVinculo& tipo, const QString& nome) {
-        return Valor(QString::fromUtf8(tipo.sqlPessoa).arg(nome)).toInt();
+        Query pessoa(sessao->Conexao, QString::fromUtf8(tipo.sqlPessoa).arg(nome));
+        pessoa.Open();
+        return pessoa.Fields(0).AsInteger();
     }
     int Ordem(const TipoVinculo& tipo, int pessoa) {
         return Contar(QStringLiteral("select %1 from %2 where %3 = %4 and intProcessoId = 123"
@@ -77,10 +87,13 @@ class VinculoTestemunhaJuradoBancoTest : public AmbienteSessao {
         return Contar(QStringLiteral("select count(*) from %1 where intProcessoId = 123")
                           .arg(QLatin1String(tipo.tabela)));
     }
+    // As the link screens unlink.
     void Desvincular(const TipoVinculo& tipo, int pessoa) {
-        ExecutarAdmin(QStringLiteral("delete from %1 where %2 = %3 and intProcessoId = 123")
-                          .arg(QLatin1String(tipo.tabela), QLatin1String(tipo.colunaPessoa))
-                          .arg(pessoa));
+        sessao->Conexao.Executar(
+            QStringLiteral("delete from %1 where %2 = %3 and intProcessoId = 123"
+                           " and intMunicipioComarcaId = 2101")
+                .arg(QLatin1String(tipo.tabela), QLatin1String(tipo.colunaPessoa))
+                .arg(pessoa));
     }
 };
 
@@ -90,15 +103,15 @@ TEST_F(VinculoTestemunhaJuradoBancoTest, OrdensCorremENaoSeRepetemDepoisDeDesvin
         const int a = NovaPessoa(tipo, QStringLiteral("PRIMEIRA PESSOA"));
         const int b = NovaPessoa(tipo, QStringLiteral("SEGUNDA PESSOA"));
         const int c = NovaPessoa(tipo, QStringLiteral("TERCEIRA PESSOA"));
-        EXPECT_EQ(Vincular(Admin(), tipo, 123, a, tipo.valor1).ordem, 1);
-        EXPECT_EQ(Vincular(Admin(), tipo, 123, b, tipo.valor1).ordem, 2);
+        EXPECT_EQ(Vincular(sessao->Conexao, tipo, 123, a, tipo.valor1).ordem, 1);
+        EXPECT_EQ(Vincular(sessao->Conexao, tipo, 123, b, tipo.valor1).ordem, 2);
         // The last one unlinked: its number is not given again, nor is the first's.
         Desvincular(tipo, b);
-        EXPECT_EQ(Vincular(Admin(), tipo, 123, c, tipo.valor1).ordem, 3);
+        EXPECT_EQ(Vincular(sessao->Conexao, tipo, 123, c, tipo.valor1).ordem, 3);
         Desvincular(tipo, a);
-        EXPECT_EQ(Vincular(Admin(), tipo, 123, a, tipo.valor1).ordem, 4);
+        EXPECT_EQ(Vincular(sessao->Conexao, tipo, 123, a, tipo.valor1).ordem, 4);
         // Another case of the district counts on its own.
-        EXPECT_EQ(Vincular(Admin(), tipo, 124, b, tipo.valor1).ordem, 1);
+        EXPECT_EQ(Vincular(sessao->Conexao, tipo, 124, b, tipo.valor1).ordem, 1);
         EXPECT_EQ(Links(tipo), 2);
     }
 }
@@ -108,9 +121,9 @@ TEST_F(VinculoTestemunhaJuradoBancoTest, VincularDeNovoMudaSoOValorDoVinculo) {
         SCOPED_TRACE(tipo.nome);
         const int a = NovaPessoa(tipo, QStringLiteral("PRIMEIRA PESSOA"));
         const int b = NovaPessoa(tipo, QStringLiteral("SEGUNDA PESSOA"));
-        Vincular(Admin(), tipo, 123, a, tipo.valor1);
-        Vincular(Admin(), tipo, 123, b, tipo.valor1);
-        const Resposta r = Vincular(Admin(), tipo, 123, a, tipo.valor2);
+        Vincular(sessao->Conexao, tipo, 123, a, tipo.valor1);
+        Vincular(sessao->Conexao, tipo, 123, b, tipo.valor1);
+        const Resposta r = Vincular(sessao->Conexao, tipo, 123, a, tipo.valor2);
         EXPECT_EQ(r.erro, 0);
         EXPECT_EQ(r.ordem, 1);
         EXPECT_EQ(Links(tipo), 2);
@@ -122,7 +135,7 @@ TEST_F(VinculoTestemunhaJuradoBancoTest, VincularDeNovoMudaSoOValorDoVinculo) {
         EXPECT_EQ(Valor(valor.arg(b)).toString(), tipo.valor1.toString());
         // The next new link still follows the largest number given.
         const int c = NovaPessoa(tipo, QStringLiteral("TERCEIRA PESSOA"));
-        EXPECT_EQ(Vincular(Admin(), tipo, 123, c, tipo.valor1).ordem, 3);
+        EXPECT_EQ(Vincular(sessao->Conexao, tipo, 123, c, tipo.valor1).ordem, 3);
     }
 }
 
@@ -154,7 +167,8 @@ TEST_F(VinculoTestemunhaJuradoBancoTest, RecusasNaoGravamNada) {
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        const Resposta r = Vincular(Admin(), caso.tipo, caso.processo, caso.pessoa, caso.valor);
+        const Resposta r =
+            Vincular(sessao->Conexao, caso.tipo, caso.processo, caso.pessoa, caso.valor);
         EXPECT_EQ(r.erro, 1);
         EXPECT_EQ(r.msg, caso.msg);
     }
@@ -169,15 +183,18 @@ TEST_F(VinculoTestemunhaJuradoBancoTest, DuasEstacoesAoMesmoTempoRecebemOrdensDi
         SCOPED_TRACE(tipo.nome);
         const int a = NovaPessoa(tipo, QStringLiteral("PRIMEIRA ESTACAO"));
         const int b = NovaPessoa(tipo, QStringLiteral("SEGUNDA ESTACAO"));
+        // The same clerk at another workstation.
         Conexao outra;
-        outra.Open(ParametrosAdmin());
-        Admin().Executar(QStringLiteral("begin"));
-        const Resposta primeira = Vincular(Admin(), tipo, 123, a, tipo.valor1);
+        outra.Open(ParametrosUsuario(QStringLiteral("escrivao"), QStringLiteral("lumora")));
+        outra.Executar(QStringLiteral("set role perfil_cartorio"));
+        outra.Executar(QStringLiteral("select fnDefinirEscopoSessao(1, 2)"));
+        sessao->Conexao.Executar(QStringLiteral("begin"));
+        const Resposta primeira = Vincular(sessao->Conexao, tipo, 123, a, tipo.valor1);
         auto segunda = std::async(std::launch::async, [&outra, &tipo, b] {
             return Vincular(outra, tipo, 123, b, tipo.valor1);
         });
         EXPECT_EQ(segunda.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
-        Admin().Executar(QStringLiteral("commit"));
+        sessao->Conexao.Executar(QStringLiteral("commit"));
         const Resposta r = segunda.get();
         EXPECT_EQ(primeira.ordem, 1);
         EXPECT_EQ(r.erro, 0);

@@ -17,9 +17,7 @@ class AmbientePrincipalPerfil : public AmbientePrincipalEscrivao {
     }
 
     void EntrarNaJanelaComo(const UsuarioDemonstracao& usuario) {
-        EntrarNaJanelaComo(UsuarioPapel{QString::fromLatin1(usuario.login),
-                                        QString::fromLatin1(usuario.papel), usuario.usuarioId,
-                                        usuario.perfilId, usuario.setorId, usuario.cartorioId});
+        EntrarNaJanelaComo(UsuarioDe(usuario));
     }
 
     // As the test user of one menu role ("rolVara", ...).
@@ -32,15 +30,7 @@ class AmbientePrincipalPerfil : public AmbientePrincipalEscrivao {
         TSessao& janelaSessao = principal->Sessao;
         janelaSessao.Conexao.Close();
         janelaSessao.Conexao.Open(ParametrosUsuario(usuario.login, QStringLiteral("lumora")));
-        janelaSessao.Conexao.Executar(QStringLiteral("set role ") +
-                                      janelaSessao.Conexao.CitarIdentificador(usuario.papel));
-        janelaSessao.Conexao.Executar(QStringLiteral("select fnDefinirEscopoSessao(%1, %2)")
-                                          .arg(usuario.cartorioId)
-                                          .arg(usuario.setorId));
-        janelaSessao.UsuarioId = usuario.usuarioId;
-        janelaSessao.SetorId = usuario.setorId;
-        janelaSessao.PerfilId = usuario.perfilId;
-        janelaSessao.CartorioId = usuario.cartorioId;
-        janelaSessao.Login = usuario.login;
+        EntrarNaConexao(janelaSessao.Conexao, usuario);
+        AplicarUsuario(janelaSessao, usuario);
     }
 };

@@ -29,25 +29,6 @@ inline void PrepararSessaoTeste(TSessao& sessao, const ParametrosConexao& admin)
     sessao.Registrar();
 }
 
-// The demonstration users a form's test logs on as: login, database role,
-// user, profile, sector and registry office (-1: none) as the demonstration
-// data register them.
-struct UsuarioDemonstracao {
-    const char* login;
-    const char* papel;
-    int usuarioId;
-    int perfilId;
-    int setorId;
-    int cartorioId;
-};
-// The clerk of the 1st registry office.
-inline constexpr UsuarioDemonstracao kEscrivao{"escrivao", "perfil_cartorio", 3, 4, 2, 1};
-// The distribution clerk.
-inline constexpr UsuarioDemonstracao kDistribuidor{
-    "distribuidor", "perfil_distribuicao", 2, 3, 205, -1};
-// The judge, at the judge's office.
-inline constexpr UsuarioDemonstracao kJuiz{"juiz", "perfil_magistrado", 4, 1, 4, -1};
-
 // A test database with a session on it and no main window: what a form and
 // its test need. `janela` stands for the window that owns the forms; the
 // scripted message service answers every prompt.
@@ -80,11 +61,7 @@ class AmbienteSessao : public BancoTeste {
     // Logs the session on as the demonstration user himself, as the logon
     // leaves him: his own connection, role and session scope. The procedures
     // trust only the connected user and the sector the session claims.
-    void EntrarComo(const UsuarioDemonstracao& usuario) {
-        EntrarComo(UsuarioPapel{QString::fromLatin1(usuario.login),
-                                QString::fromLatin1(usuario.papel), usuario.usuarioId,
-                                usuario.perfilId, usuario.setorId, usuario.cartorioId});
-    }
+    void EntrarComo(const UsuarioDemonstracao& usuario) { EntrarComo(UsuarioDe(usuario)); }
 
     // The same as the test user of one menu role ("rolVara", ...): a clerk
     // whose profile shows just that role's menus.
@@ -95,16 +72,8 @@ class AmbienteSessao : public BancoTeste {
     void EntrarComo(const UsuarioPapel& usuario) {
         sessao->Conexao.Close();
         sessao->Conexao.Open(ParametrosUsuario(usuario.login, QStringLiteral("lumora")));
-        sessao->Conexao.Executar(QStringLiteral("set role ") +
-                                 sessao->Conexao.CitarIdentificador(usuario.papel));
-        sessao->Conexao.Executar(QStringLiteral("select fnDefinirEscopoSessao(%1, %2)")
-                                     .arg(usuario.cartorioId)
-                                     .arg(usuario.setorId));
-        sessao->UsuarioId = usuario.usuarioId;
-        sessao->SetorId = usuario.setorId;
-        sessao->PerfilId = usuario.perfilId;
-        sessao->CartorioId = usuario.cartorioId;
-        sessao->Login = usuario.login;
+        EntrarNaConexao(sessao->Conexao, usuario);
+        AplicarUsuario(*sessao, usuario);
     }
 
     MensagensRoteiro mensagens;

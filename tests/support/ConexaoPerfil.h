@@ -5,7 +5,6 @@
 #include "framework/Sessao.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Query.h"
-#include "support/AmbienteSessao.h"
 #include "support/BancoTeste.h"
 #include "support/PapeisTeste.h"
 
@@ -17,28 +16,24 @@ inline UsuarioPapel UsuarioRecursal() {
         QStringLiteral("recursal"), QStringLiteral("perfil_distribuicao"), 7101, 3, 71, -1};
 }
 
-// The test user of a demonstration profile, as UsuarioDoPapel gives a menu role's.
-inline UsuarioPapel UsuarioDe(const UsuarioDemonstracao& usuario) {
-    return UsuarioPapel{QString::fromLatin1(usuario.login),
-                        QString::fromLatin1(usuario.papel),
-                        usuario.usuarioId,
-                        usuario.perfilId,
-                        usuario.setorId,
-                        usuario.cartorioId};
+// Opens `conexao` as the user himself, as the logon leaves him: his own
+// login (`parametros`, with his password), his profile's role and the session
+// scope his profile row holds. What another workstation of that user runs
+// has that profile's rights, not the administrator's.
+inline void AbrirComoUsuario(Conexao& conexao, const ParametrosConexao& parametros,
+                             const UsuarioPapel& usuario) {
+    conexao.Close();
+    conexao.AfterConnect = nullptr;
+    conexao.Open(parametros);
+    EntrarNaConexao(conexao, usuario);
 }
 
-// A connection of another workstation to the test database `banco`, logged
-// on as a profile's user the way the logon leaves it: the user's own login,
-// the profile's role taken with SET ROLE and the registry office and sector
-// the session claims. What the test runs on it has that profile's rights,
-// not the administrator's.
+// The same on the test database `banco`, with the demonstration password.
 inline void AbrirComoPerfil(Conexao& conexao, const QString& banco, const UsuarioPapel& usuario) {
-    conexao.Open(ParametrosConexao{ClusterTeste::Atual().servidor, banco, usuario.login,
-                                   QStringLiteral("lumora")});
-    conexao.Executar(QStringLiteral("set role ") + conexao.CitarIdentificador(usuario.papel));
-    conexao.Executar(QStringLiteral("select fnDefinirEscopoSessao(%1, %2)")
-                         .arg(usuario.cartorioId)
-                         .arg(usuario.setorId));
+    AbrirComoUsuario(conexao,
+                     ParametrosConexao{ClusterTeste::Atual().servidor, banco, usuario.login,
+                                       QStringLiteral("lumora")},
+                     usuario);
 }
 
 inline void AbrirComoPerfil(Conexao& conexao, const QString& banco,
@@ -51,7 +46,6 @@ inline void AbrirComoPerfil(Conexao& conexao, const QString& banco,
 // demonstration district, the registry-office terms, the user's ids.
 inline void PrepararSessaoPerfil(TSessao& sessao, const QString& banco,
                                  const UsuarioPapel& usuario) {
-    sessao.Conexao.AfterConnect = nullptr;
     AbrirComoPerfil(sessao.Conexao, banco, usuario);
     Query config(sessao.Conexao,
                  QStringLiteral("select intMunicipioId from tblConfig order by intConfigId"));
@@ -59,11 +53,7 @@ inline void PrepararSessaoPerfil(TSessao& sessao, const QString& banco,
     sessao.ComarcaId = config.FieldByName("intMunicipioId").AsInteger();
     sessao.TermoCartorio = QStringLiteral("Cartório");
     sessao.TermoEscrivao = QStringLiteral("Escrivão");
-    sessao.UsuarioId = usuario.usuarioId;
-    sessao.SetorId = usuario.setorId;
-    sessao.PerfilId = usuario.perfilId;
-    sessao.CartorioId = usuario.cartorioId;
-    sessao.Login = usuario.login;
+    AplicarUsuario(sessao, usuario);
     sessao.Registrar();
 }
 
@@ -71,3 +61,24 @@ inline void PrepararSessaoPerfil(TSessao& sessao, const QString& banco,
                                  const UsuarioDemonstracao& usuario) {
     PrepararSessaoPerfil(sessao, banco, UsuarioDe(usuario));
 }
+
+// A test database whose statements run, like a screen's, on a connection of
+// the user who works with them: the database tests of the procedures that
+// the screens call. The administrator's connection (Admin()) still prepares
+// what no screen writes and reads the results back.
+class BancoTestePerfil : public BancoTeste {
+  protected:
+    void Conectar(Conexao& conexao, const UsuarioPapel& usuario) {
+        AbrirComoUsuario(conexao, ParametrosUsuario(usuario.login, QStringLiteral("lumora")),
+                         usuario);
+    }
+
+    void Conectar(Conexao& conexao, const UsuarioDemonstracao& usuario) {
+        Conectar(conexao, UsuarioDe(usuario));
+    }
+
+    // The test user of one menu role ("rolCartorio", ...).
+    void ConectarPapel(Conexao& conexao, const QString& papelMenu) {
+        Conectar(conexao, UsuarioDoPapel(Admin(), papelMenu));
+    }
+};

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <stdexcept>
 
+#include "framework/Sessao.h"
 #include "platform/db/Query.h"
 
 // The test user of one menu role, as the template of the test databases
@@ -17,6 +18,56 @@ struct UsuarioPapel {
     int setorId = 0;
     int cartorioId = -1;  // -1: none
 };
+
+// The demonstration users a form's test logs on as: login, database role,
+// user, profile, sector and registry office (-1: none) as the demonstration
+// data register them.
+struct UsuarioDemonstracao {
+    const char* login;
+    const char* papel;
+    int usuarioId;
+    int perfilId;
+    int setorId;
+    int cartorioId;
+};
+// The clerk of the 1st registry office.
+inline constexpr UsuarioDemonstracao kEscrivao{"escrivao", "perfil_cartorio", 3, 4, 2, 1};
+// The distribution clerk.
+inline constexpr UsuarioDemonstracao kDistribuidor{
+    "distribuidor", "perfil_distribuicao", 2, 3, 205, -1};
+// The judge, at the judge's office.
+inline constexpr UsuarioDemonstracao kJuiz{"juiz", "perfil_magistrado", 4, 1, 4, -1};
+
+// A demonstration user described as a role's test user is.
+inline UsuarioPapel UsuarioDe(const UsuarioDemonstracao& usuario) {
+    return {QString::fromLatin1(usuario.login),
+            QString::fromLatin1(usuario.papel),
+            usuario.usuarioId,
+            usuario.perfilId,
+            usuario.setorId,
+            usuario.cartorioId};
+}
+
+// On a connection opened with the user's own login, what the logon does
+// next: the profile's role taken with SET ROLE and the registry office and
+// sector the session claims (the scope the procedures and the secrecy rule
+// read).
+inline void EntrarNaConexao(Conexao& conexao, const UsuarioPapel& usuario) {
+    conexao.Executar(QStringLiteral("set role ") + conexao.CitarIdentificador(usuario.papel));
+    Query escopo(conexao, QStringLiteral("select fnDefinirEscopoSessao(:cartorio, :setor)"));
+    escopo.ParamByName("cartorio") = usuario.cartorioId;
+    escopo.ParamByName("setor") = usuario.setorId;
+    escopo.Open();
+}
+
+// The user's ids as the logon leaves them in a session.
+inline void AplicarUsuario(TSessao& sessao, const UsuarioPapel& usuario) {
+    sessao.UsuarioId = usuario.usuarioId;
+    sessao.SetorId = usuario.setorId;
+    sessao.PerfilId = usuario.perfilId;
+    sessao.CartorioId = usuario.cartorioId;
+    sessao.Login = usuario.login;
+}
 
 // The test user of a menu role ("rolCartorio", ...), read from the database.
 inline UsuarioPapel UsuarioDoPapel(Conexao& conexao, const QString& papelMenu) {
