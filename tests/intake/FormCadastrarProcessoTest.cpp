@@ -611,8 +611,8 @@ namespace {
 // Every menu role whose item opens the registration of a case of its sector,
 // logged on as its own test user, loads case 123 with its lists and saves a
 // classification.
-// TODO(direitos): rolMagistrado, whose exceptional-case item opens the
-// registration too, lacks the registration's rights; add it here once it holds them.
+// (The magistrate's item opens it on the exceptional cases of his office only:
+// tests/shell/PerfisNasTelasTest.cpp registers one and saves it as the judge.)
 TEST_F(FormCadastrarProcessoTest, CadaPapelDoMenuCarregaEGravaOCadastro) {
     struct Caso {
         const char* papel;

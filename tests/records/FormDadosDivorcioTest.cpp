@@ -25,7 +25,7 @@ class FormDadosDivorcioTest : public AmbienteFormularios {
     }
 
     // The judge fills the divorce data while recording the judgment.
-    virtual void Entrar() { EntrarComo(kJuiz); }
+    void Entrar() { EntrarComo(kJuiz); }
 
     void TearDown() override {
         form.reset();
@@ -51,13 +51,6 @@ class FormDadosDivorcioTest : public AmbienteFormularios {
             .toString();
     }
     std::unique_ptr<TFormDadosDivorcio> form;
-};
-
-// TODO(direitos): rolMagistrado may read tblDivorcioIBGE but not update it, so
-// changing stored divorce data still runs on the administrator's session.
-class FormDadosDivorcioAlteracaoTest : public FormDadosDivorcioTest {
-  protected:
-    void Entrar() override {}
 };
 
 TEST_F(FormDadosDivorcioTest, RecusasNaOrdemENovosDadosSoConfirmados) {
@@ -107,7 +100,7 @@ TEST_F(FormDadosDivorcioTest, CancelarNaoConfirma) {
     EXPECT_EQ(form->result(), QDialog::Rejected);
 }
 
-TEST_F(FormDadosDivorcioAlteracaoTest, DadosExistentesMostradosEAtualizados) {
+TEST_F(FormDadosDivorcioTest, DadosExistentesMostradosEAtualizados) {
     const int id = Inserir();
     Abrir(QString::number(id));
     EXPECT_EQ(form->btnOk->text(), QStringLiteral("Alterar"));
@@ -138,7 +131,7 @@ TEST_F(FormDadosDivorcioAlteracaoTest, DadosExistentesMostradosEAtualizados) {
     EXPECT_EQ(Linha(), QStringLiteral("03/04/1999 2 2 2 5"));
 }
 
-TEST_F(FormDadosDivorcioAlteracaoTest, FalhaAoAtualizarMantemODialogoAberto) {
+TEST_F(FormDadosDivorcioTest, FalhaAoAtualizarMantemODialogoAberto) {
     const int id = Inserir();
     Abrir(QString::number(id));
     // A regime that no longer exists: the database refuses the update.
@@ -152,6 +145,9 @@ TEST_F(FormDadosDivorcioAlteracaoTest, FalhaAoAtualizarMantemODialogoAberto) {
     form->OkClick();
     EXPECT_TRUE(mensagens.Ultima().startsWith(
         QStringLiteral("Erro ao atualizar dados do divórcio\rErro: ")))
+        << mensagens.Ultima().toStdString();
+    // The judge may change the row: what refuses it is the regime alone.
+    EXPECT_FALSE(mensagens.Ultima().contains(QStringLiteral("permissão")))
         << mensagens.Ultima().toStdString();
     EXPECT_FALSE(form->DadosDivorcioConfirmados);
     EXPECT_TRUE(form->isVisible());
