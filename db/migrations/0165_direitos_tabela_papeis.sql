@@ -77,7 +77,10 @@ grant select on tblQuantidadeDistribuicao
 -- of the secretariat and of the magistrate), from the petition alteration
 -- (pre-distribution, administration and its operator, external
 -- distribution), and from the case registration hub's party link and
--- amendment (also opened by the movement form of the costs office).
+-- amendment (also opened by the movement form of the costs office). A
+-- person already registered is changed from "Cadastrar Parte" and from the
+-- hub's party link, which opens the register on a linked party; the others
+-- only add one.
 do $$
 declare
     v_papel text;
@@ -85,10 +88,14 @@ begin
     foreach v_papel in array array['rolMagistrado', 'rolContadoria', 'rolPreDistribuicao', 'rolAdministracao',
                                    'rolOperador', 'rolDistribuicaoCadastroProcesso', 'rolDistribuicaoExterna']
     loop
-        execute format('grant insert, update, delete on tblParte, tblParteFisica, tblParteJuridica,'
-                       ' tblParteDocumento, tblParteFisicaAlcunha, tblParteFisicaCaracteristica, tblPartePerfil'
-                       ' to %I', v_papel);
+        execute format('grant insert on tblParte, tblParteFisica, tblParteJuridica, tblParteDocumento,'
+                       ' tblParteFisicaAlcunha, tblParteFisicaCaracteristica, tblPartePerfil to %I', v_papel);
         execute format('grant execute on function sp_CadastrarParte, fnTextoFalha to %I', v_papel);
+    end loop;
+    foreach v_papel in array array['rolContadoria', 'rolDistribuicaoCadastroProcesso', 'rolDistribuicaoExterna']
+    loop
+        execute format('grant update, delete on tblParte, tblParteFisica, tblParteJuridica, tblParteDocumento,'
+                       ' tblParteFisicaAlcunha, tblParteFisicaCaracteristica, tblPartePerfil to %I', v_papel);
     end loop;
 end
 $$;

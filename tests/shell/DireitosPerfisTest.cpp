@@ -146,6 +146,10 @@ constexpr Papeis kCadastroProcesso =
 // administration, operator, external distribution), the hub's party link and
 // amendment.
 constexpr Papeis kCadastroParte = kCadastroProcesso | PreDistribuicao | Administracao | Operador;
+// Changing a person already in the register: "Cadastrar Parte" of the
+// secretariat and of the distribution, and the hub's party link, which opens
+// the register on a linked party. A new party of a petition only adds one.
+constexpr Papeis kAlteraParte = Cartorio | Distribuicao | kCadastroProcesso;
 // The lawyer register: "Cadastrar Advogado/Defensor/Promotor/Procurador" of
 // the secretariat and of the distribution, and the hub's lawyer link.
 constexpr Papeis kCadastroAdvogado = Cartorio | Distribuicao | kCadastroProcesso;
@@ -183,8 +187,7 @@ constexpr Papeis kConsultaAudiencia = Cartorio | Vara | Magistrado | CentralPrec
 // The documents of a case: "Cadastrar Documento" of the documents menu
 // (rolDocumento, rolCartorio, rolDistribuicao) and of the three support
 // sectors, and the hearing form's "Cadastrar Documento".
-constexpr Papeis kDocumentos =
-    kAudiencia | Documento | AvalJudicial | PartJudicial | Psicossocial;
+constexpr Papeis kDocumentos = kAudiencia | Documento | AvalJudicial | PartJudicial | Psicossocial;
 // The template tree: "Cadastrar Modelo(s)" of the same menus, the picker of
 // the documents form (which saves and deletes as well), and the generic
 // templates of the configuration.
@@ -257,7 +260,9 @@ const Direito kDireitos[] = {
     {"select * from tblConfig", Todos},
     {"select * from tblSetorVaraDistribuicao", Todos},
     {"select * from tblClasseCNJ", Todos},
-    {"select * from tblCartorio, tblVara, tblMunicipio, tblUF, tblPeriodoExcepcional where false", Todos},
+    {"select * from tblCartorio, tblVara, tblMunicipio, tblUF, tblPeriodoExcepcional where "
+     "false",
+     Todos},
     {"select * from tblVersaoTabela", Todos},
     {"select * from tblTipoVara", Todos},
     {"insert into tblTipoVara select * from tblTipoVara where false", Ninguem},
@@ -272,7 +277,10 @@ const Direito kDireitos[] = {
     {"update tblPeriodoExcepcional set dtaTermino = dtaTermino where false", Configuracao},
     {"insert into tblPeriodoExcepcional select * from tblPeriodoExcepcional where false", Ninguem},
 
-    // ------------------------------------------------ case query (every "Consultar Processo")
+    // ------------------------------------------------ the case query and the case's rows
+    // The logon's scope of secrecy; the chooser's procedures; what its summary and
+    // complete-record print read; the central of writs' hearings report reads cases and
+    // parties too. The registers of people and the lists of laws are reference lists.
     {"select fnDefinirEscopoSessao(%2)", Todos},
     {"select * from SP_EscolherProcesso_Parte_1(%14)", kEscolhaProcesso},
     {"select * from SP_EscolherProcesso_NumeroUnico_1(%10)", kEscolhaProcesso},
@@ -286,7 +294,10 @@ const Direito kDireitos[] = {
     {"select * from viewProcessoParteAdvogado", kEscolhaProcesso},
     {"select * from tblProcesso", kEscolhaProcesso | CentralMandados},
     {"select * from tblProcessoParte", kEscolhaProcesso | CentralMandados},
-    {"select * from tblParte, tblParteFisica, tblParteJuridica, tblParteDocumento, tblTipoParticipacao, tblClasseCNJTipoParticipacao, tblQualificacao, tblLei, tblArtigo where false", Todos},
+    {"select * from tblParte, tblParteFisica, tblParteJuridica, tblParteDocumento, "
+     "tblTipoParticipacao, tblClasseCNJTipoParticipacao, tblQualificacao, tblLei, tblArtigo "
+     "where false",
+     Todos},
     {"select * from tblProcessoParteAdvogado where false", kEscolhaProcesso | CentralMandados},
     {"select * from tblProcessoParteArtigo where false", kEscolhaProcesso},
     {"insert into tblProcesso select * from tblProcesso where false", Ninguem},
@@ -298,12 +309,14 @@ const Direito kDireitos[] = {
     {"select * from sp_CadastrarParte(%32)", kCadastroParte},
     {"select fnTextoFalha('22001')", kCadastroParte},
     {"insert into tblParte select * from tblParte where false", kCadastroParte},
-    {"update tblParteFisica set strMae = strMae where false", kCadastroParte},
-    {"delete from tblParteDocumento where false", kCadastroParte},
+    {"update tblParteFisica set strMae = strMae where false", kAlteraParte},
+    {"delete from tblParteDocumento where false", kAlteraParte},
     {"insert into tblPartePerfil select * from tblPartePerfil where false", kCadastroParte},
-    {"update tblParteJuridica set strNomeFantasia = strNomeFantasia where false", kCadastroParte},
-    {"delete from tblParteFisicaAlcunha where false", kCadastroParte},
-    {"insert into tblParteFisicaCaracteristica select * from tblParteFisicaCaracteristica where false", kCadastroParte},
+    {"update tblParteJuridica set strNomeFantasia = strNomeFantasia where false", kAlteraParte},
+    {"delete from tblParteFisicaAlcunha where false", kAlteraParte},
+    {"insert into tblParteFisicaCaracteristica select * from tblParteFisicaCaracteristica "
+     "where false",
+     kCadastroParte},
 
     // ------------------------------------------------ lawyer register ("Cadastrar Advogado/...")
     {"select * from sp_CadastrarAdvogado(%23)", kCadastroAdvogado},
@@ -317,45 +330,61 @@ const Direito kDireitos[] = {
 
     // ------------------------------------------------ parties of a case
     {"insert into tblProcessoParte select * from tblProcessoParte where false", kCadastroProcesso},
-    {"update tblProcessoParte set bolParteExcluida = bolParteExcluida where false", kCadastroProcesso},
-    {"insert into tblProcessoParteHistorico select * from tblProcessoParteHistorico where false", kCadastroProcesso},
+    {"update tblProcessoParte set bolParteExcluida = bolParteExcluida where false",
+     kCadastroProcesso},
+    {"insert into tblProcessoParteHistorico select * from tblProcessoParteHistorico where "
+     "false",
+     kCadastroProcesso},
     {"delete from tblProcessoParte where false", Ninguem},
 
     // ------------------------------------------------ where a case file lies
-    {"insert into tblProcessoLocalizacao select * from tblProcessoLocalizacao where false", kTelasProcesso},
+    {"insert into tblProcessoLocalizacao select * from tblProcessoLocalizacao where false",
+     kTelasProcesso},
     {"delete from tblProcessoLocalizacao where false", Ninguem},
 
     // ------------------------------------------------ slips and their series
     {"select * from tblBoleto", kEscolhaProcesso},
+    // A slip's key is its own: no screen writes it (the slip columns are below, with the
+    // hub's last distribution); the petition forms remove an initial petition's slip.
     {"insert into tblBoleto select * from tblBoleto where false", Ninguem},
     {"delete from tblBoleto where false", kPeticaoInicial | kAlterarPeticao},
     {"update tblBoleto set intNumeroBoleto = intNumeroBoleto where false", Ninguem},
-    // The costs office's series: no demonstration profile shows its menu.
+    // The costs office's "Registro de Série de Boletos".
     {"insert into tblRegistroBoleto select * from tblRegistroBoleto where false", Contadoria},
     {"update tblRegistroBoleto set intSerieFinal = intSerieFinal where false", Contadoria},
     {"delete from tblRegistroBoleto where false", Contadoria},
 
     // ------------------------------------------------ distribution
     {"select * from SP_Distribuicao(%57)", kPeticaoInicial},
+    // No built item redistributes a case ("Redistribuição de Processo" and its LC 140 item
+    // have no opener yet).
     {"select * from SP_DistribuicaoLote(%56)", Ninguem},
     {"select * from SP_DistribuicaoLoteLC140(%56)", Ninguem},
     // The steps inside the procedures are theirs alone.
     {"select fnDistribuirProcessoNovo(%54)", Ninguem},
     {"select fnRedistribuirProcesso(%15)", Ninguem},
     {"select fnProximoSequencial(%2)", Ninguem},
+    // The exceptional case and the petition alteration read the counts; no screen reads
+    // the draw record, only the procedures.
     {"select * from tblQuantidadeDistribuicao", Cartorio | Magistrado | kAlterarPeticao},
     {"update tblQuantidadeDistribuicao set intQuantidade = intQuantidade where false", Ninguem},
     {"select * from tblSorteioDistribuicao", Ninguem},
-    {"insert into tblSorteioDistribuicao overriding system value select * from tblSorteioDistribuicao where false", Ninguem},
+    {"insert into tblSorteioDistribuicao overriding system value select * from "
+     "tblSorteioDistribuicao where false",
+     Ninguem},
     {"delete from tblSorteioDistribuicao where false", Ninguem},
     {"truncate tblSorteioDistribuicao", Ninguem},
-    // TFormHistoricoParteProcesso and TFormVincularHistorico
+    // The history of a party: linked and changed from the hub's history form
+    // (TFormVincularHistorico), removed only from the secretariat's "Cadastrar Histórico da
+    // Parte" (TFormHistoricoParteProcesso); the custody it decides is recalculated with the
+    // caller's rights.
     {"select * from sp_VincularHistoricoParte(%8)", kCadastroProcesso},
     {"select * from sp_AlterarHistoricoParte(%3)", kCadastroProcesso},
     {"select * from sp_RemoverHistoricoParte(%2)", Cartorio},
     {"select * from tblProcessoParteHistorico", kEscolhaProcesso},
     {"delete from tblProcessoParteHistorico where false", kCadastroProcesso},
-    {"update tblProcessoParteHistorico set strComplemento = strComplemento where false", kCadastroProcesso},
+    {"update tblProcessoParteHistorico set strComplemento = strComplemento where false",
+     kCadastroProcesso},
     {"update tblProcessoParteHistorico set dtaEvento = dtaEvento where false", Ninguem},
     {"update tblProcesso set bolReuPreso = bolReuPreso where false", kCadastroProcesso},
     {"select fnRecalcularReuPreso(%2)", kCadastroProcesso},
@@ -373,16 +402,21 @@ const Direito kDireitos[] = {
     {"update tblProcessoAssunto set intOrdem = intOrdem where false", kAssuntos},
     {"delete from tblProcessoAssunto where false", kAssuntos},
 
-    // TFormAlterarPeticaoInicial (pre-distribution, administration and external distribution)
+    // TFormAlterarPeticaoInicial (pre-distribution, administration and its operator, external
+    // distribution); the class history is written by its procedure only, and read by none.
     {"select * from sp_AlterarPeticaoInicial(%43)", kAlterarPeticao},
     {"select fnDataPlantaoValida(%2)", kAlterarPeticao},
     {"select * from tblProcessoClasseCNJHistorico", Ninguem},
-    {"insert into tblProcessoClasseCNJHistorico select * from tblProcessoClasseCNJHistorico where false", Ninguem},
+    {"insert into tblProcessoClasseCNJHistorico select * from tblProcessoClasseCNJHistorico "
+     "where false",
+     Ninguem},
 
     // TFormVincularAdvogado (opened by the case registration hub)
     {"select FListaTiposAdvogado(1)", kCadastroProcesso},
-    {"insert into tblProcessoParteAdvogado select * from tblProcessoParteAdvogado where false", kCadastroProcesso},
-    {"update tblProcessoParteAdvogado set intTipoAdvogadoId = intTipoAdvogadoId where false", Ninguem},
+    {"insert into tblProcessoParteAdvogado select * from tblProcessoParteAdvogado where false",
+     kCadastroProcesso},
+    {"update tblProcessoParteAdvogado set intTipoAdvogadoId = intTipoAdvogadoId where false",
+     Ninguem},
 
     // ------------------------------------------------ articles: "Cadastrar Artigo",
     // TFormVincularArtigo
@@ -390,7 +424,9 @@ const Direito kDireitos[] = {
     {"update tblArtigo set strNumeroArtigo = strNumeroArtigo where false", Distribuicao},
     {"delete from tblArtigo where false", Distribuicao},
     {"select * from tblTipoSolicitante", kCadastroProcesso},
-    {"insert into tblProcessoParteArtigo (intProcessoParteId, intArtigoId) select intProcessoParteId, intArtigoId from tblProcessoParteArtigo where false", kCadastroProcesso},
+    {"insert into tblProcessoParteArtigo (intProcessoParteId, intArtigoId) select "
+     "intProcessoParteId, intArtigoId from tblProcessoParteArtigo where false",
+     kCadastroProcesso},
     {"update tblProcessoParteArtigo set intArtigoId = intArtigoId where false", Ninguem},
     // The case registration hub unlinks an article from a party.
     {"delete from tblProcessoParteArtigo where false", kCadastroProcesso},
@@ -399,7 +435,9 @@ const Direito kDireitos[] = {
     {"select * from tblOrigemTipificacao", Cartorio | Magistrado},
     {"insert into tblOrigemTipificacao select * from tblOrigemTipificacao where false", Ninguem},
     // TFormVincularArma, TFormVincularObjeto, TFormVincularValor, TFormVincularCda
-    {"select * from tblProcessoArma, tblProcessoObjeto, tblProcessoValor, tblProcessoCda where false", kEscolhaProcesso},
+    {"select * from tblProcessoArma, tblProcessoObjeto, tblProcessoValor, tblProcessoCda where "
+     "false",
+     kEscolhaProcesso},
     {"insert into tblProcessoArma select * from tblProcessoArma where false", kCadastroProcesso},
     {"update tblProcessoObjeto set strObjeto = strObjeto where false", kCadastroProcesso},
     {"delete from tblProcessoValor where false", kCadastroProcesso},
@@ -408,7 +446,8 @@ const Direito kDireitos[] = {
     {"delete from tblProcessoCda where false", kCadastroProcesso},
     {"delete from tblProcessoArma where false", kCadastroProcesso},
     {"update tblProcessoArma set strArma = strArma where false", kCadastroProcesso},
-    {"insert into tblProcessoObjeto select * from tblProcessoObjeto where false", kCadastroProcesso},
+    {"insert into tblProcessoObjeto select * from tblProcessoObjeto where false",
+     kCadastroProcesso},
     {"delete from tblProcessoObjeto where false", kCadastroProcesso},
     {"insert into tblProcessoValor select * from tblProcessoValor where false", kCadastroProcesso},
     {"update tblProcessoValor set strValor = strValor where false", kCadastroProcesso},
@@ -436,8 +475,10 @@ const Direito kDireitos[] = {
     {"update tblTestemunha set strTestemunha = strTestemunha where false", kTestemunhas},
     {"delete from tblTestemunha where false", kTestemunhas},
     {"select * from tblTestemunhaDocumento", kTestemunhas | kCadastroProcesso},
-    {"insert into tblTestemunhaDocumento select * from tblTestemunhaDocumento where false", kTestemunhas},
-    {"update tblTestemunhaDocumento set strNumeroDocumento = strNumeroDocumento where false", kTestemunhas},
+    {"insert into tblTestemunhaDocumento select * from tblTestemunhaDocumento where false",
+     kTestemunhas},
+    {"update tblTestemunhaDocumento set strNumeroDocumento = strNumeroDocumento where false",
+     kTestemunhas},
     {"delete from tblTestemunhaDocumento where false", kTestemunhas},
     {"select * from sp_CadastrarJurado(%23)", kJurados},
     {"select * from tblJurado", kJurados},
@@ -448,31 +489,53 @@ const Direito kDireitos[] = {
     {"insert into tblJuradoDocumento select * from tblJuradoDocumento where false", kJurados},
     {"update tblJuradoDocumento set strNumeroDocumento = strNumeroDocumento where false", kJurados},
     {"delete from tblJuradoDocumento where false", kJurados},
-    // TFormCadastrarProcesso: party unlink, detail, classification, letter, inquiry, last
-    // distribution
-    {"select * from SP_ExcluirProcessoParte(%2)", Cartorio | Magistrado | DistCadastroProcesso | DistExterna},
+    // TFormCadastrarProcesso: party unlink (only where its item gives it the party menu:
+    // the exceptional case's item, the distribution's case registration), detail,
+    // classification, letter, inquiry, last distribution
+    {"select * from SP_ExcluirProcessoParte(%2)",
+     Cartorio | Magistrado | DistCadastroProcesso | DistExterna},
     {"delete from tblProcessoParteAdvogado where false", kCadastroProcesso},
-    {"update tblProcessoParte set intTipoParticipacaoId = intTipoParticipacaoId, intQualificacaoId = intQualificacaoId, bolSegredoJustica = bolSegredoJustica, bolParteAutora = bolParteAutora where false", kCadastroProcesso},
-    {"update tblProcesso set intCompetenciaId = intCompetenciaId, intClasseCNJId = intClasseCNJId where false", kCadastroProcesso},
+    {"update tblProcessoParte set intTipoParticipacaoId = intTipoParticipacaoId, "
+     "intQualificacaoId = intQualificacaoId, bolSegredoJustica = bolSegredoJustica, "
+     "bolParteAutora = bolParteAutora where false",
+     kCadastroProcesso},
+    {"update tblProcesso set intCompetenciaId = intCompetenciaId, intClasseCNJId = "
+     "intClasseCNJId where false",
+     kCadastroProcesso},
     {"select * from sp_SalvarCartaPrecatoria(%7)", kCadastroProcesso},
     {"select * from sp_SalvarInquerito(%7)", kCadastroProcesso},
     {"select fnTravarDadosProcesso(%3)", kCadastroProcesso},
-    {"insert into tblCartaPrecatoria (intProcessoId, intMunicipioComarcaId, strNumero) select intProcessoId, intMunicipioComarcaId, strNumero from tblCartaPrecatoria where false", kCadastroProcesso},
+    {"insert into tblCartaPrecatoria (intProcessoId, intMunicipioComarcaId, strNumero) select "
+     "intProcessoId, intMunicipioComarcaId, strNumero from tblCartaPrecatoria where false",
+     kCadastroProcesso},
     {"update tblCartaPrecatoria set strNumero = strNumero where false", kCadastroProcesso},
     {"update tblCartaPrecatoria set intProcessoId = intProcessoId where false", Ninguem},
     {"delete from tblCartaPrecatoria where false", Ninguem},
-    {"insert into tblInquerito (intProcessoId, intMunicipioComarcaId, strNumero) select intProcessoId, intMunicipioComarcaId, strNumero from tblInquerito where false", kCadastroProcesso},
+    {"insert into tblInquerito (intProcessoId, intMunicipioComarcaId, strNumero) select "
+     "intProcessoId, intMunicipioComarcaId, strNumero from tblInquerito where false",
+     kCadastroProcesso},
     {"update tblInquerito set dtaFato = dtaFato where false", kCadastroProcesso},
     {"update tblInquerito set intProcessoId = intProcessoId where false", Ninguem},
     {"delete from tblInquerito where false", Ninguem},
     {"select * from sp_SalvarUltimaDistribuicao(%13)", kCadastroProcesso},
     {"select fnTravarNumeroBoleto(%2)", kCadastroProcesso},
-    {"update tblDistribuicao set intJuizId = intJuizId, intEscrivaoId = intEscrivaoId, dtaDesignada = dtaDesignada, intOficialJusticaId = intOficialJusticaId, strMotivo = strMotivo where false", kCadastroProcesso},
+    {"update tblDistribuicao set intJuizId = intJuizId, intEscrivaoId = intEscrivaoId, "
+     "dtaDesignada = dtaDesignada, intOficialJusticaId = intOficialJusticaId, strMotivo = "
+     "strMotivo where false",
+     kCadastroProcesso},
     {"update tblDistribuicao set intVaraId = intVaraId where false", Ninguem},
-    {"update tblProcesso set bolAssistenciaJudiciaria = bolAssistenciaJudiciaria, intBoletoId = intBoletoId where false", kCadastroProcesso},
-    {"insert into tblBoleto (intNumeroBoleto, intMunicipioComarcaId, intBoletoStatusId, intPrazoValidade, bolInternet) select intNumeroBoleto, intMunicipioComarcaId, intBoletoStatusId, intPrazoValidade, bolInternet from tblBoleto where false", kBoletos},
+    {"update tblProcesso set bolAssistenciaJudiciaria = bolAssistenciaJudiciaria, intBoletoId "
+     "= intBoletoId where false",
+     kCadastroProcesso},
+    {"insert into tblBoleto (intNumeroBoleto, intMunicipioComarcaId, intBoletoStatusId, "
+     "intPrazoValidade, bolInternet) select intNumeroBoleto, intMunicipioComarcaId, "
+     "intBoletoStatusId, intPrazoValidade, bolInternet from tblBoleto where false",
+     kBoletos},
     {"select * from tblCartorioOficialJustica where false", kCadastroProcesso},
-    {"insert into tblCartorioOficialJustica (intOficialJusticaId, intCartorioId, intMunicipioComarcaId) select intOficialJusticaId, intCartorioId, intMunicipioComarcaId from tblCartorioOficialJustica where false", Ninguem},
+    {"insert into tblCartorioOficialJustica (intOficialJusticaId, intCartorioId, "
+     "intMunicipioComarcaId) select intOficialJusticaId, intCartorioId, intMunicipioComarcaId "
+     "from tblCartorioOficialJustica where false",
+     Ninguem},
     // ------------------------------------------------ prisoner and seized-items reports
     // TFormSelecionaArmaObjVlr, TformselecionaReuProvisorio
     {"select * from SP_Relatorio_ArmaObjetoValor(%3)", Cartorio},
@@ -486,7 +549,7 @@ const Direito kDireitos[] = {
     // TFormSelecionaDataProtocolo (secretariat and the support sectors)
     {"select * from sp_Relatorio_RecebimentoProcessosQuantitativo(%6)", kRecebimentoProtocolo},
     {"select * from fnProtocoloUltimoMovimentoPeriodo(%6)", kRecebimentoProtocolo},
-    // Active cases of the sector (distribution), of the court and idle (secretariat)
+    // Active cases of the sector, of the court (with their common steps) and idle (secretariat)
     {"select * from sp_Relatorio_ProcessosAtivosnoSetor(%3)", kAtivosNoSetor},
     {"select * from sp_Relatorio_ProcessosAtivosdaVara(%4)", kAtivosDaVara},
     {"select * from fnRelatorioProcessosAtivos(%5)", kAtivosNoSetor | kAtivosDaVara},
@@ -503,15 +566,18 @@ const Direito kDireitos[] = {
     {"select * from sp_ExcluirAdvogadoSemVinculo(%1)", Distribuicao},
     {"update tblProcessoParteAdvogado set intAdvogadoId = intAdvogadoId where false", Ninguem},
     // ------------------------------------------------ divorce data of a judgment
-    // TFormDadosDivorcio
+    // TFormDadosDivorcio, opened by the judgment form; the judgment's procedure inserts them
     {"select * from tblTipoRegimeBens, tblTipoGuarda", kJulgamento},
     {"select * from tblDivorcioIBGE", kJulgamento},
     {"update tblDivorcioIBGE set dtaCasamento = dtaCasamento where false", kJulgamento},
     {"delete from tblDivorcioIBGE where false", Ninguem},
     {"insert into tblDivorcioIBGE select * from tblDivorcioIBGE where false", Ninguem},
     // ------------------------------------------------ templates and documents of a case
-    // TFormDocumentoArvoreModeloNovo (sector templates; generic ones from the configuration)
-    {"select intDocumentoModeloId from tblDocumentoModelo, tblDocumentoGrupo, tblDocumentoSubGrupo where false", kModelos},
+    // TFormDocumentoArvoreModeloNovo (sector templates, also the document form's picker;
+    // generic ones from the configuration)
+    {"select intDocumentoModeloId from tblDocumentoModelo, tblDocumentoGrupo, "
+     "tblDocumentoSubGrupo where false",
+     kModelos},
     {"insert into tblDocumentoModelo select * from tblDocumentoModelo where false", kModelos},
     {"update tblDocumentoModelo set strTitulo = strTitulo where false", kModelos},
     {"delete from tblDocumentoCompetencia where false", kModelos},
@@ -519,22 +585,29 @@ const Direito kDireitos[] = {
     // TFormDocumentoVariaveis
     {"select strSql from tblDocumentoVariaveis", kModelos},
     {"update tblDocumentoVariaveis set strSql = strSql where false", Configuracao},
-    // TFormCadastrarDocumentoProcesso_0
+    // TFormCadastrarDocumentoProcesso_0; publishing is not a right of the table
     {"select * from sp_cadastrar_documento(%8)", kDocumentos},
-    {"select strTitulo from tblProcessoDocumento", kEscolhaProcesso},  // the case summary lists them
+    {"select strTitulo from tblProcessoDocumento",
+     kEscolhaProcesso},  // the case summary lists them
     {"delete from tblProcessoDocumento where false", kDocumentos},
     {"update tblProcessoDocumento set bolPublicado = 'S' where false", Ninguem},
+    // The certificates' mode of the document form: no built item opens it.
     {"select * from sp_salvar_documento_certidao(%4)", Ninguem},
     // ------------------------------------------------ moving a case: the type picker and the
     // lists of the movement form's detail panels
     {"select FDescricaoCodTipoMovimentoCNJ(1)", Todos},
-    {"select * from tblTipoMovimentoCNJGrupo, tblTipoMovimentoCNJPerfil, tblTipoConclusao, tblSituacaoEvento, tblDestinatario, tblSetorRemessa, tblTipoSituacaoJuiz where false", Todos},
+    {"select * from tblTipoMovimentoCNJGrupo, tblTipoMovimentoCNJPerfil, tblTipoConclusao, "
+     "tblSituacaoEvento, tblDestinatario, tblSetorRemessa, tblTipoSituacaoJuiz where false",
+     Todos},
     {"select * from tblMovimentoProcessoParte, tblPublicacao where false", kMovimentacao},
-    {"insert into tblTipoMovimentoCNJPerfil select * from tblTipoMovimentoCNJPerfil where false", Ninguem},
+    {"insert into tblTipoMovimentoCNJPerfil select * from tblTipoMovimentoCNJPerfil where "
+     "false",
+     Ninguem},
     {"select * from fnJuizMovimentacao(123, 2101)", kMovimentacao},
     {"select * from fnPerfisDoUsuario(3), fnSetorTemPerfil(2, 4)", kMovimentacao},
     {"select * from tblMunicipioSetor", kSetores},
-    {"select strGrupo from tblDocumentoGrupo", kModelos | kMovimentacao},  // the movement form's groups
+    {"select strGrupo from tblDocumentoGrupo",
+     kModelos | kMovimentacao},  // the movement form's groups
     {"select * from tblUsuarioPerfil", Ninguem},
     // recording movements: the batch of the movement form and the conclusion
     // steps it keeps; the writers run only inside the procedures
@@ -547,7 +620,8 @@ const Direito kDireitos[] = {
     {"select fnGravarStatusProcesso(%4)", Ninguem},
     {"select fnBaixarProcesso(%4)", Ninguem},
     {"select * from fnPerfilSessaoMovimento(%2)", Ninguem},
-    // cancelling a movement, with a second user's authorisation
+    // cancelling a movement, with a second user's authorisation (offered to the
+    // magistrate's and the costs office's profiles)
     {"select * from sp_ValidarAutorizacao(%3)", kCancelarMovimento},
     {"select * from sp_CancelarMovimento(%7)", kCancelarMovimento},
     {"select * from fnValidarAutorizador(%3)", Ninguem},
@@ -560,13 +634,15 @@ const Direito kDireitos[] = {
     {"select fnProcessoConclusoJuiz(%2)", kArquivamento},
     {"select fnProcessoCustasPendentes(%2)", kArquivamento | DistBaixa},
     // the batch archive's grid, judges and appending links (its writes are the archive
-    // procedure and the location entries above)
+    // procedure and the location entries above); the conclusos report's parties; no
+    // screen reads the old class table
     {"select * from tblVaraCartorio, tblVaraJuiz where false", Todos},
     {"select * from tblProcessoApenso where false", kEscolhaProcesso},
     {"select fnpartesprocesso(%3)", Cartorio | Magistrado},
     {"select * from tblClasse where false", Ninguem},
-    // hearings and judgments: written only through their procedures; the
-    // hearing offer after a distribution reaches the distribution profile
+    // hearings and judgments: written only through their procedures; every main window
+    // brings the hearings' situations up to date; the hearing lookup reads the district's
+    // and the term's views
     {"select * from sp_CadastrarAudiencia(%21)", kAudiencia},
     {"select * from sp_ExcluirAudiencia(%2)", kAudiencia},
     {"select SP_AtualizaAudiencias(%1)", CadaPapel},
@@ -592,12 +668,13 @@ const Direito kDireitos[] = {
     {"delete from tblProtocoloProcesso where false", Ninguem},
     {"select fnRecusaEnvioReceber(%4)", Ninguem},
     // intermediate petitions: received, altered and deleted from the secretariat, magistrate,
-    // pre-distribution, external distribution and administration menus; sent from
-    // pre-distribution
+    // central of precatory letters, central of inquiries, pre-distribution, external
+    // distribution and administration menus; sent from pre-distribution
     {"select * from SP_CadastrarPeticaoIntermediaria(%25)", kPeticaoIntermediaria},
     {"select * from SP_ExcluirPeticaoIntermediaria(%4)", kPeticaoIntermediaria},
     {"select * from tblPeticaoIntermediariaNumeroAntigo", kPeticaoIntermediaria},
-    {"insert into tblPeticaoIntermediaria select * from tblPeticaoIntermediaria where false", Ninguem},
+    {"insert into tblPeticaoIntermediaria select * from tblPeticaoIntermediaria where false",
+     Ninguem},
     {"select * from tblProtocoloPeticaoIntermediaria, tblProtocolo where false", PreDistribuicao},
     {"update tblProtocoloPeticaoIntermediaria set dtaEnvio = dtaEnvio where false", Ninguem},
     {"select * from SP_EnviarPeticaoIntermediaria(%3)", PreDistribuicao},
