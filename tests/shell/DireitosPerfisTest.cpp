@@ -1,47 +1,244 @@
-// What each demonstration profile may do through the database, checked as a
-// user with a plain connection would: log on as the profile's user, SET ROLE
-// to the profile, run the statement. PostgreSQL itself must refuse (42501)
-// exactly what the profile's menus do not reach, and let through what they
-// do, whatever the client shows or hides.
+// What each menu role may do through the database, checked as its clerk's
+// plain connection would: log on as the role's test user, SET ROLE to his
+// profile (that role and the base role), run the statement. PostgreSQL itself
+// must refuse (42501) exactly what the role's menus do not reach, and let
+// through what they do, whatever the client shows or hides. The base role
+// alone is checked too: it reaches logon and the reference lists, nothing
+// else.
 //
-// A form that adds a procedure, a table write or a read to the database adds
-// its rows to kDireitos below, with the profiles whose menus reach it.
+// A row names the roles whose menu items open a form that runs it, directly
+// or through the forms that form opens (src/shell/SegurancaPrincipal.cpp says
+// which role shows which item, src/shell/MenuPrincipal.cpp which form each
+// item opens; an item without an opener reaches nothing). A form that adds a
+// procedure, a table write or a read adds its rows here, with those roles.
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <cstdint>
 #include <memory>
 
 #include "platform/db/Query.h"
 #include "support/BancoTeste.h"
+#include "support/PapeisTeste.h"
 
 namespace {
 
-// The demonstration profiles, one bit each.
-enum Perfil : unsigned {
-    Distribuicao = 1,   // distribuidor: pre-distribution, distribution, case registration
-    Cartorio = 2,       // escrivao: registry office, documents
-    Magistrado = 4,     // juiz
-    Administrador = 8,  // admin: administration, configuration
-};
-constexpr unsigned Ninguem = 0;
-constexpr unsigned Todos = Distribuicao | Cartorio | Magistrado | Administrador;
+// ---------------------------------------------------------------- roles
 
-struct PerfilDemo {
-    Perfil perfil;
-    const char* login;
-    const char* papel;
+using Papeis = std::uint32_t;
+
+// The menu roles, one bit each, and the base role every profile holds.
+enum : Papeis {
+    Cartorio = 1u << 0,
+    Consulta = 1u << 1,
+    Vara = 1u << 2,
+    Magistrado = 1u << 3,
+    CentralPrecatoria = 1u << 4,
+    CentralMandados = 1u << 5,
+    OficialJustica = 1u << 6,
+    CentralMandadosAdm = 1u << 7,
+    CentralInquerito = 1u << 8,
+    ConsultaVEC = 1u << 9,
+    VEC = 1u << 10,
+    Contadoria = 1u << 11,
+    Documento = 1u << 12,
+    PreDistribuicao = 1u << 13,
+    Administracao = 1u << 14,
+    Configuracao = 1u << 15,
+    Operador = 1u << 16,
+    Distribuicao = 1u << 17,
+    AvalJudicial = 1u << 18,
+    PartJudicial = 1u << 19,
+    Psicossocial = 1u << 20,
+    DistAlterarClasse = 1u << 21,
+    DistDesmembramento = 1u << 22,
+    DistCadastroProcesso = 1u << 23,
+    DistReabertura = 1u << 24,
+    DistCancelar = 1u << 25,
+    DistBaixa = 1u << 26,
+    DistExterna = 1u << 27,
+    Comissario = 1u << 28,
+    Base = 1u << 29,
 };
-constexpr PerfilDemo kPerfis[] = {
-    {Distribuicao, "distribuidor", "perfil_distribuicao"},
-    {Cartorio, "escrivao", "perfil_cartorio"},
-    {Magistrado, "juiz", "perfil_magistrado"},
-    {Administrador, "admin", "perfil_administrador"},
+
+struct PapelMenu {
+    Papeis bit;
+    const char* nome;
 };
+constexpr PapelMenu kPapeis[] = {
+    {Cartorio, "rolCartorio"},
+    {Consulta, "rolConsulta"},
+    {Vara, "rolVara"},
+    {Magistrado, "rolMagistrado"},
+    {CentralPrecatoria, "rolCentraldePrecatria"},
+    {CentralMandados, "rolCentralMandados"},
+    {OficialJustica, "rolOficialJustica"},
+    {CentralMandadosAdm, "rolCentralMandadosAdministrador"},
+    {CentralInquerito, "rolCentralInquerito"},
+    {ConsultaVEC, "rolConsultaVEC"},
+    {VEC, "rolVEC"},
+    {Contadoria, "rolContadoria"},
+    {Documento, "rolDocumento"},
+    {PreDistribuicao, "rolPreDistribuicao"},
+    {Administracao, "rolAdministracao"},
+    {Configuracao, "rolConfiguracao"},
+    {Operador, "rolOperador"},
+    {Distribuicao, "rolDistribuicao"},
+    {AvalJudicial, "rolAvalJudicial"},
+    {PartJudicial, "rolPartJudicial"},
+    {Psicossocial, "rolPsicossocial"},
+    {DistAlterarClasse, "rolDistribuicaoAlterarClasse"},
+    {DistDesmembramento, "rolDistribuicaoDesmembramento"},
+    {DistCadastroProcesso, "rolDistribuicaoCadastroProcesso"},
+    {DistReabertura, "rolDistribuicaoReabertura"},
+    {DistCancelar, "rolDistribuicaoCancelar"},
+    {DistBaixa, "rolDistribuicaoBaixa"},
+    {DistExterna, "rolDistribuicaoExterna"},
+    {Comissario, "rolcomissario"},
+};
+
+constexpr Papeis Ninguem = 0;
+// Every menu role: what the main window runs for any profile it opens for
+// (a profile without a menu role is turned away at logon).
+constexpr Papeis CadaPapel = Base - 1;
+// The base role, so every profile: logon and the reference lists only.
+constexpr Papeis Todos = CadaPapel | Base;
+
+// ---------------------------------------------------------------- groups
+//
+// The roles that reach one form, named once. Some roles show an item inside
+// another role's menu (the distribution items of their own, the
+// magistrate's item in the secretariat's menu): the item's right is its own
+// role's.
+
+// The case chooser with its summary and its complete-record print: every
+// "Consultar Processo" item (secretariat, magistrate, court, central of
+// precatory letters, central of inquiries, penal execution "Consultar
+// Processo de Conhecimento", costs office, pre-distribution, distribution,
+// the three support sectors, "Consultas" of rolConsulta and of
+// rolAdministracao) and every item that chooses a case first (the documents
+// menu's "Cadastrar Documento", the external distribution's items, the
+// operator's "Alterar Petição Inicial", "Cadastrar Processo" and "Baixar
+// Processo" of their distribution roles).
+constexpr Papeis kEscolhaProcesso =
+    Cartorio | Consulta | Vara | Magistrado | CentralPrecatoria | CentralInquerito | ConsultaVEC |
+    VEC | Contadoria | Documento | PreDistribuicao | Administracao | Operador | Distribuicao |
+    AvalJudicial | PartJudicial | Psicossocial | DistCadastroProcesso | DistBaixa | DistExterna;
+// The screens of one case (every form on the case loop, the hearing form the
+// court's "Consultar Audiência" opens): their header and their "Localização"
+// button. The pure case queries open none.
+constexpr Papeis kTelasProcesso = kEscolhaProcesso & ~(Consulta | ConsultaVEC | VEC);
+// The case registration hub (TFormCadastrarProcesso) and the linking forms it
+// opens (parties, amendment, objects, weapons, values, subjects, debt
+// certificates, lawyers, articles, history): "Cadastrar Processo" of the
+// secretariat, "Cadastrar Informações de Processo Excepcional" of the
+// secretariat and of the magistrate, "Cadastrar Processo" of
+// rolDistribuicaoCadastroProcesso and of the external distribution, and the
+// "Cadastrar" button of the movement form (rolCartorio, rolMagistrado,
+// rolContadoria, rolDistribuicao).
+constexpr Papeis kCadastroProcesso =
+    Cartorio | Magistrado | Contadoria | Distribuicao | DistCadastroProcesso | DistExterna;
+// The party register: "Cadastrar Parte" of the secretariat and of the
+// distribution, the new party of the initial petitions (pre-distribution,
+// external distribution, the exceptional case of the secretariat and of the
+// magistrate) and of the petition alteration (pre-distribution,
+// administration, operator, external distribution), the hub's party link and
+// amendment.
+constexpr Papeis kCadastroParte = kCadastroProcesso | PreDistribuicao | Administracao | Operador;
+// Changing a person already in the register: "Cadastrar Parte" of the
+// secretariat and of the distribution, and the hub's party link, which opens
+// the register on a linked party. A new party of a petition only adds one.
+constexpr Papeis kAlteraParte = Cartorio | Distribuicao | kCadastroProcesso;
+// The lawyer register: "Cadastrar Advogado/Defensor/Promotor/Procurador" of
+// the secretariat and of the distribution, and the hub's lawyer link.
+constexpr Papeis kCadastroAdvogado = Cartorio | Distribuicao | kCadastroProcesso;
+// The initial petition and its distribution: "Receber Petição Inicial" of
+// the pre-distribution and of the external distribution, "Cadastrar Processo
+// Excepcional" of the secretariat and of the magistrate.
+constexpr Papeis kPeticaoInicial = Cartorio | Magistrado | PreDistribuicao | DistExterna;
+// "Alterar Petição Inicial" of the pre-distribution, the administration (and
+// its operator) and the external distribution.
+constexpr Papeis kAlterarPeticao = PreDistribuicao | Administracao | Operador | DistExterna;
+// The subjects of a case: the hub's subject link and the alteration's page.
+constexpr Papeis kAssuntos = kCadastroProcesso | kAlterarPeticao;
+// "Receber Petição Intermediária" of the secretariat, magistrate, central of
+// precatory letters, central of inquiries, pre-distribution, external
+// distribution and "Alterar / Excluir Petição Intermediária" of the
+// administration and its operator.
+constexpr Papeis kPeticaoIntermediaria = Cartorio | Magistrado | CentralPrecatoria |
+                                         CentralInquerito | PreDistribuicao | Administracao |
+                                         Operador | DistExterna;
+// The slips the intermediate petitions and the hub's last distribution issue.
+constexpr Papeis kBoletos = kPeticaoIntermediaria | kCadastroProcesso;
+// The movement form: "Movimentação de Processo" of the secretariat and of the
+// magistrate, "Movimentar Processo (CNJ)" of the costs office, "Movimentação
+// de Processos" of the distribution.
+constexpr Papeis kMovimentacao = Cartorio | Magistrado | Contadoria | Distribuicao;
+// The hearing form: "Cadastrar Audiência" of the secretariat, magistrate and
+// central of precatory letters, the court's "Consultar Audiência" (which
+// opens a hearing), the movement form's "Audiências", and the offer after a
+// distribution (pre-distribution, external distribution).
+constexpr Papeis kAudiencia = Cartorio | Vara | Magistrado | CentralPrecatoria | Contadoria |
+                              PreDistribuicao | Distribuicao | DistExterna;
+// "Consultar Audiência" (secretariat, magistrate, court, central of
+// precatory letters, whose "Consultar Advogado" opens it too).
+constexpr Papeis kConsultaAudiencia = Cartorio | Vara | Magistrado | CentralPrecatoria;
+// The documents of a case: "Cadastrar Documento" of the documents menu
+// (rolDocumento, rolCartorio, rolDistribuicao) and of the three support
+// sectors, and the hearing form's "Cadastrar Documento".
+constexpr Papeis kDocumentos = kAudiencia | Documento | AvalJudicial | PartJudicial | Psicossocial;
+// The template tree: "Cadastrar Modelo(s)" of the same menus, the picker of
+// the documents form (which saves and deletes as well), and the generic
+// templates of the configuration.
+constexpr Papeis kModelos = kDocumentos | Configuracao;
+// The judgments: the magistrate's "Cadastrar Julgamento" (and his button on
+// the hearing form), the central of precatory letters' "Cadastrar Sentença ou
+// Decisão".
+constexpr Papeis kJulgamento = Magistrado | CentralPrecatoria;
+// Witnesses: "Cadastrar/Vincular Testemunha" of the secretariat and of the
+// magistrate, "Vincular Testemunha" of the central of precatory letters.
+constexpr Papeis kTestemunhas = Cartorio | Magistrado | CentralPrecatoria;
+// Jurors: "Cadastrar/Vincular Jurado" of the secretariat and of the magistrate.
+constexpr Papeis kJurados = Cartorio | Magistrado;
+// Sending cases: "Enviar Processo" of the costs office, distribution,
+// external distribution and support sectors, and the hub's "Enviar" (where
+// its item lets it send: not from the movement form).
+constexpr Papeis kEnvio = Cartorio | Magistrado | Contadoria | Distribuicao | AvalJudicial |
+                          PartJudicial | Psicossocial | DistCadastroProcesso | DistExterna;
+// "Receber Processo" of the same menus, the secretariat's and the magistrate's.
+constexpr Papeis kRecebimento = Cartorio | Magistrado | Contadoria | Distribuicao | AvalJudicial |
+                                PartJudicial | Psicossocial | DistExterna;
+// "Arquivar Processo" (secretariat, magistrate, central of inquiries,
+// external distribution); "Desarquivar Processo" (the first three).
+constexpr Papeis kArquivamento = Cartorio | Magistrado | CentralInquerito | DistExterna;
+constexpr Papeis kDesarquivamento = Cartorio | Magistrado | CentralInquerito;
+// The cancellation of a movement, which the movement form offers to the
+// magistrate's and the costs office's profiles.
+constexpr Papeis kCancelarMovimento = Magistrado | Contadoria;
+// Receiving conclusions: the magistrate's "Receber Processos Conclusos" and
+// his item in the secretariat's menu, the movement form's receipt for the
+// magistrate's and the secretariat's profiles.
+constexpr Papeis kConclusos = Cartorio | Magistrado;
+// The movements report dialogs: "Relatório de Movimentações" of the
+// secretariat, magistrate and distribution.
+constexpr Papeis kFluxo = Cartorio | Magistrado | Distribuicao;
+// The reception reports: "Relatório Quantitativo/Relação de Processos por
+// Setor" of the secretariat, the costs office and the support sectors.
+constexpr Papeis kRecebimentoProtocolo =
+    Cartorio | Contadoria | AvalJudicial | PartJudicial | Psicossocial;
+// "Relatório de Processos Ativos no Setor" (costs office, distribution,
+// support sectors) and "... Ativos da Vara" (secretariat, court).
+constexpr Papeis kAtivosNoSetor =
+    Contadoria | Distribuicao | AvalJudicial | PartJudicial | Psicossocial;
+constexpr Papeis kAtivosDaVara = Cartorio | Vara;
+// The sectors of the district, offered by the send and reception forms,
+// their reports and the sending of intermediate petitions.
+constexpr Papeis kSetores = kEnvio | kAtivosDaVara | PreDistribuicao;
 
 struct Direito {
     const char* sql;  // %N stands for N untyped NULL arguments
-    unsigned podem;   // the profiles whose menus reach it
+    Papeis podem;     // the roles whose menus reach it
 };
 
 // Table writes are written so that no row is touched (`where false`): the
@@ -63,6 +260,9 @@ const Direito kDireitos[] = {
     {"select * from tblConfig", Todos},
     {"select * from tblSetorVaraDistribuicao", Todos},
     {"select * from tblClasseCNJ", Todos},
+    {"select * from tblCartorio, tblVara, tblMunicipio, tblUF, tblPeriodoExcepcional where "
+     "false",
+     Todos},
     {"select * from tblVersaoTabela", Todos},
     {"select * from tblTipoVara", Todos},
     {"insert into tblTipoVara select * from tblTipoVara where false", Ninguem},
@@ -72,124 +272,149 @@ const Direito kDireitos[] = {
     {"delete from tblMunicipio where false", Ninguem},
 
     // ------------------------------------------------ district configuration
-    {"update tblConfig set strVersao = strVersao where false", Administrador},
-    {"select * from sp_ReconfigurarComarca(%3)", Administrador},
-    {"update tblPeriodoExcepcional set dtaTermino = dtaTermino where false", Administrador},
+    {"update tblConfig set strVersao = strVersao where false", Configuracao},
+    {"select * from sp_ReconfigurarComarca(%3)", Configuracao},
+    {"update tblPeriodoExcepcional set dtaTermino = dtaTermino where false", Configuracao},
     {"insert into tblPeriodoExcepcional select * from tblPeriodoExcepcional where false", Ninguem},
 
-    // ------------------------------------------------ case query (every "Consultar Processo")
+    // ------------------------------------------------ the case query and the case's rows
+    // The logon's scope of secrecy; the chooser's procedures; what its summary and
+    // complete-record print read; the central of writs' hearings report reads cases and
+    // parties too. The registers of people and the lists of laws are reference lists.
     {"select fnDefinirEscopoSessao(%2)", Todos},
-    {"select * from SP_EscolherProcesso_Parte_1(%14)", Todos},
-    {"select * from SP_EscolherProcesso_NumeroUnico_1(%10)", Todos},
-    {"select * from SP_EscolherProcesso_NumeroAntigo_1(%7)", Todos},
-    {"select * from SP_EscolherProcesso_Advogado_1(%9)", Todos},
-    {"select * from SP_EscolherProcesso_Outros_1(%8)", Todos},
-    {"select * from viewProcesso", Todos},
-    {"select * from ViewResumoProcesso", Todos},
+    {"select * from SP_EscolherProcesso_Parte_1(%14)", kEscolhaProcesso},
+    {"select * from SP_EscolherProcesso_NumeroUnico_1(%10)", kEscolhaProcesso},
+    {"select * from SP_EscolherProcesso_NumeroAntigo_1(%7)", kEscolhaProcesso},
+    {"select * from SP_EscolherProcesso_Advogado_1(%9)", kEscolhaProcesso},
+    {"select * from SP_EscolherProcesso_Outros_1(%8)", kEscolhaProcesso},
+    {"select * from viewProcesso", kEscolhaProcesso | CentralMandados},
+    {"select * from ViewResumoProcesso", kTelasProcesso},
     {"select * from tblConsulta", Todos},
     {"insert into tblConsulta select * from tblConsulta where false", Ninguem},
-    {"select * from viewProcessoParteAdvogado", Distribuicao | Cartorio | Magistrado},
-    {"select * from tblProcesso", Todos},
-    {"select * from tblProcessoParte", Todos},
+    {"select * from viewProcessoParteAdvogado", kEscolhaProcesso},
+    {"select * from tblProcesso", kEscolhaProcesso | CentralMandados},
+    {"select * from tblProcessoParte", kEscolhaProcesso | CentralMandados},
+    {"select * from tblParte, tblParteFisica, tblParteJuridica, tblParteDocumento, "
+     "tblTipoParticipacao, tblClasseCNJTipoParticipacao, tblQualificacao, tblLei, tblArtigo "
+     "where false",
+     Todos},
+    {"select * from tblProcessoParteAdvogado where false", kEscolhaProcesso | CentralMandados},
+    {"select * from tblProcessoParteArtigo where false", kEscolhaProcesso},
     {"insert into tblProcesso select * from tblProcesso where false", Ninguem},
     {"update tblProcesso set bolSegredoJustica = bolSegredoJustica where false", Ninguem},
     {"delete from tblProcesso where false", Ninguem},
     {"delete from tblDistribuicao where false", Ninguem},
 
     // ------------------------------------------------ party register ("Cadastrar Parte")
-    {"select * from sp_CadastrarParte(%32)", Distribuicao | Cartorio},
-    {"select fnTextoFalha('22001')", Distribuicao | Cartorio},
-    {"insert into tblParte select * from tblParte where false", Distribuicao | Cartorio},
-    {"update tblParteFisica set strMae = strMae where false", Distribuicao | Cartorio},
-    {"delete from tblParteDocumento where false", Distribuicao | Cartorio},
-    {"insert into tblPartePerfil select * from tblPartePerfil where false",
-     Distribuicao | Cartorio},
+    {"select * from sp_CadastrarParte(%32)", kCadastroParte},
+    {"select fnTextoFalha('22001')", kCadastroParte},
+    {"insert into tblParte select * from tblParte where false", kCadastroParte},
+    {"update tblParteFisica set strMae = strMae where false", kAlteraParte},
+    {"delete from tblParteDocumento where false", kAlteraParte},
+    {"insert into tblPartePerfil select * from tblPartePerfil where false", kCadastroParte},
+    {"update tblParteJuridica set strNomeFantasia = strNomeFantasia where false", kAlteraParte},
+    {"delete from tblParteFisicaAlcunha where false", kAlteraParte},
+    {"insert into tblParteFisicaCaracteristica select * from tblParteFisicaCaracteristica "
+     "where false",
+     kCadastroParte},
 
     // ------------------------------------------------ lawyer register ("Cadastrar Advogado/...")
-    {"select * from sp_CadastrarAdvogado(%23)", Distribuicao | Cartorio},
-    {"select * from sp_AlterarAdvogado(%21)", Distribuicao | Cartorio},
-    {"insert into tblAdvogado select * from tblAdvogado where false", Distribuicao | Cartorio},
-    {"update tblAdvogado set strAdvogado = strAdvogado where false", Distribuicao | Cartorio},
-    {"delete from tblAdvogado where false", Distribuicao | Cartorio},
+    {"select * from sp_CadastrarAdvogado(%23)", kCadastroAdvogado},
+    {"select * from sp_AlterarAdvogado(%21)", kCadastroAdvogado},
+    {"insert into tblAdvogado select * from tblAdvogado where false", kCadastroAdvogado},
+    {"update tblAdvogado set strAdvogado = strAdvogado where false", kCadastroAdvogado},
+    {"delete from tblAdvogado where false", kCadastroAdvogado},
+    {"select fnRecusaAdvogado(%9)", kCadastroAdvogado},
+    {"select fnTravarOabAdvogado(%2)", kCadastroAdvogado},
     {"select * from tblAdvogado", Todos},
 
     // ------------------------------------------------ parties of a case
-    {"insert into tblProcessoParte select * from tblProcessoParte where false",
-     Distribuicao | Cartorio},
+    {"insert into tblProcessoParte select * from tblProcessoParte where false", kCadastroProcesso},
     {"update tblProcessoParte set bolParteExcluida = bolParteExcluida where false",
-     Distribuicao | Cartorio},
-    {"insert into tblProcessoParteHistorico select * from tblProcessoParteHistorico where false",
-     Distribuicao | Cartorio},
+     kCadastroProcesso},
+    {"insert into tblProcessoParteHistorico select * from tblProcessoParteHistorico where "
+     "false",
+     kCadastroProcesso},
     {"delete from tblProcessoParte where false", Ninguem},
 
     // ------------------------------------------------ where a case file lies
     {"insert into tblProcessoLocalizacao select * from tblProcessoLocalizacao where false",
-     Distribuicao | Cartorio | Magistrado},
+     kTelasProcesso},
     {"delete from tblProcessoLocalizacao where false", Ninguem},
 
     // ------------------------------------------------ slips and their series
-    {"select * from tblBoleto", Todos},
-    {"insert into tblBoleto select * from tblBoleto where false", Distribuicao},
-    {"delete from tblBoleto where false", Distribuicao},
+    {"select * from tblBoleto", kEscolhaProcesso},
+    // A slip's key is its own: no screen writes it (the slip columns are below, with the
+    // hub's last distribution); the petition forms remove an initial petition's slip.
+    {"insert into tblBoleto select * from tblBoleto where false", Ninguem},
+    {"delete from tblBoleto where false", kPeticaoInicial | kAlterarPeticao},
     {"update tblBoleto set intNumeroBoleto = intNumeroBoleto where false", Ninguem},
-    // The costs office's series: no demonstration profile shows its menu.
-    {"insert into tblRegistroBoleto select * from tblRegistroBoleto where false", Ninguem},
-    {"update tblRegistroBoleto set intSerieFinal = intSerieFinal where false", Ninguem},
-    {"delete from tblRegistroBoleto where false", Ninguem},
+    // The costs office's "Registro de Série de Boletos".
+    {"insert into tblRegistroBoleto select * from tblRegistroBoleto where false", Contadoria},
+    {"update tblRegistroBoleto set intSerieFinal = intSerieFinal where false", Contadoria},
+    {"delete from tblRegistroBoleto where false", Contadoria},
 
     // ------------------------------------------------ distribution
-    {"select * from SP_Distribuicao(%57)", Distribuicao | Cartorio | Magistrado},
-    {"select * from SP_DistribuicaoLote(%56)", Distribuicao},
-    {"select * from SP_DistribuicaoLoteLC140(%56)", Distribuicao},
+    {"select * from SP_Distribuicao(%57)", kPeticaoInicial},
+    // No built item redistributes a case ("Redistribuição de Processo" and its LC 140 item
+    // have no opener yet).
+    {"select * from SP_DistribuicaoLote(%56)", Ninguem},
+    {"select * from SP_DistribuicaoLoteLC140(%56)", Ninguem},
     // The steps inside the procedures are theirs alone.
     {"select fnDistribuirProcessoNovo(%54)", Ninguem},
     {"select fnRedistribuirProcesso(%15)", Ninguem},
     {"select fnProximoSequencial(%2)", Ninguem},
-    {"select * from tblQuantidadeDistribuicao", Todos},
+    // The exceptional case and the petition alteration read the counts; no screen reads
+    // the draw record, only the procedures.
+    {"select * from tblQuantidadeDistribuicao", Cartorio | Magistrado | kAlterarPeticao},
     {"update tblQuantidadeDistribuicao set intQuantidade = intQuantidade where false", Ninguem},
-    {"select * from tblSorteioDistribuicao", Todos},
-    {"insert into tblSorteioDistribuicao overriding system value "
-     "select * from tblSorteioDistribuicao where false",
+    {"select * from tblSorteioDistribuicao", Ninguem},
+    {"insert into tblSorteioDistribuicao overriding system value select * from "
+     "tblSorteioDistribuicao where false",
      Ninguem},
     {"delete from tblSorteioDistribuicao where false", Ninguem},
     {"truncate tblSorteioDistribuicao", Ninguem},
-    // TFormHistoricoParteProcesso and TFormVincularHistorico
-    {"select * from sp_VincularHistoricoParte(%8)", Distribuicao | Cartorio},
-    {"select * from sp_AlterarHistoricoParte(%3)", Distribuicao | Cartorio},
-    {"select * from sp_RemoverHistoricoParte(%2)", Distribuicao | Cartorio},
-    {"select * from tblProcessoParteHistorico", Todos},
-    {"delete from tblProcessoParteHistorico where false", Distribuicao | Cartorio},
+    // The history of a party: linked and changed from the hub's history form
+    // (TFormVincularHistorico), removed only from the secretariat's "Cadastrar Histórico da
+    // Parte" (TFormHistoricoParteProcesso); the custody it decides is recalculated with the
+    // caller's rights.
+    {"select * from sp_VincularHistoricoParte(%8)", kCadastroProcesso},
+    {"select * from sp_AlterarHistoricoParte(%3)", kCadastroProcesso},
+    {"select * from sp_RemoverHistoricoParte(%2)", Cartorio},
+    {"select * from tblProcessoParteHistorico", kEscolhaProcesso},
+    {"delete from tblProcessoParteHistorico where false", kCadastroProcesso},
     {"update tblProcessoParteHistorico set strComplemento = strComplemento where false",
-     Distribuicao | Cartorio},
+     kCadastroProcesso},
     {"update tblProcessoParteHistorico set dtaEvento = dtaEvento where false", Ninguem},
-    {"update tblProcesso set bolReuPreso = bolReuPreso where false", Distribuicao | Cartorio},
+    {"update tblProcesso set bolReuPreso = bolReuPreso where false", kCadastroProcesso},
+    {"select fnRecalcularReuPreso(%2)", kCadastroProcesso},
+    {"select fnRecalcularPresoParte(%2)", kCadastroProcesso},
     {"select * from tblTipoEvento", Todos},
 
     // TFormVincularAssunto (opened by the case registration hub) and the subject tab of
     // TFormAlterarPeticaoInicial (also in the administration menu)
-    {"select * from sp_CadastrarProcessoAssunto(%5)", Distribuicao | Cartorio | Administrador},
-    {"select fnMoverProcessoAssunto(%4)", Distribuicao | Cartorio | Administrador},
-    {"select fnRemoverProcessoAssunto(%2)", Distribuicao | Cartorio | Administrador},
-    {"select fnTravarAssuntosProcesso(%2)", Distribuicao | Cartorio | Administrador},
-    {"select * from tblProcessoAssunto", Todos},
-    {"insert into tblProcessoAssunto select * from tblProcessoAssunto where false",
-     Distribuicao | Cartorio | Administrador},
-    {"update tblProcessoAssunto set intOrdem = intOrdem where false",
-     Distribuicao | Cartorio | Administrador},
-    {"delete from tblProcessoAssunto where false", Distribuicao | Cartorio | Administrador},
+    {"select * from sp_CadastrarProcessoAssunto(%5)", kAssuntos},
+    {"select fnMoverProcessoAssunto(%4)", kAssuntos},
+    {"select fnRemoverProcessoAssunto(%2)", kAssuntos},
+    {"select fnTravarAssuntosProcesso(%2)", kAssuntos},
+    {"select * from tblProcessoAssunto", kEscolhaProcesso},
+    {"insert into tblProcessoAssunto select * from tblProcessoAssunto where false", kAssuntos},
+    {"update tblProcessoAssunto set intOrdem = intOrdem where false", kAssuntos},
+    {"delete from tblProcessoAssunto where false", kAssuntos},
 
-    // TFormAlterarPeticaoInicial (pre-distribution, administration and external distribution)
-    {"select * from sp_AlterarPeticaoInicial(%43)", Distribuicao | Administrador},
-    {"select fnDataPlantaoValida(%2)", Distribuicao | Administrador},
-    {"select * from tblProcessoClasseCNJHistorico", Todos},
+    // TFormAlterarPeticaoInicial (pre-distribution, administration and its operator, external
+    // distribution); the class history is written by its procedure only, and read by none.
+    {"select * from sp_AlterarPeticaoInicial(%43)", kAlterarPeticao},
+    {"select fnDataPlantaoValida(%2)", kAlterarPeticao},
+    {"select * from tblProcessoClasseCNJHistorico", Ninguem},
     {"insert into tblProcessoClasseCNJHistorico select * from tblProcessoClasseCNJHistorico "
      "where false",
      Ninguem},
 
     // TFormVincularAdvogado (opened by the case registration hub)
-    {"select FListaTiposAdvogado(1)", Distribuicao | Cartorio},
+    {"select FListaTiposAdvogado(1)", kCadastroProcesso},
     {"insert into tblProcessoParteAdvogado select * from tblProcessoParteAdvogado where false",
-     Distribuicao | Cartorio},
+     kCadastroProcesso},
     {"update tblProcessoParteAdvogado set intTipoAdvogadoId = intTipoAdvogadoId where false",
      Ninguem},
 
@@ -198,37 +423,42 @@ const Direito kDireitos[] = {
     {"insert into tblArtigo select * from tblArtigo where false", Distribuicao},
     {"update tblArtigo set strNumeroArtigo = strNumeroArtigo where false", Distribuicao},
     {"delete from tblArtigo where false", Distribuicao},
-    {"select * from tblTipoSolicitante", Distribuicao | Cartorio},
-    {"insert into tblProcessoParteArtigo (intProcessoParteId, intArtigoId) "
-     "select intProcessoParteId, intArtigoId from tblProcessoParteArtigo where false",
-     Distribuicao | Cartorio},
+    {"select * from tblTipoSolicitante", kCadastroProcesso},
+    {"insert into tblProcessoParteArtigo (intProcessoParteId, intArtigoId) select "
+     "intProcessoParteId, intArtigoId from tblProcessoParteArtigo where false",
+     kCadastroProcesso},
     {"update tblProcessoParteArtigo set intArtigoId = intArtigoId where false", Ninguem},
     // The case registration hub unlinks an article from a party.
-    {"delete from tblProcessoParteArtigo where false", Distribuicao | Cartorio},
+    {"delete from tblProcessoParteArtigo where false", kCadastroProcesso},
     {"insert into tblTipoSolicitante select * from tblTipoSolicitante where false", Ninguem},
     // "Tipificação da parte em Processos  Criminais" reads where each article came from.
     {"select * from tblOrigemTipificacao", Cartorio | Magistrado},
     {"insert into tblOrigemTipificacao select * from tblOrigemTipificacao where false", Ninguem},
     // TFormVincularArma, TFormVincularObjeto, TFormVincularValor, TFormVincularCda
-    {"select * from tblProcessoArma, tblProcessoObjeto, tblProcessoValor, tblProcessoCda where false",
-     Todos},
-    {"insert into tblProcessoArma select * from tblProcessoArma where false",
-     Distribuicao | Cartorio},
-    {"update tblProcessoObjeto set strObjeto = strObjeto where false", Distribuicao | Cartorio},
-    {"delete from tblProcessoValor where false", Distribuicao | Cartorio},
-    {"insert into tblProcessoCda select * from tblProcessoCda where false",
-     Distribuicao | Cartorio},
-    {"update tblProcessoCda set StrCda = StrCda where false", Distribuicao | Cartorio},
-    {"delete from tblProcessoCda where false", Distribuicao | Cartorio},
-    {"delete from tblProcessoArma where false", Distribuicao | Cartorio},
+    {"select * from tblProcessoArma, tblProcessoObjeto, tblProcessoValor, tblProcessoCda where "
+     "false",
+     kEscolhaProcesso},
+    {"insert into tblProcessoArma select * from tblProcessoArma where false", kCadastroProcesso},
+    {"update tblProcessoObjeto set strObjeto = strObjeto where false", kCadastroProcesso},
+    {"delete from tblProcessoValor where false", kCadastroProcesso},
+    {"insert into tblProcessoCda select * from tblProcessoCda where false", kCadastroProcesso},
+    {"update tblProcessoCda set StrCda = StrCda where false", kCadastroProcesso},
+    {"delete from tblProcessoCda where false", kCadastroProcesso},
+    {"delete from tblProcessoArma where false", kCadastroProcesso},
+    {"update tblProcessoArma set strArma = strArma where false", kCadastroProcesso},
+    {"insert into tblProcessoObjeto select * from tblProcessoObjeto where false",
+     kCadastroProcesso},
+    {"delete from tblProcessoObjeto where false", kCadastroProcesso},
+    {"insert into tblProcessoValor select * from tblProcessoValor where false", kCadastroProcesso},
+    {"update tblProcessoValor set strValor = strValor where false", kCadastroProcesso},
     // ------------------------------------------------ TFormVincularTestemunha, TFormVincularJurado
-    {"select * from sp_VincularTestemunha(%4)", Cartorio | Magistrado},
-    {"select * from sp_VincularJurado(%4)", Cartorio | Magistrado},
-    {"select * from tblProcessoTestemunha", Cartorio | Magistrado},
-    {"select * from tblTipoArrolamento", Cartorio | Magistrado},
-    {"select * from tblProcessoJurado", Cartorio | Magistrado},
-    {"delete from tblProcessoTestemunha where false", Cartorio | Magistrado},
-    {"delete from tblProcessoJurado where false", Cartorio | Magistrado},
+    {"select * from sp_VincularTestemunha(%4)", kTestemunhas},
+    {"select * from sp_VincularJurado(%4)", kJurados},
+    {"select * from tblProcessoTestemunha", kTestemunhas},
+    {"select * from tblTipoArrolamento", kTestemunhas},
+    {"select * from tblProcessoJurado", kJurados},
+    {"delete from tblProcessoTestemunha where false", kTestemunhas},
+    {"delete from tblProcessoJurado where false", kJurados},
     {"insert into tblProcessoTestemunha select * from tblProcessoTestemunha where false", Ninguem},
     {"update tblProcessoJurado set bolSegredoJustica = 'N' where false", Ninguem},
     {"select * from tblProcessoNumeracaoVinculo", Ninguem},
@@ -240,90 +470,90 @@ const Direito kDireitos[] = {
 
     // ------------------------------------------------ TFormCadastrarTestemunha,
     // TFormCadastrarJurado
-    {"select * from tblTestemunha", Distribuicao | Cartorio | Magistrado},
-    {"insert into tblTestemunha select * from tblTestemunha where false", Cartorio | Magistrado},
-    {"update tblTestemunha set strTestemunha = strTestemunha where false", Cartorio | Magistrado},
-    {"delete from tblTestemunha where false", Cartorio | Magistrado},
-    {"select * from tblTestemunhaDocumento", Distribuicao | Cartorio | Magistrado},
+    {"select * from tblTestemunha", kTestemunhas | kCadastroProcesso},
+    {"insert into tblTestemunha select * from tblTestemunha where false", kTestemunhas},
+    {"update tblTestemunha set strTestemunha = strTestemunha where false", kTestemunhas},
+    {"delete from tblTestemunha where false", kTestemunhas},
+    {"select * from tblTestemunhaDocumento", kTestemunhas | kCadastroProcesso},
     {"insert into tblTestemunhaDocumento select * from tblTestemunhaDocumento where false",
-     Cartorio | Magistrado},
+     kTestemunhas},
     {"update tblTestemunhaDocumento set strNumeroDocumento = strNumeroDocumento where false",
-     Cartorio | Magistrado},
-    {"delete from tblTestemunhaDocumento where false", Cartorio | Magistrado},
-    {"select * from sp_CadastrarJurado(%23)", Cartorio | Magistrado},
-    {"select * from tblJurado", Cartorio | Magistrado},
+     kTestemunhas},
+    {"delete from tblTestemunhaDocumento where false", kTestemunhas},
+    {"select * from sp_CadastrarJurado(%23)", kJurados},
+    {"select * from tblJurado", kJurados},
     {"insert into tblJurado select * from tblJurado where false", Ninguem},
     {"update tblJurado set strJurado = strJurado where false", Ninguem},
     {"delete from tblJurado where false", Ninguem},
-    {"select * from tblJuradoDocumento", Cartorio | Magistrado},
-    {"insert into tblJuradoDocumento select * from tblJuradoDocumento where false",
-     Cartorio | Magistrado},
-    {"update tblJuradoDocumento set strNumeroDocumento = strNumeroDocumento where false",
-     Cartorio | Magistrado},
-    {"delete from tblJuradoDocumento where false", Cartorio | Magistrado},
-    // TFormCadastrarProcesso: party unlink, detail, classification, letter, inquiry, last
-    // distribution
-    {"select * from SP_ExcluirProcessoParte(%2)", Distribuicao | Cartorio},
-    {"delete from tblProcessoParteAdvogado where false", Distribuicao | Cartorio},
-    {"update tblProcessoParte set intTipoParticipacaoId = intTipoParticipacaoId,"
-     " intQualificacaoId = intQualificacaoId, bolSegredoJustica = bolSegredoJustica,"
-     " bolParteAutora = bolParteAutora where false",
-     Distribuicao | Cartorio},
-    {"update tblProcesso set intCompetenciaId = intCompetenciaId, intClasseCNJId = intClasseCNJId"
-     " where false",
-     Distribuicao | Cartorio},
-    {"select * from sp_SalvarCartaPrecatoria(%7)", Distribuicao | Cartorio},
-    {"select * from sp_SalvarInquerito(%7)", Distribuicao | Cartorio},
-    {"select fnTravarDadosProcesso(%3)", Distribuicao | Cartorio},
-    {"insert into tblCartaPrecatoria (intProcessoId, intMunicipioComarcaId, strNumero)"
-     " select intProcessoId, intMunicipioComarcaId, strNumero from tblCartaPrecatoria where false",
-     Distribuicao | Cartorio},
-    {"update tblCartaPrecatoria set strNumero = strNumero where false", Distribuicao | Cartorio},
+    {"select * from tblJuradoDocumento", kJurados},
+    {"insert into tblJuradoDocumento select * from tblJuradoDocumento where false", kJurados},
+    {"update tblJuradoDocumento set strNumeroDocumento = strNumeroDocumento where false", kJurados},
+    {"delete from tblJuradoDocumento where false", kJurados},
+    // TFormCadastrarProcesso: party unlink (only where its item gives it the party menu:
+    // the exceptional case's item, the distribution's case registration), detail,
+    // classification, letter, inquiry, last distribution
+    {"select * from SP_ExcluirProcessoParte(%2)",
+     Cartorio | Magistrado | DistCadastroProcesso | DistExterna},
+    {"delete from tblProcessoParteAdvogado where false", kCadastroProcesso},
+    {"update tblProcessoParte set intTipoParticipacaoId = intTipoParticipacaoId, "
+     "intQualificacaoId = intQualificacaoId, bolSegredoJustica = bolSegredoJustica, "
+     "bolParteAutora = bolParteAutora where false",
+     kCadastroProcesso},
+    {"update tblProcesso set intCompetenciaId = intCompetenciaId, intClasseCNJId = "
+     "intClasseCNJId where false",
+     kCadastroProcesso},
+    {"select * from sp_SalvarCartaPrecatoria(%7)", kCadastroProcesso},
+    {"select * from sp_SalvarInquerito(%7)", kCadastroProcesso},
+    {"select fnTravarDadosProcesso(%3)", kCadastroProcesso},
+    {"insert into tblCartaPrecatoria (intProcessoId, intMunicipioComarcaId, strNumero) select "
+     "intProcessoId, intMunicipioComarcaId, strNumero from tblCartaPrecatoria where false",
+     kCadastroProcesso},
+    {"update tblCartaPrecatoria set strNumero = strNumero where false", kCadastroProcesso},
     {"update tblCartaPrecatoria set intProcessoId = intProcessoId where false", Ninguem},
     {"delete from tblCartaPrecatoria where false", Ninguem},
-    {"insert into tblInquerito (intProcessoId, intMunicipioComarcaId, strNumero)"
-     " select intProcessoId, intMunicipioComarcaId, strNumero from tblInquerito where false",
-     Distribuicao | Cartorio},
-    {"update tblInquerito set dtaFato = dtaFato where false", Distribuicao | Cartorio},
+    {"insert into tblInquerito (intProcessoId, intMunicipioComarcaId, strNumero) select "
+     "intProcessoId, intMunicipioComarcaId, strNumero from tblInquerito where false",
+     kCadastroProcesso},
+    {"update tblInquerito set dtaFato = dtaFato where false", kCadastroProcesso},
     {"update tblInquerito set intProcessoId = intProcessoId where false", Ninguem},
     {"delete from tblInquerito where false", Ninguem},
-    {"select * from sp_SalvarUltimaDistribuicao(%13)", Distribuicao | Cartorio},
-    {"select fnTravarNumeroBoleto(%2)", Distribuicao | Cartorio},
-    {"update tblDistribuicao set intJuizId = intJuizId, intEscrivaoId = intEscrivaoId,"
-     " dtaDesignada = dtaDesignada, intOficialJusticaId = intOficialJusticaId,"
-     " strMotivo = strMotivo where false",
-     Distribuicao | Cartorio},
+    {"select * from sp_SalvarUltimaDistribuicao(%13)", kCadastroProcesso},
+    {"select fnTravarNumeroBoleto(%2)", kCadastroProcesso},
+    {"update tblDistribuicao set intJuizId = intJuizId, intEscrivaoId = intEscrivaoId, "
+     "dtaDesignada = dtaDesignada, intOficialJusticaId = intOficialJusticaId, strMotivo = "
+     "strMotivo where false",
+     kCadastroProcesso},
     {"update tblDistribuicao set intVaraId = intVaraId where false", Ninguem},
-    {"update tblProcesso set bolAssistenciaJudiciaria = bolAssistenciaJudiciaria,"
-     " intBoletoId = intBoletoId where false",
-     Distribuicao | Cartorio},
-    {"insert into tblBoleto (intNumeroBoleto, intMunicipioComarcaId, intBoletoStatusId,"
-     " intPrazoValidade, bolInternet) select intNumeroBoleto, intMunicipioComarcaId,"
-     " intBoletoStatusId, intPrazoValidade, bolInternet from tblBoleto where false",
-     Distribuicao | Cartorio},
-    {"select * from tblCartorioOficialJustica where false", Distribuicao | Cartorio},
-    {"insert into tblCartorioOficialJustica (intOficialJusticaId, intCartorioId,"
-     " intMunicipioComarcaId) select intOficialJusticaId, intCartorioId, intMunicipioComarcaId"
-     " from tblCartorioOficialJustica where false",
+    {"update tblProcesso set bolAssistenciaJudiciaria = bolAssistenciaJudiciaria, intBoletoId "
+     "= intBoletoId where false",
+     kCadastroProcesso},
+    {"insert into tblBoleto (intNumeroBoleto, intMunicipioComarcaId, intBoletoStatusId, "
+     "intPrazoValidade, bolInternet) select intNumeroBoleto, intMunicipioComarcaId, "
+     "intBoletoStatusId, intPrazoValidade, bolInternet from tblBoleto where false",
+     kBoletos},
+    {"select * from tblCartorioOficialJustica where false", kCadastroProcesso},
+    {"insert into tblCartorioOficialJustica (intOficialJusticaId, intCartorioId, "
+     "intMunicipioComarcaId) select intOficialJusticaId, intCartorioId, intMunicipioComarcaId "
+     "from tblCartorioOficialJustica where false",
      Ninguem},
     // ------------------------------------------------ prisoner and seized-items reports
     // TFormSelecionaArmaObjVlr, TformselecionaReuProvisorio
-    {"select * from SP_Relatorio_ArmaObjetoValor(%3)", Distribuicao | Cartorio},
-    {"select * from sp_RelatorioControlePrisaoProvisoria(%7)", Distribuicao | Cartorio},
+    {"select * from SP_Relatorio_ArmaObjetoValor(%3)", Cartorio},
+    {"select * from sp_RelatorioControlePrisaoProvisoria(%7)", Cartorio},
     // ------------------------------------------------ flow reports
     // TFormSelecionarDataVaraMovimento (secretariat, magistrate, distribution),
     // TFormSelecionarDataMovimento (secretariat)
-    {"select * from sp_arvore_movimento_cnj(%1)", Distribuicao | Cartorio | Magistrado},
-    {"select * from tblNaturezaTipoVara, tblClasseTipoAcao, tblNaturezaClasse where false",
-     Distribuicao | Cartorio | Magistrado},
+    {"select * from sp_arvore_movimento_cnj(%1)", kFluxo},
+    {"select * from tblNaturezaTipoVara, tblClasseTipoAcao, tblNaturezaClasse where false", kFluxo},
     {"insert into tblNaturezaTipoVara select * from tblNaturezaTipoVara where false", Ninguem},
     // TFormSelecionaDataProtocolo (secretariat and the support sectors)
-    {"select * from sp_Relatorio_RecebimentoProcessosQuantitativo(%6)", Cartorio},
-    {"select * from fnProtocoloUltimoMovimentoPeriodo(%6)", Cartorio},
-    // Active cases of the sector (distribution), of the court and idle (secretariat)
-    {"select * from sp_Relatorio_ProcessosAtivosnoSetor(%3)", Distribuicao},
-    {"select * from sp_Relatorio_ProcessosAtivosdaVara(%4)", Cartorio},
-    {"select * from fnRelatorioProcessosAtivos(%5)", Distribuicao | Cartorio},
+    {"select * from sp_Relatorio_RecebimentoProcessosQuantitativo(%6)", kRecebimentoProtocolo},
+    {"select * from fnProtocoloUltimoMovimentoPeriodo(%6)", kRecebimentoProtocolo},
+    // Active cases of the sector, of the court (with their common steps) and idle (secretariat)
+    {"select * from sp_Relatorio_ProcessosAtivosnoSetor(%3)", kAtivosNoSetor},
+    {"select * from sp_Relatorio_ProcessosAtivosdaVara(%4)", kAtivosDaVara},
+    {"select * from fnRelatorioProcessosAtivos(%5)", kAtivosNoSetor | kAtivosDaVara},
+    {"select * from fnProcessosAtivosLocalizados(%1)", kAtivosNoSetor | kAtivosDaVara},
     {"select * from sp_ProcessosAtivosParados(%3)", Cartorio},
     {"select * from viewUltimoMovimento where false", Cartorio},
     // Remittances (secretariat); carga and vista (secretariat and magistrate)
@@ -336,120 +566,124 @@ const Direito kDireitos[] = {
     {"select * from sp_ExcluirAdvogadoSemVinculo(%1)", Distribuicao},
     {"update tblProcessoParteAdvogado set intAdvogadoId = intAdvogadoId where false", Ninguem},
     // ------------------------------------------------ divorce data of a judgment
-    // TFormDadosDivorcio
-    {"select * from tblTipoRegimeBens, tblTipoGuarda", Todos},
-    {"select * from tblDivorcioIBGE", Cartorio | Magistrado},
-    {"update tblDivorcioIBGE set dtaCasamento = dtaCasamento where false", Cartorio},
+    // TFormDadosDivorcio, opened by the judgment form; the judgment's procedure inserts them
+    {"select * from tblTipoRegimeBens, tblTipoGuarda", kJulgamento},
+    {"select * from tblDivorcioIBGE", kJulgamento},
+    {"update tblDivorcioIBGE set dtaCasamento = dtaCasamento where false", kJulgamento},
     {"delete from tblDivorcioIBGE where false", Ninguem},
+    {"insert into tblDivorcioIBGE select * from tblDivorcioIBGE where false", Ninguem},
     // ------------------------------------------------ templates and documents of a case
-    // TFormDocumentoArvoreModeloNovo (sector templates; generic ones from the configuration)
-    {"select intDocumentoModeloId from tblDocumentoModelo, tblDocumentoGrupo, tblDocumentoSubGrupo"
-     " where false",
-     Cartorio | Administrador},
-    {"insert into tblDocumentoModelo select * from tblDocumentoModelo where false",
-     Cartorio | Administrador},
-    {"update tblDocumentoModelo set strTitulo = strTitulo where false", Cartorio | Administrador},
-    {"delete from tblDocumentoCompetencia where false", Cartorio | Administrador},
+    // TFormDocumentoArvoreModeloNovo (sector templates, also the document form's picker;
+    // generic ones from the configuration)
+    {"select intDocumentoModeloId from tblDocumentoModelo, tblDocumentoGrupo, "
+     "tblDocumentoSubGrupo where false",
+     kModelos},
+    {"insert into tblDocumentoModelo select * from tblDocumentoModelo where false", kModelos},
+    {"update tblDocumentoModelo set strTitulo = strTitulo where false", kModelos},
+    {"delete from tblDocumentoCompetencia where false", kModelos},
     {"insert into tblDocumentoGrupo select * from tblDocumentoGrupo where false", Ninguem},
     // TFormDocumentoVariaveis
-    {"select strSql from tblDocumentoVariaveis", Cartorio | Administrador},
-    {"update tblDocumentoVariaveis set strSql = strSql where false", Administrador},
-    // TFormCadastrarDocumentoProcesso_0
-    {"select * from sp_cadastrar_documento(%8)", Cartorio},
-    {"select strTitulo from tblProcessoDocumento", Todos},  // the case summary lists them
-    {"delete from tblProcessoDocumento where false", Cartorio},
-    {"update tblProcessoDocumento set bolPublicado = 'S' where false", Cartorio},
+    {"select strSql from tblDocumentoVariaveis", kModelos},
+    {"update tblDocumentoVariaveis set strSql = strSql where false", Configuracao},
+    // TFormCadastrarDocumentoProcesso_0; publishing is not a right of the table
+    {"select * from sp_cadastrar_documento(%8)", kDocumentos},
+    {"select strTitulo from tblProcessoDocumento",
+     kEscolhaProcesso},  // the case summary lists them
+    {"delete from tblProcessoDocumento where false", kDocumentos},
+    {"update tblProcessoDocumento set bolPublicado = 'S' where false", Ninguem},
+    // The certificates' mode of the document form: no built item opens it.
     {"select * from sp_salvar_documento_certidao(%4)", Ninguem},
     // ------------------------------------------------ moving a case: the type picker and the
     // lists of the movement form's detail panels
     {"select FDescricaoCodTipoMovimentoCNJ(1)", Todos},
-    {"select * from tblTipoMovimentoCNJGrupo, tblTipoMovimentoCNJPerfil, tblTipoConclusao,"
-     " tblSituacaoEvento, tblDestinatario, tblSetorRemessa, tblTipoSituacaoJuiz,"
-     " tblMovimentoProcessoParte, tblPublicacao where false",
+    {"select * from tblTipoMovimentoCNJGrupo, tblTipoMovimentoCNJPerfil, tblTipoConclusao, "
+     "tblSituacaoEvento, tblDestinatario, tblSetorRemessa, tblTipoSituacaoJuiz where false",
      Todos},
-    {"insert into tblTipoMovimentoCNJPerfil select * from tblTipoMovimentoCNJPerfil where false",
+    {"select * from tblMovimentoProcessoParte, tblPublicacao where false", kMovimentacao},
+    {"insert into tblTipoMovimentoCNJPerfil select * from tblTipoMovimentoCNJPerfil where "
+     "false",
      Ninguem},
-    {"select * from fnJuizMovimentacao(123, 2101)", Distribuicao | Cartorio | Magistrado},
-    {"select * from fnPerfisDoUsuario(3), fnSetorTemPerfil(2, 4)",
-     Distribuicao | Cartorio | Magistrado},
-    {"select * from tblMunicipioSetor", Distribuicao | Cartorio | Magistrado},
-    {"select strGrupo from tblDocumentoGrupo", Todos},  // the movement form's groups
+    {"select * from fnJuizMovimentacao(123, 2101)", kMovimentacao},
+    {"select * from fnPerfisDoUsuario(3), fnSetorTemPerfil(2, 4)", kMovimentacao},
+    {"select * from tblMunicipioSetor", kSetores},
+    {"select strGrupo from tblDocumentoGrupo",
+     kModelos | kMovimentacao},  // the movement form's groups
     {"select * from tblUsuarioPerfil", Ninguem},
     // recording movements: the batch of the movement form and the conclusion
     // steps it keeps; the writers run only inside the procedures
-    {"select * from sp_MovimentarProcesso_Lote(%35)", Distribuicao | Cartorio | Magistrado},
+    {"select * from sp_MovimentarProcesso_Lote(%35)", kMovimentacao},
     // The journal publication and the writ print of the movement form.
-    {"insert into tblPublicacao select * from tblPublicacao where false",
-     Distribuicao | Cartorio | Magistrado},
-    {"select * from tblMandadoOficialJustica where false", Distribuicao | Cartorio | Magistrado},
-    {"select * from tblProtocoloProcessoConcluso where false",
-     Distribuicao | Cartorio | Magistrado},
+    {"insert into tblPublicacao select * from tblPublicacao where false", kMovimentacao},
+    {"select * from tblMandadoOficialJustica where false", kMovimentacao},
+    {"select * from tblProtocoloProcessoConcluso where false", kMovimentacao},
     {"select fnGravarMovimento(%12)", Ninguem},
     {"select fnGravarStatusProcesso(%4)", Ninguem},
     {"select fnBaixarProcesso(%4)", Ninguem},
     {"select * from fnPerfilSessaoMovimento(%2)", Ninguem},
-    // cancelling a movement, with a second user's authorisation
-    {"select * from sp_ValidarAutorizacao(%3)", Magistrado},
-    {"select * from sp_CancelarMovimento(%7)", Magistrado},
+    // cancelling a movement, with a second user's authorisation (offered to the
+    // magistrate's and the costs office's profiles)
+    {"select * from sp_ValidarAutorizacao(%3)", kCancelarMovimento},
+    {"select * from sp_CancelarMovimento(%7)", kCancelarMovimento},
     {"select * from fnValidarAutorizador(%3)", Ninguem},
     // linking articles to the parties after a denúncia, from the movement form
-    {"select sp_VincularArtigoMovimento(%4)", Distribuicao | Cartorio | Magistrado},
+    {"select sp_VincularArtigoMovimento(%4)", kMovimentacao},
     // receiving conclusions, archiving and unarchiving, the conclusos report
-    {"select * from sp_ReceberProcessosConclusos(%4)", Cartorio | Magistrado},
-    {"select * from SP_ArquivarProcesso(%12)", Cartorio | Magistrado},
-    {"select * from SP_DesarquivarProcesso(%7)", Cartorio | Magistrado},
-    {"select fnProcessoConclusoJuiz(%2)", Cartorio | Magistrado},
-    {"select fnProcessoCustasPendentes(%2)", Distribuicao | Cartorio | Magistrado},
+    {"select * from sp_ReceberProcessosConclusos(%4)", kConclusos},
+    {"select * from SP_ArquivarProcesso(%12)", kArquivamento},
+    {"select * from SP_DesarquivarProcesso(%7)", kDesarquivamento},
+    {"select fnProcessoConclusoJuiz(%2)", kArquivamento},
+    {"select fnProcessoCustasPendentes(%2)", kArquivamento | DistBaixa},
     // the batch archive's grid, judges and appending links (its writes are the archive
-    // procedure and the location entries above)
-    {"select * from tblProcessoApenso, tblVaraCartorio, tblVaraJuiz where false", Todos},
+    // procedure and the location entries above); the conclusos report's parties; no
+    // screen reads the old class table
+    {"select * from tblVaraCartorio, tblVaraJuiz where false", Todos},
+    {"select * from tblProcessoApenso where false", kEscolhaProcesso},
     {"select fnpartesprocesso(%3)", Cartorio | Magistrado},
-    {"select * from tblClasse where false", Cartorio | Magistrado},
-    // hearings and judgments: written only through their procedures; the
-    // hearing offer after a distribution reaches the distribution profile
-    {"select * from sp_CadastrarAudiencia(%21)", Distribuicao | Cartorio | Magistrado},
-    {"select * from sp_ExcluirAudiencia(%2)", Cartorio | Magistrado},
-    {"select SP_AtualizaAudiencias(%1)", Todos},
-    {"select * from sp_CadastrarSentenca(%18)", Cartorio | Magistrado},
-    {"select * from sp_AlterarSentenca(%7)", Cartorio | Magistrado},
-    {"select sp_RetirarPendente(%3)", Cartorio | Magistrado},
-    {"select * from sp_DivorcioIBGE(%4)", Cartorio | Magistrado},
+    {"select * from tblClasse where false", Ninguem},
+    // hearings and judgments: written only through their procedures; every main window
+    // brings the hearings' situations up to date; the hearing lookup reads the district's
+    // and the term's views
+    {"select * from sp_CadastrarAudiencia(%21)", kAudiencia},
+    {"select * from sp_ExcluirAudiencia(%2)", kAudiencia},
+    {"select SP_AtualizaAudiencias(%1)", CadaPapel},
+    {"select * from sp_CadastrarSentenca(%18)", kJulgamento},
+    {"select * from sp_AlterarSentenca(%7)", kJulgamento},
+    {"select sp_RetirarPendente(%3)", kJulgamento},
+    {"select * from sp_DivorcioIBGE(%4)", Cartorio},
     {"select fnPeriodoExcepcionalAberto(%1)", Ninguem},
     {"select fnRecusaEscritaProcesso(%5)", Ninguem},
-    {"select * from tblSentenca, tblTipoAtoSentenca, ViewComarca, ViewTermo where false",
-     Cartorio | Magistrado},
-    {"insert into tblSentencaArtigo select * from tblSentencaArtigo where false",
-     Cartorio | Magistrado},
+    {"select * from tblSentenca where false", kJulgamento},
+    {"select * from ViewComarca, ViewTermo where false", kConsultaAudiencia},
+    {"select * from tblTipoAtoSentenca where false", Ninguem},
+    {"insert into tblSentencaArtigo select * from tblSentencaArtigo where false", kJulgamento},
     {"update tblSentenca set strDescritiva = strDescritiva where false", Ninguem},
     {"insert into tblAudiencia select * from tblAudiencia where false", Ninguem},
-    {"select * from tblConciliador, tblReferencia where false",
-     Distribuicao | Cartorio | Magistrado},
+    {"select * from tblConciliador, tblReferencia where false", kAudiencia},
     // sending and receiving between sectors: the open batch, the move of one
     // case, and the lists' reading of batches and sent protocols
-    {"select * from sp_EnviarReceberProtocolo(%8)", Distribuicao | Cartorio | Magistrado},
-    {"select * from sp_EnviarReceberProcesso(%19)", Distribuicao | Cartorio | Magistrado},
-    {"select * from tblProtocolo, tblProtocoloProcesso where false",
-     Distribuicao | Cartorio | Magistrado},
+    {"select * from sp_EnviarReceberProtocolo(%8)", kEnvio | kRecebimento},
+    {"select * from sp_EnviarReceberProcesso(%19)", kEnvio | kRecebimento},
+    {"select * from tblProtocolo, tblProtocoloProcesso where false", kEnvio | kRecebimento},
     {"insert into tblProtocolo select * from tblProtocolo where false", Ninguem},
     {"delete from tblProtocoloProcesso where false", Ninguem},
     {"select fnRecusaEnvioReceber(%4)", Ninguem},
     // intermediate petitions: received, altered and deleted from the secretariat, magistrate,
-    // pre-distribution, external distribution and administration menus; sent from
-    // pre-distribution
-    {"select * from SP_CadastrarPeticaoIntermediaria(%25)", Todos},
-    {"select * from SP_ExcluirPeticaoIntermediaria(%4)", Todos},
-    {"select * from tblPeticaoIntermediariaNumeroAntigo", Todos},
+    // central of precatory letters, central of inquiries, pre-distribution, external
+    // distribution and administration menus; sent from pre-distribution
+    {"select * from SP_CadastrarPeticaoIntermediaria(%25)", kPeticaoIntermediaria},
+    {"select * from SP_ExcluirPeticaoIntermediaria(%4)", kPeticaoIntermediaria},
+    {"select * from tblPeticaoIntermediariaNumeroAntigo", kPeticaoIntermediaria},
     {"insert into tblPeticaoIntermediaria select * from tblPeticaoIntermediaria where false",
      Ninguem},
-    {"select * from tblProtocoloPeticaoIntermediaria, tblProtocolo where false", Distribuicao},
+    {"select * from tblProtocoloPeticaoIntermediaria, tblProtocolo where false", PreDistribuicao},
     {"update tblProtocoloPeticaoIntermediaria set dtaEnvio = dtaEnvio where false", Ninguem},
-    {"select * from SP_EnviarPeticaoIntermediaria(%3)", Distribuicao},
-    {"select fnRetirarPeticaoEnvio(%3)", Distribuicao},
-    {"select fnSelecionarPeticaoEnvio(1, 1, 1)", Distribuicao},
+    {"select * from SP_EnviarPeticaoIntermediaria(%3)", PreDistribuicao},
+    {"select fnRetirarPeticaoEnvio(%3)", PreDistribuicao},
+    {"select fnSelecionarPeticaoEnvio(1, 1, 1)", PreDistribuicao},
     {"select fnHorarioExpediente(%2)", Ninguem},
     // writing cases off, one by one and in batches
-    {"select * from SP_BaixarProcesso(%8)", Distribuicao},
-    {"select * from SP_BaixarProcesso_Lote(%7)", Distribuicao},
+    {"select * from SP_BaixarProcesso(%8)", DistBaixa},
+    {"select * from SP_BaixarProcesso_Lote(%7)", DistBaixa},
     {"select * from fnBaixarProcessoVerificado(%7)", Ninguem},
     {"select fnPodeAlterarPeticao(%3)", Ninguem},
     {"select * from fnPerfilSessaoPeticao(%2)", Ninguem},
@@ -471,13 +705,12 @@ QString Expandir(const char* modelo) {
 
 class DireitosPerfisTest : public BancoTeste {
   protected:
-    // The profile's user, logged on with his own password and under the
-    // profile's role, as the main window leaves a session.
-    std::unique_ptr<Conexao> Conectar(const PerfilDemo& p) {
+    // A user logged on with his own password and under the given role, as
+    // the main window leaves a session.
+    std::unique_ptr<Conexao> Conectar(const QString& login, const QString& papel) {
         auto conexao = std::make_unique<Conexao>();
-        conexao->Open(ParametrosUsuario(QString::fromUtf8(p.login), QStringLiteral("lumora")));
-        conexao->Executar(QStringLiteral("set role ") +
-                          conexao->CitarIdentificador(QString::fromUtf8(p.papel)));
+        conexao->Open(ParametrosUsuario(login, QStringLiteral("lumora")));
+        conexao->Executar(QStringLiteral("set role ") + conexao->CitarIdentificador(papel));
         return conexao;
     }
 
@@ -492,34 +725,50 @@ class DireitosPerfisTest : public BancoTeste {
         }
     }
 
-    // The same, in a transaction that is always rolled back.
-    static QString EstadoSemEfeito(Conexao& conexao, const QString& sql) {
+    // Every row of the table on one connection, in one transaction that is
+    // rolled back; each statement behind its own savepoint, so a refusal
+    // leaves the next one a working transaction.
+    static void ConferirTabela(Conexao& conexao, Papeis papel, const std::string& quem) {
         conexao.Executar(QStringLiteral("begin"));
-        const QString estado = EstadoDe(conexao, sql);
-        conexao.Executar(QStringLiteral("rollback"));
-        return estado;
-    }
-};
-
-TEST_F(DireitosPerfisTest, BancoRecusaOQueOsMenusDoPerfilNaoAlcancam) {
-    for (const PerfilDemo& p : kPerfis) {
-        auto conexao = Conectar(p);
         for (const Direito& d : kDireitos) {
             const QString sql = Expandir(d.sql);
-            SCOPED_TRACE(std::string(p.papel) + ": " + sql.toStdString());
-            const QString estado = EstadoSemEfeito(*conexao, sql);
+            SCOPED_TRACE(quem + ": " + sql.toStdString());
+            conexao.Executar(QStringLiteral("savepoint linha"));
+            const QString estado = EstadoDe(conexao, sql);
+            conexao.Executar(QStringLiteral("rollback to savepoint linha"));
             // Any other error of class 42 (no such object, wrong arguments,
             // syntax) means the row itself is wrong and proves nothing.
             if (estado.startsWith(QStringLiteral("42")) && estado != QStringLiteral("42501")) {
                 ADD_FAILURE() << "linha inválida da tabela: " << estado.toStdString();
                 continue;
             }
-            if (d.podem & p.perfil)
+            if (d.podem & papel)
                 EXPECT_NE(estado, QStringLiteral("42501")) << "recusado a quem o menu alcança";
             else
                 EXPECT_EQ(estado, QStringLiteral("42501")) << "permitido fora dos menus";
         }
+        conexao.Executar(QStringLiteral("rollback"));
     }
+};
+
+TEST_F(DireitosPerfisTest, BancoRecusaOQueOsMenusDoPapelNaoAlcancam) {
+    // The table knows every menu role of the database, and no other.
+    QStringList conhecidos;
+    for (const PapelMenu& p : kPapeis) conhecidos << QString::fromUtf8(p.nome);
+    QStringList banco = PapeisDeMenu(Admin());
+    conhecidos.sort(Qt::CaseInsensitive);
+    banco.sort(Qt::CaseInsensitive);
+    ASSERT_EQ(banco, conhecidos);
+
+    for (const PapelMenu& p : kPapeis) {
+        const UsuarioPapel usuario = UsuarioDoPapel(Admin(), QString::fromUtf8(p.nome));
+        auto conexao = Conectar(usuario.login, usuario.papel);
+        ConferirTabela(*conexao, p.bit, p.nome);
+    }
+    // The base role on its own, taken by any of the test users.
+    const UsuarioPapel usuario = UsuarioDoPapel(Admin(), QStringLiteral("rolConsulta"));
+    auto conexao = Conectar(usuario.login, QStringLiteral("rollumorapg"));
+    ConferirTabela(*conexao, Base, "rollumorapg");
 }
 
 // The draw record stays whole even for its owner: no change but the move of
@@ -557,104 +806,3 @@ TEST_F(DireitosPerfisTest, RegistroDoSorteioNaoSeAlteraNemPeloDono) {
 }
 
 }  // namespace
-
-// Menu roles that no demonstration profile holds still get what their menus
-// open: every role whose menu reaches the case registration screen writes the
-// items that screen's linking keys open.
-TEST_F(DireitosPerfisTest, PapeisDoCadastroDoProcessoGravamOsItensQueEleAbre) {
-    const char* papeis[] = {"rolCartorio", "rolDistribuicaoCadastroProcesso",
-                            "rolDistribuicaoExterna"};
-    const char* tabelas[] = {"tblProcessoArma", "tblProcessoObjeto", "tblProcessoValor",
-                             "tblProcessoCda", "tblProcessoAssunto"};
-    for (const char* papel : papeis) {
-        for (const char* tabela : tabelas) {
-            Query q(Admin(), QStringLiteral("select has_table_privilege(:papel, :tabela, 'INSERT')"
-                                            " and has_table_privilege(:papel, :tabela, 'UPDATE')"
-                                            " and has_table_privilege(:papel, :tabela, 'DELETE')"
-                                            " as pode"));
-            q.ParamByName("papel") = QString::fromUtf8(papel);
-            q.ParamByName("tabela") = QString::fromUtf8(tabela);
-            q.Open();
-            EXPECT_TRUE(q.FieldByName("pode").AsBoolean()) << papel << " " << tabela;
-        }
-        Query f(Admin(), QStringLiteral("select has_function_privilege(:papel,"
-                                        " 'sp_CadastrarProcessoAssunto(integer, integer, integer,"
-                                        " text, integer)', 'EXECUTE') as pode"));
-        f.ParamByName("papel") = QString::fromUtf8(papel);
-        f.Open();
-        EXPECT_TRUE(f.FieldByName("pode").AsBoolean()) << papel;
-        // The bailiffs the last distribution offers.
-        Query o(Admin(), QStringLiteral("select has_table_privilege(:papel,"
-                                        " 'tblCartorioOficialJustica', 'SELECT') as pode"));
-        o.ParamByName("papel") = QString::fromUtf8(papel);
-        o.Open();
-        EXPECT_TRUE(o.FieldByName("pode").AsBoolean()) << papel;
-    }
-}
-
-// The parties page of the case registration screen: whatever it reads, every
-// profile holding one of the roles whose menus open the screen reads (the role
-// itself or the base role every profile holds); what it writes, the role holds.
-TEST_F(DireitosPerfisTest, PapeisDoCadastroDoProcessoAlcancamAPaginaDePartes) {
-    const char* papeis[] = {"rolCartorio", "rolDistribuicaoCadastroProcesso",
-                            "rolDistribuicaoExterna"};
-    struct Objeto {
-        const char* tipo;  // "tabela", "coluna" or "funcao"
-        const char* nome;
-        const char* direito;
-        const char* coluna;
-    };
-    const Objeto objetos[] = {
-        {"tabela", "tblProcessoParte", "SELECT", nullptr},
-        {"tabela", "tblParte", "SELECT", nullptr},
-        {"tabela", "tblParteFisica", "SELECT", nullptr},
-        {"tabela", "tblParteJuridica", "SELECT", nullptr},
-        {"tabela", "tblTipoParticipacao", "SELECT", nullptr},
-        {"tabela", "tblClasseCNJTipoParticipacao", "SELECT", nullptr},
-        {"tabela", "tblQualificacao", "SELECT", nullptr},
-        {"tabela", "tblProcessoParteAdvogado", "SELECT", nullptr},
-        {"tabela", "tblAdvogado", "SELECT", nullptr},
-        {"tabela", "tblProcessoParteArtigo", "SELECT", nullptr},
-        {"tabela", "tblArtigo", "SELECT", nullptr},
-        {"tabela", "tblLei", "SELECT", nullptr},
-        {"tabela", "tblTipoSolicitante", "SELECT", nullptr},
-        {"tabela", "tblProcessoParteHistorico", "SELECT", nullptr},
-        {"tabela", "tblTipoEvento", "SELECT", nullptr},
-        {"coluna", "tblProcessoParte", "UPDATE", "intTipoParticipacaoId"},
-        {"coluna", "tblProcessoParte", "UPDATE", "intQualificacaoId"},
-        {"coluna", "tblProcessoParte", "UPDATE", "bolSegredoJustica"},
-        {"coluna", "tblProcessoParte", "UPDATE", "bolParteAutora"},
-        {"tabela", "tblProcessoParteAdvogado", "DELETE", nullptr},
-        {"tabela", "tblProcessoParteArtigo", "DELETE", nullptr},
-        {"tabela", "tblProcessoParteHistorico", "DELETE", nullptr},
-        {"funcao", "SP_ExcluirProcessoParte(integer, integer)", "EXECUTE", nullptr},
-        {"funcao", "fnRemoverProcessoAssunto(integer, integer)", "EXECUTE", nullptr},
-    };
-    for (const char* papel : papeis) {
-        for (const Objeto& o : objetos) {
-            QString sql;
-            const QString tipo = QString::fromUtf8(o.tipo);
-            if (tipo == u"tabela")
-                sql = QStringLiteral(
-                    "select has_table_privilege(:papel, :nome, :direito)"
-                    "    or (:direito = 'SELECT'"
-                    "        and has_table_privilege('rollumorapg', :nome, 'SELECT'))"
-                    "    as pode");
-            else if (tipo == u"coluna")
-                sql = QStringLiteral(
-                    "select has_column_privilege(:papel, :nome, :coluna, :direito) as pode");
-            else
-                sql = QStringLiteral(
-                    "select has_function_privilege(:papel, :nome, :direito) as pode");
-            Query q(Admin(), sql);
-            q.ParamByName("papel") = QString::fromUtf8(papel);
-            q.ParamByName("nome") = QString::fromUtf8(o.nome);
-            q.ParamByName("direito") = QString::fromUtf8(o.direito);
-            // Column names are given as typed; the catalogue holds them folded.
-            if (o.coluna) q.ParamByName("coluna") = QString::fromUtf8(o.coluna).toLower();
-            q.Open();
-            EXPECT_TRUE(q.FieldByName("pode").AsBoolean())
-                << papel << " " << o.nome << " " << o.direito << " " << (o.coluna ? o.coluna : "");
-        }
-    }
-}
