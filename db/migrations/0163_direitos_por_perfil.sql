@@ -211,8 +211,8 @@ create trigger trgPublicacaoDocumento before insert or update on tblProcessoDocu
 -- ---------------------------------------------------------------- distribution
 
 -- As before; an ordinary distribution, which creates a new case, is refused
--- unless the session's profile distributes new cases (the pre-distribution,
--- the external distribution and the case registration of the distribution).
+-- unless the session's profile distributes new cases (the initial petitions
+-- of the pre-distribution and of the external distribution).
 -- The exceptional registration keeps its own check of the profile.
 create or replace function SP_Distribuicao(
     TipoDistribuicao integer, DistribuicaoouRedistribuicao text, RedistribuicaoNormal text, Excepcional text,
@@ -241,8 +241,7 @@ begin
        and not (exists (select from pg_roles r where r.rolname = v_papel)
                 and pg_has_role(session_user, v_papel, 'MEMBER')
                 and (pg_has_role(v_papel, 'rolPreDistribuicao', 'MEMBER')
-                     or pg_has_role(v_papel, 'rolDistribuicaoExterna', 'MEMBER')
-                     or pg_has_role(v_papel, 'rolDistribuicaoCadastroProcesso', 'MEMBER'))) then
+                     or pg_has_role(v_papel, 'rolDistribuicaoExterna', 'MEMBER'))) then
         v_resultado := fnResultadoRecusa(22, 'O perfil do usuário não permite distribuir processo novo.', 0);
     else
         begin

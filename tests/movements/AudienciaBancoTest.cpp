@@ -62,6 +62,21 @@ class AudienciaBanco : public BancoTeste {
     std::unique_ptr<Conexao> Escrivao() {
         return Estacao(QStringLiteral("escrivao"), QStringLiteral("perfil_cartorio"), 1, 2);
     }
+    std::unique_ptr<Conexao> Juiz() {
+        return Estacao(QStringLiteral("juiz"), QStringLiteral("perfil_magistrado"), -1, 4);
+    }
+    // The registry office sends the cases to the judge's office and the judge
+    // receives them, as the movement form does: judgments are the judge's.
+    void EntregarAoJuiz(const QString& processos) {
+        auto escrivao = Escrivao();
+        const GravacaoTela envio = MovimentarNaTela(
+            *escrivao, processos, 123, QStringLiteral("Remessa"), UsuarioDe(*escrivao), 4);
+        ASSERT_EQ(envio.erro, 0) << envio.mensagem.toStdString();
+        auto juiz = Juiz();
+        const GravacaoTela recebimento = MovimentarNaTela(
+            *juiz, processos, 132, QStringLiteral("Recebimento"), UsuarioDe(*juiz));
+        ASSERT_EQ(recebimento.erro, 0) << recebimento.mensagem.toStdString();
+    }
     static int UsuarioDe(Conexao& c) {
         Query q(c, QStringLiteral("select intUsuarioId from tblUsuario where lower(strUsuario) = "
                                   "session_user::text"));
@@ -397,14 +412,15 @@ TEST_F(AudienciaBanco, SentencaDivorcioEConexos) {
         "insert into tblConexao (intMunicipioComarcaId, intProcessoPrincipalId, "
         "intProcessoConectadoId) values (2101, 123, 124), (2101, 123, 126), (2101, 123, 127)"));
     const int documento = Documento(123, QStringLiteral("Sentença"));
-    auto escrivao = Escrivao();
+    ASSERT_NO_FATAL_FAILURE(EntregarAoJuiz(QStringLiteral("123")));
+    auto juiz = Juiz();
     auto chamar = [&](int tipo, const char* conectado, bool divorcio) {
-        Query q(*escrivao, kSqlSentenca);
+        Query q(*juiz, kSqlSentenca);
         q.ParamByName("processo") = 123;
         q.ParamByName("tipo") = tipo;
         q.ParamByName("documento") = documento;
         q.ParamByName("conectado") = QString::fromLatin1(conectado);
-        q.ParamByName("usuario") = UsuarioDe(*escrivao);
+        q.ParamByName("usuario") = UsuarioDe(*juiz);
         for (const char* p : {"casamento", "regime", "guarda", "menores", "maiores"})
             q.ParamByName(p).Clear();
         if (divorcio) {
@@ -468,7 +484,8 @@ TEST_F(AudienciaBanco, RetirarPendenteDasConclusoes) {
     ASSERT_EQ(Texto(kPendentes), QStringLiteral("123N,123S,124N"));
     const QString kRetirar = QStringLiteral("select sp_RetirarPendente(2101, 123, :u)");
 
-    auto juiz = Estacao(QStringLiteral("juiz"), QStringLiteral("perfil_magistrado"), -1, 4);
+    // Not in the judge's office yet: refused, nothing changes.
+    auto juiz = Juiz();
     Query recusada(*juiz, kRetirar);
     recusada.ParamByName("u") = UsuarioDe(*juiz);
     QString recusa;
@@ -480,9 +497,10 @@ TEST_F(AudienciaBanco, RetirarPendenteDasConclusoes) {
     EXPECT_EQ(recusa, QStringLiteral("O processo não está no setor do usuário."));
     EXPECT_EQ(Texto(kPendentes), QStringLiteral("123N,123S,124N"));
 
-    auto escrivao = Escrivao();
-    Query retirar(*escrivao, kRetirar);
-    retirar.ParamByName("u") = UsuarioDe(*escrivao);
+    ASSERT_NO_FATAL_FAILURE(EntregarAoJuiz(QStringLiteral("123")));
+    ASSERT_EQ(Texto(kPendentes), QStringLiteral("123N,123S,124N"));
+    Query retirar(*juiz, kRetirar);
+    retirar.ParamByName("u") = UsuarioDe(*juiz);
     retirar.Open();
     EXPECT_EQ(retirar.Fields(0).AsInteger(), 1);
     EXPECT_EQ(Texto(kPendentes), QStringLiteral("123S,124N"));

@@ -129,6 +129,10 @@ constexpr Papeis kEscolhaProcesso =
 // court's "Consultar Audiência" opens): their header and their "Localização"
 // button. The pure case queries open none.
 constexpr Papeis kTelasProcesso = kEscolhaProcesso & ~(Consulta | ConsultaVEC | VEC);
+// What a case's own tables show, read by the case chooser and the case
+// screens, and by the document variables of the system configuration, whose
+// "Testa SQL" runs a variable's statement over a case.
+constexpr Papeis kLeituraCaso = kEscolhaProcesso | Configuracao;
 // The case registration hub (TFormCadastrarProcesso) and the linking forms it
 // opens (parties, amendment, objects, weapons, values, subjects, debt
 // certificates, lawyers, articles, history): "Cadastrar Processo" of the
@@ -148,8 +152,10 @@ constexpr Papeis kCadastroProcesso =
 constexpr Papeis kCadastroParte = kCadastroProcesso | PreDistribuicao | Administracao | Operador;
 // Changing a person already in the register: "Cadastrar Parte" of the
 // secretariat and of the distribution, and the hub's party link, which opens
-// the register on a linked party. A new party of a petition only adds one.
-constexpr Papeis kAlteraParte = Cartorio | Distribuicao | kCadastroProcesso;
+// the register on a linked party. A new party of a petition only adds one,
+// and the magistrate's only hub item (the exceptional cases) opens the
+// register read-only.
+constexpr Papeis kAlteraParte = (Cartorio | Distribuicao | kCadastroProcesso) & ~Magistrado;
 // The lawyer register: "Cadastrar Advogado/Defensor/Promotor/Procurador" of
 // the secretariat and of the distribution, and the hub's lawyer link.
 constexpr Papeis kCadastroAdvogado = Cartorio | Distribuicao | kCadastroProcesso;
@@ -287,19 +293,19 @@ const Direito kDireitos[] = {
     {"select * from SP_EscolherProcesso_NumeroAntigo_1(%7)", kEscolhaProcesso},
     {"select * from SP_EscolherProcesso_Advogado_1(%9)", kEscolhaProcesso},
     {"select * from SP_EscolherProcesso_Outros_1(%8)", kEscolhaProcesso},
-    {"select * from viewProcesso", kEscolhaProcesso | CentralMandados},
+    {"select * from viewProcesso", kLeituraCaso | CentralMandados},
     {"select * from ViewResumoProcesso", kTelasProcesso},
     {"select * from tblConsulta", Todos},
     {"insert into tblConsulta select * from tblConsulta where false", Ninguem},
     {"select * from viewProcessoParteAdvogado", kEscolhaProcesso},
-    {"select * from tblProcesso", kEscolhaProcesso | CentralMandados},
-    {"select * from tblProcessoParte", kEscolhaProcesso | CentralMandados},
+    {"select * from tblProcesso", kLeituraCaso | CentralMandados},
+    {"select * from tblProcessoParte", kLeituraCaso | CentralMandados},
     {"select * from tblParte, tblParteFisica, tblParteJuridica, tblParteDocumento, "
      "tblTipoParticipacao, tblClasseCNJTipoParticipacao, tblQualificacao, tblLei, tblArtigo "
      "where false",
      Todos},
-    {"select * from tblProcessoParteAdvogado where false", kEscolhaProcesso | CentralMandados},
-    {"select * from tblProcessoParteArtigo where false", kEscolhaProcesso},
+    {"select * from tblProcessoParteAdvogado where false", kLeituraCaso | CentralMandados},
+    {"select * from tblProcessoParteArtigo where false", kLeituraCaso},
     {"insert into tblProcesso select * from tblProcesso where false", Ninguem},
     {"update tblProcesso set bolSegredoJustica = bolSegredoJustica where false", Ninguem},
     {"delete from tblProcesso where false", Ninguem},
@@ -329,7 +335,11 @@ const Direito kDireitos[] = {
     {"select * from tblAdvogado", Todos},
 
     // ------------------------------------------------ parties of a case
-    {"insert into tblProcessoParte select * from tblProcessoParte where false", kCadastroProcesso},
+    {"insert into tblProcessoParte (intProcessoId, intParteId, intTipoParticipacaoId,"
+     " intQualificacaoId, bolSegredoJustica, bolParteAutora, intMunicipioComarcaId)"
+     " select intProcessoId, intParteId, intTipoParticipacaoId, intQualificacaoId,"
+     " bolSegredoJustica, bolParteAutora, intMunicipioComarcaId from tblProcessoParte where false",
+     kCadastroProcesso},
     {"update tblProcessoParte set bolParteExcluida = bolParteExcluida where false",
      kCadastroProcesso},
     {"insert into tblProcessoParteHistorico select * from tblProcessoParteHistorico where "
@@ -380,8 +390,9 @@ const Direito kDireitos[] = {
     // caller's rights.
     {"select * from sp_VincularHistoricoParte(%8)", kCadastroProcesso},
     {"select * from sp_AlterarHistoricoParte(%3)", kCadastroProcesso},
-    {"select * from sp_RemoverHistoricoParte(%2)", Cartorio},
-    {"select * from tblProcessoParteHistorico", kEscolhaProcesso},
+    // Also the hub's "Desvincular › Da Parte › Histórico".
+    {"select * from sp_RemoverHistoricoParte(%2)", kCadastroProcesso},
+    {"select * from tblProcessoParteHistorico", kLeituraCaso},
     {"delete from tblProcessoParteHistorico where false", kCadastroProcesso},
     {"update tblProcessoParteHistorico set strComplemento = strComplemento where false",
      kCadastroProcesso},
@@ -397,7 +408,7 @@ const Direito kDireitos[] = {
     {"select fnMoverProcessoAssunto(%4)", kAssuntos},
     {"select fnRemoverProcessoAssunto(%2)", kAssuntos},
     {"select fnTravarAssuntosProcesso(%2)", kAssuntos},
-    {"select * from tblProcessoAssunto", kEscolhaProcesso},
+    {"select * from tblProcessoAssunto", kLeituraCaso},
     {"insert into tblProcessoAssunto select * from tblProcessoAssunto where false", kAssuntos},
     {"update tblProcessoAssunto set intOrdem = intOrdem where false", kAssuntos},
     {"delete from tblProcessoAssunto where false", kAssuntos},
@@ -437,7 +448,7 @@ const Direito kDireitos[] = {
     // TFormVincularArma, TFormVincularObjeto, TFormVincularValor, TFormVincularCda
     {"select * from tblProcessoArma, tblProcessoObjeto, tblProcessoValor, tblProcessoCda where "
      "false",
-     kEscolhaProcesso},
+     kLeituraCaso},
     {"insert into tblProcessoArma select * from tblProcessoArma where false", kCadastroProcesso},
     {"update tblProcessoObjeto set strObjeto = strObjeto where false", kCadastroProcesso},
     {"delete from tblProcessoValor where false", kCadastroProcesso},
@@ -587,10 +598,12 @@ const Direito kDireitos[] = {
     {"update tblDocumentoVariaveis set strSql = strSql where false", Configuracao},
     // TFormCadastrarDocumentoProcesso_0; publishing is not a right of the table
     {"select * from sp_cadastrar_documento(%8)", kDocumentos},
-    {"select strTitulo from tblProcessoDocumento",
-     kEscolhaProcesso},  // the case summary lists them
+    {"select strTitulo from tblProcessoDocumento", kLeituraCaso},  // the case summary lists them
     {"delete from tblProcessoDocumento where false", kDocumentos},
-    {"update tblProcessoDocumento set bolPublicado = 'S' where false", Ninguem},
+    // The document form writes the whole row; that only a magistrate publishes
+    // is held by the table's trigger, whatever the statement
+    // (RegrasPerfilBancoTest).
+    {"update tblProcessoDocumento set bolPublicado = 'S' where false", kDocumentos},
     // The certificates' mode of the document form: no built item opens it.
     {"select * from sp_salvar_documento_certidao(%4)", Ninguem},
     // ------------------------------------------------ moving a case: the type picker and the
@@ -637,7 +650,7 @@ const Direito kDireitos[] = {
     // procedure and the location entries above); the conclusos report's parties; no
     // screen reads the old class table
     {"select * from tblVaraCartorio, tblVaraJuiz where false", Todos},
-    {"select * from tblProcessoApenso where false", kEscolhaProcesso},
+    {"select * from tblProcessoApenso where false", kLeituraCaso},
     {"select fnpartesprocesso(%3)", Cartorio | Magistrado},
     {"select * from tblClasse where false", Ninguem},
     // hearings and judgments: written only through their procedures; every main window
@@ -742,10 +755,11 @@ class DireitosPerfisTest : public BancoTeste {
                 ADD_FAILURE() << "linha inválida da tabela: " << estado.toStdString();
                 continue;
             }
+            const bool recusado = estado == u"42501";
             if (d.podem & papel)
-                EXPECT_NE(estado, QStringLiteral("42501")) << "recusado a quem o menu alcança";
+                EXPECT_FALSE(recusado) << quem << " recusado a quem o menu alcança: " << d.sql;
             else
-                EXPECT_EQ(estado, QStringLiteral("42501")) << "permitido fora dos menus";
+                EXPECT_TRUE(recusado) << quem << " permitido fora dos menus: " << d.sql;
         }
         conexao.Executar(QStringLiteral("rollback"));
     }

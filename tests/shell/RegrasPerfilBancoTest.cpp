@@ -97,7 +97,6 @@ TEST_F(RegrasPerfilBancoTest, DistribuicaoComumSoPelosPerfisQueDistribuem) {
         {kDistribuidor, true},
         {DoPapel(QStringLiteral("rolPreDistribuicao")), true},
         {DoPapel(QStringLiteral("rolDistribuicaoExterna")), true},
-        {DoPapel(QStringLiteral("rolDistribuicaoCadastroProcesso")), true},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.usuario.papel.toStdString());
