@@ -100,6 +100,14 @@ create policy polSegredoJustica on tblProcessoApenso
                           and p.intMunicipioComarcaId = tblProcessoApenso.intMunicipioComarcaId))
     with check (true);
 
+-- The class history read the case's secrecy flag through tblProcesso, where
+-- a secret case the session may not see has no row at all, and so showed that
+-- case's history to everyone: it follows the case's row like the rest.
+alter policy polSegredoJustica on tblProcessoClasseCNJHistorico
+    using (exists (select from tblProcesso p
+                    where p.intProcessoId = tblProcessoClasseCNJHistorico.intProcessoId
+                      and p.intMunicipioComarcaId = tblProcessoClasseCNJHistorico.intMunicipioComarcaId));
+
 -- ---------------------------------------------------------------- rows hanging from a case's row
 
 -- Each is there when the row it hangs from is: (table, parent, key column of
