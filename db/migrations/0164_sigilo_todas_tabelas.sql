@@ -147,49 +147,53 @@ create policy polSegredoJustica on tblSentencaArtigo
 
 -- A witness or a juror is registered once and linked to cases. The register's
 -- row says who the person is (the mother's name, the documents), so it is
--- hidden where every case it is linked to is; one not linked to any case yet,
--- or linked to one the session may see, is there. The registers are read by
--- profiles that do not read the links (the amendment of the distribution and
--- of the precatory letters' office finds a witness by name), so the link is
--- looked up by the owner, with the same rule the case's and the link's
--- policies apply.
+-- hidden where every case it is linked to is hidden, or every link (a juror's
+-- link may be secret by itself); one linked to no case yet is nobody's
+-- secret. The registers are read by profiles that do not read the links (the
+-- amendment of the distribution and of the precatory letters' office finds a
+-- witness by name), so the links are looked up through two views of the
+-- owner, with the same rule the case's and the link's policies apply: the
+-- people with a link the session may see, and the people with no link. Each
+-- lists only ids that the register itself shows the session, and each is
+-- read whole once per statement when a register is scanned, so a search by
+-- name over the whole register costs two hashed look-ups a row.
 
-create or replace function fnPodeVerTestemunha(p_escopo tpEscopoSegredo, p_intTestemunhaId integer)
-    returns boolean
-    language sql stable security definer
-    set search_path = public, pg_temp
-    as $$
-    select coalesce(bool_or(p.bolSegredoJustica <> 'S'
-                            or fnPodeVerSegredoProcesso(p_escopo, p.intProcessoId, p.intMunicipioComarcaId)),
-                    true)
+create view viewTestemunhaVinculoVisivel as
+    select pt.intTestemunhaId
       from tblProcessoTestemunha pt
       join tblProcesso p
         on p.intProcessoId = pt.intProcessoId and p.intMunicipioComarcaId = pt.intMunicipioComarcaId
-     where pt.intTestemunhaId = p_intTestemunhaId
-    $$;
+     where p.bolSegredoJustica <> 'S'
+        or fnPodeVerSegredoProcesso((select fnEscopoSegredoSessao()), p.intProcessoId, p.intMunicipioComarcaId);
 
-create or replace function fnPodeVerJurado(p_escopo tpEscopoSegredo, p_intJuradoId integer)
-    returns boolean
-    language sql stable security definer
-    set search_path = public, pg_temp
-    as $$
-    select coalesce(bool_or((p.bolSegredoJustica <> 'S' and pj.bolSegredoJustica <> 'S')
-                            or fnPodeVerSegredoProcesso(p_escopo, p.intProcessoId, p.intMunicipioComarcaId)),
-                    true)
+create view viewTestemunhaSemVinculo as
+    select t.intTestemunhaId
+      from tblTestemunha t
+     where not exists (select from tblProcessoTestemunha pt where pt.intTestemunhaId = t.intTestemunhaId);
+
+create view viewJuradoVinculoVisivel as
+    select pj.intJuradoId
       from tblProcessoJurado pj
       join tblProcesso p
         on p.intProcessoId = pj.intProcessoId and p.intMunicipioComarcaId = pj.intMunicipioComarcaId
-     where pj.intJuradoId = p_intJuradoId
-    $$;
+     where (p.bolSegredoJustica <> 'S' and pj.bolSegredoJustica <> 'S')
+        or fnPodeVerSegredoProcesso((select fnEscopoSegredoSessao()), p.intProcessoId, p.intMunicipioComarcaId);
+
+create view viewJuradoSemVinculo as
+    select j.intJuradoId
+      from tblJurado j
+     where not exists (select from tblProcessoJurado pj where pj.intJuradoId = j.intJuradoId);
 
 alter table tblTestemunha enable row level security;
 create policy polSegredoJustica on tblTestemunha
-    using (fnPodeVerTestemunha((select fnEscopoSegredoSessao()), intTestemunhaId))
+    using (exists (select from viewTestemunhaVinculoVisivel v where v.intTestemunhaId = tblTestemunha.intTestemunhaId)
+           or exists (select from viewTestemunhaSemVinculo s where s.intTestemunhaId = tblTestemunha.intTestemunhaId))
     with check (true);
 
 alter table tblJurado enable row level security;
 create policy polSegredoJustica on tblJurado
-    using (fnPodeVerJurado((select fnEscopoSegredoSessao()), intJuradoId))
+    using (exists (select from viewJuradoVinculoVisivel v where v.intJuradoId = tblJurado.intJuradoId)
+           or exists (select from viewJuradoSemVinculo s where s.intJuradoId = tblJurado.intJuradoId))
     with check (true);
 
 -- Their documents are there when the register's row is.
@@ -220,9 +224,8 @@ alter function sp_DivorcioIBGE(text, text, integer, integer) security invoker;
 
 -- ---------------------------------------------------------------- rights
 
--- Every profile that reads the registers runs the rule their policies call;
--- neither function writes, and each answers only yes or no.
-revoke execute on function fnPodeVerTestemunha(tpEscopoSegredo, integer),
-    fnPodeVerJurado(tpEscopoSegredo, integer) from public;
-grant execute on function fnPodeVerTestemunha(tpEscopoSegredo, integer),
-    fnPodeVerJurado(tpEscopoSegredo, integer) to rollumorapg;
+-- Whoever reads a register runs its policy, and so reads these views; as
+-- with the rule's functions, every profile may, and they show nothing the
+-- register does not.
+grant select on viewTestemunhaVinculoVisivel, viewTestemunhaSemVinculo,
+    viewJuradoVinculoVisivel, viewJuradoSemVinculo to rollumorapg;

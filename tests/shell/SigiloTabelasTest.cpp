@@ -36,8 +36,6 @@ const char* const kDonoAplicaARegra[] = {
     "fnescoposegredoprocesso",
     "fnlistarescolhaprocesso",
     "fnpodeversegredoprocesso",
-    "fnpodevertestemunha",
-    "fnpodeverjurado",
     "sp_escolherprocesso_numerounico_1",
     "sp_escolherprocesso_numeroantigo_1",
     "sp_escolherprocesso_parte_1",
@@ -52,6 +50,17 @@ QStringList Nomes(Conexao& conexao, const QString& sql) {
     for (q.First(); !q.Eof(); q.Next()) nomes << q.Fields(0).AsString();
     return nomes;
 }
+
+// Views that read tables under the policy with their owner's rights: the
+// registers' policies look the links up through them, for profiles that do
+// not read the links. Each applies the rule and lists only ids of register
+// rows that the register shows the session anyway.
+const char* const kVisoesDaRegra[] = {
+    "viewtestemunhavinculovisivel",
+    "viewtestemunhasemvinculo",
+    "viewjuradovinculovisivel",
+    "viewjuradosemvinculo",
+};
 
 // The tables keyed by a case: a case column, a foreign key to the case, or a
 // foreign key to a row of such a table.
@@ -146,9 +155,11 @@ TEST_F(SigiloTabelas, CatalogoNaoDeixaDadoDeProcessoForaDaPolitica) {
         EXPECT_TRUE(semPolitica.contains(tabela))
             << tabela.toStdString() << " não é mais exceção: tire-a da lista";
 
+    QSet<QString> daRegra;
+    for (const char* visao : kVisoesDaRegra) daRegra.insert(QString::fromLatin1(visao));
     for (const QString& visao : Nomes(Admin(), kSqlVisoesDoDono))
-        ADD_FAILURE() << visao.toStdString()
-                      << " lê tabelas sob a política com os direitos do dono";
+        EXPECT_TRUE(daRegra.contains(visao))
+            << visao.toStdString() << " lê tabelas sob a política com os direitos do dono";
 
     for (const QString& falta : Nomes(Admin(), kSqlDireitosDaPolitica))
         ADD_FAILURE() << falta.toStdString();
@@ -168,7 +179,7 @@ TEST_F(SigiloTabelas, CatalogoNaoDeixaDadoDeProcessoForaDaPolitica) {
 // Every row below belongs to case 202, or only to it: the witness 920201 and
 // the juror 920201 are linked to it alone, the juror 920202 to the open case
 // under a secret link; the witness 920202 is also a witness of the open case,
-// and 920203 of none.
+// and the witness and the juror 920203 are of none.
 const char* const kSqlPreparo = R"sql(
 insert into tblAudiencia (intAudienciaId, intMunicipioComarcaId, intProcessoId, dtaDesignada,
                           intTipoAudienciaId, strLocal, strObservacao)
@@ -218,7 +229,8 @@ insert into tblProcessoTestemunha (intProcessoId, intTestemunhaId, intNumeroSequ
     values (202, 920201, 1, 1, 2101), (202, 920202, 2, 1, 2101), (201, 920202, 1, 1, 2101);
 insert into tblJurado (intJuradoId, strJurado, strMae, bolSexo, intMunicipioComarcaId) values
     (920201, 'JURADO SÓ DO SIGILOSO', 'MÃE DO JURADO', 'M', 2101),
-    (920202, 'JURADO DE VÍNCULO SIGILOSO', 'MÃE DO OUTRO', 'F', 2101);
+    (920202, 'JURADO DE VÍNCULO SIGILOSO', 'MÃE DO OUTRO', 'F', 2101),
+    (920203, 'JURADO SEM PROCESSO', 'MÃE DO AVULSO', 'M', 2101);
 insert into tblJuradoDocumento (intJuradoId, intTipoDocumentoId, strNumeroDocumento)
     values (920201, 1, '444'), (920202, 1, '555');
 insert into tblProcessoJurado (intProcessoId, intJuradoId, intNumeroSequenciaJurado,
@@ -372,6 +384,7 @@ const char* const kAbertas[] = {
     "select count(*) from tblProcessoTestemunha where intProcessoId = 201",
     "select count(*) from tblTestemunha where intTestemunhaId in (920202, 920203)",
     "select count(*) from tblTestemunhaDocumento where intTestemunhaId in (920202, 920203)",
+    "select count(*) from tblJurado where intJuradoId = 920203",
 };
 
 struct Sessao {
