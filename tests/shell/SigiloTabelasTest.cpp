@@ -427,7 +427,7 @@ TEST_F(SigiloProcessoDeOutroCartorio, NenhumSelectDeQuemNaoPodeVerMostraSuasLinh
     std::vector<int> doDono;
     for (const Leitura& l : kLeituras) {
         const int todas = *Contar(Admin(), QString::fromUtf8(l.sql));
-        EXPECT_GT(todas, 0) << l.tabela << ": the fixture has nothing to hide";
+        EXPECT_GT(todas, 0) << l.tabela << ": o preparo não tem o que esconder";
         doDono.push_back(todas);
     }
     std::vector<int> abertas;
@@ -496,7 +496,7 @@ TEST_F(SigiloProcessoDeOutroCartorio, NenhumSelectDeQuemNaoPodeVerMostraSuasLinh
                 cartorio.papel, cartorio.cartorioId, cartorio.setorId, false});
     for (size_t i = 0; i < std::size(kLeituras); ++i)
         EXPECT_GT(provadas[i], 0) << kLeituras[i].tabela
-                                  << ": no session that may not see the case read it";
+                                  << ": nenhuma sessão que não pode ver o processo a leu";
 }
 
 }  // namespace
