@@ -153,10 +153,11 @@ create policy polSegredoJustica on tblSentencaArtigo
 -- amendment of the distribution and of the precatory letters' office finds a
 -- witness by name), so the links are looked up through two views of the
 -- owner, with the same rule the case's and the link's policies apply: the
--- people with a link the session may see, and the people with no link. Each
--- lists only ids that the register itself shows the session, and each is
--- read whole once per statement when a register is scanned, so a search by
--- name over the whole register costs two hashed look-ups a row.
+-- people with a link the session may see, and the people with any link at
+-- all. They list ids only, and each is read whole once per statement when a
+-- register is scanned, so a search by name over the whole register costs two
+-- hashed look-ups a row. The links, not the register, decide: a person just
+-- inserted (and read back by the insert itself) has none yet.
 
 create view viewTestemunhaVinculoVisivel as
     select pt.intTestemunhaId
@@ -166,10 +167,8 @@ create view viewTestemunhaVinculoVisivel as
      where p.bolSegredoJustica <> 'S'
         or fnPodeVerSegredoProcesso((select fnEscopoSegredoSessao()), p.intProcessoId, p.intMunicipioComarcaId);
 
-create view viewTestemunhaSemVinculo as
-    select t.intTestemunhaId
-      from tblTestemunha t
-     where not exists (select from tblProcessoTestemunha pt where pt.intTestemunhaId = t.intTestemunhaId);
+create view viewTestemunhaComVinculo as
+    select pt.intTestemunhaId from tblProcessoTestemunha pt;
 
 create view viewJuradoVinculoVisivel as
     select pj.intJuradoId
@@ -179,21 +178,19 @@ create view viewJuradoVinculoVisivel as
      where (p.bolSegredoJustica <> 'S' and pj.bolSegredoJustica <> 'S')
         or fnPodeVerSegredoProcesso((select fnEscopoSegredoSessao()), p.intProcessoId, p.intMunicipioComarcaId);
 
-create view viewJuradoSemVinculo as
-    select j.intJuradoId
-      from tblJurado j
-     where not exists (select from tblProcessoJurado pj where pj.intJuradoId = j.intJuradoId);
+create view viewJuradoComVinculo as
+    select pj.intJuradoId from tblProcessoJurado pj;
 
 alter table tblTestemunha enable row level security;
 create policy polSegredoJustica on tblTestemunha
     using (exists (select from viewTestemunhaVinculoVisivel v where v.intTestemunhaId = tblTestemunha.intTestemunhaId)
-           or exists (select from viewTestemunhaSemVinculo s where s.intTestemunhaId = tblTestemunha.intTestemunhaId))
+           or not exists (select from viewTestemunhaComVinculo c where c.intTestemunhaId = tblTestemunha.intTestemunhaId))
     with check (true);
 
 alter table tblJurado enable row level security;
 create policy polSegredoJustica on tblJurado
     using (exists (select from viewJuradoVinculoVisivel v where v.intJuradoId = tblJurado.intJuradoId)
-           or exists (select from viewJuradoSemVinculo s where s.intJuradoId = tblJurado.intJuradoId))
+           or not exists (select from viewJuradoComVinculo c where c.intJuradoId = tblJurado.intJuradoId))
     with check (true);
 
 -- Their documents are there when the register's row is.
@@ -227,5 +224,5 @@ alter function sp_DivorcioIBGE(text, text, integer, integer) security invoker;
 -- Whoever reads a register runs its policy, and so reads these views; as
 -- with the rule's functions, every profile may, and they show nothing the
 -- register does not.
-grant select on viewTestemunhaVinculoVisivel, viewTestemunhaSemVinculo,
-    viewJuradoVinculoVisivel, viewJuradoSemVinculo to rollumorapg;
+grant select on viewTestemunhaVinculoVisivel, viewTestemunhaComVinculo,
+    viewJuradoVinculoVisivel, viewJuradoComVinculo to rollumorapg;

@@ -15,3 +15,10 @@ revoke select on tblTipoRegimeBens, tblTipoGuarda
 -- registration as well, whichever role's item opened it.
 grant execute on function sp_RemoverHistoricoParte(integer, integer)
     to "rolContadoria", "rolDistribuicao";
+
+-- The answers about one case read with the asker's rights, under the secrecy
+-- of the rows: whether the case is with the judge is asked by every archive
+-- and write-off item, and the secretariat's divorces report reads the
+-- judgments and their divorce data.
+grant select on tblProtocoloProcessoConcluso to "rolCentralInquerito", "rolDistribuicaoExterna";
+grant select on tblSentenca, tblDivorcioIBGE to "rolCartorio";

@@ -579,7 +579,7 @@ const Direito kDireitos[] = {
     // ------------------------------------------------ divorce data of a judgment
     // TFormDadosDivorcio, opened by the judgment form; the judgment's procedure inserts them
     {"select * from tblTipoRegimeBens, tblTipoGuarda", kJulgamento},
-    {"select * from tblDivorcioIBGE", kJulgamento},
+    {"select * from tblDivorcioIBGE", kJulgamento | Cartorio},  // and the divorces report
     {"update tblDivorcioIBGE set dtaCasamento = dtaCasamento where false", kJulgamento},
     {"delete from tblDivorcioIBGE where false", Ninguem},
     {"insert into tblDivorcioIBGE select * from tblDivorcioIBGE where false", Ninguem},
@@ -628,7 +628,8 @@ const Direito kDireitos[] = {
     // The journal publication and the writ print of the movement form.
     {"insert into tblPublicacao select * from tblPublicacao where false", kMovimentacao},
     {"select * from tblMandadoOficialJustica where false", kMovimentacao},
-    {"select * from tblProtocoloProcessoConcluso where false", kMovimentacao},
+    // The movement form, and whether a case is with the judge (archive, write-off).
+    {"select * from tblProtocoloProcessoConcluso where false", kMovimentacao | kArquivamento},
     {"select fnGravarMovimento(%12)", Ninguem},
     {"select fnGravarStatusProcesso(%4)", Ninguem},
     {"select fnBaixarProcesso(%4)", Ninguem},
@@ -663,9 +664,13 @@ const Direito kDireitos[] = {
     {"select * from sp_AlterarSentenca(%7)", kJulgamento},
     {"select sp_RetirarPendente(%3)", kJulgamento},
     {"select * from sp_DivorcioIBGE(%4)", Cartorio},
+    // Every reader of the witness and juror registers runs their row policy.
+    {"select * from viewTestemunhaVinculoVisivel, viewTestemunhaComVinculo,"
+     " viewJuradoVinculoVisivel, viewJuradoComVinculo where false",
+     Todos},
     {"select fnPeriodoExcepcionalAberto(%1)", Ninguem},
     {"select fnRecusaEscritaProcesso(%5)", Ninguem},
-    {"select * from tblSentenca where false", kJulgamento},
+    {"select * from tblSentenca where false", kJulgamento | Cartorio},  // the divorces report
     {"select * from ViewComarca, ViewTermo where false", kConsultaAudiencia},
     {"select * from tblTipoAtoSentenca where false", Ninguem},
     {"insert into tblSentencaArtigo select * from tblSentencaArtigo where false", kJulgamento},

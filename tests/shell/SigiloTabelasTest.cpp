@@ -57,9 +57,9 @@ QStringList Nomes(Conexao& conexao, const QString& sql) {
 // rows that the register shows the session anyway.
 const char* const kVisoesDaRegra[] = {
     "viewtestemunhavinculovisivel",
-    "viewtestemunhasemvinculo",
+    "viewtestemunhacomvinculo",
     "viewjuradovinculovisivel",
-    "viewjuradosemvinculo",
+    "viewjuradocomvinculo",
 };
 
 // The tables keyed by a case: a case column, a foreign key to the case, or a
