@@ -43,6 +43,7 @@ const QString kSqlLista = QStringLiteral(
     "       tblAudienciaSituacao.strAudienciaSituacao, tblAudiencia.intAudienciaSituacaoId,\n"
     "       tblAudiencia.intPessoasASeremOuvidas, tblAudiencia.intPessoasOuvidas,\n"
     "       tblAudiencia.strObservacao, tblAudiencia.intMovimentoId, tblAudiencia.intMunicipioComarcaId,\n"
+    "       tblAudiencia.intVersao,\n"
     "       tblProcessoStatusHistorico.intProcessoStatusId\n"
     "  from tblAudiencia\n"
     "  join tblTipoAudiencia on tblTipoAudiencia.intTipoAudienciaId = tblAudiencia.intTipoAudienciaId\n"
@@ -127,7 +128,8 @@ const QString kSqlCadastrar = QStringLiteral(
     "       :intTipoAudienciaId, :strLocal, :dtaRealizada::timestamp, :intPessoasASeremOuvidas,\n"
     "       :intPessoasOuvidas, :intAudienciaSituacaoId, :strObservacao, :intProcessoDocumentoId::integer,\n"
     "       :intConciliadorId::integer, :intTipoMovimentoCNJId, :strMovimento, getdate(), getdate(),\n"
-    "       :intUsuarioId, :bolGravarMovimento, :intAudienciaId::integer, :intMovimentoId::integer)");
+    "       :intUsuarioId, :bolGravarMovimento, :intAudienciaId::integer, :intMovimentoId::integer,\n"
+    "       :intVersao::integer)");
 
 const QString kSqlExcluir = QStringLiteral(
     "select * from sp_ExcluirAudiencia(:intAudienciaId, :intUsuarioId)");
@@ -145,6 +147,15 @@ QString TextoDataHora(const Campo& campo) {
 
 void Habilitar(std::initializer_list<QWidget*> controles, bool sim) {
     for (QWidget* c : controles) c->setEnabled(sim);
+}
+
+// A caption beside a filter that empties it when clicked.
+QToolButton* RotuloLimpar(QWidget* pai, const char* nome, const char* texto) {
+    QToolButton* rotulo = BotaoFerramenta(pai, QString::fromLatin1(nome), QString::fromUtf8(texto));
+    rotulo->setAutoRaise(true);
+    rotulo->setCursor(Qt::PointingHandCursor);
+    rotulo->setFocusPolicy(Qt::NoFocus);
+    return rotulo;
 }
 
 void Definir(Query& consulta, const char* nome, int valor) {
@@ -187,6 +198,7 @@ TFormCadastrarAudiencia::TFormCadastrarAudiencia(QWidget* dono) : TFormBasicoPro
     connect(btnPesquisar, &QPushButton::clicked, this, [this] { btnPesquisarClick(); });
     connect(dbgAudiencias, &QAbstractItemView::doubleClicked, this,
             [this] { dbgAudienciasDblClick(); });
+    connect(pgcAudiencia, &QTabWidget::currentChanged, this, [this] { pgcAudienciaChange(); });
     connect(chkAudienciasProcessoSelecionado, &QCheckBox::toggled, this, [this](bool marcado) {
         pnlFiltro->setVisible(!marcado);
         if (!marcado) medtProcessoId->setFocus();
@@ -258,6 +270,7 @@ void TFormCadastrarAudiencia::ConstruirLista() {
 
     pnlFiltro = new QFrame(tsAudiencias);
     pnlFiltro->setObjectName(QStringLiteral("pnlFiltro"));
+    // Columns: caption, control, its clearing caption; twice.
     auto* grade = new QGridLayout(pnlFiltro);
     medtProcessoId = new TEdit(pnlFiltro, QStringLiteral("medtProcessoId"));
     // Digits only, also for what the context menu pastes; the keys above
@@ -267,36 +280,46 @@ void TFormCadastrarAudiencia::ConstruirLista() {
     LinhaRotulada(grade, 0, 0,
                   Rotulo(pnlFiltro, QStringLiteral("lblProcesso2"), QStringLiteral("Processo:")),
                   medtProcessoId);
+    lblTodosProcessos = RotuloLimpar(pnlFiltro, "lblTodosProcessos", "Todos processos");
+    grade->addWidget(lblTodosProcessos, 0, 2);
     chkAudienciasMes =
         new QCheckBox(QStringLiteral("Mostrar audiências agendadas para o mês:"), pnlFiltro);
     chkAudienciasMes->setObjectName(QStringLiteral("chkAudienciasMes"));
-    grade->addWidget(chkAudienciasMes, 0, 2);
+    grade->addWidget(chkAudienciasMes, 0, 3);
     dtaPesquisa = new TwwDBDateTimePicker(pnlFiltro, QStringLiteral("dtaPesquisa"));
     dtaPesquisa->DisplayFormat = QStringLiteral("MMMM 'de' yyyy");
     dtaPesquisa->Tag = 1;
     dtaPesquisa->setEnabled(false);
-    grade->addWidget(dtaPesquisa, 0, 3);
+    grade->addWidget(dtaPesquisa, 0, 4);
     DataInicial = new TwwDBDateTimePicker(pnlFiltro, QStringLiteral("DataInicial"));
     DataFinal = new TwwDBDateTimePicker(pnlFiltro, QStringLiteral("DataFinal"));
     LinhaRotulada(grade, 1, 0,
                   Rotulo(pnlFiltro, QStringLiteral("lblDataInicial"), QStringLiteral("Período:")),
                   DataInicial);
-    LinhaRotulada(grade, 1, 2,
+    LinhaRotulada(grade, 1, 3,
                   Rotulo(pnlFiltro, QStringLiteral("lblDataFinal"), QStringLiteral("a")),
                   DataFinal);
+    lblTodasDatas = RotuloLimpar(pnlFiltro, "lblTodasDatas", "Vazio assume todas");
+    grade->addWidget(lblTodasDatas, 1, 5);
     intJuizId2 = new TwwDBLookupCombo(pnlFiltro, QStringLiteral("intJuizId2"));
     LinhaRotulada(grade, 2, 0,
                   Rotulo(pnlFiltro, QStringLiteral("lblJuiz2"), QStringLiteral("Juiz:")),
                   intJuizId2);
+    lblTodosJuizes = RotuloLimpar(pnlFiltro, "lblTodosJuizes", "Vazio assume todos");
+    grade->addWidget(lblTodosJuizes, 2, 2);
     intTipoAudienciaId2 = new TwwDBLookupCombo(pnlFiltro, QStringLiteral("intTipoAudienciaId2"));
-    LinhaRotulada(grade, 2, 2,
+    LinhaRotulada(grade, 2, 3,
                   Rotulo(pnlFiltro, QStringLiteral("lblTipo2"), QStringLiteral("Tipo:")),
                   intTipoAudienciaId2);
+    lblTodosTipos = RotuloLimpar(pnlFiltro, "lblTodosTipos", "Vazio assume todos");
+    grade->addWidget(lblTodosTipos, 2, 5);
     intAudienciaSituacaoId2 =
         new TwwDBLookupCombo(pnlFiltro, QStringLiteral("intAudienciaSituacaoId2"));
     LinhaRotulada(grade, 3, 0,
                   Rotulo(pnlFiltro, QStringLiteral("lblSituacao2"), QStringLiteral("Situação:")),
                   intAudienciaSituacaoId2);
+    lblTodasSituacoes = RotuloLimpar(pnlFiltro, "lblTodasSituacoes", "Vazio assume todas");
+    grade->addWidget(lblTodasSituacoes, 3, 2);
     pnlConciliador = new QFrame(pnlFiltro);
     pnlConciliador->setObjectName(QStringLiteral("pnlConciliador"));
     auto* linhaConciliador = new QHBoxLayout(pnlConciliador);
@@ -305,14 +328,34 @@ void TFormCadastrarAudiencia::ConstruirLista() {
     linhaConciliador->addWidget(
         Rotulo(pnlConciliador, QStringLiteral("lblConciliador2"), QStringLiteral("Conciliador:")));
     linhaConciliador->addWidget(intConciliadorId2, 1);
-    grade->addWidget(pnlConciliador, 3, 2, 1, 2);
+    lblTodosConciliadores =
+        RotuloLimpar(pnlConciliador, "lblTodosConciliadores", "Vazio assume todos");
+    linhaConciliador->addWidget(lblTodosConciliadores);
+    grade->addWidget(pnlConciliador, 3, 3, 1, 3);
     btnPesquisar = new QPushButton(QStringLiteral("Pesquisar"), pnlFiltro);
     btnPesquisar->setObjectName(QStringLiteral("btnPesquisar"));
-    grade->addWidget(btnPesquisar, 4, 3);
+    grade->addWidget(btnPesquisar, 4, 4);
+    grade->setColumnStretch(1, 1);
+    grade->setColumnStretch(4, 1);
     for (ControleDados* c : std::initializer_list<ControleDados*>{
              medtProcessoId, DataInicial, DataFinal, intJuizId2, intConciliadorId2,
              intTipoAudienciaId2, intAudienciaSituacaoId2})
         c->Tag = 1;
+    // Each clearing caption empties the filter beside it; the period's
+    // empties both of its dates.
+    const std::pair<QToolButton*, std::function<void()>> limpezas[] = {
+        {lblTodosProcessos, [this] { medtProcessoId->clear(); }},
+        {lblTodasDatas,
+         [this] {
+             DataFinal->Limpar();
+             DataInicial->Limpar();
+         }},
+        {lblTodosJuizes, [this] { intJuizId2->Limpar(); }},
+        {lblTodosTipos, [this] { intTipoAudienciaId2->Limpar(); }},
+        {lblTodasSituacoes, [this] { intAudienciaSituacaoId2->Limpar(); }},
+        {lblTodosConciliadores, [this] { intConciliadorId2->Limpar(); }}};
+    for (const auto& [rotulo, limpar] : limpezas)
+        connect(rotulo, &QToolButton::clicked, this, limpar);
     pnlFiltro->hide();
     coluna->addWidget(pnlFiltro);
 
@@ -786,6 +829,11 @@ void TFormCadastrarAudiencia::SalvarClick() {
         (!nova && temLinha) ? TextoDataHora(SqlPrincipal->FieldByName("dtaDesignada")) : QString();
     const int situacaoLinha =
         (!nova && temLinha) ? SqlPrincipal->FieldByName("intAudienciaSituacaoId").AsInteger() : 0;
+    // The version of the row as this workstation read it: the procedure
+    // refuses the save when another one has saved the hearing since.
+    const QVariant versaoLida = (!nova && temLinha)
+                                    ? QVariant(SqlPrincipal->FieldByName("intVersao").AsInteger())
+                                    : QVariant();
     const QString designadaTexto = designada.toString(kFormatoDataHora);
     const bool movimentar =
         audiencia::GravaMovimento(nova, d.situacao, situacaoLinha, designadaTexto, designadaLinha);
@@ -862,6 +910,10 @@ void TFormCadastrarAudiencia::SalvarClick() {
             movimentar ? QStringLiteral("S") : QStringLiteral("N");
         Definir(chamada, "intAudienciaId", nova ? 0 : intAudienciaId->text().toInt());
         Definir(chamada, "intMovimentoId", nova ? 0 : intMovimentoId->text().toInt());
+        if (versaoLida.isValid())
+            chamada.ParamByName("intVersao") = versaoLida;
+        else
+            chamada.ParamByName("intVersao").Clear();
         chamada.Open();
         if (sessao.TratarErroTransacao(QStringLiteral("FormCadastrarAudiencia.SalvarClick"), {}))
             return;
@@ -955,6 +1007,25 @@ void TFormCadastrarAudiencia::dbgAudienciasDblClick() {
     }
     intAudienciaId->setText(SqlPrincipal->FieldByName("intAudienciaId").AsString());
     pgcAudiencia->setCurrentWidget(tsCadastrar);
+    CarregarDocumentos();
+}
+
+void TFormCadastrarAudiencia::pgcAudienciaChange() {
+    const int processoLinha = ProcessoDaLinha();
+    if (pgcAudiencia->currentWidget() == tsCadastrar && ProcessoDoForm() > 0 && processoLinha > 0 &&
+        !intAudienciaId->text().isEmpty() && processoLinha != ProcessoDoForm()) {
+        // The editing tab would show another case's hearing under this
+        // case's header: the clerk either switches case or stays on the list.
+        if (MessageDlg(QStringLiteral("Impossível visualizar a audiência selecionada, pois ela "
+                                      "pertence \ra um processo diferente do processo pesquisado "
+                                      "para entrar nessa tela.\r\rDeseja alternar para o "
+                                      "processo da audiência selecionada? "),
+                       TipoMensagem::Aviso, Botoes::SimNao) == Resposta::Sim)
+            dbgAudienciasDblClick();
+        else
+            pgcAudiencia->setCurrentWidget(tsAudiencias);
+        return;
+    }
     CarregarDocumentos();
 }
 

@@ -13,6 +13,7 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTextEdit;
+class QToolButton;
 
 // The hearings of a case: the list (the case's, a month's, or a free
 // filter over the district), and the editing tab of one hearing. Saving and
@@ -50,6 +51,13 @@ class TFormCadastrarAudiencia : public TFormBasicoProcesso {
     TwwDBLookupCombo* intTipoAudienciaId2;
     TwwDBLookupCombo* intAudienciaSituacaoId2;
     QPushButton* btnPesquisar;
+    // Captions beside the filters that empty them when clicked.
+    QToolButton* lblTodosProcessos;
+    QToolButton* lblTodasDatas;  // both dates of the period
+    QToolButton* lblTodosJuizes;
+    QToolButton* lblTodosTipos;
+    QToolButton* lblTodasSituacoes;
+    QToolButton* lblTodosConciliadores;
     QLabel* lblAudiencias;
     TwwDBGrid* dbgAudiencias;
 
@@ -97,6 +105,9 @@ class TFormCadastrarAudiencia : public TFormBasicoProcesso {
     void CarregarDocumentos();
     void AjustarEdicaoPorSituacao();
     void dbgAudienciasDblClick();
+    // Entering the editing tab on a listed hearing of another case asks to
+    // switch to that case; any other tab change reloads the documents.
+    void pgcAudienciaChange();
     void AvisarPrazoAtualizacao();
     bool VerificaFeriado(const QDateTime& designada);
     // The case-number filter: digits and Backspace; Ctrl+C and Ctrl+X take the

@@ -4,7 +4,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -16,6 +18,7 @@
 #include "framework/EventosControles.h"
 #include "framework/Sessao.h"
 #include "movements/AudienciaRegras.h"
+#include "movements/FormCadastrarDocumentoProcesso_0.h"
 #include "movements/FormListarTipoMovimentacaoCNJ.h"
 #include "movements/PartesSemCpfCnpj.h"
 #include "platform/Mensagens.h"
@@ -79,11 +82,13 @@ const QString kSqlPartes = QStringLiteral(
     "   and pp.bolParteExcluida = 'N' order by p.strParte");
 
 const QString kSqlLeis = QStringLiteral(
-    "select intLeiId, strNumeroLei || coalesce('/' || intAno, '') || coalesce(' - ' || strQualificacaoLei, '') as strLei\n"
+    "select intLeiId, strNumeroLei || coalesce('/' || intAno, '') || coalesce(' - ' || strQualificacaoLei, '') as strLei,\n"
+    "       intAno, strQualificacaoLei\n"
     "  from tblLei order by strNumeroLei, intAno, strQualificacaoLei");
 
 const QString kSqlArtigos = QStringLiteral(
-    "select intArtigoId, 'Art. ' || strNumeroArtigo || coalesce(' § ' || strNumeroParagrafo, '') as strArtigo\n"
+    "select intArtigoId, 'Art. ' || strNumeroArtigo || coalesce(' § ' || strNumeroParagrafo, '') as strArtigo,\n"
+    "       strNumeroArtigo, strNumeroParagrafo\n"
     "  from tblArtigo where intLeiId = :intLeiId order by strNumeroArtigo, strNumeroParagrafo");
 
 const QString kSqlArtigosSentenca = QStringLiteral(
@@ -222,9 +227,17 @@ TfrmCadastrarSentenca::TfrmCadastrarSentenca(QWidget* dono) : TFormBasicoProcess
     LinhaRotulada(grade, 4, 0, lblParte, intProcessoParteId);
     intDocumentoId = Lista(tsCadastro, "intDocumentoId", "intDocumentoId",
                            {QStringLiteral("strTitulo\t40\tDocumento")});
-    LinhaRotulada(grade, 5, 0,
-                  Rotulo(tsCadastro, QStringLiteral("lblDocumento"), QStringLiteral("Documento:")),
-                  intDocumentoId);
+    btnCadastrarDocumento = new QPushButton(QStringLiteral("Cadastrar Documento"), tsCadastro);
+    btnCadastrarDocumento->setObjectName(QStringLiteral("btnCadastrarDocumento"));
+    btnVisualizarDocumento = new QPushButton(QStringLiteral("Visualizar Documento"), tsCadastro);
+    btnVisualizarDocumento->setObjectName(QStringLiteral("btnVisualizarDocumento"));
+    auto* documento = new QHBoxLayout();
+    documento->addWidget(intDocumentoId, 1);
+    documento->addWidget(btnCadastrarDocumento);
+    documento->addWidget(btnVisualizarDocumento);
+    grade->addWidget(
+        Rotulo(tsCadastro, QStringLiteral("lblDocumento"), QStringLiteral("Documento:")), 5, 0);
+    grade->addLayout(documento, 5, 1);
     strDescritiva = new QTextEdit(tsCadastro);
     strDescritiva->setObjectName(QStringLiteral("strDescritiva"));
     LinhaRotulada(
@@ -248,8 +261,32 @@ TfrmCadastrarSentenca::TfrmCadastrarSentenca(QWidget* dono) : TFormBasicoProcess
     LinhaRotulada(artigo, 1, 0,
                   Rotulo(tsArtigo, QStringLiteral("lblArtigo"), QStringLiteral("Artigo:")),
                   intArtigoId);
+    // What the chosen law and article are, shown and never typed.
+    auto somenteLeitura = [this](const char* nome) {
+        auto* campo = new QLineEdit(tsArtigo);
+        campo->setObjectName(QString::fromLatin1(nome));
+        campo->setReadOnly(true);
+        return campo;
+    };
+    intAno = somenteLeitura("intAno");
+    strQualificacaoLei = somenteLeitura("strQualificacaoLei");
+    strNumeroArtigo = somenteLeitura("strNumeroArtigo");
+    strNumeroParagrafo = somenteLeitura("strNumeroParagrafo");
+    LinhaRotulada(artigo, 2, 0, Rotulo(tsArtigo, QStringLiteral("lblAno"), QStringLiteral("Ano:")),
+                  intAno);
+    LinhaRotulada(
+        artigo, 3, 0,
+        Rotulo(tsArtigo, QStringLiteral("lblQualificacao"), QStringLiteral("Qualificação:")),
+        strQualificacaoLei);
+    LinhaRotulada(artigo, 4, 0,
+                  Rotulo(tsArtigo, QStringLiteral("lblNumeroArtigo"), QStringLiteral("Nº Artigo:")),
+                  strNumeroArtigo);
+    LinhaRotulada(
+        artigo, 5, 0,
+        Rotulo(tsArtigo, QStringLiteral("lblNumeroParagrafo"), QStringLiteral("Nº Parágrafo:")),
+        strNumeroParagrafo);
     artigo->setColumnStretch(1, 1);
-    artigo->setRowStretch(2, 1);
+    artigo->setRowStretch(6, 1);
 
     auto* doc = new QVBoxLayout(tsDocumento);
     txtDocumento = new QTextEdit(tsDocumento);
@@ -303,11 +340,23 @@ TfrmCadastrarSentenca::TfrmCadastrarSentenca(QWidget* dono) : TFormBasicoProcess
         Query q(Sessao().Conexao, kSqlArtigos);
         Abrir(q, {{QStringLiteral("intLeiId"), intLeiId->LookupValue().toInt()}});
         intArtigoId->DefinirConsulta(q);
+        intArtigoId->SetLookupValue(intArtigoId->Linhas().Linhas.value(0).value(0));
+        MostrarLeiArtigo();
     });
+    connect(intArtigoId, &TwwDBLookupCombo::LookupValueMudou, this, [this] { MostrarLeiArtigo(); });
+    connect(btnVisualizarDocumento, &QPushButton::clicked, this, [this] {
+        if (intDocumentoId->LookupValue().isEmpty()) {
+            MensagemInformacao(QStringLiteral("Escolha o documento para visualizá-lo!"));
+            return;
+        }
+        pgcSentenca->setCurrentWidget(tsDocumento);
+    });
+    connect(btnCadastrarDocumento, &QPushButton::clicked, this,
+            [this] { btnCadastrarDocumentoClick(); });
+    connect(pgcSentenca, &QTabWidget::currentChanged, this, [this] { pgcSentencaChange(); });
     connect(dbgSentencas, &QAbstractItemView::doubleClicked, this, [this] {
         if (SqlPrincipal->IsEmpty()) return;
         pgcSentenca->setCurrentWidget(tsCadastro);
-        DataSource(Salvar->isEnabled() || Inserir->isEnabled() ? 2 : 1);
     });
     connect(btnDivorcio, &QPushButton::clicked, this, [this] {
         if (EstadoEdicao != 1 || SqlPrincipal->IsEmpty()) return;
@@ -399,15 +448,91 @@ void TfrmCadastrarSentenca::SqlPrincipalAfterScroll() {
     intSentencaId->setText(q.FieldByName("intSentencaId").AsString());
     dtaProlatacao->setText(
         q.FieldByName("dtaProlatacao").AsDateTime().toString(QStringLiteral("dd/MM/yyyy")));
+    MostrarLinha();
+    btnDivorcio->setVisible(!q.FieldByName("intDivorcioIBGEId").IsNull());
+    txtDocumento->setHtml(q.FieldByName("txtDocumento").AsString());
+    CarregarArtigosDaSentenca();
+}
+
+void TfrmCadastrarSentenca::MostrarLinha() {
+    if (!SqlPrincipal->Active() || SqlPrincipal->IsEmpty()) return;
+    const Query& q = *SqlPrincipal;
     const QString tipo = q.FieldByName("IntTipoMovimentoCNJId").AsString();
     IntTipoMovimentoCNJ->setText(tipo == QStringLiteral("0") ? QString() : tipo);
     IntTipoMovimentoCNJId->SetLookupValue(tipo == QStringLiteral("0") ? QString() : tipo);
     intjuizid->SetLookupValue(q.FieldByName("intJuizId").AsString());
     intDocumentoId->SetLookupValue(q.FieldByName("intDocumentoId").AsString());
     strDescritiva->setHtml(q.FieldByName("strDescritiva").AsString());
-    btnDivorcio->setVisible(!q.FieldByName("intDivorcioIBGEId").IsNull());
-    txtDocumento->setHtml(q.FieldByName("txtDocumento").AsString());
-    CarregarArtigosDaSentenca();
+}
+
+void TfrmCadastrarSentenca::MostrarLeiArtigo() {
+    intAno->setText(intLeiId->ValorDaColuna(QStringLiteral("intAno")));
+    strQualificacaoLei->setText(intLeiId->ValorDaColuna(QStringLiteral("strQualificacaoLei")));
+    strNumeroArtigo->setText(intArtigoId->ValorDaColuna(QStringLiteral("strNumeroArtigo")));
+    strNumeroParagrafo->setText(intArtigoId->ValorDaColuna(QStringLiteral("strNumeroParagrafo")));
+}
+
+void TfrmCadastrarSentenca::pgcSentencaChange() {
+    // The steps below change tabs themselves (a cancel returns to the list);
+    // those changes are theirs, not the clerk's.
+    if (mudandoAba_) return;
+    const QScopedValueRollback<bool> guarda(mudandoAba_, true);
+    if (intSentencaId->text().isEmpty() && SentencaAtual())
+        intSentencaId->setText(QString::number(SentencaAtual()));
+    const bool podeEditar = Inserir->isEnabled() || Salvar->isEnabled() || Apagar->isEnabled();
+    QWidget* aba = pgcSentenca->currentWidget();
+    if (aba == tsJulgamentos) {
+        if (EstadoEdicao == 2 && podeEditar) DataSource(1);
+        return;
+    }
+    if (aba != tsCadastro) return;
+    CarregarDocumentos();
+    if ((EstadoEdicao == 1 || EstadoEdicao == 2) && !intArtigoId->LookupValue().isEmpty()) {
+        const Resposta resposta = MessageDlg(QStringLiteral("Deseja salvar o artigo selecionado?"),
+                                             TipoMensagem::Confirmacao, Botoes::SimNaoCancelar);
+        if (resposta == Resposta::Cancelar) {
+            pgcSentenca->setCurrentWidget(tsArtigo);
+            return;
+        }
+        if (resposta == Resposta::Sim)
+            SalvarClick();
+        else
+            Cancelar();
+        // Saving the article or cancelling ends on another tab.
+        if (pgcSentenca->currentWidget() != tsCadastro) return;
+    }
+    CarregarJuizes();
+    if (EstadoEdicao == 3) {
+        IntTipoMovimentoCNJ->clear();
+        IntTipoMovimentoCNJId->SetLookupValue({});
+        lblCaminhoTipo->clear();
+        for (QWidget* c : std::initializer_list<QWidget*>{IntTipoMovimentoCNJId,
+                                                          IntTipoMovimentoCNJ, btnArvoreTipo})
+            c->setEnabled(true);
+        return;
+    }
+    MostrarLinha();
+    if (podeEditar) DataSource(2);
+    btnArvoreTipo->setEnabled(IntTipoMovimentoCNJId->isEnabled());
+}
+
+void TfrmCadastrarSentenca::btnCadastrarDocumentoClick() {
+    auto documento = TFormModelo::Criar<TFormCadastrarDocumentoProcesso_0>(this);
+    documento->intProcessoId->setText(intProcessoId->text());
+    documento->exec();
+    const QString escolhido = intDocumentoId->LookupValue();
+    const int escrito = documento->DocumentoId();
+    documento.reset();
+    CarregarDocumentos();
+    // The document just written is the one the judgment is for, unless the
+    // judge had chosen one already.
+    if (escolhido.isEmpty() && escrito > 0) {
+        intDocumentoId->SetLookupValue(QString::number(escrito));
+        if (intDocumentoId->currentIndex() < 0) intDocumentoId->SetLookupValue({});
+    } else {
+        intDocumentoId->SetLookupValue(escolhido);
+    }
+    txtDocumento->setHtml(intDocumentoId->ValorDaColuna(QStringLiteral("txtDocumento")));
 }
 
 void TfrmCadastrarSentenca::TipoEscolhido() {
@@ -436,14 +561,17 @@ void TfrmCadastrarSentenca::DataSource(int estado) {
     Apagar->setText(QStringLiteral("&Cancelar"));
     dtaProlatacao->setEnabled(estado == 3);
     intProcessoParteId->setEnabled(estado == 3);
-    for (QWidget* c : std::initializer_list<QWidget*>{intjuizid, intDocumentoId, strDescritiva})
+    for (QWidget* c : std::initializer_list<QWidget*>{intjuizid, intDocumentoId, strDescritiva,
+                                                      btnCadastrarDocumento})
         c->setEnabled(salva);
     const bool semTipo = SqlPrincipal->Active() && !SqlPrincipal->IsEmpty() &&
                          SqlPrincipal->FieldByName("IntTipoMovimentoCNJId").AsInteger() == 0;
     IntTipoMovimentoCNJId->setEnabled(estado == 3 || (estado == 2 && semTipo));
     IntTipoMovimentoCNJ->setEnabled(IntTipoMovimentoCNJId->isEnabled());
     btnArvoreTipo->setEnabled(IntTipoMovimentoCNJId->isEnabled());
-    for (QWidget* c : std::initializer_list<QWidget*>{intLeiId, intArtigoId, dbgArtigos})
+    for (QWidget* c :
+         std::initializer_list<QWidget*>{intLeiId, intArtigoId, intAno, strQualificacaoLei,
+                                         strNumeroArtigo, strNumeroParagrafo, dbgArtigos})
         c->setEnabled(estado == 1 || estado == 2);
 }
 
@@ -458,6 +586,7 @@ void TfrmCadastrarSentenca::Cancelar() {
     }
     intLeiId->SetLookupValue({});
     intArtigoId->SetLookupValue({});
+    MostrarLeiArtigo();
     DataSource(1);
     if (pgcSentenca->currentWidget() != tsJulgamentos) pgcSentenca->setCurrentWidget(tsJulgamentos);
 }
@@ -668,6 +797,7 @@ void TfrmCadastrarSentenca::GravarArtigo() {
                    TipoMensagem::Confirmacao, Botoes::SimNao) == Resposta::Sim) {
         intLeiId->SetLookupValue({});
         intArtigoId->SetLookupValue({});
+        MostrarLeiArtigo();
         pgcSentenca->setCurrentWidget(tsArtigo);
         CarregarArtigosDaSentenca();
         return;

@@ -5,6 +5,7 @@
 #include "framework/FormBasicoProcesso.h"
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QStyleOptionViewItem;
 class QTabWidget;
@@ -42,10 +43,17 @@ class TfrmCadastrarSentenca : public TFormBasicoProcesso {
     QLabel* lblParte;
     TwwDBLookupCombo* intProcessoParteId;
     TwwDBLookupCombo* intDocumentoId;
+    QPushButton* btnCadastrarDocumento;
+    QPushButton* btnVisualizarDocumento;
     QTextEdit* strDescritiva;
     QPushButton* btnDivorcio;
     TwwDBLookupCombo* intLeiId;
     TwwDBLookupCombo* intArtigoId;
+    // The chosen law's year and qualification, the chosen article's numbers.
+    QLineEdit* intAno;
+    QLineEdit* strQualificacaoLei;
+    QLineEdit* strNumeroArtigo;
+    QLineEdit* strNumeroParagrafo;
     QTextEdit* txtDocumento;
 
     TADOQuery* SqlTipoMovimentoCNJ;
@@ -70,6 +78,12 @@ class TfrmCadastrarSentenca : public TFormBasicoProcesso {
     void RetirarPendente();
     // A cancelled judgment's row is drawn in red.
     void dbgSentencasDrawDataCell(int linha, QStyleOptionViewItem& opcao) const;
+    // Entering "Cadastro" edits the current judgment (an article still
+    // chosen is offered to be saved first); back on the list, browsing.
+    void pgcSentencaChange();
+    // The case-document form for the case; the documents are read again and
+    // the one just written is chosen when none was.
+    void btnCadastrarDocumentoClick();
 
   private:
     void AbrirLista();
@@ -81,4 +95,7 @@ class TfrmCadastrarSentenca : public TFormBasicoProcesso {
     void GravarAlteracao();
     void GravarArtigo();
     int SentencaAtual() const;
+    void MostrarLinha();
+    void MostrarLeiArtigo();
+    bool mudandoAba_ = false;
 };

@@ -22,9 +22,10 @@
 namespace {
 
 const QString kSqlCadastrar = QStringLiteral(
-    "select * from sp_CadastrarAudiencia(2101, :processo, 1, :designada, :tipo, 'sala 2', "
+    "select * from sp_CadastrarAudiencia(2101, :processo, 1, :designada, :tipo, :local, "
     ":realizada::timestamp, 1, 0, :situacao, :obs, :documento::integer, null, 970, :texto, "
-    "getdate(), getdate(), :usuario, :movimentar, :audiencia::integer, :movimento::integer)");
+    "getdate(), getdate(), :usuario, :movimentar, :audiencia::integer, :movimento::integer, "
+    ":versao::integer)");
 
 struct Hearing {
     int processo = 123;
@@ -37,6 +38,8 @@ struct Hearing {
     QString movimentar = QStringLiteral("S");
     int audiencia = 0;  // 0: a new hearing
     int movimento = 0;
+    QString local = QStringLiteral("sala 2");
+    int versao = -1;  // of the stored hearing as read; -1: read just before saving
 };
 
 struct Retorno {
@@ -88,6 +91,7 @@ class AudienciaBanco : public BancoTeste {
         q.ParamByName("processo") = a.processo;
         q.ParamByName("designada") = a.designada;
         q.ParamByName("tipo") = a.tipo;
+        q.ParamByName("local") = a.local;
         if (a.realizada.isValid())
             q.ParamByName("realizada") = a.realizada;
         else
@@ -109,10 +113,21 @@ class AudienciaBanco : public BancoTeste {
             q.ParamByName("movimento") = a.movimento;
         else
             q.ParamByName("movimento").Clear();
+        if (a.audiencia)
+            q.ParamByName("versao") = a.versao >= 0 ? a.versao : Versao(c, a.audiencia);
+        else
+            q.ParamByName("versao").Clear();
         q.Open();
         return {q.FieldByName("intAudienciaId").AsInteger(),
                 q.FieldByName("intMovimentoId").AsInteger(), q.FieldByName("erro").AsInteger(),
                 q.FieldByName("MSG").AsString()};
+    }
+    // The version of a stored hearing as a workstation reads it.
+    static int Versao(Conexao& c, int audiencia) {
+        Query q(c, QStringLiteral("select intVersao from tblAudiencia where intAudienciaId = :a"));
+        q.ParamByName("a") = audiencia;
+        q.Open();
+        return q.FieldByName("intVersao").AsInteger();
     }
     static Retorno Excluir(Conexao& c, int audiencia) {
         Query q(c, QStringLiteral("select * from sp_ExcluirAudiencia(:a, :u)"));
@@ -367,6 +382,7 @@ TEST_F(AudienciaBanco, DuasEstacoesSalvamAMesmaAudiencia) {
     ASSERT_EQ(criada.erro, 0) << criada.msg.toStdString();
     h.audiencia = criada.audiencia;
     h.movimento = criada.movimento;
+    h.versao = Versao(*a, h.audiencia);
     const int antes = Movimentos();
 
     Hearing realizada = h;
@@ -393,6 +409,65 @@ TEST_F(AudienciaBanco, DuasEstacoesSalvamAMesmaAudiencia) {
                                    "intAudienciaId = %1")
                         .arg(h.audiencia)),
               QStringLiteral("104"));
+}
+
+// Two workstations of the registry office read one hearing and each saves
+// it with no movement (only the place changed): the first save stands, the
+// second is refused and writes nothing; read again, it goes through.
+TEST_F(AudienciaBanco, DuasEstacoesSemMovimentoNaoSeSobrepoem) {
+    auto a = Escrivao();
+    auto b = Escrivao();
+    Hearing h;
+    h.designada = Hoje(15).addDays(2);
+    const Retorno criada = Salvar(*a, h);
+    ASSERT_EQ(criada.erro, 0) << criada.msg.toStdString();
+    h.audiencia = criada.audiencia;
+    h.movimento = criada.movimento;
+    h.movimentar = QStringLiteral("N");
+    Hearing deA = h;
+    deA.versao = Versao(*a, h.audiencia);
+    deA.local = QStringLiteral("sala 5");
+    Hearing deB = h;
+    deB.versao = Versao(*b, h.audiencia);
+    deB.local = QStringLiteral("sala 7");
+    const QString kLocal =
+        QStringLiteral("select strLocal from tblAudiencia where intAudienciaId = %1")
+            .arg(h.audiencia);
+    const int antes = Movimentos();
+
+    const Retorno ra = Salvar(*a, deA);
+    ASSERT_EQ(ra.erro, 0) << ra.msg.toStdString();
+    const Retorno rb = Salvar(*b, deB);
+    EXPECT_EQ(rb.erro, 5);
+    EXPECT_EQ(rb.msg,
+              QStringLiteral("A audiência foi alterada por outro usuário. Pesquise novamente."));
+    EXPECT_EQ(Texto(kLocal), QStringLiteral("SALA 5"));
+    // A caller that names no version never overwrites a stored hearing.
+    Query semVersao(
+        *b,
+        QString(kSqlCadastrar).replace(QStringLiteral(", :versao::integer)"), QStringLiteral(")")));
+    semVersao.ParamByName("processo") = 123;
+    semVersao.ParamByName("designada") = h.designada;
+    semVersao.ParamByName("tipo") = h.tipo;
+    semVersao.ParamByName("local") = QStringLiteral("sala 9");
+    semVersao.ParamByName("realizada").Clear();
+    semVersao.ParamByName("situacao") = h.situacao;
+    semVersao.ParamByName("obs") = h.obs;
+    semVersao.ParamByName("documento").Clear();
+    semVersao.ParamByName("texto") = QString();
+    semVersao.ParamByName("usuario") = UsuarioDe(*b);
+    semVersao.ParamByName("movimentar") = QStringLiteral("N");
+    semVersao.ParamByName("audiencia") = h.audiencia;
+    semVersao.ParamByName("movimento") = h.movimento;
+    semVersao.Open();
+    EXPECT_EQ(semVersao.FieldByName("erro").AsInteger(), 5);
+    EXPECT_EQ(Texto(kLocal), QStringLiteral("SALA 5"));
+
+    deB.versao = -1;  // read again
+    const Retorno denovo = Salvar(*b, deB);
+    EXPECT_EQ(denovo.erro, 0) << denovo.msg.toStdString();
+    EXPECT_EQ(Texto(kLocal), QStringLiteral("SALA 7"));
+    EXPECT_EQ(Movimentos(), antes);
 }
 
 // ---------------------------------------------------------------- judgments

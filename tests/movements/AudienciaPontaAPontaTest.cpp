@@ -4,9 +4,10 @@
 // records the hearing in the form that the offer opens, and sends the case
 // to its registry office; the office receives it, finds the hearing by each
 // field of the "Audiencia" catalogue, prints it in its hearings report and
-// sends the case to the judge; the judge receives it, writes the judgment's
-// document from a template on the hearing form and records the judgment with
-// an article.
+// sends the case to the judge (the office cannot publish a document); the
+// judge receives it and, from the hearing form, records the judgment with its
+// document written from a template on the judgment form and published on the
+// internet, which only the magistrate may, and an article.
 
 #include <gtest/gtest.h>
 
@@ -146,18 +147,35 @@ TEST_F(AudienciaPontaAPonta, DaDistribuicaoAoJulgamento) {
             << processos.join(u',').toStdString();
     }
 
+    // The office may not publish a document: the box is the magistrate's.
+    {
+        auto documentos = TFormModelo::Criar<TFormCadastrarDocumentoProcesso_0>(janela.get());
+        documentos->intProcessoId->setText(QString::number(novo));
+        documentos->show();
+        EXPECT_FALSE(documentos->bolPublicado->isEnabled());
+    }
+
     // The office sends the case to the judge's office. The judge receives
-    // it, writes the judgment's document from the district's generic order
-    // on the hearing form's "Cadastrar Documento", records the judgment on it
-    // and applies an article.
+    // it and, from the hearing form's "Sentenças", records the judgment: its
+    // document written from the district's generic order on the judgment
+    // form's own "Cadastrar Documento" and published on the internet, then
+    // an article applied.
     ASSERT_NO_FATAL_FAILURE(Movimentar(novo, 123, kJuiz.setorId));
     EntrarComo(kJuiz);
     ASSERT_NO_FATAL_FAILURE(Movimentar(novo, 132));
-    {
-        auto audiencias = TFormModelo::Criar<TFormCadastrarAudiencia>(janela.get());
-        audiencias->intProcessoId->setText(QString::number(novo));
-        audiencias->show();
-        bool escreveu = false;
+    auto audiencias = TFormModelo::Criar<TFormCadastrarAudiencia>(janela.get());
+    audiencias->intProcessoId->setText(QString::number(novo));
+    audiencias->show();
+    ASSERT_FALSE(audiencias->btnSentencas->isHidden());  // the magistrate's
+    Mensagens();
+    bool julgou = false;
+    AoAbrirModal<TfrmCadastrarSentenca>([&](TfrmCadastrarSentenca* sentenca) {
+        julgou = true;
+        EXPECT_EQ(sentenca->intProcessoId->text(), QString::number(novo));
+        sentenca->Inserir->click();
+        ASSERT_EQ(sentenca->EstadoEdicao, 3);
+        sentenca->intjuizid->SetLookupValue(sentenca->intjuizid->Linhas().Linhas.value(0).value(0));
+        sentenca->IntTipoMovimentoCNJId->SetLookupValue(QStringLiteral("220"));
         AoAbrirModal<TFormCadastrarDocumentoProcesso_0>([&](TFormCadastrarDocumentoProcesso_0* d) {
             EXPECT_TRUE(d->Inserindo());  // the case has no document yet
             AoAbrirModal<TFormDocumentoArvoreModeloNovo>([&](TFormDocumentoArvoreModeloNovo* m) {
@@ -177,49 +195,46 @@ TEST_F(AudienciaPontaAPonta, DaDistribuicaoAoJulgamento) {
             });
             d->ModelosClick();
             d->strTitulo->setText(QStringLiteral("SENTENCA"));
+            ASSERT_TRUE(d->bolPublicado->isEnabled());  // the judge's to publish
+            d->bolPublicado->click();
+            mensagens.Responder(Resposta::Sim);  // visible on the internet
             d->SalvarClick();
-            escreveu = mensagens.Ultima() == QStringLiteral("Documento salvo!");
-            EXPECT_TRUE(escreveu) << mensagens.Textos().join(QStringLiteral(" | ")).toStdString();
+            EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Documento salvo!"))
+                << mensagens.Textos().join(QStringLiteral(" | ")).toStdString();
             d->Close();
         });
-        audiencias->btnCadastrarDocumento->click();
-        ASSERT_TRUE(escreveu);
-    }
-    const QString documento =
-        Valor(QStringLiteral("select intProcessoDocumentoId::text || '|' || strTitulo || '|' || "
-                             "intDocumentoModeloId from tblProcessoDocumento where "
-                             "intProcessoId = %1")
-                  .arg(novo))
-            .toString();
-    ASSERT_TRUE(documento.endsWith(QStringLiteral("|SENTENCA - 0|4"))) << documento.toStdString();
-    auto sentenca = TFormModelo::Criar<TfrmCadastrarSentenca>(janela.get());
-    sentenca->intProcessoId->setText(QString::number(novo));
-    sentenca->show();
-    Mensagens();
-    sentenca->Inserir->click();
-    ASSERT_EQ(sentenca->EstadoEdicao, 3);
-    sentenca->intjuizid->SetLookupValue(sentenca->intjuizid->Linhas().Linhas.value(0).value(0));
-    sentenca->IntTipoMovimentoCNJId->SetLookupValue(QStringLiteral("220"));
-    sentenca->intDocumentoId->SetLookupValue(documento.section(u'|', 0, 0));
-    emit sentenca->intDocumentoId->activated(sentenca->intDocumentoId->currentIndex());
-    ASSERT_TRUE(sentenca->txtDocumento->toPlainText().contains(
-        QStringLiteral("Ao cartório para intimar as partes da sentença.")))
-        << sentenca->txtDocumento->toPlainText().toStdString();
-    sentenca->strDescritiva->setPlainText(QStringLiteral("Julgo improcedente o pedido."));
-    mensagens.Responder(Resposta::Sim);  // articles follow
-    sentenca->SalvarClick();
-    ASSERT_EQ(
-        Contar(
-            QStringLiteral("select count(*) from tblSentenca where intProcessoId = %1").arg(novo)),
-        1)
+        sentenca->btnCadastrarDocumento->click();
+        // The document just written is the judgment's, its text on "Documento".
+        EXPECT_FALSE(sentenca->intDocumentoId->LookupValue().isEmpty());
+        EXPECT_TRUE(sentenca->txtDocumento->toPlainText().contains(
+            QStringLiteral("Ao cartório para intimar as partes da sentença.")))
+            << sentenca->txtDocumento->toPlainText().toStdString();
+        sentenca->strDescritiva->setPlainText(QStringLiteral("Julgo improcedente o pedido."));
+        mensagens.Responder(Resposta::Sim);  // articles follow
+        sentenca->SalvarClick();
+        ASSERT_EQ(sentenca->pgcSentenca->currentWidget(), sentenca->tsArtigo)
+            << Mensagens().join(QStringLiteral(" | ")).toStdString();
+        const QString lei = Valor(QStringLiteral("select min(intLeiId) from tblArtigo")).toString();
+        sentenca->intLeiId->SetLookupValue(lei);
+        emit sentenca->intLeiId->activated(sentenca->intLeiId->currentIndex());
+        mensagens.Responder(Resposta::Nao);  // no other article
+        sentenca->SalvarClick();
+        sentenca->Close();
+    });
+    audiencias->btnSentencas->click();
+    ASSERT_TRUE(julgou);
+    // One judgment, on the published document the judge wrote from the
+    // template, with its movement by the judge and its article.
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) || '|' || min(d.strTitulo) || '|' || "
+                                   "min(d.intDocumentoModeloId) || '|' || min(d.bolPublicado) "
+                                   "from tblSentenca s join tblProcessoDocumento d on "
+                                   "d.intProcessoDocumentoId = s.intDocumentoId and "
+                                   "d.intMunicipioComarcaId = s.intMunicipioComarcaId where "
+                                   "s.intProcessoId = %1")
+                        .arg(novo))
+                  .toString(),
+              QStringLiteral("1|SENTENCA - 0|4|S"))
         << Mensagens().join(QStringLiteral(" | ")).toStdString();
-    ASSERT_EQ(sentenca->pgcSentenca->currentWidget(), sentenca->tsArtigo);
-    const QString lei = Valor(QStringLiteral("select min(intLeiId) from tblArtigo")).toString();
-    sentenca->intLeiId->SetLookupValue(lei);
-    emit sentenca->intLeiId->activated(sentenca->intLeiId->currentIndex());
-    sentenca->intArtigoId->SetLookupValue(sentenca->intArtigoId->Linhas().Linhas.value(0).value(0));
-    mensagens.Responder(Resposta::Nao);  // no other article
-    sentenca->SalvarClick();
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblSentencaArtigo sa join tblSentenca s "
                                     "using (intSentencaId) where s.intProcessoId = %1")
                          .arg(novo)),

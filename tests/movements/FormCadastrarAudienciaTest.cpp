@@ -1,8 +1,10 @@
 // The hearing form as a clerk of the registry office uses it on case 123:
 // a new hearing saved through the procedure, listed with its weekday and
 // counted; an empty free filter lists the form's case; the kind and
-// situation filters together; a held hearing is read-only; and the
-// form's own refusals reach the clerk before any call.
+// situation filters together, and the captions that empty each filter; a
+// held hearing is read-only; the form's own refusals reach the clerk before
+// any call; a hearing saved at another workstation since it was read is not
+// overwritten; another case's hearing is not shown under this case.
 
 #include <gtest/gtest.h>
 
@@ -15,11 +17,13 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <functional>
 
 #include "framework/AmbienteFormularios.h"
 #include "movements/AudienciaRegras.h"
 #include "movements/FormCadastrarAudiencia.h"
 #include "movements/FrmCadastrarSentenca.h"
+#include "platform/db/Query.h"
 #include "records/FormCadastrarParte.h"
 
 namespace {
@@ -121,6 +125,148 @@ TEST_F(CadastrarAudiencia, RecusasDoFormularioEAudienciaRealizadaSomenteLeitura)
     EXPECT_FALSE(form->dtaDesignada->isEnabled());
     EXPECT_FALSE(form->intAudienciaSituacaoId->isEnabled());
     EXPECT_FALSE(form->Salvar->isEnabled());
+}
+
+// Two workstations of the registry office on hearing 9001, neither saving a
+// movement: the other one changes the place after this form read the row;
+// this form's save of its own place is refused with the procedure's message
+// and leaves the other's place; listed again, the clerk's save goes through.
+TEST_F(CadastrarAudiencia, AudienciaSalvaEmOutraEstacaoNaoESobreposta) {
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblAudiencia (intAudienciaId, intMunicipioComarcaId, intProcessoId, intJuizId, "
+        "dtaDesignada, intTipoAudienciaId, intAudienciaSituacaoId, strLocal) "
+        "select 9001, 2101, 123, min(intJuizId), date_trunc('day', getdate()) + interval '3 days "
+        "14 hours', 100, 100, 'SALA 1' from tblJuiz"));
+    const QString kLocal =
+        QStringLiteral("select strLocal from tblAudiencia where intAudienciaId = 9001");
+    auto form = Abrir();
+    ASSERT_EQ(form->intAudienciaId->text(), QStringLiteral("9001"));
+
+    // The same clerk at another computer saves the hearing as he reads it
+    // there, with another place.
+    Conexao outra;
+    outra.Open(ParametrosUsuario(QStringLiteral("escrivao"), QStringLiteral("lumora")));
+    EntrarNaConexao(outra, UsuarioDe(kEscrivao));
+    Query salvar(
+        outra,
+        QStringLiteral("select r.* from tblAudiencia a, lateral sp_CadastrarAudiencia(2101, "
+                       "a.intProcessoId, a.intJuizId, a.dtaDesignada, a.intTipoAudienciaId, "
+                       "'SALA 9', null, 0, 0, a.intAudienciaSituacaoId, '', null, null, 0, '', "
+                       "getdate(), getdate(), :u, 'N', a.intAudienciaId, a.intMovimentoId, "
+                       "a.intVersao) r where a.intAudienciaId = 9001"));
+    salvar.ParamByName("u") = kEscrivao.usuarioId;
+    salvar.Open();
+    ASSERT_EQ(salvar.FieldByName("erro").AsInteger(), 0)
+        << salvar.FieldByName("MSG").AsString().toStdString();
+    ASSERT_EQ(Valor(kLocal).toString(), QStringLiteral("SALA 9"));
+
+    const int movimentos = Contar(QStringLiteral("select count(*) from tblMovimento"));
+    form->strLocal->setText(QStringLiteral("SALA 5"));
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Ok);   // the deadline warning
+    mensagens.Responder(Resposta::Sim);  // "Deseja salvar o registro?"
+    form->SalvarClick();
+    EXPECT_EQ(mensagens.Ultima(),
+              QStringLiteral("Não foi possível Inserir Audiência!\rErro N.:5\rOcorreu um erro no "
+                             "A audiência foi alterada por outro usuário. Pesquise novamente.\r "
+                             "Por favor, tente novamente."))
+        << mensagens.Textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(Valor(kLocal).toString(), QStringLiteral("SALA 9"));
+
+    form->btnPesquisarClick();
+    EXPECT_EQ(form->strLocal->text(), QStringLiteral("SALA 9"));
+    form->strLocal->setText(QStringLiteral("SALA 5"));
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Ok);
+    mensagens.Responder(Resposta::Sim);
+    form->SalvarClick();
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Operação feita com sucesso"))
+        << mensagens.Textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(Valor(kLocal).toString(), QStringLiteral("SALA 5"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblMovimento")), movimentos);
+}
+
+// Each caption beside a filter empties that filter and no other; the
+// period's empties both dates.
+TEST_F(CadastrarAudiencia, RotulosQueLimpamOsFiltros) {
+    auto form = Abrir();
+    form->chkAudienciasProcessoSelecionado->setChecked(false);
+    TFormCadastrarAudiencia& f = *form;
+    const auto primeira = [](TwwDBLookupCombo* lista) {
+        return [lista] { lista->SetLookupValue(lista->Linhas().Linhas.value(0).value(0)); };
+    };
+    const auto vaziaLista = [](TwwDBLookupCombo* lista) {
+        return [lista] { return lista->LookupValue().isEmpty(); };
+    };
+    const QDateTime dia(QDate::currentDate(), QTime(0, 0));
+    const struct {
+        QToolButton* rotulo;
+        const char* texto;
+        std::function<void()> preencher;
+        std::function<bool()> vazio;
+    } filtros[] = {
+        {f.lblTodosProcessos, "Todos processos",
+         [&f] { f.medtProcessoId->setText(QStringLiteral("124")); },
+         [&f] { return f.medtProcessoId->text().isEmpty(); }},
+        {f.lblTodasDatas, "Vazio assume todas",
+         [&f, dia] {
+             f.DataInicial->SetDate(dia);
+             f.DataFinal->SetDate(dia);
+         },
+         [&f] { return !f.DataInicial->Date().isValid() && !f.DataFinal->Date().isValid(); }},
+        {f.lblTodosJuizes, "Vazio assume todos", primeira(f.intJuizId2), vaziaLista(f.intJuizId2)},
+        {f.lblTodosTipos, "Vazio assume todos", primeira(f.intTipoAudienciaId2),
+         vaziaLista(f.intTipoAudienciaId2)},
+        {f.lblTodasSituacoes, "Vazio assume todas", primeira(f.intAudienciaSituacaoId2),
+         vaziaLista(f.intAudienciaSituacaoId2)},
+        {f.lblTodosConciliadores, "Vazio assume todos", primeira(f.intConciliadorId2),
+         vaziaLista(f.intConciliadorId2)},
+    };
+    for (const auto& filtro : filtros) {
+        filtro.preencher();
+        ASSERT_FALSE(filtro.vazio()) << filtro.texto;
+    }
+    for (size_t i = 0; i < std::size(filtros); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(filtros[i].rotulo->text(), QString::fromUtf8(filtros[i].texto));
+        filtros[i].rotulo->click();
+        EXPECT_TRUE(filtros[i].vazio());
+        for (size_t j = i + 1; j < std::size(filtros); ++j) EXPECT_FALSE(filtros[j].vazio()) << j;
+    }
+}
+
+// The free filter lists case 124's hearing on case 123's form: entering the
+// editing tab on it asks; No stays on the list under case 123, Yes takes
+// case 124 and shows its hearing.
+TEST_F(CadastrarAudiencia, AudienciaDeOutroProcessoNaAbaDeEdicao) {
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblAudiencia (intAudienciaId, intMunicipioComarcaId, intProcessoId, intJuizId, "
+        "dtaDesignada, intTipoAudienciaId, intAudienciaSituacaoId, strLocal) "
+        "select 9101, 2101, 124, min(intJuizId), getdate() + interval '5 days', 100, 100, "
+        "'SALA 124' from tblJuiz"));
+    const QString kPergunta = QStringLiteral(
+        "Impossível visualizar a audiência selecionada, pois ela pertence \ra um processo "
+        "diferente do processo pesquisado para entrar nessa tela.\r\rDeseja alternar para o "
+        "processo da audiência selecionada? ");
+    auto form = Abrir();
+    form->chkAudienciasProcessoSelecionado->setChecked(false);
+    form->medtProcessoId->setText(QStringLiteral("124"));
+    form->btnPesquisarClick();
+    ASSERT_EQ(form->SqlPrincipal->RecordCount(), 1);
+    ASSERT_EQ(form->intAudienciaId->text(), QStringLiteral("9101"));
+    mensagens.Limpar();
+    form->pgcAudiencia->setCurrentWidget(form->tsCadastrar);  // unanswered: No
+    EXPECT_EQ(mensagens.Textos(), QStringList{kPergunta});
+    EXPECT_EQ(form->pgcAudiencia->currentWidget(), form->tsAudiencias);
+    EXPECT_EQ(form->intProcessoId->text(), QStringLiteral("123"));
+
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Sim);
+    form->pgcAudiencia->setCurrentWidget(form->tsCadastrar);
+    EXPECT_EQ(mensagens.Textos(), QStringList{kPergunta});
+    EXPECT_EQ(form->pgcAudiencia->currentWidget(), form->tsCadastrar);
+    EXPECT_EQ(form->intProcessoId->text(), QStringLiteral("124"));
+    EXPECT_EQ(form->strLocal->text(), QStringLiteral("SALA 124"));
 }
 
 const QString kPerguntaCpf = QStringLiteral(

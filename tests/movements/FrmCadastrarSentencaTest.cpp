@@ -4,7 +4,9 @@
 // the case's conclusion, and an article linked to it; a divorce class whose
 // divorce data are cancelled records nothing and stays entering the
 // judgment; the movement-type tree; Esc; cancelled judgments in red; an
-// archived case in an exceptional period.
+// archived case in an exceptional period; the judgment's document written
+// and viewed from the form; entering "Cadastro" to edit, with an article
+// still chosen offered to be saved first.
 
 #include <gtest/gtest.h>
 
@@ -17,8 +19,10 @@
 #include <QToolButton>
 
 #include "framework/AmbienteFormularios.h"
+#include "movements/FormCadastrarDocumentoProcesso_0.h"
 #include "movements/FormListarTipoMovimentacaoCNJ.h"
 #include "movements/FrmCadastrarSentenca.h"
+#include "platform/EditorTextoRico.h"
 #include "records/FormDadosDivorcio.h"
 #include "support/GravacoesTela.h"
 
@@ -117,6 +121,129 @@ TEST_F(CadastrarSentenca, DivorcioCanceladoNaoGravaNada) {
     EXPECT_TRUE(mensagens.Textos().contains(QStringLiteral(
         "Para setenciar um divórcio, são necessárias algumas informações adicionais que deverão "
         "ser preenchidas na janela a seguir.")));
+}
+
+// A judgment is not saved without its document. "Visualizar Documento"
+// asks for one until one is chosen; "Cadastrar Documento" opens the case's
+// documents, and the one written there becomes the judgment's, shown on the
+// "Documento" tab; the judgment is then saved with it.
+TEST_F(CadastrarSentenca, DocumentoDaSentencaCadastradoEVisualizado) {
+    auto form = Abrir();
+    form->Inserir->click();
+    ASSERT_TRUE(form->btnCadastrarDocumento->isEnabled());
+    form->intjuizid->SetLookupValue(form->intjuizid->Linhas().Linhas.value(0).value(0));
+    form->IntTipoMovimentoCNJId->SetLookupValue(QStringLiteral("219"));
+    form->strDescritiva->setPlainText(QStringLiteral("Julgo procedente o pedido."));
+    mensagens.Limpar();
+    form->SalvarClick();
+    form->btnVisualizarDocumento->click();
+    EXPECT_EQ(mensagens.Textos(),
+              (QStringList{QStringLiteral("Documento não informado. Selecione ou crie um "
+                                          "documento para a sentença!"),
+                           QStringLiteral("Escolha o documento para visualizá-lo!")}));
+    EXPECT_EQ(form->pgcSentenca->currentWidget(), form->tsCadastro);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblSentenca")), 0);
+
+    bool abriu = false;
+    AoAbrirModal<TFormCadastrarDocumentoProcesso_0>([&](TFormCadastrarDocumentoProcesso_0* d) {
+        abriu = true;
+        EXPECT_EQ(d->intProcessoId->text(), QStringLiteral("123"));
+        d->NovoClick();
+        d->strTitulo->setText(QStringLiteral("SENTENCA DE PROCEDENCIA"));
+        d->txtDocumento->Texto()->setPlainText(QStringLiteral("Julgo procedente o pedido."));
+        d->SalvarClick();
+        d->Close();
+    });
+    form->btnCadastrarDocumento->click();
+    ASSERT_TRUE(abriu);
+    const QString novo = Valor(QStringLiteral("select intProcessoDocumentoId from "
+                                              "tblProcessoDocumento where strTitulo = "
+                                              "'SENTENCA DE PROCEDENCIA - 0'"))
+                             .toString();
+    ASSERT_FALSE(novo.isEmpty()) << mensagens.Textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(form->intDocumentoId->LookupValue(), novo);
+    EXPECT_EQ(form->EstadoEdicao, 3);
+    form->btnVisualizarDocumento->click();
+    EXPECT_EQ(form->pgcSentenca->currentWidget(), form->tsDocumento);
+    EXPECT_TRUE(form->txtDocumento->toPlainText().contains(QStringLiteral("Julgo procedente")));
+
+    form->SalvarClick();  // "Não" to the connected case and to the articles
+    EXPECT_EQ(Valor(QStringLiteral("select string_agg(intDocumentoId::text, ',') from tblSentenca"))
+                  .toString(),
+              novo)
+        << mensagens.Textos().join(QStringLiteral(" | ")).toStdString();
+}
+
+// Entering "Cadastro" on a listed judgment edits it; back on the list the
+// form browses. On "Artigo" a law shows its year and qualification and its
+// first article's numbers, read-only. Going to "Cadastro" with that article
+// chosen asks whether to save it: Cancel stays on "Artigo", Yes links it,
+// No drops it.
+TEST_F(CadastrarSentenca, CadastroEditaEArtigoEscolhidoOferecidoParaSalvar) {
+    auto form = Abrir();
+    Preencher(*form);
+    form->SalvarClick();  // "Não" to the connected case and to the articles
+    ASSERT_EQ(Contar(QStringLiteral("select count(*) from tblSentenca where intProcessoId = 123")),
+              1)
+        << mensagens.Textos().join(QStringLiteral(" | ")).toStdString();
+    ASSERT_EQ(form->EstadoEdicao, 1);
+    form->pgcSentenca->setCurrentWidget(form->tsCadastro);
+    EXPECT_EQ(form->EstadoEdicao, 2);
+    EXPECT_TRUE(form->Salvar->isEnabled());
+    EXPECT_FALSE(form->dtaProlatacao->isEnabled());
+    form->pgcSentenca->setCurrentWidget(form->tsJulgamentos);
+    EXPECT_EQ(form->EstadoEdicao, 1);
+
+    const QString lei = Valor(QStringLiteral("select min(intLeiId) from tblArtigo")).toString();
+    const QString esperado =
+        Valor(QStringLiteral("select coalesce(l.intAno::text, '') || '|' || "
+                             "coalesce(l.strQualificacaoLei, '') || '|' || a.strNumeroArtigo || "
+                             "'|' || coalesce(a.strNumeroParagrafo, '') from tblArtigo a join "
+                             "tblLei l using (intLeiId) where l.intLeiId = %1 order by "
+                             "a.strNumeroArtigo, a.strNumeroParagrafo limit 1")
+                  .arg(lei))
+            .toString();
+    const auto escolherLei = [&] {
+        form->pgcSentenca->setCurrentWidget(form->tsArtigo);
+        form->intLeiId->SetLookupValue(lei);
+        emit form->intLeiId->activated(form->intLeiId->currentIndex());  // as the judge picks it
+    };
+    escolherLei();
+    ASSERT_FALSE(form->intArtigoId->LookupValue().isEmpty());
+    EXPECT_EQ(QStringList({form->intAno->text(), form->strQualificacaoLei->text(),
+                           form->strNumeroArtigo->text(), form->strNumeroParagrafo->text()})
+                  .join(u'|'),
+              esperado);
+    for (QLineEdit* campo :
+         {form->intAno, form->strQualificacaoLei, form->strNumeroArtigo, form->strNumeroParagrafo})
+        EXPECT_TRUE(campo->isReadOnly()) << campo->objectName().toStdString();
+
+    const QString kPergunta = QStringLiteral("Deseja salvar o artigo selecionado?");
+    const QString kArtigos = QStringLiteral("select count(*) from tblSentencaArtigo");
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Cancelar);
+    form->pgcSentenca->setCurrentWidget(form->tsCadastro);
+    EXPECT_EQ(mensagens.Textos(), QStringList{kPergunta});
+    EXPECT_EQ(form->pgcSentenca->currentWidget(), form->tsArtigo);
+    EXPECT_EQ(Contar(kArtigos), 0);
+
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Sim);
+    mensagens.Responder(Resposta::Nao);  // no other article
+    form->pgcSentenca->setCurrentWidget(form->tsCadastro);
+    EXPECT_EQ(mensagens.Textos().value(0), kPergunta);
+    EXPECT_EQ(Contar(kArtigos), 1) << mensagens.Textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(form->pgcSentenca->currentWidget(), form->tsJulgamentos);
+    EXPECT_TRUE(form->intArtigoId->LookupValue().isEmpty());
+
+    escolherLei();
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Nao);
+    form->pgcSentenca->setCurrentWidget(form->tsCadastro);
+    EXPECT_EQ(mensagens.Textos(), QStringList{kPergunta});
+    EXPECT_EQ(Contar(kArtigos), 1);
+    EXPECT_EQ(form->pgcSentenca->currentWidget(), form->tsJulgamentos);
+    EXPECT_TRUE(form->intAno->text().isEmpty());
 }
 
 // The tree button opens the picker over the form's own judgment types,
