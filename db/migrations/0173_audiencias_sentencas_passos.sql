@@ -198,5 +198,5 @@ grant execute on function
     sp_CadastrarAudiencia(integer, integer, integer, timestamp, integer, text, timestamp, integer, integer, integer,
                           text, integer, integer, integer, text, timestamp, timestamp, integer, text, integer, integer,
                           integer)
-    to "rolCartorio", "rolMagistrado", "rolCentraldePrecatria", "rolPreDistribuicao", "rolDistribuicaoExterna",
-       "rolDistribuicao";
+    to "rolCartorio", "rolVara", "rolMagistrado", "rolCentraldePrecatria", "rolContadoria",
+       "rolPreDistribuicao", "rolDistribuicaoExterna", "rolDistribuicao";
