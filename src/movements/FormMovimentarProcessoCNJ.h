@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "framework/FormBasicoProcesso.h"
+#include "movements/GravacaoMovimento.h"
 #include "movements/MovimentacaoRegras.h"
 
 class QFrame;
@@ -307,8 +308,8 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     QString catalogoCompleto_;
     QString numeroCarregado_;
     // The cases of this batch already recorded by an attempt that failed for
-    // others: a new attempt sends only the rest.
-    QSet<int> gravadosLote_;
+    // others, by type: a new attempt of that type sends only the rest.
+    GravadosDoLote gravadosLote_;
 
     bool ValidarCadastro();
     bool VerificarProtocolo(const QList<int>& lote);
