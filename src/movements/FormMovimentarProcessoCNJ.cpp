@@ -28,6 +28,7 @@
 #include "framework/EntradaNumeroProcesso.h"
 #include "framework/EventosControles.h"
 #include "framework/FormatosSessao.h"
+#include "framework/PainelAvisoGp412012.h"
 #include "framework/Sessao.h"
 #include "intake/FormCadastrarProcesso.h"
 #include "movements/AudienciasDaMovimentacao.h"
@@ -43,6 +44,7 @@
 #include "platform/Mensagens.h"
 #include "platform/db/Transacao.h"
 #include "records/FormEscolherProcessoNovo2.h"
+#include "records/FormVincularAssunto.h"
 
 namespace {
 
@@ -432,6 +434,11 @@ const QString kSqlApensosAtivos = QStringLiteral(
 
 const QString kSqlDataHoje = QStringLiteral("select fnData103(getdate()) as datahoje");
 
+// How many subjects the case has.
+const QString kSqlQtdAssunto = QStringLiteral(
+    "select count(*) as QtdAssunto from tblProcessoAssunto"
+    " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId");
+
 const QString kAvisoBaixa =
     QStringLiteral("*** ATENÇÃO: Esta Movimentação ocasionará baixa automatica do processo.");
 
@@ -503,6 +510,11 @@ TFormMovimentarProcessoCNJ::TFormMovimentarProcessoCNJ(QWidget* dono) : TFormBas
     SqlMovimentacaoSetor->Tag = 1;
 
     auto* layout = new QVBoxLayout(AreaCliente);
+    pnlAviso = Rotulo(AreaCliente, QStringLiteral("pnlAviso"), {});
+    pnlAviso->setWordWrap(true);
+    pnlAviso->setAlignment(Qt::AlignCenter);
+    pnlAviso->hide();
+    layout->addWidget(pnlAviso);
     pgMovimentarProcesso = NovasAbas(AreaCliente, QStringLiteral("pgMovimentarProcesso"));
     layout->addWidget(pgMovimentarProcesso);
     CriarListaMovimentos();
@@ -994,6 +1006,8 @@ void TFormMovimentarProcessoCNJ::FormCreate() {
     CatalogoRetorno = SubstituirMarca(kSqlCatalogoNovo, kMarcaMovRemessa, kCondicaoMovRemessa);
     FormMovimentarProcessoCNJ = this;
     Salvar->setEnabled(false);
+    PainelAviso = std::make_unique<TPainelAvisoGp412012>();
+    PainelAviso->SetPainel(pnlAviso);
 }
 
 void TFormMovimentarProcessoCNJ::FormDestroy() {
@@ -1051,6 +1065,36 @@ void TFormMovimentarProcessoCNJ::FormShow() {
     VincularArtigosPendente = false;
     CarregarPartesDenunciadas();
     tmrVerificaProcessoAberto->start();
+    OferecerVincularAssunto();
+    MostrarAvisoProcesso();
+}
+
+void TFormMovimentarProcessoCNJ::OferecerVincularAssunto() {
+    const int processo = ProcessoCarregado();
+    if (processo <= 0) return;
+    TSessao& sessao = Sessao();
+    Query assuntos(sessao.Conexao, kSqlQtdAssunto);
+    assuntos.ParamByName("intProcessoId") = processo;
+    assuntos.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+    assuntos.Open();
+    if (assuntos.FieldByName("QtdAssunto").AsInteger() > 0) return;
+    if (!Confirmar(QStringLiteral("Este processo deve ter pelo menos um Assunto Vinculado. "
+                                  "Deseja vincular Assunto Agora?")))
+        return;
+    auto vincular = TFormModelo::Criar<TFormVincularAssunto>(this);
+    vincular->intProcessoId->setText(QString::number(processo));
+    vincular->intMunicipioComarcaId->setText(QString::number(sessao.ComarcaId));
+    if (AoAbrirVincularAssunto)
+        AoAbrirVincularAssunto(*vincular);
+    else
+        vincular->exec();
+}
+
+void TFormMovimentarProcessoCNJ::MostrarAvisoProcesso() {
+    const int processo = ProcessoCarregado();
+    TSessao& sessao = Sessao();
+    PainelAviso->Exibir(processo > 0 && TPainelAvisoGp412012::ExistemPartesSemDocumento(
+                                            sessao.ComarcaId, processo, sessao.Conexao));
 }
 
 void TFormMovimentarProcessoCNJ::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
@@ -1777,6 +1821,7 @@ void TFormMovimentarProcessoCNJ::tmrVerificaProcessoAbertoTimer() {
 void TFormMovimentarProcessoCNJ::AlternarClick() {
     TFormBasicoProcesso::AlternarClick();
     VerificarSetorProcesso();
+    MostrarAvisoProcesso();
 }
 
 // ---------------------------------------------------------------- recording

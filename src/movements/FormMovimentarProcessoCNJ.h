@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "framework/FormBasicoProcesso.h"
@@ -28,6 +29,8 @@ class TFormVisualizarImpressao;
 class TFormEscolherProcessoNovo2;
 class TFormProtocoloEntrega;
 class TFormRelatorioReciboMovimentacao;
+class TFormVincularAssunto;
+class TPainelAvisoGp412012;
 
 // "Movimentar Processo": the movements of one case by the national movement
 // table. The list of stored movements (legacy and national), a new movement's
@@ -53,6 +56,10 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     QString CatalogoMovimentacao;
     QString CatalogoRetorno;
     bool ClasseAlterada = false;
+
+    // The notice that parties of the case lack a CPF or CNPJ, above the tabs.
+    QLabel* pnlAviso;
+    std::unique_ptr<TPainelAvisoGp412012> PainelAviso;
 
     // Tabs.
     QTabWidget* pgMovimentarProcesso;
@@ -192,6 +199,13 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     void HabilitaCamposCadastro(bool habilitado);
     void VerificarRemessaPendente();
     void VerificarSetorProcesso();
+    // A case without any subject: the offer to link one now, on the subject
+    // form; the form is shown whatever the answer.
+    void OferecerVincularAssunto();
+    // Shows the notice while a party of the loaded case lacks a CPF or CNPJ.
+    void MostrarAvisoProcesso();
+    // Stands for the subject form that the offer opens.
+    std::function<void(TFormVincularAssunto&)> AoAbrirVincularAssunto;
     void SpeedButton2Click();
     void strMovimentoChange();
     void pgMovimentarProcessoChange();
