@@ -23,6 +23,7 @@
 #include "movements/FormDocumentoArvoreModeloNovo.h"
 #include "movements/FormSubstituir.h"
 #include "movements/FormVisualizarImpressao.h"
+#include "movements/FrmCadastrarSentenca.h"
 #include "movements/VariaveisDocumento.h"
 #include "platform/EditorTextoRico.h"
 #include "platform/Mensagens.h"
@@ -115,8 +116,10 @@ void TFormCadastrarDocumentoProcesso_0::Montar() {
     InsDados = NovoBotao(ToolBar2, QStringLiteral("InsDados"), QStringLiteral("Ins. Dados"));
     Localizacao =
         NovoBotao(ToolBar2, QStringLiteral("Localizacao"), QStringLiteral("&Localização"));
-    // Judgments are written on a form of their own, not yet in this program.
-    Sentenca->setEnabled(false);
+    // A magistrate's judgments of the case, on their own form.
+    Sentenca->hide();
+    connect(Sentenca, &QToolButton::clicked, this,
+            &TFormCadastrarDocumentoProcesso_0::SentencaClick);
     connect(Novo, &QToolButton::clicked, this, &TFormCadastrarDocumentoProcesso_0::NovoClick);
     connect(Salvar, &QToolButton::clicked, this, &TFormCadastrarDocumentoProcesso_0::SalvarClick);
     connect(Apagar, &QToolButton::clicked, this, &TFormCadastrarDocumentoProcesso_0::ApagarClick);
@@ -244,6 +247,13 @@ void TFormCadastrarDocumentoProcesso_0::ProcessoClick() {
                                                  Sessao().ComarcaId);
 }
 
+void TFormCadastrarDocumentoProcesso_0::SentencaClick() {
+    auto sentencas = TFormModelo::Criar<TfrmCadastrarSentenca>(this);
+    sentencas->intProcessoId->setText(intProcessoId->text().trimmed());
+    sentencas->intMunicipioComarcaId->setText(QString::number(Sessao().ComarcaId));
+    sentencas->exec();
+}
+
 void TFormCadastrarDocumentoProcesso_0::LocalizacaoClick() {
     if (TFormBasicoProcesso::AbrirLocalizacaoProcesso)
         TFormBasicoProcesso::AbrirLocalizacaoProcesso(this, intProcessoId->text().trimmed(),
@@ -275,6 +285,7 @@ void TFormCadastrarDocumentoProcesso_0::FormShow() {
                papel.Fields(0).AsInteger() == 1;
     }();
     bolPublicado->setEnabled(magistrado_ && !ModoCertidao);
+    Sentenca->setVisible(magistrado_ && !ModoCertidao);
     if (intMandadoId->text().trimmed().isEmpty()) intMandadoId->setText(QStringLiteral("0"));
     QString cabecalho;
     if (ModoCertidao) {

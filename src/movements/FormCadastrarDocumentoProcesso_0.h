@@ -74,6 +74,8 @@ class TFormCadastrarDocumentoProcesso_0 : public TFormModelo {
     void InsDadosClick();
     void ProcessoClick();
     void LocalizacaoClick();
+    // "Sentença": the judgment form on the case (shown to a magistrate only).
+    void SentencaClick();
     // Rereads the variable list; writ variables only where the current
     // document belongs to a writ. Runs each time the list drops down.
     void RecarregarVariaveis();

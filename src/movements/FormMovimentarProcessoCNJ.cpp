@@ -28,6 +28,7 @@
 #include "framework/EntradaNumeroProcesso.h"
 #include "framework/EventosControles.h"
 #include "framework/FormatosSessao.h"
+#include "framework/PainelAvisoGp412012.h"
 #include "framework/Sessao.h"
 #include "intake/FormCadastrarProcesso.h"
 #include "movements/AudienciasDaMovimentacao.h"
@@ -43,6 +44,7 @@
 #include "platform/Mensagens.h"
 #include "platform/db/Transacao.h"
 #include "records/FormEscolherProcessoNovo2.h"
+#include "records/FormVincularAssunto.h"
 
 namespace {
 
@@ -432,6 +434,11 @@ const QString kSqlApensosAtivos = QStringLiteral(
 
 const QString kSqlDataHoje = QStringLiteral("select fnData103(getdate()) as datahoje");
 
+// How many subjects the case has.
+const QString kSqlQtdAssunto = QStringLiteral(
+    "select count(*) as QtdAssunto from tblProcessoAssunto"
+    " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId");
+
 const QString kAvisoBaixa =
     QStringLiteral("*** ATENÇÃO: Esta Movimentação ocasionará baixa automatica do processo.");
 
@@ -503,6 +510,11 @@ TFormMovimentarProcessoCNJ::TFormMovimentarProcessoCNJ(QWidget* dono) : TFormBas
     SqlMovimentacaoSetor->Tag = 1;
 
     auto* layout = new QVBoxLayout(AreaCliente);
+    pnlAviso = Rotulo(AreaCliente, QStringLiteral("pnlAviso"), {});
+    pnlAviso->setWordWrap(true);
+    pnlAviso->setAlignment(Qt::AlignCenter);
+    pnlAviso->hide();
+    layout->addWidget(pnlAviso);
     pgMovimentarProcesso = NovasAbas(AreaCliente, QStringLiteral("pgMovimentarProcesso"));
     layout->addWidget(pgMovimentarProcesso);
     CriarListaMovimentos();
@@ -994,6 +1006,8 @@ void TFormMovimentarProcessoCNJ::FormCreate() {
     CatalogoRetorno = SubstituirMarca(kSqlCatalogoNovo, kMarcaMovRemessa, kCondicaoMovRemessa);
     FormMovimentarProcessoCNJ = this;
     Salvar->setEnabled(false);
+    PainelAviso = std::make_unique<TPainelAvisoGp412012>();
+    PainelAviso->SetPainel(pnlAviso);
 }
 
 void TFormMovimentarProcessoCNJ::FormDestroy() {
@@ -1051,6 +1065,36 @@ void TFormMovimentarProcessoCNJ::FormShow() {
     VincularArtigosPendente = false;
     CarregarPartesDenunciadas();
     tmrVerificaProcessoAberto->start();
+    OferecerVincularAssunto();
+    MostrarAvisoProcesso();
+}
+
+void TFormMovimentarProcessoCNJ::OferecerVincularAssunto() {
+    const int processo = ProcessoCarregado();
+    if (processo <= 0) return;
+    TSessao& sessao = Sessao();
+    Query assuntos(sessao.Conexao, kSqlQtdAssunto);
+    assuntos.ParamByName("intProcessoId") = processo;
+    assuntos.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+    assuntos.Open();
+    if (assuntos.FieldByName("QtdAssunto").AsInteger() > 0) return;
+    if (!Confirmar(QStringLiteral("Este processo deve ter pelo menos um Assunto Vinculado. "
+                                  "Deseja vincular Assunto Agora?")))
+        return;
+    auto vincular = TFormModelo::Criar<TFormVincularAssunto>(this);
+    vincular->intProcessoId->setText(QString::number(processo));
+    vincular->intMunicipioComarcaId->setText(QString::number(sessao.ComarcaId));
+    if (AoAbrirVincularAssunto)
+        AoAbrirVincularAssunto(*vincular);
+    else
+        vincular->exec();
+}
+
+void TFormMovimentarProcessoCNJ::MostrarAvisoProcesso() {
+    const int processo = ProcessoCarregado();
+    TSessao& sessao = Sessao();
+    PainelAviso->Exibir(processo > 0 && TPainelAvisoGp412012::ExistemPartesSemDocumento(
+                                            sessao.ComarcaId, processo, sessao.Conexao));
 }
 
 void TFormMovimentarProcessoCNJ::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
@@ -1115,7 +1159,7 @@ void TFormMovimentarProcessoCNJ::InserirClick() {
     hoje.Open();
     dtaMovimento->setText(hoje.FieldByName("datahoje").AsString());
     Salvar->setEnabled(true);
-    gravadosLote_.clear();
+    gravadosLote_.Limpar();
     Apagar->setEnabled(true);
     ToolBar3->setEnabled(false);
     VistosEmCorreicao = QLatin1Char('N');
@@ -1165,7 +1209,7 @@ void TFormMovimentarProcessoCNJ::ApagarClick() {
 
 void TFormMovimentarProcessoCNJ::Cancelar2() {
     ModoConsulta = true;
-    gravadosLote_.clear();
+    gravadosLote_.Limpar();
     Salvar->setEnabled(false);
     Inserir->setEnabled(true);
     TFormBasico::Localizar->setEnabled(true);
@@ -1777,6 +1821,7 @@ void TFormMovimentarProcessoCNJ::tmrVerificaProcessoAbertoTimer() {
 void TFormMovimentarProcessoCNJ::AlternarClick() {
     TFormBasicoProcesso::AlternarClick();
     VerificarSetorProcesso();
+    MostrarAvisoProcesso();
 }
 
 // ---------------------------------------------------------------- recording
@@ -2025,10 +2070,10 @@ void TFormMovimentarProcessoCNJ::SalvarClick() {
         }
     }
 
-    // The cases an earlier attempt recorded are not sent again.
-    QList<int> enviar;
-    for (int id : lote)
-        if (!gravadosLote_.contains(id)) enviar.append(id);
+    // The cases an earlier attempt recorded with this type are not sent
+    // again; when that leaves none, the movement is already in every case of
+    // the list and nothing is sent.
+    const QList<int> enviar = gravadosLote_.AEnviar(lote, f.tipo);
 
     QStringList partes;
     if (f.parte)
@@ -2050,101 +2095,107 @@ void TFormMovimentarProcessoCNJ::SalvarClick() {
     };
 
     QList<ResultadoLote> linhas;
-    try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        Query lote(sessao.Conexao, kSqlMovimentarLote);
-        lote.ParamByName("strListaProcesso") = ListaIdsLote(enviar);
-        lote.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        lote.ParamByName("intTipoMovimentoCNJId") = f.tipo;
-        lote.ParamByName("strMovimento") = DescricaoMovimento(
-            linhaTopo, strMovimento->toPlainText(), f.tipo, livro, folha, sessao.Login);
-        lote.ParamByName("bolIsentaCustas") = QStringLiteral("N");
-        lote.ParamByName("strJustificativaIsencaoCustas") = QString();
-        lote.ParamByName("intJuizId") = idOuMenosUm(
-            (f.juiz || BolDeclinioCompetencia->isChecked()) && f.tipo != kTipoSecretario,
-            intjuizid);
-        lote.ParamByName("strListaProcessoParte") = ListaPartesLote(partes);
-        lote.ParamByName("intMovimentoAnteriorId") =
-            idOuMenosUm(f.decisaoAnterior, strDecisaoAnterior);
-        lote.ParamByName("dtaMovimentoAnterior") = dataOuNulo(
-            f.decisaoAnterior,
-            TextoParaDataHora(strDecisaoAnterior->ValorDaColuna(QStringLiteral("dtaMovimento"))));
-        lote.ParamByName("intSetorOrigemId") = f.setor || protocoloSemSetor ? sessao.SetorId : -1;
-        lote.ParamByName("intSetorDestinoId") =
-            f.setor ? idOuMenosUm(true, intSetorDestinoId)
-                    : QVariant(protocoloSemSetor ? sessao.SetorId : -1);
-        lote.ParamByName("intTipoConclusaoId") = idOuMenosUm(f.conclusao, intTipoConclusaoId);
-        lote.ParamByName("intDocumentoGrupoId") = f.documento ? grupo : -1;
-        lote.ParamByName("strAtoPublicado") =
-            f.ato ? TextoAtoPublicado(f.tipo, edtAtoPublicado->text(), livro, folha) : QString();
-        lote.ParamByName("dtaPublicacao") = dataOuNulo(f.ato, dtaDataPublicado->Date());
-        const bool evento = f.leilao || f.tribunal || f.audiencia;
-        lote.ParamByName("intSituacaoEventoId") = idOuMenosUm(evento, intSituacaoEventoid);
-        QDateTime quando = dtaEvento->Date();
-        if (quando.isValid())
-            quando.setTime(QTime::fromString(edtHora->text().trimmed(), QStringLiteral("HH:mm")));
-        lote.ParamByName("dtaEvento") = dataOuNulo(evento, quando);
-        lote.ParamByName("strLocalEvento") = evento ? strlocalevento->text() : QString();
-        lote.ParamByName("intDestinatarioId") = idOuMenosUm(f.destinatario, intdestinatarioid);
-        lote.ParamByName("intTipoPeticaoId") = idOuMenosUm(f.peticao, intTipoPeticaoId);
-        lote.ParamByName("bolVistosEmCorreicao") = QString(VistosEmCorreicao);
-        lote.ParamByName("intEscrivaoId") = idOuMenosUm(f.tipo == kTipoSecretario, intjuizid);
-        const bool mudarLocal = cbMudarLocalizacaoFisica->isChecked();
-        lote.ParamByName("bolMudarLocalizacaoFisica") =
-            mudarLocal ? QStringLiteral("S") : QStringLiteral("N");
-        lote.ParamByName("strLocalizacao") = mudarLocal ? strLocalizacao->text() : QString();
-        lote.ParamByName("strObservacao") = mudarLocal ? strObservacao->toPlainText() : QString();
-        lote.ParamByName("bolDeclinioCompetencia") =
-            BolDeclinioCompetencia->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
-        int apenso = -1;
-        if (f.apenso) {
-            if (entradaApenso->ModoAtual() == TEntradaNumeroProcesso::Modo::NumeroUnico) {
-                const PartesNumeroUnico p = entradaApenso->Partes();
-                apenso = sessao
-                             .BuscarIdProcesso(p[0].rightJustified(7, QLatin1Char('0')), p[1], p[2],
-                                               SemZerosAEsquerda(p[5]))
-                             .toInt();
-            } else {
-                apenso = entradaApenso->TextoNumero().toInt();
+    if (!enviar.isEmpty()) {
+        try {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            Query lote(sessao.Conexao, kSqlMovimentarLote);
+            lote.ParamByName("strListaProcesso") = ListaIdsLote(enviar);
+            lote.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+            lote.ParamByName("intTipoMovimentoCNJId") = f.tipo;
+            lote.ParamByName("strMovimento") = DescricaoMovimento(
+                linhaTopo, strMovimento->toPlainText(), f.tipo, livro, folha, sessao.Login);
+            lote.ParamByName("bolIsentaCustas") = QStringLiteral("N");
+            lote.ParamByName("strJustificativaIsencaoCustas") = QString();
+            lote.ParamByName("intJuizId") = idOuMenosUm(
+                (f.juiz || BolDeclinioCompetencia->isChecked()) && f.tipo != kTipoSecretario,
+                intjuizid);
+            lote.ParamByName("strListaProcessoParte") = ListaPartesLote(partes);
+            lote.ParamByName("intMovimentoAnteriorId") =
+                idOuMenosUm(f.decisaoAnterior, strDecisaoAnterior);
+            lote.ParamByName("dtaMovimentoAnterior") =
+                dataOuNulo(f.decisaoAnterior, TextoParaDataHora(strDecisaoAnterior->ValorDaColuna(
+                                                  QStringLiteral("dtaMovimento"))));
+            lote.ParamByName("intSetorOrigemId") =
+                f.setor || protocoloSemSetor ? sessao.SetorId : -1;
+            lote.ParamByName("intSetorDestinoId") =
+                f.setor ? idOuMenosUm(true, intSetorDestinoId)
+                        : QVariant(protocoloSemSetor ? sessao.SetorId : -1);
+            lote.ParamByName("intTipoConclusaoId") = idOuMenosUm(f.conclusao, intTipoConclusaoId);
+            lote.ParamByName("intDocumentoGrupoId") = f.documento ? grupo : -1;
+            lote.ParamByName("strAtoPublicado") =
+                f.ato ? TextoAtoPublicado(f.tipo, edtAtoPublicado->text(), livro, folha)
+                      : QString();
+            lote.ParamByName("dtaPublicacao") = dataOuNulo(f.ato, dtaDataPublicado->Date());
+            const bool evento = f.leilao || f.tribunal || f.audiencia;
+            lote.ParamByName("intSituacaoEventoId") = idOuMenosUm(evento, intSituacaoEventoid);
+            QDateTime quando = dtaEvento->Date();
+            if (quando.isValid())
+                quando.setTime(
+                    QTime::fromString(edtHora->text().trimmed(), QStringLiteral("HH:mm")));
+            lote.ParamByName("dtaEvento") = dataOuNulo(evento, quando);
+            lote.ParamByName("strLocalEvento") = evento ? strlocalevento->text() : QString();
+            lote.ParamByName("intDestinatarioId") = idOuMenosUm(f.destinatario, intdestinatarioid);
+            lote.ParamByName("intTipoPeticaoId") = idOuMenosUm(f.peticao, intTipoPeticaoId);
+            lote.ParamByName("bolVistosEmCorreicao") = QString(VistosEmCorreicao);
+            lote.ParamByName("intEscrivaoId") = idOuMenosUm(f.tipo == kTipoSecretario, intjuizid);
+            const bool mudarLocal = cbMudarLocalizacaoFisica->isChecked();
+            lote.ParamByName("bolMudarLocalizacaoFisica") =
+                mudarLocal ? QStringLiteral("S") : QStringLiteral("N");
+            lote.ParamByName("strLocalizacao") = mudarLocal ? strLocalizacao->text() : QString();
+            lote.ParamByName("strObservacao") =
+                mudarLocal ? strObservacao->toPlainText() : QString();
+            lote.ParamByName("bolDeclinioCompetencia") =
+                BolDeclinioCompetencia->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+            int apenso = -1;
+            if (f.apenso) {
+                if (entradaApenso->ModoAtual() == TEntradaNumeroProcesso::Modo::NumeroUnico) {
+                    const PartesNumeroUnico p = entradaApenso->Partes();
+                    apenso = sessao
+                                 .BuscarIdProcesso(p[0].rightJustified(7, QLatin1Char('0')), p[1],
+                                                   p[2], SemZerosAEsquerda(p[5]))
+                                 .toInt();
+                } else {
+                    apenso = entradaApenso->TextoNumero().toInt();
+                }
             }
-        }
-        lote.ParamByName("intProcessoId_Apenso") = apenso;
-        lote.ParamByName("intVolumes_Apenso") = f.apenso ? qtdVolumes->text().toInt() : -1;
-        QString advogado;
-        if (f.destinatario)
-            advogado = intdestinatarioid->LookupValue() == u"1"
-                           ? strAdvogado->DisplayValue() + QStringLiteral(" / OAB: ") +
-                                 strAdvogado->ValorDaColuna(QStringLiteral("strOab"))
-                           : intdestinatarioid->DisplayValue();
-        lote.ParamByName("strAdvogado") = advogado;
-        lote.ParamByName("dtaTransitoJulgado") =
-            dataOuNulo(pnlJulgamento->isVisible(), dtaJulgamento->Date());
-        lote.ParamByName("intMandadoId") = QVariant();
-        lote.ParamByName("intPeticaoId") =
-            f.tipo == kTipoPeticao ? QVariant(intPeticaoIntermediariaId->LookupValue().toInt())
-                                   : QVariant();
-        lote.ParamByName("intUsuarioId") = sessao.UsuarioId;
-        lote.ParamByName("bolMostraSelect") = QStringLiteral("S");
-        lote.Open();
-        if (sessao.TratarErroTransacao(QStringLiteral("FormMovimentarProcessoCNJ.SalvarClick"),
-                                       {})) {
+            lote.ParamByName("intProcessoId_Apenso") = apenso;
+            lote.ParamByName("intVolumes_Apenso") = f.apenso ? qtdVolumes->text().toInt() : -1;
+            QString advogado;
+            if (f.destinatario)
+                advogado = intdestinatarioid->LookupValue() == u"1"
+                               ? strAdvogado->DisplayValue() + QStringLiteral(" / OAB: ") +
+                                     strAdvogado->ValorDaColuna(QStringLiteral("strOab"))
+                               : intdestinatarioid->DisplayValue();
+            lote.ParamByName("strAdvogado") = advogado;
+            lote.ParamByName("dtaTransitoJulgado") =
+                dataOuNulo(pnlJulgamento->isVisible(), dtaJulgamento->Date());
+            lote.ParamByName("intMandadoId") = QVariant();
+            lote.ParamByName("intPeticaoId") =
+                f.tipo == kTipoPeticao ? QVariant(intPeticaoIntermediariaId->LookupValue().toInt())
+                                       : QVariant();
+            lote.ParamByName("intUsuarioId") = sessao.UsuarioId;
+            lote.ParamByName("bolMostraSelect") = QStringLiteral("S");
+            lote.Open();
+            if (sessao.TratarErroTransacao(QStringLiteral("FormMovimentarProcessoCNJ.SalvarClick"),
+                                           {})) {
+                QApplication::restoreOverrideCursor();
+                return;
+            }
+            for (lote.First(); !lote.Eof(); lote.Next())
+                linhas.append({lote.FieldByName("processo").AsInteger(),
+                               lote.FieldByName("erro").AsInteger(),
+                               lote.FieldByName("retorno").AsString()});
             QApplication::restoreOverrideCursor();
+        } catch (const std::exception& e) {
+            QApplication::restoreOverrideCursor();
+            sessao.TratarErroTransacao(QStringLiteral("FormMovimentarProcessoCNJ.SalvarClick"),
+                                       QString::fromUtf8(e.what()));
             return;
         }
-        for (lote.First(); !lote.Eof(); lote.Next())
-            linhas.append({lote.FieldByName("processo").AsInteger(),
-                           lote.FieldByName("erro").AsInteger(),
-                           lote.FieldByName("retorno").AsString()});
-        QApplication::restoreOverrideCursor();
-    } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
-        sessao.TratarErroTransacao(QStringLiteral("FormMovimentarProcessoCNJ.SalvarClick"),
-                                   QString::fromUtf8(e.what()));
-        return;
     }
 
     for (const ResultadoLote& l : linhas)
-        if (l.erro == 0) gravadosLote_.insert(l.processo);
+        if (l.erro == 0) gravadosLote_.Registrar(f.tipo, l.processo);
     const QString erros = MensagemErrosLote(linhas);
     if (!erros.isEmpty()) {
         ShowMessage(erros);
@@ -2223,7 +2274,7 @@ void TFormMovimentarProcessoCNJ::OferecerProtocolo(const QList<int>& lote, int t
 // After a recording: the list reopened on the new movement and the form
 // back to viewing.
 void TFormMovimentarProcessoCNJ::VoltarAConsulta() {
-    gravadosLote_.clear();
+    gravadosLote_.Limpar();
     ModoConsulta = true;
     Salvar->setEnabled(false);
     Inserir->setEnabled(true);

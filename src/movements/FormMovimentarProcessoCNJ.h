@@ -4,9 +4,11 @@
 #include <QSet>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "framework/FormBasicoProcesso.h"
+#include "movements/GravacaoMovimento.h"
 #include "movements/MovimentacaoRegras.h"
 
 class QFrame;
@@ -27,6 +29,8 @@ class TFormVisualizarImpressao;
 class TFormEscolherProcessoNovo2;
 class TFormProtocoloEntrega;
 class TFormRelatorioReciboMovimentacao;
+class TFormVincularAssunto;
+class TPainelAvisoGp412012;
 
 // "Movimentar Processo": the movements of one case by the national movement
 // table. The list of stored movements (legacy and national), a new movement's
@@ -52,6 +56,10 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     QString CatalogoMovimentacao;
     QString CatalogoRetorno;
     bool ClasseAlterada = false;
+
+    // The notice that parties of the case lack a CPF or CNPJ, above the tabs.
+    QLabel* pnlAviso;
+    std::unique_ptr<TPainelAvisoGp412012> PainelAviso;
 
     // Tabs.
     QTabWidget* pgMovimentarProcesso;
@@ -191,6 +199,13 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     void HabilitaCamposCadastro(bool habilitado);
     void VerificarRemessaPendente();
     void VerificarSetorProcesso();
+    // A case without any subject: the offer to link one now, on the subject
+    // form; the form is shown whatever the answer.
+    void OferecerVincularAssunto();
+    // Shows the notice while a party of the loaded case lacks a CPF or CNPJ.
+    void MostrarAvisoProcesso();
+    // Stands for the subject form that the offer opens.
+    std::function<void(TFormVincularAssunto&)> AoAbrirVincularAssunto;
     void SpeedButton2Click();
     void strMovimentoChange();
     void pgMovimentarProcessoChange();
@@ -307,8 +322,8 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     QString catalogoCompleto_;
     QString numeroCarregado_;
     // The cases of this batch already recorded by an attempt that failed for
-    // others: a new attempt sends only the rest.
-    QSet<int> gravadosLote_;
+    // others, by type: a new attempt of that type sends only the rest.
+    GravadosDoLote gravadosLote_;
 
     bool ValidarCadastro();
     bool VerificarProtocolo(const QList<int>& lote);

@@ -67,3 +67,11 @@ bool TipoExigeProcessoPrincipal(int tipo) {
             return false;
     }
 }
+
+QList<int> GravadosDoLote::AEnviar(const QList<int>& lote, int tipo) const {
+    const QSet<int> gravados = porTipo_.value(tipo);
+    QList<int> enviar;
+    for (int id : lote)
+        if (!gravados.contains(id)) enviar.append(id);
+    return enviar;
+}

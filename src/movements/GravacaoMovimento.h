@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -44,3 +46,19 @@ QString MensagemErrosLote(const QList<ResultadoLote>& linhas);
 
 // The types that may be recorded only from the principal of appended cases.
 bool TipoExigeProcessoPrincipal(int tipo);
+
+// The cases of a batch that an attempt recorded while others failed, kept by
+// movement type: a new attempt sends only the rest, and only while it
+// records the type they got. A type changed after the failure is a movement
+// none of them has yet, so it goes to every case of the list as it stands.
+class GravadosDoLote {
+  public:
+    void Registrar(int tipo, int processo) { porTipo_[tipo].insert(processo); }
+    void Limpar() { porTipo_.clear(); }
+    // The cases of the list, in its order, that the type was not recorded
+    // for; empty when the attempts so far recorded it for all of them.
+    QList<int> AEnviar(const QList<int>& lote, int tipo) const;
+
+  private:
+    QHash<int, QSet<int>> porTipo_;
+};

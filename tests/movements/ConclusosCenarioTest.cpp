@@ -3,16 +3,25 @@
 // sector; the judge receives it, receives the conclusion, decides and sends
 // it back; the clerk receives the return, receives it and archives the case.
 // The conclusos report of the registry office lists the case while it waits
-// at each step, and no longer once it is archived.
+// at each step, and no longer once it is archived. Before it, the clerk moves
+// case 124, which came without any subject: the movement form offers to link
+// one, the clerk links it on the subject form and records the movement, and
+// the form shown again no longer asks.
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTreeWidget>
 
+#include "admin/ArvoreAssuntos.h"
 #include "framework/AmbienteFormularios.h"
+#include "framework/dmXML.h"
 #include "movements/FormArquivarProcesso.h"
+#include "movements/FormMovimentarProcessoCNJ.h"
 #include "movements/FormReceberProcessosConclusos.h"
 #include "movements/FormRelatorioReceberProcessosConclusos.h"
+#include "records/FormVincularAssunto.h"
 #include "support/GravacoesTela.h"
 
 namespace {
@@ -68,6 +77,25 @@ class ConclusosCenario : public AmbienteFormularios {
             }
         ADD_FAILURE() << "sem a linha " << chave.toStdString();
     }
+    // The movement form on case 124, the subject offer answered as told; Yes
+    // links subject 10439 on the subject form. Returns the messages shown.
+    QStringList MostrarMovimentacao(FormCriado<TFormMovimentarProcessoCNJ>& form, bool vincular) {
+        form = TFormModelo::Criar<TFormMovimentarProcessoCNJ>(janela.get());
+        form->AoAbrirVincularAssunto = [this](TFormVincularAssunto& assunto) {
+            assunto.show();
+            QTreeWidgetItem* no = assunto.Arvore()->NoDoAssunto(10439);
+            ASSERT_NE(no, nullptr);
+            assunto.tvAssuntos->setCurrentItem(no);
+            mensagens.Responder(Resposta::Nao);  // no other subject
+            assunto.SalvarClick();
+            EXPECT_FALSE(assunto.isVisible());
+        };
+        form->intProcessoId->setText(QStringLiteral("124"));
+        mensagens.Limpar();
+        if (vincular) mensagens.Responder(Resposta::Sim);
+        form->show();
+        return mensagens.Textos();
+    }
     QString Passos() {
         return Valor(
                    QStringLiteral(
@@ -81,6 +109,35 @@ class ConclusosCenario : public AmbienteFormularios {
 TEST_F(ConclusosCenario, DaConclusaoAoArquivamento) {
     using R = TFormRelatorioReceberProcessosConclusos;
     Escrivao();
+    {
+        // The subject tree reads the reference cache, kept for this walk.
+        QTemporaryDir pasta;
+        ASSERT_TRUE(pasta.isValid());
+        const QByteArray cacheAnterior = qgetenv("LUMORAPG_CACHE_DIR");
+        qputenv("LUMORAPG_CACHE_DIR", pasta.filePath(QStringLiteral("xml")).toUtf8());
+        new TdmXML(janela.get(), sessao->Conexao, sessao->ComarcaId, QStringLiteral("3.0.0"));
+        FormCriado<TFormMovimentarProcessoCNJ> form;
+        EXPECT_EQ(MostrarMovimentacao(form, true).join(u'|').toStdString(),
+                  "Este processo deve ter pelo menos um Assunto Vinculado. Deseja vincular "
+                  "Assunto Agora?|Assunto vinculado com sucesso. Deseja vincular mais um assunto?");
+        qputenv("LUMORAPG_CACHE_DIR", cacheAnterior);
+        EXPECT_EQ(Valor(QStringLiteral("select string_agg(intAssuntoId::text, ' ') from "
+                                       "tblProcessoAssunto where intProcessoId = 124 and "
+                                       "intMunicipioComarcaId = 2101"))
+                      .toString()
+                      .toStdString(),
+                  "10439");
+        form->InserirClick();
+        form->inttipomovimentocnj->setText(QStringLiteral("893"));
+        form->inttipomovimentocnjExit();
+        form->strMovimento->setPlainText(QStringLiteral("Juntada da petição."));
+        mensagens.Limpar();
+        form->SalvarClick();
+        EXPECT_EQ(mensagens.Ultima().toStdString(), "Processos movimentados com sucesso.");
+        EXPECT_TRUE(form->SqlPrincipal->Locate("intTipoMovimentoCNJId", 893));
+        form.reset();
+        EXPECT_TRUE(MostrarMovimentacao(form, false).isEmpty());
+    }
     Movimentar(51);
     Movimentar(123, 4);  // to the judge's sector
     EXPECT_EQ(Relatorio(R::kAguardandoGabinete),

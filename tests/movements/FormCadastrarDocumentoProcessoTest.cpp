@@ -19,6 +19,7 @@
 #include "movements/FormCadastrarDocumentoProcesso_0.h"
 #include "movements/FormSubstituir.h"
 #include "movements/FormVisualizarImpressao.h"
+#include "movements/FrmCadastrarSentenca.h"
 #include "platform/EditorTextoRico.h"
 #include "support/ImpressaoQt.h"
 #include "support/MensagensRoteiro.h"
@@ -83,7 +84,7 @@ TEST_F(FormCadastrarDocumentoProcessoTest, ModeloComDuasVariaveisPreenchidoESalv
               QStringLiteral("Documentos do Processo: 0000123-77.2024.8.26.4101"));
     EXPECT_TRUE(f->Inserindo());
     EXPECT_EQ(f->strTitulo->text(), QStringLiteral("DESPACHO DE CITACAO"));
-    EXPECT_FALSE(f->Sentenca->isEnabled());
+    EXPECT_FALSE(f->Sentenca->isVisible());
     EXPECT_FALSE(f->bolPublicado->isEnabled());
     // Three parties: two are picked; the case number has one value and is taken alone.
     AoAbrirModal<TFormSubstituir>([](TFormSubstituir* d) {
@@ -320,6 +321,23 @@ TEST_F(FormCadastrarDocumentoProcessoTest, ProcessoELocalizacaoAbremResumoELocal
     TFormBasicoProcesso::AbrirLocalizacaoProcesso = localizacao;
     EXPECT_EQ(aberturas,
               QStringList({QStringLiteral("resumo 123 2101"), QStringLiteral("local 123 2101")}));
+}
+
+// The magistrate, who reaches the documents from the hearing form, has
+// "Sentença": it opens the judgments of the same case.
+TEST_F(FormCadastrarDocumentoProcessoTest, SentencaAbreOsJulgamentosDoProcesso) {
+    EntrarComo(kJuiz);
+    auto f = Abrir(123);
+    ASSERT_TRUE(f->Sentenca->isVisible());
+    EXPECT_EQ(f->Sentenca->text(), QStringLiteral("Sentença"));
+    EXPECT_TRUE(f->bolPublicado->isEnabled());
+    QString aberto;
+    AoAbrirModal<TfrmCadastrarSentenca>([&aberto](TfrmCadastrarSentenca* sentencas) {
+        aberto = sentencas->intProcessoId->text() + u'/' + sentencas->intMunicipioComarcaId->text();
+        sentencas->close();
+    });
+    f->Sentenca->click();
+    EXPECT_EQ(aberto.toStdString(), "123/2101");
 }
 
 }  // namespace

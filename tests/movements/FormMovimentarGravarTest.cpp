@@ -167,6 +167,67 @@ TEST_F(GravarMovimento, FalhaParcialERepeticao) {
     EXPECT_EQ(Movimentos(127, 11383), 1);
 }
 
+// After a partial failure the clerk changes what the form holds before
+// saving again: another type (the list back to the loaded case, which has
+// the first type but not this one) or the failed case taken off the list
+// (every case left already has the movement). The retry sends what the form
+// shows, never an empty list.
+TEST_F(GravarMovimento, RepeticaoSegueOEstadoDoFormulario) {
+    struct Caso {
+        const char* nome;
+        std::function<void(TFormMovimentarProcessoCNJ&)> mudar;
+        // Movements of type 11383 and of type 893 of cases 123, 125 and 127,
+        // before the first attempt and after the retry.
+        QString esperados;
+    };
+    const std::vector<Caso> casos = {
+        {"outro tipo",
+         [](TFormMovimentarProcessoCNJ& f) {
+             f.inttipomovimentocnj->setText(QStringLiteral("893"));
+             f.inttipomovimentocnjExit();
+             f.strMovimento->setPlainText(QStringLiteral("Juntada."));
+         },
+         QStringLiteral("123:0/0 125:0/0 127:0/0>123:1/1 125:0/0 127:1/0")},
+        {"sem o processo que falhou",
+         [](TFormMovimentarProcessoCNJ& f) {
+             f.ListaProcessos->setCurrentRow(1);
+             f.BtnRemoverProcessoClick();
+         },
+         QStringLiteral("123:1/1 125:0/0 127:1/0>123:2/1 125:0/0 127:2/0")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const auto contagem = [this] {
+            QStringList movimentos;
+            for (int processo : {123, 125, 127})
+                movimentos << QStringLiteral("%1:%2/%3")
+                                  .arg(processo)
+                                  .arg(Movimentos(processo, 11383))
+                                  .arg(Movimentos(processo, 893));
+            return movimentos.join(u' ');
+        };
+        const QString antes = contagem();
+        auto form = Novo(123, QStringLiteral("11383"));
+        Adicionar(*form, 125);
+        Adicionar(*form, 127);
+        Escolher(form->intjuizid, QStringLiteral("1"));
+        form->strMovimento->setPlainText(QStringLiteral("Certifico."));
+        ExecutarAdmin(
+            QStringLiteral("alter table tblMovimento add constraint ckTeste check "
+                           "(intProcessoId <> 125) not valid"));
+        form->SalvarClick();
+        ExecutarAdmin(QStringLiteral("alter table tblMovimento drop constraint ckTeste"));
+        ASSERT_FALSE(form->ModoConsulta);
+
+        c.mudar(*form);
+        mensagens.Limpar();
+        form->SalvarClick();
+        EXPECT_EQ(mensagens.Ultima().toStdString(), "Processos movimentados com sucesso.");
+        EXPECT_TRUE(form->ModoConsulta);
+        EXPECT_EQ((antes + u'>' + contagem()).toStdString(), c.esperados.toStdString());
+    }
+}
+
 // "Localizar Processo": each case the chooser returns joins the batch; the
 // chooser closed ends the loop.
 TEST_F(GravarMovimento, LocalizarProcessoAteFecharOEscolhedor) {

@@ -9,11 +9,16 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeWidget>
 
+#include "admin/ArvoreAssuntos.h"
 #include "framework/AmbienteFormularios.h"
 #include "framework/EntradaNumeroProcesso.h"
+#include "framework/dmXML.h"
 #include "movements/FormMovimentarProcessoCNJ.h"
+#include "records/FormVincularAssunto.h"
 #include "support/GravacoesTela.h"
 #include "support/OutraEstacao.h"
 
@@ -302,6 +307,7 @@ TEST_F(MovimentarProcesso, NumeroDoTipoSoAceitaDigitos) {
 TEST_F(MovimentarProcesso, VerificacaoDoProcessoAberto) {
     // Case 124 has no movement: it stays open.
     auto semMovimentos = Abrir(124);
+    mensagens.Limpar();  // the subject offer: case 124 has no subject
     semMovimentos->tmrVerificaProcessoAbertoTimer();
     EXPECT_TRUE(mensagens.Textos().isEmpty())
         << mensagens.Textos().join(u'|').replace(u'\n', u'/').replace(u'\r', u'/').toStdString();
@@ -316,6 +322,82 @@ TEST_F(MovimentarProcesso, VerificacaoDoProcessoAberto) {
                   "O processo carregado não corresponde ao processo pesquisado, esta tela será "
                   "fechada.\r\rTente novamente!"));
     EXPECT_FALSE(form->isVisible());
+}
+
+// At show: a case without subject gets the offer to link one (No leaves
+// the subject form closed, Yes opens it on the case), and a case with a party
+// lacking CPF and CNPJ shows the notice. Case 123 has subjects and every
+// party documented; 124 neither subject nor undocumented party; 127 has no
+// subject and one party without CPF/CNPJ.
+TEST_F(MovimentarProcesso, AssuntoEPartesSemCpfCnpjAoMostrar) {
+    const QString oferta = QStringLiteral(
+        "Este processo deve ter pelo menos um Assunto Vinculado. Deseja vincular Assunto Agora?");
+    const QString aviso = QStringLiteral(
+        "ATENÇÃO: A informação do CPF/CNPJ é obrigatória conforme a Resolução GP-41-2012 do Korva "
+        "e a ausência desse campo pode trazer impedimento na distribuição do processo.");
+    const struct {
+        int processo;
+        Resposta resposta;
+        QStringList mensagens;
+        QString assuntoAberto;  // "case/district" of the subject form opened
+        bool aviso;
+    } casos[] = {
+        {123, Resposta::Nao, {}, {}, false},
+        {124, Resposta::Nao, {oferta}, {}, false},
+        {127, Resposta::Nao, {oferta}, {}, true},
+        {124, Resposta::Sim, {oferta}, QStringLiteral("124/2101"), false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.processo);
+        mensagens.Limpar();
+        if (!c.mensagens.isEmpty()) mensagens.Responder(c.resposta);
+        auto form = TFormModelo::Criar<TFormMovimentarProcessoCNJ>(janela.get());
+        QString aberto;
+        form->AoAbrirVincularAssunto = [&aberto](TFormVincularAssunto& vincular) {
+            aberto = vincular.intProcessoId->text() + u'/' + vincular.intMunicipioComarcaId->text();
+        };
+        form->intProcessoId->setText(QString::number(c.processo));
+        form->show();
+        EXPECT_EQ(mensagens.Textos(), c.mensagens);
+        EXPECT_EQ(aberto.toStdString(), c.assuntoAberto.toStdString());
+        EXPECT_EQ(form->pnlAviso->isVisible(), c.aviso);
+        EXPECT_EQ(form->pnlAviso->text(), aviso);
+    }
+}
+
+// The accounting office's menu opens the movement form: its clerk links the
+// subject offered for case 124 on the subject form, and the case has it.
+TEST_F(MovimentarProcesso, ContadoriaVinculaOAssuntoOferecido) {
+    EntrarComoPapel(QStringLiteral("rolContadoria"));
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QByteArray cacheAnterior = qgetenv("LUMORAPG_CACHE_DIR");
+    qputenv("LUMORAPG_CACHE_DIR", pasta.filePath(QStringLiteral("xml")).toUtf8());
+    new TdmXML(janela.get(), sessao->Conexao, sessao->ComarcaId, QStringLiteral("3.0.0"));
+
+    auto form = TFormModelo::Criar<TFormMovimentarProcessoCNJ>(janela.get());
+    form->AoAbrirVincularAssunto = [this](TFormVincularAssunto& vincular) {
+        vincular.show();
+        QTreeWidgetItem* no = vincular.Arvore()->NoDoAssunto(10439);
+        ASSERT_NE(no, nullptr);
+        vincular.tvAssuntos->setCurrentItem(no);
+        mensagens.Responder(Resposta::Nao);  // no other subject
+        vincular.SalvarClick();
+        EXPECT_FALSE(vincular.isVisible());
+    };
+    form->intProcessoId->setText(QStringLiteral("124"));
+    mensagens.Responder(Resposta::Sim);
+    form->show();
+    qputenv("LUMORAPG_CACHE_DIR", cacheAnterior);
+    EXPECT_EQ(mensagens.Textos().join(u'|').toStdString(),
+              "Este processo deve ter pelo menos um Assunto Vinculado. Deseja vincular Assunto "
+              "Agora?|Assunto vinculado com sucesso. Deseja vincular mais um assunto?");
+    EXPECT_EQ(Valor(QStringLiteral("select string_agg(intAssuntoId || ':' || intOrdem, ' ') from "
+                                   "tblProcessoAssunto where intProcessoId = 124 and "
+                                   "intMunicipioComarcaId = 2101"))
+                  .toString()
+                  .toStdString(),
+              "10439:1");
 }
 
 }  // namespace

@@ -68,4 +68,27 @@ TEST(GravacaoMovimento, MensagemDosProcessosComErro) {
     EXPECT_FALSE(TipoExigeProcessoPrincipal(132));
 }
 
+// The cases a retry sends: those of the list that the type was not recorded
+// for, in list order; another type sends the whole list.
+TEST(GravacaoMovimento, ProcessosDaRepeticao) {
+    GravadosDoLote gravados;
+    EXPECT_EQ(gravados.AEnviar({123, 125, 127}, 11383), (QList<int>{123, 125, 127}));
+    gravados.Registrar(11383, 123);
+    gravados.Registrar(11383, 127);
+    const struct {
+        const char* caso;
+        QList<int> lote;
+        int tipo;
+        QList<int> esperados;
+    } casos[] = {
+        {"o mesmo tipo", {123, 125, 127}, 11383, {125}},
+        {"outro tipo", {123}, 893, {123}},
+        {"só os gravados", {123, 127}, 11383, {}},
+        {"um caso novo na lista", {123, 125, 127, 130}, 11383, {125, 130}},
+    };
+    for (const auto& c : casos) EXPECT_EQ(gravados.AEnviar(c.lote, c.tipo), c.esperados) << c.caso;
+    gravados.Limpar();
+    EXPECT_EQ(gravados.AEnviar({123, 127}, 11383), (QList<int>{123, 127}));
+}
+
 }  // namespace
