@@ -595,6 +595,7 @@ void TwwDBGrid::AtualizarDados() {
     const auto resultado = consulta_->Result();
     QStringList titulos;
     QList<int> larguras;
+    modelo_->ColunasCaixa.clear();
     if (selected_.isEmpty()) {
         for (int c = 0; c < resultado->Colunas(); ++c) {
             campos_.append(resultado->NomeColuna(c));
@@ -612,6 +613,8 @@ void TwwDBGrid::AtualizarDados() {
             campos_.append(campo);
             titulos.append(titulo);
             larguras.append(partes.value(1).toInt());
+            // "campo\tlargura\ttítulo\tS/N": a flag shown as a check box.
+            if (partes.value(3) == QLatin1String("S/N")) modelo_->ColunasCaixa.append(campo);
         }
     }
     {

@@ -83,7 +83,8 @@ QString TrocarMarcador(const QString& sql, const QString& marcador, const QStrin
 }
 
 bool LancarRelatorio(const std::function<std::unique_ptr<TFormRelatorioBasico>()>& montar,
-                     const std::function<void(TFormRelatorioBasico&)>& mostrar) {
+                     const std::function<void(TFormRelatorioBasico&)>& mostrar,
+                     const std::function<QString(const QString& detalhe)>& textoFalha) {
     QString detalhe;
     QString registro;
     try {
@@ -105,7 +106,10 @@ bool LancarRelatorio(const std::function<std::unique_ptr<TFormRelatorioBasico>()
     }
     qWarning("Relatório não gerado: %s", qUtf8Printable(registro));
     QString texto = kFalhaRelatorio;
-    if (!detalhe.isEmpty()) texto += QStringLiteral("\n\nMensagem: ") + detalhe;
+    if (textoFalha)
+        texto = textoFalha(detalhe);
+    else if (!detalhe.isEmpty())
+        texto += QStringLiteral("\n\nMensagem: ") + detalhe;
     MessageDlg(texto, TipoMensagem::Erro, Botoes::Ok);
     return false;
 }

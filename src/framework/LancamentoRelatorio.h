@@ -66,9 +66,13 @@ inline const QString kFalhaRelatorio = QStringLiteral("Não foi possível gerar 
 // prints) it; the report is freed before this returns, so a dialog that
 // launched it outlives it. Any failure restores the cursor, frees the report,
 // writes the server's text to the log and shows the clerk
-// "Não foi possível gerar o relatório."; the answer is false then.
+// "Não foi possível gerar o relatório."; the answer is false then. A report
+// whose failure has words of its own passes `textoFalha`, which gets the
+// failure's text for the clerk (the database's refusal, empty for a fault of
+// the program) and answers the message to show.
 bool LancarRelatorio(const std::function<std::unique_ptr<TFormRelatorioBasico>()>& montar,
-                     const std::function<void(TFormRelatorioBasico&)>& mostrar);
+                     const std::function<void(TFormRelatorioBasico&)>& mostrar,
+                     const std::function<QString(const QString& detalhe)>& textoFalha = {});
 
 // The "dialog shown again" launches: `mostrarDialogo` answers whether the
 // clerk asked for a report (false when the dialog was cancelled); each such

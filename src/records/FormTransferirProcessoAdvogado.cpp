@@ -259,26 +259,40 @@ void TFormTransferirProcessoAdvogado::SalvarClick() {
         return;
     }
     const int origem = lkpAdvogadoOrigem->LookupValue().toInt();
+    // The move commits before anything is asked: a question waiting on the
+    // clerk would otherwise hold the lawyer's links of every district locked.
+    QString recusa;
     try {
-        // The move and the deletion of the origin stand or fall together.
         Transacao transacao(Sessao().Conexao);
         Query transferir(Sessao().Conexao, kSqlTransferir);
         transferir.ParamByName("intAdvogadoOrigem") = origem;
         transferir.ParamByName("intAdvogadoDestino") = lkpAdvogadoDestino->LookupValue().toInt();
         transferir.Open();
-        if (transferir.FieldByName("erro").AsInteger() != 0) {
-            MensagemInformacao(transferir.FieldByName("MSG").AsString());
-            return;
-        }
+        if (transferir.FieldByName("erro").AsInteger() != 0)
+            recusa = transferir.FieldByName("MSG").AsString();
+        else
+            transacao.Confirmar();
+    } catch (const std::exception& erro) {
+        MensagemErro(MensagemDaExcecao(erro));
+        return;
+    }
+    if (!recusa.isEmpty()) {
+        MensagemInformacao(recusa);
+        return;
+    }
+    try {
         LerProcessos(*SqlProcessosOrigem, *lkpAdvogadoOrigem, *lblTotalOrigem);
         LerProcessos(*SqlProcessosDestino, *lkpAdvogadoDestino, *lblTotalDestino);
         if (Confirmar(QStringLiteral("Transferência realizada com sucesso!\r\rDeseja excluir o "
                                      "Advogado Origem?"))) {
+            // Its own short transaction: the procedure locks the origin and
+            // deletes it only while no link of any district names it.
+            Transacao transacao(Sessao().Conexao);
             Query excluir(Sessao().Conexao, kSqlExcluirOrigem);
             excluir.ParamByName("intAdvogadoOrigem") = origem;
             excluir.Open();
+            transacao.Confirmar();
         }
-        transacao.Confirmar();
     } catch (const std::exception& erro) {
         MensagemErro(MensagemDaExcecao(erro));
     }

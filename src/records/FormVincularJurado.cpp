@@ -97,7 +97,7 @@ TFormVincularJurado::TFormVincularJurado(QWidget* dono) : TFormBasicoProcesso(do
     grade->addWidget(lblVinculados, 3, 0, 1, 2);
     wwDBGrid2 = new TwwDBGrid(AreaCliente, QStringLiteral("wwDBGrid2"));
     wwDBGrid2->SetSelected({QStringLiteral("Jurado\t40\tJurado"),
-                            QStringLiteral("Segredo de Justica\t18\tSegredo de Justica")});
+                            QStringLiteral("Segredo de Justica\t18\tSegredo de Justica\tS/N")});
     grade->addWidget(wwDBGrid2, 4, 0, 1, 2);
     grade->setColumnStretch(1, 1);
     grade->setRowStretch(1, 1);

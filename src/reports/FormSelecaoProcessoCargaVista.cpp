@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRegularExpressionValidator>
 #include <QSaveFile>
 #include <QVBoxLayout>
@@ -58,6 +59,27 @@ QString CampoCsv(QString valor) {
     return valor;
 }
 
+// A caption under a date that empties the date when clicked.
+class RotuloLimpaData final : public QLabel {
+  public:
+    RotuloLimpaData(QWidget* pai, const QString& nome, const QString& texto,
+                    TwwDBDateTimePicker* data)
+        : QLabel(texto, pai), data_(data) {
+        setObjectName(nome);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* evento) override {
+        if (evento->button() == Qt::LeftButton && rect().contains(evento->position().toPoint()))
+            data_->Limpar();
+        QLabel::mouseReleaseEvent(evento);
+    }
+
+  private:
+    TwwDBDateTimePicker* data_;
+};
+
 }  // namespace
 
 TformSelecaoProcessoCargaVista::TformSelecaoProcessoCargaVista(QWidget* dono)
@@ -68,6 +90,11 @@ TformSelecaoProcessoCargaVista::TformSelecaoProcessoCargaVista(QWidget* dono)
     DataInicial = new TwwDBDateTimePicker(this, QStringLiteral("DataInicial"));
     auto* lblFinal = Rotulo(this, QStringLiteral("lblDataFinal"), QStringLiteral("Data Final"));
     DataFinal = new TwwDBDateTimePicker(this, QStringLiteral("DataFinal"));
+    auto* lblVazioInicial =
+        new RotuloLimpaData(this, QStringLiteral("lblVazioDataInicial"),
+                            QStringLiteral("Vazio = desde do início"), DataInicial);
+    auto* lblVazioFinal = new RotuloLimpaData(this, QStringLiteral("lblVazioDataFinal"),
+                                              QStringLiteral("Vazio = até o final"), DataFinal);
     auto* lblCompetencia =
         Rotulo(this, QStringLiteral("lblCompetencia"), QStringLiteral("Competência/Natureza"));
     dbLkpCompetenciaNatureza = NovaListaFiltro(
@@ -114,23 +141,25 @@ TformSelecaoProcessoCargaVista::TformSelecaoProcessoCargaVista(QWidget* dono)
     grade->addWidget(DataInicial, 0, 1);
     grade->addWidget(lblFinal, 0, 2);
     grade->addWidget(DataFinal, 0, 3);
-    grade->addWidget(lblCompetencia, 1, 0);
-    grade->addWidget(dbLkpCompetenciaNatureza, 1, 1, 1, 2);
-    grade->addWidget(chkTodosCompetencia, 1, 3);
-    grade->addWidget(lblClasse, 2, 0);
-    grade->addWidget(dbLkpCNJTipo, 2, 1, 1, 2);
-    grade->addWidget(chkTodosCNJTipo, 2, 3);
-    grade->addWidget(lblDestinatario, 3, 0);
-    grade->addWidget(intDestinatarioId, 3, 1, 1, 2);
-    grade->addWidget(cbTDestinatario, 3, 3);
-    grade->addWidget(lblVista, 4, 0);
-    grade->addWidget(edVista, 4, 1);
-    grade->addWidget(chkExportarExcel, 4, 2, 1, 2);
+    grade->addWidget(lblVazioInicial, 1, 1);
+    grade->addWidget(lblVazioFinal, 1, 3);
+    grade->addWidget(lblCompetencia, 2, 0);
+    grade->addWidget(dbLkpCompetenciaNatureza, 2, 1, 1, 2);
+    grade->addWidget(chkTodosCompetencia, 2, 3);
+    grade->addWidget(lblClasse, 3, 0);
+    grade->addWidget(dbLkpCNJTipo, 3, 1, 1, 2);
+    grade->addWidget(chkTodosCNJTipo, 3, 3);
+    grade->addWidget(lblDestinatario, 4, 0);
+    grade->addWidget(intDestinatarioId, 4, 1, 1, 2);
+    grade->addWidget(cbTDestinatario, 4, 3);
+    grade->addWidget(lblVista, 5, 0);
+    grade->addWidget(edVista, 5, 1);
+    grade->addWidget(chkExportarExcel, 5, 2, 1, 2);
     grade->setColumnStretch(2, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grade);
     layout->addLayout(LinhaBotoes());
-    resize(560, 220);
+    resize(560, 250);
 }
 
 void TformSelecaoProcessoCargaVista::FormShow() {

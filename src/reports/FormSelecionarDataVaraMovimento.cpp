@@ -13,6 +13,7 @@
 
 #include "framework/Construtores.h"
 #include "framework/ControlesDados.h"
+#include "framework/EventosControles.h"
 #include "framework/LancamentoRelatorio.h"
 #include "framework/ListasFiltro.h"
 #include "framework/Sessao.h"
@@ -233,6 +234,19 @@ TFormSelecionarDataVaraMovimento::TFormSelecionarDataVaraMovimento(QWidget* dono
     connect(inttipomovimentocnj, &QLineEdit::editingFinished, this,
             [this] { inttipomovimentocnjExit(); });
     connect(btnArvore, &QToolButton::clicked, this, [this] { btnArvoreClick(); });
+    auto* eventos = new TEventosControles(this);
+    eventos->Registrar({dbLkpCompetenciaNatureza->objectName(), QuandoControle::Entrar,
+                        [this] { dbLkpCompetenciaNaturezaEnter(); }});
+}
+
+void TFormSelecionarDataVaraMovimento::dbLkpCompetenciaNaturezaEnter() {
+    // Without a court the list holds nothing to choose from.
+    if (intVaraId->isEnabled() && !IdEscolhido(intVaraId)) {
+        ShowMessage(QStringLiteral("Defina as opções de vara!"));
+        intVaraId->setFocus();
+        return;
+    }
+    AbrirListaAoEntrar(dbLkpCompetenciaNatureza)();
 }
 
 void TFormSelecionarDataVaraMovimento::FormShow() {

@@ -67,6 +67,9 @@ class TFormSelecionarDataVaraMovimento : public TFormSelecionarData {
     void intVaraIdChange();
     void chkTodosCompetenciaClick();
     void dbLkpCompetenciaNaturezaChange();
+    // Entering the competence list: with a court to be chosen and none
+    // chosen, the court comes first; otherwise the list drops down.
+    void dbLkpCompetenciaNaturezaEnter();
     void chkTodosCNJTipoClick();
     void chkTodosAssuntoCNJClick();
     void chkTodosTipoMovimentoClick();

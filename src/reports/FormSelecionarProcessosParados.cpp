@@ -87,5 +87,8 @@ void TFormSelecionarProcessosParados::btnImprimirClick() {
                 Mostrar(relatorio);
             else
                 relatorio.Visualizar(this);
+        },
+        [](const QString& detalhe) {
+            return QStringLiteral("Erro ao executar consulta de Processos Parados:\r") + detalhe;
         });
 }

@@ -97,5 +97,6 @@ void TFormSelecionarSetor::btnImprimirClick() {
                 Mostrar(relatorio);
             else
                 relatorio.Visualizar(this);
-        });
+        },
+        [](const QString&) { return QStringLiteral("Erro ao imprimir relatório"); });
 }

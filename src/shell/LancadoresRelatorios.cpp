@@ -341,7 +341,8 @@ void LancarAtivosNoSetor(TFormPrincipal& principal, bool analitico) {
             relatorio->PrepararSetor(sessao.SetorId, sessao.NomeSetor);
             return relatorio;
         },
-        [&](TFormRelatorioBasico& relatorio) { relatorio.Visualizar(&principal); });
+        [&](TFormRelatorioBasico& relatorio) { relatorio.Visualizar(&principal); },
+        [](const QString&) { return QStringLiteral("Erro ao imprimir relatório"); });
 }
 
 void LancarAtivosDaVara(TFormPrincipal& principal, bool analitico) {

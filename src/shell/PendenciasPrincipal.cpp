@@ -8,10 +8,12 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QVersionNumber>
 
 #include "framework/ConsultaAdo.h"
 #include "framework/ControlesDados.h"
 #include "platform/Mensagens.h"
+#include "platform/Sistema.h"
 #include "shell/FormAviso.h"
 #include "shell/FormPrincipal.h"
 #include "shell/FormVerificaProcessosInformacoesPendentes.h"
@@ -48,7 +50,9 @@ const QString kSqlVerificacaoPendencias = QStringLiteral(
     " order by item, strProcessoStatus");
 
 // The release notes of this program, oldest version first: each version's
-// notes directly, or under "Melhorias" and "Correções".
+// notes directly, or under "Melhorias" and "Correções". A version enters the
+// table when it is released; the tree never shows one above the program's
+// own version (a build of an older version knows nothing of later ones).
 struct Novidade {
     const char* versao;
     std::initializer_list<const char*> melhorias;
@@ -57,21 +61,13 @@ struct Novidade {
 const Novidade kNovidades[] = {
     {"3.0.0",
      {"Logon com o usuário do banco de dados e perfis por papéis",
-      "Menus conforme os papéis do perfil", "Cache das tabelas de referência na pasta do usuário"},
-     {}},
-    {"3.0.1",
-     {"Cadastro de partes, advogados, testemunhas e jurados",
-      "Vinculação de partes, advogados, artigos e histórico ao processo"},
-     {"Processos em segredo de justiça ocultos também nas listas das partes"}},
-    {"3.0.2",
-     {"Cadastro do processo e distribuição", "Assuntos CNJ do processo pela árvore de assuntos"},
-     {"Números de processo sem zeros à esquerda encontrados na pesquisa"}},
-    {"3.0.3",
-     {"Relatórios de réus presos, armas, objetos e valores", "Ficha do processo e capa do processo",
-      "Entrada do número único em seis partes nas telas de lote e pesquisa"},
-     {"Legendas das colunas do relatório de réus presos ajustadas às colunas"}},
-    {"3.0.4",
-     {"Avisos da secretaria ao entrar no sistema",
+      "Menus conforme os papéis do perfil", "Cache das tabelas de referência na pasta do usuário",
+      "Cadastro de partes, advogados, testemunhas e jurados",
+      "Vinculação de partes, advogados, artigos e histórico ao processo",
+      "Cadastro do processo e distribuição", "Assuntos CNJ do processo pela árvore de assuntos",
+      "Relatórios de réus presos, armas, objetos e valores", "Ficha do processo e capa do processo",
+      "Entrada do número único em seis partes nas telas de lote e pesquisa",
+      "Avisos da secretaria ao entrar no sistema",
       "Painel de processos com informações complementares pendentes",
       "Transferência de processos entre advogados e entre partes",
       "Dados do divórcio para a estatística do IBGE"},
@@ -97,7 +93,9 @@ void TFormPrincipal::PrepararPendencias() {
     tvNovidadesVersao->setObjectName(QStringLiteral("tvNovidadesVersao"));
     tvNovidadesVersao->setHeaderHidden(true);
     tvNovidadesVersao->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const QVersionNumber propria = QVersionNumber::fromString(Sistema::VersaoArquivo());
     for (const Novidade& n : kNovidades) {
+        if (QVersionNumber::fromString(QString::fromUtf8(n.versao)) > propria) continue;
         auto* versao = new QTreeWidgetItem(
             tvNovidadesVersao, {QStringLiteral("Versão ") + QString::fromUtf8(n.versao)});
         const auto grupo = [versao](const char* titulo, std::initializer_list<const char*> notas) {

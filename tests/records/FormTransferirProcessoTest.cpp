@@ -1,6 +1,6 @@
 // The two transfer forms on the demonstration district: the refusals, the
-// lawyer moved in every district with the origin deleted in the same
-// transaction, the party form restarting on a party without cases, a party
+// lawyer moved in every district and committed before the clerk is asked
+// whether to delete the origin, the party form restarting on a party without cases, a party
 // linked elsewhere kept, and the procedure's failure shown to the clerk.
 //
 // Lawyer 1 acts on links 1 (case 123) and 3 (case 124), lawyer 2 on links 2
@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
+#include <functional>
 
 #include "framework/AmbienteFormularios.h"
 #include "records/FormTransferirProcessoAdvogado.h"
@@ -29,6 +30,30 @@ const QString kSqlOutraComarca = QStringLiteral(
     " intParteId) values (900, 2102, 900, 1);"
     "insert into tblProcessoParteAdvogado (intProcessoParteId, intAdvogadoId) values (900, 8),"
     " (900, 1);");
+
+// Stands in front of the scripted answers and, when a question is asked,
+// notes what another workstation sees at that moment.
+class EspiaPerguntas final : public ServicoMensagens {
+  public:
+    EspiaPerguntas(std::function<int()> olhar) : olhar_(std::move(olhar)) {
+        roteiro_ = DefinirServicoMensagens(this);
+    }
+    ~EspiaPerguntas() override { DefinirServicoMensagens(roteiro_); }
+    Resposta Mostrar(TipoMensagem tipo, const QString& texto, Botoes botoes,
+                     const QString& titulo) override {
+        vistos.append(olhar_());
+        return roteiro_->Mostrar(tipo, texto, botoes, titulo);
+    }
+    bool PedirTexto(const QString& titulo, const QString& rotulo, QString& valor,
+                    bool senha) override {
+        return roteiro_->PedirTexto(titulo, rotulo, valor, senha);
+    }
+    QList<int> vistos;
+
+  private:
+    std::function<int()> olhar_;
+    ServicoMensagens* roteiro_;
+};
 
 class FormTransferirAdvogadoTest : public AmbienteFormularios {
   protected:
@@ -94,9 +119,22 @@ TEST_F(FormTransferirAdvogadoTest, TransfereEmTodasAsComarcasEExcluiAOrigem) {
     EXPECT_EQ(form->lblTotalDestino->text(), QStringLiteral("2"));
     mensagens.Responder(Resposta::Sim);
     mensagens.Responder(Resposta::Sim);
-    form->SalvarClick();
-    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Transferência realizada com sucesso!\r\rDeseja "
-                                                 "excluir o Advogado Origem?"));
+    {
+        // What another workstation sees of the origin's links while each
+        // question waits: all three before the move, none once success is
+        // shown (the move is committed, nothing of it is held).
+        EspiaPerguntas espia([this] {
+            return Contar(QStringLiteral(
+                "select count(*) from tblProcessoParteAdvogado where intAdvogadoId = 1"));
+        });
+        form->SalvarClick();
+        EXPECT_EQ(espia.vistos, (QList<int>{3, 0}));
+    }
+    EXPECT_EQ(mensagens.Textos(),
+              (QStringList{QStringLiteral("Deseja Tranferir todos os processos do Advogado Origem "
+                                          "para o Advogado Destino"),
+                           QStringLiteral("Transferência realizada com sucesso!\r\rDeseja "
+                                          "excluir o Advogado Origem?")}));
     EXPECT_FALSE(form->SqlProcessosOrigem->Active());
     EXPECT_EQ(
         Contar(QStringLiteral("select count(*) from tblProcessoParteAdvogado"

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QToolButton>
 
 #include "framework/AmbienteFormularios.h"
+#include "framework/ControlesDados.h"
 #include "platform/db/Query.h"
 #include "records/FormVincularJurado.h"
 #include "records/FormVincularTestemunha.h"
@@ -286,6 +288,23 @@ TEST_F(VincularTestemunhaJuradoTest, JuradoVinculadoDeNovoMudaSoOSegredo) {
                          .arg(mariana)),
               2);
     EXPECT_EQ(form->SQLJuradoVinculado->RecordCount(), 2);
+
+    // The secrecy of the linked jurors reads as a check box, ticked for 'S',
+    // and shows no letter.
+    QAbstractItemModel* vinculados = form->wwDBGrid2->model();
+    ASSERT_EQ(vinculados->rowCount(), 2);
+    QStringList marcados;
+    for (int linha = 0; linha < 2; ++linha) {
+        const QModelIndex segredo = vinculados->index(linha, 1);
+        EXPECT_TRUE(vinculados->data(segredo, Qt::DisplayRole).toString().isEmpty());
+        marcados << vinculados->data(vinculados->index(linha, 0)).toString() +
+                        (vinculados->data(segredo, Qt::CheckStateRole).toInt() == Qt::Checked
+                             ? QStringLiteral(":S")
+                             : QStringLiteral(":N"));
+    }
+    marcados.sort();
+    EXPECT_EQ(marcados, (QStringList{QStringLiteral("MARIA ZULEICA ROCHA:N"),
+                                     QStringLiteral("ZULEICA MOTA:S")}));
 
     // Unlinking the current linked juror.
     ASSERT_TRUE(form->SQLJuradoVinculado->Locate("Jurado", QStringLiteral("ZULEICA MOTA")));

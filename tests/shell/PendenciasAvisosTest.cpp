@@ -15,9 +15,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QVersionNumber>
 
 #include "framework/EntradaNumeroProcesso.h"
 #include "framework/FormRelatorioBasico.h"
+#include "platform/Sistema.h"
 #include "shell/FormAviso.h"
 #include "shell/FormVerificaProcessosInformacoesPendentes.h"
 #include "support/AmbientePrincipalPerfil.h"
@@ -147,7 +149,17 @@ TEST_F(PendenciasAvisosTest, NovidadesNoInicioOcultarEBotao) {
     EXPECT_FALSE(principal->pnlPainelNovidades->isHidden());
     QTreeWidget* arvore = principal->tvNovidadesVersao;
     ASSERT_GT(arvore->topLevelItemCount(), 0);
-    EXPECT_TRUE(arvore->topLevelItem(0)->text(0).startsWith(QStringLiteral("Versão ")));
+    // One node per version up to the program's own, which is the last: none
+    // tells of a version this program is not.
+    const QVersionNumber propria = QVersionNumber::fromString(Sistema::VersaoArquivo());
+    ASSERT_FALSE(propria.isNull());
+    EXPECT_EQ(arvore->topLevelItem(arvore->topLevelItemCount() - 1)->text(0),
+              QStringLiteral("Versão ") + Sistema::VersaoArquivo());
+    for (int i = 0; i < arvore->topLevelItemCount(); ++i) {
+        const QString texto = arvore->topLevelItem(i)->text(0);
+        ASSERT_TRUE(texto.startsWith(QStringLiteral("Versão "))) << texto.toStdString();
+        EXPECT_LE(QVersionNumber::fromString(texto.mid(7)), propria) << texto.toStdString();
+    }
     EXPECT_TRUE(arvore->topLevelItem(arvore->topLevelItemCount() - 1)->isExpanded());
     EXPECT_EQ(principal->pnlNovidadesVersao->text(), QStringLiteral("Novidades desta versão"));
 

@@ -47,6 +47,16 @@ int DataSetModel::columnCount(const QModelIndex& parent) const {
 QVariant DataSetModel::data(const QModelIndex& index, int role) const {
     if (!resultado_ || !index.isValid()) return {};
     const Campo campo(resultado_.get(), index.row(), colunas_[index.column()]);
+    if (!ColunasCaixa.isEmpty() &&
+        ColunasCaixa.contains(resultado_->NomeColuna(colunas_[index.column()]),
+                              Qt::CaseInsensitive)) {
+        if (role == Qt::CheckStateRole)
+            return campo.AsString().trimmed().compare(u"S", Qt::CaseInsensitive) == 0
+                       ? Qt::Checked
+                       : Qt::Unchecked;
+        if (role == Qt::EditRole) return campo.Value();
+        return {};
+    }
     switch (role) {
         case Qt::DisplayRole:
             if (TextoDaCelula)

@@ -33,6 +33,8 @@ class DataSetModel : public QAbstractTableModel {
     // text (money); empty: AsString.
     std::function<QString(const QString& coluna, const Campo& campo)> TextoDaCelula;
     const Resultado* ResultadoAtual() const { return resultado_.get(); }
+    // Fields of 'S'/'N' shown as a check box (ticked for 'S') and no text.
+    QStringList ColunasCaixa;
 
   private:
     std::shared_ptr<const Resultado> resultado_;
