@@ -35,8 +35,7 @@ begin
        and not (exists (select from pg_roles r where r.rolname = v_papel)
                 and pg_has_role(session_user, v_papel, 'MEMBER')
                 and (pg_has_role(v_papel, 'rolPreDistribuicao', 'MEMBER')
-                     or pg_has_role(v_papel, 'rolDistribuicaoExterna', 'MEMBER')
-                     or pg_has_role(v_papel, 'rolDistribuicaoCadastroProcesso', 'MEMBER'))) then
+                     or pg_has_role(v_papel, 'rolDistribuicaoExterna', 'MEMBER'))) then
         v_resultado := fnResultadoRecusa(22, 'O perfil do usuário não permite distribuir processo novo.', 0);
     else
         begin
