@@ -16,6 +16,7 @@
 #include "shell/FormPrincipal.h"
 #include "shell/Inicializacao.h"
 #include "support/BancoTeste.h"
+#include "support/EstacaoTeste.h"
 #include "support/MensagensRoteiro.h"
 
 namespace {
@@ -29,25 +30,14 @@ constexpr int kOutraComarca = 2103;   // Serra Alta, a district of its own here
 // registry office, a clerk, an installation period and a case received from
 // Vila Quiraz), and the session of a demonstration user logged on through
 // PostgreSQL with the profile's role.
-class FormConfiguracaoTest : public BancoTeste {
+class FormConfiguracaoTest : public EstacaoTeste {
   protected:
     void SetUp() override {
-        BancoTeste::SetUp();
+        EstacaoTeste::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(pasta.isValid());
-        qputenv("LUMORAPG_REGISTRO", (pasta.path() + QStringLiteral("/registro.ini")).toUtf8());
-        qputenv("LUMORAPG_INSTALACAO", (pasta.path() + QStringLiteral("/instalacao.ini")).toUtf8());
-        qputenv("XDG_DATA_HOME", pasta.path().toUtf8());
         QSettings registro(pasta.path() + QStringLiteral("/registro.ini"), QSettings::IniFormat);
-        registro.setValue(QStringLiteral("3.0/Servidor"), Servidor());
-        registro.setValue(QStringLiteral("3.0/Database"), Banco());
         registro.setValue(QStringLiteral("3.0/ComarcaPadrao"), QStringLiteral("1"));
         registro.sync();
-        QSettings instalacao(pasta.path() + QStringLiteral("/instalacao.ini"),
-                             QSettings::IniFormat);
-        instalacao.setValue(QStringLiteral("logon/login"), ParametrosLogon().login);
-        instalacao.setValue(QStringLiteral("logon/senha"), ParametrosLogon().senha);
-        instalacao.sync();
 
         ExecutarAdmin(QStringLiteral(
             "insert into tblMunicipio (intMunicipioId, strMunicipio, intUFId, intTipoComarcaId)"
@@ -113,7 +103,6 @@ class FormConfiguracaoTest : public BancoTeste {
         return contagem;
     }
 
-    QTemporaryDir pasta;
     MensagensRoteiro mensagens;
     std::unique_ptr<TFormPrincipal> principal;
 };

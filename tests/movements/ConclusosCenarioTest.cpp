@@ -22,6 +22,7 @@
 #include "movements/FormReceberProcessosConclusos.h"
 #include "movements/FormRelatorioReceberProcessosConclusos.h"
 #include "records/FormVincularAssunto.h"
+#include "support/EscolhaLista.h"
 #include "support/GravacoesTela.h"
 
 namespace {
@@ -65,17 +66,6 @@ class ConclusosCenario : public AmbienteFormularios {
         form->SalvarClick();
         EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Processo(s) recebido(s)!"));
         EXPECT_FALSE(form->SqlPrincipal->Locate("intProcessoId", 123));
-    }
-    static void Escolher(TwwDBLookupCombo* lista, const QString& chave) {
-        const int coluna =
-            static_cast<int>(lista->Linhas().Colunas.indexOf(lista->LookupField.toLower()));
-        for (int i = 0; i < lista->Linhas().Linhas.size(); ++i)
-            if (lista->Linhas().Linhas[i].value(coluna) == chave) {
-                lista->setCurrentIndex(i);
-                emit lista->activated(i);
-                return;
-            }
-        ADD_FAILURE() << "sem a linha " << chave.toStdString();
     }
     // The movement form on case 124, the subject offer answered as told; Yes
     // links subject 10439 on the subject form. Returns the messages shown.

@@ -13,6 +13,7 @@
 #include "platform/db/Query.h"
 #include "support/BancoTeste.h"
 #include "support/DuasEstacoes.h"
+#include "support/PapeisTeste.h"
 
 namespace {
 
@@ -73,16 +74,6 @@ class DocumentosBancoTest : public BancoTeste {
     }
     std::unique_ptr<Conexao> Escrivao() {
         return Conectar(QStringLiteral("escrivao"), QStringLiteral("perfil_cartorio"), 1, 2);
-    }
-
-    static QString EstadoDe(Conexao& c, const QString& sql) {
-        try {
-            Query q(c, sql);
-            q.ExecSQL();
-            return {};
-        } catch (const ErroBanco& e) {
-            return e.sqlState().isEmpty() ? QStringLiteral("?") : e.sqlState();
-        }
     }
 };
 

@@ -11,6 +11,7 @@
 #include "movements/ArquivamentoRegras.h"
 #include "movements/FormArquivarProcesso.h"
 #include "movements/FormDesarquivarProcesso.h"
+#include "support/EscolhaLista.h"
 
 namespace {
 
@@ -126,18 +127,6 @@ class FormArquivar : public AmbienteFormularios {
         form->intProcessoId->setText(QString::number(processo));
         form->show();
         return form;
-    }
-
-    static void Escolher(TwwDBLookupCombo* lista, const QString& chave) {
-        const int coluna =
-            static_cast<int>(lista->Linhas().Colunas.indexOf(lista->LookupField.toLower()));
-        for (int i = 0; i < lista->Linhas().Linhas.size(); ++i)
-            if (lista->Linhas().Linhas[i].value(coluna) == chave) {
-                lista->setCurrentIndex(i);
-                emit lista->activated(i);
-                return;
-            }
-        ADD_FAILURE() << "sem a linha " << chave.toStdString();
     }
 
     QString Status(int processo) {

@@ -10,6 +10,7 @@
 #include "framework/AmbienteFormularios.h"
 #include "movements/BaixaRegras.h"
 #include "movements/FormBaixarProcesso.h"
+#include "support/EscolhaLista.h"
 
 namespace {
 
@@ -64,17 +65,6 @@ class FormBaixar : public AmbienteFormularios {
         form->intProcessoId->setText(QString::number(processo));
         form->show();
         return form;
-    }
-    static void Escolher(TwwDBLookupCombo* lista, const QString& chave) {
-        const int coluna =
-            static_cast<int>(lista->Linhas().Colunas.indexOf(lista->LookupField.toLower()));
-        for (int i = 0; i < lista->Linhas().Linhas.size(); ++i)
-            if (lista->Linhas().Linhas[i].value(coluna) == chave) {
-                lista->setCurrentIndex(i);
-                emit lista->activated(i);
-                return;
-            }
-        ADD_FAILURE() << "sem a linha " << chave.toStdString();
     }
     QString Status(int processo) {
         return Valor(QStringLiteral("select intProcessoStatusId from viewProcesso where "

@@ -19,6 +19,7 @@
 #include "movements/FormRelatorioProtocoloEnviarReceber.h"
 #include "movements/ProtocoloEnvioReceber.h"
 #include "platform/db/Query.h"
+#include "support/EscolhaLista.h"
 #include "support/OutraEstacao.h"
 
 namespace {
@@ -71,17 +72,6 @@ class EnviarReceberForm : public AmbienteFormularios {
         sessao->Login = QStringLiteral("ESCRIVAO");
     }
 
-    static void Escolher(TwwDBLookupCombo* lista, const QString& chave) {
-        const int coluna =
-            static_cast<int>(lista->Linhas().Colunas.indexOf(lista->LookupField.toLower()));
-        for (int i = 0; i < lista->Linhas().Linhas.size(); ++i)
-            if (lista->Linhas().Linhas[i].value(coluna) == chave) {
-                lista->setCurrentIndex(i);
-                emit lista->activated(i);
-                return;
-            }
-        ADD_FAILURE() << "sem a linha " << chave.toStdString();
-    }
     static bool Posicionar(Query& lista, int processo) {
         for (lista.First(); !lista.Eof(); lista.Next())
             if (lista.FieldByName("intprocessoid").AsInteger() == processo) return true;

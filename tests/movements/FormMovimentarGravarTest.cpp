@@ -15,6 +15,7 @@
 #include "movements/FormMovimentarProcessoCNJ.h"
 #include "platform/db/Query.h"
 #include "records/FormEscolherProcessoNovo2.h"
+#include "support/EscolhaLista.h"
 
 namespace {
 
@@ -34,18 +35,6 @@ class GravarMovimento : public AmbienteFormularios {
         form->inttipomovimentocnj->setText(tipo);
         form->inttipomovimentocnjExit();
         return form;
-    }
-
-    static void Escolher(TwwDBLookupCombo* lista, const QString& chave) {
-        const int coluna =
-            static_cast<int>(lista->Linhas().Colunas.indexOf(lista->LookupField.toLower()));
-        for (int i = 0; i < lista->Linhas().Linhas.size(); ++i)
-            if (lista->Linhas().Linhas[i].value(coluna) == chave) {
-                lista->setCurrentIndex(i);
-                emit lista->activated(i);
-                return;
-            }
-        ADD_FAILURE() << "sem a linha " << chave.toStdString();
     }
 
     static void Adicionar(TFormMovimentarProcessoCNJ& form, int processo) {

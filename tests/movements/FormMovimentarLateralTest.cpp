@@ -23,6 +23,7 @@
 #include "movements/FormMovimentarProcessoCNJ.h"
 #include "movements/FormRelatorioReciboMovimentacao.h"
 #include "platform/db/ErroBanco.h"
+#include "support/EscolhaLista.h"
 
 namespace {
 
@@ -37,18 +38,6 @@ class MovimentarLateral : public AmbienteFormularios {
         form->intProcessoId->setText(QString::number(processo));
         form->show();
         return form;
-    }
-
-    static void Escolher(TwwDBLookupCombo* lista, const QString& chave) {
-        const int coluna =
-            static_cast<int>(lista->Linhas().Colunas.indexOf(lista->LookupField.toLower()));
-        for (int i = 0; i < lista->Linhas().Linhas.size(); ++i)
-            if (lista->Linhas().Linhas[i].value(coluna) == chave) {
-                lista->setCurrentIndex(i);
-                emit lista->activated(i);
-                return;
-            }
-        ADD_FAILURE() << "sem a linha " << chave.toStdString();
     }
 
     QString Texto(const QString& sql) { return Valor(sql).toString(); }

@@ -19,6 +19,7 @@
 #include "framework/dmXML.h"
 #include "movements/FormMovimentarProcessoCNJ.h"
 #include "records/FormVincularAssunto.h"
+#include "support/EscolhaLista.h"
 #include "support/GravacoesTela.h"
 #include "support/OutraEstacao.h"
 
@@ -48,17 +49,6 @@ class MovimentarProcesso : public AmbienteFormularios {
     }
 
     // The user picks the row of that key from the list.
-    static void Escolher(TwwDBLookupCombo* lista, const QString& chave) {
-        const int coluna =
-            static_cast<int>(lista->Linhas().Colunas.indexOf(lista->LookupField.toLower()));
-        for (int i = 0; i < lista->Linhas().Linhas.size(); ++i)
-            if (lista->Linhas().Linhas[i].value(coluna) == chave) {
-                lista->setCurrentIndex(i);
-                emit lista->activated(i);
-                return;
-            }
-        ADD_FAILURE() << "sem a linha " << chave.toStdString();
-    }
 
     static void EscolherTipo(TFormMovimentarProcessoCNJ& form, const QString& tipo) {
         form.inttipomovimentocnj->setText(tipo);

@@ -12,23 +12,12 @@
 #include "framework/PesquisaRapida.h"
 #include "movements/FormReceberProcessosConclusos.h"
 #include "movements/FormRelatorioReceberProcessosConclusos.h"
+#include "support/EscolhaLista.h"
 
 namespace {
 
 class ReceberConclusos : public AmbienteFormularios {
   protected:
-    static void Escolher(TwwDBLookupCombo* lista, const QString& chave) {
-        const int coluna =
-            static_cast<int>(lista->Linhas().Colunas.indexOf(lista->LookupField.toLower()));
-        for (int i = 0; i < lista->Linhas().Linhas.size(); ++i)
-            if (lista->Linhas().Linhas[i].value(coluna) == chave) {
-                lista->setCurrentIndex(i);
-                emit lista->activated(i);
-                return;
-            }
-        ADD_FAILURE() << "sem a linha " << chave.toStdString();
-    }
-
     // The cases listed, in the list's order.
     static QStringList Processos(TFormReceberProcessosConclusos& form) {
         QStringList r;

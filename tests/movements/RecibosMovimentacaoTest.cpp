@@ -16,6 +16,7 @@
 #include "movements/FormMovimentarProcessoCNJ.h"
 #include "movements/FormProtocoloEntrega.h"
 #include "movements/FormRelatorioReciboMovimentacao.h"
+#include "support/EscolhaLista.h"
 #include "support/PaginasTeste.h"
 
 namespace {
@@ -33,18 +34,6 @@ class RecibosMovimentacao : public AmbienteFormularios {
         for (int p = 0; p < doc.NumeroPaginas(); ++p)
             for (const auto& item : doc.ItensDoElemento(p, elemento)) textos.append(item.texto);
         return textos;
-    }
-
-    static void Escolher(TwwDBLookupCombo* lista, const QString& chave) {
-        const int coluna =
-            static_cast<int>(lista->Linhas().Colunas.indexOf(lista->LookupField.toLower()));
-        for (int i = 0; i < lista->Linhas().Linhas.size(); ++i)
-            if (lista->Linhas().Linhas[i].value(coluna) == chave) {
-                lista->setCurrentIndex(i);
-                emit lista->activated(i);
-                return;
-            }
-        ADD_FAILURE() << "sem a linha " << chave.toStdString();
     }
 
     // The movement form of `processo` editing a new movement of `tipo`,

@@ -16,6 +16,7 @@
 #include "framework/ControlesDados.h"
 #include "reports/FormRelatorioConclusoCNJ.h"
 #include "reports/FormSelecionaRelatorioCNJ.h"
+#include "support/EscolhaLista.h"
 
 namespace {
 
@@ -51,17 +52,6 @@ class RelatorioConclusoCNJTest : public AmbienteFormularios {
         return textos;
     }
     // As the clerk picks a row of the list.
-    static void Escolher(TwwDBLookupCombo* lista, const QString& chave) {
-        const int coluna =
-            static_cast<int>(lista->Linhas().Colunas.indexOf(lista->LookupField.toLower()));
-        for (int i = 0; i < lista->Linhas().Linhas.size(); ++i)
-            if (lista->Linhas().Linhas[i].value(coluna) == chave) {
-                lista->setCurrentIndex(i);
-                emit lista->activated(i);
-                return;
-            }
-        ADD_FAILURE() << "sem a linha " << chave.toStdString();
-    }
 
     std::unique_ptr<TFormSelecionaRelatorioCNJ> dialogo;
     relatorio::Documento documento;

@@ -732,17 +732,6 @@ class DireitosPerfisTest : public BancoTeste {
         return conexao;
     }
 
-    // The SQLSTATE of the statement's failure, empty when it ran.
-    static QString EstadoDe(Conexao& conexao, const QString& sql) {
-        try {
-            Query q(conexao, sql);
-            q.ExecSQL();
-            return {};
-        } catch (const ErroBanco& e) {
-            return e.sqlState().isEmpty() ? QStringLiteral("?") : e.sqlState();
-        }
-    }
-
     // Every row of the table on one connection, in one transaction that is
     // rolled back; each statement behind its own savepoint, so a refusal
     // leaves the next one a working transaction.

@@ -38,6 +38,7 @@
 #include "reports/FormSelecionarSetor.h"
 #include "support/ClassificacaoTeste.h"
 #include "support/EntradaDistribuicaoTeste.h"
+#include "support/EscolhaLista.h"
 
 namespace {
 
@@ -70,18 +71,6 @@ class PerfisNasTelasTest : public AmbienteFormularios {
         cacheAnterior_ = qgetenv("LUMORAPG_CACHE_DIR");
         qputenv("LUMORAPG_CACHE_DIR", pasta_.filePath(QStringLiteral("xml")).toUtf8());
         new TdmXML(janela.get(), sessao->Conexao, sessao->ComarcaId, QStringLiteral("3.0.0"));
-    }
-
-    static void Escolher(TwwDBLookupCombo* lista, const QString& chave) {
-        const int coluna =
-            static_cast<int>(lista->Linhas().Colunas.indexOf(lista->LookupField.toLower()));
-        for (int i = 0; i < lista->Linhas().Linhas.size(); ++i)
-            if (lista->Linhas().Linhas[i].value(coluna) == chave) {
-                lista->setCurrentIndex(i);
-                emit lista->activated(i);
-                return;
-            }
-        ADD_FAILURE() << "sem a linha " << chave.toStdString();
     }
 
     QString Texto(const QString& sql) { return Valor(sql).toString(); }

@@ -69,17 +69,6 @@ class RegrasPerfilBancoTest : public DistribuicaoTeste {
                          "0) from tblQuantidadeDistribuicao)"))
             .toString();
     }
-
-    // The SQLSTATE of the statement's failure, empty when it ran.
-    static QString Estado(Conexao& conexao, const QString& sql) {
-        try {
-            Query q(conexao, sql);
-            q.ExecSQL();
-            return {};
-        } catch (const ErroBanco& e) {
-            return e.sqlState().isEmpty() ? QStringLiteral("?") : e.sqlState();
-        }
-    }
 };
 
 // An ordinary petition makes a new case: the secretariat and the magistrate,
@@ -188,7 +177,7 @@ TEST_F(RegrasPerfilBancoTest, SoOMagistradoPublicaDocumento) {
     };
     for (const auto& r : recusas) {
         SCOPED_TRACE(r.nome);
-        EXPECT_EQ(Estado(*escrivao, r.sql), QStringLiteral("42501"));
+        EXPECT_EQ(EstadoDe(*escrivao, r.sql), QStringLiteral("42501"));
     }
     // The procedure says why and writes nothing, new or existing.
     for (const QString& sql :
@@ -215,14 +204,15 @@ TEST_F(RegrasPerfilBancoTest, SoOMagistradoPublicaDocumento) {
     EXPECT_EQ(salvar.FieldByName("interro").AsInteger(), 0)
         << salvar.FieldByName("msg").AsString().toStdString();
     EXPECT_EQ(
-        Estado(*escrivao, QStringLiteral("update tblProcessoDocumento set txtDocumento ="
-                                         " '<p>revisto</p>' where intProcessoDocumentoId = %1")
-                              .arg(rascunho)),
+        EstadoDe(*escrivao, QStringLiteral("update tblProcessoDocumento set txtDocumento ="
+                                           " '<p>revisto</p>' where intProcessoDocumentoId = %1")
+                                .arg(rascunho)),
         QString());
-    EXPECT_EQ(Estado(*escrivao, QStringLiteral("update tblProcessoDocumento set bolPublicado = 'N'"
-                                               " where intProcessoDocumentoId = %1")
-                                    .arg(publicado)),
-              QString());
+    EXPECT_EQ(
+        EstadoDe(*escrivao, QStringLiteral("update tblProcessoDocumento set bolPublicado = 'N'"
+                                           " where intProcessoDocumentoId = %1")
+                                .arg(publicado)),
+        QString());
     EXPECT_EQ(publicados(), QString());
 
     auto juiz = Entrar(kJuiz);

@@ -20,12 +20,7 @@
 inline void PrepararSessaoTeste(TSessao& sessao, const ParametrosConexao& admin) {
     sessao.Conexao.AfterConnect = nullptr;
     sessao.Conexao.Open(admin);
-    Query config(sessao.Conexao,
-                 QStringLiteral("select intMunicipioId from tblConfig order by intConfigId"));
-    config.Open();
-    sessao.ComarcaId = config.FieldByName("intMunicipioId").AsInteger();
-    sessao.TermoCartorio = QStringLiteral("Cartório");
-    sessao.TermoEscrivao = QStringLiteral("Escrivão");
+    DarDistritoDeTeste(sessao);
     sessao.Registrar();
 }
 

@@ -47,12 +47,7 @@ inline void AbrirComoPerfil(Conexao& conexao, const QString& banco,
 inline void PrepararSessaoPerfil(TSessao& sessao, const QString& banco,
                                  const UsuarioPapel& usuario) {
     AbrirComoPerfil(sessao.Conexao, banco, usuario);
-    Query config(sessao.Conexao,
-                 QStringLiteral("select intMunicipioId from tblConfig order by intConfigId"));
-    config.Open();
-    sessao.ComarcaId = config.FieldByName("intMunicipioId").AsInteger();
-    sessao.TermoCartorio = QStringLiteral("Cartório");
-    sessao.TermoEscrivao = QStringLiteral("Escrivão");
+    DarDistritoDeTeste(sessao);
     AplicarUsuario(sessao, usuario);
     sessao.Registrar();
 }

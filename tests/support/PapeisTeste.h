@@ -60,6 +60,17 @@ inline void EntrarNaConexao(Conexao& conexao, const UsuarioPapel& usuario) {
     escopo.Open();
 }
 
+// The session's district, the demonstration's, read from its configuration,
+// with the registry-office terms.
+inline void DarDistritoDeTeste(TSessao& sessao) {
+    Query config(sessao.Conexao,
+                 QStringLiteral("select intMunicipioId from tblConfig order by intConfigId"));
+    config.Open();
+    sessao.ComarcaId = config.FieldByName("intMunicipioId").AsInteger();
+    sessao.TermoCartorio = QStringLiteral("Cartório");
+    sessao.TermoEscrivao = QStringLiteral("Escrivão");
+}
+
 // The user's ids as the logon leaves them in a session.
 inline void AplicarUsuario(TSessao& sessao, const UsuarioPapel& usuario) {
     sessao.UsuarioId = usuario.usuarioId;
@@ -67,6 +78,18 @@ inline void AplicarUsuario(TSessao& sessao, const UsuarioPapel& usuario) {
     sessao.PerfilId = usuario.perfilId;
     sessao.CartorioId = usuario.cartorioId;
     sessao.Login = usuario.login;
+}
+
+// The SQLSTATE a statement fails with on the connection ("42501": refused
+// for want of rights), empty when it ran.
+inline QString EstadoDe(Conexao& conexao, const QString& sql) {
+    try {
+        Query q(conexao, sql);
+        q.ExecSQL();
+        return {};
+    } catch (const ErroBanco& e) {
+        return e.sqlState().isEmpty() ? QStringLiteral("?") : e.sqlState();
+    }
 }
 
 // The test user of a menu role ("rolCartorio", ...), read from the database.
