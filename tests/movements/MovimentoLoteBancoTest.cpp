@@ -278,6 +278,11 @@ TEST_F(MovimentoLoteBanco, RecusasEFalhaParcial) {
         {"remessa ao próprio setor",
          {.lista = QStringLiteral("123"), .tipo = 123, .destino = 2},
          4},
+        // The secretariat of the 2nd criminal court is a sector of the district, but
+        // not one the civil registry office sends to.
+        {"remessa a setor que o setor não alcança",
+         {.lista = QStringLiteral("123"), .tipo = 123, .destino = 3},
+         4},
     };
     const int antes = Contar(QStringLiteral("select count(*) from tblMovimento"));
     for (const Recusa& r : recusas) {
