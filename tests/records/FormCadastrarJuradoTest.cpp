@@ -120,6 +120,16 @@ TEST_F(FormCadastrarJuradoTest, DocumentosDoJuradoSemOrgaoEmissor) {
                   .toString(),
               QStringLiteral("45678912364"));
 
+    // The type list leads with the type's name, and the civil-state list has its title.
+    EXPECT_EQ(grade.intTipoDocumentoId->currentText(),
+              Valor(QStringLiteral("select strTipoDocumento from tblTipoDocumento where "
+                                   "intTipoDocumentoId = 1"))
+                  .toString());
+    EXPECT_EQ(grade.intTipoDocumentoId->Selected.first().section(u'\t', 2),
+              QStringLiteral("Tipo Documento"));
+    EXPECT_EQ(form->intEstadoCivilId->Selected.first().section(u'\t', 2),
+              QStringLiteral("Estado Cívil"));
+
     // Deleting the document asks first.
     ASSERT_EQ(grade.SqlDocumentos->RecordCount(), 1);
     form->pgJurado->setCurrentWidget(form->tabDocumentacao);
