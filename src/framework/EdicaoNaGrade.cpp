@@ -30,7 +30,7 @@ TEdicaoNaGrade::TEdicaoNaGrade(TwwDBGrid* grade) : QObject(grade), grade_(grade)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
         // Leaving the grid for another control of its window; a message box or another
         // window taking the focus is not leaving it.
-        if (antes && agora && NaGrade(antes) && !NaGrade(agora) &&
+        if (antes && agora && grade_->isVisible() && NaGrade(antes) && !NaGrade(agora) &&
             agora->window() == grade_->window())
             TerminouLinha();
     });
@@ -170,8 +170,11 @@ bool TEdicaoNaGrade::eventFilter(QObject* objeto, QEvent* evento) {
         case QEvent::KeyPress: {
             if (!objeto->isWidgetType()) return false;
             auto* alvo = static_cast<QWidget*>(objeto);
-            // A key travelling up from the focused control is seen once, where it was sent.
-            if (alvo != QApplication::focusWidget() || !NaGrade(alvo)) return false;
+            // A key travelling up from the focused control is seen once, where it was sent;
+            // an open list's own window keeps its keys (Enter chooses, Escape closes it).
+            if (alvo != QApplication::focusWidget() || !NaGrade(alvo) ||
+                alvo->window() != grade_->window())
+                return false;
             auto* tecla = static_cast<QKeyEvent*>(evento);
             return Tecla(alvo, tecla->key(), tecla->modifiers());
         }

@@ -180,6 +180,13 @@ TGradeDocumentosPessoa::TGradeDocumentosPessoa(QWidget* pai, DonoDocumentos dono
         if (edit) connect(edit, &QLineEdit::textEdited, this, [this] { Mudou(); });
 }
 
+TGradeDocumentosPessoa::~TGradeDocumentosPessoa() {
+    // The grid goes with its children after this object: a focus change while it goes
+    // must not post into a list already gone.
+    Edicao->Editando = nullptr;
+    Edicao->TerminarLinha = nullptr;
+}
+
 void TGradeDocumentosPessoa::Mudou() {
     if (!carregando_) editando_ = true;
 }

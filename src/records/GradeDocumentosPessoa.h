@@ -25,6 +25,7 @@ class TGradeDocumentosPessoa : public QWidget {
 
   public:
     TGradeDocumentosPessoa(QWidget* pai, DonoDocumentos dono);
+    ~TGradeDocumentosPessoa() override;
 
     TwwDBLookupCombo* intTipoDocumentoId;
     TMaskEdit* strNumeroDocumento;
