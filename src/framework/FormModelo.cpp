@@ -249,6 +249,10 @@ bool TFormModelo::eventFilter(QObject* objeto, QEvent* evento) {
     // control it was sent to.
     QWidget* focado = focusWidget();
     if (focado ? widget != focado : widget != this) return false;
+    // A control that keeps the keys to itself (a grid edited in place, with the
+    // widgets inside it): the form's own keys do not act there.
+    for (const QWidget* w = focado; w && w != this; w = w->parentWidget())
+        if (w->property("TeclasRetidas").toBool()) return false;
     auto* tecla = static_cast<QKeyEvent*>(evento);
     int codigo = tecla->key();
     FormKeyDown(codigo, tecla->modifiers());

@@ -54,7 +54,9 @@ QVariant TFormPesquisar::ValorDaPesquisa(const QString& prompt, const QString& d
         texto.replace(u'%', QStringLiteral("\\%"));
         texto.replace(u'_', QStringLiteral("\\_"));
     }
-    if (prompt == QLatin1String("CPF:")) return QString(texto + u'%');
+    // A CPF is text however it is prompted ("CPF:" or the lawyers' "CPF: "): digits
+    // typed are its beginning, never a number.
+    if (prompt.trimmed() == QLatin1String("CPF:")) return QString(texto + u'%');
     if (prompt == QLatin1String("OAB: ")) return QString(u'%' + texto + u'%');
     double numero = 0.0;
     if (TextoParaNumero(texto, numero)) return numero;

@@ -355,9 +355,9 @@ void TFormCadastrarAdvogado::PorOAB1Click() {
                QStringLiteral("strSigla\t35\tUF")});
 }
 
-// The search dialog treats the "CPF:" prompt as the beginning of a CPF, never as a number.
+// The search dialog treats the "CPF: " prompt as the beginning of a CPF, never as a number.
 void TFormCadastrarAdvogado::porCPF1Click() {
-    Pesquisar(QStringLiteral("Pesquisar por CPF"), kFiltroCPF, QStringLiteral("CPF:"),
+    Pesquisar(QStringLiteral("Pesquisar por CPF"), kFiltroCPF, QStringLiteral("CPF: "),
               {QStringLiteral("strAdvogado\t50\tNome"), QStringLiteral("strTipo\t35\tTipo"),
                QStringLiteral("strOAB\t35\tOAB"), QStringLiteral("strSigla\t35\tUF")});
 }

@@ -71,6 +71,8 @@ TFormCadastrarJurado::TFormCadastrarJurado(QWidget* dono) : TFormBasico(dono) {
     modelo.mascaraNascimento = QStringLiteral("99/99/9900");
     modelo.sexos = {QStringLiteral("Masculino"), QStringLiteral("Feminino")};
     strJurado = MontarCamposPessoa(tabDadosJurado, modelo);
+    // The juror's civil-state list has its own title.
+    intEstadoCivilId->Selected = {QStringLiteral("strEstadoCivil\t30\tEstado Cívil")};
 
     auto* docs = new QVBoxLayout(tabDocumentacao);
     lblNomeCompleto = Rotulo(tabDocumentacao, QStringLiteral("lblNomeCompleto"), {});

@@ -9,6 +9,7 @@
 #include "framework/Construtores.h"
 #include "framework/ConsultaAdo.h"
 #include "framework/ControlesDados.h"
+#include "framework/EdicaoNaGrade.h"
 #include "framework/Sessao.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
@@ -102,33 +103,22 @@ TGradeDocumentosPessoa::TGradeDocumentosPessoa(QWidget* pai, DonoDocumentos dono
 
     intTipoDocumentoId = new TwwDBLookupCombo(this, QStringLiteral("intTipoDocumentoId"));
     intTipoDocumentoId->LookupField = QStringLiteral("intTipoDocumentoId");
-    intTipoDocumentoId->Selected = {QStringLiteral("strSiglaDocumento\t6\tSigla"),
-                                    QStringLiteral("strTipoDocumento\t30\tTipo Documento")};
+    // The witness's list leads with the abbreviation, the juror's with the type's name.
+    const QString sigla = QStringLiteral("strSiglaDocumento\t6\tSigla");
+    const QString tipo = QStringLiteral("strTipoDocumento\t30\tTipo Documento");
+    intTipoDocumentoId->Selected = testemunha ? QStringList{sigla, tipo} : QStringList{tipo, sigla};
     strNumeroDocumento = new TMaskEdit(this, QStringLiteral("strNumeroDocumento"));
     strNumeroDocumento->setMaxLength(50);
     dtaEmissaoDocumento = new TMaskEdit(this, QStringLiteral("dtaEmissaoDocumento"));
     dtaEmissaoDocumento->SetEditMask(QStringLiteral("99/99/9999"));
 
-    int coluna = 0;
-    const auto campo = [&](const QString& rotulo, QWidget* controle) {
-        layout->addWidget(Rotulo(this, {}, rotulo), 0, coluna);
-        layout->addWidget(controle, 1, coluna++);
-    };
-    campo(testemunha ? QStringLiteral("Tipo Documento") : QStringLiteral("Tipo do Documento"),
-          intTipoDocumentoId);
-    campo(testemunha ? QStringLiteral("Número Documento") : QStringLiteral("Número do Documento"),
-          strNumeroDocumento);
-    campo(testemunha ? QStringLiteral("Data Emissão") : QStringLiteral("Data de Emissão"),
-          dtaEmissaoDocumento);
     if (testemunha) {
         strOrgaoExpedidor = new TwwDBEdit(this, QStringLiteral("strOrgaoExpedidor"));
         strOrgaoExpedidor->setMaxLength(50);
-        campo(QStringLiteral("Òrgão Emissor"), strOrgaoExpedidor);
     }
 
     btnNovoDocumento = BotaoFerramenta(this, QStringLiteral("btnNovoDocumento"),
                                        QStringLiteral("+"), QStringLiteral("Novo documento"));
-    layout->addWidget(btnNovoDocumento, 1, coluna);
     connect(btnNovoDocumento, &QToolButton::clicked, this, [this] {
         // The row being typed is kept as the grid keeps it when the clerk leaves it.
         Sair();
@@ -138,9 +128,10 @@ TGradeDocumentosPessoa::TGradeDocumentosPessoa(QWidget* pai, DonoDocumentos dono
 
     GridDocumentos = new TwwDBGrid(
         this, testemunha ? QStringLiteral("GridDocumentos") : QStringLiteral("gridDocumentos"));
-    layout->addWidget(Rotulo(this, {}, QStringLiteral("Documentos:")), 2, 0, 1, coluna);
-    layout->addWidget(GridDocumentos, 3, 0, 1, coluna);
-    layout->setRowStretch(3, 1);
+    layout->addWidget(Rotulo(this, {}, QStringLiteral("Documentos:")), 0, 0);
+    layout->addWidget(btnNovoDocumento, 0, 1, Qt::AlignRight);
+    layout->addWidget(GridDocumentos, 1, 0, 1, 2);
+    layout->setRowStretch(1, 1);
 
     // The row is the grid's own, never the form's main query.
     intTipoDocumentoId->Tag = 1;
@@ -162,6 +153,19 @@ TGradeDocumentosPessoa::TGradeDocumentosPessoa(QWidget* pai, DonoDocumentos dono
     if (testemunha) colunas << QStringLiteral("strOrgaoExpedidor\t20\tÒrgão Emissor");
     GridDocumentos->SetSelected(colunas);
     GridDocumentos->SetDataSource(DsDocumentos);
+    Edicao = new TEdicaoNaGrade(GridDocumentos);
+    Edicao->Editor(QStringLiteral("strTipoDocumento"), intTipoDocumentoId);
+    Edicao->Editor(QStringLiteral("strNumeroDocumento"), strNumeroDocumento);
+    Edicao->Editor(QStringLiteral("dtaEmissaoDocumento"), dtaEmissaoDocumento);
+    if (strOrgaoExpedidor) Edicao->Editor(QStringLiteral("strOrgaoExpedidor"), strOrgaoExpedidor);
+    Edicao->Editando = [this] { return editando_; };
+    Edicao->TerminarLinha = [this] { Sair(); };
+    Edicao->Inserir = [this] {
+        Novo();
+        intTipoDocumentoId->setFocus();
+    };
+    Edicao->Apagar = [this] { ApagarClick(); };
+    Edicao->Cancelar = [this] { Cancelar(); };
     SqlDocumentos->AfterScroll = [this](TADOQuery&) { CarregarLinhaAtual(); };
 
     Query tipos(conexao, kSqlTiposDocumento);
@@ -174,6 +178,13 @@ TGradeDocumentosPessoa::TGradeDocumentosPessoa(QWidget* pai, DonoDocumentos dono
              strNumeroDocumento, dtaEmissaoDocumento,
              strOrgaoExpedidor ? static_cast<QLineEdit*>(strOrgaoExpedidor) : nullptr})
         if (edit) connect(edit, &QLineEdit::textEdited, this, [this] { Mudou(); });
+}
+
+TGradeDocumentosPessoa::~TGradeDocumentosPessoa() {
+    // The grid goes with its children after this object: a focus change while it goes
+    // must not post into a list already gone.
+    Edicao->Editando = nullptr;
+    Edicao->TerminarLinha = nullptr;
 }
 
 void TGradeDocumentosPessoa::Mudou() {
@@ -217,6 +228,7 @@ void TGradeDocumentosPessoa::Novo() {
     if (strOrgaoExpedidor) strOrgaoExpedidor->clear();
     carregando_ = false;
     editando_ = false;
+    Edicao->EditarNovaLinha();
 }
 
 void TGradeDocumentosPessoa::CarregarLinhaAtual() {
@@ -236,6 +248,7 @@ void TGradeDocumentosPessoa::CarregarLinhaAtual() {
         strOrgaoExpedidor->setText(SqlDocumentos->FieldByName("strOrgaoExpedidor").AsString());
     carregando_ = false;
     editando_ = false;
+    Edicao->EditarLinha(SqlDocumentos->RecNo() - 1);
 }
 
 bool TGradeDocumentosPessoa::Postar() {

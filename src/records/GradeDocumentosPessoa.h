@@ -6,6 +6,7 @@
 class QToolButton;
 class TADOQuery;
 class TDataSource;
+class TEdicaoNaGrade;
 class TMaskEdit;
 class TwwDBEdit;
 class TwwDBGrid;
@@ -14,16 +15,17 @@ class TwwDBLookupCombo;
 // Whose documents a grid keeps: a witness's (with the issuing body) or a juror's.
 enum class DonoDocumentos { Testemunha, Jurado };
 
-// The identity documents of one witness or juror: the list of the person's
-// documents and the row being entered or changed under it (type, number,
-// date of issue and, for a witness, the issuing body). Choosing a row of the
-// list puts it in the row for change; a changed document keeps its key.
-// The rules are those of DocumentosPessoaRegras.
+// The identity documents of one witness or juror, edited in the grid: the
+// current row is the one changed (type, number, date of issue and, for a
+// witness, the issuing body), or a new row under the last one. Leaving the
+// row or the grid posts a row with a type and drops one without; a changed
+// document keeps its key. The rules are those of DocumentosPessoaRegras.
 class TGradeDocumentosPessoa : public QWidget {
     Q_OBJECT
 
   public:
     TGradeDocumentosPessoa(QWidget* pai, DonoDocumentos dono);
+    ~TGradeDocumentosPessoa() override;
 
     TwwDBLookupCombo* intTipoDocumentoId;
     TMaskEdit* strNumeroDocumento;
@@ -33,6 +35,7 @@ class TGradeDocumentosPessoa : public QWidget {
     TwwDBGrid* GridDocumentos;
     TADOQuery* SqlDocumentos;
     TDataSource* DsDocumentos;
+    TEdicaoNaGrade* Edicao;  // the grid's editing in place
 
     // Reads the documents of the person (0: none, the list closed) and starts a new row.
     void Abrir(int pessoaId);

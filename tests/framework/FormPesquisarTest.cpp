@@ -87,6 +87,7 @@ TEST_F(FormPesquisarTest, PromptDecideAComparacao) {
     };
     const Caso casos[] = {
         {"CPF:", "111.222", "111.222", QString("111.222%"), {"Ana Silva Souza"}, {}},
+        {"CPF: ", "111", "111", QString("111%"), {"Ana Silva Souza"}, {}},
         {"Boleto:", "00123", "00123", QString("00123"), {}, nenhum},
         {"OAB: ", "ilva", "ilva", QString("%ilva%"), {"Ana Silva Souza", "Silva Pedro"}, {}},
         {"SOBRENOME:",

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTabWidget>
 
 #include "framework/AmbienteFormularios.h"
@@ -114,11 +115,29 @@ TEST_F(FormCadastrarJuradoTest, DocumentosDoJuradoSemOrgaoEmissor) {
     EXPECT_EQ(grade.SqlDocumentos->RecordCount(), 0);
     grade.intTipoDocumentoId->SetLookupValue(QStringLiteral("1"));
     grade.strNumeroDocumento->setText(QStringLiteral("456.789.123-64"));
-    EXPECT_TRUE(grade.Postar());
+    emit grade.strNumeroDocumento->textEdited(grade.strNumeroDocumento->text());
+    // Typed in the grid: Enter on the date, its last column, posts the row.
+    form->pgJurado->setCurrentWidget(form->tabDocumentacao);
+    grade.strNumeroDocumento->setFocus();
+    for (int vez = 0; vez < 2; ++vez) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &enter);
+    }
+    EXPECT_FALSE(grade.Editando());
     EXPECT_EQ(Valor(QStringLiteral("select strNumeroDocumento from tblJuradoDocumento where "
                                    "intJuradoId = 3"))
                   .toString(),
               QStringLiteral("45678912364"));
+
+    // The type list leads with the type's name, and the civil-state list has its title.
+    EXPECT_EQ(grade.intTipoDocumentoId->currentText(),
+              Valor(QStringLiteral("select strTipoDocumento from tblTipoDocumento where "
+                                   "intTipoDocumentoId = 1"))
+                  .toString());
+    EXPECT_EQ(grade.intTipoDocumentoId->Selected.first().section(u'\t', 2),
+              QStringLiteral("Tipo Documento"));
+    EXPECT_EQ(form->intEstadoCivilId->Selected.first().section(u'\t', 2),
+              QStringLiteral("Estado Cívil"));
 
     // Deleting the document asks first.
     ASSERT_EQ(grade.SqlDocumentos->RecordCount(), 1);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -44,6 +45,12 @@ class FormCadastrarTestemunhaTest : public AmbienteFormularios {
     static void SalvarNova(TFormCadastrarTestemunha& form, const QString& nome) {
         form.strTestemunha->setText(nome);
         form.SalvarClick();
+    }
+
+    // A key pressed in the control that has the focus.
+    static void Tecla(int codigo, Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
+        QKeyEvent aperto(QEvent::KeyPress, codigo, modificadores);
+        QApplication::sendEvent(QApplication::focusWidget(), &aperto);
     }
 
     static void Documento(TGradeDocumentosPessoa& grade, int tipo, const QString& numero) {
@@ -132,6 +139,70 @@ TEST_F(FormCadastrarTestemunhaTest, DocumentoAlteradoMantemAChave) {
     EXPECT_FALSE(grade.Editando());
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblTestemunhaDocumento")), 4);
     EXPECT_TRUE(mensagens.Textos().isEmpty());
+}
+
+// The documents are typed in the grid: the editors lie over the current row's cells (a new
+// row under the last one), Enter goes to the next column and on the last one posts the row,
+// the form's own keys do not act inside the grid, leaving the grid posts a row with a type,
+// and the grid's keys insert a row and delete one.
+TEST_F(FormCadastrarTestemunhaTest, DocumentosDigitadosNaGrade) {
+    auto form = Abrir();
+    Localizar(*form, QStringLiteral("JOSE CARLOS"));
+    form->pgTestemunha->setCurrentWidget(form->tabDocumentos);
+    TGradeDocumentosPessoa& grade = *form->Documentos;
+    TwwDBGrid& grid = *grade.GridDocumentos;
+    ASSERT_EQ(grade.SqlDocumentos->RecordCount(), 1);
+    const QList<QWidget*> editores{grade.intTipoDocumentoId, grade.strNumeroDocumento,
+                                   grade.dtaEmissaoDocumento, grade.strOrgaoExpedidor};
+    for (int coluna = 0; coluna < editores.size(); ++coluna) {
+        SCOPED_TRACE(coluna);
+        EXPECT_TRUE(grid.isAncestorOf(editores[coluna]));
+        EXPECT_TRUE(editores[coluna]->isVisible());
+        EXPECT_EQ(editores[coluna]->pos(),
+                  grid.visualRect(grid.model()->index(0, coluna)).topLeft());
+    }
+
+    grade.strNumeroDocumento->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), grade.strNumeroDocumento);
+    grade.strNumeroDocumento->setText(QStringLiteral("3.001.234"));
+    emit grade.strNumeroDocumento->textEdited(grade.strNumeroDocumento->text());
+    Tecla(Qt::Key_F12);
+    EXPECT_TRUE(form->isVisible());
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), grade.dtaEmissaoDocumento);
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), grade.strOrgaoExpedidor);
+    EXPECT_TRUE(grade.Editando());
+    Tecla(Qt::Key_Return);
+    EXPECT_FALSE(grade.Editando());
+    EXPECT_EQ(Valor(QStringLiteral("select strNumeroDocumento from tblTestemunhaDocumento where "
+                                   "intTestemunhaDocumentoId = 2"))
+                  .toString(),
+              QStringLiteral("3001234"));
+
+    // Insert: a new row under the last one; leaving the grid posts it.
+    Tecla(Qt::Key_Insert);
+    EXPECT_EQ(grade.intTipoDocumentoId->pos().y(), grid.rowViewportPosition(0) + grid.rowHeight(0));
+    EXPECT_TRUE(grade.strNumeroDocumento->text().isEmpty());
+    Documento(grade, 3, QStringLiteral("4455"));
+    emit grade.strNumeroDocumento->textEdited(grade.strNumeroDocumento->text());
+    grade.btnNovoDocumento->setFocus();
+    EXPECT_FALSE(grade.Editando());
+    const QString documentos = QStringLiteral(
+        "select count(*) from tblTestemunhaDocumento d join tblTestemunha t using"
+        " (intTestemunhaId) where t.strTestemunha like 'JOSE CARLOS%'");
+    EXPECT_EQ(Contar(documentos), 2);
+    EXPECT_EQ(grade.SqlDocumentos->RecordCount(), 2);
+
+    // Ctrl+Delete: the grid's question, then the current document goes.
+    grade.strNumeroDocumento->setFocus();
+    mensagens.Responder(Resposta::Sim);
+    Tecla(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Deseja apagar o registro?"));
+    EXPECT_EQ(Contar(documentos), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblTestemunhaDocumento where"
+                                    " strNumeroDocumento = '4455'")),
+              0);
 }
 
 TEST_F(FormCadastrarTestemunhaTest, ApagarLevaOsDocumentosOuRecusaAVinculada) {
