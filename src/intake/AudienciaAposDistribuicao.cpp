@@ -22,12 +22,20 @@ void AudienciaAposDistribuicao::Oferecer(QWidget* dono, int processoId, int clas
     const int classificacao =
         classe.IsEmpty() ? 0 : classe.FieldByName("intClassificacaoId").AsInteger();
     if (classificacao == 2 || classificacao == 3) return;
+    Perguntar(dono, processoId, QStringLiteral("Deseja cadastrar audiência para essa petição?"));
+}
+
+void AudienciaAposDistribuicao::OferecerParaRecurso(QWidget* dono, int processoId) {
+    if (!AbrirAudiencia) return;
+    Perguntar(dono, processoId, QStringLiteral("Deseja cadastrar audiência para esse recurso?"));
+}
+
+void AudienciaAposDistribuicao::Perguntar(QWidget* dono, int processoId, const QString& pergunta) {
     // The distribution runs under the wait cursor; the question and the
     // form are the clerk's.
     const bool espera = QApplication::overrideCursor() != nullptr;
     if (espera) QApplication::restoreOverrideCursor();
-    if (MessageDlg(QStringLiteral("Deseja cadastrar audiência para essa petição?"),
-                   TipoMensagem::Confirmacao, Botoes::SimNao) == Resposta::Sim)
-        AbrirAudiencia(dono, processoId, sessao.ComarcaId);
+    if (MessageDlg(pergunta, TipoMensagem::Confirmacao, Botoes::SimNao) == Resposta::Sim)
+        AbrirAudiencia(dono, processoId, Sessao().ComarcaId);
     if (espera) QApplication::setOverrideCursor(Qt::WaitCursor);
 }

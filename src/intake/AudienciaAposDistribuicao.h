@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 class QWidget;
@@ -14,4 +15,11 @@ struct AudienciaAposDistribuicao {
     // Asks "Deseja cadastrar audiência para essa petição?" when the court and
     // the class call for it, and on Yes opens the hearing form on the case.
     static void Oferecer(QWidget* dono, int processoId, int classeCNJId);
+
+    // An appeal just distributed: asks "Deseja cadastrar audiência para esse recurso?" in any
+    // court and for any class, and on Yes opens the hearing form on it.
+    static void OferecerParaRecurso(QWidget* dono, int processoId);
+
+  private:
+    static void Perguntar(QWidget* dono, int processoId, const QString& pergunta);
 };

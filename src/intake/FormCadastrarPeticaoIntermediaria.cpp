@@ -185,6 +185,42 @@ void Pintar(QWidget* controle, bool falhou) {
     controle->setStyleSheet(falhou ? kCorObrigatorio : QString());
 }
 
+// The moment typed as the server reads it: its weekday (Sunday = 1), its hour and the
+// district's holidays that cover it (a holiday kept as whole days ends at the midnight that
+// stands for its last day). No row's weekday when the text is blank.
+const QString kSqlMomentoPlantao = QStringLiteral(
+    "select extract(dow from m.momento)::integer + 1 as diasemana,"
+    "       extract(hour from m.momento)::integer as hora,"
+    "       (select count(*) from tblFeriado f"
+    "         where f.intMunicipioComarcaId = :intMunicipioComarcaId"
+    "           and f.dtaInicio <= m.momento"
+    "           and (m.momento <= f.dtaFim"
+    "                or (f.dtaFim = date_trunc('day', f.dtaFim)"
+    "                    and m.momento < f.dtaFim + interval '1 day'))) as feriados"
+    "  from (select fnConverterData103(:dataHora) as momento) m");
+
+// Whether a duty reception at that moment is one (1) or not (0), by the duty-hours rule;
+// -1 when the text names no moment.
+int PlantaoNoMomento(Conexao& conexao, const QString& texto, int comarca) {
+    try {
+        Query momento(conexao, kSqlMomentoPlantao);
+        momento.ParamByName("intMunicipioComarcaId") = comarca;
+        momento.ParamByName("dataHora") = texto.trimmed();
+        momento.Open();
+        if (momento.FieldByName("diasemana").IsNull()) return -1;
+        return peticao_intermediaria::MomentoDePlantao(
+                   momento.FieldByName("diasemana").AsInteger(),
+                   momento.FieldByName("hora").AsInteger(),
+                   momento.FieldByName("feriados").AsInteger() > 0)
+                   ? 1
+                   : 0;
+    } catch (const ErroBanco&) {
+        // The server refuses a text that is no date: the callers tell the clerk in their own
+        // words that the moment is invalid.
+        return -1;
+    }
+}
+
 }  // namespace
 
 TFormCadastrarPeticaoIntermediaria::TFormCadastrarPeticaoIntermediaria(QWidget* dono)
@@ -813,8 +849,7 @@ void TFormCadastrarPeticaoIntermediaria::dtaPlantaoExit() {
         dtaPlantao->setFocus();
         return;
     }
-    const int plantao =
-        EhPlantao(Sessao().Conexao, dtaPlantao->text(), QString::number(Sessao().ComarcaId));
+    const int plantao = PlantaoNoMomento(Sessao().Conexao, dtaPlantao->text(), Sessao().ComarcaId);
     if (plantao == 0) {
         MensagemInformacao(QStringLiteral("A data do plantão não é válida."));
         dtaPlantao->setFocus();
@@ -1066,8 +1101,9 @@ void TFormCadastrarPeticaoIntermediaria::SalvarClick() {
     const QString comarca = QString::number(sessao.ComarcaId);
     const bool plantao = bolPlantao->isChecked();
     if (!plantao) dtaPlantao->clear();
-    const int ehPlantao = EhPlantao(sessao.Conexao, plantao ? dtaPlantao->text() : QString(),
-                                    plantao ? comarca : intMunicipioComarcaId->text());
+    // Only a duty reception has a moment to judge.
+    const int ehPlantao =
+        plantao ? PlantaoNoMomento(sessao.Conexao, dtaPlantao->text(), sessao.ComarcaId) : 1;
     if (ehPlantao < 0) {
         MensagemAviso(
             QStringLiteral("Falha na Validação de Data e Hora. Não Foi Possível Salvar."));

@@ -129,8 +129,11 @@ const QString kSqlDesvincularAdvogado = QStringLiteral(
 const QString kSqlDesvincularArtigo = QStringLiteral(
     "delete from tblProcessoParteArtigo"
     " where intProcessoParteArtigoId = :id and intMunicipioComarcaId = :intMunicipioComarcaId");
+// Removing an event recomputes the custody flags of the party and of the case,
+// so removing the last arrest frees both; an event of a link of another
+// district is not found.
 const QString kSqlDesvincularHistorico = QStringLiteral(
-    "delete from tblProcessoParteHistorico where intProcessoParteHistoricoId = :id");
+    "select erro, msg from sp_RemoverHistoricoParte(:id, :intMunicipioComarcaId)");
 // clang-format on
 
 // Classes whose cases carry an inquiry, a precatory letter, debt certificates.
@@ -192,7 +195,8 @@ TFormCadastrarProcesso::TFormCadastrarProcesso(QWidget* dono) : TFormBasicoProce
     Partes = NovoBotao(ToolBar2, QStringLiteral("Partes"), QStringLiteral("Partes"));
     // The pages save through their own buttons.
     Salvar->setEnabled(false);
-    Enviar->setEnabled(static_cast<bool>(AbrirEnvioProcesso));
+    // Sending needs a case and the opener's leave to change its registration.
+    Enviar->setEnabled(false);
     connect(Enviar, &QToolButton::clicked, this, [this] { EnviarClick(); });
     MontarMenuVincular();
     MontarMenuDesvincular();
@@ -530,7 +534,8 @@ void TFormCadastrarProcesso::CarregarProcesso() {
     PaginasSomenteLeitura(false);
     DesvincularParte->setEnabled(PermiteMenuParte);
     ExcluirParte->setEnabled(PermiteAlterarCadastro && PermiteExcluirEnviar);
-    Enviar->setEnabled(static_cast<bool>(AbrirEnvioProcesso) && PermiteExcluirEnviar);
+    Enviar->setEnabled(static_cast<bool>(AbrirEnvioProcesso) && PermiteAlterarCadastro &&
+                       PermiteExcluirEnviar);
     DesvincularCda->setVisible(classe == kClasseCda && qryCda->Active() && !qryCda->IsEmpty());
 }
 
@@ -581,7 +586,8 @@ std::function<void(QWidget*, int)> TFormCadastrarProcesso::AbrirEnvioProcesso;
 
 void TFormCadastrarProcesso::EnviarClick() {
     const int processo = intProcessoId->text().trimmed().toInt();
-    if (processo <= 0 || !AbrirEnvioProcesso || !PermiteExcluirEnviar) return;
+    if (processo <= 0 || !AbrirEnvioProcesso || !PermiteAlterarCadastro || !PermiteExcluirEnviar)
+        return;
     AbrirEnvioProcesso(this, processo);
 }
 
@@ -993,6 +999,12 @@ void TFormCadastrarProcesso::DesvincularItem(ItemDesvinculo item) {
             executar.ParamByName("intProcessoAssuntoId") = id;
             executar.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
             executar.Open();
+        } else if (item == ItemDesvinculo::Historico) {
+            executar.ParamByName("id") = id;
+            executar.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+            executar.Open();
+            if (executar.FieldByName("erro").AsInteger() != 0)
+                MensagemInformacao(executar.FieldByName("msg").AsString());
         } else {
             executar.ParamByName("id") = id;
             if (Parametro* comarca = executar.FindParam(u"intMunicipioComarcaId"))

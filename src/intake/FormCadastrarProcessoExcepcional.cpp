@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRegularExpression>
@@ -17,11 +18,13 @@
 
 #include "framework/Componentes.h"
 #include "framework/Construtores.h"
+#include "framework/ConsultaAdo.h"
 #include "framework/EventosControles.h"
 #include "framework/Sessao.h"
 #include "intake/AbaPeticao.h"
 #include "intake/AbaPeticaoDistribuicao.h"
 #include "intake/ArvoreClasses.h"
+#include "intake/AudienciaAposDistribuicao.h"
 #include "intake/ExecutarDistribuicao.h"
 #include "intake/FormResultadoDistribuicao.h"
 #include "intake/PartesPeticao.h"
@@ -55,6 +58,17 @@ const QString kSqlQuantidadeVaras = QStringLiteral(
     "select Count(distinct intVaraId) as quantidade from tblQuantidadeDistribuicao"
     " where intCompetenciaId = :intCompetenciaId"
     "   and intMunicipioComarcaId = :intMunicipioComarcaId");
+
+// The bailiffs attached to the office of the district now: the attachment began (or has no
+// start) and has not ended.
+const QString kSqlOficiaisJustica = QStringLiteral(
+    "select distinct o.intOficialJusticaId, o.strOficialJustica"
+    "  from tblCartorioOficialJustica co"
+    "  join tblOficialJustica o on o.intOficialJusticaId = co.intOficialJusticaId"
+    " where co.intMunicipioComarcaId = :intMunicipioComarcaId and co.intCartorioId = :intCartorioId"
+    "   and (co.dtaInicio is null or co.dtaInicio <= getdate())"
+    "   and (co.dtaTermino is null or co.dtaTermino >= getdate())"
+    " order by o.strOficialJustica");
 
 // The types of distribution; fixed fragments narrow them by the number of courts.
 const QString kSqlTiposDistribuicao = QStringLiteral(
@@ -165,6 +179,38 @@ void TFormCadastrarProcessoExcepcional::MontarExcepcional() {
         {StrNumeroProcessoExcepcional->objectName(), QuandoControle::Tecla, [](QKeyEvent& tecla) {
              return tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter;
          }});
+    // The bailiff, under the office on the distribution page (the motive's row stays hidden
+    // here).
+    sqlOficialJustica = new TADOQuery(this, QStringLiteral("sqlOficialJustica"), Sessao().Conexao,
+                                      kSqlOficiaisJustica);
+    sqlOficialJustica->Tag = 1;
+    for (const char* parametro : {"intMunicipioComarcaId", "intCartorioId"})
+        sqlOficialJustica->ParamByName(parametro).DataType = TipoCampo::Inteiro;
+    lblOficialJustica = Rotulo(Distribuicao, QStringLiteral("lblOficialJustica"),
+                               QStringLiteral("Oficial de Justiça:"));
+    intOficialJusticaId = new TwwDBLookupCombo(Distribuicao, QStringLiteral("intOficialJusticaId"));
+    intOficialJusticaId->LookupField = QStringLiteral("intOficialJusticaId");
+    intOficialJusticaId->Selected = {QStringLiteral("strOficialJustica\t40\tOficial de Justiça")};
+    intOficialJusticaId->setMinimumWidth(300);
+    if (auto* coluna = qobject_cast<QVBoxLayout*>(Distribuicao->layout()))
+        if (auto* grade = qobject_cast<QGridLayout*>(coluna->itemAt(0)->layout())) {
+            const int linha = grade->rowCount();
+            grade->addWidget(lblOficialJustica, linha, 0);
+            grade->addWidget(intOficialJusticaId, linha, 1);
+        }
+    setTabOrder(Distribuicao->intCartorioId, intOficialJusticaId);
+    lblOficialJustica->hide();
+    intOficialJusticaId->hide();
+    // The office chosen by the clerk or filled for the only court: its bailiffs.
+    connect(Distribuicao->intCartorioId, &TwwDBLookupCombo::LookupValueMudou, this,
+            [this] { AbrirOficiaisJustica(); });
+    Eventos->Registrar({Distribuicao->intCartorioId->objectName(), QuandoControle::Sair,
+                        AdiadoNaPeticao(this, [this] { AbrirOficiaisJustica(); })});
+    Eventos->Registrar({intOficialJusticaId->objectName(), QuandoControle::Entrar,
+                        AdiadoNaPeticao(this, [this] { intOficialJusticaId->showPopup(); })});
+    Eventos->Registrar({intOficialJusticaId->objectName(), QuandoControle::Sair,
+                        AdiadoNaPeticao(this, [this] { intOficialJusticaIdExit(); })});
+
     // After the page's own handling of a new type: what this registration shows for it.
     connect(
         Distribuicao->intTipoDistribuicaoId, &TwwDBLookupCombo::LookupValueMudou, this,
@@ -213,6 +259,7 @@ void TFormCadastrarProcessoExcepcional::InserirClick() {
     intPeticaoInicialId->clear();
     strMotivo->clear();
     Partes->bolReuPreso->setChecked(false);
+    intOficialJusticaId->SetLookupValue({});
     // No type chosen yet: nothing to distribute.
     Salvar->setEnabled(false);
     EmDistribuicao = false;
@@ -427,6 +474,9 @@ void TFormCadastrarProcessoExcepcional::AjustarTipoDistribuicao() {
         controle->setVisible(comVara);
         controle->setEnabled(tipo != kTipoVaraUnicaExc);
     }
+    lblOficialJustica->setVisible(comVara);
+    intOficialJusticaId->setVisible(comVara);
+    if (!comVara) intOficialJusticaId->SetLookupValue({});
     // The motive is this registration's own.
     aba.lblMotivo->hide();
     aba.strMotivo->hide();
@@ -444,6 +494,32 @@ void TFormCadastrarProcessoExcepcional::AjustarTipoDistribuicao() {
             std::max<qsizetype>(0, cartorios.Colunas.indexOf(QStringLiteral("intCartorioId")));
         aba.intCartorioId->SetLookupValue(cartorios.Linhas.first().value(coluna));
     }
+    AbrirOficiaisJustica();
+}
+
+void TFormCadastrarProcessoExcepcional::AbrirOficiaisJustica() {
+    const QString escolhido = intOficialJusticaId->LookupValue();
+    sqlOficialJustica->Close();
+    sqlOficialJustica->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    const QString cartorio = Distribuicao->intCartorioId->LookupValue().trimmed();
+    if (cartorio.isEmpty())
+        sqlOficialJustica->ParamByName("intCartorioId").Clear();
+    else
+        sqlOficialJustica->ParamByName("intCartorioId") = cartorio.toInt();
+    sqlOficialJustica->Open();
+    intOficialJusticaId->DefinirConsulta(*sqlOficialJustica);
+    // A bailiff of another office is no choice for this one.
+    bool oferecido = false;
+    for (const QStringList& linha : intOficialJusticaId->Linhas().Linhas)
+        oferecido = oferecido || linha.value(0) == escolhido;
+    intOficialJusticaId->SetLookupValue(oferecido ? escolhido : QString());
+}
+
+void TFormCadastrarProcessoExcepcional::intOficialJusticaIdExit() {
+    if (EmDistribuicao || !Salvar->isEnabled()) return;
+    if (MessageDlg(QStringLiteral("Deseja salvar o processo?"), TipoMensagem::Confirmacao,
+                   Botoes::SimNao) == Resposta::Sim)
+        SalvarClick();
 }
 
 bool TFormCadastrarProcessoExcepcional::ValidarProcessoReferencia() {
@@ -559,7 +635,7 @@ void TFormCadastrarProcessoExcepcional::SalvarClick() {
     e.ProcessoReferenciaID = aba.intProcessoReferenciaId->text().trimmed().toInt();
     e.VaraID = aba.intVaraId->LookupValue().toInt();
     e.SecretariaID = aba.intCartorioId->LookupValue().toInt();
-    e.OficialID = 0;
+    e.OficialID = intOficialJusticaId->LookupValue().toInt();
     e.Motivo = strMotivo->text();
     e.RedistribuicaoNormal = true;
     e.DistribuicaoouRedistribuicao = true;
@@ -585,6 +661,9 @@ void TFormCadastrarProcessoExcepcional::SalvarClick() {
     }
 
     if (mensagem.isEmpty()) {
+        // The new case's hearing, where the court schedules one after a distribution.
+        AudienciaAposDistribuicao::Oferecer(this, processo,
+                                            intClasseCNJId->text().trimmed().toInt());
         auto resultadoForm = TFormModelo::Criar<TFormResultadoDistribuicao>(this);
         resultadoForm->SqlProcesso.Close();
         resultadoForm->SqlProcesso.Params(0) = processo;

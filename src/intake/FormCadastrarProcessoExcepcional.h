@@ -4,7 +4,9 @@
 
 #include "intake/FormCadastrarPeticaoInicial.h"
 
+class QLabel;
 class QToolButton;
+class TADOQuery;
 
 // "Cadastrar Processo Excepcional": a case received without the system during an exceptional
 // period of the district, registered and distributed afterwards with the date on which it was
@@ -24,6 +26,11 @@ class TFormCadastrarProcessoExcepcional : public TFormCadastrarPeticaoInicial {
     TwwDBEdit* StrNumeroProcessoExcepcional;  // the old number (kept for the next case)
     QToolButton* Cadastro;                    // "Cadas&tro", never enabled
     TwwDBEdit* strMotivo;                     // hidden; "Processo Excepcional" when sent
+    // "Oficial de Justiça:" on the distribution page, beside the court and office: the
+    // bailiffs attached to the chosen office now.
+    QLabel* lblOficialJustica;
+    TwwDBLookupCombo* intOficialJusticaId;
+    TADOQuery* sqlOficialJustica;
     bool EmDistribuicao = false;
 
     // ------------------------------------------------------------ handlers
@@ -40,6 +47,8 @@ class TFormCadastrarProcessoExcepcional : public TFormCadastrarPeticaoInicial {
     void SalvarClick() override;
     // Leaving the old number: false when it was refused (message shown, focus back on it).
     bool StrNumeroProcessoExcepcionalExit();
+    // Leaving the bailiff list offers to distribute, unless a distribution is under way.
+    void intOficialJusticaIdExit();
 
     // ------------------------------------------------------------ operations
 
@@ -59,6 +68,8 @@ class TFormCadastrarProcessoExcepcional : public TFormCadastrarPeticaoInicial {
     // Courts and offices as the chosen type shows them: lists for a directed distribution and
     // for the only court (filled and fixed), none otherwise; no motive to type.
     void AjustarTipoDistribuicao();
+    // The bailiffs of the chosen office, read again; the chosen one kept while still offered.
+    void AbrirOficiaisJustica();
 
     // The old number as a case number, when it is one: more than the digits of a year, within
     // the range of the case keys.

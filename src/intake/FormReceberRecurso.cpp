@@ -15,6 +15,7 @@
 #include "framework/Sessao.h"
 #include "framework/dmXML.h"
 #include "intake/ArvoreClasses.h"
+#include "intake/AudienciaAposDistribuicao.h"
 #include "intake/ExclusaoJuizRecurso.h"
 #include "intake/FormResultadoDistribuicao.h"
 #include "intake/PesquisaClasse.h"
@@ -319,6 +320,8 @@ bool TFormReceberRecurso::Distribuir() {
             resultadoForm->SqlProcesso.Open();
             cursor.Restaurar();
             resultadoForm->exec();
+            resultadoForm.reset();
+            AudienciaAposDistribuicao::OferecerParaRecurso(this, ProcessoDistribuido);
         } else {
             cursor.Restaurar();
             Salvar->setEnabled(true);

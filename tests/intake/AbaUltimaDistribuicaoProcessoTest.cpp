@@ -284,6 +284,53 @@ TEST_F(AbaUltimaDistribuicaoProcessoTest, CadaSalvarAcrescentaUmaLinhaAoMotivo) 
     EXPECT_EQ(BoletoDoProcesso(124), 0);
 }
 
+// A database whose registry offices have no bailiffs attached yet (only the
+// demonstration attaches one): the fill the migration ran finds them where the
+// database already names them, a distribution they served and a user's profile
+// row in the office, and the page saves with them.
+TEST_F(AbaUltimaDistribuicaoProcessoTest, OficiaisDoCartorioVindosDoQueOBancoJaGuarda) {
+    ExecutarAdmin(QStringLiteral(
+        "delete from tblCartorioOficialJustica;"
+        "insert into tblOficialJustica (intOficialJusticaId, strOficialJustica, intUsuarioId)"
+        " select 2, 'Oficial Usuário do Cartório', min(up.intUsuarioId) from tblUsuarioPerfil up"
+        "  where up.intCartorioId = 1 and up.intMunicipioId = 2101 and up.bolAtivo = 'S';"
+        "insert into tblOficialJustica (intOficialJusticaId, strOficialJustica)"
+        " values (3, 'Oficial do Outro Cartório');"
+        // Bailiff 1 served distributions 1123 and 2124 of office 1; bailiff 3 one of office 2.
+        "update tblDistribuicao set intOficialJusticaId = 3"
+        " where intDistribuicaoId = 1124 and intMunicipioComarcaId = 2101"));
+    // Case 125's last distribution (1125, office 1) names no bailiff: none to choose.
+    Mostrar(125);
+    EXPECT_TRUE(Chaves(aba->cmbOficialJustica).isEmpty());
+    EXPECT_FALSE(aba->Salvar());
+    EXPECT_EQ(mensagens.Textos(),
+              QStringList{QStringLiteral(
+                  "Deve ser selecionado um Oficial de Justiça para designar ao Processo.")});
+
+    EXPECT_GT(Valor(QStringLiteral("select fnPreencherOficiaisCartorio()")).toInt(), 0);
+    // Run again it finds nothing new.
+    EXPECT_EQ(Valor(QStringLiteral("select fnPreencherOficiaisCartorio()")).toInt(), 0);
+    // Attached from the first distribution served, a user from always.
+    EXPECT_EQ(Valor(QStringLiteral("select string_agg(intOficialJusticaId || ':' ||"
+                                   " coalesce(to_char(dtaInicio, 'DD/MM/YYYY'), '-'), ','"
+                                   " order by intOficialJusticaId) from tblCartorioOficialJustica"
+                                   " where intCartorioId = 1 and intMunicipioComarcaId = 2101"))
+                  .toString(),
+              QStringLiteral("1:01/02/2024,2:-"));
+
+    Mostrar(125);
+    // By name; the other office's bailiff is not offered.
+    EXPECT_EQ(Chaves(aba->cmbOficialJustica),
+              (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
+    aba->cmbOficialJustica->SetLookupValue(QStringLiteral("2"));
+    ASSERT_TRUE(aba->Salvar()) << mensagens.Textos().join(u'|').toStdString();
+    EXPECT_EQ(
+        Valor(QStringLiteral("select intOficialJusticaId from tblDistribuicao"
+                             " where intDistribuicaoId = 1125 and intMunicipioComarcaId = 2101"))
+            .toInt(),
+        2);
+}
+
 TEST_F(AbaUltimaDistribuicaoProcessoTest, BoletoInternetInseridoEVinculadoUmaVezSo) {
     Mostrar(124);
     InformarBoleto(kNumeroInternet, true);

@@ -133,6 +133,49 @@ TEST_F(PeticaoIntermediariaForm, CartorioRecebeComCamposObrigatoriosEObservacaoA
     EXPECT_EQ(Quantas(impressos.back(), kTitulo), 3);
 }
 
+// A duty reception's moment is judged by the duty-hours rule: outside Monday to Friday
+// 8:00 to 17:59, or on a holiday of the district (9 December 2026, kept as a whole day).
+TEST_F(PeticaoIntermediariaForm, MomentoDoPlantaoPelaRegraDoExpediente) {
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblFeriado (intFeriadoId, intMunicipioComarcaId, dtaInicio, dtaFim)"
+        " values (900, 2101, '2026-12-09', '2026-12-09')"));
+    EntrarComo(kEscrivao);
+    auto form = Abrir(123);
+    form->bolPlantao->setChecked(true);
+    const QString recusa = QStringLiteral("A data do plantão não é válida.");
+    struct Caso {
+        const char* momento;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {"16/12/2026 10:00", false},  // Wednesday morning
+        {"18/12/2026 17:59", false},  // Friday, the last minute of the day
+        {"16/12/2026 07:59", true},  {"16/12/2026 18:00", true},
+        {"12/12/2026 10:00", true},  // Saturday
+        {"13/12/2026 10:00", true},  // Sunday
+        {"09/12/2026 16:30", true},  // the holiday's afternoon
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.momento);
+        mensagens.Limpar();
+        form->dtaPlantao->setText(QLatin1String(c.momento));
+        form->dtaPlantaoExit();
+        EXPECT_EQ(mensagens.Textos(), c.aceito ? QStringList{} : QStringList{recusa});
+    }
+
+    // Saving judges the moment again and writes nothing for one in office hours.
+    const int antes = Peticoes();
+    form->intProcessoParteId->SetLookupValue(QStringLiteral("1"));
+    form->intTipoPeticaoId->SetLookupValue(QStringLiteral("711"));
+    form->intTipoPeticaoIdExit();
+    form->dtaPlantao->setText(QStringLiteral("16/12/2026 09:00"));
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Sim);  // "Confirmar nova petição intermediária?"
+    form->SalvarClick();
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Data e Hora de Plantão Inválidas!"));
+    EXPECT_EQ(Peticoes(), antes);
+}
+
 TEST_F(PeticaoIntermediariaForm, RecusaPeloExpedienteNaoDeixaNadaENovaTentativaAssinaUmaVez) {
     EntrarComo(kEscrivao);
     // Started at 18:00 on a Friday: refused by the form itself.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "intake/ArvoreClasses.h"
+#include "intake/AudienciaAposDistribuicao.h"
 #include "intake/FormCadastrarProcessoExcepcional.h"
 #include "support/AmbientePeticao.h"
 
@@ -37,6 +38,12 @@ class ProcessoExcepcionalTest : public AmbientePeticao<E> {
         sessao->VarasDistribuicaoExterna = QStringLiteral("0");
         Abrir();
         Mensagens();
+    }
+
+    // A test that installs the hearing form's opener leaves none behind.
+    void TearDown() override {
+        AudienciaAposDistribuicao::AbrirAudiencia = nullptr;
+        AmbientePeticao<E>::TearDown();
     }
 
     // A new case with its date and old number, both parties by name and a lawyer without
@@ -66,6 +73,14 @@ class ProcessoExcepcionalTest : public AmbientePeticao<E> {
         for (const QStringList& linha : form->Distribuicao->intTipoDistribuicaoId->Linhas().Linhas)
             ids.append(linha.value(0));
         ids.sort();
+        return ids;
+    }
+
+    // The bailiffs the list offers, by id.
+    QStringList Oficiais() const {
+        QStringList ids;
+        for (const QStringList& linha : form->intOficialJusticaId->Linhas().Linhas)
+            ids.append(linha.value(0));
         return ids;
     }
 
@@ -220,14 +235,40 @@ TEST_F(ProcessoExcepcionalTest, TiposOferecidosPelasVarasDaCompetencia) {
     EXPECT_TRUE(form->Distribuicao->strMotivo->isHidden());
 }
 
+// The walk of an exceptional registration to its end: the only court's office filled with its
+// bailiffs, the bailiff chosen and left, "Deseja salvar o processo?" answered, the hearing
+// offered by a court of type 2 and opened on the new case, the result read.
 TEST_F(ProcessoExcepcionalTest, DistribuiNoPeriodoEGuardaSoDataENumeroAntigo) {
+    QList<QPair<int, int>> audiencias;
+    AudienciaAposDistribuicao::AbrirAudiencia = [&audiencias](QWidget*, int processo, int comarca) {
+        audiencias.append({processo, comarca});
+    };
+    sessao->ComarcaTipo2 = true;
     AteDistribuicao(QStringLiteral("15/01/2021"), QStringLiteral("12021"), 2, 283);
     ASSERT_EQ(Ativa(), E::AbaDistribuicao);
     ASSERT_EQ(form->Distribuicao->TipoDistribuicaoEscolhido(), QStringLiteral("4"));
+    // The demonstration's bailiff serves the office of the only court.
+    EXPECT_FALSE(form->intOficialJusticaId->isHidden());
+    EXPECT_EQ(form->lblOficialJustica->text(), QStringLiteral("Oficial de Justiça:"));
+    EXPECT_EQ(Oficiais(), QStringList{QStringLiteral("1")});
+    form->intOficialJusticaId->SetLookupValue(QStringLiteral("1"));
     form->monValorAcao->setText(QStringLiteral("1.234,50"));
     const int antes = Processos();
-    const int novo = Distribuir();
-    ASSERT_EQ(novo, 12021) << Mensagens().join(u'|').toStdString();
+    Mensagens();
+    int novo = 0;
+    AoAbrirModal<TFormResultadoDistribuicao>([&novo](TFormResultadoDistribuicao* resultado) {
+        novo = resultado->intProcessoId->text().toInt();
+        resultado->Close();
+    });
+    mensagens.Responder(Resposta::Sim);  // "Deseja salvar o processo?"
+    mensagens.Responder(Resposta::Sim);  // the hearing
+    form->intOficialJusticaIdExit();
+    ASSERT_EQ(novo, 12021) << mensagens.Textos().join(u'|').toStdString();
+    // The question, then the hearing before the result.
+    EXPECT_EQ(Mensagens().mid(0, 2),
+              (QStringList{QStringLiteral("Deseja salvar o processo?"),
+                           QStringLiteral("Deseja cadastrar audiência para essa petição?")}));
+    EXPECT_EQ(audiencias, (QList<QPair<int, int>>{{12021, sessao->ComarcaId}}));
     EXPECT_EQ(Processos(), antes + 1);
     EXPECT_EQ(
         Valor(QStringLiteral("select strNumeroProcessoAntigo || '|' || "
@@ -235,6 +276,10 @@ TEST_F(ProcessoExcepcionalTest, DistribuiNoPeriodoEGuardaSoDataENumeroAntigo) {
                              "|| bolExcepcional from tblProcesso where intProcessoId = 12021"))
             .toString(),
         QStringLiteral("12021|15/01/2021|1234.50|S"));
+    EXPECT_EQ(Valor(QStringLiteral("select intOficialJusticaId from tblDistribuicao"
+                                   " where intProcessoId = 12021 and intMunicipioComarcaId = 2101"))
+                  .toInt(),
+              1);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // The form is empty again but for the date and the old number.
@@ -244,6 +289,7 @@ TEST_F(ProcessoExcepcionalTest, DistribuiNoPeriodoEGuardaSoDataENumeroAntigo) {
     EXPECT_TRUE(form->Partes->strPartePassiva->text().isEmpty());
     EXPECT_TRUE(form->intCompetenciaId->text().isEmpty());
     EXPECT_TRUE(form->intPeticaoInicialId->text().isEmpty());
+    EXPECT_TRUE(form->intOficialJusticaId->LookupValue().isEmpty());
     EXPECT_EQ(Ativa(), E::AbaProcesso);
     EXPECT_FALSE(Visivel(E::AbaDistribuicao));
 
@@ -252,6 +298,71 @@ TEST_F(ProcessoExcepcionalTest, DistribuiNoPeriodoEGuardaSoDataENumeroAntigo) {
     EXPECT_FALSE(form->StrNumeroProcessoExcepcionalExit());
     EXPECT_EQ(Mensagens(),
               QStringList{QStringLiteral("Já existe processo cadastrado com o número 12021")});
+}
+
+// The bailiffs follow the office chosen and the attachments current; leaving the list asks
+// to distribute, and "Não" writes nothing; a failed distribution offers no hearing.
+TEST_F(ProcessoExcepcionalTest, OficialDoCartorioEscolhidoEPerguntaAoSair) {
+    // Bailiff 2 serves office 2 alone, and bailiff 3 did until last year.
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblOficialJustica (intOficialJusticaId, strOficialJustica) values"
+        " (2, 'Oficial do Segundo Cartório'), (3, 'Oficial que Deixou o Cartório');"
+        "insert into tblCartorioOficialJustica (intOficialJusticaId, intCartorioId,"
+        " intMunicipioComarcaId, dtaInicio, dtaTermino) values"
+        " (2, 2, 2101, '2020-01-01', null), (3, 2, 2101, '2020-01-01', '2025-12-31')"));
+    bool audiencia = false;
+    AudienciaAposDistribuicao::AbrirAudiencia = [&audiencia](QWidget*, int, int) {
+        audiencia = true;
+    };
+    sessao->ComarcaTipo2 = true;
+    // The criminal competence's only court comes with its office, 2, and its bailiffs by name;
+    // the one whose attachment ended is not offered.
+    AteDistribuicao(QStringLiteral("15/01/2021"), QString(), 2, 283);
+    ASSERT_EQ(form->Distribuicao->TipoDistribuicaoEscolhido(), QStringLiteral("4"));
+    ASSERT_EQ(form->Distribuicao->intCartorioId->LookupValue(), QStringLiteral("2"));
+    EXPECT_EQ(Oficiais(), (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
+    form->intOficialJusticaId->SetLookupValue(QStringLiteral("2"));
+    // Bailiff 2 leaves the office yesterday; the clerk chooses the office again: the list
+    // is read again and bailiff 2 is no choice any more.
+    ExecutarAdmin(
+        QStringLiteral("update tblCartorioOficialJustica set dtaTermino = '2026-12-15'"
+                       " where intOficialJusticaId = 2"));
+    TwwDBLookupCombo* cartorio = form->Distribuicao->intCartorioId;
+    emit cartorio->activated(cartorio->currentIndex());
+    EXPECT_EQ(Oficiais(), QStringList{QStringLiteral("1")});
+    EXPECT_TRUE(form->intOficialJusticaId->LookupValue().isEmpty());
+    form->intOficialJusticaId->SetLookupValue(QStringLiteral("1"));
+
+    const int antes = Processos();
+    Mensagens();
+    form->intOficialJusticaIdExit();  // "Não"
+    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Deseja salvar o processo?")});
+    EXPECT_EQ(Processos(), antes);
+    // While a distribution runs, leaving the list asks nothing.
+    form->EmDistribuicao = true;
+    form->intOficialJusticaIdExit();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    form->EmDistribuicao = false;
+
+    // A distribution the server refuses (the court closed since the page was filled) asks
+    // about no hearing and keeps the data.
+    ExecutarAdmin(QStringLiteral(
+        "update tblVara set bolAtiva = 'N' where intVaraId = 2 and intMunicipioComarcaId = 2101"));
+    const QString vara = Valor(QStringLiteral("select strVara from tblVara where intVaraId = 2"
+                                              " and intMunicipioComarcaId = 2101"))
+                             .toString();
+    mensagens.Responder(Resposta::Sim);
+    form->intOficialJusticaIdExit();
+    const QStringList textos = Mensagens();
+    ASSERT_EQ(textos.size(), 2) << textos.join(u'|').toStdString();
+    EXPECT_EQ(textos.first(), QStringLiteral("Deseja salvar o processo?"));
+    EXPECT_EQ(textos.last(),
+              QStringLiteral("Não foi possível cadastrar o processo excepcional!\rOcorreu o erro: "
+                             "A vara escolhida (%1) está inativa.\rPor favor, tente novamente.")
+                  .arg(vara));
+    EXPECT_FALSE(audiencia);
+    EXPECT_EQ(Processos(), antes);
+    EXPECT_EQ(form->Partes->strParteAtiva->text(), QStringLiteral("AUTORA EXCEPCIONAL"));
 }
 
 TEST_F(ProcessoExcepcionalTest, DistribuirRecusaSemNadaEscrever) {

@@ -60,8 +60,10 @@ class FormCadastrarProcessoTest : public AmbienteFormularios {
         AmbienteFormularios::TearDown();
     }
 
-    void Abrir(int processo = 123) {
+    // `alterarCadastro`: the opener's leave to change the registration.
+    void Abrir(int processo = 123, bool alterarCadastro = false) {
         form = TFormModelo::Criar<TFormCadastrarProcesso>();
+        form->PermiteAlterarCadastro = alterarCadastro;
         form->intProcessoId->setText(QString::number(processo));
         form->show();
     }
@@ -182,28 +184,30 @@ TEST_F(FormCadastrarProcessoTest, AcessoPorSetorEPeriodoExcepcional) {
         {"setor sem restrição", 123, 205, false, true, {}},
         {"setor do processo", 123, 2, false, true, {}},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        sessao->SetorId = c.setor;
-        sessao->PeriodoExcepcionalAberto = c.periodo;
-        mensagens.Limpar();
-        Abrir(c.processo);
-        EXPECT_EQ(mensagens.Textos(),
-                  c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
-        EXPECT_EQ(form->btnSalvarClassificacao->isEnabled(), c.gravavel);
-        EXPECT_EQ(form->Vincular->isEnabled(), c.gravavel);
-        EXPECT_EQ(form->Desvincular->isEnabled(), c.gravavel);
-        EXPECT_EQ(form->AbaPartes->btnSalvarParte->isEnabled(), c.gravavel);
-        for (QPushButton* b :
-             {form->AbaCartaPrecatoria->btnSalvarPrecatoria, form->AbaInquerito->btnSalvarInquerito,
-              form->AbaUltimaDistribuicao->btnSalvarUltimaDistribuicao})
-            EXPECT_EQ(b->isEnabled(), c.gravavel) << b->objectName().toStdString();
-        // Excluding parties needs the opener's leave; the case is sent from here when it
-        // may be written.
-        EXPECT_FALSE(form->ExcluirParte->isEnabled());
-        EXPECT_EQ(form->Enviar->isEnabled(), c.gravavel);
-        form.reset();
-    }
+    for (const Caso& c : casos)
+        for (const bool alterar : {false, true}) {
+            SCOPED_TRACE(c.nome);
+            SCOPED_TRACE(alterar ? "pode alterar o cadastro" : "sem alterar o cadastro");
+            sessao->SetorId = c.setor;
+            sessao->PeriodoExcepcionalAberto = c.periodo;
+            mensagens.Limpar();
+            Abrir(c.processo, alterar);
+            EXPECT_EQ(mensagens.Textos(),
+                      c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
+            EXPECT_EQ(form->btnSalvarClassificacao->isEnabled(), c.gravavel);
+            EXPECT_EQ(form->Vincular->isEnabled(), c.gravavel);
+            EXPECT_EQ(form->Desvincular->isEnabled(), c.gravavel);
+            EXPECT_EQ(form->AbaPartes->btnSalvarParte->isEnabled(), c.gravavel);
+            for (QPushButton* b : {form->AbaCartaPrecatoria->btnSalvarPrecatoria,
+                                   form->AbaInquerito->btnSalvarInquerito,
+                                   form->AbaUltimaDistribuicao->btnSalvarUltimaDistribuicao})
+                EXPECT_EQ(b->isEnabled(), c.gravavel) << b->objectName().toStdString();
+            // Excluding parties and sending the case need the opener's leave and a case that
+            // may be written.
+            EXPECT_EQ(form->ExcluirParte->isEnabled(), c.gravavel && alterar);
+            EXPECT_EQ(form->Enviar->isEnabled(), c.gravavel && alterar);
+            form.reset();
+        }
 }
 
 TEST_F(FormCadastrarProcessoTest, GrupoDaCompetenciaConformeOProcesso) {
@@ -540,6 +544,35 @@ TEST_F(FormCadastrarProcessoTest, DesvincularAssuntoRenumeraOsSeguintes) {
               QStringLiteral("10431:1,3419:2"));
     EXPECT_EQ(form->qryAssuntos->RecordCount(), 2);
     EXPECT_FALSE(removido.isEmpty());
+}
+
+// Case 201 (sector 3): link 14 (party 11, a person) is in custody by its only
+// event, an arrest in flagrante, and so is the case.
+TEST_F(FormCadastrarProcessoTest, DesvincularHistoricoSoltaParteEProcesso) {
+    sessao->SetorId = 3;
+    const QString presos = QStringLiteral(
+        "select (select bolPreso from tblProcessoParte"
+        "         where intProcessoParteId = 14 and intMunicipioComarcaId = 2101) ||"
+        "       (select bolReuPreso from tblProcesso"
+        "         where intProcessoId = 201 and intMunicipioComarcaId = 2101)");
+    ASSERT_EQ(Valor(presos).toString(), QStringLiteral("SS"));
+    Abrir(201);
+    ASSERT_TRUE(form->AbaPartes->SqlParte->Locate("intProcessoParteId", 14));
+    ASSERT_EQ(form->AbaPartes->SqlHistorico->RecordCount(), 1);
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Sim);
+    form->DesvincularItem(TFormCadastrarProcesso::ItemDesvinculo::Historico);
+    // The question alone: no refusal follows.
+    ASSERT_EQ(mensagens.Textos().size(), 1);
+    EXPECT_TRUE(mensagens.Textos().first().startsWith(
+        QStringLiteral("Deseja desvincular o Historico da parte ")));
+    EXPECT_EQ(Contar(QStringLiteral(
+                  "select count(*) from tblProcessoParteHistorico where intProcessoParteId = 14")),
+              0);
+    // Without the arrest nobody of the case is in custody.
+    EXPECT_EQ(Valor(presos).toString(), QStringLiteral("NN"));
+    EXPECT_EQ(form->AbaPartes->ProcessoParteAtual(), 14);
+    EXPECT_TRUE(form->AbaPartes->SqlHistorico->IsEmpty());
 }
 
 TEST_F(FormCadastrarProcessoTest, DesvincularUltimaParteAtivaMostraRecusa) {

@@ -12,6 +12,7 @@
 #include "distribution/FormExcluirJuizDistribuicao.h"
 #include "distribution/InstalacaoDistribuicao.h"
 #include "intake/ArvoreClasses.h"
+#include "intake/AudienciaAposDistribuicao.h"
 #include "intake/ExclusaoJuizRecurso.h"
 #include "intake/FormReceberRecurso.h"
 #include "intake/FormResultadoDistribuicao.h"
@@ -39,12 +40,19 @@ class FormReceberRecursoTest : public AmbientePeticao<TFormReceberRecurso> {
         sessao->ObterConfProcesso().SetModo(2);
         exclusaoAnterior_ = ExclusaoJuizRecurso::SelecionarJuizExcluido;
         InstalarAberturasDistribuicao();
+        // The hearing form, as the shell installs it, records the cases it opens on.
+        AudienciaAposDistribuicao::AbrirAudiencia = [this](QWidget*, int processo, int comarca) {
+            audiencias.append({processo, comarca});
+        };
     }
 
     void TearDown() override {
+        AudienciaAposDistribuicao::AbrirAudiencia = nullptr;
         ExclusaoJuizRecurso::SelecionarJuizExcluido = exclusaoAnterior_;
         AmbientePeticao::TearDown();
     }
+
+    QList<QPair<int, int>> audiencias;
 
     decltype(ExclusaoJuizRecurso::SelecionarJuizExcluido) exclusaoAnterior_;
 
@@ -185,6 +193,11 @@ TEST_F(FormReceberRecursoTest, DistribuiForaDaTurmaDoJuizExcluido) {
                 .toString();
         int proposto = -1;
         int novo = 0;
+        audiencias.clear();
+        // No protocol printed; the hearing scheduled for the first appeal only.
+        const bool audiencia = caso.origem == 7101;
+        mensagens.Responder(Resposta::Nao);
+        mensagens.Responder(audiencia ? Resposta::Sim : Resposta::Nao);
         Receber(caso.origem, [&](TFormReceberRecurso* f) {
             PesquisarCodigo(f, 460);
             ExcluirJuiz(caso.excluido, &proposto);
@@ -195,8 +208,13 @@ TEST_F(FormReceberRecursoTest, DistribuiForaDaTurmaDoJuizExcluido) {
             f->SalvarClick();
             EXPECT_FALSE(f->isVisible());
         });
-        // Only the result form's own question when it closes.
-        EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Deseja imprimir o protocolo?")});
+        // The result form's own question when it closes, then the hearing's.
+        EXPECT_EQ(Mensagens(),
+                  (QStringList{QStringLiteral("Deseja imprimir o protocolo?"),
+                               QStringLiteral("Deseja cadastrar audiência para esse recurso?")}));
+        const QList<QPair<int, int>> esperadas =
+            audiencia ? QList<QPair<int, int>>{{novo, kTurma}} : QList<QPair<int, int>>{};
+        EXPECT_EQ(audiencias, esperadas);
         EXPECT_EQ(proposto, caso.proposto);
         ASSERT_GT(novo, 0);
         EXPECT_EQ(form->ProcessoDistribuido, novo);
@@ -258,6 +276,8 @@ TEST_F(FormReceberRecursoTest, RecusaDoProcedimentoFechaOFormulario) {
     EXPECT_TRUE(textos.front().endsWith(QStringLiteral("\r Por favor, tente novamente.")));
     EXPECT_EQ(form->ProcessoDistribuido, 0);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProcesso")), antes);
+    // Nothing distributed: no hearing offered.
+    EXPECT_TRUE(audiencias.isEmpty());
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // logs on to the panel, "Distribuir Recurso", finds the Vila Quiraz
 // small-claims case by its unique number, picks a leaf class, leaves out
 // the judge proposed (who judged the case and sits in the first panel) and
-// distributes, all with the panel profile's own database rights.
+// distributes, all with the panel profile's own database rights, and is
+// offered the new appeal's hearing.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "intake/FormBuscaProcessoJE.h"
 #include "intake/FormReceberRecurso.h"
 #include "intake/FormResultadoDistribuicao.h"
+#include "movements/FormCadastrarAudiencia.h"
 #include "platform/db/Query.h"
 #include "records/BuscaProcesso.h"
 #include "shell/FormLogon.h"
@@ -109,6 +111,7 @@ TEST_F(RecursoPontaAPonta, TurmaRecebeRecursoDoJuizadoEExcluiAJuizaDoJulgamento)
 
     int proposto = -1;
     int novo = 0;
+    QString audienciaAberta;
     QStringList avisos;
     AoAbrirModal<TFormBuscaProcessoJE>([&](TFormBuscaProcessoJE* busca) {
         busca->BuscaProcesso->SetModoNumeracao(TBuscaProcesso::ModoNumeroUnico);
@@ -143,6 +146,15 @@ TEST_F(RecursoPontaAPonta, TurmaRecebeRecursoDoJuizadoEExcluiAJuizaDoJulgamento)
                 novo = resultado->intProcessoId->text().toInt();
                 resultado->Close();
             });
+            // The new appeal's hearing, offered once the result is read.
+            AoAbrirModal<TFormCadastrarAudiencia>([&](TFormCadastrarAudiencia* audiencia) {
+                audienciaAberta = audiencia->intProcessoId->text() + u'|' +
+                                  audiencia->intMunicipioComarcaId->text() + u'|' +
+                                  (audiencia->AbertaAposDistribuicao ? u'S' : u'N');
+                audiencia->reject();
+            });
+            mensagens.Responder(Resposta::Nao);  // "Deseja imprimir o protocolo?"
+            mensagens.Responder(Resposta::Sim);  // the hearing
             recurso->Salvar->click();
         });
         busca->FecharSeEscolhido();
@@ -150,10 +162,13 @@ TEST_F(RecursoPontaAPonta, TurmaRecebeRecursoDoJuizadoEExcluiAJuizaDoJulgamento)
     item->trigger();
 
     EXPECT_EQ(avisos, QStringList{QStringLiteral("Você deve selecionar uma classe")});
-    // Only the result form's own question when it closes.
-    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Deseja imprimir o protocolo?")});
+    // The result form's own question when it closes, then the hearing's.
+    EXPECT_EQ(mensagens.Textos(),
+              (QStringList{QStringLiteral("Deseja imprimir o protocolo?"),
+                           QStringLiteral("Deseja cadastrar audiência para esse recurso?")}));
     EXPECT_EQ(proposto, 12);
     ASSERT_GT(novo, 0);
+    EXPECT_EQ(audienciaAberta, QStringLiteral("%1|2110|S").arg(novo));
     const QString onde =
         QStringLiteral(" where intProcessoId = %1 and intMunicipioComarcaId = 2110").arg(novo);
     EXPECT_EQ(Valor(QStringLiteral("select strNumeroUnico from tblProcesso") + onde).toString(),
