@@ -171,9 +171,10 @@ TAbaPartesProcesso::TAbaPartesProcesso(QWidget* pai) : QWidget(pai) {
                QStringLiteral("strTipoParte\t8\tTipo Parte"),
                QStringLiteral("strQualificacao\t14\tQualificação"),
                QStringLiteral("MaeFantasia\t22\tFantasia ou Mâe"),
-               QStringLiteral("bolParteExcluida\t4\tExcluída"),
-               QStringLiteral("bolSegredoJustica\t4\tSegredo Justica"),
-               QStringLiteral("bolParteAutora\t4\tAutora"), QStringLiteral("bolPreso\t4\tPreso")});
+               QStringLiteral("bolParteExcluida\t4\tExcluída\tS/N"),
+               QStringLiteral("bolSegredoJustica\t4\tSegredo Justica\tS/N"),
+               QStringLiteral("bolParteAutora\t4\tAutora\tS/N"),
+               QStringLiteral("bolPreso\t4\tPreso\tS/N")});
     grdPartes->setItemDelegate(new DelegadoPartes(this));
     grdPartes->installEventFilter(this);
     connect(grdPartes, &QAbstractItemView::doubleClicked, this, [this] { AlternarSelecao(); });

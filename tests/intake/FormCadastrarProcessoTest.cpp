@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -671,6 +672,38 @@ TEST_F(FormCadastrarProcessoTest, CadaPapelDoMenuCarregaEGravaOCadastro) {
         EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Operação feita com sucesso")});
         EXPECT_EQ(Classificacao(123), QStringLiteral("1/%1").arg(c.classe));
         form.reset();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The parties' yes/no columns (excluded, secret, plaintiff, in custody) are
+// check boxes: ticked for 'S', with no letter, each as the party's row says.
+TEST_F(FormCadastrarProcessoTest, ColunasSimNaoDasPartesSaoMarcas) {
+    Abrir();
+    QAbstractItemModel* modelo = form->AbaPartes->grdPartes->model();
+    TADOQuery* partes = form->AbaPartes->SqlParte;
+    ASSERT_GT(partes->RecordCount(), 0);
+    const QStringList campos{QStringLiteral("bolParteExcluida"),
+                             QStringLiteral("bolSegredoJustica"), QStringLiteral("bolParteAutora"),
+                             QStringLiteral("bolPreso")};
+    const QStringList titulos{QStringLiteral("Excluída"), QStringLiteral("Segredo Justica"),
+                              QStringLiteral("Autora"), QStringLiteral("Preso")};
+    int linha = 0;
+    for (partes->First(); !partes->Eof(); partes->Next(), ++linha) {
+        for (int i = 0; i < campos.size(); ++i) {
+            int coluna = -1;
+            for (int c = 0; c < modelo->columnCount(); ++c)
+                if (modelo->headerData(c, Qt::Horizontal).toString() == titulos[i]) coluna = c;
+            ASSERT_GE(coluna, 0) << titulos[i].toStdString();
+            const QModelIndex celula = modelo->index(linha, coluna);
+            SCOPED_TRACE(campos[i].toStdString());
+            EXPECT_TRUE(modelo->data(celula, Qt::DisplayRole).toString().isEmpty());
+            EXPECT_EQ(modelo->data(celula, Qt::CheckStateRole).toInt() == Qt::Checked,
+                      partes->FieldByName(campos[i]).AsString() == u"S");
+        }
     }
 }
 
