@@ -511,8 +511,8 @@ TEST_F(SigiloProcessoDeOutroCartorio, CopiaDoSegredoNoRegistroNuncaAbreUmProcess
         "(920211, 2101, 201, '2024-03-01', 1, 'Do aberto'), "
         "(920212, 2101, 202, '2024-03-01', 1, 'Do sigiloso')"));
     const UsuarioPapel u = UsuarioDoPapel(Admin(), QStringLiteral("rolCartorio"));
-    auto conexao = Conectar({QStringLiteral("cartório 1"), u.login, u.papel, u.cartorioId,
-                             u.setorId, false});
+    auto conexao =
+        Conectar({QStringLiteral("cartório 1"), u.login, u.papel, u.cartorioId, u.setorId, false});
     const auto vistos = [&](int processo) {
         return *Contar(*conexao, QStringLiteral("select count(*) from tblMovimento where "
                                                 "intProcessoId = %1 and intMovimentoId > 920200")
