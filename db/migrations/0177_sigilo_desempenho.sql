@@ -122,8 +122,18 @@ begin
 end
 $$;
 
+-- Only a change of the flag or of the key: the case's form saves every
+-- column at each save.
 drop trigger if exists trgPropagarSegredoProcesso on tblProcesso;
 create trigger trgPropagarSegredoProcesso
-    after update of bolSegredoJustica, intProcessoId, intMunicipioComarcaId or delete on tblProcesso
-    for each row execute function fnPropagarSegredoProcesso();
+    after update of bolSegredoJustica, intProcessoId, intMunicipioComarcaId on tblProcesso
+    for each row
+    when ((new.bolSegredoJustica, new.intProcessoId, new.intMunicipioComarcaId)
+          is distinct from (old.bolSegredoJustica, old.intProcessoId, old.intMunicipioComarcaId))
+    execute function fnPropagarSegredoProcesso();
 alter table tblProcesso enable always trigger trgPropagarSegredoProcesso;
+drop trigger if exists trgPropagarSegredoProcessoExcluido on tblProcesso;
+create trigger trgPropagarSegredoProcessoExcluido
+    after delete on tblProcesso
+    for each row execute function fnPropagarSegredoProcesso();
+alter table tblProcesso enable always trigger trgPropagarSegredoProcessoExcluido;
