@@ -137,3 +137,16 @@ create trigger trgPropagarSegredoProcessoExcluido
     after delete on tblProcesso
     for each row execute function fnPropagarSegredoProcesso();
 alter table tblProcesso enable always trigger trgPropagarSegredoProcessoExcluido;
+
+-- ---------------------------------------------------------------- no JIT compilation
+
+-- The reports' statements cost, in the planner's units, far more than the
+-- JIT thresholds (the policies' sub-queries count for every row even where
+-- the plain comparison decides), so each run of a report compiled its
+-- expressions anew: a second and more of a statement that then ran in two.
+-- The program runs each statement once, never long enough to win that back.
+do $$
+begin
+    execute format('alter database %I set jit = off', current_database());
+end
+$$;
