@@ -29,16 +29,17 @@
 -- ---------------------------------------------------------------- the copy on each row
 
 -- The tables keyed by a case whose policy only asks whether the case is
--- there (those that add a rule of their own keep their policy).
+-- there (those that add a rule of their own keep their policy). The record
+-- of a distribution's draw is not among them: no one may change it, not
+-- even to keep a copy, and no report reads it in bulk.
 create function fnTabelasCopiaSegredo() returns text[]
     language sql immutable parallel safe
     as $$
     select array[
-        'tblaudiencia', 'tblcartaprecatoria', 'tbldistribuicao', 'tblsorteiodistribuicao',
-        'tblinquerito', 'tblmandado', 'tblmovimento', 'tblmovimentacao', 'tblprocessoarma',
-        'tblprocessoassunto', 'tblprocessocda', 'tblprocessolocalizacao', 'tblprocessoobjeto',
-        'tblprocessovalor', 'tblprocessoorigem', 'tblprocessoreferencia',
-        'tblprocessostatushistorico', 'tblprocessotestemunha', 'tblprotocoloprocesso',
+        'tblaudiencia', 'tblcartaprecatoria', 'tbldistribuicao', 'tblinquerito', 'tblmandado',
+        'tblmovimento', 'tblmovimentacao', 'tblprocessoarma', 'tblprocessoassunto',
+        'tblprocessocda', 'tblprocessolocalizacao', 'tblprocessoobjeto', 'tblprocessovalor',
+        'tblprocessoorigem', 'tblprocessoreferencia', 'tblprocessostatushistorico', 'tblprocessotestemunha', 'tblprotocoloprocesso',
         'tblprotocoloprocessoconcluso', 'tblsentenca']
     $$;
 
