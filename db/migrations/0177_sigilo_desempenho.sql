@@ -39,8 +39,9 @@ create function fnTabelasCopiaSegredo() returns text[]
         'tblaudiencia', 'tblcartaprecatoria', 'tbldistribuicao', 'tblinquerito', 'tblmandado',
         'tblmovimento', 'tblmovimentacao', 'tblprocessoarma', 'tblprocessoassunto',
         'tblprocessocda', 'tblprocessolocalizacao', 'tblprocessoobjeto', 'tblprocessovalor',
-        'tblprocessoorigem', 'tblprocessoreferencia', 'tblprocessostatushistorico', 'tblprocessotestemunha', 'tblprotocoloprocesso',
-        'tblprotocoloprocessoconcluso', 'tblsentenca']
+        'tblprocessoorigem', 'tblprocessoreferencia', 'tblprocessostatushistorico',
+        'tblprocessotestemunha', 'tblprotocoloprocesso', 'tblprotocoloprocessoconcluso',
+        'tblsentenca']
     $$;
 
 -- The copy of a row being written, from its case as it stands now.
