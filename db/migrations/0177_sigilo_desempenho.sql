@@ -86,6 +86,7 @@ begin
 end
 $$;
 
+revoke all on function fnTabelasCopiaSegredo() from public;
 revoke all on function fnCopiarSegredoProcesso() from public;
 revoke all on function fnPropagarSegredoProcesso() from public;
 
