@@ -86,28 +86,6 @@ begin
 end
 $$;
 
--- Whether the row of this case is there for the session: tblProcesso's
--- policy decides, as the session reads it (the function runs with the
--- caller's rights; names and operators are qualified, so no object of the
--- session's own stands in for them). The policies ask it only for a row of
--- a secret case; as a function it costs the planner what it costs there,
--- where a sub-query in its place made every scan of a big table look as if
--- it looked up every row's case.
-create function fnProcessoDoRegistroVisivel(p_intProcessoId integer, p_intMunicipioComarcaId integer)
-    returns boolean
-    language plpgsql stable parallel safe cost 10
-    as $$
-begin
-    return exists (select from public.tblProcesso p
-                    where p.intProcessoId operator(pg_catalog.=) p_intProcessoId
-                      and p.intMunicipioComarcaId operator(pg_catalog.=) p_intMunicipioComarcaId);
-end
-$$;
-
--- Every profile that reads these tables runs their policy, as it runs the
--- rule's functions; the answer is no more than the caller may read.
-grant execute on function fnProcessoDoRegistroVisivel(integer, integer) to rollumorapg;
-
 revoke all on function fnTabelasCopiaSegredo() from public;
 revoke all on function fnCopiarSegredoProcesso() from public;
 revoke all on function fnPropagarSegredoProcesso() from public;
@@ -138,10 +116,11 @@ begin
         -- The rule: a row of a case that is not secret is there; a row of a
         -- secret case is there when the case's row is, as tblProcesso's
         -- policy decides.
-        execute format('alter policy polSegredoJustica on %I'
+        execute format('alter policy polSegredoJustica on %1$I'
                        ' using (bolSegredoProcesso <> ''S'''
-                       ' or fnProcessoDoRegistroVisivel(intProcessoId, intMunicipioComarcaId))',
-                       v_tabela);
+                       ' or exists (select from tblProcesso p'
+                       ' where p.intProcessoId = %1$I.intProcessoId'
+                       ' and p.intMunicipioComarcaId = %1$I.intMunicipioComarcaId))', v_tabela);
     end loop;
 end
 $$;
