@@ -499,4 +499,65 @@ TEST_F(SigiloProcessoDeOutroCartorio, NenhumSelectDeQuemNaoPodeVerMostraSuasLinh
                                   << ": nenhuma sessão que não pode ver o processo a leu";
 }
 
+// The rows keyed by a case carry a copy of the case's secrecy flag, so that
+// the policy looks the case up only for a secret one. A stale 'N' would show
+// a secret case's row to everyone: whatever way a row or its case is written,
+// a clerk of office 1 must see case 202's rows only while it is open, and no
+// row may keep 'N' unless its case is open.
+TEST_F(SigiloProcessoDeOutroCartorio, CopiaDoSegredoNoRegistroNuncaAbreUmProcessoSigiloso) {
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblMovimento (intMovimentoId, intMunicipioComarcaId, intProcessoId, "
+        "dtaMovimento, intTipoMovimentoCNJId, strMovimento) values "
+        "(920211, 2101, 201, '2024-03-01', 1, 'Do aberto'), "
+        "(920212, 2101, 202, '2024-03-01', 1, 'Do sigiloso')"));
+    const UsuarioPapel u = UsuarioDoPapel(Admin(), QStringLiteral("rolCartorio"));
+    auto conexao =
+        Conectar({QStringLiteral("cartório 1"), u.login, u.papel, u.cartorioId, u.setorId, false});
+    const auto vistos = [&](int processo) {
+        return *Contar(*conexao, QStringLiteral("select count(*) from tblMovimento where "
+                                                "intProcessoId = %1 and intMovimentoId > 920200")
+                                     .arg(processo));
+    };
+    // Every copied row whose copy says open while its case is not.
+    const QString sqlCopiasErradas = QStringLiteral(
+        "select coalesce(sum(n), 0)::integer from unnest(fnTabelasCopiaSegredo()) t, "
+        "lateral (select (xpath('/row/n/text()', query_to_xml(format("
+        "'select count(*) as n from %I x where x.bolSegredoProcesso = ''N'' and not exists "
+        "(select from tblProcesso p where p.intProcessoId = x.intProcessoId and "
+        "p.intMunicipioComarcaId = x.intMunicipioComarcaId and p.bolSegredoJustica = ''N'')', "
+        "t), false, true, '')))[1]::text::integer as n) c");
+
+    struct Caso {
+        const char* oQue;
+        const char* sql;
+        int doAberto, doSigiloso;  // the clerk's rows of case 201 and of case 202 after it
+    };
+    const Caso casos[] = {
+        {"antes de tudo", "select", 1, 0},
+        {"uma linha que se diz aberta",
+         "update tblMovimento set bolSegredoProcesso = 'N' where intMovimentoId = 920212", 1, 0},
+        {"gravada em carga, sem os gatilhos comuns",
+         "set session_replication_role = replica; insert into tblMovimento (intMovimentoId, "
+         "intMunicipioComarcaId, intProcessoId, dtaMovimento, intTipoMovimentoCNJId, "
+         "bolSegredoProcesso) values (920213, 2101, 202, '2024-03-02', 1, 'N'); "
+         "reset session_replication_role",
+         1, 0},
+        {"o processo aberto passa a sigiloso",
+         "update tblProcesso set bolSegredoJustica = 'S' where intProcessoId = 201", 0, 0},
+        {"e volta a aberto",
+         "update tblProcesso set bolSegredoJustica = 'N' where intProcessoId = 201", 1, 0},
+        {"uma linha do aberto passa ao sigiloso",
+         "update tblMovimento set intProcessoId = 202 where intMovimentoId = 920211", 0, 0},
+        {"o sigiloso passa a aberto",
+         "update tblProcesso set bolSegredoJustica = 'N' where intProcessoId = 202", 0, 3},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.oQue);
+        ExecutarAdmin(QString::fromLatin1(c.sql));
+        EXPECT_EQ(vistos(201), c.doAberto);
+        EXPECT_EQ(vistos(202), c.doSigiloso);
+        EXPECT_EQ(*Contar(Admin(), sqlCopiasErradas), 0);
+    }
+}
+
 }  // namespace
