@@ -148,8 +148,14 @@ alter table tblProcesso enable always trigger trgPropagarSegredoProcessoExcluido
 -- the plain comparison decides), so each run of a report compiled its
 -- expressions anew: a second and more of a statement that then ran in two.
 -- The program runs each statement once, never long enough to win that back.
+-- Only the database's owner may change its settings: a migration run by
+-- another administrator leaves JIT as the server has it, and says so.
 do $$
 begin
     execute format('alter database %I set jit = off', current_database());
+exception
+    when insufficient_privilege then
+        raise notice 'JIT continua como o servidor o define: só o dono do banco de dados % pode desligá-lo.',
+            current_database();
 end
 $$;
