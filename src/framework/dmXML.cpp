@@ -558,6 +558,12 @@ void TdmXML::FiltrarLookup(TwwDBLookupCombo* lista, DataSetMemoria& dados, const
 }
 
 void TdmXML::ExcluirArquivosCache() {
+    // The program ends afterwards: whoever clicked by mistake keeps the
+    // cache and the work open in other windows.
+    if (!Confirmar(QStringLiteral(
+            "Os arquivos de cache do Lumora PG serão excluídos e o programa será fechado.\r\r"
+            "Deseja continuar?")))
+        return;
     LimparCache();
     MensagemInformacao(QStringLiteral(
         "Os arquivos serão excluidos agora e o Lumora PG SERÁ FECHADO AUTOMATICAMENTE.\r\r"

@@ -474,15 +474,35 @@ TEST(VersoesCache, ComparaAsPartesComoNumeros) {
             << caso.a << " x " << caso.b;
 }
 
-TEST_F(CacheXML, ExcluirArquivosDeCacheEsvaziaAvisaETermina) {
+TEST_F(CacheXML, ExcluirArquivosDeCachePerguntaEsvaziaAvisaETermina) {
     auto dm = Iniciar();
     QSettings(Arquivo(QStringLiteral("cache.ini")), QSettings::IniFormat)
         .setValue(QStringLiteral("PROXY/strProxy"), QStringLiteral("proxy.interno"));
+    const QStringList arquivosAntes = QDir(pasta).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    ASSERT_GT(arquivosAntes.size(), 1);
+    const QString pergunta = QStringLiteral(
+        "Os arquivos de cache do Lumora PG serão excluídos e o programa será fechado.\r\r"
+        "Deseja continuar?");
+
+    // No: nothing is deleted and the program goes on.
+    mensagens.Responder(Resposta::Nao);
     dm->ExcluirArquivosCache();
     ASSERT_EQ(mensagens.registros.size(), 1);
-    EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Informacao);
+    EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Confirmacao);
+    EXPECT_EQ(mensagens.registros[0].texto, pergunta);
+    EXPECT_EQ(encerramentos, 0);
+    EXPECT_EQ(QDir(pasta).entryList(QDir::Files | QDir::NoDotAndDotDot), arquivosAntes);
+    EXPECT_EQ(Ini(QStringLiteral("PROXY/strProxy")).toString(), QStringLiteral("proxy.interno"));
+
+    // Yes: emptied, told, ended.
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Sim);
+    dm->ExcluirArquivosCache();
+    ASSERT_EQ(mensagens.registros.size(), 2);
+    EXPECT_EQ(mensagens.registros[0].texto, pergunta);
+    EXPECT_EQ(mensagens.registros[1].tipo, TipoMensagem::Informacao);
     EXPECT_EQ(
-        mensagens.registros[0].texto,
+        mensagens.registros[1].texto,
         QStringLiteral(
             "Os arquivos serão excluidos agora e o Lumora PG SERÁ FECHADO AUTOMATICAMENTE.\r\r"
             "Para continuar a usar o aplicativo abra-o novamente."));
