@@ -39,13 +39,44 @@ class TeclasComboPerfil : public QObject {
   protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
         if (evento->type() == QEvent::FocusIn) {
-            principal_.ComboPerfilEnter();
+            // A click drops the list itself; opening it on the focus too
+            // would let the same click close it again, or pick the row
+            // under the pointer.
+            if (static_cast<QFocusEvent*>(evento)->reason() != Qt::MouseFocusReason)
+                principal_.ComboPerfilEnter();
         } else if (evento->type() == QEvent::KeyPress) {
             const int tecla = static_cast<QKeyEvent*>(evento)->key();
             if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
                 principal_.SpeedButton2Click();
                 return true;
             }
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+  private:
+    TFormPrincipal& principal_;
+};
+
+// The profile panel heads the window; the version news and the pending
+// panel float over it. While it shows they step down below it, and go back
+// up when it hides, however it was hidden.
+class PosicaoPainelPerfil : public QObject {
+  public:
+    explicit PosicaoPainelPerfil(TFormPrincipal& principal)
+        : QObject(&principal), principal_(principal) {}
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Show || evento->type() == QEvent::Hide) {
+            const bool aberto = evento->type() == QEvent::Show;
+            const int topo = aberto ? 100 : 4;
+            const int altura = aberto ? 228 : 324;
+            for (QWidget* painel :
+                 {static_cast<QWidget*>(principal_.pnlPainelNovidades),
+                  static_cast<QWidget*>(principal_.grpInformacoesComplementaresPendentes)})
+                if (painel) painel->setGeometry(painel->x(), topo, painel->width(), altura);
+            if (aberto) principal_.PanelPerfil->raise();
         }
         return QObject::eventFilter(objeto, evento);
     }
@@ -100,6 +131,7 @@ void TFormPrincipal::PrepararSessaoUsuario() {
     linha->addWidget(SpeedButton2);
     linha->addWidget(btnCancelarPerfil);
     PanelPerfil->hide();
+    PanelPerfil->installEventFilter(new PosicaoPainelPerfil(*this));
     if (auto* layout = qobject_cast<QVBoxLayout*>(centralWidget()->layout()))
         layout->insertWidget(0, PanelPerfil);
     connect(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });

@@ -201,7 +201,10 @@ void TFormPrincipal::btnAtualizarPendenciasClick() {
         sqlVerificacaoPendencias->Open();
         const bool linhas = !sqlVerificacaoPendencias->IsEmpty();
         if (linhas) {
-            grpInformacoesComplementaresPendentes->setGeometry(4, 4, 466, 324);
+            // Below the profile panel while it is open.
+            const bool perfilAberto = PanelPerfil && !PanelPerfil->isHidden();
+            grpInformacoesComplementaresPendentes->setGeometry(4, perfilAberto ? 100 : 4, 466,
+                                                               perfilAberto ? 228 : 324);
             grpInformacoesComplementaresPendentes->raise();
         }
         grpInformacoesComplementaresPendentes->setVisible(linhas);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -282,6 +283,59 @@ TEST_F(Logoff, MudarSemEscolherPerfilAvisa) {
     EXPECT_EQ(principal->Sessao.LoginPerfil, perfil);
     EXPECT_FALSE(principal->PanelPerfil->isHidden());
     EXPECT_TRUE(principal->Sessao.Conexao.Connected());
+}
+
+// The profile panel opened over the version news, at a clerk's screen size:
+// the list and "Mudar" are where the pointer finds them, a click on the list
+// does not drop it twice, and a row picked with the mouse is changed to with
+// a click on "Mudar". Cancelling puts the floating panels back.
+TEST_F(Logoff, PainelPerfilFicaAcimaDasNovidadesEMudaComOMouse) {
+    Entrar(QStringLiteral("escrivao"), kSenhaDemo);
+    principal->resize(1366, 768);
+    principal->show();
+    principal->MostrarNovidades(true);
+    QApplication::processEvents();
+    const QRect novidadesAntes = principal->pnlPainelNovidades->geometry();
+    EXPECT_EQ(novidadesAntes.top(), 4);
+
+    principal->BotaoSeguranca(QStringLiteral("btnMudarPerfil"))->trigger();
+    QApplication::processEvents();
+    const auto sobOPonteiro = [this](QWidget* alvo) {
+        const QPoint centro = alvo->mapTo(principal.get(), alvo->rect().center());
+        QWidget* achado = principal->childAt(centro);
+        return achado == alvo || alvo->isAncestorOf(achado);
+    };
+    EXPECT_TRUE(sobOPonteiro(principal->ComboPerfil));
+    EXPECT_TRUE(sobOPonteiro(principal->SpeedButton2));
+    EXPECT_TRUE(sobOPonteiro(principal->btnCancelarPerfil));
+    EXPECT_EQ(principal->pnlPainelNovidades->geometry().top(), 100);
+    EXPECT_EQ(principal->pnlPainelNovidades->height(), 228);
+    EXPECT_FALSE(
+        principal->pnlPainelNovidades->geometry().intersects(principal->PanelPerfil->geometry()));
+
+    // Focus by a click leaves the dropping to the click itself.
+    principal->ComboPerfil->hidePopup();
+    QFocusEvent pelaMao(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(principal->ComboPerfil, &pelaMao);
+    EXPECT_FALSE(principal->ComboPerfil->view()->isVisible());
+
+    // Cancel: the panels go back up.
+    principal->btnCancelarPerfil->click();
+    EXPECT_TRUE(principal->PanelPerfil->isHidden());
+    EXPECT_EQ(principal->pnlPainelNovidades->geometry(), novidadesAntes);
+
+    // The other sector picked in the list, then "Mudar" clicked.
+    principal->BotaoSeguranca(QStringLiteral("btnMudarPerfil"))->trigger();
+    QApplication::processEvents();
+    principal->ComboPerfil->hidePopup();
+    principal->ComboPerfil->setCurrentIndex(1);
+    emit principal->ComboPerfil->activated(1);
+    const int setorAntes = principal->Sessao.SetorId;
+    principal->SpeedButton2->click();
+    EXPECT_TRUE(mensagens.registros.isEmpty()) << mensagens.Textos().join(u'|').toStdString();
+    EXPECT_NE(principal->Sessao.SetorId, setorAntes);
+    EXPECT_TRUE(principal->PanelPerfil->isHidden());
+    EXPECT_EQ(principal->pnlPainelNovidades->geometry().top(), 4);
 }
 
 // A profile the database no longer lets the user take: the program ends
