@@ -228,7 +228,7 @@ void TFormConfiguracao::ApagarClick() {
 
 void TFormConfiguracao::btnPathAtualizacaoClick() {
     const QString arquivo = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Path de Atualização"), strPathAtualizacao->text(),
+        this, QStringLiteral("Escolher o manifesto de atualização"), strPathAtualizacao->text(),
         QStringLiteral("Manifesto de atualização (manifesto.sha256);;Todos os arquivos (*)"));
     if (!arquivo.isEmpty()) strPathAtualizacao->setText(arquivo);
 }

@@ -583,14 +583,17 @@ void TFormSelecionaProcesso::CriarRelatorios() {
                                            : BlocoDistribuicao(banda, via * kAlturaBloco, sufixo));
         }
     };
-    montar(Comprovante1Via, SqlComprovante1Via, QStringLiteral("Comprovante1Via"), 1, -1, false,
-           blocos1Via_);
-    montar(Comprovante3Vias, SqlComprovante1Via, QStringLiteral("Comprovante3Vias"), 3, 1, false,
-           blocos3Vias_);
+    // The names are the titles of the preview window and of the print job.
+    montar(Comprovante1Via, SqlComprovante1Via, QStringLiteral("Protocolo de Entrega"), 1, -1,
+           false, blocos1Via_);
+    montar(Comprovante3Vias, SqlComprovante1Via, QStringLiteral("Protocolo de Entrega (3 vias)"), 3,
+           1, false, blocos3Vias_);
     montar(ComprovanteIntermediaria1Via, sqlComprovanteIntermediaria1Via,
-           QStringLiteral("ComprovanteIntermediaria1Via"), 1, 4, true, blocosIntermediaria1Via_);
+           QStringLiteral("Protocolo de Petição Intermediária"), 1, 4, true,
+           blocosIntermediaria1Via_);
     montar(ComprovanteIntermediaria3Vias, sqlComprovanteIntermediaria1Via,
-           QStringLiteral("ComprovanteIntermediaria3Vias"), 3, 5, true, blocosIntermediaria3Vias_);
+           QStringLiteral("Protocolo de Petição Intermediária (3 vias)"), 3, 5, true,
+           blocosIntermediaria3Vias_);
 
     // Before each detail band: the observation (with the attached cases),
     // the hearing, the origin case and the precatory letter of every block.

@@ -348,6 +348,24 @@ TEST_F(FormConfiguracaoTest, ApagarSoAvisa) {
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from tblConfig")), configuracoes);
 }
 
+// The path's button opens a file dialog titled in plain words; closing it
+// leaves the path as it was.
+TEST_F(FormConfiguracaoTest, BotaoDoPathAbreOSeletorComTituloClaro) {
+    Entrar(QStringLiteral("admin"));
+    auto form = Abrir();
+    const QString antes = form->strPathAtualizacao->text();
+    QString titulo;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            titulo = modal->windowTitle();
+            modal->close();
+        }
+    });
+    form->btnPathAtualizacaoClick();
+    EXPECT_EQ(titulo, QStringLiteral("Escolher o manifesto de atualização"));
+    EXPECT_EQ(form->strPathAtualizacao->text(), antes);
+}
+
 // "Configuração Sistema > Configuração" opens the form modally.
 TEST_F(FormConfiguracaoTest, MenuAbreAConfiguracao) {
     Entrar(QStringLiteral("admin"));

@@ -133,6 +133,8 @@ TEST_F(Comprovantes, ProtocoloDeUmaViaDaDistribuicao) {
     const relatorio::Documento doc = dialogo->PrepararProtocolo({}).Gerar();
     ASSERT_EQ(doc.NumeroPaginas(), 1);
     EXPECT_EQ(doc.papel, QPageSize::A4);
+    // The preview window and the print job are named for the clerk.
+    EXPECT_EQ(doc.titulo, QStringLiteral("Protocolo de Entrega"));
     for (const char* texto :
          {"PODER JUDICIÁRIO DO ESTADO DO SERRAVELA",
           "PROTOCOLO DE ENTREGA - RESULTADO DA DISTRIBUIÇÃO", "Impresso em: 18/12/2026 17:59:00",
@@ -159,6 +161,7 @@ TEST_F(Comprovantes, TresViasNumaFolha) {
     auto dialogo = Dialogo(QStringLiteral("9001"), 3);
     const relatorio::Documento doc = dialogo->PrepararProtocolo({}).Gerar();
     ASSERT_EQ(doc.NumeroPaginas(), 1);
+    EXPECT_EQ(doc.titulo, QStringLiteral("Protocolo de Entrega (3 vias)"));
     EXPECT_EQ(Quantas(doc, QStringLiteral("PROTOCOLO DE ENTREGA - RESULTADO DA DISTRIBUIÇÃO")), 3);
     EXPECT_EQ(Quantas(doc, QStringLiteral("Usuário: distribuidor")), 3);
     EXPECT_EQ(Quantas(doc, QStringLiteral("Sem audiência cadastrada.")), 3);
@@ -251,6 +254,7 @@ TEST_F(Comprovantes, ProtocoloDePeticaoIntermediaria) {
         dialogo.PrepararProtocoloIntermediaria(9001, QStringLiteral("PROTOCOLO DE PETIÇÃO"), true)
             .Gerar();
     ASSERT_EQ(tres.NumeroPaginas(), 1);
+    EXPECT_EQ(tres.titulo, QStringLiteral("Protocolo de Petição Intermediária (3 vias)"));
     for (const char* texto :
          {"PROTOCOLO DE PETIÇÃO", "Impresso em: 18/12/2026 17:59:00", "Usuário: distribuidor",
           "Peticionário", "PETICIONÁRIO LIVRE", "Adv não juntou custas pagas",
