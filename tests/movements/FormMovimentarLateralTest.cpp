@@ -311,12 +311,24 @@ TEST_F(MovimentarLateral, PopupDaGradeEReciboDeEntrega) {
     };
     form->PPmniImprimirRecibo->trigger();
     EXPECT_EQ(impressos, 1);
+    // The tool bar's "Imprimir" prints the same receipt.
+    mensagens.Limpar();
+    form->Imprimir->click();
+    EXPECT_EQ(impressos, 2);
+    EXPECT_TRUE(mensagens.Textos().isEmpty());
 
     ASSERT_TRUE(form->SqlPrincipal->Locate("intMovimentoId", 953));
     form->PPmOpcoesPopup();
     EXPECT_FALSE(form->PPmniImprimirRecibo->isEnabled());
     form->PPmniImprimirReciboClick();
-    EXPECT_EQ(impressos, 1);
+    EXPECT_EQ(impressos, 2);
+    // A movement with no receipt: "Imprimir" says so instead of nothing.
+    form->Imprimir->click();
+    EXPECT_EQ(impressos, 2);
+    EXPECT_EQ(mensagens.Textos(),
+              QStringList{QStringLiteral(
+                  "Só a remessa e a carga de autos têm recibo para imprimir. Escolha na lista "
+                  "uma dessas movimentações.")});
 
     sessao->PerfilId = 1;
     form->PPmOpcoesPopup();
