@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QStyleOptionViewItem>
@@ -105,6 +106,18 @@ TEST_F(MovimentarLateral, RecConcPorPerfilEEstado) {
         EXPECT_EQ(form->btnReceberConclusos->toolTip(),
                   QStringLiteral("Receber Processo Concluso / Pendente de Conclusão"));
     }
+    // A disabled "Rec. Conc." must look disabled: its caption is drawn in
+    // another colour than when it can be clicked.
+    Entrar(false);
+    auto form = Abrir(123);
+    QToolButton* botao = form->btnReceberConclusos;
+    ASSERT_FALSE(botao->isEnabled());
+    const QImage apagado = botao->grab().toImage();
+    botao->setEnabled(true);
+    const QImage aceso = botao->grab().toImage();
+    EXPECT_NE(apagado, aceso);
+    EXPECT_NE(botao->palette().color(QPalette::Disabled, QPalette::ButtonText),
+              botao->palette().color(QPalette::Active, QPalette::ButtonText));
 }
 
 // The judge's office receives case 2303: the record is stamped, the
