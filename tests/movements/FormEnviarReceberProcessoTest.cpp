@@ -116,8 +116,9 @@ TEST_F(EnviarReceberForm, DistribuicaoEnviaEEscrivaoRecebe) {
         EXPECT_FALSE(form->ToolBar3->isVisible());
         EXPECT_FALSE(form->QtdRegistros->isVisible());
         EXPECT_FALSE(form->SqlAenviar->Active());  // loaded when the destination is chosen
+        // Picked from the list, the destination loads the lists at once,
+        // without leaving the field.
         Escolher(form->IntSetorDestinoId, QStringLiteral("3"));
-        form->IntSetorDestinoIdExit();
         ASSERT_TRUE(form->SqlAenviar->Active());
         EXPECT_TRUE(Ids(*form->SqlAenviar).contains(204));
         EXPECT_FALSE(Ids(*form->SqlAenviar).contains(2401)) << "ofício de outro setor";
@@ -156,7 +157,9 @@ TEST_F(EnviarReceberForm, DistribuicaoEnviaEEscrivaoRecebe) {
         ASSERT_TRUE(Posicionar(*form->SqlAReceber, 204));
         form->dbgAReceberDblClick();
         EXPECT_EQ(Ids(*form->SqlRecebidos), QList<int>{204});
+        mensagens.Limpar();
         form->SalvarClick();
+        EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("1 processo recebido.")});
         EXPECT_TRUE(Ids(*form->SqlRecebidos).isEmpty());
         EXPECT_FALSE(Ids(*form->SqlAReceber).contains(204));
     }
@@ -165,6 +168,40 @@ TEST_F(EnviarReceberForm, DistribuicaoEnviaEEscrivaoRecebe) {
                                    "tblProcessoReferencia r using (intProcessoId, "
                                    "intMunicipioComarcaId) where p.intProcessoId = 204")),
               QStringLiteral("3/true"));
+}
+
+// Sending by destination, the quick search waits for a destination and then
+// looks only among its cases, on every opening: case 204's office is served
+// by sector 3, so sent to sector 2 it is not there. With no destination to
+// choose first, the sector's cases are listed at once.
+TEST_F(EnviarReceberForm, ListasPorDestinoEAbertura) {
+    Distribuidor();
+    sessao->EnvioPorSetorDestino = true;
+    const struct {
+        const char* destino;
+        bool listado;
+    } aberturas[] = {{"2", false}, {"3", true}};
+    for (const auto& a : aberturas) {
+        SCOPED_TRACE(a.destino);
+        auto form = TFormModelo::Criar<TFormEnviarProcesso>(janela.get());
+        form->show();
+        mensagens.Limpar();
+        EXPECT_FALSE(form->pesquisaRapida->PesquisarNumeroAntigo(204));
+        EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Escolha um setor de destino.")});
+        EXPECT_FALSE(form->SqlAenviar->Active());
+        Escolher(form->IntSetorDestinoId, QString::fromLatin1(a.destino));
+        ASSERT_TRUE(form->SqlAenviar->Active());
+        ASSERT_TRUE(form->SqlEnviados->Active());
+        EXPECT_EQ(Ids(*form->SqlAenviar).contains(204), a.listado);
+        mensagens.Limpar();
+        EXPECT_EQ(form->pesquisaRapida->PesquisarNumeroAntigo(204), a.listado);
+    }
+    sessao->EnvioPorSetorDestino = false;
+    auto form = TFormModelo::Criar<TFormEnviarProcesso>(janela.get());
+    form->show();
+    ASSERT_TRUE(form->SqlAenviar->Active());
+    ASSERT_TRUE(form->SqlEnviados->Active());
+    EXPECT_TRUE(Ids(*form->SqlAenviar).contains(204));
 }
 
 // In destination mode a case without subjects is refused by the double click
