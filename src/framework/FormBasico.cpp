@@ -68,7 +68,8 @@ TFormBasico::TFormBasico(QWidget* dono) : TFormModelo(dono) {
     // style's, or a disabled button would look as live as the others.
     QPalette paleta = palette();
     for (QPalette::ColorGroup grupo : {QPalette::Active, QPalette::Inactive})
-        for (QPalette::ColorRole papel : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        for (QPalette::ColorRole papel :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             paleta.setColor(grupo, papel, clMaroon);
     setPalette(paleta);
 

@@ -123,7 +123,9 @@ void TFormConsultarAudiencia::LocalizarClick() {
     if (SqlPrincipal->IsEmpty()) MensagemAviso(kNenhumaAudiencia);
 }
 
-void TFormConsultarAudiencia::ConsultarClick() { LocalizarClick(); }
+void TFormConsultarAudiencia::ConsultarClick() {
+    LocalizarClick();
+}
 
 void TFormConsultarAudiencia::ListarDaComarca() {
     SqlPrincipal->Close();

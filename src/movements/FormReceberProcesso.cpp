@@ -212,10 +212,9 @@ void TFormReceberProcesso::SalvarClick() {
     AtualizarListas();
     // The clerk is told what came in; a refused case was reported on its own.
     if (!feito.movidos.isEmpty())
-        MensagemInformacao(feito.movidos.size() == 1
-                               ? QStringLiteral("1 processo recebido.")
-                               : QString::number(feito.movidos.size()) +
-                                     QStringLiteral(" processos recebidos."));
+        MensagemInformacao(feito.movidos.size() == 1 ? QStringLiteral("1 processo recebido.")
+                                                     : QString::number(feito.movidos.size()) +
+                                                           QStringLiteral(" processos recebidos."));
 }
 
 void TFormReceberProcesso::LocalizarClick() {
