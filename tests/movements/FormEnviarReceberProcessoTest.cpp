@@ -97,6 +97,7 @@ TEST_F(EnviarReceberForm, DistribuicaoEnviaEEscrivaoRecebe) {
     Distribuidor();
     sessao->EnvioPorSetorDestino = true;
     QStringList impressos;
+    QStringList destinosImpressos;
     int partes = -1;
     {
         auto form = TFormModelo::Criar<TFormEnviarProcesso>(janela.get());
@@ -108,8 +109,13 @@ TEST_F(EnviarReceberForm, DistribuicaoEnviaEEscrivaoRecebe) {
                 impressos << relatorio.sqlPrincipal.FieldByName("intprocessoid").AsString() +
                                  QStringLiteral(">") +
                                  relatorio.sqlPrincipal.FieldByName("StrSetorDestino").AsString();
-            relatorio.Gerar();
+            const relatorio::Documento doc = relatorio.Gerar();
             partes = relatorio.sqlParte.RecordCount();
+            // The protocol names where the cases went.
+            for (int p = 0; p < doc.NumeroPaginas(); ++p)
+                for (const auto& item : doc.paginas[p].itens)
+                    if (item.elemento == QStringLiteral("StrSetorDestino"))
+                        destinosImpressos << item.texto;
         };
         form->show();
         // Only the send form's own buttons: no record navigator or counter.
@@ -144,6 +150,9 @@ TEST_F(EnviarReceberForm, DistribuicaoEnviaEEscrivaoRecebe) {
     }
     EXPECT_EQ(impressos, QStringList{QStringLiteral("204>Secretaria da 2ª Vara Criminal")});
     EXPECT_EQ(partes, 2);
+    EXPECT_FALSE(destinosImpressos.isEmpty());
+    for (const QString& destino : std::as_const(destinosImpressos))
+        EXPECT_EQ(destino, QStringLiteral("Secretaria da 2ª Vara Criminal"));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProtocolo")), 0);  // closed: emptied
     EXPECT_EQ(Texto(QStringLiteral("select strMovimento from tblMovimento where intProcessoId = "
                                    "204 and intTipoMovimentoCNJId = 123")),
