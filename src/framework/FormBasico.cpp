@@ -64,10 +64,13 @@ void MoverNaLista(TADOQuery& lista, const std::function<void()>& mover) {
 
 TFormBasico::TFormBasico(QWidget* dono) : TFormModelo(dono) {
     setWindowState(windowState() | Qt::WindowMaximized);
+    // Maroon where a control can be used; the disabled colours stay the
+    // style's, or a disabled button would look as live as the others.
     QPalette paleta = palette();
-    paleta.setColor(QPalette::WindowText, clMaroon);
-    paleta.setColor(QPalette::Text, clMaroon);
-    paleta.setColor(QPalette::ButtonText, clMaroon);
+    for (QPalette::ColorGroup grupo : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole papel :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            paleta.setColor(grupo, papel, clMaroon);
     setPalette(paleta);
 
     // The client area scrolls when the form is larger than the screen.

@@ -46,6 +46,9 @@ const QString kSqlCondicao = QStringLiteral(" WHERE (%1)\n");
 const QString kSqlComarca = QStringLiteral(
     "   and tblAudiencia.intMunicipioComarcaId = :intMunicipioComarcaId\n"
     " ORDER BY dtaDesignada DESC ");
+const QString kSqlSoComarca = QStringLiteral(
+    " WHERE tblAudiencia.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    " ORDER BY dtaDesignada DESC ");
 // clang-format on
 
 const QString kNenhumaAudiencia = QStringLiteral(
@@ -103,6 +106,9 @@ void TFormConsultarAudiencia::FormShow() {
     if (Sessao().ComarcaTipo2) colunas << QStringLiteral("strConciliador\t25\tConciliador");
     dbgAudiencias->SetSelected(colunas);
     edtSqlInicial->setText(kSqlPrincipal);
+    // The grid is never empty behind the dialog: the district's hearings are
+    // listed first, and a dialog left without a condition keeps them.
+    ListarDaComarca();
     // The condition dialog comes up at once, after the form is on screen.
     QTimer::singleShot(0, this, [this] { LocalizarClick(); });
 }
@@ -115,6 +121,18 @@ void TFormConsultarAudiencia::LocalizarClick() {
     if (dialogo->Fechado || dialogo->Condicao.isEmpty()) return;
     Pesquisar(dialogo->Condicao, dialogo->ValoresCondicao);
     if (SqlPrincipal->IsEmpty()) MensagemAviso(kNenhumaAudiencia);
+}
+
+void TFormConsultarAudiencia::ConsultarClick() {
+    LocalizarClick();
+}
+
+void TFormConsultarAudiencia::ListarDaComarca() {
+    SqlPrincipal->Close();
+    SqlPrincipal->setSql((edtSqlInicial->text().isEmpty() ? kSqlPrincipal : edtSqlInicial->text()) +
+                         kSqlSoComarca);
+    SqlPrincipal->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    SqlPrincipal->Open();
 }
 
 void TFormConsultarAudiencia::Pesquisar(const QString& condicao, const ValoresCondicao& valores) {

@@ -25,9 +25,15 @@ class TFormConsultarAudiencia : public TFormBasico {
 
     void FormShow() override;
     void LocalizarClick() override;
+    // The tool bar's "Consultar" searches the hearings too: this form has no
+    // case of its own for the case chooser to pick.
+    void ConsultarClick() override;
     void dbgAudienciasDblClick();
 
     // Runs the designed statement with a condition of the dialog (its
     // values bound), limited to the session's district.
     void Pesquisar(const QString& condicao, const ValoresCondicao& valores);
+    // Lists every hearing of the session's district, newest first: what the
+    // clerk sees before (or instead of) a condition.
+    void ListarDaComarca();
 };

@@ -147,6 +147,9 @@ TFormEnviarProcesso::TFormEnviarProcesso(QWidget* dono) : TFormBasico(dono) {
             [this](const QString& valor) {
                 if (!valor.isEmpty()) setorDestinoAlterado_ = true;
             });
+    // A destination picked from the list applies at once: the clerk should
+    // not have to leave the field (or press an unrelated button) to see it.
+    connect(IntSetorDestinoId, &QComboBox::activated, this, [this] { IntSetorDestinoIdExit(); });
     destinoLayout->addWidget(IntSetorDestinoId);
     destinoLayout->addStretch();
     topo->addWidget(destino);
@@ -164,6 +167,19 @@ TFormEnviarProcesso::TFormEnviarProcesso(QWidget* dono) : TFormBasico(dono) {
     pesquisaRapida->setTitle(QStringLiteral("Pesquisa rápida"));
     pesquisaRapida->Lista = [this] { return static_cast<Query*>(SqlAenviar); };
     pesquisaRapida->AntesDePesquisar = [this] {
+        // Sending by destination, the search looks among the cases of the
+        // destination shown, never among every office's cases.
+        if (ModoDestino() && !destinoAplicado_) {
+            if (IntSetorDestinoId->LookupValue().isEmpty()) {
+                ShowMessage(QStringLiteral("Escolha um setor de destino."));
+                IntSetorDestinoId->setFocus();
+                return false;
+            }
+            destinoAplicado_ = true;
+            setorDestinoAlterado_ = false;
+            AbrirEnviados_();
+            AbrirAEnviar();
+        }
         if (!SqlAenviar->Active()) AbrirAEnviar();
         return true;
     };
@@ -303,6 +319,9 @@ void TFormEnviarProcesso::FormShow() {
         IntSetorDestinoId->SetLookupValue(QString::number(SetorDestinoProcesso));
         pesquisaRapida->PesquisarNumeroAntigo(ProcessoInicialId);
         AbertoComProcesso = false;
+    } else if (!ModoDestino()) {
+        // Nothing to choose first: the sector's cases are listed at once.
+        ReabrirListas();
     }
     setorDestinoAlterado_ = false;
 }

@@ -2414,6 +2414,7 @@ void TFormMovimentarProcessoCNJ::CriarFuncoesLaterais() {
     connect(PPmniCancelarMovimentacao, &QAction::triggered, this,
             [this] { btnCancelarMovimentoClick(); });
     connect(PPmniImprimirRecibo, &QAction::triggered, this, [this] { PPmniImprimirReciboClick(); });
+    connect(Imprimir, &QToolButton::clicked, this, [this] { ImprimirClick(); });
     gridMovimentacoes->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(gridMovimentacoes, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         PPmOpcoesPopup();
@@ -2806,6 +2807,21 @@ void TFormMovimentarProcessoCNJ::PPmOpcoesPopup() {
 void TFormMovimentarProcessoCNJ::PPmniImprimirReciboClick() {
     PPmOpcoesPopup();
     if (!PPmniImprimirRecibo->isEnabled()) return;
+    ImprimirReciboMovimento(SqlPrincipal->FieldByName("intMovimentoId").AsInteger());
+}
+
+void TFormMovimentarProcessoCNJ::ImprimirClick() {
+    if (!SqlPrincipal->Active() || SqlPrincipal->IsEmpty()) {
+        MensagemInformacao(QStringLiteral("O processo não tem movimentação para imprimir."));
+        return;
+    }
+    PPmOpcoesPopup();
+    if (!PPmniImprimirRecibo->isEnabled()) {
+        MensagemInformacao(QStringLiteral(
+            "Só a remessa e a carga de autos têm recibo para imprimir. Escolha na lista uma "
+            "dessas movimentações."));
+        return;
+    }
     ImprimirReciboMovimento(SqlPrincipal->FieldByName("intMovimentoId").AsInteger());
 }
 

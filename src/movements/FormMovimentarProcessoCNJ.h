@@ -254,6 +254,9 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     void btnReceberConclusosClick();
     void PPmOpcoesPopup();
     void PPmniImprimirReciboClick();
+    // The tool bar's "Imprimir": the receipt of the movement in the grid,
+    // the one print a movement has; the others are told they have none.
+    void ImprimirClick();
     void btnCadastrarProcessoClick();
     void btnCadastroProcessoClick();
     // Shows the registration hub; a test answers it in its place.

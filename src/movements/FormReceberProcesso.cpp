@@ -10,6 +10,7 @@
 #include "framework/PesquisaRapida.h"
 #include "framework/Sessao.h"
 #include "platform/CursorEspera.h"
+#include "platform/Mensagens.h"
 
 namespace {
 
@@ -209,6 +210,11 @@ void TFormReceberProcesso::SalvarClick() {
     }
     if (feito.interrompida) return;
     AtualizarListas();
+    // The clerk is told what came in; a refused case was reported on its own.
+    if (!feito.movidos.isEmpty())
+        MensagemInformacao(feito.movidos.size() == 1 ? QStringLiteral("1 processo recebido.")
+                                                     : QString::number(feito.movidos.size()) +
+                                                           QStringLiteral(" processos recebidos."));
 }
 
 void TFormReceberProcesso::LocalizarClick() {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "framework/AmbienteFormularios.h"
 #include "framework/CondicaoConsultaRegras.h"
 #include "framework/FormParametroConsulta.h"
@@ -126,6 +128,36 @@ TEST_F(ConsultarAudiencia, DialogoFechadoResultadoVazioEListaVazia) {
     EXPECT_EQ(mensagens.Textos(),
               QStringList{QStringLiteral("Nenhuma audiência para alterar. Clique no botão "
                                          "Localizar (Local.) para tentar novamente.")});
+}
+
+// Opened from the menu the grid already lists the district's hearings behind
+// the condition dialog; leaving the dialog keeps them, and the tool bar's
+// "Consultar" brings the condition dialog back instead of the case chooser.
+TEST_F(ConsultarAudiencia, AbertaListaAsAudienciasEConsultarPesquisa) {
+    auto form = Criar();
+    int dialogos = 0;
+    AoAbrirModal<TFormParametroConsulta>([&dialogos](TFormParametroConsulta* d) {
+        ++dialogos;
+        d->reject();
+    });
+    form->show();
+    for (int i = 0; i < 200 && dialogos == 0; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(dialogos, 1);
+    EXPECT_EQ(Audiencias(*form), (QStringList{"9202", "9201"}));
+
+    mensagens.Limpar();
+    AoAbrirModal<TFormParametroConsulta>([&dialogos](TFormParametroConsulta* d) {
+        ++dialogos;
+        EXPECT_EQ(d->Grupo, QStringLiteral("Audiencia"));
+        d->Condicao = QStringLiteral(" tblAudiencia.strLocal like :vc1");
+        d->ValoresCondicao = {QStringLiteral("AUDIT%")};
+        d->accept();
+    });
+    form->Consultar->click();
+    EXPECT_EQ(dialogos, 2);
+    EXPECT_EQ(Audiencias(*form), QStringList{QStringLiteral("9202")});
+    EXPECT_TRUE(mensagens.Textos().isEmpty());
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ TEST_F(EnviarReceberForm, DistribuicaoEnviaEEscrivaoRecebe) {
     Distribuidor();
     sessao->EnvioPorSetorDestino = true;
     QStringList impressos;
+    QStringList destinosImpressos;
     int partes = -1;
     {
         auto form = TFormModelo::Criar<TFormEnviarProcesso>(janela.get());
@@ -108,16 +109,22 @@ TEST_F(EnviarReceberForm, DistribuicaoEnviaEEscrivaoRecebe) {
                 impressos << relatorio.sqlPrincipal.FieldByName("intprocessoid").AsString() +
                                  QStringLiteral(">") +
                                  relatorio.sqlPrincipal.FieldByName("StrSetorDestino").AsString();
-            relatorio.Gerar();
+            const relatorio::Documento doc = relatorio.Gerar();
             partes = relatorio.sqlParte.RecordCount();
+            // The protocol names where the cases went.
+            for (int p = 0; p < doc.NumeroPaginas(); ++p)
+                for (const auto& item : doc.paginas[p].itens)
+                    if (item.elemento == QStringLiteral("StrSetorDestino"))
+                        destinosImpressos << item.texto;
         };
         form->show();
         // Only the send form's own buttons: no record navigator or counter.
         EXPECT_FALSE(form->ToolBar3->isVisible());
         EXPECT_FALSE(form->QtdRegistros->isVisible());
         EXPECT_FALSE(form->SqlAenviar->Active());  // loaded when the destination is chosen
+        // Picked from the list, the destination loads the lists at once,
+        // without leaving the field.
         Escolher(form->IntSetorDestinoId, QStringLiteral("3"));
-        form->IntSetorDestinoIdExit();
         ASSERT_TRUE(form->SqlAenviar->Active());
         EXPECT_TRUE(Ids(*form->SqlAenviar).contains(204));
         EXPECT_FALSE(Ids(*form->SqlAenviar).contains(2401)) << "ofício de outro setor";
@@ -143,6 +150,9 @@ TEST_F(EnviarReceberForm, DistribuicaoEnviaEEscrivaoRecebe) {
     }
     EXPECT_EQ(impressos, QStringList{QStringLiteral("204>Secretaria da 2ª Vara Criminal")});
     EXPECT_EQ(partes, 2);
+    EXPECT_FALSE(destinosImpressos.isEmpty());
+    for (const QString& destino : std::as_const(destinosImpressos))
+        EXPECT_EQ(destino, QStringLiteral("Secretaria da 2ª Vara Criminal"));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProtocolo")), 0);  // closed: emptied
     EXPECT_EQ(Texto(QStringLiteral("select strMovimento from tblMovimento where intProcessoId = "
                                    "204 and intTipoMovimentoCNJId = 123")),
@@ -156,7 +166,9 @@ TEST_F(EnviarReceberForm, DistribuicaoEnviaEEscrivaoRecebe) {
         ASSERT_TRUE(Posicionar(*form->SqlAReceber, 204));
         form->dbgAReceberDblClick();
         EXPECT_EQ(Ids(*form->SqlRecebidos), QList<int>{204});
+        mensagens.Limpar();
         form->SalvarClick();
+        EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("1 processo recebido.")});
         EXPECT_TRUE(Ids(*form->SqlRecebidos).isEmpty());
         EXPECT_FALSE(Ids(*form->SqlAReceber).contains(204));
     }
@@ -165,6 +177,40 @@ TEST_F(EnviarReceberForm, DistribuicaoEnviaEEscrivaoRecebe) {
                                    "tblProcessoReferencia r using (intProcessoId, "
                                    "intMunicipioComarcaId) where p.intProcessoId = 204")),
               QStringLiteral("3/true"));
+}
+
+// Sending by destination, the quick search waits for a destination and then
+// looks only among its cases, on every opening: case 204's office is served
+// by sector 3, so sent to sector 2 it is not there. With no destination to
+// choose first, the sector's cases are listed at once.
+TEST_F(EnviarReceberForm, ListasPorDestinoEAbertura) {
+    Distribuidor();
+    sessao->EnvioPorSetorDestino = true;
+    const struct {
+        const char* destino;
+        bool listado;
+    } aberturas[] = {{"2", false}, {"3", true}};
+    for (const auto& a : aberturas) {
+        SCOPED_TRACE(a.destino);
+        auto form = TFormModelo::Criar<TFormEnviarProcesso>(janela.get());
+        form->show();
+        mensagens.Limpar();
+        EXPECT_FALSE(form->pesquisaRapida->PesquisarNumeroAntigo(204));
+        EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Escolha um setor de destino.")});
+        EXPECT_FALSE(form->SqlAenviar->Active());
+        Escolher(form->IntSetorDestinoId, QString::fromLatin1(a.destino));
+        ASSERT_TRUE(form->SqlAenviar->Active());
+        ASSERT_TRUE(form->SqlEnviados->Active());
+        EXPECT_EQ(Ids(*form->SqlAenviar).contains(204), a.listado);
+        mensagens.Limpar();
+        EXPECT_EQ(form->pesquisaRapida->PesquisarNumeroAntigo(204), a.listado);
+    }
+    sessao->EnvioPorSetorDestino = false;
+    auto form = TFormModelo::Criar<TFormEnviarProcesso>(janela.get());
+    form->show();
+    ASSERT_TRUE(form->SqlAenviar->Active());
+    ASSERT_TRUE(form->SqlEnviados->Active());
+    EXPECT_TRUE(Ids(*form->SqlAenviar).contains(204));
 }
 
 // In destination mode a case without subjects is refused by the double click

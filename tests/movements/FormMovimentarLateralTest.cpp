@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QStyleOptionViewItem>
@@ -105,6 +106,18 @@ TEST_F(MovimentarLateral, RecConcPorPerfilEEstado) {
         EXPECT_EQ(form->btnReceberConclusos->toolTip(),
                   QStringLiteral("Receber Processo Concluso / Pendente de Conclusão"));
     }
+    // A disabled "Rec. Conc." must look disabled: its caption is drawn in
+    // another colour than when it can be clicked.
+    Entrar(false);
+    auto form = Abrir(123);
+    QToolButton* botao = form->btnReceberConclusos;
+    ASSERT_FALSE(botao->isEnabled());
+    const QImage apagado = botao->grab().toImage();
+    botao->setEnabled(true);
+    const QImage aceso = botao->grab().toImage();
+    EXPECT_NE(apagado, aceso);
+    EXPECT_NE(botao->palette().color(QPalette::Disabled, QPalette::ButtonText),
+              botao->palette().color(QPalette::Active, QPalette::ButtonText));
 }
 
 // The judge's office receives case 2303: the record is stamped, the
@@ -311,12 +324,24 @@ TEST_F(MovimentarLateral, PopupDaGradeEReciboDeEntrega) {
     };
     form->PPmniImprimirRecibo->trigger();
     EXPECT_EQ(impressos, 1);
+    // The tool bar's "Imprimir" prints the same receipt.
+    mensagens.Limpar();
+    form->Imprimir->click();
+    EXPECT_EQ(impressos, 2);
+    EXPECT_TRUE(mensagens.Textos().isEmpty());
 
     ASSERT_TRUE(form->SqlPrincipal->Locate("intMovimentoId", 953));
     form->PPmOpcoesPopup();
     EXPECT_FALSE(form->PPmniImprimirRecibo->isEnabled());
     form->PPmniImprimirReciboClick();
-    EXPECT_EQ(impressos, 1);
+    EXPECT_EQ(impressos, 2);
+    // A movement with no receipt: "Imprimir" says so instead of nothing.
+    form->Imprimir->click();
+    EXPECT_EQ(impressos, 2);
+    EXPECT_EQ(mensagens.Textos(),
+              QStringList{QStringLiteral(
+                  "Só a remessa e a carga de autos têm recibo para imprimir. Escolha na lista "
+                  "uma dessas movimentações.")});
 
     sessao->PerfilId = 1;
     form->PPmOpcoesPopup();
