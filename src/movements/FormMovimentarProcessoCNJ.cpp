@@ -2096,8 +2096,11 @@ void TFormMovimentarProcessoCNJ::SalvarClick() {
 
     QList<ResultadoLote> linhas;
     if (!enviar.isEmpty()) {
+        // Each case of the batch is recorded or refused on its own inside the
+        // procedure; the guard takes the batch back whole should the call fail.
         try {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
+            CursorEspera espera;
+            Transacao transacao(sessao.Conexao);
             Query lote(sessao.Conexao, kSqlMovimentarLote);
             lote.ParamByName("strListaProcesso") = ListaIdsLote(enviar);
             lote.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
@@ -2176,20 +2179,14 @@ void TFormMovimentarProcessoCNJ::SalvarClick() {
             lote.ParamByName("intUsuarioId") = sessao.UsuarioId;
             lote.ParamByName("bolMostraSelect") = QStringLiteral("S");
             lote.Open();
-            if (sessao.TratarErroTransacao(QStringLiteral("FormMovimentarProcessoCNJ.SalvarClick"),
-                                           {})) {
-                QApplication::restoreOverrideCursor();
-                return;
-            }
             for (lote.First(); !lote.Eof(); lote.Next())
                 linhas.append({lote.FieldByName("processo").AsInteger(),
                                lote.FieldByName("erro").AsInteger(),
                                lote.FieldByName("retorno").AsString()});
-            QApplication::restoreOverrideCursor();
+            transacao.Confirmar();
         } catch (const std::exception& e) {
-            QApplication::restoreOverrideCursor();
-            sessao.TratarErroTransacao(QStringLiteral("FormMovimentarProcessoCNJ.SalvarClick"),
-                                       QString::fromUtf8(e.what()));
+            MensagemErro(QStringLiteral("Houve um erro ao executar a ação.\r\rDetalhes: ") +
+                         MensagemDaExcecao(e));
             return;
         }
     }

@@ -156,6 +156,26 @@ TEST_F(GravarMovimento, FalhaParcialERepeticao) {
     EXPECT_EQ(Movimentos(127, 11383), 1);
 }
 
+// A failure of the batch call itself (here the profile refused the procedure)
+// records nothing, tells the clerk in words and leaves the form editing, with
+// no transaction left open on the session.
+TEST_F(GravarMovimento, FalhaDaChamadaNaoGravaNada) {
+    auto form = Novo(123, QStringLiteral("11383"));
+    Adicionar(*form, 125);
+    Escolher(form->intjuizid, QStringLiteral("1"));
+    form->strMovimento->setPlainText(QStringLiteral("Certifico."));
+    ExecutarAdmin(QStringLiteral(
+        "revoke execute on function sp_MovimentarProcesso_Lote from \"rolCartorio\""));
+    mensagens.Limpar();
+    form->SalvarClick();
+    EXPECT_EQ(mensagens.Ultima(),
+              QStringLiteral("Houve um erro ao executar a ação.\r\rDetalhes: O seu perfil não tem "
+                             "permissão para esta operação."));
+    EXPECT_FALSE(form->ModoConsulta);
+    EXPECT_EQ(Movimentos(123, 11383) + Movimentos(125, 11383), 0);
+    EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 0);
+}
+
 // After a partial failure the clerk changes what the form holds before
 // saving again: another type (the list back to the loaded case, which has
 // the first type but not this one) or the failed case taken off the list
