@@ -213,7 +213,10 @@ create trigger trgPublicacaoDocumento before insert or update on tblProcessoDocu
 -- As before; an ordinary distribution, which creates a new case, is refused
 -- unless the session's profile distributes new cases (the initial petitions
 -- of the pre-distribution and of the external distribution).
--- The exceptional registration keeps its own check of the profile.
+-- The exceptional registration keeps its own check of the profile. A slip
+-- already registered by an intermediate petition of the district pays no new
+-- case: the petition's save judges the cases under the same lock of the
+-- slip's number, so whichever of the two commits first keeps the slip.
 create or replace function SP_Distribuicao(
     TipoDistribuicao integer, DistribuicaoouRedistribuicao text, RedistribuicaoNormal text, Excepcional text,
     UsuarioId integer, ProcessoID integer, Abertura timestamp, MunicipioComarcaID integer, ParteAtiva text,
@@ -236,6 +239,7 @@ declare
     v_resultado tpResultadoDistribuicao;
     v_advogadoId integer := nullif($50, 0);
     v_papel text := fnPapelSessao();
+    v_numeroBoleto bigint;
 begin
     if fnFlagDistribuicao($4) <> 'S'
        and not (exists (select from pg_roles r where r.rolname = v_papel)
@@ -245,14 +249,35 @@ begin
         v_resultado := fnResultadoRecusa(22, 'O perfil do usuário não permite distribuir processo novo.', 0);
     else
         begin
-            v_resultado := fnDistribuirProcessoNovo(
-                $1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $15, $16, $17, $18, $19, $20, $21, $22,
-                $23, $24, $25, $26, $27, $28, $29, $30, $31, $32, $33, $34, $35, $36, $37, $38, $39, $40, $41, $42,
-                $43, $44, $45, $46, $47, $48, $49, $50, $51, $52, $53, $57);
-            if v_resultado.intErro = 0 and v_advogadoId is not null then
-                update tblProcesso p
-                   set intAdvogadoAutorId = v_advogadoId
-                 where p.intProcessoId = v_resultado.intProcessoId and p.intMunicipioComarcaId = $8;
+            -- The slip's number is locked to the commit before it is judged
+            -- (the lock the intermediate petition takes too), so that of a
+            -- petition and a new case racing for one slip the later waits
+            -- and finds the slip taken.
+            if coalesce($15, 0) > 0 then
+                select b.intNumeroBoleto into v_numeroBoleto
+                  from tblBoleto b
+                 where b.intBoletoId = $15 and b.intMunicipioComarcaId = $8;
+                if v_numeroBoleto is not null then
+                    perform fnTravarNumeroBoleto($8, v_numeroBoleto);
+                    if exists (select from tblPeticaoIntermediaria pi
+                                 join tblBoleto b on b.intBoletoId = pi.intBoletoId
+                                  and b.intMunicipioComarcaId = pi.intMunicipioComarcaId
+                                where pi.intMunicipioComarcaId = $8 and b.intNumeroBoleto = v_numeroBoleto) then
+                        v_resultado := fnResultadoRecusa(
+                            -7, 'O Número do Boleto já está relacionado a uma Petição Intermediária.', 0);
+                    end if;
+                end if;
+            end if;
+            if v_resultado.intErro is null then
+                v_resultado := fnDistribuirProcessoNovo(
+                    $1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $15, $16, $17, $18, $19, $20, $21, $22,
+                    $23, $24, $25, $26, $27, $28, $29, $30, $31, $32, $33, $34, $35, $36, $37, $38, $39, $40, $41, $42,
+                    $43, $44, $45, $46, $47, $48, $49, $50, $51, $52, $53, $57);
+                if v_resultado.intErro = 0 and v_advogadoId is not null then
+                    update tblProcesso p
+                       set intAdvogadoAutorId = v_advogadoId
+                     where p.intProcessoId = v_resultado.intProcessoId and p.intMunicipioComarcaId = $8;
+                end if;
             end if;
         exception
             when others then

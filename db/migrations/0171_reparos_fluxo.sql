@@ -69,8 +69,9 @@ revoke execute on function fnChaveTravaApensos(integer), fnVerificarApensamento(
 -- retorno (why not). Each case is checked again here, whatever the form
 -- checked: active; lying in the session's sector, or in transit to or from
 -- it and then only a return; the type in the profile's catalogue; not
--- appended to an active case for a send or return. A send or return carries
--- the case's active appended cases along. An append takes the district's
+-- appended to an active case for a send or return; a send only to a sector
+-- its sector sends to (the rows of tblSetorRemessa the form offers). A send
+-- or return carries the case's active appended cases along. An append takes the district's
 -- appending lock first and locks the appended case's row with the others.
 create or replace function sp_MovimentarProcesso_Lote(
     strListaProcesso text, intMunicipioComarcaId integer, intTipoMovimentoCNJId integer, strMovimento text,
@@ -218,6 +219,9 @@ begin
 
             if v_recusa is null and v_tipo.bolProtocolo = '1' then
                 if v_destino is null or v_destino = v_sessao.intSetorId
+                   or not exists (select from tblSetorRemessa sr
+                                   where sr.intSetorOrigemId = v_sessao.intSetorId
+                                     and sr.intSetorDestinoId = v_destino)
                    or not exists (select from tblMunicipioSetor ms
                                    where ms.intMunicipioId = v_comarca and ms.intSetorId = v_destino) then
                     v_recusa := 'Setor de destino inválido.';
@@ -1095,6 +1099,12 @@ $$;
 -- that failed, with MSG naming it for the clerk, and nothing is changed.
 -- It runs with its owner's rights: links of secret cases move as well, since
 -- a party left half-moved would be worse than the clerk not seeing them.
+-- Because it does, the district must be one the session works in (a
+-- profile row of the connected user for the session's role and sector):
+-- another district's links are not the clerk's to move. A merged link's
+-- custody flag comes from the merged history, its latest custody event
+-- deciding, and every case touched has its defendant-in-custody flag
+-- computed again, since the person behind a link may have changed.
 create or replace function SP_TransferirParte(p_IntParteIDorigem integer, p_IntparteIDDestino integer,
                                               p_IntMunicipioComarca integer, p_bolExcluirParteOrigem text,
                                               p_intusuarioid integer, p_bolMostraSelect text default 'S')
@@ -1126,6 +1136,12 @@ begin
         return query select 4, 'pedido de exclusão da parte origem.'::text;
         return;
     end if;
+    -- The cluster's administrators (maintenance) are not asked.
+    if not exists (select from pg_roles r where r.rolname = session_user and r.rolsuper)
+       and not coalesce(p_IntMunicipioComarca = any ((fnEscopoSegredoSessao()).intComarcas), false) then
+        return query select 6, 'comarca da sessão: a comarca informada não é a do usuário.'::text;
+        return;
+    end if;
 
     begin
         v_passo := 5;
@@ -1153,6 +1169,8 @@ begin
                 update tblProcessoParte set intParteId = p_IntparteIDDestino
                  where intProcessoParteId = v_origem.intProcessoParteId
                    and intMunicipioComarcaId = p_IntMunicipioComarca;
+                -- A natural person may now stand where a legal one stood.
+                perform fnRecalcularReuPreso(v_origem.intProcessoId, p_IntMunicipioComarca);
                 continue;
             end if;
 
@@ -1185,16 +1203,18 @@ begin
             update tblProcessoParteHistorico set intProcessoParteId = v_destino
              where intProcessoParteId = v_origem.intProcessoParteId;
 
-            -- A link still active or in custody on either side stays so.
+            -- A link still active on either side stays so; custody follows the
+            -- latest custody event of the merged history.
             v_passo := 14;
             v_nome_passo := 'união dos vínculos no processo ' || v_origem.intProcessoId || '.';
             update tblProcessoParte
-               set bolParteExcluida = case when v_origem.bolParteExcluida = 'N' then 'N' else bolParteExcluida end,
-                   bolPreso = case when v_origem.bolPreso = 'S' then 'S' else bolPreso end
+               set bolParteExcluida = case when v_origem.bolParteExcluida = 'N' then 'N' else bolParteExcluida end
              where intProcessoParteId = v_destino and intMunicipioComarcaId = p_IntMunicipioComarca;
             delete from tblProcessoParte
              where intProcessoParteId = v_origem.intProcessoParteId
                and intMunicipioComarcaId = p_IntMunicipioComarca;
+            perform fnRecalcularPresoParte(v_destino, p_IntMunicipioComarca);
+            perform fnRecalcularReuPreso(v_origem.intProcessoId, p_IntMunicipioComarca);
         end loop;
 
         v_passo := 20;
