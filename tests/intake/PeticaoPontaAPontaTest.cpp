@@ -10,9 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <memory>
 
@@ -28,13 +26,11 @@
 #include "records/BuscaProcesso.h"
 #include "records/FormCadastrarParte.h"
 #include "records/FormEscolherProcessoNovo2.h"
-#include "shell/FormLogon.h"
 #include "shell/FormPrincipal.h"
-#include "shell/Inicializacao.h"
 #include "support/AmbientePeticao.h"
-#include "support/BancoTeste.h"
 #include "support/ClassificacaoTeste.h"
 #include "support/MensagensRoteiro.h"
+#include "support/ProgramaTeste.h"
 
 namespace {
 
@@ -50,69 +46,11 @@ int DigitoNumeroUnico(const QString& semDigito) {
     return 98 - resto;
 }
 
-class PeticaoPontaAPonta : public BancoTeste {
+class PeticaoPontaAPonta : public ProgramaTeste {
   protected:
-    void SetUp() override {
-        BancoTeste::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(pasta.isValid());
-        for (const char* variavel :
-             {"LUMORAPG_REGISTRO", "LUMORAPG_INSTALACAO", "XDG_DATA_HOME", "LUMORAPG_CACHE_DIR"})
-            anteriores_.append({variavel, qgetenv(variavel)});
-        qputenv("LUMORAPG_REGISTRO", pasta.filePath(QStringLiteral("registro.ini")).toUtf8());
-        qputenv("LUMORAPG_INSTALACAO", pasta.filePath(QStringLiteral("instalacao.ini")).toUtf8());
-        qputenv("XDG_DATA_HOME", pasta.path().toUtf8());
-        qputenv("LUMORAPG_CACHE_DIR", pasta.filePath(QStringLiteral("xml")).toUtf8());
-        QSettings registro(pasta.filePath(QStringLiteral("registro.ini")), QSettings::IniFormat);
-        registro.setValue(QStringLiteral("3.0/Servidor"), Servidor());
-        registro.setValue(QStringLiteral("3.0/Database"), Banco());
-        registro.setValue(QStringLiteral("3.0/ComarcaPadrao"), QStringLiteral("1"));
-        registro.sync();
-        QSettings instalacao(pasta.filePath(QStringLiteral("instalacao.ini")),
-                             QSettings::IniFormat);
-        instalacao.setValue(QStringLiteral("logon/login"), ParametrosLogon().login);
-        instalacao.setValue(QStringLiteral("logon/senha"), ParametrosLogon().senha);
-        instalacao.setValue(QStringLiteral("unicos/SegmentoJustica"), QStringLiteral("8"));
-        instalacao.setValue(QStringLiteral("unicos/CodigoTribunal"), QStringLiteral("26"));
-        instalacao.setValue(QStringLiteral("peticao/UFPadrao"), QStringLiteral("10"));
-        instalacao.sync();
-        // A Wednesday morning, within office hours.
-        ExecutarAdmin(SqlRelogioParado("2026-12-16 10:00"));
-    }
-
-    void TearDown() override {
-        principal.reset();
-        for (const auto& [variavel, valor] : anteriores_) qputenv(variavel, valor);
-        BancoTeste::TearDown();
-    }
-
     // The demonstration distribution desk, logged on through PostgreSQL
     // with its profile's role, as the program's start does it.
-    void Entrar() {
-        TFormLogon logon;
-        logon.Login->setText(QStringLiteral("distribuidor"));
-        logon.Senha->setText(QStringLiteral("lumora"));
-        logon.Image2Click();
-        ASSERT_FALSE(logon.NaoLogado) << mensagens.Textos().join(u'|').toStdString();
-        principal = std::make_unique<TFormPrincipal>();
-        ASSERT_TRUE(IniciarSessao(*principal, logon.Dados))
-            << mensagens.Textos().join(u'|').toStdString();
-        ASSERT_TRUE(principal->AplicarSeguranca()) << mensagens.Textos().join(u'|').toStdString();
-        mensagens.Limpar();
-    }
-
-    QVariant Valor(const QString& sql) {
-        Query consulta(Admin(), sql);
-        consulta.Open();
-        return consulta.RecordCount() ? consulta.Fields(0).Value() : QVariant();
-    }
-
-    QTemporaryDir pasta;
-    MensagensRoteiro mensagens;
-    std::unique_ptr<TFormPrincipal> principal;
-
-  private:
-    QList<QPair<const char*, QByteArray>> anteriores_;
+    void Entrar() { ProgramaTeste::Entrar(QStringLiteral("distribuidor")); }
 };
 
 TEST_F(PeticaoPontaAPonta, DistribuidorRecebePeticaoEDistribui) {
