@@ -21,6 +21,7 @@
 #include "movements/FormCadastrarDocumentoProcesso_0.h"
 #include "movements/FormListarTipoMovimentacaoCNJ.h"
 #include "movements/PartesSemCpfCnpj.h"
+#include "movements/ProcessoComMagistrado.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "records/FormDadosDivorcio.h"
@@ -390,7 +391,10 @@ void TfrmCadastrarSentenca::FormShow() {
     const int status =
         SqlProcesso->IsEmpty() ? 0 : SqlProcesso->FieldByName("intProcessoStatusId").AsInteger();
     if (AvisarSomenteAtualizacaoCadastral(status)) return;
-    if (ProcessoNoSetorDoUsuario(intProcessoId->text().toInt()))
+    // The judge decides a case with him from his office, in whatever sector
+    // the registry office keeps it.
+    const int processo = intProcessoId->text().toInt();
+    if (ProcessoComMagistrado(processo) || ProcessoNoSetorDoUsuario(processo))
         CarregarJuizes();
     else
         for (QWidget* b : std::initializer_list<QWidget*>{Inserir, Salvar, Apagar})
@@ -631,6 +635,11 @@ void TfrmCadastrarSentenca::SalvarClick() {
         return recusar("Juiz não selecionadao. Informe um Juiz!", intjuizid);
     if (IntTipoMovimentoCNJId->LookupValue().isEmpty() && EstadoEdicao == 3)
         return recusar("Escolha um Tipo de Movimento!", IntTipoMovimentoCNJId);
+    // A type that names a party is not recorded without one: its text would
+    // name nobody.
+    if (EstadoEdicao == 3 && !intProcessoParteId->isHidden() &&
+        intProcessoParteId->LookupValue().isEmpty())
+        return recusar("Parte não selecionada. Informe a Parte!", intProcessoParteId);
     if (intDocumentoId->LookupValue().isEmpty())
         return recusar("Documento não informado. Selecione ou crie um documento para a sentença!",
                        intDocumentoId);
@@ -650,8 +659,10 @@ bool TfrmCadastrarSentenca::GravarNova() {
     const int processo = intProcessoId->text().toInt();
     const QString strMov =
         audiencia::TextoMovimentoSentenca(strDescritiva->toPlainText(), sessao.Login);
+    // The selector is the type's, shown or not by the type, whichever tab
+    // the judge saves from (it counts as shown on "Documento" too).
     const QString tipo = audiencia::TextoTipoSentenca(IntTipoMovimentoCNJId->DisplayValue(),
-                                                      intProcessoParteId->isVisible(),
+                                                      !intProcessoParteId->isHidden(),
                                                       intProcessoParteId->DisplayValue());
     QString conectado = QStringLiteral("N");
     Query conexos(sessao.Conexao, kSqlConectados);
