@@ -539,12 +539,16 @@ void TfrmCadastrarSentenca::btnCadastrarDocumentoClick() {
     txtDocumento->setHtml(intDocumentoId->ValorDaColuna(QStringLiteral("txtDocumento")));
 }
 
+bool TfrmCadastrarSentenca::TipoPedeParte() const {
+    return IntTipoMovimentoCNJId->ValorDaColuna(QStringLiteral("bolSolicitaParte")) ==
+           QStringLiteral("S");
+}
+
 void TfrmCadastrarSentenca::TipoEscolhido() {
     IntTipoMovimentoCNJ->setText(IntTipoMovimentoCNJId->LookupValue());
     lblCaminhoTipo->setText(
         IntTipoMovimentoCNJId->ValorDaColuna(QStringLiteral("strTipoMovimentoCNJDescricao")));
-    const bool pedeParte = IntTipoMovimentoCNJId->ValorDaColuna(
-                               QStringLiteral("bolSolicitaParte")) == QStringLiteral("S");
+    const bool pedeParte = TipoPedeParte();
     if (pedeParte) {
         Query q(Sessao().Conexao, kSqlPartes);
         Abrir(q, {{QStringLiteral("intProcessoId"), intProcessoId->text().toInt()},
@@ -637,8 +641,7 @@ void TfrmCadastrarSentenca::SalvarClick() {
         return recusar("Escolha um Tipo de Movimento!", IntTipoMovimentoCNJId);
     // A type that names a party is not recorded without one: its text would
     // name nobody.
-    if (EstadoEdicao == 3 && !intProcessoParteId->isHidden() &&
-        intProcessoParteId->LookupValue().isEmpty())
+    if (EstadoEdicao == 3 && TipoPedeParte() && intProcessoParteId->LookupValue().isEmpty())
         return recusar("Parte não selecionada. Informe a Parte!", intProcessoParteId);
     if (intDocumentoId->LookupValue().isEmpty())
         return recusar("Documento não informado. Selecione ou crie um documento para a sentença!",
@@ -659,11 +662,10 @@ bool TfrmCadastrarSentenca::GravarNova() {
     const int processo = intProcessoId->text().toInt();
     const QString strMov =
         audiencia::TextoMovimentoSentenca(strDescritiva->toPlainText(), sessao.Login);
-    // The selector is the type's, shown or not by the type, whichever tab
-    // the judge saves from (it counts as shown on "Documento" too).
-    const QString tipo = audiencia::TextoTipoSentenca(IntTipoMovimentoCNJId->DisplayValue(),
-                                                      !intProcessoParteId->isHidden(),
-                                                      intProcessoParteId->DisplayValue());
+    // The party selector is shown by the chosen type, whichever tab the
+    // judge saves from ("Documento" hides the selector, not the party).
+    const QString tipo = audiencia::TextoTipoSentenca(
+        IntTipoMovimentoCNJId->DisplayValue(), TipoPedeParte(), intProcessoParteId->DisplayValue());
     QString conectado = QStringLiteral("N");
     Query conexos(sessao.Conexao, kSqlConectados);
     Abrir(conexos, {{QStringLiteral("intProcessoId"), processo},
