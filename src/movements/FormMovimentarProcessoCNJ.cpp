@@ -40,6 +40,7 @@
 #include "movements/FormRelatorioReciboMovimentacao.h"
 #include "movements/GravacaoMovimento.h"
 #include "movements/ImpressaoMandado.h"
+#include "movements/ProcessoComMagistrado.h"
 #include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
 #include "platform/db/Transacao.h"
@@ -1120,14 +1121,17 @@ std::optional<UltimoProtocolo> TFormMovimentarProcessoCNJ::LerUltimoProtocolo(in
 void TFormMovimentarProcessoCNJ::VerificarRemessaPendente() {
     const std::optional<UltimoProtocolo> ultimo = LerUltimoProtocolo(ProcessoCarregado());
     UltimoProtocoloEnvio = ultimo && ultimo->bolProtocolo == QLatin1Char('1');
-    Inserir->setEnabled(NovoPermitido(ultimo, Sessao().SetorId));
+    // A case with the judge is the magistrate's to move from his office,
+    // though its last reception was in the registry office's sector.
+    Inserir->setEnabled(NovoPermitido(ultimo, Sessao().SetorId) ||
+                        ProcessoComMagistrado(ProcessoCarregado()));
 }
 
 void TFormMovimentarProcessoCNJ::VerificarSetorProcesso() {
     if (!SqlProcesso->Active() || SqlProcesso->IsEmpty()) return;
     TSessao& sessao = Sessao();
     const int setorProcesso = SqlProcesso->FieldByName("intsetorid").AsInteger();
-    if (setorProcesso == sessao.SetorId) return;
+    if (setorProcesso == sessao.SetorId || ProcessoComMagistrado(ProcessoCarregado())) return;
     Query consulta(sessao.Conexao, kSqlSetorProcesso);
     consulta.ParamByName("intprocessoid") = ProcessoCarregado();
     consulta.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
@@ -2752,6 +2756,13 @@ void TFormMovimentarProcessoCNJ::btnReceberConclusosClick() {
     }
     ReceberConcluso(true);
     ConsultarConclusoPendente();
+    // Received in the judge's office, the case is the magistrate's to move
+    // now: what the sector rule switched off at show comes back.
+    if (ProcessoComMagistrado(ProcessoCarregado())) {
+        VerificarRemessaPendente();
+        btnCancelarMovimento->setEnabled(true);
+        btnAudiencias->setEnabled(true);
+    }
 }
 
 void TFormMovimentarProcessoCNJ::ReceberConcluso(bool recarregar) {

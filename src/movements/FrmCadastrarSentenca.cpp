@@ -21,6 +21,7 @@
 #include "movements/FormCadastrarDocumentoProcesso_0.h"
 #include "movements/FormListarTipoMovimentacaoCNJ.h"
 #include "movements/PartesSemCpfCnpj.h"
+#include "movements/ProcessoComMagistrado.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "records/FormDadosDivorcio.h"
@@ -390,7 +391,10 @@ void TfrmCadastrarSentenca::FormShow() {
     const int status =
         SqlProcesso->IsEmpty() ? 0 : SqlProcesso->FieldByName("intProcessoStatusId").AsInteger();
     if (AvisarSomenteAtualizacaoCadastral(status)) return;
-    if (ProcessoNoSetorDoUsuario(intProcessoId->text().toInt()))
+    // The judge decides a case with him from his office, in whatever sector
+    // the registry office keeps it.
+    const int processo = intProcessoId->text().toInt();
+    if (ProcessoComMagistrado(processo) || ProcessoNoSetorDoUsuario(processo))
         CarregarJuizes();
     else
         for (QWidget* b : std::initializer_list<QWidget*>{Inserir, Salvar, Apagar})
@@ -535,12 +539,16 @@ void TfrmCadastrarSentenca::btnCadastrarDocumentoClick() {
     txtDocumento->setHtml(intDocumentoId->ValorDaColuna(QStringLiteral("txtDocumento")));
 }
 
+bool TfrmCadastrarSentenca::TipoPedeParte() const {
+    return IntTipoMovimentoCNJId->ValorDaColuna(QStringLiteral("bolSolicitaParte")) ==
+           QStringLiteral("S");
+}
+
 void TfrmCadastrarSentenca::TipoEscolhido() {
     IntTipoMovimentoCNJ->setText(IntTipoMovimentoCNJId->LookupValue());
     lblCaminhoTipo->setText(
         IntTipoMovimentoCNJId->ValorDaColuna(QStringLiteral("strTipoMovimentoCNJDescricao")));
-    const bool pedeParte = IntTipoMovimentoCNJId->ValorDaColuna(
-                               QStringLiteral("bolSolicitaParte")) == QStringLiteral("S");
+    const bool pedeParte = TipoPedeParte();
     if (pedeParte) {
         Query q(Sessao().Conexao, kSqlPartes);
         Abrir(q, {{QStringLiteral("intProcessoId"), intProcessoId->text().toInt()},
@@ -631,6 +639,10 @@ void TfrmCadastrarSentenca::SalvarClick() {
         return recusar("Juiz não selecionadao. Informe um Juiz!", intjuizid);
     if (IntTipoMovimentoCNJId->LookupValue().isEmpty() && EstadoEdicao == 3)
         return recusar("Escolha um Tipo de Movimento!", IntTipoMovimentoCNJId);
+    // A type that names a party is not recorded without one: its text would
+    // name nobody.
+    if (EstadoEdicao == 3 && TipoPedeParte() && intProcessoParteId->LookupValue().isEmpty())
+        return recusar("Parte não selecionada. Informe a Parte!", intProcessoParteId);
     if (intDocumentoId->LookupValue().isEmpty())
         return recusar("Documento não informado. Selecione ou crie um documento para a sentença!",
                        intDocumentoId);
@@ -650,9 +662,10 @@ bool TfrmCadastrarSentenca::GravarNova() {
     const int processo = intProcessoId->text().toInt();
     const QString strMov =
         audiencia::TextoMovimentoSentenca(strDescritiva->toPlainText(), sessao.Login);
-    const QString tipo = audiencia::TextoTipoSentenca(IntTipoMovimentoCNJId->DisplayValue(),
-                                                      intProcessoParteId->isVisible(),
-                                                      intProcessoParteId->DisplayValue());
+    // The party selector is shown by the chosen type, whichever tab the
+    // judge saves from ("Documento" hides the selector, not the party).
+    const QString tipo = audiencia::TextoTipoSentenca(
+        IntTipoMovimentoCNJId->DisplayValue(), TipoPedeParte(), intProcessoParteId->DisplayValue());
     QString conectado = QStringLiteral("N");
     Query conexos(sessao.Conexao, kSqlConectados);
     Abrir(conexos, {{QStringLiteral("intProcessoId"), processo},

@@ -91,6 +91,8 @@ class TfrmCadastrarSentenca : public TFormBasicoProcesso {
     void CarregarDocumentos();
     void CarregarArtigosDaSentenca();
     void TipoEscolhido();
+    // The chosen type names a party (its selector is shown).
+    bool TipoPedeParte() const;
     bool GravarNova();
     void GravarAlteracao();
     void GravarArtigo();
