@@ -1,5 +1,4 @@
--- The cost account of a slip follows the case the slip pays; the write-off
--- screen learns, before anything is typed, whether a case can be written off.
+-- The cost account of a slip follows the case the slip pays.
 
 -- ---------------------------------------------------------------- a slip's account and its case
 
