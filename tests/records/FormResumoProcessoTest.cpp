@@ -295,16 +295,15 @@ TEST_F(FormResumoProcessoTest, CustasDoBoletoDaDistribuicao) {
                   QStringList{QStringLiteral("Iniciais")});
         EXPECT_EQ(Coluna(resumo->SqlCustas, "strCustasReceitaStatus"),
                   QStringList{QStringLiteral("Pendente")});
-        EXPECT_EQ(resumo->findChild<QAbstractItemView*>(QStringLiteral("grdCustas"))
-                      ->model()
-                      ->rowCount(),
-                  1);
+        EXPECT_EQ(
+            resumo->findChild<QAbstractItemView*>(QStringLiteral("grdCustas"))->model()->rowCount(),
+            1);
     }
-    EXPECT_EQ(ConsultarBoleto(sessao->Conexao, QStringLiteral("21010000001-0"),
-                              QStringLiteral("2101"))
-                  ->FieldByName(u"erro")
-                  .AsInteger(),
-              -7);
+    EXPECT_EQ(
+        ConsultarBoleto(sessao->Conexao, QStringLiteral("21010000001-0"), QStringLiteral("2101"))
+            ->FieldByName(u"erro")
+            .AsInteger(),
+        -7);
 }
 
 // "Movimentar" is offered for a case of the session's sector in progress,
