@@ -8,13 +8,16 @@ bool StatusPermiteBaixa(int status) {
     return status == 1 || status == 2 || status == 6;
 }
 
+std::optional<Recusa> RecusaEstadoBaixa(int status) {
+    if (StatusPermiteBaixa(status)) return std::nullopt;
+    return Recusa{QStringLiteral("Este processo já se encontra em um desses estados: "
+                                 "\r#sobrestado/extinto/baixado\r#arquivado definitivamente\r#ou "
+                                 "com a distribuição cancelada"),
+                  TipoMensagem::Simples, -1, QString()};
+}
+
 std::optional<Recusa> RecusaBaixa(const DadosBaixa& dados) {
-    if (!StatusPermiteBaixa(dados.StatusId))
-        return Recusa{
-            QStringLiteral("Este processo já se encontra em um desses estados: "
-                           "\r#sobrestado/extinto/baixado\r#arquivado definitivamente\r#ou com a "
-                           "distribuição cancelada"),
-            TipoMensagem::Simples, -1, QString()};
+    if (std::optional<Recusa> estado = RecusaEstadoBaixa(dados.StatusId)) return estado;
     if (dados.JuizId.trimmed().isEmpty())
         return Recusa{QStringLiteral("Informe o juiz"), TipoMensagem::Simples, -1,
                       QStringLiteral("intJuizId")};

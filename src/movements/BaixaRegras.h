@@ -16,6 +16,9 @@ struct DadosBaixa {
     QString Justificativa;
 };
 std::optional<Recusa> RecusaBaixa(const DadosBaixa& dados);
+// The refusal that the case's state alone decides, whatever is typed: told
+// as soon as the case is chosen, and again on saving.
+std::optional<Recusa> RecusaEstadoBaixa(int status);
 
 // Whether a case in this state can be written off: the two active states
 // and the provisional archive.

@@ -169,8 +169,23 @@ void TFormBaixarProcesso::FormShow() {
     Bloqueado = false;
     BolBaixadoComCustasPendente = QStringLiteral("N");
     UltimoErro = -1;
+    // The chooser's loop shows this one form for every case: each case
+    // starts from an empty entry, not from the last case's.
+    strMotivo->clear();
+    ckIsentarCustas->setChecked(false);
+    intJuizId->Limpar();
 
     AbrirSituacao();
+    // A case its state keeps from being written off is refused as soon as it
+    // is chosen, before the clerk types anything or is asked about its costs;
+    // the chooser then asks for another case.
+    if (const std::optional<Recusa> recusa =
+            RecusaEstadoBaixa(sqlSituacao->FieldByName("intProcessoStatusId").AsInteger())) {
+        Salvar->setEnabled(false);
+        MostrarMensagemRecusa(*recusa);
+        QTimer::singleShot(0, this, [this] { Close(); });
+        return;
+    }
     if (sqlSituacao->FieldByName("bolCustasPendentes").AsString() == QLatin1String("S")) {
         if (!SeguirComCustasPendentes(
                 *this,

@@ -88,8 +88,11 @@ void LancarMovimentosPorSecretaria(TFormPrincipal& principal) {
     auto dialogo = TFormSelecionarDataCartorio::Criar(&principal);
     dialogo->ImprimirNoDialogo = true;
     // The movements are counted for one office: the clerk's, or one chosen.
-    dialogo->CkCartorio->setChecked(false);
-    dialogo->CkCartorio->setEnabled(false);
+    // Who has no office of his own (the judge, whose cases come from every
+    // office of the forum) starts from all of them and may pick one.
+    const bool semCartorio = principal.Sessao.CartorioId <= 0;
+    dialogo->CkCartorio->setChecked(semCartorio);
+    dialogo->CkCartorio->setEnabled(semCartorio);
     dialogo->lblPeriodo->setText(
         QStringLiteral("Período (data para sentença é a data do movimento)"));
     dialogo->pnlCartorio->show();

@@ -436,13 +436,13 @@ TEST_F(AbaUltimaDistribuicaoProcessoTest, ConsultaDoBoletoRegistrado) {
     ASSERT_TRUE(aba->Salvar()) << mensagens.Textos().join(u'|').toStdString();
     EXPECT_EQ(BoletoDoProcesso(124), id);
 
-    // Now it pays for case 124: no other case takes it.
+    // Now it pays for case 124, whose costs its account has become: the lookup itself
+    // refuses it to any other case.
     Mostrar(127);
     aba->edtNumeroBoleto->setText(NumeroBoletoComDigito(livre));
     aba->edtNumeroBoletoExit();
     EXPECT_EQ(mensagens.Textos(),
-              QStringList{QStringLiteral(
-                  "O número de boleto informado já está cadastrado para outro processo.")});
+              QStringList{QStringLiteral("Erro N.: -7\r Já existe um processo para este boleto.")});
     EXPECT_FALSE(aba->VincularBoleto);
     EXPECT_EQ(BoletoDoProcesso(127), 0);
 }

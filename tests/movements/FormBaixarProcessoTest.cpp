@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "framework/AmbienteFormularios.h"
+#include "framework/EntregaProcesso.h"
 #include "movements/BaixaRegras.h"
 #include "movements/FormBaixarProcesso.h"
 #include "support/EscolhaLista.h"
@@ -115,24 +116,47 @@ TEST_F(FormBaixar, BaixaOProcesso) {
               QStringLiteral("Sentença transitada\r\n\r\n   Resp: distribuidor|1"));
 }
 
-// A definitively archived case is refused by its state; a provisional one
-// is written off.
-TEST_F(FormBaixar, Estados) {
-    {
-        auto form = Abrir(301);
-        Escolher(form->intJuizId, QStringLiteral("1"));
-        form->strMotivo->setPlainText(QStringLiteral("x"));
-        form->SalvarClick();
+// The chooser's loop shows one form for every case chosen. A case its state
+// keeps from being written off (definitively archived, stayed) is refused the
+// moment it is chosen, with nothing typed and nothing asked, and the form
+// goes back to the chooser; a provisionally archived one is written off; the
+// case after it starts from an empty entry.
+TEST_F(FormBaixar, CadaCasoDoLacoComecaDoZero) {
+    auto form = TFormModelo::Criar<TFormBaixarProcesso>(janela.get());
+    const auto escolher = [&](int processo) {
+        mensagens.Limpar();
+        EntregarProcesso(form.get(), QStringLiteral("intProcessoId"), processo, true);
+        form->show();
+    };
+    for (int recusado : {301, 2303}) {
+        SCOPED_TRACE(recusado);
+        escolher(recusado);
         EXPECT_EQ(mensagens.Textos(), QStringList{kEstados});
+        EXPECT_FALSE(form->Salvar->isEnabled());
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(form->isVisible());
     }
-    mensagens.Limpar();
-    auto form = Abrir(126);
+
+    escolher(126);
+    EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join('|').toStdString();
+    ASSERT_TRUE(form->Salvar->isEnabled());
     Escolher(form->intJuizId, QStringLiteral("1"));
-    form->strMotivo->setPlainText(QStringLiteral("x"));
+    form->ckIsentarCustas->setChecked(true);
+    form->strMotivo->setPlainText(QStringLiteral("Arquivado e resolvido"));
     mensagens.Responder(Resposta::Sim);
     form->SalvarClick();
     EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Operação feita com sucesso"));
     EXPECT_EQ(Status(126), QStringLiteral("7"));
+    EXPECT_FALSE(form->isVisible());
+
+    escolher(123);
+    EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join('|').toStdString();
+    EXPECT_TRUE(form->strMotivo->Text().isEmpty());
+    EXPECT_FALSE(form->ckIsentarCustas->isChecked());
+    EXPECT_TRUE(form->intJuizId->LookupValue().isEmpty());
+    form->SalvarClick();
+    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Informe o juiz")});
+    EXPECT_EQ(Status(123), QStringLiteral("1"));
 }
 
 // An open slip: No tells why and closes; Yes sends 'S' and marks the case.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -19,12 +20,17 @@
 #include <QToolButton>
 #include <memory>
 
+#include "costs/Boletos.h"
 #include "framework/AmbienteFormularios.h"
+#include "framework/DataSetMemoria.h"
+#include "intake/ExecutarDistribuicao.h"
 #include "records/AberturasRegistrosTeste.h"
 #include "records/FormCadastrarParte.h"
 #include "records/FormResumoProcesso.h"
 #include "records/FormSelecionarMovimentacoes.h"
 #include "support/AmbienteEscrivao.h"
+#include "support/ConexaoPerfil.h"
+#include "support/EntradaDistribuicaoTeste.h"
 
 namespace {
 
@@ -242,6 +248,62 @@ TEST_F(FormResumoProcessoTest, CustasEBoletoPagoPelaInternet) {
               QStringList{QStringLiteral("PAGAMENTO PELA INTERNET")});
     EXPECT_EQ(Coluna(internet->SqlCustas, "strNumeroBoleto"),
               QStringList{QStringLiteral("12345678901234567")});
+}
+
+// The road of a new petition paid by the costs office's slip: the
+// distribution desk distributes it as its petition form does, and the case's
+// summary lists the slip's account as the case's costs, for the registry
+// office and for the judge alike; the account now names the case, so the
+// slip's lookup sees it taken.
+TEST_F(FormResumoProcessoTest, CustasDoBoletoDaDistribuicao) {
+    const int boleto =
+        Valor(QStringLiteral("select intBoletoId from tblBoleto where intNumeroBoleto = "
+                             "21010000001 and intMunicipioComarcaId = 2101"))
+            .toInt();
+    ASSERT_GT(boleto, 0);
+    // A Wednesday morning on the server's clock: the desk distributes.
+    ExecutarAdmin(
+        QStringLiteral("create or replace function getdate() returns timestamp"
+                       " language sql stable as $$ select timestamp '2026-12-16 10:00' $$"));
+    EntradaDistribuicao peticao = PeticaoDeTeste(1, 7);
+    peticao.ValorAcao = 1000.0;
+    peticao.BoletoID = boleto;
+    peticao.ParteAtiva = QStringLiteral("MARIA DAS DORES PEREIRA");
+    peticao.PartePassiva = QStringLiteral("JOÃO DA SILVA");
+    int processo = 0;
+    {
+        Conexao mesa;
+        AbrirComoPerfil(mesa, Banco(), kDistribuidor);
+        std::unique_ptr<Query> resultado = ExecutarDistribuicao(mesa, peticao);
+        ASSERT_TRUE(resultado);
+        ASSERT_EQ(resultado->FieldByName(u"intErro").AsInteger(), 0)
+            << resultado->FieldByName(u"MSG").AsString().toStdString();
+        processo = resultado->FieldByName(u"intProcessoId").AsInteger();
+    }
+    ASSERT_GT(processo, 0);
+
+    for (const UsuarioDemonstracao& usuario : {kEscrivao, kJuiz}) {
+        SCOPED_TRACE(usuario.login);
+        EntrarComo(usuario);
+        auto resumo = Abrir(processo);
+        ASSERT_EQ(resumo->SqlCustas->RecordCount(), 1);
+        EXPECT_EQ(Coluna(resumo->SqlCustas, "strPagante"),
+                  QStringList{QStringLiteral("MARIA DAS DORES PEREIRA")});
+        EXPECT_EQ(Coluna(resumo->SqlCustas, "strNumeroBoleto"),
+                  QStringList{QStringLiteral("21010000001")});
+        EXPECT_EQ(Coluna(resumo->SqlCustas, "strFaseCustas"),
+                  QStringList{QStringLiteral("Iniciais")});
+        EXPECT_EQ(Coluna(resumo->SqlCustas, "strCustasReceitaStatus"),
+                  QStringList{QStringLiteral("Pendente")});
+        EXPECT_EQ(
+            resumo->findChild<QAbstractItemView*>(QStringLiteral("grdCustas"))->model()->rowCount(),
+            1);
+    }
+    EXPECT_EQ(
+        ConsultarBoleto(sessao->Conexao, QStringLiteral("21010000001-0"), QStringLiteral("2101"))
+            ->FieldByName(u"erro")
+            .AsInteger(),
+        -7);
 }
 
 // "Movimentar" is offered for a case of the session's sector in progress,

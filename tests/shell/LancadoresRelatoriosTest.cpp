@@ -9,7 +9,9 @@
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "framework/AmbienteFormularios.h"
 #include "framework/FormSelecionarDataCartorio.h"
@@ -88,34 +90,79 @@ TEST_F(LancadoresRelatoriosTest, DialogoCanceladoNaoImprime) {
     EXPECT_EQ(previas, 0);
 }
 
-// The movements per registry office: one office, never "Todas"; the dialog
-// previews and stays open for the next report.
+// The movements per registry office, from the registry office's menu and from
+// the judge's: the clerk counts his own office, fixed; the judge, who has no
+// office of his own, starts from every office and may pick one. Each
+// "&Imprimir" previews and the dialog stays open for the next report.
 TEST_F(LancadoresRelatoriosTest, MovimentosPorSecretariaImprimeNoDialogo) {
-    bool todasHabilitada = true;
-    bool outrosPaineis = true;
-    QString periodo;
-    bool aberto = false;
-    AoAbrirModal<TFormSelecionarDataCartorio>([&](TFormSelecionarDataCartorio* dialogo) {
-        todasHabilitada = dialogo->CkCartorio->isEnabled();
-        outrosPaineis = !dialogo->pnlVara->isHidden() || !dialogo->pnlProcessoStatus->isHidden() ||
-                        !dialogo->pnlSituacaoAudiencia->isHidden() ||
-                        !dialogo->pnlCompetenciaClasse->isHidden();
-        periodo = dialogo->lblPeriodo->text();
-        dialogo->DataInicial->SetDate(QDate(2024, 1, 1).startOfDay());
-        dialogo->DataFinal->SetDate(QDate(2024, 12, 31).startOfDay());
-        dialogo->intCartorioId->SetLookupValue(QStringLiteral("1"));
-        FecharPrevia();
-        dialogo->btnImprimirClick();
-        aberto = dialogo->isVisible();
-        dialogo->btnCancelarClick();
-    });
-    LancarMovimentosPorSecretaria(*principal);
-    EXPECT_FALSE(todasHabilitada);
-    EXPECT_FALSE(outrosPaineis);
-    EXPECT_EQ(periodo, QStringLiteral("Período (data para sentença é a data do movimento)"));
-    EXPECT_EQ(previas, 1);
-    EXPECT_TRUE(aberto);
-    EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join(u'|').toStdString();
+    struct Caso {
+        const char* nome;
+        std::function<void()> entrar;
+        bool doUsuario;  // the office is the user's own, fixed
+    };
+    const Caso casos[] = {
+        {"escrivao", [this] { EntrarNaJanelaComo(kEscrivao); }, true},
+        {"rolCartorio", [this] { EntrarNaJanelaComoPapel(QStringLiteral("rolCartorio")); }, true},
+        {"juiz", [this] { EntrarNaJanelaComo(kJuiz); }, false},
+        {"rolMagistrado", [this] { EntrarNaJanelaComoPapel(QStringLiteral("rolMagistrado")); },
+         false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        caso.entrar();
+        mensagens.Limpar();
+        previas = 0;
+        bool todasHabilitada = !caso.doUsuario;
+        bool listaHabilitada = !caso.doUsuario;
+        bool outrosPaineis = true;
+        QString periodo;
+        QStringList secretarias;
+        QList<std::optional<int>> escolhidas;
+        bool aberto = false;
+        AoAbrirModal<TFormSelecionarDataCartorio>([&](TFormSelecionarDataCartorio* dialogo) {
+            todasHabilitada = dialogo->CkCartorio->isEnabled();
+            listaHabilitada = dialogo->intCartorioId->isEnabled();
+            outrosPaineis = !dialogo->pnlVara->isHidden() ||
+                            !dialogo->pnlProcessoStatus->isHidden() ||
+                            !dialogo->pnlSituacaoAudiencia->isHidden() ||
+                            !dialogo->pnlCompetenciaClasse->isHidden();
+            periodo = dialogo->lblPeriodo->text();
+            dialogo->DataInicial->SetDate(QDate(2024, 1, 1).startOfDay());
+            dialogo->DataFinal->SetDate(QDate(2024, 12, 31).startOfDay());
+            FecharPrevia();
+            dialogo->btnImprimir->click();
+            escolhidas << dialogo->Filtro().cartorio;
+            secretarias << dialogo->Filtro().nomeCartorio;
+            if (!caso.doUsuario) {
+                // Another office of the forum, chosen in the list "Todas" gives back.
+                dialogo->CkCartorio->click();
+                EXPECT_TRUE(dialogo->intCartorioId->isEnabled());
+                dialogo->intCartorioId->SetLookupValue(QStringLiteral("2"));
+                FecharPrevia();
+                dialogo->btnImprimir->click();
+                escolhidas << dialogo->Filtro().cartorio;
+                secretarias << dialogo->Filtro().nomeCartorio;
+            }
+            aberto = dialogo->isVisible();
+            dialogo->btnCancelarClick();
+        });
+        LancarMovimentosPorSecretaria(*principal);
+        EXPECT_EQ(todasHabilitada, !caso.doUsuario);
+        EXPECT_EQ(listaHabilitada, false);
+        EXPECT_FALSE(outrosPaineis);
+        EXPECT_EQ(periodo, QStringLiteral("Período (data para sentença é a data do movimento)"));
+        if (caso.doUsuario) {
+            EXPECT_EQ(escolhidas, QList<std::optional<int>>{1});
+            EXPECT_EQ(secretarias, QStringList{QStringLiteral("Cartório do 1º Ofício")});
+        } else {
+            EXPECT_EQ(escolhidas, (QList<std::optional<int>>{std::nullopt, 2}));
+            EXPECT_EQ(secretarias, (QStringList{QStringLiteral("TODAS AS SECRETARIAS"),
+                                                QStringLiteral("Secretaria da 2ª Vara Criminal")}));
+        }
+        EXPECT_EQ(previas, escolhidas.size());
+        EXPECT_TRUE(aberto);
+        EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join(u'|').toStdString();
+    }
 }
 
 // The conclusions report: a new court-and-judge dialog for every report,
