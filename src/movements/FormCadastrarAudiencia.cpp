@@ -758,8 +758,9 @@ QString TFormCadastrarAudiencia::AjustarPelaSituacao() {
                    "Esta situação de audiência requer que a audiência seja atualizada no "
                    "prazo de ") +
                q.FieldByName("intPrazoAtualizacao").AsString() +
-               QStringLiteral(" dias, após a data designada. \rApós esse prazo, a situação da "
-                              "audiência será alterada automaticamente para ") +
+               QStringLiteral(
+                   " dias, após a data designada. \rApós esse prazo, a situação da "
+                   "audiência será alterada automaticamente para ") +
                q.FieldByName("StrSituacaoAposPrazo").AsString();
     }
     intProcessoDocumentoId->setEnabled(situacao == 104);

@@ -249,7 +249,6 @@ TEST_F(EntradaNumeroProcessoTest, PontoEHifenAvancam) {
     EXPECT_TRUE(e.Partes()[2].isEmpty());
 }
 
-
 // A number typed key by key, each key pressed and released on whatever part has the focus then,
 // lands digit by digit in its parts: twenty digits in a row, the written form with its
 // separators, Tab after each part, or the short sequential and Enter; over the installation's
@@ -269,7 +268,11 @@ TEST_F(EntradaNumeroProcessoTest, NumeroDigitadoTeclaATeclaCaiEmCadaParte) {
         {true, true, "0001234-56.2025.8.05.0001", completo},
         {true, false, "00012345620258050001", completo},
         {false, true, "0001234\t56\t2025\t0001", completo},
-        {false, true, "1234\r562025" "1", {"1234", "56", "2025", "8", "05", "1"}},
+        {false,
+         true,
+         "1234\r562025"
+         "1",
+         {"1234", "56", "2025", "8", "05", "1"}},
         {true, false, "1234-56.2025.8.05.1", {"1234", "56", "2025", "8", "05", "1"}},
     };
     for (const Caso& caso : casos) {
@@ -281,11 +284,11 @@ TEST_F(EntradaNumeroProcessoTest, NumeroDigitadoTeclaATeclaCaiEmCadaParte) {
         e.EditParte(4)->setText(caso.segmentoDaInstalacao ? QStringLiteral("05") : QString());
         e.FocarNumero();
         for (QChar c : QString::fromLatin1(caso.teclas)) {
-            const int tecla = c.isDigit()    ? Qt::Key_0 + c.digitValue()
-                              : c == u'-'    ? Qt::Key_Minus
-                              : c == u'.'    ? Qt::Key_Period
-                              : c == u'\t'   ? Qt::Key_Tab
-                                             : Qt::Key_Return;
+            const int tecla = c.isDigit()  ? Qt::Key_0 + c.digitValue()
+                              : c == u'-'  ? Qt::Key_Minus
+                              : c == u'.'  ? Qt::Key_Period
+                              : c == u'\t' ? Qt::Key_Tab
+                                           : Qt::Key_Return;
             const QString texto = c == u'\t' ? QStringLiteral("\t") : QString(c);
             for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
                 QWidget* alvo = QApplication::focusWidget();
