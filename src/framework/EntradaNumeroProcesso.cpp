@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <algorithm>
+#include <utility>
 
 #include "framework/ControlesDados.h"
 #include "framework/EventosControles.h"
@@ -17,6 +19,27 @@ enum Parte { kNumero = 0, kDv, kAno, kSegmento, kTribunal, kOrigem };
 constexpr std::array<int, 6> kLarguras{77, 24, 40, 16, 24, 40};
 constexpr std::array<int, 6> kTamanhos{kDigitosNumeroUnico, 2, 4, 1, 2, 4};
 constexpr int kLarguraNumeroAntigo = 246;
+// The sequential as typed in unique-number mode.
+constexpr int kDigitosSequencial = 7;
+
+bool SoDigitos(const QString& texto) {
+    return !texto.isEmpty() &&
+           std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// The keys a clerk uses to go to the next part: the separators of the written number, Tab,
+// Enter and the right arrow.
+bool TeclaDeAvanco(const QKeyEvent& tecla) {
+    switch (tecla.key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Right:
+            return tecla.modifiers() == Qt::NoModifier || tecla.modifiers() == Qt::KeypadModifier;
+        default:
+            return tecla.text() == QStringLiteral("-") || tecla.text() == QStringLiteral(".");
+    }
+}
 
 // "Ctrl+F1" as the hints write it: "Ctrl + F1".
 QString TextoAtalho(const QKeySequence& atalho) {
@@ -153,6 +176,8 @@ PartesNumeroUnico TEntradaNumeroProcesso::Partes() const {
 
 void TEntradaNumeroProcesso::LimparParaProximo() {
     for (int i : {kNumero, kDv, kAno, kOrigem}) partes_[i]->clear();
+    chegada_ = -1;
+    saltouSegmento_ = false;
     FocarNumero();
 }
 
@@ -162,6 +187,8 @@ void TEntradaNumeroProcesso::FocarNumero() {
 
 void TEntradaNumeroProcesso::SetPartes(const PartesNumeroUnico& partes) {
     for (int i = 0; i < 6; ++i) partes_[i]->setText(partes[i]);
+    chegada_ = -1;
+    saltouSegmento_ = false;
 }
 
 void TEntradaNumeroProcesso::SetTextoNumero(const QString& texto) {
@@ -181,28 +208,64 @@ bool TEntradaNumeroProcesso::DividirEConfirmar() {
 }
 
 void TEntradaNumeroProcesso::TextoEditado(int indice, const QString& texto) {
+    if (modo_ != Modo::NumeroUnico) return;
+    int proxima = -1;
     switch (indice) {
+        case kNumero:
+            // Twenty digits pasted stay whole, to be split; typed, the sequential ends at seven.
+            if (texto.size() == kDigitosSequencial && SoDigitos(texto)) proxima = kDv;
+            break;
         case kDv:
-            if (texto.size() == 2) Focar(kAno);
+            if (texto.size() == 2) proxima = kAno;
             break;
         case kAno:
-            if (texto.size() == 4)
-                Focar(partes_[kSegmento]->text().isEmpty() ? kSegmento : kOrigem);
+            if (texto.size() == 4) {
+                const bool preenchido = !partes_[kSegmento]->text().isEmpty();
+                proxima = preenchido ? kOrigem : kSegmento;
+                saltouSegmento_ = preenchido && partes_[kOrigem]->text().isEmpty();
+            }
             break;
         case kSegmento:
-            if (texto.size() == 1) Focar(kTribunal);
+            if (texto.size() == 1) proxima = kTribunal;
             break;
         case kTribunal:
-            if (texto.size() == 2) Focar(kOrigem);
+            if (texto.size() == 2) proxima = kOrigem;
             break;
         default:
             break;
     }
+    if (proxima < 0) return;
+    Focar(proxima);
+    chegada_ = proxima;
 }
 
 bool TEntradaNumeroProcesso::Tecla(int indice, QKeyEvent& tecla) {
     const bool unico = modo_ == Modo::NumeroUnico;
     const QString texto = tecla.text();
+    const bool recemChegado = std::exchange(chegada_, -1) == indice;
+    const bool digito = texto.size() == 1 && texto[0].isDigit();
+    const bool separador = texto == QStringLiteral("-") || texto == QStringLiteral(".");
+    // Anything but the number going on ends the run over the segment and court.
+    if (indice != kOrigem || !(digito || separador)) saltouSegmento_ = false;
+    if (unico && recemChegado && partes_[indice]->text().isEmpty() && TeclaDeAvanco(tecla))
+        return true;
+    if (unico && indice == kOrigem && saltouSegmento_ && digito) {
+        // Segment, court and origin unit typed in a row over the installation's codes: the
+        // first three digits of the origin unit were the segment and the court.
+        const QString origem = partes_[kOrigem]->text();
+        if (origem.size() == 4 && SoDigitos(origem) && !partes_[kOrigem]->hasSelectedText()) {
+            partes_[kSegmento]->setText(origem.left(1));
+            partes_[kTribunal]->setText(origem.mid(1, 2));
+            partes_[kOrigem]->setText(origem.mid(3) + texto);
+            saltouSegmento_ = false;
+            return true;
+        }
+    }
+    if (unico && separador) {
+        // The separators of the written number belong to no part: they move on to the next.
+        if (indice < kOrigem) Focar(indice + 1);
+        return true;
+    }
     if (opcoes_.pontoAvanca && texto == QStringLiteral(".") && indice < kOrigem) {
         Focar(indice + 1);
         return true;

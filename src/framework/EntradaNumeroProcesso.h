@@ -67,8 +67,10 @@ struct OpcoesEntradaNumero {
 // The six-part entry of a case number that the batch and search screens share: the number edit
 // (the sequential in unique-number mode, the internal id in old-number mode), the five other
 // parts, the new-numbering, old-numbering and help buttons. Typing runs from part to part as
-// the parts fill; Enter moves on and, on the last part (or on the number edit in old-number
-// mode, or with twenty digits typed or pasted into it), the entry is confirmed. The form keeps
+// the parts fill (the sequential after its seventh digit in unique-number mode), so a number
+// typed whole, with or without its separators, lands part by part; Enter moves on and, on the
+// last part (or on the number edit in old-number mode, or with twenty digits pasted into it),
+// the entry is confirmed. The form keeps
 // the keys through its own event table, so the form's Enter-moves-on never sees them.
 class TEntradaNumeroProcesso : public QWidget {
     Q_OBJECT
@@ -126,6 +128,12 @@ class TEntradaNumeroProcesso : public QWidget {
 
     Opcoes opcoes_;
     Modo modo_ = Modo::NumeroUnico;
+    // The part the entry has just moved the focus to by itself (-1: none). The key that moves
+    // on, typed there at once into the empty part, was meant for the move already made.
+    int chegada_ = -1;
+    // The year moved on to the origin unit past the installation's segment and court: a fifth
+    // digit there means the clerk was typing those two as well.
+    bool saltouSegmento_ = false;
     std::array<TEdit*, 6> partes_{};
     QPushButton* btnNumeroUnico_ = nullptr;
     QPushButton* btnNumeroAntigo_ = nullptr;

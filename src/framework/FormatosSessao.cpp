@@ -41,8 +41,13 @@ QString CompletarDataDigitada(const QString& texto) {
 }
 
 bool TextoParaNumero(const QString& texto, double& numero) {
+    // An amount also comes back as the screens show it, thousands grouped
+    // ("1.000,00"); only whole groups of three count as grouping.
+    static const QRegularExpression agrupado(QStringLiteral(R"(^-?\d{1,3}(?:\.\d{3})+(?:,\d*)?$)"));
+    QString limpo = texto.trimmed();
+    if (agrupado.match(limpo).hasMatch()) limpo.remove(u'.');
     bool ok = false;
-    const double valor = FormatosNumero().toDouble(texto.trimmed(), &ok);
+    const double valor = FormatosNumero().toDouble(limpo, &ok);
     // "inf" and "nan" are words, not numbers, for the clerk.
     if (!ok || !std::isfinite(valor)) return false;
     numero = valor;

@@ -6,7 +6,7 @@
 #include "platform/db/Query.h"
 
 // Dates and numbers as the clerk types and reads them: "dd/mm/yyyy" with an
-// optional "hh:mm[:ss]", and decimals with a comma and no group separator.
+// optional "hh:mm[:ss]", and decimals with a comma, thousands grouped or not.
 // Money as every screen shows it: two decimals, thousands grouped.
 
 // The date and time of a text; invalid when the text is no date.
@@ -15,7 +15,7 @@ QDateTime TextoParaDataHora(const QString& texto);
 // written with its slashes; any other text comes back unchanged, so a date
 // with slashes, a time or a wrong text is left for the screen to judge.
 QString CompletarDataDigitada(const QString& texto);
-// The number of a text; false when the text is no number.
+// The number of a text ("1000,5", "1.000,50"); false when the text is no number.
 bool TextoParaNumero(const QString& texto, double& numero);
 // A number written back as text (no group separator, shortest form).
 QString TextoDeNumero(double numero);

@@ -25,7 +25,7 @@ AcaoTecla TeclaDeValorNaPeticao(TwwDBEdit* campo, std::function<QChar(QChar)> te
 }
 
 QString TextoDeValorNaPeticao(double valor) {
-    return QString::number(valor, 'f', 2).replace(u'.', u',');
+    return TextoDeValor(valor);
 }
 
 void ReescreverValorNaPeticao(TwwDBEdit* campo) {

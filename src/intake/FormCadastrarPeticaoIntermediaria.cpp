@@ -17,6 +17,7 @@
 #include "framework/Construtores.h"
 #include "framework/DataSetMemoria.h"
 #include "framework/EventosControles.h"
+#include "framework/FormatosSessao.h"
 #include "framework/Sessao.h"
 #include "framework/VerificacoesBoleto.h"
 #include "framework/dmXML.h"
@@ -174,11 +175,11 @@ std::optional<double> LerValor(const QString& texto) {
 }
 
 QString TextoValor(double valor) {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(valor, 'f', 2);
+    return TextoDeValor(valor);
 }
 
 QString TextoMoeda(double valor) {
-    return QStringLiteral("R$ ") + TextoValor(valor);
+    return TextoDeMoeda(valor);
 }
 
 void Pintar(QWidget* controle, bool falhou) {

@@ -61,7 +61,7 @@ std::optional<QString> ValorBoletoFormatado(const QString& digitado) {
     if (texto.isEmpty()) return QString();
     double valor = 0.0;
     if (!TextoParaNumero(texto, valor)) return std::nullopt;
-    return QString::number(valor, 'f', 2).replace(u'.', u',');
+    return TextoDeValor(valor);
 }
 
 std::optional<double> ValorBoletoParaBanco(const QString& digitado) {

@@ -138,11 +138,20 @@ const QString kSqlPapelMagistrado = QStringLiteral(
     "select pg_has_role(current_user, 'rolMagistrado', 'MEMBER') as bolMagistrado");
 // clang-format on
 
-const QString kFormatoDataHora = QStringLiteral("dd/MM/yyyy HH:mm:ss");
+// The hearing's dates are kept to the minute: the clerk types day, month,
+// year, hours and minutes into the mask, and a hearing read back compares
+// with what the mask can show.
+const QString kFormatoDataHora = QStringLiteral("dd/MM/yyyy HH:mm");
+const QString kMascaraDataHora = QStringLiteral("99/99/9999 99:99;_");
+
+QDateTime AoMinuto(const QDateTime& momento) {
+    if (!momento.isValid()) return momento;
+    return QDateTime(momento.date(), QTime(momento.time().hour(), momento.time().minute()));
+}
 
 QString TextoDataHora(const Campo& campo) {
     if (campo.IsNull()) return {};
-    return campo.AsDateTime().toString(kFormatoDataHora);
+    return AoMinuto(campo.AsDateTime()).toString(kFormatoDataHora);
 }
 
 void Habilitar(std::initializer_list<QWidget*> controles, bool sim) {
@@ -395,13 +404,13 @@ void TFormCadastrarAudiencia::ConstruirCadastro() {
     linha->addWidget(intConciliadorId, 1);
     grade->addWidget(pnlConciliad, 2, 0, 1, 4);
     dtaDesignada = new TwwDBEdit(tsCadastrar, QStringLiteral("dtaDesignada"));
-    dtaDesignada->setPlaceholderText(QStringLiteral("dd/mm/aaaa hh:mm"));
+    dtaDesignada->setInputMask(kMascaraDataHora);
     LinhaRotulada(
         grade, 3, 0,
         Rotulo(tsCadastrar, QStringLiteral("lblDesignada"), QStringLiteral("Data/Hora Designada:")),
         dtaDesignada);
     dtaRealizada = new TwwDBEdit(tsCadastrar, QStringLiteral("dtaRealizada"));
-    dtaRealizada->setPlaceholderText(QStringLiteral("dd/mm/aaaa hh:mm"));
+    dtaRealizada->setInputMask(kMascaraDataHora);
     LinhaRotulada(
         grade, 3, 2,
         Rotulo(tsCadastrar, QStringLiteral("lblRealizada"), QStringLiteral("Data/Hora Realizada:")),
@@ -665,7 +674,8 @@ void TFormCadastrarAudiencia::SqlPrincipalAfterScroll() {
     strLocal->setText(q.FieldByName("strLocal").AsString());
     intAudienciaSituacaoId->SetLookupValue(q.FieldByName("intAudienciaSituacaoId").AsString());
     strObservacao->setPlainText(q.FieldByName("strObservacao").AsString());
-    DataDesignadaCarregada = q.FieldByName("dtaDesignada").AsDateTime();
+    DataDesignadaCarregada = AoMinuto(q.FieldByName("dtaDesignada").AsDateTime());
+    situacaoAvisada_ = 0;
     txtDocumento->setHtml(q.FieldByName("txtDocumento").AsString());
     if (SqlDocumentos->Active())
         intProcessoDocumentoId->SetLookupValue(q.FieldByName("intProcessoDocumentoId").AsString());
@@ -726,13 +736,14 @@ void TFormCadastrarAudiencia::InserirClick() {
               true);
     intPessoasASeremOuvidas->setEnabled(!Sessao().ObterConfProcesso().EhTurmaRecursal());
     intAudienciaSituacaoId->SetLookupValue(QStringLiteral("100"));
-    AvisarPrazoAtualizacao();
+    situacaoAvisada_ = 0;
+    AjustarPelaSituacao();
     CarregarDocumentos();
     intProcessoDocumentoId->SetLookupValue({});
     intJuizId->setFocus();
 }
 
-void TFormCadastrarAudiencia::AvisarPrazoAtualizacao() {
+QString TFormCadastrarAudiencia::AjustarPelaSituacao() {
     const int situacao = intAudienciaSituacaoId->LookupValue().toInt();
     dtaRealizada->setEnabled(situacao == 104);
     intPessoasOuvidas->setEnabled(situacao == 104 &&
@@ -743,16 +754,25 @@ void TFormCadastrarAudiencia::AvisarPrazoAtualizacao() {
     if (!q.IsEmpty() && q.FieldByName("intPrazoAtualizacao").AsInteger() != 0 &&
         !q.FieldByName("StrSituacaoAposPrazo").AsString().isEmpty() &&
         !intTipoAudienciaId->LookupValue().isEmpty()) {
-        MensagemInformacao(
-            QStringLiteral("Esta situação de audiência requer que a audiência seja atualizada no "
-                           "prazo de ") +
-            q.FieldByName("intPrazoAtualizacao").AsString() +
-            QStringLiteral(" dias, após a data designada. \rApós esse prazo, a situação da "
-                           "audiência será alterada automaticamente para ") +
-            q.FieldByName("StrSituacaoAposPrazo").AsString());
-        return;
+        return QStringLiteral(
+                   "Esta situação de audiência requer que a audiência seja atualizada no "
+                   "prazo de ") +
+               q.FieldByName("intPrazoAtualizacao").AsString() +
+               QStringLiteral(
+                   " dias, após a data designada. \rApós esse prazo, a situação da "
+                   "audiência será alterada automaticamente para ") +
+               q.FieldByName("StrSituacaoAposPrazo").AsString();
     }
     intProcessoDocumentoId->setEnabled(situacao == 104);
+    return {};
+}
+
+void TFormCadastrarAudiencia::AvisarPrazoAtualizacao() {
+    const QString aviso = AjustarPelaSituacao();
+    const int situacao = intAudienciaSituacaoId->LookupValue().toInt();
+    if (aviso.isEmpty() || situacao == situacaoAvisada_) return;
+    situacaoAvisada_ = situacao;
+    MensagemInformacao(aviso);
 }
 
 bool TFormCadastrarAudiencia::VerificaFeriado(const QDateTime& designada) {
@@ -837,6 +857,9 @@ void TFormCadastrarAudiencia::SalvarClick() {
     const QString designadaTexto = designada.toString(kFormatoDataHora);
     const bool movimentar =
         audiencia::GravaMovimento(nova, d.situacao, situacaoLinha, designadaTexto, designadaLinha);
+    // What the clerk should know before saving is said in the question
+    // itself: one box to answer, not a notice before it.
+    QStringList avisos;
     if (nova) {
         try {
             Query aberta(sessao.Conexao, kSqlAudienciaAberta);
@@ -844,13 +867,14 @@ void TFormCadastrarAudiencia::SalvarClick() {
             aberta.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
             aberta.Open();
             if (!aberta.IsEmpty())
-                MensagemInformacao(
-                    QStringLiteral("Atenção: existe uma audiência em aberto para esse processo."));
+                avisos << QStringLiteral(
+                    "Atenção: existe uma audiência em aberto para esse processo.");
         } catch (const std::exception&) {
             // Only a warning: the save goes on without it.
         }
     }
-    AvisarPrazoAtualizacao();
+    const QString prazo = AjustarPelaSituacao();
+    if (!prazo.isEmpty() && d.situacao != situacaoAvisada_) avisos << prazo;
     QString pergunta;
     if (VerificaFeriado(designada))
         pergunta = QStringLiteral("A data informada é um feriado! Deseja salvar o registro?");
@@ -860,7 +884,10 @@ void TFormCadastrarAudiencia::SalvarClick() {
             "modificada.\rDeseja Salvar o Registro ?");
     else
         pergunta = QStringLiteral("Deseja salvar o registro?");
-    if (MessageDlg(pergunta, TipoMensagem::Confirmacao, Botoes::SimNao) != Resposta::Sim) return;
+    avisos << pergunta;
+    if (MessageDlg(avisos.join(QStringLiteral("\r\r")), TipoMensagem::Confirmacao,
+                   Botoes::SimNao) != Resposta::Sim)
+        return;
     SqlPrincipal->Close();
 
     QString textoMovimento;

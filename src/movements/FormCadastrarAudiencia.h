@@ -108,7 +108,13 @@ class TFormCadastrarAudiencia : public TFormBasicoProcesso {
     // Entering the editing tab on a listed hearing of another case asks to
     // switch to that case; any other tab change reloads the documents.
     void pgcAudienciaChange();
+    // Leaving the situation: enables the fields the situation uses and tells
+    // its update deadline, once per situation chosen (the save repeats
+    // nothing the clerk was just told).
     void AvisarPrazoAtualizacao();
+    // The same fields enabled, without a word; answers the deadline notice
+    // the situation calls for (empty for none).
+    QString AjustarPelaSituacao();
     bool VerificaFeriado(const QDateTime& designada);
     // The case-number filter: digits and Backspace; Ctrl+C and Ctrl+X take the
     // whole number, Ctrl+V pastes the clipboard's digits. True keeps the key.
@@ -124,4 +130,7 @@ class TFormCadastrarAudiencia : public TFormBasicoProcesso {
     bool EmNovo() const;
     int ProcessoDaLinha() const;
     int ProcessoDoForm() const;
+    // The situation whose deadline the clerk was last told while editing
+    // this hearing (0: none yet).
+    int situacaoAvisada_ = 0;
 };

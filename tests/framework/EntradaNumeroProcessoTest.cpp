@@ -249,4 +249,57 @@ TEST_F(EntradaNumeroProcessoTest, PontoEHifenAvancam) {
     EXPECT_TRUE(e.Partes()[2].isEmpty());
 }
 
+// A number typed key by key, each key pressed and released on whatever part has the focus then,
+// lands digit by digit in its parts: twenty digits in a row, the written form with its
+// separators, Tab after each part, or the short sequential and Enter; over the installation's
+// segment and court or without them; on both entries (the second takes only digits).
+TEST_F(EntradaNumeroProcessoTest, NumeroDigitadoTeclaATeclaCaiEmCadaParte) {
+    struct Caso {
+        bool apenso;
+        bool segmentoDaInstalacao;
+        const char* teclas;
+        PartesNumeroUnico partes;
+    };
+    const PartesNumeroUnico completo{"0001234", "56", "2025", "8", "05", "0001"};
+    const Caso casos[] = {
+        {false, true, "00012345620258050001", completo},
+        {false, false, "00012345620258050001", completo},
+        {false, true, "0001234-56.2025.8.05.0001", completo},
+        {true, true, "0001234-56.2025.8.05.0001", completo},
+        {true, false, "00012345620258050001", completo},
+        {false, true, "0001234\t56\t2025\t0001", completo},
+        {false,
+         true,
+         "1234\r562025"
+         "1",
+         {"1234", "56", "2025", "8", "05", "1"}},
+        {true, false, "1234-56.2025.8.05.1", {"1234", "56", "2025", "8", "05", "1"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.teclas) + (caso.apenso ? " (second entry)" : "") +
+                     (caso.segmentoDaInstalacao ? " over 8.05" : ""));
+        TEntradaNumeroProcesso& e = caso.apenso ? *form->apenso : *form->lote;
+        e.LimparParaProximo();
+        e.EditParte(3)->setText(caso.segmentoDaInstalacao ? QStringLiteral("8") : QString());
+        e.EditParte(4)->setText(caso.segmentoDaInstalacao ? QStringLiteral("05") : QString());
+        e.FocarNumero();
+        for (QChar c : QString::fromLatin1(caso.teclas)) {
+            const int tecla = c.isDigit()  ? Qt::Key_0 + c.digitValue()
+                              : c == u'-'  ? Qt::Key_Minus
+                              : c == u'.'  ? Qt::Key_Period
+                              : c == u'\t' ? Qt::Key_Tab
+                                           : Qt::Key_Return;
+            const QString texto = c == u'\t' ? QStringLiteral("\t") : QString(c);
+            for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QWidget* alvo = QApplication::focusWidget();
+                ASSERT_NE(alvo, nullptr);
+                QKeyEvent evento(tipo, tecla, Qt::NoModifier, texto);
+                QApplication::sendEvent(alvo, &evento);
+            }
+        }
+        EXPECT_EQ(e.Partes(), caso.partes);
+        EXPECT_EQ(Focado(), e.EditParte(5)->objectName());
+    }
+}
+
 }  // namespace

@@ -32,6 +32,31 @@ TEST(TextoDeValor, DuasCasasEMilharesSeparados) {
     EXPECT_EQ(TextoDeMoeda(275.5), QStringLiteral("R$ 275,50"));
 }
 
+// What a screen shows reads back as the same amount; a point that is no
+// grouping of thousands is no number.
+TEST(TextoParaNumero, AceitaOValorComoATelaMostra) {
+    const struct {
+        const char* texto;
+        bool numero;
+        double valor;
+    } casos[] = {
+        {"1.000,00", true, 1000.0}, {"1000,00", true, 1000.0}, {"-1.234.567,8", true, -1234567.8},
+        {"12.345", true, 12345.0},  {" 275,50 ", true, 275.5}, {"1.23,4", false, 0},
+        {"1.0000,00", false, 0},    {"1,000.00", false, 0},    {".000,00", false, 0},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.texto);
+        double valor = 0.0;
+        EXPECT_EQ(TextoParaNumero(QString::fromUtf8(caso.texto), valor), caso.numero);
+        if (caso.numero) EXPECT_DOUBLE_EQ(valor, caso.valor);
+    }
+    for (double valor : {1000.0, 0.5, 1234567.89, -85.5}) {
+        double lido = 0.0;
+        ASSERT_TRUE(TextoParaNumero(TextoDeValor(valor), lido)) << valor;
+        EXPECT_DOUBLE_EQ(lido, valor);
+    }
+}
+
 TEST(CompletarDataDigitada, SoDigitosGanhamAsBarras) {
     const struct {
         const char* digitado;

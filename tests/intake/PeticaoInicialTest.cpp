@@ -285,9 +285,15 @@ TEST_F(PeticaoInicialTest, ValorDaAcaoReescritoComDuasCasas) {
         const char* mensagem;
     };
     const Caso casos[] = {
-        {"1234,5", "1234,50", nullptr},    {"7", "7,00", nullptr},
-        {"0,1", "0,10", nullptr},          {"1500,00", "1500,00", nullptr},
-        {"abc", "abc", "Valor inválido."}, {"", "", "Valor inválido."},
+        {"1234,5", "1.234,50", nullptr},
+        {"7", "7,00", nullptr},
+        {"0,1", "0,10", nullptr},
+        {"1500,00", "1.500,00", nullptr},
+        // The field left again as it shows the value keeps it.
+        {"1.234,50", "1.234,50", nullptr},
+        {"1.23,4", "1.23,4", "Valor inválido."},
+        {"abc", "abc", "Valor inválido."},
+        {"", "", "Valor inválido."},
     };
     Abrir();
     EXPECT_EQ(form->monValorAcao->text(), QStringLiteral("0,00"));

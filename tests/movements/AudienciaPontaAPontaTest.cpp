@@ -58,7 +58,6 @@ TEST_F(AudienciaPontaAPonta, DaDistribuicaoAoJulgamento) {
         f->intConciliadorId->SetLookupValue(QStringLiteral("1"));
         f->dtaDesignada->setText(designada.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
         f->strLocal->setText(QStringLiteral("SALA DE CONCILIAÇÃO"));
-        mensagens.Responder(Resposta::Ok);   // the deadline warning
         mensagens.Responder(Resposta::Sim);  // "Deseja salvar o registro?"
         f->SalvarClick();
         EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Operação feita com sucesso"))

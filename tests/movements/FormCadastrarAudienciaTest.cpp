@@ -1,6 +1,7 @@
 // The hearing form as a clerk of the registry office uses it on case 123:
-// a new hearing saved through the procedure, listed with its weekday and
-// counted; an empty free filter lists the form's case; the kind and
+// a new hearing typed into the date mask and saved through the procedure
+// with one question and the outcome, its movement's type text filled,
+// listed with its weekday and counted; an empty free filter lists the form's case; the kind and
 // situation filters together, and the captions that empty each filter; a
 // held hearing is read-only; the form's own refusals reach the clerk before
 // any call; a hearing saved at another workstation since it was read is not
@@ -64,31 +65,63 @@ TEST_F(CadastrarAudiencia, NovaAudienciaGravadaListadaEFiltrada) {
 
     const QDateTime designada(QDate::currentDate().addDays(7), QTime(14, 0));
     Preencher(*form, designada);
-    mensagens.Responder(Resposta::Ok);   // the deadline warning
-    mensagens.Responder(Resposta::Sim);  // "Deseja salvar o registro?"
+    // The date typed as digits into its mask, key by key.
+    form->dtaDesignada->clear();
+    form->dtaDesignada->setFocus();
+    form->dtaDesignada->setCursorPosition(0);
+    for (QChar c : designada.toString(QStringLiteral("ddMMyyyyHHmm"))) {
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(form->dtaDesignada, &tecla);
+    }
+    EXPECT_EQ(form->dtaDesignada->text(), designada.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+    const QString prazo = QStringLiteral(
+        "Esta situação de audiência requer que a audiência seja atualizada no prazo de 5 dias, "
+        "após a data designada. \rApós esse prazo, a situação da audiência será alterada "
+        "automaticamente para Pendente de Atualização");
+    // One question, which also tells the deadline, and the outcome.
+    mensagens.Responder(Resposta::Sim);
     form->SalvarClick();
-    EXPECT_TRUE(mensagens.Textos().contains(QStringLiteral("Deseja salvar o registro?")))
-        << mensagens.Textos().join(QStringLiteral(" | ")).toStdString();
-    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Operação feita com sucesso"));
+    EXPECT_EQ(mensagens.Textos(),
+              (QStringList{prazo + QStringLiteral("\r\rDeseja salvar o registro?"),
+                           QStringLiteral("Operação feita com sucesso")}));
+    EXPECT_EQ(mensagens.registros.value(0).tipo, TipoMensagem::Confirmacao);
     EXPECT_EQ(form->lblAudiencias->text(), QStringLiteral("1 Audiência(s)"));
     EXPECT_EQ(form->SqlPrincipal->FieldByName("strDiaSemana").AsString(),
               audiencia::NomeDiaSemana(designada.date()));
-    // The movement's text: the kind and situation in the template, the date at the end;
-    // the remarks keep their apostrophe as "´" once a movement is recorded.
-    EXPECT_EQ(Valor(QStringLiteral("select m.strMovimento || '|' || a.strObservacao from "
-                                   "tblAudiencia a join tblMovimento m on m.intMovimentoId = "
-                                   "a.intMovimentoId"))
+    // The movement's text and type text: the kind and situation in the template, the date at
+    // the end of the text; the remarks keep their apostrophe as "´" once a movement is recorded.
+    EXPECT_EQ(Valor(QStringLiteral("select m.strTipoMovimento || '|' || m.strMovimento || '|' || "
+                                   "a.strObservacao from tblAudiencia a join tblMovimento m on "
+                                   "m.intMovimentoId = a.intMovimentoId"))
                   .toString(),
-              QStringLiteral("Audiência de Instrução e Julgamento Designada - ") +
+              QStringLiteral("Audiência de Instrução e Julgamento Designada.|Audiência de "
+                             "Instrução e Julgamento Designada - ") +
                   designada.toString(QStringLiteral("dd/MM/yyyy HH:mm")) +
                   QString::fromUtf8(".|Intimar as partes d´aqui."));
+
+    // A second hearing while the first is open: the clerk leaving the situation hears of the
+    // deadline once; the save then asks only, with the open hearing said in the question.
+    form->Inserir->click();
+    Preencher(*form, designada.addDays(1));
+    mensagens.Limpar();
+    form->AvisarPrazoAtualizacao();
+    form->AvisarPrazoAtualizacao();
+    EXPECT_EQ(mensagens.Textos(), QStringList{prazo});
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Sim);
+    form->SalvarClick();
+    EXPECT_EQ(mensagens.Textos(),
+              (QStringList{QStringLiteral("Atenção: existe uma audiência em aberto para esse "
+                                          "processo.\r\rDeseja salvar o registro?"),
+                           QStringLiteral("Operação feita com sucesso")}));
+    ASSERT_EQ(form->lblAudiencias->text(), QStringLiteral("2 Audiência(s)"));
 
     // Free filter with everything empty: the form's case.
     form->chkAudienciasProcessoSelecionado->setChecked(false);
     form->medtProcessoId->clear();
     form->btnPesquisarClick();
     EXPECT_EQ(form->medtProcessoId->text(), QStringLiteral("123"));
-    EXPECT_EQ(form->lblAudiencias->text(), QStringLiteral("1 Audiência(s)"));
+    EXPECT_EQ(form->lblAudiencias->text(), QStringLiteral("2 Audiência(s)"));
     // Kind and situation together both restrict.
     form->medtProcessoId->clear();
     form->intTipoAudienciaId2->SetLookupValue(QStringLiteral("100"));
@@ -97,7 +130,7 @@ TEST_F(CadastrarAudiencia, NovaAudienciaGravadaListadaEFiltrada) {
     EXPECT_EQ(form->lblAudiencias->text(), QStringLiteral("0 Audiência(s)"));
     form->intAudienciaSituacaoId2->SetLookupValue(QStringLiteral("100"));
     form->btnPesquisarClick();
-    EXPECT_EQ(form->lblAudiencias->text(), QStringLiteral("1 Audiência(s)"));
+    EXPECT_EQ(form->lblAudiencias->text(), QStringLiteral("2 Audiência(s)"));
 }
 
 TEST_F(CadastrarAudiencia, RecusasDoFormularioEAudienciaRealizadaSomenteLeitura) {
@@ -163,7 +196,6 @@ TEST_F(CadastrarAudiencia, AudienciaSalvaEmOutraEstacaoNaoESobreposta) {
     const int movimentos = Contar(QStringLiteral("select count(*) from tblMovimento"));
     form->strLocal->setText(QStringLiteral("SALA 5"));
     mensagens.Limpar();
-    mensagens.Responder(Resposta::Ok);   // the deadline warning
     mensagens.Responder(Resposta::Sim);  // "Deseja salvar o registro?"
     form->SalvarClick();
     EXPECT_EQ(mensagens.Ultima(),
@@ -177,7 +209,6 @@ TEST_F(CadastrarAudiencia, AudienciaSalvaEmOutraEstacaoNaoESobreposta) {
     EXPECT_EQ(form->strLocal->text(), QStringLiteral("SALA 9"));
     form->strLocal->setText(QStringLiteral("SALA 5"));
     mensagens.Limpar();
-    mensagens.Responder(Resposta::Ok);
     mensagens.Responder(Resposta::Sim);
     form->SalvarClick();
     EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Operação feita com sucesso"))
