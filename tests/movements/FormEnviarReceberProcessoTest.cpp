@@ -154,9 +154,13 @@ TEST_F(EnviarReceberForm, DistribuicaoEnviaEEscrivaoRecebe) {
     for (const QString& destino : std::as_const(destinosImpressos))
         EXPECT_EQ(destino, QStringLiteral("Secretaria da 2ª Vara Criminal"));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProtocolo")), 0);  // closed: emptied
-    EXPECT_EQ(Texto(QStringLiteral("select strMovimento from tblMovimento where intProcessoId = "
-                                   "204 and intTipoMovimentoCNJId = 123")),
-              QStringLiteral("Remessa  Usuario: DISTRIBUIDOR Id:2"));
+    // The movement, its text and its type's, names where the case went.
+    EXPECT_EQ(
+        Texto(QStringLiteral("select strMovimento || '|' || strTipoMovimento from tblMovimento "
+                             "where intProcessoId = 204 and intTipoMovimentoCNJId = 123"))
+            .toStdString(),
+        "Remessa para Secretaria da 2ª Vara Criminal  Usuario: DISTRIBUIDOR Id:2|"
+        "Remessa para Secretaria da 2ª Vara Criminal");
 
     EscrivaoSetor3();
     {
