@@ -31,13 +31,16 @@ begin
         return query select null::integer, 1, 'Processo não encontrado.'::text;
         return;
     end if;
-    -- The row's writer, as a full transaction id of the current epoch. A row
+    -- The row's writer as a full transaction id: the one of the epoch nearest
+    -- to this transaction's (a sub-transaction's id may lie after it). A row
     -- written by another transaction still open is not seen here, so a writer
-    -- still in progress is this transaction (or one of its sub-transactions).
+    -- still in progress is this transaction or one of its sub-transactions.
     v_atual := pg_current_xact_id()::text::bigint;
     v_transacao := ((v_atual >> 32) << 32) | v_xmin;
-    if v_transacao > v_atual then
+    if v_transacao - v_atual > 2147483648 then
         v_transacao := v_transacao - 4294967296;
+    elsif v_atual - v_transacao > 2147483648 then
+        v_transacao := v_transacao + 4294967296;
     end if;
     if v_transacao < 0
        or pg_xact_status(v_transacao::text::xid8) is distinct from 'in progress' then

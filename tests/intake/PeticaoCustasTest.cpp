@@ -481,7 +481,7 @@ TEST_F(PeticaoCustasTest, BoletoInternetRegistradoPagoComPrazoETransacaoDesfeita
               QDateTime(QDate(2026, 12, 16), QTime(10, 0)));
 
     // Registered, the number is no longer free for another petition.
-    form->Custas->intBoletoIdExit();
+    form->Custas->ConsultarNumeroBoleto();
     EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Erro N.: -8\r Boleto ja cadastrado.")});
 
     // Removed after a refusal: the online slip goes, a slip of the costs

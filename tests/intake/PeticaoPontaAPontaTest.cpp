@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -419,8 +420,9 @@ TEST_F(PeticaoPontaAPonta, DistribuidorRecebePeticaoEDistribui) {
 TEST_F(PeticaoPontaAPonta, CaminhoDoLeiaMeDigitado) {
     Entrar();
     ASSERT_FALSE(HasFatalFailure());
+    // Reached with Tab, as the clerk goes through the tab.
     const auto digitar = [](QWidget* campo, const QString& texto) {
-        QTest::mouseClick(campo, Qt::LeftButton);
+        campo->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         QTest::keyClicks(campo, texto);
     };
@@ -444,6 +446,7 @@ TEST_F(PeticaoPontaAPonta, CaminhoDoLeiaMeDigitado) {
 
     int processo = 0;
     AoAbrirModal<P>([&](P* peticao) {
+        const auto fechar = qScopeGuard([peticao] { peticao->Fechar->click(); });
         QApplication::setActiveWindow(peticao);
         QApplication::processEvents();
         // 1. "Informações Gerais".
@@ -473,10 +476,12 @@ TEST_F(PeticaoPontaAPonta, CaminhoDoLeiaMeDigitado) {
         digitar(peticao->strValor, QStringLiteral("7"));
         clicar(peticao->btnPesquisar);
         EXPECT_EQ(peticao->intClasseCNJId->text(), QStringLiteral("7"));
-        digitar(peticao->PesquisaAssunto->strValorAssunto, QStringLiteral("Erro Médico"));
+        // Typed without its accent, the search finds it all the same.
+        digitar(peticao->PesquisaAssunto->strValorAssunto, QStringLiteral("Erro Medico"));
         clicar(peticao->PesquisaAssunto->btnPesquisarAssunto);
         EXPECT_EQ(peticao->AssuntoEscolhido(), 10435);
-        tecla(peticao->PesquisaAssunto->strValorAssunto, Qt::Key_F9);
+        // F9 wherever the focus is (on "Pesquisar", just clicked).
+        tecla(QApplication::focusWidget(), Qt::Key_F9);
         ASSERT_EQ(peticao->PagPeticaoInicial->currentIndex(), P::AbaCustas)
             << mensagens.Textos().join(u'|').toStdString();
 
@@ -493,7 +498,6 @@ TEST_F(PeticaoPontaAPonta, CaminhoDoLeiaMeDigitado) {
         });
         digitar(peticao->Distribuicao->lkpTipoDistribuicaoId, QStringLiteral("1"));
         tecla(peticao->Distribuicao->lkpTipoDistribuicaoId, Qt::Key_F3);
-        peticao->Fechar->click();
     });
     principal->ItemMenu("ReceberPetioInicial1")->trigger();
     EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Deseja imprimir o protocolo?")})
