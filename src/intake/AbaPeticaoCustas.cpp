@@ -354,7 +354,8 @@ void TAbaPeticaoCustas::SqlCustasAfterOpen() {
                 "da Ação informado nesta Petição Inicial.\r  Valor da Ação nas Custas = ") +
             TextoDeMoeda(acaoCustas) + QStringLiteral("\r") +
             QStringLiteral("  Valor da Ação na Petição = ") +
-            (peticaoNumerica ? TextoDeMoeda(*numeroPeticao) : QStringLiteral("R$ ") + valorPeticao));
+            (peticaoNumerica ? TextoDeMoeda(*numeroPeticao)
+                             : QStringLiteral("R$ ") + valorPeticao));
 }
 
 void TAbaPeticaoCustas::SqlCustasAfterClose() {

@@ -32,10 +32,9 @@ std::optional<double> ValorDigitado(const QString& texto) {
     const QString decimais = partes.captured(3);
     if (inteiro.isEmpty() && decimais.isEmpty()) return std::nullopt;
     bool ok = false;
-    const double valor =
-        (partes.captured(1) + (inteiro.isEmpty() ? QStringLiteral("0") : inteiro) +
-         QLatin1Char('.') + (decimais.isEmpty() ? QStringLiteral("0") : decimais))
-            .toDouble(&ok);
+    const double valor = (partes.captured(1) + (inteiro.isEmpty() ? QStringLiteral("0") : inteiro) +
+                          QLatin1Char('.') + (decimais.isEmpty() ? QStringLiteral("0") : decimais))
+                             .toDouble(&ok);
     if (!ok) return std::nullopt;
     return valor;
 }

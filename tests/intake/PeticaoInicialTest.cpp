@@ -13,9 +13,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <functional>
-#include <QToolButton>
 
 #include "intake/FormResumoProcessos.h"
 #include "support/AmbientePeticao.h"
@@ -334,7 +334,8 @@ TEST_F(PeticaoInicialTest, ValorDaAcaoDigitadoComoOEscreventeDigita) {
 TEST_F(PeticaoInicialTest, CompetenciaDigitadaESaidaComTab) {
     using P = TFormCadastrarPeticaoInicial;
     const QString civel =
-        Valor(QStringLiteral("select strCompetencia from tblCompetencia where intCompetenciaId = 1"))
+        Valor(
+            QStringLiteral("select strCompetencia from tblCompetencia where intCompetenciaId = 1"))
             .toString();
     ASSERT_FALSE(civel.isEmpty());
     struct Caso {
@@ -390,8 +391,9 @@ TEST_F(PeticaoInicialTest, MesmasPartesPerguntadasUmaVezPorParDeNomes) {
         " values (90001, 2101, 90001, timestamp '2026-01-05 10:00', 1, 1),"
         "        (90002, 2101, 90002, timestamp '2026-01-05 10:00', 1, 1)"));
     const auto pergunta = [](int processo) {
-        return QStringLiteral("Existe(m) 1 processo(s) com os mesmos Autor, Réu. \r\n"
-                              "Nos.: %1.\r\n\r\nDeseja exibi-lo(s)?")
+        return QStringLiteral(
+                   "Existe(m) 1 processo(s) com os mesmos Autor, Réu. \r\n"
+                   "Nos.: %1.\r\n\r\nDeseja exibi-lo(s)?")
             .arg(processo);
     };
     Abrir();

@@ -15,8 +15,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <memory>
 
 #include "admin/ArvoreAssuntos.h"
