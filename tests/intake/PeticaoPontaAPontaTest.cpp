@@ -526,4 +526,36 @@ TEST_F(PeticaoPontaAPonta, CaminhoDoLeiaMeDigitado) {
               QStringLiteral("10435:1"));
 }
 
+// The desk gives a subject only to the case its own transaction has just
+// written: a case already there (committed before) is refused and keeps
+// its subjects as they were.
+TEST_F(PeticaoPontaAPonta, AssuntoSoNaPropriaDistribuicao) {
+    const QString contar = QStringLiteral(
+        "select count(*) from tblProcessoAssunto where intMunicipioComarcaId = 2101"
+        " and intProcessoId = %1");
+    ExecutarAdmin(
+        QStringLiteral("insert into tblProcesso (intProcessoId, intMunicipioComarcaId,"
+                       " strParteAtiva) values (99901, 2101, 'JÁ EXISTIA')"));
+    EXPECT_EQ(Valor(QStringLiteral("select erro || ':' || MSG from fnAssuntoDaDistribuicao("
+                                   "99901, 2101, 10439, '', 2)"))
+                  .toString(),
+              QStringLiteral("1:O assunto é dado ao processo na sua distribuição; depois, pelo "
+                             "cadastro do processo."));
+    EXPECT_EQ(Valor(contar.arg(99901)).toInt(), 0);
+    // Written and given its subject in one transaction, inside a
+    // sub-transaction as the distribution writes it.
+    ExecutarAdmin(QStringLiteral(
+        "do $$ begin"
+        "  begin"
+        "    insert into tblProcesso (intProcessoId, intMunicipioComarcaId, strParteAtiva)"
+        "      values (99902, 2101, 'NOVO');"
+        "  exception when others then raise;"
+        "  end;"
+        "  if (select erro from fnAssuntoDaDistribuicao(99902, 2101, 10439, '', 2)) <> 0 then"
+        "    raise exception 'recusado';"
+        "  end if;"
+        " end $$"));
+    EXPECT_EQ(Valor(contar.arg(99902)).toInt(), 1);
+}
+
 }  // namespace
