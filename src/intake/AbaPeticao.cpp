@@ -3,24 +3,24 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 #include "framework/ControlesDados.h"
 #include "framework/FormatosSessao.h"
+#include "intake/AlterarPeticaoRegras.h"
 #include "platform/Mensagens.h"
 
 AcaoControle AdiadoNaPeticao(QObject* contexto, AcaoControle acao) {
     return [contexto, acao = std::move(acao)] { QTimer::singleShot(0, contexto, acao); };
 }
 
-AcaoTecla TeclaDeValorNaPeticao(TwwDBEdit* campo, std::function<QChar(QChar)> teclar) {
-    return [campo, teclar = std::move(teclar)](QKeyEvent& tecla) {
-        if (tecla.text().isEmpty()) return false;
-        const QChar digitado = tecla.text().at(0);
-        const QChar inserido = teclar(digitado);
-        if (inserido == digitado) return false;
-        campo->insert(QString(inserido));
-        return true;
+AcaoControle SelecionarValorAoEntrarNaPeticao(TwwDBEdit* campo) {
+    // After the click that brought the focus has placed the cursor.
+    return [alvo = QPointer<TwwDBEdit>(campo)] {
+        QTimer::singleShot(0, alvo, [alvo] {
+            if (alvo && alvo->hasFocus()) alvo->selectAll();
+        });
     };
 }
 
@@ -29,13 +29,13 @@ QString TextoDeValorNaPeticao(double valor) {
 }
 
 void ReescreverValorNaPeticao(TwwDBEdit* campo) {
-    double valor = 0.0;
-    if (!TextoParaNumero(campo->text().trimmed(), valor)) {
+    const std::optional<double> valor = ValorDigitado(campo->text());
+    if (!valor) {
         ShowMessage(QStringLiteral("Valor inválido."));
         campo->setFocus();
         return;
     }
-    campo->setText(TextoDeValorNaPeticao(valor));
+    campo->setText(TextoDeValorNaPeticao(*valor));
 }
 
 bool ExigirEscolhaNaPeticao(TwwDBLookupCombo* lista, const QString& mensagem) {

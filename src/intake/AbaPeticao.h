@@ -25,15 +25,16 @@ class TwwDBLookupCombo;
 // undoing the move it answers. It does not outlive `contexto`.
 AcaoControle AdiadoNaPeticao(QObject* contexto, AcaoControle acao);
 
-// A money edit's key handler: the character `teclar` answers replaces the one typed ("."
-// becomes ","); true swallows the key.
-AcaoTecla TeclaDeValorNaPeticao(TwwDBEdit* campo, std::function<QChar(QChar)> teclar);
+// Entering a money edit selects its amount, so that what the clerk types replaces it (a new
+// petition's "0,00" included).
+AcaoControle SelecionarValorAoEntrarNaPeticao(TwwDBEdit* campo);
 
-// Amounts as the petition writes them: two decimals, a comma, no thousands separator.
+// Amounts as the petition writes them in its fields: the screens' money form, "1.000,00".
 QString TextoDeValorNaPeticao(double valor);
 
-// Leaving a money edit: the amount written back with two decimals, or a text that is no number
-// refused with its message and the focus kept on the edit.
+// Leaving a money edit: the amount read as the clerk types it ("1.000,00", "1000", "1234,5";
+// see ValorDigitado) and written back in the screens' money form, or a text that is no
+// amount refused with its message and the focus kept on the edit.
 void ReescreverValorNaPeticao(TwwDBEdit* campo);
 
 // A required choice left empty: its message is shown, the focus goes to the list and the answer

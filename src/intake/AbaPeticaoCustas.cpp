@@ -17,6 +17,7 @@
 #include "framework/Sessao.h"
 #include "framework/VerificacoesBoleto.h"
 #include "intake/AbaPeticao.h"
+#include "intake/AlterarPeticaoRegras.h"
 #include "intake/ValidadorNumeroBoleto.h"
 #include "platform/Mensagens.h"
 #include "platform/db/Query.h"
@@ -161,10 +162,8 @@ void TAbaPeticaoCustas::LigarEventos(TEventosControles& eventos) {
         {chkInternet->objectName(), QuandoControle::Sair, adiado([this] { chkInternetExit(); })});
     eventos.Registrar(
         {dtaPagamento->objectName(), QuandoControle::Sair, adiado([this] { dtaPagamentoExit(); })});
-    eventos.Registrar({monValorBoleto->objectName(), QuandoControle::Tecla,
-                       TeclaDeValorNaPeticao(monValorBoleto, [this](QChar tecla) {
-                           return monValorBoletoKeyPress(tecla);
-                       })});
+    eventos.Registrar({monValorBoleto->objectName(), QuandoControle::Entrar,
+                       SelecionarValorAoEntrarNaPeticao(monValorBoleto)});
     eventos.Registrar({monValorBoleto->objectName(), QuandoControle::Sair,
                        adiado([this] { monValorBoletoExit(); })});
     connect(SBCustas, &QPushButton::clicked, this, [this] { SBCustasClick(); });
@@ -220,7 +219,18 @@ QString TAbaPeticaoCustas::TextoCodigoBoleto(int codigo, bool internet) {
     }
 }
 
+TAbaPeticaoCustas::Julgado TAbaPeticaoCustas::JulgadoAgora() const {
+    return Julgado{intBoletoId->text().trimmed(), chkInternet->isChecked(),
+                   ligacoes_.ValorAcao().trimmed()};
+}
+
 void TAbaPeticaoCustas::intBoletoIdExit() {
+    if (julgado_ && *julgado_ == JulgadoAgora()) return;
+    ConsultarNumeroBoleto();
+}
+
+void TAbaPeticaoCustas::ConsultarNumeroBoleto() {
+    julgado_ = JulgadoAgora();
     const QString numero = intBoletoId->text().trimmed();
     if (numero.isEmpty()) {
         // An office that files without a slip starts again from an empty lookup.
@@ -297,6 +307,7 @@ void TAbaPeticaoCustas::FecharSqlCustas() {
 }
 
 void TAbaPeticaoCustas::Limpar() {
+    julgado_.reset();
     intBoletoId->clear();
     chkInternet->setChecked(false);
     monValorBoleto->setEnabled(false);
@@ -332,10 +343,10 @@ void TAbaPeticaoCustas::SqlCustasAfterOpen() {
     // The petition keeps its own value; the clerk is only told. A value
     // typed without its decimals is the same value.
     const QString valorPeticao = ligacoes_.ValorAcao().trimmed();
-    double numeroPeticao = 0.0;
-    const bool peticaoNumerica = TextoParaNumero(valorPeticao, numeroPeticao);
+    const std::optional<double> numeroPeticao = ValorDigitado(valorPeticao);
+    const bool peticaoNumerica = numeroPeticao.has_value();
     const QString peticaoEscrita =
-        peticaoNumerica ? TextoDeValorNaPeticao(numeroPeticao) : valorPeticao;
+        peticaoNumerica ? TextoDeValorNaPeticao(*numeroPeticao) : valorPeticao;
     if (valorCustas != peticaoEscrita)
         ShowMessage(
             QStringLiteral(
@@ -343,7 +354,8 @@ void TAbaPeticaoCustas::SqlCustasAfterOpen() {
                 "da Ação informado nesta Petição Inicial.\r  Valor da Ação nas Custas = ") +
             TextoDeMoeda(acaoCustas) + QStringLiteral("\r") +
             QStringLiteral("  Valor da Ação na Petição = ") +
-            (peticaoNumerica ? TextoDeMoeda(numeroPeticao) : QStringLiteral("R$ ") + valorPeticao));
+            (peticaoNumerica ? TextoDeMoeda(*numeroPeticao)
+                             : QStringLiteral("R$ ") + valorPeticao));
 }
 
 void TAbaPeticaoCustas::SqlCustasAfterClose() {
@@ -356,10 +368,6 @@ void TAbaPeticaoCustas::SqlCustasAfterClose() {
 
 void TAbaPeticaoCustas::chkInternetExit() {
     monValorBoleto->setEnabled(chkInternet->isChecked());
-}
-
-QChar TAbaPeticaoCustas::monValorBoletoKeyPress(QChar Key) {
-    return Key == u'.' ? QChar(u',') : Key;
 }
 
 void TAbaPeticaoCustas::monValorBoletoExit() {
@@ -400,7 +408,7 @@ bool TAbaPeticaoCustas::BoletoAindaConsultado() {
     // refuses the distribution rather than letting the case go without its
     // slip.
     if (BoletoConsultadoAtual()) return true;
-    intBoletoIdExit();
+    ConsultarNumeroBoleto();
     return BoletoConsultadoAtual();
 }
 
@@ -422,9 +430,8 @@ NovoBoleto TAbaPeticaoCustas::NovoBoletoInternet() const {
     boleto.Tipo = u'C';
     boleto.StatusId = 2;
     boleto.DataPagamento = TextoParaDataHora(dtaPagamento->text().trimmed()).date();
-    double valor = 0.0;
-    if (TextoParaNumero(monValorBoleto->text().trimmed(), valor))
-        boleto.Valor = QString::number(valor, 'f', 2);
+    if (const std::optional<double> valor = ValorDigitado(monValorBoleto->text()))
+        boleto.Valor = QString::number(*valor, 'f', 2);
     boleto.Internet = true;
     return boleto;
 }

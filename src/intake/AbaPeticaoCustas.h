@@ -99,12 +99,15 @@ class TAbaPeticaoCustas : public QWidget {
     // ------------------------------------------------------------ handlers
 
     void rdgTipoBoletoClick();
+    // Leaving the number looks it up, unless the clerk already had the answer for this number,
+    // in this mode, against this action value: leaving it again (for another tab, a button)
+    // asks nothing twice.
     void intBoletoIdExit();
+    // The lookup of the typed number and what it tells the clerk, whatever was told before.
+    void ConsultarNumeroBoleto();
     void SqlCustasAfterOpen();
     void SqlCustasAfterClose();
     void chkInternetExit();
-    // Returns the character to insert ("." becomes ",").
-    QChar monValorBoletoKeyPress(QChar Key);
     void monValorBoletoExit();
     void dtaPagamentoExit();
     void SBCustasClick();
@@ -166,4 +169,13 @@ class TAbaPeticaoCustas : public QWidget {
     DataSetMemoria custasSemItens_;
     QString numeroConsultado_;
     bool consultaInternet_ = false;
+    // What the clerk last had an answer for: number, mode and the petition's action value.
+    struct Julgado {
+        QString numero;
+        bool internet = false;
+        QString valorAcao;
+        bool operator==(const Julgado&) const = default;
+    };
+    Julgado JulgadoAgora() const;
+    std::optional<Julgado> julgado_;
 };

@@ -1,6 +1,7 @@
 #include "intake/AlterarPeticaoRegras.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace {
 
@@ -15,12 +16,25 @@ bool Vazio(const QString& texto) {
 }  // namespace
 
 std::optional<double> ValorDigitado(const QString& texto) {
-    QString limpo = texto.trimmed();
-    if (limpo.isEmpty()) return std::nullopt;
-    limpo.remove(QLatin1Char('.'));
-    limpo.replace(QLatin1Char(','), QLatin1Char('.'));
+    // With the decimal comma, every dot groups thousands; without it, dots in groups of three
+    // do ("1.000" is a thousand), and a single dot otherwise is the decimal point the numeric
+    // keypad gives ("1234.5").
+    static const QRegularExpression comVirgula(
+        QStringLiteral(R"(^(-?)(\d{1,3}(?:\.\d{3})+|\d+),(\d*)$)"));
+    static const QRegularExpression milhares(QStringLiteral(R"(^(-?)(\d{1,3}(?:\.\d{3})+)$)"));
+    static const QRegularExpression pontoDecimal(QStringLiteral(R"(^(-?)(\d*)(?:\.(\d*))?$)"));
+    const QString limpo = texto.trimmed();
+    QRegularExpressionMatch partes = comVirgula.match(limpo);
+    if (!partes.hasMatch()) partes = milhares.match(limpo);
+    if (!partes.hasMatch()) partes = pontoDecimal.match(limpo);
+    if (!partes.hasMatch()) return std::nullopt;
+    const QString inteiro = partes.captured(2).remove(QLatin1Char('.'));
+    const QString decimais = partes.captured(3);
+    if (inteiro.isEmpty() && decimais.isEmpty()) return std::nullopt;
     bool ok = false;
-    const double valor = limpo.toDouble(&ok);
+    const double valor = (partes.captured(1) + (inteiro.isEmpty() ? QStringLiteral("0") : inteiro) +
+                          QLatin1Char('.') + (decimais.isEmpty() ? QStringLiteral("0") : decimais))
+                             .toDouble(&ok);
     if (!ok) return std::nullopt;
     return valor;
 }

@@ -48,7 +48,8 @@ struct DadosValidacaoAlteracao {
 // The first check of the tabs that fails, in the order the clerk reads them, or none.
 std::optional<Recusa> RecusaValidacaoAlteracao(const DadosValidacaoAlteracao& dados);
 
-// An amount as typed ("1.234,56", "1234,5", "12"): its value, or none when it is no number.
+// An amount as typed ("1.234,56", "1.000", "1234,5", "1234.5", "12"): its value, or none when
+// it is no number.
 std::optional<double> ValorDigitado(const QString& texto);
 
 // The slip number that travels: the first 17 (or 11) characters typed, without the check digit;

@@ -32,6 +32,7 @@
 #include "intake/AbaPeticao.h"
 #include "intake/AbaPeticaoCustas.h"
 #include "intake/AbaPeticaoDistribuicao.h"
+#include "intake/AlterarPeticaoRegras.h"
 #include "intake/ArvoreClasses.h"
 #include "intake/PartesPeticao.h"
 #include "platform/ConfiguracaoInstalacao.h"
@@ -398,12 +399,6 @@ AcaoTecla TFormCadastrarPeticaoInicial::TeclaPorCodigo(
     };
 }
 
-AcaoTecla TFormCadastrarPeticaoInicial::TeclaDeValor(
-    TwwDBEdit* campo, QChar (TFormCadastrarPeticaoInicial::*teclar)(QChar)) {
-    return TeclaDeValorNaPeticao(campo,
-                                 [this, teclar](QChar tecla) { return (this->*teclar)(tecla); });
-}
-
 void TFormCadastrarPeticaoInicial::LigarEventos() {
     connect(bolPlantao, &QCheckBox::toggled, this, [this] { bolPlantaoClick(); });
     Eventos->Registrar(
@@ -428,9 +423,8 @@ void TFormCadastrarPeticaoInicial::LigarEventos() {
          TeclaDeCaractere([this](QChar tecla) { return !intNumeroProcessoKeyPress(tecla); })});
     Eventos->Registrar({intQuantidadeDocumentos->objectName(), QuandoControle::Sair,
                         Adiado([this] { intQuantidadeDocumentosExit(); })});
-    Eventos->Registrar(
-        {monValorAcao->objectName(), QuandoControle::Tecla,
-         TeclaDeValor(monValorAcao, &TFormCadastrarPeticaoInicial::monValorAcaoKeyPress)});
+    Eventos->Registrar({monValorAcao->objectName(), QuandoControle::Entrar,
+                        SelecionarValorAoEntrarNaPeticao(monValorAcao)});
     Eventos->Registrar(
         {monValorAcao->objectName(), QuandoControle::Sair, Adiado([this] { monValorAcaoExit(); })});
     Eventos->Registrar({bolSegredoJustica->objectName(), QuandoControle::Sair,
@@ -474,6 +468,7 @@ void TFormCadastrarPeticaoInicial::FormCreate() {
     Arvore->LigarDetalhes(lblResultado, lblTotal, memClasseCNJ, strGlossario, strArtigo,
                           strDispositivoLegal, strSigla);
     Arvore->OnClasseSelecionada = [this](QTreeWidget* arvore) { ClasseSelecionada(arvore); };
+    LigarArvoreAssuntos();
 }
 
 void TFormCadastrarPeticaoInicial::FormShow() {
@@ -595,6 +590,7 @@ void TFormCadastrarPeticaoInicial::InserirClick() {
     strValor->clear();
     rbTexto->setChecked(true);
     rbTextoClick();
+    LimparAssunto();
     for (TwwDBEdit* texto :
          {strNumeroCartaPrecatoria, strDeprecante, strNumeroInquerito, strOrigem})
         texto->clear();
@@ -855,9 +851,8 @@ bool TFormCadastrarPeticaoInicial::ValidarInformacoesGerais() {
         intQuantidadeDocumentos->setFocus();
         return false;
     }
-    double valor = 0.0;
-    const QString valorAcao = monValorAcao->text().trimmed();
-    if (valorAcao.isEmpty() || !TextoParaNumero(valorAcao, valor) || valor < 0) {
+    const std::optional<double> valor = ValorDigitado(monValorAcao->text());
+    if (!valor || *valor < 0) {
         ShowMessage(QStringLiteral("Informações sobre o valor da ação estão inválidas"));
         monValorAcao->setFocus();
         return false;
@@ -982,16 +977,8 @@ bool TFormCadastrarPeticaoInicial::intNumeroProcessoKeyPress(QChar Key) {
     return CaractereDeNumeroNaPeticao(Key);
 }
 
-QChar TFormCadastrarPeticaoInicial::monValorAcaoKeyPress(QChar Key) {
-    return Key == u'.' ? QChar(u',') : Key;
-}
-
 void TFormCadastrarPeticaoInicial::monValorAcaoExit() {
     ReescreverValor(monValorAcao);
-}
-
-QString TFormCadastrarPeticaoInicial::TextoDeValor(double valor) {
-    return TextoDeValorNaPeticao(valor);
 }
 
 void TFormCadastrarPeticaoInicial::ReescreverValor(TwwDBEdit* campo) {

@@ -28,7 +28,9 @@ class QToolButton;
 class QTreeWidget;
 class TAbaPeticaoCustas;
 class TAbaPeticaoDistribuicao;
+class TArvoreAssuntos;
 class TArvoreClasses;
+class TCaixaPesquisaAssunto;
 class TCaixaPesquisaClasse;
 class TPartesPeticao;
 class TPainelAvisoGp412012;
@@ -140,6 +142,14 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     QPushButton* SBClassificacao;
     // The class rows of the tree, read from the reference-table cache.
     DataSetMemoria cdsClasses{QStringLiteral("cdsClasses")};
+    // The case's national subject, beside the class: the case is distributed with it, so that
+    // it can be sent on.
+    QGroupBox* gbAssunto;
+    TCaixaPesquisaAssunto* PesquisaAssunto;
+    QTreeWidget* tvAssuntos;
+    TDBMemo* memAssunto;
+    TArvoreAssuntos* ArvoreAssuntos;
+    DataSetMemoria cdsAssuntos{QStringLiteral("cdsAssuntos")};
 
     // Precatory letter.
     TwwDBEdit* strNumeroCartaPrecatoria;
@@ -212,8 +222,6 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     // False refuses the key.
     virtual bool intNumeroProcessoKeyPress(QChar Key);
     virtual void intQuantidadeDocumentosExit();
-    // Returns the character to insert ("." becomes ",").
-    virtual QChar monValorAcaoKeyPress(QChar Key);
     virtual void monValorAcaoExit();
     virtual void bolSegredoJusticaExit();
     virtual void dtaInqueritoExit();
@@ -259,6 +267,10 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     bool PintarCamposObrigatorios();
     // The class tree's choice of a class.
     void ClasseSelecionada(QTreeWidget* Sender);
+    // The subject chosen in the subject tree, when it is one of the last level; else 0.
+    int AssuntoEscolhido() const;
+    // Whether the petition names the case's subject (the exceptional registration does not).
+    virtual bool PedeAssunto() const;
     // The classification of a class, from the cached class rows.
     QString ClassificacaoDaClasse(int classeId);
     // The filter of the competence list: the competences of the district's
@@ -365,6 +377,9 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     void MontarFormulario();
     void MontarInformacoesGerais();
     void MontarClassificacao();
+    void MontarAssunto(QWidget* aba);
+    void LigarArvoreAssuntos();
+    void LimparAssunto();
     void MontarCartaPrecatoria();
     void MontarInquerito();
     void LigarEventos();
@@ -377,14 +392,9 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     static AcaoTecla TeclaDeCaractere(std::function<bool(QChar)> engolir);
     // A key-down handler that is given the key's code and sets it to 0 to swallow the key.
     AcaoTecla TeclaPorCodigo(void (TFormCadastrarPeticaoInicial::*teclaBaixa)(int&));
-    // A money edit: the character its key handler answers replaces the one typed ("." becomes
-    // ","); leaving it writes the amount back with two decimals, or refuses a text that is no
-    // number.
-    AcaoTecla TeclaDeValor(TwwDBEdit* campo, QChar (TFormCadastrarPeticaoInicial::*teclar)(QChar));
+    // Leaving a money edit writes the amount back in the screens' money form, or refuses a
+    // text that is no amount.
     void ReescreverValor(TwwDBEdit* campo);
-    // Amounts as the form writes them: two decimals, a comma, no thousands
-    // separator.
-    static QString TextoDeValor(double valor);
 
     void PagPeticaoInicialMudou(int indice);
     int abaAnterior_ = 0;

@@ -685,3 +685,7 @@ void TFormCadastrarProcessoExcepcional::SalvarClick() {
                                "erro: ") +
                 mensagem + QStringLiteral("\r") + QStringLiteral("Por favor, tente novamente."));
 }
+
+bool TFormCadastrarProcessoExcepcional::PedeAssunto() const {
+    return false;
+}

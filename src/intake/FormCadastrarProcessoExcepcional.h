@@ -45,6 +45,8 @@ class TFormCadastrarProcessoExcepcional : public TFormCadastrarPeticaoInicial {
     void TabDistribuicaoEnter() override;
     void PagPeticaoInicialChanging(bool& AllowChange) override;
     void SalvarClick() override;
+    // The case registered here takes its subjects in the case registration.
+    bool PedeAssunto() const override;
     // Leaving the old number: false when it was refused (message shown, focus back on it).
     bool StrNumeroProcessoExcepcionalExit();
     // Leaving the bailiff list offers to distribute, unless a distribution is under way.

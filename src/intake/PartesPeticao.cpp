@@ -318,6 +318,7 @@ void TPartesPeticao::Limpar() {
     strOab->setEnabled(true);
     intUFId->setEnabled(true);
     intUFId->SetLookupValue(ligacoes_.UFPadrao());
+    mesmasPartesVistas_.reset();
 }
 
 bool TPartesPeticao::AmbasAsPartesInformadas() const {
@@ -487,6 +488,9 @@ void TPartesPeticao::VerificarDocumentoAutor() {
 // ---------------------------------------------------------------- same parties
 
 void TPartesPeticao::VerificarMesmasPartes(bool AvisarSeNenhum) {
+    const QPair<QString, QString> nomes{strParteAtiva->text(), strPartePassiva->text()};
+    if (!AvisarSeNenhum && mesmasPartesVistas_ == nomes) return;
+    mesmasPartesVistas_ = nomes;
     const int comarca = Sessao().ComarcaId;
     QList<int> processos;
     try {

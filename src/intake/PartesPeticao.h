@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QGroupBox;
 class QPushButton;
@@ -104,7 +106,9 @@ class TPartesPeticao : public QObject {
     void Limpar();
     // Shows the warning panel unless the author has a valid CPF or CNPJ.
     void VerificarDocumentoAutor();
-    // Offers the district's cases with the same author and defendant.
+    // Offers the district's cases with the same author and defendant. Asked by the button
+    // (AvisarSeNenhum), it always looks; asked on the way (leaving the defendant, the tab's
+    // advance), it asks once for a pair of names: again only when the names changed since.
     void VerificarMesmasPartes(bool AvisarSeNenhum);
     // Both the author's and the defendant's names are filled.
     bool AmbasAsPartesInformadas() const;
@@ -128,4 +132,6 @@ class TPartesPeticao : public QObject {
 
     QWidget* pagina_;
     LigacoesPartesPeticao ligacoes_;
+    // The author and defendant the cases with the same parties were last looked up for.
+    std::optional<QPair<QString, QString>> mesmasPartesVistas_;
 };

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <array>
 
+#include "admin/ArvoreAssuntos.h"
+#include "admin/PesquisaAssunto.h"
 #include "framework/LimitesColunas.h"
 #include "framework/Sessao.h"
 #include "framework/dmXML.h"
@@ -103,6 +105,8 @@ void TFormCadastrarPeticaoInicial::MontarClassificacao() {
     PesquisaRapida = new TEdit(aba, QStringLiteral("PesquisaRapida"));
     detalhes->addWidget(PesquisaRapida);
     corpo->addLayout(detalhes, 2);
+    MontarAssunto(aba);
+    corpo->addWidget(gbAssunto, 3);
 
     auto* rodape = new QHBoxLayout;
     rodape->addStretch(1);
@@ -110,6 +114,59 @@ void TFormCadastrarPeticaoInicial::MontarClassificacao() {
     SBClassificacao->setObjectName(QStringLiteral("SBClassificacao"));
     rodape->addWidget(SBClassificacao);
     coluna->addLayout(rodape);
+}
+
+void TFormCadastrarPeticaoInicial::MontarAssunto(QWidget* aba) {
+    gbAssunto = new QGroupBox(QStringLiteral("Assunto CNJ"), aba);
+    gbAssunto->setObjectName(QStringLiteral("gbAssunto"));
+    auto* coluna = new QVBoxLayout(gbAssunto);
+    ArvoreAssuntos = new TArvoreAssuntos(this);
+    PesquisaAssunto = new TCaixaPesquisaAssunto(gbAssunto, ArvoreAssuntos);
+    coluna->addWidget(PesquisaAssunto);
+    tvAssuntos = new QTreeWidget(gbAssunto);
+    tvAssuntos->setObjectName(QStringLiteral("tvAssuntos"));
+    tvAssuntos->setHeaderHidden(true);
+    coluna->addWidget(tvAssuntos, 1);
+    memAssunto = new TDBMemo(gbAssunto, QStringLiteral("memAssunto"));
+    memAssunto->setReadOnly(true);
+    memAssunto->setMaximumHeight(60);
+    coluna->addWidget(memAssunto);
+}
+
+void TFormCadastrarPeticaoInicial::LigarArvoreAssuntos() {
+    ArvoreAssuntos->LigarArvore(tvAssuntos);
+    ArvoreAssuntos->MemoAssunto = memAssunto;
+    gbAssunto->setVisible(PedeAssunto());
+    TdmXML* cache = dmXML();
+    if (!cache || !PedeAssunto()) return;
+    cdsAssuntos.FileName = cache->CaminhoArquivo(cache->cdsXMLAssuntoCNJ);
+    cdsAssuntos.BeforeOpen = [cache](DataSetMemoria& dados) {
+        return cache->VerificarIntegridade(dados);
+    };
+    ArvoreAssuntos->LigarDataSet(&cdsAssuntos);
+    try {
+        ArvoreAssuntos->MontarArvore();
+    } catch (const ErroArvoreAssuntos& erro) {
+        ::MensagemErro(erro.mensagem());
+    }
+}
+
+void TFormCadastrarPeticaoInicial::LimparAssunto() {
+    tvAssuntos->clearSelection();
+    tvAssuntos->setCurrentItem(nullptr);
+    tvAssuntos->collapseAll();
+    memAssunto->clear();
+    PesquisaAssunto->strValorAssunto->clear();
+}
+
+bool TFormCadastrarPeticaoInicial::PedeAssunto() const {
+    return true;
+}
+
+int TFormCadastrarPeticaoInicial::AssuntoEscolhido() const {
+    const QTreeWidgetItem* no = tvAssuntos->currentItem();
+    if (!no || !no->isSelected() || no->childCount() > 0) return 0;
+    return TArvoreAssuntos::AssuntoDoNo(no);
 }
 
 void TFormCadastrarPeticaoInicial::MontarCartaPrecatoria() {
@@ -252,7 +309,8 @@ QString TFormCadastrarPeticaoInicial::FiltroCompetenciasVaras() {
 }
 
 bool TFormCadastrarPeticaoInicial::intCompetenciaIdKeyPress(QChar Key) {
-    return Key.isDigit() || Key == QChar(u'\b');
+    // Tab and Backtab move on, as from any edit; leaving the code chooses the competence.
+    return Key.isDigit() || Key == QChar(u'\b') || Key == QChar(u'\t') || Key == QChar(0x19);
 }
 
 void TFormCadastrarPeticaoInicial::intCompetenciaIdExit() {
@@ -273,7 +331,9 @@ void TFormCadastrarPeticaoInicial::intCompetenciaIdExit() {
 }
 
 void TFormCadastrarPeticaoInicial::strCompetenciaEnter() {
-    strCompetencia->showPopup();
+    // A code typed and left has chosen the competence and moved on to the class search by the
+    // time this runs: no list then.
+    if (strCompetencia->hasFocus()) strCompetencia->showPopup();
 }
 
 void TFormCadastrarPeticaoInicial::strCompetenciaChange() {
@@ -359,6 +419,12 @@ void TFormCadastrarPeticaoInicial::SBClassificacaoClick() {
         MensagemInformacao(
             QStringLiteral("Selecione uma Competência e uma Classe para o processo."));
         AtivarAba(AbaClassificacao);
+        return;
+    }
+    if (PedeAssunto() && AssuntoEscolhido() == 0) {
+        MensagemInformacao(kSelecioneAssunto);
+        AtivarAba(AbaClassificacao);
+        tvAssuntos->setFocus();
         return;
     }
     if (AbaVisivel(AbaCartaPrecatoria)) {

@@ -16,6 +16,7 @@
 #include "framework/Sessao.h"
 #include "intake/AbaPeticaoCustas.h"
 #include "intake/AbaPeticaoDistribuicao.h"
+#include "intake/AlterarPeticaoRegras.h"
 #include "intake/ArvoreClasses.h"
 #include "intake/AudienciaAposDistribuicao.h"
 #include "intake/ExecutarDistribuicao.h"
@@ -32,6 +33,11 @@
 namespace {
 
 const QString kTagSalvar = QStringLiteral("formCadastrarPeticaoInicial.SalvarClick");
+
+// The subject of the case this transaction has just distributed.
+const QString kSqlAssuntoDaDistribuicao = QStringLiteral(
+    "select erro, MSG from fnAssuntoDaDistribuicao(:intProcessoId, :intMunicipioComarcaId,"
+    " :intAssuntoId, :strProcessoAssunto, :intUsuarioId)");
 
 // The server's clock, for the opening date of the case.
 const QString kSqlAgora = QStringLiteral("select getdate() as datasistema");
@@ -67,12 +73,12 @@ QDateTime DataHora(const QString& nome, const QString& texto) {
     return valor;
 }
 
-// An amount typed as "1.234,56"; empty is none.
+// An amount typed as "1.234,56" (see ValorDigitado); empty is none.
 double Valor(const QString& nome, const QString& texto) {
     if (texto.trimmed().isEmpty()) return 0.0;
-    double valor = 0.0;
-    if (!TextoParaNumero(texto, valor)) ValorInvalido(nome, texto);
-    return valor;
+    const std::optional<double> valor = ValorDigitado(texto);
+    if (!valor) ValorInvalido(nome, texto);
+    return *valor;
 }
 
 }  // namespace
@@ -196,10 +202,15 @@ void TFormCadastrarPeticaoInicial::SalvarClick() {
     TSessao& sessao = Sessao();
     Conexao& conexao = sessao.Conexao;
 
-    // The pending exit handlers of the control being left run first.
+    // The control being left is left as the clerk leaves it (F3 pressed in the type's code
+    // chooses that type first): the focus goes to the form itself, and the exit handlers it
+    // starts run now, before anything is judged.
     distribuindo_ = true;
-    if (QWidget* ativo = focusWidget()) ativo->clearFocus();
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    if (QWidget* ativo = focusWidget(); ativo && ativo != this) {
+        setFocus(Qt::ShortcutFocusReason);
+        if (focusWidget() == ativo) ativo->clearFocus();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 
     // Every way out but a success gives "Distribuir" back.
     Salvar->setEnabled(false);
@@ -256,9 +267,16 @@ void TFormCadastrarPeticaoInicial::Distribuir(const DadosDistribuicaoPeticao& da
         Distribuicao->intProcessoReferenciaId->setText(
             QString::number(dados.ProcessoReferenciaId.toLongLong()));
 
-    // The online slip, the case and everything the procedure writes are one
-    // transaction: a distribution that fails or is refused leaves no slip
-    // behind.
+    const int assunto = AssuntoEscolhido();
+    if (PedeAssunto() && assunto == 0) {
+        MostrarRecusa(Recusa{kSelecioneAssunto, TipoMensagem::Informacao, AbaClassificacao,
+                             QStringLiteral("tvAssuntos")});
+        return;
+    }
+
+    // The online slip, the case, everything the procedure writes and the case's subject are
+    // one transaction: a distribution that fails or is refused leaves no slip behind, and no
+    // case leaves without its subject.
     Transacao transacao(conexao);
     try {
         // The slip is judged again by its number under that number's lock, held until this
@@ -280,11 +298,24 @@ void TFormCadastrarPeticaoInicial::Distribuir(const DadosDistribuicaoPeticao& da
         if (!resultado)
             throw std::runtime_error("O procedimento de distribuição não devolveu o resultado.");
 
-        const int erro = resultado->FieldByName("intErro").AsInteger();
+        int erro = resultado->FieldByName("intErro").AsInteger();
         MensagemErro = resultado->FieldByName("MSG").AsString();
+        const int novoProcesso = resultado->FieldByName("intProcessoId").AsInteger();
+        if (MensagemErro.isEmpty() && PedeAssunto()) {
+            Query vinculo(conexao, kSqlAssuntoDaDistribuicao);
+            vinculo.ParamByName("intProcessoId") = novoProcesso;
+            vinculo.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+            vinculo.ParamByName("intAssuntoId") = assunto;
+            vinculo.ParamByName("strProcessoAssunto") = tvAssuntos->currentItem()->text(0);
+            vinculo.ParamByName("intUsuarioId") = sessao.UsuarioId;
+            vinculo.Open();
+            if (vinculo.FieldByName("erro").AsInteger() != 0) {
+                erro = vinculo.FieldByName("erro").AsInteger();
+                MensagemErro = vinculo.FieldByName("MSG").AsString();
+            }
+        }
         if (MensagemErro.isEmpty()) {
             transacao.Confirmar();
-            const int novoProcesso = resultado->FieldByName("intProcessoId").AsInteger();
             MensagemErro.clear();
             distribuido = true;
             AudienciaAposDistribuicao::Oferecer(this, novoProcesso, intClasseCNJId->text().toInt());

@@ -22,6 +22,9 @@ inline constexpr int kTipoDependencia = 2;
 inline constexpr int kTipoDirigida = 3;
 inline constexpr int kTipoVaraUnica = 4;
 
+// A petition without the case's subject (of the subject tree's last level).
+inline const QString kSelecioneAssunto = QStringLiteral("Por favor, selecione um assunto!");
+
 // The shortest motive a distribution other than by draw or to the only
 // court accepts.
 inline constexpr int kMotivoMinimo = 6;

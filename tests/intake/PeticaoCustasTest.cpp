@@ -129,6 +129,51 @@ TEST_F(PeticaoCustasTest, CadaCodigoDaConsultaMostraSeuTextoEPrendeAAba) {
               QStringLiteral(" Usuario nao existe/ nao tem permissao"));
 }
 
+// ---------------------------------------------------------------- told once
+
+// Leaving the slip number again (for another tab, for "Avançar") tells the
+// clerk nothing already told for the same number, mode and action value:
+// the dialog would eat the click that left it. A new number, or a new
+// action value, is judged again.
+TEST_F(PeticaoCustasTest, BoletoJulgadoUmaVezPorNumeroEValor) {
+    const QString dvErrado =
+        kNumeroDemonstracao + QStringLiteral("-") +
+        QString::number((ComDigito(kNumeroDemonstracao).right(1).toInt() + 1) % 10);
+    const auto aviso = [](const char* peticao) {
+        return QStringLiteral(
+                   "ATENÇÃO: \rO Valor da Ação informado nas Custas Iniciais é diferente do Valor "
+                   "da Ação informado nesta Petição Inicial.\r  Valor da Ação nas Custas = R$ "
+                   "1.000,00\r  Valor da Ação na Petição = R$ %1")
+            .arg(QLatin1String(peticao));
+    };
+    struct Passo {
+        const char* descricao;
+        const char* valorPeticao;
+        QString numero;
+        QStringList mensagens;
+    };
+    const Passo passos[] = {
+        {"valor diferente", "900,00", ComDigito(kNumeroDemonstracao), {aviso("900,00")}},
+        {"saindo de novo", "900,00", ComDigito(kNumeroDemonstracao), {}},
+        {"outro valor", "950,00", ComDigito(kNumeroDemonstracao), {aviso("950,00")}},
+        {"o mesmo valor", "1.000,00", ComDigito(kNumeroDemonstracao), {}},
+        {"número recusado", "1.000,00", dvErrado, {QStringLiteral("Erro N.: -2\r Dv Inválido")}},
+        {"recusado, saindo de novo", "1.000,00", dvErrado, {}},
+        {"corrigido", "1.000,00", ComDigito(kNumeroDemonstracao), {}},
+    };
+    for (const Passo& passo : passos) {
+        SCOPED_TRACE(passo.descricao);
+        form->monValorAcao->setText(QString::fromUtf8(passo.valorPeticao));
+        InformarBoleto(passo.numero);
+        EXPECT_EQ(Mensagens(), passo.mensagens);
+    }
+    // The slip judged, "Avançar" goes on without a word.
+    EXPECT_EQ(form->Custas->Label30->text(), QStringLiteral("Total: R$ 275,50"));
+    form->Custas->SBCustasClick();
+    EXPECT_EQ(Ativa(), TFormCadastrarPeticaoInicial::AbaDistribuicao);
+    EXPECT_EQ(Mensagens(), QStringList{});
+}
+
 // ---------------------------------------------------------------- costs shown
 
 TEST_F(PeticaoCustasTest, CustasDoBoletoAvisamValorDiferenteEAPeticaoMantemOSeu) {
@@ -436,7 +481,7 @@ TEST_F(PeticaoCustasTest, BoletoInternetRegistradoPagoComPrazoETransacaoDesfeita
               QDateTime(QDate(2026, 12, 16), QTime(10, 0)));
 
     // Registered, the number is no longer free for another petition.
-    form->Custas->intBoletoIdExit();
+    form->Custas->ConsultarNumeroBoleto();
     EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Erro N.: -8\r Boleto ja cadastrado.")});
 
     // Removed after a refusal: the online slip goes, a slip of the costs

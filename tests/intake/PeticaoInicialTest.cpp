@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <functional>
 
 #include "intake/FormResumoProcessos.h"
 #include "support/AmbientePeticao.h"
@@ -278,36 +282,171 @@ TEST_F(PeticaoInicialTest, MesmasPartesListaAte49ProcessosEDepoisEOutros) {
 
 // ---------------------------------------------------------------- action value
 
-TEST_F(PeticaoInicialTest, ValorDaAcaoReescritoComDuasCasas) {
+// Typed key by key after a click into the field, then left with Tab: the
+// click selects what the field holds, so the typing replaces it; the amount
+// is read the Brazilian way and written back in the screens' money form.
+TEST_F(PeticaoInicialTest, ValorDaAcaoDigitadoComoOEscreventeDigita) {
     struct Caso {
         const char* digitado;
         const char* exibido;
         const char* mensagem;
     };
     const Caso casos[] = {
+        {"1.000,00", "1.000,00", nullptr},
         {"1234,5", "1.234,50", nullptr},
+        {"1000", "1.000,00", nullptr},
+        {"1.000", "1.000,00", nullptr},
+        {"1234.5", "1.234,50", nullptr},
         {"7", "7,00", nullptr},
         {"0,1", "0,10", nullptr},
-        {"1500,00", "1.500,00", nullptr},
-        // The field left again as it shows the value keeps it.
-        {"1.234,50", "1.234,50", nullptr},
+        {"1.234.567,89", "1.234.567,89", nullptr},
+        {"1,000,00", "1,000,00", "Valor inválido."},
+        {"1.00,00", "1.00,00", "Valor inválido."},
         {"1.23,4", "1.23,4", "Valor inválido."},
         {"abc", "abc", "Valor inválido."},
-        {"", "", "Valor inválido."},
     };
     Abrir();
+    QApplication::setActiveWindow(form.get());
     EXPECT_EQ(form->monValorAcao->text(), QStringLiteral("0,00"));
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.digitado);
-        form->monValorAcao->setText(QString::fromUtf8(caso.digitado));
-        form->monValorAcaoExit();
+        // Somewhere else first, as the program moves the focus (no exit handler runs).
+        form->intVolumes->setFocus();
+        QApplication::processEvents();
+        QTest::mouseClick(form->monValorAcao, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(form->monValorAcao->hasFocus());
+        QTest::keyClicks(form->monValorAcao, QString::fromUtf8(caso.digitado));
+        QTest::keyClick(form->monValorAcao, Qt::Key_Tab);
+        QApplication::processEvents();
         EXPECT_EQ(form->monValorAcao->text(), QString::fromUtf8(caso.exibido));
         EXPECT_EQ(Mensagens(),
                   caso.mensagem ? QStringList{QString::fromUtf8(caso.mensagem)} : QStringList{});
+        // A refused amount keeps the clerk in the field.
+        EXPECT_EQ(form->monValorAcao->hasFocus(), caso.mensagem != nullptr);
     }
-    // A point typed becomes the decimal comma.
-    EXPECT_EQ(form->monValorAcaoKeyPress(u'.'), QChar(u','));
-    EXPECT_EQ(form->monValorAcaoKeyPress(u'5'), QChar(u'5'));
+}
+
+// ---------------------------------------------------------------- competence by its code
+
+// The competence's code typed and left with Tab: its name shows in
+// "Descrição:" and the clerk goes on to the class search, with no list
+// left open over it. Other keys than digits are not taken; Enter is
+// swallowed and leaves the clerk in the code.
+TEST_F(PeticaoInicialTest, CompetenciaDigitadaESaidaComTab) {
+    using P = TFormCadastrarPeticaoInicial;
+    const QString civel =
+        Valor(
+            QStringLiteral("select strCompetencia from tblCompetencia where intCompetenciaId = 1"))
+            .toString();
+    ASSERT_FALSE(civel.isEmpty());
+    struct Caso {
+        const char* digitado;
+        Qt::Key saida;
+        const char* codigo;
+        bool escolhida;
+    };
+    const Caso casos[] = {
+        {"1", Qt::Key_Tab, "1", true},
+        {"a1-", Qt::Key_Tab, "1", true},
+        {"1", Qt::Key_Return, "1", false},
+    };
+    Abrir();
+    QApplication::setActiveWindow(form.get());
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.digitado) + " " + std::to_string(caso.saida));
+        form->InserirClick();
+        form->MostrarAba(P::AbaClassificacao, true);
+        form->AtivarAba(P::AbaClassificacao);
+        QApplication::processEvents();
+        QTest::mouseClick(form->intCompetenciaId, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(form->intCompetenciaId->hasFocus());
+        QTest::keyClicks(form->intCompetenciaId, QString::fromUtf8(caso.digitado));
+        QTest::keyClick(form->intCompetenciaId, caso.saida);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(form->intCompetenciaId->text(), QString::fromUtf8(caso.codigo));
+        EXPECT_EQ(form->strCompetencia->currentText(), caso.escolhida ? civel : QString());
+        EXPECT_EQ(form->strValor->hasFocus(), caso.escolhida);
+        EXPECT_EQ(form->intCompetenciaId->hasFocus(), !caso.escolhida);
+        EXPECT_FALSE(form->strCompetencia->view()->isVisible());
+        EXPECT_EQ(Mensagens(), QStringList{});
+        form->strCompetencia->hidePopup();
+    }
+}
+
+// ---------------------------------------------------------------- same parties, once
+
+// The cases with the same parties are offered once for a pair of names on
+// the way through the tab (leaving the defendant, the advance); again when
+// a name changed, or for the next petition; the button always looks.
+TEST_F(PeticaoInicialTest, MesmasPartesPerguntadasUmaVezPorParDeNomes) {
+    using P = TFormCadastrarPeticaoInicial;
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblProcesso (intProcessoId, intMunicipioComarcaId, strParteAtiva, "
+        "strPartePassiva)"
+        " values (90001, 2101, 'AUTORA DA SILVA', 'RÉU DE SOUZA'),"
+        "        (90002, 2101, 'AUTORA DA SILVA', 'OUTRO RÉU');"
+        "insert into tblDistribuicao (intDistribuicaoId, intMunicipioComarcaId, intProcessoId,"
+        "                             dtaDistribuicao, intVaraId, intCartorioId)"
+        " values (90001, 2101, 90001, timestamp '2026-01-05 10:00', 1, 1),"
+        "        (90002, 2101, 90002, timestamp '2026-01-05 10:00', 1, 1)"));
+    const auto pergunta = [](int processo) {
+        return QStringLiteral(
+                   "Existe(m) 1 processo(s) com os mesmos Autor, Réu. \r\n"
+                   "Nos.: %1.\r\n\r\nDeseja exibi-lo(s)?")
+            .arg(processo);
+    };
+    Abrir();
+    const auto preencher = [&] {
+        form->bolAssistenciaJudiciaria->setChecked(true);
+        form->Partes->bolAdvogadoNaoCadastrado->setChecked(true);
+        form->Partes->bolAdvogadoNaoCadastradoClick();
+        form->Partes->strAdvogadoParteAtiva->setText(QStringLiteral("ADVOGADA SEM CADASTRO"));
+        form->Partes->strParteAtiva->setText(QStringLiteral("AUTORA DA SILVA"));
+        form->Partes->strPartePassiva->setText(QStringLiteral("RÉU DE SOUZA"));
+        form->IntMunicipioTermoId->SetLookupValue(QString::number(sessao->ComarcaId));
+    };
+    const auto voltarEAvancar = [&] {
+        form->PagPeticaoInicial->setCurrentIndex(P::AbaProcesso);
+        ASSERT_EQ(Ativa(), P::AbaProcesso);
+        form->SBProcessoClick();
+        ASSERT_EQ(Ativa(), P::AbaClassificacao) << Mensagens().join(u'|').toStdString();
+    };
+    struct Passo {
+        const char* descricao;
+        std::function<void()> acao;
+        QStringList perguntas;
+    };
+    const Passo passos[] = {
+        {"deixar o réu", [&] { form->Partes->strPartePassivaExit(); }, {pergunta(90001)}},
+        {"avançar", [&] { form->SBProcessoClick(); }, {}},
+        {"voltar e avançar", voltarEAvancar, {}},
+        {"deixar o réu de novo", [&] { form->Partes->strPartePassivaExit(); }, {}},
+        {"o botão", [&] { form->Partes->btnLocalizarMesmoReuClick(); }, {pergunta(90001)}},
+        {"outro réu",
+         [&] {
+             form->Partes->strPartePassiva->setText(QStringLiteral("OUTRO RÉU"));
+             form->Partes->strPartePassivaExit();
+         },
+         {pergunta(90002)}},
+        {"voltar e avançar com o outro réu", voltarEAvancar, {}},
+        {"a próxima petição",
+         [&] {
+             form->InserirClick();
+             preencher();
+             form->SBProcessoClick();
+         },
+         {pergunta(90001)}},
+    };
+    preencher();
+    for (const Passo& passo : passos) {
+        SCOPED_TRACE(passo.descricao);
+        mensagens.Responder(Resposta::Nao);
+        passo.acao();
+        EXPECT_EQ(Mensagens(), passo.perguntas);
+    }
 }
 
 // ---------------------------------------------------------------- the walk

@@ -10,11 +10,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <memory>
 
 #include "admin/ArvoreAssuntos.h"
+#include "admin/PesquisaAssunto.h"
 #include "costs/Boletos.h"
 #include "framework/AmbienteFormularios.h"
 #include "intake/FormAlterarPeticaoInicial.h"
@@ -124,6 +128,7 @@ TEST_F(PeticaoPontaAPonta, DistribuidorRecebePeticaoEDistribui) {
         peticao->rbCodigoClick();
         peticao->strValor->setText(QStringLiteral("7"));
         peticao->btnPesquisarClick();
+        peticao->tvAssuntos->setCurrentItem(peticao->ArvoreAssuntos->NoDoAssunto(10439));
         peticao->SBClassificacaoClick();
         ASSERT_EQ(peticao->PagPeticaoInicial->currentIndex(), P::AbaCustas);
 
@@ -331,17 +336,164 @@ TEST_F(PeticaoPontaAPonta, DistribuidorRecebePeticaoEDistribui) {
                         .arg(resultado.processo))
                   .toString(),
               QStringLiteral("DRA. BEATRIZ NOVAES/%1").arg(novaClasse));
-    EXPECT_EQ(Valor(QStringLiteral("select string_agg(intAssuntoId::text, ',')"
+    EXPECT_EQ(Valor(QStringLiteral("select string_agg(intAssuntoId::text, ',' order by intOrdem)"
                                    "  from tblProcessoAssunto where intMunicipioComarcaId = 2101"
                                    "   and intProcessoId = %1")
                         .arg(resultado.processo))
                   .toString(),
-              QString::number(assunto));
+              QStringLiteral("10439,%1").arg(assunto));
     EXPECT_EQ(Valor(QStringLiteral("select strMotivo from tblProcessoClasseCNJHistorico"
                                    " where intMunicipioComarcaId = 2101 and intProcessoId = %1")
                         .arg(resultado.processo))
                   .toString(),
               QStringLiteral("Classe corrigida pelo balcão"));
+}
+
+// The first petition of the README, typed key by key as a clerk types it:
+// the documents and the bar number typed and searched with "...", the
+// action value "1.000,00", competence "1" and Tab, the class by its code,
+// the subject searched by its name, the slip typed, "1" beside the type of
+// distribution and F3 there. Nothing is refused on the way, and the case
+// leaves with its subject, so that it can be sent on.
+TEST_F(PeticaoPontaAPonta, CaminhoDoLeiaMeDigitado) {
+    Entrar();
+    ASSERT_FALSE(HasFatalFailure());
+    // Reached with Tab, as the clerk goes through the tab.
+    const auto digitar = [](QWidget* campo, const QString& texto) {
+        campo->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClicks(campo, texto);
+    };
+    const auto tecla = [](QWidget* campo, Qt::Key qual) {
+        QTest::keyClick(campo, qual);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    };
+    const auto clicar = [](QAbstractButton* botao) {
+        QTest::mouseClick(botao, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    // The slip the README names is the demonstration's, with its check digit.
+    QString boleto = QStringLiteral("21010000001");
+    for (int digito = 0; digito <= 9; ++digito)
+        if (DigitoBoletoValido(boleto, QString::number(digito))) {
+            boleto += QStringLiteral("-") + QString::number(digito);
+            break;
+        }
+    EXPECT_EQ(boleto, QStringLiteral("21010000001-0"));
+
+    int processo = 0;
+    AoAbrirModal<P>([&](P* peticao) {
+        const auto fechar = qScopeGuard([peticao] { peticao->Fechar->click(); });
+        QApplication::setActiveWindow(peticao);
+        QApplication::processEvents();
+        // 1. "Informações Gerais".
+        digitar(peticao->Partes->strAutorCPFCNPJ, QStringLiteral("529.982.247-25"));
+        clicar(peticao->Partes->btnPesquisaAutor);
+        EXPECT_EQ(peticao->Partes->strParteAtiva->text(),
+                  QStringLiteral("JOSÉ APARECIDO DA SILVA"));
+        digitar(peticao->Partes->strReuCPFCNPJ, QStringLiteral("111.444.777-35"));
+        clicar(peticao->Partes->btnPesquisaReu);
+        EXPECT_FALSE(peticao->Partes->strPartePassiva->text().isEmpty());
+        digitar(peticao->Partes->strOab, QStringLiteral("12345"));
+        EXPECT_EQ(peticao->Partes->intUFId->currentText().left(2), QStringLiteral("SV"));
+        clicar(peticao->Partes->btnPesquisaAdvogado);
+        EXPECT_EQ(peticao->Partes->strAdvogadoParteAtiva->text(),
+                  QStringLiteral("ANTÔNIO CARLOS MENDES"));
+        peticao->IntMunicipioTermoId->SetLookupValue(QString::number(principal->Sessao.ComarcaId));
+        digitar(peticao->monValorAcao, QStringLiteral("1.000,00"));
+        tecla(peticao->monValorAcao, Qt::Key_F9);
+        ASSERT_EQ(peticao->PagPeticaoInicial->currentIndex(), P::AbaClassificacao)
+            << mensagens.Textos().join(u'|').toStdString();
+
+        // 2. "Classificação".
+        digitar(peticao->intCompetenciaId, QStringLiteral("1"));
+        tecla(peticao->intCompetenciaId, Qt::Key_Tab);
+        EXPECT_FALSE(peticao->strCompetencia->currentText().isEmpty());
+        clicar(peticao->rbCodigo);
+        digitar(peticao->strValor, QStringLiteral("7"));
+        clicar(peticao->btnPesquisar);
+        EXPECT_EQ(peticao->intClasseCNJId->text(), QStringLiteral("7"));
+        // Typed without its accent, the search finds it all the same.
+        digitar(peticao->PesquisaAssunto->strValorAssunto, QStringLiteral("Erro Medico"));
+        clicar(peticao->PesquisaAssunto->btnPesquisarAssunto);
+        EXPECT_EQ(peticao->AssuntoEscolhido(), 10435);
+        // F9 wherever the focus is (on "Pesquisar", just clicked).
+        tecla(QApplication::focusWidget(), Qt::Key_F9);
+        ASSERT_EQ(peticao->PagPeticaoInicial->currentIndex(), P::AbaCustas)
+            << mensagens.Textos().join(u'|').toStdString();
+
+        // 3. "Custas".
+        digitar(peticao->Custas->intBoletoId, boleto);
+        tecla(peticao->Custas->intBoletoId, Qt::Key_F9);
+        ASSERT_EQ(peticao->PagPeticaoInicial->currentIndex(), P::AbaDistribuicao)
+            << mensagens.Textos().join(u'|').toStdString();
+
+        // 4. "Distribuição": "1" and F3 where it was typed.
+        AoAbrirModal<TFormResultadoDistribuicao>([&](TFormResultadoDistribuicao* tela) {
+            processo = tela->intProcessoId->text().toInt();
+            tela->Fechar->click();
+        });
+        digitar(peticao->Distribuicao->lkpTipoDistribuicaoId, QStringLiteral("1"));
+        tecla(peticao->Distribuicao->lkpTipoDistribuicaoId, Qt::Key_F3);
+    });
+    principal->ItemMenu("ReceberPetioInicial1")->trigger();
+    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Deseja imprimir o protocolo?")})
+        << mensagens.Textos().join(u'|').toStdString();
+    ASSERT_GT(processo, 0);
+
+    EXPECT_DOUBLE_EQ(
+        Valor(QStringLiteral("select monAcao from tblProcesso where intMunicipioComarcaId = 2101"
+                             " and intProcessoId = %1")
+                  .arg(processo))
+            .toDouble(),
+        1000.0);
+    EXPECT_EQ(Valor(QStringLiteral("select intBoletoId from tblProcesso"
+                                   " where intMunicipioComarcaId = 2101 and intProcessoId = %1")
+                        .arg(processo))
+                  .toInt(),
+              Valor(QStringLiteral("select intBoletoId from tblBoleto where intMunicipioComarcaId"
+                                   " = 2101 and intNumeroBoleto = 21010000001"))
+                  .toInt());
+    // The subject the send form asks for, first of the case.
+    EXPECT_EQ(Valor(QStringLiteral("select string_agg(intAssuntoId || ':' || intOrdem, ',')"
+                                   "  from tblProcessoAssunto where intMunicipioComarcaId = 2101"
+                                   "   and intProcessoId = %1")
+                        .arg(processo))
+                  .toString(),
+              QStringLiteral("10435:1"));
+}
+
+// The desk gives a subject only to the case its own transaction has just
+// written: a case already there (committed before) is refused and keeps
+// its subjects as they were.
+TEST_F(PeticaoPontaAPonta, AssuntoSoNaPropriaDistribuicao) {
+    const QString contar = QStringLiteral(
+        "select count(*) from tblProcessoAssunto where intMunicipioComarcaId = 2101"
+        " and intProcessoId = %1");
+    ExecutarAdmin(
+        QStringLiteral("insert into tblProcesso (intProcessoId, intMunicipioComarcaId,"
+                       " strParteAtiva) values (99901, 2101, 'JÁ EXISTIA')"));
+    EXPECT_EQ(Valor(QStringLiteral("select erro || ':' || MSG from fnAssuntoDaDistribuicao("
+                                   "99901, 2101, 10439, '', 2)"))
+                  .toString(),
+              QStringLiteral("1:O assunto é dado ao processo na sua distribuição; depois, pelo "
+                             "cadastro do processo."));
+    EXPECT_EQ(Valor(contar.arg(99901)).toInt(), 0);
+    // Written and given its subject in one transaction, inside a
+    // sub-transaction as the distribution writes it.
+    ExecutarAdmin(QStringLiteral(
+        "do $$ begin"
+        "  begin"
+        "    insert into tblProcesso (intProcessoId, intMunicipioComarcaId, strParteAtiva)"
+        "      values (99902, 2101, 'NOVO');"
+        "  exception when others then raise;"
+        "  end;"
+        "  if (select erro from fnAssuntoDaDistribuicao(99902, 2101, 10439, '', 2)) <> 0 then"
+        "    raise exception 'recusado';"
+        "  end if;"
+        " end $$"));
+    EXPECT_EQ(Valor(contar.arg(99902)).toInt(), 1);
 }
 
 }  // namespace

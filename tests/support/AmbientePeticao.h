@@ -6,7 +6,9 @@
 #include <QStringList>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
+#include "admin/ArvoreAssuntos.h"
 #include "framework/AmbienteFormularios.h"
 #include "framework/dmXML.h"
 #include "intake/AbaPeticaoCustas.h"
@@ -76,7 +78,8 @@ class AmbientePeticao : public AmbienteFormularios {
     }
 
     // Competence and class as the clerk chooses them: the code typed and
-    // left, then the class searched by its code.
+    // left, then the class searched by its code; and the case's subject
+    // (civil liability, compensation) picked in its tree.
     void Classificar(int competencia, int classe) {
         form->intCompetenciaId->setText(QString::number(competencia));
         form->intCompetenciaIdExit();
@@ -84,7 +87,12 @@ class AmbientePeticao : public AmbienteFormularios {
         form->rbCodigoClick();
         form->strValor->setText(QString::number(classe));
         form->btnPesquisarClick();
+        if (QTreeWidgetItem* assunto = form->ArvoreAssuntos->NoDoAssunto(kAssuntoTeste))
+            form->tvAssuntos->setCurrentItem(assunto);
     }
+
+    // A subject of the last level of the demonstration's subject tree.
+    static constexpr int kAssuntoTeste = 10439;
 
     // A new petition with legal aid (or without), both parties by name and a
     // lawyer without registration, the district's seat as its term,
