@@ -75,10 +75,26 @@ inline QWidget* CampoAoLado(QLayout* layout, QLabel* rotulo) {
     if (auto* grade = qobject_cast<QGridLayout*>(layout)) {
         int linha = 0, coluna = 0, linhas = 0, colunas = 0;
         grade->getItemPosition(indice, &linha, &coluna, &linhas, &colunas);
-        for (int c = coluna + colunas; c < grade->columnCount(); ++c)
-            if (QLayoutItem* item = grade->itemAtPosition(linha, c))
-                if (item->widget() && item->widget() != rotulo) return item->widget();
-        return nullptr;
+        // Two controls may share the cell, one of them hidden: the shown one.
+        QWidget* campo = nullptr;
+        int colunaCampo = grade->columnCount();
+        for (int i = 0; i < grade->count(); ++i) {
+            int l = 0, c = 0, ls = 0, cs = 0;
+            grade->getItemPosition(i, &l, &c, &ls, &cs);
+            QWidget* w = grade->itemAt(i)->widget();
+            // A cell holding a row of controls: its first shown control.
+            if (QLayout* linhaDeControles = grade->itemAt(i)->layout())
+                for (int j = 0; !w && j < linhaDeControles->count(); ++j)
+                    if (QWidget* candidato = linhaDeControles->itemAt(j)->widget();
+                        candidato && !candidato->isHidden())
+                        w = candidato;
+            if (w && w != rotulo && l == linha && c >= coluna + colunas && c < colunaCampo &&
+                !w->isHidden()) {
+                campo = w;
+                colunaCampo = c;
+            }
+        }
+        return campo;
     }
     if (auto* formulario = qobject_cast<QFormLayout*>(layout)) {
         int linha = 0;
@@ -127,13 +143,19 @@ inline void Clicar(QWidget* raiz, const QString& texto) {
     if (!botao) return;
     EXPECT_TRUE(botao->isEnabled()) << "botão \"" << texto.toStdString() << "\" desabilitado";
     if (botao->isEnabled()) botao->click();
+    QApplication::processEvents();
 }
 
 // Types `texto` into `campo` as the keyboard would, after giving it the
 // focus; with `tab`, leaves it with Tab.
 inline void Digitar(QWidget* campo, const QString& texto, bool tab = false) {
     if (!campo) return;
+    // The window the clerk types in is the active one, so that the field
+    // gets its focus-in as on the screen (a field entered with Tab selects
+    // its text).
+    QApplication::setActiveWindow(campo->window());
     campo->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
     for (const QChar c : texto) {
         // Printable Latin keys carry the code of their capital.
         const int tecla = c.toUpper().unicode();
@@ -143,6 +165,9 @@ inline void Digitar(QWidget* campo, const QString& texto, bool tab = false) {
         QApplication::sendEvent(campo, &solta);
     }
     if (tab) Tecla(campo, Qt::Key_Tab);
+    // What the field does on leaving it runs once the key is handled.
+    QApplication::processEvents();
+    QApplication::processEvents();
 }
 
 // A key typed on the control that has the focus in the active window.
@@ -151,6 +176,8 @@ inline void Teclar(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoMo
     if (!alvo) alvo = QApplication::activeWindow();
     ASSERT_NE(alvo, nullptr) << "nenhuma janela ativa";
     Tecla(alvo, tecla, modificadores);
+    QApplication::processEvents();
+    QApplication::processEvents();
 }
 
 // Runs `passos` on the modal window of class `Janela` that the next call
