@@ -124,6 +124,7 @@ class CaminhoDoDia : public ProgramaTeste {
                           QStringLiteral("Vila Quiraz"));
             Digitar(CampoRotulado(aba, QStringLiteral("Valor da Ação:")),
                     QStringLiteral("1.000,00"), true);
+            CapturarJanela(peticao);
             Clicar(aba, QStringLiteral("Avançar (F9)"));
             ASSERT_EQ(peticao->PagPeticaoInicial->currentIndex(), P::AbaClassificacao)
                 << Registradas().toStdString();
@@ -142,6 +143,7 @@ class CaminhoDoDia : public ProgramaTeste {
             ASSERT_NE(assunto, nullptr);
             Digitar(assunto->findChild<QLineEdit*>(), QStringLiteral("Erro Médico"));
             Clicar(assunto, QStringLiteral("Pesquisar"));
+            CapturarJanela(peticao);
             Clicar(aba, QStringLiteral("Avançar (F9)"));
             ASSERT_EQ(peticao->PagPeticaoInicial->currentIndex(), P::AbaCustas)
                 << Registradas().toStdString();
@@ -150,6 +152,7 @@ class CaminhoDoDia : public ProgramaTeste {
             aba = peticao->PagPeticaoInicial->currentWidget();
             Digitar(CampoRotulado(aba, QStringLiteral("Número Boleto:")),
                     QStringLiteral("21010000001-0"), true);
+            CapturarJanela(peticao);
             Clicar(aba, QStringLiteral("Avançar (F9)"));
             ASSERT_EQ(peticao->PagPeticaoInicial->currentIndex(), P::AbaDistribuicao)
                 << Registradas().toStdString();
@@ -165,8 +168,10 @@ class CaminhoDoDia : public ProgramaTeste {
                 juiz = CampoRotulado(tela, QStringLiteral("Juiz:"))->property("text").toString();
                 EXPECT_EQ(CampoRotulado(tela, QStringLiteral("Vara:"))->property("text").toString(),
                           QStringLiteral("1ª Vara Cível"));
+                CapturarJanela(tela);
                 tela->Fechar->click();
             });
+            CapturarJanela(peticao);
             Teclar(Qt::Key_F3);
             peticao->Fechar->click();
         });
@@ -205,6 +210,7 @@ class CaminhoDoDia : public ProgramaTeste {
             DuploClique(form->dbgAEnviar, *form->SqlAenviar, processo);
             mensagens.Limpar();
             mensagens.Responder(Resposta::Nao);  // no protocol printed
+            CapturarJanela(form);
             Clicar(form, QStringLiteral("Salvar"));
             EXPECT_EQ(Registradas().toStdString(),
                       "Deseja imprimir o protocolo do(s) Processo(s) Enviado(s)?");
@@ -218,6 +224,7 @@ class CaminhoDoDia : public ProgramaTeste {
         NaJanela<TFormReceberProcesso>([&](TFormReceberProcesso* form) {
             DuploClique(form->dbgAReceber, *form->SqlAReceber, processo);
             mensagens.Limpar();
+            CapturarJanela(form);
             Clicar(form, QStringLiteral("Salvar"));
             EXPECT_EQ(Registradas().toStdString(), "1 processo recebido.");
         });
@@ -238,6 +245,7 @@ class CaminhoDoDia : public ProgramaTeste {
         ASSERT_NE(descricao, nullptr) << Registradas().toStdString();
         Digitar(descricao->findChild<TMemo*>(), texto);
         mensagens.Limpar();
+        CapturarJanela(form);
         Clicar(form, QStringLiteral("Salvar"));
         EXPECT_EQ(mensagens.Textos().value(0).toStdString(), "Processos movimentados com sucesso.")
             << tipo.toStdString() << ": " << Registradas().toStdString();
@@ -252,6 +260,7 @@ class CaminhoDoDia : public ProgramaTeste {
             DuploClique(form->gbMovimentacoes, *form->SqlPrincipal, processo);
             mensagens.Limpar();
             mensagens.Responder(Resposta::Sim);  // "Receber os processos abaixo selecionados?"
+            CapturarJanela(form);
             Clicar(form, QStringLiteral("Salvar"));
             EXPECT_EQ(mensagens.Ultima().toStdString(), "Processo(s) recebido(s)!")
                 << Registradas().toStdString();
@@ -297,6 +306,7 @@ class CaminhoDoDia : public ProgramaTeste {
                         Digitar(CampoRotulado(d, QStringLiteral("Título")),
                                 QStringLiteral("SENTENÇA"));
                         mensagens.Limpar();
+                        CapturarJanela(d);
                         Clicar(d, QStringLiteral("Salvar"));
                         EXPECT_EQ(mensagens.Ultima().toStdString(), "Documento salvo!")
                             << Registradas().toStdString();
@@ -307,6 +317,7 @@ class CaminhoDoDia : public ProgramaTeste {
                         QStringLiteral("Julgo improcedente o pedido."));
                 mensagens.Limpar();
                 mensagens.Responder(Resposta::Nao);  // no articles for it
+                CapturarJanela(form);
                 Clicar(form, QStringLiteral("Salvar"));
                 EXPECT_TRUE(
                     Registradas().startsWith(QStringLiteral("Sentença cadastrada com sucesso.")))
@@ -330,6 +341,7 @@ class CaminhoDoDia : public ProgramaTeste {
                 Digitar(CampoRotulado(aba, QStringLiteral("Local:")), QStringLiteral("SALA 1"));
                 mensagens.Limpar();
                 mensagens.Responder(Resposta::Sim);  // "Deseja salvar o registro?"
+                CapturarJanela(form);
                 Clicar(form, QStringLiteral("Salvar"));
                 EXPECT_EQ(mensagens.Ultima().toStdString(), "Operação feita com sucesso")
                     << Registradas().toStdString();
@@ -347,6 +359,7 @@ class CaminhoDoDia : public ProgramaTeste {
                         QStringLiteral("Aguardando o prazo das partes."));
                 mensagens.Limpar();
                 mensagens.Responder(Resposta::Sim);  // "Deseja Arquivar este Processo ?"
+                CapturarJanela(form);
                 Clicar(form, QStringLiteral("Salvar"));
                 EXPECT_EQ(mensagens.Ultima().toStdString(), "Operação feita com sucesso")
                     << Registradas().toStdString();
@@ -363,6 +376,7 @@ class CaminhoDoDia : public ProgramaTeste {
                         QStringLiteral("Sentença transitada em julgado."));
                 mensagens.Limpar();
                 mensagens.Responder(Resposta::Sim);  // "Deseja Baixar Processo ?"
+                CapturarJanela(form);
                 Clicar(form, QStringLiteral("Salvar"));
                 EXPECT_EQ(mensagens.Ultima().toStdString(), "Operação feita com sucesso")
                     << Registradas().toStdString();
@@ -416,6 +430,7 @@ TEST_F(CaminhoDoDia, DaPeticaoABaixa) {
         [&](TFormMovimentarProcessoCNJ* form) {
             mensagens.Limpar();
             mensagens.Responder(Resposta::Sim);  // "Receber processo devolvido para secretaria?"
+            CapturarJanela(form);
             Clicar(form, QStringLiteral("Rec. Conc."));
             EXPECT_EQ(Registradas().toStdString(),
                       "Receber processo devolvido para secretaria? | Processo recebido!");

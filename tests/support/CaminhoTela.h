@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QPixmap>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -183,10 +184,24 @@ inline void Teclar(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoMo
 // Runs `passos` on the modal window of class `Janela` that the next call
 // opens; a window still open when they end (a step failed half-way) is
 // closed, so that a failure never leaves the test waiting on it.
+// With LUMORAPG_CAPTURAS naming a folder, each window a walk passes through
+// is saved there as it stands when its steps end, numbered in order, to be
+// looked at as the clerk sees it.
+inline void CapturarJanela(QWidget* janela) {
+    const QString pasta = qEnvironmentVariable("LUMORAPG_CAPTURAS");
+    if (pasta.isEmpty()) return;
+    static int numero = 0;
+    janela->grab().save(QStringLiteral("%1/%2-%3.png")
+                            .arg(pasta)
+                            .arg(++numero, 2, 10, QLatin1Char('0'))
+                            .arg(QString::fromLatin1(janela->metaObject()->className())));
+}
+
 template <typename Janela>
 void NaJanela(std::function<void(Janela*)> passos) {
     AoAbrirModal<Janela>([passos](Janela* janela) {
         passos(janela);
+        CapturarJanela(janela);
         if (janela->isVisible()) janela->close();
         if (janela->isVisible()) janela->done(QDialog::Rejected);
     });
