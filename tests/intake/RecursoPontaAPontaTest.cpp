@@ -9,8 +9,6 @@
 
 #include <QAction>
 #include <QListWidget>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <memory>
 
@@ -25,42 +23,22 @@
 #include "movements/FormCadastrarAudiencia.h"
 #include "platform/db/Query.h"
 #include "records/BuscaProcesso.h"
-#include "shell/FormLogon.h"
 #include "shell/FormPrincipal.h"
 #include "shell/Inicializacao.h"
 #include "support/AmbientePeticao.h"
-#include "support/BancoTeste.h"
 #include "support/MensagensRoteiro.h"
+#include "support/ProgramaTeste.h"
 
 namespace {
 
-class RecursoPontaAPonta : public BancoTeste {
+class RecursoPontaAPonta : public ProgramaTeste {
   protected:
+    // The panel's unit.
+    const char* Unidade() const override { return "71"; }
+
     void SetUp() override {
-        BancoTeste::SetUp();
+        ProgramaTeste::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(pasta.isValid());
-        for (const char* variavel :
-             {"LUMORAPG_REGISTRO", "LUMORAPG_INSTALACAO", "XDG_DATA_HOME", "LUMORAPG_CACHE_DIR"})
-            anteriores_.append({variavel, qgetenv(variavel)});
-        qputenv("LUMORAPG_REGISTRO", pasta.filePath(QStringLiteral("registro.ini")).toUtf8());
-        qputenv("LUMORAPG_INSTALACAO", pasta.filePath(QStringLiteral("instalacao.ini")).toUtf8());
-        qputenv("XDG_DATA_HOME", pasta.path().toUtf8());
-        qputenv("LUMORAPG_CACHE_DIR", pasta.filePath(QStringLiteral("xml")).toUtf8());
-        QSettings registro(pasta.filePath(QStringLiteral("registro.ini")), QSettings::IniFormat);
-        registro.setValue(QStringLiteral("3.0/Servidor"), Servidor());
-        registro.setValue(QStringLiteral("3.0/Database"), Banco());
-        // The panel's unit.
-        registro.setValue(QStringLiteral("3.0/ComarcaPadrao"), QStringLiteral("71"));
-        registro.sync();
-        QSettings instalacao(pasta.filePath(QStringLiteral("instalacao.ini")),
-                             QSettings::IniFormat);
-        instalacao.setValue(QStringLiteral("logon/login"), ParametrosLogon().login);
-        instalacao.setValue(QStringLiteral("logon/senha"), ParametrosLogon().senha);
-        instalacao.setValue(QStringLiteral("unicos/SegmentoJustica"), QStringLiteral("8"));
-        instalacao.setValue(QStringLiteral("unicos/CodigoTribunal"), QStringLiteral("26"));
-        instalacao.sync();
-        ExecutarAdmin(SqlRelogioParado("2026-12-16 10:00"));
         // As the program's start installs it.
         exclusaoAnterior_ = ExclusaoJuizRecurso::SelecionarJuizExcluido;
         InstalarAberturasDistribuicao();
@@ -69,35 +47,12 @@ class RecursoPontaAPonta : public BancoTeste {
     void TearDown() override {
         principal.reset();
         ExclusaoJuizRecurso::SelecionarJuizExcluido = exclusaoAnterior_;
-        for (const auto& [variavel, valor] : anteriores_) qputenv(variavel, valor);
-        BancoTeste::TearDown();
+        ProgramaTeste::TearDown();
     }
 
-    void Entrar() {
-        TFormLogon logon;
-        logon.Login->setText(QStringLiteral("recursal"));
-        logon.Senha->setText(QStringLiteral("lumora"));
-        logon.Image2Click();
-        ASSERT_FALSE(logon.NaoLogado) << mensagens.Textos().join(u'|').toStdString();
-        principal = std::make_unique<TFormPrincipal>();
-        ASSERT_TRUE(IniciarSessao(*principal, logon.Dados))
-            << mensagens.Textos().join(u'|').toStdString();
-        ASSERT_TRUE(principal->AplicarSeguranca()) << mensagens.Textos().join(u'|').toStdString();
-        mensagens.Limpar();
-    }
-
-    QVariant Valor(const QString& sql) {
-        Query consulta(Admin(), sql);
-        consulta.Open();
-        return consulta.RecordCount() ? consulta.Fields(0).Value() : QVariant();
-    }
-
-    QTemporaryDir pasta;
-    MensagensRoteiro mensagens;
-    std::unique_ptr<TFormPrincipal> principal;
+    void Entrar() { ProgramaTeste::Entrar(QStringLiteral("recursal")); }
 
   private:
-    QList<QPair<const char*, QByteArray>> anteriores_;
     decltype(ExclusaoJuizRecurso::SelecionarJuizExcluido) exclusaoAnterior_;
 };
 

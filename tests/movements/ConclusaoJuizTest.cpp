@@ -17,6 +17,7 @@
 #include "movements/FormMovimentarProcessoCNJ.h"
 #include "movements/FormReceberProcessosConclusos.h"
 #include "movements/FrmCadastrarSentenca.h"
+#include "support/ArquivarTela.h"
 #include "support/EscolhaLista.h"
 #include "support/GravacoesTela.h"
 
@@ -235,17 +236,9 @@ TEST_F(ConclusaoJuiz, JulgamentoDevolveOProcessoQueEntaoSeArquiva) {
     EntrarComo(kEscrivao);
     ASSERT_NO_FATAL_FAILURE(Receber(123, 4));
     EXPECT_EQ(Passos(123), QStringLiteral("true/true/true/S"));
-    auto arquivar = TFormModelo::Criar<TFormArquivarProcesso>(janela.get());
-    arquivar->intProcessoId->setText(QStringLiteral("123"));
-    arquivar->show();
-    Escolher(arquivar->intJuizId, QStringLiteral("1"));
-    arquivar->rgArquivado->SetItemIndex(0);
-    arquivar->rgArquivadoClick();
-    arquivar->strMotivo->setPlainText(QStringLiteral("Sentença cumprida"));
-    mensagens.Limpar();
-    mensagens.Responder(Resposta::Sim);
-    arquivar->SalvarClick();
-    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Operação feita com sucesso"))
+    EXPECT_EQ(ArquivarDefinitivamenteNaTela(janela.get(), 123, QStringLiteral("Sentença cumprida"),
+                                            mensagens),
+              QStringLiteral("Operação feita com sucesso"))
         << mensagens.Textos().join(u'|').toStdString();
 }
 

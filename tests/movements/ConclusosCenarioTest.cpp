@@ -22,6 +22,7 @@
 #include "movements/FormReceberProcessosConclusos.h"
 #include "movements/FormRelatorioReceberProcessosConclusos.h"
 #include "records/FormVincularAssunto.h"
+#include "support/ArquivarTela.h"
 #include "support/EscolhaLista.h"
 #include "support/GravacoesTela.h"
 
@@ -153,17 +154,9 @@ TEST_F(ConclusosCenario, DaConclusaoAoArquivamento) {
               0);
     Movimentar(132);  // back in the secretariat
 
-    auto arquivar = TFormModelo::Criar<TFormArquivarProcesso>(janela.get());
-    arquivar->intProcessoId->setText(QStringLiteral("123"));
-    arquivar->show();
-    Escolher(arquivar->intJuizId, QStringLiteral("1"));
-    arquivar->rgArquivado->SetItemIndex(0);
-    arquivar->rgArquivadoClick();
-    arquivar->strMotivo->setPlainText(QStringLiteral("Decisão cumprida"));
-    mensagens.Limpar();
-    mensagens.Responder(Resposta::Sim);
-    arquivar->SalvarClick();
-    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Operação feita com sucesso"))
+    EXPECT_EQ(ArquivarDefinitivamenteNaTela(janela.get(), 123, QStringLiteral("Decisão cumprida"),
+                                            mensagens),
+              QStringLiteral("Operação feita com sucesso"))
         << mensagens.Textos().join(u'|').toStdString();
     EXPECT_EQ(Valor(QStringLiteral("select intProcessoStatusId from viewProcesso where "
                                    "intProcessoId = 123 and intMunicipioComarcaId = 2101"))

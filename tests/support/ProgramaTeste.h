@@ -24,6 +24,9 @@
 
 class ProgramaTeste : public BancoTeste {
   protected:
+    // The unit the logon offers first (the registry's ComarcaPadrao).
+    virtual const char* Unidade() const { return "1"; }
+
     void SetUp() override {
         BancoTeste::SetUp();
         if (HasFatalFailure()) return;
@@ -38,7 +41,7 @@ class ProgramaTeste : public BancoTeste {
         QSettings registro(pasta.filePath(QStringLiteral("registro.ini")), QSettings::IniFormat);
         registro.setValue(QStringLiteral("3.0/Servidor"), Servidor());
         registro.setValue(QStringLiteral("3.0/Database"), Banco());
-        registro.setValue(QStringLiteral("3.0/ComarcaPadrao"), QStringLiteral("1"));
+        registro.setValue(QStringLiteral("3.0/ComarcaPadrao"), QString::fromLatin1(Unidade()));
         registro.sync();
         QSettings instalacao(pasta.filePath(QStringLiteral("instalacao.ini")),
                              QSettings::IniFormat);
