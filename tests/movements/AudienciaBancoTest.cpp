@@ -17,6 +17,7 @@
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
 #include "support/BancoTeste.h"
+#include "support/ConexaoPerfil.h"
 #include "support/GravacoesTela.h"
 
 namespace {
@@ -51,23 +52,8 @@ struct Retorno {
 
 class AudienciaBanco : public BancoTeste {
   protected:
-    std::unique_ptr<Conexao> Estacao(const QString& login, const QString& papel, int cartorio,
-                                     int setor) {
-        auto conexao = std::make_unique<Conexao>();
-        conexao->Open(ParametrosUsuario(login, QStringLiteral("lumora")));
-        conexao->Executar(QStringLiteral("set role %1").arg(papel));
-        Query escopo(*conexao, QStringLiteral("select fnDefinirEscopoSessao(:c, :s)"));
-        escopo.ParamByName("c") = cartorio;
-        escopo.ParamByName("s") = setor;
-        escopo.Open();
-        return conexao;
-    }
-    std::unique_ptr<Conexao> Escrivao() {
-        return Estacao(QStringLiteral("escrivao"), QStringLiteral("perfil_cartorio"), 1, 2);
-    }
-    std::unique_ptr<Conexao> Juiz() {
-        return Estacao(QStringLiteral("juiz"), QStringLiteral("perfil_magistrado"), -1, 4);
-    }
+    std::unique_ptr<Conexao> Escrivao() { return Estacao(Banco(), kEscrivao); }
+    std::unique_ptr<Conexao> Juiz() { return Estacao(Banco(), kJuiz); }
     // The registry office sends the cases to the judge's office and the judge
     // receives them, as the movement form does: judgments are the judge's.
     void EntregarAoJuiz(const QString& processos) {
@@ -80,12 +66,7 @@ class AudienciaBanco : public BancoTeste {
             *juiz, processos, 132, QStringLiteral("Recebimento"), UsuarioDe(*juiz));
         ASSERT_EQ(recebimento.erro, 0) << recebimento.mensagem.toStdString();
     }
-    static int UsuarioDe(Conexao& c) {
-        Query q(c, QStringLiteral("select intUsuarioId from tblUsuario where lower(strUsuario) = "
-                                  "session_user::text"));
-        q.Open();
-        return q.FieldByName("intUsuarioId").AsInteger();
-    }
+    static int UsuarioDe(Conexao& c) { return UsuarioDaConexao(c); }
     static Retorno Salvar(Conexao& c, const Hearing& a) {
         Query q(c, kSqlCadastrar);
         q.ParamByName("processo") = a.processo;
@@ -330,7 +311,7 @@ TEST_F(AudienciaBanco, CicloDeUmaAudienciaGravada) {
 // Outside the case's sector nothing is written; a hearing of another
 // district is not found.
 TEST_F(AudienciaBanco, SetorDoProcessoEComarca) {
-    auto juiz = Estacao(QStringLiteral("juiz"), QStringLiteral("perfil_magistrado"), -1, 4);
+    auto juiz = Juiz();
     Hearing a;
     a.designada = Hoje(15).addDays(3);
     const int antes = Movimentos();

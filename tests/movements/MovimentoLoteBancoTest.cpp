@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/db/Query.h"
+#include "support/ConexaoPerfil.h"
 #include "support/DistribuicaoTeste.h"
 
 namespace {
@@ -52,31 +53,9 @@ const QString kSqlLote = QStringLiteral(
 
 class MovimentoLoteBanco : public DistribuicaoTeste {
   protected:
-    // A workstation: the user's own login, the profile role taken and the
-    // registry office and sector claimed, as the logon leaves them.
-    std::unique_ptr<Conexao> Estacao(const QString& login, const QString& papel, int cartorio,
-                                     int setor) {
-        auto conexao = std::make_unique<Conexao>();
-        conexao->Open(ParametrosUsuario(login, QStringLiteral("lumora")));
-        conexao->Executar(QStringLiteral("set role %1").arg(papel));
-        Query escopo(*conexao, QStringLiteral("select fnDefinirEscopoSessao(:c, :s)"));
-        escopo.ParamByName("c") = cartorio;
-        escopo.ParamByName("s") = setor;
-        escopo.Open();
-        return conexao;
-    }
-    std::unique_ptr<Conexao> Escrivao() {
-        return Estacao(QStringLiteral("escrivao"), QStringLiteral("perfil_cartorio"), 1, 2);
-    }
-    std::unique_ptr<Conexao> Juiz() {
-        return Estacao(QStringLiteral("juiz"), QStringLiteral("perfil_magistrado"), -1, 4);
-    }
-    static int UsuarioDe(Conexao& c) {
-        Query q(c, QStringLiteral("select intUsuarioId from tblUsuario where lower(strUsuario) = "
-                                  "session_user::text"));
-        q.Open();
-        return q.FieldByName("intUsuarioId").AsInteger();
-    }
+    std::unique_ptr<Conexao> Escrivao() { return Estacao(Banco(), kEscrivao); }
+    std::unique_ptr<Conexao> Juiz() { return Estacao(Banco(), kJuiz); }
+    static int UsuarioDe(Conexao& c) { return UsuarioDaConexao(c); }
 
     static std::vector<Linha> Lote(Conexao& c, const Chamada& ch) {
         Query q(c, kSqlLote);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 #include "framework/Sessao.h"
 #include "platform/db/Conexao.h"
@@ -39,6 +40,26 @@ inline void AbrirComoPerfil(Conexao& conexao, const QString& banco, const Usuari
 inline void AbrirComoPerfil(Conexao& conexao, const QString& banco,
                             const UsuarioDemonstracao& usuario) {
     AbrirComoPerfil(conexao, banco, UsuarioDe(usuario));
+}
+
+// A workstation of its own, as the logon leaves it: the user's own login,
+// his profile's role and the registry office and sector the session claims.
+inline std::unique_ptr<Conexao> Estacao(const QString& banco, const UsuarioPapel& usuario) {
+    auto conexao = std::make_unique<Conexao>();
+    AbrirComoPerfil(*conexao, banco, usuario);
+    return conexao;
+}
+
+inline std::unique_ptr<Conexao> Estacao(const QString& banco, const UsuarioDemonstracao& usuario) {
+    return Estacao(banco, UsuarioDe(usuario));
+}
+
+// The id of the user a workstation logged on as.
+inline int UsuarioDaConexao(Conexao& conexao) {
+    Query q(conexao, QStringLiteral("select intUsuarioId from tblUsuario where lower(strUsuario) = "
+                                    "session_user::text"));
+    q.Open();
+    return q.FieldByName("intUsuarioId").AsInteger();
 }
 
 // A session of its own (a main window's) logged on as that user the way
