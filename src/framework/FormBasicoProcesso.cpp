@@ -457,6 +457,10 @@ void TFormBasicoProcesso::ParametrosDoProcesso(TADOQuery& consulta) const {
     consulta.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
 }
 
+void TFormBasicoProcesso::AbrirProcesso(int processoId) {
+    intProcessoId->setText(QString::number(processoId));
+}
+
 void TFormBasicoProcesso::ReabrirDoProcesso(TADOQuery& consulta) const {
     consulta.Close();
     ParametrosDoProcesso(consulta);

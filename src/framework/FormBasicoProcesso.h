@@ -29,6 +29,8 @@ class TFormBasicoProcesso : public TFormBasico {
     void ParametrosDoProcesso(TADOQuery& consulta) const;
     // The same, then runs the query again.
     void ReabrirDoProcesso(TADOQuery& consulta) const;
+    // Hands the form its case, before it is shown.
+    void AbrirProcesso(int processoId);
 
     // Tool bar.
     QToolButton* Procurar;

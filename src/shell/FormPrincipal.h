@@ -18,7 +18,7 @@ struct DadosLogon;
 // and the one connection through which every statement of the program runs,
 // for as long as the program runs, and registers it; forms read the session
 // through Sessao(), never through the window.
-class TFormPrincipal : public QMainWindow {
+class TFormPrincipal : public QMainWindow, public ServicosJanelaPrincipal {
     Q_OBJECT
   public:
     explicit TFormPrincipal(QWidget* parent = nullptr);
@@ -28,6 +28,10 @@ class TFormPrincipal : public QMainWindow {
     // window registers it as the program's session; forms read it through
     // Sessao().
     TSessao Sessao;
+
+    // What the screens the menu opens borrow from the window.
+    QWidget* JanelaPrincipal() override { return this; }
+    bool PeriodoExcepcionalAberto() const override { return Sessao.PeriodoExcepcionalAberto; }
 
     // The queries of the window that other work reads.
     Query SqlConexao{Sessao.Conexao};  // sp_login on every connect
@@ -85,8 +89,8 @@ class TFormPrincipal : public QMainWindow {
     // and shows the chooser again when it closes, until the chooser is
     // cancelled; then it releases the chooser and the target form.
     void EscolherProcessoEAbrir(QWidget* form, bool ConsultaAmpliada, bool ConsultaExcepcional,
-                                bool FiltrarPorSetor);
-    void AbrirFormularioProcesso(QWidget* form, bool ConsultaAmpliada);
+                                bool FiltrarPorSetor) override;
+    void AbrirFormularioProcesso(QWidget* form, bool ConsultaAmpliada) override;
     void AbrirFormularioProcessoOpcoes(QWidget* form, bool ConsultaAmpliada,
                                        bool ConsultaExcepcional);
     void EscolherProcessoVECEAbrir(QWidget* form);

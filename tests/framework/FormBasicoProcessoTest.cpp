@@ -44,7 +44,7 @@ class FormBasicoProcessoTest : public AmbienteEscrivao {
 
     FormCriado<TFormPartesDoProcesso> Mostrar(int processo) {
         auto form = TFormModelo::Criar<TFormPartesDoProcesso>();
-        form->intProcessoId->setText(QString::number(processo));
+        form->AbrirProcesso(processo);
         form->show();
         return form;
     }

@@ -9,9 +9,11 @@
 #include <QTimer>
 #include <map>
 #include <set>
+#include <typeinfo>
 
 #include "shell/FormPrincipal.h"
 #include "shell/MenuPrincipal.h"
+#include "support/AmbienteSessao.h"
 #include "support/ImpressaoQt.h"
 
 namespace {
@@ -157,6 +159,126 @@ TEST(MenuPrincipal, AbridoresPorAlvoEPorNome) {
     EXPECT_EQ(abertos, (QStringList{"TFormReceberProcesso:ReceberProcesso6",
                                     "TFormArquivarProcesso:ArquivarProcesso3",
                                     "ArquivarProcesso4:ArquivarProcesso4", "Help1:Help1"}));
+}
+
+// A test puts its own opener in place of one of the program's: the other
+// items keep the program's openers, and every item of that form reaches the
+// test's.
+TEST(MenuPrincipal, UmAbridorDoProgramaSubstituido) {
+    TFormPrincipal principal;
+    AbridoresMenu abridores;
+    InstalarAbridoresDoPrograma(abridores);
+    QStringList abertos;
+    abridores.Registrar(QStringLiteral("TFormArquivarProcesso"),
+                        [&](ServicosJanelaPrincipal& janela, const ItemMenuPrincipal& item) {
+                            EXPECT_EQ(janela.JanelaPrincipal(), &principal);
+                            abertos.append(QString::fromUtf8(item.nome));
+                        });
+    for (const ItemMenuPrincipal& item : ItensMenuPrincipal()) {
+        const AbridorItem* doPrograma = AbridoresDoPrograma().Procurar(item);
+        EXPECT_EQ(abridores.Procurar(item) != nullptr, doPrograma != nullptr) << item.nome;
+    }
+    QMenuBar barra;
+    MenuPrincipal menu(barra, principal, abridores);
+    menu.Item("ArquivarProcesso1")->trigger();
+    menu.Item("ArquivarProcesso4")->trigger();
+    EXPECT_EQ(abertos, (QStringList{"ArquivarProcesso1", "ArquivarProcesso4"}));
+}
+
+// The window's case loops as a record of what the openers hand them; the
+// form is released as the loop would release it.
+class JanelaGravada : public ServicosJanelaPrincipal {
+  public:
+    explicit JanelaGravada(QWidget* dono) : dono_(dono) {}
+    QWidget* JanelaPrincipal() override { return dono_; }
+    bool PeriodoExcepcionalAberto() const override { return periodoAberto; }
+    void EscolherProcessoEAbrir(QWidget* form, bool ampliada, bool excepcional,
+                                bool filtrarPorSetor) override {
+        Gravar(QStringLiteral("escolher"), form,
+               QStringLiteral("%1%2%3")
+                   .arg(int(ampliada))
+                   .arg(int(excepcional))
+                   .arg(int(filtrarPorSetor)));
+    }
+    void AbrirFormularioProcesso(QWidget* form, bool ampliada) override {
+        Gravar(QStringLiteral("abrir"), form, QString::number(int(ampliada)));
+    }
+
+    bool periodoAberto = false;
+    QStringList chamadas;
+
+  private:
+    void Gravar(const QString& laco, QWidget* form, const QString& opcoes) {
+        EXPECT_EQ(form->parentWidget(), dono_);
+        chamadas.append(laco + u' ' + QString::fromLatin1(form->metaObject()->className()) + u' ' +
+                        opcoes);
+        delete form;
+    }
+    QWidget* dono_;
+};
+
+struct AberturaNoLaco {
+    const char* item;
+    const char* papel;  // the menu role whose menu shows the item
+    bool periodoAberto;
+    const char* chamada;
+};
+
+class AberturasNoLacoTest : public AmbienteSessao {};
+
+// The subsystems' openers hand their form to the window's case loop with
+// the item's options: widened always, only while an exceptional period is
+// open, over the exceptional cases or over the user's sector.
+TEST_F(AberturasNoLacoTest, FormularioEOpcoesDoItem) {
+    const AberturaNoLaco casos[] = {
+        {"DesarquivarProcesso1", "rolCartorio", false, "escolher TFormDesarquivarProcesso 100"},
+        {"CadastrarAudincia1", "rolCartorio", false, "abrir TFormCadastrarAudiencia 0"},
+        {"CadastrarAudincia1", "rolCartorio", true, "abrir TFormCadastrarAudiencia 1"},
+        {"CadastrarProcesso2", "rolCartorio", false, "escolher TFormCadastrarProcesso 000"},
+        {"CadastrarProcesso2", "rolCartorio", true, "escolher TFormCadastrarProcesso 100"},
+        {"CadastrarInformaesdeProcessoExcepcional1", "rolCartorio", true,
+         "escolher TFormCadastrarProcesso 010"},
+        {"CadastrarLocalizaodoProcesso1", "rolCartorio", false,
+         "escolher TFormLocalizacaoProcesso 100"},
+        {"AlterarPetioInicial4", "rolDistribuicaoExterna", true,
+         "escolher TFormAlterarPeticaoInicial 001"},
+        {"ReceberPetioIntermediria4", "rolDistribuicaoExterna", false,
+         "abrir TFormCadastrarPeticaoIntermediariaExterna 1"},
+    };
+    QString papelAtual;
+    for (const AberturaNoLaco& caso : casos) {
+        SCOPED_TRACE(caso.item);
+        if (papelAtual != QLatin1String(caso.papel)) {
+            papelAtual = QString::fromLatin1(caso.papel);
+            EntrarComoPapel(papelAtual);
+        }
+        const ItemMenuPrincipal* item = nullptr;
+        for (const ItemMenuPrincipal& linha : ItensMenuPrincipal())
+            if (QLatin1String(linha.nome) == QLatin1String(caso.item)) item = &linha;
+        ASSERT_NE(item, nullptr);
+        const AbridorItem* abridor = AbridoresDoPrograma().Procurar(*item);
+        ASSERT_NE(abridor, nullptr);
+        JanelaGravada janelaGravada(janela.get());
+        janelaGravada.periodoAberto = caso.periodoAberto;
+        (*abridor)(janelaGravada, *item);
+        EXPECT_EQ(janelaGravada.chamadas, QStringList{QString::fromLatin1(caso.chamada)});
+    }
+}
+
+// The window's own handlers need the window itself: given another, they
+// refuse instead of running on it.
+TEST(MenuPrincipal, AbridorDaJanelaSoNaJanela) {
+    QWidget dono;
+    JanelaGravada outra(&dono);
+    for (const ItemMenuPrincipal& item : ItensMenuPrincipal()) {
+        if (QLatin1String(item.nome) != QLatin1String("MudarPerfil1")) continue;
+        const AbridorItem* abridor = AbridoresDoPrograma().Procurar(item);
+        ASSERT_NE(abridor, nullptr);
+        EXPECT_THROW((*abridor)(outra, item), std::bad_cast);
+        EXPECT_TRUE(outra.chamadas.isEmpty());
+        return;
+    }
+    ADD_FAILURE() << "MudarPerfil1 não está no menu";
 }
 
 class DialogoTeste : public QDialog {

@@ -1,0 +1,6 @@
+#pragma once
+
+class AbridoresMenu;
+
+// The costs' screens on the main window's menus: the bank slip register.
+void RegistrarAberturasCustas(AbridoresMenu& abridores);
