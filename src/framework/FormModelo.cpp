@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -145,10 +146,6 @@ TFormModelo::TFormModelo(QWidget* dono) : QDialog(dono) {
 
 TFormModelo::~TFormModelo() {
     qApp->removeEventFilter(this);
-    if (destruido_) return;
-    destruido_ = true;
-    // Freed without Liberar (by its owner, say): the derived parts are gone
-    // and the root's own step has nothing to do.
 }
 
 void TFormModelo::Liberar() {
@@ -242,12 +239,12 @@ void TFormModelo::FecharClick() {
 }
 
 void TFormModelo::Close() {
+    // A Yes to losing the change holds for this close only: a form that
+    // stays open, or is shown again, asks again.
+    const auto esquecer = qScopeGuard([this] { descarteAceito_ = false; });
     TCloseAction acao = TCloseAction::caHide;
     FormClose(acao);
-    if (acao == TCloseAction::caNone) {
-        descarteAceito_ = false;  // the form stays: the next close asks again
-        return;
-    }
+    if (acao == TCloseAction::caNone) return;
     done(QDialog::Rejected);
 }
 

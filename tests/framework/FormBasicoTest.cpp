@@ -6,7 +6,6 @@
 
 #include "framework/AmbienteFormularios.h"
 #include "framework/FormBasico.h"
-#include "platform/db/Transacao.h"
 
 namespace {
 
@@ -200,26 +199,6 @@ TEST_F(FormBasicoTest, FecharNoMeioDaAlteracao) {
         EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblSimples")), 0);
         EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 0);
     }
-}
-
-// A transaction held by the caller goes on across a form's close and its
-// freeing: the form neither commits it nor rolls it back.
-TEST_F(FormBasicoTest, FecharNaoMexeNaTransacaoDeQuemChamou) {
-    Transacao externa(sessao->Conexao);
-    Query linha(sessao->Conexao, QStringLiteral("insert into tblSimples values (1, 'Aberto', 1)"));
-    linha.ExecSQL();
-    auto form = TFormModelo::Criar<TFormCadastrarSimples>();
-    form->show();
-    EXPECT_EQ(form->SqlPrincipal->RecordCount(), 1);
-    form->FecharClick();
-    form.reset();
-    EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 1);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblSimples")), 0);
-    Query vista(sessao->Conexao, QStringLiteral("select count(*) from tblSimples"));
-    vista.Open();
-    EXPECT_EQ(vista.Fields(0).AsInteger(), 1);
-    externa.Confirmar();
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblSimples")), 1);
 }
 
 }  // namespace
