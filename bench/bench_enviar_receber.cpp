@@ -141,7 +141,6 @@ int main(int argc, char** argv) {
         relogio.start();
         const TProtocoloEnvioReceber::Confirmacao feita = protocolo.Confirmar(lista, tipo, texto);
         segConfirmacao = relogio.nsecsElapsed() / 1e9;
-        if (feita.interrompida) problemas << QStringLiteral("a confirmação foi interrompida");
         if (feita.movidos.size() != lote)
             problemas << QStringLiteral("confirmação: %1 de %2 processos enviados")
                              .arg(feita.movidos.size())

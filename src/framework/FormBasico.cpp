@@ -181,7 +181,12 @@ void TFormBasico::FormDestroy() {
     TFormModelo::FormDestroy();
 }
 
+bool TFormBasico::EdicaoPendente() const {
+    return Apagar->text() == QLatin1String("&Cancelar") && Digitado();
+}
+
 void TFormBasico::FecharClick() {
+    if (!PodeFechar()) return;
     // The main query is read-only: there is no pending change to cancel.
     SqlPrincipal->Close();
     TFormModelo::FecharClick();
@@ -206,6 +211,7 @@ void TFormBasico::InserirClick() {
     Apagar->setText(QStringLiteral("&Cancelar"));
     BotoesDeRegistro(false);
     LimparCampos();
+    EsquecerDigitado();
 }
 
 void TFormBasico::SalvarClick() {
@@ -236,7 +242,10 @@ void TFormBasico::ApagarClick() {
         if (confirmou) ExecutarExclusao();
     } else {
         confirmou = Confirmar(QStringLiteral("Deseja cancelar as alterações?"));
-        if (confirmou) CarregarCampos();
+        if (confirmou) {
+            CarregarCampos();
+            EsquecerDigitado();
+        }
     }
     if (!confirmou) return;
     Apagar->setText(QStringLiteral("&Apagar"));

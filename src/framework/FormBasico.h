@@ -22,7 +22,7 @@ class QLabel;
 // SqlSalvar, SqlInserir and SqlApagar their SQL, and in its FormCreate
 // (after calling this one) sets CampoChave, TabelaChave and CampoLocalizar.
 // While a new record is being entered the caption of Apagar reads
-// "&Cancelar".
+// "&Cancelar"; closing the form then, with something typed, asks first.
 class TFormBasico : public TFormModelo {
     Q_OBJECT
   public:
@@ -88,6 +88,7 @@ class TFormBasico : public TFormModelo {
     void FecharClick() override;
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
     void FormDestroy() override;
+    bool EdicaoPendente() const override;
     virtual void LocalizarClick();
     virtual void ConsultarClick();
 

@@ -1,11 +1,17 @@
 #include "framework/FormModelo.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -30,6 +36,24 @@ QString MaiusculasAscii(const QString& texto) {
 // texts are put in capitals, every other character stays as it is.
 bool ContemSemCaixaAscii(const QString& texto, const QString& trecho) {
     return MaiusculasAscii(texto).contains(MaiusculasAscii(trecho));
+}
+
+// A key that changes what an editable control holds: a character, or
+// erasing one. Moving about, Enter and the function keys change nothing.
+bool AlteraTexto(const QWidget* focado, const QKeyEvent& tecla) {
+    if (!focado) return false;
+    const bool apaga = tecla.key() == Qt::Key_Backspace || tecla.key() == Qt::Key_Delete;
+    const bool escreve = !tecla.text().isEmpty() && tecla.text().at(0).isPrint() &&
+                         !(tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (!apaga && !escreve) return false;
+    if (const auto* linha = qobject_cast<const QLineEdit*>(focado)) return !linha->isReadOnly();
+    if (const auto* texto = qobject_cast<const QPlainTextEdit*>(focado))
+        return !texto->isReadOnly();
+    if (const auto* rico = qobject_cast<const QTextEdit*>(focado)) return !rico->isReadOnly();
+    if (const auto* numero = qobject_cast<const QAbstractSpinBox*>(focado))
+        return !numero->isReadOnly();
+    if (const auto* lista = qobject_cast<const QComboBox*>(focado)) return lista->isEditable();
+    return false;
 }
 
 }  // namespace
@@ -122,15 +146,6 @@ TFormModelo::TFormModelo(QWidget* dono) : QDialog(dono) {
 
 TFormModelo::~TFormModelo() {
     qApp->removeEventFilter(this);
-    if (destruido_) return;
-    destruido_ = true;
-    // Freed without Liberar (by its owner, say): the derived parts are gone,
-    // but the root's own step, the commit, still runs.
-    try {
-        TFormModelo::FormDestroy();
-    } catch (const std::exception& erro) {
-        MensagemErro(QString::fromUtf8(erro.what()));
-    }
 }
 
 void TFormModelo::Liberar() {
@@ -215,6 +230,7 @@ void TFormModelo::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
 }
 
 void TFormModelo::FecharClick() {
+    if (!PodeFechar()) return;
     try {
         Close();
     } catch (const std::exception&) {
@@ -223,15 +239,23 @@ void TFormModelo::FecharClick() {
 }
 
 void TFormModelo::Close() {
+    // A Yes to losing the change holds for this close only: a form that
+    // stays open, or is shown again, asks again.
+    const auto esquecer = qScopeGuard([this] { descarteAceito_ = false; });
     TCloseAction acao = TCloseAction::caHide;
     FormClose(acao);
     if (acao == TCloseAction::caNone) return;
     done(QDialog::Rejected);
 }
 
-void TFormModelo::FormDestroy() {
-    Sessao().ComitarTransacoes();
+bool TFormModelo::PodeFechar() {
+    if (descarteAceito_ || !EdicaoPendente()) return true;
+    if (!Confirmar(QStringLiteral("Deseja cancelar as alterações?"))) return false;
+    descarteAceito_ = true;
+    return true;
 }
+
+void TFormModelo::FormDestroy() {}
 
 void TFormModelo::FormActivate() {}
 
@@ -249,6 +273,7 @@ bool TFormModelo::eventFilter(QObject* objeto, QEvent* evento) {
     // control it was sent to.
     QWidget* focado = focusWidget();
     if (focado ? widget != focado : widget != this) return false;
+    if (!digitado_ && AlteraTexto(focado, *static_cast<QKeyEvent*>(evento))) digitado_ = true;
     // A control that keeps the keys to itself (a grid edited in place, with the
     // widgets inside it): the form's own keys do not act there.
     for (const QWidget* w = focado; w && w != this; w = w->parentWidget())
@@ -278,6 +303,7 @@ bool TFormModelo::event(QEvent* evento) {
 void TFormModelo::closeEvent(QCloseEvent* evento) {
     // Closing from the window frame goes through FormClose like the button.
     evento->ignore();
+    if (!PodeFechar()) return;
     try {
         Close();
     } catch (const std::exception& erro) {

@@ -26,9 +26,13 @@ using FormCriado = std::unique_ptr<F, LiberarFormulario>;
 
 // The root of the program's screens: a tool bar band with the close button,
 // a title line, Enter moving to the next control, F12 closing, the office
-// terms in its labels, a note in the caption on the test server, and, when
-// the screen is destroyed, the commit of whatever transaction it left open
-// on the shared connection.
+// terms in its labels and a note in the caption on the test server.
+//
+// Closing never writes: what a screen writes is committed by its own
+// transaction guards, and a screen closed in the middle of a change leaves
+// the database as it was. When the user closes it (the close button, F12,
+// the window frame) while EdicaoPendente() answers true, the form asks
+// "Deseja cancelar as alterações?" first; No keeps it open.
 //
 // Handlers are virtual: a descendant overrides one and calls the base's as
 // its inherited step (TFormBasico::SalvarClick() and so on). Forms are made
@@ -82,8 +86,15 @@ class TFormModelo : public QDialog {
     virtual void FormClose(TCloseAction& Action);
 
     // Closes the form (FormClose decides; caNone keeps it open). An
-    // exception of FormClose leaves to the caller.
+    // exception of FormClose leaves to the caller. Asks nothing: the
+    // question about a change in progress belongs to the user's ways out.
     void Close();
+
+    // True while the user has typed into a change that closing would lose.
+    virtual bool EdicaoPendente() const { return false; }
+    // The question before a user's close: true to go on (nothing pending, or
+    // the user gave the change up).
+    bool PodeFechar();
 
     // Adds a text tool button to a tool bar band ("&Novo" style captions).
     QToolButton* NovoBotao(QFrame* barra, const QString& nome, const QString& texto,
@@ -101,6 +112,11 @@ class TFormModelo : public QDialog {
     QHBoxLayout* LayoutTitulo() const { return layoutTitulo_; }
     QVBoxLayout* LayoutFormulario() const { return layoutFormulario_; }
 
+    // Whether the user has typed into one of the form's editable controls
+    // since the form was opened or since EsquecerDigitado().
+    bool Digitado() const { return digitado_; }
+    void EsquecerDigitado() { digitado_ = false; }
+
   private:
     void ExecutarFormCreate();
     void RotularTermos();
@@ -110,4 +126,6 @@ class TFormModelo : public QDialog {
     bool criado_ = false;
     bool destruido_ = false;
     bool ativacaoPendente_ = false;
+    bool digitado_ = false;
+    bool descarteAceito_ = false;  // the user already said Yes to giving the change up
 };

@@ -107,31 +107,6 @@ bool TSessao::AvisarMandadosPrisao(const QString& processoId, const QString& ope
                      operacao + QStringLiteral(" ?"));
 }
 
-bool TSessao::TratarErroTransacao(const QString& tag, const QString& mensagem) {
-    Q_UNUSED(tag);
-    if (Conexao.TransacoesAbertas() <= 0) {
-        if (!mensagem.isEmpty())
-            MensagemErro(QStringLiteral("Houve um erro ao executar a ação.\r\rDetalhes: ") +
-                         mensagem);
-        return false;
-    }
-    Conexao.Executar(QStringLiteral("ROLLBACK"));
-    QString texto = QStringLiteral(
-        "Erro na execução da instrução.\rPor favor, saia do sistema e tente novamente. Caso o "
-        "problema "
-        "persista, entre em contato com o setor de informática.");
-    if (!mensagem.isEmpty())
-        texto +=
-            QStringLiteral("\r") + QStringLiteral("\r") + QStringLiteral("Mensagem: ") + mensagem;
-    MensagemErro(texto);
-    return true;
-}
-
-void TSessao::ComitarTransacoes() {
-    const int abertas = Conexao.TransacoesAbertas();
-    for (int i = 0; i < abertas; ++i) Conexao.Executar(QStringLiteral("COMMIT"));
-}
-
 bool TSessao::PerfilIrrestrito() const {
     return PerfilId == kPerfilIrrestrito;
 }

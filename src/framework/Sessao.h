@@ -76,11 +76,6 @@ class TSessao {
     bool AvisarMandadosPrisao(const QString& processoId, const QString& operacao);
     static QString TextoSqlMandadoPrisao();
     Query SqlMandadoPrisao{Conexao, TextoSqlMandadoPrisao()};
-    // After a statement batch: rolls back and reports a transaction left
-    // open (true), or reports the message when there is one (false).
-    bool TratarErroTransacao(const QString& tag, const QString& mensagem);
-    // Commits every transaction left open on the shared connection.
-    void ComitarTransacoes();
     bool PerfilIrrestrito() const;
     QString CalcularMD5(const QString& texto) const;
     QString LimparDocumento(const QString& texto) const;

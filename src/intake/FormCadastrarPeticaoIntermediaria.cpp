@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "costs/Boletos.h"
+#include "framework/ChamadaProcedimento.h"
 #include "framework/Construtores.h"
 #include "framework/DataSetMemoria.h"
 #include "framework/EventosControles.h"
@@ -141,8 +142,6 @@ const QString kSqlExcluir = QStringLiteral(
 const QString kSqlDataSistema = QStringLiteral("select getdate() as datasistema");
 // clang-format on
 
-const QString kTagSalvar = QStringLiteral("FormCadastrarPeticaoIntermediaria.SalvarClick");
-const QString kTagApagar = QStringLiteral("FormCadastrarPeticaoIntermediaria.ApagarClick");
 const QString kFormatoDataHora = QStringLiteral("dd/MM/yyyy HH:mm");
 const QString kMascara11 = QStringLiteral("00000000000-0;_");
 const QString kMascara17 = QStringLiteral("00000000000000000-0;_");
@@ -1203,20 +1202,20 @@ void TFormCadastrarPeticaoIntermediaria::SalvarClick() {
             nulo("dtaDJO");
         chamada.ParamByName("bolSemCustas") =
             bolSemCustas->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
-        chamada.Open();
-        if (sessao.TratarErroTransacao(kTagSalvar, {})) {
+        const RespostaProcedimento resposta = ChamarProcedimento(chamada, {"erro", "MSG"});
+        if (resposta.falhou) {
+            MostrarFalha(resposta.falha);
             DataSource(kModoLista);
             return;
         }
-        const int erro = chamada.FieldByName("erro").AsInteger();
-        if (erro != 0) {
-            ShowMessage(pi::MensagemFalhaGravar(erro, chamada.FieldByName("MSG").AsString()));
+        if (resposta.erro != 0) {
+            ShowMessage(pi::MensagemFalhaGravar(resposta.erro, resposta.mensagem));
             DataSource(kModoLista);
             return;
         }
         idGravado = chamada.FieldByName("intPeticaoIntermediariaid").AsInteger();
     } catch (const std::exception& falha) {
-        sessao.TratarErroTransacao(kTagSalvar, MensagemDaExcecao(falha));
+        MostrarFalha(falha);
         DataSource(kModoLista);
         return;
     }
@@ -1264,17 +1263,19 @@ void TFormCadastrarPeticaoIntermediaria::ApagarClick() {
         chamada.ParamByName("intPeticaoIntermediariaid") =
             SqlPrincipal->FieldByName("intPeticaoIntermediariaId").AsInteger();
         chamada.ParamByName("intUsuarioId") = sessao.UsuarioId;
-        chamada.Open();
-        if (sessao.TratarErroTransacao(kTagApagar, {})) return;
-        const int erro = chamada.FieldByName("erro").AsInteger();
-        if (erro != 0) {
-            ShowMessage(pi::MensagemFalhaExcluir(erro, chamada.FieldByName("MSG").AsString()));
+        const RespostaProcedimento resposta = ChamarProcedimento(chamada, {"erro", "MSG"});
+        if (resposta.falhou) {
+            MostrarFalha(resposta.falha);
+            return;
+        }
+        if (resposta.erro != 0) {
+            ShowMessage(pi::MensagemFalhaExcluir(resposta.erro, resposta.mensagem));
             return;
         }
         MensagemInformacao(QStringLiteral("Operação feita com sucesso"));
         AbrirLista();
     } catch (const std::exception& falha) {
-        sessao.TratarErroTransacao(kTagApagar, MensagemDaExcecao(falha));
+        MostrarFalha(falha);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include "framework/ChamadaProcedimento.h"
 #include "framework/Sessao.h"
 #include "framework/dmXML.h"
 #include "intake/ArvoreClasses.h"
@@ -24,8 +25,6 @@
 #include "platform/db/ErroBanco.h"
 
 namespace {
-
-const QString kTagSalvar = QStringLiteral("formReceberRecurso.SalvarClick");
 
 // The origin case's own row, with the lawyer who acts for its author: the
 // one kept on the case or, failing that, the first linked to the author's
@@ -281,12 +280,11 @@ void TFormReceberRecurso::SalvarClick() {
         tv1->setFocus();
         return;
     }
-    // The form stays open only when the batch left a transaction open; the
-    // clerk may try again at once.
-    if (Distribuir()) Close();
+    Distribuir();
+    Close();
 }
 
-bool TFormReceberRecurso::Distribuir() {
+void TFormReceberRecurso::Distribuir() {
     TSessao& sessao = Sessao();
     CursorEspera cursor;
     Salvar->setEnabled(false);
@@ -302,11 +300,6 @@ bool TFormReceberRecurso::Distribuir() {
 
         const std::unique_ptr<Query> resultado =
             ExecutarDistribuicao(sessao.Conexao, EntradaDoRecurso(juizExcluido));
-        if (sessao.Conexao.TransacaoComErro() &&
-            sessao.TratarErroTransacao(kTagSalvar, QString())) {
-            Salvar->setEnabled(true);
-            return false;
-        }
         if (!resultado)
             throw std::runtime_error("O procedimento de distribuição não devolveu o resultado.");
         const QString mensagem = resultado->FieldByName("MSG").AsString();
@@ -332,7 +325,6 @@ bool TFormReceberRecurso::Distribuir() {
     } catch (const std::exception& excecao) {
         cursor.Restaurar();
         Salvar->setEnabled(true);
-        sessao.TratarErroTransacao(kTagSalvar, MensagemDaExcecao(excecao));
+        MostrarFalha(excecao);
     }
-    return true;
 }

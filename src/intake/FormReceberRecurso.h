@@ -89,6 +89,7 @@ class TFormReceberRecurso : public TFormBasicoProcesso {
 
   private:
     void CriarControles();
-    // False when the batch left a transaction open and the form stays.
-    bool Distribuir();
+    // Distributes the appeal and tells the clerk how it went; the form closes
+    // after it either way.
+    void Distribuir();
 };

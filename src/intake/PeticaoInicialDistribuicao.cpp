@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "framework/ChamadaProcedimento.h"
 #include "framework/FormatosSessao.h"
 #include "framework/Sessao.h"
 #include "intake/AbaPeticaoCustas.h"
@@ -31,8 +32,6 @@
 #include "platform/db/Transacao.h"
 
 namespace {
-
-const QString kTagSalvar = QStringLiteral("formCadastrarPeticaoInicial.SalvarClick");
 
 // The subject of the case this transaction has just distributed.
 const QString kSqlAssuntoDaDistribuicao = QStringLiteral(
@@ -244,9 +243,8 @@ void TFormCadastrarPeticaoInicial::SalvarClick() {
         DistribuicaoFeita = false;
         distribuido = false;
         // A failure before anything is written (reading the tabs, the
-        // checks' reads): the transaction check tells it. The write has a
-        // handler of its own.
-        sessao.TratarErroTransacao(kTagSalvar, MensagemDaExcecao(excecao));
+        // checks' reads). The write has a handler of its own.
+        MostrarFalha(excecao);
     }
 }
 
@@ -293,8 +291,9 @@ void TFormCadastrarPeticaoInicial::Distribuir(const DadosDistribuicaoPeticao& da
         }
         const std::unique_ptr<Query> resultado =
             ExecutarDistribuicao(conexao, EntradaDaPeticao(dados, boleto.BoletoId));
-        // A batch that broke the transaction is rolled back and reported.
-        if (conexao.TransacaoComErro() && sessao.TratarErroTransacao(kTagSalvar, QString())) return;
+        // A call the server refused was told by the call itself; the guard
+        // undoes whatever the transaction held.
+        if (conexao.TransacaoComErro()) return;
         if (!resultado)
             throw std::runtime_error("O procedimento de distribuição não devolveu o resultado.");
 
@@ -334,10 +333,8 @@ void TFormCadastrarPeticaoInicial::Distribuir(const DadosDistribuicaoPeticao& da
     } catch (const std::exception& excecao) {
         DistribuicaoFeita = false;
         distribuido = false;
-        // Told while the transaction is still open, so that the message is
-        // the one of a failed write; the check rolls it back, and the guard
-        // then finds nothing left to undo.
-        sessao.TratarErroTransacao(kTagSalvar, MensagemDaExcecao(excecao));
+        // The guard rolls the transaction back as this scope ends.
+        MostrarFalha(excecao);
     }
 }
 

@@ -27,8 +27,6 @@
 
 namespace {
 
-const QString kTagSalvar = QStringLiteral("FormArquivarLote.SalvarClick");
-
 // The office's active cases that lie with the office (not in transit),
 // newest first.
 const QString kSqlProcessos =
@@ -407,7 +405,7 @@ TFormLocalizacaoProcesso& TFormArquivarLote::Localizacao() {
     return *localizacao_;
 }
 
-bool TFormArquivarLote::Passagem(bool definitivo, bool localizar, bool mesmaSituacao,
+void TFormArquivarLote::Passagem(bool definitivo, bool localizar, bool mesmaSituacao,
                                  QString& erros) {
     TSessao& sessao = Sessao();
     QListWidget* caixa = definitivo ? lbArquivarDef : lbArquivarProv;
@@ -426,11 +424,10 @@ bool TFormArquivarLote::Passagem(bool definitivo, bool localizar, bool mesmaSitu
     try {
         situacoes = LerSituacoesArquivamentoLote(sessao.Conexao, sessao.ComarcaId, processos);
     } catch (const std::exception& erro) {
-        if (sessao.TratarErroTransacao(kTagSalvar, {})) return false;
         for (int processo : processos) erros += QString::number(processo) + QStringLiteral(", ");
         MensagemAviso(
             MensagemFalhaArquivamentoLote(definitivo, erros.trimmed(), MensagemDaExcecao(erro)));
-        return true;
+        return;
     }
     for (int i = 0; i < processos.size(); ++i) {
         const int processo = processos[i];
@@ -450,16 +447,13 @@ bool TFormArquivarLote::Passagem(bool definitivo, bool localizar, bool mesmaSitu
                         Localizacao().InserirLocalizacao(processo, mesmaSituacao,
                                                          QStringLiteral("P"));
                 });
-            if (sessao.TratarErroTransacao(kTagSalvar, {})) return false;
             if (interro != 0) erros += QString::number(processo) + QStringLiteral(", ");
         } catch (const std::exception& erro) {
-            if (sessao.TratarErroTransacao(kTagSalvar, {})) return false;
             erros += QString::number(processo) + QStringLiteral(", ");
             MensagemAviso(MensagemFalhaArquivamentoLote(definitivo, erros.trimmed(),
                                                         MensagemDaExcecao(erro)));
         }
     }
-    return true;
 }
 
 void TFormArquivarLote::SalvarClick() {
@@ -507,10 +501,9 @@ void TFormArquivarLote::SalvarClick() {
     QString errosProv;
     {
         CursorEspera ampulheta;
-        const bool seguiu = Passagem(true, localizar, mesmaSituacao, errosDef) &&
-                            Passagem(false, localizar, mesmaSituacao, errosProv);
+        Passagem(true, localizar, mesmaSituacao, errosDef);
+        Passagem(false, localizar, mesmaSituacao, errosProv);
         pnlLote->hide();
-        if (!seguiu) return;  // the batch stays for another try
     }
     QString resultado = MensagemResultadoArquivamentoLote(true, quantidadeDef, errosDef);
     if (!resultado.isEmpty()) ShowMessage(resultado);

@@ -84,8 +84,9 @@ class TFormArquivarLote : public TFormBasico {
     void AbrirProcessos();
     void LimparPesquisa();
     void Reiniciar();
-    // One pass over a box; false when a rolled-back transaction stopped the save.
-    bool Passagem(bool definitivo, bool localizar, bool mesmaSituacao, QString& erros);
+    // One pass over a box: each case is archived in its own transaction, and
+    // a case refused or failed is added to `erros`.
+    void Passagem(bool definitivo, bool localizar, bool mesmaSituacao, QString& erros);
     TFormLocalizacaoProcesso& Localizacao();
 
     FormCriado<TFormLocalizacaoProcesso> localizacao_;

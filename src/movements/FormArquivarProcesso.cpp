@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "framework/ChamadaProcedimento.h"
 #include "framework/Sessao.h"
 #include "movements/ArquivamentoLote.h"
 #include "movements/ArquivamentoRegras.h"
@@ -16,8 +17,6 @@
 #include "platform/db/ErroBanco.h"
 
 namespace {
-
-const QString kTagSalvar = QStringLiteral("FormArquivarProcesso.SalvarClick");
 
 // The sector of the distribution, whose cases are never archived from here.
 constexpr int kSetorDistribuicao = 205;
@@ -221,7 +220,6 @@ void TFormArquivarProcesso::SalvarClick() {
         const RespostaArquivamento resposta = ChamarArquivarProcesso(
             sessao.Conexao, pedido, Processo(), definitivo, BolBaixadoComCustasPendente);
         QApplication::restoreOverrideCursor();
-        if (sessao.TratarErroTransacao(kTagSalvar, {})) return;
         UltimoErro = resposta.Erro;
         if (UltimoErro != 0)
             ShowMessage(MensagemFalhaStatus(QStringLiteral("Não foi possível baixar o processo!"),
@@ -230,7 +228,7 @@ void TFormArquivarProcesso::SalvarClick() {
             ShowMessage(QStringLiteral("Operação feita com sucesso"));
     } catch (const std::exception& erro) {
         QApplication::restoreOverrideCursor();
-        sessao.TratarErroTransacao(kTagSalvar, MensagemDaExcecao(erro));
+        MostrarFalha(erro);
         return;
     }
     Close();

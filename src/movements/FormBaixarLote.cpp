@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "framework/ChamadaProcedimento.h"
 #include "framework/PesquisaRapida.h"
 #include "framework/Sessao.h"
 #include "movements/FormRelatorioProcessosBaixadosEmLote.h"
@@ -21,8 +22,6 @@
 #include "platform/db/ErroBanco.h"
 
 namespace {
-
-const QString kTagSalvar = QStringLiteral("FormBaixarLote.SalvarClick");
 
 const QString kSqlCartorio = QStringLiteral(
     "select intCartorioId, strCartorio from tblCartorio\n"
@@ -298,11 +297,6 @@ void TFormBaixarLote::SalvarClick() {
         lote.ParamByName("intUsuarioId") = sessao.UsuarioId;
         lote.ParamByName("BolBaixadoComCustasPendente") = ArrayCustas(ListaProcessos.Custas());
         lote.Open();
-        if (sessao.TratarErroTransacao(kTagSalvar, {})) {
-            pnlLote->hide();
-            QApplication::restoreOverrideCursor();
-            return;
-        }
         for (lote.First(); !lote.Eof(); lote.Next())
             if (lote.FieldByName("erro").AsInteger() != 0)
                 erros += QStringLiteral("Processo: ") + lote.FieldByName("processo").AsString() +
@@ -311,7 +305,7 @@ void TFormBaixarLote::SalvarClick() {
     } catch (const std::exception& erro) {
         pnlLote->hide();
         QApplication::restoreOverrideCursor();
-        sessao.TratarErroTransacao(kTagSalvar, MensagemDaExcecao(erro));
+        MostrarFalha(erro);
         return;
     }
     pnlLote->hide();

@@ -1,6 +1,5 @@
 #include "movements/FormBaixarProcesso.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,17 +7,17 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "framework/ChamadaProcedimento.h"
 #include "framework/Sessao.h"
 #include "movements/ArquivamentoRegras.h"
 #include "movements/BaixaRegras.h"
 #include "movements/CamposStatusProcesso.h"
 #include "movements/PerguntaCustasPendentes.h"
+#include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 
 namespace {
-
-const QString kTagSalvar = QStringLiteral("FormBaixarProcesso.SalvarClick");
 
 // Every judge who served at the case's court, so that an old case can be
 // written off in the name of the judge who decided it.
@@ -228,32 +227,29 @@ void TFormBaixarProcesso::SalvarClick() {
         return;
     if (!Confirmar(QStringLiteral("Deseja Baixar Processo ?"))) return;
 
-    try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        Query baixar(sessao.Conexao, kSqlBaixar);
-        baixar.ParamByName("intProcessoId") = Processo();
-        baixar.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        baixar.ParamByName("Juiz") = intJuizId->LookupValue().toInt();
-        baixar.ParamByName("strMotivo") =
-            JustificativaComResponsavel(strMotivo->Text(), sessao.Login);
-        baixar.ParamByName("bolisentaCustas") =
-            ckIsentarCustas->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
-        baixar.ParamByName("intUsuarioId") = sessao.UsuarioId;
-        baixar.ParamByName("BolBaixadoComCustasPendente") = BolBaixadoComCustasPendente;
-        baixar.ParamByName("bolMostraSelect") = QStringLiteral("S");
-        baixar.Open();
-        QApplication::restoreOverrideCursor();
-        if (sessao.TratarErroTransacao(kTagSalvar, {})) return;
-        UltimoErro = baixar.FieldByName("interro").AsInteger();
-        if (UltimoErro != 0)
-            ShowMessage(MensagemFalhaStatus(QStringLiteral("Não foi possível baixar o processo!"),
-                                            UltimoErro, baixar.FieldByName("msg").AsString()));
-        else
-            ShowMessage(QStringLiteral("Operação feita com sucesso"));
-    } catch (const std::exception& erro) {
-        QApplication::restoreOverrideCursor();
-        sessao.TratarErroTransacao(kTagSalvar, MensagemDaExcecao(erro));
+    Query baixar(sessao.Conexao, kSqlBaixar);
+    baixar.ParamByName("intProcessoId") = Processo();
+    baixar.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+    baixar.ParamByName("Juiz") = intJuizId->LookupValue().toInt();
+    baixar.ParamByName("strMotivo") = JustificativaComResponsavel(strMotivo->Text(), sessao.Login);
+    baixar.ParamByName("bolisentaCustas") =
+        ckIsentarCustas->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+    baixar.ParamByName("intUsuarioId") = sessao.UsuarioId;
+    baixar.ParamByName("BolBaixadoComCustasPendente") = BolBaixadoComCustasPendente;
+    baixar.ParamByName("bolMostraSelect") = QStringLiteral("S");
+    RespostaProcedimento resposta;
+    {
+        CursorEspera espera;
+        resposta = ChamarProcedimento(baixar, {"interro", "msg"});
+    }
+    if (resposta.falhou) {
+        MostrarFalha(resposta.falha);
         return;
     }
+    UltimoErro = resposta.erro;
+    if (!resposta.Ok())
+        MostrarRecusa(resposta, QStringLiteral("Não foi possível baixar o processo!"));
+    else
+        ShowMessage(QStringLiteral("Operação feita com sucesso"));
     Close();
 }

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "framework/ChamadaProcedimento.h"
 #include "framework/ConfProcesso.h"
 #include "framework/Construtores.h"
 #include "framework/EventosControles.h"
@@ -941,23 +942,22 @@ void TFormCadastrarAudiencia::SalvarClick() {
             chamada.ParamByName("intVersao") = versaoLida;
         else
             chamada.ParamByName("intVersao").Clear();
-        chamada.Open();
-        if (sessao.TratarErroTransacao(QStringLiteral("FormCadastrarAudiencia.SalvarClick"), {}))
+        const RespostaProcedimento resposta = ChamarProcedimento(chamada, {"erro", "MSG"});
+        if (resposta.falhou) {
+            MostrarFalha(resposta.falha);
             return;
+        }
         intAudienciaId->setText(chamada.FieldByName("intAudienciaId").AsString());
         intMovimentoId->setText(chamada.FieldByName("intMovimentoId").AsString());
-        const int erro = chamada.FieldByName("erro").AsInteger();
-        if (erro != 0) {
+        if (resposta.erro != 0) {
             ShowMessage(QStringLiteral("Não foi possível Inserir Audiência!\rErro N.:") +
-                        QString::number(erro) + QStringLiteral("\rOcorreu um erro no ") +
-                        chamada.FieldByName("MSG").AsString() +
-                        QStringLiteral("\r Por favor, tente novamente."));
+                        QString::number(resposta.erro) + QStringLiteral("\rOcorreu um erro no ") +
+                        resposta.mensagem + QStringLiteral("\r Por favor, tente novamente."));
             return;
         }
         MensagemInformacao(QStringLiteral("Operação feita com sucesso"));
     } catch (const std::exception& erro) {
-        sessao.TratarErroTransacao(QStringLiteral("FormCadastrarAudiencia.SalvarClick"),
-                                   MensagemDaExcecao(erro));
+        MostrarFalha(erro);
         return;
     }
     TerminarOperacao();
@@ -1003,23 +1003,22 @@ void TFormCadastrarAudiencia::ApagarClick() {
         chamada.ParamByName("intAudienciaId") =
             SqlPrincipal->FieldByName("intAudienciaId").AsInteger();
         chamada.ParamByName("intUsuarioId") = sessao.UsuarioId;
-        chamada.Open();
-        if (sessao.TratarErroTransacao(QStringLiteral("FormCadastrarAudiencia.ApagarClick"), {}))
+        const RespostaProcedimento resposta = ChamarProcedimento(chamada, {"erro", "MSG"});
+        if (resposta.falhou) {
+            MostrarFalha(resposta.falha);
             return;
+        }
         intAudienciaId->setText(chamada.FieldByName("intAudienciaId").AsString());
         intMovimentoId->setText(chamada.FieldByName("intMovimentoId").AsString());
-        const int erro = chamada.FieldByName("erro").AsInteger();
-        if (erro != 0) {
+        if (resposta.erro != 0) {
             ShowMessage(QStringLiteral("Não foi possível excluir audiência!\rErro N.:") +
-                        QString::number(erro) + QStringLiteral("\rOcorreu um erro no ") +
-                        chamada.FieldByName("MSG").AsString() +
-                        QStringLiteral("\r Por favor, tente novamente."));
+                        QString::number(resposta.erro) + QStringLiteral("\rOcorreu um erro no ") +
+                        resposta.mensagem + QStringLiteral("\r Por favor, tente novamente."));
             return;
         }
         MensagemInformacao(QStringLiteral("Operação feita com sucesso"));
     } catch (const std::exception& erro) {
-        sessao.TratarErroTransacao(QStringLiteral("FormCadastrarAudiencia.ApagarClick"),
-                                   MensagemDaExcecao(erro));
+        MostrarFalha(erro);
         return;
     }
     TerminarOperacao();

@@ -1,14 +1,16 @@
 #include "movements/FormCancelarMovimento.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "framework/ChamadaProcedimento.h"
 #include "framework/Sessao.h"
 #include "movements/FormAutorizacao.h"
+#include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
+#include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
 
 namespace {
@@ -58,40 +60,38 @@ void TFormCancelarMovimento::Cancelar() {
     }
     if (!PedirAutorizacao(*autorizacao)) return;
     TSessao& sessao = Sessao();
-    try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        Query data(sessao.Conexao, kSqlDataServidor);
-        data.Open();
-        Query cancelar(sessao.Conexao, kSqlCancelarMovimento);
-        cancelar.ParamByName("intProcessoId") = ProcessoId.toInt();
-        cancelar.ParamByName("intMovimentoId") = MovimentoId;
-        cancelar.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        cancelar.ParamByName("strJustificativa") =
-            QStringLiteral("Justificativa de Cancelamento: ") + justificativa +
-            QStringLiteral(" Usuário: ") + sessao.Login + QStringLiteral(" Data: ") +
-            data.FieldByName("data").AsString();
-        cancelar.ParamByName("intUsuarioId") = UsuarioId;
-        cancelar.ParamByName("strLoginAutorizador") = autorizacao->LoginAutorizador;
-        cancelar.ParamByName("strSenhaAutorizador") = autorizacao->SenhaAutorizador;
-        cancelar.Open();
-        if (sessao.TratarErroTransacao(QStringLiteral("FormCancelarMovimento.Cancelar"), {})) {
-            QApplication::restoreOverrideCursor();
-            return;
+    RespostaProcedimento resposta;
+    {
+        CursorEspera espera;
+        try {
+            Query data(sessao.Conexao, kSqlDataServidor);
+            data.Open();
+            Query cancelar(sessao.Conexao, kSqlCancelarMovimento);
+            cancelar.ParamByName("intProcessoId") = ProcessoId.toInt();
+            cancelar.ParamByName("intMovimentoId") = MovimentoId;
+            cancelar.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+            cancelar.ParamByName("strJustificativa") =
+                QStringLiteral("Justificativa de Cancelamento: ") + justificativa +
+                QStringLiteral(" Usuário: ") + sessao.Login + QStringLiteral(" Data: ") +
+                data.FieldByName("data").AsString();
+            cancelar.ParamByName("intUsuarioId") = UsuarioId;
+            cancelar.ParamByName("strLoginAutorizador") = autorizacao->LoginAutorizador;
+            cancelar.ParamByName("strSenhaAutorizador") = autorizacao->SenhaAutorizador;
+            resposta = ChamarProcedimento(cancelar, {"erro", "msg"});
+        } catch (const std::exception& e) {
+            resposta.falhou = true;
+            resposta.falha = MensagemDaExcecao(e);
         }
-        if (!cancelar.IsEmpty() && cancelar.FieldByName("erro").AsInteger() != 0) {
-            QApplication::restoreOverrideCursor();
-            ShowMessage(QStringLiteral("Ocorreu erro ao cancelar o movimento \rErro: ") +
-                        cancelar.FieldByName("erro").AsString() + QStringLiteral(" - ") +
-                        cancelar.FieldByName("msg").AsString());
-            return;
-        }
-    } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
-        sessao.TratarErroTransacao(QStringLiteral("FormCancelarMovimento.Cancelar"),
-                                   QString::fromUtf8(e.what()));
+    }
+    if (resposta.falhou) {
+        MostrarFalha(resposta.falha);
         return;
     }
-    QApplication::restoreOverrideCursor();
+    if (resposta.erro != 0) {
+        ShowMessage(QStringLiteral("Ocorreu erro ao cancelar o movimento \rErro: ") +
+                    QString::number(resposta.erro) + QStringLiteral(" - ") + resposta.mensagem);
+        return;
+    }
     Cancelado = true;
     Close();
 }

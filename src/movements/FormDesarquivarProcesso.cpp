@@ -1,19 +1,18 @@
 #include "movements/FormDesarquivarProcesso.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QToolButton>
 
+#include "framework/ChamadaProcedimento.h"
 #include "framework/Sessao.h"
 #include "movements/ArquivamentoRegras.h"
 #include "movements/CamposStatusProcesso.h"
+#include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
-#include "platform/db/ErroBanco.h"
+#include "platform/db/Query.h"
 
 namespace {
-
-const QString kTagSalvar = QStringLiteral("FormDesarquivarProcesso.SalvarClick");
 
 // The judges whose period at the case's court is open.
 const QString kSqlJuiz = QStringLiteral(
@@ -87,32 +86,29 @@ void TFormDesarquivarProcesso::SalvarClick() {
             "Este processo está arquivado.\rVocê tem certeza que deseja desarquivá-lo?")))
         return;
 
-    try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        Query desarquivar(sessao.Conexao, kSqlDesarquivar);
-        desarquivar.ParamByName("intProcessoId") = processo;
-        desarquivar.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        desarquivar.ParamByName("Juiz") = intJuizId->LookupValue().toInt();
-        desarquivar.ParamByName("strMotivo") =
-            JustificativaComResponsavel(strMotivo->Text(), sessao.Login);
-        desarquivar.ParamByName("bolIsentaCustas") =
-            ckIsentarCustas->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
-        desarquivar.ParamByName("intUsuarioId") = sessao.UsuarioId;
-        desarquivar.ParamByName("bolMostraSelect") = QStringLiteral("S");
-        desarquivar.Open();
-        QApplication::restoreOverrideCursor();
-        if (sessao.TratarErroTransacao(kTagSalvar, {})) return;
-        UltimoErro = desarquivar.FieldByName("interro").AsInteger();
-        if (UltimoErro != 0)
-            ShowMessage(
-                MensagemFalhaStatus(QStringLiteral("Não foi possível desarquivar o processo!"),
-                                    UltimoErro, desarquivar.FieldByName("msg").AsString()));
-        else
-            ShowMessage(QStringLiteral("Operação feita com sucesso"));
-    } catch (const std::exception& erro) {
-        QApplication::restoreOverrideCursor();
-        sessao.TratarErroTransacao(kTagSalvar, MensagemDaExcecao(erro));
+    Query desarquivar(sessao.Conexao, kSqlDesarquivar);
+    desarquivar.ParamByName("intProcessoId") = processo;
+    desarquivar.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+    desarquivar.ParamByName("Juiz") = intJuizId->LookupValue().toInt();
+    desarquivar.ParamByName("strMotivo") =
+        JustificativaComResponsavel(strMotivo->Text(), sessao.Login);
+    desarquivar.ParamByName("bolIsentaCustas") =
+        ckIsentarCustas->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+    desarquivar.ParamByName("intUsuarioId") = sessao.UsuarioId;
+    desarquivar.ParamByName("bolMostraSelect") = QStringLiteral("S");
+    RespostaProcedimento resposta;
+    {
+        CursorEspera espera;
+        resposta = ChamarProcedimento(desarquivar, {"interro", "msg"});
+    }
+    if (resposta.falhou) {
+        MostrarFalha(resposta.falha);
         return;
     }
+    UltimoErro = resposta.erro;
+    if (!resposta.Ok())
+        MostrarRecusa(resposta, QStringLiteral("Não foi possível desarquivar o processo!"));
+    else
+        ShowMessage(QStringLiteral("Operação feita com sucesso"));
     Close();
 }

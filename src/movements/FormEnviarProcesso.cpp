@@ -431,7 +431,7 @@ void TFormEnviarProcesso::SalvarClick() {
             TextoMovimentoEnvio(tipo.descricao, IntSetorDestinoId->DisplayValue(), Sessao().Login,
                                 Sessao().UsuarioId));
     }
-    if (feito.interrompida || feito.movidos.isEmpty()) return;
+    if (feito.movidos.isEmpty()) return;
     if (Confirmar(QStringLiteral("Deseja imprimir o protocolo do(s) Processo(s) Enviado(s)?"))) {
         try {
             ImprimirProtocolo(feito.movidos);

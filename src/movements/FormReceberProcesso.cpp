@@ -208,7 +208,6 @@ void TFormReceberProcesso::SalvarClick() {
             casos, tipo,
             TextoMovimentoRecebimento(tipo.descricao, Sessao().Login, Sessao().UsuarioId));
     }
-    if (feito.interrompida) return;
     AtualizarListas();
     // The clerk is told what came in; a refused case was reported on its own.
     if (!feito.movidos.isEmpty())

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "framework/ChamadaProcedimento.h"
 #include "framework/Construtores.h"
 #include "framework/EventosControles.h"
 #include "framework/Sessao.h"
@@ -730,17 +731,10 @@ bool TfrmCadastrarSentenca::GravarNova() {
             else
                 chamada.ParamByName(nome).Clear();
         }
-        chamada.Open();
-        if (sessao.TratarErroTransacao(QStringLiteral("frmCadastrarSentenca.SalvarClick"), {}))
-            return false;
-        const int erro = chamada.FieldByName("interro").AsInteger();
-        if (erro != 0) {
-            ShowMessage(QStringLiteral("Não foi possível cadastrar a sentença!\rErro N.:") +
-                        QString::number(erro) + QStringLiteral("\r Ocorreu um erro no ") +
-                        chamada.FieldByName("MSG").AsString() +
-                        QStringLiteral("\r Por favor, tente novamente."));
-            return false;
-        }
+        const RespostaProcedimento resposta = ChamarProcedimento(chamada, {"interro", "MSG"});
+        if (!resposta.Ok())
+            return MostrarRecusa(resposta,
+                                 QStringLiteral("Não foi possível cadastrar a sentença!"));
         const QString nova = chamada.FieldByName("intSentencaId").AsString();
         if (MessageDlg(
                 QStringLiteral(
@@ -758,8 +752,7 @@ bool TfrmCadastrarSentenca::GravarNova() {
         }
         return true;
     } catch (const std::exception& erro) {
-        sessao.TratarErroTransacao(QStringLiteral("frmCadastrarSentenca.SalvarClick"),
-                                   MensagemDaExcecao(erro));
+        MostrarFalha(erro);
         return false;
     }
 }
@@ -779,18 +772,15 @@ void TfrmCadastrarSentenca::GravarAlteracao() {
             chamada.ParamByName("IntTipoMovimentoCNJId").Clear();
         chamada.ParamByName("strDescritiva") = strDescritiva->toPlainText();
         chamada.ParamByName("intUsuarioId") = sessao.UsuarioId;
-        chamada.Open();
-        if (sessao.TratarErroTransacao(QStringLiteral("frmCadastrarSentenca.SalvarClick"), {}))
-            return;
-        if (chamada.FieldByName("interro").AsInteger() != 0) {
-            MensagemInformacao(chamada.FieldByName("MSG").AsString());
+        const RespostaProcedimento resposta = ChamarProcedimento(chamada, {"interro", "MSG"});
+        if (!resposta.Ok()) {
+            MostrarRecusa(resposta);
             return;
         }
         AbrirLista();
         MensagemInformacao(QStringLiteral("Sentença atualizada com sucesso !"));
     } catch (const std::exception& erro) {
-        sessao.TratarErroTransacao(QStringLiteral("frmCadastrarSentenca.SalvarClick"),
-                                   MensagemDaExcecao(erro));
+        MostrarFalha(erro);
     }
 }
 
@@ -802,8 +792,7 @@ void TfrmCadastrarSentenca::GravarArtigo() {
         inserir.ParamByName("intArtigoId") = intArtigoId->LookupValue().toInt();
         inserir.ExecSQL();
     } catch (const std::exception& erro) {
-        sessao.TratarErroTransacao(QStringLiteral("frmCadastrarSentenca.SalvarClick"),
-                                   MensagemDaExcecao(erro));
+        MostrarFalha(erro);
         return;
     }
     if (MessageDlg(QStringLiteral("Deseja cadastrar outro artigo para esta sentença?"),

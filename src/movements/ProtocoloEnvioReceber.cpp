@@ -3,10 +3,10 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "framework/ChamadaProcedimento.h"
 #include "framework/Sessao.h"
 #include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
-#include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
 
 namespace {
@@ -167,46 +167,38 @@ bool TProtocoloEnvioReceber::InserirProtocolo(int processoId) const {
         ampulheta.Restaurar();
         if (!::Confirmar(TextoPerguntaApensados(processoId, ids))) return false;
     }
-    return Operacao(QStringLiteral("C"), processoId, QStringLiteral("InserirProtocolo"),
+    return Operacao(QStringLiteral("C"), processoId,
                     QStringLiteral("Não foi possível Inserir Protocolo!"));
 }
 
 bool TProtocoloEnvioReceber::ExcluirProtocolo(int processoId) const {
-    return Operacao(QStringLiteral("E"), processoId, QStringLiteral("ExcluirProtocolo"),
+    return Operacao(QStringLiteral("E"), processoId,
                     QStringLiteral("Não foi possível Excluir Protocolo!"));
 }
 
 bool TProtocoloEnvioReceber::LimparTudo() const {
-    return Operacao(QStringLiteral("L"), 0, QStringLiteral("LimparTudo"),
-                    QStringLiteral("Não foi possível Excluir Protocolo!"));
+    return Operacao(QStringLiteral("L"), 0, QStringLiteral("Não foi possível Excluir Protocolo!"));
 }
 
-bool TProtocoloEnvioReceber::Operacao(const QString& operacao, int processoId, const QString& tag,
+bool TProtocoloEnvioReceber::Operacao(const QString& operacao, int processoId,
                                       const QString& falha) const {
     TSessao& sessao = Sessao();
-    try {
-        Query chamada(sessao.Conexao, kSqlProtocolo);
-        chamada.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        chamada.ParamByName("intProcessoId") = operacao == u"L" ? QVariant() : QVariant(processoId);
-        chamada.ParamByName("IntSetorId") = sessao.SetorId;
-        chamada.ParamByName("bolProtocolo") = tipo_;
-        chamada.ParamByName("intUsuarioId") = sessao.UsuarioId;
-        chamada.ParamByName("strTipoOperacao") = operacao;
-        chamada.Open();
-        if (sessao.TratarErroTransacao(tag, {})) return false;
-        const int erro = chamada.FieldByName("erro").AsInteger();
-        if (erro != 0) {
-            MensagemErro(falha + QStringLiteral("\nErro N.:") + QString::number(erro) +
-                         QStringLiteral("\nOcorreu um erro no ") +
-                         chamada.FieldByName("MSG").AsString() +
-                         QStringLiteral("\n Por favor, tente novamente."));
-            return false;
-        }
-        return true;
-    } catch (const ErroBanco& e) {
-        sessao.TratarErroTransacao(tag, e.mensagem());
+    Query chamada(sessao.Conexao, kSqlProtocolo);
+    chamada.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+    chamada.ParamByName("intProcessoId") = operacao == u"L" ? QVariant() : QVariant(processoId);
+    chamada.ParamByName("IntSetorId") = sessao.SetorId;
+    chamada.ParamByName("bolProtocolo") = tipo_;
+    chamada.ParamByName("intUsuarioId") = sessao.UsuarioId;
+    chamada.ParamByName("strTipoOperacao") = operacao;
+    const RespostaProcedimento resposta = ChamarProcedimento(chamada, {"erro", "MSG"});
+    if (resposta.falhou) return MostrarRecusa(resposta);
+    if (resposta.erro != 0) {
+        MensagemErro(falha + QStringLiteral("\nErro N.:") + QString::number(resposta.erro) +
+                     QStringLiteral("\nOcorreu um erro no ") + resposta.mensagem +
+                     QStringLiteral("\n Por favor, tente novamente."));
         return false;
     }
+    return true;
 }
 
 QString TProtocoloEnvioReceber::CarimboLote() {
@@ -219,49 +211,39 @@ TProtocoloEnvioReceber::Confirmacao TProtocoloEnvioReceber::Confirmar(
     const QList<Caso>& casos, const TipoMovimento& tipo, const QString& textoMovimento) const {
     TSessao& sessao = Sessao();
     Confirmacao resultado;
-    const QString tag =
-        tipo_ == 1 ? QStringLiteral("EnviarProcesso") : QStringLiteral("ReceberProcesso");
     const QString falha = tipo_ == 1 ? QStringLiteral("Não foi possível Enviar Processo!")
                                      : QStringLiteral("Não foi possível Receber Processo!");
     const QString carimbo = CarimboLote();
     for (const Caso& caso : casos) {
-        try {
-            Query chamada(sessao.Conexao, kSqlMoverProcesso);
-            chamada.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-            chamada.ParamByName("intProcessoId") = caso.processoId;
-            chamada.ParamByName("intTipoMovimentoCNJId") = tipo.id;
-            chamada.ParamByName("strTipoMovimento") = tipo.nome;
-            chamada.ParamByName("strMovimento") = textoMovimento;
-            chamada.ParamByName("IntSetorOrigemId") = caso.setorOrigemId;
-            chamada.ParamByName("IntSetorDestinoId") =
-                caso.setorDestinoId > 0 ? QVariant(caso.setorDestinoId) : QVariant();
-            chamada.ParamByName("strJustificativaIsencaoCustas") =
-                tipo_ == 1 ? QStringLiteral(" ") : QString();
-            chamada.ParamByName("bolProtocolo") = tipo_;
-            chamada.ParamByName("intusuarioid") = sessao.UsuarioId;
-            chamada.ParamByName("dtaEnvio") = carimbo;
-            chamada.Open();
-            if (sessao.TratarErroTransacao(tag, {})) {
-                resultado.interrompida = true;
-                return resultado;
-            }
-            const int erro = chamada.FieldByName("erro").AsInteger();
-            if (erro != 0) {
-                ShowMessage(falha + (tipo_ == 1 ? QStringLiteral(" ") : QString()) +
-                            QString::number(caso.processoId) + QStringLiteral("\nErro N.:") +
-                            QString::number(erro) + QStringLiteral("\nOcorreu um erro no ") +
-                            chamada.FieldByName("MSG").AsString() + QStringLiteral("\n"));
-                continue;
-            }
-            resultado.movidos << caso.processoId;
-        } catch (const ErroBanco&) {
-            if (sessao.TratarErroTransacao(tag, {})) {
-                resultado.interrompida = true;
-                return resultado;
-            }
+        Query chamada(sessao.Conexao, kSqlMoverProcesso);
+        chamada.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+        chamada.ParamByName("intProcessoId") = caso.processoId;
+        chamada.ParamByName("intTipoMovimentoCNJId") = tipo.id;
+        chamada.ParamByName("strTipoMovimento") = tipo.nome;
+        chamada.ParamByName("strMovimento") = textoMovimento;
+        chamada.ParamByName("IntSetorOrigemId") = caso.setorOrigemId;
+        chamada.ParamByName("IntSetorDestinoId") =
+            caso.setorDestinoId > 0 ? QVariant(caso.setorDestinoId) : QVariant();
+        chamada.ParamByName("strJustificativaIsencaoCustas") =
+            tipo_ == 1 ? QStringLiteral(" ") : QString();
+        chamada.ParamByName("bolProtocolo") = tipo_;
+        chamada.ParamByName("intusuarioid") = sessao.UsuarioId;
+        chamada.ParamByName("dtaEnvio") = carimbo;
+        // Each case is its own transaction: one refused or failed leaves the others moved.
+        const RespostaProcedimento resposta = ChamarProcedimento(chamada, {"erro", "MSG"});
+        if (resposta.falhou) {
             MessageDlg(falha + QStringLiteral(" - ") + QString::number(caso.processoId),
                        TipoMensagem::Aviso, Botoes::Ok);
+            continue;
         }
+        if (resposta.erro != 0) {
+            ShowMessage(falha + (tipo_ == 1 ? QStringLiteral(" ") : QString()) +
+                        QString::number(caso.processoId) + QStringLiteral("\nErro N.:") +
+                        QString::number(resposta.erro) + QStringLiteral("\nOcorreu um erro no ") +
+                        resposta.mensagem + QStringLiteral("\n"));
+            continue;
+        }
+        resultado.movidos << caso.processoId;
     }
     return resultado;
 }

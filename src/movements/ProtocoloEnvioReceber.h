@@ -67,7 +67,6 @@ class TProtocoloEnvioReceber {
     };
     struct Confirmacao {
         QList<int> movidos;
-        bool interrompida = false;  // a transaction left open stopped it
     };
     // Moves each case by its own call, in order; a refused or failing case is
     // reported and the next one goes on.
@@ -75,7 +74,6 @@ class TProtocoloEnvioReceber {
                           const QString& textoMovimento) const;
 
   private:
-    bool Operacao(const QString& operacao, int processoId, const QString& tag,
-                  const QString& falha) const;
+    bool Operacao(const QString& operacao, int processoId, const QString& falha) const;
     int tipo_;
 };

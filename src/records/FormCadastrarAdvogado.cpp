@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "framework/ChamadaProcedimento.h"
 #include "framework/Construtores.h"
 #include "framework/ControlesDados.h"
 #include "framework/EventosControles.h"
@@ -23,7 +24,6 @@
 #include "platform/Sistema.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
-#include "platform/db/Transacao.h"
 #include "records/CadastroAdvogadoRegras.h"
 
 namespace {
@@ -555,21 +555,11 @@ bool TFormCadastrarAdvogado::Gravar() {
     instrucao.ParamByName("strCPF") = strCPF->text();
     instrucao.ParamByName("intUsuarioId") = sessao.UsuarioId;
 
-    int erro = 0;
-    QString mensagem;
-    try {
-        Transacao transacao(sessao.Conexao);
-        instrucao.Open();
-        erro = instrucao.FieldByName("erro").AsInteger();
-        mensagem = instrucao.FieldByName("msg").AsString();
-        if (erro != 0) return ShowMessage(mensagem), false;  // the guard rolls back
+    const RespostaProcedimento resposta = ChamarProcedimento(instrucao, {"erro", "msg"}, [&] {
         intAdvogadoId->setText(instrucao.FieldByName("intAdvogadoId").AsString());
-        transacao.Confirmar();
-    } catch (const ErroBanco& falha) {
-        sessao.TratarErroTransacao(QStringLiteral("FormCadastrarAdvogado.SalvarClick"),
-                                   falha.mensagem());
-        return false;
-    }
+    });
+    if (resposta.falhou) return MostrarRecusa(resposta);
+    if (resposta.erro != 0) return ShowMessage(resposta.mensagem), false;
     return true;
 }
 
@@ -595,8 +585,7 @@ void TFormCadastrarAdvogado::ApagarClick() {
             apagar.ParamByName("intAdvogadoId") = id;
             apagar.ExecSQL();
         } catch (const ErroBanco& falha) {
-            Sessao().TratarErroTransacao(QStringLiteral("FormCadastrarAdvogado.ApagarClick"),
-                                         falha.mensagem());
+            MostrarFalha(falha);
             return;
         }
     }

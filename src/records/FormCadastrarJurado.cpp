@@ -7,15 +7,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "framework/ChamadaProcedimento.h"
 #include "framework/Construtores.h"
 #include "framework/ControlesDados.h"
 #include "framework/FormPesquisar.h"
 #include "framework/Sessao.h"
 #include "framework/VinculoControles.h"
 #include "platform/Mensagens.h"
-#include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
-#include "platform/db/Transacao.h"
 #include "records/DocumentosPessoaRegras.h"
 #include "records/GradeDocumentosPessoa.h"
 
@@ -194,21 +193,10 @@ bool TFormCadastrarJurado::Gravar() {
     // The juror found is altered under its key; a new one takes the key the procedure gives.
     cadastrar.ParamByName("intJuradoId") = JuradoId() > 0 ? QVariant(JuradoId()) : QVariant();
     cadastrar.ParamByName("intJuradoId").DataType = TipoCampo::Inteiro;
-    try {
-        Transacao transacao(sessao.Conexao);
-        cadastrar.Open();
-        const int erro = cadastrar.FieldByName("erro").AsInteger();
-        if (erro != 0) {
-            MensagemInformacao(cadastrar.FieldByName("msg").AsString());
-            return false;  // the guard rolls back
-        }
+    const RespostaProcedimento resposta = ChamarProcedimento(cadastrar, {"erro", "msg"}, [&] {
         intJuradoId->setText(cadastrar.FieldByName("intJuradoId").AsString());
-        transacao.Confirmar();
-    } catch (const ErroBanco& falha) {
-        sessao.TratarErroTransacao(QStringLiteral("FormCadastrarJurado.SalvarClick"),
-                                   falha.mensagem());
-        return false;
-    }
+    });
+    if (!resposta.Ok()) return MostrarRecusa(resposta);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <iterator>
 
+#include "framework/ChamadaProcedimento.h"
 #include "framework/Construtores.h"
 #include "framework/FormPesquisar.h"
 #include "framework/LimitesColunas.h"
@@ -1035,8 +1036,7 @@ bool TFormCadastrarParte::IncluirParte() {
         if (erro != 0)
             MensagemErro(mensagem);
         else
-            sessao.TratarErroTransacao(QStringLiteral("FormCadastrar.SalvarClick"),
-                                       falha.mensagem());
+            MostrarFalha(falha);
         return false;
     }
     MensagemInformacao(QStringLiteral("Dados salvos com sucesso."));

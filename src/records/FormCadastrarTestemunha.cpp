@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "framework/ChamadaProcedimento.h"
 #include "framework/Construtores.h"
 #include "framework/ControlesDados.h"
 #include "framework/FormPesquisar.h"
@@ -226,8 +227,7 @@ bool TFormCadastrarTestemunha::Gravar() {
     try {
         gravar.Open();
     } catch (const ErroBanco& falha) {
-        sessao.TratarErroTransacao(QStringLiteral("FormCadastrarTestemunha.SalvarClick"),
-                                   falha.mensagem());
+        MostrarFalha(falha);
         return false;
     }
     if (gravar.IsEmpty()) {

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "framework/ChamadaProcedimento.h"
 #include "framework/Construtores.h"
 #include "framework/ControlesDados.h"
 #include "framework/EventosControles.h"
@@ -400,8 +401,7 @@ bool TFormVincularAdvogado::Gravar(int advogadoId, int tipoId) {
         }
         transacao.Confirmar();
     } catch (const ErroBanco& falha) {
-        sessao.TratarErroTransacao(QStringLiteral("FormVincularAdvogado.SalvarClick"),
-                                   falha.mensagem());
+        MostrarFalha(falha);
         return false;
     }
     return true;

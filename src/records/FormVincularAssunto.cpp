@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "admin/ArvoreAssuntos.h"
+#include "framework/ChamadaProcedimento.h"
 #include "framework/Construtores.h"
 #include "framework/EventosControles.h"
 #include "framework/Sessao.h"
@@ -49,7 +50,6 @@ const QString kSqlMoverProcessoAssunto = QStringLiteral(
     "select fnMoverProcessoAssunto(:intProcessoId, :intMunicipioComarcaId, :intOrdem, :intPasso)"
     " as intOrdem");
 
-const QString kTag = QStringLiteral("FormVincularAssunto.SalvarClick");
 const QString kPerguntaMais =
     QStringLiteral("Assunto vinculado com sucesso. Deseja vincular mais um assunto?");
 
@@ -322,25 +322,19 @@ void TFormVincularAssunto::SalvarClick() {
         return;
     }
 
-    int erro = 0;
-    QString mensagem;
-    try {
-        Query vincular(sessao.Conexao, kSqlCadastrarProcessoAssunto);
-        vincular.ParamByName("intProcessoId") = ProcessoId();
-        vincular.ParamByName("intMunicipioComarcaId") = intMunicipioComarcaId->text().toInt();
-        vincular.ParamByName("intAssuntoId") = dados.AssuntoId;
-        vincular.ParamByName("strProcessoAssunto") = no->text(0);
-        vincular.ParamByName("intusuarioid") = sessao.UsuarioId;
-        vincular.Open();
-        if (sessao.TratarErroTransacao(kTag, QString())) return;
-        erro = vincular.FieldByName("erro").AsInteger();
-        mensagem = vincular.FieldByName("MSG").AsString();
-    } catch (const std::exception& falha) {
-        sessao.TratarErroTransacao(kTag, MensagemDaExcecao(falha));
+    Query vincular(sessao.Conexao, kSqlCadastrarProcessoAssunto);
+    vincular.ParamByName("intProcessoId") = ProcessoId();
+    vincular.ParamByName("intMunicipioComarcaId") = intMunicipioComarcaId->text().toInt();
+    vincular.ParamByName("intAssuntoId") = dados.AssuntoId;
+    vincular.ParamByName("strProcessoAssunto") = no->text(0);
+    vincular.ParamByName("intusuarioid") = sessao.UsuarioId;
+    const RespostaProcedimento resposta = ChamarProcedimento(vincular, {"erro", "MSG"});
+    if (resposta.falhou) {
+        MostrarFalha(resposta.falha);
         return;
     }
-    if (erro != 0) {
-        ShowMessage(mensagem);
+    if (resposta.erro != 0) {
+        ShowMessage(resposta.mensagem);
         close();
         return;
     }

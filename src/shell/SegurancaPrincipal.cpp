@@ -640,7 +640,7 @@ bool TFormPrincipal::AplicarSeguranca() {
         audiencias.ParamByName("intMunicipioComarcaId") = Sessao.ComarcaId;
         audiencias.Open();
     } catch (const std::exception&) {
-        Sessao.TratarErroTransacao(QStringLiteral("FormPrincipal.AtualizaAudiencias"), {});
+        // Left for the next logon: the statement ran alone, nothing of it stays.
     }
 
     // 19. Court-type terms.

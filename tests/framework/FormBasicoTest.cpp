@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTest>
 #include <QToolButton>
 
 #include "framework/AmbienteFormularios.h"
@@ -150,6 +151,54 @@ TEST_F(FormBasicoTest, NavegadorInformaFalhaAoMover) {
     EXPECT_NO_THROW(form->ButtonAnteriorClick());
     EXPECT_NO_THROW(form->ButtonUltimoClick());
     EXPECT_TRUE(mensagens.Textos().isEmpty());
+}
+
+// Closing writes nothing. A user's close in the middle of a new record asks
+// first only when something was typed into it; No keeps the form open.
+TEST_F(FormBasicoTest, FecharNoMeioDaAlteracao) {
+    const QString pergunta = QStringLiteral("Deseja cancelar as alterações?");
+    enum class Via { Moldura, Fechar };
+    struct Caso {
+        const char* nome;
+        const char* digitado;  // empty: nothing typed
+        bool cancelarAntes;    // the change given up with Cancelar before closing
+        Via via;
+        Resposta resposta;
+        int perguntas;
+        bool fechou;
+    };
+    const Caso casos[] = {
+        {"nada digitado", "", false, Via::Moldura, Resposta::Sim, 0, true},
+        {"digitado, Não fica aberto", "Novo nome", false, Via::Moldura, Resposta::Nao, 1, false},
+        {"digitado, Sim fecha", "Novo nome", false, Via::Moldura, Resposta::Sim, 1, true},
+        {"pelo Fechar pergunta uma vez", "x", false, Via::Fechar, Resposta::Sim, 1, true},
+        {"já cancelado", "x", true, Via::Moldura, Resposta::Nao, 0, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        auto form = TFormModelo::Criar<TFormCadastrarSimples>();
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        form->InserirClick();
+        form->strNome->setFocus();
+        QTest::keyClicks(form->strNome, QString::fromUtf8(caso.digitado));
+        if (caso.cancelarAntes) {
+            mensagens.Responder(Resposta::Sim);
+            form->ApagarClick();
+        }
+        mensagens.Limpar();
+        if (caso.perguntas > 0) mensagens.Responder(caso.resposta);
+        if (caso.via == Via::Moldura)
+            form->close();
+        else
+            form->FecharClick();
+        EXPECT_EQ(mensagens.Textos().count(pergunta), caso.perguntas);
+        EXPECT_EQ(mensagens.registros.size(), caso.perguntas);
+        EXPECT_EQ(form->isVisible(), !caso.fechou);
+        form.reset();
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblSimples")), 0);
+        EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 0);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "framework/AmbienteFormularios.h"
 #include "framework/ControlesDados.h"
 #include "framework/FormModelo.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transacao.h"
 
 namespace {
 
@@ -148,32 +150,36 @@ TEST_F(FormModeloTest, FalhaAoFecharMantemATela) {
     EXPECT_EQ(mensagens.registros[0].texto, QStringLiteral("Erro na tela!"));
 }
 
-// Whatever a screen left open on the shared connection is committed when
-// the screen is destroyed, freed by its opener or by its owner.
-TEST_F(FormModeloTest, DestruirComitaTransacaoAberta) {
+// A transaction its caller holds goes on across a screen's close and its
+// freeing, by its opener or by its owner: nothing is committed, nothing
+// rolled back, until the caller decides.
+TEST_F(FormModeloTest, FecharEDestruirNaoMexemNaTransacaoAberta) {
     ExecutarAdmin(QStringLiteral("create table rastro (n integer)"));
-    const auto deixarTransacaoAberta = [this](int n) {
-        sessao->Conexao.Executar(QStringLiteral("BEGIN"));
-        Query insercao(sessao->Conexao, QStringLiteral("insert into rastro values (:n)"));
-        insercao.ParamByName("n") = n;
-        insercao.ExecSQL();
-        ASSERT_EQ(sessao->Conexao.TransacoesAbertas(), 1);
+    const QString gravados = QStringLiteral("select count(*) from rastro");
+    auto vistosPelaSessao = [&] {
+        Query q(sessao->Conexao, gravados);
+        q.Open();
+        return q.Fields(0).AsInteger();
     };
-
     {
-        auto form = TFormModelo::Criar<TFormTeste>();
-        deixarTransacaoAberta(1);
+        Transacao externa(sessao->Conexao);
+        Query insercao(sessao->Conexao, QStringLiteral("insert into rastro values (1)"));
+        insercao.ExecSQL();
+        {
+            auto form = TFormModelo::Criar<TFormTeste>();
+            form->show();
+            form->FecharClick();
+            EXPECT_FALSE(form->isVisible());
+        }
+        auto* dono = new QWidget;
+        TFormModelo::Criar<TFormTeste>(QStringList{}).release()->setParent(dono, Qt::Dialog);
+        delete dono;
+        EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 1);
+        EXPECT_EQ(Contar(gravados), 0);
+        EXPECT_EQ(vistosPelaSessao(), 1);
     }
     EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 0);
-
-    auto* dono = new QWidget;
-    TFormModelo::Criar<TFormTeste>(QStringList{}).release()->setParent(dono, Qt::Dialog);
-    deixarTransacaoAberta(2);
-    delete dono;
-    EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 0);
-
-    EXPECT_EQ(Valor(QStringLiteral("select string_agg(n::text, ',' order by n) from rastro")),
-              QVariant(QStringLiteral("1,2")));
+    EXPECT_EQ(vistosPelaSessao(), 0);
 }
 
 TEST_F(FormModeloTest, AlinhamentoDoEdit) {

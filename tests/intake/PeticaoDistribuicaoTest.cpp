@@ -423,10 +423,8 @@ TEST_F(PeticaoDistribuicaoTest, BoletoInternetSoFicaComADistribuicaoFeita) {
                         "aceito.\r Por favor, tente novamente.")},
         {"id que não é número",
          [](P& f) { f.Partes->intParteAutorId->setText(QStringLiteral("abc")); },
-         QStringLiteral(
-             "Erro na execução da instrução.\rPor favor, saia do sistema e tente novamente. "
-             "Caso o problema persista, entre em contato com o setor de informática.\r\r"
-             "Mensagem: Valor inválido para intParteAutorId: \"abc\".")},
+         QStringLiteral("Houve um erro ao executar a ação.\r\r"
+                        "Detalhes: Valor inválido para intParteAutorId: \"abc\".")},
         {"distribuída", [](P&) {}, QString()},
     };
     for (const Caso& caso : casos) {
