@@ -51,11 +51,9 @@ TFormResumoProcesso::~TFormResumoProcesso() {
     qApp->removeEventFilter(this);
 }
 
-
 TADOQuery* TFormResumoProcesso::NovaConsulta(const QString& nome, const QString& sql) {
     return new TADOQuery(this, nome, Sessao().Conexao, sql);
 }
-
 
 void TFormResumoProcesso::CriarConsultas() {
     SqlProcesso = NovaConsulta(QStringLiteral("SqlProcesso"), kSqlProcesso);
@@ -166,8 +164,8 @@ void TFormResumoProcesso::CriarPaginas() {
          QStringLiteral("strVara\t20\tVara"), QStringLiteral("strCartorio\t20\tCartório"),
          QStringLiteral("strOficialJustica\t20\tOficial de Justiça"),
          QStringLiteral("intProcessoReferenciaId\t10\tProcesso Referência")});
-    memDistribuicaoObservacao =
-        distribuicoes->AdicionarObservacao(QStringLiteral("memDistribuicaoObservacao"), "strMotivo");
+    memDistribuicaoObservacao = distribuicoes->AdicionarObservacao(
+        QStringLiteral("memDistribuicaoObservacao"), "strMotivo");
     new TPaginaLista(
         PagResumo, QStringLiteral("TabCartaPrecatoria"), QStringLiteral("&Carta Precatória (F4)"),
         QStringLiteral("grdCartaPrecatoria"), SqlCartaPrecatoria,
@@ -207,27 +205,26 @@ void TFormResumoProcesso::CriarPaginas() {
     chkArtigosParte = paginaPartes_->chkArtigosParte;
     Partes = paginaPartes_->Partes;
 
-    auto* movimentos =
-        new TPaginaLista(PagResumo, QStringLiteral("TabMovimentacoes"),
-                         QStringLiteral("&Movimentações (F8)"), QStringLiteral("grdMovimento"),
-                         SqlMovimento,
-                         {QStringLiteral("dtaMovimento\t18\tData"),
-                          QStringLiteral("strTipoMovimentacao\t40\tTipo Movimentacao"),
-                          QStringLiteral("bolGeraCustas\t6\tGera Custas"),
-                          QStringLiteral("intDiasMovAnterior\t15\tDias Movimentação Anterior")});
+    auto* movimentos = new TPaginaLista(
+        PagResumo, QStringLiteral("TabMovimentacoes"), QStringLiteral("&Movimentações (F8)"),
+        QStringLiteral("grdMovimento"), SqlMovimento,
+        {QStringLiteral("dtaMovimento\t18\tData"),
+         QStringLiteral("strTipoMovimentacao\t40\tTipo Movimentacao"),
+         QStringLiteral("bolGeraCustas\t6\tGera Custas"),
+         QStringLiteral("intDiasMovAnterior\t15\tDias Movimentação Anterior")});
     grdMovimento = movimentos->Grade;
-    memMovimentoObservacao =
-        movimentos->AdicionarObservacao(QStringLiteral("memMovimentoObservacao"), "strMovimentacao");
+    memMovimentoObservacao = movimentos->AdicionarObservacao(
+        QStringLiteral("memMovimentoObservacao"), "strMovimentacao");
     Movimentar = Botao(movimentos, QStringLiteral("Movimentar"), QStringLiteral("Movimentar"));
     static_cast<QVBoxLayout*>(movimentos->layout())->addWidget(Movimentar, 0, Qt::AlignRight);
-    new TPaginaLista(PagResumo, QStringLiteral("TabCustas"), QStringLiteral("C&ustas (F9)"),
-                     QStringLiteral("grdCustas"), SqlCustas,
-                     {QStringLiteral("dtaCustas\t18\tData"),
-                      QStringLiteral("strPagante\t30\tPagante"),
-                      QStringLiteral("strNumeroBoleto\t18\tBoleto nº"),
-                      QStringLiteral("strRecebimento\t15\tRecebimento"),
-                      QStringLiteral("strFaseCustas\t15\tFase Custas"),
-                      QStringLiteral("strCustasReceitaStatus\t15\tStatus Custa")});
+    new TPaginaLista(
+        PagResumo, QStringLiteral("TabCustas"), QStringLiteral("C&ustas (F9)"),
+        QStringLiteral("grdCustas"), SqlCustas,
+        {QStringLiteral("dtaCustas\t18\tData"), QStringLiteral("strPagante\t30\tPagante"),
+         QStringLiteral("strNumeroBoleto\t18\tBoleto nº"),
+         QStringLiteral("strRecebimento\t15\tRecebimento"),
+         QStringLiteral("strFaseCustas\t15\tFase Custas"),
+         QStringLiteral("strCustasReceitaStatus\t15\tStatus Custa")});
 
     paginaRelacionados_ =
         new TPaginaRelacionados(PagResumo, SqlDesmembrado, SqlDependencia, SqlConexao, SqlApenso);

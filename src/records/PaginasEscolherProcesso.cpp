@@ -56,8 +56,7 @@ TPaginaNumero::TPaginaNumero(QTabWidget* abas) : QWidget(abas) {
     btnNumeracaoUnica =
         Botao(QStringLiteral("btnNumeracaoUnica"), QStringLiteral("Nº Único (F3)"), this);
     btnNumeracaoUnica->setToolTip(QStringLiteral("Pesquisar pela numeração única"));
-    btnFaqNumeracaoUnica =
-        Botao(QStringLiteral("btnFaqNumeracaoUnica"), QStringLiteral("?"), this);
+    btnFaqNumeracaoUnica = Botao(QStringLiteral("btnFaqNumeracaoUnica"), QStringLiteral("?"), this);
     btnFaqNumeracaoUnica->setToolTip(QStringLiteral("Dúvidas sobre a numeração única"));
     numero->addWidget(pnlBuscaProcesso);
     numero->addWidget(btnNumeroAntigo);
@@ -154,8 +153,7 @@ bool TPaginaParte::DocumentoValido() {
     return false;
 }
 
-bool TPaginaParte::LerPesquisa(QVariantMap& parametros, const QString& prefixo,
-                               bool comExcluidas) {
+bool TPaginaParte::LerPesquisa(QVariantMap& parametros, const QString& prefixo, bool comExcluidas) {
     const QString nome = EdtParte->text().trimmed();
     const QString documento = SomenteDigitos(StrNumeroDocumento->text());
     const QDateTime nascimento = dtaNascimento->Date();
@@ -178,9 +176,8 @@ bool TPaginaParte::LerPesquisa(QVariantMap& parametros, const QString& prefixo,
     }
     if (!documento.isEmpty() && !DocumentoValido()) return false;
     parametros.insert(QStringLiteral("strParte"), prefixo + nome + u'%');
-    parametros.insert(QStringLiteral("bolParteExcluida"), comExcluidas
-                                                              ? QVariant()
-                                                              : QVariant(QStringLiteral("N")));
+    parametros.insert(QStringLiteral("bolParteExcluida"),
+                      comExcluidas ? QVariant() : QVariant(QStringLiteral("N")));
     parametros.insert(QStringLiteral("bolAtivoPassivo"),
                       Autor->isChecked() ? QVariant(QStringLiteral("A"))
                       : Reu->isChecked() ? QVariant(QStringLiteral("P"))
@@ -269,8 +266,7 @@ TPaginaOutros::TPaginaOutros(QTabWidget* abas) : QWidget(abas) {
     outros->addWidget(Rotulo(this, {}, QStringLiteral("No. Boleto:")), 0, 0);
     outros->addWidget(edtBoleto, 0, 1);
     outros->addWidget(
-        Rotulo(this, {}, QStringLiteral("(Apenas  números - sem pontuação e  sem DVs)")), 0,
-        2);
+        Rotulo(this, {}, QStringLiteral("(Apenas  números - sem pontuação e  sem DVs)")), 0, 2);
     outros->addWidget(Rotulo(this, {}, QStringLiteral("No. Precatória:")), 1, 0);
     outros->addWidget(edtPrecatoria, 1, 1);
     outros->addWidget(Rotulo(this, {}, QStringLiteral("No da Precatória na Origem")), 1, 2);
@@ -282,8 +278,8 @@ bool TPaginaOutros::LerPesquisa(QVariantMap& parametros) {
     const QString boleto = edtBoleto->text().trimmed();
     const QString precatoria = edtPrecatoria->text().trimmed();
     if (boleto.isEmpty() == precatoria.isEmpty()) {
-        MensagemAviso(QStringLiteral(
-            "Informe o Número do Boleto ou Número da Precatória para pesquisar."));
+        MensagemAviso(
+            QStringLiteral("Informe o Número do Boleto ou Número da Precatória para pesquisar."));
         edtBoleto->setFocus();
         return false;
     }

@@ -195,12 +195,12 @@ QLayout* TPaginaProcesso::CriarMarcas() {
     bolPlantao = Marca(this, QStringLiteral("bolPlantao"), QStringLiteral("Plantão"));
     bolAssistenciaJudiciaria = Marca(this, QStringLiteral("bolAssistenciaJudiciaria"),
                                      QStringLiteral("Assistência Jurídica"));
-    bolParteIsentaCustas = Marca(this, QStringLiteral("bolParteIsentaCustas"),
-                                 QStringLiteral("Parte Isenta Custas"));
+    bolParteIsentaCustas =
+        Marca(this, QStringLiteral("bolParteIsentaCustas"), QStringLiteral("Parte Isenta Custas"));
     bolSegredoJustica =
         Marca(this, QStringLiteral("bolSegredoJustica"), QStringLiteral("Segredo Justiça"));
-    bolComarcaOrigem = Marca(this, QStringLiteral("bolComarcaOrigem"),
-                             QStringLiteral("Oriundo de Outra Comarca"));
+    bolComarcaOrigem =
+        Marca(this, QStringLiteral("bolComarcaOrigem"), QStringLiteral("Oriundo de Outra Comarca"));
     for (QCheckBox* marca : {bolPlantao, bolAssistenciaJudiciaria, bolParteIsentaCustas,
                              bolSegredoJustica, bolComarcaOrigem})
         marcas->addWidget(marca);
@@ -516,14 +516,13 @@ TPaginaDocumentos::TPaginaDocumentos(QTabWidget* abas, TADOQuery* documento) {
     };
 }
 
-TPaginaOutras::TPaginaOutras(QTabWidget* abas, TADOQuery* objeto, TADOQuery* arma,
-                             TADOQuery* valor, TADOQuery* cda) {
+TPaginaOutras::TPaginaOutras(QTabWidget* abas, TADOQuery* objeto, TADOQuery* arma, TADOQuery* valor,
+                             TADOQuery* cda) {
     NovaPagina(this, abas, QStringLiteral("TabOutras"), QStringLiteral("&Outras informações."));
     auto* outrasLayout = new QGridLayout(this);
     // Each list in a box of its own, two to a row.
-    const auto caixa = [this, outrasLayout](int posicao, const QString& titulo,
-                                            const QString& nome, TADOQuery* consulta,
-                                            const QStringList& colunas) {
+    const auto caixa = [this, outrasLayout](int posicao, const QString& titulo, const QString& nome,
+                                            TADOQuery* consulta, const QStringList& colunas) {
         TwwDBGrid* grade = NovaGrade(this, nome, consulta, colunas);
         auto* grupo = new QGroupBox(titulo, this);
         (new QVBoxLayout(grupo))->addWidget(grade);

@@ -388,5 +388,4 @@ const QString kSqlCda = QStringLiteral(
     ":intMunicipioComarcaId\n"
     " order by x.DtaEmissao, x.StrCda");
 
-
 }  // namespace resumo_processo
