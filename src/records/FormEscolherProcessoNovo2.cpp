@@ -1,7 +1,6 @@
 #include "records/FormEscolherProcessoNovo2.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -12,7 +11,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -25,6 +23,7 @@
 #include "platform/Mensagens.h"
 #include "records/BuscaProcesso.h"
 #include "records/FormResumoProcesso.h"
+#include "records/GradeResultadosEscolha.h"
 #include "records/PaginasEscolherProcesso.h"
 
 std::function<void(QWidget*)> TFormEscolherProcessoNovo2::AbrirFaqNumeracaoUnica;
@@ -39,89 +38,8 @@ using namespace escolha_processo;
 
 QPointer<TFormEscolherProcessoNovo2> escolhaDoLaco;
 
-const QString kSegredo = QStringLiteral(" SEGREDO DE JUSTIÇA ");
-// The competence whose secret cases still show their sector, court and
-// registry office.
-constexpr int kCompetenciaSemMascaraDeLocal = 6;
-const QString kSegredoCompetenciaSemLocal = QStringLiteral(" SEGREDO DE JUSTIÇA");
 // The sector that sees every secret case.
 constexpr int kSetorIrrestrito = 205;
-
-// The result grid's columns, with their titles.
-const QStringList kColunasProcessos{
-    QStringLiteral("Item\t30\tCritério de Pesquisa"),
-    QStringLiteral("intProcessoId\t8\tProcesso"),
-    QStringLiteral("strNumeroUnico\t25\tNumeração Unica"),
-    QStringLiteral("dtaDistribuicao\t18\tDistribuição"),
-    QStringLiteral("strCompetencia\t20\tCompetência / Natureza"),
-    QStringLiteral("strClasseCNJ\t25\tClasse CNJ / Tipo Ação"),
-    QStringLiteral("strVara\t20\tVara"),
-    QStringLiteral("strCartorio\t20\tCartório"),
-    QStringLiteral("strSetor\t20\tSetor"),
-    QStringLiteral("strSegredoJustica\t8\tSegredo Justiça"),
-    QStringLiteral("NumDocto\t18\tDocum.(CPF/CNPJ)"),
-    QStringLiteral("dtaNascimento\t10\tDt.Nascim."),
-    QStringLiteral("Mae\t25\tMae"),
-    QStringLiteral("strEndereco\t25\tEndereço"),
-    QStringLiteral("strComplemento\t15\tComplemento"),
-    QStringLiteral("strBairro\t15\tBairro"),
-};
-
-const QStringList kColunasPartes{
-    QStringLiteral("strParte\t30\tNome da parte"),
-    QStringLiteral("Participacao\t15\tParticipação"),
-    QStringLiteral("TipoParte\t15\tTipo"),
-    QStringLiteral("Mae\t25\tMãe"),
-    QStringLiteral("Pai\t25\tPai"),
-    QStringLiteral("Nascimento\t10\tNascimento"),
-    QStringLiteral("NomeFantasiaAlcunha\t20\tFantasia / Alcunha"),
-    QStringLiteral("Representante1\t25\tRepresentante 1"),
-    QStringLiteral("Representante2\t25\tRepresentante 2"),
-    QStringLiteral("bolParteExcluida\t8\tExcluída?"),
-    QStringLiteral("strJustificativaExclusao\t30\tMotivo da exclusão"),
-};
-
-// Shows the cells of a grid through a function of the row and the field;
-// the search criterion of the result grid is written once per group.
-class DelegadoCelulas : public QStyledItemDelegate {
-  public:
-    DelegadoCelulas(TwwDBGrid* grid, std::function<QString(int, const QString&)> texto,
-                    bool agrupar)
-        : QStyledItemDelegate(grid), grid_(grid), texto_(std::move(texto)), agrupar_(agrupar) {}
-
-  protected:
-    void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override {
-        QStyledItemDelegate::initStyleOption(opcao, indice);
-        const QString campo = grid_->CampoDaColuna(indice.column());
-        opcao->text = texto_(indice.row(), campo);
-        if (agrupar_ && indice.row() > 0 && indice.column() == 0 &&
-            texto_(indice.row() - 1, campo) == opcao->text)
-            opcao->text.clear();
-    }
-
-  private:
-    TwwDBGrid* grid_;
-    std::function<QString(int, const QString&)> texto_;
-    bool agrupar_;
-};
-
-// The hourglass and the "Carregando" panel while a search runs; both come
-// back whether the search succeeds or fails.
-class EsperaPesquisa {
-  public:
-    explicit EsperaPesquisa(QLabel* painel) : painel_(painel) {
-        painel_->show();
-        painel_->raise();
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~EsperaPesquisa() {
-        QApplication::restoreOverrideCursor();
-        painel_->hide();
-    }
-
-  private:
-    QLabel* painel_;
-};
 
 }  // namespace
 
@@ -234,7 +152,7 @@ void TFormEscolherProcessoNovo2::CriarControles() {
     grdProcessos = new TwwDBGrid(AreaCliente, QStringLiteral("grdProcessos"));
     grdProcessos->SetSelected(kColunasProcessos);
     grdProcessos->SetDataSource(dsPrincipal);
-    grdProcessos->setItemDelegate(new DelegadoCelulas(
+    grdProcessos->setItemDelegate(new TDelegadoCelulas(
         grdProcessos, [this](int linha, const QString& campo) { return TextoCelula(linha, campo); },
         true));
     grdProcessos->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -263,7 +181,7 @@ void TFormEscolherProcessoNovo2::CriarControles() {
     grdPartes = new TwwDBGrid(grpPartes, QStringLiteral("grdPartes"));
     grdPartes->SetSelected(kColunasPartes);
     grdPartes->SetDataSource(dsParteVinculada);
-    grdPartes->setItemDelegate(new DelegadoCelulas(
+    grdPartes->setItemDelegate(new TDelegadoCelulas(
         grdPartes,
         [this](int linha, const QString& campo) -> QString {
             const auto resultado = SqlParteVinculada->Result();
@@ -431,21 +349,7 @@ QString TFormEscolherProcessoNovo2::TextoCelula(int linha, const QString& campo)
     if (SessaoVeProcesso(valor("bolSegredoJustica").AsString(), valor("intCartorioId").AsInteger(),
                          valor("intSetorId").AsInteger()))
         return texto;
-    static const QStringList mascaradas{QStringLiteral("strSetor"),
-                                        QStringLiteral("strVara"),
-                                        QStringLiteral("strCompetencia"),
-                                        QStringLiteral("strClasseCNJ"),
-                                        QStringLiteral("dtaDistribuicao"),
-                                        QStringLiteral("strCartorio"),
-                                        QStringLiteral("Mae"),
-                                        QStringLiteral("dtaNascimento")};
-    static const QStringList mascaradasSemLocal{
-        QStringLiteral("strCompetencia"), QStringLiteral("strClasseCNJ"),
-        QStringLiteral("dtaDistribuicao"), QStringLiteral("Mae"), QStringLiteral("dtaNascimento")};
-    if (valor("intCompetenciaId").AsInteger() == kCompetenciaSemMascaraDeLocal)
-        return mascaradasSemLocal.contains(campo, Qt::CaseInsensitive) ? kSegredoCompetenciaSemLocal
-                                                                       : texto;
-    return mascaradas.contains(campo, Qt::CaseInsensitive) ? kSegredo : texto;
+    return TextoEmSegredo(campo, texto, valor("intCompetenciaId").AsInteger());
 }
 
 QString TFormEscolherProcessoNovo2::PrefixoPadrao() const {
@@ -694,7 +598,7 @@ void TFormEscolherProcessoNovo2::AbrirPesquisa() {
     pnlCarregando->move((width() - pnlCarregando->width()) / 2,
                         (height() - pnlCarregando->height()) / 2);
     {
-        const EsperaPesquisa espera(pnlCarregando);
+        const TEsperaPesquisa espera(pnlCarregando);
         // The registry office and sector by which the database applies the
         // secrecy rule; it believes them only when they are the user's own.
         Query escopo(sessao.Conexao, kSqlEscopoSessao);
