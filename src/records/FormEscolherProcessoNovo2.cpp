@@ -1,12 +1,8 @@
 #include "records/FormEscolherProcessoNovo2.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QFrame>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,9 +11,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QRegularExpressionValidator>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -27,10 +20,11 @@
 #include "framework/FormBasico.h"
 #include "framework/PainelAvisoGp412012.h"
 #include "framework/Sessao.h"
-#include "platform/Documentos.h"
 #include "platform/Mensagens.h"
 #include "records/BuscaProcesso.h"
 #include "records/FormResumoProcesso.h"
+#include "records/GradeResultadosEscolha.h"
+#include "records/PaginasEscolherProcesso.h"
 
 std::function<void(QWidget*)> TFormEscolherProcessoNovo2::AbrirFaqNumeracaoUnica;
 std::function<void(QWidget*, const FiltroRelatorioParte&)>
@@ -38,202 +32,14 @@ std::function<void(QWidget*, const FiltroRelatorioParte&)>
 std::function<void(QWidget*, int, int)> TFormEscolherProcessoNovo2::ImprimirRelatorioAdvogado;
 std::function<void(QWidget*, int)> TFormEscolherProcessoNovo2::AlterarCadastroParte;
 
-// clang-format off
-namespace escolha_processo {
-
-const QString kSqlPesquisaNumeroUnico = QStringLiteral(
-    "select * from SP_EscolherProcesso_NumeroUnico_1(:intNSequencial, :intNDV, :intNAno,"
-    " :intNUnidadeOrigemId, :intMunicipioComarcaId, :intLayout, :intAbrangencia, :intCartorioId, :intSetorId, :bolExcepcional)");
-
-const QString kSqlPesquisaParte = QStringLiteral(
-    "select * from SP_EscolherProcesso_Parte_1(:strParte, :intMunicipioComarcaId, :bolParteExcluida,"
-    " :bolAtivoPassivo, :intCompetenciaId, :intProcessoStatusId,"
-    " :intLayout, :intAbrangencia, :intCartorioId, :intSetorId, :bolExcepcional,"
-    " :intTipoDocumentoId, :strNumeroDocumento, :dtaNascimento)");
-
-const QString kSqlEscopoSessao = QStringLiteral("select fnDefinirEscopoSessao(:intCartorioId, :intSetorId)");
-
-}  // namespace escolha_processo
-// clang-format on
-
 namespace {
 
 using namespace escolha_processo;
 
 QPointer<TFormEscolherProcessoNovo2> escolhaDoLaco;
 
-const QString kSegredo = QStringLiteral(" SEGREDO DE JUSTIÇA ");
-// The competence whose secret cases still show their sector, court and
-// registry office.
-constexpr int kCompetenciaSemMascaraDeLocal = 6;
-const QString kSegredoCompetenciaSemLocal = QStringLiteral(" SEGREDO DE JUSTIÇA");
 // The sector that sees every secret case.
 constexpr int kSetorIrrestrito = 205;
-
-const QString kMascaraCPF = QStringLiteral("000.000.000-00; ");
-const QString kMascaraCNPJ = QStringLiteral("00.000.000/0000-00; ");
-
-// The result grid's columns, with their titles.
-const QStringList kColunasProcessos{
-    QStringLiteral("Item\t30\tCritério de Pesquisa"),
-    QStringLiteral("intProcessoId\t8\tProcesso"),
-    QStringLiteral("strNumeroUnico\t25\tNumeração Unica"),
-    QStringLiteral("dtaDistribuicao\t18\tDistribuição"),
-    QStringLiteral("strCompetencia\t20\tCompetência / Natureza"),
-    QStringLiteral("strClasseCNJ\t25\tClasse CNJ / Tipo Ação"),
-    QStringLiteral("strVara\t20\tVara"),
-    QStringLiteral("strCartorio\t20\tCartório"),
-    QStringLiteral("strSetor\t20\tSetor"),
-    QStringLiteral("strSegredoJustica\t8\tSegredo Justiça"),
-    QStringLiteral("NumDocto\t18\tDocum.(CPF/CNPJ)"),
-    QStringLiteral("dtaNascimento\t10\tDt.Nascim."),
-    QStringLiteral("Mae\t25\tMae"),
-    QStringLiteral("strEndereco\t25\tEndereço"),
-    QStringLiteral("strComplemento\t15\tComplemento"),
-    QStringLiteral("strBairro\t15\tBairro"),
-};
-
-const QStringList kColunasPartes{
-    QStringLiteral("strParte\t30\tNome da parte"),
-    QStringLiteral("Participacao\t15\tParticipação"),
-    QStringLiteral("TipoParte\t15\tTipo"),
-    QStringLiteral("Mae\t25\tMãe"),
-    QStringLiteral("Pai\t25\tPai"),
-    QStringLiteral("Nascimento\t10\tNascimento"),
-    QStringLiteral("NomeFantasiaAlcunha\t20\tFantasia / Alcunha"),
-    QStringLiteral("Representante1\t25\tRepresentante 1"),
-    QStringLiteral("Representante2\t25\tRepresentante 2"),
-    QStringLiteral("bolParteExcluida\t8\tExcluída?"),
-    QStringLiteral("strJustificativaExclusao\t30\tMotivo da exclusão"),
-};
-
-// clang-format off
-// The searches of the tabs; every one ends with the session's scope (layout,
-// reach, registry office, sector, exceptional distribution).
-const QString kSqlPesquisaNumeroAntigo = QStringLiteral(
-    "select * from SP_EscolherProcesso_NumeroAntigo_1(:intProcessoId, :intMunicipioComarcaId,"
-    " :intLayout, :intAbrangencia, :intCartorioId, :intSetorId, :bolExcepcional)");
-
-const QString kSqlPesquisaAdvogado = QStringLiteral(
-    "select * from SP_EscolherProcesso_Advogado_1(:intTipo, :strPesquisa, :intMunicipioComarcaId,"
-    " :bolParteExcluida, :intLayout, :intAbrangencia, :intCartorioId, :intSetorId, :bolExcepcional)");
-
-const QString kSqlPesquisaOutros = QStringLiteral(
-    "select * from SP_EscolherProcesso_Outros_1(:intTipo, :strPesquisa, :intMunicipioComarcaId,"
-    " :intLayout, :intAbrangencia, :intCartorioId, :intSetorId, :bolExcepcional)");
-
-const QString kSqlCompetencias = QStringLiteral(
-    "select intCompetenciaId, strCompetencia from tblCompetencia order by strCompetencia");
-
-const QString kSqlProcessoStatus = QStringLiteral(
-    "select intProcessoStatusId, strProcessoStatus from tblProcessoStatus order by strProcessoStatus");
-
-// clang-format on
-
-// The parties of a case. For a case under secrecy every value leaves the
-// server masked, whoever asks: the list shows them masked for every user.
-const QString kSqlParteVinculada = QStringLiteral(
-    "select case when s.segredo then null else pp.intParteId end as intParteId,\n"
-    "       case when s.segredo then s.mascara else pa.strParte end as strParte,\n"
-    "       pp.intProcessoParteId,\n"
-    "       case when s.segredo then s.mascara else pp.bolParteExcluida end as bolParteExcluida,\n"
-    "       case when s.segredo then s.mascara else pp.strJustificativaExclusao end as "
-    "strJustificativaExclusao,\n"
-    "       case when s.segredo then s.mascara else tp.strTipoParticipacao end as Participacao,\n"
-    "       case when s.segredo then s.mascara else tpa.strTipoParte end as TipoParte,\n"
-    "       case when s.segredo then s.mascara else pf.strMae end as Mae,\n"
-    "       case when s.segredo then s.mascara else pf.strPai end as Pai,\n"
-    "       case when s.segredo then s.mascara else to_char(pf.dtaNascimento, 'DD/MM/YYYY') end as "
-    "Nascimento,\n"
-    "       case when s.segredo then s.mascara\n"
-    "            when coalesce(pf.strMae, '') = '' then pj.strNomeFantasia\n"
-    "            else al.strParteFisicaAlcunha end as NomeFantasiaAlcunha,\n"
-    "       case when s.segredo then s.mascara else r1.strParte end as Representante1,\n"
-    "       case when s.segredo then s.mascara else r2.strParte end as Representante2\n"
-    "  from tblProcessoParte pp\n"
-    "  join tblProcesso pr\n"
-    "    on pr.intProcessoId = pp.intProcessoId and pr.intMunicipioComarcaId = "
-    "pp.intMunicipioComarcaId\n"
-    " cross join lateral (select pr.bolSegredoJustica = 'S' as segredo,\n"
-    "                            ' SEGREDO DE JUSTIÇA '::text as mascara) s\n"
-    "  join tblParte pa on pa.intParteId = pp.intParteId\n"
-    "  left join tblTipoParte tpa on tpa.intTipoParteId = pa.intTipoParteId\n"
-    "  left join tblTipoParticipacao tp on tp.intTipoParticipacaoId = pp.intTipoParticipacaoId\n"
-    "  left join tblParte r1 on r1.intParteId = pp.intParteId_Representante1\n"
-    "  left join tblParte r2 on r2.intParteId = pp.intParteId_Representante2\n"
-    "  left join lateral (select j.strNomeFantasia from tblParteJuridica j\n"
-    "                      where j.intParteId = pa.intParteId order by j.intParteJuridicaId limit "
-    "1) pj on true\n"
-    "  left join lateral (select f.intParteFisicaId, f.strMae, f.strPai, f.dtaNascimento from "
-    "tblParteFisica f\n"
-    "                      where f.intParteId = pa.intParteId order by f.intParteFisicaId limit 1) "
-    "pf on true\n"
-    "  left join lateral (select a.strParteFisicaAlcunha from tblParteFisicaAlcunha a\n"
-    "                      where a.intParteFisicaId = pf.intParteFisicaId\n"
-    "                      order by a.intParteFisicaAlcunhaId limit 1) al on true\n"
-    " where pp.intProcessoId = :intProcessoId\n"
-    "   and pp.intMunicipioComarcaId = :intMunicipioComarcaId\n"
-    " order by pp.intTipoParticipacaoId, pa.strParte");
-
-// The default origin unit of the number entry: that of the session's
-// registry office's first court, or of the district's first court.
-const QString kSqlUnidadeOrigem = QStringLiteral(
-    "select v.intUnidadeOrigemId from tblVara v\n"
-    " where v.intMunicipioComarcaId = :intMunicipioComarcaId --1\n"
-    " order by v.intVaraId");
-const QString kFiltroVaraDoCartorio = QStringLiteral(
-    "and v.intVaraId in (select vc.intVaraId from tblVaraCartorio vc\n"
-    "                     where vc.intCartorioId = :intCartorioId\n"
-    "                       and vc.intMunicipioComarcaId = v.intMunicipioComarcaId)");
-
-// Shows the cells of a grid through a function of the row and the field;
-// the search criterion of the result grid is written once per group.
-class DelegadoCelulas : public QStyledItemDelegate {
-  public:
-    DelegadoCelulas(TwwDBGrid* grid, std::function<QString(int, const QString&)> texto,
-                    bool agrupar)
-        : QStyledItemDelegate(grid), grid_(grid), texto_(std::move(texto)), agrupar_(agrupar) {}
-
-  protected:
-    void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override {
-        QStyledItemDelegate::initStyleOption(opcao, indice);
-        const QString campo = grid_->CampoDaColuna(indice.column());
-        opcao->text = texto_(indice.row(), campo);
-        if (agrupar_ && indice.row() > 0 && indice.column() == 0 &&
-            texto_(indice.row() - 1, campo) == opcao->text)
-            opcao->text.clear();
-    }
-
-  private:
-    TwwDBGrid* grid_;
-    std::function<QString(int, const QString&)> texto_;
-    bool agrupar_;
-};
-
-QPushButton* Botao(const QString& nome, const QString& texto, QWidget* pai) {
-    auto* botao = new QPushButton(texto, pai);
-    botao->setObjectName(nome);
-    botao->setAutoDefault(false);
-    return botao;
-}
-
-// The hourglass and the "Carregando" panel while a search runs; both come
-// back whether the search succeeds or fails.
-class EsperaPesquisa {
-  public:
-    explicit EsperaPesquisa(QLabel* painel) : painel_(painel) {
-        painel_->show();
-        painel_->raise();
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~EsperaPesquisa() {
-        QApplication::restoreOverrideCursor();
-        painel_->hide();
-    }
-
-  private:
-    QLabel* painel_;
-};
 
 }  // namespace
 
@@ -275,130 +81,43 @@ void TFormEscolherProcessoNovo2::CriarControles() {
     pgConsulta->setObjectName(QStringLiteral("pgConsulta"));
     pgConsulta->setFixedHeight(150);
 
-    // Number page.
-    tabNumero = new QWidget(pgConsulta);
-    tabNumero->setObjectName(QStringLiteral("tabNumero"));
-    auto* numero = new QHBoxLayout(tabNumero);
-    pnlBuscaProcesso = new QFrame(tabNumero);
-    pnlBuscaProcesso->setObjectName(QStringLiteral("pnlBuscaProcesso"));
-    pnlBuscaProcesso->setFixedSize(230, 50);
-    const auto parte = [this](const char* nome) {
-        return new TEdit(pnlBuscaProcesso, QString::fromLatin1(nome));
-    };
-    edtNumero = parte("edtNumero");
-    edtDV = parte("edtDV");
-    edtAno = parte("edtAno");
-    edtJ = parte("edtJ");
-    edtTR = parte("edtTR");
-    edtSequencial = parte("edtSequencial");
-    edtNumeroAntigo = parte("edtNumeroAntigo");
-    edtLeitor = parte("edtLeitor");
-    btnNumeroAntigo =
-        Botao(QStringLiteral("btnNumeroAntigo"), QStringLiteral("Nº Antigo (F2)"), tabNumero);
-    btnNumeroAntigo->setToolTip(QStringLiteral("Pesquisar pela numeração antiga"));
-    btnNumeracaoUnica =
-        Botao(QStringLiteral("btnNumeracaoUnica"), QStringLiteral("Nº Único (F3)"), tabNumero);
-    btnNumeracaoUnica->setToolTip(QStringLiteral("Pesquisar pela numeração única"));
-    btnFaqNumeracaoUnica =
-        Botao(QStringLiteral("btnFaqNumeracaoUnica"), QStringLiteral("?"), tabNumero);
-    btnFaqNumeracaoUnica->setToolTip(QStringLiteral("Dúvidas sobre a numeração única"));
-    numero->addWidget(pnlBuscaProcesso);
-    numero->addWidget(btnNumeroAntigo);
-    numero->addWidget(btnNumeracaoUnica);
-    numero->addWidget(btnFaqNumeracaoUnica);
-    auto* dicaLeitor = Rotulo(tabNumero, {}, QStringLiteral("F7 para usar leitor de código"));
-    dicaLeitor->setObjectName(QStringLiteral("lblLeitor"));
-    numero->addWidget(dicaLeitor);
-    numero->addStretch(1);
-    pgConsulta->addTab(tabNumero, QStringLiteral("Por Número (F2/F3)"));
-
-    // Party page.
-    tabParte = new QWidget(pgConsulta);
-    tabParte->setObjectName(QStringLiteral("tabParte"));
-    auto* parteLayout = new QGridLayout(tabParte);
-    EdtParte = new TEdit(tabParte, QStringLiteral("EdtParte"));
-    dtaNascimento = new TwwDBDateTimePicker(tabParte, QStringLiteral("dtaNascimento"));
-    dtaNascimento->Tag = 1;
-    intTipoDocumentoId = new QComboBox(tabParte);
-    intTipoDocumentoId->setObjectName(QStringLiteral("intTipoDocumentoId"));
-    intTipoDocumentoId->addItems({QStringLiteral("CPF"), QStringLiteral("CNPJ")});
-    StrNumeroDocumento = new TMaskEdit(tabParte, QStringLiteral("StrNumeroDocumento"));
-    StrNumeroDocumento->Tag = 1;
-    StrNumeroDocumento->SetEditMask(kMascaraCPF);
-    Todos = new QRadioButton(QStringLiteral("Todos"), tabParte);
-    Todos->setObjectName(QStringLiteral("Todos"));
-    Todos->setChecked(true);
-    Autor = new QRadioButton(QStringLiteral("Autor"), tabParte);
-    Autor->setObjectName(QStringLiteral("Autor"));
-    Reu = new QRadioButton(QStringLiteral("Réu"), tabParte);
-    Reu->setObjectName(QStringLiteral("Reu"));
-    chkCompetencia = new QCheckBox(QStringLiteral("Todas as Competências"), tabParte);
-    chkCompetencia->setObjectName(QStringLiteral("chkCompetencia"));
-    chkCompetencia->setChecked(true);
-    dbLkpCompetencia = new TwwDBLookupCombo(tabParte, QStringLiteral("dbLkpCompetencia"));
-    dbLkpCompetencia->Tag = 1;
-    dbLkpCompetencia->LookupField = QStringLiteral("intCompetenciaId");
-    dbLkpCompetencia->Selected = {QStringLiteral("strCompetencia\t40\tCompetência")};
-    dbLkpCompetencia->setEnabled(false);
-    chkProcessoStatus = new QCheckBox(QStringLiteral("Todos os Status"), tabParte);
-    chkProcessoStatus->setObjectName(QStringLiteral("chkProcessoStatus"));
-    chkProcessoStatus->setChecked(true);
-    dbLkpProcessoStatus = new TwwDBLookupCombo(tabParte, QStringLiteral("dbLkpProcessoStatus"));
-    dbLkpProcessoStatus->Tag = 1;
-    dbLkpProcessoStatus->LookupField = QStringLiteral("intProcessoStatusId");
-    dbLkpProcessoStatus->Selected = {QStringLiteral("strProcessoStatus\t30\tStatus")};
-    dbLkpProcessoStatus->setEnabled(false);
-    cbSelecionaTudo = new QCheckBox(QStringLiteral("Seleciona tudo"), tabParte);
-    cbSelecionaTudo->setObjectName(QStringLiteral("cbSelecionaTudo"));
-    parteLayout->addWidget(Rotulo(tabParte, {}, QStringLiteral("Nome:")), 0, 0);
-    parteLayout->addWidget(EdtParte, 0, 1, 1, 3);
-    parteLayout->addWidget(Rotulo(tabParte, {}, QStringLiteral("Nascimento:")), 0, 4);
-    parteLayout->addWidget(dtaNascimento, 0, 5);
-    parteLayout->addWidget(intTipoDocumentoId, 1, 0);
-    parteLayout->addWidget(Rotulo(tabParte, {}, QStringLiteral("Docto: ")), 1, 1);
-    parteLayout->addWidget(StrNumeroDocumento, 1, 2);
-    parteLayout->addWidget(Todos, 1, 3);
-    parteLayout->addWidget(Autor, 1, 4);
-    parteLayout->addWidget(Reu, 1, 5);
-    parteLayout->addWidget(chkCompetencia, 2, 0, 1, 2);
-    parteLayout->addWidget(dbLkpCompetencia, 2, 2, 1, 2);
-    parteLayout->addWidget(chkProcessoStatus, 2, 4);
-    parteLayout->addWidget(dbLkpProcessoStatus, 2, 5);
-    parteLayout->addWidget(cbSelecionaTudo, 3, 0, 1, 2);
-    pgConsulta->addTab(tabParte, QStringLiteral("Por Parte (F4)"));
-
-    // Lawyer page.
-    tabAdvogado = new QWidget(pgConsulta);
-    tabAdvogado->setObjectName(QStringLiteral("tabAdvogado"));
-    auto* advogado = new QGridLayout(tabAdvogado);
-    edtAdvogado = new TEdit(tabAdvogado, QStringLiteral("edtAdvogado"));
-    edtOAB = new TEdit(tabAdvogado, QStringLiteral("edtOAB"));
-    advogado->addWidget(Rotulo(tabAdvogado, {}, QStringLiteral("Nome:")), 0, 0);
-    advogado->addWidget(edtAdvogado, 0, 1);
-    advogado->addWidget(Rotulo(tabAdvogado, {}, QStringLiteral("OAB:")), 1, 0);
-    advogado->addWidget(edtOAB, 1, 1);
-    advogado->setRowStretch(2, 1);
-    pgConsulta->addTab(tabAdvogado, QStringLiteral("Por Advogado (F5)"));
-
-    // Other-information page.
-    tabOutros = new QWidget(pgConsulta);
-    tabOutros->setObjectName(QStringLiteral("tabOutros"));
-    auto* outros = new QGridLayout(tabOutros);
-    edtBoleto = new TMaskEdit(tabOutros, QStringLiteral("edtBoleto"));
-    edtBoleto->Tag = 1;
-    edtBoleto->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,17}")), edtBoleto));
-    edtPrecatoria = new TEdit(tabOutros, QStringLiteral("edtPrecatoria"));
-    outros->addWidget(Rotulo(tabOutros, {}, QStringLiteral("No. Boleto:")), 0, 0);
-    outros->addWidget(edtBoleto, 0, 1);
-    outros->addWidget(
-        Rotulo(tabOutros, {}, QStringLiteral("(Apenas  números - sem pontuação e  sem DVs)")), 0,
-        2);
-    outros->addWidget(Rotulo(tabOutros, {}, QStringLiteral("No. Precatória:")), 1, 0);
-    outros->addWidget(edtPrecatoria, 1, 1);
-    outros->addWidget(Rotulo(tabOutros, {}, QStringLiteral("No da Precatória na Origem")), 1, 2);
-    outros->setRowStretch(2, 1);
-    pgConsulta->addTab(tabOutros, QStringLiteral("Por Outras Informações"));
+    numero_ = new TPaginaNumero(pgConsulta);
+    parte_ = new TPaginaParte(pgConsulta);
+    advogado_ = new TPaginaAdvogado(pgConsulta);
+    outros_ = new TPaginaOutros(pgConsulta);
+    // The form's names for the pages' controls.
+    tabNumero = numero_;
+    pnlBuscaProcesso = numero_->pnlBuscaProcesso;
+    edtNumero = numero_->edtNumero;
+    edtDV = numero_->edtDV;
+    edtAno = numero_->edtAno;
+    edtJ = numero_->edtJ;
+    edtTR = numero_->edtTR;
+    edtSequencial = numero_->edtSequencial;
+    edtNumeroAntigo = numero_->edtNumeroAntigo;
+    edtLeitor = numero_->edtLeitor;
+    btnNumeroAntigo = numero_->btnNumeroAntigo;
+    btnNumeracaoUnica = numero_->btnNumeracaoUnica;
+    btnFaqNumeracaoUnica = numero_->btnFaqNumeracaoUnica;
+    tabParte = parte_;
+    EdtParte = parte_->EdtParte;
+    dtaNascimento = parte_->dtaNascimento;
+    intTipoDocumentoId = parte_->intTipoDocumentoId;
+    StrNumeroDocumento = parte_->StrNumeroDocumento;
+    Todos = parte_->Todos;
+    Autor = parte_->Autor;
+    Reu = parte_->Reu;
+    chkCompetencia = parte_->chkCompetencia;
+    dbLkpCompetencia = parte_->dbLkpCompetencia;
+    chkProcessoStatus = parte_->chkProcessoStatus;
+    dbLkpProcessoStatus = parte_->dbLkpProcessoStatus;
+    cbSelecionaTudo = parte_->cbSelecionaTudo;
+    tabAdvogado = advogado_;
+    edtAdvogado = advogado_->edtAdvogado;
+    edtOAB = advogado_->edtOAB;
+    tabOutros = outros_;
+    edtBoleto = outros_->edtBoleto;
+    edtPrecatoria = outros_->edtPrecatoria;
     layout->addWidget(pgConsulta);
 
     // Commands.
@@ -433,7 +152,7 @@ void TFormEscolherProcessoNovo2::CriarControles() {
     grdProcessos = new TwwDBGrid(AreaCliente, QStringLiteral("grdProcessos"));
     grdProcessos->SetSelected(kColunasProcessos);
     grdProcessos->SetDataSource(dsPrincipal);
-    grdProcessos->setItemDelegate(new DelegadoCelulas(
+    grdProcessos->setItemDelegate(new TDelegadoCelulas(
         grdProcessos, [this](int linha, const QString& campo) { return TextoCelula(linha, campo); },
         true));
     grdProcessos->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -462,7 +181,7 @@ void TFormEscolherProcessoNovo2::CriarControles() {
     grdPartes = new TwwDBGrid(grpPartes, QStringLiteral("grdPartes"));
     grdPartes->SetSelected(kColunasPartes);
     grdPartes->SetDataSource(dsParteVinculada);
-    grdPartes->setItemDelegate(new DelegadoCelulas(
+    grdPartes->setItemDelegate(new TDelegadoCelulas(
         grdPartes,
         [this](int linha, const QString& campo) -> QString {
             const auto resultado = SqlParteVinculada->Result();
@@ -498,10 +217,6 @@ void TFormEscolherProcessoNovo2::CriarControles() {
     });
     connect(intTipoDocumentoId, &QComboBox::currentIndexChanged, this,
             [this] { intTipoDocumentoIdChange(); });
-    connect(chkCompetencia, &QCheckBox::toggled, dbLkpCompetencia,
-            [this](bool todas) { dbLkpCompetencia->setEnabled(!todas); });
-    connect(chkProcessoStatus, &QCheckBox::toggled, dbLkpProcessoStatus,
-            [this](bool todos) { dbLkpProcessoStatus->setEnabled(!todos); });
     connect(btnNumeroAntigo, &QPushButton::clicked, this,
             [this] { BuscaProcesso->SetModoNumeracao(TBuscaProcesso::ModoNumeroAntigo); });
     connect(btnNumeracaoUnica, &QPushButton::clicked, this,
@@ -634,21 +349,7 @@ QString TFormEscolherProcessoNovo2::TextoCelula(int linha, const QString& campo)
     if (SessaoVeProcesso(valor("bolSegredoJustica").AsString(), valor("intCartorioId").AsInteger(),
                          valor("intSetorId").AsInteger()))
         return texto;
-    static const QStringList mascaradas{QStringLiteral("strSetor"),
-                                        QStringLiteral("strVara"),
-                                        QStringLiteral("strCompetencia"),
-                                        QStringLiteral("strClasseCNJ"),
-                                        QStringLiteral("dtaDistribuicao"),
-                                        QStringLiteral("strCartorio"),
-                                        QStringLiteral("Mae"),
-                                        QStringLiteral("dtaNascimento")};
-    static const QStringList mascaradasSemLocal{
-        QStringLiteral("strCompetencia"), QStringLiteral("strClasseCNJ"),
-        QStringLiteral("dtaDistribuicao"), QStringLiteral("Mae"), QStringLiteral("dtaNascimento")};
-    if (valor("intCompetenciaId").AsInteger() == kCompetenciaSemMascaraDeLocal)
-        return mascaradasSemLocal.contains(campo, Qt::CaseInsensitive) ? kSegredoCompetenciaSemLocal
-                                                                       : texto;
-    return mascaradas.contains(campo, Qt::CaseInsensitive) ? kSegredo : texto;
+    return TextoEmSegredo(campo, texto, valor("intCompetenciaId").AsInteger());
 }
 
 QString TFormEscolherProcessoNovo2::PrefixoPadrao() const {
@@ -770,15 +471,9 @@ void TFormEscolherProcessoNovo2::FormKeyDown(int& Key, Qt::KeyboardModifiers Shi
 }
 
 void TFormEscolherProcessoNovo2::LimparCampos() {
-    EdtParte->clear();
-    dtaNascimento->clear();
-    StrNumeroDocumento->clear();
-    dbLkpCompetencia->SetLookupValue({});
-    dbLkpProcessoStatus->SetLookupValue({});
-    edtAdvogado->clear();
-    edtOAB->clear();
-    edtBoleto->clear();
-    edtPrecatoria->clear();
+    parte_->Limpar();
+    advogado_->Limpar();
+    outros_->Limpar();
     if (pgConsulta->currentWidget() == tabNumero)
         BuscaProcesso->SetModoNumeracao(TBuscaProcesso::ModoNumeroUnico);
     else
@@ -809,26 +504,11 @@ void TFormEscolherProcessoNovo2::pgConsultaChange() {
 // ---------------------------------------------------------------- documents
 
 void TFormEscolherProcessoNovo2::intTipoDocumentoIdChange() {
-    const QString digitos = SomenteDigitos(StrNumeroDocumento->text());
-    if (intTipoDocumentoId->currentIndex() == 1) {
-        StrNumeroDocumento->SetEditMask(kMascaraCNPJ);
-        StrNumeroDocumento->setText(digitos);
-    } else {
-        StrNumeroDocumento->SetEditMask(kMascaraCPF);
-        StrNumeroDocumento->setText(digitos.left(11));
-    }
+    parte_->TrocarTipoDocumento();
 }
 
 bool TFormEscolherProcessoNovo2::StrNumeroDocumentoExit() {
-    static bool validando = false;
-    const QString digitos = SomenteDigitos(StrNumeroDocumento->text());
-    if (digitos.isEmpty() || validando) return true;
-    if (ValidarDigitosCPFCNPJ(digitos, intTipoDocumentoId->currentIndex() + 1)) return true;
-    validando = true;
-    MensagemErro(intTipoDocumentoId->currentText() + QStringLiteral(" inválido !"));
-    StrNumeroDocumento->setFocus();
-    validando = false;
-    return false;
+    return parte_->DocumentoValido();
 }
 
 // ---------------------------------------------------------------- search
@@ -885,94 +565,16 @@ void TFormEscolherProcessoNovo2::btPesquisarClick() {
                 parametros.insert(QLatin1String(nomes[i]), valores.value(i).toInt());
         }
     } else if (pagina == tabParte) {
-        const QString nome = EdtParte->text().trimmed();
-        const QString documento = SomenteDigitos(StrNumeroDocumento->text());
-        const QDateTime nascimento = dtaNascimento->Date();
-        if (nome.size() < 3 && documento.isEmpty() && dtaNascimento->text().trimmed().isEmpty()) {
-            MensagemAviso(
-                QStringLiteral("São necessários pelo menos 3(três) caracteres para pesquisar."));
-            EdtParte->setFocus();
+        if (!parte_->LerPesquisa(parametros, PrefixoPadrao(), sessao.DireitoCadastroProcesso))
             return;
-        }
-        if (chkCompetencia->isVisible() && !chkCompetencia->isChecked() &&
-            dbLkpCompetencia->LookupValue().isEmpty()) {
-            MensagemAviso(
-                QStringLiteral("Escolha uma competência ou marque a opção Todas as Competências."));
-            return;
-        }
-        if (chkProcessoStatus->isVisible() && !chkProcessoStatus->isChecked() &&
-            dbLkpProcessoStatus->LookupValue().isEmpty()) {
-            MensagemAviso(QStringLiteral("Escolha um status ou marque a opção Todos os Status."));
-            return;
-        }
-        if (!documento.isEmpty() && !StrNumeroDocumentoExit()) return;
         pesquisaPorParte_ = true;
         SqlPrincipal->setSql(kSqlPesquisaParte);
-        parametros.insert(QStringLiteral("strParte"), PrefixoPadrao() + nome + u'%');
-        parametros.insert(QStringLiteral("bolParteExcluida"), sessao.DireitoCadastroProcesso
-                                                                  ? QVariant()
-                                                                  : QVariant(QStringLiteral("N")));
-        parametros.insert(QStringLiteral("bolAtivoPassivo"),
-                          Autor->isChecked() ? QVariant(QStringLiteral("A"))
-                          : Reu->isChecked() ? QVariant(QStringLiteral("P"))
-                                             : QVariant());
-        parametros.insert(QStringLiteral("intCompetenciaId"),
-                          chkCompetencia->isChecked()
-                              ? QVariant()
-                              : QVariant(dbLkpCompetencia->LookupValue().toInt()));
-        parametros.insert(QStringLiteral("intProcessoStatusId"),
-                          chkProcessoStatus->isChecked()
-                              ? QVariant()
-                              : QVariant(dbLkpProcessoStatus->LookupValue().toInt()));
-        parametros.insert(
-            QStringLiteral("intTipoDocumentoId"),
-            documento.isEmpty() ? QVariant() : QVariant(intTipoDocumentoId->currentIndex() + 1));
-        parametros.insert(QStringLiteral("strNumeroDocumento"),
-                          documento.isEmpty() ? QVariant() : QVariant(documento));
-        parametros.insert(QStringLiteral("dtaNascimento"),
-                          nascimento.isValid()
-                              ? QVariant(nascimento.toString(QStringLiteral("dd/MM/yyyy")) +
-                                         QStringLiteral(" 00:00:00"))
-                              : QVariant());
     } else if (pagina == tabAdvogado) {
-        const QString nome = edtAdvogado->text().trimmed();
-        const QString oab = edtOAB->text().trimmed();
-        if (nome.size() < 3 && oab.isEmpty()) {
-            MensagemAviso(
-                QStringLiteral("São necessários pelo menos 3(três) caracteres para pesquisar."));
-            edtAdvogado->setFocus();
-            return;
-        }
-        if (!nome.isEmpty() && !oab.isEmpty()) {
-            MensagemAviso(QStringLiteral("Informe somente um dos campos (nome ou OAB)."));
-            edtAdvogado->setFocus();
-            return;
-        }
+        if (!advogado_->LerPesquisa(parametros, PrefixoPadrao())) return;
         SqlPrincipal->setSql(kSqlPesquisaAdvogado);
-        parametros.insert(QStringLiteral("intTipo"), nome.isEmpty() ? 2 : 1);
-        parametros.insert(QStringLiteral("strPesquisa"),
-                          nome.isEmpty() ? u'%' + oab + u'%' : PrefixoPadrao() + nome + u'%');
-        // The lawyer search never lists excluded parties, whatever the session's rights.
-        parametros.insert(QStringLiteral("bolParteExcluida"), QStringLiteral("N"));
     } else {
-        const QString boleto = edtBoleto->text().trimmed();
-        const QString precatoria = edtPrecatoria->text().trimmed();
-        if (boleto.isEmpty() == precatoria.isEmpty()) {
-            MensagemAviso(QStringLiteral(
-                "Informe o Número do Boleto ou Número da Precatória para pesquisar."));
-            edtBoleto->setFocus();
-            return;
-        }
-        if (!boleto.isEmpty() && boleto.size() != 11 && boleto.size() != 17) {
-            MensagemAviso(QStringLiteral(
-                "Para pesquisar pelo Número Boleto, informe apenas os 11 ou 17 dígitos básicos,\r"
-                "Não informe o traço, nem os digitos de verificação."));
-            return;
-        }
+        if (!outros_->LerPesquisa(parametros)) return;
         SqlPrincipal->setSql(kSqlPesquisaOutros);
-        parametros.insert(QStringLiteral("intTipo"), boleto.isEmpty() ? 2 : 3);
-        parametros.insert(QStringLiteral("strPesquisa"),
-                          u'%' + (boleto.isEmpty() ? precatoria : boleto) + u'%');
     }
 
     parametros.insert(QStringLiteral("intMunicipioComarcaId"), sessao.ComarcaId);
@@ -996,7 +598,7 @@ void TFormEscolherProcessoNovo2::AbrirPesquisa() {
     pnlCarregando->move((width() - pnlCarregando->width()) / 2,
                         (height() - pnlCarregando->height()) / 2);
     {
-        const EsperaPesquisa espera(pnlCarregando);
+        const TEsperaPesquisa espera(pnlCarregando);
         // The registry office and sector by which the database applies the
         // secrecy rule; it believes them only when they are the user's own.
         Query escopo(sessao.Conexao, kSqlEscopoSessao);

@@ -8,6 +8,7 @@
 #include "framework/ConsultaAdo.h"
 #include "framework/ControlesDados.h"
 #include "framework/FormModelo.h"
+#include "records/EscolherProcessoSql.h"
 
 class QAction;
 class QCheckBox;
@@ -23,6 +24,13 @@ class QWidget;
 class TBuscaProcesso;
 class TPainelAvisoGp412012;
 
+namespace escolha_processo {
+class TPaginaAdvogado;
+class TPaginaNumero;
+class TPaginaOutros;
+class TPaginaParte;
+}  // namespace escolha_processo
+
 // What the party report of the case query prints: the cases of one party in
 // the district, on one side or both, narrowed to a competence and a status
 // when they are chosen (0 when not).
@@ -35,15 +43,6 @@ struct FiltroRelatorioParte {
     int StatusId = 0;
     QString Status;
 };
-
-// The case query's search statements: the session's scope, and the
-// searches by unique number and by party. The load benchmark runs them as
-// the form does.
-namespace escolha_processo {
-extern const QString kSqlEscopoSessao;
-extern const QString kSqlPesquisaNumeroUnico;
-extern const QString kSqlPesquisaParte;
-}  // namespace escolha_processo
 
 // "Consultar Processos": where a user finds a case, by its number (unique,
 // old or bar code), by a party (name, birth date, CPF/CNPJ), by a lawyer
@@ -207,6 +206,10 @@ class TFormEscolherProcessoNovo2 : public TFormModelo {
     void FocarCampoDaPagina();
     void AtualizarImprimir();
 
+    escolha_processo::TPaginaNumero* numero_ = nullptr;
+    escolha_processo::TPaginaParte* parte_ = nullptr;
+    escolha_processo::TPaginaAdvogado* advogado_ = nullptr;
+    escolha_processo::TPaginaOutros* outros_ = nullptr;
     QString textoParteVinculada_;
     bool pesquisaPorParte_ = false;
     QList<int> ordemSelecao_;

@@ -4,7 +4,6 @@
 #include <QList>
 #include <QString>
 #include <functional>
-#include <initializer_list>
 
 #include "framework/ConsultaAdo.h"
 #include "framework/ControlesDados.h"
@@ -12,12 +11,17 @@
 class QCheckBox;
 class QGridLayout;
 class QGroupBox;
-class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTextBrowser;
+
+namespace resumo_processo {
+class TPaginaPartes;
+class TPaginaProcesso;
+class TPaginaRelacionados;
+}  // namespace resumo_processo
 
 // "Resumo Processo": everything the database holds about one case on one
 // read-only screen. The opener closes SqlProcesso, gives it the case id and
@@ -179,48 +183,20 @@ class TFormResumoProcesso : public QDialog {
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
-    // A caption and its value, on the next row of a grid.
-    struct LinhaValor {
-        QLabel* rotulo;
-        QWidget* valor;
-    };
-
-    // The controls, a builder per page (in the order of Pagina) or per box of a page.
+    // The header with the commands, the queries and the pages, in the order of Pagina.
     void CriarControles();
     void CriarConsultas();
     QGridLayout* CriarCabecalho();
-    void CriarPaginaProcesso();
-    QHBoxLayout* CriarMarcasProcesso(QWidget* processo);
-    QGroupBox* CriarClassificacaoAntiga(QWidget* processo);
-    QTabWidget* CriarLocalizacao(QWidget* processo);
-    QGroupBox* CriarDependentes(QWidget* processo);
-    void CriarPaginaDistribuicoes();
-    void CriarPaginasCartaPrecatoriaEInquerito();
-    void CriarPaginaPeticoes();
-    void CriarPaginaPartes();
-    void CriarPaginaMovimentacoes();
-    void CriarPaginaCustas();
-    void CriarPaginaRelacionados();
-    void CriarPaginaDocumentos();
-    void CriarPaginaOutras();
+    void CriarPaginas();
     void LigarEventos();
-    // Puts the rows from `primeira` on, caption in column 0; returns the row after them.
-    static int LinhasDeValores(QGridLayout* grade, int primeira,
-                               std::initializer_list<LinhaValor> linhas);
-    // A page of PagResumo filled by one list, top to bottom; returns the list.
-    TwwDBGrid* PaginaDeLista(const QString& pagina, const QString& titulo, const QString& nome,
-                             TADOQuery* consulta, const QStringList& colunas);
-    // The read-only note under the list of such a page.
-    static QPlainTextEdit* ObservacaoDaLista(TwwDBGrid* grade, const QString& nome);
     TADOQuery* NovaConsulta(const QString& nome, const QString& sql);
-    TwwDBGrid* NovaGrade(QWidget* pai, const QString& nome, TADOQuery* consulta,
-                         QStringList colunas);
-    void AbrirDoProcesso(TADOQuery* consulta);
-    void AbrirDaParte(TADOQuery* consulta);
     void AbrirMovimentos();
     void CopiarNumero(QLabel* rotulo);
     void TrocarTermos();
 
+    resumo_processo::TPaginaProcesso* paginaProcesso_ = nullptr;
+    resumo_processo::TPaginaPartes* paginaPartes_ = nullptr;
+    resumo_processo::TPaginaRelacionados* paginaRelacionados_ = nullptr;
     QString textoMovimento_;
     bool mostrado_ = false;
 };
