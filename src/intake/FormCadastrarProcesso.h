@@ -24,6 +24,8 @@ class TAbaCartaPrecatoriaProcesso;
 class TAbaInqueritoProcesso;
 class TAbaPartesProcesso;
 class TAbaUltimaDistribuicaoProcesso;
+class TPaginaClassificacaoProcesso;
+class TPaginasListasProcesso;
 
 // The registration of a case that already exists, as the registry office
 // completes and corrects it: its parties, its national class and competence,
@@ -94,7 +96,8 @@ class TFormCadastrarProcesso : public TFormBasicoProcesso {
     QWidget* TabValores;
     QWidget* TabCda;
 
-    // Classification.
+    // Classification: the page's controls under their names.
+    TPaginaClassificacaoProcesso* PaginaClassificacao;
     QGroupBox* gbCompetencia;
     TwwDBLookupCombo* strCompetencia;
     TwwDBEdit* intCompetenciaId;
@@ -117,7 +120,8 @@ class TFormCadastrarProcesso : public TFormBasicoProcesso {
     TDBMemo* strGlossario;
     QPushButton* btnSalvarClassificacao;
 
-    // The read-only lists of the case (Tag 0: opened with the case).
+    // The read-only lists of the case (Tag 0: opened with the case), built by their pages.
+    TPaginasListasProcesso* Listas;
     TADOQuery* qryAssuntos;
     TADOQuery* qryObjetos;
     TADOQuery* qryArmas;
@@ -204,7 +208,6 @@ class TFormCadastrarProcesso : public TFormBasicoProcesso {
     void MostrarAvisoPartesSemDocumento();
     void RecarregarPartes();
     void MontarClassificacao();
-    void MontarListas();
     void MostrarPaginasDaClasse(int classe);
 
     // The user may not change this case (set by the access rules).
