@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -132,10 +131,6 @@ const QString kMudouProcesso = QStringLiteral(
     "pesquisa!");
 int Inteiro(const QString& texto) {
     return texto.trimmed().toInt();
-}
-
-QDate DataDe(const TwwDBDateTimePicker* campo) {
-    return campo->text().trimmed().isEmpty() ? QDate() : campo->Date().date();
 }
 
 // The loading's wait cursor, restored however the loading ends.
@@ -743,17 +738,7 @@ bool TFormAlterarPeticaoInicial::ValidarDadosPeticao() {
     const QScopedValueRollback<bool> programa(abaPeloPrograma_, true);
     PagPeticaoInicial->setCurrentIndex(AbaAlteracaoProcesso);
     DadosValidacaoAlteracao d;
-    d.ParteAtiva = Partes->strParteAtiva->text();
-    d.PartePassiva = Partes->strPartePassiva->text();
-    d.QuantidadeDocumentos = intQuantidadeDocumentos->text();
-    d.ValorQuantidadeDocumentos = intQuantidadeDocumentos->value();
-    d.Volumes = intVolumes->text();
-    d.ValorVolumes = intVolumes->value();
-    d.ValorAcao = monAcao->text();
-    d.Plantao = bolPlantao->isChecked();
-    d.DataPlantao = dtaPlantao->text().count(QRegularExpression(QStringLiteral("\\d"))) == 0
-                        ? QString()
-                        : dtaPlantao->text();
+    PaginaProcesso->LerValidacao(d);
     d.CompetenciaEscolhida = Inteiro(strCompetencia->LookupValue()) > 0;
     d.ClasseValida = ArvoreClasses->ClasseValidaSelecionada();
     QTreeWidgetItem* assunto = tvAssuntos->currentItem();
@@ -761,15 +746,9 @@ bool TFormAlterarPeticaoInicial::ValidarDadosPeticao() {
     d.AssuntoSelecionadoComFilhos = assunto && assunto->childCount() > 0;
     d.ProcessoComAssunto = grdAssuntos->rowCount() > 0;
     d.AbaCartaVisivel = AbaVisivel(AbaAlteracaoCartaPrecatoria);
-    d.NumeroCartaPrecatoria = strNumeroCartaPrecatoria->text();
-    d.ExpedicaoValida = DataDe(dtaExpedicao).isValid();
-    d.ComarcaCartaEscolhida = !intMunicipioCartaPrecatoriaId->LookupValue().isEmpty();
-    d.Deprecante = strDeprecante->text();
-    d.PrazoCumprimento = strPrazoCumprimento->text();
+    PaginaCarta->LerValidacao(d);
     d.AbaInqueritoVisivel = AbaVisivel(AbaAlteracaoInquerito);
-    d.DistritoEscolhido = !intDistritoPolicialId->LookupValue().isEmpty();
-    d.DataInqueritoValida = DataDe(dtaInquerito).isValid();
-    d.NumeroInquerito = strNumeroInquerito->text();
+    PaginaInquerito->LerValidacao(d);
     if (const std::optional<Recusa> recusa = RecusaValidacaoAlteracao(d)) {
         MostrarRecusa(*recusa);
         return false;
@@ -844,50 +823,11 @@ void TFormAlterarPeticaoInicial::SalvarClick() {
     e.NovaClasseCNJId = classe;
     e.NovaCompetenciaId = Inteiro(intCompetenciaId->text());
     e.Motivo = strMotivo->text().trimmed();
-    e.NumeroProcessoAntigo = strNumeroProcessoAntigo->text();
-    e.NumeroProcessoComarca = intNumeroProcesso->text().trimmed();
-    e.ParteAtiva = Partes->strParteAtiva->text();
-    e.AdvogadoParteAtiva = Partes->strAdvogadoParteAtiva->text();
-    e.PartePassiva = Partes->strPartePassiva->text();
-    e.QuantidadeDocumentos = intQuantidadeDocumentos->value();
-    e.Volumes = intVolumes->value();
-    e.Plantao = bolPlantao->isChecked();
-    e.DataPlantao =
-        e.Plantao ? TPaginaAlteracaoProcesso::DataHoraPlantao(dtaPlantao->text()) : QDateTime();
-    e.AssistenciaJudiciaria = bolAssistenciaJudiciaria->isChecked();
-    e.ParteIsentaCustas = bolParteIsentaCustas->isChecked();
-    e.SegredoJustica = bolSegredoJustica->isChecked();
-    e.ReuPreso = Partes->bolReuPreso->isChecked();
-    e.ComarcaOrigem = bolComarcaOrigem->isChecked();
-    e.ValorAcao = ValorDigitado(monAcao->text());
-    if (e.ComarcaOrigem) {
-        e.MunicipioComarcaOrigemId = Inteiro(intMunicipioComarcaOrigemId->LookupValue());
-        e.MunicipioTermoOrigemId = Inteiro(intMunicipioTermoOrigemId->LookupValue());
-    }
-    e.MunicipioTermoId = Inteiro(intMunicipioTermoId->LookupValue());
-    e.ParteAutorId = Inteiro(Partes->intParteAutorId->text());
-    e.AdvogadoAutorId = Inteiro(Partes->intAdvogadoAutorId->text());
-    e.ParteReuId = Inteiro(Partes->intParteReuId->text());
-    e.Observacao = strObservacao->toPlainText();
+    PaginaProcesso->LerEntrada(e);
     e.ClassificacaoId = Inteiro(intClassificacaoId->text());
-    if (AbaVisivel(AbaAlteracaoCartaPrecatoria)) {
-        e.NumeroCartaPrecatoria = strNumeroCartaPrecatoria->text().trimmed();
-        e.Expedicao = DataDe(dtaExpedicao);
-        e.MunicipioCartaPrecatoriaId = Inteiro(intMunicipioCartaPrecatoriaId->LookupValue());
-        e.Deprecante = strDeprecante->text().trimmed();
-        e.PrazoCumprimento = strPrazoCumprimento->text().trimmed();
-    }
-    if (AbaVisivel(AbaAlteracaoInquerito)) {
-        e.NumeroInquerito = strNumeroInquerito->text().trimmed();
-        e.DataInquerito = DataDe(dtaInquerito);
-        e.DataFato = DataDe(dtaFato);
-        e.Origem = strOrigem->text();
-        e.DistritoPolicialId = Inteiro(intDistritoPolicialId->LookupValue());
-    }
-    e.NumeroBoleto = boleto;
-    e.DataPagamento = DataDe(dtaPagamento);
-    e.Internet = chkInternet->isChecked();
-    e.ValorBoleto = ValorDigitado(monValorBoleto->text());
+    if (AbaVisivel(AbaAlteracaoCartaPrecatoria)) PaginaCarta->LerEntrada(e);
+    if (AbaVisivel(AbaAlteracaoInquerito)) PaginaInquerito->LerEntrada(e);
+    PaginaCustas->LerEntrada(e);
     e.UsuarioId = sessao.UsuarioId;
 
     int erro = 0;

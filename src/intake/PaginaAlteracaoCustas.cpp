@@ -14,6 +14,7 @@
 #include "framework/Sessao.h"
 #include "intake/AbaPeticao.h"
 #include "intake/AbaPeticaoCustas.h"
+#include "intake/AlterarPeticaoInicial.h"
 #include "intake/AlterarPeticaoRegras.h"
 #include "platform/Mensagens.h"
 #include "platform/db/Query.h"
@@ -231,4 +232,12 @@ void TPaginaAlteracaoCustas::AbrirContaGravada(const QString& gravado, const QSt
     SqlCustas = std::make_unique<DataSetMemoria>(QStringLiteral("SqlCustas"));
     SqlCustas->CarregarDaConsulta(consulta);
     MostrarConta(valorAcao);
+}
+
+void TPaginaAlteracaoCustas::LerEntrada(EntradaAlteracaoPeticao& e) const {
+    e.NumeroBoleto = NumeroBoletoEnviado(intNumeroBoleto->text(), DigitosBoleto());
+    e.DataPagamento =
+        dtaPagamento->text().trimmed().isEmpty() ? QDate() : dtaPagamento->Date().date();
+    e.Internet = chkInternet->isChecked();
+    e.ValorBoleto = ValorDigitado(monValorBoleto->text());
 }

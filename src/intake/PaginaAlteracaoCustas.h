@@ -6,6 +6,7 @@
 
 #include "framework/DataSetMemoria.h"
 
+struct EntradaAlteracaoPeticao;
 class QGroupBox;
 class QLabel;
 class QTableWidget;
@@ -57,4 +58,7 @@ class TPaginaAlteracaoCustas : public QObject {
     // The account of the slip recorded with the case (`gravado`), the first time the page is
     // entered with a number in the slip's edit.
     void AbrirContaGravada(const QString& gravado, const QString& valorAcao);
+    // What the alteration writes of this page: the slip's number as it is sent, its payment
+    // date, whether it was bought online and its typed value.
+    void LerEntrada(EntradaAlteracaoPeticao& e) const;
 };

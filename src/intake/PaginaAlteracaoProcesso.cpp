@@ -10,6 +10,8 @@
 #include "framework/ConsultaAdo.h"
 #include "framework/ControlesDados.h"
 #include "framework/Sessao.h"
+#include "intake/AlterarPeticaoInicial.h"
+#include "intake/AlterarPeticaoRegras.h"
 #include "intake/PartesPeticao.h"
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/Mensagens.h"
@@ -139,8 +141,6 @@ TPaginaAlteracaoProcesso::TPaginaAlteracaoProcesso(QWidget* aba, TEventosControl
     coluna->addWidget(strObservacao);
 
     connect(bolPlantao, &QCheckBox::clicked, this, [this] { bolPlantaoClick(); });
-    connect(intMunicipioComarcaOrigemId, &TwwDBLookupCombo::LookupValueMudou, this,
-            [this] { ComarcaOrigemAlterada = true; });
 }
 
 QDateTime TPaginaAlteracaoProcesso::DataHoraPlantao(const QString& texto) {
@@ -193,9 +193,44 @@ void TPaginaAlteracaoProcesso::AbrirTermosDaOrigem(int comarca) {
     intMunicipioTermoOrigemId->DefinirConsulta(*termosOrigem_);
 }
 
-void TPaginaAlteracaoProcesso::intMunicipioComarcaOrigemIdExit() {
-    if (!ComarcaOrigemAlterada) return;
-    ComarcaOrigemAlterada = false;
-    AbrirTermosDaOrigem(intMunicipioComarcaOrigemId->LookupValue().trimmed().toInt());
-    intMunicipioTermoOrigemId->SetLookupValue({});
+void TPaginaAlteracaoProcesso::LerValidacao(DadosValidacaoAlteracao& d) const {
+    d.ParteAtiva = Partes->strParteAtiva->text();
+    d.PartePassiva = Partes->strPartePassiva->text();
+    d.QuantidadeDocumentos = intQuantidadeDocumentos->text();
+    d.ValorQuantidadeDocumentos = intQuantidadeDocumentos->value();
+    d.Volumes = intVolumes->text();
+    d.ValorVolumes = intVolumes->value();
+    d.ValorAcao = monAcao->text();
+    d.Plantao = bolPlantao->isChecked();
+    d.DataPlantao = dtaPlantao->text().count(QRegularExpression(QStringLiteral("\\d"))) == 0
+                        ? QString()
+                        : dtaPlantao->text();
+}
+
+void TPaginaAlteracaoProcesso::LerEntrada(EntradaAlteracaoPeticao& e) const {
+    const auto inteiro = [](const QString& texto) { return texto.trimmed().toInt(); };
+    e.NumeroProcessoAntigo = strNumeroProcessoAntigo->text();
+    e.NumeroProcessoComarca = intNumeroProcesso->text().trimmed();
+    e.ParteAtiva = Partes->strParteAtiva->text();
+    e.AdvogadoParteAtiva = Partes->strAdvogadoParteAtiva->text();
+    e.PartePassiva = Partes->strPartePassiva->text();
+    e.QuantidadeDocumentos = intQuantidadeDocumentos->value();
+    e.Volumes = intVolumes->value();
+    e.Plantao = bolPlantao->isChecked();
+    e.DataPlantao = e.Plantao ? DataHoraPlantao(dtaPlantao->text()) : QDateTime();
+    e.AssistenciaJudiciaria = bolAssistenciaJudiciaria->isChecked();
+    e.ParteIsentaCustas = bolParteIsentaCustas->isChecked();
+    e.SegredoJustica = bolSegredoJustica->isChecked();
+    e.ReuPreso = Partes->bolReuPreso->isChecked();
+    e.ComarcaOrigem = bolComarcaOrigem->isChecked();
+    e.ValorAcao = ValorDigitado(monAcao->text());
+    if (e.ComarcaOrigem) {
+        e.MunicipioComarcaOrigemId = inteiro(intMunicipioComarcaOrigemId->LookupValue());
+        e.MunicipioTermoOrigemId = inteiro(intMunicipioTermoOrigemId->LookupValue());
+    }
+    e.MunicipioTermoId = inteiro(intMunicipioTermoId->LookupValue());
+    e.ParteAutorId = inteiro(Partes->intParteAutorId->text());
+    e.AdvogadoAutorId = inteiro(Partes->intAdvogadoAutorId->text());
+    e.ParteReuId = inteiro(Partes->intParteReuId->text());
+    e.Observacao = strObservacao->toPlainText();
 }

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+struct DadosValidacaoAlteracao;
+struct EntradaAlteracaoPeticao;
 class QLabel;
 class QWidget;
 class TADOQuery;
@@ -49,9 +51,6 @@ class TPaginaAlteracaoProcesso : public QObject {
     TwwDBEdit* monAcao;
     TwwDBRichEdit* strObservacao;
 
-    // The origin district changed while its list had the focus.
-    bool ComarcaOrigemAlterada = false;
-
     // The duty moment as the clerk types it ("dd/MM/yyyy hh:mm"); invalid when it is none.
     static QDateTime DataHoraPlantao(const QString& texto);
 
@@ -65,8 +64,10 @@ class TPaginaAlteracaoProcesso : public QObject {
     void LimparOrigem();
     // The term list offers the terms of the origin district `comarca`.
     void AbrirTermosDaOrigem(int comarca);
-    // Leaving the origin district: its terms, when it changed, and no term chosen.
-    void intMunicipioComarcaOrigemIdExit();
+    // What the checks of the alteration read of this page.
+    void LerValidacao(DadosValidacaoAlteracao& d) const;
+    // What the alteration writes of this page.
+    void LerEntrada(EntradaAlteracaoPeticao& e) const;
 
   private:
     TADOQuery* termosOrigem_;

@@ -5,7 +5,21 @@
 
 #include "framework/Construtores.h"
 #include "framework/ControlesDados.h"
+#include "intake/AlterarPeticaoInicial.h"
+#include "intake/AlterarPeticaoRegras.h"
 #include "platform/Mensagens.h"
+
+namespace {
+
+QDate DataDe(const TwwDBDateTimePicker* campo) {
+    return campo->text().trimmed().isEmpty() ? QDate() : campo->Date().date();
+}
+
+int Inteiro(const QString& texto) {
+    return texto.trimmed().toInt();
+}
+
+}  // namespace
 
 TPaginaAlteracaoCarta::TPaginaAlteracaoCarta(QWidget* aba) : QObject(aba) {
     auto* grade = new QGridLayout(aba);
@@ -43,6 +57,22 @@ void TPaginaAlteracaoCarta::intMunicipioCartaPrecatoriaIdExit() {
     intMunicipioCartaPrecatoriaId->setFocus();
 }
 
+void TPaginaAlteracaoCarta::LerValidacao(DadosValidacaoAlteracao& d) const {
+    d.NumeroCartaPrecatoria = strNumeroCartaPrecatoria->text();
+    d.ExpedicaoValida = DataDe(dtaExpedicao).isValid();
+    d.ComarcaCartaEscolhida = !intMunicipioCartaPrecatoriaId->LookupValue().isEmpty();
+    d.Deprecante = strDeprecante->text();
+    d.PrazoCumprimento = strPrazoCumprimento->text();
+}
+
+void TPaginaAlteracaoCarta::LerEntrada(EntradaAlteracaoPeticao& e) const {
+    e.NumeroCartaPrecatoria = strNumeroCartaPrecatoria->text().trimmed();
+    e.Expedicao = DataDe(dtaExpedicao);
+    e.MunicipioCartaPrecatoriaId = Inteiro(intMunicipioCartaPrecatoriaId->LookupValue());
+    e.Deprecante = strDeprecante->text().trimmed();
+    e.PrazoCumprimento = strPrazoCumprimento->text().trimmed();
+}
+
 TPaginaAlteracaoInquerito::TPaginaAlteracaoInquerito(QWidget* aba) : QObject(aba) {
     auto* grade = new QGridLayout(aba);
     intDistritoPolicialId = new TwwDBLookupCombo(aba, QStringLiteral("intDistritoPolicialId"));
@@ -75,4 +105,18 @@ bool TPaginaAlteracaoInquerito::PodeSair() {
         return false;
     }
     return true;
+}
+
+void TPaginaAlteracaoInquerito::LerValidacao(DadosValidacaoAlteracao& d) const {
+    d.DistritoEscolhido = !intDistritoPolicialId->LookupValue().isEmpty();
+    d.DataInqueritoValida = DataDe(dtaInquerito).isValid();
+    d.NumeroInquerito = strNumeroInquerito->text();
+}
+
+void TPaginaAlteracaoInquerito::LerEntrada(EntradaAlteracaoPeticao& e) const {
+    e.NumeroInquerito = strNumeroInquerito->text().trimmed();
+    e.DataInquerito = DataDe(dtaInquerito);
+    e.DataFato = DataDe(dtaFato);
+    e.Origem = strOrigem->text();
+    e.DistritoPolicialId = Inteiro(intDistritoPolicialId->LookupValue());
 }

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+struct DadosValidacaoAlteracao;
+struct EntradaAlteracaoPeticao;
 class QWidget;
 class TwwDBDateTimePicker;
 class TwwDBEdit;
@@ -25,6 +27,11 @@ class TPaginaAlteracaoCarta : public QObject {
     static void CampoObrigatorioExit(QWidget* campo);
     // Leaving the letter's district unchosen: the same.
     void intMunicipioCartaPrecatoriaIdExit();
+
+    // What the checks of the alteration read of this page.
+    void LerValidacao(DadosValidacaoAlteracao& d) const;
+    // What the alteration writes of this page.
+    void LerEntrada(EntradaAlteracaoPeticao& e) const;
 };
 
 // The "Inquérito" page of the petition alteration, shown for a class of the inquiries'
@@ -43,4 +50,9 @@ class TPaginaAlteracaoInquerito : public QObject {
     // The clerk may leave the page: its number and police district are given; otherwise the
     // missing one is named and takes the focus.
     bool PodeSair();
+
+    // What the checks of the alteration read of this page.
+    void LerValidacao(DadosValidacaoAlteracao& d) const;
+    // What the alteration writes of this page.
+    void LerEntrada(EntradaAlteracaoPeticao& e) const;
 };
