@@ -100,12 +100,6 @@ const QString kSqlDistritos = QStringLiteral(
 
 const QString kSqlUFs = QStringLiteral("select intUFId, strSigla from tblUF order by strSigla");
 
-// The competences the district's cases already have: the list offers those.
-const QString kSqlCompetenciasDaComarca = QStringLiteral(
-    "select distinct intCompetenciaId from tblProcesso"
-    " where intMunicipioComarcaId = :intMunicipioComarcaId and intCompetenciaId is not null"
-    " order by intCompetenciaId");
-
 const QString kSqlClasse = QStringLiteral(
     "select bolExigeCustas, intClassificacaoId from tblClasseCNJ"
     " where intClasseCNJId = :intClasseCNJId");
@@ -345,26 +339,11 @@ void TFormAlterarPeticaoInicial::FormCreate() {
         };
     }
     ArvoreClasses = std::make_unique<TArvoreClasses>(Sessao().Conexao);
-    ArvoreClasses->LigarArvore(tv1);
-    ArvoreClasses->LigarDataSet(&cdsClasses);
-    ArvoreClasses->LigarDetalhes(lblResultado, lblTotal, memClasseCNJ, strGlossario, strArtigo,
-                                 strDispositivoLegal, strSigla);
+    PaginaClassificacao->LigarArvore(*ArvoreClasses, cdsClasses);
     ArvoreClasses->OnClasseSelecionada = [this](QTreeWidget* arvore) { ClasseSelecionada(arvore); };
     ArvoreClasses->OnClasseDefinida = [this](QTreeWidget* arvore) { ClasseDefinida(arvore); };
 
-    ArvoreAssuntos->LigarArvore(tvAssuntos);
-    ArvoreAssuntos->MemoAssunto = memAssunto;
-    ArvoreAssuntos->MemoGlossario = strGlossarioAssunto;
-    ArvoreAssuntos->EditArtigo = strArtigoAssunto;
-    ArvoreAssuntos->EditDispositivoLegal = strDispositivoLegalAssunto;
-    if (cache) {
-        ArvoreAssuntos->LigarDataSet(&cdsXMLAssuntoCNJ);
-        try {
-            ArvoreAssuntos->MontarArvore();
-        } catch (const ErroArvoreAssuntos& erro) {
-            MensagemErro(erro.mensagem());
-        }
-    }
+    PaginaAssuntos->LigarArvore(cache ? &cdsXMLAssuntoCNJ : nullptr);
 }
 
 void TFormAlterarPeticaoInicial::FormShow() {
@@ -400,17 +379,7 @@ void TFormAlterarPeticaoInicial::CarregarProcesso() {
                              QStringLiteral(" intMunicipioPrincipalId = ") +
                                  QString::number(municipio) +
                                  QStringLiteral(" AND intTipoComarcaId = 1"));
-        Query competencias(sessao.Conexao, kSqlCompetenciasDaComarca);
-        competencias.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        competencias.Open();
-        QStringList ids;
-        for (competencias.First(); !competencias.Eof(); competencias.Next())
-            ids << competencias.FieldByName(u"intCompetenciaId").AsString();
-        cache->FiltrarLookup(strCompetencia, cache->cdsXMLCompetencia,
-                             ids.isEmpty()
-                                 ? QString()
-                                 : QStringLiteral("intCompetenciaId IN ( ") +
-                                       ids.join(QStringLiteral(", ")) + QStringLiteral(" )"));
+        PaginaClassificacao->OferecerCompetenciasDaComarca(*cache);
     }
     intMunicipioComarcaOrigemId->DefinirConsulta(*SqlComarcaOrigem);
     intMunicipioCartaPrecatoriaId->DefinirConsulta(*SqlComarcaPrecatoria);
@@ -436,21 +405,16 @@ void TFormAlterarPeticaoInicial::CarregarProcesso() {
     const auto campo = [this](const char16_t* nome) { return SqlPrincipal->FieldByName(nome); };
 
     const QString boleto = campo(u"intNumeroBoleto").AsString();
-    if (!boleto.isEmpty())
-        rdgTipoBoleto->SetItemIndex(boleto.size() == 11 ? 0 : 1);
-    else
-        rdgTipoBoleto->SetItemIndex(0);
-    rdgTipoBoletoClick();
+    PaginaCustas->EscolherTipoDoBoleto(boleto);
     CarregarCampos();
-    intNumeroBoleto->setText(boleto);
-    chkInternet->setChecked(campo(u"bolInternet").AsString() == QLatin1String("S"));
+    PaginaCustas->MostrarBoletoGravado(
+        boleto, campo(u"bolInternet").AsString() == QLatin1String("S"),
+        campo(u"monValorBoleto").IsNull() ? std::nullopt
+                                          : std::optional(campo(u"monValorBoleto").AsFloat()));
     TabCustas->setEnabled(boleto.isEmpty() || boleto == QLatin1String("0"));
 
     // Amounts and the duty moment in the way the clerk types them.
     monAcao->setText(TextoDeValorNaPeticao(campo(u"monAcao").AsFloat()));
-    monValorBoleto->setText(campo(u"monValorBoleto").IsNull()
-                                ? QString()
-                                : TextoDeValorNaPeticao(campo(u"monValorBoleto").AsFloat()));
     dtaPlantao->setText(
         campo(u"dtaPlantao").IsNull()
             ? QString()
@@ -468,21 +432,9 @@ void TFormAlterarPeticaoInicial::CarregarProcesso() {
         campo(u"strDescricaoTipoAcao").AsString(), campo(u"strProcedimento").AsString());
 
     const bool origem = campo(u"bolComarcaOrigem").AsString() == QLatin1String("S");
-    bolComarcaOrigem->setChecked(origem);
-    PaginaProcesso->MostrarOrigem(origem);
-    PaginaProcesso->AbrirTermosDaOrigem(origem ? campo(u"intMunicipioComarcaOrigemId").AsInteger()
-                                               : 0);
-    if (origem) {
-        intMunicipioComarcaOrigemId->SetLookupValue(
-            campo(u"intMunicipioComarcaOrigemId").AsString());
-        intMunicipioTermoOrigemId->SetLookupValue(
-            campo(u"tblprocessoOrigemintMunicipioTermoId").AsString());
-    }
-
-    const bool excepcional = campo(u"bolExcepcional").AsString() == QLatin1String("S");
-    lblNumeroProcessoAntigo->setVisible(excepcional);
-    strNumeroProcessoAntigo->setVisible(excepcional);
-    strNumeroProcessoAntigo->setEnabled(excepcional);
+    PaginaProcesso->CarregarOrigem(origem, campo(u"intMunicipioComarcaOrigemId").AsString(),
+                                   campo(u"tblprocessoOrigemintMunicipioTermoId").AsString());
+    PaginaProcesso->MostrarNumeroAntigo(campo(u"bolExcepcional").AsString() == QLatin1String("S"));
 
     ClasseCNJCarregada = campo(u"intClasseCNJId").AsInteger();
     CustasDispensadas = CustasDispensadasPara(ClasseCNJCarregada, origem);

@@ -52,7 +52,7 @@ QPushButton* Botao(QWidget* pai, const QString& nome, const QString& texto) {
 }  // namespace
 
 TPaginaAlteracaoAssuntos::TPaginaAlteracaoAssuntos(QWidget* aba, TArvoreAssuntos* arvore)
-    : QObject(aba) {
+    : QObject(aba), arvore_(arvore) {
     auto* corpo = new QHBoxLayout(aba);
     auto* esquerda = new QVBoxLayout;
     tvAssuntos = new QTreeWidget(aba);
@@ -105,6 +105,21 @@ TPaginaAlteracaoAssuntos::TPaginaAlteracaoAssuntos(QWidget* aba, TArvoreAssuntos
         botoes->addWidget(b);
     direita->addLayout(botoes);
     corpo->addLayout(direita, 2);
+}
+
+void TPaginaAlteracaoAssuntos::LigarArvore(DataSetMemoria* assuntos) {
+    arvore_->LigarArvore(tvAssuntos);
+    arvore_->MemoAssunto = memAssunto;
+    arvore_->MemoGlossario = strGlossarioAssunto;
+    arvore_->EditArtigo = strArtigoAssunto;
+    arvore_->EditDispositivoLegal = strDispositivoLegalAssunto;
+    if (!assuntos) return;
+    arvore_->LigarDataSet(assuntos);
+    try {
+        arvore_->MontarArvore();
+    } catch (const ErroArvoreAssuntos& erro) {
+        MensagemErro(erro.mensagem());
+    }
 }
 
 bool ProcessoDoEscolhedorNaAlteracao(int processoId, const QString& recusa) {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class DataSetMemoria;
 class QPushButton;
 class QTableWidget;
 class QTreeWidget;
@@ -33,6 +34,9 @@ class TPaginaAlteracaoAssuntos : public QObject {
     QPushButton* btnSubirAssunto;
     QPushButton* btnDescerAssunto;
 
+    // The subject tree bound to this page's tree and details, and built from `assuntos` when
+    // there is such a list; a failed build is shown.
+    void LigarArvore(DataSetMemoria* assuntos);
     // The case's subjects read again.
     void Abrir(int processoId);
     // The subject selected in the tree added at the end of the case's list.
@@ -44,6 +48,8 @@ class TPaginaAlteracaoAssuntos : public QObject {
 
   private:
     int OrdemAtual() const;
+
+    TArvoreAssuntos* arvore_;
 };
 
 // Whether the case chooser behind the alteration still holds the case `processoId`; when it

@@ -10,6 +10,7 @@
 #include "framework/Construtores.h"
 #include "framework/ControlesDados.h"
 #include "framework/Sessao.h"
+#include "framework/dmXML.h"
 #include "intake/ArvoreClasses.h"
 #include "intake/PesquisaClasse.h"
 #include "platform/Mensagens.h"
@@ -19,6 +20,12 @@ namespace {
 
 const QString kSqlCompetencia = QStringLiteral(
     "select strCompetencia from tblCompetencia where intCompetenciaId = :intCompetenciaId");
+
+// The competences the district's cases already have: the list offers those.
+const QString kSqlCompetenciasDaComarca = QStringLiteral(
+    "select distinct intCompetenciaId from tblProcesso"
+    " where intMunicipioComarcaId = :intMunicipioComarcaId and intCompetenciaId is not null"
+    " order by intCompetenciaId");
 
 }  // namespace
 
@@ -101,6 +108,27 @@ TPaginaAlteracaoClassificacao::TPaginaAlteracaoClassificacao(
 
     connect(strCompetencia, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { strCompetenciaChange(); });
+}
+
+void TPaginaAlteracaoClassificacao::LigarArvore(TArvoreClasses& arvore, DataSetMemoria& classes) {
+    arvore.LigarArvore(tv1);
+    arvore.LigarDataSet(&classes);
+    arvore.LigarDetalhes(lblResultado, lblTotal, memClasseCNJ, strGlossario, strArtigo,
+                         strDispositivoLegal, strSigla);
+}
+
+void TPaginaAlteracaoClassificacao::OferecerCompetenciasDaComarca(TdmXML& cache) {
+    TSessao& sessao = Sessao();
+    Query competencias(sessao.Conexao, kSqlCompetenciasDaComarca);
+    competencias.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+    competencias.Open();
+    QStringList ids;
+    for (competencias.First(); !competencias.Eof(); competencias.Next())
+        ids << competencias.FieldByName(u"intCompetenciaId").AsString();
+    cache.FiltrarLookup(strCompetencia, cache.cdsXMLCompetencia,
+                        ids.isEmpty() ? QString()
+                                      : QStringLiteral("intCompetenciaId IN ( ") +
+                                            ids.join(QStringLiteral(", ")) + QStringLiteral(" )"));
 }
 
 void TPaginaAlteracaoClassificacao::MostrarClassificacaoAntiga(const QString& natureza,

@@ -4,7 +4,9 @@
 #include <QString>
 #include <functional>
 
+class DataSetMemoria;
 class QLabel;
+class TdmXML;
 class QTreeWidget;
 class QWidget;
 class TArvoreClasses;
@@ -40,6 +42,11 @@ class TPaginaAlteracaoClassificacao : public QObject {
     QLabel* lblResultado;
     QLabel* lblTotal;
 
+    // The tree's controller bound to this page's tree and details, on the class list `classes`.
+    void LigarArvore(TArvoreClasses& arvore, DataSetMemoria& classes);
+    // The competence list offers the competences the district's cases already have (every
+    // competence when they have none).
+    void OferecerCompetenciasDaComarca(TdmXML& cache);
     // The old classification shown as the case row holds it.
     void MostrarClassificacaoAntiga(const QString& natureza, const QString& tipoAcao,
                                     const QString& descricaoTipoAcao, const QString& procedimento);

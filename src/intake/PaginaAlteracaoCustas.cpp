@@ -127,6 +127,18 @@ int TPaginaAlteracaoCustas::DigitosBoleto() const {
     return rdgTipoBoleto->ItemIndex() == 1 ? 17 : 11;
 }
 
+void TPaginaAlteracaoCustas::EscolherTipoDoBoleto(const QString& boleto) {
+    rdgTipoBoleto->SetItemIndex(!boleto.isEmpty() && boleto.size() != 11 ? 1 : 0);
+    rdgTipoBoletoClick();
+}
+
+void TPaginaAlteracaoCustas::MostrarBoletoGravado(const QString& boleto, bool internet,
+                                                  std::optional<double> valor) {
+    intNumeroBoleto->setText(boleto);
+    chkInternet->setChecked(internet);
+    monValorBoleto->setText(valor ? TextoDeValorNaPeticao(*valor) : QString());
+}
+
 void TPaginaAlteracaoCustas::Limpar() {
     SqlCustas.reset();
     grdCustas->setRowCount(0);

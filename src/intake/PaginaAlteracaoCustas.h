@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "framework/DataSetMemoria.h"
 
@@ -46,6 +47,11 @@ class TPaginaAlteracaoCustas : public QObject {
     void rdgTipoBoletoClick();
     // The digits the slip number of the chosen kind carries.
     int DigitosBoleto() const;
+    // The kind of the slip recorded with the case (`boleto`, empty for none): 17 digits for a
+    // longer number, 11 otherwise.
+    void EscolherTipoDoBoleto(const QString& boleto);
+    // The slip recorded with the case: its number, whether it was bought online, its value.
+    void MostrarBoletoGravado(const QString& boleto, bool internet, std::optional<double> valor);
     // The summary emptied for another case.
     void Limpar();
     // The typed slip, looked up as the petition looks it up; a slip of another case than

@@ -193,6 +193,22 @@ void TPaginaAlteracaoProcesso::AbrirTermosDaOrigem(int comarca) {
     intMunicipioTermoOrigemId->DefinirConsulta(*termosOrigem_);
 }
 
+void TPaginaAlteracaoProcesso::CarregarOrigem(bool origem, const QString& comarca,
+                                              const QString& termo) {
+    bolComarcaOrigem->setChecked(origem);
+    MostrarOrigem(origem);
+    AbrirTermosDaOrigem(origem ? comarca.toInt() : 0);
+    if (!origem) return;
+    intMunicipioComarcaOrigemId->SetLookupValue(comarca);
+    intMunicipioTermoOrigemId->SetLookupValue(termo);
+}
+
+void TPaginaAlteracaoProcesso::MostrarNumeroAntigo(bool excepcional) {
+    lblNumeroProcessoAntigo->setVisible(excepcional);
+    strNumeroProcessoAntigo->setVisible(excepcional);
+    strNumeroProcessoAntigo->setEnabled(excepcional);
+}
+
 void TPaginaAlteracaoProcesso::LerValidacao(DadosValidacaoAlteracao& d) const {
     d.ParteAtiva = Partes->strParteAtiva->text();
     d.PartePassiva = Partes->strPartePassiva->text();

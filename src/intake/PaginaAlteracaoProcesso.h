@@ -64,6 +64,11 @@ class TPaginaAlteracaoProcesso : public QObject {
     void LimparOrigem();
     // The term list offers the terms of the origin district `comarca`.
     void AbrirTermosDaOrigem(int comarca);
+    // The case of origin as the case row holds it: the box, its fields shown, the district's
+    // terms listed and, for a case from another district, its district and term chosen.
+    void CarregarOrigem(bool origem, const QString& comarca, const QString& termo);
+    // The old number is shown, and may be changed, only for a case registered as exceptional.
+    void MostrarNumeroAntigo(bool excepcional);
     // What the checks of the alteration read of this page.
     void LerValidacao(DadosValidacaoAlteracao& d) const;
     // What the alteration writes of this page.
