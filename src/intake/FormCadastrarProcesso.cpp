@@ -27,6 +27,7 @@
 #include "intake/AbaPartesProcesso.h"
 #include "intake/AbaUltimaDistribuicaoProcesso.h"
 #include "intake/ArvoreClasses.h"
+#include "intake/MenusVinculoProcesso.h"
 #include "intake/PaginaClassificacaoProcesso.h"
 #include "intake/PaginasListasProcesso.h"
 #include "intake/PesquisaClasse.h"
@@ -145,8 +146,16 @@ TFormCadastrarProcesso::TFormCadastrarProcesso(QWidget* dono) : TFormBasicoProce
     // Sending needs a case and the opener's leave to change its registration.
     Enviar->setEnabled(false);
     connect(Enviar, &QToolButton::clicked, this, [this] { EnviarClick(); });
-    MontarMenuVincular();
-    MontarMenuDesvincular();
+    Menus = new TMenusVinculoProcesso(this, Vincular, Desvincular);
+    MenuVincular = Menus->MenuVincular;
+    VincularCda = Menus->VincularCda;
+    MenuDesvincular = Menus->MenuDesvincular;
+    DesvincularParte = Menus->DesvincularParte;
+    DesvincularCda = Menus->DesvincularCda;
+    connect(Menus, &TMenusVinculoProcesso::Vincular, this,
+            [this](ItemVinculo item) { VincularAoProcesso(item); });
+    connect(Menus, &TMenusVinculoProcesso::Desvincular, this,
+            [this](ItemDesvinculo item) { DesvincularItem(item); });
     Imprimir->setText(QStringLiteral("Imprimir"));
 
     intClassificacaoId = new TwwDBEdit(Panel4, QStringLiteral("intClassificacaoId"));
@@ -230,42 +239,6 @@ TFormCadastrarProcesso::TFormCadastrarProcesso(QWidget* dono) : TFormBasicoProce
 TFormCadastrarProcesso::~TFormCadastrarProcesso() = default;
 
 // ---------------------------------------------------------------- building
-
-void TFormCadastrarProcesso::MontarMenuVincular() {
-    MenuVincular = new QMenu(this);
-    MenuVincular->setObjectName(QStringLiteral("MenuVincular"));
-    const auto acao = [this](QMenu* menu, const QString& nome, const QString& texto,
-                             const QString& tecla, ItemVinculo item) {
-        QAction* a = menu->addAction(tecla.isEmpty() ? texto : texto + u'\t' + tecla);
-        a->setObjectName(nome);
-        connect(a, &QAction::triggered, this, [this, item] { VincularAoProcesso(item); });
-        return a;
-    };
-    QMenu* processo = MenuVincular->addMenu(QStringLiteral("Ao Processo"));
-    acao(processo, QStringLiteral("VincularParte"), QStringLiteral("Parte"), QStringLiteral("F2"),
-         ItemVinculo::Parte);
-    acao(processo, QStringLiteral("VincularObjeto"), QStringLiteral("Objeto"), QStringLiteral("F3"),
-         ItemVinculo::Objeto);
-    acao(processo, QStringLiteral("VincularArma"), QStringLiteral("Arma"), QStringLiteral("F4"),
-         ItemVinculo::Arma);
-    acao(processo, QStringLiteral("VincularValor"), QStringLiteral("Valor"), QStringLiteral("F5"),
-         ItemVinculo::Valor);
-    acao(processo, QStringLiteral("AditarParte"), QStringLiteral("Aditar Parte"),
-         QStringLiteral("F6"), ItemVinculo::AditarParte);
-    acao(processo, QStringLiteral("VincularAssunto"), QStringLiteral("Assunto"),
-         QStringLiteral("F7"), ItemVinculo::Assunto);
-    VincularCda = acao(processo, QStringLiteral("VincularCda"), QStringLiteral("Cda"), QString(),
-                       ItemVinculo::Cda);
-    QMenu* parte = MenuVincular->addMenu(QStringLiteral("À Parte"));
-    acao(parte, QStringLiteral("VincularAdvogado"), QStringLiteral("Advogado"),
-         QStringLiteral("F8"), ItemVinculo::Advogado);
-    acao(parte, QStringLiteral("VincularArtigo"), QStringLiteral("Artigo"), QStringLiteral("F9"),
-         ItemVinculo::Artigo);
-    acao(parte, QStringLiteral("VincularHistorico"), QStringLiteral("Histórico"),
-         QStringLiteral("F10"), ItemVinculo::Historico);
-    Vincular->setMenu(MenuVincular);
-    Vincular->setPopupMode(QToolButton::InstantPopup);
-}
 
 void TFormCadastrarProcesso::MontarClassificacao() {
     PaginaClassificacao =
@@ -694,39 +667,6 @@ void TFormCadastrarProcesso::PartesClick() {
     AbrirCadastroPartesDoProcesso(this, partes, AbaPartes->ParteAtual(), permite);
     RecarregarPartes();
     if (atual > 0) AbaPartes->SqlParte->Locate("intProcessoParteId", atual);
-}
-
-void TFormCadastrarProcesso::MontarMenuDesvincular() {
-    MenuDesvincular = new QMenu(this);
-    MenuDesvincular->setObjectName(QStringLiteral("MenuDesvincular"));
-    const auto acao = [this](QMenu* menu, const QString& nome, const QString& texto,
-                             ItemDesvinculo item) {
-        QAction* a = menu->addAction(texto);
-        a->setObjectName(nome);
-        connect(a, &QAction::triggered, this, [this, item] { DesvincularItem(item); });
-        return a;
-    };
-    QMenu* processo = MenuDesvincular->addMenu(QStringLiteral("Do Processo"));
-    DesvincularParte = acao(processo, QStringLiteral("DesvincularParte"), QStringLiteral("Parte"),
-                            ItemDesvinculo::Parte);
-    acao(processo, QStringLiteral("DesvincularObjeto"), QStringLiteral("Objeto"),
-         ItemDesvinculo::Objeto);
-    acao(processo, QStringLiteral("DesvincularArma"), QStringLiteral("Arma"), ItemDesvinculo::Arma);
-    acao(processo, QStringLiteral("DesvincularValor"), QStringLiteral("Valor"),
-         ItemDesvinculo::Valor);
-    acao(processo, QStringLiteral("DesvincularAssunto"), QStringLiteral("Assunto"),
-         ItemDesvinculo::Assunto);
-    DesvincularCda = acao(processo, QStringLiteral("DesvincularCda"), QStringLiteral("CDA"),
-                          ItemDesvinculo::Cda);
-    QMenu* parte = MenuDesvincular->addMenu(QStringLiteral("Da Parte"));
-    acao(parte, QStringLiteral("DesvincularAdvogado"), QStringLiteral("Advogado"),
-         ItemDesvinculo::Advogado);
-    acao(parte, QStringLiteral("DesvincularArtigo"), QStringLiteral("Artigo"),
-         ItemDesvinculo::Artigo);
-    acao(parte, QStringLiteral("DesvincularHistorico"), QStringLiteral("Histórico"),
-         ItemDesvinculo::Historico);
-    Desvincular->setMenu(MenuDesvincular);
-    Desvincular->setPopupMode(QToolButton::InstantPopup);
 }
 
 void TFormCadastrarProcesso::DesvincularItem(ItemDesvinculo item) {

@@ -6,6 +6,7 @@
 
 #include "framework/DataSetMemoria.h"
 #include "framework/FormBasicoProcesso.h"
+#include "intake/MenusVinculoProcesso.h"
 
 class QGroupBox;
 class QLabel;
@@ -64,6 +65,8 @@ class TFormCadastrarProcesso : public TFormBasicoProcesso {
     void EnviarClick();
     QToolButton* Partes;
 
+    // The two menus, built by their panel; the form answers what they ask.
+    TMenusVinculoProcesso* Menus;
     QMenu* MenuVincular;
     QAction* VincularCda;  // only for the debt-certificate class
     QMenu* MenuDesvincular;
@@ -159,35 +162,14 @@ class TFormCadastrarProcesso : public TFormBasicoProcesso {
     // Disables the saving buttons when the user may not change this case.
     void AplicarRegrasAcesso();
     // What the linking menu and keys open.
-    enum class ItemVinculo {
-        Parte,
-        Objeto,
-        Arma,
-        Valor,
-        AditarParte,
-        Assunto,
-        Cda,
-        Advogado,
-        Artigo,
-        Historico
-    };
+    using ItemVinculo = ItemVinculoProcesso;
     // Opens the linking form of the item on this case, then reloads the lists.
     void VincularAoProcesso(ItemVinculo item);
     // Lawyer, article or history: on the parties chosen on the party page.
     void VincularAParte(ItemVinculo item);
 
     // What the unlinking menu removes.
-    enum class ItemDesvinculo {
-        Parte,
-        Objeto,
-        Arma,
-        Valor,
-        Assunto,
-        Cda,
-        Advogado,
-        Artigo,
-        Historico
-    };
+    using ItemDesvinculo = ItemDesvinculoProcesso;
     // Asks, then removes the current row of the item's list.
     void DesvincularItem(ItemDesvinculo item);
     void ExcluirParteClick();
@@ -202,8 +184,6 @@ class TFormCadastrarProcesso : public TFormBasicoProcesso {
     void PaginasSomenteLeitura(bool somenteLeitura);
     // Opening the letter's or the inquiry's page reads it for the case.
     void PaginaProcessoChange(int pagina);
-    void MontarMenuVincular();
-    void MontarMenuDesvincular();
     void DesvincularParteDoProcesso();
     void MostrarAvisoPartesSemDocumento();
     void RecarregarPartes();
