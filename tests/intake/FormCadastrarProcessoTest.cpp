@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -545,6 +547,32 @@ TEST_F(FormCadastrarProcessoTest, DesvincularAssuntoRenumeraOsSeguintes) {
               QStringLiteral("10431:1,3419:2"));
     EXPECT_EQ(form->qryAssuntos->RecordCount(), 2);
     EXPECT_FALSE(removido.isEmpty());
+}
+
+// The unlinking menu's item asks about the current row of its own list and removes it only
+// when the clerk says yes.
+TEST_F(FormCadastrarProcessoTest, ItemDoMenuDesvincularAgeSobreSuaLista) {
+    const QString contagem = QStringLiteral(
+        "select count(*) from tblProcessoAssunto"
+        " where intProcessoId = 123 and intMunicipioComarcaId = 2101");
+    Abrir();
+    const int antes = Contar(contagem);
+    ASSERT_GT(antes, 0);
+    auto* item = form->MenuDesvincular->findChild<QAction*>(QStringLiteral("DesvincularAssunto"));
+    ASSERT_NE(item, nullptr);
+    const QString assunto = form->qryAssuntos->FieldByName("strProcessoAssunto").AsString();
+
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Nao);
+    item->trigger();
+    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Deseja desvincular o assunto ") +
+                                              assunto + QStringLiteral(" do processo 123")});
+    EXPECT_EQ(Contar(contagem), antes);
+
+    mensagens.Responder(Resposta::Sim);
+    item->trigger();
+    EXPECT_EQ(Contar(contagem), antes - 1);
+    EXPECT_EQ(form->qryAssuntos->RecordCount(), antes - 1);
 }
 
 // Case 201 (sector 3): link 14 (party 11, a person) is in custody by its only
