@@ -383,10 +383,7 @@ void TFormAlterarPeticaoInicial::CarregarProcesso() {
     }
     intMunicipioComarcaOrigemId->DefinirConsulta(*SqlComarcaOrigem);
     intMunicipioCartaPrecatoriaId->DefinirConsulta(*SqlComarcaPrecatoria);
-    SqlDistrito->Close();
-    SqlDistrito->ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-    SqlDistrito->Open();
-    intDistritoPolicialId->DefinirConsulta(*SqlDistrito);
+    PaginaInquerito->OferecerDistritos(*SqlDistrito);
     Partes->intUFId->DefinirConsulta(*sqlUF);
     PaginaClassificacao->MostrarClassificacaoAntiga({}, {}, {}, {});
     grdAssuntos->setRowCount(0);

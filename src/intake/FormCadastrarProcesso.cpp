@@ -3,14 +3,12 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHash>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -118,13 +116,6 @@ enum Pagina {
     PgCda
 };
 
-// A key handler over the typed character; true swallows it.
-AcaoTecla TeclaDeCaractere(std::function<bool(QChar)> engolir) {
-    return [engolir = std::move(engolir)](QKeyEvent& tecla) {
-        return !tecla.text().isEmpty() && engolir(tecla.text().at(0));
-    };
-}
-
 }  // namespace
 
 TFormCadastrarProcesso::TFormCadastrarProcesso(QWidget* dono) : TFormBasicoProcesso(dono) {
@@ -227,13 +218,7 @@ TFormCadastrarProcesso::TFormCadastrarProcesso(QWidget* dono) : TFormBasicoProce
     connect(Partes, &QToolButton::clicked, this, [this] { PartesClick(); });
     connect(btnSalvarClassificacao, &QPushButton::clicked, this,
             [this] { btnSalvarClassificacaoClick(); });
-    Eventos->Registrar(
-        {{intCompetenciaId->objectName(), QuandoControle::Tecla, TeclaDeCaractere([](QChar tecla) {
-              // Digits and backspace only; Enter is swallowed.
-              return !(tecla.isDigit() || tecla == QChar(u'\b'));
-          })},
-         {intCompetenciaId->objectName(), QuandoControle::Sair,
-          [this] { QTimer::singleShot(0, this, [this] { intCompetenciaIdExit(); }); }}});
+    PaginaClassificacao->RegistrarEventos(*Eventos);
 }
 
 TFormCadastrarProcesso::~TFormCadastrarProcesso() = default;

@@ -3,16 +3,19 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <exception>
 
 #include "framework/ControlesDados.h"
+#include "framework/EventosControles.h"
 #include "framework/Sessao.h"
 #include "intake/ArvoreClasses.h"
 #include "intake/PesquisaClasse.h"
@@ -112,6 +115,19 @@ TPaginaClassificacaoProcesso::TPaginaClassificacaoProcesso(QWidget* aba,
 
     connect(strCompetencia, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { strCompetenciaChange(); });
+}
+
+void TPaginaClassificacaoProcesso::RegistrarEventos(TEventosControles& eventos) {
+    eventos.Registrar({{intCompetenciaId->objectName(), QuandoControle::Tecla,
+                        [](QKeyEvent& tecla) {
+                            // Digits and backspace only; Enter is swallowed.
+                            if (tecla.text().isEmpty()) return false;
+                            const QChar caractere = tecla.text().at(0);
+                            return !(caractere.isDigit() || caractere == QChar(u'\b'));
+                        }},
+                       {intCompetenciaId->objectName(), QuandoControle::Sair, [this] {
+                            QTimer::singleShot(0, this, [this] { intCompetenciaIdExit(); });
+                        }}});
 }
 
 QString TPaginaClassificacaoProcesso::FiltroCompetenciasComarca() {

@@ -13,6 +13,7 @@ class QTreeWidget;
 class QWidget;
 class TArvoreClasses;
 class TCaixaPesquisaClasse;
+class TEventosControles;
 class TDBMemo;
 class TEdit;
 class TwwDBEdit;
@@ -48,6 +49,10 @@ class TPaginaClassificacaoProcesso : public QObject {
     TEdit* strSigla;
     TDBMemo* strGlossario;
     QPushButton* btnSalvarClassificacao;
+
+    // The competence code's keys (digits and backspace only) and its exit, in the form's event
+    // table.
+    void RegistrarEventos(TEventosControles& eventos);
 
     // The competences of the district's cases, as a list filter ("" when none).
     static QString FiltroCompetenciasComarca();

@@ -4,7 +4,9 @@
 #include <QLineEdit>
 
 #include "framework/Construtores.h"
+#include "framework/ConsultaAdo.h"
 #include "framework/ControlesDados.h"
+#include "framework/Sessao.h"
 #include "intake/AlterarPeticaoInicial.h"
 #include "intake/AlterarPeticaoRegras.h"
 #include "platform/Mensagens.h"
@@ -119,4 +121,11 @@ void TPaginaAlteracaoInquerito::LerEntrada(EntradaAlteracaoPeticao& e) const {
     e.DataFato = DataDe(dtaFato);
     e.Origem = strOrigem->text();
     e.DistritoPolicialId = Inteiro(intDistritoPolicialId->LookupValue());
+}
+
+void TPaginaAlteracaoInquerito::OferecerDistritos(TADOQuery& distritos) {
+    distritos.Close();
+    distritos.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    distritos.Open();
+    intDistritoPolicialId->DefinirConsulta(distritos);
 }

@@ -5,6 +5,7 @@
 struct DadosValidacaoAlteracao;
 struct EntradaAlteracaoPeticao;
 class QWidget;
+class TADOQuery;
 class TwwDBDateTimePicker;
 class TwwDBEdit;
 class TwwDBLookupCombo;
@@ -50,6 +51,9 @@ class TPaginaAlteracaoInquerito : public QObject {
     // The clerk may leave the page: its number and police district are given; otherwise the
     // missing one is named and takes the focus.
     bool PodeSair();
+    // The district list offers the police districts of the session's district, read again
+    // by `distritos`.
+    void OferecerDistritos(TADOQuery& distritos);
 
     // What the checks of the alteration read of this page.
     void LerValidacao(DadosValidacaoAlteracao& d) const;

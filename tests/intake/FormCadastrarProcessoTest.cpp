@@ -8,6 +8,7 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -547,6 +549,30 @@ TEST_F(FormCadastrarProcessoTest, DesvincularAssuntoRenumeraOsSeguintes) {
               QStringLiteral("10431:1,3419:2"));
     EXPECT_EQ(form->qryAssuntos->RecordCount(), 2);
     EXPECT_FALSE(removido.isEmpty());
+}
+
+// The competence code takes digits only, and leaving it on a code the list does not hold says
+// so and leaves the list without a choice.
+TEST_F(FormCadastrarProcessoTest, CodigoDaCompetenciaSoDigitosEInexistenteAvisado) {
+    Abrir();
+    QApplication::setActiveWindow(form.get());
+    form->PaginaProcesso->setCurrentWidget(form->TabClassificacao);
+    QApplication::processEvents();
+    const QString escolhida = form->strCompetencia->currentText();
+    form->intCompetenciaId->clear();
+    QTest::mouseClick(form->intCompetenciaId, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(form->intCompetenciaId->hasFocus());
+    mensagens.Limpar();
+    QTest::keyClicks(form->intCompetenciaId, QStringLiteral("a9x9"));
+    EXPECT_EQ(form->intCompetenciaId->text(), QStringLiteral("99"));
+    QTest::mouseClick(form->strValor, Qt::LeftButton);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(mensagens.Textos(),
+              QStringList{QStringLiteral("A competência informada não foi encontrada.")});
+    EXPECT_FALSE(escolhida.isEmpty());
+    EXPECT_TRUE(form->strCompetencia->currentText().isEmpty());
 }
 
 // The unlinking menu's item asks about the current row of its own list and removes it only
