@@ -18,6 +18,12 @@ class TArvoreClasses;
 class TCaixaPesquisaAssunto;
 class TCaixaPesquisaClasse;
 class TFormSelecionaProcesso;
+class TPaginaAlteracaoAssuntos;
+class TPaginaAlteracaoCarta;
+class TPaginaAlteracaoClassificacao;
+class TPaginaAlteracaoCustas;
+class TPaginaAlteracaoInquerito;
+class TPaginaAlteracaoProcesso;
 class TPartesPeticao;
 
 // Edits the registration data of a case that entered as an initial petition and was
@@ -31,6 +37,15 @@ class TFormAlterarPeticaoInicial : public TFormBasico {
     ~TFormAlterarPeticaoInicial() override;
 
     // ------------------------------------------------------------ controls
+    // Each tab is a page that builds and owns its controls; the form keeps them under their
+    // names, and what crosses the pages (costs owed, the tabs shown, saving) is the form's.
+
+    TPaginaAlteracaoProcesso* PaginaProcesso;
+    TPaginaAlteracaoClassificacao* PaginaClassificacao;
+    TPaginaAlteracaoAssuntos* PaginaAssuntos;
+    TPaginaAlteracaoCarta* PaginaCarta;
+    TPaginaAlteracaoInquerito* PaginaInquerito;
+    TPaginaAlteracaoCustas* PaginaCustas;
 
     TwwDBEdit* intProcessoId;  // the key control
     TwwDBEdit* intClassificacaoId;
@@ -128,9 +143,6 @@ class TFormAlterarPeticaoInicial : public TFormBasico {
     QLabel* lblProcedimentoCustas;
     QTableWidget* grdCustas;
     QLabel* lblTotalCustas;
-    // The costs account behind the slip: the recorded slip's, or the last lookup's.
-    // Null while the list is closed.
-    std::unique_ptr<DataSetMemoria> SqlCustas;
 
     TADOQuery* SqlComarcaOrigem;
     TADOQuery* SqlTermoOrigem;
@@ -197,11 +209,6 @@ class TFormAlterarPeticaoInicial : public TFormBasico {
 
   private:
     void Montar();
-    void MontarProcesso();
-    void MontarClassificacao();
-    void MontarAssunto();
-    void MontarCartaInquerito();
-    void MontarCustas();
     void LigarEventos();
     void ClasseSelecionada(QTreeWidget* arvore);
     void ClasseDefinida(QTreeWidget* arvore);
@@ -210,8 +217,6 @@ class TFormAlterarPeticaoInicial : public TFormBasico {
     bool CustasDispensadasPara(int classe, bool comarcaOrigem);
     bool ProcessoDoEscolhedor(const QString& recusa);
     void MostrarRecusa(const Recusa& recusa);
-    void Mover(int passo);
-    int OrdemAtual() const;
     QString UFPadrao;
     int competenciaCarregada_ = 0;
     int varaId_ = 0;

@@ -1,17 +1,14 @@
 #include "intake/FormCadastrarProcesso.h"
 
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHash>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -28,6 +25,9 @@
 #include "intake/AbaPartesProcesso.h"
 #include "intake/AbaUltimaDistribuicaoProcesso.h"
 #include "intake/ArvoreClasses.h"
+#include "intake/MenusVinculoProcesso.h"
+#include "intake/PaginaClassificacaoProcesso.h"
+#include "intake/PaginasListasProcesso.h"
 #include "intake/PesquisaClasse.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
@@ -53,54 +53,6 @@ const QString kSqlCaso = QStringLiteral(
     "select intCompetenciaId, intClasseCNJId, strClasseCNJ, intProcessoStatusId, intVaraId,"
     "       intCartorioId"
     "  from viewProcesso"
-    " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId");
-
-const QString kSqlAssuntos = QStringLiteral(
-    "select intProcessoAssuntoId, intOrdem, FDescricaoAssuntoCNJ(intAssuntoId) as strProcessoAssunto"
-    "  from tblProcessoAssunto"
-    " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId"
-    " order by intOrdem");
-
-const QString kSqlObjetos = QStringLiteral(
-    "select o.intProcessoObjetoId, t.strTipoObjeto, o.strObjeto, o.strMarca, o.strModelo, o.strNumeroInquerito,"
-    "       o.strNumeroRegistro, o.strNumeroSerie"
-    "  from tblProcessoObjeto o"
-    "  left join tblTipoObjeto t on t.intTipoObjetoId = o.intTipoObjetoId"
-    " where o.intProcessoId = :intProcessoId and o.intMunicipioComarcaId = :intMunicipioComarcaId"
-    " order by o.strObjeto");
-
-const QString kSqlArmas = QStringLiteral(
-    "select a.intProcessoArmaId, t.strTipoArma, a.strArma, a.strMarca, a.strModelo, a.strNumeroInquerito,"
-    "       a.strNumeroRegistro, a.strNumeroSerie"
-    "  from tblProcessoArma a"
-    "  left join tblTipoArma t on t.intTipoArmaId = a.intTipoArmaId"
-    " where a.intProcessoId = :intProcessoId and a.intMunicipioComarcaId = :intMunicipioComarcaId"
-    " order by a.strArma");
-
-const QString kSqlValores = QStringLiteral(
-    "select intProcessoValorId, strNumeroInquerito, strValor"
-    "  from tblProcessoValor"
-    " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId"
-    " order by strValor");
-
-const QString kSqlCda = QStringLiteral(
-    "select StrCda, DtaEmissao, DtaCadastro, MonDivida,"
-    "       case when BolCancelado = 'S' then 'Cancelado' else '' end as strSituacao,"
-    "       StrObservacao, IntProcessoCdaId"
-    "  from tblProcessoCda"
-    " where IntProcessoId = :intProcessoId and IntMunicipioComarcaId = :intMunicipioComarcaId"
-    " order by DtaEmissao, StrCda");
-
-// The competences that the district's cases carry.
-const QString kSqlCompetenciasComarca = QStringLiteral(
-    "select distinct p.intCompetenciaId"
-    "  from tblProcesso p"
-    "  join tblCompetencia c on c.intCompetenciaId = p.intCompetenciaId"
-    " where p.intMunicipioComarcaId = :intMunicipioComarcaId and p.intCompetenciaId is not null"
-    " order by p.intCompetenciaId");
-
-const QString kSqlSalvarClassificacao = QStringLiteral(
-    "update tblProcesso set intCompetenciaId = :intCompetenciaId, intClasseCNJId = :intClasseCNJId"
     " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId");
 
 // Unlinking a party removes its lawyers, articles and history with it, and
@@ -164,19 +116,6 @@ enum Pagina {
     PgCda
 };
 
-// A key handler over the typed character; true swallows it.
-AcaoTecla TeclaDeCaractere(std::function<bool(QChar)> engolir) {
-    return [engolir = std::move(engolir)](QKeyEvent& tecla) {
-        return !tecla.text().isEmpty() && engolir(tecla.text().at(0));
-    };
-}
-
-QPushButton* Botao(QWidget* pai, const QString& nome, const QString& texto) {
-    auto* botao = new QPushButton(texto, pai);
-    botao->setObjectName(nome);
-    return botao;
-}
-
 }  // namespace
 
 TFormCadastrarProcesso::TFormCadastrarProcesso(QWidget* dono) : TFormBasicoProcesso(dono) {
@@ -198,8 +137,16 @@ TFormCadastrarProcesso::TFormCadastrarProcesso(QWidget* dono) : TFormBasicoProce
     // Sending needs a case and the opener's leave to change its registration.
     Enviar->setEnabled(false);
     connect(Enviar, &QToolButton::clicked, this, [this] { EnviarClick(); });
-    MontarMenuVincular();
-    MontarMenuDesvincular();
+    Menus = new TMenusVinculoProcesso(this, Vincular, Desvincular);
+    MenuVincular = Menus->MenuVincular;
+    VincularCda = Menus->VincularCda;
+    MenuDesvincular = Menus->MenuDesvincular;
+    DesvincularParte = Menus->DesvincularParte;
+    DesvincularCda = Menus->DesvincularCda;
+    connect(Menus, &TMenusVinculoProcesso::Vincular, this,
+            [this](ItemVinculo item) { VincularAoProcesso(item); });
+    connect(Menus, &TMenusVinculoProcesso::Desvincular, this,
+            [this](ItemDesvinculo item) { DesvincularItem(item); });
     Imprimir->setText(QStringLiteral("Imprimir"));
 
     intClassificacaoId = new TwwDBEdit(Panel4, QStringLiteral("intClassificacaoId"));
@@ -243,7 +190,18 @@ TFormCadastrarProcesso::TFormCadastrarProcesso(QWidget* dono) : TFormBasicoProce
     qryCaso = new TADOQuery(this, QStringLiteral("qryCaso"), Sessao().Conexao, kSqlCaso);
     qryCaso->Tag = 1;
     MontarClassificacao();
-    MontarListas();
+    Listas =
+        new TPaginasListasProcesso(this, TabAssuntos, TabObjetos, TabArmas, TabValores, TabCda);
+    qryAssuntos = Listas->qryAssuntos;
+    qryObjetos = Listas->qryObjetos;
+    qryArmas = Listas->qryArmas;
+    qryValores = Listas->qryValores;
+    qryCda = Listas->qryCda;
+    grdAssuntos = Listas->grdAssuntos;
+    grdObjetos = Listas->grdObjetos;
+    grdArmas = Listas->grdArmas;
+    grdValores = Listas->grdValores;
+    grdCda = Listas->grdCda;
     AbaPartes = new TAbaPartesProcesso(TabPartes);
     (new QVBoxLayout(TabPartes))->addWidget(AbaPartes);
     AbaCartaPrecatoria = new TAbaCartaPrecatoriaProcesso(TabCartaPrecatoria);
@@ -260,176 +218,38 @@ TFormCadastrarProcesso::TFormCadastrarProcesso(QWidget* dono) : TFormBasicoProce
     connect(Partes, &QToolButton::clicked, this, [this] { PartesClick(); });
     connect(btnSalvarClassificacao, &QPushButton::clicked, this,
             [this] { btnSalvarClassificacaoClick(); });
-    connect(strCompetencia, &TwwDBLookupCombo::LookupValueMudou, this,
-            [this] { strCompetenciaChange(); });
-    Eventos->Registrar(
-        {{intCompetenciaId->objectName(), QuandoControle::Tecla, TeclaDeCaractere([](QChar tecla) {
-              // Digits and backspace only; Enter is swallowed.
-              return !(tecla.isDigit() || tecla == QChar(u'\b'));
-          })},
-         {intCompetenciaId->objectName(), QuandoControle::Sair,
-          [this] { QTimer::singleShot(0, this, [this] { intCompetenciaIdExit(); }); }}});
+    PaginaClassificacao->RegistrarEventos(*Eventos);
 }
 
 TFormCadastrarProcesso::~TFormCadastrarProcesso() = default;
 
 // ---------------------------------------------------------------- building
 
-void TFormCadastrarProcesso::MontarMenuVincular() {
-    MenuVincular = new QMenu(this);
-    MenuVincular->setObjectName(QStringLiteral("MenuVincular"));
-    const auto acao = [this](QMenu* menu, const QString& nome, const QString& texto,
-                             const QString& tecla, ItemVinculo item) {
-        QAction* a = menu->addAction(tecla.isEmpty() ? texto : texto + u'\t' + tecla);
-        a->setObjectName(nome);
-        connect(a, &QAction::triggered, this, [this, item] { VincularAoProcesso(item); });
-        return a;
-    };
-    QMenu* processo = MenuVincular->addMenu(QStringLiteral("Ao Processo"));
-    acao(processo, QStringLiteral("VincularParte"), QStringLiteral("Parte"), QStringLiteral("F2"),
-         ItemVinculo::Parte);
-    acao(processo, QStringLiteral("VincularObjeto"), QStringLiteral("Objeto"), QStringLiteral("F3"),
-         ItemVinculo::Objeto);
-    acao(processo, QStringLiteral("VincularArma"), QStringLiteral("Arma"), QStringLiteral("F4"),
-         ItemVinculo::Arma);
-    acao(processo, QStringLiteral("VincularValor"), QStringLiteral("Valor"), QStringLiteral("F5"),
-         ItemVinculo::Valor);
-    acao(processo, QStringLiteral("AditarParte"), QStringLiteral("Aditar Parte"),
-         QStringLiteral("F6"), ItemVinculo::AditarParte);
-    acao(processo, QStringLiteral("VincularAssunto"), QStringLiteral("Assunto"),
-         QStringLiteral("F7"), ItemVinculo::Assunto);
-    VincularCda = acao(processo, QStringLiteral("VincularCda"), QStringLiteral("Cda"), QString(),
-                       ItemVinculo::Cda);
-    QMenu* parte = MenuVincular->addMenu(QStringLiteral("À Parte"));
-    acao(parte, QStringLiteral("VincularAdvogado"), QStringLiteral("Advogado"),
-         QStringLiteral("F8"), ItemVinculo::Advogado);
-    acao(parte, QStringLiteral("VincularArtigo"), QStringLiteral("Artigo"), QStringLiteral("F9"),
-         ItemVinculo::Artigo);
-    acao(parte, QStringLiteral("VincularHistorico"), QStringLiteral("Histórico"),
-         QStringLiteral("F10"), ItemVinculo::Historico);
-    Vincular->setMenu(MenuVincular);
-    Vincular->setPopupMode(QToolButton::InstantPopup);
-}
-
 void TFormCadastrarProcesso::MontarClassificacao() {
-    QWidget* aba = TabClassificacao;
-    auto* coluna = new QVBoxLayout(aba);
-
-    gbCompetencia = new QGroupBox(QStringLiteral(" Selecione uma Competência "), aba);
-    gbCompetencia->setObjectName(QStringLiteral("gbCompetencia"));
-    auto* linha = new QHBoxLayout(gbCompetencia);
-    intCompetenciaId = new TwwDBEdit(gbCompetencia, QStringLiteral("intCompetenciaId"));
-    intCompetenciaId->setFixedWidth(60);
-    strCompetencia = new TwwDBLookupCombo(gbCompetencia, QStringLiteral("strCompetencia"));
-    strCompetencia->LookupField = QStringLiteral("intCompetenciaId");
-    strCompetencia->Selected = {QStringLiteral("strCompetencia\t80\tCompetencia")};
-    strCompetencia->setMinimumWidth(300);
-    strCompetencia->view()->setMinimumWidth(550);
-    linha->addWidget(strCompetencia, 1);
-    linha->addWidget(new QLabel(QStringLiteral("Código:"), gbCompetencia));
-    linha->addWidget(intCompetenciaId);
-    coluna->addWidget(gbCompetencia);
-
-    PesquisaClasse = new TCaixaPesquisaClasse(aba, [this] { return arvore_.get(); });
-    PesquisaClasse->Expor(gbPesquisaClasse, strValor, btnPesquisar, rbCodigo, rbTexto, cklPesquisa,
-                          btn1, btn2);
-    strValor->setPlaceholderText(QStringLiteral("Texto ou valor a pesquisar"));
-    cklPesquisa->setToolTip(QStringLiteral("Campos selecionados"));
-    // The four fields side by side: one line of the page, not four.
-    PesquisaClasse->CamposEmLinha();
-    btn1->setText(QStringLiteral("<"));
-    btn2->setText(QStringLiteral(">"));
-    lblResultado = PesquisaClasse->AcrescentarResultado();
-    coluna->addWidget(gbPesquisaClasse);
-
-    auto* corpo = new QHBoxLayout;
-    coluna->addLayout(corpo, 1);
-    auto* arvore = new QVBoxLayout;
-    tv1 = new QTreeWidget(aba);
-    tv1->setObjectName(QStringLiteral("tv1"));
-    tv1->setHeaderHidden(true);
-    lblTotal = new QLabel(aba);
-    lblTotal->setObjectName(QStringLiteral("lblTotal"));
-    arvore->addWidget(tv1, 1);
-    arvore->addWidget(lblTotal);
-    corpo->addLayout(arvore, 3);
-
-    auto* detalhes = new QVBoxLayout;
-    memClasseCNJ = new TDBMemo(aba, QStringLiteral("memClasseCNJ"));
-    memClasseCNJ->setReadOnly(true);
-    memClasseCNJ->setMaximumHeight(44);
-    strGlossario = new TDBMemo(aba, QStringLiteral("strGlossario"));
-    strGlossario->setReadOnly(true);
-    strArtigo = new TEdit(aba, QStringLiteral("strArtigo"));
-    strDispositivoLegal = new TEdit(aba, QStringLiteral("strDispositivoLegal"));
-    strSigla = new TEdit(aba, QStringLiteral("strSigla"));
-    for (TEdit* detalhe : {strArtigo, strDispositivoLegal, strSigla}) detalhe->setReadOnly(true);
-    detalhes->addWidget(new QLabel(QStringLiteral("Classe CNJ:"), aba));
-    detalhes->addWidget(memClasseCNJ);
-    // Caption beside each one-line detail: the page stays short on the clerks' screen.
-    auto* linhas = new QFormLayout;
-    linhas->addRow(new QLabel(QStringLiteral("Artigo"), aba), strArtigo);
-    linhas->addRow(new QLabel(QStringLiteral("Dispositivo legal"), aba), strDispositivoLegal);
-    linhas->addRow(new QLabel(QStringLiteral("Sigla:"), aba), strSigla);
-    detalhes->addLayout(linhas);
-    detalhes->addWidget(new QLabel(QStringLiteral("Glossário:"), aba));
-    strGlossario->setMinimumHeight(40);
-    detalhes->addWidget(strGlossario, 1);
-    corpo->addLayout(detalhes, 2);
-
-    // Beside the competence, where the clerk sees it whatever the tree's length.
-    btnSalvarClassificacao = Botao(gbCompetencia, QStringLiteral("btnSalvarClassificacao"),
-                                   QStringLiteral("Salvar dados da Classificação"));
-    linha->addSpacing(12);
-    linha->addWidget(btnSalvarClassificacao);
-}
-
-void TFormCadastrarProcesso::MontarListas() {
-    const auto lista = [this](QWidget* aba, const QString& nome, const QString& nomeConsulta,
-                              const QString& sql, const QStringList& colunas,
-                              TADOQuery*& consulta) {
-        consulta = new TADOQuery(this, nomeConsulta, Sessao().Conexao, sql);
-        auto* grade = new TwwDBGrid(aba, nome);
-        grade->SetSelected(colunas);
-        grade->SetDataSource(new TDataSource(this, QStringLiteral("ds") + nomeConsulta, consulta));
-        auto* layout = new QVBoxLayout(aba);
-        layout->addWidget(grade);
-        return grade;
-    };
-    const QStringList colunasItem{QStringLiteral("strNumeroInquerito\t15\tInquérito"),
-                                  QStringLiteral("strNumeroRegistro\t15\tNo. Registro"),
-                                  QStringLiteral("strNumeroSerie\t15\tNo. Série")};
-    grdAssuntos = lista(
-        TabAssuntos, QStringLiteral("grdAssuntos"), QStringLiteral("qryAssuntos"), kSqlAssuntos,
-        {QStringLiteral("intOrdem\t6\tOrdem"), QStringLiteral("strProcessoAssunto\t80\tAssunto")},
-        qryAssuntos);
-    grdObjetos = lista(
-        TabObjetos, QStringLiteral("grdObjetos"), QStringLiteral("qryObjetos"), kSqlObjetos,
-        QStringList{QStringLiteral("strTipoObjeto\t20\tTipo"),
-                    QStringLiteral("strObjeto\t30\tObjeto"), QStringLiteral("strMarca\t15\tMarca"),
-                    QStringLiteral("strModelo\t15\tModelo")} +
-            colunasItem,
-        qryObjetos);
-    grdArmas =
-        lista(TabArmas, QStringLiteral("grdArmas"), QStringLiteral("qryArmas"), kSqlArmas,
-              QStringList{
-                  QStringLiteral("strTipoArma\t20\tTipo"), QStringLiteral("strArma\t30\tArma"),
-                  QStringLiteral("strMarca\t15\tMarca"), QStringLiteral("strModelo\t15\tModelo")} +
-                  colunasItem,
-              qryArmas);
-    grdValores =
-        lista(TabValores, QStringLiteral("grdValores"), QStringLiteral("qryValores"), kSqlValores,
-              {QStringLiteral("strNumeroInquerito\t15\tInquérito"),
-               QStringLiteral("strValor\t60\tValor")},
-              qryValores);
-    grdCda = lista(
-        TabCda, QStringLiteral("grdCda"), QStringLiteral("qryCda"), kSqlCda,
-        {QStringLiteral("StrCda\t20\tCDA (No.)"), QStringLiteral("DtaEmissao\t10\tEmissão"),
-         QStringLiteral("DtaCadastro\t10\tCadastro"), QStringLiteral("MonDivida\t12\tValor (R$)"),
-         QStringLiteral("strSituacao\t10\tSituação"),
-         QStringLiteral("StrObservacao\t30\tObservação"),
-         QStringLiteral("IntProcessoCdaId\t8\tSequencial")},
-        qryCda);
+    PaginaClassificacao =
+        new TPaginaClassificacaoProcesso(TabClassificacao, [this] { return arvore_.get(); });
+    const TPaginaClassificacaoProcesso& p = *PaginaClassificacao;
+    gbCompetencia = p.gbCompetencia;
+    strCompetencia = p.strCompetencia;
+    intCompetenciaId = p.intCompetenciaId;
+    tv1 = p.tv1;
+    lblTotal = p.lblTotal;
+    PesquisaClasse = p.PesquisaClasse;
+    gbPesquisaClasse = p.gbPesquisaClasse;
+    strValor = p.strValor;
+    rbCodigo = p.rbCodigo;
+    rbTexto = p.rbTexto;
+    cklPesquisa = p.cklPesquisa;
+    btnPesquisar = p.btnPesquisar;
+    btn1 = p.btn1;
+    btn2 = p.btn2;
+    lblResultado = p.lblResultado;
+    memClasseCNJ = p.memClasseCNJ;
+    strArtigo = p.strArtigo;
+    strDispositivoLegal = p.strDispositivoLegal;
+    strSigla = p.strSigla;
+    strGlossario = p.strGlossario;
+    btnSalvarClassificacao = p.btnSalvarClassificacao;
 }
 
 // ---------------------------------------------------------------- life
@@ -696,36 +516,15 @@ void TFormCadastrarProcesso::VincularAoProcesso(ItemVinculo item) {
 // ---------------------------------------------------------------- competence
 
 QString TFormCadastrarProcesso::FiltroCompetenciasComarca() {
-    Query consulta(Sessao().Conexao, kSqlCompetenciasComarca);
-    consulta.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
-    consulta.Open();
-    QStringList competencias;
-    for (consulta.First(); !consulta.Eof(); consulta.Next())
-        competencias.append(QString::number(consulta.FieldByName("intCompetenciaId").AsInteger()));
-    if (competencias.isEmpty()) return {};
-    return QStringLiteral("intCompetenciaId IN ( ") + competencias.join(QStringLiteral(", ")) +
-           QStringLiteral(" )");
+    return TPaginaClassificacaoProcesso::FiltroCompetenciasComarca();
 }
 
 void TFormCadastrarProcesso::strCompetenciaChange() {
-    const QString competencia = strCompetencia->LookupValue();
-    if (competencia.toInt() <= 0) return;
-    intCompetenciaId->setText(competencia);
-    arvore_->SetCompetencia(competencia.toInt());
-    strValor->setFocus();
+    PaginaClassificacao->strCompetenciaChange();
 }
 
 void TFormCadastrarProcesso::intCompetenciaIdExit() {
-    const QString codigo = intCompetenciaId->text().trimmed();
-    if (codigo.isEmpty()) return;
-    if (codigo == strCompetencia->LookupValue()) return;
-    QSignalBlocker bloqueio(strCompetencia);
-    strCompetencia->SetLookupValue(codigo);
-    if (strCompetencia->currentText().trimmed().isEmpty()) {
-        ShowMessage(QStringLiteral("A competência informada não foi encontrada."));
-        return;
-    }
-    strValor->setFocus();
+    PaginaClassificacao->intCompetenciaIdExit();
 }
 
 // ---------------------------------------------------------------- class search
@@ -771,34 +570,8 @@ bool TFormCadastrarProcesso::ValidarCompetencia() {
 }
 
 void TFormCadastrarProcesso::btnSalvarClassificacaoClick() {
-    QTreeWidgetItem* no = tv1->currentItem();
-    if (intCompetenciaId->text().trimmed().isEmpty() ||
-        memClasseCNJ->toPlainText().trimmed().isEmpty() || !no || !no->isSelected()) {
-        MensagemInformacao(
-            QStringLiteral("Selecione uma Competência e uma Classe para o processo."));
-        strCompetencia->setFocus();
-        return;
-    }
-    if (strCompetencia->LookupValue().isEmpty()) {
-        MensagemInformacao(
-            QStringLiteral("Informe a competencia do processo. Competência não pode ser nula."));
-        strCompetencia->setFocus();
-        return;
-    }
-    if (!ValidarCompetencia()) return;
-    try {
-        Query salvar(Sessao().Conexao, kSqlSalvarClassificacao);
-        salvar.ParamByName("intCompetenciaId") = intCompetenciaId->text().trimmed().toInt();
-        salvar.ParamByName("intClasseCNJId") = TArvoreClasses::EstadoDoNo(no);
-        salvar.ParamByName("intProcessoId") = intProcessoId->text().trimmed().toInt();
-        salvar.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
-        salvar.ExecSQL();
-    } catch (const std::exception& erro) {
-        MensagemErro(MensagemDaExcecao(erro));
-        return;
-    }
-    gbCompetencia->setEnabled(false);
-    MensagemInformacao(QStringLiteral("Operação feita com sucesso"));
+    if (!PaginaClassificacao->EscolhaCompleta() || !ValidarCompetencia()) return;
+    PaginaClassificacao->Gravar(intProcessoId->text().trimmed().toInt());
 }
 
 // ---------------------------------------------------------------- cover
@@ -879,39 +652,6 @@ void TFormCadastrarProcesso::PartesClick() {
     AbrirCadastroPartesDoProcesso(this, partes, AbaPartes->ParteAtual(), permite);
     RecarregarPartes();
     if (atual > 0) AbaPartes->SqlParte->Locate("intProcessoParteId", atual);
-}
-
-void TFormCadastrarProcesso::MontarMenuDesvincular() {
-    MenuDesvincular = new QMenu(this);
-    MenuDesvincular->setObjectName(QStringLiteral("MenuDesvincular"));
-    const auto acao = [this](QMenu* menu, const QString& nome, const QString& texto,
-                             ItemDesvinculo item) {
-        QAction* a = menu->addAction(texto);
-        a->setObjectName(nome);
-        connect(a, &QAction::triggered, this, [this, item] { DesvincularItem(item); });
-        return a;
-    };
-    QMenu* processo = MenuDesvincular->addMenu(QStringLiteral("Do Processo"));
-    DesvincularParte = acao(processo, QStringLiteral("DesvincularParte"), QStringLiteral("Parte"),
-                            ItemDesvinculo::Parte);
-    acao(processo, QStringLiteral("DesvincularObjeto"), QStringLiteral("Objeto"),
-         ItemDesvinculo::Objeto);
-    acao(processo, QStringLiteral("DesvincularArma"), QStringLiteral("Arma"), ItemDesvinculo::Arma);
-    acao(processo, QStringLiteral("DesvincularValor"), QStringLiteral("Valor"),
-         ItemDesvinculo::Valor);
-    acao(processo, QStringLiteral("DesvincularAssunto"), QStringLiteral("Assunto"),
-         ItemDesvinculo::Assunto);
-    DesvincularCda = acao(processo, QStringLiteral("DesvincularCda"), QStringLiteral("CDA"),
-                          ItemDesvinculo::Cda);
-    QMenu* parte = MenuDesvincular->addMenu(QStringLiteral("Da Parte"));
-    acao(parte, QStringLiteral("DesvincularAdvogado"), QStringLiteral("Advogado"),
-         ItemDesvinculo::Advogado);
-    acao(parte, QStringLiteral("DesvincularArtigo"), QStringLiteral("Artigo"),
-         ItemDesvinculo::Artigo);
-    acao(parte, QStringLiteral("DesvincularHistorico"), QStringLiteral("Histórico"),
-         ItemDesvinculo::Historico);
-    Desvincular->setMenu(MenuDesvincular);
-    Desvincular->setPopupMode(QToolButton::InstantPopup);
 }
 
 void TFormCadastrarProcesso::DesvincularItem(ItemDesvinculo item) {

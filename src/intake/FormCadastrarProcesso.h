@@ -6,6 +6,7 @@
 
 #include "framework/DataSetMemoria.h"
 #include "framework/FormBasicoProcesso.h"
+#include "intake/MenusVinculoProcesso.h"
 
 class QGroupBox;
 class QLabel;
@@ -24,6 +25,8 @@ class TAbaCartaPrecatoriaProcesso;
 class TAbaInqueritoProcesso;
 class TAbaPartesProcesso;
 class TAbaUltimaDistribuicaoProcesso;
+class TPaginaClassificacaoProcesso;
+class TPaginasListasProcesso;
 
 // The registration of a case that already exists, as the registry office
 // completes and corrects it: its parties, its national class and competence,
@@ -62,6 +65,8 @@ class TFormCadastrarProcesso : public TFormBasicoProcesso {
     void EnviarClick();
     QToolButton* Partes;
 
+    // The two menus, built by their panel; the form answers what they ask.
+    TMenusVinculoProcesso* Menus;
     QMenu* MenuVincular;
     QAction* VincularCda;  // only for the debt-certificate class
     QMenu* MenuDesvincular;
@@ -94,7 +99,8 @@ class TFormCadastrarProcesso : public TFormBasicoProcesso {
     QWidget* TabValores;
     QWidget* TabCda;
 
-    // Classification.
+    // Classification: the page's controls under their names.
+    TPaginaClassificacaoProcesso* PaginaClassificacao;
     QGroupBox* gbCompetencia;
     TwwDBLookupCombo* strCompetencia;
     TwwDBEdit* intCompetenciaId;
@@ -117,7 +123,8 @@ class TFormCadastrarProcesso : public TFormBasicoProcesso {
     TDBMemo* strGlossario;
     QPushButton* btnSalvarClassificacao;
 
-    // The read-only lists of the case (Tag 0: opened with the case).
+    // The read-only lists of the case (Tag 0: opened with the case), built by their pages.
+    TPaginasListasProcesso* Listas;
     TADOQuery* qryAssuntos;
     TADOQuery* qryObjetos;
     TADOQuery* qryArmas;
@@ -155,35 +162,14 @@ class TFormCadastrarProcesso : public TFormBasicoProcesso {
     // Disables the saving buttons when the user may not change this case.
     void AplicarRegrasAcesso();
     // What the linking menu and keys open.
-    enum class ItemVinculo {
-        Parte,
-        Objeto,
-        Arma,
-        Valor,
-        AditarParte,
-        Assunto,
-        Cda,
-        Advogado,
-        Artigo,
-        Historico
-    };
+    using ItemVinculo = ItemVinculoProcesso;
     // Opens the linking form of the item on this case, then reloads the lists.
     void VincularAoProcesso(ItemVinculo item);
     // Lawyer, article or history: on the parties chosen on the party page.
     void VincularAParte(ItemVinculo item);
 
     // What the unlinking menu removes.
-    enum class ItemDesvinculo {
-        Parte,
-        Objeto,
-        Arma,
-        Valor,
-        Assunto,
-        Cda,
-        Advogado,
-        Artigo,
-        Historico
-    };
+    using ItemDesvinculo = ItemDesvinculoProcesso;
     // Asks, then removes the current row of the item's list.
     void DesvincularItem(ItemDesvinculo item);
     void ExcluirParteClick();
@@ -198,13 +184,10 @@ class TFormCadastrarProcesso : public TFormBasicoProcesso {
     void PaginasSomenteLeitura(bool somenteLeitura);
     // Opening the letter's or the inquiry's page reads it for the case.
     void PaginaProcessoChange(int pagina);
-    void MontarMenuVincular();
-    void MontarMenuDesvincular();
     void DesvincularParteDoProcesso();
     void MostrarAvisoPartesSemDocumento();
     void RecarregarPartes();
     void MontarClassificacao();
-    void MontarListas();
     void MostrarPaginasDaClasse(int classe);
 
     // The user may not change this case (set by the access rules).

@@ -7,14 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -545,6 +549,56 @@ TEST_F(FormCadastrarProcessoTest, DesvincularAssuntoRenumeraOsSeguintes) {
               QStringLiteral("10431:1,3419:2"));
     EXPECT_EQ(form->qryAssuntos->RecordCount(), 2);
     EXPECT_FALSE(removido.isEmpty());
+}
+
+// The competence code takes digits only, and leaving it on a code the list does not hold says
+// so and leaves the list without a choice.
+TEST_F(FormCadastrarProcessoTest, CodigoDaCompetenciaSoDigitosEInexistenteAvisado) {
+    Abrir();
+    QApplication::setActiveWindow(form.get());
+    form->PaginaProcesso->setCurrentWidget(form->TabClassificacao);
+    QApplication::processEvents();
+    const QString escolhida = form->strCompetencia->currentText();
+    form->intCompetenciaId->clear();
+    QTest::mouseClick(form->intCompetenciaId, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(form->intCompetenciaId->hasFocus());
+    mensagens.Limpar();
+    QTest::keyClicks(form->intCompetenciaId, QStringLiteral("a9x9"));
+    EXPECT_EQ(form->intCompetenciaId->text(), QStringLiteral("99"));
+    QTest::mouseClick(form->strValor, Qt::LeftButton);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(mensagens.Textos(),
+              QStringList{QStringLiteral("A competência informada não foi encontrada.")});
+    EXPECT_FALSE(escolhida.isEmpty());
+    EXPECT_TRUE(form->strCompetencia->currentText().isEmpty());
+}
+
+// The unlinking menu's item asks about the current row of its own list and removes it only
+// when the clerk says yes.
+TEST_F(FormCadastrarProcessoTest, ItemDoMenuDesvincularAgeSobreSuaLista) {
+    const QString contagem = QStringLiteral(
+        "select count(*) from tblProcessoAssunto"
+        " where intProcessoId = 123 and intMunicipioComarcaId = 2101");
+    Abrir();
+    const int antes = Contar(contagem);
+    ASSERT_GT(antes, 0);
+    auto* item = form->MenuDesvincular->findChild<QAction*>(QStringLiteral("DesvincularAssunto"));
+    ASSERT_NE(item, nullptr);
+    const QString assunto = form->qryAssuntos->FieldByName("strProcessoAssunto").AsString();
+
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Nao);
+    item->trigger();
+    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Deseja desvincular o assunto ") +
+                                              assunto + QStringLiteral(" do processo 123")});
+    EXPECT_EQ(Contar(contagem), antes);
+
+    mensagens.Responder(Resposta::Sim);
+    item->trigger();
+    EXPECT_EQ(Contar(contagem), antes - 1);
+    EXPECT_EQ(form->qryAssuntos->RecordCount(), antes - 1);
 }
 
 // Case 201 (sector 3): link 14 (party 11, a person) is in custody by its only
