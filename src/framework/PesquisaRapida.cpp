@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "framework/EventosControles.h"
 #include "platform/Mensagens.h"
 #include "platform/db/Query.h"
 

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "framework/Construtores.h"
+#include "framework/EventosControles.h"
 #include "framework/FiltroPorData.h"
 #include "framework/FormBasicoProcesso.h"
 #include "framework/PesquisaRapida.h"

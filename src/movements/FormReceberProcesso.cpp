@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "framework/Construtores.h"
+#include "framework/EventosControles.h"
 #include "framework/FormBasicoProcesso.h"
 #include "framework/PesquisaRapida.h"
 #include "framework/Sessao.h"

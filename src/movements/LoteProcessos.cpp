@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+#include "framework/EventosControles.h"
 #include "framework/PesquisaRapida.h"
 #include "framework/Sessao.h"
 #include "framework/SqlProcesso.h"

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "framework/AmbienteFormularios.h"
+#include "framework/ControlesDados.h"
 #include "framework/FormSelecionarDataCartorio.h"
 #include "framework/FormSelecionarDataVara.h"
 #include "framework/FormSelecionarDataVaraJuiz.h"
