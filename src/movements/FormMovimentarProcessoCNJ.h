@@ -31,6 +31,8 @@ class TFormProtocoloEntrega;
 class TFormRelatorioReciboMovimentacao;
 class TFormVincularAssunto;
 class TPainelAvisoGp412012;
+class TPaineisMovimento;
+struct ContextoPaineis;
 
 // "Movimentar Processo": the movements of one case by the national movement
 // table. The list of stored movements (legacy and national), a new movement's
@@ -90,7 +92,8 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     QLabel* lblContadorMovimento;
     QLabel* pnlAguarde;
 
-    // The detail panels (Tag 128), in one area of the "Cadastrar" tab.
+    // The detail panels (Tag 128), in one area of the "Cadastrar" tab; each
+    // points into the panels' own controls.
     QWidget* pnlAreaPaineis;
     QFrame* pnlJuiz;
     QLabel* lblJuiz;
@@ -316,11 +319,11 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     FlagsTipoMovimento FlagsDoTipoAtual() const;
     QString ColunaTipoAtual(const QString& coluna) const;
     void AplicarRegraPaineis(bool comPartes);
-    void CarregarJuizes();
-    void CarregarPartes();
+    // What the panels need of the case and of the movement shown.
+    ContextoPaineis ContextoDosPaineis() const;
     int ProcessoCarregado() const;
 
-    QHash<Painel, QFrame*> paineis_;
+    std::unique_ptr<TPaineisMovimento> paineisMovimento_;
     QString catalogoPerfil_;
     QString catalogoCompleto_;
     QString numeroCarregado_;
