@@ -42,7 +42,9 @@
 #include "movements/GravacaoMovimentoLote.h"
 #include "movements/ImpressaoMandado.h"
 #include "movements/MovimentacaoSql.h"
+#include "movements/PaginaVincularArtigo.h"
 #include "movements/PaineisMovimento.h"
+#include "movements/PainelLocalizacaoFisica.h"
 #include "movements/ProcessoComMagistrado.h"
 #include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
@@ -1434,110 +1436,35 @@ void TFormMovimentarProcessoCNJ::CriarFuncoesLaterais() {
     gridMovimentacoes->setItemDelegate(new DelegadoMovimentacoes(this, gridMovimentacoes));
 
     Procurar->setText(QStringLiteral("&Local."));
-    sqlLocalizacaoFisica = new TADOQuery(this, QStringLiteral("sqlLocalizacaoFisica"),
-                                         Sessao().Conexao, kSqlLocalizacaoFisica);
-    sqlLocalizacaoFisica->Tag = 1;
-    pnlLocalizacao = new QGroupBox(tabCadastroMovimento);
-    pnlLocalizacao->setObjectName(QStringLiteral("pnlLocalizacao"));
-    auto* local = new QGridLayout(pnlLocalizacao);
-    local->setContentsMargins(4, 2, 4, 2);
-    cbMudarLocalizacaoFisica =
-        new TCheckBox(pnlLocalizacao, QStringLiteral("cbMudarLocalizacaoFisica"),
-                      QStringLiteral("Mudar Localizacao Física do Processo Nº "));
-    connect(cbMudarLocalizacaoFisica, &QCheckBox::clicked, this,
-            [this] { cbMudarLocalizacaoFisicaClick(); });
-    lblLocalizacao = Rotulo(pnlLocalizacao, QStringLiteral("lblLocalizacao"),
-                            QStringLiteral("Localização Atual:"));
-    strLocalizacao = new TEdit(pnlLocalizacao, QStringLiteral("strLocalizacao"));
-    strLocalizacao->setMaxLength(500);
-    strObservacao = new TMemo(pnlLocalizacao, QStringLiteral("strObservacao"));
-    strObservacao->setTabChangesFocus(true);
-    strObservacao->setMaximumHeight(40);
-    // Not the list's fields: the panel loads them from its own query.
-    strObservacao->Tag = 1;
-    cbMudarLocalizacaoFisica->Tag = 1;
-    local->addWidget(cbMudarLocalizacaoFisica, 0, 0, 1, 4);
-    local->addWidget(lblLocalizacao, 1, 0);
-    local->addWidget(strLocalizacao, 1, 1);
-    local->addWidget(Rotulo(pnlLocalizacao, QStringLiteral("lblSituacaoLocalizacao"),
-                            QStringLiteral("Situação:")),
-                     1, 2);
-    local->addWidget(strObservacao, 1, 3);
-    local->setColumnStretch(1, 1);
-    local->setColumnStretch(3, 1);
+    localizacao_ = std::make_unique<TPainelLocalizacaoFisica>(tabCadastroMovimento);
+    pnlLocalizacao = localizacao_->pnlLocalizacao;
+    cbMudarLocalizacaoFisica = localizacao_->cbMudarLocalizacaoFisica;
+    lblLocalizacao = localizacao_->lblLocalizacao;
+    strLocalizacao = localizacao_->strLocalizacao;
+    strObservacao = localizacao_->strObservacao;
+    sqlLocalizacaoFisica = localizacao_->sqlLocalizacaoFisica;
     tabCadastroMovimento->layout()->addWidget(pnlLocalizacao);
-    pnlLocalizacao->setEnabled(false);
 
     CriarVincularArtigo();
 }
 
 void TFormMovimentarProcessoCNJ::CriarVincularArtigo() {
-    Conexao& conexao = Sessao().Conexao;
-    SqlPartesProcesso =
-        new TADOQuery(this, QStringLiteral("SqlPartesProcesso"), conexao, kSqlPartesProcesso);
-    SqlPartesProcesso->Tag = 1;
-    SqlArtigoVinculado =
-        new TADOQuery(this, QStringLiteral("SqlArtigoVinculado"), conexao, kSqlArtigoVinculado);
-    SqlArtigoVinculado->Tag = 1;
-    SqlPartesProcesso->AfterScroll = [this](Query&) { SqlPartesProcessoAfterScroll(); };
-
-    TabVincularArtigo = NovaAba(pgMovimentarProcesso, QStringLiteral("TabVincularArtigo"),
-                                QStringLiteral("Vincular Artigo"));
-    auto* layout = new QVBoxLayout(TabVincularArtigo);
-    gridPartesProcesso = new TwwDBGrid(TabVincularArtigo, QStringLiteral("gridPartesProcesso"));
-    gridPartesProcesso->SetSelected({QStringLiteral("strParte\t40\tParte"),
-                                     QStringLiteral("strTipoParticipacao\t20\tTipo Participação")});
-    gridPartesProcesso->SetDataSource(
-        new TDataSource(this, QStringLiteral("DsSqlPartesProcesso"), SqlPartesProcesso));
-    gridPartesProcesso->setSelectionBehavior(QAbstractItemView::SelectRows);
-    gridPartesProcesso->setSelectionMode(QAbstractItemView::MultiSelection);
-    gridPartesProcesso->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    layout->addWidget(gridPartesProcesso, 1);
-
-    pnlVincularArtigo = new QWidget(TabVincularArtigo);
-    pnlVincularArtigo->setObjectName(QStringLiteral("pnlVincularArtigo"));
-    auto* painel = new QGridLayout(pnlVincularArtigo);
-    painel->setContentsMargins(0, 0, 0, 0);
-    intLeiId = NovaLista(pnlVincularArtigo, QStringLiteral("intLeiId"), QStringLiteral("intLeiId"),
-                         {QStringLiteral("NumeroLei\t40\tLei")});
-    intArtigoId =
-        NovaLista(pnlVincularArtigo, QStringLiteral("intArtigoId"), QStringLiteral("intArtigoId"),
-                  {QStringLiteral("strArtigo\t30\tArtigo")});
+    paginaArtigo_ = std::make_unique<TPaginaVincularArtigo>(pgMovimentarProcesso);
+    TPaginaVincularArtigo& pagina = *paginaArtigo_;
+    TabVincularArtigo = pagina.TabVincularArtigo;
+    pnlVincularArtigo = pagina.pnlVincularArtigo;
+    gridPartesProcesso = pagina.gridPartesProcesso;
+    gridArtigoVinculado = pagina.gridArtigoVinculado;
+    intLeiId = pagina.intLeiId;
+    intArtigoId = pagina.intArtigoId;
+    btnVincularParteArtigo = pagina.btnVincularParteArtigo;
+    Button1 = pagina.Button1;
+    SqlPartesProcesso = pagina.SqlPartesProcesso;
+    SqlArtigoVinculado = pagina.SqlArtigoVinculado;
     connect(intLeiId, QOverload<int>::of(&QComboBox::activated), this, [this] { intLeiIdExit(); });
-    btnVincularParteArtigo =
-        new QPushButton(QStringLiteral("Vincular às Partes o Artigo"), pnlVincularArtigo);
-    btnVincularParteArtigo->setObjectName(QStringLiteral("btnVincularParteArtigo"));
-    btnVincularParteArtigo->setAutoDefault(false);
     connect(btnVincularParteArtigo, &QPushButton::clicked, this,
             [this] { btnVincularParteArtigoClick(); });
-    Button1 = new QPushButton(QStringLiteral("Desvincular artigo"), pnlVincularArtigo);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    painel->addWidget(
-        Rotulo(pnlVincularArtigo, QStringLiteral("lblLei"), QStringLiteral("Lei do Artigo:")), 0,
-        0);
-    painel->addWidget(intLeiId, 0, 1);
-    painel->addWidget(
-        Rotulo(pnlVincularArtigo, QStringLiteral("lblArtigo"), QStringLiteral("Artigo:")), 0, 2);
-    painel->addWidget(intArtigoId, 0, 3);
-    painel->addWidget(btnVincularParteArtigo, 0, 4);
-    gridArtigoVinculado = new TwwDBGrid(pnlVincularArtigo, QStringLiteral("gridArtigoVinculado"));
-    gridArtigoVinculado->SetSelected({QStringLiteral("strNumeroArtigo\t10\tNum.Artigo"),
-                                      QStringLiteral("strNumeroParagrafo\t10\tNum.Parágrafo"),
-                                      QStringLiteral("intAno\t8\tAno Lei"),
-                                      QStringLiteral("strQualificacaoLei\t30\tQualificação")});
-    gridArtigoVinculado->SetDataSource(
-        new TDataSource(this, QStringLiteral("DsSqlArtigoVinculado"), SqlArtigoVinculado));
-    gridArtigoVinculado->setSelectionBehavior(QAbstractItemView::SelectRows);
-    gridArtigoVinculado->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    painel->addWidget(gridArtigoVinculado, 1, 0, 1, 5);
-    painel->addWidget(Button1, 2, 4);
-    painel->setColumnStretch(1, 1);
-    painel->setColumnStretch(3, 1);
-    layout->addWidget(pnlVincularArtigo, 1);
-
-    pgMovimentarProcesso->setTabVisible(pgMovimentarProcesso->indexOf(TabVincularArtigo), false);
     connect(pgMovimentarProcesso, &QTabWidget::currentChanged, this, [this] {
         if (abaArtigoAtiva_ && pgMovimentarProcesso->currentWidget() != TabVincularArtigo) {
             abaArtigoAtiva_ = false;
@@ -1551,19 +1478,7 @@ void TFormMovimentarProcessoCNJ::CriarVincularArtigo() {
 }
 
 void TFormMovimentarProcessoCNJ::CarregarPartesDenunciadas() {
-    const int aba = pgMovimentarProcesso->indexOf(TabVincularArtigo);
-    if (!VincularArtigosPendente) {
-        pnlVincularArtigo->hide();
-        pgMovimentarProcesso->setTabVisible(aba, false);
-        return;
-    }
-    SqlPartesProcesso->Close();
-    SqlPartesProcesso->ParamByName("intProcessoId") = ProcessoCarregado();
-    SqlPartesProcesso->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
-    SqlPartesProcesso->ParamByName("intMovimentoId") = QVariant();
-    SqlPartesProcesso->Open();
-    pgMovimentarProcesso->setTabVisible(aba, true);
-    pnlVincularArtigo->hide();
+    paginaArtigo_->Mostrar(VincularArtigosPendente, ProcessoCarregado());
 }
 
 void TFormMovimentarProcessoCNJ::gridMovimentacoesDblClick() {
@@ -1572,95 +1487,25 @@ void TFormMovimentarProcessoCNJ::gridMovimentacoesDblClick() {
 
 void TFormMovimentarProcessoCNJ::IniciarVinculacaoArtigos(int movimentoId) {
     VincularArtigosPendente = true;
-    pgMovimentarProcesso->setTabVisible(pgMovimentarProcesso->indexOf(TabVincularArtigo), true);
-    MensagemInformacao(
-        QStringLiteral("Por favor, agora proceda a vinculação dos artigos às partes denunciadas"));
-    SqlPartesProcesso->Close();
-    SqlPartesProcesso->ParamByName("intProcessoId") = ProcessoCarregado();
-    SqlPartesProcesso->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
-    SqlPartesProcesso->ParamByName("intMovimentoId") = movimentoId;
-    SqlPartesProcesso->Open();
-    PreencherLista(intLeiId, kSqlLeis, {});
-    gridPartesProcesso->selectAll();
-    pgMovimentarProcesso->setCurrentWidget(TabVincularArtigo);
-    pnlVincularArtigo->show();
-    SqlPartesProcessoAfterScroll();
-    gridPartesProcesso->setFocus();
+    paginaArtigo_->Iniciar(ProcessoCarregado(), movimentoId);
 }
 
 void TFormMovimentarProcessoCNJ::SqlPartesProcessoAfterScroll() {
-    SqlArtigoVinculado->Close();
-    if (!SqlPartesProcesso->Active() || SqlPartesProcesso->IsEmpty()) return;
-    SqlArtigoVinculado->ParamByName("intProcessoParteId") =
-        SqlPartesProcesso->FieldByName("intProcessoParteId").AsInteger();
-    SqlArtigoVinculado->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
-    SqlArtigoVinculado->Open();
+    paginaArtigo_->ParteMudou();
 }
 
 void TFormMovimentarProcessoCNJ::intLeiIdExit() {
-    const QString lei = intLeiId->LookupValue();
-    if (lei.isEmpty()) {
-        intLeiId->setFocus();
-        return;
-    }
-    PreencherLista(intArtigoId, kSqlArtigosDaLei, {{"intLeiId", lei.toInt()}});
-    intArtigoId->setFocus();
+    paginaArtigo_->LeiEscolhida();
 }
 
 void TFormMovimentarProcessoCNJ::btnVincularParteArtigoClick() {
-    const QString artigo = intArtigoId->LookupValue();
-    if (artigo.isEmpty()) {
-        MensagemInformacao(QStringLiteral(
-            "Favor escolher o Artigo a ser vinculado à(s) parte(s) selecionada(s)."));
-        return;
-    }
-    if (!SqlPrincipal->Active() || SqlPrincipal->IsEmpty() || !SqlPartesProcesso->Active()) return;
-    // Every party of the list, whatever the selection.
-    QStringList partes;
-    const int atual = SqlPartesProcesso->RecNo();
-    for (SqlPartesProcesso->First(); !SqlPartesProcesso->Eof(); SqlPartesProcesso->Next())
-        partes << SqlPartesProcesso->FieldByName("intProcessoParteId").AsString();
-    if (atual > 0) SqlPartesProcesso->setRecNo(atual);
-    TSessao& sessao = Sessao();
-    try {
-        Transacao transacao(sessao.Conexao);
-        Query vincular(sessao.Conexao, kSqlVincularArtigo);
-        vincular.ParamByName("intMovimentoId") =
-            SqlPrincipal->FieldByName("intMovimentoId").AsInteger();
-        vincular.ParamByName("intArtigoId") = artigo.toInt();
-        vincular.ParamByName("partes") =
-            QLatin1Char('{') + partes.join(QLatin1Char(',')) + QLatin1Char('}');
-        vincular.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        vincular.Open();
-        transacao.Confirmar();
-    } catch (const std::exception& e) {
-        MensagemErro(QStringLiteral("Não foi possível vincular o artigo.\r\rMensagem: ") +
-                     QString::fromUtf8(e.what()));
-    }
-    SqlPartesProcessoAfterScroll();
-    gridPartesProcesso->setFocus();
+    paginaArtigo_->Vincular(SqlPrincipal->Active() && !SqlPrincipal->IsEmpty()
+                                ? SqlPrincipal->FieldByName("intMovimentoId").AsInteger()
+                                : 0);
 }
 
 void TFormMovimentarProcessoCNJ::Button1Click() {
-    if (!SqlArtigoVinculado->Active() || SqlArtigoVinculado->IsEmpty()) return;
-    if (!Confirmar(
-            QStringLiteral("Desvincular o art.") +
-                SqlArtigoVinculado->FieldByName("strNumeroArtigo").AsString() + QLatin1Char('-') +
-                SqlArtigoVinculado->FieldByName("strQualificacaoLei").AsString() + QLatin1Char('?'),
-            TipoMensagem::Informacao))
-        return;
-    TSessao& sessao = Sessao();
-    try {
-        Query desvincular(sessao.Conexao, kSqlDesvincularArtigo);
-        desvincular.ParamByName("id") =
-            SqlArtigoVinculado->FieldByName("intProcessoParteArtigoId").AsInteger();
-        desvincular.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        desvincular.ExecSQL();
-    } catch (const std::exception& e) {
-        MensagemErro(QStringLiteral("Não foi possível desvincular o artigo.\r\rMensagem: ") +
-                     QString::fromUtf8(e.what()));
-    }
-    SqlPartesProcessoAfterScroll();
+    paginaArtigo_->Desvincular();
 }
 
 void TFormMovimentarProcessoCNJ::TabVincularArtigoExit() {
@@ -1673,41 +1518,15 @@ void TFormMovimentarProcessoCNJ::TabVincularArtigoExit() {
 }
 
 void TFormMovimentarProcessoCNJ::sqlLocalizacaoFisicaAfterOpen() {
-    const bool vazia = !sqlLocalizacaoFisica->Active() || sqlLocalizacaoFisica->IsEmpty();
-    strLocalizacao->setText(vazia ? QString()
-                                  : sqlLocalizacaoFisica->FieldByName("strLocalizacao").AsString());
-    strObservacao->setPlainText(
-        vazia ? QString() : sqlLocalizacaoFisica->FieldByName("strObservacao").AsString());
+    localizacao_->AposAbrir();
 }
 
 void TFormMovimentarProcessoCNJ::ReiniciarLocalizacao(bool habilitado) {
-    cbMudarLocalizacaoFisica->setText(QStringLiteral("Mudar Localizacao Física do Processo Nº ") +
-                                      QString::number(ProcessoCarregado()));
-    cbMudarLocalizacaoFisica->setChecked(false);
-    lblLocalizacao->setText(QStringLiteral("Localização Atual:"));
-    sqlLocalizacaoFisica->Close();
-    sqlLocalizacaoFisica->ParamByName("intProcessoId") = ProcessoCarregado();
-    sqlLocalizacaoFisica->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
-    sqlLocalizacaoFisica->Open();
-    sqlLocalizacaoFisicaAfterOpen();
-    strLocalizacao->setEnabled(false);
-    strObservacao->setEnabled(false);
-    pnlLocalizacao->setEnabled(habilitado);
+    localizacao_->Reiniciar(ProcessoCarregado(), habilitado);
 }
 
 void TFormMovimentarProcessoCNJ::cbMudarLocalizacaoFisicaClick() {
-    const bool mudar = cbMudarLocalizacaoFisica->isChecked();
-    if (mudar) {
-        lblLocalizacao->setText(QStringLiteral("Nova Localização:"));
-        strLocalizacao->clear();
-        strObservacao->clear();
-    } else {
-        lblLocalizacao->setText(QStringLiteral("Localização Atual:"));
-        sqlLocalizacaoFisicaAfterOpen();
-    }
-    strLocalizacao->setEnabled(mudar);
-    strObservacao->setEnabled(mudar);
-    if (mudar) strLocalizacao->setFocus();
+    localizacao_->MudarClicado();
 }
 
 void TFormMovimentarProcessoCNJ::ProcurarClick() {

@@ -31,7 +31,9 @@ class TFormProtocoloEntrega;
 class TFormRelatorioReciboMovimentacao;
 class TFormVincularAssunto;
 class TPainelAvisoGp412012;
+class TPaginaVincularArtigo;
 class TPaineisMovimento;
+class TPainelLocalizacaoFisica;
 struct ContextoPaineis;
 
 // "Movimentar Processo": the movements of one case by the national movement
@@ -324,6 +326,8 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     int ProcessoCarregado() const;
 
     std::unique_ptr<TPaineisMovimento> paineisMovimento_;
+    std::unique_ptr<TPainelLocalizacaoFisica> localizacao_;
+    std::unique_ptr<TPaginaVincularArtigo> paginaArtigo_;
     QString catalogoPerfil_;
     QString catalogoCompleto_;
     QString numeroCarregado_;
