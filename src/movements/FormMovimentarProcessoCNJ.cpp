@@ -43,6 +43,7 @@
 #include "movements/ImpressaoMandado.h"
 #include "movements/MovimentacaoSql.h"
 #include "movements/PaginaVincularArtigo.h"
+#include "movements/PaginasMovimentacao.h"
 #include "movements/PaineisMovimento.h"
 #include "movements/PainelLocalizacaoFisica.h"
 #include "movements/ProcessoComMagistrado.h"
@@ -122,24 +123,7 @@ TFormMovimentarProcessoCNJ::~TFormMovimentarProcessoCNJ() {
 // ---------------------------------------------------------------- building
 
 void TFormMovimentarProcessoCNJ::CriarListaMovimentos() {
-    tabMovimentacoes = NovaAba(pgMovimentarProcesso, QStringLiteral("tabMovimentacoes"),
-                               QStringLiteral("Movimentações"));
-    auto* layout = new QVBoxLayout(tabMovimentacoes);
-    auto* legenda = new QHBoxLayout;
-    lblLegenda =
-        Rotulo(tabMovimentacoes, QStringLiteral("lblLegenda"),
-               QStringLiteral("As movimentações canceladas são mostradas na cor vermelha"));
-    btnCancelarMovimento = new QPushButton(QStringLiteral("Cancelar Movimento"), tabMovimentacoes);
-    btnCancelarMovimento->setObjectName(QStringLiteral("btnCancelarMovimento"));
-    // The cancellation with a second user's authorisation comes with its own form.
-    btnCancelarMovimento->setEnabled(false);
-    btnEnviarDJ = new QPushButton(QStringLiteral("Enviar DJ"), tabMovimentacoes);
-    btnEnviarDJ->setObjectName(QStringLiteral("btnEnviarDJ"));
-    btnEnviarDJ->setToolTip(QStringLiteral("Enviar movimentação para a Publicação no DJ"));
-    ToolButton2 = new QPushButton(QStringLiteral("Publicações"), tabMovimentacoes);
-    ToolButton2->setObjectName(QStringLiteral("ToolButton2"));
-    btnAudiencias = new QPushButton(QStringLiteral("Audiências"), tabMovimentacoes);
-    btnAudiencias->setObjectName(QStringLiteral("btnAudiencias"));
+    CriarAbaMovimentacoes(pgMovimentarProcesso, DsSqlPrincipal);
     connect(btnAudiencias, &QPushButton::clicked, this, [this] {
         if (ProcessoCarregado() <= 0) return;
         AudienciasDaMovimentacao::Abrir(this, ProcessoCarregado(), 0, false);
@@ -149,114 +133,19 @@ void TFormMovimentarProcessoCNJ::CriarListaMovimentos() {
     });
     connect(btnEnviarDJ, &QPushButton::clicked, this, [this] { btnEnviarDJClick(); });
     connect(ToolButton2, &QPushButton::clicked, this, [this] { ToolButton2Click(); });
-    legenda->addWidget(lblLegenda, 1);
-    legenda->addWidget(btnEnviarDJ);
-    legenda->addWidget(ToolButton2);
-    legenda->addWidget(btnAudiencias);
-    legenda->addWidget(btnCancelarMovimento);
-    layout->addLayout(legenda);
-
-    gridMovimentacoes = new TwwDBGrid(tabMovimentacoes, QStringLiteral("gridMovimentacoes"));
-    gridMovimentacoes->SetSelected({QStringLiteral("dtaMovimento\t16\tData"),
-                                    QStringLiteral("strTipoMovimento\t40\tTipo Movimento"),
-                                    QStringLiteral("strTipoMovimentoNormal\t30\tMovimento"),
-                                    QStringLiteral("bolIsentaCustas\t12\tSituação Custas"),
-                                    QStringLiteral("bolVistosEmCorreicao\t6\tVistos Em Correicao"),
-                                    QStringLiteral("intDiasMovAnterior\t12\tDias Mov Anterior"),
-                                    QStringLiteral("temPublicacao\t6\tTem Publicação"),
-                                    QStringLiteral("strRecebimento\t12\tRecebimento")});
-    gridMovimentacoes->SetDataSource(DsSqlPrincipal);
-    gridMovimentacoes->setSelectionBehavior(QAbstractItemView::SelectRows);
-    gridMovimentacoes->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    layout->addWidget(gridMovimentacoes, 1);
-
-    auto* observacao = new QHBoxLayout;
-    observacao->addWidget(Rotulo(tabMovimentacoes, QStringLiteral("lblTituloObservacao"),
-                                 QStringLiteral("Observação:")));
-    lblObservacao = Rotulo(tabMovimentacoes, QStringLiteral("lblObservacao"), {});
-    lblObservacao->setWordWrap(true);
-    observacao->addWidget(lblObservacao, 1);
-    layout->addLayout(observacao);
 }
 
 void TFormMovimentarProcessoCNJ::CriarCadastro() {
-    tabCadastroMovimento = NovaAba(pgMovimentarProcesso, QStringLiteral("tabCadastroMovimento"),
-                                   QStringLiteral("Cadastrar"));
-    auto* layout = new QVBoxLayout(tabCadastroMovimento);
-
-    auto* tipo = new QHBoxLayout;
-    tipo->addWidget(
-        Rotulo(tabCadastroMovimento, QStringLiteral("lblTipo"), QStringLiteral("Tipo:")));
-    inttipomovimentocnj = new TEdit(tabCadastroMovimento, QStringLiteral("inttipomovimentocnj"));
-    inttipomovimentocnj->setMaximumWidth(70);
-    tipo->addWidget(inttipomovimentocnj);
-    intTipoMovimentoCNJId = NovaLista(
-        tabCadastroMovimento, QStringLiteral("intTipoMovimentoCNJId"),
-        QStringLiteral("intTipoMovimentoCNJId"),
-        {QStringLiteral("strMovimentoCNJDescricao\t40\tTipo Movimento"),
-         QStringLiteral(
-             "strTipoMovimentoCNJDescricao\t60\tCaminho Completo do Tipo Movimento CNJ")});
-    intTipoMovimentoCNJId->setMinimumWidth(300);
-    tipo->addWidget(intTipoMovimentoCNJId, 1);
-    SpeedButton2 = new QToolButton(tabCadastroMovimento);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setText(QStringLiteral("..."));
-    SpeedButton2->setToolTip(QStringLiteral("Consultar árvore de Tipos de Movimentos."));
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
-    tipo->addWidget(SpeedButton2);
-    tipo->addWidget(
-        Rotulo(tabCadastroMovimento, QStringLiteral("lblData"), QStringLiteral("Data:")));
-    dtaMovimento = new TwwDBEdit(tabCadastroMovimento, QStringLiteral("dtaMovimento"));
-    dtaMovimento->setReadOnly(true);
-    dtaMovimento->setMaximumWidth(140);
-    tipo->addWidget(dtaMovimento);
-    lblCancelado =
-        Rotulo(tabCadastroMovimento, QStringLiteral("lblCancelado"), QStringLiteral("CANCELADO"));
-    lblCancelado->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-    lblCancelado->hide();
-    tipo->addWidget(lblCancelado);
-    layout->addLayout(tipo);
-
-    Label3 = Rotulo(tabCadastroMovimento, QStringLiteral("Label3"), {});
-    Label3->setWordWrap(true);
-    layout->addWidget(Label3);
-
-    auto* corpo = new QHBoxLayout;
-    pnlAreaPaineis = new QWidget(tabCadastroMovimento);
-    pnlAreaPaineis->setObjectName(QStringLiteral("pnlAreaPaineis"));
-    auto* area = new QVBoxLayout(pnlAreaPaineis);
-    area->setContentsMargins(0, 0, 0, 0);
+    CriarTopoCadastro(pgMovimentarProcesso);
     CriarPaineis();
+    auto* area = static_cast<QVBoxLayout*>(pnlAreaPaineis->layout());
     for (QFrame* painel : paineisMovimento_->Todos()) area->addWidget(painel);
     area->addStretch();
-    corpo->addWidget(pnlAreaPaineis, 1);
-
-    GBoxMovimento = new QGroupBox(QStringLiteral(" Descrição do Movimento "), tabCadastroMovimento);
-    GBoxMovimento->setObjectName(QStringLiteral("GBoxMovimento"));
-    auto* descricao = new QVBoxLayout(GBoxMovimento);
-    strMovimento = new TMemo(GBoxMovimento, QStringLiteral("strMovimento"));
-    strMovimento->setTabChangesFocus(true);
+    CriarDescricaoCadastro();
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
     connect(strMovimento, &QPlainTextEdit::textChanged, this, [this] { strMovimentoChange(); });
-    descricao->addWidget(strMovimento, 1);
-    lblContadorMovimento = Rotulo(GBoxMovimento, QStringLiteral("lblContadorMovimento"), {});
-    descricao->addWidget(lblContadorMovimento);
-    corpo->addWidget(GBoxMovimento, 1);
-    layout->addLayout(corpo, 1);
-
-    auto* rodape = new QHBoxLayout;
-    bolVistosEmCorreicao =
-        new TCheckBox(tabCadastroMovimento, QStringLiteral("bolVistosEmCorreicao"),
-                      QStringLiteral("Vistos Em Correição"));
     connect(bolVistosEmCorreicao, &QCheckBox::clicked, this,
             [this] { bolVistosEmCorreicaoClick(); });
-    rodape->addWidget(bolVistosEmCorreicao);
-    rodape->addStretch();
-    pnlAguarde =
-        Rotulo(tabCadastroMovimento, QStringLiteral("pnlAguarde"), QStringLiteral("Aguarde..."));
-    pnlAguarde->hide();
-    rodape->addWidget(pnlAguarde);
-    layout->addLayout(rodape);
-
     Eventos->Registrar(
         {{QStringLiteral("inttipomovimentocnj"), QuandoControle::Sair,
           [this] { inttipomovimentocnjExit(); }},
@@ -285,58 +174,7 @@ void TFormMovimentarProcessoCNJ::CriarCadastro() {
 
 void TFormMovimentarProcessoCNJ::CriarPaineis() {
     paineisMovimento_ = std::make_unique<TPaineisMovimento>(pnlAreaPaineis, *Eventos);
-    TPaineisMovimento& p = *paineisMovimento_;
-    pnlJuiz = p.pnlJuiz;
-    lblJuiz = p.lblJuiz;
-    intjuizid = p.intjuizid;
-    chkCadastrarAudiencia = p.chkCadastrarAudiencia;
-    strEscrivao = p.strEscrivao;
-    pnlSetorDestino = p.pnlSetorDestino;
-    intSetorDestinoId = p.intSetorDestinoId;
-    BolDeclinioCompetencia = p.BolDeclinioCompetencia;
-    lblAviso = p.lblAviso;
-    pnlTipoConclusao = p.pnlTipoConclusao;
-    intTipoConclusaoId = p.intTipoConclusaoId;
-    pnlTipoPeticao = p.pnlTipoPeticao;
-    intTipoPeticaoId = p.intTipoPeticaoId;
-    lblPeticaoIntermediaria = p.lblPeticaoIntermediaria;
-    intPeticaoIntermediariaId = p.intPeticaoIntermediariaId;
-    pnlDocumento = p.pnlDocumento;
-    intdocumentogrupoid = p.intdocumentogrupoid;
-    lblMandados = p.lblMandados;
-    intmandadoid = p.intmandadoid;
-    btnImpressaoExpediente = p.btnImpressaoExpediente;
-    pnlDestinatario = p.pnlDestinatario;
-    intdestinatarioid = p.intdestinatarioid;
-    pnlOab = p.pnlOab;
-    strOab = p.strOab;
-    strAdvogado = p.strAdvogado;
-    pnlDtaHraLocal = p.pnlDtaHraLocal;
-    dtaEvento = p.dtaEvento;
-    edtHora = p.edtHora;
-    strlocalevento = p.strlocalevento;
-    intSituacaoEventoid = p.intSituacaoEventoid;
-    pnlApenso = p.pnlApenso;
-    entradaApenso = p.entradaApenso;
-    btnPesquisar = p.btnPesquisar;
-    qtdVolumes = p.qtdVolumes;
-    lblOk = p.lblOk;
-    pnlDecisaoAnterior = p.pnlDecisaoAnterior;
-    strDecisaoAnterior = p.strDecisaoAnterior;
-    lblDataDecisaoAnterior = p.lblDataDecisaoAnterior;
-    pnlMandadoOficio = p.pnlMandadoOficio;
-    pnlTipoDistribuicao = p.pnlTipoDistribuicao;
-    pnlAtoPublicado = p.pnlAtoPublicado;
-    edtAtoPublicado = p.edtAtoPublicado;
-    dtaDataPublicado = p.dtaDataPublicado;
-    lblLivro = p.lblLivro;
-    strLivro = p.strLivro;
-    lblFolha = p.lblFolha;
-    strFolha = p.strFolha;
-    pnlParte = p.pnlParte;
-    listParte = p.listParte;
-    pnlJulgamento = p.pnlJulgamento;
-    dtaJulgamento = p.dtaJulgamento;
+    static_cast<ControlesPaineisMovimento&>(*this) = *paineisMovimento_;
 
     connect(intSetorDestinoId, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { intSetorDestinoIdChange(); });
@@ -358,37 +196,15 @@ void TFormMovimentarProcessoCNJ::CriarPaineis() {
 }
 
 void TFormMovimentarProcessoCNJ::CriarLote() {
-    TabMovLote = NovaAba(pgMovimentarProcesso, QStringLiteral("TabMovLote"),
-                         QStringLiteral("Movimento em Lote"));
-    auto* layout = new QGridLayout(TabMovLote);
-    entradaLote = new TEntradaNumeroProcesso(
-        TabMovLote, *Eventos, TEntradaNumeroProcesso::Nomes{},
-        {QKeySequence(Qt::CTRL | Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_F2)});
+    CriarAbaLote(pgMovimentarProcesso, *Eventos);
     connect(entradaLote, &TEntradaNumeroProcesso::Confirmado, this,
             [this] { BtnAdcionarProcessoClick(); });
-    BtnAdcionarProcesso = new QPushButton(QStringLiteral("Inserir"), TabMovLote);
-    BtnAdcionarProcesso->setObjectName(QStringLiteral("BtnAdcionarProcesso"));
-    BtnRemoverProcesso = new QPushButton(QStringLiteral("Remover"), TabMovLote);
-    BtnRemoverProcesso->setObjectName(QStringLiteral("BtnRemoverProcesso"));
-    for (QPushButton* botao : {BtnAdcionarProcesso, BtnRemoverProcesso})
-        botao->setAutoDefault(false);
     connect(BtnAdcionarProcesso, &QPushButton::clicked, this,
             [this] { BtnAdcionarProcessoClick(); });
     connect(BtnRemoverProcesso, &QPushButton::clicked, this, [this] { BtnRemoverProcessoClick(); });
-    btLocalizarProcesso = new QPushButton(QStringLiteral("Localizar Processo"), TabMovLote);
-    btLocalizarProcesso->setObjectName(QStringLiteral("btLocalizarProcesso"));
-    btLocalizarProcesso->setAutoDefault(false);
     connect(btLocalizarProcesso, &QPushButton::clicked, this,
             [this] { btLocalizarProcessoClick(); });
-    ListaProcessos = new QListWidget(TabMovLote);
-    ListaProcessos->setObjectName(QStringLiteral("ListaProcessos"));
-    ListaProcessos->setFont(QFont(QStringLiteral("Monospace")));
     connect(ListaProcessos, &QListWidget::itemClicked, this, [this] { ListaProcessosClick(); });
-    layout->addWidget(entradaLote, 0, 0);
-    layout->addWidget(BtnAdcionarProcesso, 0, 1);
-    layout->addWidget(BtnRemoverProcesso, 0, 2);
-    layout->addWidget(btLocalizarProcesso, 0, 3);
-    layout->addWidget(ListaProcessos, 1, 0, 1, 4);
 }
 
 // ---------------------------------------------------------------- creation and show
@@ -1437,12 +1253,7 @@ void TFormMovimentarProcessoCNJ::CriarFuncoesLaterais() {
 
     Procurar->setText(QStringLiteral("&Local."));
     localizacao_ = std::make_unique<TPainelLocalizacaoFisica>(tabCadastroMovimento);
-    pnlLocalizacao = localizacao_->pnlLocalizacao;
-    cbMudarLocalizacaoFisica = localizacao_->cbMudarLocalizacaoFisica;
-    lblLocalizacao = localizacao_->lblLocalizacao;
-    strLocalizacao = localizacao_->strLocalizacao;
-    strObservacao = localizacao_->strObservacao;
-    sqlLocalizacaoFisica = localizacao_->sqlLocalizacaoFisica;
+    static_cast<ControlesLocalizacaoFisica&>(*this) = *localizacao_;
     tabCadastroMovimento->layout()->addWidget(pnlLocalizacao);
 
     CriarVincularArtigo();
@@ -1450,17 +1261,7 @@ void TFormMovimentarProcessoCNJ::CriarFuncoesLaterais() {
 
 void TFormMovimentarProcessoCNJ::CriarVincularArtigo() {
     paginaArtigo_ = std::make_unique<TPaginaVincularArtigo>(pgMovimentarProcesso);
-    TPaginaVincularArtigo& pagina = *paginaArtigo_;
-    TabVincularArtigo = pagina.TabVincularArtigo;
-    pnlVincularArtigo = pagina.pnlVincularArtigo;
-    gridPartesProcesso = pagina.gridPartesProcesso;
-    gridArtigoVinculado = pagina.gridArtigoVinculado;
-    intLeiId = pagina.intLeiId;
-    intArtigoId = pagina.intArtigoId;
-    btnVincularParteArtigo = pagina.btnVincularParteArtigo;
-    Button1 = pagina.Button1;
-    SqlPartesProcesso = pagina.SqlPartesProcesso;
-    SqlArtigoVinculado = pagina.SqlArtigoVinculado;
+    static_cast<ControlesVincularArtigo&>(*this) = *paginaArtigo_;
     connect(intLeiId, QOverload<int>::of(&QComboBox::activated), this, [this] { intLeiIdExit(); });
     connect(btnVincularParteArtigo, &QPushButton::clicked, this,
             [this] { btnVincularParteArtigoClick(); });

@@ -10,6 +10,10 @@
 #include "framework/FormBasicoProcesso.h"
 #include "movements/GravacaoMovimento.h"
 #include "movements/MovimentacaoRegras.h"
+#include "movements/PaineisMovimento.h"
+#include "movements/PaginaVincularArtigo.h"
+#include "movements/PaginasMovimentacao.h"
+#include "movements/PainelLocalizacaoFisica.h"
 
 class QFrame;
 class QGroupBox;
@@ -31,10 +35,6 @@ class TFormProtocoloEntrega;
 class TFormRelatorioReciboMovimentacao;
 class TFormVincularAssunto;
 class TPainelAvisoGp412012;
-class TPaginaVincularArtigo;
-class TPaineisMovimento;
-class TPainelLocalizacaoFisica;
-struct ContextoPaineis;
 
 // "Movimentar Processo": the movements of one case by the national movement
 // table. The list of stored movements (legacy and national), a new movement's
@@ -42,7 +42,12 @@ struct ContextoPaineis;
 // asks for, and the batch of further cases that move with it. Novo is
 // allowed by the case's last remittance and the sector where the case lies;
 // Salvar records the movement for every case of the batch in one call.
-class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
+class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso, public ControlesPaineisMovimento,
+                                   public ControlesLocalizacaoFisica,
+                                   public ControlesVincularArtigo,
+                                   public ControlesListaMovimentos,
+                                   public ControlesCadastroMovimento,
+                                   public ControlesLoteMovimento {
     Q_OBJECT
   public:
     explicit TFormMovimentarProcessoCNJ(QWidget* dono = nullptr);
@@ -67,95 +72,7 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
 
     // Tabs.
     QTabWidget* pgMovimentarProcesso;
-    QWidget* tabMovimentacoes;
-    QWidget* tabCadastroMovimento;
-    QWidget* TabMovLote;
-
-    // The list.
-    TwwDBGrid* gridMovimentacoes;
-    QLabel* lblLegenda;
-    QPushButton* btnCancelarMovimento;
-    QPushButton* btnAudiencias;
-    // The electronic journal: publish the current movement, list its publications.
-    QPushButton* btnEnviarDJ;
-    QPushButton* ToolButton2;
-    QLabel* lblObservacao;
-
-    // The type and the description.
-    TEdit* inttipomovimentocnj;
-    TwwDBLookupCombo* intTipoMovimentoCNJId;
-    QToolButton* SpeedButton2;
-    QLabel* Label3;
-    TwwDBEdit* dtaMovimento;
-    QLabel* lblCancelado;
-    TCheckBox* bolVistosEmCorreicao;
-    QGroupBox* GBoxMovimento;
-    TMemo* strMovimento;
-    QLabel* lblContadorMovimento;
-    QLabel* pnlAguarde;
-
-    // The detail panels (Tag 128), in one area of the "Cadastrar" tab; each
-    // points into the panels' own controls.
-    QWidget* pnlAreaPaineis;
-    QFrame* pnlJuiz;
-    QLabel* lblJuiz;
-    TwwDBLookupCombo* intjuizid;
-    TCheckBox* chkCadastrarAudiencia;
-    TEdit* strEscrivao;
-    QFrame* pnlSetorDestino;
-    TwwDBLookupCombo* intSetorDestinoId;
-    TCheckBox* BolDeclinioCompetencia;
-    QLabel* lblAviso;
-    QFrame* pnlTipoConclusao;
-    TwwDBLookupCombo* intTipoConclusaoId;
-    QFrame* pnlTipoPeticao;
-    TwwDBLookupCombo* intTipoPeticaoId;
-    QLabel* lblPeticaoIntermediaria;
-    TwwDBLookupCombo* intPeticaoIntermediariaId;
-    QFrame* pnlDocumento;
-    TwwDBLookupCombo* intdocumentogrupoid;
-    // Document group 2: the case's writs not yet joined, and their print.
-    QLabel* lblMandados;
-    TwwDBLookupCombo* intmandadoid;
-    QPushButton* btnImpressaoExpediente;
-    QFrame* pnlDestinatario;
-    TwwDBLookupCombo* intdestinatarioid;
-    QFrame* pnlOab;
-    TEdit* strOab;
-    TwwDBLookupCombo* strAdvogado;
-    QFrame* pnlDtaHraLocal;
-    TwwDBDateTimePicker* dtaEvento;
-    TMaskEdit* edtHora;
-    TwwDBEdit* strlocalevento;
-    TwwDBLookupCombo* intSituacaoEventoid;
-    QFrame* pnlApenso;
-    TEntradaNumeroProcesso* entradaApenso;
-    QPushButton* btnPesquisar;
-    TEdit* qtdVolumes;
-    QLabel* lblOk;
-    QFrame* pnlDecisaoAnterior;
-    TwwDBLookupCombo* strDecisaoAnterior;
-    QLabel* lblDataDecisaoAnterior;
-    QFrame* pnlMandadoOficio;
-    QFrame* pnlTipoDistribuicao;
-    QFrame* pnlAtoPublicado;
-    TEdit* edtAtoPublicado;
-    TwwDBDateTimePicker* dtaDataPublicado;
-    QLabel* lblLivro;
-    TEdit* strLivro;
-    QLabel* lblFolha;
-    TEdit* strFolha;
-    QFrame* pnlParte;
-    QListWidget* listParte;
-    QFrame* pnlJulgamento;
-    TwwDBDateTimePicker* dtaJulgamento;
-
-    // The batch.
-    TEntradaNumeroProcesso* entradaLote;
-    QListWidget* ListaProcessos;
-    QPushButton* BtnAdcionarProcesso;
-    QPushButton* BtnRemoverProcesso;
-    QPushButton* btLocalizarProcesso;
+    // Checks shortly after show that the case loaded is the one asked for.
     QTimer* tmrVerificaProcessoAberto;
 
     // Queries.
@@ -267,12 +184,6 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     // Shows the registration hub; a test answers it in its place.
     std::function<void(TFormCadastrarProcesso&)> AoAbrirCadastroProcesso;
     // The physical location, changed with the movement.
-    QGroupBox* pnlLocalizacao;
-    TCheckBox* cbMudarLocalizacaoFisica;
-    QLabel* lblLocalizacao;
-    TEdit* strLocalizacao;
-    TMemo* strObservacao;
-    TADOQuery* sqlLocalizacaoFisica;
     void cbMudarLocalizacaoFisicaClick();
     void sqlLocalizacaoFisicaAfterOpen();
     // Reads the latest location again and leaves the panel unchecked, enabled
@@ -283,16 +194,6 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     std::function<void()> AoAbrirLocalizacao;
     // Articles linked to the parties after a denúncia (type 391).
     bool VincularArtigosPendente = false;
-    QWidget* TabVincularArtigo;
-    QWidget* pnlVincularArtigo;
-    TwwDBGrid* gridPartesProcesso;
-    TwwDBGrid* gridArtigoVinculado;
-    TwwDBLookupCombo* intLeiId;
-    TwwDBLookupCombo* intArtigoId;
-    QPushButton* btnVincularParteArtigo;
-    QPushButton* Button1;  // "Desvincular artigo"
-    TADOQuery* SqlPartesProcesso;
-    TADOQuery* SqlArtigoVinculado;
     void CarregarPartesDenunciadas();
     // Right after a type-391 recording: the parties of that movement, all
     // selected, ready to receive articles.

@@ -12,7 +12,21 @@ class TwwDBLookupCombo;
 // the law and article chosen, and the articles each party holds. It builds
 // its own tab (hidden until asked for), reads its lists and writes the links;
 // what it needs of the movement form comes in by its calls.
-class TPaginaVincularArtigo {
+// The controls of the article-linking tab.
+struct ControlesVincularArtigo {
+    QWidget* TabVincularArtigo;
+    QWidget* pnlVincularArtigo;
+    TwwDBGrid* gridPartesProcesso;
+    TwwDBGrid* gridArtigoVinculado;
+    TwwDBLookupCombo* intLeiId;
+    TwwDBLookupCombo* intArtigoId;
+    QPushButton* btnVincularParteArtigo;
+    QPushButton* Button1;  // "Desvincular artigo"
+    TADOQuery* SqlPartesProcesso;
+    TADOQuery* SqlArtigoVinculado;
+};
+
+class TPaginaVincularArtigo : public ControlesVincularArtigo {
   public:
     explicit TPaginaVincularArtigo(QTabWidget* abas);
 
@@ -33,16 +47,6 @@ class TPaginaVincularArtigo {
     void Desvincular();
 
     QTabWidget* abas;
-    QWidget* TabVincularArtigo;
-    QWidget* pnlVincularArtigo;
-    TwwDBGrid* gridPartesProcesso;
-    TwwDBGrid* gridArtigoVinculado;
-    TwwDBLookupCombo* intLeiId;
-    TwwDBLookupCombo* intArtigoId;
-    QPushButton* btnVincularParteArtigo;
-    QPushButton* Button1;  // "Desvincular artigo"
-    TADOQuery* SqlPartesProcesso;
-    TADOQuery* SqlArtigoVinculado;
 
   private:
     void AbrirPartes(int processo, const QVariant& movimentoId);

@@ -10,7 +10,17 @@ class TMemo;
 
 // The case's physical location on the "Cadastrar" tab: the latest one shown,
 // or, once "Mudar" is checked, the new one typed to go with the movement.
-class TPainelLocalizacaoFisica {
+// The controls of the physical-location panel.
+struct ControlesLocalizacaoFisica {
+    QGroupBox* pnlLocalizacao;
+    TCheckBox* cbMudarLocalizacaoFisica;
+    QLabel* lblLocalizacao;
+    TEdit* strLocalizacao;
+    TMemo* strObservacao;
+    TADOQuery* sqlLocalizacaoFisica;
+};
+
+class TPainelLocalizacaoFisica : public ControlesLocalizacaoFisica {
   public:
     explicit TPainelLocalizacaoFisica(QWidget* pai);
 
@@ -22,10 +32,4 @@ class TPainelLocalizacaoFisica {
     // "Mudar": the fields cleared for the new location, or back to the latest.
     void MudarClicado();
 
-    QGroupBox* pnlLocalizacao;
-    TCheckBox* cbMudarLocalizacaoFisica;
-    QLabel* lblLocalizacao;
-    TEdit* strLocalizacao;
-    TMemo* strObservacao;
-    TADOQuery* sqlLocalizacaoFisica;
 };

@@ -1,0 +1,78 @@
+#pragma once
+
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+class TCheckBox;
+class TDataSource;
+class TEdit;
+class TEntradaNumeroProcesso;
+class TEventosControles;
+class TMemo;
+class TwwDBEdit;
+class TwwDBGrid;
+class TwwDBLookupCombo;
+
+// The tabs of the movement form, each one building its own controls by the
+// names the program knows them by. They hold no behaviour and never reach
+// the form: the form connects the controls to its handlers.
+
+// "Movimentações": the case's movements, the journal, hearing and
+// cancellation buttons, and the note of the movement in the grid.
+struct ControlesListaMovimentos {
+    void CriarAbaMovimentacoes(QTabWidget* pgMovimentarProcesso, TDataSource* DsSqlPrincipal);
+
+    QWidget* tabMovimentacoes;
+    TwwDBGrid* gridMovimentacoes;
+    QLabel* lblLegenda;
+    QPushButton* btnCancelarMovimento;
+    QPushButton* btnAudiencias;
+    // The electronic journal: publish the current movement, list its publications.
+    QPushButton* btnEnviarDJ;
+    QPushButton* ToolButton2;
+    QLabel* lblObservacao;
+};
+
+// "Cadastrar": the type by number, selector or tree, the date, the area of
+// the detail panels, the description and its counter. The top is built
+// before the panels and the description after them, so the keyboard goes
+// through them in that order.
+struct ControlesCadastroMovimento {
+    void CriarTopoCadastro(QTabWidget* pgMovimentarProcesso);
+    void CriarDescricaoCadastro();
+
+    QWidget* tabCadastroMovimento;
+    TEdit* inttipomovimentocnj;
+    TwwDBLookupCombo* intTipoMovimentoCNJId;
+    QToolButton* SpeedButton2;
+    QLabel* Label3;
+    TwwDBEdit* dtaMovimento;
+    QLabel* lblCancelado;
+    TCheckBox* bolVistosEmCorreicao;
+    QGroupBox* GBoxMovimento;
+    TMemo* strMovimento;
+    QLabel* lblContadorMovimento;
+    QLabel* pnlAguarde;
+    // The detail panels (Tag 128) go in this area.
+    QWidget* pnlAreaPaineis;
+
+  private:
+    QHBoxLayout* corpoCadastro = nullptr;
+};
+
+// "Movimento em Lote": the further cases that move with the loaded one.
+struct ControlesLoteMovimento {
+    void CriarAbaLote(QTabWidget* pgMovimentarProcesso, TEventosControles& eventos);
+
+    QWidget* TabMovLote;
+    TEntradaNumeroProcesso* entradaLote;
+    QListWidget* ListaProcessos;
+    QPushButton* BtnAdcionarProcesso;
+    QPushButton* BtnRemoverProcesso;
+    QPushButton* btLocalizarProcesso;
+};
