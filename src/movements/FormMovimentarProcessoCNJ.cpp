@@ -32,6 +32,7 @@
 #include "framework/Sessao.h"
 #include "intake/FormCadastrarProcesso.h"
 #include "movements/AudienciasDaMovimentacao.h"
+#include "movements/ConsultasMovimentacao.h"
 #include "movements/FormCancelarMovimento.h"
 #include "movements/FormDjOnline.h"
 #include "movements/FormListarTipoMovimentacaoCNJ.h"
@@ -285,18 +286,13 @@ void TFormMovimentarProcessoCNJ::FormShow() {
 void TFormMovimentarProcessoCNJ::OferecerVincularAssunto() {
     const int processo = ProcessoCarregado();
     if (processo <= 0) return;
-    TSessao& sessao = Sessao();
-    Query assuntos(sessao.Conexao, kSqlQtdAssunto);
-    assuntos.ParamByName("intProcessoId") = processo;
-    assuntos.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-    assuntos.Open();
-    if (assuntos.FieldByName("QtdAssunto").AsInteger() > 0) return;
+    if (QtdAssuntosProcesso(processo) > 0) return;
     if (!Confirmar(QStringLiteral("Este processo deve ter pelo menos um Assunto Vinculado. "
                                   "Deseja vincular Assunto Agora?")))
         return;
     auto vincular = TFormModelo::Criar<TFormVincularAssunto>(this);
     vincular->intProcessoId->setText(QString::number(processo));
-    vincular->intMunicipioComarcaId->setText(QString::number(sessao.ComarcaId));
+    vincular->intMunicipioComarcaId->setText(QString::number(Sessao().ComarcaId));
     if (AoAbrirVincularAssunto)
         AoAbrirVincularAssunto(*vincular);
     else
@@ -318,18 +314,6 @@ void TFormMovimentarProcessoCNJ::FormKeyDown(int& Key, Qt::KeyboardModifiers Shi
 
 // ---------------------------------------------------------------- remittance and sector
 
-std::optional<UltimoProtocolo> TFormMovimentarProcessoCNJ::LerUltimoProtocolo(int processoId) {
-    Query consulta(Sessao().Conexao, kSqlMovimentacaoSetor);
-    consulta.ParamByName("intprocessoid") = processoId;
-    consulta.ParamByName("intmunicipiocomarcaid") = Sessao().ComarcaId;
-    consulta.Open();
-    if (consulta.IsEmpty()) return std::nullopt;
-    const QString protocolo = consulta.FieldByName("bolprotocolo").AsString();
-    return UltimoProtocolo{protocolo.isEmpty() ? QChar() : protocolo.at(0),
-                           consulta.FieldByName("intsetororigemid").AsInteger(),
-                           consulta.FieldByName("intsetordestinoid").AsInteger()};
-}
-
 void TFormMovimentarProcessoCNJ::VerificarRemessaPendente() {
     const std::optional<UltimoProtocolo> ultimo = LerUltimoProtocolo(ProcessoCarregado());
     UltimoProtocoloEnvio = ultimo && ultimo->bolProtocolo == QLatin1Char('1');
@@ -344,16 +328,8 @@ void TFormMovimentarProcessoCNJ::VerificarSetorProcesso() {
     TSessao& sessao = Sessao();
     const int setorProcesso = SqlProcesso->FieldByName("intsetorid").AsInteger();
     if (setorProcesso == sessao.SetorId || ProcessoComMagistrado(ProcessoCarregado())) return;
-    Query consulta(sessao.Conexao, kSqlSetorProcesso);
-    consulta.ParamByName("intprocessoid") = ProcessoCarregado();
-    consulta.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-    consulta.Open();
-    std::optional<DestinoRemessa> destino;
-    if (!consulta.IsEmpty())
-        destino = DestinoRemessa{consulta.FieldByName("intSetorDestinoId").AsInteger(),
-                                 consulta.FieldByName("strSetor").AsString(),
-                                 consulta.FieldByName("intSetorOrigemId").AsInteger()};
-    const std::optional<QString> aviso = AvisoSetorProcesso(setorProcesso, sessao.SetorId, destino);
+    const std::optional<QString> aviso =
+        AvisoSetorProcesso(setorProcesso, sessao.SetorId, LerDestinoRemessa(ProcessoCarregado()));
     if (!aviso) return;
     MensagemInformacao(*aviso);
     Inserir->setEnabled(false);
@@ -371,9 +347,7 @@ void TFormMovimentarProcessoCNJ::InserirClick() {
     AbrirCatalogo(UltimoProtocoloEnvio ? CatalogoRetorno : CatalogoMovimentacao);
     pgMovimentarProcesso->setCurrentWidget(tabCadastroMovimento);
     TFormBasicoProcesso::InserirClick();
-    Query hoje(Sessao().Conexao, kSqlDataHoje);
-    hoje.Open();
-    dtaMovimento->setText(hoje.FieldByName("datahoje").AsString());
+    dtaMovimento->setText(DataHojeBanco());
     Salvar->setEnabled(true);
     gravadosLote_.Limpar();
     Apagar->setEnabled(true);
@@ -760,12 +734,7 @@ void TFormMovimentarProcessoCNJ::BtnAdcionarProcessoClick() {
         ShowMessage(QStringLiteral("Processo não encontrado. Tente novamente."));
         return;
     }
-    Query localizar(sessao.Conexao, kSqlLocalizarProcesso);
-    localizar.ParamByName("intProcessoId") = id.toInt();
-    localizar.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-    localizar.ParamByName("intSetorId") = sessao.SetorId;
-    localizar.Open();
-    if (localizar.IsEmpty()) {
+    if (!ProcessoAtivoNoSetor(id.toInt())) {
         ShowMessage(
             QStringLiteral("Processo não localizado ou não pertence à vara. Verifique o número."));
         return;
@@ -872,13 +841,8 @@ bool TFormMovimentarProcessoCNJ::ValidarCadastro() {
 // anyway), none is appended to an active case, and the user accepts that
 // the active appended cases move along.
 bool TFormMovimentarProcessoCNJ::VerificarProtocolo(const QList<int>& lote) {
-    TSessao& sessao = Sessao();
     for (int id : lote) {
-        Query partes(sessao.Conexao, kSqlContarPartes);
-        partes.ParamByName("intProcessoId") = id;
-        partes.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        partes.Open();
-        if (partes.FieldByName("qtd").AsInteger() == 0 &&
+        if (PartesAtivasProcesso(id) == 0 &&
             !Confirmar(QStringLiteral("Processo No. ") + QString::number(id) +
                            QStringLiteral(" NÃO possui partes cadastradas.\rEsse processo NÃO será "
                                           "impresso no PROTOCOLO DE ENTREGA / DEVOLUÇÃO.\rDeseja "
@@ -887,14 +851,10 @@ bool TFormMovimentarProcessoCNJ::VerificarProtocolo(const QList<int>& lote) {
             return false;
     }
     for (int id : lote) {
-        Query principal(sessao.Conexao, kSqlPrincipalAtivo);
-        principal.ParamByName("intProcessoId") = id;
-        principal.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        principal.Open();
-        if (!principal.IsEmpty()) {
+        if (const std::optional<PrincipalAtivo> principal = LerPrincipalAtivo(id)) {
             MensagemErro(QStringLiteral("O processo ") + QString::number(id) +
                          QStringLiteral(" está apensado´ ao processo ") +
-                         principal.FieldByName("intProcessoPrincipalId").AsString() +
+                         principal->intProcessoPrincipalId +
                          QStringLiteral(". Este tipo de movimentação só é permitida a partir do "
                                         "processo principal."));
             return false;
@@ -903,15 +863,11 @@ bool TFormMovimentarProcessoCNJ::VerificarProtocolo(const QList<int>& lote) {
     QString lista;
     apensosProtocolo_.clear();
     for (int id : lote) {
-        Query apensos(sessao.Conexao, kSqlApensosAtivos);
-        apensos.ParamByName("intProcessoId") = id;
-        apensos.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        apensos.Open();
-        if (apensos.IsEmpty()) continue;
-        for (apensos.First(); !apensos.Eof(); apensos.Next()) {
-            lista +=
-                QStringLiteral("\r   - ") + apensos.FieldByName("intProcessoApensadoId").AsString();
-            apensosProtocolo_.append(apensos.FieldByName("intProcessoApensadoId").AsInteger());
+        const QList<int> apensos = ApensosAtivos(id);
+        if (apensos.isEmpty()) continue;
+        for (int apenso : apensos) {
+            lista += QStringLiteral("\r   - ") + QString::number(apenso);
+            apensosProtocolo_.append(apenso);
         }
         if (!Confirmar(QStringLiteral("Existem processos apensados ao processo ") +
                        QString::number(id) +
@@ -947,27 +903,17 @@ void TFormMovimentarProcessoCNJ::SalvarClick() {
         return;
     }
     const int perfilTipo = ColunaTipoAtual(QStringLiteral("intPerfilId")).toInt();
-    {
-        Query conclusao(sessao.Conexao, kSqlConclusaoAberta);
-        conclusao.ParamByName("intProcessoId") = carregado;
-        conclusao.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        conclusao.Open();
-        if (!conclusao.IsEmpty()) {
-            const bool semRecebimento = conclusao.FieldByName("dtaConclusoRecebimento").IsNull();
-            const bool devolucaoSemRecebimento =
-                !semRecebimento && !conclusao.FieldByName("dtaMagistrado").IsNull() &&
-                conclusao.FieldByName("dtaMagistradoRecebimento").IsNull();
-            if (perfilTipo == 1 && semRecebimento &&
+    if (const std::optional<ConclusaoAberta> conclusao = LerConclusaoAberta(carregado)) {
+            if (perfilTipo == 1 && conclusao->semRecebimento &&
                 !Confirmar(QStringLiteral("O processo se encontra pendente de recebimento para "
                                           "conclusão. Deseja fazer esse recebimento agora e já "
                                           "cadastrar a movimentação?")))
                 return;
-            if (perfilTipo == 4 && devolucaoSemRecebimento &&
+            if (perfilTipo == 4 && conclusao->devolucaoSemRecebimento &&
                 !Confirmar(QStringLiteral("O processo se encontra pendente de recebimento após "
                                           "conclusão. Deseja fazer esse recebimento agora e já "
                                           "cadastrar a movimentação?")))
                 return;
-        }
     }
     if (!ValidarCadastro()) return;
 
@@ -979,14 +925,10 @@ void TFormMovimentarProcessoCNJ::SalvarClick() {
             QStringLiteral("*** AVISO: Este movimento provocará o sobrestamento do(s) "
                            "processo(s) ***"));
     if (TipoExigeProcessoPrincipal(f.tipo)) {
-        Query principal(sessao.Conexao, kSqlPrincipalAtivo);
-        principal.ParamByName("intProcessoId") = carregado;
-        principal.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        principal.Open();
-        if (!principal.IsEmpty()) {
+        if (const std::optional<PrincipalAtivo> principal = LerPrincipalAtivo(carregado)) {
             MensagemErro(QStringLiteral("Este processo está apensado a outro.\rVocê deve "
                                         "movimentar primeiro o processo principal No. %1.")
-                             .arg(principal.FieldByName("strNumeroUnico").AsString()));
+                             .arg(principal->strNumeroUnico));
             if (Confirmar(QStringLiteral("Deseja cancelar as alterações?"))) Cancelar2();
             return;
         }
@@ -1036,12 +978,7 @@ void TFormMovimentarProcessoCNJ::SalvarClick() {
         AudienciasDaMovimentacao::OferecerAposSalvar(this, lote, intjuizid->LookupValue().toInt());
     VoltarAConsulta();
     if (f.tipo == kTipoDenuncia) {
-        Query ultimo(sessao.Conexao, kSqlUltimoMovimentoDoTipo);
-        ultimo.ParamByName("intProcessoId") = carregado;
-        ultimo.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        ultimo.ParamByName("tipo") = kTipoDenuncia;
-        ultimo.Open();
-        const int movimento = ultimo.FieldByName("id").AsInteger();
+        const int movimento = UltimoMovimentoDoTipo(carregado, kTipoDenuncia);
         if (movimento > 0) {
             SqlPrincipal->Locate("intMovimentoId", movimento);
             IniciarVinculacaoArtigos(movimento);
@@ -1354,24 +1291,15 @@ void TFormMovimentarProcessoCNJ::gridMovimentacoesDrawDataCell(int linha, const 
 
 void TFormMovimentarProcessoCNJ::ConsultarConclusoPendente() {
     btnReceberConclusos->setEnabled(false);
-    ExisteConclusaoAberta = false;
-    ConclusoSemRecebimento = false;
-    DevolucaoSemRecebimento = false;
-    TSessao& sessao = Sessao();
-    Query conclusao(sessao.Conexao, kSqlConclusoPendente);
-    conclusao.ParamByName("intProcessoId") = ProcessoCarregado();
-    conclusao.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-    conclusao.Open();
-    if (conclusao.IsEmpty() || conclusao.FieldByName("bolFinalizado").AsString().trimmed() != u"N")
-        return;
-    const bool recebido = !conclusao.FieldByName("dtaConclusoRecebimento").IsNull();
-    const bool devolvido = !conclusao.FieldByName("dtaMagistrado").IsNull();
-    const bool devolucaoRecebida = !conclusao.FieldByName("dtaMagistradoRecebimento").IsNull();
-    ExisteConclusaoAberta = true;
-    ConclusoSemRecebimento = !recebido;
-    DevolucaoSemRecebimento = recebido && !devolucaoRecebida;
-    btnReceberConclusos->setEnabled((sessao.PerfilId == 1 && !recebido) ||
-                                    (sessao.PerfilId == 4 && devolvido && !devolucaoRecebida));
+    const std::optional<ConclusaoPendente> conclusao = LerConclusaoPendente(ProcessoCarregado());
+    ExisteConclusaoAberta = conclusao.has_value();
+    ConclusoSemRecebimento = conclusao && !conclusao->recebido;
+    DevolucaoSemRecebimento = conclusao && conclusao->recebido && !conclusao->devolucaoRecebida;
+    if (!conclusao) return;
+    const int perfil = Sessao().PerfilId;
+    btnReceberConclusos->setEnabled(
+        (perfil == 1 && !conclusao->recebido) ||
+        (perfil == 4 && conclusao->devolvido && !conclusao->devolucaoRecebida));
 }
 
 void TFormMovimentarProcessoCNJ::btnReceberConclusosClick() {
@@ -1401,15 +1329,8 @@ void TFormMovimentarProcessoCNJ::ReceberConcluso(bool recarregar) {
     {
         CursorEspera espera;
         try {
-            Transacao transacao(sessao.Conexao);
-            Query receber(sessao.Conexao, kSqlReceberConclusos);
-            receber.ParamByName("intProcessoId") = ProcessoCarregado();
-            receber.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-            receber.ParamByName("intPerfilRecebimento") = sessao.PerfilId == 1 ? 1 : 4;
-            receber.ParamByName("intUsuarioId") = sessao.UsuarioId;
-            receber.Open();
-            recebidos = receber.FieldByName("recebidos").AsInteger();
-            transacao.Confirmar();
+            recebidos = ReceberConclusosProcesso(ProcessoCarregado(), sessao.PerfilId == 1 ? 1 : 4,
+                                                 sessao.UsuarioId);
         } catch (const std::exception& e) {
             MensagemErro(QStringLiteral("Não foi possível fazer o recebimento.\r\rMensagem: ") +
                          QString::fromUtf8(e.what()));

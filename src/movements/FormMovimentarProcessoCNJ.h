@@ -218,7 +218,6 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso, public ControlesP
     void CriarPaineis();
     void CriarLote();
     void AbrirCatalogo(const QString& sql);
-    std::optional<UltimoProtocolo> LerUltimoProtocolo(int processoId);
     FlagsTipoMovimento FlagsDoTipoAtual() const;
     QString ColunaTipoAtual(const QString& coluna) const;
     void AplicarRegraPaineis(bool comPartes);
