@@ -41,6 +41,7 @@
 #include "movements/FormRelatorioReciboMovimentacao.h"
 #include "movements/GravacaoMovimento.h"
 #include "movements/GravacaoMovimentoLote.h"
+#include "movements/ImpressoesMovimentacao.h"
 #include "movements/ImpressaoMandado.h"
 #include "movements/MovimentacaoSql.h"
 #include "movements/PaginaVincularArtigo.h"
@@ -552,28 +553,8 @@ QString TFormMovimentarProcessoCNJ::ColunaTipoAtual(const QString& coluna) const
 }
 
 FlagsTipoMovimento TFormMovimentarProcessoCNJ::FlagsDoTipoAtual() const {
-    FlagsTipoMovimento f;
-    f.tipo = intTipoMovimentoCNJId->LookupValue().toInt();
-    const auto flag = [this](const char* coluna) {
-        return Sim(ColunaTipoAtual(QString::fromLatin1(coluna)));
-    };
-    f.juiz = flag("bolSolicitaJuiz");
-    f.setor = flag("bolSolicitaSetor");
-    f.conclusao = flag("bolSolicitaConclusao");
-    f.peticao = flag("bolSolicitaTipoPeticao");
-    f.documento = flag("bolSolicitaDocumento");
-    f.destinatario = flag("bolSolicitaDestinatario");
-    f.leilao = flag("bolSolicitaLeilao");
-    f.tribunal = flag("bolSolicitaTribunal");
-    f.audiencia = flag("bolSolicitaAudiencia");
-    f.apenso = flag("bolSolicitaApenso");
-    f.decisaoAnterior = flag("bolSolicitaDecisaoAnterior");
-    f.mandadoOficio = flag("bolSolicitaMandadoOficio");
-    f.distribuicao = flag("bolDistribuicao");
-    f.redistribuicao = flag("bolRedistribuicao");
-    f.ato = flag("bolSolicitaAto");
-    f.parte = flag("bolSolicitaParte");
-    return f;
+    return FlagsDoTipo(intTipoMovimentoCNJId->LookupValue().toInt(),
+                       [this](const QString& coluna) { return ColunaTipoAtual(coluna); });
 }
 
 QFrame* TFormMovimentarProcessoCNJ::PainelDe(Painel painel) const {
@@ -698,66 +679,12 @@ void TFormMovimentarProcessoCNJ::ReiniciarLote() {
     ListaProcessos->addItem(LinhaLoteProcesso(numeroCarregado_, ProcessoCarregado()));
 }
 
-QList<int> TFormMovimentarProcessoCNJ::ProcessosDoLote() const {
-    QList<int> ids;
-    for (int i = 0; i < ListaProcessos->count(); ++i)
-        ids.append(IdDaLinhaLote(ListaProcessos->item(i)->text()));
-    return ids;
-}
-
 void TFormMovimentarProcessoCNJ::BtnAdcionarProcessoClick() {
-    if (entradaLote->Vazio()) {
-        ShowMessage(QStringLiteral("Entre com o número do processo!"));
-        entradaLote->FocarNumero();
-        return;
-    }
-    TSessao& sessao = Sessao();
-    QString id;
-    QString numero;
-    if (entradaLote->ModoAtual() == TEntradaNumeroProcesso::Modo::NumeroUnico) {
-        const PartesNumeroUnico partes = entradaLote->Partes();
-        id = sessao.BuscarIdProcesso(SemZerosAEsquerda(partes[0]), partes[1], partes[2],
-                                     SemZerosAEsquerda(partes[5]));
-        numero = entradaLote->NumeroUnico();
-    } else {
-        id = entradaLote->TextoNumero();
-        numero = sessao.BuscarNumeroUnico(id);
-    }
-    const QString linhaNova = LinhaLoteProcesso(numero, 0);
-    for (int i = 0; i < ListaProcessos->count(); ++i) {
-        if (NumeroDaLinhaLote(ListaProcessos->item(i)->text()) == NumeroDaLinhaLote(linhaNova)) {
-            ShowMessage(QStringLiteral("Processo já adicionado à lista."));
-            return;
-        }
-    }
-    if (id.isEmpty() || id == u"-1") {
-        ShowMessage(QStringLiteral("Processo não encontrado. Tente novamente."));
-        return;
-    }
-    if (!ProcessoAtivoNoSetor(id.toInt())) {
-        ShowMessage(
-            QStringLiteral("Processo não localizado ou não pertence à vara. Verifique o número."));
-        return;
-    }
-    const std::optional<QString> recusa =
-        RecusaCondicaoRemessa(UltimoProtocoloEnvio, LerUltimoProtocolo(id.toInt()),
-                              intTipoMovimentoCNJId->LookupValue().toInt());
-    if (recusa) {
-        ShowMessage(*recusa);
-        return;
-    }
-    ListaProcessos->addItem(LinhaLoteProcesso(numero, id.toInt()));
-    entradaLote->LimparParaProximo();
+    AdicionarAoLote(UltimoProtocoloEnvio, intTipoMovimentoCNJId->LookupValue().toInt());
 }
 
 void TFormMovimentarProcessoCNJ::BtnRemoverProcessoClick() {
-    const int linha = ListaProcessos->currentRow();
-    if (linha < 0) return;
-    if (linha == 0) {
-        ShowMessage(QStringLiteral("O processo principal não pode ser removido!"));
-        return;
-    }
-    delete ListaProcessos->takeItem(linha);
+    RemoverDoLote();
 }
 
 void TFormMovimentarProcessoCNJ::ListaProcessosClick() {
@@ -987,54 +914,11 @@ void TFormMovimentarProcessoCNJ::SalvarClick() {
 }
 
 void TFormMovimentarProcessoCNJ::ImprimirReciboMovimento(int movimentoId) {
-    if (movimentoId <= 0) {
-        MensagemErro(QStringLiteral("Número do movimento não informado."));
-        return;
-    }
-    CursorEspera espera;
-    try {
-        TFormRelatorioReciboMovimentacao recibo;
-        recibo.DefinirMovimento(movimentoId);
-        if (AoMostrarRecibo)
-            AoMostrarRecibo(recibo);
-        else
-            recibo.Visualizar(this);
-    } catch (const std::exception& e) {
-        MensagemErro(QStringLiteral("Não foi possível gerar o recibo. ERRO: ") +
-                     QString::fromUtf8(e.what()));
-    }
+    ::ImprimirReciboMovimento(this, movimentoId, AoMostrarRecibo);
 }
 
-// The delivery protocol of the cases just sent or returned, appended cases
-// included; a failure to build it does not undo what was recorded.
 void TFormMovimentarProcessoCNJ::OferecerProtocolo(const QList<int>& lote, int tipo, bool envio) {
-    QList<int> processos = lote;
-    for (int apenso : std::as_const(apensosProtocolo_))
-        if (!processos.contains(apenso)) processos.append(apenso);
-    QStringList ids;
-    for (int id : std::as_const(processos)) ids << QString::number(id);
-    if (!Confirmar(
-            QStringLiteral(
-                "Deseja imprimir o recibo dessa movimentação referente ao(s) processo(s) nº ") +
-            ids.join(QLatin1Char(',')) + QLatin1Char('?')))
-        return;
-    try {
-        TFormProtocoloEntrega protocolo;
-        protocolo.LblDtaMovimento->texto =
-            QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-        protocolo.Titulo->texto = envio ? QStringLiteral("PROTOCOLO DE ENTREGA DE PROCESSOS")
-                                        : QStringLiteral("PROTOCOLO DE DEVOLUÇÃO DE PROCESSOS");
-        protocolo.DefinirMovimentacao(processos, tipo);
-        protocolo.sqlPrincipal.Open();
-        protocolo.rel.Copias(2);
-        if (AoMostrarProtocolo)
-            AoMostrarProtocolo(protocolo);
-        else
-            protocolo.Visualizar(this);
-    } catch (const std::exception& e) {
-        MensagemErro(QStringLiteral("Não foi possível gerar o recibo. ERRO: ") +
-                     QString::fromUtf8(e.what()));
-    }
+    OferecerProtocoloEntrega(this, lote, apensosProtocolo_, tipo, envio, AoMostrarProtocolo);
 }
 
 // After a recording: the list reopened on the new movement and the form
@@ -1126,27 +1010,6 @@ void TFormMovimentarProcessoCNJ::btLocalizarProcessoClick() {
 
 // ---------------------------------------------------------------- side functions
 
-namespace {
-
-// Draws the movement grid's cells through the form's own rule.
-class DelegadoMovimentacoes : public QStyledItemDelegate {
-  public:
-    DelegadoMovimentacoes(const TFormMovimentarProcessoCNJ* form, TwwDBGrid* grid)
-        : QStyledItemDelegate(grid), form_(form), grid_(grid) {}
-
-  protected:
-    void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override {
-        QStyledItemDelegate::initStyleOption(opcao, indice);
-        form_->gridMovimentacoesDrawDataCell(indice.row(), grid_->CampoDaColuna(indice.column()),
-                                             *opcao);
-    }
-
-  private:
-    const TFormMovimentarProcessoCNJ* form_;
-    TwwDBGrid* grid_;
-};
-
-}  // namespace
 
 void TFormMovimentarProcessoCNJ::CriarFuncoesLaterais() {
     btnReceberConclusos =
@@ -1186,7 +1049,7 @@ void TFormMovimentarProcessoCNJ::CriarFuncoesLaterais() {
         PPmOpcoesPopup();
         PPmOpcoes->popup(gridMovimentacoes->viewport()->mapToGlobal(p));
     });
-    gridMovimentacoes->setItemDelegate(new DelegadoMovimentacoes(this, gridMovimentacoes));
+    PintarCanceladas(SqlPrincipal);
 
     Procurar->setText(QStringLiteral("&Local."));
     localizacao_ = std::make_unique<TPainelLocalizacaoFisica>(tabCadastroMovimento);
@@ -1277,16 +1140,7 @@ void TFormMovimentarProcessoCNJ::ProcurarClick() {
 
 void TFormMovimentarProcessoCNJ::gridMovimentacoesDrawDataCell(int linha, const QString& campo,
                                                                QStyleOptionViewItem& opcao) const {
-    const auto resultado = SqlPrincipal->Result();
-    if (!resultado) return;
-    const int coluna = resultado->IndiceColuna(QStringLiteral("bolCancelado"));
-    if (coluna >= 0 && linha >= 0 && linha < resultado->Linhas() &&
-        !resultado->Nulo(linha, coluna) && resultado->Bruto(linha, coluna)[0] == 'S') {
-        opcao.palette.setColor(QPalette::Text, Qt::red);
-        opcao.palette.setColor(QPalette::HighlightedText, Qt::red);
-    }
-    if (campo.compare(u"intDiasMovAnterior", Qt::CaseInsensitive) == 0)
-        opcao.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    PintarCelulaMovimento(*SqlPrincipal, linha, campo, opcao);
 }
 
 void TFormMovimentarProcessoCNJ::ConsultarConclusoPendente() {

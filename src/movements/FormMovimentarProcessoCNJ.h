@@ -155,7 +155,6 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso, public ControlesP
     QFrame* PainelDe(Painel painel) const;
     // The batch list back to the loaded case alone.
     void ReiniciarLote();
-    QList<int> ProcessosDoLote() const;
 
     // ---- Side functions around a movement: the pending conclusion, the grid's
     // pop-up and colours, and the case registration.

@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // The rules of the movement form that need neither widgets nor the database:
@@ -76,6 +77,9 @@ struct FlagsTipoMovimento {
          decisaoAnterior = false, mandadoOficio = false, distribuicao = false,
          redistribuicao = false, ato = false, parte = false;
 };
+
+// The flags of a type read from its catalogue row, by column name.
+FlagsTipoMovimento FlagsDoTipo(int tipo, const std::function<QString(const QString&)>& coluna);
 
 // The panels a type asks for; the parties' panel only when comPartes.
 QSet<Painel> PaineisDoTipo(const FlagsTipoMovimento& flags, bool comPartes);

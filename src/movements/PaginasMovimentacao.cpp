@@ -7,13 +7,58 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "framework/Construtores.h"
 #include "framework/EntradaNumeroProcesso.h"
+#include "framework/Sessao.h"
+#include "movements/ConsultasMovimentacao.h"
+#include "movements/MovimentacaoRegras.h"
 #include "movements/PaineisMovimento.h"
+#include "platform/Mensagens.h"
+
+namespace {
+
+// Paints the movement grid's cells by the rule of the movements' list.
+class DelegadoMovimentacoes : public QStyledItemDelegate {
+  public:
+    DelegadoMovimentacoes(const TADOQuery* movimentos, TwwDBGrid* grid)
+        : QStyledItemDelegate(grid), movimentos_(movimentos), grid_(grid) {}
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override {
+        QStyledItemDelegate::initStyleOption(opcao, indice);
+        PintarCelulaMovimento(*movimentos_, indice.row(), grid_->CampoDaColuna(indice.column()),
+                              *opcao);
+    }
+
+  private:
+    const TADOQuery* movimentos_;
+    TwwDBGrid* grid_;
+};
+
+}  // namespace
+
+void PintarCelulaMovimento(const Query& movimentos, int linha, const QString& campo,
+                           QStyleOptionViewItem& opcao) {
+    const auto resultado = movimentos.Result();
+    if (!resultado) return;
+    const int coluna = resultado->IndiceColuna(QStringLiteral("bolCancelado"));
+    if (coluna >= 0 && linha >= 0 && linha < resultado->Linhas() &&
+        !resultado->Nulo(linha, coluna) && resultado->Bruto(linha, coluna)[0] == 'S') {
+        opcao.palette.setColor(QPalette::Text, Qt::red);
+        opcao.palette.setColor(QPalette::HighlightedText, Qt::red);
+    }
+    if (campo.compare(u"intDiasMovAnterior", Qt::CaseInsensitive) == 0)
+        opcao.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+}
+
+void ControlesListaMovimentos::PintarCanceladas(const TADOQuery* movimentos) {
+    gridMovimentacoes->setItemDelegate(new DelegadoMovimentacoes(movimentos, gridMovimentacoes));
+}
 
 void ControlesListaMovimentos::CriarAbaMovimentacoes(QTabWidget* pgMovimentarProcesso,
                                                      TDataSource* DsSqlPrincipal) {
@@ -164,4 +209,65 @@ void ControlesLoteMovimento::CriarAbaLote(QTabWidget* pgMovimentarProcesso, TEve
     layout->addWidget(BtnRemoverProcesso, 0, 2);
     layout->addWidget(btLocalizarProcesso, 0, 3);
     layout->addWidget(ListaProcessos, 1, 0, 1, 4);
+}
+
+QList<int> ControlesLoteMovimento::ProcessosDoLote() const {
+    QList<int> ids;
+    for (int i = 0; i < ListaProcessos->count(); ++i)
+        ids.append(IdDaLinhaLote(ListaProcessos->item(i)->text()));
+    return ids;
+}
+
+void ControlesLoteMovimento::AdicionarAoLote(bool principalEnviado, int tipoMovimento) {
+    if (entradaLote->Vazio()) {
+        ShowMessage(QStringLiteral("Entre com o número do processo!"));
+        entradaLote->FocarNumero();
+        return;
+    }
+    TSessao& sessao = Sessao();
+    QString id;
+    QString numero;
+    if (entradaLote->ModoAtual() == TEntradaNumeroProcesso::Modo::NumeroUnico) {
+        const PartesNumeroUnico partes = entradaLote->Partes();
+        id = sessao.BuscarIdProcesso(SemZerosAEsquerda(partes[0]), partes[1], partes[2],
+                                     SemZerosAEsquerda(partes[5]));
+        numero = entradaLote->NumeroUnico();
+    } else {
+        id = entradaLote->TextoNumero();
+        numero = sessao.BuscarNumeroUnico(id);
+    }
+    const QString linhaNova = LinhaLoteProcesso(numero, 0);
+    for (int i = 0; i < ListaProcessos->count(); ++i) {
+        if (NumeroDaLinhaLote(ListaProcessos->item(i)->text()) == NumeroDaLinhaLote(linhaNova)) {
+            ShowMessage(QStringLiteral("Processo já adicionado à lista."));
+            return;
+        }
+    }
+    if (id.isEmpty() || id == u"-1") {
+        ShowMessage(QStringLiteral("Processo não encontrado. Tente novamente."));
+        return;
+    }
+    if (!ProcessoAtivoNoSetor(id.toInt())) {
+        ShowMessage(
+            QStringLiteral("Processo não localizado ou não pertence à vara. Verifique o número."));
+        return;
+    }
+    const std::optional<QString> recusa =
+        RecusaCondicaoRemessa(principalEnviado, LerUltimoProtocolo(id.toInt()), tipoMovimento);
+    if (recusa) {
+        ShowMessage(*recusa);
+        return;
+    }
+    ListaProcessos->addItem(LinhaLoteProcesso(numero, id.toInt()));
+    entradaLote->LimparParaProximo();
+}
+
+void ControlesLoteMovimento::RemoverDoLote() {
+    const int linha = ListaProcessos->currentRow();
+    if (linha < 0) return;
+    if (linha == 0) {
+        ShowMessage(QStringLiteral("O processo principal não pode ser removido!"));
+        return;
+    }
+    delete ListaProcessos->takeItem(linha);
 }

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QList>
+
 class QGroupBox;
+class QStyleOptionViewItem;
+class QString;
+class Query;
+class TADOQuery;
 class QHBoxLayout;
 class QLabel;
 class QListWidget;
@@ -24,8 +30,14 @@ class TwwDBLookupCombo;
 
 // "Movimentações": the case's movements, the journal, hearing and
 // cancellation buttons, and the note of the movement in the grid.
+// Cancelled movements in red, the day count right-aligned.
+void PintarCelulaMovimento(const Query& movimentos, int linha, const QString& campo,
+                           QStyleOptionViewItem& opcao);
+
 struct ControlesListaMovimentos {
     void CriarAbaMovimentacoes(QTabWidget* pgMovimentarProcesso, TDataSource* DsSqlPrincipal);
+    // The grid's cells painted from the rows of the movements' query.
+    void PintarCanceladas(const TADOQuery* movimentos);
 
     QWidget* tabMovimentacoes;
     TwwDBGrid* gridMovimentacoes;
@@ -68,6 +80,13 @@ struct ControlesCadastroMovimento {
 // "Movimento em Lote": the further cases that move with the loaded one.
 struct ControlesLoteMovimento {
     void CriarAbaLote(QTabWidget* pgMovimentarProcesso, TEventosControles& eventos);
+    QList<int> ProcessosDoLote() const;
+    // Adds the case typed, refusing one already listed, unknown, not active
+    // in the session's sector, or whose remittance differs from the loaded
+    // case's.
+    void AdicionarAoLote(bool principalEnviado, int tipoMovimento);
+    // Removes the line chosen; the loaded case stays.
+    void RemoverDoLote();
 
     QWidget* TabMovLote;
     TEntradaNumeroProcesso* entradaLote;
