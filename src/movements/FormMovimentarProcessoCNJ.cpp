@@ -4,20 +4,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QColor>
-#include <QDateTime>
 #include <QFrame>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPalette>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTimer>
@@ -30,15 +25,12 @@
 #include "framework/FormatosSessao.h"
 #include "framework/PainelAvisoGp412012.h"
 #include "framework/Sessao.h"
-#include "intake/FormCadastrarProcesso.h"
 #include "movements/AudienciasDaMovimentacao.h"
 #include "movements/ConsultasMovimentacao.h"
-#include "movements/FormCancelarMovimento.h"
+#include "movements/DialogosMovimentacao.h"
 #include "movements/FormDjOnline.h"
 #include "movements/FormListarTipoMovimentacaoCNJ.h"
 #include "movements/FormPrePublicacao.h"
-#include "movements/FormProtocoloEntrega.h"
-#include "movements/FormRelatorioReciboMovimentacao.h"
 #include "movements/GravacaoMovimento.h"
 #include "movements/GravacaoMovimentoLote.h"
 #include "movements/ImpressoesMovimentacao.h"
@@ -51,16 +43,12 @@
 #include "movements/ProcessoComMagistrado.h"
 #include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
-#include "platform/db/Transacao.h"
 #include "records/FormEscolherProcessoNovo2.h"
-#include "records/FormVincularAssunto.h"
 
 using namespace SqlMovimentacao;
 
 namespace {
 
-constexpr int kTipoSecretario = 11383;
-constexpr int kTipoPeticao = 85;
 constexpr int kTipoConclusao = 51;
 constexpr int kTipoEntregaCarga = 493;
 constexpr int kTipoRemessa = 123;
@@ -285,19 +273,7 @@ void TFormMovimentarProcessoCNJ::FormShow() {
 }
 
 void TFormMovimentarProcessoCNJ::OferecerVincularAssunto() {
-    const int processo = ProcessoCarregado();
-    if (processo <= 0) return;
-    if (QtdAssuntosProcesso(processo) > 0) return;
-    if (!Confirmar(QStringLiteral("Este processo deve ter pelo menos um Assunto Vinculado. "
-                                  "Deseja vincular Assunto Agora?")))
-        return;
-    auto vincular = TFormModelo::Criar<TFormVincularAssunto>(this);
-    vincular->intProcessoId->setText(QString::number(processo));
-    vincular->intMunicipioComarcaId->setText(QString::number(Sessao().ComarcaId));
-    if (AoAbrirVincularAssunto)
-        AoAbrirVincularAssunto(*vincular);
-    else
-        vincular->exec();
+    ::OferecerVincularAssunto(this, ProcessoCarregado(), AoAbrirVincularAssunto);
 }
 
 void TFormMovimentarProcessoCNJ::MostrarAvisoProcesso() {
@@ -764,46 +740,8 @@ bool TFormMovimentarProcessoCNJ::ValidarCadastro() {
     return true;
 }
 
-// Send and return types: every case has parties (or the user moves it
-// anyway), none is appended to an active case, and the user accepts that
-// the active appended cases move along.
 bool TFormMovimentarProcessoCNJ::VerificarProtocolo(const QList<int>& lote) {
-    for (int id : lote) {
-        if (PartesAtivasProcesso(id) == 0 &&
-            !Confirmar(QStringLiteral("Processo No. ") + QString::number(id) +
-                           QStringLiteral(" NÃO possui partes cadastradas.\rEsse processo NÃO será "
-                                          "impresso no PROTOCOLO DE ENTREGA / DEVOLUÇÃO.\rDeseja "
-                                          "movimentar o processo assim mesmo ?"),
-                       TipoMensagem::Aviso))
-            return false;
-    }
-    for (int id : lote) {
-        if (const std::optional<PrincipalAtivo> principal = LerPrincipalAtivo(id)) {
-            MensagemErro(QStringLiteral("O processo ") + QString::number(id) +
-                         QStringLiteral(" está apensado´ ao processo ") +
-                         principal->intProcessoPrincipalId +
-                         QStringLiteral(". Este tipo de movimentação só é permitida a partir do "
-                                        "processo principal."));
-            return false;
-        }
-    }
-    QString lista;
-    apensosProtocolo_.clear();
-    for (int id : lote) {
-        const QList<int> apensos = ApensosAtivos(id);
-        if (apensos.isEmpty()) continue;
-        for (int apenso : apensos) {
-            lista += QStringLiteral("\r   - ") + QString::number(apenso);
-            apensosProtocolo_.append(apenso);
-        }
-        if (!Confirmar(QStringLiteral("Existem processos apensados ao processo ") +
-                       QString::number(id) +
-                       QStringLiteral(". Todos esses processos serão movimentados em cadeia.\r"
-                                      "Lista de processos apensados:") +
-                       lista + QStringLiteral("\rDeseja continuar?")))
-            return false;
-    }
-    return true;
+    return ConferirRemessaLote(lote, apensosProtocolo_);
 }
 
 void TFormMovimentarProcessoCNJ::SalvarClick() {
@@ -957,30 +895,12 @@ void TFormMovimentarProcessoCNJ::btnCancelarMovimentoClick() {
     const auto campo = [this](const char* nome) {
         return SqlPrincipal->FieldByName(nome).AsString().trimmed();
     };
-    const QString protocolo = campo("bolProtocolo");
-    if (protocolo == u"1" || protocolo == u"2" || campo("bolDistribuicao") != u"N" ||
-        campo("bolRedistribuicao") != u"N" || campo("bolCancelado") != u"N" ||
-        campo("intTipoMovimentoCNJId") == u"0") {
-        MensagemInformacao(QStringLiteral("Não é possível cancelar a movimentação selecionada."));
-        return;
-    }
-    TSessao& sessao = Sessao();
-    if (sessao.PerfilId == 2 && campo("intPerfilId") != u"2") {
-        ShowMessage(QStringLiteral(
-            "Para o perfil contator, só é permitido cancelar movimentações do tipo contadoria."));
-        return;
-    }
-    if (!Confirmar(QStringLiteral("Deseja cancelar o movimento selecionado?"))) return;
-    auto cancelamento = TFormModelo::Criar<TFormCancelarMovimento>(this);
-    cancelamento->ProcessoId = QString::number(ProcessoCarregado());
-    cancelamento->MovimentoId = SqlPrincipal->FieldByName("intMovimentoId").AsInteger();
-    cancelamento->UsuarioId = sessao.UsuarioId;
-    if (AoAbrirCancelamento)
-        AoAbrirCancelamento(*cancelamento);
-    else
-        cancelamento->exec();
-    if (!cancelamento->Cancelado) return;
-    MensagemInformacao(QStringLiteral("Movimento cancelado."));
+    const MovimentoACancelar movimento{
+        ProcessoCarregado(),         SqlPrincipal->FieldByName("intMovimentoId").AsInteger(),
+        campo("bolProtocolo"),       campo("bolDistribuicao"),
+        campo("bolRedistribuicao"),  campo("bolCancelado"),
+        campo("intTipoMovimentoCNJId"), campo("intPerfilId")};
+    if (!CancelarMovimento(this, movimento, AoAbrirCancelamento)) return;
     SqlPrincipal->Close();
     PreencherParametros(*SqlPrincipal);
     SqlPrincipal->Open();
@@ -1016,29 +936,16 @@ void TFormMovimentarProcessoCNJ::CriarFuncoesLaterais() {
         NovoBotao(ToolBar2, QStringLiteral("btnReceberConclusos"), QStringLiteral("Rec. Conc."),
                   QStringLiteral("Receber Processo Concluso / Pendente de Conclusão"));
     btnReceberConclusos->setEnabled(false);
-    connect(btnReceberConclusos, &QToolButton::clicked, this,
-            [this] { btnReceberConclusosClick(); });
     btnCadastrarProcesso =
         NovoBotao(ToolBar2, QStringLiteral("btnCadastrarProcesso"), QStringLiteral("Cadastrar "),
                   QStringLiteral("Cadastrar Processo Corrente"));
+    CriarBotoesLaterais(this, TabMovLote);
+    connect(btnReceberConclusos, &QToolButton::clicked, this,
+            [this] { btnReceberConclusosClick(); });
     connect(btnCadastrarProcesso, &QToolButton::clicked, this,
             [this] { btnCadastrarProcessoClick(); });
-
-    btnCadastroProcesso = new QPushButton(QStringLiteral("Cadastrar Processo"), TabMovLote);
-    btnCadastroProcesso->setObjectName(QStringLiteral("btnCadastroProcesso"));
-    btnCadastroProcesso->setAutoDefault(false);
     connect(btnCadastroProcesso, &QPushButton::clicked, this,
             [this] { btnCadastroProcessoClick(); });
-    if (auto* lote = qobject_cast<QGridLayout*>(TabMovLote->layout()))
-        lote->addWidget(btnCadastroProcesso, 2, 3);
-
-    PPmOpcoes = new QMenu(this);
-    PPmOpcoes->setObjectName(QStringLiteral("PPmOpcoes"));
-    PPmniCancelarMovimentacao = PPmOpcoes->addAction(QStringLiteral("Cancelar Movimentação"));
-    PPmniCancelarMovimentacao->setObjectName(QStringLiteral("PPmniCancelarMovimentacao"));
-    PPmniImprimirRecibo =
-        PPmOpcoes->addAction(QStringLiteral("Imprimir recibo de entrega dos autos"));
-    PPmniImprimirRecibo->setObjectName(QStringLiteral("PPmniImprimirRecibo"));
     // The pop-up's cancellation is the button's, refusals included.
     connect(PPmniCancelarMovimentacao, &QAction::triggered, this,
             [this] { btnCancelarMovimentoClick(); });
@@ -1239,15 +1146,7 @@ void TFormMovimentarProcessoCNJ::ImprimirClick() {
 }
 
 void TFormMovimentarProcessoCNJ::AbrirCadastroProcesso(int processoId) {
-    auto cadastro = TFormModelo::Criar<TFormCadastrarProcesso>(this);
-    cadastro->PermiteMenuParte = false;
-    cadastro->PermiteExcluirEnviar = false;
-    cadastro->intProcessoId->setText(QString::number(processoId));
-    cadastro->intMunicipioComarcaId->setText(QString::number(Sessao().ComarcaId));
-    if (AoAbrirCadastroProcesso)
-        AoAbrirCadastroProcesso(*cadastro);
-    else
-        cadastro->exec();
+    ::AbrirCadastroProcesso(this, processoId, AoAbrirCadastroProcesso);
 }
 
 void TFormMovimentarProcessoCNJ::btnCadastrarProcessoClick() {

@@ -47,7 +47,8 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso, public ControlesP
                                    public ControlesVincularArtigo,
                                    public ControlesListaMovimentos,
                                    public ControlesCadastroMovimento,
-                                   public ControlesLoteMovimento {
+                                   public ControlesLoteMovimento,
+                                   public ControlesFuncoesLaterais {
     Q_OBJECT
   public:
     explicit TFormMovimentarProcessoCNJ(QWidget* dono = nullptr);
@@ -162,12 +163,6 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso, public ControlesP
     bool ExisteConclusaoAberta = false;
     bool ConclusoSemRecebimento = false;
     bool DevolucaoSemRecebimento = false;
-    QToolButton* btnReceberConclusos;   // "Rec. Conc."
-    QToolButton* btnCadastrarProcesso;  // "Cadastrar ": the loaded case
-    QPushButton* btnCadastroProcesso;   // "Cadastrar Processo": the batch line's case
-    QMenu* PPmOpcoes;
-    QAction* PPmniCancelarMovimentacao;
-    QAction* PPmniImprimirRecibo;
     void ConsultarConclusoPendente();
     // Receives the case's open conclusion; reloads the list (on the same row)
     // when asked to.

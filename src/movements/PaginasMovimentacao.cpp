@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -270,4 +271,20 @@ void ControlesLoteMovimento::RemoverDoLote() {
         return;
     }
     delete ListaProcessos->takeItem(linha);
+}
+
+void ControlesFuncoesLaterais::CriarBotoesLaterais(QWidget* dono, QWidget* TabMovLote) {
+    btnCadastroProcesso = new QPushButton(QStringLiteral("Cadastrar Processo"), TabMovLote);
+    btnCadastroProcesso->setObjectName(QStringLiteral("btnCadastroProcesso"));
+    btnCadastroProcesso->setAutoDefault(false);
+    if (auto* lote = qobject_cast<QGridLayout*>(TabMovLote->layout()))
+        lote->addWidget(btnCadastroProcesso, 2, 3);
+
+    PPmOpcoes = new QMenu(dono);
+    PPmOpcoes->setObjectName(QStringLiteral("PPmOpcoes"));
+    PPmniCancelarMovimentacao = PPmOpcoes->addAction(QStringLiteral("Cancelar Movimentação"));
+    PPmniCancelarMovimentacao->setObjectName(QStringLiteral("PPmniCancelarMovimentacao"));
+    PPmniImprimirRecibo =
+        PPmOpcoes->addAction(QStringLiteral("Imprimir recibo de entrega dos autos"));
+    PPmniImprimirRecibo->setObjectName(QStringLiteral("PPmniImprimirRecibo"));
 }

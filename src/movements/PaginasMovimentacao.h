@@ -2,7 +2,9 @@
 
 #include <QList>
 
+class QAction;
 class QGroupBox;
+class QMenu;
 class QStyleOptionViewItem;
 class QString;
 class Query;
@@ -94,4 +96,18 @@ struct ControlesLoteMovimento {
     QPushButton* BtnAdcionarProcesso;
     QPushButton* BtnRemoverProcesso;
     QPushButton* btLocalizarProcesso;
+};
+
+// The side functions: "Rec. Conc." and "Cadastrar " on the tool bar (the
+// form's own band makes them), the batch line's "Cadastrar Processo", and
+// the grid's pop-up menu.
+struct ControlesFuncoesLaterais {
+    void CriarBotoesLaterais(QWidget* dono, QWidget* TabMovLote);
+
+    QToolButton* btnReceberConclusos;   // "Rec. Conc."
+    QToolButton* btnCadastrarProcesso;  // "Cadastrar ": the loaded case
+    QPushButton* btnCadastroProcesso;   // "Cadastrar Processo": the batch line's case
+    QMenu* PPmOpcoes;
+    QAction* PPmniCancelarMovimentacao;
+    QAction* PPmniImprimirRecibo;
 };
