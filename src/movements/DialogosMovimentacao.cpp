@@ -4,6 +4,7 @@
 #include "intake/FormCadastrarProcesso.h"
 #include "movements/ConsultasMovimentacao.h"
 #include "movements/FormCancelarMovimento.h"
+#include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
 #include "records/FormVincularAssunto.h"
 
@@ -99,5 +100,28 @@ bool ConferirRemessaLote(const QList<int>& lote, QList<int>& apensosProtocolo) {
                        lista + QStringLiteral("\rDeseja continuar?")))
             return false;
     }
+    return true;
+}
+
+bool ReceberConclusoDoProcesso(int processoId) {
+    TSessao& sessao = Sessao();
+    int recebidos = 0;
+    {
+        CursorEspera espera;
+        try {
+            recebidos = ReceberConclusosProcesso(processoId, sessao.PerfilId == 1 ? 1 : 4,
+                                                 sessao.UsuarioId);
+        } catch (const std::exception& e) {
+            MensagemErro(QStringLiteral("Não foi possível fazer o recebimento.\r\rMensagem: ") +
+                         QString::fromUtf8(e.what()));
+            return false;
+        }
+    }
+    // Another workstation received it first: nothing changed here.
+    if (recebidos == 0) {
+        MensagemInformacao(QStringLiteral("Não há recebimento pendente para este processo."));
+        return false;
+    }
+    ShowMessage(QStringLiteral("Processo recebido!"));
     return true;
 }

@@ -46,3 +46,7 @@ bool CancelarMovimento(QWidget* pai, const MovimentoACancelar& movimento,
 // the active appended cases move along; those are left in apensosProtocolo
 // for the delivery protocol.
 bool ConferirRemessaLote(const QList<int>& lote, QList<int>& apensosProtocolo);
+
+// Receives the case's open conclusion for the session's profile and tells
+// the user; false when it failed or another workstation received it first.
+bool ReceberConclusoDoProcesso(int processoId);

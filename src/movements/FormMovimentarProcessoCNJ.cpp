@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -43,7 +42,6 @@
 #include "movements/ProcessoComMagistrado.h"
 #include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
-#include "records/FormEscolherProcessoNovo2.h"
 
 using namespace SqlMovimentacao;
 
@@ -224,20 +222,7 @@ int TFormMovimentarProcessoCNJ::ProcessoCarregado() const {
 }
 
 void TFormMovimentarProcessoCNJ::AbrirCatalogo(const QString& sql) {
-    TSessao& sessao = Sessao();
-    SqlTipoMovimentoCNJ->Close();
-    SqlTipoMovimentoCNJ->setSql(sql);
-    const QList<QPair<const char*, int>> valores = {{"IntUsuarioId", sessao.UsuarioId},
-                                                    {"intsetorid", sessao.SetorId},
-                                                    {"intMunicipioId", sessao.ComarcaId},
-                                                    {"intPerfilId", sessao.PerfilId}};
-    for (const auto& [nome, valor] : valores)
-        if (Parametro* parametro = SqlTipoMovimentoCNJ->FindParam(nome)) *parametro = valor;
-    SqlTipoMovimentoCNJ->Open();
-    const QString valor = intTipoMovimentoCNJId->LookupValue();
-    const QSignalBlocker bloqueio(intTipoMovimentoCNJId);
-    intTipoMovimentoCNJId->DefinirConsulta(*SqlTipoMovimentoCNJ);
-    intTipoMovimentoCNJId->SetLookupValue(valor);
+    AbrirCatalogoTipos(SqlTipoMovimentoCNJ, sql);
 }
 
 void TFormMovimentarProcessoCNJ::FormShow() {
@@ -354,17 +339,7 @@ void TFormMovimentarProcessoCNJ::InserirClick() {
 }
 
 void TFormMovimentarProcessoCNJ::HabilitaCamposCadastro(bool habilitado) {
-    strMovimento->setReadOnly(!habilitado);
-    for (QWidget* controle :
-         tabCadastroMovimento->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (controle == GBoxMovimento || qobject_cast<QLabel*>(controle)) continue;
-        controle->setEnabled(habilitado);
-    }
-    for (QWidget* controle :
-         {static_cast<QWidget*>(inttipomovimentocnj), static_cast<QWidget*>(intTipoMovimentoCNJId),
-          static_cast<QWidget*>(SpeedButton2), static_cast<QWidget*>(bolVistosEmCorreicao),
-          static_cast<QWidget*>(pnlAreaPaineis)})
-        controle->setEnabled(habilitado);
+    HabilitarCadastro(habilitado);
 }
 
 void TFormMovimentarProcessoCNJ::ApagarClick() {
@@ -492,15 +467,7 @@ void TFormMovimentarProcessoCNJ::pgMovimentarProcessoChange() {
 }
 
 void TFormMovimentarProcessoCNJ::strMovimentoChange() {
-    if (strMovimento->toPlainText().size() > kTamanhoMaximoMovimento) {
-        QString texto = strMovimento->toPlainText().left(kTamanhoMaximoMovimento);
-        const QSignalBlocker bloqueio(strMovimento);
-        strMovimento->setPlainText(texto);
-        strMovimento->moveCursor(QTextCursor::End);
-    }
-    strMovimento->setPalette(QApplication::palette(strMovimento));
-    lblContadorMovimento->setText(
-        ContadorMovimento(static_cast<int>(strMovimento->toPlainText().size())));
+    LimitarDescricao();
 }
 
 void TFormMovimentarProcessoCNJ::bolVistosEmCorreicaoClick() {
@@ -906,26 +873,9 @@ void TFormMovimentarProcessoCNJ::btnCancelarMovimentoClick() {
     SqlPrincipal->Open();
 }
 
-// The case chooser, again and again: each case chosen is added to the batch
-// as if its number had been typed; closing the chooser ends the loop.
 void TFormMovimentarProcessoCNJ::btLocalizarProcessoClick() {
-    auto escolha = TFormModelo::Criar<TFormEscolherProcessoNovo2>(this);
-    escolha->ModoEscolha = true;
-    escolha->ConsultaAmpliada = false;
-    escolha->ConsultaExcepcional = false;
-    escolha->FiltrarPorSetor = false;
-    for (;;) {
-        escolha->ProcessoEscolhido = -1;
-        escolha->Cancelado = false;
-        if (AoEscolherProcesso)
-            AoEscolherProcesso(*escolha);
-        else
-            escolha->exec();
-        if (escolha->Cancelado || escolha->ProcessoEscolhido < 0) break;
-        entradaLote->SetModo(TEntradaNumeroProcesso::Modo::NumeroAntigo);
-        entradaLote->SetTextoNumero(QString::number(escolha->ProcessoEscolhido));
-        BtnAdcionarProcessoClick();
-    }
+    LocalizarParaLote(this, UltimoProtocoloEnvio, intTipoMovimentoCNJId->LookupValue().toInt(),
+                      AoEscolherProcesso);
 }
 
 // ---------------------------------------------------------------- side functions
@@ -1085,26 +1035,7 @@ void TFormMovimentarProcessoCNJ::btnReceberConclusosClick() {
 }
 
 void TFormMovimentarProcessoCNJ::ReceberConcluso(bool recarregar) {
-    TSessao& sessao = Sessao();
-    int recebidos = 0;
-    {
-        CursorEspera espera;
-        try {
-            recebidos = ReceberConclusosProcesso(ProcessoCarregado(), sessao.PerfilId == 1 ? 1 : 4,
-                                                 sessao.UsuarioId);
-        } catch (const std::exception& e) {
-            MensagemErro(QStringLiteral("Não foi possível fazer o recebimento.\r\rMensagem: ") +
-                         QString::fromUtf8(e.what()));
-            return;
-        }
-    }
-    // Another workstation received it first: nothing changed here.
-    if (recebidos == 0) {
-        MensagemInformacao(QStringLiteral("Não há recebimento pendente para este processo."));
-        return;
-    }
-    ShowMessage(QStringLiteral("Processo recebido!"));
-    if (!recarregar) return;
+    if (!ReceberConclusoDoProcesso(ProcessoCarregado()) || !recarregar) return;
     const int atual = SqlPrincipal->Active() && !SqlPrincipal->IsEmpty()
                           ? SqlPrincipal->FieldByName("intLinha").AsInteger()
                           : 0;
@@ -1145,18 +1076,14 @@ void TFormMovimentarProcessoCNJ::ImprimirClick() {
     ImprimirReciboMovimento(SqlPrincipal->FieldByName("intMovimentoId").AsInteger());
 }
 
-void TFormMovimentarProcessoCNJ::AbrirCadastroProcesso(int processoId) {
-    ::AbrirCadastroProcesso(this, processoId, AoAbrirCadastroProcesso);
-}
-
 void TFormMovimentarProcessoCNJ::btnCadastrarProcessoClick() {
     const int processo = ProcessoCarregado();
-    if (processo > 0) AbrirCadastroProcesso(processo);
+    if (processo > 0) ::AbrirCadastroProcesso(this, processo, AoAbrirCadastroProcesso);
 }
 
 void TFormMovimentarProcessoCNJ::btnCadastroProcessoClick() {
     QListWidgetItem* linha = ListaProcessos->currentItem();
     if (!linha) return;
     const int processo = IdDaLinhaLote(linha->text());
-    if (processo > 0) AbrirCadastroProcesso(processo);
+    if (processo > 0) ::AbrirCadastroProcesso(this, processo, AoAbrirCadastroProcesso);
 }

@@ -206,7 +206,6 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso, public ControlesP
     void CriarFuncoesLaterais();
     void CriarVincularArtigo();
     bool abaArtigoAtiva_ = false;
-    void AbrirCadastroProcesso(int processoId);
     void CriarListaMovimentos();
     void CriarCadastro();
     void CriarPaineis();

@@ -1,6 +1,9 @@
 #include "movements/PaginasMovimentacao.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QSignalBlocker>
+#include <QTextCursor>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +23,7 @@
 #include "movements/MovimentacaoRegras.h"
 #include "movements/PaineisMovimento.h"
 #include "platform/Mensagens.h"
+#include "records/FormEscolherProcessoNovo2.h"
 
 namespace {
 
@@ -287,4 +291,69 @@ void ControlesFuncoesLaterais::CriarBotoesLaterais(QWidget* dono, QWidget* TabMo
     PPmniImprimirRecibo =
         PPmOpcoes->addAction(QStringLiteral("Imprimir recibo de entrega dos autos"));
     PPmniImprimirRecibo->setObjectName(QStringLiteral("PPmniImprimirRecibo"));
+}
+
+void ControlesLoteMovimento::LocalizarParaLote(
+    QWidget* pai, bool principalEnviado, int tipoMovimento,
+    const std::function<void(TFormEscolherProcessoNovo2&)>& AoEscolherProcesso) {
+    auto escolha = TFormModelo::Criar<TFormEscolherProcessoNovo2>(pai);
+    escolha->ModoEscolha = true;
+    escolha->ConsultaAmpliada = false;
+    escolha->ConsultaExcepcional = false;
+    escolha->FiltrarPorSetor = false;
+    for (;;) {
+        escolha->ProcessoEscolhido = -1;
+        escolha->Cancelado = false;
+        if (AoEscolherProcesso)
+            AoEscolherProcesso(*escolha);
+        else
+            escolha->exec();
+        if (escolha->Cancelado || escolha->ProcessoEscolhido < 0) break;
+        entradaLote->SetModo(TEntradaNumeroProcesso::Modo::NumeroAntigo);
+        entradaLote->SetTextoNumero(QString::number(escolha->ProcessoEscolhido));
+        AdicionarAoLote(principalEnviado, tipoMovimento);
+    }
+}
+
+void ControlesCadastroMovimento::HabilitarCadastro(bool habilitado) {
+    strMovimento->setReadOnly(!habilitado);
+    for (QWidget* controle :
+         tabCadastroMovimento->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (controle == GBoxMovimento || qobject_cast<QLabel*>(controle)) continue;
+        controle->setEnabled(habilitado);
+    }
+    for (QWidget* controle :
+         {static_cast<QWidget*>(inttipomovimentocnj), static_cast<QWidget*>(intTipoMovimentoCNJId),
+          static_cast<QWidget*>(SpeedButton2), static_cast<QWidget*>(bolVistosEmCorreicao),
+          static_cast<QWidget*>(pnlAreaPaineis)})
+        controle->setEnabled(habilitado);
+}
+
+void ControlesCadastroMovimento::LimitarDescricao() {
+    if (strMovimento->toPlainText().size() > kTamanhoMaximoMovimento) {
+        QString texto = strMovimento->toPlainText().left(kTamanhoMaximoMovimento);
+        const QSignalBlocker bloqueio(strMovimento);
+        strMovimento->setPlainText(texto);
+        strMovimento->moveCursor(QTextCursor::End);
+    }
+    strMovimento->setPalette(QApplication::palette(strMovimento));
+    lblContadorMovimento->setText(
+        ContadorMovimento(static_cast<int>(strMovimento->toPlainText().size())));
+}
+
+void ControlesCadastroMovimento::AbrirCatalogoTipos(TADOQuery* SqlTipoMovimentoCNJ, const QString& sql) {
+    TSessao& sessao = Sessao();
+    SqlTipoMovimentoCNJ->Close();
+    SqlTipoMovimentoCNJ->setSql(sql);
+    const QList<QPair<const char*, int>> valores = {{"IntUsuarioId", sessao.UsuarioId},
+                                                    {"intsetorid", sessao.SetorId},
+                                                    {"intMunicipioId", sessao.ComarcaId},
+                                                    {"intPerfilId", sessao.PerfilId}};
+    for (const auto& [nome, valor] : valores)
+        if (Parametro* parametro = SqlTipoMovimentoCNJ->FindParam(nome)) *parametro = valor;
+    SqlTipoMovimentoCNJ->Open();
+    const QString valor = intTipoMovimentoCNJId->LookupValue();
+    const QSignalBlocker bloqueio(intTipoMovimentoCNJId);
+    intTipoMovimentoCNJId->DefinirConsulta(*SqlTipoMovimentoCNJ);
+    intTipoMovimentoCNJId->SetLookupValue(valor);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <functional>
 
 class QAction;
 class QGroupBox;
@@ -19,6 +20,7 @@ class QWidget;
 class TCheckBox;
 class TDataSource;
 class TEdit;
+class TFormEscolherProcessoNovo2;
 class TEntradaNumeroProcesso;
 class TEventosControles;
 class TMemo;
@@ -59,6 +61,13 @@ struct ControlesListaMovimentos {
 struct ControlesCadastroMovimento {
     void CriarTopoCadastro(QTabWidget* pgMovimentarProcesso);
     void CriarDescricaoCadastro();
+    // The tab's controls enabled while a movement is being edited.
+    void HabilitarCadastro(bool habilitado);
+    // The description cut at its size, its counter updated.
+    void LimitarDescricao();
+    // The types offered: the catalogue's statement run for the session, the
+    // type chosen kept when still offered.
+    void AbrirCatalogoTipos(TADOQuery* catalogo, const QString& sql);
 
     QWidget* tabCadastroMovimento;
     TEdit* inttipomovimentocnj;
@@ -89,6 +98,10 @@ struct ControlesLoteMovimento {
     void AdicionarAoLote(bool principalEnviado, int tipoMovimento);
     // Removes the line chosen; the loaded case stays.
     void RemoverDoLote();
+    // The case chooser, again and again: each case chosen is added to the
+    // batch as if its number had been typed; closing the chooser ends it.
+    void LocalizarParaLote(QWidget* pai, bool principalEnviado, int tipoMovimento,
+                           const std::function<void(TFormEscolherProcessoNovo2&)>& AoEscolher);
 
     QWidget* TabMovLote;
     TEntradaNumeroProcesso* entradaLote;
