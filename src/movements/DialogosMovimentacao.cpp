@@ -4,6 +4,9 @@
 #include "intake/FormCadastrarProcesso.h"
 #include "movements/ConsultasMovimentacao.h"
 #include "movements/FormCancelarMovimento.h"
+#include "movements/FormDjOnline.h"
+#include "movements/FormListarTipoMovimentacaoCNJ.h"
+#include "movements/FormPrePublicacao.h"
 #include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
 #include "records/FormVincularAssunto.h"
@@ -124,4 +127,31 @@ bool ReceberConclusoDoProcesso(int processoId) {
     }
     ShowMessage(QStringLiteral("Processo recebido!"));
     return true;
+}
+
+void AbrirPrePublicacao(QWidget* pai, const MovimentoParaPublicar& movimento,
+                        const std::function<void(TFormPrePublicacao&)>& AoAbrirPrePublicacao) {
+    auto prePublicacao = TFormModelo::Criar<TFormPrePublicacao>(pai);
+    prePublicacao->Movimento = movimento;
+    if (AoAbrirPrePublicacao)
+        AoAbrirPrePublicacao(*prePublicacao);
+    else
+        prePublicacao->exec();
+}
+
+void AbrirPublicacoes(QWidget* pai, const std::function<void(TFormDjOnline&)>& AoAbrirPublicacoes) {
+    auto publicacoes = TFormModelo::Criar<TFormDjOnline>(pai);
+    if (AoAbrirPublicacoes)
+        AoAbrirPublicacoes(*publicacoes);
+    else
+        publicacoes->exec();
+}
+
+std::optional<QString> EscolherTipoNaArvore(QWidget* pai, const QString& sqlCatalogo) {
+    auto lista = TFormModelo::Criar<TFormListarTipoMovimentacaoCNJ>(pai);
+    lista->RestringirPerfil = true;
+    lista->SqlBase = sqlCatalogo;
+    lista->exec();
+    if (!lista->Selecionou) return std::nullopt;
+    return lista->CodigoSelecionado;
 }

@@ -3,10 +3,14 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 class TFormCadastrarProcesso;
 class TFormCancelarMovimento;
+class TFormDjOnline;
+class TFormPrePublicacao;
+struct MovimentoParaPublicar;
 class TFormVincularAssunto;
 
 // The dialogs the movement form opens about its case. Each is shown over the
@@ -50,3 +54,12 @@ bool ConferirRemessaLote(const QList<int>& lote, QList<int>& apensosProtocolo);
 // Receives the case's open conclusion for the session's profile and tells
 // the user; false when it failed or another workstation received it first.
 bool ReceberConclusoDoProcesso(int processoId);
+
+// The journal's pre-publication of a movement, and the list of publications.
+void AbrirPrePublicacao(QWidget* pai, const MovimentoParaPublicar& movimento,
+                        const std::function<void(TFormPrePublicacao&)>& AoAbrirPrePublicacao);
+void AbrirPublicacoes(QWidget* pai, const std::function<void(TFormDjOnline&)>& AoAbrirPublicacoes);
+
+// The tree of the types offered; the type chosen, none when the tree was
+// closed without a choice.
+std::optional<QString> EscolherTipoNaArvore(QWidget* pai, const QString& sqlCatalogo);

@@ -27,8 +27,6 @@
 #include "movements/AudienciasDaMovimentacao.h"
 #include "movements/ConsultasMovimentacao.h"
 #include "movements/DialogosMovimentacao.h"
-#include "movements/FormDjOnline.h"
-#include "movements/FormListarTipoMovimentacaoCNJ.h"
 #include "movements/FormPrePublicacao.h"
 #include "movements/GravacaoMovimento.h"
 #include "movements/GravacaoMovimentoLote.h"
@@ -316,13 +314,7 @@ void TFormMovimentarProcessoCNJ::InserirClick() {
     ToolBar3->setEnabled(false);
     VistosEmCorreicao = QLatin1Char('N');
     ModoConsulta = false;
-    {
-        const QSignalBlocker bloqueio(intTipoMovimentoCNJId);
-        inttipomovimentocnj->clear();
-        intTipoMovimentoCNJId->SetLookupValue({});
-    }
-    strMovimento->clear();
-    Label3->clear();
+    LimparCadastro();
     HabilitaCamposCadastro(true);
     AjustarPaineis();
     GBoxMovimento->hide();
@@ -349,14 +341,19 @@ void TFormMovimentarProcessoCNJ::ApagarClick() {
     Cancelar2();
 }
 
-void TFormMovimentarProcessoCNJ::Cancelar2() {
-    ModoConsulta = true;
+// The form back to viewing: nothing to save, the tool bar free again.
+void TFormMovimentarProcessoCNJ::LiberarBarra() {
     gravadosLote_.Limpar();
+    ModoConsulta = true;
     Salvar->setEnabled(false);
     Inserir->setEnabled(true);
     TFormBasico::Localizar->setEnabled(true);
     Imprimir->setEnabled(true);
     Fechar->setEnabled(true);
+}
+
+void TFormMovimentarProcessoCNJ::Cancelar2() {
+    LiberarBarra();
     VerificarRemessaPendente();
     ReiniciarLote();
     AbrirCatalogo(catalogoCompleto_);
@@ -392,21 +389,15 @@ void TFormMovimentarProcessoCNJ::SqlPrincipalAfterScroll() {
     }
     dtaMovimento->setText(SqlPrincipal->FieldByName("dtaMovimento").AsString());
     lblCancelado->setVisible(SqlPrincipal->FieldByName("bolCancelado").AsString() == u"S");
-    lblObservacao->setText(SqlPrincipal->FieldByName("strMovimentoTruncado").AsString());
-    const bool publicado = SqlPrincipal->FieldByName("temPublicacao").AsString() == u"S";
-    btnEnviarDJ->setText(publicado ? QStringLiteral("Reenviar DJ") : QStringLiteral("Enviar DJ"));
-    btnEnviarDJ->setEnabled(true);
-    ToolButton2->setEnabled(publicado);
+    MostrarMovimento(*SqlPrincipal);
     if (!Salvar->isEnabled())
         MostrarBotoesPublicacao(
             SqlPrincipal->FieldByName("intTipoMovimentoCNJGrupoId").AsInteger());
 }
 
 void TFormMovimentarProcessoCNJ::MostrarBotoesPublicacao(int grupo) {
-    const bool visivel = grupo == 1 || grupo == 2 || grupo == 3 ||
-                         intTipoMovimentoCNJId->LookupValue() == QStringLiteral("11383");
-    btnEnviarDJ->setVisible(visivel);
-    ToolButton2->setVisible(visivel);
+    MostrarPublicacao(grupo == 1 || grupo == 2 || grupo == 3 ||
+                      intTipoMovimentoCNJId->LookupValue() == QStringLiteral("11383"));
 }
 
 void TFormMovimentarProcessoCNJ::btnEnviarDJClick() {
@@ -422,14 +413,7 @@ void TFormMovimentarProcessoCNJ::btnEnviarDJClick() {
         return;
     pgMovimentarProcesso->setCurrentWidget(tabCadastroMovimento);
     pgMovimentarProcessoChange();
-    {
-        auto prePublicacao = TFormModelo::Criar<TFormPrePublicacao>(this);
-        prePublicacao->Movimento = MovimentoParaPublicar::Do(*this);
-        if (AoAbrirPrePublicacao)
-            AoAbrirPrePublicacao(*prePublicacao);
-        else
-            prePublicacao->exec();
-    }
+    AbrirPrePublicacao(this, MovimentoParaPublicar::Do(*this), AoAbrirPrePublicacao);
     SqlPrincipal->Close();
     PreencherParametros(*SqlPrincipal);
     SqlPrincipal->Open();
@@ -449,11 +433,7 @@ void TFormMovimentarProcessoCNJ::btnImpressaoExpedienteClick() {
 }
 
 void TFormMovimentarProcessoCNJ::ToolButton2Click() {
-    auto publicacoes = TFormModelo::Criar<TFormDjOnline>(this);
-    if (AoAbrirPublicacoes)
-        AoAbrirPublicacoes(*publicacoes);
-    else
-        publicacoes->exec();
+    AbrirPublicacoes(this, AoAbrirPublicacoes);
 }
 
 void TFormMovimentarProcessoCNJ::pgMovimentarProcessoChange() {
@@ -477,12 +457,8 @@ void TFormMovimentarProcessoCNJ::bolVistosEmCorreicaoClick() {
 void TFormMovimentarProcessoCNJ::SpeedButton2Click() {
     if (GBoxMovimento->isVisible()) strMovimento->setFocus();
     pnlAguarde->show();
-    auto lista = TFormModelo::Criar<TFormListarTipoMovimentacaoCNJ>(this);
-    lista->RestringirPerfil = true;
-    lista->SqlBase = SqlTipoMovimentoCNJ->Sql();
-    lista->exec();
-    if (lista->Selecionou) {
-        intTipoMovimentoCNJId->SetLookupValue(lista->CodigoSelecionado);
+    if (const std::optional<QString> tipo = EscolherTipoNaArvore(this, SqlTipoMovimentoCNJ->Sql())) {
+        intTipoMovimentoCNJId->SetLookupValue(*tipo);
         intTipoMovimentoCNJIdChange();
         intTipoMovimentoCNJIdExit();
     }
@@ -829,13 +805,7 @@ void TFormMovimentarProcessoCNJ::OferecerProtocolo(const QList<int>& lote, int t
 // After a recording: the list reopened on the new movement and the form
 // back to viewing.
 void TFormMovimentarProcessoCNJ::VoltarAConsulta() {
-    gravadosLote_.Limpar();
-    ModoConsulta = true;
-    Salvar->setEnabled(false);
-    Inserir->setEnabled(true);
-    TFormBasico::Localizar->setEnabled(true);
-    Imprimir->setEnabled(true);
-    Fechar->setEnabled(true);
+    LiberarBarra();
     Apagar->setEnabled(false);
     AbrirCatalogo(catalogoCompleto_);
     SqlPrincipal->Close();

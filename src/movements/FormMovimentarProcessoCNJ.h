@@ -234,4 +234,5 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso, public ControlesP
     QList<int> apensosProtocolo_;
     bool Exigir(QWidget* controle, bool preenchido, const QString& mensagem);
     void VoltarAConsulta();
+    void LiberarBarra();
 };

@@ -357,3 +357,26 @@ void ControlesCadastroMovimento::AbrirCatalogoTipos(TADOQuery* SqlTipoMovimentoC
     intTipoMovimentoCNJId->DefinirConsulta(*SqlTipoMovimentoCNJ);
     intTipoMovimentoCNJId->SetLookupValue(valor);
 }
+
+void ControlesListaMovimentos::MostrarMovimento(const Query& movimentos) {
+    lblObservacao->setText(movimentos.FieldByName("strMovimentoTruncado").AsString());
+    const bool publicado = movimentos.FieldByName("temPublicacao").AsString() == u"S";
+    btnEnviarDJ->setText(publicado ? QStringLiteral("Reenviar DJ") : QStringLiteral("Enviar DJ"));
+    btnEnviarDJ->setEnabled(true);
+    ToolButton2->setEnabled(publicado);
+}
+
+void ControlesListaMovimentos::MostrarPublicacao(bool visivel) {
+    btnEnviarDJ->setVisible(visivel);
+    ToolButton2->setVisible(visivel);
+}
+
+void ControlesCadastroMovimento::LimparCadastro() {
+    {
+        const QSignalBlocker bloqueio(intTipoMovimentoCNJId);
+        inttipomovimentocnj->clear();
+        intTipoMovimentoCNJId->SetLookupValue({});
+    }
+    strMovimento->clear();
+    Label3->clear();
+}

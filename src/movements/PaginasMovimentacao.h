@@ -42,6 +42,10 @@ struct ControlesListaMovimentos {
     void CriarAbaMovimentacoes(QTabWidget* pgMovimentarProcesso, TDataSource* DsSqlPrincipal);
     // The grid's cells painted from the rows of the movements' query.
     void PintarCanceladas(const TADOQuery* movimentos);
+    // The note and the journal buttons of the movement in the grid.
+    void MostrarMovimento(const Query& movimentos);
+    // The journal buttons, for the movement groups that publish.
+    void MostrarPublicacao(bool visivel);
 
     QWidget* tabMovimentacoes;
     TwwDBGrid* gridMovimentacoes;
@@ -63,6 +67,8 @@ struct ControlesCadastroMovimento {
     void CriarDescricaoCadastro();
     // The tab's controls enabled while a movement is being edited.
     void HabilitarCadastro(bool habilitado);
+    // The type and the description emptied for a new movement.
+    void LimparCadastro();
     // The description cut at its size, its counter updated.
     void LimitarDescricao();
     // The types offered: the catalogue's statement run for the session, the
