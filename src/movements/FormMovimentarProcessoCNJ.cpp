@@ -102,6 +102,12 @@ TFormMovimentarProcessoCNJ::TFormMovimentarProcessoCNJ(QWidget* dono) : TFormBas
     });
 }
 
+void TFormMovimentarProcessoCNJ::RecarregarMovimentos() {
+    SqlPrincipal->Close();
+    PreencherParametros(*SqlPrincipal);
+    SqlPrincipal->Open();
+}
+
 TFormMovimentarProcessoCNJ::~TFormMovimentarProcessoCNJ() {
     if (FormMovimentarProcessoCNJ == this) FormMovimentarProcessoCNJ = nullptr;
 }
@@ -113,9 +119,7 @@ void TFormMovimentarProcessoCNJ::CriarListaMovimentos() {
     connect(btnAudiencias, &QPushButton::clicked, this, [this] {
         if (ProcessoCarregado() <= 0) return;
         AudienciasDaMovimentacao::Abrir(this, ProcessoCarregado(), 0, false);
-        SqlPrincipal->Close();
-        PreencherParametros(*SqlPrincipal);
-        SqlPrincipal->Open();
+        RecarregarMovimentos();
     });
     connect(btnEnviarDJ, &QPushButton::clicked, this, [this] { btnEnviarDJClick(); });
     connect(ToolButton2, &QPushButton::clicked, this, [this] { ToolButton2Click(); });
@@ -129,9 +133,10 @@ void TFormMovimentarProcessoCNJ::CriarCadastro() {
     area->addStretch();
     CriarDescricaoCadastro();
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
-    connect(strMovimento, &QPlainTextEdit::textChanged, this, [this] { strMovimentoChange(); });
-    connect(bolVistosEmCorreicao, &QCheckBox::clicked, this,
-            [this] { bolVistosEmCorreicaoClick(); });
+    connect(strMovimento, &QPlainTextEdit::textChanged, this, [this] { LimitarDescricao(); });
+    connect(bolVistosEmCorreicao, &QCheckBox::clicked, this, [this] {
+        VistosEmCorreicao = bolVistosEmCorreicao->isChecked() ? QLatin1Char('S') : QLatin1Char('N');
+    });
     Eventos->Registrar(
         {{QStringLiteral("inttipomovimentocnj"), QuandoControle::Sair,
           [this] { inttipomovimentocnjExit(); }},
@@ -141,7 +146,6 @@ void TFormMovimentarProcessoCNJ::CriarCadastro() {
     // The type number takes digits only; Enter moves on to the selector.
     Eventos->Registrar({QStringLiteral("inttipomovimentocnj"), QuandoControle::Tecla,
                         AcaoTecla([this](QKeyEvent& tecla) {
-                            const QString texto = tecla.text();
                             if (tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter) {
                                 if (!intTipoMovimentoCNJId->currentText().isEmpty()) {
                                     intTipoMovimentoCNJId->setFocus();
@@ -149,8 +153,7 @@ void TFormMovimentarProcessoCNJ::CriarCadastro() {
                                 }
                                 return true;
                             }
-                            if (texto.isEmpty() || !texto.at(0).isPrint()) return false;
-                            return !texto.at(0).isDigit();
+                            return TeclaRecusadaNoNumeroDoTipo(tecla.text());
                         })});
     connect(intTipoMovimentoCNJId, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { intTipoMovimentoCNJIdChange(); });
@@ -162,18 +165,12 @@ void TFormMovimentarProcessoCNJ::CriarPaineis() {
     paineisMovimento_ = std::make_unique<TPaineisMovimento>(pnlAreaPaineis, *Eventos);
     static_cast<ControlesPaineisMovimento&>(*this) = *paineisMovimento_;
 
-    connect(intSetorDestinoId, &TwwDBLookupCombo::LookupValueMudou, this,
-            [this] { intSetorDestinoIdChange(); });
     connect(BolDeclinioCompetencia, &QCheckBox::clicked, this,
             [this] { BolDeclinioCompetenciaClick(); });
     connect(intdocumentogrupoid, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { intdocumentogrupoidChange(); });
     connect(btnImpressaoExpediente, &QPushButton::clicked, this,
             [this] { btnImpressaoExpedienteClick(); });
-    connect(intdestinatarioid, &TwwDBLookupCombo::LookupValueMudou, this,
-            [this] { intdestinatarioidChange(); });
-    connect(strAdvogado, &TwwDBLookupCombo::LookupValueMudou, this,
-            [this] { strAdvogadoChange(); });
     connect(btnPesquisar, &QPushButton::clicked, this, [this] { btnPesquisarClick(); });
     connect(entradaApenso, &TEntradaNumeroProcesso::Confirmado, this,
             [this] { btnPesquisarClick(); });
@@ -414,9 +411,7 @@ void TFormMovimentarProcessoCNJ::btnEnviarDJClick() {
     pgMovimentarProcesso->setCurrentWidget(tabCadastroMovimento);
     pgMovimentarProcessoChange();
     AbrirPrePublicacao(this, MovimentoParaPublicar::Do(*this), AoAbrirPrePublicacao);
-    SqlPrincipal->Close();
-    PreencherParametros(*SqlPrincipal);
-    SqlPrincipal->Open();
+    RecarregarMovimentos();
     if (!SqlPrincipal->IsEmpty()) SqlPrincipal->First();
     pgMovimentarProcesso->setCurrentWidget(tabMovimentacoes);
 }
@@ -446,14 +441,6 @@ void TFormMovimentarProcessoCNJ::pgMovimentarProcessoChange() {
     CarregarCampos();
 }
 
-void TFormMovimentarProcessoCNJ::strMovimentoChange() {
-    LimitarDescricao();
-}
-
-void TFormMovimentarProcessoCNJ::bolVistosEmCorreicaoClick() {
-    VistosEmCorreicao = bolVistosEmCorreicao->isChecked() ? QLatin1Char('S') : QLatin1Char('N');
-}
-
 void TFormMovimentarProcessoCNJ::SpeedButton2Click() {
     if (GBoxMovimento->isVisible()) strMovimento->setFocus();
     pnlAguarde->show();
@@ -474,10 +461,6 @@ QString TFormMovimentarProcessoCNJ::ColunaTipoAtual(const QString& coluna) const
 FlagsTipoMovimento TFormMovimentarProcessoCNJ::FlagsDoTipoAtual() const {
     return FlagsDoTipo(intTipoMovimentoCNJId->LookupValue().toInt(),
                        [this](const QString& coluna) { return ColunaTipoAtual(coluna); });
-}
-
-QFrame* TFormMovimentarProcessoCNJ::PainelDe(Painel painel) const {
-    return paineisMovimento_->PainelDe(painel);
 }
 
 void TFormMovimentarProcessoCNJ::AjustarPaineis(QFrame* painel, bool visivel) {
@@ -521,7 +504,7 @@ void TFormMovimentarProcessoCNJ::intTipoMovimentoCNJIdClick() {
 }
 
 void TFormMovimentarProcessoCNJ::intTipoMovimentoCNJIdExit() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    CursorEspera espera;
     try {
         SolicitaPartes = false;
         inttipomovimentocnj->setText(intTipoMovimentoCNJId->LookupValue());
@@ -535,11 +518,9 @@ void TFormMovimentarProcessoCNJ::intTipoMovimentoCNJIdExit() {
             AplicarRegraPaineis(true);
         }
     } catch (const std::exception&) {
-        QApplication::restoreOverrideCursor();
+        espera.Restaurar();
         MensagemErro(QStringLiteral("Erro ao montar painéis"));
-        return;
     }
-    QApplication::restoreOverrideCursor();
 }
 
 ContextoPaineis TFormMovimentarProcessoCNJ::ContextoDosPaineis() const {
@@ -555,26 +536,9 @@ ContextoPaineis TFormMovimentarProcessoCNJ::ContextoDosPaineis() const {
     return contexto;
 }
 
-void TFormMovimentarProcessoCNJ::FiltrarDestinatarios() {
-    paineisMovimento_->FiltrarDestinatarios(ClasseCNJProcesso,
-                                            intTipoMovimentoCNJId->LookupValue().toInt());
-}
-
-void TFormMovimentarProcessoCNJ::intdestinatarioidChange() {
-    paineisMovimento_->DestinatarioMudou();
-}
-
 void TFormMovimentarProcessoCNJ::strOabExit() {
     if (Inserir->isEnabled()) return;
     paineisMovimento_->OabSaiu();
-}
-
-void TFormMovimentarProcessoCNJ::strAdvogadoChange() {
-    paineisMovimento_->AdvogadoMudou();
-}
-
-void TFormMovimentarProcessoCNJ::intSetorDestinoIdChange() {
-    paineisMovimento_->SetorDestinoMudou();
 }
 
 void TFormMovimentarProcessoCNJ::BolDeclinioCompetenciaClick() {
@@ -622,15 +586,14 @@ void TFormMovimentarProcessoCNJ::TabMovLoteShow() {
 
 void TFormMovimentarProcessoCNJ::tmrVerificaProcessoAbertoTimer() {
     tmrVerificaProcessoAberto->stop();
-    // A case without movements is valid: its header and the edit must agree.
     const int cabecalho = SqlProcesso->Active() && !SqlProcesso->IsEmpty()
                               ? SqlProcesso->FieldByName("intProcessoId").AsInteger()
                               : 0;
-    const int edit = ProcessoCarregado();
-    bool confere = cabecalho != 0 && cabecalho == edit;
-    if (confere && SqlPrincipal->Active() && !SqlPrincipal->IsEmpty())
-        confere = SqlPrincipal->FieldByName("intProcessoId").AsInteger() == edit;
-    if (confere) return;
+    const std::optional<int> linha =
+        SqlPrincipal->Active() && !SqlPrincipal->IsEmpty()
+            ? std::optional<int>(SqlPrincipal->FieldByName("intProcessoId").AsInteger())
+            : std::nullopt;
+    if (ProcessoCarregadoConfere(cabecalho, ProcessoCarregado(), linha)) return;
     ShowMessage(QStringLiteral(
         "O processo carregado não corresponde ao processo pesquisado, esta tela será fechada.\r\r"
         "Tente novamente!"));
@@ -808,9 +771,7 @@ void TFormMovimentarProcessoCNJ::VoltarAConsulta() {
     LiberarBarra();
     Apagar->setEnabled(false);
     AbrirCatalogo(catalogoCompleto_);
-    SqlPrincipal->Close();
-    PreencherParametros(*SqlPrincipal);
-    SqlPrincipal->Open();
+    RecarregarMovimentos();
     VerificarRemessaPendente();
     ReiniciarLote();
     pgMovimentarProcesso->setTabVisible(pgMovimentarProcesso->indexOf(TabMovLote), false);
@@ -838,9 +799,7 @@ void TFormMovimentarProcessoCNJ::btnCancelarMovimentoClick() {
         campo("bolRedistribuicao"),  campo("bolCancelado"),
         campo("intTipoMovimentoCNJId"), campo("intPerfilId")};
     if (!CancelarMovimento(this, movimento, AoAbrirCancelamento)) return;
-    SqlPrincipal->Close();
-    PreencherParametros(*SqlPrincipal);
-    SqlPrincipal->Open();
+    RecarregarMovimentos();
 }
 
 void TFormMovimentarProcessoCNJ::btLocalizarProcessoClick() {
@@ -902,24 +861,16 @@ void TFormMovimentarProcessoCNJ::CriarVincularArtigo() {
         }
     });
     connect(gridMovimentacoes, &QAbstractItemView::doubleClicked, this,
-            [this] { gridMovimentacoesDblClick(); });
+            [this] { CarregarPartesDenunciadas(); });
 }
 
 void TFormMovimentarProcessoCNJ::CarregarPartesDenunciadas() {
     paginaArtigo_->Mostrar(VincularArtigosPendente, ProcessoCarregado());
 }
 
-void TFormMovimentarProcessoCNJ::gridMovimentacoesDblClick() {
-    CarregarPartesDenunciadas();
-}
-
 void TFormMovimentarProcessoCNJ::IniciarVinculacaoArtigos(int movimentoId) {
     VincularArtigosPendente = true;
     paginaArtigo_->Iniciar(ProcessoCarregado(), movimentoId);
-}
-
-void TFormMovimentarProcessoCNJ::SqlPartesProcessoAfterScroll() {
-    paginaArtigo_->ParteMudou();
 }
 
 void TFormMovimentarProcessoCNJ::intLeiIdExit() {
@@ -945,16 +896,8 @@ void TFormMovimentarProcessoCNJ::TabVincularArtigoExit() {
     pgMovimentarProcesso->setTabVisible(pgMovimentarProcesso->indexOf(TabMovLote), false);
 }
 
-void TFormMovimentarProcessoCNJ::sqlLocalizacaoFisicaAfterOpen() {
-    localizacao_->AposAbrir();
-}
-
 void TFormMovimentarProcessoCNJ::ReiniciarLocalizacao(bool habilitado) {
     localizacao_->Reiniciar(ProcessoCarregado(), habilitado);
-}
-
-void TFormMovimentarProcessoCNJ::cbMudarLocalizacaoFisicaClick() {
-    localizacao_->MudarClicado();
 }
 
 void TFormMovimentarProcessoCNJ::ProcurarClick() {
@@ -1009,9 +952,7 @@ void TFormMovimentarProcessoCNJ::ReceberConcluso(bool recarregar) {
     const int atual = SqlPrincipal->Active() && !SqlPrincipal->IsEmpty()
                           ? SqlPrincipal->FieldByName("intLinha").AsInteger()
                           : 0;
-    SqlPrincipal->Close();
-    PreencherParametros(*SqlPrincipal);
-    SqlPrincipal->Open();
+    RecarregarMovimentos();
     if (atual > 0) SqlPrincipal->Locate("intLinha", atual);
 }
 

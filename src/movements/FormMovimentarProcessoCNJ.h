@@ -130,20 +130,15 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso, public ControlesP
     // Stands for the subject form that the offer opens.
     std::function<void(TFormVincularAssunto&)> AoAbrirVincularAssunto;
     void SpeedButton2Click();
-    void strMovimentoChange();
     void pgMovimentarProcessoChange();
     void inttipomovimentocnjExit();
     void intTipoMovimentoCNJIdChange();
     void intTipoMovimentoCNJIdClick();
     void intTipoMovimentoCNJIdExit();
-    void intdestinatarioidChange();
     void strOabExit();
-    void strAdvogadoChange();
-    void intSetorDestinoIdChange();
     void BolDeclinioCompetenciaClick();
     void strDecisaoAnteriorChange();
     void btnPesquisarClick();
-    void bolVistosEmCorreicaoClick();
     void BtnAdcionarProcessoClick();
     void BtnRemoverProcessoClick();
     void ListaProcessosClick();
@@ -152,8 +147,6 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso, public ControlesP
 
     // Panels.
     void AjustarPaineis(QFrame* painel = nullptr, bool visivel = false);
-    void FiltrarDestinatarios();
-    QFrame* PainelDe(Painel painel) const;
     // The batch list back to the loaded case alone.
     void ReiniciarLote();
 
@@ -178,8 +171,6 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso, public ControlesP
     // Shows the registration hub; a test answers it in its place.
     std::function<void(TFormCadastrarProcesso&)> AoAbrirCadastroProcesso;
     // The physical location, changed with the movement.
-    void cbMudarLocalizacaoFisicaClick();
-    void sqlLocalizacaoFisicaAfterOpen();
     // Reads the latest location again and leaves the panel unchecked, enabled
     // only while a movement is being edited.
     void ReiniciarLocalizacao(bool habilitado);
@@ -192,12 +183,10 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso, public ControlesP
     // Right after a type-391 recording: the parties of that movement, all
     // selected, ready to receive articles.
     void IniciarVinculacaoArtigos(int movimentoId);
-    void SqlPartesProcessoAfterScroll();
     void intLeiIdExit();
     void btnVincularParteArtigoClick();
     void Button1Click();
     void TabVincularArtigoExit();
-    void gridMovimentacoesDblClick();
     // Cancelled movements in red, the day count right-aligned.
     void gridMovimentacoesDrawDataCell(int linha, const QString& campo,
                                        QStyleOptionViewItem& opcao) const;
@@ -234,5 +223,7 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso, public ControlesP
     QList<int> apensosProtocolo_;
     bool Exigir(QWidget* controle, bool preenchido, const QString& mensagem);
     void VoltarAConsulta();
+    // The list read again for the case.
+    void RecarregarMovimentos();
     void LiberarBarra();
 };

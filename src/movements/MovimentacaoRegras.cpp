@@ -118,3 +118,13 @@ FlagsTipoMovimento FlagsDoTipo(int tipo, const std::function<QString(const QStri
     f.parte = flag("bolSolicitaParte");
     return f;
 }
+
+bool ProcessoCarregadoConfere(int cabecalho, int digitado, std::optional<int> linhaDaLista) {
+    if (cabecalho == 0 || cabecalho != digitado) return false;
+    return !linhaDaLista || *linhaDaLista == digitado;
+}
+
+bool TeclaRecusadaNoNumeroDoTipo(const QString& texto) {
+    if (texto.isEmpty() || !texto.at(0).isPrint()) return false;
+    return !texto.at(0).isDigit();
+}

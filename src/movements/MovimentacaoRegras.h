@@ -88,6 +88,17 @@ QSet<Painel> PaineisDoTipo(const FlagsTipoMovimento& flags, bool comPartes);
 // 581 with document group 2, keep it).
 bool LoteVisivel(const FlagsTipoMovimento& flags, int documentoGrupo);
 
+// ---------------------------------------------------------------- the case and the type typed
+
+// Whether the case loaded is the one asked for: the case header's id and the
+// id typed agree (neither 0), and so does the list's row when it has one (a
+// case without movements is valid).
+bool ProcessoCarregadoConfere(int cabecalho, int digitado, std::optional<int> linhaDaLista);
+
+// Whether a key's text is kept out of the type number: a printable
+// character that is not a digit.
+bool TeclaRecusadaNoNumeroDoTipo(const QString& texto);
+
 // ---------------------------------------------------------------- description
 
 inline constexpr int kTamanhoMaximoMovimento = 7800;

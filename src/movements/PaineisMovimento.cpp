@@ -304,6 +304,14 @@ TPaineisMovimento::TPaineisMovimento(QWidget* pai, TEventosControles& eventos) {
                           0, 0);
     julgamento->addWidget(dtaJulgamento, 0, 1);
     paineis_.insert(Painel::Julgamento, pnlJulgamento);
+
+    // The reactions that need nothing but the panels themselves.
+    QObject::connect(intSetorDestinoId, &TwwDBLookupCombo::LookupValueMudou, pnlSetorDestino,
+                     [this] { SetorDestinoMudou(); });
+    QObject::connect(intdestinatarioid, &TwwDBLookupCombo::LookupValueMudou, pnlDestinatario,
+                     [this] { DestinatarioMudou(); });
+    QObject::connect(strAdvogado, &TwwDBLookupCombo::LookupValueMudou, pnlOab,
+                     [this] { AdvogadoMudou(); });
 }
 
 void TPaineisMovimento::OcultarTodos(bool tipoDeAto) {
