@@ -11,8 +11,9 @@
 #include "platform/Mensagens.h"
 #include "records/FormVincularAssunto.h"
 
-void OferecerVincularAssunto(QWidget* pai, int processo,
-                             const std::function<void(TFormVincularAssunto&)>& AoAbrirVincularAssunto) {
+void OferecerVincularAssunto(
+    QWidget* pai, int processo,
+    const std::function<void(TFormVincularAssunto&)>& AoAbrirVincularAssunto) {
     if (processo <= 0) return;
     if (QtdAssuntosProcesso(processo) > 0) return;
     if (!Confirmar(QStringLiteral("Este processo deve ter pelo menos um Assunto Vinculado. "
@@ -27,8 +28,9 @@ void OferecerVincularAssunto(QWidget* pai, int processo,
         vincular->exec();
 }
 
-void AbrirCadastroProcesso(QWidget* pai, int processoId,
-                           const std::function<void(TFormCadastrarProcesso&)>& AoAbrirCadastroProcesso) {
+void AbrirCadastroProcesso(
+    QWidget* pai, int processoId,
+    const std::function<void(TFormCadastrarProcesso&)>& AoAbrirCadastroProcesso) {
     auto cadastro = TFormModelo::Criar<TFormCadastrarProcesso>(pai);
     cadastro->PermiteMenuParte = false;
     cadastro->PermiteExcluirEnviar = false;

@@ -19,13 +19,15 @@ class TFormVincularAssunto;
 
 // A case without any subject: the offer to link one now, on the subject
 // form.
-void OferecerVincularAssunto(QWidget* pai, int processo,
-                             const std::function<void(TFormVincularAssunto&)>& AoAbrirVincularAssunto);
+void OferecerVincularAssunto(
+    QWidget* pai, int processo,
+    const std::function<void(TFormVincularAssunto&)>& AoAbrirVincularAssunto);
 
 // The registration hub of a case, without the parties' menu and without
 // deleting or sending.
-void AbrirCadastroProcesso(QWidget* pai, int processoId,
-                           const std::function<void(TFormCadastrarProcesso&)>& AoAbrirCadastroProcesso);
+void AbrirCadastroProcesso(
+    QWidget* pai, int processoId,
+    const std::function<void(TFormCadastrarProcesso&)>& AoAbrirCadastroProcesso);
 
 // The stored movement to cancel, as the list shows it.
 struct MovimentoACancelar {

@@ -30,8 +30,8 @@
 #include "movements/FormPrePublicacao.h"
 #include "movements/GravacaoMovimento.h"
 #include "movements/GravacaoMovimentoLote.h"
-#include "movements/ImpressoesMovimentacao.h"
 #include "movements/ImpressaoMandado.h"
+#include "movements/ImpressoesMovimentacao.h"
 #include "movements/MovimentacaoSql.h"
 #include "movements/PaginaVincularArtigo.h"
 #include "movements/PaginasMovimentacao.h"
@@ -444,7 +444,8 @@ void TFormMovimentarProcessoCNJ::pgMovimentarProcessoChange() {
 void TFormMovimentarProcessoCNJ::SpeedButton2Click() {
     if (GBoxMovimento->isVisible()) strMovimento->setFocus();
     pnlAguarde->show();
-    if (const std::optional<QString> tipo = EscolherTipoNaArvore(this, SqlTipoMovimentoCNJ->Sql())) {
+    if (const std::optional<QString> tipo =
+            EscolherTipoNaArvore(this, SqlTipoMovimentoCNJ->Sql())) {
         intTipoMovimentoCNJId->SetLookupValue(*tipo);
         intTipoMovimentoCNJIdChange();
         intTipoMovimentoCNJIdExit();
@@ -629,10 +630,9 @@ bool TFormMovimentarProcessoCNJ::ValidarCadastro() {
         !Exigir(strLocalizacao, !strLocalizacao->text().trimmed().isEmpty(),
                 QStringLiteral("É necessário informar a nova localização física do processo.")))
         return false;
-    const Exigencia descricao{strMovimento,
-                              f.tipo == kTipoConclusao ||
-                                  !strMovimento->toPlainText().trimmed().isEmpty(),
-                              QStringLiteral("É necessário preencher a descrição do movimento.")};
+    const Exigencia descricao{
+        strMovimento, f.tipo == kTipoConclusao || !strMovimento->toPlainText().trimmed().isEmpty(),
+        QStringLiteral("É necessário preencher a descrição do movimento.")};
     for (const Exigencia& e : paineisMovimento_->ExigenciasAteApenso(f, descricao))
         if (!Exigir(e.controle, e.preenchido, e.mensagem)) return false;
     if (f.apenso &&
@@ -644,10 +644,6 @@ bool TFormMovimentarProcessoCNJ::ValidarCadastro() {
     for (const Exigencia& e : paineisMovimento_->ExigenciasAposApenso(f))
         if (!Exigir(e.controle, e.preenchido, e.mensagem)) return false;
     return true;
-}
-
-bool TFormMovimentarProcessoCNJ::VerificarProtocolo(const QList<int>& lote) {
-    return ConferirRemessaLote(lote, apensosProtocolo_);
 }
 
 void TFormMovimentarProcessoCNJ::SalvarClick() {
@@ -675,22 +671,22 @@ void TFormMovimentarProcessoCNJ::SalvarClick() {
     }
     const int perfilTipo = ColunaTipoAtual(QStringLiteral("intPerfilId")).toInt();
     if (const std::optional<ConclusaoAberta> conclusao = LerConclusaoAberta(carregado)) {
-            if (perfilTipo == 1 && conclusao->semRecebimento &&
-                !Confirmar(QStringLiteral("O processo se encontra pendente de recebimento para "
-                                          "conclusão. Deseja fazer esse recebimento agora e já "
-                                          "cadastrar a movimentação?")))
-                return;
-            if (perfilTipo == 4 && conclusao->devolucaoSemRecebimento &&
-                !Confirmar(QStringLiteral("O processo se encontra pendente de recebimento após "
-                                          "conclusão. Deseja fazer esse recebimento agora e já "
-                                          "cadastrar a movimentação?")))
-                return;
+        if (perfilTipo == 1 && conclusao->semRecebimento &&
+            !Confirmar(QStringLiteral("O processo se encontra pendente de recebimento para "
+                                      "conclusão. Deseja fazer esse recebimento agora e já "
+                                      "cadastrar a movimentação?")))
+            return;
+        if (perfilTipo == 4 && conclusao->devolucaoSemRecebimento &&
+            !Confirmar(QStringLiteral("O processo se encontra pendente de recebimento após "
+                                      "conclusão. Deseja fazer esse recebimento agora e já "
+                                      "cadastrar a movimentação?")))
+            return;
     }
     if (!ValidarCadastro()) return;
 
     const QString protocolo = ColunaTipoAtual(QStringLiteral("bolProtocolo"));
     const bool remessaOuRetorno = protocolo.toInt() != 0;
-    if (remessaOuRetorno && !VerificarProtocolo(lote)) return;
+    if (remessaOuRetorno && !ConferirRemessaLote(lote, apensosProtocolo_)) return;
     if (Sim(ColunaTipoAtual(QStringLiteral("bolSobrestamento"))))
         ShowMessage(
             QStringLiteral("*** AVISO: Este movimento provocará o sobrestamento do(s) "
@@ -744,7 +740,9 @@ void TFormMovimentarProcessoCNJ::SalvarClick() {
         return;
     }
     ShowMessage(QStringLiteral("Processos movimentados com sucesso."));
-    if (protocolo == u"1" || protocolo == u"2") OferecerProtocolo(lote, f.tipo, protocolo == u"1");
+    if (protocolo == u"1" || protocolo == u"2")
+        OferecerProtocoloEntrega(this, lote, apensosProtocolo_, f.tipo, protocolo == u"1",
+                                 AoMostrarProtocolo);
     if (chkCadastrarAudiencia->isChecked())
         AudienciasDaMovimentacao::OferecerAposSalvar(this, lote, intjuizid->LookupValue().toInt());
     VoltarAConsulta();
@@ -759,10 +757,6 @@ void TFormMovimentarProcessoCNJ::SalvarClick() {
 
 void TFormMovimentarProcessoCNJ::ImprimirReciboMovimento(int movimentoId) {
     ::ImprimirReciboMovimento(this, movimentoId, AoMostrarRecibo);
-}
-
-void TFormMovimentarProcessoCNJ::OferecerProtocolo(const QList<int>& lote, int tipo, bool envio) {
-    OferecerProtocoloEntrega(this, lote, apensosProtocolo_, tipo, envio, AoMostrarProtocolo);
 }
 
 // After a recording: the list reopened on the new movement and the form
@@ -793,11 +787,14 @@ void TFormMovimentarProcessoCNJ::btnCancelarMovimentoClick() {
     const auto campo = [this](const char* nome) {
         return SqlPrincipal->FieldByName(nome).AsString().trimmed();
     };
-    const MovimentoACancelar movimento{
-        ProcessoCarregado(),         SqlPrincipal->FieldByName("intMovimentoId").AsInteger(),
-        campo("bolProtocolo"),       campo("bolDistribuicao"),
-        campo("bolRedistribuicao"),  campo("bolCancelado"),
-        campo("intTipoMovimentoCNJId"), campo("intPerfilId")};
+    const MovimentoACancelar movimento{ProcessoCarregado(),
+                                       SqlPrincipal->FieldByName("intMovimentoId").AsInteger(),
+                                       campo("bolProtocolo"),
+                                       campo("bolDistribuicao"),
+                                       campo("bolRedistribuicao"),
+                                       campo("bolCancelado"),
+                                       campo("intTipoMovimentoCNJId"),
+                                       campo("intPerfilId")};
     if (!CancelarMovimento(this, movimento, AoAbrirCancelamento)) return;
     RecarregarMovimentos();
 }
@@ -808,7 +805,6 @@ void TFormMovimentarProcessoCNJ::btLocalizarProcessoClick() {
 }
 
 // ---------------------------------------------------------------- side functions
-
 
 void TFormMovimentarProcessoCNJ::CriarFuncoesLaterais() {
     btnReceberConclusos =

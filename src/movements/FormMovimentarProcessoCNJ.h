@@ -10,9 +10,9 @@
 #include "framework/FormBasicoProcesso.h"
 #include "movements/GravacaoMovimento.h"
 #include "movements/MovimentacaoRegras.h"
-#include "movements/PaineisMovimento.h"
 #include "movements/PaginaVincularArtigo.h"
 #include "movements/PaginasMovimentacao.h"
+#include "movements/PaineisMovimento.h"
 #include "movements/PainelLocalizacaoFisica.h"
 
 class QFrame;
@@ -42,7 +42,8 @@ class TPainelAvisoGp412012;
 // asks for, and the batch of further cases that move with it. Novo is
 // allowed by the case's last remittance and the sector where the case lies;
 // Salvar records the movement for every case of the batch in one call.
-class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso, public ControlesPaineisMovimento,
+class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso,
+                                   public ControlesPaineisMovimento,
                                    public ControlesLocalizacaoFisica,
                                    public ControlesVincularArtigo,
                                    public ControlesListaMovimentos,
@@ -218,8 +219,6 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso, public ControlesP
     GravadosDoLote gravadosLote_;
 
     bool ValidarCadastro();
-    bool VerificarProtocolo(const QList<int>& lote);
-    void OferecerProtocolo(const QList<int>& lote, int tipo, bool envio);
     QList<int> apensosProtocolo_;
     bool Exigir(QWidget* controle, bool preenchido, const QString& mensagem);
     void VoltarAConsulta();

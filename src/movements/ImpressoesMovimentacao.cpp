@@ -8,8 +8,9 @@
 #include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
 
-void ImprimirReciboMovimento(QWidget* pai, int movimentoId,
-                             const std::function<void(TFormRelatorioReciboMovimentacao&)>& AoMostrarRecibo) {
+void ImprimirReciboMovimento(
+    QWidget* pai, int movimentoId,
+    const std::function<void(TFormRelatorioReciboMovimentacao&)>& AoMostrarRecibo) {
     if (movimentoId <= 0) {
         MensagemErro(QStringLiteral("Número do movimento não informado."));
         return;
@@ -28,9 +29,9 @@ void ImprimirReciboMovimento(QWidget* pai, int movimentoId,
     }
 }
 
-void OferecerProtocoloEntrega(QWidget* pai, const QList<int>& lote, const QList<int>& apensos, int tipo,
-                              bool envio,
-                              const std::function<void(TFormProtocoloEntrega&)>& AoMostrarProtocolo) {
+void OferecerProtocoloEntrega(
+    QWidget* pai, const QList<int>& lote, const QList<int>& apensos, int tipo, bool envio,
+    const std::function<void(TFormProtocoloEntrega&)>& AoMostrarProtocolo) {
     QList<int> processos = lote;
     for (int apenso : apensos)
         if (!processos.contains(apenso)) processos.append(apenso);

@@ -18,6 +18,6 @@ void ImprimirReciboMovimento(
 
 // The delivery (envio) or return protocol of the cases just sent or
 // returned, the appended cases that moved along included, after asking.
-void OferecerProtocoloEntrega(QWidget* pai, const QList<int>& lote, const QList<int>& apensos,
-                              int tipo, bool envio,
-                              const std::function<void(TFormProtocoloEntrega&)>& AoMostrarProtocolo);
+void OferecerProtocoloEntrega(
+    QWidget* pai, const QList<int>& lote, const QList<int>& apensos, int tipo, bool envio,
+    const std::function<void(TFormProtocoloEntrega&)>& AoMostrarProtocolo);

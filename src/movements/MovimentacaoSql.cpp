@@ -392,18 +392,18 @@ const QString kSqlQtdAssunto = QStringLiteral(
     "select count(*) as QtdAssunto from tblProcessoAssunto"
     " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId");
 
-const QString kSqlApensoNoSetor =
-    QStringLiteral("select intProcessoId from viewProcesso"
-                   " where intSetorId = :intsetorid and intProcessoId = :intprocessoid"
-                   "   and intMunicipioComarcaId = :intMunicipioComarcaId");
-const QString kSqlApensoDoPrincipal =
-    QStringLiteral("select intProcessoApensadoId, intVolumes from tblProcessoApenso"
-                   " where intMunicipioComarcaId = :intMunicipioComarcaId"
-                   "   and intProcessoPrincipalId = :intProcessoPrincipalId"
-                   "   and intProcessoApensadoId = :intProcessoApensadoId");
-const QString kSqlApensoNaComarca =
-    QStringLiteral("select intProcessoId from tblProcesso"
-                   " where intProcessoId = :intprocessoid"
-                   "   and intMunicipioComarcaId = :intMunicipioComarcaId");
+const QString kSqlApensoNoSetor = QStringLiteral(
+    "select intProcessoId from viewProcesso"
+    " where intSetorId = :intsetorid and intProcessoId = :intprocessoid"
+    "   and intMunicipioComarcaId = :intMunicipioComarcaId");
+const QString kSqlApensoDoPrincipal = QStringLiteral(
+    "select intProcessoApensadoId, intVolumes from tblProcessoApenso"
+    " where intMunicipioComarcaId = :intMunicipioComarcaId"
+    "   and intProcessoPrincipalId = :intProcessoPrincipalId"
+    "   and intProcessoApensadoId = :intProcessoApensadoId");
+const QString kSqlApensoNaComarca = QStringLiteral(
+    "select intProcessoId from tblProcesso"
+    " where intProcessoId = :intprocessoid"
+    "   and intMunicipioComarcaId = :intMunicipioComarcaId");
 
 }  // namespace SqlMovimentacao

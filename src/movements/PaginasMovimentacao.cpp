@@ -2,8 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QSignalBlocker>
-#include <QTextCursor>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,8 +9,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -190,7 +190,8 @@ void ControlesCadastroMovimento::CriarDescricaoCadastro() {
     layout->addLayout(rodape);
 }
 
-void ControlesLoteMovimento::CriarAbaLote(QTabWidget* pgMovimentarProcesso, TEventosControles& eventos) {
+void ControlesLoteMovimento::CriarAbaLote(QTabWidget* pgMovimentarProcesso,
+                                          TEventosControles& eventos) {
     TabMovLote = NovaAba(pgMovimentarProcesso, QStringLiteral("TabMovLote"),
                          QStringLiteral("Movimento em Lote"));
     auto* layout = new QGridLayout(TabMovLote);
@@ -341,7 +342,8 @@ void ControlesCadastroMovimento::LimitarDescricao() {
         ContadorMovimento(static_cast<int>(strMovimento->toPlainText().size())));
 }
 
-void ControlesCadastroMovimento::AbrirCatalogoTipos(TADOQuery* SqlTipoMovimentoCNJ, const QString& sql) {
+void ControlesCadastroMovimento::AbrirCatalogoTipos(TADOQuery* SqlTipoMovimentoCNJ,
+                                                    const QString& sql) {
     TSessao& sessao = Sessao();
     SqlTipoMovimentoCNJ->Close();
     SqlTipoMovimentoCNJ->setSql(sql);

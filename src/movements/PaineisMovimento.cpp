@@ -346,9 +346,9 @@ void TPaineisMovimento::CarregarListas(const FlagsTipoMovimento& flags,
     const int processo = contexto.processo;
     if (paineis.contains(Painel::Juiz)) CarregarJuizes(flags.tipo, contexto);
     if (paineis.contains(Painel::SetorDestino))
-        PreencherLista(intSetorDestinoId, kSqlSetores,
-                       {{"intsetororigemid", sessao.SetorId},
-                        {"intMunicipioComarcaId", sessao.ComarcaId}});
+        PreencherLista(
+            intSetorDestinoId, kSqlSetores,
+            {{"intsetororigemid", sessao.SetorId}, {"intMunicipioComarcaId", sessao.ComarcaId}});
     if (paineis.contains(Painel::TipoConclusao))
         PreencherLista(intTipoConclusaoId, kSqlTiposConclusao, {});
     if (paineis.contains(Painel::Documento))
@@ -356,8 +356,9 @@ void TPaineisMovimento::CarregarListas(const FlagsTipoMovimento& flags,
     if (paineis.contains(Painel::TipoPeticao)) {
         PreencherLista(intTipoPeticaoId, kSqlTiposPeticao, {});
         if (flags.tipo == kTipoPeticao && !contexto.modoConsulta)
-            PreencherLista(intPeticaoIntermediariaId, kSqlPeticoesAbertas,
-                           {{"intProcessoId", processo}, {"intMunicipioComarcaId", sessao.ComarcaId}});
+            PreencherLista(
+                intPeticaoIntermediariaId, kSqlPeticoesAbertas,
+                {{"intProcessoId", processo}, {"intMunicipioComarcaId", sessao.ComarcaId}});
     }
     if (paineis.contains(Painel::DtaHraLocal)) {
         PreencherLista(intSituacaoEventoid, kSqlSituacoesEvento, {});
@@ -442,8 +443,9 @@ void TPaineisMovimento::FiltrarDestinatarios(int classeProcesso, int tipo) {
 void TPaineisMovimento::DocumentoMudou(int processo) {
     const bool mandados = intdocumentogrupoid->LookupValue().toInt() == kGrupoMandados;
     if (mandados)
-        PreencherLista(intmandadoid, kSqlMandadosAbertos,
-                       {{"intProcessoId", processo}, {"intMunicipioComarcaId", Sessao().ComarcaId}});
+        PreencherLista(
+            intmandadoid, kSqlMandadosAbertos,
+            {{"intProcessoId", processo}, {"intMunicipioComarcaId", Sessao().ComarcaId}});
     for (QWidget* w : {static_cast<QWidget*>(lblMandados), static_cast<QWidget*>(intmandadoid),
                        static_cast<QWidget*>(btnImpressaoExpediente)})
         w->setVisible(mandados);
@@ -598,7 +600,7 @@ bool TextoPreenchido(QLineEdit* c) {
 }  // namespace
 
 QList<Exigencia> TPaineisMovimento::ExigenciasAteApenso(const FlagsTipoMovimento& f,
-                                                         const Exigencia& descricao) const {
+                                                        const Exigencia& descricao) const {
     QList<Exigencia> lista;
     if (BolDeclinioCompetencia->isChecked())
         lista.append({intjuizid, ListaPreenchida(intjuizid),
@@ -712,9 +714,8 @@ void TPaineisMovimento::Preencher(DadosMovimentoLote& d, const FlagsTipoMoviment
                                   : QVariant(protocoloSemSetor ? setorSessao : -1);
     d.intTipoConclusaoId = idOuMenosUm(f.conclusao, intTipoConclusaoId);
     d.intDocumentoGrupoId = f.documento ? intdocumentogrupoid->LookupValue().toInt() : -1;
-    d.strAtoPublicado = f.ato ? TextoAtoPublicado(f.tipo, edtAtoPublicado->text(), Livro(f),
-                                                  Folha(f))
-                              : QString();
+    d.strAtoPublicado =
+        f.ato ? TextoAtoPublicado(f.tipo, edtAtoPublicado->text(), Livro(f), Folha(f)) : QString();
     d.dtaPublicacao = dataOuNulo(f.ato, dtaDataPublicado->Date());
     const bool evento = f.leilao || f.tribunal || f.audiencia;
     d.intSituacaoEventoId = idOuMenosUm(evento, intSituacaoEventoid);

@@ -2,8 +2,8 @@
 
 #include <QHash>
 #include <QList>
-#include <QSet>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -165,6 +165,7 @@ class TPaineisMovimento : public ControlesPaineisMovimento {
     // The panels' part of what the batch procedure receives.
     void Preencher(DadosMovimentoLote& dados, const FlagsTipoMovimento& f, bool protocoloSemSetor,
                    int setorSessao) const;
+
   private:
     int ApensoId() const;
     QHash<Painel, QFrame*> paineis_;

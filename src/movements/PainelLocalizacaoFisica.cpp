@@ -11,9 +11,8 @@
 TPainelLocalizacaoFisica::TPainelLocalizacaoFisica(QWidget* pai) {
     pnlLocalizacao = new QGroupBox(pai);
     pnlLocalizacao->setObjectName(QStringLiteral("pnlLocalizacao"));
-    sqlLocalizacaoFisica =
-        new TADOQuery(pnlLocalizacao, QStringLiteral("sqlLocalizacaoFisica"), Sessao().Conexao,
-                      SqlMovimentacao::kSqlLocalizacaoFisica);
+    sqlLocalizacaoFisica = new TADOQuery(pnlLocalizacao, QStringLiteral("sqlLocalizacaoFisica"),
+                                         Sessao().Conexao, SqlMovimentacao::kSqlLocalizacaoFisica);
     sqlLocalizacaoFisica->Tag = 1;
     auto* local = new QGridLayout(pnlLocalizacao);
     local->setContentsMargins(4, 2, 4, 2);

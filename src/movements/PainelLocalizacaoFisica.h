@@ -31,5 +31,4 @@ class TPainelLocalizacaoFisica : public ControlesLocalizacaoFisica {
     void AposAbrir();
     // "Mudar": the fields cleared for the new location, or back to the latest.
     void MudarClicado();
-
 };

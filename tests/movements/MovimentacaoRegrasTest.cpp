@@ -122,14 +122,14 @@ TEST(MovimentacaoRegras, ContadorDaDescricao) {
                                                    "7800 Caracter(es) restante(s)."));
 }
 
-
 // A type's flags come from its catalogue row: only 'S' asks for a detail.
 TEST(MovimentacaoRegras, FlagsDaLinhaDoCatalogo) {
-    const QHash<QString, QString> linha = {{QStringLiteral("bolSolicitaJuiz"), QStringLiteral("S")},
-                                           {QStringLiteral("bolSolicitaSetor"), QStringLiteral("N")},
-                                           {QStringLiteral("bolSolicitaParte"), QStringLiteral("s")},
-                                           {QStringLiteral("bolSolicitaApenso"), QStringLiteral("S")},
-                                           {QStringLiteral("bolRedistribuicao"), QStringLiteral("S")}};
+    const QHash<QString, QString> linha = {
+        {QStringLiteral("bolSolicitaJuiz"), QStringLiteral("S")},
+        {QStringLiteral("bolSolicitaSetor"), QStringLiteral("N")},
+        {QStringLiteral("bolSolicitaParte"), QStringLiteral("s")},
+        {QStringLiteral("bolSolicitaApenso"), QStringLiteral("S")},
+        {QStringLiteral("bolRedistribuicao"), QStringLiteral("S")}};
     const FlagsTipoMovimento f =
         FlagsDoTipo(135, [&linha](const QString& coluna) { return linha.value(coluna); });
     EXPECT_EQ(f.tipo, 135);
