@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QSet>
 #include <QString>
 #include <functional>
@@ -42,6 +41,9 @@ class TPainelAvisoGp412012;
 // asks for, and the batch of further cases that move with it. Novo is
 // allowed by the case's last remittance and the sector where the case lies;
 // Salvar records the movement for every case of the batch in one call.
+// The tabs, the detail panels and the location panel build their own
+// controls; the form holds them by their names (the Controles* bases) and
+// connects them to its handlers, and the pages never reach back into it.
 class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso,
                                    public ControlesPaineisMovimento,
                                    public ControlesLocalizacaoFisica,
@@ -171,8 +173,8 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso,
     void btnCadastroProcessoClick();
     // Shows the registration hub; a test answers it in its place.
     std::function<void(TFormCadastrarProcesso&)> AoAbrirCadastroProcesso;
-    // The physical location, changed with the movement.
-    // Reads the latest location again and leaves the panel unchecked, enabled
+    // The physical location, changed with the movement: reads the latest
+    // location again and leaves the panel unchecked, enabled
     // only while a movement is being edited.
     void ReiniciarLocalizacao(bool habilitado);
     void ProcurarClick() override;
