@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QSet>
 #include <QString>
 #include <functional>
@@ -10,6 +9,10 @@
 #include "framework/FormBasicoProcesso.h"
 #include "movements/GravacaoMovimento.h"
 #include "movements/MovimentacaoRegras.h"
+#include "movements/PaginaVincularArtigo.h"
+#include "movements/PaginasMovimentacao.h"
+#include "movements/PaineisMovimento.h"
+#include "movements/PainelLocalizacaoFisica.h"
 
 class QFrame;
 class QGroupBox;
@@ -38,7 +41,17 @@ class TPainelAvisoGp412012;
 // asks for, and the batch of further cases that move with it. Novo is
 // allowed by the case's last remittance and the sector where the case lies;
 // Salvar records the movement for every case of the batch in one call.
-class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
+// The tabs, the detail panels and the location panel build their own
+// controls; the form holds them by their names (the Controles* bases) and
+// connects them to its handlers, and the pages never reach back into it.
+class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso,
+                                   public ControlesPaineisMovimento,
+                                   public ControlesLocalizacaoFisica,
+                                   public ControlesVincularArtigo,
+                                   public ControlesListaMovimentos,
+                                   public ControlesCadastroMovimento,
+                                   public ControlesLoteMovimento,
+                                   public ControlesFuncoesLaterais {
     Q_OBJECT
   public:
     explicit TFormMovimentarProcessoCNJ(QWidget* dono = nullptr);
@@ -63,94 +76,7 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
 
     // Tabs.
     QTabWidget* pgMovimentarProcesso;
-    QWidget* tabMovimentacoes;
-    QWidget* tabCadastroMovimento;
-    QWidget* TabMovLote;
-
-    // The list.
-    TwwDBGrid* gridMovimentacoes;
-    QLabel* lblLegenda;
-    QPushButton* btnCancelarMovimento;
-    QPushButton* btnAudiencias;
-    // The electronic journal: publish the current movement, list its publications.
-    QPushButton* btnEnviarDJ;
-    QPushButton* ToolButton2;
-    QLabel* lblObservacao;
-
-    // The type and the description.
-    TEdit* inttipomovimentocnj;
-    TwwDBLookupCombo* intTipoMovimentoCNJId;
-    QToolButton* SpeedButton2;
-    QLabel* Label3;
-    TwwDBEdit* dtaMovimento;
-    QLabel* lblCancelado;
-    TCheckBox* bolVistosEmCorreicao;
-    QGroupBox* GBoxMovimento;
-    TMemo* strMovimento;
-    QLabel* lblContadorMovimento;
-    QLabel* pnlAguarde;
-
-    // The detail panels (Tag 128), in one area of the "Cadastrar" tab.
-    QWidget* pnlAreaPaineis;
-    QFrame* pnlJuiz;
-    QLabel* lblJuiz;
-    TwwDBLookupCombo* intjuizid;
-    TCheckBox* chkCadastrarAudiencia;
-    TEdit* strEscrivao;
-    QFrame* pnlSetorDestino;
-    TwwDBLookupCombo* intSetorDestinoId;
-    TCheckBox* BolDeclinioCompetencia;
-    QLabel* lblAviso;
-    QFrame* pnlTipoConclusao;
-    TwwDBLookupCombo* intTipoConclusaoId;
-    QFrame* pnlTipoPeticao;
-    TwwDBLookupCombo* intTipoPeticaoId;
-    QLabel* lblPeticaoIntermediaria;
-    TwwDBLookupCombo* intPeticaoIntermediariaId;
-    QFrame* pnlDocumento;
-    TwwDBLookupCombo* intdocumentogrupoid;
-    // Document group 2: the case's writs not yet joined, and their print.
-    QLabel* lblMandados;
-    TwwDBLookupCombo* intmandadoid;
-    QPushButton* btnImpressaoExpediente;
-    QFrame* pnlDestinatario;
-    TwwDBLookupCombo* intdestinatarioid;
-    QFrame* pnlOab;
-    TEdit* strOab;
-    TwwDBLookupCombo* strAdvogado;
-    QFrame* pnlDtaHraLocal;
-    TwwDBDateTimePicker* dtaEvento;
-    TMaskEdit* edtHora;
-    TwwDBEdit* strlocalevento;
-    TwwDBLookupCombo* intSituacaoEventoid;
-    QFrame* pnlApenso;
-    TEntradaNumeroProcesso* entradaApenso;
-    QPushButton* btnPesquisar;
-    TEdit* qtdVolumes;
-    QLabel* lblOk;
-    QFrame* pnlDecisaoAnterior;
-    TwwDBLookupCombo* strDecisaoAnterior;
-    QLabel* lblDataDecisaoAnterior;
-    QFrame* pnlMandadoOficio;
-    QFrame* pnlTipoDistribuicao;
-    QFrame* pnlAtoPublicado;
-    TEdit* edtAtoPublicado;
-    TwwDBDateTimePicker* dtaDataPublicado;
-    QLabel* lblLivro;
-    TEdit* strLivro;
-    QLabel* lblFolha;
-    TEdit* strFolha;
-    QFrame* pnlParte;
-    QListWidget* listParte;
-    QFrame* pnlJulgamento;
-    TwwDBDateTimePicker* dtaJulgamento;
-
-    // The batch.
-    TEntradaNumeroProcesso* entradaLote;
-    QListWidget* ListaProcessos;
-    QPushButton* BtnAdcionarProcesso;
-    QPushButton* BtnRemoverProcesso;
-    QPushButton* btLocalizarProcesso;
+    // Checks shortly after show that the case loaded is the one asked for.
     QTimer* tmrVerificaProcessoAberto;
 
     // Queries.
@@ -207,20 +133,15 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     // Stands for the subject form that the offer opens.
     std::function<void(TFormVincularAssunto&)> AoAbrirVincularAssunto;
     void SpeedButton2Click();
-    void strMovimentoChange();
     void pgMovimentarProcessoChange();
     void inttipomovimentocnjExit();
     void intTipoMovimentoCNJIdChange();
     void intTipoMovimentoCNJIdClick();
     void intTipoMovimentoCNJIdExit();
-    void intdestinatarioidChange();
     void strOabExit();
-    void strAdvogadoChange();
-    void intSetorDestinoIdChange();
     void BolDeclinioCompetenciaClick();
     void strDecisaoAnteriorChange();
     void btnPesquisarClick();
-    void bolVistosEmCorreicaoClick();
     void BtnAdcionarProcessoClick();
     void BtnRemoverProcessoClick();
     void ListaProcessosClick();
@@ -229,11 +150,8 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
 
     // Panels.
     void AjustarPaineis(QFrame* painel = nullptr, bool visivel = false);
-    void FiltrarDestinatarios();
-    QFrame* PainelDe(Painel painel) const;
     // The batch list back to the loaded case alone.
     void ReiniciarLote();
-    QList<int> ProcessosDoLote() const;
 
     // ---- Side functions around a movement: the pending conclusion, the grid's
     // pop-up and colours, and the case registration.
@@ -241,12 +159,6 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     bool ExisteConclusaoAberta = false;
     bool ConclusoSemRecebimento = false;
     bool DevolucaoSemRecebimento = false;
-    QToolButton* btnReceberConclusos;   // "Rec. Conc."
-    QToolButton* btnCadastrarProcesso;  // "Cadastrar ": the loaded case
-    QPushButton* btnCadastroProcesso;   // "Cadastrar Processo": the batch line's case
-    QMenu* PPmOpcoes;
-    QAction* PPmniCancelarMovimentacao;
-    QAction* PPmniImprimirRecibo;
     void ConsultarConclusoPendente();
     // Receives the case's open conclusion; reloads the list (on the same row)
     // when asked to.
@@ -261,16 +173,8 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     void btnCadastroProcessoClick();
     // Shows the registration hub; a test answers it in its place.
     std::function<void(TFormCadastrarProcesso&)> AoAbrirCadastroProcesso;
-    // The physical location, changed with the movement.
-    QGroupBox* pnlLocalizacao;
-    TCheckBox* cbMudarLocalizacaoFisica;
-    QLabel* lblLocalizacao;
-    TEdit* strLocalizacao;
-    TMemo* strObservacao;
-    TADOQuery* sqlLocalizacaoFisica;
-    void cbMudarLocalizacaoFisicaClick();
-    void sqlLocalizacaoFisicaAfterOpen();
-    // Reads the latest location again and leaves the panel unchecked, enabled
+    // The physical location, changed with the movement: reads the latest
+    // location again and leaves the panel unchecked, enabled
     // only while a movement is being edited.
     void ReiniciarLocalizacao(bool habilitado);
     void ProcurarClick() override;
@@ -278,26 +182,14 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     std::function<void()> AoAbrirLocalizacao;
     // Articles linked to the parties after a denúncia (type 391).
     bool VincularArtigosPendente = false;
-    QWidget* TabVincularArtigo;
-    QWidget* pnlVincularArtigo;
-    TwwDBGrid* gridPartesProcesso;
-    TwwDBGrid* gridArtigoVinculado;
-    TwwDBLookupCombo* intLeiId;
-    TwwDBLookupCombo* intArtigoId;
-    QPushButton* btnVincularParteArtigo;
-    QPushButton* Button1;  // "Desvincular artigo"
-    TADOQuery* SqlPartesProcesso;
-    TADOQuery* SqlArtigoVinculado;
     void CarregarPartesDenunciadas();
     // Right after a type-391 recording: the parties of that movement, all
     // selected, ready to receive articles.
     void IniciarVinculacaoArtigos(int movimentoId);
-    void SqlPartesProcessoAfterScroll();
     void intLeiIdExit();
     void btnVincularParteArtigoClick();
     void Button1Click();
     void TabVincularArtigoExit();
-    void gridMovimentacoesDblClick();
     // Cancelled movements in red, the day count right-aligned.
     void gridMovimentacoesDrawDataCell(int linha, const QString& campo,
                                        QStyleOptionViewItem& opcao) const;
@@ -306,21 +198,21 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     void CriarFuncoesLaterais();
     void CriarVincularArtigo();
     bool abaArtigoAtiva_ = false;
-    void AbrirCadastroProcesso(int processoId);
     void CriarListaMovimentos();
     void CriarCadastro();
     void CriarPaineis();
     void CriarLote();
     void AbrirCatalogo(const QString& sql);
-    std::optional<UltimoProtocolo> LerUltimoProtocolo(int processoId);
     FlagsTipoMovimento FlagsDoTipoAtual() const;
     QString ColunaTipoAtual(const QString& coluna) const;
     void AplicarRegraPaineis(bool comPartes);
-    void CarregarJuizes();
-    void CarregarPartes();
+    // What the panels need of the case and of the movement shown.
+    ContextoPaineis ContextoDosPaineis() const;
     int ProcessoCarregado() const;
 
-    QHash<Painel, QFrame*> paineis_;
+    std::unique_ptr<TPaineisMovimento> paineisMovimento_;
+    std::unique_ptr<TPainelLocalizacaoFisica> localizacao_;
+    std::unique_ptr<TPaginaVincularArtigo> paginaArtigo_;
     QString catalogoPerfil_;
     QString catalogoCompleto_;
     QString numeroCarregado_;
@@ -329,9 +221,10 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso {
     GravadosDoLote gravadosLote_;
 
     bool ValidarCadastro();
-    bool VerificarProtocolo(const QList<int>& lote);
-    void OferecerProtocolo(const QList<int>& lote, int tipo, bool envio);
     QList<int> apensosProtocolo_;
     bool Exigir(QWidget* controle, bool preenchido, const QString& mensagem);
     void VoltarAConsulta();
+    // The list read again for the case.
+    void RecarregarMovimentos();
+    void LiberarBarra();
 };

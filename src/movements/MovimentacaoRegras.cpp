@@ -93,3 +93,38 @@ QString ContadorMovimento(int tamanho) {
            QString::number(kTamanhoMaximoMovimento - tamanho) +
            QStringLiteral(" Caracter(es) restante(s).");
 }
+
+FlagsTipoMovimento FlagsDoTipo(int tipo, const std::function<QString(const QString&)>& coluna) {
+    const auto flag = [&coluna](const char* nome) {
+        return coluna(QString::fromLatin1(nome)) == QLatin1String("S");
+    };
+    FlagsTipoMovimento f;
+    f.tipo = tipo;
+    f.juiz = flag("bolSolicitaJuiz");
+    f.setor = flag("bolSolicitaSetor");
+    f.conclusao = flag("bolSolicitaConclusao");
+    f.peticao = flag("bolSolicitaTipoPeticao");
+    f.documento = flag("bolSolicitaDocumento");
+    f.destinatario = flag("bolSolicitaDestinatario");
+    f.leilao = flag("bolSolicitaLeilao");
+    f.tribunal = flag("bolSolicitaTribunal");
+    f.audiencia = flag("bolSolicitaAudiencia");
+    f.apenso = flag("bolSolicitaApenso");
+    f.decisaoAnterior = flag("bolSolicitaDecisaoAnterior");
+    f.mandadoOficio = flag("bolSolicitaMandadoOficio");
+    f.distribuicao = flag("bolDistribuicao");
+    f.redistribuicao = flag("bolRedistribuicao");
+    f.ato = flag("bolSolicitaAto");
+    f.parte = flag("bolSolicitaParte");
+    return f;
+}
+
+bool ProcessoCarregadoConfere(int cabecalho, int digitado, std::optional<int> linhaDaLista) {
+    if (cabecalho == 0 || cabecalho != digitado) return false;
+    return !linhaDaLista || *linhaDaLista == digitado;
+}
+
+bool TeclaRecusadaNoNumeroDoTipo(const QString& texto) {
+    if (texto.isEmpty() || !texto.at(0).isPrint()) return false;
+    return !texto.at(0).isDigit();
+}

@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // The rules of the movement form that need neither widgets nor the database:
@@ -77,12 +78,26 @@ struct FlagsTipoMovimento {
          redistribuicao = false, ato = false, parte = false;
 };
 
+// The flags of a type read from its catalogue row, by column name.
+FlagsTipoMovimento FlagsDoTipo(int tipo, const std::function<QString(const QString&)>& coluna);
+
 // The panels a type asks for; the parties' panel only when comPartes.
 QSet<Painel> PaineisDoTipo(const FlagsTipoMovimento& flags, bool comPartes);
 
 // The batch tab is offered unless the type asks for parties (type 85, and
 // 581 with document group 2, keep it).
 bool LoteVisivel(const FlagsTipoMovimento& flags, int documentoGrupo);
+
+// ---------------------------------------------------------------- the case and the type typed
+
+// Whether the case loaded is the one asked for: the case header's id and the
+// id typed agree (neither 0), and so does the list's row when it has one (a
+// case without movements is valid).
+bool ProcessoCarregadoConfere(int cabecalho, int digitado, std::optional<int> linhaDaLista);
+
+// Whether a key's text is kept out of the type number: a printable
+// character that is not a digit.
+bool TeclaRecusadaNoNumeroDoTipo(const QString& texto);
 
 // ---------------------------------------------------------------- description
 

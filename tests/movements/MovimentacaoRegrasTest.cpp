@@ -1,8 +1,11 @@
 // The movement form's rules without widgets or database: batch lines, when
 // Novo is allowed, the remittance condition of an added case, the sector
-// notice, the panels of a type's flags and the description counter.
+// notice, a type's flags and their panels, the loaded-case check, the type
+// number's keys and the description counter.
 
 #include <gtest/gtest.h>
+
+#include <QHash>
 
 #include "movements/MovimentacaoRegras.h"
 
@@ -117,6 +120,59 @@ TEST(MovimentacaoRegras, ContadorDaDescricao) {
                                                       "        0 Caracter(es) restante(s)."));
     EXPECT_EQ(ContadorMovimento(0), QStringLiteral("0/7800                                         "
                                                    "7800 Caracter(es) restante(s)."));
+}
+
+// A type's flags come from its catalogue row: only 'S' asks for a detail.
+TEST(MovimentacaoRegras, FlagsDaLinhaDoCatalogo) {
+    const QHash<QString, QString> linha = {
+        {QStringLiteral("bolSolicitaJuiz"), QStringLiteral("S")},
+        {QStringLiteral("bolSolicitaSetor"), QStringLiteral("N")},
+        {QStringLiteral("bolSolicitaParte"), QStringLiteral("s")},
+        {QStringLiteral("bolSolicitaApenso"), QStringLiteral("S")},
+        {QStringLiteral("bolRedistribuicao"), QStringLiteral("S")}};
+    const FlagsTipoMovimento f =
+        FlagsDoTipo(135, [&linha](const QString& coluna) { return linha.value(coluna); });
+    EXPECT_EQ(f.tipo, 135);
+    EXPECT_TRUE(f.juiz);
+    EXPECT_TRUE(f.apenso);
+    EXPECT_TRUE(f.redistribuicao);
+    EXPECT_FALSE(f.setor);
+    EXPECT_FALSE(f.parte);  // lower case is not 'S'
+    EXPECT_FALSE(f.conclusao);
+    EXPECT_FALSE(f.distribuicao);
+    EXPECT_EQ(PaineisDoTipo(f, true),
+              (QSet<Painel>{Painel::Juiz, Painel::Apenso, Painel::TipoDistribuicao}));
+}
+
+TEST(MovimentacaoRegras, ProcessoCarregadoConfere) {
+    struct Caso {
+        const char* nome;
+        int cabecalho;
+        int digitado;
+        std::optional<int> linha;
+        bool confere;
+    };
+    const Caso casos[] = {
+        {"sem movimentos", 123, 123, std::nullopt, true},
+        {"com movimentos do mesmo", 123, 123, 123, true},
+        {"lista de outro processo", 123, 123, 124, false},
+        {"cabeçalho de outro", 124, 123, std::nullopt, false},
+        {"nada carregado", 0, 0, std::nullopt, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        EXPECT_EQ(ProcessoCarregadoConfere(caso.cabecalho, caso.digitado, caso.linha),
+                  caso.confere);
+    }
+}
+
+TEST(MovimentacaoRegras, NumeroDoTipoSoAceitaAlgarismos) {
+    EXPECT_FALSE(TeclaRecusadaNoNumeroDoTipo(QStringLiteral("7")));
+    EXPECT_TRUE(TeclaRecusadaNoNumeroDoTipo(QStringLiteral("a")));
+    EXPECT_TRUE(TeclaRecusadaNoNumeroDoTipo(QStringLiteral(" ")));
+    // Keys without a printable text (arrows, Backspace) go through.
+    EXPECT_FALSE(TeclaRecusadaNoNumeroDoTipo(QString()));
+    EXPECT_FALSE(TeclaRecusadaNoNumeroDoTipo(QStringLiteral("\b")));
 }
 
 }  // namespace
