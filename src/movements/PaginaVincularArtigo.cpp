@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "framework/Construtores.h"
+#include "framework/ConsultaAdo.h"
+#include "framework/ControlesDados.h"
 #include "framework/Sessao.h"
 #include "movements/MovimentacaoSql.h"
 #include "movements/PaineisMovimento.h"

@@ -9,6 +9,8 @@
 #include <QPushButton>
 
 #include "framework/Construtores.h"
+#include "framework/ConsultaAdo.h"
+#include "framework/ControlesDados.h"
 #include "framework/EntradaNumeroProcesso.h"
 #include "framework/FormatosSessao.h"
 #include "framework/Sessao.h"

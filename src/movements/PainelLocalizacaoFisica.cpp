@@ -5,6 +5,8 @@
 #include <QLabel>
 
 #include "framework/Construtores.h"
+#include "framework/ConsultaAdo.h"
+#include "framework/ControlesDados.h"
 #include "framework/Sessao.h"
 #include "movements/MovimentacaoSql.h"
 
