@@ -48,7 +48,9 @@ TEST(TextoParaNumero, AceitaOValorComoATelaMostra) {
         SCOPED_TRACE(caso.texto);
         double valor = 0.0;
         EXPECT_EQ(TextoParaNumero(QString::fromUtf8(caso.texto), valor), caso.numero);
-        if (caso.numero) EXPECT_DOUBLE_EQ(valor, caso.valor);
+        if (caso.numero) {
+            EXPECT_DOUBLE_EQ(valor, caso.valor);
+        }
     }
     for (double valor : {1000.0, 0.5, 1234567.89, -85.5}) {
         double lido = 0.0;
