@@ -13,6 +13,7 @@
 #include "framework/Sessao.h"
 #include "platform/Mensagens.h"
 #include "records/FormCadastrarParte.h"
+#include "records/VinculoParteRegras.h"
 
 namespace {
 
@@ -121,6 +122,21 @@ const QString kSqlVinculosDaParte = QStringLiteral(
     "   and intMunicipioComarcaId = :intMunicipioComarcaId\n"
     " order by intProcessoParteId desc");
 
+// The party's links to the case, the newest first.
+QList<VinculoExistente> VinculosDaParte(TSessao& sessao, int processoId, int parteId) {
+    Query consulta(sessao.Conexao, kSqlVinculosDaParte);
+    consulta.ParamByName("intProcessoId") = processoId;
+    consulta.ParamByName("intParteId") = parteId;
+    consulta.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+    consulta.Open();
+    QList<VinculoExistente> vinculos;
+    for (consulta.First(); !consulta.Eof(); consulta.Next())
+        vinculos.append(
+            {consulta.FieldByName("intProcessoParteId").AsInteger(), QString(),
+             consulta.FieldByName("bolParteExcluida").AsString() != QLatin1String("N")});
+    return vinculos;
+}
+
 }  // namespace
 
 TFormAditarParteProcesso::TFormAditarParteProcesso(QWidget* dono)
@@ -215,48 +231,30 @@ void TFormAditarParteProcesso::Pesquisar() {
 }
 
 void TFormAditarParteProcesso::SalvarClick() {
-    if (!SqlPesquisa->Active() || SqlPesquisa->IsEmpty()) {
-        MensagemAviso(QStringLiteral("Nenhuma parte selecionada!"));
-        return;
-    }
-    if (intTipoParticipacaoId->ValorDaColuna(QStringLiteral("intTipoParticipacaoId")).isEmpty()) {
-        MensagemAviso(QStringLiteral("Tipo de Participação inválido!"));
-        return;
-    }
-    if (intQualificacaoId->LookupValue().isEmpty()) {
-        MensagemAviso(QStringLiteral("Qualificação inválida!"));
-        return;
-    }
-    const QString justificativa = strJustificativaAditamento->Text();
-    if (justificativa.trimmed().isEmpty()) {
-        MensagemAviso(QStringLiteral("É Necessário Preencher a Justificativa."));
-        return;
-    }
     TSessao& sessao = Sessao();
     const int processoId = intProcessoId->text().toInt();
-    const int codigo = SqlPesquisa->FieldByName("Codigo").AsInteger();
-    const bool testemunha =
-        !rbParteJuridica->isChecked() &&
-        SqlPesquisa->FieldByName("Tipo").AsString() == QLatin1String("Testemunha");
-
-    // The party's links to the case: an active one refuses, an excluded one
-    // is re-activated. A witness is no party yet and has no link.
-    int vinculoExcluido = 0;
-    if (!testemunha) {
-        Query vinculos(sessao.Conexao, kSqlVinculosDaParte);
-        vinculos.ParamByName("intProcessoId") = processoId;
-        vinculos.ParamByName("intParteId") = codigo;
-        vinculos.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        vinculos.Open();
-        for (vinculos.First(); !vinculos.Eof(); vinculos.Next()) {
-            if (vinculos.FieldByName("bolParteExcluida").AsString() == QLatin1String("N")) {
-                MensagemAviso(QStringLiteral("Esta parte ja esta vinculada ao processo!"));
-                return;
-            }
-            if (vinculoExcluido == 0)
-                vinculoExcluido = vinculos.FieldByName("intProcessoParteId").AsInteger();
-        }
+    DadosAditamentoParte dados;
+    dados.ParteSelecionada = SqlPesquisa->Active() && !SqlPesquisa->IsEmpty();
+    dados.TipoParticipacaoId =
+        intTipoParticipacaoId->ValorDaColuna(QStringLiteral("intTipoParticipacaoId"));
+    dados.Qualificacao = intQualificacaoId->LookupValue();
+    const QString justificativa = strJustificativaAditamento->Text();
+    dados.Justificativa = justificativa;
+    int codigo = 0;
+    bool testemunha = false;
+    if (dados.ParteSelecionada) {
+        codigo = SqlPesquisa->FieldByName("Codigo").AsInteger();
+        testemunha = !rbParteJuridica->isChecked() &&
+                     SqlPesquisa->FieldByName("Tipo").AsString() == QLatin1String("Testemunha");
+        // A witness is no party yet and has no link.
+        if (!testemunha) dados.Vinculos = VinculosDaParte(sessao, processoId, codigo);
     }
+    if (const std::optional<Recusa> recusa = RecusaAditamentoParte(dados)) {
+        MostrarMensagemRecusa(*recusa);
+        return;
+    }
+    // An excluded link of the party is re-activated rather than doubled.
+    const int vinculoExcluido = VinculoParaReativar(dados.Vinculos);
     const QString nome =
         SqlPesquisa->FieldByName(rbParteJuridica->isChecked() ? "RazaoSocial" : "Nome").AsString();
     if (!Confirmar(QStringLiteral("Tem Certeza que você quer ADITAR a Parte ") + nome.trimmed() +

@@ -17,6 +17,7 @@
 #include "framework/Sessao.h"
 #include "platform/Documentos.h"
 #include "platform/Mensagens.h"
+#include "records/LocalizacaoProcessoRegras.h"
 
 namespace {
 
@@ -402,20 +403,14 @@ void TFormLocalizacaoProcesso::ApagarClick() {
 
 void TFormLocalizacaoProcesso::SalvarClick() {
     const QString tipo = bolTipo->text().isEmpty() ? QStringLiteral("P") : bolTipo->text();
-    if (tipo != QLatin1String("P") && intItemId->text().isEmpty()) {
-        MensagemAviso(QStringLiteral("Nenhum objeto/arma/valor associado"));
-        return;
-    }
-    if (strLocalizacao->text().trimmed().isEmpty()) {
-        MensagemAviso(QStringLiteral("Por favor, informe a localização do processo!"));
-        strLocalizacao->setFocus();
-        return;
-    }
     const QList<int> lote = ProcessosDoLote();
-    // An item belongs to its own case: a batch locates case files only.
-    if (tipo != QLatin1String("P") && lote.size() > 1) {
-        MensagemAviso(QStringLiteral(
-            "A localização em lote vale apenas para os autos do processo (aba \"Processo\")."));
+    const DadosLocalizacao dados{tipo, intItemId->text(), strLocalizacao->text(),
+                                 static_cast<int>(lote.size())};
+    if (const std::optional<Recusa> recusa = RecusaLocalizacao(dados)) {
+        MostrarMensagemRecusa(*recusa);
+        // An unnamed refusal moves no focus (an empty name would match any child).
+        if (!recusa->Controle.isEmpty())
+            if (auto* controle = findChild<QWidget*>(recusa->Controle)) controle->setFocus();
         return;
     }
     const bool mesmaSituacao =

@@ -13,6 +13,7 @@
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Transacao.h"
+#include "records/TransferenciaProcessosRegras.h"
 
 namespace {
 
@@ -237,20 +238,14 @@ void TFormTransferirProcessoAdvogado::PesquisarDestinoClick() {
 }
 
 void TFormTransferirProcessoAdvogado::SalvarClick() {
-    if (!SqlProcessosOrigem->Active() || SqlProcessosOrigem->RecordCount() == 0) {
-        MensagemInformacao(
-            QStringLiteral("Para que a transferencia seja efetuada é necessário a escolha do "
-                           "advogado origem com processos!"));
-        return;
-    }
-    if (!SqlProcessosDestino->Active() || lkpAdvogadoDestino->LookupValue().isEmpty()) {
-        MensagemInformacao(QStringLiteral(
-            "Para que a transferencia seja efetuada é necessário a escolha do advogado destino!"));
-        return;
-    }
-    if (lkpAdvogadoOrigem->LookupValue() == lkpAdvogadoDestino->LookupValue()) {
-        MensagemInformacao(
-            QStringLiteral("O Advogado Origem não pode ser igual ao Advogado de Destino!"));
+    DadosTransferenciaAdvogado dados;
+    dados.OrigemComProcessos =
+        SqlProcessosOrigem->Active() && SqlProcessosOrigem->RecordCount() != 0;
+    dados.DestinoLido = SqlProcessosDestino->Active();
+    dados.Origem = lkpAdvogadoOrigem->LookupValue();
+    dados.Destino = lkpAdvogadoDestino->LookupValue();
+    if (const std::optional<Recusa> recusa = RecusaTransferenciaAdvogado(dados)) {
+        MostrarMensagemRecusa(*recusa);
         return;
     }
     if (!Confirmar(QStringLiteral("Deseja Tranferir todos os processos do Advogado Origem para o "

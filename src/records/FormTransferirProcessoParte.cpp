@@ -16,6 +16,7 @@
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Transacao.h"
+#include "records/TransferenciaProcessosRegras.h"
 
 namespace {
 
@@ -286,14 +287,8 @@ void TFormTransferirProcessoParte::SalvarClick() {
     const QString origem = lkpParteOrigem->isHidden() ? QString() : lkpParteOrigem->LookupValue();
     const QString destino =
         lkpParteDestino->isHidden() ? QString() : lkpParteDestino->LookupValue();
-    if (origem.isEmpty() || destino.isEmpty()) {
-        MensagemInformacao(
-            QStringLiteral("Parte Destino/Origem vazios!\rFavor selecionar corretamente a parte."));
-        return;
-    }
-    // Merging a party into itself would delete its links: refused before asking.
-    if (origem == destino) {
-        MensagemInformacao(QStringLiteral("A Parte Origem não pode ser igual à Parte Destino!"));
+    if (const std::optional<Recusa> recusa = RecusaTransferenciaParte({origem, destino})) {
+        MostrarMensagemRecusa(*recusa);
         return;
     }
     if (!Confirmar(QStringLiteral(

@@ -214,16 +214,20 @@ void TFormVincularJurado::InserirClick() {
 }
 
 bool TFormVincularJurado::ConfirmarJurado() {
-    if (intJuradoID->text().toInt() <= 0 || !SqlJurado->Active() || SqlJurado->IsEmpty())
-        return false;
     return Confirmar(QStringLiteral("Deseja vincular o Jurado: '") +
                      SqlJurado->FieldByName("strJurado").AsString() +
                      QStringLiteral("' ao processo ?"));
 }
 
 void TFormVincularJurado::SalvarClick() {
+    const DadosVinculoJurado dados{intJuradoID->text().toInt(),
+                                   SqlJurado->Active() && !SqlJurado->IsEmpty()};
+    if (const std::optional<Recusa> recusa = RecusaVinculoJurado(dados)) {
+        MostrarMensagemRecusa(*recusa);
+        return;
+    }
     if (!ConfirmarJurado()) {
-        ShowMessage(QStringLiteral("O Jurado não fora vinculado!"));
+        ShowMessage(kJuradoNaoVinculado);
         return;
     }
     // The procedure keeps one link per juror: linked already, only the flag changes.
@@ -237,7 +241,7 @@ void TFormVincularJurado::SalvarClick() {
         vincular.Open();
         if (vincular.FieldByName("erro").AsInteger() != 0) {
             MensagemAviso(vincular.FieldByName("MSG").AsString());
-            ShowMessage(QStringLiteral("O Jurado não fora vinculado!"));
+            ShowMessage(kJuradoNaoVinculado);
             return;
         }
     } catch (const std::exception& erro) {

@@ -35,7 +35,7 @@ class TFormVincularJurado : public TFormBasicoProcesso {
     void InserirClick() override;
     void AlternarClick() override;
     virtual void wwDBGrid1DblClick();
-    // The checks of Save, with the user's confirmation.
+    // The clerk confirms the link to the juror the search shows.
     bool ConfirmarJurado();
 
   private:

@@ -18,6 +18,7 @@
 #include "platform/Documentos.h"
 #include "platform/Mensagens.h"
 #include "records/FormCadastrarParte.h"
+#include "records/VinculoParteRegras.h"
 
 namespace {
 
@@ -142,6 +143,22 @@ QRadioButton* Radio(QWidget* pai, const QString& nome, const QString& texto) {
     auto* radio = new QRadioButton(texto, pai);
     radio->setObjectName(nome);
     return radio;
+}
+
+// The party's links to the case, with the side of each one's participation.
+QList<VinculoExistente> VinculosDaParte(TSessao& sessao, int processoId, int parteId) {
+    Query consulta(sessao.Conexao, kSqlVinculosDaParte);
+    consulta.ParamByName("intProcessoId") = processoId;
+    consulta.ParamByName("intParteId") = parteId;
+    consulta.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+    consulta.Open();
+    QList<VinculoExistente> vinculos;
+    for (consulta.First(); !consulta.Eof(); consulta.Next())
+        vinculos.append(
+            {consulta.FieldByName("intProcessoParteId").AsInteger(),
+             consulta.FieldByName("bolAtivoPassivo").AsString(),
+             consulta.FieldByName("bolParteExcluida").AsString() != QLatin1String("N")});
+    return vinculos;
 }
 
 }  // namespace
@@ -536,53 +553,24 @@ void TFormVincularParteProcesso::SalvarClick() {
 
 bool TFormVincularParteProcesso::Vincular() {
     VinculoPendente = false;
-    if (!SqlPesquisa->Active() || SqlPesquisa->IsEmpty()) {
-        MensagemAviso(QStringLiteral("Nenhuma Parte Selecionada"));
-        return false;
-    }
-    if (intTipoParticipacaoId->LookupValue().isEmpty() ||
-        intTipoParticipacaoId->ValorDaColuna(QStringLiteral("intTipoParticipacaoId")).isEmpty()) {
-        MensagemAviso(QStringLiteral("Tipo de Participação Inválido!"));
-        return false;
-    }
-    if (intQualificacaoId->LookupValue().isEmpty()) {
-        MensagemAviso(QStringLiteral("Qualificação Inválida!"));
-        return false;
-    }
     TSessao& sessao = Sessao();
     const int processoId = intProcessoId->text().toInt();
-    const int parteId = SqlPesquisa->FieldByName("Codigo").AsInteger();
-    const QString nome = SqlPesquisa->FieldByName("Nome").AsString();
-    const QString lado = intTipoParticipacaoId->ValorDaColuna(QStringLiteral("bolAtivoPassivo"));
-    const bool turmaRecursal = sessao.ConfProcesso && sessao.ConfProcesso->EhTurmaRecursal();
-
-    // The party's links to the case that stop a new one; empty when none does.
-    const auto recusaDeVinculo = [&]() -> QString {
-        Query existentes(sessao.Conexao, kSqlVinculosDaParte);
-        existentes.ParamByName("intProcessoId") = processoId;
-        existentes.ParamByName("intParteId") = parteId;
-        existentes.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        existentes.Open();
-        for (existentes.First(); !existentes.Eof(); existentes.Next()) {
-            if (turmaRecursal) {
-                if (existentes.FieldByName("bolAtivoPassivo").AsString() == lado)
-                    return QStringLiteral("Parte já consta como ") +
-                           (lado == QLatin1String("A") ? QStringLiteral("Ativa")
-                                                       : QStringLiteral("Passiva")) +
-                           QStringLiteral(" no processo.");
-            } else if (existentes.FieldByName("bolParteExcluida").AsString() ==
-                       QLatin1String("N")) {
-                return QStringLiteral("Parte já vinculada ao processo.");
-            }
-        }
-        return {};
-    };
-
-    const QString recusa = recusaDeVinculo();
-    if (!recusa.isEmpty()) {
-        MensagemAviso(recusa);
+    DadosVinculoParte dados;
+    dados.ParteSelecionada = SqlPesquisa->Active() && !SqlPesquisa->IsEmpty();
+    dados.TipoParticipacao = intTipoParticipacaoId->LookupValue();
+    dados.TipoParticipacaoId =
+        intTipoParticipacaoId->ValorDaColuna(QStringLiteral("intTipoParticipacaoId"));
+    dados.Qualificacao = intQualificacaoId->LookupValue();
+    dados.Lado = intTipoParticipacaoId->ValorDaColuna(QStringLiteral("bolAtivoPassivo"));
+    dados.TurmaRecursal = sessao.ConfProcesso && sessao.ConfProcesso->EhTurmaRecursal();
+    const int parteId = dados.ParteSelecionada ? SqlPesquisa->FieldByName("Codigo").AsInteger() : 0;
+    if (dados.ParteSelecionada) dados.Vinculos = VinculosDaParte(sessao, processoId, parteId);
+    if (const std::optional<Recusa> recusa = RecusaVinculoParte(dados)) {
+        MostrarMensagemRecusa(*recusa);
         return false;
     }
+    const QString nome = SqlPesquisa->FieldByName("Nome").AsString();
+
     if (!Confirmar(QStringLiteral("Tem Certeza que você quer VINCULAR a Parte ") + nome.trimmed() +
                    u'?'))
         return false;
@@ -596,9 +584,10 @@ bool TFormVincularParteProcesso::Vincular() {
         // another workstation.
         TravaNumeracao trava(sessao.Conexao, QStringLiteral("tblProcessoParte"),
                              QStringLiteral("%1:%2").arg(sessao.ComarcaId).arg(processoId));
-        const QString recusaNaTrava = recusaDeVinculo();
-        if (!recusaNaTrava.isEmpty()) {
-            MensagemAviso(recusaNaTrava);
+        // Another workstation may have linked the party since the check.
+        if (const std::optional<Recusa> recusa = RecusaVinculosExistentes(
+                VinculosDaParte(sessao, processoId, parteId), dados.TurmaRecursal, dados.Lado)) {
+            MostrarMensagemRecusa(*recusa);
             return false;
         }
         Query inserir(sessao.Conexao, kSqlNovoVinculo);

@@ -7,3 +7,10 @@ QString ParametroBuscaJurado(const QString& nome) {
 QString SegredoJusticaJurado(bool marcado) {
     return marcado ? QStringLiteral("S") : QStringLiteral("N");
 }
+
+const QString kJuradoNaoVinculado = QStringLiteral("O Jurado não fora vinculado!");
+
+std::optional<Recusa> RecusaVinculoJurado(const DadosVinculoJurado& dados) {
+    if (dados.JuradoId > 0 && dados.JuradoListado) return std::nullopt;
+    return Recusa{kJuradoNaoVinculado, TipoMensagem::Simples, -1, QString()};
+}
