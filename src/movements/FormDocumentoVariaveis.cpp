@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "framework/Sessao.h"
+#include "movements/DocumentoRegras.h"
 #include "movements/VariaveisDocumento.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
@@ -151,24 +152,25 @@ void TFormDocumentoVariaveis::NovoClick() {
 }
 
 void TFormDocumentoVariaveis::SalvarClick() {
-    if (strdocumentovariavel->text().trimmed().isEmpty()) {
-        ShowMessage(QStringLiteral("Variável Inválida."));
-        strdocumentovariavel->setFocus();
-        return;
-    }
-    const QString nome = RetiraAcento(strdocumentovariavel->text());
-    strdocumentovariavel->setText(nome);
-    const int id = intdocumentovariavelid->text().toInt();
+    DadosVariavelDocumento dados;
+    dados.Nome = strdocumentovariavel->text();
     TSessao& sessao = Sessao();
-    Query repetida(sessao.Conexao, kSqlRepetida);
-    repetida.ParamByName("strDocumentoVariavel") = nome;
-    repetida.ParamByName("intDocumentoVariavelId") = id;
-    repetida.Open();
-    if (!repetida.IsEmpty()) {
-        ShowMessage(QStringLiteral("Esta variável já Existe."));
-        strdocumentovariavel->setFocus();
+    const int id = intdocumentovariavelid->text().toInt();
+    // A name is kept without accents; the one checked for a repeat is that one.
+    if (!dados.Nome.trimmed().isEmpty()) {
+        dados.Nome = RetiraAcento(dados.Nome);
+        strdocumentovariavel->setText(dados.Nome);
+        Query repetida(sessao.Conexao, kSqlRepetida);
+        repetida.ParamByName("strDocumentoVariavel") = dados.Nome;
+        repetida.ParamByName("intDocumentoVariavelId") = id;
+        repetida.Open();
+        dados.Repetida = !repetida.IsEmpty();
+    }
+    if (const std::optional<Recusa> recusa = RecusaVariavelDocumento(dados)) {
+        MostrarRecusa(*recusa);
         return;
     }
+    const QString& nome = dados.Nome;
     Query gravar(sessao.Conexao, id > 0 ? kSqlAtualizar : kSqlInserir);
     gravar.ParamByName("strDocumentoVariavel") = nome;
     gravar.ParamByName("bolTipo") =
@@ -180,6 +182,12 @@ void TFormDocumentoVariaveis::SalvarClick() {
     if (id > 0) gravar.ParamByName("intDocumentoVariavelId") = id;
     gravar.Open();
     Abrir(gravar.Fields(0).AsInteger());
+}
+
+void TFormDocumentoVariaveis::MostrarRecusa(const Recusa& recusa) {
+    MostrarMensagemRecusa(recusa);
+    if (recusa.Controle.isEmpty()) return;
+    if (auto* controle = findChild<QWidget*>(recusa.Controle)) controle->setFocus();
 }
 
 void TFormDocumentoVariaveis::ApagarClick() {

@@ -2,6 +2,8 @@
 
 #include "framework/FormModelo.h"
 
+struct Recusa;
+
 class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -31,6 +33,7 @@ class TFormDocumentoVariaveis : public TFormModelo {
     void FormShow() override;
     void NovoClick();
     void SalvarClick();
+    void MostrarRecusa(const Recusa& recusa);
     void ApagarClick();
     void TestaSqlClick();
     void boltipoClick();
