@@ -9,18 +9,13 @@ Recusa Recusar(const QString& mensagem, TipoMensagem tipo = TipoMensagem::Simple
 
 }  // namespace
 
-std::optional<Recusa> RecusaVariavelDocumento(const DadosVariavelDocumento& dados) {
-    const QString controle = QStringLiteral("strdocumentovariavel");
-    if (dados.Nome.trimmed().isEmpty())
-        return Recusar(QStringLiteral("Variável Inválida."), TipoMensagem::Simples, controle);
-    if (dados.Repetida)
-        return Recusar(QStringLiteral("Esta variável já Existe."), TipoMensagem::Simples, controle);
-    return std::nullopt;
+std::optional<Recusa> RecusaVariavelRepetida(bool repetida) {
+    if (!repetida) return std::nullopt;
+    return Recusar(QStringLiteral("Esta variável já Existe."), TipoMensagem::Simples,
+                   QStringLiteral("strdocumentovariavel"));
 }
 
 std::optional<Recusa> RecusaModeloDocumento(const DadosModeloDocumento& dados) {
-    if (dados.Titulo.trimmed().isEmpty())
-        return Recusar(QStringLiteral("Impossível salvar. Título em branco."));
     if (dados.SemConteudo)
         return Recusar(QStringLiteral("Impossível salvar. Documento sem conteúdo."));
     if (!dados.PastaEscolhida) return Recusar({});

@@ -5,20 +5,13 @@
 
 #include "framework/Recusa.h"
 
-// What "Salvar" of the document variables judges. The name as the user typed
-// it; whether another variable already has it is fetched by the handler.
-struct DadosVariavelDocumento {
-    QString Nome;
-    bool Repetida = false;
-};
+// A document variable's name (required by the form) that another variable
+// already holds, as the handler found it, stays unsaved.
+std::optional<Recusa> RecusaVariavelRepetida(bool repetida);
 
-// A blank name, then a name another variable already holds.
-std::optional<Recusa> RecusaVariavelDocumento(const DadosVariavelDocumento& dados);
-
-// What "Salvar" of the model tree judges: the model's title and text, and the
-// folder chosen in the tree.
+// What "Salvar" of the model tree judges once its title (required by the
+// form) is there: the model's text and the folder chosen in the tree.
 struct DadosModeloDocumento {
-    QString Titulo;
     bool SemConteudo = false;
     // False while nothing is to be saved (the button off) or no folder is
     // chosen: the save stops without a word.
@@ -29,7 +22,7 @@ struct DadosModeloDocumento {
     bool EditarGenericos = false;
 };
 
-// The title, the text, then the folder: the shared branch only for who may
+// The text, then the folder: the shared branch only for who may
 // edit it, and never the two top levels of the tree.
 std::optional<Recusa> RecusaModeloDocumento(const DadosModeloDocumento& dados);
 

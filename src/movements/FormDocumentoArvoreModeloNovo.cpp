@@ -243,6 +243,8 @@ void TFormDocumentoArvoreModeloNovo::Montar() {
     intDocumentoModeloId->hide();
     grade->addWidget(new QLabel(QStringLiteral("Título"), direita), 0, 0);
     grade->addWidget(strTitulo, 0, 1, 1, 3);
+    CamposObrigatorios.Declarar(
+        {{strTitulo, QStringLiteral("Impossível salvar. Título em branco.")}});
     grade->addWidget(new QLabel(QStringLiteral("Observação"), direita), 1, 0);
     grade->addWidget(strobservacao, 1, 1, 1, 3);
     grade->addWidget(new QLabel(QStringLiteral("Subgrupo"), direita), 2, 0);
@@ -377,9 +379,9 @@ void TFormDocumentoArvoreModeloNovo::VerificarAlteracao() {
 }
 
 void TFormDocumentoArvoreModeloNovo::SalvarClick() {
+    if (!CamposObrigatorios.Verificar()) return;
     TDocNode* no = arvore_->NoSelecionado();
     DadosModeloDocumento dados;
-    dados.Titulo = strTitulo->text();
     dados.SemConteudo = txtDocumentoModelo->TextoPlano().isEmpty();
     dados.PastaEscolhida = Salvar->isEnabled() && no;
     dados.EditarGenericos = arvore_->EditarGenericos;

@@ -91,6 +91,7 @@ TFormDocumentoVariaveis::TFormDocumentoVariaveis(QWidget* dono) : TFormModelo(do
     campos->addRow(bolmultiplo);
     campos->addRow(QStringLiteral("SQL"), strsql);
     raiz->addLayout(campos, 1);
+    CamposObrigatorios.Declarar({{strdocumentovariavel, QStringLiteral("Variável Inválida.")}});
 }
 
 void TFormDocumentoVariaveis::FormShow() {
@@ -152,25 +153,20 @@ void TFormDocumentoVariaveis::NovoClick() {
 }
 
 void TFormDocumentoVariaveis::SalvarClick() {
-    DadosVariavelDocumento dados;
-    dados.Nome = strdocumentovariavel->text();
-    TSessao& sessao = Sessao();
-    const int id = intdocumentovariavelid->text().toInt();
+    if (!CamposObrigatorios.Verificar()) return;
     // A name is kept without accents; the one checked for a repeat is that one.
-    if (!dados.Nome.trimmed().isEmpty()) {
-        dados.Nome = RetiraAcento(dados.Nome);
-        strdocumentovariavel->setText(dados.Nome);
-        Query repetida(sessao.Conexao, kSqlRepetida);
-        repetida.ParamByName("strDocumentoVariavel") = dados.Nome;
-        repetida.ParamByName("intDocumentoVariavelId") = id;
-        repetida.Open();
-        dados.Repetida = !repetida.IsEmpty();
-    }
-    if (const std::optional<Recusa> recusa = RecusaVariavelDocumento(dados)) {
+    const QString nome = RetiraAcento(strdocumentovariavel->text());
+    strdocumentovariavel->setText(nome);
+    const int id = intdocumentovariavelid->text().toInt();
+    TSessao& sessao = Sessao();
+    Query repetida(sessao.Conexao, kSqlRepetida);
+    repetida.ParamByName("strDocumentoVariavel") = nome;
+    repetida.ParamByName("intDocumentoVariavelId") = id;
+    repetida.Open();
+    if (const std::optional<Recusa> recusa = RecusaVariavelRepetida(!repetida.IsEmpty())) {
         MostrarRecusa(*recusa);
         return;
     }
-    const QString& nome = dados.Nome;
     Query gravar(sessao.Conexao, id > 0 ? kSqlAtualizar : kSqlInserir);
     gravar.ParamByName("strDocumentoVariavel") = nome;
     gravar.ParamByName("bolTipo") =

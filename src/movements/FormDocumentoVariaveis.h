@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/CamposObrigatorios.h"
 #include "framework/FormModelo.h"
 
 struct Recusa;
@@ -29,6 +30,7 @@ class TFormDocumentoVariaveis : public TFormModelo {
     QToolButton* Salvar;
     QToolButton* Apagar;
     QToolButton* TestaSql;
+    TCamposObrigatorios CamposObrigatorios;
 
     void FormShow() override;
     void NovoClick();

@@ -17,26 +17,15 @@ Recusa Erro(const char* texto) {
     return Recusa{QString::fromUtf8(texto), TipoMensagem::Erro, -1, {}};
 }
 
-TEST(DocumentoRegras, VariavelNomeEmBrancoAntesDaRepetida) {
-    const struct {
-        const char* nome;
-        bool repetida;
-        std::optional<Recusa> esperada;
-    } casos[] = {
-        {" \t ", true, Simples("Variável Inválida.", "strdocumentovariavel")},
-        {"PRAZO", true, Simples("Esta variável já Existe.", "strdocumentovariavel")},
-        {" PRAZO ", false, kNenhuma},
-    };
-    for (const auto& caso : casos)
-        EXPECT_EQ(RecusaVariavelDocumento({QString::fromUtf8(caso.nome), caso.repetida}),
-                  caso.esperada)
-            << caso.nome;
+TEST(DocumentoRegras, VariavelRepetida) {
+    EXPECT_EQ(RecusaVariavelRepetida(true),
+              Simples("Esta variável já Existe.", "strdocumentovariavel"));
+    EXPECT_EQ(RecusaVariavelRepetida(false), kNenhuma);
 }
 
-TEST(DocumentoRegras, ModeloTituloTextoEPasta) {
+TEST(DocumentoRegras, ModeloTextoEPasta) {
     const auto valido = [] {
         DadosModeloDocumento d;
-        d.Titulo = QStringLiteral("Mandado de citação");
         d.Nivel = 3;
         return d;
     };
@@ -46,17 +35,11 @@ TEST(DocumentoRegras, ModeloTituloTextoEPasta) {
         std::optional<Recusa> esperada;
     } casos[] = {
         {"válido", [](DadosModeloDocumento&) {}, kNenhuma},
-        {"título em branco, o resto também errado",
-         [](DadosModeloDocumento& d) {
-             d.Titulo = QStringLiteral("  ");
-             d.SemConteudo = true;
-             d.Nivel = 1;
-         },
-         Simples("Impossível salvar. Título em branco.")},
-        {"sem conteúdo, pasta errada",
+        {"sem conteúdo, sem pasta, nível 1",
          [](DadosModeloDocumento& d) {
              d.SemConteudo = true;
              d.PastaEscolhida = false;
+             d.Nivel = 1;
          },
          Simples("Impossível salvar. Documento sem conteúdo.")},
         {"sem pasta: pára calado",
