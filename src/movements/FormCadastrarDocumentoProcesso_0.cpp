@@ -20,6 +20,7 @@
 
 #include "framework/FormBasicoProcesso.h"
 #include "framework/Sessao.h"
+#include "movements/DocumentoRegras.h"
 #include "movements/FormDocumentoArvoreModeloNovo.h"
 #include "movements/FormSubstituir.h"
 #include "movements/FormVisualizarImpressao.h"
@@ -471,25 +472,25 @@ bool TFormCadastrarDocumentoProcesso_0::SalvarDocumentoProcesso() {
             LblVisExterna->clear();
         }
     }
-    if (strTitulo->text().trimmed().isEmpty()) {
-        ShowMessage(QStringLiteral("Título Inválido"));
-        strTitulo->setFocus();
-        return false;
-    }
     TSessao& sessao = Sessao();
     const bool novo = documentoId_ <= 0;
-    QString titulo = RetiraAcento(strTitulo->text());
+    DadosDocumentoProcesso dados;
+    dados.Titulo = strTitulo->text();
+    // The title is kept without accents, and a new document's carries its
+    // writ's number; the one checked for a repeat is that one.
+    QString titulo = RetiraAcento(dados.Titulo);
     if (novo) titulo += QStringLiteral(" - ") + QString::number(intMandadoId->text().toInt());
-    Query repetido(sessao.Conexao, kSqlTituloRepetido);
-    repetido.ParamByName("intProcessoId") = intProcessoId->text().toInt();
-    repetido.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-    repetido.ParamByName("strTitulo") = titulo;
-    repetido.ParamByName("intProcessoDocumentoId") = documentoId_;
-    repetido.Open();
-    if (!repetido.IsEmpty()) {
-        MensagemInformacao(
-            QStringLiteral("Já existe um outro Documento com este mesmo Título.\r\n\r\n"
-                           "Por favor informe outro Título"));
+    if (!dados.Titulo.trimmed().isEmpty()) {
+        Query repetido(sessao.Conexao, kSqlTituloRepetido);
+        repetido.ParamByName("intProcessoId") = intProcessoId->text().toInt();
+        repetido.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+        repetido.ParamByName("strTitulo") = titulo;
+        repetido.ParamByName("intProcessoDocumentoId") = documentoId_;
+        repetido.Open();
+        dados.TituloRepetido = !repetido.IsEmpty();
+    }
+    if (const std::optional<Recusa> recusa = RecusaDocumentoProcesso(dados)) {
+        MostrarMensagemRecusa(*recusa);
         strTitulo->setFocus();
         return false;
     }

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "framework/Sessao.h"
+#include "movements/DocumentoRegras.h"
 #include "movements/FormVisualizarImpressao.h"
 #include "platform/EditorTextoRico.h"
 #include "platform/Mensagens.h"
@@ -242,6 +243,8 @@ void TFormDocumentoArvoreModeloNovo::Montar() {
     intDocumentoModeloId->hide();
     grade->addWidget(new QLabel(QStringLiteral("Título"), direita), 0, 0);
     grade->addWidget(strTitulo, 0, 1, 1, 3);
+    CamposObrigatorios.Declarar(
+        {{strTitulo, QStringLiteral("Impossível salvar. Título em branco.")}});
     grade->addWidget(new QLabel(QStringLiteral("Observação"), direita), 1, 0);
     grade->addWidget(strobservacao, 1, 1, 1, 3);
     grade->addWidget(new QLabel(QStringLiteral("Subgrupo"), direita), 2, 0);
@@ -376,29 +379,19 @@ void TFormDocumentoArvoreModeloNovo::VerificarAlteracao() {
 }
 
 void TFormDocumentoArvoreModeloNovo::SalvarClick() {
-    if (strTitulo->text().trimmed().isEmpty()) {
-        ShowMessage(QStringLiteral("Impossível salvar. Título em branco."));
-        return;
-    }
-    if (txtDocumentoModelo->TextoPlano().isEmpty()) {
-        ShowMessage(QStringLiteral("Impossível salvar. Documento sem conteúdo."));
-        return;
-    }
-    if (!Salvar->isEnabled()) return;
+    if (!CamposObrigatorios.Verificar()) return;
     TDocNode* no = arvore_->NoSelecionado();
-    if (!no) return;
-    if (no->Pai && no->Pai->Generico && !arvore_->EditarGenericos) {
-        MessageDlg(QStringLiteral("Você não pode salvar documento na ramificação Genéricos.\r"
-                                  "Escolha uma pasta da ramificação Modelos da Secretaria."),
-                   TipoMensagem::Erro, Botoes::Ok);
-        return;
+    DadosModeloDocumento dados;
+    dados.SemConteudo = txtDocumentoModelo->TextoPlano().isEmpty();
+    dados.PastaEscolhida = Salvar->isEnabled() && no;
+    dados.EditarGenericos = arvore_->EditarGenericos;
+    if (no) {
+        dados.PaiGenerico = no->Pai && no->Pai->Generico;
+        dados.Generico = no->Generico;
+        for (TDocNode* p = no; p->Pai; p = p->Pai) ++dados.Nivel;
     }
-    int nivel = 0;
-    for (TDocNode* p = no; p->Pai; p = p->Pai) ++nivel;
-    if (nivel <= 2) {
-        MessageDlg(QStringLiteral("Não é permitido salvar documentos nessa pasta.\r"
-                                  "Escolha uma pasta de grupo ou subgrupo."),
-                   TipoMensagem::Erro, Botoes::Ok);
+    if (const std::optional<Recusa> recusa = RecusaModeloDocumento(dados)) {
+        MostrarMensagemRecusa(*recusa);
         return;
     }
     const int grupo = no->GrupoId;

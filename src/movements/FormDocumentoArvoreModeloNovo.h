@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "framework/CamposObrigatorios.h"
 #include "framework/FormModelo.h"
 #include "movements/DocTree.h"
 #include "platform/db/Query.h"
@@ -51,6 +52,7 @@ class TFormDocumentoArvoreModeloNovo : public TFormModelo {
     QToolButton* btnProxima;
     QToolButton* btnLimparBusca;
     QLineEdit* strTitulo;
+    TCamposObrigatorios CamposObrigatorios;
     QTextEdit* strobservacao;
     QComboBox* intSubGrupoId;
     QComboBox* lckVariaveis;

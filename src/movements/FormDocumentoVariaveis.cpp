@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "framework/Sessao.h"
+#include "movements/DocumentoRegras.h"
 #include "movements/VariaveisDocumento.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
@@ -90,6 +91,7 @@ TFormDocumentoVariaveis::TFormDocumentoVariaveis(QWidget* dono) : TFormModelo(do
     campos->addRow(bolmultiplo);
     campos->addRow(QStringLiteral("SQL"), strsql);
     raiz->addLayout(campos, 1);
+    CamposObrigatorios.Declarar({{strdocumentovariavel, QStringLiteral("Variável Inválida.")}});
 }
 
 void TFormDocumentoVariaveis::FormShow() {
@@ -151,11 +153,8 @@ void TFormDocumentoVariaveis::NovoClick() {
 }
 
 void TFormDocumentoVariaveis::SalvarClick() {
-    if (strdocumentovariavel->text().trimmed().isEmpty()) {
-        ShowMessage(QStringLiteral("Variável Inválida."));
-        strdocumentovariavel->setFocus();
-        return;
-    }
+    if (!CamposObrigatorios.Verificar()) return;
+    // A name is kept without accents; the one checked for a repeat is that one.
     const QString nome = RetiraAcento(strdocumentovariavel->text());
     strdocumentovariavel->setText(nome);
     const int id = intdocumentovariavelid->text().toInt();
@@ -164,9 +163,8 @@ void TFormDocumentoVariaveis::SalvarClick() {
     repetida.ParamByName("strDocumentoVariavel") = nome;
     repetida.ParamByName("intDocumentoVariavelId") = id;
     repetida.Open();
-    if (!repetida.IsEmpty()) {
-        ShowMessage(QStringLiteral("Esta variável já Existe."));
-        strdocumentovariavel->setFocus();
+    if (const std::optional<Recusa> recusa = RecusaVariavelRepetida(!repetida.IsEmpty())) {
+        MostrarRecusa(*recusa);
         return;
     }
     Query gravar(sessao.Conexao, id > 0 ? kSqlAtualizar : kSqlInserir);
@@ -180,6 +178,12 @@ void TFormDocumentoVariaveis::SalvarClick() {
     if (id > 0) gravar.ParamByName("intDocumentoVariavelId") = id;
     gravar.Open();
     Abrir(gravar.Fields(0).AsInteger());
+}
+
+void TFormDocumentoVariaveis::MostrarRecusa(const Recusa& recusa) {
+    MostrarMensagemRecusa(recusa);
+    if (recusa.Controle.isEmpty()) return;
+    if (auto* controle = findChild<QWidget*>(recusa.Controle)) controle->setFocus();
 }
 
 void TFormDocumentoVariaveis::ApagarClick() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "framework/CamposObrigatorios.h"
 #include "framework/FormModelo.h"
+
+struct Recusa;
 
 class QCheckBox;
 class QLineEdit;
@@ -27,10 +30,12 @@ class TFormDocumentoVariaveis : public TFormModelo {
     QToolButton* Salvar;
     QToolButton* Apagar;
     QToolButton* TestaSql;
+    TCamposObrigatorios CamposObrigatorios;
 
     void FormShow() override;
     void NovoClick();
     void SalvarClick();
+    void MostrarRecusa(const Recusa& recusa);
     void ApagarClick();
     void TestaSqlClick();
     void boltipoClick();

@@ -188,15 +188,23 @@ TEST_F(FormDocumentoArvoreModeloNovoTest, DesfazerDesligaSalvarEPaginaCarta) {
 
 TEST_F(FormDocumentoArvoreModeloNovoTest, NovoModeloNaPastaOuRecusado) {
     auto f = Abrir();
-    auto novo = [&](const QStringList& pasta) {
+    auto novo = [&](const QStringList& pasta, const QString& titulo = "TERMO DE JUNTADA",
+                    const QString& texto = "Junte-se <<PRAZO>>.") {
         mensagens.Responder(Resposta::Sim);
         f->NovoClick();
         f->ArvoreModelos()->Selecionar(No(*f, pasta));
-        f->strTitulo->setText(QStringLiteral("TERMO DE JUNTADA"));
-        f->txtDocumentoModelo->Texto()->setPlainText(QStringLiteral("Junte-se <<PRAZO>>."));
+        f->strTitulo->setText(titulo);
+        f->txtDocumentoModelo->Texto()->setPlainText(texto);
         f->SalvarClick();
         return mensagens.Ultima();
     };
+    const QStringList citacao{kSetor, "Secretaria", "OFICIOS", "CITACAO"};
+    // The title before the text, both before the folder.
+    EXPECT_EQ(novo({kSetor, "Secretaria"}, "   ", ""),
+              QStringLiteral("Impossível salvar. Título em branco."));
+    EXPECT_EQ(QApplication::focusWidget(), f->strTitulo);
+    EXPECT_EQ(novo({kSetor, "Secretaria"}, "TERMO DE JUNTADA", ""),
+              QStringLiteral("Impossível salvar. Documento sem conteúdo."));
     EXPECT_EQ(novo({kSetor, "Secretaria"}),
               QStringLiteral("Não é permitido salvar documentos nessa pasta.\r"
                              "Escolha uma pasta de grupo ou subgrupo."));
@@ -208,8 +216,7 @@ TEST_F(FormDocumentoArvoreModeloNovoTest, NovoModeloNaPastaOuRecusado) {
                   .toInt(),
               0);
 
-    EXPECT_EQ(novo({kSetor, "Secretaria", "OFICIOS", "CITACAO"}),
-              QStringLiteral("Salvo com Sucesso!"));
+    EXPECT_EQ(novo(citacao), QStringLiteral("Salvo com Sucesso!"));
     EXPECT_EQ(Valor(QStringLiteral("select intGrupoId || '/' || intSubGrupoId || '/' || intSetorId"
                                    " from tblDocumentoModelo where strTitulo = 'TERMO DE JUNTADA'"))
                   .toString(),
