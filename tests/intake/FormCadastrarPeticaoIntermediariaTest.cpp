@@ -458,7 +458,8 @@ TEST_F(PeticaoIntermediariaForm, EnvioRecusadoParaNaPeticaoJaEnviada) {
         escolhidas << envio->SqlEnviados->FieldByName("intPeticaoIntermediariaId").AsInteger();
     ASSERT_EQ(escolhidas.size(), 2);
     Admin().Executar(QStringLiteral("update tblProtocoloPeticaoIntermediaria set "
-                                    "intStatusProtocoloId = 1 where intPeticaoIntermediariaId = %1")
+                                    "intStatusProtocoloId = 1, dtaEnvio = getdate() "
+                                    "where intPeticaoIntermediariaId = %1")
                          .arg(escolhidas[1]));
     mensagens.Limpar();
     envio->SalvarClick();
