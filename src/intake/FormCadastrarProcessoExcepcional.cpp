@@ -351,30 +351,27 @@ bool TFormCadastrarProcessoExcepcional::StrNumeroProcessoExcepcionalExit() {
     return true;
 }
 
+bool TFormCadastrarProcessoExcepcional::AberturaNoPeriodoExcepcional(const QDate& abertura) {
+    if (!abertura.isValid()) return false;
+    Query comarca(Sessao().Conexao, kSqlPeriodoComarca);
+    comarca.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    comarca.ParamByName("dtaAbertura") = abertura;
+    comarca.Open();
+    if (comarca.RecordCount() > 0 && comarca.Fields(0).AsInteger() != 0) return true;
+    const QString varas = ListaDeVaras(Sessao().VarasDistribuicaoExterna);
+    if (varas.isEmpty()) return false;
+    Query vara(Sessao().Conexao, kSqlPeriodoVara);
+    vara.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    vara.ParamByName("dtaAbertura") = abertura;
+    vara.ParamByName("varas") = varas;
+    vara.Open();
+    return vara.RecordCount() > 0 && vara.Fields(0).AsInteger() != 0;
+}
+
 bool TFormCadastrarProcessoExcepcional::VerificarPeriodoExcepcional() {
     if (dtaAbertura->text().trimmed().isEmpty()) return false;
-    const QDate abertura = DataDigitada(dtaAbertura->text());
-    if (abertura.isValid()) {
-        Query comarca(Sessao().Conexao, kSqlPeriodoComarca);
-        comarca.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
-        comarca.ParamByName("dtaAbertura") = abertura;
-        comarca.Open();
-        if (comarca.RecordCount() > 0 && comarca.Fields(0).AsInteger() != 0) return true;
-        const QString varas = ListaDeVaras(Sessao().VarasDistribuicaoExterna);
-        if (!varas.isEmpty()) {
-            Query vara(Sessao().Conexao, kSqlPeriodoVara);
-            vara.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
-            vara.ParamByName("dtaAbertura") = abertura;
-            vara.ParamByName("varas") = varas;
-            vara.Open();
-            if (vara.RecordCount() > 0 && vara.Fields(0).AsInteger() != 0) return true;
-        }
-    }
-    ShowMessage(
-        QStringLiteral("O processo não pode ser cadastrado como excepcional. Data de "
-                       "Abertura não Pertence a um Período Excepcional"));
-    AtivarAba(AbaProcesso);
-    dtaAbertura->setFocus();
+    if (AberturaNoPeriodoExcepcional(DataDigitada(dtaAbertura->text()))) return true;
+    MostrarRecusaExcepcional(RecusaForaDoPeriodoExcepcional());
     return false;
 }
 
@@ -522,75 +519,52 @@ void TFormCadastrarProcessoExcepcional::intOficialJusticaIdExit() {
         SalvarClick();
 }
 
-bool TFormCadastrarProcessoExcepcional::ValidarProcessoReferencia() {
+ReferenciaExcepcional TFormCadastrarProcessoExcepcional::JulgarProcessoReferencia() {
     TAbaPeticaoDistribuicao& aba = *Distribuicao;
-    const auto invalido = [this, &aba] {
-        MensagemInformacao(
-            QStringLiteral("Distribuição por Dependencia!\rNúmero de processo inválido!"));
-        AtivarAba(AbaDistribuicao);
-        aba.edtPesquisa->setFocus();
-        return false;
-    };
     // A unique number with a part missing names no case: refused before it is looked up.
     if (aba.ReferenciaEmModoNumeroUnico() && !aba.edtPesquisa->text().trimmed().isEmpty() &&
         (aba.edDV->text().size() != 2 || aba.edAno->text().size() != 4 ||
          aba.edUO->text().trimmed().isEmpty()))
-        return invalido();
+        return ReferenciaExcepcional::Invalida;
     const QString id = aba.IdProcessoReferencia();
     aba.intProcessoReferenciaId->setText(id);
-    if (id == QLatin1String("-1")) return invalido();
-    if (id.isEmpty()) return true;
-    if (aba.VaraDoProcessoReferencia(id)) return true;
-    MensagemInformacao(
-        QStringLiteral("Não existe nenhum processo com este número ou o processo referência "
-                       "possui outra competência!\rPor favor digite um número de processo "
-                       "válido!"));
-    aba.edtPesquisa->setFocus();
-    return false;
+    if (id == QLatin1String("-1")) return ReferenciaExcepcional::Invalida;
+    if (id.isEmpty()) return ReferenciaExcepcional::NaoJulgada;
+    return aba.VaraDoProcessoReferencia(id) ? ReferenciaExcepcional::Encontrada
+                                            : ReferenciaExcepcional::Inexistente;
 }
 
 // ---------------------------------------------------------------- distributing
 
-void TFormCadastrarProcessoExcepcional::Recusar(const QString& mensagem, int aba, QWidget* foco) {
-    ShowMessage(mensagem);
-    AtivarAba(aba);
-    if (foco) foco->setFocus();
+void TFormCadastrarProcessoExcepcional::MostrarRecusaExcepcional(const Recusa& recusa) {
+    MostrarMensagemRecusa(recusa);
+    if (recusa.Aba >= 0) AtivarAba(recusa.Aba);
+    if (recusa.Controle.isEmpty()) return;
+    if (auto* controle = findChild<QWidget*>(recusa.Controle)) controle->setFocus();
 }
 
 void TFormCadastrarProcessoExcepcional::SalvarClick() {
-    if (IntMunicipioTermoId->LookupValue().trimmed().isEmpty()) {
-        MensagemAviso(QStringLiteral("Por favor, selecione o termo do processo."));
-        AtivarAba(AbaProcesso);
-        IntMunicipioTermoId->setFocus();
-        return;
-    }
-    if (!btnChecarProcessoNumeroUnico->isHidden() && btnChecarProcessoNumeroUnico->isEnabled()) {
-        MensagemInformacao(QStringLiteral(
-            "Por favor, confirme a numeração única digitada para o processo oriundo de outra "
-            "comarca\re, em seguida, clique no botão \"validar\", ao lado."));
-        AtivarAba(AbaProcesso);
-        edPesquisa2->setFocus();
-        return;
-    }
-    if (AbaVisivel(AbaCartaPrecatoria) && strNumeroCartaPrecatoria->text().trimmed().isEmpty())
-        return Recusar(QStringLiteral("Informe o nº da carta precatória"), AbaCartaPrecatoria,
-                       strNumeroCartaPrecatoria);
-    if (AbaVisivel(AbaInquerito) && strNumeroInquerito->text().trimmed().isEmpty())
-        return Recusar(QStringLiteral("Informe o nº do inquérito"), AbaInquerito,
-                       strNumeroInquerito);
-    if (!VerificarPeriodoExcepcional()) return;
+    DadosProcessoExcepcional dados;
+    dados.TermoEscolhido = !IntMunicipioTermoId->LookupValue().trimmed().isEmpty();
+    dados.NumeroOrigemPorValidar =
+        !btnChecarProcessoNumeroUnico->isHidden() && btnChecarProcessoNumeroUnico->isEnabled();
+    dados.ComCartaPrecatoria = AbaVisivel(AbaCartaPrecatoria);
+    dados.NumeroCartaPrecatoria = strNumeroCartaPrecatoria->text();
+    dados.ComInquerito = AbaVisivel(AbaInquerito);
+    dados.NumeroInquerito = strNumeroInquerito->text();
+    dados.TextoAbertura = dtaAbertura->text();
     const QDate abertura = DataDigitada(dtaAbertura->text());
-    if (!abertura.isValid())
-        return Recusar(QStringLiteral(" Não foi possível cadastrar o processo excepcional!\r A "
-                                      "data de abertura está inválida. Por favor, corrija e "
-                                      "tente novamente."),
-                       AbaProcesso, dtaAbertura);
+    dados.AberturaValida = abertura.isValid();
     TAbaPeticaoDistribuicao& aba = *Distribuicao;
     const int tipo = aba.TipoDistribuicaoEscolhido().toInt();
-    if (tipo == kTipoDependenciaExc && !ValidarProcessoReferencia()) return;
-    if (!Arvore->ClasseValidaSelecionada())
-        return Recusar(QStringLiteral("Por favor, selecione uma Classe CNJ válida na árvore!"),
-                       AbaClassificacao, tv1);
+    // Both only read: asked before the rules judge, whatever they refuse first.
+    dados.AberturaNoPeriodo = AberturaNoPeriodoExcepcional(abertura);
+    if (tipo == kTipoDependenciaExc) dados.Referencia = JulgarProcessoReferencia();
+    dados.ClasseCnjValida = Arvore->ClasseValidaSelecionada();
+    if (const std::optional<Recusa> recusa = RecusaProcessoExcepcional(dados)) {
+        MostrarRecusaExcepcional(*recusa);
+        return;
+    }
     AjustarTipoDistribuicao();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "intake/FormCadastrarPeticaoInicial.h"
+#include "intake/ProcessoExcepcionalRegras.h"
 
 class QLabel;
 class QToolButton;
@@ -65,8 +66,9 @@ class TFormCadastrarProcessoExcepcional : public TFormCadastrarPeticaoInicial {
     // The opening date lies in a registration period ('P') of the district or in a period of
     // a court the sector distributes to from outside. An empty date answers false silently.
     bool VerificarPeriodoExcepcional();
-    // The reference case of a distribution by dependency; false when refused (shown).
-    bool ValidarProcessoReferencia();
+    // The reference case of a distribution by dependency as typed, looked up (its id left in
+    // intProcessoReferenciaId); nothing is shown.
+    ReferenciaExcepcional JulgarProcessoReferencia();
     // Courts and offices as the chosen type shows them: lists for a directed distribution and
     // for the only court (filled and fixed), none otherwise; no motive to type.
     void AjustarTipoDistribuicao();
@@ -80,5 +82,9 @@ class TFormCadastrarProcessoExcepcional : public TFormCadastrarPeticaoInicial {
   private:
     void MontarExcepcional();
     void AvancarParaDistribuicao();
-    void Recusar(const QString& mensagem, int aba, QWidget* foco);
+    // The opening date within a registration period of the district or of a court the sector
+    // distributes to from outside.
+    bool AberturaNoPeriodoExcepcional(const QDate& abertura);
+    // The refusal's message, its page shown and its control focused.
+    void MostrarRecusaExcepcional(const Recusa& recusa);
 };

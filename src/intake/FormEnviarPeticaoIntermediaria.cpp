@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "framework/ChamadaProcedimento.h"
 #include "framework/Construtores.h"
 #include "framework/EventosControles.h"
 #include "framework/FiltroPorData.h"
@@ -15,6 +16,7 @@
 #include "framework/PesquisaRapida.h"
 #include "framework/Sessao.h"
 #include "intake/FormRelatorioProtocoloPetIntermediaria.h"
+#include "intake/PeticaoIntermediariaRegras.h"
 #include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
@@ -319,20 +321,17 @@ void TFormEnviarPeticaoIntermediaria::SalvarClick() {
         QList<int> selecionados;
         for (SqlEnviados->First(); !SqlEnviados->Eof(); SqlEnviados->Next())
             selecionados << SqlEnviados->FieldByName("intPeticaoIntermediariaId").AsInteger();
+        // Each petition is sent on its own: a refusal stops the rest and
+        // leaves the ones sent before it sent.
         for (const int peticao : selecionados) {
-            QString falha;
-            try {
-                Query q(sessao.Conexao, kSqlEnviar);
-                q.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-                q.ParamByName("intPeticaoIntermediariaId") = peticao;
-                q.ParamByName("intUsuarioId") = sessao.UsuarioId;
-                q.Open();
-                if (q.FieldByName("erro").AsInteger() != 0) falha = q.FieldByName("MSG").AsString();
-            } catch (const std::exception& erro) {
-                falha = MensagemDaExcecao(erro);
-            }
-            if (!falha.isEmpty()) {
-                ShowMessage(QStringLiteral("Erro no envio das petições intermediárias\n") + falha);
+            Query chamada(sessao.Conexao, kSqlEnviar);
+            chamada.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+            chamada.ParamByName("intPeticaoIntermediariaId") = peticao;
+            chamada.ParamByName("intUsuarioId") = sessao.UsuarioId;
+            const RespostaProcedimento resposta = ChamarProcedimento(chamada, {"erro", "MSG"});
+            if (const std::optional<Recusa> recusa =
+                    peticao_intermediaria::RecusaEnvioPeticao(resposta)) {
+                MostrarMensagemRecusa(*recusa);
                 AtualizarListas();
                 return;
             }

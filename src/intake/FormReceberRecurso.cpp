@@ -20,6 +20,7 @@
 #include "intake/ExclusaoJuizRecurso.h"
 #include "intake/FormResultadoDistribuicao.h"
 #include "intake/PesquisaClasse.h"
+#include "intake/RecebimentoRecursoRegras.h"
 #include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
@@ -271,13 +272,13 @@ EntradaDistribuicao TFormReceberRecurso::EntradaDoRecurso(int juizExcluidoId) co
 
 void TFormReceberRecurso::SalvarClick() {
     if (QWidget* foco = QApplication::focusWidget()) foco->clearFocus();
-    if (ClasseEscolhidaId == 0) {
-        ::MensagemErro(QStringLiteral("Você deve selecionar uma classe"));
-        return;
-    }
-    if (!Arvore || !Arvore->ClasseValidaSelecionada()) {
-        ShowMessage(QStringLiteral("Por favor, selecione uma Classe CNJ válida na árvore!"));
-        tv1->setFocus();
+    DadosRecebimentoRecurso dados;
+    dados.ClasseEscolhida = ClasseEscolhidaId != 0;
+    dados.ClasseCnjValida = dados.ClasseEscolhida && Arvore && Arvore->ClasseValidaSelecionada();
+    if (const std::optional<Recusa> recusa = RecusaRecebimentoRecurso(dados)) {
+        MostrarMensagemRecusa(*recusa);
+        if (!recusa->Controle.isEmpty())
+            if (auto* controle = findChild<QWidget*>(recusa->Controle)) controle->setFocus();
         return;
     }
     Distribuir();

@@ -113,4 +113,10 @@ QString MensagemFalhaExcluir(int erro, const QString& msg) {
                          msg);
 }
 
+std::optional<Recusa> RecusaEnvioPeticao(const RespostaProcedimento& resposta) {
+    if (resposta.Ok()) return std::nullopt;
+    return Recusa{QStringLiteral("Erro no envio das petições intermediárias\n") +
+                  (resposta.falhou ? resposta.falha : resposta.mensagem)};
+}
+
 }  // namespace peticao_intermediaria

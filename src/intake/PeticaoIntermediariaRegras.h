@@ -3,6 +3,10 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "framework/ChamadaProcedimento.h"
+#include "framework/Recusa.h"
 
 // What the intermediate petition screens decide without widgets or the
 // database: the movement text and the signed observation sent to the save
@@ -70,5 +74,10 @@ QString MensagemCamposObrigatorios(const QStringList& falhas);
 // The save's and the delete's failure messages with the procedure's answer.
 QString MensagemFalhaGravar(int erro, const QString& msg);
 QString MensagemFalhaExcluir(int erro, const QString& msg);
+
+// Why the sending of a petition stopped, from the send procedure's answer
+// (its code and message, or the call's own failure); nothing when it was sent.
+// The petitions sent before it stay sent.
+std::optional<Recusa> RecusaEnvioPeticao(const RespostaProcedimento& resposta);
 
 }  // namespace peticao_intermediaria

@@ -432,3 +432,47 @@ TEST_F(PeticaoIntermediariaForm, CadaPapelDoMenuRecebeUmaPeticao) {
 }
 
 }  // namespace
+
+namespace {
+
+// Of two petitions chosen to send, the second was sent from another desk
+// meanwhile: the first goes, the second's refusal is told and stops the
+// sending before the protocol is offered, and the refused one is left as
+// the other desk left it.
+TEST_F(PeticaoIntermediariaForm, EnvioRecusadoParaNaPeticaoJaEnviada) {
+    EntrarComo(kDistribuidor);
+    auto envio = TFormModelo::Criar<TFormEnviarPeticaoIntermediaria>(janela.get());
+    envio->MostrarProtocolo = [](TFormRelatorioProtocoloPetIntermediaria&) {
+        ADD_FAILURE() << "protocol offered after a refusal";
+    };
+    envio->show();
+    envio->IntSetorDestinoId->SetLookupValue(QStringLiteral("2"));
+    envio->IntSetorDestinoIdExit();
+    ASSERT_GE(envio->SqlAenviar->RecordCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        envio->SqlAenviar->First();
+        envio->dbgAEnviarDblClick();
+    }
+    QList<int> escolhidas;
+    for (envio->SqlEnviados->First(); !envio->SqlEnviados->Eof(); envio->SqlEnviados->Next())
+        escolhidas << envio->SqlEnviados->FieldByName("intPeticaoIntermediariaId").AsInteger();
+    ASSERT_EQ(escolhidas.size(), 2);
+    Admin().Executar(QStringLiteral("update tblProtocoloPeticaoIntermediaria set "
+                                    "intStatusProtocoloId = 1, dtaEnvio = getdate() "
+                                    "where intPeticaoIntermediariaId = %1")
+                         .arg(escolhidas[1]));
+    mensagens.Limpar();
+    envio->SalvarClick();
+    EXPECT_EQ(mensagens.Textos(),
+              QStringList{QStringLiteral("Erro no envio das petições intermediárias\nA petição "
+                                         "intermediária nº %1 não está pendente de envio neste "
+                                         "setor.")
+                              .arg(escolhidas[1])});
+    const QString enviada = QStringLiteral(
+        "select count(*) from tblProtocoloPeticaoIntermediaria where intPeticaoIntermediariaId = "
+        "%1 and intStatusProtocoloId = 1 and intUsuarioEnvioId is not null");
+    EXPECT_EQ(Contar(enviada.arg(escolhidas[0])), 1);
+    EXPECT_EQ(Contar(enviada.arg(escolhidas[1])), 0);
+}
+
+}  // namespace

@@ -113,3 +113,24 @@ TEST(PeticaoIntermediariaRegras, PlantaoETextosAoEscrivao) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PeticaoIntermediariaRegras, RecusaDoEnvio) {
+    using peticao_intermediaria::RecusaEnvioPeticao;
+    const struct {
+        RespostaProcedimento resposta;
+        std::optional<Recusa> esperada;
+    } casos[] = {
+        {{}, std::nullopt},
+        {{false, {}, 3, QStringLiteral("Petição já enviada")},
+         Recusa{QStringLiteral("Erro no envio das petições intermediárias\nPetição já enviada")}},
+        // A failed call tells the failure, not the (empty) answer.
+        {{true, QStringLiteral("conexão perdida"), 0, {}},
+         Recusa{QStringLiteral("Erro no envio das petições intermediárias\nconexão perdida")}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(RecusaEnvioPeticao(c.resposta), c.esperada) << c.resposta.mensagem.toStdString();
+}
+
+}  // namespace
