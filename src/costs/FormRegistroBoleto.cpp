@@ -10,6 +10,7 @@
 #include "framework/EventosControles.h"
 #include "framework/InstrucoesTabela.h"
 #include "framework/NumeracaoChaves.h"
+#include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "platform/Mensagens.h"
 #include "platform/db/Query.h"
@@ -104,8 +105,7 @@ bool TFormRegistroBoleto::TamanhoDeSerieValido(TwwDBEdit* campo) {
 }
 
 void TFormRegistroBoleto::MostrarRecusa(const Recusa& recusa) {
-    MostrarMensagemRecusa(recusa);
-    if (auto* controle = findChild<QWidget*>(recusa.Controle)) controle->setFocus();
+    MostrarRecusaNaTela(this, recusa);
 }
 
 bool TFormRegistroBoleto::intSerieInicialExit() {

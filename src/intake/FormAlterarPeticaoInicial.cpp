@@ -22,6 +22,7 @@
 #include "framework/Construtores.h"
 #include "framework/ControlesDados.h"
 #include "framework/FormBasicoProcesso.h"
+#include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "framework/dmXML.h"
 #include "intake/AbaPeticao.h"
@@ -677,10 +678,7 @@ void TFormAlterarPeticaoInicial::btnDescerAssuntoClick() {
 
 void TFormAlterarPeticaoInicial::MostrarRecusa(const Recusa& recusa) {
     const QScopedValueRollback<bool> programa(abaPeloPrograma_, true);
-    MostrarMensagemRecusa(recusa);
-    if (recusa.Aba >= 0) PagPeticaoInicial->setCurrentIndex(recusa.Aba);
-    if (!recusa.Controle.isEmpty())
-        if (auto* controle = findChild<QWidget*>(recusa.Controle)) controle->setFocus();
+    MostrarRecusaNaTela(this, recusa, PagPeticaoInicial);
 }
 
 bool TFormAlterarPeticaoInicial::ValidarDadosPeticao() {

@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "framework/ChamadaProcedimento.h"
+#include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "framework/dmXML.h"
 #include "intake/ArvoreClasses.h"
@@ -276,9 +277,7 @@ void TFormReceberRecurso::SalvarClick() {
     dados.ClasseEscolhida = ClasseEscolhidaId != 0;
     dados.ClasseCnjValida = dados.ClasseEscolhida && Arvore && Arvore->ClasseValidaSelecionada();
     if (const std::optional<Recusa> recusa = RecusaRecebimentoRecurso(dados)) {
-        MostrarMensagemRecusa(*recusa);
-        if (!recusa->Controle.isEmpty())
-            if (auto* controle = findChild<QWidget*>(recusa->Controle)) controle->setFocus();
+        MostrarRecusaNaTela(this, *recusa);
         return;
     }
     Distribuir();

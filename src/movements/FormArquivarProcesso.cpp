@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "framework/ChamadaProcedimento.h"
+#include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "movements/ArquivamentoLote.h"
 #include "movements/ArquivamentoRegras.h"
@@ -188,10 +189,7 @@ void TFormArquivarProcesso::SalvarClick() {
     dados.Opcao = rgArquivado->ItemIndex();
     dados.Justificativa = strMotivo->Text();
     if (const std::optional<Recusa> recusa = RecusaArquivamento(dados)) {
-        MostrarMensagemRecusa(*recusa);
-        if (QWidget* controle = findChild<QWidget*>(recusa->Controle);
-            controle && !recusa->Controle.isEmpty())
-            controle->setFocus();
+        MostrarRecusaNaTela(this, *recusa);
         return;
     }
     rgArquivadoClick();

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "framework/ChamadaProcedimento.h"
+#include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "movements/ArquivamentoRegras.h"
 #include "movements/BaixaRegras.h"
@@ -216,10 +217,7 @@ void TFormBaixarProcesso::SalvarClick() {
     dados.JuizId = intJuizId->LookupValue();
     dados.Justificativa = strMotivo->Text();
     if (const std::optional<Recusa> recusa = RecusaBaixa(dados)) {
-        MostrarMensagemRecusa(*recusa);
-        if (QWidget* controle = findChild<QWidget*>(recusa->Controle);
-            controle && !recusa->Controle.isEmpty())
-            controle->setFocus();
+        MostrarRecusaNaTela(this, *recusa);
         return;
     }
     if (!sessao.AvisarMandadosPrisao(QString::number(Processo()),

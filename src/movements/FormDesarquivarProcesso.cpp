@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "framework/ChamadaProcedimento.h"
+#include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "movements/ArquivamentoRegras.h"
 #include "movements/CamposStatusProcesso.h"
@@ -76,10 +77,7 @@ void TFormDesarquivarProcesso::SalvarClick() {
     dados.JuizId = intJuizId->LookupValue();
     dados.Justificativa = strMotivo->Text();
     if (const std::optional<Recusa> recusa = RecusaDesarquivamento(dados)) {
-        MostrarMensagemRecusa(*recusa);
-        if (QWidget* controle = findChild<QWidget*>(recusa->Controle);
-            controle && !recusa->Controle.isEmpty())
-            controle->setFocus();
+        MostrarRecusaNaTela(this, *recusa);
         return;
     }
     if (!Confirmar(QStringLiteral(

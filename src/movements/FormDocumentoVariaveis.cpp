@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "movements/DocumentoRegras.h"
 #include "movements/VariaveisDocumento.h"
@@ -181,9 +182,7 @@ void TFormDocumentoVariaveis::SalvarClick() {
 }
 
 void TFormDocumentoVariaveis::MostrarRecusa(const Recusa& recusa) {
-    MostrarMensagemRecusa(recusa);
-    if (recusa.Controle.isEmpty()) return;
-    if (auto* controle = findChild<QWidget*>(recusa.Controle)) controle->setFocus();
+    MostrarRecusaNaTela(this, recusa);
 }
 
 void TFormDocumentoVariaveis::ApagarClick() {

@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "framework/Construtores.h"
+#include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "platform/db/Query.h"
 #include "records/ArtigoRegras.h"
@@ -88,8 +89,7 @@ void TFormCadastrarArtigo::FormCreate() {
 }
 
 void TFormCadastrarArtigo::MostrarRecusa(const Recusa& recusa) {
-    MostrarMensagemRecusa(recusa);
-    if (auto* controle = findChild<QWidget*>(recusa.Controle)) controle->setFocus();
+    MostrarRecusaNaTela(this, recusa);
 }
 
 void TFormCadastrarArtigo::SalvarClick() {

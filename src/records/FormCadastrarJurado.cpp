@@ -11,6 +11,7 @@
 #include "framework/Construtores.h"
 #include "framework/ControlesDados.h"
 #include "framework/FormPesquisar.h"
+#include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "framework/VinculoControles.h"
 #include "platform/Mensagens.h"
@@ -167,8 +168,7 @@ void TFormCadastrarJurado::SalvarClick() {
     dados.Sexo = bolSexo->currentText();
     dados.Nascimento = TextoDigitadoPessoa(dtaNascimento);
     if (const std::optional<Recusa> recusa = RecusaJurado(dados)) {
-        MostrarMensagemRecusa(*recusa);
-        if (auto* controle = findChild<QWidget*>(recusa->Controle)) controle->setFocus();
+        MostrarRecusaNaTela(this, *recusa);
         return;
     }
     if (!Gravar()) return;

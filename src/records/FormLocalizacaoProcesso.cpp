@@ -14,6 +14,7 @@
 
 #include "framework/EntradaNumeroProcesso.h"
 #include "framework/EventosControles.h"
+#include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "platform/Documentos.h"
 #include "platform/Mensagens.h"
@@ -407,10 +408,7 @@ void TFormLocalizacaoProcesso::SalvarClick() {
     const DadosLocalizacao dados{tipo, intItemId->text(), strLocalizacao->text(),
                                  static_cast<int>(lote.size())};
     if (const std::optional<Recusa> recusa = RecusaLocalizacao(dados)) {
-        MostrarMensagemRecusa(*recusa);
-        // An unnamed refusal moves no focus (an empty name would match any child).
-        if (!recusa->Controle.isEmpty())
-            if (auto* controle = findChild<QWidget*>(recusa->Controle)) controle->setFocus();
+        MostrarRecusaNaTela(this, *recusa);
         return;
     }
     const bool mesmaSituacao =

@@ -12,6 +12,7 @@
 #include "framework/Construtores.h"
 #include "framework/ControlesDados.h"
 #include "framework/EventosControles.h"
+#include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
@@ -369,8 +370,7 @@ void TFormVincularAdvogado::SalvarClick() {
     dados.AdvogadoId = Escolhido(intAdvogadoId);
     dados.TipoAdvogadoId = Escolhido(intTipoAdvogadoId);
     if (const std::optional<Recusa> recusa = RecusaVinculoAdvogado(dados)) {
-        MostrarMensagemRecusa(*recusa);
-        if (auto* controle = findChild<QWidget*>(recusa->Controle)) controle->setFocus();
+        MostrarRecusaNaTela(this, *recusa);
         return;
     }
     const bool gravou = Gravar(dados.AdvogadoId.toInt(), dados.TipoAdvogadoId.toInt());

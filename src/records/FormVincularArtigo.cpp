@@ -10,6 +10,7 @@
 #include "framework/Construtores.h"
 #include "framework/EventosControles.h"
 #include "framework/NumeracaoChaves.h"
+#include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
@@ -242,8 +243,7 @@ void TFormVincularArtigo::intArtigoIdEnter() {
 }
 
 void TFormVincularArtigo::MostrarRecusa(const Recusa& recusa) {
-    MostrarMensagemRecusa(recusa);
-    if (auto* controle = findChild<QWidget*>(recusa.Controle)) controle->setFocus();
+    MostrarRecusaNaTela(this, recusa);
 }
 
 // ---------------------------------------------------------------- new and save

@@ -8,6 +8,7 @@
 #include "framework/Construtores.h"
 #include "framework/EventosControles.h"
 #include "framework/LimitesColunas.h"
+#include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "platform/Mensagens.h"
 #include "records/HistoricoParteRegras.h"
@@ -357,8 +358,7 @@ void TFormVincularHistorico::SalvarClick() {
     dados.Hora = HorEvento->text();
     dados.Hoje = QDate::currentDate();
     if (const std::optional<Recusa> recusa = RecusaEventoHistorico(dados)) {
-        MostrarMensagemRecusa(*recusa);
-        if (QWidget* campo = findChild<QWidget*>(recusa->Controle)) campo->setFocus();
+        MostrarRecusaNaTela(this, *recusa);
         return;
     }
     TSessao& sessao = Sessao();

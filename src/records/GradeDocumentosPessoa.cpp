@@ -10,6 +10,7 @@
 #include "framework/ConsultaAdo.h"
 #include "framework/ControlesDados.h"
 #include "framework/EdicaoNaGrade.h"
+#include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
@@ -257,8 +258,7 @@ bool TGradeDocumentosPessoa::Postar() {
     dados.Tipo = intTipoDocumentoId->LookupValue().toInt();
     dados.Numero = strNumeroDocumento->text();
     if (const std::optional<Recusa> recusa = RecusaDocumentoPessoa(dados)) {
-        MostrarMensagemRecusa(*recusa);
-        if (auto* controle = findChild<QWidget*>(recusa->Controle)) controle->setFocus();
+        MostrarRecusaNaTela(this, *recusa);
         return false;
     }
     const QString emissao = Digitado(dtaEmissaoDocumento);
