@@ -610,8 +610,7 @@ void TFormMovimentarProcessoCNJ::AlternarClick() {
 
 // ---------------------------------------------------------------- recording
 
-// The first detail of the list left out: the heading, the detail's message,
-// and the control painted as refused on the recording page with the focus.
+// The first detail left out: the heading, its message, its control refused.
 bool TFormMovimentarProcessoCNJ::DetalhesPreenchidos(const QList<Exigencia>& exigencias) {
     QList<DetalheMovimento> detalhes;
     for (const Exigencia& e : exigencias)
@@ -620,17 +619,16 @@ bool TFormMovimentarProcessoCNJ::DetalhesPreenchidos(const QList<Exigencia>& exi
     if (!recusa) return true;
     ShowMessage(kPreenchaOsCamposEmVermelho);
     pgMovimentarProcesso->setCurrentWidget(tabCadastroMovimento);
+    QWidget* recusado = nullptr;  // the first one left out, named by the refusal
     for (const Exigencia& e : exigencias)
-        if (!e.preenchido && e.controle->objectName() == recusa->Controle) {
-            CamposObrigatorios.Recusar(e.controle);
-            break;
-        }
+        if (!recusado && !e.preenchido && e.controle->objectName() == recusa->Controle)
+            recusado = e.controle;
+    CamposObrigatorios.Recusar(recusado);
     MostrarMensagemRecusa(*recusa);
     return false;
 }
 
-// The details the type asks for, in a fixed order; the first missing one
-// stops with its message.
+// The details the type asks for, in a fixed order: the first missing one stops.
 bool TFormMovimentarProcessoCNJ::ValidarCadastro() {
     const FlagsTipoMovimento f = FlagsDoTipoAtual();
     QList<Exigencia> ateApenso;
