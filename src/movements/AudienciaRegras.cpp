@@ -45,14 +45,19 @@ bool TextoVazio(const QString& t) {
     return s.trimmed().isEmpty();
 }
 
-}  // namespace
+// The first fault of a save: the message and the field that gets the focus.
+struct Falha {
+    QString mensagem;
+    QString campo;  // objectName; empty for none
+    TipoMensagem tipo = TipoMensagem::Informacao;
+};
 
-Recusa VerificarSalvar(const DadosAudiencia& d, const QDate& hoje) {
+Falha PrimeiraFalha(const DadosAudiencia& d, const QDate& hoje) {
     const QDateTime designada = LerDataHora(d.designadaTexto);
     if (d.situacao == 101 && (!d.designadaCarregada.isValid() || d.designadaCarregada == designada))
         return {QStringLiteral("Para alterar para redesignada, a data da audiência deve ser "
                                "alterada."),
-                QStringLiteral("dtaDesignada")};
+                QStringLiteral("dtaDesignada"), TipoMensagem::Simples};
     if (d.juiz <= 0)
         return {QStringLiteral("Favor escolher o Juiz responsável pela Audiência."),
                 QStringLiteral("intJuizId")};
@@ -119,6 +124,14 @@ Recusa VerificarSalvar(const DadosAudiencia& d, const QDate& hoje) {
                     QStringLiteral("intProcessoDocumentoId")};
     }
     return {};
+}
+
+}  // namespace
+
+std::optional<::Recusa> RecusaAudiencia(const DadosAudiencia& d, const QDate& hoje) {
+    const Falha falha = PrimeiraFalha(d, hoje);
+    if (falha.mensagem.isEmpty()) return std::nullopt;
+    return ::Recusa{falha.mensagem, falha.tipo, -1, falha.campo};
 }
 
 bool GravaMovimento(bool nova, int situacao, int situacaoLinha, const QString& designadaTexto,

@@ -3,6 +3,9 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <optional>
+
+#include "framework/Recusa.h"
 
 // The hearing and judgment rules that need neither widgets nor the
 // database: the situations' roles, the checks of a save in their order, the
@@ -45,19 +48,14 @@ struct DadosAudiencia {
     bool periodoExcepcional = false;
 };
 
-// A refusal: the message and the field that gets the focus.
-struct Recusa {
-    QString mensagem;
-    QString campo;  // objectName; empty for none
-    bool vazia() const { return mensagem.isEmpty(); }
-};
-
 // "dd/mm/yyyy hh:mm" or "dd/mm/yyyy hh:mm:ss"; invalid otherwise.
 QDateTime LerDataHora(const QString& texto);
 
 // Steps 4 to 14 of a save, in order (the date-change question comes before,
-// in the form); the first refusal, or an empty one. hoje is today.
-Recusa VerificarSalvar(const DadosAudiencia& d, const QDate& hoje);
+// in the form); the first refusal, or none. hoje is today. The refusal
+// names the field that gets the focus; the redesignation one is a plain
+// message, the others information boxes.
+std::optional<::Recusa> RecusaAudiencia(const DadosAudiencia& d, const QDate& hoje);
 
 // Whether a save records a movement: always for a new hearing; for a stored
 // one when the situation or the designated date (as text) changed.

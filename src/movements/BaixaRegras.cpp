@@ -16,15 +16,29 @@ std::optional<Recusa> RecusaEstadoBaixa(int status) {
                   TipoMensagem::Simples, -1, QString()};
 }
 
-std::optional<Recusa> RecusaBaixa(const DadosBaixa& dados) {
-    if (std::optional<Recusa> estado = RecusaEstadoBaixa(dados.StatusId)) return estado;
-    if (dados.JuizId.trimmed().isEmpty())
-        return Recusa{QStringLiteral("Informe o juiz"), TipoMensagem::Simples, -1,
-                      QStringLiteral("intJuizId")};
-    if (dados.Justificativa.trimmed().isEmpty())
+namespace {
+
+// The magistrate, then the justification; controleJuiz names the magistrate's
+// control on the screen that asks.
+std::optional<Recusa> RecusaJuizEJustificativa(const QString& juizId, const QString& justificativa,
+                                               const QString& controleJuiz) {
+    if (juizId.trimmed().isEmpty())
+        return Recusa{QStringLiteral("Informe o juiz"), TipoMensagem::Simples, -1, controleJuiz};
+    if (justificativa.trimmed().isEmpty())
         return Recusa{QStringLiteral("Informe a justificativa"), TipoMensagem::Simples, -1,
                       QStringLiteral("strMotivo")};
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Recusa> RecusaBaixa(const DadosBaixa& dados) {
+    if (std::optional<Recusa> estado = RecusaEstadoBaixa(dados.StatusId)) return estado;
+    return RecusaJuizEJustificativa(dados.JuizId, dados.Justificativa, QStringLiteral("intJuizId"));
+}
+
+std::optional<Recusa> RecusaBaixaLote(const DadosBaixaLote& dados) {
+    return RecusaJuizEJustificativa(dados.JuizId, dados.Justificativa, QStringLiteral("intjuizid"));
 }
 
 QString JustificativaBaixaLote(const QString& texto, const QString& login) {

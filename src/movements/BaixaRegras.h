@@ -16,6 +16,13 @@ struct DadosBaixa {
     QString Justificativa;
 };
 std::optional<Recusa> RecusaBaixa(const DadosBaixa& dados);
+// A batch write-off asks for the magistrate and the justification typed
+// once for every case of the batch.
+struct DadosBaixaLote {
+    QString JuizId;  // empty: none chosen
+    QString Justificativa;
+};
+std::optional<Recusa> RecusaBaixaLote(const DadosBaixaLote& dados);
 // The refusal that the case's state alone decides, whatever is typed: told
 // as soon as the case is chosen, and again on saving.
 std::optional<Recusa> RecusaEstadoBaixa(int status);

@@ -15,6 +15,7 @@
 #include "framework/ChamadaProcedimento.h"
 #include "framework/PesquisaRapida.h"
 #include "framework/Sessao.h"
+#include "movements/BaixaRegras.h"
 #include "movements/FormRelatorioProcessosBaixadosEmLote.h"
 #include "movements/LoteProcessos.h"
 #include "platform/CursorEspera.h"
@@ -261,14 +262,10 @@ void TFormBaixarLote::InserirClick() {
 
 void TFormBaixarLote::SalvarClick() {
     TSessao& sessao = Sessao();
-    if (intjuizid->LookupValue().trimmed().isEmpty()) {
-        ShowMessage(QStringLiteral("Informe o juiz"));
-        intjuizid->setFocus();
-        return;
-    }
-    if (strMotivo->Text().trimmed().isEmpty()) {
-        ShowMessage(QStringLiteral("Informe a justificativa"));
-        strMotivo->setFocus();
+    if (const std::optional<Recusa> recusa =
+            RecusaBaixaLote({intjuizid->LookupValue(), strMotivo->Text()})) {
+        MostrarMensagemRecusa(*recusa);
+        if (QWidget* controle = findChild<QWidget*>(recusa->Controle)) controle->setFocus();
         return;
     }
     // No keeps the batch: the user may still want to write it off.

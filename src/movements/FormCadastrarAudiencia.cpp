@@ -833,13 +833,9 @@ void TFormCadastrarAudiencia::SalvarClick() {
     d.observacao = strObservacao->toPlainText();
     d.documento = intProcessoDocumentoId->LookupValue().toInt();
     d.periodoExcepcional = sessao.PeriodoExcepcionalAberto;
-    const audiencia::Recusa recusa = audiencia::VerificarSalvar(d, QDate::currentDate());
-    if (!recusa.vazia()) {
-        if (recusa.mensagem.startsWith(QStringLiteral("Para alterar para redesignada")))
-            ShowMessage(recusa.mensagem);
-        else
-            MensagemInformacao(recusa.mensagem);
-        if (auto* campo = findChild<QWidget*>(recusa.campo)) {
+    if (const std::optional<Recusa> recusa = audiencia::RecusaAudiencia(d, QDate::currentDate())) {
+        MostrarMensagemRecusa(*recusa);
+        if (auto* campo = findChild<QWidget*>(recusa->Controle)) {
             pgcAudiencia->setCurrentWidget(tsCadastrar);
             campo->setFocus();
         }

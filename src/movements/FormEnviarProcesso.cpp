@@ -403,13 +403,13 @@ void TFormEnviarProcesso::FormClose(TCloseAction& Action) {
 
 void TFormEnviarProcesso::SalvarClick() {
     CursorEspera ampulheta;
-    TProtocoloEnvioReceber::TipoMovimento tipo;
     ampulheta.Restaurar();
-    if (!protocolo_.LerTipoMovimento(tipo)) return;
-    if (!SqlEnviados->Active() || SqlEnviados->IsEmpty()) {
-        ShowMessage(
-            QStringLiteral("Não é permitido salvar sem ter enviado o processo primeiro.  "
-                           "Dê um duplo click no processo."));
+    const std::optional<TProtocoloEnvioReceber::TipoMovimento> tipo =
+        protocolo_.BuscarTipoMovimento();
+    const int casosNoLote = SqlEnviados->Active() ? SqlEnviados->RecordCount() : 0;
+    if (const std::optional<Recusa> recusa =
+            RecusaEnvioProtocolo({tipo.has_value(), casosNoLote})) {
+        MostrarMensagemRecusa(*recusa);
         return;
     }
     const QString destino = IntSetorDestinoId->LookupValue();
@@ -428,8 +428,8 @@ void TFormEnviarProcesso::SalvarClick() {
     {
         CursorEspera espera;
         feito = protocolo_.Confirmar(
-            casos, tipo,
-            TextoMovimentoEnvio(tipo.descricao, IntSetorDestinoId->DisplayValue(), Sessao().Login,
+            casos, *tipo,
+            TextoMovimentoEnvio(tipo->descricao, IntSetorDestinoId->DisplayValue(), Sessao().Login,
                                 Sessao().UsuarioId));
     }
     if (feito.movidos.isEmpty()) return;

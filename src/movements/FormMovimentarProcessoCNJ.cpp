@@ -32,6 +32,7 @@
 #include "movements/GravacaoMovimentoLote.h"
 #include "movements/ImpressaoMandado.h"
 #include "movements/ImpressoesMovimentacao.h"
+#include "movements/MovimentacaoRegras.h"
 #include "movements/MovimentacaoSql.h"
 #include "movements/PaginaVincularArtigo.h"
 #include "movements/PaginasMovimentacao.h"
@@ -609,41 +610,44 @@ void TFormMovimentarProcessoCNJ::AlternarClick() {
 
 // ---------------------------------------------------------------- recording
 
-bool TFormMovimentarProcessoCNJ::Exigir(QWidget* controle, bool preenchido,
-                                        const QString& mensagem) {
-    if (preenchido) return true;
-    ShowMessage(QStringLiteral("Você deve preencher os campos em vermelho."));
+// The first detail left out: the heading, its message, its control refused.
+bool TFormMovimentarProcessoCNJ::DetalhesPreenchidos(const QList<Exigencia>& exigencias) {
+    QList<DetalheMovimento> detalhes;
+    for (const Exigencia& e : exigencias)
+        detalhes.append({e.controle->objectName(), e.preenchido, e.mensagem});
+    const std::optional<Recusa> recusa = RecusaDetalhesMovimento(detalhes);
+    if (!recusa) return true;
+    ShowMessage(kPreenchaOsCamposEmVermelho);
     pgMovimentarProcesso->setCurrentWidget(tabCadastroMovimento);
-    QPalette paleta = controle->palette();
-    paleta.setColor(QPalette::Base, QColor(0xAE, 0xAE, 0xFF));
-    controle->setPalette(paleta);
-    controle->setFocus();
-    if (!mensagem.isEmpty()) ShowMessage(mensagem);
+    QWidget* recusado = nullptr;  // the first one left out, named by the refusal
+    for (const Exigencia& e : exigencias)
+        if (!recusado && !e.preenchido && e.controle->objectName() == recusa->Controle)
+            recusado = e.controle;
+    CamposObrigatorios.Recusar(recusado);
+    MostrarMensagemRecusa(*recusa);
     return false;
 }
 
-// The details the type asks for, in a fixed order; the first missing one
-// stops with its message.
+// The details the type asks for, in a fixed order: the first missing one stops.
 bool TFormMovimentarProcessoCNJ::ValidarCadastro() {
     const FlagsTipoMovimento f = FlagsDoTipoAtual();
-    if (cbMudarLocalizacaoFisica->isChecked() &&
-        !Exigir(strLocalizacao, !strLocalizacao->text().trimmed().isEmpty(),
-                QStringLiteral("É necessário informar a nova localização física do processo.")))
-        return false;
+    QList<Exigencia> ateApenso;
+    if (cbMudarLocalizacaoFisica->isChecked())
+        ateApenso.append(
+            {strLocalizacao, !strLocalizacao->text().trimmed().isEmpty(),
+             QStringLiteral("É necessário informar a nova localização física do processo.")});
     const Exigencia descricao{
         strMovimento, f.tipo == kTipoConclusao || !strMovimento->toPlainText().trimmed().isEmpty(),
         QStringLiteral("É necessário preencher a descrição do movimento.")};
-    for (const Exigencia& e : paineisMovimento_->ExigenciasAteApenso(f, descricao))
-        if (!Exigir(e.controle, e.preenchido, e.mensagem)) return false;
+    ateApenso.append(paineisMovimento_->ExigenciasAteApenso(f, descricao));
+    if (!DetalhesPreenchidos(ateApenso)) return false;
     if (f.apenso &&
         !Confirmar(QStringLiteral("Nesse processo de apensamento, o processo PRINCIPAL será o ") +
                    numeroCarregado_ + QStringLiteral(" e o SECUNDÁRIO será o ") +
                    paineisMovimento_->NumeroApenso() +
                    QStringLiteral(".\rAs informações estão corretas? Deseja continuar?")))
         return false;
-    for (const Exigencia& e : paineisMovimento_->ExigenciasAposApenso(f))
-        if (!Exigir(e.controle, e.preenchido, e.mensagem)) return false;
-    return true;
+    return DetalhesPreenchidos(paineisMovimento_->ExigenciasAposApenso(f));
 }
 
 void TFormMovimentarProcessoCNJ::SalvarClick() {
@@ -666,7 +670,7 @@ void TFormMovimentarProcessoCNJ::SalvarClick() {
     }
     const FlagsTipoMovimento f = FlagsDoTipoAtual();
     if (f.tipo <= 0) {
-        Exigir(intTipoMovimentoCNJId, false, {});
+        DetalhesPreenchidos({{intTipoMovimentoCNJId, false, {}}});
         return;
     }
     const int perfilTipo = ColunaTipoAtual(QStringLiteral("intPerfilId")).toInt();

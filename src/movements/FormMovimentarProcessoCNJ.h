@@ -24,6 +24,7 @@ class TFormCadastrarProcesso;
 class QPushButton;
 class QTabWidget;
 class QTimer;
+struct Exigencia;
 class TEntradaNumeroProcesso;
 class TFormCancelarMovimento;
 class TFormDjOnline;
@@ -222,7 +223,7 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso,
 
     bool ValidarCadastro();
     QList<int> apensosProtocolo_;
-    bool Exigir(QWidget* controle, bool preenchido, const QString& mensagem);
+    bool DetalhesPreenchidos(const QList<Exigencia>& exigencias);
     void VoltarAConsulta();
     // The list read again for the case.
     void RecarregarMovimentos();

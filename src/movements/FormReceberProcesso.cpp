@@ -194,8 +194,12 @@ void TFormReceberProcesso::FormClose(TCloseAction& Action) {
 }
 
 void TFormReceberProcesso::SalvarClick() {
-    TProtocoloEnvioReceber::TipoMovimento tipo;
-    if (!protocolo_.LerTipoMovimento(tipo)) return;
+    const std::optional<TProtocoloEnvioReceber::TipoMovimento> tipo =
+        protocolo_.BuscarTipoMovimento();
+    if (const std::optional<Recusa> recusa = RecusaRecebimentoProtocolo({tipo.has_value()})) {
+        MostrarMensagemRecusa(*recusa);
+        return;
+    }
     QList<TProtocoloEnvioReceber::Caso> casos;
     if (SqlRecebidos->Active())
         for (SqlRecebidos->First(); !SqlRecebidos->Eof(); SqlRecebidos->Next())
@@ -206,8 +210,8 @@ void TFormReceberProcesso::SalvarClick() {
     {
         CursorEspera ampulheta;
         feito = protocolo_.Confirmar(
-            casos, tipo,
-            TextoMovimentoRecebimento(tipo.descricao, Sessao().Login, Sessao().UsuarioId));
+            casos, *tipo,
+            TextoMovimentoRecebimento(tipo->descricao, Sessao().Login, Sessao().UsuarioId));
     }
     AtualizarListas();
     // The clerk is told what came in; a refused case was reported on its own.

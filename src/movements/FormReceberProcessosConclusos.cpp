@@ -95,9 +95,6 @@ const QString kSqlReceber = QStringLiteral(
     "   and p.intMunicipioComarcaId = :intMunicipioComarcaId"
     " order by r.intProtocoloProcessoConclusoId");
 
-const QString kFiltroIncompleto =
-    QStringLiteral("Existem campos não preenchidos. Por favor, verifique.");
-
 // Selected rows in bold white on blue, the others as the grid draws them.
 class DelegadoSelecao : public QStyledItemDelegate {
   public:
@@ -288,13 +285,23 @@ void TFormReceberProcessosConclusos::CartorioMudou() {
     intJuizId->DefinirConsulta(*sqlJuiz);
 }
 
+FiltroConclusos TFormReceberProcessosConclusos::LerFiltro() const {
+    const auto data = [](const TwwDBDateTimePicker* campo) {
+        return campo->Date().isValid() ? campo->Date().date() : QDate();
+    };
+    FiltroConclusos filtro;
+    filtro.TemCartorio = !intCartorioId->LookupValue().isEmpty();
+    filtro.ExigeJuiz = !ModoMagistrado;
+    filtro.TemJuiz = !intJuizId->LookupValue().isEmpty();
+    filtro.Periodo = ckPeriodo->isChecked();
+    filtro.Inicial = data(dtaInicial);
+    filtro.Final = data(dtaFinal);
+    return filtro;
+}
+
 bool TFormReceberProcessosConclusos::ValidarFiltro() {
-    const bool periodoRuim =
-        ckPeriodo->isChecked() && (!dtaInicial->Date().isValid() || !dtaFinal->Date().isValid() ||
-                                   dtaFinal->Date().date() < dtaInicial->Date().date());
-    if (intCartorioId->LookupValue().isEmpty() ||
-        (!ModoMagistrado && intJuizId->LookupValue().isEmpty()) || periodoRuim) {
-        ShowMessage(kFiltroIncompleto);
+    if (const std::optional<Recusa> recusa = RecusaFiltroConclusos(LerFiltro())) {
+        MostrarMensagemRecusa(*recusa);
         return false;
     }
     return true;
@@ -369,9 +376,9 @@ void TFormReceberProcessosConclusos::AlternarSelecao() {
 }
 
 void TFormReceberProcessosConclusos::SalvarClick() {
-    if (!ValidarFiltro()) return;
-    if (Selecionados.isEmpty()) {
-        ShowMessage(QStringLiteral("Nenhum processo selecionado"));
+    if (const std::optional<Recusa> recusa =
+            RecusaRecebimentoConclusos({LerFiltro(), static_cast<int>(Selecionados.size())})) {
+        MostrarMensagemRecusa(*recusa);
         return;
     }
     if (!Confirmar(QStringLiteral("Receber os processos abaixo selecionados?"))) return;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "framework/FormBasico.h"
+#include "movements/RecebimentoConclusosRegras.h"
 
 class QCheckBox;
 class QLabel;
@@ -63,6 +64,7 @@ class TFormReceberProcessosConclusos : public TFormBasico {
     bool Selecionado(int linha) const;
 
   private:
+    FiltroConclusos LerFiltro() const;
     void CartorioMudou();
     void AtualizarStatus();
     void VincularFiltro(Query& consulta);

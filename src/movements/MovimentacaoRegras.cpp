@@ -128,3 +128,9 @@ bool TeclaRecusadaNoNumeroDoTipo(const QString& texto) {
     if (texto.isEmpty() || !texto.at(0).isPrint()) return false;
     return !texto.at(0).isDigit();
 }
+
+std::optional<Recusa> RecusaDetalhesMovimento(const QList<DetalheMovimento>& detalhes) {
+    for (const DetalheMovimento& d : detalhes)
+        if (!d.Preenchido) return Recusa{d.Mensagem, TipoMensagem::Simples, -1, d.Controle};
+    return std::nullopt;
+}

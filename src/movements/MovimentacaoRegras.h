@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <functional>
 #include <optional>
+
+#include "framework/Recusa.h"
 
 // The rules of the movement form that need neither widgets nor the database:
 // the lines of the batch list, when a new movement is allowed, which detail
@@ -105,3 +108,18 @@ inline constexpr int kTamanhoMaximoMovimento = 7800;
 
 // "12/7800                                         7788 Caracter(es) restante(s)."
 QString ContadorMovimento(int tamanho);
+
+// One detail the chosen movement type asks for: the control that holds it
+// (its objectName), whether the user gave it, and the message naming it
+// (empty for the movement type itself: the heading alone asks for it).
+struct DetalheMovimento {
+    QString Controle;
+    bool Preenchido = true;
+    QString Mensagem;
+};
+// The first detail left out, in the order the type asks for them; the
+// message is the detail's own, shown after the heading
+// kPreenchaOsCamposEmVermelho.
+std::optional<Recusa> RecusaDetalhesMovimento(const QList<DetalheMovimento>& detalhes);
+inline const QString kPreenchaOsCamposEmVermelho =
+    QStringLiteral("Você deve preencher os campos em vermelho.");

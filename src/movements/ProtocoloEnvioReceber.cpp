@@ -124,20 +124,34 @@ QString TextoPerguntaApensados(int processoId, const QList<int>& apensados) {
            linhas.join(u'\n') + QStringLiteral("\nDeseja continuar?");
 }
 
-bool TProtocoloEnvioReceber::LerTipoMovimento(TipoMovimento& tipo) const {
+std::optional<TProtocoloEnvioReceber::TipoMovimento> TProtocoloEnvioReceber::BuscarTipoMovimento()
+    const {
     TSessao& sessao = Sessao();
     Query consulta(sessao.Conexao, kSqlTipoMovimento);
     consulta.ParamByName("intPerfilId") = sessao.PerfilId;
     consulta.ParamByName("bolProtocolo") = QString::number(tipo_);
     consulta.Open();
-    if (consulta.IsEmpty()) {
-        ShowMessage(QStringLiteral("Sem tipo de movimento na tabela CNJ. Contacte Suporte."));
-        return false;
-    }
+    if (consulta.IsEmpty()) return std::nullopt;
+    TipoMovimento tipo;
     tipo.id = consulta.FieldByName("intTipoMovimentoCNJid").AsInteger();
     tipo.nome = consulta.FieldByName("strTipoMovimentoCNJ").AsString();
     tipo.descricao = consulta.FieldByName("strMovimentoCNJDescricao").AsString();
-    return true;
+    return tipo;
+}
+
+std::optional<Recusa> RecusaRecebimentoProtocolo(const DadosConfirmacaoProtocolo& dados) {
+    if (!dados.TemTipo)
+        return Recusa{QStringLiteral("Sem tipo de movimento na tabela CNJ. Contacte Suporte.")};
+    return std::nullopt;
+}
+
+std::optional<Recusa> RecusaEnvioProtocolo(const DadosConfirmacaoProtocolo& dados) {
+    if (std::optional<Recusa> recusa = RecusaRecebimentoProtocolo(dados)) return recusa;
+    if (dados.Casos <= 0)
+        return Recusa{
+            QStringLiteral("Não é permitido salvar sem ter enviado o processo "
+                           "primeiro.  Dê um duplo click no processo.")};
+    return std::nullopt;
 }
 
 bool TProtocoloEnvioReceber::InserirProtocolo(int processoId) const {

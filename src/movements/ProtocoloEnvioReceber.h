@@ -4,6 +4,9 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
+
+#include "framework/Recusa.h"
 
 class Query;
 
@@ -48,8 +51,8 @@ class TProtocoloEnvioReceber {
         QString descricao;
     };
     // The protocol movement type of the user's profile in his sector (the
-    // first row); false when there is none (the message already shown).
-    bool LerTipoMovimento(TipoMovimento& tipo) const;
+    // first row); none when the profile has none.
+    std::optional<TipoMovimento> BuscarTipoMovimento() const;
 
     // 'C' with the appension checks; 'E'; 'L'. False when it did not happen
     // (the message already shown).
@@ -77,3 +80,14 @@ class TProtocoloEnvioReceber {
     bool Operacao(const QString& operacao, int processoId, const QString& falha) const;
     int tipo_;
 };
+
+// What a confirmation of the batch is judged on: whether the profile has a
+// protocol movement type and how many cases the batch holds.
+struct DadosConfirmacaoProtocolo {
+    bool TemTipo = false;
+    int Casos = 0;
+};
+// Sending needs the type and at least one case in the batch.
+std::optional<Recusa> RecusaEnvioProtocolo(const DadosConfirmacaoProtocolo& dados);
+// Receiving needs the type only: an empty batch receives nothing.
+std::optional<Recusa> RecusaRecebimentoProtocolo(const DadosConfirmacaoProtocolo& dados);

@@ -111,8 +111,14 @@ TEST(AudienciaRegras, VerificarSalvarPorSituacaoEPeriodo) {
             DadosAudiencia d = Valida();
             c.ajuste(d);
             d.periodoExcepcional = periodo;
-            EXPECT_EQ(VerificarSalvar(d, kHoje).mensagem,
-                      QString::fromUtf8(periodo ? c.aberto : c.fechado));
+            const std::optional<Recusa> recusa = RecusaAudiencia(d, kHoje);
+            const QString esperado = QString::fromUtf8(periodo ? c.aberto : c.fechado);
+            EXPECT_EQ(recusa ? recusa->Mensagem : QString(), esperado);
+            // The redesignation refusal is a plain message; the others inform.
+            if (recusa)
+                EXPECT_EQ(recusa->Tipo, esperado.startsWith(u"Para alterar para redesignada")
+                                            ? TipoMensagem::Simples
+                                            : TipoMensagem::Informacao);
         }
     }
 }

@@ -31,6 +31,24 @@ TEST(BaixaRegras, RecusasEListas) {
     EXPECT_EQ(RecusaBaixa({1, {}, QStringLiteral("x")})->Controle, QStringLiteral("intJuizId"));
     EXPECT_EQ(RecusaBaixa({1, QStringLiteral("1"), QStringLiteral(" \n ")})->Mensagem,
               QStringLiteral("Informe a justificativa"));
+    // The batch asks the same, whatever the cases' states, on its own controls.
+    const struct {
+        DadosBaixaLote dados;
+        QString mensagem;  // empty: the write-off goes on
+        QString controle;
+    } lotes[] = {
+        {{{}, QStringLiteral("x")}, QStringLiteral("Informe o juiz"), QStringLiteral("intjuizid")},
+        {{QStringLiteral(" "), {}}, QStringLiteral("Informe o juiz"), QStringLiteral("intjuizid")},
+        {{QStringLiteral("1"), QStringLiteral(" \n ")},
+         QStringLiteral("Informe a justificativa"),
+         QStringLiteral("strMotivo")},
+        {{QStringLiteral("1"), QStringLiteral("x")}, {}, {}},
+    };
+    for (const auto& c : lotes) {
+        const std::optional<Recusa> r = RecusaBaixaLote(c.dados);
+        EXPECT_EQ(r ? r->Mensagem : QString(), c.mensagem) << c.dados.JuizId.toStdString();
+        EXPECT_EQ(r ? r->Controle : QString(), c.controle) << c.dados.JuizId.toStdString();
+    }
     EXPECT_EQ(JustificativaBaixaLote(QStringLiteral("Motivo"), QStringLiteral("distribuidor")),
               QStringLiteral("Motivo\r\r   Resp: distribuidor"));
 

@@ -24,6 +24,35 @@
 
 namespace {
 
+// Sending refuses a profile without the protocol type before an empty batch;
+// receiving asks for the type alone.
+TEST(EnviarReceberRegras, RecusasDaConfirmacao) {
+    const QString semTipo =
+        QStringLiteral("Sem tipo de movimento na tabela CNJ. Contacte Suporte.");
+    const QString semCaso = QStringLiteral(
+        "Não é permitido salvar sem ter enviado o processo primeiro.  Dê um duplo click no "
+        "processo.");
+    const struct {
+        DadosConfirmacaoProtocolo dados;
+        QString envio;        // empty: sending goes on
+        QString recebimento;  // empty: receiving goes on
+    } casos[] = {
+        {{false, 0}, semTipo, semTipo},
+        {{false, 3}, semTipo, semTipo},
+        {{true, 0}, semCaso, {}},
+        {{true, 1}, {}, {}},
+    };
+    for (const auto& c : casos) {
+        const auto mensagem = [](const std::optional<Recusa>& r) {
+            return r ? r->Mensagem : QString();
+        };
+        EXPECT_EQ(mensagem(RecusaEnvioProtocolo(c.dados)), c.envio)
+            << c.dados.TemTipo << ' ' << c.dados.Casos;
+        EXPECT_EQ(mensagem(RecusaRecebimentoProtocolo(c.dados)), c.recebimento)
+            << c.dados.TemTipo << ' ' << c.dados.Casos;
+    }
+}
+
 TEST(EnviarReceberTextos, MovimentoListaEFiltro) {
     const struct {
         const char* descricao;

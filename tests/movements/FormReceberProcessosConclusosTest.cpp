@@ -12,9 +12,41 @@
 #include "framework/PesquisaRapida.h"
 #include "movements/FormReceberProcessosConclusos.h"
 #include "movements/FormRelatorioReceberProcessosConclusos.h"
+#include "movements/RecebimentoConclusosRegras.h"
 #include "support/EscolhaLista.h"
 
 namespace {
+
+// The filter refuses a missing office, a missing judge (unless the user is the
+// magistrate) and a broken period; receiving then asks for a chosen case.
+TEST(RecebimentoConclusosRegras, FiltroESelecao) {
+    const QString incompleto =
+        QStringLiteral("Existem campos não preenchidos. Por favor, verifique.");
+    const QString nenhum = QStringLiteral("Nenhum processo selecionado");
+    const QDate d1(2024, 3, 1), d2(2024, 3, 31);
+    const FiltroConclusos ok{true, true, true, false, {}, {}};
+    const struct {
+        const char* caso;
+        FiltroConclusos filtro;
+        int selecionados;
+        QString mensagem;  // empty: receiving goes on
+    } casos[] = {
+        {"sem cartorio", {false, true, true, false, {}, {}}, 1, incompleto},
+        {"sem juiz", {true, true, false, false, {}, {}}, 1, incompleto},
+        {"magistrado sem juiz", {true, false, false, false, {}, {}}, 1, {}},
+        {"periodo sem inicio", {true, true, true, true, {}, d2}, 1, incompleto},
+        {"periodo invertido", {true, true, true, true, d2, d1}, 1, incompleto},
+        {"periodo de um dia", {true, true, true, true, d1, d1}, 1, {}},
+        {"periodo ignorado", {true, true, true, false, d2, d1}, 1, {}},
+        {"filtro antes da selecao", {false, true, true, false, {}, {}}, 0, incompleto},
+        {"nada selecionado", ok, 0, nenhum},
+        {"tudo certo", ok, 2, {}},
+    };
+    for (const auto& c : casos) {
+        const std::optional<Recusa> r = RecusaRecebimentoConclusos({c.filtro, c.selecionados});
+        EXPECT_EQ(r ? r->Mensagem : QString(), c.mensagem) << c.caso;
+    }
+}
 
 class ReceberConclusos : public AmbienteFormularios {
   protected:

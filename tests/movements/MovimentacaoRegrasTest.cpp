@@ -11,6 +11,34 @@
 
 namespace {
 
+// The first detail left out refuses, whatever follows; a detail given is
+// passed over; none left out lets the recording go on.
+TEST(MovimentacaoRegras, PrimeiroDetalheQueFalta) {
+    const DetalheMovimento juiz{QStringLiteral("intjuizid"), false,
+                                QStringLiteral("É necessário informar o Juiz.")};
+    const DetalheMovimento parte{QStringLiteral("listParte"), false,
+                                 QStringLiteral("É necessário selecionar pelo menos uma parte.")};
+    const DetalheMovimento dado{QStringLiteral("strMovimento"), true, QStringLiteral("x")};
+    const DetalheMovimento tipo{QStringLiteral("intTipoMovimentoCNJId"), false, {}};
+    const struct {
+        const char* caso;
+        QList<DetalheMovimento> detalhes;
+        std::optional<Recusa> esperada;
+    } casos[] = {
+        {"nenhum detalhe", {}, std::nullopt},
+        {"todos dados", {dado, dado}, std::nullopt},
+        {"o primeiro que falta",
+         {dado, juiz, parte},
+         Recusa{juiz.Mensagem, TipoMensagem::Simples, -1, juiz.Controle}},
+        {"a ordem decide",
+         {parte, juiz},
+         Recusa{parte.Mensagem, TipoMensagem::Simples, -1, parte.Controle}},
+        {"só o cabeçalho", {tipo}, Recusa{{}, TipoMensagem::Simples, -1, tipo.Controle}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(RecusaDetalhesMovimento(c.detalhes), c.esperada) << c.caso;
+}
+
 TEST(MovimentacaoRegras, LinhaDoLoteIdENumero) {
     const QString linha = LinhaLoteProcesso(QStringLiteral("0001234-56.2020.8.05.0001"), 98765);
     EXPECT_EQ(linha, QStringLiteral("0001234-56.2020.8.05.0001   >>   98765"));
