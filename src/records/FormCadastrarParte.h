@@ -10,6 +10,8 @@ class QLabel;
 class QTabWidget;
 class QToolButton;
 struct Recusa;
+class TPaginaComplementoParte;
+class TPainelDocumentosParte;
 
 // A registered party as the forms that register one on the spot get it
 // back: its id, its CPF or CNPJ with punctuation (empty when none), its
@@ -182,4 +184,6 @@ class TFormCadastrarParte : public TFormBasico {
     int IdDaParte() const;
 
     bool mostrandoPesquisa_ = false;
+    TPainelDocumentosParte* documentos_ = nullptr;
+    TPaginaComplementoParte* complemento_ = nullptr;
 };
