@@ -29,6 +29,7 @@
 #include "records/CadastroParteSql.h"
 #include "records/EntradasCadastroParte.h"
 #include "records/PaginaComplementoParte.h"
+#include "records/PaginaDadosParte.h"
 #include "records/PainelDocumentosParte.h"
 
 using namespace cadastro_parte_sql;
@@ -134,8 +135,8 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
 
     PageControl1 = new QTabWidget(AreaCliente);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    tsDadosParte = new QWidget;
-    tsDadosParte->setObjectName(QStringLiteral("tsDadosParte"));
+    dadosParte_ = new TPaginaDadosParte;
+    tsDadosParte = dadosParte_;
     complemento_ = new TPaginaComplementoParte;
     tsComplemento = complemento_;
     PageControl1->addTab(tsDadosParte, QStringLiteral("Dados da Parte"));
@@ -143,109 +144,35 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
     layout->addWidget(PageControl1);
 
     // ---- party data
-    auto* dados = new QGridLayout(tsDadosParte);
-    QWidget* t = tsDadosParte;
-    const QStringList colunasMunicipio{QStringLiteral("strMunicipio\t30\tMunicípio"),
-                                       QStringLiteral("strSigla\t4\tUF")};
-    strParte = new TwwDBEdit(t, QStringLiteral("strParte"));
-    strEndereco = new TwwDBEdit(t, QStringLiteral("strEndereco"));
-    strComplemento = new TwwDBEdit(t, QStringLiteral("strComplemento"));
-    strBairro = new TwwDBEdit(t, QStringLiteral("strBairro"));
-    strCEP = new TMaskEdit(t, QStringLiteral("strCEP"));
-    strCEP->SetEditMask(QStringLiteral("99999-999"));
-    intMunicipioId = Lookup(t, QStringLiteral("intMunicipioId"), QStringLiteral("intMunicipioId"),
-                            colunasMunicipio);
-    strFoneResidencial = new TwwDBEdit(t, QStringLiteral("strFoneResidencial"));
-    strFoneComercial = new TwwDBEdit(t, QStringLiteral("strFoneComercial"));
-    strCelular = new TwwDBEdit(t, QStringLiteral("strCelular"));
-    strFax = new TwwDBEdit(t, QStringLiteral("strFax"));
-    strEmail = new TwwDBEdit(t, QStringLiteral("strEmail"));
-    lblNomeFantasia =
-        Rotulo(t, QStringLiteral("lblNomeFantasia"), QStringLiteral("Nome Fantasia:"));
-    strNomeFantasia = new TwwDBEdit(t, QStringLiteral("strNomeFantasia"));
-    intTipoParteId = new TwwRadioGroup(t, QStringLiteral("intTipoParteId"));
-    intTipoParteId->SetItems({QStringLiteral("Pessoa Física"), QStringLiteral("Pessoa Jurídica"),
-                              QStringLiteral("Órgão Governamental")});
-    intTipoParteId->SetValues({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
-    lblTipoOrgao = Rotulo(t, QStringLiteral("lblTipoOrgao"), QStringLiteral("Tipo Órgão:"));
-    bolPerfil = new TwwRadioGroup(t, QStringLiteral("bolPerfil"));
-    bolPerfil->Tag = 1;
-    bolPerfil->SetItems(
-        {QStringLiteral("Municipal"), QStringLiteral("Estadual"), QStringLiteral("Federal")});
-    bolPerfil->SetValues({QStringLiteral("M"), QStringLiteral("E"), QStringLiteral("F")});
-
-    int linha = 0;
-    // The captions of the required fields turn bold when they are declared below.
-    const auto campo = [&](const QString& rotulo, QWidget* controle) {
-        dados->addWidget(Rotulo(t, {}, rotulo), linha, 0);
-        dados->addWidget(controle, linha++, 1);
-    };
-    campo(QStringLiteral("Nome Completo *:"), strParte);
-    campo(QStringLiteral("Endereço:"), strEndereco);
-    campo(QStringLiteral("Complemento:"), strComplemento);
-    campo(QStringLiteral("Bairro:"), strBairro);
-    campo(QStringLiteral("CEP:"), strCEP);
-    campo(QStringLiteral("Município *:"), intMunicipioId);
-    campo(QStringLiteral("Fone Residencial:"), strFoneResidencial);
-    campo(QStringLiteral("Fone Comercial:"), strFoneComercial);
-    campo(QStringLiteral("Celular:"), strCelular);
-    campo(QStringLiteral("Fax:"), strFax);
-    campo(QStringLiteral("E-mail:"), strEmail);
-    dados->addWidget(lblNomeFantasia, linha, 0);
-    dados->addWidget(strNomeFantasia, linha++, 1);
-    dados->addWidget(intTipoParteId, linha, 0);
-    dados->addWidget(lblTipoOrgao, linha, 1);
-    dados->addWidget(bolPerfil, linha++, 2);
-    CamposObrigatorios.Declarar({{strParte, kParteSemNome, tsDadosParte},
-                                 {intMunicipioId, kParteSemMunicipio, tsDadosParte}});
-
-    gbPessoaFisica = new QGroupBox(QStringLiteral("Informaçôes sobre Pessoa Física"), t);
-    gbPessoaFisica->setObjectName(QStringLiteral("gbPessoaFisica"));
-    auto* fisica = new QGridLayout(gbPessoaFisica);
-    QWidget* g = gbPessoaFisica;
-    strPai = new TwwDBEdit(g, QStringLiteral("strPai"));
-    strMae = new TwwDBEdit(g, QStringLiteral("strMae"));
-    strResponsavel = new TwwDBEdit(g, QStringLiteral("strResponsavel"));
-    dtaNascimento = new TMaskEdit(g, QStringLiteral("dtaNascimento"));
-    intProfissaoId = Lookup(g, QStringLiteral("intProfissaoId"), QStringLiteral("intProfissaoId"),
-                            {QStringLiteral("strProfissao\t30\tProfissão")});
-    intNacionalidadeId =
-        Lookup(g, QStringLiteral("intNacionalidadeId"), QStringLiteral("intNacionalidadeId"),
-               {QStringLiteral("strNacionalidade\t30\tNacionalidade")});
-    intMunicipioNaturalidadeId = Lookup(g, QStringLiteral("intMunicipioNaturalidadeId"),
-                                        QStringLiteral("intMunicipioId"), colunasMunicipio);
-    bolSexo = new TwwRadioGroup(g, QStringLiteral("bolSexo"), QStringLiteral("Sexo *"));
-    bolSexo->SetItems({QStringLiteral("Masculino"), QStringLiteral("Feminino")});
-    bolSexo->SetValues({QStringLiteral("M"), QStringLiteral("F")});
-    intEstadoCivilId =
-        Lookup(g, QStringLiteral("intEstadoCivilId"), QStringLiteral("intEstadoCivilId"),
-               {QStringLiteral("strEstadoCivil\t30\tEstado Civil")});
-    intGrauInstrucaoId =
-        Lookup(g, QStringLiteral("intGrauInstrucaoId"), QStringLiteral("intGrauInstrucaoId"),
-               {QStringLiteral("strGrauInstrucao\t30\tGrau de Instrução")});
-    strLocalTrabalho = new TwwDBEdit(g, QStringLiteral("strLocalTrabalho"));
-    int lf = 0;
-    const auto campoFisica = [&](const QString& rotulo, QWidget* controle) {
-        fisica->addWidget(Rotulo(g, {}, rotulo), lf, 0);
-        fisica->addWidget(controle, lf++, 1);
-    };
-    campoFisica(QStringLiteral("Pai:"), strPai);
-    campoFisica(QStringLiteral("Mãe:"), strMae);
-    campoFisica(QStringLiteral("Responsável:"), strResponsavel);
-    campoFisica(QStringLiteral("Data Nascimento:"), dtaNascimento);
-    campoFisica(QStringLiteral("Profissão:"), intProfissaoId);
-    campoFisica(QStringLiteral("Nacionalidade:"), intNacionalidadeId);
-    campoFisica(QStringLiteral("Naturalidade:"), intMunicipioNaturalidadeId);
-    fisica->addWidget(bolSexo, lf++, 1);
-    // Required of a person only: the rule of the register refuses it, the caption says it.
-    TCamposObrigatorios::MarcarObrigatorio(bolSexo);
-    campoFisica(QStringLiteral("Estado Civil:"), intEstadoCivilId);
-    campoFisica(QStringLiteral("Grau de Instrução:"), intGrauInstrucaoId);
-    campoFisica(QStringLiteral("Local de Trabalho:"), strLocalTrabalho);
-    dados->addWidget(gbPessoaFisica, linha++, 0, 1, 3);
-
-    // ---- documents
-    documentos_ = new TPainelDocumentosParte(t);
+    strParte = dadosParte_->strParte;
+    strEndereco = dadosParte_->strEndereco;
+    strComplemento = dadosParte_->strComplemento;
+    strBairro = dadosParte_->strBairro;
+    strCEP = dadosParte_->strCEP;
+    intMunicipioId = dadosParte_->intMunicipioId;
+    strFoneResidencial = dadosParte_->strFoneResidencial;
+    strFoneComercial = dadosParte_->strFoneComercial;
+    strCelular = dadosParte_->strCelular;
+    strFax = dadosParte_->strFax;
+    strEmail = dadosParte_->strEmail;
+    lblNomeFantasia = dadosParte_->lblNomeFantasia;
+    strNomeFantasia = dadosParte_->strNomeFantasia;
+    intTipoParteId = dadosParte_->intTipoParteId;
+    lblTipoOrgao = dadosParte_->lblTipoOrgao;
+    bolPerfil = dadosParte_->bolPerfil;
+    gbPessoaFisica = dadosParte_->gbPessoaFisica;
+    strPai = dadosParte_->strPai;
+    strMae = dadosParte_->strMae;
+    strResponsavel = dadosParte_->strResponsavel;
+    dtaNascimento = dadosParte_->dtaNascimento;
+    intProfissaoId = dadosParte_->intProfissaoId;
+    intNacionalidadeId = dadosParte_->intNacionalidadeId;
+    intMunicipioNaturalidadeId = dadosParte_->intMunicipioNaturalidadeId;
+    bolSexo = dadosParte_->bolSexo;
+    intEstadoCivilId = dadosParte_->intEstadoCivilId;
+    intGrauInstrucaoId = dadosParte_->intGrauInstrucaoId;
+    strLocalTrabalho = dadosParte_->strLocalTrabalho;
+    documentos_ = dadosParte_->documentos;
     gbDocumentos = documentos_;
     intTipoDocumentoId = documentos_->intTipoDocumentoId;
     strNumeroDocumento = documentos_->strNumeroDocumento;
@@ -256,9 +183,10 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
     grdDocumentos = documentos_->grdDocumentos;
     SqlDocumentos = documentos_->SqlDocumentos;
     dsDocumentos = documentos_->dsDocumentos;
-    dados->addWidget(gbDocumentos, linha++, 0, 1, 3);
+    CamposObrigatorios.Declarar({{strParte, kParteSemNome, tsDadosParte},
+                                 {intMunicipioId, kParteSemMunicipio, tsDadosParte}});
 
-    // ---- queries
+    // ---- aliases and traits
     gbAlcunhas = complemento_->gbAlcunhas;
     strParteFisicaAlcunha = complemento_->strParteFisicaAlcunha;
     btnInserirAlcunha = complemento_->btnInserirAlcunha;
@@ -277,6 +205,8 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
     dsCaracteristicas = complemento_->dsCaracteristicas;
     SqlGruposLivres = complemento_->SqlGruposLivres;
     SqlTiposCaracteristica = complemento_->SqlTiposCaracteristica;
+
+    // ---- queries
     SqlPrincipal->Tag = 1;
     SqlPrincipal->setSql(TextoSqlLista());
     SqlNaturalidade =

@@ -11,6 +11,7 @@ class QTabWidget;
 class QToolButton;
 struct Recusa;
 class TPaginaComplementoParte;
+class TPaginaDadosParte;
 class TPainelDocumentosParte;
 
 // A registered party as the forms that register one on the spot get it
@@ -184,6 +185,7 @@ class TFormCadastrarParte : public TFormBasico {
     int IdDaParte() const;
 
     bool mostrandoPesquisa_ = false;
+    TPaginaDadosParte* dadosParte_ = nullptr;
     TPainelDocumentosParte* documentos_ = nullptr;
     TPaginaComplementoParte* complemento_ = nullptr;
 };
