@@ -3,17 +3,14 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDate>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <iterator>
 
 #include "framework/ChamadaProcedimento.h"
 #include "framework/Construtores.h"
@@ -21,7 +18,6 @@
 #include "framework/LimitesColunas.h"
 #include "framework/Sessao.h"
 #include "framework/VinculoControles.h"
-#include "framework/dmXML.h"
 #include "platform/Documentos.h"
 #include "platform/Mensagens.h"
 #include "platform/db/Transacao.h"
@@ -42,31 +38,6 @@ QString TFormCadastrarParte::ComandoPesquisaParte;
 
 namespace {
 
-// The reference lists the register reads when no cache module exists.
-struct ListaReferencia {
-    DataSetMemoria TdmXML::*cache;
-    const char* sql;
-};
-
-const ListaReferencia kListasReferencia[] = {
-    {&TdmXML::cdsXMLProfissao,
-     "select intProfissaoId, strProfissao from tblProfissao order by strProfissao"},
-    {&TdmXML::cdsXMLNacionalidade,
-     "select intNacionalidadeId, strNacionalidade from tblNacionalidade order by strNacionalidade"},
-    {&TdmXML::cdsXMLEstadoCivil,
-     "select intEstadoCivilId, strEstadoCivil from tblEstadoCivil order by strEstadoCivil"},
-    {&TdmXML::cdsXMLGrauInstrucao,
-     "select intGrauInstrucaoId, strGrauInstrucao from tblGrauInstrucao order by strGrauInstrucao"},
-    {&TdmXML::cdsXMLTipoDocumento,
-     "select intTipoDocumentoId, strTipoDocumento, strSiglaDocumento from tblTipoDocumento order "
-     "by intTipoDocumentoId"},
-    {&TdmXML::cdsXMLMunicipio,
-     "select m.intMunicipioId, m.strMunicipio, u.strSigla, m.intTipoComarcaId from tblMunicipio m"
-     " join tblUF u on u.intUFId = m.intUFId where m.intTipoComarcaId = 1 or m.intTipoComarcaId is "
-     "null"
-     " order by m.strMunicipio"},
-};
-
 // The code line's captions are bold.
 QLabel* Negrito(QLabel* rotulo) {
     QFont fonte = rotulo->font();
@@ -85,25 +56,6 @@ void EmTransacao(Conexao& conexao, Escrita escrita) {
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------- TRecParte
-
-QString TRecParte::RemoverMascara(const QString& texto) {
-    return LimparDocumento(texto);
-}
-
-void TRecParte::SetCPF(const QString& numero) {
-    const QString d = RemoverMascara(numero);
-    Documento = d.mid(0, 3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9, 2);
-    PessoaJuridica = false;
-}
-
-void TRecParte::SetCNPJ(const QString& numero) {
-    const QString d = RemoverMascara(numero);
-    Documento = d.mid(0, 2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' +
-                d.mid(12, 2);
-    PessoaJuridica = true;
-}
 
 // ---------------------------------------------------------------- the form
 
@@ -262,25 +214,7 @@ void TFormCadastrarParte::FormCreate() {
 }
 
 void TFormCadastrarParte::PrepararListasReferencia() {
-    // The cache module exists once the security step ran; before it (and in a
-    // register opened on its own connection) the lists come from the server.
-    TwwDBLookupCombo* destinos[] = {intProfissaoId,     intNacionalidadeId, intEstadoCivilId,
-                                    intGrauInstrucaoId, intTipoDocumentoId, intMunicipioId};
-    TdmXML* cache = dmXML();
-    for (size_t i = 0; i < std::size(kListasReferencia); ++i) {
-        if (cache) {
-            DataSetMemoria& dados = cache->*(kListasReferencia[i].cache);
-            const bool municipio = destinos[i] == intMunicipioId;
-            cache->FiltrarLookup(
-                destinos[i], dados,
-                municipio ? QStringLiteral("intTipoComarcaId = 1 or intTipoComarcaId is null")
-                          : QString());
-        } else {
-            Query lista(Sessao().Conexao, QString::fromUtf8(kListasReferencia[i].sql));
-            lista.Open();
-            destinos[i]->DefinirConsulta(lista);
-        }
-    }
+    dadosParte_->PrepararListasReferencia();
 }
 
 void TFormCadastrarParte::FormShow() {

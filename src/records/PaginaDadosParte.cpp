@@ -3,13 +3,46 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <iterator>
 
 #include "framework/CamposObrigatorios.h"
 #include "framework/Construtores.h"
+#include "framework/Sessao.h"
+#include "framework/dmXML.h"
+#include "platform/db/Query.h"
 #include "records/EntradasCadastroParte.h"
 #include "records/PainelDocumentosParte.h"
 
 using entradas_parte::Lookup;
+
+namespace {
+
+// The reference lists the register reads when no cache module exists.
+struct ListaReferencia {
+    DataSetMemoria TdmXML::*cache;
+    const char* sql;
+};
+
+const ListaReferencia kListasReferencia[] = {
+    {&TdmXML::cdsXMLProfissao,
+     "select intProfissaoId, strProfissao from tblProfissao order by strProfissao"},
+    {&TdmXML::cdsXMLNacionalidade,
+     "select intNacionalidadeId, strNacionalidade from tblNacionalidade order by strNacionalidade"},
+    {&TdmXML::cdsXMLEstadoCivil,
+     "select intEstadoCivilId, strEstadoCivil from tblEstadoCivil order by strEstadoCivil"},
+    {&TdmXML::cdsXMLGrauInstrucao,
+     "select intGrauInstrucaoId, strGrauInstrucao from tblGrauInstrucao order by strGrauInstrucao"},
+    {&TdmXML::cdsXMLTipoDocumento,
+     "select intTipoDocumentoId, strTipoDocumento, strSiglaDocumento from tblTipoDocumento order "
+     "by intTipoDocumentoId"},
+    {&TdmXML::cdsXMLMunicipio,
+     "select m.intMunicipioId, m.strMunicipio, u.strSigla, m.intTipoComarcaId from tblMunicipio m"
+     " join tblUF u on u.intUFId = m.intUFId where m.intTipoComarcaId = 1 or m.intTipoComarcaId is "
+     "null"
+     " order by m.strMunicipio"},
+};
+
+}  // namespace
 
 TPaginaDadosParte::TPaginaDadosParte(QWidget* pai) : QWidget(pai) {
     setObjectName(QStringLiteral("tsDadosParte"));
@@ -115,4 +148,30 @@ TPaginaDadosParte::TPaginaDadosParte(QWidget* pai) : QWidget(pai) {
     // ---- documents
     documentos = new TPainelDocumentosParte(t);
     dados->addWidget(documentos, linha++, 0, 1, 3);
+}
+
+void TPaginaDadosParte::PrepararListasReferencia() {
+    // The cache module exists once the security step ran; before it (and in a
+    // register opened on its own connection) the lists come from the server.
+    TwwDBLookupCombo* destinos[] = {intProfissaoId,
+                                    intNacionalidadeId,
+                                    intEstadoCivilId,
+                                    intGrauInstrucaoId,
+                                    documentos->intTipoDocumentoId,
+                                    intMunicipioId};
+    TdmXML* cache = dmXML();
+    for (size_t i = 0; i < std::size(kListasReferencia); ++i) {
+        if (cache) {
+            DataSetMemoria& dados = cache->*(kListasReferencia[i].cache);
+            const bool municipio = destinos[i] == intMunicipioId;
+            cache->FiltrarLookup(
+                destinos[i], dados,
+                municipio ? QStringLiteral("intTipoComarcaId = 1 or intTipoComarcaId is null")
+                          : QString());
+        } else {
+            Query lista(Sessao().Conexao, QString::fromUtf8(kListasReferencia[i].sql));
+            lista.Open();
+            destinos[i]->DefinirConsulta(lista);
+        }
+    }
 }

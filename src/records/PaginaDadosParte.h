@@ -15,6 +15,10 @@ class TPaginaDadosParte : public QWidget {
   public:
     explicit TPaginaDadosParte(QWidget* pai = nullptr);
 
+    // Fills the reference lists (professions, nationalities, civil states, schooling,
+    // kinds of document, municipalities).
+    void PrepararListasReferencia();
+
     TwwDBEdit* strParte;
     TwwDBEdit* strEndereco;
     TwwDBEdit* strComplemento;
