@@ -10,6 +10,9 @@ class QLabel;
 class QTabWidget;
 class QToolButton;
 struct Recusa;
+class TPaginaComplementoParte;
+class TPaginaDadosParte;
+class TPainelDocumentosParte;
 
 // A registered party as the forms that register one on the spot get it
 // back: its id, its CPF or CNPJ with punctuation (empty when none), its
@@ -182,4 +185,7 @@ class TFormCadastrarParte : public TFormBasico {
     int IdDaParte() const;
 
     bool mostrandoPesquisa_ = false;
+    TPaginaDadosParte* dadosParte_ = nullptr;
+    TPainelDocumentosParte* documentos_ = nullptr;
+    TPaginaComplementoParte* complemento_ = nullptr;
 };
