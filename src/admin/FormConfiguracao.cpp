@@ -143,6 +143,9 @@ void TFormConfiguracao::ReabrirLista(const QString& chave) {
 // transaction: when any of them fails nothing of the save stays. The move
 // touches only the rows of the session's district (see sp_ReconfigurarComarca);
 // afterwards the session works in the district under its new id.
+// Salvar is judged by its base: the record form's save checks the fields and
+// confirms; this one adds what a moved municipality and a new installation
+// date need once the row is saved.
 void TFormConfiguracao::SalvarClick() {
     // The base's save reopens the list, which no longer holds a row moved to
     // another municipality: what the move needs is read first.

@@ -116,6 +116,8 @@ void TFormExcluirJuizDistribuicao::ListaJuizesDblClick() {
     SalvarClick();
 }
 
+// Salvar refuses nothing: it hands the chosen judge (or none, once the
+// clerk confirms) back to the distribution that asked.
 void TFormExcluirJuizDistribuicao::SalvarClick() {
     if (ListaJuizes->currentRow() <= 0) {
         if (!Confirmar(QStringLiteral("Você não selecionou nenhum Juiz. Tem certeza disso?")))

@@ -116,6 +116,9 @@ bool TFormCadastrarPeticaoInicialExterna::VaraDeReferenciaAceita(int vara) {
     return daVara;
 }
 
+// Salvar is judged by its base: the initial petition's save applies this
+// form's rules too; this one only starts the next petition after a
+// distribution.
 void TFormCadastrarPeticaoInicialExterna::SalvarClick() {
     DistribuicaoFeita = false;
     TFormCadastrarPeticaoInicial::SalvarClick();
