@@ -12,13 +12,11 @@
 
 #include "framework/Sessao.h"
 #include "framework/VinculoControles.h"
+#include "framework/Vocabulario.h"
 #include "platform/Mensagens.h"
 #include "platform/relatorio/Formatos.h"
 
 namespace {
-
-// The sector that may switch to a case of any sector.
-constexpr int kSetorIrrestrito = 205;
 
 const QString kColunasResumo = QStringLiteral(
     "intProcessoId, intProcessoPrincipalId, strObservacao, intQuantidadeDocumentos, intVolumes, "
@@ -343,7 +341,7 @@ bool TFormBasicoProcesso::ProcessoPertenceSetor(const QString& processoId) {
     consulta.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
     consulta.Open();
     if (consulta.IsEmpty()) return false;
-    if (sessao.SetorId == kSetorIrrestrito) return true;
+    if (sessao.SetorId == setor::Distribuicao) return true;
     return consulta.FieldByName("intsetorid").AsInteger() == sessao.SetorId;
 }
 

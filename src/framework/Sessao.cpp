@@ -7,13 +7,11 @@
 
 #include <stdexcept>
 
+#include "framework/Vocabulario.h"
 #include "platform/Documentos.h"
 #include "platform/Mensagens.h"
 
 namespace {
-
-// Profile that administers users of every district.
-constexpr int kPerfilIrrestrito = 11;
 
 TSessao* sessaoAtual = nullptr;
 
@@ -108,7 +106,7 @@ bool TSessao::AvisarMandadosPrisao(const QString& processoId, const QString& ope
 }
 
 bool TSessao::PerfilIrrestrito() const {
-    return PerfilId == kPerfilIrrestrito;
+    return PerfilId == perfil::Administrador;
 }
 
 QString TSessao::CalcularMD5(const QString& texto) const {

@@ -19,6 +19,7 @@
 #include "framework/EventosControles.h"
 #include "framework/PainelAvisoGp412012.h"
 #include "framework/Sessao.h"
+#include "framework/Vocabulario.h"
 #include "framework/dmXML.h"
 #include "intake/AbaCartaPrecatoriaProcesso.h"
 #include "intake/AbaInqueritoProcesso.h"
@@ -93,9 +94,7 @@ constexpr std::array kClassesInquerito{115, 279};
 constexpr std::array kClassesCartaPrecatoria{261, 355, 478, 1455};
 constexpr int kClasseCda = 1116;
 
-// The sector whose users may change any case, and the competence whose
-// group stays locked.
-constexpr int kSetorSemRestricao = 205;
+// The competence whose group stays locked.
 constexpr int kCompetenciaBloqueada = 50;
 
 template <std::size_t N>
@@ -391,7 +390,7 @@ void TFormCadastrarProcesso::AplicarRegrasAcesso() {
     if (!qryCaso->IsEmpty() &&
         AvisarSomenteAtualizacaoCadastral(qryCaso->FieldByName("intProcessoStatusId").AsInteger()))
         return;
-    if (sessao.SetorId == kSetorSemRestricao && processo > 0) return;
+    if (sessao.SetorId == setor::Distribuicao && processo > 0) return;
     // Without a case there is nothing to save.
     if (processo > 0 && ProcessoNoSetorDoUsuario(processo)) return;
     for (QWidget* botao :
@@ -648,7 +647,8 @@ void TFormCadastrarProcesso::PartesClick() {
     if (partes.isEmpty()) return;
     const int atual = AbaPartes->ProcessoParteAtual();
     const TSessao& sessao = Sessao();
-    const bool permite = sessao.PerfilId == 3 || sessao.SetorId == kSetorSemRestricao;
+    const bool permite =
+        sessao.PerfilId == perfil::Distribuicao || sessao.SetorId == setor::Distribuicao;
     AbrirCadastroPartesDoProcesso(this, partes, AbaPartes->ParteAtual(), permite);
     RecarregarPartes();
     if (atual > 0) AbaPartes->SqlParte->Locate("intProcessoParteId", atual);

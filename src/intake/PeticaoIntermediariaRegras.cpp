@@ -1,5 +1,7 @@
 #include "intake/PeticaoIntermediariaRegras.h"
 
+#include "framework/Vocabulario.h"
+
 namespace peticao_intermediaria {
 
 bool PermiteSemCustas(int tipoPeticaoId) {
@@ -28,12 +30,12 @@ QString FlagSemBoleto(bool semBoleto, bool geraCustas, bool comarcaTipo2, bool s
 }
 
 bool PodeAlterar(int perfilId, bool tipoDistribuidor, bool tipoSecretario) {
-    return (tipoDistribuidor && perfilId == 3) ||
-           (tipoSecretario && (perfilId == 1 || perfilId == 4));
+    return (tipoDistribuidor && perfilId == perfil::Distribuicao) ||
+           (tipoSecretario && (perfilId == perfil::Magistrado || perfilId == perfil::Cartorio));
 }
 
 bool PodeApagar(int perfilId, bool tipoDistribuidor, bool tipoSecretario) {
-    return perfilId == 10 || perfilId == 11 ||
+    return perfilId == perfil::Gestor || perfilId == perfil::Administrador ||
            PodeAlterar(perfilId, tipoDistribuidor, tipoSecretario);
 }
 

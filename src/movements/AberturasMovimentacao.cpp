@@ -2,6 +2,7 @@
 
 #include "framework/AbridoresMenu.h"
 #include "framework/Sessao.h"
+#include "framework/Vocabulario.h"
 #include "movements/FormArquivarLote.h"
 #include "movements/FormArquivarProcesso.h"
 #include "movements/FormBaixarLote.h"
@@ -46,19 +47,19 @@ AbridorItem AmpliadoNoPeriodoExcepcional() {
 }  // namespace
 
 void RegistrarAberturasMovimentacao(AbridoresMenu& a) {
-    // Receiving conclusions: the secretariat receives what the judge returned (4), the
-    // judge's office what was concluded (1), for any judge.
+    // Receiving conclusions: the secretariat receives what the judge returned, the
+    // judge's office what was concluded, for any judge.
     a.Registrar(QStringLiteral("ReceberProcessosConclusos1Click"), [](ServicosJanelaPrincipal& j,
                                                                       const ItemMenuPrincipal&) {
         auto form = TFormModelo::Criar<TFormReceberProcessosConclusos>(j.JanelaPrincipal());
-        form->PerfilRecebimento = 4;
+        form->PerfilRecebimento = perfil::Cartorio;
         form->exec();
     });
     a.Registrar(QStringLiteral("ReceberProcessosConclusos2Click"), [](ServicosJanelaPrincipal& j,
                                                                       const ItemMenuPrincipal&) {
         auto form = TFormModelo::Criar<TFormReceberProcessosConclusos>(j.JanelaPrincipal());
         form->ModoMagistrado = true;
-        form->PerfilRecebimento = 1;
+        form->PerfilRecebimento = perfil::Magistrado;
         form->exec();
     });
     // Archiving, writing off and unarchiving one case, on the case loop.

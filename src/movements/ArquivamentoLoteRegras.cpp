@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include "framework/Vocabulario.h"
+
 namespace {
 
 const QString kTenteNovamente = QStringLiteral(
@@ -17,7 +19,7 @@ QString NotaRecusaArquivamentoLote(const SituacaoArquivamentoLote& caso) {
     const QString id = QString::number(caso.ProcessoId);
     if (StatusRecusaArquivamentoLote(caso.StatusId))
         return id + u'(' + caso.StatusNome + QStringLiteral("), ");
-    if (caso.SetorId == kSetorDistribuicaoLote)
+    if (caso.SetorId == setor::Distribuicao)
         return id + QStringLiteral("(processo está na distribuição), ");
     if (caso.Concluso) return id + QStringLiteral("(processo está concluso ao juiz), ");
     return {};

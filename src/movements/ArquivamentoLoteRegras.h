@@ -10,9 +10,6 @@
 // pass refuses before asking the database, how the appending links of a
 // picked case reach the batch, and the texts of each pass's result.
 
-// The sector of the distribution, whose cases are never archived here.
-constexpr int kSetorDistribuicaoLote = 205;
-
 // A case as a pass reads it before archiving.
 struct SituacaoArquivamentoLote {
     int ProcessoId = 0;

@@ -1,6 +1,7 @@
 #include "movements/DialogosMovimentacao.h"
 
 #include "framework/Sessao.h"
+#include "framework/Vocabulario.h"
 #include "intake/FormCadastrarProcesso.h"
 #include "movements/ConsultasMovimentacao.h"
 #include "movements/FormCancelarMovimento.h"
@@ -50,7 +51,8 @@ bool CancelarMovimento(QWidget* pai, const MovimentoACancelar& m,
         return false;
     }
     TSessao& sessao = Sessao();
-    if (sessao.PerfilId == 2 && m.intPerfilId != u"2") {
+    if (sessao.PerfilId == perfil::Contadoria &&
+        m.intPerfilId != QString::number(perfil::Contadoria)) {
         ShowMessage(QStringLiteral(
             "Para o perfil contator, só é permitido cancelar movimentações do tipo contadoria."));
         return false;
@@ -114,8 +116,10 @@ bool ReceberConclusoDoProcesso(int processoId) {
     {
         CursorEspera espera;
         try {
-            recebidos = ReceberConclusosProcesso(processoId, sessao.PerfilId == 1 ? 1 : 4,
-                                                 sessao.UsuarioId);
+            recebidos = ReceberConclusosProcesso(
+                processoId,
+                sessao.PerfilId == perfil::Magistrado ? perfil::Magistrado : perfil::Cartorio,
+                sessao.UsuarioId);
         } catch (const std::exception& e) {
             MensagemErro(QStringLiteral("Não foi possível fazer o recebimento.\r\rMensagem: ") +
                          QString::fromUtf8(e.what()));

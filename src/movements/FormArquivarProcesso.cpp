@@ -10,6 +10,7 @@
 #include "framework/ChamadaProcedimento.h"
 #include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
+#include "framework/Vocabulario.h"
 #include "movements/ArquivamentoLote.h"
 #include "movements/ArquivamentoRegras.h"
 #include "movements/CamposStatusProcesso.h"
@@ -18,9 +19,6 @@
 #include "platform/db/ErroBanco.h"
 
 namespace {
-
-// The sector of the distribution, whose cases are never archived from here.
-constexpr int kSetorDistribuicao = 205;
 
 // The judges whose period at the case's court is open, and the case's own.
 const QString kSqlJuiz = QStringLiteral(
@@ -140,7 +138,7 @@ void TFormArquivarProcesso::FormShow() {
     const int setor = SqlProcesso->FieldByName("intSetorId").AsInteger();
     if (setor != sessao.SetorId) {
         Salvar->setEnabled(false);
-        if (setor == kSetorDistribuicao)
+        if (setor == setor::Distribuicao)
             ShowMessage(
                 QStringLiteral("ATENÇÃO: O processo informado está na distribuição  e "
                                "não pode ser arquivado"));

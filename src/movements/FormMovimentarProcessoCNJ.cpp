@@ -24,6 +24,7 @@
 #include "framework/FormatosSessao.h"
 #include "framework/PainelAvisoGp412012.h"
 #include "framework/Sessao.h"
+#include "framework/Vocabulario.h"
 #include "movements/AudienciasDaMovimentacao.h"
 #include "movements/ConsultasMovimentacao.h"
 #include "movements/DialogosMovimentacao.h"
@@ -235,10 +236,10 @@ void TFormMovimentarProcessoCNJ::FormShow() {
                            ? SqlProcesso->FieldByName("strNumeroUnico").AsString()
                            : QString();
     const int perfil = Sessao().PerfilId;
-    btnCancelarMovimento->setEnabled(perfil == 1 || perfil == 2);
+    btnCancelarMovimento->setEnabled(perfil == perfil::Magistrado || perfil == perfil::Contadoria);
     VerificarSetorProcesso();
     HabilitaCamposCadastro(false);
-    btnCancelarMovimento->setVisible(perfil == 1 || perfil == 2);
+    btnCancelarMovimento->setVisible(perfil == perfil::Magistrado || perfil == perfil::Contadoria);
     ReiniciarLote();
     pgMovimentarProcesso->setTabVisible(pgMovimentarProcesso->indexOf(TabMovLote), false);
     entradaLote->SetModo(TEntradaNumeroProcesso::Modo::NumeroUnico);
@@ -675,12 +676,12 @@ void TFormMovimentarProcessoCNJ::SalvarClick() {
     }
     const int perfilTipo = ColunaTipoAtual(QStringLiteral("intPerfilId")).toInt();
     if (const std::optional<ConclusaoAberta> conclusao = LerConclusaoAberta(carregado)) {
-        if (perfilTipo == 1 && conclusao->semRecebimento &&
+        if (perfilTipo == perfil::Magistrado && conclusao->semRecebimento &&
             !Confirmar(QStringLiteral("O processo se encontra pendente de recebimento para "
                                       "conclusão. Deseja fazer esse recebimento agora e já "
                                       "cadastrar a movimentação?")))
             return;
-        if (perfilTipo == 4 && conclusao->devolucaoSemRecebimento &&
+        if (perfilTipo == perfil::Cartorio && conclusao->devolucaoSemRecebimento &&
             !Confirmar(QStringLiteral("O processo se encontra pendente de recebimento após "
                                       "conclusão. Deseja fazer esse recebimento agora e já "
                                       "cadastrar a movimentação?")))
@@ -922,12 +923,12 @@ void TFormMovimentarProcessoCNJ::ConsultarConclusoPendente() {
     if (!conclusao) return;
     const int perfil = Sessao().PerfilId;
     btnReceberConclusos->setEnabled(
-        (perfil == 1 && !conclusao->recebido) ||
-        (perfil == 4 && conclusao->devolvido && !conclusao->devolucaoRecebida));
+        (perfil == perfil::Magistrado && !conclusao->recebido) ||
+        (perfil == perfil::Cartorio && conclusao->devolvido && !conclusao->devolucaoRecebida));
 }
 
 void TFormMovimentarProcessoCNJ::btnReceberConclusosClick() {
-    const QString pergunta = Sessao().PerfilId == 1
+    const QString pergunta = Sessao().PerfilId == perfil::Magistrado
                                  ? QStringLiteral("Receber processo concluso?")
                                  : QStringLiteral("Receber processo devolvido para secretaria?");
     if (!Confirmar(pergunta)) return;
@@ -957,7 +958,7 @@ void TFormMovimentarProcessoCNJ::ReceberConcluso(bool recarregar) {
 }
 
 void TFormMovimentarProcessoCNJ::PPmOpcoesPopup() {
-    PPmniCancelarMovimentacao->setEnabled(Sessao().PerfilId == 1);
+    PPmniCancelarMovimentacao->setEnabled(Sessao().PerfilId == perfil::Magistrado);
     bool recibo = false;
     if (SqlPrincipal->Active() && !SqlPrincipal->IsEmpty()) {
         const int tipo = SqlPrincipal->FieldByName("intTipoMovimentoCNJId").AsInteger();

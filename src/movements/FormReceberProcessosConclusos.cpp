@@ -17,6 +17,7 @@
 #include "framework/EventosControles.h"
 #include "framework/PesquisaRapida.h"
 #include "framework/Sessao.h"
+#include "framework/Vocabulario.h"
 #include "movements/FormRelatorioReceberProcessosConclusos.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
@@ -426,7 +427,7 @@ void TFormReceberProcessosConclusos::ImprimirClick() {
     try {
         TFormRelatorioReceberProcessosConclusos relatorio;
         relatorio.Titulo->texto =
-            PerfilRecebimento == 1
+            PerfilRecebimento == perfil::Magistrado
                 ? QStringLiteral("RELATÓRIO DE PROCESSOS CONCLUSOS AO JUIZ")
                 : QStringLiteral("RELATÓRIO DE PROCESSOS DEVOLVIDOS PARA A SECRETARIA");
         relatorio.subTitulo->texto =

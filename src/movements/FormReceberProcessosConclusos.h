@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "framework/FormBasico.h"
+#include "framework/Vocabulario.h"
 #include "movements/RecebimentoConclusosRegras.h"
 
 class QCheckBox;
@@ -15,10 +16,10 @@ class TPesquisaRapida;
 class TFormRelatorioReceberProcessosConclusos;
 
 // "Recebimento de Processos Conclusos": the judge's office receives the
-// cases concluded to the judge (PerfilRecebimento 1), the secretariat the
-// cases the judge returned (4), several at a time. Double-clicking a row
-// selects or unselects it; Salvar receives the selected conclusions, each
-// only when it still waits for that step.
+// cases concluded to the judge (PerfilRecebimento perfil::Magistrado), the
+// secretariat the cases the judge returned (perfil::Cartorio), several at a
+// time. Double-clicking a row selects or unselects it; Salvar receives the
+// selected conclusions, each only when it still waits for that step.
 class TFormReceberProcessosConclusos : public TFormBasico {
     Q_OBJECT
   public:
@@ -26,7 +27,7 @@ class TFormReceberProcessosConclusos : public TFormBasico {
 
     // Set by the opener before showing.
     bool ModoMagistrado = false;
-    int PerfilRecebimento = 1;
+    int PerfilRecebimento = perfil::Magistrado;
 
     QLabel* lblCartorio;
     TwwDBLookupCombo* intCartorioId;

@@ -1,12 +1,10 @@
 #include "movements/FormRelatorioProtocoloEnviarReceber.h"
 
 #include "framework/Sessao.h"
+#include "framework/Vocabulario.h"
 #include "movements/ProtocoloEnvioReceber.h"
 
 namespace {
-
-// The distribution sector: its protocols list the parties of each case.
-constexpr int kSetorDistribuicao = 205;
 
 // The cases just sent, with their last movement (the dispatch just
 // recorded), then their active appended cases; each principal is followed by
@@ -168,7 +166,7 @@ TFormRelatorioProtocoloEnviarReceber::TFormRelatorioProtocoloEnviarReceber()
     partes.AoIniciar([this](const relatorio::Contexto& mestre) {
         LerPartes();
         // Only the distribution's protocols carry the parties.
-        if (mestre.Campo(u"IntSetorOrigemId").AsInteger() == kSetorDistribuicao)
+        if (mestre.Campo(u"IntSetorOrigemId").AsInteger() == setor::Distribuicao)
             partes_.Filtrar(mestre.Campo(u"intprocessoid").AsLargeInt());
         else
             partes_.MostrarNenhuma();
@@ -203,7 +201,7 @@ void TFormRelatorioProtocoloEnviarReceber::LerPartes() {
     const int processo = linhas.Coluna(u"intprocessoid");
     const int origem = linhas.Coluna(u"IntSetorOrigemId");
     for (int l = 0; l < linhas.Linhas(); ++l)
-        if (relatorio::ValorCampo(&linhas, l, origem).AsInteger() == kSetorDistribuicao)
+        if (relatorio::ValorCampo(&linhas, l, origem).AsInteger() == setor::Distribuicao)
             ids.append(QString::number(relatorio::ValorCampo(&linhas, l, processo).AsLargeInt()));
     sqlParte.Close();
     sqlParte.ParamByName("Processos") = u'{' + ids.join(u',') + u'}';

@@ -14,6 +14,7 @@
 #include "framework/EntradaNumeroProcesso.h"
 #include "framework/FormatosSessao.h"
 #include "framework/Sessao.h"
+#include "framework/Vocabulario.h"
 #include "movements/GravacaoMovimento.h"
 #include "movements/GravacaoMovimentoLote.h"
 #include "movements/MovimentacaoSql.h"
@@ -27,7 +28,6 @@ const QString kAvisoBaixa =
     QStringLiteral("*** ATENÇÃO: Esta Movimentação ocasionará baixa automatica do processo.");
 
 constexpr int kTagPainel = 128;
-constexpr int kSetorBaixaAutomatica = 314;
 constexpr int kTipoSecretario = 11383;
 constexpr int kTipoPeticao = 85;
 constexpr int kTipoPublicacao = 92;
@@ -492,7 +492,7 @@ void TPaineisMovimento::SetorDestinoMudou() {
     const int setor = intSetorDestinoId->LookupValue().toInt();
     const bool baixa = Sim(intSetorDestinoId->ValorDaColuna(QStringLiteral("BolBaixa")));
     BolDeclinioCompetencia->setChecked(false);
-    if (baixa && setor != kSetorBaixaAutomatica) {
+    if (baixa && setor != setor::BaixaAutomatica) {
         BolDeclinioCompetencia->show();
         BolDeclinioCompetencia->setEnabled(true);
         lblAviso->clear();
@@ -500,7 +500,7 @@ void TPaineisMovimento::SetorDestinoMudou() {
     }
     BolDeclinioCompetencia->hide();
     BolDeclinioCompetencia->setEnabled(false);
-    lblAviso->setText(setor == kSetorBaixaAutomatica ? kAvisoBaixa : QString());
+    lblAviso->setText(setor == setor::BaixaAutomatica ? kAvisoBaixa : QString());
 }
 
 void TPaineisMovimento::DeclinioClicado(int processo) {

@@ -3,10 +3,11 @@
 #include <exception>
 
 #include "framework/Sessao.h"
+#include "framework/Vocabulario.h"
 
 bool ProcessoComMagistrado(int processoId) {
     TSessao& sessao = Sessao();
-    if (sessao.PerfilId != 1 || processoId <= 0) return false;
+    if (sessao.PerfilId != perfil::Magistrado || processoId <= 0) return false;
     try {
         Query consulta(sessao.Conexao,
                        QStringLiteral("select fnProcessoComMagistrado(:intMunicipioComarcaId, "

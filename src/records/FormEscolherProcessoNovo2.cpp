@@ -20,6 +20,7 @@
 #include "framework/FormBasico.h"
 #include "framework/PainelAvisoGp412012.h"
 #include "framework/Sessao.h"
+#include "framework/Vocabulario.h"
 #include "platform/Mensagens.h"
 #include "records/BuscaProcesso.h"
 #include "records/FormResumoProcesso.h"
@@ -37,9 +38,6 @@ namespace {
 using namespace escolha_processo;
 
 QPointer<TFormEscolherProcessoNovo2> escolhaDoLaco;
-
-// The sector that sees every secret case.
-constexpr int kSetorIrrestrito = 205;
 
 }  // namespace
 
@@ -316,7 +314,7 @@ bool TFormEscolherProcessoNovo2::SessaoVeProcesso(const QString& bolSegredoJusti
                                                   int setorId) {
     if (bolSegredoJustica != QLatin1String("S")) return true;
     const TSessao& sessao = Sessao();
-    if (cartorioId == sessao.CartorioId || sessao.SetorId == kSetorIrrestrito) return true;
+    if (cartorioId == sessao.CartorioId || sessao.SetorId == setor::Distribuicao) return true;
     if (MenuVisivel("menuContadoria") || MenuVisivel("menuPreDistribuicao") ||
         MenuVisivel("menuDistribuicaoExterna"))
         return true;

@@ -7,6 +7,7 @@
 
 #include "framework/Construtores.h"
 #include "framework/Sessao.h"
+#include "framework/Vocabulario.h"
 #include "platform/Mensagens.h"
 #include "records/FormVincularHistorico.h"
 
@@ -113,7 +114,9 @@ void TFormHistoricoParteProcesso::FormShow() {
 }
 
 void TFormHistoricoParteProcesso::VerificarSetor() {
-    if (Sessao().SetorId == 205 || ProcessoNoSetorDoUsuario(intProcessoId->text().toInt())) return;
+    if (Sessao().SetorId == setor::Distribuicao ||
+        ProcessoNoSetorDoUsuario(intProcessoId->text().toInt()))
+        return;
     for (QToolButton* botao : {Inserir, Salvar, Apagar}) botao->setEnabled(false);
 }
 

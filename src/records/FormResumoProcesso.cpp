@@ -19,6 +19,7 @@
 #include "framework/EntregaProcesso.h"
 #include "framework/GeometriaJanela.h"
 #include "framework/Sessao.h"
+#include "framework/Vocabulario.h"
 #include "platform/Mensagens.h"
 #include "records/FormEscolherProcessoNovo2.h"
 #include "records/FormSelecionarMovimentacoes.h"
@@ -346,11 +347,12 @@ void TFormResumoProcesso::CarregarResumo() {
     PagResumo->setTabVisible(PagRelacionados, relacionados);
     paginaRelacionados_->MostrarConectadoA(SqlConectadoA);
     // Recording a movement: a case of the session's sector, a profile that
-    // moves cases (1 or 4), a case in progress (status 1 or 2).
+    // moves cases (magistrate or registry office), a case in progress (status 1 or 2).
     const int status = SqlProcesso->FieldByName("intProcessoStatusId").AsInteger();
-    Movimentar->setVisible(SqlProcesso->FieldByName("intSetorId").AsInteger() == sessao.SetorId &&
-                           (sessao.PerfilId == 1 || sessao.PerfilId == 4) &&
-                           (status == 1 || status == 2));
+    Movimentar->setVisible(
+        SqlProcesso->FieldByName("intSetorId").AsInteger() == sessao.SetorId &&
+        (sessao.PerfilId == perfil::Magistrado || sessao.PerfilId == perfil::Cartorio) &&
+        (status == 1 || status == 2));
     Movimentar->setEnabled(static_cast<bool>(CriarMovimentacao));
     PagResumo->setCurrentIndex(PagProcesso);
 
@@ -476,8 +478,9 @@ void TFormResumoProcesso::PartesClick() {
     for (int linha = 0; linha < resultado->Linhas(); ++linha)
         ids.append(Campo(resultado.get(), linha, coluna).AsInteger());
     const int linhaAtual = SqlParte->RecNo();
-    AbrirCadastroPartes(this, ids, SqlParte->FieldByName("intParteId").AsInteger(),
-                        sessao.PerfilId == 3 || sessao.SetorId == 205);
+    AbrirCadastroPartes(
+        this, ids, SqlParte->FieldByName("intParteId").AsInteger(),
+        sessao.PerfilId == perfil::Distribuicao || sessao.SetorId == setor::Distribuicao);
     SqlParte->setRecNo(linhaAtual);
 }
 

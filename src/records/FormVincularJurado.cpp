@@ -164,7 +164,7 @@ void TFormVincularJurado::FormShow() {
 }
 
 void TFormVincularJurado::AplicarSetor() {
-    // Every sector is checked here, 205 included.
+    // Every sector is checked here, the distribution included.
     const bool pode = ProcessoNoSetorDoUsuario(intProcessoId->text().toInt());
     for (QToolButton* botao : {Inserir, Salvar, Apagar}) botao->setEnabled(pode);
 }

@@ -8,6 +8,7 @@
 #include "framework/Construtores.h"
 #include "framework/EventosControles.h"
 #include "framework/Sessao.h"
+#include "framework/Vocabulario.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "records/FormCadastrarTestemunha.h"
@@ -213,8 +214,8 @@ void TFormVincularTestemunha::FormShow() {
 }
 
 void TFormVincularTestemunha::AplicarSetor() {
-    // Sector 205 works on the cases of every sector and is not told the case's sector.
-    const bool pode = Sessao().SetorId == kSetorVinculaQualquerProcesso ||
+    // The distribution works on the cases of every sector and is not told the case's sector.
+    const bool pode = Sessao().SetorId == setor::Distribuicao ||
                       ProcessoNoSetorDoUsuario(intProcessoId->text().toInt());
     for (QToolButton* botao : {Inserir, Salvar, Apagar}) botao->setEnabled(pode);
 }

@@ -17,6 +17,3 @@ std::optional<Recusa> RecusaVinculoTestemunha(const DadosVinculoTestemunha& dado
 
 // The search parameter of the witness register: names that contain the text.
 QString ParametroBuscaTestemunha(const QString& nome);
-
-// The sector that may link witnesses to a case of any sector.
-inline constexpr int kSetorVinculaQualquerProcesso = 205;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "framework/Vocabulario.h"
 #include "framework/dmXML.h"
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/Mensagens.h"
@@ -663,10 +664,12 @@ bool TFormPrincipal::AplicarSeguranca() {
 
     // 20. An appeal panel opens its menus by profile.
     if (conf.EhTurmaRecursal()) {
-        ItemMenu("menuMagistrado")->setVisible(Sessao.PerfilId == 1);
-        ItemMenu("menuCartorio")->setVisible(Sessao.PerfilId == 1 || Sessao.PerfilId == 4);
-        ItemMenu("menuPreDistribuicao")->setVisible(Sessao.PerfilId == 3);
-        ItemMenu("menuDistribuicao")->setVisible(Sessao.PerfilId == 3);
+        ItemMenu("menuMagistrado")->setVisible(Sessao.PerfilId == perfil::Magistrado);
+        ItemMenu("menuCartorio")
+            ->setVisible(Sessao.PerfilId == perfil::Magistrado ||
+                         Sessao.PerfilId == perfil::Cartorio);
+        ItemMenu("menuPreDistribuicao")->setVisible(Sessao.PerfilId == perfil::Distribuicao);
+        ItemMenu("menuDistribuicao")->setVisible(Sessao.PerfilId == perfil::Distribuicao);
     }
     return true;
 }
