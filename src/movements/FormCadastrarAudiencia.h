@@ -14,9 +14,13 @@ class QPushButton;
 class QTabWidget;
 class QTextEdit;
 class QToolButton;
+class TPaginaCadastroAudiencia;
+class TPaginaDocumentoAudiencia;
+class TPaginaListaAudiencias;
 
 // The hearings of a case: the list (the case's, a month's, or a free
-// filter over the district), and the editing tab of one hearing. Saving and
+// filter over the district), and the editing tab of one hearing, each a
+// page of its own; the form keeps its names for the pages' controls. Saving and
 // deleting go through sp_CadastrarAudiencia and sp_ExcluirAudiencia, which
 // check the rules again and record the hearing's movement.
 class TFormCadastrarAudiencia : public TFormBasicoProcesso {
@@ -121,11 +125,10 @@ class TFormCadastrarAudiencia : public TFormBasicoProcesso {
     bool TeclaNumeroProcesso(QKeyEvent& tecla);
 
   private:
-    void ConstruirLista();
-    void ConstruirCadastro();
+    // Points the form's names at the controls its pages built.
+    void ApontarControles();
     void AbrirReferencias();
     void AbrirJuizes();
-    void intTipoAudienciaIdChange();
     void TerminarOperacao();
     bool EmNovo() const;
     int ProcessoDaLinha() const;
@@ -133,4 +136,7 @@ class TFormCadastrarAudiencia : public TFormBasicoProcesso {
     // The situation whose deadline the clerk was last told while editing
     // this hearing (0: none yet).
     int situacaoAvisada_ = 0;
+    TPaginaListaAudiencias* lista_ = nullptr;
+    TPaginaCadastroAudiencia* cadastro_ = nullptr;
+    TPaginaDocumentoAudiencia* documento_ = nullptr;
 };
