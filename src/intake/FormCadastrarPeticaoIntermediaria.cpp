@@ -443,10 +443,7 @@ void TFormCadastrarPeticaoIntermediaria::CarregarPeticao(bool aposRolagem) {
         const QString nome = q.FieldByName("strParteNaoVinculada").AsString();
         bolParteNaoVinculada->setChecked(!nome.isEmpty());
         strParteNaoVinculada->setText(nome);
-        strParteNaoVinculada->setVisible(!nome.isEmpty());
-        intProcessoParteId->setVisible(nome.isEmpty());
-        lblParte->setText(nome.isEmpty() ? QStringLiteral("Parte Autora:")
-                                         : QStringLiteral("Peticionário:"));
+        pagina_->MostrarParteNaoVinculada(!nome.isEmpty());
         if (aposRolagem)
             chkInternet->setChecked(q.FieldByName("bolInternet").AsString() == QStringLiteral("S"));
     }
