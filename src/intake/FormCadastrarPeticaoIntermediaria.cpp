@@ -1,11 +1,8 @@
 #include "intake/FormCadastrarPeticaoIntermediaria.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTextCursor>
@@ -19,146 +16,28 @@
 #include "framework/DataSetMemoria.h"
 #include "framework/EventosControles.h"
 #include "framework/FormatosSessao.h"
+#include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "framework/VerificacoesBoleto.h"
 #include "framework/dmXML.h"
 #include "intake/FormSelecionaProcesso.h"
+#include "intake/PaginaCadastroPeticao.h"
+#include "intake/PainelCustasPeticao.h"
+#include "intake/PeticaoIntermediariaConsultas.h"
 #include "intake/PeticaoIntermediariaRegras.h"
 #include "platform/Mensagens.h"
-#include "platform/db/ErroBanco.h"
 #include "platform/relatorio/Relatorio.h"
 
 namespace pi = peticao_intermediaria;
+using namespace peticao_intermediaria::sql;
 
 namespace {
 
-// clang-format off
-// The case's petitions, newest first, with their filer, slip and type.
-const QString kSqlPrincipal = QStringLiteral(
-    "select pi.intProcessoId as intProcessoID, p.intSetorId as intsetorid,\n"
-    "       pi.intPeticaoIntermediariaId, pi.intMunicipioComarcaId, pi.dtaPeticaIntermediaria,\n"
-    "       pi.bolPlantao, pi.dtaPlantao, pi.intProcessoParteId, pi.intQuantidadeDocumentos,\n"
-    "       pi.strObservacao, pi.intTipoPeticaoId, pi.intBoletoId, pi.bolCartorio, pi.intMovimentoId,\n"
-    "       pi.monValorDJO as valorDJO, pi.dtaDJO, pi.bolSemCustas, na.intPeticaoIntermediariaAntigoId,\n"
-    "       coalesce(pi.strParteNaoVinculada, '') as strParteNaoVinculada,\n"
-    "       case when coalesce(btrim(pi.strParteNaoVinculada), '') <> '' then pi.strParteNaoVinculada\n"
-    "            else pa.strParte end as strParte,\n"
-    "       left(b.intNumeroBoleto::text, 20) as intNumeroBoleto, b.bolInternet, b.monValorBoleto,\n"
-    "       b.dtaPagamento, tp.strTipoPeticao, tp.bolDistribuidor, tp.bolSecretario, tp.bolGeraCustas\n"
-    "  from tblPeticaoIntermediaria pi\n"
-    "  join tblProcesso p on p.intProcessoId = pi.intProcessoId\n"
-    "   and p.intMunicipioComarcaId = pi.intMunicipioComarcaId\n"
-    "  join tblTipoPeticao tp on tp.intTipoPeticaoId = pi.intTipoPeticaoId\n"
-    "  left join tblPeticaoIntermediariaNumeroAntigo na\n"
-    "       on na.intPeticaoIntermediariaId = pi.intPeticaoIntermediariaId\n"
-    "      and na.intMunicipioComarcaId = pi.intMunicipioComarcaId\n"
-    "  left join tblProcessoParte pp on pp.intProcessoParteId = pi.intProcessoParteId\n"
-    "       and pp.intProcessoId = pi.intProcessoId and pp.intMunicipioComarcaId = pi.intMunicipioComarcaId\n"
-    "  left join tblParte pa on pa.intParteId = pp.intParteId\n"
-    "  left join tblBoleto b on b.intBoletoId = pi.intBoletoId\n"
-    "       and b.intMunicipioComarcaId = pi.intMunicipioComarcaId\n"
-    " where pi.intMunicipioComarcaId = :intMunicipioComarcaId and pi.intProcessoId = :intProcessoId\n"
-    " order by pi.dtaPeticaIntermediaria desc, pi.intPeticaoIntermediariaId desc");
-
-// The case's parties that were not excluded.
-const QString kSqlParte = QStringLiteral(
-    "select pp.intProcessoParteId, pa.strParte, tpp.strTipoParticipacao\n"
-    "  from tblProcessoParte pp\n"
-    "  join tblParte pa on pa.intParteId = pp.intParteId\n"
-    "  left join tblTipoParticipacao tpp on tpp.intTipoParticipacaoId = pp.intTipoParticipacaoId\n"
-    " where pp.intMunicipioComarcaId = :intMunicipioComarcaId and pp.intProcessoId = :intProcessoId\n"
-    "   and pp.bolParteExcluida = 'N'\n"
-    " order by pa.strParte");
-
-// The petition types, as the reference cache keeps them; one fixed filter
-// replaces the marker.
-const QString kSqlTipoPeticao = QStringLiteral(
-    "select intTipoPeticaoId, strTipoPeticao, bolTemPrazo, bolGeraCustas as GeraCustas,\n"
-    "       bolDistribuidor, bolSecretario\n"
-    "  from tblTipoPeticao where bolCancelado = 'N' --FILTRO\n"
-    " order by strTipoPeticao");
-
-// The items of a slip's costs in the district.
-const QString kSqlCustas = QStringLiteral(
-    "select tc.strTipoCustas, cd.monCustasDiscriminacao\n"
-    "  from tblCustas c\n"
-    "  join tblCustasDiscriminacao cd on cd.intCustasId = c.intCustasId\n"
-    "   and cd.intMunicipioComarcaId = c.intMunicipioComarcaId\n"
-    "  join tblTipoCustas tc on tc.intTipoCustasId = cd.intTipoCustasId\n"
-    " where c.intMunicipioComarcaId = :intMunicipioComarcaId and c.intBoletoId = :intBoletoId\n"
-    " order by tc.strTipoCustas");
-
-const QString kSqlBoletoDoNumero = QStringLiteral(
-    "select intBoletoId from tblBoleto\n"
-    " where intNumeroBoleto = :intNumeroBoleto and intMunicipioComarcaId = :intMunicipioComarcaId\n"
-    " order by intBoletoId limit 1");
-
-// Whether the case's latest status is the write-off (7).
-const QString kSqlBaixado = QStringLiteral(
-    "select 1 from tblProcessoStatusHistorico h\n"
-    " where h.intProcessoId = :intProcessoId and h.intMunicipioComarcaId = :intMunicipioComarcaId\n"
-    "   and h.intProcessoStatusId = 7\n"
-    "   and h.dtaProcessoStatusHistorico = (select max(u.dtaProcessoStatusHistorico)\n"
-    "                                         from tblProcessoStatusHistorico u\n"
-    "                                        where u.intProcessoId = h.intProcessoId\n"
-    "                                          and u.intMunicipioComarcaId = h.intMunicipioComarcaId)");
-
-// The server's now and whether it lies in the district's office hours
-// (Monday to Friday, 8:00 to 17:59, no holiday; a holiday ending at
-// midnight covers its whole day).
-const QString kSqlAgora = QStringLiteral(
-    "select getdate() as datasistema, extract(dow from getdate())::integer + 1 as diasemana,\n"
-    "       extract(hour from getdate())::integer as hora,\n"
-    "       (select count(f.intFeriadoId) from tblFeriado f\n"
-    "         where f.intMunicipioComarcaId = :intMunicipioComarcaId and f.dtaInicio <= getdate()\n"
-    "           and (getdate() <= f.dtaFim\n"
-    "                or (f.dtaFim::time = time '00:00' and getdate()::date <= f.dtaFim::date)))::integer as qtd");
-
-const QString kSqlDescricaoRecebimento = QStringLiteral(
-    "select strTipoMovimentoCNJ, strMovimentoCNJDescricao from tblTipoMovimentoCNJ\n"
-    " where intTipoMovimentoCNJId = 118");
-
-const QString kSqlTipoDaPeticao = QStringLiteral(
-    "select tp.bolDistribuidor, tp.bolSecretario\n"
-    "  from tblPeticaoIntermediaria pi\n"
-    "  join tblTipoPeticao tp on tp.intTipoPeticaoId = pi.intTipoPeticaoId\n"
-    " where pi.intPeticaoIntermediariaId = :intPeticaoIntermediariaId\n"
-    "   and pi.intMunicipioComarcaId = :intMunicipioComarcaId");
-
-const QString kSqlCadastrar = QStringLiteral(
-    "select * from SP_CadastrarPeticaoIntermediaria(:intMunicipioComarcaId, :intProcessoId,\n"
-    "       :intTipoPeticaoId, :intBoletoId::integer, :intProcessoParteId::integer,\n"
-    "       :strParteNaoVinculada::text, :strObservacao::text, :intQuantidadeDocumentos::integer,\n"
-    "       :bolPlantao::text, :dtaPlantao::timestamp, :bolCartorio::text, :intTipoMovimentoCNJId,\n"
-    "       :strMovimento::text, :bolSemBoleto::text, 'N', :dtaPagamento::timestamp, :bolInternet::text,\n"
-    "       :intNumeroBoleto::bigint, :monValorBoleto::numeric, :intUsuarioId, getdate(),\n"
-    "       :intPeticaoIntermediariaId::integer, :monValorDJO::numeric, :dtaDJO::timestamp,\n"
-    "       :bolSemCustas::text)");
-
-const QString kSqlExcluir = QStringLiteral(
-    "select * from SP_ExcluirPeticaoIntermediaria(:intMunicipioComarcaId, :intProcessoId,\n"
-    "       :intPeticaoIntermediariaid, :intUsuarioId)");
-
-const QString kSqlDataSistema = QStringLiteral("select getdate() as datasistema");
-// clang-format on
-
 const QString kFormatoDataHora = QStringLiteral("dd/MM/yyyy HH:mm");
 const QString kMascara11 = QStringLiteral("00000000000-0;_");
-const QString kMascara17 = QStringLiteral("00000000000000000-0;_");
-// clSkyBlue, the colour of a required field left empty.
-const QString kCorObrigatorio = QStringLiteral("background-color: #A6CAF0;");
 
 void Habilitar(std::initializer_list<QWidget*> controles, bool sim) {
     for (QWidget* c : controles) c->setEnabled(sim);
-}
-
-// The typed slip number: what the mask shows, without its blanks; empty
-// when nothing was typed.
-QString NumeroDigitado(const QLineEdit* edit) {
-    QString texto = edit->text();
-    texto.remove(u'_');
-    texto = texto.trimmed();
-    return texto == QStringLiteral("-") ? QString() : texto;
 }
 
 // A money text as typed ("1.234,5" or "1234,50"); nullopt when no number.
@@ -177,50 +56,6 @@ QString TextoValor(double valor) {
     return TextoDeValor(valor);
 }
 
-QString TextoMoeda(double valor) {
-    return TextoDeMoeda(valor);
-}
-
-void Pintar(QWidget* controle, bool falhou) {
-    controle->setStyleSheet(falhou ? kCorObrigatorio : QString());
-}
-
-// The moment typed as the server reads it: its weekday (Sunday = 1), its hour and the
-// district's holidays that cover it (a holiday kept as whole days ends at the midnight that
-// stands for its last day). No row's weekday when the text is blank.
-const QString kSqlMomentoPlantao = QStringLiteral(
-    "select extract(dow from m.momento)::integer + 1 as diasemana,"
-    "       extract(hour from m.momento)::integer as hora,"
-    "       (select count(*) from tblFeriado f"
-    "         where f.intMunicipioComarcaId = :intMunicipioComarcaId"
-    "           and f.dtaInicio <= m.momento"
-    "           and (m.momento <= f.dtaFim"
-    "                or (f.dtaFim = date_trunc('day', f.dtaFim)"
-    "                    and m.momento < f.dtaFim + interval '1 day'))) as feriados"
-    "  from (select fnConverterData103(:dataHora) as momento) m");
-
-// Whether a duty reception at that moment is one (1) or not (0), by the duty-hours rule;
-// -1 when the text names no moment.
-int PlantaoNoMomento(Conexao& conexao, const QString& texto, int comarca) {
-    try {
-        Query momento(conexao, kSqlMomentoPlantao);
-        momento.ParamByName("intMunicipioComarcaId") = comarca;
-        momento.ParamByName("dataHora") = texto.trimmed();
-        momento.Open();
-        if (momento.FieldByName("diasemana").IsNull()) return -1;
-        return peticao_intermediaria::MomentoDePlantao(
-                   momento.FieldByName("diasemana").AsInteger(),
-                   momento.FieldByName("hora").AsInteger(),
-                   momento.FieldByName("feriados").AsInteger() > 0)
-                   ? 1
-                   : 0;
-    } catch (const ErroBanco&) {
-        // The server refuses a text that is no date: the callers tell the clerk in their own
-        // words that the moment is invalid.
-        return -1;
-    }
-}
-
 }  // namespace
 
 TFormCadastrarPeticaoIntermediaria::TFormCadastrarPeticaoIntermediaria(QWidget* dono)
@@ -234,9 +69,11 @@ TFormCadastrarPeticaoIntermediaria::TFormCadastrarPeticaoIntermediaria(QWidget* 
     PageControl = NovasAbas(AreaCliente, QStringLiteral("PageControl"));
     tsPeticoes = NovaAba(PageControl, QStringLiteral("tsPeticoes"),
                          QStringLiteral("Petições Intermediárias"));
-    tsCadastrar = NovaAba(PageControl, QStringLiteral("tsCadastrar"), QStringLiteral("Cadastrar"));
     ConstruirLista();
-    ConstruirCadastro();
+    pagina_ = new TPaginaCadastroPeticao;
+    PageControl->addTab(pagina_, QStringLiteral("Cadastrar"));
+    tsCadastrar = pagina_;
+    DesignarControles();
 
     Conexao& conexao = Sessao().Conexao;
     SqlPrincipal->Tag = 1;
@@ -249,6 +86,12 @@ TFormCadastrarPeticaoIntermediaria::TFormCadastrarPeticaoIntermediaria(QWidget* 
     DsSqlCustas = new TDataSource(this, QStringLiteral("DsSqlCustas"), SqlCustas);
     GridCustas->SetDataSource(DsSqlCustas);
 
+    // The filer, the type, the number of documents and the payment date are required as
+    // the petition's rules say, not always: marked, but judged by those rules.
+    for (QWidget* c :
+         std::initializer_list<QWidget*>{strParteNaoVinculada, intProcessoParteId, intTipoPeticaoId,
+                                         intQuantidadeDocumentos, edtPagamento})
+        TCamposObrigatorios::MarcarObrigatorio(c);
     EnviarProtocolo = [this](relatorio::Relatorio& rel) { return rel.Imprimir(false, this); };
     LigarEventos();
 }
@@ -269,141 +112,42 @@ void TFormCadastrarPeticaoIntermediaria::ConstruirLista() {
     coluna->addWidget(dbgPeticoes, 1);
 }
 
-void TFormCadastrarPeticaoIntermediaria::ConstruirCadastro() {
-    auto* grade = new QGridLayout(tsCadastrar);
-    auto* linhaPlantao = new QHBoxLayout;
-    bolPlantao = new TCheckBox(tsCadastrar, QStringLiteral("bolPlantao"),
-                               QStringLiteral("Petição entrou no Plantão"));
-    lblPlantao = Rotulo(tsCadastrar, QStringLiteral("lblPlantao"), QStringLiteral("Data / Hora:"));
-    dtaPlantao = new TwwDBDateTimePicker(tsCadastrar, QStringLiteral("dtaPlantao"));
-    dtaPlantao->DisplayFormat = kFormatoDataHora;
-    dtaPlantao->setPlaceholderText(QStringLiteral("dd/mm/aaaa hh:mm"));
-    linhaPlantao->addWidget(bolPlantao);
-    linhaPlantao->addWidget(lblPlantao);
-    linhaPlantao->addWidget(dtaPlantao);
-    linhaPlantao->addStretch(1);
-    grade->addLayout(linhaPlantao, 0, 0, 1, 2);
-
-    bolParteNaoVinculada = new TCheckBox(tsCadastrar, QStringLiteral("bolParteNaoVinculada"),
-                                         QStringLiteral("Pessoa Não Vinculada ao Processo "));
-    grade->addWidget(bolParteNaoVinculada, 1, 1);
-    lblParte = Rotulo(tsCadastrar, QStringLiteral("lblParte"), QStringLiteral("Parte Autora:"));
-    intProcessoParteId = new TwwDBLookupCombo(tsCadastrar, QStringLiteral("intProcessoParteId"));
-    intProcessoParteId->LookupField = QStringLiteral("intProcessoParteId");
-    intProcessoParteId->Selected = {QStringLiteral("strParte\t40\tParte"),
-                                    QStringLiteral("strTipoParticipacao\t20\tParticipação")};
-    strParteNaoVinculada = new TwwDBEdit(tsCadastrar, QStringLiteral("strParteNaoVinculada"));
-    strParteNaoVinculada->setMaxLength(200);
-    auto* linhaParte = new QHBoxLayout;
-    linhaParte->addWidget(intProcessoParteId, 1);
-    linhaParte->addWidget(strParteNaoVinculada, 1);
-    grade->addWidget(lblParte, 2, 0);
-    grade->addLayout(linhaParte, 2, 1);
-
-    lblTipoPeticao =
-        Rotulo(tsCadastrar, QStringLiteral("lblTipoPeticao"), QStringLiteral("Tipo Petição:"));
-    intTipoPeticaoId = new TwwDBLookupCombo(tsCadastrar, QStringLiteral("intTipoPeticaoId"));
-    intTipoPeticaoId->LookupField = QStringLiteral("intTipoPeticaoId");
-    intTipoPeticaoId->Selected = {QStringLiteral("strTipoPeticao\t40\tTipo Petição")};
-    grade->addWidget(lblTipoPeticao, 3, 0);
-    grade->addWidget(intTipoPeticaoId, 3, 1);
-
-    lblQuantidadeDocumentos = Rotulo(tsCadastrar, QStringLiteral("lblQuantidadeDocumentos"),
-                                     QStringLiteral("Qtde. Documentos:"));
-    intQuantidadeDocumentos = new TSpinEdit(tsCadastrar, QStringLiteral("intQuantidadeDocumentos"));
-    intQuantidadeDocumentos->setRange(0, 10000);
-    grade->addWidget(lblQuantidadeDocumentos, 4, 0);
-    grade->addWidget(intQuantidadeDocumentos, 4, 1, Qt::AlignLeft);
-
-    lblObservacao =
-        Rotulo(tsCadastrar, QStringLiteral("lblObservacao"), QStringLiteral("Observação:"));
-    strObservacao = new TMemo(tsCadastrar, QStringLiteral("strObservacao"));
-    strObservacao->setMaximumHeight(90);
-    grade->addWidget(lblObservacao, 5, 0, Qt::AlignTop);
-    grade->addWidget(strObservacao, 5, 1);
-
-    pnlDjo = new QGroupBox(QStringLiteral("Depósito Judicial"), tsCadastrar);
-    pnlDjo->setObjectName(QStringLiteral("pnlDjo"));
-    auto* linhaDjo = new QHBoxLayout(pnlDjo);
-    ValorDJO = new TwwDBEdit(pnlDjo, QStringLiteral("ValorDJO"));
-    dtaDJO = new TwwDBDateTimePicker(pnlDjo, QStringLiteral("dtaDJO"));
-    linhaDjo->addWidget(
-        Rotulo(pnlDjo, QStringLiteral("lblValorDJO"), QStringLiteral("Valor  (R$):")));
-    linhaDjo->addWidget(ValorDJO);
-    linhaDjo->addWidget(Rotulo(pnlDjo, QStringLiteral("lblDataDJO"), QStringLiteral("Data:")));
-    linhaDjo->addWidget(dtaDJO);
-    linhaDjo->addStretch(1);
-    grade->addWidget(pnlDjo, 6, 0, 1, 2);
-
-    ConstruirCustas(tsCadastrar);
-    grade->addWidget(pnlCustas, 7, 0, 1, 2);
-    grade->setRowStretch(8, 1);
-
-    intBoletoId = new TwwDBEdit(tsCadastrar, QStringLiteral("intBoletoId"));
-    intPeticaoIntermediariaId =
-        new TwwDBEdit(tsCadastrar, QStringLiteral("intPeticaoIntermediariaId"));
-    dtaPeticaIntermediaria = new TwwDBEdit(tsCadastrar, QStringLiteral("dtaPeticaIntermediaria"));
-    bolCartorio = new TwwDBEdit(tsCadastrar, QStringLiteral("bolCartorio"));
-    for (TwwDBEdit* e :
-         {intBoletoId, intPeticaoIntermediariaId, dtaPeticaIntermediaria, bolCartorio})
-        e->hide();
-    for (ControleDados* c : std::initializer_list<ControleDados*>{
-             bolPlantao, dtaPlantao, bolParteNaoVinculada, intProcessoParteId, strParteNaoVinculada,
-             intTipoPeticaoId, intQuantidadeDocumentos, strObservacao, ValorDJO, dtaDJO,
-             intBoletoId, intPeticaoIntermediariaId, dtaPeticaIntermediaria, bolCartorio})
-        c->Tag = 1;
-}
-
-void TFormCadastrarPeticaoIntermediaria::ConstruirCustas(QWidget* pai) {
-    pnlCustas = new QGroupBox(QStringLiteral("Custas"), pai);
-    pnlCustas->setObjectName(QStringLiteral("pnlCustas"));
-    auto* grade = new QGridLayout(pnlCustas);
-    bolSemCustas = new TCheckBox(pnlCustas, QStringLiteral("bolSemCustas"),
-                                 QStringLiteral("Sem Custas (Advogado não juntou custas pagas)"));
-    bolSemCustas->setToolTip(
-        QStringLiteral("Advogado não juntou custas pagas no momento da interposição"));
-    grade->addWidget(bolSemCustas, 0, 0, 1, 4);
-    rgTipoBoleto = new TwwRadioGroup(pnlCustas, QStringLiteral("rgTipoBoleto"),
-                                     QStringLiteral("Tipo de Boleto"));
-    rgTipoBoleto->SetItems({QStringLiteral("11 Números"), QStringLiteral("17 Números")});
-    rgTipoBoleto->SetEmLinha(true);
-    rgTipoBoleto->SetItemIndex(0);
-    grade->addWidget(rgTipoBoleto, 1, 0, 1, 2);
-    chkInternet =
-        new TCheckBox(pnlCustas, QStringLiteral("chkInternet"), QStringLiteral("Internet"));
-    grade->addWidget(chkInternet, 1, 2);
-    lblNumeroBoleto =
-        Rotulo(pnlCustas, QStringLiteral("lblNumeroBoleto"), QStringLiteral("Número Boleto:"));
-    edtNumeroBoleto = new TMaskEdit(pnlCustas, QStringLiteral("edtNumeroBoleto"));
-    edtNumeroBoleto->SetEditMask(kMascara11);
-    edtNumeroBoleto->setFixedWidth(120);
-    grade->addWidget(lblNumeroBoleto, 2, 0);
-    grade->addWidget(edtNumeroBoleto, 2, 1);
-    lblValorBoleto = Rotulo(pnlCustas, QStringLiteral("lblValorBoleto"),
-                            QStringLiteral("Valor do Boleto (R$):"));
-    monValorBoleto = new TwwDBEdit(pnlCustas, QStringLiteral("monValorBoleto"));
-    monValorBoleto->Tag = 1;
-    grade->addWidget(lblValorBoleto, 2, 2);
-    grade->addWidget(monValorBoleto, 2, 3);
-    lblPagamento =
-        Rotulo(pnlCustas, QStringLiteral("lblPagamento"), QStringLiteral("Data Pagamento:"));
-    edtPagamento = new TwwDBDateTimePicker(pnlCustas, QStringLiteral("edtPagamento"));
-    edtPagamento->Tag = 1;
-    grade->addWidget(lblPagamento, 3, 0);
-    grade->addWidget(edtPagamento, 3, 1);
-    GridCustas = new TwwDBGrid(pnlCustas, QStringLiteral("GridCustas"));
-    GridCustas->SetSelected({QStringLiteral("strTipoCustas\t30\tTipo Custa"),
-                             QStringLiteral("monCustasDiscriminacao\t12\tValor")});
-    GridCustas->setMinimumHeight(90);
-    grade->addWidget(GridCustas, 4, 0, 1, 4);
-    lblTituloTotalCustas =
-        Rotulo(pnlCustas, QStringLiteral("lblTituloTotalCustas"), QStringLiteral("TOTAL CUSTAS"));
-    lblTotalCustas = Rotulo(pnlCustas, QStringLiteral("lblTotalCustas"), QStringLiteral("R$ 0,00"));
-    grade->addWidget(lblTituloTotalCustas, 5, 2, Qt::AlignRight);
-    grade->addWidget(lblTotalCustas, 5, 3);
-    for (ControleDados* c : std::initializer_list<ControleDados*>{bolSemCustas, rgTipoBoleto,
-                                                                  chkInternet, edtNumeroBoleto})
-        c->Tag = 1;
+void TFormCadastrarPeticaoIntermediaria::DesignarControles() {
+    TPaginaCadastroPeticao& p = *pagina_;
+    bolPlantao = p.bolPlantao;
+    lblPlantao = p.lblPlantao;
+    dtaPlantao = p.dtaPlantao;
+    bolParteNaoVinculada = p.bolParteNaoVinculada;
+    lblParte = p.lblParte;
+    intProcessoParteId = p.intProcessoParteId;
+    strParteNaoVinculada = p.strParteNaoVinculada;
+    lblObservacao = p.lblObservacao;
+    strObservacao = p.strObservacao;
+    lblTipoPeticao = p.lblTipoPeticao;
+    intTipoPeticaoId = p.intTipoPeticaoId;
+    lblQuantidadeDocumentos = p.lblQuantidadeDocumentos;
+    intQuantidadeDocumentos = p.intQuantidadeDocumentos;
+    pnlDjo = p.pnlDjo;
+    ValorDJO = p.ValorDJO;
+    dtaDJO = p.dtaDJO;
+    intBoletoId = p.intBoletoId;
+    intPeticaoIntermediariaId = p.intPeticaoIntermediariaId;
+    dtaPeticaIntermediaria = p.dtaPeticaIntermediaria;
+    bolCartorio = p.bolCartorio;
+    custas_ = p.pnlCustas;
+    pnlCustas = custas_;
+    bolSemCustas = custas_->bolSemCustas;
+    rgTipoBoleto = custas_->rgTipoBoleto;
+    chkInternet = custas_->chkInternet;
+    lblNumeroBoleto = custas_->lblNumeroBoleto;
+    edtNumeroBoleto = custas_->edtNumeroBoleto;
+    lblValorBoleto = custas_->lblValorBoleto;
+    monValorBoleto = custas_->monValorBoleto;
+    lblPagamento = custas_->lblPagamento;
+    edtPagamento = custas_->edtPagamento;
+    GridCustas = custas_->GridCustas;
+    lblTituloTotalCustas = custas_->lblTituloTotalCustas;
+    lblTotalCustas = custas_->lblTotalCustas;
 }
 
 void TFormCadastrarPeticaoIntermediaria::LigarEventos() {
@@ -420,15 +164,6 @@ void TFormCadastrarPeticaoIntermediaria::LigarEventos() {
             if (marcado) rgTipoBoletoClick();
         });
     connect(Imprimir, &QToolButton::clicked, this, [this] { ImprimirClick(); });
-    for (QLineEdit* valor :
-         {static_cast<QLineEdit*>(ValorDJO), static_cast<QLineEdit*>(monValorBoleto)})
-        connect(valor, &QLineEdit::textEdited, valor, [valor](const QString& texto) {
-            if (!texto.contains(u'.')) return;
-            const int cursor = valor->cursorPosition();
-            QString corrigido = texto;
-            valor->setText(corrigido.replace(u'.', u','));
-            valor->setCursorPosition(cursor);
-        });
     // The observation takes at most 480 typed characters.
     connect(strObservacao, &QPlainTextEdit::textChanged, this, [this] {
         const QString texto = strObservacao->toPlainText();
@@ -573,7 +308,7 @@ bool TFormCadastrarPeticaoIntermediaria::FasePermitida() const {
 }
 
 bool TFormCadastrarPeticaoIntermediaria::Dezessete() const {
-    return rgTipoBoleto->ItemIndex() == 1;
+    return custas_->Dezessete();
 }
 
 bool TFormCadastrarPeticaoIntermediaria::GeraCustasDoTipo() const {
@@ -603,9 +338,7 @@ void TFormCadastrarPeticaoIntermediaria::DataSource(int modo) {
     // The cost controls follow the type's cost flag from the start, as
     // choosing the type sets them.
     const bool custas = editavel && GeraCustasDoTipo();
-    Habilitar({lblNumeroBoleto, edtNumeroBoleto, lblValorBoleto, chkInternet, lblPagamento,
-               edtPagamento, lblTituloTotalCustas, lblTotalCustas, rgTipoBoleto},
-              custas && !bolSemCustas->isChecked());
+    custas_->HabilitarBoleto(custas && !bolSemCustas->isChecked());
     monValorBoleto->setEnabled(custas && chkInternet->isChecked());
     GridCustas->setEnabled(custas && !chkInternet->isChecked());
     bolSemCustas->setEnabled(editavel && custas &&
@@ -639,40 +372,12 @@ void TFormCadastrarPeticaoIntermediaria::FecharCustas() {
     lblTotalCustas->setText(QStringLiteral("R$ 0,00"));
 }
 
-void TFormCadastrarPeticaoIntermediaria::MostrarTotal(double total) {
-    lblTotalCustas->setText(TextoMoeda(total));
-}
-
 void TFormCadastrarPeticaoIntermediaria::Cancelar() {
-    {
-        const QSignalBlocker b1(bolPlantao);
-        const QSignalBlocker b2(bolParteNaoVinculada);
-        bolPlantao->setChecked(false);
-        bolParteNaoVinculada->setChecked(false);
-    }
-    intPeticaoIntermediariaId->clear();
-    dtaPlantao->clear();
-    dtaPlantao->hide();
-    lblPlantao->hide();
-    strParteNaoVinculada->clear();
-    strParteNaoVinculada->hide();
-    intProcessoParteId->show();
-    lblParte->setText(QStringLiteral("Parte Autora:"));
-    intProcessoParteId->SetLookupValue({});
-    strObservacao->clear();
-    intQuantidadeDocumentos->setValue(0);
-    edtNumeroBoleto->clear();
-    intBoletoId->clear();
-    edtPagamento->clear();
-    ValorDJO->clear();
-    dtaDJO->clear();
+    pagina_->Limpar();
     FecharCustas();
     if (!chkInternet->isChecked()) monValorBoleto->setText(QStringLiteral("0,00"));
     bolCartorio->setText(Sessao().CartorioId < 1 ? QStringLiteral("N") : QStringLiteral("S"));
-    for (QWidget* c :
-         std::initializer_list<QWidget*>{strParteNaoVinculada, intProcessoParteId, intTipoPeticaoId,
-                                         intQuantidadeDocumentos, edtPagamento})
-        Pintar(c, false);
+    CamposObrigatorios.RestaurarCores();
     DataSource(kModoLista);
 }
 
@@ -738,10 +443,7 @@ void TFormCadastrarPeticaoIntermediaria::CarregarPeticao(bool aposRolagem) {
         const QString nome = q.FieldByName("strParteNaoVinculada").AsString();
         bolParteNaoVinculada->setChecked(!nome.isEmpty());
         strParteNaoVinculada->setText(nome);
-        strParteNaoVinculada->setVisible(!nome.isEmpty());
-        intProcessoParteId->setVisible(nome.isEmpty());
-        lblParte->setText(nome.isEmpty() ? QStringLiteral("Parte Autora:")
-                                         : QStringLiteral("Peticionário:"));
+        pagina_->MostrarParteNaoVinculada(!nome.isEmpty());
         if (aposRolagem)
             chkInternet->setChecked(q.FieldByName("bolInternet").AsString() == QStringLiteral("S"));
     }
@@ -779,7 +481,7 @@ void TFormCadastrarPeticaoIntermediaria::CarregarPeticao(bool aposRolagem) {
         for (SqlCustas->First(); !SqlCustas->Eof(); SqlCustas->Next())
             total += SqlCustas->FieldByName("monCustasDiscriminacao").AsFloat();
         SqlCustas->First();
-        MostrarTotal(total);
+        custas_->MostrarTotal(total);
         if (!aposRolagem || !internet) monValorBoleto->setText(TextoValor(total));
         if (internet && !q.FieldByName("monValorBoleto").IsNull())
             monValorBoleto->setText(TextoValor(q.FieldByName("monValorBoleto").AsFloat()));
@@ -833,13 +535,7 @@ void TFormCadastrarPeticaoIntermediaria::dbgPeticoesDblClick() {
 // ---------------------------------------------------------------- entry
 
 void TFormCadastrarPeticaoIntermediaria::bolPlantaoClick() {
-    const bool marcado = bolPlantao->isChecked();
-    lblPlantao->setVisible(marcado);
-    dtaPlantao->setVisible(marcado);
-    if (marcado)
-        dtaPlantao->setText(QDateTime::currentDateTime().toString(kFormatoDataHora));
-    else
-        dtaPlantao->clear();
+    pagina_->MostrarPlantao(bolPlantao->isChecked());
 }
 
 void TFormCadastrarPeticaoIntermediaria::dtaPlantaoExit() {
@@ -849,7 +545,8 @@ void TFormCadastrarPeticaoIntermediaria::dtaPlantaoExit() {
         dtaPlantao->setFocus();
         return;
     }
-    const int plantao = PlantaoNoMomento(Sessao().Conexao, dtaPlantao->text(), Sessao().ComarcaId);
+    const int plantao =
+        pi::PlantaoNoMomento(Sessao().Conexao, dtaPlantao->text(), Sessao().ComarcaId);
     if (plantao == 0) {
         MensagemInformacao(QStringLiteral("A data do plantão não é válida."));
         dtaPlantao->setFocus();
@@ -861,9 +558,7 @@ void TFormCadastrarPeticaoIntermediaria::dtaPlantaoExit() {
 
 void TFormCadastrarPeticaoIntermediaria::bolParteNaoVinculadaClick() {
     const bool marcado = bolParteNaoVinculada->isChecked();
-    lblParte->setText(marcado ? QStringLiteral("Peticionário:") : QStringLiteral("Parte Autora:"));
-    intProcessoParteId->setVisible(!marcado);
-    strParteNaoVinculada->setVisible(marcado);
+    pagina_->MostrarParteNaoVinculada(marcado);
     if (!marcado) strParteNaoVinculada->clear();
 }
 
@@ -882,9 +577,7 @@ void TFormCadastrarPeticaoIntermediaria::intTipoPeticaoIdExit() {
         chkInternet->setChecked(false);
         if (!tipo2) bolSemCustas->setChecked(false);
     }
-    Habilitar({lblNumeroBoleto, edtNumeroBoleto, lblValorBoleto, chkInternet, lblPagamento,
-               edtPagamento, lblTituloTotalCustas, lblTotalCustas, rgTipoBoleto},
-              gera && !bolSemCustas->isChecked());
+    custas_->HabilitarBoleto(gera && !bolSemCustas->isChecked());
     monValorBoleto->setEnabled(gera && chkInternet->isChecked());
     if (tipo2) return;
     bolSemCustas->setEnabled(gera && pi::PermiteSemCustas(tipo));
@@ -911,8 +604,7 @@ void TFormCadastrarPeticaoIntermediaria::dtaDJOExit() {
 // ---------------------------------------------------------------- costs
 
 void TFormCadastrarPeticaoIntermediaria::rgTipoBoletoClick() {
-    edtNumeroBoleto->SetEditMask(Dezessete() ? kMascara17 : kMascara11);
-    edtNumeroBoleto->setFixedWidth(Dezessete() ? 150 : 120);
+    custas_->AjustarMascara();
 }
 
 void TFormCadastrarPeticaoIntermediaria::chkInternetClick() {
@@ -923,9 +615,7 @@ void TFormCadastrarPeticaoIntermediaria::chkInternetClick() {
 }
 
 void TFormCadastrarPeticaoIntermediaria::bolSemCustasClick() {
-    Habilitar({lblNumeroBoleto, edtNumeroBoleto, lblValorBoleto, chkInternet, lblPagamento,
-               edtPagamento, lblTituloTotalCustas, lblTotalCustas, rgTipoBoleto},
-              !bolSemCustas->isChecked());
+    custas_->HabilitarBoleto(!bolSemCustas->isChecked());
 }
 
 void TFormCadastrarPeticaoIntermediaria::monValorBoletoExit() {
@@ -942,7 +632,7 @@ void TFormCadastrarPeticaoIntermediaria::edtNumeroBoletoExit() {
     FecharCustas();
     const bool internet = chkInternet->isChecked();
     if (!internet) monValorBoleto->setText(QStringLiteral("0,00"));
-    const QString numero = NumeroDigitado(edtNumeroBoleto);
+    const QString numero = custas_->NumeroDigitado();
     if (numero.isEmpty()) return;
     TSessao& sessao = Sessao();
     const QString comarca = QString::number(sessao.ComarcaId);
@@ -989,7 +679,7 @@ void TFormCadastrarPeticaoIntermediaria::edtNumeroBoletoExit() {
 
 void TFormCadastrarPeticaoIntermediaria::ListaCustas() {
     TSessao& sessao = Sessao();
-    const QString digitado = NumeroDigitado(edtNumeroBoleto);
+    const QString digitado = custas_->NumeroDigitado();
     try {
         Query boleto(sessao.Conexao, kSqlBoletoDoNumero);
         boleto.ParamByName("intNumeroBoleto") =
@@ -1011,7 +701,7 @@ void TFormCadastrarPeticaoIntermediaria::ListaCustas() {
         for (SqlCustas->First(); !SqlCustas->Eof(); SqlCustas->Next())
             total += SqlCustas->FieldByName("monCustasDiscriminacao").AsFloat();
         SqlCustas->First();
-        MostrarTotal(total);
+        custas_->MostrarTotal(total);
         monValorBoleto->setText(TextoValor(total));
     } catch (const std::exception&) {
         MensagemAviso(QStringLiteral("Não foi possível Listar as Custas."));
@@ -1020,50 +710,29 @@ void TFormCadastrarPeticaoIntermediaria::ListaCustas() {
 
 // ---------------------------------------------------------------- saving
 
-bool TFormCadastrarPeticaoIntermediaria::ValidarCampos() {
-    falhas_.clear();
-    const QString parte = QStringLiteral(" * Favor preencher o campo Parte");
-    if (bolParteNaoVinculada->isChecked()) {
-        const bool falta = strParteNaoVinculada->text().trimmed().isEmpty();
-        Pintar(strParteNaoVinculada, falta);
-        Pintar(intProcessoParteId, false);
-        if (falta) falhas_ << parte;
-    } else {
-        const bool falta = intProcessoParteId->LookupValue().isEmpty();
-        Pintar(intProcessoParteId, falta);
-        Pintar(strParteNaoVinculada, false);
-        if (falta) falhas_ << parte;
-    }
-    const bool semTipo = intTipoPeticaoId->LookupValue().isEmpty();
-    Pintar(intTipoPeticaoId, semTipo);
-    if (semTipo) falhas_ << QStringLiteral(" * Favor preencher o campo Peticao");
-    const bool documentos = intQuantidadeDocumentos->value() < 0;
-    Pintar(intQuantidadeDocumentos, documentos);
-    if (documentos)
-        falhas_ << QStringLiteral(
-            " * Favor preencher o campo Quantidade de Documentos corretamente");
-    const bool pagamento =
-        !NumeroDigitado(edtNumeroBoleto).isEmpty() && !edtPagamento->Date().isValid();
-    Pintar(edtPagamento, pagamento);
-    if (pagamento)
-        falhas_ << QStringLiteral(
-            " * Favor preencher o campo Data Pagamento corretamente (Obrigado "
-            "ao informar o boleto)");
-    if (falhas_.isEmpty()) return true;
-    ShowMessage(pi::MensagemCamposObrigatorios(falhas_));
-    return false;
+pi::DadosPeticaoIntermediaria TFormCadastrarPeticaoIntermediaria::LerDados() const {
+    pi::DadosPeticaoIntermediaria dados;
+    dados.parteNaoVinculada = bolParteNaoVinculada->isChecked();
+    dados.nomeNaoVinculado = strParteNaoVinculada->text();
+    dados.processoParteId = intProcessoParteId->LookupValue();
+    dados.tipoPeticaoId = intTipoPeticaoId->LookupValue();
+    dados.quantidadeDocumentos = intQuantidadeDocumentos->value();
+    dados.numeroBoleto = custas_->NumeroDigitado();
+    dados.pagamentoValido = edtPagamento->Date().isValid();
+    return dados;
 }
 
-QString TFormCadastrarPeticaoIntermediaria::TextoMovimentoRecebimento(int tipo,
-                                                                      const QString& nomeTipo) {
-    Query q(Sessao().Conexao, kSqlDescricaoRecebimento);
-    q.Open();
-    QString descricao;
-    if (!q.IsEmpty()) {
-        descricao = q.FieldByName("strMovimentoCNJDescricao").AsString();
-        if (descricao.isEmpty()) descricao = q.FieldByName("strTipoMovimentoCNJ").AsString();
-    }
-    return pi::TextoMovimento(tipo, descricao, nomeTipo);
+bool TFormCadastrarPeticaoIntermediaria::ValidarCampos() {
+    const pi::DadosPeticaoIntermediaria dados = LerDados();
+    CamposObrigatorios.RestaurarCores();
+    const std::vector<pi::CampoFaltante> faltas = pi::CamposFaltantes(dados);
+    // Every field left wanting is marked; the focus ends on the first one.
+    for (auto falta = faltas.rbegin(); falta != faltas.rend(); ++falta)
+        CamposObrigatorios.Recusar(findChild<QWidget*>(falta->controle));
+    const std::optional<Recusa> recusa = pi::RecusaPeticaoIntermediaria(dados);
+    if (!recusa) return true;
+    MostrarRecusaNaTela(this, *recusa);
+    return false;
 }
 
 void TFormCadastrarPeticaoIntermediaria::SalvarClick() {
@@ -1103,7 +772,7 @@ void TFormCadastrarPeticaoIntermediaria::SalvarClick() {
     if (!plantao) dtaPlantao->clear();
     // Only a duty reception has a moment to judge.
     const int ehPlantao =
-        plantao ? PlantaoNoMomento(sessao.Conexao, dtaPlantao->text(), sessao.ComarcaId) : 1;
+        plantao ? pi::PlantaoNoMomento(sessao.Conexao, dtaPlantao->text(), sessao.ComarcaId) : 1;
     if (ehPlantao < 0) {
         MensagemAviso(
             QStringLiteral("Falha na Validação de Data e Hora. Não Foi Possível Salvar."));
@@ -1119,7 +788,7 @@ void TFormCadastrarPeticaoIntermediaria::SalvarClick() {
         }
     }
     const bool gera = GeraCustasDoTipo();
-    const QString numero = NumeroDigitado(edtNumeroBoleto);
+    const QString numero = custas_->NumeroDigitado();
     const bool internet = chkInternet->isChecked();
     const bool semBoleto = numero.isEmpty() || intBoletoId->text() == QStringLiteral("0") ||
                            intBoletoId->text().isEmpty();
@@ -1138,7 +807,8 @@ void TFormCadastrarPeticaoIntermediaria::SalvarClick() {
 
     int idGravado = 0;
     try {
-        const QString movimento = TextoMovimentoRecebimento(tipo, intTipoPeticaoId->DisplayValue());
+        const QString movimento = pi::TextoMovimento(tipo, pi::DescricaoRecebimento(sessao.Conexao),
+                                                     intTipoPeticaoId->DisplayValue());
         // The signature goes on the text sent: a refused save and its retry
         // leave one line.
         const QString observacao =

@@ -6,11 +6,14 @@
 #include <functional>
 
 #include "framework/FormBasicoProcesso.h"
+#include "intake/PeticaoIntermediariaRegras.h"
 
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QTabWidget;
+class TPaginaCadastroPeticao;
+class TPainelCustasPeticao;
 
 namespace relatorio {
 class Relatorio;
@@ -120,7 +123,9 @@ class TFormCadastrarPeticaoIntermediaria : public TFormBasicoProcesso {
     void monValorBoletoExit();
     void edtNumeroBoletoExit();
     void ListaCustas();
+    // Marks the fields left wanting and refuses the save with one message naming them.
     bool ValidarCampos();
+    peticao_intermediaria::DadosPeticaoIntermediaria LerDados() const;
     bool PodeAlterarPeticao();
 
   protected:
@@ -134,13 +139,11 @@ class TFormCadastrarPeticaoIntermediaria : public TFormBasicoProcesso {
 
   private:
     void ConstruirLista();
-    void ConstruirCadastro();
-    void ConstruirCustas(QWidget* pai);
+    void DesignarControles();
     void LigarEventos();
     void AbrirTipos();
     void FecharCustas();
-    void MostrarTotal(double total);
     bool ImprimirProtocolo();
-    QString TextoMovimentoRecebimento(int tipo, const QString& nomeTipo);
-    QStringList falhas_;
+    TPaginaCadastroPeticao* pagina_ = nullptr;
+    TPainelCustasPeticao* custas_ = nullptr;
 };

@@ -97,6 +97,39 @@ QString MensagemCamposObrigatorios(const QStringList& falhas) {
            falhas.join(QStringLiteral("\n"));
 }
 
+std::vector<CampoFaltante> CamposFaltantes(const DadosPeticaoIntermediaria& dados) {
+    std::vector<CampoFaltante> faltas;
+    const QString parte = QStringLiteral(" * Favor preencher o campo Parte");
+    if (dados.parteNaoVinculada) {
+        if (dados.nomeNaoVinculado.trimmed().isEmpty())
+            faltas.push_back({QStringLiteral("strParteNaoVinculada"), parte});
+    } else if (dados.processoParteId.isEmpty()) {
+        faltas.push_back({QStringLiteral("intProcessoParteId"), parte});
+    }
+    if (dados.tipoPeticaoId.isEmpty())
+        faltas.push_back({QStringLiteral("intTipoPeticaoId"),
+                          QStringLiteral(" * Favor preencher o campo Peticao")});
+    if (dados.quantidadeDocumentos < 0)
+        faltas.push_back({QStringLiteral("intQuantidadeDocumentos"),
+                          QStringLiteral(" * Favor preencher o campo Quantidade de Documentos "
+                                         "corretamente")});
+    if (!dados.numeroBoleto.isEmpty() && !dados.pagamentoValido)
+        faltas.push_back({QStringLiteral("edtPagamento"),
+                          QStringLiteral(" * Favor preencher o campo Data Pagamento corretamente "
+                                         "(Obrigado ao informar o boleto)")});
+    return faltas;
+}
+
+std::optional<Recusa> RecusaPeticaoIntermediaria(const DadosPeticaoIntermediaria& dados) {
+    const std::vector<CampoFaltante> faltas = CamposFaltantes(dados);
+    if (faltas.empty()) return std::nullopt;
+    QStringList linhas;
+    for (const CampoFaltante& falta : faltas) linhas << falta.linha;
+    Recusa recusa;
+    recusa.Mensagem = MensagemCamposObrigatorios(linhas);
+    return recusa;
+}
+
 namespace {
 QString MensagemFalha(const QString& cabeca, int erro, const QString& msg) {
     return cabeca + QStringLiteral("\nErro N.:") + QString::number(erro) +

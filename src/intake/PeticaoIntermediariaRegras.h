@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 #include "framework/ChamadaProcedimento.h"
 #include "framework/Recusa.h"
@@ -70,6 +71,31 @@ QString MensagemRecebimentoInvalido(const QDateTime& recebimento);
 
 // The required-field message: the fixed line followed by the failing lines.
 QString MensagemCamposObrigatorios(const QStringList& falhas);
+
+// What the clerk typed for the petition, as its required fields are judged.
+struct DadosPeticaoIntermediaria {
+    bool parteNaoVinculada = false;  // the filer is a person not bound to the case
+    QString nomeNaoVinculado;
+    QString processoParteId;  // the chosen party's key; empty when none
+    QString tipoPeticaoId;    // empty when no type was chosen
+    int quantidadeDocumentos = 0;
+    QString numeroBoleto;  // as typed, without the mask's blanks
+    bool pagamentoValido = false;
+};
+
+// The fields left wanting, in the order the message names them: the control's name and
+// the message's line.
+struct CampoFaltante {
+    QString controle;
+    QString linha;
+    friend bool operator==(const CampoFaltante&, const CampoFaltante&) = default;
+};
+std::vector<CampoFaltante> CamposFaltantes(const DadosPeticaoIntermediaria& dados);
+
+// The one message that names every field left wanting; nothing when all are filled. The
+// filer is wanted from the list or, for a person not bound to the case, by name; the
+// payment date only when a slip number was typed.
+std::optional<Recusa> RecusaPeticaoIntermediaria(const DadosPeticaoIntermediaria& dados);
 
 // The save's and the delete's failure messages with the procedure's answer.
 QString MensagemFalhaGravar(int erro, const QString& msg);

@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "framework/AmbienteFormularios.h"
+#include "framework/ControlesDados.h"
 #include "framework/VerificacoesBoleto.h"
 #include "intake/FormCadastrarPeticaoIntermediaria.h"
 #include "intake/FormCadastrarPeticaoIntermediariaAdmin.h"
@@ -93,7 +94,8 @@ TEST_F(PeticaoIntermediariaForm, CartorioRecebeComCamposObrigatoriosEObservacaoA
     EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Os campos de cor azul tem de ser preenchidos!\n"
                                                  " * Favor preencher o campo Parte\n"
                                                  " * Favor preencher o campo Peticao"));
-    EXPECT_FALSE(form->intTipoPeticaoId->styleSheet().isEmpty());
+    EXPECT_EQ(CorDe(form->intTipoPeticaoId), clCampoRecusado);
+    EXPECT_EQ(CorDe(form->intProcessoParteId), clCampoRecusado);
     EXPECT_EQ(Peticoes(), antes);
 
     form->intProcessoParteId->SetLookupValue(QStringLiteral("1"));

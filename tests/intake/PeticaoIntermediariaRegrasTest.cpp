@@ -134,3 +134,66 @@ TEST(PeticaoIntermediariaRegras, RecusaDoEnvio) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fields a save wants, each case one way of leaving some out; the message names them in
+// one box, in the order of the screen.
+TEST(PeticaoIntermediariaRegras, CamposQueFaltamAoSalvar) {
+    const QString parte = QStringLiteral(" * Favor preencher o campo Parte");
+    const QString tipo = QStringLiteral(" * Favor preencher o campo Peticao");
+    const QString documentos =
+        QStringLiteral(" * Favor preencher o campo Quantidade de Documentos corretamente");
+    const QString pagamento = QStringLiteral(
+        " * Favor preencher o campo Data Pagamento corretamente (Obrigado ao informar o boleto)");
+    DadosPeticaoIntermediaria completo;
+    completo.processoParteId = QStringLiteral("1");
+    completo.tipoPeticaoId = QStringLiteral("711");
+    completo.quantidadeDocumentos = 2;
+
+    DadosPeticaoIntermediaria semNada;
+    DadosPeticaoIntermediaria naoVinculadaEmBranco = completo;
+    naoVinculadaEmBranco.parteNaoVinculada = true;
+    naoVinculadaEmBranco.nomeNaoVinculado = QStringLiteral("   ");
+    DadosPeticaoIntermediaria naoVinculadaComNome = naoVinculadaEmBranco;
+    naoVinculadaComNome.processoParteId.clear();
+    naoVinculadaComNome.nomeNaoVinculado = QStringLiteral("Fulano");
+    DadosPeticaoIntermediaria documentosNegativos = completo;
+    documentosNegativos.quantidadeDocumentos = -1;
+    DadosPeticaoIntermediaria boletoSemPagamento = completo;
+    boletoSemPagamento.numeroBoleto = QStringLiteral("12345678901-2");
+    DadosPeticaoIntermediaria boletoPago = boletoSemPagamento;
+    boletoPago.pagamentoValido = true;
+
+    const struct {
+        const char* caso;
+        DadosPeticaoIntermediaria dados;
+        std::vector<CampoFaltante> faltas;
+    } casos[] = {
+        {"completo", completo, {}},
+        {"nada escolhido",
+         semNada,
+         {{QStringLiteral("intProcessoParteId"), parte},
+          {QStringLiteral("intTipoPeticaoId"), tipo}}},
+        // The unbound person's blank name is wanted, not the party's list.
+        {"pessoa sem nome",
+         naoVinculadaEmBranco,
+         {{QStringLiteral("strParteNaoVinculada"), parte}}},
+        {"pessoa com nome", naoVinculadaComNome, {}},
+        {"documentos negativos",
+         documentosNegativos,
+         {{QStringLiteral("intQuantidadeDocumentos"), documentos}}},
+        {"boleto sem pagamento", boletoSemPagamento, {{QStringLiteral("edtPagamento"), pagamento}}},
+        {"boleto pago", boletoPago, {}},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(CamposFaltantes(c.dados), c.faltas) << c.caso;
+        QStringList linhas;
+        for (const CampoFaltante& f : c.faltas) linhas << f.linha;
+        std::optional<Recusa> esperada;
+        if (!c.faltas.empty()) esperada.emplace().Mensagem = MensagemCamposObrigatorios(linhas);
+        EXPECT_EQ(RecusaPeticaoIntermediaria(c.dados), esperada) << c.caso;
+    }
+}
+
+}  // namespace
