@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QColor>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
