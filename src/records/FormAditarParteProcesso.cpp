@@ -14,6 +14,7 @@
 #include "platform/Mensagens.h"
 #include "records/FormCadastrarParte.h"
 #include "records/VinculoParteRegras.h"
+#include "records/VinculosParte.h"
 
 namespace {
 
@@ -114,28 +115,6 @@ const QString kSqlDocumentosDaTestemunha = QStringLiteral(
 const QString kSqlQualificacoes = QStringLiteral(
     "select intQualificacaoId, strQualificacao from tblQualificacao"
     " order by strQualificacao");
-
-// The party's links to the case, the newest first.
-const QString kSqlVinculosDaParte = QStringLiteral(
-    "select intProcessoParteId, bolParteExcluida from tblProcessoParte\n"
-    " where intProcessoId = :intProcessoId and intParteId = :intParteId\n"
-    "   and intMunicipioComarcaId = :intMunicipioComarcaId\n"
-    " order by intProcessoParteId desc");
-
-// The party's links to the case, the newest first.
-QList<VinculoExistente> VinculosDaParte(TSessao& sessao, int processoId, int parteId) {
-    Query consulta(sessao.Conexao, kSqlVinculosDaParte);
-    consulta.ParamByName("intProcessoId") = processoId;
-    consulta.ParamByName("intParteId") = parteId;
-    consulta.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-    consulta.Open();
-    QList<VinculoExistente> vinculos;
-    for (consulta.First(); !consulta.Eof(); consulta.Next())
-        vinculos.append(
-            {consulta.FieldByName("intProcessoParteId").AsInteger(), QString(),
-             consulta.FieldByName("bolParteExcluida").AsString() != QLatin1String("N")});
-    return vinculos;
-}
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "platform/Mensagens.h"
 #include "records/FormCadastrarParte.h"
 #include "records/VinculoParteRegras.h"
+#include "records/VinculosParte.h"
 
 namespace {
 
@@ -104,16 +105,6 @@ const QString kMarcaFiltroCadastro = QStringLiteral("--1");
 const QString kFiltroCadastroPorDocumento =
     QStringLiteral(" and fnRemoverMascara(tblParteDocumento.strDocumento) = :Documento");
 
-// The party's links to the case, with the side of each.
-const QString kSqlVinculosDaParte = QStringLiteral(
-    "select pp.intProcessoParteId, pp.bolParteExcluida, t.bolAtivoPassivo,\n"
-    "       pp.intTipoParticipacaoId\n"
-    "  from tblProcessoParte pp\n"
-    "  left join tblTipoParticipacao t on t.intTipoParticipacaoId = "
-    "pp.intTipoParticipacaoId\n"
-    " where pp.intProcessoId = :intProcessoId and pp.intParteId = :intParteId\n"
-    "   and pp.intMunicipioComarcaId = :intMunicipioComarcaId");
-
 // A new link of the party to the case; its key comes from the table's
 // sequence.
 const QString kSqlNovoVinculo = QStringLiteral(
@@ -143,22 +134,6 @@ QRadioButton* Radio(QWidget* pai, const QString& nome, const QString& texto) {
     auto* radio = new QRadioButton(texto, pai);
     radio->setObjectName(nome);
     return radio;
-}
-
-// The party's links to the case, with the side of each one's participation.
-QList<VinculoExistente> VinculosDaParte(TSessao& sessao, int processoId, int parteId) {
-    Query consulta(sessao.Conexao, kSqlVinculosDaParte);
-    consulta.ParamByName("intProcessoId") = processoId;
-    consulta.ParamByName("intParteId") = parteId;
-    consulta.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-    consulta.Open();
-    QList<VinculoExistente> vinculos;
-    for (consulta.First(); !consulta.Eof(); consulta.Next())
-        vinculos.append(
-            {consulta.FieldByName("intProcessoParteId").AsInteger(),
-             consulta.FieldByName("bolAtivoPassivo").AsString(),
-             consulta.FieldByName("bolParteExcluida").AsString() != QLatin1String("N")});
-    return vinculos;
 }
 
 }  // namespace
