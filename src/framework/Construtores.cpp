@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -11,6 +12,13 @@ QLabel* Rotulo(QWidget* pai, const QString& nome, const QString& texto) {
     auto* rotulo = new QLabel(texto, pai);
     if (!nome.isEmpty()) rotulo->setObjectName(nome);
     return rotulo;
+}
+
+QPushButton* BotaoTexto(QWidget* pai, const QString& nome, const QString& texto) {
+    auto* botao = new QPushButton(texto, pai);
+    botao->setObjectName(nome);
+    botao->setAutoDefault(false);
+    return botao;
 }
 
 QToolButton* BotaoFerramenta(QWidget* pai, const QString& nome, const QString& texto,

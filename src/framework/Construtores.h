@@ -4,6 +4,7 @@
 
 class QGridLayout;
 class QLabel;
+class QPushButton;
 class QTabWidget;
 class QToolButton;
 class QWidget;
@@ -12,6 +13,10 @@ class QWidget;
 // then the objectName (empty for a label nobody looks up), then the caption.
 
 QLabel* Rotulo(QWidget* pai, const QString& nome, const QString& texto);
+
+// A captioned button of a screen's body; Enter does not press it (on the
+// screens Enter moves on to the next field).
+QPushButton* BotaoTexto(QWidget* pai, const QString& nome, const QString& texto);
 
 // A small button beside a field (a search, a new record), with its hint.
 QToolButton* BotaoFerramenta(QWidget* pai, const QString& nome, const QString& texto,

@@ -42,13 +42,6 @@ const QString kSqlMoverAssunto = QStringLiteral(
 const QString kRefacaPesquisa =
     QStringLiteral("\nPor favor, feche esta tela, refaça e pesquisa e tente novamente!");
 
-QPushButton* Botao(QWidget* pai, const QString& nome, const QString& texto) {
-    auto* botao = new QPushButton(texto, pai);
-    botao->setObjectName(nome);
-    botao->setAutoDefault(false);
-    return botao;
-}
-
 }  // namespace
 
 TPaginaAlteracaoAssuntos::TPaginaAlteracaoAssuntos(QWidget* aba, TArvoreAssuntos* arvore)
@@ -94,11 +87,12 @@ TPaginaAlteracaoAssuntos::TPaginaAlteracaoAssuntos(QWidget* aba, TArvoreAssuntos
     direita->addWidget(grdAssuntos, 1);
     auto* botoes = new QHBoxLayout;
     btnAdicionarAssunto =
-        Botao(aba, QStringLiteral("btnAdicionarAssunto"), QStringLiteral("Adicionar"));
-    btnRemoverAssunto = Botao(aba, QStringLiteral("btnRemoverAssunto"), QStringLiteral("Remover"));
-    btnSubirAssunto = Botao(aba, QStringLiteral("btnSubirAssunto"), QStringLiteral("▲"));
+        BotaoTexto(aba, QStringLiteral("btnAdicionarAssunto"), QStringLiteral("Adicionar"));
+    btnRemoverAssunto =
+        BotaoTexto(aba, QStringLiteral("btnRemoverAssunto"), QStringLiteral("Remover"));
+    btnSubirAssunto = BotaoTexto(aba, QStringLiteral("btnSubirAssunto"), QStringLiteral("▲"));
     btnSubirAssunto->setToolTip(QStringLiteral("Subir um nível."));
-    btnDescerAssunto = Botao(aba, QStringLiteral("btnDescerAssunto"), QStringLiteral("▼"));
+    btnDescerAssunto = BotaoTexto(aba, QStringLiteral("btnDescerAssunto"), QStringLiteral("▼"));
     btnDescerAssunto->setToolTip(QStringLiteral("Descer um nível."));
     for (QPushButton* b :
          {btnAdicionarAssunto, btnRemoverAssunto, btnSubirAssunto, btnDescerAssunto})

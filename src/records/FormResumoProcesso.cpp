@@ -104,9 +104,10 @@ QGridLayout* TFormResumoProcesso::CriarCabecalho() {
                   dtaAbertura);
     LinhaRotulada(cabecalho, 1, 0, Rotulo(this, {}, QStringLiteral("Número:")), lblNumero);
     LinhaRotulada(cabecalho, 1, 2, Rotulo(this, {}, QStringLiteral("Prateleira:")), strPrateleira);
-    Fechar = Botao(this, QStringLiteral("Fechar"), QStringLiteral("&Fechar (F12)"));
-    Imprimir = Botao(this, QStringLiteral("Imprimir"), QStringLiteral("&Imprimir (F11)"));
-    ImprimirCapa = Botao(this, QStringLiteral("ImprimirCapa"), QStringLiteral("Imprimir capa "));
+    Fechar = BotaoTexto(this, QStringLiteral("Fechar"), QStringLiteral("&Fechar (F12)"));
+    Imprimir = BotaoTexto(this, QStringLiteral("Imprimir"), QStringLiteral("&Imprimir (F11)"));
+    ImprimirCapa =
+        BotaoTexto(this, QStringLiteral("ImprimirCapa"), QStringLiteral("Imprimir capa "));
     cabecalho->addWidget(Imprimir, 0, 4);
     cabecalho->addWidget(ImprimirCapa, 0, 5);
     cabecalho->addWidget(Fechar, 0, 6);
@@ -216,7 +217,7 @@ void TFormResumoProcesso::CriarPaginas() {
     grdMovimento = movimentos->Grade;
     memMovimentoObservacao = movimentos->AdicionarObservacao(
         QStringLiteral("memMovimentoObservacao"), "strMovimentacao");
-    Movimentar = Botao(movimentos, QStringLiteral("Movimentar"), QStringLiteral("Movimentar"));
+    Movimentar = BotaoTexto(movimentos, QStringLiteral("Movimentar"), QStringLiteral("Movimentar"));
     static_cast<QVBoxLayout*>(movimentos->layout())->addWidget(Movimentar, 0, Qt::AlignRight);
     new TPaginaLista(
         PagResumo, QStringLiteral("TabCustas"), QStringLiteral("C&ustas (F9)"),

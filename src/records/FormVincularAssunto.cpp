@@ -53,13 +53,6 @@ const QString kSqlMoverProcessoAssunto = QStringLiteral(
 const QString kPerguntaMais =
     QStringLiteral("Assunto vinculado com sucesso. Deseja vincular mais um assunto?");
 
-QPushButton* Botao(QWidget* pai, const QString& nome, const QString& texto) {
-    auto* botao = new QPushButton(texto, pai);
-    botao->setObjectName(nome);
-    botao->setAutoDefault(false);
-    return botao;
-}
-
 }  // namespace
 
 TFormVincularAssunto::TFormVincularAssunto(QWidget* dono) : TFormBasicoProcesso(dono) {
@@ -94,11 +87,11 @@ void TFormVincularAssunto::CriarControles() {
         new TDataSource(this, QStringLiteral("dsProcessoAssunto"), qryProcessoAssunto));
     vinculados->addWidget(grdAssuntos, 1);
     auto* botoes = new QVBoxLayout;
-    btnUp = Botao(tsVinculados, QStringLiteral("btnUp"), QStringLiteral("▲"));
+    btnUp = BotaoTexto(tsVinculados, QStringLiteral("btnUp"), QStringLiteral("▲"));
     btnUp->setToolTip(QStringLiteral("Subir um nível."));
-    btnDown = Botao(tsVinculados, QStringLiteral("btnDown"), QStringLiteral("▼"));
+    btnDown = BotaoTexto(tsVinculados, QStringLiteral("btnDown"), QStringLiteral("▼"));
     btnDown->setToolTip(QStringLiteral("Descer um nível."));
-    BitBtn2 = Botao(tsVinculados, QStringLiteral("BitBtn2"), QStringLiteral("Remover"));
+    BitBtn2 = BotaoTexto(tsVinculados, QStringLiteral("BitBtn2"), QStringLiteral("Remover"));
     BitBtn2->setEnabled(false);
     BitBtn2->hide();
     botoes->addWidget(btnUp);
@@ -152,9 +145,10 @@ void TFormVincularAssunto::CriarControles() {
     strValorAssunto = new QLineEdit(gbPesquisa);
     strValorAssunto->setObjectName(QStringLiteral("strValorAssunto"));
     strValorAssunto->setPlaceholderText(QStringLiteral("Digite aqui"));
-    btnPesquisar = Botao(gbPesquisa, QStringLiteral("btnPesquisar"), QStringLiteral("Pesquisar"));
-    btn1 = Botao(gbPesquisa, QStringLiteral("btn1"), QStringLiteral("<<"));
-    btn2 = Botao(gbPesquisa, QStringLiteral("btn2"), QStringLiteral(">>"));
+    btnPesquisar =
+        BotaoTexto(gbPesquisa, QStringLiteral("btnPesquisar"), QStringLiteral("Pesquisar"));
+    btn1 = BotaoTexto(gbPesquisa, QStringLiteral("btn1"), QStringLiteral("<<"));
+    btn2 = BotaoTexto(gbPesquisa, QStringLiteral("btn2"), QStringLiteral(">>"));
     lblItem = Rotulo(gbPesquisa, QStringLiteral("lblItem"), QString());
     rbCodigo = new QRadioButton(QStringLiteral("Código"), gbPesquisa);
     rbCodigo->setObjectName(QStringLiteral("rbCodigo"));

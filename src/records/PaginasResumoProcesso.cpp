@@ -71,13 +71,6 @@ QLabel* Valor(QWidget* pai, const QString& nome) {
     return rotulo;
 }
 
-QPushButton* Botao(QWidget* pai, const QString& nome, const QString& texto) {
-    auto* botao = new QPushButton(texto, pai);
-    botao->setObjectName(nome);
-    botao->setAutoDefault(false);
-    return botao;
-}
-
 QString Texto(const TADOQuery* consulta, const char* campo) {
     if (!consulta->Active() || consulta->RecNo() < 1) return {};
     const auto valor = consulta->FindField(QLatin1String(campo));
@@ -414,7 +407,7 @@ TPaginaPartes::TPaginaPartes(QTabWidget* abas, TADOQuery* processo, TADOQuery* p
             QStringLiteral(
                 "Clique no botão 'Partes' para alterar dados das partes (inclusive documentos)")),
         5, 0, 1, 2);
-    Partes = Botao(this, QStringLiteral("Partes"), QStringLiteral("Partes"));
+    Partes = BotaoTexto(this, QStringLiteral("Partes"), QStringLiteral("Partes"));
     partesLayout->addWidget(Partes, 5, 2);
     // The party's history and articles are read only when asked for.
     connect(chkHistoricoParte, &QCheckBox::toggled, this, [this, grdHistorico](bool marcado) {

@@ -22,8 +22,6 @@ namespace resumo_processo {
 
 // A value shown bold and selectable.
 QLabel* Valor(QWidget* pai, const QString& nome);
-// A button that Enter does not press: the form's keys are its own.
-QPushButton* Botao(QWidget* pai, const QString& nome, const QString& texto);
 // A field of the current row as text; empty when the query stands on no row.
 QString Texto(const TADOQuery* consulta, const char* campo);
 // The office terms of the session in place of "Cartório" and "Escrivão".
