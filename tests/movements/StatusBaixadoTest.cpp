@@ -13,30 +13,12 @@
 
 #include "platform/db/Migracoes.h"
 #include "platform/db/Query.h"
+#include "support/BancoTemporario.h"
 #include "support/BancoTeste.h"
 
 namespace {
 
 constexpr auto kMigracaoQueCorrige = "0171_reparos_fluxo.sql";
-
-// A database of its own, dropped when the test ends whatever it did.
-struct BancoSoDoEsquema {
-    ParametrosConexao servidor;
-    QString nome;
-    ~BancoSoDoEsquema() {
-        try {
-            ParametrosConexao postgres = servidor;
-            postgres.banco = QStringLiteral("postgres");
-            Conexao conexao;
-            conexao.Open(postgres);
-            conexao.Executar(QStringLiteral("drop database if exists %1 with (force)")
-                                 .arg(conexao.CitarIdentificador(nome)),
-                             120);
-        } catch (const ErroBanco& e) {
-            ADD_FAILURE() << "não foi possível apagar " << nome.toStdString() << ": " << e.what();
-        }
-    }
-};
 
 QString NomeDoStatus7(Conexao& conexao) {
     Query q(conexao, QStringLiteral("select strProcessoStatus from tblProcessoStatus where "
@@ -49,10 +31,10 @@ QString NomeDoStatus7(Conexao& conexao) {
 class StatusBaixado : public BancoTeste {};
 
 TEST_F(StatusBaixado, NomeDoStatus7SemDemonstracao) {
-    BancoSoDoEsquema banco{ParametrosAdmin(),
-                           QStringLiteral("t_status7_%1_%2")
-                               .arg(QCoreApplication::applicationPid())
-                               .arg(QRandomGenerator::global()->bounded(1000000))};
+    BancoTemporario banco{ParametrosAdmin(),
+                          QStringLiteral("t_status7_%1_%2")
+                              .arg(QCoreApplication::applicationPid())
+                              .arg(QRandomGenerator::global()->bounded(1000000))};
     ASSERT_TRUE(Migracoes::CriarBancoSeFaltar(ParametrosAdmin(), banco.nome));
     ParametrosConexao parametros = ParametrosAdmin();
     parametros.banco = banco.nome;

@@ -11,6 +11,7 @@
 
 #include "platform/db/Migracoes.h"
 #include "platform/db/Query.h"
+#include "support/BancoTemporario.h"
 #include "support/BancoTeste.h"
 #include "support/PapeisTeste.h"
 
@@ -197,25 +198,6 @@ TEST_F(MigracoesTest, ArquivoAplicadoQueMudouEhApenasAvisado) {
     EXPECT_TRUE(segunda.aplicados.isEmpty());
     EXPECT_EQ(segunda.alterados, QStringList{QStringLiteral("9101_tabela.sql")});
 }
-
-// Drops the database it names when it goes, whatever the test did.
-struct BancoTemporario {
-    ParametrosConexao servidor;
-    QString nome;
-    ~BancoTemporario() {
-        try {
-            ParametrosConexao postgres = servidor;
-            postgres.banco = QStringLiteral("postgres");
-            Conexao conexao;
-            conexao.Open(postgres);
-            conexao.Executar(QStringLiteral("drop database if exists %1 with (force)")
-                                 .arg(conexao.CitarIdentificador(nome)),
-                             120);
-        } catch (const ErroBanco& e) {
-            ADD_FAILURE() << "não foi possível apagar " << nome.toStdString() << ": " << e.what();
-        }
-    }
-};
 
 TEST_F(MigracoesTest, CriaBancoQueFaltaEAplicaTudoNele) {
     // A name that only works when quoted.
