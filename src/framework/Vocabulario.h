@@ -6,8 +6,8 @@
 
 namespace setor {
 
-// The distribution: works on the cases of every sector of the district, sees
-// every secret case, and its cases are never archived.
+// The distribution: the sector whose screens reach the cases of every sector
+// of the district.
 inline constexpr int Distribuicao = 205;
 
 // The central of writs of every district.
