@@ -459,6 +459,10 @@ void TFormBasicoProcesso::AbrirProcesso(int processoId) {
     intProcessoId->setText(QString::number(processoId));
 }
 
+int TFormBasicoProcesso::ProcessoId() const {
+    return intProcessoId->text().trimmed().toInt();
+}
+
 void TFormBasicoProcesso::ReabrirDoProcesso(TADOQuery& consulta) const {
     consulta.Close();
     ParametrosDoProcesso(consulta);

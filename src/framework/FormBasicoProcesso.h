@@ -31,6 +31,8 @@ class TFormBasicoProcesso : public TFormBasico {
     void ReabrirDoProcesso(TADOQuery& consulta) const;
     // Hands the form its case, before it is shown.
     void AbrirProcesso(int processoId);
+    // The form's case; 0 while none was handed in.
+    int ProcessoId() const;
 
     // Tool bar.
     QToolButton* Procurar;

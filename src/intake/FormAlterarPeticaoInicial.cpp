@@ -282,6 +282,14 @@ void TFormAlterarPeticaoInicial::Montar() {
     lblTotalCustas = PaginaCustas->lblTotalCustas;
 }
 
+void TFormAlterarPeticaoInicial::AbrirProcesso(int processoId) {
+    intProcessoId->setText(QString::number(processoId));
+}
+
+int TFormAlterarPeticaoInicial::ProcessoId() const {
+    return Inteiro(intProcessoId->text());
+}
+
 void TFormAlterarPeticaoInicial::LigarEventos() {
     connect(bolComarcaOrigem, &QCheckBox::clicked, this, [this] { bolComarcaOrigemClick(); });
     connect(bolAssistenciaJudiciaria, &QCheckBox::clicked, this,
@@ -396,7 +404,7 @@ void TFormAlterarPeticaoInicial::CarregarProcesso() {
     abaAtual_ = PagPeticaoInicial->currentIndex();
 
     SqlPrincipal->Close();
-    SqlPrincipal->ParamByName("intProcessoId") = Inteiro(intProcessoId->text());
+    SqlPrincipal->ParamByName("intProcessoId") = ProcessoId();
     SqlPrincipal->ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
     SqlPrincipal->Open();
     if (SqlPrincipal->RecordCount() == 0) throw std::runtime_error("processo não encontrado");
@@ -589,7 +597,7 @@ void TFormAlterarPeticaoInicial::rdgTipoBoletoClick() {
 }
 
 void TFormAlterarPeticaoInicial::intNumeroBoletoExit() {
-    PaginaCustas->ConsultarBoletoDigitado(Inteiro(intProcessoId->text()), monAcao->text());
+    PaginaCustas->ConsultarBoletoDigitado(ProcessoId(), monAcao->text());
 }
 
 // ---------------------------------------------------------------- costs summary
@@ -651,27 +659,27 @@ void TFormAlterarPeticaoInicial::intMunicipioComarcaOrigemIdExit() {
 // ---------------------------------------------------------------- subjects
 
 bool TFormAlterarPeticaoInicial::ProcessoDoEscolhedor(const QString& recusa) {
-    return ProcessoDoEscolhedorNaAlteracao(Inteiro(intProcessoId->text()), recusa);
+    return ProcessoDoEscolhedorNaAlteracao(ProcessoId(), recusa);
 }
 
 void TFormAlterarPeticaoInicial::AbrirAssuntos() {
-    PaginaAssuntos->Abrir(Inteiro(intProcessoId->text()));
+    PaginaAssuntos->Abrir(ProcessoId());
 }
 
 void TFormAlterarPeticaoInicial::btnAdicionarAssuntoClick() {
-    PaginaAssuntos->Adicionar(Inteiro(intProcessoId->text()));
+    PaginaAssuntos->Adicionar(ProcessoId());
 }
 
 void TFormAlterarPeticaoInicial::btnRemoverAssuntoClick() {
-    PaginaAssuntos->Remover(Inteiro(intProcessoId->text()));
+    PaginaAssuntos->Remover(ProcessoId());
 }
 
 void TFormAlterarPeticaoInicial::btnSubirAssuntoClick() {
-    PaginaAssuntos->Mover(Inteiro(intProcessoId->text()), -1);
+    PaginaAssuntos->Mover(ProcessoId(), -1);
 }
 
 void TFormAlterarPeticaoInicial::btnDescerAssuntoClick() {
-    PaginaAssuntos->Mover(Inteiro(intProcessoId->text()), 1);
+    PaginaAssuntos->Mover(ProcessoId(), 1);
 }
 
 // ---------------------------------------------------------------- saving
@@ -766,7 +774,7 @@ void TFormAlterarPeticaoInicial::SalvarClick() {
 
     EntradaAlteracaoPeticao e;
     e.MunicipioComarcaId = sessao.ComarcaId;
-    e.ProcessoId = Inteiro(intProcessoId->text());
+    e.ProcessoId = ProcessoId();
     e.NovaClasseCNJId = classe;
     e.NovaCompetenciaId = Inteiro(intCompetenciaId->text());
     e.Motivo = strMotivo->text().trimmed();

@@ -29,12 +29,17 @@ class TPartesPeticao;
 // Edits the registration data of a case that entered as an initial petition and was
 // distributed: loads the case, lets the clerk change it on six tabs and writes everything back
 // in one call of the alteration procedure; the subjects are written at once by their buttons.
-// The chooser loop of the main window puts the case into intProcessoId before each showing.
+// The chooser loop of the main window hands the case in (AbrirProcesso) before each showing.
 class TFormAlterarPeticaoInicial : public TFormBasico {
     Q_OBJECT
   public:
     explicit TFormAlterarPeticaoInicial(QWidget* dono = nullptr);
     ~TFormAlterarPeticaoInicial() override;
+
+    // Hands the form its case, before it is shown.
+    void AbrirProcesso(int processoId);
+    // The form's case; 0 while none was handed in.
+    int ProcessoId() const;
 
     // ------------------------------------------------------------ controls
     // Each tab is a page that builds and owns its controls; the form keeps them under their

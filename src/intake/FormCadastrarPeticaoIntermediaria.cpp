@@ -223,7 +223,7 @@ void TFormCadastrarPeticaoIntermediaria::AbrirTipos() {
 void TFormCadastrarPeticaoIntermediaria::AbrirLista() {
     SqlPrincipal->Close();
     SqlPrincipal->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
-    SqlPrincipal->ParamByName("intProcessoId") = intProcessoId->text().toInt();
+    SqlPrincipal->ParamByName("intProcessoId") = ProcessoId();
     SqlPrincipal->Open();
     if (ModoTela == kModoLista) CarregarPeticao(false);
 }
@@ -238,7 +238,7 @@ void TFormCadastrarPeticaoIntermediaria::FormShow() {
     try {
         SqlParte->Close();
         SqlParte->ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        SqlParte->ParamByName("intProcessoId") = intProcessoId->text().toInt();
+        SqlParte->ParamByName("intProcessoId") = ProcessoId();
         SqlParte->Open();
         intProcessoParteId->DefinirConsulta(*SqlParte);
     } catch (const std::exception&) {
@@ -263,7 +263,7 @@ void TFormCadastrarPeticaoIntermediaria::FormShow() {
     Inserir->setEnabled(true);
 
     Query baixado(sessao.Conexao, kSqlBaixado);
-    baixado.ParamByName("intProcessoId") = intProcessoId->text().toInt();
+    baixado.ParamByName("intProcessoId") = ProcessoId();
     baixado.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
     baixado.Open();
     if (!baixado.IsEmpty()) {
@@ -648,8 +648,7 @@ void TFormCadastrarPeticaoIntermediaria::edtNumeroBoletoExit() {
         if (colProcesso >= 0) processoDoBoleto = consulta->ValorBruto(0, colProcesso).toInt();
         if (colFase >= 0) fase = consulta->ValorBruto(0, colFase).toInt();
     }
-    codigo = pi::CodigoBoletoEfetivo(codigo, internet, processoDoBoleto,
-                                     intProcessoId->text().toInt(), fase);
+    codigo = pi::CodigoBoletoEfetivo(codigo, internet, processoDoBoleto, ProcessoId(), fase);
     if (codigo < 0) {
         ShowMessage(pi::MensagemErroBoleto(codigo));
         edtNumeroBoleto->setFocus();
@@ -669,7 +668,7 @@ void TFormCadastrarPeticaoIntermediaria::edtNumeroBoletoExit() {
         }
         return;
     }
-    TBoletoValidoCartorio boleto(sessao.Conexao, numero, comarca, intProcessoId->text());
+    TBoletoValidoCartorio boleto(sessao.Conexao, numero, comarca, QString::number(ProcessoId()));
     if (!ValidarBoletoAoSair) return;
     if (boleto.Validar())
         ListaCustas();
@@ -816,7 +815,7 @@ void TFormCadastrarPeticaoIntermediaria::SalvarClick() {
         Query chamada(sessao.Conexao, kSqlCadastrar);
         auto nulo = [&chamada](const char* nome) { chamada.ParamByName(nome) = QVariant(); };
         chamada.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        chamada.ParamByName("intProcessoId") = intProcessoId->text().toInt();
+        chamada.ParamByName("intProcessoId") = ProcessoId();
         chamada.ParamByName("intTipoPeticaoId") = tipo;
         if (semBoleto || internet)
             nulo("intBoletoId");
@@ -929,7 +928,7 @@ void TFormCadastrarPeticaoIntermediaria::ApagarClick() {
     try {
         Query chamada(sessao.Conexao, kSqlExcluir);
         chamada.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        chamada.ParamByName("intProcessoId") = intProcessoId->text().toInt();
+        chamada.ParamByName("intProcessoId") = ProcessoId();
         chamada.ParamByName("intPeticaoIntermediariaid") =
             SqlPrincipal->FieldByName("intPeticaoIntermediariaId").AsInteger();
         chamada.ParamByName("intUsuarioId") = sessao.UsuarioId;

@@ -292,7 +292,7 @@ void TFormCadastrarProcesso::FormShow() {
 
 void TFormCadastrarProcesso::CarregarProcesso() {
     TSessao& sessao = Sessao();
-    const int processo = intProcessoId->text().trimmed().toInt();
+    const int processo = ProcessoId();
     qryCaso->Close();
     ParametrosDoProcesso(*qryCaso);
     qryCaso->Open();
@@ -360,7 +360,7 @@ void TFormCadastrarProcesso::CarregarProcesso() {
 
 void TFormCadastrarProcesso::MostrarAvisoPartesSemDocumento() {
     TSessao& sessao = Sessao();
-    const int processo = intProcessoId->text().trimmed().toInt();
+    const int processo = ProcessoId();
     painelAviso_->Exibir(processo > 0 && TPainelAvisoGp412012::ExistemPartesSemDocumento(
                                              sessao.ComarcaId, processo, sessao.Conexao));
 }
@@ -386,7 +386,7 @@ void TFormCadastrarProcesso::ReabrirListas() {
 
 void TFormCadastrarProcesso::AplicarRegrasAcesso() {
     const TSessao& sessao = Sessao();
-    const int processo = intProcessoId->text().trimmed().toInt();
+    const int processo = ProcessoId();
     if (!qryCaso->IsEmpty() &&
         AvisarSomenteAtualizacaoCadastral(qryCaso->FieldByName("intProcessoStatusId").AsInteger()))
         return;
@@ -404,7 +404,7 @@ void TFormCadastrarProcesso::AplicarRegrasAcesso() {
 std::function<void(QWidget*, int)> TFormCadastrarProcesso::AbrirEnvioProcesso;
 
 void TFormCadastrarProcesso::EnviarClick() {
-    const int processo = intProcessoId->text().trimmed().toInt();
+    const int processo = ProcessoId();
     if (processo <= 0 || !AbrirEnvioProcesso || !PermiteAlterarCadastro || !PermiteExcluirEnviar)
         return;
     AbrirEnvioProcesso(this, processo);
@@ -418,7 +418,7 @@ void TFormCadastrarProcesso::PaginasSomenteLeitura(bool somenteLeitura) {
 
 void TFormCadastrarProcesso::PaginaProcessoChange(int pagina) {
     pnlAviso->setVisible(pagina == PgPartes);
-    const int processo = intProcessoId->text().trimmed().toInt();
+    const int processo = ProcessoId();
     if (processo <= 0 || (pagina != PgCartaPrecatoria && pagina != PgInquerito)) return;
     try {
         if (pagina == PgCartaPrecatoria)
@@ -437,9 +437,9 @@ void TFormCadastrarProcesso::FormClose(TCloseAction& Action) {
 }
 
 void TFormCadastrarProcesso::AlternarClick() {
-    const QString antes = intProcessoId->text();
+    const int antes = ProcessoId();
     TFormBasicoProcesso::AlternarClick();
-    if (intProcessoId->text() == antes) return;
+    if (ProcessoId() == antes) return;
     try {
         ReabrirListas();
         CarregarProcesso();
@@ -502,7 +502,7 @@ void TFormCadastrarProcesso::VincularAoProcesso(ItemVinculo item) {
             VincularAParte(item);
             return;
     }
-    form->intProcessoId->setText(intProcessoId->text());
+    form->AbrirProcesso(ProcessoId());
     form->exec();
     form.reset();
     try {
@@ -570,13 +570,13 @@ bool TFormCadastrarProcesso::ValidarCompetencia() {
 
 void TFormCadastrarProcesso::btnSalvarClassificacaoClick() {
     if (!PaginaClassificacao->EscolhaCompleta() || !ValidarCompetencia()) return;
-    PaginaClassificacao->Gravar(intProcessoId->text().trimmed().toInt());
+    PaginaClassificacao->Gravar(ProcessoId());
 }
 
 // ---------------------------------------------------------------- cover
 
 void TFormCadastrarProcesso::ImprimirClick() {
-    const int processo = intProcessoId->text().trimmed().toInt();
+    const int processo = ProcessoId();
     if (processo <= 0) {
         MensagemInformacao(QStringLiteral("Localize um processo."));
         return;
@@ -592,7 +592,7 @@ void TFormCadastrarProcesso::VincularAParte(ItemVinculo item) {
         ShowMessage(QStringLiteral("Você deve selecionar as partes antes."));
         return;
     }
-    const QString processo = intProcessoId->text().trimmed();
+    const QString processo = QString::number(ProcessoId());
     switch (item) {
         case ItemVinculo::Advogado: {
             auto form = TFormModelo::Criar<TFormVincularAdvogado>(this);
@@ -636,7 +636,7 @@ void TFormCadastrarProcesso::ExcluirParteClick() {
     {
         auto form = TFormModelo::Criar<TFormExcluirParteProcesso>(this);
         form->SelecionarPartes(selecionadas);
-        form->intProcessoId->setText(intProcessoId->text());
+        form->AbrirProcesso(ProcessoId());
         form->exec();
     }
     RecarregarPartes();
@@ -660,7 +660,7 @@ void TFormCadastrarProcesso::DesvincularItem(ItemDesvinculo item) {
         DesvincularParteDoProcesso();
         return;
     }
-    const QString processo = intProcessoId->text().trimmed();
+    const QString processo = QString::number(ProcessoId());
     const QString parte = AbaPartes->NomeParteAtual();
     // The current row of the list the item lives in, the question and the delete.
     TADOQuery* lista = nullptr;
@@ -764,7 +764,7 @@ void TFormCadastrarProcesso::DesvincularParteDoProcesso() {
     const int processoParte = AbaPartes->ProcessoParteAtual();
     if (processoParte == 0 || !PermiteMenuParte) return;
     if (MessageDlg(QStringLiteral("Deseja desvincular a parte ") + AbaPartes->NomeParteAtual() +
-                       QStringLiteral(" do processo ") + intProcessoId->text().trimmed(),
+                       QStringLiteral(" do processo ") + QString::number(ProcessoId()),
                    TipoMensagem::Confirmacao, Botoes::SimNao) != Resposta::Sim)
         return;
     int erro = 0;

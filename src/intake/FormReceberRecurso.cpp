@@ -149,10 +149,10 @@ void TFormReceberRecurso::CriarControles() {
 }
 
 int TFormReceberRecurso::Processo() const {
-    return Inteiro(intProcessoId->text());
+    return ProcessoId();
 }
 void TFormReceberRecurso::SetProcesso(int processo) {
-    intProcessoId->setText(QString::number(processo));
+    AbrirProcesso(processo);
 }
 int TFormReceberRecurso::Comarca() const {
     return Inteiro(intMunicipioComarcaId->text());

@@ -13,7 +13,7 @@ const QString kSqlNumeroUnico = QStringLiteral(
 
 void AbrirFormulario(QWidget* dono, int processoId, int juizId, bool aposSalvar) {
     auto form = TFormModelo::Criar<TFormCadastrarAudiencia>(dono);
-    form->intProcessoId->setText(QString::number(processoId));
+    form->AbrirProcesso(processoId);
     form->intMunicipioComarcaId->setText(QString::number(Sessao().ComarcaId));
     form->AbertaAposSalvarMovimento = aposSalvar;
     form->AbertaDaMovimentacao = !aposSalvar;

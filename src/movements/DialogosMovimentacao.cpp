@@ -21,7 +21,7 @@ void OferecerVincularAssunto(
                                   "Deseja vincular Assunto Agora?")))
         return;
     auto vincular = TFormModelo::Criar<TFormVincularAssunto>(pai);
-    vincular->intProcessoId->setText(QString::number(processo));
+    vincular->AbrirProcesso(processo);
     vincular->intMunicipioComarcaId->setText(QString::number(Sessao().ComarcaId));
     if (AoAbrirVincularAssunto)
         AoAbrirVincularAssunto(*vincular);
@@ -35,7 +35,7 @@ void AbrirCadastroProcesso(
     auto cadastro = TFormModelo::Criar<TFormCadastrarProcesso>(pai);
     cadastro->PermiteMenuParte = false;
     cadastro->PermiteExcluirEnviar = false;
-    cadastro->intProcessoId->setText(QString::number(processoId));
+    cadastro->AbrirProcesso(processoId);
     cadastro->intMunicipioComarcaId->setText(QString::number(Sessao().ComarcaId));
     if (AoAbrirCadastroProcesso)
         AoAbrirCadastroProcesso(*cadastro);

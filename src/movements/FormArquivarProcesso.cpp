@@ -95,7 +95,7 @@ TFormArquivarProcesso::TFormArquivarProcesso(QWidget* dono) : TFormBasicoProcess
 }
 
 int TFormArquivarProcesso::Processo() const {
-    return intProcessoId->text().trimmed().toInt();
+    return ProcessoId();
 }
 
 void TFormArquivarProcesso::AbrirSituacao() {

@@ -148,7 +148,7 @@ TFormBaixarProcesso::TFormBaixarProcesso(QWidget* dono) : TFormBasicoProcesso(do
 }
 
 int TFormBaixarProcesso::Processo() const {
-    return intProcessoId->text().trimmed().toInt();
+    return ProcessoId();
 }
 
 void TFormBaixarProcesso::AbrirSituacao() {

@@ -104,13 +104,13 @@ TFormCadastrarAudiencia::TFormCadastrarAudiencia(QWidget* dono) : TFormBasicoPro
     });
     connect(btnCadastrarDocumento, &QPushButton::clicked, this, [this] {
         auto documento = TFormModelo::Criar<TFormCadastrarDocumentoProcesso_0>(this);
-        documento->intProcessoId->setText(intProcessoId->text());
+        documento->intProcessoId->setText(QString::number(ProcessoId()));
         documento->exec();
         CarregarDocumentos();
     });
     connect(btnSentencas, &QPushButton::clicked, this, [this] {
         auto sentencas = TFormModelo::Criar<TfrmCadastrarSentenca>(this);
-        sentencas->intProcessoId->setText(intProcessoId->text());
+        sentencas->AbrirProcesso(ProcessoId());
         sentencas->intMunicipioComarcaId->setText(QString::number(Sessao().ComarcaId));
         sentencas->exec();
     });
@@ -185,7 +185,7 @@ void TFormCadastrarAudiencia::FormCreate() {
 }
 
 int TFormCadastrarAudiencia::ProcessoDoForm() const {
-    return intProcessoId->text().toInt();
+    return ProcessoId();
 }
 
 int TFormCadastrarAudiencia::ProcessoDaLinha() const {
@@ -233,7 +233,7 @@ void TFormCadastrarAudiencia::AbrirJuizes() {
 void TFormCadastrarAudiencia::FormShow() {
     TSessao& sessao = Sessao();
     pgcAudiencia->setCurrentWidget(tsAudiencias);
-    medtProcessoId->setText(intProcessoId->text());
+    medtProcessoId->setText(QString::number(ProcessoId()));
     TFormBasicoProcesso::FormShow();
     AbrirReferencias();
     const bool tipo2 = sessao.ComarcaTipo2;
@@ -274,7 +274,7 @@ void TFormCadastrarAudiencia::btnPesquisarClick() {
     if (intMunicipioComarcaId->text().isEmpty() && sessao.ComarcaId == 0) return;
     SqlPrincipal->Close();
     const TPaginaListaAudiencias::Filtro filtro = lista_->MontarFiltro(
-        SqlListaModelo, sessao.ComarcaId, ProcessoDoForm(), intProcessoId->text());
+        SqlListaModelo, sessao.ComarcaId, ProcessoDoForm(), QString::number(ProcessoId()));
     SqlPrincipal->setSql(filtro.sql);
     for (auto it = filtro.valores.cbegin(); it != filtro.valores.cend(); ++it)
         SqlPrincipal->ParamByName(it.key()) = it.value();
@@ -604,7 +604,7 @@ void TFormCadastrarAudiencia::dbgAudienciasDblClick() {
     if (!SqlPrincipal->Active() || SqlPrincipal->IsEmpty()) return;
     const int processo = ProcessoDaLinha();
     if (processo != ProcessoDoForm()) {
-        intProcessoId->setText(QString::number(processo));
+        AbrirProcesso(processo);
         MostrarDadosProcesso(processo);
     }
     intAudienciaId->setText(SqlPrincipal->FieldByName("intAudienciaId").AsString());

@@ -250,7 +250,7 @@ void TFormCadastrarDocumentoProcesso_0::ProcessoClick() {
 
 void TFormCadastrarDocumentoProcesso_0::SentencaClick() {
     auto sentencas = TFormModelo::Criar<TfrmCadastrarSentenca>(this);
-    sentencas->intProcessoId->setText(intProcessoId->text().trimmed());
+    sentencas->AbrirProcesso(intProcessoId->text().trimmed().toInt());
     sentencas->intMunicipioComarcaId->setText(QString::number(Sessao().ComarcaId));
     sentencas->exec();
 }

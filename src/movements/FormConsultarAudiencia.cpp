@@ -59,7 +59,7 @@ const QString kListaVazia =
 
 void AbrirNoFormulario(QWidget* dono, int processoId, int audienciaId) {
     auto form = TFormModelo::Criar<TFormCadastrarAudiencia>(dono);
-    form->intProcessoId->setText(QString::number(processoId));
+    form->AbrirProcesso(processoId);
     form->intMunicipioComarcaId->setText(QString::number(Sessao().ComarcaId));
     TFormCadastrarAudiencia* f = form.get();
     // Once shown the form lists the case's hearings; then the chosen one

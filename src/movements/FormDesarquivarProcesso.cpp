@@ -67,7 +67,7 @@ void TFormDesarquivarProcesso::FormShow() {
 
 void TFormDesarquivarProcesso::SalvarClick() {
     TSessao& sessao = Sessao();
-    const int processo = intProcessoId->text().trimmed().toInt();
+    const int processo = ProcessoId();
     Query status(sessao.Conexao, kSqlStatus);
     status.ParamByName("intProcessoId") = processo;
     status.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;

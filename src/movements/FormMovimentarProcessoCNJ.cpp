@@ -214,7 +214,7 @@ void TFormMovimentarProcessoCNJ::FormDestroy() {
 }
 
 int TFormMovimentarProcessoCNJ::ProcessoCarregado() const {
-    return intProcessoId->text().trimmed().toInt();
+    return ProcessoId();
 }
 
 void TFormMovimentarProcessoCNJ::AbrirCatalogo(const QString& sql) {
@@ -378,9 +378,9 @@ void TFormMovimentarProcessoCNJ::SqlPrincipalAfterScroll() {
     GBoxMovimento->show();
     // An empty list would blank the case id with the other bound controls: a
     // case without movements keeps it.
-    const QString processo = intProcessoId->text();
+    const int processo = ProcessoId();
     TFormBasicoProcesso::SqlPrincipalAfterScroll();
-    if (intProcessoId->text().isEmpty()) intProcessoId->setText(processo);
+    if (ProcessoId() == 0 && processo > 0) AbrirProcesso(processo);
     if (!SqlPrincipal->Active() || SqlPrincipal->IsEmpty()) {
         lblObservacao->clear();
         return;
@@ -418,7 +418,7 @@ void TFormMovimentarProcessoCNJ::btnEnviarDJClick() {
 }
 
 void TFormMovimentarProcessoCNJ::intdocumentogrupoidChange() {
-    paineisMovimento_->DocumentoMudou(intProcessoId->text().toInt());
+    paineisMovimento_->DocumentoMudou(ProcessoId());
 }
 
 void TFormMovimentarProcessoCNJ::btnImpressaoExpedienteClick() {
@@ -661,7 +661,7 @@ void TFormMovimentarProcessoCNJ::SalvarClick() {
         return;
     }
     const int carregado = ProcessoCarregado();
-    if (carregado <= 0 || intProcessoId->text().trimmed() == u"99999999") {
+    if (carregado <= 0 || ProcessoId() == 99999999) {
         MensagemErro(
             QStringLiteral("O processo não foi carregado totalmente. Feche a janela de "
                            "movimentação, abra novamente e tente.\rSe o erro persistir, "

@@ -388,13 +388,13 @@ void TfrmCadastrarSentenca::FormShow() {
     intLeiId->DefinirConsulta(leis);
     Cancelar();
     TSessao& sessao = Sessao();
-    PerguntarPartesSemCpfCnpj(this, sessao.ComarcaId, intProcessoId->text().toInt());
+    PerguntarPartesSemCpfCnpj(this, sessao.ComarcaId, ProcessoId());
     const int status =
         SqlProcesso->IsEmpty() ? 0 : SqlProcesso->FieldByName("intProcessoStatusId").AsInteger();
     if (AvisarSomenteAtualizacaoCadastral(status)) return;
     // The judge decides a case with him from his office, in whatever sector
     // the registry office keeps it.
-    const int processo = intProcessoId->text().toInt();
+    const int processo = ProcessoId();
     if (ProcessoComMagistrado(processo) || ProcessoNoSetorDoUsuario(processo))
         CarregarJuizes();
     else
@@ -404,7 +404,7 @@ void TfrmCadastrarSentenca::FormShow() {
 
 void TfrmCadastrarSentenca::AbrirLista() {
     const int manter = SentencaAtual();
-    Abrir(*SqlPrincipal, {{QStringLiteral("intProcessoId"), intProcessoId->text().toInt()},
+    Abrir(*SqlPrincipal, {{QStringLiteral("intProcessoId"), ProcessoId()},
                           {QStringLiteral("intMunicipioComarcaId"), Sessao().ComarcaId}});
     if (manter) SqlPrincipal->Locate(QStringLiteral("intSentencaId"), manter);
     SqlPrincipalAfterScroll();
@@ -419,7 +419,7 @@ void TfrmCadastrarSentenca::CarregarJuizes() {
         return;
     }
     Query q(Sessao().Conexao, kSqlJuizes);
-    Abrir(q, {{QStringLiteral("intProcessoId"), intProcessoId->text().toInt()},
+    Abrir(q, {{QStringLiteral("intProcessoId"), ProcessoId()},
               {QStringLiteral("intMunicipioComarcaId"), Sessao().ComarcaId},
               {QStringLiteral("dta"), QDateTime(data, QTime(0, 0))}});
     const QString atual = intjuizid->LookupValue();
@@ -431,7 +431,7 @@ void TfrmCadastrarSentenca::CarregarJuizes() {
 
 void TfrmCadastrarSentenca::CarregarDocumentos() {
     Query q(Sessao().Conexao, kSqlDocumentos);
-    Abrir(q, {{QStringLiteral("intProcessoId"), intProcessoId->text().toInt()},
+    Abrir(q, {{QStringLiteral("intProcessoId"), ProcessoId()},
               {QStringLiteral("intMunicipioComarcaId"), Sessao().ComarcaId},
               {QStringLiteral("intSentencaId"), EstadoEdicao == 3 ? -1 : SentencaAtual()}});
     intDocumentoId->DefinirConsulta(q);
@@ -523,7 +523,7 @@ void TfrmCadastrarSentenca::pgcSentencaChange() {
 
 void TfrmCadastrarSentenca::btnCadastrarDocumentoClick() {
     auto documento = TFormModelo::Criar<TFormCadastrarDocumentoProcesso_0>(this);
-    documento->intProcessoId->setText(intProcessoId->text());
+    documento->intProcessoId->setText(QString::number(ProcessoId()));
     documento->exec();
     const QString escolhido = intDocumentoId->LookupValue();
     const int escrito = documento->DocumentoId();
@@ -552,7 +552,7 @@ void TfrmCadastrarSentenca::TipoEscolhido() {
     const bool pedeParte = TipoPedeParte();
     if (pedeParte) {
         Query q(Sessao().Conexao, kSqlPartes);
-        Abrir(q, {{QStringLiteral("intProcessoId"), intProcessoId->text().toInt()},
+        Abrir(q, {{QStringLiteral("intProcessoId"), ProcessoId()},
                   {QStringLiteral("intMunicipioComarcaId"), Sessao().ComarcaId}});
         intProcessoParteId->DefinirConsulta(q);
     }
@@ -660,7 +660,7 @@ void TfrmCadastrarSentenca::SalvarClick() {
 
 bool TfrmCadastrarSentenca::GravarNova() {
     TSessao& sessao = Sessao();
-    const int processo = intProcessoId->text().toInt();
+    const int processo = ProcessoId();
     const QString strMov =
         audiencia::TextoMovimentoSentenca(strDescritiva->toPlainText(), sessao.Login);
     // The party selector is shown by the chosen type, whichever tab the
@@ -833,7 +833,7 @@ void TfrmCadastrarSentenca::RetirarPendente() {
     try {
         Query retirar(sessao.Conexao, kSqlRetirarPendente);
         retirar.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        retirar.ParamByName("intProcessoId") = intProcessoId->text().toInt();
+        retirar.ParamByName("intProcessoId") = ProcessoId();
         retirar.ParamByName("intUsuarioId") = sessao.UsuarioId;
         retirar.Open();
     } catch (const std::exception& erro) {

@@ -189,10 +189,10 @@ void TFormAditarParteProcesso::Limpar() {
 }
 
 void TFormAditarParteProcesso::InserirClick() {
-    const QString processo = intProcessoId->text();
+    const int processo = ProcessoId();
     PageControl1->setCurrentWidget(tsAditar);
     Limpar();
-    intProcessoId->setText(processo);
+    AbrirProcesso(processo);
     rbParteFisica->setFocus();
 }
 
@@ -211,7 +211,7 @@ void TFormAditarParteProcesso::Pesquisar() {
 
 void TFormAditarParteProcesso::SalvarClick() {
     TSessao& sessao = Sessao();
-    const int processoId = intProcessoId->text().toInt();
+    const int processoId = ProcessoId();
     DadosAditamentoParte dados;
     dados.ParteSelecionada = SqlPesquisa->Active() && !SqlPesquisa->IsEmpty();
     dados.TipoParticipacaoId =

@@ -101,7 +101,7 @@ void TFormExcluirParteProcesso::SelecionarPartes(const QList<int>& processoParte
 void TFormExcluirParteProcesso::LerPartes() {
     SqlPrincipal->Close();
     SqlPrincipal->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
-    SqlPrincipal->ParamByName("intProcessoId") = intProcessoId->text().toInt();
+    SqlPrincipal->ParamByName("intProcessoId") = ProcessoId();
     for (int i = 0; i < selecionadas_.size(); ++i)
         SqlPrincipal->ParamByName(QStringLiteral("Selecionada%1").arg(i)) = selecionadas_[i];
     SqlPrincipal->Open();

@@ -114,9 +114,7 @@ void TFormHistoricoParteProcesso::FormShow() {
 }
 
 void TFormHistoricoParteProcesso::VerificarSetor() {
-    if (Sessao().SetorId == setor::Distribuicao ||
-        ProcessoNoSetorDoUsuario(intProcessoId->text().toInt()))
-        return;
+    if (Sessao().SetorId == setor::Distribuicao || ProcessoNoSetorDoUsuario(ProcessoId())) return;
     for (QToolButton* botao : {Inserir, Salvar, Apagar}) botao->setEnabled(false);
 }
 
@@ -173,7 +171,7 @@ void TFormHistoricoParteProcesso::InserirClick() {
     form->SelecionarPartes(selecionadas_);
     // From here only the events that change custody are recorded.
     form->SoEventosDeCustodia();
-    form->IdProcesso = intProcessoId->text();
+    form->IdProcesso = QString::number(ProcessoId());
     MostrarFormEvento(*form);
     form.reset();
     LerPartes();
@@ -203,7 +201,7 @@ void TFormHistoricoParteProcesso::ApagarClick() {
     if (atual > 0) SqlParte->setRecNo(atual);
     LerHistorico();
     MostrarSelecionadas();
-    MostrarDadosProcesso(intProcessoId->text().toInt());
+    MostrarDadosProcesso(ProcessoId());
 }
 
 void TFormHistoricoParteProcesso::FormClose(TCloseAction& Action) {

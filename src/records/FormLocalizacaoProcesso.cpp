@@ -292,7 +292,7 @@ int TFormLocalizacaoProcesso::ComarcaDoProcesso() const {
 
 void TFormLocalizacaoProcesso::FormShow() {
     // The history the base opens with the form: the case file's.
-    SqlPrincipal->ParamByName("intProcessoLocalizado") = intProcessoId->text().trimmed().toInt();
+    SqlPrincipal->ParamByName("intProcessoLocalizado") = ProcessoId();
     SqlPrincipal->ParamByName("intComarcaLocalizada") = ComarcaDoProcesso();
     SqlPrincipal->ParamByName("strTipoHistorico") = QStringLiteral("P");
     SqlPrincipal->ParamByName("intItemHistorico").Clear();
@@ -312,7 +312,7 @@ void TFormLocalizacaoProcesso::FormShow() {
 void TFormLocalizacaoProcesso::AbrirItens() {
     for (TADOQuery* consulta : {SqlObjeto, SqlArma, SqlValor}) {
         consulta->Close();
-        consulta->ParamByName("intProcessoItens") = intProcessoId->text().trimmed().toInt();
+        consulta->ParamByName("intProcessoItens") = ProcessoId();
         consulta->ParamByName("intComarcaItens") = ComarcaDoProcesso();
         consulta->ParamByName("intSetorItens") = SetorItens;
         consulta->Open();
@@ -354,7 +354,7 @@ TwwDBGrid* TFormLocalizacaoProcesso::GradeDaPagina() const {
 
 void TFormLocalizacaoProcesso::FiltraSqlPrincipal(const QString& tipo, const QString& item) {
     SqlPrincipal->Close();
-    SqlPrincipal->ParamByName("intProcessoLocalizado") = intProcessoId->text().trimmed().toInt();
+    SqlPrincipal->ParamByName("intProcessoLocalizado") = ProcessoId();
     SqlPrincipal->ParamByName("intComarcaLocalizada") = ComarcaDoProcesso();
     SqlPrincipal->ParamByName("strTipoHistorico") = tipo;
     if (item.isEmpty())
@@ -450,9 +450,7 @@ void TFormLocalizacaoProcesso::InserirLocalizacao(int processoId, bool mesmaSitu
                                                   const QString& tipo) {
     TSessao& sessao = Sessao();
     QString situacao = strObservacao->Text();
-    bool proprio = false;
-    const int processoDoForm = intProcessoId->text().trimmed().toInt(&proprio);
-    proprio = proprio && processoDoForm == processoId;
+    const bool proprio = ProcessoId() > 0 && ProcessoId() == processoId;
     if (!mesmaSituacao && lstProcessos->count() > 1 && !proprio) {
         // The case keeps the situation of its own newest entry; a case
         // without any entry gets none.
@@ -489,9 +487,8 @@ int TFormLocalizacaoProcesso::ModoLote() const {
 
 void TFormLocalizacaoProcesso::ReiniciarLote() {
     lstProcessos->clear();
-    bool ok = false;
-    const int processo = intProcessoId->text().trimmed().toInt(&ok);
-    if (!ok) return;
+    const int processo = ProcessoId();
+    if (processo == 0) return;
     const QString numero = SqlProcesso->Active() && !SqlProcesso->IsEmpty()
                                ? SqlProcesso->FieldByName("strNumeroUnico").AsString()
                                : QString();

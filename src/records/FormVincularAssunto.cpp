@@ -230,10 +230,6 @@ void TFormVincularAssunto::FormShow() {
     MostrarOpcoesPesquisa(true);
 }
 
-int TFormVincularAssunto::ProcessoId() const {
-    return intProcessoId->text().trimmed().toInt();
-}
-
 void TFormVincularAssunto::LerAssuntos(int ordemAtual) {
     qryProcessoAssunto->Close();
     qryProcessoAssunto->ParamByName("intProcessoId") = ProcessoId();

@@ -86,7 +86,6 @@ class TFormVincularAssunto : public TFormBasicoProcesso {
     void Mover(int passo);
     // Runs a search of the tree, showing its refusal as an error.
     void Pesquisar(const std::function<void()>& busca);
-    int ProcessoId() const;
 
     TArvoreAssuntos* arvore_ = nullptr;
 };

@@ -132,7 +132,7 @@ void TFormVincularCda::StrCdaEnter() {
 FormCriado<TFormLocalizacaoProcesso> TFormVincularCda::CriarLocalizacao() {
     FormCriado<TFormLocalizacaoProcesso> localizacao =
         TFormModelo::Criar<TFormLocalizacaoProcesso>(this);
-    localizacao->intProcessoId->setText(intProcessoId->text());
+    localizacao->AbrirProcesso(ProcessoId());
     if (SqlProcesso->Active() && !SqlProcesso->IsEmpty())
         localizacao->SetorItens = SqlProcesso->FieldByName("intSetorid").AsInteger();
     return localizacao;

@@ -65,7 +65,7 @@ void TFormVincularItemProcesso::SalvarClick() {
 }
 
 void TFormVincularItemProcesso::SqlPrincipalAfterScroll() {
-    const QString processo = intProcessoId->text();
+    const int processo = ProcessoId();
     TFormBasicoProcesso::SqlPrincipalAfterScroll();
-    if (!processo.isEmpty()) intProcessoId->setText(processo);
+    if (processo > 0) AbrirProcesso(processo);
 }

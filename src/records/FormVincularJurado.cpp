@@ -140,7 +140,7 @@ void TFormVincularJurado::FormCreate() {
 void TFormVincularJurado::FormShow() {
     try {
         SqlPrincipal->Close();
-        SqlPrincipal->ParamByName("intProcessoId2") = intProcessoId->text().toInt();
+        SqlPrincipal->ParamByName("intProcessoId2") = ProcessoId();
         SqlPrincipal->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
         SqlPrincipal->Open();
     } catch (const std::exception&) {
@@ -165,13 +165,13 @@ void TFormVincularJurado::FormShow() {
 
 void TFormVincularJurado::AplicarSetor() {
     // Every sector is checked here, the distribution included.
-    const bool pode = ProcessoNoSetorDoUsuario(intProcessoId->text().toInt());
+    const bool pode = ProcessoNoSetorDoUsuario(ProcessoId());
     for (QToolButton* botao : {Inserir, Salvar, Apagar}) botao->setEnabled(pode);
 }
 
 void TFormVincularJurado::LerVinculados() {
     SQLJuradoVinculado->Close();
-    SQLJuradoVinculado->ParamByName("intProcessoId") = intProcessoId->text().toInt();
+    SQLJuradoVinculado->ParamByName("intProcessoId") = ProcessoId();
     SQLJuradoVinculado->ParamByName("intMunicipioComarcaId") =
         intMunicipioComarcaId->text().toInt();
     SQLJuradoVinculado->Open();
@@ -233,7 +233,7 @@ void TFormVincularJurado::SalvarClick() {
     // The procedure keeps one link per juror: linked already, only the flag changes.
     try {
         Query vincular(Sessao().Conexao, kSqlVincular);
-        vincular.ParamByName("intProcessoId") = intProcessoId->text().toInt();
+        vincular.ParamByName("intProcessoId") = ProcessoId();
         vincular.ParamByName("intJuradoId") = intJuradoID->text().toInt();
         vincular.ParamByName("bolSegredoJustica") =
             SegredoJusticaJurado(bolSegredoJustica->isChecked());

@@ -529,7 +529,7 @@ void TFormVincularParteProcesso::SalvarClick() {
 bool TFormVincularParteProcesso::Vincular() {
     VinculoPendente = false;
     TSessao& sessao = Sessao();
-    const int processoId = intProcessoId->text().toInt();
+    const int processoId = ProcessoId();
     DadosVinculoParte dados;
     dados.ParteSelecionada = SqlPesquisa->Active() && !SqlPesquisa->IsEmpty();
     dados.TipoParticipacao = intTipoParticipacaoId->LookupValue();

@@ -191,7 +191,7 @@ void TFormVincularTestemunha::FormShow() {
     TFormBasicoProcesso::FormShow();
     try {
         SqlPrincipal->Close();
-        SqlPrincipal->ParamByName("intProcessoId2") = intProcessoId->text().toInt();
+        SqlPrincipal->ParamByName("intProcessoId2") = ProcessoId();
         SqlPrincipal->ParamByName("intMunicipioComarcaId") = intMunicipioComarcaId->text().toInt();
         SqlPrincipal->Open();
         SqlArrolamento->Close();
@@ -215,14 +215,14 @@ void TFormVincularTestemunha::FormShow() {
 
 void TFormVincularTestemunha::AplicarSetor() {
     // The distribution works on the cases of every sector and is not told the case's sector.
-    const bool pode = Sessao().SetorId == setor::Distribuicao ||
-                      ProcessoNoSetorDoUsuario(intProcessoId->text().toInt());
+    const bool pode =
+        Sessao().SetorId == setor::Distribuicao || ProcessoNoSetorDoUsuario(ProcessoId());
     for (QToolButton* botao : {Inserir, Salvar, Apagar}) botao->setEnabled(pode);
 }
 
 void TFormVincularTestemunha::LerVinculadas() {
     SQLTestemunhaVinculada->Close();
-    SQLTestemunhaVinculada->ParamByName("intProcessoId") = intProcessoId->text().toInt();
+    SQLTestemunhaVinculada->ParamByName("intProcessoId") = ProcessoId();
     SQLTestemunhaVinculada->ParamByName("intMunicipioComarcaId") =
         intMunicipioComarcaId->text().toInt();
     SQLTestemunhaVinculada->Open();
@@ -310,7 +310,7 @@ void TFormVincularTestemunha::SalvarClick() {
     }
     try {
         Query vincular(Sessao().Conexao, kSqlVincular);
-        vincular.ParamByName("intProcessoId") = intProcessoId->text().toInt();
+        vincular.ParamByName("intProcessoId") = ProcessoId();
         vincular.ParamByName("intTestemunhaId") = intTestemunhaID->text().toInt();
         vincular.ParamByName("intTipoArrolamentoId") = intTipoArrolamentoID->LookupValue().toInt();
         vincular.ParamByName("intMunicipioComarcaId") = intMunicipioComarcaId->text().toInt();

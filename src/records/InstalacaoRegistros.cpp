@@ -24,7 +24,7 @@ void InstalarAberturasRegistros() {
                                                        const QString& comarcaId) {
         FormCriado<TFormLocalizacaoProcesso> localizacao =
             TFormModelo::Criar<TFormLocalizacaoProcesso>(dono);
-        localizacao->intProcessoId->setText(processoId);
+        localizacao->AbrirProcesso(processoId.trimmed().toInt());
         localizacao->intMunicipioComarcaId->setText(comarcaId);
         localizacao->exec();
     };

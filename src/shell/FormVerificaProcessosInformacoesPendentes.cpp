@@ -162,7 +162,7 @@ TFormVerificaProcessosInformacoesPendentes::TFormVerificaProcessosInformacoesPen
             form = TFormModelo::Criar<TFormVincularParteProcesso>(this);
         else
             return;
-        form->intProcessoId->setText(QString::number(processoId));
+        form->AbrirProcesso(processoId);
         form->exec();
     };
 }

@@ -49,7 +49,7 @@ AplicacaoLumora::AplicacaoLumora(int& argc, char** argv) : QApplication(argc, ar
     // Both petition forms offer the new case's hearing with the hearing form.
     AudienciaAposDistribuicao::AbrirAudiencia = [](QWidget* dono, int processoId, int comarcaId) {
         auto audiencia = TFormModelo::Criar<TFormCadastrarAudiencia>(dono);
-        audiencia->intProcessoId->setText(QString::number(processoId));
+        audiencia->AbrirProcesso(processoId);
         audiencia->intMunicipioComarcaId->setText(QString::number(comarcaId));
         audiencia->AbertaAposDistribuicao = true;
         audiencia->exec();

@@ -188,7 +188,7 @@ TEST_F(FormBasicoProcessoTest, NovoMantemOProcesso) {
     auto form = Mostrar(123);
     EXPECT_EQ(form->strObservacao->text(), QStringLiteral("Ilegitimidade passiva reconhecida"));
     form->InserirClick();
-    EXPECT_EQ(form->intProcessoId->text(), QStringLiteral("123"));
+    EXPECT_EQ(form->ProcessoId(), 123);
     EXPECT_TRUE(form->strObservacao->text().isEmpty());
 }
 

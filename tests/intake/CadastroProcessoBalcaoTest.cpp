@@ -80,7 +80,7 @@ class CadastroProcessoBalcaoTest : public BancoTeste {
         form = TFormModelo::Criar<TFormCadastrarProcesso>(principal.get());
         form->PermiteMenuParte = false;
         form->PermiteAlterarCadastro = false;
-        form->intProcessoId->setText(QString::number(kProcesso));
+        form->AbrirProcesso(kProcesso);
         form->show();
         QApplication::setActiveWindow(form.get());
     }

@@ -57,7 +57,7 @@ class FormAlterarPeticaoInicialTest : public AmbienteFormularios {
 
     void Abrir(int processo = 123) {
         form = TFormModelo::Criar<TFormAlterarPeticaoInicial>();
-        form->intProcessoId->setText(QString::number(processo));
+        form->AbrirProcesso(processo);
         form->show();
     }
 

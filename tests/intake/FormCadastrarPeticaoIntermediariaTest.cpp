@@ -50,7 +50,7 @@ class PeticaoIntermediariaForm : public AmbienteFormularios {
     template <class F = TFormCadastrarPeticaoIntermediaria>
     FormCriado<F> Abrir(int processo) {
         auto form = TFormModelo::Criar<F>(janela.get());
-        form->intProcessoId->setText(QString::number(processo));
+        form->AbrirProcesso(processo);
         form->EnviarProtocolo = [this](relatorio::Relatorio& rel) {
             impressos.push_back(rel.Gerar());
             return true;

@@ -69,7 +69,7 @@ class FormCadastrarProcessoTest : public AmbienteFormularios {
     void Abrir(int processo = 123, bool alterarCadastro = false) {
         form = TFormModelo::Criar<TFormCadastrarProcesso>();
         form->PermiteAlterarCadastro = alterarCadastro;
-        form->intProcessoId->setText(QString::number(processo));
+        form->AbrirProcesso(processo);
         form->show();
     }
 
@@ -633,7 +633,7 @@ TEST_F(FormCadastrarProcessoTest, DesvincularHistoricoSoltaParteEProcesso) {
 TEST_F(FormCadastrarProcessoTest, DesvincularUltimaParteAtivaMostraRecusa) {
     form = TFormModelo::Criar<TFormCadastrarProcesso>();
     form->PermiteMenuParte = true;
-    form->intProcessoId->setText(QStringLiteral("123"));
+    form->AbrirProcesso(123);
     form->show();
     EXPECT_TRUE(form->DesvincularParte->isEnabled());
     ASSERT_TRUE(form->AbaPartes->SqlParte->Locate("intProcessoParteId", 1));

@@ -163,7 +163,7 @@ TEST_F(AudienciaPontaAPonta, DaDistribuicaoAoJulgamento) {
     EntrarComo(kJuiz);
     ASSERT_NO_FATAL_FAILURE(Movimentar(novo, 132));
     auto audiencias = TFormModelo::Criar<TFormCadastrarAudiencia>(janela.get());
-    audiencias->intProcessoId->setText(QString::number(novo));
+    audiencias->AbrirProcesso(novo);
     audiencias->show();
     ASSERT_FALSE(audiencias->btnSentencas->isHidden());  // the magistrate's
     Mensagens();

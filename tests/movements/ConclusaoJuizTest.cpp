@@ -65,7 +65,7 @@ class ConclusaoJuiz : public AmbienteFormularios {
     }
     FormCriado<TFormMovimentarProcessoCNJ> Movimentacao(int processo) {
         auto form = TFormModelo::Criar<TFormMovimentarProcessoCNJ>(janela.get());
-        form->intProcessoId->setText(QString::number(processo));
+        form->AbrirProcesso(processo);
         mensagens.Limpar();
         form->show();
         return form;
@@ -188,7 +188,7 @@ TEST_F(ConclusaoJuiz, JulgamentoDevolveOProcessoQueEntaoSeArquiva) {
     EntrarComo(kJuiz);
     auto abrir = [this] {
         auto form = TFormModelo::Criar<TfrmCadastrarSentenca>(janela.get());
-        form->intProcessoId->setText(QStringLiteral("123"));
+        form->AbrirProcesso(123);
         mensagens.Limpar();
         form->show();
         return form;

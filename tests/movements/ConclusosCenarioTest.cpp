@@ -81,7 +81,7 @@ class ConclusosCenario : public AmbienteFormularios {
             assunto.SalvarClick();
             EXPECT_FALSE(assunto.isVisible());
         };
-        form->intProcessoId->setText(QStringLiteral("124"));
+        form->AbrirProcesso(124);
         mensagens.Limpar();
         if (vincular) mensagens.Responder(Resposta::Sim);
         form->show();

@@ -124,7 +124,7 @@ class FormArquivar : public AmbienteFormularios {
     template <typename T>
     auto Abrir(int processo) {
         auto form = TFormModelo::Criar<T>(janela.get());
-        form->intProcessoId->setText(QString::number(processo));
+        form->AbrirProcesso(processo);
         form->show();
         return form;
     }

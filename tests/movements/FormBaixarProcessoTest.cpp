@@ -81,7 +81,7 @@ class FormBaixar : public AmbienteFormularios {
 
     auto Abrir(int processo) {
         auto form = TFormModelo::Criar<TFormBaixarProcesso>(janela.get());
-        form->intProcessoId->setText(QString::number(processo));
+        form->AbrirProcesso(processo);
         form->show();
         return form;
     }

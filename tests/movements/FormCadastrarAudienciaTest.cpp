@@ -39,7 +39,7 @@ class CadastrarAudiencia : public AmbienteFormularios {
 
     FormCriado<TFormCadastrarAudiencia> Abrir(int processo = 123) {
         auto form = TFormModelo::Criar<TFormCadastrarAudiencia>(janela.get());
-        form->intProcessoId->setText(QString::number(processo));
+        form->AbrirProcesso(processo);
         form->show();
         return form;
     }
@@ -289,14 +289,14 @@ TEST_F(CadastrarAudiencia, AudienciaDeOutroProcessoNaAbaDeEdicao) {
     form->pgcAudiencia->setCurrentWidget(form->tsCadastrar);  // unanswered: No
     EXPECT_EQ(mensagens.Textos(), QStringList{kPergunta});
     EXPECT_EQ(form->pgcAudiencia->currentWidget(), form->tsAudiencias);
-    EXPECT_EQ(form->intProcessoId->text(), QStringLiteral("123"));
+    EXPECT_EQ(form->ProcessoId(), 123);
 
     mensagens.Limpar();
     mensagens.Responder(Resposta::Sim);
     form->pgcAudiencia->setCurrentWidget(form->tsCadastrar);
     EXPECT_EQ(mensagens.Textos(), QStringList{kPergunta});
     EXPECT_EQ(form->pgcAudiencia->currentWidget(), form->tsCadastrar);
-    EXPECT_EQ(form->intProcessoId->text(), QStringLiteral("124"));
+    EXPECT_EQ(form->ProcessoId(), 124);
     EXPECT_EQ(form->strLocal->text(), QStringLiteral("SALA 124"));
 }
 
@@ -348,7 +348,7 @@ TEST_F(CadastrarAudiencia, PartesSemCpfCnpjOferecidasUmaVezCada) {
     mensagens.Limpar();
     {
         auto sentencas = TFormModelo::Criar<TfrmCadastrarSentenca>(janela.get());
-        sentencas->intProcessoId->setText(QStringLiteral("123"));
+        sentencas->AbrirProcesso(123);
         sentencas->show();
         EXPECT_EQ(mensagens.Textos().count(kPerguntaCpf), 1);
     }
@@ -356,7 +356,7 @@ TEST_F(CadastrarAudiencia, PartesSemCpfCnpjOferecidasUmaVezCada) {
     mensagens.Limpar();
     {
         auto form = TFormModelo::Criar<TFormCadastrarAudiencia>(janela.get());
-        form->intProcessoId->setText(QStringLiteral("123"));
+        form->AbrirProcesso(123);
         form->AbertaAposDistribuicao = true;
         form->show();
         EXPECT_FALSE(mensagens.Textos().contains(kPerguntaCpf));

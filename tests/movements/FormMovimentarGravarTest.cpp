@@ -29,7 +29,7 @@ class GravarMovimento : public AmbienteFormularios {
 
     FormCriado<TFormMovimentarProcessoCNJ> Novo(int processo, const QString& tipo) {
         auto form = TFormModelo::Criar<TFormMovimentarProcessoCNJ>(janela.get());
-        form->intProcessoId->setText(QString::number(processo));
+        form->AbrirProcesso(processo);
         form->show();
         form->InserirClick();
         form->inttipomovimentocnj->setText(tipo);

@@ -36,7 +36,7 @@ class MovimentarLateral : public AmbienteFormularios {
 
     FormCriado<TFormMovimentarProcessoCNJ> Abrir(int processo) {
         auto form = TFormModelo::Criar<TFormMovimentarProcessoCNJ>(janela.get());
-        form->intProcessoId->setText(QString::number(processo));
+        form->AbrirProcesso(processo);
         form->show();
         return form;
     }

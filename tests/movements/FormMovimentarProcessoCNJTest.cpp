@@ -35,7 +35,7 @@ class MovimentarProcesso : public AmbienteFormularios {
 
     FormCriado<TFormMovimentarProcessoCNJ> Abrir(int processo) {
         auto form = TFormModelo::Criar<TFormMovimentarProcessoCNJ>(janela.get());
-        form->intProcessoId->setText(QString::number(processo));
+        form->AbrirProcesso(processo);
         form->show();
         return form;
     }
@@ -305,7 +305,7 @@ TEST_F(MovimentarProcesso, VerificacaoDoProcessoAberto) {
 
     // The list shown belongs to another case than the one searched.
     auto form = Abrir(123);
-    form->intProcessoId->setText(QStringLiteral("124"));
+    form->AbrirProcesso(124);
     form->tmrVerificaProcessoAbertoTimer();
     EXPECT_EQ(mensagens.Ultima(),
               QStringLiteral(
@@ -346,7 +346,7 @@ TEST_F(MovimentarProcesso, AssuntoEPartesSemCpfCnpjAoMostrar) {
         form->AoAbrirVincularAssunto = [&aberto](TFormVincularAssunto& vincular) {
             aberto = vincular.intProcessoId->text() + u'/' + vincular.intMunicipioComarcaId->text();
         };
-        form->intProcessoId->setText(QString::number(c.processo));
+        form->AbrirProcesso(c.processo);
         form->show();
         EXPECT_EQ(mensagens.Textos(), c.mensagens);
         EXPECT_EQ(aberto.toStdString(), c.assuntoAberto.toStdString());
@@ -375,7 +375,7 @@ TEST_F(MovimentarProcesso, ContadoriaVinculaOAssuntoOferecido) {
         vincular.SalvarClick();
         EXPECT_FALSE(vincular.isVisible());
     };
-    form->intProcessoId->setText(QStringLiteral("124"));
+    form->AbrirProcesso(124);
     mensagens.Responder(Resposta::Sim);
     form->show();
     qputenv("LUMORAPG_CACHE_DIR", cacheAnterior);

@@ -55,7 +55,7 @@ class CadastrarSentenca : public AmbienteFormularios {
 
     FormCriado<TfrmCadastrarSentenca> Abrir() {
         auto form = TFormModelo::Criar<TfrmCadastrarSentenca>(janela.get());
-        form->intProcessoId->setText(QStringLiteral("123"));
+        form->AbrirProcesso(123);
         form->show();
         return form;
     }

@@ -121,7 +121,7 @@ TEST_F(ImpressaoMandado, BotaoDoPainelDeDocumentos) {
                         QStringLiteral("<p>Cite-se.</p>"), 123);
     ASSERT_EQ(documento.erro, 0) << documento.mensagem.toStdString();
     auto form = TFormModelo::Criar<TFormMovimentarProcessoCNJ>(janela.get());
-    form->intProcessoId->setText(QStringLiteral("123"));
+    form->AbrirProcesso(123);
     form->show();
     form->intdocumentogrupoid->SetLookupValue(QStringLiteral("1"));
     form->intdocumentogrupoidChange();

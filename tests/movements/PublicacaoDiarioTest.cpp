@@ -266,7 +266,7 @@ TEST_F(PublicacaoDiario, MatriculaDeTesteSoNoServidorDeTeste) {
 // "Reenviar DJ" once it has a publication, and asks before sending again.
 TEST_F(PublicacaoDiario, BotoesDoFormularioDeMovimentacao) {
     auto form = TFormModelo::Criar<TFormMovimentarProcessoCNJ>(janela.get());
-    form->intProcessoId->setText(QStringLiteral("123"));
+    form->AbrirProcesso(123);
     form->show();
     ASSERT_TRUE(form->SqlPrincipal->Locate(QStringLiteral("intMovimentoId"), 1));
     EXPECT_EQ(form->btnEnviarDJ->text(), QStringLiteral("Enviar DJ"));

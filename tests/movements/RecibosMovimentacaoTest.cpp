@@ -41,7 +41,7 @@ class RecibosMovimentacao : public AmbienteFormularios {
     FormCriado<TFormMovimentarProcessoCNJ> Novo(int processo, int tipo,
                                                 std::initializer_list<int> outros = {}) {
         auto form = TFormModelo::Criar<TFormMovimentarProcessoCNJ>(janela.get());
-        form->intProcessoId->setText(QString::number(processo));
+        form->AbrirProcesso(processo);
         form->show();
         form->InserirClick();
         form->inttipomovimentocnj->setText(QString::number(tipo));
@@ -150,7 +150,7 @@ TEST_F(RecibosMovimentacao, ProtocoloAposRemessa) {
         "update tblProcessoParte set bolParteExcluida = 'S' where intProcessoParteId in (4, 6); "
         "alter table tblProcessoParte enable trigger user"));
     auto form = TFormModelo::Criar<TFormMovimentarProcessoCNJ>(janela.get());
-    form->intProcessoId->setText(QStringLiteral("123"));
+    form->AbrirProcesso(123);
     form->show();
     form->InserirClick();
     form->inttipomovimentocnj->setText(QStringLiteral("123"));

@@ -24,7 +24,7 @@ class AditarParteTest : public AmbienteFormularios {
 
     FormCriado<TFormAditarParteProcesso> Abrir(int processo) {
         auto form = TFormModelo::Criar<TFormAditarParteProcesso>();
-        form->intProcessoId->setText(QString::number(processo));
+        form->AbrirProcesso(processo);
         form->show();
         return form;
     }

@@ -26,7 +26,7 @@ class ExcluirParteTest : public AmbienteFormularios {
     FormCriado<TFormExcluirParteProcesso> Abrir(int processo,
                                                 const QList<int>& vinculos = {13, 14}) {
         auto form = TFormModelo::Criar<TFormExcluirParteProcesso>();
-        form->intProcessoId->setText(QString::number(processo));
+        form->AbrirProcesso(processo);
         form->SelecionarPartes(vinculos);
         form->show();
         return form;

@@ -27,7 +27,7 @@ class FormLocalizacaoProcessoTest : public AmbienteEscrivao {
 
     FormCriado<TFormLocalizacaoProcesso> Mostrar(int processo) {
         auto form = TFormModelo::Criar<TFormLocalizacaoProcesso>();
-        form->intProcessoId->setText(QString::number(processo));
+        form->AbrirProcesso(processo);
         form->show();
         return form;
     }

@@ -41,7 +41,7 @@ class FormVincularAssuntoTest : public AmbienteFormularios {
 
     void Abrir(int processo = 123) {
         form = TFormModelo::Criar<TFormVincularAssunto>();
-        form->intProcessoId->setText(QString::number(processo));
+        form->AbrirProcesso(processo);
         form->show();
     }
 

@@ -159,7 +159,7 @@ TEST_F(HistoricoParteFormTest, SoOUltimoEventoDeUmaParteEAlterado) {
 
 TEST_F(HistoricoParteFormTest, HistoricoDaParteVinculaEDesvincula) {
     auto form = TFormModelo::Criar<TFormHistoricoParteProcesso>();
-    form->intProcessoId->setText(QStringLiteral("123"));
+    form->AbrirProcesso(123);
     form->show();
     EXPECT_TRUE(form->Inserir->isEnabled());
 
@@ -213,7 +213,7 @@ TEST_F(HistoricoParteFormTest, HistoricoDaParteVinculaEDesvincula) {
 TEST_F(HistoricoParteFormTest, ForaDoSetorNaoVincula) {
     sessao->SetorId = 999;
     auto form = TFormModelo::Criar<TFormHistoricoParteProcesso>();
-    form->intProcessoId->setText(QStringLiteral("123"));
+    form->AbrirProcesso(123);
     form->show();
     EXPECT_FALSE(form->Inserir->isEnabled());
     EXPECT_FALSE(form->Apagar->isEnabled());

@@ -38,7 +38,7 @@ class VincularItensProcessoTest : public AmbienteFormularios {
     template <class Form>
     FormCriado<Form> Abrir(int processo) {
         auto form = TFormModelo::Criar<Form>(janela.get());
-        form->intProcessoId->setText(QString::number(processo));
+        form->AbrirProcesso(processo);
         form->show();
         return form;
     }
@@ -129,7 +129,7 @@ TEST_F(VincularItensProcessoTest, ArmaSemTipoNemDescricaoDepoisPreenchida) {
 TEST_F(VincularItensProcessoTest, PrimeiroItemDeUmProcessoSemItens) {
     auto form = Abrir<TFormVincularArma>(123);
     ASSERT_EQ(form->SqlPrincipal->RecordCount(), 0);
-    EXPECT_EQ(form->intProcessoId->text(), QStringLiteral("123"));
+    EXPECT_EQ(form->ProcessoId(), 123);
     form->InserirClick();
     form->intTipoArmaId->SetLookupValue(QStringLiteral("1"));
     form->strArma->setPlainText(QStringLiteral("Faca de cozinha"));
@@ -149,7 +149,7 @@ TEST_F(VincularItensProcessoTest, ValorAlteradoFicaNoMesmoProcesso) {
     form->strValor->setPlainText(QStringLiteral("R$ 800,00 em espécie"));
     form->strNumeroInquerito->setText(QStringLiteral("IP 9/2024"));
     // Another case id in the hidden edit never moves the value.
-    form->intProcessoId->setText(QString::number(kCasoCda));
+    form->AbrirProcesso(kCasoCda);
     form->SalvarClick();
     EXPECT_EQ(Valor(QStringLiteral("select intProcessoId || '|' || strValor || '|' || "
                                    "strNumeroInquerito from tblProcessoValor where "
@@ -253,7 +253,7 @@ TEST_F(VincularItensProcessoTest, LocalizacaoNoSetorDoProcesso) {
     auto form = Abrir<TFormVincularCda>(kCasoCda);
     EXPECT_TRUE(form->Localizacao->isVisible());
     auto localizacao = form->CriarLocalizacao();
-    EXPECT_EQ(localizacao->intProcessoId->text(), QStringLiteral("124"));
+    EXPECT_EQ(localizacao->ProcessoId(), 124);
     EXPECT_EQ(localizacao->SetorItens, setorDoCaso);
 }
 

@@ -27,7 +27,7 @@ class VincularParteTest : public AmbienteFormularios {
 
     FormCriado<TFormVincularParteProcesso> Abrir(int processo) {
         auto form = TFormModelo::Criar<TFormVincularParteProcesso>();
-        form->intProcessoId->setText(QString::number(processo));
+        form->AbrirProcesso(processo);
         form->show();
         return form;
     }

@@ -70,7 +70,7 @@ class VincularTestemunhaJuradoTest : public AmbienteFormularios {
     template <typename Form>
     FormCriado<Form> Abrir(int processo = 123) {
         auto form = TFormModelo::Criar<Form>(janela.get());
-        form->intProcessoId->setText(QString::number(processo));
+        form->AbrirProcesso(processo);
         form->show();
         return form;
     }
@@ -216,7 +216,7 @@ TEST_F(VincularTestemunhaJuradoTest, AbreNoPrimeiroVinculoEDesvincularSemVinculo
     auto form = Abrir<TFormVincularTestemunha>();
     EXPECT_EQ(form->strTestemunha->text(), QStringLiteral("RITA COSTA"));
     EXPECT_EQ(form->intTipoArrolamentoID->LookupValue(), QStringLiteral("4"));
-    EXPECT_EQ(form->intProcessoId->text(), QStringLiteral("123"));
+    EXPECT_EQ(form->ProcessoId(), 123);
     // Answering No keeps the link.
     mensagens.Limpar();
     mensagens.Responder(Resposta::Nao);

@@ -123,7 +123,7 @@ TEST_F(PerfisNasTelasTest, MagistradoDesvinculaArtigoAposDenuncia) {
     EntrarComo(kJuiz);
     auto form = TFormModelo::Criar<TFormMovimentarProcessoCNJ>(janela.get());
     ASSERT_TRUE(form);
-    form->intProcessoId->setText(QStringLiteral("2901"));
+    form->AbrirProcesso(2901);
     form->show();
     form->InserirClick();
     form->inttipomovimentocnj->setText(QStringLiteral("391"));
@@ -190,7 +190,7 @@ TEST_F(PerfisNasTelasTest, MagistradoSalvaNoCadastroDeProcessoExcepcional) {
     // As the magistrate's item opens it: the party menu, no change of the register.
     form->PermiteMenuParte = true;
     form->PermiteAlterarCadastro = false;
-    form->intProcessoId->setText(QString::number(processo));
+    form->AbrirProcesso(processo);
     mensagens.Limpar();
     form->show();
     EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join(u'|').toStdString();
@@ -234,7 +234,7 @@ TEST_F(PerfisNasTelasTest, DistribuicaoExternaVinculaParteNoCadastroDoProcesso) 
     ASSERT_TRUE(form);
     form->PermiteMenuParte = true;
     form->PermiteAlterarCadastro = true;
-    form->intProcessoId->setText(QStringLiteral("123"));
+    form->AbrirProcesso(123);
     form->show();
     const auto vinculos = [this] {
         return Contar(
