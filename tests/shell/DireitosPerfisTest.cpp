@@ -181,6 +181,9 @@ constexpr Papeis kBoletos = kPeticaoIntermediaria | kCadastroProcesso;
 // magistrate, "Movimentar Processo (CNJ)" of the costs office, "Movimentação
 // de Processos" of the distribution.
 constexpr Papeis kMovimentacao = Cartorio | Magistrado | Contadoria | Distribuicao;
+// The writs of a case: issued by the registry office and the magistrate
+// ("Gerar Expediente"), read by the central of writs for its reports.
+constexpr Papeis kLeituraMandados = Cartorio | Magistrado | CentralMandados;
 // The hearing form: "Cadastrar Audiência" of the secretariat, magistrate and
 // central of precatory letters, the court's "Consultar Audiência" (which
 // opens a hearing), the movement form's "Audiências", and the offer after a
@@ -627,7 +630,16 @@ const Direito kDireitos[] = {
     {"select * from sp_MovimentarProcesso_Lote(%35)", kMovimentacao},
     // The journal publication and the writ print of the movement form.
     {"insert into tblPublicacao select * from tblPublicacao where false", kMovimentacao},
-    {"select * from tblMandadoOficialJustica where false", kMovimentacao},
+    {"select * from tblMandadoOficialJustica where false", kMovimentacao | kLeituraMandados},
+    // The writ's history, recipients, former number and the situation codes.
+    {"select * from tblMandadoHistorico, tblMandadoParte, tblMandadoNumeroAntigo where false",
+     kLeituraMandados},
+    {"select * from tblMandadoHistoricoSituacao, tblTipoOutraParte where false", kLeituraMandados},
+    // The bailiff zones, assignments and leaves of the central of writs.
+    {"select * from tblZonaGeografica, tblZonaGeograficaOficialJustica, tblTipoAfastamento,"
+     " tblAfastamentoOficialJustica where false",
+     CentralMandados},
+    {"select * from tblZonaGeograficaBairro, tblPlantaoOficialJustica where false", Ninguem},
     // The movement form, and whether a case is with the judge (archive, write-off).
     {"select * from tblProtocoloProcessoConcluso where false", kMovimentacao | kArquivamento},
     {"select fnGravarMovimento(%12)", Ninguem},
