@@ -5,8 +5,9 @@
 -- (tblVaraJuiz) is in a situation whose judges sit (bolSituacaoAtiva, a link
 -- without a situation counts as sitting) and its period covers the day: no
 -- start or a start not after it, no end or an end not before it. Periods are
--- days: a link ending today still sits today. The day is today unless the
--- caller gives one (a judgment is signed by the judges of its own date).
+-- days: a link ending today still sits today. The day is today (the
+-- server's date, getdate(), the one clock of the system) unless the caller
+-- gives one (a judgment is signed by the judges of its own date).
 
 -- One row per judge and court of the district (of one court when it is
 -- given) with every judge who ever had a link there: bolAtivo 'S' when he
@@ -25,7 +26,7 @@ create or replace function fnJuizesDaVara(p_intMunicipioComarcaId integer, p_int
                              and (vj.dtaTermino is null or vj.dtaTermino::date >= dia.d))
                 then 'S' else 'N' end::char(1),
            case when bool_or(vj.dtaTermino is null) then null else max(vj.dtaTermino) end
-      from (select coalesce(p_dtaReferencia, current_date) as d) dia
+      from (select coalesce(p_dtaReferencia, getdate()::date) as d) dia
       cross join tblVaraJuiz vj
       join tblJuiz j on j.intJuizId = vj.intJuizId
       left join tblTipoSituacaoJuiz ts on ts.intTipoSituacaoJuizId = vj.intTipoSituacaoJuizId
