@@ -97,7 +97,8 @@ TFormBaixarProcesso::TFormBaixarProcesso(QWidget* dono) : TFormBasicoProcesso(do
     SqlPrincipal->Tag = 1;  // nothing to list: the case comes through the header
 
     TSessao& sessao = Sessao();
-    sqlJuiz = new TADOQuery(this, QStringLiteral("sqlJuiz"), sessao.Conexao, SqlJuizesQueServiramNaVara());
+    sqlJuiz = new TADOQuery(this, QStringLiteral("sqlJuiz"), sessao.Conexao,
+                            SqlJuizesQueServiramNaVara());
     sqlJuiz->Tag = 1;
     sqlSituacao = new TADOQuery(this, QStringLiteral("sqlSituacao"), sessao.Conexao, kSqlSituacao);
     sqlSituacao->Tag = 1;

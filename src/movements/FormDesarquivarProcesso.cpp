@@ -36,7 +36,8 @@ TFormDesarquivarProcesso::TFormDesarquivarProcesso(QWidget* dono) : TFormBasicoP
     QtdRegistros->hide();
     SqlPrincipal->Tag = 1;  // nothing to list: the case comes through the header
 
-    sqlJuiz = new TADOQuery(this, QStringLiteral("sqlJuiz"), Sessao().Conexao, SqlJuizesAtivosDaVara());
+    sqlJuiz =
+        new TADOQuery(this, QStringLiteral("sqlJuiz"), Sessao().Conexao, SqlJuizesAtivosDaVara());
     sqlJuiz->Tag = 1;
 
     auto* grade = new QGridLayout(AreaCliente);

@@ -46,7 +46,9 @@ const QString& SqlProcessoLote() {
     return sql;
 }
 
-const QString& SqlJuizesCartorio() { return SqlJuizesAtivosDoCartorio(); }
+const QString& SqlJuizesCartorio() {
+    return SqlJuizesAtivosDoCartorio();
+}
 
 const QString& PerguntaApensoLote() {
     static const QString texto = QStringLiteral(

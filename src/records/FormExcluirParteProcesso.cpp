@@ -72,7 +72,8 @@ TFormExcluirParteProcesso::TFormExcluirParteProcesso(QWidget* dono) : TFormBasic
 
     SqlPrincipal->Tag = 1;
     SqlPrincipal->setSql(TextoSqlPartesSelecionadas());
-    SqlJuizes = new TADOQuery(this, QStringLiteral("SqlJuizes"), Sessao().Conexao, SqlJuizesAtivosDaVara());
+    SqlJuizes =
+        new TADOQuery(this, QStringLiteral("SqlJuizes"), Sessao().Conexao, SqlJuizesAtivosDaVara());
     SqlJuizes->Tag = 1;
 }
 

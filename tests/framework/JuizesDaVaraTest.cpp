@@ -106,17 +106,16 @@ TEST_F(JuizesDaVaraTest, CadaListaMostraQuemDeve) {
          SqlJuizesQueServiramNaVara(),
          {{"intVaraId", 1}},
          {},
-         {"9001:Ana Sentada", "9002:Bruno Afastado", "9003:Carla Encerrada",
-          "9004:Davi Último Dia", "9005:Elisa Futura", "9007:Gilda Voltou",
-          "9008:Hugo Sem Situação"}},
+         {"9001:Ana Sentada", "9002:Bruno Afastado", "9003:Carla Encerrada", "9004:Davi Último Dia",
+          "9005:Elisa Futura", "9007:Gilda Voltou", "9008:Hugo Sem Situação"}},
         // The case's own judge joins the sitting ones, once even when he
         // sits too.
         {"do processo hoje",
          SqlJuizesDoProcesso(),
          {{"intVaraId", 1}, {"intProcessoId", 123}},
          {},
-         {"9001:Ana Sentada", "9003:Carla Encerrada", "9004:Davi Último Dia",
-          "9007:Gilda Voltou", "9008:Hugo Sem Situação"}},
+         {"9001:Ana Sentada", "9003:Carla Encerrada", "9004:Davi Último Dia", "9007:Gilda Voltou",
+          "9008:Hugo Sem Situação"}},
         {"do processo numa data passada",
          SqlJuizesDoProcessoNaData(),
          {{"intVaraId", 1}, {"intProcessoId", 123}, {"dta", passado}},
@@ -127,9 +126,8 @@ TEST_F(JuizesDaVaraTest, CadaListaMostraQuemDeve) {
          SqlJuizesComSituacao(),
          {{"intVaraId", nulo}},
          {"status"},
-         {"9001:Ana Sentada:Ativo", "9004:Davi Último Dia:Ativo",
-          "9006:Fábio Outra Vara:Ativo", "9007:Gilda Voltou:Ativo",
-          "9008:Hugo Sem Situação:Ativo", "9002:Bruno Afastado:Inativo",
+         {"9001:Ana Sentada:Ativo", "9004:Davi Último Dia:Ativo", "9006:Fábio Outra Vara:Ativo",
+          "9007:Gilda Voltou:Ativo", "9008:Hugo Sem Situação:Ativo", "9002:Bruno Afastado:Inativo",
           "9003:Carla Encerrada:Inativo", "9005:Elisa Futura:Inativo"}},
         {"de uma vara com situação",
          SqlJuizesComSituacao(),
@@ -168,9 +166,11 @@ TEST_F(JuizesDaVaraTest, TerminoDoPeriodoMaisRecente) {
     QStringList terminos;
     for (consulta.First(); !consulta.Eof(); consulta.Next())
         if (consulta.FieldByName("intJuizId").AsInteger() >= 9001)
-            terminos << consulta.FieldByName("dtatermino").AsDateTime().toString(
-                QStringLiteral("dd/MM/yyyy"));
-    EXPECT_EQ(terminos.join(u" | "), (QStringList{QString(), hoje, QString(), QString()}).join(u" | "));
+            terminos << consulta.FieldByName("dtatermino")
+                            .AsDateTime()
+                            .toString(QStringLiteral("dd/MM/yyyy"));
+    EXPECT_EQ(terminos.join(u" | "),
+              (QStringList{QString(), hoje, QString(), QString()}).join(u" | "));
 }
 
 }  // namespace
