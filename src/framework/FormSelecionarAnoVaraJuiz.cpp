@@ -12,6 +12,7 @@
 #include "framework/Construtores.h"
 #include "framework/ControlesDados.h"
 #include "framework/GeometriaJanela.h"
+#include "framework/JuizesDaVara.h"
 #include "framework/ListasFiltro.h"
 #include "framework/Sessao.h"
 #include "platform/Mensagens.h"
@@ -21,14 +22,6 @@ namespace {
 const QString kSqlVara = QStringLiteral(
     "select intVaraId, strVara from tblVara"
     " where intMunicipioComarcaId = :intMunicipioComarcaId order by strVara");
-
-// The judges of one court of the district.
-const QString kSqlJuiz = QStringLiteral(
-    "select distinct j.intJuizId, j.strJuiz"
-    "  from tblVaraJuiz vj"
-    "  join tblJuiz j on j.intJuizId = vj.intJuizId"
-    " where vj.intVaraId = :intVaraId and vj.intMunicipioComarcaId = :intMunicipioComarcaId"
-    " order by j.strJuiz");
 
 QPushButton* NovoBotao(QWidget* pai, const QString& nome, const QString& texto) {
     auto* botao = new QPushButton(texto, pai);
@@ -121,7 +114,7 @@ void TFormSelecionarAnoVaraJuiz::intVaraIdChange() {
         intJuizId->DefinirLinhas({});
         return;
     }
-    CarregarListaFiltro(intJuizId, kSqlJuiz,
+    CarregarListaFiltro(intJuizId, SqlJuizesQueServiramNaVara(),
                         {{"intVaraId", *vara}, {"intMunicipioComarcaId", Sessao().ComarcaId}});
 }
 

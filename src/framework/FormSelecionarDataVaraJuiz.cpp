@@ -12,6 +12,7 @@
 
 #include "framework/Construtores.h"
 #include "framework/ControlesDados.h"
+#include "framework/JuizesDaVara.h"
 #include "framework/ListasFiltro.h"
 #include "framework/Sessao.h"
 #include "platform/Mensagens.h"
@@ -23,20 +24,6 @@ const QString kSqlVara = QStringLiteral(
     "select intVaraId, strVara from tblVara"
     " where intMunicipioComarcaId = :intMunicipioComarcaId and intVaraId <> 0"
     " order by strVara");
-
-// The judges linked to the district's courts (to one court when it is
-// given), active ones first. A judge linked to several courts is one row,
-// active while any of the links is.
-const QString kSqlJuiz = QStringLiteral(
-    "select j.strJuiz, j.intJuizId,"
-    "       case when bool_or(vj.dtaTermino is null or vj.dtaTermino >= current_date)"
-    "            then 'Ativo' else 'Inativo' end as status"
-    "  from tblVaraJuiz vj"
-    "  join tblJuiz j on j.intJuizId = vj.intJuizId"
-    " where vj.intMunicipioComarcaId = :intMunicipioComarcaId"
-    "   and (cast(:intVaraId as integer) is null or vj.intVaraId = cast(:intVaraId as integer))"
-    " group by j.strJuiz, j.intJuizId"
-    " order by status, j.strJuiz");
 
 const QString kSqlProcessoStatus = QStringLiteral(
     "select intProcessoStatusId, strProcessoStatus from tblProcessoStatus"
@@ -187,7 +174,7 @@ void TFormSelecionarDataVaraJuiz::FormCreate() {
 
 void TFormSelecionarDataVaraJuiz::AbrirJuizes(std::optional<int> vara) {
     const QVariant id = vara ? QVariant(*vara) : QVariant(QMetaType(QMetaType::Int));
-    CarregarListaFiltro(intJuizId, kSqlJuiz,
+    CarregarListaFiltro(intJuizId, SqlJuizesComSituacao(),
                         {{"intMunicipioComarcaId", Sessao().ComarcaId}, {"intVaraId", id}});
 }
 

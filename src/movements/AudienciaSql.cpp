@@ -1,5 +1,7 @@
 #include "movements/AudienciaSql.h"
 
+#include "framework/JuizesDaVara.h"
+
 namespace audiencia_sql {
 
 // clang-format off
@@ -38,16 +40,7 @@ const QString kSqlLista = QStringLiteral(
     "ORDER BY tblAudiencia.dtaDesignada DESC, intAudienciaId DESC");
 
 // The judges of the case's court in the district, active, and the case's own.
-const QString kSqlJuiz = QStringLiteral(
-    "select distinct j.intJuizId, j.strJuiz from tblJuiz j\n"
-    " where j.intJuizId in (\n"
-    "   select vj.intJuizId from tblVaraJuiz vj\n"
-    "     left join tblTipoSituacaoJuiz ts on ts.intTipoSituacaoJuizId = vj.intTipoSituacaoJuizId\n"
-    "    where vj.intMunicipioComarcaId = :intMunicipioComarcaId and vj.intVaraId = :intVaraId\n"
-    "      and coalesce(ts.bolSituacaoAtiva, 'S') = 'S' and (vj.dtaTermino is null or vj.dtaTermino >= getdate())\n"
-    "   union select v.intJuizId from viewProcesso v\n"
-    "    where v.intProcessoId = :intProcessoId and v.intMunicipioComarcaId = :intMunicipioComarcaId)\n"
-    " order by j.strJuiz");
+const QString kSqlJuiz = SqlJuizesDoProcesso();
 
 const QString kSqlVaraDoProcesso = QStringLiteral(
     "select coalesce(intVaraId, 0) as intVaraId from viewProcesso\n"

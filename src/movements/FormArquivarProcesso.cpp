@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "framework/ChamadaProcedimento.h"
+#include "framework/JuizesDaVara.h"
 #include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "framework/Vocabulario.h"
@@ -19,20 +20,6 @@
 #include "platform/db/ErroBanco.h"
 
 namespace {
-
-// The judges whose period at the case's court is open, and the case's own.
-const QString kSqlJuiz = QStringLiteral(
-    "select j.intJuizId, j.strJuiz\n"
-    "  from tblVaraJuiz vj\n"
-    "  join tblJuiz j on j.intJuizId = vj.intJuizId\n"
-    " where vj.intVaraId = :intVaraId and vj.intMunicipioComarcaId = :intMunicipioComarcaId\n"
-    "   and (vj.dtaTermino is null or vj.dtaTermino >= current_date)\n"
-    "union\n"
-    "select v.intJuizId, v.strJuiz\n"
-    "  from viewProcesso v\n"
-    " where v.intProcessoId = :intProcessoId and v.intMunicipioComarcaId = :intMunicipioComarcaId\n"
-    "   and v.intJuizId is not null\n"
-    " order by 2");
 
 // What the checks read about the case: its state, where it lies, whether it
 // is with the judge, in transit, has costs pending or is linked by appending.
@@ -68,7 +55,7 @@ TFormArquivarProcesso::TFormArquivarProcesso(QWidget* dono) : TFormBasicoProcess
     SqlPrincipal->Tag = 1;  // nothing to list: the case comes through the header
 
     TSessao& sessao = Sessao();
-    sqlJuiz = new TADOQuery(this, QStringLiteral("sqlJuiz"), sessao.Conexao, kSqlJuiz);
+    sqlJuiz = new TADOQuery(this, QStringLiteral("sqlJuiz"), sessao.Conexao, SqlJuizesDoProcesso());
     sqlJuiz->Tag = 1;
     sqlSituacao = new TADOQuery(this, QStringLiteral("sqlSituacao"), sessao.Conexao, kSqlSituacao);
     sqlSituacao->Tag = 1;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "framework/ChamadaProcedimento.h"
+#include "framework/JuizesDaVara.h"
 #include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "movements/ArquivamentoRegras.h"
@@ -19,15 +20,6 @@
 #include "platform/db/ErroBanco.h"
 
 namespace {
-
-// Every judge who served at the case's court, so that an old case can be
-// written off in the name of the judge who decided it.
-const QString kSqlJuiz = QStringLiteral(
-    "select distinct j.intJuizId, j.strJuiz\n"
-    "  from tblVaraJuiz vj\n"
-    "  join tblJuiz j on j.intJuizId = vj.intJuizId\n"
-    " where vj.intVaraId = :intVaraId and vj.intMunicipioComarcaId = :intMunicipioComarcaId\n"
-    " order by j.strJuiz");
 
 const QString kSqlSituacao = QStringLiteral(
     "select v.intProcessoStatusId, v.strProcessoStatus,\n"
@@ -105,7 +97,8 @@ TFormBaixarProcesso::TFormBaixarProcesso(QWidget* dono) : TFormBasicoProcesso(do
     SqlPrincipal->Tag = 1;  // nothing to list: the case comes through the header
 
     TSessao& sessao = Sessao();
-    sqlJuiz = new TADOQuery(this, QStringLiteral("sqlJuiz"), sessao.Conexao, kSqlJuiz);
+    sqlJuiz = new TADOQuery(this, QStringLiteral("sqlJuiz"), sessao.Conexao,
+                            SqlJuizesQueServiramNaVara());
     sqlJuiz->Tag = 1;
     sqlSituacao = new TADOQuery(this, QStringLiteral("sqlSituacao"), sessao.Conexao, kSqlSituacao);
     sqlSituacao->Tag = 1;

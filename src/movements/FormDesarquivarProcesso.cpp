@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "framework/ChamadaProcedimento.h"
+#include "framework/JuizesDaVara.h"
 #include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "movements/ArquivamentoRegras.h"
@@ -14,15 +15,6 @@
 #include "platform/db/Query.h"
 
 namespace {
-
-// The judges whose period at the case's court is open.
-const QString kSqlJuiz = QStringLiteral(
-    "select distinct j.intJuizId, j.strJuiz\n"
-    "  from tblVaraJuiz vj\n"
-    "  join tblJuiz j on j.intJuizId = vj.intJuizId\n"
-    " where vj.intVaraId = :intVaraId and vj.intMunicipioComarcaId = :intMunicipioComarcaId\n"
-    "   and (vj.dtaTermino is null or vj.dtaTermino >= current_date)\n"
-    " order by j.strJuiz");
 
 const QString kSqlStatus = QStringLiteral(
     "select intProcessoStatusId from viewProcesso\n"
@@ -44,7 +36,8 @@ TFormDesarquivarProcesso::TFormDesarquivarProcesso(QWidget* dono) : TFormBasicoP
     QtdRegistros->hide();
     SqlPrincipal->Tag = 1;  // nothing to list: the case comes through the header
 
-    sqlJuiz = new TADOQuery(this, QStringLiteral("sqlJuiz"), Sessao().Conexao, kSqlJuiz);
+    sqlJuiz =
+        new TADOQuery(this, QStringLiteral("sqlJuiz"), Sessao().Conexao, SqlJuizesAtivosDaVara());
     sqlJuiz->Tag = 1;
 
     auto* grade = new QGridLayout(AreaCliente);

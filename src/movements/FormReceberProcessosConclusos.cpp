@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "framework/EventosControles.h"
+#include "framework/JuizesDaVara.h"
 #include "framework/PesquisaRapida.h"
 #include "framework/Sessao.h"
 #include "framework/Vocabulario.h"
@@ -27,20 +28,6 @@ namespace {
 const QString kSqlCartorio = QStringLiteral(
     "select * from tblCartorio where intMunicipioComarcaId = :intMunicipioComarcaId"
     " order by strCartorio");
-
-// The judges of the office's courts, the active ones first.
-const QString kSqlJuiz = QStringLiteral(
-    "select distinct j.strJuiz, j.intJuizId, vj.intVaraId,\n"
-    "       case when vj.dtaTermino < now() then 'Inativo' else 'Ativo' end as status,\n"
-    "       vc.intMunicipioComarcaId\n"
-    "  from tblVaraCartorio vc\n"
-    "  join tblVara v on v.intVaraId = vc.intVaraId\n"
-    "   and v.intMunicipioComarcaId = vc.intMunicipioComarcaId\n"
-    "  join tblVaraJuiz vj on vj.intVaraId = v.intVaraId\n"
-    "   and vj.intMunicipioComarcaId = v.intMunicipioComarcaId\n"
-    "  join tblJuiz j on j.intJuizId = vj.intJuizId\n"
-    " where vc.intCartorioId = :intCartorioId and vc.intMunicipioComarcaId = :intMunicipioComarcaId\n"
-    " order by status, j.strJuiz");
 
 // The conclusions of the office's cases, the step shown being the
 // magistrate's when there is one. "Recebimento" is the reception of the
@@ -137,7 +124,7 @@ TFormReceberProcessosConclusos::TFormReceberProcessosConclusos(QWidget* dono) : 
     SqlPrincipal->Tag = 1;  // opened by the search, not by the base's show
     sqlCartorio = new TADOQuery(this, QStringLiteral("sqlCartorio"), sessao.Conexao, kSqlCartorio);
     sqlCartorio->Tag = 1;
-    sqlJuiz = new TADOQuery(this, QStringLiteral("sqlJuiz"), sessao.Conexao, kSqlJuiz);
+    sqlJuiz = new TADOQuery(this, QStringLiteral("sqlJuiz"), sessao.Conexao, SqlJuizesDoCartorio());
     sqlJuiz->Tag = 1;
 
     auto* corpo = new QVBoxLayout(AreaCliente);

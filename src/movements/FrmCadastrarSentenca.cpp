@@ -17,6 +17,7 @@
 #include "framework/ChamadaProcedimento.h"
 #include "framework/Construtores.h"
 #include "framework/EventosControles.h"
+#include "framework/JuizesDaVara.h"
 #include "framework/Sessao.h"
 #include "movements/AudienciaRegras.h"
 #include "movements/FormCadastrarDocumentoProcesso_0.h"
@@ -58,17 +59,6 @@ const QString kSqlTipos = QStringLiteral(
     "   and not exists (select 1 from tblTipoMovimentoCNJ f where f.intTipoMovimentoCNJPaiId = t.intTipoMovimentoCNJId\n"
     "                      and f.intTipoMovimentoCNJGrupoId = 3)\n"
     " order by t.StrMovimentoCNJDescricao");
-
-const QString kSqlJuizes = QStringLiteral(
-    "select distinct j.intJuizId as intjuizid, j.strJuiz from tblJuiz j\n"
-    " where j.intJuizId in (\n"
-    "   select vj.intJuizId from tblVaraJuiz vj join viewProcesso v on v.intVaraId = vj.intVaraId\n"
-    "          and v.intMunicipioComarcaId = vj.intMunicipioComarcaId\n"
-    "    where v.intProcessoId = :intProcessoId and v.intMunicipioComarcaId = :intMunicipioComarcaId\n"
-    "      and coalesce(vj.dtaInicio, :dta) <= :dta and (vj.dtaTermino is null or vj.dtaTermino >= :dta)\n"
-    "   union select v.intJuizId from viewProcesso v\n"
-    "    where v.intProcessoId = :intProcessoId and v.intMunicipioComarcaId = :intMunicipioComarcaId)\n"
-    " order by j.strJuiz");
 
 const QString kSqlDocumentos = QStringLiteral(
     "select d.intProcessoDocumentoId as intDocumentoId, d.strTitulo, d.txtDocumento from tblProcessoDocumento d\n"
@@ -418,8 +408,12 @@ void TfrmCadastrarSentenca::CarregarJuizes() {
         dtaProlatacao->setFocus();
         return;
     }
-    Query q(Sessao().Conexao, kSqlJuizes);
+    Query q(Sessao().Conexao, SqlJuizesDoProcessoNaData());
+    const int vara = SqlProcesso->Active() && !SqlProcesso->IsEmpty()
+                         ? SqlProcesso->FieldByName("intVaraId").AsInteger()
+                         : 0;
     Abrir(q, {{QStringLiteral("intProcessoId"), ProcessoId()},
+              {QStringLiteral("intVaraId"), vara},
               {QStringLiteral("intMunicipioComarcaId"), Sessao().ComarcaId},
               {QStringLiteral("dta"), QDateTime(data, QTime(0, 0))}});
     const QString atual = intjuizid->LookupValue();

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "framework/EventosControles.h"
+#include "framework/JuizesDaVara.h"
 #include "framework/PesquisaRapida.h"
 #include "framework/Sessao.h"
 #include "framework/SqlProcesso.h"
@@ -46,17 +47,7 @@ const QString& SqlProcessoLote() {
 }
 
 const QString& SqlJuizesCartorio() {
-    static const QString sql = QStringLiteral(
-        "select distinct j.intJuizId, upper(j.strJuiz) as strJuiz\n"
-        "  from tblVaraJuiz vj\n"
-        "  join tblJuiz j on j.intJuizId = vj.intJuizId\n"
-        "  join tblVaraCartorio vc on vc.intVaraId = vj.intVaraId\n"
-        "   and vc.intMunicipioComarcaId = vj.intMunicipioComarcaId\n"
-        " where vc.intCartorioId = :intCartorioId and vj.intMunicipioComarcaId = "
-        ":intMunicipioComarcaId\n"
-        "   and (vj.dtaTermino is null or vj.dtaTermino >= now())\n"
-        " order by 2");
-    return sql;
+    return SqlJuizesAtivosDoCartorio();
 }
 
 const QString& PerguntaApensoLote() {

@@ -4,6 +4,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "framework/JuizesDaVara.h"
 #include "framework/LimitesColunas.h"
 #include "framework/Sessao.h"
 #include "platform/Mensagens.h"
@@ -24,14 +25,6 @@ const QString kSqlPartesSelecionadas = QStringLiteral(
     "   and tblProcessoParte.intProcessoId = :intProcessoId\n"
     "--01\n"
     " order by tblParte.strParte");
-
-const QString kSqlJuizes = QStringLiteral(
-    "select tblvarajuiz.intJuizId, tblvarajuiz.dtaTermino as dtatermino, tbljuiz.strJuiz\n"
-    "  from tblvarajuiz join tbljuiz on tbljuiz.intJuizId = tblvarajuiz.intJuizId\n"
-    " where (tblvarajuiz.dtaTermino is null or tblvarajuiz.dtaTermino >= getdate())\n"
-    "   and tblvarajuiz.intVaraId = :intVaraId\n"
-    "   and tblvarajuiz.intMunicipioComarcaId = :intMunicipioComarcaId\n"
-    " order by tbljuiz.strJuiz");
 
 const QString kSqlExcluirParte = QStringLiteral(
     "update tblProcessoParte set bolParteExcluida = 'S', strJustificativaExclusao = :strJustificativaExclusao,\n"
@@ -79,7 +72,8 @@ TFormExcluirParteProcesso::TFormExcluirParteProcesso(QWidget* dono) : TFormBasic
 
     SqlPrincipal->Tag = 1;
     SqlPrincipal->setSql(TextoSqlPartesSelecionadas());
-    SqlJuizes = new TADOQuery(this, QStringLiteral("SqlJuizes"), Sessao().Conexao, kSqlJuizes);
+    SqlJuizes =
+        new TADOQuery(this, QStringLiteral("SqlJuizes"), Sessao().Conexao, SqlJuizesAtivosDaVara());
     SqlJuizes->Tag = 1;
 }
 

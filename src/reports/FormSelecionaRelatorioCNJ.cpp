@@ -12,6 +12,7 @@
 
 #include "framework/Construtores.h"
 #include "framework/ControlesDados.h"
+#include "framework/JuizesDaVara.h"
 #include "framework/LancamentoRelatorio.h"
 #include "framework/ListasFiltro.h"
 #include "framework/Sessao.h"
@@ -69,17 +70,6 @@ const QString kSqlTipoAcaoDaNatureza = QStringLiteral(
 
 const QString kSqlTipoConclusao =
     QStringLiteral("select * from tbltipoconclusao order by strTipoConclusao");
-
-// The judges of the district's courts, the active ones first.
-const QString kSqlJuiz = QStringLiteral(
-    "select distinct j.intJuizId, j.strJuiz,"
-    "       case when vj.dtaTermino < now() then 'Inativo' else 'Ativo' end as status"
-    "  from tblVara v"
-    "  join tblVaraJuiz vj on vj.intVaraId = v.intVaraId"
-    "   and vj.intMunicipioComarcaId = v.intMunicipioComarcaId"
-    "  join tblJuiz j on j.intJuizId = vj.intJuizId"
-    " where v.intMunicipioComarcaId = :intMunicipioComarcaId"
-    " order by status, j.strJuiz");
 
 // The chosen key of a combined list: its letter and its id.
 std::pair<QChar, int> Chave(const TwwDBLookupCombo* lista) {
@@ -190,7 +180,9 @@ void TFormSelecionaRelatorioCNJ::FormShow() {
     CarregarListaFiltro(cbTipos, kSqlTipoConclusao);
     CarregarListaFiltro(dbLkpCompetenciaNatureza, kSqlCompetenciaNatureza);
     CarregarListaFiltro(dbLkpCNJTipo, kSqlClasseTodas);
-    CarregarListaFiltro(intJuizId, kSqlJuiz, {{"intMunicipioComarcaId", Sessao().ComarcaId}});
+    CarregarListaFiltro(intJuizId, SqlJuizesComSituacao(),
+                        {{"intMunicipioComarcaId", Sessao().ComarcaId},
+                         {"intVaraId", QVariant(QMetaType(QMetaType::Int))}});
     dbLkpCompetenciaNatureza->setEnabled(false);
     dbLkpCNJTipo->setEnabled(false);
     const QSignalBlocker b1(chkTodosCompetencia), b2(chkTodosClasse);

@@ -244,6 +244,15 @@ constexpr Papeis kAtivosDaVara = Cartorio | Vara;
 // The sectors of the district, offered by the send and reception forms,
 // their reports and the sending of intermediate petitions.
 constexpr Papeis kSetores = kEnvio | kAtivosDaVara | PreDistribuicao;
+// The judges of a court: the hearing, archiving, unarchiving, judgment and
+// conclusion screens, the write-off of the distribution (one case or a
+// batch), the hub's party exclusion, and the report dialogs of the
+// secretariat, the magistrate and the court that ask for a judge.
+constexpr Papeis kJuizesDaVara =
+    kAudiencia | kArquivamento | kJulgamento | kConclusos | kCadastroProcesso | DistBaixa | Vara;
+// The judges a case's act may name (the court's and the case's own): the
+// hearing, archiving and judgment screens.
+constexpr Papeis kJuizesDoProcesso = kAudiencia | kArquivamento | kJulgamento;
 
 struct Direito {
     const char* sql;  // %N stands for N untyped NULL arguments
@@ -620,6 +629,8 @@ const Direito kDireitos[] = {
      "false",
      Ninguem},
     {"select * from fnJuizMovimentacao(123, 2101)", kMovimentacao},
+    {"select * from fnJuizesDaVara(%3)", kJuizesDaVara},
+    {"select * from fnJuizesDoProcesso(%4)", kJuizesDoProcesso},
     {"select * from fnPerfisDoUsuario(3), fnSetorTemPerfil(2, 4)", kMovimentacao},
     {"select * from tblMunicipioSetor", kSetores},
     {"select strGrupo from tblDocumentoGrupo",
