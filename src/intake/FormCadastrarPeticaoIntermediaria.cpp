@@ -70,10 +70,8 @@ TFormCadastrarPeticaoIntermediaria::TFormCadastrarPeticaoIntermediaria(QWidget* 
     tsPeticoes = NovaAba(PageControl, QStringLiteral("tsPeticoes"),
                          QStringLiteral("Petições Intermediárias"));
     ConstruirLista();
-    pagina_ = new TPaginaCadastroPeticao;
-    PageControl->addTab(pagina_, QStringLiteral("Cadastrar"));
-    tsCadastrar = pagina_;
-    DesignarControles();
+    Pagina = new TPaginaCadastroPeticao;
+    PageControl->addTab(Pagina, QStringLiteral("Cadastrar"));
 
     Conexao& conexao = Sessao().Conexao;
     SqlPrincipal->Tag = 1;
@@ -84,16 +82,20 @@ TFormCadastrarPeticaoIntermediaria::TFormCadastrarPeticaoIntermediaria(QWidget* 
     SqlCustas = new TADOQuery(this, QStringLiteral("SqlCustas"), conexao, kSqlCustas);
     for (TADOQuery* q : {SqlParte, SqlTipoPeticao, SqlCustas}) q->Tag = 1;
     DsSqlCustas = new TDataSource(this, QStringLiteral("DsSqlCustas"), SqlCustas);
-    GridCustas->SetDataSource(DsSqlCustas);
+    Custas()->GridCustas->SetDataSource(DsSqlCustas);
 
     // The filer, the type, the number of documents and the payment date are required as
     // the petition's rules say, not always: marked, but judged by those rules.
-    for (QWidget* c :
-         std::initializer_list<QWidget*>{strParteNaoVinculada, intProcessoParteId, intTipoPeticaoId,
-                                         intQuantidadeDocumentos, edtPagamento})
+    for (QWidget* c : std::initializer_list<QWidget*>{
+             Pagina->strParteNaoVinculada, Pagina->intProcessoParteId, Pagina->intTipoPeticaoId,
+             Pagina->intQuantidadeDocumentos, Custas()->edtPagamento})
         TCamposObrigatorios::MarcarObrigatorio(c);
     EnviarProtocolo = [this](relatorio::Relatorio& rel) { return rel.Imprimir(false, this); };
     LigarEventos();
+}
+
+TPainelCustasPeticao* TFormCadastrarPeticaoIntermediaria::Custas() const {
+    return Pagina->pnlCustas;
 }
 
 void TFormCadastrarPeticaoIntermediaria::ConstruirLista() {
@@ -112,72 +114,34 @@ void TFormCadastrarPeticaoIntermediaria::ConstruirLista() {
     coluna->addWidget(dbgPeticoes, 1);
 }
 
-void TFormCadastrarPeticaoIntermediaria::DesignarControles() {
-    TPaginaCadastroPeticao& p = *pagina_;
-    bolPlantao = p.bolPlantao;
-    lblPlantao = p.lblPlantao;
-    dtaPlantao = p.dtaPlantao;
-    bolParteNaoVinculada = p.bolParteNaoVinculada;
-    lblParte = p.lblParte;
-    intProcessoParteId = p.intProcessoParteId;
-    strParteNaoVinculada = p.strParteNaoVinculada;
-    lblObservacao = p.lblObservacao;
-    strObservacao = p.strObservacao;
-    lblTipoPeticao = p.lblTipoPeticao;
-    intTipoPeticaoId = p.intTipoPeticaoId;
-    lblQuantidadeDocumentos = p.lblQuantidadeDocumentos;
-    intQuantidadeDocumentos = p.intQuantidadeDocumentos;
-    pnlDjo = p.pnlDjo;
-    ValorDJO = p.ValorDJO;
-    dtaDJO = p.dtaDJO;
-    intBoletoId = p.intBoletoId;
-    intPeticaoIntermediariaId = p.intPeticaoIntermediariaId;
-    dtaPeticaIntermediaria = p.dtaPeticaIntermediaria;
-    bolCartorio = p.bolCartorio;
-    custas_ = p.pnlCustas;
-    pnlCustas = custas_;
-    bolSemCustas = custas_->bolSemCustas;
-    rgTipoBoleto = custas_->rgTipoBoleto;
-    chkInternet = custas_->chkInternet;
-    lblNumeroBoleto = custas_->lblNumeroBoleto;
-    edtNumeroBoleto = custas_->edtNumeroBoleto;
-    lblValorBoleto = custas_->lblValorBoleto;
-    monValorBoleto = custas_->monValorBoleto;
-    lblPagamento = custas_->lblPagamento;
-    edtPagamento = custas_->edtPagamento;
-    GridCustas = custas_->GridCustas;
-    lblTituloTotalCustas = custas_->lblTituloTotalCustas;
-    lblTotalCustas = custas_->lblTotalCustas;
-}
-
 void TFormCadastrarPeticaoIntermediaria::LigarEventos() {
     connect(dbgPeticoes, &QAbstractItemView::doubleClicked, this,
             [this] { dbgPeticoesDblClick(); });
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
-    connect(bolPlantao, &QCheckBox::toggled, this, [this] { bolPlantaoClick(); });
-    connect(bolParteNaoVinculada, &QCheckBox::toggled, this,
+    connect(Pagina->bolPlantao, &QCheckBox::toggled, this, [this] { bolPlantaoClick(); });
+    connect(Pagina->bolParteNaoVinculada, &QCheckBox::toggled, this,
             [this] { bolParteNaoVinculadaClick(); });
-    connect(chkInternet, &QCheckBox::toggled, this, [this] { chkInternetClick(); });
-    connect(bolSemCustas, &QCheckBox::toggled, this, [this] { bolSemCustasClick(); });
-    for (QRadioButton* item : rgTipoBoleto->findChildren<QRadioButton*>())
+    connect(Custas()->chkInternet, &QCheckBox::toggled, this, [this] { chkInternetClick(); });
+    connect(Custas()->bolSemCustas, &QCheckBox::toggled, this, [this] { bolSemCustasClick(); });
+    for (QRadioButton* item : Custas()->rgTipoBoleto->findChildren<QRadioButton*>())
         connect(item, &QRadioButton::toggled, this, [this](bool marcado) {
             if (marcado) rgTipoBoletoClick();
         });
     connect(Imprimir, &QToolButton::clicked, this, [this] { ImprimirClick(); });
     // The observation takes at most 480 typed characters.
-    connect(strObservacao, &QPlainTextEdit::textChanged, this, [this] {
-        const QString texto = strObservacao->toPlainText();
+    connect(Pagina->strObservacao, &QPlainTextEdit::textChanged, this, [this] {
+        const QString texto = Pagina->strObservacao->toPlainText();
         if (ModoTela == kModoLista || texto.size() <= 480) return;
-        const QSignalBlocker bloqueio(strObservacao);
-        strObservacao->setPlainText(texto.left(480));
-        strObservacao->moveCursor(QTextCursor::End);
+        const QSignalBlocker bloqueio(Pagina->strObservacao);
+        Pagina->strObservacao->setPlainText(texto.left(480));
+        Pagina->strObservacao->moveCursor(QTextCursor::End);
     });
     Eventos->Registrar(
         {{QStringLiteral("dtaPlantao"), QuandoControle::Sair, [this] { dtaPlantaoExit(); }},
          {QStringLiteral("intTipoPeticaoId"), QuandoControle::Entrar,
           [this] {
-              pnlDjo->setVisible(intTipoPeticaoId->LookupValue().toInt() ==
-                                 pi::kTipoDepositoJudicial);
+              Pagina->pnlDjo->setVisible(Pagina->intTipoPeticaoId->LookupValue().toInt() ==
+                                         pi::kTipoDepositoJudicial);
           }},
          {QStringLiteral("intTipoPeticaoId"), QuandoControle::Sair,
           [this] { intTipoPeticaoIdExit(); }},
@@ -190,7 +154,7 @@ void TFormCadastrarPeticaoIntermediaria::LigarEventos() {
 
 void TFormCadastrarPeticaoIntermediaria::FormCreate() {
     PageControl->setCurrentWidget(tsPeticoes);
-    CampoChave = intPeticaoIntermediariaId;
+    CampoChave = Pagina->intPeticaoIntermediariaId;
     TFormBasicoProcesso::FormCreate();
     ModoRecepcao = true;
 }
@@ -211,13 +175,13 @@ void TFormCadastrarPeticaoIntermediaria::AbrirTipos() {
     // The reference cache exists once the logon ran; without it (a form
     // opened on its own connection) the types come from the server.
     if (TdmXML* cache = dmXML()) {
-        cache->FiltrarLookup(intTipoPeticaoId, cache->cdsXMLTipoPeticao, filtro);
+        cache->FiltrarLookup(Pagina->intTipoPeticaoId, cache->cdsXMLTipoPeticao, filtro);
         return;
     }
     SqlTipoPeticao->Close();
     SqlTipoPeticao->setSql(QString(kSqlTipoPeticao).replace(QStringLiteral("--FILTRO"), clausula));
     SqlTipoPeticao->Open();
-    intTipoPeticaoId->DefinirConsulta(*SqlTipoPeticao);
+    Pagina->intTipoPeticaoId->DefinirConsulta(*SqlTipoPeticao);
 }
 
 void TFormCadastrarPeticaoIntermediaria::AbrirLista() {
@@ -230,8 +194,8 @@ void TFormCadastrarPeticaoIntermediaria::AbrirLista() {
 
 void TFormCadastrarPeticaoIntermediaria::FormShow() {
     TSessao& sessao = Sessao();
-    edtNumeroBoleto->setFixedWidth(120);
-    edtNumeroBoleto->SetEditMask(kMascara11);
+    Custas()->edtNumeroBoleto->setFixedWidth(120);
+    Custas()->edtNumeroBoleto->SetEditMask(kMascara11);
     ProcessoBaixado = false;
     ProtocoloReemitido = true;
     auto fechar = [this] { QTimer::singleShot(0, this, [this] { close(); }); };
@@ -240,7 +204,7 @@ void TFormCadastrarPeticaoIntermediaria::FormShow() {
         SqlParte->ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
         SqlParte->ParamByName("intProcessoId") = ProcessoId();
         SqlParte->Open();
-        intProcessoParteId->DefinirConsulta(*SqlParte);
+        Pagina->intProcessoParteId->DefinirConsulta(*SqlParte);
     } catch (const std::exception&) {
         MensagemAviso(QStringLiteral("Não foi possível Abrir a Tabela de Partes"));
         fechar();
@@ -256,8 +220,8 @@ void TFormCadastrarPeticaoIntermediaria::FormShow() {
     AbrirLista();
     TFormBasicoProcesso::FormShow();
     if (sessao.ComarcaTipo2) {
-        pnlCustas->hide();
-        bolSemCustas->setChecked(true);
+        Pagina->pnlCustas->hide();
+        Custas()->bolSemCustas->setChecked(true);
     }
     DataSource(kModoLista);
     Inserir->setEnabled(true);
@@ -308,11 +272,12 @@ bool TFormCadastrarPeticaoIntermediaria::FasePermitida() const {
 }
 
 bool TFormCadastrarPeticaoIntermediaria::Dezessete() const {
-    return custas_->Dezessete();
+    return Custas()->Dezessete();
 }
 
 bool TFormCadastrarPeticaoIntermediaria::GeraCustasDoTipo() const {
-    return intTipoPeticaoId->ValorDaColuna(QStringLiteral("GeraCustas")) == QStringLiteral("S");
+    return Pagina->intTipoPeticaoId->ValorDaColuna(QStringLiteral("GeraCustas")) ==
+           QStringLiteral("S");
 }
 
 // ---------------------------------------------------------------- modes
@@ -330,35 +295,38 @@ void TFormCadastrarPeticaoIntermediaria::DataSource(int modo) {
     }
     Apagar->setText(edicao ? QStringLiteral("&Cancelar") : QStringLiteral("&Apagar"));
     const bool editavel = edicao && FasePermitida();
-    Habilitar({bolPlantao, dtaPlantao, lblPlantao, bolParteNaoVinculada, lblParte,
-               strParteNaoVinculada, intProcessoParteId, lblTipoPeticao, intTipoPeticaoId,
-               strObservacao, lblObservacao, intQuantidadeDocumentos, lblQuantidadeDocumentos},
-              editavel);
-    pnlDjo->setEnabled(edicao);
+    Habilitar(
+        {Pagina->bolPlantao, Pagina->dtaPlantao, Pagina->lblPlantao, Pagina->bolParteNaoVinculada,
+         Pagina->lblParte, Pagina->strParteNaoVinculada, Pagina->intProcessoParteId,
+         Pagina->lblTipoPeticao, Pagina->intTipoPeticaoId, Pagina->strObservacao,
+         Pagina->lblObservacao, Pagina->intQuantidadeDocumentos, Pagina->lblQuantidadeDocumentos},
+        editavel);
+    Pagina->pnlDjo->setEnabled(edicao);
     // The cost controls follow the type's cost flag from the start, as
     // choosing the type sets them.
     const bool custas = editavel && GeraCustasDoTipo();
-    custas_->HabilitarBoleto(custas && !bolSemCustas->isChecked());
-    monValorBoleto->setEnabled(custas && chkInternet->isChecked());
-    GridCustas->setEnabled(custas && !chkInternet->isChecked());
-    bolSemCustas->setEnabled(editavel && custas &&
-                             pi::PermiteSemCustas(intTipoPeticaoId->LookupValue().toInt()));
+    Custas()->HabilitarBoleto(custas && !Custas()->bolSemCustas->isChecked());
+    Custas()->monValorBoleto->setEnabled(custas && Custas()->chkInternet->isChecked());
+    Custas()->GridCustas->setEnabled(custas && !Custas()->chkInternet->isChecked());
+    Custas()->bolSemCustas->setEnabled(
+        editavel && custas &&
+        pi::PermiteSemCustas(Pagina->intTipoPeticaoId->LookupValue().toInt()));
     MostrarAbas();
 }
 
 void TFormCadastrarPeticaoIntermediaria::MostrarAbas() {
     const bool cadastro = ModoTela == kModoAlteracao || ModoTela == kModoNovo;
     const QSignalBlocker bloqueio(PageControl);
-    PageControl->setTabVisible(PageControl->indexOf(tsCadastrar), cadastro);
+    PageControl->setTabVisible(PageControl->indexOf(Pagina), cadastro);
     PageControl->setTabVisible(PageControl->indexOf(tsPeticoes), !cadastro);
-    PageControl->setCurrentWidget(cadastro ? tsCadastrar : tsPeticoes);
+    PageControl->setCurrentWidget(cadastro ? Pagina : tsPeticoes);
     if (!cadastro && SqlPrincipal->Active() && !SqlPrincipal->IsEmpty())
-        intPeticaoIntermediariaId->setText(
+        Pagina->intPeticaoIntermediariaId->setText(
             SqlPrincipal->FieldByName("intPeticaoIntermediariaId").AsString());
 }
 
 void TFormCadastrarPeticaoIntermediaria::PageControlChange() {
-    ValidarBoletoAoSair = PageControl->currentWidget() == tsCadastrar;
+    ValidarBoletoAoSair = PageControl->currentWidget() == Pagina;
     if (PageControl->currentWidget() == tsPeticoes) {
         DataSource(kModoLista);
         dbgPeticoes->setFocus();
@@ -369,14 +337,16 @@ void TFormCadastrarPeticaoIntermediaria::PageControlChange() {
 
 void TFormCadastrarPeticaoIntermediaria::FecharCustas() {
     SqlCustas->Close();
-    lblTotalCustas->setText(QStringLiteral("R$ 0,00"));
+    Custas()->lblTotalCustas->setText(QStringLiteral("R$ 0,00"));
 }
 
 void TFormCadastrarPeticaoIntermediaria::Cancelar() {
-    pagina_->Limpar();
+    Pagina->Limpar();
     FecharCustas();
-    if (!chkInternet->isChecked()) monValorBoleto->setText(QStringLiteral("0,00"));
-    bolCartorio->setText(Sessao().CartorioId < 1 ? QStringLiteral("N") : QStringLiteral("S"));
+    if (!Custas()->chkInternet->isChecked())
+        Custas()->monValorBoleto->setText(QStringLiteral("0,00"));
+    Pagina->bolCartorio->setText(Sessao().CartorioId < 1 ? QStringLiteral("N")
+                                                         : QStringLiteral("S"));
     CamposObrigatorios.RestaurarCores();
     DataSource(kModoLista);
 }
@@ -385,26 +355,27 @@ void TFormCadastrarPeticaoIntermediaria::InserirClick() {
     const bool daLista = PageControl->currentWidget() == tsPeticoes;
     Cancelar();
     if (daLista) ValidarBoletoAoSair = true;
-    edtNumeroBoleto->clear();
-    edtPagamento->clear();
-    lblTotalCustas->setText(QStringLiteral("R$ 0,00"));
+    Custas()->edtNumeroBoleto->clear();
+    Custas()->edtPagamento->clear();
+    Custas()->lblTotalCustas->setText(QStringLiteral("R$ 0,00"));
     {
-        const QSignalBlocker bloqueio(chkInternet);
-        chkInternet->setChecked(false);
+        const QSignalBlocker bloqueio(Custas()->chkInternet);
+        Custas()->chkInternet->setChecked(false);
     }
     SqlCustas->Close();
-    GridCustas->setEnabled(true);
-    monValorBoleto->setEnabled(false);
-    monValorBoleto->setText(QStringLiteral("0,00"));
-    rgTipoBoleto->SetItemIndex(0);
+    Custas()->GridCustas->setEnabled(true);
+    Custas()->monValorBoleto->setEnabled(false);
+    Custas()->monValorBoleto->setText(QStringLiteral("0,00"));
+    Custas()->rgTipoBoleto->SetItemIndex(0);
     rgTipoBoletoClick();
-    intTipoPeticaoId->SetLookupValue({});
-    pnlDjo->hide();
+    Pagina->intTipoPeticaoId->SetLookupValue({});
+    Pagina->pnlDjo->hide();
 
     TFormBasicoProcesso::InserirClick();
     DataSource(kModoNovo);
-    bolCartorio->setText(Sessao().CartorioId < 1 ? QStringLiteral("N") : QStringLiteral("S"));
-    intProcessoParteId->setFocus();
+    Pagina->bolCartorio->setText(Sessao().CartorioId < 1 ? QStringLiteral("N")
+                                                         : QStringLiteral("S"));
+    Pagina->intProcessoParteId->setFocus();
 
     Query agora(Sessao().Conexao, kSqlAgora);
     agora.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
@@ -427,51 +398,54 @@ void TFormCadastrarPeticaoIntermediaria::SqlPrincipalAfterScroll() {
 void TFormCadastrarPeticaoIntermediaria::CarregarPeticao(bool aposRolagem) {
     if (!SqlPrincipal->Active() || SqlPrincipal->IsEmpty()) return;
     const Query& q = *SqlPrincipal;
-    intPeticaoIntermediariaId->setText(q.FieldByName("intPeticaoIntermediariaId").AsString());
+    Pagina->intPeticaoIntermediariaId->setText(
+        q.FieldByName("intPeticaoIntermediariaId").AsString());
     {
-        const QSignalBlocker b1(bolPlantao);
-        const QSignalBlocker b2(bolParteNaoVinculada);
-        const QSignalBlocker b3(chkInternet);
+        const QSignalBlocker b1(Pagina->bolPlantao);
+        const QSignalBlocker b2(Pagina->bolParteNaoVinculada);
+        const QSignalBlocker b3(Custas()->chkInternet);
         const bool plantao = q.FieldByName("bolPlantao").AsString() == QStringLiteral("S");
-        bolPlantao->setChecked(plantao);
-        lblPlantao->setVisible(plantao);
-        dtaPlantao->setVisible(plantao);
-        dtaPlantao->setText(
+        Pagina->bolPlantao->setChecked(plantao);
+        Pagina->lblPlantao->setVisible(plantao);
+        Pagina->dtaPlantao->setVisible(plantao);
+        Pagina->dtaPlantao->setText(
             plantao && !q.FieldByName("dtaPlantao").IsNull()
                 ? q.FieldByName("dtaPlantao").AsDateTime().toString(kFormatoDataHora)
                 : QString());
         const QString nome = q.FieldByName("strParteNaoVinculada").AsString();
-        bolParteNaoVinculada->setChecked(!nome.isEmpty());
-        strParteNaoVinculada->setText(nome);
-        pagina_->MostrarParteNaoVinculada(!nome.isEmpty());
+        Pagina->bolParteNaoVinculada->setChecked(!nome.isEmpty());
+        Pagina->strParteNaoVinculada->setText(nome);
+        Pagina->MostrarParteNaoVinculada(!nome.isEmpty());
         if (aposRolagem)
-            chkInternet->setChecked(q.FieldByName("bolInternet").AsString() == QStringLiteral("S"));
+            Custas()->chkInternet->setChecked(q.FieldByName("bolInternet").AsString() ==
+                                              QStringLiteral("S"));
     }
-    intProcessoParteId->SetLookupValue(q.FieldByName("intProcessoParteId").AsString());
-    strObservacao->setPlainText(q.FieldByName("strObservacao").AsString());
-    intTipoPeticaoId->SetLookupValue(q.FieldByName("intTipoPeticaoId").AsString());
-    if (intTipoPeticaoId->currentIndex() < 0)
-        intTipoPeticaoId->setEditText(q.FieldByName("strTipoPeticao").AsString());
-    intQuantidadeDocumentos->setValue(q.FieldByName("intQuantidadeDocumentos").AsInteger());
-    intBoletoId->setText(q.FieldByName("intBoletoId").AsString());
+    Pagina->intProcessoParteId->SetLookupValue(q.FieldByName("intProcessoParteId").AsString());
+    Pagina->strObservacao->setPlainText(q.FieldByName("strObservacao").AsString());
+    Pagina->intTipoPeticaoId->SetLookupValue(q.FieldByName("intTipoPeticaoId").AsString());
+    if (Pagina->intTipoPeticaoId->currentIndex() < 0)
+        Pagina->intTipoPeticaoId->setEditText(q.FieldByName("strTipoPeticao").AsString());
+    Pagina->intQuantidadeDocumentos->setValue(q.FieldByName("intQuantidadeDocumentos").AsInteger());
+    Pagina->intBoletoId->setText(q.FieldByName("intBoletoId").AsString());
     const QString numero = q.FieldByName("intNumeroBoleto").AsString();
     if (aposRolagem && !numero.isEmpty()) {
-        rgTipoBoleto->SetItemIndex(numero.size() == 11 ? 0 : 1);
+        Custas()->rgTipoBoleto->SetItemIndex(numero.size() == 11 ? 0 : 1);
         rgTipoBoletoClick();
     }
-    edtNumeroBoleto->setText(numero);
-    edtPagamento->SetDate(q.FieldByName("dtaPagamento").IsNull()
-                              ? QDateTime()
-                              : q.FieldByName("dtaPagamento").AsDateTime());
-    ValorDJO->setText(q.FieldByName("valorDJO").IsNull()
-                          ? QString()
-                          : TextoValor(q.FieldByName("valorDJO").AsFloat()));
-    dtaDJO->SetDate(q.FieldByName("dtaDJO").IsNull() ? QDateTime()
-                                                     : q.FieldByName("dtaDJO").AsDateTime());
-    pnlDjo->setVisible(q.FieldByName("intTipoPeticaoId").AsInteger() == pi::kTipoDepositoJudicial);
+    Custas()->edtNumeroBoleto->setText(numero);
+    Custas()->edtPagamento->SetDate(q.FieldByName("dtaPagamento").IsNull()
+                                        ? QDateTime()
+                                        : q.FieldByName("dtaPagamento").AsDateTime());
+    Pagina->ValorDJO->setText(q.FieldByName("valorDJO").IsNull()
+                                  ? QString()
+                                  : TextoValor(q.FieldByName("valorDJO").AsFloat()));
+    Pagina->dtaDJO->SetDate(
+        q.FieldByName("dtaDJO").IsNull() ? QDateTime() : q.FieldByName("dtaDJO").AsDateTime());
+    Pagina->pnlDjo->setVisible(q.FieldByName("intTipoPeticaoId").AsInteger() ==
+                               pi::kTipoDepositoJudicial);
 
     const bool gera = q.FieldByName("bolGeraCustas").AsString() == QStringLiteral("S");
-    const bool internet = chkInternet->isChecked();
+    const bool internet = Custas()->chkInternet->isChecked();
     if (!numero.isEmpty()) {
         SqlCustas->Close();
         SqlCustas->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
@@ -481,33 +455,36 @@ void TFormCadastrarPeticaoIntermediaria::CarregarPeticao(bool aposRolagem) {
         for (SqlCustas->First(); !SqlCustas->Eof(); SqlCustas->Next())
             total += SqlCustas->FieldByName("monCustasDiscriminacao").AsFloat();
         SqlCustas->First();
-        custas_->MostrarTotal(total);
-        if (!aposRolagem || !internet) monValorBoleto->setText(TextoValor(total));
+        Custas()->MostrarTotal(total);
+        if (!aposRolagem || !internet) Custas()->monValorBoleto->setText(TextoValor(total));
         if (internet && !q.FieldByName("monValorBoleto").IsNull())
-            monValorBoleto->setText(TextoValor(q.FieldByName("monValorBoleto").AsFloat()));
+            Custas()->monValorBoleto->setText(
+                TextoValor(q.FieldByName("monValorBoleto").AsFloat()));
     } else {
         FecharCustas();
-        if (!aposRolagem || !internet) monValorBoleto->setText(QStringLiteral("0,00"));
+        if (!aposRolagem || !internet) Custas()->monValorBoleto->setText(QStringLiteral("0,00"));
     }
-    if (!gera) intBoletoId->clear();
+    if (!gera) Pagina->intBoletoId->clear();
     const bool semPagamento = q.FieldByName("dtaPagamento").IsNull();
-    edtNumeroBoleto->setEnabled(gera && numero.isEmpty());
-    edtPagamento->setEnabled(gera && semPagamento);
-    monValorBoleto->setEnabled(gera && semPagamento && numero.isEmpty());
-    Habilitar({lblTituloTotalCustas, lblTotalCustas, GridCustas, rgTipoBoleto, chkInternet,
-               lblNumeroBoleto, lblValorBoleto, lblPagamento},
+    Custas()->edtNumeroBoleto->setEnabled(gera && numero.isEmpty());
+    Custas()->edtPagamento->setEnabled(gera && semPagamento);
+    Custas()->monValorBoleto->setEnabled(gera && semPagamento && numero.isEmpty());
+    Habilitar({Custas()->lblTituloTotalCustas, Custas()->lblTotalCustas, Custas()->GridCustas,
+               Custas()->rgTipoBoleto, Custas()->chkInternet, Custas()->lblNumeroBoleto,
+               Custas()->lblValorBoleto, Custas()->lblPagamento},
               gera);
     {
-        const QSignalBlocker bloqueio(bolSemCustas);
-        bolSemCustas->setChecked(q.FieldByName("bolSemCustas").AsString() == QStringLiteral("S") ||
-                                 Sessao().ComarcaTipo2);
+        const QSignalBlocker bloqueio(Custas()->bolSemCustas);
+        Custas()->bolSemCustas->setChecked(q.FieldByName("bolSemCustas").AsString() ==
+                                               QStringLiteral("S") ||
+                                           Sessao().ComarcaTipo2);
     }
 }
 
 // ---------------------------------------------------------------- alteration
 
 bool TFormCadastrarPeticaoIntermediaria::PodeAlterarPeticao() {
-    const int id = intPeticaoIntermediariaId->text().toInt();
+    const int id = Pagina->intPeticaoIntermediariaId->text().toInt();
     if (id < 1) return false;
     Query q(Sessao().Conexao, kSqlTipoDaPeticao);
     q.ParamByName("intPeticaoIntermediariaId") = id;
@@ -521,7 +498,7 @@ bool TFormCadastrarPeticaoIntermediaria::PodeAlterarPeticao() {
 
 void TFormCadastrarPeticaoIntermediaria::dbgPeticoesDblClick() {
     if (!SqlPrincipal->Active() || SqlPrincipal->IsEmpty()) return;
-    intPeticaoIntermediariaId->setText(
+    Pagina->intPeticaoIntermediariaId->setText(
         SqlPrincipal->FieldByName("intPeticaoIntermediariaId").AsString());
     if (ModoRecepcao && !PodeAlterarPeticao()) {
         MensagemErro(
@@ -535,104 +512,104 @@ void TFormCadastrarPeticaoIntermediaria::dbgPeticoesDblClick() {
 // ---------------------------------------------------------------- entry
 
 void TFormCadastrarPeticaoIntermediaria::bolPlantaoClick() {
-    pagina_->MostrarPlantao(bolPlantao->isChecked());
+    Pagina->MostrarPlantao(Pagina->bolPlantao->isChecked());
 }
 
 void TFormCadastrarPeticaoIntermediaria::dtaPlantaoExit() {
-    if (dtaPlantao->text().trimmed().isEmpty()) return;
-    if (!dtaPlantao->Date().isValid()) {
+    if (Pagina->dtaPlantao->text().trimmed().isEmpty()) return;
+    if (!Pagina->dtaPlantao->Date().isValid()) {
         MensagemAviso(QStringLiteral("Data inválida!"));
-        dtaPlantao->setFocus();
+        Pagina->dtaPlantao->setFocus();
         return;
     }
     const int plantao =
-        pi::PlantaoNoMomento(Sessao().Conexao, dtaPlantao->text(), Sessao().ComarcaId);
+        pi::PlantaoNoMomento(Sessao().Conexao, Pagina->dtaPlantao->text(), Sessao().ComarcaId);
     if (plantao == 0) {
         MensagemInformacao(QStringLiteral("A data do plantão não é válida."));
-        dtaPlantao->setFocus();
+        Pagina->dtaPlantao->setFocus();
     } else if (plantao < 0) {
         MensagemAviso(QStringLiteral("Data inválida!"));
-        dtaPlantao->setFocus();
+        Pagina->dtaPlantao->setFocus();
     }
 }
 
 void TFormCadastrarPeticaoIntermediaria::bolParteNaoVinculadaClick() {
-    const bool marcado = bolParteNaoVinculada->isChecked();
-    pagina_->MostrarParteNaoVinculada(marcado);
-    if (!marcado) strParteNaoVinculada->clear();
+    const bool marcado = Pagina->bolParteNaoVinculada->isChecked();
+    Pagina->MostrarParteNaoVinculada(marcado);
+    if (!marcado) Pagina->strParteNaoVinculada->clear();
 }
 
 void TFormCadastrarPeticaoIntermediaria::intTipoPeticaoIdExit() {
-    const int tipo = intTipoPeticaoId->LookupValue().toInt();
-    pnlDjo->setVisible(tipo == pi::kTipoDepositoJudicial);
-    if (intTipoPeticaoId->LookupValue().isEmpty()) return;
+    const int tipo = Pagina->intTipoPeticaoId->LookupValue().toInt();
+    Pagina->pnlDjo->setVisible(tipo == pi::kTipoDepositoJudicial);
+    if (Pagina->intTipoPeticaoId->LookupValue().isEmpty()) return;
     const bool gera = GeraCustasDoTipo();
     const bool tipo2 = Sessao().ComarcaTipo2;
     if (!gera) {
-        intBoletoId->setText(QStringLiteral("0"));
-        monValorBoleto->clear();
-        edtNumeroBoleto->clear();
-        edtPagamento->clear();
-        const QSignalBlocker bloqueio(chkInternet);
-        chkInternet->setChecked(false);
-        if (!tipo2) bolSemCustas->setChecked(false);
+        Pagina->intBoletoId->setText(QStringLiteral("0"));
+        Custas()->monValorBoleto->clear();
+        Custas()->edtNumeroBoleto->clear();
+        Custas()->edtPagamento->clear();
+        const QSignalBlocker bloqueio(Custas()->chkInternet);
+        Custas()->chkInternet->setChecked(false);
+        if (!tipo2) Custas()->bolSemCustas->setChecked(false);
     }
-    custas_->HabilitarBoleto(gera && !bolSemCustas->isChecked());
-    monValorBoleto->setEnabled(gera && chkInternet->isChecked());
+    Custas()->HabilitarBoleto(gera && !Custas()->bolSemCustas->isChecked());
+    Custas()->monValorBoleto->setEnabled(gera && Custas()->chkInternet->isChecked());
     if (tipo2) return;
-    bolSemCustas->setEnabled(gera && pi::PermiteSemCustas(tipo));
-    GridCustas->setEnabled(gera && !chkInternet->isChecked());
+    Custas()->bolSemCustas->setEnabled(gera && pi::PermiteSemCustas(tipo));
+    Custas()->GridCustas->setEnabled(gera && !Custas()->chkInternet->isChecked());
 }
 
 void TFormCadastrarPeticaoIntermediaria::ValorDJOExit() {
     if (ModoTela != kModoNovo) return;
-    const std::optional<double> valor = LerValor(ValorDJO->text());
+    const std::optional<double> valor = LerValor(Pagina->ValorDJO->text());
     if (!valor) {
         MensagemAviso(QStringLiteral("Valor inválido."));
-        ValorDJO->setFocus();
+        Pagina->ValorDJO->setFocus();
         return;
     }
-    ValorDJO->setText(TextoValor(*valor));
+    Pagina->ValorDJO->setText(TextoValor(*valor));
 }
 
 void TFormCadastrarPeticaoIntermediaria::dtaDJOExit() {
-    if (ModoTela != kModoNovo || dtaDJO->Date().isValid()) return;
+    if (ModoTela != kModoNovo || Pagina->dtaDJO->Date().isValid()) return;
     MensagemAviso(QStringLiteral("Valor inválido."));
-    dtaDJO->setFocus();
+    Pagina->dtaDJO->setFocus();
 }
 
 // ---------------------------------------------------------------- costs
 
 void TFormCadastrarPeticaoIntermediaria::rgTipoBoletoClick() {
-    custas_->AjustarMascara();
+    Custas()->AjustarMascara();
 }
 
 void TFormCadastrarPeticaoIntermediaria::chkInternetClick() {
-    const bool internet = chkInternet->isChecked();
+    const bool internet = Custas()->chkInternet->isChecked();
     if (internet) SqlCustas->Close();
-    GridCustas->setEnabled(!internet);
-    monValorBoleto->setEnabled(internet);
+    Custas()->GridCustas->setEnabled(!internet);
+    Custas()->monValorBoleto->setEnabled(internet);
 }
 
 void TFormCadastrarPeticaoIntermediaria::bolSemCustasClick() {
-    custas_->HabilitarBoleto(!bolSemCustas->isChecked());
+    Custas()->HabilitarBoleto(!Custas()->bolSemCustas->isChecked());
 }
 
 void TFormCadastrarPeticaoIntermediaria::monValorBoletoExit() {
-    const std::optional<double> valor = LerValor(monValorBoleto->text());
+    const std::optional<double> valor = LerValor(Custas()->monValorBoleto->text());
     if (!valor) {
         MensagemAviso(QStringLiteral("Valor inválido."));
-        monValorBoleto->setFocus();
+        Custas()->monValorBoleto->setFocus();
         return;
     }
-    monValorBoleto->setText(TextoValor(*valor));
+    Custas()->monValorBoleto->setText(TextoValor(*valor));
 }
 
 void TFormCadastrarPeticaoIntermediaria::edtNumeroBoletoExit() {
     FecharCustas();
-    const bool internet = chkInternet->isChecked();
-    if (!internet) monValorBoleto->setText(QStringLiteral("0,00"));
-    const QString numero = custas_->NumeroDigitado();
+    const bool internet = Custas()->chkInternet->isChecked();
+    if (!internet) Custas()->monValorBoleto->setText(QStringLiteral("0,00"));
+    const QString numero = Custas()->NumeroDigitado();
     if (numero.isEmpty()) return;
     TSessao& sessao = Sessao();
     const QString comarca = QString::number(sessao.ComarcaId);
@@ -651,7 +628,7 @@ void TFormCadastrarPeticaoIntermediaria::edtNumeroBoletoExit() {
     codigo = pi::CodigoBoletoEfetivo(codigo, internet, processoDoBoleto, ProcessoId(), fase);
     if (codigo < 0) {
         ShowMessage(pi::MensagemErroBoleto(codigo));
-        edtNumeroBoleto->setFocus();
+        Custas()->edtNumeroBoleto->setFocus();
         return;
     }
     if (internet) {
@@ -664,7 +641,7 @@ void TFormCadastrarPeticaoIntermediaria::edtNumeroBoletoExit() {
             Salvar->setEnabled(true);
             ShowMessage(
                 QStringLiteral("O número de boleto já está cadastrado para outro processo."));
-            edtNumeroBoleto->setFocus();
+            Custas()->edtNumeroBoleto->setFocus();
         }
         return;
     }
@@ -673,12 +650,12 @@ void TFormCadastrarPeticaoIntermediaria::edtNumeroBoletoExit() {
     if (boleto.Validar())
         ListaCustas();
     else
-        edtNumeroBoleto->setFocus();
+        Custas()->edtNumeroBoleto->setFocus();
 }
 
 void TFormCadastrarPeticaoIntermediaria::ListaCustas() {
     TSessao& sessao = Sessao();
-    const QString digitado = custas_->NumeroDigitado();
+    const QString digitado = Custas()->NumeroDigitado();
     try {
         Query boleto(sessao.Conexao, kSqlBoletoDoNumero);
         boleto.ParamByName("intNumeroBoleto") =
@@ -688,10 +665,10 @@ void TFormCadastrarPeticaoIntermediaria::ListaCustas() {
         if (boleto.IsEmpty()) {
             ShowMessage(QStringLiteral("Boleto de nº ") + digitado +
                         QStringLiteral(" não encontrado."));
-            edtNumeroBoleto->setFocus();
+            Custas()->edtNumeroBoleto->setFocus();
             return;
         }
-        intBoletoId->setText(boleto.FieldByName("intBoletoId").AsString());
+        Pagina->intBoletoId->setText(boleto.FieldByName("intBoletoId").AsString());
         SqlCustas->Close();
         SqlCustas->ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
         SqlCustas->ParamByName("intBoletoId") = boleto.FieldByName("intBoletoId").AsInteger();
@@ -700,8 +677,8 @@ void TFormCadastrarPeticaoIntermediaria::ListaCustas() {
         for (SqlCustas->First(); !SqlCustas->Eof(); SqlCustas->Next())
             total += SqlCustas->FieldByName("monCustasDiscriminacao").AsFloat();
         SqlCustas->First();
-        custas_->MostrarTotal(total);
-        monValorBoleto->setText(TextoValor(total));
+        Custas()->MostrarTotal(total);
+        Custas()->monValorBoleto->setText(TextoValor(total));
     } catch (const std::exception&) {
         MensagemAviso(QStringLiteral("Não foi possível Listar as Custas."));
     }
@@ -711,32 +688,33 @@ void TFormCadastrarPeticaoIntermediaria::ListaCustas() {
 
 pi::DadosPeticaoIntermediaria TFormCadastrarPeticaoIntermediaria::LerDados() const {
     pi::DadosPeticaoIntermediaria dados;
-    dados.parteNaoVinculada = bolParteNaoVinculada->isChecked();
-    dados.nomeNaoVinculado = strParteNaoVinculada->text();
-    dados.processoParteId = intProcessoParteId->LookupValue();
-    dados.tipoPeticaoId = intTipoPeticaoId->LookupValue();
-    dados.quantidadeDocumentos = intQuantidadeDocumentos->value();
-    dados.numeroBoleto = custas_->NumeroDigitado();
-    dados.pagamentoValido = edtPagamento->Date().isValid();
+    dados.parteNaoVinculada = Pagina->bolParteNaoVinculada->isChecked();
+    dados.nomeNaoVinculado = Pagina->strParteNaoVinculada->text();
+    dados.processoParteId = Pagina->intProcessoParteId->LookupValue();
+    dados.tipoPeticaoId = Pagina->intTipoPeticaoId->LookupValue();
+    dados.quantidadeDocumentos = Pagina->intQuantidadeDocumentos->value();
+    dados.numeroBoleto = Custas()->NumeroDigitado();
+    dados.pagamentoValido = Custas()->edtPagamento->Date().isValid();
     return dados;
 }
 
-bool TFormCadastrarPeticaoIntermediaria::ValidarCampos() {
-    const pi::DadosPeticaoIntermediaria dados = LerDados();
+void TFormCadastrarPeticaoIntermediaria::MarcarFaltantes(
+    const pi::DadosPeticaoIntermediaria& dados) {
     CamposObrigatorios.RestaurarCores();
     const std::vector<pi::CampoFaltante> faltas = pi::CamposFaltantes(dados);
-    // Every field left wanting is marked; the focus ends on the first one.
     for (auto falta = faltas.rbegin(); falta != faltas.rend(); ++falta)
         CamposObrigatorios.Recusar(findChild<QWidget*>(falta->controle));
-    const std::optional<Recusa> recusa = pi::RecusaPeticaoIntermediaria(dados);
-    if (!recusa) return true;
-    MostrarRecusaNaTela(this, *recusa);
-    return false;
 }
 
 void TFormCadastrarPeticaoIntermediaria::SalvarClick() {
     TSessao& sessao = Sessao();
-    if (!ValidarCampos()) return;
+    // Every field left wanting is marked, and the save refused with one message naming them.
+    const pi::DadosPeticaoIntermediaria dados = LerDados();
+    MarcarFaltantes(dados);
+    if (const std::optional<Recusa> recusa = pi::RecusaPeticaoIntermediaria(dados)) {
+        MostrarRecusaNaTela(this, *recusa);
+        return;
+    }
     const bool novo = ModoTela == kModoNovo;
     if (novo) {
         if (!Confirmar(QStringLiteral("Confirmar nova petição intermediária?"))) return;
@@ -745,33 +723,34 @@ void TFormCadastrarPeticaoIntermediaria::SalvarClick() {
             ShowMessage(pi::MensagemRecebimentoInvalido(DataRecebimento));
             return;
         }
-        dtaPeticaIntermediaria->setText(DataRecebimento.toString(kFormatoDataHora));
+        Pagina->dtaPeticaIntermediaria->setText(DataRecebimento.toString(kFormatoDataHora));
     } else {
         if (!Confirmar(QStringLiteral("Confirmar alteração da petição intermediária?"))) return;
         ProtocoloReemitido = true;
     }
-    const int tipo = intTipoPeticaoId->LookupValue().toInt();
+    const int tipo = Pagina->intTipoPeticaoId->LookupValue().toInt();
     if (tipo == pi::kTipoDepositoJudicial) {
-        const std::optional<double> valor = LerValor(ValorDJO->text());
+        const std::optional<double> valor = LerValor(Pagina->ValorDJO->text());
         if (!valor) {
             MensagemAviso(QStringLiteral("Valor inválido para o depósito Judicial."));
-            ValorDJO->setFocus();
+            Pagina->ValorDJO->setFocus();
             return;
         }
-        ValorDJO->setText(TextoValor(*valor));
-        if (!dtaDJO->Date().isValid()) {
+        Pagina->ValorDJO->setText(TextoValor(*valor));
+        if (!Pagina->dtaDJO->Date().isValid()) {
             MensagemAviso(
                 QStringLiteral("Data do depósito judicial inválida para o depósito Judicial."));
-            dtaDJO->setFocus();
+            Pagina->dtaDJO->setFocus();
             return;
         }
     }
     const QString comarca = QString::number(sessao.ComarcaId);
-    const bool plantao = bolPlantao->isChecked();
-    if (!plantao) dtaPlantao->clear();
+    const bool plantao = Pagina->bolPlantao->isChecked();
+    if (!plantao) Pagina->dtaPlantao->clear();
     // Only a duty reception has a moment to judge.
     const int ehPlantao =
-        plantao ? pi::PlantaoNoMomento(sessao.Conexao, dtaPlantao->text(), sessao.ComarcaId) : 1;
+        plantao ? pi::PlantaoNoMomento(sessao.Conexao, Pagina->dtaPlantao->text(), sessao.ComarcaId)
+                : 1;
     if (ehPlantao < 0) {
         MensagemAviso(
             QStringLiteral("Falha na Validação de Data e Hora. Não Foi Possível Salvar."));
@@ -781,37 +760,39 @@ void TFormCadastrarPeticaoIntermediaria::SalvarClick() {
         // A duty reception cannot lie after the server's now.
         Query agora(sessao.Conexao, kSqlDataSistema);
         agora.Open();
-        if (ehPlantao == 0 || dtaPlantao->Date() > agora.FieldByName("datasistema").AsDateTime()) {
+        if (ehPlantao == 0 ||
+            Pagina->dtaPlantao->Date() > agora.FieldByName("datasistema").AsDateTime()) {
             MensagemAviso(QStringLiteral("Data e Hora de Plantão Inválidas!"));
             return;
         }
     }
     const bool gera = GeraCustasDoTipo();
-    const QString numero = custas_->NumeroDigitado();
-    const bool internet = chkInternet->isChecked();
-    const bool semBoleto = numero.isEmpty() || intBoletoId->text() == QStringLiteral("0") ||
-                           intBoletoId->text().isEmpty();
-    if (!bolSemCustas->isChecked() && !internet && semBoleto && gera &&
+    const QString numero = Custas()->NumeroDigitado();
+    const bool internet = Custas()->chkInternet->isChecked();
+    const bool semBoleto = numero.isEmpty() || Pagina->intBoletoId->text() == QStringLiteral("0") ||
+                           Pagina->intBoletoId->text().isEmpty();
+    if (!Custas()->bolSemCustas->isChecked() && !internet && semBoleto && gera &&
         !Confirmar(QStringLiteral("Este Tipo de Petição Intermediária requer que seja digitado o "
                                   "número do boleto referente às suas custas. \nTem certeza que "
                                   "deseja salvar a Petição sem informar o número do boleto?")))
         return;
 
-    const bool naoVinculada =
-        bolParteNaoVinculada->isChecked() && !strParteNaoVinculada->text().trimmed().isEmpty();
-    if (naoVinculada) intProcessoParteId->SetLookupValue({});
-    if (!bolParteNaoVinculada->isChecked() && !intProcessoParteId->LookupValue().isEmpty())
-        strParteNaoVinculada->clear();
-    const int peticaoAlterada = novo ? 0 : intPeticaoIntermediariaId->text().toInt();
+    const bool naoVinculada = Pagina->bolParteNaoVinculada->isChecked() &&
+                              !Pagina->strParteNaoVinculada->text().trimmed().isEmpty();
+    if (naoVinculada) Pagina->intProcessoParteId->SetLookupValue({});
+    if (!Pagina->bolParteNaoVinculada->isChecked() &&
+        !Pagina->intProcessoParteId->LookupValue().isEmpty())
+        Pagina->strParteNaoVinculada->clear();
+    const int peticaoAlterada = novo ? 0 : Pagina->intPeticaoIntermediariaId->text().toInt();
 
     int idGravado = 0;
     try {
         const QString movimento = pi::TextoMovimento(tipo, pi::DescricaoRecebimento(sessao.Conexao),
-                                                     intTipoPeticaoId->DisplayValue());
+                                                     Pagina->intTipoPeticaoId->DisplayValue());
         // The signature goes on the text sent: a refused save and its retry
         // leave one line.
         const QString observacao =
-            pi::ObservacaoAssinada(strObservacao->toPlainText(), sessao.Login);
+            pi::ObservacaoAssinada(Pagina->strObservacao->toPlainText(), sessao.Login);
         Query chamada(sessao.Conexao, kSqlCadastrar);
         auto nulo = [&chamada](const char* nome) { chamada.ParamByName(nome) = QVariant(); };
         chamada.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
@@ -820,30 +801,32 @@ void TFormCadastrarPeticaoIntermediaria::SalvarClick() {
         if (semBoleto || internet)
             nulo("intBoletoId");
         else
-            chamada.ParamByName("intBoletoId") = intBoletoId->text().toInt();
-        if (intProcessoParteId->LookupValue().isEmpty())
+            chamada.ParamByName("intBoletoId") = Pagina->intBoletoId->text().toInt();
+        if (Pagina->intProcessoParteId->LookupValue().isEmpty())
             nulo("intProcessoParteId");
         else
-            chamada.ParamByName("intProcessoParteId") = intProcessoParteId->LookupValue().toInt();
+            chamada.ParamByName("intProcessoParteId") =
+                Pagina->intProcessoParteId->LookupValue().toInt();
         if (naoVinculada)
-            chamada.ParamByName("strParteNaoVinculada") = strParteNaoVinculada->text().trimmed();
+            chamada.ParamByName("strParteNaoVinculada") =
+                Pagina->strParteNaoVinculada->text().trimmed();
         else
             nulo("strParteNaoVinculada");
         chamada.ParamByName("strObservacao") = observacao;
-        chamada.ParamByName("intQuantidadeDocumentos") = intQuantidadeDocumentos->value();
+        chamada.ParamByName("intQuantidadeDocumentos") = Pagina->intQuantidadeDocumentos->value();
         chamada.ParamByName("bolPlantao") = plantao ? QStringLiteral("S") : QStringLiteral("N");
         if (plantao)
-            chamada.ParamByName("dtaPlantao") = dtaPlantao->Date();
+            chamada.ParamByName("dtaPlantao") = Pagina->dtaPlantao->Date();
         else
             nulo("dtaPlantao");
-        chamada.ParamByName("bolCartorio") = bolCartorio->text();
+        chamada.ParamByName("bolCartorio") = Pagina->bolCartorio->text();
         chamada.ParamByName("intTipoMovimentoCNJId") = pi::kMovimentoRecebimento;
         chamada.ParamByName("strMovimento") = movimento;
-        chamada.ParamByName("bolSemBoleto") =
-            pi::FlagSemBoleto(semBoleto, gera, sessao.ComarcaTipo2, bolSemCustas->isChecked());
-        if (edtPagamento->Date().isValid())
+        chamada.ParamByName("bolSemBoleto") = pi::FlagSemBoleto(
+            semBoleto, gera, sessao.ComarcaTipo2, Custas()->bolSemCustas->isChecked());
+        if (Custas()->edtPagamento->Date().isValid())
             chamada.ParamByName("dtaPagamento") =
-                QDateTime(edtPagamento->Date().date(), QTime(0, 0));
+                QDateTime(Custas()->edtPagamento->Date().date(), QTime(0, 0));
         else
             nulo("dtaPagamento");
         chamada.ParamByName("bolInternet") = internet ? QStringLiteral("S") : QStringLiteral("N");
@@ -852,7 +835,7 @@ void TFormCadastrarPeticaoIntermediaria::SalvarClick() {
                 pi::NumeroBoletoSemDv(numero, Dezessete()).toLongLong();
         else
             nulo("intNumeroBoleto");
-        if (const std::optional<double> valor = LerValor(monValorBoleto->text()))
+        if (const std::optional<double> valor = LerValor(Custas()->monValorBoleto->text()))
             chamada.ParamByName("monValorBoleto") = *valor;
         else
             nulo("monValorBoleto");
@@ -861,16 +844,16 @@ void TFormCadastrarPeticaoIntermediaria::SalvarClick() {
             nulo("intPeticaoIntermediariaId");
         else
             chamada.ParamByName("intPeticaoIntermediariaId") = peticaoAlterada;
-        if (const std::optional<double> djo = LerValor(ValorDJO->text()))
+        if (const std::optional<double> djo = LerValor(Pagina->ValorDJO->text()))
             chamada.ParamByName("monValorDJO") = *djo;
         else
             nulo("monValorDJO");
-        if (dtaDJO->Date().isValid())
-            chamada.ParamByName("dtaDJO") = dtaDJO->Date();
+        if (Pagina->dtaDJO->Date().isValid())
+            chamada.ParamByName("dtaDJO") = Pagina->dtaDJO->Date();
         else
             nulo("dtaDJO");
         chamada.ParamByName("bolSemCustas") =
-            bolSemCustas->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+            Custas()->bolSemCustas->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
         const RespostaProcedimento resposta = ChamarProcedimento(chamada, {"erro", "MSG"});
         if (resposta.falhou) {
             MostrarFalha(resposta.falha);
@@ -970,7 +953,7 @@ bool TFormCadastrarPeticaoIntermediaria::ImprimirProtocolo() {
     }
     const QString titulo = pi::TituloProtocolo(
         ProtocoloReemitido, impressao.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
-    if (intPeticaoIntermediariaId->text().trimmed().isEmpty()) {
+    if (Pagina->intPeticaoIntermediariaId->text().trimmed().isEmpty()) {
         MensagemInformacao(QStringLiteral("É preciso salvar a petição intermediária!"));
         return false;
     }
@@ -978,7 +961,7 @@ bool TFormCadastrarPeticaoIntermediaria::ImprimirProtocolo() {
         TFormSelecionaProcesso selecao(this);
         selecao.setWindowTitle(QStringLiteral("Selecione Vias de Impressão"));
         relatorio::Relatorio& rel = selecao.PrepararProtocoloIntermediaria(
-            intPeticaoIntermediariaId->text().toInt(), titulo, true);
+            Pagina->intPeticaoIntermediariaId->text().toInt(), titulo, true);
         if (EnviarProtocolo(rel)) return true;
     } catch (const std::exception&) {
         // Told below: the clerk must know the filer has no protocol yet.

@@ -51,45 +51,10 @@ class TFormCadastrarPeticaoIntermediaria : public TFormBasicoProcesso {
 
     QTabWidget* PageControl;
     QWidget* tsPeticoes;
-    QWidget* tsCadastrar;
     TwwDBGrid* dbgPeticoes;
-
-    // The registration tab.
-    TCheckBox* bolPlantao;
-    QLabel* lblPlantao;
-    TwwDBDateTimePicker* dtaPlantao;
-    TCheckBox* bolParteNaoVinculada;
-    QLabel* lblParte;
-    TwwDBLookupCombo* intProcessoParteId;
-    TwwDBEdit* strParteNaoVinculada;
-    QLabel* lblObservacao;
-    TMemo* strObservacao;
-    QLabel* lblTipoPeticao;
-    TwwDBLookupCombo* intTipoPeticaoId;
-    QLabel* lblQuantidadeDocumentos;
-    TSpinEdit* intQuantidadeDocumentos;
-    QGroupBox* pnlDjo;
-    TwwDBEdit* ValorDJO;
-    TwwDBDateTimePicker* dtaDJO;
-    TwwDBEdit* intBoletoId;                // hidden
-    TwwDBEdit* intPeticaoIntermediariaId;  // hidden, the key
-    TwwDBEdit* dtaPeticaIntermediaria;     // hidden
-    TwwDBEdit* bolCartorio;                // hidden
-
-    // The cost panel.
-    QGroupBox* pnlCustas;
-    TCheckBox* bolSemCustas;
-    TwwRadioGroup* rgTipoBoleto;
-    TCheckBox* chkInternet;
-    QLabel* lblNumeroBoleto;
-    TMaskEdit* edtNumeroBoleto;
-    QLabel* lblValorBoleto;
-    TwwDBEdit* monValorBoleto;
-    QLabel* lblPagamento;
-    TwwDBDateTimePicker* edtPagamento;
-    TwwDBGrid* GridCustas;
-    QLabel* lblTituloTotalCustas;
-    QLabel* lblTotalCustas;
+    // The "Cadastrar" tab: the petition's controls and its cost panel
+    // (Pagina->pnlCustas), reached through the page that holds them.
+    TPaginaCadastroPeticao* Pagina = nullptr;
 
     TADOQuery* SqlParte;
     TADOQuery* SqlTipoPeticao;
@@ -123,12 +88,12 @@ class TFormCadastrarPeticaoIntermediaria : public TFormBasicoProcesso {
     void monValorBoletoExit();
     void edtNumeroBoletoExit();
     void ListaCustas();
-    // Marks the fields left wanting and refuses the save with one message naming them.
-    bool ValidarCampos();
     peticao_intermediaria::DadosPeticaoIntermediaria LerDados() const;
     bool PodeAlterarPeticao();
 
   protected:
+    // The cost panel of the registration page.
+    TPainelCustasPeticao* Custas() const;
     // Reopens the case's petitions and loads the current one.
     void AbrirLista();
     // Loads the list's current row into the registration controls.
@@ -139,11 +104,11 @@ class TFormCadastrarPeticaoIntermediaria : public TFormBasicoProcesso {
 
   private:
     void ConstruirLista();
-    void DesignarControles();
+    // Marks the fields that the petition's rules find left wanting; the focus ends on the
+    // first one.
+    void MarcarFaltantes(const peticao_intermediaria::DadosPeticaoIntermediaria& dados);
     void LigarEventos();
     void AbrirTipos();
     void FecharCustas();
     bool ImprimirProtocolo();
-    TPaginaCadastroPeticao* pagina_ = nullptr;
-    TPainelCustasPeticao* custas_ = nullptr;
 };

@@ -4,6 +4,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "intake/PaginaCadastroPeticao.h"
+#include "intake/PainelCustasPeticao.h"
+
 TFormCadastrarPeticaoIntermediariaAdmin::TFormCadastrarPeticaoIntermediariaAdmin(QWidget* dono)
     : TFormCadastrarPeticaoIntermediaria(dono) {
     setWindowTitle(QStringLiteral("Alterar / Excluir Petição Intemediária"));
@@ -40,13 +43,16 @@ void TFormCadastrarPeticaoIntermediariaAdmin::HabilitarTela() {
     DataSource(kModoLista);
     Apagar->setText(QStringLiteral("&Apagar"));
     for (QWidget* c : std::initializer_list<QWidget*>{
-             Salvar, Fechar, bolPlantao, lblPlantao, dtaPlantao, bolParteNaoVinculada, lblParte,
-             strParteNaoVinculada, intProcessoParteId, strObservacao, lblObservacao, lblTipoPeticao,
-             intTipoPeticaoId, intQuantidadeDocumentos, lblQuantidadeDocumentos})
+             Salvar, Fechar, Pagina->bolPlantao, Pagina->lblPlantao, Pagina->dtaPlantao,
+             Pagina->bolParteNaoVinculada, Pagina->lblParte, Pagina->strParteNaoVinculada,
+             Pagina->intProcessoParteId, Pagina->strObservacao, Pagina->lblObservacao,
+             Pagina->lblTipoPeticao, Pagina->intTipoPeticaoId, Pagina->intQuantidadeDocumentos,
+             Pagina->lblQuantidadeDocumentos})
         c->setEnabled(true);
     Inserir->setEnabled(!ProcessoBaixado);
     PageControl->setTabEnabled(PageControl->indexOf(tsPeticoes), true);
-    for (QWidget* c : std::initializer_list<QWidget*>{lblNumeroBoleto, edtNumeroBoleto,
-                                                      lblPagamento, edtPagamento, GridCustas})
+    for (QWidget* c : std::initializer_list<QWidget*>{
+             Custas()->lblNumeroBoleto, Custas()->edtNumeroBoleto, Custas()->lblPagamento,
+             Custas()->edtPagamento, Custas()->GridCustas})
         c->setEnabled(false);
 }

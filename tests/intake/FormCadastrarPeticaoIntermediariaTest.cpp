@@ -21,6 +21,8 @@
 #include "intake/FormCadastrarPeticaoIntermediariaExterna.h"
 #include "intake/FormEnviarPeticaoIntermediaria.h"
 #include "intake/FormRelatorioProtocoloPetIntermediaria.h"
+#include "intake/PaginaCadastroPeticao.h"
+#include "intake/PainelCustasPeticao.h"
 #include "platform/db/Query.h"
 #include "platform/relatorio/Relatorio.h"
 
@@ -84,7 +86,7 @@ TEST_F(PeticaoIntermediariaForm, CartorioRecebeComCamposObrigatoriosEObservacaoA
     auto form = Abrir(123);
     // The reception form opens straight into a new petition.
     ASSERT_EQ(form->ModoTela, TFormCadastrarPeticaoIntermediaria::kModoNovo);
-    EXPECT_EQ(form->PageControl->currentWidget(), form->tsCadastrar);
+    EXPECT_EQ(form->PageControl->currentWidget(), form->Pagina);
     EXPECT_EQ(form->Apagar->text(), QStringLiteral("&Cancelar"));
     EXPECT_TRUE(form->DataRecebimentoValida);
     const int antes = Peticoes();
@@ -94,15 +96,15 @@ TEST_F(PeticaoIntermediariaForm, CartorioRecebeComCamposObrigatoriosEObservacaoA
     EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Os campos de cor azul tem de ser preenchidos!\n"
                                                  " * Favor preencher o campo Parte\n"
                                                  " * Favor preencher o campo Peticao"));
-    EXPECT_EQ(CorDe(form->intTipoPeticaoId), clCampoRecusado);
-    EXPECT_EQ(CorDe(form->intProcessoParteId), clCampoRecusado);
+    EXPECT_EQ(CorDe(form->Pagina->intTipoPeticaoId), clCampoRecusado);
+    EXPECT_EQ(CorDe(form->Pagina->intProcessoParteId), clCampoRecusado);
     EXPECT_EQ(Peticoes(), antes);
 
-    form->intProcessoParteId->SetLookupValue(QStringLiteral("1"));
-    form->intTipoPeticaoId->SetLookupValue(QStringLiteral("711"));  // "Manifestação"
+    form->Pagina->intProcessoParteId->SetLookupValue(QStringLiteral("1"));
+    form->Pagina->intTipoPeticaoId->SetLookupValue(QStringLiteral("711"));  // "Manifestação"
     form->intTipoPeticaoIdExit();
-    form->strObservacao->setPlainText(QStringLiteral("Pede \"vista\" dos autos."));
-    form->intQuantidadeDocumentos->setValue(2);
+    form->Pagina->strObservacao->setPlainText(QStringLiteral("Pede \"vista\" dos autos."));
+    form->Pagina->intQuantidadeDocumentos->setValue(2);
     mensagens.Responder(Resposta::Sim);  // "Confirmar nova petição intermediária?"
     mensagens.Responder(Resposta::Nao);  // "Deseja imprimir o protocolo ...?"
     form->SalvarClick();
@@ -143,7 +145,7 @@ TEST_F(PeticaoIntermediariaForm, MomentoDoPlantaoPelaRegraDoExpediente) {
         " values (900, 2101, '2026-12-09', '2026-12-09')"));
     EntrarComo(kEscrivao);
     auto form = Abrir(123);
-    form->bolPlantao->setChecked(true);
+    form->Pagina->bolPlantao->setChecked(true);
     const QString recusa = QStringLiteral("A data do plantão não é válida.");
     struct Caso {
         const char* momento;
@@ -160,17 +162,17 @@ TEST_F(PeticaoIntermediariaForm, MomentoDoPlantaoPelaRegraDoExpediente) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.momento);
         mensagens.Limpar();
-        form->dtaPlantao->setText(QLatin1String(c.momento));
+        form->Pagina->dtaPlantao->setText(QLatin1String(c.momento));
         form->dtaPlantaoExit();
         EXPECT_EQ(mensagens.Textos(), c.aceito ? QStringList{} : QStringList{recusa});
     }
 
     // Saving judges the moment again and writes nothing for one in office hours.
     const int antes = Peticoes();
-    form->intProcessoParteId->SetLookupValue(QStringLiteral("1"));
-    form->intTipoPeticaoId->SetLookupValue(QStringLiteral("711"));
+    form->Pagina->intProcessoParteId->SetLookupValue(QStringLiteral("1"));
+    form->Pagina->intTipoPeticaoId->SetLookupValue(QStringLiteral("711"));
     form->intTipoPeticaoIdExit();
-    form->dtaPlantao->setText(QStringLiteral("16/12/2026 09:00"));
+    form->Pagina->dtaPlantao->setText(QStringLiteral("16/12/2026 09:00"));
     mensagens.Limpar();
     mensagens.Responder(Resposta::Sim);  // "Confirmar nova petição intermediária?"
     form->SalvarClick();
@@ -185,8 +187,8 @@ TEST_F(PeticaoIntermediariaForm, RecusaPeloExpedienteNaoDeixaNadaENovaTentativaA
     {
         auto form = Abrir(123);
         EXPECT_FALSE(form->DataRecebimentoValida);
-        form->intProcessoParteId->SetLookupValue(QStringLiteral("1"));
-        form->intTipoPeticaoId->SetLookupValue(QStringLiteral("711"));
+        form->Pagina->intProcessoParteId->SetLookupValue(QStringLiteral("1"));
+        form->Pagina->intTipoPeticaoId->SetLookupValue(QStringLiteral("711"));
         mensagens.Responder(Resposta::Sim);
         form->SalvarClick();
         EXPECT_EQ(mensagens.Ultima(),
@@ -199,9 +201,9 @@ TEST_F(PeticaoIntermediariaForm, RecusaPeloExpedienteNaoDeixaNadaENovaTentativaA
     Relogio("2026-12-18 17:50");
     auto form = Abrir(123);
     ASSERT_TRUE(form->DataRecebimentoValida);
-    form->intProcessoParteId->SetLookupValue(QStringLiteral("1"));
-    form->intTipoPeticaoId->SetLookupValue(QStringLiteral("711"));
-    form->strObservacao->setPlainText(QStringLiteral("Juntada de guia."));
+    form->Pagina->intProcessoParteId->SetLookupValue(QStringLiteral("1"));
+    form->Pagina->intTipoPeticaoId->SetLookupValue(QStringLiteral("711"));
+    form->Pagina->strObservacao->setPlainText(QStringLiteral("Juntada de guia."));
     const int peticoes = Peticoes();
     const int movimentos = Movimentos();
     Relogio("2026-12-18 18:05");
@@ -214,14 +216,14 @@ TEST_F(PeticaoIntermediariaForm, RecusaPeloExpedienteNaoDeixaNadaENovaTentativaA
     EXPECT_EQ(Peticoes(), peticoes);
     EXPECT_EQ(Movimentos(), movimentos);
     // The typed observation was not signed in the control.
-    EXPECT_EQ(form->strObservacao->toPlainText(), QStringLiteral("Juntada de guia."));
+    EXPECT_EQ(form->Pagina->strObservacao->toPlainText(), QStringLiteral("Juntada de guia."));
 
     // The retry within office hours signs the text once.
     Relogio("2026-12-18 17:55");
     form->InserirClick();
-    form->intProcessoParteId->SetLookupValue(QStringLiteral("1"));
-    form->intTipoPeticaoId->SetLookupValue(QStringLiteral("711"));
-    form->strObservacao->setPlainText(QStringLiteral("Juntada de guia."));
+    form->Pagina->intProcessoParteId->SetLookupValue(QStringLiteral("1"));
+    form->Pagina->intTipoPeticaoId->SetLookupValue(QStringLiteral("711"));
+    form->Pagina->strObservacao->setPlainText(QStringLiteral("Juntada de guia."));
     mensagens.Responder(Resposta::Sim);
     mensagens.Responder(Resposta::Nao);
     form->SalvarClick();
@@ -279,8 +281,8 @@ TEST_F(PeticaoIntermediariaForm, DireitosDoPerfilEVarianteDaAdministracao) {
         admin->SqlPrincipal->Locate(QStringLiteral("intPeticaoIntermediariaId"), daDistribuicao));
     admin->dbgPeticoesDblClick();
     EXPECT_EQ(admin->ModoTela, TFormCadastrarPeticaoIntermediaria::kModoAlteracao);
-    EXPECT_EQ(admin->PageControl->currentWidget(), admin->tsCadastrar);
-    admin->intQuantidadeDocumentos->setValue(4);
+    EXPECT_EQ(admin->PageControl->currentWidget(), admin->Pagina);
+    admin->Pagina->intQuantidadeDocumentos->setValue(4);
     mensagens.Responder(Resposta::Sim);  // "Confirmar alteração da petição intermediária?"
     mensagens.Responder(Resposta::Sim);  // its type has costs: save without a slip
     mensagens.Responder(Resposta::Nao);  // "Deseja reimprimir ...?"
@@ -307,36 +309,37 @@ TEST_F(PeticaoIntermediariaForm, DistribuidorRecebeComBoletoImprimeEEnvia) {
     EntrarComo(kDistribuidor);
     auto form = Abrir(1028);
     ASSERT_EQ(form->ModoTela, TFormCadastrarPeticaoIntermediaria::kModoNovo);
-    form->intProcessoParteId->SetLookupValue(QStringLiteral("1028"));
-    form->intTipoPeticaoId->SetLookupValue(QStringLiteral("699"));  // costs; may go without
+    form->Pagina->intProcessoParteId->SetLookupValue(QStringLiteral("1028"));
+    form->Pagina->intTipoPeticaoId->SetLookupValue(QStringLiteral("699"));  // costs; may go without
     form->intTipoPeticaoIdExit();
-    EXPECT_TRUE(form->edtNumeroBoleto->isEnabled());
-    EXPECT_TRUE(form->bolSemCustas->isEnabled());
+    EXPECT_TRUE(form->Pagina->pnlCustas->edtNumeroBoleto->isEnabled());
+    EXPECT_TRUE(form->Pagina->pnlCustas->bolSemCustas->isEnabled());
 
     // A wrong check digit is refused; the costs of this case's later phase
     // pass and are listed.
     const QString numero = ComDv(QStringLiteral("21010000091"));
     const int dv = numero.right(1).toInt();
-    form->edtNumeroBoleto->setText(numero.left(12) + QString::number((dv + 1) % 10));
+    form->Pagina->pnlCustas->edtNumeroBoleto->setText(numero.left(12) +
+                                                      QString::number((dv + 1) % 10));
     form->edtNumeroBoletoExit();
     EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Erro N.: -2\n Dv Inválido"));
-    form->edtNumeroBoleto->setText(numero);
+    form->Pagina->pnlCustas->edtNumeroBoleto->setText(numero);
     mensagens.Limpar();
     form->edtNumeroBoletoExit();
     EXPECT_TRUE(mensagens.Textos().isEmpty())
         << mensagens.Textos().join(QStringLiteral(" | ")).toStdString();
-    EXPECT_EQ(form->lblTotalCustas->text(), QStringLiteral("R$ 180,00"));
+    EXPECT_EQ(form->Pagina->pnlCustas->lblTotalCustas->text(), QStringLiteral("R$ 180,00"));
     EXPECT_EQ(form->SqlCustas->RecordCount(), 2);
     const int boleto = Contar(
         QStringLiteral("select intBoletoId from tblBoleto where intNumeroBoleto = 21010000091"));
-    EXPECT_EQ(form->intBoletoId->text().toInt(), boleto);
+    EXPECT_EQ(form->Pagina->intBoletoId->text().toInt(), boleto);
 
     // The payment date is required with a slip.
     mensagens.Limpar();
     form->SalvarClick();
     EXPECT_TRUE(mensagens.Ultima().endsWith(QStringLiteral(
         " * Favor preencher o campo Data Pagamento corretamente (Obrigado ao informar o boleto)")));
-    form->edtPagamento->SetDate(QDateTime(QDate(2025, 2, 4), QTime(0, 0)));
+    form->Pagina->pnlCustas->edtPagamento->SetDate(QDateTime(QDate(2025, 2, 4), QTime(0, 0)));
     mensagens.Responder(Resposta::Sim);  // new petition
     mensagens.Responder(Resposta::Sim);  // print the protocol
     form->SalvarClick();
@@ -419,8 +422,8 @@ TEST_F(PeticaoIntermediariaForm, CadaPapelDoMenuRecebeUmaPeticao) {
         mensagens.Limpar();
         ASSERT_EQ(form->ModoTela, TFormCadastrarPeticaoIntermediaria::kModoNovo)
             << mensagens.Textos().join(QStringLiteral(" | ")).toStdString();
-        form->intProcessoParteId->SetLookupValue(QStringLiteral("1"));
-        form->intTipoPeticaoId->SetLookupValue(QStringLiteral("712"));  // "Contestação"
+        form->Pagina->intProcessoParteId->SetLookupValue(QStringLiteral("1"));
+        form->Pagina->intTipoPeticaoId->SetLookupValue(QStringLiteral("712"));  // "Contestação"
         form->intTipoPeticaoIdExit();
         mensagens.Responder(Resposta::Sim);  // "Confirmar nova petição intermediária?"
         mensagens.Responder(Resposta::Nao);  // "Deseja imprimir o protocolo ...?"

@@ -108,11 +108,7 @@ TEST_F(ApensoCiclo, DuasEstacoesNaoFechamUmAnelEntreSi) {
     ASSERT_EQ(Apensar(323, 302).erro, 0);
 
     Conexao segunda;
-    segunda.Open(ParametrosUsuario(QString::fromLatin1(kEscrivao.login), QStringLiteral("lumora")));
-    segunda.Executar(QStringLiteral("set role perfil_cartorio"));
-    segunda.Executar(QStringLiteral("select fnDefinirEscopoSessao(%1, %2)")
-                         .arg(kEscrivao.cartorioId)
-                         .arg(kEscrivao.setorId));
+    AbrirComoPerfil(segunda, Banco(), kEscrivao);
 
     sessao->Conexao.Executar(QStringLiteral("begin"));
     ASSERT_EQ(Apensar(322, 323).erro, 0);

@@ -11,6 +11,7 @@
 #include "platform/db/Query.h"
 #include "support/BancoTeste.h"
 #include "support/DuasEstacoes.h"
+#include "support/EntradaPerfil.h"
 
 namespace {
 
@@ -34,10 +35,7 @@ class BaixaBanco : public BancoTeste {
     // The distribution desk as the logon leaves it.
     std::unique_ptr<Conexao> Distribuidor() {
         auto conexao = std::make_unique<Conexao>();
-        conexao->Open(ParametrosUsuario(QStringLiteral("distribuidor"), QStringLiteral("lumora")));
-        conexao->Executar(QStringLiteral("set role perfil_distribuicao"));
-        Query escopo(*conexao, QStringLiteral("select fnDefinirEscopoSessao(-1, 205)"));
-        escopo.Open();
+        AbrirComoPerfil(*conexao, Banco(), kDistribuidor);
         return conexao;
     }
     static constexpr int kUsuarioDistribuidor = 2;

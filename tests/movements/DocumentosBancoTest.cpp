@@ -13,6 +13,7 @@
 #include "platform/db/Query.h"
 #include "support/BancoTeste.h"
 #include "support/DuasEstacoes.h"
+#include "support/EntradaPerfil.h"
 #include "support/PapeisTeste.h"
 
 namespace {
@@ -64,12 +65,7 @@ class DocumentosBancoTest : public BancoTeste {
     std::unique_ptr<Conexao> Conectar(const QString& login, const QString& papel, int cartorio,
                                       int setor) {
         auto c = std::make_unique<Conexao>();
-        c->Open(ParametrosUsuario(login, QStringLiteral("lumora")));
-        c->Executar(QStringLiteral("set role ") + c->CitarIdentificador(papel));
-        Query escopo(*c, QStringLiteral("select fnDefinirEscopoSessao(:c, :s)"));
-        escopo.ParamByName("c") = cartorio;
-        escopo.ParamByName("s") = setor;
-        escopo.Open();
+        AbrirComoPerfil(*c, Banco(), UsuarioPapel{login, papel, 0, 0, setor, cartorio});
         return c;
     }
     std::unique_ptr<Conexao> Escrivao() {

@@ -12,6 +12,7 @@
 #include "platform/db/Query.h"
 #include "support/DistribuicaoTeste.h"
 #include "support/DuasEstacoes.h"
+#include "support/EntradaPerfil.h"
 
 namespace {
 
@@ -42,12 +43,7 @@ class EnviarReceberBanco : public distribuicao_teste::DistribuicaoTeste {
     std::unique_ptr<Conexao> Estacao(const QString& login, const QString& papel, int cartorio,
                                      int setor) {
         auto conexao = std::make_unique<Conexao>();
-        conexao->Open(ParametrosUsuario(login, QStringLiteral("lumora")));
-        conexao->Executar(QStringLiteral("set role %1").arg(papel));
-        Query escopo(*conexao, QStringLiteral("select fnDefinirEscopoSessao(:c, :s)"));
-        escopo.ParamByName("c") = cartorio;
-        escopo.ParamByName("s") = setor;
-        escopo.Open();
+        AbrirComoPerfil(*conexao, Banco(), UsuarioPapel{login, papel, 0, 0, setor, cartorio});
         return conexao;
     }
     std::unique_ptr<Conexao> Distribuidor() {

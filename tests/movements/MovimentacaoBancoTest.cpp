@@ -10,6 +10,7 @@
 
 #include "platform/db/Query.h"
 #include "support/BancoTeste.h"
+#include "support/EntradaPerfil.h"
 
 namespace {
 
@@ -20,10 +21,7 @@ class MovimentacaoBanco : public BancoTeste {
     Conexao& Escrivao() {
         if (!escrivao_) {
             escrivao_ = std::make_unique<Conexao>();
-            escrivao_->Open(
-                ParametrosUsuario(QStringLiteral("escrivao"), QStringLiteral("lumora")));
-            escrivao_->Executar(QStringLiteral("set role perfil_cartorio"));
-            escrivao_->Executar(QStringLiteral("select fnDefinirEscopoSessao(1, 2)"));
+            AbrirComoPerfil(*escrivao_, Banco(), kEscrivao);
         }
         return *escrivao_;
     }

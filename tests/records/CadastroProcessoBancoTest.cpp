@@ -16,6 +16,7 @@
 #include "platform/db/Query.h"
 #include "support/ConexaoPerfil.h"
 #include "support/DuasEstacoes.h"
+#include "support/OutraEstacao.h"
 
 namespace {
 
@@ -252,12 +253,7 @@ TEST_F(CadastroProcessoBancoTest, DesvincularSegueOSegredoDeJustica) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.descricao);
         Conexao escrivao;
-        escrivao.Open(ParametrosUsuario(QStringLiteral("escrivao"), QStringLiteral("lumora")));
-        escrivao.Executar(QStringLiteral("set role perfil_cartorio"));
-        Query escopo(escrivao, QStringLiteral("select fnDefinirEscopoSessao(:c, :s)"));
-        escopo.ParamByName("c") = caso.cartorio;
-        escopo.ParamByName("s") = caso.setor;
-        escopo.Open();
+        AbrirComoPerfil(escrivao, Banco(), UsuarioNoSetor(kEscrivao, caso.setor, caso.cartorio));
         const int vinculo =
             Valor(QStringLiteral("select min(intProcessoParteId) from tblProcessoParte"
                                  " where intProcessoId = 202 and intMunicipioComarcaId = 2101"))

@@ -11,6 +11,7 @@
 #include "framework/AmbienteFormularios.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Query.h"
+#include "support/EntradaPerfil.h"
 
 namespace {
 
@@ -185,9 +186,7 @@ TEST_F(VinculoTestemunhaJuradoBancoTest, DuasEstacoesAoMesmoTempoRecebemOrdensDi
         const int b = NovaPessoa(tipo, QStringLiteral("SEGUNDA ESTACAO"));
         // The same clerk at another workstation.
         Conexao outra;
-        outra.Open(ParametrosUsuario(QStringLiteral("escrivao"), QStringLiteral("lumora")));
-        outra.Executar(QStringLiteral("set role perfil_cartorio"));
-        outra.Executar(QStringLiteral("select fnDefinirEscopoSessao(1, 2)"));
+        AbrirComoPerfil(outra, Banco(), kEscrivao);
         sessao->Conexao.Executar(QStringLiteral("begin"));
         const Resposta primeira = Vincular(sessao->Conexao, tipo, 123, a, tipo.valor1);
         auto segunda = std::async(std::launch::async, [&outra, &tipo, b] {

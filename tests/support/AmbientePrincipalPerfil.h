@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/AmbienteEscrivao.h"
+#include "support/EntradaPerfil.h"
 #include "support/PapeisTeste.h"
 
 // The clerk's main window of AmbientePrincipalEscrivao with both sessions, the
@@ -27,10 +28,6 @@ class AmbientePrincipalPerfil : public AmbientePrincipalEscrivao {
 
     void EntrarNaJanelaComo(const UsuarioPapel& usuario) {
         EntrarComo(usuario);
-        TSessao& janelaSessao = principal->Sessao;
-        janelaSessao.Conexao.Close();
-        janelaSessao.Conexao.Open(ParametrosUsuario(usuario.login, QStringLiteral("lumora")));
-        EntrarNaConexao(janelaSessao.Conexao, usuario);
-        AplicarUsuario(janelaSessao, usuario);
+        EntrarNaSessaoComo(principal->Sessao, Banco(), usuario);
     }
 };

@@ -9,6 +9,7 @@
 #include "framework/Sessao.h"
 #include "platform/db/Query.h"
 #include "support/BancoTeste.h"
+#include "support/EntradaPerfil.h"
 #include "support/ImpressaoQt.h"
 #include "support/MensagensRoteiro.h"
 #include "support/PapeisTeste.h"
@@ -64,12 +65,7 @@ class AmbienteSessao : public BancoTeste {
         EntrarComo(UsuarioDoPapel(Admin(), papelMenu));
     }
 
-    void EntrarComo(const UsuarioPapel& usuario) {
-        sessao->Conexao.Close();
-        sessao->Conexao.Open(ParametrosUsuario(usuario.login, QStringLiteral("lumora")));
-        EntrarNaConexao(sessao->Conexao, usuario);
-        AplicarUsuario(*sessao, usuario);
-    }
+    void EntrarComo(const UsuarioPapel& usuario) { EntrarNaSessaoComo(*sessao, Banco(), usuario); }
 
     MensagensRoteiro mensagens;
     std::unique_ptr<TSessao> sessao;

@@ -7,6 +7,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/Query.h"
 #include "support/BancoTeste.h"
+#include "support/EntradaPerfil.h"
 #include "support/PapeisTeste.h"
 
 // The appeal panel's distribution login of the demonstration data (RECURSAL,
@@ -15,31 +16,6 @@
 inline UsuarioPapel UsuarioRecursal() {
     return UsuarioPapel{
         QStringLiteral("recursal"), QStringLiteral("perfil_distribuicao"), 7101, 3, 71, -1};
-}
-
-// Opens `conexao` as the user himself, as the logon leaves him: his own
-// login (`parametros`, with his password), his profile's role and the session
-// scope his profile row holds. What another workstation of that user runs
-// has that profile's rights, not the administrator's.
-inline void AbrirComoUsuario(Conexao& conexao, const ParametrosConexao& parametros,
-                             const UsuarioPapel& usuario) {
-    conexao.Close();
-    conexao.AfterConnect = nullptr;
-    conexao.Open(parametros);
-    EntrarNaConexao(conexao, usuario);
-}
-
-// The same on the test database `banco`, with the demonstration password.
-inline void AbrirComoPerfil(Conexao& conexao, const QString& banco, const UsuarioPapel& usuario) {
-    AbrirComoUsuario(conexao,
-                     ParametrosConexao{ClusterTeste::Atual().servidor, banco, usuario.login,
-                                       QStringLiteral("lumora")},
-                     usuario);
-}
-
-inline void AbrirComoPerfil(Conexao& conexao, const QString& banco,
-                            const UsuarioDemonstracao& usuario) {
-    AbrirComoPerfil(conexao, banco, UsuarioDe(usuario));
 }
 
 // A workstation of its own, as the logon leaves it: the user's own login,
@@ -67,9 +43,8 @@ inline int UsuarioDaConexao(Conexao& conexao) {
 // demonstration district, the registry-office terms, the user's ids.
 inline void PrepararSessaoPerfil(TSessao& sessao, const QString& banco,
                                  const UsuarioPapel& usuario) {
-    AbrirComoPerfil(sessao.Conexao, banco, usuario);
+    EntrarNaSessaoComo(sessao, banco, usuario);
     DarDistritoDeTeste(sessao);
-    AplicarUsuario(sessao, usuario);
     sessao.Registrar();
 }
 
@@ -85,8 +60,7 @@ inline void PrepararSessaoPerfil(TSessao& sessao, const QString& banco,
 class BancoTestePerfil : public BancoTeste {
   protected:
     void Conectar(Conexao& conexao, const UsuarioPapel& usuario) {
-        AbrirComoUsuario(conexao, ParametrosUsuario(usuario.login, QStringLiteral("lumora")),
-                         usuario);
+        AbrirComoPerfil(conexao, Banco(), usuario);
     }
 
     void Conectar(Conexao& conexao, const UsuarioDemonstracao& usuario) {

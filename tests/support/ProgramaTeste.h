@@ -20,6 +20,7 @@
 #include "shell/Inicializacao.h"
 #include "support/AmbientePeticao.h"
 #include "support/BancoTeste.h"
+#include "support/EntradaDemonstracao.h"
 #include "support/MensagensRoteiro.h"
 
 class ProgramaTeste : public BancoTeste {
@@ -65,21 +66,8 @@ class ProgramaTeste : public BancoTeste {
     // chosen in "Perfil:", as the clerk does after the first OK. The main
     // window is made anew, with the security step run.
     void Entrar(const QString& login, const QString& perfil = {}) {
-        principal.reset();
-        TFormLogon logon;
-        logon.Login->setText(login);
-        logon.Senha->setText(QStringLiteral("lumora"));
-        logon.Image2Click();
-        if (logon.NaoLogado && !logon.ComboPerfil->isHidden()) {
-            const int linha = logon.ComboPerfil->findText(perfil);
-            ASSERT_GE(linha, 0) << "perfil \"" << perfil.toStdString() << "\" não oferecido";
-            logon.ComboPerfil->setCurrentIndex(linha);
-            logon.Image2Click();
-        }
-        ASSERT_FALSE(logon.NaoLogado) << mensagens.Textos().join(u'|').toStdString();
-        principal = std::make_unique<TFormPrincipal>();
-        ASSERT_TRUE(IniciarSessao(*principal, logon.Dados))
-            << mensagens.Textos().join(u'|').toStdString();
+        const QString falha = EntrarPelaJanela(principal, login, perfil, mensagens);
+        ASSERT_TRUE(falha.isEmpty()) << falha.toStdString();
         ASSERT_TRUE(principal->AplicarSeguranca()) << mensagens.Textos().join(u'|').toStdString();
         mensagens.Limpar();
     }
