@@ -4,6 +4,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "framework/JuizesDaVara.h"
 #include "framework/Sessao.h"
 #include "platform/Mensagens.h"
 
@@ -19,17 +20,6 @@ const QString kSqlJulgamento = QStringLiteral(
     "   and tmov.strTipoMovimentoCNJDescricao like '%| Julgamento |%'"
     " order by mov.intMovimentoId desc"
     " limit 1");
-
-// Every judge in office in a court of the district today, once, whether
-// the assignment has an end or not.
-const QString kSqlJuizes = QStringLiteral(
-    "select jz.intJuizId, jz.strJuiz from tblJuiz jz"
-    " where exists (select from tblVaraJuiz vj"
-    "                where vj.intJuizId = jz.intJuizId"
-    "                  and vj.intMunicipioComarcaId = :intMunicipioComarcaId"
-    "                  and (vj.dtaInicio is null or vj.dtaInicio <= getdate())"
-    "                  and (vj.dtaTermino is null or vj.dtaTermino >= getdate()))"
-    " order by jz.strJuiz, jz.intJuizId");
 
 const QString kNaoExcluir = QStringLiteral("NÃO EXCLUIR");
 
@@ -50,7 +40,7 @@ TFormExcluirJuizDistribuicao::TFormExcluirJuizDistribuicao(QWidget* dono) : TFor
     setWindowState(windowState() & ~Qt::WindowMaximized);
     resize(460, 380);
 
-    SqlPrincipal->setSql(kSqlJuizes);
+    SqlPrincipal->setSql(SqlJuizesAtivosDoDistrito());
     SqlPrincipal->Tag = 1;  // opened for the district the caller names
     SqlJulgamento =
         new TADOQuery(this, QStringLiteral("SqlJulgamento"), Sessao().Conexao, kSqlJulgamento);

@@ -70,3 +70,13 @@ const QString& SqlJuizesAtivosDoCartorio() {
         " order by 2, 1");
     return sql;
 }
+
+const QString& SqlJuizesAtivosDoDistrito() {
+    static const QString sql = QStringLiteral(
+        "select j.intJuizId, j.strJuiz\n"
+        "  from fnJuizesDaVara(:intMunicipioComarcaId, null) j\n"
+        " where j.bolAtivo = 'S'\n"
+        " group by j.intJuizId, j.strJuiz\n"
+        " order by 2, 1");
+    return sql;
+}

@@ -39,3 +39,7 @@ const QString& SqlJuizesDoCartorio();
 // The judges who sit today at a court of the registry office
 // (:intCartorioId), once each: intJuizId and strJuiz in upper case, by name.
 const QString& SqlJuizesAtivosDoCartorio();
+
+// The judges who sit today at any court of the district, once each:
+// intJuizId and strJuiz, by name.
+const QString& SqlJuizesAtivosDoDistrito();
