@@ -294,7 +294,7 @@ TEST_F(FormResumoProcessoTest, CustasDoBoletoDaDistribuicao) {
         EXPECT_EQ(Coluna(resumo->SqlCustas, "strFaseCustas"),
                   QStringList{QStringLiteral("Iniciais")});
         EXPECT_EQ(Coluna(resumo->SqlCustas, "strCustasReceitaStatus"),
-                  QStringList{QStringLiteral("Pendente")});
+                  QStringList{QStringLiteral("Válido")});
         EXPECT_EQ(
             resumo->findChild<QAbstractItemView*>(QStringLiteral("grdCustas"))->model()->rowCount(),
             1);
