@@ -61,8 +61,6 @@ bool Sim(const QString& valor) {
 
 }  // namespace
 
-TFormMovimentarProcessoCNJ* TFormMovimentarProcessoCNJ::FormMovimentarProcessoCNJ = nullptr;
-
 TFormMovimentarProcessoCNJ::TFormMovimentarProcessoCNJ(QWidget* dono) : TFormBasicoProcesso(dono) {
     setObjectName(QStringLiteral("FormMovimentarProcessoCNJ"));
     setWindowTitle(QStringLiteral("Movimentar Processo"));
@@ -109,9 +107,7 @@ void TFormMovimentarProcessoCNJ::RecarregarMovimentos() {
     SqlPrincipal->Open();
 }
 
-TFormMovimentarProcessoCNJ::~TFormMovimentarProcessoCNJ() {
-    if (FormMovimentarProcessoCNJ == this) FormMovimentarProcessoCNJ = nullptr;
-}
+TFormMovimentarProcessoCNJ::~TFormMovimentarProcessoCNJ() = default;
 
 // ---------------------------------------------------------------- building
 
@@ -201,7 +197,6 @@ void TFormMovimentarProcessoCNJ::FormCreate() {
     catalogoCompleto_ = kSqlCatalogoCompleto;
     CatalogoMovimentacao = SubstituirMarca(kSqlCatalogoNovo, kMarcaMovAuto, kCondicaoMovAuto);
     CatalogoRetorno = SubstituirMarca(kSqlCatalogoNovo, kMarcaMovRemessa, kCondicaoMovRemessa);
-    FormMovimentarProcessoCNJ = this;
     Salvar->setEnabled(false);
     PainelAviso = std::make_unique<TPainelAvisoGp412012>();
     PainelAviso->SetPainel(pnlAviso);
@@ -210,11 +205,16 @@ void TFormMovimentarProcessoCNJ::FormCreate() {
 void TFormMovimentarProcessoCNJ::FormDestroy() {
     tmrVerificaProcessoAberto->stop();
     TFormBasicoProcesso::FormDestroy();
-    if (FormMovimentarProcessoCNJ == this) FormMovimentarProcessoCNJ = nullptr;
 }
 
 int TFormMovimentarProcessoCNJ::ProcessoCarregado() const {
     return ProcessoId();
+}
+
+int TFormMovimentarProcessoCNJ::MovimentoDaLinha() const {
+    return SqlPrincipal->Active() && !SqlPrincipal->IsEmpty()
+               ? SqlPrincipal->FieldByName("intMovimentoId").AsInteger()
+               : 0;
 }
 
 void TFormMovimentarProcessoCNJ::AbrirCatalogo(const QString& sql) {
@@ -411,7 +411,7 @@ void TFormMovimentarProcessoCNJ::btnEnviarDJClick() {
         return;
     pgMovimentarProcesso->setCurrentWidget(tabCadastroMovimento);
     pgMovimentarProcessoChange();
-    AbrirPrePublicacao(this, MovimentoParaPublicar::Do(*this), AoAbrirPrePublicacao);
+    AbrirPrePublicacao(this, MovimentoAPublicar(), AoAbrirPrePublicacao);
     RecarregarMovimentos();
     if (!SqlPrincipal->IsEmpty()) SqlPrincipal->First();
     pgMovimentarProcesso->setCurrentWidget(tabMovimentacoes);
@@ -428,8 +428,19 @@ void TFormMovimentarProcessoCNJ::btnImpressaoExpedienteClick() {
     VisualizarMandado(this, mandado, AoMostrarMandado);
 }
 
+MovimentoParaPublicar TFormMovimentarProcessoCNJ::MovimentoAPublicar() const {
+    return {.MovimentoId = MovimentoDaLinha(),
+            .ProcessoId = ProcessoId(),
+            .ComarcaId = Sessao().ComarcaId,
+            .NumeroUnico = lblNumeroUnico->text(),
+            .Processo = lblProcesso->text(),
+            .DataMovimento = dtaMovimento->text(),
+            .TextoMovimento = strMovimento->toPlainText(),
+            .TemEstruturaCnj = !StrEstruturaCnj->toPlainText().trimmed().isEmpty()};
+}
+
 void TFormMovimentarProcessoCNJ::ToolButton2Click() {
-    AbrirPublicacoes(this, AoAbrirPublicacoes);
+    AbrirPublicacoes(this, MovimentoDaLinha(), AoAbrirPublicacoes);
 }
 
 void TFormMovimentarProcessoCNJ::pgMovimentarProcessoChange() {
@@ -878,9 +889,7 @@ void TFormMovimentarProcessoCNJ::intLeiIdExit() {
 }
 
 void TFormMovimentarProcessoCNJ::btnVincularParteArtigoClick() {
-    paginaArtigo_->Vincular(SqlPrincipal->Active() && !SqlPrincipal->IsEmpty()
-                                ? SqlPrincipal->FieldByName("intMovimentoId").AsInteger()
-                                : 0);
+    paginaArtigo_->Vincular(MovimentoDaLinha());
 }
 
 void TFormMovimentarProcessoCNJ::Button1Click() {

@@ -25,6 +25,7 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 struct Exigencia;
+struct MovimentoParaPublicar;
 class TEntradaNumeroProcesso;
 class TFormCancelarMovimento;
 class TFormDjOnline;
@@ -57,9 +58,6 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso,
   public:
     explicit TFormMovimentarProcessoCNJ(QWidget* dono = nullptr);
     ~TFormMovimentarProcessoCNJ() override;
-
-    // The open movement form, read by the forms it opens.
-    static TFormMovimentarProcessoCNJ* FormMovimentarProcessoCNJ;
 
     // State.
     int ClasseCNJProcesso = 0;
@@ -204,12 +202,16 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso,
     void CriarPaineis();
     void CriarLote();
     void AbrirCatalogo(const QString& sql);
+    // The movement in the grid as the journal's pre-publication needs it.
+    MovimentoParaPublicar MovimentoAPublicar() const;
     FlagsTipoMovimento FlagsDoTipoAtual() const;
     QString ColunaTipoAtual(const QString& coluna) const;
     void AplicarRegraPaineis(bool comPartes);
     // What the panels need of the case and of the movement shown.
     ContextoPaineis ContextoDosPaineis() const;
     int ProcessoCarregado() const;
+    // The movement in the grid; 0 when the list is empty.
+    int MovimentoDaLinha() const;
 
     std::unique_ptr<TPaineisMovimento> paineisMovimento_;
     std::unique_ptr<TPainelLocalizacaoFisica> localizacao_;
