@@ -24,7 +24,6 @@ class TFormCadastrarProcesso;
 class QPushButton;
 class QTabWidget;
 class QTimer;
-struct Exigencia;
 struct MovimentoParaPublicar;
 class TEntradaNumeroProcesso;
 class TFormCancelarMovimento;
@@ -121,15 +120,12 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso,
     void SqlPrincipalAfterScroll() override;
     void AlternarClick() override;
     void Cancelar2();
-    void HabilitaCamposCadastro(bool habilitado);
     void VerificarRemessaPendente();
     void VerificarSetorProcesso();
-    // A case without any subject: the offer to link one now, on the subject
-    // form; the form is shown whatever the answer.
-    void OferecerVincularAssunto();
     // Shows the notice while a party of the loaded case lacks a CPF or CNPJ.
     void MostrarAvisoProcesso();
-    // Stands for the subject form that the offer opens.
+    // Stands for the subject form of the offer, at show, to link a subject to
+    // a case without any.
     std::function<void(TFormVincularAssunto&)> AoAbrirVincularAssunto;
     void SpeedButton2Click();
     void pgMovimentarProcessoChange();
@@ -138,17 +134,15 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso,
     void intTipoMovimentoCNJIdClick();
     void intTipoMovimentoCNJIdExit();
     void strOabExit();
-    void BolDeclinioCompetenciaClick();
-    void strDecisaoAnteriorChange();
     void btnPesquisarClick();
     void BtnAdcionarProcessoClick();
     void BtnRemoverProcessoClick();
-    void ListaProcessosClick();
     void TabMovLoteShow();
     void tmrVerificaProcessoAbertoTimer();
 
     // Panels.
-    void AjustarPaineis(QFrame* painel = nullptr, bool visivel = false);
+    // Every detail panel hidden.
+    void AjustarPaineis();
     // The batch list back to the loaded case alone.
     void ReiniciarLote();
 
@@ -223,9 +217,13 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso,
     // others, by type: a new attempt of that type sends only the rest.
     GravadosDoLote gravadosLote_;
 
+    void DeclararDetalhes();
+    SituacaoDetalhes SituacaoDosDetalhes() const;
+    // Whether the check of the details goes past the appending's question.
+    bool conferirAposApenso_ = false;
     bool ValidarCadastro();
     QList<int> apensosProtocolo_;
-    bool DetalhesPreenchidos(const QList<Exigencia>& exigencias);
+    bool DetalhesPreenchidos(bool aposApenso);
     void VoltarAConsulta();
     // The list read again for the case.
     void RecarregarMovimentos();
