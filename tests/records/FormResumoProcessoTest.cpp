@@ -28,6 +28,7 @@
 #include "records/FormCadastrarParte.h"
 #include "records/FormResumoProcesso.h"
 #include "records/FormSelecionarMovimentacoes.h"
+#include "records/PaginaDadosParte.h"
 #include "records/PaginasResumoProcesso.h"
 #include "support/AmbienteEscrivao.h"
 #include "support/ConexaoPerfil.h"
@@ -498,7 +499,7 @@ TEST_F(FormResumoProcessoTest, PartesAbremOCadastroDasPartesDoProcesso) {
             for (lista.First(); !lista.Eof(); lista.Next())
                 listadas << lista.FieldByName("intParteId").AsString();
             salva = cadastro->Salvar->isEnabled();
-            enderecoEditavel = !cadastro->strEndereco->isReadOnly();
+            enderecoEditavel = !cadastro->tsDadosParte->strEndereco->isReadOnly();
             cadastro->reject();
         });
         resumo->PaginaPartes->Partes->click();
