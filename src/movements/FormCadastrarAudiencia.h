@@ -6,14 +6,8 @@
 
 #include "framework/FormBasicoProcesso.h"
 
-class QCheckBox;
-class QFrame;
 class QKeyEvent;
-class QLabel;
-class QPushButton;
 class QTabWidget;
-class QTextEdit;
-class QToolButton;
 class TPaginaCadastroAudiencia;
 class TPaginaDocumentoAudiencia;
 class TPaginaListaAudiencias;

@@ -22,6 +22,8 @@
 #include "framework/EventosControles.h"
 #include "framework/FormatosSessao.h"
 #include "framework/PainelAvisoGp412012.h"
+#include "framework/Recusa.h"
+#include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "framework/Vocabulario.h"
 #include "movements/AudienciasDaMovimentacao.h"
@@ -188,8 +190,9 @@ void TFormMovimentarProcessoCNJ::CriarLote() {
     connect(BtnRemoverProcesso, &QPushButton::clicked, this, [this] { BtnRemoverProcessoClick(); });
     connect(btLocalizarProcesso, &QPushButton::clicked, this,
             [this] { btLocalizarProcessoClick(); });
-    connect(ListaProcessos, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        if (item) MostrarDadosProcesso(IdDaLinhaLote(item->text()));
+    connect(ListaProcessos, &QListWidget::itemClicked, this, [this] {
+        if (QListWidgetItem* item = ListaProcessos->currentItem())
+            MostrarDadosProcesso(IdDaLinhaLote(item->text()));
     });
 }
 
@@ -211,10 +214,6 @@ void TFormMovimentarProcessoCNJ::FormCreate() {
 void TFormMovimentarProcessoCNJ::FormDestroy() {
     tmrVerificaProcessoAberto->stop();
     TFormBasicoProcesso::FormDestroy();
-}
-
-int TFormMovimentarProcessoCNJ::ProcessoCarregado() const {
-    return ProcessoId();
 }
 
 int TFormMovimentarProcessoCNJ::MovimentoDaLinha() const {
@@ -635,7 +634,7 @@ bool TFormMovimentarProcessoCNJ::DetalhesPreenchidos(bool aposApenso) {
     ShowMessage(kPreenchaOsCamposEmVermelho);
     pgMovimentarProcesso->setCurrentWidget(tabCadastroMovimento);
     CamposObrigatorios.Recusar(vazio->controle);
-    if (!vazio->mensagem.isEmpty()) ShowMessage(vazio->mensagem);
+    MostrarRecusaNaTela(this, Recusa{vazio->mensagem});
     return false;
 }
 
@@ -793,7 +792,7 @@ void TFormMovimentarProcessoCNJ::btnCancelarMovimentoClick() {
         return SqlPrincipal->FieldByName(nome).AsString().trimmed();
     };
     const MovimentoACancelar movimento{ProcessoCarregado(),
-                                       SqlPrincipal->FieldByName("intMovimentoId").AsInteger(),
+                                       MovimentoDaLinha(),
                                        campo("bolProtocolo"),
                                        campo("bolDistribuicao"),
                                        campo("bolRedistribuicao"),
@@ -968,7 +967,7 @@ void TFormMovimentarProcessoCNJ::PPmOpcoesPopup() {
 void TFormMovimentarProcessoCNJ::PPmniImprimirReciboClick() {
     PPmOpcoesPopup();
     if (!PPmniImprimirRecibo->isEnabled()) return;
-    ImprimirReciboMovimento(SqlPrincipal->FieldByName("intMovimentoId").AsInteger());
+    ImprimirReciboMovimento(MovimentoDaLinha());
 }
 
 void TFormMovimentarProcessoCNJ::ImprimirClick() {
@@ -983,7 +982,7 @@ void TFormMovimentarProcessoCNJ::ImprimirClick() {
             "dessas movimentações."));
         return;
     }
-    ImprimirReciboMovimento(SqlPrincipal->FieldByName("intMovimentoId").AsInteger());
+    ImprimirReciboMovimento(MovimentoDaLinha());
 }
 
 void TFormMovimentarProcessoCNJ::btnCadastrarProcessoClick() {

@@ -14,7 +14,6 @@
 #include "movements/PaineisMovimento.h"
 #include "movements/PainelLocalizacaoFisica.h"
 
-class QFrame;
 class QGroupBox;
 class QListWidget;
 class QMenu;
@@ -203,7 +202,7 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso,
     void AplicarRegraPaineis(bool comPartes);
     // What the panels need of the case and of the movement shown.
     ContextoPaineis ContextoDosPaineis() const;
-    int ProcessoCarregado() const;
+    int ProcessoCarregado() const { return ProcessoId(); }
     // The movement in the grid; 0 when the list is empty.
     int MovimentoDaLinha() const;
 

@@ -5,10 +5,8 @@
 
 #include "framework/FormBasico.h"
 
-class QGroupBox;
 class QLabel;
 class QTabWidget;
-class QToolButton;
 struct Recusa;
 class TPaginaComplementoParte;
 class TPaginaDadosParte;

@@ -8,14 +8,11 @@
 #include "framework/ConsultaAdo.h"
 #include "framework/ControlesDados.h"
 
-class QCheckBox;
 class QGridLayout;
-class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
-class QTextBrowser;
 
 namespace resumo_processo {
 class TPaginaDocumentos;
