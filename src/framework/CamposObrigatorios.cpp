@@ -119,8 +119,9 @@ void TCamposObrigatorios::Declarar(std::initializer_list<CampoObrigatorio> campo
 
 void TCamposObrigatorios::Declarar(const CampoObrigatorio& campo) {
     if (!campo.controle) throw std::logic_error("Um campo obrigatório precisa do seu controle.");
-    CampoVazio(campo.controle);  // refuses a control that cannot be empty or filled
-    campos_.push_back({campo.controle, campo.mensagem, campo.aba});
+    // Refuses a control that cannot be empty or filled, unless the form tells its emptiness.
+    if (!campo.vazio) CampoVazio(campo.controle);
+    campos_.push_back({campo.controle, campo.mensagem, campo.aba, campo.exigido, campo.vazio});
     DefinirCor(campo.controle, clCampoObrigatorio);
     MarcarObrigatorio(campo.controle);
 }
@@ -135,10 +136,14 @@ const TCamposObrigatorios::Linha* TCamposObrigatorios::LinhaDe(const QWidget* co
     return linha == campos_.end() ? nullptr : &*linha;
 }
 
+bool TCamposObrigatorios::Falta(const Linha& linha) {
+    if (!linha.controle || (linha.exigido && !linha.exigido())) return false;
+    return linha.vazio ? linha.vazio() : CampoVazio(linha.controle);
+}
+
 std::optional<CampoRecusado> TCamposObrigatorios::PrimeiroVazio() const {
     for (const Linha& linha : campos_)
-        if (linha.controle && CampoVazio(linha.controle))
-            return CampoRecusado{linha.controle, linha.mensagem, linha.aba};
+        if (Falta(linha)) return CampoRecusado{linha.controle, linha.mensagem, linha.aba};
     return std::nullopt;
 }
 
@@ -156,7 +161,7 @@ bool TCamposObrigatorios::VerificarTodos(const QString& cabecalho, const QColor&
     QString mensagem = cabecalho;
     QWidget* primeiro = nullptr;
     for (const Linha& linha : campos_) {
-        if (!linha.controle || !CampoVazio(linha.controle)) continue;
+        if (!Falta(linha)) continue;
         mensagem += u'\r' + linha.mensagem;
         DefinirCor(linha.controle, cor);
         recusados_.emplace_back(linha.controle);

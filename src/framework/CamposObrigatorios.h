@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -15,6 +16,12 @@ struct CampoObrigatorio {
     QWidget* controle;
     QString mensagem;
     QWidget* aba = nullptr;
+    // A field the form requires only in some cases (by the kind of record being entered): the
+    // group checks it only while this answers true. Unset: always.
+    std::function<bool()> exigido = {};
+    // Whether the field holds nothing, for a control whose answer is not its text alone (a
+    // date that must be a date, a number typed in several boxes). Unset: CampoVazio.
+    std::function<bool()> vazio = {};
 };
 
 // The first required field found empty.
@@ -51,7 +58,7 @@ class TCamposObrigatorios {
     static void MarcarObrigatorio(QWidget* controle);
     bool Contem(const QWidget* controle) const;
 
-    // The first empty field, or none when all are filled.
+    // The first empty field required now, or none when all are filled.
     std::optional<CampoRecusado> PrimeiroVazio() const;
 
     // Puts the required colour back on every refused field, then refuses the first empty one:
@@ -77,8 +84,12 @@ class TCamposObrigatorios {
         QPointer<QWidget> controle;
         QString mensagem;
         QPointer<QWidget> aba;
+        std::function<bool()> exigido;
+        std::function<bool()> vazio;
     };
     const Linha* LinhaDe(const QWidget* controle) const;
+    // A field required now and left empty.
+    static bool Falta(const Linha& linha);
 
     std::vector<Linha> campos_;
     std::vector<QPointer<QWidget>> recusados_;

@@ -145,8 +145,10 @@ void AbrirPrePublicacao(QWidget* pai, const MovimentoParaPublicar& movimento,
         prePublicacao->exec();
 }
 
-void AbrirPublicacoes(QWidget* pai, const std::function<void(TFormDjOnline&)>& AoAbrirPublicacoes) {
+void AbrirPublicacoes(QWidget* pai, int movimentoId,
+                      const std::function<void(TFormDjOnline&)>& AoAbrirPublicacoes) {
     auto publicacoes = TFormModelo::Criar<TFormDjOnline>(pai);
+    if (movimentoId > 0) publicacoes->CarregarPublicacoes(movimentoId);
     if (AoAbrirPublicacoes)
         AoAbrirPublicacoes(*publicacoes);
     else

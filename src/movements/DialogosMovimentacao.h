@@ -60,7 +60,8 @@ bool ReceberConclusoDoProcesso(int processoId);
 // The journal's pre-publication of a movement, and the list of publications.
 void AbrirPrePublicacao(QWidget* pai, const MovimentoParaPublicar& movimento,
                         const std::function<void(TFormPrePublicacao&)>& AoAbrirPrePublicacao);
-void AbrirPublicacoes(QWidget* pai, const std::function<void(TFormDjOnline&)>& AoAbrirPublicacoes);
+void AbrirPublicacoes(QWidget* pai, int movimentoId,
+                      const std::function<void(TFormDjOnline&)>& AoAbrirPublicacoes);
 
 // The tree of the types offered; the type chosen, none when the tree was
 // closed without a choice.

@@ -56,21 +56,17 @@ TFormCadastrarAudiencia::TFormCadastrarAudiencia(QWidget* dono) : TFormBasicoPro
     resize(1000, 700);
     Localizar->hide();
     pgcAudiencia = NovasAbas(AreaCliente, QStringLiteral("pgcAudiencia"));
-    lista_ = new TPaginaListaAudiencias(pgcAudiencia);
-    cadastro_ = new TPaginaCadastroAudiencia(pgcAudiencia);
-    documento_ = new TPaginaDocumentoAudiencia(pgcAudiencia);
-    pgcAudiencia->addTab(lista_, QStringLiteral("Audiências"));
-    pgcAudiencia->addTab(cadastro_, QStringLiteral("Cadastrar"));
-    pgcAudiencia->addTab(documento_, QStringLiteral("Documento"));
-    tsAudiencias = lista_;
-    tsCadastrar = cadastro_;
-    tsDocumento = documento_;
-    ApontarControles();
+    tsAudiencias = new TPaginaListaAudiencias(pgcAudiencia);
+    tsCadastrar = new TPaginaCadastroAudiencia(pgcAudiencia);
+    tsDocumento = new TPaginaDocumentoAudiencia(pgcAudiencia);
+    pgcAudiencia->addTab(tsAudiencias, QStringLiteral("Audiências"));
+    pgcAudiencia->addTab(tsCadastrar, QStringLiteral("Cadastrar"));
+    pgcAudiencia->addTab(tsDocumento, QStringLiteral("Documento"));
 
     Conexao& conexao = Sessao().Conexao;
     SqlPrincipal->Tag = 1;
     SqlPrincipal->setSql(kSqlLista);
-    dbgAudiencias->SetDataSource(DsSqlPrincipal);
+    tsAudiencias->dbgAudiencias->SetDataSource(DsSqlPrincipal);
     SqlJuiz = new TADOQuery(this, QStringLiteral("SqlJuiz"), conexao, kSqlJuiz);
     SqlJuiz2 = new TADOQuery(this, QStringLiteral("SqlJuiz2"), conexao, kSqlJuiz);
     SqlConciliador =
@@ -83,32 +79,34 @@ TFormCadastrarAudiencia::TFormCadastrarAudiencia(QWidget* dono) : TFormBasicoPro
          {SqlJuiz, SqlJuiz2, SqlConciliador, SqlDocumentos, SqlTipoAudiencia, SqlSituacao})
         q->Tag = 1;
 
-    connect(btnPesquisar, &QPushButton::clicked, this, [this] { btnPesquisarClick(); });
-    connect(dbgAudiencias, &QAbstractItemView::doubleClicked, this,
+    connect(tsAudiencias->btnPesquisar, &QPushButton::clicked, this,
+            [this] { btnPesquisarClick(); });
+    connect(tsAudiencias->dbgAudiencias, &QAbstractItemView::doubleClicked, this,
             [this] { dbgAudienciasDblClick(); });
     connect(pgcAudiencia, &QTabWidget::currentChanged, this, [this] { pgcAudienciaChange(); });
     // The list page has shown or enabled its filters by now.
-    connect(chkAudienciasProcessoSelecionado, &QCheckBox::toggled, this,
+    connect(tsAudiencias->chkAudienciasProcessoSelecionado, &QCheckBox::toggled, this,
             [this] { btnPesquisarClick(); });
-    connect(chkAudienciasMes, &QCheckBox::toggled, this, [this] { btnPesquisarClick(); });
-    connect(intProcessoDocumentoId, &TwwDBLookupCombo::LookupValueMudou, this, [this] {
-        documento_->MostrarDocumento(
-            intProcessoDocumentoId->ValorDaColuna(QStringLiteral("txtDocumento")));
+    connect(tsAudiencias->chkAudienciasMes, &QCheckBox::toggled, this,
+            [this] { btnPesquisarClick(); });
+    connect(tsCadastrar->intProcessoDocumentoId, &TwwDBLookupCombo::LookupValueMudou, this, [this] {
+        tsDocumento->MostrarDocumento(
+            tsCadastrar->intProcessoDocumentoId->ValorDaColuna(QStringLiteral("txtDocumento")));
     });
-    connect(btnVisualizarDocumento, &QPushButton::clicked, this, [this] {
-        if (intProcessoDocumentoId->LookupValue().isEmpty()) {
+    connect(tsCadastrar->btnVisualizarDocumento, &QPushButton::clicked, this, [this] {
+        if (tsCadastrar->intProcessoDocumentoId->LookupValue().isEmpty()) {
             MensagemInformacao(QStringLiteral("Escolha o documento para visualizá-lo!"));
             return;
         }
         pgcAudiencia->setCurrentWidget(tsDocumento);
     });
-    connect(btnCadastrarDocumento, &QPushButton::clicked, this, [this] {
+    connect(tsCadastrar->btnCadastrarDocumento, &QPushButton::clicked, this, [this] {
         auto documento = TFormModelo::Criar<TFormCadastrarDocumentoProcesso_0>(this);
         documento->intProcessoId->setText(QString::number(ProcessoId()));
         documento->exec();
         CarregarDocumentos();
     });
-    connect(btnSentencas, &QPushButton::clicked, this, [this] {
+    connect(tsCadastrar->btnSentencas, &QPushButton::clicked, this, [this] {
         auto sentencas = TFormModelo::Criar<TfrmCadastrarSentenca>(this);
         sentencas->AbrirProcesso(ProcessoId());
         sentencas->intMunicipioComarcaId->setText(QString::number(Sessao().ComarcaId));
@@ -121,66 +119,23 @@ TFormCadastrarAudiencia::TFormCadastrarAudiencia(QWidget* dono) : TFormBasicoPro
           AcaoTecla([this](QKeyEvent& tecla) { return TeclaNumeroProcesso(tecla); })}});
 }
 
-void TFormCadastrarAudiencia::ApontarControles() {
-    chkAudienciasProcessoSelecionado = lista_->chkAudienciasProcessoSelecionado;
-    pnlFiltro = lista_->pnlFiltro;
-    medtProcessoId = lista_->medtProcessoId;
-    chkAudienciasMes = lista_->chkAudienciasMes;
-    dtaPesquisa = lista_->dtaPesquisa;
-    DataInicial = lista_->DataInicial;
-    DataFinal = lista_->DataFinal;
-    intJuizId2 = lista_->intJuizId2;
-    pnlConciliador = lista_->pnlConciliador;
-    intConciliadorId2 = lista_->intConciliadorId2;
-    intTipoAudienciaId2 = lista_->intTipoAudienciaId2;
-    intAudienciaSituacaoId2 = lista_->intAudienciaSituacaoId2;
-    btnPesquisar = lista_->btnPesquisar;
-    lblTodosProcessos = lista_->lblTodosProcessos;
-    lblTodasDatas = lista_->lblTodasDatas;
-    lblTodosJuizes = lista_->lblTodosJuizes;
-    lblTodosTipos = lista_->lblTodosTipos;
-    lblTodasSituacoes = lista_->lblTodasSituacoes;
-    lblTodosConciliadores = lista_->lblTodosConciliadores;
-    lblAudiencias = lista_->lblAudiencias;
-    dbgAudiencias = lista_->dbgAudiencias;
-
-    intAudienciaId = cadastro_->intAudienciaId;
-    intMovimentoId = cadastro_->intMovimentoId;
-    intJuizId = cadastro_->intJuizId;
-    intTipoAudienciaId = cadastro_->intTipoAudienciaId;
-    pnlConciliad = cadastro_->pnlConciliad;
-    lblConciliador = cadastro_->lblConciliador;
-    intConciliadorId = cadastro_->intConciliadorId;
-    dtaDesignada = cadastro_->dtaDesignada;
-    dtaRealizada = cadastro_->dtaRealizada;
-    intPessoasASeremOuvidas = cadastro_->intPessoasASeremOuvidas;
-    intPessoasOuvidas = cadastro_->intPessoasOuvidas;
-    strLocal = cadastro_->strLocal;
-    intAudienciaSituacaoId = cadastro_->intAudienciaSituacaoId;
-    strObservacao = cadastro_->strObservacao;
-    intProcessoDocumentoId = cadastro_->intProcessoDocumentoId;
-    btnCadastrarDocumento = cadastro_->btnCadastrarDocumento;
-    btnVisualizarDocumento = cadastro_->btnVisualizarDocumento;
-    btnSentencas = cadastro_->btnSentencas;
-
-    txtDocumento = documento_->txtDocumento;
-}
-
 bool TFormCadastrarAudiencia::TeclaNumeroProcesso(QKeyEvent& tecla) {
-    return lista_->TeclaNumeroProcesso(tecla);
+    return tsAudiencias->TeclaNumeroProcesso(tecla);
 }
 
 void TFormCadastrarAudiencia::FormCreate() {
-    CampoChave = intAudienciaId;
+    CampoChave = tsCadastrar->intAudienciaId;
     TFormBasicoProcesso::FormCreate();
     SqlListaModelo = SqlPrincipal->Sql();
     AbertaDaMovimentacao = AbertaAposDistribuicao = AbertaAposSalvarMovimento = false;
     const bool turma = Sessao().ObterConfProcesso().EhTurmaRecursal();
-    Habilitar({intPessoasASeremOuvidas, intPessoasOuvidas, intConciliadorId}, !turma);
+    Habilitar({tsCadastrar->intPessoasASeremOuvidas, tsCadastrar->intPessoasOuvidas,
+               tsCadastrar->intConciliadorId},
+              !turma);
     QString nome = Sessao().ObterConfProcesso().NomeProcesso(true);
     if (!nome.isEmpty()) nome[0] = nome[0].toUpper();
     gb_DadosProcessos->setTitle(QStringLiteral("   Dados do ") + nome);
-    dtaPesquisa->SetDate(QDateTime::currentDateTime());
+    tsAudiencias->dtaPesquisa->SetDate(QDateTime::currentDateTime());
     pgcAudiencia->setCurrentWidget(tsAudiencias);
 }
 
@@ -208,8 +163,8 @@ void TFormCadastrarAudiencia::AbrirReferencias() {
     SqlConciliador->Close();
     SqlConciliador->ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
     SqlConciliador->Open();
-    cadastro_->DefinirReferencias(*SqlTipoAudiencia, *SqlSituacao, *SqlConciliador);
-    lista_->DefinirReferencias(*SqlTipoAudiencia, *SqlSituacao, *SqlConciliador);
+    tsCadastrar->DefinirReferencias(*SqlTipoAudiencia, *SqlSituacao, *SqlConciliador);
+    tsAudiencias->DefinirReferencias(*SqlTipoAudiencia, *SqlSituacao, *SqlConciliador);
 }
 
 void TFormCadastrarAudiencia::AbrirJuizes() {
@@ -226,31 +181,31 @@ void TFormCadastrarAudiencia::AbrirJuizes() {
         q->ParamByName("intProcessoId") = ProcessoDoForm();
         q->Open();
     }
-    cadastro_->DefinirJuizes(*SqlJuiz);
-    lista_->DefinirJuizes(*SqlJuiz2);
+    tsCadastrar->DefinirJuizes(*SqlJuiz);
+    tsAudiencias->DefinirJuizes(*SqlJuiz2);
 }
 
 void TFormCadastrarAudiencia::FormShow() {
     TSessao& sessao = Sessao();
     pgcAudiencia->setCurrentWidget(tsAudiencias);
-    medtProcessoId->setText(QString::number(ProcessoId()));
+    tsAudiencias->medtProcessoId->setText(QString::number(ProcessoId()));
     TFormBasicoProcesso::FormShow();
     AbrirReferencias();
     const bool tipo2 = sessao.ComarcaTipo2;
-    lista_->MostrarConciliador(tipo2);
-    pnlConciliad->setVisible(tipo2);
+    tsAudiencias->MostrarConciliador(tipo2);
+    tsCadastrar->pnlConciliad->setVisible(tipo2);
     try {
         AbrirJuizes();
-        pnlFiltro->hide();
+        tsAudiencias->pnlFiltro->hide();
         {
-            const QSignalBlocker bloqueio(chkAudienciasProcessoSelecionado);
-            chkAudienciasProcessoSelecionado->setChecked(true);
+            const QSignalBlocker bloqueio(tsAudiencias->chkAudienciasProcessoSelecionado);
+            tsAudiencias->chkAudienciasProcessoSelecionado->setChecked(true);
         }
         btnPesquisarClick();
         if (SqlPrincipal->IsEmpty()) Salvar->setEnabled(false);
         Query papel(sessao.Conexao, kSqlPapelMagistrado);
         papel.Open();
-        btnSentencas->setVisible(papel.FieldByName("bolMagistrado").AsBoolean());
+        tsCadastrar->btnSentencas->setVisible(papel.FieldByName("bolMagistrado").AsBoolean());
     } catch (const std::exception&) {
         MensagemAviso(QStringLiteral("Não foi possível exibir os Dados dos Juízes do Processo."));
         return;
@@ -273,14 +228,14 @@ void TFormCadastrarAudiencia::btnPesquisarClick() {
     TSessao& sessao = Sessao();
     if (intMunicipioComarcaId->text().isEmpty() && sessao.ComarcaId == 0) return;
     SqlPrincipal->Close();
-    const TPaginaListaAudiencias::Filtro filtro = lista_->MontarFiltro(
+    const TPaginaListaAudiencias::Filtro filtro = tsAudiencias->MontarFiltro(
         SqlListaModelo, sessao.ComarcaId, ProcessoDoForm(), QString::number(ProcessoId()));
     SqlPrincipal->setSql(filtro.sql);
     for (auto it = filtro.valores.cbegin(); it != filtro.valores.cend(); ++it)
         SqlPrincipal->ParamByName(it.key()) = it.value();
     SqlPrincipal->Open();
     if (SqlPrincipal->IsEmpty()) Salvar->setEnabled(false);
-    lista_->MostrarContagem(SqlPrincipal->RecordCount());
+    tsAudiencias->MostrarContagem(SqlPrincipal->RecordCount());
     SqlPrincipalAfterScroll();
 }
 
@@ -288,69 +243,73 @@ void TFormCadastrarAudiencia::SqlPrincipalAfterScroll() {
     TFormBasicoProcesso::SqlPrincipalAfterScroll();
     if (!SqlPrincipal->Active() || SqlPrincipal->IsEmpty() || EmNovo()) return;
     const Query& q = *SqlPrincipal;
-    cadastro_->MostrarLinha(q);
+    tsCadastrar->MostrarLinha(q);
     DataDesignadaCarregada = AoMinuto(q.FieldByName("dtaDesignada").AsDateTime());
     situacaoAvisada_ = 0;
-    documento_->MostrarDocumento(q.FieldByName("txtDocumento").AsString());
+    tsDocumento->MostrarDocumento(q.FieldByName("txtDocumento").AsString());
     if (SqlDocumentos->Active())
-        intProcessoDocumentoId->SetLookupValue(q.FieldByName("intProcessoDocumentoId").AsString());
+        tsCadastrar->intProcessoDocumentoId->SetLookupValue(
+            q.FieldByName("intProcessoDocumentoId").AsString());
     AjustarEdicaoPorSituacao();
 }
 
 void TFormCadastrarAudiencia::AjustarEdicaoPorSituacao() {
-    if (cadastro_->AjustarEdicaoPorSituacao()) Salvar->setEnabled(false);
+    if (tsCadastrar->AjustarEdicaoPorSituacao()) Salvar->setEnabled(false);
 }
 
 void TFormCadastrarAudiencia::CarregarDocumentos() {
     SqlDocumentos->Close();
     SqlDocumentos->ParamByName("intProcessoId") = ProcessoDoForm();
     SqlDocumentos->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
-    SqlDocumentos->ParamByName("intAudienciaId") = EmNovo() ? -1 : intAudienciaId->text().toInt();
+    SqlDocumentos->ParamByName("intAudienciaId") =
+        EmNovo() ? -1 : tsCadastrar->intAudienciaId->text().toInt();
     SqlDocumentos->Open();
-    intProcessoDocumentoId->DefinirConsulta(*SqlDocumentos);
+    tsCadastrar->intProcessoDocumentoId->DefinirConsulta(*SqlDocumentos);
     if (!EmNovo() && SqlPrincipal->Active() && !SqlPrincipal->IsEmpty())
-        intProcessoDocumentoId->SetLookupValue(
+        tsCadastrar->intProcessoDocumentoId->SetLookupValue(
             SqlPrincipal->FieldByName("intProcessoDocumentoId").AsString());
 }
 
 void TFormCadastrarAudiencia::InserirClick() {
-    intPessoasASeremOuvidas->setValue(0);
-    intPessoasOuvidas->setValue(0);
+    tsCadastrar->intPessoasASeremOuvidas->setValue(0);
+    tsCadastrar->intPessoasOuvidas->setValue(0);
     Salvar->setEnabled(true);
     TFormBasicoProcesso::InserirClick();
-    intAudienciaId->clear();
-    intMovimentoId->clear();
-    dtaDesignada->clear();
-    dtaRealizada->clear();
-    strLocal->clear();
-    strObservacao->clear();
+    tsCadastrar->intAudienciaId->clear();
+    tsCadastrar->intMovimentoId->clear();
+    tsCadastrar->dtaDesignada->clear();
+    tsCadastrar->dtaRealizada->clear();
+    tsCadastrar->strLocal->clear();
+    tsCadastrar->strObservacao->clear();
     DataDesignadaCarregada = {};
     const bool aposMovimento = AbertaAposSalvarMovimento;
-    for (QWidget* b : std::initializer_list<QWidget*>{btnSentencas, Alternar, ToolButton1, Procurar,
-                                                      Consultar, Imprimir})
+    for (QWidget* b : std::initializer_list<QWidget*>{tsCadastrar->btnSentencas, Alternar,
+                                                      ToolButton1, Procurar, Consultar, Imprimir})
         if (aposMovimento) b->hide();
     if (aposMovimento && JuizDaMovimentacao > 0)
-        intJuizId->SetLookupValue(QString::number(JuizDaMovimentacao));
+        tsCadastrar->intJuizId->SetLookupValue(QString::number(JuizDaMovimentacao));
     pgcAudiencia->setCurrentWidget(tsCadastrar);
-    Habilitar({intJuizId, intTipoAudienciaId, dtaDesignada, strLocal, intAudienciaSituacaoId,
-               strObservacao, intProcessoDocumentoId},
+    Habilitar({tsCadastrar->intJuizId, tsCadastrar->intTipoAudienciaId, tsCadastrar->dtaDesignada,
+               tsCadastrar->strLocal, tsCadastrar->intAudienciaSituacaoId,
+               tsCadastrar->strObservacao, tsCadastrar->intProcessoDocumentoId},
               true);
-    intPessoasASeremOuvidas->setEnabled(!Sessao().ObterConfProcesso().EhTurmaRecursal());
-    intAudienciaSituacaoId->SetLookupValue(QStringLiteral("100"));
+    tsCadastrar->intPessoasASeremOuvidas->setEnabled(
+        !Sessao().ObterConfProcesso().EhTurmaRecursal());
+    tsCadastrar->intAudienciaSituacaoId->SetLookupValue(QStringLiteral("100"));
     situacaoAvisada_ = 0;
     AjustarPelaSituacao();
     CarregarDocumentos();
-    intProcessoDocumentoId->SetLookupValue({});
-    intJuizId->setFocus();
+    tsCadastrar->intProcessoDocumentoId->SetLookupValue({});
+    tsCadastrar->intJuizId->setFocus();
 }
 
 QString TFormCadastrarAudiencia::AjustarPelaSituacao() {
-    return cadastro_->AjustarPelaSituacao();
+    return tsCadastrar->AjustarPelaSituacao();
 }
 
 void TFormCadastrarAudiencia::AvisarPrazoAtualizacao() {
     const QString aviso = AjustarPelaSituacao();
-    const int situacao = intAudienciaSituacaoId->LookupValue().toInt();
+    const int situacao = tsCadastrar->intAudienciaSituacaoId->LookupValue().toInt();
     if (aviso.isEmpty() || situacao == situacaoAvisada_) return;
     situacaoAvisada_ = situacao;
     MensagemInformacao(aviso);
@@ -368,7 +327,7 @@ void TFormCadastrarAudiencia::SalvarClick() {
     TSessao& sessao = Sessao();
     const bool nova = EmNovo();
     const bool temLinha = SqlPrincipal->Active() && !SqlPrincipal->IsEmpty();
-    if (!nova && !intAudienciaId->text().isEmpty() && temLinha) {
+    if (!nova && !tsCadastrar->intAudienciaId->text().isEmpty() && temLinha) {
         const int situacaoLinha = SqlPrincipal->FieldByName("intAudienciaSituacaoId").AsInteger();
         if (audiencia::SituacaoFinal(situacaoLinha)) {
             MensagemInformacao(QStringLiteral("Impossível alterar audiência no status de ") +
@@ -386,32 +345,32 @@ void TFormCadastrarAudiencia::SalvarClick() {
             return;
         }
     }
-    const QDateTime designada = audiencia::LerDataHora(dtaDesignada->text());
+    const QDateTime designada = audiencia::LerDataHora(tsCadastrar->dtaDesignada->text());
     if (!nova && designada.isValid() && designada != DataDesignadaCarregada &&
-        intAudienciaSituacaoId->LookupValue() != QStringLiteral("101")) {
+        tsCadastrar->intAudienciaSituacaoId->LookupValue() != QStringLiteral("101")) {
         if (MessageDlg(QStringLiteral("A data da audiência foi alterada. A situação deve ser "
                                       "alterada para Redesignada. Deseja alterar "
                                       "automaticamente?"),
                        TipoMensagem::Aviso, Botoes::SimNao) != Resposta::Sim)
             return;
-        intAudienciaSituacaoId->SetLookupValue(QStringLiteral("101"));
+        tsCadastrar->intAudienciaSituacaoId->SetLookupValue(QStringLiteral("101"));
     }
     audiencia::DadosAudiencia d;
     d.nova = nova;
     d.designadaCarregada = nova ? QDateTime() : DataDesignadaCarregada;
-    d.juiz = intJuizId->LookupValue().toInt();
-    d.tipo = intTipoAudienciaId->LookupValue().toInt();
-    d.exigeConciliador = pnlConciliad->isVisible() && d.tipo == 101;
-    d.conciliador = intConciliadorId->LookupValue().toInt();
-    d.designadaTexto = dtaDesignada->text();
-    d.realizadaTexto = dtaRealizada->text();
-    d.pessoasASeremOuvidas = intPessoasASeremOuvidas->value();
-    d.pessoasOuvidas = intPessoasOuvidas->value();
+    d.juiz = tsCadastrar->intJuizId->LookupValue().toInt();
+    d.tipo = tsCadastrar->intTipoAudienciaId->LookupValue().toInt();
+    d.exigeConciliador = tsCadastrar->pnlConciliad->isVisible() && d.tipo == 101;
+    d.conciliador = tsCadastrar->intConciliadorId->LookupValue().toInt();
+    d.designadaTexto = tsCadastrar->dtaDesignada->text();
+    d.realizadaTexto = tsCadastrar->dtaRealizada->text();
+    d.pessoasASeremOuvidas = tsCadastrar->intPessoasASeremOuvidas->value();
+    d.pessoasOuvidas = tsCadastrar->intPessoasOuvidas->value();
     d.turmaRecursal = sessao.ObterConfProcesso().EhTurmaRecursal();
-    d.situacao = intAudienciaSituacaoId->LookupValue().toInt();
-    d.nomeSituacao = intAudienciaSituacaoId->DisplayValue();
-    d.observacao = strObservacao->toPlainText();
-    d.documento = intProcessoDocumentoId->LookupValue().toInt();
+    d.situacao = tsCadastrar->intAudienciaSituacaoId->LookupValue().toInt();
+    d.nomeSituacao = tsCadastrar->intAudienciaSituacaoId->DisplayValue();
+    d.observacao = tsCadastrar->strObservacao->toPlainText();
+    d.documento = tsCadastrar->intProcessoDocumentoId->LookupValue().toInt();
     d.periodoExcepcional = sessao.PeriodoExcepcionalAberto;
     if (const std::optional<Recusa> recusa = audiencia::RecusaAudiencia(d, QDate::currentDate())) {
         MostrarMensagemRecusa(*recusa);
@@ -421,7 +380,7 @@ void TFormCadastrarAudiencia::SalvarClick() {
         }
         return;
     }
-    dtaPesquisa->setEnabled(false);
+    tsAudiencias->dtaPesquisa->setEnabled(false);
     const QString designadaLinha =
         (!nova && temLinha) ? TextoDataHora(SqlPrincipal->FieldByName("dtaDesignada")) : QString();
     const int situacaoLinha =
@@ -476,11 +435,12 @@ void TFormCadastrarAudiencia::SalvarClick() {
             modelo.Open();
             if (modelo.IsEmpty()) throw std::runtime_error("sem modelo");
             tipoMovimento = modelo.FieldByName("intTipoMovimentoCNJId").AsInteger();
-            textoMovimento = audiencia::TextoMovimento(modelo.FieldByName("strModelo").AsString(),
-                                                       intTipoAudienciaId->DisplayValue(),
-                                                       d.nomeSituacao, d.situacao, designadaTexto);
+            textoMovimento =
+                audiencia::TextoMovimento(modelo.FieldByName("strModelo").AsString(),
+                                          tsCadastrar->intTipoAudienciaId->DisplayValue(),
+                                          d.nomeSituacao, d.situacao, designadaTexto);
             observacao = audiencia::SemApostrofo(observacao);
-            strObservacao->setPlainText(observacao);
+            tsCadastrar->strObservacao->setPlainText(observacao);
         } catch (const std::exception&) {
             MensagemErro(
                 QStringLiteral("Não foi possível gerar a Movimentação de Audiência do "
@@ -495,7 +455,7 @@ void TFormCadastrarAudiencia::SalvarClick() {
         chamada.ParamByName("intJuizId") = d.juiz;
         chamada.ParamByName("dtaDesignada") = designada;
         chamada.ParamByName("intTipoAudienciaId") = d.tipo;
-        chamada.ParamByName("strLocal") = strLocal->text();
+        chamada.ParamByName("strLocal") = tsCadastrar->strLocal->text();
         const QDateTime realizada = audiencia::LerDataHora(d.realizadaTexto);
         if (realizada.isValid())
             chamada.ParamByName("dtaRealizada") = realizada;
@@ -512,8 +472,8 @@ void TFormCadastrarAudiencia::SalvarClick() {
         chamada.ParamByName("intUsuarioId") = sessao.UsuarioId;
         chamada.ParamByName("bolGravarMovimento") =
             movimentar ? QStringLiteral("S") : QStringLiteral("N");
-        Definir(chamada, "intAudienciaId", nova ? 0 : intAudienciaId->text().toInt());
-        Definir(chamada, "intMovimentoId", nova ? 0 : intMovimentoId->text().toInt());
+        Definir(chamada, "intAudienciaId", nova ? 0 : tsCadastrar->intAudienciaId->text().toInt());
+        Definir(chamada, "intMovimentoId", nova ? 0 : tsCadastrar->intMovimentoId->text().toInt());
         if (versaoLida.isValid())
             chamada.ParamByName("intVersao") = versaoLida;
         else
@@ -523,8 +483,8 @@ void TFormCadastrarAudiencia::SalvarClick() {
             MostrarFalha(resposta.falha);
             return;
         }
-        intAudienciaId->setText(chamada.FieldByName("intAudienciaId").AsString());
-        intMovimentoId->setText(chamada.FieldByName("intMovimentoId").AsString());
+        tsCadastrar->intAudienciaId->setText(chamada.FieldByName("intAudienciaId").AsString());
+        tsCadastrar->intMovimentoId->setText(chamada.FieldByName("intMovimentoId").AsString());
         if (resposta.erro != 0) {
             ShowMessage(QStringLiteral("Não foi possível Inserir Audiência!\rErro N.:") +
                         QString::number(resposta.erro) + QStringLiteral("\rOcorreu um erro no ") +
@@ -552,7 +512,7 @@ void TFormCadastrarAudiencia::TerminarOperacao() {
 
 void TFormCadastrarAudiencia::LiberaBotoes() {
     Habilitar({Inserir, Imprimir, Fechar}, true);
-    btnPesquisar->setEnabled(true);
+    tsAudiencias->btnPesquisar->setEnabled(true);
 }
 
 void TFormCadastrarAudiencia::ApagarClick() {
@@ -584,8 +544,8 @@ void TFormCadastrarAudiencia::ApagarClick() {
             MostrarFalha(resposta.falha);
             return;
         }
-        intAudienciaId->setText(chamada.FieldByName("intAudienciaId").AsString());
-        intMovimentoId->setText(chamada.FieldByName("intMovimentoId").AsString());
+        tsCadastrar->intAudienciaId->setText(chamada.FieldByName("intAudienciaId").AsString());
+        tsCadastrar->intMovimentoId->setText(chamada.FieldByName("intMovimentoId").AsString());
         if (resposta.erro != 0) {
             ShowMessage(QStringLiteral("Não foi possível excluir audiência!\rErro N.:") +
                         QString::number(resposta.erro) + QStringLiteral("\rOcorreu um erro no ") +
@@ -607,7 +567,7 @@ void TFormCadastrarAudiencia::dbgAudienciasDblClick() {
         AbrirProcesso(processo);
         MostrarDadosProcesso(processo);
     }
-    intAudienciaId->setText(SqlPrincipal->FieldByName("intAudienciaId").AsString());
+    tsCadastrar->intAudienciaId->setText(SqlPrincipal->FieldByName("intAudienciaId").AsString());
     pgcAudiencia->setCurrentWidget(tsCadastrar);
     CarregarDocumentos();
 }
@@ -615,7 +575,7 @@ void TFormCadastrarAudiencia::dbgAudienciasDblClick() {
 void TFormCadastrarAudiencia::pgcAudienciaChange() {
     const int processoLinha = ProcessoDaLinha();
     if (pgcAudiencia->currentWidget() == tsCadastrar && ProcessoDoForm() > 0 && processoLinha > 0 &&
-        !intAudienciaId->text().isEmpty() && processoLinha != ProcessoDoForm()) {
+        !tsCadastrar->intAudienciaId->text().isEmpty() && processoLinha != ProcessoDoForm()) {
         // The editing tab would show another case's hearing under this
         // case's header: the clerk either switches case or stays on the list.
         if (MessageDlg(QStringLiteral("Impossível visualizar a audiência selecionada, pois ela "

@@ -6,21 +6,15 @@
 
 #include "framework/FormBasicoProcesso.h"
 
-class QCheckBox;
-class QFrame;
 class QKeyEvent;
-class QLabel;
-class QPushButton;
 class QTabWidget;
-class QTextEdit;
-class QToolButton;
 class TPaginaCadastroAudiencia;
 class TPaginaDocumentoAudiencia;
 class TPaginaListaAudiencias;
 
 // The hearings of a case: the list (the case's, a month's, or a free
 // filter over the district), and the editing tab of one hearing, each a
-// page of its own; the form keeps its names for the pages' controls. Saving and
+// page of its own that holds its controls. Saving and
 // deleting go through sp_CadastrarAudiencia and sp_ExcluirAudiencia, which
 // check the rules again and record the hearing's movement.
 class TFormCadastrarAudiencia : public TFormBasicoProcesso {
@@ -36,55 +30,12 @@ class TFormCadastrarAudiencia : public TFormBasicoProcesso {
     // after saving movements; 0 when none.
     int JuizDaMovimentacao = 0;
 
+    // The tabs: each page holds its own controls, which the form reaches
+    // through it.
     QTabWidget* pgcAudiencia;
-    QWidget* tsAudiencias;
-    QWidget* tsCadastrar;
-    QWidget* tsDocumento;
-
-    // The list tab.
-    QCheckBox* chkAudienciasProcessoSelecionado;
-    QFrame* pnlFiltro;
-    TEdit* medtProcessoId;
-    QCheckBox* chkAudienciasMes;
-    TwwDBDateTimePicker* dtaPesquisa;
-    TwwDBDateTimePicker* DataInicial;
-    TwwDBDateTimePicker* DataFinal;
-    TwwDBLookupCombo* intJuizId2;
-    QFrame* pnlConciliador;
-    TwwDBLookupCombo* intConciliadorId2;
-    TwwDBLookupCombo* intTipoAudienciaId2;
-    TwwDBLookupCombo* intAudienciaSituacaoId2;
-    QPushButton* btnPesquisar;
-    // Captions beside the filters that empty them when clicked.
-    QToolButton* lblTodosProcessos;
-    QToolButton* lblTodasDatas;  // both dates of the period
-    QToolButton* lblTodosJuizes;
-    QToolButton* lblTodosTipos;
-    QToolButton* lblTodasSituacoes;
-    QToolButton* lblTodosConciliadores;
-    QLabel* lblAudiencias;
-    TwwDBGrid* dbgAudiencias;
-
-    // The editing tab.
-    TwwDBEdit* intAudienciaId;  // hidden
-    TwwDBEdit* intMovimentoId;  // hidden
-    TwwDBLookupCombo* intJuizId;
-    TwwDBLookupCombo* intTipoAudienciaId;
-    QFrame* pnlConciliad;
-    QLabel* lblConciliador;
-    TwwDBLookupCombo* intConciliadorId;
-    TwwDBEdit* dtaDesignada;
-    TwwDBEdit* dtaRealizada;
-    TSpinEdit* intPessoasASeremOuvidas;
-    TSpinEdit* intPessoasOuvidas;
-    TwwDBEdit* strLocal;
-    TwwDBLookupCombo* intAudienciaSituacaoId;
-    TMemo* strObservacao;
-    TwwDBLookupCombo* intProcessoDocumentoId;
-    QPushButton* btnCadastrarDocumento;
-    QPushButton* btnVisualizarDocumento;
-    QPushButton* btnSentencas;
-    QTextEdit* txtDocumento;
+    TPaginaListaAudiencias* tsAudiencias;
+    TPaginaCadastroAudiencia* tsCadastrar;
+    TPaginaDocumentoAudiencia* tsDocumento;
 
     TADOQuery* SqlJuiz;
     TADOQuery* SqlJuiz2;
@@ -125,8 +76,6 @@ class TFormCadastrarAudiencia : public TFormBasicoProcesso {
     bool TeclaNumeroProcesso(QKeyEvent& tecla);
 
   private:
-    // Points the form's names at the controls its pages built.
-    void ApontarControles();
     void AbrirReferencias();
     void AbrirJuizes();
     void TerminarOperacao();
@@ -136,7 +85,4 @@ class TFormCadastrarAudiencia : public TFormBasicoProcesso {
     // The situation whose deadline the clerk was last told while editing
     // this hearing (0: none yet).
     int situacaoAvisada_ = 0;
-    TPaginaListaAudiencias* lista_ = nullptr;
-    TPaginaCadastroAudiencia* cadastro_ = nullptr;
-    TPaginaDocumentoAudiencia* documento_ = nullptr;
 };

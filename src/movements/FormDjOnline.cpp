@@ -6,7 +6,6 @@
 
 #include "framework/Construtores.h"
 #include "framework/Sessao.h"
-#include "movements/FormMovimentarProcessoCNJ.h"
 #include "platform/Mensagens.h"
 
 namespace {
@@ -78,17 +77,6 @@ TFormDjOnline::TFormDjOnline(QWidget* dono) : TFormBasico(dono) {
     grade->addWidget(Navegador, linha, 0, 1, 2);
     grade->setColumnStretch(1, 1);
     grade->setRowStretch(linha, 1);
-}
-
-void TFormDjOnline::FormCreate() {
-    TFormBasico::FormCreate();
-    const TFormMovimentarProcessoCNJ* movimentacao =
-        TFormMovimentarProcessoCNJ::FormMovimentarProcessoCNJ;
-    int movimentoId = 0;
-    if (movimentacao && movimentacao->SqlPrincipal->Active() &&
-        !movimentacao->SqlPrincipal->IsEmpty())
-        movimentoId = movimentacao->SqlPrincipal->FieldByName("intMovimentoId").AsInteger();
-    if (movimentoId > 0) CarregarPublicacoes(movimentoId);
 }
 
 void TFormDjOnline::FormShow() {

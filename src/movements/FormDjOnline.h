@@ -9,6 +9,7 @@ class QTextBrowser;
 
 // "Publicação no DJ": the journal publications of one movement, newest
 // first, one at a time through the record navigator; nothing is edited here.
+// The form that opens it hands in the movement through CarregarPublicacoes.
 class TFormDjOnline : public TFormBasico {
     Q_OBJECT
   public:
@@ -34,7 +35,6 @@ class TFormDjOnline : public TFormBasico {
 
     QList<diario::TipoMateria> TiposMateria;
 
-    void FormCreate() override;
     void FormShow() override;
     void SqlPrincipalAfterScroll() override;
     // The matter types and the movement's publications.

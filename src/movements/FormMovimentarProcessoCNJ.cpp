@@ -22,6 +22,8 @@
 #include "framework/EventosControles.h"
 #include "framework/FormatosSessao.h"
 #include "framework/PainelAvisoGp412012.h"
+#include "framework/Recusa.h"
+#include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "framework/Vocabulario.h"
 #include "movements/AudienciasDaMovimentacao.h"
@@ -61,8 +63,6 @@ bool Sim(const QString& valor) {
 
 }  // namespace
 
-TFormMovimentarProcessoCNJ* TFormMovimentarProcessoCNJ::FormMovimentarProcessoCNJ = nullptr;
-
 TFormMovimentarProcessoCNJ::TFormMovimentarProcessoCNJ(QWidget* dono) : TFormBasicoProcesso(dono) {
     setObjectName(QStringLiteral("FormMovimentarProcessoCNJ"));
     setWindowTitle(QStringLiteral("Movimentar Processo"));
@@ -90,6 +90,7 @@ TFormMovimentarProcessoCNJ::TFormMovimentarProcessoCNJ(QWidget* dono) : TFormBas
     CriarCadastro();
     CriarLote();
     CriarFuncoesLaterais();
+    DeclararDetalhes();
 
     tmrVerificaProcessoAberto = new QTimer(this);
     tmrVerificaProcessoAberto->setObjectName(QStringLiteral("tmrVerificaProcessoAberto"));
@@ -109,9 +110,7 @@ void TFormMovimentarProcessoCNJ::RecarregarMovimentos() {
     SqlPrincipal->Open();
 }
 
-TFormMovimentarProcessoCNJ::~TFormMovimentarProcessoCNJ() {
-    if (FormMovimentarProcessoCNJ == this) FormMovimentarProcessoCNJ = nullptr;
-}
+TFormMovimentarProcessoCNJ::~TFormMovimentarProcessoCNJ() = default;
 
 // ---------------------------------------------------------------- building
 
@@ -167,7 +166,7 @@ void TFormMovimentarProcessoCNJ::CriarPaineis() {
     static_cast<ControlesPaineisMovimento&>(*this) = *paineisMovimento_;
 
     connect(BolDeclinioCompetencia, &QCheckBox::clicked, this,
-            [this] { BolDeclinioCompetenciaClick(); });
+            [this] { paineisMovimento_->DeclinioClicado(ProcessoCarregado()); });
     connect(intdocumentogrupoid, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { intdocumentogrupoidChange(); });
     connect(btnImpressaoExpediente, &QPushButton::clicked, this,
@@ -175,8 +174,11 @@ void TFormMovimentarProcessoCNJ::CriarPaineis() {
     connect(btnPesquisar, &QPushButton::clicked, this, [this] { btnPesquisarClick(); });
     connect(entradaApenso, &TEntradaNumeroProcesso::Confirmado, this,
             [this] { btnPesquisarClick(); });
-    connect(strDecisaoAnterior, &TwwDBLookupCombo::LookupValueMudou, this,
-            [this] { strDecisaoAnteriorChange(); });
+    connect(strDecisaoAnterior, &TwwDBLookupCombo::LookupValueMudou, this, [this] {
+        if (const std::optional<QString> texto =
+                paineisMovimento_->DecisaoAnteriorMudou(!ModoConsulta))
+            strMovimento->setPlainText(*texto);
+    });
 }
 
 void TFormMovimentarProcessoCNJ::CriarLote() {
@@ -188,7 +190,10 @@ void TFormMovimentarProcessoCNJ::CriarLote() {
     connect(BtnRemoverProcesso, &QPushButton::clicked, this, [this] { BtnRemoverProcessoClick(); });
     connect(btLocalizarProcesso, &QPushButton::clicked, this,
             [this] { btLocalizarProcessoClick(); });
-    connect(ListaProcessos, &QListWidget::itemClicked, this, [this] { ListaProcessosClick(); });
+    connect(ListaProcessos, &QListWidget::itemClicked, this, [this] {
+        if (QListWidgetItem* item = ListaProcessos->currentItem())
+            MostrarDadosProcesso(IdDaLinhaLote(item->text()));
+    });
 }
 
 // ---------------------------------------------------------------- creation and show
@@ -201,7 +206,6 @@ void TFormMovimentarProcessoCNJ::FormCreate() {
     catalogoCompleto_ = kSqlCatalogoCompleto;
     CatalogoMovimentacao = SubstituirMarca(kSqlCatalogoNovo, kMarcaMovAuto, kCondicaoMovAuto);
     CatalogoRetorno = SubstituirMarca(kSqlCatalogoNovo, kMarcaMovRemessa, kCondicaoMovRemessa);
-    FormMovimentarProcessoCNJ = this;
     Salvar->setEnabled(false);
     PainelAviso = std::make_unique<TPainelAvisoGp412012>();
     PainelAviso->SetPainel(pnlAviso);
@@ -210,11 +214,12 @@ void TFormMovimentarProcessoCNJ::FormCreate() {
 void TFormMovimentarProcessoCNJ::FormDestroy() {
     tmrVerificaProcessoAberto->stop();
     TFormBasicoProcesso::FormDestroy();
-    if (FormMovimentarProcessoCNJ == this) FormMovimentarProcessoCNJ = nullptr;
 }
 
-int TFormMovimentarProcessoCNJ::ProcessoCarregado() const {
-    return ProcessoId();
+int TFormMovimentarProcessoCNJ::MovimentoDaLinha() const {
+    return SqlPrincipal->Active() && !SqlPrincipal->IsEmpty()
+               ? SqlPrincipal->FieldByName("intMovimentoId").AsInteger()
+               : 0;
 }
 
 void TFormMovimentarProcessoCNJ::AbrirCatalogo(const QString& sql) {
@@ -237,7 +242,7 @@ void TFormMovimentarProcessoCNJ::FormShow() {
     const int perfil = Sessao().PerfilId;
     btnCancelarMovimento->setEnabled(perfil == perfil::Magistrado || perfil == perfil::Contadoria);
     VerificarSetorProcesso();
-    HabilitaCamposCadastro(false);
+    HabilitarCadastro(false);
     btnCancelarMovimento->setVisible(perfil == perfil::Magistrado || perfil == perfil::Contadoria);
     ReiniciarLote();
     pgMovimentarProcesso->setTabVisible(pgMovimentarProcesso->indexOf(TabMovLote), false);
@@ -249,12 +254,8 @@ void TFormMovimentarProcessoCNJ::FormShow() {
     VincularArtigosPendente = false;
     CarregarPartesDenunciadas();
     tmrVerificaProcessoAberto->start();
-    OferecerVincularAssunto();
-    MostrarAvisoProcesso();
-}
-
-void TFormMovimentarProcessoCNJ::OferecerVincularAssunto() {
     ::OferecerVincularAssunto(this, ProcessoCarregado(), AoAbrirVincularAssunto);
+    MostrarAvisoProcesso();
 }
 
 void TFormMovimentarProcessoCNJ::MostrarAvisoProcesso() {
@@ -313,7 +314,7 @@ void TFormMovimentarProcessoCNJ::InserirClick() {
     VistosEmCorreicao = QLatin1Char('N');
     ModoConsulta = false;
     LimparCadastro();
-    HabilitaCamposCadastro(true);
+    HabilitarCadastro(true);
     AjustarPaineis();
     GBoxMovimento->hide();
     inttipomovimentocnj->setFocus();
@@ -326,10 +327,6 @@ void TFormMovimentarProcessoCNJ::InserirClick() {
     ReiniciarLocalizacao(true);
     VincularArtigosPendente = false;
     CarregarPartesDenunciadas();
-}
-
-void TFormMovimentarProcessoCNJ::HabilitaCamposCadastro(bool habilitado) {
-    HabilitarCadastro(habilitado);
 }
 
 void TFormMovimentarProcessoCNJ::ApagarClick() {
@@ -356,7 +353,7 @@ void TFormMovimentarProcessoCNJ::Cancelar2() {
     ReiniciarLote();
     AbrirCatalogo(catalogoCompleto_);
     pgMovimentarProcesso->setCurrentWidget(tabMovimentacoes);
-    HabilitaCamposCadastro(false);
+    HabilitarCadastro(false);
     Apagar->setEnabled(false);
     pnlJuiz->hide();
     ToolBar3->setEnabled(true);
@@ -411,7 +408,7 @@ void TFormMovimentarProcessoCNJ::btnEnviarDJClick() {
         return;
     pgMovimentarProcesso->setCurrentWidget(tabCadastroMovimento);
     pgMovimentarProcessoChange();
-    AbrirPrePublicacao(this, MovimentoParaPublicar::Do(*this), AoAbrirPrePublicacao);
+    AbrirPrePublicacao(this, MovimentoAPublicar(), AoAbrirPrePublicacao);
     RecarregarMovimentos();
     if (!SqlPrincipal->IsEmpty()) SqlPrincipal->First();
     pgMovimentarProcesso->setCurrentWidget(tabMovimentacoes);
@@ -428,8 +425,19 @@ void TFormMovimentarProcessoCNJ::btnImpressaoExpedienteClick() {
     VisualizarMandado(this, mandado, AoMostrarMandado);
 }
 
+MovimentoParaPublicar TFormMovimentarProcessoCNJ::MovimentoAPublicar() const {
+    return {.MovimentoId = MovimentoDaLinha(),
+            .ProcessoId = ProcessoId(),
+            .ComarcaId = Sessao().ComarcaId,
+            .NumeroUnico = lblNumeroUnico->text(),
+            .Processo = lblProcesso->text(),
+            .DataMovimento = dtaMovimento->text(),
+            .TextoMovimento = strMovimento->toPlainText(),
+            .TemEstruturaCnj = !StrEstruturaCnj->toPlainText().trimmed().isEmpty()};
+}
+
 void TFormMovimentarProcessoCNJ::ToolButton2Click() {
-    AbrirPublicacoes(this, AoAbrirPublicacoes);
+    AbrirPublicacoes(this, MovimentoDaLinha(), AoAbrirPublicacoes);
 }
 
 void TFormMovimentarProcessoCNJ::pgMovimentarProcessoChange() {
@@ -465,12 +473,8 @@ FlagsTipoMovimento TFormMovimentarProcessoCNJ::FlagsDoTipoAtual() const {
                        [this](const QString& coluna) { return ColunaTipoAtual(coluna); });
 }
 
-void TFormMovimentarProcessoCNJ::AjustarPaineis(QFrame* painel, bool visivel) {
-    if (!painel) {
-        paineisMovimento_->OcultarTodos(ColunaTipoAtual(QStringLiteral("bolAto")) == u"1");
-        return;
-    }
-    painel->setVisible(visivel);
+void TFormMovimentarProcessoCNJ::AjustarPaineis() {
+    paineisMovimento_->OcultarTodos(ColunaTipoAtual(QStringLiteral("bolAto")) == u"1");
 }
 
 void TFormMovimentarProcessoCNJ::AplicarRegraPaineis(bool comPartes) {
@@ -532,7 +536,7 @@ ContextoPaineis TFormMovimentarProcessoCNJ::ContextoDosPaineis() const {
     contexto.mesmoSetor = SqlProcesso->Active() && !SqlProcesso->IsEmpty() &&
                           SqlProcesso->FieldByName("intsetorid").AsInteger() == Sessao().SetorId;
     if (ModoConsulta && SqlPrincipal->Active() && !SqlPrincipal->IsEmpty()) {
-        contexto.movimentoMostrado = SqlPrincipal->FieldByName("intMovimentoId").AsInteger();
+        contexto.movimentoMostrado = MovimentoDaLinha();
         contexto.decisaoAnterior = SqlPrincipal->FieldByName("intMovimentoAnteriorId").AsInteger();
     }
     return contexto;
@@ -541,15 +545,6 @@ ContextoPaineis TFormMovimentarProcessoCNJ::ContextoDosPaineis() const {
 void TFormMovimentarProcessoCNJ::strOabExit() {
     if (Inserir->isEnabled()) return;
     paineisMovimento_->OabSaiu();
-}
-
-void TFormMovimentarProcessoCNJ::BolDeclinioCompetenciaClick() {
-    paineisMovimento_->DeclinioClicado(ProcessoCarregado());
-}
-
-void TFormMovimentarProcessoCNJ::strDecisaoAnteriorChange() {
-    if (const std::optional<QString> texto = paineisMovimento_->DecisaoAnteriorMudou(!ModoConsulta))
-        strMovimento->setPlainText(*texto);
 }
 
 void TFormMovimentarProcessoCNJ::btnPesquisarClick() {
@@ -570,11 +565,6 @@ void TFormMovimentarProcessoCNJ::BtnAdcionarProcessoClick() {
 
 void TFormMovimentarProcessoCNJ::BtnRemoverProcessoClick() {
     RemoverDoLote();
-}
-
-void TFormMovimentarProcessoCNJ::ListaProcessosClick() {
-    QListWidgetItem* item = ListaProcessos->currentItem();
-    if (item) MostrarDadosProcesso(IdDaLinhaLote(item->text()));
 }
 
 void TFormMovimentarProcessoCNJ::TabMovLoteShow() {
@@ -610,44 +600,54 @@ void TFormMovimentarProcessoCNJ::AlternarClick() {
 
 // ---------------------------------------------------------------- recording
 
-// The first detail left out: the heading, its message, its control refused.
-bool TFormMovimentarProcessoCNJ::DetalhesPreenchidos(const QList<Exigencia>& exigencias) {
-    QList<DetalheMovimento> detalhes;
-    for (const Exigencia& e : exigencias)
-        detalhes.append({e.controle->objectName(), e.preenchido, e.mensagem});
-    const std::optional<Recusa> recusa = RecusaDetalhesMovimento(detalhes);
-    if (!recusa) return true;
+// The details a type may ask for, each checked while the rule asks for it.
+void TFormMovimentarProcessoCNJ::DeclararDetalhes() {
+    for (int i = 0; i < kQuantidadeDetalhes; ++i) {
+        const auto detalhe = static_cast<DetalheMovimento>(i);
+        CampoDoDetalhe campo = paineisMovimento_->Campo(detalhe);
+        if (detalhe == DetalheMovimento::Tipo)
+            campo = {intTipoMovimentoCNJId, [this] { return FlagsDoTipoAtual().tipo <= 0; }};
+        if (detalhe == DetalheMovimento::Localizacao) campo.controle = strLocalizacao;
+        if (detalhe == DetalheMovimento::Descricao) campo.controle = strMovimento;
+        const auto exigido = [this, detalhe] {
+            return DetalheExigido(detalhe, FlagsDoTipoAtual(), SituacaoDosDetalhes());
+        };
+        CamposObrigatorios.Declarar({campo.controle, MensagemDoDetalhe(detalhe),
+                                     tabCadastroMovimento, exigido, campo.vazio});
+    }
+}
+
+SituacaoDetalhes TFormMovimentarProcessoCNJ::SituacaoDosDetalhes() const {
+    return {.mudarLocalizacao = cbMudarLocalizacaoFisica->isChecked(),
+            .declinio = BolDeclinioCompetencia->isChecked(),
+            .advogado = intdestinatarioid->LookupValue() == u"1",
+            .julgamento = pnlJulgamento->isVisible(),
+            .aposApenso = conferirAposApenso_};
+}
+
+// The first detail left out: the heading, its field refused, its message.
+bool TFormMovimentarProcessoCNJ::DetalhesPreenchidos(bool aposApenso) {
+    conferirAposApenso_ = aposApenso;
+    CamposObrigatorios.RestaurarCores();
+    const std::optional<CampoRecusado> vazio = CamposObrigatorios.PrimeiroVazio();
+    if (!vazio) return true;
     ShowMessage(kPreenchaOsCamposEmVermelho);
     pgMovimentarProcesso->setCurrentWidget(tabCadastroMovimento);
-    QWidget* recusado = nullptr;  // the first one left out, named by the refusal
-    for (const Exigencia& e : exigencias)
-        if (!recusado && !e.preenchido && e.controle->objectName() == recusa->Controle)
-            recusado = e.controle;
-    CamposObrigatorios.Recusar(recusado);
-    MostrarMensagemRecusa(*recusa);
+    CamposObrigatorios.Recusar(vazio->controle);
+    MostrarRecusaNaTela(this, Recusa{vazio->mensagem});
     return false;
 }
 
-// The details the type asks for, in a fixed order: the first missing one stops.
+// The details up to the appended case, the appending's question, the rest.
 bool TFormMovimentarProcessoCNJ::ValidarCadastro() {
-    const FlagsTipoMovimento f = FlagsDoTipoAtual();
-    QList<Exigencia> ateApenso;
-    if (cbMudarLocalizacaoFisica->isChecked())
-        ateApenso.append(
-            {strLocalizacao, !strLocalizacao->text().trimmed().isEmpty(),
-             QStringLiteral("É necessário informar a nova localização física do processo.")});
-    const Exigencia descricao{
-        strMovimento, f.tipo == kTipoConclusao || !strMovimento->toPlainText().trimmed().isEmpty(),
-        QStringLiteral("É necessário preencher a descrição do movimento.")};
-    ateApenso.append(paineisMovimento_->ExigenciasAteApenso(f, descricao));
-    if (!DetalhesPreenchidos(ateApenso)) return false;
-    if (f.apenso &&
+    if (!DetalhesPreenchidos(false)) return false;
+    if (FlagsDoTipoAtual().apenso &&
         !Confirmar(QStringLiteral("Nesse processo de apensamento, o processo PRINCIPAL será o ") +
                    numeroCarregado_ + QStringLiteral(" e o SECUNDÁRIO será o ") +
                    paineisMovimento_->NumeroApenso() +
                    QStringLiteral(".\rAs informações estão corretas? Deseja continuar?")))
         return false;
-    return DetalhesPreenchidos(paineisMovimento_->ExigenciasAposApenso(f));
+    return DetalhesPreenchidos(true);
 }
 
 void TFormMovimentarProcessoCNJ::SalvarClick() {
@@ -670,7 +670,7 @@ void TFormMovimentarProcessoCNJ::SalvarClick() {
     }
     const FlagsTipoMovimento f = FlagsDoTipoAtual();
     if (f.tipo <= 0) {
-        DetalhesPreenchidos({{intTipoMovimentoCNJId, false, {}}});
+        DetalhesPreenchidos(true);
         return;
     }
     const int perfilTipo = ColunaTipoAtual(QStringLiteral("intPerfilId")).toInt();
@@ -774,7 +774,7 @@ void TFormMovimentarProcessoCNJ::VoltarAConsulta() {
     ReiniciarLote();
     pgMovimentarProcesso->setTabVisible(pgMovimentarProcesso->indexOf(TabMovLote), false);
     pgMovimentarProcesso->setCurrentWidget(tabMovimentacoes);
-    HabilitaCamposCadastro(false);
+    HabilitarCadastro(false);
     pnlJuiz->hide();
     ToolBar3->setEnabled(true);
     if (!SqlPrincipal->IsEmpty()) SqlPrincipal->First();
@@ -792,7 +792,7 @@ void TFormMovimentarProcessoCNJ::btnCancelarMovimentoClick() {
         return SqlPrincipal->FieldByName(nome).AsString().trimmed();
     };
     const MovimentoACancelar movimento{ProcessoCarregado(),
-                                       SqlPrincipal->FieldByName("intMovimentoId").AsInteger(),
+                                       MovimentoDaLinha(),
                                        campo("bolProtocolo"),
                                        campo("bolDistribuicao"),
                                        campo("bolRedistribuicao"),
@@ -878,9 +878,7 @@ void TFormMovimentarProcessoCNJ::intLeiIdExit() {
 }
 
 void TFormMovimentarProcessoCNJ::btnVincularParteArtigoClick() {
-    paginaArtigo_->Vincular(SqlPrincipal->Active() && !SqlPrincipal->IsEmpty()
-                                ? SqlPrincipal->FieldByName("intMovimentoId").AsInteger()
-                                : 0);
+    paginaArtigo_->Vincular(MovimentoDaLinha());
 }
 
 void TFormMovimentarProcessoCNJ::Button1Click() {
@@ -889,7 +887,7 @@ void TFormMovimentarProcessoCNJ::Button1Click() {
 
 void TFormMovimentarProcessoCNJ::TabVincularArtigoExit() {
     pgMovimentarProcesso->setCurrentWidget(tabMovimentacoes);
-    HabilitaCamposCadastro(false);
+    HabilitarCadastro(false);
     Apagar->setEnabled(false);
     ToolBar3->setEnabled(true);
     ReiniciarLote();
@@ -969,7 +967,7 @@ void TFormMovimentarProcessoCNJ::PPmOpcoesPopup() {
 void TFormMovimentarProcessoCNJ::PPmniImprimirReciboClick() {
     PPmOpcoesPopup();
     if (!PPmniImprimirRecibo->isEnabled()) return;
-    ImprimirReciboMovimento(SqlPrincipal->FieldByName("intMovimentoId").AsInteger());
+    ImprimirReciboMovimento(MovimentoDaLinha());
 }
 
 void TFormMovimentarProcessoCNJ::ImprimirClick() {
@@ -984,7 +982,7 @@ void TFormMovimentarProcessoCNJ::ImprimirClick() {
             "dessas movimentações."));
         return;
     }
-    ImprimirReciboMovimento(SqlPrincipal->FieldByName("intMovimentoId").AsInteger());
+    ImprimirReciboMovimento(MovimentoDaLinha());
 }
 
 void TFormMovimentarProcessoCNJ::btnCadastrarProcessoClick() {

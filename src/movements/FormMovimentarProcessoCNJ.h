@@ -14,7 +14,6 @@
 #include "movements/PaineisMovimento.h"
 #include "movements/PainelLocalizacaoFisica.h"
 
-class QFrame;
 class QGroupBox;
 class QListWidget;
 class QMenu;
@@ -24,7 +23,7 @@ class TFormCadastrarProcesso;
 class QPushButton;
 class QTabWidget;
 class QTimer;
-struct Exigencia;
+struct MovimentoParaPublicar;
 class TEntradaNumeroProcesso;
 class TFormCancelarMovimento;
 class TFormDjOnline;
@@ -57,9 +56,6 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso,
   public:
     explicit TFormMovimentarProcessoCNJ(QWidget* dono = nullptr);
     ~TFormMovimentarProcessoCNJ() override;
-
-    // The open movement form, read by the forms it opens.
-    static TFormMovimentarProcessoCNJ* FormMovimentarProcessoCNJ;
 
     // State.
     int ClasseCNJProcesso = 0;
@@ -123,15 +119,12 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso,
     void SqlPrincipalAfterScroll() override;
     void AlternarClick() override;
     void Cancelar2();
-    void HabilitaCamposCadastro(bool habilitado);
     void VerificarRemessaPendente();
     void VerificarSetorProcesso();
-    // A case without any subject: the offer to link one now, on the subject
-    // form; the form is shown whatever the answer.
-    void OferecerVincularAssunto();
     // Shows the notice while a party of the loaded case lacks a CPF or CNPJ.
     void MostrarAvisoProcesso();
-    // Stands for the subject form that the offer opens.
+    // Stands for the subject form of the offer, at show, to link a subject to
+    // a case without any.
     std::function<void(TFormVincularAssunto&)> AoAbrirVincularAssunto;
     void SpeedButton2Click();
     void pgMovimentarProcessoChange();
@@ -140,17 +133,15 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso,
     void intTipoMovimentoCNJIdClick();
     void intTipoMovimentoCNJIdExit();
     void strOabExit();
-    void BolDeclinioCompetenciaClick();
-    void strDecisaoAnteriorChange();
     void btnPesquisarClick();
     void BtnAdcionarProcessoClick();
     void BtnRemoverProcessoClick();
-    void ListaProcessosClick();
     void TabMovLoteShow();
     void tmrVerificaProcessoAbertoTimer();
 
     // Panels.
-    void AjustarPaineis(QFrame* painel = nullptr, bool visivel = false);
+    // Every detail panel hidden.
+    void AjustarPaineis();
     // The batch list back to the loaded case alone.
     void ReiniciarLote();
 
@@ -204,12 +195,16 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso,
     void CriarPaineis();
     void CriarLote();
     void AbrirCatalogo(const QString& sql);
+    // The movement in the grid as the journal's pre-publication needs it.
+    MovimentoParaPublicar MovimentoAPublicar() const;
     FlagsTipoMovimento FlagsDoTipoAtual() const;
     QString ColunaTipoAtual(const QString& coluna) const;
     void AplicarRegraPaineis(bool comPartes);
     // What the panels need of the case and of the movement shown.
     ContextoPaineis ContextoDosPaineis() const;
-    int ProcessoCarregado() const;
+    int ProcessoCarregado() const { return ProcessoId(); }
+    // The movement in the grid; 0 when the list is empty.
+    int MovimentoDaLinha() const;
 
     std::unique_ptr<TPaineisMovimento> paineisMovimento_;
     std::unique_ptr<TPainelLocalizacaoFisica> localizacao_;
@@ -221,9 +216,13 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso,
     // others, by type: a new attempt of that type sends only the rest.
     GravadosDoLote gravadosLote_;
 
+    void DeclararDetalhes();
+    SituacaoDetalhes SituacaoDosDetalhes() const;
+    // Whether the check of the details goes past the appending's question.
+    bool conferirAposApenso_ = false;
     bool ValidarCadastro();
     QList<int> apensosProtocolo_;
-    bool DetalhesPreenchidos(const QList<Exigencia>& exigencias);
+    bool DetalhesPreenchidos(bool aposApenso);
     void VoltarAConsulta();
     // The list read again for the case.
     void RecarregarMovimentos();

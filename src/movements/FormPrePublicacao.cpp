@@ -9,7 +9,6 @@
 
 #include "framework/Construtores.h"
 #include "framework/Sessao.h"
-#include "movements/FormMovimentarProcessoCNJ.h"
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/CursorEspera.h"
 #include "platform/DiarioOnline.h"
@@ -70,21 +69,6 @@ bool RotuloDeNumero(const QString& rotulo) {
 }
 
 }  // namespace
-
-MovimentoParaPublicar MovimentoParaPublicar::Do(const TFormMovimentarProcessoCNJ& form) {
-    MovimentoParaPublicar m;
-    TADOQuery& movimentos = *form.SqlPrincipal;
-    if (movimentos.Active() && !movimentos.IsEmpty())
-        m.MovimentoId = movimentos.FieldByName("intMovimentoId").AsInteger();
-    m.ProcessoId = form.intProcessoId->text().toInt();
-    m.ComarcaId = Sessao().ComarcaId;
-    m.NumeroUnico = form.lblNumeroUnico->text();
-    m.Processo = form.lblProcesso->text();
-    m.DataMovimento = form.dtaMovimento->text();
-    m.TextoMovimento = form.strMovimento->toPlainText();
-    m.TemEstruturaCnj = !form.StrEstruturaCnj->toPlainText().trimmed().isEmpty();
-    return m;
-}
 
 TFormPrePublicacao::TFormPrePublicacao(QWidget* dono) : TFormModelo(dono) {
     setObjectName(QStringLiteral("FormPrePublicacao"));

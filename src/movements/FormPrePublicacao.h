@@ -9,10 +9,9 @@ class QLabel;
 class QPushButton;
 class QTextBrowser;
 class QTreeWidget;
-class TFormMovimentarProcessoCNJ;
 
-// The saved movement a publication is built from, as the movement form shows
-// it: the movement, its case and district, the case's header labels, the
+// The saved movement a publication is built from, handed in by the form that
+// shows it: the movement, its case and district, the case's header labels, the
 // movement's date and text, and what names the case's action.
 struct MovimentoParaPublicar {
     int MovimentoId = 0;
@@ -23,9 +22,6 @@ struct MovimentoParaPublicar {
     QString DataMovimento;
     QString TextoMovimento;
     bool TemEstruturaCnj = false;  // the case is classified by the national class table
-
-    // The current movement of the open movement form.
-    static MovimentoParaPublicar Do(const TFormMovimentarProcessoCNJ& form);
 };
 
 // "Envio de documento para publicação": the journal's matter types, the

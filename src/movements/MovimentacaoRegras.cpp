@@ -9,6 +9,7 @@ constexpr int kTamanhoIdLote = 15;
 constexpr int kTamanhoNumeroDuplicado = 27;
 
 constexpr int kTipoRetornoQualquer = 11010;
+constexpr int kTipoConclusao = 51;
 constexpr int kTipoPeticao = 85;
 constexpr int kTipoDocumento = 581;
 constexpr int kTipoSecretario = 11383;
@@ -129,8 +130,116 @@ bool TeclaRecusadaNoNumeroDoTipo(const QString& texto) {
     return !texto.at(0).isDigit();
 }
 
-std::optional<Recusa> RecusaDetalhesMovimento(const QList<DetalheMovimento>& detalhes) {
-    for (const DetalheMovimento& d : detalhes)
-        if (!d.Preenchido) return Recusa{d.Mensagem, TipoMensagem::Simples, -1, d.Controle};
-    return std::nullopt;
+bool DetalheExigido(DetalheMovimento detalhe, const FlagsTipoMovimento& f,
+                    const SituacaoDetalhes& s) {
+    using enum DetalheMovimento;
+    switch (detalhe) {
+        case Tipo:
+            return true;
+        case Localizacao:
+            return s.mudarLocalizacao;
+        case JuizDeclinio:
+            return s.declinio;
+        case Secretario:
+            return f.tipo == kTipoSecretario;
+        case Juiz:
+            return f.juiz && f.tipo != kTipoSecretario;
+        case Parte:
+            return f.parte;
+        case Descricao:
+            return f.tipo != kTipoConclusao;
+        case TipoConclusao:
+            return f.conclusao;
+        case Destinatario:
+            return f.destinatario;
+        case Oab:
+        case Advogado:
+            return f.destinatario && s.advogado;
+        case SetorDestino:
+            return f.setor;
+        case GrupoDocumento:
+            return f.documento;
+        case AtoPublicado:
+        case DataPublicacao:
+            return f.ato;
+        case SituacaoEvento:
+        case DataEvento:
+        case LocalEvento:
+            return f.leilao || f.tribunal || f.audiencia;
+        case ProcessoApensado:
+        case VolumesApensado:
+            return f.apenso;
+        case TransitoEmJulgado:
+            return s.aposApenso && s.julgamento;
+        case TipoPeticao:
+            return s.aposApenso && f.peticao;
+        case PeticaoIntermediaria:
+            return s.aposApenso && f.tipo == kTipoPeticao;
+    }
+    return false;
+}
+
+QList<DetalheMovimento> DetalhesExigidos(const FlagsTipoMovimento& flags,
+                                         const SituacaoDetalhes& situacao) {
+    QList<DetalheMovimento> detalhes;
+    for (int i = 0; i < kQuantidadeDetalhes; ++i)
+        if (DetalheExigido(static_cast<DetalheMovimento>(i), flags, situacao))
+            detalhes.append(static_cast<DetalheMovimento>(i));
+    return detalhes;
+}
+
+QString MensagemDoDetalhe(DetalheMovimento detalhe) {
+    using enum DetalheMovimento;
+    switch (detalhe) {
+        case Tipo:
+            return {};
+        case Localizacao:
+            return QStringLiteral("É necessário informar a nova localização física do processo.");
+        case JuizDeclinio:
+            return QStringLiteral(
+                "É necessário informar o Juiz que determinou o Declínio de Competência.");
+        case Secretario:
+            return QStringLiteral("É necessário informar o Secretário.");
+        case Juiz:
+            return QStringLiteral("É necessário informar o Juiz.");
+        case Parte:
+            return QStringLiteral("É necessário selecionar pelo menos uma parte.");
+        case Descricao:
+            return QStringLiteral("É necessário preencher a descrição do movimento.");
+        case TipoConclusao:
+            return QStringLiteral("É necessário informar o tipo de conclusão.");
+        case Destinatario:
+            return QStringLiteral("É necessário informar o destinatário.");
+        case Oab:
+            return QStringLiteral("É necessário informar a OAB do advogado.");
+        case Advogado:
+            return QStringLiteral("É necessário informar o advogado.");
+        case SetorDestino:
+            return QStringLiteral("É necessário informar o setor de destino.");
+        case GrupoDocumento:
+            return QStringLiteral("É necessário informar o grupo do documento.");
+        case AtoPublicado:
+            return QStringLiteral("É necessário informar o ato publicado ou republicado.");
+        case DataPublicacao:
+            return QStringLiteral(
+                "É necessário informar a data da publicação ou republicação do ato.");
+        case SituacaoEvento:
+            return QStringLiteral("É necessário informar a situação do evento.");
+        case DataEvento:
+            return QStringLiteral("É necessário informar a data do evento.");
+        case LocalEvento:
+            return QStringLiteral("É necessário informar o local do evento.");
+        case ProcessoApensado:
+            return QStringLiteral("É necessário informar o processo a ser apensado.");
+        case VolumesApensado:
+            return QStringLiteral(
+                "É necessário informar a quantidade de volumes do processo a ser apensado.");
+        case TransitoEmJulgado:
+            return QStringLiteral("É necessário informar a data do trânsito em julgado.");
+        case TipoPeticao:
+            return QStringLiteral("É necessário informar o tipo de petição.");
+        case PeticaoIntermediaria:
+            return QStringLiteral("É necessário informar a petição intermediária");
+    }
+    return {};
 }

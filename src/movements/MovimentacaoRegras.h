@@ -6,8 +6,6 @@
 #include <functional>
 #include <optional>
 
-#include "framework/Recusa.h"
-
 // The rules of the movement form that need neither widgets nor the database:
 // the lines of the batch list, when a new movement is allowed, which detail
 // panels a movement type asks for, and the description counter.
@@ -109,17 +107,56 @@ inline constexpr int kTamanhoMaximoMovimento = 7800;
 // "12/7800                                         7788 Caracter(es) restante(s)."
 QString ContadorMovimento(int tamanho);
 
-// One detail the chosen movement type asks for: the control that holds it
-// (its objectName), whether the user gave it, and the message naming it
-// (empty for the movement type itself: the heading alone asks for it).
-struct DetalheMovimento {
-    QString Controle;
-    bool Preenchido = true;
-    QString Mensagem;
+// ---------------------------------------------------------------- details the type asks for
+
+// What a movement may ask for besides its type, in the order Salvar checks
+// them. The last three are checked after the appending's question (a type
+// that appends asks whether the cases are the right way round first).
+enum class DetalheMovimento {
+    Tipo,  // the movement type itself: the heading alone asks for it
+    Localizacao,
+    JuizDeclinio,
+    Secretario,
+    Juiz,
+    Parte,
+    Descricao,
+    TipoConclusao,
+    Destinatario,
+    Oab,
+    Advogado,
+    SetorDestino,
+    GrupoDocumento,
+    AtoPublicado,
+    DataPublicacao,
+    SituacaoEvento,
+    DataEvento,
+    LocalEvento,
+    ProcessoApensado,
+    VolumesApensado,
+    TransitoEmJulgado,
+    TipoPeticao,
+    PeticaoIntermediaria,
 };
-// The first detail left out, in the order the type asks for them; the
-// message is the detail's own, shown after the heading
-// kPreenchaOsCamposEmVermelho.
-std::optional<Recusa> RecusaDetalhesMovimento(const QList<DetalheMovimento>& detalhes);
+inline constexpr int kQuantidadeDetalhes =
+    static_cast<int>(DetalheMovimento::PeticaoIntermediaria) + 1;
+
+// What of the screen, besides the type's flags, decides the details asked.
+struct SituacaoDetalhes {
+    bool mudarLocalizacao = false;  // the physical location changes with the movement
+    bool declinio = false;          // a declining of jurisdiction is checked
+    bool advogado = false;          // the addressee is a lawyer (addressee 1)
+    bool julgamento = false;        // the judgment's panel is shown
+    bool aposApenso = false;        // the check is past the appending's question
+};
+
+// Whether the type asks for the detail now.
+bool DetalheExigido(DetalheMovimento detalhe, const FlagsTipoMovimento& flags,
+                    const SituacaoDetalhes& situacao);
+// The details asked now, in the order they are checked.
+QList<DetalheMovimento> DetalhesExigidos(const FlagsTipoMovimento& flags,
+                                         const SituacaoDetalhes& situacao);
+// The message naming a detail left out, shown after the heading
+// kPreenchaOsCamposEmVermelho; empty for the type.
+QString MensagemDoDetalhe(DetalheMovimento detalhe);
 inline const QString kPreenchaOsCamposEmVermelho =
     QStringLiteral("Você deve preencher os campos em vermelho.");

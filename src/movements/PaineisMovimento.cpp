@@ -587,93 +587,59 @@ int TPaineisMovimento::ApensoId() const {
     return entradaApenso->TextoNumero().toInt();
 }
 
-namespace {
-
-bool ListaPreenchida(TwwDBLookupCombo* c) {
-    return !c->LookupValue().isEmpty() && !c->DisplayValue().isEmpty();
-}
-bool DataPreenchida(TwwDBDateTimePicker* c) {
-    return c->Date().isValid();
-}
-bool TextoPreenchido(QLineEdit* c) {
-    return !c->text().trimmed().isEmpty();
-}
-
-}  // namespace
-
-QList<Exigencia> TPaineisMovimento::ExigenciasAteApenso(const FlagsTipoMovimento& f,
-                                                        const Exigencia& descricao) const {
-    QList<Exigencia> lista;
-    if (BolDeclinioCompetencia->isChecked())
-        lista.append({intjuizid, ListaPreenchida(intjuizid),
-                      QStringLiteral("É necessário informar o Juiz que determinou o Declínio de "
-                                     "Competência.")});
-    if (f.tipo == kTipoSecretario)
-        lista.append({intjuizid, ListaPreenchida(intjuizid),
-                      QStringLiteral("É necessário informar o Secretário.")});
-    else if (f.juiz)
-        lista.append({intjuizid, ListaPreenchida(intjuizid),
-                      QStringLiteral("É necessário informar o Juiz.")});
-    if (f.parte)
-        lista.append({listParte, !listParte->selectedItems().isEmpty(),
-                      QStringLiteral("É necessário selecionar pelo menos uma parte.")});
-    lista.append(descricao);
-    if (f.conclusao)
-        lista.append({intTipoConclusaoId, ListaPreenchida(intTipoConclusaoId),
-                      QStringLiteral("É necessário informar o tipo de conclusão.")});
-    if (f.destinatario) {
-        lista.append({intdestinatarioid, ListaPreenchida(intdestinatarioid),
-                      QStringLiteral("É necessário informar o destinatário.")});
-        if (intdestinatarioid->LookupValue() == u"1") {
-            lista.append({strOab, TextoPreenchido(strOab),
-                          QStringLiteral("É necessário informar a OAB do advogado.")});
-            lista.append({strAdvogado, ListaPreenchida(strAdvogado),
-                          QStringLiteral("É necessário informar o advogado.")});
-        }
+CampoDoDetalhe TPaineisMovimento::Campo(DetalheMovimento detalhe) const {
+    const auto lista = [](TwwDBLookupCombo* c) -> CampoDoDetalhe {
+        return {c, [c] { return c->LookupValue().isEmpty() || c->DisplayValue().isEmpty(); }};
+    };
+    const auto data = [](TwwDBDateTimePicker* c) -> CampoDoDetalhe {
+        return {c, [c] { return !c->Date().isValid(); }};
+    };
+    using enum DetalheMovimento;
+    switch (detalhe) {
+        case JuizDeclinio:
+        case Secretario:
+        case Juiz:
+            return lista(intjuizid);
+        case Parte:
+            return {listParte, [this] { return listParte->selectedItems().isEmpty(); }};
+        case TipoConclusao:
+            return lista(intTipoConclusaoId);
+        case Destinatario:
+            return lista(intdestinatarioid);
+        case Oab:
+            return {strOab, {}};
+        case Advogado:
+            return lista(strAdvogado);
+        case SetorDestino:
+            return lista(intSetorDestinoId);
+        case GrupoDocumento:
+            return lista(intdocumentogrupoid);
+        case AtoPublicado:
+            return {edtAtoPublicado, {}};
+        case DataPublicacao:
+            return data(dtaDataPublicado);
+        case SituacaoEvento:
+            return lista(intSituacaoEventoid);
+        case DataEvento:
+            return data(dtaEvento);
+        case LocalEvento:
+            return {strlocalevento, {}};
+        case ProcessoApensado:
+            return {entradaApenso->EditNumero(), [this] { return entradaApenso->Vazio(); }};
+        case VolumesApensado:
+            return {qtdVolumes, {}};
+        case TransitoEmJulgado:
+            return data(dtaJulgamento);
+        case TipoPeticao:
+            return lista(intTipoPeticaoId);
+        case PeticaoIntermediaria:
+            return lista(intPeticaoIntermediariaId);
+        case Tipo:
+        case Localizacao:
+        case Descricao:
+            break;
     }
-    if (f.setor)
-        lista.append({intSetorDestinoId, ListaPreenchida(intSetorDestinoId),
-                      QStringLiteral("É necessário informar o setor de destino.")});
-    if (f.documento)
-        lista.append({intdocumentogrupoid, ListaPreenchida(intdocumentogrupoid),
-                      QStringLiteral("É necessário informar o grupo do documento.")});
-    if (f.ato) {
-        lista.append({edtAtoPublicado, TextoPreenchido(edtAtoPublicado),
-                      QStringLiteral("É necessário informar o ato publicado ou republicado.")});
-        lista.append({dtaDataPublicado, DataPreenchida(dtaDataPublicado),
-                      QStringLiteral("É necessário informar a data da publicação ou republicação "
-                                     "do ato.")});
-    }
-    if (f.leilao || f.tribunal || f.audiencia) {
-        lista.append({intSituacaoEventoid, ListaPreenchida(intSituacaoEventoid),
-                      QStringLiteral("É necessário informar a situação do evento.")});
-        lista.append({dtaEvento, DataPreenchida(dtaEvento),
-                      QStringLiteral("É necessário informar a data do evento.")});
-        lista.append({strlocalevento, TextoPreenchido(strlocalevento),
-                      QStringLiteral("É necessário informar o local do evento.")});
-    }
-    if (f.apenso) {
-        lista.append({entradaApenso->EditNumero(), !entradaApenso->Vazio(),
-                      QStringLiteral("É necessário informar o processo a ser apensado.")});
-        lista.append({qtdVolumes, TextoPreenchido(qtdVolumes),
-                      QStringLiteral("É necessário informar a quantidade de volumes do processo "
-                                     "a ser apensado.")});
-    }
-    return lista;
-}
-
-QList<Exigencia> TPaineisMovimento::ExigenciasAposApenso(const FlagsTipoMovimento& f) const {
-    QList<Exigencia> lista;
-    if (pnlJulgamento->isVisible())
-        lista.append({dtaJulgamento, DataPreenchida(dtaJulgamento),
-                      QStringLiteral("É necessário informar a data do trânsito em julgado.")});
-    if (f.peticao)
-        lista.append({intTipoPeticaoId, ListaPreenchida(intTipoPeticaoId),
-                      QStringLiteral("É necessário informar o tipo de petição.")});
-    if (f.tipo == kTipoPeticao)
-        lista.append({intPeticaoIntermediariaId, ListaPreenchida(intPeticaoIntermediariaId),
-                      QStringLiteral("É necessário informar a petição intermediária")});
-    return lista;
+    return {};
 }
 
 QString TPaineisMovimento::LinhaTopo(const FlagsTipoMovimento& f) const {

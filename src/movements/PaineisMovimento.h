@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 #include "movements/MovimentacaoRegras.h"
@@ -46,12 +47,12 @@ struct ContextoPaineis {
     QVariant decisaoAnterior;
 };
 
-// One detail a type asks for: the control, whether it is filled and the
-// message when it is not.
-struct Exigencia {
+// The control that holds a detail a type asks for, and how it tells it holds
+// nothing when the required-field group cannot read that from it (a list
+// whose value names no row, a date that is no date); unset: the group reads it.
+struct CampoDoDetalhe {
     QWidget* controle = nullptr;
-    bool preenchido = true;
-    QString mensagem;
+    std::function<bool()> vazio;
 };
 
 // The controls of the detail panels, by the names the program knows them by.
@@ -151,12 +152,9 @@ class TPaineisMovimento : public ControlesPaineisMovimento {
     // The number of the appended case, as the confirmation shows it.
     QString NumeroApenso() const;
 
-    // The details the type asks for, in the order they are checked: up to
-    // the appended case (the description's check put after the parties), and
-    // after it.
-    QList<Exigencia> ExigenciasAteApenso(const FlagsTipoMovimento& f,
-                                         const Exigencia& descricao) const;
-    QList<Exigencia> ExigenciasAposApenso(const FlagsTipoMovimento& f) const;
+    // The panel's control of a detail; none for the type, the location and
+    // the description, which are not on the panels.
+    CampoDoDetalhe Campo(DetalheMovimento detalhe) const;
 
     // The line on top of the description, and the book and page of an act.
     QString LinhaTopo(const FlagsTipoMovimento& f) const;

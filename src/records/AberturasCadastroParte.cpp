@@ -43,7 +43,7 @@ void AbrirCadastroPartesDoProcesso(QWidget* dono, const QList<int>& partes, int 
     lista.ParamByName("Partes") = QStringLiteral("{%1}").arg(ids.join(u','));
     lista.ParamByName("Nome") = QStringLiteral("%");
     lista.Open();
-    cadastro->strParte->setEnabled(cadastro->PermiteAlterarCadastro);
+    cadastro->HabilitarNome(cadastro->PermiteAlterarCadastro);
     cadastro->SetParteId(parteAtual);
     cadastro->exec();
 }

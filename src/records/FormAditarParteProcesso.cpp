@@ -295,6 +295,6 @@ void TFormAditarParteProcesso::btnPartesClick() {
     auto cadastro = TFormModelo::Criar<TFormCadastrarParte>(this);
     cadastro->PermiteAlterarCadastro = false;
     cadastro->CadastrarNovaParte();
-    edtNome->setText(cadastro->strParte->text());
+    edtNome->setText(cadastro->NomeParte());
     if (!edtNome->text().trimmed().isEmpty()) Pesquisar();
 }

@@ -87,76 +87,17 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
 
     PageControl1 = new QTabWidget(AreaCliente);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    dadosParte_ = new TPaginaDadosParte;
-    tsDadosParte = dadosParte_;
-    complemento_ = new TPaginaComplementoParte;
-    tsComplemento = complemento_;
+    tsDadosParte = new TPaginaDadosParte;
+    tsComplemento = new TPaginaComplementoParte;
     PageControl1->addTab(tsDadosParte, QStringLiteral("Dados da Parte"));
     PageControl1->addTab(tsComplemento, QStringLiteral("Complemento"));
     layout->addWidget(PageControl1);
 
     // ---- party data
-    strParte = dadosParte_->strParte;
-    strEndereco = dadosParte_->strEndereco;
-    strComplemento = dadosParte_->strComplemento;
-    strBairro = dadosParte_->strBairro;
-    strCEP = dadosParte_->strCEP;
-    intMunicipioId = dadosParte_->intMunicipioId;
-    strFoneResidencial = dadosParte_->strFoneResidencial;
-    strFoneComercial = dadosParte_->strFoneComercial;
-    strCelular = dadosParte_->strCelular;
-    strFax = dadosParte_->strFax;
-    strEmail = dadosParte_->strEmail;
-    lblNomeFantasia = dadosParte_->lblNomeFantasia;
-    strNomeFantasia = dadosParte_->strNomeFantasia;
-    intTipoParteId = dadosParte_->intTipoParteId;
-    lblTipoOrgao = dadosParte_->lblTipoOrgao;
-    bolPerfil = dadosParte_->bolPerfil;
-    gbPessoaFisica = dadosParte_->gbPessoaFisica;
-    strPai = dadosParte_->strPai;
-    strMae = dadosParte_->strMae;
-    strResponsavel = dadosParte_->strResponsavel;
-    dtaNascimento = dadosParte_->dtaNascimento;
-    intProfissaoId = dadosParte_->intProfissaoId;
-    intNacionalidadeId = dadosParte_->intNacionalidadeId;
-    intMunicipioNaturalidadeId = dadosParte_->intMunicipioNaturalidadeId;
-    bolSexo = dadosParte_->bolSexo;
-    intEstadoCivilId = dadosParte_->intEstadoCivilId;
-    intGrauInstrucaoId = dadosParte_->intGrauInstrucaoId;
-    strLocalTrabalho = dadosParte_->strLocalTrabalho;
-    documentos_ = dadosParte_->documentos;
-    gbDocumentos = documentos_;
-    intTipoDocumentoId = documentos_->intTipoDocumentoId;
-    strNumeroDocumento = documentos_->strNumeroDocumento;
-    dtaEmissaoDocumento = documentos_->dtaEmissaoDocumento;
-    strOrgaoExpedidor = documentos_->strOrgaoExpedidor;
-    btnInserirDocumento = documentos_->btnInserirDocumento;
-    btnApagarDocumento = documentos_->btnApagarDocumento;
-    grdDocumentos = documentos_->grdDocumentos;
-    SqlDocumentos = documentos_->SqlDocumentos;
-    dsDocumentos = documentos_->dsDocumentos;
-    CamposObrigatorios.Declarar({{strParte, kParteSemNome, tsDadosParte},
-                                 {intMunicipioId, kParteSemMunicipio, tsDadosParte}});
+    CamposObrigatorios.Declarar({{tsDadosParte->strParte, kParteSemNome, tsDadosParte},
+                                 {tsDadosParte->intMunicipioId, kParteSemMunicipio, tsDadosParte}});
 
     // ---- aliases and traits
-    gbAlcunhas = complemento_->gbAlcunhas;
-    strParteFisicaAlcunha = complemento_->strParteFisicaAlcunha;
-    btnInserirAlcunha = complemento_->btnInserirAlcunha;
-    btnApagarAlcunha = complemento_->btnApagarAlcunha;
-    grdAlcunhas = complemento_->grdAlcunhas;
-    gbCaracteristicas = complemento_->gbCaracteristicas;
-    intGrupoCaracteristicaFisicaId = complemento_->intGrupoCaracteristicaFisicaId;
-    intTipoCaracteristicaFisicaId = complemento_->intTipoCaracteristicaFisicaId;
-    strParteFisicaCaracteristica = complemento_->strParteFisicaCaracteristica;
-    btnInserirCaracteristica = complemento_->btnInserirCaracteristica;
-    btnApagarCaracteristica = complemento_->btnApagarCaracteristica;
-    grdCaracteristicas = complemento_->grdCaracteristicas;
-    SqlAlcunhas = complemento_->SqlAlcunhas;
-    dsAlcunhas = complemento_->dsAlcunhas;
-    SqlCaracteristicas = complemento_->SqlCaracteristicas;
-    dsCaracteristicas = complemento_->dsCaracteristicas;
-    SqlGruposLivres = complemento_->SqlGruposLivres;
-    SqlTiposCaracteristica = complemento_->SqlTiposCaracteristica;
 
     // ---- queries
     SqlPrincipal->Tag = 1;
@@ -164,7 +105,7 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
     SqlNaturalidade =
         new TADOQuery(this, QStringLiteral("SqlNaturalidade"), conexao, kSqlNaturalidade);
     SqlNaturalidade->AfterOpen = [this](TADOQuery& q) {
-        intMunicipioNaturalidadeId->DefinirConsulta(q);
+        tsDadosParte->intMunicipioNaturalidadeId->DefinirConsulta(q);
     };
 
     // The "&Local." button offers the search by name and by surname.
@@ -176,15 +117,15 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
     Localizar->setPopupMode(QToolButton::MenuButtonPopup);
 
     connect(intParteId, &QLineEdit::textChanged, lblIdParte, &QLabel::setText);
-    for (QAbstractButton* botao : intTipoParteId->findChildren<QAbstractButton*>())
+    for (QAbstractButton* botao : tsDadosParte->intTipoParteId->findChildren<QAbstractButton*>())
         connect(botao, &QAbstractButton::clicked, this, [this] { intTipoParteIdClick(); });
     connect(PageControl1, &QTabWidget::currentChanged, this,
             [this](int indice) { PageControl1Change(indice); });
     // The pages work on the party and the person the form shows.
-    connect(intParteId, &QLineEdit::textChanged, documentos_,
-            [this](const QString& id) { documentos_->DefinirParte(id.toInt()); });
-    connect(intParteFisica, &QLineEdit::textChanged, complemento_,
-            [this](const QString& id) { complemento_->DefinirPessoa(id.toInt()); });
+    connect(intParteId, &QLineEdit::textChanged, tsDadosParte->documentos,
+            [this](const QString& id) { tsDadosParte->documentos->DefinirParte(id.toInt()); });
+    connect(intParteFisica, &QLineEdit::textChanged, tsComplemento,
+            [this](const QString& id) { tsComplemento->DefinirPessoa(id.toInt()); });
 
     // No entry takes more than the column it is saved to stores.
     LimitarPelasColunas(
@@ -195,8 +136,8 @@ TFormCadastrarParte::TFormCadastrarParte(QWidget* dono) : TFormBasico(dono) {
                         {"strPai", "strMae", "strResponsavel", "strLocalTrabalho"});
     LimitarPelasColunas(this, QStringLiteral("tblParteJuridica"), {"strNomeFantasia"});
     LimitarPelasColunas(this, QStringLiteral("tblParteDocumento"), {"strOrgaoExpedidor"});
-    LimitarPelaColuna(strNumeroDocumento, QStringLiteral("tblParteDocumento"),
-                      QStringLiteral("strDocumento"));
+    LimitarPelaColuna(tsDadosParte->documentos->strNumeroDocumento,
+                      QStringLiteral("tblParteDocumento"), QStringLiteral("strDocumento"));
     LimitarPelasColunas(this, QStringLiteral("tblParteFisicaAlcunha"), {"strParteFisicaAlcunha"});
     LimitarPelasColunas(this, QStringLiteral("tblParteFisicaCaracteristica"),
                         {"strParteFisicaCaracteristica"});
@@ -214,7 +155,7 @@ void TFormCadastrarParte::FormCreate() {
 }
 
 void TFormCadastrarParte::PrepararListasReferencia() {
-    dadosParte_->PrepararListasReferencia();
+    tsDadosParte->PrepararListasReferencia();
 }
 
 void TFormCadastrarParte::FormShow() {
@@ -222,15 +163,15 @@ void TFormCadastrarParte::FormShow() {
     PageControl1->setTabVisible(PageControl1->indexOf(tsComplemento), false);
     PageControl1->setCurrentWidget(tsDadosParte);
     if (!intParteId->text().isEmpty()) {
-        strParte->setEnabled(PermiteAlterarCadastro);
+        tsDadosParte->strParte->setEnabled(PermiteAlterarCadastro);
         if (!SqlPrincipal->Active()) {
             SqlPrincipal->setSql(kSqlUmaParte);
             SqlPrincipal->ParamByName("intParteId") = intParteId->text().toInt();
             SqlPrincipal->Open();
         }
-        intTipoParteId->setEnabled(false);
-        bolPerfil->setEnabled(false);
-        gbDocumentos->show();
+        tsDadosParte->intTipoParteId->setEnabled(false);
+        tsDadosParte->bolPerfil->setEnabled(false);
+        tsDadosParte->documentos->show();
         Inserir->setEnabled(PermiteAlterarCadastro);
         Salvar->setEnabled(true);
         Apagar->setVisible(PermiteAlterarCadastro);
@@ -247,12 +188,12 @@ void TFormCadastrarParte::FormShow() {
     ComandoPesquisaParte = SqlPrincipal->Sql();
     const int lembrado = ParteIdInicial;
     InserirClick();
-    intTipoParteId->SetValue(QStringLiteral("1"));
+    tsDadosParte->intTipoParteId->SetValue(QStringLiteral("1"));
     intTipoParteIdClick();
     Fechar->setEnabled(true);
     Apagar->setText(QStringLiteral("&Cancelar"));
     Apagar->setEnabled(false);
-    if (!NomeInicial.isEmpty()) strParte->setText(NomeInicial);
+    if (!NomeInicial.isEmpty()) tsDadosParte->strParte->setText(NomeInicial);
     if (SqlPrincipal->Active() && !SqlPrincipal->IsEmpty() && lembrado > 0 &&
         SqlPrincipal->Locate("intParteId", lembrado))
         MostrarModoExistente();
@@ -263,8 +204,10 @@ void TFormCadastrarParte::TravarEdicao() {
     if (!SomenteConsulta) return;
     PermiteAlterarCadastro = false;
     for (QToolButton* comando :
-         {Inserir, Salvar, Apagar, btnInserirDocumento, btnApagarDocumento, btnInserirAlcunha,
-          btnApagarAlcunha, btnInserirCaracteristica, btnApagarCaracteristica})
+         {Inserir, Salvar, Apagar, tsDadosParte->documentos->btnInserirDocumento,
+          tsDadosParte->documentos->btnApagarDocumento, tsComplemento->btnInserirAlcunha,
+          tsComplemento->btnApagarAlcunha, tsComplemento->btnInserirCaracteristica,
+          tsComplemento->btnApagarCaracteristica})
         comando->setEnabled(false);
     for (QLineEdit* entrada : AreaCliente->findChildren<QLineEdit*>()) entrada->setReadOnly(true);
     for (QComboBox* lista : AreaCliente->findChildren<QComboBox*>()) lista->setEnabled(false);
@@ -282,6 +225,14 @@ void TFormCadastrarParte::FormClose(TCloseAction& Action) {
 
 void TFormCadastrarParte::SetParteId(int parteId) {
     ParteIdInicial = parteId;
+}
+
+QString TFormCadastrarParte::NomeParte() const {
+    return tsDadosParte->strParte->text();
+}
+
+void TFormCadastrarParte::HabilitarNome(bool habilitado) {
+    tsDadosParte->strParte->setEnabled(habilitado);
 }
 
 void TFormCadastrarParte::SetNomeParte(const QString& nome) {
@@ -315,8 +266,8 @@ int TFormCadastrarParte::IdDaParte() const {
 std::unique_ptr<TRecParte> TFormCadastrarParte::ObterRecParte() {
     auto registro = std::make_unique<TRecParte>();
     registro->ParteId = IdDaParte();
-    registro->Nome = strParte->text();
-    const QString tipo = intTipoParteId->Value();
+    registro->Nome = tsDadosParte->strParte->text();
+    const QString tipo = tsDadosParte->intTipoParteId->Value();
     registro->PessoaJuridica = tipo == QLatin1String("2");
     const int tipoDocumento = tipo == QLatin1String("1")   ? kDocumentoCPF
                               : tipo == QLatin1String("2") ? kDocumentoCNPJ
@@ -342,35 +293,37 @@ void TFormCadastrarParte::InserirClick() {
     ParteIdInicial = 0;
     TFormBasico::InserirClick();
     Localizar->setEnabled(true);
-    intTipoParteId->SetValue(QStringLiteral("1"));
-    for (TwwDBLookupCombo* lista : {intMunicipioId, intProfissaoId, intMunicipioNaturalidadeId,
-                                    intNacionalidadeId, intEstadoCivilId, intGrauInstrucaoId})
+    tsDadosParte->intTipoParteId->SetValue(QStringLiteral("1"));
+    for (TwwDBLookupCombo* lista :
+         {tsDadosParte->intMunicipioId, tsDadosParte->intProfissaoId,
+          tsDadosParte->intMunicipioNaturalidadeId, tsDadosParte->intNacionalidadeId,
+          tsDadosParte->intEstadoCivilId, tsDadosParte->intGrauInstrucaoId})
         lista->SetLookupValue(QStringLiteral("0"));
-    bolSexo->SetItemIndex(-1);
-    bolPerfil->SetItemIndex(-1);
-    gbDocumentos->hide();
+    tsDadosParte->bolSexo->SetItemIndex(-1);
+    tsDadosParte->bolPerfil->SetItemIndex(-1);
+    tsDadosParte->documentos->hide();
     PageControl1->setTabVisible(PageControl1->indexOf(tsComplemento), false);
     Fechar->setEnabled(true);
-    strParte->setEnabled(true);
-    intTipoParteId->setEnabled(true);
-    bolPerfil->setEnabled(true);
-    SqlDocumentos->Close();
-    SqlAlcunhas->Close();
-    SqlCaracteristicas->Close();
+    tsDadosParte->strParte->setEnabled(true);
+    tsDadosParte->intTipoParteId->setEnabled(true);
+    tsDadosParte->bolPerfil->setEnabled(true);
+    tsDadosParte->documentos->SqlDocumentos->Close();
+    tsComplemento->SqlAlcunhas->Close();
+    tsComplemento->SqlCaracteristicas->Close();
     intTipoParteIdClick();
-    strParte->setFocus();
+    tsDadosParte->strParte->setFocus();
     Apagar->setText(QStringLiteral("&Cancelar"));
     Apagar->setEnabled(false);
 }
 
 void TFormCadastrarParte::MostrarModoExistente() {
-    strParte->setEnabled(PermiteAlterarCadastro);
+    tsDadosParte->strParte->setEnabled(PermiteAlterarCadastro);
     Apagar->setText(QStringLiteral("&Apagar"));
     Apagar->setVisible(PermiteAlterarCadastro);
     Apagar->setEnabled(PermiteAlterarCadastro);
-    intTipoParteId->setEnabled(false);
-    bolPerfil->setEnabled(false);
-    gbDocumentos->show();
+    tsDadosParte->intTipoParteId->setEnabled(false);
+    tsDadosParte->bolPerfil->setEnabled(false);
+    tsDadosParte->documentos->show();
     Inserir->setEnabled(true);
     AutoNavegar();
 }
@@ -384,12 +337,12 @@ void TFormCadastrarParte::AutoNavegar() {
     if (SqlPrincipal->Active() && !SqlPrincipal->IsEmpty()) {
         vinculo::CarregarCampos(this, *SqlPrincipal);
         const QString tipo = SqlPrincipal->FieldByName("intTipoParteId").AsString();
-        gbPessoaFisica->setVisible(tipo == QLatin1String("1"));
-        lblNomeFantasia->setVisible(tipo != QLatin1String("1"));
-        strNomeFantasia->setVisible(tipo != QLatin1String("1"));
-        lblTipoOrgao->setVisible(tipo == QLatin1String("3"));
-        bolPerfil->setVisible(tipo == QLatin1String("3"));
-        bolPerfil->SetValue(SqlPrincipal->FieldByName("bolPerfil").AsString());
+        tsDadosParte->gbPessoaFisica->setVisible(tipo == QLatin1String("1"));
+        tsDadosParte->lblNomeFantasia->setVisible(tipo != QLatin1String("1"));
+        tsDadosParte->strNomeFantasia->setVisible(tipo != QLatin1String("1"));
+        tsDadosParte->lblTipoOrgao->setVisible(tipo == QLatin1String("3"));
+        tsDadosParte->bolPerfil->setVisible(tipo == QLatin1String("3"));
+        tsDadosParte->bolPerfil->SetValue(SqlPrincipal->FieldByName("bolPerfil").AsString());
     }
     AbrirSubRegistros();
 }
@@ -403,21 +356,23 @@ void TFormCadastrarParte::AbrirSubRegistros() {
 }
 
 void TFormCadastrarParte::LerDocumentos() {
-    documentos_->Ler();
+    tsDadosParte->documentos->Ler();
 }
 
 void TFormCadastrarParte::LerComplemento() {
-    complemento_->Ler();
+    tsComplemento->Ler();
 }
 
 void TFormCadastrarParte::intTipoParteIdClick() {
-    const QString tipo = intTipoParteId->Value();
-    lblNomeFantasia->setVisible(tipo == QLatin1String("2") || tipo == QLatin1String("3"));
-    strNomeFantasia->setVisible(tipo == QLatin1String("2") || tipo == QLatin1String("3"));
-    gbPessoaFisica->setVisible(tipo == QLatin1String("1"));
-    lblTipoOrgao->setVisible(tipo == QLatin1String("3"));
-    bolPerfil->setVisible(tipo == QLatin1String("3"));
-    if (tipo == QLatin1String("3")) bolPerfil->SetItemIndex(-1);
+    const QString tipo = tsDadosParte->intTipoParteId->Value();
+    tsDadosParte->lblNomeFantasia->setVisible(tipo == QLatin1String("2") ||
+                                              tipo == QLatin1String("3"));
+    tsDadosParte->strNomeFantasia->setVisible(tipo == QLatin1String("2") ||
+                                              tipo == QLatin1String("3"));
+    tsDadosParte->gbPessoaFisica->setVisible(tipo == QLatin1String("1"));
+    tsDadosParte->lblTipoOrgao->setVisible(tipo == QLatin1String("3"));
+    tsDadosParte->bolPerfil->setVisible(tipo == QLatin1String("3"));
+    if (tipo == QLatin1String("3")) tsDadosParte->bolPerfil->SetItemIndex(-1);
 }
 
 void TFormCadastrarParte::PageControl1Change(int indice) {
@@ -429,7 +384,7 @@ void TFormCadastrarParte::PageControl1Change(int indice) {
             PageControl1->setCurrentWidget(tsDadosParte);
         return;
     }
-    if (!complemento_->Lida()) LerComplemento();
+    if (!tsComplemento->Lida()) LerComplemento();
 }
 
 // ---------------------------------------------------------------- search
@@ -452,13 +407,13 @@ void TFormCadastrarParte::Pesquisar(bool sobrenome) {
                                      QStringLiteral("strBairro\t50\tBairro")});
     dialogo->exec();
     dialogo.reset();
-    strParte->setEnabled(PermiteAlterarCadastro);
+    tsDadosParte->strParte->setEnabled(PermiteAlterarCadastro);
     Apagar->setText(QStringLiteral("&Apagar"));
     Apagar->setVisible(PermiteAlterarCadastro);
     Apagar->setEnabled(PermiteAlterarCadastro);
     if (SqlPrincipal->Active()) {
-        intTipoParteId->setEnabled(false);
-        gbDocumentos->show();
+        tsDadosParte->intTipoParteId->setEnabled(false);
+        tsDadosParte->documentos->show();
         Inserir->setEnabled(true);
         AutoNavegar();
     }
@@ -469,20 +424,20 @@ void TFormCadastrarParte::Pesquisar(bool sobrenome) {
 void TFormCadastrarParte::SalvarClick() {
     RestaurarCorCampos();
     DadosCadastroParte dados;
-    dados.Nome = strParte->text();
-    dados.TipoParte = intTipoParteId->Value().toInt();
-    dados.SexoEscolhido = bolSexo->ItemIndex() >= 0;
-    dados.TipoOrgaoEscolhido = bolPerfil->ItemIndex() >= 0;
-    const QVariant municipio = IdOuNulo(intMunicipioId);
+    dados.Nome = tsDadosParte->strParte->text();
+    dados.TipoParte = tsDadosParte->intTipoParteId->Value().toInt();
+    dados.SexoEscolhido = tsDadosParte->bolSexo->ItemIndex() >= 0;
+    dados.TipoOrgaoEscolhido = tsDadosParte->bolPerfil->ItemIndex() >= 0;
+    const QVariant municipio = IdOuNulo(tsDadosParte->intMunicipioId);
     if (!municipio.isNull()) dados.MunicipioId = municipio.toInt();
-    dados.Nascimento = TextoDigitado(dtaNascimento);
+    dados.Nascimento = TextoDigitado(tsDadosParte->dtaNascimento);
     if (const std::optional<Recusa> recusa = RecusaCadastroParte(dados)) {
         MostrarRecusa(*recusa);
         return;
     }
     // The birth date is kept as the register writes it.
     if (dados.TipoParte == kPessoaFisica && !dados.Nascimento.isEmpty())
-        dtaNascimento->setText(
+        tsDadosParte->dtaNascimento->setText(
             DataDigitada(dados.Nascimento).toString(QStringLiteral("dd/MM/yyyy")));
     if (!intParteId->text().isEmpty()) {
         if (AlterarParte()) BotoesAposSalvar();
@@ -507,45 +462,53 @@ void TFormCadastrarParte::MostrarRecusa(const Recusa& recusa) {
 
 bool TFormCadastrarParte::IncluirParte() {
     TSessao& sessao = Sessao();
-    const QString tipo = intTipoParteId->Value();
+    const QString tipo = tsDadosParte->intTipoParteId->Value();
     const bool fisica = tipo == QLatin1String("1");
-    const QString nascimento = TextoDigitado(dtaNascimento);
+    const QString nascimento = TextoDigitado(tsDadosParte->dtaNascimento);
     Query cadastro(sessao.Conexao, kSqlCadastrarParte);
     cadastro.ParamByName("intTipoParteId") = tipo.toInt();
-    cadastro.ParamByName("strParte") = strParte->text();
-    cadastro.ParamByName("strEndereco") = TextoOuNulo(strEndereco->text());
-    cadastro.ParamByName("strComplemento") = TextoOuNulo(strComplemento->text());
-    cadastro.ParamByName("strBairro") = TextoOuNulo(strBairro->text());
-    cadastro.ParamByName("strCEP") = TextoOuNulo(TextoDigitado(strCEP));
-    cadastro.ParamByName("intMunicipioId") = IdOuNulo(intMunicipioId);
-    cadastro.ParamByName("strFoneResidencial") = TextoOuNulo(strFoneResidencial->text());
-    cadastro.ParamByName("strFoneComercial") = TextoOuNulo(strFoneComercial->text());
-    cadastro.ParamByName("strCelular") = TextoOuNulo(strCelular->text());
-    cadastro.ParamByName("strFax") = TextoOuNulo(strFax->text());
-    cadastro.ParamByName("strEmail") = TextoOuNulo(strEmail->text());
-    cadastro.ParamByName("strPai") = fisica ? TextoOuNulo(strPai->text()) : QVariant();
-    cadastro.ParamByName("strMae") = fisica ? TextoOuNulo(strMae->text()) : QVariant();
+    cadastro.ParamByName("strParte") = tsDadosParte->strParte->text();
+    cadastro.ParamByName("strEndereco") = TextoOuNulo(tsDadosParte->strEndereco->text());
+    cadastro.ParamByName("strComplemento") = TextoOuNulo(tsDadosParte->strComplemento->text());
+    cadastro.ParamByName("strBairro") = TextoOuNulo(tsDadosParte->strBairro->text());
+    cadastro.ParamByName("strCEP") = TextoOuNulo(TextoDigitado(tsDadosParte->strCEP));
+    cadastro.ParamByName("intMunicipioId") = IdOuNulo(tsDadosParte->intMunicipioId);
+    cadastro.ParamByName("strFoneResidencial") =
+        TextoOuNulo(tsDadosParte->strFoneResidencial->text());
+    cadastro.ParamByName("strFoneComercial") = TextoOuNulo(tsDadosParte->strFoneComercial->text());
+    cadastro.ParamByName("strCelular") = TextoOuNulo(tsDadosParte->strCelular->text());
+    cadastro.ParamByName("strFax") = TextoOuNulo(tsDadosParte->strFax->text());
+    cadastro.ParamByName("strEmail") = TextoOuNulo(tsDadosParte->strEmail->text());
+    cadastro.ParamByName("strPai") =
+        fisica ? TextoOuNulo(tsDadosParte->strPai->text()) : QVariant();
+    cadastro.ParamByName("strMae") =
+        fisica ? TextoOuNulo(tsDadosParte->strMae->text()) : QVariant();
     cadastro.ParamByName("strResponsavel") =
-        fisica ? TextoOuNulo(strResponsavel->text()) : QVariant();
+        fisica ? TextoOuNulo(tsDadosParte->strResponsavel->text()) : QVariant();
     cadastro.ParamByName("dtaNascimento") =
         fisica && !nascimento.isEmpty() ? QVariant(QDateTime(DataDigitada(nascimento), QTime(0, 0)))
                                         : QVariant();
     cadastro.ParamByName("dtaNascimento").DataType = TipoCampo::DataHora;
-    cadastro.ParamByName("intEstadoCivilId") = fisica ? IdOuNulo(intEstadoCivilId) : QVariant();
-    cadastro.ParamByName("intNacionalidadeId") = fisica ? IdOuNulo(intNacionalidadeId) : QVariant();
-    cadastro.ParamByName("intProfissaoId") = fisica ? IdOuNulo(intProfissaoId) : QVariant();
-    cadastro.ParamByName("intGrauInstrucaoId") = fisica ? IdOuNulo(intGrauInstrucaoId) : QVariant();
+    cadastro.ParamByName("intEstadoCivilId") =
+        fisica ? IdOuNulo(tsDadosParte->intEstadoCivilId) : QVariant();
+    cadastro.ParamByName("intNacionalidadeId") =
+        fisica ? IdOuNulo(tsDadosParte->intNacionalidadeId) : QVariant();
+    cadastro.ParamByName("intProfissaoId") =
+        fisica ? IdOuNulo(tsDadosParte->intProfissaoId) : QVariant();
+    cadastro.ParamByName("intGrauInstrucaoId") =
+        fisica ? IdOuNulo(tsDadosParte->intGrauInstrucaoId) : QVariant();
     cadastro.ParamByName("strLocalTrabalho") =
-        fisica ? TextoOuNulo(strLocalTrabalho->text()) : QVariant();
+        fisica ? TextoOuNulo(tsDadosParte->strLocalTrabalho->text()) : QVariant();
     // Only a natural person has a sex.
-    cadastro.ParamByName("bolSexo") = fisica ? QVariant(bolSexo->Value()) : QVariant();
+    cadastro.ParamByName("bolSexo") =
+        fisica ? QVariant(tsDadosParte->bolSexo->Value()) : QVariant();
     cadastro.ParamByName("intMunicipioNaturalidadeId") =
-        fisica ? IdOuNulo(intMunicipioNaturalidadeId) : QVariant();
+        fisica ? IdOuNulo(tsDadosParte->intMunicipioNaturalidadeId) : QVariant();
     cadastro.ParamByName("strNomeFantasia") =
-        fisica ? QVariant() : TextoOuNulo(strNomeFantasia->text());
+        fisica ? QVariant() : TextoOuNulo(tsDadosParte->strNomeFantasia->text());
     cadastro.ParamByName("intUsuarioId") = sessao.UsuarioId;
     cadastro.ParamByName("bolPerfil") =
-        tipo == QLatin1String("3") ? QVariant(bolPerfil->Value()) : QVariant();
+        tipo == QLatin1String("3") ? QVariant(tsDadosParte->bolPerfil->Value()) : QVariant();
     cadastro.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
 
     int erro = 0;
@@ -590,7 +553,7 @@ bool TFormCadastrarParte::IncluirParte() {
 
 bool TFormCadastrarParte::AlterarParte() {
     TSessao& sessao = Sessao();
-    const QString tipo = intTipoParteId->Value();
+    const QString tipo = tsDadosParte->intTipoParteId->Value();
     const int parteId = IdDaParte();
     try {
         EmTransacao(sessao.Conexao, [&] {
@@ -599,47 +562,55 @@ bool TFormCadastrarParte::AlterarParte() {
             alterar.replace(kMarcaNomeParte,
                             PermiteAlterarCadastro ? kFragmentoNomeParte : QString());
             Query parte(sessao.Conexao, alterar);
-            parte.ParamByName("strEndereco") = TextoOuNulo(strEndereco->text());
-            parte.ParamByName("strComplemento") = TextoOuNulo(strComplemento->text());
-            parte.ParamByName("strBairro") = TextoOuNulo(strBairro->text());
-            parte.ParamByName("strCEP") = TextoOuNulo(TextoDigitado(strCEP));
-            parte.ParamByName("intMunicipioId") = IdOuNulo(intMunicipioId);
-            parte.ParamByName("strFoneResidencial") = TextoOuNulo(strFoneResidencial->text());
-            parte.ParamByName("strFoneComercial") = TextoOuNulo(strFoneComercial->text());
-            parte.ParamByName("strCelular") = TextoOuNulo(strCelular->text());
-            parte.ParamByName("strFax") = TextoOuNulo(strFax->text());
-            parte.ParamByName("strEmail") = TextoOuNulo(strEmail->text());
-            if (PermiteAlterarCadastro) parte.ParamByName("strParte") = strParte->text();
+            parte.ParamByName("strEndereco") = TextoOuNulo(tsDadosParte->strEndereco->text());
+            parte.ParamByName("strComplemento") = TextoOuNulo(tsDadosParte->strComplemento->text());
+            parte.ParamByName("strBairro") = TextoOuNulo(tsDadosParte->strBairro->text());
+            parte.ParamByName("strCEP") = TextoOuNulo(TextoDigitado(tsDadosParte->strCEP));
+            parte.ParamByName("intMunicipioId") = IdOuNulo(tsDadosParte->intMunicipioId);
+            parte.ParamByName("strFoneResidencial") =
+                TextoOuNulo(tsDadosParte->strFoneResidencial->text());
+            parte.ParamByName("strFoneComercial") =
+                TextoOuNulo(tsDadosParte->strFoneComercial->text());
+            parte.ParamByName("strCelular") = TextoOuNulo(tsDadosParte->strCelular->text());
+            parte.ParamByName("strFax") = TextoOuNulo(tsDadosParte->strFax->text());
+            parte.ParamByName("strEmail") = TextoOuNulo(tsDadosParte->strEmail->text());
+            if (PermiteAlterarCadastro)
+                parte.ParamByName("strParte") = tsDadosParte->strParte->text();
             parte.ParamByName("intTipoParteId") = tipo.toInt();
             parte.ParamByName("intParteId") = parteId;
             parte.ExecSQL();
 
             if (tipo != QLatin1String("1")) {
                 Query juridica(sessao.Conexao, kSqlAlterarParteJuridica);
-                juridica.ParamByName("strNomeFantasia") = TextoOuNulo(strNomeFantasia->text());
+                juridica.ParamByName("strNomeFantasia") =
+                    TextoOuNulo(tsDadosParte->strNomeFantasia->text());
                 juridica.ParamByName("intParteJuridicaId") = intParteJuridicaId->text().toInt();
                 juridica.ParamByName("intParteId") = parteId;
                 juridica.ExecSQL();
                 GravarPerfilOrgao(parteId);
             } else {
-                const QString nascimento = TextoDigitado(dtaNascimento);
+                const QString nascimento = TextoDigitado(tsDadosParte->dtaNascimento);
                 Query fisica(sessao.Conexao, kSqlAlterarParteFisica);
-                fisica.ParamByName("strPai") = TextoOuNulo(strPai->text());
-                fisica.ParamByName("strMae") = TextoOuNulo(strMae->text());
-                fisica.ParamByName("strResponsavel") = TextoOuNulo(strResponsavel->text());
+                fisica.ParamByName("strPai") = TextoOuNulo(tsDadosParte->strPai->text());
+                fisica.ParamByName("strMae") = TextoOuNulo(tsDadosParte->strMae->text());
+                fisica.ParamByName("strResponsavel") =
+                    TextoOuNulo(tsDadosParte->strResponsavel->text());
                 fisica.ParamByName("dtaNascimento") =
                     nascimento.isEmpty()
                         ? QVariant()
                         : QVariant(QDateTime(DataDigitada(nascimento), QTime(0, 0)));
                 fisica.ParamByName("dtaNascimento").DataType = TipoCampo::DataHora;
-                fisica.ParamByName("intEstadoCivilId") = IdOuNulo(intEstadoCivilId);
+                fisica.ParamByName("intEstadoCivilId") = IdOuNulo(tsDadosParte->intEstadoCivilId);
                 fisica.ParamByName("intMunicipioNaturalidadeId") =
-                    IdOuNulo(intMunicipioNaturalidadeId);
-                fisica.ParamByName("intNacionalidadeId") = IdOuNulo(intNacionalidadeId);
-                fisica.ParamByName("intProfissaoId") = IdOuNulo(intProfissaoId);
-                fisica.ParamByName("intGrauInstrucaoId") = IdOuNulo(intGrauInstrucaoId);
-                fisica.ParamByName("strLocalTrabalho") = TextoOuNulo(strLocalTrabalho->text());
-                fisica.ParamByName("bolSexo") = bolSexo->Value();
+                    IdOuNulo(tsDadosParte->intMunicipioNaturalidadeId);
+                fisica.ParamByName("intNacionalidadeId") =
+                    IdOuNulo(tsDadosParte->intNacionalidadeId);
+                fisica.ParamByName("intProfissaoId") = IdOuNulo(tsDadosParte->intProfissaoId);
+                fisica.ParamByName("intGrauInstrucaoId") =
+                    IdOuNulo(tsDadosParte->intGrauInstrucaoId);
+                fisica.ParamByName("strLocalTrabalho") =
+                    TextoOuNulo(tsDadosParte->strLocalTrabalho->text());
+                fisica.ParamByName("bolSexo") = tsDadosParte->bolSexo->Value();
                 fisica.ParamByName("intParteFisicaId") = intParteFisica->text().toInt();
                 fisica.ParamByName("intParteId") = parteId;
                 fisica.ExecSQL();
@@ -669,26 +640,26 @@ bool TFormCadastrarParte::AlterarParte() {
 }
 
 void TFormCadastrarParte::GravarPerfilOrgao(int parteId) {
-    if (intTipoParteId->Value() != QLatin1String("3")) return;
+    if (tsDadosParte->intTipoParteId->Value() != QLatin1String("3")) return;
     Conexao& conexao = Sessao().Conexao;
     Query apagar(conexao, kSqlApagarPerfilOrgao);
     apagar.ParamByName("intParteId") = parteId;
     apagar.ExecSQL();
     Query inserir(conexao, kSqlInserirPerfilOrgao);
     inserir.ParamByName("intParteId") = parteId;
-    inserir.ParamByName("bolPerfil") = bolPerfil->Value();
+    inserir.ParamByName("bolPerfil") = tsDadosParte->bolPerfil->Value();
     inserir.ExecSQL();
 }
 
 void TFormCadastrarParte::BotoesAposSalvar() {
     LerDocumentos();
-    intTipoParteId->setEnabled(false);
-    bolPerfil->setEnabled(false);
-    gbDocumentos->show();
+    tsDadosParte->intTipoParteId->setEnabled(false);
+    tsDadosParte->bolPerfil->setEnabled(false);
+    tsDadosParte->documentos->show();
     PageControl1->setTabVisible(PageControl1->indexOf(tsComplemento),
-                                intTipoParteId->Value() == QLatin1String("1"));
+                                tsDadosParte->intTipoParteId->Value() == QLatin1String("1"));
     PageControl1->setCurrentWidget(tsDadosParte);
-    gbDocumentos->setFocus();
+    tsDadosParte->documentos->setFocus();
     Inserir->setEnabled(PermiteAlterarCadastro);
     Fechar->setEnabled(true);
     Apagar->setText(QStringLiteral("&Apagar"));
@@ -738,7 +709,7 @@ void TFormCadastrarParte::ApagarClick() {
     }
     Apagar->setText(QStringLiteral("&Cancelar"));
     Apagar->setEnabled(false);
-    intTipoParteId->setEnabled(false);
+    tsDadosParte->intTipoParteId->setEnabled(false);
     ParteIdInicial = 0;
 }
 
@@ -757,33 +728,33 @@ QString TFormCadastrarParte::NumeroDocumentoExibido(const QString& numero, int t
 }
 
 void TFormCadastrarParte::AplicarMascaraGrid(int tipoDocumento) {
-    documentos_->AplicarMascara(tipoDocumento);
+    tsDadosParte->documentos->AplicarMascara(tipoDocumento);
 }
 
 void TFormCadastrarParte::btnInserirDocumentoClick() {
-    documentos_->InserirDocumentoClick();
+    tsDadosParte->documentos->InserirDocumentoClick();
 }
 
 void TFormCadastrarParte::btnApagarDocumentoClick() {
-    documentos_->ApagarDocumentoClick();
+    tsDadosParte->documentos->ApagarDocumentoClick();
 }
 
 void TFormCadastrarParte::btnInserirAlcunhaClick() {
-    complemento_->InserirAlcunhaClick();
+    tsComplemento->InserirAlcunhaClick();
 }
 
 void TFormCadastrarParte::btnApagarAlcunhaClick() {
-    complemento_->ApagarAlcunhaClick();
+    tsComplemento->ApagarAlcunhaClick();
 }
 
 void TFormCadastrarParte::intGrupoCaracteristicaFisicaIdChange() {
-    complemento_->GrupoCaracteristicaMudou();
+    tsComplemento->GrupoCaracteristicaMudou();
 }
 
 void TFormCadastrarParte::btnInserirCaracteristicaClick() {
-    complemento_->InserirCaracteristicaClick();
+    tsComplemento->InserirCaracteristicaClick();
 }
 
 void TFormCadastrarParte::btnApagarCaracteristicaClick() {
-    complemento_->ApagarCaracteristicaClick();
+    tsComplemento->ApagarCaracteristicaClick();
 }

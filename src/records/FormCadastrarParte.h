@@ -5,10 +5,8 @@
 
 #include "framework/FormBasico.h"
 
-class QGroupBox;
 class QLabel;
 class QTabWidget;
-class QToolButton;
 struct Recusa;
 class TPaginaComplementoParte;
 class TPaginaDadosParte;
@@ -58,6 +56,10 @@ class TFormCadastrarParte : public TFormBasico {
 
     void SetParteId(int parteId);
     void SetNomeParte(const QString& nome);
+    // The party's name as the register shows it.
+    QString NomeParte() const;
+    // Whether the name may be typed over; the opener decides before showing.
+    void HabilitarNome(bool habilitado);
     void LimparNomeParte();
     // Shows the preset party modally; "Parte não informada" when none.
     void ExibirParte();
@@ -75,75 +77,18 @@ class TFormCadastrarParte : public TFormBasico {
 
     // Controls.
     QTabWidget* PageControl1;
-    QWidget* tsDadosParte;
-    QWidget* tsComplemento;
+    // The pages hold their controls (the data page also the documents'
+    // panel, tsDadosParte->documentos); the form reaches them through these.
+    TPaginaDadosParte* tsDadosParte;
+    TPaginaComplementoParte* tsComplemento;
     QLabel* lblCodigo;
     QLabel* lblIdParte;
     TwwDBEdit* intParteId;
     TwwDBEdit* intParteJuridicaId;
     TwwDBEdit* intParteFisica;
-    TwwDBEdit* strParte;
-    TwwDBEdit* strEndereco;
-    TwwDBEdit* strComplemento;
-    TwwDBEdit* strBairro;
-    TMaskEdit* strCEP;
-    TwwDBLookupCombo* intMunicipioId;
-    TwwDBEdit* strFoneResidencial;
-    TwwDBEdit* strFoneComercial;
-    TwwDBEdit* strCelular;
-    TwwDBEdit* strFax;
-    TwwDBEdit* strEmail;
-    QLabel* lblNomeFantasia;
-    TwwDBEdit* strNomeFantasia;
-    TwwRadioGroup* intTipoParteId;
-    QLabel* lblTipoOrgao;
-    TwwRadioGroup* bolPerfil;  // not bound
-    QGroupBox* gbPessoaFisica;
-    TwwDBEdit* strPai;
-    TwwDBEdit* strMae;
-    TwwDBEdit* strResponsavel;
-    TMaskEdit* dtaNascimento;
-    TwwDBLookupCombo* intProfissaoId;
-    TwwDBLookupCombo* intNacionalidadeId;
-    TwwDBLookupCombo* intMunicipioNaturalidadeId;
-    TwwRadioGroup* bolSexo;
-    TwwDBLookupCombo* intEstadoCivilId;
-    TwwDBLookupCombo* intGrauInstrucaoId;
-    TwwDBEdit* strLocalTrabalho;
-
-    QGroupBox* gbDocumentos;
-    TwwDBLookupCombo* intTipoDocumentoId;
-    TMaskEdit* strNumeroDocumento;
-    TMaskEdit* dtaEmissaoDocumento;
-    TwwDBEdit* strOrgaoExpedidor;
-    QToolButton* btnInserirDocumento;
-    QToolButton* btnApagarDocumento;
-    TwwDBGrid* grdDocumentos;
-
-    QGroupBox* gbAlcunhas;
-    TwwDBEdit* strParteFisicaAlcunha;
-    QToolButton* btnInserirAlcunha;
-    QToolButton* btnApagarAlcunha;
-    TwwDBGrid* grdAlcunhas;
-
-    QGroupBox* gbCaracteristicas;
-    TwwDBLookupCombo* intGrupoCaracteristicaFisicaId;
-    TwwDBLookupCombo* intTipoCaracteristicaFisicaId;
-    TwwDBEdit* strParteFisicaCaracteristica;
-    QToolButton* btnInserirCaracteristica;
-    QToolButton* btnApagarCaracteristica;
-    TwwDBGrid* grdCaracteristicas;
 
     // Queries.
     TADOQuery* SqlNaturalidade;  // Tag 0: birthplaces
-    TADOQuery* SqlDocumentos;
-    TDataSource* dsDocumentos;
-    TADOQuery* SqlAlcunhas;
-    TDataSource* dsAlcunhas;
-    TADOQuery* SqlCaracteristicas;
-    TDataSource* dsCaracteristicas;
-    TADOQuery* SqlGruposLivres;
-    TADOQuery* SqlTiposCaracteristica;
 
     // Handlers.
     void FormCreate() override;
@@ -185,7 +130,4 @@ class TFormCadastrarParte : public TFormBasico {
     int IdDaParte() const;
 
     bool mostrandoPesquisa_ = false;
-    TPaginaDadosParte* dadosParte_ = nullptr;
-    TPainelDocumentosParte* documentos_ = nullptr;
-    TPaginaComplementoParte* complemento_ = nullptr;
 };

@@ -118,45 +118,9 @@ QGridLayout* TFormResumoProcesso::CriarCabecalho() {
 
 // ---- 0: the case
 
-// The pages in the order of Pagina, which the keys F2 to F10 follow. The
-// form keeps its own names for the controls it reads and wires.
+// The pages in the order of Pagina, which the keys F2 to F10 follow.
 void TFormResumoProcesso::CriarPaginas() {
-    paginaProcesso_ = new TPaginaProcesso(PagResumo, SqlAssunto, SqlLocalizacao, SqlDependentes);
-    TPaginaProcesso& p = *paginaProcesso_;
-    strNumeroUnico = p.strNumeroUnico;
-    intProcessoId = p.intProcessoId;
-    strSetor = p.strSetor;
-    lblJuiz = p.lblJuiz;
-    strJuiz = p.strJuiz;
-    strCompetencia = p.strCompetencia;
-    strClasseCNJ = p.strClasseCNJ;
-    strProcessoFase = p.strProcessoFase;
-    strProcessoStatus = p.strProcessoStatus;
-    monAcao = p.monAcao;
-    intQuantidadeDocumentos = p.intQuantidadeDocumentos;
-    intVolumes = p.intVolumes;
-    strProcessoPrincipal = p.strProcessoPrincipal;
-    strNumeroOrigem = p.strNumeroOrigem;
-    strMunicipioTermoOrigem = p.strMunicipioTermoOrigem;
-    strMunicipioComarcaOrigem = p.strMunicipioComarcaOrigem;
-    strObservacao = p.strObservacao;
-    bolPlantao = p.bolPlantao;
-    bolAssistenciaJudiciaria = p.bolAssistenciaJudiciaria;
-    bolParteIsentaCustas = p.bolParteIsentaCustas;
-    bolSegredoJustica = p.bolSegredoJustica;
-    bolComarcaOrigem = p.bolComarcaOrigem;
-    lblReuPreso = p.lblReuPreso;
-    lblDataPlantao = p.lblDataPlantao;
-    dtaPlantao = p.dtaPlantao;
-    strNatureza = p.strNatureza;
-    strProcedimento = p.strProcedimento;
-    strTipoAcao = p.strTipoAcao;
-    strDescricaoTipoAcao = p.strDescricaoTipoAcao;
-    PagLocalizacao = p.PagLocalizacao;
-    strLocalizacao = p.strLocalizacao;
-    strSituacao = p.strSituacao;
-    dtaLocalizacao = p.dtaLocalizacao;
-    grdDependentes = p.grdDependentes;
+    PaginaProcesso = new TPaginaProcesso(PagResumo, SqlAssunto, SqlLocalizacao, SqlDependentes);
 
     auto* distribuicoes = new TPaginaLista(
         PagResumo, QStringLiteral("TabDistribuicoes"), QStringLiteral("&Distribuições (F3)"),
@@ -195,30 +159,21 @@ void TFormResumoProcesso::CriarPaginas() {
     memPeticaoObservacao =
         peticoes->AdicionarObservacao(QStringLiteral("memPeticaoObservacao"), "strObservacao");
 
-    paginaPartes_ = new TPaginaPartes(PagResumo, SqlProcesso, SqlParte, SqlParteAdvogado,
-                                      SqlParteHistorico, SqlParteArtigo);
-    grdParte = paginaPartes_->grdParte;
-    memParteObservacao = paginaPartes_->memParteObservacao;
-    lblRepresentante1 = paginaPartes_->lblRepresentante1;
-    Representante1 = paginaPartes_->Representante1;
-    lblRepresentante2 = paginaPartes_->lblRepresentante2;
-    Representante2 = paginaPartes_->Representante2;
-    chkHistoricoParte = paginaPartes_->chkHistoricoParte;
-    chkArtigosParte = paginaPartes_->chkArtigosParte;
-    Partes = paginaPartes_->Partes;
+    PaginaPartes = new TPaginaPartes(PagResumo, SqlProcesso, SqlParte, SqlParteAdvogado,
+                                     SqlParteHistorico, SqlParteArtigo);
 
-    auto* movimentos = new TPaginaLista(
+    PaginaMovimentos = new TPaginaLista(
         PagResumo, QStringLiteral("TabMovimentacoes"), QStringLiteral("&Movimentações (F8)"),
         QStringLiteral("grdMovimento"), SqlMovimento,
         {QStringLiteral("dtaMovimento\t18\tData"),
          QStringLiteral("strTipoMovimentacao\t40\tTipo Movimentacao"),
          QStringLiteral("bolGeraCustas\t6\tGera Custas"),
          QStringLiteral("intDiasMovAnterior\t15\tDias Movimentação Anterior")});
-    grdMovimento = movimentos->Grade;
-    memMovimentoObservacao = movimentos->AdicionarObservacao(
+    memMovimentoObservacao = PaginaMovimentos->AdicionarObservacao(
         QStringLiteral("memMovimentoObservacao"), "strMovimentacao");
-    Movimentar = BotaoTexto(movimentos, QStringLiteral("Movimentar"), QStringLiteral("Movimentar"));
-    static_cast<QVBoxLayout*>(movimentos->layout())->addWidget(Movimentar, 0, Qt::AlignRight);
+    Movimentar =
+        BotaoTexto(PaginaMovimentos, QStringLiteral("Movimentar"), QStringLiteral("Movimentar"));
+    static_cast<QVBoxLayout*>(PaginaMovimentos->layout())->addWidget(Movimentar, 0, Qt::AlignRight);
     new TPaginaLista(
         PagResumo, QStringLiteral("TabCustas"), QStringLiteral("C&ustas (F9)"),
         QStringLiteral("grdCustas"), SqlCustas,
@@ -228,17 +183,10 @@ void TFormResumoProcesso::CriarPaginas() {
          QStringLiteral("strFaseCustas\t15\tFase Custas"),
          QStringLiteral("strCustasReceitaStatus\t15\tStatus Custa")});
 
-    paginaRelacionados_ =
+    PaginaRelacionados =
         new TPaginaRelacionados(PagResumo, SqlDesmembrado, SqlDependencia, SqlConexao, SqlApenso);
-    grdDesmembrado = paginaRelacionados_->grdDesmembrado;
-    grdDependencia = paginaRelacionados_->grdDependencia;
-    grdConexao = paginaRelacionados_->grdConexao;
-    grpConectadoA = paginaRelacionados_->grpConectadoA;
-    lblConectadoProcesso = paginaRelacionados_->lblConectadoProcesso;
-    lblConectadoAbertura = paginaRelacionados_->lblConectadoAbertura;
-    lblConectadoClasse = paginaRelacionados_->lblConectadoClasse;
 
-    txtDocumento = (new TPaginaDocumentos(PagResumo, SqlDocumento))->txtDocumento;
+    PaginaDocumentos = new TPaginaDocumentos(PagResumo, SqlDocumento);
     new TPaginaOutras(PagResumo, SqlObjeto, SqlArma, SqlValor, SqlCda);
 }
 
@@ -248,8 +196,9 @@ void TFormResumoProcesso::LigarEventos() {
     connect(Fechar, &QPushButton::clicked, this, [this] { reject(); });
     connect(Imprimir, &QPushButton::clicked, this, [this] { ImprimirClick(); });
     connect(ImprimirCapa, &QPushButton::clicked, this, [this] { ImprimirCapaClick(); });
-    connect(Partes, &QPushButton::clicked, this, [this] { PartesClick(); });
-    connect(grdParte, &QAbstractItemView::doubleClicked, this, [this] { PartesClick(); });
+    connect(PaginaPartes->Partes, &QPushButton::clicked, this, [this] { PartesClick(); });
+    connect(PaginaPartes->grdParte, &QAbstractItemView::doubleClicked, this,
+            [this] { PartesClick(); });
     connect(Movimentar, &QPushButton::clicked, this, [this] { MovimentarClick(); });
     connect(PagResumo, &QTabWidget::currentChanged, this, [this] { PagResumoChange(); });
     SqlParte->AfterScroll = [this](TADOQuery&) { SqlParteAfterScroll(); };
@@ -264,10 +213,10 @@ void TFormResumoProcesso::LigarEventos() {
                 AbrirResumoRelacionado(consulta->FieldByName("intProcessoId").AsInteger(), comarca);
             });
     };
-    relacionado(grdDependentes, SqlDependentes, true);
-    relacionado(grdDesmembrado, SqlDesmembrado, false);
-    relacionado(grdDependencia, SqlDependencia, false);
-    relacionado(grdConexao, SqlConexao, false);
+    relacionado(PaginaProcesso->grdDependentes, SqlDependentes, true);
+    relacionado(PaginaRelacionados->grdDesmembrado, SqlDesmembrado, false);
+    relacionado(PaginaRelacionados->grdDependencia, SqlDependencia, false);
+    relacionado(PaginaRelacionados->grdConexao, SqlConexao, false);
 }
 
 void TFormResumoProcesso::TrocarTermos() {
@@ -294,7 +243,7 @@ void TFormResumoProcesso::FormShow() {
         ShowMessage(QStringLiteral("Processo não cadastrado"));
         return;
     }
-    paginaProcesso_->MostrarMarcas(SqlProcesso);
+    PaginaProcesso->MostrarMarcas(SqlProcesso);
     CarregarResumo();
 }
 
@@ -321,7 +270,7 @@ void TFormResumoProcesso::CarregarResumo() {
     dtaAbertura->setText(Texto(SqlProcesso, "dtaAbertura"));
     lblNumero->setText(Texto(SqlProcesso, "strNumeroUnico"));
     strPrateleira->setText(Texto(SqlProcesso, "strPrateleira"));
-    paginaProcesso_->Carregar(SqlProcesso);
+    PaginaProcesso->Carregar(SqlProcesso);
 
     AbrirDoProcesso(SqlLocalizacao, SqlProcesso);
     AbrirDoProcesso(SqlCartaPrecatoria, SqlProcesso);
@@ -346,7 +295,7 @@ void TFormResumoProcesso::CarregarResumo() {
                               !SqlConexao->IsEmpty() || !SqlConectadoA->IsEmpty() ||
                               !SqlApenso->IsEmpty();
     PagResumo->setTabVisible(PagRelacionados, relacionados);
-    paginaRelacionados_->MostrarConectadoA(SqlConectadoA);
+    PaginaRelacionados->MostrarConectadoA(SqlConectadoA);
     // Recording a movement: a case of the session's sector, a profile that
     // moves cases (magistrate or registry office), a case in progress (status 1 or 2).
     const int status = SqlProcesso->FieldByName("intProcessoStatusId").AsInteger();
@@ -359,18 +308,19 @@ void TFormResumoProcesso::CarregarResumo() {
 
     Imprimir->setEnabled(static_cast<bool>(ImprimirFichaProcesso));
     ImprimirCapa->setEnabled(static_cast<bool>(ImprimirCapaProcesso));
-    Partes->setEnabled(static_cast<bool>(AbrirCadastroPartes) && !SqlParte->IsEmpty());
+    PaginaPartes->Partes->setEnabled(static_cast<bool>(AbrirCadastroPartes) &&
+                                     !SqlParte->IsEmpty());
 }
 
 void TFormResumoProcesso::SqlParteAfterScroll() {
-    paginaPartes_->ParteMudou();
+    PaginaPartes->ParteMudou();
 }
 
 void TFormResumoProcesso::PagResumoChange() {
     if (!SqlProcesso->Active() || SqlProcesso->IsEmpty()) return;
     if (PagResumo->currentIndex() == PagDocumentos) {
         AbrirDoProcesso(SqlDocumento, SqlProcesso);
-        if (SqlDocumento->IsEmpty()) txtDocumento->clear();
+        if (SqlDocumento->IsEmpty()) PaginaDocumentos->txtDocumento->clear();
     } else if (PagResumo->currentIndex() == PagOutras) {
         for (TADOQuery* consulta : {SqlObjeto, SqlArma, SqlValor, SqlCda})
             AbrirDoProcesso(consulta, SqlProcesso);
@@ -410,12 +360,12 @@ bool TFormResumoProcesso::eventFilter(QObject* objeto, QEvent* evento) {
         }
     }
     if (evento->type() == QEvent::MouseButtonRelease &&
-        (objeto == strNumeroUnico || objeto == intProcessoId)) {
+        (objeto == PaginaProcesso->strNumeroUnico || objeto == PaginaProcesso->intProcessoId)) {
         CopiarNumero(static_cast<QLabel*>(objeto));
         return true;
     }
     if (evento->type() == QEvent::MouseButtonDblClick && objeto->isWidgetType() &&
-        static_cast<QWidget*>(objeto)->parentWidget() == grpConectadoA &&
+        static_cast<QWidget*>(objeto)->parentWidget() == PaginaRelacionados->grpConectadoA &&
         SqlConectadoA->RecordCount() > 0) {
         AbrirResumoRelacionado(SqlConectadoA->FieldByName("intProcessoId").AsInteger(),
                                SqlConectadoA->FieldByName("intMunicipioComarcaId").AsInteger());

@@ -8,16 +8,15 @@
 #include "framework/ConsultaAdo.h"
 #include "framework/ControlesDados.h"
 
-class QCheckBox;
 class QGridLayout;
-class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
-class QTextBrowser;
 
 namespace resumo_processo {
+class TPaginaDocumentos;
+class TPaginaLista;
 class TPaginaPartes;
 class TPaginaProcesso;
 class TPaginaRelacionados;
@@ -63,59 +62,19 @@ class TFormResumoProcesso : public QDialog {
     QPushButton* ImprimirCapa;
     QTabWidget* PagResumo;
 
-    // Page "Processo".
-    QLabel* strNumeroUnico;
-    QLabel* intProcessoId;
-    QLabel* strSetor;
-    QLabel* lblJuiz;
-    QLabel* strJuiz;
-    QLabel* strCompetencia;
-    QLabel* strClasseCNJ;
-    QLabel* strProcessoFase;
-    QLabel* strProcessoStatus;
-    QLabel* monAcao;
-    QLabel* intQuantidadeDocumentos;
-    QLabel* intVolumes;
-    QLabel* strProcessoPrincipal;
-    QLabel* strNumeroOrigem;
-    QLabel* strMunicipioTermoOrigem;
-    QLabel* strMunicipioComarcaOrigem;
-    QLabel* strObservacao;
-    QCheckBox* bolPlantao;
-    QCheckBox* bolAssistenciaJudiciaria;
-    QCheckBox* bolParteIsentaCustas;
-    QCheckBox* bolSegredoJustica;
-    QCheckBox* bolComarcaOrigem;
-    QLabel* lblReuPreso;
-    QLabel* lblDataPlantao;
-    QLabel* dtaPlantao;
-    QLabel* strNatureza;
-    QLabel* strProcedimento;
-    QLabel* strTipoAcao;
-    QLabel* strDescricaoTipoAcao;
-    QTabWidget* PagLocalizacao;
-    QLabel* strLocalizacao;
-    QLabel* strSituacao;
-    QLabel* dtaLocalizacao;
+    // The pages that hold the controls the form reads and wires; the form
+    // reaches those controls through them.
+    resumo_processo::TPaginaProcesso* PaginaProcesso = nullptr;
+    resumo_processo::TPaginaPartes* PaginaPartes = nullptr;
+    resumo_processo::TPaginaLista* PaginaMovimentos = nullptr;  // its Grade: the movements
+    resumo_processo::TPaginaRelacionados* PaginaRelacionados = nullptr;
+    resumo_processo::TPaginaDocumentos* PaginaDocumentos = nullptr;
 
-    // Pages with their lists.
+    // The notes of the lists' rows, and the movements' command.
     QPlainTextEdit* memDistribuicaoObservacao;
     QPlainTextEdit* memPeticaoObservacao;
-    QPlainTextEdit* memParteObservacao;
     QPlainTextEdit* memMovimentoObservacao;
-    QLabel* lblRepresentante1;
-    QLabel* Representante1;
-    QLabel* lblRepresentante2;
-    QLabel* Representante2;
-    QCheckBox* chkHistoricoParte;
-    QCheckBox* chkArtigosParte;
-    QPushButton* Partes;
     QPushButton* Movimentar;
-    QGroupBox* grpConectadoA;
-    QLabel* lblConectadoProcesso;
-    QLabel* lblConectadoAbertura;
-    QLabel* lblConectadoClasse;
-    QTextBrowser* txtDocumento;
 
     // Queries. SqlProcesso is the case; the others are read from its row.
     TADOQuery* SqlProcesso;
@@ -142,13 +101,6 @@ class TFormResumoProcesso : public QDialog {
     TADOQuery* SqlArma;
     TADOQuery* SqlValor;
     TADOQuery* SqlCda;
-
-    TwwDBGrid* grdParte;
-    TwwDBGrid* grdMovimento;
-    TwwDBGrid* grdDependentes;
-    TwwDBGrid* grdDesmembrado;
-    TwwDBGrid* grdDependencia;
-    TwwDBGrid* grdConexao;
 
     // Handlers.
     virtual void FormShow();
@@ -194,9 +146,6 @@ class TFormResumoProcesso : public QDialog {
     void CopiarNumero(QLabel* rotulo);
     void TrocarTermos();
 
-    resumo_processo::TPaginaProcesso* paginaProcesso_ = nullptr;
-    resumo_processo::TPaginaPartes* paginaPartes_ = nullptr;
-    resumo_processo::TPaginaRelacionados* paginaRelacionados_ = nullptr;
     QString textoMovimento_;
     bool mostrado_ = false;
 };

@@ -644,13 +644,13 @@ void TFormVincularParteProcesso::btnPartesClick() {
         lista.ParamByName("Nome") = QString(u'%' + edtNome->text().trimmed() + u'%');
     }
     lista.Open();
-    cadastro->strParte->setEnabled(PermiteAlterarCadastro);
+    cadastro->HabilitarNome(PermiteAlterarCadastro);
     if (!SqlPesquisa->IsEmpty())
         cadastro->SetParteId(SqlPesquisa->FieldByName("Codigo").AsInteger());
     else
         cadastro->SetNomeParte(edtNome->text());
     cadastro->exec();
-    const QString nomeCadastro = cadastro->strParte->text();
+    const QString nomeCadastro = cadastro->NomeParte();
     const int codigo = cadastro->lblIdParte->text().toInt();
     if (cadastro->NomePredefinido && !edtNome->text().isEmpty()) {
         edtNome->setText(nomeCadastro);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -370,6 +371,57 @@ TEST_F(CamposObrigatoriosTest, RecusaDoFormularioAteAProximaVerificacao) {
     form->campos.RestaurarCores();
     EXPECT_EQ(CorDe(form->dtaNascimento), clCampoObrigatorio);
     EXPECT_EQ(CorDe(form->strApelido), QColor(Qt::yellow));
+}
+
+// A field required only in some cases is passed over while its condition says no and is
+// checked in its declared place once it says yes; a control that tells its own emptiness (a
+// list, which CampoVazio cannot read) is checked by it. All of them wear the one required
+// colour.
+TEST(CamposObrigatorios, CondicaoEVazioDoFormulario) {
+    QWidget pai;
+    auto* oab = new TEdit(&pai, QStringLiteral("strOab"));
+    auto* partes = new QListWidget(&pai);
+    partes->addItem(QStringLiteral("Autor"));
+    auto* nome = new TEdit(&pai, QStringLiteral("strNome"));
+    bool advogado = false;
+    TCamposObrigatorios campos{
+        {oab, QStringLiteral("A OAB!"), nullptr, [&advogado] { return advogado; }},
+        {partes,
+         QStringLiteral("Uma parte!"),
+         nullptr,
+         {},
+         [partes] { return partes->selectedItems().isEmpty(); }},
+        {nome, QStringLiteral("O nome!")}};
+    EXPECT_THROW(campos.Declarar({partes, QStringLiteral("sem como ler")}), std::logic_error);
+    for (QWidget* campo :
+         {static_cast<QWidget*>(oab), static_cast<QWidget*>(partes), static_cast<QWidget*>(nome)})
+        EXPECT_EQ(CorDe(campo), clCampoObrigatorio);
+
+    struct Caso {
+        const char* nome;
+        std::function<void()> preparar;
+        QString mensagem;  // empty: nothing missing
+    };
+    const Caso casos[] = {
+        {"a OAB não é pedida", [] {}, QStringLiteral("Uma parte!")},
+        {"a parte escolhida", [&] { partes->item(0)->setSelected(true); },
+         QStringLiteral("O nome!")},
+        {"o advogado pede a OAB, antes do resto", [&] { advogado = true; },
+         QStringLiteral("A OAB!")},
+        {"tudo dado",
+         [&] {
+             oab->setText(QStringLiteral("1234"));
+             nome->setText(QStringLiteral("Ana"));
+         },
+         {}},
+        {"a parte desmarcada", [&] { partes->clearSelection(); }, QStringLiteral("Uma parte!")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        caso.preparar();
+        const std::optional<CampoRecusado> vazio = campos.PrimeiroVazio();
+        EXPECT_EQ(vazio ? vazio->mensagem : QString(), caso.mensagem);
+    }
 }
 
 TEST(CampoVazio, PorTipoDeControle) {

@@ -30,6 +30,8 @@
 #include "records/BuscaProcesso.h"
 #include "records/FormCadastrarParte.h"
 #include "records/FormEscolherProcessoNovo2.h"
+#include "records/PaginaDadosParte.h"
+#include "records/PainelDocumentosParte.h"
 #include "shell/FormPrincipal.h"
 #include "support/AmbientePeticao.h"
 #include "support/ClassificacaoTeste.h"
@@ -83,15 +85,17 @@ TEST_F(PeticaoPontaAPonta, DistribuidorRecebePeticaoEDistribui) {
         // The author is new: registered through the add button, then found
         // by the document the register gave it.
         AoAbrirModal<TFormCadastrarParte>([&](TFormCadastrarParte* parte) {
-            parte->intTipoParteId->SetValue(QStringLiteral("1"));
+            parte->tsDadosParte->intTipoParteId->SetValue(QStringLiteral("1"));
             parte->intTipoParteIdClick();
-            parte->strParte->setText(QStringLiteral("HELENA MARQUES DE ANDRADE"));
-            parte->intMunicipioId->SetLookupValue(QStringLiteral("2101"));
-            parte->bolSexo->SetValue(QStringLiteral("F"));
+            parte->tsDadosParte->strParte->setText(QStringLiteral("HELENA MARQUES DE ANDRADE"));
+            parte->tsDadosParte->intMunicipioId->SetLookupValue(QStringLiteral("2101"));
+            parte->tsDadosParte->bolSexo->SetValue(QStringLiteral("F"));
             parte->SalvarClick();
             parteNova = parte->intParteId->text().toInt();
-            parte->intTipoDocumentoId->SetLookupValue(QStringLiteral("1"));
-            parte->strNumeroDocumento->setText(QStringLiteral("123.456.789-09"));
+            parte->tsDadosParte->documentos->intTipoDocumentoId->SetLookupValue(
+                QStringLiteral("1"));
+            parte->tsDadosParte->documentos->strNumeroDocumento->setText(
+                QStringLiteral("123.456.789-09"));
             parte->btnInserirDocumentoClick();
             parte->Fechar->click();
         });

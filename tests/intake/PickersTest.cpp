@@ -14,6 +14,7 @@
 #include "intake/FormListaAdvogados.h"
 #include "intake/FormListaPartes.h"
 #include "intake/FormResumoProcessos.h"
+#include "records/PaginasResumoProcesso.h"
 
 namespace {
 
@@ -240,8 +241,8 @@ TEST_F(ResumoProcessos, NavegaPelosProcessosEncontrados) {
     };
     for (const Passo& p : passos) {
         if (p.botao) p.botao->click();
-        EXPECT_EQ(resumo.intProcessoId->text(), QString::fromLatin1(p.processo));
-        EXPECT_EQ(resumo.bolPlantao->isChecked(), p.plantao) << p.processo;
+        EXPECT_EQ(resumo.PaginaProcesso->intProcessoId->text(), QString::fromLatin1(p.processo));
+        EXPECT_EQ(resumo.PaginaProcesso->bolPlantao->isChecked(), p.plantao) << p.processo;
     }
 
     resumo.close();

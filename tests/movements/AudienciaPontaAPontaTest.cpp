@@ -21,6 +21,7 @@
 #include "movements/FormDocumentoArvoreModeloNovo.h"
 #include "movements/FormSubstituir.h"
 #include "movements/FrmCadastrarSentenca.h"
+#include "movements/PaginaCadastroAudiencia.h"
 #include "reports/FormRelatorioAudienciaMarcada.h"
 #include "support/AmbientePeticao.h"
 #include "support/GravacoesTela.h"
@@ -53,11 +54,13 @@ TEST_F(AudienciaPontaAPonta, DaDistribuicaoAoJulgamento) {
         // Opened after a distribution: a new hearing at once.
         EXPECT_EQ(f->pgcAudiencia->currentWidget(), f->tsCadastrar);
         EXPECT_TRUE(f->AbertaAposDistribuicao);
-        f->intJuizId->SetLookupValue(f->intJuizId->Linhas().Linhas.value(0).value(0));
-        f->intTipoAudienciaId->SetLookupValue(QStringLiteral("101"));
-        f->intConciliadorId->SetLookupValue(QStringLiteral("1"));
-        f->dtaDesignada->setText(designada.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
-        f->strLocal->setText(QStringLiteral("SALA DE CONCILIAÇÃO"));
+        f->tsCadastrar->intJuizId->SetLookupValue(
+            f->tsCadastrar->intJuizId->Linhas().Linhas.value(0).value(0));
+        f->tsCadastrar->intTipoAudienciaId->SetLookupValue(QStringLiteral("101"));
+        f->tsCadastrar->intConciliadorId->SetLookupValue(QStringLiteral("1"));
+        f->tsCadastrar->dtaDesignada->setText(
+            designada.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+        f->tsCadastrar->strLocal->setText(QStringLiteral("SALA DE CONCILIAÇÃO"));
         mensagens.Responder(Resposta::Sim);  // "Deseja salvar o registro?"
         f->SalvarClick();
         EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Operação feita com sucesso"))
@@ -165,7 +168,7 @@ TEST_F(AudienciaPontaAPonta, DaDistribuicaoAoJulgamento) {
     auto audiencias = TFormModelo::Criar<TFormCadastrarAudiencia>(janela.get());
     audiencias->AbrirProcesso(novo);
     audiencias->show();
-    ASSERT_FALSE(audiencias->btnSentencas->isHidden());  // the magistrate's
+    ASSERT_FALSE(audiencias->tsCadastrar->btnSentencas->isHidden());  // the magistrate's
     Mensagens();
     bool julgou = false;
     AoAbrirModal<TfrmCadastrarSentenca>([&](TfrmCadastrarSentenca* sentenca) {
@@ -220,7 +223,7 @@ TEST_F(AudienciaPontaAPonta, DaDistribuicaoAoJulgamento) {
         sentenca->SalvarClick();
         sentenca->Close();
     });
-    audiencias->btnSentencas->click();
+    audiencias->tsCadastrar->btnSentencas->click();
     ASSERT_TRUE(julgou);
     // One judgment, on the published document the judge wrote from the
     // template, with its movement by the judge and its article.

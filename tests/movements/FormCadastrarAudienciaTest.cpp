@@ -24,6 +24,8 @@
 #include "movements/AudienciaRegras.h"
 #include "movements/FormCadastrarAudiencia.h"
 #include "movements/FrmCadastrarSentenca.h"
+#include "movements/PaginaCadastroAudiencia.h"
+#include "movements/PaginaListaAudiencias.h"
 #include "platform/db/Query.h"
 #include "records/FormCadastrarParte.h"
 
@@ -46,34 +48,37 @@ class CadastrarAudiencia : public AmbienteFormularios {
 
     // Fills the editing tab of a new hearing.
     static void Preencher(TFormCadastrarAudiencia& f, const QDateTime& designada) {
-        f.intJuizId->setCurrentIndex(0);
-        f.intJuizId->SetLookupValue(f.intJuizId->Linhas().Linhas.value(0).value(0));
-        f.intTipoAudienciaId->SetLookupValue(QStringLiteral("100"));
-        f.dtaDesignada->setText(designada.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
-        f.strLocal->setText(QStringLiteral("SALA 3"));
-        f.strObservacao->setPlainText(QStringLiteral("Intimar as partes d'aqui."));
+        f.tsCadastrar->intJuizId->setCurrentIndex(0);
+        f.tsCadastrar->intJuizId->SetLookupValue(
+            f.tsCadastrar->intJuizId->Linhas().Linhas.value(0).value(0));
+        f.tsCadastrar->intTipoAudienciaId->SetLookupValue(QStringLiteral("100"));
+        f.tsCadastrar->dtaDesignada->setText(
+            designada.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+        f.tsCadastrar->strLocal->setText(QStringLiteral("SALA 3"));
+        f.tsCadastrar->strObservacao->setPlainText(QStringLiteral("Intimar as partes d'aqui."));
     }
 };
 
 TEST_F(CadastrarAudiencia, NovaAudienciaGravadaListadaEFiltrada) {
     auto form = Abrir();
-    EXPECT_EQ(form->lblAudiencias->text(), QStringLiteral("0 Audiência(s)"));
+    EXPECT_EQ(form->tsAudiencias->lblAudiencias->text(), QStringLiteral("0 Audiência(s)"));
     form->Inserir->click();
     EXPECT_EQ(form->pgcAudiencia->currentWidget(), form->tsCadastrar);
-    EXPECT_EQ(form->intAudienciaSituacaoId->LookupValue(), QStringLiteral("100"));
+    EXPECT_EQ(form->tsCadastrar->intAudienciaSituacaoId->LookupValue(), QStringLiteral("100"));
     mensagens.Limpar();
 
     const QDateTime designada(QDate::currentDate().addDays(7), QTime(14, 0));
     Preencher(*form, designada);
     // The date typed as digits into its mask, key by key.
-    form->dtaDesignada->clear();
-    form->dtaDesignada->setFocus();
-    form->dtaDesignada->setCursorPosition(0);
+    form->tsCadastrar->dtaDesignada->clear();
+    form->tsCadastrar->dtaDesignada->setFocus();
+    form->tsCadastrar->dtaDesignada->setCursorPosition(0);
     for (QChar c : designada.toString(QStringLiteral("ddMMyyyyHHmm"))) {
         QKeyEvent tecla(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
-        QApplication::sendEvent(form->dtaDesignada, &tecla);
+        QApplication::sendEvent(form->tsCadastrar->dtaDesignada, &tecla);
     }
-    EXPECT_EQ(form->dtaDesignada->text(), designada.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+    EXPECT_EQ(form->tsCadastrar->dtaDesignada->text(),
+              designada.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
     const QString prazo = QStringLiteral(
         "Esta situação de audiência requer que a audiência seja atualizada no prazo de 5 dias, "
         "após a data designada. \rApós esse prazo, a situação da audiência será alterada "
@@ -85,7 +90,7 @@ TEST_F(CadastrarAudiencia, NovaAudienciaGravadaListadaEFiltrada) {
               (QStringList{prazo + QStringLiteral("\r\rDeseja salvar o registro?"),
                            QStringLiteral("Operação feita com sucesso")}));
     EXPECT_EQ(mensagens.registros.value(0).tipo, TipoMensagem::Confirmacao);
-    EXPECT_EQ(form->lblAudiencias->text(), QStringLiteral("1 Audiência(s)"));
+    EXPECT_EQ(form->tsAudiencias->lblAudiencias->text(), QStringLiteral("1 Audiência(s)"));
     EXPECT_EQ(form->SqlPrincipal->FieldByName("strDiaSemana").AsString(),
               audiencia::NomeDiaSemana(designada.date()));
     // The movement's text and type text: the kind and situation in the template, the date at
@@ -114,23 +119,23 @@ TEST_F(CadastrarAudiencia, NovaAudienciaGravadaListadaEFiltrada) {
               (QStringList{QStringLiteral("Atenção: existe uma audiência em aberto para esse "
                                           "processo.\r\rDeseja salvar o registro?"),
                            QStringLiteral("Operação feita com sucesso")}));
-    ASSERT_EQ(form->lblAudiencias->text(), QStringLiteral("2 Audiência(s)"));
+    ASSERT_EQ(form->tsAudiencias->lblAudiencias->text(), QStringLiteral("2 Audiência(s)"));
 
     // Free filter with everything empty: the form's case.
-    form->chkAudienciasProcessoSelecionado->setChecked(false);
-    form->medtProcessoId->clear();
+    form->tsAudiencias->chkAudienciasProcessoSelecionado->setChecked(false);
+    form->tsAudiencias->medtProcessoId->clear();
     form->btnPesquisarClick();
-    EXPECT_EQ(form->medtProcessoId->text(), QStringLiteral("123"));
-    EXPECT_EQ(form->lblAudiencias->text(), QStringLiteral("2 Audiência(s)"));
+    EXPECT_EQ(form->tsAudiencias->medtProcessoId->text(), QStringLiteral("123"));
+    EXPECT_EQ(form->tsAudiencias->lblAudiencias->text(), QStringLiteral("2 Audiência(s)"));
     // Kind and situation together both restrict.
-    form->medtProcessoId->clear();
-    form->intTipoAudienciaId2->SetLookupValue(QStringLiteral("100"));
-    form->intAudienciaSituacaoId2->SetLookupValue(QStringLiteral("101"));
+    form->tsAudiencias->medtProcessoId->clear();
+    form->tsAudiencias->intTipoAudienciaId2->SetLookupValue(QStringLiteral("100"));
+    form->tsAudiencias->intAudienciaSituacaoId2->SetLookupValue(QStringLiteral("101"));
     form->btnPesquisarClick();
-    EXPECT_EQ(form->lblAudiencias->text(), QStringLiteral("0 Audiência(s)"));
-    form->intAudienciaSituacaoId2->SetLookupValue(QStringLiteral("100"));
+    EXPECT_EQ(form->tsAudiencias->lblAudiencias->text(), QStringLiteral("0 Audiência(s)"));
+    form->tsAudiencias->intAudienciaSituacaoId2->SetLookupValue(QStringLiteral("100"));
     form->btnPesquisarClick();
-    EXPECT_EQ(form->lblAudiencias->text(), QStringLiteral("2 Audiência(s)"));
+    EXPECT_EQ(form->tsAudiencias->lblAudiencias->text(), QStringLiteral("2 Audiência(s)"));
 }
 
 TEST_F(CadastrarAudiencia, RecusasDoFormularioEAudienciaRealizadaSomenteLeitura) {
@@ -154,9 +159,9 @@ TEST_F(CadastrarAudiencia, RecusasDoFormularioEAudienciaRealizadaSomenteLeitura)
         "select 9001, 2101, 123, min(intJuizId), getdate() - interval '2 days', 100, 104, "
         "getdate() - interval '2 days' from tblJuiz"));
     form->ApagarClick();  // cancels the new one and lists again
-    ASSERT_EQ(form->lblAudiencias->text(), QStringLiteral("1 Audiência(s)"));
-    EXPECT_FALSE(form->dtaDesignada->isEnabled());
-    EXPECT_FALSE(form->intAudienciaSituacaoId->isEnabled());
+    ASSERT_EQ(form->tsAudiencias->lblAudiencias->text(), QStringLiteral("1 Audiência(s)"));
+    EXPECT_FALSE(form->tsCadastrar->dtaDesignada->isEnabled());
+    EXPECT_FALSE(form->tsCadastrar->intAudienciaSituacaoId->isEnabled());
     EXPECT_FALSE(form->Salvar->isEnabled());
 }
 
@@ -173,7 +178,7 @@ TEST_F(CadastrarAudiencia, AudienciaSalvaEmOutraEstacaoNaoESobreposta) {
     const QString kLocal =
         QStringLiteral("select strLocal from tblAudiencia where intAudienciaId = 9001");
     auto form = Abrir();
-    ASSERT_EQ(form->intAudienciaId->text(), QStringLiteral("9001"));
+    ASSERT_EQ(form->tsCadastrar->intAudienciaId->text(), QStringLiteral("9001"));
 
     // The same clerk at another computer saves the hearing as he reads it
     // there, with another place.
@@ -194,7 +199,7 @@ TEST_F(CadastrarAudiencia, AudienciaSalvaEmOutraEstacaoNaoESobreposta) {
     ASSERT_EQ(Valor(kLocal).toString(), QStringLiteral("SALA 9"));
 
     const int movimentos = Contar(QStringLiteral("select count(*) from tblMovimento"));
-    form->strLocal->setText(QStringLiteral("SALA 5"));
+    form->tsCadastrar->strLocal->setText(QStringLiteral("SALA 5"));
     mensagens.Limpar();
     mensagens.Responder(Resposta::Sim);  // "Deseja salvar o registro?"
     form->SalvarClick();
@@ -206,8 +211,8 @@ TEST_F(CadastrarAudiencia, AudienciaSalvaEmOutraEstacaoNaoESobreposta) {
     EXPECT_EQ(Valor(kLocal).toString(), QStringLiteral("SALA 9"));
 
     form->btnPesquisarClick();
-    EXPECT_EQ(form->strLocal->text(), QStringLiteral("SALA 9"));
-    form->strLocal->setText(QStringLiteral("SALA 5"));
+    EXPECT_EQ(form->tsCadastrar->strLocal->text(), QStringLiteral("SALA 9"));
+    form->tsCadastrar->strLocal->setText(QStringLiteral("SALA 5"));
     mensagens.Limpar();
     mensagens.Responder(Resposta::Sim);
     form->SalvarClick();
@@ -221,7 +226,7 @@ TEST_F(CadastrarAudiencia, AudienciaSalvaEmOutraEstacaoNaoESobreposta) {
 // period's empties both dates.
 TEST_F(CadastrarAudiencia, RotulosQueLimpamOsFiltros) {
     auto form = Abrir();
-    form->chkAudienciasProcessoSelecionado->setChecked(false);
+    form->tsAudiencias->chkAudienciasProcessoSelecionado->setChecked(false);
     TFormCadastrarAudiencia& f = *form;
     const auto primeira = [](TwwDBLookupCombo* lista) {
         return [lista] { lista->SetLookupValue(lista->Linhas().Linhas.value(0).value(0)); };
@@ -236,22 +241,29 @@ TEST_F(CadastrarAudiencia, RotulosQueLimpamOsFiltros) {
         std::function<void()> preencher;
         std::function<bool()> vazio;
     } filtros[] = {
-        {f.lblTodosProcessos, "Todos processos",
-         [&f] { f.medtProcessoId->setText(QStringLiteral("124")); },
-         [&f] { return f.medtProcessoId->text().isEmpty(); }},
-        {f.lblTodasDatas, "Vazio assume todas",
+        {f.tsAudiencias->lblTodosProcessos, "Todos processos",
+         [&f] { f.tsAudiencias->medtProcessoId->setText(QStringLiteral("124")); },
+         [&f] { return f.tsAudiencias->medtProcessoId->text().isEmpty(); }},
+        {f.tsAudiencias->lblTodasDatas, "Vazio assume todas",
          [&f, dia] {
-             f.DataInicial->SetDate(dia);
-             f.DataFinal->SetDate(dia);
+             f.tsAudiencias->DataInicial->SetDate(dia);
+             f.tsAudiencias->DataFinal->SetDate(dia);
          },
-         [&f] { return !f.DataInicial->Date().isValid() && !f.DataFinal->Date().isValid(); }},
-        {f.lblTodosJuizes, "Vazio assume todos", primeira(f.intJuizId2), vaziaLista(f.intJuizId2)},
-        {f.lblTodosTipos, "Vazio assume todos", primeira(f.intTipoAudienciaId2),
-         vaziaLista(f.intTipoAudienciaId2)},
-        {f.lblTodasSituacoes, "Vazio assume todas", primeira(f.intAudienciaSituacaoId2),
-         vaziaLista(f.intAudienciaSituacaoId2)},
-        {f.lblTodosConciliadores, "Vazio assume todos", primeira(f.intConciliadorId2),
-         vaziaLista(f.intConciliadorId2)},
+         [&f] {
+             return !f.tsAudiencias->DataInicial->Date().isValid() &&
+                    !f.tsAudiencias->DataFinal->Date().isValid();
+         }},
+        {f.tsAudiencias->lblTodosJuizes, "Vazio assume todos", primeira(f.tsAudiencias->intJuizId2),
+         vaziaLista(f.tsAudiencias->intJuizId2)},
+        {f.tsAudiencias->lblTodosTipos, "Vazio assume todos",
+         primeira(f.tsAudiencias->intTipoAudienciaId2),
+         vaziaLista(f.tsAudiencias->intTipoAudienciaId2)},
+        {f.tsAudiencias->lblTodasSituacoes, "Vazio assume todas",
+         primeira(f.tsAudiencias->intAudienciaSituacaoId2),
+         vaziaLista(f.tsAudiencias->intAudienciaSituacaoId2)},
+        {f.tsAudiencias->lblTodosConciliadores, "Vazio assume todos",
+         primeira(f.tsAudiencias->intConciliadorId2),
+         vaziaLista(f.tsAudiencias->intConciliadorId2)},
     };
     for (const auto& filtro : filtros) {
         filtro.preencher();
@@ -280,11 +292,11 @@ TEST_F(CadastrarAudiencia, AudienciaDeOutroProcessoNaAbaDeEdicao) {
         "diferente do processo pesquisado para entrar nessa tela.\r\rDeseja alternar para o "
         "processo da audiência selecionada? ");
     auto form = Abrir();
-    form->chkAudienciasProcessoSelecionado->setChecked(false);
-    form->medtProcessoId->setText(QStringLiteral("124"));
+    form->tsAudiencias->chkAudienciasProcessoSelecionado->setChecked(false);
+    form->tsAudiencias->medtProcessoId->setText(QStringLiteral("124"));
     form->btnPesquisarClick();
     ASSERT_EQ(form->SqlPrincipal->RecordCount(), 1);
-    ASSERT_EQ(form->intAudienciaId->text(), QStringLiteral("9101"));
+    ASSERT_EQ(form->tsCadastrar->intAudienciaId->text(), QStringLiteral("9101"));
     mensagens.Limpar();
     form->pgcAudiencia->setCurrentWidget(form->tsCadastrar);  // unanswered: No
     EXPECT_EQ(mensagens.Textos(), QStringList{kPergunta});
@@ -297,7 +309,7 @@ TEST_F(CadastrarAudiencia, AudienciaDeOutroProcessoNaAbaDeEdicao) {
     EXPECT_EQ(mensagens.Textos(), QStringList{kPergunta});
     EXPECT_EQ(form->pgcAudiencia->currentWidget(), form->tsCadastrar);
     EXPECT_EQ(form->ProcessoId(), 124);
-    EXPECT_EQ(form->strLocal->text(), QStringLiteral("SALA 124"));
+    EXPECT_EQ(form->tsCadastrar->strLocal->text(), QStringLiteral("SALA 124"));
 }
 
 const QString kPerguntaCpf = QStringLiteral(
@@ -368,9 +380,9 @@ TEST_F(CadastrarAudiencia, PartesSemCpfCnpjOferecidasUmaVezCada) {
 // the clipboard's digits at the cursor.
 TEST_F(CadastrarAudiencia, NumeroDoProcessoDoFiltro) {
     auto form = Abrir();
-    form->chkAudienciasProcessoSelecionado->setChecked(false);
-    ASSERT_TRUE(form->pnlFiltro->isVisibleTo(form.get()));
-    QLineEdit* numero = form->medtProcessoId;
+    form->tsAudiencias->chkAudienciasProcessoSelecionado->setChecked(false);
+    ASSERT_TRUE(form->tsAudiencias->pnlFiltro->isVisibleTo(form.get()));
+    QLineEdit* numero = form->tsAudiencias->medtProcessoId;
     const auto tecla = [numero](int codigo, const QString& texto,
                                 Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QKeyEvent pressionada(QEvent::KeyPress, codigo, mods, texto);
@@ -417,11 +429,11 @@ TEST_F(CadastrarAudiencia, AudienciasDoMes) {
         "100, 100 from tblJuiz"));
     auto form = Abrir();
     const QDate hoje = QDate::currentDate();
-    EXPECT_EQ(form->dtaPesquisa->text(),
+    EXPECT_EQ(form->tsAudiencias->dtaPesquisa->text(),
               QLocale(QLocale::Portuguese, QLocale::Brazil).monthName(hoje.month()) +
                   QStringLiteral(" de ") + QString::number(hoje.year()));
-    form->chkAudienciasProcessoSelecionado->setChecked(false);
-    form->chkAudienciasMes->setChecked(true);
+    form->tsAudiencias->chkAudienciasProcessoSelecionado->setChecked(false);
+    form->tsAudiencias->chkAudienciasMes->setChecked(true);
     QLocale::setDefault(anterior);
     ASSERT_EQ(form->SqlPrincipal->RecordCount(), 1);
     EXPECT_EQ(form->SqlPrincipal->FieldByName("intAudienciaId").AsInteger(), 9101);

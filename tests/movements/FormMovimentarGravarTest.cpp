@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/AmbienteFormularios.h"
+#include "framework/ControlesDados.h"
 #include "framework/EntradaNumeroProcesso.h"
 #include "movements/FormMovimentarProcessoCNJ.h"
 #include "platform/db/Query.h"
@@ -52,14 +53,15 @@ class GravarMovimento : public AmbienteFormularios {
     }
 };
 
-// Each missing detail stops Salvar with its message, in the fixed order,
-// and nothing is recorded.
+// Each missing detail stops Salvar with its message, in the fixed order, its
+// field painted refused on the editing tab, and nothing is recorded.
 TEST_F(GravarMovimento, MensagensDeValidacaoEmOrdem) {
     struct Caso {
         const char* nome;
         const char* tipo;
         std::function<void(TFormMovimentarProcessoCNJ&)> preparar;
         QStringList mensagens;
+        const char* recusado;  // the field painted refused; none for the empty list
     };
     const QString vermelho = QStringLiteral("Você deve preencher os campos em vermelho.");
     const std::vector<Caso> casos = {
@@ -67,26 +69,31 @@ TEST_F(GravarMovimento, MensagensDeValidacaoEmOrdem) {
          "11383",
          [](TFormMovimentarProcessoCNJ& f) { f.ListaProcessos->clear(); },
          {QStringLiteral("Nenhum processo na lista para movimentar.\rClique na aba Movimento em "
-                         "Lote e digite o(s) processo(s).")}},
+                         "Lote e digite o(s) processo(s).")},
+         nullptr},
+        {"sem tipo", "", [](TFormMovimentarProcessoCNJ&) {}, {vermelho}, "intTipoMovimentoCNJId"},
         {"secretário",
          "11383",
          [](TFormMovimentarProcessoCNJ& f) {
              f.strMovimento->setPlainText(QStringLiteral("Texto"));
          },
-         {vermelho, QStringLiteral("É necessário informar o Secretário.")}},
+         {vermelho, QStringLiteral("É necessário informar o Secretário.")},
+         "intjuizid"},
         {"descrição em branco",
          "11383",
          [](TFormMovimentarProcessoCNJ& f) {
              Escolher(f.intjuizid, QStringLiteral("1"));
              f.strMovimento->setPlainText(QStringLiteral("   "));
          },
-         {vermelho, QStringLiteral("É necessário preencher a descrição do movimento.")}},
+         {vermelho, QStringLiteral("É necessário preencher a descrição do movimento.")},
+         "strMovimento"},
         {"setor de destino",
          "123",
          [](TFormMovimentarProcessoCNJ& f) {
              f.strMovimento->setPlainText(QStringLiteral("Envio"));
          },
-         {vermelho, QStringLiteral("É necessário informar o setor de destino.")}},
+         {vermelho, QStringLiteral("É necessário informar o setor de destino.")},
+         "intSetorDestinoId"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -95,6 +102,12 @@ TEST_F(GravarMovimento, MensagensDeValidacaoEmOrdem) {
         mensagens.Limpar();
         form->SalvarClick();
         EXPECT_EQ(mensagens.Textos(), c.mensagens);
+        if (c.recusado) {
+            auto* recusado = form->findChild<QWidget*>(QString::fromLatin1(c.recusado));
+            ASSERT_NE(recusado, nullptr);
+            EXPECT_EQ(CorDe(recusado), clCampoRecusado);
+            EXPECT_EQ(form->pgMovimentarProcesso->currentWidget(), form->tabCadastroMovimento);
+        }
         EXPECT_FALSE(form->ModoConsulta);
         EXPECT_EQ(Movimentos(124, QString::fromLatin1(c.tipo).toInt()), 0);
     }

@@ -1,42 +1,92 @@
 // The movement form's rules without widgets or database: batch lines, when
 // Novo is allowed, the remittance condition of an added case, the sector
 // notice, a type's flags and their panels, the loaded-case check, the type
-// number's keys and the description counter.
+// number's keys, the details a type asks for and the description counter.
 
 #include <gtest/gtest.h>
 
 #include <QHash>
+#include <QSet>
 
 #include "movements/MovimentacaoRegras.h"
 
 namespace {
 
-// The first detail left out refuses, whatever follows; a detail given is
-// passed over; none left out lets the recording go on.
-TEST(MovimentacaoRegras, PrimeiroDetalheQueFalta) {
-    const DetalheMovimento juiz{QStringLiteral("intjuizid"), false,
-                                QStringLiteral("É necessário informar o Juiz.")};
-    const DetalheMovimento parte{QStringLiteral("listParte"), false,
-                                 QStringLiteral("É necessário selecionar pelo menos uma parte.")};
-    const DetalheMovimento dado{QStringLiteral("strMovimento"), true, QStringLiteral("x")};
-    const DetalheMovimento tipo{QStringLiteral("intTipoMovimentoCNJId"), false, {}};
+// The details a type asks for, in the order they are checked: the type and
+// the location first, the declining's judge before the type's own, the
+// description unless the type concludes, the lawyer's two only for a lawyer
+// addressee, and the last three only past the appending's question.
+TEST(MovimentacaoRegras, DetalhesExigidosEmOrdem) {
+    using enum DetalheMovimento;
+    const auto flags = [](int tipo, auto&& ajustar) {
+        FlagsTipoMovimento f;
+        f.tipo = tipo;
+        ajustar(f);
+        return f;
+    };
+    const auto nada = [](FlagsTipoMovimento&) {};
     const struct {
         const char* caso;
-        QList<DetalheMovimento> detalhes;
-        std::optional<Recusa> esperada;
+        FlagsTipoMovimento flags;
+        SituacaoDetalhes situacao;
+        QList<DetalheMovimento> esperados;
     } casos[] = {
-        {"nenhum detalhe", {}, std::nullopt},
-        {"todos dados", {dado, dado}, std::nullopt},
-        {"o primeiro que falta",
-         {dado, juiz, parte},
-         Recusa{juiz.Mensagem, TipoMensagem::Simples, -1, juiz.Controle}},
-        {"a ordem decide",
-         {parte, juiz},
-         Recusa{parte.Mensagem, TipoMensagem::Simples, -1, parte.Controle}},
-        {"só o cabeçalho", {tipo}, Recusa{{}, TipoMensagem::Simples, -1, tipo.Controle}},
+        {"só a descrição", flags(246, nada), {}, {Tipo, Descricao}},
+        {"conclusão sem descrição",
+         flags(51, [](auto& f) { f.juiz = f.conclusao = true; }),
+         {},
+         {Tipo, Juiz, TipoConclusao}},
+        {"secretário no lugar do juiz",
+         flags(11383, [](auto& f) { f.juiz = true; }),
+         {},
+         {Tipo, Secretario, Descricao}},
+        {"localização e declínio antes do juiz",
+         flags(60, [](auto& f) { f.juiz = true; }),
+         {.mudarLocalizacao = true, .declinio = true},
+         {Tipo, Localizacao, JuizDeclinio, Juiz, Descricao}},
+        {"destinatário que não é advogado",
+         flags(60, [](auto& f) { f.destinatario = true; }),
+         {.advogado = false},
+         {Tipo, Descricao, Destinatario}},
+        {"destinatário advogado",
+         flags(60, [](auto& f) { f.destinatario = true; }),
+         {.advogado = true},
+         {Tipo, Descricao, Destinatario, Oab, Advogado}},
+        {"parte, setor, documento, ato e evento",
+         flags(60, [](auto& f) { f.parte = f.setor = f.documento = f.ato = f.audiencia = true; }),
+         {},
+         {Tipo, Parte, Descricao, SetorDestino, GrupoDocumento, AtoPublicado, DataPublicacao,
+          SituacaoEvento, DataEvento, LocalEvento}},
+        {"apenso e petição, antes da pergunta",
+         flags(85, [](auto& f) { f.apenso = f.peticao = true; }),
+         {.julgamento = true},
+         {Tipo, Descricao, ProcessoApensado, VolumesApensado}},
+        {"apenso e petição, depois da pergunta",
+         flags(85, [](auto& f) { f.apenso = f.peticao = true; }),
+         {.julgamento = true, .aposApenso = true},
+         {Tipo, Descricao, ProcessoApensado, VolumesApensado, TransitoEmJulgado, TipoPeticao,
+          PeticaoIntermediaria}},
     };
-    for (const auto& c : casos)
-        EXPECT_EQ(RecusaDetalhesMovimento(c.detalhes), c.esperada) << c.caso;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(DetalhesExigidos(c.flags, c.situacao), c.esperados);
+    }
+}
+
+// Each detail names itself with a message of its own; the type has none (the
+// heading alone asks for it).
+TEST(MovimentacaoRegras, MensagensDosDetalhes) {
+    EXPECT_TRUE(MensagemDoDetalhe(DetalheMovimento::Tipo).isEmpty());
+    QSet<QString> mensagens;
+    for (int i = 1; i < kQuantidadeDetalhes; ++i)
+        mensagens.insert(MensagemDoDetalhe(static_cast<DetalheMovimento>(i)));
+    EXPECT_EQ(mensagens.size(), kQuantidadeDetalhes - 1);
+    EXPECT_FALSE(mensagens.contains(QString()));
+    EXPECT_EQ(
+        MensagemDoDetalhe(DetalheMovimento::JuizDeclinio),
+        QStringLiteral("É necessário informar o Juiz que determinou o Declínio de Competência."));
+    EXPECT_EQ(MensagemDoDetalhe(DetalheMovimento::PeticaoIntermediaria),
+              QStringLiteral("É necessário informar a petição intermediária"));
 }
 
 TEST(MovimentacaoRegras, LinhaDoLoteIdENumero) {

@@ -16,6 +16,8 @@
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
 #include "records/FormCadastrarParte.h"
+#include "records/PaginaDadosParte.h"
+#include "records/PainelDocumentosParte.h"
 
 namespace {
 
@@ -41,7 +43,7 @@ class CadastrarParteLimitesTest : public AmbienteFormularios {
         auto form = TFormModelo::Criar<TFormCadastrarParte>();
         form->PermiteAlterarCadastro = true;
         form->show();
-        form->intTipoParteId->SetValue(QString::number(tipo));
+        form->tsDadosParte->intTipoParteId->SetValue(QString::number(tipo));
         form->intTipoParteIdClick();
         return form;
     }
@@ -128,8 +130,8 @@ TEST_F(CadastrarParteLimitesTest, ColagemLongaGuardaOTamanhoDaColuna) {
             ASSERT_GT(tamanho, 0);
             EXPECT_EQ(qobject_cast<QLineEdit*>(entrada)->text().size(), tamanho);
         }
-        form->intMunicipioId->SetLookupValue(QStringLiteral("2101"));
-        if (c.tipo == 1) form->bolSexo->SetValue(QStringLiteral("F"));
+        form->tsDadosParte->intMunicipioId->SetLookupValue(QStringLiteral("2101"));
+        if (c.tipo == 1) form->tsDadosParte->bolSexo->SetValue(QStringLiteral("F"));
         form->SalvarClick();
         for (const QString& texto : mensagens.Textos())
             EXPECT_FALSE(TemTextoDoServidor(texto)) << texto.toStdString();
@@ -160,10 +162,11 @@ TEST_F(CadastrarParteLimitesTest, EntradasDoComplementoLimitadas) {
         EXPECT_EQ(entrada->text().size(), Tamanho(d.tabela, d.coluna));
     }
     const int documento = Tamanho("tblParteDocumento", "strDocumento");
-    form->strNumeroDocumento->SetEditMask(QStringLiteral("000.000.000-00"));
-    form->strNumeroDocumento->SetEditMask(QString());
-    Colar(form->strNumeroDocumento, QString(10000, QLatin1Char('7')));
-    EXPECT_EQ(form->strNumeroDocumento->text().size(), documento);
+    form->tsDadosParte->documentos->strNumeroDocumento->SetEditMask(
+        QStringLiteral("000.000.000-00"));
+    form->tsDadosParte->documentos->strNumeroDocumento->SetEditMask(QString());
+    Colar(form->tsDadosParte->documentos->strNumeroDocumento, QString(10000, QLatin1Char('7')));
+    EXPECT_EQ(form->tsDadosParte->documentos->strNumeroDocumento->text().size(), documento);
 }
 
 // A multi-line entry has no maxLength: it is cut back on change, whether the
@@ -190,10 +193,10 @@ TEST_F(CadastrarParteLimitesTest, MemoCortadoNoLimite) {
 TEST_F(CadastrarParteLimitesTest, RecusaNomeiaOCampoDaTela) {
     auto form = NovaParte(1);
     // The bound taken away, as on an entry the form forgot to bound.
-    form->strParte->setMaxLength(32767);
-    form->strParte->setText(QString(300, QLatin1Char('D')));
-    form->intMunicipioId->SetLookupValue(QStringLiteral("2101"));
-    form->bolSexo->SetValue(QStringLiteral("M"));
+    form->tsDadosParte->strParte->setMaxLength(32767);
+    form->tsDadosParte->strParte->setText(QString(300, QLatin1Char('D')));
+    form->tsDadosParte->intMunicipioId->SetLookupValue(QStringLiteral("2101"));
+    form->tsDadosParte->bolSexo->SetValue(QStringLiteral("M"));
     const int partes = Contar(QStringLiteral("select count(*) from tblParte"));
     form->SalvarClick();
     // The procedure hands its failure back as its message, in Portuguese.

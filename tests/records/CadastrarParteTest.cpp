@@ -11,6 +11,9 @@
 #include "framework/AmbienteFormularios.h"
 #include "framework/ControlesDados.h"
 #include "records/FormCadastrarParte.h"
+#include "records/PaginaComplementoParte.h"
+#include "records/PaginaDadosParte.h"
+#include "records/PainelDocumentosParte.h"
 
 namespace {
 
@@ -40,11 +43,11 @@ class CadastrarParteTest : public AmbienteFormularios {
     }
 
     static void PreencherPessoaFisica(TFormCadastrarParte& form, const QString& nome) {
-        form.intTipoParteId->SetValue(QStringLiteral("1"));
+        form.tsDadosParte->intTipoParteId->SetValue(QStringLiteral("1"));
         form.intTipoParteIdClick();
-        form.strParte->setText(nome);
-        form.intMunicipioId->SetLookupValue(QStringLiteral("2101"));
-        form.bolSexo->SetValue(QStringLiteral("F"));
+        form.tsDadosParte->strParte->setText(nome);
+        form.tsDadosParte->intMunicipioId->SetLookupValue(QStringLiteral("2101"));
+        form.tsDadosParte->bolSexo->SetValue(QStringLiteral("F"));
     }
 
     int Partes() { return Contar(QStringLiteral("select count(*) from tblParte")); }
@@ -72,17 +75,17 @@ class NovaParteGuardada : public CadastrarParteTest,
 TEST_P(NovaParteGuardada, GuardaOsTextosComoDigitados) {
     const NovaParteCaso& c = GetParam();
     auto form = NovaParte();
-    form->intTipoParteId->SetValue(QString::number(c.tipo));
+    form->tsDadosParte->intTipoParteId->SetValue(QString::number(c.tipo));
     form->intTipoParteIdClick();
-    form->strParte->setText(c.strParte);
-    form->strEndereco->setText(c.endereco);
-    form->intMunicipioId->SetLookupValue(QStringLiteral("2101"));
+    form->tsDadosParte->strParte->setText(c.strParte);
+    form->tsDadosParte->strEndereco->setText(c.endereco);
+    form->tsDadosParte->intMunicipioId->SetLookupValue(QStringLiteral("2101"));
     if (c.tipo == 1) {
-        form->bolSexo->SetValue(QStringLiteral("M"));
-        form->strMae->setText(c.mae);
-        form->dtaNascimento->setText(QStringLiteral("01/02/90"));
+        form->tsDadosParte->bolSexo->SetValue(QStringLiteral("M"));
+        form->tsDadosParte->strMae->setText(c.mae);
+        form->tsDadosParte->dtaNascimento->setText(QStringLiteral("01/02/90"));
     } else {
-        form->strNomeFantasia->setText(c.fantasia);
+        form->tsDadosParte->strNomeFantasia->setText(c.fantasia);
     }
     form->SalvarClick();
     ASSERT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Dados salvos com sucesso.")});
@@ -109,7 +112,7 @@ TEST_P(NovaParteGuardada, GuardaOsTextosComoDigitados) {
                             .arg(id))
                       .toString(),
                   c.mae + QStringLiteral("|M|01/02/1990"));
-        EXPECT_EQ(form->dtaNascimento->text(), QStringLiteral("01/02/1990"));
+        EXPECT_EQ(form->tsDadosParte->dtaNascimento->text(), QStringLiteral("01/02/1990"));
         EXPECT_EQ(
             Contar(QStringLiteral("select count(*) from tblParteJuridica where intParteId = %1")
                        .arg(id)),
@@ -129,9 +132,10 @@ TEST_P(NovaParteGuardada, GuardaOsTextosComoDigitados) {
     }
 
     mensagens.Limpar();
-    form->intTipoDocumentoId->SetLookupValue(QString::number(c.tipoDocumento));
-    form->strNumeroDocumento->setText(c.documentoDigitado);
-    form->strOrgaoExpedidor->setText(QStringLiteral("SSP/SV"));
+    form->tsDadosParte->documentos->intTipoDocumentoId->SetLookupValue(
+        QString::number(c.tipoDocumento));
+    form->tsDadosParte->documentos->strNumeroDocumento->setText(c.documentoDigitado);
+    form->tsDadosParte->documentos->strOrgaoExpedidor->setText(QStringLiteral("SSP/SV"));
     form->btnInserirDocumentoClick();
     EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Ultima().toStdString();
     EXPECT_EQ(Valor(QStringLiteral(
@@ -141,7 +145,7 @@ TEST_P(NovaParteGuardada, GuardaOsTextosComoDigitados) {
                         .arg(c.tipoDocumento))
                   .toString(),
               c.documentoGuardado + QStringLiteral("|SSP/SV"));
-    EXPECT_EQ(form->SqlDocumentos->RecordCount(), 1);
+    EXPECT_EQ(form->tsDadosParte->documentos->SqlDocumentos->RecordCount(), 1);
 
     const auto registro = form->ObterRecParte();
     EXPECT_EQ(registro->ParteId, id);
@@ -179,13 +183,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CadastrarParteTest, OrgaoGovernamentalGuardaSeuTipoDeOrgao) {
     auto form = NovaParte();
-    form->intTipoParteId->SetValue(QStringLiteral("3"));
+    form->tsDadosParte->intTipoParteId->SetValue(QStringLiteral("3"));
     form->intTipoParteIdClick();
-    form->strParte->setText(QStringLiteral("DEFENSORIA PÚBLICA"));
-    form->intMunicipioId->SetLookupValue(QStringLiteral("2101"));
+    form->tsDadosParte->strParte->setText(QStringLiteral("DEFENSORIA PÚBLICA"));
+    form->tsDadosParte->intMunicipioId->SetLookupValue(QStringLiteral("2101"));
     form->SalvarClick();
     EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Escolha o tipo do órgão!"));
-    form->bolPerfil->SetValue(QStringLiteral("E"));
+    form->tsDadosParte->bolPerfil->SetValue(QStringLiteral("E"));
     form->SalvarClick();
     const int id = form->intParteId->text().toInt();
     ASSERT_GT(id, 0);
@@ -261,7 +265,7 @@ TEST_P(RecusaNaoGrava, MostraAMensagemENadaEscreve) {
         const int partes = Partes();
         auto form = NovaParte();
         PreencherPessoaFisica(*form, c.nomeParte);
-        form->dtaNascimento->setText(c.nascimento);
+        form->tsDadosParte->dtaNascimento->setText(c.nascimento);
         form->SalvarClick();
         EXPECT_EQ(mensagens.Textos(), QStringList{c.mensagem});
         EXPECT_TRUE(form->intParteId->text().isEmpty());
@@ -271,8 +275,9 @@ TEST_P(RecusaNaoGrava, MostraAMensagemENadaEscreve) {
     // Party 1 already has its CPF (and an identity card).
     auto form = ParteExistente(1);
     const int documentos = Documentos();
-    form->intTipoDocumentoId->SetLookupValue(QString::number(c.tipoDocumento));
-    form->strNumeroDocumento->setText(c.documento);
+    form->tsDadosParte->documentos->intTipoDocumentoId->SetLookupValue(
+        QString::number(c.tipoDocumento));
+    form->tsDadosParte->documentos->strNumeroDocumento->setText(c.documento);
     form->btnInserirDocumentoClick();
     EXPECT_EQ(mensagens.Textos(), QStringList{c.mensagem});
     EXPECT_EQ(Documentos(), documentos);
@@ -315,27 +320,27 @@ TEST_F(CadastrarParteTest, CampoRecusadoVoltaACorObrigatoriaNaTentativaSeguinte)
     auto form = NovaParte();
     PreencherPessoaFisica(*form, {});
     form->SalvarClick();
-    EXPECT_EQ(CorDe(form->strParte), clCampoRecusado);
+    EXPECT_EQ(CorDe(form->tsDadosParte->strParte), clCampoRecusado);
 
     // The name is given and the municipality taken away: the name is no longer refused.
-    form->strParte->setText(QStringLiteral("ANA"));
-    form->intMunicipioId->SetLookupValue({});
+    form->tsDadosParte->strParte->setText(QStringLiteral("ANA"));
+    form->tsDadosParte->intMunicipioId->SetLookupValue({});
     form->SalvarClick();
-    EXPECT_EQ(CorDe(form->strParte), clCampoObrigatorio);
-    EXPECT_EQ(CorDe(form->intMunicipioId), clCampoRecusado);
+    EXPECT_EQ(CorDe(form->tsDadosParte->strParte), clCampoObrigatorio);
+    EXPECT_EQ(CorDe(form->tsDadosParte->intMunicipioId), clCampoRecusado);
 
     // A refused birth date is painted as well, and put back as the others.
-    form->intMunicipioId->SetLookupValue(QStringLiteral("2101"));
-    form->dtaNascimento->setText(QStringLiteral("31/02/1990"));
+    form->tsDadosParte->intMunicipioId->SetLookupValue(QStringLiteral("2101"));
+    form->tsDadosParte->dtaNascimento->setText(QStringLiteral("31/02/1990"));
     form->SalvarClick();
-    EXPECT_EQ(CorDe(form->intMunicipioId), clCampoObrigatorio);
-    EXPECT_EQ(CorDe(form->dtaNascimento), clCampoRecusado);
+    EXPECT_EQ(CorDe(form->tsDadosParte->intMunicipioId), clCampoObrigatorio);
+    EXPECT_EQ(CorDe(form->tsDadosParte->dtaNascimento), clCampoRecusado);
 
-    form->dtaNascimento->clear();
-    form->strParte->clear();
+    form->tsDadosParte->dtaNascimento->clear();
+    form->tsDadosParte->strParte->clear();
     form->SalvarClick();
-    EXPECT_NE(CorDe(form->dtaNascimento), clCampoRecusado);
-    EXPECT_EQ(CorDe(form->strParte), clCampoRecusado);
+    EXPECT_NE(CorDe(form->tsDadosParte->dtaNascimento), clCampoRecusado);
+    EXPECT_EQ(CorDe(form->tsDadosParte->strParte), clCampoRecusado);
     EXPECT_EQ(mensagens.Textos(),
               (QStringList{QStringLiteral("O Nome da Parte é Obrigatório!"),
                            QStringLiteral("O Município da Parte é Obrigatório!"),
@@ -352,8 +357,8 @@ TEST_F(CadastrarParteTest, DigitoVerificadorErradoRecusado) {
     for (const auto& [tipo, numero] : {std::pair{1, QStringLiteral("123.456.789-08")},
                                        std::pair{2, QStringLiteral("11.222.333/0001-80")}}) {
         mensagens.Limpar();
-        form->intTipoDocumentoId->SetLookupValue(QString::number(tipo));
-        form->strNumeroDocumento->setText(numero);
+        form->tsDadosParte->documentos->intTipoDocumentoId->SetLookupValue(QString::number(tipo));
+        form->tsDadosParte->documentos->strNumeroDocumento->setText(numero);
         form->btnInserirDocumentoClick();
         EXPECT_EQ(
             mensagens.Textos(),
@@ -368,7 +373,7 @@ TEST_F(CadastrarParteTest, RecusaDoProcedimentoNaoMostraSucesso) {
     auto form = NovaParte();
     PreencherPessoaFisica(*form, QStringLiteral("PEDRO"));
     // A nationality that no row has: the procedure refuses inside its work.
-    form->intNacionalidadeId->SetLookupValue(QStringLiteral("999"));
+    form->tsDadosParte->intNacionalidadeId->SetLookupValue(QStringLiteral("999"));
     form->SalvarClick();
     ASSERT_EQ(mensagens.registros.size(), 1);
     EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Erro);
@@ -425,11 +430,11 @@ TEST_F(CadastrarParteTest, SemDireitoDeAlterarONomeFicaComoEstava) {
     // The registry office's party register, which may not change a registration.
     EntrarComo(kEscrivao);
     auto form = ParteExistente(2, false);
-    EXPECT_EQ(form->strParte->text(), QStringLiteral("MARIA DAS GRAÇAS PEREIRA"));
-    EXPECT_FALSE(form->strParte->isEnabled());
+    EXPECT_EQ(form->tsDadosParte->strParte->text(), QStringLiteral("MARIA DAS GRAÇAS PEREIRA"));
+    EXPECT_FALSE(form->tsDadosParte->strParte->isEnabled());
     EXPECT_FALSE(form->Apagar->isVisible());
-    form->strParte->setText(QStringLiteral("OUTRO NOME"));
-    form->strBairro->setText(QStringLiteral("SÃO JOSÉ D'ÁGUA"));
+    form->tsDadosParte->strParte->setText(QStringLiteral("OUTRO NOME"));
+    form->tsDadosParte->strBairro->setText(QStringLiteral("SÃO JOSÉ D'ÁGUA"));
     form->SalvarClick();
     EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Dados salvos com sucesso."));
     EXPECT_EQ(Valor(QStringLiteral(
@@ -471,7 +476,7 @@ TEST_F(CadastrarParteTest, ParteSemVinculoEApagadaComSeusRegistros) {
     sessao->Conexao.Executar(
         QStringLiteral("insert into tblPartePerfil (intParteId, bolPerfil) values (9, 'M')"));
     auto form = ParteExistente(9);
-    EXPECT_EQ(form->bolPerfil->Value(), QStringLiteral("M"));
+    EXPECT_EQ(form->tsDadosParte->bolPerfil->Value(), QStringLiteral("M"));
     mensagens.Responder(Resposta::Sim);
     form->ApagarClick();
     EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Deseja apagar o registro!")});
@@ -488,23 +493,26 @@ TEST_F(CadastrarParteTest, ParteSemVinculoEApagadaComSeusRegistros) {
 TEST_F(CadastrarParteTest, CaracteristicaOutrosExigeObservacao) {
     auto form = ParteExistente(11);  // a natural person with an alias
     ASSERT_GT(form->intParteFisica->text().toInt(), 0);
-    EXPECT_EQ(form->SqlAlcunhas->RecordCount(), 1);
-    EXPECT_EQ(form->intGrupoCaracteristicaFisicaId->Linhas().Linhas.size(), 3);
-    form->intGrupoCaracteristicaFisicaId->SetLookupValue(QStringLiteral("3"));
+    EXPECT_EQ(form->tsComplemento->SqlAlcunhas->RecordCount(), 1);
+    EXPECT_EQ(form->tsComplemento->intGrupoCaracteristicaFisicaId->Linhas().Linhas.size(), 3);
+    form->tsComplemento->intGrupoCaracteristicaFisicaId->SetLookupValue(QStringLiteral("3"));
     form->intGrupoCaracteristicaFisicaIdChange();
-    EXPECT_TRUE(form->intTipoCaracteristicaFisicaId->isEnabled());
-    form->intTipoCaracteristicaFisicaId->SetLookupValue(QStringLiteral("8"));  // OUTROS
+    EXPECT_TRUE(form->tsComplemento->intTipoCaracteristicaFisicaId->isEnabled());
+    form->tsComplemento->intTipoCaracteristicaFisicaId->SetLookupValue(
+        QStringLiteral("8"));  // OUTROS
     form->btnInserirCaracteristicaClick();
     EXPECT_EQ(mensagens.Textos(),
               QStringList{QStringLiteral("Essa característica requer uma observação")});
-    EXPECT_EQ(form->SqlCaracteristicas->RecordCount(), 0);
-    form->strParteFisicaCaracteristica->setText(QStringLiteral("ÂNCORA NO BRAÇO D'ESQUERDO"));
+    EXPECT_EQ(form->tsComplemento->SqlCaracteristicas->RecordCount(), 0);
+    form->tsComplemento->strParteFisicaCaracteristica->setText(
+        QStringLiteral("ÂNCORA NO BRAÇO D'ESQUERDO"));
     form->btnInserirCaracteristicaClick();
-    EXPECT_EQ(form->SqlCaracteristicas->RecordCount(), 1);
-    EXPECT_EQ(form->SqlCaracteristicas->FieldByName("strParteFisicaCaracteristica").AsString(),
+    EXPECT_EQ(form->tsComplemento->SqlCaracteristicas->RecordCount(), 1);
+    EXPECT_EQ(form->tsComplemento->SqlCaracteristicas->FieldByName("strParteFisicaCaracteristica")
+                  .AsString(),
               QStringLiteral("ÂNCORA NO BRAÇO D'ESQUERDO"));
     // The group used leaves the choice.
-    EXPECT_EQ(form->intGrupoCaracteristicaFisicaId->Linhas().Linhas.size(), 2);
+    EXPECT_EQ(form->tsComplemento->intGrupoCaracteristicaFisicaId->Linhas().Linhas.size(), 2);
 }
 
 }  // namespace

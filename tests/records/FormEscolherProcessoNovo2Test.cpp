@@ -21,6 +21,7 @@
 #include "records/FormCadastrarParte.h"
 #include "records/FormEscolherProcessoNovo2.h"
 #include "records/FormResumoProcesso.h"
+#include "records/PaginaDadosParte.h"
 #include "support/AmbienteEscrivao.h"
 
 namespace {
@@ -576,7 +577,7 @@ TEST_F(FormEscolherProcessoTest, AlterarCadastroDaParteAbreOCadastroNaParte) {
     QString nome;
     AoAbrirModal<TFormCadastrarParte>([&](TFormCadastrarParte* cadastro) {
         codigo = cadastro->lblIdParte->text();
-        nome = cadastro->strParte->text();
+        nome = cadastro->tsDadosParte->strParte->text();
         cadastro->reject();
     });
     form->AlterarCadastrodaParte1->trigger();

@@ -13,6 +13,7 @@
 #include "framework/AmbienteFormularios.h"
 #include "records/FormLocalizacaoProcesso.h"
 #include "records/FormResumoProcesso.h"
+#include "records/PaginasResumoProcesso.h"
 #include "support/AmbienteEscrivao.h"
 
 namespace {
@@ -95,7 +96,7 @@ TEST_F(FormLocalizacaoProcessoTest, CadaGravacaoEUmaNovaLinha) {
     resumo.SqlProcesso->ParamByName("intMunicipioComarcaId") = sessao->ComarcaId;
     resumo.SqlProcesso->Open();
     resumo.show();
-    EXPECT_EQ(resumo.strLocalizacao->text(), QStringLiteral("ESTANTE B"));
+    EXPECT_EQ(resumo.PaginaProcesso->strLocalizacao->text(), QStringLiteral("ESTANTE B"));
 }
 
 TEST_F(FormLocalizacaoProcessoTest, RecusasDaGravacao) {

@@ -28,6 +28,8 @@
 #include "records/FormCadastrarParte.h"
 #include "records/FormResumoProcesso.h"
 #include "records/FormSelecionarMovimentacoes.h"
+#include "records/PaginaDadosParte.h"
+#include "records/PaginasResumoProcesso.h"
 #include "support/AmbienteEscrivao.h"
 #include "support/ConexaoPerfil.h"
 #include "support/EntradaDistribuicaoTeste.h"
@@ -119,7 +121,7 @@ TEST_F(FormResumoProcessoTest, PartesExcluidasSoComDireito) {
             ASSERT_TRUE(resumo->SqlParte->Locate("intParteId", 6));
             EXPECT_EQ(resumo->SqlParte->FieldByName("bolParteExcluida").AsString(),
                       QStringLiteral("S"));
-            EXPECT_EQ(resumo->memParteObservacao->toPlainText(),
+            EXPECT_EQ(resumo->PaginaPartes->memParteObservacao->toPlainText(),
                       QStringLiteral("Ilegitimidade passiva reconhecida"));
         }
     }
@@ -162,18 +164,19 @@ TEST_F(FormResumoProcessoTest, PaginasSoComConteudo) {
 TEST_F(FormResumoProcessoTest, DadosDoProcessoELocalizacao) {
     sessao->ComarcaTipo3 = true;
     auto resumo = Abrir(123);
-    EXPECT_EQ(resumo->strNumeroUnico->text(), QStringLiteral("0000123-77.2024.8.26.4101"));
-    EXPECT_EQ(resumo->monAcao->text(), QStringLiteral("15.000,50"));
-    EXPECT_EQ(resumo->strObservacao->text(),
+    EXPECT_EQ(resumo->PaginaProcesso->strNumeroUnico->text(),
+              QStringLiteral("0000123-77.2024.8.26.4101"));
+    EXPECT_EQ(resumo->PaginaProcesso->monAcao->text(), QStringLiteral("15.000,50"));
+    EXPECT_EQ(resumo->PaginaProcesso->strObservacao->text(),
               QStringLiteral("Pedido de indenização por acidente de trânsito."));
-    EXPECT_EQ(resumo->strLocalizacao->text(), QStringLiteral("MESA DO ESCRIVÃO"));
+    EXPECT_EQ(resumo->PaginaProcesso->strLocalizacao->text(), QStringLiteral("MESA DO ESCRIVÃO"));
     EXPECT_EQ(resumo->strPrateleira->text(), QStringLiteral("P1"));
     EXPECT_EQ(Coluna(resumo->SqlLocalizacao, "strLocalizacao"),
               (QStringList{QStringLiteral("MESA DO ESCRIVÃO"),
                            QStringLiteral("ARQUIVO GERAL DO CARTÓRIO")}));
-    EXPECT_EQ(resumo->lblJuiz->text(), QStringLiteral("Juiz Relator:"));
-    EXPECT_EQ(resumo->strJuiz->text(), QStringLiteral("Otávio Brandão Leal"));
-    EXPECT_TRUE(resumo->lblReuPreso->isHidden());
+    EXPECT_EQ(resumo->PaginaProcesso->lblJuiz->text(), QStringLiteral("Juiz Relator:"));
+    EXPECT_EQ(resumo->PaginaProcesso->strJuiz->text(), QStringLiteral("Otávio Brandão Leal"));
+    EXPECT_TRUE(resumo->PaginaProcesso->lblReuPreso->isHidden());
     EXPECT_EQ(
         Coluna(resumo->SqlAssunto, "strProcessoAssunto"),
         (QStringList{
@@ -184,11 +187,14 @@ TEST_F(FormResumoProcessoTest, DadosDoProcessoELocalizacao) {
               QStringList{QStringLiteral("126")});
 
     auto conectado = Abrir(124);
-    EXPECT_FALSE(conectado->grpConectadoA->isHidden());
-    EXPECT_EQ(conectado->lblConectadoProcesso->text(), QStringLiteral("0000123-77.2024.8.26.4101"));
-    EXPECT_EQ(conectado->strNumeroOrigem->text(), QStringLiteral("0004567-12.2023.8.26.0310"));
-    EXPECT_EQ(conectado->strMunicipioComarcaOrigem->text(), QStringLiteral("Serra Alta"));
-    EXPECT_TRUE(conectado->bolComarcaOrigem->isChecked());
+    EXPECT_FALSE(conectado->PaginaRelacionados->grpConectadoA->isHidden());
+    EXPECT_EQ(conectado->PaginaRelacionados->lblConectadoProcesso->text(),
+              QStringLiteral("0000123-77.2024.8.26.4101"));
+    EXPECT_EQ(conectado->PaginaProcesso->strNumeroOrigem->text(),
+              QStringLiteral("0004567-12.2023.8.26.0310"));
+    EXPECT_EQ(conectado->PaginaProcesso->strMunicipioComarcaOrigem->text(),
+              QStringLiteral("Serra Alta"));
+    EXPECT_TRUE(conectado->PaginaProcesso->bolComarcaOrigem->isChecked());
     EXPECT_EQ(Coluna(conectado->SqlDistribuicao, "strVara"),
               (QStringList{QStringLiteral("1ª Vara Cível"), QStringLiteral("2ª Vara Criminal")}));
     conectado->SqlDistribuicao->First();
@@ -196,10 +202,10 @@ TEST_F(FormResumoProcessoTest, DadosDoProcessoELocalizacao) {
               QStringLiteral("Incompetência do juízo criminal"));
 
     auto preso = Abrir(201);
-    EXPECT_FALSE(preso->lblReuPreso->isHidden());
+    EXPECT_FALSE(preso->PaginaProcesso->lblReuPreso->isHidden());
     auto plantao = Abrir(125);
-    EXPECT_FALSE(plantao->dtaPlantao->isHidden());
-    EXPECT_EQ(plantao->dtaPlantao->text(), QStringLiteral("17/03/2024 22:40:00"));
+    EXPECT_FALSE(plantao->PaginaProcesso->dtaPlantao->isHidden());
+    EXPECT_EQ(plantao->PaginaProcesso->dtaPlantao->text(), QStringLiteral("17/03/2024 22:40:00"));
 }
 
 // A party with only a second representative shows that one alone.
@@ -209,11 +215,12 @@ TEST_F(FormResumoProcessoTest, RepresentantesDaParte) {
     EntrarComo(kDistribuidor);
     auto resumo = Abrir(203);
     ASSERT_TRUE(resumo->SqlParte->Locate("intParteId", 13));
-    EXPECT_TRUE(resumo->lblRepresentante1->isHidden());
-    EXPECT_FALSE(resumo->lblRepresentante2->isHidden());
-    EXPECT_EQ(resumo->Representante2->text(), QStringLiteral("MARIA DAS GRAÇAS PEREIRA"));
+    EXPECT_TRUE(resumo->PaginaPartes->lblRepresentante1->isHidden());
+    EXPECT_FALSE(resumo->PaginaPartes->lblRepresentante2->isHidden());
+    EXPECT_EQ(resumo->PaginaPartes->Representante2->text(),
+              QStringLiteral("MARIA DAS GRAÇAS PEREIRA"));
     ASSERT_TRUE(resumo->SqlParte->Locate("intParteId", 14));
-    EXPECT_TRUE(resumo->lblRepresentante2->isHidden());
+    EXPECT_TRUE(resumo->PaginaPartes->lblRepresentante2->isHidden());
 }
 
 // The lawyers, history and articles follow the current party.
@@ -223,8 +230,8 @@ TEST_F(FormResumoProcessoTest, DetalhesDaParteAtual) {
     EXPECT_EQ(Coluna(resumo->SqlParteAdvogado, "strAdvogado"),
               QStringList{QStringLiteral("PAULO HENRIQUE TAVARES")});
     EXPECT_FALSE(resumo->SqlParteHistorico->Active());
-    resumo->chkHistoricoParte->setChecked(true);
-    resumo->chkArtigosParte->setChecked(true);
+    resumo->PaginaPartes->chkHistoricoParte->setChecked(true);
+    resumo->PaginaPartes->chkArtigosParte->setChecked(true);
     EXPECT_EQ(Coluna(resumo->SqlParteHistorico, "strTipoEvento"),
               QStringList{QStringLiteral("Prisão em Flagrante")});
     EXPECT_EQ(Coluna(resumo->SqlParteArtigo, "strArtigo"),
@@ -376,7 +383,7 @@ TEST_F(FormResumoProcessoTest, CopiaONumero) {
     auto resumo = Abrir(123);
     QMouseEvent solto(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
                       Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(resumo->strNumeroUnico, &solto);
+    QApplication::sendEvent(resumo->PaginaProcesso->strNumeroUnico, &solto);
     EXPECT_EQ(mensagens.Textos(),
               QStringList{QStringLiteral(
                   "Copiado para área de transferência:\r0000123-77.2024.8.26.4101")});
@@ -388,7 +395,8 @@ TEST_F(FormResumoProcessoTest, DocumentosEOutrasInformacoes) {
     auto resumo = Abrir(123);
     EXPECT_FALSE(resumo->SqlDocumento->Active());
     resumo->PagResumo->setCurrentIndex(TFormResumoProcesso::PagDocumentos);
-    EXPECT_TRUE(resumo->txtDocumento->toPlainText().contains(QStringLiteral("Cite-se o réu")));
+    EXPECT_TRUE(resumo->PaginaDocumentos->txtDocumento->toPlainText().contains(
+        QStringLiteral("Cite-se o réu")));
     auto apreensoes = Abrir(201);
     apreensoes->PagResumo->setCurrentIndex(TFormResumoProcesso::PagOutras);
     EXPECT_EQ(Coluna(apreensoes->SqlObjeto, "strObjeto"),
@@ -436,7 +444,7 @@ TEST_F(FormResumoProcessoTest, FichaEPartesComSeusFormularios) {
     });
     Tecla(Foco(*resumo), Qt::Key_F11);
     resumo->SqlParte->Locate("intParteId", 2);
-    resumo->Partes->click();
+    resumo->PaginaPartes->Partes->click();
     TFormResumoProcesso::ImprimirFichaProcesso = nullptr;
     TFormResumoProcesso::AbrirCadastroPartes = nullptr;
     EXPECT_EQ(ficha, 123);
@@ -477,7 +485,7 @@ TEST_F(FormResumoProcessoTest, PartesAbremOCadastroDasPartesDoProcesso) {
         SCOPED_TRACE(caso.usuario.login);
         EntrarComo(caso.usuario);
         auto resumo = Abrir(123);
-        ASSERT_TRUE(resumo->Partes->isEnabled());
+        ASSERT_TRUE(resumo->PaginaPartes->Partes->isEnabled());
         ASSERT_TRUE(resumo->SqlParte->Locate("intParteId", 2));
         QStringList listadas;
         int atual = 0;
@@ -491,10 +499,10 @@ TEST_F(FormResumoProcessoTest, PartesAbremOCadastroDasPartesDoProcesso) {
             for (lista.First(); !lista.Eof(); lista.Next())
                 listadas << lista.FieldByName("intParteId").AsString();
             salva = cadastro->Salvar->isEnabled();
-            enderecoEditavel = !cadastro->strEndereco->isReadOnly();
+            enderecoEditavel = !cadastro->tsDadosParte->strEndereco->isReadOnly();
             cadastro->reject();
         });
-        resumo->Partes->click();
+        resumo->PaginaPartes->Partes->click();
         ASSERT_TRUE(abriu);
         listadas.sort();
         EXPECT_EQ(listadas, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));

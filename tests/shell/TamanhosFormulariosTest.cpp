@@ -30,6 +30,7 @@
 #include "platform/db/Query.h"
 #include "records/FormCadastrarParte.h"
 #include "records/FormEscolherProcessoNovo2.h"
+#include "records/PaginaDadosParte.h"
 #include "shell/FormLogon.h"
 #include "shell/FormPrincipal.h"
 #include "shell/Inicializacao.h"
@@ -300,11 +301,11 @@ TEST_F(GeometriaFormulario, RotulosDosCamposObrigatoriosEmNegrito) {
         const char* rotulo;
         bool negrito;
     } casos[] = {
-        {form->strParte, "Nome Completo *:", true},
-        {form->intMunicipioId, "Município *:", true},
-        {form->bolSexo, "Sexo *", true},
-        {form->strEndereco, "Endereço:", false},
-        {form->strPai, "Pai:", false},
+        {form->tsDadosParte->strParte, "Nome Completo *:", true},
+        {form->tsDadosParte->intMunicipioId, "Município *:", true},
+        {form->tsDadosParte->bolSexo, "Sexo *", true},
+        {form->tsDadosParte->strEndereco, "Endereço:", false},
+        {form->tsDadosParte->strPai, "Pai:", false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.rotulo);
@@ -316,6 +317,6 @@ TEST_F(GeometriaFormulario, RotulosDosCamposObrigatoriosEmNegrito) {
         EXPECT_EQ(texto, QString::fromUtf8(c.rotulo));
         EXPECT_EQ(rotulo->font().bold(), c.negrito);
     }
-    for (QAbstractButton* opcao : form->bolSexo->findChildren<QAbstractButton*>())
+    for (QAbstractButton* opcao : form->tsDadosParte->bolSexo->findChildren<QAbstractButton*>())
         EXPECT_FALSE(opcao->font().bold()) << opcao->text().toStdString();
 }
