@@ -717,6 +717,14 @@ const Direito kDireitos[] = {
     {"select * from fnBaixarProcessoVerificado(%7)", Ninguem},
     {"select fnPodeAlterarPeticao(%3)", Ninguem},
     {"select * from fnPerfilSessaoPeticao(%2)", Ninguem},
+    // writs: "Gerar Expediente" of the secretariat's and the magistrate's menus issues and
+    // cancels them; its delivery and return record their movements
+    {"select * from sp_CadastrarExpedirMandado(%46)", Cartorio | Magistrado},
+    {"select * from sp_CancelarExpedirMandado(%4)", Cartorio | Magistrado},
+    {"select * from sp_InserirMovimento(%36)", Cartorio | Magistrado},
+    {"select fnRecusaEscritaMandado(%4)", Ninguem},
+    {"select nextval('seqCustas')", Ninguem},
+    {"insert into tblMandado select * from tblMandado where false", Ninguem},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
