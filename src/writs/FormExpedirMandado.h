@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 #include "framework/FormBasicoProcesso.h"
 
@@ -13,6 +14,7 @@ class QSpinBox;
 class QStyleOptionViewItem;
 class QTabWidget;
 class QToolButton;
+class TDestinatariosMandado;
 
 // "Gerar Expediente": the writs of one case for a registry office that does
 // not use the central of writs. Lists the case's writs (cancelled ones in
@@ -31,6 +33,7 @@ class TFormExpedirMandado : public TFormBasicoProcesso {
     Q_OBJECT
   public:
     explicit TFormExpedirMandado(QWidget* dono = nullptr);
+    ~TFormExpedirMandado() override;
 
     int Estado = 0;
     // Whether the next new writ starts exempt from costs.
@@ -81,19 +84,8 @@ class TFormExpedirMandado : public TFormBasicoProcesso {
     QLineEdit* intGrupoId;
     QLineEdit* strGrupo;
 
-    // "Parte / Testemunha" and "Oficial": the choosers the linking screens use.
-    TwwDBLookupCombo* intProcessoParteID;
-    QPushButton* btnIncluirParte;
-    TwwDBLookupCombo* intProcessoTestemunhaId;
-    QPushButton* btnIncluirTestemunha;
-    TwwDBLookupCombo* IntTipoOutraParteId;
-    QLineEdit* strOutraParte;
-    QPushButton* btnIncluirOutraParte;
-    QToolButton* btnExcluirParte;
-    TwwDBGrid* dbgMandadoParte;
-    TwwDBLookupCombo* intOficialJusticaId;
-    QPushButton* btnInserirOficial;
-    TwwDBGrid* dbgMandadoOficial;
+    // "Parte / Testemunha" and "Oficial".
+    std::unique_ptr<TDestinatariosMandado> Destinatarios;
 
     // Handlers.
     void FormCreate() override;
@@ -122,7 +114,6 @@ class TFormExpedirMandado : public TFormBasicoProcesso {
 
   private:
     void MontarCadastrar();
-    void MontarDestinatarios();
     void AbrirLista(int posicionar = 0);
     // The template's document group into intGrupoId and strGrupo; the bailiff
     // tab follows it.

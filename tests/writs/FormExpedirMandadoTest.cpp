@@ -74,8 +74,10 @@ class ExpedirMandado : public AmbienteFormularios {
 TEST_F(ExpedirMandado, ClasseUrgenteDocumentoECancelamento) {
     ExecutarAdmin(
         QStringLiteral("update tblProcesso set intClasseCNJId = null where intProcessoId = 123"));
-    const QString classe = Valor(QStringLiteral(
-        "select min(intClasseCNJId) from tblClasseCNJ where intClasseCNJId > 0")).toString();
+    const QString classe =
+        Valor(
+            QStringLiteral("select min(intClasseCNJId) from tblClasseCNJ where intClasseCNJId > 0"))
+            .toString();
     const QString nomeClasse =
         Valor(QStringLiteral("select strClasseCNJ from tblClasseCNJ where intClasseCNJId = ") +
               classe)
@@ -148,18 +150,20 @@ TEST_F(ExpedirMandado, ClasseUrgenteDocumentoECancelamento) {
     form->strObservacao->setPlainText(QStringLiteral("Citar com urgência"));
     mensagens.Limpar();
     form->SalvarClick();
-    ASSERT_EQ(Contar(QStringLiteral("select count(*) from tblMandado")), 1) << Erros().toStdString();
-    EXPECT_EQ(mensagens.Textos(), (QStringList{expedir::kTextoGerouCustas,
-                                               expedir::TextoExpedienteGerado(false)}));
+    ASSERT_EQ(Contar(QStringLiteral("select count(*) from tblMandado")), 1)
+        << Erros().toStdString();
+    EXPECT_EQ(mensagens.Textos(),
+              (QStringList{expedir::kTextoGerouCustas, expedir::TextoExpedienteGerado(false)}));
     const int urgente = Contar(QStringLiteral("select intMandadoId from tblMandado"));
-    EXPECT_EQ(Valor(QStringLiteral(
+    EXPECT_EQ(
+        Valor(QStringLiteral(
                   "select m.intPrazo || m.bolMandadoUrgente || m.strJustificativaUrgencia || '|' ||"
                   " m.strObservacao || '|' || mv.intTipoMovimentoCNJId || mv.strTipoMovimento ||"
                   " '|' || (m.intCustasId is not null) || '|' || m.intMandadoHistoricoSituacaoId"
                   " from tblMandado m join tblMovimento mv using (intMovimentoId)"))
-                  .toString(),
-              QStringLiteral("1SRéu em viagem|Citar com urgência") + kUsuario +
-                  QStringLiteral("|60Expedição de CERTIDOES|true|1"));
+            .toString(),
+        QStringLiteral("1SRéu em viagem|Citar com urgência") + kUsuario +
+            QStringLiteral("|60Expedição de CERTIDOES|true|1"));
     // Listed and current: browsing, and the window may close again.
     EXPECT_EQ(form->Estado, expedir::Navegando);
     EXPECT_EQ(form->intMandadoId->text().toInt(), urgente);
@@ -176,11 +180,12 @@ TEST_F(ExpedirMandado, ClasseUrgenteDocumentoECancelamento) {
         });
     });
     form->TextoClick();
-    EXPECT_EQ(Valor(QStringLiteral("select intDocumentoModeloId || '|' || (txtDocumento like "
-                                   "'%10/03/2026%') from tblProcessoDocumento where intMandadoId = ") +
-                    QString::number(urgente))
-                  .toString(),
-              QStringLiteral("3|true"))
+    EXPECT_EQ(
+        Valor(QStringLiteral("select intDocumentoModeloId || '|' || (txtDocumento like "
+                             "'%10/03/2026%') from tblProcessoDocumento where intMandadoId = ") +
+              QString::number(urgente))
+            .toString(),
+        QStringLiteral("3|true"))
         << Erros().toStdString();
 
     // An exempt writ of a template no bailiff serves, cancelled.
@@ -219,8 +224,8 @@ TEST_F(ExpedirMandado, ClasseUrgenteDocumentoECancelamento) {
         const int id = form->SqlPrincipal->Result()->Bruto(linha, 0) == QString::number(isento)
                            ? isento
                            : urgente;
-        EXPECT_EQ(opcao.palette.color(QPalette::Text), id == isento ? QColor(Qt::red)
-                                                                    : QColor(Qt::black))
+        EXPECT_EQ(opcao.palette.color(QPalette::Text),
+                  id == isento ? QColor(Qt::red) : QColor(Qt::black))
             << id;
     }
 }
@@ -270,7 +275,8 @@ TEST_F(ExpedirMandado, LinhaDoUsuarioUmaVezAposFalha) {
         << Erros().toStdString();
     EXPECT_EQ(form->Estado, expedir::Compondo);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblMandado")), 0);
-    EXPECT_TRUE(form->strObservacao->toPlainText().endsWith(QStringLiteral(" Usuario: escrivao Id:3")));
+    EXPECT_TRUE(
+        form->strObservacao->toPlainText().endsWith(QStringLiteral(" Usuario: escrivao Id:3")));
 
     EscolherModelo(*form, 3);
     form->SalvarClick();
@@ -323,10 +329,63 @@ TEST_F(ExpedirMandado, JuizadoEspecialSempreIsento) {
     mensagens.Limpar();
     form->SalvarClick();
     EXPECT_EQ(mensagens.Textos(), QStringList{expedir::TextoExpedienteGerado(false)});
-    EXPECT_EQ(Valor(QStringLiteral("select coalesce(m.intCustasId::text, 'sem custas') || '|' ||"
-                                   " mv.bolIsentaCustas || mv.strJustificativaIsencaoCustas"
-                                   " from tblMandado m join tblMovimento mv using (intMovimentoId)"))
-                  .toString(),
-              QStringLiteral("sem custas|SJuizado Especial"));
+    EXPECT_EQ(
+        Valor(QStringLiteral("select coalesce(m.intCustasId::text, 'sem custas') || '|' ||"
+                             " mv.bolIsentaCustas || mv.strJustificativaIsencaoCustas"
+                             " from tblMandado m join tblMovimento mv using (intMovimentoId)"))
+            .toString(),
+        QStringLiteral("sem custas|SJuizado Especial"));
     EXPECT_TRUE(form->IsencaoPadrao);
+}
+
+// A case kept in another sector is shown with its writs, but without the
+// buttons that change them, on show and after F5; F5 onto an archived case in
+// an exceptional period only tells so.
+TEST_F(ExpedirMandado, ForaDoSetorEAlternar) {
+    const auto setor = [this](int id) {
+        ExecutarAdmin(
+            QStringLiteral("update tblProcesso set intSetorId = %1 where intProcessoId = 123")
+                .arg(id));
+    };
+    const auto acoesVisiveis = [](const TFormExpedirMandado& f) {
+        QList<bool> visiveis;
+        for (const QToolButton* b :
+             {f.Inserir, f.Salvar, f.Texto, f.Testemunha, f.Parte, f.Entregar, f.Devolver})
+            visiveis.append(!b->isHidden());
+        return visiveis;
+    };
+    const QList<bool> todas(7, true);
+    const QList<bool> nenhuma(7, false);
+
+    setor(4);
+    auto fora = Abrir();
+    EXPECT_TRUE(mensagens.Ultima().startsWith(QStringLiteral("O processo está no setor ")))
+        << Erros().toStdString();
+    EXPECT_EQ(acoesVisiveis(*fora), nenhuma);
+    fora->Cancelar();
+    EXPECT_TRUE(fora->Apagar->isHidden());
+    fora.reset();
+
+    setor(2);
+    ExecutarAdmin(
+        QStringLiteral("update tblProcessoStatusHistorico h set intProcessoStatusId = 6 "
+                       "  from tblProcessoReferencia pr where pr.intProcessoId = 123 "
+                       "   and h.intProcessoStatusHistoricoId = pr.intProcessoStatusHistoricoId "
+                       "   and h.intMunicipioComarcaId = pr.intMunicipioComarcaId"));
+    auto form = Abrir();
+    EXPECT_EQ(acoesVisiveis(*form), todas);
+    form->BolEscolherProcesso->setChecked(true);
+    // The number asked for is not typed: the case on screen stays.
+    sessao->PeriodoExcepcionalAberto = true;
+    setor(4);
+    mensagens.Limpar();
+    form->AlternarClick();
+    EXPECT_EQ(mensagens.Textos(),
+              QStringList{QStringLiteral(
+                  "ATENÇÃO: Este processo está arquivado, baixado ou suspenso e está acessível "
+                  "apenas para atualização cadastral, conforme período excepcional definido.")});
+    EXPECT_EQ(acoesVisiveis(*form), todas);
+    sessao->PeriodoExcepcionalAberto = false;
+    form->AlternarClick();
+    EXPECT_EQ(acoesVisiveis(*form), nenhuma);
 }
