@@ -47,6 +47,7 @@ struct Pedido {
     QString prisaoOk = QStringLiteral("N");
     QString envio;  // the warrant's state as the caller claims it
     int partePrisao = 0;
+    QString numPrisao = QStringLiteral("0000123-45.2024");
     int usuario = 0;  // 0: the connection's own user
     QString observacao = QStringLiteral("Citar o réu.\r\n Usuario: escrivao Id:3");
 };
@@ -78,7 +79,7 @@ Emissao Expedir(Conexao& c, const Pedido& p) {
     // A workstation whose clock is far behind: the server's clock counts.
     q.ParamByName("dtaCliente") = QDateTime(QDate(2001, 1, 1), QTime(8, 0));
     q.ParamByName("tipoTexto") = QStringLiteral("texto do cliente");
-    q.ParamByName("numPrisao") = p.prisao == u"S" ? QStringLiteral("0000123-45.2024") : QString();
+    q.ParamByName("numPrisao") = p.prisao == u"S" ? p.numPrisao : QString();
     if (p.prisao == u"S")
         q.ParamByName("fianca") = 1500.25;
     else
@@ -359,6 +360,17 @@ TEST_F(ExpedicaoMandadoBanco, RecusasNaoGravamNada) {
         EXPECT_EQ(e.geraCustas, QStringLiteral("N"));
         EXPECT_EQ(Contagens(), antes);
     }
+    // A write that fails at its last step (the warrant's number does not fit)
+    // takes back the movement, the writ, its history and its account.
+    Pedido longo;
+    longo.prisao = QStringLiteral("S");
+    longo.prisaoOk = QStringLiteral("S");
+    longo.numPrisao = QString(80, u'9');
+    const Emissao falha = Expedir(Sessao(), longo);
+    EXPECT_EQ(falha.erro, 99);
+    EXPECT_FALSE(falha.msg.isEmpty());
+    EXPECT_EQ(falha.mandado, 0);
+    EXPECT_EQ(Contagens(), antes);
 }
 
 // Cancelling: from situation 1 only; the account goes with the writ, a
