@@ -11,9 +11,14 @@
 
 namespace {
 
-// Every case document of the writ with its active bailiff.
+// Every case document of the writ with its active bailiff. The bar code
+// carries the whole id, padded with zeros to eight digits and to an even
+// count (Interleaved 2 of 5 codes digits in pairs): lpad alone would cut a
+// longer id to its first eight digits, another writ's code.
 const QString kSqlExpediente = QStringLiteral(
-    "select lpad(m.intMandadoId::text, 8, '0') as strMandado, d.txtDocumento,\n"
+    "select lpad(m.intMandadoId::text,\n"
+    "            greatest(8, length(m.intMandadoId::text) + length(m.intMandadoId::text) % 2),\n"
+    "            '0') as strMandado, d.txtDocumento,\n"
     "       (select oj.strOficialJustica from tblMandadoOficialJustica moj\n"
     "          join tblOficialJustica oj on oj.intOficialJusticaId = moj.intOficialJusticaId\n"
     "         where moj.intMandadoId = m.intMandadoId\n"

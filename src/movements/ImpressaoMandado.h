@@ -12,10 +12,10 @@ class TFormVisualizarImpressao;
 
 // The print of a writ ("Visualizar mandado"): for each case document of the
 // writ, its bailiff right-aligned and the Interleaved 2 of 5 bar code of the
-// writ's eight-digit id, then the document's text over as many pages as it
+// writ's id (at least eight digits), then the document's text over as many pages as it
 // takes; the court's heading tops every page in the preview.
 struct ExpedienteMandado {
-    QString Mandado;         // the id in eight digits: "00000123"
+    QString Mandado;         // the id in at least eight digits, an even count: "00000123"
     QString OficialJustica;  // the active bailiff; empty when none
     QStringList Documentos;  // the stored texts of the writ's case documents
 };

@@ -105,6 +105,34 @@ TEST_F(ImpressaoMandado, CodigoOficialETextoEmTresPaginas) {
     EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join(u'|').toStdString();
 }
 
+// The bar code keeps every digit of the id: padded to eight, and to an even
+// count for the pairs of Interleaved 2 of 5, never cut to the first eight
+// (123456789 would otherwise print writ 12345678's code).
+TEST_F(ImpressaoMandado, CodigoDeBarrasGuardaTodosOsDigitos) {
+    struct Caso {
+        int mandado;
+        const char* codigo;
+    };
+    const Caso casos[] = {{7, "00000007"},
+                          {12345678, "12345678"},
+                          {123456789, "0123456789"},
+                          {1234567890, "1234567890"}};
+    for (const Caso& caso : casos) {
+        ExecutarAdmin(QStringLiteral("insert into tblMandado (intMandadoId, intMunicipioComarcaId,"
+                                     " intProcessoId) values (%1, 2101, 123)")
+                          .arg(caso.mandado));
+        const GravacaoTela documento =
+            DocumentoNaTela(sessao->Conexao, 123, QStringLiteral("Mandado %1").arg(caso.mandado),
+                            QStringLiteral("<p>Cite-se.</p>"), caso.mandado);
+        ASSERT_EQ(documento.erro, 0) << caso.mandado << " " << documento.mensagem.toStdString();
+        const QString codigo = LerExpedienteMandado(caso.mandado).Mandado;
+        EXPECT_EQ(codigo, QString::fromLatin1(caso.codigo)) << caso.mandado;
+        // Start (4 runs), five runs of bars and five of spaces per pair, stop (3).
+        EXPECT_EQ(Faixas(ImagemCodigoBarras(codigo, 1)).size(), 4 + 10 * codigo.size() / 2 + 3)
+            << caso.mandado;
+    }
+}
+
 TEST_F(ImpressaoMandado, MandadoSemDocumento) {
     int mostradas = 0;
     VisualizarMandado(janela.get(), 124, [&](TFormVisualizarImpressao&) { ++mostradas; });

@@ -736,6 +736,12 @@ const Direito kDireitos[] = {
     {"select fnRecusaEscritaMandado(%4)", Ninguem},
     {"select nextval('seqCustas')", Ninguem},
     {"insert into tblMandado select * from tblMandado where false", Ninguem},
+    // "Gerar Expediente": the case's writs with their latest step, former number, issuing
+    // movement, its group and the writ's template (the central of writs reads the writs for
+    // its reports, not the templates)
+    {"select 1 from tblMandado, tblMandadoHistorico, tblMandadoHistoricoSituacao,"
+     " tblMandadoNumeroAntigo, tblMovimento, tblDocumentoGrupo, tblDocumentoModelo where false",
+     Cartorio | Magistrado},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so

@@ -1,0 +1,16 @@
+#include "writs/AberturasMandados.h"
+
+#include "framework/AbridoresMenu.h"
+#include "writs/FormExpedirMandado.h"
+
+void RegistrarAberturasMandados(AbridoresMenu& a) {
+    // A form of one case: the case chooser's loop offers the next case when
+    // it closes.
+    a.Registrar(QStringLiteral("TFormExpedirMandado"),
+                [](ServicosJanelaPrincipal& j, const ItemMenuPrincipal& i) {
+                    j.EscolherProcessoEAbrir(
+                        TFormModelo::Criar<TFormExpedirMandado>(j.JanelaPrincipal()).release(),
+                        i.opcoes & ConsultaAmpliada, i.opcoes & ConsultaExcepcional,
+                        i.opcoes & FiltrarPorSetor);
+                });
+}

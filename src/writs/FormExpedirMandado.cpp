@@ -1,0 +1,767 @@
+#include "writs/FormExpedirMandado.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "framework/ChamadaProcedimento.h"
+#include "framework/Construtores.h"
+#include "framework/RecusaNaTela.h"
+#include "framework/Sessao.h"
+#include "intake/AlteracaoCompetenciaClasse.h"
+#include "movements/FormCadastrarDocumentoProcesso_0.h"
+#include "movements/FormDocumentoArvoreModeloNovo.h"
+#include "platform/Mensagens.h"
+#include "writs/ExpedirMandadoRegras.h"
+#include "writs/FormExpedirMandadoDestinatarios.h"
+#include "writs/SituacaoMandado.h"
+
+namespace {
+
+// clang-format off
+// The case's writs without the central of writs, newest first, each with its
+// latest step, its former number, its issuing movement's group and cost
+// choice, and its template.
+const QString kSqlLista = QStringLiteral(
+    "select m.intMandadoId, na.intMandadoAntigoId, h.dtaMandadoHistorico, g.strGrupo,\n"
+    "       m.bolMandadoUrgente, m.strObservacao, m.intPrazo, mv.bolIsentaCustas,\n"
+    "       mv.strJustificativaIsencaoCustas, s.strMandadoHistoricoSituacao,\n"
+    "       h.intMandadoHistoricoSituacaoId, m.bolMandadoEspecial, m.strJustificativaUrgencia,\n"
+    "       m.intDocumentoModeloId, m.bolMandadoPrisao, dm.strTitulo, mv.intDocumentoGrupoId,\n"
+    "       m.intMovimentoId, m.intCustasId\n"
+    "  from tblMandado m\n"
+    "  join lateral (select x.dtaMandadoHistorico, x.intMandadoHistoricoSituacaoId\n"
+    "                  from tblMandadoHistorico x\n"
+    "                 where x.intMandadoId = m.intMandadoId\n"
+    "                   and x.intMunicipioComarcaId = m.intMunicipioComarcaId\n"
+    "                 order by x.intMandadoHistoricoId desc limit 1) h on true\n"
+    "  join tblMandadoHistoricoSituacao s\n"
+    "       on s.intMandadoHistoricoSituacaoId = h.intMandadoHistoricoSituacaoId\n"
+    "  left join tblMandadoNumeroAntigo na on na.intMandadoId = m.intMandadoId\n"
+    "       and na.intMunicipioComarcaId = m.intMunicipioComarcaId\n"
+    "  left join tblMovimento mv on mv.intMovimentoId = m.intMovimentoId\n"
+    "       and mv.intMunicipioComarcaId = m.intMunicipioComarcaId\n"
+    "  left join tblDocumentoGrupo g on g.intDocumentoGrupoId = mv.intDocumentoGrupoId\n"
+    "  left join tblDocumentoModelo dm on dm.intDocumentoModeloId = m.intDocumentoModeloId\n"
+    "       and dm.intMunicipioComarcaId = m.intMunicipioComarcaId\n"
+    " where m.intMunicipioComarcaId = :intMunicipioComarcaId and m.intProcessoId = :intProcessoId\n"
+    "   and h.intMandadoHistoricoSituacaoId > 0 and h.intMandadoHistoricoSituacaoId < 100\n"
+    " order by m.intMandadoId desc");
+
+// The document group of a template of the district.
+const QString kSqlGrupo = QStringLiteral(
+    "select m.intGrupoId, g.strGrupo from tblDocumentoModelo m\n"
+    "  left join tblDocumentoGrupo g on g.intDocumentoGrupoId = m.intGrupoId\n"
+    " where m.intDocumentoModeloId = :intDocumentoModeloId\n"
+    "   and m.intMunicipioComarcaId = :intMunicipioComarcaId");
+
+// The case's competence, class and value of action as they are now (the
+// class may have changed since the header was read).
+const QString kSqlProcessoAtual = QStringLiteral(
+    "select intCompetenciaId, strCompetencia, intClasseCNJId, strClasseCNJ,\n"
+    "       FDescricaoClasseCNJ(intClasseCNJId) as strClasseCNJDescricao, monAcao\n"
+    "  from ViewResumoProcesso\n"
+    " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId");
+
+// The writ's case document.
+const QString kSqlDocumentoMandado = QStringLiteral(
+    "select intProcessoDocumentoId from tblProcessoDocumento\n"
+    " where intMunicipioComarcaId = :intMunicipioComarcaId and intProcessoId = :intProcessoId\n"
+    "   and intMandadoId = :intMandadoId\n"
+    " order by intProcessoDocumentoId limit 1");
+
+const QString kSqlTiposOutraParte = QStringLiteral(
+    "select intTipoOutraParteId, strTipoOutraParte from tblTipoOutraParte\n"
+    " where bolCancelado = 'N' order by strTipoOutraParte");
+
+const QString kSqlCadastrar = QStringLiteral(
+    "select * from sp_CadastrarExpedirMandado(:intMunicipioComarcaId, :intProcessoId,\n"
+    "    :intDocumentoGrupoId::integer, :strMovimento::text, :strJustificativaIsencaoCustas::text,\n"
+    "    :bolIsentaCustas::text, :dtaMovimento::timestamp, :dtaCadastro::timestamp,\n"
+    "    :intTipoMovimentoCNJId, :strTipoMovimento::text, :bolCancelado::text,\n"
+    "    :intCompetenciaId::integer, :strNumeroMandadoPrisao::text,\n"
+    "    :strNumeroMandadoPrisaoAnterior::text, :intJuizId::integer, :intPrazoPrisao::integer,\n"
+    "    :numValorFianca::numeric, :intprocessoparteid::integer, :intTipoPrisaoid::integer,\n"
+    "    :strPenaImposta::text, :StrRegimeCumprimentoPena::text,\n"
+    "    :intTipoProcedimentoOrigemId::integer, :strNumeroProcedimentoOrigem::text,\n"
+    "    :strNomeProcedimentoOrigem::text, :intAssuntoCNJDelitoPrincipalId::integer,\n"
+    "    :dtaDelito::timestamp, :dtaValidade::timestamp, :bolRecaptura::text,\n"
+    "    :intTipoSituacaoMandadoPrisaoId::integer, :strSinteseDecisao::text, :chrEnvio::text,\n"
+    "    :bolMandadoPrisao::text, :bolMandadoPrisaoOk::text, :intMandadoHistoricoSituacaoId,\n"
+    "    :bolIntimado::text, :intClasseCNJId::integer, :intPrazo, :strObservacao::text,\n"
+    "    :bolMandadoUrgente::text, :intDocumentoModeloId::integer, :monAcao::numeric,\n"
+    "    :strMandadoHistorico::text, :strJustificativaUrgencia::text, :intSetorId,\n"
+    "    :bolMandadoEspecial::text, :intUsuarioId)");
+
+const QString kSqlCancelar = QStringLiteral(
+    "select * from sp_CancelarExpedirMandado(:intMandadoId, :bolMandadoPrisao::text,\n"
+    "    :intUsuarioId, null::integer)");
+// clang-format on
+
+// The arrest-warrant arguments, NULL for any writ but a warrant.
+const char* const kArgumentosPrisao[] = {"strNumeroMandadoPrisao",
+                                         "strNumeroMandadoPrisaoAnterior",
+                                         "intJuizId",
+                                         "intPrazoPrisao",
+                                         "numValorFianca",
+                                         "intprocessoparteid",
+                                         "intTipoPrisaoid",
+                                         "strPenaImposta",
+                                         "StrRegimeCumprimentoPena",
+                                         "intTipoProcedimentoOrigemId",
+                                         "strNumeroProcedimentoOrigem",
+                                         "strNomeProcedimentoOrigem",
+                                         "intAssuntoCNJDelitoPrincipalId",
+                                         "dtaDelito",
+                                         "dtaValidade",
+                                         "bolRecaptura",
+                                         "intTipoSituacaoMandadoPrisaoId",
+                                         "strSinteseDecisao",
+                                         "chrEnvio"};
+
+QString SimNao(bool valor) {
+    return valor ? QStringLiteral("S") : QStringLiteral("N");
+}
+
+QLineEdit* Oculto(QWidget* pai, const char* nome) {
+    auto* campo = new QLineEdit(pai);
+    campo->setObjectName(QString::fromLatin1(nome));
+    campo->hide();
+    return campo;
+}
+
+QCheckBox* Caixa(QWidget* pai, const char* nome, const QString& texto) {
+    auto* caixa = new QCheckBox(texto, pai);
+    caixa->setObjectName(QString::fromLatin1(nome));
+    return caixa;
+}
+
+class DelegadoMandados : public QStyledItemDelegate {
+  public:
+    DelegadoMandados(const TFormExpedirMandado* form, TwwDBGrid* grade)
+        : QStyledItemDelegate(grade), form_(form) {}
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override {
+        QStyledItemDelegate::initStyleOption(opcao, indice);
+        form_->dbgMandadoDrawDataCell(indice.row(), *opcao);
+    }
+
+  private:
+    const TFormExpedirMandado* form_;
+};
+
+}  // namespace
+
+TFormExpedirMandado::TFormExpedirMandado(QWidget* dono) : TFormBasicoProcesso(dono) {
+    Titulo->setText(QStringLiteral("Gerar Expediente"));
+    resize(1000, 720);
+    // The print and search buttons of the base have nothing to do here.
+    Imprimir->hide();
+    Localizar->hide();
+    Consultar->hide();
+    Texto = NovoBotao(ToolBar2, QStringLiteral("Texto"), QStringLiteral("&Gera Doc."));
+    Testemunha = NovoBotao(ToolBar2, QStringLiteral("Testemunha"), QStringLiteral("Testem."));
+    Parte = NovoBotao(ToolBar2, QStringLiteral("Parte"), QStringLiteral("Parte"));
+    Entregar = NovoBotao(ToolBar2, QStringLiteral("Entregar"), QStringLiteral("Entregar"));
+    Devolver = NovoBotao(ToolBar2, QStringLiteral("Devolver"), QStringLiteral("Devolver"));
+    // Linking recipients and handing the writ over are the screens of their
+    // own; until they come these stay off.
+    for (QToolButton* b : {Testemunha, Parte, Entregar, Devolver}) b->setEnabled(false);
+
+    pgcMandado = NovasAbas(AreaCliente, QStringLiteral("pgcMandado"));
+    tsExpedidos = NovaAba(pgcMandado, QStringLiteral("tsExpedidos"), QStringLiteral("Expedidos"));
+    tsCadastrar = NovaAba(pgcMandado, QStringLiteral("tsCadastrar"), QStringLiteral("Cadastrar"));
+    tsParteTestemunha = NovaAba(pgcMandado, QStringLiteral("tsParteTestemunha"),
+                                QStringLiteral("Parte / Testemunha"));
+    tsOficial = NovaAba(pgcMandado, QStringLiteral("tsOficial"), QStringLiteral("Oficial"));
+
+    auto* lista = new QVBoxLayout(tsExpedidos);
+    lblCancelados = Rotulo(tsExpedidos, QStringLiteral("lblCancelados"),
+                           QStringLiteral("Os mandados cancelados são mostrados na cor vermelha."));
+    lblCancelados->setStyleSheet(QStringLiteral("color: red"));
+    lista->addWidget(lblCancelados);
+    dbgMandado = new TwwDBGrid(tsExpedidos, QStringLiteral("dbgMandado"));
+    dbgMandado->SetSelected({QStringLiteral("intMandadoId\t10\tExpediente"),
+                             QStringLiteral("intMandadoAntigoId\t10\tNº Exp. Antigo"),
+                             QStringLiteral("dtaMandadoHistorico\t16\tData Expedição"),
+                             QStringLiteral("strGrupo\t16\tGrupo"),
+                             QStringLiteral("bolMandadoUrgente\t7\tUrgente\tS/N"),
+                             QStringLiteral("strObservacao\t30\tObservação"),
+                             QStringLiteral("intPrazo\t6\tPrazo"),
+                             QStringLiteral("bolIsentaCustas\t8\tCustas Isentas\tS/N"),
+                             QStringLiteral("strJustificativaIsencaoCustas\t25\tJustificativa "
+                                            "Custas Isentas"),
+                             QStringLiteral("strMandadoHistoricoSituacao\t20\tStatus")});
+    lista->addWidget(dbgMandado);
+
+    MontarCadastrar();
+    Destinatarios = std::make_unique<TDestinatariosMandado>(tsParteTestemunha, tsOficial);
+
+    SqlPrincipal->Tag = 1;
+    SqlPrincipal->setSql(kSqlLista);
+    dbgMandado->SetDataSource(DsSqlPrincipal);
+    dbgMandado->setItemDelegate(new DelegadoMandados(this, dbgMandado));
+
+    connect(Texto, &QToolButton::clicked, this, [this] { TextoClick(); });
+    connect(btnModelo, &QPushButton::clicked, this, [this] { btnModeloClick(); });
+    connect(bolMandadoUrgente, &QCheckBox::clicked, this, [this] { bolMandadoUrgenteClick(); });
+    connect(bolMandadoEspecial, &QCheckBox::clicked, this, [this] { bolMandadoEspecialClick(); });
+    connect(rdgGerarCustas, &TwwRadioGroup::clicked, this, [this] { rdgGerarCustasClick(); });
+    connect(udPrazo, &QSpinBox::valueChanged, this, [this](int dias) {
+        if (intPrazo->text() != QString::number(dias)) intPrazo->setText(QString::number(dias));
+    });
+    connect(intPrazo, &QLineEdit::textEdited, this, [this](const QString& texto) {
+        const QSignalBlocker bloqueio(udPrazo);
+        udPrazo->setValue(texto.toInt());
+    });
+}
+
+void TFormExpedirMandado::MontarCadastrar() {
+    QWidget* p = tsCadastrar;
+    auto* grade = new QGridLayout(p);
+    bolMandadoPrisao = Caixa(p, "bolMandadoPrisao", QStringLiteral("Mandado de Prisão"));
+    btnMandadoPrisao =
+        BotaoTexto(p, QStringLiteral("btnMandadoPrisao"), QStringLiteral("Ver Mandado de Prisão"));
+    // The arrest-warrant form is not built yet: its controls stay off.
+    bolMandadoPrisao->setEnabled(false);
+    btnMandadoPrisao->setEnabled(false);
+    auto* prisao = new QHBoxLayout();
+    prisao->addWidget(bolMandadoPrisao);
+    prisao->addWidget(btnMandadoPrisao);
+    prisao->addStretch(1);
+    grade->addLayout(prisao, 0, 1);
+
+    lblModelo = Rotulo(p, QStringLiteral("lblModelo"), QStringLiteral("Modelo:"));
+    strModelo = new QLineEdit(p);
+    strModelo->setObjectName(QStringLiteral("strModelo"));
+    strModelo->setReadOnly(true);
+    btnModelo = BotaoTexto(p, QStringLiteral("btnModelo"), QStringLiteral("&Modelo"));
+    auto* modelo = new QHBoxLayout();
+    modelo->addWidget(strModelo, 1);
+    modelo->addWidget(btnModelo);
+    grade->addWidget(lblModelo, 1, 0);
+    grade->addLayout(modelo, 1, 1);
+
+    bolMandadoUrgente = Caixa(p, "bolMandadoUrgente", QStringLiteral("Expediente Urgente"));
+    bolMandadoEspecial =
+        Caixa(p, "bolMandadoEspecial", QStringLiteral("Expediente com Prazo Especial"));
+    lblPrazo = Rotulo(p, QStringLiteral("lblPrazo"), QStringLiteral("Prazo (em dias):"));
+    intPrazo = new QLineEdit(QStringLiteral("10"), p);
+    intPrazo->setObjectName(QStringLiteral("intPrazo"));
+    intPrazo->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), intPrazo));
+    intPrazo->setMaximumWidth(50);
+    udPrazo = new QSpinBox(p);
+    udPrazo->setObjectName(QStringLiteral("udPrazo"));
+    udPrazo->setRange(1, 10);
+    udPrazo->setValue(10);
+    udPrazo->setMaximumWidth(20);
+    auto* prazo = new QHBoxLayout();
+    prazo->addWidget(bolMandadoUrgente);
+    prazo->addWidget(bolMandadoEspecial);
+    prazo->addWidget(lblPrazo);
+    prazo->addWidget(intPrazo);
+    prazo->addWidget(udPrazo);
+    prazo->addStretch(1);
+    grade->addLayout(prazo, 2, 1);
+
+    lblJustificativa =
+        Rotulo(p, QStringLiteral("lblJustificativa"), QStringLiteral("Justificativa:"));
+    strJustificativaUrgencia = new QLineEdit(p);
+    strJustificativaUrgencia->setObjectName(QStringLiteral("strJustificativaUrgencia"));
+    strJustificativaUrgencia->setEnabled(false);
+    LinhaRotulada(grade, 3, 0, lblJustificativa, strJustificativaUrgencia);
+
+    lblObservacao = Rotulo(p, QStringLiteral("lblObservacao"), QStringLiteral("Observação:"));
+    strObservacao = new QPlainTextEdit(p);
+    strObservacao->setObjectName(QStringLiteral("strObservacao"));
+    LinhaRotulada(grade, 4, 0, lblObservacao, strObservacao);
+
+    rdgGerarCustas =
+        new TwwRadioGroup(p, QStringLiteral("rdgGerarCustas"), QStringLiteral(" Custas "));
+    rdgGerarCustas->Tag = 1;
+    rdgGerarCustas->SetItems({QStringLiteral("Gerar"), QStringLiteral("Isentar")});
+    rdgGerarCustas->SetEmLinha(true);
+    rdgGerarCustas->SetItemIndex(0);
+    strJustificativaIsencaoCustas = new QLineEdit(p);
+    strJustificativaIsencaoCustas->setObjectName(QStringLiteral("strJustificativaIsencaoCustas"));
+    strJustificativaIsencaoCustas->hide();
+    auto* custas = new QHBoxLayout();
+    custas->addWidget(rdgGerarCustas);
+    custas->addWidget(strJustificativaIsencaoCustas, 1);
+    grade->addLayout(custas, 5, 1);
+    grade->setColumnStretch(1, 1);
+    grade->setRowStretch(4, 1);
+
+    intMandadoId = Oculto(p, "intMandadoId");
+    intMovimentacaoId = Oculto(p, "intMovimentacaoId");
+    intCustasId = Oculto(p, "intCustasId");
+    intDocumentoModeloId = Oculto(p, "intDocumentoModeloId");
+    intGrupoId = Oculto(p, "intGrupoId");
+    strGrupo = Oculto(p, "strGrupo");
+}
+
+TFormExpedirMandado::~TFormExpedirMandado() = default;
+
+void TFormExpedirMandado::FormCreate() {
+    TFormBasicoProcesso::FormCreate();
+    setWindowTitle(QStringLiteral("Gerar Expediente"));
+}
+
+// ---------------------------------------------------------------- showing
+
+void TFormExpedirMandado::FormShow() {
+    TFormBasicoProcesso::FormShow();
+    TSessao& sessao = Sessao();
+    if (sessao.ComarcaTipo2) {
+        // A special court charges no costs for its writs.
+        rdgGerarCustas->hide();
+        rdgGerarCustas->SetItemIndex(1);
+        strJustificativaIsencaoCustas->setText(expedir::kJustificativaJuizado);
+        strJustificativaIsencaoCustas->hide();
+    }
+    IsencaoPadrao = sessao.ComarcaTipo2;
+    Cancelar();
+    Query tipos(sessao.Conexao, kSqlTiposOutraParte);
+    tipos.Open();
+    Destinatarios->IntTipoOutraParteId->DefinirConsulta(tipos);
+    if (!ProcessoNoSetorDoUsuario(ProcessoId())) OcultarAcoes();
+    if (!SqlProcesso->IsEmpty() && lblClasseCNJ->text().trimmed().isEmpty()) PerguntarClasse();
+}
+
+void TFormExpedirMandado::PerguntarClasse() {
+    if (MessageDlg(expedir::kPerguntaClasse, TipoMensagem::Confirmacao, Botoes::SimNao) !=
+        Resposta::Sim)
+        return;
+    if (!AlteracaoCompetenciaClasse::Abrir) return;
+    ClasseAlterada = false;
+    ClasseAlterada = AlteracaoCompetenciaClasse::Abrir(this, Sessao().ComarcaId, ProcessoId());
+    if (!ClasseAlterada) return;
+    Query atual(Sessao().Conexao, kSqlProcessoAtual);
+    atual.ParamByName("intProcessoId") = ProcessoId();
+    atual.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    atual.Open();
+    if (atual.IsEmpty()) return;
+    lblCompetencia->setText(atual.FieldByName("strCompetencia").AsString());
+    lblClasseCNJ->setText(atual.FieldByName("strClasseCNJ").AsString());
+    StrEstruturaCnj->setPlainText(atual.FieldByName("strClasseCNJDescricao").AsString());
+}
+
+void TFormExpedirMandado::OcultarAcoes() {
+    acoesOcultas_ = true;
+    for (QToolButton* b : {Inserir, Salvar, Apagar, Texto, Testemunha, Parte, Entregar, Devolver})
+        b->hide();
+}
+
+void TFormExpedirMandado::AlternarClick() {
+    TFormBasicoProcesso::AlternarClick();
+    const int status =
+        SqlProcesso->IsEmpty() ? 0 : SqlProcesso->FieldByName("intProcessoStatusId").AsInteger();
+    if (AvisarSomenteAtualizacaoCadastral(status)) return;
+    if (!ProcessoNoSetorDoUsuario(ProcessoId())) OcultarAcoes();
+}
+
+// ---------------------------------------------------------------- states
+
+void TFormExpedirMandado::DataSource(int estado) {
+    Estado = estado;
+    const expedir::ControlesDoEstado c =
+        expedir::ControlesNoEstado(estado, bolMandadoEspecial->isChecked());
+    for (QWidget* w : std::initializer_list<QWidget*>{Inserir, Fechar, Texto, Imprimir, Localizar})
+        w->setEnabled(c.novoFecharDocumento);
+    Salvar->setEnabled(c.salvarModelo);
+    btnModelo->setEnabled(c.salvarModelo);
+    Apagar->setEnabled(true);
+    if (!acoesOcultas_) Apagar->setVisible(c.apagarVisivel);
+    Apagar->setText(c.apagarTexto);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblModelo, bolMandadoUrgente, strObservacao})
+        w->setEnabled(c.composicao);
+    for (QWidget* w : std::initializer_list<QWidget*>{bolMandadoEspecial, lblObservacao})
+        w->setEnabled(c.especialEDestinatarios);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblPrazo, intPrazo, udPrazo})
+        w->setEnabled(c.prazo);
+}
+
+void TFormExpedirMandado::Cancelar() {
+    for (QLineEdit* e : {intMandadoId, intMovimentacaoId, intCustasId, intDocumentoModeloId,
+                         intGrupoId, strGrupo, strModelo, strJustificativaUrgencia})
+        e->clear();
+    for (QCheckBox* c : {bolMandadoPrisao, bolMandadoUrgente, bolMandadoEspecial}) {
+        const QSignalBlocker bloqueio(c);
+        c->setChecked(false);
+    }
+    MostrarPrazo(false, false);
+    strObservacao->clear();
+    // A special court's exemption keeps its justification.
+    if (!Sessao().ComarcaTipo2) strJustificativaIsencaoCustas->clear();
+    Destinatarios->Limpar();
+    QWidget* aba = pgcMandado->currentWidget();
+    if (aba == tsCadastrar || aba == tsParteTestemunha) pgcMandado->setCurrentWidget(tsExpedidos);
+    DataSource(expedir::Parado);
+    AbrirLista();
+}
+
+void TFormExpedirMandado::AbrirLista(int posicionar) {
+    SqlPrincipal->Close();
+    ParametrosDoProcesso(*SqlPrincipal);
+    SqlPrincipal->Open();
+    if (posicionar > 0) SqlPrincipal->Locate(QStringLiteral("intMandadoId"), posicionar);
+    SqlPrincipalAfterScroll();
+}
+
+int TFormExpedirMandado::MandadoAtual() const {
+    if (!SqlPrincipal->Active() || SqlPrincipal->IsEmpty()) return 0;
+    return SqlPrincipal->FieldByName("intMandadoId").AsInteger();
+}
+
+void TFormExpedirMandado::SqlPrincipalAfterScroll() {
+    TFormBasicoProcesso::SqlPrincipalAfterScroll();
+    if (Estado == expedir::Compondo || !SqlPrincipal->Active() || SqlPrincipal->IsEmpty()) return;
+    const Query& q = *SqlPrincipal;
+    const auto texto = [&q](const char* campo) {
+        return q.FieldByName(QLatin1String(campo)).AsString();
+    };
+    intMandadoId->setText(texto("intMandadoId"));
+    intMovimentacaoId->setText(texto("intMovimentoId"));
+    intCustasId->setText(texto("intCustasId"));
+    intDocumentoModeloId->setText(texto("intDocumentoModeloId"));
+    strModelo->setText(texto("strTitulo"));
+    intGrupoId->setText(texto("intDocumentoGrupoId"));
+    strGrupo->setText(texto("strGrupo"));
+    const bool urgente = texto("bolMandadoUrgente") == QLatin1String("S");
+    const bool especial = texto("bolMandadoEspecial") == QLatin1String("S");
+    for (auto [caixa, valor] :
+         {std::pair{bolMandadoUrgente, urgente}, std::pair{bolMandadoEspecial, especial},
+          std::pair{bolMandadoPrisao, texto("bolMandadoPrisao") == QLatin1String("S")}}) {
+        const QSignalBlocker bloqueio(caixa);
+        caixa->setChecked(valor);
+    }
+    intPrazo->setText(texto("intPrazo"));
+    strJustificativaUrgencia->setText(texto("strJustificativaUrgencia"));
+    strObservacao->setPlainText(texto("strObservacao"));
+    if (!Sessao().ComarcaTipo2) {
+        const bool isento = texto("bolIsentaCustas") != QLatin1String("N");
+        rdgGerarCustas->SetItemIndex(isento ? 1 : 0);
+        strJustificativaIsencaoCustas->setVisible(isento);
+        strJustificativaIsencaoCustas->setText(isento ? texto("strJustificativaIsencaoCustas")
+                                                      : QString());
+    }
+    DataSource(expedir::Navegando);
+}
+
+// ---------------------------------------------------------------- a new writ
+
+void TFormExpedirMandado::InserirClick() {
+    Cancelar();
+    TSessao& sessao = Sessao();
+    if (!sessao.ComarcaTipo2) {
+        const auto sim = [this](const char* campo) {
+            return !SqlProcesso->IsEmpty() &&
+                   SqlProcesso->FieldByName(QLatin1String(campo)).AsString() == QLatin1String("S");
+        };
+        const bool isento = expedir::ComecaIsento(false, sim("bolAssistenciaJudiciaria"),
+                                                  sim("bolParteIsentaCustas"), IsencaoPadrao);
+        rdgGerarCustas->SetItemIndex(isento ? 1 : 0);
+        rdgGerarCustasClick();
+    }
+    pgcMandado->setCurrentWidget(tsCadastrar);
+    DataSource(expedir::Compondo);
+    TFormBasicoProcesso::InserirClick();
+    intDocumentoModeloId->clear();
+    strModelo->clear();
+    intGrupoId->clear();
+    strGrupo->clear();
+    MostrarPrazo(false, false);
+    if (!sessao.ComarcaTipo2 && !lblAssitenciaJudiciaria->isHidden() &&
+        rdgGerarCustas->ItemIndex() == 1)
+        strJustificativaIsencaoCustas->setText(lblAssitenciaJudiciaria->text());
+    btnMandadoPrisao->setEnabled(false);
+}
+
+void TFormExpedirMandado::MostrarPrazo(bool urgente, bool especial) {
+    const expedir::Prazo prazo = expedir::PrazoDoExpediente(urgente, especial);
+    {
+        const QSignalBlocker bloqueio(udPrazo);
+        udPrazo->setRange(prazo.minimo, prazo.maximo);
+        udPrazo->setValue(prazo.dias);
+    }
+    intPrazo->setText(QString::number(prazo.dias));
+    const bool editavel = prazo.editavel && Estado == expedir::Compondo;
+    for (QWidget* w : std::initializer_list<QWidget*>{lblPrazo, intPrazo, udPrazo})
+        w->setEnabled(editavel);
+    strJustificativaUrgencia->setEnabled(urgente || especial);
+}
+
+void TFormExpedirMandado::bolMandadoUrgenteClick() {
+    const bool urgente = bolMandadoUrgente->isChecked();
+    if (urgente) {
+        const QSignalBlocker bloqueio(bolMandadoEspecial);
+        bolMandadoEspecial->setChecked(false);
+    }
+    bolMandadoEspecial->setEnabled(!urgente);
+    MostrarPrazo(urgente, false);
+}
+
+void TFormExpedirMandado::bolMandadoEspecialClick() {
+    const bool especial = bolMandadoEspecial->isChecked();
+    if (especial) {
+        const QSignalBlocker bloqueio(bolMandadoUrgente);
+        bolMandadoUrgente->setChecked(false);
+    }
+    bolMandadoUrgente->setEnabled(!especial && Estado == expedir::Compondo);
+    MostrarPrazo(false, especial);
+}
+
+void TFormExpedirMandado::rdgGerarCustasClick() {
+    if (Sessao().ComarcaTipo2) return;
+    strJustificativaIsencaoCustas->clear();
+    strJustificativaIsencaoCustas->setVisible(rdgGerarCustas->ItemIndex() == 1);
+}
+
+void TFormExpedirMandado::btnModeloClick() {
+    auto arvore = TFormModelo::Criar<TFormDocumentoArvoreModeloNovo>(this);
+    arvore->FecharAoEscolher = true;
+    arvore->exec();
+    if (!arvore->Escolheu) return;
+    strModelo->setText(arvore->TituloEscolhido);
+    intDocumentoModeloId->setText(QString::number(arvore->ModeloEscolhidoId));
+    BuscarGrupo();
+    pgcMandado->setTabVisible(expedir::AbaOficial,
+                              expedir::GrupoComOficial(intGrupoId->text().toInt()));
+}
+
+void TFormExpedirMandado::BuscarGrupo() {
+    Query grupo(Sessao().Conexao, kSqlGrupo);
+    grupo.ParamByName("intDocumentoModeloId") = intDocumentoModeloId->text().trimmed().toInt();
+    grupo.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    grupo.Open();
+    intGrupoId->setText(grupo.IsEmpty() ? QString() : grupo.FieldByName("intGrupoId").AsString());
+    strGrupo->setText(grupo.IsEmpty() ? QString() : grupo.FieldByName("strGrupo").AsString());
+}
+
+// ---------------------------------------------------------------- saving
+
+void TFormExpedirMandado::SalvarClick() {
+    expedir::DadosExpedirMandado dados;
+    dados.ModeloId = intDocumentoModeloId->text();
+    dados.Urgente = bolMandadoUrgente->isChecked();
+    dados.Especial = bolMandadoEspecial->isChecked();
+    dados.Prazo = intPrazo->text();
+    dados.JustificativaUrgencia = strJustificativaUrgencia->text();
+    dados.Isentar = rdgGerarCustas->ItemIndex() == 1;
+    dados.JustificativaIsencao = strJustificativaIsencaoCustas->text();
+    if (const std::optional<Recusa> recusa = expedir::RecusaExpedirMandado(dados)) {
+        MostrarRecusaNaTela(this, *recusa, pgcMandado);
+        return;
+    }
+    if (bolMandadoPrisao->isChecked()) {
+        // The warrant's data come from the arrest-warrant form, which this
+        // program does not have yet: a warrant is not issued without them.
+        ShowMessage(expedir::kAvisoMandadoPrisao);
+        return;
+    }
+    try {
+        BuscarGrupo();
+    } catch (const std::exception& erro) {
+        MostrarFalha(erro);
+        return;
+    }
+    TSessao& sessao = Sessao();
+    strObservacao->setPlainText(expedir::ObservacaoComUsuario(strObservacao->toPlainText(),
+                                                              sessao.Login, sessao.UsuarioId));
+    if (!sessao.ComarcaTipo2) IsencaoPadrao = dados.Isentar;
+    Gravar();
+}
+
+bool TFormExpedirMandado::Gravar() {
+    TSessao& sessao = Sessao();
+    const int processo = ProcessoId();
+    const bool juizado = sessao.ComarcaTipo2;
+    const bool isento = juizado || rdgGerarCustas->ItemIndex() == 1;
+    const bool prisao = bolMandadoPrisao->isChecked();
+    // The observation as the memo shows it, with the user line sent once.
+    const QString observacao =
+        expedir::ObservacaoComUsuario(strObservacao->toPlainText(), sessao.Login, sessao.UsuarioId);
+    try {
+        Query atual(sessao.Conexao, kSqlProcessoAtual);
+        atual.ParamByName("intProcessoId") = processo;
+        atual.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+        atual.Open();
+        const auto doCaso = [&atual](const char* campo) {
+            return atual.IsEmpty() || atual.FieldByName(QLatin1String(campo)).IsNull()
+                       ? QVariant()
+                       : atual.FieldByName(QLatin1String(campo)).Value();
+        };
+
+        Query chamada(sessao.Conexao, kSqlCadastrar);
+        const auto p = [&chamada](const char* nome, const QVariant& valor) {
+            if (valor.isNull())
+                chamada.ParamByName(nome).Clear();
+            else
+                chamada.ParamByName(nome) = valor;
+        };
+        const QDateTime agora = QDateTime::currentDateTime();
+        const int modelo = intDocumentoModeloId->text().trimmed().toInt();
+        p("intMunicipioComarcaId", sessao.ComarcaId);
+        p("intProcessoId", processo);
+        p("intDocumentoGrupoId",
+          intGrupoId->text().isEmpty() ? QVariant() : QVariant(intGrupoId->text().toInt()));
+        p("strMovimento", expedir::TextoMovimentoExpedicao(observacao, sessao.Login));
+        p("strJustificativaIsencaoCustas",
+          juizado ? expedir::kJustificativaJuizado : strJustificativaIsencaoCustas->text());
+        p("bolIsentaCustas", SimNao(isento));
+        p("dtaMovimento", agora);
+        p("dtaCadastro", agora);
+        p("intTipoMovimentoCNJId", mandado::kMovimentoExpedicao);
+        p("strTipoMovimento", expedir::TipoMovimentoExpedicao(strGrupo->text()));
+        p("bolCancelado", QStringLiteral("N"));
+        p("intCompetenciaId", doCaso("intCompetenciaId"));
+        for (const char* nome : kArgumentosPrisao) p(nome, QVariant());
+        p("bolMandadoPrisao", SimNao(prisao));
+        p("bolMandadoPrisaoOk", QStringLiteral("N"));
+        p("intMandadoHistoricoSituacaoId", mandado::kGerado);
+        p("bolIntimado", QStringLiteral("N"));
+        p("intClasseCNJId", doCaso("intClasseCNJId"));
+        p("intPrazo", intPrazo->text().trimmed().toInt());
+        p("strObservacao", observacao);
+        p("bolMandadoUrgente", SimNao(bolMandadoUrgente->isChecked()));
+        p("intDocumentoModeloId", modelo >= 1 ? QVariant(modelo) : QVariant());
+        p("monAcao", doCaso("monAcao"));
+        p("strMandadoHistorico", QVariant());
+        p("strJustificativaUrgencia", strJustificativaUrgencia->text());
+        p("intSetorId", sessao.SetorId);
+        p("bolMandadoEspecial", SimNao(bolMandadoEspecial->isChecked()));
+        p("intUsuarioId", sessao.UsuarioId);
+
+        const RespostaProcedimento r = ChamarProcedimento(chamada, {"erro", "MSG"});
+        if (r.falhou) {
+            MostrarFalha(r.falha);
+            return false;
+        }
+        intMovimentacaoId->setText(chamada.FieldByName("intMovimentoId").AsString());
+        intCustasId->setText(chamada.FieldByName("intCustasId").AsString());
+        intMandadoId->setText(chamada.FieldByName("intMandadoId").AsString());
+        if (r.erro != 0) {
+            ShowMessage(expedir::TextoNaoGerou(r.erro, r.mensagem));
+            return false;
+        }
+        const int novo = chamada.FieldByName("intMandadoId").AsInteger();
+        if (chamada.FieldByName("bolMsgGeraCustas").AsString() == QLatin1String("S"))
+            ShowMessage(expedir::kTextoGerouCustas);
+        ShowMessage(expedir::TextoExpedienteGerado(prisao));
+        DataSource(expedir::Salvo);
+        AbrirLista(novo);
+        return true;
+    } catch (const std::exception& erro) {
+        MostrarFalha(erro);
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------- cancelling
+
+void TFormExpedirMandado::ApagarClick() {
+    if (MessageDlg(expedir::PerguntaApagar(Estado), TipoMensagem::Confirmacao, Botoes::SimNao) !=
+        Resposta::Sim)
+        return;
+    if (Estado == expedir::Compondo) {
+        Cancelar();
+        return;
+    }
+    const int mandado = MandadoAtual();
+    if (mandado == 0) return;
+    if (const std::optional<Recusa> recusa = expedir::RecusaCancelarMandado(
+            SqlPrincipal->FieldByName("intMandadoHistoricoSituacaoId").AsInteger())) {
+        MostrarRecusaNaTela(this, *recusa);
+        return;
+    }
+    try {
+        Query chamada(Sessao().Conexao, kSqlCancelar);
+        chamada.ParamByName("intMandadoId") = mandado;
+        chamada.ParamByName("bolMandadoPrisao") =
+            SqlPrincipal->FieldByName("bolMandadoPrisao").AsString();
+        chamada.ParamByName("intUsuarioId") = Sessao().UsuarioId;
+        const RespostaProcedimento r = ChamarProcedimento(chamada, {"erro", "MSG"});
+        if (r.falhou)
+            MostrarFalha(r.falha);
+        else if (r.erro != 0)
+            ShowMessage(expedir::TextoNaoCancelou(r.erro, r.mensagem));
+        AbrirLista(mandado);
+    } catch (const std::exception& erro) {
+        MostrarFalha(erro);
+    }
+}
+
+// ---------------------------------------------------------------- the writ's document
+
+void TFormExpedirMandado::TextoClick() {
+    const int mandado = intMandadoId->text().trimmed().toInt();
+    if (mandado <= 0) {
+        ShowMessage(expedir::kSemMandadoSalvo);
+        return;
+    }
+    TSessao& sessao = Sessao();
+    Query existente(sessao.Conexao, kSqlDocumentoMandado);
+    existente.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+    existente.ParamByName("intProcessoId") = ProcessoId();
+    existente.ParamByName("intMandadoId") = mandado;
+    existente.Open();
+    auto documento = TFormModelo::Criar<TFormCadastrarDocumentoProcesso_0>(this);
+    documento->intProcessoId->setText(QString::number(ProcessoId()));
+    documento->intMandadoId->setText(QString::number(mandado));
+    documento->intDocumentoModeloId->setText(intDocumentoModeloId->text());
+    if (existente.IsEmpty())
+        documento->DocumentoAutomatico = true;
+    else
+        documento->intProcessoDocumentoId2->setText(
+            existente.FieldByName("intProcessoDocumentoId").AsString());
+    documento->exec();
+}
+
+// ---------------------------------------------------------------- keys and closing
+
+void TFormExpedirMandado::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
+    if (Key == Qt::Key_Escape) {
+        Key = 0;
+        if (Fechar->isEnabled())
+            Close();
+        else if (Apagar->isEnabled() && !Apagar->isHidden())
+            ApagarClick();
+        return;
+    }
+    TFormBasicoProcesso::FormKeyDown(Key, Shift);
+}
+
+void TFormExpedirMandado::FormClose(TCloseAction& Action) {
+    if (!Fechar->isEnabled()) {
+        ShowMessage(expedir::kFecharRecusado);
+        Action = TCloseAction::caNone;
+        return;
+    }
+    TFormBasicoProcesso::FormClose(Action);
+}
+
+void TFormExpedirMandado::dbgMandadoDrawDataCell(int linha, QStyleOptionViewItem& opcao) const {
+    const auto resultado = SqlPrincipal->Result();
+    if (!resultado) return;
+    const int coluna = resultado->IndiceColuna(QStringLiteral("intMandadoHistoricoSituacaoId"));
+    if (coluna < 0 || linha < 0 || linha >= resultado->Linhas() || resultado->Nulo(linha, coluna))
+        return;
+    if (QByteArray(resultado->Bruto(linha, coluna)) != QByteArray::number(mandado::kCancelado))
+        return;
+    opcao.palette.setColor(QPalette::Text, Qt::red);
+    opcao.palette.setColor(QPalette::HighlightedText, Qt::red);
+}
