@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "framework/dmXML.h"
 #include "platform/Mensagens.h"
@@ -449,13 +450,23 @@ DetalheParte TAbaPartesProcesso::DetalheGravado() const {
 }
 
 void TAbaPartesProcesso::SalvarParteClick() {
-    const int atual = ProcessoParteAtual();
-    if (atual == 0) return;
-    const DetalheParte tela{intTipoParticipacaoId->LookupValue().toInt(),
-                            intQualificacaoId->LookupValue().toInt(),
-                            bolSegredoJustica->isChecked(), bolParteAutora->isChecked()};
-    const AlteracoesParte alteracoes = AlteracoesDoDetalhe(DetalheGravado(), tela);
-    if (alteracoes.Vazia()) return;
+    DadosAlteracaoParte dados;
+    dados.ProcessoParteId = ProcessoParteAtual();
+    // Read only while a link is shown: the list has no current row otherwise.
+    if (dados.ProcessoParteId != 0) dados.Gravado = DetalheGravado();
+    dados.Tela = {intTipoParticipacaoId->LookupValue().toInt(),
+                  intQualificacaoId->LookupValue().toInt(), bolSegredoJustica->isChecked(),
+                  bolParteAutora->isChecked()};
+    if (const std::optional<Recusa> recusa = RecusaAlteracaoParte(dados)) {
+        MostrarRecusaNaTela(this, *recusa);
+        return;
+    }
+    GravarAlteracoes(dados);
+}
+
+void TAbaPartesProcesso::GravarAlteracoes(const DadosAlteracaoParte& dados) {
+    const int atual = dados.ProcessoParteId;
+    const AlteracoesParte alteracoes = AlteracoesDoDetalhe(dados.Gravado, dados.Tela);
     const QString nome = NomeParteAtual();
     const auto sn = [](const std::optional<bool>& valor) {
         return valor ? QVariant(QString(*valor ? u'S' : u'N')) : QVariant();

@@ -82,6 +82,8 @@ class TAbaPartesProcesso : public QWidget {
   private:
     void MostrarParteAtual();
     DetalheParte DetalheGravado() const;
+    // Writes what the judged detail changed, then tells it.
+    void GravarAlteracoes(const DadosAlteracaoParte& dados);
 
     int processo_ = 0;
     QSet<int> selecionadas_;

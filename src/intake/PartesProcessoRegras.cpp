@@ -11,6 +11,12 @@ AlteracoesParte AlteracoesDoDetalhe(const DetalheParte& gravado, const DetalhePa
     return alteracoes;
 }
 
+std::optional<Recusa> RecusaAlteracaoParte(const DadosAlteracaoParte& dados) {
+    if (dados.ProcessoParteId == 0 || AlteracoesDoDetalhe(dados.Gravado, dados.Tela).Vazia())
+        return Recusa{};
+    return std::nullopt;
+}
+
 QString FaltaParteAoExcluir(const QList<ParteDoProcesso>& partes, const QSet<int>& selecionadas) {
     bool ativaSelecionada = false;
     bool passivaSelecionada = false;

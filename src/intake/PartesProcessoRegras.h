@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+#include "framework/Recusa.h"
+
 // The editable detail of a party's link to a case: participation and
 // qualification ids (0: none chosen) and the two flags.
 struct DetalheParte {
@@ -25,6 +27,18 @@ struct AlteracoesParte {
 
 // The screen against the stored row. An empty combo never clears a stored id.
 AlteracoesParte AlteracoesDoDetalhe(const DetalheParte& gravado, const DetalheParte& tela);
+
+// What the save of the detail judges: the link shown (0: none) and its
+// detail as stored and as on the screen.
+struct DadosAlteracaoParte {
+    int ProcessoParteId = 0;
+    DetalheParte Gravado;
+    DetalheParte Tela;
+};
+
+// The save stops without a word while no link is shown or the screen
+// changes nothing of it.
+std::optional<Recusa> RecusaAlteracaoParte(const DadosAlteracaoParte& dados);
 
 // One link as the party page lists it.
 struct ParteDoProcesso {

@@ -15,6 +15,22 @@ bool StatusRecusaArquivamentoLote(int status) {
 
 }  // namespace
 
+std::optional<Recusa> RecusaArquivamentoLote(const DadosArquivamentoLote& dados) {
+    const auto recusa = [](const QString& mensagem, const QString& controle) {
+        return Recusa{mensagem, TipoMensagem::Simples, -1, controle};
+    };
+    if (dados.Processos == 0)
+        return recusa(QStringLiteral("Selecione processo(s) para iniciar o arquivamento."), {});
+    if (dados.Juiz.trimmed().isEmpty())
+        return recusa(QStringLiteral("Informe o juiz"), QStringLiteral("intjuizid"));
+    if (dados.Motivo.trimmed().isEmpty())
+        return recusa(QStringLiteral("Informe a justificativa"), QStringLiteral("strMotivo"));
+    if (dados.Localizar && dados.Localizacao.trimmed().isEmpty())
+        return recusa(QStringLiteral("Por favor, informe a localização do processo!"),
+                      QStringLiteral("strLocalizacao"));
+    return std::nullopt;
+}
+
 QString NotaRecusaArquivamentoLote(const SituacaoArquivamentoLote& caso) {
     const QString id = QString::number(caso.ProcessoId);
     if (StatusRecusaArquivamentoLote(caso.StatusId))

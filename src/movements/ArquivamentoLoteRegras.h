@@ -3,12 +3,26 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "movements/BaixaRegras.h"
 
 // What the batch archive decides without widgets or database: which case a
 // pass refuses before asking the database, how the appending links of a
 // picked case reach the batch, and the texts of each pass's result.
+
+// What "Salvar" of the batch archive judges before it asks to start.
+struct DadosArquivamentoLote {
+    int Processos = 0;       // the cases in the two boxes
+    QString Juiz;            // key of the judge chosen; empty when none
+    QString Motivo;          // the justification as typed
+    bool Localizar = false;  // "Informar localização dos processos" is checked
+    QString Localizacao;     // the location as typed
+};
+
+// The cases, the judge, the justification, then the location when one is
+// to be written.
+std::optional<Recusa> RecusaArquivamentoLote(const DadosArquivamentoLote& dados);
 
 // A case as a pass reads it before archiving.
 struct SituacaoArquivamentoLote {

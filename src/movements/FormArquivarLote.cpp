@@ -15,8 +15,10 @@
 #include <QVBoxLayout>
 
 #include "framework/PesquisaRapida.h"
+#include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "movements/ArquivamentoLote.h"
+#include "movements/ArquivamentoLoteRegras.h"
 #include "movements/ArquivamentoRegras.h"
 #include "movements/FormRelatorioProcessosArquivadosEmLote.h"
 #include "movements/LoteProcessos.h"
@@ -457,26 +459,20 @@ void TFormArquivarLote::Passagem(bool definitivo, bool localizar, bool mesmaSitu
 }
 
 void TFormArquivarLote::SalvarClick() {
-    if (ListaProcessos.Itens().isEmpty()) {
-        ShowMessage(QStringLiteral("Selecione processo(s) para iniciar o arquivamento."));
+    DadosArquivamentoLote dados;
+    dados.Processos = static_cast<int>(ListaProcessos.Itens().size());
+    dados.Juiz = intjuizid->LookupValue();
+    dados.Motivo = strMotivo->Text();
+    dados.Localizar = cbLocalizacao->isChecked();
+    dados.Localizacao = strLocalizacao->text();
+    if (const std::optional<Recusa> recusa = RecusaArquivamentoLote(dados)) {
+        MostrarRecusaNaTela(this, *recusa);
         return;
     }
-    if (intjuizid->LookupValue().trimmed().isEmpty()) {
-        ShowMessage(QStringLiteral("Informe o juiz"));
-        intjuizid->setFocus();
-        return;
-    }
-    if (strMotivo->Text().trimmed().isEmpty()) {
-        ShowMessage(QStringLiteral("Informe a justificativa"));
-        strMotivo->setFocus();
-        return;
-    }
-    const bool localizar = cbLocalizacao->isChecked();
-    if (localizar && strLocalizacao->text().trimmed().isEmpty()) {
-        ShowMessage(QStringLiteral("Por favor, informe a localização do processo!"));
-        strLocalizacao->setFocus();
-        return;
-    }
+    Arquivar(dados.Localizar);
+}
+
+void TFormArquivarLote::Arquivar(bool localizar) {
     if (!Confirmar(QStringLiteral("Deseja iniciar o processo de arquivamento?"))) {
         pesquisaRapida->Entrada()->FocarNumero();
         return;

@@ -86,6 +86,8 @@ class TFormArquivarLote : public TFormBasico {
     void Reiniciar();
     // One pass over a box: each case is archived in its own transaction, and
     // a case refused or failed is added to `erros`.
+    // Archives the judged batch (asking first), reports each pass and offers the report.
+    void Arquivar(bool localizar);
     void Passagem(bool definitivo, bool localizar, bool mesmaSituacao, QString& erros);
     TFormLocalizacaoProcesso& Localizacao();
 

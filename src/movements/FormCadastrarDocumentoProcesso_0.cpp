@@ -18,7 +18,9 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "framework/ChamadaProcedimento.h"
 #include "framework/FormBasicoProcesso.h"
+#include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "movements/DocumentoRegras.h"
 #include "movements/FormDocumentoArvoreModeloNovo.h"
@@ -459,41 +461,56 @@ void TFormCadastrarDocumentoProcesso_0::SalvarClick() {
         MensagemInformacao(kVariaveisMalFormadas);
     else if (tokens > 0)
         MensagemInformacao(QStringLiteral("Há variáveis não substituídas no texto!"));
-    ModoCertidao ? SalvarDocumentoCertidao() : SalvarDocumentoProcesso();
-}
-
-bool TFormCadastrarDocumentoProcesso_0::SalvarDocumentoProcesso() {
-    if (bolPublicado->isChecked()) {
-        if (Confirmar(QStringLiteral(
-                "Deseja realmente tornar este documento visível externamente-Internet?"))) {
-            LblVisExterna->setText(kVisibilidade);
-        } else {
-            bolPublicado->setChecked(false);
-            LblVisExterna->clear();
-        }
+    if (ModoCertidao) {
+        // A certificate's text has no title of its own: nothing of it is judged.
+        SalvarDocumentoCertidao();
+        return;
     }
-    TSessao& sessao = Sessao();
+    ConfirmarPublicacao();
     const bool novo = documentoId_ <= 0;
     DadosDocumentoProcesso dados;
     dados.Titulo = strTitulo->text();
+    const QString titulo = TituloAGravar(dados.Titulo, novo);
+    if (!dados.Titulo.trimmed().isEmpty()) dados.TituloRepetido = TituloRepetido(titulo);
+    if (const std::optional<Recusa> recusa = RecusaDocumentoProcesso(dados)) {
+        MostrarRecusaNaTela(this, *recusa);
+        return;
+    }
+    SalvarDocumentoProcesso(titulo, novo);
+}
+
+void TFormCadastrarDocumentoProcesso_0::ConfirmarPublicacao() {
+    if (!bolPublicado->isChecked()) return;
+    if (Confirmar(QStringLiteral(
+            "Deseja realmente tornar este documento visível externamente-Internet?"))) {
+        LblVisExterna->setText(kVisibilidade);
+    } else {
+        bolPublicado->setChecked(false);
+        LblVisExterna->clear();
+    }
+}
+
+QString TFormCadastrarDocumentoProcesso_0::TituloAGravar(const QString& titulo, bool novo) const {
     // The title is kept without accents, and a new document's carries its
     // writ's number; the one checked for a repeat is that one.
-    QString titulo = RetiraAcento(dados.Titulo);
-    if (novo) titulo += QStringLiteral(" - ") + QString::number(intMandadoId->text().toInt());
-    if (!dados.Titulo.trimmed().isEmpty()) {
-        Query repetido(sessao.Conexao, kSqlTituloRepetido);
-        repetido.ParamByName("intProcessoId") = intProcessoId->text().toInt();
-        repetido.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        repetido.ParamByName("strTitulo") = titulo;
-        repetido.ParamByName("intProcessoDocumentoId") = documentoId_;
-        repetido.Open();
-        dados.TituloRepetido = !repetido.IsEmpty();
-    }
-    if (const std::optional<Recusa> recusa = RecusaDocumentoProcesso(dados)) {
-        MostrarMensagemRecusa(*recusa);
-        strTitulo->setFocus();
-        return false;
-    }
+    QString gravado = RetiraAcento(titulo);
+    if (novo) gravado += QStringLiteral(" - ") + QString::number(intMandadoId->text().toInt());
+    return gravado;
+}
+
+bool TFormCadastrarDocumentoProcesso_0::TituloRepetido(const QString& titulo) const {
+    TSessao& sessao = Sessao();
+    Query repetido(sessao.Conexao, kSqlTituloRepetido);
+    repetido.ParamByName("intProcessoId") = intProcessoId->text().toInt();
+    repetido.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+    repetido.ParamByName("strTitulo") = titulo;
+    repetido.ParamByName("intProcessoDocumentoId") = documentoId_;
+    repetido.Open();
+    return !repetido.IsEmpty();
+}
+
+void TFormCadastrarDocumentoProcesso_0::SalvarDocumentoProcesso(const QString& titulo, bool novo) {
+    TSessao& sessao = Sessao();
     const bool publicar = bolPublicado->isChecked() && (novo || magistrado_);
     Query cadastrar(sessao.Conexao, kSqlCadastrar);
     cadastrar.ParamByName("intmunicipiocomarcaid") = sessao.ComarcaId;
@@ -507,38 +524,43 @@ bool TFormCadastrarDocumentoProcesso_0::SalvarDocumentoProcesso() {
         novo ? QVariant(intMandadoId->text().toInt()) : QVariant();
     cadastrar.ParamByName("bolpublicado") = publicar ? QStringLiteral("S") : QStringLiteral("N");
     cadastrar.ParamByName("intprocessodocumentoid") = novo ? QVariant() : QVariant(documentoId_);
-    cadastrar.Open();
-    const int erro = cadastrar.FieldByName("interro").AsInteger();
-    if (erro != 0) {
+    const RespostaProcedimento resposta = ChamarProcedimento(cadastrar, {"interro", "msg"});
+    if (resposta.falhou) {
+        MostrarFalha(resposta.falha);
+        return;
+    }
+    if (resposta.erro != 0) {
         MensagemErro((novo ? QStringLiteral("Não foi possível gravar o documento!\rErro N.:")
                            : QStringLiteral("Não foi possível modificar o documento!\rErro N.:")) +
-                     QString::number(erro) + QStringLiteral("\rOcorreu um erro no ") +
-                     cadastrar.FieldByName("msg").AsString() + QStringLiteral("\r"));
-        return false;
+                     QString::number(resposta.erro) + QStringLiteral("\rOcorreu um erro no ") +
+                     resposta.mensagem + QStringLiteral("\r"));
+        return;
     }
     const int id = cadastrar.FieldByName("intprocessodocumentoid").AsInteger();
     ShowMessage(QStringLiteral("Documento salvo!"));
     txtDocumento->SetModificado(false);
     AbrirDocumentos(id);
-    return true;
 }
 
-bool TFormCadastrarDocumentoProcesso_0::SalvarDocumentoCertidao() {
+void TFormCadastrarDocumentoProcesso_0::SalvarDocumentoCertidao() {
     Query salvar(Sessao().Conexao, kSqlCertidaoSalvar);
     salvar.ParamByName("intCertidaoId") = intProcessoId->text().toInt();
     salvar.ParamByName("intMunicipioId") = Sessao().ComarcaId;
     salvar.ParamByName("txtDocumento") = txtDocumento->Guardar();
     salvar.ParamByName("intDocumentoModeloId") = ModeloId() > 0 ? QVariant(ModeloId()) : QVariant();
-    salvar.Open();
-    if (salvar.FieldByName("interro").AsInteger() != 0) {
-        MensagemErro(salvar.FieldByName("msg").AsString());
-        return false;
+    const RespostaProcedimento resposta = ChamarProcedimento(salvar, {"interro", "msg"});
+    if (resposta.falhou) {
+        MostrarFalha(resposta.falha);
+        return;
+    }
+    if (resposta.erro != 0) {
+        MensagemErro(resposta.mensagem);
+        return;
     }
     ShowMessage(QStringLiteral("Documento salvo!"));
     txtDocumento->SetModificado(false);
     inserindo_ = false;
     Botoes();
-    return true;
 }
 
 void TFormCadastrarDocumentoProcesso_0::ApagarClick() {

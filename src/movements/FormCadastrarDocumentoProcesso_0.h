@@ -85,8 +85,14 @@ class TFormCadastrarDocumentoProcesso_0 : public TFormModelo {
   private:
     void Montar();
     void Botoes();
-    bool SalvarDocumentoProcesso();
-    bool SalvarDocumentoCertidao();
+    // Asks before a document marked published goes public; No unmarks it.
+    void ConfirmarPublicacao();
+    // The title a case's document is stored (and checked for a repeat) under.
+    QString TituloAGravar(const QString& titulo, bool novo) const;
+    // Whether another document of the case is stored under the title.
+    bool TituloRepetido(const QString& titulo) const;
+    void SalvarDocumentoProcesso(const QString& titulo, bool novo);
+    void SalvarDocumentoCertidao();
     bool PodeSairDaLinha();
     int ModeloId() const;
 

@@ -18,12 +18,14 @@
 #include "framework/Construtores.h"
 #include "framework/EventosControles.h"
 #include "framework/JuizesDaVara.h"
+#include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "movements/AudienciaRegras.h"
 #include "movements/FormCadastrarDocumentoProcesso_0.h"
 #include "movements/FormListarTipoMovimentacaoCNJ.h"
 #include "movements/PartesSemCpfCnpj.h"
 #include "movements/ProcessoComMagistrado.h"
+#include "movements/SentencaRegras.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "records/FormDadosDivorcio.h"
@@ -618,35 +620,26 @@ void TfrmCadastrarSentenca::ApagarClick() {
 }
 
 void TfrmCadastrarSentenca::SalvarClick() {
-    const QDate data =
-        QDate::fromString(dtaProlatacao->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (!data.isValid()) {
-        MensagemInformacao(QStringLiteral("Data de Prolatação inválida!"));
-        dtaProlatacao->setFocus();
+    DadosSentenca dados;
+    dados.Prolatacao = dtaProlatacao->text();
+    dados.Juiz = intjuizid->LookupValue();
+    dados.Nova = EstadoEdicao == 3;
+    dados.TipoMovimento = IntTipoMovimentoCNJId->LookupValue();
+    dados.TipoPedeParte = TipoPedeParte();
+    dados.Parte = intProcessoParteId->LookupValue();
+    dados.Documento = intDocumentoId->LookupValue();
+    dados.Descritiva = strDescritiva->toPlainText();
+    if (const std::optional<Recusa> recusa = RecusaSentenca(dados)) {
+        MostrarRecusaNaTela(this, *recusa, pgcSentenca);
         return;
     }
-    auto recusar = [this](const char* texto, QWidget* campo) {
-        MensagemInformacao(QString::fromUtf8(texto));
-        pgcSentenca->setCurrentWidget(tsCadastro);
-        campo->setFocus();
-    };
-    if (intjuizid->LookupValue().isEmpty())
-        return recusar("Juiz não selecionadao. Informe um Juiz!", intjuizid);
-    if (IntTipoMovimentoCNJId->LookupValue().isEmpty() && EstadoEdicao == 3)
-        return recusar("Escolha um Tipo de Movimento!", IntTipoMovimentoCNJId);
-    // A type that names a party is not recorded without one: its text would
-    // name nobody.
-    if (EstadoEdicao == 3 && TipoPedeParte() && intProcessoParteId->LookupValue().isEmpty())
-        return recusar("Parte não selecionada. Informe a Parte!", intProcessoParteId);
-    if (intDocumentoId->LookupValue().isEmpty())
-        return recusar("Documento não informado. Selecione ou crie um documento para a sentença!",
-                       intDocumentoId);
-    if (strDescritiva->toPlainText().trimmed().isEmpty())
-        return recusar("Digite a Descritiva da Sentença!", strDescritiva);
-    if (EstadoEdicao == 3) {
+    if (dados.Nova)
         GravarNova();
-        return;
-    }
+    else
+        GravarExistente();
+}
+
+void TfrmCadastrarSentenca::GravarExistente() {
     RetirarPendente();
     if (EstadoEdicao == 2) GravarAlteracao();
     if (!intArtigoId->LookupValue().isEmpty()) GravarArtigo();

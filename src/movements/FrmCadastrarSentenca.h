@@ -95,6 +95,8 @@ class TfrmCadastrarSentenca : public TFormBasicoProcesso {
     bool TipoPedeParte() const;
     bool GravarNova();
     void GravarAlteracao();
+    // A judgment already saved: its conclusion received, its changes and its new article written.
+    void GravarExistente();
     void GravarArtigo();
     int SentencaAtual() const;
     void MostrarLinha();

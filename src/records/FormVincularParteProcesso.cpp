@@ -13,6 +13,7 @@
 #include "framework/Construtores.h"
 #include "framework/EventosControles.h"
 #include "framework/NumeracaoChaves.h"
+#include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "framework/dmXML.h"
 #include "platform/Documentos.h"
@@ -513,7 +514,8 @@ void TFormVincularParteProcesso::AtualizarBotaoPartes() {
 void TFormVincularParteProcesso::bolSegredoJusticaExit() {
     if (!VinculoPendente) return;
     if (!Confirmar(QStringLiteral("Deseja Salvar"))) return;
-    if (!Vincular()) return;
+    SalvarClick();
+    if (!vinculou_) return;
     if (Confirmar(QStringLiteral("Deseja Vincular outra Parte ao Processo?")))
         InserirClick();
     else
@@ -523,11 +525,8 @@ void TFormVincularParteProcesso::bolSegredoJusticaExit() {
 // ---------------------------------------------------------------- linking
 
 void TFormVincularParteProcesso::SalvarClick() {
-    Vincular();
-}
-
-bool TFormVincularParteProcesso::Vincular() {
     VinculoPendente = false;
+    vinculou_ = false;
     TSessao& sessao = Sessao();
     const int processoId = ProcessoId();
     DadosVinculoParte dados;
@@ -541,15 +540,19 @@ bool TFormVincularParteProcesso::Vincular() {
     const int parteId = dados.ParteSelecionada ? SqlPesquisa->FieldByName("Codigo").AsInteger() : 0;
     if (dados.ParteSelecionada) dados.Vinculos = VinculosDaParte(sessao, processoId, parteId);
     if (const std::optional<Recusa> recusa = RecusaVinculoParte(dados)) {
-        MostrarMensagemRecusa(*recusa);
-        return false;
+        MostrarRecusaNaTela(this, *recusa, PageControl1);
+        return;
     }
     const QString nome = SqlPesquisa->FieldByName("Nome").AsString();
-
     if (!Confirmar(QStringLiteral("Tem Certeza que você quer VINCULAR a Parte ") + nome.trimmed() +
                    u'?'))
-        return false;
+        return;
+    vinculou_ = Vincular(processoId, parteId, dados);
+}
 
+bool TFormVincularParteProcesso::Vincular(int processoId, int parteId,
+                                          const DadosVinculoParte& dados) {
+    TSessao& sessao = Sessao();
     int representante1 = Representante1.escolhido;
     int representante2 = Representante2.escolhido;
     if (representante1 == 0) std::swap(representante1, representante2);

@@ -4,6 +4,8 @@
 
 #include "records/FormBasicoParteProcesso.h"
 
+struct DadosVinculoParte;
+
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -92,5 +94,8 @@ class TFormVincularParteProcesso : public TFormBasicoParteProcesso {
     static QString DigitosDoDocumento(const TMaskEdit* edit);
     // Validates a typed CPF/CNPJ; "" when it is refused (after its message).
     QString DocumentoValido(TMaskEdit* edit, bool cnpj);
-    bool Vincular();
+    // Writes the judged link with its history row, checking the party's
+    // links again under the case's lock; false after telling why not.
+    bool Vincular(int processoId, int parteId, const DadosVinculoParte& dados);
+    bool vinculou_ = false;  // the last save linked the party
 };

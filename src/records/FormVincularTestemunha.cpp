@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "framework/ChamadaProcedimento.h"
 #include "framework/Construtores.h"
 #include "framework/EventosControles.h"
+#include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "framework/Vocabulario.h"
 #include "platform/Mensagens.h"
@@ -74,6 +76,8 @@ const QString kSqlPrincipal = QStringLiteral(
 
 const QString kSqlArrolamento = QStringLiteral(
     "Select * FROM tblTipoArrolamento ORDER BY strTipoArrolamento");
+
+const QString kTestemunhaNaoVinculada = QStringLiteral("A testemunha não fora vinculada!");
 
 const QString kSqlVincular = QStringLiteral(
     "select erro, MSG from sp_VincularTestemunha(:intProcessoId, :intTestemunhaId,\n"
@@ -282,52 +286,54 @@ void TFormVincularTestemunha::InserirClick() {
     strTestemunha->setFocus();
 }
 
-bool TFormVincularTestemunha::ConfirmarTestemunha() {
+void TFormVincularTestemunha::SalvarClick() {
     DadosVinculoTestemunha dados;
     dados.TestemunhaId = intTestemunhaID->text().toInt();
     dados.Arrolamento = intTipoArrolamentoID->LookupValue();
     const std::optional<Recusa> recusa = RecusaVinculoTestemunha(dados);
-    if (recusa && recusa->Controle == intTipoArrolamentoID->objectName()) {
-        MostrarMensagemRecusa(*recusa);
-        intTipoArrolamentoID->setStyleSheet(QStringLiteral("background-color: #a6caf0"));
-        intTipoArrolamentoID->setFocus();
-        return false;
+    // The list of who listed the witness keeps its own colours: the refused
+    // one while it is refused, white once it is not.
+    const bool semArrolamento = recusa && recusa->Controle == intTipoArrolamentoID->objectName();
+    intTipoArrolamentoID->setStyleSheet(semArrolamento ? QStringLiteral("background-color: #a6caf0")
+                                                       : QStringLiteral("background-color: white"));
+    if (recusa) {
+        MostrarRecusaNaTela(this, *recusa);
+        ShowMessage(kTestemunhaNaoVinculada);
+        return;
     }
-    intTipoArrolamentoID->setStyleSheet(QStringLiteral("background-color: white"));
-    if (recusa) return false;
     // The found witness, or the linked one the form opened on.
     const QString nome = SqlTestemunha->Active() && !SqlTestemunha->IsEmpty()
                              ? SqlTestemunha->FieldByName("Testemunha").AsString()
                              : strTestemunha->text();
-    return Confirmar(QStringLiteral("Deseja vincular a testemunha ") + nome +
-                     QStringLiteral(" ao processo ?"));
-}
-
-void TFormVincularTestemunha::SalvarClick() {
-    if (!ConfirmarTestemunha()) {
-        ShowMessage(QStringLiteral("A testemunha não fora vinculada!"));
+    if (!Confirmar(QStringLiteral("Deseja vincular a testemunha ") + nome +
+                   QStringLiteral(" ao processo ?"))) {
+        ShowMessage(kTestemunhaNaoVinculada);
         return;
     }
-    try {
-        Query vincular(Sessao().Conexao, kSqlVincular);
-        vincular.ParamByName("intProcessoId") = ProcessoId();
-        vincular.ParamByName("intTestemunhaId") = intTestemunhaID->text().toInt();
-        vincular.ParamByName("intTipoArrolamentoId") = intTipoArrolamentoID->LookupValue().toInt();
-        vincular.ParamByName("intMunicipioComarcaId") = intMunicipioComarcaId->text().toInt();
-        vincular.Open();
-        if (vincular.FieldByName("erro").AsInteger() != 0) {
-            MensagemAviso(vincular.FieldByName("MSG").AsString());
-            ShowMessage(QStringLiteral("A testemunha não fora vinculada!"));
-            return;
-        }
-    } catch (const std::exception& erro) {
-        MensagemErro(MensagemDaExcecao(erro));
-        return;
-    }
+    if (!Vincular(dados)) return;
     LerVinculadas();
     strTestemunha->clear();
     intTipoArrolamentoID->SetLookupValue({});
     strTestemunha->setFocus();
+}
+
+bool TFormVincularTestemunha::Vincular(const DadosVinculoTestemunha& dados) {
+    Query vincular(Sessao().Conexao, kSqlVincular);
+    vincular.ParamByName("intProcessoId") = ProcessoId();
+    vincular.ParamByName("intTestemunhaId") = dados.TestemunhaId;
+    vincular.ParamByName("intTipoArrolamentoId") = dados.Arrolamento.toInt();
+    vincular.ParamByName("intMunicipioComarcaId") = intMunicipioComarcaId->text().toInt();
+    const RespostaProcedimento resposta = ChamarProcedimento(vincular, {"erro", "MSG"});
+    if (resposta.falhou) {
+        MensagemErro(resposta.falha);
+        return false;
+    }
+    if (resposta.erro != 0) {
+        MensagemAviso(resposta.mensagem);
+        ShowMessage(kTestemunhaNaoVinculada);
+        return false;
+    }
+    return true;
 }
 
 void TFormVincularTestemunha::ApagarClick() {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "framework/FormBasicoProcesso.h"
+#include "records/VincularTestemunhaRegras.h"
 
 class QLabel;
 
@@ -49,10 +50,10 @@ class TFormVincularTestemunha : public TFormBasicoProcesso {
     virtual void dbGrdTestemunhaDblClick();
     // The Enter search: no row found is told.
     void PesquisarTestemunha();
-    // The checks of Save, with the user's confirmation.
-    bool ConfirmarTestemunha();
 
   private:
+    // Links the witness through the procedure; false after telling why not.
+    bool Vincular(const DadosVinculoTestemunha& dados);
     bool Pesquisar();
     void LerVinculadas();
     void AplicarSetor();

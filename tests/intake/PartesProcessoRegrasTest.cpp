@@ -61,4 +61,30 @@ TEST(PartesProcessoRegrasTest, ExclusaoNaoDeixaLadoSemParte) {
     }
 }
 
+TEST(PartesProcessoRegrasTest, SalvarDetalheSoComVinculoEMudanca) {
+    const DetalheParte gravado{1, 5, false, true};
+    struct Caso {
+        const char* nome;
+        int vinculo;
+        DetalheParte tela;
+        bool recusada;
+    };
+    const Caso casos[] = {
+        {"nenhum vínculo mostrado", 0, {2, 5, true, true}, true},
+        {"nada mudou", 9, {1, 5, false, true}, true},
+        {"combos vazios não contam", 9, {0, 0, false, true}, true},
+        {"outra qualificação", 9, {1, 7, false, true}, false},
+        {"autora desmarcada", 9, {1, 5, false, false}, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::optional<Recusa> recusa = RecusaAlteracaoParte({c.vinculo, gravado, c.tela});
+        ASSERT_EQ(recusa.has_value(), c.recusada);
+        // The stop is silent: nothing shown, no focus moved.
+        if (recusa) {
+            EXPECT_EQ(*recusa, Recusa{});
+        }
+    }
+}
+
 }  // namespace

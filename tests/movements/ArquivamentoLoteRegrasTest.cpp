@@ -98,4 +98,37 @@ TEST(ArquivamentoLoteRegras, MensagensDasPassagens) {
     EXPECT_EQ(TextoQuantidadeProcessos(1234), QStringLiteral("  1.234 processo(s)"));
 }
 
+TEST(ArquivamentoLoteRegras, RecusasDoSalvarNaOrdem) {
+    const auto recusa = [](const char* mensagem, const char* controle) {
+        return Recusa{QString::fromUtf8(mensagem), TipoMensagem::Simples, -1,
+                      QString::fromLatin1(controle)};
+    };
+    const Recusa semProcessos = recusa("Selecione processo(s) para iniciar o arquivamento.", "");
+    const Recusa semJuiz = recusa("Informe o juiz", "intjuizid");
+    const Recusa semMotivo = recusa("Informe a justificativa", "strMotivo");
+    const Recusa semLocal =
+        recusa("Por favor, informe a localização do processo!", "strLocalizacao");
+    const QString juiz = QStringLiteral("3");
+    const QString motivo = QStringLiteral("Cumprida a sentença");
+    const QString local = QStringLiteral("Estante 4");
+    struct Caso {
+        const char* nome;
+        DadosArquivamentoLote dados;
+        std::optional<Recusa> esperada;
+    };
+    const Caso casos[] = {
+        {"lote vazio vem antes de tudo", {0, {}, {}, true, {}}, semProcessos},
+        {"sem juiz", {2, {}, motivo, false, {}}, semJuiz},
+        {"juiz em branco", {2, QStringLiteral("  "), motivo, false, {}}, semJuiz},
+        {"sem justificativa", {2, juiz, QStringLiteral(" \n "), true, {}}, semMotivo},
+        {"localização pedida e vazia", {1, juiz, motivo, true, QStringLiteral("  ")}, semLocal},
+        {"localização não pedida", {1, juiz, motivo, false, {}}, std::nullopt},
+        {"tudo informado", {1, juiz, motivo, true, local}, std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(RecusaArquivamentoLote(c.dados), c.esperada);
+    }
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,6 +108,22 @@ TEST_F(CadastrarSentenca, NovaSentencaComArtigo) {
                                     "using (intSentencaId) where s.intProcessoId = 123")),
               1)
         << mensagens.Textos().join(QStringLiteral(" | ")).toStdString();
+}
+
+// A refusal made while the judge looks at another page brings back the
+// page of the fields, with the focus on the one refused.
+TEST_F(CadastrarSentenca, RecusaVoltaAPaginaDoCampo) {
+    auto form = Abrir();
+    QApplication::setActiveWindow(form.get());  // the judge's window, as on the screen
+    Preencher(*form);
+    form->strDescritiva->clear();
+    form->pgcSentenca->setCurrentWidget(form->tsDocumento);
+    mensagens.Limpar();
+    form->SalvarClick();
+    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Digite a Descritiva da Sentença!")});
+    EXPECT_EQ(form->pgcSentenca->currentWidget(), form->tsCadastro);
+    EXPECT_EQ(QApplication::focusWidget(), form->strDescritiva);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblSentenca")), 0);
 }
 
 TEST_F(CadastrarSentenca, DivorcioCanceladoNaoGravaNada) {
