@@ -29,8 +29,9 @@ namespace {
 // The case's class and competence and its registry office, in the district.
 const QString kSqlPrincipal = QStringLiteral(
     "select p.intProcessoId, p.intMunicipioComarcaId, p.intCartorioId, p.intClasseCNJId,"
-    "       p.strClasseCNJ, p.strClasseCNJDescricao, p.intCompetenciaId"
+    "       p.strClasseCNJ, c.strClasseCNJDescricao, p.intCompetenciaId"
     "  from viewProcesso p"
+    "  left join tblClasseCNJ c on c.intClasseCNJId = p.intClasseCNJId"
     " where p.intProcessoId = :intProcessoId and p.intMunicipioComarcaId = :intMunicipioComarcaId");
 
 const QString kSqlCompetencias = QStringLiteral(
@@ -118,6 +119,15 @@ const QString kJuizadoEspecial =
     QStringLiteral("Atenção, a competência selecionada é de juizado especial. Confirma a seleção?");
 
 constexpr int kPapelClasse = Qt::UserRole;
+
+// A node of the tree, sorted by its text as people read it: letter case aside.
+class NoClasse : public QTreeWidgetItem {
+  public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem& outro) const override {
+        return text(0).compare(outro.text(0), Qt::CaseInsensitive) < 0;
+    }
+};
 
 bool TeclaDeDigito(const QKeyEvent& tecla) {
     const QString texto = tecla.text();
@@ -435,7 +445,7 @@ void TFormAlterarCompetenciaClasseCNJ::MontarArvoreClasseCNJ(int competenciaId) 
             const QString chave = nome.toCaseFolded() + QStringLiteral(" <%1>").arg(nivel);
             QTreeWidgetItem* no = nosPorTexto.value(chave);
             if (!no) {
-                no = atual ? new QTreeWidgetItem(atual) : new QTreeWidgetItem(ArvoreClasseCNJ);
+                no = atual ? new NoClasse(atual) : new NoClasse(ArvoreClasseCNJ);
                 no->setText(0, nome);
                 no->setData(0, kPapelClasse, nivel);
                 nosPorTexto.insert(chave, no);
