@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "distribution/AlteracaoClasseRegras.h"
+#include "distribution/ArvoreClassesCompetencia.h"
 #include "framework/ChamadaProcedimento.h"
 #include "framework/Construtores.h"
 #include "framework/EventosControles.h"
@@ -40,29 +41,6 @@ const QString kSqlCompetencias = QStringLiteral(
 const QString kSqlCompetencia = QStringLiteral(
     "select intCompetenciaId, strCompetencia from tblCompetencia"
     " where intCompetenciaId = :intCompetenciaId");
-
-// Every class of the competence with each level of its path, root first: the
-// whole tree in one statement. A parent chain that loops stops where it would
-// repeat itself.
-const QString kSqlArvore = QStringLiteral(
-    "with recursive classes as ("
-    "  select c.intClasseCNJId, c.strClasseCNJ"
-    "    from tblCompetenciaClasseCNJ cc"
-    "    join tblClasseCNJ c on c.intClasseCNJId = cc.intClasseCNJId"
-    "   where cc.intCompetenciaId = :intCompetenciaId"
-    "), caminho (intClasseCNJId, intNivelId, intPaiId, strNivel, intProfundidade, visitados) as ("
-    "  select k.intClasseCNJId, k.intClasseCNJId, c.intClasseCNJPaiId, c.strClasseCNJ::text, 0,"
-    "         array[k.intClasseCNJId]"
-    "    from classes k join tblClasseCNJ c on c.intClasseCNJId = k.intClasseCNJId"
-    "  union all"
-    "  select f.intClasseCNJId, p.intClasseCNJId, p.intClasseCNJPaiId, p.strClasseCNJ::text,"
-    "         f.intProfundidade + 1, f.visitados || p.intClasseCNJId"
-    "    from caminho f join tblClasseCNJ p on p.intClasseCNJId = f.intPaiId"
-    "   where p.intClasseCNJId <> all (f.visitados)"
-    ")"
-    " select k.intClasseCNJId, c.intNivelId, c.strNivel"
-    "   from caminho c join classes k on k.intClasseCNJId = c.intClasseCNJId"
-    "  order by k.strClasseCNJ, k.intClasseCNJId, c.intProfundidade desc");
 
 const QString kSqlDetalhesClasse = QStringLiteral(
     "select strClasseCNJDescricao, strDispositivoLegal, strArtigo, strSigla, strGlossario"
@@ -117,17 +95,6 @@ constexpr CampoPesquisa kCamposPesquisa[] = {
 
 const QString kJuizadoEspecial =
     QStringLiteral("Atenção, a competência selecionada é de juizado especial. Confirma a seleção?");
-
-constexpr int kPapelClasse = Qt::UserRole;
-
-// A node of the tree, sorted by its text as people read it: letter case aside.
-class NoClasse : public QTreeWidgetItem {
-  public:
-    using QTreeWidgetItem::QTreeWidgetItem;
-    bool operator<(const QTreeWidgetItem& outro) const override {
-        return text(0).compare(outro.text(0), Qt::CaseInsensitive) < 0;
-    }
-};
 
 bool TeclaDeDigito(const QKeyEvent& tecla) {
     const QString texto = tecla.text();
@@ -404,7 +371,7 @@ void TFormAlterarCompetenciaClasseCNJ::LimparDetalhes() {
 }
 
 int TFormAlterarCompetenciaClasseCNJ::ClasseDoNo(const QTreeWidgetItem* no) {
-    return no ? no->data(0, kPapelClasse).toInt() : 0;
+    return ClasseDoNoDaArvore(no);
 }
 
 QTreeWidgetItem* TFormAlterarCompetenciaClasseCNJ::NoDaClasse(int classeId) const {
@@ -423,44 +390,12 @@ void TFormAlterarCompetenciaClasseCNJ::MontarArvoreClasseCNJ(int competenciaId) 
     pesquisa_.reset();
     panNumOcorrencias->hide();
 
-    Query consulta(Sessao().Conexao, kSqlArvore);
+    Query consulta(Sessao().Conexao, SqlArvoreClassesCompetencia());
     consulta.ParamByName("intCompetenciaId") = competenciaId;
     consulta.Open();
-
-    // A level is found by its text anywhere in the tree, letter case aside:
-    // classes whose paths share a level share its node.
-    QHash<QString, QTreeWidgetItem*> nosPorTexto;
-    QList<QTreeWidgetItem*> nos;
     {
         const QSignalBlocker bloqueio(ArvoreClasseCNJ);
-        ArvoreClasseCNJ->setSortingEnabled(false);
-        int classeAnterior = 0;
-        QTreeWidgetItem* atual = nullptr;
-        for (consulta.First(); !consulta.Eof(); consulta.Next()) {
-            const int classe = consulta.FieldByName("intClasseCNJId").AsInteger();
-            if (classe != classeAnterior) atual = nullptr;  // a new path starts at its root
-            classeAnterior = classe;
-            const int nivel = consulta.FieldByName("intNivelId").AsInteger();
-            const QString nome = consulta.FieldByName("strNivel").AsString();
-            const QString chave = nome.toCaseFolded() + QStringLiteral(" <%1>").arg(nivel);
-            QTreeWidgetItem* no = nosPorTexto.value(chave);
-            if (!no) {
-                no = atual ? new NoClasse(atual) : new NoClasse(ArvoreClasseCNJ);
-                no->setText(0, nome);
-                no->setData(0, kPapelClasse, nivel);
-                nosPorTexto.insert(chave, no);
-                nos.append(no);
-                if (!nosDaClasse_.contains(nivel)) nosDaClasse_.insert(nivel, no);
-            }
-            atual = no;
-        }
-        // A group shows its name; a class to choose shows its name and id.
-        for (QTreeWidgetItem* no : nos)
-            if (no->childCount() == 0)
-                no->setText(0, no->text(0) + QStringLiteral(" - ") + QString::number(ClasseDoNo(no)));
-        ArvoreClasseCNJ->setSortingEnabled(true);
-        ArvoreClasseCNJ->sortByColumn(0, Qt::AscendingOrder);
-        ArvoreClasseCNJ->expandAll();
+        nosDaClasse_ = MontarArvoreClassesCompetencia(consulta, ArvoreClasseCNJ);
     }
     ArvoreClasseCNJ->show();
     if (QTreeWidgetItem* primeiro = ArvoreClasseCNJ->topLevelItem(0)) {
