@@ -44,8 +44,8 @@ void GerarClasses(Conexao& admin) {
 }
 
 void TempoNoServidor(benchmark::State& estado) {
-    Query explicar(*conexao,
-                   QStringLiteral("explain (analyze, format json) ") + SqlArvoreClassesCompetencia());
+    Query explicar(*conexao, QStringLiteral("explain (analyze, format json) ") +
+                                 SqlArvoreClassesCompetencia());
     explicar.ParamByName("intCompetenciaId") = kCompetencia;
     for (auto _ : estado) estado.SetIterationTime(bench::TempoServidor(explicar) / 1000.0);
 }

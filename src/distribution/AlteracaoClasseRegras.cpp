@@ -18,7 +18,8 @@ const QString kSemMotivo = QStringLiteral(
 std::optional<Recusa> RecusaDaEscolha(const DadosAlteracaoClasse& dados) {
     if (dados.ProcessoCarregado != dados.ProcessoEsperado) return Recusa{kProcessoTrocado};
     if (dados.Competencia.trimmed().isEmpty() || dados.CompetenciaId <= 0)
-        return Recusa{kSemCompetencia, TipoMensagem::Simples, -1, QStringLiteral("intCompetenciaId")};
+        return Recusa{kSemCompetencia, TipoMensagem::Simples, -1,
+                      QStringLiteral("intCompetenciaId")};
     if (dados.ArvoreComNos && dados.NoComFilhos)
         return Recusa{kSemClasse, TipoMensagem::Simples, -1, QStringLiteral("ArvoreClasseCNJ")};
     return std::nullopt;

@@ -15,10 +15,10 @@ struct DadosAlteracaoClasse {
     QString Competencia;  // the competence shown in the combo (empty: none)
     int CompetenciaId = 0;
     bool ArvoreComNos = false;
-    bool NoComFilhos = false;             // the selected node groups other classes
-    bool CompetenciaDoCartorio = false;   // fetched: distributed to the case's office
-    bool JuizadoConfirmado = false;       // the user's answer to the special-court question
-    int ClasseAtual = 0;                  // the case's class when the window opened
+    bool NoComFilhos = false;            // the selected node groups other classes
+    bool CompetenciaDoCartorio = false;  // fetched: distributed to the case's office
+    bool JuizadoConfirmado = false;      // the user's answer to the special-court question
+    int ClasseAtual = 0;                 // the case's class when the window opened
     int ClasseEscolhida = 0;
     QString Motivo;
 };

@@ -81,7 +81,8 @@ QHash<int, QTreeWidgetItem*> MontarArvoreClassesCompetencia(Query& consulta, QTr
     }
     for (QTreeWidgetItem* no : nos)
         if (no->childCount() == 0)
-            no->setText(0, no->text(0) + QStringLiteral(" - ") + QString::number(ClasseDoNoDaArvore(no)));
+            no->setText(
+                0, no->text(0) + QStringLiteral(" - ") + QString::number(ClasseDoNoDaArvore(no)));
     arvore->setSortingEnabled(true);
     arvore->sortByColumn(0, Qt::AscendingOrder);
     arvore->expandAll();

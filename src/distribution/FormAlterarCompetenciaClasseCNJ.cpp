@@ -18,9 +18,9 @@
 #include "framework/ChamadaProcedimento.h"
 #include "framework/Construtores.h"
 #include "framework/EventosControles.h"
-#include "platform/CursorEspera.h"
 #include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
+#include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
 #include "platform/db/Query.h"
 
@@ -98,7 +98,8 @@ const QString kJuizadoEspecial =
 
 bool TeclaDeDigito(const QKeyEvent& tecla) {
     const QString texto = tecla.text();
-    return texto.isEmpty() || texto.at(0).isDigit() || texto.at(0).category() == QChar::Other_Control;
+    return texto.isEmpty() || texto.at(0).isDigit() ||
+           texto.at(0).category() == QChar::Other_Control;
 }
 
 bool TeclaEnter(const QKeyEvent& tecla) {
@@ -120,8 +121,8 @@ TFormAlterarCompetenciaClasseCNJ::TFormAlterarCompetenciaClasseCNJ(QWidget* dono
     SqlPrincipal->setSql(kSqlPrincipal);
     // Read for the case when the window is shown, not by the base.
     SqlPrincipal->Tag = 1;
-    qryCompetencia = new TADOQuery(this, QStringLiteral("qryCompetencia"), Sessao().Conexao,
-                                   kSqlCompetencias);
+    qryCompetencia =
+        new TADOQuery(this, QStringLiteral("qryCompetencia"), Sessao().Conexao, kSqlCompetencias);
     qryCompetencia->Tag = 1;
 
     auto* corpo = new QVBoxLayout(AreaCliente);
@@ -162,7 +163,8 @@ TFormAlterarCompetenciaClasseCNJ::TFormAlterarCompetenciaClasseCNJ(QWidget* dono
     connect(btnAvancar, &QPushButton::clicked, this, [this] { btnAvancarClick(); });
 
     Eventos->Registrar(
-        {{QStringLiteral("intCompetenciaId"), QuandoControle::Sair, [this] { intCompetenciaIdExit(); }},
+        {{QStringLiteral("intCompetenciaId"), QuandoControle::Sair,
+          [this] { intCompetenciaIdExit(); }},
          {QStringLiteral("intCompetenciaId"), QuandoControle::Tecla,
           [this](QKeyEvent& tecla) {
               if (TeclaEnter(tecla)) {
@@ -187,7 +189,8 @@ void TFormAlterarCompetenciaClasseCNJ::ConstruirCompetencia(QWidget* pai) {
     grpCompetencia->setObjectName(QStringLiteral("grpCompetencia"));
     auto* grade = new QGridLayout(grpCompetencia);
     intCompetenciaId = LinhaRotulada(
-        grade, 0, 0, Rotulo(grpCompetencia, QStringLiteral("lblCompetenciaId"), QStringLiteral("Código:")),
+        grade, 0, 0,
+        Rotulo(grpCompetencia, QStringLiteral("lblCompetenciaId"), QStringLiteral("Código:")),
         new TEdit(grpCompetencia, QStringLiteral("intCompetenciaId")));
     intCompetenciaId->setMaximumWidth(90);
     strCompetencia = LinhaRotulada(
@@ -215,7 +218,8 @@ void TFormAlterarCompetenciaClasseCNJ::ConstruirDetalhes(QWidget* pai) {
         return e;
     };
     strClasseCNJDescricao = LinhaRotulada(
-        grade, 0, 0, Rotulo(pai, QStringLiteral("lblClasseCNJDescricao"), QStringLiteral("Classe CNJ:")),
+        grade, 0, 0,
+        Rotulo(pai, QStringLiteral("lblClasseCNJDescricao"), QStringLiteral("Classe CNJ:")),
         memo(QStringLiteral("strClasseCNJDescricao"), true));
     strDispositivoLegal = LinhaRotulada(
         grade, 1, 0,
@@ -244,10 +248,11 @@ void TFormAlterarCompetenciaClasseCNJ::ConstruirPesquisa(QWidget* pai) {
     grpPesquisa = new QGroupBox(QStringLiteral("Pesquisa de Classe CNJ"), pai);
     grpPesquisa->setObjectName(QStringLiteral("grpPesquisa"));
     auto* grade = new QGridLayout(grpPesquisa);
-    strValor = LinhaRotulada(grade, 0, 0,
-                             Rotulo(grpPesquisa, QStringLiteral("lblValor"), QStringLiteral("Valor")),
-                             new TEdit(grpPesquisa, QStringLiteral("strValor")));
-    btnPesquisar = BotaoTexto(grpPesquisa, QStringLiteral("btnPesquisar"), QStringLiteral("Pesquisar"));
+    strValor = LinhaRotulada(
+        grade, 0, 0, Rotulo(grpPesquisa, QStringLiteral("lblValor"), QStringLiteral("Valor")),
+        new TEdit(grpPesquisa, QStringLiteral("strValor")));
+    btnPesquisar =
+        BotaoTexto(grpPesquisa, QStringLiteral("btnPesquisar"), QStringLiteral("Pesquisar"));
     btnPesquisar->setAutoDefault(false);
     grade->addWidget(btnPesquisar, 0, 2);
     auto* modos = new QHBoxLayout;
@@ -425,7 +430,8 @@ void TFormAlterarCompetenciaClasseCNJ::ArvoreClasseCNJClick() {
         strSigla->setText(consulta.FieldByName("strSigla").AsString());
         strGlossario->setPlainText(consulta.FieldByName("strGlossario").AsString());
         strClasseCNJ->setText(no->text(0));
-        strClasseCNJDescricao->setPlainText(consulta.FieldByName("strClasseCNJDescricao").AsString());
+        strClasseCNJDescricao->setPlainText(
+            consulta.FieldByName("strClasseCNJDescricao").AsString());
     } catch (const std::exception&) {
         // The details only inform: when they cannot be read the fields keep
         // what they showed, and the class chosen stands.
@@ -481,9 +487,8 @@ void TFormAlterarCompetenciaClasseCNJ::btnPesquisarClick() {
 
 void TFormAlterarCompetenciaClasseCNJ::PesquisaRolou() {
     if (!pesquisa_) return;
-    lblNumOcorrencias->setText(QStringLiteral("Item %1 de %2")
-                                   .arg(pesquisa_->RecNo())
-                                   .arg(pesquisa_->RecordCount()));
+    lblNumOcorrencias->setText(
+        QStringLiteral("Item %1 de %2").arg(pesquisa_->RecNo()).arg(pesquisa_->RecordCount()));
     if (QTreeWidgetItem* no = NoDaClasse(pesquisa_->FieldByName("intClasseCNJId").AsInteger())) {
         ArvoreClasseCNJ->setCurrentItem(no);
         ArvoreClasseCNJ->scrollToItem(no);
@@ -517,7 +522,8 @@ void TFormAlterarCompetenciaClasseCNJ::AlternarClick() {
     consulta.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
     consulta.ParamByName("strNumero") = resposta;
     consulta.Open();
-    const QString id = consulta.IsEmpty() ? QString() : consulta.FieldByName("intProcessoId").AsString();
+    const QString id =
+        consulta.IsEmpty() ? QString() : consulta.FieldByName("intProcessoId").AsString();
     if (!ProcessoPertenceSetor(id)) {
         MensagemAviso(QStringLiteral("Processo não existe ou não pertence a esta secretaria."));
         return;

@@ -204,7 +204,8 @@ void TFormVerificaProcessosInformacoesPendentes::FormShow() {
 void TFormVerificaProcessosInformacoesPendentes::AtualizarCorrigir() {
     // A case without class is corrected through the competence and class
     // window, which the distribution layer installs.
-    const bool corrige = TipoEscolhido() != u"1" || static_cast<bool>(AlteracaoCompetenciaClasse::Abrir);
+    const bool corrige =
+        TipoEscolhido() != u"1" || static_cast<bool>(AlteracaoCompetenciaClasse::Abrir);
     btnCorrigir->setEnabled(corrige && SqlPrincipal->Active() && !SqlPrincipal->IsEmpty());
 }
 

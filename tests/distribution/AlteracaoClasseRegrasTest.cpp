@@ -90,13 +90,10 @@ TEST(AlteracaoClasseRegrasTest, RecusaNaOrdemDaTela) {
          },
          std::nullopt, true},
         // The office takes it: no question.
-        {"juizado do cartorio",
-         [](DadosAlteracaoClasse& d) {
-             d.CompetenciaId = 21;
-         },
-         std::nullopt, false},
-        {"classe nova sem motivo", [](DadosAlteracaoClasse& d) { d.Motivo = QStringLiteral(" \n"); },
-         motivo, false},
+        {"juizado do cartorio", [](DadosAlteracaoClasse& d) { d.CompetenciaId = 21; }, std::nullopt,
+         false},
+        {"classe nova sem motivo",
+         [](DadosAlteracaoClasse& d) { d.Motivo = QStringLiteral(" \n"); }, motivo, false},
         // Only the competence changes: no reason asked.
         {"so competencia",
          [](DadosAlteracaoClasse& d) {

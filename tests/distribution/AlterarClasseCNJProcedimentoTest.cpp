@@ -80,7 +80,8 @@ TEST_F(AlterarClasseCNJProcedimentoTest, RecusasNaoGravamNada) {
         {"sem classe", 1501, QVariant(), 1, "Motivo", kEscrivao.usuarioId, 4,
          QStringLiteral("Por favor, selecione uma Classe CNJ na árvore!")},
         {"competencia de outro cartorio", 1501, 279, 2, "Motivo", kEscrivao.usuarioId, 5,
-         QStringLiteral("A competência selecionada não pode deve escolhida para esta secretaria. ")},
+         QStringLiteral(
+             "A competência selecionada não pode deve escolhida para esta secretaria. ")},
         {"classe nova sem motivo", 1501, 7, 1, "   ", kEscrivao.usuarioId, 6,
          QStringLiteral("A Classe CNJ foi escolhida, mas não foi informado o motivo. Por favor, "
                         "informe o motivo da alteração e salve novamente.")},
@@ -111,13 +112,16 @@ TEST_F(AlterarClasseCNJProcedimentoTest, ClasseComMotivoECompetenciaSozinhaGrava
     ASSERT_EQ(r.erro, 0) << r.msg.toStdString();
     EXPECT_EQ(r.msg, QStringLiteral("Operação feita com sucesso"));
     EXPECT_EQ(Estado(1501), QStringLiteral("7/1/1"));
-    EXPECT_EQ(Valor(QStringLiteral(
+    EXPECT_EQ(
+        Valor(QStringLiteral(
                   "select coalesce(intClasseCNJAnteriorId::text, '-') || '>' || intClasseCNJNovaId "
                   "|| ' ' || intCompetenciaAnteriorId || '>' || intCompetenciaNovaId || ' ' || "
                   "strMotivo || ' ' || intUsuarioId from tblProcessoClasseCNJHistorico where "
                   "intProcessoId = 1501"))
-                  .toString(),
-              QStringLiteral("-" ">7 1>1 Classe faltava %1").arg(kEscrivao.usuarioId));
+            .toString(),
+        QStringLiteral("-"
+                       ">7 1>1 Classe faltava %1")
+            .arg(kEscrivao.usuarioId));
 
     // Nothing changes: nothing written, no refusal.
     r = Alterar(1501, 7, 1, QString());
@@ -142,7 +146,8 @@ TEST_F(AlterarClasseCNJProcedimentoTest, ClasseComMotivoECompetenciaSozinhaGrava
 // The case must lie in the caller's sector: a case sent elsewhere is not his
 // to change, whatever the window showed.
 TEST_F(AlterarClasseCNJProcedimentoTest, ProcessoForaDoSetorRecusado) {
-    ExecutarAdmin(QStringLiteral("update tblProcesso set intSetorId = 205 where intProcessoId = 1501"));
+    ExecutarAdmin(
+        QStringLiteral("update tblProcesso set intSetorId = 205 where intProcessoId = 1501"));
     const Resposta r = Alterar(1501, 7, 1, QStringLiteral("Motivo"));
     EXPECT_EQ(r.erro, 2);
     EXPECT_EQ(r.msg, QStringLiteral("O processo não está no setor do usuário."));

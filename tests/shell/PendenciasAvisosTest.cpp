@@ -19,9 +19,9 @@
 
 #include "framework/EntradaNumeroProcesso.h"
 #include "framework/FormRelatorioBasico.h"
+#include "intake/AlteracaoCompetenciaClasse.h"
 #include "platform/Sistema.h"
 #include "shell/FormAviso.h"
-#include "intake/AlteracaoCompetenciaClasse.h"
 #include "shell/FormVerificaProcessosInformacoesPendentes.h"
 #include "support/AmbientePrincipalPerfil.h"
 
