@@ -13,6 +13,7 @@
 #include "framework/Construtores.h"
 #include "framework/PesquisaRapida.h"
 #include "framework/Sessao.h"
+#include "intake/AlteracaoCompetenciaClasse.h"
 #include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
 #include "records/FormVincularAssunto.h"
@@ -155,6 +156,12 @@ TFormVerificaProcessosInformacoesPendentes::TFormVerificaProcessosInformacoesPen
     corpo->addLayout(rodape);
 
     AbrirCorrecao = [this](const QString& tipo, int processoId) {
+        if (tipo == u"1") {
+            // The competence and class window, when the program installed it.
+            if (AlteracaoCompetenciaClasse::Abrir)
+                AlteracaoCompetenciaClasse::Abrir(this, Sessao().ComarcaId, processoId);
+            return;
+        }
         FormCriado<TFormBasicoProcesso> form;
         if (tipo == u"2")
             form = TFormModelo::Criar<TFormVincularAssunto>(this);
@@ -195,9 +202,11 @@ void TFormVerificaProcessosInformacoesPendentes::FormShow() {
 }
 
 void TFormVerificaProcessosInformacoesPendentes::AtualizarCorrigir() {
-    // Classes are corrected by a form not yet in the program.
-    btnCorrigir->setEnabled(TipoEscolhido() != u"1" && SqlPrincipal->Active() &&
-                            !SqlPrincipal->IsEmpty());
+    // A case without class is corrected through the competence and class
+    // window, which the distribution layer installs.
+    const bool corrige =
+        TipoEscolhido() != u"1" || static_cast<bool>(AlteracaoCompetenciaClasse::Abrir);
+    btnCorrigir->setEnabled(corrige && SqlPrincipal->Active() && !SqlPrincipal->IsEmpty());
 }
 
 void TFormVerificaProcessosInformacoesPendentes::Pesquisar() {
@@ -234,7 +243,7 @@ void TFormVerificaProcessosInformacoesPendentes::Pesquisar() {
 void TFormVerificaProcessosInformacoesPendentes::CorrigirClick() {
     if (!SqlPrincipal->Active() || SqlPrincipal->IsEmpty()) return;
     const QString tipo = SqlPrincipal->FieldByName("bolTipoPendencia").AsString();
-    if (tipo == u"1") return;
+    if (tipo == u"1" && !AlteracaoCompetenciaClasse::Abrir) return;
     const int anterior = SqlPrincipal->RecNo() - 1;  // 0: none (the first row)
     AbrirCorrecao(tipo, SqlPrincipal->FieldByName("intProcessoId").AsInteger());
     Pesquisar();

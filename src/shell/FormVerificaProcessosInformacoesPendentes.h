@@ -25,8 +25,9 @@ class TFormVerificaProcessosInformacoesPendentes : public TFormBasico {
     QString TipoPendencia = QStringLiteral("1");
     int ProcessoStatusId = 0;
 
-    // Opens, modally, the form that corrects a case of a kind. Kind 1 has
-    // none yet; the default opens the subject and party-linking forms.
+    // Opens, modally, the form that corrects a case of a kind: the
+    // competence and class window for kind 1, the subject and party-linking
+    // forms for kinds 2 and 3.
     std::function<void(const QString& tipo, int processoId)> AbrirCorrecao;
 
     QRadioButton* rbSemClasseCNJ;

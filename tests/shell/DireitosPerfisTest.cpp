@@ -388,7 +388,7 @@ const Direito kDireitos[] = {
     {"select fnProximoSequencial(%2)", Ninguem},
     // The exceptional case and the petition alteration read the counts; no screen reads
     // the draw record, only the procedures.
-    {"select * from tblQuantidadeDistribuicao", Cartorio | Magistrado | kAlterarPeticao},
+    {"select * from tblQuantidadeDistribuicao", kMovimentacao | kAlterarPeticao},
     {"update tblQuantidadeDistribuicao set intQuantidade = intQuantidade where false", Ninguem},
     {"select * from tblSorteioDistribuicao", Ninguem},
     {"insert into tblSorteioDistribuicao overriding system value select * from "
@@ -742,6 +742,8 @@ const Direito kDireitos[] = {
     {"select 1 from tblMandado, tblMandadoHistorico, tblMandadoHistoricoSituacao,"
      " tblMandadoNumeroAntigo, tblMovimento, tblDocumentoGrupo, tblDocumentoModelo where false",
      Cartorio | Magistrado},
+    // the competence and class window, opened by the writ forms and the movement form
+    {"select * from sp_AlterarClasseCNJ(%7)", kMovimentacao},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so

@@ -19,6 +19,7 @@
 
 #include "framework/EntradaNumeroProcesso.h"
 #include "framework/FormRelatorioBasico.h"
+#include "intake/AlteracaoCompetenciaClasse.h"
 #include "platform/Sistema.h"
 #include "shell/FormAviso.h"
 #include "shell/FormVerificaProcessosInformacoesPendentes.h"
@@ -315,12 +316,13 @@ class ListaPendenciasTest : public PendenciasAvisosTest {
 };
 
 TEST_F(ListaPendenciasTest, ListaDoTipoEStatusEPesquisaRapida) {
+    // Without the competence and class window installed a class cannot be corrected.
+    AlteracaoCompetenciaClasse::Abrir = nullptr;
     Abrir(QStringLiteral("1"), 1);
     EXPECT_TRUE(lista->rbSemClasseCNJ->isChecked());
     EXPECT_EQ(Processos(), QStringList{QStringLiteral("1501")});
     EXPECT_EQ(lista->lblQtdRegistros->text(), QStringLiteral("1 registro(s) encontrado(s)"));
     EXPECT_EQ(lista->SqlPrincipal->FieldByName("strNumeroUnico").AsString().size(), 25);
-    // Classes are corrected by a form the program does not have yet.
     EXPECT_FALSE(lista->btnCorrigir->isEnabled());
 
     // A status must be chosen while "Todos" is off.
