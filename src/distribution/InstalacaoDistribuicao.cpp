@@ -2,7 +2,7 @@
 
 #include "distribution/FormAlterarCompetenciaClasseCNJ.h"
 #include "distribution/FormExcluirJuizDistribuicao.h"
-#include "intake/AlteracaoCompetenciaClasse.h"
+#include "framework/AlteracaoCompetenciaClasse.h"
 #include "intake/ExclusaoJuizRecurso.h"
 
 void InstalarAberturasDistribuicao() {

@@ -10,6 +10,7 @@
 #include <limits>
 #include <memory>
 
+#include "framework/AlteracaoCompetenciaClasse.h"
 #include "framework/Sessao.h"
 #include "framework/VinculoControles.h"
 #include "framework/Vocabulario.h"
@@ -245,6 +246,21 @@ void TFormBasicoProcesso::LimparDadosProcesso() {
           lblProcessoSetor, lblDistribuicao, lblTipoDistribuicao, lblVara, lblCartorio, lblMonAcao})
         rotulo->clear();
     StrEstruturaCnj->clear();
+}
+
+bool TFormBasicoProcesso::OferecerCompetenciaClasse() {
+    if (!SqlProcesso->Active() || SqlProcesso->IsEmpty() ||
+        !lblClasseCNJ->text().trimmed().isEmpty())
+        return false;
+    if (MessageDlg(QStringLiteral("Este processo não possui Classe CNJ definida. Deseja informar a "
+                                  "Competência e a Classe CNJ agora?"),
+                   TipoMensagem::Confirmacao, Botoes::SimNao) != Resposta::Sim ||
+        !AlteracaoCompetenciaClasse::Abrir)
+        return false;
+    const int processo = ProcessoId();
+    if (!AlteracaoCompetenciaClasse::Abrir(this, Sessao().ComarcaId, processo)) return false;
+    MostrarDadosProcesso(processo);
+    return true;
 }
 
 void TFormBasicoProcesso::MostrarDadosProcesso(int processoId) {

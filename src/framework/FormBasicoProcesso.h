@@ -95,6 +95,10 @@ class TFormBasicoProcesso : public TFormBasico {
 
     // Loads the header of the case.
     void MostrarDadosProcesso(int processoId);
+    // A case without a national class: asks whether to give it its competence
+    // and class now and, on Yes, opens the window that does it; the header is
+    // read again after a saved change. Answers whether the case changed.
+    bool OferecerCompetenciaClasse();
     // Blanks the header.
     void LimparDadosProcesso();
     // True when the case exists in the session's district and lies in the

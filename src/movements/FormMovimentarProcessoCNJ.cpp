@@ -254,6 +254,8 @@ void TFormMovimentarProcessoCNJ::FormShow() {
     VincularArtigosPendente = false;
     CarregarPartesDenunciadas();
     tmrVerificaProcessoAberto->start();
+    ClasseAlterada = OferecerCompetenciaClasse();
+    if (ClasseAlterada) ClasseCNJProcesso = SqlProcesso->FieldByName("intClasseCNJId").AsInteger();
     ::OferecerVincularAssunto(this, ProcessoCarregado(), AoAbrirVincularAssunto);
     MostrarAvisoProcesso();
 }
@@ -622,7 +624,8 @@ SituacaoDetalhes TFormMovimentarProcessoCNJ::SituacaoDosDetalhes() const {
             .declinio = BolDeclinioCompetencia->isChecked(),
             .advogado = intdestinatarioid->LookupValue() == u"1",
             .julgamento = pnlJulgamento->isVisible(),
-            .aposApenso = conferirAposApenso_};
+            .aposApenso = conferirAposApenso_,
+            .grupoDocumento = intdocumentogrupoid->LookupValue().toInt()};
 }
 
 // The first detail left out: the heading, its field refused, its message.

@@ -47,7 +47,7 @@ QList<ResultadoLote> GravarMovimentoLote(Conexao& conexao, const DadosMovimentoL
     lote.ParamByName("intVolumes_Apenso") = d.intVolumesApenso;
     lote.ParamByName("strAdvogado") = d.strAdvogado;
     lote.ParamByName("dtaTransitoJulgado") = d.dtaTransitoJulgado;
-    lote.ParamByName("intMandadoId") = QVariant();
+    lote.ParamByName("intMandadoId") = d.intMandadoId;
     lote.ParamByName("intPeticaoId") = d.intPeticaoId;
     lote.ParamByName("intUsuarioId") = d.intUsuarioId;
     lote.ParamByName("bolMostraSelect") = QStringLiteral("S");

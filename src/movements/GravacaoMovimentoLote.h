@@ -41,6 +41,7 @@ struct DadosMovimentoLote {
     int intVolumesApenso = -1;
     QString strAdvogado;
     QVariant dtaTransitoJulgado;
+    QVariant intMandadoId;  // the writ a writ's document joins (type 581, group 2)
     QVariant intPeticaoId;
     int intUsuarioId = 0;
 };

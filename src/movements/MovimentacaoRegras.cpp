@@ -12,6 +12,7 @@ constexpr int kTipoRetornoQualquer = 11010;
 constexpr int kTipoConclusao = 51;
 constexpr int kTipoPeticao = 85;
 constexpr int kTipoDocumento = 581;
+constexpr int kGrupoMandados = 2;  // the document group of writs
 constexpr int kTipoSecretario = 11383;
 constexpr int kTipoJulgamento = 848;
 
@@ -173,6 +174,9 @@ bool DetalheExigido(DetalheMovimento detalhe, const FlagsTipoMovimento& f,
             return s.aposApenso && s.julgamento;
         case TipoPeticao:
             return s.aposApenso && f.peticao;
+        case Mandado:
+            return s.aposApenso && f.tipo == kTipoDocumento && f.documento &&
+                   s.grupoDocumento == kGrupoMandados;
         case PeticaoIntermediaria:
             return s.aposApenso && f.tipo == kTipoPeticao;
     }
@@ -238,6 +242,8 @@ QString MensagemDoDetalhe(DetalheMovimento detalhe) {
             return QStringLiteral("É necessário informar a data do trânsito em julgado.");
         case TipoPeticao:
             return QStringLiteral("É necessário informar o tipo de petição.");
+        case Mandado:
+            return QStringLiteral("É necessário informar o mandado");
         case PeticaoIntermediaria:
             return QStringLiteral("É necessário informar a petição intermediária");
     }

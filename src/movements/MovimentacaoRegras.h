@@ -135,6 +135,7 @@ enum class DetalheMovimento {
     VolumesApensado,
     TransitoEmJulgado,
     TipoPeticao,
+    Mandado,
     PeticaoIntermediaria,
 };
 inline constexpr int kQuantidadeDetalhes =
@@ -147,6 +148,7 @@ struct SituacaoDetalhes {
     bool advogado = false;          // the addressee is a lawyer (addressee 1)
     bool julgamento = false;        // the judgment's panel is shown
     bool aposApenso = false;        // the check is past the appending's question
+    int grupoDocumento = 0;         // the document group chosen (0: none)
 };
 
 // Whether the type asks for the detail now.

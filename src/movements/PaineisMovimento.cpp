@@ -30,6 +30,7 @@ const QString kAvisoBaixa =
 constexpr int kTagPainel = 128;
 constexpr int kTipoSecretario = 11383;
 constexpr int kTipoPeticao = 85;
+constexpr int kTipoDocumentoMandado = 581;  // a document joined to the case
 constexpr int kTipoPublicacao = 92;
 constexpr int kTipoApensamento = 135;
 constexpr int kTipoDesapensamento = 137;
@@ -632,6 +633,8 @@ CampoDoDetalhe TPaineisMovimento::Campo(DetalheMovimento detalhe) const {
             return data(dtaJulgamento);
         case TipoPeticao:
             return lista(intTipoPeticaoId);
+        case Mandado:
+            return lista(intmandadoid);
         case PeticaoIntermediaria:
             return lista(intPeticaoIntermediariaId);
         case Tipo:
@@ -642,11 +645,18 @@ CampoDoDetalhe TPaineisMovimento::Campo(DetalheMovimento detalhe) const {
     return {};
 }
 
+bool TPaineisMovimento::MandadoEscolhido(const FlagsTipoMovimento& f) const {
+    return f.tipo == kTipoDocumentoMandado && f.documento &&
+           intdocumentogrupoid->LookupValue().toInt() == kGrupoMandados &&
+           !intmandadoid->LookupValue().isEmpty();
+}
+
 QString TPaineisMovimento::LinhaTopo(const FlagsTipoMovimento& f) const {
     const int grupo = f.documento ? intdocumentogrupoid->LookupValue().toInt() : -1;
     const QString peticao =
         f.tipo == kTipoPeticao ? intPeticaoIntermediariaId->DisplayValue() : QString();
-    return LinhaTopoMovimento(f.tipo, grupo, QString(), peticao);
+    const QString mandado = MandadoEscolhido(f) ? intmandadoid->LookupValue() : QString();
+    return LinhaTopoMovimento(f.tipo, grupo, mandado, peticao);
 }
 
 QString TPaineisMovimento::Livro(const FlagsTipoMovimento& f) const {
@@ -704,6 +714,8 @@ void TPaineisMovimento::Preencher(DadosMovimentoLote& d, const FlagsTipoMoviment
                                   strAdvogado->ValorDaColuna(QStringLiteral("strOab"))
                             : intdestinatarioid->DisplayValue();
     d.dtaTransitoJulgado = dataOuNulo(pnlJulgamento->isVisible(), dtaJulgamento->Date());
+    d.intMandadoId =
+        MandadoEscolhido(f) ? QVariant(intmandadoid->LookupValue().toInt()) : QVariant();
     d.intPeticaoId = f.tipo == kTipoPeticao
                          ? QVariant(intPeticaoIntermediariaId->LookupValue().toInt())
                          : QVariant();

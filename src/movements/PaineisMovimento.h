@@ -166,5 +166,7 @@ class TPaineisMovimento : public ControlesPaineisMovimento {
 
   private:
     int ApensoId() const;
+    // A writ's document (type 581, group of writs) with a writ chosen in the list.
+    bool MandadoEscolhido(const FlagsTipoMovimento& f) const;
     QHash<Painel, QFrame*> paineis_;
 };

@@ -10,10 +10,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "framework/AlteracaoCompetenciaClasse.h"
 #include "framework/Construtores.h"
 #include "framework/PesquisaRapida.h"
 #include "framework/Sessao.h"
-#include "intake/AlteracaoCompetenciaClasse.h"
 #include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
 #include "records/FormVincularAssunto.h"

@@ -5,9 +5,6 @@
 namespace expedir {
 
 const QString kTextoGerouCustas = QStringLiteral("Este Documento gerou custas!");
-const QString kPerguntaClasse = QStringLiteral(
-    "Este processo não possui Classe CNJ definida. Deseja informar a Competência e a Classe CNJ "
-    "agora?");
 const QString kSemMandadoSalvo =
     QStringLiteral("Para gerar o Texto do Documento do Mandado é nescessário salvar o mandado!");
 const QString kFecharRecusado =

@@ -82,7 +82,6 @@ QString TextoNaoCancelou(int erro, const QString& mensagem);
 // 2) or giving up the one being composed.
 QString PerguntaApagar(int estado);
 
-extern const QString kPerguntaClasse;
 extern const QString kSemMandadoSalvo;
 extern const QString kFecharRecusado;
 extern const QString kJustificativaJuizado;

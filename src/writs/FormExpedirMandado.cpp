@@ -16,11 +16,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "framework/AlteracaoCompetenciaClasse.h"
 #include "framework/ChamadaProcedimento.h"
 #include "framework/Construtores.h"
 #include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
-#include "intake/AlteracaoCompetenciaClasse.h"
 #include "movements/FormCadastrarDocumentoProcesso_0.h"
 #include "movements/FormDocumentoArvoreModeloNovo.h"
 #include "platform/Mensagens.h"
@@ -339,25 +339,7 @@ void TFormExpedirMandado::FormShow() {
     tipos.Open();
     Destinatarios->IntTipoOutraParteId->DefinirConsulta(tipos);
     if (!ProcessoNoSetorDoUsuario(ProcessoId())) OcultarAcoes();
-    if (!SqlProcesso->IsEmpty() && lblClasseCNJ->text().trimmed().isEmpty()) PerguntarClasse();
-}
-
-void TFormExpedirMandado::PerguntarClasse() {
-    if (MessageDlg(expedir::kPerguntaClasse, TipoMensagem::Confirmacao, Botoes::SimNao) !=
-        Resposta::Sim)
-        return;
-    if (!AlteracaoCompetenciaClasse::Abrir) return;
-    ClasseAlterada = false;
-    ClasseAlterada = AlteracaoCompetenciaClasse::Abrir(this, Sessao().ComarcaId, ProcessoId());
-    if (!ClasseAlterada) return;
-    Query atual(Sessao().Conexao, kSqlProcessoAtual);
-    atual.ParamByName("intProcessoId") = ProcessoId();
-    atual.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
-    atual.Open();
-    if (atual.IsEmpty()) return;
-    lblCompetencia->setText(atual.FieldByName("strCompetencia").AsString());
-    lblClasseCNJ->setText(atual.FieldByName("strClasseCNJ").AsString());
-    StrEstruturaCnj->setPlainText(atual.FieldByName("strClasseCNJDescricao").AsString());
+    ClasseAlterada = OferecerCompetenciaClasse();
 }
 
 void TFormExpedirMandado::OcultarAcoes() {

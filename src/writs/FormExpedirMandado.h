@@ -118,7 +118,6 @@ class TFormExpedirMandado : public TFormBasicoProcesso {
     // The template's document group into intGrupoId and strGrupo; the bailiff
     // tab follows it.
     void BuscarGrupo();
-    void PerguntarClasse();
     void OcultarAcoes();
     void MostrarPrazo(bool urgente, bool especial);
     bool Gravar();

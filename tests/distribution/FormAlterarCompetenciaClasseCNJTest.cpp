@@ -14,8 +14,8 @@
 
 #include "distribution/FormAlterarCompetenciaClasseCNJ.h"
 #include "distribution/InstalacaoDistribuicao.h"
+#include "framework/AlteracaoCompetenciaClasse.h"
 #include "framework/AmbienteFormularios.h"
-#include "intake/AlteracaoCompetenciaClasse.h"
 #include "shell/FormVerificaProcessosInformacoesPendentes.h"
 #include "support/PapeisTeste.h"
 

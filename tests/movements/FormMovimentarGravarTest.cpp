@@ -113,6 +113,41 @@ TEST_F(GravarMovimento, MensagensDeValidacaoEmOrdem) {
     }
 }
 
+// A writ's document (type 581, group of writs) asks for the writ, then joins
+// the one chosen: the description names it on top and the writ leaves the
+// list of writs still to join.
+TEST_F(GravarMovimento, DocumentoDoMandadoJuntaOMandadoEscolhido) {
+    const int mandado =
+        Valor(QStringLiteral("insert into tblMandado (intMunicipioComarcaId, intProcessoId)"
+                             " values (2101, 124) returning intMandadoId"))
+            .toInt();
+    ASSERT_GT(mandado, 0);
+    auto form = Novo(124, QStringLiteral("581"));
+    Escolher(form->intdocumentogrupoid, QStringLiteral("2"));
+    form->strMovimento->setPlainText(QStringLiteral("Mandado juntado."));
+    ASSERT_TRUE(form->intmandadoid->isVisibleTo(form.get()));
+    mensagens.Limpar();
+    form->SalvarClick();
+    EXPECT_EQ(mensagens.Textos(),
+              (QStringList{QStringLiteral("Você deve preencher os campos em vermelho."),
+                           QStringLiteral("É necessário informar o mandado")}));
+    EXPECT_EQ(CorDe(form->intmandadoid), clCampoRecusado);
+    EXPECT_EQ(Movimentos(124, 581), 0);
+
+    Escolher(form->intmandadoid, QString::number(mandado));
+    mensagens.Limpar();
+    form->SalvarClick();
+    EXPECT_TRUE(form->ModoConsulta) << mensagens.Textos().join(u'|').toStdString();
+    EXPECT_EQ(
+        Valor(QStringLiteral("select m.strMovimento from tblMovimento m"
+                             " join tblMandado md on md.intMovimentoJuntadaId = m.intMovimentoId"
+                             " and md.intMunicipioComarcaId = m.intMunicipioComarcaId"
+                             " where md.intMandadoId = %1")
+                  .arg(mandado))
+            .toString(),
+        QStringLiteral("Mandado: %1\nMandado juntado.\n\n   Resp: escrivao").arg(mandado));
+}
+
 // A send of 123 and 124 to the judge's office: recorded for both cases, the
 // text with the clerk's login, and the form back to viewing with the new
 // movement on top.

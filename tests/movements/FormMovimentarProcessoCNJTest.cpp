@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 
 #include "admin/ArvoreAssuntos.h"
+#include "framework/AlteracaoCompetenciaClasse.h"
 #include "framework/AmbienteFormularios.h"
 #include "framework/EntradaNumeroProcesso.h"
 #include "framework/dmXML.h"
@@ -391,3 +392,44 @@ TEST_F(MovimentarProcesso, ContadoriaVinculaOAssuntoOferecido) {
 }
 
 }  // namespace
+
+// A case without a national class: showing the movement form offers the
+// competence and class window; after a saved change the header shows the new
+// class and the form knows the case changed. No leaves everything as it was.
+TEST_F(MovimentarProcesso, CasoSemClasseOfereceCompetenciaEClasse) {
+    ExecutarAdmin(
+        QStringLiteral("update tblProcesso set intClasseCNJId = null where intProcessoId = 124"));
+    const int classe =
+        Valor(
+            QStringLiteral("select min(intClasseCNJId) from tblClasseCNJ where intClasseCNJId > 0"))
+            .toInt();
+    int aberturas = 0;
+    AlteracaoCompetenciaClasse::Abrir = [&](QWidget*, int comarca, int processo) {
+        ++aberturas;
+        EXPECT_EQ(comarca, 2101);
+        EXPECT_EQ(processo, 124);
+        ExecutarAdmin(QStringLiteral("update tblProcesso set intClasseCNJId = %1"
+                                     " where intProcessoId = 124")
+                          .arg(classe));
+        return true;
+    };
+    const QString pergunta = QStringLiteral(
+        "Este processo não possui Classe CNJ definida. Deseja informar a Competência e a Classe "
+        "CNJ agora?");
+    {
+        mensagens.Responder(Resposta::Nao);
+        auto form = Abrir(124);
+        EXPECT_TRUE(mensagens.Textos().contains(pergunta));
+        EXPECT_EQ(aberturas, 0);
+        EXPECT_FALSE(form->ClasseAlterada);
+        EXPECT_TRUE(form->lblClasseCNJ->text().trimmed().isEmpty());
+    }
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Sim);
+    auto form = Abrir(124);
+    EXPECT_EQ(aberturas, 1);
+    EXPECT_TRUE(form->ClasseAlterada);
+    EXPECT_FALSE(form->lblClasseCNJ->text().trimmed().isEmpty());
+    EXPECT_EQ(form->ClasseCNJProcesso, classe);
+    AlteracaoCompetenciaClasse::Abrir = nullptr;
+}

@@ -66,6 +66,18 @@ TEST(MovimentacaoRegras, DetalhesExigidosEmOrdem) {
          {.julgamento = true, .aposApenso = true},
          {Tipo, Descricao, ProcessoApensado, VolumesApensado, TransitoEmJulgado, TipoPeticao,
           PeticaoIntermediaria}},
+        {"documento do grupo dos mandados pede o mandado",
+         flags(581, [](auto& f) { f.documento = true; }),
+         {.aposApenso = true, .grupoDocumento = 2},
+         {Tipo, Descricao, GrupoDocumento, Mandado}},
+        {"documento de outro grupo não pede mandado",
+         flags(581, [](auto& f) { f.documento = true; }),
+         {.aposApenso = true, .grupoDocumento = 3},
+         {Tipo, Descricao, GrupoDocumento}},
+        {"o grupo dos mandados noutro tipo não pede mandado",
+         flags(60, [](auto& f) { f.documento = true; }),
+         {.aposApenso = true, .grupoDocumento = 2},
+         {Tipo, Descricao, GrupoDocumento}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -87,6 +99,8 @@ TEST(MovimentacaoRegras, MensagensDosDetalhes) {
         QStringLiteral("É necessário informar o Juiz que determinou o Declínio de Competência."));
     EXPECT_EQ(MensagemDoDetalhe(DetalheMovimento::PeticaoIntermediaria),
               QStringLiteral("É necessário informar a petição intermediária"));
+    EXPECT_EQ(MensagemDoDetalhe(DetalheMovimento::Mandado),
+              QStringLiteral("É necessário informar o mandado"));
 }
 
 TEST(MovimentacaoRegras, LinhaDoLoteIdENumero) {

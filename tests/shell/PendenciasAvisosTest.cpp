@@ -17,9 +17,9 @@
 #include <QTreeWidget>
 #include <QVersionNumber>
 
+#include "framework/AlteracaoCompetenciaClasse.h"
 #include "framework/EntradaNumeroProcesso.h"
 #include "framework/FormRelatorioBasico.h"
-#include "intake/AlteracaoCompetenciaClasse.h"
 #include "platform/Sistema.h"
 #include "shell/FormAviso.h"
 #include "shell/FormVerificaProcessosInformacoesPendentes.h"

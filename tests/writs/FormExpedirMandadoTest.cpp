@@ -17,8 +17,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "framework/AlteracaoCompetenciaClasse.h"
 #include "framework/AmbienteFormularios.h"
-#include "intake/AlteracaoCompetenciaClasse.h"
 #include "movements/DocTree.h"
 #include "movements/FormCadastrarDocumentoProcesso_0.h"
 #include "movements/FormDocumentoArvoreModeloNovo.h"
@@ -93,7 +93,9 @@ TEST_F(ExpedirMandado, ClasseUrgenteDocumentoECancelamento) {
     };
     mensagens.Responder(Resposta::Sim);
     auto form = Abrir();
-    EXPECT_EQ(mensagens.Textos().value(0), expedir::kPerguntaClasse);
+    EXPECT_EQ(mensagens.Textos().value(0),
+              QStringLiteral("Este processo não possui Classe CNJ definida. Deseja informar a "
+                             "Competência e a Classe CNJ agora?"));
     EXPECT_EQ(aberturas, (QList<QPair<int, int>>{{2101, 123}}));
     EXPECT_EQ(form->lblClasseCNJ->text(), nomeClasse);
     EXPECT_TRUE(form->ClasseAlterada);
