@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 
 #include "framework/Componentes.h"
 #include "framework/Construtores.h"
@@ -34,11 +36,27 @@
 #include "intake/AbaPeticaoDistribuicao.h"
 #include "intake/AlterarPeticaoRegras.h"
 #include "intake/ArvoreClasses.h"
+#include "intake/PaginaPeticaoClassificacao.h"
+#include "intake/PaginasPeticaoCartaInquerito.h"
+#include "intake/PainelOrigemPeticao.h"
 #include "intake/PartesPeticao.h"
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/Mensagens.h"
 
 namespace {
+
+// The classes whose cases come with the data of a police inquiry or of a precatory letter (ids
+// of the national class table).
+constexpr std::array kClassesInquerito{115, 279, 280, 1461};
+constexpr std::array kClassesCartaPrecatoria{258, 261, 335, 355, 1451, 1455, 1474, 1478};
+
+// The competence whose cases are kept in secrecy (childhood and youth).
+constexpr int kCompetenciaSegredo = 6;
+
+template <std::size_t N>
+bool Contem(const std::array<int, N>& classes, int classe) {
+    return std::find(classes.begin(), classes.end(), classe) != classes.end();
+}
 
 // The districts (not the terms) of the state.
 const QString kSqlComarcas = QStringLiteral(
@@ -189,9 +207,9 @@ void TFormCadastrarPeticaoInicial::MontarFormulario() {
     TabInquerito = novaAba(QStringLiteral("TabInquerito"), QStringLiteral("Inquérito"));
 
     MontarInformacoesGerais();
-    MontarClassificacao();
-    MontarCartaPrecatoria();
-    MontarInquerito();
+    Classificacao = new TPaginaPeticaoClassificacao(TabClassificacao, *Eventos);
+    CartaPrecatoria = new TPaginaPeticaoCartaPrecatoria(TabCartaPrecatoria, *Eventos);
+    Inquerito = new TPaginaPeticaoInquerito(TabInquerito, *Eventos);
     MontarCustas();
     MontarDistribuicao();
 }
@@ -272,61 +290,7 @@ void TFormCadastrarPeticaoInicial::MontarInformacoesGerais() {
     linha->addWidget(bolComarcaOrigem);
     linha->addStretch(1);
 
-    linha = Linha(coluna);
-    lblNumeroProcesso = Rotulo(aba, QStringLiteral("lblNumeroProcesso"),
-                               QStringLiteral("Número Antigo Original Processo:"));
-    intNumeroProcesso = new TwwDBEdit(aba, QStringLiteral("intNumeroProcesso"));
-    intNumeroProcesso->setMaxLength(25);
-    intNumeroProcesso->setMaximumWidth(180);
-    lblNumeroUnicoOrigem = Rotulo(aba, QStringLiteral("lblNumeroUnicoOrigem"),
-                                  QStringLiteral("Número Único Original Processo:"));
-    linha->addWidget(lblNumeroProcesso);
-    linha->addWidget(intNumeroProcesso);
-    linha->addSpacing(12);
-    linha->addWidget(lblNumeroUnicoOrigem);
-    const QList<TEdit*> origem = MontarNumeroUnicoNaPeticao(
-        aba, linha,
-        {QStringLiteral("edPesquisa2"), QStringLiteral("edDV2"), QStringLiteral("edAno2"),
-         QStringLiteral("edJ2"), QStringLiteral("edTR2"), QStringLiteral("edUO2")},
-        20, SeparadoresOrigem);
-    edPesquisa2 = origem[0];
-    edDV2 = origem[1];
-    edAno2 = origem[2];
-    edJ2 = origem[3];
-    edTR2 = origem[4];
-    edUO2 = origem[5];
-    btnChecarProcessoNumeroUnico = new QToolButton(aba);
-    btnChecarProcessoNumeroUnico->setObjectName(QStringLiteral("btnChecarProcessoNumeroUnico"));
-    btnChecarProcessoNumeroUnico->setText(QStringLiteral("✓"));
-    btnChecarProcessoNumeroUnico->setToolTip(
-        QStringLiteral("Checar validade processo número único excepcional"));
-    btnChecarProcessoNumeroUnico->setEnabled(false);
-    linha->addWidget(btnChecarProcessoNumeroUnico);
-    linha->addStretch(1);
-
-    linha = Linha(coluna);
-    lblComarcaOrigem =
-        Rotulo(aba, QStringLiteral("lblComarcaOrigem"), QStringLiteral("Comarca Origem:"));
-    intMunicipioComarcaOrigemId =
-        new TwwDBLookupCombo(aba, QStringLiteral("intMunicipioComarcaOrigemId"));
-    intMunicipioComarcaOrigemId->LookupField = QStringLiteral("intMunicipioId");
-    intMunicipioComarcaOrigemId->setMinimumWidth(220);
-    lblTermoOrigem = Rotulo(aba, QStringLiteral("lblTermoOrigem"), QStringLiteral("Termo Origem:"));
-    IntMunicipioTermoOrigemId =
-        new TwwDBLookupCombo(aba, QStringLiteral("IntMunicipioTermoOrigemId"));
-    IntMunicipioTermoOrigemId->LookupField = QStringLiteral("intMunicipioId");
-    IntMunicipioTermoOrigemId->setMinimumWidth(220);
-    linha->addWidget(lblComarcaOrigem);
-    linha->addWidget(intMunicipioComarcaOrigemId);
-    linha->addWidget(lblTermoOrigem);
-    linha->addWidget(IntMunicipioTermoOrigemId);
-    linha->addStretch(1);
-    for (QWidget* origem : std::initializer_list<QWidget*>{
-             lblNumeroProcesso, intNumeroProcesso, lblNumeroUnicoOrigem, edPesquisa2, edDV2, edAno2,
-             edJ2, edTR2, edUO2, btnChecarProcessoNumeroUnico, lblComarcaOrigem,
-             intMunicipioComarcaOrigemId, lblTermoOrigem, IntMunicipioTermoOrigemId})
-        origem->hide();
-    for (QLabel* rotulo : SeparadoresOrigem) rotulo->hide();
+    Origem = new TPainelOrigemPeticao(aba, coluna, *Eventos);
 
     auto* grade = new QGridLayout;
     coluna->addLayout(grade);
@@ -384,12 +348,6 @@ AcaoControle TFormCadastrarPeticaoInicial::Adiado(AcaoControle acao) {
     return AdiadoNaPeticao(this, std::move(acao));
 }
 
-AcaoTecla TFormCadastrarPeticaoInicial::TeclaDeCaractere(std::function<bool(QChar)> engolir) {
-    return [engolir = std::move(engolir)](QKeyEvent& tecla) {
-        return !tecla.text().isEmpty() && engolir(tecla.text().at(0));
-    };
-}
-
 AcaoTecla TFormCadastrarPeticaoInicial::TeclaPorCodigo(
     void (TFormCadastrarPeticaoInicial::*teclaBaixa)(int&)) {
     return [this, teclaBaixa](QKeyEvent& tecla) {
@@ -404,23 +362,20 @@ void TFormCadastrarPeticaoInicial::LigarEventos() {
     Eventos->Registrar(
         {dtaPlantao->objectName(), QuandoControle::Sair, Adiado([this] { dtaPlantaoExit(); })});
     connect(bolComarcaOrigem, &QCheckBox::toggled, this, [this] { bolComarcaOrigemClick(); });
-    Eventos->Registrar({intMunicipioComarcaOrigemId->objectName(), QuandoControle::Entrar,
+    Eventos->Registrar({Origem->intMunicipioComarcaOrigemId->objectName(), QuandoControle::Entrar,
                         Adiado([this] { intMunicipioComarcaOrigemIdEnter(); })});
-    connect(intMunicipioComarcaOrigemId, &TwwDBLookupCombo::LookupValueMudou, this,
+    connect(Origem->intMunicipioComarcaOrigemId, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { intMunicipioComarcaOrigemIdChange(); });
-    Eventos->Registrar({intMunicipioComarcaOrigemId->objectName(), QuandoControle::Sair,
+    Eventos->Registrar({Origem->intMunicipioComarcaOrigemId->objectName(), QuandoControle::Sair,
                         Adiado([this] { intMunicipioComarcaOrigemIdExit(); })});
-    Eventos->Registrar({IntMunicipioTermoOrigemId->objectName(), QuandoControle::Entrar,
-                        Adiado([this] { IntMunicipioTermoOrigemId->showPopup(); })});
-    Eventos->Registrar({IntMunicipioTermoOrigemId->objectName(), QuandoControle::Sair,
+    Eventos->Registrar({Origem->IntMunicipioTermoOrigemId->objectName(), QuandoControle::Entrar,
+                        Adiado([this] { Origem->IntMunicipioTermoOrigemId->showPopup(); })});
+    Eventos->Registrar({Origem->IntMunicipioTermoOrigemId->objectName(), QuandoControle::Sair,
                         Adiado([this] { IntMunicipioTermoOrigemIdExit(); })});
     Eventos->Registrar({IntMunicipioTermoId->objectName(), QuandoControle::Entrar,
                         Adiado([this] { IntMunicipioTermoId->showPopup(); })});
     Eventos->Registrar({IntMunicipioTermoId->objectName(), QuandoControle::Sair,
                         Adiado([this] { IntMunicipioTermoIdExit(); })});
-    Eventos->Registrar(
-        {intNumeroProcesso->objectName(), QuandoControle::Tecla,
-         TeclaDeCaractere([this](QChar tecla) { return !intNumeroProcessoKeyPress(tecla); })});
     Eventos->Registrar({intQuantidadeDocumentos->objectName(), QuandoControle::Sair,
                         Adiado([this] { intQuantidadeDocumentosExit(); })});
     Eventos->Registrar({monValorAcao->objectName(), QuandoControle::Entrar,
@@ -434,13 +389,21 @@ void TFormCadastrarPeticaoInicial::LigarEventos() {
     connect(PagPeticaoInicial, &QTabWidget::currentChanged, this,
             [this](int indice) { PagPeticaoInicialMudou(indice); });
 
-    LigarEventosClassificacao();
+    connect(Classificacao, &TPaginaPeticaoClassificacao::CompetenciaDigitada, this,
+            [this](int competencia) { CompetenciaDigitada(competencia); });
+    connect(Classificacao, &TPaginaPeticaoClassificacao::Avancar, this,
+            [this] { SBClassificacaoClick(); });
+    connect(CartaPrecatoria, &TPaginaPeticaoCartaPrecatoria::Avancar, this,
+            [this] { SBCartaPrecatoriaClick(); });
+    connect(CartaPrecatoria, &TPaginaPeticaoCartaPrecatoria::AtualizarComarcas, this, [this] {
+        ReabrirLookup(SqlComarcaPrecatoria, CartaPrecatoria->intMunicipioCartaPrecatoriaId);
+    });
+    connect(Inquerito, &TPaginaPeticaoInquerito::Avancar, this, [this] { SBInqueritoClick(); });
     connect(bolAssistenciaJudiciaria, &QCheckBox::toggled, this,
             [this] { bolAssistenciaJudiciariaClick(); });
     connect(bolParteIsentaCustas, &QCheckBox::toggled, this,
             [this] { bolParteIsentaCustasClick(); });
     LigarEventosDistribuicao();
-    LigarEventosNumeros();
 }
 
 // ---------------------------------------------------------------- life
@@ -451,41 +414,27 @@ void TFormCadastrarPeticaoInicial::FormCreate() {
     monValorAcao->setText(QStringLiteral("0,00"));
     TFormBasico::FormCreate();
 
-    // The competence list unfiltered, and the class tree bound to this
-    // form's tree view, class rows and detail controls.
-    if (TdmXML* cache = dmXML()) {
-        cache->FiltrarLookup(strCompetencia, cache->cdsXMLCompetencia, QString());
-        cdsClasses.FileName = cache->CaminhoArquivo(cache->cdsXMLCompetenciaClasse);
-        cdsClasses.BeforeOpen = [cache](DataSetMemoria& dados) {
-            return cache->VerificarIntegridade(dados);
-        };
-        cdsClassificacaoClasse_.FileName = cdsClasses.FileName;
-        cdsClassificacaoClasse_.BeforeOpen = cdsClasses.BeforeOpen;
-    }
-    Arvore = std::make_unique<TArvoreClasses>(Sessao().Conexao);
-    Arvore->LigarArvore(tv1);
-    Arvore->LigarDataSet(&cdsClasses);
-    Arvore->LigarDetalhes(lblResultado, lblTotal, memClasseCNJ, strGlossario, strArtigo,
-                          strDispositivoLegal, strSigla);
-    Arvore->OnClasseSelecionada = [this](QTreeWidget* arvore) { ClasseSelecionada(arvore); };
-    LigarArvoreAssuntos();
+    // The competence list unfiltered, the class tree on the cached class rows, the subject
+    // tree when the petition names a subject.
+    Classificacao->Ligar(PedeAssunto());
+    Classificacao->Arvore->OnClasseSelecionada = [this](QTreeWidget* arvore) {
+        ClasseSelecionada(arvore);
+    };
 }
 
 void TFormCadastrarPeticaoInicial::FormShow() {
     TFormBasico::FormShow();
-    ReabrirLookup(nullptr, intMunicipioCartaPrecatoriaId);
-    ReabrirLookup(nullptr, intDistritoPolicialId);
+    ReabrirLookup(nullptr, CartaPrecatoria->intMunicipioCartaPrecatoriaId);
+    ReabrirLookup(nullptr, Inquerito->intDistritoPolicialId);
     ReabrirLookup(nullptr, Partes->intUFId);
 
     SegredoAutomatico = false;
     AtivarAba(AbaProcesso);
     Custas->SelecionarLayoutBoleto(11);
 
-    TdmXML* cache = dmXML();
-    if (cache)
-        cache->FiltrarLookup(strCompetencia, cache->cdsXMLCompetencia, FiltroCompetenciasVaras());
-    ReabrirLookup(sqlComarcaOrigem, intMunicipioComarcaOrigemId);
-    ReabrirLookup(sqlTermoOrigem, IntMunicipioTermoOrigemId);
+    Classificacao->FiltrarCompetencias();
+    ReabrirLookup(sqlComarcaOrigem, Origem->intMunicipioComarcaOrigemId);
+    ReabrirLookup(sqlTermoOrigem, Origem->IntMunicipioTermoOrigemId);
 
     PreencherTermos();
     InserirClick();
@@ -531,10 +480,10 @@ void TFormCadastrarPeticaoInicial::ReabrirLookup(TADOQuery* consulta, TwwDBLooku
         consulta->Open();
     }
     const QHash<TwwDBLookupCombo*, TADOQuery*> fontes{
-        {intMunicipioComarcaOrigemId, sqlComarcaOrigem},
-        {IntMunicipioTermoOrigemId, sqlTermoOrigem},
-        {intMunicipioCartaPrecatoriaId, SqlComarcaPrecatoria},
-        {intDistritoPolicialId, SqlDistritoPolicial},
+        {Origem->intMunicipioComarcaOrigemId, sqlComarcaOrigem},
+        {Origem->IntMunicipioTermoOrigemId, sqlTermoOrigem},
+        {CartaPrecatoria->intMunicipioCartaPrecatoriaId, SqlComarcaPrecatoria},
+        {Inquerito->intDistritoPolicialId, SqlDistritoPolicial},
         {Partes->intUFId, sqlUF}};
     TADOQuery* fonte = consulta ? consulta : fontes.value(lista);
     if (fonte && fonte->Active()) lista->DefinirConsulta(*fonte);
@@ -549,7 +498,7 @@ void TFormCadastrarPeticaoInicial::FormClose(TCloseAction& Action) {
 void TFormCadastrarPeticaoInicial::FormDestroy() {
     TFormBasico::FormDestroy();
     // The tree empties its controls while they still exist.
-    Arvore.reset();
+    Classificacao->Arvore.reset();
     PainelAviso.reset();
 }
 
@@ -581,23 +530,12 @@ void TFormCadastrarPeticaoInicial::InserirClick() {
     intQuantidadeDocumentos->setValue(0);
     intVolumes->setValue(0);
     strObservacao->clear();
-    intCompetenciaId->clear();
     intPeticaoInicialId->clear();
     intClasseCNJId->clear();
     intClassificacaoId->clear();
-    strCompetencia->SetLookupValue({});
-    Arvore->Limpar();
-    strValor->clear();
-    rbTexto->setChecked(true);
-    rbTextoClick();
-    LimparAssunto();
-    for (TwwDBEdit* texto :
-         {strNumeroCartaPrecatoria, strDeprecante, strNumeroInquerito, strOrigem})
-        texto->clear();
-    for (TwwDBDateTimePicker* data : {dtaExpedicao, dtaInquerito, dtaFato}) data->Limpar();
-    strPrazoCumprimento->setValue(0);
-    intMunicipioCartaPrecatoriaId->SetLookupValue({});
-    intDistritoPolicialId->SetLookupValue({});
+    Classificacao->Limpar();
+    CartaPrecatoria->Limpar();
+    Inquerito->Limpar();
     Custas->Limpar();
     Distribuicao->Limpar();
     Distribuicao->TipoDistribuicaoConfirmado = false;
@@ -716,8 +654,8 @@ void TFormCadastrarPeticaoInicial::PagPeticaoInicialMudou(int indice) {
 }
 
 void TFormCadastrarPeticaoInicial::PagPeticaoInicialChanging(bool& AllowChange) {
-    rbTexto->setChecked(true);
-    rbTextoClick();
+    Classificacao->rbTexto->setChecked(true);
+    Classificacao->rbTextoClick();
     if (SBProcesso->isEnabled() && !ValidarInformacoesGerais()) AllowChange = false;
 }
 
@@ -797,19 +735,6 @@ void TFormCadastrarPeticaoInicial::AvancarParaCustasOuDistribuicao(const QString
     MostrarAba(AbaDistribuicao, true);
     AtivarAba(AbaDistribuicao);
     FocarNaAba(TabDistribuicao, QStringLiteral("lkpTipoDistribuicaoId"));
-}
-
-// ---------------------------------------------------------------- required entries
-
-bool TFormCadastrarPeticaoInicial::ExigirTexto(QLineEdit* campo, const QString& mensagem) {
-    if (!campo->text().trimmed().isEmpty()) return true;
-    ShowMessage(mensagem);
-    campo->setFocus();
-    return false;
-}
-
-bool TFormCadastrarPeticaoInicial::ExigirEscolha(TwwDBLookupCombo* lista, const QString& mensagem) {
-    return ExigirEscolhaNaPeticao(lista, mensagem);
 }
 
 // ---------------------------------------------------------------- general data
@@ -916,20 +841,8 @@ void TFormCadastrarPeticaoInicial::dtaPlantaoExit() {
 }
 
 void TFormCadastrarPeticaoInicial::bolComarcaOrigemClick() {
-    intNumeroProcesso->clear();
-    intMunicipioComarcaOrigemId->SetLookupValue({});
-    IntMunicipioTermoOrigemId->SetLookupValue({});
-    for (TEdit* parteNumero : {edPesquisa2, edDV2, edAno2, edJ2, edTR2, edUO2})
-        parteNumero->clear();
-    btnChecarProcessoNumeroUnico->setEnabled(false);
-
     const bool origem = bolComarcaOrigem->isChecked();
-    for (QWidget* controle : std::initializer_list<QWidget*>{
-             lblNumeroProcesso, intNumeroProcesso, lblNumeroUnicoOrigem, edPesquisa2, edDV2, edAno2,
-             edJ2, edTR2, edUO2, btnChecarProcessoNumeroUnico, lblComarcaOrigem,
-             intMunicipioComarcaOrigemId, lblTermoOrigem, IntMunicipioTermoOrigemId})
-        controle->setVisible(origem);
-    for (QLabel* rotulo : SeparadoresOrigem) rotulo->setVisible(origem);
+    Origem->Mostrar(origem);
 
     BoletoOpcional = origem;
     const QString classe = intClasseCNJId->text().trimmed();
@@ -946,7 +859,7 @@ void TFormCadastrarPeticaoInicial::bolComarcaOrigemClick() {
 
 void TFormCadastrarPeticaoInicial::intMunicipioComarcaOrigemIdEnter() {
     ComarcaOrigemAlterada = false;
-    intMunicipioComarcaOrigemId->showPopup();
+    Origem->intMunicipioComarcaOrigemId->showPopup();
 }
 
 void TFormCadastrarPeticaoInicial::intMunicipioComarcaOrigemIdChange() {
@@ -955,26 +868,22 @@ void TFormCadastrarPeticaoInicial::intMunicipioComarcaOrigemIdChange() {
 
 void TFormCadastrarPeticaoInicial::intMunicipioComarcaOrigemIdExit() {
     if (!ComarcaOrigemAlterada) return;
-    const QString comarca = intMunicipioComarcaOrigemId->LookupValue();
+    const QString comarca = Origem->intMunicipioComarcaOrigemId->LookupValue();
     if (comarca.isEmpty())
         sqlTermoOrigem->ParamByName("intMunicipioPrincipalId").Clear();
     else
         sqlTermoOrigem->ParamByName("intMunicipioPrincipalId") = comarca.toInt();
-    ReabrirLookup(sqlTermoOrigem, IntMunicipioTermoOrigemId);
+    ReabrirLookup(sqlTermoOrigem, Origem->IntMunicipioTermoOrigemId);
 }
 
 void TFormCadastrarPeticaoInicial::IntMunicipioTermoOrigemIdExit() {
-    if (ComarcaOrigemAlterada && IntMunicipioTermoOrigemId->LookupValue().isEmpty())
-        IntMunicipioTermoOrigemId->SetLookupValue(QStringLiteral("0"));
+    if (ComarcaOrigemAlterada && Origem->IntMunicipioTermoOrigemId->LookupValue().isEmpty())
+        Origem->IntMunicipioTermoOrigemId->SetLookupValue(QStringLiteral("0"));
 }
 
 void TFormCadastrarPeticaoInicial::IntMunicipioTermoIdExit() {
     if (ComarcaOrigemAlterada && IntMunicipioTermoId->LookupValue().isEmpty())
         IntMunicipioTermoId->SetLookupValue(QStringLiteral("0"));
-}
-
-bool TFormCadastrarPeticaoInicial::intNumeroProcessoKeyPress(QChar Key) {
-    return CaractereDeNumeroNaPeticao(Key);
 }
 
 void TFormCadastrarPeticaoInicial::monValorAcaoExit() {
@@ -987,4 +896,79 @@ void TFormCadastrarPeticaoInicial::ReescreverValor(TwwDBEdit* campo) {
 
 void TFormCadastrarPeticaoInicial::bolSegredoJusticaExit() {}
 
-void TFormCadastrarPeticaoInicial::dtaInqueritoExit() {}
+// ---------------------------------------------------------------- classification
+
+void TFormCadastrarPeticaoInicial::CompetenciaDigitada(int competencia) {
+    if (competencia == kCompetenciaSegredo) {
+        bolSegredoJustica->setChecked(true);
+        SegredoAutomatico = true;
+        return;
+    }
+    if (bolSegredoJustica->isChecked() && SegredoAutomatico) {
+        if (!Confirmar(QStringLiteral("Manter o processo em segredo de Justiça?")))
+            bolSegredoJustica->setChecked(false);
+        SegredoAutomatico = false;
+    }
+}
+
+void TFormCadastrarPeticaoInicial::TabClassificacaoShow() {
+    Classificacao->rbTexto->setChecked(true);
+    Classificacao->rbTextoClick();
+    // A class chosen again may need another reference case.
+    Distribuicao->LimparNumeroReferencia();
+}
+
+bool TFormCadastrarPeticaoInicial::PedeAssunto() const {
+    return true;
+}
+
+void TFormCadastrarPeticaoInicial::ClasseSelecionada(QTreeWidget* Sender) {
+    QTreeWidgetItem* no = Sender ? Sender->currentItem() : nullptr;
+    if (!no) return;
+    const int classe = TArvoreClasses::EstadoDoNo(no);
+    intClassificacaoId->setText(Classificacao->ClassificacaoDaClasse(classe));
+    intClasseCNJId->setText(QString::number(classe));
+    MostrarAba(AbaCartaPrecatoria, false);
+    MostrarAba(AbaInquerito, false);
+    if (Classificacao->Competencia().toInt() == kCompetenciaSegredo) {
+        bolSegredoJustica->setChecked(true);
+        SegredoAutomatico = true;
+    }
+    if (Contem(kClassesCartaPrecatoria, classe)) MostrarAba(AbaCartaPrecatoria, true);
+    if (Contem(kClassesInquerito, classe)) MostrarAba(AbaInquerito, true);
+}
+
+void TFormCadastrarPeticaoInicial::SBClassificacaoClick() {
+    if (!ValidarInformacoesGerais()) return;
+    if (Classificacao->Competencia().isEmpty() || !Classificacao->ClasseEscolhida()) {
+        MensagemInformacao(
+            QStringLiteral("Selecione uma Competência e uma Classe para o processo."));
+        AtivarAba(AbaClassificacao);
+        return;
+    }
+    if (PedeAssunto() && Classificacao->AssuntoEscolhido() == 0) {
+        MensagemInformacao(kSelecioneAssunto);
+        AtivarAba(AbaClassificacao);
+        Classificacao->tvAssuntos->setFocus();
+        return;
+    }
+    if (AbaVisivel(AbaCartaPrecatoria)) {
+        AtivarAba(AbaCartaPrecatoria);
+        CartaPrecatoria->strNumeroCartaPrecatoria->setFocus();
+        return;
+    }
+    if (AbaVisivel(AbaInquerito)) {
+        AtivarAba(AbaInquerito);
+        Inquerito->intDistritoPolicialId->setFocus();
+        return;
+    }
+    AvancarParaCustasOuDistribuicao(QStringLiteral("chkInternet"));
+}
+
+void TFormCadastrarPeticaoInicial::SBCartaPrecatoriaClick() {
+    if (CartaPrecatoria->Completa()) AvancarParaCustasOuDistribuicao(QStringLiteral("intBoletoId"));
+}
+
+void TFormCadastrarPeticaoInicial::SBInqueritoClick() {
+    if (Inquerito->Completa()) AvancarParaCustasOuDistribuicao(QStringLiteral("intBoletoId"));
+}

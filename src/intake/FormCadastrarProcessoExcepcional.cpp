@@ -27,6 +27,9 @@
 #include "intake/AudienciaAposDistribuicao.h"
 #include "intake/ExecutarDistribuicao.h"
 #include "intake/FormResultadoDistribuicao.h"
+#include "intake/PaginaPeticaoClassificacao.h"
+#include "intake/PaginasPeticaoCartaInquerito.h"
+#include "intake/PainelOrigemPeticao.h"
 #include "intake/PartesPeticao.h"
 #include "platform/Mensagens.h"
 #include "platform/db/Query.h"
@@ -144,7 +147,7 @@ void TFormCadastrarProcessoExcepcional::MontarExcepcional() {
     PagPeticaoInicial->setTabText(AbaProcesso, QStringLiteral("Processo"));
     PagPeticaoInicial->setTabText(AbaCartaPrecatoria, QStringLiteral("Carta Precatória"));
     bolComarcaOrigem->setText(QStringLiteral("Processo Oriundo de outra Comarca ?"));
-    lblNumeroProcesso->setText(QStringLiteral("Número Original Processo:"));
+    Origem->lblNumeroProcesso->setText(QStringLiteral("Número Original Processo:"));
 
     auto* linha = new QHBoxLayout;
     linha->setSpacing(4);
@@ -221,14 +224,16 @@ void TFormCadastrarProcessoExcepcional::MontarExcepcional() {
 
 void TFormCadastrarProcessoExcepcional::FormCreate() {
     TFormCadastrarPeticaoInicial::FormCreate();
-    Arvore->OnClasseSelecionada = [this](QTreeWidget* arvore) { AplicarClasseSelecionada(arvore); };
+    Classificacao->Arvore->OnClasseSelecionada = [this](QTreeWidget* arvore) {
+        AplicarClasseSelecionada(arvore);
+    };
 }
 
 void TFormCadastrarProcessoExcepcional::AplicarClasseSelecionada(QTreeWidget* Sender) {
     QTreeWidgetItem* no = Sender ? Sender->currentItem() : nullptr;
     if (!no) return;
     const int classe = TArvoreClasses::EstadoDoNo(no);
-    intClassificacaoId->setText(ClassificacaoDaClasse(classe));
+    intClassificacaoId->setText(Classificacao->ClassificacaoDaClasse(classe));
     intClasseCNJId->setText(QString::number(classe));
     MostrarAba(AbaCartaPrecatoria, false);
     MostrarAba(AbaInquerito, false);
@@ -313,7 +318,7 @@ void TFormCadastrarProcessoExcepcional::SBProcessoClick() {
     if (!ValidarAbaProcesso()) return;
     MostrarAba(AbaClassificacao, true);
     AtivarAba(AbaClassificacao);
-    intCompetenciaId->setFocus();
+    Classificacao->intCompetenciaId->setFocus();
 }
 
 bool TFormCadastrarProcessoExcepcional::NumeroAntigoNoIntervalo(const QString& texto,
@@ -384,7 +389,8 @@ void TFormCadastrarProcessoExcepcional::AvancarParaDistribuicao() {
 }
 
 void TFormCadastrarProcessoExcepcional::SBClassificacaoClick() {
-    if (intCompetenciaId->text().trimmed().isEmpty() || memClasseCNJ->toPlainText().isEmpty()) {
+    if (Classificacao->intCompetenciaId->text().trimmed().isEmpty() ||
+        Classificacao->memClasseCNJ->toPlainText().isEmpty()) {
         MensagemInformacao(
             QStringLiteral("Selecione uma Competência e uma Classe para o processo."));
         AtivarAba(AbaClassificacao);
@@ -393,12 +399,12 @@ void TFormCadastrarProcessoExcepcional::SBClassificacaoClick() {
     MostrarAba(AbaDistribuicao, true);
     if (AbaVisivel(AbaCartaPrecatoria)) {
         AtivarAba(AbaCartaPrecatoria);
-        strNumeroCartaPrecatoria->setFocus();
+        CartaPrecatoria->strNumeroCartaPrecatoria->setFocus();
         return;
     }
     if (AbaVisivel(AbaInquerito)) {
         AtivarAba(AbaInquerito);
-        intDistritoPolicialId->setFocus();
+        Inquerito->intDistritoPolicialId->setFocus();
         return;
     }
     AvancarParaDistribuicao();
@@ -421,7 +427,7 @@ void TFormCadastrarProcessoExcepcional::TabDistribuicaoEnter() {
 }
 
 void TFormCadastrarProcessoExcepcional::CarregarTiposDistribuicao() {
-    const QString competencia = intCompetenciaId->text().trimmed();
+    const QString competencia = Classificacao->intCompetenciaId->text().trimmed();
     Query varas(Sessao().Conexao, kSqlQuantidadeVaras);
     varas.ParamByName("intCompetenciaId").DataType = TipoCampo::Inteiro;
     if (competencia.isEmpty())
@@ -546,12 +552,11 @@ void TFormCadastrarProcessoExcepcional::MostrarRecusaExcepcional(const Recusa& r
 void TFormCadastrarProcessoExcepcional::SalvarClick() {
     DadosProcessoExcepcional dados;
     dados.TermoEscolhido = !IntMunicipioTermoId->LookupValue().trimmed().isEmpty();
-    dados.NumeroOrigemPorValidar =
-        !btnChecarProcessoNumeroUnico->isHidden() && btnChecarProcessoNumeroUnico->isEnabled();
+    dados.NumeroOrigemPorValidar = Origem->NumeroUnicoPendente();
     dados.ComCartaPrecatoria = AbaVisivel(AbaCartaPrecatoria);
-    dados.NumeroCartaPrecatoria = strNumeroCartaPrecatoria->text();
+    dados.NumeroCartaPrecatoria = CartaPrecatoria->strNumeroCartaPrecatoria->text();
     dados.ComInquerito = AbaVisivel(AbaInquerito);
-    dados.NumeroInquerito = strNumeroInquerito->text();
+    dados.NumeroInquerito = Inquerito->strNumeroInquerito->text();
     dados.TextoAbertura = dtaAbertura->text();
     const QDate abertura = DataDigitada(dtaAbertura->text());
     dados.AberturaValida = abertura.isValid();
@@ -560,7 +565,7 @@ void TFormCadastrarProcessoExcepcional::SalvarClick() {
     // Both only read: asked before the rules judge, whatever they refuse first.
     dados.AberturaNoPeriodo = AberturaNoPeriodoExcepcional(abertura);
     if (tipo == kTipoDependenciaExc) dados.Referencia = JulgarProcessoReferencia();
-    dados.ClasseCnjValida = Arvore->ClasseValidaSelecionada();
+    dados.ClasseCnjValida = Classificacao->Arvore->ClasseValidaSelecionada();
     if (const std::optional<Recusa> recusa = RecusaProcessoExcepcional(dados)) {
         MostrarRecusaExcepcional(*recusa);
         return;
@@ -592,20 +597,21 @@ void TFormCadastrarProcessoExcepcional::SalvarClick() {
     e.Excepcional = true;
     e.SetorID = sessao.SetorId;
     e.ComarcaOrigem = bolComarcaOrigem->isChecked();
-    e.MunicipioCartaPrecatoriaID = intMunicipioCartaPrecatoriaId->LookupValue().toInt();
-    e.Expedicao = dtaExpedicao->Date();
-    e.NumeroCartaPrecatoria = strNumeroCartaPrecatoria->text();
-    e.Deprecante = strDeprecante->text();
-    e.PrazoCumprimento = strPrazoCumprimento->value();
-    e.DistritoPolicialID = intDistritoPolicialId->LookupValue().toInt();
-    e.DataInquerito = dtaInquerito->Date();
-    e.dtaFato = dtaFato->Date();
-    e.strOrigem = strOrigem->text();
-    e.NumeroInquerito = strNumeroInquerito->text();
+    e.MunicipioCartaPrecatoriaID =
+        CartaPrecatoria->intMunicipioCartaPrecatoriaId->LookupValue().toInt();
+    e.Expedicao = CartaPrecatoria->dtaExpedicao->Date();
+    e.NumeroCartaPrecatoria = CartaPrecatoria->strNumeroCartaPrecatoria->text();
+    e.Deprecante = CartaPrecatoria->strDeprecante->text();
+    e.PrazoCumprimento = CartaPrecatoria->strPrazoCumprimento->value();
+    e.DistritoPolicialID = Inquerito->intDistritoPolicialId->LookupValue().toInt();
+    e.DataInquerito = Inquerito->dtaInquerito->Date();
+    e.dtaFato = Inquerito->dtaFato->Date();
+    e.strOrigem = Inquerito->strOrigem->text();
+    e.NumeroInquerito = Inquerito->strNumeroInquerito->text();
     e.TipoDistribuicao = tipo;
-    e.ProcessoIDOriginal = intNumeroProcesso->text();
-    e.MunicipioComarcaIDOriginal = intMunicipioComarcaOrigemId->LookupValue().toInt();
-    e.MunicipioTermoIDOriginal = IntMunicipioTermoOrigemId->LookupValue().toInt();
+    e.ProcessoIDOriginal = Origem->intNumeroProcesso->text();
+    e.MunicipioComarcaIDOriginal = Origem->intMunicipioComarcaOrigemId->LookupValue().toInt();
+    e.MunicipioTermoIDOriginal = Origem->IntMunicipioTermoOrigemId->LookupValue().toInt();
     e.ProcessoReferenciaID = aba.intProcessoReferenciaId->text().trimmed().toInt();
     e.VaraID = aba.intVaraId->LookupValue().toInt();
     e.SecretariaID = aba.intCartorioId->LookupValue().toInt();
@@ -614,11 +620,11 @@ void TFormCadastrarProcessoExcepcional::SalvarClick() {
     e.RedistribuicaoNormal = true;
     e.DistribuicaoouRedistribuicao = true;
     e.NumeroProcessoAntigo = StrNumeroProcessoExcepcional->text().trimmed();
-    e.CompetenciaId = intCompetenciaId->text().trimmed().toInt();
+    e.CompetenciaId = Classificacao->intCompetenciaId->text().trimmed().toInt();
     e.ClasseCNJId = intClasseCNJId->text().trimmed().toInt();
     e.UsuarioId = sessao.UsuarioId;
     e.ReuPreso = Partes->bolReuPreso->isChecked();
-    e.strNumeroUnico = NumeroUnicoOrigem();
+    e.strNumeroUnico = Origem->NumeroUnicoOrigem();
     e.intMunicipioTermoId = IntMunicipioTermoId->LookupValue().toInt();
 
     QString mensagem;

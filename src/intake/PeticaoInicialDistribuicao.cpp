@@ -24,6 +24,9 @@
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "intake/FormResultadoDistribuicao.h"
 #include "intake/FormSelecionaProcesso.h"
+#include "intake/PaginaPeticaoClassificacao.h"
+#include "intake/PaginasPeticaoCartaInquerito.h"
+#include "intake/PainelOrigemPeticao.h"
 #include "intake/PartesPeticao.h"
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/CursorEspera.h"
@@ -88,7 +91,7 @@ double Valor(const QString& nome, const QString& texto) {
 // controls in the order of the pages.
 void TFormCadastrarPeticaoInicial::MontarDistribuicao() {
     LigacoesAbaDistribuicao ligacoes;
-    ligacoes.Competencia = [this] { return intCompetenciaId->text(); };
+    ligacoes.Competencia = [this] { return Classificacao->intCompetenciaId->text(); };
     ligacoes.DistribuirHabilitado = [this] { return Salvar->isEnabled(); };
     ligacoes.HabilitarDistribuir = [this](bool habilitado) { Salvar->setEnabled(habilitado); };
     ligacoes.AbaAtiva = [this] { return PagPeticaoInicial->currentIndex() == AbaDistribuicao; };
@@ -117,6 +120,13 @@ void TFormCadastrarPeticaoInicial::MontarDistribuicao() {
 
 void TFormCadastrarPeticaoInicial::LigarEventosDistribuicao() {
     connect(Imprimir, &QToolButton::clicked, this, [this] { ImprimirClick(); });
+    connect(AtalhoNumeracaoUnica, &QShortcut::activated, this, [this] { WMHotKey(1); });
+    connect(AtalhoNumeroAntigo, &QShortcut::activated, this, [this] { WMHotKey(2); });
+}
+
+void TFormCadastrarPeticaoInicial::WMHotKey(int id) {
+    if (id == 1) Distribuicao->btnNumeracaoUnicaClick();
+    if (id == 2) Distribuicao->btnNumeroAntigoClick();
 }
 
 void TFormCadastrarPeticaoInicial::TabDistribuicaoEnter() {
@@ -139,30 +149,29 @@ bool TFormCadastrarPeticaoInicial::AvisoAmbientalAceito() {
     const QString comarca = QStringLiteral("%1").arg(Sessao().ComarcaId, 3, 10, QChar(u'0'));
     bool listada = false;
     for (const QString& item : comarcas.split(u'-')) listada = listada || item.trimmed() == comarca;
-    if (!listada || intCompetenciaId->text().trimmed() != competencia) return true;
+    if (!listada || Classificacao->intCompetenciaId->text().trimmed() != competencia) return true;
     return Confirmar(texto);
 }
 
 DadosDistribuicaoPeticao TFormCadastrarPeticaoInicial::LerDadosDistribuicao() {
     DadosDistribuicaoPeticao d;
     d.ClassificacaoEscolhida = !intClassificacaoId->text().trimmed().isEmpty();
-    d.CompetenciaEscolhida = !intCompetenciaId->text().trimmed().isEmpty();
+    d.CompetenciaEscolhida = !Classificacao->intCompetenciaId->text().trimmed().isEmpty();
     LerPartes(d);
-    d.ClasseCnjValida = Arvore->ClasseValidaSelecionada();
+    d.ClasseCnjValida = Classificacao->Arvore->ClasseValidaSelecionada();
     d.TermoEscolhido = !IntMunicipioTermoId->LookupValue().trimmed().isEmpty();
-    d.NumeroOrigemPorValidar =
-        !btnChecarProcessoNumeroUnico->isHidden() && btnChecarProcessoNumeroUnico->isEnabled();
+    d.NumeroOrigemPorValidar = Origem->NumeroUnicoPendente();
     d.ComarcaOrigem = bolComarcaOrigem->isChecked();
-    d.NumeroProcessoOrigem = intNumeroProcesso->text();
-    d.ComarcaOrigemEscolhida = !intMunicipioComarcaOrigemId->LookupValue().isEmpty();
-    d.TermoOrigemEscolhido = !IntMunicipioTermoOrigemId->LookupValue().isEmpty();
+    d.NumeroProcessoOrigem = Origem->intNumeroProcesso->text();
+    d.ComarcaOrigemEscolhida = !Origem->intMunicipioComarcaOrigemId->LookupValue().isEmpty();
+    d.TermoOrigemEscolhido = !Origem->IntMunicipioTermoOrigemId->LookupValue().isEmpty();
     d.TipoConfirmado = Distribuicao->TipoDistribuicaoConfirmado;
     d.TipoDistribuicao = Distribuicao->TipoParaDistribuicao();
     d.Motivo = Distribuicao->strMotivo->toPlainText();
     d.ComCartaPrecatoria = AbaVisivel(AbaCartaPrecatoria);
-    d.NumeroCartaPrecatoria = strNumeroCartaPrecatoria->text();
+    d.NumeroCartaPrecatoria = CartaPrecatoria->strNumeroCartaPrecatoria->text();
     d.ComInquerito = AbaVisivel(AbaInquerito);
-    d.NumeroInquerito = strNumeroInquerito->text();
+    d.NumeroInquerito = Inquerito->strNumeroInquerito->text();
     LerDadosBoleto(d);
     // The reference case is looked up only for a dependency (a read, which
     // shows nothing).
@@ -265,7 +274,7 @@ void TFormCadastrarPeticaoInicial::Distribuir(const DadosDistribuicaoPeticao& da
         Distribuicao->intProcessoReferenciaId->setText(
             QString::number(dados.ProcessoReferenciaId.toLongLong()));
 
-    const int assunto = AssuntoEscolhido();
+    const int assunto = Classificacao->AssuntoEscolhido();
     if (PedeAssunto() && assunto == 0) {
         MostrarRecusa(Recusa{kSelecioneAssunto, TipoMensagem::Informacao, AbaClassificacao,
                              QStringLiteral("tvAssuntos")});
@@ -305,7 +314,8 @@ void TFormCadastrarPeticaoInicial::Distribuir(const DadosDistribuicaoPeticao& da
             vinculo.ParamByName("intProcessoId") = novoProcesso;
             vinculo.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
             vinculo.ParamByName("intAssuntoId") = assunto;
-            vinculo.ParamByName("strProcessoAssunto") = tvAssuntos->currentItem()->text(0);
+            vinculo.ParamByName("strProcessoAssunto") =
+                Classificacao->tvAssuntos->currentItem()->text(0);
             vinculo.ParamByName("intUsuarioId") = sessao.UsuarioId;
             vinculo.Open();
             if (vinculo.FieldByName("erro").AsInteger() != 0) {
@@ -328,8 +338,8 @@ void TFormCadastrarPeticaoInicial::Distribuir(const DadosDistribuicaoPeticao& da
                         QString::number(erro) + QStringLiteral("\r") + MensagemErro +
                         QStringLiteral("\r") + QStringLiteral(" Por favor, tente novamente."));
         }
-        Arvore->Limpar();
-        strValor->clear();
+        Classificacao->Arvore->Limpar();
+        Classificacao->strValor->clear();
     } catch (const std::exception& excecao) {
         DistribuicaoFeita = false;
         distribuido = false;
@@ -367,28 +377,31 @@ EntradaDistribuicao TFormCadastrarPeticaoInicial::EntradaDaPeticao(
     // The letter's and the inquiry's data go only with a class that asks for
     // them: what was typed for a class chosen before stays behind.
     if (dados.ComCartaPrecatoria) {
-        e.MunicipioCartaPrecatoriaID = Inteiro(QStringLiteral("MunicipioCartaPrecatoriaID"),
-                                               intMunicipioCartaPrecatoriaId->LookupValue());
-        e.Expedicao = DataHora(QStringLiteral("Expedicao"), dtaExpedicao->text()).date();
-        e.NumeroCartaPrecatoria = strNumeroCartaPrecatoria->text();
-        e.Deprecante = strDeprecante->text();
-        e.PrazoCumprimento = strPrazoCumprimento->value();
+        e.MunicipioCartaPrecatoriaID =
+            Inteiro(QStringLiteral("MunicipioCartaPrecatoriaID"),
+                    CartaPrecatoria->intMunicipioCartaPrecatoriaId->LookupValue());
+        e.Expedicao =
+            DataHora(QStringLiteral("Expedicao"), CartaPrecatoria->dtaExpedicao->text()).date();
+        e.NumeroCartaPrecatoria = CartaPrecatoria->strNumeroCartaPrecatoria->text();
+        e.Deprecante = CartaPrecatoria->strDeprecante->text();
+        e.PrazoCumprimento = CartaPrecatoria->strPrazoCumprimento->value();
     }
     if (dados.ComInquerito) {
-        e.DistritoPolicialID =
-            Inteiro(QStringLiteral("DistritoPolicialID"), intDistritoPolicialId->LookupValue());
-        e.DataInquerito = DataHora(QStringLiteral("DataInquerito"), dtaInquerito->text()).date();
-        e.dtaFato = DataHora(QStringLiteral("dtaFato"), dtaFato->text()).date();
-        e.strOrigem = strOrigem->text();
-        e.NumeroInquerito = strNumeroInquerito->text();
+        e.DistritoPolicialID = Inteiro(QStringLiteral("DistritoPolicialID"),
+                                       Inquerito->intDistritoPolicialId->LookupValue());
+        e.DataInquerito =
+            DataHora(QStringLiteral("DataInquerito"), Inquerito->dtaInquerito->text()).date();
+        e.dtaFato = DataHora(QStringLiteral("dtaFato"), Inquerito->dtaFato->text()).date();
+        e.strOrigem = Inquerito->strOrigem->text();
+        e.NumeroInquerito = Inquerito->strNumeroInquerito->text();
     }
     e.TipoDistribuicao =
         Inteiro(QStringLiteral("TipoDistribuicao"), Distribuicao->TipoDistribuicaoEscolhido());
-    e.ProcessoIDOriginal = intNumeroProcesso->text();
+    e.ProcessoIDOriginal = Origem->intNumeroProcesso->text();
     e.MunicipioComarcaIDOriginal = Inteiro(QStringLiteral("MunicipioComarcaIDOriginal"),
-                                           intMunicipioComarcaOrigemId->LookupValue());
+                                           Origem->intMunicipioComarcaOrigemId->LookupValue());
     e.MunicipioTermoIDOriginal = Inteiro(QStringLiteral("MunicipioTermoIDOriginal"),
-                                         IntMunicipioTermoOrigemId->LookupValue());
+                                         Origem->IntMunicipioTermoOrigemId->LookupValue());
     e.ProcessoReferenciaID = Inteiro(QStringLiteral("ProcessoReferenciaID"),
                                      Distribuicao->intProcessoReferenciaId->text());
     e.VaraID = Inteiro(QStringLiteral("VaraID"), Distribuicao->intVaraId->LookupValue());
@@ -398,7 +411,8 @@ EntradaDistribuicao TFormCadastrarPeticaoInicial::EntradaDaPeticao(
     e.RedistribuicaoNormal = false;
     e.DistribuicaoouRedistribuicao = true;
     e.NumeroProcessoAntigo = strNumeroProcessoAntigo->text();
-    e.CompetenciaId = Inteiro(QStringLiteral("CompetenciaId"), intCompetenciaId->text());
+    e.CompetenciaId =
+        Inteiro(QStringLiteral("CompetenciaId"), Classificacao->intCompetenciaId->text());
     e.ClasseCNJId = Inteiro(QStringLiteral("ClasseCNJId"), intClasseCNJId->text());
     e.UsuarioId = sessao.UsuarioId;
     e.ReuPreso = Partes->bolReuPreso->isChecked();
@@ -407,7 +421,7 @@ EntradaDistribuicao TFormCadastrarPeticaoInicial::EntradaDaPeticao(
     e.intAdvogadoAutorId =
         IdOpcional(QStringLiteral("intAdvogadoAutorId"), Partes->intAdvogadoAutorId->text());
     e.intParteReuId = IdOpcional(QStringLiteral("intParteReuId"), Partes->intParteReuId->text());
-    e.strNumeroUnico = NumeroUnicoOrigem();
+    e.strNumeroUnico = Origem->NumeroUnicoOrigem();
     e.intMunicipioTermoId =
         Inteiro(QStringLiteral("intMunicipioTermoId"), IntMunicipioTermoId->LookupValue());
     e.JuizExcluidoId = Distribuicao->JuizExcluidoId;

@@ -220,14 +220,14 @@ TEST_F(ProcessoExcepcionalTest, TiposOferecidosPelasVarasDaCompetencia) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.competencia);
         form->Salvar->setEnabled(true);
-        form->intCompetenciaId->setText(QLatin1String(caso.competencia));
+        form->Classificacao->intCompetenciaId->setText(QLatin1String(caso.competencia));
         form->TabDistribuicaoEnter();
         EXPECT_EQ(TiposOferecidos(), caso.tipos);
         EXPECT_EQ(form->Distribuicao->TipoDistribuicaoEscolhido(), caso.escolhido);
         EXPECT_EQ(form->Salvar->isEnabled(), caso.distribuirLiberado);
     }
     // The only court comes chosen with its office, and stays so.
-    form->intCompetenciaId->setText(QStringLiteral("2"));
+    form->Classificacao->intCompetenciaId->setText(QStringLiteral("2"));
     form->TabDistribuicaoEnter();
     EXPECT_FALSE(form->Distribuicao->intVaraId->LookupValue().isEmpty());
     EXPECT_FALSE(form->Distribuicao->intCartorioId->LookupValue().isEmpty());
@@ -287,7 +287,7 @@ TEST_F(ProcessoExcepcionalTest, DistribuiNoPeriodoEGuardaSoDataENumeroAntigo) {
     EXPECT_EQ(form->StrNumeroProcessoExcepcional->text(), QStringLiteral("12021"));
     EXPECT_TRUE(form->Partes->strParteAtiva->text().isEmpty());
     EXPECT_TRUE(form->Partes->strPartePassiva->text().isEmpty());
-    EXPECT_TRUE(form->intCompetenciaId->text().isEmpty());
+    EXPECT_TRUE(form->Classificacao->intCompetenciaId->text().isEmpty());
     EXPECT_TRUE(form->intPeticaoInicialId->text().isEmpty());
     EXPECT_TRUE(form->intOficialJusticaId->LookupValue().isEmpty());
     EXPECT_EQ(Ativa(), E::AbaProcesso);
@@ -380,14 +380,14 @@ TEST_F(ProcessoExcepcionalTest, DistribuirRecusaSemNadaEscrever) {
         {"número único de origem não validado", "15/01/2021",
          [](E& f) {
              f.bolComarcaOrigem->setChecked(true);
-             f.edPesquisa2->setText(QStringLiteral("0000123"));
-             f.edDV2->setText(QStringLiteral("45"));
+             f.Origem->edPesquisa2->setText(QStringLiteral("0000123"));
+             f.Origem->edDV2->setText(QStringLiteral("45"));
          },
          QStringLiteral("Por favor, confirme a numeração única digitada para o processo oriundo "
                         "de outra comarca\re, em seguida, clique no botão \"validar\", ao lado."),
          E::AbaProcesso},
         {"só período de atualização", "15/06/2021", [](E&) {}, recusaPeriodo, E::AbaProcesso},
-        {"classe não escolhida", "15/01/2021", [](E& f) { f.Arvore->Limpar(); },
+        {"classe não escolhida", "15/01/2021", [](E& f) { f.Classificacao->Arvore->Limpar(); },
          QStringLiteral("Por favor, selecione uma Classe CNJ válida na árvore!"),
          E::AbaClassificacao},
     };

@@ -71,7 +71,7 @@ TEST_F(PeticaoDistribuicaoTest, CadaRecusaMostraSuaMensagemELevaASuaAba) {
         {"número de origem não conferido",
          [](P& f) {
              f.bolComarcaOrigem->setChecked(true);
-             f.edPesquisa2->setText(QStringLiteral("123"));
+             f.Origem->edPesquisa2->setText(QStringLiteral("123"));
          },
          QStringLiteral("Por favor, confirme a numeração única digitada para o processo oriundo de "
                         "outra comarca\r"
@@ -83,7 +83,7 @@ TEST_F(PeticaoDistribuicaoTest, CadaRecusaMostraSuaMensagemELevaASuaAba) {
              f.Distribuicao->TipoDistribuicaoConfirmado = false;
          },
          QStringLiteral("Você deve selecionar um tipo de distribuição"), P::AbaDistribuicao},
-        {"árvore sem classe", [](P& f) { f.Arvore->Limpar(); },
+        {"árvore sem classe", [](P& f) { f.Classificacao->Arvore->Limpar(); },
          QStringLiteral("Por favor, selecione uma Classe CNJ válida na árvore!"),
          P::AbaClassificacao},
         {"aviso ambiental recusado", [](P&) {}, kTextoAmbiental, P::AbaDistribuicao, 4, 1116},
@@ -92,7 +92,7 @@ TEST_F(PeticaoDistribuicaoTest, CadaRecusaMostraSuaMensagemELevaASuaAba) {
         {"origem sem comarca",
          [](P& f) {
              f.bolComarcaOrigem->setChecked(true);
-             f.intNumeroProcesso->setText(QStringLiteral("123/2020"));
+             f.Origem->intNumeroProcesso->setText(QStringLiteral("123/2020"));
          },
          QStringLiteral("Selecione a comarca de origem"), P::AbaProcesso},
         {"carta sem número", [](P& f) { f.MostrarAba(P::AbaCartaPrecatoria, true); },
@@ -148,7 +148,7 @@ TEST_F(PeticaoDistribuicaoTest, CadaRecusaMostraSuaMensagemELevaASuaAba) {
     }
     // A refusal of the procedure keeps the petition but empties the tree:
     // the class is chosen again.
-    EXPECT_FALSE(form->Arvore->ClasseValidaSelecionada());
+    EXPECT_FALSE(form->Classificacao->Arvore->ClasseValidaSelecionada());
     EXPECT_EQ(form->Partes->strParteAtiva->text(), QStringLiteral("AUTORA DA SILVA"));
 }
 
@@ -172,7 +172,7 @@ TEST_F(PeticaoDistribuicaoTest, TiposOferecidosPelasVarasDaCompetencia) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.competencia);
         form->Salvar->setEnabled(true);
-        form->intCompetenciaId->setText(QLatin1String(caso.competencia));
+        form->Classificacao->intCompetenciaId->setText(QLatin1String(caso.competencia));
         form->TabDistribuicaoEnter();
         EXPECT_EQ(TiposOferecidos(), caso.tipos);
         EXPECT_TRUE(form->Distribuicao->lkpTipoDistribuicaoId->text().isEmpty());
@@ -182,7 +182,7 @@ TEST_F(PeticaoDistribuicaoTest, TiposOferecidosPelasVarasDaCompetencia) {
 
     // Each type shows what it needs; typed ids that the list does not offer
     // choose nothing.
-    form->intCompetenciaId->setText(QStringLiteral("6"));
+    form->Classificacao->intCompetenciaId->setText(QStringLiteral("6"));
     form->TabDistribuicaoEnter();
     struct Escolha {
         const char* tipo;
@@ -272,7 +272,7 @@ TEST_F(PeticaoDistribuicaoTest, ListaDirigidaSoOfereceVarasQuePodemReceber) {
         "delete from tblVaraJuiz where intMunicipioComarcaId = 2101 and intVaraId = 2"
         "   and intJuizId = 12;");
     form->MostrarAba(P::AbaDistribuicao, true);
-    form->intCompetenciaId->setText(QStringLiteral("6"));
+    form->Classificacao->intCompetenciaId->setText(QStringLiteral("6"));
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         ExecutarAdmin(desfazer);
@@ -476,8 +476,8 @@ TEST_F(PeticaoDistribuicaoTest, BoletoInternetSoFicaComADistribuicaoFeita) {
 TEST_F(PeticaoDistribuicaoTest, CartaDeClasseAbandonadaNaoVaiComOProcesso) {
     Preparar(1, 261);
     ASSERT_EQ(Ativa(), P::AbaCartaPrecatoria);
-    form->strNumeroCartaPrecatoria->setText(QStringLiteral("CP 45/2026"));
-    form->strDeprecante->setText(QStringLiteral("JUIZ DE OUTRA COMARCA"));
+    form->CartaPrecatoria->strNumeroCartaPrecatoria->setText(QStringLiteral("CP 45/2026"));
+    form->CartaPrecatoria->strDeprecante->setText(QStringLiteral("JUIZ DE OUTRA COMARCA"));
     // The clerk goes back and takes an ordinary action instead.
     form->AtivarAba(P::AbaClassificacao);
     Classificar(1, 7);

@@ -72,7 +72,7 @@ TEST_F(PeticaoExternaTest, VarasDaCompetenciaSaoAsDoSetorOuTodasSemLinhas) {
         Abrir(caso.setor);
         EXPECT_TRUE(Mensagens().isEmpty());
         EXPECT_EQ(form->lblSetorID->text(), QString::number(caso.setor));
-        form->intCompetenciaId->setText(QString::number(caso.competencia));
+        form->Classificacao->intCompetenciaId->setText(QString::number(caso.competencia));
         form->TabDistribuicaoEnter();
         EXPECT_EQ(VarasOferecidas(), caso.varas);
         // Entering again (another competence chosen in between) keeps the
@@ -112,7 +112,7 @@ TEST_F(PeticaoExternaTest, ProcessoReferenciaDeveSerDeUmaVaraDoSetor) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         Abrir(caso.setor);
-        form->intCompetenciaId->setText(QString::number(caso.competencia));
+        form->Classificacao->intCompetenciaId->setText(QString::number(caso.competencia));
         form->Distribuicao->intProcessoReferenciaId->setText(QString::number(caso.processo));
         form->Distribuicao->intProcessoReferenciaIdExit();
         EXPECT_EQ(Mensagens(), caso.aceito ? QStringList{} : QStringList{recusa});

@@ -117,9 +117,9 @@ TEST_F(PeticaoInicialTest, CompetenciaSeisImpoeSegredoEPerguntaAoSair) {
         form->bolSegredoJustica->setChecked(caso.segredoManual);
         for (Resposta resposta : caso.respostas) mensagens.Responder(resposta);
         for (const QString& codigo : caso.codigos) {
-            form->intCompetenciaId->setText(codigo);
-            form->intCompetenciaIdExit();
-            EXPECT_EQ(form->strCompetencia->LookupValue(), codigo);
+            form->Classificacao->intCompetenciaId->setText(codigo);
+            form->Classificacao->intCompetenciaIdExit();
+            EXPECT_EQ(form->Classificacao->strCompetencia->LookupValue(), codigo);
         }
         EXPECT_EQ(form->bolSegredoJustica->isChecked(), caso.segredoFinal);
         const QStringList textos = Mensagens();
@@ -155,38 +155,39 @@ TEST_F(PeticaoInicialTest, ClasseAbreAAbaQuePede) {
         EXPECT_EQ(form->intClassificacaoId->text(), QLatin1String(caso.classificacao));
         EXPECT_EQ(Visivel(TFormCadastrarPeticaoInicial::AbaCartaPrecatoria), caso.precatoria);
         EXPECT_EQ(Visivel(TFormCadastrarPeticaoInicial::AbaInquerito), caso.inquerito);
-        EXPECT_FALSE(form->memClasseCNJ->toPlainText().isEmpty());
+        EXPECT_FALSE(form->Classificacao->memClasseCNJ->toPlainText().isEmpty());
     }
     // A class of the secret competence also keeps the petition secret.
     EXPECT_TRUE(form->bolSegredoJustica->isChecked());
     EXPECT_TRUE(Mensagens().isEmpty());
 
     // The page shown again searches by text, letters taken; Enter searches.
-    EXPECT_EQ(form->lblResultado->text(), QStringLiteral("Item 1 de 1"));
+    EXPECT_EQ(form->Classificacao->lblResultado->text(), QStringLiteral("Item 1 de 1"));
     form->TabClassificacaoShow();
-    EXPECT_TRUE(form->rbTexto->isChecked());
-    EXPECT_FALSE(form->cklPesquisa->isHidden());
-    EXPECT_EQ(form->strValor->validator(), nullptr);
-    form->rbCodigo->click();
-    form->strValor->setText(QStringLiteral("987654"));
-    Tecla(form->strValor, Qt::Key_Return);
-    EXPECT_EQ(form->lblResultado->text(), QStringLiteral("Nenhuma ocorrência encontrada"));
+    EXPECT_TRUE(form->Classificacao->rbTexto->isChecked());
+    EXPECT_FALSE(form->Classificacao->cklPesquisa->isHidden());
+    EXPECT_EQ(form->Classificacao->strValor->validator(), nullptr);
+    form->Classificacao->rbCodigo->click();
+    form->Classificacao->strValor->setText(QStringLiteral("987654"));
+    Tecla(form->Classificacao->strValor, Qt::Key_Return);
+    EXPECT_EQ(form->Classificacao->lblResultado->text(),
+              QStringLiteral("Nenhuma ocorrência encontrada"));
     EXPECT_TRUE(Mensagens().isEmpty());
 }
 
 TEST_F(PeticaoInicialTest, CompetenciasOferecidasSaoAsDasVarasDaComarca) {
     Abrir();
-    const QString filtro = form->FiltroCompetenciasVaras();
+    const QString filtro = form->Classificacao->FiltroCompetenciasVaras();
     EXPECT_EQ(filtro, QStringLiteral("intCompetenciaId IN ( 1, 2, 3, 4, 5, 6, 7, 8 )"));
     QStringList oferecidas;
-    for (const QStringList& linha : form->strCompetencia->Linhas().Linhas)
+    for (const QStringList& linha : form->Classificacao->strCompetencia->Linhas().Linhas)
         oferecidas.append(linha.value(0));
     oferecidas.sort();
     EXPECT_EQ(oferecidas.size(), 8) << oferecidas.join(u',').toStdString();
 
     // A district with no court offers the whole list.
     sessao->ComarcaId = 2102;
-    EXPECT_TRUE(form->FiltroCompetenciasVaras().isEmpty());
+    EXPECT_TRUE(form->Classificacao->FiltroCompetenciasVaras().isEmpty());
 }
 
 // ---------------------------------------------------------------- same parties
@@ -359,20 +360,21 @@ TEST_F(PeticaoInicialTest, CompetenciaDigitadaESaidaComTab) {
         form->MostrarAba(P::AbaClassificacao, true);
         form->AtivarAba(P::AbaClassificacao);
         QApplication::processEvents();
-        QTest::mouseClick(form->intCompetenciaId, Qt::LeftButton);
+        QTest::mouseClick(form->Classificacao->intCompetenciaId, Qt::LeftButton);
         QApplication::processEvents();
-        ASSERT_TRUE(form->intCompetenciaId->hasFocus());
-        QTest::keyClicks(form->intCompetenciaId, QString::fromUtf8(caso.digitado));
-        QTest::keyClick(form->intCompetenciaId, caso.saida);
+        ASSERT_TRUE(form->Classificacao->intCompetenciaId->hasFocus());
+        QTest::keyClicks(form->Classificacao->intCompetenciaId, QString::fromUtf8(caso.digitado));
+        QTest::keyClick(form->Classificacao->intCompetenciaId, caso.saida);
         QApplication::processEvents();
         QApplication::processEvents();
-        EXPECT_EQ(form->intCompetenciaId->text(), QString::fromUtf8(caso.codigo));
-        EXPECT_EQ(form->strCompetencia->currentText(), caso.escolhida ? civel : QString());
-        EXPECT_EQ(form->strValor->hasFocus(), caso.escolhida);
-        EXPECT_EQ(form->intCompetenciaId->hasFocus(), !caso.escolhida);
-        EXPECT_FALSE(form->strCompetencia->view()->isVisible());
+        EXPECT_EQ(form->Classificacao->intCompetenciaId->text(), QString::fromUtf8(caso.codigo));
+        EXPECT_EQ(form->Classificacao->strCompetencia->currentText(),
+                  caso.escolhida ? civel : QString());
+        EXPECT_EQ(form->Classificacao->strValor->hasFocus(), caso.escolhida);
+        EXPECT_EQ(form->Classificacao->intCompetenciaId->hasFocus(), !caso.escolhida);
+        EXPECT_FALSE(form->Classificacao->strCompetencia->view()->isVisible());
         EXPECT_EQ(Mensagens(), QStringList{});
-        form->strCompetencia->hidePopup();
+        form->Classificacao->strCompetencia->hidePopup();
     }
 }
 
@@ -583,12 +585,12 @@ TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
 
     // Classification: a competence and a class are needed; a class code
     // must be a number.
-    form->strCompetenciaExit();
+    form->Classificacao->strCompetenciaExit();
     form->SBClassificacaoClick();
     EXPECT_EQ(mensagens.registros.last().tipo, TipoMensagem::Informacao);
     Classificar(2, 0);
-    form->strValor->setText(QStringLiteral("abc"));
-    form->btnPesquisarClick();
+    form->Classificacao->strValor->setText(QStringLiteral("abc"));
+    form->Classificacao->btnPesquisarClick();
     EXPECT_EQ(
         Mensagens(),
         (QStringList{QStringLiteral("Você deve selecionar uma competência."),
@@ -613,13 +615,13 @@ TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
     int f9 = Qt::Key_F9;
     form->FormKeyDown(f9, Qt::NoModifier);
     ASSERT_EQ(Ativa(), P::AbaInquerito);
-    form->intDistritoPolicialIdExit();
+    form->Inquerito->intDistritoPolicialIdExit();
     form->SBInqueritoClick();
     EXPECT_EQ(Mensagens(),
               (QStringList{QStringLiteral("Deve ser selecionado um distrito policial."),
                            QStringLiteral("O campo NÚMERO DO INQUÉRITO é obrigatório.")}));
-    form->intDistritoPolicialId->SetLookupValue(QStringLiteral("1"));
-    form->strNumeroInquerito->setText(QStringLiteral("123/2026"));
+    form->Inquerito->intDistritoPolicialId->SetLookupValue(QStringLiteral("1"));
+    form->Inquerito->strNumeroInquerito->setText(QStringLiteral("123/2026"));
     f9 = Qt::Key_F9;
     form->FormKeyDown(f9, Qt::NoModifier);
     EXPECT_TRUE(Mensagens().isEmpty());
@@ -635,14 +637,15 @@ TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
     EXPECT_FALSE(Visivel(P::AbaInquerito));
     form->SBClassificacaoClick();
     ASSERT_EQ(Ativa(), P::AbaCartaPrecatoria);
-    form->intMunicipioCartaPrecatoriaIdExit();
-    form->dtaExpedicao->setText(QStringLiteral("31/13/2026"));
-    form->dtaExpedicaoExit();
+    form->CartaPrecatoria->intMunicipioCartaPrecatoriaIdExit();
+    form->CartaPrecatoria->dtaExpedicao->setText(QStringLiteral("31/13/2026"));
+    form->CartaPrecatoria->dtaExpedicaoExit();
     form->SBCartaPrecatoriaClick();
-    form->strNumeroCartaPrecatoria->setText(QStringLiteral("CP 45/2026"));
+    form->CartaPrecatoria->strNumeroCartaPrecatoria->setText(QStringLiteral("CP 45/2026"));
     form->SBCartaPrecatoriaClick();
-    form->strDeprecante->setText(QStringLiteral("JUIZ DA 3ª VARA DE PORTO ALEGRE"));
-    form->strPrazoCumprimento->setValue(-1);
+    form->CartaPrecatoria->strDeprecante->setText(
+        QStringLiteral("JUIZ DA 3ª VARA DE PORTO ALEGRE"));
+    form->CartaPrecatoria->strPrazoCumprimento->setValue(-1);
     form->SBCartaPrecatoriaClick();
     EXPECT_EQ(Mensagens(),
               (QStringList{QStringLiteral("Deve ser selecionado uma comarca de origem."),
@@ -650,7 +653,7 @@ TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
                            QStringLiteral("O campo NÚMERO DA CARTA PRECATÓRIA é obrigatório."),
                            QStringLiteral("O campo DEPRECANTE é obrigatório."),
                            QStringLiteral("O campo PRAZO PARA CUMPRIMENTO  é obrigatório.")}));
-    form->strPrazoCumprimento->setValue(30);
+    form->CartaPrecatoria->strPrazoCumprimento->setValue(30);
     form->bolAssistenciaJudiciaria->setChecked(true);
     form->SBCartaPrecatoriaClick();
     EXPECT_TRUE(Mensagens().isEmpty());

@@ -122,13 +122,14 @@ TEST_F(PeticaoPontaAPonta, DistribuidorRecebePeticaoEDistribui) {
             << mensagens.Textos().join(u'|').toStdString();
 
         // Civil competence, ordinary civil procedure, found by its code.
-        peticao->intCompetenciaId->setText(QStringLiteral("1"));
-        peticao->intCompetenciaIdExit();
-        peticao->rbCodigo->setChecked(true);
-        peticao->rbCodigoClick();
-        peticao->strValor->setText(QStringLiteral("7"));
-        peticao->btnPesquisarClick();
-        peticao->tvAssuntos->setCurrentItem(peticao->ArvoreAssuntos->NoDoAssunto(10439));
+        peticao->Classificacao->intCompetenciaId->setText(QStringLiteral("1"));
+        peticao->Classificacao->intCompetenciaIdExit();
+        peticao->Classificacao->rbCodigo->setChecked(true);
+        peticao->Classificacao->rbCodigoClick();
+        peticao->Classificacao->strValor->setText(QStringLiteral("7"));
+        peticao->Classificacao->btnPesquisarClick();
+        peticao->Classificacao->tvAssuntos->setCurrentItem(
+            peticao->Classificacao->ArvoreAssuntos->NoDoAssunto(10439));
         peticao->SBClassificacaoClick();
         ASSERT_EQ(peticao->PagPeticaoInicial->currentIndex(), P::AbaCustas);
 
@@ -407,17 +408,18 @@ TEST_F(PeticaoPontaAPonta, CaminhoDoLeiaMeDigitado) {
             << mensagens.Textos().join(u'|').toStdString();
 
         // 2. "Classificação".
-        digitar(peticao->intCompetenciaId, QStringLiteral("1"));
-        tecla(peticao->intCompetenciaId, Qt::Key_Tab);
-        EXPECT_FALSE(peticao->strCompetencia->currentText().isEmpty());
-        clicar(peticao->rbCodigo);
-        digitar(peticao->strValor, QStringLiteral("7"));
-        clicar(peticao->btnPesquisar);
+        digitar(peticao->Classificacao->intCompetenciaId, QStringLiteral("1"));
+        tecla(peticao->Classificacao->intCompetenciaId, Qt::Key_Tab);
+        EXPECT_FALSE(peticao->Classificacao->strCompetencia->currentText().isEmpty());
+        clicar(peticao->Classificacao->rbCodigo);
+        digitar(peticao->Classificacao->strValor, QStringLiteral("7"));
+        clicar(peticao->Classificacao->btnPesquisar);
         EXPECT_EQ(peticao->intClasseCNJId->text(), QStringLiteral("7"));
         // Typed without its accent, the search finds it all the same.
-        digitar(peticao->PesquisaAssunto->strValorAssunto, QStringLiteral("Erro Medico"));
-        clicar(peticao->PesquisaAssunto->btnPesquisarAssunto);
-        EXPECT_EQ(peticao->AssuntoEscolhido(), 10435);
+        digitar(peticao->Classificacao->PesquisaAssunto->strValorAssunto,
+                QStringLiteral("Erro Medico"));
+        clicar(peticao->Classificacao->PesquisaAssunto->btnPesquisarAssunto);
+        EXPECT_EQ(peticao->Classificacao->AssuntoEscolhido(), 10435);
         // F9 wherever the focus is (on "Pesquisar", just clicked).
         tecla(QApplication::focusWidget(), Qt::Key_F9);
         ASSERT_EQ(peticao->PagPeticaoInicial->currentIndex(), P::AbaCustas)

@@ -75,7 +75,7 @@ class PeticaoRecomecoTest : public AmbientePeticao<> {
                                  static_cast<QLineEdit*>(form->Partes->strOab),
                                  static_cast<QLineEdit*>(form->Partes->intParteAutorId),
                                  static_cast<QLineEdit*>(form->Partes->intParteReuId),
-                                 static_cast<QLineEdit*>(form->intNumeroProcesso),
+                                 static_cast<QLineEdit*>(form->Origem->intNumeroProcesso),
                                  static_cast<QLineEdit*>(form->dtaPlantao),
                                  static_cast<QLineEdit*>(form->intPeticaoInicialId)})
             EXPECT_TRUE(texto->text().isEmpty()) << texto->objectName().toStdString();
@@ -86,20 +86,20 @@ class PeticaoRecomecoTest : public AmbientePeticao<> {
         EXPECT_FALSE(form->bolAssistenciaJudiciaria->isChecked());
         EXPECT_FALSE(form->bolSegredoJustica->isChecked());
         EXPECT_FALSE(form->bolComarcaOrigem->isChecked());
-        EXPECT_TRUE(form->intNumeroProcesso->isHidden());
+        EXPECT_TRUE(form->Origem->intNumeroProcesso->isHidden());
         EXPECT_EQ(form->intQuantidadeDocumentos->value(), 0);
         EXPECT_EQ(form->intVolumes->value(), 0);
         EXPECT_EQ(form->monValorAcao->text(), QStringLiteral("0,00"));
         EXPECT_TRUE(form->strObservacao->toPlainText().isEmpty());
 
         // Classification.
-        EXPECT_TRUE(form->intCompetenciaId->text().isEmpty());
-        EXPECT_TRUE(form->strCompetencia->LookupValue().isEmpty());
+        EXPECT_TRUE(form->Classificacao->intCompetenciaId->text().isEmpty());
+        EXPECT_TRUE(form->Classificacao->strCompetencia->LookupValue().isEmpty());
         EXPECT_TRUE(form->intClasseCNJId->text().isEmpty());
         EXPECT_TRUE(form->intClassificacaoId->text().isEmpty());
-        EXPECT_EQ(form->tv1->topLevelItemCount(), 0);
-        EXPECT_TRUE(form->memClasseCNJ->toPlainText().isEmpty());
-        EXPECT_TRUE(form->strValor->text().isEmpty());
+        EXPECT_EQ(form->Classificacao->tv1->topLevelItemCount(), 0);
+        EXPECT_TRUE(form->Classificacao->memClasseCNJ->toPlainText().isEmpty());
+        EXPECT_TRUE(form->Classificacao->strValor->text().isEmpty());
 
         // Costs.
         EXPECT_TRUE(form->Custas->intBoletoId->text().isEmpty());

@@ -132,12 +132,12 @@ class CaminhoDoDia : public ProgramaTeste {
             // 2. Civil competence, ordinary procedure found by its code.
             aba = peticao->PagPeticaoInicial->currentWidget();
             Digitar(CampoRotulado(aba, QStringLiteral("Código:")), QStringLiteral("1"), true);
-            EXPECT_FALSE(peticao->strCompetencia->currentText().isEmpty())
+            EXPECT_FALSE(peticao->Classificacao->strCompetencia->currentText().isEmpty())
                 << "\"Descrição:\" vazia depois do código e Tab";
             QGroupBox* pesquisa = Grupo(aba, QStringLiteral("Pesquisa de Classe CNJ"));
             ASSERT_NE(pesquisa, nullptr);
             Clicar(pesquisa, QStringLiteral("Código"));
-            Digitar(peticao->strValor, QStringLiteral("7"));
+            Digitar(peticao->Classificacao->strValor, QStringLiteral("7"));
             Clicar(pesquisa, QStringLiteral("Pesquisar"));
             QGroupBox* assunto = Grupo(aba, QStringLiteral("Pesquisa de Assunto"));
             ASSERT_NE(assunto, nullptr);

@@ -15,6 +15,9 @@
 #include "intake/AbaPeticaoDistribuicao.h"
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "intake/FormResultadoDistribuicao.h"
+#include "intake/PaginaPeticaoClassificacao.h"
+#include "intake/PaginasPeticaoCartaInquerito.h"
+#include "intake/PainelOrigemPeticao.h"
 #include "intake/PartesPeticao.h"
 
 // The server's clock of the test database stopped at that moment
@@ -81,14 +84,15 @@ class AmbientePeticao : public AmbienteFormularios {
     // left, then the class searched by its code; and the case's subject
     // (civil liability, compensation) picked in its tree.
     void Classificar(int competencia, int classe) {
-        form->intCompetenciaId->setText(QString::number(competencia));
-        form->intCompetenciaIdExit();
-        form->rbCodigo->setChecked(true);
-        form->rbCodigoClick();
-        form->strValor->setText(QString::number(classe));
-        form->btnPesquisarClick();
-        if (QTreeWidgetItem* assunto = form->ArvoreAssuntos->NoDoAssunto(kAssuntoTeste))
-            form->tvAssuntos->setCurrentItem(assunto);
+        form->Classificacao->intCompetenciaId->setText(QString::number(competencia));
+        form->Classificacao->intCompetenciaIdExit();
+        form->Classificacao->rbCodigo->setChecked(true);
+        form->Classificacao->rbCodigoClick();
+        form->Classificacao->strValor->setText(QString::number(classe));
+        form->Classificacao->btnPesquisarClick();
+        if (QTreeWidgetItem* assunto =
+                form->Classificacao->ArvoreAssuntos->NoDoAssunto(kAssuntoTeste))
+            form->Classificacao->tvAssuntos->setCurrentItem(assunto);
     }
 
     // A subject of the last level of the demonstration's subject tree.
