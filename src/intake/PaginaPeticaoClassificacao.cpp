@@ -23,43 +23,20 @@
 #include "platform/db/Query.h"
 
 TPaginaPeticaoClassificacao::TPaginaPeticaoClassificacao(QWidget* aba, TEventosControles& eventos)
-    : QObject(aba) {
-    auto* coluna = new QVBoxLayout(aba);
-    Selecao = new TSelecaoClasse(aba, coluna, {{}, QStringLiteral("Competência"), false},
-                                 [this] { return Arvore.get(); });
-    const TSelecaoClasse& s = *Selecao;
-    intCompetenciaId = s.intCompetenciaId;
-    strCompetencia = s.strCompetencia;
-    PesquisaClasse = s.PesquisaClasse;
-    gbPesquisaClasse = s.gbPesquisaClasse;
-    strValor = s.strValor;
-    btnPesquisar = s.btnPesquisar;
-    rbCodigo = s.rbCodigo;
-    rbTexto = s.rbTexto;
-    cklPesquisa = s.cklPesquisa;
-    btn1 = s.btn1;
-    btn2 = s.btn2;
-    lblResultado = s.lblResultado;
-    tv1 = s.tv1;
-    lblTotal = s.lblTotal;
-    memClasseCNJ = s.memClasseCNJ;
-    strGlossario = s.strGlossario;
-    strArtigo = s.strArtigo;
-    strDispositivoLegal = s.strDispositivoLegal;
-    strSigla = s.strSigla;
-
-    s.Detalhes->addWidget(new QLabel(QStringLiteral("Pesquisa Rápida:"), aba));
+    : TSelecaoClasse(aba, {{}, QStringLiteral("Competência"), false},
+                     [this] { return Arvore.get(); }) {
+    Detalhes->addWidget(new QLabel(QStringLiteral("Pesquisa Rápida:"), aba));
     PesquisaRapida = new TEdit(aba, QStringLiteral("PesquisaRapida"));
-    s.Detalhes->addWidget(PesquisaRapida);
+    Detalhes->addWidget(PesquisaRapida);
     MontarAssunto(aba);
-    s.Corpo->addWidget(gbAssunto, 3);
+    Corpo->addWidget(gbAssunto, 3);
 
     auto* rodape = new QHBoxLayout;
     rodape->addStretch(1);
     SBClassificacao = new QPushButton(QStringLiteral("Avançar (F9)"), aba);
     SBClassificacao->setObjectName(QStringLiteral("SBClassificacao"));
     rodape->addWidget(SBClassificacao);
-    coluna->addLayout(rodape);
+    Coluna->addLayout(rodape);
 
     eventos.Registrar({intCompetenciaId->objectName(), QuandoControle::Tecla, [](QKeyEvent& tecla) {
                            return !tecla.text().isEmpty() &&
@@ -107,7 +84,7 @@ void TPaginaPeticaoClassificacao::Ligar(bool pedeAssunto) {
         cdsClassificacaoClasse_.BeforeOpen = cdsClasses.BeforeOpen;
     }
     Arvore = std::make_unique<TArvoreClasses>(Sessao().Conexao);
-    Selecao->LigarDetalhes(*Arvore);
+    LigarDetalhes(*Arvore);
     Arvore->LigarDataSet(&cdsClasses);
 
     ArvoreAssuntos->LigarArvore(tvAssuntos);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "framework/DataSetMemoria.h"
+#include "intake/SelecaoClasse.h"
 
 class QGroupBox;
 class QLabel;
@@ -20,40 +21,20 @@ class TCaixaPesquisaClasse;
 class TDBMemo;
 class TEdit;
 class TEventosControles;
-class TSelecaoClasse;
 class TwwDBEdit;
 class TwwDBLookupCombo;
 
 // The "Classificação" page of the initial petition: the competence, the class on that
-// competence's tree with its search, and the case's national subject beside them. It builds
+// competence's tree with its search (TSelecaoClasse's), and the case's national subject beside
+// them. It builds
 // and owns its controls on the tab it is given; what the choice means for the other pages
 // (secrecy, the pages a class asks for, the advance) is the form's, told by the signals.
-class TPaginaPeticaoClassificacao : public QObject {
+class TPaginaPeticaoClassificacao : public TSelecaoClasse {
     Q_OBJECT
   public:
     TPaginaPeticaoClassificacao(QWidget* aba, TEventosControles& eventos);
     ~TPaginaPeticaoClassificacao() override;
 
-    TSelecaoClasse* Selecao;  // the controls every classifying page shows
-    TwwDBEdit* intCompetenciaId;
-    TwwDBLookupCombo* strCompetencia;
-    TCaixaPesquisaClasse* PesquisaClasse;
-    QGroupBox* gbPesquisaClasse;
-    TEdit* strValor;
-    QPushButton* btnPesquisar;
-    QRadioButton* rbCodigo;
-    QRadioButton* rbTexto;
-    QListWidget* cklPesquisa;
-    QPushButton* btn1;  // "<<"
-    QPushButton* btn2;  // ">>"
-    QLabel* lblResultado;
-    QTreeWidget* tv1;
-    QLabel* lblTotal;
-    TDBMemo* memClasseCNJ;
-    TDBMemo* strGlossario;
-    TEdit* strArtigo;
-    TEdit* strDispositivoLegal;
-    TEdit* strSigla;
     TEdit* PesquisaRapida;
     QPushButton* SBClassificacao;  // "Avançar (F9)"
     // The case's national subject, beside the class: the case is distributed with it, so that

@@ -14,9 +14,10 @@
 #include "intake/ArvoreClasses.h"
 #include "intake/PesquisaClasse.h"
 
-TSelecaoClasse::TSelecaoClasse(QWidget* aba, QVBoxLayout* coluna, const FormaSelecaoClasse& forma,
+TSelecaoClasse::TSelecaoClasse(QWidget* aba, const FormaSelecaoClasse& forma,
                                std::function<TArvoreClasses*()> arvore)
-    : QObject(aba) {
+    : QObject(aba), Coluna(new QVBoxLayout(aba)) {
+    QVBoxLayout* coluna = Coluna;
     QWidget* donoCompetencia = aba;
     LinhaCompetencia = new QHBoxLayout;
     if (!forma.TituloCompetencia.isEmpty()) {

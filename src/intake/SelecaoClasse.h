@@ -32,16 +32,19 @@ struct FormaSelecaoClasse {
     bool Compacta = false;
 };
 
-// The controls every page that classifies a case on the class tree shows: the competence
-// (code and list), the box "Pesquisa de Classe CNJ", the tree with its total and the chosen
-// class's details. It builds them on the column of the tab it is given and leaves the body
-// row (tree and details) open for what the page adds beside them; the tree's controller is
-// handed in by the getter `arvore`, as the search reads it. Each page keeps its own handlers.
+// What every page that classifies a case on the class tree shows: the competence (code and
+// list), the box "Pesquisa de Classe CNJ", the tree with its total and the chosen class's
+// details. A page derives from it: the base builds these controls in a column on the tab it is
+// given and leaves the column and the body row (tree and details) open for what the page adds;
+// the tree's controller is handed in by the getter `arvore`, as the search reads it. Each page
+// keeps its own handlers.
 class TSelecaoClasse : public QObject {
     Q_OBJECT
   public:
-    TSelecaoClasse(QWidget* aba, QVBoxLayout* coluna, const FormaSelecaoClasse& forma,
+    TSelecaoClasse(QWidget* aba, const FormaSelecaoClasse& forma,
                    std::function<TArvoreClasses*()> arvore);
+
+    QVBoxLayout* Coluna;  // the tab's column
 
     QGroupBox* gbCompetencia = nullptr;  // null on a plain competence row
     QHBoxLayout* LinhaCompetencia;
