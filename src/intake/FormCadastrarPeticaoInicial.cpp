@@ -37,6 +37,7 @@
 #include "intake/AlterarPeticaoRegras.h"
 #include "intake/ArvoreClasses.h"
 #include "intake/PaginaPeticaoClassificacao.h"
+#include "intake/PaginaPeticaoGeral.h"
 #include "intake/PaginasPeticaoCartaInquerito.h"
 #include "intake/PainelOrigemPeticao.h"
 #include "intake/PartesPeticao.h"
@@ -84,10 +85,6 @@ const QString kSqlDistritosPoliciais = QStringLiteral(
 // The states, for bar numbers.
 const QString kSqlUFs = QStringLiteral("select intUFId, strSigla from tblUF order by strSigla");
 
-// The lawyer of a bar number and state.
-const QString kSqlAdvogadoPorOab = QStringLiteral(
-    "select * from tblAdvogado  where stroab like :stroab escape ''   and  intufoabid = :intUFId ");
-
 // The server's clock and the typed on-duty date.
 const QString kSqlDataPlantao =
     QStringLiteral("select getdate() as dataatual, fnConverterData103(:Data) as dataplantao");
@@ -95,20 +92,6 @@ const QString kSqlDataPlantao =
 // Whether a class asks for costs.
 const QString kSqlClasseExigeCustas = QStringLiteral(
     "select bolExigeCustas from tblClasseCNJ where intClasseCNJId = :intClasseCNJId");
-
-QHBoxLayout* Linha(QVBoxLayout* coluna) {
-    auto* linha = new QHBoxLayout;
-    linha->setSpacing(4);
-    coluna->addLayout(linha);
-    return linha;
-}
-
-QPushButton* BotaoAvancar(QWidget* pai, const QString& nome) {
-    auto* botao = new QPushButton(QStringLiteral("Avançar (F9)"), pai);
-    botao->setObjectName(nome);
-    botao->setCursor(Qt::PointingHandCursor);
-    return botao;
-}
 
 }  // namespace
 
@@ -206,7 +189,14 @@ void TFormCadastrarPeticaoInicial::MontarFormulario() {
         novaAba(QStringLiteral("TabCartaPrecatoria"), QStringLiteral("Carta Precatória/Ordem"));
     TabInquerito = novaAba(QStringLiteral("TabInquerito"), QStringLiteral("Inquérito"));
 
-    MontarInformacoesGerais();
+    LigacoesPartesPeticao partes;
+    partes.UFPadrao = [this] { return UFPadrao; };
+    partes.AvisoDocumentoAutor = [this](bool mostrar) {
+        if (!PainelAviso) PainelAviso = std::make_unique<TPainelAvisoGp412012>();
+        PainelAviso->SetPainel(pnlAviso);
+        PainelAviso->Exibir(mostrar);
+    };
+    Geral = new TPaginaPeticaoGeral(TabProcesso, *Eventos, std::move(partes));
     Classificacao = new TPaginaPeticaoClassificacao(TabClassificacao, *Eventos);
     CartaPrecatoria = new TPaginaPeticaoCartaPrecatoria(TabCartaPrecatoria, *Eventos);
     Inquerito = new TPaginaPeticaoInquerito(TabInquerito, *Eventos);
@@ -219,7 +209,7 @@ void TFormCadastrarPeticaoInicial::MontarFormulario() {
 void TFormCadastrarPeticaoInicial::MontarCustas() {
     LigacoesAbaCustas ligacoes;
     ligacoes.CustasDevidas = [this] { return CustasDevidas(); };
-    ligacoes.ValorAcao = [this] { return monValorAcao->text(); };
+    ligacoes.ValorAcao = [this] { return Geral->monValorAcao->text(); };
     ligacoes.Comarca = [this] { return intMunicipioComarcaId->text(); };
     ligacoes.AvancarParaDistribuicao = [this] {
         MostrarAba(AbaDistribuicao, true);
@@ -231,115 +221,6 @@ void TFormCadastrarPeticaoInicial::MontarCustas() {
     Custas = new TAbaPeticaoCustas(*Eventos, std::move(ligacoes));
     TabCustas = Custas;
     PagPeticaoInicial->insertTab(AbaCustas, Custas, QStringLiteral("Custas"));
-}
-
-void TFormCadastrarPeticaoInicial::MontarInformacoesGerais() {
-    QWidget* aba = TabProcesso;
-    auto* coluna = new QVBoxLayout(aba);
-
-    QHBoxLayout* linha = Linha(coluna);
-    bolPlantao = new TCheckBox(aba, QStringLiteral("bolPlantao"),
-                               QStringLiteral("Petição entrou no Plantão ? "));
-    lblDataPlantao = Rotulo(aba, QStringLiteral("lblDataPlantao"), QStringLiteral("Data/Hora:"));
-    dtaPlantao = new TwwDBEdit(aba, QStringLiteral("dtaPlantao"));
-    // The picture ##/##/#### ##:## as the text is typed.
-    dtaPlantao->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(
-            QStringLiteral(R"(\d{0,2}(/\d{0,2}(/\d{0,4}( \d{0,2}(:\d{0,2})?)?)?)?)")),
-        dtaPlantao));
-    dtaPlantao->setMaximumWidth(130);
-    lblExemploPlantao =
-        Rotulo(aba, QStringLiteral("lblExemploPlantao"), QStringLiteral("(ex: 01/01/1900 12:00)"));
-    for (QWidget* w : {static_cast<QWidget*>(lblDataPlantao), static_cast<QWidget*>(dtaPlantao),
-                       static_cast<QWidget*>(lblExemploPlantao)})
-        w->hide();
-    linha->addWidget(bolPlantao);
-    linha->addWidget(lblDataPlantao);
-    linha->addWidget(dtaPlantao);
-    linha->addWidget(lblExemploPlantao);
-    linha->addStretch(1);
-
-    linha = Linha(coluna);
-    bolAssistenciaJudiciaria =
-        new TCheckBox(aba, QStringLiteral("bolAssistenciaJudiciaria"),
-                      QStringLiteral("Benefício da Assistência Judiciária (Justiça Gratuita) ?"));
-    const QString lei = ConfiguracaoInstalacao::Ler().LeiCustas;
-    bolParteIsentaCustas = new TCheckBox(
-        aba, QStringLiteral("bolParteIsentaCustas"),
-        QStringLiteral("Parte Isenta de Custas de Acordo com a Lei") +
-            (lei.isEmpty() ? QString() : QStringLiteral(" ") + lei) + QStringLiteral(" ?"));
-    bolSegredoJustica = new TCheckBox(aba, QStringLiteral("bolSegredoJustica"),
-                                      QStringLiteral("Segredo de Justiça ?"));
-    linha->addWidget(bolAssistenciaJudiciaria);
-    linha->addWidget(bolParteIsentaCustas);
-    linha->addWidget(bolSegredoJustica);
-    linha->addStretch(1);
-
-    linha = Linha(coluna);
-    IntMunicipioTermoId = new TwwDBLookupCombo(aba, QStringLiteral("IntMunicipioTermoId"));
-    IntMunicipioTermoId->LookupField = QStringLiteral("intMunicipioId");
-    IntMunicipioTermoId->Selected = {QStringLiteral("strMunicipio\t40\tMunicípio"),
-                                     QStringLiteral("strSigla\t2\tUF")};
-    IntMunicipioTermoId->setMinimumWidth(250);
-    bolComarcaOrigem = new TCheckBox(aba, QStringLiteral("bolComarcaOrigem"),
-                                     QStringLiteral("Processo Oriundo de outra Comarca / Termo ?"));
-    linha->addWidget(
-        Rotulo(aba, QStringLiteral("lblTermoProcesso"), QStringLiteral("Termo Processo:")));
-    linha->addWidget(IntMunicipioTermoId);
-    linha->addSpacing(12);
-    linha->addWidget(bolComarcaOrigem);
-    linha->addStretch(1);
-
-    Origem = new TPainelOrigemPeticao(aba, coluna, *Eventos);
-
-    auto* grade = new QGridLayout;
-    coluna->addLayout(grade);
-    LigacoesPartesPeticao ligacoes;
-    ligacoes.UFPadrao = [this] { return UFPadrao; };
-    ligacoes.AvisoDocumentoAutor = [this](bool mostrar) {
-        if (!PainelAviso) PainelAviso = std::make_unique<TPainelAvisoGp412012>();
-        PainelAviso->SetPainel(pnlAviso);
-        PainelAviso->Exibir(mostrar);
-    };
-    Partes = new TPartesPeticao(aba, *Eventos, std::move(ligacoes));
-    grade->addWidget(Partes->gbAutor, 0, 0);
-    grade->addWidget(Partes->gbAdvogado, 0, 1);
-    grade->addWidget(Partes->gbReu, 1, 0, 1, 2);
-
-    linha = Linha(coluna);
-    intQuantidadeDocumentos = new TSpinEdit(aba, QStringLiteral("intQuantidadeDocumentos"));
-    intQuantidadeDocumentos->setRange(0, 10000);
-    intVolumes = new TSpinEdit(aba, QStringLiteral("intVolumes"));
-    intVolumes->setRange(0, 10000);
-    monValorAcao = new TwwDBEdit(aba, QStringLiteral("monValorAcao"));
-    monValorAcao->setMaximumWidth(140);
-    linha->addWidget(Rotulo(aba, {}, QStringLiteral("Qtde Documentos:")));
-    linha->addWidget(intQuantidadeDocumentos);
-    linha->addWidget(Rotulo(aba, {}, QStringLiteral("Volumes:")));
-    linha->addWidget(intVolumes);
-    linha->addWidget(Rotulo(aba, {}, QStringLiteral("Valor da Ação:")));
-    linha->addWidget(monValorAcao);
-    linha->addStretch(1);
-
-    coluna->addWidget(Rotulo(aba, {}, QStringLiteral("Observação:")));
-    strObservacao = new TwwDBRichEdit(aba, QStringLiteral("strObservacao"));
-    strObservacao->setAcceptRichText(false);
-    strObservacao->setMaximumHeight(70);
-    // At most 500 characters, as the case keeps them.
-    connect(strObservacao, &QTextEdit::textChanged, strObservacao, [this] {
-        const QString texto = strObservacao->toPlainText();
-        if (texto.size() <= 500) return;
-        const QSignalBlocker bloqueio(strObservacao);
-        strObservacao->setPlainText(texto.left(500));
-        strObservacao->moveCursor(QTextCursor::End);
-    });
-    coluna->addWidget(strObservacao);
-
-    linha = Linha(coluna);
-    linha->addStretch(1);
-    SBProcesso = BotaoAvancar(aba, QStringLiteral("SBProcesso"));
-    linha->addWidget(SBProcesso);
-    coluna->addStretch(1);
 }
 
 // ---------------------------------------------------------------- events
@@ -358,33 +239,32 @@ AcaoTecla TFormCadastrarPeticaoInicial::TeclaPorCodigo(
 }
 
 void TFormCadastrarPeticaoInicial::LigarEventos() {
-    connect(bolPlantao, &QCheckBox::toggled, this, [this] { bolPlantaoClick(); });
-    Eventos->Registrar(
-        {dtaPlantao->objectName(), QuandoControle::Sair, Adiado([this] { dtaPlantaoExit(); })});
-    connect(bolComarcaOrigem, &QCheckBox::toggled, this, [this] { bolComarcaOrigemClick(); });
-    Eventos->Registrar({Origem->intMunicipioComarcaOrigemId->objectName(), QuandoControle::Entrar,
+    Eventos->Registrar({Geral->dtaPlantao->objectName(), QuandoControle::Sair,
+                        Adiado([this] { dtaPlantaoExit(); })});
+    connect(Geral->bolComarcaOrigem, &QCheckBox::toggled, this,
+            [this] { bolComarcaOrigemClick(); });
+    Eventos->Registrar({Geral->Origem->intMunicipioComarcaOrigemId->objectName(),
+                        QuandoControle::Entrar,
                         Adiado([this] { intMunicipioComarcaOrigemIdEnter(); })});
-    connect(Origem->intMunicipioComarcaOrigemId, &TwwDBLookupCombo::LookupValueMudou, this,
+    connect(Geral->Origem->intMunicipioComarcaOrigemId, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { intMunicipioComarcaOrigemIdChange(); });
-    Eventos->Registrar({Origem->intMunicipioComarcaOrigemId->objectName(), QuandoControle::Sair,
+    Eventos->Registrar({Geral->Origem->intMunicipioComarcaOrigemId->objectName(),
+                        QuandoControle::Sair,
                         Adiado([this] { intMunicipioComarcaOrigemIdExit(); })});
-    Eventos->Registrar({Origem->IntMunicipioTermoOrigemId->objectName(), QuandoControle::Entrar,
-                        Adiado([this] { Origem->IntMunicipioTermoOrigemId->showPopup(); })});
-    Eventos->Registrar({Origem->IntMunicipioTermoOrigemId->objectName(), QuandoControle::Sair,
-                        Adiado([this] { IntMunicipioTermoOrigemIdExit(); })});
-    Eventos->Registrar({IntMunicipioTermoId->objectName(), QuandoControle::Entrar,
-                        Adiado([this] { IntMunicipioTermoId->showPopup(); })});
-    Eventos->Registrar({IntMunicipioTermoId->objectName(), QuandoControle::Sair,
+    Eventos->Registrar({Geral->Origem->IntMunicipioTermoOrigemId->objectName(),
+                        QuandoControle::Entrar,
+                        Adiado([this] { Geral->Origem->IntMunicipioTermoOrigemId->showPopup(); })});
+    Eventos->Registrar({Geral->Origem->IntMunicipioTermoOrigemId->objectName(),
+                        QuandoControle::Sair, Adiado([this] { IntMunicipioTermoOrigemIdExit(); })});
+    Eventos->Registrar({Geral->IntMunicipioTermoId->objectName(), QuandoControle::Entrar,
+                        Adiado([this] { Geral->IntMunicipioTermoId->showPopup(); })});
+    Eventos->Registrar({Geral->IntMunicipioTermoId->objectName(), QuandoControle::Sair,
                         Adiado([this] { IntMunicipioTermoIdExit(); })});
-    Eventos->Registrar({intQuantidadeDocumentos->objectName(), QuandoControle::Sair,
+    Eventos->Registrar({Geral->intQuantidadeDocumentos->objectName(), QuandoControle::Sair,
                         Adiado([this] { intQuantidadeDocumentosExit(); })});
-    Eventos->Registrar({monValorAcao->objectName(), QuandoControle::Entrar,
-                        SelecionarValorAoEntrarNaPeticao(monValorAcao)});
-    Eventos->Registrar(
-        {monValorAcao->objectName(), QuandoControle::Sair, Adiado([this] { monValorAcaoExit(); })});
-    Eventos->Registrar({bolSegredoJustica->objectName(), QuandoControle::Sair,
+    Eventos->Registrar({Geral->bolSegredoJustica->objectName(), QuandoControle::Sair,
                         Adiado([this] { bolSegredoJusticaExit(); })});
-    connect(SBProcesso, &QPushButton::clicked, this, [this] { SBProcessoClick(); });
+    connect(Geral->SBProcesso, &QPushButton::clicked, this, [this] { SBProcessoClick(); });
 
     connect(PagPeticaoInicial, &QTabWidget::currentChanged, this,
             [this](int indice) { PagPeticaoInicialMudou(indice); });
@@ -399,9 +279,9 @@ void TFormCadastrarPeticaoInicial::LigarEventos() {
         ReabrirLookup(SqlComarcaPrecatoria, CartaPrecatoria->intMunicipioCartaPrecatoriaId);
     });
     connect(Inquerito, &TPaginaPeticaoInquerito::Avancar, this, [this] { SBInqueritoClick(); });
-    connect(bolAssistenciaJudiciaria, &QCheckBox::toggled, this,
+    connect(Geral->bolAssistenciaJudiciaria, &QCheckBox::toggled, this,
             [this] { bolAssistenciaJudiciariaClick(); });
-    connect(bolParteIsentaCustas, &QCheckBox::toggled, this,
+    connect(Geral->bolParteIsentaCustas, &QCheckBox::toggled, this,
             [this] { bolParteIsentaCustasClick(); });
     LigarEventosDistribuicao();
 }
@@ -411,7 +291,7 @@ void TFormCadastrarPeticaoInicial::LigarEventos() {
 void TFormCadastrarPeticaoInicial::FormCreate() {
     CampoChave = intPeticaoInicialId;
     AtivarAba(AbaProcesso);
-    monValorAcao->setText(QStringLiteral("0,00"));
+    Geral->monValorAcao->setText(QStringLiteral("0,00"));
     TFormBasico::FormCreate();
 
     // The competence list unfiltered, the class tree on the cached class rows, the subject
@@ -426,15 +306,15 @@ void TFormCadastrarPeticaoInicial::FormShow() {
     TFormBasico::FormShow();
     ReabrirLookup(nullptr, CartaPrecatoria->intMunicipioCartaPrecatoriaId);
     ReabrirLookup(nullptr, Inquerito->intDistritoPolicialId);
-    ReabrirLookup(nullptr, Partes->intUFId);
+    ReabrirLookup(nullptr, Geral->Partes->intUFId);
 
     SegredoAutomatico = false;
     AtivarAba(AbaProcesso);
     Custas->SelecionarLayoutBoleto(11);
 
     Classificacao->FiltrarCompetencias();
-    ReabrirLookup(sqlComarcaOrigem, Origem->intMunicipioComarcaOrigemId);
-    ReabrirLookup(sqlTermoOrigem, Origem->IntMunicipioTermoOrigemId);
+    ReabrirLookup(sqlComarcaOrigem, Geral->Origem->intMunicipioComarcaOrigemId);
+    ReabrirLookup(sqlTermoOrigem, Geral->Origem->IntMunicipioTermoOrigemId);
 
     PreencherTermos();
     InserirClick();
@@ -443,14 +323,14 @@ void TFormCadastrarPeticaoInicial::FormShow() {
     const int municipioDoTermo = (sessao.ComarcaTipo2 || sessao.ComarcaTipo3)
                                      ? sessao.MunicipioPrincipalId
                                      : sessao.ComarcaId;
-    if (IntMunicipioTermoId->Linhas().Linhas.size() < 2)
-        IntMunicipioTermoId->SetLookupValue(QString::number(municipioDoTermo));
+    if (Geral->IntMunicipioTermoId->Linhas().Linhas.size() < 2)
+        Geral->IntMunicipioTermoId->SetLookupValue(QString::number(municipioDoTermo));
     else
-        IntMunicipioTermoId->SetLookupValue({});
+        Geral->IntMunicipioTermoId->SetLookupValue({});
 
     if (!Sessao().ObterConfProcesso().EhModoComum()) {
-        bolParteIsentaCustas->setChecked(true);
-        bolParteIsentaCustas->setEnabled(false);
+        Geral->bolParteIsentaCustas->setChecked(true);
+        Geral->bolParteIsentaCustas->setEnabled(false);
         MostrarAba(AbaCustas, false);
     }
 }
@@ -463,7 +343,7 @@ void TFormCadastrarPeticaoInicial::PreencherTermos() {
     const TSessao& sessao = Sessao();
     const int municipio = (sessao.ComarcaTipo2 || sessao.ComarcaTipo3) ? sessao.MunicipioPrincipalId
                                                                        : sessao.ComarcaId;
-    cache->FiltrarLookup(IntMunicipioTermoId, cache->cdsXMLTermoOrigem,
+    cache->FiltrarLookup(Geral->IntMunicipioTermoId, cache->cdsXMLTermoOrigem,
                          QStringLiteral(" intMunicipioPrincipalId = ") +
                              QString::number(municipio) +
                              QStringLiteral(" AND intTipoComarcaId = 1"));
@@ -480,11 +360,11 @@ void TFormCadastrarPeticaoInicial::ReabrirLookup(TADOQuery* consulta, TwwDBLooku
         consulta->Open();
     }
     const QHash<TwwDBLookupCombo*, TADOQuery*> fontes{
-        {Origem->intMunicipioComarcaOrigemId, sqlComarcaOrigem},
-        {Origem->IntMunicipioTermoOrigemId, sqlTermoOrigem},
+        {Geral->Origem->intMunicipioComarcaOrigemId, sqlComarcaOrigem},
+        {Geral->Origem->IntMunicipioTermoOrigemId, sqlTermoOrigem},
         {CartaPrecatoria->intMunicipioCartaPrecatoriaId, SqlComarcaPrecatoria},
         {Inquerito->intDistritoPolicialId, SqlDistritoPolicial},
-        {Partes->intUFId, sqlUF}};
+        {Geral->Partes->intUFId, sqlUF}};
     TADOQuery* fonte = consulta ? consulta : fontes.value(lista);
     if (fonte && fonte->Active()) lista->DefinirConsulta(*fonte);
 }
@@ -507,29 +387,29 @@ void TFormCadastrarPeticaoInicial::FormDestroy() {
 void TFormCadastrarPeticaoInicial::InserirClick() {
     const bool modoComum = Sessao().ObterConfProcesso().EhModoComum();
     if (modoComum) {
-        bolAssistenciaJudiciaria->setChecked(false);
-        bolAssistenciaJudiciaria->setEnabled(true);
-        bolParteIsentaCustas->setChecked(false);
-        bolParteIsentaCustas->setEnabled(true);
+        Geral->bolAssistenciaJudiciaria->setChecked(false);
+        Geral->bolAssistenciaJudiciaria->setEnabled(true);
+        Geral->bolParteIsentaCustas->setChecked(false);
+        Geral->bolParteIsentaCustas->setEnabled(true);
         MostrarAba(AbaCustas, true);
     }
 
     // Nothing of the petition before reaches the next one, on any tab: a slip left on the
     // costs tab would be looked up again, and refused as another case's, as soon as the clerk
     // passed through it.
-    bolPlantao->setChecked(false);
-    dtaPlantao->clear();
-    bolPlantaoClick();
-    bolSegredoJustica->setChecked(false);
+    Geral->bolPlantao->setChecked(false);
+    Geral->dtaPlantao->clear();
+    Geral->bolPlantaoClick();
+    Geral->bolSegredoJustica->setChecked(false);
     SegredoAutomatico = false;
-    bolComarcaOrigem->setChecked(false);
+    Geral->bolComarcaOrigem->setChecked(false);
     bolComarcaOrigemClick();
-    Partes->Limpar();
+    Geral->Partes->Limpar();
     PainelAviso.reset();
     pnlAviso->hide();
-    intQuantidadeDocumentos->setValue(0);
-    intVolumes->setValue(0);
-    strObservacao->clear();
+    Geral->intQuantidadeDocumentos->setValue(0);
+    Geral->intVolumes->setValue(0);
+    Geral->strObservacao->clear();
     intPeticaoInicialId->clear();
     intClasseCNJId->clear();
     intClassificacaoId->clear();
@@ -545,9 +425,9 @@ void TFormCadastrarPeticaoInicial::InserirClick() {
 
     RestaurarCorCampos();
     CamposObrigatorios.RestaurarCores();
-    monValorAcao->setText(QStringLiteral("0,00"));
+    Geral->monValorAcao->setText(QStringLiteral("0,00"));
     AtivarAba(AbaProcesso);
-    bolPlantao->setFocus();
+    Geral->bolPlantao->setFocus();
 
     // Office hours, by the server's clock at the start of the petition. A
     // petition started outside them can be filled in; distributing refuses
@@ -561,14 +441,15 @@ void TFormCadastrarPeticaoInicial::InserirClick() {
     DentroExpediente = DentroDoExpediente(conexao, intMunicipioComarcaId->text().toInt());
     if (!DentroExpediente) return;
     if (Sessao().ComarcaTipo2) {
-        bolParteIsentaCustas->setChecked(true);
-        bolParteIsentaCustas->setEnabled(false);
+        Geral->bolParteIsentaCustas->setChecked(true);
+        Geral->bolParteIsentaCustas->setEnabled(false);
     }
-    if (IntMunicipioTermoId->Linhas().Linhas.size() == 1 &&
-        IntMunicipioTermoId->LookupValue().isEmpty()) {
-        const TabelaLookup& termos = IntMunicipioTermoId->Linhas();
+    if (Geral->IntMunicipioTermoId->Linhas().Linhas.size() == 1 &&
+        Geral->IntMunicipioTermoId->LookupValue().isEmpty()) {
+        const TabelaLookup& termos = Geral->IntMunicipioTermoId->Linhas();
         const int chave = termos.Colunas.indexOf(QStringLiteral("intMunicipioId"));
-        IntMunicipioTermoId->SetLookupValue(termos.Linhas.first().value(chave < 0 ? 0 : chave));
+        Geral->IntMunicipioTermoId->SetLookupValue(
+            termos.Linhas.first().value(chave < 0 ? 0 : chave));
     }
 }
 
@@ -656,15 +537,15 @@ void TFormCadastrarPeticaoInicial::PagPeticaoInicialMudou(int indice) {
 void TFormCadastrarPeticaoInicial::PagPeticaoInicialChanging(bool& AllowChange) {
     Classificacao->rbTexto->setChecked(true);
     Classificacao->rbTextoClick();
-    if (SBProcesso->isEnabled() && !ValidarInformacoesGerais()) AllowChange = false;
+    if (Geral->SBProcesso->isEnabled() && !Geral->ValidarInformacoesGerais()) AllowChange = false;
 }
 
 void TFormCadastrarPeticaoInicial::TabProcessoEnter() {
-    SBProcesso->setEnabled(true);
+    Geral->SBProcesso->setEnabled(true);
 }
 
 void TFormCadastrarPeticaoInicial::TabProcessoExit() {
-    BoletoOpcional = bolComarcaOrigem->isChecked();
+    BoletoOpcional = Geral->bolComarcaOrigem->isChecked();
 }
 
 bool TFormCadastrarPeticaoInicial::PartePassivaOpcional() const {
@@ -672,36 +553,37 @@ bool TFormCadastrarPeticaoInicial::PartePassivaOpcional() const {
 }
 
 void TFormCadastrarPeticaoInicial::LerPartes(DadosDistribuicaoPeticao& dados) const {
-    dados.ParteAtiva = Partes->strParteAtiva->text();
-    dados.PartePassiva = Partes->strPartePassiva->text();
+    dados.ParteAtiva = Geral->Partes->strParteAtiva->text();
+    dados.PartePassiva = Geral->Partes->strPartePassiva->text();
     dados.PartePassivaOpcional = PartePassivaOpcional();
 }
 
 void TFormCadastrarPeticaoInicial::SBProcessoClick() {
-    Partes->VerificarDocumentoAutor();
+    Geral->Partes->VerificarDocumentoAutor();
     DadosDistribuicaoPeticao partes;
     LerPartes(partes);
     if (const std::optional<Recusa> recusa = RecusaPartesPeticao(partes)) {
         MostrarRecusa(*recusa);
         return;
     }
-    if (!VerificarCamposObrigatorios() || !ValidarInformacoesGerais()) return;
-    if (Partes->AmbasAsPartesInformadas()) Partes->VerificarMesmasPartes(false);
+    if (!VerificarCamposObrigatorios() || !Geral->ValidarInformacoesGerais()) return;
+    if (Geral->Partes->AmbasAsPartesInformadas()) Geral->Partes->VerificarMesmasPartes(false);
     MostrarAba(AbaClassificacao, true);
     AtivarAba(AbaClassificacao);
 }
 
 bool TFormCadastrarPeticaoInicial::CustasDevidas() const {
-    return !bolAssistenciaJudiciaria->isChecked() && !bolParteIsentaCustas->isChecked();
+    return !Geral->bolAssistenciaJudiciaria->isChecked() &&
+           !Geral->bolParteIsentaCustas->isChecked();
 }
 
 void TFormCadastrarPeticaoInicial::bolAssistenciaJudiciariaClick() {
-    bolParteIsentaCustas->setEnabled(!bolAssistenciaJudiciaria->isChecked());
+    Geral->bolParteIsentaCustas->setEnabled(!Geral->bolAssistenciaJudiciaria->isChecked());
     MostrarAba(AbaCustas, CustasDevidas());
 }
 
 void TFormCadastrarPeticaoInicial::bolParteIsentaCustasClick() {
-    bolAssistenciaJudiciaria->setEnabled(!bolParteIsentaCustas->isChecked());
+    Geral->bolAssistenciaJudiciaria->setEnabled(!Geral->bolParteIsentaCustas->isChecked());
     MostrarAba(AbaCustas, CustasDevidas());
 }
 
@@ -710,7 +592,7 @@ void TFormCadastrarPeticaoInicial::LerDadosBoleto(DadosDistribuicaoPeticao& dado
     dados.BoletoOpcional = BoletoOpcional;
     dados.BoletoDispensado = Custas->BoletoDispensado();
     dados.NumeroBoleto = Custas->intBoletoId->text();
-    dados.ValorAcao = monValorAcao->text();
+    dados.ValorAcao = Geral->monValorAcao->text();
     dados.DataPagamento = Custas->dtaPagamento->text();
 }
 
@@ -739,52 +621,6 @@ void TFormCadastrarPeticaoInicial::AvancarParaCustasOuDistribuicao(const QString
 
 // ---------------------------------------------------------------- general data
 
-bool TFormCadastrarPeticaoInicial::ValidarInformacoesGerais() {
-    if (!Partes->bolAdvogadoNaoCadastrado->isChecked()) {
-        if (!Partes->SqlOAB->Active()) {
-            if (Partes->strOab->text().trimmed().isEmpty()) {
-                ShowMessage(
-                    QStringLiteral("Por favor, digite uma OAB válida ou indique que o Advogado não "
-                                   "está cadastrado e digite o "
-                                   "nome do Advogado."));
-                Partes->bolAdvogadoNaoCadastrado->setFocus();
-                return false;
-            }
-            Partes->SqlOAB->setSql(kSqlAdvogadoPorOab);
-            Partes->SqlOAB->ParamByName("stroab") = Partes->strOab->text();
-            Partes->SqlOAB->ParamByName("intUFId") = Partes->intUFId->LookupValue().toInt();
-            Partes->SqlOAB->Open();
-        }
-        const bool semAdvogado = Partes->SqlOAB->IsEmpty() ||
-                                 Partes->SqlOAB->FieldByName("stradvogado").AsString().isEmpty();
-        if (semAdvogado) {
-            ShowMessage(QStringLiteral(
-                "Por favor, digite uma OAB válida ou indique que o Advogado não está "
-                "cadastrado, se for o caso."));
-            Partes->bolAdvogadoNaoCadastrado->setFocus();
-            return false;
-        }
-    }
-    if (bolPlantao->isChecked() && dtaPlantao->text().trimmed().isEmpty()) {
-        ShowMessage(QStringLiteral("Data de Plantão Inválida"));
-        dtaPlantao->setFocus();
-        return false;
-    }
-    if (intQuantidadeDocumentos->value() < 0 || intVolumes->value() < 0) {
-        ShowMessage(QStringLiteral(
-            "Informações sobre Quantidades de Documentos e de Volumes estão inválidas"));
-        intQuantidadeDocumentos->setFocus();
-        return false;
-    }
-    const std::optional<double> valor = ValorDigitado(monValorAcao->text());
-    if (!valor || *valor < 0) {
-        ShowMessage(QStringLiteral("Informações sobre o valor da ação estão inválidas"));
-        monValorAcao->setFocus();
-        return false;
-    }
-    return true;
-}
-
 bool TFormCadastrarPeticaoInicial::VerificarCamposObrigatorios() {
     if (PintarCamposObrigatorios()) return true;
     ShowMessage(QStringLiteral("Os campos em destaque devem ser preenchidos!"));
@@ -807,22 +643,15 @@ bool TFormCadastrarPeticaoInicial::PintarCamposObrigatorios() {
 }
 
 void TFormCadastrarPeticaoInicial::intQuantidadeDocumentosExit() {
-    if (!VerificarCamposObrigatorios()) Partes->strParteAtiva->setFocus();
-}
-
-void TFormCadastrarPeticaoInicial::bolPlantaoClick() {
-    const bool plantao = bolPlantao->isChecked();
-    lblDataPlantao->setVisible(plantao);
-    dtaPlantao->setVisible(plantao);
-    lblExemploPlantao->setVisible(plantao);
+    if (!VerificarCamposObrigatorios()) Geral->Partes->strParteAtiva->setFocus();
 }
 
 void TFormCadastrarPeticaoInicial::dtaPlantaoExit() {
-    const QString texto = dtaPlantao->text().trimmed();
+    const QString texto = Geral->dtaPlantao->text().trimmed();
     if (texto.isEmpty()) return;
     if (!TextoParaDataHora(texto).isValid()) {
         ShowMessage(QStringLiteral("Data inválida"));
-        dtaPlantao->setFocus();
+        Geral->dtaPlantao->setFocus();
         return;
     }
     SqlHorario->Close();
@@ -836,13 +665,13 @@ void TFormCadastrarPeticaoInicial::dtaPlantaoExit() {
     // and the district's holidays.
     if (futura || EhPlantao(Sessao().Conexao, texto, intMunicipioComarcaId->text()) != 1) {
         ShowMessage(QStringLiteral("A data do plantão não é válida."));
-        dtaPlantao->setFocus();
+        Geral->dtaPlantao->setFocus();
     }
 }
 
 void TFormCadastrarPeticaoInicial::bolComarcaOrigemClick() {
-    const bool origem = bolComarcaOrigem->isChecked();
-    Origem->Mostrar(origem);
+    const bool origem = Geral->bolComarcaOrigem->isChecked();
+    Geral->Origem->Mostrar(origem);
 
     BoletoOpcional = origem;
     const QString classe = intClasseCNJId->text().trimmed();
@@ -859,7 +688,7 @@ void TFormCadastrarPeticaoInicial::bolComarcaOrigemClick() {
 
 void TFormCadastrarPeticaoInicial::intMunicipioComarcaOrigemIdEnter() {
     ComarcaOrigemAlterada = false;
-    Origem->intMunicipioComarcaOrigemId->showPopup();
+    Geral->Origem->intMunicipioComarcaOrigemId->showPopup();
 }
 
 void TFormCadastrarPeticaoInicial::intMunicipioComarcaOrigemIdChange() {
@@ -868,30 +697,22 @@ void TFormCadastrarPeticaoInicial::intMunicipioComarcaOrigemIdChange() {
 
 void TFormCadastrarPeticaoInicial::intMunicipioComarcaOrigemIdExit() {
     if (!ComarcaOrigemAlterada) return;
-    const QString comarca = Origem->intMunicipioComarcaOrigemId->LookupValue();
+    const QString comarca = Geral->Origem->intMunicipioComarcaOrigemId->LookupValue();
     if (comarca.isEmpty())
         sqlTermoOrigem->ParamByName("intMunicipioPrincipalId").Clear();
     else
         sqlTermoOrigem->ParamByName("intMunicipioPrincipalId") = comarca.toInt();
-    ReabrirLookup(sqlTermoOrigem, Origem->IntMunicipioTermoOrigemId);
+    ReabrirLookup(sqlTermoOrigem, Geral->Origem->IntMunicipioTermoOrigemId);
 }
 
 void TFormCadastrarPeticaoInicial::IntMunicipioTermoOrigemIdExit() {
-    if (ComarcaOrigemAlterada && Origem->IntMunicipioTermoOrigemId->LookupValue().isEmpty())
-        Origem->IntMunicipioTermoOrigemId->SetLookupValue(QStringLiteral("0"));
+    if (ComarcaOrigemAlterada && Geral->Origem->IntMunicipioTermoOrigemId->LookupValue().isEmpty())
+        Geral->Origem->IntMunicipioTermoOrigemId->SetLookupValue(QStringLiteral("0"));
 }
 
 void TFormCadastrarPeticaoInicial::IntMunicipioTermoIdExit() {
-    if (ComarcaOrigemAlterada && IntMunicipioTermoId->LookupValue().isEmpty())
-        IntMunicipioTermoId->SetLookupValue(QStringLiteral("0"));
-}
-
-void TFormCadastrarPeticaoInicial::monValorAcaoExit() {
-    ReescreverValor(monValorAcao);
-}
-
-void TFormCadastrarPeticaoInicial::ReescreverValor(TwwDBEdit* campo) {
-    ReescreverValorNaPeticao(campo);
+    if (ComarcaOrigemAlterada && Geral->IntMunicipioTermoId->LookupValue().isEmpty())
+        Geral->IntMunicipioTermoId->SetLookupValue(QStringLiteral("0"));
 }
 
 void TFormCadastrarPeticaoInicial::bolSegredoJusticaExit() {}
@@ -900,13 +721,13 @@ void TFormCadastrarPeticaoInicial::bolSegredoJusticaExit() {}
 
 void TFormCadastrarPeticaoInicial::CompetenciaDigitada(int competencia) {
     if (competencia == kCompetenciaSegredo) {
-        bolSegredoJustica->setChecked(true);
+        Geral->bolSegredoJustica->setChecked(true);
         SegredoAutomatico = true;
         return;
     }
-    if (bolSegredoJustica->isChecked() && SegredoAutomatico) {
+    if (Geral->bolSegredoJustica->isChecked() && SegredoAutomatico) {
         if (!Confirmar(QStringLiteral("Manter o processo em segredo de Justiça?")))
-            bolSegredoJustica->setChecked(false);
+            Geral->bolSegredoJustica->setChecked(false);
         SegredoAutomatico = false;
     }
 }
@@ -931,7 +752,7 @@ void TFormCadastrarPeticaoInicial::ClasseSelecionada(QTreeWidget* Sender) {
     MostrarAba(AbaCartaPrecatoria, false);
     MostrarAba(AbaInquerito, false);
     if (Classificacao->Competencia().toInt() == kCompetenciaSegredo) {
-        bolSegredoJustica->setChecked(true);
+        Geral->bolSegredoJustica->setChecked(true);
         SegredoAutomatico = true;
     }
     if (Contem(kClassesCartaPrecatoria, classe)) MostrarAba(AbaCartaPrecatoria, true);
@@ -939,7 +760,7 @@ void TFormCadastrarPeticaoInicial::ClasseSelecionada(QTreeWidget* Sender) {
 }
 
 void TFormCadastrarPeticaoInicial::SBClassificacaoClick() {
-    if (!ValidarInformacoesGerais()) return;
+    if (!Geral->ValidarInformacoesGerais()) return;
     if (Classificacao->Competencia().isEmpty() || !Classificacao->ClasseEscolhida()) {
         MensagemInformacao(
             QStringLiteral("Selecione uma Competência e uma Classe para o processo."));

@@ -24,7 +24,7 @@ class QToolButton;
 class QTreeWidget;
 class TAbaPeticaoCustas;
 class TAbaPeticaoDistribuicao;
-class TPainelOrigemPeticao;
+class TPaginaPeticaoGeral;
 class TPaginaPeticaoCartaPrecatoria;
 class TPaginaPeticaoClassificacao;
 class TPaginaPeticaoInquerito;
@@ -78,28 +78,8 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     QWidget* TabCustas;        // the costs tab, Custas
     QWidget* TabDistribuicao;  // the distribution tab, Distribuicao
 
-    // General data.
-    TCheckBox* bolPlantao;
-    QLabel* lblDataPlantao;  // "Data/Hora:"
-    TwwDBEdit* dtaPlantao;
-    QLabel* lblExemploPlantao;
-    TCheckBox* bolAssistenciaJudiciaria;
-    TCheckBox* bolParteIsentaCustas;
-    TCheckBox* bolSegredoJustica;
-    TwwDBLookupCombo* IntMunicipioTermoId;
-    TCheckBox* bolComarcaOrigem;
-    // The case it comes from, shown while "Processo Oriundo de outra Comarca / Termo ?" is
-    // checked.
-    TPainelOrigemPeticao* Origem;
-    TSpinEdit* intQuantidadeDocumentos;
-    TSpinEdit* intVolumes;
-    TwwDBEdit* monValorAcao;
-    TwwDBRichEdit* strObservacao;
-    QPushButton* SBProcesso;
-
-    // Author, lawyer, defendant: the group boxes on this page are TPartesPeticao's.
-    TPartesPeticao* Partes;
-
+    // The general page owns its controls, the case of origin and the parties among them.
+    TPaginaPeticaoGeral* Geral;
     // The classification, precatory-letter and inquiry pages own their controls.
     TPaginaPeticaoClassificacao* Classificacao;
     TPaginaPeticaoCartaPrecatoria* CartaPrecatoria;
@@ -147,7 +127,6 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     void InserirClick() override;
 
     // General data.
-    virtual void bolPlantaoClick();
     virtual void dtaPlantaoExit();
     virtual void bolComarcaOrigemClick();
     virtual void intMunicipioComarcaOrigemIdEnter();
@@ -156,7 +135,6 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     virtual void IntMunicipioTermoOrigemIdExit();
     virtual void IntMunicipioTermoIdExit();
     virtual void intQuantidadeDocumentosExit();
-    virtual void monValorAcaoExit();
     virtual void bolSegredoJusticaExit();
     virtual void SBProcessoClick();
     virtual void TabProcessoEnter();
@@ -174,9 +152,6 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
 
     // ------------------------------------------------------------ operations
 
-    // The lawyer, on-duty date, quantities and action value; the first
-    // failure is shown, focused and answered false.
-    bool ValidarInformacoesGerais();
     // Every field declared in CamposObrigatorios (a variant of the form declares some) holds a
     // value; else the message is shown (after the painting) and the answer is false.
     bool VerificarCamposObrigatorios();
@@ -272,7 +247,6 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
 
   private:
     void MontarFormulario();
-    void MontarInformacoesGerais();
     void LigarEventos();
 
     // Handlers of the form's event table. A handler of entering or leaving runs once the move
@@ -280,9 +254,6 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     AcaoControle Adiado(AcaoControle acao);
     // A key-down handler that is given the key's code and sets it to 0 to swallow the key.
     AcaoTecla TeclaPorCodigo(void (TFormCadastrarPeticaoInicial::*teclaBaixa)(int&));
-    // Leaving a money edit writes the amount back in the screens' money form, or refuses a
-    // text that is no amount.
-    void ReescreverValor(TwwDBEdit* campo);
 
     void PagPeticaoInicialMudou(int indice);
     int abaAnterior_ = 0;

@@ -25,6 +25,7 @@
 #include "intake/FormResultadoDistribuicao.h"
 #include "intake/FormSelecionaProcesso.h"
 #include "intake/PaginaPeticaoClassificacao.h"
+#include "intake/PaginaPeticaoGeral.h"
 #include "intake/PaginasPeticaoCartaInquerito.h"
 #include "intake/PainelOrigemPeticao.h"
 #include "intake/PartesPeticao.h"
@@ -159,12 +160,12 @@ DadosDistribuicaoPeticao TFormCadastrarPeticaoInicial::LerDadosDistribuicao() {
     d.CompetenciaEscolhida = !Classificacao->intCompetenciaId->text().trimmed().isEmpty();
     LerPartes(d);
     d.ClasseCnjValida = Classificacao->Arvore->ClasseValidaSelecionada();
-    d.TermoEscolhido = !IntMunicipioTermoId->LookupValue().trimmed().isEmpty();
-    d.NumeroOrigemPorValidar = Origem->NumeroUnicoPendente();
-    d.ComarcaOrigem = bolComarcaOrigem->isChecked();
-    d.NumeroProcessoOrigem = Origem->intNumeroProcesso->text();
-    d.ComarcaOrigemEscolhida = !Origem->intMunicipioComarcaOrigemId->LookupValue().isEmpty();
-    d.TermoOrigemEscolhido = !Origem->IntMunicipioTermoOrigemId->LookupValue().isEmpty();
+    d.TermoEscolhido = !Geral->IntMunicipioTermoId->LookupValue().trimmed().isEmpty();
+    d.NumeroOrigemPorValidar = Geral->Origem->NumeroUnicoPendente();
+    d.ComarcaOrigem = Geral->bolComarcaOrigem->isChecked();
+    d.NumeroProcessoOrigem = Geral->Origem->intNumeroProcesso->text();
+    d.ComarcaOrigemEscolhida = !Geral->Origem->intMunicipioComarcaOrigemId->LookupValue().isEmpty();
+    d.TermoOrigemEscolhido = !Geral->Origem->IntMunicipioTermoOrigemId->LookupValue().isEmpty();
     d.TipoConfirmado = Distribuicao->TipoDistribuicaoConfirmado;
     d.TipoDistribuicao = Distribuicao->TipoParaDistribuicao();
     d.Motivo = Distribuicao->strMotivo->toPlainText();
@@ -355,23 +356,23 @@ EntradaDistribuicao TFormCadastrarPeticaoInicial::EntradaDaPeticao(
     e.Abertura = DataServidor;
     e.MunicipioComarcaID =
         Inteiro(QStringLiteral("MunicipioComarcaID"), intMunicipioComarcaId->text());
-    e.ParteAtiva = Partes->strParteAtiva->text();
-    e.AdvogadoParteAtiva = Partes->strAdvogadoParteAtiva->text();
-    e.PartePassiva = Partes->strPartePassiva->text();
-    e.Observacao = strObservacao->toPlainText();
-    e.QuantidadeDocumentos = intQuantidadeDocumentos->value();
-    e.Volumes = intVolumes->value();
+    e.ParteAtiva = Geral->Partes->strParteAtiva->text();
+    e.AdvogadoParteAtiva = Geral->Partes->strAdvogadoParteAtiva->text();
+    e.PartePassiva = Geral->Partes->strPartePassiva->text();
+    e.Observacao = Geral->strObservacao->toPlainText();
+    e.QuantidadeDocumentos = Geral->intQuantidadeDocumentos->value();
+    e.Volumes = Geral->intVolumes->value();
     e.BoletoID = boletoId;
-    e.ValorAcao = Valor(QStringLiteral("ValorAcao"), monValorAcao->text());
-    e.Plantao = bolPlantao->isChecked();
-    e.DataPlantao = DataHora(QStringLiteral("DataPlantao"), dtaPlantao->text());
-    e.AssistenciaJudiciaria = bolAssistenciaJudiciaria->isChecked();
-    e.ParteIsentaCustas = bolParteIsentaCustas->isChecked();
-    e.SegredoJustica = bolSegredoJustica->isChecked();
+    e.ValorAcao = Valor(QStringLiteral("ValorAcao"), Geral->monValorAcao->text());
+    e.Plantao = Geral->bolPlantao->isChecked();
+    e.DataPlantao = DataHora(QStringLiteral("DataPlantao"), Geral->dtaPlantao->text());
+    e.AssistenciaJudiciaria = Geral->bolAssistenciaJudiciaria->isChecked();
+    e.ParteIsentaCustas = Geral->bolParteIsentaCustas->isChecked();
+    e.SegredoJustica = Geral->bolSegredoJustica->isChecked();
     e.ClassificacaoID = Inteiro(QStringLiteral("ClassificacaoID"), intClassificacaoId->text());
     e.Excepcional = false;
     e.SetorID = sessao.SetorId;
-    e.ComarcaOrigem = bolComarcaOrigem->isChecked();
+    e.ComarcaOrigem = Geral->bolComarcaOrigem->isChecked();
     e.DataPagamento =
         DataHora(QStringLiteral("DataPagamento"), Custas->dtaPagamento->text()).date();
     // The letter's and the inquiry's data go only with a class that asks for
@@ -397,11 +398,12 @@ EntradaDistribuicao TFormCadastrarPeticaoInicial::EntradaDaPeticao(
     }
     e.TipoDistribuicao =
         Inteiro(QStringLiteral("TipoDistribuicao"), Distribuicao->TipoDistribuicaoEscolhido());
-    e.ProcessoIDOriginal = Origem->intNumeroProcesso->text();
-    e.MunicipioComarcaIDOriginal = Inteiro(QStringLiteral("MunicipioComarcaIDOriginal"),
-                                           Origem->intMunicipioComarcaOrigemId->LookupValue());
+    e.ProcessoIDOriginal = Geral->Origem->intNumeroProcesso->text();
+    e.MunicipioComarcaIDOriginal =
+        Inteiro(QStringLiteral("MunicipioComarcaIDOriginal"),
+                Geral->Origem->intMunicipioComarcaOrigemId->LookupValue());
     e.MunicipioTermoIDOriginal = Inteiro(QStringLiteral("MunicipioTermoIDOriginal"),
-                                         Origem->IntMunicipioTermoOrigemId->LookupValue());
+                                         Geral->Origem->IntMunicipioTermoOrigemId->LookupValue());
     e.ProcessoReferenciaID = Inteiro(QStringLiteral("ProcessoReferenciaID"),
                                      Distribuicao->intProcessoReferenciaId->text());
     e.VaraID = Inteiro(QStringLiteral("VaraID"), Distribuicao->intVaraId->LookupValue());
@@ -415,15 +417,16 @@ EntradaDistribuicao TFormCadastrarPeticaoInicial::EntradaDaPeticao(
         Inteiro(QStringLiteral("CompetenciaId"), Classificacao->intCompetenciaId->text());
     e.ClasseCNJId = Inteiro(QStringLiteral("ClasseCNJId"), intClasseCNJId->text());
     e.UsuarioId = sessao.UsuarioId;
-    e.ReuPreso = Partes->bolReuPreso->isChecked();
+    e.ReuPreso = Geral->Partes->bolReuPreso->isChecked();
     e.intParteAutorId =
-        IdOpcional(QStringLiteral("intParteAutorId"), Partes->intParteAutorId->text());
+        IdOpcional(QStringLiteral("intParteAutorId"), Geral->Partes->intParteAutorId->text());
     e.intAdvogadoAutorId =
-        IdOpcional(QStringLiteral("intAdvogadoAutorId"), Partes->intAdvogadoAutorId->text());
-    e.intParteReuId = IdOpcional(QStringLiteral("intParteReuId"), Partes->intParteReuId->text());
-    e.strNumeroUnico = Origem->NumeroUnicoOrigem();
+        IdOpcional(QStringLiteral("intAdvogadoAutorId"), Geral->Partes->intAdvogadoAutorId->text());
+    e.intParteReuId =
+        IdOpcional(QStringLiteral("intParteReuId"), Geral->Partes->intParteReuId->text());
+    e.strNumeroUnico = Geral->Origem->NumeroUnicoOrigem();
     e.intMunicipioTermoId =
-        Inteiro(QStringLiteral("intMunicipioTermoId"), IntMunicipioTermoId->LookupValue());
+        Inteiro(QStringLiteral("intMunicipioTermoId"), Geral->IntMunicipioTermoId->LookupValue());
     e.JuizExcluidoId = Distribuicao->JuizExcluidoId;
     return e;
 }
@@ -434,8 +437,8 @@ void TFormCadastrarPeticaoInicial::MostrarResultado(int processo) {
     resultadoForm->SqlProcesso.Params(0) = processo;
     resultadoForm->SqlProcesso.Params(1) = Sessao().ComarcaId;
     resultadoForm->SqlProcesso.Open();
-    resultadoForm->Label20->setVisible(bolSegredoJustica->isChecked());
-    resultadoForm->lblReuPreso->setVisible(Partes->bolReuPreso->isChecked());
+    resultadoForm->Label20->setVisible(Geral->bolSegredoJustica->isChecked());
+    resultadoForm->lblReuPreso->setVisible(Geral->Partes->bolReuPreso->isChecked());
     QApplication::restoreOverrideCursor();
     resultadoForm->exec();
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -66,12 +66,12 @@ TEST_F(PeticaoDistribuicaoTest, CadaRecusaMostraSuaMensagemELevaASuaAba) {
     const Caso casos[] = {
         {"sem classe", [](P& f) { f.intClassificacaoId->clear(); },
          QStringLiteral("Você deve selecionar uma classe"), P::AbaClassificacao},
-        {"sem termo", [](P& f) { f.IntMunicipioTermoId->SetLookupValue({}); },
+        {"sem termo", [](P& f) { f.Geral->IntMunicipioTermoId->SetLookupValue({}); },
          QStringLiteral("Por favor, selecione o termo do processo."), P::AbaProcesso},
         {"número de origem não conferido",
          [](P& f) {
-             f.bolComarcaOrigem->setChecked(true);
-             f.Origem->edPesquisa2->setText(QStringLiteral("123"));
+             f.Geral->bolComarcaOrigem->setChecked(true);
+             f.Geral->Origem->edPesquisa2->setText(QStringLiteral("123"));
          },
          QStringLiteral("Por favor, confirme a numeração única digitada para o processo oriundo de "
                         "outra comarca\r"
@@ -87,19 +87,19 @@ TEST_F(PeticaoDistribuicaoTest, CadaRecusaMostraSuaMensagemELevaASuaAba) {
          QStringLiteral("Por favor, selecione uma Classe CNJ válida na árvore!"),
          P::AbaClassificacao},
         {"aviso ambiental recusado", [](P&) {}, kTextoAmbiental, P::AbaDistribuicao, 4, 1116},
-        {"origem sem número", [](P& f) { f.bolComarcaOrigem->setChecked(true); },
+        {"origem sem número", [](P& f) { f.Geral->bolComarcaOrigem->setChecked(true); },
          QStringLiteral("Preencha o número do processo de origem"), P::AbaProcesso},
         {"origem sem comarca",
          [](P& f) {
-             f.bolComarcaOrigem->setChecked(true);
-             f.Origem->intNumeroProcesso->setText(QStringLiteral("123/2020"));
+             f.Geral->bolComarcaOrigem->setChecked(true);
+             f.Geral->Origem->intNumeroProcesso->setText(QStringLiteral("123/2020"));
          },
          QStringLiteral("Selecione a comarca de origem"), P::AbaProcesso},
         {"carta sem número", [](P& f) { f.MostrarAba(P::AbaCartaPrecatoria, true); },
          QStringLiteral("Informe o nº da carta precatória"), P::AbaCartaPrecatoria},
         {"inquérito sem número", [](P& f) { f.MostrarAba(P::AbaInquerito, true); },
          QStringLiteral("Informe o nº do inquérito"), P::AbaInquerito},
-        {"custas sem boleto", [](P& f) { f.bolAssistenciaJudiciaria->setChecked(false); },
+        {"custas sem boleto", [](P& f) { f.Geral->bolAssistenciaJudiciaria->setChecked(false); },
          QStringLiteral("Por favor, informe o número do boleto!"), P::AbaCustas},
         {"dependência sem número",
          [](P& f) {
@@ -149,7 +149,7 @@ TEST_F(PeticaoDistribuicaoTest, CadaRecusaMostraSuaMensagemELevaASuaAba) {
     // A refusal of the procedure keeps the petition but empties the tree:
     // the class is chosen again.
     EXPECT_FALSE(form->Classificacao->Arvore->ClasseValidaSelecionada());
-    EXPECT_EQ(form->Partes->strParteAtiva->text(), QStringLiteral("AUTORA DA SILVA"));
+    EXPECT_EQ(form->Geral->Partes->strParteAtiva->text(), QStringLiteral("AUTORA DA SILVA"));
 }
 
 // ---------------------------------------------------------------- type list
@@ -345,7 +345,7 @@ TEST_F(PeticaoDistribuicaoTest, MotivoDeCincoLetrasSoBastaSemTipoQueOPeca) {
         // The next petition starts.
         EXPECT_EQ(Ativa(), P::AbaProcesso);
         EXPECT_TRUE(form->Salvar->isEnabled());
-        EXPECT_TRUE(form->Partes->strParteAtiva->text().isEmpty());
+        EXPECT_TRUE(form->Geral->Partes->strParteAtiva->text().isEmpty());
     }
 }
 
@@ -417,12 +417,12 @@ TEST_F(PeticaoDistribuicaoTest, BoletoInternetSoFicaComADistribuicaoFeita) {
              "Não foi possível distribuir o processo!\rErro N.:5\r"
              "A classe não pertence à competência escolhida.\r Por favor, tente novamente.")},
         {"falha no procedimento",
-         [](P& f) { f.monValorAcao->setText(QStringLiteral("100000000000000000,00")); },
+         [](P& f) { f.Geral->monValorAcao->setText(QStringLiteral("100000000000000000,00")); },
          QStringLiteral("Não foi possível distribuir o processo!\rErro N.:99\r"
                         "Erro ao distribuir o processo: Um número informado está fora do limite "
                         "aceito.\r Por favor, tente novamente.")},
         {"id que não é número",
-         [](P& f) { f.Partes->intParteAutorId->setText(QStringLiteral("abc")); },
+         [](P& f) { f.Geral->Partes->intParteAutorId->setText(QStringLiteral("abc")); },
          QStringLiteral("Houve um erro ao executar a ação.\r\r"
                         "Detalhes: Valor inválido para intParteAutorId: \"abc\".")},
         {"distribuída", [](P&) {}, QString()},

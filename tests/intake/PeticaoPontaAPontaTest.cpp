@@ -95,28 +95,29 @@ TEST_F(PeticaoPontaAPonta, DistribuidorRecebePeticaoEDistribui) {
             parte->btnInserirDocumentoClick();
             parte->Fechar->click();
         });
-        peticao->Partes->btnAddParte->click();
+        peticao->Geral->Partes->btnAddParte->click();
         EXPECT_GT(parteNova, 0) << mensagens.Textos().join(u'|').toStdString();
-        EXPECT_EQ(peticao->Partes->strParteAtiva->text(),
+        EXPECT_EQ(peticao->Geral->Partes->strParteAtiva->text(),
                   QStringLiteral("HELENA MARQUES DE ANDRADE"));
-        peticao->Partes->btnPesquisaAutorClick();
-        EXPECT_EQ(peticao->Partes->intParteAutorId->text(), QString::number(parteNova));
+        peticao->Geral->Partes->btnPesquisaAutorClick();
+        EXPECT_EQ(peticao->Geral->Partes->intParteAutorId->text(), QString::number(parteNova));
 
         // The defendant and the lawyer from the registers.
-        peticao->Partes->strReuCPFCNPJ->setText(QStringLiteral("11144477735"));
-        peticao->Partes->btnPesquisaReuClick();
-        EXPECT_EQ(peticao->Partes->intParteReuId->text(), QStringLiteral("2"));
-        peticao->Partes->strOab->setText(QStringLiteral("12345"));
-        peticao->Partes->intUFId->SetLookupValue(QStringLiteral("10"));
-        peticao->Partes->btnPesquisaAdvogadoClick();
-        EXPECT_EQ(peticao->Partes->intAdvogadoAutorId->text(), QStringLiteral("1"));
+        peticao->Geral->Partes->strReuCPFCNPJ->setText(QStringLiteral("11144477735"));
+        peticao->Geral->Partes->btnPesquisaReuClick();
+        EXPECT_EQ(peticao->Geral->Partes->intParteReuId->text(), QStringLiteral("2"));
+        peticao->Geral->Partes->strOab->setText(QStringLiteral("12345"));
+        peticao->Geral->Partes->intUFId->SetLookupValue(QStringLiteral("10"));
+        peticao->Geral->Partes->btnPesquisaAdvogadoClick();
+        EXPECT_EQ(peticao->Geral->Partes->intAdvogadoAutorId->text(), QStringLiteral("1"));
 
-        peticao->IntMunicipioTermoId->SetLookupValue(QString::number(principal->Sessao.ComarcaId));
-        peticao->intQuantidadeDocumentos->setValue(3);
-        peticao->intVolumes->setValue(1);
-        peticao->monValorAcao->setText(QStringLiteral("1000"));
-        peticao->monValorAcaoExit();
-        peticao->strObservacao->setPlainText(QStringLiteral("Pedido de tutela de urgência"));
+        peticao->Geral->IntMunicipioTermoId->SetLookupValue(
+            QString::number(principal->Sessao.ComarcaId));
+        peticao->Geral->intQuantidadeDocumentos->setValue(3);
+        peticao->Geral->intVolumes->setValue(1);
+        peticao->Geral->monValorAcao->setText(QStringLiteral("1000"));
+        peticao->Geral->monValorAcaoExit();
+        peticao->Geral->strObservacao->setPlainText(QStringLiteral("Pedido de tutela de urgência"));
         peticao->SBProcessoClick();
         ASSERT_EQ(peticao->PagPeticaoInicial->currentIndex(), P::AbaClassificacao)
             << mensagens.Textos().join(u'|').toStdString();
@@ -389,21 +390,22 @@ TEST_F(PeticaoPontaAPonta, CaminhoDoLeiaMeDigitado) {
         QApplication::setActiveWindow(peticao);
         QApplication::processEvents();
         // 1. "Informações Gerais".
-        digitar(peticao->Partes->strAutorCPFCNPJ, QStringLiteral("529.982.247-25"));
-        clicar(peticao->Partes->btnPesquisaAutor);
-        EXPECT_EQ(peticao->Partes->strParteAtiva->text(),
+        digitar(peticao->Geral->Partes->strAutorCPFCNPJ, QStringLiteral("529.982.247-25"));
+        clicar(peticao->Geral->Partes->btnPesquisaAutor);
+        EXPECT_EQ(peticao->Geral->Partes->strParteAtiva->text(),
                   QStringLiteral("JOSÉ APARECIDO DA SILVA"));
-        digitar(peticao->Partes->strReuCPFCNPJ, QStringLiteral("111.444.777-35"));
-        clicar(peticao->Partes->btnPesquisaReu);
-        EXPECT_FALSE(peticao->Partes->strPartePassiva->text().isEmpty());
-        digitar(peticao->Partes->strOab, QStringLiteral("12345"));
-        EXPECT_EQ(peticao->Partes->intUFId->currentText().left(2), QStringLiteral("SV"));
-        clicar(peticao->Partes->btnPesquisaAdvogado);
-        EXPECT_EQ(peticao->Partes->strAdvogadoParteAtiva->text(),
+        digitar(peticao->Geral->Partes->strReuCPFCNPJ, QStringLiteral("111.444.777-35"));
+        clicar(peticao->Geral->Partes->btnPesquisaReu);
+        EXPECT_FALSE(peticao->Geral->Partes->strPartePassiva->text().isEmpty());
+        digitar(peticao->Geral->Partes->strOab, QStringLiteral("12345"));
+        EXPECT_EQ(peticao->Geral->Partes->intUFId->currentText().left(2), QStringLiteral("SV"));
+        clicar(peticao->Geral->Partes->btnPesquisaAdvogado);
+        EXPECT_EQ(peticao->Geral->Partes->strAdvogadoParteAtiva->text(),
                   QStringLiteral("ANTÔNIO CARLOS MENDES"));
-        peticao->IntMunicipioTermoId->SetLookupValue(QString::number(principal->Sessao.ComarcaId));
-        digitar(peticao->monValorAcao, QStringLiteral("1.000,00"));
-        tecla(peticao->monValorAcao, Qt::Key_F9);
+        peticao->Geral->IntMunicipioTermoId->SetLookupValue(
+            QString::number(principal->Sessao.ComarcaId));
+        digitar(peticao->Geral->monValorAcao, QStringLiteral("1.000,00"));
+        tecla(peticao->Geral->monValorAcao, Qt::Key_F9);
         ASSERT_EQ(peticao->PagPeticaoInicial->currentIndex(), P::AbaClassificacao)
             << mensagens.Textos().join(u'|').toStdString();
 

@@ -16,6 +16,7 @@
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "intake/FormResultadoDistribuicao.h"
 #include "intake/PaginaPeticaoClassificacao.h"
+#include "intake/PaginaPeticaoGeral.h"
 #include "intake/PaginasPeticaoCartaInquerito.h"
 #include "intake/PainelOrigemPeticao.h"
 #include "intake/PartesPeticao.h"
@@ -103,13 +104,14 @@ class AmbientePeticao : public AmbienteFormularios {
     // classified and past the classification tab.
     void Preparar(int competencia, int classe, bool assistencia = true) {
         form->InserirClick();
-        form->bolAssistenciaJudiciaria->setChecked(assistencia);
-        form->Partes->bolAdvogadoNaoCadastrado->setChecked(true);
-        form->Partes->strAdvogadoParteAtiva->setText(QStringLiteral("ADVOGADA SEM CADASTRO"));
-        form->Partes->strParteAtiva->setText(QStringLiteral("AUTORA DA SILVA"));
-        form->Partes->strPartePassiva->setText(QStringLiteral("RÉU DE SOUZA"));
-        form->IntMunicipioTermoId->SetLookupValue(QString::number(sessao->ComarcaId));
-        ASSERT_FALSE(form->IntMunicipioTermoId->currentText().isEmpty());
+        form->Geral->bolAssistenciaJudiciaria->setChecked(assistencia);
+        form->Geral->Partes->bolAdvogadoNaoCadastrado->setChecked(true);
+        form->Geral->Partes->strAdvogadoParteAtiva->setText(
+            QStringLiteral("ADVOGADA SEM CADASTRO"));
+        form->Geral->Partes->strParteAtiva->setText(QStringLiteral("AUTORA DA SILVA"));
+        form->Geral->Partes->strPartePassiva->setText(QStringLiteral("RÉU DE SOUZA"));
+        form->Geral->IntMunicipioTermoId->SetLookupValue(QString::number(sessao->ComarcaId));
+        ASSERT_FALSE(form->Geral->IntMunicipioTermoId->currentText().isEmpty());
         form->SBProcessoClick();
         Classificar(competencia, classe);
         form->SBClassificacaoClick();
