@@ -15,7 +15,9 @@
 #include "framework/FormatosSessao.h"
 #include "intake/AbaPeticao.h"
 #include "intake/AlterarPeticaoRegras.h"
+#include "intake/ExecutarDistribuicao.h"
 #include "intake/PainelOrigemPeticao.h"
+#include "intake/ValoresPeticao.h"
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/Mensagens.h"
 
@@ -194,6 +196,32 @@ bool TPaginaPeticaoGeral::ValidarInformacoesGerais() {
         return false;
     }
     return true;
+}
+
+void TPaginaPeticaoGeral::LerEntrada(EntradaDistribuicao& e) const {
+    using namespace ValoresPeticao;
+    e.ParteAtiva = Partes->strParteAtiva->text();
+    e.AdvogadoParteAtiva = Partes->strAdvogadoParteAtiva->text();
+    e.PartePassiva = Partes->strPartePassiva->text();
+    e.Observacao = strObservacao->toPlainText();
+    e.QuantidadeDocumentos = intQuantidadeDocumentos->value();
+    e.Volumes = intVolumes->value();
+    e.ValorAcao = Valor(QStringLiteral("ValorAcao"), monValorAcao->text());
+    e.Plantao = bolPlantao->isChecked();
+    e.DataPlantao = DataHora(QStringLiteral("DataPlantao"), dtaPlantao->text());
+    e.AssistenciaJudiciaria = bolAssistenciaJudiciaria->isChecked();
+    e.ParteIsentaCustas = bolParteIsentaCustas->isChecked();
+    e.SegredoJustica = bolSegredoJustica->isChecked();
+    e.ComarcaOrigem = bolComarcaOrigem->isChecked();
+    Origem->LerEntrada(e);
+    e.ReuPreso = Partes->bolReuPreso->isChecked();
+    e.intParteAutorId =
+        IdOpcional(QStringLiteral("intParteAutorId"), Partes->intParteAutorId->text());
+    e.intAdvogadoAutorId =
+        IdOpcional(QStringLiteral("intAdvogadoAutorId"), Partes->intAdvogadoAutorId->text());
+    e.intParteReuId = IdOpcional(QStringLiteral("intParteReuId"), Partes->intParteReuId->text());
+    e.intMunicipioTermoId =
+        Inteiro(QStringLiteral("intMunicipioTermoId"), IntMunicipioTermoId->LookupValue());
 }
 
 void TPaginaPeticaoGeral::bolPlantaoClick() {

@@ -4,6 +4,7 @@
 
 #include "intake/PartesPeticao.h"
 
+struct EntradaDistribuicao;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -49,6 +50,9 @@ class TPaginaPeticaoGeral : public QObject {
     // The lawyer, on-duty date, quantities and action value; the first failure is shown,
     // focused and answered false.
     bool ValidarInformacoesGerais();
+
+    // What the distribution takes of this page, the case of origin included.
+    void LerEntrada(EntradaDistribuicao& e) const;
 
     // The duty moment's edit shown only for a petition that came in on duty.
     void bolPlantaoClick();

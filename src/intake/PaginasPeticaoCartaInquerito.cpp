@@ -10,6 +10,8 @@
 #include "framework/FormatosSessao.h"
 #include "framework/LimitesColunas.h"
 #include "intake/AbaPeticao.h"
+#include "intake/ExecutarDistribuicao.h"
+#include "intake/ValoresPeticao.h"
 #include "platform/Mensagens.h"
 
 namespace {
@@ -93,6 +95,16 @@ TPaginaPeticaoCartaPrecatoria::TPaginaPeticaoCartaPrecatoria(QWidget* aba,
                        AdiadoNaPeticao(this, [this] { dtaExpedicaoExit(); })});
 }
 
+void TPaginaPeticaoCartaPrecatoria::LerEntrada(EntradaDistribuicao& e) const {
+    using namespace ValoresPeticao;
+    e.MunicipioCartaPrecatoriaID = Inteiro(QStringLiteral("MunicipioCartaPrecatoriaID"),
+                                           intMunicipioCartaPrecatoriaId->LookupValue());
+    e.Expedicao = DataHora(QStringLiteral("Expedicao"), dtaExpedicao->text()).date();
+    e.NumeroCartaPrecatoria = strNumeroCartaPrecatoria->text();
+    e.Deprecante = strDeprecante->text();
+    e.PrazoCumprimento = strPrazoCumprimento->value();
+}
+
 bool TPaginaPeticaoCartaPrecatoria::Completa() {
     if (!ExigirTexto(strNumeroCartaPrecatoria,
                      QStringLiteral("O campo NÚMERO DA CARTA PRECATÓRIA é obrigatório.")) ||
@@ -160,6 +172,16 @@ TPaginaPeticaoInquerito::TPaginaPeticaoInquerito(QWidget* aba, TEventosControles
                        AdiadoNaPeticao(this, [this] { intDistritoPolicialIdEnter(); })});
     eventos.Registrar({intDistritoPolicialId->objectName(), QuandoControle::Sair,
                        AdiadoNaPeticao(this, [this] { intDistritoPolicialIdExit(); })});
+}
+
+void TPaginaPeticaoInquerito::LerEntrada(EntradaDistribuicao& e) const {
+    using namespace ValoresPeticao;
+    e.DistritoPolicialID =
+        Inteiro(QStringLiteral("DistritoPolicialID"), intDistritoPolicialId->LookupValue());
+    e.DataInquerito = DataHora(QStringLiteral("DataInquerito"), dtaInquerito->text()).date();
+    e.dtaFato = DataHora(QStringLiteral("dtaFato"), dtaFato->text()).date();
+    e.strOrigem = strOrigem->text();
+    e.NumeroInquerito = strNumeroInquerito->text();
 }
 
 bool TPaginaPeticaoInquerito::Completa() {

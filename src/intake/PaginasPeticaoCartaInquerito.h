@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+struct EntradaDistribuicao;
 class QPushButton;
 class QWidget;
 class TEventosControles;
@@ -27,6 +28,8 @@ class TPaginaPeticaoCartaPrecatoria : public QObject {
     QPushButton* SpeedButton1;  // "Atualizar": the districts read again (signal AtualizarComarcas)
     QPushButton* SBCartaPrecatoria;
 
+    // What the distribution takes of the letter.
+    void LerEntrada(EntradaDistribuicao& e) const;
     // The number, the judge and a deadline that is not negative; the first failure is told
     // and focused, and the answer is false.
     bool Completa();
@@ -53,6 +56,8 @@ class TPaginaPeticaoInquerito : public QObject {
     TwwDBEdit* strOrigem;
     QPushButton* SBInquerito;
 
+    // What the distribution takes of the inquiry.
+    void LerEntrada(EntradaDistribuicao& e) const;
     // The inquiry's number; when missing it is told and focused, and the answer is false.
     bool Completa();
     void Limpar();

@@ -12,6 +12,8 @@
 #include "framework/EventosControles.h"
 #include "framework/Sessao.h"
 #include "intake/AbaPeticao.h"
+#include "intake/ExecutarDistribuicao.h"
+#include "intake/ValoresPeticao.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
@@ -131,6 +133,16 @@ QString TPainelOrigemPeticao::NumeroUnicoOrigem() const {
     return edPesquisa2->text().trimmed() + u'-' + edDV2->text().trimmed() + u'.' +
            edAno2->text().trimmed() + u'.' + edJ2->text().trimmed() + u'.' +
            edTR2->text().trimmed() + u'.' + edUO2->text().trimmed();
+}
+
+void TPainelOrigemPeticao::LerEntrada(EntradaDistribuicao& e) const {
+    using ValoresPeticao::Inteiro;
+    e.ProcessoIDOriginal = intNumeroProcesso->text();
+    e.MunicipioComarcaIDOriginal = Inteiro(QStringLiteral("MunicipioComarcaIDOriginal"),
+                                           intMunicipioComarcaOrigemId->LookupValue());
+    e.MunicipioTermoIDOriginal = Inteiro(QStringLiteral("MunicipioTermoIDOriginal"),
+                                         IntMunicipioTermoOrigemId->LookupValue());
+    e.strNumeroUnico = NumeroUnicoOrigem();
 }
 
 bool TPainelOrigemPeticao::NumeroUnicoPendente() const {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+struct EntradaDistribuicao;
 class QLabel;
 class QToolButton;
 class QVBoxLayout;
@@ -44,6 +45,8 @@ class TPainelOrigemPeticao : public QObject {
     // The origin's unique number as the distribution receives it:
     // sequence "-" check digits "." year "." segment "." court "." origin.
     QString NumeroUnicoOrigem() const;
+    // What the distribution takes of the case of origin.
+    void LerEntrada(EntradaDistribuicao& e) const;
     // A unique number typed and not yet checked.
     bool NumeroUnicoPendente() const;
 

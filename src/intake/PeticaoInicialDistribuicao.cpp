@@ -29,6 +29,7 @@
 #include "intake/PaginasPeticaoCartaInquerito.h"
 #include "intake/PainelOrigemPeticao.h"
 #include "intake/PartesPeticao.h"
+#include "intake/ValoresPeticao.h"
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
@@ -45,46 +46,10 @@ const QString kSqlAssuntoDaDistribuicao = QStringLiteral(
 // The server's clock, for the opening date of the case.
 const QString kSqlAgora = QStringLiteral("select getdate() as datasistema");
 
-// What the form keeps as text, in the types the distribution takes. A text
-// that is no such value stops the distribution before anything is sent.
-[[noreturn]] void ValorInvalido(const QString& nome, const QString& texto) {
-    throw ErroBanco(QStringLiteral("Valor inválido para %1: \"%2\".").arg(nome, texto),
-                    ErroBanco::Tipo::Parametro);
-}
-
-// An id or count; an empty text is 0.
-int Inteiro(const QString& nome, const QString& texto) {
-    const QString limpo = texto.trimmed();
-    if (limpo.isEmpty()) return 0;
-    bool ok = false;
-    const int numero = limpo.toInt(&ok);
-    if (!ok) ValorInvalido(nome, texto);
-    return numero;
-}
-
-std::optional<int> IdOpcional(const QString& nome, const QString& texto) {
-    if (texto.trimmed().isEmpty()) return std::nullopt;
-    return Inteiro(nome, texto);
-}
-
-// A date typed as "dd/mm/yyyy" (with the time of day); a masked edit with no
-// digit holds none.
-QDateTime DataHora(const QString& nome, const QString& texto) {
-    if (!texto.contains(QRegularExpression(QStringLiteral("\\d")))) return {};
-    const QDateTime valor = TextoParaDataHora(texto);
-    if (!valor.isValid()) ValorInvalido(nome, texto);
-    return valor;
-}
-
-// An amount typed as "1.234,56" (see ValorDigitado); empty is none.
-double Valor(const QString& nome, const QString& texto) {
-    if (texto.trimmed().isEmpty()) return 0.0;
-    const std::optional<double> valor = ValorDigitado(texto);
-    if (!valor) ValorInvalido(nome, texto);
-    return *valor;
-}
-
 }  // namespace
+
+using ValoresPeticao::DataHora;
+using ValoresPeticao::Inteiro;
 
 // ---------------------------------------------------------------- the tab
 
@@ -356,54 +321,19 @@ EntradaDistribuicao TFormCadastrarPeticaoInicial::EntradaDaPeticao(
     e.Abertura = DataServidor;
     e.MunicipioComarcaID =
         Inteiro(QStringLiteral("MunicipioComarcaID"), intMunicipioComarcaId->text());
-    e.ParteAtiva = Geral->Partes->strParteAtiva->text();
-    e.AdvogadoParteAtiva = Geral->Partes->strAdvogadoParteAtiva->text();
-    e.PartePassiva = Geral->Partes->strPartePassiva->text();
-    e.Observacao = Geral->strObservacao->toPlainText();
-    e.QuantidadeDocumentos = Geral->intQuantidadeDocumentos->value();
-    e.Volumes = Geral->intVolumes->value();
     e.BoletoID = boletoId;
-    e.ValorAcao = Valor(QStringLiteral("ValorAcao"), Geral->monValorAcao->text());
-    e.Plantao = Geral->bolPlantao->isChecked();
-    e.DataPlantao = DataHora(QStringLiteral("DataPlantao"), Geral->dtaPlantao->text());
-    e.AssistenciaJudiciaria = Geral->bolAssistenciaJudiciaria->isChecked();
-    e.ParteIsentaCustas = Geral->bolParteIsentaCustas->isChecked();
-    e.SegredoJustica = Geral->bolSegredoJustica->isChecked();
+    Geral->LerEntrada(e);
     e.ClassificacaoID = Inteiro(QStringLiteral("ClassificacaoID"), intClassificacaoId->text());
     e.Excepcional = false;
     e.SetorID = sessao.SetorId;
-    e.ComarcaOrigem = Geral->bolComarcaOrigem->isChecked();
     e.DataPagamento =
         DataHora(QStringLiteral("DataPagamento"), Custas->dtaPagamento->text()).date();
     // The letter's and the inquiry's data go only with a class that asks for
     // them: what was typed for a class chosen before stays behind.
-    if (dados.ComCartaPrecatoria) {
-        e.MunicipioCartaPrecatoriaID =
-            Inteiro(QStringLiteral("MunicipioCartaPrecatoriaID"),
-                    CartaPrecatoria->intMunicipioCartaPrecatoriaId->LookupValue());
-        e.Expedicao =
-            DataHora(QStringLiteral("Expedicao"), CartaPrecatoria->dtaExpedicao->text()).date();
-        e.NumeroCartaPrecatoria = CartaPrecatoria->strNumeroCartaPrecatoria->text();
-        e.Deprecante = CartaPrecatoria->strDeprecante->text();
-        e.PrazoCumprimento = CartaPrecatoria->strPrazoCumprimento->value();
-    }
-    if (dados.ComInquerito) {
-        e.DistritoPolicialID = Inteiro(QStringLiteral("DistritoPolicialID"),
-                                       Inquerito->intDistritoPolicialId->LookupValue());
-        e.DataInquerito =
-            DataHora(QStringLiteral("DataInquerito"), Inquerito->dtaInquerito->text()).date();
-        e.dtaFato = DataHora(QStringLiteral("dtaFato"), Inquerito->dtaFato->text()).date();
-        e.strOrigem = Inquerito->strOrigem->text();
-        e.NumeroInquerito = Inquerito->strNumeroInquerito->text();
-    }
+    if (dados.ComCartaPrecatoria) CartaPrecatoria->LerEntrada(e);
+    if (dados.ComInquerito) Inquerito->LerEntrada(e);
     e.TipoDistribuicao =
         Inteiro(QStringLiteral("TipoDistribuicao"), Distribuicao->TipoDistribuicaoEscolhido());
-    e.ProcessoIDOriginal = Geral->Origem->intNumeroProcesso->text();
-    e.MunicipioComarcaIDOriginal =
-        Inteiro(QStringLiteral("MunicipioComarcaIDOriginal"),
-                Geral->Origem->intMunicipioComarcaOrigemId->LookupValue());
-    e.MunicipioTermoIDOriginal = Inteiro(QStringLiteral("MunicipioTermoIDOriginal"),
-                                         Geral->Origem->IntMunicipioTermoOrigemId->LookupValue());
     e.ProcessoReferenciaID = Inteiro(QStringLiteral("ProcessoReferenciaID"),
                                      Distribuicao->intProcessoReferenciaId->text());
     e.VaraID = Inteiro(QStringLiteral("VaraID"), Distribuicao->intVaraId->LookupValue());
@@ -417,16 +347,6 @@ EntradaDistribuicao TFormCadastrarPeticaoInicial::EntradaDaPeticao(
         Inteiro(QStringLiteral("CompetenciaId"), Classificacao->intCompetenciaId->text());
     e.ClasseCNJId = Inteiro(QStringLiteral("ClasseCNJId"), intClasseCNJId->text());
     e.UsuarioId = sessao.UsuarioId;
-    e.ReuPreso = Geral->Partes->bolReuPreso->isChecked();
-    e.intParteAutorId =
-        IdOpcional(QStringLiteral("intParteAutorId"), Geral->Partes->intParteAutorId->text());
-    e.intAdvogadoAutorId =
-        IdOpcional(QStringLiteral("intAdvogadoAutorId"), Geral->Partes->intAdvogadoAutorId->text());
-    e.intParteReuId =
-        IdOpcional(QStringLiteral("intParteReuId"), Geral->Partes->intParteReuId->text());
-    e.strNumeroUnico = Geral->Origem->NumeroUnicoOrigem();
-    e.intMunicipioTermoId =
-        Inteiro(QStringLiteral("intMunicipioTermoId"), Geral->IntMunicipioTermoId->LookupValue());
     e.JuizExcluidoId = Distribuicao->JuizExcluidoId;
     return e;
 }
