@@ -25,6 +25,11 @@
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "intake/FormResultadoDistribuicao.h"
 #include "intake/FormSelecionaProcesso.h"
+#include "intake/PaginaAlteracaoAssuntos.h"
+#include "intake/PaginaAlteracaoClassificacao.h"
+#include "intake/PaginaAlteracaoCustas.h"
+#include "intake/PaginaAlteracaoProcesso.h"
+#include "intake/PaginasAlteracaoCartaInquerito.h"
 #include "intake/PartesPeticao.h"
 #include "platform/db/Query.h"
 #include "records/BuscaProcesso.h"
@@ -311,16 +316,20 @@ TEST_F(PeticaoPontaAPonta, DistribuidorRecebePeticaoEDistribui) {
             AoAbrirModal<TFormEscolherProcessoNovo2>(
                 [](TFormEscolherProcessoNovo2* denovo) { denovo->Fechar->click(); });
             EXPECT_TRUE(form->windowTitle().endsWith(QString::number(resultado.processo)));
-            form->Partes->bolAdvogadoNaoCadastrado->setChecked(true);
-            form->Partes->bolAdvogadoNaoCadastradoClick();
-            form->Partes->strAdvogadoParteAtiva->setText(QStringLiteral("DRA. BEATRIZ NOVAES"));
-            form->Partes->intAdvogadoAutorId->clear();
+            form->PaginaProcesso->Partes->bolAdvogadoNaoCadastrado->setChecked(true);
+            form->PaginaProcesso->Partes->bolAdvogadoNaoCadastradoClick();
+            form->PaginaProcesso->Partes->strAdvogadoParteAtiva->setText(
+                QStringLiteral("DRA. BEATRIZ NOVAES"));
+            form->PaginaProcesso->Partes->intAdvogadoAutorId->clear();
             form->PagPeticaoInicial->setCurrentIndex(AbaAlteracaoAssunto);
-            form->tvAssuntos->setCurrentItem(form->ArvoreAssuntos->NoDoAssunto(assunto));
+            form->PaginaAssuntos->tvAssuntos->setCurrentItem(
+                form->ArvoreAssuntos->NoDoAssunto(assunto));
             form->btnAdicionarAssuntoClick();
             form->PagPeticaoInicial->setCurrentIndex(AbaAlteracaoClassificacao);
-            EscolherClasseNaArvore(form->tv1, *form->ArvoreClasses, novaClasse);
-            form->strMotivo->setText(QStringLiteral("Classe corrigida pelo balcão"));
+            EscolherClasseNaArvore(form->PaginaClassificacao->tv1, *form->ArvoreClasses,
+                                   novaClasse);
+            form->PaginaClassificacao->strMotivo->setText(
+                QStringLiteral("Classe corrigida pelo balcão"));
             form->SalvarClick();
             alterada = true;
         });
