@@ -41,9 +41,10 @@ const QString kSqlSalvarClassificacao = QStringLiteral(
 
 TPaginaClassificacaoProcesso::TPaginaClassificacaoProcesso(QWidget* aba,
                                                            std::function<TArvoreClasses*()> arvore)
-    : TSelecaoClasse(
-          aba, {QStringLiteral(" Selecione uma Competência "), QStringLiteral("Competencia"), true},
-          arvore),
+    : TSelecaoClasse(aba,
+                     {FormaSelecaoClasse::Disposicao::Compacta,
+                      QStringLiteral(" Selecione uma Competência "), QStringLiteral("Competencia")},
+                     arvore),
       arvore_(std::move(arvore)) {
     // Beside the competence, where the clerk sees it whatever the tree's length.
     btnSalvarClassificacao =

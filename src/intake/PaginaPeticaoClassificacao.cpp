@@ -23,7 +23,8 @@
 #include "platform/db/Query.h"
 
 TPaginaPeticaoClassificacao::TPaginaPeticaoClassificacao(QWidget* aba, TEventosControles& eventos)
-    : TSelecaoClasse(aba, {{}, QStringLiteral("Competência"), false},
+    : TSelecaoClasse(aba,
+                     {FormaSelecaoClasse::Disposicao::Peticao, {}, QStringLiteral("Competência")},
                      [this] { return Arvore.get(); }) {
     Detalhes->addWidget(new QLabel(QStringLiteral("Pesquisa Rápida:"), aba));
     PesquisaRapida = new TEdit(aba, QStringLiteral("PesquisaRapida"));

@@ -22,14 +22,24 @@ class TwwDBLookupCombo;
 
 // How a page that classifies a case lays out the common controls.
 struct FormaSelecaoClasse {
+    enum class Disposicao {
+        // The code, "Descrição:" and the list; the search box with its result line; the
+        // details captioned above each one.
+        Peticao,
+        // The search box on one line with short buttons, the details captioned beside each
+        // line: the page stays short on the clerks' screen.
+        Compacta,
+        // Everything inside the box "Classificação CNJ ", below what the page puts above it:
+        // the code and the list; the search box; the result line under the tree; the class
+        // and glossary in short memos, the legal provision first.
+        Alteracao,
+    };
+    Disposicao Forma = Disposicao::Peticao;
     // The competence row inside a group box of this title (the list first, then the code);
     // empty: a plain row, the code first.
     QString TituloCompetencia;
     // The caption of the competence list's column.
     QString ColunaCompetencia;
-    // The search box on one line with short buttons, the details captioned beside each line:
-    // the page stays short on the clerks' screen.
-    bool Compacta = false;
 };
 
 // What every page that classifies a case on the class tree shows: the competence (code and
@@ -46,7 +56,8 @@ class TSelecaoClasse : public QObject {
 
     QVBoxLayout* Coluna;  // the tab's column
 
-    QGroupBox* gbCompetencia = nullptr;  // null on a plain competence row
+    QGroupBox* gbClassificacao = nullptr;  // "Classificação CNJ ", in the alteration's form
+    QGroupBox* gbCompetencia = nullptr;    // null on a plain competence row
     QHBoxLayout* LinhaCompetencia;
     TwwDBEdit* intCompetenciaId;
     TwwDBLookupCombo* strCompetencia;
