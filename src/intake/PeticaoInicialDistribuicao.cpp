@@ -24,6 +24,7 @@
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "intake/FormResultadoDistribuicao.h"
 #include "intake/FormSelecionaProcesso.h"
+#include "intake/GravacaoPeticaoInicial.h"
 #include "intake/PaginaPeticaoClassificacao.h"
 #include "intake/PaginaPeticaoGeral.h"
 #include "intake/PaginasPeticaoCartaInquerito.h"
@@ -37,11 +38,6 @@
 #include "platform/db/Transacao.h"
 
 namespace {
-
-// The subject of the case this transaction has just distributed.
-const QString kSqlAssuntoDaDistribuicao = QStringLiteral(
-    "select erro, MSG from fnAssuntoDaDistribuicao(:intProcessoId, :intMunicipioComarcaId,"
-    " :intAssuntoId, :strProcessoAssunto, :intUsuarioId)");
 
 // The server's clock, for the opening date of the case.
 const QString kSqlAgora = QStringLiteral("select getdate() as datasistema");
@@ -247,61 +243,34 @@ void TFormCadastrarPeticaoInicial::Distribuir(const DadosDistribuicaoPeticao& da
         return;
     }
 
-    // The online slip, the case, everything the procedure writes and the case's subject are
-    // one transaction: a distribution that fails or is refused leaves no slip behind, and no
-    // case leaves without its subject.
-    Transacao transacao(conexao);
+    std::optional<AssuntoDistribuido> assuntoDistribuido;
+    if (PedeAssunto())
+        assuntoDistribuido =
+            AssuntoDistribuido{assunto, Classificacao->tvAssuntos->currentItem()->text(0)};
     try {
-        // The slip is judged again by its number under that number's lock, held until this
-        // transaction ends: of two desks distributing with one slip, the second waits and is
-        // refused.
-        const BoletoReservado boleto =
-            ReservarBoletoDaDistribuicao(conexao, Custas->BoletoDaDistribuicao());
-        if (!boleto.Recusa.isEmpty()) {
-            transacao.Desfazer();
+        const GravacaoPeticaoInicial gravacao = GravarDistribuicaoPeticao(
+            conexao, Custas->BoletoDaDistribuicao(),
+            [&](int boletoId) { return EntradaDaPeticao(dados, boletoId); }, assuntoDistribuido);
+        if (!gravacao.RecusaBoleto.isEmpty()) {
             Custas->FecharSqlCustas();
-            MostrarRecusa(Recusa{boleto.Recusa, TipoMensagem::Simples, AbaCustas,
+            MostrarRecusa(Recusa{gravacao.RecusaBoleto, TipoMensagem::Simples, AbaCustas,
                                  QStringLiteral("intBoletoId")});
             return;
         }
-        const std::unique_ptr<Query> resultado =
-            ExecutarDistribuicao(conexao, EntradaDaPeticao(dados, boleto.BoletoId));
-        // A call the server refused was told by the call itself; the guard
-        // undoes whatever the transaction held.
-        if (conexao.TransacaoComErro()) return;
-        if (!resultado)
-            throw std::runtime_error("O procedimento de distribuição não devolveu o resultado.");
-
-        int erro = resultado->FieldByName("intErro").AsInteger();
-        MensagemErro = resultado->FieldByName("MSG").AsString();
-        const int novoProcesso = resultado->FieldByName("intProcessoId").AsInteger();
-        if (MensagemErro.isEmpty() && PedeAssunto()) {
-            Query vinculo(conexao, kSqlAssuntoDaDistribuicao);
-            vinculo.ParamByName("intProcessoId") = novoProcesso;
-            vinculo.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-            vinculo.ParamByName("intAssuntoId") = assunto;
-            vinculo.ParamByName("strProcessoAssunto") =
-                Classificacao->tvAssuntos->currentItem()->text(0);
-            vinculo.ParamByName("intUsuarioId") = sessao.UsuarioId;
-            vinculo.Open();
-            if (vinculo.FieldByName("erro").AsInteger() != 0) {
-                erro = vinculo.FieldByName("erro").AsInteger();
-                MensagemErro = vinculo.FieldByName("MSG").AsString();
-            }
-        }
-        if (MensagemErro.isEmpty()) {
-            transacao.Confirmar();
+        if (gravacao.RecusadaNaChamada) return;
+        MensagemErro = gravacao.Mensagem;
+        if (gravacao.Distribuido()) {
             MensagemErro.clear();
             distribuido = true;
-            AudienciaAposDistribuicao::Oferecer(this, novoProcesso, intClasseCNJId->text().toInt());
-            MostrarResultado(novoProcesso);
-            intPeticaoInicialId->setText(QString::number(novoProcesso));
+            AudienciaAposDistribuicao::Oferecer(this, gravacao.Processo,
+                                                intClasseCNJId->text().toInt());
+            MostrarResultado(gravacao.Processo);
+            intPeticaoInicialId->setText(QString::number(gravacao.Processo));
             if (objectName() == QLatin1String("FormCadastrarPeticaoInicial")) InserirClick();
             DistribuicaoFeita = true;
         } else {
-            transacao.Desfazer();
             ShowMessage(QStringLiteral("Não foi possível distribuir o processo!\rErro N.:") +
-                        QString::number(erro) + QStringLiteral("\r") + MensagemErro +
+                        QString::number(gravacao.Erro) + QStringLiteral("\r") + MensagemErro +
                         QStringLiteral("\r") + QStringLiteral(" Por favor, tente novamente."));
         }
         Classificacao->Arvore->Limpar();
@@ -309,7 +278,7 @@ void TFormCadastrarPeticaoInicial::Distribuir(const DadosDistribuicaoPeticao& da
     } catch (const std::exception& excecao) {
         DistribuicaoFeita = false;
         distribuido = false;
-        // The guard rolls the transaction back as this scope ends.
+        // Nothing of the transaction is kept: the save rolled it back.
         MostrarFalha(excecao);
     }
 }
