@@ -7,16 +7,10 @@
 #include "framework/FormBasico.h"
 #include "intake/AlterarPeticaoRegras.h"
 
-class QGroupBox;
-class QLabel;
-class QPushButton;
 class QTabWidget;
-class QTableWidget;
 class QTreeWidget;
 class TArvoreAssuntos;
 class TArvoreClasses;
-class TCaixaPesquisaAssunto;
-class TCaixaPesquisaClasse;
 class TFormSelecionaProcesso;
 class TPaginaAlteracaoAssuntos;
 class TPaginaAlteracaoCarta;
@@ -24,7 +18,6 @@ class TPaginaAlteracaoClassificacao;
 class TPaginaAlteracaoCustas;
 class TPaginaAlteracaoInquerito;
 class TPaginaAlteracaoProcesso;
-class TPartesPeticao;
 
 // Edits the registration data of a case that entered as an initial petition and was
 // distributed: loads the case, lets the clerk change it on six tabs and writes everything back

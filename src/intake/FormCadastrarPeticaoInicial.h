@@ -15,12 +15,8 @@
 #include "intake/PeticaoInicialRegras.h"
 
 class Conexao;
-class QHBoxLayout;
-class QKeyEvent;
 class QLabel;
-class QPushButton;
 class QTabWidget;
-class QToolButton;
 class QTreeWidget;
 class TAbaPeticaoCustas;
 class TAbaPeticaoDistribuicao;

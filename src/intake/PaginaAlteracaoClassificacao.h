@@ -9,14 +9,9 @@
 class DataSetMemoria;
 class QLabel;
 class TdmXML;
-class QTreeWidget;
 class QWidget;
 class TArvoreClasses;
-class TCaixaPesquisaClasse;
-class TDBMemo;
 class TEdit;
-class TwwDBEdit;
-class TwwDBLookupCombo;
 
 // The "Classificação" page of the petition alteration: the case's old classification, shown
 // only, and its national competence and class, chosen on the class tree with its search

@@ -8,21 +8,15 @@
 #include "intake/SelecaoClasse.h"
 
 class QGroupBox;
-class QLabel;
-class QListWidget;
 class QPushButton;
-class QRadioButton;
 class QTreeWidget;
 class QWidget;
 class TArvoreAssuntos;
 class TArvoreClasses;
 class TCaixaPesquisaAssunto;
-class TCaixaPesquisaClasse;
 class TDBMemo;
 class TEdit;
 class TEventosControles;
-class TwwDBEdit;
-class TwwDBLookupCombo;
 
 // The "Classificação" page of the initial petition: the competence, the class on that
 // competence's tree with its search (TSelecaoClasse's), and the case's national subject beside
