@@ -198,88 +198,17 @@ void TFormAlterarPeticaoInicial::Montar() {
     TabCustas = NovaAba(PagPeticaoInicial, QStringLiteral("TabCustas"), QStringLiteral("Custas"));
 
     PaginaProcesso = new TPaginaAlteracaoProcesso(TabProcesso, *Eventos, UFPadrao, SqlTermoOrigem);
-    bolPlantao = PaginaProcesso->bolPlantao;
-    lblDataPlantao = PaginaProcesso->lblDataPlantao;
-    dtaPlantao = PaginaProcesso->dtaPlantao;
-    lblExemploPlantao = PaginaProcesso->lblExemploPlantao;
-    intMunicipioTermoId = PaginaProcesso->intMunicipioTermoId;
-    bolAssistenciaJudiciaria = PaginaProcesso->bolAssistenciaJudiciaria;
-    bolParteIsentaCustas = PaginaProcesso->bolParteIsentaCustas;
-    lblNumeroProcessoAntigo = PaginaProcesso->lblNumeroProcessoAntigo;
-    strNumeroProcessoAntigo = PaginaProcesso->strNumeroProcessoAntigo;
-    bolSegredoJustica = PaginaProcesso->bolSegredoJustica;
-    bolComarcaOrigem = PaginaProcesso->bolComarcaOrigem;
-    lblNumeroProcesso = PaginaProcesso->lblNumeroProcesso;
-    intNumeroProcesso = PaginaProcesso->intNumeroProcesso;
-    lblComarcaOrigem = PaginaProcesso->lblComarcaOrigem;
-    intMunicipioComarcaOrigemId = PaginaProcesso->intMunicipioComarcaOrigemId;
-    lblTermoOrigem = PaginaProcesso->lblTermoOrigem;
-    intMunicipioTermoOrigemId = PaginaProcesso->intMunicipioTermoOrigemId;
-    Partes = PaginaProcesso->Partes;
-    intQuantidadeDocumentos = PaginaProcesso->intQuantidadeDocumentos;
-    intVolumes = PaginaProcesso->intVolumes;
-    monAcao = PaginaProcesso->monAcao;
-    strObservacao = PaginaProcesso->strObservacao;
 
     PaginaClassificacao =
         new TPaginaAlteracaoClassificacao(TabClassificacao, [this] { return ArvoreClasses.get(); });
-    lblNatureza = PaginaClassificacao->lblNatureza;
-    lblTipoAcao = PaginaClassificacao->lblTipoAcao;
-    lblDescricaoTipoAcao = PaginaClassificacao->lblDescricaoTipoAcao;
-    lblProcedimento = PaginaClassificacao->lblProcedimento;
-    intCompetenciaId = PaginaClassificacao->intCompetenciaId;
-    strCompetencia = PaginaClassificacao->strCompetencia;
-    tv1 = PaginaClassificacao->tv1;
-    memClasseCNJ = PaginaClassificacao->memClasseCNJ;
-    strGlossario = PaginaClassificacao->strGlossario;
-    strArtigo = PaginaClassificacao->strArtigo;
-    strDispositivoLegal = PaginaClassificacao->strDispositivoLegal;
-    strSigla = PaginaClassificacao->strSigla;
-    strMotivo = PaginaClassificacao->strMotivo;
-    PesquisaClasse = PaginaClassificacao->PesquisaClasse;
-    lblResultado = PaginaClassificacao->lblResultado;
-    lblTotal = PaginaClassificacao->lblTotal;
 
     PaginaAssuntos = new TPaginaAlteracaoAssuntos(TabAssunto, ArvoreAssuntos);
-    tvAssuntos = PaginaAssuntos->tvAssuntos;
-    memAssunto = PaginaAssuntos->memAssunto;
-    strDispositivoLegalAssunto = PaginaAssuntos->strDispositivoLegalAssunto;
-    strArtigoAssunto = PaginaAssuntos->strArtigoAssunto;
-    strGlossarioAssunto = PaginaAssuntos->strGlossarioAssunto;
-    PesquisaAssunto = PaginaAssuntos->PesquisaAssunto;
-    grdAssuntos = PaginaAssuntos->grdAssuntos;
-    btnAdicionarAssunto = PaginaAssuntos->btnAdicionarAssunto;
-    btnRemoverAssunto = PaginaAssuntos->btnRemoverAssunto;
-    btnSubirAssunto = PaginaAssuntos->btnSubirAssunto;
-    btnDescerAssunto = PaginaAssuntos->btnDescerAssunto;
 
     PaginaCarta = new TPaginaAlteracaoCarta(TabCartaPrecatoria);
-    strNumeroCartaPrecatoria = PaginaCarta->strNumeroCartaPrecatoria;
-    dtaExpedicao = PaginaCarta->dtaExpedicao;
-    intMunicipioCartaPrecatoriaId = PaginaCarta->intMunicipioCartaPrecatoriaId;
-    strDeprecante = PaginaCarta->strDeprecante;
-    strPrazoCumprimento = PaginaCarta->strPrazoCumprimento;
 
     PaginaInquerito = new TPaginaAlteracaoInquerito(TabInquerito);
-    intDistritoPolicialId = PaginaInquerito->intDistritoPolicialId;
-    dtaInquerito = PaginaInquerito->dtaInquerito;
-    strNumeroInquerito = PaginaInquerito->strNumeroInquerito;
-    dtaFato = PaginaInquerito->dtaFato;
-    strOrigem = PaginaInquerito->strOrigem;
 
     PaginaCustas = new TPaginaAlteracaoCustas(TabCustas);
-    rdgTipoBoleto = PaginaCustas->rdgTipoBoleto;
-    chkInternet = PaginaCustas->chkInternet;
-    intNumeroBoleto = PaginaCustas->intNumeroBoleto;
-    monValorBoleto = PaginaCustas->monValorBoleto;
-    dtaPagamento = PaginaCustas->dtaPagamento;
-    gbInformacoesCustas = PaginaCustas->gbInformacoesCustas;
-    lblValorAcaoCustas = PaginaCustas->lblValorAcaoCustas;
-    lblNaturezaCustas = PaginaCustas->lblNaturezaCustas;
-    lblTipoAcaoCustas = PaginaCustas->lblTipoAcaoCustas;
-    lblProcedimentoCustas = PaginaCustas->lblProcedimentoCustas;
-    grdCustas = PaginaCustas->grdCustas;
-    lblTotalCustas = PaginaCustas->lblTotalCustas;
 }
 
 void TFormAlterarPeticaoInicial::AbrirProcesso(int processoId) {
@@ -291,21 +220,25 @@ int TFormAlterarPeticaoInicial::ProcessoId() const {
 }
 
 void TFormAlterarPeticaoInicial::LigarEventos() {
-    connect(bolComarcaOrigem, &QCheckBox::clicked, this, [this] { bolComarcaOrigemClick(); });
-    connect(bolAssistenciaJudiciaria, &QCheckBox::clicked, this,
+    connect(PaginaProcesso->bolComarcaOrigem, &QCheckBox::clicked, this,
+            [this] { bolComarcaOrigemClick(); });
+    connect(PaginaProcesso->bolAssistenciaJudiciaria, &QCheckBox::clicked, this,
             [this] { bolAssistenciaJudiciariaClick(); });
-    connect(bolParteIsentaCustas, &QCheckBox::clicked, this,
+    connect(PaginaProcesso->bolParteIsentaCustas, &QCheckBox::clicked, this,
             [this] { bolParteIsentaCustasClick(); });
     connect(Imprimir, &QToolButton::clicked, this, [this] { ImprimirClick(); });
     connect(PagPeticaoInicial, &QTabWidget::currentChanged, this,
             [this](int nova) { PagPeticaoInicialChange(abaAtual_, nova); });
-    connect(intMunicipioComarcaOrigemId, &TwwDBLookupCombo::LookupValueMudou, this,
+    connect(PaginaProcesso->intMunicipioComarcaOrigemId, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { ComarcaOrigemAlterada = true; });
-    connect(btnAdicionarAssunto, &QPushButton::clicked, this,
+    connect(PaginaAssuntos->btnAdicionarAssunto, &QPushButton::clicked, this,
             [this] { btnAdicionarAssuntoClick(); });
-    connect(btnRemoverAssunto, &QPushButton::clicked, this, [this] { btnRemoverAssuntoClick(); });
-    connect(btnSubirAssunto, &QPushButton::clicked, this, [this] { btnSubirAssuntoClick(); });
-    connect(btnDescerAssunto, &QPushButton::clicked, this, [this] { btnDescerAssuntoClick(); });
+    connect(PaginaAssuntos->btnRemoverAssunto, &QPushButton::clicked, this,
+            [this] { btnRemoverAssuntoClick(); });
+    connect(PaginaAssuntos->btnSubirAssunto, &QPushButton::clicked, this,
+            [this] { btnSubirAssuntoClick(); });
+    connect(PaginaAssuntos->btnDescerAssunto, &QPushButton::clicked, this,
+            [this] { btnDescerAssuntoClick(); });
     Eventos->Registrar(
         {{QStringLiteral("dtaPlantao"), QuandoControle::Sair,
           AdiadoNaPeticao(this, [this] { dtaPlantaoExit(); })},
@@ -314,11 +247,13 @@ void TFormAlterarPeticaoInicial::LigarEventos() {
          {QStringLiteral("intMunicipioComarcaOrigemId"), QuandoControle::Sair,
           AdiadoNaPeticao(this, [this] { intMunicipioComarcaOrigemIdExit(); })},
          {QStringLiteral("strNumeroCartaPrecatoria"), QuandoControle::Sair,
-          AdiadoNaPeticao(this, [this] { CampoCartaObrigatorioExit(strNumeroCartaPrecatoria); })},
+          AdiadoNaPeticao(
+              this, [this] { CampoCartaObrigatorioExit(PaginaCarta->strNumeroCartaPrecatoria); })},
          {QStringLiteral("strDeprecante"), QuandoControle::Sair,
-          AdiadoNaPeticao(this, [this] { CampoCartaObrigatorioExit(strDeprecante); })},
+          AdiadoNaPeticao(this, [this] { CampoCartaObrigatorioExit(PaginaCarta->strDeprecante); })},
          {QStringLiteral("strPrazoCumprimento"), QuandoControle::Sair,
-          AdiadoNaPeticao(this, [this] { CampoCartaObrigatorioExit(strPrazoCumprimento); })},
+          AdiadoNaPeticao(this,
+                          [this] { CampoCartaObrigatorioExit(PaginaCarta->strPrazoCumprimento); })},
          {QStringLiteral("intMunicipioCartaPrecatoriaId"), QuandoControle::Sair,
           AdiadoNaPeticao(this, [this] { intMunicipioCartaPrecatoriaIdExit(); })},
          {QStringLiteral("intCompetenciaId"), QuandoControle::Sair,
@@ -326,9 +261,10 @@ void TFormAlterarPeticaoInicial::LigarEventos() {
          {QStringLiteral("intNumeroBoleto"), QuandoControle::Sair,
           AdiadoNaPeticao(this, [this] { intNumeroBoletoExit(); })},
          {QStringLiteral("monAcao"), QuandoControle::Sair,
-          AdiadoNaPeticao(this, [this] { ReescreverValorNaPeticao(monAcao); })},
-         {QStringLiteral("monValorBoleto"), QuandoControle::Sair,
-          AdiadoNaPeticao(this, [this] { ReescreverValorNaPeticao(monValorBoleto); })}});
+          AdiadoNaPeticao(this, [this] { ReescreverValorNaPeticao(PaginaProcesso->monAcao); })},
+         {QStringLiteral("monValorBoleto"), QuandoControle::Sair, AdiadoNaPeticao(this, [this] {
+              ReescreverValorNaPeticao(PaginaCustas->monValorBoleto);
+          })}});
 }
 
 // ---------------------------------------------------------------- life
@@ -371,7 +307,7 @@ void TFormAlterarPeticaoInicial::FormShow() {
     Salvar->setEnabled(Carregado);
     Imprimir->setEnabled(Carregado);
     PagPeticaoInicial->setCurrentWidget(TabProcesso);
-    bolPlantao->setFocus();
+    PaginaProcesso->bolPlantao->setFocus();
     if (Carregado)
         AvisarSomenteAtualizacaoCadastral(
             SqlPrincipal->FieldByName(u"intProcessoStatusId").AsInteger());
@@ -384,23 +320,23 @@ void TFormAlterarPeticaoInicial::CarregarProcesso() {
     // The terms of the district (of its principal municipality in a court of type 2).
     if (TdmXML* cache = dmXML()) {
         const int municipio = sessao.ComarcaTipo2 ? sessao.MunicipioPrincipalId : sessao.ComarcaId;
-        cache->FiltrarLookup(intMunicipioTermoId, cache->cdsXMLTermoOrigem,
+        cache->FiltrarLookup(PaginaProcesso->intMunicipioTermoId, cache->cdsXMLTermoOrigem,
                              QStringLiteral(" intMunicipioPrincipalId = ") +
                                  QString::number(municipio) +
                                  QStringLiteral(" AND intTipoComarcaId = 1"));
         PaginaClassificacao->OferecerCompetenciasDaComarca(*cache);
     }
-    intMunicipioComarcaOrigemId->DefinirConsulta(*SqlComarcaOrigem);
-    intMunicipioCartaPrecatoriaId->DefinirConsulta(*SqlComarcaPrecatoria);
+    PaginaProcesso->intMunicipioComarcaOrigemId->DefinirConsulta(*SqlComarcaOrigem);
+    PaginaCarta->intMunicipioCartaPrecatoriaId->DefinirConsulta(*SqlComarcaPrecatoria);
     PaginaInquerito->OferecerDistritos(*SqlDistrito);
-    Partes->intUFId->DefinirConsulta(*sqlUF);
+    PaginaProcesso->Partes->intUFId->DefinirConsulta(*sqlUF);
     PaginaClassificacao->MostrarClassificacaoAntiga({}, {}, {}, {});
-    grdAssuntos->setRowCount(0);
-    strMotivo->clear();
+    PaginaAssuntos->grdAssuntos->setRowCount(0);
+    PaginaClassificacao->strMotivo->clear();
     PaginaCustas->Limpar();
     // Each case starts with both searches blank.
-    PesquisaClasse->strValor->clear();
-    PesquisaAssunto->strValorAssunto->clear();
+    PaginaClassificacao->PesquisaClasse->strValor->clear();
+    PaginaAssuntos->PesquisaAssunto->strValorAssunto->clear();
     abaAtual_ = PagPeticaoInicial->currentIndex();
 
     SqlPrincipal->Close();
@@ -420,8 +356,8 @@ void TFormAlterarPeticaoInicial::CarregarProcesso() {
     TabCustas->setEnabled(boleto.isEmpty() || boleto == QLatin1String("0"));
 
     // Amounts and the duty moment in the way the clerk types them.
-    monAcao->setText(TextoDeValorNaPeticao(campo(u"monAcao").AsFloat()));
-    dtaPlantao->setText(
+    PaginaProcesso->monAcao->setText(TextoDeValorNaPeticao(campo(u"monAcao").AsFloat()));
+    PaginaProcesso->dtaPlantao->setText(
         campo(u"dtaPlantao").IsNull()
             ? QString()
             : campo(u"dtaPlantao").AsDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm")));
@@ -454,24 +390,27 @@ void TFormAlterarPeticaoInicial::CarregarProcesso() {
                campo(u"bolAssistenciaJudiciaria").AsString() == QLatin1String("N") &&
                    campo(u"bolParteIsentaCustas").AsString() == QLatin1String("N") &&
                    !CustasDispensadas);
-    bolParteIsentaCustas->setEnabled(!bolAssistenciaJudiciaria->isChecked());
-    bolAssistenciaJudiciaria->setEnabled(!bolParteIsentaCustas->isChecked());
+    PaginaProcesso->bolParteIsentaCustas->setEnabled(
+        !PaginaProcesso->bolAssistenciaJudiciaria->isChecked());
+    PaginaProcesso->bolAssistenciaJudiciaria->setEnabled(
+        !PaginaProcesso->bolParteIsentaCustas->isChecked());
 
-    intCompetenciaId->setText(competenciaCarregada_ ? QString::number(competenciaCarregada_)
-                                                    : QString());
+    PaginaClassificacao->intCompetenciaId->setText(
+        competenciaCarregada_ ? QString::number(competenciaCarregada_) : QString());
     intClasseCNJId->setText(ClasseCNJCarregada ? QString::number(ClasseCNJCarregada) : QString());
     if (competenciaCarregada_) {
-        strCompetencia->SetLookupValue(QString::number(competenciaCarregada_));
+        PaginaClassificacao->strCompetencia->SetLookupValue(QString::number(competenciaCarregada_));
         try {
             ArvoreClasses->SetCompetencia(competenciaCarregada_);
             ArvoreClasses->SelecionarClasse(ClasseCNJCarregada);
         } catch (const ErroArvoreClasses& erro) {
             MensagemErro(erro.mensagem());
         }
-        memClasseCNJ->setPlainText(campo(u"strClasseCNJ").AsString());
-        if (competenciaCarregada_ == kCompetenciaSegredo) bolSegredoJustica->setChecked(true);
+        PaginaClassificacao->memClasseCNJ->setPlainText(campo(u"strClasseCNJ").AsString());
+        if (competenciaCarregada_ == kCompetenciaSegredo)
+            PaginaProcesso->bolSegredoJustica->setChecked(true);
     }
-    intMunicipioTermoId->SetLookupValue(campo(u"intMunicipioTermoId").AsString());
+    PaginaProcesso->intMunicipioTermoId->SetLookupValue(campo(u"intMunicipioTermoId").AsString());
     AbrirAssuntos();
 }
 
@@ -499,34 +438,35 @@ void TFormAlterarPeticaoInicial::MostrarAbasDaClassificacao(int classificacao) {
 }
 
 void TFormAlterarPeticaoInicial::MostrarCustasSeDevidas() {
-    const bool devidas = !bolAssistenciaJudiciaria->isChecked() &&
-                         !bolParteIsentaCustas->isChecked() && !CustasDispensadas;
+    const bool devidas = !PaginaProcesso->bolAssistenciaJudiciaria->isChecked() &&
+                         !PaginaProcesso->bolParteIsentaCustas->isChecked() && !CustasDispensadas;
     MostrarAba(AbaAlteracaoCustas, devidas);
-    if (!devidas) intNumeroBoleto->clear();
-    if (intNumeroBoleto->text().trimmed().isEmpty()) TabCustas->setEnabled(true);
+    if (!devidas) PaginaCustas->intNumeroBoleto->clear();
+    if (PaginaCustas->intNumeroBoleto->text().trimmed().isEmpty()) TabCustas->setEnabled(true);
 }
 
 void TFormAlterarPeticaoInicial::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
     if (Key == Qt::Key_F9) {
         const QScopedValueRollback<bool> programa(abaPeloPrograma_, true);
         const int aba = PagPeticaoInicial->currentIndex();
-        const bool custas = !bolAssistenciaJudiciaria->isChecked() &&
-                            !bolParteIsentaCustas->isChecked() && AbaVisivel(AbaAlteracaoCustas);
+        const bool custas = !PaginaProcesso->bolAssistenciaJudiciaria->isChecked() &&
+                            !PaginaProcesso->bolParteIsentaCustas->isChecked() &&
+                            AbaVisivel(AbaAlteracaoCustas);
         if (aba == AbaAlteracaoProcesso && ValidarDadosPeticao()) {
             const int classificacao = Inteiro(intClassificacaoId->text());
             if (classificacao == 2) {
                 PagPeticaoInicial->setCurrentIndex(AbaAlteracaoInquerito);
-                intDistritoPolicialId->setFocus();
+                PaginaInquerito->intDistritoPolicialId->setFocus();
             } else if (classificacao == 3) {
                 PagPeticaoInicial->setCurrentIndex(AbaAlteracaoCartaPrecatoria);
-                strNumeroCartaPrecatoria->setFocus();
+                PaginaCarta->strNumeroCartaPrecatoria->setFocus();
             } else if (custas) {
                 PagPeticaoInicial->setCurrentIndex(AbaAlteracaoCustas);
-                intNumeroBoleto->setFocus();
+                PaginaCustas->intNumeroBoleto->setFocus();
             }
         } else if (aba == AbaAlteracaoClassificacao && custas) {
             PagPeticaoInicial->setCurrentIndex(AbaAlteracaoCustas);
-            intNumeroBoleto->setFocus();
+            PaginaCustas->intNumeroBoleto->setFocus();
         }
         Key = 0;
         return;
@@ -546,19 +486,21 @@ void TFormAlterarPeticaoInicial::dtaPlantaoExit() {
 
 void TFormAlterarPeticaoInicial::bolComarcaOrigemClick() {
     PaginaProcesso->LimparOrigem();
-    const bool origem = bolComarcaOrigem->isChecked();
+    const bool origem = PaginaProcesso->bolComarcaOrigem->isChecked();
     PaginaProcesso->MostrarOrigem(origem);
     CustasDispensadas = CustasDispensadasPara(ClasseCNJCarregada, origem);
     MostrarCustasSeDevidas();
 }
 
 void TFormAlterarPeticaoInicial::bolAssistenciaJudiciariaClick() {
-    bolParteIsentaCustas->setEnabled(!bolAssistenciaJudiciaria->isChecked());
+    PaginaProcesso->bolParteIsentaCustas->setEnabled(
+        !PaginaProcesso->bolAssistenciaJudiciaria->isChecked());
     MostrarCustasSeDevidas();
 }
 
 void TFormAlterarPeticaoInicial::bolParteIsentaCustasClick() {
-    bolAssistenciaJudiciaria->setEnabled(!bolParteIsentaCustas->isChecked());
+    PaginaProcesso->bolAssistenciaJudiciaria->setEnabled(
+        !PaginaProcesso->bolParteIsentaCustas->isChecked());
     MostrarCustasSeDevidas();
 }
 
@@ -588,8 +530,8 @@ void TFormAlterarPeticaoInicial::ClasseSelecionada(QTreeWidget* arvore) {
 void TFormAlterarPeticaoInicial::ClasseDefinida(QTreeWidget* arvore) {
     Q_UNUSED(arvore);
     MostrarAbasDaClassificacao(Inteiro(intClassificacaoId->text()));
-    if (Inteiro(intCompetenciaId->text()) == kCompetenciaSegredo)
-        bolSegredoJustica->setChecked(true);
+    if (Inteiro(PaginaClassificacao->intCompetenciaId->text()) == kCompetenciaSegredo)
+        PaginaProcesso->bolSegredoJustica->setChecked(true);
 }
 
 void TFormAlterarPeticaoInicial::rdgTipoBoletoClick() {
@@ -597,7 +539,7 @@ void TFormAlterarPeticaoInicial::rdgTipoBoletoClick() {
 }
 
 void TFormAlterarPeticaoInicial::intNumeroBoletoExit() {
-    PaginaCustas->ConsultarBoletoDigitado(ProcessoId(), monAcao->text());
+    PaginaCustas->ConsultarBoletoDigitado(ProcessoId(), PaginaProcesso->monAcao->text());
 }
 
 // ---------------------------------------------------------------- costs summary
@@ -607,13 +549,13 @@ double TFormAlterarPeticaoInicial::SomarCustas() {
 }
 
 void TFormAlterarPeticaoInicial::SqlCustasAfterOpen() {
-    PaginaCustas->MostrarConta(monAcao->text());
+    PaginaCustas->MostrarConta(PaginaProcesso->monAcao->text());
 }
 
 // The recorded slip's account, the first time the tab is entered.
 void TFormAlterarPeticaoInicial::TabCustasShow() {
     PaginaCustas->AbrirContaGravada(SqlPrincipal->FieldByName(u"intNumeroBoleto").AsString(),
-                                    monAcao->text());
+                                    PaginaProcesso->monAcao->text());
 }
 
 // ---------------------------------------------------------------- tabs and field exits
@@ -629,8 +571,8 @@ void TFormAlterarPeticaoInicial::PagPeticaoInicialChange(int anterior, int nova)
     }
     abaAtual_ = nova;
     if (nova == AbaAlteracaoClassificacao) {
-        CompetenciaAnterior = intCompetenciaId->text().trimmed();
-        PesquisaClasse->PorTexto();
+        CompetenciaAnterior = PaginaClassificacao->intCompetenciaId->text().trimmed();
+        PaginaClassificacao->PesquisaClasse->PorTexto();
     } else if (nova == AbaAlteracaoCustas && Carregado) {
         TabCustasShow();
     }
@@ -652,8 +594,9 @@ void TFormAlterarPeticaoInicial::intMunicipioCartaPrecatoriaIdExit() {
 void TFormAlterarPeticaoInicial::intMunicipioComarcaOrigemIdExit() {
     if (!ComarcaOrigemAlterada) return;
     ComarcaOrigemAlterada = false;
-    PaginaProcesso->AbrirTermosDaOrigem(Inteiro(intMunicipioComarcaOrigemId->LookupValue()));
-    intMunicipioTermoOrigemId->SetLookupValue({});
+    PaginaProcesso->AbrirTermosDaOrigem(
+        Inteiro(PaginaProcesso->intMunicipioComarcaOrigemId->LookupValue()));
+    PaginaProcesso->intMunicipioTermoOrigemId->SetLookupValue({});
 }
 
 // ---------------------------------------------------------------- subjects
@@ -694,12 +637,12 @@ bool TFormAlterarPeticaoInicial::ValidarDadosPeticao() {
     PagPeticaoInicial->setCurrentIndex(AbaAlteracaoProcesso);
     DadosValidacaoAlteracao d;
     PaginaProcesso->LerValidacao(d);
-    d.CompetenciaEscolhida = Inteiro(strCompetencia->LookupValue()) > 0;
+    d.CompetenciaEscolhida = Inteiro(PaginaClassificacao->strCompetencia->LookupValue()) > 0;
     d.ClasseValida = ArvoreClasses->ClasseValidaSelecionada();
-    QTreeWidgetItem* assunto = tvAssuntos->currentItem();
-    d.ArvoreAssuntosComNos = tvAssuntos->topLevelItemCount() > 0;
+    QTreeWidgetItem* assunto = PaginaAssuntos->tvAssuntos->currentItem();
+    d.ArvoreAssuntosComNos = PaginaAssuntos->tvAssuntos->topLevelItemCount() > 0;
     d.AssuntoSelecionadoComFilhos = assunto && assunto->childCount() > 0;
-    d.ProcessoComAssunto = grdAssuntos->rowCount() > 0;
+    d.ProcessoComAssunto = PaginaAssuntos->grdAssuntos->rowCount() > 0;
     d.AbaCartaVisivel = AbaVisivel(AbaAlteracaoCartaPrecatoria);
     PaginaCarta->LerValidacao(d);
     d.AbaInqueritoVisivel = AbaVisivel(AbaAlteracaoInquerito);
@@ -714,7 +657,8 @@ bool TFormAlterarPeticaoInicial::ValidarDadosPeticao() {
 bool TFormAlterarPeticaoInicial::CompetenciaDaVara() {
     Query consulta(Sessao().Conexao, kSqlCompetenciaVara);
     consulta.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
-    consulta.ParamByName("intCompetenciaId") = Inteiro(strCompetencia->LookupValue());
+    consulta.ParamByName("intCompetenciaId") =
+        Inteiro(PaginaClassificacao->strCompetencia->LookupValue());
     consulta.ParamByName("intVaraId") = varaId_;
     consulta.Open();
     return consulta.FieldByName(u"quantidade").AsInteger() == 1;
@@ -724,18 +668,18 @@ void TFormAlterarPeticaoInicial::SalvarClick() {
     if (!Carregado) return;
     if (!ProcessoDoEscolhedor(kMudouProcesso)) return;
     TSessao& sessao = Sessao();
-    if (intMunicipioTermoId->LookupValue().isEmpty()) {
+    if (PaginaProcesso->intMunicipioTermoId->LookupValue().isEmpty()) {
         MensagemAviso(QStringLiteral("Por favor, informe o termo do processo."));
         return;
     }
-    if (strCompetencia->LookupValue().isEmpty()) {
+    if (PaginaClassificacao->strCompetencia->LookupValue().isEmpty()) {
         MensagemAviso(QStringLiteral("Informe a competência."));
         return;
     }
     const int classe = Inteiro(intClasseCNJId->text());
     if (!sessao.PeriodoExcepcionalAberto) {
         DadosRegrasAlteracao regras;
-        regras.CompetenciaEscolhida = Inteiro(strCompetencia->LookupValue());
+        regras.CompetenciaEscolhida = Inteiro(PaginaClassificacao->strCompetencia->LookupValue());
         regras.CompetenciaCarregada = competenciaCarregada_;
         regras.VaraId = varaId_;
         regras.CompetenciaDaVara =
@@ -752,23 +696,25 @@ void TFormAlterarPeticaoInicial::SalvarClick() {
         }
     }
     if (!ValidarDadosPeticao()) return;
-    if (!bolPlantao->isChecked()) dtaPlantao->clear();
+    if (!PaginaProcesso->bolPlantao->isChecked()) PaginaProcesso->dtaPlantao->clear();
 
-    const bool custasExigidas = !CustasDispensadasPara(classe, bolComarcaOrigem->isChecked());
+    const bool custasExigidas =
+        !CustasDispensadasPara(classe, PaginaProcesso->bolComarcaOrigem->isChecked());
     const qint64 boleto =
-        NumeroBoletoEnviado(intNumeroBoleto->text(), PaginaCustas->DigitosBoleto());
-    if (boleto == 0 && !bolAssistenciaJudiciaria->isChecked() &&
-        !bolParteIsentaCustas->isChecked() && custasExigidas) {
+        NumeroBoletoEnviado(PaginaCustas->intNumeroBoleto->text(), PaginaCustas->DigitosBoleto());
+    if (boleto == 0 && !PaginaProcesso->bolAssistenciaJudiciaria->isChecked() &&
+        !PaginaProcesso->bolParteIsentaCustas->isChecked() && custasExigidas) {
         MensagemInformacao(QStringLiteral("Por favor, informe o número do boleto!"));
         return;
     }
-    if (classe != ClasseCNJCarregada && strMotivo->text().trimmed().isEmpty()) {
+    if (classe != ClasseCNJCarregada &&
+        PaginaClassificacao->strMotivo->text().trimmed().isEmpty()) {
         MensagemInformacao(QStringLiteral(
             "A Classe CNJ foi alterada, mas não foi informado o motivo. Por favor, informe o "
             "motivo da alteração e salve novamente."));
         const QScopedValueRollback<bool> programa(abaPeloPrograma_, true);
         PagPeticaoInicial->setCurrentIndex(AbaAlteracaoClassificacao);
-        strMotivo->setFocus();
+        PaginaClassificacao->strMotivo->setFocus();
         return;
     }
 
@@ -776,8 +722,8 @@ void TFormAlterarPeticaoInicial::SalvarClick() {
     e.MunicipioComarcaId = sessao.ComarcaId;
     e.ProcessoId = ProcessoId();
     e.NovaClasseCNJId = classe;
-    e.NovaCompetenciaId = Inteiro(intCompetenciaId->text());
-    e.Motivo = strMotivo->text().trimmed();
+    e.NovaCompetenciaId = Inteiro(PaginaClassificacao->intCompetenciaId->text());
+    e.Motivo = PaginaClassificacao->strMotivo->text().trimmed();
     PaginaProcesso->LerEntrada(e);
     e.ClassificacaoId = Inteiro(intClassificacaoId->text());
     if (AbaVisivel(AbaAlteracaoCartaPrecatoria)) PaginaCarta->LerEntrada(e);

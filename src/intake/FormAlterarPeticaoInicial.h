@@ -7,16 +7,10 @@
 #include "framework/FormBasico.h"
 #include "intake/AlterarPeticaoRegras.h"
 
-class QGroupBox;
-class QLabel;
-class QPushButton;
 class QTabWidget;
-class QTableWidget;
 class QTreeWidget;
 class TArvoreAssuntos;
 class TArvoreClasses;
-class TCaixaPesquisaAssunto;
-class TCaixaPesquisaClasse;
 class TFormSelecionaProcesso;
 class TPaginaAlteracaoAssuntos;
 class TPaginaAlteracaoCarta;
@@ -24,7 +18,6 @@ class TPaginaAlteracaoClassificacao;
 class TPaginaAlteracaoCustas;
 class TPaginaAlteracaoInquerito;
 class TPaginaAlteracaoProcesso;
-class TPartesPeticao;
 
 // Edits the registration data of a case that entered as an initial petition and was
 // distributed: loads the case, lets the clerk change it on six tabs and writes everything back
@@ -42,8 +35,8 @@ class TFormAlterarPeticaoInicial : public TFormBasico {
     int ProcessoId() const;
 
     // ------------------------------------------------------------ controls
-    // Each tab is a page that builds and owns its controls; the form keeps them under their
-    // names, and what crosses the pages (costs owed, the tabs shown, saving) is the form's.
+    // Each tab is a page that builds and owns its controls; the form reaches them through the
+    // page, and what crosses the pages (costs owed, the tabs shown, saving) is the form's.
 
     TPaginaAlteracaoProcesso* PaginaProcesso;
     TPaginaAlteracaoClassificacao* PaginaClassificacao;
@@ -64,90 +57,10 @@ class TFormAlterarPeticaoInicial : public TFormBasico {
     QWidget* TabInquerito;
     QWidget* TabCustas;
 
-    // "Processo"
-    TCheckBox* bolPlantao;
-    QLabel* lblDataPlantao;
-    TwwDBEdit* dtaPlantao;
-    QLabel* lblExemploPlantao;
-    TwwDBLookupCombo* intMunicipioTermoId;
-    TCheckBox* bolAssistenciaJudiciaria;
-    TCheckBox* bolParteIsentaCustas;
-    QLabel* lblNumeroProcessoAntigo;
-    TwwDBEdit* strNumeroProcessoAntigo;
-    TCheckBox* bolSegredoJustica;
-    TCheckBox* bolComarcaOrigem;
-    QLabel* lblNumeroProcesso;
-    TwwDBEdit* intNumeroProcesso;
-    QLabel* lblComarcaOrigem;
-    TwwDBLookupCombo* intMunicipioComarcaOrigemId;
-    QLabel* lblTermoOrigem;
-    TwwDBLookupCombo* intMunicipioTermoOrigemId;
-    TPartesPeticao* Partes;
-    TSpinEdit* intQuantidadeDocumentos;
-    TSpinEdit* intVolumes;
-    TwwDBEdit* monAcao;
-    TwwDBRichEdit* strObservacao;
-
-    // "Classificação"
-    QLabel* lblNatureza;
-    QLabel* lblTipoAcao;
-    QLabel* lblDescricaoTipoAcao;
-    QLabel* lblProcedimento;
-    TwwDBEdit* intCompetenciaId;
-    TwwDBLookupCombo* strCompetencia;
-    QTreeWidget* tv1;
-    TDBMemo* memClasseCNJ;
-    TDBMemo* strGlossario;
-    TEdit* strArtigo;
-    TEdit* strDispositivoLegal;
-    TEdit* strSigla;
-    TEdit* strMotivo;
-    TCaixaPesquisaClasse* PesquisaClasse;  // "Pesquisa de Classe CNJ"
-    QLabel* lblResultado;
-    QLabel* lblTotal;
+    // The class rows of the classification's tree and the subject rows of the subject tree.
     DataSetMemoria cdsClasses{QStringLiteral("cdsClasses")};
 
-    // "Assunto"
-    QTreeWidget* tvAssuntos;
-    TDBMemo* memAssunto;
-    TEdit* strDispositivoLegalAssunto;
-    TEdit* strArtigoAssunto;
-    TDBMemo* strGlossarioAssunto;
-    TCaixaPesquisaAssunto* PesquisaAssunto;  // "Pesquisa de Assunto"
-    QTableWidget* grdAssuntos;               // "Assuntos cadastrados:"
-    QPushButton* btnAdicionarAssunto;
-    QPushButton* btnRemoverAssunto;
-    QPushButton* btnSubirAssunto;
-    QPushButton* btnDescerAssunto;
     DataSetMemoria cdsXMLAssuntoCNJ{QStringLiteral("cdsXMLAssuntoCNJ")};
-
-    // "Carta Precatória/Ordem"
-    TwwDBEdit* strNumeroCartaPrecatoria;
-    TwwDBDateTimePicker* dtaExpedicao;
-    TwwDBLookupCombo* intMunicipioCartaPrecatoriaId;
-    TwwDBEdit* strDeprecante;
-    TwwDBEdit* strPrazoCumprimento;
-
-    // "Inquérito"
-    TwwDBLookupCombo* intDistritoPolicialId;
-    TwwDBDateTimePicker* dtaInquerito;
-    TwwDBEdit* strNumeroInquerito;
-    TwwDBDateTimePicker* dtaFato;
-    TwwDBEdit* strOrigem;
-
-    // "Custas"
-    TwwRadioGroup* rdgTipoBoleto;
-    TCheckBox* chkInternet;
-    TwwDBEdit* intNumeroBoleto;
-    TwwDBEdit* monValorBoleto;
-    TwwDBDateTimePicker* dtaPagamento;
-    QGroupBox* gbInformacoesCustas;  // "Informações das Custas "
-    QLabel* lblValorAcaoCustas;
-    QLabel* lblNaturezaCustas;
-    QLabel* lblTipoAcaoCustas;
-    QLabel* lblProcedimentoCustas;
-    QTableWidget* grdCustas;
-    QLabel* lblTotalCustas;
 
     TADOQuery* SqlComarcaOrigem;
     TADOQuery* SqlTermoOrigem;

@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 
 #include "framework/Componentes.h"
 #include "framework/Construtores.h"
@@ -34,11 +36,28 @@
 #include "intake/AbaPeticaoDistribuicao.h"
 #include "intake/AlterarPeticaoRegras.h"
 #include "intake/ArvoreClasses.h"
+#include "intake/PaginaPeticaoClassificacao.h"
+#include "intake/PaginaPeticaoGeral.h"
+#include "intake/PaginasPeticaoCartaInquerito.h"
+#include "intake/PainelOrigemPeticao.h"
 #include "intake/PartesPeticao.h"
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/Mensagens.h"
 
 namespace {
+
+// The classes whose cases come with the data of a police inquiry or of a precatory letter (ids
+// of the national class table).
+constexpr std::array kClassesInquerito{115, 279, 280, 1461};
+constexpr std::array kClassesCartaPrecatoria{258, 261, 335, 355, 1451, 1455, 1474, 1478};
+
+// The competence whose cases are kept in secrecy (childhood and youth).
+constexpr int kCompetenciaSegredo = 6;
+
+template <std::size_t N>
+bool Contem(const std::array<int, N>& classes, int classe) {
+    return std::find(classes.begin(), classes.end(), classe) != classes.end();
+}
 
 // The districts (not the terms) of the state.
 const QString kSqlComarcas = QStringLiteral(
@@ -66,10 +85,6 @@ const QString kSqlDistritosPoliciais = QStringLiteral(
 // The states, for bar numbers.
 const QString kSqlUFs = QStringLiteral("select intUFId, strSigla from tblUF order by strSigla");
 
-// The lawyer of a bar number and state.
-const QString kSqlAdvogadoPorOab = QStringLiteral(
-    "select * from tblAdvogado  where stroab like :stroab escape ''   and  intufoabid = :intUFId ");
-
 // The server's clock and the typed on-duty date.
 const QString kSqlDataPlantao =
     QStringLiteral("select getdate() as dataatual, fnConverterData103(:Data) as dataplantao");
@@ -77,20 +92,6 @@ const QString kSqlDataPlantao =
 // Whether a class asks for costs.
 const QString kSqlClasseExigeCustas = QStringLiteral(
     "select bolExigeCustas from tblClasseCNJ where intClasseCNJId = :intClasseCNJId");
-
-QHBoxLayout* Linha(QVBoxLayout* coluna) {
-    auto* linha = new QHBoxLayout;
-    linha->setSpacing(4);
-    coluna->addLayout(linha);
-    return linha;
-}
-
-QPushButton* BotaoAvancar(QWidget* pai, const QString& nome) {
-    auto* botao = new QPushButton(QStringLiteral("Avançar (F9)"), pai);
-    botao->setObjectName(nome);
-    botao->setCursor(Qt::PointingHandCursor);
-    return botao;
-}
 
 }  // namespace
 
@@ -188,10 +189,17 @@ void TFormCadastrarPeticaoInicial::MontarFormulario() {
         novaAba(QStringLiteral("TabCartaPrecatoria"), QStringLiteral("Carta Precatória/Ordem"));
     TabInquerito = novaAba(QStringLiteral("TabInquerito"), QStringLiteral("Inquérito"));
 
-    MontarInformacoesGerais();
-    MontarClassificacao();
-    MontarCartaPrecatoria();
-    MontarInquerito();
+    LigacoesPartesPeticao partes;
+    partes.UFPadrao = [this] { return UFPadrao; };
+    partes.AvisoDocumentoAutor = [this](bool mostrar) {
+        if (!PainelAviso) PainelAviso = std::make_unique<TPainelAvisoGp412012>();
+        PainelAviso->SetPainel(pnlAviso);
+        PainelAviso->Exibir(mostrar);
+    };
+    Geral = new TPaginaPeticaoGeral(TabProcesso, *Eventos, std::move(partes));
+    Classificacao = new TPaginaPeticaoClassificacao(TabClassificacao, *Eventos);
+    CartaPrecatoria = new TPaginaPeticaoCartaPrecatoria(TabCartaPrecatoria, *Eventos);
+    Inquerito = new TPaginaPeticaoInquerito(TabInquerito, *Eventos);
     MontarCustas();
     MontarDistribuicao();
 }
@@ -201,7 +209,7 @@ void TFormCadastrarPeticaoInicial::MontarFormulario() {
 void TFormCadastrarPeticaoInicial::MontarCustas() {
     LigacoesAbaCustas ligacoes;
     ligacoes.CustasDevidas = [this] { return CustasDevidas(); };
-    ligacoes.ValorAcao = [this] { return monValorAcao->text(); };
+    ligacoes.ValorAcao = [this] { return Geral->monValorAcao->text(); };
     ligacoes.Comarca = [this] { return intMunicipioComarcaId->text(); };
     ligacoes.AvancarParaDistribuicao = [this] {
         MostrarAba(AbaDistribuicao, true);
@@ -215,179 +223,10 @@ void TFormCadastrarPeticaoInicial::MontarCustas() {
     PagPeticaoInicial->insertTab(AbaCustas, Custas, QStringLiteral("Custas"));
 }
 
-void TFormCadastrarPeticaoInicial::MontarInformacoesGerais() {
-    QWidget* aba = TabProcesso;
-    auto* coluna = new QVBoxLayout(aba);
-
-    QHBoxLayout* linha = Linha(coluna);
-    bolPlantao = new TCheckBox(aba, QStringLiteral("bolPlantao"),
-                               QStringLiteral("Petição entrou no Plantão ? "));
-    lblDataPlantao = Rotulo(aba, QStringLiteral("lblDataPlantao"), QStringLiteral("Data/Hora:"));
-    dtaPlantao = new TwwDBEdit(aba, QStringLiteral("dtaPlantao"));
-    // The picture ##/##/#### ##:## as the text is typed.
-    dtaPlantao->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(
-            QStringLiteral(R"(\d{0,2}(/\d{0,2}(/\d{0,4}( \d{0,2}(:\d{0,2})?)?)?)?)")),
-        dtaPlantao));
-    dtaPlantao->setMaximumWidth(130);
-    lblExemploPlantao =
-        Rotulo(aba, QStringLiteral("lblExemploPlantao"), QStringLiteral("(ex: 01/01/1900 12:00)"));
-    for (QWidget* w : {static_cast<QWidget*>(lblDataPlantao), static_cast<QWidget*>(dtaPlantao),
-                       static_cast<QWidget*>(lblExemploPlantao)})
-        w->hide();
-    linha->addWidget(bolPlantao);
-    linha->addWidget(lblDataPlantao);
-    linha->addWidget(dtaPlantao);
-    linha->addWidget(lblExemploPlantao);
-    linha->addStretch(1);
-
-    linha = Linha(coluna);
-    bolAssistenciaJudiciaria =
-        new TCheckBox(aba, QStringLiteral("bolAssistenciaJudiciaria"),
-                      QStringLiteral("Benefício da Assistência Judiciária (Justiça Gratuita) ?"));
-    const QString lei = ConfiguracaoInstalacao::Ler().LeiCustas;
-    bolParteIsentaCustas = new TCheckBox(
-        aba, QStringLiteral("bolParteIsentaCustas"),
-        QStringLiteral("Parte Isenta de Custas de Acordo com a Lei") +
-            (lei.isEmpty() ? QString() : QStringLiteral(" ") + lei) + QStringLiteral(" ?"));
-    bolSegredoJustica = new TCheckBox(aba, QStringLiteral("bolSegredoJustica"),
-                                      QStringLiteral("Segredo de Justiça ?"));
-    linha->addWidget(bolAssistenciaJudiciaria);
-    linha->addWidget(bolParteIsentaCustas);
-    linha->addWidget(bolSegredoJustica);
-    linha->addStretch(1);
-
-    linha = Linha(coluna);
-    IntMunicipioTermoId = new TwwDBLookupCombo(aba, QStringLiteral("IntMunicipioTermoId"));
-    IntMunicipioTermoId->LookupField = QStringLiteral("intMunicipioId");
-    IntMunicipioTermoId->Selected = {QStringLiteral("strMunicipio\t40\tMunicípio"),
-                                     QStringLiteral("strSigla\t2\tUF")};
-    IntMunicipioTermoId->setMinimumWidth(250);
-    bolComarcaOrigem = new TCheckBox(aba, QStringLiteral("bolComarcaOrigem"),
-                                     QStringLiteral("Processo Oriundo de outra Comarca / Termo ?"));
-    linha->addWidget(
-        Rotulo(aba, QStringLiteral("lblTermoProcesso"), QStringLiteral("Termo Processo:")));
-    linha->addWidget(IntMunicipioTermoId);
-    linha->addSpacing(12);
-    linha->addWidget(bolComarcaOrigem);
-    linha->addStretch(1);
-
-    linha = Linha(coluna);
-    lblNumeroProcesso = Rotulo(aba, QStringLiteral("lblNumeroProcesso"),
-                               QStringLiteral("Número Antigo Original Processo:"));
-    intNumeroProcesso = new TwwDBEdit(aba, QStringLiteral("intNumeroProcesso"));
-    intNumeroProcesso->setMaxLength(25);
-    intNumeroProcesso->setMaximumWidth(180);
-    lblNumeroUnicoOrigem = Rotulo(aba, QStringLiteral("lblNumeroUnicoOrigem"),
-                                  QStringLiteral("Número Único Original Processo:"));
-    linha->addWidget(lblNumeroProcesso);
-    linha->addWidget(intNumeroProcesso);
-    linha->addSpacing(12);
-    linha->addWidget(lblNumeroUnicoOrigem);
-    const QList<TEdit*> origem = MontarNumeroUnicoNaPeticao(
-        aba, linha,
-        {QStringLiteral("edPesquisa2"), QStringLiteral("edDV2"), QStringLiteral("edAno2"),
-         QStringLiteral("edJ2"), QStringLiteral("edTR2"), QStringLiteral("edUO2")},
-        20, SeparadoresOrigem);
-    edPesquisa2 = origem[0];
-    edDV2 = origem[1];
-    edAno2 = origem[2];
-    edJ2 = origem[3];
-    edTR2 = origem[4];
-    edUO2 = origem[5];
-    btnChecarProcessoNumeroUnico = new QToolButton(aba);
-    btnChecarProcessoNumeroUnico->setObjectName(QStringLiteral("btnChecarProcessoNumeroUnico"));
-    btnChecarProcessoNumeroUnico->setText(QStringLiteral("✓"));
-    btnChecarProcessoNumeroUnico->setToolTip(
-        QStringLiteral("Checar validade processo número único excepcional"));
-    btnChecarProcessoNumeroUnico->setEnabled(false);
-    linha->addWidget(btnChecarProcessoNumeroUnico);
-    linha->addStretch(1);
-
-    linha = Linha(coluna);
-    lblComarcaOrigem =
-        Rotulo(aba, QStringLiteral("lblComarcaOrigem"), QStringLiteral("Comarca Origem:"));
-    intMunicipioComarcaOrigemId =
-        new TwwDBLookupCombo(aba, QStringLiteral("intMunicipioComarcaOrigemId"));
-    intMunicipioComarcaOrigemId->LookupField = QStringLiteral("intMunicipioId");
-    intMunicipioComarcaOrigemId->setMinimumWidth(220);
-    lblTermoOrigem = Rotulo(aba, QStringLiteral("lblTermoOrigem"), QStringLiteral("Termo Origem:"));
-    IntMunicipioTermoOrigemId =
-        new TwwDBLookupCombo(aba, QStringLiteral("IntMunicipioTermoOrigemId"));
-    IntMunicipioTermoOrigemId->LookupField = QStringLiteral("intMunicipioId");
-    IntMunicipioTermoOrigemId->setMinimumWidth(220);
-    linha->addWidget(lblComarcaOrigem);
-    linha->addWidget(intMunicipioComarcaOrigemId);
-    linha->addWidget(lblTermoOrigem);
-    linha->addWidget(IntMunicipioTermoOrigemId);
-    linha->addStretch(1);
-    for (QWidget* origem : std::initializer_list<QWidget*>{
-             lblNumeroProcesso, intNumeroProcesso, lblNumeroUnicoOrigem, edPesquisa2, edDV2, edAno2,
-             edJ2, edTR2, edUO2, btnChecarProcessoNumeroUnico, lblComarcaOrigem,
-             intMunicipioComarcaOrigemId, lblTermoOrigem, IntMunicipioTermoOrigemId})
-        origem->hide();
-    for (QLabel* rotulo : SeparadoresOrigem) rotulo->hide();
-
-    auto* grade = new QGridLayout;
-    coluna->addLayout(grade);
-    LigacoesPartesPeticao ligacoes;
-    ligacoes.UFPadrao = [this] { return UFPadrao; };
-    ligacoes.AvisoDocumentoAutor = [this](bool mostrar) {
-        if (!PainelAviso) PainelAviso = std::make_unique<TPainelAvisoGp412012>();
-        PainelAviso->SetPainel(pnlAviso);
-        PainelAviso->Exibir(mostrar);
-    };
-    Partes = new TPartesPeticao(aba, *Eventos, std::move(ligacoes));
-    grade->addWidget(Partes->gbAutor, 0, 0);
-    grade->addWidget(Partes->gbAdvogado, 0, 1);
-    grade->addWidget(Partes->gbReu, 1, 0, 1, 2);
-
-    linha = Linha(coluna);
-    intQuantidadeDocumentos = new TSpinEdit(aba, QStringLiteral("intQuantidadeDocumentos"));
-    intQuantidadeDocumentos->setRange(0, 10000);
-    intVolumes = new TSpinEdit(aba, QStringLiteral("intVolumes"));
-    intVolumes->setRange(0, 10000);
-    monValorAcao = new TwwDBEdit(aba, QStringLiteral("monValorAcao"));
-    monValorAcao->setMaximumWidth(140);
-    linha->addWidget(Rotulo(aba, {}, QStringLiteral("Qtde Documentos:")));
-    linha->addWidget(intQuantidadeDocumentos);
-    linha->addWidget(Rotulo(aba, {}, QStringLiteral("Volumes:")));
-    linha->addWidget(intVolumes);
-    linha->addWidget(Rotulo(aba, {}, QStringLiteral("Valor da Ação:")));
-    linha->addWidget(monValorAcao);
-    linha->addStretch(1);
-
-    coluna->addWidget(Rotulo(aba, {}, QStringLiteral("Observação:")));
-    strObservacao = new TwwDBRichEdit(aba, QStringLiteral("strObservacao"));
-    strObservacao->setAcceptRichText(false);
-    strObservacao->setMaximumHeight(70);
-    // At most 500 characters, as the case keeps them.
-    connect(strObservacao, &QTextEdit::textChanged, strObservacao, [this] {
-        const QString texto = strObservacao->toPlainText();
-        if (texto.size() <= 500) return;
-        const QSignalBlocker bloqueio(strObservacao);
-        strObservacao->setPlainText(texto.left(500));
-        strObservacao->moveCursor(QTextCursor::End);
-    });
-    coluna->addWidget(strObservacao);
-
-    linha = Linha(coluna);
-    linha->addStretch(1);
-    SBProcesso = BotaoAvancar(aba, QStringLiteral("SBProcesso"));
-    linha->addWidget(SBProcesso);
-    coluna->addStretch(1);
-}
-
 // ---------------------------------------------------------------- events
 
 AcaoControle TFormCadastrarPeticaoInicial::Adiado(AcaoControle acao) {
     return AdiadoNaPeticao(this, std::move(acao));
-}
-
-AcaoTecla TFormCadastrarPeticaoInicial::TeclaDeCaractere(std::function<bool(QChar)> engolir) {
-    return [engolir = std::move(engolir)](QKeyEvent& tecla) {
-        return !tecla.text().isEmpty() && engolir(tecla.text().at(0));
-    };
 }
 
 AcaoTecla TFormCadastrarPeticaoInicial::TeclaPorCodigo(
@@ -400,47 +239,51 @@ AcaoTecla TFormCadastrarPeticaoInicial::TeclaPorCodigo(
 }
 
 void TFormCadastrarPeticaoInicial::LigarEventos() {
-    connect(bolPlantao, &QCheckBox::toggled, this, [this] { bolPlantaoClick(); });
-    Eventos->Registrar(
-        {dtaPlantao->objectName(), QuandoControle::Sair, Adiado([this] { dtaPlantaoExit(); })});
-    connect(bolComarcaOrigem, &QCheckBox::toggled, this, [this] { bolComarcaOrigemClick(); });
-    Eventos->Registrar({intMunicipioComarcaOrigemId->objectName(), QuandoControle::Entrar,
+    Eventos->Registrar({Geral->dtaPlantao->objectName(), QuandoControle::Sair,
+                        Adiado([this] { dtaPlantaoExit(); })});
+    connect(Geral->bolComarcaOrigem, &QCheckBox::toggled, this,
+            [this] { bolComarcaOrigemClick(); });
+    Eventos->Registrar({Geral->Origem->intMunicipioComarcaOrigemId->objectName(),
+                        QuandoControle::Entrar,
                         Adiado([this] { intMunicipioComarcaOrigemIdEnter(); })});
-    connect(intMunicipioComarcaOrigemId, &TwwDBLookupCombo::LookupValueMudou, this,
+    connect(Geral->Origem->intMunicipioComarcaOrigemId, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { intMunicipioComarcaOrigemIdChange(); });
-    Eventos->Registrar({intMunicipioComarcaOrigemId->objectName(), QuandoControle::Sair,
+    Eventos->Registrar({Geral->Origem->intMunicipioComarcaOrigemId->objectName(),
+                        QuandoControle::Sair,
                         Adiado([this] { intMunicipioComarcaOrigemIdExit(); })});
-    Eventos->Registrar({IntMunicipioTermoOrigemId->objectName(), QuandoControle::Entrar,
-                        Adiado([this] { IntMunicipioTermoOrigemId->showPopup(); })});
-    Eventos->Registrar({IntMunicipioTermoOrigemId->objectName(), QuandoControle::Sair,
-                        Adiado([this] { IntMunicipioTermoOrigemIdExit(); })});
-    Eventos->Registrar({IntMunicipioTermoId->objectName(), QuandoControle::Entrar,
-                        Adiado([this] { IntMunicipioTermoId->showPopup(); })});
-    Eventos->Registrar({IntMunicipioTermoId->objectName(), QuandoControle::Sair,
+    Eventos->Registrar({Geral->Origem->IntMunicipioTermoOrigemId->objectName(),
+                        QuandoControle::Entrar,
+                        Adiado([this] { Geral->Origem->IntMunicipioTermoOrigemId->showPopup(); })});
+    Eventos->Registrar({Geral->Origem->IntMunicipioTermoOrigemId->objectName(),
+                        QuandoControle::Sair, Adiado([this] { IntMunicipioTermoOrigemIdExit(); })});
+    Eventos->Registrar({Geral->IntMunicipioTermoId->objectName(), QuandoControle::Entrar,
+                        Adiado([this] { Geral->IntMunicipioTermoId->showPopup(); })});
+    Eventos->Registrar({Geral->IntMunicipioTermoId->objectName(), QuandoControle::Sair,
                         Adiado([this] { IntMunicipioTermoIdExit(); })});
-    Eventos->Registrar(
-        {intNumeroProcesso->objectName(), QuandoControle::Tecla,
-         TeclaDeCaractere([this](QChar tecla) { return !intNumeroProcessoKeyPress(tecla); })});
-    Eventos->Registrar({intQuantidadeDocumentos->objectName(), QuandoControle::Sair,
+    Eventos->Registrar({Geral->intQuantidadeDocumentos->objectName(), QuandoControle::Sair,
                         Adiado([this] { intQuantidadeDocumentosExit(); })});
-    Eventos->Registrar({monValorAcao->objectName(), QuandoControle::Entrar,
-                        SelecionarValorAoEntrarNaPeticao(monValorAcao)});
-    Eventos->Registrar(
-        {monValorAcao->objectName(), QuandoControle::Sair, Adiado([this] { monValorAcaoExit(); })});
-    Eventos->Registrar({bolSegredoJustica->objectName(), QuandoControle::Sair,
+    Eventos->Registrar({Geral->bolSegredoJustica->objectName(), QuandoControle::Sair,
                         Adiado([this] { bolSegredoJusticaExit(); })});
-    connect(SBProcesso, &QPushButton::clicked, this, [this] { SBProcessoClick(); });
+    connect(Geral->SBProcesso, &QPushButton::clicked, this, [this] { SBProcessoClick(); });
 
     connect(PagPeticaoInicial, &QTabWidget::currentChanged, this,
             [this](int indice) { PagPeticaoInicialMudou(indice); });
 
-    LigarEventosClassificacao();
-    connect(bolAssistenciaJudiciaria, &QCheckBox::toggled, this,
+    connect(Classificacao, &TPaginaPeticaoClassificacao::CompetenciaDigitada, this,
+            [this](int competencia) { CompetenciaDigitada(competencia); });
+    connect(Classificacao, &TPaginaPeticaoClassificacao::Avancar, this,
+            [this] { SBClassificacaoClick(); });
+    connect(CartaPrecatoria, &TPaginaPeticaoCartaPrecatoria::Avancar, this,
+            [this] { SBCartaPrecatoriaClick(); });
+    connect(CartaPrecatoria, &TPaginaPeticaoCartaPrecatoria::AtualizarComarcas, this, [this] {
+        ReabrirLookup(SqlComarcaPrecatoria, CartaPrecatoria->intMunicipioCartaPrecatoriaId);
+    });
+    connect(Inquerito, &TPaginaPeticaoInquerito::Avancar, this, [this] { SBInqueritoClick(); });
+    connect(Geral->bolAssistenciaJudiciaria, &QCheckBox::toggled, this,
             [this] { bolAssistenciaJudiciariaClick(); });
-    connect(bolParteIsentaCustas, &QCheckBox::toggled, this,
+    connect(Geral->bolParteIsentaCustas, &QCheckBox::toggled, this,
             [this] { bolParteIsentaCustasClick(); });
     LigarEventosDistribuicao();
-    LigarEventosNumeros();
 }
 
 // ---------------------------------------------------------------- life
@@ -448,44 +291,30 @@ void TFormCadastrarPeticaoInicial::LigarEventos() {
 void TFormCadastrarPeticaoInicial::FormCreate() {
     CampoChave = intPeticaoInicialId;
     AtivarAba(AbaProcesso);
-    monValorAcao->setText(QStringLiteral("0,00"));
+    Geral->monValorAcao->setText(QStringLiteral("0,00"));
     TFormBasico::FormCreate();
 
-    // The competence list unfiltered, and the class tree bound to this
-    // form's tree view, class rows and detail controls.
-    if (TdmXML* cache = dmXML()) {
-        cache->FiltrarLookup(strCompetencia, cache->cdsXMLCompetencia, QString());
-        cdsClasses.FileName = cache->CaminhoArquivo(cache->cdsXMLCompetenciaClasse);
-        cdsClasses.BeforeOpen = [cache](DataSetMemoria& dados) {
-            return cache->VerificarIntegridade(dados);
-        };
-        cdsClassificacaoClasse_.FileName = cdsClasses.FileName;
-        cdsClassificacaoClasse_.BeforeOpen = cdsClasses.BeforeOpen;
-    }
-    Arvore = std::make_unique<TArvoreClasses>(Sessao().Conexao);
-    Arvore->LigarArvore(tv1);
-    Arvore->LigarDataSet(&cdsClasses);
-    Arvore->LigarDetalhes(lblResultado, lblTotal, memClasseCNJ, strGlossario, strArtigo,
-                          strDispositivoLegal, strSigla);
-    Arvore->OnClasseSelecionada = [this](QTreeWidget* arvore) { ClasseSelecionada(arvore); };
-    LigarArvoreAssuntos();
+    // The competence list unfiltered, the class tree on the cached class rows, the subject
+    // tree when the petition names a subject.
+    Classificacao->Ligar(PedeAssunto());
+    Classificacao->Arvore->OnClasseSelecionada = [this](QTreeWidget* arvore) {
+        ClasseSelecionada(arvore);
+    };
 }
 
 void TFormCadastrarPeticaoInicial::FormShow() {
     TFormBasico::FormShow();
-    ReabrirLookup(nullptr, intMunicipioCartaPrecatoriaId);
-    ReabrirLookup(nullptr, intDistritoPolicialId);
-    ReabrirLookup(nullptr, Partes->intUFId);
+    ReabrirLookup(nullptr, CartaPrecatoria->intMunicipioCartaPrecatoriaId);
+    ReabrirLookup(nullptr, Inquerito->intDistritoPolicialId);
+    ReabrirLookup(nullptr, Geral->Partes->intUFId);
 
     SegredoAutomatico = false;
     AtivarAba(AbaProcesso);
     Custas->SelecionarLayoutBoleto(11);
 
-    TdmXML* cache = dmXML();
-    if (cache)
-        cache->FiltrarLookup(strCompetencia, cache->cdsXMLCompetencia, FiltroCompetenciasVaras());
-    ReabrirLookup(sqlComarcaOrigem, intMunicipioComarcaOrigemId);
-    ReabrirLookup(sqlTermoOrigem, IntMunicipioTermoOrigemId);
+    Classificacao->FiltrarCompetencias();
+    ReabrirLookup(sqlComarcaOrigem, Geral->Origem->intMunicipioComarcaOrigemId);
+    ReabrirLookup(sqlTermoOrigem, Geral->Origem->IntMunicipioTermoOrigemId);
 
     PreencherTermos();
     InserirClick();
@@ -494,14 +323,14 @@ void TFormCadastrarPeticaoInicial::FormShow() {
     const int municipioDoTermo = (sessao.ComarcaTipo2 || sessao.ComarcaTipo3)
                                      ? sessao.MunicipioPrincipalId
                                      : sessao.ComarcaId;
-    if (IntMunicipioTermoId->Linhas().Linhas.size() < 2)
-        IntMunicipioTermoId->SetLookupValue(QString::number(municipioDoTermo));
+    if (Geral->IntMunicipioTermoId->Linhas().Linhas.size() < 2)
+        Geral->IntMunicipioTermoId->SetLookupValue(QString::number(municipioDoTermo));
     else
-        IntMunicipioTermoId->SetLookupValue({});
+        Geral->IntMunicipioTermoId->SetLookupValue({});
 
     if (!Sessao().ObterConfProcesso().EhModoComum()) {
-        bolParteIsentaCustas->setChecked(true);
-        bolParteIsentaCustas->setEnabled(false);
+        Geral->bolParteIsentaCustas->setChecked(true);
+        Geral->bolParteIsentaCustas->setEnabled(false);
         MostrarAba(AbaCustas, false);
     }
 }
@@ -514,7 +343,7 @@ void TFormCadastrarPeticaoInicial::PreencherTermos() {
     const TSessao& sessao = Sessao();
     const int municipio = (sessao.ComarcaTipo2 || sessao.ComarcaTipo3) ? sessao.MunicipioPrincipalId
                                                                        : sessao.ComarcaId;
-    cache->FiltrarLookup(IntMunicipioTermoId, cache->cdsXMLTermoOrigem,
+    cache->FiltrarLookup(Geral->IntMunicipioTermoId, cache->cdsXMLTermoOrigem,
                          QStringLiteral(" intMunicipioPrincipalId = ") +
                              QString::number(municipio) +
                              QStringLiteral(" AND intTipoComarcaId = 1"));
@@ -531,11 +360,11 @@ void TFormCadastrarPeticaoInicial::ReabrirLookup(TADOQuery* consulta, TwwDBLooku
         consulta->Open();
     }
     const QHash<TwwDBLookupCombo*, TADOQuery*> fontes{
-        {intMunicipioComarcaOrigemId, sqlComarcaOrigem},
-        {IntMunicipioTermoOrigemId, sqlTermoOrigem},
-        {intMunicipioCartaPrecatoriaId, SqlComarcaPrecatoria},
-        {intDistritoPolicialId, SqlDistritoPolicial},
-        {Partes->intUFId, sqlUF}};
+        {Geral->Origem->intMunicipioComarcaOrigemId, sqlComarcaOrigem},
+        {Geral->Origem->IntMunicipioTermoOrigemId, sqlTermoOrigem},
+        {CartaPrecatoria->intMunicipioCartaPrecatoriaId, SqlComarcaPrecatoria},
+        {Inquerito->intDistritoPolicialId, SqlDistritoPolicial},
+        {Geral->Partes->intUFId, sqlUF}};
     TADOQuery* fonte = consulta ? consulta : fontes.value(lista);
     if (fonte && fonte->Active()) lista->DefinirConsulta(*fonte);
 }
@@ -549,7 +378,7 @@ void TFormCadastrarPeticaoInicial::FormClose(TCloseAction& Action) {
 void TFormCadastrarPeticaoInicial::FormDestroy() {
     TFormBasico::FormDestroy();
     // The tree empties its controls while they still exist.
-    Arvore.reset();
+    Classificacao->Arvore.reset();
     PainelAviso.reset();
 }
 
@@ -558,46 +387,35 @@ void TFormCadastrarPeticaoInicial::FormDestroy() {
 void TFormCadastrarPeticaoInicial::InserirClick() {
     const bool modoComum = Sessao().ObterConfProcesso().EhModoComum();
     if (modoComum) {
-        bolAssistenciaJudiciaria->setChecked(false);
-        bolAssistenciaJudiciaria->setEnabled(true);
-        bolParteIsentaCustas->setChecked(false);
-        bolParteIsentaCustas->setEnabled(true);
+        Geral->bolAssistenciaJudiciaria->setChecked(false);
+        Geral->bolAssistenciaJudiciaria->setEnabled(true);
+        Geral->bolParteIsentaCustas->setChecked(false);
+        Geral->bolParteIsentaCustas->setEnabled(true);
         MostrarAba(AbaCustas, true);
     }
 
     // Nothing of the petition before reaches the next one, on any tab: a slip left on the
     // costs tab would be looked up again, and refused as another case's, as soon as the clerk
     // passed through it.
-    bolPlantao->setChecked(false);
-    dtaPlantao->clear();
-    bolPlantaoClick();
-    bolSegredoJustica->setChecked(false);
+    Geral->bolPlantao->setChecked(false);
+    Geral->dtaPlantao->clear();
+    Geral->bolPlantaoClick();
+    Geral->bolSegredoJustica->setChecked(false);
     SegredoAutomatico = false;
-    bolComarcaOrigem->setChecked(false);
+    Geral->bolComarcaOrigem->setChecked(false);
     bolComarcaOrigemClick();
-    Partes->Limpar();
+    Geral->Partes->Limpar();
     PainelAviso.reset();
     pnlAviso->hide();
-    intQuantidadeDocumentos->setValue(0);
-    intVolumes->setValue(0);
-    strObservacao->clear();
-    intCompetenciaId->clear();
+    Geral->intQuantidadeDocumentos->setValue(0);
+    Geral->intVolumes->setValue(0);
+    Geral->strObservacao->clear();
     intPeticaoInicialId->clear();
     intClasseCNJId->clear();
     intClassificacaoId->clear();
-    strCompetencia->SetLookupValue({});
-    Arvore->Limpar();
-    strValor->clear();
-    rbTexto->setChecked(true);
-    rbTextoClick();
-    LimparAssunto();
-    for (TwwDBEdit* texto :
-         {strNumeroCartaPrecatoria, strDeprecante, strNumeroInquerito, strOrigem})
-        texto->clear();
-    for (TwwDBDateTimePicker* data : {dtaExpedicao, dtaInquerito, dtaFato}) data->Limpar();
-    strPrazoCumprimento->setValue(0);
-    intMunicipioCartaPrecatoriaId->SetLookupValue({});
-    intDistritoPolicialId->SetLookupValue({});
+    Classificacao->Limpar();
+    CartaPrecatoria->Limpar();
+    Inquerito->Limpar();
     Custas->Limpar();
     Distribuicao->Limpar();
     Distribuicao->TipoDistribuicaoConfirmado = false;
@@ -607,9 +425,9 @@ void TFormCadastrarPeticaoInicial::InserirClick() {
 
     RestaurarCorCampos();
     CamposObrigatorios.RestaurarCores();
-    monValorAcao->setText(QStringLiteral("0,00"));
+    Geral->monValorAcao->setText(QStringLiteral("0,00"));
     AtivarAba(AbaProcesso);
-    bolPlantao->setFocus();
+    Geral->bolPlantao->setFocus();
 
     // Office hours, by the server's clock at the start of the petition. A
     // petition started outside them can be filled in; distributing refuses
@@ -623,14 +441,15 @@ void TFormCadastrarPeticaoInicial::InserirClick() {
     DentroExpediente = DentroDoExpediente(conexao, intMunicipioComarcaId->text().toInt());
     if (!DentroExpediente) return;
     if (Sessao().ComarcaTipo2) {
-        bolParteIsentaCustas->setChecked(true);
-        bolParteIsentaCustas->setEnabled(false);
+        Geral->bolParteIsentaCustas->setChecked(true);
+        Geral->bolParteIsentaCustas->setEnabled(false);
     }
-    if (IntMunicipioTermoId->Linhas().Linhas.size() == 1 &&
-        IntMunicipioTermoId->LookupValue().isEmpty()) {
-        const TabelaLookup& termos = IntMunicipioTermoId->Linhas();
+    if (Geral->IntMunicipioTermoId->Linhas().Linhas.size() == 1 &&
+        Geral->IntMunicipioTermoId->LookupValue().isEmpty()) {
+        const TabelaLookup& termos = Geral->IntMunicipioTermoId->Linhas();
         const int chave = termos.Colunas.indexOf(QStringLiteral("intMunicipioId"));
-        IntMunicipioTermoId->SetLookupValue(termos.Linhas.first().value(chave < 0 ? 0 : chave));
+        Geral->IntMunicipioTermoId->SetLookupValue(
+            termos.Linhas.first().value(chave < 0 ? 0 : chave));
     }
 }
 
@@ -716,17 +535,17 @@ void TFormCadastrarPeticaoInicial::PagPeticaoInicialMudou(int indice) {
 }
 
 void TFormCadastrarPeticaoInicial::PagPeticaoInicialChanging(bool& AllowChange) {
-    rbTexto->setChecked(true);
-    rbTextoClick();
-    if (SBProcesso->isEnabled() && !ValidarInformacoesGerais()) AllowChange = false;
+    Classificacao->rbTexto->setChecked(true);
+    Classificacao->rbTextoClick();
+    if (Geral->SBProcesso->isEnabled() && !Geral->ValidarInformacoesGerais()) AllowChange = false;
 }
 
 void TFormCadastrarPeticaoInicial::TabProcessoEnter() {
-    SBProcesso->setEnabled(true);
+    Geral->SBProcesso->setEnabled(true);
 }
 
 void TFormCadastrarPeticaoInicial::TabProcessoExit() {
-    BoletoOpcional = bolComarcaOrigem->isChecked();
+    BoletoOpcional = Geral->bolComarcaOrigem->isChecked();
 }
 
 bool TFormCadastrarPeticaoInicial::PartePassivaOpcional() const {
@@ -734,36 +553,37 @@ bool TFormCadastrarPeticaoInicial::PartePassivaOpcional() const {
 }
 
 void TFormCadastrarPeticaoInicial::LerPartes(DadosDistribuicaoPeticao& dados) const {
-    dados.ParteAtiva = Partes->strParteAtiva->text();
-    dados.PartePassiva = Partes->strPartePassiva->text();
+    dados.ParteAtiva = Geral->Partes->strParteAtiva->text();
+    dados.PartePassiva = Geral->Partes->strPartePassiva->text();
     dados.PartePassivaOpcional = PartePassivaOpcional();
 }
 
 void TFormCadastrarPeticaoInicial::SBProcessoClick() {
-    Partes->VerificarDocumentoAutor();
+    Geral->Partes->VerificarDocumentoAutor();
     DadosDistribuicaoPeticao partes;
     LerPartes(partes);
     if (const std::optional<Recusa> recusa = RecusaPartesPeticao(partes)) {
         MostrarRecusa(*recusa);
         return;
     }
-    if (!VerificarCamposObrigatorios() || !ValidarInformacoesGerais()) return;
-    if (Partes->AmbasAsPartesInformadas()) Partes->VerificarMesmasPartes(false);
+    if (!VerificarCamposObrigatorios() || !Geral->ValidarInformacoesGerais()) return;
+    if (Geral->Partes->AmbasAsPartesInformadas()) Geral->Partes->VerificarMesmasPartes(false);
     MostrarAba(AbaClassificacao, true);
     AtivarAba(AbaClassificacao);
 }
 
 bool TFormCadastrarPeticaoInicial::CustasDevidas() const {
-    return !bolAssistenciaJudiciaria->isChecked() && !bolParteIsentaCustas->isChecked();
+    return !Geral->bolAssistenciaJudiciaria->isChecked() &&
+           !Geral->bolParteIsentaCustas->isChecked();
 }
 
 void TFormCadastrarPeticaoInicial::bolAssistenciaJudiciariaClick() {
-    bolParteIsentaCustas->setEnabled(!bolAssistenciaJudiciaria->isChecked());
+    Geral->bolParteIsentaCustas->setEnabled(!Geral->bolAssistenciaJudiciaria->isChecked());
     MostrarAba(AbaCustas, CustasDevidas());
 }
 
 void TFormCadastrarPeticaoInicial::bolParteIsentaCustasClick() {
-    bolAssistenciaJudiciaria->setEnabled(!bolParteIsentaCustas->isChecked());
+    Geral->bolAssistenciaJudiciaria->setEnabled(!Geral->bolParteIsentaCustas->isChecked());
     MostrarAba(AbaCustas, CustasDevidas());
 }
 
@@ -772,7 +592,7 @@ void TFormCadastrarPeticaoInicial::LerDadosBoleto(DadosDistribuicaoPeticao& dado
     dados.BoletoOpcional = BoletoOpcional;
     dados.BoletoDispensado = Custas->BoletoDispensado();
     dados.NumeroBoleto = Custas->intBoletoId->text();
-    dados.ValorAcao = monValorAcao->text();
+    dados.ValorAcao = Geral->monValorAcao->text();
     dados.DataPagamento = Custas->dtaPagamento->text();
 }
 
@@ -799,66 +619,7 @@ void TFormCadastrarPeticaoInicial::AvancarParaCustasOuDistribuicao(const QString
     FocarNaAba(TabDistribuicao, QStringLiteral("lkpTipoDistribuicaoId"));
 }
 
-// ---------------------------------------------------------------- required entries
-
-bool TFormCadastrarPeticaoInicial::ExigirTexto(QLineEdit* campo, const QString& mensagem) {
-    if (!campo->text().trimmed().isEmpty()) return true;
-    ShowMessage(mensagem);
-    campo->setFocus();
-    return false;
-}
-
-bool TFormCadastrarPeticaoInicial::ExigirEscolha(TwwDBLookupCombo* lista, const QString& mensagem) {
-    return ExigirEscolhaNaPeticao(lista, mensagem);
-}
-
 // ---------------------------------------------------------------- general data
-
-bool TFormCadastrarPeticaoInicial::ValidarInformacoesGerais() {
-    if (!Partes->bolAdvogadoNaoCadastrado->isChecked()) {
-        if (!Partes->SqlOAB->Active()) {
-            if (Partes->strOab->text().trimmed().isEmpty()) {
-                ShowMessage(
-                    QStringLiteral("Por favor, digite uma OAB válida ou indique que o Advogado não "
-                                   "está cadastrado e digite o "
-                                   "nome do Advogado."));
-                Partes->bolAdvogadoNaoCadastrado->setFocus();
-                return false;
-            }
-            Partes->SqlOAB->setSql(kSqlAdvogadoPorOab);
-            Partes->SqlOAB->ParamByName("stroab") = Partes->strOab->text();
-            Partes->SqlOAB->ParamByName("intUFId") = Partes->intUFId->LookupValue().toInt();
-            Partes->SqlOAB->Open();
-        }
-        const bool semAdvogado = Partes->SqlOAB->IsEmpty() ||
-                                 Partes->SqlOAB->FieldByName("stradvogado").AsString().isEmpty();
-        if (semAdvogado) {
-            ShowMessage(QStringLiteral(
-                "Por favor, digite uma OAB válida ou indique que o Advogado não está "
-                "cadastrado, se for o caso."));
-            Partes->bolAdvogadoNaoCadastrado->setFocus();
-            return false;
-        }
-    }
-    if (bolPlantao->isChecked() && dtaPlantao->text().trimmed().isEmpty()) {
-        ShowMessage(QStringLiteral("Data de Plantão Inválida"));
-        dtaPlantao->setFocus();
-        return false;
-    }
-    if (intQuantidadeDocumentos->value() < 0 || intVolumes->value() < 0) {
-        ShowMessage(QStringLiteral(
-            "Informações sobre Quantidades de Documentos e de Volumes estão inválidas"));
-        intQuantidadeDocumentos->setFocus();
-        return false;
-    }
-    const std::optional<double> valor = ValorDigitado(monValorAcao->text());
-    if (!valor || *valor < 0) {
-        ShowMessage(QStringLiteral("Informações sobre o valor da ação estão inválidas"));
-        monValorAcao->setFocus();
-        return false;
-    }
-    return true;
-}
 
 bool TFormCadastrarPeticaoInicial::VerificarCamposObrigatorios() {
     if (PintarCamposObrigatorios()) return true;
@@ -882,22 +643,15 @@ bool TFormCadastrarPeticaoInicial::PintarCamposObrigatorios() {
 }
 
 void TFormCadastrarPeticaoInicial::intQuantidadeDocumentosExit() {
-    if (!VerificarCamposObrigatorios()) Partes->strParteAtiva->setFocus();
-}
-
-void TFormCadastrarPeticaoInicial::bolPlantaoClick() {
-    const bool plantao = bolPlantao->isChecked();
-    lblDataPlantao->setVisible(plantao);
-    dtaPlantao->setVisible(plantao);
-    lblExemploPlantao->setVisible(plantao);
+    if (!VerificarCamposObrigatorios()) Geral->Partes->strParteAtiva->setFocus();
 }
 
 void TFormCadastrarPeticaoInicial::dtaPlantaoExit() {
-    const QString texto = dtaPlantao->text().trimmed();
+    const QString texto = Geral->dtaPlantao->text().trimmed();
     if (texto.isEmpty()) return;
     if (!TextoParaDataHora(texto).isValid()) {
         ShowMessage(QStringLiteral("Data inválida"));
-        dtaPlantao->setFocus();
+        Geral->dtaPlantao->setFocus();
         return;
     }
     SqlHorario->Close();
@@ -911,25 +665,13 @@ void TFormCadastrarPeticaoInicial::dtaPlantaoExit() {
     // and the district's holidays.
     if (futura || EhPlantao(Sessao().Conexao, texto, intMunicipioComarcaId->text()) != 1) {
         ShowMessage(QStringLiteral("A data do plantão não é válida."));
-        dtaPlantao->setFocus();
+        Geral->dtaPlantao->setFocus();
     }
 }
 
 void TFormCadastrarPeticaoInicial::bolComarcaOrigemClick() {
-    intNumeroProcesso->clear();
-    intMunicipioComarcaOrigemId->SetLookupValue({});
-    IntMunicipioTermoOrigemId->SetLookupValue({});
-    for (TEdit* parteNumero : {edPesquisa2, edDV2, edAno2, edJ2, edTR2, edUO2})
-        parteNumero->clear();
-    btnChecarProcessoNumeroUnico->setEnabled(false);
-
-    const bool origem = bolComarcaOrigem->isChecked();
-    for (QWidget* controle : std::initializer_list<QWidget*>{
-             lblNumeroProcesso, intNumeroProcesso, lblNumeroUnicoOrigem, edPesquisa2, edDV2, edAno2,
-             edJ2, edTR2, edUO2, btnChecarProcessoNumeroUnico, lblComarcaOrigem,
-             intMunicipioComarcaOrigemId, lblTermoOrigem, IntMunicipioTermoOrigemId})
-        controle->setVisible(origem);
-    for (QLabel* rotulo : SeparadoresOrigem) rotulo->setVisible(origem);
+    const bool origem = Geral->bolComarcaOrigem->isChecked();
+    Geral->Origem->Mostrar(origem);
 
     BoletoOpcional = origem;
     const QString classe = intClasseCNJId->text().trimmed();
@@ -946,7 +688,7 @@ void TFormCadastrarPeticaoInicial::bolComarcaOrigemClick() {
 
 void TFormCadastrarPeticaoInicial::intMunicipioComarcaOrigemIdEnter() {
     ComarcaOrigemAlterada = false;
-    intMunicipioComarcaOrigemId->showPopup();
+    Geral->Origem->intMunicipioComarcaOrigemId->showPopup();
 }
 
 void TFormCadastrarPeticaoInicial::intMunicipioComarcaOrigemIdChange() {
@@ -955,36 +697,99 @@ void TFormCadastrarPeticaoInicial::intMunicipioComarcaOrigemIdChange() {
 
 void TFormCadastrarPeticaoInicial::intMunicipioComarcaOrigemIdExit() {
     if (!ComarcaOrigemAlterada) return;
-    const QString comarca = intMunicipioComarcaOrigemId->LookupValue();
+    const QString comarca = Geral->Origem->intMunicipioComarcaOrigemId->LookupValue();
     if (comarca.isEmpty())
         sqlTermoOrigem->ParamByName("intMunicipioPrincipalId").Clear();
     else
         sqlTermoOrigem->ParamByName("intMunicipioPrincipalId") = comarca.toInt();
-    ReabrirLookup(sqlTermoOrigem, IntMunicipioTermoOrigemId);
+    ReabrirLookup(sqlTermoOrigem, Geral->Origem->IntMunicipioTermoOrigemId);
 }
 
 void TFormCadastrarPeticaoInicial::IntMunicipioTermoOrigemIdExit() {
-    if (ComarcaOrigemAlterada && IntMunicipioTermoOrigemId->LookupValue().isEmpty())
-        IntMunicipioTermoOrigemId->SetLookupValue(QStringLiteral("0"));
+    if (ComarcaOrigemAlterada && Geral->Origem->IntMunicipioTermoOrigemId->LookupValue().isEmpty())
+        Geral->Origem->IntMunicipioTermoOrigemId->SetLookupValue(QStringLiteral("0"));
 }
 
 void TFormCadastrarPeticaoInicial::IntMunicipioTermoIdExit() {
-    if (ComarcaOrigemAlterada && IntMunicipioTermoId->LookupValue().isEmpty())
-        IntMunicipioTermoId->SetLookupValue(QStringLiteral("0"));
-}
-
-bool TFormCadastrarPeticaoInicial::intNumeroProcessoKeyPress(QChar Key) {
-    return CaractereDeNumeroNaPeticao(Key);
-}
-
-void TFormCadastrarPeticaoInicial::monValorAcaoExit() {
-    ReescreverValor(monValorAcao);
-}
-
-void TFormCadastrarPeticaoInicial::ReescreverValor(TwwDBEdit* campo) {
-    ReescreverValorNaPeticao(campo);
+    if (ComarcaOrigemAlterada && Geral->IntMunicipioTermoId->LookupValue().isEmpty())
+        Geral->IntMunicipioTermoId->SetLookupValue(QStringLiteral("0"));
 }
 
 void TFormCadastrarPeticaoInicial::bolSegredoJusticaExit() {}
 
-void TFormCadastrarPeticaoInicial::dtaInqueritoExit() {}
+// ---------------------------------------------------------------- classification
+
+void TFormCadastrarPeticaoInicial::CompetenciaDigitada(int competencia) {
+    if (competencia == kCompetenciaSegredo) {
+        Geral->bolSegredoJustica->setChecked(true);
+        SegredoAutomatico = true;
+        return;
+    }
+    if (Geral->bolSegredoJustica->isChecked() && SegredoAutomatico) {
+        if (!Confirmar(QStringLiteral("Manter o processo em segredo de Justiça?")))
+            Geral->bolSegredoJustica->setChecked(false);
+        SegredoAutomatico = false;
+    }
+}
+
+void TFormCadastrarPeticaoInicial::TabClassificacaoShow() {
+    Classificacao->rbTexto->setChecked(true);
+    Classificacao->rbTextoClick();
+    // A class chosen again may need another reference case.
+    Distribuicao->LimparNumeroReferencia();
+}
+
+bool TFormCadastrarPeticaoInicial::PedeAssunto() const {
+    return true;
+}
+
+void TFormCadastrarPeticaoInicial::ClasseSelecionada(QTreeWidget* Sender) {
+    QTreeWidgetItem* no = Sender ? Sender->currentItem() : nullptr;
+    if (!no) return;
+    const int classe = TArvoreClasses::EstadoDoNo(no);
+    intClassificacaoId->setText(Classificacao->ClassificacaoDaClasse(classe));
+    intClasseCNJId->setText(QString::number(classe));
+    MostrarAba(AbaCartaPrecatoria, false);
+    MostrarAba(AbaInquerito, false);
+    if (Classificacao->Competencia().toInt() == kCompetenciaSegredo) {
+        Geral->bolSegredoJustica->setChecked(true);
+        SegredoAutomatico = true;
+    }
+    if (Contem(kClassesCartaPrecatoria, classe)) MostrarAba(AbaCartaPrecatoria, true);
+    if (Contem(kClassesInquerito, classe)) MostrarAba(AbaInquerito, true);
+}
+
+void TFormCadastrarPeticaoInicial::SBClassificacaoClick() {
+    if (!Geral->ValidarInformacoesGerais()) return;
+    if (Classificacao->Competencia().isEmpty() || !Classificacao->ClasseEscolhida()) {
+        MensagemInformacao(
+            QStringLiteral("Selecione uma Competência e uma Classe para o processo."));
+        AtivarAba(AbaClassificacao);
+        return;
+    }
+    if (PedeAssunto() && Classificacao->AssuntoEscolhido() == 0) {
+        MensagemInformacao(kSelecioneAssunto);
+        AtivarAba(AbaClassificacao);
+        Classificacao->tvAssuntos->setFocus();
+        return;
+    }
+    if (AbaVisivel(AbaCartaPrecatoria)) {
+        AtivarAba(AbaCartaPrecatoria);
+        CartaPrecatoria->strNumeroCartaPrecatoria->setFocus();
+        return;
+    }
+    if (AbaVisivel(AbaInquerito)) {
+        AtivarAba(AbaInquerito);
+        Inquerito->intDistritoPolicialId->setFocus();
+        return;
+    }
+    AvancarParaCustasOuDistribuicao(QStringLiteral("chkInternet"));
+}
+
+void TFormCadastrarPeticaoInicial::SBCartaPrecatoriaClick() {
+    if (CartaPrecatoria->Completa()) AvancarParaCustasOuDistribuicao(QStringLiteral("intBoletoId"));
+}
+
+void TFormCadastrarPeticaoInicial::SBInqueritoClick() {
+    if (Inquerito->Completa()) AvancarParaCustasOuDistribuicao(QStringLiteral("intBoletoId"));
+}

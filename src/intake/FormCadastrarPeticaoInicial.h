@@ -9,29 +9,21 @@
 #include <memory>
 #include <optional>
 
-#include "framework/DataSetMemoria.h"
 #include "framework/EventosControles.h"
 #include "framework/FormBasico.h"
 #include "intake/ExecutarDistribuicao.h"
 #include "intake/PeticaoInicialRegras.h"
 
 class Conexao;
-class QGroupBox;
-class QHBoxLayout;
-class QKeyEvent;
 class QLabel;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
 class QTabWidget;
-class QToolButton;
 class QTreeWidget;
 class TAbaPeticaoCustas;
 class TAbaPeticaoDistribuicao;
-class TArvoreAssuntos;
-class TArvoreClasses;
-class TCaixaPesquisaAssunto;
-class TCaixaPesquisaClasse;
+class TPaginaPeticaoGeral;
+class TPaginaPeticaoCartaPrecatoria;
+class TPaginaPeticaoClassificacao;
+class TPaginaPeticaoInquerito;
 class TPartesPeticao;
 class TPainelAvisoGp412012;
 
@@ -47,14 +39,13 @@ bool DentroDoExpediente(Conexao& conexao, int comarcaId);
 // "Avançar (F9)" of the one before once its checks pass. Nothing is written
 // before the distribution; the record browsing of the base form is unused.
 //
-// The form is split over several files: the creation, the start of a new
-// petition, the keys, the tab navigation and the general data here; the
-// classification, precatory-letter and inquiry tabs
-// (PeticaoInicialClassificacao.cpp). The parties and the lawyer
-// (TPartesPeticao, group boxes the form places on the general page) and the
-// costs and distribution tabs (TAbaPeticaoCustas, TAbaPeticaoDistribuicao)
-// are classes of their own that own their controls; the form installs what
-// they need of the other tabs.
+// The pages own their controls: the case of origin on the general page (TPainelOrigemPeticao),
+// the parties and the lawyer (TPartesPeticao, group boxes the form places on the general page),
+// the classification (TPaginaPeticaoClassificacao), the precatory letter and the inquiry
+// (TPaginaPeticaoCartaPrecatoria, TPaginaPeticaoInquerito), the costs and the distribution
+// (TAbaPeticaoCustas, TAbaPeticaoDistribuicao). The form keeps what crosses them: the tabs
+// shown and the advance between them, secrecy, and "Distribuir", which reads every page
+// (PeticaoInicialDistribuicao.cpp).
 class TFormCadastrarPeticaoInicial : public TFormBasico {
     Q_OBJECT
   public:
@@ -83,90 +74,12 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     QWidget* TabCustas;        // the costs tab, Custas
     QWidget* TabDistribuicao;  // the distribution tab, Distribuicao
 
-    // General data.
-    TCheckBox* bolPlantao;
-    QLabel* lblDataPlantao;  // "Data/Hora:"
-    TwwDBEdit* dtaPlantao;
-    QLabel* lblExemploPlantao;
-    TCheckBox* bolAssistenciaJudiciaria;
-    TCheckBox* bolParteIsentaCustas;
-    TCheckBox* bolSegredoJustica;
-    TwwDBLookupCombo* IntMunicipioTermoId;
-    TCheckBox* bolComarcaOrigem;
-    QLabel* lblNumeroProcesso;
-    TwwDBEdit* intNumeroProcesso;
-    // The origin case's unique number: six parts and their check button.
-    QLabel* lblNumeroUnicoOrigem;
-    TEdit* edPesquisa2;
-    TEdit* edDV2;
-    TEdit* edAno2;
-    TEdit* edJ2;
-    TEdit* edTR2;
-    TEdit* edUO2;
-    QList<QLabel*> SeparadoresOrigem;
-    QToolButton* btnChecarProcessoNumeroUnico;
-    QLabel* lblComarcaOrigem;
-    TwwDBLookupCombo* intMunicipioComarcaOrigemId;
-    QLabel* lblTermoOrigem;
-    TwwDBLookupCombo* IntMunicipioTermoOrigemId;
-    TSpinEdit* intQuantidadeDocumentos;
-    TSpinEdit* intVolumes;
-    TwwDBEdit* monValorAcao;
-    TwwDBRichEdit* strObservacao;
-    QPushButton* SBProcesso;
-
-    // Author, lawyer, defendant: the group boxes on this page are TPartesPeticao's.
-    TPartesPeticao* Partes;
-
-    // Classification.
-    TwwDBEdit* intCompetenciaId;
-    TwwDBLookupCombo* strCompetencia;
-    TCaixaPesquisaClasse* PesquisaClasse;
-    QGroupBox* gbPesquisaClasse;  // the box PesquisaClasse
-    TEdit* strValor;
-    QPushButton* btnPesquisar;
-    QRadioButton* rbCodigo;
-    QRadioButton* rbTexto;
-    QListWidget* cklPesquisa;
-    QPushButton* btn1;  // "<<"
-    QPushButton* btn2;  // ">>"
-    QLabel* lblResultado;
-    QTreeWidget* tv1;
-    QLabel* lblTotal;
-    TDBMemo* memClasseCNJ;
-    TDBMemo* strGlossario;
-    TEdit* strArtigo;
-    TEdit* strDispositivoLegal;
-    TEdit* strSigla;
-    TEdit* PesquisaRapida;
-    QPushButton* SBClassificacao;
-    // The class rows of the tree, read from the reference-table cache.
-    DataSetMemoria cdsClasses{QStringLiteral("cdsClasses")};
-    // The case's national subject, beside the class: the case is distributed with it, so that
-    // it can be sent on.
-    QGroupBox* gbAssunto;
-    TCaixaPesquisaAssunto* PesquisaAssunto;
-    QTreeWidget* tvAssuntos;
-    TDBMemo* memAssunto;
-    TArvoreAssuntos* ArvoreAssuntos;
-    DataSetMemoria cdsAssuntos{QStringLiteral("cdsAssuntos")};
-
-    // Precatory letter.
-    TwwDBEdit* strNumeroCartaPrecatoria;
-    TwwDBDateTimePicker* dtaExpedicao;
-    TSpinEdit* strPrazoCumprimento;
-    TwwDBEdit* strDeprecante;
-    TwwDBLookupCombo* intMunicipioCartaPrecatoriaId;
-    QPushButton* SpeedButton1;  // "Atualizar"
-    QPushButton* SBCartaPrecatoria;
-
-    // Inquiry.
-    TwwDBEdit* strNumeroInquerito;
-    TwwDBDateTimePicker* dtaInquerito;
-    TwwDBLookupCombo* intDistritoPolicialId;
-    TwwDBDateTimePicker* dtaFato;
-    TwwDBEdit* strOrigem;
-    QPushButton* SBInquerito;
+    // The general page owns its controls, the case of origin and the parties among them.
+    TPaginaPeticaoGeral* Geral;
+    // The classification, precatory-letter and inquiry pages own their controls.
+    TPaginaPeticaoClassificacao* Classificacao;
+    TPaginaPeticaoCartaPrecatoria* CartaPrecatoria;
+    TPaginaPeticaoInquerito* Inquerito;
 
     // Queries (read-only). Tag 0: opened by the base form's show.
     TADOQuery* sqlComarcaOrigem;
@@ -187,7 +100,6 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     bool BoletoOpcional = false;
     // The server's time when the new petition started within office hours.
     QDateTime DataServidor;
-    std::unique_ptr<TArvoreClasses> Arvore;
     std::unique_ptr<TPainelAvisoGp412012> PainelAviso;
 
     // Shared by every petition form of the session. Note that inside the
@@ -211,7 +123,6 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     void InserirClick() override;
 
     // General data.
-    virtual void bolPlantaoClick();
     virtual void dtaPlantaoExit();
     virtual void bolComarcaOrigemClick();
     virtual void intMunicipioComarcaOrigemIdEnter();
@@ -219,46 +130,24 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     virtual void intMunicipioComarcaOrigemIdExit();
     virtual void IntMunicipioTermoOrigemIdExit();
     virtual void IntMunicipioTermoIdExit();
-    // False refuses the key.
-    virtual bool intNumeroProcessoKeyPress(QChar Key);
     virtual void intQuantidadeDocumentosExit();
-    virtual void monValorAcaoExit();
     virtual void bolSegredoJusticaExit();
-    virtual void dtaInqueritoExit();
     virtual void SBProcessoClick();
     virtual void TabProcessoEnter();
     virtual void TabProcessoExit();
     // Before the user changes tab: false keeps the active one.
     virtual void PagPeticaoInicialChanging(bool& AllowChange);
 
-    // Classification, precatory letter, inquiry.
+    // Classification, precatory letter, inquiry: what the choice means for the other pages.
     virtual void TabClassificacaoShow();
-    // False swallows the key.
-    virtual bool intCompetenciaIdKeyPress(QChar Key);
-    virtual void intCompetenciaIdExit();
-    virtual void strCompetenciaEnter();
-    virtual void strCompetenciaChange();
-    virtual void strCompetenciaExit();
-    virtual void btnPesquisarClick();
-    virtual void rbCodigoClick();
-    virtual void rbTextoClick();
-    virtual void btn1Click();
-    virtual void btn2Click();
+    // A competence typed: its cases kept in secrecy, or the secrecy it set asked about.
+    void CompetenciaDigitada(int competencia);
     virtual void SBClassificacaoClick();
     virtual void SBCartaPrecatoriaClick();
-    virtual void SpeedButton1Click();
-    virtual void intMunicipioCartaPrecatoriaIdEnter();
-    virtual void intMunicipioCartaPrecatoriaIdExit();
-    virtual void dtaExpedicaoExit();
     virtual void SBInqueritoClick();
-    virtual void intDistritoPolicialIdEnter();
-    virtual void intDistritoPolicialIdExit();
 
     // ------------------------------------------------------------ operations
 
-    // The lawyer, on-duty date, quantities and action value; the first
-    // failure is shown, focused and answered false.
-    bool ValidarInformacoesGerais();
     // Every field declared in CamposObrigatorios (a variant of the form declares some) holds a
     // value; else the message is shown (after the painting) and the answer is false.
     bool VerificarCamposObrigatorios();
@@ -267,15 +156,8 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     bool PintarCamposObrigatorios();
     // The class tree's choice of a class.
     void ClasseSelecionada(QTreeWidget* Sender);
-    // The subject chosen in the subject tree, when it is one of the last level; else 0.
-    int AssuntoEscolhido() const;
     // Whether the petition names the case's subject (the exceptional registration does not).
     virtual bool PedeAssunto() const;
-    // The classification of a class, from the cached class rows.
-    QString ClassificacaoDaClasse(int classeId);
-    // The filter of the competence list: the competences of the district's
-    // courts (at most 100); empty when the district has none.
-    QString FiltroCompetenciasVaras();
 
     // Neither legal aid nor exemption from costs: the petition goes through
     // the costs tab.
@@ -321,17 +203,11 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     // "&Imprimir (F11)": the delivery protocol of any case again.
     virtual void ImprimirClick();
 
-    virtual void edPesquisa2Exit();
-    virtual void edPesquisa2Change();
-    virtual void btnChecarProcessoNumeroUnicoClick();
     // The hot keys: 1 unique-number mode, 2 old-number mode.
     virtual void WMHotKey(int id);
 
     // "Deseja distribuir?"; Yes distributes.
     void ConfirmarDistribuicao();
-    // The origin's unique number as the distribution receives it:
-    // sequence "-" check digits "." year "." segment "." court "." origin.
-    QString NumeroUnicoOrigem() const;
 
   private:
     // The online slip and the case, in one transaction, once the rules pass.
@@ -341,9 +217,7 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     void MostrarResultado(int processo);
     void MontarDistribuicao();
     void LigarEventosDistribuicao();
-    void LigarEventosNumeros();
     bool AvisoAmbientalAceito();
-    QList<TEdit*> PartesOrigem() const;
     bool distribuindo_ = false;
 
   public:
@@ -367,34 +241,15 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     void MontarCustas();
     // --- end of costs tab ---
 
-  protected:
-    // A required entry left empty: its message is shown, the focus goes to
-    // it and the answer is false.
-    bool ExigirTexto(QLineEdit* campo, const QString& mensagem);
-    bool ExigirEscolha(TwwDBLookupCombo* lista, const QString& mensagem);
-
   private:
     void MontarFormulario();
-    void MontarInformacoesGerais();
-    void MontarClassificacao();
-    void MontarAssunto(QWidget* aba);
-    void LigarArvoreAssuntos();
-    void LimparAssunto();
-    void MontarCartaPrecatoria();
-    void MontarInquerito();
     void LigarEventos();
-    void LigarEventosClassificacao();
 
     // Handlers of the form's event table. A handler of entering or leaving runs once the move
     // of the focus is complete.
     AcaoControle Adiado(AcaoControle acao);
-    // A key handler given the typed character; true swallows the key.
-    static AcaoTecla TeclaDeCaractere(std::function<bool(QChar)> engolir);
     // A key-down handler that is given the key's code and sets it to 0 to swallow the key.
     AcaoTecla TeclaPorCodigo(void (TFormCadastrarPeticaoInicial::*teclaBaixa)(int&));
-    // Leaving a money edit writes the amount back in the screens' money form, or refuses a
-    // text that is no amount.
-    void ReescreverValor(TwwDBEdit* campo);
 
     void PagPeticaoInicialMudou(int indice);
     int abaAnterior_ = 0;
@@ -403,5 +258,4 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     void PreencherTermos();
     void ReabrirLookup(TADOQuery* consulta, TwwDBLookupCombo* lista);
     void OcultarAbasDeClasse();
-    DataSetMemoria cdsClassificacaoClasse_{QStringLiteral("cdsClassificacaoClasse")};
 };

@@ -7,6 +7,7 @@
 #include "framework/Sessao.h"
 #include "intake/AbaPeticaoCustas.h"
 #include "intake/AbaPeticaoDistribuicao.h"
+#include "intake/PaginaPeticaoGeral.h"
 #include "intake/PartesPeticao.h"
 #include "platform/Mensagens.h"
 

@@ -215,7 +215,7 @@ TFormCadastrarProcesso::TFormCadastrarProcesso(QWidget* dono) : TFormBasicoProce
     connect(Imprimir, &QToolButton::clicked, this, [this] { ImprimirClick(); });
     connect(ExcluirParte, &QToolButton::clicked, this, [this] { ExcluirParteClick(); });
     connect(Partes, &QToolButton::clicked, this, [this] { PartesClick(); });
-    connect(btnSalvarClassificacao, &QPushButton::clicked, this,
+    connect(PaginaClassificacao->btnSalvarClassificacao, &QPushButton::clicked, this,
             [this] { btnSalvarClassificacaoClick(); });
     PaginaClassificacao->RegistrarEventos(*Eventos);
 }
@@ -227,28 +227,6 @@ TFormCadastrarProcesso::~TFormCadastrarProcesso() = default;
 void TFormCadastrarProcesso::MontarClassificacao() {
     PaginaClassificacao =
         new TPaginaClassificacaoProcesso(TabClassificacao, [this] { return arvore_.get(); });
-    const TPaginaClassificacaoProcesso& p = *PaginaClassificacao;
-    gbCompetencia = p.gbCompetencia;
-    strCompetencia = p.strCompetencia;
-    intCompetenciaId = p.intCompetenciaId;
-    tv1 = p.tv1;
-    lblTotal = p.lblTotal;
-    PesquisaClasse = p.PesquisaClasse;
-    gbPesquisaClasse = p.gbPesquisaClasse;
-    strValor = p.strValor;
-    rbCodigo = p.rbCodigo;
-    rbTexto = p.rbTexto;
-    cklPesquisa = p.cklPesquisa;
-    btnPesquisar = p.btnPesquisar;
-    btn1 = p.btn1;
-    btn2 = p.btn2;
-    lblResultado = p.lblResultado;
-    memClasseCNJ = p.memClasseCNJ;
-    strArtigo = p.strArtigo;
-    strDispositivoLegal = p.strDispositivoLegal;
-    strSigla = p.strSigla;
-    strGlossario = p.strGlossario;
-    btnSalvarClassificacao = p.btnSalvarClassificacao;
 }
 
 // ---------------------------------------------------------------- life
@@ -258,17 +236,16 @@ void TFormCadastrarProcesso::FormCreate() {
     // The window's caption differs from the title line of the form.
     setWindowTitle(windowTitle().replace(Titulo->text(), QStringLiteral("Cadastro do Processo")));
     if (TdmXML* cache = dmXML()) {
-        cache->FiltrarLookup(strCompetencia, cache->cdsXMLCompetencia, QString());
+        cache->FiltrarLookup(PaginaClassificacao->strCompetencia, cache->cdsXMLCompetencia,
+                             QString());
         cdsClasses_.FileName = cache->CaminhoArquivo(cache->cdsXMLCompetenciaClasse);
         cdsClasses_.BeforeOpen = [cache](DataSetMemoria& dados) {
             return cache->VerificarIntegridade(dados);
         };
     }
     arvore_ = std::make_unique<TArvoreClasses>(Sessao().Conexao);
-    arvore_->LigarArvore(tv1);
+    PaginaClassificacao->LigarDetalhes(*arvore_);
     arvore_->LigarDataSet(&cdsClasses_);
-    arvore_->LigarDetalhes(lblResultado, lblTotal, memClasseCNJ, strGlossario, strArtigo,
-                           strDispositivoLegal, strSigla);
     arvore_->OnClasseSelecionada = [this](QTreeWidget* arvore) {
         AplicarClasseSelecionada(arvore);
     };
@@ -314,24 +291,25 @@ void TFormCadastrarProcesso::CarregarProcesso() {
                                             : QStringLiteral("intCompetenciaId IN ( ") +
                                                   competencias + QStringLiteral(" )");
         }
-        cache->FiltrarLookup(strCompetencia, cache->cdsXMLCompetencia, filtro);
+        cache->FiltrarLookup(PaginaClassificacao->strCompetencia, cache->cdsXMLCompetencia, filtro);
     }
 
     arvore_->Limpar();
     intClassificacaoId->clear();
     intClasseCNJId->clear();
     if (competencia != 0 && classe != 0) {
-        gbCompetencia->setEnabled(competencia != kCompetenciaBloqueada);
-        strCompetencia->SetLookupValue(QString::number(competencia));
+        PaginaClassificacao->gbCompetencia->setEnabled(competencia != kCompetenciaBloqueada);
+        PaginaClassificacao->strCompetencia->SetLookupValue(QString::number(competencia));
         arvore_->SetCompetencia(competencia);
-        intCompetenciaId->setText(QString::number(competencia));
+        PaginaClassificacao->intCompetenciaId->setText(QString::number(competencia));
         arvore_->SelecionarClasse(classe);
         intClasseCNJId->setText(QString::number(classe));
-        memClasseCNJ->setPlainText(qryCaso->FieldByName("strClasseCNJ").AsString());
+        PaginaClassificacao->memClasseCNJ->setPlainText(
+            qryCaso->FieldByName("strClasseCNJ").AsString());
     } else {
-        gbCompetencia->setEnabled(true);
-        strCompetencia->SetLookupValue({});
-        intCompetenciaId->clear();
+        PaginaClassificacao->gbCompetencia->setEnabled(true);
+        PaginaClassificacao->strCompetencia->SetLookupValue({});
+        PaginaClassificacao->intCompetenciaId->clear();
     }
     MostrarPaginasDaClasse(classe);
     // The debt certificates follow the stored class, not a class chosen now.
@@ -347,8 +325,9 @@ void TFormCadastrarProcesso::CarregarProcesso() {
     PaginaProcesso->setCurrentIndex(PgPartes);
     pnlAviso->setVisible(true);
     somenteLeitura_ = false;
-    for (QWidget* botao : std::initializer_list<QWidget*>{
-             btnSalvarClassificacao, Vincular, Desvincular, Partes, AbaPartes->btnSalvarParte})
+    for (QWidget* botao :
+         std::initializer_list<QWidget*>{PaginaClassificacao->btnSalvarClassificacao, Vincular,
+                                         Desvincular, Partes, AbaPartes->btnSalvarParte})
         botao->setEnabled(true);
     PaginasSomenteLeitura(false);
     DesvincularParte->setEnabled(PermiteMenuParte);
@@ -393,9 +372,9 @@ void TFormCadastrarProcesso::AplicarRegrasAcesso() {
     if (sessao.SetorId == setor::Distribuicao && processo > 0) return;
     // Without a case there is nothing to save.
     if (processo > 0 && ProcessoNoSetorDoUsuario(processo)) return;
-    for (QWidget* botao :
-         std::initializer_list<QWidget*>{Vincular, Salvar, Desvincular, ExcluirParte, Enviar,
-                                         btnSalvarClassificacao, AbaPartes->btnSalvarParte})
+    for (QWidget* botao : std::initializer_list<QWidget*>{
+             Vincular, Salvar, Desvincular, ExcluirParte, Enviar,
+             PaginaClassificacao->btnSalvarClassificacao, AbaPartes->btnSalvarParte})
         botao->setEnabled(false);
     PaginasSomenteLeitura(true);
     somenteLeitura_ = true;
@@ -529,15 +508,15 @@ void TFormCadastrarProcesso::intCompetenciaIdExit() {
 // ---------------------------------------------------------------- class search
 
 void TFormCadastrarProcesso::rbCodigoClick() {
-    PesquisaClasse->PorCodigo();
+    PaginaClassificacao->PesquisaClasse->PorCodigo();
 }
 
 void TFormCadastrarProcesso::rbTextoClick() {
-    PesquisaClasse->PorTexto();
+    PaginaClassificacao->PesquisaClasse->PorTexto();
 }
 
 void TFormCadastrarProcesso::btnPesquisarClick() {
-    PesquisaClasse->Pesquisar();
+    PaginaClassificacao->PesquisaClasse->Pesquisar();
 }
 
 void TFormCadastrarProcesso::AplicarClasseSelecionada(QTreeWidget* arvore) {
@@ -548,11 +527,12 @@ void TFormCadastrarProcesso::AplicarClasseSelecionada(QTreeWidget* arvore) {
     intClasseCNJId->setText(QString::number(classe));
     MostrarPaginasDaClasse(classe);
     // Cases of this competence run under judicial secrecy.
-    if (intCompetenciaId->text().trimmed() == u"6") AbaPartes->bolSegredoJustica->setChecked(true);
+    if (PaginaClassificacao->intCompetenciaId->text().trimmed() == u"6")
+        AbaPartes->bolSegredoJustica->setChecked(true);
 }
 
 bool TFormCadastrarProcesso::ValidarCompetencia() {
-    const QString competencia = intCompetenciaId->text().trimmed();
+    const QString competencia = PaginaClassificacao->intCompetenciaId->text().trimmed();
     if (competencia.isEmpty()) {
         MensagemAviso(QStringLiteral("Informe a competência."));
         return false;

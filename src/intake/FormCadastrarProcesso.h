@@ -8,18 +8,13 @@
 #include "framework/FormBasicoProcesso.h"
 #include "intake/MenusVinculoProcesso.h"
 
-class QGroupBox;
 class QLabel;
 class QAction;
-class QListWidget;
 class QMenu;
-class QPushButton;
-class QRadioButton;
 class QTabWidget;
 class QToolButton;
 class QTreeWidget;
 class TArvoreClasses;
-class TCaixaPesquisaClasse;
 class TPainelAvisoGp412012;
 class TAbaCartaPrecatoriaProcesso;
 class TAbaInqueritoProcesso;
@@ -101,27 +96,6 @@ class TFormCadastrarProcesso : public TFormBasicoProcesso {
 
     // Classification: the page's controls under their names.
     TPaginaClassificacaoProcesso* PaginaClassificacao;
-    QGroupBox* gbCompetencia;
-    TwwDBLookupCombo* strCompetencia;
-    TwwDBEdit* intCompetenciaId;
-    QTreeWidget* tv1;
-    QLabel* lblTotal;
-    TCaixaPesquisaClasse* PesquisaClasse;
-    QGroupBox* gbPesquisaClasse;  // the box PesquisaClasse
-    TEdit* strValor;
-    QRadioButton* rbCodigo;
-    QRadioButton* rbTexto;
-    QListWidget* cklPesquisa;
-    QPushButton* btnPesquisar;
-    QPushButton* btn1;
-    QPushButton* btn2;
-    QLabel* lblResultado;
-    TDBMemo* memClasseCNJ;
-    TEdit* strArtigo;
-    TEdit* strDispositivoLegal;
-    TEdit* strSigla;
-    TDBMemo* strGlossario;
-    QPushButton* btnSalvarClassificacao;
 
     // The read-only lists of the case (Tag 0: opened with the case), built by their pages.
     TPaginasListasProcesso* Listas;

@@ -27,6 +27,10 @@
 #include "intake/AudienciaAposDistribuicao.h"
 #include "intake/ExecutarDistribuicao.h"
 #include "intake/FormResultadoDistribuicao.h"
+#include "intake/PaginaPeticaoClassificacao.h"
+#include "intake/PaginaPeticaoGeral.h"
+#include "intake/PaginasPeticaoCartaInquerito.h"
+#include "intake/PainelOrigemPeticao.h"
 #include "intake/PartesPeticao.h"
 #include "platform/Mensagens.h"
 #include "platform/db/Query.h"
@@ -140,11 +144,11 @@ void TFormCadastrarProcessoExcepcional::MontarExcepcional() {
     LayoutTitulo()->addWidget(strMotivo);
 
     // No on-duty entry: the case was opened on the date typed here.
-    bolPlantao->hide();
+    Geral->bolPlantao->hide();
     PagPeticaoInicial->setTabText(AbaProcesso, QStringLiteral("Processo"));
     PagPeticaoInicial->setTabText(AbaCartaPrecatoria, QStringLiteral("Carta Precatória"));
-    bolComarcaOrigem->setText(QStringLiteral("Processo Oriundo de outra Comarca ?"));
-    lblNumeroProcesso->setText(QStringLiteral("Número Original Processo:"));
+    Geral->bolComarcaOrigem->setText(QStringLiteral("Processo Oriundo de outra Comarca ?"));
+    Geral->Origem->lblNumeroProcesso->setText(QStringLiteral("Número Original Processo:"));
 
     auto* linha = new QHBoxLayout;
     linha->setSpacing(4);
@@ -169,7 +173,7 @@ void TFormCadastrarProcessoExcepcional::MontarExcepcional() {
     if (auto* coluna = qobject_cast<QVBoxLayout*>(TabProcesso->layout()))
         coluna->insertLayout(0, linha);
     setTabOrder(dtaAbertura, StrNumeroProcessoExcepcional);
-    setTabOrder(StrNumeroProcessoExcepcional, bolAssistenciaJudiciaria);
+    setTabOrder(StrNumeroProcessoExcepcional, Geral->bolAssistenciaJudiciaria);
 
     // The old number is judged once the focus has left it.
     Eventos->Registrar({StrNumeroProcessoExcepcional->objectName(), QuandoControle::Sair,
@@ -221,14 +225,16 @@ void TFormCadastrarProcessoExcepcional::MontarExcepcional() {
 
 void TFormCadastrarProcessoExcepcional::FormCreate() {
     TFormCadastrarPeticaoInicial::FormCreate();
-    Arvore->OnClasseSelecionada = [this](QTreeWidget* arvore) { AplicarClasseSelecionada(arvore); };
+    Classificacao->Arvore->OnClasseSelecionada = [this](QTreeWidget* arvore) {
+        AplicarClasseSelecionada(arvore);
+    };
 }
 
 void TFormCadastrarProcessoExcepcional::AplicarClasseSelecionada(QTreeWidget* Sender) {
     QTreeWidgetItem* no = Sender ? Sender->currentItem() : nullptr;
     if (!no) return;
     const int classe = TArvoreClasses::EstadoDoNo(no);
-    intClassificacaoId->setText(ClassificacaoDaClasse(classe));
+    intClassificacaoId->setText(Classificacao->ClassificacaoDaClasse(classe));
     intClasseCNJId->setText(QString::number(classe));
     MostrarAba(AbaCartaPrecatoria, false);
     MostrarAba(AbaInquerito, false);
@@ -258,14 +264,14 @@ void TFormCadastrarProcessoExcepcional::InserirClick() {
     Cadastro->setEnabled(false);
     intPeticaoInicialId->clear();
     strMotivo->clear();
-    Partes->bolReuPreso->setChecked(false);
+    Geral->Partes->bolReuPreso->setChecked(false);
     intOficialJusticaId->SetLookupValue({});
     // No type chosen yet: nothing to distribute.
     Salvar->setEnabled(false);
     EmDistribuicao = false;
     if (Sessao().ComarcaTipo2) {
-        bolParteIsentaCustas->setChecked(true);
-        bolParteIsentaCustas->setEnabled(false);
+        Geral->bolParteIsentaCustas->setChecked(true);
+        Geral->bolParteIsentaCustas->setEnabled(false);
     }
     dtaAbertura->setFocus();
 }
@@ -281,26 +287,26 @@ bool TFormCadastrarProcessoExcepcional::ValidarAbaProcesso() {
     };
     if (dtaAbertura->text().trimmed().isEmpty())
         return falha(QStringLiteral("Data de Abertura Inválida"), dtaAbertura);
-    if (Partes->strParteAtiva->text().trimmed().isEmpty())
+    if (Geral->Partes->strParteAtiva->text().trimmed().isEmpty())
         return falha(QStringLiteral("Informações sobre autor da ação estão inválidas"),
-                     Partes->strParteAtiva);
-    if (Partes->strAdvogadoParteAtiva->text().trimmed().isEmpty())
+                     Geral->Partes->strParteAtiva);
+    if (Geral->Partes->strAdvogadoParteAtiva->text().trimmed().isEmpty())
         return falha(QStringLiteral("Informações sobre advogado do autor da ação estão inválidas"),
-                     Partes->bolAdvogadoNaoCadastrado->isChecked()
-                         ? static_cast<QWidget*>(Partes->strAdvogadoParteAtiva)
-                         : static_cast<QWidget*>(Partes->strOab));
-    if (Partes->strPartePassiva->text().trimmed().isEmpty())
+                     Geral->Partes->bolAdvogadoNaoCadastrado->isChecked()
+                         ? static_cast<QWidget*>(Geral->Partes->strAdvogadoParteAtiva)
+                         : static_cast<QWidget*>(Geral->Partes->strOab));
+    if (Geral->Partes->strPartePassiva->text().trimmed().isEmpty())
         return falha(QStringLiteral("Informações sobre as réu da ação estão inválidas"),
-                     Partes->strPartePassiva);
-    if (intQuantidadeDocumentos->value() < 0 || intVolumes->value() < 0)
+                     Geral->Partes->strPartePassiva);
+    if (Geral->intQuantidadeDocumentos->value() < 0 || Geral->intVolumes->value() < 0)
         return falha(QStringLiteral("Informações sobre Quantidades de Documentos e de Volumes "
                                     "estão inválidas"),
-                     intQuantidadeDocumentos);
+                     Geral->intQuantidadeDocumentos);
     bool numero = false;
-    const double valor = ValorDecimal(monValorAcao->text()).toDouble(&numero);
-    if (monValorAcao->text().trimmed().isEmpty() || !numero || valor < 0)
+    const double valor = ValorDecimal(Geral->monValorAcao->text()).toDouble(&numero);
+    if (Geral->monValorAcao->text().trimmed().isEmpty() || !numero || valor < 0)
         return falha(QStringLiteral("Informações sobre o valor da ação estão inválidas"),
-                     monValorAcao);
+                     Geral->monValorAcao);
     return true;
 }
 
@@ -313,7 +319,7 @@ void TFormCadastrarProcessoExcepcional::SBProcessoClick() {
     if (!ValidarAbaProcesso()) return;
     MostrarAba(AbaClassificacao, true);
     AtivarAba(AbaClassificacao);
-    intCompetenciaId->setFocus();
+    Classificacao->intCompetenciaId->setFocus();
 }
 
 bool TFormCadastrarProcessoExcepcional::NumeroAntigoNoIntervalo(const QString& texto,
@@ -384,7 +390,8 @@ void TFormCadastrarProcessoExcepcional::AvancarParaDistribuicao() {
 }
 
 void TFormCadastrarProcessoExcepcional::SBClassificacaoClick() {
-    if (intCompetenciaId->text().trimmed().isEmpty() || memClasseCNJ->toPlainText().isEmpty()) {
+    if (Classificacao->intCompetenciaId->text().trimmed().isEmpty() ||
+        Classificacao->memClasseCNJ->toPlainText().isEmpty()) {
         MensagemInformacao(
             QStringLiteral("Selecione uma Competência e uma Classe para o processo."));
         AtivarAba(AbaClassificacao);
@@ -393,12 +400,12 @@ void TFormCadastrarProcessoExcepcional::SBClassificacaoClick() {
     MostrarAba(AbaDistribuicao, true);
     if (AbaVisivel(AbaCartaPrecatoria)) {
         AtivarAba(AbaCartaPrecatoria);
-        strNumeroCartaPrecatoria->setFocus();
+        CartaPrecatoria->strNumeroCartaPrecatoria->setFocus();
         return;
     }
     if (AbaVisivel(AbaInquerito)) {
         AtivarAba(AbaInquerito);
-        intDistritoPolicialId->setFocus();
+        Inquerito->intDistritoPolicialId->setFocus();
         return;
     }
     AvancarParaDistribuicao();
@@ -421,7 +428,7 @@ void TFormCadastrarProcessoExcepcional::TabDistribuicaoEnter() {
 }
 
 void TFormCadastrarProcessoExcepcional::CarregarTiposDistribuicao() {
-    const QString competencia = intCompetenciaId->text().trimmed();
+    const QString competencia = Classificacao->intCompetenciaId->text().trimmed();
     Query varas(Sessao().Conexao, kSqlQuantidadeVaras);
     varas.ParamByName("intCompetenciaId").DataType = TipoCampo::Inteiro;
     if (competencia.isEmpty())
@@ -545,13 +552,12 @@ void TFormCadastrarProcessoExcepcional::MostrarRecusaExcepcional(const Recusa& r
 
 void TFormCadastrarProcessoExcepcional::SalvarClick() {
     DadosProcessoExcepcional dados;
-    dados.TermoEscolhido = !IntMunicipioTermoId->LookupValue().trimmed().isEmpty();
-    dados.NumeroOrigemPorValidar =
-        !btnChecarProcessoNumeroUnico->isHidden() && btnChecarProcessoNumeroUnico->isEnabled();
+    dados.TermoEscolhido = !Geral->IntMunicipioTermoId->LookupValue().trimmed().isEmpty();
+    dados.NumeroOrigemPorValidar = Geral->Origem->NumeroUnicoPendente();
     dados.ComCartaPrecatoria = AbaVisivel(AbaCartaPrecatoria);
-    dados.NumeroCartaPrecatoria = strNumeroCartaPrecatoria->text();
+    dados.NumeroCartaPrecatoria = CartaPrecatoria->strNumeroCartaPrecatoria->text();
     dados.ComInquerito = AbaVisivel(AbaInquerito);
-    dados.NumeroInquerito = strNumeroInquerito->text();
+    dados.NumeroInquerito = Inquerito->strNumeroInquerito->text();
     dados.TextoAbertura = dtaAbertura->text();
     const QDate abertura = DataDigitada(dtaAbertura->text());
     dados.AberturaValida = abertura.isValid();
@@ -560,7 +566,7 @@ void TFormCadastrarProcessoExcepcional::SalvarClick() {
     // Both only read: asked before the rules judge, whatever they refuse first.
     dados.AberturaNoPeriodo = AberturaNoPeriodoExcepcional(abertura);
     if (tipo == kTipoDependenciaExc) dados.Referencia = JulgarProcessoReferencia();
-    dados.ClasseCnjValida = Arvore->ClasseValidaSelecionada();
+    dados.ClasseCnjValida = Classificacao->Arvore->ClasseValidaSelecionada();
     if (const std::optional<Recusa> recusa = RecusaProcessoExcepcional(dados)) {
         MostrarRecusaExcepcional(*recusa);
         return;
@@ -575,37 +581,39 @@ void TFormCadastrarProcessoExcepcional::SalvarClick() {
     EntradaDistribuicaoExcepcional e;
     e.Abertura = abertura;
     e.MunicipioComarcaID = intMunicipioComarcaId->text().trimmed().toInt();
-    e.ParteAtiva = Partes->strParteAtiva->text();
-    e.intParteAutorId = IdOpcional(Partes->intParteAutorId->text());
-    e.AdvogadoParteAtiva = Partes->strAdvogadoParteAtiva->text();
-    e.intAdvogadoAutorId = IdOpcional(Partes->intAdvogadoAutorId->text());
-    e.PartePassiva = Partes->strPartePassiva->text();
-    e.intParteReuId = IdOpcional(Partes->intParteReuId->text());
-    e.Observacao = strObservacao->toPlainText();
-    e.QuantidadeDocumentos = intQuantidadeDocumentos->value();
-    e.Volumes = intVolumes->value();
-    e.ValorAcao = ValorDecimal(monValorAcao->text()).replace(u'.', u',');
-    e.AssistenciaJudiciaria = bolAssistenciaJudiciaria->isChecked();
-    e.ParteIsentaCustas = bolParteIsentaCustas->isChecked();
-    e.SegredoJustica = bolSegredoJustica->isChecked();
+    e.ParteAtiva = Geral->Partes->strParteAtiva->text();
+    e.intParteAutorId = IdOpcional(Geral->Partes->intParteAutorId->text());
+    e.AdvogadoParteAtiva = Geral->Partes->strAdvogadoParteAtiva->text();
+    e.intAdvogadoAutorId = IdOpcional(Geral->Partes->intAdvogadoAutorId->text());
+    e.PartePassiva = Geral->Partes->strPartePassiva->text();
+    e.intParteReuId = IdOpcional(Geral->Partes->intParteReuId->text());
+    e.Observacao = Geral->strObservacao->toPlainText();
+    e.QuantidadeDocumentos = Geral->intQuantidadeDocumentos->value();
+    e.Volumes = Geral->intVolumes->value();
+    e.ValorAcao = ValorDecimal(Geral->monValorAcao->text()).replace(u'.', u',');
+    e.AssistenciaJudiciaria = Geral->bolAssistenciaJudiciaria->isChecked();
+    e.ParteIsentaCustas = Geral->bolParteIsentaCustas->isChecked();
+    e.SegredoJustica = Geral->bolSegredoJustica->isChecked();
     e.ClassificacaoID = intClassificacaoId->text().trimmed().toInt();
     e.Excepcional = true;
     e.SetorID = sessao.SetorId;
-    e.ComarcaOrigem = bolComarcaOrigem->isChecked();
-    e.MunicipioCartaPrecatoriaID = intMunicipioCartaPrecatoriaId->LookupValue().toInt();
-    e.Expedicao = dtaExpedicao->Date();
-    e.NumeroCartaPrecatoria = strNumeroCartaPrecatoria->text();
-    e.Deprecante = strDeprecante->text();
-    e.PrazoCumprimento = strPrazoCumprimento->value();
-    e.DistritoPolicialID = intDistritoPolicialId->LookupValue().toInt();
-    e.DataInquerito = dtaInquerito->Date();
-    e.dtaFato = dtaFato->Date();
-    e.strOrigem = strOrigem->text();
-    e.NumeroInquerito = strNumeroInquerito->text();
+    e.ComarcaOrigem = Geral->bolComarcaOrigem->isChecked();
+    e.MunicipioCartaPrecatoriaID =
+        CartaPrecatoria->intMunicipioCartaPrecatoriaId->LookupValue().toInt();
+    e.Expedicao = CartaPrecatoria->dtaExpedicao->Date();
+    e.NumeroCartaPrecatoria = CartaPrecatoria->strNumeroCartaPrecatoria->text();
+    e.Deprecante = CartaPrecatoria->strDeprecante->text();
+    e.PrazoCumprimento = CartaPrecatoria->strPrazoCumprimento->value();
+    e.DistritoPolicialID = Inquerito->intDistritoPolicialId->LookupValue().toInt();
+    e.DataInquerito = Inquerito->dtaInquerito->Date();
+    e.dtaFato = Inquerito->dtaFato->Date();
+    e.strOrigem = Inquerito->strOrigem->text();
+    e.NumeroInquerito = Inquerito->strNumeroInquerito->text();
     e.TipoDistribuicao = tipo;
-    e.ProcessoIDOriginal = intNumeroProcesso->text();
-    e.MunicipioComarcaIDOriginal = intMunicipioComarcaOrigemId->LookupValue().toInt();
-    e.MunicipioTermoIDOriginal = IntMunicipioTermoOrigemId->LookupValue().toInt();
+    e.ProcessoIDOriginal = Geral->Origem->intNumeroProcesso->text();
+    e.MunicipioComarcaIDOriginal =
+        Geral->Origem->intMunicipioComarcaOrigemId->LookupValue().toInt();
+    e.MunicipioTermoIDOriginal = Geral->Origem->IntMunicipioTermoOrigemId->LookupValue().toInt();
     e.ProcessoReferenciaID = aba.intProcessoReferenciaId->text().trimmed().toInt();
     e.VaraID = aba.intVaraId->LookupValue().toInt();
     e.SecretariaID = aba.intCartorioId->LookupValue().toInt();
@@ -614,12 +622,12 @@ void TFormCadastrarProcessoExcepcional::SalvarClick() {
     e.RedistribuicaoNormal = true;
     e.DistribuicaoouRedistribuicao = true;
     e.NumeroProcessoAntigo = StrNumeroProcessoExcepcional->text().trimmed();
-    e.CompetenciaId = intCompetenciaId->text().trimmed().toInt();
+    e.CompetenciaId = Classificacao->intCompetenciaId->text().trimmed().toInt();
     e.ClasseCNJId = intClasseCNJId->text().trimmed().toInt();
     e.UsuarioId = sessao.UsuarioId;
-    e.ReuPreso = Partes->bolReuPreso->isChecked();
-    e.strNumeroUnico = NumeroUnicoOrigem();
-    e.intMunicipioTermoId = IntMunicipioTermoId->LookupValue().toInt();
+    e.ReuPreso = Geral->Partes->bolReuPreso->isChecked();
+    e.strNumeroUnico = Geral->Origem->NumeroUnicoOrigem();
+    e.intMunicipioTermoId = Geral->IntMunicipioTermoId->LookupValue().toInt();
 
     QString mensagem;
     int processo = 0;
@@ -643,8 +651,8 @@ void TFormCadastrarProcessoExcepcional::SalvarClick() {
         resultadoForm->SqlProcesso.Params(0) = processo;
         resultadoForm->SqlProcesso.Params(1) = sessao.ComarcaId;
         resultadoForm->SqlProcesso.Open();
-        resultadoForm->Label20->setVisible(bolSegredoJustica->isChecked());
-        resultadoForm->lblReuPreso->setVisible(Partes->bolReuPreso->isChecked());
+        resultadoForm->Label20->setVisible(Geral->bolSegredoJustica->isChecked());
+        resultadoForm->lblReuPreso->setVisible(Geral->Partes->bolReuPreso->isChecked());
         QApplication::restoreOverrideCursor();
         Salvar->setEnabled(true);
         resultadoForm->exec();

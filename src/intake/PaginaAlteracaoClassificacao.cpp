@@ -31,9 +31,10 @@ const QString kSqlCompetenciasDaComarca = QStringLiteral(
 
 TPaginaAlteracaoClassificacao::TPaginaAlteracaoClassificacao(
     QWidget* aba, std::function<TArvoreClasses*()> arvore)
-    : QObject(aba), arvore_(std::move(arvore)) {
-    auto* coluna = new QVBoxLayout(aba);
-
+    : TSelecaoClasse(aba,
+                     {FormaSelecaoClasse::Disposicao::Alteracao, {}, QStringLiteral("Competência")},
+                     arvore),
+      arvore_(std::move(arvore)) {
     auto* antiga = new QGroupBox(QStringLiteral("Classificação Antiga "), aba);
     auto* gradeAntiga = new QGridLayout(antiga);
     lblNatureza = Rotulo(antiga, QStringLiteral("lblNatureza"), {});
@@ -46,75 +47,21 @@ TPaginaAlteracaoClassificacao::TPaginaAlteracaoClassificacao(
                   lblDescricaoTipoAcao);
     LinhaRotulada(gradeAntiga, 1, 2, Rotulo(antiga, {}, QStringLiteral("Procedimento:")),
                   lblProcedimento);
-    coluna->addWidget(antiga);
+    Coluna->insertWidget(0, antiga);
 
-    auto* cnj = new QGroupBox(QStringLiteral("Classificação CNJ "), aba);
-    auto* colunaCnj = new QVBoxLayout(cnj);
-    coluna->addWidget(cnj, 1);
-    auto* linha = new QHBoxLayout;
-    linha->setSpacing(4);
-    colunaCnj->addLayout(linha);
-    intCompetenciaId = new TwwDBEdit(cnj, QStringLiteral("intCompetenciaId"));
-    intCompetenciaId->setFixedWidth(60);
-    strCompetencia = new TwwDBLookupCombo(cnj, QStringLiteral("strCompetencia"));
-    strCompetencia->Tag = 1;
-    strCompetencia->LookupField = QStringLiteral("intCompetenciaId");
-    strCompetencia->Selected = {QStringLiteral("strCompetencia\t80\tCompetência")};
-    strCompetencia->setMinimumWidth(300);
-    linha->addWidget(Rotulo(cnj, {}, QStringLiteral("Código:")));
-    linha->addWidget(intCompetenciaId);
-    linha->addWidget(strCompetencia, 1);
-    PesquisaClasse = new TCaixaPesquisaClasse(cnj, arvore_);
-    colunaCnj->addWidget(PesquisaClasse);
-
-    auto* corpo = new QHBoxLayout;
-    colunaCnj->addLayout(corpo, 1);
-    auto* colunaArvore = new QVBoxLayout;
-    tv1 = new QTreeWidget(cnj);
-    tv1->setObjectName(QStringLiteral("tv1"));
-    tv1->setHeaderHidden(true);
-    lblResultado = Rotulo(cnj, QStringLiteral("lblResultado"), {});
-    lblTotal = Rotulo(cnj, QStringLiteral("lblTotal"), {});
-    colunaArvore->addWidget(tv1, 1);
-    colunaArvore->addWidget(lblResultado);
-    colunaArvore->addWidget(lblTotal);
-    corpo->addLayout(colunaArvore, 3);
-
-    auto* detalhes = new QVBoxLayout;
-    memClasseCNJ = new TDBMemo(cnj, QStringLiteral("memClasseCNJ"));
-    strGlossario = new TDBMemo(cnj, QStringLiteral("strGlossario"));
-    for (TDBMemo* memo : {memClasseCNJ, strGlossario}) {
-        memo->setReadOnly(true);
-        memo->setMaximumHeight(70);
-    }
-    strArtigo = new TEdit(cnj, QStringLiteral("strArtigo"));
-    strDispositivoLegal = new TEdit(cnj, QStringLiteral("strDispositivoLegal"));
-    strSigla = new TEdit(cnj, QStringLiteral("strSigla"));
-    for (TEdit* detalhe : {strArtigo, strDispositivoLegal, strSigla}) detalhe->setReadOnly(true);
-    detalhes->addWidget(memClasseCNJ);
-    detalhes->addWidget(Rotulo(cnj, {}, QStringLiteral("Dispositivo legal")));
-    detalhes->addWidget(strDispositivoLegal);
-    detalhes->addWidget(Rotulo(cnj, {}, QStringLiteral("Artigo")));
-    detalhes->addWidget(strArtigo);
-    detalhes->addWidget(Rotulo(cnj, {}, QStringLiteral("Sigla")));
-    detalhes->addWidget(strSigla);
-    detalhes->addWidget(Rotulo(cnj, {}, QStringLiteral("Glossário:")));
-    detalhes->addWidget(strGlossario);
-    detalhes->addWidget(Rotulo(cnj, {}, QStringLiteral("Motivo da Alteração da Classe CNJ:")));
+    QWidget* cnj = gbClassificacao;
+    Detalhes->addWidget(Rotulo(cnj, {}, QStringLiteral("Motivo da Alteração da Classe CNJ:")));
     strMotivo = new TEdit(cnj, QStringLiteral("strMotivo"));
-    detalhes->addWidget(strMotivo);
-    detalhes->addStretch();
-    corpo->addLayout(detalhes, 2);
+    Detalhes->addWidget(strMotivo);
+    Detalhes->addStretch();
 
     connect(strCompetencia, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { strCompetenciaChange(); });
 }
 
 void TPaginaAlteracaoClassificacao::LigarArvore(TArvoreClasses& arvore, DataSetMemoria& classes) {
-    arvore.LigarArvore(tv1);
+    LigarDetalhes(arvore);
     arvore.LigarDataSet(&classes);
-    arvore.LigarDetalhes(lblResultado, lblTotal, memClasseCNJ, strGlossario, strArtigo,
-                         strDispositivoLegal, strSigla);
 }
 
 void TPaginaAlteracaoClassificacao::OferecerCompetenciasDaComarca(TdmXML& cache) {

@@ -4,23 +4,21 @@
 #include <QString>
 #include <functional>
 
+#include "intake/SelecaoClasse.h"
+
 class DataSetMemoria;
 class QLabel;
 class TdmXML;
-class QTreeWidget;
 class QWidget;
 class TArvoreClasses;
-class TCaixaPesquisaClasse;
-class TDBMemo;
 class TEdit;
-class TwwDBEdit;
-class TwwDBLookupCombo;
 
 // The "Classificação" page of the petition alteration: the case's old classification, shown
-// only, and its national competence and class, chosen on the class tree with its search, with
-// the reason for a change of class. It builds its controls on the tab it is given; the tree's
-// controller is handed in by the getter `arvore`, as the search reads it.
-class TPaginaAlteracaoClassificacao : public QObject {
+// only, and its national competence and class, chosen on the class tree with its search
+// (TSelecaoClasse's, in the alteration's form), with the reason for a change of class. It builds
+// its controls on the tab it is given; the tree's controller is handed in by the getter `arvore`,
+// as the search reads it.
+class TPaginaAlteracaoClassificacao : public TSelecaoClasse {
     Q_OBJECT
   public:
     TPaginaAlteracaoClassificacao(QWidget* aba, std::function<TArvoreClasses*()> arvore);
@@ -29,18 +27,7 @@ class TPaginaAlteracaoClassificacao : public QObject {
     QLabel* lblTipoAcao;
     QLabel* lblDescricaoTipoAcao;
     QLabel* lblProcedimento;
-    TwwDBEdit* intCompetenciaId;
-    TwwDBLookupCombo* strCompetencia;
-    QTreeWidget* tv1;
-    TDBMemo* memClasseCNJ;
-    TDBMemo* strGlossario;
-    TEdit* strArtigo;
-    TEdit* strDispositivoLegal;
-    TEdit* strSigla;
     TEdit* strMotivo;
-    TCaixaPesquisaClasse* PesquisaClasse;  // "Pesquisa de Classe CNJ"
-    QLabel* lblResultado;
-    QLabel* lblTotal;
 
     // The tree's controller bound to this page's tree and details, on the class list `classes`.
     void LigarArvore(TArvoreClasses& arvore, DataSetMemoria& classes);

@@ -41,77 +41,17 @@ const QString kSqlSalvarClassificacao = QStringLiteral(
 
 TPaginaClassificacaoProcesso::TPaginaClassificacaoProcesso(QWidget* aba,
                                                            std::function<TArvoreClasses*()> arvore)
-    : QObject(aba), arvore_(std::move(arvore)) {
-    auto* coluna = new QVBoxLayout(aba);
-
-    gbCompetencia = new QGroupBox(QStringLiteral(" Selecione uma Competência "), aba);
-    gbCompetencia->setObjectName(QStringLiteral("gbCompetencia"));
-    auto* linha = new QHBoxLayout(gbCompetencia);
-    intCompetenciaId = new TwwDBEdit(gbCompetencia, QStringLiteral("intCompetenciaId"));
-    intCompetenciaId->setFixedWidth(60);
-    strCompetencia = new TwwDBLookupCombo(gbCompetencia, QStringLiteral("strCompetencia"));
-    strCompetencia->LookupField = QStringLiteral("intCompetenciaId");
-    strCompetencia->Selected = {QStringLiteral("strCompetencia\t80\tCompetencia")};
-    strCompetencia->setMinimumWidth(300);
-    strCompetencia->view()->setMinimumWidth(550);
-    linha->addWidget(strCompetencia, 1);
-    linha->addWidget(new QLabel(QStringLiteral("Código:"), gbCompetencia));
-    linha->addWidget(intCompetenciaId);
-    coluna->addWidget(gbCompetencia);
-
-    PesquisaClasse = new TCaixaPesquisaClasse(aba, arvore_);
-    PesquisaClasse->Expor(gbPesquisaClasse, strValor, btnPesquisar, rbCodigo, rbTexto, cklPesquisa,
-                          btn1, btn2);
-    strValor->setPlaceholderText(QStringLiteral("Texto ou valor a pesquisar"));
-    cklPesquisa->setToolTip(QStringLiteral("Campos selecionados"));
-    // The four fields side by side: one line of the page, not four.
-    PesquisaClasse->CamposEmLinha();
-    btn1->setText(QStringLiteral("<"));
-    btn2->setText(QStringLiteral(">"));
-    lblResultado = PesquisaClasse->AcrescentarResultado();
-    coluna->addWidget(gbPesquisaClasse);
-
-    auto* corpo = new QHBoxLayout;
-    coluna->addLayout(corpo, 1);
-    auto* colunaArvore = new QVBoxLayout;
-    tv1 = new QTreeWidget(aba);
-    tv1->setObjectName(QStringLiteral("tv1"));
-    tv1->setHeaderHidden(true);
-    lblTotal = new QLabel(aba);
-    lblTotal->setObjectName(QStringLiteral("lblTotal"));
-    colunaArvore->addWidget(tv1, 1);
-    colunaArvore->addWidget(lblTotal);
-    corpo->addLayout(colunaArvore, 3);
-
-    auto* detalhes = new QVBoxLayout;
-    memClasseCNJ = new TDBMemo(aba, QStringLiteral("memClasseCNJ"));
-    memClasseCNJ->setReadOnly(true);
-    memClasseCNJ->setMaximumHeight(44);
-    strGlossario = new TDBMemo(aba, QStringLiteral("strGlossario"));
-    strGlossario->setReadOnly(true);
-    strArtigo = new TEdit(aba, QStringLiteral("strArtigo"));
-    strDispositivoLegal = new TEdit(aba, QStringLiteral("strDispositivoLegal"));
-    strSigla = new TEdit(aba, QStringLiteral("strSigla"));
-    for (TEdit* detalhe : {strArtigo, strDispositivoLegal, strSigla}) detalhe->setReadOnly(true);
-    detalhes->addWidget(new QLabel(QStringLiteral("Classe CNJ:"), aba));
-    detalhes->addWidget(memClasseCNJ);
-    // Caption beside each one-line detail: the page stays short on the clerks' screen.
-    auto* linhas = new QFormLayout;
-    linhas->addRow(new QLabel(QStringLiteral("Artigo"), aba), strArtigo);
-    linhas->addRow(new QLabel(QStringLiteral("Dispositivo legal"), aba), strDispositivoLegal);
-    linhas->addRow(new QLabel(QStringLiteral("Sigla:"), aba), strSigla);
-    detalhes->addLayout(linhas);
-    detalhes->addWidget(new QLabel(QStringLiteral("Glossário:"), aba));
-    strGlossario->setMinimumHeight(40);
-    detalhes->addWidget(strGlossario, 1);
-    corpo->addLayout(detalhes, 2);
-
+    : TSelecaoClasse(aba,
+                     {FormaSelecaoClasse::Disposicao::Compacta,
+                      QStringLiteral(" Selecione uma Competência "), QStringLiteral("Competencia")},
+                     arvore),
+      arvore_(std::move(arvore)) {
     // Beside the competence, where the clerk sees it whatever the tree's length.
     btnSalvarClassificacao =
         new QPushButton(QStringLiteral("Salvar dados da Classificação"), gbCompetencia);
     btnSalvarClassificacao->setObjectName(QStringLiteral("btnSalvarClassificacao"));
-    linha->addSpacing(12);
-    linha->addWidget(btnSalvarClassificacao);
+    LinhaCompetencia->addSpacing(12);
+    LinhaCompetencia->addWidget(btnSalvarClassificacao);
 
     connect(strCompetencia, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { strCompetenciaChange(); });

@@ -24,7 +24,13 @@
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "intake/FormResultadoDistribuicao.h"
 #include "intake/FormSelecionaProcesso.h"
+#include "intake/GravacaoPeticaoInicial.h"
+#include "intake/PaginaPeticaoClassificacao.h"
+#include "intake/PaginaPeticaoGeral.h"
+#include "intake/PaginasPeticaoCartaInquerito.h"
+#include "intake/PainelOrigemPeticao.h"
 #include "intake/PartesPeticao.h"
+#include "intake/ValoresPeticao.h"
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
@@ -33,54 +39,13 @@
 
 namespace {
 
-// The subject of the case this transaction has just distributed.
-const QString kSqlAssuntoDaDistribuicao = QStringLiteral(
-    "select erro, MSG from fnAssuntoDaDistribuicao(:intProcessoId, :intMunicipioComarcaId,"
-    " :intAssuntoId, :strProcessoAssunto, :intUsuarioId)");
-
 // The server's clock, for the opening date of the case.
 const QString kSqlAgora = QStringLiteral("select getdate() as datasistema");
 
-// What the form keeps as text, in the types the distribution takes. A text
-// that is no such value stops the distribution before anything is sent.
-[[noreturn]] void ValorInvalido(const QString& nome, const QString& texto) {
-    throw ErroBanco(QStringLiteral("Valor inválido para %1: \"%2\".").arg(nome, texto),
-                    ErroBanco::Tipo::Parametro);
-}
-
-// An id or count; an empty text is 0.
-int Inteiro(const QString& nome, const QString& texto) {
-    const QString limpo = texto.trimmed();
-    if (limpo.isEmpty()) return 0;
-    bool ok = false;
-    const int numero = limpo.toInt(&ok);
-    if (!ok) ValorInvalido(nome, texto);
-    return numero;
-}
-
-std::optional<int> IdOpcional(const QString& nome, const QString& texto) {
-    if (texto.trimmed().isEmpty()) return std::nullopt;
-    return Inteiro(nome, texto);
-}
-
-// A date typed as "dd/mm/yyyy" (with the time of day); a masked edit with no
-// digit holds none.
-QDateTime DataHora(const QString& nome, const QString& texto) {
-    if (!texto.contains(QRegularExpression(QStringLiteral("\\d")))) return {};
-    const QDateTime valor = TextoParaDataHora(texto);
-    if (!valor.isValid()) ValorInvalido(nome, texto);
-    return valor;
-}
-
-// An amount typed as "1.234,56" (see ValorDigitado); empty is none.
-double Valor(const QString& nome, const QString& texto) {
-    if (texto.trimmed().isEmpty()) return 0.0;
-    const std::optional<double> valor = ValorDigitado(texto);
-    if (!valor) ValorInvalido(nome, texto);
-    return *valor;
-}
-
 }  // namespace
+
+using ValoresPeticao::DataHora;
+using ValoresPeticao::Inteiro;
 
 // ---------------------------------------------------------------- the tab
 
@@ -88,7 +53,7 @@ double Valor(const QString& nome, const QString& texto) {
 // controls in the order of the pages.
 void TFormCadastrarPeticaoInicial::MontarDistribuicao() {
     LigacoesAbaDistribuicao ligacoes;
-    ligacoes.Competencia = [this] { return intCompetenciaId->text(); };
+    ligacoes.Competencia = [this] { return Classificacao->intCompetenciaId->text(); };
     ligacoes.DistribuirHabilitado = [this] { return Salvar->isEnabled(); };
     ligacoes.HabilitarDistribuir = [this](bool habilitado) { Salvar->setEnabled(habilitado); };
     ligacoes.AbaAtiva = [this] { return PagPeticaoInicial->currentIndex() == AbaDistribuicao; };
@@ -117,6 +82,13 @@ void TFormCadastrarPeticaoInicial::MontarDistribuicao() {
 
 void TFormCadastrarPeticaoInicial::LigarEventosDistribuicao() {
     connect(Imprimir, &QToolButton::clicked, this, [this] { ImprimirClick(); });
+    connect(AtalhoNumeracaoUnica, &QShortcut::activated, this, [this] { WMHotKey(1); });
+    connect(AtalhoNumeroAntigo, &QShortcut::activated, this, [this] { WMHotKey(2); });
+}
+
+void TFormCadastrarPeticaoInicial::WMHotKey(int id) {
+    if (id == 1) Distribuicao->btnNumeracaoUnicaClick();
+    if (id == 2) Distribuicao->btnNumeroAntigoClick();
 }
 
 void TFormCadastrarPeticaoInicial::TabDistribuicaoEnter() {
@@ -139,30 +111,29 @@ bool TFormCadastrarPeticaoInicial::AvisoAmbientalAceito() {
     const QString comarca = QStringLiteral("%1").arg(Sessao().ComarcaId, 3, 10, QChar(u'0'));
     bool listada = false;
     for (const QString& item : comarcas.split(u'-')) listada = listada || item.trimmed() == comarca;
-    if (!listada || intCompetenciaId->text().trimmed() != competencia) return true;
+    if (!listada || Classificacao->intCompetenciaId->text().trimmed() != competencia) return true;
     return Confirmar(texto);
 }
 
 DadosDistribuicaoPeticao TFormCadastrarPeticaoInicial::LerDadosDistribuicao() {
     DadosDistribuicaoPeticao d;
     d.ClassificacaoEscolhida = !intClassificacaoId->text().trimmed().isEmpty();
-    d.CompetenciaEscolhida = !intCompetenciaId->text().trimmed().isEmpty();
+    d.CompetenciaEscolhida = !Classificacao->intCompetenciaId->text().trimmed().isEmpty();
     LerPartes(d);
-    d.ClasseCnjValida = Arvore->ClasseValidaSelecionada();
-    d.TermoEscolhido = !IntMunicipioTermoId->LookupValue().trimmed().isEmpty();
-    d.NumeroOrigemPorValidar =
-        !btnChecarProcessoNumeroUnico->isHidden() && btnChecarProcessoNumeroUnico->isEnabled();
-    d.ComarcaOrigem = bolComarcaOrigem->isChecked();
-    d.NumeroProcessoOrigem = intNumeroProcesso->text();
-    d.ComarcaOrigemEscolhida = !intMunicipioComarcaOrigemId->LookupValue().isEmpty();
-    d.TermoOrigemEscolhido = !IntMunicipioTermoOrigemId->LookupValue().isEmpty();
+    d.ClasseCnjValida = Classificacao->Arvore->ClasseValidaSelecionada();
+    d.TermoEscolhido = !Geral->IntMunicipioTermoId->LookupValue().trimmed().isEmpty();
+    d.NumeroOrigemPorValidar = Geral->Origem->NumeroUnicoPendente();
+    d.ComarcaOrigem = Geral->bolComarcaOrigem->isChecked();
+    d.NumeroProcessoOrigem = Geral->Origem->intNumeroProcesso->text();
+    d.ComarcaOrigemEscolhida = !Geral->Origem->intMunicipioComarcaOrigemId->LookupValue().isEmpty();
+    d.TermoOrigemEscolhido = !Geral->Origem->IntMunicipioTermoOrigemId->LookupValue().isEmpty();
     d.TipoConfirmado = Distribuicao->TipoDistribuicaoConfirmado;
     d.TipoDistribuicao = Distribuicao->TipoParaDistribuicao();
     d.Motivo = Distribuicao->strMotivo->toPlainText();
     d.ComCartaPrecatoria = AbaVisivel(AbaCartaPrecatoria);
-    d.NumeroCartaPrecatoria = strNumeroCartaPrecatoria->text();
+    d.NumeroCartaPrecatoria = CartaPrecatoria->strNumeroCartaPrecatoria->text();
     d.ComInquerito = AbaVisivel(AbaInquerito);
-    d.NumeroInquerito = strNumeroInquerito->text();
+    d.NumeroInquerito = Inquerito->strNumeroInquerito->text();
     LerDadosBoleto(d);
     // The reference case is looked up only for a dependency (a read, which
     // shows nothing).
@@ -265,75 +236,49 @@ void TFormCadastrarPeticaoInicial::Distribuir(const DadosDistribuicaoPeticao& da
         Distribuicao->intProcessoReferenciaId->setText(
             QString::number(dados.ProcessoReferenciaId.toLongLong()));
 
-    const int assunto = AssuntoEscolhido();
+    const int assunto = Classificacao->AssuntoEscolhido();
     if (PedeAssunto() && assunto == 0) {
         MostrarRecusa(Recusa{kSelecioneAssunto, TipoMensagem::Informacao, AbaClassificacao,
                              QStringLiteral("tvAssuntos")});
         return;
     }
 
-    // The online slip, the case, everything the procedure writes and the case's subject are
-    // one transaction: a distribution that fails or is refused leaves no slip behind, and no
-    // case leaves without its subject.
-    Transacao transacao(conexao);
+    std::optional<AssuntoDistribuido> assuntoDistribuido;
+    if (PedeAssunto())
+        assuntoDistribuido =
+            AssuntoDistribuido{assunto, Classificacao->tvAssuntos->currentItem()->text(0)};
     try {
-        // The slip is judged again by its number under that number's lock, held until this
-        // transaction ends: of two desks distributing with one slip, the second waits and is
-        // refused.
-        const BoletoReservado boleto =
-            ReservarBoletoDaDistribuicao(conexao, Custas->BoletoDaDistribuicao());
-        if (!boleto.Recusa.isEmpty()) {
-            transacao.Desfazer();
+        const GravacaoPeticaoInicial gravacao = GravarDistribuicaoPeticao(
+            conexao, Custas->BoletoDaDistribuicao(),
+            [&](int boletoId) { return EntradaDaPeticao(dados, boletoId); }, assuntoDistribuido);
+        if (!gravacao.RecusaBoleto.isEmpty()) {
             Custas->FecharSqlCustas();
-            MostrarRecusa(Recusa{boleto.Recusa, TipoMensagem::Simples, AbaCustas,
+            MostrarRecusa(Recusa{gravacao.RecusaBoleto, TipoMensagem::Simples, AbaCustas,
                                  QStringLiteral("intBoletoId")});
             return;
         }
-        const std::unique_ptr<Query> resultado =
-            ExecutarDistribuicao(conexao, EntradaDaPeticao(dados, boleto.BoletoId));
-        // A call the server refused was told by the call itself; the guard
-        // undoes whatever the transaction held.
-        if (conexao.TransacaoComErro()) return;
-        if (!resultado)
-            throw std::runtime_error("O procedimento de distribuição não devolveu o resultado.");
-
-        int erro = resultado->FieldByName("intErro").AsInteger();
-        MensagemErro = resultado->FieldByName("MSG").AsString();
-        const int novoProcesso = resultado->FieldByName("intProcessoId").AsInteger();
-        if (MensagemErro.isEmpty() && PedeAssunto()) {
-            Query vinculo(conexao, kSqlAssuntoDaDistribuicao);
-            vinculo.ParamByName("intProcessoId") = novoProcesso;
-            vinculo.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-            vinculo.ParamByName("intAssuntoId") = assunto;
-            vinculo.ParamByName("strProcessoAssunto") = tvAssuntos->currentItem()->text(0);
-            vinculo.ParamByName("intUsuarioId") = sessao.UsuarioId;
-            vinculo.Open();
-            if (vinculo.FieldByName("erro").AsInteger() != 0) {
-                erro = vinculo.FieldByName("erro").AsInteger();
-                MensagemErro = vinculo.FieldByName("MSG").AsString();
-            }
-        }
-        if (MensagemErro.isEmpty()) {
-            transacao.Confirmar();
+        if (gravacao.RecusadaNaChamada) return;
+        MensagemErro = gravacao.Mensagem;
+        if (gravacao.Distribuido()) {
             MensagemErro.clear();
             distribuido = true;
-            AudienciaAposDistribuicao::Oferecer(this, novoProcesso, intClasseCNJId->text().toInt());
-            MostrarResultado(novoProcesso);
-            intPeticaoInicialId->setText(QString::number(novoProcesso));
+            AudienciaAposDistribuicao::Oferecer(this, gravacao.Processo,
+                                                intClasseCNJId->text().toInt());
+            MostrarResultado(gravacao.Processo);
+            intPeticaoInicialId->setText(QString::number(gravacao.Processo));
             if (objectName() == QLatin1String("FormCadastrarPeticaoInicial")) InserirClick();
             DistribuicaoFeita = true;
         } else {
-            transacao.Desfazer();
             ShowMessage(QStringLiteral("Não foi possível distribuir o processo!\rErro N.:") +
-                        QString::number(erro) + QStringLiteral("\r") + MensagemErro +
+                        QString::number(gravacao.Erro) + QStringLiteral("\r") + MensagemErro +
                         QStringLiteral("\r") + QStringLiteral(" Por favor, tente novamente."));
         }
-        Arvore->Limpar();
-        strValor->clear();
+        Classificacao->Arvore->Limpar();
+        Classificacao->strValor->clear();
     } catch (const std::exception& excecao) {
         DistribuicaoFeita = false;
         distribuido = false;
-        // The guard rolls the transaction back as this scope ends.
+        // Nothing of the transaction is kept: the save rolled it back.
         MostrarFalha(excecao);
     }
 }
@@ -345,50 +290,19 @@ EntradaDistribuicao TFormCadastrarPeticaoInicial::EntradaDaPeticao(
     e.Abertura = DataServidor;
     e.MunicipioComarcaID =
         Inteiro(QStringLiteral("MunicipioComarcaID"), intMunicipioComarcaId->text());
-    e.ParteAtiva = Partes->strParteAtiva->text();
-    e.AdvogadoParteAtiva = Partes->strAdvogadoParteAtiva->text();
-    e.PartePassiva = Partes->strPartePassiva->text();
-    e.Observacao = strObservacao->toPlainText();
-    e.QuantidadeDocumentos = intQuantidadeDocumentos->value();
-    e.Volumes = intVolumes->value();
     e.BoletoID = boletoId;
-    e.ValorAcao = Valor(QStringLiteral("ValorAcao"), monValorAcao->text());
-    e.Plantao = bolPlantao->isChecked();
-    e.DataPlantao = DataHora(QStringLiteral("DataPlantao"), dtaPlantao->text());
-    e.AssistenciaJudiciaria = bolAssistenciaJudiciaria->isChecked();
-    e.ParteIsentaCustas = bolParteIsentaCustas->isChecked();
-    e.SegredoJustica = bolSegredoJustica->isChecked();
+    Geral->LerEntrada(e);
     e.ClassificacaoID = Inteiro(QStringLiteral("ClassificacaoID"), intClassificacaoId->text());
     e.Excepcional = false;
     e.SetorID = sessao.SetorId;
-    e.ComarcaOrigem = bolComarcaOrigem->isChecked();
     e.DataPagamento =
         DataHora(QStringLiteral("DataPagamento"), Custas->dtaPagamento->text()).date();
     // The letter's and the inquiry's data go only with a class that asks for
     // them: what was typed for a class chosen before stays behind.
-    if (dados.ComCartaPrecatoria) {
-        e.MunicipioCartaPrecatoriaID = Inteiro(QStringLiteral("MunicipioCartaPrecatoriaID"),
-                                               intMunicipioCartaPrecatoriaId->LookupValue());
-        e.Expedicao = DataHora(QStringLiteral("Expedicao"), dtaExpedicao->text()).date();
-        e.NumeroCartaPrecatoria = strNumeroCartaPrecatoria->text();
-        e.Deprecante = strDeprecante->text();
-        e.PrazoCumprimento = strPrazoCumprimento->value();
-    }
-    if (dados.ComInquerito) {
-        e.DistritoPolicialID =
-            Inteiro(QStringLiteral("DistritoPolicialID"), intDistritoPolicialId->LookupValue());
-        e.DataInquerito = DataHora(QStringLiteral("DataInquerito"), dtaInquerito->text()).date();
-        e.dtaFato = DataHora(QStringLiteral("dtaFato"), dtaFato->text()).date();
-        e.strOrigem = strOrigem->text();
-        e.NumeroInquerito = strNumeroInquerito->text();
-    }
+    if (dados.ComCartaPrecatoria) CartaPrecatoria->LerEntrada(e);
+    if (dados.ComInquerito) Inquerito->LerEntrada(e);
     e.TipoDistribuicao =
         Inteiro(QStringLiteral("TipoDistribuicao"), Distribuicao->TipoDistribuicaoEscolhido());
-    e.ProcessoIDOriginal = intNumeroProcesso->text();
-    e.MunicipioComarcaIDOriginal = Inteiro(QStringLiteral("MunicipioComarcaIDOriginal"),
-                                           intMunicipioComarcaOrigemId->LookupValue());
-    e.MunicipioTermoIDOriginal = Inteiro(QStringLiteral("MunicipioTermoIDOriginal"),
-                                         IntMunicipioTermoOrigemId->LookupValue());
     e.ProcessoReferenciaID = Inteiro(QStringLiteral("ProcessoReferenciaID"),
                                      Distribuicao->intProcessoReferenciaId->text());
     e.VaraID = Inteiro(QStringLiteral("VaraID"), Distribuicao->intVaraId->LookupValue());
@@ -398,18 +312,10 @@ EntradaDistribuicao TFormCadastrarPeticaoInicial::EntradaDaPeticao(
     e.RedistribuicaoNormal = false;
     e.DistribuicaoouRedistribuicao = true;
     e.NumeroProcessoAntigo = strNumeroProcessoAntigo->text();
-    e.CompetenciaId = Inteiro(QStringLiteral("CompetenciaId"), intCompetenciaId->text());
+    e.CompetenciaId =
+        Inteiro(QStringLiteral("CompetenciaId"), Classificacao->intCompetenciaId->text());
     e.ClasseCNJId = Inteiro(QStringLiteral("ClasseCNJId"), intClasseCNJId->text());
     e.UsuarioId = sessao.UsuarioId;
-    e.ReuPreso = Partes->bolReuPreso->isChecked();
-    e.intParteAutorId =
-        IdOpcional(QStringLiteral("intParteAutorId"), Partes->intParteAutorId->text());
-    e.intAdvogadoAutorId =
-        IdOpcional(QStringLiteral("intAdvogadoAutorId"), Partes->intAdvogadoAutorId->text());
-    e.intParteReuId = IdOpcional(QStringLiteral("intParteReuId"), Partes->intParteReuId->text());
-    e.strNumeroUnico = NumeroUnicoOrigem();
-    e.intMunicipioTermoId =
-        Inteiro(QStringLiteral("intMunicipioTermoId"), IntMunicipioTermoId->LookupValue());
     e.JuizExcluidoId = Distribuicao->JuizExcluidoId;
     return e;
 }
@@ -420,8 +326,8 @@ void TFormCadastrarPeticaoInicial::MostrarResultado(int processo) {
     resultadoForm->SqlProcesso.Params(0) = processo;
     resultadoForm->SqlProcesso.Params(1) = Sessao().ComarcaId;
     resultadoForm->SqlProcesso.Open();
-    resultadoForm->Label20->setVisible(bolSegredoJustica->isChecked());
-    resultadoForm->lblReuPreso->setVisible(Partes->bolReuPreso->isChecked());
+    resultadoForm->Label20->setVisible(Geral->bolSegredoJustica->isChecked());
+    resultadoForm->lblReuPreso->setVisible(Geral->Partes->bolReuPreso->isChecked());
     QApplication::restoreOverrideCursor();
     resultadoForm->exec();
     QApplication::setOverrideCursor(Qt::WaitCursor);

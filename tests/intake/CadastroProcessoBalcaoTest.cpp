@@ -29,6 +29,7 @@
 #include "intake/AbaUltimaDistribuicaoProcesso.h"
 #include "intake/ArvoreClasses.h"
 #include "intake/FormCadastrarProcesso.h"
+#include "intake/PaginaClassificacaoProcesso.h"
 #include "platform/db/Query.h"
 #include "records/FormVincularAdvogado.h"
 #include "records/FormVincularArtigo.h"
@@ -108,10 +109,12 @@ class CadastroProcessoBalcaoTest : public BancoTeste {
     }
 
     void EscolherCompetencia(const QString& competencia) {
-        EscolherCompetenciaNaLista(form->strCompetencia, competencia);
+        EscolherCompetenciaNaLista(form->PaginaClassificacao->strCompetencia, competencia);
     }
 
-    void EscolherClasse(int classe) { EscolherClasseNaArvore(form->tv1, *form->Arvore(), classe); }
+    void EscolherClasse(int classe) {
+        EscolherClasseNaArvore(form->PaginaClassificacao->tv1, *form->Arvore(), classe);
+    }
 
     // One column of a list of the screen, row by row.
     static QStringList Coluna(TADOQuery* lista, const char* campo) {
@@ -160,7 +163,7 @@ TEST_F(CadastroProcessoBalcaoTest, EscrivaoCompletaOProcessoPelaTela) {
     mensagens.Limpar();
 
     Abrir();
-    ASSERT_TRUE(form->btnSalvarClassificacao->isEnabled());
+    ASSERT_TRUE(form->PaginaClassificacao->btnSalvarClassificacao->isEnabled());
     ASSERT_TRUE(form->Vincular->isEnabled());
     TAbaPartesProcesso* partes = form->AbaPartes;
 
@@ -269,7 +272,7 @@ TEST_F(CadastroProcessoBalcaoTest, EscrivaoCompletaOProcessoPelaTela) {
     mensagens.Limpar();
     EscolherCompetencia(QStringLiteral("1"));
     EscolherClasse(kClasse);
-    form->btnSalvarClassificacao->click();
+    form->PaginaClassificacao->btnSalvarClassificacao->click();
     EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Operação feita com sucesso")});
     EXPECT_EQ(Ler(QStringLiteral("select intCompetenciaId || '/' || intClasseCNJId from tblProcesso"
                                  " where intProcessoId = %1 and intMunicipioComarcaId = 2101")
@@ -298,7 +301,7 @@ TEST_F(CadastroProcessoBalcaoTest, EscrivaoCompletaOProcessoPelaTela) {
     // Opened again, the screen shows what the clerk did.
     form.reset();
     Abrir();
-    EXPECT_EQ(form->intCompetenciaId->text(), QStringLiteral("1"));
+    EXPECT_EQ(form->PaginaClassificacao->intCompetenciaId->text(), QStringLiteral("1"));
     EXPECT_EQ(form->intClasseCNJId->text(), QString::number(kClasse));
     EXPECT_EQ(form->AbaUltimaDistribuicao->cmbEscrivao->LookupValue(), QStringLiteral("1"));
     EXPECT_TRUE(DaParte(form->AbaPartes->SqlAdvogados, "strAdvogado").contains(advogado));

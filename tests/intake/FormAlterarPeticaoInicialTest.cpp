@@ -27,6 +27,11 @@
 #include "intake/ArvoreClasses.h"
 #include "intake/FormAlterarPeticaoInicial.h"
 #include "intake/FormSelecionaProcesso.h"
+#include "intake/PaginaAlteracaoAssuntos.h"
+#include "intake/PaginaAlteracaoClassificacao.h"
+#include "intake/PaginaAlteracaoCustas.h"
+#include "intake/PaginaAlteracaoProcesso.h"
+#include "intake/PaginasAlteracaoCartaInquerito.h"
 #include "intake/PartesPeticao.h"
 #include "intake/PesquisaClasse.h"
 #include "platform/db/Conexao.h"
@@ -75,15 +80,16 @@ TEST_F(FormAlterarPeticaoInicialTest, LoadsTheCaseWithItsSlipLayoutAndTabs) {
         form->Titulo->text().startsWith(QStringLiteral("Alterar Petição Inicial - Processo nº ")));
     EXPECT_TRUE(form->Titulo->text().endsWith(QStringLiteral(" - 123")));
     EXPECT_EQ(
-        form->Partes->strParteAtiva->text(),
+        form->PaginaProcesso->Partes->strParteAtiva->text(),
         Valor(QStringLiteral("select strParteAtiva from tblProcesso where intProcessoId = 123"))
             .toString());
     // A recorded 11-digit slip: its layout, and the Costs tab closed to changes.
-    EXPECT_EQ(form->rdgTipoBoleto->ItemIndex(), 0);
-    EXPECT_EQ(form->intNumeroBoleto->width(), 120);
-    EXPECT_TRUE(form->intNumeroBoleto->text().startsWith(QStringLiteral("12345678901")));
+    EXPECT_EQ(form->PaginaCustas->rdgTipoBoleto->ItemIndex(), 0);
+    EXPECT_EQ(form->PaginaCustas->intNumeroBoleto->width(), 120);
+    EXPECT_TRUE(
+        form->PaginaCustas->intNumeroBoleto->text().startsWith(QStringLiteral("12345678901")));
     EXPECT_FALSE(form->TabCustas->isEnabled());
-    EXPECT_EQ(form->strCompetencia->LookupValue(), QStringLiteral("1"));
+    EXPECT_EQ(form->PaginaClassificacao->strCompetencia->LookupValue(), QStringLiteral("1"));
     EXPECT_EQ(form->intClasseCNJId->text(), QStringLiteral("7"));
     EXPECT_FALSE(form->AbaVisivel(AbaAlteracaoCartaPrecatoria));
     EXPECT_FALSE(form->AbaVisivel(AbaAlteracaoInquerito));
@@ -92,8 +98,8 @@ TEST_F(FormAlterarPeticaoInicialTest, LoadsTheCaseWithItsSlipLayoutAndTabs) {
 
     form->close();
     Abrir(201);
-    EXPECT_EQ(form->rdgTipoBoleto->ItemIndex(), 1);
-    EXPECT_EQ(form->intNumeroBoleto->width(), 150);
+    EXPECT_EQ(form->PaginaCustas->rdgTipoBoleto->ItemIndex(), 1);
+    EXPECT_EQ(form->PaginaCustas->intNumeroBoleto->width(), 150);
 }
 
 TEST_F(FormAlterarPeticaoInicialTest, ACaseThatFailsToLoadCannotBeSaved) {
@@ -109,7 +115,7 @@ TEST_F(FormAlterarPeticaoInicialTest, CompetenceSixComesUpSecret) {
         QStringLiteral("update tblProcesso set intCompetenciaId = 6, bolSegredoJustica = 'N'"
                        " where intProcessoId = 124 and intMunicipioComarcaId = 2101"));
     Abrir(124);
-    EXPECT_TRUE(form->bolSegredoJustica->isChecked());
+    EXPECT_TRUE(form->PaginaProcesso->bolSegredoJustica->isChecked());
 }
 
 TEST_F(FormAlterarPeticaoInicialTest, DutyDatesOutsideOfficeHoursAndNotAheadOfTheClock) {
@@ -124,11 +130,11 @@ TEST_F(FormAlterarPeticaoInicialTest, DutyDatesOutsideOfficeHoursAndNotAheadOfTh
                           {"06/03/2024 18:00", true},
                           {"09/03/2024 10:00", true},
                           {"09/03/2099 10:00", false}};
-    form->bolPlantao->setChecked(true);
+    form->PaginaProcesso->bolPlantao->setChecked(true);
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.data);
         mensagens.Limpar();
-        form->dtaPlantao->setText(QString::fromLatin1(caso.data));
+        form->PaginaProcesso->dtaPlantao->setText(QString::fromLatin1(caso.data));
         form->dtaPlantaoExit();
         if (caso.aceita)
             EXPECT_TRUE(mensagens.Textos().isEmpty());
@@ -139,10 +145,10 @@ TEST_F(FormAlterarPeticaoInicialTest, DutyDatesOutsideOfficeHoursAndNotAheadOfTh
 
 TEST_F(FormAlterarPeticaoInicialTest, SavesEveryChangeInOneCallAndCloses) {
     Abrir(123);
-    form->Partes->strParteAtiva->setText(QStringLiteral("AUTORA ALTERADA"));
-    form->Partes->strPartePassiva->setText(QStringLiteral("RÉU ALTERADO"));
-    form->monAcao->setText(QStringLiteral("2.500,75"));
-    form->intVolumes->setValue(3);
+    form->PaginaProcesso->Partes->strParteAtiva->setText(QStringLiteral("AUTORA ALTERADA"));
+    form->PaginaProcesso->Partes->strPartePassiva->setText(QStringLiteral("RÉU ALTERADO"));
+    form->PaginaProcesso->monAcao->setText(QStringLiteral("2.500,75"));
+    form->PaginaProcesso->intVolumes->setValue(3);
     mensagens.Limpar();
     form->SalvarClick();
     EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Operação feita com sucesso")});
@@ -170,19 +176,19 @@ TEST_F(FormAlterarPeticaoInicialTest, RefusalsBeforeTheCallWriteNothingAndKeepTh
     const std::vector<Caso> casos = {
         {"sem partes",
          [](auto& f) {
-             f.Partes->strParteAtiva->clear();
-             f.Partes->strPartePassiva->clear();
+             f.PaginaProcesso->Partes->strParteAtiva->clear();
+             f.PaginaProcesso->Partes->strPartePassiva->clear();
          },
          "Por favor, informe o Autor ou o Réu Ação!", AbaAlteracaoProcesso},
         {"valor inválido",
          [](auto& f) {
-             f.Partes->strParteAtiva->setText(QStringLiteral("AUTORA"));
-             f.monAcao->setText(QStringLiteral("x"));
+             f.PaginaProcesso->Partes->strParteAtiva->setText(QStringLiteral("AUTORA"));
+             f.PaginaProcesso->monAcao->setText(QStringLiteral("x"));
          },
          "Informações sobre o valor da ação estão inválidas", AbaAlteracaoProcesso},
         {"classe mudada sem motivo",
          [](auto& f) {
-             f.Partes->strParteAtiva->setText(QStringLiteral("AUTORA"));
+             f.PaginaProcesso->Partes->strParteAtiva->setText(QStringLiteral("AUTORA"));
              f.intClasseCNJId->setText(QStringLiteral("8"));
          },
          nullptr, -1},
@@ -211,9 +217,9 @@ TEST_F(FormAlterarPeticaoInicialTest, RefusalsBeforeTheCallWriteNothingAndKeepTh
 
 TEST_F(FormAlterarPeticaoInicialTest, ASlipOfAnotherCaseIsRefused) {
     Abrir(124);
-    form->rdgTipoBoleto->SetItemIndex(0);
+    form->PaginaCustas->rdgTipoBoleto->SetItemIndex(0);
     form->rdgTipoBoletoClick();
-    form->intNumeroBoleto->setText(QStringLiteral("123456789012"));
+    form->PaginaCustas->intNumeroBoleto->setText(QStringLiteral("123456789012"));
     mensagens.Limpar();
     form->intNumeroBoletoExit();
     EXPECT_TRUE(mensagens.Textos().contains(
@@ -233,23 +239,23 @@ TEST_F(FormAlterarPeticaoInicialTest, RemovingTheSecondOfThreeSubjectsRenumbers)
         "                            where c.intAssuntoCNJPaiId = f.intAssuntoCNJId)"
         "         order by intAssuntoCNJId limit 3) a;"));
     Abrir(123);
-    ASSERT_EQ(form->grdAssuntos->rowCount(), 3);
-    const QString terceiro = form->grdAssuntos->item(2, 1)->text();
-    form->grdAssuntos->selectRow(1);
+    ASSERT_EQ(form->PaginaAssuntos->grdAssuntos->rowCount(), 3);
+    const QString terceiro = form->PaginaAssuntos->grdAssuntos->item(2, 1)->text();
+    form->PaginaAssuntos->grdAssuntos->selectRow(1);
     mensagens.Responder(Resposta::Sim);
     form->btnRemoverAssuntoClick();
-    ASSERT_EQ(form->grdAssuntos->rowCount(), 2);
-    EXPECT_EQ(form->grdAssuntos->item(1, 1)->text(), terceiro);
+    ASSERT_EQ(form->PaginaAssuntos->grdAssuntos->rowCount(), 2);
+    EXPECT_EQ(form->PaginaAssuntos->grdAssuntos->item(1, 1)->text(), terceiro);
     EXPECT_EQ(Valor(QStringLiteral("select string_agg(intOrdem::text, ',' order by intOrdem)"
                                    "  from tblProcessoAssunto"
                                    " where intProcessoId = 123 and intMunicipioComarcaId = 2101"))
                   .toString(),
               QStringLiteral("1,2"));
     // Moving the first up changes nothing.
-    form->grdAssuntos->selectRow(0);
-    const QString primeiro = form->grdAssuntos->item(0, 1)->text();
+    form->PaginaAssuntos->grdAssuntos->selectRow(0);
+    const QString primeiro = form->PaginaAssuntos->grdAssuntos->item(0, 1)->text();
     form->btnSubirAssuntoClick();
-    EXPECT_EQ(form->grdAssuntos->item(0, 1)->text(), primeiro);
+    EXPECT_EQ(form->PaginaAssuntos->grdAssuntos->item(0, 1)->text(), primeiro);
 }
 
 TEST_F(FormAlterarPeticaoInicialTest, TheClassSearchFindsByCodeOrTextOnTheTree) {
@@ -263,7 +269,7 @@ TEST_F(FormAlterarPeticaoInicialTest, TheClassSearchFindsByCodeOrTextOnTheTree) 
             .toInt();
     ASSERT_GT(outra, 0);
     form->PagPeticaoInicial->setCurrentIndex(1);
-    TCaixaPesquisaClasse* caixa = form->PesquisaClasse;
+    TCaixaPesquisaClasse* caixa = form->PaginaClassificacao->PesquisaClasse;
     EXPECT_TRUE(caixa->rbTexto->isChecked());
     EXPECT_FALSE(caixa->cklPesquisa->isHidden());
 
@@ -278,8 +284,8 @@ TEST_F(FormAlterarPeticaoInicialTest, TheClassSearchFindsByCodeOrTextOnTheTree) 
     caixa->strValor->setText(QString::number(outra));
     mensagens.Limpar();
     Tecla(caixa->strValor, Qt::Key_Return);
-    ASSERT_NE(form->tv1->currentItem(), nullptr);
-    EXPECT_EQ(TArvoreClasses::EstadoDoNo(form->tv1->currentItem()), outra);
+    ASSERT_NE(form->PaginaClassificacao->tv1->currentItem(), nullptr);
+    EXPECT_EQ(TArvoreClasses::EstadoDoNo(form->PaginaClassificacao->tv1->currentItem()), outra);
     EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join('|').toStdString();
 
     // By text: the loaded class's own name finds it again.
@@ -289,16 +295,18 @@ TEST_F(FormAlterarPeticaoInicialTest, TheClassSearchFindsByCodeOrTextOnTheTree) 
     caixa->rbTexto->click();
     caixa->strValor->setText(nome);
     caixa->btnPesquisar->click();
-    ASSERT_NE(form->tv1->currentItem(), nullptr);
-    EXPECT_TRUE(form->tv1->currentItem()->text(0).contains(nome, Qt::CaseInsensitive))
-        << form->tv1->currentItem()->text(0).toStdString();
+    ASSERT_NE(form->PaginaClassificacao->tv1->currentItem(), nullptr);
+    EXPECT_TRUE(
+        form->PaginaClassificacao->tv1->currentItem()->text(0).contains(nome, Qt::CaseInsensitive))
+        << form->PaginaClassificacao->tv1->currentItem()->text(0).toStdString();
 
     // A code that is no class finds nothing; no code at all is refused with a message.
     caixa->rbCodigo->click();
     caixa->strValor->setText(QStringLiteral("987654"));
     mensagens.Limpar();
     caixa->btnPesquisar->click();
-    EXPECT_EQ(form->lblResultado->text(), QStringLiteral("Nenhuma ocorrência encontrada"));
+    EXPECT_EQ(form->PaginaClassificacao->lblResultado->text(),
+              QStringLiteral("Nenhuma ocorrência encontrada"));
     caixa->strValor->clear();
     caixa->btnPesquisar->click();
     EXPECT_EQ(mensagens.Textos().size(), 1);
@@ -315,20 +323,21 @@ TEST_F(FormAlterarPeticaoInicialTest, TheSubjectSearchFindsTheLeafThatAdicionarL
     ASSERT_FALSE(folha.isEmpty());
     Abrir(124);
     form->PagPeticaoInicial->setCurrentIndex(2);
-    form->PesquisaAssunto->strValorAssunto->setText(folha);
+    form->PaginaAssuntos->PesquisaAssunto->strValorAssunto->setText(folha);
     mensagens.Limpar();
-    Tecla(form->PesquisaAssunto->strValorAssunto, Qt::Key_Return);
-    ASSERT_NE(form->tvAssuntos->currentItem(), nullptr)
+    Tecla(form->PaginaAssuntos->PesquisaAssunto->strValorAssunto, Qt::Key_Return);
+    ASSERT_NE(form->PaginaAssuntos->tvAssuntos->currentItem(), nullptr)
         << mensagens.Textos().join('|').toStdString();
-    EXPECT_EQ(form->tvAssuntos->currentItem()->text(0), folha);
+    EXPECT_EQ(form->PaginaAssuntos->tvAssuntos->currentItem()->text(0), folha);
     form->btnAdicionarAssuntoClick();
-    ASSERT_EQ(form->grdAssuntos->rowCount(), 1);
-    EXPECT_EQ(form->grdAssuntos->item(0, 0)->text(), QStringLiteral("1"));
+    ASSERT_EQ(form->PaginaAssuntos->grdAssuntos->rowCount(), 1);
+    EXPECT_EQ(form->PaginaAssuntos->grdAssuntos->item(0, 0)->text(), QStringLiteral("1"));
 
     // No field chosen: the tree's refusal is told.
-    form->PesquisaAssunto->cklPesquisaAssunto->item(0)->setCheckState(Qt::Unchecked);
+    form->PaginaAssuntos->PesquisaAssunto->cklPesquisaAssunto->item(0)->setCheckState(
+        Qt::Unchecked);
     mensagens.Limpar();
-    form->PesquisaAssunto->btnPesquisarAssunto->click();
+    form->PaginaAssuntos->PesquisaAssunto->btnPesquisarAssunto->click();
     EXPECT_TRUE(
         mensagens.Textos().contains(QStringLiteral("Não foi selecionado nenhum tipo de filtro")))
         << mensagens.Textos().join('|').toStdString();
@@ -352,7 +361,7 @@ TEST_F(FormAlterarPeticaoInicialTest, TwoWorkstationsAddingSubjectsLeaveNoGapOrR
     Abrir(124);
     QTreeWidgetItem* no = form->ArvoreAssuntos->NoDoAssunto(doForm);
     ASSERT_NE(no, nullptr);
-    form->tvAssuntos->setCurrentItem(no);
+    form->PaginaAssuntos->tvAssuntos->setCurrentItem(no);
 
     std::promise<void> vinculou;
     auto outra = std::async(std::launch::async, [this, daOutra, &vinculou] {
@@ -377,8 +386,8 @@ TEST_F(FormAlterarPeticaoInicialTest, TwoWorkstationsAddingSubjectsLeaveNoGapOrR
                                    " where intProcessoId = 124 and intMunicipioComarcaId = 2101"))
                   .toString(),
               QStringLiteral("%1:1 %2:2").arg(daOutra).arg(doForm));
-    ASSERT_EQ(form->grdAssuntos->rowCount(), 2);
-    EXPECT_EQ(form->grdAssuntos->item(1, 0)->text(), QStringLiteral("2"));
+    ASSERT_EQ(form->PaginaAssuntos->grdAssuntos->rowCount(), 2);
+    EXPECT_EQ(form->PaginaAssuntos->grdAssuntos->item(1, 0)->text(), QStringLiteral("2"));
 }
 
 TEST_F(FormAlterarPeticaoInicialTest, TheCostsTabSumsTheRecordedSlipsAccount) {
@@ -392,11 +401,12 @@ TEST_F(FormAlterarPeticaoInicialTest, TheCostsTabSumsTheRecordedSlipsAccount) {
     Abrir(123);
     mensagens.Limpar();
     form->TabCustasShow();
-    ASSERT_EQ(form->grdCustas->rowCount(), 2);
+    ASSERT_EQ(form->PaginaCustas->grdCustas->rowCount(), 2);
     EXPECT_DOUBLE_EQ(form->SomarCustas(), 250.40);
-    EXPECT_EQ(form->lblTotalCustas->text(), QStringLiteral("Total: R$250,40"));
-    EXPECT_EQ(form->monValorBoleto->text(), QStringLiteral("250,40"));
-    EXPECT_TRUE(form->lblValorAcaoCustas->text().startsWith(QStringLiteral("Valor da Ação: R$ ")));
+    EXPECT_EQ(form->PaginaCustas->lblTotalCustas->text(), QStringLiteral("Total: R$250,40"));
+    EXPECT_EQ(form->PaginaCustas->monValorBoleto->text(), QStringLiteral("250,40"));
+    EXPECT_TRUE(form->PaginaCustas->lblValorAcaoCustas->text().startsWith(
+        QStringLiteral("Valor da Ação: R$ ")));
     EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join('|').toStdString();
 
     // An account whose value of the action differs from the petition's is pointed out.
@@ -415,8 +425,8 @@ TEST_F(FormAlterarPeticaoInicialTest, InquiryPageGuardAndLetterFieldExits) {
     Abrir(123);
     form->MostrarAba(4, true);
     form->PagPeticaoInicial->setCurrentIndex(4);
-    form->strNumeroInquerito->clear();
-    form->intDistritoPolicialId->SetLookupValue({});
+    form->PaginaInquerito->strNumeroInquerito->clear();
+    form->PaginaInquerito->intDistritoPolicialId->SetLookupValue({});
     struct Caso {
         QString numero;
         QString distrito;
@@ -429,8 +439,8 @@ TEST_F(FormAlterarPeticaoInicialTest, InquiryPageGuardAndLetterFieldExits) {
                QStringLiteral("Deve ser selecionado o distrito policial.")},
           Caso{QStringLiteral("12/2026"), QStringLiteral("1"), {}}}) {
         SCOPED_TRACE(caso.mensagem.toStdString());
-        form->strNumeroInquerito->setText(caso.numero);
-        form->intDistritoPolicialId->SetLookupValue(caso.distrito);
+        form->PaginaInquerito->strNumeroInquerito->setText(caso.numero);
+        form->PaginaInquerito->intDistritoPolicialId->SetLookupValue(caso.distrito);
         mensagens.Limpar();
         form->PagPeticaoInicial->setCurrentIndex(0);
         if (caso.mensagem.isEmpty()) {
@@ -444,7 +454,8 @@ TEST_F(FormAlterarPeticaoInicialTest, InquiryPageGuardAndLetterFieldExits) {
 
     // The precatory letter's required fields, each on leaving it empty.
     for (TwwDBEdit* campo :
-         {form->strNumeroCartaPrecatoria, form->strDeprecante, form->strPrazoCumprimento}) {
+         {form->PaginaCarta->strNumeroCartaPrecatoria, form->PaginaCarta->strDeprecante,
+          form->PaginaCarta->strPrazoCumprimento}) {
         campo->clear();
         mensagens.Limpar();
         form->CampoCartaObrigatorioExit(campo);
@@ -454,7 +465,7 @@ TEST_F(FormAlterarPeticaoInicialTest, InquiryPageGuardAndLetterFieldExits) {
         form->CampoCartaObrigatorioExit(campo);
         EXPECT_TRUE(mensagens.Textos().isEmpty());
     }
-    form->intMunicipioCartaPrecatoriaId->SetLookupValue({});
+    form->PaginaCarta->intMunicipioCartaPrecatoriaId->SetLookupValue({});
     mensagens.Limpar();
     form->intMunicipioCartaPrecatoriaIdExit();
     EXPECT_EQ(mensagens.Textos(),
@@ -463,13 +474,13 @@ TEST_F(FormAlterarPeticaoInicialTest, InquiryPageGuardAndLetterFieldExits) {
 
 TEST_F(FormAlterarPeticaoInicialTest, ChangingTheOriginDistrictReloadsItsTerms) {
     Abrir(123);
-    form->bolComarcaOrigem->click();
-    ASSERT_TRUE(form->bolComarcaOrigem->isChecked());
+    form->PaginaProcesso->bolComarcaOrigem->click();
+    ASSERT_TRUE(form->PaginaProcesso->bolComarcaOrigem->isChecked());
     form->ComarcaOrigemAlterada = false;
     // The clerk picks the district in the list.
-    form->intMunicipioComarcaOrigemId->SetLookupValue(QStringLiteral("2101"));
-    emit form->intMunicipioComarcaOrigemId->activated(
-        form->intMunicipioComarcaOrigemId->currentIndex());
+    form->PaginaProcesso->intMunicipioComarcaOrigemId->SetLookupValue(QStringLiteral("2101"));
+    emit form->PaginaProcesso->intMunicipioComarcaOrigemId->activated(
+        form->PaginaProcesso->intMunicipioComarcaOrigemId->currentIndex());
     EXPECT_TRUE(form->ComarcaOrigemAlterada);
     form->intMunicipioComarcaOrigemIdExit();
     const int termos =
@@ -478,8 +489,9 @@ TEST_F(FormAlterarPeticaoInicialTest, ChangingTheOriginDistrictReloadsItsTerms) 
             .toInt();
     ASSERT_GT(termos, 0);
     EXPECT_EQ(form->SqlTermoOrigem->RecordCount(), termos);
-    form->intMunicipioTermoOrigemId->SetLookupValue(QStringLiteral("2102"));
-    EXPECT_EQ(form->intMunicipioTermoOrigemId->LookupValue(), QStringLiteral("2102"));
+    form->PaginaProcesso->intMunicipioTermoOrigemId->SetLookupValue(QStringLiteral("2102"));
+    EXPECT_EQ(form->PaginaProcesso->intMunicipioTermoOrigemId->LookupValue(),
+              QStringLiteral("2102"));
 }
 
 // The re-issue after a redistribution: the chooser holds only the loaded number, and the
@@ -530,7 +542,7 @@ TEST_F(FormAlterarPeticaoInicialTest, EachMenuRoleLoadsAndSaves) {
         EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join('|').toStdString();
         ASSERT_TRUE(form->Salvar->isEnabled());
         const QString autora = QStringLiteral("AUTORA DE %1").arg(QString::fromLatin1(papel));
-        form->Partes->strParteAtiva->setText(autora);
+        form->PaginaProcesso->Partes->strParteAtiva->setText(autora);
         form->SalvarClick();
         EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Operação feita com sucesso")});
         EXPECT_EQ(

@@ -52,11 +52,12 @@ class ProcessoExcepcionalTest : public AmbientePeticao<E> {
         form->InserirClick();
         form->dtaAbertura->setText(abertura);
         form->StrNumeroProcessoExcepcional->setText(antigo);
-        form->Partes->bolAdvogadoNaoCadastrado->setChecked(true);
-        form->Partes->strAdvogadoParteAtiva->setText(QStringLiteral("ADVOGADA SEM CADASTRO"));
-        form->Partes->strParteAtiva->setText(QStringLiteral("AUTORA EXCEPCIONAL"));
-        form->Partes->strPartePassiva->setText(QStringLiteral("RÉU EXCEPCIONAL"));
-        form->IntMunicipioTermoId->SetLookupValue(QString::number(sessao->ComarcaId));
+        form->Geral->Partes->bolAdvogadoNaoCadastrado->setChecked(true);
+        form->Geral->Partes->strAdvogadoParteAtiva->setText(
+            QStringLiteral("ADVOGADA SEM CADASTRO"));
+        form->Geral->Partes->strParteAtiva->setText(QStringLiteral("AUTORA EXCEPCIONAL"));
+        form->Geral->Partes->strPartePassiva->setText(QStringLiteral("RÉU EXCEPCIONAL"));
+        form->Geral->IntMunicipioTermoId->SetLookupValue(QString::number(sessao->ComarcaId));
     }
 
     // Filled, classified and on the distribution page.
@@ -157,15 +158,15 @@ TEST_F(ProcessoExcepcionalTest, PrimeiraPaginaRecusaOQueFalta) {
     const Caso casos[] = {
         {"Data de Abertura Inválida", [](E& f) { f.dtaAbertura->clear(); }},
         {"Informações sobre autor da ação estão inválidas",
-         [](E& f) { f.Partes->strParteAtiva->clear(); }},
+         [](E& f) { f.Geral->Partes->strParteAtiva->clear(); }},
         {"Informações sobre advogado do autor da ação estão inválidas",
-         [](E& f) { f.Partes->strAdvogadoParteAtiva->clear(); }},
+         [](E& f) { f.Geral->Partes->strAdvogadoParteAtiva->clear(); }},
         {"Informações sobre as réu da ação estão inválidas",
-         [](E& f) { f.Partes->strPartePassiva->clear(); }},
+         [](E& f) { f.Geral->Partes->strPartePassiva->clear(); }},
         {"Informações sobre o valor da ação estão inválidas",
-         [](E& f) { f.monValorAcao->setText(QStringLiteral("-1,00")); }},
+         [](E& f) { f.Geral->monValorAcao->setText(QStringLiteral("-1,00")); }},
         {"Informações sobre o valor da ação estão inválidas",
-         [](E& f) { f.monValorAcao->clear(); }},
+         [](E& f) { f.Geral->monValorAcao->clear(); }},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.mensagem);
@@ -220,14 +221,14 @@ TEST_F(ProcessoExcepcionalTest, TiposOferecidosPelasVarasDaCompetencia) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.competencia);
         form->Salvar->setEnabled(true);
-        form->intCompetenciaId->setText(QLatin1String(caso.competencia));
+        form->Classificacao->intCompetenciaId->setText(QLatin1String(caso.competencia));
         form->TabDistribuicaoEnter();
         EXPECT_EQ(TiposOferecidos(), caso.tipos);
         EXPECT_EQ(form->Distribuicao->TipoDistribuicaoEscolhido(), caso.escolhido);
         EXPECT_EQ(form->Salvar->isEnabled(), caso.distribuirLiberado);
     }
     // The only court comes chosen with its office, and stays so.
-    form->intCompetenciaId->setText(QStringLiteral("2"));
+    form->Classificacao->intCompetenciaId->setText(QStringLiteral("2"));
     form->TabDistribuicaoEnter();
     EXPECT_FALSE(form->Distribuicao->intVaraId->LookupValue().isEmpty());
     EXPECT_FALSE(form->Distribuicao->intCartorioId->LookupValue().isEmpty());
@@ -252,7 +253,7 @@ TEST_F(ProcessoExcepcionalTest, DistribuiNoPeriodoEGuardaSoDataENumeroAntigo) {
     EXPECT_EQ(form->lblOficialJustica->text(), QStringLiteral("Oficial de Justiça:"));
     EXPECT_EQ(Oficiais(), QStringList{QStringLiteral("1")});
     form->intOficialJusticaId->SetLookupValue(QStringLiteral("1"));
-    form->monValorAcao->setText(QStringLiteral("1.234,50"));
+    form->Geral->monValorAcao->setText(QStringLiteral("1.234,50"));
     const int antes = Processos();
     Mensagens();
     int novo = 0;
@@ -285,9 +286,9 @@ TEST_F(ProcessoExcepcionalTest, DistribuiNoPeriodoEGuardaSoDataENumeroAntigo) {
     // The form is empty again but for the date and the old number.
     EXPECT_EQ(form->dtaAbertura->text(), QStringLiteral("15/01/2021"));
     EXPECT_EQ(form->StrNumeroProcessoExcepcional->text(), QStringLiteral("12021"));
-    EXPECT_TRUE(form->Partes->strParteAtiva->text().isEmpty());
-    EXPECT_TRUE(form->Partes->strPartePassiva->text().isEmpty());
-    EXPECT_TRUE(form->intCompetenciaId->text().isEmpty());
+    EXPECT_TRUE(form->Geral->Partes->strParteAtiva->text().isEmpty());
+    EXPECT_TRUE(form->Geral->Partes->strPartePassiva->text().isEmpty());
+    EXPECT_TRUE(form->Classificacao->intCompetenciaId->text().isEmpty());
     EXPECT_TRUE(form->intPeticaoInicialId->text().isEmpty());
     EXPECT_TRUE(form->intOficialJusticaId->LookupValue().isEmpty());
     EXPECT_EQ(Ativa(), E::AbaProcesso);
@@ -362,7 +363,7 @@ TEST_F(ProcessoExcepcionalTest, OficialDoCartorioEscolhidoEPerguntaAoSair) {
                   .arg(vara));
     EXPECT_FALSE(audiencia);
     EXPECT_EQ(Processos(), antes);
-    EXPECT_EQ(form->Partes->strParteAtiva->text(), QStringLiteral("AUTORA EXCEPCIONAL"));
+    EXPECT_EQ(form->Geral->Partes->strParteAtiva->text(), QStringLiteral("AUTORA EXCEPCIONAL"));
 }
 
 TEST_F(ProcessoExcepcionalTest, DistribuirRecusaSemNadaEscrever) {
@@ -375,19 +376,19 @@ TEST_F(ProcessoExcepcionalTest, DistribuirRecusaSemNadaEscrever) {
     };
     const QString recusaPeriodo = kForaDoPeriodo;
     const std::vector<Caso> casos = {
-        {"sem termo", "15/01/2021", [](E& f) { f.IntMunicipioTermoId->SetLookupValue({}); },
+        {"sem termo", "15/01/2021", [](E& f) { f.Geral->IntMunicipioTermoId->SetLookupValue({}); },
          QStringLiteral("Por favor, selecione o termo do processo."), E::AbaProcesso},
         {"número único de origem não validado", "15/01/2021",
          [](E& f) {
-             f.bolComarcaOrigem->setChecked(true);
-             f.edPesquisa2->setText(QStringLiteral("0000123"));
-             f.edDV2->setText(QStringLiteral("45"));
+             f.Geral->bolComarcaOrigem->setChecked(true);
+             f.Geral->Origem->edPesquisa2->setText(QStringLiteral("0000123"));
+             f.Geral->Origem->edDV2->setText(QStringLiteral("45"));
          },
          QStringLiteral("Por favor, confirme a numeração única digitada para o processo oriundo "
                         "de outra comarca\re, em seguida, clique no botão \"validar\", ao lado."),
          E::AbaProcesso},
         {"só período de atualização", "15/06/2021", [](E&) {}, recusaPeriodo, E::AbaProcesso},
-        {"classe não escolhida", "15/01/2021", [](E& f) { f.Arvore->Limpar(); },
+        {"classe não escolhida", "15/01/2021", [](E& f) { f.Classificacao->Arvore->Limpar(); },
          QStringLiteral("Por favor, selecione uma Classe CNJ válida na árvore!"),
          E::AbaClassificacao},
     };
@@ -402,7 +403,7 @@ TEST_F(ProcessoExcepcionalTest, DistribuirRecusaSemNadaEscrever) {
         EXPECT_EQ(Mensagens(), QStringList{caso.mensagem});
         EXPECT_EQ(Ativa(), caso.aba);
         EXPECT_EQ(Processos(), antes);
-        EXPECT_EQ(form->Partes->strParteAtiva->text(), QStringLiteral("AUTORA EXCEPCIONAL"));
+        EXPECT_EQ(form->Geral->Partes->strParteAtiva->text(), QStringLiteral("AUTORA EXCEPCIONAL"));
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
 }

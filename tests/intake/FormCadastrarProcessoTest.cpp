@@ -33,6 +33,7 @@
 #include "intake/AbaUltimaDistribuicaoProcesso.h"
 #include "intake/ArvoreClasses.h"
 #include "intake/FormCadastrarProcesso.h"
+#include "intake/PaginaClassificacaoProcesso.h"
 #include "intake/PesquisaClasse.h"
 #include "records/FormCadastrarParte.h"
 #include "records/FormVincularAdvogado.h"
@@ -78,7 +79,9 @@ class FormCadastrarProcessoTest : public AmbienteFormularios {
     }
 
     // Clicks the node of a class in the tree, as the user would.
-    void Escolher(int classe) { EscolherClasseNaArvore(form->tv1, *form->Arvore(), classe); }
+    void Escolher(int classe) {
+        EscolherClasseNaArvore(form->PaginaClassificacao->tv1, *form->Arvore(), classe);
+    }
 
     // A key as the keyboard sends it: to the focused control of the form.
     void TeclaNoForm(int tecla) {
@@ -88,7 +91,7 @@ class FormCadastrarProcessoTest : public AmbienteFormularios {
 
     // Chooses a competence in the combo, as the user would.
     void EscolherCompetencia(const QString& competencia) {
-        EscolherCompetenciaNaLista(form->strCompetencia, competencia);
+        EscolherCompetenciaNaLista(form->PaginaClassificacao->strCompetencia, competencia);
     }
 
     QString Classificacao(int processo) {
@@ -199,7 +202,7 @@ TEST_F(FormCadastrarProcessoTest, AcessoPorSetorEPeriodoExcepcional) {
             Abrir(c.processo, alterar);
             EXPECT_EQ(mensagens.Textos(),
                       c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
-            EXPECT_EQ(form->btnSalvarClassificacao->isEnabled(), c.gravavel);
+            EXPECT_EQ(form->PaginaClassificacao->btnSalvarClassificacao->isEnabled(), c.gravavel);
             EXPECT_EQ(form->Vincular->isEnabled(), c.gravavel);
             EXPECT_EQ(form->Desvincular->isEnabled(), c.gravavel);
             EXPECT_EQ(form->AbaPartes->btnSalvarParte->isEnabled(), c.gravavel);
@@ -217,31 +220,31 @@ TEST_F(FormCadastrarProcessoTest, AcessoPorSetorEPeriodoExcepcional) {
 
 TEST_F(FormCadastrarProcessoTest, GrupoDaCompetenciaConformeOProcesso) {
     Abrir();
-    EXPECT_TRUE(form->gbCompetencia->isEnabled());
-    EXPECT_EQ(form->intCompetenciaId->text(), QStringLiteral("1"));
-    EXPECT_FALSE(form->memClasseCNJ->toPlainText().isEmpty());
+    EXPECT_TRUE(form->PaginaClassificacao->gbCompetencia->isEnabled());
+    EXPECT_EQ(form->PaginaClassificacao->intCompetenciaId->text(), QStringLiteral("1"));
+    EXPECT_FALSE(form->PaginaClassificacao->memClasseCNJ->toPlainText().isEmpty());
     form.reset();
 
     Admin().Executar(
         QStringLiteral("update tblProcesso set intCompetenciaId = 50"
                        " where intProcessoId = 123 and intMunicipioComarcaId = 2101"));
     Abrir();
-    EXPECT_FALSE(form->gbCompetencia->isEnabled());
+    EXPECT_FALSE(form->PaginaClassificacao->gbCompetencia->isEnabled());
     form.reset();
 
     Admin().Executar(
         QStringLiteral("update tblProcesso set intCompetenciaId = null"
                        " where intProcessoId = 123 and intMunicipioComarcaId = 2101"));
     Abrir();
-    EXPECT_TRUE(form->gbCompetencia->isEnabled());
-    EXPECT_TRUE(form->intCompetenciaId->text().isEmpty());
-    EXPECT_EQ(form->tv1->topLevelItemCount(), 0);
+    EXPECT_TRUE(form->PaginaClassificacao->gbCompetencia->isEnabled());
+    EXPECT_TRUE(form->PaginaClassificacao->intCompetenciaId->text().isEmpty());
+    EXPECT_EQ(form->PaginaClassificacao->tv1->topLevelItemCount(), 0);
 }
 
 TEST_F(FormCadastrarProcessoTest, SalvarClassificacao) {
     Abrir();
-    form->memClasseCNJ->clear();
-    form->tv1->clearSelection();
+    form->PaginaClassificacao->memClasseCNJ->clear();
+    form->PaginaClassificacao->tv1->clearSelection();
     form->btnSalvarClassificacaoClick();
     EXPECT_EQ(mensagens.Ultima(),
               QStringLiteral("Selecione uma Competência e uma Classe para o processo."));
@@ -255,7 +258,7 @@ TEST_F(FormCadastrarProcessoTest, SalvarClassificacao) {
     form->btnSalvarClassificacaoClick();
     EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Operação feita com sucesso")});
     EXPECT_EQ(Classificacao(123), QStringLiteral("1/261"));
-    EXPECT_FALSE(form->gbCompetencia->isEnabled());
+    EXPECT_FALSE(form->PaginaClassificacao->gbCompetencia->isEnabled());
 }
 
 // The class search of the classification page: Enter searches, the code mode takes digits
@@ -263,40 +266,43 @@ TEST_F(FormCadastrarProcessoTest, SalvarClassificacao) {
 TEST_F(FormCadastrarProcessoTest, PesquisaDeClasseNaClassificacao) {
     Abrir();
     form->PaginaProcesso->setCurrentWidget(form->TabClassificacao);
-    TCaixaPesquisaClasse* caixa = form->PesquisaClasse;
-    ASSERT_EQ(form->gbPesquisaClasse, caixa);
-    EXPECT_EQ(form->lblResultado, caixa->lblResultado);
-    EXPECT_EQ(form->btn1->text(), QStringLiteral("<"));
-    EXPECT_EQ(form->btn2->text(), QStringLiteral(">"));
+    TCaixaPesquisaClasse* caixa = form->PaginaClassificacao->PesquisaClasse;
+    ASSERT_EQ(form->PaginaClassificacao->gbPesquisaClasse, caixa);
+    EXPECT_EQ(form->PaginaClassificacao->lblResultado, caixa->lblResultado);
+    EXPECT_EQ(form->PaginaClassificacao->btn1->text(), QStringLiteral("<"));
+    EXPECT_EQ(form->PaginaClassificacao->btn2->text(), QStringLiteral(">"));
 
-    form->rbCodigo->click();
-    EXPECT_TRUE(form->cklPesquisa->isHidden());
-    ASSERT_NE(form->strValor->validator(), nullptr);
+    form->PaginaClassificacao->rbCodigo->click();
+    EXPECT_TRUE(form->PaginaClassificacao->cklPesquisa->isHidden());
+    ASSERT_NE(form->PaginaClassificacao->strValor->validator(), nullptr);
     QString letras = QStringLiteral("7a");
     int posicao = 0;
-    EXPECT_EQ(form->strValor->validator()->validate(letras, posicao), QValidator::Invalid);
-    form->strValor->setText(QStringLiteral("261"));
+    EXPECT_EQ(form->PaginaClassificacao->strValor->validator()->validate(letras, posicao),
+              QValidator::Invalid);
+    form->PaginaClassificacao->strValor->setText(QStringLiteral("261"));
     // The dialog makes a button its default when shown; Enter in the search must not press it.
-    form->btnSalvarClassificacao->setDefault(true);
-    Tecla(form->strValor, Qt::Key_Return);
+    form->PaginaClassificacao->btnSalvarClassificacao->setDefault(true);
+    Tecla(form->PaginaClassificacao->strValor, Qt::Key_Return);
     EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join('|').toStdString();
     EXPECT_EQ(Classificacao(123), QStringLiteral("1/7"));
-    ASSERT_NE(form->tv1->currentItem(), nullptr);
-    EXPECT_EQ(TArvoreClasses::EstadoDoNo(form->tv1->currentItem()), 261);
-    EXPECT_EQ(form->lblResultado->text(), QStringLiteral("Item 1 de 1"));
+    ASSERT_NE(form->PaginaClassificacao->tv1->currentItem(), nullptr);
+    EXPECT_EQ(TArvoreClasses::EstadoDoNo(form->PaginaClassificacao->tv1->currentItem()), 261);
+    EXPECT_EQ(form->PaginaClassificacao->lblResultado->text(), QStringLiteral("Item 1 de 1"));
     EXPECT_EQ(form->intClasseCNJId->text(), QStringLiteral("261"));
 
     // Every class of the competence whose name has an "a": more than one to step through.
-    form->rbTexto->click();
-    EXPECT_FALSE(form->cklPesquisa->isHidden());
-    form->strValor->setText(QStringLiteral("a"));
-    form->btnPesquisar->click();
-    const QString total = form->lblResultado->text().section(u' ', 3);
-    ASSERT_GT(total.toInt(), 1) << form->lblResultado->text().toStdString();
-    form->btn2->click();
-    EXPECT_EQ(form->lblResultado->text(), QStringLiteral("Item 2 de ") + total);
-    form->btn1->click();
-    EXPECT_EQ(form->lblResultado->text(), QStringLiteral("Item 1 de ") + total);
+    form->PaginaClassificacao->rbTexto->click();
+    EXPECT_FALSE(form->PaginaClassificacao->cklPesquisa->isHidden());
+    form->PaginaClassificacao->strValor->setText(QStringLiteral("a"));
+    form->PaginaClassificacao->btnPesquisar->click();
+    const QString total = form->PaginaClassificacao->lblResultado->text().section(u' ', 3);
+    ASSERT_GT(total.toInt(), 1) << form->PaginaClassificacao->lblResultado->text().toStdString();
+    form->PaginaClassificacao->btn2->click();
+    EXPECT_EQ(form->PaginaClassificacao->lblResultado->text(),
+              QStringLiteral("Item 2 de ") + total);
+    form->PaginaClassificacao->btn1->click();
+    EXPECT_EQ(form->PaginaClassificacao->lblResultado->text(),
+              QStringLiteral("Item 1 de ") + total);
     EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join('|').toStdString();
 }
 
@@ -312,7 +318,7 @@ TEST_F(FormCadastrarProcessoTest, OutraCompetenciaExigeVaraForaDoPeriodo) {
         Abrir(990);
         // A criminal competence, which the district's cases also use.
         EscolherCompetencia(QStringLiteral("2"));
-        ASSERT_EQ(form->intCompetenciaId->text(), QStringLiteral("2"));
+        ASSERT_EQ(form->PaginaClassificacao->intCompetenciaId->text(), QStringLiteral("2"));
         Escolher(355);
         form->btnSalvarClassificacaoClick();
         if (periodo) {
@@ -558,21 +564,21 @@ TEST_F(FormCadastrarProcessoTest, CodigoDaCompetenciaSoDigitosEInexistenteAvisad
     QApplication::setActiveWindow(form.get());
     form->PaginaProcesso->setCurrentWidget(form->TabClassificacao);
     QApplication::processEvents();
-    const QString escolhida = form->strCompetencia->currentText();
-    form->intCompetenciaId->clear();
-    QTest::mouseClick(form->intCompetenciaId, Qt::LeftButton);
+    const QString escolhida = form->PaginaClassificacao->strCompetencia->currentText();
+    form->PaginaClassificacao->intCompetenciaId->clear();
+    QTest::mouseClick(form->PaginaClassificacao->intCompetenciaId, Qt::LeftButton);
     QApplication::processEvents();
-    ASSERT_TRUE(form->intCompetenciaId->hasFocus());
+    ASSERT_TRUE(form->PaginaClassificacao->intCompetenciaId->hasFocus());
     mensagens.Limpar();
-    QTest::keyClicks(form->intCompetenciaId, QStringLiteral("a9x9"));
-    EXPECT_EQ(form->intCompetenciaId->text(), QStringLiteral("99"));
-    QTest::mouseClick(form->strValor, Qt::LeftButton);
+    QTest::keyClicks(form->PaginaClassificacao->intCompetenciaId, QStringLiteral("a9x9"));
+    EXPECT_EQ(form->PaginaClassificacao->intCompetenciaId->text(), QStringLiteral("99"));
+    QTest::mouseClick(form->PaginaClassificacao->strValor, Qt::LeftButton);
     QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_EQ(mensagens.Textos(),
               QStringList{QStringLiteral("A competência informada não foi encontrada.")});
     EXPECT_FALSE(escolhida.isEmpty());
-    EXPECT_TRUE(form->strCompetencia->currentText().isEmpty());
+    EXPECT_TRUE(form->PaginaClassificacao->strCompetencia->currentText().isEmpty());
 }
 
 // The unlinking menu's item asks about the current row of its own list and removes it only

@@ -163,7 +163,7 @@ TEST_F(PeticaoCustasTest, BoletoJulgadoUmaVezPorNumeroEValor) {
     };
     for (const Passo& passo : passos) {
         SCOPED_TRACE(passo.descricao);
-        form->monValorAcao->setText(QString::fromUtf8(passo.valorPeticao));
+        form->Geral->monValorAcao->setText(QString::fromUtf8(passo.valorPeticao));
         InformarBoleto(passo.numero);
         EXPECT_EQ(Mensagens(), passo.mensagens);
     }
@@ -192,7 +192,7 @@ TEST_F(PeticaoCustasTest, CustasDoBoletoAvisamValorDiferenteEAPeticaoMantemOSeu)
             .toString();
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.valorPeticao);
-        form->monValorAcao->setText(QString::fromUtf8(caso.valorPeticao));
+        form->Geral->monValorAcao->setText(QString::fromUtf8(caso.valorPeticao));
         InformarBoleto(ComDigito(kNumeroDemonstracao));
         const QStringList esperadas =
             caso.aviso
@@ -203,7 +203,7 @@ TEST_F(PeticaoCustasTest, CustasDoBoletoAvisamValorDiferenteEAPeticaoMantemOSeu)
                       "  Valor da Ação na Petição = R$ 900,00")}
                 : QStringList{};
         EXPECT_EQ(Mensagens(), esperadas);
-        EXPECT_EQ(form->monValorAcao->text(), QString::fromUtf8(caso.valorPeticao));
+        EXPECT_EQ(form->Geral->monValorAcao->text(), QString::fromUtf8(caso.valorPeticao));
         EXPECT_EQ(form->Custas->monValorBoleto->text(), QStringLiteral("275,50"));
         EXPECT_EQ(form->Custas->Label30->text(), QStringLiteral("Total: R$ 275,50"));
         EXPECT_EQ(form->Custas->lblValorAcao->text(), QStringLiteral("Valor da Ação: R$ 1.000,00"));
@@ -420,7 +420,7 @@ TEST_F(PeticaoCustasTest, LayoutDoNumeroPeloTipoDeBoleto) {
 
 TEST_F(PeticaoCustasTest, BoletoInternetSoConfereONumeroEValorEDigitado) {
     const QString numero = ComDigito(QStringLiteral("21010000050"));
-    form->monValorAcao->setText(QStringLiteral("900,00"));
+    form->Geral->monValorAcao->setText(QStringLiteral("900,00"));
     form->Custas->chkInternet->setChecked(true);
     form->Custas->chkInternetExit();
     EXPECT_TRUE(form->Custas->monValorBoleto->isEnabled());
@@ -535,10 +535,11 @@ TEST_F(PeticaoCustasTest, AssistenciaOuIsencaoEscondemAAbaEDispensamOBoleto) {
         TCheckBox* (*outra)(TFormCadastrarPeticaoInicial&);
     };
     const Caso casos[] = {
-        {"assistência", [](TFormCadastrarPeticaoInicial& f) { return f.bolAssistenciaJudiciaria; },
-         [](TFormCadastrarPeticaoInicial& f) { return f.bolParteIsentaCustas; }},
-        {"isenção", [](TFormCadastrarPeticaoInicial& f) { return f.bolParteIsentaCustas; },
-         [](TFormCadastrarPeticaoInicial& f) { return f.bolAssistenciaJudiciaria; }},
+        {"assistência",
+         [](TFormCadastrarPeticaoInicial& f) { return f.Geral->bolAssistenciaJudiciaria; },
+         [](TFormCadastrarPeticaoInicial& f) { return f.Geral->bolParteIsentaCustas; }},
+        {"isenção", [](TFormCadastrarPeticaoInicial& f) { return f.Geral->bolParteIsentaCustas; },
+         [](TFormCadastrarPeticaoInicial& f) { return f.Geral->bolAssistenciaJudiciaria; }},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -599,8 +600,8 @@ TEST_F(PeticaoCustasTest, RegrasDoBoletoNaDistribuicao) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         form->InserirClick();
-        form->monValorAcao->setText(QStringLiteral("1000,00"));
-        form->bolAssistenciaJudiciaria->setChecked(caso.assistencia);
+        form->Geral->monValorAcao->setText(QStringLiteral("1000,00"));
+        form->Geral->bolAssistenciaJudiciaria->setChecked(caso.assistencia);
         NaAbaDeCustas();
         if (!caso.numero.isEmpty()) InformarBoleto(caso.numero);
         form->Custas->intBoletoId->setText(caso.numero);
@@ -617,7 +618,7 @@ TEST_F(PeticaoCustasTest, RegrasDoBoletoNaDistribuicao) {
     // A number changed after its lookup is looked up again: the slip sent
     // is the one typed, or none and a refusal.
     form->InserirClick();
-    form->monValorAcao->setText(QStringLiteral("1000,00"));
+    form->Geral->monValorAcao->setText(QStringLiteral("1000,00"));
     InformarBoleto(demonstracao);
     form->Custas->intBoletoId->setText(ComDigito(QStringLiteral("21010000002")));
     mensagens.Limpar();

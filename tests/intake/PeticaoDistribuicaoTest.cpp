@@ -66,12 +66,12 @@ TEST_F(PeticaoDistribuicaoTest, CadaRecusaMostraSuaMensagemELevaASuaAba) {
     const Caso casos[] = {
         {"sem classe", [](P& f) { f.intClassificacaoId->clear(); },
          QStringLiteral("Você deve selecionar uma classe"), P::AbaClassificacao},
-        {"sem termo", [](P& f) { f.IntMunicipioTermoId->SetLookupValue({}); },
+        {"sem termo", [](P& f) { f.Geral->IntMunicipioTermoId->SetLookupValue({}); },
          QStringLiteral("Por favor, selecione o termo do processo."), P::AbaProcesso},
         {"número de origem não conferido",
          [](P& f) {
-             f.bolComarcaOrigem->setChecked(true);
-             f.edPesquisa2->setText(QStringLiteral("123"));
+             f.Geral->bolComarcaOrigem->setChecked(true);
+             f.Geral->Origem->edPesquisa2->setText(QStringLiteral("123"));
          },
          QStringLiteral("Por favor, confirme a numeração única digitada para o processo oriundo de "
                         "outra comarca\r"
@@ -83,23 +83,23 @@ TEST_F(PeticaoDistribuicaoTest, CadaRecusaMostraSuaMensagemELevaASuaAba) {
              f.Distribuicao->TipoDistribuicaoConfirmado = false;
          },
          QStringLiteral("Você deve selecionar um tipo de distribuição"), P::AbaDistribuicao},
-        {"árvore sem classe", [](P& f) { f.Arvore->Limpar(); },
+        {"árvore sem classe", [](P& f) { f.Classificacao->Arvore->Limpar(); },
          QStringLiteral("Por favor, selecione uma Classe CNJ válida na árvore!"),
          P::AbaClassificacao},
         {"aviso ambiental recusado", [](P&) {}, kTextoAmbiental, P::AbaDistribuicao, 4, 1116},
-        {"origem sem número", [](P& f) { f.bolComarcaOrigem->setChecked(true); },
+        {"origem sem número", [](P& f) { f.Geral->bolComarcaOrigem->setChecked(true); },
          QStringLiteral("Preencha o número do processo de origem"), P::AbaProcesso},
         {"origem sem comarca",
          [](P& f) {
-             f.bolComarcaOrigem->setChecked(true);
-             f.intNumeroProcesso->setText(QStringLiteral("123/2020"));
+             f.Geral->bolComarcaOrigem->setChecked(true);
+             f.Geral->Origem->intNumeroProcesso->setText(QStringLiteral("123/2020"));
          },
          QStringLiteral("Selecione a comarca de origem"), P::AbaProcesso},
         {"carta sem número", [](P& f) { f.MostrarAba(P::AbaCartaPrecatoria, true); },
          QStringLiteral("Informe o nº da carta precatória"), P::AbaCartaPrecatoria},
         {"inquérito sem número", [](P& f) { f.MostrarAba(P::AbaInquerito, true); },
          QStringLiteral("Informe o nº do inquérito"), P::AbaInquerito},
-        {"custas sem boleto", [](P& f) { f.bolAssistenciaJudiciaria->setChecked(false); },
+        {"custas sem boleto", [](P& f) { f.Geral->bolAssistenciaJudiciaria->setChecked(false); },
          QStringLiteral("Por favor, informe o número do boleto!"), P::AbaCustas},
         {"dependência sem número",
          [](P& f) {
@@ -148,8 +148,8 @@ TEST_F(PeticaoDistribuicaoTest, CadaRecusaMostraSuaMensagemELevaASuaAba) {
     }
     // A refusal of the procedure keeps the petition but empties the tree:
     // the class is chosen again.
-    EXPECT_FALSE(form->Arvore->ClasseValidaSelecionada());
-    EXPECT_EQ(form->Partes->strParteAtiva->text(), QStringLiteral("AUTORA DA SILVA"));
+    EXPECT_FALSE(form->Classificacao->Arvore->ClasseValidaSelecionada());
+    EXPECT_EQ(form->Geral->Partes->strParteAtiva->text(), QStringLiteral("AUTORA DA SILVA"));
 }
 
 // ---------------------------------------------------------------- type list
@@ -172,7 +172,7 @@ TEST_F(PeticaoDistribuicaoTest, TiposOferecidosPelasVarasDaCompetencia) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.competencia);
         form->Salvar->setEnabled(true);
-        form->intCompetenciaId->setText(QLatin1String(caso.competencia));
+        form->Classificacao->intCompetenciaId->setText(QLatin1String(caso.competencia));
         form->TabDistribuicaoEnter();
         EXPECT_EQ(TiposOferecidos(), caso.tipos);
         EXPECT_TRUE(form->Distribuicao->lkpTipoDistribuicaoId->text().isEmpty());
@@ -182,7 +182,7 @@ TEST_F(PeticaoDistribuicaoTest, TiposOferecidosPelasVarasDaCompetencia) {
 
     // Each type shows what it needs; typed ids that the list does not offer
     // choose nothing.
-    form->intCompetenciaId->setText(QStringLiteral("6"));
+    form->Classificacao->intCompetenciaId->setText(QStringLiteral("6"));
     form->TabDistribuicaoEnter();
     struct Escolha {
         const char* tipo;
@@ -272,7 +272,7 @@ TEST_F(PeticaoDistribuicaoTest, ListaDirigidaSoOfereceVarasQuePodemReceber) {
         "delete from tblVaraJuiz where intMunicipioComarcaId = 2101 and intVaraId = 2"
         "   and intJuizId = 12;");
     form->MostrarAba(P::AbaDistribuicao, true);
-    form->intCompetenciaId->setText(QStringLiteral("6"));
+    form->Classificacao->intCompetenciaId->setText(QStringLiteral("6"));
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         ExecutarAdmin(desfazer);
@@ -345,7 +345,7 @@ TEST_F(PeticaoDistribuicaoTest, MotivoDeCincoLetrasSoBastaSemTipoQueOPeca) {
         // The next petition starts.
         EXPECT_EQ(Ativa(), P::AbaProcesso);
         EXPECT_TRUE(form->Salvar->isEnabled());
-        EXPECT_TRUE(form->Partes->strParteAtiva->text().isEmpty());
+        EXPECT_TRUE(form->Geral->Partes->strParteAtiva->text().isEmpty());
     }
 }
 
@@ -417,12 +417,12 @@ TEST_F(PeticaoDistribuicaoTest, BoletoInternetSoFicaComADistribuicaoFeita) {
              "Não foi possível distribuir o processo!\rErro N.:5\r"
              "A classe não pertence à competência escolhida.\r Por favor, tente novamente.")},
         {"falha no procedimento",
-         [](P& f) { f.monValorAcao->setText(QStringLiteral("100000000000000000,00")); },
+         [](P& f) { f.Geral->monValorAcao->setText(QStringLiteral("100000000000000000,00")); },
          QStringLiteral("Não foi possível distribuir o processo!\rErro N.:99\r"
                         "Erro ao distribuir o processo: Um número informado está fora do limite "
                         "aceito.\r Por favor, tente novamente.")},
         {"id que não é número",
-         [](P& f) { f.Partes->intParteAutorId->setText(QStringLiteral("abc")); },
+         [](P& f) { f.Geral->Partes->intParteAutorId->setText(QStringLiteral("abc")); },
          QStringLiteral("Houve um erro ao executar a ação.\r\r"
                         "Detalhes: Valor inválido para intParteAutorId: \"abc\".")},
         {"distribuída", [](P&) {}, QString()},
@@ -476,8 +476,8 @@ TEST_F(PeticaoDistribuicaoTest, BoletoInternetSoFicaComADistribuicaoFeita) {
 TEST_F(PeticaoDistribuicaoTest, CartaDeClasseAbandonadaNaoVaiComOProcesso) {
     Preparar(1, 261);
     ASSERT_EQ(Ativa(), P::AbaCartaPrecatoria);
-    form->strNumeroCartaPrecatoria->setText(QStringLiteral("CP 45/2026"));
-    form->strDeprecante->setText(QStringLiteral("JUIZ DE OUTRA COMARCA"));
+    form->CartaPrecatoria->strNumeroCartaPrecatoria->setText(QStringLiteral("CP 45/2026"));
+    form->CartaPrecatoria->strDeprecante->setText(QStringLiteral("JUIZ DE OUTRA COMARCA"));
     // The clerk goes back and takes an ordinary action instead.
     form->AtivarAba(P::AbaClassificacao);
     Classificar(1, 7);

@@ -72,7 +72,7 @@ TEST_F(PeticaoExternaTest, VarasDaCompetenciaSaoAsDoSetorOuTodasSemLinhas) {
         Abrir(caso.setor);
         EXPECT_TRUE(Mensagens().isEmpty());
         EXPECT_EQ(form->lblSetorID->text(), QString::number(caso.setor));
-        form->intCompetenciaId->setText(QString::number(caso.competencia));
+        form->Classificacao->intCompetenciaId->setText(QString::number(caso.competencia));
         form->TabDistribuicaoEnter();
         EXPECT_EQ(VarasOferecidas(), caso.varas);
         // Entering again (another competence chosen in between) keeps the
@@ -112,7 +112,7 @@ TEST_F(PeticaoExternaTest, ProcessoReferenciaDeveSerDeUmaVaraDoSetor) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         Abrir(caso.setor);
-        form->intCompetenciaId->setText(QString::number(caso.competencia));
+        form->Classificacao->intCompetenciaId->setText(QString::number(caso.competencia));
         form->Distribuicao->intProcessoReferenciaId->setText(QString::number(caso.processo));
         form->Distribuicao->intProcessoReferenciaIdExit();
         EXPECT_EQ(Mensagens(), caso.aceito ? QStringList{} : QStringList{recusa});
@@ -200,11 +200,11 @@ TEST_F(PeticaoExternaTest, CartorioExcetuadoDispensaPartePassivaEBoleto) {
         mensagens.Limpar();
 
         // The active party is always required.
-        form->Partes->bolAdvogadoNaoCadastrado->setChecked(true);
+        form->Geral->Partes->bolAdvogadoNaoCadastrado->setChecked(true);
         form->SBProcessoClick();
         EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Defina o nome da parte ativa.")});
 
-        form->Partes->strParteAtiva->setText(QStringLiteral("MARIA DAS DORES PEREIRA"));
+        form->Geral->Partes->strParteAtiva->setText(QStringLiteral("MARIA DAS DORES PEREIRA"));
         form->SBProcessoClick();
         EXPECT_EQ(Mensagens(), caso.aoAvancar);
         EXPECT_EQ(form->AbaVisivel(TFormCadastrarPeticaoInicial::AbaClassificacao), caso.avancou);
@@ -244,8 +244,8 @@ TEST_F(PeticaoExternaTest, DistribuidaDeixaFormularioVazioERecusadaMantemOQueFoi
     form->SalvarClick();
     ASSERT_FALSE(Mensagens().isEmpty());
     EXPECT_FALSE(form->DistribuicaoFeita);
-    EXPECT_EQ(form->Partes->strParteAtiva->text(), QStringLiteral("AUTORA DA SILVA"));
-    EXPECT_EQ(form->Partes->strPartePassiva->text(), QStringLiteral("RÉU DE SOUZA"));
+    EXPECT_EQ(form->Geral->Partes->strParteAtiva->text(), QStringLiteral("AUTORA DA SILVA"));
+    EXPECT_EQ(form->Geral->Partes->strPartePassiva->text(), QStringLiteral("RÉU DE SOUZA"));
     EXPECT_TRUE(form->AbaVisivel(TFormCadastrarPeticaoInicial::AbaDistribuicao));
 
     // Distributed: the result is shown and an empty petition follows.
@@ -257,8 +257,8 @@ TEST_F(PeticaoExternaTest, DistribuidaDeixaFormularioVazioERecusadaMantemOQueFoi
                               " and intProcessoId = %1")
                    .arg(novo)),
         1);
-    EXPECT_TRUE(form->Partes->strParteAtiva->text().isEmpty());
-    EXPECT_TRUE(form->Partes->strPartePassiva->text().isEmpty());
+    EXPECT_TRUE(form->Geral->Partes->strParteAtiva->text().isEmpty());
+    EXPECT_TRUE(form->Geral->Partes->strPartePassiva->text().isEmpty());
     EXPECT_TRUE(form->intPeticaoInicialId->text().isEmpty());
     EXPECT_EQ(form->PagPeticaoInicial->currentIndex(), TFormCadastrarPeticaoInicial::AbaProcesso);
     EXPECT_FALSE(form->AbaVisivel(TFormCadastrarPeticaoInicial::AbaDistribuicao));

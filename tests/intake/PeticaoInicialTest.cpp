@@ -114,14 +114,14 @@ TEST_F(PeticaoInicialTest, CompetenciaSeisImpoeSegredoEPerguntaAoSair) {
         SCOPED_TRACE(caso.nome);
         TFormCadastrarPeticaoInicial::SegredoAutomatico = false;
         form->InserirClick();
-        form->bolSegredoJustica->setChecked(caso.segredoManual);
+        form->Geral->bolSegredoJustica->setChecked(caso.segredoManual);
         for (Resposta resposta : caso.respostas) mensagens.Responder(resposta);
         for (const QString& codigo : caso.codigos) {
-            form->intCompetenciaId->setText(codigo);
-            form->intCompetenciaIdExit();
-            EXPECT_EQ(form->strCompetencia->LookupValue(), codigo);
+            form->Classificacao->intCompetenciaId->setText(codigo);
+            form->Classificacao->intCompetenciaIdExit();
+            EXPECT_EQ(form->Classificacao->strCompetencia->LookupValue(), codigo);
         }
-        EXPECT_EQ(form->bolSegredoJustica->isChecked(), caso.segredoFinal);
+        EXPECT_EQ(form->Geral->bolSegredoJustica->isChecked(), caso.segredoFinal);
         const QStringList textos = Mensagens();
         EXPECT_EQ(textos.count(QStringLiteral("Manter o processo em segredo de Justiça?")),
                   caso.perguntas);
@@ -155,38 +155,39 @@ TEST_F(PeticaoInicialTest, ClasseAbreAAbaQuePede) {
         EXPECT_EQ(form->intClassificacaoId->text(), QLatin1String(caso.classificacao));
         EXPECT_EQ(Visivel(TFormCadastrarPeticaoInicial::AbaCartaPrecatoria), caso.precatoria);
         EXPECT_EQ(Visivel(TFormCadastrarPeticaoInicial::AbaInquerito), caso.inquerito);
-        EXPECT_FALSE(form->memClasseCNJ->toPlainText().isEmpty());
+        EXPECT_FALSE(form->Classificacao->memClasseCNJ->toPlainText().isEmpty());
     }
     // A class of the secret competence also keeps the petition secret.
-    EXPECT_TRUE(form->bolSegredoJustica->isChecked());
+    EXPECT_TRUE(form->Geral->bolSegredoJustica->isChecked());
     EXPECT_TRUE(Mensagens().isEmpty());
 
     // The page shown again searches by text, letters taken; Enter searches.
-    EXPECT_EQ(form->lblResultado->text(), QStringLiteral("Item 1 de 1"));
+    EXPECT_EQ(form->Classificacao->lblResultado->text(), QStringLiteral("Item 1 de 1"));
     form->TabClassificacaoShow();
-    EXPECT_TRUE(form->rbTexto->isChecked());
-    EXPECT_FALSE(form->cklPesquisa->isHidden());
-    EXPECT_EQ(form->strValor->validator(), nullptr);
-    form->rbCodigo->click();
-    form->strValor->setText(QStringLiteral("987654"));
-    Tecla(form->strValor, Qt::Key_Return);
-    EXPECT_EQ(form->lblResultado->text(), QStringLiteral("Nenhuma ocorrência encontrada"));
+    EXPECT_TRUE(form->Classificacao->rbTexto->isChecked());
+    EXPECT_FALSE(form->Classificacao->cklPesquisa->isHidden());
+    EXPECT_EQ(form->Classificacao->strValor->validator(), nullptr);
+    form->Classificacao->rbCodigo->click();
+    form->Classificacao->strValor->setText(QStringLiteral("987654"));
+    Tecla(form->Classificacao->strValor, Qt::Key_Return);
+    EXPECT_EQ(form->Classificacao->lblResultado->text(),
+              QStringLiteral("Nenhuma ocorrência encontrada"));
     EXPECT_TRUE(Mensagens().isEmpty());
 }
 
 TEST_F(PeticaoInicialTest, CompetenciasOferecidasSaoAsDasVarasDaComarca) {
     Abrir();
-    const QString filtro = form->FiltroCompetenciasVaras();
+    const QString filtro = form->Classificacao->FiltroCompetenciasVaras();
     EXPECT_EQ(filtro, QStringLiteral("intCompetenciaId IN ( 1, 2, 3, 4, 5, 6, 7, 8 )"));
     QStringList oferecidas;
-    for (const QStringList& linha : form->strCompetencia->Linhas().Linhas)
+    for (const QStringList& linha : form->Classificacao->strCompetencia->Linhas().Linhas)
         oferecidas.append(linha.value(0));
     oferecidas.sort();
     EXPECT_EQ(oferecidas.size(), 8) << oferecidas.join(u',').toStdString();
 
     // A district with no court offers the whole list.
     sessao->ComarcaId = 2102;
-    EXPECT_TRUE(form->FiltroCompetenciasVaras().isEmpty());
+    EXPECT_TRUE(form->Classificacao->FiltroCompetenciasVaras().isEmpty());
 }
 
 // ---------------------------------------------------------------- same parties
@@ -243,10 +244,12 @@ TEST_F(PeticaoInicialTest, MesmasPartesListaAte49ProcessosEDepoisEOutros) {
     Abrir();
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.quantidade);
-        form->Partes->strParteAtiva->setText(QStringLiteral("AUTOR %1").arg(caso.quantidade));
-        form->Partes->strPartePassiva->setText(QStringLiteral("REU %1").arg(caso.quantidade));
+        form->Geral->Partes->strParteAtiva->setText(
+            QStringLiteral("AUTOR %1").arg(caso.quantidade));
+        form->Geral->Partes->strPartePassiva->setText(
+            QStringLiteral("REU %1").arg(caso.quantidade));
         mensagens.Responder(Resposta::Nao);
-        form->Partes->btnLocalizarMesmoReuClick();
+        form->Geral->Partes->btnLocalizarMesmoReuClick();
         EXPECT_EQ(
             Mensagens(),
             QStringList{QStringLiteral("Existe(m) %1 processo(s) com os mesmos Autor, Réu. \r\n"
@@ -256,24 +259,24 @@ TEST_F(PeticaoInicialTest, MesmasPartesListaAte49ProcessosEDepoisEOutros) {
     }
 
     // Yes shows every case found in the summary.
-    form->Partes->strParteAtiva->setText(QStringLiteral("AUTOR 60"));
-    form->Partes->strPartePassiva->setText(QStringLiteral("REU 60"));
+    form->Geral->Partes->strParteAtiva->setText(QStringLiteral("AUTOR 60"));
+    form->Geral->Partes->strPartePassiva->setText(QStringLiteral("REU 60"));
     mensagens.Responder(Resposta::Sim);
     int mostrados = -1;
     AoAbrirModal<TFormResumoProcessos>([&](TFormResumoProcessos* resumo) {
         mostrados = resumo->SqlProcesso->RecordCount();
         resumo->close();
     });
-    form->Partes->btnLocalizarMesmoReuClick();
+    form->Geral->Partes->btnLocalizarMesmoReuClick();
     EXPECT_EQ(mostrados, 60);
     EXPECT_EQ(Mensagens().size(), 1);
 
     // Nobody else with these parties: the button says so, leaving the
     // defendant's name does not.
-    form->Partes->strPartePassiva->setText(QStringLiteral("NINGUÉM"));
-    form->Partes->strPartePassivaExit();
+    form->Geral->Partes->strPartePassiva->setText(QStringLiteral("NINGUÉM"));
+    form->Geral->Partes->strPartePassivaExit();
     EXPECT_TRUE(Mensagens().isEmpty());
-    form->Partes->btnLocalizarMesmoReuClick();
+    form->Geral->Partes->btnLocalizarMesmoReuClick();
     EXPECT_EQ(
         Mensagens(),
         QStringList{QStringLiteral(
@@ -307,23 +310,23 @@ TEST_F(PeticaoInicialTest, ValorDaAcaoDigitadoComoOEscreventeDigita) {
     };
     Abrir();
     QApplication::setActiveWindow(form.get());
-    EXPECT_EQ(form->monValorAcao->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(form->Geral->monValorAcao->text(), QStringLiteral("0,00"));
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.digitado);
         // Somewhere else first, as the program moves the focus (no exit handler runs).
-        form->intVolumes->setFocus();
+        form->Geral->intVolumes->setFocus();
         QApplication::processEvents();
-        QTest::mouseClick(form->monValorAcao, Qt::LeftButton);
+        QTest::mouseClick(form->Geral->monValorAcao, Qt::LeftButton);
         QApplication::processEvents();
-        ASSERT_TRUE(form->monValorAcao->hasFocus());
-        QTest::keyClicks(form->monValorAcao, QString::fromUtf8(caso.digitado));
-        QTest::keyClick(form->monValorAcao, Qt::Key_Tab);
+        ASSERT_TRUE(form->Geral->monValorAcao->hasFocus());
+        QTest::keyClicks(form->Geral->monValorAcao, QString::fromUtf8(caso.digitado));
+        QTest::keyClick(form->Geral->monValorAcao, Qt::Key_Tab);
         QApplication::processEvents();
-        EXPECT_EQ(form->monValorAcao->text(), QString::fromUtf8(caso.exibido));
+        EXPECT_EQ(form->Geral->monValorAcao->text(), QString::fromUtf8(caso.exibido));
         EXPECT_EQ(Mensagens(),
                   caso.mensagem ? QStringList{QString::fromUtf8(caso.mensagem)} : QStringList{});
         // A refused amount keeps the clerk in the field.
-        EXPECT_EQ(form->monValorAcao->hasFocus(), caso.mensagem != nullptr);
+        EXPECT_EQ(form->Geral->monValorAcao->hasFocus(), caso.mensagem != nullptr);
     }
 }
 
@@ -359,20 +362,21 @@ TEST_F(PeticaoInicialTest, CompetenciaDigitadaESaidaComTab) {
         form->MostrarAba(P::AbaClassificacao, true);
         form->AtivarAba(P::AbaClassificacao);
         QApplication::processEvents();
-        QTest::mouseClick(form->intCompetenciaId, Qt::LeftButton);
+        QTest::mouseClick(form->Classificacao->intCompetenciaId, Qt::LeftButton);
         QApplication::processEvents();
-        ASSERT_TRUE(form->intCompetenciaId->hasFocus());
-        QTest::keyClicks(form->intCompetenciaId, QString::fromUtf8(caso.digitado));
-        QTest::keyClick(form->intCompetenciaId, caso.saida);
+        ASSERT_TRUE(form->Classificacao->intCompetenciaId->hasFocus());
+        QTest::keyClicks(form->Classificacao->intCompetenciaId, QString::fromUtf8(caso.digitado));
+        QTest::keyClick(form->Classificacao->intCompetenciaId, caso.saida);
         QApplication::processEvents();
         QApplication::processEvents();
-        EXPECT_EQ(form->intCompetenciaId->text(), QString::fromUtf8(caso.codigo));
-        EXPECT_EQ(form->strCompetencia->currentText(), caso.escolhida ? civel : QString());
-        EXPECT_EQ(form->strValor->hasFocus(), caso.escolhida);
-        EXPECT_EQ(form->intCompetenciaId->hasFocus(), !caso.escolhida);
-        EXPECT_FALSE(form->strCompetencia->view()->isVisible());
+        EXPECT_EQ(form->Classificacao->intCompetenciaId->text(), QString::fromUtf8(caso.codigo));
+        EXPECT_EQ(form->Classificacao->strCompetencia->currentText(),
+                  caso.escolhida ? civel : QString());
+        EXPECT_EQ(form->Classificacao->strValor->hasFocus(), caso.escolhida);
+        EXPECT_EQ(form->Classificacao->intCompetenciaId->hasFocus(), !caso.escolhida);
+        EXPECT_FALSE(form->Classificacao->strCompetencia->view()->isVisible());
         EXPECT_EQ(Mensagens(), QStringList{});
-        form->strCompetencia->hidePopup();
+        form->Classificacao->strCompetencia->hidePopup();
     }
 }
 
@@ -400,13 +404,14 @@ TEST_F(PeticaoInicialTest, MesmasPartesPerguntadasUmaVezPorParDeNomes) {
     };
     Abrir();
     const auto preencher = [&] {
-        form->bolAssistenciaJudiciaria->setChecked(true);
-        form->Partes->bolAdvogadoNaoCadastrado->setChecked(true);
-        form->Partes->bolAdvogadoNaoCadastradoClick();
-        form->Partes->strAdvogadoParteAtiva->setText(QStringLiteral("ADVOGADA SEM CADASTRO"));
-        form->Partes->strParteAtiva->setText(QStringLiteral("AUTORA DA SILVA"));
-        form->Partes->strPartePassiva->setText(QStringLiteral("RÉU DE SOUZA"));
-        form->IntMunicipioTermoId->SetLookupValue(QString::number(sessao->ComarcaId));
+        form->Geral->bolAssistenciaJudiciaria->setChecked(true);
+        form->Geral->Partes->bolAdvogadoNaoCadastrado->setChecked(true);
+        form->Geral->Partes->bolAdvogadoNaoCadastradoClick();
+        form->Geral->Partes->strAdvogadoParteAtiva->setText(
+            QStringLiteral("ADVOGADA SEM CADASTRO"));
+        form->Geral->Partes->strParteAtiva->setText(QStringLiteral("AUTORA DA SILVA"));
+        form->Geral->Partes->strPartePassiva->setText(QStringLiteral("RÉU DE SOUZA"));
+        form->Geral->IntMunicipioTermoId->SetLookupValue(QString::number(sessao->ComarcaId));
     };
     const auto voltarEAvancar = [&] {
         form->PagPeticaoInicial->setCurrentIndex(P::AbaProcesso);
@@ -420,15 +425,15 @@ TEST_F(PeticaoInicialTest, MesmasPartesPerguntadasUmaVezPorParDeNomes) {
         QStringList perguntas;
     };
     const Passo passos[] = {
-        {"deixar o réu", [&] { form->Partes->strPartePassivaExit(); }, {pergunta(90001)}},
+        {"deixar o réu", [&] { form->Geral->Partes->strPartePassivaExit(); }, {pergunta(90001)}},
         {"avançar", [&] { form->SBProcessoClick(); }, {}},
         {"voltar e avançar", voltarEAvancar, {}},
-        {"deixar o réu de novo", [&] { form->Partes->strPartePassivaExit(); }, {}},
-        {"o botão", [&] { form->Partes->btnLocalizarMesmoReuClick(); }, {pergunta(90001)}},
+        {"deixar o réu de novo", [&] { form->Geral->Partes->strPartePassivaExit(); }, {}},
+        {"o botão", [&] { form->Geral->Partes->btnLocalizarMesmoReuClick(); }, {pergunta(90001)}},
         {"outro réu",
          [&] {
-             form->Partes->strPartePassiva->setText(QStringLiteral("OUTRO RÉU"));
-             form->Partes->strPartePassivaExit();
+             form->Geral->Partes->strPartePassiva->setText(QStringLiteral("OUTRO RÉU"));
+             form->Geral->Partes->strPartePassivaExit();
          },
          {pergunta(90002)}},
         {"voltar e avançar com o outro réu", voltarEAvancar, {}},
@@ -476,44 +481,46 @@ TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
     EXPECT_FALSE(Visivel(P::AbaClassificacao));
 
     // The author, by CPF.
-    form->Partes->btnPesquisaAutorClick();
-    form->Partes->strAutorCPFCNPJ->setText(QStringLiteral("12345678900"));
-    form->Partes->btnPesquisaAutorClick();
-    form->Partes->strAutorCPFCNPJ->setText(QStringLiteral("16899535009"));
-    form->Partes->btnPesquisaAutorClick();
+    form->Geral->Partes->btnPesquisaAutorClick();
+    form->Geral->Partes->strAutorCPFCNPJ->setText(QStringLiteral("12345678900"));
+    form->Geral->Partes->btnPesquisaAutorClick();
+    form->Geral->Partes->strAutorCPFCNPJ->setText(QStringLiteral("16899535009"));
+    form->Geral->Partes->btnPesquisaAutorClick();
     EXPECT_EQ(Mensagens(),
               (QStringList{QStringLiteral("Informe o documento da parte ativa a ser pesquisada."),
                            QStringLiteral("CPF ou CNPJ inválido"),
                            QStringLiteral("Parte não encontrada")}));
-    form->Partes->strAutorCPFCNPJ->setText(QStringLiteral("52998224725"));
-    form->Partes->strAutorCPFCNPJExit();
-    EXPECT_EQ(form->Partes->strParteAtiva->text(), QStringLiteral("JOSÉ APARECIDO DA SILVA"));
-    EXPECT_EQ(form->Partes->intParteAutorId->text(), QStringLiteral("1"));
+    form->Geral->Partes->strAutorCPFCNPJ->setText(QStringLiteral("52998224725"));
+    form->Geral->Partes->strAutorCPFCNPJExit();
+    EXPECT_EQ(form->Geral->Partes->strParteAtiva->text(),
+              QStringLiteral("JOSÉ APARECIDO DA SILVA"));
+    EXPECT_EQ(form->Geral->Partes->intParteAutorId->text(), QStringLiteral("1"));
     EXPECT_TRUE(form->pnlAviso->isHidden());
 
     // The defendant, typed by hand: no document, no id.
-    form->Partes->btnPesquisaReuClick();
+    form->Geral->Partes->btnPesquisaReuClick();
     EXPECT_EQ(
         Mensagens(),
         QStringList{QStringLiteral("Informe o documento da parte passiva a ser pesquisada.")});
-    form->Partes->strReuCPFCNPJ->setText(QStringLiteral("11144477735"));
-    form->Partes->btnPesquisaReuClick();
-    EXPECT_EQ(form->Partes->intParteReuId->text(), QStringLiteral("2"));
+    form->Geral->Partes->strReuCPFCNPJ->setText(QStringLiteral("11144477735"));
+    form->Geral->Partes->btnPesquisaReuClick();
+    EXPECT_EQ(form->Geral->Partes->intParteReuId->text(), QStringLiteral("2"));
     int letra = Qt::Key_C;
-    form->Partes->strPartePassivaKeyDown(letra);
-    form->Partes->strPartePassiva->setText(QStringLiteral("CONSTRUTORA HORIZONTE"));
-    EXPECT_TRUE(form->Partes->intParteReuId->text().isEmpty());
-    EXPECT_TRUE(form->Partes->strReuCPFCNPJ->text().remove(u'.').remove(u'-').trimmed().isEmpty());
+    form->Geral->Partes->strPartePassivaKeyDown(letra);
+    form->Geral->Partes->strPartePassiva->setText(QStringLiteral("CONSTRUTORA HORIZONTE"));
+    EXPECT_TRUE(form->Geral->Partes->intParteReuId->text().isEmpty());
+    EXPECT_TRUE(
+        form->Geral->Partes->strReuCPFCNPJ->text().remove(u'.').remove(u'-').trimmed().isEmpty());
 
     // The lawyer: the read-only name refuses typing; the OAB and its state
     // are asked for; a number nobody holds is refused.
     int tecla = Qt::Key_X;
-    form->Partes->strAdvogadoParteAtivaKeyDown(tecla);
-    form->Partes->btnPesquisaAdvogadoClick();
-    form->Partes->strOab->setText(QStringLiteral("99999"));
-    form->Partes->btnPesquisaAdvogadoClick();
-    form->Partes->intUFId->SetLookupValue(QStringLiteral("10"));
-    form->Partes->btnPesquisaAdvogadoClick();
+    form->Geral->Partes->strAdvogadoParteAtivaKeyDown(tecla);
+    form->Geral->Partes->btnPesquisaAdvogadoClick();
+    form->Geral->Partes->strOab->setText(QStringLiteral("99999"));
+    form->Geral->Partes->btnPesquisaAdvogadoClick();
+    form->Geral->Partes->intUFId->SetLookupValue(QStringLiteral("10"));
+    form->Geral->Partes->btnPesquisaAdvogadoClick();
     EXPECT_EQ(
         Mensagens(),
         (QStringList{
@@ -526,20 +533,21 @@ TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
     EXPECT_EQ(Mensagens(), QStringList{QStringLiteral(
                                "Por favor, digite uma OAB válida ou indique que o Advogado "
                                "não está cadastrado, se for o caso.")});
-    form->Partes->strOabEnter();
-    form->Partes->strOab->setText(QStringLiteral("12345"));
-    form->Partes->strOabExit();
-    EXPECT_EQ(form->Partes->strAdvogadoParteAtiva->text(), QStringLiteral("ANTÔNIO CARLOS MENDES"));
-    EXPECT_EQ(form->Partes->intAdvogadoAutorId->text(), QStringLiteral("1"));
+    form->Geral->Partes->strOabEnter();
+    form->Geral->Partes->strOab->setText(QStringLiteral("12345"));
+    form->Geral->Partes->strOabExit();
+    EXPECT_EQ(form->Geral->Partes->strAdvogadoParteAtiva->text(),
+              QStringLiteral("ANTÔNIO CARLOS MENDES"));
+    EXPECT_EQ(form->Geral->Partes->intAdvogadoAutorId->text(), QStringLiteral("1"));
 
     // On duty: a date is needed, it must be one, not in the future, and
     // outside office hours (now is Wednesday 16/12/2026 10:00).
-    form->bolPlantao->setChecked(true);
-    EXPECT_FALSE(form->dtaPlantao->isHidden());
+    form->Geral->bolPlantao->setChecked(true);
+    EXPECT_FALSE(form->Geral->dtaPlantao->isHidden());
     form->SBProcessoClick();
     for (const char* data :
          {"31/02/2026 10:00", "17/12/2026 03:00", "16/12/2026 09:00", "12/12/2026 10:00"}) {
-        form->dtaPlantao->setText(QLatin1String(data));
+        form->Geral->dtaPlantao->setText(QLatin1String(data));
         form->dtaPlantaoExit();
     }
     EXPECT_EQ(Mensagens(), (QStringList{QStringLiteral("Data de Plantão Inválida"),
@@ -548,27 +556,27 @@ TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
                                         QStringLiteral("A data do plantão não é válida.")}));
 
     // The action value.
-    form->monValorAcao->setText(QStringLiteral("abc"));
-    form->monValorAcaoExit();
-    form->monValorAcao->clear();
+    form->Geral->monValorAcao->setText(QStringLiteral("abc"));
+    form->Geral->monValorAcaoExit();
+    form->Geral->monValorAcao->clear();
     form->SBProcessoClick();
     EXPECT_EQ(Mensagens(),
               (QStringList{QStringLiteral("Valor inválido."),
                            QStringLiteral("Informações sobre o valor da ação estão inválidas")}));
-    form->monValorAcao->setText(QStringLiteral("1500"));
-    form->monValorAcaoExit();
+    form->Geral->monValorAcao->setText(QStringLiteral("1500"));
+    form->Geral->monValorAcaoExit();
 
     // A required field (as a variant of the form declares some) must be
     // filled before the advance.
     form->CamposObrigatorios.Declarar(
-        {form->strObservacao, QStringLiteral("Os campos em destaque devem ser preenchidos!"),
+        {form->Geral->strObservacao, QStringLiteral("Os campos em destaque devem ser preenchidos!"),
          form->TabProcesso});
     form->SBProcessoClick();
     EXPECT_EQ(Mensagens(),
               QStringList{QStringLiteral("Os campos em destaque devem ser preenchidos!")});
-    EXPECT_EQ(CorDe(form->strObservacao), clCampoRecusado);
+    EXPECT_EQ(CorDe(form->Geral->strObservacao), clCampoRecusado);
     EXPECT_EQ(Ativa(), P::AbaProcesso);
-    form->strObservacao->setPlainText(QStringLiteral("DELEGACIA REGIONAL"));
+    form->Geral->strObservacao->setPlainText(QStringLiteral("DELEGACIA REGIONAL"));
 
     // The advance offers the earlier case of the same parties, then opens
     // the classification.
@@ -577,18 +585,18 @@ TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
     EXPECT_EQ(Mensagens(),
               QStringList{QStringLiteral("Existe(m) 1 processo(s) com os mesmos Autor, Réu. \r\n"
                                          "Nos.: 90001.\r\n\r\nDeseja exibi-lo(s)?")});
-    EXPECT_EQ(CorDe(form->strObservacao), clCampoObrigatorio);
+    EXPECT_EQ(CorDe(form->Geral->strObservacao), clCampoObrigatorio);
     ASSERT_TRUE(Visivel(P::AbaClassificacao));
     ASSERT_EQ(Ativa(), P::AbaClassificacao);
 
     // Classification: a competence and a class are needed; a class code
     // must be a number.
-    form->strCompetenciaExit();
+    form->Classificacao->strCompetenciaExit();
     form->SBClassificacaoClick();
     EXPECT_EQ(mensagens.registros.last().tipo, TipoMensagem::Informacao);
     Classificar(2, 0);
-    form->strValor->setText(QStringLiteral("abc"));
-    form->btnPesquisarClick();
+    form->Classificacao->strValor->setText(QStringLiteral("abc"));
+    form->Classificacao->btnPesquisarClick();
     EXPECT_EQ(
         Mensagens(),
         (QStringList{QStringLiteral("Você deve selecionar uma competência."),
@@ -601,25 +609,25 @@ TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
 
     // Back to the first tab and on again by the tabs themselves; an invalid
     // value keeps the clerk where the check failed.
-    form->monValorAcao->setText(QStringLiteral("-1"));
+    form->Geral->monValorAcao->setText(QStringLiteral("-1"));
     form->PagPeticaoInicial->setCurrentIndex(P::AbaProcesso);
     EXPECT_EQ(Mensagens(),
               QStringList{QStringLiteral("Informações sobre o valor da ação estão inválidas")});
     EXPECT_EQ(Ativa(), P::AbaClassificacao);
-    form->monValorAcao->setText(QStringLiteral("1500,00"));
+    form->Geral->monValorAcao->setText(QStringLiteral("1500,00"));
 
     // F9 advances to the inquiry, which asks for its police district and
     // number; then, with costs due, the costs tab.
     int f9 = Qt::Key_F9;
     form->FormKeyDown(f9, Qt::NoModifier);
     ASSERT_EQ(Ativa(), P::AbaInquerito);
-    form->intDistritoPolicialIdExit();
+    form->Inquerito->intDistritoPolicialIdExit();
     form->SBInqueritoClick();
     EXPECT_EQ(Mensagens(),
               (QStringList{QStringLiteral("Deve ser selecionado um distrito policial."),
                            QStringLiteral("O campo NÚMERO DO INQUÉRITO é obrigatório.")}));
-    form->intDistritoPolicialId->SetLookupValue(QStringLiteral("1"));
-    form->strNumeroInquerito->setText(QStringLiteral("123/2026"));
+    form->Inquerito->intDistritoPolicialId->SetLookupValue(QStringLiteral("1"));
+    form->Inquerito->strNumeroInquerito->setText(QStringLiteral("123/2026"));
     f9 = Qt::Key_F9;
     form->FormKeyDown(f9, Qt::NoModifier);
     EXPECT_TRUE(Mensagens().isEmpty());
@@ -635,14 +643,15 @@ TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
     EXPECT_FALSE(Visivel(P::AbaInquerito));
     form->SBClassificacaoClick();
     ASSERT_EQ(Ativa(), P::AbaCartaPrecatoria);
-    form->intMunicipioCartaPrecatoriaIdExit();
-    form->dtaExpedicao->setText(QStringLiteral("31/13/2026"));
-    form->dtaExpedicaoExit();
+    form->CartaPrecatoria->intMunicipioCartaPrecatoriaIdExit();
+    form->CartaPrecatoria->dtaExpedicao->setText(QStringLiteral("31/13/2026"));
+    form->CartaPrecatoria->dtaExpedicaoExit();
     form->SBCartaPrecatoriaClick();
-    form->strNumeroCartaPrecatoria->setText(QStringLiteral("CP 45/2026"));
+    form->CartaPrecatoria->strNumeroCartaPrecatoria->setText(QStringLiteral("CP 45/2026"));
     form->SBCartaPrecatoriaClick();
-    form->strDeprecante->setText(QStringLiteral("JUIZ DA 3ª VARA DE PORTO ALEGRE"));
-    form->strPrazoCumprimento->setValue(-1);
+    form->CartaPrecatoria->strDeprecante->setText(
+        QStringLiteral("JUIZ DA 3ª VARA DE PORTO ALEGRE"));
+    form->CartaPrecatoria->strPrazoCumprimento->setValue(-1);
     form->SBCartaPrecatoriaClick();
     EXPECT_EQ(Mensagens(),
               (QStringList{QStringLiteral("Deve ser selecionado uma comarca de origem."),
@@ -650,8 +659,8 @@ TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
                            QStringLiteral("O campo NÚMERO DA CARTA PRECATÓRIA é obrigatório."),
                            QStringLiteral("O campo DEPRECANTE é obrigatório."),
                            QStringLiteral("O campo PRAZO PARA CUMPRIMENTO  é obrigatório.")}));
-    form->strPrazoCumprimento->setValue(30);
-    form->bolAssistenciaJudiciaria->setChecked(true);
+    form->CartaPrecatoria->strPrazoCumprimento->setValue(30);
+    form->Geral->bolAssistenciaJudiciaria->setChecked(true);
     form->SBCartaPrecatoriaClick();
     EXPECT_TRUE(Mensagens().isEmpty());
     EXPECT_FALSE(Visivel(P::AbaCustas));
@@ -666,9 +675,9 @@ TEST_F(PeticaoInicialTest, EscreventePercorreOAssistenteAteAClassificacao) {
     EXPECT_EQ(Ativa(), P::AbaProcesso);
     for (int aba = P::AbaClassificacao; aba <= P::AbaDistribuicao; ++aba)
         EXPECT_FALSE(Visivel(aba));
-    EXPECT_TRUE(form->Partes->strParteAtiva->text().isEmpty());
+    EXPECT_TRUE(form->Geral->Partes->strParteAtiva->text().isEmpty());
     EXPECT_TRUE(form->intClasseCNJId->text().isEmpty());
-    EXPECT_EQ(form->monValorAcao->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(form->Geral->monValorAcao->text(), QStringLiteral("0,00"));
 }
 
 }  // namespace

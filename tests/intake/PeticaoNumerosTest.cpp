@@ -44,21 +44,23 @@ class PeticaoNumerosTest : public AmbientePeticao<> {
         if (HasFatalFailure()) return;
         Abrir();
         QApplication::setActiveWindow(form.get());
-        form->bolComarcaOrigem->setChecked(true);
+        form->Geral->bolComarcaOrigem->setChecked(true);
         mensagens.Limpar();
     }
 
     QStringList Partes() const {
         QStringList textos;
-        for (QLineEdit* parte :
-             {form->edPesquisa2, form->edDV2, form->edAno2, form->edJ2, form->edTR2, form->edUO2})
+        for (QLineEdit* parte : {form->Geral->Origem->edPesquisa2, form->Geral->Origem->edDV2,
+                                 form->Geral->Origem->edAno2, form->Geral->Origem->edJ2,
+                                 form->Geral->Origem->edTR2, form->Geral->Origem->edUO2})
             textos.append(parte->text());
         return textos;
     }
 
     void PreencherOrigem(const QStringList& partes) {
-        const QList<QLineEdit*> edits{form->edPesquisa2, form->edDV2, form->edAno2,
-                                      form->edJ2,        form->edTR2, form->edUO2};
+        const QList<QLineEdit*> edits{form->Geral->Origem->edPesquisa2, form->Geral->Origem->edDV2,
+                                      form->Geral->Origem->edAno2,      form->Geral->Origem->edJ2,
+                                      form->Geral->Origem->edTR2,       form->Geral->Origem->edUO2};
         for (int i = 0; i < edits.size(); ++i) edits[i]->setText(partes.value(i));
     }
 
@@ -66,7 +68,7 @@ class PeticaoNumerosTest : public AmbientePeticao<> {
     void NaDependencia() {
         form->MostrarAba(P::AbaDistribuicao, true);
         form->AtivarAba(P::AbaDistribuicao);
-        form->intCompetenciaId->setText(QStringLiteral("1"));
+        form->Classificacao->intCompetenciaId->setText(QStringLiteral("1"));
         EscolherTipo(2);
     }
 };
@@ -102,37 +104,38 @@ TEST_F(PeticaoNumerosTest, VinteDigitosColadosSaoDivididosEConferidos) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         PreencherOrigem({});
-        form->edPesquisa2->setText(caso.colado);
-        EXPECT_TRUE(form->btnChecarProcessoNumeroUnico->isEnabled());
+        form->Geral->Origem->edPesquisa2->setText(caso.colado);
+        EXPECT_TRUE(form->Geral->Origem->btnChecarProcessoNumeroUnico->isEnabled());
         if (caso.pelaTeclaEnter)
-            Digitar(form->edPesquisa2, Qt::Key_Return, QStringLiteral("\r"));
+            Digitar(form->Geral->Origem->edPesquisa2, Qt::Key_Return, QStringLiteral("\r"));
         else
-            form->edPesquisa2Exit();
+            form->Geral->Origem->edPesquisa2Exit();
         EXPECT_EQ(Partes(), caso.partes);
         EXPECT_EQ(Mensagens(), caso.mensagens);
-        EXPECT_EQ(form->btnChecarProcessoNumeroUnico->isEnabled(), caso.botaoLigado);
+        EXPECT_EQ(form->Geral->Origem->btnChecarProcessoNumeroUnico->isEnabled(), caso.botaoLigado);
     }
     // A validated number goes to the distribution with its separators.
-    form->edDV2->setText(QStringLiteral("37"));
-    form->btnChecarProcessoNumeroUnicoClick();
-    EXPECT_FALSE(form->btnChecarProcessoNumeroUnico->isEnabled());
-    EXPECT_EQ(form->NumeroUnicoOrigem(), QStringLiteral("0001234-37.2025.8.26.0100"));
+    form->Geral->Origem->edDV2->setText(QStringLiteral("37"));
+    form->Geral->Origem->btnChecarProcessoNumeroUnicoClick();
+    EXPECT_FALSE(form->Geral->Origem->btnChecarProcessoNumeroUnico->isEnabled());
+    EXPECT_EQ(form->Geral->Origem->NumeroUnicoOrigem(),
+              QStringLiteral("0001234-37.2025.8.26.0100"));
     // Emptying all six parts also leaves nothing to validate.
     PreencherOrigem({"1"});
-    EXPECT_TRUE(form->btnChecarProcessoNumeroUnico->isEnabled());
+    EXPECT_TRUE(form->Geral->Origem->btnChecarProcessoNumeroUnico->isEnabled());
     PreencherOrigem({});
-    EXPECT_FALSE(form->btnChecarProcessoNumeroUnico->isEnabled());
-    EXPECT_EQ(form->NumeroUnicoOrigem(), QStringLiteral("-...."));
+    EXPECT_FALSE(form->Geral->Origem->btnChecarProcessoNumeroUnico->isEnabled());
+    EXPECT_EQ(form->Geral->Origem->NumeroUnicoOrigem(), QStringLiteral("-...."));
 }
 
 TEST_F(PeticaoNumerosTest, NumeroNaoConferidoImpedeADistribuicao) {
     QString errado = kValido;
     errado[8] = u'8';
-    form->edPesquisa2->setText(errado);
-    form->edPesquisa2Exit();
+    form->Geral->Origem->edPesquisa2->setText(errado);
+    form->Geral->Origem->edPesquisa2Exit();
     Mensagens();
     form->intClassificacaoId->setText(QStringLiteral("1"));
-    form->IntMunicipioTermoId->SetLookupValue(QString::number(sessao->ComarcaId));
+    form->Geral->IntMunicipioTermoId->SetLookupValue(QString::number(sessao->ComarcaId));
     form->AtivarAba(P::AbaClassificacao);
     form->SalvarClick();
     EXPECT_EQ(Mensagens(),
@@ -165,12 +168,13 @@ TEST_F(PeticaoNumerosTest, CadaParteComSeuTamanho) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.mensagem.toStdString());
         PreencherOrigem(caso.partes);
-        form->btnChecarProcessoNumeroUnicoClick();
+        form->Geral->Origem->btnChecarProcessoNumeroUnicoClick();
         for (const auto& registro : mensagens.registros)
             EXPECT_EQ(registro.tipo, TipoMensagem::Informacao);
         EXPECT_EQ(Mensagens(),
                   caso.mensagem.isEmpty() ? QStringList{} : QStringList{caso.mensagem});
-        EXPECT_EQ(form->btnChecarProcessoNumeroUnico->isEnabled(), !caso.mensagem.isEmpty());
+        EXPECT_EQ(form->Geral->Origem->btnChecarProcessoNumeroUnico->isEnabled(),
+                  !caso.mensagem.isEmpty());
     }
 }
 
@@ -179,46 +183,46 @@ TEST_F(PeticaoNumerosTest, CadaParteComSeuTamanho) {
 TEST_F(PeticaoNumerosTest, DigitarAvancaEVoltaEntreAsPartes) {
     // Letters and the blank are refused; digits and the punctuation before
     // "0" are taken.
-    form->edPesquisa2->setFocus();
-    DigitarTexto(form->edPesquisa2, QStringLiteral("12a 3/"));
-    EXPECT_EQ(form->edPesquisa2->text(), QStringLiteral("123/"));
-    form->edPesquisa2->clear();
+    form->Geral->Origem->edPesquisa2->setFocus();
+    DigitarTexto(form->Geral->Origem->edPesquisa2, QStringLiteral("12a 3/"));
+    EXPECT_EQ(form->Geral->Origem->edPesquisa2->text(), QStringLiteral("123/"));
+    form->Geral->Origem->edPesquisa2->clear();
 
     // Each part full moves on; a year with the segment filled skips to the
     // origin; Enter moves on; backspace in an empty part goes back.
-    form->edDV2->setFocus();
-    DigitarTexto(form->edDV2, QStringLiteral("37"));
-    EXPECT_TRUE(form->edAno2->hasFocus());
-    DigitarTexto(form->edAno2, QStringLiteral("2025"));
-    EXPECT_TRUE(form->edJ2->hasFocus());
-    DigitarTexto(form->edJ2, QStringLiteral("8"));
-    EXPECT_TRUE(form->edTR2->hasFocus());
-    DigitarTexto(form->edTR2, QStringLiteral("26"));
-    EXPECT_TRUE(form->edUO2->hasFocus());
-    DigitarTexto(form->edUO2, QStringLiteral("01005"));
-    EXPECT_EQ(form->edUO2->text(), QStringLiteral("0100"));
-    form->edAno2->clear();
-    form->edAno2->setFocus();
-    DigitarTexto(form->edAno2, QStringLiteral("2025"));
-    EXPECT_TRUE(form->edUO2->hasFocus());
-    Digitar(form->edUO2, Qt::Key_Left);
-    EXPECT_TRUE(form->edTR2->hasFocus());
-    Digitar(form->edTR2, Qt::Key_Right);
-    EXPECT_TRUE(form->edUO2->hasFocus());
-    form->edPesquisa2->clear();
-    form->edDV2->clear();
-    form->edDV2->setFocus();
-    Digitar(form->edDV2, Qt::Key_Backspace, QStringLiteral("\b"));
-    EXPECT_TRUE(form->edPesquisa2->hasFocus());
-    DigitarTexto(form->edPesquisa2, QStringLiteral("1234"));
-    Digitar(form->edPesquisa2, Qt::Key_Return, QStringLiteral("\r"));
-    EXPECT_TRUE(form->edDV2->hasFocus());
-    DigitarTexto(form->edDV2, QStringLiteral("37"));
+    form->Geral->Origem->edDV2->setFocus();
+    DigitarTexto(form->Geral->Origem->edDV2, QStringLiteral("37"));
+    EXPECT_TRUE(form->Geral->Origem->edAno2->hasFocus());
+    DigitarTexto(form->Geral->Origem->edAno2, QStringLiteral("2025"));
+    EXPECT_TRUE(form->Geral->Origem->edJ2->hasFocus());
+    DigitarTexto(form->Geral->Origem->edJ2, QStringLiteral("8"));
+    EXPECT_TRUE(form->Geral->Origem->edTR2->hasFocus());
+    DigitarTexto(form->Geral->Origem->edTR2, QStringLiteral("26"));
+    EXPECT_TRUE(form->Geral->Origem->edUO2->hasFocus());
+    DigitarTexto(form->Geral->Origem->edUO2, QStringLiteral("01005"));
+    EXPECT_EQ(form->Geral->Origem->edUO2->text(), QStringLiteral("0100"));
+    form->Geral->Origem->edAno2->clear();
+    form->Geral->Origem->edAno2->setFocus();
+    DigitarTexto(form->Geral->Origem->edAno2, QStringLiteral("2025"));
+    EXPECT_TRUE(form->Geral->Origem->edUO2->hasFocus());
+    Digitar(form->Geral->Origem->edUO2, Qt::Key_Left);
+    EXPECT_TRUE(form->Geral->Origem->edTR2->hasFocus());
+    Digitar(form->Geral->Origem->edTR2, Qt::Key_Right);
+    EXPECT_TRUE(form->Geral->Origem->edUO2->hasFocus());
+    form->Geral->Origem->edPesquisa2->clear();
+    form->Geral->Origem->edDV2->clear();
+    form->Geral->Origem->edDV2->setFocus();
+    Digitar(form->Geral->Origem->edDV2, Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_TRUE(form->Geral->Origem->edPesquisa2->hasFocus());
+    DigitarTexto(form->Geral->Origem->edPesquisa2, QStringLiteral("1234"));
+    Digitar(form->Geral->Origem->edPesquisa2, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_TRUE(form->Geral->Origem->edDV2->hasFocus());
+    DigitarTexto(form->Geral->Origem->edDV2, QStringLiteral("37"));
     // Enter in the origin checks the number.
-    Digitar(form->edUO2, Qt::Key_Return, QStringLiteral("\r"));
+    Digitar(form->Geral->Origem->edUO2, Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_TRUE(Mensagens().isEmpty());
-    EXPECT_FALSE(form->btnChecarProcessoNumeroUnico->isEnabled());
-    EXPECT_TRUE(form->edPesquisa2->hasFocus());
+    EXPECT_FALSE(form->Geral->Origem->btnChecarProcessoNumeroUnico->isEnabled());
+    EXPECT_TRUE(form->Geral->Origem->edPesquisa2->hasFocus());
 }
 
 // ---------------------------------------------------------------- hot keys

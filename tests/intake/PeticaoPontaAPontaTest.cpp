@@ -25,6 +25,11 @@
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "intake/FormResultadoDistribuicao.h"
 #include "intake/FormSelecionaProcesso.h"
+#include "intake/PaginaAlteracaoAssuntos.h"
+#include "intake/PaginaAlteracaoClassificacao.h"
+#include "intake/PaginaAlteracaoCustas.h"
+#include "intake/PaginaAlteracaoProcesso.h"
+#include "intake/PaginasAlteracaoCartaInquerito.h"
 #include "intake/PartesPeticao.h"
 #include "platform/db/Query.h"
 #include "records/BuscaProcesso.h"
@@ -99,40 +104,42 @@ TEST_F(PeticaoPontaAPonta, DistribuidorRecebePeticaoEDistribui) {
             parte->btnInserirDocumentoClick();
             parte->Fechar->click();
         });
-        peticao->Partes->btnAddParte->click();
+        peticao->Geral->Partes->btnAddParte->click();
         EXPECT_GT(parteNova, 0) << mensagens.Textos().join(u'|').toStdString();
-        EXPECT_EQ(peticao->Partes->strParteAtiva->text(),
+        EXPECT_EQ(peticao->Geral->Partes->strParteAtiva->text(),
                   QStringLiteral("HELENA MARQUES DE ANDRADE"));
-        peticao->Partes->btnPesquisaAutorClick();
-        EXPECT_EQ(peticao->Partes->intParteAutorId->text(), QString::number(parteNova));
+        peticao->Geral->Partes->btnPesquisaAutorClick();
+        EXPECT_EQ(peticao->Geral->Partes->intParteAutorId->text(), QString::number(parteNova));
 
         // The defendant and the lawyer from the registers.
-        peticao->Partes->strReuCPFCNPJ->setText(QStringLiteral("11144477735"));
-        peticao->Partes->btnPesquisaReuClick();
-        EXPECT_EQ(peticao->Partes->intParteReuId->text(), QStringLiteral("2"));
-        peticao->Partes->strOab->setText(QStringLiteral("12345"));
-        peticao->Partes->intUFId->SetLookupValue(QStringLiteral("10"));
-        peticao->Partes->btnPesquisaAdvogadoClick();
-        EXPECT_EQ(peticao->Partes->intAdvogadoAutorId->text(), QStringLiteral("1"));
+        peticao->Geral->Partes->strReuCPFCNPJ->setText(QStringLiteral("11144477735"));
+        peticao->Geral->Partes->btnPesquisaReuClick();
+        EXPECT_EQ(peticao->Geral->Partes->intParteReuId->text(), QStringLiteral("2"));
+        peticao->Geral->Partes->strOab->setText(QStringLiteral("12345"));
+        peticao->Geral->Partes->intUFId->SetLookupValue(QStringLiteral("10"));
+        peticao->Geral->Partes->btnPesquisaAdvogadoClick();
+        EXPECT_EQ(peticao->Geral->Partes->intAdvogadoAutorId->text(), QStringLiteral("1"));
 
-        peticao->IntMunicipioTermoId->SetLookupValue(QString::number(principal->Sessao.ComarcaId));
-        peticao->intQuantidadeDocumentos->setValue(3);
-        peticao->intVolumes->setValue(1);
-        peticao->monValorAcao->setText(QStringLiteral("1000"));
-        peticao->monValorAcaoExit();
-        peticao->strObservacao->setPlainText(QStringLiteral("Pedido de tutela de urgência"));
+        peticao->Geral->IntMunicipioTermoId->SetLookupValue(
+            QString::number(principal->Sessao.ComarcaId));
+        peticao->Geral->intQuantidadeDocumentos->setValue(3);
+        peticao->Geral->intVolumes->setValue(1);
+        peticao->Geral->monValorAcao->setText(QStringLiteral("1000"));
+        peticao->Geral->monValorAcaoExit();
+        peticao->Geral->strObservacao->setPlainText(QStringLiteral("Pedido de tutela de urgência"));
         peticao->SBProcessoClick();
         ASSERT_EQ(peticao->PagPeticaoInicial->currentIndex(), P::AbaClassificacao)
             << mensagens.Textos().join(u'|').toStdString();
 
         // Civil competence, ordinary civil procedure, found by its code.
-        peticao->intCompetenciaId->setText(QStringLiteral("1"));
-        peticao->intCompetenciaIdExit();
-        peticao->rbCodigo->setChecked(true);
-        peticao->rbCodigoClick();
-        peticao->strValor->setText(QStringLiteral("7"));
-        peticao->btnPesquisarClick();
-        peticao->tvAssuntos->setCurrentItem(peticao->ArvoreAssuntos->NoDoAssunto(10439));
+        peticao->Classificacao->intCompetenciaId->setText(QStringLiteral("1"));
+        peticao->Classificacao->intCompetenciaIdExit();
+        peticao->Classificacao->rbCodigo->setChecked(true);
+        peticao->Classificacao->rbCodigoClick();
+        peticao->Classificacao->strValor->setText(QStringLiteral("7"));
+        peticao->Classificacao->btnPesquisarClick();
+        peticao->Classificacao->tvAssuntos->setCurrentItem(
+            peticao->Classificacao->ArvoreAssuntos->NoDoAssunto(10439));
         peticao->SBClassificacaoClick();
         ASSERT_EQ(peticao->PagPeticaoInicial->currentIndex(), P::AbaCustas);
 
@@ -313,16 +320,20 @@ TEST_F(PeticaoPontaAPonta, DistribuidorRecebePeticaoEDistribui) {
             AoAbrirModal<TFormEscolherProcessoNovo2>(
                 [](TFormEscolherProcessoNovo2* denovo) { denovo->Fechar->click(); });
             EXPECT_TRUE(form->windowTitle().endsWith(QString::number(resultado.processo)));
-            form->Partes->bolAdvogadoNaoCadastrado->setChecked(true);
-            form->Partes->bolAdvogadoNaoCadastradoClick();
-            form->Partes->strAdvogadoParteAtiva->setText(QStringLiteral("DRA. BEATRIZ NOVAES"));
-            form->Partes->intAdvogadoAutorId->clear();
+            form->PaginaProcesso->Partes->bolAdvogadoNaoCadastrado->setChecked(true);
+            form->PaginaProcesso->Partes->bolAdvogadoNaoCadastradoClick();
+            form->PaginaProcesso->Partes->strAdvogadoParteAtiva->setText(
+                QStringLiteral("DRA. BEATRIZ NOVAES"));
+            form->PaginaProcesso->Partes->intAdvogadoAutorId->clear();
             form->PagPeticaoInicial->setCurrentIndex(AbaAlteracaoAssunto);
-            form->tvAssuntos->setCurrentItem(form->ArvoreAssuntos->NoDoAssunto(assunto));
+            form->PaginaAssuntos->tvAssuntos->setCurrentItem(
+                form->ArvoreAssuntos->NoDoAssunto(assunto));
             form->btnAdicionarAssuntoClick();
             form->PagPeticaoInicial->setCurrentIndex(AbaAlteracaoClassificacao);
-            EscolherClasseNaArvore(form->tv1, *form->ArvoreClasses, novaClasse);
-            form->strMotivo->setText(QStringLiteral("Classe corrigida pelo balcão"));
+            EscolherClasseNaArvore(form->PaginaClassificacao->tv1, *form->ArvoreClasses,
+                                   novaClasse);
+            form->PaginaClassificacao->strMotivo->setText(
+                QStringLiteral("Classe corrigida pelo balcão"));
             form->SalvarClick();
             alterada = true;
         });
@@ -392,36 +403,38 @@ TEST_F(PeticaoPontaAPonta, CaminhoDoLeiaMeDigitado) {
         QApplication::setActiveWindow(peticao);
         QApplication::processEvents();
         // 1. "Informações Gerais".
-        digitar(peticao->Partes->strAutorCPFCNPJ, QStringLiteral("529.982.247-25"));
-        clicar(peticao->Partes->btnPesquisaAutor);
-        EXPECT_EQ(peticao->Partes->strParteAtiva->text(),
+        digitar(peticao->Geral->Partes->strAutorCPFCNPJ, QStringLiteral("529.982.247-25"));
+        clicar(peticao->Geral->Partes->btnPesquisaAutor);
+        EXPECT_EQ(peticao->Geral->Partes->strParteAtiva->text(),
                   QStringLiteral("JOSÉ APARECIDO DA SILVA"));
-        digitar(peticao->Partes->strReuCPFCNPJ, QStringLiteral("111.444.777-35"));
-        clicar(peticao->Partes->btnPesquisaReu);
-        EXPECT_FALSE(peticao->Partes->strPartePassiva->text().isEmpty());
-        digitar(peticao->Partes->strOab, QStringLiteral("12345"));
-        EXPECT_EQ(peticao->Partes->intUFId->currentText().left(2), QStringLiteral("SV"));
-        clicar(peticao->Partes->btnPesquisaAdvogado);
-        EXPECT_EQ(peticao->Partes->strAdvogadoParteAtiva->text(),
+        digitar(peticao->Geral->Partes->strReuCPFCNPJ, QStringLiteral("111.444.777-35"));
+        clicar(peticao->Geral->Partes->btnPesquisaReu);
+        EXPECT_FALSE(peticao->Geral->Partes->strPartePassiva->text().isEmpty());
+        digitar(peticao->Geral->Partes->strOab, QStringLiteral("12345"));
+        EXPECT_EQ(peticao->Geral->Partes->intUFId->currentText().left(2), QStringLiteral("SV"));
+        clicar(peticao->Geral->Partes->btnPesquisaAdvogado);
+        EXPECT_EQ(peticao->Geral->Partes->strAdvogadoParteAtiva->text(),
                   QStringLiteral("ANTÔNIO CARLOS MENDES"));
-        peticao->IntMunicipioTermoId->SetLookupValue(QString::number(principal->Sessao.ComarcaId));
-        digitar(peticao->monValorAcao, QStringLiteral("1.000,00"));
-        tecla(peticao->monValorAcao, Qt::Key_F9);
+        peticao->Geral->IntMunicipioTermoId->SetLookupValue(
+            QString::number(principal->Sessao.ComarcaId));
+        digitar(peticao->Geral->monValorAcao, QStringLiteral("1.000,00"));
+        tecla(peticao->Geral->monValorAcao, Qt::Key_F9);
         ASSERT_EQ(peticao->PagPeticaoInicial->currentIndex(), P::AbaClassificacao)
             << mensagens.Textos().join(u'|').toStdString();
 
         // 2. "Classificação".
-        digitar(peticao->intCompetenciaId, QStringLiteral("1"));
-        tecla(peticao->intCompetenciaId, Qt::Key_Tab);
-        EXPECT_FALSE(peticao->strCompetencia->currentText().isEmpty());
-        clicar(peticao->rbCodigo);
-        digitar(peticao->strValor, QStringLiteral("7"));
-        clicar(peticao->btnPesquisar);
+        digitar(peticao->Classificacao->intCompetenciaId, QStringLiteral("1"));
+        tecla(peticao->Classificacao->intCompetenciaId, Qt::Key_Tab);
+        EXPECT_FALSE(peticao->Classificacao->strCompetencia->currentText().isEmpty());
+        clicar(peticao->Classificacao->rbCodigo);
+        digitar(peticao->Classificacao->strValor, QStringLiteral("7"));
+        clicar(peticao->Classificacao->btnPesquisar);
         EXPECT_EQ(peticao->intClasseCNJId->text(), QStringLiteral("7"));
         // Typed without its accent, the search finds it all the same.
-        digitar(peticao->PesquisaAssunto->strValorAssunto, QStringLiteral("Erro Medico"));
-        clicar(peticao->PesquisaAssunto->btnPesquisarAssunto);
-        EXPECT_EQ(peticao->AssuntoEscolhido(), 10435);
+        digitar(peticao->Classificacao->PesquisaAssunto->strValorAssunto,
+                QStringLiteral("Erro Medico"));
+        clicar(peticao->Classificacao->PesquisaAssunto->btnPesquisarAssunto);
+        EXPECT_EQ(peticao->Classificacao->AssuntoEscolhido(), 10435);
         // F9 wherever the focus is (on "Pesquisar", just clicked).
         tecla(QApplication::focusWidget(), Qt::Key_F9);
         ASSERT_EQ(peticao->PagPeticaoInicial->currentIndex(), P::AbaCustas)

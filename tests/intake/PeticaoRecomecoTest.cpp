@@ -69,37 +69,38 @@ class PeticaoRecomecoTest : public AmbientePeticao<> {
         EXPECT_EQ(Foco(), QStringLiteral("bolPlantao"));
 
         // General data and parties.
-        for (QLineEdit* texto : {static_cast<QLineEdit*>(form->Partes->strParteAtiva),
-                                 static_cast<QLineEdit*>(form->Partes->strPartePassiva),
-                                 static_cast<QLineEdit*>(form->Partes->strAdvogadoParteAtiva),
-                                 static_cast<QLineEdit*>(form->Partes->strOab),
-                                 static_cast<QLineEdit*>(form->Partes->intParteAutorId),
-                                 static_cast<QLineEdit*>(form->Partes->intParteReuId),
-                                 static_cast<QLineEdit*>(form->intNumeroProcesso),
-                                 static_cast<QLineEdit*>(form->dtaPlantao),
-                                 static_cast<QLineEdit*>(form->intPeticaoInicialId)})
+        for (QLineEdit* texto :
+             {static_cast<QLineEdit*>(form->Geral->Partes->strParteAtiva),
+              static_cast<QLineEdit*>(form->Geral->Partes->strPartePassiva),
+              static_cast<QLineEdit*>(form->Geral->Partes->strAdvogadoParteAtiva),
+              static_cast<QLineEdit*>(form->Geral->Partes->strOab),
+              static_cast<QLineEdit*>(form->Geral->Partes->intParteAutorId),
+              static_cast<QLineEdit*>(form->Geral->Partes->intParteReuId),
+              static_cast<QLineEdit*>(form->Geral->Origem->intNumeroProcesso),
+              static_cast<QLineEdit*>(form->Geral->dtaPlantao),
+              static_cast<QLineEdit*>(form->intPeticaoInicialId)})
             EXPECT_TRUE(texto->text().isEmpty()) << texto->objectName().toStdString();
-        EXPECT_FALSE(form->Partes->bolAdvogadoNaoCadastrado->isChecked());
-        EXPECT_FALSE(form->Partes->SqlOAB->Active());
-        EXPECT_TRUE(form->Partes->rbAutorCPF->isChecked());
+        EXPECT_FALSE(form->Geral->Partes->bolAdvogadoNaoCadastrado->isChecked());
+        EXPECT_FALSE(form->Geral->Partes->SqlOAB->Active());
+        EXPECT_TRUE(form->Geral->Partes->rbAutorCPF->isChecked());
         EXPECT_TRUE(form->pnlAviso->isHidden());
-        EXPECT_FALSE(form->bolAssistenciaJudiciaria->isChecked());
-        EXPECT_FALSE(form->bolSegredoJustica->isChecked());
-        EXPECT_FALSE(form->bolComarcaOrigem->isChecked());
-        EXPECT_TRUE(form->intNumeroProcesso->isHidden());
-        EXPECT_EQ(form->intQuantidadeDocumentos->value(), 0);
-        EXPECT_EQ(form->intVolumes->value(), 0);
-        EXPECT_EQ(form->monValorAcao->text(), QStringLiteral("0,00"));
-        EXPECT_TRUE(form->strObservacao->toPlainText().isEmpty());
+        EXPECT_FALSE(form->Geral->bolAssistenciaJudiciaria->isChecked());
+        EXPECT_FALSE(form->Geral->bolSegredoJustica->isChecked());
+        EXPECT_FALSE(form->Geral->bolComarcaOrigem->isChecked());
+        EXPECT_TRUE(form->Geral->Origem->intNumeroProcesso->isHidden());
+        EXPECT_EQ(form->Geral->intQuantidadeDocumentos->value(), 0);
+        EXPECT_EQ(form->Geral->intVolumes->value(), 0);
+        EXPECT_EQ(form->Geral->monValorAcao->text(), QStringLiteral("0,00"));
+        EXPECT_TRUE(form->Geral->strObservacao->toPlainText().isEmpty());
 
         // Classification.
-        EXPECT_TRUE(form->intCompetenciaId->text().isEmpty());
-        EXPECT_TRUE(form->strCompetencia->LookupValue().isEmpty());
+        EXPECT_TRUE(form->Classificacao->intCompetenciaId->text().isEmpty());
+        EXPECT_TRUE(form->Classificacao->strCompetencia->LookupValue().isEmpty());
         EXPECT_TRUE(form->intClasseCNJId->text().isEmpty());
         EXPECT_TRUE(form->intClassificacaoId->text().isEmpty());
-        EXPECT_EQ(form->tv1->topLevelItemCount(), 0);
-        EXPECT_TRUE(form->memClasseCNJ->toPlainText().isEmpty());
-        EXPECT_TRUE(form->strValor->text().isEmpty());
+        EXPECT_EQ(form->Classificacao->tv1->topLevelItemCount(), 0);
+        EXPECT_TRUE(form->Classificacao->memClasseCNJ->toPlainText().isEmpty());
+        EXPECT_TRUE(form->Classificacao->strValor->text().isEmpty());
 
         // Costs.
         EXPECT_TRUE(form->Custas->intBoletoId->text().isEmpty());
@@ -138,15 +139,16 @@ TEST_F(PeticaoRecomecoTest, DuasDistribuicoesSeguidasNaMesmaJanela) {
     // count and an observation.
     Preparar(1, 7, false);
     ASSERT_EQ(Ativa(), P::AbaCustas) << Mensagens().join(u'|').toStdString();
-    form->monValorAcao->setText(QStringLiteral("1000,00"));
-    form->intQuantidadeDocumentos->setValue(3);
-    form->strObservacao->setPlainText(QStringLiteral("primeira petição"));
+    form->Geral->monValorAcao->setText(QStringLiteral("1000,00"));
+    form->Geral->intQuantidadeDocumentos->setValue(3);
+    form->Geral->strObservacao->setPlainText(QStringLiteral("primeira petição"));
     // A registered lawyer, found by the OAB.
-    form->Partes->bolAdvogadoNaoCadastrado->setChecked(false);
-    form->Partes->strOab->setText(QStringLiteral("12345"));
-    form->Partes->intUFId->SetLookupValue(QStringLiteral("10"));
-    form->Partes->btnPesquisaAdvogadoClick();
-    ASSERT_EQ(form->Partes->strAdvogadoParteAtiva->text(), QStringLiteral("ANTÔNIO CARLOS MENDES"));
+    form->Geral->Partes->bolAdvogadoNaoCadastrado->setChecked(false);
+    form->Geral->Partes->strOab->setText(QStringLiteral("12345"));
+    form->Geral->Partes->intUFId->SetLookupValue(QStringLiteral("10"));
+    form->Geral->Partes->btnPesquisaAdvogadoClick();
+    ASSERT_EQ(form->Geral->Partes->strAdvogadoParteAtiva->text(),
+              QStringLiteral("ANTÔNIO CARLOS MENDES"));
     InformarBoleto(ComDigito(kBoletoDemonstracao));
     ASSERT_TRUE(form->Custas->SqlCustas.Active());
     const int boletoDemonstracao = form->Custas->BoletoIdParaDistribuicao();
@@ -163,8 +165,8 @@ TEST_F(PeticaoRecomecoTest, DuasDistribuicoesSeguidasNaMesmaJanela) {
 
     ConferirPeticaoLimpa();
     // The lawyer found for the first petition does not answer for the second's empty OAB.
-    form->Partes->strParteAtiva->setText(QStringLiteral("OUTRA AUTORA"));
-    form->Partes->strPartePassiva->setText(QStringLiteral("OUTRO RÉU"));
+    form->Geral->Partes->strParteAtiva->setText(QStringLiteral("OUTRA AUTORA"));
+    form->Geral->Partes->strPartePassiva->setText(QStringLiteral("OUTRO RÉU"));
     Pressionar(Qt::Key_F9);
     EXPECT_EQ(Mensagens(), QStringList{QStringLiteral(
                                "Por favor, digite uma OAB válida ou indique que o Advogado não "
@@ -229,14 +231,15 @@ TEST_F(PeticaoRecomecoTest, RecusasPeloTecladoComMensagemAbaEControle) {
         QString controle;
     };
     const auto partes = [this] {
-        form->Partes->strParteAtiva->setText(QStringLiteral("AUTORA DA SILVA"));
-        form->Partes->strPartePassiva->setText(QStringLiteral("RÉU DE SOUZA"));
+        form->Geral->Partes->strParteAtiva->setText(QStringLiteral("AUTORA DA SILVA"));
+        form->Geral->Partes->strPartePassiva->setText(QStringLiteral("RÉU DE SOUZA"));
     };
     const auto comAdvogado = [this, partes] {
         partes();
-        form->Partes->bolAdvogadoNaoCadastrado->setChecked(true);
-        form->Partes->strAdvogadoParteAtiva->setText(QStringLiteral("ADVOGADA SEM CADASTRO"));
-        form->IntMunicipioTermoId->SetLookupValue(QString::number(sessao->ComarcaId));
+        form->Geral->Partes->bolAdvogadoNaoCadastrado->setChecked(true);
+        form->Geral->Partes->strAdvogadoParteAtiva->setText(
+            QStringLiteral("ADVOGADA SEM CADASTRO"));
+        form->Geral->IntMunicipioTermoId->SetLookupValue(QString::number(sessao->ComarcaId));
     };
     const QString semClasse = QStringLiteral("Você deve selecionar uma classe");
     const QString semTipo = QStringLiteral("Você deve selecionar um tipo de distribuição");
@@ -249,8 +252,8 @@ TEST_F(PeticaoRecomecoTest, RecusasPeloTecladoComMensagemAbaEControle) {
         {"vazia, F9", [] {}, Acao::F9, semAutor, P::AbaProcesso, QStringLiteral("strParteAtiva")},
         // Half filled on the first tab.
         {"só o autor, F9",
-         [this] { form->Partes->strParteAtiva->setText(QStringLiteral("AUTORA")); }, Acao::F9,
-         QStringLiteral("Defina o nome da parte passiva."), P::AbaProcesso,
+         [this] { form->Geral->Partes->strParteAtiva->setText(QStringLiteral("AUTORA")); },
+         Acao::F9, QStringLiteral("Defina o nome da parte passiva."), P::AbaProcesso,
          QStringLiteral("strPartePassiva")},
         {"partes sem advogado, F9", partes, Acao::F9,
          QStringLiteral("Por favor, digite uma OAB válida ou indique que o Advogado não está "
@@ -259,15 +262,15 @@ TEST_F(PeticaoRecomecoTest, RecusasPeloTecladoComMensagemAbaEControle) {
         {"plantão sem data, F9",
          [this, comAdvogado] {
              comAdvogado();
-             form->bolPlantao->setChecked(true);
-             form->bolPlantaoClick();
+             form->Geral->bolPlantao->setChecked(true);
+             form->Geral->bolPlantaoClick();
          },
          Acao::F9, QStringLiteral("Data de Plantão Inválida"), P::AbaProcesso,
          QStringLiteral("dtaPlantao")},
         {"valor da ação vazio, F9",
          [this, comAdvogado] {
              comAdvogado();
-             form->monValorAcao->clear();
+             form->Geral->monValorAcao->clear();
          },
          Acao::F9, QStringLiteral("Informações sobre o valor da ação estão inválidas"),
          P::AbaProcesso, QStringLiteral("monValorAcao")},
@@ -299,14 +302,14 @@ TEST_F(PeticaoRecomecoTest, RecusasPeloTecladoComMensagemAbaEControle) {
          [this] {
              Preparar(1, 7);
              EscolherTipo(1);
-             form->Partes->strParteAtiva->clear();
+             form->Geral->Partes->strParteAtiva->clear();
          },
          Acao::F3, semAutor, P::AbaProcesso, QStringLiteral("strParteAtiva")},
         {"sorteio sem réu, botão",
          [this] {
              Preparar(1, 7);
              EscolherTipo(1);
-             form->Partes->strPartePassiva->clear();
+             form->Geral->Partes->strPartePassiva->clear();
          },
          Acao::Botao, QStringLiteral("Defina o nome da parte passiva."), P::AbaProcesso,
          QStringLiteral("strPartePassiva")},
@@ -314,7 +317,7 @@ TEST_F(PeticaoRecomecoTest, RecusasPeloTecladoComMensagemAbaEControle) {
          [this] {
              Preparar(1, 7);
              EscolherTipo(1);
-             form->IntMunicipioTermoId->SetLookupValue({});
+             form->Geral->IntMunicipioTermoId->SetLookupValue({});
          },
          Acao::F3, QStringLiteral("Por favor, selecione o termo do processo."), P::AbaProcesso,
          QStringLiteral("IntMunicipioTermoId")},

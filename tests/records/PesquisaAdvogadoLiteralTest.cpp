@@ -113,19 +113,19 @@ class PeticaoOabLiteral : public AmbientePeticao<> {};
 TEST_F(PeticaoOabLiteral, NumeroDaOabComoDigitado) {
     EntrarComo(kDistribuidor);
     Abrir();
-    form->Partes->strOab->setText(QStringLiteral("1234_"));
-    form->Partes->intUFId->SetLookupValue(QStringLiteral("10"));
+    form->Geral->Partes->strOab->setText(QStringLiteral("1234_"));
+    form->Geral->Partes->intUFId->SetLookupValue(QStringLiteral("10"));
     mensagens.Limpar();
-    form->Partes->btnPesquisaAdvogadoClick();
-    EXPECT_TRUE(form->Partes->strAdvogadoParteAtiva->text().isEmpty());
-    EXPECT_TRUE(form->Partes->intAdvogadoAutorId->text().isEmpty());
+    form->Geral->Partes->btnPesquisaAdvogadoClick();
+    EXPECT_TRUE(form->Geral->Partes->strAdvogadoParteAtiva->text().isEmpty());
+    EXPECT_TRUE(form->Geral->Partes->intAdvogadoAutorId->text().isEmpty());
     EXPECT_EQ(Mensagens(),
               QStringList{QStringLiteral("Por favor, digite uma OAB válida ou indique que o "
                                          "Advogado não está cadastrado, se for o caso.")});
     // The number as it stands is found.
-    form->Partes->strOab->setText(QStringLiteral("12345"));
-    form->Partes->btnPesquisaAdvogadoClick();
-    EXPECT_EQ(form->Partes->intAdvogadoAutorId->text(), QStringLiteral("1"));
+    form->Geral->Partes->strOab->setText(QStringLiteral("12345"));
+    form->Geral->Partes->btnPesquisaAdvogadoClick();
+    EXPECT_EQ(form->Geral->Partes->intAdvogadoAutorId->text(), QStringLiteral("1"));
 }
 
 }  // namespace

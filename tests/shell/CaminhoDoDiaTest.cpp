@@ -109,16 +109,16 @@ class CaminhoDoDia : public ProgramaTeste {
                 Digitar(grupo->findChild<TMaskEdit*>(), cpf);
                 Clicar(grupo, QStringLiteral("..."));
             }
-            EXPECT_FALSE(peticao->Partes->strParteAtiva->text().isEmpty())
+            EXPECT_FALSE(peticao->Geral->Partes->strParteAtiva->text().isEmpty())
                 << Registradas().toStdString();
-            EXPECT_FALSE(peticao->Partes->strPartePassiva->text().isEmpty())
+            EXPECT_FALSE(peticao->Geral->Partes->strPartePassiva->text().isEmpty())
                 << Registradas().toStdString();
             QGroupBox* advogado = Grupo(aba, QStringLiteral("Advogado"));
             ASSERT_NE(advogado, nullptr);
             Digitar(CampoRotulado(advogado, QStringLiteral("OAB:")), QStringLiteral("12345"));
-            EXPECT_EQ(peticao->Partes->intUFId->currentText(), QStringLiteral("SV"));
+            EXPECT_EQ(peticao->Geral->Partes->intUFId->currentText(), QStringLiteral("SV"));
             Clicar(advogado, QStringLiteral("..."));
-            EXPECT_FALSE(peticao->Partes->intAdvogadoAutorId->text().isEmpty())
+            EXPECT_FALSE(peticao->Geral->Partes->intAdvogadoAutorId->text().isEmpty())
                 << Registradas().toStdString();
             EscolherTexto(CampoRotulado(aba, QStringLiteral("Termo Processo:")),
                           QStringLiteral("Vila Quiraz"));
@@ -132,12 +132,12 @@ class CaminhoDoDia : public ProgramaTeste {
             // 2. Civil competence, ordinary procedure found by its code.
             aba = peticao->PagPeticaoInicial->currentWidget();
             Digitar(CampoRotulado(aba, QStringLiteral("Código:")), QStringLiteral("1"), true);
-            EXPECT_FALSE(peticao->strCompetencia->currentText().isEmpty())
+            EXPECT_FALSE(peticao->Classificacao->strCompetencia->currentText().isEmpty())
                 << "\"Descrição:\" vazia depois do código e Tab";
             QGroupBox* pesquisa = Grupo(aba, QStringLiteral("Pesquisa de Classe CNJ"));
             ASSERT_NE(pesquisa, nullptr);
             Clicar(pesquisa, QStringLiteral("Código"));
-            Digitar(peticao->strValor, QStringLiteral("7"));
+            Digitar(peticao->Classificacao->strValor, QStringLiteral("7"));
             Clicar(pesquisa, QStringLiteral("Pesquisar"));
             QGroupBox* assunto = Grupo(aba, QStringLiteral("Pesquisa de Assunto"));
             ASSERT_NE(assunto, nullptr);

@@ -27,6 +27,7 @@
 #include "intake/AbaPartesProcesso.h"
 #include "intake/ExecutarDistribuicao.h"
 #include "intake/FormCadastrarProcesso.h"
+#include "intake/PaginaClassificacaoProcesso.h"
 #include "movements/DocTree.h"
 #include "movements/FormDocumentoArvoreModeloNovo.h"
 #include "movements/FormMovimentarProcessoCNJ.h"
@@ -194,9 +195,9 @@ TEST_F(PerfisNasTelasTest, MagistradoSalvaNoCadastroDeProcessoExcepcional) {
     mensagens.Limpar();
     form->show();
     EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join(u'|').toStdString();
-    ASSERT_TRUE(form->btnSalvarClassificacao->isEnabled());
+    ASSERT_TRUE(form->PaginaClassificacao->btnSalvarClassificacao->isEnabled());
 
-    EscolherClasseNaArvore(form->tv1, *form->Arvore(), 261);
+    EscolherClasseNaArvore(form->PaginaClassificacao->tv1, *form->Arvore(), 261);
     mensagens.Limpar();
     form->btnSalvarClassificacaoClick();
     EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Operação feita com sucesso")});

@@ -15,6 +15,10 @@
 #include "intake/AbaPeticaoDistribuicao.h"
 #include "intake/FormCadastrarPeticaoInicial.h"
 #include "intake/FormResultadoDistribuicao.h"
+#include "intake/PaginaPeticaoClassificacao.h"
+#include "intake/PaginaPeticaoGeral.h"
+#include "intake/PaginasPeticaoCartaInquerito.h"
+#include "intake/PainelOrigemPeticao.h"
 #include "intake/PartesPeticao.h"
 
 // The server's clock of the test database stopped at that moment
@@ -81,14 +85,15 @@ class AmbientePeticao : public AmbienteFormularios {
     // left, then the class searched by its code; and the case's subject
     // (civil liability, compensation) picked in its tree.
     void Classificar(int competencia, int classe) {
-        form->intCompetenciaId->setText(QString::number(competencia));
-        form->intCompetenciaIdExit();
-        form->rbCodigo->setChecked(true);
-        form->rbCodigoClick();
-        form->strValor->setText(QString::number(classe));
-        form->btnPesquisarClick();
-        if (QTreeWidgetItem* assunto = form->ArvoreAssuntos->NoDoAssunto(kAssuntoTeste))
-            form->tvAssuntos->setCurrentItem(assunto);
+        form->Classificacao->intCompetenciaId->setText(QString::number(competencia));
+        form->Classificacao->intCompetenciaIdExit();
+        form->Classificacao->rbCodigo->setChecked(true);
+        form->Classificacao->rbCodigoClick();
+        form->Classificacao->strValor->setText(QString::number(classe));
+        form->Classificacao->btnPesquisarClick();
+        if (QTreeWidgetItem* assunto =
+                form->Classificacao->ArvoreAssuntos->NoDoAssunto(kAssuntoTeste))
+            form->Classificacao->tvAssuntos->setCurrentItem(assunto);
     }
 
     // A subject of the last level of the demonstration's subject tree.
@@ -99,13 +104,14 @@ class AmbientePeticao : public AmbienteFormularios {
     // classified and past the classification tab.
     void Preparar(int competencia, int classe, bool assistencia = true) {
         form->InserirClick();
-        form->bolAssistenciaJudiciaria->setChecked(assistencia);
-        form->Partes->bolAdvogadoNaoCadastrado->setChecked(true);
-        form->Partes->strAdvogadoParteAtiva->setText(QStringLiteral("ADVOGADA SEM CADASTRO"));
-        form->Partes->strParteAtiva->setText(QStringLiteral("AUTORA DA SILVA"));
-        form->Partes->strPartePassiva->setText(QStringLiteral("RÉU DE SOUZA"));
-        form->IntMunicipioTermoId->SetLookupValue(QString::number(sessao->ComarcaId));
-        ASSERT_FALSE(form->IntMunicipioTermoId->currentText().isEmpty());
+        form->Geral->bolAssistenciaJudiciaria->setChecked(assistencia);
+        form->Geral->Partes->bolAdvogadoNaoCadastrado->setChecked(true);
+        form->Geral->Partes->strAdvogadoParteAtiva->setText(
+            QStringLiteral("ADVOGADA SEM CADASTRO"));
+        form->Geral->Partes->strParteAtiva->setText(QStringLiteral("AUTORA DA SILVA"));
+        form->Geral->Partes->strPartePassiva->setText(QStringLiteral("RÉU DE SOUZA"));
+        form->Geral->IntMunicipioTermoId->SetLookupValue(QString::number(sessao->ComarcaId));
+        ASSERT_FALSE(form->Geral->IntMunicipioTermoId->currentText().isEmpty());
         form->SBProcessoClick();
         Classificar(competencia, classe);
         form->SBClassificacaoClick();
