@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "framework/JuizesDaVara.h"
 #include "framework/PesquisaRapida.h"
 #include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
@@ -118,7 +119,8 @@ TFormArquivarLote::TFormArquivarLote(QWidget* dono) : TFormBasico(dono) {
     sqlProcessos =
         new TADOQuery(this, QStringLiteral("sqlProcessos"), sessao.Conexao, kSqlProcessos);
     sqlProcessos->CommandTimeout = 60;
-    sqlJuiz = new TADOQuery(this, QStringLiteral("sqlJuiz"), sessao.Conexao, SqlJuizesCartorio());
+    sqlJuiz =
+        new TADOQuery(this, QStringLiteral("sqlJuiz"), sessao.Conexao, SqlJuizesAtivosDoCartorio());
     for (TADOQuery* q : {sqlProcessos, sqlJuiz}) q->Tag = 1;
     dsProcessos = new TDataSource(this, QStringLiteral("dsProcessos"), sqlProcessos);
 

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "framework/ChamadaProcedimento.h"
+#include "framework/JuizesDaVara.h"
 #include "framework/PesquisaRapida.h"
 #include "framework/Sessao.h"
 #include "movements/BaixaRegras.h"
@@ -80,7 +81,8 @@ TFormBaixarLote::TFormBaixarLote(QWidget* dono) : TFormBasico(dono) {
     sqlProcessos =
         new TADOQuery(this, QStringLiteral("sqlProcessos"), sessao.Conexao, kSqlProcessos);
     sqlProcessos->CommandTimeout = 60;
-    sqlJuiz = new TADOQuery(this, QStringLiteral("sqlJuiz"), sessao.Conexao, SqlJuizesCartorio());
+    sqlJuiz =
+        new TADOQuery(this, QStringLiteral("sqlJuiz"), sessao.Conexao, SqlJuizesAtivosDoCartorio());
     for (TADOQuery* q : {sqlCartorio, sqlProcessos, sqlJuiz}) q->Tag = 1;
     dsProcessos = new TDataSource(this, QStringLiteral("dsProcessos"), sqlProcessos);
 

@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "framework/EventosControles.h"
-#include "framework/JuizesDaVara.h"
 #include "framework/PesquisaRapida.h"
 #include "framework/Sessao.h"
 #include "framework/SqlProcesso.h"
@@ -44,10 +43,6 @@ const QString& SqlProcessoLote() {
             "  left join tblTipoAcao ta on ta.intTipoAcaoId = p.intTipoAcaoId\n"
             "  left join tblClasseCNJ cc on cc.intClasseCNJId = p.intClasseCNJId\n");
     return sql;
-}
-
-const QString& SqlJuizesCartorio() {
-    return SqlJuizesAtivosDoCartorio();
 }
 
 const QString& PerguntaApensoLote() {

@@ -29,8 +29,6 @@ QString SqlColunasProcessoLote(const QString& colunaClasse);
 // The case through its office, with its current status (h, s), action type
 // (ta) and CNJ class (cc).
 const QString& SqlProcessoLote();
-// Judges with an open period at a court of the office.
-const QString& SqlJuizesCartorio();
 
 // Asked when a case that already hangs on another is picked.
 const QString& PerguntaApensoLote();
