@@ -16,6 +16,7 @@
 #include "shell/FormPrincipal.h"
 #include "shell/LancadorFichaProcesso.h"
 #include "shell/LancadoresRelatorios.h"
+#include "writs/AberturasZonas.h"
 
 // ---------------------------------------------------------------- openers
 
@@ -119,6 +120,7 @@ void InstalarAbridoresDoPrograma(AbridoresMenu& abridores) {
     RegistrarAberturasEntrada(abridores);
     RegistrarAberturasMovimentacao(abridores);
     RegistrarAberturasRelatorios(abridores);
+    RegistrarAberturasZonas(abridores);
     RegistrarAberturasJanela(abridores);
 }
 
