@@ -132,5 +132,8 @@ void TFormAfastamentoOficialJustica::SalvarClick() {
         for (TADOQuery* instrucao : {SqlInserir, SqlSalvar})
             if (Parametro* termino = instrucao->FindParam(u"dtaTermino")) *termino = aberto;
     }
+    OperacaoOk = false;
     TFormBasicoAdministracao::SalvarClick();
+    // Once saved there is nothing left to cancel: "Apagar" deletes again.
+    if (OperacaoOk) Apagar->setText(QStringLiteral("&Apagar"));
 }

@@ -47,5 +47,8 @@ void TFormTipoAfastamento::FormCreate() {
 void TFormTipoAfastamento::SalvarClick() {
     // A kind without a name is no kind.
     if (!CamposObrigatorios.Verificar()) return;
+    OperacaoOk = false;
     TFormBasicoAdministracao::SalvarClick();
+    // Once saved there is nothing left to cancel: "Apagar" deletes again.
+    if (OperacaoOk) Apagar->setText(QStringLiteral("&Apagar"));
 }

@@ -201,8 +201,10 @@ void TFormZonaGeografica::SalvarClick() {
     if (const std::optional<QString> valor = ValorComDuasCasas(monMandado->text()))
         monMandado->setText(*valor);
 
+    OperacaoOk = false;
     if (!chave.isEmpty()) {
         TFormBasicoAdministracao::SalvarClick();
+        if (OperacaoOk) RegistroGravado();
         SqlPrincipal->Locate(u"intZonaGeograficaId", chave.toInt());
         return;
     }
@@ -211,7 +213,6 @@ void TFormZonaGeografica::SalvarClick() {
     int nova = 0;
     {
         TravaNumeracao trava(SqlPrincipal->Connection(), QStringLiteral("tblZonaGeografica"));
-        OperacaoOk = false;
         TFormBasicoAdministracao::SalvarClick();
         if (!OperacaoOk) return;
         Query ultima(SqlPrincipal->Connection(), kSqlUltimaZona);
@@ -220,7 +221,13 @@ void TFormZonaGeografica::SalvarClick() {
         nova = ultima.FieldByName(u"intZonaGeograficaId").AsInteger();
         trava.Concluir();
     }
+    RegistroGravado();
     SqlPrincipal->Locate(u"intZonaGeograficaId", nova);
+}
+
+// Once saved there is nothing left to cancel: "Apagar" deletes again.
+void TFormZonaGeografica::RegistroGravado() {
+    Apagar->setText(QStringLiteral("&Apagar"));
 }
 
 // ---------------------------------------------------------------- neighbourhoods

@@ -46,6 +46,7 @@ class TFormZonaGeografica : public TFormBasicoAdministracao {
     bool monMandadoExit();
 
   private:
+    void RegistroGravado();
     void MontarBairros();
     void ReabrirBairros();
     bool ZonaTemOficiais(int zona);
