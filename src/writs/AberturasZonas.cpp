@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "framework/AbridoresMenu.h"
+#include "framework/ControlesDados.h"
 #include "framework/FormSelecionarData.h"
 #include "framework/LancamentoRelatorio.h"
-#include "framework/ControlesDados.h"
 #include "writs/FormAfastamentoOficialJustica.h"
 #include "writs/FormRelatorioDistritoOficialJusticaCM.h"
 #include "writs/FormTipoAfastamento.h"

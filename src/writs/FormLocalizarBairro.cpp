@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "framework/ConsultaAdo.h"
 #include "framework/Construtores.h"
+#include "framework/ConsultaAdo.h"
 #include "framework/ControlesDados.h"
 #include "framework/EventosControles.h"
 #include "framework/GeometriaJanela.h"
@@ -62,8 +62,8 @@ TformLocalizarBairro::TformLocalizarBairro(QWidget* opener) : QDialog(opener), o
     botoes->addWidget(btnFechar);
     layout->addLayout(botoes);
 
-    SqlLocalizarBairro = new TADOQuery(this, QStringLiteral("SqlLocalizarBairro"),
-                                       Sessao().Conexao, kSqlLocalizarBairro);
+    SqlLocalizarBairro = new TADOQuery(this, QStringLiteral("SqlLocalizarBairro"), Sessao().Conexao,
+                                       kSqlLocalizarBairro);
     DsSqlLocalizarBairro =
         new TDataSource(this, QStringLiteral("DsSqlLocalizarBairro"), SqlLocalizarBairro);
     dbgBairros->SetDataSource(DsSqlLocalizarBairro);
@@ -72,13 +72,12 @@ TformLocalizarBairro::TformLocalizarBairro(QWidget* opener) : QDialog(opener), o
 
     // Enter in the edit searches instead of pressing "&OK".
     eventos_ = new TEventosControles(this);
-    eventos_->Registrar({QStringLiteral("strBairro"), QuandoControle::Tecla,
-                         [this](QKeyEvent& tecla) {
-                             if (tecla.key() != Qt::Key_Return && tecla.key() != Qt::Key_Enter)
-                                 return false;
-                             btnLocalizarClick();
-                             return true;
-                         }});
+    eventos_->Registrar(
+        {QStringLiteral("strBairro"), QuandoControle::Tecla, [this](QKeyEvent& tecla) {
+             if (tecla.key() != Qt::Key_Return && tecla.key() != Qt::Key_Enter) return false;
+             btnLocalizarClick();
+             return true;
+         }});
     connect(btnLocalizar, &QPushButton::clicked, this, [this] { btnLocalizarClick(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
@@ -128,7 +127,8 @@ void TformLocalizarBairro::btnLocalizarClick() {
 
 void TformLocalizarBairro::btnOKClick() {
     if (SqlLocalizarBairro->Active() && !SqlLocalizarBairro->IsEmpty() && opener_) {
-        if (auto* zona = opener_->findChild<TwwDBLookupCombo*>(QStringLiteral("intZonaGeograficaId"))) {
+        if (auto* zona =
+                opener_->findChild<TwwDBLookupCombo*>(QStringLiteral("intZonaGeograficaId"))) {
             const QString id = SqlLocalizarBairro->FieldByName(u"intZonaGeograficaId").AsString();
             zona->SetLookupValue(id);
             // The opener reloads what hangs on its zone as when the user picks one.

@@ -8,8 +8,8 @@
 
 namespace {
 
-const QString kSqlTipos =
-    QStringLiteral("select * from tblTipoAfastamento order by strTipoAfastamento, intTipoAfastamentoId");
+const QString kSqlTipos = QStringLiteral(
+    "select * from tblTipoAfastamento order by strTipoAfastamento, intTipoAfastamentoId");
 
 }  // namespace
 

@@ -78,11 +78,12 @@ TFormZonaGeografica::TFormZonaGeografica(QWidget* dono) : TFormBasicoAdministrac
     intZonaGeograficaId->hide();
     lblZonaGeografica =
         Rotulo(AreaCliente, QStringLiteral("lblZonaGeografica"), QStringLiteral("Distrito:"));
-    strZonaGeografica = LinhaRotulada(
-        grade, 0, 0, lblZonaGeografica,
-        new TwwDBEdit(AreaCliente, QStringLiteral("strZonaGeografica")), 3);
+    strZonaGeografica =
+        LinhaRotulada(grade, 0, 0, lblZonaGeografica,
+                      new TwwDBEdit(AreaCliente, QStringLiteral("strZonaGeografica")), 3);
     strZonaGeografica->setMaxLength(50);
-    lblMandado = Rotulo(AreaCliente, QStringLiteral("lblMandado"), QStringLiteral("Valor Mandado:"));
+    lblMandado =
+        Rotulo(AreaCliente, QStringLiteral("lblMandado"), QStringLiteral("Valor Mandado:"));
     monMandado = LinhaRotulada(grade, 1, 0, lblMandado,
                                new TwwDBEdit(AreaCliente, QStringLiteral("monMandado")));
     bolEspecialPlantao = new TCheckBox(AreaCliente, QStringLiteral("bolEspecialPlantao"),
@@ -113,8 +114,8 @@ TFormZonaGeografica::TFormZonaGeografica(QWidget* dono) : TFormBasicoAdministrac
                             QStringLiteral("strMunicipio\t30\tMunicípio")});
     SqlZonaGeograficaBairro = new TADOQuery(this, QStringLiteral("SqlZonaGeograficaBairro"),
                                             SqlPrincipal->Connection(), kSqlBairros);
-    DsSqlZonaGeograficaBairro = new TDataSource(this, QStringLiteral("DsSqlZonaGeograficaBairro"),
-                                                SqlZonaGeograficaBairro);
+    DsSqlZonaGeograficaBairro =
+        new TDataSource(this, QStringLiteral("DsSqlZonaGeograficaBairro"), SqlZonaGeograficaBairro);
     dbgZonaGeograficaBairro->SetDataSource(DsSqlZonaGeograficaBairro);
     SqlZonaGeograficaOficialJustica =
         new TADOQuery(this, QStringLiteral("SqlZonaGeograficaOficialJustica"),
@@ -134,13 +135,13 @@ void TFormZonaGeografica::MontarBairros() {
     // The neighbourhood is written by its own statement, never by the zone's.
     strBairro->Tag = 1;
     strBairro->setMaxLength(100);
-    btnIncluir = BotaoTexto(grpBairros, QStringLiteral("btnIncluir"),
-                            QStringLiteral("Incluir &Bairro"));
-    btnExcluir = BotaoTexto(grpBairros, QStringLiteral("btnExcluir"),
-                            QStringLiteral("E&xcluir Bairro"));
+    btnIncluir =
+        BotaoTexto(grpBairros, QStringLiteral("btnIncluir"), QStringLiteral("Incluir &Bairro"));
+    btnExcluir =
+        BotaoTexto(grpBairros, QStringLiteral("btnExcluir"), QStringLiteral("E&xcluir Bairro"));
     dbgZonaGeograficaBairro = new TwwDBGrid(grpBairros, QStringLiteral("dbgZonaGeograficaBairro"));
-    dbgZonaGeograficaBairro->SetSelected(
-        {QStringLiteral("strBairro\t40\tBairro"), QStringLiteral("intZonaGeograficaBairroId\t6\tID")});
+    dbgZonaGeograficaBairro->SetSelected({QStringLiteral("strBairro\t40\tBairro"),
+                                          QStringLiteral("intZonaGeograficaBairroId\t6\tID")});
     grade->addWidget(lblBairro, 0, 0);
     grade->addWidget(strBairro, 0, 1);
     grade->addWidget(btnIncluir, 0, 2);

@@ -33,8 +33,7 @@ const QString kSqlAtribuicoes = QStringLiteral(
     "   and z.intMunicipioComarcaId = a.intMunicipioComarcaId"
     "  join tblMunicipio m on m.intMunicipioId = a.intMunicipioComarcaId"
     " where a.intMunicipioComarcaId = :intMunicipioComarcaId");
-const QString kFiltroAtuais = QStringLiteral(
-    " and getdate() between a.dtaInicio and a.dtaTermino");
+const QString kFiltroAtuais = QStringLiteral(" and getdate() between a.dtaInicio and a.dtaTermino");
 const QString kOrdemPorZona = QStringLiteral(
     " order by z.strZonaGeografica, o.strOficialJustica, a.dtaInicio desc,"
     " a.intZonaGeograficaOficialJusticaId");
@@ -90,9 +89,9 @@ TFormZonaGeograficaOficialJustica::TFormZonaGeograficaOficialJustica(QWidget* do
     intZonaGeograficaOficialJusticaId->hide();
     lblZonaGeografica =
         Rotulo(AreaCliente, QStringLiteral("lblZonaGeografica"), QStringLiteral("Distrito:"));
-    intZonaGeograficaId = LinhaRotulada(
-        grade, 0, 0, lblZonaGeografica,
-        new TwwDBLookupCombo(AreaCliente, QStringLiteral("intZonaGeograficaId")), 2);
+    intZonaGeograficaId =
+        LinhaRotulada(grade, 0, 0, lblZonaGeografica,
+                      new TwwDBLookupCombo(AreaCliente, QStringLiteral("intZonaGeograficaId")), 2);
     intZonaGeograficaId->LookupField = QStringLiteral("intZonaGeograficaId");
     intZonaGeograficaId->Selected = {QStringLiteral("strZonaGeografica\t40\tZona Geográfica"),
                                      QStringLiteral("monMandado\t12\tValor Mandado")};
@@ -102,9 +101,9 @@ TFormZonaGeograficaOficialJustica::TFormZonaGeograficaOficialJustica(QWidget* do
     auto* adicionar = new QGridLayout(grpAdicionar);
     lblOficialJustica = Rotulo(grpAdicionar, QStringLiteral("lblOficialJustica"),
                                QStringLiteral("Oficial de Justiça"));
-    intOficialJusticaId = LinhaRotulada(
-        adicionar, 0, 0, lblOficialJustica,
-        new TwwDBLookupCombo(grpAdicionar, QStringLiteral("intOficialJusticaId")), 5);
+    intOficialJusticaId =
+        LinhaRotulada(adicionar, 0, 0, lblOficialJustica,
+                      new TwwDBLookupCombo(grpAdicionar, QStringLiteral("intOficialJusticaId")), 5);
     intOficialJusticaId->LookupField = QStringLiteral("intOficialJusticaId");
     intOficialJusticaId->Selected = {QStringLiteral("strOficialJustica\t50\tOficial de Justiça")};
     lblInicio = Rotulo(grpAdicionar, QStringLiteral("lblInicio"), QStringLiteral("Início"));

@@ -734,8 +734,7 @@ const Direito kDireitos[] = {
     // by its neighbourhood; every list of bailiffs reads their district.
     {"select * from tblZonaGeograficaBairro where false", CentralMandados | CentralMandadosAdm},
     {"select * from tblPlantaoOficialJustica where false", CentralMandadosAdm},
-    {"select intOficialJusticaId, intMunicipioComarcaId from tblOficialJustica where false",
-     Todos},
+    {"select intOficialJusticaId, intMunicipioComarcaId from tblOficialJustica where false", Todos},
     {"insert into tblZonaGeografica select * from tblZonaGeografica where false",
      CentralMandadosAdm},
     {"update tblZonaGeografica set monMandado = monMandado where false", CentralMandadosAdm},

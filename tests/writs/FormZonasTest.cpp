@@ -77,13 +77,15 @@ TEST_F(FormZonasTest, DistritoComBairroOficialEExclusao) {
     EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join(u'|').toStdString();
     // One above the district's zones and neighbourhoods.
     EXPECT_EQ(form->intZonaGeograficaId->text(), QStringLiteral("6"));
-    EXPECT_EQ(Texto(QStringLiteral("select strZonaGeografica || ' ' || monMandado::numeric(9,2)"
-                                   " from tblZonaGeografica"
-                                   " where intZonaGeograficaId = 6 and intMunicipioComarcaId = 2101")),
-              QStringLiteral("Zona Leste 37.50"));
-    EXPECT_EQ(Texto(QStringLiteral("select intZonaGeograficaBairroId || ':' || intZonaGeograficaId"
-                                   " from tblZonaGeograficaBairro where strBairro = 'Jardim Oriente'")),
-              QStringLiteral("11:6"));
+    EXPECT_EQ(
+        Texto(QStringLiteral("select strZonaGeografica || ' ' || monMandado::numeric(9,2)"
+                             " from tblZonaGeografica"
+                             " where intZonaGeograficaId = 6 and intMunicipioComarcaId = 2101")),
+        QStringLiteral("Zona Leste 37.50"));
+    EXPECT_EQ(
+        Texto(QStringLiteral("select intZonaGeograficaBairroId || ':' || intZonaGeograficaId"
+                             " from tblZonaGeograficaBairro where strBairro = 'Jardim Oriente'")),
+        QStringLiteral("11:6"));
     EXPECT_EQ(form->SqlZonaGeograficaBairro->RecordCount(), 1);
     EXPECT_TRUE(form->strBairro->text().isEmpty());
 
@@ -116,8 +118,9 @@ TEST_F(FormZonasTest, DistritoComBairroOficialEExclusao) {
     mensagens.Limpar();
     mensagens.Responder(Resposta::Sim);
     form->btnExcluirClick();
-    EXPECT_EQ(mensagens.Textos(),
-              QStringList{QStringLiteral("Tem certeza que deseja excluir o bairroJardim Oriente?")});
+    EXPECT_EQ(
+        mensagens.Textos(),
+        QStringList{QStringLiteral("Tem certeza que deseja excluir o bairroJardim Oriente?")});
     EXPECT_EQ(form->SqlZonaGeograficaBairro->RecordCount(), 0);
     form->ApagarClick();
     EXPECT_EQ(mensagens.Ultima(),
@@ -128,7 +131,8 @@ TEST_F(FormZonasTest, DistritoComBairroOficialEExclusao) {
     EXPECT_EQ(Contar(zonaSeis), 1);
 
     // The assignment goes from its own screen; then the zone goes too.
-    ASSERT_TRUE(atribuicoes->SqlPrincipal->Locate(u"intZonaGeograficaOficialJusticaId", atribuicao));
+    ASSERT_TRUE(
+        atribuicoes->SqlPrincipal->Locate(u"intZonaGeograficaOficialJusticaId", atribuicao));
     mensagens.Responder(Resposta::Sim);
     atribuicoes->ApagarClick();
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblZonaGeograficaOficialJustica"
@@ -154,12 +158,11 @@ TEST_F(FormZonasTest, DuasEstacoesIncluindoDistritosRecebemDuasChaves) {
     auto outra = Estacao(Banco(), kCentral);
     std::optional<TravaNumeracao> trava;
     trava.emplace(*outra, QStringLiteral("tblZonaGeografica"));
-    Query inserir(*outra,
-                  QStringLiteral("insert into tblZonaGeografica (intZonaGeograficaId,"
-                                 " intMunicipioComarcaId, strZonaGeografica, monMandado)"
-                                 " select coalesce(max(intZonaGeograficaId), 0) + 1, 2101,"
-                                 " 'Zona Oeste', 30 from tblZonaGeografica"
-                                 " where intMunicipioComarcaId = 2101"));
+    Query inserir(*outra, QStringLiteral("insert into tblZonaGeografica (intZonaGeograficaId,"
+                                         " intMunicipioComarcaId, strZonaGeografica, monMandado)"
+                                         " select coalesce(max(intZonaGeograficaId), 0) + 1, 2101,"
+                                         " 'Zona Oeste', 30 from tblZonaGeografica"
+                                         " where intMunicipioComarcaId = 2101"));
     ASSERT_EQ(inserir.ExecSQL(), 1);
 
     const bool esperou = SegundaEsperaAPrimeira(
@@ -167,10 +170,11 @@ TEST_F(FormZonasTest, DuasEstacoesIncluindoDistritosRecebemDuasChaves) {
         [&] { form->SalvarClick(); });
     EXPECT_TRUE(esperou);
     EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join(u'|').toStdString();
-    EXPECT_EQ(Texto(QStringLiteral("select string_agg(intZonaGeograficaId || ' ' || strZonaGeografica,"
-                                   " ', ' order by intZonaGeograficaId) from tblZonaGeografica"
-                                   " where intMunicipioComarcaId = 2101 and intZonaGeograficaId > 5")),
-              QStringLiteral("6 Zona Oeste, 7 Zona Leste"));
+    EXPECT_EQ(
+        Texto(QStringLiteral("select string_agg(intZonaGeograficaId || ' ' || strZonaGeografica,"
+                             " ', ' order by intZonaGeograficaId) from tblZonaGeografica"
+                             " where intMunicipioComarcaId = 2101 and intZonaGeograficaId > 5")),
+        QStringLiteral("6 Zona Oeste, 7 Zona Leste"));
     EXPECT_EQ(form->intZonaGeograficaId->text(), QStringLiteral("7"));
 }
 
@@ -179,9 +183,9 @@ TEST_F(FormZonasTest, DuasEstacoesIncluindoDistritosRecebemDuasChaves) {
 // the bailiff list holds the district's own bailiffs; "Mostrar só os
 // registros atuais" keeps the periods holding this moment.
 TEST_F(FormZonasTest, AtribuicoesNovasRecusasEFiltro) {
-    ExecutarAdmin(QStringLiteral(
-        "insert into tblOficialJustica (intOficialJusticaId, strOficialJustica,"
-        " intMunicipioComarcaId) values (901, 'Oficial de Outra Comarca', 2102)"));
+    ExecutarAdmin(
+        QStringLiteral("insert into tblOficialJustica (intOficialJusticaId, strOficialJustica,"
+                       " intMunicipioComarcaId) values (901, 'Oficial de Outra Comarca', 2102)"));
     auto form = Abrir<TFormZonaGeograficaOficialJustica>();
     EXPECT_EQ(form->rgpOrdenacao->ItemIndex(), 1);
     const TabelaLookup& oficiais = form->intOficialJusticaId->Linhas();
@@ -207,13 +211,14 @@ TEST_F(FormZonasTest, AtribuicoesNovasRecusasEFiltro) {
     const int nova = form->intZonaGeograficaOficialJusticaId->text().toInt();
     EXPECT_EQ(nova, Contar(QStringLiteral("select max(intZonaGeograficaOficialJusticaId)"
                                           " from tblZonaGeograficaOficialJustica")));
-    EXPECT_EQ(Texto(QStringLiteral("select intZonaGeograficaId || ' ' || intOficialJusticaId || ' '"
-                                   " || to_char(dtaInicio, 'HH24:MI:SS') || ' '"
-                                   " || to_char(dtaTermino, 'HH24:MI:SS') || ' ' || (dtaTermino::date"
-                                   " = dtaInicio::date) from tblZonaGeograficaOficialJustica"
-                                   " where intZonaGeograficaOficialJusticaId = %1")
-                        .arg(nova)),
-              QStringLiteral("1 11 00:00:00 23:59:59 true"));
+    EXPECT_EQ(
+        Texto(QStringLiteral("select intZonaGeograficaId || ' ' || intOficialJusticaId || ' '"
+                             " || to_char(dtaInicio, 'HH24:MI:SS') || ' '"
+                             " || to_char(dtaTermino, 'HH24:MI:SS') || ' ' || (dtaTermino::date"
+                             " = dtaInicio::date) from tblZonaGeograficaOficialJustica"
+                             " where intZonaGeograficaOficialJusticaId = %1")
+                  .arg(nova)),
+        QStringLiteral("1 11 00:00:00 23:59:59 true"));
     EXPECT_EQ(Texto(QStringLiteral("select to_char(dtaTermino, 'DD/MM/YYYY')"
                                    " from tblZonaGeograficaOficialJustica"
                                    " where intZonaGeograficaOficialJusticaId = 3")),
@@ -277,9 +282,9 @@ TEST_F(FormZonasTest, AfastamentosETiposDeAfastamento) {
                   QStringLiteral("5"));
     }
 
-    ExecutarAdmin(QStringLiteral(
-        "insert into tblOficialJustica (intOficialJusticaId, strOficialJustica,"
-        " intMunicipioComarcaId) values (902, 'Oficial Sem Distrito', 2101)"));
+    ExecutarAdmin(
+        QStringLiteral("insert into tblOficialJustica (intOficialJusticaId, strOficialJustica,"
+                       " intMunicipioComarcaId) values (902, 'Oficial Sem Distrito', 2101)"));
     auto form = Abrir<TFormAfastamentoOficialJustica>();
     QStringList oficiais;
     for (const QStringList& linha : form->intOficialJusticaId->Linhas().Linhas)
@@ -309,11 +314,12 @@ TEST_F(FormZonasTest, AfastamentosETiposDeAfastamento) {
     form->SalvarClick();
     EXPECT_EQ(Contar(contar), antes + 1);
     // Numbered one above the district's leaves; open from its first day on.
-    EXPECT_EQ(Texto(QStringLiteral("select intAfastamentoOficialJusticaId || ' '"
-                                   " || (dtaInicio = current_date + 3) || ' '"
-                                   " || (getdate() + interval '50 years' between dtaInicio and dtaTermino)"
-                                   " from tblAfastamentoOficialJustica"
-                                   " where intOficialJusticaId = 14 and intTipoAfastamentoId = 5")),
+    EXPECT_EQ(Texto(QStringLiteral(
+                  "select intAfastamentoOficialJusticaId || ' '"
+                  " || (dtaInicio = current_date + 3) || ' '"
+                  " || (getdate() + interval '50 years' between dtaInicio and dtaTermino)"
+                  " from tblAfastamentoOficialJustica"
+                  " where intOficialJusticaId = 14 and intTipoAfastamentoId = 5")),
               QStringLiteral("5 true true"));
     ASSERT_TRUE(form->SqlPrincipal->Locate(u"intAfastamentoOficialJusticaId", 5));
     EXPECT_TRUE(form->dtaTermino->text().isEmpty());
@@ -401,13 +407,13 @@ TEST_F(FormZonasTest, RelatorioDistritoOficialJustica) {
               (QStringList{QStringLiteral("Centro"), QStringLiteral("Plantão"),
                            QStringLiteral("Zona Norte"), QStringLiteral("Zona Rural"),
                            QStringLiteral("Zona Sul")}));
-    EXPECT_EQ(textos(QStringLiteral("stroficialjustica")),
-              (QStringList{QStringLiteral("Amanda Coutinho Ribas"),
-                           QStringLiteral("Carla Menezes Fontoura"),
-                           QStringLiteral("Rogério Pimentel Vasconcelos"),
-                           QStringLiteral("Bruno Teixeira Salgado"),
-                           QStringLiteral("Elisa Barreto Quintela"),
-                           QStringLiteral("Diogo Albuquerque Prado")}));
+    EXPECT_EQ(
+        textos(QStringLiteral("stroficialjustica")),
+        (QStringList{
+            QStringLiteral("Amanda Coutinho Ribas"), QStringLiteral("Carla Menezes Fontoura"),
+            QStringLiteral("Rogério Pimentel Vasconcelos"),
+            QStringLiteral("Bruno Teixeira Salgado"), QStringLiteral("Elisa Barreto Quintela"),
+            QStringLiteral("Diogo Albuquerque Prado")}));
 
     // A period reaching past the current quarter keeps only the open-ended one.
     relatorio.Preparar(hoje, hoje.addDays(120));

@@ -21,10 +21,9 @@ TEST(ZonasRegras, ValorDigitadoFicaComDuasCasasOuERecusado) {
         const char* digitado;
         const char* mostrado;  // nullptr: "Valor inválido."
     } casos[] = {
-        {"12,5", "12,50"},        {"0", "0,00"},     {" 7 ", "7,00"},
-        {"1.000,5", "1000,50"},   {"-3,456", "-3,46"}, {"-0,001", "0,00"},
-        {"abc", nullptr},         {"", nullptr},     {"12,5,3", nullptr},
-        {"nan", nullptr},
+        {"12,5", "12,50"},   {"0", "0,00"},      {" 7 ", "7,00"},  {"1.000,5", "1000,50"},
+        {"-3,456", "-3,46"}, {"-0,001", "0,00"}, {"abc", nullptr}, {"", nullptr},
+        {"12,5,3", nullptr}, {"nan", nullptr},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.digitado);
@@ -35,8 +34,7 @@ TEST(ZonasRegras, ValorDigitadoFicaComDuasCasasOuERecusado) {
             EXPECT_FALSE(RecusaValorDigitado(digitado));
         } else {
             EXPECT_FALSE(mostrado);
-            EXPECT_EQ(RecusaValorDigitado(digitado),
-                      R("Valor inválido.", kSimples, "monMandado"));
+            EXPECT_EQ(RecusaValorDigitado(digitado), R("Valor inválido.", kSimples, "monMandado"));
         }
     }
     // A point typed in the field is the decimal comma; other keys pass.
@@ -79,7 +77,8 @@ TEST(ZonasRegras, CadaRecusaDaZonaEDoBairro) {
 
 TEST(ZonasRegras, ZonaComBairrosOuOficiaisFica) {
     const Recusa comBairros{
-        QStringLiteral("Distrito não pode ser excluída.\n\rHá bairros vinculados a ele ou tabela vazia."),
+        QStringLiteral(
+            "Distrito não pode ser excluída.\n\rHá bairros vinculados a ele ou tabela vazia."),
         kAviso, -1, QString()};
     const Recusa comOficiais{
         QStringLiteral("Distrito não pode ser excluído.\n\rHá oficiais vinculados a ela."), kAviso,
@@ -167,8 +166,7 @@ TEST(ZonasRegras, CadaRecusaDaAtribuicaoEDoAfastamento) {
          R("Campo obrigatório.\rInforme o Oficial de Justiça", kSimples, "intOficialJusticaId")},
         {"sem tipo",
          {oficial, QString(), inicio, inicio},
-         R("Campo obrigatório.\rInforme o Tipo de Afastamento", kSimples,
-           "intTipoAfastamentoId")},
+         R("Campo obrigatório.\rInforme o Tipo de Afastamento", kSimples, "intTipoAfastamentoId")},
         {"sem início",
          {oficial, tipo, std::nullopt, std::nullopt},
          R("Campo obrigatório.\rInforme a data inicial", kSimples, "dtaInicio")},
