@@ -31,3 +31,25 @@ grant select on tblPlantaoOficialJustica to "rolCentralMandadosAdministrador";
 
 -- The central finds a zone by its neighbourhood.
 grant select on tblZonaGeograficaBairro to "rolCentralMandados";
+
+-- A zone that still has neighbourhoods stays: the database refuses its
+-- removal instead of taking them with it, so a neighbourhood added from
+-- another workstation while the zone was being deleted is never lost.
+do $$
+declare
+    v_nome text;
+begin
+    select c.conname into v_nome
+      from pg_constraint c
+     where c.conrelid = 'tblzonageograficabairro'::regclass
+       and c.confrelid = 'tblzonageografica'::regclass
+       and c.contype = 'f' and c.confdeltype = 'c';
+    if v_nome is not null then
+        execute format('alter table tblZonaGeograficaBairro drop constraint %I', v_nome);
+        alter table tblZonaGeograficaBairro
+            add constraint tblZonaGeograficaBairro_zona_fkey
+            foreign key (intZonaGeograficaId, intMunicipioComarcaId)
+            references tblZonaGeografica (intZonaGeograficaId, intMunicipioComarcaId);
+    end if;
+end
+$$;

@@ -14,6 +14,7 @@
 
 #include "framework/AmbienteFormularios.h"
 #include "framework/NumeracaoChaves.h"
+#include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
 #include "support/ConexaoPerfil.h"
 #include "support/DuasEstacoes.h"
@@ -101,6 +102,17 @@ TEST_F(FormZonasTest, DistritoComBairroOficialEExclusao) {
     EXPECT_EQ(mensagens.Ultima(),
               QStringLiteral("Distrito não pode ser excluída.\n\rHá bairros vinculados a ele ou "
                              "tabela vazia."));
+
+    // The database holds the same rule: a neighbourhood keeps its zone.
+    QString estado;
+    try {
+        sessao->Conexao.Executar(
+            QStringLiteral("delete from tblZonaGeografica where intZonaGeograficaId = 6"
+                           " and intMunicipioComarcaId = 2101"));
+    } catch (const ErroBanco& erro) {
+        estado = erro.sqlState();
+    }
+    EXPECT_EQ(estado, QStringLiteral("23503"));
 
     auto atribuicoes = Abrir<TFormZonaGeograficaOficialJustica>();
     atribuicoes->InserirClick();
