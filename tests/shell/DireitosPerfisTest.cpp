@@ -649,8 +649,9 @@ const Direito kDireitos[] = {
     // The bailiff zones, assignments and leaves of the central of writs.
     {"select * from tblZonaGeografica, tblZonaGeograficaOficialJustica, tblTipoAfastamento,"
      " tblAfastamentoOficialJustica where false",
-     CentralMandados},
-    {"select * from tblZonaGeograficaBairro, tblPlantaoOficialJustica where false", Ninguem},
+     CentralMandados | CentralMandadosAdm},
+    {"select * from tblZonaGeograficaBairro, tblPlantaoOficialJustica where false",
+     CentralMandadosAdm},
     // The movement form, and whether a case is with the judge (archive, write-off).
     {"select * from tblProtocoloProcessoConcluso where false", kMovimentacao | kArquivamento},
     {"select fnGravarMovimento(%12)", Ninguem},
@@ -744,6 +745,35 @@ const Direito kDireitos[] = {
      Cartorio | Magistrado},
     // the competence and class window, opened by the writ forms and the movement form
     {"select * from sp_AlterarClasseCNJ(%7)", kMovimentacao},
+    // The central's zones with their neighbourhoods, the bailiffs' assignments, the kinds
+    // of leave and the leaves, kept from "Administração da CM"; the central finds a zone
+    // by its neighbourhood; every list of bailiffs reads their district.
+    {"select * from tblZonaGeograficaBairro where false", CentralMandados | CentralMandadosAdm},
+    {"select * from tblPlantaoOficialJustica where false", CentralMandadosAdm},
+    {"select intOficialJusticaId, intMunicipioComarcaId from tblOficialJustica where false", Todos},
+    {"insert into tblZonaGeografica select * from tblZonaGeografica where false",
+     CentralMandadosAdm},
+    {"update tblZonaGeografica set monMandado = monMandado where false", CentralMandadosAdm},
+    {"delete from tblZonaGeografica where false", CentralMandadosAdm},
+    {"insert into tblZonaGeograficaBairro select * from tblZonaGeograficaBairro where false",
+     CentralMandadosAdm},
+    {"delete from tblZonaGeograficaBairro where false", CentralMandadosAdm},
+    {"insert into tblZonaGeograficaOficialJustica select * from tblZonaGeograficaOficialJustica"
+     " where false",
+     CentralMandadosAdm},
+    {"delete from tblZonaGeograficaOficialJustica where false", CentralMandadosAdm},
+    {"insert into tblTipoAfastamento select * from tblTipoAfastamento where false",
+     CentralMandadosAdm},
+    {"update tblTipoAfastamento set strTipoAfastamento = strTipoAfastamento where false",
+     CentralMandadosAdm},
+    {"delete from tblTipoAfastamento where false", CentralMandadosAdm},
+    {"insert into tblAfastamentoOficialJustica select * from tblAfastamentoOficialJustica"
+     " where false",
+     CentralMandadosAdm},
+    {"update tblAfastamentoOficialJustica set dtaTermino = dtaTermino where false",
+     CentralMandadosAdm},
+    {"delete from tblAfastamentoOficialJustica where false", CentralMandadosAdm},
+    {"update tblPlantaoOficialJustica set intQtde = intQtde where false", Ninguem},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so

@@ -664,6 +664,7 @@ TEST_F(SegurancaDemonstracao, CadaPerfilVeSeusMenus) {
          {"menuCartorio", "MenuConsulta", "menuDocumento"}},
         {"juiz", "Usuário: juiz - Magistrado", 4, {"menuMagistrado", "MenuConsulta"}},
         {"admin", "Usuário: admin - Administrador", 1, {"menuAdministracao", "menuSistema"}},
+        {"central", "Usuário: central - Central de Mandados", 206, {"menuCentraldeMandados"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.login);
