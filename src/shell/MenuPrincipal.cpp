@@ -16,6 +16,7 @@
 #include "shell/FormPrincipal.h"
 #include "shell/LancadorFichaProcesso.h"
 #include "shell/LancadoresRelatorios.h"
+#include "writs/AberturasRelatoriosMandados.h"
 
 // ---------------------------------------------------------------- openers
 
@@ -119,6 +120,7 @@ void InstalarAbridoresDoPrograma(AbridoresMenu& abridores) {
     RegistrarAberturasEntrada(abridores);
     RegistrarAberturasMovimentacao(abridores);
     RegistrarAberturasRelatorios(abridores);
+    RegistrarAberturasRelatoriosMandados(abridores);
     RegistrarAberturasJanela(abridores);
 }
 
