@@ -56,7 +56,8 @@ on conflict do nothing;
 
 -- The writs: 9101 issued, 9102 with the bailiff (urgent, long overdue),
 -- 9103 back unserved, 9104 cancelled, 9105 served, 9106 served to the
--- chosen recipient only.
+-- chosen recipient only, 9107 with the central's bailiff since yesterday
+-- (not yet due), 9108 served, of the second office.
 insert into tblMandado (intMandadoId, intMunicipioComarcaId, intProcessoId, intDocumentoModeloId, intPrazo,
                         bolMandadoUrgente, intZonaGeograficaId, dtaCriacao, intSetorId, bolFinalizado)
 values
@@ -65,7 +66,9 @@ values
     (9103, 2101, 127, 8, 10, 'N', 2, '2024-05-06 11:00', 2, 'S'),
     (9104, 2101, 127, 11, 10, 'N', 2, '2024-05-07 14:00', 2, 'S'),
     (9105, 2101, 128, 7, 10, 'N', 1, '2024-05-08 15:00', 2, 'S'),
-    (9106, 2101, 128, 9, 10, 'N', 2, '2024-05-09 16:00', 2, 'S')
+    (9106, 2101, 128, 9, 10, 'N', 2, '2024-05-09 16:00', 2, 'S'),
+    (9107, 2101, 127, 11, 30, 'N', 1, getdate() - interval '2 days', 2, 'N'),
+    (9108, 2101, 201, 8, 10, 'N', 1, '2024-05-21 09:00', 3, 'S')
 on conflict do nothing;
 select setval('seqMandado', greatest((select max(intMandadoId) from tblMandado), 1));
 
@@ -86,7 +89,12 @@ select v.mandado, 2101, v.quando, v.situacao, v.texto
     (9105, timestamp '2024-05-13 17:00', 18, 'Cumprido'),
     (9106, timestamp '2024-05-09 16:00', 1, 'Expediente gerado'),
     (9106, timestamp '2024-05-10 08:00', 2, 'Entregue ao oficial'),
-    (9106, timestamp '2024-05-20 09:00', 21, 'Intimado o selecionado')
+    (9106, timestamp '2024-05-20 09:00', 21, 'Intimado o selecionado'),
+    (9107, getdate() - interval '2 days', 1, 'Expediente gerado'),
+    (9107, getdate() - interval '1 day', 2, 'Entregue ao oficial'),
+    (9108, timestamp '2024-05-21 09:00', 1, 'Expediente gerado'),
+    (9108, timestamp '2024-05-21 10:00', 2, 'Entregue ao oficial'),
+    (9108, timestamp '2024-05-22 16:00', 18, 'Cumprido')
   ) as v(mandado, quando, situacao, texto)
  where not exists (select from tblMandadoHistorico h
                     where h.intMandadoId = v.mandado and h.intMunicipioComarcaId = 2101
@@ -99,7 +107,9 @@ select v.mandado, 2101, v.oficial, v.quando, 1
     (9102, 1, timestamp '2024-05-03 10:30'),
     (9103, 1, timestamp '2024-05-06 15:00'),
     (9105, 1, timestamp '2024-05-09 08:00'),
-    (9106, 2, timestamp '2024-05-10 08:00')
+    (9106, 2, timestamp '2024-05-10 08:00'),
+    (9107, 2, getdate() - interval '1 day'),
+    (9108, 1, timestamp '2024-05-21 10:00')
   ) as v(mandado, oficial, quando)
  where not exists (select from tblMandadoOficialJustica o
                     where o.intMandadoId = v.mandado and o.intMunicipioComarcaId = 2101);
@@ -108,7 +118,7 @@ insert into tblMandadoParte (intMandadoId, intMunicipioComarcaId, intProcessoPar
 select v.mandado, 2101, v.parte, v.intimado
   from (values
     (9101, 2, 'N'), (9102, 2, 'N'), (9103, 10, 'N'), (9104, 10, 'N'),
-    (9105, 12, 'S'), (9106, 11, 'N'), (9106, 12, 'S')
+    (9105, 12, 'S'), (9106, 11, 'N'), (9106, 12, 'S'), (9107, 9, 'N'), (9108, 14, 'S')
   ) as v(mandado, parte, intimado)
  where not exists (select from tblMandadoParte p
                     where p.intMandadoId = v.mandado and p.intMunicipioComarcaId = 2101
