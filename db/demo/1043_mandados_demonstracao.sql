@@ -5,7 +5,7 @@
 
 -- A bailiff of the central of writs besides the offices' own.
 insert into tblOficialJustica (intOficialJusticaId, strOficialJustica, intMatricula, bolParticipaCentralMandados) values
-    (2, 'Marta Ribeiro Azevedo', 3077, 'S')
+    (7, 'Marta Ribeiro Azevedo', 3077, 'S')
 on conflict do nothing;
 
 insert into tblZonaGeografica (intZonaGeograficaId, intMunicipioComarcaId, strZonaGeografica, monMandado) values
@@ -107,8 +107,8 @@ select v.mandado, 2101, v.oficial, v.quando, 1
     (9102, 1, timestamp '2024-05-03 10:30'),
     (9103, 1, timestamp '2024-05-06 15:00'),
     (9105, 1, timestamp '2024-05-09 08:00'),
-    (9106, 2, timestamp '2024-05-10 08:00'),
-    (9107, 2, getdate() - interval '1 day'),
+    (9106, 7, timestamp '2024-05-10 08:00'),
+    (9107, 7, getdate() - interval '1 day'),
     (9108, 1, timestamp '2024-05-21 10:00')
   ) as v(mandado, oficial, quando)
  where not exists (select from tblMandadoOficialJustica o

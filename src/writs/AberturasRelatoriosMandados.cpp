@@ -19,7 +19,8 @@ AbridorItem Relatorio(int tipo, const char* titulo, bool oficialDoUsuario = fals
     };
 }
 
-constexpr const char* kQuantitativo = "Relatório de Quantitativo de Mandados por Oficial de Justiça";
+constexpr const char* kQuantitativo =
+    "Relatório de Quantitativo de Mandados por Oficial de Justiça";
 constexpr const char* kNaoDevolvidosTitulo =
     "Relatório de Mandados não Devolvidos Pelo Oficial de Justiça";
 constexpr const char* kPorOficialTitulo = "Relatório de Mandados por Oficial de Justiça";

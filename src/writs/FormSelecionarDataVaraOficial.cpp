@@ -78,8 +78,8 @@ const QString kSqlOficialCartorio = QStringLiteral(
 const QString kOficialFixo =
     QStringLiteral("   and oj.intOficialJusticaId = :intOficialJusticaFixo");
 
-const QString kSqlDocumentoGrupo = QStringLiteral(
-    "select intDocumentoGrupoId, strGrupo from tblDocumentoGrupo order by strGrupo");
+const QString kSqlDocumentoGrupo =
+    QStringLiteral("select intDocumentoGrupoId, strGrupo from tblDocumentoGrupo order by strGrupo");
 const QString kSqlMandadoHistoricoSituacao = QStringLiteral(
     "select intMandadoHistoricoSituacaoId, strMandadoHistoricoSituacao"
     " from tblMandadoHistoricoSituacao order by strMandadoHistoricoSituacao");
@@ -124,9 +124,9 @@ TFormSelecionarDataVaraOficial::TFormSelecionarDataVaraOficial(QWidget* dono)
     lblTipoRelatorio->setFont(negrito);
 
     lblSecretaria = Rotulo(this, QStringLiteral("lblSecretaria"), QStringLiteral("Secretaria"));
-    intSecretariaId = NovaListaFiltro(this, QStringLiteral("intSecretariaId"),
-                                      QStringLiteral("intCartorioId"),
-                                      {QStringLiteral("strCartorio\t40\tSecretaria")});
+    intSecretariaId =
+        NovaListaFiltro(this, QStringLiteral("intSecretariaId"), QStringLiteral("intCartorioId"),
+                        {QStringLiteral("strCartorio\t40\tSecretaria")});
     CkSecretaria = Caixa(this, "CkSecretaria", QStringLiteral("Todas"));
     lblOficial = Rotulo(this, QStringLiteral("lblOficial"), QStringLiteral("Oficial de Justiça"));
     intOficialJusticaId = NovaListaFiltro(
@@ -140,8 +140,7 @@ TFormSelecionarDataVaraOficial::TFormSelecionarDataVaraOficial(QWidget* dono)
 
     pnlPeriodo = Painel(this, "pnlPeriodo");
     lblPeriodo = Rotulo(pnlPeriodo, QStringLiteral("lblPeriodo"), QStringLiteral("Período"));
-    rbMovimentacao =
-        Radio(pnlPeriodo, "rbMovimentacao", QStringLiteral("Movimentação Expediente"));
+    rbMovimentacao = Radio(pnlPeriodo, "rbMovimentacao", QStringLiteral("Movimentação Expediente"));
     rbDistribuicao = Radio(pnlPeriodo, "rbDistribuicao", QStringLiteral("Distribuição Expediente"));
     rbMovimentacao->setChecked(true);
     DataInicial = new TwwDBDateTimePicker(pnlPeriodo, QStringLiteral("DataInicial"));
@@ -154,8 +153,9 @@ TFormSelecionarDataVaraOficial::TFormSelecionarDataVaraOficial(QWidget* dono)
     periodo->addWidget(DataInicial, 2, 0);
     periodo->addWidget(new QLabel(QStringLiteral("a"), pnlPeriodo), 2, 1);
     periodo->addWidget(DataFinal, 2, 2);
-    chkSituacaoAtual = Caixa(this, "chkSituacaoAtual",
-                             QStringLiteral("Mostrar conforme situação atual - independente de datas"));
+    chkSituacaoAtual =
+        Caixa(this, "chkSituacaoAtual",
+              QStringLiteral("Mostrar conforme situação atual - independente de datas"));
     chkSituacaoAtual->hide();
 
     pnlDocumentoGrupo = Painel(this, "pnlDocumentoGrupo");
@@ -176,15 +176,15 @@ TFormSelecionarDataVaraOficial::TFormSelecionarDataVaraOficial(QWidget* dono)
     pnlSituacao = Painel(this, "pnlSituacao");
     chkSituacaoTodas = Caixa(pnlSituacao, "chkSituacaoTodas", QStringLiteral("Todas"));
     chkSituacaoTodas->setChecked(true);
-    intMandadoHistoricoSituacaoId = NovaListaFiltro(
-        pnlSituacao, QStringLiteral("intMandadoHistoricoSituacaoId"),
-        QStringLiteral("intMandadoHistoricoSituacaoId"),
-        {QStringLiteral("strMandadoHistoricoSituacao\t40\tSituação")});
+    intMandadoHistoricoSituacaoId =
+        NovaListaFiltro(pnlSituacao, QStringLiteral("intMandadoHistoricoSituacaoId"),
+                        QStringLiteral("intMandadoHistoricoSituacaoId"),
+                        {QStringLiteral("strMandadoHistoricoSituacao\t40\tSituação")});
     intMandadoHistoricoSituacaoId->setEnabled(false);
     auto* situacao = new QHBoxLayout(pnlSituacao);
     situacao->setContentsMargins(0, 0, 0, 0);
-    situacao->addWidget(Rotulo(pnlSituacao, QStringLiteral("lblSituacao"),
-                               QStringLiteral("Situação do Mandado")));
+    situacao->addWidget(
+        Rotulo(pnlSituacao, QStringLiteral("lblSituacao"), QStringLiteral("Situação do Mandado")));
     situacao->addWidget(intMandadoHistoricoSituacaoId, 1);
     situacao->addWidget(chkSituacaoTodas);
     pnlSituacao->setEnabled(false);

@@ -13,8 +13,8 @@ namespace {
 
 // The case's number as the reports line it up: zeros in front up to 25
 // characters, never cut when it is longer.
-const QString kNumeroUnicoAlinhado = QStringLiteral(
-    "repeat('0', greatest(25 - length(p.strNumeroUnico), 0)) || p.strNumeroUnico");
+const QString kNumeroUnicoAlinhado =
+    QStringLiteral("repeat('0', greatest(25 - length(p.strNumeroUnico), 0)) || p.strNumeroUnico");
 
 // From the writ to the registry office its case is distributed to.
 const QString kCadeiaCartorio = QStringLiteral(
@@ -69,11 +69,13 @@ const QString kClausulaCentral = QStringLiteral(
 const QString kClausulaCartorio = QStringLiteral("   and c.intCartorioId = :intCartorioId");
 const QString kClausulaOficialEntrega =
     QStringLiteral("   and moj.intOficialJusticaId = :intOficialJusticaId");
-const QString kClausulaOficial = QStringLiteral("   and oj.intOficialJusticaId = :intOficialJusticaId");
+const QString kClausulaOficial =
+    QStringLiteral("   and oj.intOficialJusticaId = :intOficialJusticaId");
 const QString kClausulaUrgente = QStringLiteral("   and m.bolMandadoUrgente = 'S'");
 const QString kClausulaSituacao =
     QStringLiteral("   and mh.intMandadoHistoricoSituacaoId = :intMandadoHistoricoSituacaoId");
-const QString kClausulaGrupo = QStringLiteral("   and dg.intDocumentoGrupoId = :intDocumentoGrupoId");
+const QString kClausulaGrupo =
+    QStringLiteral("   and dg.intDocumentoGrupoId = :intDocumentoGrupoId");
 // Whole days: from the first day's midnight up to the midnight after the last.
 QString ClausulaPeriodo(const QString& coluna) {
     return QStringLiteral("   and %1 >= :dtaInicio and %1 < :dtaFim").arg(coluna);
@@ -100,9 +102,7 @@ const QString kSqlQuantitativoPorOficial =
 // 2: the writs still with their bailiff, with the delay counted from the day
 // they were sent and the days to the case's next hearing.
 const QString kSqlNaoDevolvidos =
-    QStringLiteral(
-        "select m.intProcessoId, ") +
-    kNumeroUnicoAlinhado +
+    QStringLiteral("select m.intProcessoId, ") + kNumeroUnicoAlinhado +
     QStringLiteral(
         " as strNumeroUnico, m.intMandadoId, moj.dtaDistribuicao,"
         " upper(oj.strOficialJustica) as strOficialJustica, zg.strZonaGeografica,"
@@ -329,9 +329,10 @@ std::optional<Recusa> RecusaFiltroMandados(const DadosFiltroMandados& d) {
             return Recusa{QStringLiteral("Informe o período."), TipoMensagem::Simples, -1,
                           QStringLiteral("DataInicial")};
         if (d.Fim < d.Inicio)
-            return Recusa{QStringLiteral(
-                              "Período incorreto. Data final não pode ser menor que a data inicial."),
-                          TipoMensagem::Simples, -1, QStringLiteral("DataFinal")};
+            return Recusa{
+                QStringLiteral(
+                    "Período incorreto. Data final não pode ser menor que a data inicial."),
+                TipoMensagem::Simples, -1, QStringLiteral("DataFinal")};
     }
     if (!d.TodasSecretarias && !d.SecretariaEscolhida)
         return Recusa{QStringLiteral("Informe a secretaria."), TipoMensagem::Simples, -1,
@@ -476,8 +477,8 @@ QString LegendaTipoMandado(const FiltroMandados& f) {
         case kQuantitativoPorOficial:
         case kNaoDevolvidos:
         case kPorOficial: {
-            QString texto = f.Urgentes ? QStringLiteral("Mandados Urgentes")
-                                       : QStringLiteral("Todos Mandados");
+            QString texto =
+                f.Urgentes ? QStringLiteral("Mandados Urgentes") : QStringLiteral("Todos Mandados");
             if (f.Situacao) texto += QStringLiteral(": ") + f.NomeSituacao;
             return texto;
         }
@@ -503,11 +504,17 @@ const QString kCabecalhoCsvProdutividade = QStringLiteral(
     "COMARCA;MATRICULA;OFICIAL DE JUSTIÇA;NO.PROCESSO;NUMERO UNICO;SECRETARIA DO PROCESSO;"
     "MANDADO;Data Entrega ao Oficial;Data Devolução Oficial;Qtde de Dias;Status do Mandado");
 
-const char* const kCamposCsvProdutividade[11] = {
-    "strMunicipio",        "intMatricula",          "strOficialJustica",
-    "intProcessoId",       "strNumeroUnico",        "strCartorio",
-    "intMandadoId",        "dtaEntregaAoOficial",   "dtaDevolucaoDoOficial",
-    "intDifDias",          "strMandadoHistoricoSituacao"};
+const char* const kCamposCsvProdutividade[11] = {"strMunicipio",
+                                                 "intMatricula",
+                                                 "strOficialJustica",
+                                                 "intProcessoId",
+                                                 "strNumeroUnico",
+                                                 "strCartorio",
+                                                 "intMandadoId",
+                                                 "dtaEntregaAoOficial",
+                                                 "dtaDevolucaoDoOficial",
+                                                 "intDifDias",
+                                                 "strMandadoHistoricoSituacao"};
 
 QString PerguntaAbrirCsv(const QString& arquivo) {
     return QStringLiteral("Deseja abrir arquivo de exportação para EXCEL criado na pasta: \r") +

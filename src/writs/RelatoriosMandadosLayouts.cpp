@@ -35,7 +35,8 @@ Texto& Coluna(Banda& banda, const char* campo, double x, double largura) {
 
 TFormRelatorioMandados::TFormRelatorioMandados() {
     bndFiltro = &QRBand1->Filha().Altura(16);
-    lblSecretaria = &bndFiltro->Rotulo(QString(), 0, 0, 130, 5).Nome(QStringLiteral("lblSecretaria"));
+    lblSecretaria =
+        &bndFiltro->Rotulo(QString(), 0, 0, 130, 5).Nome(QStringLiteral("lblSecretaria"));
     TipoMandado = &bndFiltro->Rotulo(QString(), 0, 5, 130, 5).Nome(QStringLiteral("TipoMandado"));
     lblPeriodo = &bndFiltro->Rotulo(QString(), 0, 10, 130, 5).Nome(QStringLiteral("lblPeriodo"));
     QRLabel4->texto = QStringLiteral("TOTAL GERAL:");
@@ -102,7 +103,9 @@ TFormRelatorioSecretariaMandadosNaoDevolvidos::TFormRelatorioSecretariaMandadosN
     Titulo->ret.setWidth(kPaisagem);
     Titulo->texto = QStringLiteral("Relatório de Mandados não Devolvidos pelo Oficial de Justiça");
     Grupo& porCartorio = rel.AgruparPor(QStringLiteral("strCartorio")).RepetirCabecalho();
-    porCartorio.Cabecalho().Altura(6).Campo(QStringLiteral("strCartorio"), 0, 0.5, 200, 5)
+    porCartorio.Cabecalho()
+        .Altura(6)
+        .Campo(QStringLiteral("strCartorio"), 0, 0.5, 200, 5)
         .Nome(QStringLiteral("strCartorio"))
         .Negrito();
     Grupo& porOficial = rel.AgruparPor(QStringLiteral("strOficialJustica")).RepetirCabecalho();
@@ -232,7 +235,8 @@ TFormRelatorioQuantidadePartesIntimadas::TFormRelatorioQuantidadePartesIntimadas
                       e.contexto.Campo(u"QtdNaoIntimada").AsInteger();
     });
     QRExpr1->Visivel(false);
-    QRBand3->ValorTotal(rel.Somar(QStringLiteral("QtdIntimada")), QStringLiteral("0"), 100, 1, 30, 5)
+    QRBand3
+        ->ValorTotal(rel.Somar(QStringLiteral("QtdIntimada")), QStringLiteral("0"), 100, 1, 30, 5)
         .Nome(QStringLiteral("TotalIntimadas"))
         .Negrito()
         .Direita();
@@ -314,8 +318,9 @@ TFormRelatorioSituacaoMandadosVara::TFormRelatorioSituacaoMandadosVara() {
     Coluna(*QRBand2, "Quantidade", 150, 40).Direita();
     Banda& rodape = porVara.Rodape().Altura(6);
     Negrito(rodape, QStringLiteral("Total Vara"), 0, 0.5, 40);
-    rodape.ValorTotal(rel.Somar(QStringLiteral("Quantidade"), &porVara), QStringLiteral("0"), 150,
-                      0.5, 40, 5)
+    rodape
+        .ValorTotal(rel.Somar(QStringLiteral("Quantidade"), &porVara), QStringLiteral("0"), 150,
+                    0.5, 40, 5)
         .Nome(QStringLiteral("TotalVara"))
         .Negrito()
         .Direita();
@@ -344,7 +349,9 @@ TFormRelatorioExpedienteOficialJustica::TFormRelatorioExpedienteOficialJustica()
     // Office by office: the office's name heads its bailiffs, and its total
     // closes them.
     Grupo& porCartorio = rel.AgruparPor(QStringLiteral("intCartorioId"));
-    porCartorio.Cabecalho().Altura(7).Campo(QStringLiteral("strCartorio"), 0, 1, kRetrato, 5)
+    porCartorio.Cabecalho()
+        .Altura(7)
+        .Campo(QStringLiteral("strCartorio"), 0, 1, kRetrato, 5)
         .Nome(QStringLiteral("strCartorioGrupo"))
         .Negrito();
     Grupo& porOficial = rel.AgruparPor(QStringLiteral("strOficialJustica"));

@@ -550,7 +550,8 @@ const Direito kDireitos[] = {
      "intPrazoValidade, bolInternet) select intNumeroBoleto, intMunicipioComarcaId, "
      "intBoletoStatusId, intPrazoValidade, bolInternet from tblBoleto where false",
      kBoletos},
-    {"select * from tblCartorioOficialJustica where false", kCadastroProcesso | kRelatoriosMandados},
+    {"select * from tblCartorioOficialJustica where false",
+     kCadastroProcesso | kRelatoriosMandados},
     {"insert into tblCartorioOficialJustica (intOficialJusticaId, intCartorioId, "
      "intMunicipioComarcaId) select intOficialJusticaId, intCartorioId, intMunicipioComarcaId "
      "from tblCartorioOficialJustica where false",

@@ -108,9 +108,9 @@ TEST_F(FormSelecionarDataVaraOficialTest, NaoDevolvidosPelaCentral) {
         return menu == QStringLiteral("menuCentraldeMandados");
     };
     // The first office's court works with the central from now on.
-    ExecutarAdmin(QStringLiteral(
-        "update tblVara set bolUsaCentralMandados = 'S' where intVaraId = 1"
-        " and intMunicipioComarcaId = 2101"));
+    ExecutarAdmin(
+        QStringLiteral("update tblVara set bolUsaCentralMandados = 'S' where intVaraId = 1"
+                       " and intMunicipioComarcaId = 2101"));
     auto central = Abrir(kNaoDevolvidos);
     ASSERT_FALSE(central->chkSituacaoAtual->isHidden());
     central->chkSituacaoAtual->setChecked(true);

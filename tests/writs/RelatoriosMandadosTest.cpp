@@ -74,8 +74,8 @@ TEST(RelatoriosMandadosRegras, RecusasNaOrdemComOControleDeCadaUma) {
         {"grupo nem todos nem escolhido", [](DadosFiltroMandados& d) { d.TodosGrupos = false; },
          "Informe o Grupo Documento.", "chkDocGrupoTodos"},
         {"situação nem todas nem escolhida",
-         [](DadosFiltroMandados& d) { d.TodasSituacoes = false; },
-         "Informe a Situação do Mandado.", "chkSituacaoTodas"},
+         [](DadosFiltroMandados& d) { d.TodasSituacoes = false; }, "Informe a Situação do Mandado.",
+         "chkSituacaoTodas"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -143,21 +143,37 @@ TEST(RelatoriosMandadosConsulta, CadaTipoPoeSuasClausulasComValoresLigados) {
         QStringList ausentes;   // never, whatever is chosen
         QString periodo;        // the column the default period is on
     } casos[] = {
-        {kQuantitativoPorOficial, {cartorio, oficialEntrega, urgente, central, situacao}, {grupo},
+        {kQuantitativoPorOficial,
+         {cartorio, oficialEntrega, urgente, central, situacao},
+         {grupo},
          QStringLiteral("mh.dtaMandadoHistorico")},
-        {kNaoDevolvidos, {cartorio, oficialEntrega, urgente, central, situacao, grupo}, {},
+        {kNaoDevolvidos,
+         {cartorio, oficialEntrega, urgente, central, situacao, grupo},
+         {},
          QStringLiteral("mh.dtaMandadoHistorico")},
-        {kPorOficial, {cartorio, oficialEntrega, urgente, central, situacao}, {grupo},
+        {kPorOficial,
+         {cartorio, oficialEntrega, urgente, central, situacao},
+         {grupo},
          QStringLiteral("mh.dtaMandadoHistorico")},
-        {kPartesIntimadas, {cartorio, oficialEntrega, urgente, central}, {situacao, grupo},
+        {kPartesIntimadas,
+         {cartorio, oficialEntrega, urgente, central},
+         {situacao, grupo},
          QStringLiteral("moj.dtaDistribuicao")},
-        {kEntreguesAoOficial, {cartorio, oficialEntrega, urgente, central}, {situacao, grupo},
+        {kEntreguesAoOficial,
+         {cartorio, oficialEntrega, urgente, central},
+         {situacao, grupo},
          QStringLiteral("ent.dtaMandadoHistorico")},
-        {kSituacaoPorSecretaria, {cartorio, central}, {oficial, oficialEntrega, urgente, situacao},
+        {kSituacaoPorSecretaria,
+         {cartorio, central},
+         {oficial, oficialEntrega, urgente, situacao},
          QStringLiteral("mh.dtaMandadoHistorico")},
-        {kSituacaoPorOficial, {cartorio, oficial, central}, {urgente, situacao, grupo},
+        {kSituacaoPorOficial,
+         {cartorio, oficial, central},
+         {urgente, situacao, grupo},
          QStringLiteral("mh.dtaMandadoHistorico")},
-        {kProdutividade, {cartorio, oficial, central, urgente}, {situacao, grupo},
+        {kProdutividade,
+         {cartorio, oficial, central, urgente},
+         {situacao, grupo},
          QStringLiteral("mh.dtaMandadoHistorico")},
     };
     for (const Caso& c : casos) {
@@ -170,8 +186,7 @@ TEST(RelatoriosMandadosConsulta, CadaTipoPoeSuasClausulasComValoresLigados) {
         }
         for (const QString& clausula : c.ausentes)
             EXPECT_FALSE(escolhas.Sql.contains(clausula)) << clausula.toStdString();
-        const QString periodo =
-            QStringLiteral("%1 >= :dtaInicio and %1 < :dtaFim").arg(c.periodo);
+        const QString periodo = QStringLiteral("%1 >= :dtaInicio and %1 < :dtaFim").arg(c.periodo);
         EXPECT_TRUE(todos.Sql.contains(periodo)) << todos.Sql.toStdString();
         // No value is ever written into the text.
         EXPECT_FALSE(escolhas.Sql.contains(QRegularExpression(QStringLiteral("98765\\d"))));
@@ -279,8 +294,7 @@ TEST(ArquivoCsv, CamposGuardadosEArquivoComMarca) {
         {"", ""},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(csv::Campo(QString::fromUtf8(c.valor)), QString::fromUtf8(c.escrito))
-            << c.valor;
+        EXPECT_EQ(csv::Campo(QString::fromUtf8(c.valor)), QString::fromUtf8(c.escrito)) << c.valor;
 
     QStringList campos;
     for (int i = 0; i < 11; ++i) campos << QStringLiteral("c%1").arg(i);
