@@ -162,6 +162,44 @@ TEST_F(FormSelecionarDataVaraOficialTest, PartesIntimadasESituacaoPorOficialPorS
     EXPECT_TRUE(mensagens.Textos().isEmpty());
 }
 
+// From the bailiff's own menu the bailiff is the user's: his name alone in
+// the list, "Todos" off, and only his writs counted.
+TEST_F(FormSelecionarDataVaraOficialTest, OficialDoMenuDoOficialFicaFixo) {
+    const UsuarioPapel oficial = UsuarioDoPapel(Admin(), QStringLiteral("rolOficialJustica"));
+    ExecutarAdmin(QStringLiteral("update tblOficialJustica set intUsuarioId = %1"
+                                 " where intOficialJusticaId = 1")
+                      .arg(oficial.usuarioId));
+    EntrarComo(oficial);
+    auto d = std::make_unique<TFormSelecionarDataVaraOficial>(janela.get());
+    d->PrepararTipo(kQuantitativoPorOficial, QString());
+    d->FixarOficialDoUsuario();
+    d->Mostrar = [this](TFormRelatorioBasico& relatorio) {
+        documentos.push_back(relatorio.Gerar());
+    };
+    d->show();
+    EXPECT_EQ(d->OficialJusticaFixo, QStringLiteral("1"));
+    EXPECT_FALSE(d->ckOficial->isEnabled());
+    EXPECT_FALSE(d->ckOficial->isChecked());
+    EXPECT_FALSE(d->intOficialJusticaId->isEnabled());
+    EXPECT_EQ(d->intOficialJusticaId->Linhas().Linhas.size(), 1);
+    EXPECT_EQ(d->intOficialJusticaId->DisplayValue(),
+              QStringLiteral("ROGÉRIO PIMENTEL VASCONCELOS"));
+    // The role's clerk works in the 1st office, which he then reports on
+    // alone; otherwise every office counts (9108 is of the 2nd).
+    const bool cartorioFixo = !d->CkSecretaria->isEnabled();
+    if (!cartorioFixo) {
+        d->CkSecretaria->setChecked(true);
+        d->CkSecretariaClick();
+    }
+    Periodo(*d, kMaio1, kMaio31);
+    d->btnImprimirClick();
+    ASSERT_EQ(documentos.size(), 1u) << mensagens.Textos().join(u'|').toStdString();
+    EXPECT_EQ(Textos(Ultimo(), QStringLiteral("strOficialJustica")),
+              QStringList{"Rogério Pimentel Vasconcelos"});
+    EXPECT_EQ(Textos(Ultimo(), QStringLiteral("TotalGeral")),
+              QStringList{cartorioFixo ? QStringLiteral("3") : QStringLiteral("4")});
+}
+
 // The productivity report as the bailiff's role: every returned writ of the
 // period, and the file the user picks with the exact header, one line a
 // writ, the question that opens it.
