@@ -40,6 +40,11 @@ const int kProcessos = std::max(2, kMandados / kPorProcesso);
 // Generated writ w has the number kPrimeiroMandado + w.
 constexpr int kPrimeiroMandado = 5000000;
 
+// Whether generated writ w was served: the even writs of each case.
+QString Servido() {
+    return QStringLiteral("((w - 1) / %1) % 2 = 0").arg(kProcessos);
+}
+
 bool MandadosGerados(Conexao& admin) {
     return bench::Numero(admin, QStringLiteral("select count(*) from tblMandado"
                                                " where intMandadoId > %1")
@@ -52,8 +57,10 @@ void GerarMandados(Conexao& admin) {
     // themselves, so the load runs without triggers.
     admin.Executar(QStringLiteral("set session_replication_role = replica"));
     const QString mandados = QStringLiteral("generate_series(1, %1) w").arg(kMandados);
-    // Writ w: case kPrimeiroProcesso + (w - 1) % cases; issued on a day of 2025,
-    // delivered an hour later; the even ones served (18) 1 to 20 days after.
+    // Writ w: case kPrimeiroProcesso + (w - 1) % cases, its k-th writ for
+    // k = (w - 1) / cases; issued on a day of 2025, delivered an hour later;
+    // the case's even writs served (18) 1 to 20 days after, the odd ones still
+    // out, so that every office has both.
     const QString base =
         QStringLiteral("timestamp '2025-01-01 08:00' + ((w * 7) % 365) * interval '1 day'");
     bench::ExecutarRelatando(
@@ -61,16 +68,15 @@ void GerarMandados(Conexao& admin) {
         QStringLiteral("insert into tblMandado (intMandadoId, intMunicipioComarcaId, intProcessoId,"
                        " intDocumentoModeloId, intPrazo, bolMandadoUrgente, intZonaGeograficaId,"
                        " dtaCriacao, intSetorId, bolFinalizado, intMandadoHistoricoSituacaoId)\n"
-                       "select %1 + w, 2101, %2 + (w - 1) %% %3, 8 + (w % 2), 10,"
+                       "select %1 + w, 2101, %2 + (w - 1) % %3, 8 + (w % 2), 10,"
                        " case when w % 10 = 0 then 'S' else 'N' end, 1 + w % 2, %4, 2,"
-                       " case when w % 2 = 0 then 'S' else 'N' end,"
-                       " case when w % 2 = 0 then 18 else 2 end\n"
-                       "  from %5")
-            .replace(QStringLiteral("%%"), QStringLiteral("%"))
+                       " case when %5 then 'S' else 'N' end,"
+                       " case when %5 then 18 else 2 end\n"
+                       "  from %6")
             .arg(kPrimeiroMandado)
             .arg(bench::kPrimeiroProcesso)
             .arg(kProcessos)
-            .arg(base, mandados));
+            .arg(base, Servido(), mandados));
     bench::ExecutarRelatando(
         admin, QStringLiteral("passos (2 ou 3 por mandado)"),
         QStringLiteral("insert into tblMandadoHistorico (intMandadoId, intMunicipioComarcaId,"
@@ -79,10 +85,10 @@ void GerarMandados(Conexao& admin) {
                        "  from %2\n"
                        " cross join lateral (values (%3, 1), (%3 + interval '1 hour', 2),\n"
                        "   (%3 + (1 + w % 20) * interval '1 day', 18)) p(quando, situacao)\n"
-                       " where p.situacao <> 18 or w % 2 = 0\n"
+                       " where p.situacao <> 18 or %4\n"
                        " order by w, p.quando")
             .arg(kPrimeiroMandado)
-            .arg(mandados, base));
+            .arg(mandados, base, Servido()));
     bench::ExecutarRelatando(
         admin, QStringLiteral("entregas aos oficiais"),
         QStringLiteral("insert into tblMandadoOficialJustica (intMandadoId, intMunicipioComarcaId,"
@@ -209,6 +215,10 @@ int main(int argc, char** argv) {
             bench::Numero(admin, kEsperadosNaoDevolvidos.arg(kPrimeiroMandado));
         const qint64 esperados8 =
             bench::Numero(admin, kEsperadosProdutividade.arg(kPrimeiroMandado));
+        if (esperados2 == 0 || esperados8 == 0) {
+            std::fprintf(stderr, "o mês escolhido não tem mandados gerados nos dois relatórios\n");
+            return 1;
+        }
         bench::AbrirSessaoEscrivao(sessao, kBanco);
         tipo2 = NovoRelatorioMandados(kNaoDevolvidos);
         tipo2->Preparar(Marco(kNaoDevolvidos));

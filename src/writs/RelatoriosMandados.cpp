@@ -36,11 +36,14 @@ const QString kOficial = QStringLiteral(
     "  join tblOficialJustica oj on oj.intOficialJusticaId = moj.intOficialJusticaId\n");
 
 // The writ's latest step (the key ascends as the steps are written) and its
-// situation.
+// situation. Joined as a row of the steps, so that a period or a situation
+// reaches the writs through the steps' index by situation and day.
 const QString kUltimoPasso = QStringLiteral(
-    "  join lateral (select h.* from tblMandadoHistorico h"
-    " where h.intMandadoId = m.intMandadoId and h.intMunicipioComarcaId = m.intMunicipioComarcaId"
-    " order by h.intMandadoHistoricoId desc limit 1) mh on true\n"
+    "  join tblMandadoHistorico mh on mh.intMandadoId = m.intMandadoId"
+    " and mh.intMunicipioComarcaId = m.intMunicipioComarcaId"
+    " and mh.intMandadoHistoricoId = (select max(h.intMandadoHistoricoId)"
+    " from tblMandadoHistorico h where h.intMandadoId = m.intMandadoId"
+    " and h.intMunicipioComarcaId = m.intMunicipioComarcaId)\n"
     "  join tblMandadoHistoricoSituacao mhs"
     " on mhs.intMandadoHistoricoSituacaoId = mh.intMandadoHistoricoSituacaoId\n");
 
@@ -223,7 +226,9 @@ const QString kSqlSituacaoPorOficial =
         " order by c.strCartorio, c.intCartorioId, oj.strOficialJustica,"
         " mhs.strMandadoHistoricoSituacao");
 
-// 8: every writ a bailiff brought back, with the days he kept it.
+// 8: every writ a bailiff brought back, with the days he kept it: read from
+// the returns (the writ's latest return step), so that a period reaches them
+// through the steps' index by situation and day.
 const QString kSqlProdutividade =
     QStringLiteral(
         "select mu.strMunicipio, oj.intMatricula, oj.intOficialJusticaId, oj.strOficialJustica,"
@@ -235,7 +240,9 @@ const QString kSqlProdutividade =
         " to_char(mh.dtaMandadoHistorico, 'DD/MM/YYYY HH24:MI:SS') as dtaDevolucaoDoOficial,"
         " (mh.dtaMandadoHistorico::date - ent.dtaEntrega::date) as intDifDias,"
         " mhs.strMandadoHistoricoSituacao\n"
-        "  from tblMandado m\n"
+        "  from tblMandadoHistorico mh\n"
+        "  join tblMandado m on m.intMandadoId = mh.intMandadoId"
+        " and m.intMunicipioComarcaId = mh.intMunicipioComarcaId\n"
         "  join tblMunicipio mu on mu.intMunicipioId = m.intMunicipioComarcaId\n") +
     kCadeiaCartorio +
     QStringLiteral(
@@ -244,12 +251,6 @@ const QString kSqlProdutividade =
         " order by x.intMandadoOficialJusticaId desc limit 1) moj on true\n") +
     kOficial +
     QStringLiteral(
-        "  join lateral (select h.* from tblMandadoHistorico h"
-        " where h.intMandadoId = m.intMandadoId and h.intMunicipioComarcaId = m.intMunicipioComarcaId"
-        " and h.intMandadoHistoricoSituacaoId in (") +
-    kSituacoesDevolucao +
-    QStringLiteral(
-        ") order by h.intMandadoHistoricoId desc limit 1) mh on true\n"
         "  join tblMandadoHistoricoSituacao mhs"
         " on mhs.intMandadoHistoricoSituacaoId = mh.intMandadoHistoricoSituacaoId\n"
         "  join lateral (select max(h.dtaMandadoHistorico) as dtaEntrega"
@@ -257,6 +258,18 @@ const QString kSqlProdutividade =
         " and h.intMunicipioComarcaId = m.intMunicipioComarcaId"
         " and h.intMandadoHistoricoSituacaoId in (2, 6, 104)) ent on ent.dtaEntrega is not null\n"
         " where m.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+        "   and mh.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+        "   and mh.intMandadoHistoricoSituacaoId in (") +
+    kSituacoesDevolucao +
+    QStringLiteral(
+        ")\n"
+        "   and mh.intMandadoHistoricoId = (select max(h.intMandadoHistoricoId)"
+        " from tblMandadoHistorico h where h.intMandadoId = mh.intMandadoId"
+        " and h.intMunicipioComarcaId = mh.intMunicipioComarcaId"
+        " and h.intMandadoHistoricoSituacaoId in (") +
+    kSituacoesDevolucao +
+    QStringLiteral(
+        "))\n"
         "--1\n--2\n--3\n--4\n"
         " order by oj.strOficialJustica, c.intCartorioId, c.strCartorio, mh.dtaMandadoHistorico");
 
