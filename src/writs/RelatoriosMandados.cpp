@@ -103,7 +103,9 @@ const QString kSqlQuantitativoPorOficial =
         " order by oj.strOficialJustica, zg.strZonaGeografica");
 
 // 2: the writs still with their bailiff, with the delay counted from the day
-// they were sent and the days to the case's next hearing.
+// they were sent and the days to the case's next hearing. The writ row's own
+// situation (always its latest step's) narrows the writs by its index first:
+// without it the server walks every step of the situations for the period.
 const QString kSqlNaoDevolvidos =
     QStringLiteral("select m.intProcessoId, ") + kNumeroUnicoAlinhado +
     QStringLiteral(
