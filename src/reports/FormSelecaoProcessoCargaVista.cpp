@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRegularExpressionValidator>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
+#include "framework/ArquivoCsv.h"
 #include "framework/Construtores.h"
 #include "framework/ControlesDados.h"
 #include "framework/LancamentoRelatorio.h"
@@ -16,7 +16,6 @@
 #include "framework/Sessao.h"
 #include "platform/Mensagens.h"
 #include "platform/db/Query.h"
-#include "platform/relatorio/EscolhaArquivo.h"
 
 namespace {
 
@@ -48,15 +47,6 @@ std::optional<int> IdDaChave(const TwwDBLookupCombo* lista) {
     const int id = chave.mid(2).toInt(&ok);
     if (chave.size() < 3 || !ok) return std::nullopt;
     return id;
-}
-
-// One field as RFC 4180 has it, kept from running as a formula.
-QString CampoCsv(QString valor) {
-    if (!valor.isEmpty() && QStringLiteral("=+-@").contains(valor[0])) valor.prepend(u'\'');
-    if (valor.contains(u';') || valor.contains(u'"') || valor.contains(u'\r') ||
-        valor.contains(u'\n'))
-        return u'"' + valor.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-    return valor;
 }
 
 // A caption under a date that empties the date when clicked.
@@ -257,13 +247,9 @@ void TformSelecaoProcessoCargaVista::btnImprimirClick() {
             else
                 relatorio.Visualizar(this);
             if (!chkExportarExcel->isChecked() || relatorio.sqlPrincipal.IsEmpty()) return;
-            TSaveDialog salvar;
-            salvar.Filter = QStringLiteral("Arquivo do Excel (*.csv)");
-            if (!salvar.Execute()) return;
-            QString arquivo = salvar.FileName;
-            if (!arquivo.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
-                arquivo += QStringLiteral(".csv");
-            if (ExportarCsv(arquivo, setor, relatorio.sqlPrincipal))
+            const std::optional<QString> arquivo = csv::EscolherArquivo();
+            if (!arquivo) return;
+            if (ExportarCsv(*arquivo, setor, relatorio.sqlPrincipal))
                 MensagemInformacao(QStringLiteral("Arquivo gerado com sucesso."));
             else
                 MensagemErro(QStringLiteral("Não foi possível gravar o arquivo."));
@@ -271,21 +257,18 @@ void TformSelecaoProcessoCargaVista::btnImprimirClick() {
 }
 
 QByteArray TformSelecaoProcessoCargaVista::MontarCsv(const QString& setor, Query& dados) {
-    QString texto = kCabecalhoCsv + QStringLiteral("\r\n");
+    QStringList linhas{kCabecalhoCsv};
     const char* campos[] = {"dtaMovimento", "strNumeroUnico",   "intProcessoId", "strCompetencia",
                             "strClasseCNJ", "strTipoMovimento", "IntDiasVista",  "observacao"};
     for (dados.First(); !dados.Eof(); dados.Next()) {
-        QStringList linha{CampoCsv(setor)};
-        for (const char* campo : campos) linha << CampoCsv(dados.FieldByName(campo).AsString());
-        texto += linha.join(u';') + QStringLiteral(";\r\n");
+        QStringList linha{setor};
+        for (const char* campo : campos) linha << dados.FieldByName(campo).AsString();
+        linhas << csv::Linha(linha) + u';';
     }
-    return QByteArray("\xEF\xBB\xBF") + texto.toUtf8();
+    return csv::Conteudo(linhas);
 }
 
 bool TformSelecaoProcessoCargaVista::ExportarCsv(const QString& arquivo, const QString& setor,
                                                  Query& dados) {
-    QSaveFile saida(arquivo);
-    if (!saida.open(QIODevice::WriteOnly)) return false;
-    saida.write(MontarCsv(setor, dados));
-    return saida.commit();
+    return csv::Gravar(arquivo, MontarCsv(setor, dados));
 }

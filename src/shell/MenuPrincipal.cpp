@@ -17,6 +17,7 @@
 #include "shell/LancadorFichaProcesso.h"
 #include "shell/LancadoresRelatorios.h"
 #include "writs/AberturasMandados.h"
+#include "writs/AberturasRelatoriosMandados.h"
 #include "writs/AberturasZonas.h"
 
 // ---------------------------------------------------------------- openers
@@ -123,6 +124,7 @@ void InstalarAbridoresDoPrograma(AbridoresMenu& abridores) {
     RegistrarAberturasRelatorios(abridores);
     RegistrarAberturasMandados(abridores);
     RegistrarAberturasZonas(abridores);
+    RegistrarAberturasRelatoriosMandados(abridores);
     RegistrarAberturasJanela(abridores);
 }
 

@@ -184,6 +184,11 @@ constexpr Papeis kMovimentacao = Cartorio | Magistrado | Contadoria | Distribuic
 // The writs of a case: issued by the registry office and the magistrate
 // ("Gerar Expediente"), read by the central of writs for its reports.
 constexpr Papeis kLeituraMandados = Cartorio | Magistrado | CentralMandados;
+// The writ reports of one filter dialog: the secretariat's "Submenu Mandados", the
+// central of writs' and the bailiff's reports, and the magistrate's "Relatório de
+// Expedientes / Oficial de Justiça" (which lists no writ one by one).
+constexpr Papeis kRelatoriosMandados = Cartorio | Magistrado | CentralMandados | OficialJustica;
+constexpr Papeis kRelatoriosMandadosDetalhe = kRelatoriosMandados & ~Magistrado;
 // The hearing form: "Cadastrar Audiência" of the secretariat, magistrate and
 // central of precatory letters, the court's "Consultar Audiência" (which
 // opens a hearing), the movement form's "Audiências", and the offer after a
@@ -310,7 +315,7 @@ const Direito kDireitos[] = {
     {"select * from tblConsulta", Todos},
     {"insert into tblConsulta select * from tblConsulta where false", Ninguem},
     {"select * from viewProcessoParteAdvogado", kEscolhaProcesso},
-    {"select * from tblProcesso", kLeituraCaso | CentralMandados},
+    {"select * from tblProcesso", kLeituraCaso | kRelatoriosMandados},
     {"select * from tblProcessoParte", kLeituraCaso | CentralMandados},
     {"select * from tblParte, tblParteFisica, tblParteJuridica, tblParteDocumento, "
      "tblTipoParticipacao, tblClasseCNJTipoParticipacao, tblQualificacao, tblLei, tblArtigo "
@@ -554,7 +559,8 @@ const Direito kDireitos[] = {
      "intPrazoValidade, bolInternet) select intNumeroBoleto, intMunicipioComarcaId, "
      "intBoletoStatusId, intPrazoValidade, bolInternet from tblBoleto where false",
      kBoletos},
-    {"select * from tblCartorioOficialJustica where false", kCadastroProcesso},
+    {"select * from tblCartorioOficialJustica where false",
+     kCadastroProcesso | kRelatoriosMandados},
     {"insert into tblCartorioOficialJustica (intOficialJusticaId, intCartorioId, "
      "intMunicipioComarcaId) select intOficialJusticaId, intCartorioId, intMunicipioComarcaId "
      "from tblCartorioOficialJustica where false",
@@ -634,14 +640,15 @@ const Direito kDireitos[] = {
     {"select * from fnPerfisDoUsuario(3), fnSetorTemPerfil(2, 4)", kMovimentacao},
     {"select * from tblMunicipioSetor", kSetores},
     {"select strGrupo from tblDocumentoGrupo",
-     kModelos | kMovimentacao},  // the movement form's groups
+     kModelos | kMovimentacao | kRelatoriosMandadosDetalhe},  // the movement form's groups
     {"select * from tblUsuarioPerfil", Ninguem},
     // recording movements: the batch of the movement form and the conclusion
     // steps it keeps; the writers run only inside the procedures
     {"select * from sp_MovimentarProcesso_Lote(%35)", kMovimentacao},
     // The journal publication and the writ print of the movement form.
     {"insert into tblPublicacao select * from tblPublicacao where false", kMovimentacao},
-    {"select * from tblMandadoOficialJustica where false", kMovimentacao | kLeituraMandados},
+    {"select * from tblMandadoOficialJustica where false",
+     kMovimentacao | kLeituraMandados | kRelatoriosMandados},
     // The writ's history, recipients, former number and the situation codes.
     {"select * from tblMandadoHistorico, tblMandadoParte, tblMandadoNumeroAntigo where false",
      kLeituraMandados},
@@ -774,6 +781,21 @@ const Direito kDireitos[] = {
      CentralMandadosAdm},
     {"delete from tblAfastamentoOficialJustica where false", CentralMandadosAdm},
     {"update tblPlantaoOficialJustica set intQtde = intQtde where false", Ninguem},
+
+    // ------------------------------------------------ the writ reports
+    // The writ, its steps and bailiffs up to its case's registry office: every report
+    // of the filter "Selecionar Data, Vara e Oficial de Justiça".
+    {"select * from tblMandado, tblMandadoHistorico, tblMandadoHistoricoSituacao,"
+     " tblMandadoOficialJustica, tblOficialJustica, tblCartorioOficialJustica, tblProcesso,"
+     " tblProcessoReferencia, tblDistribuicao, tblCartorio, tblVaraCartorio, tblVara, tblMunicipio"
+     " where false",
+     kRelatoriosMandados},
+    // The zone, template, group and next hearing of each writ listed one by one.
+    {"select * from tblZonaGeografica, tblDocumentoModelo, tblDocumentoGrupo, tblAudiencia"
+     " where false",
+     kRelatoriosMandadosDetalhe},
+    // Type 4 (no menu item opens it) reads the recipients: no role gets them for it.
+    {"select * from tblMandadoParte, tblOficialJustica where false", kLeituraMandados},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so

@@ -1,4 +1,4 @@
-// "Gerar Expediente" on case 123 as the registry office's clerk: the class
+// "Gerar Expediente" on case 124 as the registry office's clerk: the class
 // asked for when the case has none, an urgent writ issued with its costs and
 // its document written, an exempt one cancelled and drawn in red, a writ
 // already delivered that cannot be cancelled, the user line sent once over a
@@ -36,7 +36,12 @@ class ExpedirMandado : public AmbienteFormularios {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
         EntrarComo(kEscrivao);
+        // The demonstration district holds writs of its own: the tests count
+        // only the ones they issue.
+        inicial_ = Contar(QStringLiteral("select coalesce(max(intMandadoId), 0) from tblMandado"));
     }
+    int inicial_ = 0;
+    QString Novos() const { return QStringLiteral(" where intMandadoId > %1").arg(inicial_); }
     void TearDown() override {
         AlteracaoCompetenciaClasse::Abrir = nullptr;
         AmbienteFormularios::TearDown();
@@ -44,7 +49,7 @@ class ExpedirMandado : public AmbienteFormularios {
 
     FormCriado<TFormExpedirMandado> Abrir() {
         auto form = TFormModelo::Criar<TFormExpedirMandado>(janela.get());
-        form->AbrirProcesso(123);
+        form->AbrirProcesso(124);
         form->show();
         return form;
     }
@@ -73,7 +78,7 @@ class ExpedirMandado : public AmbienteFormularios {
 // document, then an exempt one given up right after it was issued.
 TEST_F(ExpedirMandado, ClasseUrgenteDocumentoECancelamento) {
     ExecutarAdmin(
-        QStringLiteral("update tblProcesso set intClasseCNJId = null where intProcessoId = 123"));
+        QStringLiteral("update tblProcesso set intClasseCNJId = null where intProcessoId = 124"));
     const QString classe =
         Valor(
             QStringLiteral("select min(intClasseCNJId) from tblClasseCNJ where intClasseCNJId > 0"))
@@ -87,7 +92,7 @@ TEST_F(ExpedirMandado, ClasseUrgenteDocumentoECancelamento) {
     AlteracaoCompetenciaClasse::Abrir = [&](QWidget*, int comarca, int processo) {
         aberturas.append({comarca, processo});
         ExecutarAdmin(QStringLiteral("update tblProcesso set intClasseCNJId = %1"
-                                     " where intProcessoId = 123")
+                                     " where intProcessoId = 124")
                           .arg(classe));
         return true;
     };
@@ -96,7 +101,7 @@ TEST_F(ExpedirMandado, ClasseUrgenteDocumentoECancelamento) {
     EXPECT_EQ(mensagens.Textos().value(0),
               QStringLiteral("Este processo não possui Classe CNJ definida. Deseja informar a "
                              "Competência e a Classe CNJ agora?"));
-    EXPECT_EQ(aberturas, (QList<QPair<int, int>>{{2101, 123}}));
+    EXPECT_EQ(aberturas, (QList<QPair<int, int>>{{2101, 124}}));
     EXPECT_EQ(form->lblClasseCNJ->text(), nomeClasse);
     EXPECT_TRUE(form->ClasseAlterada);
 
@@ -146,17 +151,17 @@ TEST_F(ExpedirMandado, ClasseUrgenteDocumentoECancelamento) {
                            QStringLiteral("A justificativa deve ser informada quando o Expediente "
                                           "é Urgente ou quando o Expediente é com Prazo "
                                           "Especial.")}));
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblMandado")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblMandado") + Novos()), 0);
 
     form->strJustificativaUrgencia->setText(QStringLiteral("Réu em viagem"));
     form->strObservacao->setPlainText(QStringLiteral("Citar com urgência"));
     mensagens.Limpar();
     form->SalvarClick();
-    ASSERT_EQ(Contar(QStringLiteral("select count(*) from tblMandado")), 1)
+    ASSERT_EQ(Contar(QStringLiteral("select count(*) from tblMandado") + Novos()), 1)
         << Erros().toStdString();
     EXPECT_EQ(mensagens.Textos(),
               (QStringList{expedir::kTextoGerouCustas, expedir::TextoExpedienteGerado(false)}));
-    const int urgente = Contar(QStringLiteral("select intMandadoId from tblMandado"));
+    const int urgente = Contar(QStringLiteral("select intMandadoId from tblMandado") + Novos());
     EXPECT_EQ(
         Valor(QStringLiteral(
                   "select m.intPrazo || m.bolMandadoUrgente || m.strJustificativaUrgencia || '|' ||"
@@ -255,8 +260,8 @@ TEST_F(ExpedirMandado, EntregueNaoSeCancela) {
               (QStringList{QStringLiteral("Deseja cancelar este registro?"),
                            QStringLiteral("Só é possível cancelar um expediente com o status "
                                           "\"Expediente Gerado\"")}));
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblMandadoHistorico"
-                                    " where intMandadoHistoricoSituacaoId = 16")),
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblMandadoHistorico") + Novos() +
+                     QStringLiteral(" and intMandadoHistoricoSituacaoId = 16")),
               0);
 }
 
@@ -276,17 +281,18 @@ TEST_F(ExpedirMandado, LinhaDoUsuarioUmaVezAposFalha) {
         QStringLiteral("Não foi possível gerar expediente!\rErro N.:")))
         << Erros().toStdString();
     EXPECT_EQ(form->Estado, expedir::Compondo);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblMandado")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblMandado") + Novos()), 0);
     EXPECT_TRUE(
         form->strObservacao->toPlainText().endsWith(QStringLiteral(" Usuario: escrivao Id:3")));
 
     EscolherModelo(*form, 3);
     form->SalvarClick();
-    EXPECT_EQ(Valor(QStringLiteral("select strObservacao from tblMandado")).toString(),
+    EXPECT_EQ(Valor(QStringLiteral("select strObservacao from tblMandado") + Novos()).toString(),
               QStringLiteral("Intimar") + kUsuario)
         << Erros().toStdString();
     EXPECT_EQ(Valor(QStringLiteral("select mv.strMovimento from tblMandado m join tblMovimento mv"
-                                   " using (intMovimentoId)"))
+                                   " using (intMovimentoId) where m.intMandadoId > %1")
+                        .arg(inicial_))
                   .toString(),
               QStringLiteral("Intimar") + kUsuario + QStringLiteral("\r\n\r\n   Resp: escrivao"));
 }
@@ -346,7 +352,7 @@ TEST_F(ExpedirMandado, JuizadoEspecialSempreIsento) {
 TEST_F(ExpedirMandado, ForaDoSetorEAlternar) {
     const auto setor = [this](int id) {
         ExecutarAdmin(
-            QStringLiteral("update tblProcesso set intSetorId = %1 where intProcessoId = 123")
+            QStringLiteral("update tblProcesso set intSetorId = %1 where intProcessoId = 124")
                 .arg(id));
     };
     const auto acoesVisiveis = [](const TFormExpedirMandado& f) {
@@ -371,7 +377,7 @@ TEST_F(ExpedirMandado, ForaDoSetorEAlternar) {
     setor(2);
     ExecutarAdmin(
         QStringLiteral("update tblProcessoStatusHistorico h set intProcessoStatusId = 6 "
-                       "  from tblProcessoReferencia pr where pr.intProcessoId = 123 "
+                       "  from tblProcessoReferencia pr where pr.intProcessoId = 124 "
                        "   and h.intProcessoStatusHistoricoId = pr.intProcessoStatusHistoricoId "
                        "   and h.intMunicipioComarcaId = pr.intMunicipioComarcaId"));
     auto form = Abrir();

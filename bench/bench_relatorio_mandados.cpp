@@ -1,0 +1,251 @@
+// Two writ reports over 200,000 generated writs: the writs not yet returned
+// by their bailiffs (type 2) and the bailiffs' productivity (type 8). A
+// database of its own with the generated district of DistritoBench.h (20,000
+// cases by default, half of them in the 1st registry office), ten writs a
+// case: the odd ones still with their bailiff (issued, then delivered), the
+// even ones delivered and served; each step dated over 2025. Both reports
+// run for March 2025 and the 1st office, by the office's clerk (row-level
+// secrecy applies as it does for him).
+//
+// For each report, on the same warm data and connection: (1) the server's
+// own time of its statement under EXPLAIN ANALYZE, (2) the statement opened
+// through the program's data layer and every printed field read, (3) the
+// page model, Gerar(); the ratios (2)/(1) and (3)/(2) are printed against
+// their limits. Each report's answer is checked against a plain count of the
+// generated writs first, so a fast wrong answer cannot pass.
+//
+// Options from the environment:
+//   LUMORAPG_BENCH_MANTER=1   reuse the database of an earlier run when it
+//                             holds the generated writs.
+//   LUMORAPG_BENCH_MANDADOS   generated writs (default 200000).
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <memory>
+
+#include "RelatorioBench.h"
+#include "writs/RelatoriosMandadosLayouts.h"
+
+namespace {
+
+using namespace relatorio_mandados;
+
+const QString kBanco = QStringLiteral("lumorapg_bench_mandados");
+const int kMandados = std::max(20, bench::InteiroDoAmbiente("LUMORAPG_BENCH_MANDADOS", 200000));
+constexpr int kPorProcesso = 10;
+const int kProcessos = std::max(2, kMandados / kPorProcesso);
+// Generated writ w has the number kPrimeiroMandado + w.
+constexpr int kPrimeiroMandado = 5000000;
+
+// Whether generated writ w was served: the even writs of each case.
+QString Servido() {
+    return QStringLiteral("((w - 1) / %1) % 2 = 0").arg(kProcessos);
+}
+
+bool MandadosGerados(Conexao& admin) {
+    return bench::Numero(admin, QStringLiteral("select count(*) from tblMandado"
+                                               " where intMandadoId > %1")
+                                    .arg(kPrimeiroMandado)) == kMandados;
+}
+
+void GerarMandados(Conexao& admin) {
+    bench::GerarDistrito(admin, kProcessos);
+    // The history's trigger keeps the writ's situation; the rows below set it
+    // themselves, so the load runs without triggers.
+    admin.Executar(QStringLiteral("set session_replication_role = replica"));
+    const QString mandados = QStringLiteral("generate_series(1, %1) w").arg(kMandados);
+    // Writ w: case kPrimeiroProcesso + (w - 1) % cases, its k-th writ for
+    // k = (w - 1) / cases; issued on a day of 2025, delivered an hour later;
+    // the case's even writs served (18) 1 to 20 days after, the odd ones still
+    // out, so that every office has both.
+    const QString base =
+        QStringLiteral("timestamp '2025-01-01 08:00' + ((w * 7) % 365) * interval '1 day'");
+    bench::ExecutarRelatando(
+        admin, QStringLiteral("mandados"),
+        QStringLiteral("insert into tblMandado (intMandadoId, intMunicipioComarcaId, intProcessoId,"
+                       " intDocumentoModeloId, intPrazo, bolMandadoUrgente, intZonaGeograficaId,"
+                       " dtaCriacao, intSetorId, bolFinalizado, intMandadoHistoricoSituacaoId)\n"
+                       "select %1 + w, 2101, %2 + (w - 1) % %3, 8 + (w % 2), 10,"
+                       " case when w % 10 = 0 then 'S' else 'N' end, 1 + w % 2, %4, 2,"
+                       " case when %5 then 'S' else 'N' end,"
+                       " case when %5 then 18 else 2 end\n"
+                       "  from %6")
+            .arg(kPrimeiroMandado)
+            .arg(bench::kPrimeiroProcesso)
+            .arg(kProcessos)
+            .arg(base, Servido(), mandados));
+    bench::ExecutarRelatando(
+        admin, QStringLiteral("passos (2 ou 3 por mandado)"),
+        QStringLiteral("insert into tblMandadoHistorico (intMandadoId, intMunicipioComarcaId,"
+                       " dtaMandadoHistorico, intMandadoHistoricoSituacaoId)\n"
+                       "select %1 + w, 2101, p.quando, p.situacao\n"
+                       "  from %2\n"
+                       " cross join lateral (values (%3, 1), (%3 + interval '1 hour', 2),\n"
+                       "   (%3 + (1 + w % 20) * interval '1 day', 18)) p(quando, situacao)\n"
+                       " where p.situacao <> 18 or %4\n"
+                       " order by w, p.quando")
+            .arg(kPrimeiroMandado)
+            .arg(mandados, base, Servido()));
+    bench::ExecutarRelatando(
+        admin, QStringLiteral("entregas aos oficiais"),
+        QStringLiteral("insert into tblMandadoOficialJustica (intMandadoId, intMunicipioComarcaId,"
+                       " intOficialJusticaId, dtaDistribuicao, intTipoDistribuicaoId)\n"
+                       "select %1 + w, 2101, 1 + w % 2, %3 + interval '1 hour', 1 from %2")
+            .arg(kPrimeiroMandado)
+            .arg(mandados, base));
+    admin.Executar(QStringLiteral("reset session_replication_role"));
+    bench::ExecutarRelatando(admin, QStringLiteral("VACUUM ANALYZE"),
+                             QStringLiteral("vacuum analyze"));
+}
+
+FiltroMandados Marco(int tipo) {
+    FiltroMandados f;
+    f.Tipo = tipo;
+    f.Comarca = bench::kComarca;
+    f.Cartorio = 1;
+    f.NomeCartorio = QStringLiteral("Cartório do 1º Ofício");
+    f.Inicio = QDate(2025, 3, 1);
+    f.Fim = QDate(2025, 3, 31);
+    return f;
+}
+
+// Plain counts of the generated writs each report must list: the office's
+// (its cases are the even ones) pending writs delivered in March, and its
+// served writs served in March.
+const QString kEsperadosNaoDevolvidos = QStringLiteral(
+    "select count(*) from tblMandado m join tblMandadoHistorico h"
+    " on h.intMandadoId = m.intMandadoId and h.intMunicipioComarcaId = m.intMunicipioComarcaId"
+    " where m.intMandadoId > %1 and m.intProcessoId % 2 = 0 and m.bolFinalizado = 'N'"
+    " and h.intMandadoHistoricoSituacaoId = 2"
+    " and h.dtaMandadoHistorico >= '2025-03-01' and h.dtaMandadoHistorico < '2025-04-01'");
+const QString kEsperadosProdutividade = QStringLiteral(
+    "select count(*) from tblMandado m join tblMandadoHistorico h"
+    " on h.intMandadoId = m.intMandadoId and h.intMunicipioComarcaId = m.intMunicipioComarcaId"
+    " where m.intMandadoId > %1 and m.intProcessoId % 2 = 0"
+    " and h.intMandadoHistoricoSituacaoId = 18"
+    " and h.dtaMandadoHistorico >= '2025-03-01' and h.dtaMandadoHistorico < '2025-04-01'");
+
+// The generated writs a report listed, each once, as many as the plain count.
+std::function<QStringList(Query&)> Conferir(qint64 esperados) {
+    return [esperados](Query& q) {
+        QStringList problemas;
+        QSet<int> vistos;
+        for (q.First(); !q.Eof(); q.Next()) {
+            const int mandado = q.FieldByName("intMandadoId").AsInteger();
+            if (mandado <= kPrimeiroMandado) continue;  // the demonstration's own
+            if (vistos.contains(mandado))
+                problemas << QStringLiteral("mandado %1 listado duas vezes").arg(mandado);
+            vistos.insert(mandado);
+        }
+        if (vistos.size() != esperados)
+            problemas << QStringLiteral("listou %1 mandados gerados; deviam ser %2")
+                             .arg(vistos.size())
+                             .arg(esperados);
+        return problemas;
+    };
+}
+
+const char* const kCamposNaoDevolvidos[] = {"strCartorio",
+                                            "strOficialJustica",
+                                            "bolParticipaCentralMandados",
+                                            "intMandadoId",
+                                            "dtaEnvio",
+                                            "intPrazo",
+                                            "IntDiasCriacao",
+                                            "IntDiasParaAudiencia",
+                                            "strNumeroUnico",
+                                            "intProcessoId",
+                                            "strZonaGeografica",
+                                            "strGrupo",
+                                            "strTitulo",
+                                            "dtaDistribuicao",
+                                            "strMandadoHistoricoSituacao"};
+const char* const kCamposProdutividade[] = {"intOficialJusticaId",
+                                            "intMatricula",
+                                            "strOficialJustica",
+                                            "strCartorio",
+                                            "intMandadoId",
+                                            "strNumeroUnico",
+                                            "intProcessoId",
+                                            "dtaEntregaAoOficial",
+                                            "dtaDevolucaoDoOficial",
+                                            "intDifDias",
+                                            "strMandadoHistoricoSituacao"};
+
+bench::RelatorioMedido naoDevolvidos;
+bench::RelatorioMedido produtividade;
+
+bench::NomesMedidas Nomes(const char* qual) {
+    return {std::string("TempoNoServidor") + qual, std::string("LeituraDasLinhas") + qual,
+            std::string("ModeloDePaginas") + qual};
+}
+
+bool Relatar(ComparadorTempos& comparador, const char* qual, const char* titulo, int linhas) {
+    bench::TemposRelatorio t;
+    if (!bench::LerTempos(comparador, Nomes(qual), t, titulo)) return false;
+    std::printf("\n%s: %d linhas de %d mandados gerados\n", titulo, linhas, kMandados);
+    bench::ImprimirTempos(t);
+    return t.Ok();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!AmbientePaginasPronto()) return 1;
+    QGuiApplication aplicacao(argc, argv);
+    std::vector<char*> argumentos(argv, argv + argc);
+    char intercalar[] = "--benchmark_enable_random_interleaving=true";
+    argumentos.insert(argumentos.begin() + 1, intercalar);
+    int quantos = static_cast<int>(argumentos.size());
+    benchmark::Initialize(&quantos, argumentos.data());
+    if (!bench::PrepararBanco(kBanco, MandadosGerados, GerarMandados)) return 1;
+
+    TSessao sessao;
+    std::unique_ptr<TFormRelatorioMandados> tipo2;
+    std::unique_ptr<TFormRelatorioMandados> tipo8;
+    int linhas2 = 0;
+    int linhas8 = 0;
+    try {
+        Conexao admin;
+        admin.Open(bench::ParametrosLongos(kBanco));
+        const qint64 esperados2 =
+            bench::Numero(admin, kEsperadosNaoDevolvidos.arg(kPrimeiroMandado));
+        const qint64 esperados8 =
+            bench::Numero(admin, kEsperadosProdutividade.arg(kPrimeiroMandado));
+        if (esperados2 == 0 || esperados8 == 0) {
+            std::fprintf(stderr, "o mês escolhido não tem mandados gerados nos dois relatórios\n");
+            return 1;
+        }
+        bench::AbrirSessaoEscrivao(sessao, kBanco);
+        tipo2 = NovoRelatorioMandados(kNaoDevolvidos);
+        tipo2->Preparar(Marco(kNaoDevolvidos));
+        tipo2->sqlPrincipal.CommandTimeout = 600;
+        if (!bench::PrimeiraLeitura(tipo2->sqlPrincipal, Conferir(esperados2), linhas2)) return 1;
+        bench::ImprimirPlano("mandados não devolvidos", tipo2->sqlPrincipal);
+        tipo8 = NovoRelatorioMandados(kProdutividade);
+        tipo8->Preparar(Marco(kProdutividade));
+        tipo8->sqlPrincipal.CommandTimeout = 600;
+        if (!bench::PrimeiraLeitura(tipo8->sqlPrincipal, Conferir(esperados8), linhas8)) return 1;
+        bench::ImprimirPlano("produtividade por oficial", tipo8->sqlPrincipal);
+        naoDevolvidos = {tipo2.get(), kCamposNaoDevolvidos, std::size(kCamposNaoDevolvidos)};
+        produtividade = {tipo8.get(), kCamposProdutividade, std::size(kCamposProdutividade)};
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "falha ao preparar os relatórios: %s\n", qPrintable(bench::Motivo(e)));
+        return 1;
+    }
+
+    bench::RegistrarMedidas(&naoDevolvidos, Nomes("NaoDevolvidos"));
+    bench::RegistrarMedidas(&produtividade, Nomes("Produtividade"));
+    ComparadorTempos comparador;
+    benchmark::RunSpecifiedBenchmarks(&comparador);
+    benchmark::Shutdown();
+
+    const bool ok2 = Relatar(comparador, "NaoDevolvidos",
+                             "Mandados não devolvidos de um mês, um cartório", linhas2);
+    const bool ok8 = Relatar(comparador, "Produtividade",
+                             "Produtividade por oficial de um mês, um cartório", linhas8);
+    return ok2 && ok8 ? 0 : 2;
+}
