@@ -18,6 +18,7 @@
 #include "framework/Construtores.h"
 #include "framework/EventosControles.h"
 #include "framework/PainelAvisoGp412012.h"
+#include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "framework/Vocabulario.h"
 #include "framework/dmXML.h"
@@ -26,6 +27,7 @@
 #include "intake/AbaPartesProcesso.h"
 #include "intake/AbaUltimaDistribuicaoProcesso.h"
 #include "intake/ArvoreClasses.h"
+#include "intake/CadastrarProcessoRegras.h"
 #include "intake/MenusVinculoProcesso.h"
 #include "intake/PaginaClassificacaoProcesso.h"
 #include "intake/PaginasListasProcesso.h"
@@ -531,26 +533,25 @@ void TFormCadastrarProcesso::AplicarClasseSelecionada(QTreeWidget* arvore) {
         AbaPartes->bolSegredoJustica->setChecked(true);
 }
 
-bool TFormCadastrarProcesso::ValidarCompetencia() {
-    const QString competencia = PaginaClassificacao->intCompetenciaId->text().trimmed();
-    if (competencia.isEmpty()) {
-        MensagemAviso(QStringLiteral("Informe a competência."));
-        return false;
-    }
-    if (Sessao().PeriodoExcepcionalAberto) return true;
-    if (!qryCaso->IsEmpty() &&
-        competencia.toInt() == qryCaso->FieldByName("intCompetenciaId").AsInteger())
-        return true;
-    if (!qryCaso->IsEmpty() && !qryCaso->FieldByName("intVaraId").IsNull()) return true;
-    MensagemAviso(
-        QStringLiteral("Não há informação de vara para este processo. Este "
-                       "procedimento somente deve ser feito pela redistribuição."));
-    return false;
-}
-
 void TFormCadastrarProcesso::btnSalvarClassificacaoClick() {
-    if (!PaginaClassificacao->EscolhaCompleta() || !ValidarCompetencia()) return;
-    PaginaClassificacao->Gravar(ProcessoId());
+    TPaginaClassificacaoProcesso& pagina = *PaginaClassificacao;
+    const QTreeWidgetItem* no = pagina.tv1->currentItem();
+    DadosClassificacaoProcesso dados;
+    dados.Competencia = pagina.intCompetenciaId->text().trimmed();
+    dados.CompetenciaDaLista = pagina.strCompetencia->LookupValue();
+    dados.ClasseDescrita = !pagina.memClasseCNJ->toPlainText().trimmed().isEmpty();
+    dados.ClasseSelecionada = no && no->isSelected();
+    dados.PeriodoExcepcional = Sessao().PeriodoExcepcionalAberto;
+    dados.ProcessoLido = !qryCaso->IsEmpty();
+    if (dados.ProcessoLido) {
+        dados.CompetenciaDoProcesso = qryCaso->FieldByName("intCompetenciaId").AsInteger();
+        dados.ProcessoComVara = !qryCaso->FieldByName("intVaraId").IsNull();
+    }
+    if (const std::optional<Recusa> recusa = RecusaClassificacaoProcesso(dados)) {
+        MostrarRecusaNaTela(this, *recusa);
+        return;
+    }
+    pagina.Gravar(ProcessoId());
 }
 
 // ---------------------------------------------------------------- cover

@@ -131,8 +131,6 @@ class TFormCadastrarProcesso : public TFormBasicoProcesso {
 
     // The competences of the district's cases, as a list filter ("" when none).
     static QString FiltroCompetenciasComarca();
-    // Whether the chosen competence may be saved for this case.
-    bool ValidarCompetencia();
     // Disables the saving buttons when the user may not change this case.
     void AplicarRegrasAcesso();
     // What the linking menu and keys open.

@@ -103,24 +103,6 @@ void TPaginaClassificacaoProcesso::intCompetenciaIdExit() {
     strValor->setFocus();
 }
 
-bool TPaginaClassificacaoProcesso::EscolhaCompleta() {
-    QTreeWidgetItem* no = tv1->currentItem();
-    if (intCompetenciaId->text().trimmed().isEmpty() ||
-        memClasseCNJ->toPlainText().trimmed().isEmpty() || !no || !no->isSelected()) {
-        MensagemInformacao(
-            QStringLiteral("Selecione uma Competência e uma Classe para o processo."));
-        strCompetencia->setFocus();
-        return false;
-    }
-    if (strCompetencia->LookupValue().isEmpty()) {
-        MensagemInformacao(
-            QStringLiteral("Informe a competencia do processo. Competência não pode ser nula."));
-        strCompetencia->setFocus();
-        return false;
-    }
-    return true;
-}
-
 void TPaginaClassificacaoProcesso::Gravar(int processoId) {
     try {
         Query salvar(Sessao().Conexao, kSqlSalvarClassificacao);

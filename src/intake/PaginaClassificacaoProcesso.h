@@ -34,9 +34,6 @@ class TPaginaClassificacaoProcesso : public TSelecaoClasse {
     void strCompetenciaChange();
     // A typed competence code: the list on it, or the clerk told it was not found.
     void intCompetenciaIdExit();
-    // A competence and a class are chosen; otherwise the clerk is told what is missing and the
-    // answer is false.
-    bool EscolhaCompleta();
     // The chosen competence and class written to the case `processoId`; the competence is then
     // closed for the rest of the showing. Failures are shown.
     void Gravar(int processoId);

@@ -57,10 +57,6 @@ QString SubstituirMarca(QString sql, const QString& marca, const QString& texto)
     return sql.replace(marca, texto, Qt::CaseInsensitive);
 }
 
-bool Sim(const QString& valor) {
-    return valor == QLatin1String("S");
-}
-
 }  // namespace
 
 TFormMovimentarProcessoCNJ::TFormMovimentarProcessoCNJ(QWidget* dono) : TFormBasicoProcesso(dono) {
@@ -653,56 +649,61 @@ bool TFormMovimentarProcessoCNJ::ValidarCadastro() {
     return DetalhesPreenchidos(true);
 }
 
+// The movement of the screen as the batch procedure takes it, for the cases `enviar`.
+DadosMovimentoLote TFormMovimentarProcessoCNJ::MovimentoDaTela(const QList<int>& enviar,
+                                                               const FlagsTipoMovimento& f,
+                                                               bool protocoloSemSetor) const {
+    const TSessao& sessao = Sessao();
+    DadosMovimentoLote dados;
+    dados.strListaProcesso = ListaIdsLote(enviar);
+    dados.intMunicipioComarcaId = sessao.ComarcaId;
+    dados.intTipoMovimentoCNJId = f.tipo;
+    dados.strMovimento =
+        DescricaoMovimento(paineisMovimento_->LinhaTopo(f), strMovimento->toPlainText(), f.tipo,
+                           paineisMovimento_->Livro(f), paineisMovimento_->Folha(f), sessao.Login);
+    paineisMovimento_->Preencher(dados, f, protocoloSemSetor, sessao.SetorId);
+    dados.bolVistosEmCorreicao = QString(VistosEmCorreicao);
+    dados.mudarLocalizacaoFisica = cbMudarLocalizacaoFisica->isChecked();
+    dados.strLocalizacao = strLocalizacao->text();
+    dados.strObservacao = strObservacao->toPlainText();
+    dados.intUsuarioId = sessao.UsuarioId;
+    return dados;
+}
+
 void TFormMovimentarProcessoCNJ::SalvarClick() {
     if (ModoConsulta) return;
-    TSessao& sessao = Sessao();
     const QList<int> lote = ProcessosDoLote();
-    if (lote.isEmpty() || ListaProcessos->count() == 0) {
-        MensagemAviso(
-            QStringLiteral("Nenhum processo na lista para movimentar.\rClique na aba "
-                           "Movimento em Lote e digite o(s) processo(s)."));
+    DadosGravacaoMovimento gravacao;
+    gravacao.ProcessosNoLote = lote.size();
+    gravacao.LinhasDaLista = ListaProcessos->count();
+    gravacao.ProcessoCarregado = ProcessoCarregado();
+    gravacao.Flags = FlagsDoTipoAtual();
+    gravacao.PerfilDoTipo = ColunaTipoAtual(QStringLiteral("intPerfilId")).toInt();
+    gravacao.Protocolo = ColunaTipoAtual(QStringLiteral("bolProtocolo"));
+    gravacao.Sobrestamento = ColunaTipoAtual(QStringLiteral("bolSobrestamento"));
+    if (const std::optional<Recusa> recusa = RecusaGravacaoMovimento(gravacao)) {
+        MostrarRecusaNaTela(this, *recusa);
         return;
     }
-    const int carregado = ProcessoCarregado();
-    if (carregado <= 0 || ProcessoId() == 99999999) {
-        MensagemErro(
-            QStringLiteral("O processo não foi carregado totalmente. Feche a janela de "
-                           "movimentação, abra novamente e tente.\rSe o erro persistir, "
-                           "entre em contato com o setor de atendimento ao usuário."));
-        return;
-    }
-    const FlagsTipoMovimento f = FlagsDoTipoAtual();
+    const int carregado = gravacao.ProcessoCarregado;
+    const FlagsTipoMovimento& f = gravacao.Flags;
     if (f.tipo <= 0) {
         DetalhesPreenchidos(true);
         return;
     }
-    const int perfilTipo = ColunaTipoAtual(QStringLiteral("intPerfilId")).toInt();
     if (const std::optional<ConclusaoAberta> conclusao = LerConclusaoAberta(carregado)) {
-        if (perfilTipo == perfil::Magistrado && conclusao->semRecebimento &&
-            !Confirmar(QStringLiteral("O processo se encontra pendente de recebimento para "
-                                      "conclusão. Deseja fazer esse recebimento agora e já "
-                                      "cadastrar a movimentação?")))
-            return;
-        if (perfilTipo == perfil::Cartorio && conclusao->devolucaoSemRecebimento &&
-            !Confirmar(QStringLiteral("O processo se encontra pendente de recebimento após "
-                                      "conclusão. Deseja fazer esse recebimento agora e já "
-                                      "cadastrar a movimentação?")))
-            return;
+        const std::optional<QString> pergunta = PerguntaConclusaoAberta(
+            gravacao, conclusao->semRecebimento, conclusao->devolucaoSemRecebimento);
+        if (pergunta && !Confirmar(*pergunta)) return;
     }
     if (!ValidarCadastro()) return;
 
-    const QString protocolo = ColunaTipoAtual(QStringLiteral("bolProtocolo"));
-    const bool remessaOuRetorno = protocolo.toInt() != 0;
-    if (remessaOuRetorno && !ConferirRemessaLote(lote, apensosProtocolo_)) return;
-    if (Sim(ColunaTipoAtual(QStringLiteral("bolSobrestamento"))))
-        ShowMessage(
-            QStringLiteral("*** AVISO: Este movimento provocará o sobrestamento do(s) "
-                           "processo(s) ***"));
+    const ProtocoloGravacao protocolo = ProtocoloDaGravacao(gravacao);
+    if (protocolo.conferirRemessa && !ConferirRemessaLote(lote, apensosProtocolo_)) return;
+    if (protocolo.sobrestamento) ShowMessage(kAvisoSobrestamento);
     if (TipoExigeProcessoPrincipal(f.tipo)) {
         if (const std::optional<PrincipalAtivo> principal = LerPrincipalAtivo(carregado)) {
-            MensagemErro(QStringLiteral("Este processo está apensado a outro.\rVocê deve "
-                                        "movimentar primeiro o processo principal No. %1.")
-                             .arg(principal->strNumeroUnico));
+            MostrarRecusaNaTela(this, RecusaProcessoApensado(principal->strNumeroUnico));
             if (Confirmar(QStringLiteral("Deseja cancelar as alterações?"))) Cancelar2();
             return;
         }
@@ -712,26 +713,12 @@ void TFormMovimentarProcessoCNJ::SalvarClick() {
     // again; when that leaves none, the movement is already in every case of
     // the list and nothing is sent.
     const QList<int> enviar = gravadosLote_.AEnviar(lote, f.tipo);
-
-    const bool protocoloSemSetor = !f.setor && (protocolo == u"1" || protocolo == u"2");
     QList<ResultadoLote> linhas;
     if (!enviar.isEmpty()) {
         try {
             CursorEspera espera;
-            DadosMovimentoLote dados;
-            dados.strListaProcesso = ListaIdsLote(enviar);
-            dados.intMunicipioComarcaId = sessao.ComarcaId;
-            dados.intTipoMovimentoCNJId = f.tipo;
-            dados.strMovimento = DescricaoMovimento(
-                paineisMovimento_->LinhaTopo(f), strMovimento->toPlainText(), f.tipo,
-                paineisMovimento_->Livro(f), paineisMovimento_->Folha(f), sessao.Login);
-            paineisMovimento_->Preencher(dados, f, protocoloSemSetor, sessao.SetorId);
-            dados.bolVistosEmCorreicao = QString(VistosEmCorreicao);
-            dados.mudarLocalizacaoFisica = cbMudarLocalizacaoFisica->isChecked();
-            dados.strLocalizacao = strLocalizacao->text();
-            dados.strObservacao = strObservacao->toPlainText();
-            dados.intUsuarioId = sessao.UsuarioId;
-            linhas = GravarMovimentoLote(sessao.Conexao, dados);
+            linhas = GravarMovimentoLote(Sessao().Conexao,
+                                         MovimentoDaTela(enviar, f, protocolo.semSetor));
         } catch (const std::exception& e) {
             MensagemErro(QStringLiteral("Houve um erro ao executar a ação.\r\rDetalhes: ") +
                          MensagemDaExcecao(e));
@@ -747,8 +734,8 @@ void TFormMovimentarProcessoCNJ::SalvarClick() {
         return;
     }
     ShowMessage(QStringLiteral("Processos movimentados com sucesso."));
-    if (protocolo == u"1" || protocolo == u"2")
-        OferecerProtocoloEntrega(this, lote, apensosProtocolo_, f.tipo, protocolo == u"1",
+    if (protocolo.entrega)
+        OferecerProtocoloEntrega(this, lote, apensosProtocolo_, f.tipo, protocolo.envio,
                                  AoMostrarProtocolo);
     if (chkCadastrarAudiencia->isChecked())
         AudienciasDaMovimentacao::OferecerAposSalvar(this, lote, intjuizid->LookupValue().toInt());

@@ -23,6 +23,7 @@ class TFormCadastrarProcesso;
 class QPushButton;
 class QTabWidget;
 class QTimer;
+struct DadosMovimentoLote;
 struct MovimentoParaPublicar;
 class TEntradaNumeroProcesso;
 class TFormCancelarMovimento;
@@ -223,6 +224,8 @@ class TFormMovimentarProcessoCNJ : public TFormBasicoProcesso,
     bool ValidarCadastro();
     QList<int> apensosProtocolo_;
     bool DetalhesPreenchidos(bool aposApenso);
+    DadosMovimentoLote MovimentoDaTela(const QList<int>& enviar, const FlagsTipoMovimento& f,
+                                       bool protocoloSemSetor) const;
     void VoltarAConsulta();
     // The list read again for the case.
     void RecarregarMovimentos();

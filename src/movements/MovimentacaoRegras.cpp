@@ -1,5 +1,7 @@
 #include "movements/MovimentacaoRegras.h"
 
+#include "framework/Vocabulario.h"
+
 namespace {
 
 const QString kSeparadorLote = QStringLiteral("   >>   ");
@@ -15,6 +17,7 @@ constexpr int kTipoDocumento = 581;
 constexpr int kGrupoMandados = 2;  // the document group of writs
 constexpr int kTipoSecretario = 11383;
 constexpr int kTipoJulgamento = 848;
+constexpr int kProcessoNaoCarregado = 99999999;
 
 }  // namespace
 
@@ -248,4 +251,53 @@ QString MensagemDoDetalhe(DetalheMovimento detalhe) {
             return QStringLiteral("É necessário informar a petição intermediária");
     }
     return {};
+}
+
+std::optional<Recusa> RecusaGravacaoMovimento(const DadosGravacaoMovimento& dados) {
+    if (dados.ProcessosNoLote == 0 || dados.LinhasDaLista == 0)
+        return Recusa{QStringLiteral("Nenhum processo na lista para movimentar.\rClique na aba "
+                                     "Movimento em Lote e digite o(s) processo(s)."),
+                      TipoMensagem::Aviso,
+                      -1,
+                      {}};
+    if (dados.ProcessoCarregado <= 0 || dados.ProcessoCarregado == kProcessoNaoCarregado)
+        return Recusa{QStringLiteral("O processo não foi carregado totalmente. Feche a janela de "
+                                     "movimentação, abra novamente e tente.\rSe o erro persistir, "
+                                     "entre em contato com o setor de atendimento ao usuário."),
+                      TipoMensagem::Erro,
+                      -1,
+                      {}};
+    return std::nullopt;
+}
+
+std::optional<QString> PerguntaConclusaoAberta(const DadosGravacaoMovimento& dados,
+                                               bool semRecebimento, bool devolucaoSemRecebimento) {
+    if (dados.PerfilDoTipo == perfil::Magistrado && semRecebimento)
+        return QStringLiteral(
+            "O processo se encontra pendente de recebimento para conclusão. "
+            "Deseja fazer esse recebimento agora e já cadastrar a movimentação?");
+    if (dados.PerfilDoTipo == perfil::Cartorio && devolucaoSemRecebimento)
+        return QStringLiteral(
+            "O processo se encontra pendente de recebimento após conclusão. "
+            "Deseja fazer esse recebimento agora e já cadastrar a movimentação?");
+    return std::nullopt;
+}
+
+ProtocoloGravacao ProtocoloDaGravacao(const DadosGravacaoMovimento& dados) {
+    ProtocoloGravacao p;
+    p.conferirRemessa = dados.Protocolo.toInt() != 0;
+    p.envio = dados.Protocolo == u"1";
+    p.entrega = p.envio || dados.Protocolo == u"2";
+    p.semSetor = p.entrega && !dados.Flags.setor;
+    p.sobrestamento = dados.Sobrestamento == u"S";
+    return p;
+}
+
+Recusa RecusaProcessoApensado(const QString& principal) {
+    return Recusa{QStringLiteral("Este processo está apensado a outro.\rVocê deve movimentar "
+                                 "primeiro o processo principal No. %1.")
+                      .arg(principal),
+                  TipoMensagem::Erro,
+                  -1,
+                  {}};
 }

@@ -6,9 +6,12 @@
 #include <functional>
 #include <optional>
 
+#include "framework/Recusa.h"
+
 // The rules of the movement form that need neither widgets nor the database:
 // the lines of the batch list, when a new movement is allowed, which detail
-// panels a movement type asks for, and the description counter.
+// panels a movement type asks for, the description counter, and what Salvar
+// judges besides the details.
 
 // ---------------------------------------------------------------- the batch list
 
@@ -162,3 +165,45 @@ QList<DetalheMovimento> DetalhesExigidos(const FlagsTipoMovimento& flags,
 QString MensagemDoDetalhe(DetalheMovimento detalhe);
 inline const QString kPreenchaOsCamposEmVermelho =
     QStringLiteral("Você deve preencher os campos em vermelho.");
+
+// ---------------------------------------------------------------- recording
+
+// What Salvar reads of the screen before it judges anything: the batch list,
+// the case loaded and the catalogue row of the type chosen.
+struct DadosGravacaoMovimento {
+    int ProcessosNoLote = 0;    // the case ids the batch holds
+    int LinhasDaLista = 0;      // the lines the batch list shows
+    int ProcessoCarregado = 0;  // 99999999: the header's placeholder, no case loaded
+    FlagsTipoMovimento Flags;
+    int PerfilDoTipo = 0;   // the profile whose movements the type is
+    QString Protocolo;      // the type's send/return code ("0": neither)
+    QString Sobrestamento;  // "S": the movement stays the cases
+};
+
+// The refusal of a recording with no case to move (an empty batch, a case
+// not fully loaded); nothing when the details are next to check.
+std::optional<Recusa> RecusaGravacaoMovimento(const DadosGravacaoMovimento& dados);
+
+// The question a conclusion not yet received asks before a movement of the
+// profile that receives it (the magistrate receives the conclusion, the
+// registry office its return); nothing to ask otherwise.
+std::optional<QString> PerguntaConclusaoAberta(const DadosGravacaoMovimento& dados,
+                                               bool semRecebimento, bool devolucaoSemRecebimento);
+
+// What the type's send/return code and stay flag make of a recording.
+struct ProtocoloGravacao {
+    bool conferirRemessa = false;  // any code: the batch's remittance is checked
+    bool entrega = false;          // a send ("1") or a return ("2"): the delivery
+                                   // protocol is offered afterwards
+    bool envio = false;            // a send ("1")
+    bool semSetor = false;         // a send or return of a type without sector
+                                   // panel: the session's sector goes as both ends
+    bool sobrestamento = false;
+};
+ProtocoloGravacao ProtocoloDaGravacao(const DadosGravacaoMovimento& dados);
+inline const QString kAvisoSobrestamento =
+    QStringLiteral("*** AVISO: Este movimento provocará o sobrestamento do(s) processo(s) ***");
+
+// The refusal of a type recorded only from the principal of appended cases,
+// shown in a case appended to the active principal `principal`.
+Recusa RecusaProcessoApensado(const QString& principal);

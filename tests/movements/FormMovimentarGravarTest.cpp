@@ -113,6 +113,51 @@ TEST_F(GravarMovimento, MensagensDeValidacaoEmOrdem) {
     }
 }
 
+// Salvar's questions before it records: a case back from the judge and not
+// yet received by the secretariat (304) asks the registry office's movement
+// whether to receive it now, and No records nothing, Yes records the
+// movement; a delivery of a case appended to an active principal (126,
+// appended to 123) is refused with the principal's number and the question
+// whether to drop the changes, whose No keeps the form editing.
+TEST_F(GravarMovimento, PerguntasAntesDeGravar) {
+    const QString recebimento = QStringLiteral(
+        "O processo se encontra pendente de recebimento após conclusão. Deseja fazer esse "
+        "recebimento agora e já cadastrar a movimentação?");
+    auto form = Novo(304, QStringLiteral("11383"));
+    Escolher(form->intjuizid, QStringLiteral("1"));
+    form->strMovimento->setPlainText(QStringLiteral("Certifico."));
+    mensagens.Limpar();
+    form->SalvarClick();
+    EXPECT_EQ(mensagens.Textos(), QStringList{recebimento});
+    EXPECT_FALSE(form->ModoConsulta);
+    EXPECT_EQ(Movimentos(304, 11383), 0);
+
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Sim);
+    form->SalvarClick();
+    EXPECT_EQ(mensagens.Textos(),
+              (QStringList{recebimento, QStringLiteral("Processos movimentados com sucesso.")}));
+    EXPECT_EQ(Movimentos(304, 11383), 1);
+    form.reset();
+
+    const QString principal =
+        Valor(QStringLiteral("select lpad(coalesce(strNumeroUnico, ''), 25, '0') from tblProcesso"
+                             " where intProcessoId = 123 and intMunicipioComarcaId = 2101"))
+            .toString();
+    auto apensado = Novo(126, QStringLiteral("493"));
+    Escolher(apensado->intdestinatarioid, QStringLiteral("2"));
+    apensado->strMovimento->setPlainText(QStringLiteral("Carga à Defensoria."));
+    mensagens.Limpar();
+    apensado->SalvarClick();
+    EXPECT_EQ(mensagens.Textos(),
+              (QStringList{QStringLiteral("Este processo está apensado a outro.\rVocê deve "
+                                          "movimentar primeiro o processo principal No. ") +
+                               principal + u'.',
+                           QStringLiteral("Deseja cancelar as alterações?")}));
+    EXPECT_FALSE(apensado->ModoConsulta);
+    EXPECT_EQ(Movimentos(126, 493), 0);
+}
+
 // A writ's document (type 581, group of writs) asks for the writ, then joins
 // the one chosen: the description names it on top and the writ leaves the
 // list of writs still to join.

@@ -1,13 +1,15 @@
 // The movement form's rules without widgets or database: batch lines, when
 // Novo is allowed, the remittance condition of an added case, the sector
 // notice, a type's flags and their panels, the loaded-case check, the type
-// number's keys, the details a type asks for and the description counter.
+// number's keys, the details a type asks for, the description counter and
+// what a recording judges besides the details.
 
 #include <gtest/gtest.h>
 
 #include <QHash>
 #include <QSet>
 
+#include "framework/Vocabulario.h"
 #include "movements/MovimentacaoRegras.h"
 
 namespace {
@@ -265,6 +267,108 @@ TEST(MovimentacaoRegras, NumeroDoTipoSoAceitaAlgarismos) {
     // Keys without a printable text (arrows, Backspace) go through.
     EXPECT_FALSE(TeclaRecusadaNoNumeroDoTipo(QString()));
     EXPECT_FALSE(TeclaRecusadaNoNumeroDoTipo(QStringLiteral("\b")));
+}
+
+// A batch of one loaded case; each row breaks what Salvar refuses before the
+// details, the empty batch first.
+TEST(MovimentacaoRegras, GravacaoSemProcessoAMovimentar) {
+    const Recusa semLote{QStringLiteral("Nenhum processo na lista para movimentar.\rClique na aba "
+                                        "Movimento em Lote e digite o(s) processo(s)."),
+                         TipoMensagem::Aviso,
+                         -1,
+                         {}};
+    const Recusa naoCarregado{
+        QStringLiteral("O processo não foi carregado totalmente. Feche a janela de movimentação, "
+                       "abra novamente e tente.\rSe o erro persistir, entre em contato com o "
+                       "setor de atendimento ao usuário."),
+        TipoMensagem::Erro,
+        -1,
+        {}};
+    struct Caso {
+        const char* nome;
+        int noLote, naLista, carregado;
+        std::optional<Recusa> esperada;
+    };
+    const Caso casos[] = {
+        {"um processo carregado", 1, 1, 123, std::nullopt},
+        {"lote vazio; the case's fault waits", 0, 1, 0, semLote},
+        {"lista vazia", 1, 0, 123, semLote},
+        {"processo não carregado", 1, 1, 0, naoCarregado},
+        {"marcador do escolhedor", 2, 2, 99999999, naoCarregado},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DadosGravacaoMovimento d;
+        d.ProcessosNoLote = c.noLote;
+        d.LinhasDaLista = c.naLista;
+        d.ProcessoCarregado = c.carregado;
+        EXPECT_EQ(RecusaGravacaoMovimento(d), c.esperada);
+    }
+}
+
+// The open conclusion asks only the profile that receives what is pending:
+// the magistrate the conclusion, the registry office its return.
+TEST(MovimentacaoRegras, PerguntaDaConclusaoAberta) {
+    const QString conclusao = QStringLiteral(
+        "O processo se encontra pendente de recebimento para conclusão. Deseja fazer esse "
+        "recebimento agora e já cadastrar a movimentação?");
+    const QString devolucao = QStringLiteral(
+        "O processo se encontra pendente de recebimento após conclusão. Deseja fazer esse "
+        "recebimento agora e já cadastrar a movimentação?");
+    struct Caso {
+        int perfil;
+        bool semRecebimento, devolucaoSemRecebimento;
+        std::optional<QString> pergunta;
+    };
+    const Caso casos[] = {
+        {perfil::Magistrado, true, false, conclusao},
+        {perfil::Magistrado, false, true, std::nullopt},
+        {perfil::Magistrado, true, true, conclusao},
+        {perfil::Cartorio, true, false, std::nullopt},
+        {perfil::Cartorio, false, true, devolucao},
+        {perfil::Cartorio, false, false, std::nullopt},
+        {perfil::Contadoria, true, true, std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message()
+                     << c.perfil << c.semRecebimento << c.devolucaoSemRecebimento);
+        DadosGravacaoMovimento d;
+        d.PerfilDoTipo = c.perfil;
+        EXPECT_EQ(PerguntaConclusaoAberta(d, c.semRecebimento, c.devolucaoSemRecebimento),
+                  c.pergunta);
+    }
+}
+
+TEST(MovimentacaoRegras, ProtocoloDaGravacao) {
+    struct Caso {
+        const char* protocolo;
+        bool setor;
+        const char* sobrestamento;
+        bool conferir, entrega, envio, semSetor, sobrestar;
+    };
+    const Caso casos[] = {
+        {"0", false, "N", false, false, false, false, false},
+        {"", false, "", false, false, false, false, false},
+        {"1", false, "N", true, true, true, true, false},
+        {"1", true, "N", true, true, true, false, false},
+        {"2", false, "S", true, true, false, true, true},
+        // Another code checks the remittance but offers no delivery protocol.
+        {"3", false, "N", true, false, false, false, false},
+        {"0", true, "S", false, false, false, false, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.protocolo << c.setor << c.sobrestamento);
+        DadosGravacaoMovimento d;
+        d.Protocolo = QString::fromLatin1(c.protocolo);
+        d.Flags.setor = c.setor;
+        d.Sobrestamento = QString::fromLatin1(c.sobrestamento);
+        const ProtocoloGravacao p = ProtocoloDaGravacao(d);
+        EXPECT_EQ(p.conferirRemessa, c.conferir);
+        EXPECT_EQ(p.entrega, c.entrega);
+        EXPECT_EQ(p.envio, c.envio);
+        EXPECT_EQ(p.semSetor, c.semSetor);
+        EXPECT_EQ(p.sobrestamento, c.sobrestar);
+    }
 }
 
 }  // namespace
