@@ -80,3 +80,10 @@ const QString& SqlJuizesAtivosDoDistrito() {
         " order by 2, 1");
     return sql;
 }
+
+const QString& SqlJuizExcluidoSentaNaVara() {
+    static const QString sql = QStringLiteral(
+        "exists (select from fnJuizesDaVara(v.intMunicipioComarcaId, v.intVaraId) j\n"
+        "         where j.intJuizId = :intJuizExcluidoId and j.bolAtivo = 'S')");
+    return sql;
+}

@@ -43,3 +43,8 @@ const QString& SqlJuizesAtivosDoCartorio();
 // The judges who sit today at any court of the district, once each:
 // intJuizId and strJuiz, by name.
 const QString& SqlJuizesAtivosDoDistrito();
+
+// A condition on a court of a court list (its columns v.intMunicipioComarcaId and v.intVaraId):
+// the judge :intJuizExcluidoId sits there today. False for a null judge, so a list that leaves
+// out the courts of a judge excluded from a distribution leaves out none when nobody is.
+const QString& SqlJuizExcluidoSentaNaVara();

@@ -1,9 +1,11 @@
 #include "intake/AbaPeticao.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTimer>
 
 #include "framework/ControlesDados.h"
@@ -184,4 +186,16 @@ void AvancarNumeroUnicoNaPeticao(const QList<TEdit*>& partes, int indice) {
         default:
             break;
     }
+}
+
+void MostrarFocoNaPeticao(QWidget* janela) {
+    QObject::connect(qApp, &QApplication::focusChanged, janela, [janela](QWidget*, QWidget* agora) {
+        if (!agora || !janela->isAncestorOf(agora)) return;
+        for (QWidget* dono = agora->parentWidget(); dono && dono != janela;
+             dono = dono->parentWidget())
+            if (auto* rolagem = qobject_cast<QScrollArea*>(dono)) {
+                rolagem->ensureWidgetVisible(agora);
+                return;
+            }
+    });
 }

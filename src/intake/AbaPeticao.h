@@ -37,6 +37,10 @@ QString TextoDeValorNaPeticao(double valor);
 // amount refused with its message and the focus kept on the edit.
 void ReescreverValorNaPeticao(TwwDBEdit* campo);
 
+// On a screen smaller than the page the window's client area scrolls: whatever takes the focus
+// inside `janela` (the control a refusal names, the next one after Enter) is brought into view.
+void MostrarFocoNaPeticao(QWidget* janela);
+
 // A required choice left empty: its message is shown, the focus goes to the list and the answer
 // is false.
 bool ExigirEscolhaNaPeticao(TwwDBLookupCombo* lista, const QString& mensagem);

@@ -9,6 +9,7 @@
 
 #include "framework/ControlesDados.h"
 #include "framework/EventosControles.h"
+#include "framework/JuizesDaVara.h"
 #include "framework/LimitesColunas.h"
 #include "framework/Sessao.h"
 #include "intake/AbaPeticao.h"
@@ -22,7 +23,7 @@ namespace {
 
 // The courts of the district that serve the competence and may take a case now: in service,
 // not closed by an exceptional period of their own, and without the judge left out of the
-// distribution in office (the same rules the distribution procedure applies). The sector's
+// distribution sitting there (who sits is the judges' one question). The sector's
 // join goes between the two parts for the external desk.
 const QString kSqlVarasInicio = QStringLiteral(
     "select distinct v.intVaraId, v.strVara"
@@ -41,13 +42,8 @@ const QString kSqlVarasFim = QStringLiteral(
     "                    where pv.intMunicipioComarcaId = v.intMunicipioComarcaId"
     "                      and pv.intVaraId = v.intVaraId"
     "                      and getdate() between pv.dtaInicio and pv.dtaTermino)"
-    "   and not exists (select 1 from tblVaraJuiz vj"
-    "                    where vj.intMunicipioComarcaId = v.intMunicipioComarcaId"
-    "                      and vj.intVaraId = v.intVaraId"
-    "                      and vj.intJuizId = :intJuizExcluidoId"
-    "                      and (vj.dtaInicio is null or vj.dtaInicio <= getdate())"
-    "                      and (vj.dtaTermino is null or vj.dtaTermino >= getdate()))"
-    " order by v.strVara");
+    "   and not ");
+const QString kSqlVarasOrdem = QStringLiteral(" order by v.strVara");
 
 // The registry offices of a court for the competence.
 const QString kSqlCartorios = QStringLiteral(
@@ -293,7 +289,8 @@ void TAbaPeticaoDistribuicao::ReabrirLookup(TADOQuery* consulta, TwwDBLookupComb
 // ---------------------------------------------------------------- the type
 
 QString TAbaPeticaoDistribuicao::SqlVaras(bool SoDoSetor) {
-    return kSqlVarasInicio + (SoDoSetor ? kSqlVarasDoSetor : QString()) + kSqlVarasFim;
+    return kSqlVarasInicio + (SoDoSetor ? kSqlVarasDoSetor : QString()) + kSqlVarasFim +
+           SqlJuizExcluidoSentaNaVara() + kSqlVarasOrdem;
 }
 
 void TAbaPeticaoDistribuicao::TiparParametrosVaras() {

@@ -2,27 +2,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFocusEvent>
-#include <QFrame>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
-#include <QScrollArea>
-#include <QSignalBlocker>
-#include <QTabBar>
+#include <QScopeGuard>
 #include <QTabWidget>
-#include <QTextCursor>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <array>
 
+#include "framework/ChamadaProcedimento.h"
 #include "framework/Componentes.h"
 #include "framework/Construtores.h"
 #include "framework/EventosControles.h"
@@ -41,63 +30,11 @@
 #include "intake/PaginasPeticaoCartaInquerito.h"
 #include "intake/PainelOrigemPeticao.h"
 #include "intake/PartesPeticao.h"
+#include "intake/PeticaoInicialDados.h"
 #include "platform/ConfiguracaoInstalacao.h"
 #include "platform/Mensagens.h"
 
-namespace {
-
-// The classes whose cases come with the data of a police inquiry or of a precatory letter (ids
-// of the national class table).
-constexpr std::array kClassesInquerito{115, 279, 280, 1461};
-constexpr std::array kClassesCartaPrecatoria{258, 261, 335, 355, 1451, 1455, 1474, 1478};
-
-// The competence whose cases are kept in secrecy (childhood and youth).
-constexpr int kCompetenciaSegredo = 6;
-
-template <std::size_t N>
-bool Contem(const std::array<int, N>& classes, int classe) {
-    return std::find(classes.begin(), classes.end(), classe) != classes.end();
-}
-
-// The districts (not the terms) of the state.
-const QString kSqlComarcas = QStringLiteral(
-    "select m.intMunicipioId, m.strMunicipio, u.strSigla"
-    "  from tblMunicipio m left join tblUF u on u.intUFId = m.intUFId"
-    " where m.intTipoComarcaId not in (2, 3) or m.intTipoComarcaId is null"
-    " order by m.strMunicipio");
-
-// The server's clock, when a new petition starts.
-const QString kSqlAgora = QStringLiteral("select getdate() as datasistema");
-
-// The terms of a district.
-const QString kSqlTermos = QStringLiteral(
-    "select m.intMunicipioId, m.strMunicipio, u.strSigla"
-    "  from tblMunicipio m left join tblUF u on u.intUFId = m.intUFId"
-    " where m.intMunicipioPrincipalId = :intMunicipioPrincipalId"
-    " order by m.strMunicipio");
-
-// The police districts of the district.
-const QString kSqlDistritosPoliciais = QStringLiteral(
-    "select intDistritoPolicialId, strDistritoPolicial from tblDistritoPolicial"
-    " where intMunicipioComarcaId = :intMunicipioComarcaId"
-    " order by strDistritoPolicial");
-
-// The states, for bar numbers.
-const QString kSqlUFs = QStringLiteral("select intUFId, strSigla from tblUF order by strSigla");
-
-// The server's clock and the typed on-duty date.
-const QString kSqlDataPlantao =
-    QStringLiteral("select getdate() as dataatual, fnConverterData103(:Data) as dataplantao");
-
-// Whether a class asks for costs.
-const QString kSqlClasseExigeCustas = QStringLiteral(
-    "select bolExigeCustas from tblClasseCNJ where intClasseCNJId = :intClasseCNJId");
-
-}  // namespace
-
-bool DentroDoExpediente(Conexao& conexao, int comarcaId) {
-    return EhPlantao(conexao, QString(), QString::number(comarcaId)) == 0;
-}
+using namespace DadosPeticaoInicial;
 
 // ---------------------------------------------------------------- building
 
@@ -138,17 +75,8 @@ TFormCadastrarPeticaoInicial::TFormCadastrarPeticaoInicial(QWidget* dono) : TFor
     MontarFormulario();
     LigarEventos();
 
-    // On a screen smaller than the page the client area scrolls: whatever takes the focus (the
-    // control a refusal names, the next one after Enter) is brought into view.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
-        if (!agora || !isAncestorOf(agora)) return;
-        for (QWidget* dono = agora->parentWidget(); dono && dono != this;
-             dono = dono->parentWidget())
-            if (auto* rolagem = qobject_cast<QScrollArea*>(dono)) {
-                rolagem->ensureWidgetVisible(agora);
-                return;
-            }
-    });
+    // On a screen smaller than the page the client area scrolls.
+    MostrarFocoNaPeticao(this);
 }
 
 TFormCadastrarPeticaoInicial::~TFormCadastrarPeticaoInicial() = default;
@@ -202,6 +130,21 @@ void TFormCadastrarPeticaoInicial::MontarFormulario() {
     Inquerito = new TPaginaPeticaoInquerito(TabInquerito, *Eventos);
     MontarCustas();
     MontarDistribuicao();
+
+    Distribuidor = new TDistribuicaoPeticao({.Janela = this,
+                                             .Abas = PagPeticaoInicial,
+                                             .Distribuir = Salvar,
+                                             .intPeticaoInicialId = intPeticaoInicialId,
+                                             .strNumeroProcessoAntigo = strNumeroProcessoAntigo,
+                                             .intClasseCNJId = intClasseCNJId,
+                                             .intClassificacaoId = intClassificacaoId,
+                                             .intMunicipioComarcaId = intMunicipioComarcaId,
+                                             .Geral = Geral,
+                                             .Classificacao = Classificacao,
+                                             .CartaPrecatoria = CartaPrecatoria,
+                                             .Inquerito = Inquerito,
+                                             .Custas = Custas,
+                                             .Distribuicao = Distribuicao});
 }
 
 // The costs page is made after the pages before it have their controls, so that the focus
@@ -221,6 +164,43 @@ void TFormCadastrarPeticaoInicial::MontarCustas() {
     Custas = new TAbaPeticaoCustas(*Eventos, std::move(ligacoes));
     TabCustas = Custas;
     PagPeticaoInicial->insertTab(AbaCustas, Custas, QStringLiteral("Custas"));
+}
+
+// The distribution page is made after the costs page, so that the focus runs through its
+// controls in the order of the pages.
+void TFormCadastrarPeticaoInicial::MontarDistribuicao() {
+    LigacoesAbaDistribuicao ligacoes;
+    ligacoes.Competencia = [this] { return Classificacao->intCompetenciaId->text(); };
+    ligacoes.DistribuirHabilitado = [this] { return Salvar->isEnabled(); };
+    ligacoes.HabilitarDistribuir = [this](bool habilitado) { Salvar->setEnabled(habilitado); };
+    ligacoes.AbaAtiva = [this] { return PagPeticaoInicial->currentIndex() == AbaDistribuicao; };
+    ligacoes.Ativar = [this] { AtivarAba(AbaDistribuicao); };
+    // Leaving the motive because "Distribuir" runs is no reason to ask, nor is a new petition
+    // that took the focus away and hid the motive (its handler runs once the move is done).
+    ligacoes.MotivoDeixado = [this] {
+        if (DistribuicaoFeita || Distribuidor->Distribuindo()) return;
+        if (Distribuicao->strMotivo->isHidden() ||
+            PagPeticaoInicial->currentIndex() != AbaDistribuicao)
+            return;
+        ConfirmarDistribuicao();
+    };
+    Distribuicao = new TAbaPeticaoDistribuicao(*Eventos, std::move(ligacoes));
+    TabDistribuicao = Distribuicao;
+    PagPeticaoInicial->addTab(Distribuicao, QStringLiteral("Distribuição"));
+}
+
+// What the distributor tells: a refusal shown on its tab, the server's time kept, a new
+// petition after a distribution on this desk (the external desk starts its own).
+void TFormCadastrarPeticaoInicial::LigarDistribuidor() {
+    connect(Imprimir, &QToolButton::clicked, this, [this] { ImprimirClick(); });
+    connect(Distribuidor, &TDistribuicaoPeticao::Recusada, this,
+            [this](const Recusa& recusa) { MostrarRecusa(recusa); });
+    connect(Distribuidor, &TDistribuicaoPeticao::DataServidorLida, this,
+            [this](const QDateTime& agora) { DataServidor = agora; });
+    connect(Distribuidor, &TDistribuicaoPeticao::Distribuido, this, [this] {
+        if (objectName() == QLatin1String("FormCadastrarPeticaoInicial")) InserirClick();
+        DistribuicaoFeita = true;
+    });
 }
 
 // ---------------------------------------------------------------- events
@@ -283,7 +263,7 @@ void TFormCadastrarPeticaoInicial::LigarEventos() {
             [this] { bolAssistenciaJudiciariaClick(); });
     connect(Geral->bolParteIsentaCustas, &QCheckBox::toggled, this,
             [this] { bolParteIsentaCustasClick(); });
-    LigarEventosDistribuicao();
+    LigarDistribuidor();
 }
 
 // ---------------------------------------------------------------- life
@@ -316,7 +296,7 @@ void TFormCadastrarPeticaoInicial::FormShow() {
     ReabrirLookup(sqlComarcaOrigem, Geral->Origem->intMunicipioComarcaOrigemId);
     ReabrirLookup(sqlTermoOrigem, Geral->Origem->IntMunicipioTermoOrigemId);
 
-    PreencherTermos();
+    Geral->PreencherTermos();
     InserirClick();
 
     const TSessao& sessao = Sessao();
@@ -333,20 +313,6 @@ void TFormCadastrarPeticaoInicial::FormShow() {
         Geral->bolParteIsentaCustas->setEnabled(false);
         MostrarAba(AbaCustas, false);
     }
-}
-
-// The terms of the case: the municipalities of the district (in a court of
-// type 2 or 3, of its principal municipality) that are first-instance seats.
-void TFormCadastrarPeticaoInicial::PreencherTermos() {
-    TdmXML* cache = dmXML();
-    if (!cache) return;
-    const TSessao& sessao = Sessao();
-    const int municipio = (sessao.ComarcaTipo2 || sessao.ComarcaTipo3) ? sessao.MunicipioPrincipalId
-                                                                       : sessao.ComarcaId;
-    cache->FiltrarLookup(Geral->IntMunicipioTermoId, cache->cdsXMLTermoOrigem,
-                         QStringLiteral(" intMunicipioPrincipalId = ") +
-                             QString::number(municipio) +
-                             QStringLiteral(" AND intTipoComarcaId = 1"));
 }
 
 // Opens the query again and hands its rows to the list; without a query,
@@ -552,16 +518,10 @@ bool TFormCadastrarPeticaoInicial::PartePassivaOpcional() const {
     return false;
 }
 
-void TFormCadastrarPeticaoInicial::LerPartes(DadosDistribuicaoPeticao& dados) const {
-    dados.ParteAtiva = Geral->Partes->strParteAtiva->text();
-    dados.PartePassiva = Geral->Partes->strPartePassiva->text();
-    dados.PartePassivaOpcional = PartePassivaOpcional();
-}
-
 void TFormCadastrarPeticaoInicial::SBProcessoClick() {
     Geral->Partes->VerificarDocumentoAutor();
     DadosDistribuicaoPeticao partes;
-    LerPartes(partes);
+    TDistribuicaoPeticao::LerPartes(*Geral, PartePassivaOpcional(), partes);
     if (const std::optional<Recusa> recusa = RecusaPartesPeticao(partes)) {
         MostrarRecusa(*recusa);
         return;
@@ -587,18 +547,9 @@ void TFormCadastrarPeticaoInicial::bolParteIsentaCustasClick() {
     MostrarAba(AbaCustas, CustasDevidas());
 }
 
-void TFormCadastrarPeticaoInicial::LerDadosBoleto(DadosDistribuicaoPeticao& dados) const {
-    dados.CustasDevidas = CustasDevidas();
-    dados.BoletoOpcional = BoletoOpcional;
-    dados.BoletoDispensado = Custas->BoletoDispensado();
-    dados.NumeroBoleto = Custas->intBoletoId->text();
-    dados.ValorAcao = Geral->monValorAcao->text();
-    dados.DataPagamento = Custas->dtaPagamento->text();
-}
-
 bool TFormCadastrarPeticaoInicial::VerificarBoletoNaDistribuicao() {
     DadosDistribuicaoPeticao dados;
-    LerDadosBoleto(dados);
+    Distribuidor->LerBoleto(CustasDevidas(), BoletoOpcional, dados);
     PassosDistribuicaoPeticao passos;
     passos.BoletoConsultado = [this] { return Custas->BoletoAindaConsultado(); };
     const std::optional<Recusa> recusa = RecusaBoletoPeticao(dados, passos);
@@ -617,6 +568,73 @@ void TFormCadastrarPeticaoInicial::AvancarParaCustasOuDistribuicao(const QString
     MostrarAba(AbaDistribuicao, true);
     AtivarAba(AbaDistribuicao);
     FocarNaAba(TabDistribuicao, QStringLiteral("lkpTipoDistribuicaoId"));
+}
+
+// ---------------------------------------------------------------- distributing
+
+void TFormCadastrarPeticaoInicial::TabDistribuicaoEnter() {
+    DistribuicaoFeita = false;
+    Distribuicao->TabDistribuicaoEnter();
+}
+
+void TFormCadastrarPeticaoInicial::ConfirmarDistribuicao() {
+    if (Confirmar(QStringLiteral("Deseja distribuir?"))) SalvarClick();
+}
+
+bool TFormCadastrarPeticaoInicial::VaraDeReferenciaAceita(int) {
+    return true;
+}
+
+PedidoDistribuicaoPeticao TFormCadastrarPeticaoInicial::PedidoDistribuicao() {
+    PedidoDistribuicaoPeticao pedido;
+    pedido.PedeAssunto = PedeAssunto();
+    pedido.PartePassivaOpcional = PartePassivaOpcional();
+    pedido.CustasDevidas = CustasDevidas();
+    pedido.BoletoOpcional = BoletoOpcional;
+    pedido.DentroExpediente = DentroExpediente;
+    pedido.DataServidor = DataServidor;
+    pedido.VaraDeReferenciaAceita = [this](int vara) { return VaraDeReferenciaAceita(vara); };
+    pedido.CamposObrigatoriosPreenchidos = [this] { return PintarCamposObrigatorios(); };
+    return pedido;
+}
+
+void TFormCadastrarPeticaoInicial::SalvarClick() {
+    // One distribution at a time: leaving the motive, or F3 pressed again
+    // while this one runs, does not start another.
+    if (!Distribuidor->Comecar()) return;
+    bool distribuido = false;
+    const auto aoSair = qScopeGuard([&] { Distribuidor->Terminar(distribuido); });
+    try {
+        const PedidoDistribuicaoPeticao pedido = PedidoDistribuicao();
+        const DadosDistribuicaoPeticao dados = Distribuidor->LerDados(pedido);
+        const std::optional<Recusa> recusa =
+            RecusaDistribuicaoPeticao(dados, Distribuidor->Passos(pedido));
+        // The type is judged again next time unless its list is left again.
+        Distribuicao->TipoDistribuicaoConfirmado = false;
+        if (recusa) return MostrarRecusa(*recusa);
+        distribuido = Distribuidor->Gravar(dados, pedido);
+    } catch (const std::exception& excecao) {
+        DistribuicaoFeita = false;
+        // Reading the tabs, the checks' reads or the write: nothing of the
+        // transaction is kept, the save rolled it back.
+        MostrarFalha(excecao);
+    }
+}
+
+void TFormCadastrarPeticaoInicial::MostrarRecusa(const Recusa& recusaDaRegra) {
+    const Recusa recusa =
+        RecusaNaAbaAlcancada(recusaDaRegra, [this](int aba) { return AbaVisivel(aba); });
+    MostrarMensagemRecusa(recusa);
+    if (recusa.Aba < 0) return;
+    // The costs tab is hidden while no costs are due; a refused slip shows it.
+    if (recusa.Aba == AbaCustas) MostrarAba(AbaCustas, true);
+    AtivarAba(recusa.Aba);
+    if (recusa.Controle.isEmpty()) return;
+    if (auto* controle = findChild<QWidget*>(recusa.Controle)) controle->setFocus();
+}
+
+void TFormCadastrarPeticaoInicial::ImprimirClick() {
+    Distribuidor->ReimprimirProtocolo();
 }
 
 // ---------------------------------------------------------------- general data

@@ -11,7 +11,7 @@
 
 #include "framework/EventosControles.h"
 #include "framework/FormBasico.h"
-#include "intake/ExecutarDistribuicao.h"
+#include "intake/DistribuicaoPeticao.h"
 #include "intake/PeticaoInicialRegras.h"
 
 class Conexao;
@@ -27,13 +27,6 @@ class TPaginaPeticaoInquerito;
 class TPartesPeticao;
 class TPainelAvisoGp412012;
 
-// Whether the server's clock, at this moment, lies in the district's office
-// hours: Monday to Friday, from 08:00 to before 18:00, on no holiday of the
-// district. A failed check counts as outside, so that nothing is distributed
-// on a moment nobody could judge. The petition judges it when a new petition
-// starts; distributing judges it again by the server's clock of that moment.
-bool DentroDoExpediente(Conexao& conexao, int comarcaId);
-
 // "Receber Petição Inicial": the distribution desk receives one initial
 // petition at a time as a wizard over six tabs, each revealed by the
 // "Avançar (F9)" of the one before once its checks pass. Nothing is written
@@ -44,8 +37,9 @@ bool DentroDoExpediente(Conexao& conexao, int comarcaId);
 // the classification (TPaginaPeticaoClassificacao), the precatory letter and the inquiry
 // (TPaginaPeticaoCartaPrecatoria, TPaginaPeticaoInquerito), the costs and the distribution
 // (TAbaPeticaoCustas, TAbaPeticaoDistribuicao). The form keeps what crosses them: the tabs
-// shown and the advance between them, secrecy, and "Distribuir", which reads every page
-// (PeticaoInicialDistribuicao.cpp).
+// shown and the advance between them, and secrecy; "Distribuir", which reads every page, the
+// protocol re-issue and the hot keys are TDistribuicaoPeticao's, which tells the form by its
+// signals what to show.
 class TFormCadastrarPeticaoInicial : public TFormBasico {
     Q_OBJECT
   public:
@@ -174,15 +168,12 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     // Focuses the control of that name inside the page, when it is there.
     void FocarNaAba(QWidget* aba, const QString& nome);
 
-    // --- distribution tab and number entries ---
+    // --- distribution tab ---
     // The distribution tab is a class of its own (TAbaPeticaoDistribuicao) that owns the type of
-    // distribution and what it needs; the form keeps "Distribuir" and the protocol re-issue,
-    // which read every tab (PeticaoInicialDistribuicao.cpp), and the origin case number and
-    // the hot keys (PeticaoInicialNumeros.cpp).
+    // distribution and what it needs; "Distribuir", the protocol re-issue and the hot keys are
+    // the distributor's (TDistribuicaoPeticao), which reads every tab.
     TAbaPeticaoDistribuicao* Distribuicao;
-    // Ctrl+F1 and Ctrl+F2 while the form's window is active (WMHotKey 1, 2).
-    class QShortcut* AtalhoNumeracaoUnica;
-    class QShortcut* AtalhoNumeroAntigo;
+    TDistribuicaoPeticao* Distribuidor;
 
     // The distribution page entered: the distribution is not done yet, and the page loads the
     // courts and types of the chosen competence.
@@ -190,10 +181,8 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     // "Distribuir (F3)": the tabs read into the rules; a refusal is shown,
     // else the case is distributed.
     void SalvarClick() override;
-    // What the tabs hold for the distribution rules.
-    DadosDistribuicaoPeticao LerDadosDistribuicao();
-    // The two names of the first tab.
-    void LerPartes(DadosDistribuicaoPeticao& dados) const;
+    // What this form and the petition under way decide for the distribution.
+    PedidoDistribuicaoPeticao PedidoDistribuicao();
     // Whether this desk may file a petition without a defendant (none here).
     virtual bool PartePassivaOpcional() const;
     // Whether a dependency may refer to a case of that court from this desk (any court here).
@@ -203,25 +192,15 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     // "&Imprimir (F11)": the delivery protocol of any case again.
     virtual void ImprimirClick();
 
-    // The hot keys: 1 unique-number mode, 2 old-number mode.
-    virtual void WMHotKey(int id);
-
     // "Deseja distribuir?"; Yes distributes.
     void ConfirmarDistribuicao();
 
   private:
-    // The online slip and the case, in one transaction, once the rules pass.
-    void Distribuir(const DadosDistribuicaoPeticao& dados, bool& distribuido);
-    // The petition as the distribution procedure takes it.
-    EntradaDistribuicao EntradaDaPeticao(const DadosDistribuicaoPeticao& dados, int boletoId);
-    void MostrarResultado(int processo);
     void MontarDistribuicao();
-    void LigarEventosDistribuicao();
-    bool AvisoAmbientalAceito();
-    bool distribuindo_ = false;
+    void LigarDistribuidor();
 
   public:
-    // --- end of distribution tab and number entries ---
+    // --- end of distribution tab ---
 
     // --- costs tab ---
     // The payment slip of the initial costs; the page is TabCustas.
@@ -230,12 +209,9 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     virtual void bolAssistenciaJudiciariaClick();
     virtual void bolParteIsentaCustasClick();
 
-    // Used by "Distribuir":
     // The slip rules of a distribution; a refusal is shown on the costs tab
     // with the focus on the number and answers false.
     bool VerificarBoletoNaDistribuicao();
-    // The costs tab's part of what "Distribuir" judges.
-    void LerDadosBoleto(DadosDistribuicaoPeticao& dados) const;
 
   private:
     void MontarCustas();
@@ -255,7 +231,6 @@ class TFormCadastrarPeticaoInicial : public TFormBasico {
     int abaAnterior_ = 0;
     bool mudandoAbaPeloCodigo_ = false;
 
-    void PreencherTermos();
     void ReabrirLookup(TADOQuery* consulta, TwwDBLookupCombo* lista);
     void OcultarAbasDeClasse();
 };

@@ -13,6 +13,8 @@
 #include "framework/ControlesDados.h"
 #include "framework/EventosControles.h"
 #include "framework/FormatosSessao.h"
+#include "framework/Sessao.h"
+#include "framework/dmXML.h"
 #include "intake/AbaPeticao.h"
 #include "intake/AlterarPeticaoRegras.h"
 #include "intake/ExecutarDistribuicao.h"
@@ -222,6 +224,18 @@ void TPaginaPeticaoGeral::LerEntrada(EntradaDistribuicao& e) const {
     e.intParteReuId = IdOpcional(QStringLiteral("intParteReuId"), Partes->intParteReuId->text());
     e.intMunicipioTermoId =
         Inteiro(QStringLiteral("intMunicipioTermoId"), IntMunicipioTermoId->LookupValue());
+}
+
+void TPaginaPeticaoGeral::PreencherTermos() {
+    TdmXML* cache = dmXML();
+    if (!cache) return;
+    const TSessao& sessao = Sessao();
+    const int municipio = (sessao.ComarcaTipo2 || sessao.ComarcaTipo3) ? sessao.MunicipioPrincipalId
+                                                                       : sessao.ComarcaId;
+    cache->FiltrarLookup(IntMunicipioTermoId, cache->cdsXMLTermoOrigem,
+                         QStringLiteral(" intMunicipioPrincipalId = ") +
+                             QString::number(municipio) +
+                             QStringLiteral(" AND intTipoComarcaId = 1"));
 }
 
 void TPaginaPeticaoGeral::bolPlantaoClick() {

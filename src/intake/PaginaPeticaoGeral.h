@@ -54,6 +54,10 @@ class TPaginaPeticaoGeral : public QObject {
     // What the distribution takes of this page, the case of origin included.
     void LerEntrada(EntradaDistribuicao& e) const;
 
+    // The terms of the case: the municipalities of the district (in a court of type 2 or 3, of
+    // its principal municipality) that are first-instance seats.
+    void PreencherTermos();
+
     // The duty moment's edit shown only for a petition that came in on duty.
     void bolPlantaoClick();
     // Leaving the value writes the amount back in the screens' money form, or refuses a text

@@ -228,10 +228,10 @@ TEST_F(PeticaoNumerosTest, DigitarAvancaEVoltaEntreAsPartes) {
 // ---------------------------------------------------------------- hot keys
 
 TEST_F(PeticaoNumerosTest, CtrlF2NumeroAntigoECtrlF1VoltaAsSeisPartes) {
-    EXPECT_EQ(form->AtalhoNumeracaoUnica->key(), QKeySequence(Qt::CTRL | Qt::Key_F1));
-    EXPECT_EQ(form->AtalhoNumeroAntigo->key(), QKeySequence(Qt::CTRL | Qt::Key_F2));
-    EXPECT_EQ(form->AtalhoNumeracaoUnica->context(), Qt::WindowShortcut);
-    EXPECT_EQ(form->AtalhoNumeroAntigo->context(), Qt::WindowShortcut);
+    EXPECT_EQ(form->Distribuidor->AtalhoNumeracaoUnica->key(), QKeySequence(Qt::CTRL | Qt::Key_F1));
+    EXPECT_EQ(form->Distribuidor->AtalhoNumeroAntigo->key(), QKeySequence(Qt::CTRL | Qt::Key_F2));
+    EXPECT_EQ(form->Distribuidor->AtalhoNumeracaoUnica->context(), Qt::WindowShortcut);
+    EXPECT_EQ(form->Distribuidor->AtalhoNumeroAntigo->context(), Qt::WindowShortcut);
 
     NaDependencia();
     ASSERT_FALSE(form->Distribuicao->edtPesquisa->isHidden());
@@ -239,7 +239,7 @@ TEST_F(PeticaoNumerosTest, CtrlF2NumeroAntigoECtrlF1VoltaAsSeisPartes) {
     EXPECT_EQ(form->Distribuicao->edJ->text(), QStringLiteral("8"));
     EXPECT_EQ(form->Distribuicao->edTR->text(), QStringLiteral("26"));
 
-    emit form->AtalhoNumeroAntigo->activated();
+    emit form->Distribuidor->AtalhoNumeroAntigo->activated();
     EXPECT_FALSE(form->Distribuicao->ReferenciaEmModoNumeroUnico());
     EXPECT_FALSE(form->Distribuicao->btnNumeroAntigo->isEnabled());
     EXPECT_EQ(form->Distribuicao->edtPesquisa->width(), 246);
@@ -253,7 +253,7 @@ TEST_F(PeticaoNumerosTest, CtrlF2NumeroAntigoECtrlF1VoltaAsSeisPartes) {
 
     // Ctrl+F1 on another tab does nothing.
     form->AtivarAba(P::AbaProcesso);
-    emit form->AtalhoNumeracaoUnica->activated();
+    emit form->Distribuidor->AtalhoNumeracaoUnica->activated();
     EXPECT_FALSE(form->Distribuicao->ReferenciaEmModoNumeroUnico());
     EXPECT_EQ(form->Distribuicao->edtPesquisa->text(), QStringLiteral("12345"));
 
@@ -261,7 +261,7 @@ TEST_F(PeticaoNumerosTest, CtrlF2NumeroAntigoECtrlF1VoltaAsSeisPartes) {
     // kept, the rest emptied.
     form->AtivarAba(P::AbaDistribuicao);
     form->Distribuicao->edDV->setText(QStringLiteral("37"));
-    emit form->AtalhoNumeracaoUnica->activated();
+    emit form->Distribuidor->AtalhoNumeracaoUnica->activated();
     EXPECT_TRUE(form->Distribuicao->ReferenciaEmModoNumeroUnico());
     EXPECT_EQ(form->Distribuicao->edtPesquisa->width(), 77);
     EXPECT_FALSE(form->Distribuicao->edDV->isHidden());
@@ -282,7 +282,7 @@ TEST_F(PeticaoNumerosTest, CtrlF2NumeroAntigoECtrlF1VoltaAsSeisPartes) {
     form->Distribuicao->lkpTipoDistribuicaoId->setText(QStringLiteral("1"));
     form->Distribuicao->lkpTipoDistribuicaoIdExit();
     ASSERT_TRUE(form->Distribuicao->edtPesquisa->isHidden());
-    form->WMHotKey(2);
+    form->Distribuidor->WMHotKey(2);
     EXPECT_TRUE(form->Distribuicao->btnNumeroAntigo->isEnabled());
     EXPECT_TRUE(Mensagens().isEmpty());
 }
