@@ -64,9 +64,8 @@ std::optional<Recusa> RecusaIncluirOutro(const DadosOutroDestinatario& dados) {
 
 DecisaoOficial DecidirOficial(const DadosOficial& dados) {
     if (!dados.TemDestinatario)
-        return {AcaoOficial::Recusar,
-                NaAba(QStringLiteral("Primeiro inclua uma parte/testemunha."),
-                      expedir::AbaParteTestemunha, "intProcessoParteID")};
+        return {AcaoOficial::Recusar, NaAba(QStringLiteral("Primeiro inclua uma parte/testemunha."),
+                                            expedir::AbaParteTestemunha, "intProcessoParteID")};
     bool numero = false;
     const int escolhido = dados.Escolhido.trimmed().toInt(&numero);
     if (!numero || escolhido <= 0)

@@ -204,7 +204,8 @@ TFormExpedirMandado::TFormExpedirMandado(QWidget* dono) : TFormBasicoProcesso(do
     lista->addWidget(dbgMandado);
 
     MontarCadastrar();
-    Destinatarios = std::make_unique<TDestinatariosMandado>(tsParteTestemunha, tsOficial, pgcMandado);
+    Destinatarios =
+        std::make_unique<TDestinatariosMandado>(tsParteTestemunha, tsOficial, pgcMandado);
 
     SqlPrincipal->Tag = 1;
     SqlPrincipal->setSql(kSqlLista);
@@ -214,7 +215,8 @@ TFormExpedirMandado::TFormExpedirMandado(QWidget* dono) : TFormBasicoProcesso(do
     connect(Texto, &QToolButton::clicked, this, [this] { TextoClick(); });
     connect(Testemunha, &QToolButton::clicked, this,
             [this] { Destinatarios->AbrirVincularTestemunha(this); });
-    connect(Parte, &QToolButton::clicked, this, [this] { Destinatarios->AbrirVincularParte(this); });
+    connect(Parte, &QToolButton::clicked, this,
+            [this] { Destinatarios->AbrirVincularParte(this); });
     connect(btnModelo, &QPushButton::clicked, this, [this] { btnModeloClick(); });
     connect(bolMandadoUrgente, &QCheckBox::clicked, this, [this] { bolMandadoUrgenteClick(); });
     connect(bolMandadoEspecial, &QCheckBox::clicked, this, [this] { bolMandadoEspecialClick(); });

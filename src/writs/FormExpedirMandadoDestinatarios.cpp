@@ -8,8 +8,8 @@
 #include <QToolButton>
 
 #include "framework/ChamadaProcedimento.h"
-#include "framework/ConsultaAdo.h"
 #include "framework/Construtores.h"
+#include "framework/ConsultaAdo.h"
 #include "framework/ControlesDados.h"
 #include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
@@ -130,11 +130,11 @@ void Preencher(TwwDBLookupCombo* escolha, const QString& sql, int processo) {
 
 TDestinatariosMandado::TDestinatariosMandado(QWidget* p, QWidget* o, QTabWidget* abas)
     : tela_(p->window()), abas_(abas) {
-    SqlMandadoParte = new TADOQuery(p, QStringLiteral("SqlMandadoParte"), Sessao().Conexao,
-                                    kSqlMandadoParte);
+    SqlMandadoParte =
+        new TADOQuery(p, QStringLiteral("SqlMandadoParte"), Sessao().Conexao, kSqlMandadoParte);
     DsMandadoParte = new TDataSource(p, QStringLiteral("DsMandadoParte"), SqlMandadoParte);
-    SqlMandadoOficial = new TADOQuery(o, QStringLiteral("SqlMandadoOficial"), Sessao().Conexao,
-                                      kSqlMandadoOficial);
+    SqlMandadoOficial =
+        new TADOQuery(o, QStringLiteral("SqlMandadoOficial"), Sessao().Conexao, kSqlMandadoOficial);
     DsMandadoOficial = new TDataSource(o, QStringLiteral("DsMandadoOficial"), SqlMandadoOficial);
     MontarParteTestemunha(p);
     MontarOficial(o);
@@ -355,8 +355,7 @@ void TDestinatariosMandado::btnIncluirParteClick() {
         return;
     }
     QString outros;
-    if (Vincular(dados.Escolhido, {}, {}, {}, false, &outros) != destinos::kPerguntarOutros)
-        return;
+    if (Vincular(dados.Escolhido, {}, {}, {}, false, &outros) != destinos::kPerguntarOutros) return;
     if (MessageDlg(destinos::PerguntaOutrosExpedientes(outros), TipoMensagem::Confirmacao,
                    Botoes::SimNao) != Resposta::Sim) {
         intProcessoParteID->setFocus();

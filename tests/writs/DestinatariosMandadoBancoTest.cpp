@@ -145,19 +145,22 @@ class DestinatariosMandadoBanco : public AmbienteSessao {
         q.ParamByName("processo") = processo;
         q.ParamByName("usuario") = UsuarioDaConexao(Sessao());
         q.Open();
-        EXPECT_EQ(q.FieldByName("erro").AsInteger(), 0) << q.FieldByName("MSG").AsString().toStdString();
+        EXPECT_EQ(q.FieldByName("erro").AsInteger(), 0)
+            << q.FieldByName("MSG").AsString().toStdString();
         return q.FieldByName("intMandadoId").AsInteger();
     }
 
     // A witness of the case, linked as its screen links it.
     int Testemunha(int testemunha, int processo = 123) {
-        Query q(Sessao(), QStringLiteral("select * from sp_VincularTestemunha(:processo, :testemunha,"
-                                         " (select min(intTipoArrolamentoId) from tblTipoArrolamento),"
-                                         " 2101)"));
+        Query q(Sessao(),
+                QStringLiteral("select * from sp_VincularTestemunha(:processo, :testemunha,"
+                               " (select min(intTipoArrolamentoId) from tblTipoArrolamento),"
+                               " 2101)"));
         q.ParamByName("processo") = processo;
         q.ParamByName("testemunha") = testemunha;
         q.Open();
-        EXPECT_EQ(q.FieldByName("erro").AsInteger(), 0) << q.FieldByName("MSG").AsString().toStdString();
+        EXPECT_EQ(q.FieldByName("erro").AsInteger(), 0)
+            << q.FieldByName("MSG").AsString().toStdString();
         return q.FieldByName("intProcessoTestemunhaId").AsInteger();
     }
 
@@ -172,22 +175,24 @@ class DestinatariosMandadoBanco : public AmbienteSessao {
 
     // Everything a refusal must leave as it was.
     QString Estado() {
-        return Valor(QStringLiteral(
-                         "select coalesce(string_agg(x, ';' order by x), '') from ("
-                         " select 'p' || intMandadoParteId || ',' || intMandadoId || ','"
-                         " || coalesce(intProcessoParteId, 0) || ',' || coalesce(intProcessoTestemunhaId, 0)"
-                         " || ',' || coalesce(strOutraParte, '') x from tblMandadoParte"
-                         " union all select 'o' || intMandadoOficialJusticaId || ',' || intMandadoId"
-                         " || ',' || intOficialJusticaId from tblMandadoOficialJustica) t"))
+        return Valor(
+                   QStringLiteral(
+                       "select coalesce(string_agg(x, ';' order by x), '') from ("
+                       " select 'p' || intMandadoParteId || ',' || intMandadoId || ','"
+                       " || coalesce(intProcessoParteId, 0) || ',' || coalesce(intProcessoTestemunhaId, 0)"
+                       " || ',' || coalesce(strOutraParte, '') x from tblMandadoParte"
+                       " union all select 'o' || intMandadoOficialJusticaId || ',' || intMandadoId"
+                       " || ',' || intOficialJusticaId from tblMandadoOficialJustica) t"))
             .toString();
     }
 
     QString Atribuicoes(int mandado) {
-        return Valor(QStringLiteral("select string_agg(intOficialJusticaId || '|' || bolPago || '|'"
-                                    " || intTipoDistribuicaoId || '|' || strMotivo || '|' || bolAtivo"
-                                    " || '|' || (dtaDistribuicao > now() - interval '1 hour'), ';')"
-                                    " from tblMandadoOficialJustica where intMandadoId = %1")
-                         .arg(mandado))
+        return Valor(
+                   QStringLiteral("select string_agg(intOficialJusticaId || '|' || bolPago || '|'"
+                                  " || intTipoDistribuicaoId || '|' || strMotivo || '|' || bolAtivo"
+                                  " || '|' || (dtaDistribuicao > now() - interval '1 hour'), ';')"
+                                  " from tblMandadoOficialJustica where intMandadoId = %1")
+                       .arg(mandado))
             .toString();
     }
 
@@ -302,7 +307,13 @@ TEST_F(DestinatariosMandadoBanco, RecusasNaoGravamNada) {
          QStringLiteral("Escolha uma parte para vincular ao expediente.")},
         {"nada escolhido", [&] { return Vincular(Sessao(), mandado, Destino{}); }, {}},
         {"dois destinatarios de uma vez",
-         [&] { return Vincular(Sessao(), mandado, [] { Destino d = Outro(1, QStringLiteral("Y")); d.parte = 2; return d; }()); },
+         [&] {
+             return Vincular(Sessao(), mandado, [] {
+                 Destino d = Outro(1, QStringLiteral("Y"));
+                 d.parte = 2;
+                 return d;
+             }());
+         },
          {}},
         {"testemunha de outro processo",
          [&] { return Vincular(Sessao(), mandado, DaTestemunha(testemunhaOutroCaso)); },

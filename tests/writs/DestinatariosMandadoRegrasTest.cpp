@@ -68,7 +68,9 @@ TEST(DestinatariosMandadoRegras, RecusasDasInclusoes) {
         {"outro repetido", RecusaIncluirOutro({QStringLiteral("2"), QStringLiteral("x"), true}),
          QStringLiteral("Destinatário já vinculada ao expediente! Escolha outro Destinatário."),
          QStringLiteral("strOutraParte")},
-        {"outro novo", RecusaIncluirOutro({QStringLiteral("2"), QStringLiteral("x"), false}), {},
+        {"outro novo",
+         RecusaIncluirOutro({QStringLiteral("2"), QStringLiteral("x"), false}),
+         {},
          {}},
     };
     for (const Caso& c : casos) {
@@ -87,7 +89,8 @@ TEST(DestinatariosMandadoRegras, RecusasDasInclusoes) {
 }
 
 TEST(DestinatariosMandadoRegras, DecisaoDoOficial) {
-    const QString kEscolha = QStringLiteral("Escolha um oficial de justiça para vincular ao expediente.");
+    const QString kEscolha =
+        QStringLiteral("Escolha um oficial de justiça para vincular ao expediente.");
     struct Caso {
         const char* nome;
         DadosOficial dados;
@@ -97,13 +100,24 @@ TEST(DestinatariosMandadoRegras, DecisaoDoOficial) {
         QString controle;
     } casos[] = {
         // No recipient is refused even with a bailiff chosen, on the other page.
-        {"sem destinatario", {false, QStringLiteral("2"), {}}, AcaoOficial::Recusar,
-         QStringLiteral("Primeiro inclua uma parte/testemunha."), expedir::AbaParteTestemunha,
+        {"sem destinatario",
+         {false, QStringLiteral("2"), {}},
+         AcaoOficial::Recusar,
+         QStringLiteral("Primeiro inclua uma parte/testemunha."),
+         expedir::AbaParteTestemunha,
          QStringLiteral("intProcessoParteID")},
-        {"sem oficial", {true, QString(), {1}}, AcaoOficial::Recusar, kEscolha, expedir::AbaOficial,
+        {"sem oficial",
+         {true, QString(), {1}},
+         AcaoOficial::Recusar,
+         kEscolha,
+         expedir::AbaOficial,
          QStringLiteral("intOficialJusticaId")},
-        {"oficial invalido", {true, QStringLiteral("x"), {}}, AcaoOficial::Recusar, kEscolha,
-         expedir::AbaOficial, QStringLiteral("intOficialJusticaId")},
+        {"oficial invalido",
+         {true, QStringLiteral("x"), {}},
+         AcaoOficial::Recusar,
+         kEscolha,
+         expedir::AbaOficial,
+         QStringLiteral("intOficialJusticaId")},
         {"o mesmo", {true, QStringLiteral("1"), {1}}, AcaoOficial::Nada, {}, -1, {}},
         {"um de varios",
          {true, QStringLiteral("1"), {1, 2}},

@@ -57,9 +57,10 @@ class DestinatariosMandado : public AmbienteFormularios {
 
     // A witness of the case, linked as the witness window links it.
     int VincularTestemunha(int testemunha) {
-        Query q(sessao->Conexao,
-                QStringLiteral("select * from sp_VincularTestemunha(123, :testemunha,"
-                               " (select min(intTipoArrolamentoId) from tblTipoArrolamento), 2101)"));
+        Query q(
+            sessao->Conexao,
+            QStringLiteral("select * from sp_VincularTestemunha(123, :testemunha,"
+                           " (select min(intTipoArrolamentoId) from tblTipoArrolamento), 2101)"));
         q.ParamByName("testemunha") = testemunha;
         q.Open();
         EXPECT_EQ(q.FieldByName("erro").AsInteger(), 0);
@@ -122,12 +123,14 @@ TEST_F(DestinatariosMandado, EscrivaoVinculaParteEOficial) {
     d.intOficialJusticaId->SetLookupValue(QStringLiteral("1"));
     mensagens.Limpar();
     d.btnInserirOficial->click();
-    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Primeiro inclua uma parte/testemunha.")});
+    EXPECT_EQ(mensagens.Textos(),
+              QStringList{QStringLiteral("Primeiro inclua uma parte/testemunha.")});
     EXPECT_EQ(form->pgcMandado->currentWidget(), form->tsParteTestemunha);
 
     // The question names the other writ; No links nothing, Yes links.
-    const QString pergunta = QStringLiteral("Parte ja vinculada ao(s) expediente(s) %1 deste mesmo"
-                                            " processo.\r\n Confirma Inclusão da parte selecionada?")
+    const QString pergunta = QStringLiteral(
+                                 "Parte ja vinculada ao(s) expediente(s) %1 deste mesmo"
+                                 " processo.\r\n Confirma Inclusão da parte selecionada?")
                                  .arg(anterior);
     d.intProcessoParteID->SetLookupValue(QStringLiteral("1"));
     mensagens.Limpar();
@@ -143,8 +146,9 @@ TEST_F(DestinatariosMandado, EscrivaoVinculaParteEOficial) {
     // Listed already: refused here, before any question.
     mensagens.Limpar();
     d.btnIncluirParte->click();
-    EXPECT_EQ(mensagens.Textos(),
-              QStringList{QStringLiteral("Parte já vinculada ao expediente! Escolha outra parte.")});
+    EXPECT_EQ(
+        mensagens.Textos(),
+        QStringList{QStringLiteral("Parte já vinculada ao expediente! Escolha outra parte.")});
 
     // Another addressee: its name and button wait for a kind.
     EXPECT_FALSE(d.btnIncluirOutraParte->isEnabled());
