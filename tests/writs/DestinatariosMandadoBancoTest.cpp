@@ -14,17 +14,9 @@
 #include "platform/db/Query.h"
 #include "support/AmbienteSessao.h"
 #include "support/ConexaoPerfil.h"
+#include "writs/MandadoDeTeste.h"
 
 namespace {
-
-// An exempt writ of template 3 (group 2, which a bailiff serves) on the case.
-const QString kSqlExpedir = QStringLiteral(
-    "select intMandadoId, erro, MSG from sp_CadastrarExpedirMandado(2101, :processo, 2, 'Intimar',"
-    " 'Assistência', 'S', null, null, 60, null, 'N', null::integer, null, null, null::integer,"
-    " null::integer, null::numeric, null::integer, null::integer, null, null, null::integer, null,"
-    " null, null::integer, null::timestamp, null::timestamp, 'N', null::integer, null, null, 'N',"
-    " 'N', 1, 'N', null::integer, 10, 'Intimar', 'N', 3, null::numeric, null, null, 2, 'N',"
-    " :usuario)");
 
 const QString kSqlVincular = QStringLiteral(
     "select * from sp_VincularDestinatarioMandado(:mandado, :parte::integer, :testemunha::integer,"
@@ -141,27 +133,12 @@ class DestinatariosMandadoBanco : public AmbienteSessao {
     Conexao& Sessao() { return sessao->Conexao; }
 
     int Expedir(int processo = 123) {
-        Query q(Sessao(), kSqlExpedir);
-        q.ParamByName("processo") = processo;
-        q.ParamByName("usuario") = UsuarioDaConexao(Sessao());
-        q.Open();
-        EXPECT_EQ(q.FieldByName("erro").AsInteger(), 0)
-            << q.FieldByName("MSG").AsString().toStdString();
-        return q.FieldByName("intMandadoId").AsInteger();
+        return ExpedirMandadoDeTeste(Sessao(), UsuarioDaConexao(Sessao()), processo);
     }
 
-    // A witness of the case, linked as its screen links it.
+    // A witness of the case, linked as its window links it.
     int Testemunha(int testemunha, int processo = 123) {
-        Query q(Sessao(),
-                QStringLiteral("select * from sp_VincularTestemunha(:processo, :testemunha,"
-                               " (select min(intTipoArrolamentoId) from tblTipoArrolamento),"
-                               " 2101)"));
-        q.ParamByName("processo") = processo;
-        q.ParamByName("testemunha") = testemunha;
-        q.Open();
-        EXPECT_EQ(q.FieldByName("erro").AsInteger(), 0)
-            << q.FieldByName("MSG").AsString().toStdString();
-        return q.FieldByName("intProcessoTestemunhaId").AsInteger();
+        return VincularTestemunhaDeTeste(Sessao(), testemunha, processo);
     }
 
     // The step another screen records.

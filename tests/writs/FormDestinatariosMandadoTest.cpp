@@ -19,18 +19,9 @@
 #include "support/ConexaoPerfil.h"
 #include "writs/FormExpedirMandado.h"
 #include "writs/FormExpedirMandadoDestinatarios.h"
+#include "writs/MandadoDeTeste.h"
 
 namespace {
-
-// An exempt writ of template 3 (a bailiff serves its group), issued as the
-// window issues it.
-const QString kSqlExpedir = QStringLiteral(
-    "select intMandadoId, erro, MSG from sp_CadastrarExpedirMandado(2101, 123, 2, 'Intimar',"
-    " 'Assistência', 'S', null, null, 60, null, 'N', null::integer, null, null, null::integer,"
-    " null::integer, null::numeric, null::integer, null::integer, null, null, null::integer, null,"
-    " null, null::integer, null::timestamp, null::timestamp, 'N', null::integer, null, null, 'N',"
-    " 'N', 1, 'N', null::integer, 10, 'Intimar', 'N', 3, null::numeric, null, null, 2, 'N',"
-    " :usuario)");
 
 class DestinatariosMandado : public AmbienteFormularios {
   protected:
@@ -46,25 +37,13 @@ class DestinatariosMandado : public AmbienteFormularios {
         EntrarComo(kEscrivao);
     }
 
-    int Expedir() {
-        Query q(sessao->Conexao, kSqlExpedir);
-        q.ParamByName("usuario") = sessao->UsuarioId;
-        q.Open();
-        EXPECT_EQ(q.FieldByName("erro").AsInteger(), 0)
-            << q.FieldByName("MSG").AsString().toStdString();
-        return q.FieldByName("intMandadoId").AsInteger();
+    int Expedir(int processo = 123) {
+        return ExpedirMandadoDeTeste(sessao->Conexao, UsuarioDaConexao(sessao->Conexao), processo);
     }
 
-    // A witness of the case, linked as the witness window links it.
-    int VincularTestemunha(int testemunha) {
-        Query q(
-            sessao->Conexao,
-            QStringLiteral("select * from sp_VincularTestemunha(123, :testemunha,"
-                           " (select min(intTipoArrolamentoId) from tblTipoArrolamento), 2101)"));
-        q.ParamByName("testemunha") = testemunha;
-        q.Open();
-        EXPECT_EQ(q.FieldByName("erro").AsInteger(), 0);
-        return q.FieldByName("intProcessoTestemunhaId").AsInteger();
+    // A witness of the case, linked as its window links it.
+    int VincularTestemunha(int testemunha, int processo = 123) {
+        return VincularTestemunhaDeTeste(sessao->Conexao, testemunha, processo);
     }
 
     FormCriado<TFormExpedirMandado> Abrir() {
