@@ -175,9 +175,15 @@ begin
                                 null::integer;
             return;
         end if;
+        -- Any recipient shown with that name, whatever its kind.
         if exists (select from tblMandadoParte mp
+                     left join tblProcessoParte pp on pp.intProcessoParteId = mp.intProcessoParteId
+                          and pp.intMunicipioComarcaId = mp.intMunicipioComarcaId
+                     left join tblParte p on p.intParteId = pp.intParteId
+                     left join tblProcessoTestemunha pt on pt.intProcessoTestemunhaId = mp.intProcessoTestemunhaId
+                     left join tblTestemunha t on t.intTestemunhaId = pt.intTestemunhaId
                     where mp.intMandadoId = v_id and mp.intMunicipioComarcaId = v_trava.intMunicipioComarcaId
-                      and mp.strOutraParte = v_nome) then
+                      and coalesce(nullif(mp.strOutraParte, ''), p.strParte, t.strTestemunha) = v_nome) then
             return query select 5, 'Destinatário já vinculada ao expediente! Escolha outro Destinatário.'::text,
                                 null::integer;
             return;

@@ -304,6 +304,12 @@ TEST_F(DestinatariosMandadoBanco, RecusasNaoGravamNada) {
         {"outro sem nome",
          [&] { return Vincular(Sessao(), mandado, Outro(2, QStringLiteral("  "))); },
          QStringLiteral("Informe o nome do Outro Destinatário a vincular ao expediente.")},
+        {"outro com o nome de uma parte do expediente",
+         [&] {
+             return Vincular(Sessao(), mandado,
+                             Outro(1, QStringLiteral("josé aparecido da silva")));
+         },
+         QStringLiteral("Destinatário já vinculada ao expediente! Escolha outro Destinatário.")},
         {"outro repetido em minusculas",
          [&] { return Vincular(Sessao(), mandado, Outro(1, QStringLiteral("fulano"))); },
          QStringLiteral("Destinatário já vinculada ao expediente! Escolha outro Destinatário.")},
