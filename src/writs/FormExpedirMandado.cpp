@@ -82,10 +82,6 @@ const QString kSqlDocumentoMandado = QStringLiteral(
     "   and intMandadoId = :intMandadoId\n"
     " order by intProcessoDocumentoId limit 1");
 
-const QString kSqlTiposOutraParte = QStringLiteral(
-    "select intTipoOutraParteId, strTipoOutraParte from tblTipoOutraParte\n"
-    " where bolCancelado = 'N' order by strTipoOutraParte");
-
 const QString kSqlCadastrar = QStringLiteral(
     "select * from sp_CadastrarExpedirMandado(:intMunicipioComarcaId, :intProcessoId,\n"
     "    :intDocumentoGrupoId::integer, :strMovimento::text, :strJustificativaIsencaoCustas::text,\n"
@@ -177,9 +173,9 @@ TFormExpedirMandado::TFormExpedirMandado(QWidget* dono) : TFormBasicoProcesso(do
     Parte = NovoBotao(ToolBar2, QStringLiteral("Parte"), QStringLiteral("Parte"));
     Entregar = NovoBotao(ToolBar2, QStringLiteral("Entregar"), QStringLiteral("Entregar"));
     Devolver = NovoBotao(ToolBar2, QStringLiteral("Devolver"), QStringLiteral("Devolver"));
-    // Linking recipients and handing the writ over are the screens of their
-    // own; until they come these stay off.
-    for (QToolButton* b : {Testemunha, Parte, Entregar, Devolver}) b->setEnabled(false);
+    // Handing the writ over and back are screens of their own; until they
+    // come these stay off.
+    for (QToolButton* b : {Entregar, Devolver}) b->setEnabled(false);
 
     pgcMandado = NovasAbas(AreaCliente, QStringLiteral("pgcMandado"));
     tsExpedidos = NovaAba(pgcMandado, QStringLiteral("tsExpedidos"), QStringLiteral("Expedidos"));
@@ -208,7 +204,8 @@ TFormExpedirMandado::TFormExpedirMandado(QWidget* dono) : TFormBasicoProcesso(do
     lista->addWidget(dbgMandado);
 
     MontarCadastrar();
-    Destinatarios = std::make_unique<TDestinatariosMandado>(tsParteTestemunha, tsOficial);
+    Destinatarios =
+        std::make_unique<TDestinatariosMandado>(tsParteTestemunha, tsOficial, pgcMandado);
 
     SqlPrincipal->Tag = 1;
     SqlPrincipal->setSql(kSqlLista);
@@ -216,6 +213,10 @@ TFormExpedirMandado::TFormExpedirMandado(QWidget* dono) : TFormBasicoProcesso(do
     dbgMandado->setItemDelegate(new DelegadoMandados(this, dbgMandado));
 
     connect(Texto, &QToolButton::clicked, this, [this] { TextoClick(); });
+    connect(Testemunha, &QToolButton::clicked, this,
+            [this] { Destinatarios->AbrirVincularTestemunha(this); });
+    connect(Parte, &QToolButton::clicked, this,
+            [this] { Destinatarios->AbrirVincularParte(this); });
     connect(btnModelo, &QPushButton::clicked, this, [this] { btnModeloClick(); });
     connect(bolMandadoUrgente, &QCheckBox::clicked, this, [this] { bolMandadoUrgenteClick(); });
     connect(bolMandadoEspecial, &QCheckBox::clicked, this, [this] { bolMandadoEspecialClick(); });
@@ -335,9 +336,7 @@ void TFormExpedirMandado::FormShow() {
     }
     IsencaoPadrao = sessao.ComarcaTipo2;
     Cancelar();
-    Query tipos(sessao.Conexao, kSqlTiposOutraParte);
-    tipos.Open();
-    Destinatarios->IntTipoOutraParteId->DefinirConsulta(tipos);
+    Destinatarios->Carregar(ProcessoId());
     if (!ProcessoNoSetorDoUsuario(ProcessoId())) OcultarAcoes();
     ClasseAlterada = OferecerCompetenciaClasse();
 }
@@ -353,6 +352,7 @@ void TFormExpedirMandado::AlternarClick() {
     const int status =
         SqlProcesso->IsEmpty() ? 0 : SqlProcesso->FieldByName("intProcessoStatusId").AsInteger();
     if (AvisarSomenteAtualizacaoCadastral(status)) return;
+    Destinatarios->Carregar(ProcessoId());
     if (!ProcessoNoSetorDoUsuario(ProcessoId())) OcultarAcoes();
 }
 
@@ -360,6 +360,7 @@ void TFormExpedirMandado::AlternarClick() {
 
 void TFormExpedirMandado::DataSource(int estado) {
     Estado = estado;
+    if (estado == expedir::Compondo) Destinatarios->MostrarMandado(0);
     const expedir::ControlesDoEstado c =
         expedir::ControlesNoEstado(estado, bolMandadoEspecial->isChecked());
     for (QWidget* w : std::initializer_list<QWidget*>{Inserir, Fechar, Texto, Imprimir, Localizar})
@@ -411,7 +412,10 @@ int TFormExpedirMandado::MandadoAtual() const {
 
 void TFormExpedirMandado::SqlPrincipalAfterScroll() {
     TFormBasicoProcesso::SqlPrincipalAfterScroll();
-    if (Estado == expedir::Compondo || !SqlPrincipal->Active() || SqlPrincipal->IsEmpty()) return;
+    if (Estado == expedir::Compondo || !SqlPrincipal->Active() || SqlPrincipal->IsEmpty()) {
+        Destinatarios->MostrarMandado(0);
+        return;
+    }
     const Query& q = *SqlPrincipal;
     const auto texto = [&q](const char* campo) {
         return q.FieldByName(QLatin1String(campo)).AsString();
@@ -442,6 +446,9 @@ void TFormExpedirMandado::SqlPrincipalAfterScroll() {
                                                       : QString());
     }
     DataSource(expedir::Navegando);
+    Destinatarios->MostrarMandado(texto("intMandadoId").toInt(),
+                                  q.FieldByName("intMandadoHistoricoSituacaoId").AsInteger(),
+                                  texto("bolMandadoPrisao") == QLatin1String("S"));
 }
 
 // ---------------------------------------------------------------- a new writ

@@ -26,9 +26,10 @@ class TDestinatariosMandado;
 // 2 just saved, 3 composing a new writ. While saved or composing the window
 // does not close.
 //
-// The recipients' and bailiff's tabs and buttons are here as shells,
-// disabled, for the screens that link them; so are the arrest-warrant
-// controls, until the warrant form exists.
+// The recipients and the bailiff of the current writ are linked on the tabs
+// "Parte / Testemunha" and "Oficial" (TDestinatariosMandado). "Entregar",
+// "Devolver" and the arrest-warrant controls stay off until their forms
+// exist.
 class TFormExpedirMandado : public TFormBasicoProcesso {
     Q_OBJECT
   public:

@@ -796,6 +796,18 @@ const Direito kDireitos[] = {
      kRelatoriosMandadosDetalhe},
     // Type 4 (no menu item opens it) reads the recipients: no role gets them for it.
     {"select * from tblMandadoParte, tblOficialJustica where false", kLeituraMandados},
+    // "Gerar Expediente": the recipients and the bailiff of a writ, each change through its
+    // procedure
+    {"select * from sp_VincularDestinatarioMandado(%7)", Cartorio | Magistrado},
+    {"select * from sp_ExcluirDestinatarioMandado(%2)", Cartorio | Magistrado},
+    {"select * from sp_SubstituirOficialMandado(%4)", Cartorio | Magistrado},
+    {"select * from fnTravarDestinosMandado(%2)", Ninguem},
+    {"select fnRecusaSituacaoDestinatarios(%2)", Ninguem},
+    {"insert into tblMandadoParte select * from tblMandadoParte where false", Ninguem},
+    {"delete from tblMandadoParte where false", Ninguem},
+    {"insert into tblMandadoOficialJustica select * from tblMandadoOficialJustica where false",
+     Ninguem},
+    {"delete from tblMandadoOficialJustica where false", Ninguem},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so

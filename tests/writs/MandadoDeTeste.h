@@ -1,0 +1,45 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include "platform/db/Conexao.h"
+#include "platform/db/Query.h"
+
+// What the writ tests prepare through the procedures the screens call, on
+// the connection of the user who works with them.
+
+// An exempt writ of template 3 (group 2, which a bailiff serves) on a case
+// of the demonstration district, issued as "Gerar Expediente" issues it.
+inline int ExpedirMandadoDeTeste(Conexao& conexao, int usuario, int processo = 123) {
+    Query q(conexao,
+            QStringLiteral(
+                "select intMandadoId, erro, MSG from sp_CadastrarExpedirMandado(2101, :processo, 2,"
+                " 'Intimar', 'Assistência', 'S', null, null, 60, null, 'N', null::integer, null,"
+                " null, null::integer, null::integer, null::numeric, null::integer, null::integer,"
+                " null, null, null::integer, null, null, null::integer, null::timestamp,"
+                " null::timestamp, 'N', null::integer, null, null, 'N', 'N', 1, 'N',"
+                " null::integer, 10, 'Intimar', 'N', 3, null::numeric, null, null, 2, 'N',"
+                " :usuario)"));
+    q.ParamByName("processo") = processo;
+    q.ParamByName("usuario") = usuario;
+    q.Open();
+    EXPECT_EQ(q.FieldByName("erro").AsInteger(), 0)
+        << q.FieldByName("MSG").AsString().toStdString();
+    return q.FieldByName("intMandadoId").AsInteger();
+}
+
+// A witness of the register linked to a case, as the witness window links
+// it; answers the link's id.
+inline int VincularTestemunhaDeTeste(Conexao& conexao, int testemunha, int processo = 123) {
+    Query q(conexao, QStringLiteral("select * from sp_VincularTestemunha(:processo, :testemunha,"
+                                    " (select min(intTipoArrolamentoId) from tblTipoArrolamento),"
+                                    " 2101)"));
+    q.ParamByName("processo") = processo;
+    q.ParamByName("testemunha") = testemunha;
+    q.Open();
+    EXPECT_EQ(q.FieldByName("erro").AsInteger(), 0)
+        << q.FieldByName("MSG").AsString().toStdString();
+    return q.FieldByName("intProcessoTestemunhaId").AsInteger();
+}
