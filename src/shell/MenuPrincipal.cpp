@@ -17,6 +17,7 @@
 #include "shell/LancadorFichaProcesso.h"
 #include "shell/LancadoresRelatorios.h"
 #include "writs/AberturasMandados.h"
+#include "writs/AberturasSorteio.h"
 
 // ---------------------------------------------------------------- openers
 
@@ -121,6 +122,7 @@ void InstalarAbridoresDoPrograma(AbridoresMenu& abridores) {
     RegistrarAberturasMovimentacao(abridores);
     RegistrarAberturasRelatorios(abridores);
     RegistrarAberturasMandados(abridores);
+    RegistrarAberturasSorteio(abridores);
     RegistrarAberturasJanela(abridores);
 }
 
