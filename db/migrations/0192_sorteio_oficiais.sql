@@ -10,6 +10,8 @@
 
 -- The district a bailiff serves in; the draw takes the district's own.
 alter table tblOficialJustica add column if not exists intMunicipioComarcaId integer;
+create index if not exists tblOficialJustica_participantes
+    on tblOficialJustica (intMunicipioComarcaId, intOficialJusticaId) where bolParticipaCentralMandados = 'S';
 
 create table if not exists tblSorteioOficial (
     intSorteioOficialId integer generated always as identity primary key,
@@ -45,6 +47,14 @@ create table if not exists tblSorteioOficialRegistro (
     intUsuarioId integer,
     dtaSorteio timestamp not null
 );
+-- A bailiff's turns in each zone and his latest one, read at every placement.
+create index if not exists tblZonaGeograficaOficialJustica_turnos
+    on tblZonaGeograficaOficialJustica (intOficialJusticaId, intMunicipioComarcaId, intZonaGeograficaId, dtaInicio);
+
+-- The assignments still running when a period starts.
+create index if not exists tblZonaGeograficaOficialJustica_termino
+    on tblZonaGeograficaOficialJustica (intMunicipioComarcaId, dtaTermino);
+
 create index if not exists tblSorteioOficialRegistro_sorteio
     on tblSorteioOficialRegistro (intSorteioOficialId, intOficialJusticaId);
 
@@ -140,7 +150,7 @@ begin
     if not found then
         if exists (select from tblZonaGeograficaOficialJustica z
                     where z.intMunicipioComarcaId = p_intMunicipioComarcaId
-                      and v_inicio between z.dtaInicio and z.dtaTermino - interval '10 days') then
+                      and z.dtaInicio <= v_inicio and z.dtaTermino >= v_inicio + interval '10 days') then
             return query select 4, ('A data inicial para validade do sorteio coincide com outro sorteio'
                                     ' realizado anteriormente e em vigência.' || chr(13)
                                     || 'Verifique com a Central de Mandados um período no qual você'
@@ -168,8 +178,6 @@ begin
     end if;
     v_pendentes := cardinality(fnSorteioOficiaisPendentes(v_sorteio.intSorteioOficialId));
     if v_pendentes = 0 then
-        update tblSorteioOficial s set bolFinalizado = 'S', dtaFinalizado = localtimestamp(0)
-         where s.intSorteioOficialId = v_sorteio.intSorteioOficialId;
         return query select 3, 'O sorteio deste período já foi realizado.'::text, null::integer,
                             null::timestamp, null::timestamp, null::integer;
         return;
@@ -236,8 +244,6 @@ begin
 
     v_candidatos := fnSorteioOficiaisPendentes(p_intSorteioOficialId);
     if cardinality(v_candidatos) = 0 then
-        update tblSorteioOficial s set bolFinalizado = 'S', dtaFinalizado = localtimestamp(0)
-         where s.intSorteioOficialId = p_intSorteioOficialId;
         return query select 3, 'O sorteio deste período já foi realizado.'::text, null::integer, null::text,
                             null::integer, null::text, null::integer, null::integer, null::text;
         return;
@@ -253,20 +259,21 @@ begin
 
     select coalesce(jsonb_agg(to_jsonb(c) order by c.livre desc, c.restantes desc, c.vezes, c.zona), '[]')
       into v_zonas
-      from (select zg.intZonaGeograficaId as zona, zg.intQuantidadeOficialJustica as vagas,
-                   q.preenchidas, q.vezes,
-                   zg.intQuantidadeOficialJustica - q.preenchidas - q.vezes as restantes,
-                   q.preenchidas < zg.intQuantidadeOficialJustica as livre
-              from tblZonaGeografica zg
-             cross join lateral (
-                   select count(*) filter (where a.dtaInicio = v_sorteio.dtaInicio)::integer as preenchidas,
-                          count(*) filter (where a.intOficialJusticaId = v_oficial)::integer as vezes
-                     from tblZonaGeograficaOficialJustica a
-                    where a.intZonaGeograficaId = zg.intZonaGeograficaId
-                      and a.intMunicipioComarcaId = zg.intMunicipioComarcaId) q
-             where zg.intMunicipioComarcaId = p_intMunicipioComarcaId
-               and coalesce(zg.intQuantidadeOficialJustica, 0) > 0
-               and zg.intZonaGeograficaId is distinct from v_ultima) c;
+      from (select q.zona, q.vagas, q.preenchidas, q.vezes, q.vagas - q.preenchidas - q.vezes as restantes,
+                   q.preenchidas < q.vagas as livre
+              from (select zg.intZonaGeograficaId as zona, zg.intQuantidadeOficialJustica as vagas,
+                           (select count(*) from tblZonaGeograficaOficialJustica a
+                             where a.intMunicipioComarcaId = zg.intMunicipioComarcaId
+                               and a.intZonaGeograficaId = zg.intZonaGeograficaId
+                               and a.dtaInicio = v_sorteio.dtaInicio)::integer as preenchidas,
+                           (select count(*) from tblZonaGeograficaOficialJustica a
+                             where a.intOficialJusticaId = v_oficial
+                               and a.intMunicipioComarcaId = zg.intMunicipioComarcaId
+                               and a.intZonaGeograficaId = zg.intZonaGeograficaId)::integer as vezes
+                      from tblZonaGeografica zg
+                     where zg.intMunicipioComarcaId = p_intMunicipioComarcaId
+                       and coalesce(zg.intQuantidadeOficialJustica, 0) > 0
+                       and zg.intZonaGeograficaId is distinct from v_ultima) q) c;
 
     v_empatadas := array(select (e ->> 'zona')::integer
                            from jsonb_array_elements(v_zonas) e
