@@ -744,6 +744,17 @@ const Direito kDireitos[] = {
      Cartorio | Magistrado},
     // the competence and class window, opened by the writ forms and the movement form
     {"select * from sp_AlterarClasseCNJ(%7)", kMovimentacao},
+    // the draw of bailiffs to zones and its reprint, the central's administration alone: the
+    // period proposed, the zones with their neighbourhoods, the placements and the draws; the
+    // draw's record and its writes only through the procedures
+    {"select * from sp_AbrirSorteioOficiais(%4)", CentralMandadosAdm},
+    {"select * from sp_SortearOficialDistrito(%3)", CentralMandadosAdm},
+    {"select 1 from tblZonaGeografica, tblZonaGeograficaBairro, tblZonaGeograficaOficialJustica,"
+     " tblSorteioOficial where false",
+     CentralMandadosAdm},
+    {"select * from tblSorteioOficialRegistro where false", Ninguem},
+    {"update tblSorteioOficial set bolFinalizado = bolFinalizado where false", Ninguem},
+    {"select fnSorteioOficiaisPendentes(1), fnValorAleatorioSorteio()", Ninguem},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
