@@ -93,11 +93,12 @@ void Entrar(TSessao& sessao) {
 // Milliseconds the server spent opening the period of `mes`/`ano` and
 // drawing every placement, measured inside one statement.
 double TempoNoServidor(Conexao& conexao, int mes, int ano) {
-    Query q(conexao,
-            QStringLiteral(
-                "select extract(epoch from fim - inicio) * 1000 as ms from ("
-                " select clock_timestamp() as inicio, fnBenchSorteio(:comarca, :mes, :ano, :usuario)"
-                " as fim) t"));
+    Query q(
+        conexao,
+        QStringLiteral(
+            "select extract(epoch from fim - inicio) * 1000 as ms from ("
+            " select clock_timestamp() as inicio, fnBenchSorteio(:comarca, :mes, :ano, :usuario)"
+            " as fim) t"));
     q.ParamByName("comarca") = bench::kComarca;
     q.ParamByName("mes") = mes;
     q.ParamByName("ano") = ano;
@@ -139,7 +140,8 @@ QStringList Verificar(Conexao& admin, int ano, int mes) {
         "select count(*) from (select intZonaGeograficaId from tblZonaGeograficaOficialJustica"
         " where dtaInicio = %1 group by 1 having count(*) > 10) z"));
     if (colocados != kOficiais || distintos != kOficiais || acima != 0)
-        problemas << QStringLiteral("período %1: %2 colocações, %3 oficiais, %4 distritos acima das vagas")
+        problemas << QStringLiteral(
+                         "período %1: %2 colocações, %3 oficiais, %4 distritos acima das vagas")
                          .arg(inicio)
                          .arg(colocados)
                          .arg(distintos)

@@ -118,8 +118,8 @@ TFormSorteioOficiais::TFormSorteioOficiais(QWidget* dono) : TFormModelo(dono) {
     info->addStretch();
     layout->addWidget(pnlInfo, 1);
 
-    gbListaSorteados = new QGroupBox(QStringLiteral(" Oficiais sorteados para este distrito "),
-                                     AreaCliente);
+    gbListaSorteados =
+        new QGroupBox(QStringLiteral(" Oficiais sorteados para este distrito "), AreaCliente);
     gbListaSorteados->setObjectName(QStringLiteral("gbListaSorteados"));
     auto* lista = new QVBoxLayout(gbListaSorteados);
     lstSorteados = new QListWidget(gbListaSorteados);
@@ -151,7 +151,8 @@ TFormSorteioOficiais::TFormSorteioOficiais(QWidget* dono) : TFormModelo(dono) {
 void TFormSorteioOficiais::FormCreate() {
     TFormModelo::FormCreate();
     const QDate hoje = QDate::currentDate();
-    for (int ano = hoje.year(); ano <= hoje.year() + 5; ++ano) cmbAno->addItem(QString::number(ano));
+    for (int ano = hoje.year(); ano <= hoje.year() + 5; ++ano)
+        cmbAno->addItem(QString::number(ano));
 
     TSessao& sessao = Sessao();
     Query ultimo(sessao.Conexao, kSqlUltimoTermino);
@@ -171,8 +172,6 @@ void TFormSorteioOficiais::FormCreate() {
     PrepararTela();
 }
 
-void TFormSorteioOficiais::FormShow() { TFormModelo::FormShow(); }
-
 void TFormSorteioOficiais::PrepararTela() {
     sorteioRealizado_ = false;
     lblDistrito->setText(kTituloInicial);
@@ -181,7 +180,7 @@ void TFormSorteioOficiais::PrepararTela() {
     lblNomeSorteado->clear();
     gbListaSorteados->hide();
     pnlBarra->hide();
-    pnlData->setFixedSize(425, 89);
+    pnlData->setMinimumSize(425, 89);
     pnlData->show();
     btnImprimir->setEnabled(false);
     btnSortear->setEnabled(false);
@@ -190,9 +189,8 @@ void TFormSorteioOficiais::PrepararTela() {
 // A month already gone this year means next year's: the year list follows,
 // once, whatever is chosen after.
 void TFormSorteioOficiais::PeriodoAlterado() {
-    const MesAno escolhido =
-        PeriodoEscolhido(cmbMes->currentIndex() + 1, cmbAno->currentText().toInt(),
-                         QDate::currentDate());
+    const MesAno escolhido = PeriodoEscolhido(cmbMes->currentIndex() + 1,
+                                              cmbAno->currentText().toInt(), QDate::currentDate());
     const int indice = cmbAno->findText(QString::number(escolhido.ano));
     if (indice >= 0 && indice != cmbAno->currentIndex()) {
         const QSignalBlocker bloqueio(cmbAno);
@@ -221,8 +219,7 @@ void TFormSorteioOficiais::btnOkClick() {
     sorteioId_ = abrir.FieldByName("intSorteioOficialId").AsInteger();
     inicio_ = abrir.FieldByName("dtaInicio").AsDate();
     pnlData->hide();
-    lblDistrito->setText(
-        TextoPeriodo(inicio_, abrir.FieldByName("dtaTermino").AsDate()));
+    lblDistrito->setText(TextoPeriodo(inicio_, abrir.FieldByName("dtaTermino").AsDate()));
     lblQuantidade->setText(TextoQuantidade(abrir.FieldByName("intPendentes").AsInteger()));
     lblBairros->clear();
     lblNomeSorteado->clear();
@@ -279,7 +276,8 @@ void TFormSorteioOficiais::MostrarSorteado(int zonaId, const QString& zona, int 
         // and stays out of this draw.
         lblDistrito->setText(QStringLiteral("Sem distrito disponível"));
         lblQuantidade->clear();
-        lblBairros->setText(QStringLiteral("O oficial não pode voltar ao distrito do último sorteio."));
+        lblBairros->setText(
+            QStringLiteral("O oficial não pode voltar ao distrito do último sorteio."));
         lstSorteados->clear();
         lblNomeSorteado->setText(nome);
         return;
@@ -324,4 +322,6 @@ void TFormSorteioOficiais::btnImprimirClick() {
     Previa(relatorio, this);
 }
 
-void TFormSorteioOficiais::btnFecharClick() { Close(); }
+void TFormSorteioOficiais::btnFecharClick() {
+    Close();
+}

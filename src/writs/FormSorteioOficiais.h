@@ -44,7 +44,6 @@ class TFormSorteioOficiais : public TFormModelo {
     PreviaSorteio Previa = PreviaPadraoSorteio;
 
     void FormCreate() override;
-    void FormShow() override;
     void btnOkClick();
     void btnSortearClick();
     void btnImprimirClick();

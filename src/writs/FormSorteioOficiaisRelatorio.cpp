@@ -107,7 +107,8 @@ void TFormSorteioOficiaisRelatorio::FormShow() {
     datas.Open();
     for (datas.First(); !datas.Eof(); datas.Next()) {
         const QDate data = datas.FieldByName("dtaInicio").AsDate();
-        auto* item = new QListWidgetItem(data.toString(QStringLiteral("dd/MM/yyyy")), lstDataSorteio);
+        auto* item =
+            new QListWidgetItem(data.toString(QStringLiteral("dd/MM/yyyy")), lstDataSorteio);
         item->setData(Qt::UserRole, data);
     }
     Query zonas(sessao.Conexao, kSqlZonas);

@@ -2,7 +2,9 @@
 
 namespace sorteio_oficiais {
 
-QDate InicioPeriodo(const MesAno& periodo) { return QDate(periodo.ano, periodo.mes, 1); }
+QDate InicioPeriodo(const MesAno& periodo) {
+    return QDate(periodo.ano, periodo.mes, 1);
+}
 
 QDate FimPeriodo(const MesAno& periodo) {
     return InicioPeriodo(periodo).addMonths(3).addDays(-1);

@@ -85,13 +85,15 @@ TEST_F(FormSorteioOficiaisTest, SorteioAteOFimEImpressao) {
         f.btnSortear->click();
         ASSERT_TRUE(mensagens.registros.isEmpty()) << mensagens.Ultima().toStdString();
         // What the database just placed is what the screen shows.
-        Query ultimo(Admin(), QStringLiteral(
-                                  "select upper(oj.strOficialJustica) as nome, zg.strZonaGeografica"
-                                  " from tblSorteioOficialRegistro r"
-                                  " join tblOficialJustica oj on oj.intOficialJusticaId = r.intOficialJusticaId"
-                                  " join tblZonaGeografica zg on zg.intZonaGeograficaId = r.intZonaGeograficaId"
-                                  " and zg.intMunicipioComarcaId = r.intMunicipioComarcaId"
-                                  " order by r.intSorteioOficialRegistroId desc limit 1"));
+        Query ultimo(
+            Admin(),
+            QStringLiteral(
+                "select upper(oj.strOficialJustica) as nome, zg.strZonaGeografica"
+                " from tblSorteioOficialRegistro r"
+                " join tblOficialJustica oj on oj.intOficialJusticaId = r.intOficialJusticaId"
+                " join tblZonaGeografica zg on zg.intZonaGeograficaId = r.intZonaGeograficaId"
+                " and zg.intMunicipioComarcaId = r.intMunicipioComarcaId"
+                " order by r.intSorteioOficialRegistroId desc limit 1"));
         ultimo.Open();
         const QString nome = ultimo.FieldByName("nome").AsString();
         const QString zona = ultimo.FieldByName("strZonaGeografica").AsString();
@@ -114,10 +116,11 @@ TEST_F(FormSorteioOficiaisTest, SorteioAteOFimEImpressao) {
     EXPECT_EQ(f.lblNomeSorteado->text(), QStringLiteral("Sorteio Finalizado"));
     EXPECT_FALSE(f.btnSortear->isEnabled());
     EXPECT_TRUE(f.btnImprimir->isEnabled());
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblSorteioOficial where bolFinalizado = 'S'"
-                                    " and intSorteioOficialId = %1")
-                         .arg(sorteio)),
-              1);
+    EXPECT_EQ(
+        Contar(QStringLiteral("select count(*) from tblSorteioOficial where bolFinalizado = 'S'"
+                              " and intSorteioOficialId = %1")
+                   .arg(sorteio)),
+        1);
 
     f.btnImprimir->click();
     ASSERT_GT(impresso.NumeroPaginas(), 0);

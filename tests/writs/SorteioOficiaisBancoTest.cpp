@@ -63,12 +63,13 @@ TEST_F(SorteioOficiaisBanco, AssentosDoisEUm) {
     EXPECT_EQ(Preenchidas(901, inicio) + Preenchidas(902, inicio), 4);
     EXPECT_GE(Preenchidas(901, inicio), 2);
     EXPECT_GE(Preenchidas(902, inicio), 1);
-    EXPECT_EQ(Contar(QStringLiteral(
-                  "select count(*) from tblZonaGeograficaOficialJustica"
-                  " where intOficialJusticaId between 90001 and 90004 and intQtde is null"
-                  " and dtaInicio = '%1 00:00' and dtaTermino = '%2 23:59'")
-                  .arg(inicio.toString(Qt::ISODate), QDate(ano + 1, 1, 31).toString(Qt::ISODate))),
-              4);
+    EXPECT_EQ(
+        Contar(
+            QStringLiteral("select count(*) from tblZonaGeograficaOficialJustica"
+                           " where intOficialJusticaId between 90001 and 90004 and intQtde is null"
+                           " and dtaInicio = '%1 00:00' and dtaTermino = '%2 23:59'")
+                .arg(inicio.toString(Qt::ISODate), QDate(ano + 1, 1, 31).toString(Qt::ISODate))),
+        4);
 
     // Over: another call and another opening of the period are refused and
     // leave nothing.
@@ -92,7 +93,8 @@ TEST_F(SorteioOficiaisBanco, AberturaDoPeriodo) {
         SCOPED_TRACE("sem oficiais nem distritos");
         const auto a = Abrir(1, ano);
         EXPECT_EQ(a.erro, 5);
-        EXPECT_EQ(a.mensagem, QStringLiteral("Não existe uma lista de oficiais para realizar este sorteio"));
+        EXPECT_EQ(a.mensagem,
+                  QStringLiteral("Não existe uma lista de oficiais para realizar este sorteio"));
         Oficiais(90001, 3);
         EXPECT_EQ(Abrir(1, ano).erro, 6);
         EXPECT_EQ(Abrir(13, ano).erro, 2);
@@ -113,9 +115,10 @@ TEST_F(SorteioOficiaisBanco, AberturaDoPeriodo) {
         EXPECT_EQ(a.erro, c.erro);
         if (c.erro) EXPECT_EQ(a.mensagem, c.mensagem);
     }
-    ExecutarAdmin(QStringLiteral("update tblZonaGeograficaOficialJustica set dtaTermino = '%1-06-10'"
-                                 " where intZonaGeograficaOficialJusticaId = 80001")
-                      .arg(ano));
+    ExecutarAdmin(
+        QStringLiteral("update tblZonaGeograficaOficialJustica set dtaTermino = '%1-06-10'"
+                       " where intZonaGeograficaOficialJusticaId = 80001")
+            .arg(ano));
     EXPECT_EQ(Abrir(6, ano).erro, 0) << "início nos últimos dez dias da alocação";
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblSorteioOficial")), 2);
 
@@ -142,8 +145,9 @@ TEST_F(SorteioOficiaisBanco, UltimoDistritoEJaAlocados) {
     Alocacao(80002, 90003, 901, QDate(ano, 1, 1), QDate(ano, 3, 31));
     // 90003 already holds the period that starts on 1 January (an
     // interrupted draw): the overlap test stands aside for the opening day.
-    ExecutarAdmin(QStringLiteral("update tblZonaGeograficaOficialJustica set dtaTermino = dtaInicio"
-                                 " where intZonaGeograficaOficialJusticaId = 80002"));
+    ExecutarAdmin(
+        QStringLiteral("update tblZonaGeograficaOficialJustica set dtaTermino = dtaInicio"
+                       " where intZonaGeograficaOficialJusticaId = 80002"));
     const auto aberto = Abrir(1, ano);
     ASSERT_EQ(aberto.erro, 0) << aberto.mensagem.toStdString();
     EXPECT_EQ(aberto.pendentes, 2);
@@ -155,16 +159,18 @@ TEST_F(SorteioOficiaisBanco, UltimoDistritoEJaAlocados) {
         zonaDe[s.oficial] = s.zona;
     }
     EXPECT_EQ(zonaDe, (QMap<int, int>{{90001, 0}, {90002, 901}}));
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblSorteioOficialRegistro"
-                                    " where intOficialJusticaId = 90001 and intZonaGeograficaId is null"
-                                    " and intZonaGeograficaOficialJusticaId is null"
-                                    " and intUltimaZonaId = 901 and jsnZonas = '[]'")),
-              1);
+    EXPECT_EQ(
+        Contar(QStringLiteral("select count(*) from tblSorteioOficialRegistro"
+                              " where intOficialJusticaId = 90001 and intZonaGeograficaId is null"
+                              " and intZonaGeograficaOficialJusticaId is null"
+                              " and intUltimaZonaId = 901 and jsnZonas = '[]'")),
+        1);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblZonaGeograficaOficialJustica"
                                     " where intOficialJusticaId = 90001")),
               1);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblSorteioOficial where bolFinalizado = 'S'")),
-              1);
+    EXPECT_EQ(
+        Contar(QStringLiteral("select count(*) from tblSorteioOficial where bolFinalizado = 'S'")),
+        1);
 }
 
 // Every record of a draw, read back, gives the same placement: the bailiffs
@@ -198,20 +204,22 @@ TEST_F(SorteioOficiaisBanco, RegistroReproduzCadaSorteio) {
     ASSERT_EQ(aberto.erro, 0);
     for (int vez = 0; vez < 6; ++vez) ASSERT_EQ(Sortear(aberto.sorteio).erro, 0);
 
-    Query registros(Admin(), QStringLiteral(
-                                 "select r.*, a.intOficialJusticaId as alocadoOficial,"
-                                 " a.intZonaGeograficaId as alocadoZona, a.dtaInicio as alocadoInicio"
-                                 " from tblSorteioOficialRegistro r"
-                                 " left join tblZonaGeograficaOficialJustica a"
-                                 " on a.intZonaGeograficaOficialJusticaId = r.intZonaGeograficaOficialJusticaId"
-                                 " order by r.intSorteioOficialRegistroId"));
+    Query registros(
+        Admin(), QStringLiteral(
+                     "select r.*, a.intOficialJusticaId as alocadoOficial,"
+                     " a.intZonaGeograficaId as alocadoZona, a.dtaInicio as alocadoInicio"
+                     " from tblSorteioOficialRegistro r"
+                     " left join tblZonaGeograficaOficialJustica a"
+                     " on a.intZonaGeograficaOficialJusticaId = r.intZonaGeograficaOficialJusticaId"
+                     " order by r.intSorteioOficialRegistroId"));
     registros.Open();
     ASSERT_EQ(registros.RecordCount(), 6);
     QList<int> pendentes{90001, 90002, 90003, 90004, 90005, 90006};
     QMap<int, int> preenchidas;
     for (registros.First(); !registros.Eof(); registros.Next()) {
         const auto json = [&](const char* campo) {
-            return QJsonDocument::fromJson(registros.FieldByName(campo).AsString().toUtf8()).array();
+            return QJsonDocument::fromJson(registros.FieldByName(campo).AsString().toUtf8())
+                .array();
         };
         QList<int> candidatos;
         for (const auto v : json("jsnCandidatos")) candidatos << v.toInt();
@@ -321,25 +329,26 @@ TEST_F(SorteioOficiaisBanco, SorteioUniforme) {
                       " and 100000 + p_lote * 12 + 11 $$;"
                       " grant execute on function fnTesteLoteSorteio(integer) to %1")
                       .arg(papel.FieldByName("papel").AsString()));
-    sessao->Conexao.Executar(QStringLiteral(
-                                 "do $$ declare v_sorteio integer; v_erro integer; begin"
-                                 " for i in 0..%1 loop"
-                                 "   perform fnTesteLoteSorteio(i);"
-                                 "   select intSorteioOficialId into v_sorteio"
-                                 "     from sp_AbrirSorteioOficiais(%2, 1 + (i * 3) % 12, 2300 + (i * 3) / 12, %3);"
-                                 "   if v_sorteio is null then raise exception 'abertura %', i; end if;"
-                                 "   for j in 1..%4 loop"
-                                 "     select interro into v_erro from sp_SortearOficialDistrito(%2, v_sorteio, %3);"
-                                 "     if v_erro <> 0 then raise exception 'sorteio %', i; end if;"
-                                 "   end loop;"
-                                 // Each draw committed, as each opening of the screen would be.
-                                 "   commit;"
-                                 " end loop; end $$")
-                                 .arg(kSorteios - 1)
-                                 .arg(comarca)
-                                 .arg(sessao->UsuarioId)
-                                 .arg(kOficiais),
-                             300);
+    sessao->Conexao.Executar(
+        QStringLiteral(
+            "do $$ declare v_sorteio integer; v_erro integer; begin"
+            " for i in 0..%1 loop"
+            "   perform fnTesteLoteSorteio(i);"
+            "   select intSorteioOficialId into v_sorteio"
+            "     from sp_AbrirSorteioOficiais(%2, 1 + (i * 3) % 12, 2300 + (i * 3) / 12, %3);"
+            "   if v_sorteio is null then raise exception 'abertura %', i; end if;"
+            "   for j in 1..%4 loop"
+            "     select interro into v_erro from sp_SortearOficialDistrito(%2, v_sorteio, %3);"
+            "     if v_erro <> 0 then raise exception 'sorteio %', i; end if;"
+            "   end loop;"
+            // Each draw committed, as each opening of the screen would be.
+            "   commit;"
+            " end loop; end $$")
+            .arg(kSorteios - 1)
+            .arg(comarca)
+            .arg(sessao->UsuarioId)
+            .arg(kOficiais),
+        300);
 
     const auto quiQuadrado = [&](const QString& sql, int celulas, double esperado) {
         Query contagem(Admin(), sql);
@@ -360,24 +369,29 @@ TEST_F(SorteioOficiaisBanco, SorteioUniforme) {
                           kOficiais * 4, kSorteios / 4.0),
               110.0);
     // 121 degrees of freedom (deviation 15.6): 260 lies beyond eight deviations.
-    EXPECT_LT(quiQuadrado(QStringLiteral(
-                              "select (intOficialJusticaId - 100000) % 12 as oficial, posicao, count(*) as n"
-                              " from (select intOficialJusticaId, row_number() over"
-                              " (partition by intSorteioOficialId order by intSorteioOficialRegistroId) as posicao"
-                              " from tblSorteioOficialRegistro) r group by 1, 2"),
-                          kOficiais * kOficiais, kSorteios / double(kOficiais)),
-              260.0);
+    EXPECT_LT(
+        quiQuadrado(
+            QStringLiteral(
+                "select (intOficialJusticaId - 100000) % 12 as oficial, posicao, count(*) as n"
+                " from (select intOficialJusticaId, row_number() over"
+                " (partition by intSorteioOficialId order by intSorteioOficialRegistroId) as posicao"
+                " from tblSorteioOficialRegistro) r group by 1, 2"),
+            kOficiais * kOficiais, kSorteios / double(kOficiais)),
+        260.0);
     // The zone a position of the draw gets: the ties broken at random, not
     // always the same way (33 degrees of freedom, as above).
-    EXPECT_LT(quiQuadrado(QStringLiteral(
-                              "select posicao, intZonaGeograficaId, count(*) as n"
-                              " from (select intZonaGeograficaId, row_number() over"
-                              " (partition by intSorteioOficialId order by intSorteioOficialRegistroId) as posicao"
-                              " from tblSorteioOficialRegistro) r group by 1, 2"),
-                          kOficiais * 4, kSorteios / 4.0),
-              110.0);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblSorteioOficial where bolFinalizado = 'S'")),
-              kSorteios);
+    EXPECT_LT(
+        quiQuadrado(
+            QStringLiteral(
+                "select posicao, intZonaGeograficaId, count(*) as n"
+                " from (select intZonaGeograficaId, row_number() over"
+                " (partition by intSorteioOficialId order by intSorteioOficialRegistroId) as posicao"
+                " from tblSorteioOficialRegistro) r group by 1, 2"),
+            kOficiais * 4, kSorteios / 4.0),
+        110.0);
+    EXPECT_EQ(
+        Contar(QStringLiteral("select count(*) from tblSorteioOficial where bolFinalizado = 'S'")),
+        kSorteios);
 }
 
 // Two workstations clicking "Sortear" on one draw: the second waits for the
@@ -390,7 +404,8 @@ TEST_F(SorteioOficiaisBanco, DuasEstacoesNoMesmoSorteio) {
     Oficiais(90001, 8);
     const auto aberto = Abrir(1, ano);
     ASSERT_EQ(aberto.erro, 0);
-    const UsuarioPapel usuario = UsuarioDoPapel(Admin(), QStringLiteral("rolCentralMandadosAdministrador"));
+    const UsuarioPapel usuario =
+        UsuarioDoPapel(Admin(), QStringLiteral("rolCentralMandadosAdministrador"));
     auto primeira = Estacao(Banco(), usuario);
     auto segunda = Estacao(Banco(), usuario);
 
@@ -420,7 +435,8 @@ TEST_F(SorteioOficiaisBanco, DuasEstacoesNoMesmoSorteio) {
     sortearAteOFim(*segunda, feitosSegunda);
     outra.join();
     EXPECT_EQ(feitosPrimeira + feitosSegunda, 6);
-    EXPECT_EQ(Contar(QStringLiteral("select count(distinct intOficialJusticaId) from tblSorteioOficialRegistro")),
+    EXPECT_EQ(Contar(QStringLiteral(
+                  "select count(distinct intOficialJusticaId) from tblSorteioOficialRegistro")),
               8);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblSorteioOficialRegistro")), 8);
     const QDate inicio(ano, 1, 1);

@@ -59,8 +59,7 @@ TEST(SorteioOficiaisRegras, AnoDoPeriodoNaoSobeACadaEscolha) {
         {3, 2026, {3, 2027}},  // gone this year
         {3, 2027, {3, 2027}},  // the same choice made again
         {5, 2026, {5, 2026}},  // the current month
-        {12, 2026, {12, 2026}},
-        {1, 2030, {1, 2030}},
+        {12, 2026, {12, 2026}}, {1, 2030, {1, 2030}},
         {7, 2025, {7, 2026}},  // a year before the lists': the current one
     };
     for (const Caso& c : casos) {

@@ -18,15 +18,17 @@ class AmbienteSorteioOficiais : public AmbienteSessao {
         if (HasFatalFailure()) return;
         EntrarComoPapel(QStringLiteral("rolCentralMandadosAdministrador"));
         comarca = sessao->ComarcaId;
-        ExecutarAdmin(QStringLiteral("update tblZonaGeografica set intQuantidadeOficialJustica = 0;"
-                                     " update tblOficialJustica set bolParticipaCentralMandados = 'N'"));
+        ExecutarAdmin(
+            QStringLiteral("update tblZonaGeografica set intQuantidadeOficialJustica = 0;"
+                           " update tblOficialJustica set bolParticipaCentralMandados = 'N'"));
     }
 
     void Zona(int id, const QString& nome, int vagas) {
-        Query q(Admin(), QStringLiteral(
-                             "insert into tblZonaGeografica (intZonaGeograficaId, intMunicipioComarcaId,"
-                             " strZonaGeografica, monMandado, intQuantidadeOficialJustica)"
-                             " values (:id, :comarca, :nome, 10, :vagas)"));
+        Query q(Admin(),
+                QStringLiteral(
+                    "insert into tblZonaGeografica (intZonaGeograficaId, intMunicipioComarcaId,"
+                    " strZonaGeografica, monMandado, intQuantidadeOficialJustica)"
+                    " values (:id, :comarca, :nome, 10, :vagas)"));
         q.ParamByName("id") = id;
         q.ParamByName("comarca") = comarca;
         q.ParamByName("nome") = nome;
@@ -37,11 +39,13 @@ class AmbienteSorteioOficiais : public AmbienteSessao {
     // Bailiffs primeiro .. primeiro + quantos - 1 of the district, taking
     // part, named "OFICIAL <id>".
     void Oficiais(int primeiro, int quantos, bool participam = true) {
-        Query q(Admin(), QStringLiteral(
-                             "insert into tblOficialJustica (intOficialJusticaId, strOficialJustica,"
-                             " bolParticipaCentralMandados, intMunicipioComarcaId)"
-                             " select i, 'OFICIAL ' || i, :participa, :comarca"
-                             " from generate_series(cast(:primeiro as integer), cast(:ultimo as integer)) i"));
+        Query q(
+            Admin(),
+            QStringLiteral(
+                "insert into tblOficialJustica (intOficialJusticaId, strOficialJustica,"
+                " bolParticipaCentralMandados, intMunicipioComarcaId)"
+                " select i, 'OFICIAL ' || i, :participa, :comarca"
+                " from generate_series(cast(:primeiro as integer), cast(:ultimo as integer)) i"));
         q.ParamByName("participa") = participam ? QStringLiteral("S") : QStringLiteral("N");
         q.ParamByName("comarca") = comarca;
         q.ParamByName("primeiro") = primeiro;
@@ -52,11 +56,12 @@ class AmbienteSorteioOficiais : public AmbienteSessao {
     // An assignment of an earlier period (what the assignments screen or an
     // earlier draw left).
     void Alocacao(int id, int oficial, int zona, const QDate& inicio, const QDate& fim) {
-        Query q(Admin(), QStringLiteral(
-                             "insert into tblZonaGeograficaOficialJustica"
-                             " (intZonaGeograficaOficialJusticaId, intZonaGeograficaId, intOficialJusticaId,"
-                             " dtaInicio, dtaTermino, intMunicipioComarcaId, intQtde)"
-                             " values (:id, :zona, :oficial, :inicio, :fim, :comarca, 0)"));
+        Query q(Admin(),
+                QStringLiteral(
+                    "insert into tblZonaGeograficaOficialJustica"
+                    " (intZonaGeograficaOficialJusticaId, intZonaGeograficaId, intOficialJusticaId,"
+                    " dtaInicio, dtaTermino, intMunicipioComarcaId, intQtde)"
+                    " values (:id, :zona, :oficial, :inicio, :fim, :comarca, 0)"));
         q.ParamByName("id") = id;
         q.ParamByName("zona") = zona;
         q.ParamByName("oficial") = oficial;
@@ -73,8 +78,9 @@ class AmbienteSorteioOficiais : public AmbienteSessao {
         int pendentes = 0;
     };
     Abertura Abrir(Conexao& conexao, int mes, int ano) {
-        Query q(conexao, QStringLiteral("select * from sp_AbrirSorteioOficiais(:comarca, :mes, :ano,"
-                                        " :usuario)"));
+        Query q(conexao,
+                QStringLiteral("select * from sp_AbrirSorteioOficiais(:comarca, :mes, :ano,"
+                               " :usuario)"));
         q.ParamByName("comarca") = comarca;
         q.ParamByName("mes") = mes;
         q.ParamByName("ano") = ano;
@@ -96,8 +102,9 @@ class AmbienteSorteioOficiais : public AmbienteSessao {
         bool finalizado = false;
     };
     Sorteado Sortear(Conexao& conexao, int sorteio) {
-        Query q(conexao, QStringLiteral("select * from sp_SortearOficialDistrito(:comarca, :sorteio,"
-                                        " :usuario)"));
+        Query q(conexao,
+                QStringLiteral("select * from sp_SortearOficialDistrito(:comarca, :sorteio,"
+                               " :usuario)"));
         q.ParamByName("comarca") = comarca;
         q.ParamByName("sorteio") = sorteio;
         q.ParamByName("usuario") = sessao->UsuarioId;
@@ -114,12 +121,13 @@ class AmbienteSorteioOficiais : public AmbienteSessao {
 
     // How many placements of the district start on `inicio` in a zone.
     int Preenchidas(int zona, const QDate& inicio) {
-        return Contar(QStringLiteral("select count(*) from tblZonaGeograficaOficialJustica"
-                                     " where intMunicipioComarcaId = %1 and intZonaGeograficaId = %2"
-                                     " and dtaInicio = '%3'")
-                          .arg(comarca)
-                          .arg(zona)
-                          .arg(inicio.toString(Qt::ISODate)));
+        return Contar(
+            QStringLiteral("select count(*) from tblZonaGeograficaOficialJustica"
+                           " where intMunicipioComarcaId = %1 and intZonaGeograficaId = %2"
+                           " and dtaInicio = '%3'")
+                .arg(comarca)
+                .arg(zona)
+                .arg(inicio.toString(Qt::ISODate)));
     }
 
     // A period well ahead, clear of whatever the demonstration holds.
