@@ -435,8 +435,9 @@ const ItemMenuPrincipal kItens[] = {
          "TFormOficialJustica"),
     Item("DistritoOficialdeJustia1", "AdministraodaCM1", "Distrito / Oficial de Justiça", Modal,
          "TFormZonaGeograficaOficialJustica"),
-    Item("SorteiodeOficiaisporDistrito1", "menuCentraldeMandados",
-         "Sorteio de Oficiais por Distrito", Desabilitado),
+    // The draw and its reprint are the administration's alone.
+    Oculto(Item("SorteiodeOficiaisporDistrito1", "menuCentraldeMandados",
+                "Sorteio de Oficiais por Distrito", Modal, "TFormSorteioOficiais")),
     Sub("Relatrios4", "menuCentraldeMandados", "Relatórios"),
     Item("RelatriodeAudinciasMarcadas3", "Relatrios4", "Audiências Marcadas", Lancador,
          "RelatriodeAudinciasMarcadas3Click"),
@@ -474,9 +475,9 @@ const ItemMenuPrincipal kItens[] = {
          "ProdutividadeSinttico1Click"),
     Item("DistritoOficialdeJustia2", "Relatrios4", "Distrito / Oficial de Justiça", Relatorio,
          "TFormRelatorioDistritoOficialJusticaCM"),
-    Item("ImprimirResultado1", "Relatrios4",
-         "I&mprimir Resultado de Sorteio de Oficiais de Justiça", Lancador,
-         "ImprimirResultado1Click"),
+    Oculto(Item("ImprimirResultado1", "Relatrios4",
+                "I&mprimir Resultado de Sorteio de Oficiais de Justiça", Modal,
+                "TFormSorteioOficiaisRelatorio")),
 
     // ------------------------------------------------------------ bailiff
     Menu("menuOficialJustica", "&Oficial de Justiça"),

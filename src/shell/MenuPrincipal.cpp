@@ -19,6 +19,7 @@
 #include "writs/AberturasMandados.h"
 #include "writs/AberturasRelatoriosMandados.h"
 #include "writs/AberturasZonas.h"
+#include "writs/AberturasSorteio.h"
 
 // ---------------------------------------------------------------- openers
 
@@ -125,6 +126,7 @@ void InstalarAbridoresDoPrograma(AbridoresMenu& abridores) {
     RegistrarAberturasMandados(abridores);
     RegistrarAberturasZonas(abridores);
     RegistrarAberturasRelatoriosMandados(abridores);
+    RegistrarAberturasSorteio(abridores);
     RegistrarAberturasJanela(abridores);
 }
 

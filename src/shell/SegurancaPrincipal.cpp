@@ -180,6 +180,8 @@ const RegraPapel kRegrasPapeis[] = {
     {"rolCentralMandados", Mostrar, "menuCentraldeMandados"},
     {"rolOficialJustica", Mostrar, "menuOficialJustica"},
     {"rolCentralMandadosAdministrador", Mostrar, "AdministraodaCM1"},
+    {"rolCentralMandadosAdministrador", Mostrar, "SorteiodeOficiaisporDistrito1"},
+    {"rolCentralMandadosAdministrador", Mostrar, "ImprimirResultado1"},
     {"rolCentralInquerito", Mostrar, "menuCentraldeInqurito"},
     // Consultation of penal execution: two items, unless the whole menu is
     // already the user's.

@@ -808,6 +808,17 @@ const Direito kDireitos[] = {
     {"insert into tblMandadoOficialJustica select * from tblMandadoOficialJustica where false",
      Ninguem},
     {"delete from tblMandadoOficialJustica where false", Ninguem},
+    // the draw of bailiffs to zones and its reprint, the central's administration alone: the
+    // period proposed, the zones with their neighbourhoods, the placements and the draws; the
+    // draw's record and its writes only through the procedures
+    {"select * from sp_AbrirSorteioOficiais(%4)", CentralMandadosAdm},
+    {"select * from sp_SortearOficialDistrito(%3)", CentralMandadosAdm},
+    {"select 1 from tblZonaGeografica, tblZonaGeograficaBairro, tblZonaGeograficaOficialJustica,"
+     " tblSorteioOficial where false",
+     CentralMandadosAdm},
+    {"select * from tblSorteioOficialRegistro where false", Ninguem},
+    {"update tblSorteioOficial set bolFinalizado = bolFinalizado where false", Ninguem},
+    {"select fnSorteioOficiaisPendentes(1), fnValorAleatorioSorteio()", Ninguem},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
