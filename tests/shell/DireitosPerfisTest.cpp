@@ -744,6 +744,18 @@ const Direito kDireitos[] = {
      Cartorio | Magistrado},
     // the competence and class window, opened by the writ forms and the movement form
     {"select * from sp_AlterarClasseCNJ(%7)", kMovimentacao},
+    // delivering writs to the bailiff ("Entregar Expediente para Oficial" of the secretariat's
+    // and the magistrate's menus) and receiving them back (their "Devolver Expediente para
+    // Secretaria" and the bailiff's own item, his writs only), each with its undo
+    {"select * from sp_EntregarMandado(%3)", Cartorio | Magistrado},
+    {"select * from sp_CancelarEntregaMandado(%2)", Cartorio | Magistrado},
+    {"select * from sp_DevolverMandado(%6)", Cartorio | Magistrado | OficialJustica},
+    {"select * from sp_CancelarDevolucaoMandado(%2)", Cartorio | Magistrado | OficialJustica},
+    {"select fnCancelarMovimentoPassos(%6)", Ninguem},
+    {"select fnRecusaPassoMandado(%5)", Ninguem},
+    {"select fnOficialDaSessaoMandado(%1)", Ninguem},
+    {"select fnOficialAtualMandado(%2)", Ninguem},
+    {"select fnTipoMovimentoPassoMandado(%3)", Ninguem},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
