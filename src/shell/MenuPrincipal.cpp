@@ -16,6 +16,7 @@
 #include "shell/FormPrincipal.h"
 #include "shell/LancadorFichaProcesso.h"
 #include "shell/LancadoresRelatorios.h"
+#include "writs/AberturasEntrega.h"
 #include "writs/AberturasMandados.h"
 
 // ---------------------------------------------------------------- openers
@@ -121,6 +122,7 @@ void InstalarAbridoresDoPrograma(AbridoresMenu& abridores) {
     RegistrarAberturasMovimentacao(abridores);
     RegistrarAberturasRelatorios(abridores);
     RegistrarAberturasMandados(abridores);
+    RegistrarAberturasEntrega(abridores);
     RegistrarAberturasJanela(abridores);
 }
 
