@@ -571,3 +571,10 @@ grant execute on function
     sp_DevolverMandado(integer, integer, integer, text, integer[], integer),
     sp_CancelarDevolucaoMandado(integer, integer)
     to "rolCartorio", "rolMagistrado", "rolOficialJustica";
+-- The bailiff's return window lists the writs given to him with their cases,
+-- former numbers and recipients, and the registry offices he serves; the
+-- case's secrecy row policy holds on each of them.
+grant select on tblMandado, tblMandadoHistorico, tblMandadoParte, tblMandadoNumeroAntigo,
+    tblMandadoHistoricoSituacao, tblTipoOutraParte, tblMandadoOficialJustica, tblCartorioOficialJustica,
+    tblProcesso, tblProcessoParte, tblProcessoTestemunha, tblTestemunha
+    to "rolOficialJustica";

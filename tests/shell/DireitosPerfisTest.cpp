@@ -310,8 +310,8 @@ const Direito kDireitos[] = {
     {"select * from tblConsulta", Todos},
     {"insert into tblConsulta select * from tblConsulta where false", Ninguem},
     {"select * from viewProcessoParteAdvogado", kEscolhaProcesso},
-    {"select * from tblProcesso", kLeituraCaso | CentralMandados},
-    {"select * from tblProcessoParte", kLeituraCaso | CentralMandados},
+    {"select * from tblProcesso", kLeituraCaso | CentralMandados | OficialJustica},
+    {"select * from tblProcessoParte", kLeituraCaso | CentralMandados | OficialJustica},
     {"select * from tblParte, tblParteFisica, tblParteJuridica, tblParteDocumento, "
      "tblTipoParticipacao, tblClasseCNJTipoParticipacao, tblQualificacao, tblLei, tblArtigo "
      "where false",
@@ -477,7 +477,7 @@ const Direito kDireitos[] = {
     // ------------------------------------------------ TFormVincularTestemunha, TFormVincularJurado
     {"select * from sp_VincularTestemunha(%4)", kTestemunhas},
     {"select * from sp_VincularJurado(%4)", kJurados},
-    {"select * from tblProcessoTestemunha", kTestemunhas},
+    {"select * from tblProcessoTestemunha", kTestemunhas | OficialJustica},
     {"select * from tblTipoArrolamento", kTestemunhas},
     {"select * from tblProcessoJurado", kJurados},
     {"delete from tblProcessoTestemunha where false", kTestemunhas},
@@ -493,7 +493,7 @@ const Direito kDireitos[] = {
 
     // ------------------------------------------------ TFormCadastrarTestemunha,
     // TFormCadastrarJurado
-    {"select * from tblTestemunha", kTestemunhas | kCadastroProcesso},
+    {"select * from tblTestemunha", kTestemunhas | kCadastroProcesso | OficialJustica},
     {"insert into tblTestemunha select * from tblTestemunha where false", kTestemunhas},
     {"update tblTestemunha set strTestemunha = strTestemunha where false", kTestemunhas},
     {"delete from tblTestemunha where false", kTestemunhas},
@@ -554,7 +554,7 @@ const Direito kDireitos[] = {
      "intPrazoValidade, bolInternet) select intNumeroBoleto, intMunicipioComarcaId, "
      "intBoletoStatusId, intPrazoValidade, bolInternet from tblBoleto where false",
      kBoletos},
-    {"select * from tblCartorioOficialJustica where false", kCadastroProcesso},
+    {"select * from tblCartorioOficialJustica where false", kCadastroProcesso | OficialJustica},
     {"insert into tblCartorioOficialJustica (intOficialJusticaId, intCartorioId, "
      "intMunicipioComarcaId) select intOficialJusticaId, intCartorioId, intMunicipioComarcaId "
      "from tblCartorioOficialJustica where false",
@@ -641,11 +641,13 @@ const Direito kDireitos[] = {
     {"select * from sp_MovimentarProcesso_Lote(%35)", kMovimentacao},
     // The journal publication and the writ print of the movement form.
     {"insert into tblPublicacao select * from tblPublicacao where false", kMovimentacao},
-    {"select * from tblMandadoOficialJustica where false", kMovimentacao | kLeituraMandados},
+    {"select * from tblMandadoOficialJustica where false",
+     kMovimentacao | kLeituraMandados | OficialJustica},
     // The writ's history, recipients, former number and the situation codes.
     {"select * from tblMandadoHistorico, tblMandadoParte, tblMandadoNumeroAntigo where false",
-     kLeituraMandados},
-    {"select * from tblMandadoHistoricoSituacao, tblTipoOutraParte where false", kLeituraMandados},
+     kLeituraMandados | OficialJustica},
+    {"select * from tblMandadoHistoricoSituacao, tblTipoOutraParte where false",
+     kLeituraMandados | OficialJustica},
     // The bailiff zones, assignments and leaves of the central of writs.
     {"select * from tblZonaGeografica, tblZonaGeograficaOficialJustica, tblTipoAfastamento,"
      " tblAfastamentoOficialJustica where false",
