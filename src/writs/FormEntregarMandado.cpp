@@ -173,23 +173,19 @@ QList<int> TFormEntregarMandado::LinhasEscolhidas() const {
 void TFormEntregarMandado::SalvarClick() {
     TSessao& sessao = Sessao();
     // The writs chosen, in list order, read before the list moves.
-    QList<int> escolhidos;
+    QList<entrega::DadosEntrega> escolhidos;
     for (const int linha : LinhasEscolhidas()) {
         SqlExpedido->setRecNo(linha + 1);
-        escolhidos.append(SqlExpedido->FieldByName("intMandadoId").AsInteger());
+        escolhidos.append({SqlExpedido->FieldByName("intMandadoId").AsInteger(),
+                           SqlExpedido->FieldByName("intDestinatarios").AsInteger()});
     }
-    for (const int mandado : escolhidos) {
-        Query contar(sessao.Conexao, sqlentrega::kContarDestinatarios);
-        contar.ParamByName("intMandadoId") = mandado;
-        contar.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        contar.Open();
-        if (const std::optional<Recusa> recusa = entrega::RecusaEntregaMandado(
-                {mandado, contar.FieldByName("quantos").AsInteger()})) {
+    for (const entrega::DadosEntrega& e : escolhidos) {
+        if (const std::optional<Recusa> recusa = entrega::RecusaEntregaMandado(e)) {
             MostrarRecusaNaTela(this, *recusa);
             continue;
         }
         Query chamada(sessao.Conexao, sqlentrega::kEntregar);
-        chamada.ParamByName("intMandadoId") = mandado;
+        chamada.ParamByName("intMandadoId") = e.Mandado;
         chamada.ParamByName("intOficialJusticaId") = OficialEscolhido();
         chamada.ParamByName("intUsuarioId") = sessao.UsuarioId;
         RespostaProcedimento r;

@@ -54,7 +54,12 @@ const QString kOficiais = QStringLiteral(
     " order by o.strOficialJustica");
 
 const QString kExpedidos =
-    kColunas + QStringLiteral(", mo.intMandadoOficialJusticaId\n") +
+    kColunas +
+    QStringLiteral(
+        ", mo.intMandadoOficialJusticaId,\n"
+        "       (select count(*) from tblMandadoParte mp where mp.intMandadoId = md.intMandadoId\n"
+        "           and mp.intMunicipioComarcaId = md.intMunicipioComarcaId)::integer as "
+        "intDestinatarios\n") +
     Base(kPorId, QStringLiteral("h.intMandadoHistoricoSituacaoId = 1"), QString()) +
     QStringLiteral(" order by h.dtaMandadoHistorico, md.intMandadoId");
 
@@ -81,10 +86,6 @@ const QString kProtocolo =
                                 "dm.intGrupoId\n"
                                 " where md.intMunicipioComarcaId")) +
     QStringLiteral(" order by h.dtaMandadoHistorico, md.intMandadoId");
-
-const QString kContarDestinatarios = QStringLiteral(
-    "select count(*) as quantos from tblMandadoParte\n"
-    " where intMandadoId = :intMandadoId and intMunicipioComarcaId = :intMunicipioComarcaId");
 
 const QString kADevolver =
     kColunas +

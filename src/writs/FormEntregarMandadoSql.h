@@ -10,14 +10,13 @@ namespace sqlentrega {
 
 // The bailiffs serving the registry office now (or without an end).
 extern const QString kOficiais;
-// The writs issued (latest step 1) and given to the bailiff.
+// The writs issued (latest step 1) and given to the bailiff, with how many
+// recipients each has.
 extern const QString kExpedidos;
 // The writs delivered to the bailiff today (latest step 2 of today).
 extern const QString kEntreguesHoje;
 // The delivery protocol: today's deliveries with the template and group.
 extern const QString kProtocolo;
-// The recipients counted, for the delivery's check.
-extern const QString kContarDestinatarios;
 // The writs delivered and not returned (latest step by time: 2).
 extern const QString kADevolver;
 // The writs the bailiff returned today.
