@@ -15,9 +15,12 @@
 #include "framework/ControlesDados.h"
 #include "framework/EntradaNumeroProcesso.h"
 #include "framework/PesquisaRapida.h"
+#include "framework/AbridoresMenu.h"
 #include "platform/db/Query.h"
 #include "platform/relatorio/Relatorio.h"
+#include "shell/MenuPrincipal.h"
 #include "support/EscolhaLista.h"
+#include "writs/AberturasEntrega.h"
 #include "writs/FormDevolverMandado.h"
 #include "writs/FormEntregarMandado.h"
 #include "writs/FormEntregarMandadoPesquisa.h"
@@ -191,4 +194,65 @@ TEST_F(EntregarDevolverMandado, EntregaComProtocoloEDevolucao) {
                                    " where intMandadoId = %1")
                         .arg(primeiro)),
               QStringLiteral("NNNN"));
+}
+
+namespace {
+
+// The main window as the bailiff's menu item needs it: the owner of the form.
+class JanelaDoOficial : public ServicosJanelaPrincipal {
+  public:
+    explicit JanelaDoOficial(QWidget* dono) : dono_(dono) {}
+    QWidget* JanelaPrincipal() override { return dono_; }
+    bool PeriodoExcepcionalAberto() const override { return false; }
+    void EscolherProcessoEAbrir(QWidget*, bool, bool, bool) override {}
+    void AbrirFormularioProcesso(QWidget*, bool) override {}
+
+  private:
+    QWidget* dono_;
+};
+
+}  // namespace
+
+// The bailiff's own menu item opens the return window on the bailiff the
+// user is, not on the first of the list, with his writs; returning one of
+// them works from his session, outside the case's sector.
+TEST_F(EntregarDevolverMandado, MenuDoOficialAbreComOProprioOficial) {
+    const int mandado = Mandado(123, 1);
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblOficialJustica (intOficialJusticaId, strOficialJustica) values (2, 'ALBERTO AMARAL');"
+        " insert into tblCartorioOficialJustica (intOficialJusticaId, intCartorioId, intMunicipioComarcaId,"
+        " dtaInicio) values (2, 1, 2101, timestamp '2020-01-01')"));
+    Query entregar(sessao->Conexao, QStringLiteral("select interro from sp_EntregarMandado(:m, 1, :u)"));
+    entregar.ParamByName("m") = mandado;
+    entregar.ParamByName("u") = sessao->UsuarioId;
+    entregar.Open();
+    ASSERT_EQ(entregar.FieldByName("interro").AsInteger(), 0);
+
+    EntrarComoPapel(QStringLiteral("rolOficialJustica"));
+    ExecutarAdmin(QStringLiteral("update tblOficialJustica set intUsuarioId = %1 where intOficialJusticaId = 1")
+                      .arg(sessao->UsuarioId));
+    AbridoresMenu abridores;
+    RegistrarAberturasEntrega(abridores);
+    const ItemMenuPrincipal* item = nullptr;
+    for (const ItemMenuPrincipal& i : ItensMenuPrincipal())
+        if (QLatin1String(i.nome) == QLatin1String("DevolverExpedienteprasecretaria1")) item = &i;
+    ASSERT_NE(item, nullptr);
+    const AbridorItem* abrir = abridores.Procurar(*item);
+    ASSERT_NE(abrir, nullptr);
+    int escolhido = 0;
+    QList<int> listados;
+    AoAbrirModal<TFormDevolverMandado>([&](TFormDevolverMandado* form) {
+        escolhido = form->OficialEscolhido();
+        listados = Ids(*form->SqlADevolver);
+        Escolher(form->intMandadoHistoricoSituacaoId, QStringLiteral("18"));
+        mensagens.Responder(Resposta::Sim);
+        form->SalvarClick();
+        form->close();
+    });
+    JanelaDoOficial janelaOficial(janela.get());
+    (*abrir)(janelaOficial, *item);
+    EXPECT_EQ(escolhido, 1);
+    EXPECT_EQ(listados, QList<int>{mandado});
+    EXPECT_EQ(Texto(QStringLiteral("select bolFinalizado from tblMandado where intMandadoId = %1").arg(mandado)),
+              QStringLiteral("S"));
 }
