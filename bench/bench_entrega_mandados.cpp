@@ -79,9 +79,11 @@ int main(int argc, char** argv) {
         Query gerar(admin, kSqlGerar);
         gerar.ParamByName("quantos") = 2 * lote;
         gerar.Open();
-        for (; !gerar.Eof(); gerar.Next()) mandados << gerar.FieldByName("intMandadoId").AsInteger();
+        for (; !gerar.Eof(); gerar.Next())
+            mandados << gerar.FieldByName("intMandadoId").AsInteger();
         std::sort(mandados.begin(), mandados.end());
-        if (mandados.size() != 2 * lote) throw std::runtime_error("os expedientes não foram gerados");
+        if (mandados.size() != 2 * lote)
+            throw std::runtime_error("os expedientes não foram gerados");
 
         ParametrosConexao p = ParametrosBench(kBanco);
         p.login = QStringLiteral("escrivao");
@@ -148,19 +150,21 @@ int main(int argc, char** argv) {
                              .arg(laco.FieldByName("primeiraRecusa").AsString());
 
         // Each writ delivered once, with its movement.
-        Query contagem(admin,
-                       QStringLiteral("select count(*) filter (where h.intMandadoHistoricoSituacaoId = 2)"
-                                      "        as entregas,"
-                                      "       count(distinct h.intMovimentoId) filter"
-                                      "        (where h.intMandadoHistoricoSituacaoId = 2) as movimentos"
-                                      "  from tblMandadoHistorico h"
-                                      " where h.intMandadoId = any(cast(:mandados as integer[]))"));
+        Query contagem(
+            admin,
+            QStringLiteral("select count(*) filter (where h.intMandadoHistoricoSituacaoId = 2)"
+                           "        as entregas,"
+                           "       count(distinct h.intMovimentoId) filter"
+                           "        (where h.intMandadoHistoricoSituacaoId = 2) as movimentos"
+                           "  from tblMandadoHistorico h"
+                           " where h.intMandadoId = any(cast(:mandados as integer[]))"));
         contagem.ParamByName("mandados") = ArrayDe(mandados);
         contagem.Open();
         for (const char* campo : {"entregas", "movimentos"})
             if (contagem.FieldByName(campo).AsInteger() != 2 * lote)
                 problemas << QStringLiteral("%1 %2 para %3 expedientes")
-                                 .arg(contagem.FieldByName(campo).AsString(), QString::fromLatin1(campo))
+                                 .arg(contagem.FieldByName(campo).AsString(),
+                                      QString::fromLatin1(campo))
                                  .arg(2 * lote);
     } catch (const std::exception& e) {
         problemas << QStringLiteral("a rodada parou: %1").arg(QString::fromUtf8(e.what()));

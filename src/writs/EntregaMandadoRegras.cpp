@@ -12,8 +12,9 @@ std::optional<Recusa> RecusaEntregaMandado(const DadosEntrega& dados) {
 }
 
 QString MensagemFalhaEntrega(int erro, const QString& mensagem) {
-    return QStringLiteral("Não foi possível entregar o mandado para o oficial de justiça! \rErro "
-                          "N.:%1\rOcorreu um erro no %2\r")
+    return QStringLiteral(
+               "Não foi possível entregar o mandado para o oficial de justiça! \rErro "
+               "N.:%1\rOcorreu um erro no %2\r")
         .arg(erro)
         .arg(mensagem);
 }

@@ -21,17 +21,16 @@
 
 namespace {
 
-const QStringList kColunasADevolver = {
-    QStringLiteral("strNumeroUnico\t28\tProcesso"),
-    QStringLiteral("intProcessoId\t9\tNº Antigo"),
-    QStringLiteral("intMandadoId\t10\tExpediente"),
-    QStringLiteral("intMandadoAntigoId\t12\tNº Exp. Antigo"),
-    QStringLiteral("dtaMandadoExpedido\t18\tData Expedição"),
-    QStringLiteral("dtaEntrega\t18\tData Entrega"),
-    QStringLiteral("intPrazo\t6\tPrazo"),
-    QStringLiteral("intDias\t8\tDias da Entrega"),
-    QStringLiteral("bolMandadoUrgente\t7\tUrgente"),
-    QStringLiteral("strMandadoHistoricoSituacao\t22\tSituação")};
+const QStringList kColunasADevolver = {QStringLiteral("strNumeroUnico\t28\tProcesso"),
+                                       QStringLiteral("intProcessoId\t9\tNº Antigo"),
+                                       QStringLiteral("intMandadoId\t10\tExpediente"),
+                                       QStringLiteral("intMandadoAntigoId\t12\tNº Exp. Antigo"),
+                                       QStringLiteral("dtaMandadoExpedido\t18\tData Expedição"),
+                                       QStringLiteral("dtaEntrega\t18\tData Entrega"),
+                                       QStringLiteral("intPrazo\t6\tPrazo"),
+                                       QStringLiteral("intDias\t8\tDias da Entrega"),
+                                       QStringLiteral("bolMandadoUrgente\t7\tUrgente"),
+                                       QStringLiteral("strMandadoHistoricoSituacao\t22\tSituação")};
 const QStringList kColunasDevolvidos = {
     QStringLiteral("strNumeroUnico\t28\tProcesso"),
     QStringLiteral("intProcessoId\t9\tNº Antigo"),
@@ -113,8 +112,8 @@ TFormDevolverMandado::TFormDevolverMandado(QWidget* dono) : TFormBasico(dono) {
                                      QStringLiteral("{Pressione espaço para selecionar}")));
         auto* g = new TwwDBGrid(grupo, nome);
         g->SetSelected(colunas);
-        g->SetDataSource(new TDataSource(this, QStringLiteral("Ds") + nome,
-                                         static_cast<TADOQuery*>(q)));
+        g->SetDataSource(
+            new TDataSource(this, QStringLiteral("Ds") + nome, static_cast<TADOQuery*>(q)));
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
         g->setSelectionMode(varias ? QAbstractItemView::MultiSelection
                                    : QAbstractItemView::SingleSelection);
@@ -132,12 +131,12 @@ TFormDevolverMandado::TFormDevolverMandado(QWidget* dono) : TFormBasico(dono) {
                 QStringLiteral("strMandadoHistoricoSituacao\t40\tSituação"));
     connect(intMandadoHistoricoSituacaoId, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { SituacaoMudou(); });
-    QLabel* rotuloSituacao = Rotulo(AreaCliente, QStringLiteral("lblSituacao"),
-                                    QStringLiteral("Situação:"));
+    QLabel* rotuloSituacao =
+        Rotulo(AreaCliente, QStringLiteral("lblSituacao"), QStringLiteral("Situação:"));
     rotuloSituacao->setBuddy(intMandadoHistoricoSituacaoId);
     strMandadoHistorico = new TMemo(AreaCliente, QStringLiteral("strMandadoHistorico"));
-    QLabel* rotuloObs = Rotulo(AreaCliente, QStringLiteral("lblObservacao"),
-                               QStringLiteral("Observação:"));
+    QLabel* rotuloObs =
+        Rotulo(AreaCliente, QStringLiteral("lblObservacao"), QStringLiteral("Observação:"));
     rotuloObs->setBuddy(strMandadoHistorico);
     auto* dados = new QVBoxLayout;
     dados->addWidget(rotuloSituacao);
@@ -215,8 +214,8 @@ void TFormDevolverMandado::AbrirPartes() {
 
 void TFormDevolverMandado::SituacaoMudou() {
     // Only the outcome that serves the recipients chosen opens their grid.
-    const bool escolhe = devolucao::SituacaoEscolheIntimados(
-        intMandadoHistoricoSituacaoId->LookupValue().toInt());
+    const bool escolhe =
+        devolucao::SituacaoEscolheIntimados(intMandadoHistoricoSituacaoId->LookupValue().toInt());
     grdMandadoParte->setEnabled(escolhe);
     grdMandadoParte->setStyleSheet(escolhe ? QStringLiteral("background-color: white;")
                                            : QStringLiteral("background-color: lightgray;"));

@@ -22,14 +22,15 @@
 
 namespace {
 
-const QStringList kColunasExpedidos = {QStringLiteral("strNumeroUnico\t28\tNº Processo"),
-                                       QStringLiteral("intProcessoId\t9\tNº Antigo"),
-                                       QStringLiteral("intMandadoId\t10\tExpediente"),
-                                       QStringLiteral("intMandadoAntigoId\t12\tNº Exp. Antigo"),
-                                       QStringLiteral("intPrazo\t10\tPrazo(dias)"),
-                                       QStringLiteral("bolMandadoUrgente\t8\tUrgente"),
-                                       QStringLiteral("dtaMandadoHistorico\t18\tData Documento"),
-                                       QStringLiteral("strMandadoHistoricoSituacao\t24\tDocumento Situação")};
+const QStringList kColunasExpedidos = {
+    QStringLiteral("strNumeroUnico\t28\tNº Processo"),
+    QStringLiteral("intProcessoId\t9\tNº Antigo"),
+    QStringLiteral("intMandadoId\t10\tExpediente"),
+    QStringLiteral("intMandadoAntigoId\t12\tNº Exp. Antigo"),
+    QStringLiteral("intPrazo\t10\tPrazo(dias)"),
+    QStringLiteral("bolMandadoUrgente\t8\tUrgente"),
+    QStringLiteral("dtaMandadoHistorico\t18\tData Documento"),
+    QStringLiteral("strMandadoHistoricoSituacao\t24\tDocumento Situação")};
 const QStringList kColunasRecebidos = {QStringLiteral("strNumeroUnico\t28\tNº Processo"),
                                        QStringLiteral("intProcessoId\t9\tNº Antigo"),
                                        QStringLiteral("intMandadoId\t10\tExpediente"),
@@ -54,7 +55,8 @@ TFormEntregarMandado::TFormEntregarMandado(QWidget* dono) : TFormBasico(dono) {
     connect(Imprimir, &QToolButton::clicked, this, [this] { ImprimirClick(); });
 
     TSessao& sessao = Sessao();
-    SqlOficial = new TADOQuery(this, QStringLiteral("SqlOficial"), sessao.Conexao, sqlentrega::kOficiais);
+    SqlOficial =
+        new TADOQuery(this, QStringLiteral("SqlOficial"), sessao.Conexao, sqlentrega::kOficiais);
     SqlExpedido =
         new TADOQuery(this, QStringLiteral("SqlExpedido"), sessao.Conexao, sqlentrega::kExpedidos);
     SqlRecebido = new TADOQuery(this, QStringLiteral("SqlRecebido"), sessao.Conexao,

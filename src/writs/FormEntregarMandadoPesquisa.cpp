@@ -32,15 +32,14 @@ TPesquisaMandado::TPesquisaMandado(QWidget* pai, TEventosControles& eventos, boo
     grade->addWidget(Rotulo(this, QStringLiteral("lblExpediente"), QStringLiteral("Nº Documento")),
                      0, 1);
     edExpediente = new TEdit(this, QStringLiteral("edExpediente"));
-    btLocalizarExpediente = BotaoTexto(this, QStringLiteral("btLocalizarExpediente"),
-                                       QStringLiteral("Localizar"));
+    btLocalizarExpediente =
+        BotaoTexto(this, QStringLiteral("btLocalizarExpediente"), QStringLiteral("Localizar"));
     grade->addWidget(edExpediente, 1, 1);
     grade->addWidget(btLocalizarExpediente, 1, 2);
     connect(btLocalizarExpediente, &QPushButton::clicked, this, [this] { PesquisarDocumento(); });
 
     eventos.Registrar(
-        {{QStringLiteral("edExpediente"), QuandoControle::Tecla,
-          [this, aoSair](QKeyEvent& tecla) {
+        {{QStringLiteral("edExpediente"), QuandoControle::Tecla, [this, aoSair](QKeyEvent& tecla) {
               if (tecla.key() != Qt::Key_Return && tecla.key() != Qt::Key_Enter) return false;
               if (!aoSair || !edExpediente->text().trimmed().isEmpty()) PesquisarDocumento();
               return true;
@@ -52,7 +51,8 @@ TPesquisaMandado::TPesquisaMandado(QWidget* pai, TEventosControles& eventos, boo
 }
 
 bool TPesquisaMandado::PesquisarDocumento() {
-    if (const std::optional<Recusa> recusa = entrega::RecusaPesquisaDocumento(edExpediente->text())) {
+    if (const std::optional<Recusa> recusa =
+            entrega::RecusaPesquisaDocumento(edExpediente->text())) {
         MostrarMensagemRecusa(*recusa);
         edExpediente->setFocus();
         return false;

@@ -32,7 +32,8 @@ QString Base(const QString& passo, const QString& condicao, const QString& perio
 }
 
 const QString kPorId = QStringLiteral("hh.intMandadoHistoricoId desc");
-const QString kPorData = QStringLiteral("hh.dtaMandadoHistorico desc, hh.intMandadoHistoricoId desc");
+const QString kPorData =
+    QStringLiteral("hh.dtaMandadoHistorico desc, hh.intMandadoHistoricoId desc");
 const QString kPeriodoAtual = QStringLiteral(
     "\n                  and (co.dtaTermino is null or getdate() between co.dtaInicio and "
     "co.dtaTermino)");
@@ -74,8 +75,7 @@ const QString kProtocolo =
     QStringLiteral(
         ", :strSetorOrigem::text as strSetorOrigem, :strOficialDestino::text as strSetorDestino,\n"
         "       dm.strTitulo, g.strGrupo, o.strOficialJustica\n") +
-    Base(kPorId, QStringLiteral("h.intMandadoHistoricoSituacaoId = 2 and ") + kHoje,
-         kPeriodoAtual)
+    Base(kPorId, QStringLiteral("h.intMandadoHistoricoSituacaoId = 2 and ") + kHoje, kPeriodoAtual)
         .replace(QStringLiteral(" where md.intMunicipioComarcaId"),
                  QStringLiteral("  join tblOficialJustica o on o.intOficialJusticaId = "
                                 "mo.intOficialJusticaId\n"
@@ -105,8 +105,7 @@ const QString kDevolvidosHoje =
         ", (select min(h1.dtaMandadoHistorico) from tblMandadoHistorico h1\n"
         "    where h1.intMandadoId = md.intMandadoId\n"
         "      and h1.intMunicipioComarcaId = md.intMunicipioComarcaId) as dtaMandadoExpedido\n") +
-    Base(kPorData,
-         QStringLiteral("h.intMandadoHistoricoSituacaoId between 3 and 99 and ") + kHoje,
+    Base(kPorData, QStringLiteral("h.intMandadoHistoricoSituacaoId between 3 and 99 and ") + kHoje,
          QString()) +
     QStringLiteral(" order by h.dtaMandadoHistorico, md.intMandadoId");
 
@@ -138,8 +137,8 @@ const QString kOficialDoUsuario = QStringLiteral(
 
 const QString kEntregar = QStringLiteral(
     "select * from sp_EntregarMandado(:intMandadoId, :intOficialJusticaId, :intUsuarioId)");
-const QString kCancelarEntrega =
-    QStringLiteral("select * from sp_CancelarEntregaMandado(:intMandadoHistoricoId, :intUsuarioId)");
+const QString kCancelarEntrega = QStringLiteral(
+    "select * from sp_CancelarEntregaMandado(:intMandadoHistoricoId, :intUsuarioId)");
 const QString kDevolver = QStringLiteral(
     "select * from sp_DevolverMandado(:intMandadoId, :intOficialJusticaId,"
     " :intMandadoHistoricoSituacaoId, :strMandadoHistorico, :intPartes::integer[], :intUsuarioId)");

@@ -25,13 +25,11 @@ TFormRelatorioProtocoloMandado2::TFormRelatorioProtocoloMandado2() {
         const char* campo;
         double x, largura;
     };
-    const Coluna colunas[] = {{"Mandado nº", "intMandadoId", 0, 22},
-                              {"Processo nº", "strNumeroUnico", 23, 55},
-                              {"", "intProcessoId", 79, 15},
-                              {"Oficial de justiça", "strOficialJustica", 95, 60},
-                              {"Grupo", "strGrupo", 156, 40},
-                              {"Documento", "strTitulo", 197, 60},
-                              {"Prazo", "intPrazo", 258, 14}};
+    const Coluna colunas[] = {
+        {"Mandado nº", "intMandadoId", 0, 22}, {"Processo nº", "strNumeroUnico", 23, 55},
+        {"", "intProcessoId", 79, 15},         {"Oficial de justiça", "strOficialJustica", 95, 60},
+        {"Grupo", "strGrupo", 156, 40},        {"Documento", "strTitulo", 197, 60},
+        {"Prazo", "intPrazo", 258, 14}};
     auto& cabecalho = rel.CabecalhoColunas().Altura(6);
     QRBand2->Altura(5);
     for (const Coluna& c : colunas) {
@@ -52,8 +50,8 @@ TFormRelatorioProtocoloMandado2::TFormRelatorioProtocoloMandado2() {
 }
 
 void TFormRelatorioProtocoloMandado2::Abrir(const QString& setorOrigem,
-                                             const QString& oficialDestino, int cartorioId,
-                                             int oficialId) {
+                                            const QString& oficialDestino, int cartorioId,
+                                            int oficialId) {
     sqlPrincipal.Close();
     sqlPrincipal.ParamByName("strSetorOrigem") = setorOrigem;
     sqlPrincipal.ParamByName("strOficialDestino") = oficialDestino;

@@ -49,8 +49,8 @@ Resposta Entregar(Conexao& c, int mandado, int oficial = 1) {
     return Ler(q, true);
 }
 
-Resposta Devolver(Conexao& c, int mandado, int situacao, const QString& partes = QStringLiteral("{}"),
-                  const QString& obs = {}) {
+Resposta Devolver(Conexao& c, int mandado, int situacao,
+                  const QString& partes = QStringLiteral("{}"), const QString& obs = {}) {
     Query q(c, QStringLiteral("select * from sp_DevolverMandado(:mandado, 1, :situacao, :obs,"
                               " :partes::integer[], :usuario)"));
     q.ParamByName("mandado") = mandado;
@@ -87,17 +87,22 @@ class EntregaDevolucaoMandadoBanco : public AmbienteSessao {
         Query q(Sessao(), kSqlExpedir);
         q.ParamByName("usuario") = UsuarioDaConexao(Sessao());
         q.Open();
-        EXPECT_EQ(q.FieldByName("erro").AsInteger(), 0) << q.FieldByName("MSG").AsString().toStdString();
+        EXPECT_EQ(q.FieldByName("erro").AsInteger(), 0)
+            << q.FieldByName("MSG").AsString().toStdString();
         const int mandado = q.FieldByName("intMandadoId").AsInteger();
-        ExecutarAdmin(QStringLiteral("insert into tblMandadoOficialJustica (intMandadoId, intMunicipioComarcaId,"
-                                     " intOficialJusticaId, dtaDistribuicao, intTipoDistribuicaoId)"
-                                     " values (%1, 2101, 1, getdate(), 3)")
-                          .arg(mandado));
+        ExecutarAdmin(
+            QStringLiteral(
+                "insert into tblMandadoOficialJustica (intMandadoId, intMunicipioComarcaId,"
+                " intOficialJusticaId, dtaDistribuicao, intTipoDistribuicaoId)"
+                " values (%1, 2101, 1, getdate(), 3)")
+                .arg(mandado));
         for (int i = 1; i <= destinatarios; ++i)
-            ExecutarAdmin(QStringLiteral("insert into tblMandadoParte (intMandadoId, intMunicipioComarcaId,"
-                                         " strOutraParte, intTipoOutraParteId) values (%1, 2101, 'PESSOA %2', 5)")
-                              .arg(mandado)
-                              .arg(i));
+            ExecutarAdmin(
+                QStringLiteral(
+                    "insert into tblMandadoParte (intMandadoId, intMunicipioComarcaId,"
+                    " strOutraParte, intTipoOutraParteId) values (%1, 2101, 'PESSOA %2', 5)")
+                    .arg(mandado)
+                    .arg(i));
         return mandado;
     }
     // Every row a step may write or change.
@@ -109,18 +114,20 @@ class EntregaDevolucaoMandadoBanco : public AmbienteSessao {
             " || '/' || (select string_agg(bolFinalizado, '' order by intMandadoId) from tblMandado)"));
     }
     QString Situacoes(int mandado) {
-        return Texto(QStringLiteral("select string_agg(h.intMandadoHistoricoSituacaoId::text, ','"
-                                    " order by h.intMandadoHistoricoId) || '|' || max(m.bolFinalizado)"
-                                    " from tblMandadoHistorico h join tblMandado m using (intMandadoId)"
-                                    " where intMandadoId = %1")
-                         .arg(mandado));
+        return Texto(
+            QStringLiteral("select string_agg(h.intMandadoHistoricoSituacaoId::text, ','"
+                           " order by h.intMandadoHistoricoId) || '|' || max(m.bolFinalizado)"
+                           " from tblMandadoHistorico h join tblMandado m using (intMandadoId)"
+                           " where intMandadoId = %1")
+                .arg(mandado));
     }
     bool AlguemEsperaTrava() {
         QElapsedTimer relogio;
         relogio.start();
         while (relogio.elapsed() < 20000) {
-            if (Contar(QStringLiteral("select count(*) from pg_stat_activity where datname = current_database()"
-                                      " and wait_event_type = 'Lock'")) > 0)
+            if (Contar(QStringLiteral(
+                    "select count(*) from pg_stat_activity where datname = current_database()"
+                    " and wait_event_type = 'Lock'")) > 0)
                 return true;
             std::this_thread::yield();
         }
@@ -142,23 +149,25 @@ TEST_F(EntregaDevolucaoMandadoBanco, EntregaPorMandadoERecusaSemDestinatario) {
         if (i == 1) {
             EXPECT_EQ(feitas[i].erro, 3);
             EXPECT_EQ(feitas[i].msg,
-                      QStringLiteral("O mandado nº %1 não foi entregue, pois não possui pelo menos uma "
-                                     "parte/testemunha vinculada.\rEntre na tela de geração do expediente e "
-                                     "finalize seu cadastro")
+                      QStringLiteral(
+                          "O mandado nº %1 não foi entregue, pois não possui pelo menos uma "
+                          "parte/testemunha vinculada.\rEntre na tela de geração do expediente e "
+                          "finalize seu cadastro")
                           .arg(mandados[i]));
             EXPECT_EQ(Estado(), antes);
             continue;
         }
         ASSERT_EQ(feitas[i].erro, 0) << feitas[i].msg.toStdString();
         EXPECT_EQ(Situacoes(mandados[i]), QStringLiteral("1,2|N"));
-        EXPECT_EQ(Texto(QStringLiteral("select intTipoMovimentoCNJId || '|' || strTipoMovimento || '|'"
-                                       " || strMovimento || '|' || intUsuarioId from tblMovimento"
-                                       " where intMovimentoId = %1")
-                            .arg(feitas[i].movimento)),
-                  QStringLiteral("985|Certidão entregue|Certidão entregue pelo(a) Oficial(a) Rogério "
-                                 "Pimentel Vasconcelos - Nº: %1\r\n\r\nResp: %2|%2")
-                      .arg(mandados[i])
-                      .arg(usuario));
+        EXPECT_EQ(
+            Texto(QStringLiteral("select intTipoMovimentoCNJId || '|' || strTipoMovimento || '|'"
+                                 " || strMovimento || '|' || intUsuarioId from tblMovimento"
+                                 " where intMovimentoId = %1")
+                      .arg(feitas[i].movimento)),
+            QStringLiteral("985|Certidão entregue|Certidão entregue pelo(a) Oficial(a) Rogério "
+                           "Pimentel Vasconcelos - Nº: %1\r\n\r\nResp: %2|%2")
+                .arg(mandados[i])
+                .arg(usuario));
     }
 
     const Resposta desfeita = Desfazer(Sessao(), "sp_CancelarEntregaMandado", feitas[0].historico);
@@ -179,12 +188,14 @@ TEST_F(EntregaDevolucaoMandadoBanco, RecusasDaEntregaNaoGravamNada) {
     const int entregue = Mandado(1);
     ASSERT_EQ(Entregar(Sessao(), entregue).erro, 0);
     const int cancelado = Mandado(1);
-    ExecutarAdmin(QStringLiteral("insert into tblMandadoHistorico (intMandadoId, intMunicipioComarcaId,"
-                                 " intMandadoHistoricoSituacaoId) values (%1, 2101, 16)")
-                      .arg(cancelado));
+    ExecutarAdmin(
+        QStringLiteral("insert into tblMandadoHistorico (intMandadoId, intMunicipioComarcaId,"
+                       " intMandadoHistoricoSituacaoId) values (%1, 2101, 16)")
+            .arg(cancelado));
     const int pronto = Mandado(1);
-    ExecutarAdmin(QStringLiteral("insert into tblOficialJustica (intOficialJusticaId, strOficialJustica)"
-                                 " values (2, 'OUTRO OFICIAL') on conflict do nothing"));
+    ExecutarAdmin(
+        QStringLiteral("insert into tblOficialJustica (intOficialJusticaId, strOficialJustica)"
+                       " values (2, 'OUTRO OFICIAL') on conflict do nothing"));
     const struct {
         const char* nome;
         int mandado;
@@ -230,32 +241,37 @@ TEST_F(EntregaDevolucaoMandadoBanco, DevolucaoPorResultadoEDesfazer) {
         const int mandado = Mandado(3);
         ASSERT_EQ(Entregar(Sessao(), mandado).erro, 0);
         const QString partes =
-            Texto(QStringLiteral("select '{' || coalesce(string_agg(intMandadoParteId::text, ','), '') || '}'"
-                                 " from (select intMandadoParteId from tblMandadoParte where intMandadoId = %1"
-                                 " order by intMandadoParteId limit %2) p")
+            Texto(QStringLiteral(
+                      "select '{' || coalesce(string_agg(intMandadoParteId::text, ','), '') || '}'"
+                      " from (select intMandadoParteId from tblMandadoParte where intMandadoId = %1"
+                      " order by intMandadoParteId limit %2) p")
                       .arg(mandado)
                       .arg(caso.escolhidas));
         const QString obs = QString::fromUtf8(caso.obs);
         const Resposta r = Devolver(Sessao(), mandado, caso.situacao, partes, obs);
         ASSERT_EQ(r.erro, 0) << r.msg.toStdString();
         EXPECT_EQ(Situacoes(mandado), QStringLiteral("1,2,%1|S").arg(caso.situacao));
-        EXPECT_EQ(Texto(QStringLiteral("select string_agg(bolIntimado, '' order by intMandadoParteId)"
-                                       " from tblMandadoParte where intMandadoId = %1")
-                            .arg(mandado)),
-                  QString::fromLatin1(caso.intimados));
-        EXPECT_EQ(Texto(QStringLiteral("select coalesce(strMandadoHistorico, '') from tblMandadoHistorico"
-                                       " where intMandadoHistoricoId = %1")
-                            .arg(r.historico)),
-                  obs);
-        const QString texto = QStringLiteral("Mandado devolvido devolvido por Rogério Pimentel Vasconcelos"
-                                             " - Nº: %1\r\n\r\n")
-                                  .arg(mandado) +
-                              (caso.obsNoTexto ? QStringLiteral("Observação: \r\n") + obs +
-                                                     QStringLiteral("\r\n\r\n")
-                                               : QString()) +
-                              QStringLiteral("Resp: %1").arg(usuario);
-        EXPECT_EQ(Texto(QStringLiteral("select intTipoMovimentoCNJId || '|' || strMovimento from tblMovimento"
-                                       " where intMovimentoId = %1")
+        EXPECT_EQ(
+            Texto(QStringLiteral("select string_agg(bolIntimado, '' order by intMandadoParteId)"
+                                 " from tblMandadoParte where intMandadoId = %1")
+                      .arg(mandado)),
+            QString::fromLatin1(caso.intimados));
+        EXPECT_EQ(
+            Texto(QStringLiteral("select coalesce(strMandadoHistorico, '') from tblMandadoHistorico"
+                                 " where intMandadoHistoricoId = %1")
+                      .arg(r.historico)),
+            obs);
+        const QString texto =
+            QStringLiteral(
+                "Mandado devolvido devolvido por Rogério Pimentel Vasconcelos"
+                " - Nº: %1\r\n\r\n")
+                .arg(mandado) +
+            (caso.obsNoTexto ? QStringLiteral("Observação: \r\n") + obs + QStringLiteral("\r\n\r\n")
+                             : QString()) +
+            QStringLiteral("Resp: %1").arg(usuario);
+        EXPECT_EQ(Texto(QStringLiteral(
+                            "select intTipoMovimentoCNJId || '|' || strMovimento from tblMovimento"
+                            " where intMovimentoId = %1")
                             .arg(r.movimento)),
                   QStringLiteral("106|") + texto);
 
@@ -266,27 +282,31 @@ TEST_F(EntregaDevolucaoMandadoBanco, DevolucaoPorResultadoEDesfazer) {
                                        " where intMandadoId = %1")
                             .arg(mandado)),
                   QStringLiteral("NNN"));
-        EXPECT_EQ(Texto(QStringLiteral("select bolCancelado from tblMovimento where intMovimentoId = %1")
-                            .arg(r.movimento)),
-                  QStringLiteral("S"));
+        EXPECT_EQ(
+            Texto(QStringLiteral("select bolCancelado from tblMovimento where intMovimentoId = %1")
+                      .arg(r.movimento)),
+            QStringLiteral("S"));
     }
 }
 
 // A return of another group's writ names its outcome in the type text.
 TEST_F(EntregaDevolucaoMandadoBanco, DevolucaoDeOutroGrupoNomeiaOResultado) {
     const int mandado = Mandado(1);
-    ExecutarAdmin(QStringLiteral("update tblMovimento set intDocumentoGrupoId = null where intMovimentoId ="
-                                 " (select intMovimentoId from tblMandado where intMandadoId = %1)")
-                      .arg(mandado));
+    ExecutarAdmin(
+        QStringLiteral("update tblMovimento set intDocumentoGrupoId = null where intMovimentoId ="
+                       " (select intMovimentoId from tblMandado where intMandadoId = %1)")
+            .arg(mandado));
     const Resposta entrega = Entregar(Sessao(), mandado);
     ASSERT_EQ(entrega.erro, 0) << entrega.msg.toStdString();
     const Resposta r = Devolver(Sessao(), mandado, 18);
     ASSERT_EQ(r.erro, 0) << r.msg.toStdString();
-    EXPECT_EQ(Texto(QStringLiteral("select string_agg(intTipoMovimentoCNJId || ':' || strTipoMovimento, ','"
-                                   " order by intMovimentoId) from tblMovimento where intMovimentoId in (%1, %2)")
-                        .arg(entrega.movimento)
-                        .arg(r.movimento)),
-              QStringLiteral("115:Expediente entregue,105:Expediente devolvido com Cumprido"));
+    EXPECT_EQ(
+        Texto(QStringLiteral(
+                  "select string_agg(intTipoMovimentoCNJId || ':' || strTipoMovimento, ','"
+                  " order by intMovimentoId) from tblMovimento where intMovimentoId in (%1, %2)")
+                  .arg(entrega.movimento)
+                  .arg(r.movimento)),
+        QStringLiteral("115:Expediente entregue,105:Expediente devolvido com Cumprido"));
 }
 
 // What a return refuses, each leaving every row as it was.
@@ -310,7 +330,8 @@ TEST_F(EntregaDevolucaoMandadoBanco, RecusasDaDevolucaoNaoGravamNada) {
         {"21 sem parte", entregue, 21, QStringLiteral("{}"),
          "Você deve selecionar pelo menos uma parte intimada \rpara devolver com a situação Cumprido - "
          "Intimados os Selecionados."},
-        {"21 com parte de outro mandado", entregue, 21, QStringLiteral("{%1}").arg(alheia), nullptr},
+        {"21 com parte de outro mandado", entregue, 21, QStringLiteral("{%1}").arg(alheia),
+         nullptr},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -339,7 +360,9 @@ TEST_F(EntregaDevolucaoMandadoBanco, DuasEstacoesNoMesmoMandado) {
         SCOPED_TRACE(caso.nome);
         const int mandado = Mandado(1);
         Sessao().Executar(QStringLiteral("begin"));
-        Query primeiro(Sessao(), QString::fromLatin1(caso.primeiro).arg(mandado).arg(UsuarioDaConexao(Sessao())));
+        Query primeiro(
+            Sessao(),
+            QString::fromLatin1(caso.primeiro).arg(mandado).arg(UsuarioDaConexao(Sessao())));
         primeiro.Open();
         ASSERT_EQ(primeiro.FieldByName("erro").AsInteger(), 0);
         Resposta segunda;
@@ -350,8 +373,10 @@ TEST_F(EntregaDevolucaoMandadoBanco, DuasEstacoesNoMesmoMandado) {
         EXPECT_TRUE(esperou);
         EXPECT_EQ(segunda.erro, 3);
         EXPECT_EQ(segunda.msg,
-                  QStringLiteral("O mandado nº %1 não está mais entre os documentos expedidos.").arg(mandado));
-        EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblMandadoHistorico where intMandadoId = %1")
+                  QStringLiteral("O mandado nº %1 não está mais entre os documentos expedidos.")
+                      .arg(mandado));
+        EXPECT_EQ(Contar(QStringLiteral(
+                             "select count(*) from tblMandadoHistorico where intMandadoId = %1")
                              .arg(mandado)),
                   2);
     }
@@ -361,24 +386,30 @@ TEST_F(EntregaDevolucaoMandadoBanco, DuasEstacoesNoMesmoMandado) {
 // sector, and no other bailiff's.
 TEST_F(EntregaDevolucaoMandadoBanco, OficialDevolveSoOsSeus) {
     const UsuarioPapel oficial = UsuarioDoPapel(Admin(), QStringLiteral("rolOficialJustica"));
-    ExecutarAdmin(QStringLiteral("update tblOficialJustica set intUsuarioId = %1 where intOficialJusticaId = 1")
-                      .arg(oficial.usuarioId));
-    ExecutarAdmin(QStringLiteral("update tblUsuarioPerfil set intSetorId = 5 where intUsuarioId = %1")
-                      .arg(oficial.usuarioId));
+    ExecutarAdmin(
+        QStringLiteral(
+            "update tblOficialJustica set intUsuarioId = %1 where intOficialJusticaId = 1")
+            .arg(oficial.usuarioId));
+    ExecutarAdmin(
+        QStringLiteral("update tblUsuarioPerfil set intSetorId = 5 where intUsuarioId = %1")
+            .arg(oficial.usuarioId));
     UsuarioPapel noOutroSetor = oficial;
     noOutroSetor.setorId = 5;
     const int seu = Mandado(1);
     const int alheio = Mandado(1);
     ASSERT_EQ(Entregar(Sessao(), seu).erro, 0);
     ASSERT_EQ(Entregar(Sessao(), alheio).erro, 0);
-    ExecutarAdmin(QStringLiteral("insert into tblOficialJustica (intOficialJusticaId, strOficialJustica)"
-                                 " values (2, 'OUTRO OFICIAL') on conflict do nothing;"
-                                 " update tblMandadoOficialJustica set intOficialJusticaId = 2"
-                                 " where intMandadoId = %1")
-                      .arg(alheio));
+    ExecutarAdmin(
+        QStringLiteral("insert into tblOficialJustica (intOficialJusticaId, strOficialJustica)"
+                       " values (2, 'OUTRO OFICIAL') on conflict do nothing;"
+                       " update tblMandadoOficialJustica set intOficialJusticaId = 2"
+                       " where intMandadoId = %1")
+            .arg(alheio));
     auto estacao = Estacao(Banco(), noOutroSetor);
     const QString antes = Estado();
-    Query q(*estacao, QStringLiteral("select * from sp_DevolverMandado(:mandado, 2, 18, null, null, :usuario)"));
+    Query q(
+        *estacao,
+        QStringLiteral("select * from sp_DevolverMandado(:mandado, 2, 18, null, null, :usuario)"));
     q.ParamByName("mandado") = alheio;
     q.ParamByName("usuario") = oficial.usuarioId;
     q.Open();

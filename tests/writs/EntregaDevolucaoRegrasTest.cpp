@@ -15,11 +15,16 @@ TEST(EntregaDevolucaoRegras, RecusasDaDevolucao) {
         const char* mensagem;  // nullptr: accepted
         const char* controle;
     } casos[] = {
-        {"lista vazia", {false, 18, {}, 0},
+        {"lista vazia",
+         {false, 18, {}, 0},
          "Não há documento(s) recebido(s) para o oficial de justiça selecionado !",
          "intOficialJusticaId"},
-        {"sem situação", {true, 0, {}, 3}, "Selecione a situação!", "intMandadoHistoricoSituacaoId"},
-        {"21 sem parte", {true, 21, nome21, 0},
+        {"sem situação",
+         {true, 0, {}, 3},
+         "Selecione a situação!",
+         "intMandadoHistoricoSituacaoId"},
+        {"21 sem parte",
+         {true, 21, nome21, 0},
          "Você deve selecionar pelo menos uma parte intimada \rpara devolver com a situação "
          "Cumprido - Intimados os Selecionados.",
          "grdMandadoParte"},
@@ -49,7 +54,8 @@ TEST(EntregaDevolucaoRegras, RecusasDaEntregaETextos) {
                              "parte/testemunha vinculada.\rEntre na tela de geração do "
                              "expediente e finalize seu cadastro"));
     for (const char* vazio : {"", "   "}) {
-        const std::optional<Recusa> r = entrega::RecusaPesquisaDocumento(QString::fromLatin1(vazio));
+        const std::optional<Recusa> r =
+            entrega::RecusaPesquisaDocumento(QString::fromLatin1(vazio));
         ASSERT_TRUE(r.has_value());
         EXPECT_EQ(r->Mensagem,
                   QStringLiteral("Para realiza a busca, entre com o número do documento!"));

@@ -11,11 +11,11 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "framework/AbridoresMenu.h"
 #include "framework/AmbienteFormularios.h"
 #include "framework/ControlesDados.h"
 #include "framework/EntradaNumeroProcesso.h"
 #include "framework/PesquisaRapida.h"
-#include "framework/AbridoresMenu.h"
 #include "platform/db/Query.h"
 #include "platform/relatorio/Relatorio.h"
 #include "shell/MenuPrincipal.h"
@@ -51,15 +51,19 @@ class EntregarDevolverMandado : public AmbienteFormularios {
         q.Open();
         const int mandado = q.FieldByName("intMandadoId").AsInteger();
         EXPECT_GT(mandado, 0);
-        ExecutarAdmin(QStringLiteral("insert into tblMandadoOficialJustica (intMandadoId, intMunicipioComarcaId,"
-                                     " intOficialJusticaId, dtaDistribuicao, intTipoDistribuicaoId)"
-                                     " values (%1, 2101, 1, getdate(), 3)")
-                          .arg(mandado));
+        ExecutarAdmin(
+            QStringLiteral(
+                "insert into tblMandadoOficialJustica (intMandadoId, intMunicipioComarcaId,"
+                " intOficialJusticaId, dtaDistribuicao, intTipoDistribuicaoId)"
+                " values (%1, 2101, 1, getdate(), 3)")
+                .arg(mandado));
         for (int i = 1; i <= destinatarios; ++i)
-            ExecutarAdmin(QStringLiteral("insert into tblMandadoParte (intMandadoId, intMunicipioComarcaId,"
-                                         " strOutraParte, intTipoOutraParteId) values (%1, 2101, 'PESSOA %2', 5)")
-                              .arg(mandado)
-                              .arg(i));
+            ExecutarAdmin(
+                QStringLiteral(
+                    "insert into tblMandadoParte (intMandadoId, intMunicipioComarcaId,"
+                    " strOutraParte, intTipoOutraParteId) values (%1, 2101, 'PESSOA %2', 5)")
+                    .arg(mandado)
+                    .arg(i));
         return mandado;
     }
     static void Marcar(TwwDBGrid* grade, int linha) {
@@ -68,7 +72,8 @@ class EntregarDevolverMandado : public AmbienteFormularios {
     }
     static QList<int> Ids(Query& lista) {
         QList<int> ids;
-        for (lista.First(); !lista.Eof(); lista.Next()) ids << lista.FieldByName("intMandadoId").AsInteger();
+        for (lista.First(); !lista.Eof(); lista.Next())
+            ids << lista.FieldByName("intMandadoId").AsInteger();
         return ids;
     }
     QString Texto(const QString& sql) { return Valor(sql).toString(); }
@@ -84,7 +89,9 @@ TEST_F(EntregarDevolverMandado, EntregaComProtocoloEDevolucao) {
 
     auto entrega = TFormModelo::Criar<TFormEntregarMandado>(janela.get());
     std::vector<relatorio::Documento> protocolos;
-    entrega->MostrarRelatorio = [&](TFormRelatorioProtocoloMandado2& r) { protocolos.push_back(r.Gerar()); };
+    entrega->MostrarRelatorio = [&](TFormRelatorioProtocoloMandado2& r) {
+        protocolos.push_back(r.Gerar());
+    };
     entrega->show();
     EXPECT_EQ(entrega->OficialEscolhido(), 1);
     ASSERT_EQ(Ids(*entrega->SqlExpedido), (QList<int>{primeiro, semParte, terceiro, outroCaso}));
@@ -92,9 +99,9 @@ TEST_F(EntregarDevolverMandado, EntregaComProtocoloEDevolucao) {
 
     // The case number pasted as twenty digits finds the other case's writ;
     // the writ number finds its writ; both join the writs chosen.
-    const QString digitos =
-        Texto(QStringLiteral("select regexp_replace(strNumeroUnico, '[^0-9]', '', 'g') from tblProcesso"
-                             " where intProcessoId = 124 and intMunicipioComarcaId = 2101"));
+    const QString digitos = Texto(
+        QStringLiteral("select regexp_replace(strNumeroUnico, '[^0-9]', '', 'g') from tblProcesso"
+                       " where intProcessoId = 124 and intMunicipioComarcaId = 2101"));
     ASSERT_EQ(digitos.size(), 20);
     TEntradaNumeroProcesso* entrada = entrega->pesquisaRapida->Processo()->Entrada();
     entrada->EditNumero()->setText(digitos);
@@ -108,7 +115,8 @@ TEST_F(EntregarDevolverMandado, EntregaComProtocoloEDevolucao) {
     mensagens.Limpar();
     entrega->pesquisaRapida->edExpediente->setText(QStringLiteral("987654"));
     entrega->pesquisaRapida->btLocalizarExpediente->click();
-    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Este documento não foi encontrado!")});
+    EXPECT_EQ(mensagens.Textos(),
+              QStringList{QStringLiteral("Este documento não foi encontrado!")});
     EXPECT_TRUE(entrega->pesquisaRapida->edExpediente->text().isEmpty());
 
     // Three writs chosen, the second without recipient.
@@ -117,10 +125,11 @@ TEST_F(EntregarDevolverMandado, EntregaComProtocoloEDevolucao) {
     mensagens.Limpar();
     entrega->SalvarClick();
     EXPECT_EQ(mensagens.Textos(),
-              QStringList{QStringLiteral("O mandado nº %1 não foi entregue, pois não possui pelo menos uma "
-                                         "parte/testemunha vinculada.\rEntre na tela de geração do "
-                                         "expediente e finalize seu cadastro")
-                              .arg(semParte)});
+              QStringList{
+                  QStringLiteral("O mandado nº %1 não foi entregue, pois não possui pelo menos uma "
+                                 "parte/testemunha vinculada.\rEntre na tela de geração do "
+                                 "expediente e finalize seu cadastro")
+                      .arg(semParte)});
     EXPECT_EQ(Ids(*entrega->SqlExpedido), (QList<int>{semParte, outroCaso}));
     EXPECT_EQ(Ids(*entrega->SqlRecebido), (QList<int>{primeiro, terceiro}));
     EXPECT_TRUE(entrega->Imprimir->isEnabled());
@@ -157,25 +166,32 @@ TEST_F(EntregarDevolverMandado, EntregaComProtocoloEDevolucao) {
     mensagens.Limpar();
     devolucao->SalvarClick();  // none chosen
     EXPECT_EQ(mensagens.Textos(),
-              QStringList{QStringLiteral("Você deve selecionar pelo menos uma parte intimada \rpara devolver "
-                                         "com a situação Cumprido - Intimados os Selecionados.")});
+              QStringList{QStringLiteral(
+                  "Você deve selecionar pelo menos uma parte intimada \rpara devolver "
+                  "com a situação Cumprido - Intimados os Selecionados.")});
     Marcar(devolucao->grdMandadoParte, 0);
     Marcar(devolucao->grdMandadoParte, 2);
     devolucao->strMandadoHistorico->setPlainText(QStringLiteral("Intimados dois."));
     mensagens.Limpar();
     mensagens.Responder(Resposta::Sim);
     devolucao->SalvarClick();
-    EXPECT_EQ(mensagens.Textos(),
-              QStringList{QStringLiteral("Deseja devolver o mandado nº %1 do processo nº 123 !").arg(primeiro)});
+    EXPECT_EQ(
+        mensagens.Textos(),
+        QStringList{
+            QStringLiteral("Deseja devolver o mandado nº %1 do processo nº 123 !").arg(primeiro)});
     EXPECT_TRUE(Ids(*devolucao->SqlADevolver).isEmpty());
     EXPECT_EQ(Ids(*devolucao->SqlDevolvido), QList<int>{primeiro});
-    EXPECT_EQ(Texto(QStringLiteral("select string_agg(strOutraParte || ':' || bolIntimado, ',' order by strOutraParte)"
-                                   " from tblMandadoParte where intMandadoId = %1")
-                        .arg(primeiro)),
-              QStringLiteral("PESSOA 1:S,PESSOA 2:N,PESSOA 3:S"));
-    EXPECT_EQ(Texto(QStringLiteral("select m.bolFinalizado || '|' || h.strMandadoHistorico from tblMandado m"
-                                   " join tblMandadoHistorico h using (intMandadoId, intMunicipioComarcaId)"
-                                   " where m.intMandadoId = %1 and h.intMandadoHistoricoSituacaoId = 21")
+    EXPECT_EQ(
+        Texto(
+            QStringLiteral(
+                "select string_agg(strOutraParte || ':' || bolIntimado, ',' order by strOutraParte)"
+                " from tblMandadoParte where intMandadoId = %1")
+                .arg(primeiro)),
+        QStringLiteral("PESSOA 1:S,PESSOA 2:N,PESSOA 3:S"));
+    EXPECT_EQ(Texto(QStringLiteral(
+                        "select m.bolFinalizado || '|' || h.strMandadoHistorico from tblMandado m"
+                        " join tblMandadoHistorico h using (intMandadoId, intMunicipioComarcaId)"
+                        " where m.intMandadoId = %1 and h.intMandadoHistoricoSituacaoId = 21")
                         .arg(primeiro)),
               QStringLiteral("S|Intimados dois."));
     EXPECT_TRUE(devolucao->strMandadoHistorico->toPlainText().isEmpty());
@@ -222,15 +238,18 @@ TEST_F(EntregarDevolverMandado, MenuDoOficialAbreComOProprioOficial) {
         "insert into tblOficialJustica (intOficialJusticaId, strOficialJustica) values (2, 'ALBERTO AMARAL');"
         " insert into tblCartorioOficialJustica (intOficialJusticaId, intCartorioId, intMunicipioComarcaId,"
         " dtaInicio) values (2, 1, 2101, timestamp '2020-01-01')"));
-    Query entregar(sessao->Conexao, QStringLiteral("select interro from sp_EntregarMandado(:m, 1, :u)"));
+    Query entregar(sessao->Conexao,
+                   QStringLiteral("select interro from sp_EntregarMandado(:m, 1, :u)"));
     entregar.ParamByName("m") = mandado;
     entregar.ParamByName("u") = sessao->UsuarioId;
     entregar.Open();
     ASSERT_EQ(entregar.FieldByName("interro").AsInteger(), 0);
 
     EntrarComoPapel(QStringLiteral("rolOficialJustica"));
-    ExecutarAdmin(QStringLiteral("update tblOficialJustica set intUsuarioId = %1 where intOficialJusticaId = 1")
-                      .arg(sessao->UsuarioId));
+    ExecutarAdmin(
+        QStringLiteral(
+            "update tblOficialJustica set intUsuarioId = %1 where intOficialJusticaId = 1")
+            .arg(sessao->UsuarioId));
     AbridoresMenu abridores;
     RegistrarAberturasEntrega(abridores);
     const ItemMenuPrincipal* item = nullptr;
@@ -253,6 +272,7 @@ TEST_F(EntregarDevolverMandado, MenuDoOficialAbreComOProprioOficial) {
     (*abrir)(janelaOficial, *item);
     EXPECT_EQ(escolhido, 1);
     EXPECT_EQ(listados, QList<int>{mandado});
-    EXPECT_EQ(Texto(QStringLiteral("select bolFinalizado from tblMandado where intMandadoId = %1").arg(mandado)),
+    EXPECT_EQ(Texto(QStringLiteral("select bolFinalizado from tblMandado where intMandadoId = %1")
+                        .arg(mandado)),
               QStringLiteral("S"));
 }
