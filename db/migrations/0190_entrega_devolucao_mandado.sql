@@ -136,11 +136,12 @@ create or replace function fnOficialDaSessaoMandado(p_intUsuarioId integer)
     select o.intOficialJusticaId
       from tblOficialJustica o
      where o.intUsuarioId = p_intUsuarioId
-       and current_setting('role', true) is not null
-       and exists (select from pg_roles r where r.rolname = current_setting('role', true))
-       and pg_has_role(current_setting('role', true), 'rolOficialJustica', 'member')
-       and not pg_has_role(current_setting('role', true), 'rolCartorio', 'member')
-       and not pg_has_role(current_setting('role', true), 'rolMagistrado', 'member')
+       -- Without a profile role taken ('none') no bailiff is told.
+       and case when exists (select from pg_roles r where r.rolname = current_setting('role', true))
+                then pg_has_role(current_setting('role', true), 'rolOficialJustica', 'member')
+                     and not pg_has_role(current_setting('role', true), 'rolCartorio', 'member')
+                     and not pg_has_role(current_setting('role', true), 'rolMagistrado', 'member')
+                else false end
      order by o.intOficialJusticaId
      limit 1
     $$;

@@ -344,37 +344,52 @@ TEST_F(EntregaDevolucaoMandadoBanco, RecusasDaDevolucaoNaoGravamNada) {
     }
 }
 
-// Two workstations deliver one writ: the second waits for the first's lock
-// and is told the writ is no longer to deliver. A workstation cancelling the
-// writ while another delivers it: the delivery waits and is refused.
+// Two workstations on one writ, the first holding its step open: the
+// second waits for the first's lock, then is told the writ moved on and
+// writes nothing. Two deliveries; a cancellation and then a delivery; a
+// delivery and then a cancellation.
 TEST_F(EntregaDevolucaoMandadoBanco, DuasEstacoesNoMesmoMandado) {
     auto outra = Estacao(Banco(), kEscrivao);
+    const QString entregar =
+        QStringLiteral("select interro as erro, MSG from sp_EntregarMandado(%1, 1, %2)");
+    const QString cancelar =
+        QStringLiteral("select erro, MSG from sp_CancelarExpedirMandado(%1, 'N', %2, null)");
+    const QString jaEntregue =
+        QStringLiteral("O mandado nº %1 não está mais entre os documentos expedidos.");
+    const QString soNoGerado =
+        QStringLiteral("Só é possível cancelar um expediente com o status \"Expediente Gerado\"");
     const struct {
         const char* nome;
-        const char* primeiro;  // what the first workstation holds open
+        QString primeiro;  // what the first workstation holds open
+        QString segundo;
+        QString recusa;
     } casos[] = {
-        {"duas entregas", "select interro as erro from sp_EntregarMandado(%1, 1, %2)"},
-        {"cancelamento e entrega", "select erro from sp_CancelarExpedirMandado(%1, 'N', %2, null)"},
+        {"duas entregas", entregar, entregar, jaEntregue},
+        {"cancelamento e entrega", cancelar, entregar, jaEntregue},
+        {"entrega e cancelamento", entregar, cancelar, soNoGerado},
     };
+    const int usuario = UsuarioDaConexao(Sessao());
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
         const int mandado = Mandado(1);
         Sessao().Executar(QStringLiteral("begin"));
-        Query primeiro(
-            Sessao(),
-            QString::fromLatin1(caso.primeiro).arg(mandado).arg(UsuarioDaConexao(Sessao())));
+        Query primeiro(Sessao(), caso.primeiro.arg(mandado).arg(usuario));
         primeiro.Open();
         ASSERT_EQ(primeiro.FieldByName("erro").AsInteger(), 0);
-        Resposta segunda;
-        std::thread estacao([&] { segunda = Entregar(*outra, mandado); });
+        int erro = -1;
+        QString msg;
+        std::thread estacao([&] {
+            Query segundo(*outra, caso.segundo.arg(mandado).arg(usuario));
+            segundo.Open();
+            erro = segundo.FieldByName("erro").AsInteger();
+            msg = segundo.FieldByName("MSG").AsString();
+        });
         const bool esperou = AlguemEsperaTrava();
         Sessao().Executar(QStringLiteral("commit"));
         estacao.join();
         EXPECT_TRUE(esperou);
-        EXPECT_EQ(segunda.erro, 3);
-        EXPECT_EQ(segunda.msg,
-                  QStringLiteral("O mandado nº %1 não está mais entre os documentos expedidos.")
-                      .arg(mandado));
+        EXPECT_EQ(erro, 3);
+        EXPECT_EQ(msg, caso.recusa.contains(u'%') ? caso.recusa.arg(mandado) : caso.recusa);
         EXPECT_EQ(Contar(QStringLiteral(
                              "select count(*) from tblMandadoHistorico where intMandadoId = %1")
                              .arg(mandado)),
