@@ -1,9 +1,10 @@
 // The registry office's clerk hands the writs of case 123 to the bailiff and
-// receives one back: three writs chosen, the second without recipient, two
+// receives them back: three writs chosen, the second without recipient, two
 // delivered and one message; the protocol lists the two; a case number
 // pasted as twenty digits and a writ number find their writs; a delivery
-// taken back; the return with outcome 21 serving two of three recipients,
-// then taken back.
+// taken back (its movement cancelled) and made again; the returns with
+// outcome 21 serving two of three recipients and with another outcome
+// serving none, both taken back at once. And the bailiff's own menu item.
 
 #include <gtest/gtest.h>
 
@@ -152,14 +153,27 @@ TEST_F(EntregarDevolverMandado, EntregaComProtocoloEDevolucao) {
     mensagens.Responder(Resposta::Sim);
     entrega->ApagarClick();
     EXPECT_EQ(Ids(*entrega->SqlRecebido), QList<int>{primeiro});
-    EXPECT_TRUE(Ids(*entrega->SqlExpedido).contains(terceiro));
+    ASSERT_TRUE(Ids(*entrega->SqlExpedido).contains(terceiro));
+    EXPECT_EQ(Texto(QStringLiteral("select string_agg(bolCancelado, '' order by intMovimentoId)"
+                                   " from tblMovimento where intProcessoId = 123"
+                                   " and intTipoMovimentoCNJId = 985")),
+              QStringLiteral("NS"));
+    // Delivered again, on its own.
+    ASSERT_TRUE(entrega->SqlExpedido->Locate("intMandadoId", terceiro));
+    Marcar(entrega->dbgMandadoExpedido, entrega->SqlExpedido->RecNo() - 1);
+    mensagens.Limpar();
+    entrega->SalvarClick();
+    EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join(u'|').toStdString();
+    EXPECT_EQ(Ids(*entrega->SqlRecebido), (QList<int>{primeiro, terceiro}));
     entrega->close();
 
     // The return of the first with outcome 21, two of its three recipients.
     auto devolucao = TFormModelo::Criar<TFormDevolverMandado>(janela.get());
     devolucao->show();
-    ASSERT_EQ(Ids(*devolucao->SqlADevolver), QList<int>{primeiro});
+    // Newest delivery first.
+    ASSERT_EQ(Ids(*devolucao->SqlADevolver), (QList<int>{terceiro, primeiro}));
     EXPECT_FALSE(devolucao->Apagar->isEnabled());
+    ASSERT_TRUE(devolucao->SqlADevolver->Locate("intMandadoId", primeiro));
     EXPECT_FALSE(devolucao->grdMandadoParte->isEnabled());
     Escolher(devolucao->intMandadoHistoricoSituacaoId, QStringLiteral("21"));
     EXPECT_TRUE(devolucao->grdMandadoParte->isEnabled());
@@ -179,7 +193,7 @@ TEST_F(EntregarDevolverMandado, EntregaComProtocoloEDevolucao) {
         mensagens.Textos(),
         QStringList{
             QStringLiteral("Deseja devolver o mandado nº %1 do processo nº 123 !").arg(primeiro)});
-    EXPECT_TRUE(Ids(*devolucao->SqlADevolver).isEmpty());
+    EXPECT_EQ(Ids(*devolucao->SqlADevolver), QList<int>{terceiro});
     EXPECT_EQ(Ids(*devolucao->SqlDevolvido), QList<int>{primeiro});
     EXPECT_EQ(
         Texto(
@@ -197,14 +211,22 @@ TEST_F(EntregarDevolverMandado, EntregaComProtocoloEDevolucao) {
     EXPECT_TRUE(devolucao->strMandadoHistorico->toPlainText().isEmpty());
     EXPECT_TRUE(devolucao->Apagar->isEnabled());
 
-    // Taken back: delivered again, nobody served.
+    // The third returned with another outcome: nobody served.
+    Escolher(devolucao->intMandadoHistoricoSituacaoId, QStringLiteral("12"));
+    mensagens.Responder(Resposta::Sim);
+    devolucao->SalvarClick();
+    EXPECT_EQ(Ids(*devolucao->SqlDevolvido), (QList<int>{primeiro, terceiro}));
+
+    // Both taken back at once: delivered again, nobody served.
     Marcar(devolucao->dbgMandadoDevolvido, 0);
+    Marcar(devolucao->dbgMandadoDevolvido, 1);
     mensagens.Limpar();
     mensagens.Responder(Resposta::Sim);
     devolucao->ApagarClick();
     EXPECT_EQ(mensagens.Textos(),
               QStringList{QStringLiteral("Deseja excluir a devolução dos mandados selecionados?")});
-    EXPECT_EQ(Ids(*devolucao->SqlADevolver), QList<int>{primeiro});
+    EXPECT_EQ(Ids(*devolucao->SqlADevolver), (QList<int>{terceiro, primeiro}));
+    EXPECT_TRUE(Ids(*devolucao->SqlDevolvido).isEmpty());
     EXPECT_EQ(Texto(QStringLiteral("select string_agg(bolIntimado, '') || max(m.bolFinalizado)"
                                    " from tblMandadoParte p join tblMandado m using (intMandadoId)"
                                    " where intMandadoId = %1")
