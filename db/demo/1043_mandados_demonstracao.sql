@@ -48,15 +48,16 @@ select setval(pg_get_serial_sequence('tbldocumentomodelo', 'intdocumentomodeloid
               greatest((select max(intDocumentoModeloId) from tblDocumentoModelo), 1));
 
 -- The movement types of a writ's delivery to the bailiff and of its return,
--- by the writ's group.
+-- by the writ's group; a return's description names its outcome in place of
+-- "resultado".
 insert into tblTipoMovimentoCNJ (intTipoMovimentoCNJId, strTipoMovimentoCNJ, strMovimentoCNJDescricao,
                                  intTipoMovimentoCNJPaiId, bolUltimoNivel)
 values
-    (985, 'Mandado entregue ao oficial', 'Entrega de Mandado ao Oficial de Justiça', 60, 'S'),
-    (987, 'Mandado de constrição entregue', 'Entrega de Mandado de Constrição ao Oficial', 60, 'S'),
-    (112, 'Mandado de constrição devolvido', 'Devolução de Mandado de Constrição', 60, 'S'),
-    (115, 'Expediente entregue', 'Entrega de Expediente ao Oficial de Justiça', 60, 'S'),
-    (105, 'Expediente devolvido', 'Devolução de Expediente pelo Oficial de Justiça', 60, 'S')
+    (985, 'Entrega de certidão ao oficial', 'Certidão entregue', 60, 'S'),
+    (987, 'Entrega de mandado ao oficial', 'Mandado entregue', 60, 'S'),
+    (115, 'Entrega de expediente ao oficial', 'Expediente entregue', 60, 'S'),
+    (112, 'Mandado', 'Mandado devolvido com "resultado"', 60, 'S'),
+    (105, 'Expediente', 'Expediente devolvido com "resultado"', 60, 'S')
 on conflict do nothing;
 
 -- The writs: 9101 issued, 9102 with the bailiff (urgent, long overdue),

@@ -16,10 +16,11 @@
 #include "shell/FormPrincipal.h"
 #include "shell/LancadorFichaProcesso.h"
 #include "shell/LancadoresRelatorios.h"
+#include "writs/AberturasEntrega.h"
 #include "writs/AberturasMandados.h"
 #include "writs/AberturasRelatoriosMandados.h"
-#include "writs/AberturasZonas.h"
 #include "writs/AberturasSorteio.h"
+#include "writs/AberturasZonas.h"
 
 // ---------------------------------------------------------------- openers
 
@@ -127,6 +128,7 @@ void InstalarAbridoresDoPrograma(AbridoresMenu& abridores) {
     RegistrarAberturasZonas(abridores);
     RegistrarAberturasRelatoriosMandados(abridores);
     RegistrarAberturasSorteio(abridores);
+    RegistrarAberturasEntrega(abridores);
     RegistrarAberturasJanela(abridores);
 }
 

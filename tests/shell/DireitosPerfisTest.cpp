@@ -315,8 +315,8 @@ const Direito kDireitos[] = {
     {"select * from tblConsulta", Todos},
     {"insert into tblConsulta select * from tblConsulta where false", Ninguem},
     {"select * from viewProcessoParteAdvogado", kEscolhaProcesso},
-    {"select * from tblProcesso", kLeituraCaso | kRelatoriosMandados},
-    {"select * from tblProcessoParte", kLeituraCaso | CentralMandados},
+    {"select * from tblProcesso", kLeituraCaso | kRelatoriosMandados | OficialJustica},
+    {"select * from tblProcessoParte", kLeituraCaso | CentralMandados | OficialJustica},
     {"select * from tblParte, tblParteFisica, tblParteJuridica, tblParteDocumento, "
      "tblTipoParticipacao, tblClasseCNJTipoParticipacao, tblQualificacao, tblLei, tblArtigo "
      "where false",
@@ -482,7 +482,7 @@ const Direito kDireitos[] = {
     // ------------------------------------------------ TFormVincularTestemunha, TFormVincularJurado
     {"select * from sp_VincularTestemunha(%4)", kTestemunhas},
     {"select * from sp_VincularJurado(%4)", kJurados},
-    {"select * from tblProcessoTestemunha", kTestemunhas},
+    {"select * from tblProcessoTestemunha", kTestemunhas | OficialJustica},
     {"select * from tblTipoArrolamento", kTestemunhas},
     {"select * from tblProcessoJurado", kJurados},
     {"delete from tblProcessoTestemunha where false", kTestemunhas},
@@ -498,7 +498,7 @@ const Direito kDireitos[] = {
 
     // ------------------------------------------------ TFormCadastrarTestemunha,
     // TFormCadastrarJurado
-    {"select * from tblTestemunha", kTestemunhas | kCadastroProcesso},
+    {"select * from tblTestemunha", kTestemunhas | kCadastroProcesso | OficialJustica},
     {"insert into tblTestemunha select * from tblTestemunha where false", kTestemunhas},
     {"update tblTestemunha set strTestemunha = strTestemunha where false", kTestemunhas},
     {"delete from tblTestemunha where false", kTestemunhas},
@@ -560,7 +560,7 @@ const Direito kDireitos[] = {
      "intBoletoStatusId, intPrazoValidade, bolInternet from tblBoleto where false",
      kBoletos},
     {"select * from tblCartorioOficialJustica where false",
-     kCadastroProcesso | kRelatoriosMandados},
+     kCadastroProcesso | kRelatoriosMandados | OficialJustica},
     {"insert into tblCartorioOficialJustica (intOficialJusticaId, intCartorioId, "
      "intMunicipioComarcaId) select intOficialJusticaId, intCartorioId, intMunicipioComarcaId "
      "from tblCartorioOficialJustica where false",
@@ -648,11 +648,12 @@ const Direito kDireitos[] = {
     // The journal publication and the writ print of the movement form.
     {"insert into tblPublicacao select * from tblPublicacao where false", kMovimentacao},
     {"select * from tblMandadoOficialJustica where false",
-     kMovimentacao | kLeituraMandados | kRelatoriosMandados},
+     kMovimentacao | kLeituraMandados | kRelatoriosMandados | OficialJustica},
     // The writ's history, recipients, former number and the situation codes.
     {"select * from tblMandadoHistorico, tblMandadoParte, tblMandadoNumeroAntigo where false",
-     kLeituraMandados},
-    {"select * from tblMandadoHistoricoSituacao, tblTipoOutraParte where false", kLeituraMandados},
+     kLeituraMandados | OficialJustica},
+    {"select * from tblMandadoHistoricoSituacao, tblTipoOutraParte where false",
+     kLeituraMandados | OficialJustica},
     // The bailiff zones, assignments and leaves of the central of writs.
     {"select * from tblZonaGeografica, tblZonaGeograficaOficialJustica, tblTipoAfastamento,"
      " tblAfastamentoOficialJustica where false",
@@ -795,7 +796,8 @@ const Direito kDireitos[] = {
      " where false",
      kRelatoriosMandadosDetalhe},
     // Type 4 (no menu item opens it) reads the recipients: no role gets them for it.
-    {"select * from tblMandadoParte, tblOficialJustica where false", kLeituraMandados},
+    {"select * from tblMandadoParte, tblOficialJustica where false",
+     kLeituraMandados | OficialJustica},
     // "Gerar Expediente": the recipients and the bailiff of a writ, each change through its
     // procedure
     {"select * from sp_VincularDestinatarioMandado(%7)", Cartorio | Magistrado},
@@ -819,6 +821,18 @@ const Direito kDireitos[] = {
     {"select * from tblSorteioOficialRegistro where false", Ninguem},
     {"update tblSorteioOficial set bolFinalizado = bolFinalizado where false", Ninguem},
     {"select fnSorteioOficiaisPendentes(1), fnValorAleatorioSorteio()", Ninguem},
+    // delivering writs to the bailiff ("Entregar Expediente para Oficial" of the secretariat's
+    // and the magistrate's menus) and receiving them back (their "Devolver Expediente para
+    // Secretaria" and the bailiff's own item, his writs only), each with its undo
+    {"select * from sp_EntregarMandado(%3)", Cartorio | Magistrado},
+    {"select * from sp_CancelarEntregaMandado(%2)", Cartorio | Magistrado},
+    {"select * from sp_DevolverMandado(%6)", Cartorio | Magistrado | OficialJustica},
+    {"select * from sp_CancelarDevolucaoMandado(%2)", Cartorio | Magistrado | OficialJustica},
+    {"select fnCancelarMovimentoPassos(%6)", Ninguem},
+    {"select fnRecusaPassoMandado(%5)", Ninguem},
+    {"select fnOficialDaSessaoMandado(%1)", Ninguem},
+    {"select fnOficialAtualMandado(%2)", Ninguem},
+    {"select fnTipoMovimentoPassoMandado(%3)", Ninguem},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so

@@ -359,7 +359,8 @@ TEST_F(DestinatariosMandadoBanco, RecusasNaoGravamNada) {
 // paid, the fixed reason, active, at the server's time.
 TEST_F(DestinatariosMandadoBanco, SubstituirDeixaUmaAtribuicao) {
     const int mandado = Expedir();
-    ASSERT_EQ(Vincular(Sessao(), mandado, Parte(2)).erro, 0);
+    // The party may be a recipient of the demonstration's writs too: confirmed.
+    ASSERT_EQ(Vincular(Sessao(), mandado, Parte(2, true)).erro, 0);
     ASSERT_EQ(Substituir(Sessao(), mandado, 1, 0).erro, 0);
     EXPECT_EQ(Atribuicoes(mandado), QStringLiteral("1|N|3|") + kMotivo + QStringLiteral("|S|true"));
     const Retorno r = Substituir(Sessao(), mandado, 3, 1);
@@ -372,7 +373,8 @@ TEST_F(DestinatariosMandadoBanco, SubstituirDeixaUmaAtribuicao) {
 // first one's.
 TEST_F(DestinatariosMandadoBanco, DuasEstacoesSubstituemOOficial) {
     const int mandado = Expedir();
-    ASSERT_EQ(Vincular(Sessao(), mandado, Parte(2)).erro, 0);
+    // The party may be a recipient of the demonstration's writs too: confirmed.
+    ASSERT_EQ(Vincular(Sessao(), mandado, Parte(2, true)).erro, 0);
     ASSERT_EQ(Substituir(Sessao(), mandado, 1, 0).erro, 0);
     auto outra = Estacao(Banco(), kEscrivao);
     Sessao().Executar(QStringLiteral("begin"));

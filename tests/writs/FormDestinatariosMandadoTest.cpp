@@ -28,6 +28,11 @@ class DestinatariosMandado : public AmbienteFormularios {
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
+        // The demonstration's writs stand on the same cases and bailiff: the
+        // tests start from cases and a bailiff with no writ yet.
+        ExecutarAdmin(QStringLiteral(
+            "delete from tblMandadoOficialJustica where intMandadoId between 9101 and 9199;"
+            " delete from tblMandado where intMandadoId between 9101 and 9199"));
         // A second bailiff of the clerk's registry office.
         ExecutarAdmin(QStringLiteral(
             "insert into tblOficialJustica (intOficialJusticaId, strOficialJustica) values"

@@ -18,8 +18,12 @@ class AmbienteSorteioOficiais : public AmbienteSessao {
         if (HasFatalFailure()) return;
         EntrarComoPapel(QStringLiteral("rolCentralMandadosAdministrador"));
         comarca = sessao->ComarcaId;
+        // Each test lays out its own zones and bailiffs: the demonstration's
+        // zones, their neighbourhoods and assignments go, and its bailiffs
+        // take no part.
         ExecutarAdmin(
-            QStringLiteral("update tblZonaGeografica set intQuantidadeOficialJustica = 0;"
+            QStringLiteral("delete from tblZonaGeograficaOficialJustica;"
+                           " delete from tblZonaGeograficaBairro; delete from tblZonaGeografica;"
                            " update tblOficialJustica set bolParticipaCentralMandados = 'N'"));
     }
 
@@ -39,13 +43,16 @@ class AmbienteSorteioOficiais : public AmbienteSessao {
     // Bailiffs primeiro .. primeiro + quantos - 1 of the district, taking
     // part, named "OFICIAL <id>".
     void Oficiais(int primeiro, int quantos, bool participam = true) {
-        Query q(
-            Admin(),
-            QStringLiteral(
-                "insert into tblOficialJustica (intOficialJusticaId, strOficialJustica,"
-                " bolParticipaCentralMandados, intMunicipioComarcaId)"
-                " select i, 'OFICIAL ' || i, :participa, :comarca"
-                " from generate_series(cast(:primeiro as integer), cast(:ultimo as integer)) i"));
+        Query q(Admin(),
+                QStringLiteral(
+                    "insert into tblOficialJustica (intOficialJusticaId, strOficialJustica,"
+                    " bolParticipaCentralMandados, intMunicipioComarcaId)"
+                    " select i, 'OFICIAL ' || i, :participa, :comarca"
+                    " from generate_series(cast(:primeiro as integer), cast(:ultimo as integer)) i"
+                    " on conflict (intOficialJusticaId) do update"
+                    " set strOficialJustica = excluded.strOficialJustica,"
+                    " bolParticipaCentralMandados = excluded.bolParticipaCentralMandados,"
+                    " intMunicipioComarcaId = excluded.intMunicipioComarcaId"));
         q.ParamByName("participa") = participam ? QStringLiteral("S") : QStringLiteral("N");
         q.ParamByName("comarca") = comarca;
         q.ParamByName("primeiro") = primeiro;

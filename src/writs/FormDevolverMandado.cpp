@@ -1,0 +1,305 @@
+#include "writs/FormDevolverMandado.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "framework/ChamadaProcedimento.h"
+#include "framework/Construtores.h"
+#include "framework/RecusaNaTela.h"
+#include "framework/Sessao.h"
+#include "platform/CursorEspera.h"
+#include "platform/Mensagens.h"
+#include "writs/DevolucaoMandadoRegras.h"
+#include "writs/FormEntregarMandadoPesquisa.h"
+#include "writs/FormEntregarMandadoSql.h"
+
+namespace {
+
+const QStringList kColunasADevolver = {QStringLiteral("strNumeroUnico\t28\tProcesso"),
+                                       QStringLiteral("intProcessoId\t9\tNº Antigo"),
+                                       QStringLiteral("intMandadoId\t10\tExpediente"),
+                                       QStringLiteral("intMandadoAntigoId\t12\tNº Exp. Antigo"),
+                                       QStringLiteral("dtaMandadoExpedido\t18\tData Expedição"),
+                                       QStringLiteral("dtaEntrega\t18\tData Entrega"),
+                                       QStringLiteral("intPrazo\t6\tPrazo"),
+                                       QStringLiteral("intDias\t8\tDias da Entrega"),
+                                       QStringLiteral("bolMandadoUrgente\t7\tUrgente"),
+                                       QStringLiteral("strMandadoHistoricoSituacao\t22\tSituação")};
+const QStringList kColunasDevolvidos = {
+    QStringLiteral("strNumeroUnico\t28\tProcesso"),
+    QStringLiteral("intProcessoId\t9\tNº Antigo"),
+    QStringLiteral("intMandadoId\t10\tExpediente"),
+    QStringLiteral("intMandadoAntigoId\t12\tNº Exp. Antigo"),
+    QStringLiteral("dtaMandadoExpedido\t18\tData Expedido"),
+    QStringLiteral("dtaMandadoHistorico\t18\tData Histórico"),
+    QStringLiteral("intPrazo\t8\tPrazo (dias)"),
+    QStringLiteral("bolMandadoUrgente\t7\tUrgente"),
+    QStringLiteral("strMandadoHistoricoSituacao\t22\tSituação")};
+const QStringList kColunasPartes = {QStringLiteral("strNome\t40\tParte/Testemunha/Outros"),
+                                    QStringLiteral("strGrupo\t16\tGrupo"),
+                                    QStringLiteral("strSituacao\t14\tSituação")};
+
+}  // namespace
+
+TFormDevolverMandado::TFormDevolverMandado(QWidget* dono) : TFormBasico(dono) {
+    setObjectName(QStringLiteral("FormDevolverMandado"));
+    setWindowTitle(devolucao::kTituloDevolucao);
+    Titulo->setText(devolucao::kTituloDevolucao);
+    resize(1000, 700);
+    Inserir->hide();
+    Localizar->hide();
+    Consultar->hide();
+    ToolBar3->hide();
+    QtdRegistros->hide();
+    SqlPrincipal->Tag = 1;
+    // The report of the writs delivered to the bailiff comes with the writ
+    // reports' filter dialog; until then the button stays off.
+    Imprimir->setEnabled(false);
+
+    TSessao& sessao = Sessao();
+    auto consulta = [this, &sessao](const char* nome, const QString& sql) {
+        auto* q = new TADOQuery(this, QString::fromLatin1(nome), sessao.Conexao, sql);
+        q->Tag = 1;
+        return q;
+    };
+    SqlOficial = consulta("SqlOficial", sqlentrega::kOficiais);
+    SqlADevolver = consulta("SqlADevolver", sqlentrega::kADevolver);
+    SqlDevolvido = consulta("SqlDevolvido", sqlentrega::kDevolvidosHoje);
+    SqlResultado = consulta("SqlResultado", sqlentrega::kResultados);
+    SqlParte = consulta("SqlParte", sqlentrega::kDestinatarios);
+    SqlADevolver->AfterScroll = [this](TADOQuery&) { AbrirPartes(); };
+
+    auto* corpo = new QGridLayout(AreaCliente);
+    auto escolha = [this](const char* nome, const char* chave, const QString& coluna) {
+        auto* c = new TwwDBLookupCombo(AreaCliente, QString::fromLatin1(nome));
+        c->Tag = 1;
+        c->LookupField = QString::fromLatin1(chave);
+        c->Selected = {coluna};
+        return c;
+    };
+    intOficialJusticaId = escolha("intOficialJusticaId", "intOficialJusticaId",
+                                  QStringLiteral("strOficialJustica\t50\tOficial de Justiça"));
+    connect(intOficialJusticaId, &TwwDBLookupCombo::LookupValueMudou, this,
+            [this] { AtualizarListas(); });
+    QLabel* rotuloOficial = Rotulo(AreaCliente, QStringLiteral("lblOficialJustica"),
+                                   QStringLiteral("Oficial de Justiça:"));
+    rotuloOficial->setBuddy(intOficialJusticaId);
+    corpo->addWidget(rotuloOficial, 0, 0);
+    corpo->addWidget(intOficialJusticaId, 1, 0);
+
+    pesquisaRapida = new TPesquisaMandado(AreaCliente, *Eventos, true);
+    pesquisaRapida->Lista = [this] { return static_cast<Query*>(SqlADevolver); };
+    pesquisaRapida->AntesDePesquisar = [this] {
+        if (!SqlADevolver->Active()) AtualizarListas();
+    };
+    connect(pesquisaRapida, &TPesquisaMandado::Encontrado, this,
+            [this] { dbgMandadoExpedido->setFocus(); });
+    corpo->addWidget(pesquisaRapida, 0, 1, 2, 2);
+
+    auto grade = [this](const QString& nome, const QString& titulo, Query* q,
+                        const QStringList& colunas, bool varias) {
+        auto* grupo = new QGroupBox(titulo, AreaCliente);
+        grupo->setObjectName(QStringLiteral("grp") + nome);
+        auto* layout = new QVBoxLayout(grupo);
+        if (varias)
+            layout->addWidget(Rotulo(grupo, nome + QStringLiteral("Dica"),
+                                     QStringLiteral("{Pressione espaço para selecionar}")));
+        auto* g = new TwwDBGrid(grupo, nome);
+        g->SetSelected(colunas);
+        g->SetDataSource(
+            new TDataSource(this, QStringLiteral("Ds") + nome, static_cast<TADOQuery*>(q)));
+        g->setSelectionBehavior(QAbstractItemView::SelectRows);
+        g->setSelectionMode(varias ? QAbstractItemView::MultiSelection
+                                   : QAbstractItemView::SingleSelection);
+        layout->addWidget(g, 1);
+        return std::make_pair(grupo, g);
+    };
+    auto [grpADevolver, aDevolver] =
+        grade(QStringLiteral("dbgMandadoExpedido"), QStringLiteral("Documentos Recebidos:"),
+              SqlADevolver, kColunasADevolver, false);
+    dbgMandadoExpedido = aDevolver;
+    corpo->addWidget(grpADevolver, 2, 0, 1, 3);
+
+    intMandadoHistoricoSituacaoId =
+        escolha("intMandadoHistoricoSituacaoId", "intMandadoHistoricoSituacaoId",
+                QStringLiteral("strMandadoHistoricoSituacao\t40\tSituação"));
+    connect(intMandadoHistoricoSituacaoId, &TwwDBLookupCombo::LookupValueMudou, this,
+            [this] { SituacaoMudou(); });
+    QLabel* rotuloSituacao =
+        Rotulo(AreaCliente, QStringLiteral("lblSituacao"), QStringLiteral("Situação:"));
+    rotuloSituacao->setBuddy(intMandadoHistoricoSituacaoId);
+    strMandadoHistorico = new TMemo(AreaCliente, QStringLiteral("strMandadoHistorico"));
+    QLabel* rotuloObs =
+        Rotulo(AreaCliente, QStringLiteral("lblObservacao"), QStringLiteral("Observação:"));
+    rotuloObs->setBuddy(strMandadoHistorico);
+    auto* dados = new QVBoxLayout;
+    dados->addWidget(rotuloSituacao);
+    dados->addWidget(intMandadoHistoricoSituacaoId);
+    dados->addWidget(rotuloObs);
+    dados->addWidget(strMandadoHistorico, 1);
+    corpo->addLayout(dados, 3, 0);
+    auto [grpPartes, partes] =
+        grade(QStringLiteral("grdMandadoParte"), QStringLiteral("Partes vinculadas ao mandado:"),
+              SqlParte, kColunasPartes, true);
+    grdMandadoParte = partes;
+    corpo->addWidget(grpPartes, 3, 1, 1, 2);
+
+    auto [grpDevolvidos, devolvidos] =
+        grade(QStringLiteral("dbgMandadoDevolvido"), QStringLiteral("Documentos Devolvidos:"),
+              SqlDevolvido, kColunasDevolvidos, true);
+    dbgMandadoDevolvido = devolvidos;
+    corpo->addWidget(grpDevolvidos, 4, 0, 1, 3);
+    corpo->setRowStretch(2, 3);
+    corpo->setRowStretch(3, 2);
+    corpo->setRowStretch(4, 2);
+    SituacaoMudou();
+}
+
+void TFormDevolverMandado::FormShow() {
+    TFormBasico::FormShow();
+    const TSessao& sessao = Sessao();
+    SqlOficial->Close();
+    SqlOficial->ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+    SqlOficial->ParamByName("intCartorioId") = sessao.CartorioId;
+    SqlOficial->Open();
+    intOficialJusticaId->DefinirConsulta(*SqlOficial);
+    SqlResultado->Close();
+    SqlResultado->Open();
+    intMandadoHistoricoSituacaoId->DefinirConsulta(*SqlResultado);
+    pesquisaRapida->Reiniciar();
+    if (OficialInicial > 0)
+        intOficialJusticaId->SetLookupValue(QString::number(OficialInicial));
+    else if (!SqlOficial->IsEmpty())
+        intOficialJusticaId->SetLookupValue(
+            SqlOficial->FieldByName("intOficialJusticaId").AsString());
+    AtualizarListas();
+}
+
+int TFormDevolverMandado::OficialEscolhido() const {
+    return intOficialJusticaId->LookupValue().toInt();
+}
+
+void TFormDevolverMandado::AtualizarListas() {
+    CursorEspera ampulheta;
+    const TSessao& sessao = Sessao();
+    for (TADOQuery* lista : {SqlADevolver, SqlDevolvido}) {
+        lista->Close();
+        lista->ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+        lista->ParamByName("intCartorioId") = sessao.CartorioId;
+        lista->ParamByName("intOficialJusticaId") = OficialEscolhido();
+        lista->Open();
+    }
+    SqlADevolver->First();
+    AbrirPartes();
+    dbgMandadoDevolvido->clearSelection();
+    Apagar->setEnabled(!SqlDevolvido->IsEmpty());
+}
+
+void TFormDevolverMandado::AbrirPartes() {
+    SqlParte->Close();
+    SqlParte->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    SqlParte->ParamByName("intMandadoId") =
+        SqlADevolver->Active() && !SqlADevolver->IsEmpty()
+            ? SqlADevolver->FieldByName("intMandadoId").AsInteger()
+            : 0;
+    SqlParte->Open();
+    grdMandadoParte->clearSelection();
+}
+
+void TFormDevolverMandado::SituacaoMudou() {
+    // Only the outcome that serves the recipients chosen opens their grid.
+    const bool escolhe =
+        devolucao::SituacaoEscolheIntimados(intMandadoHistoricoSituacaoId->LookupValue().toInt());
+    grdMandadoParte->setEnabled(escolhe);
+    grdMandadoParte->setStyleSheet(escolhe ? QStringLiteral("background-color: white;")
+                                           : QStringLiteral("background-color: lightgray;"));
+    if (!escolhe) grdMandadoParte->clearSelection();
+}
+
+QList<int> TFormDevolverMandado::Linhas(const QTableView& grade) {
+    QList<int> linhas;
+    for (const QModelIndex& i : grade.selectionModel()->selectedRows()) linhas.append(i.row());
+    std::sort(linhas.begin(), linhas.end());
+    return linhas;
+}
+
+void TFormDevolverMandado::Terminar() {
+    AtualizarListas();
+    strMandadoHistorico->clear();
+    intMandadoHistoricoSituacaoId->SetLookupValue(QString());
+    SituacaoMudou();
+}
+
+void TFormDevolverMandado::SalvarClick() {
+    devolucao::DadosDevolucao dados;
+    dados.HaMandado = SqlADevolver->Active() && !SqlADevolver->IsEmpty();
+    dados.Situacao = intMandadoHistoricoSituacaoId->LookupValue().toInt();
+    dados.NomeSituacao = intMandadoHistoricoSituacaoId->DisplayValue();
+    QStringList partes;
+    if (devolucao::SituacaoEscolheIntimados(dados.Situacao))
+        for (const int linha : Linhas(*grdMandadoParte)) {
+            SqlParte->setRecNo(linha + 1);
+            partes << SqlParte->FieldByName("intMandadoParteId").AsString();
+        }
+    dados.PartesSelecionadas = static_cast<int>(partes.size());
+    if (const std::optional<Recusa> recusa = devolucao::RecusaDevolucao(dados)) {
+        MostrarRecusaNaTela(this, *recusa);
+        return;
+    }
+    const int mandado = SqlADevolver->FieldByName("intMandadoId").AsInteger();
+    const int processo = SqlADevolver->FieldByName("intProcessoId").AsInteger();
+    if (!Confirmar(devolucao::PerguntaDevolver(mandado, processo))) {
+        Terminar();
+        return;
+    }
+    Query chamada(Sessao().Conexao, sqlentrega::kDevolver);
+    chamada.ParamByName("intMandadoId") = mandado;
+    chamada.ParamByName("intOficialJusticaId") = OficialEscolhido();
+    chamada.ParamByName("intMandadoHistoricoSituacaoId") = dados.Situacao;
+    chamada.ParamByName("strMandadoHistorico") = strMandadoHistorico->toPlainText();
+    chamada.ParamByName("intPartes") = u'{' + partes.join(u',') + u'}';
+    chamada.ParamByName("intUsuarioId") = Sessao().UsuarioId;
+    RespostaProcedimento r;
+    {
+        CursorEspera ampulheta;
+        r = ChamarProcedimento(chamada, {"interro", "msg"});
+    }
+    if (r.falhou) {
+        MensagemErro(QStringLiteral("Erro ao devolver o mandado para o oficial de justiça"));
+        return;
+    }
+    if (!r.Ok()) {
+        // The lists stay as they were.
+        MensagemErro(devolucao::MensagemFalhaDevolucao(r.erro, r.mensagem));
+        return;
+    }
+    Terminar();
+}
+
+void TFormDevolverMandado::ApagarClick() {
+    if (!SqlDevolvido->Active() || SqlDevolvido->IsEmpty()) return;
+    QList<int> historicos;
+    for (const int linha : Linhas(*dbgMandadoDevolvido)) {
+        SqlDevolvido->setRecNo(linha + 1);
+        historicos.append(SqlDevolvido->FieldByName("intMandadoHistoricoId").AsInteger());
+    }
+    if (historicos.isEmpty()) return;
+    if (!Confirmar(devolucao::kPerguntaExcluirDevolucao)) return;
+    for (const int historico : historicos) {
+        Query chamada(Sessao().Conexao, sqlentrega::kCancelarDevolucao);
+        chamada.ParamByName("intMandadoHistoricoId") = historico;
+        chamada.ParamByName("intUsuarioId") = Sessao().UsuarioId;
+        const RespostaProcedimento r = ChamarProcedimento(chamada, {"interro", "msg"});
+        if (!r.Ok()) {
+            MostrarRecusa(r);
+            break;
+        }
+    }
+    AtualizarListas();
+}
