@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 #include "framework/ChamadaProcedimento.h"
 #include "framework/Construtores.h"
@@ -18,6 +19,8 @@
 #include "writs/DevolucaoMandadoRegras.h"
 #include "writs/FormEntregarMandadoPesquisa.h"
 #include "writs/FormEntregarMandadoSql.h"
+#include "writs/FormSelecionarDataVaraOficial.h"
+#include "writs/RelatoriosMandados.h"
 
 namespace {
 
@@ -58,9 +61,7 @@ TFormDevolverMandado::TFormDevolverMandado(QWidget* dono) : TFormBasico(dono) {
     ToolBar3->hide();
     QtdRegistros->hide();
     SqlPrincipal->Tag = 1;
-    // The report of the writs delivered to the bailiff comes with the writ
-    // reports' filter dialog; until then the button stays off.
-    Imprimir->setEnabled(false);
+    connect(Imprimir, &QToolButton::clicked, this, [this] { ImprimirClick(); });
 
     TSessao& sessao = Sessao();
     auto consulta = [this, &sessao](const char* nome, const QString& sql) {
@@ -302,4 +303,21 @@ void TFormDevolverMandado::ApagarClick() {
         }
     }
     AtualizarListas();
+}
+
+void TFormDevolverMandado::ImprimirClick() {
+    TSessao& sessao = Sessao();
+    auto filtro = std::make_unique<TFormSelecionarDataVaraOficial>(this);
+    filtro->PrepararTipo(relatorio_mandados::kEntreguesAoOficial,
+                         QStringLiteral("EXPEDIENTES ENTREGUES AO OFICIAL DE JUSTIÇA"));
+    if (MostrarRelatorio) filtro->Mostrar = MostrarRelatorio;
+    filtro->FormShow();
+    filtro->CkSecretaria->setChecked(false);
+    filtro->intSecretariaId->SetLookupValue(QString::number(sessao.CartorioId));
+    filtro->ckOficial->setChecked(false);
+    filtro->intOficialJusticaId->SetLookupValue(QString::number(OficialEscolhido()));
+    filtro->rdBtnTodos->setChecked(true);
+    filtro->DataInicial->SetDate(QDateTime(QDate(1970, 1, 1), QTime(0, 0)));
+    filtro->DataFinal->SetDate(QDateTime::currentDateTime().addDays(1));
+    filtro->btnImprimirClick();
 }

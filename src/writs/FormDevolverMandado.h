@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+
 #include "framework/FormBasico.h"
 
 class QTableView;
+class TFormRelatorioBasico;
 class TPesquisaMandado;
 
 // "Devolver Documento": the writs delivered to the chosen bailiff and not
@@ -38,6 +41,11 @@ class TFormDevolverMandado : public TFormBasico {
     void AbrirPartes();
     void SituacaoMudou();
     int OficialEscolhido() const;
+    // The writs delivered to the chosen bailiff and not yet back, printed by
+    // the writ reports' filter without showing it.
+    void ImprimirClick();
+    // How the printed report is shown (a preview; the tests read it instead).
+    std::function<void(TFormRelatorioBasico&)> MostrarRelatorio;
 
   private:
     static QList<int> Linhas(const QTableView& grade);

@@ -25,6 +25,8 @@
 #include "movements/FormDocumentoArvoreModeloNovo.h"
 #include "platform/Mensagens.h"
 #include "writs/ExpedirMandadoRegras.h"
+#include "writs/FormDevolverMandado.h"
+#include "writs/FormEntregarMandado.h"
 #include "writs/FormExpedirMandadoDestinatarios.h"
 #include "writs/SituacaoMandado.h"
 
@@ -173,9 +175,26 @@ TFormExpedirMandado::TFormExpedirMandado(QWidget* dono) : TFormBasicoProcesso(do
     Parte = NovoBotao(ToolBar2, QStringLiteral("Parte"), QStringLiteral("Parte"));
     Entregar = NovoBotao(ToolBar2, QStringLiteral("Entregar"), QStringLiteral("Entregar"));
     Devolver = NovoBotao(ToolBar2, QStringLiteral("Devolver"), QStringLiteral("Devolver"));
-    // Handing the writ over and back are screens of their own; until they
-    // come these stay off.
-    for (QToolButton* b : {Entregar, Devolver}) b->setEnabled(false);
+    Entregar->setToolTip(QStringLiteral("Entregar Expediente p/ Oficial de Justiça "));
+    Devolver->setToolTip(QStringLiteral("Receber Expediente do Oficial de Justiça"));
+    // Handing the writ over and back: their own windows, for every writ of the
+    // office, once this one is saved.
+    connect(Entregar, &QToolButton::clicked, this, [this] {
+        if (MandadoAtual() <= 0) {
+            ShowMessage(QStringLiteral(
+                "Para Entregar Mandado para Oficial é necessário salvar o mandado!"));
+            return;
+        }
+        TFormModelo::Criar<TFormEntregarMandado>(this)->exec();
+    });
+    connect(Devolver, &QToolButton::clicked, this, [this] {
+        if (MandadoAtual() <= 0) {
+            ShowMessage(
+                QStringLiteral("Para receber Mandado de Oficial é necessário salvar o mandado!"));
+            return;
+        }
+        TFormModelo::Criar<TFormDevolverMandado>(this)->exec();
+    });
 
     pgcMandado = NovasAbas(AreaCliente, QStringLiteral("pgcMandado"));
     tsExpedidos = NovaAba(pgcMandado, QStringLiteral("tsExpedidos"), QStringLiteral("Expedidos"));

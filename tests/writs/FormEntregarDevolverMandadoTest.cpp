@@ -16,6 +16,7 @@
 #include "framework/AmbienteFormularios.h"
 #include "framework/ControlesDados.h"
 #include "framework/EntradaNumeroProcesso.h"
+#include "framework/FormRelatorioBasico.h"
 #include "framework/PesquisaRapida.h"
 #include "platform/db/Query.h"
 #include "platform/relatorio/Relatorio.h"
@@ -177,6 +178,20 @@ TEST_F(EntregarDevolverMandado, EntregaComProtocoloEDevolucao) {
     devolucao->show();
     // Newest delivery first.
     ASSERT_EQ(Ids(*devolucao->SqlADevolver), (QList<int>{terceiro, primeiro}));
+    // The print lists what the bailiff still holds, from the writ reports'
+    // filter, which is not shown.
+    std::vector<relatorio::Documento> listagens;
+    devolucao->MostrarRelatorio = [&](TFormRelatorioBasico& r) { listagens.push_back(r.Gerar()); };
+    mensagens.Limpar();
+    devolucao->Imprimir->click();
+    ASSERT_EQ(listagens.size(), 1u) << mensagens.Textos().join(u'|').toStdString();
+    QStringList impressosIds;
+    for (int p = 0; p < listagens[0].NumeroPaginas(); ++p)
+        for (const auto& item : listagens[0].ItensDoElemento(p, QStringLiteral("intMandadoId")))
+            impressosIds << item.texto;
+    EXPECT_TRUE(impressosIds.contains(QString::number(primeiro)) &&
+                impressosIds.contains(QString::number(terceiro)))
+        << impressosIds.join(u',').toStdString();
     EXPECT_FALSE(devolucao->Apagar->isEnabled());
     ASSERT_TRUE(devolucao->SqlADevolver->Locate("intMandadoId", primeiro));
     EXPECT_FALSE(devolucao->grdMandadoParte->isEnabled());

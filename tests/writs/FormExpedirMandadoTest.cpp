@@ -397,3 +397,18 @@ TEST_F(ExpedirMandado, ForaDoSetorEAlternar) {
     form->AlternarClick();
     EXPECT_EQ(acoesVisiveis(*form), nenhuma);
 }
+
+// "Entregar" and "Devolver" wait for a saved writ, then open the delivery
+// and the return windows.
+TEST_F(ExpedirMandado, EntregarEDevolverPedemOMandadoSalvo) {
+    auto form = Abrir();
+    ASSERT_TRUE(form->Entregar->isEnabled());
+    mensagens.Limpar();
+    form->Entregar->click();
+    form->Devolver->click();
+    EXPECT_EQ(
+        mensagens.Textos(),
+        (QStringList{
+            QStringLiteral("Para Entregar Mandado para Oficial é necessário salvar o mandado!"),
+            QStringLiteral("Para receber Mandado de Oficial é necessário salvar o mandado!")}));
+}
