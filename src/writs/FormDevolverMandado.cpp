@@ -188,14 +188,7 @@ int TFormDevolverMandado::OficialEscolhido() const {
 
 void TFormDevolverMandado::AtualizarListas() {
     CursorEspera ampulheta;
-    const TSessao& sessao = Sessao();
-    for (TADOQuery* lista : {SqlADevolver, SqlDevolvido}) {
-        lista->Close();
-        lista->ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        lista->ParamByName("intCartorioId") = sessao.CartorioId;
-        lista->ParamByName("intOficialJusticaId") = OficialEscolhido();
-        lista->Open();
-    }
+    sqlentrega::ReabrirListasDoOficial({SqlADevolver, SqlDevolvido}, OficialEscolhido());
     SqlADevolver->First();
     AbrirPartes();
     dbgMandadoDevolvido->clearSelection();

@@ -150,14 +150,7 @@ int TFormEntregarMandado::OficialEscolhido() const {
 
 void TFormEntregarMandado::AtualizarListas() {
     CursorEspera ampulheta;
-    const TSessao& sessao = Sessao();
-    for (TADOQuery* lista : {SqlExpedido, SqlRecebido}) {
-        lista->Close();
-        lista->ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        lista->ParamByName("intCartorioId") = sessao.CartorioId;
-        lista->ParamByName("intOficialJusticaId") = OficialEscolhido();
-        lista->Open();
-    }
+    sqlentrega::ReabrirListasDoOficial({SqlExpedido, SqlRecebido}, OficialEscolhido());
     dbgMandadoExpedido->clearSelection();
     Imprimir->setEnabled(!SqlRecebido->IsEmpty());
     Apagar->setEnabled(!SqlRecebido->IsEmpty());

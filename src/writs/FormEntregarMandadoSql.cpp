@@ -1,5 +1,8 @@
 #include "writs/FormEntregarMandadoSql.h"
 
+#include "framework/ConsultaAdo.h"
+#include "framework/Sessao.h"
+
 namespace sqlentrega {
 
 namespace {
@@ -144,5 +147,16 @@ const QString kDevolver = QStringLiteral(
     " :intMandadoHistoricoSituacaoId, :strMandadoHistorico, :intPartes::integer[], :intUsuarioId)");
 const QString kCancelarDevolucao = QStringLiteral(
     "select * from sp_CancelarDevolucaoMandado(:intMandadoHistoricoId, :intUsuarioId)");
+
+void ReabrirListasDoOficial(std::initializer_list<TADOQuery*> listas, int oficial) {
+    const TSessao& sessao = Sessao();
+    for (TADOQuery* lista : listas) {
+        lista->Close();
+        lista->ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+        lista->ParamByName("intCartorioId") = sessao.CartorioId;
+        lista->ParamByName("intOficialJusticaId") = oficial;
+        lista->Open();
+    }
+}
 
 }  // namespace sqlentrega

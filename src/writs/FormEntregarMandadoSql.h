@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
+
+class TADOQuery;
 
 // The statements of the delivery and return windows and of the delivery
 // protocol. Every value is a bound parameter; every list is of the session
@@ -32,5 +35,9 @@ extern const QString kEntregar;
 extern const QString kCancelarEntrega;
 extern const QString kDevolver;
 extern const QString kCancelarDevolucao;
+
+// Reopens a window's writ lists for the session's office and the bailiff
+// chosen.
+void ReabrirListasDoOficial(std::initializer_list<TADOQuery*> listas, int oficial);
 
 }  // namespace sqlentrega
