@@ -37,6 +37,9 @@ inline constexpr UsuarioDemonstracao kDistribuidor{
     "distribuidor", "perfil_distribuicao", 2, 3, 205, -1};
 // The judge, at the judge's office.
 inline constexpr UsuarioDemonstracao kJuiz{"juiz", "perfil_magistrado", 4, 1, 4, -1};
+// The central of writs' clerk, who also administers it (sector 206).
+inline constexpr UsuarioDemonstracao kCentral{"central", "perfil_central_mandados", 206, 16, 206,
+                                              -1};
 
 // A demonstration user described as a role's test user is.
 inline UsuarioPapel UsuarioDe(const UsuarioDemonstracao& usuario) {

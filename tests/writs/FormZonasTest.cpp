@@ -28,9 +28,6 @@
 
 namespace {
 
-// The central's clerk, who also administers it (sector 206).
-constexpr UsuarioDemonstracao kCentral{"central", "perfil_central_mandados", 206, 16, 206, -1};
-
 QString Hoje(int dias = 0) {
     return QDate::currentDate().addDays(dias).toString(QStringLiteral("dd/MM/yyyy"));
 }

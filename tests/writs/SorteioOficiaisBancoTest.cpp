@@ -404,10 +404,8 @@ TEST_F(SorteioOficiaisBanco, DuasEstacoesNoMesmoSorteio) {
     Oficiais(90001, 8);
     const auto aberto = Abrir(1, ano);
     ASSERT_EQ(aberto.erro, 0);
-    const UsuarioPapel usuario =
-        UsuarioDoPapel(Admin(), QStringLiteral("rolCentralMandadosAdministrador"));
-    auto primeira = Estacao(Banco(), usuario);
-    auto segunda = Estacao(Banco(), usuario);
+    auto primeira = Estacao(Banco(), kCentral);
+    auto segunda = Estacao(Banco(), kCentral);
 
     Sorteado daPrimeira, daSegunda;
     {

@@ -16,7 +16,8 @@ class AmbienteSorteioOficiais : public AmbienteSessao {
     void SetUp() override {
         AmbienteSessao::SetUp();
         if (HasFatalFailure()) return;
-        EntrarComoPapel(QStringLiteral("rolCentralMandadosAdministrador"));
+        // The central's clerk, who administers it and holds the draw.
+        EntrarComo(kCentral);
         comarca = sessao->ComarcaId;
         // Each test lays out its own zones and bailiffs: the demonstration's
         // zones, their neighbourhoods and assignments go, and its bailiffs
