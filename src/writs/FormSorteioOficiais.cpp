@@ -27,7 +27,7 @@ using namespace sorteio_oficiais;
 // follows it.
 const QString kSqlUltimoTermino = QStringLiteral(
     "select max(dtaTermino) as dtaTermino from tblZonaGeograficaOficialJustica\n"
-    " where intMunicipioComarcaId = :intMunicipioComarcaId");
+    " where intMunicipioComarcaId = :intMunicipioComarcaId and dtaTermino < fnFimEmAberto()");
 
 const QString kSqlAbrir = QStringLiteral(
     "select * from sp_AbrirSorteioOficiais(:intMunicipioComarcaId, :intMes, :intAno, :intUsuarioId)");

@@ -814,6 +814,7 @@ const Direito kDireitos[] = {
     // period proposed, the zones with their neighbourhoods, the placements and the draws; the
     // draw's record and its writes only through the procedures
     {"select * from sp_AbrirSorteioOficiais(%4)", CentralMandadosAdm},
+    {"select fnFimEmAberto()", CentralMandadosAdm},
     {"select * from sp_SortearOficialDistrito(%3)", CentralMandadosAdm},
     {"select 1 from tblZonaGeografica, tblZonaGeograficaBairro, tblZonaGeograficaOficialJustica,"
      " tblSorteioOficial where false",

@@ -104,6 +104,8 @@ TEST_F(SorteioOficiaisBanco, AberturaDoPeriodo) {
     // An assignment of the district from 1 March to 30 June: a period may
     // start in its last ten days or after it, not earlier inside it.
     Alocacao(80001, 90001, 901, QDate(ano, 3, 1), QDate(ano, 6, 30));
+    // An assignment without an end (kept as 31/12/9999) is no draw's period.
+    Alocacao(80002, 90002, 902, QDate(ano, 1, 1), QDate(9999, 12, 31));
     const Caso casos[] = {
         {"início dentro da alocação", 4, 4, kSobreposto},
         {"início no primeiro dia da alocação", 3, 4, kSobreposto},
