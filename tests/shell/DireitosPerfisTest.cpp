@@ -822,6 +822,13 @@ const Direito kDireitos[] = {
     {"select * from tblSorteioOficialRegistro where false", Ninguem},
     {"update tblSorteioOficial set bolFinalizado = bolFinalizado where false", Ninguem},
     {"select fnSorteioOficiaisPendentes(1), fnValorAleatorioSorteio()", Ninguem},
+    // the choice of a writ's bailiff by its zone: the pre-check to the menus that issue writs;
+    // the choice itself, its parts and its record only through the issuing procedures
+    {"select ValidaDistribuicao(%5)", Cartorio | Magistrado | CentralPrecatoria | CentralInquerito},
+    {"select * from fnEscolherOficialZona(%6)", Ninguem},
+    {"select * from fnAlocacoesElegiveisZona(%4)", Ninguem},
+    {"select * from fnFaixaEscolhaZona(%6)", Ninguem},
+    {"select * from tblEscolhaOficialRegistro where false", Ninguem},
     // delivering writs to the bailiff ("Entregar Expediente para Oficial" of the secretariat's
     // and the magistrate's menus) and receiving them back (their "Devolver Expediente para
     // Secretaria" and the bailiff's own item, his writs only), each with its undo
