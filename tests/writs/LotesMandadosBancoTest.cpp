@@ -237,6 +237,59 @@ TEST_F(LotesMandadosBanco, DoCartorioAoOficial) {
     EXPECT_EQ(Historico(a), QStringLiteral("1,101,102,103,104,105"));
 }
 
+// The way back: the bailiff's return bundle marks his writ 106 without a
+// step; sending it records the step and the fulfilment date, cancelling the
+// sending takes both away and keeps 106. With the central's outcome (the
+// outcome form's step, given here), the central's bundle to the registry
+// office records 108 and keeps the outcome as the writ's situation; the
+// office receives it (115).
+TEST_F(LotesMandadosBanco, DoOficialDeVoltaAoCartorio) {
+    const int a = Mandado101();
+    const int lote = Criar(*escrivao, 1, 0, 0, a).lote;
+    ASSERT_EQ(Enviar(*escrivao, lote, 1).erro, 0);
+    ASSERT_EQ(ReceberLote(*central, lote, 103).erro, 0);
+    const int paraOficial = Criar(*central, 2, 1, 0, a).lote;
+    ASSERT_EQ(Enviar(*central, paraOficial, 2).erro, 0);
+    ASSERT_EQ(ReceberLote(*oficial, paraOficial, 105).erro, 0);
+
+    const QString cumprimento = QStringLiteral(
+                                    "select (dtaCumprimento is not null)::text from tblMandado"
+                                    " where intMandadoId = %1")
+                                    .arg(a);
+    const Resposta volta = Criar(*oficial, 3, 0, 0, a);
+    ASSERT_EQ(volta.erro, 0) << volta.msg.toStdString();
+    EXPECT_EQ(Situacao(a), 106);
+    EXPECT_EQ(Texto(cumprimento), QStringLiteral("false"));
+    ASSERT_EQ(Enviar(*oficial, volta.lote, 3).erro, 0);
+    EXPECT_EQ(Historico(a), QStringLiteral("1,101,102,103,104,105,106"));
+    EXPECT_EQ(Texto(cumprimento), QStringLiteral("true"));
+    ASSERT_EQ(CancelarEnvio(*oficial, volta.lote).erro, 0);
+    EXPECT_EQ(Situacao(a), 106);
+    EXPECT_EQ(Historico(a), QStringLiteral("1,101,102,103,104,105"));
+    EXPECT_EQ(Texto(cumprimento), QStringLiteral("false"));
+    EXPECT_EQ(Lote(volta.lote), QStringLiteral("3/x/false/false/x"));
+
+    // The outcome recorded at the central.
+    ExecutarAdmin(
+        QStringLiteral("delete from tblTransferenciaLote where intTransferenciaLoteId = %1;"
+                       " insert into tblMandadoHistorico (intMandadoId,"
+                       " intMunicipioComarcaId, intMandadoHistoricoSituacaoId)"
+                       " values (%2, 2101, 109)")
+            .arg(volta.lote)
+            .arg(a));
+    // Only to the writ's own registry office.
+    EXPECT_EQ(Criar(*central, 4, 0, 5, a).erro, 6);
+    const Resposta paraCartorio = Criar(*central, 4, 0, 2, a);
+    ASSERT_EQ(paraCartorio.erro, 0) << paraCartorio.msg.toStdString();
+    EXPECT_EQ(Situacao(a), 109);
+    ASSERT_EQ(Enviar(*central, paraCartorio.lote, 4).erro, 0);
+    EXPECT_EQ(Situacao(a), 109);
+    EXPECT_EQ(Historico(a), QStringLiteral("1,101,102,103,104,105,109,108"));
+    const Resposta recebido = ReceberLote(*escrivao, paraCartorio.lote, 115);
+    ASSERT_EQ(recebido.erro, 0) << recebido.msg.toStdString();
+    EXPECT_EQ(Situacao(a), 115);
+}
+
 // Every guard of the bundle steps, on bundles in each state: one received
 // whole, one sent with one writ received, one open of the clerk's. Each
 // refusal answers its message and leaves every row as it was.
