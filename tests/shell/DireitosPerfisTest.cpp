@@ -267,6 +267,11 @@ struct Direito {
 // Table writes are written so that no row is touched (`where false`): the
 // privilege check comes before any row, so the only failure left is the
 // refusal itself.
+// The desks that build, send and receive writ bundles: the registry offices
+// (and the centrals that issue like them), the central of writs, the bailiff.
+constexpr Papeis kLotesMandados =
+    Cartorio | Magistrado | CentralPrecatoria | CentralInquerito | CentralMandados | OficialJustica;
+
 const Direito kDireitos[] = {
     // ------------------------------------------------ logon and the "Segurança" menu
     {"select * from sp_ValidaUsuario('juiz', 'lumora', 1)", Todos},
@@ -841,6 +846,29 @@ const Direito kDireitos[] = {
     {"select fnOficialDaSessaoMandado(%1)", Ninguem},
     {"select fnOficialAtualMandado(%2)", Ninguem},
     {"select fnTipoMovimentoPassoMandado(%3)", Ninguem},
+    // writ bundles between the registry offices, the central of writs and the bailiffs: built,
+    // sent and received through their functions alone, each checking the session's side
+    {"select * from LoteCriar(%6)", kLotesMandados},
+    {"select * from LoteIncluir(%4)", kLotesMandados},
+    {"select * from LoteRetirar(%4)", kLotesMandados},
+    {"select * from LoteCancelarAberto(%3)", kLotesMandados},
+    {"select * from LoteRemoverAbertos(%3)", kLotesMandados},
+    {"select * from LoteCancelarEnvio(%3)", kLotesMandados},
+    {"select * from sp_EnviarLoteMandado(%4)", kLotesMandados},
+    {"select * from sp_ReceberLoteMandado(%4)", kLotesMandados},
+    {"select * from sp_ReceberMandado(%5)", kLotesMandados},
+    {"select 1 from tblTransferenciaLote, tblTransferenciaDocumento where false", kLotesMandados},
+    {"insert into tblTransferenciaLote select * from tblTransferenciaLote where false", Ninguem},
+    {"update tblTransferenciaDocumento set bolRecebido = 'S' where false", Ninguem},
+    {"delete from tblTransferenciaLote where false", Ninguem},
+    {"select fnRecusaAtorLote(%7)", Ninguem},
+    {"select fnRecusaDonoLote(%6)", Ninguem},
+    {"select fnSituacaoNoLote(1)", Ninguem},
+    {"select fnRecusaMandadoLote(%8)", Ninguem},
+    {"select fnPrefixoLoteAberto(%4)", Ninguem},
+    {"select fnDevolverMandadosLote(%3)", Ninguem},
+    {"select fnSetorSessaoLote(%2)", Ninguem},
+    {"select * from fnReceberLote(%5)", Ninguem},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
