@@ -110,6 +110,15 @@ revoke execute on function fnValorAleatorioSorteio() from public;
 -- new draw may start in the last ten days of a running assignment of the
 -- district, not earlier inside one. One row: interro (0 open), MSG, the draw,
 -- its period, how many bailiffs are still to draw and whether it is over.
+-- An assignment without an end is kept with the far end of the calendar
+-- (31/12/9999): it is no draw's period, so it neither blocks the opening of
+-- a draw nor moves the period a new draw proposes.
+create or replace function fnFimEmAberto() returns timestamp
+    language sql immutable parallel safe
+    as $$ select timestamp '9999-01-01' $$;
+revoke execute on function fnFimEmAberto() from public;
+grant execute on function fnFimEmAberto() to "rolCentralMandadosAdministrador";
+
 create or replace function sp_AbrirSorteioOficiais(
     p_intMunicipioComarcaId integer, p_intMes integer, p_intAno integer, p_intUsuarioId integer)
     returns table (interro integer, MSG text, intSorteioOficialId integer, dtaInicio timestamp,
@@ -150,7 +159,8 @@ begin
     if not found then
         if exists (select from tblZonaGeograficaOficialJustica z
                     where z.intMunicipioComarcaId = p_intMunicipioComarcaId
-                      and z.dtaInicio <= v_inicio and z.dtaTermino >= v_inicio + interval '10 days') then
+                      and z.dtaInicio <= v_inicio and z.dtaTermino >= v_inicio + interval '10 days'
+                      and z.dtaTermino < fnFimEmAberto()) then
             return query select 4, ('A data inicial para validade do sorteio coincide com outro sorteio'
                                     ' realizado anteriormente e em vigência.' || chr(13)
                                     || 'Verifique com a Central de Mandados um período no qual você'
