@@ -20,6 +20,7 @@
 #include "writs/FormEntregarMandadoPesquisa.h"
 #include "writs/FormEntregarMandadoSql.h"
 #include "writs/FormSelecionarDataVaraOficial.h"
+#include "writs/MesaMandados.h"
 #include "writs/RelatoriosMandados.h"
 
 namespace {
@@ -77,22 +78,9 @@ TFormDevolverMandado::TFormDevolverMandado(QWidget* dono) : TFormBasico(dono) {
     SqlADevolver->AfterScroll = [this](TADOQuery&) { AbrirPartes(); };
 
     auto* corpo = new QGridLayout(AreaCliente);
-    auto escolha = [this](const char* nome, const char* chave, const QString& coluna) {
-        auto* c = new TwwDBLookupCombo(AreaCliente, QString::fromLatin1(nome));
-        c->Tag = 1;
-        c->LookupField = QString::fromLatin1(chave);
-        c->Selected = {coluna};
-        return c;
-    };
-    intOficialJusticaId = escolha("intOficialJusticaId", "intOficialJusticaId",
-                                  QStringLiteral("strOficialJustica\t50\tOficial de Justiça"));
+    intOficialJusticaId = mesamandados::OficialNoTopo(AreaCliente, corpo);
     connect(intOficialJusticaId, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { AtualizarListas(); });
-    QLabel* rotuloOficial = Rotulo(AreaCliente, QStringLiteral("lblOficialJustica"),
-                                   QStringLiteral("Oficial de Justiça:"));
-    rotuloOficial->setBuddy(intOficialJusticaId);
-    corpo->addWidget(rotuloOficial, 0, 0);
-    corpo->addWidget(intOficialJusticaId, 1, 0);
 
     pesquisaRapida = new TPesquisaMandado(AreaCliente, *Eventos, true);
     pesquisaRapida->Lista = [this] { return static_cast<Query*>(SqlADevolver); };
@@ -103,23 +91,11 @@ TFormDevolverMandado::TFormDevolverMandado(QWidget* dono) : TFormBasico(dono) {
             [this] { dbgMandadoExpedido->setFocus(); });
     corpo->addWidget(pesquisaRapida, 0, 1, 2, 2);
 
-    auto grade = [this](const QString& nome, const QString& titulo, Query* q,
+    auto grade = [this](const QString& nome, const QString& titulo, TADOQuery* q,
                         const QStringList& colunas, bool varias) {
-        auto* grupo = new QGroupBox(titulo, AreaCliente);
-        grupo->setObjectName(QStringLiteral("grp") + nome);
-        auto* layout = new QVBoxLayout(grupo);
-        if (varias)
-            layout->addWidget(Rotulo(grupo, nome + QStringLiteral("Dica"),
-                                     QStringLiteral("{Pressione espaço para selecionar}")));
-        auto* g = new TwwDBGrid(grupo, nome);
-        g->SetSelected(colunas);
-        g->SetDataSource(
-            new TDataSource(this, QStringLiteral("Ds") + nome, static_cast<TADOQuery*>(q)));
-        g->setSelectionBehavior(QAbstractItemView::SelectRows);
-        g->setSelectionMode(varias ? QAbstractItemView::MultiSelection
-                                   : QAbstractItemView::SingleSelection);
-        layout->addWidget(g, 1);
-        return std::make_pair(grupo, g);
+        return mesamandados::Grade(AreaCliente, nome, titulo,
+                                   new TDataSource(this, QStringLiteral("Ds") + nome, q), colunas,
+                                   varias);
     };
     auto [grpADevolver, aDevolver] =
         grade(QStringLiteral("dbgMandadoExpedido"), QStringLiteral("Documentos Recebidos:"),
@@ -128,8 +104,9 @@ TFormDevolverMandado::TFormDevolverMandado(QWidget* dono) : TFormBasico(dono) {
     corpo->addWidget(grpADevolver, 2, 0, 1, 3);
 
     intMandadoHistoricoSituacaoId =
-        escolha("intMandadoHistoricoSituacaoId", "intMandadoHistoricoSituacaoId",
-                QStringLiteral("strMandadoHistoricoSituacao\t40\tSituação"));
+        mesamandados::Escolha(AreaCliente, QStringLiteral("intMandadoHistoricoSituacaoId"),
+                              QStringLiteral("intMandadoHistoricoSituacaoId"),
+                              QStringLiteral("strMandadoHistoricoSituacao\t40\tSituação"));
     connect(intMandadoHistoricoSituacaoId, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { SituacaoMudou(); });
     QLabel* rotuloSituacao =
@@ -164,21 +141,11 @@ TFormDevolverMandado::TFormDevolverMandado(QWidget* dono) : TFormBasico(dono) {
 
 void TFormDevolverMandado::FormShow() {
     TFormBasico::FormShow();
-    const TSessao& sessao = Sessao();
-    SqlOficial->Close();
-    SqlOficial->ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-    SqlOficial->ParamByName("intCartorioId") = sessao.CartorioId;
-    SqlOficial->Open();
-    intOficialJusticaId->DefinirConsulta(*SqlOficial);
+    mesamandados::AbrirOficiais(*SqlOficial, *intOficialJusticaId, Sessao(), OficialInicial);
     SqlResultado->Close();
     SqlResultado->Open();
     intMandadoHistoricoSituacaoId->DefinirConsulta(*SqlResultado);
     pesquisaRapida->Reiniciar();
-    if (OficialInicial > 0)
-        intOficialJusticaId->SetLookupValue(QString::number(OficialInicial));
-    else if (!SqlOficial->IsEmpty())
-        intOficialJusticaId->SetLookupValue(
-            SqlOficial->FieldByName("intOficialJusticaId").AsString());
     AtualizarListas();
 }
 

@@ -19,6 +19,7 @@
 #include "writs/FormEntregarMandadoPesquisa.h"
 #include "writs/FormEntregarMandadoSql.h"
 #include "writs/FormRelatorioProtocoloMandado2.h"
+#include "writs/MesaMandados.h"
 
 namespace {
 
@@ -66,17 +67,9 @@ TFormEntregarMandado::TFormEntregarMandado(QWidget* dono) : TFormBasico(dono) {
     DsRecebido = new TDataSource(this, QStringLiteral("DsRecebido"), SqlRecebido);
 
     auto* corpo = new QGridLayout(AreaCliente);
-    intOficialJusticaId = new TwwDBLookupCombo(AreaCliente, QStringLiteral("intOficialJusticaId"));
-    intOficialJusticaId->Tag = 1;
-    intOficialJusticaId->LookupField = QStringLiteral("intOficialJusticaId");
-    intOficialJusticaId->Selected = {QStringLiteral("strOficialJustica\t50\tOficial de Justiça")};
-    QLabel* rotulo = Rotulo(AreaCliente, QStringLiteral("lblOficialJustica"),
-                            QStringLiteral("Oficial de Justiça:"));
-    rotulo->setBuddy(intOficialJusticaId);
+    intOficialJusticaId = mesamandados::OficialNoTopo(AreaCliente, corpo);
     connect(intOficialJusticaId, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { AtualizarListas(); });
-    corpo->addWidget(rotulo, 0, 0);
-    corpo->addWidget(intOficialJusticaId, 1, 0);
 
     pesquisaRapida = new TPesquisaMandado(AreaCliente, *Eventos, false);
     pesquisaRapida->Lista = [this] { return static_cast<Query*>(SqlExpedido); };
@@ -93,29 +86,12 @@ TFormEntregarMandado::TFormEntregarMandado(QWidget* dono) : TFormBasico(dono) {
     });
     corpo->addWidget(pesquisaRapida, 0, 1, 2, 1);
 
-    auto grade = [this](const QString& titulo, const QString& nome, TDataSource* fonte,
-                        const QStringList& colunas, bool varias) {
-        auto* grupo = new QGroupBox(titulo, AreaCliente);
-        grupo->setObjectName(QStringLiteral("grp") + nome);
-        auto* layout = new QVBoxLayout(grupo);
-        if (varias)
-            layout->addWidget(Rotulo(grupo, nome + QStringLiteral("Dica"),
-                                     QStringLiteral("{Pressione espaço para selecionar}")));
-        auto* g = new TwwDBGrid(grupo, nome);
-        g->SetSelected(colunas);
-        g->SetDataSource(fonte);
-        g->setSelectionBehavior(QAbstractItemView::SelectRows);
-        g->setSelectionMode(varias ? QAbstractItemView::MultiSelection
-                                   : QAbstractItemView::SingleSelection);
-        layout->addWidget(g, 1);
-        return std::make_pair(grupo, g);
-    };
-    auto [grpExpedidos, expedidos] =
-        grade(QStringLiteral("Documentos Expedidos:"), QStringLiteral("dbgMandadoExpedido"),
-              DsExpedido, kColunasExpedidos, true);
-    auto [grpRecebidos, recebidos] =
-        grade(QStringLiteral("Documentos Recebidos:"), QStringLiteral("dbgMandadoRecebido"),
-              DsRecebido, kColunasRecebidos, false);
+    auto [grpExpedidos, expedidos] = mesamandados::Grade(
+        AreaCliente, QStringLiteral("dbgMandadoExpedido"), QStringLiteral("Documentos Expedidos:"),
+        DsExpedido, kColunasExpedidos, true);
+    auto [grpRecebidos, recebidos] = mesamandados::Grade(
+        AreaCliente, QStringLiteral("dbgMandadoRecebido"), QStringLiteral("Documentos Recebidos:"),
+        DsRecebido, kColunasRecebidos, false);
     dbgMandadoExpedido = expedidos;
     dbgMandadoRecebido = recebidos;
     corpo->addWidget(grpExpedidos, 2, 0, 1, 2);
@@ -130,17 +106,8 @@ TFormEntregarMandado::TFormEntregarMandado(QWidget* dono) : TFormBasico(dono) {
 
 void TFormEntregarMandado::FormShow() {
     TFormBasico::FormShow();
-    const TSessao& sessao = Sessao();
-    SqlOficial->Close();
-    SqlOficial->ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-    SqlOficial->ParamByName("intCartorioId") = sessao.CartorioId;
-    SqlOficial->Open();
-    intOficialJusticaId->DefinirConsulta(*SqlOficial);
+    mesamandados::AbrirOficiais(*SqlOficial, *intOficialJusticaId, Sessao());
     pesquisaRapida->Reiniciar();
-    // The chooser takes its first bailiff.
-    if (!SqlOficial->IsEmpty())
-        intOficialJusticaId->SetLookupValue(
-            SqlOficial->FieldByName("intOficialJusticaId").AsString());
     AtualizarListas();
 }
 
