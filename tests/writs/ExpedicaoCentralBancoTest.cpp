@@ -21,7 +21,9 @@
 #include <vector>
 
 #include "platform/db/Query.h"
+#include "platform/db/Transacao.h"
 #include "support/ConexaoPerfil.h"
+#include "support/DuasEstacoes.h"
 #include "writs/SorteioOficiaisTeste.h"
 
 namespace {
@@ -150,15 +152,15 @@ class ExpedicaoCentralBanco : public AmbienteSorteioOficiais {
         EntrarComo(kEscrivao);
         ExecutarAdmin(QStringLiteral("delete from tblAfastamentoOficialJustica"));
         Oficiais(90001, 20);
-        // Zone 901: three bailiffs; zone 902: none; zone 903: bailiff 90001
+        // Zone 901: three bailiffs; zone 902: none; zone 903: the same three
         // again, so a raise given back to the wrong assignment shows.
         Zona(901, QStringLiteral("CENTRO"), 0);
         Zona(902, QStringLiteral("VAZIA"), 0);
         Zona(903, QStringLiteral("NORTE"), 0);
-        Alocar(9010, 90001, 901, 4);
-        Alocar(9011, 90002, 901, 4);
-        Alocar(9012, 90003, 901, 4);
-        Alocar(9030, 90001, 903, 4);
+        for (int i = 0; i < 3; ++i) {
+            Alocar(9010 + i, 90001 + i, 901, 4);
+            Alocar(9030 + i, 90001 + i, 903, 4);
+        }
         escrivao = Estacao(Banco(), kEscrivao);
     }
 
@@ -177,6 +179,12 @@ class ExpedicaoCentralBanco : public AmbienteSorteioOficiais {
     }
 
     QString Texto(const QString& sql) { return Valor(sql).toString(); }
+
+    int SomaZona(int zona) {
+        return Contar(QStringLiteral("select sum(intQtde) from tblZonaGeograficaOficialJustica"
+                                     " where intZonaGeograficaId = %1")
+                          .arg(zona));
+    }
 
     // The counters of every assignment, in id order.
     QString Contadores() {
@@ -356,7 +364,9 @@ TEST_F(ExpedicaoCentralBanco, RecusasNaoDeixamNada) {
         "insert into tblAfastamentoOficialJustica (intAfastamentoOficialJusticaId, intMunicipioComarcaId,"
         " intOficialJusticaId, intTipoAfastamentoId, dtaInicio, dtaTermino)"
         " values (1, 2101, 90001, 3, current_date - 1, current_date + 5)"));
-    // Zone 903's only bailiff is now on leave.
+    // Zone 904's only bailiff is on leave.
+    Zona(904, QStringLiteral("SUL"), 0);
+    Alocar(9040, 90001, 904, 4);
     struct Caso {
         const char* nome;
         Pedido pedido;
@@ -375,7 +385,7 @@ TEST_F(ExpedicaoCentralBanco, RecusasNaoDeixamNada) {
     Pedido zonaSemOficial;
     zonaSemOficial.zona = 902;
     Pedido todosAfastados;
-    todosAfastados.zona = 903;
+    todosAfastados.zona = 904;
     const Caso casos[] = {
         {"sem modelo", semModelo, 3,
          QStringLiteral("Informe o Modelo de Documento do Expediente.")},
@@ -496,7 +506,7 @@ TEST_F(ExpedicaoCentralBanco, CancelarPorSituacao) {
         const int alocacao = AlocacaoDoMandado(e.mandado);
         ASSERT_NE(alocacao, 0);
         const int qtdeAntes = Qtde(alocacao);
-        const int outraAntes = Qtde(9030);
+        const int outraAntes = SomaZona(903);
         const QString antes = EstadoMandado(e.mandado);
         const int docsAntes =
             lote ? Contar(QStringLiteral("select count(*) from tblTransferenciaDocumento"
@@ -526,7 +536,7 @@ TEST_F(ExpedicaoCentralBanco, CancelarPorSituacao) {
                 w),
             QStringLiteral("N"));
         EXPECT_EQ(Qtde(alocacao), std::max(qtdeAntes - 1, 0));
-        EXPECT_EQ(Qtde(9030), outraAntes);  // the same bailiff's other zone keeps its count
+        EXPECT_EQ(SomaZona(903), outraAntes);  // the same bailiff's other zone keeps its count
         EXPECT_EQ(
             Contar(
                 "select c.intCustasReceitaStatusId from tblCustas c join tblMandado m"
@@ -610,9 +620,7 @@ TEST_F(ExpedicaoCentralBanco, DezesseisEstacoesNaMesmaZona) {
     EXPECT_EQ(Contar("select count(*) from tblEscolhaOficialRegistro where intMandadoId in (" +
                      lista + ")"),
               kEstacoes);
-    EXPECT_EQ(Contar(QStringLiteral("select sum(intQtde) from tblZonaGeograficaOficialJustica"
-                                    " where intZonaGeograficaId = 901")),
-              3 * 4 + kEstacoes);
+    EXPECT_EQ(SomaZona(901), 3 * 4 + kEstacoes);
     // Each assignment rose once per writ recorded on it.
     EXPECT_EQ(
         Contar(
@@ -626,7 +634,49 @@ TEST_F(ExpedicaoCentralBanco, DezesseisEstacoesNaMesmaZona) {
                   "select max(intQtde) - min(intQtde) from tblZonaGeograficaOficialJustica"
                   " where intZonaGeograficaId = 901")),
               6);
-    EXPECT_EQ(Qtde(9030), 4);
+    EXPECT_EQ(SomaZona(903), 3 * 4);
+}
+
+// The central receives a sent writ while its clerk cancels it: the cancel
+// waits for the receipt and then finds the writ received, and refuses.
+TEST_F(ExpedicaoCentralBanco, CancelarEsperaORecebimento) {
+    auto central = Estacao(Banco(), kCentral);
+    const Emissao e = ExpedirCM(*escrivao, Pedido());
+    ASSERT_EQ(e.erro, 0) << e.msg.toStdString();
+    const int lote =
+        PassoLote(*escrivao,
+                  QStringLiteral("select * from LoteCriar(2101, 1, null, null, %1, :usuario)")
+                      .arg(e.mandado))
+            .second;
+    ASSERT_EQ(
+        PassoLote(
+            *escrivao,
+            QStringLiteral("select * from sp_EnviarLoteMandado(%1, 1, 2101, :usuario)").arg(lote))
+            .first,
+        0);
+    const int qtde = Qtde(AlocacaoDoMandado(e.mandado));
+    Cancelamento r;
+    {
+        auto transacao = std::make_unique<Transacao>(*central);
+        ASSERT_EQ(
+            PassoLote(*central,
+                      QStringLiteral("select * from sp_ReceberLoteMandado(%1, 103, 2101, :usuario)")
+                          .arg(lote))
+                .first,
+            0);
+        const bool esperou = SegundaEsperaAPrimeira(
+            ParametrosAdmin(), PidDoServidor(*escrivao), [&] { transacao->Confirmar(); },
+            [&] { r = CancelarCM(*escrivao, e.mandado, QStringLiteral("Engano.")); });
+        EXPECT_TRUE(esperou);
+    }
+    EXPECT_EQ(r.erro, 3);
+    EXPECT_EQ(r.msg, kNaoCancela);
+    EXPECT_EQ(Texto(QStringLiteral(
+                        "select string_agg(intMandadoHistoricoSituacaoId::text, ',' order by"
+                        " intMandadoHistoricoId) from tblMandadoHistorico where intMandadoId = %1")
+                        .arg(e.mandado)),
+              QStringLiteral("101,102,103"));
+    EXPECT_EQ(Qtde(AlocacaoDoMandado(e.mandado)), qtde);
 }
 
 }  // namespace
