@@ -387,3 +387,41 @@ TEST_F(LotesRecebidosEnviados, ListagemImprimeVazioOQueAConsultaNaoTraz) {
     EXPECT_EQ(doc.Procurar(QStringLiteral("Situação: X")).size(), 1);
     EXPECT_EQ(doc.ProcurarTrecho(QStringLiteral("OBS: os mandados incluídos em lotes")).size(), 1);
 }
+
+TEST_F(LotesRecebidosEnviados, CadaMesaLeAsConsultasDasSuasVisoes) {
+    const struct {
+        const char* papel;
+        std::vector<VisaoLotes> visoes;
+    } mesas[] = {
+        {"rolCartorio",
+         {VisaoLotes::SecretariaEnviadosParaCentral, VisaoLotes::SecretariaRecebidosDaCentral}},
+        {"rolCentralMandados",
+         {VisaoLotes::CentralRecebidosDasSecretarias, VisaoLotes::CentralEnviadosParaOficiais,
+          VisaoLotes::CentralRecebidosDeOficiais, VisaoLotes::CentralEnviadosParaSecretarias}},
+        {"rolOficialJustica",
+         {VisaoLotes::OficialRecebidosDaCentral, VisaoLotes::OficialEnviadosParaCentral}},
+    };
+    for (const auto& mesa : mesas) {
+        SCOPED_TRACE(mesa.papel);
+        EntrarComoPapel(QString::fromLatin1(mesa.papel));
+        std::vector<ConsultaMontada> consultas = {ConsultaMandadosDoLote(2101, lote1),
+                                                  ConsultaProtocoloMandados(2101, {m1, m3}),
+                                                  ConsultaProtocoloLote(2101, lote1)};
+        for (VisaoLotes visao : mesa.visoes) {
+            AberturaLotes abertura{visao, 2101, 2, 1};
+            for (FinalidadeLotes f : {FinalidadeLotes::Lista, FinalidadeLotes::RelatorioAntigos,
+                                      FinalidadeLotes::Protocolo}) {
+                FiltroLotes filtro;
+                filtro.Finalidade = f;
+                filtro.Limite = 10;
+                filtro.Mandado = m1;
+                consultas.push_back(ConsultaLotes(abertura, filtro));
+            }
+        }
+        for (const ConsultaMontada& c : consultas) {
+            Query q(sessao->Conexao);
+            relatorio_mandados::AplicarConsulta(c, q);
+            EXPECT_NO_THROW(q.Open()) << c.Sql.toStdString();
+        }
+    }
+}
