@@ -10,7 +10,8 @@
 // a cost account, the writ, its step, its bailiff and the choice's record: several times a
 // TPC-B transaction); sixteen on one zone at least the rate of one (the zone's assignments are
 // locked by every choice, so that zone's issues take turns); sixteen over eight zones at least
-// three times it. A missed target is printed; a broken check makes the program fail.
+// three times it. A missed target is printed and ends the program with 2; a broken check makes
+// the program fail (1).
 //
 // Checks after each run, so that a fast wrong answer cannot pass: every call answered success;
 // every writ answered issued stands at 101, sent to the central, with exactly one bailiff row,
@@ -400,5 +401,7 @@ int main(int argc, char** argv) {
         "\nVerificações: nenhuma falha; cada mandado em 101 com um oficial da sua zona e uma"
         " escolha; cada contador igual aos mandados que recebeu; zonas dentro da faixa (<= 6)\n");
     bench::ApagarBanco(kBanco);
-    return 0;
+    const bool metas = razao(um, tps[0]) >= 0.2 && razao(fases[2].porSegundo, um) >= 1.0 &&
+                       razao(fases[3].porSegundo, um) >= 3.0;
+    return metas ? 0 : 2;
 }
