@@ -73,9 +73,12 @@ void TFormVisualizarImpressao::Montar() {
 
 void TFormVisualizarImpressao::Carregar(const QString& guardado) {
     documento_ = DocumentoRico::Carregar(guardado);
-    paginador_ = std::make_unique<PaginadorRico>(documento_, brasao_);
+    carregado_ = true;
     pagina_ = 0;
-    Mostrar();
+    paginador_.reset();
+    // A long document is laid out once, under the heading: now when the
+    // heading is known, otherwise when the form shows and reads it.
+    if (brasaoLido_) Paginar();
 }
 
 void TFormVisualizarImpressao::InsereBrasao() {
@@ -87,6 +90,11 @@ void TFormVisualizarImpressao::InsereBrasao() {
         comarca.IsEmpty() ? QString() : comarca.FieldByName("strComarca").AsString();
     brasao_ = QStringLiteral("<p align=\"center\"><b>%1</b><br/><b>%2</b></p>")
                   .arg(kJudiciario.toHtmlEscaped(), nome.toHtmlEscaped());
+    brasaoLido_ = true;
+    Paginar();
+}
+
+void TFormVisualizarImpressao::Paginar() {
     paginador_ = std::make_unique<PaginadorRico>(documento_, brasao_);
     pagina_ = std::min(pagina_, NumeroPaginas() - 1);
     Mostrar();
@@ -99,8 +107,12 @@ int TFormVisualizarImpressao::NumeroPaginas() const {
 void TFormVisualizarImpressao::FormShow() {
     TFormModelo::FormShow();
     zoom_ = std::max(30, width() / 9);
-    if (!paginador_) Carregar(QString());
-    InsereBrasao();
+    if (!carregado_) documento_ = DocumentoRico::Carregar(QString());
+    carregado_ = true;
+    if (!brasaoLido_)
+        InsereBrasao();
+    else if (!paginador_)
+        Paginar();
 }
 
 void TFormVisualizarImpressao::MudarZoom(int passo) {

@@ -47,6 +47,7 @@ class TFormVisualizarImpressao : public TFormModelo {
 
   private:
     void Montar();
+    void Paginar();
     void Mostrar();
     void MudarZoom(int passo);
 
@@ -55,4 +56,6 @@ class TFormVisualizarImpressao : public TFormModelo {
     std::unique_ptr<PaginadorRico> paginador_;
     int pagina_ = 0;
     int zoom_ = 100;
+    bool carregado_ = false;
+    bool brasaoLido_ = false;
 };
