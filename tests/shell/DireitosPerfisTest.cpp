@@ -911,7 +911,7 @@ class DireitosPerfisTest : public BancoTeste {
             const QString sql = Expandir(d.sql);
             SCOPED_TRACE(quem + ": " + sql.toStdString());
             conexao.Executar(QStringLiteral("savepoint linha"));
-            const QString estado = EstadoDe(conexao, sql);
+            const QString estado = EstadoDeDireito(conexao, sql);
             conexao.Executar(QStringLiteral("rollback to savepoint linha"));
             // Any other error of class 42 (no such object, wrong arguments,
             // syntax) means the row itself is wrong and proves nothing.

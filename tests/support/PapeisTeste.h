@@ -95,6 +95,22 @@ inline QString EstadoDe(Conexao& conexao, const QString& sql) {
     }
 }
 
+// As EstadoDe, but a function that ran and raised "42501" itself (a session
+// it does not recognise, say) answers "P0001": it was let in, so only the
+// server's own refusals, for want of a right or of a row policy, count.
+inline QString EstadoDeDireito(Conexao& conexao, const QString& sql) {
+    try {
+        Query q(conexao, sql);
+        q.ExecSQL();
+        return {};
+    } catch (const ErroBanco& e) {
+        if (e.sqlState() != u"42501")
+            return e.sqlState().isEmpty() ? QStringLiteral("?") : e.sqlState();
+        const bool doServidor = !e.diagnostico().contexto.contains(QStringLiteral("at RAISE"));
+        return doServidor ? e.sqlState() : QStringLiteral("P0001");
+    }
+}
+
 // The test user of a menu role ("rolCartorio", ...), read from the database.
 inline UsuarioPapel UsuarioDoPapel(Conexao& conexao, const QString& papelMenu) {
     Query q(conexao,

@@ -63,6 +63,38 @@ TEST_F(RegistroMandado, SituacaoDaLinhaSegueOUltimoPassoEVoltaAoDesfazer) {
     EXPECT_GT(outro, mandado);
 }
 
+// A bundle's step is one statement over many writs: each writ ends at its own
+// latest step, and a writ whose every step a statement removes has none.
+TEST_F(RegistroMandado, UmComandoSobreVariosMandadosDaACadaUmSeuUltimoPasso) {
+    const int a = NovoMandado();
+    const int b = NovoMandado();
+    const int c = NovoMandado();
+    Passo(a, 1);
+    Passo(b, 101);
+    ExecutarAdmin(
+        QStringLiteral("insert into tblMandadoHistorico (intMandadoId, intMunicipioComarcaId,"
+                       " intMandadoHistoricoSituacaoId)"
+                       " select m.intMandadoId, m.intMunicipioComarcaId, s.situacao"
+                       " from tblMandado m join (values (%1, 2), (%2, 102), (%2, 103), (%3, 101))"
+                       "   as s(mandado, situacao) on s.mandado = m.intMandadoId"
+                       " order by m.intMandadoId, s.situacao")
+            .arg(a)
+            .arg(b)
+            .arg(c));
+    EXPECT_EQ(Situacao(a), 2);
+    EXPECT_EQ(Situacao(b), 103);
+    EXPECT_EQ(Situacao(c), 101);
+    ExecutarAdmin(
+        QStringLiteral("delete from tblMandadoHistorico"
+                       " where (intMandadoId = %1 and intMandadoHistoricoSituacaoId = 103)"
+                       "    or intMandadoId = %2")
+            .arg(b)
+            .arg(c));
+    EXPECT_EQ(Situacao(a), 2);
+    EXPECT_EQ(Situacao(b), 102);
+    EXPECT_EQ(Situacao(c), 0);
+}
+
 TEST_F(RegistroMandado, DestinatarioEhUmSoTipoDeQuemRecebe) {
     const int mandado = NovoMandado();
     const int parte =
