@@ -499,6 +499,12 @@ void TFormExpedirMandadoCM::MostrarOficial(int mandado) {
         strOficialJustica->setText(oficial.FieldByName("strOficialJustica").AsString());
 }
 
+QString TFormExpedirMandadoCM::ZonaEscolhida() const {
+    // A value the list does not hold (a zone of the other list) is no zone.
+    return intZonaGeograficaId->currentIndex() >= 0 ? intZonaGeograficaId->LookupValue()
+                                                    : QString();
+}
+
 int TFormExpedirMandadoCM::MandadoAtual() const {
     if (!SqlPrincipal->Active() || SqlPrincipal->IsEmpty()) return 0;
     return SqlPrincipal->FieldByName("intMandadoId").AsInteger();
@@ -561,9 +567,18 @@ void TFormExpedirMandadoCM::InserirClick() {
     pgcMandado->setCurrentWidget(tsCadastar);
     DataSource(expedircm::Compondo);
     TFormBasicoProcesso::InserirClick();
-    for (QLineEdit* e : {intDocumentoModeloId, strModelo, intGrupoId, strGrupo, intMandadoId})
+    // Resetting showed the list's first writ: nothing of it stays on the new one.
+    for (QLineEdit* e : {intDocumentoModeloId, strModelo, intGrupoId, strGrupo, intMandadoId,
+                         intMovimentacaoId, intCustasId, strJustificativaUrgencia})
         e->clear();
     txtIntMandadoId->clear();
+    strObservacao->clear();
+    for (QCheckBox* c : {bolMandadoUrgente, bolMandadoPrisao}) {
+        const QSignalBlocker bloqueio(c);
+        c->setChecked(false);
+    }
+    strJustificativaUrgencia->setEnabled(false);
+    AbrirZonas(false);
     intPrazo->setText(QString::number(expedircm::PrazoDoExpediente(false)));
     strOficialJustica->clear();
     {
@@ -634,7 +649,7 @@ void TFormExpedirMandadoCM::SalvarClick() {
     dados.Urgente = bolMandadoUrgente->isChecked();
     dados.JustificativaUrgencia = strJustificativaUrgencia->text();
     dados.Central = bolDistribuirParaCentral->isChecked();
-    dados.ZonaId = intZonaGeograficaId->LookupValue();
+    dados.ZonaId = ZonaEscolhida();
     // The template's group is read again before the other checks: the
     // issue's movement is named after it.
     if (!expedircm::RecusaExpedirMandadoCM({dados.ModeloId, false, {}, false, {}})) {
@@ -706,7 +721,7 @@ bool TFormExpedirMandadoCM::Gravar() {
         };
         const int modelo = intDocumentoModeloId->text().trimmed().toInt();
         const int grupo = intGrupoId->text().trimmed().toInt();
-        const int zona = intZonaGeograficaId->LookupValue().toInt();
+        const int zona = ZonaEscolhida().toInt();
         p("intMunicipioComarcaId", sessao.ComarcaId);
         p("intProcessoId", processo);
         p("intTipoMovimentoCNJId", mandado::kMovimentoExpedicao);

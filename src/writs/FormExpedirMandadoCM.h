@@ -128,6 +128,7 @@ class TFormExpedirMandadoCM : public TFormBasicoProcesso {
     bool Gravar();
     void CancelarMandado(int mandado);
     int MandadoAtual() const;
+    QString ZonaEscolhida() const;
 
     QWidget* tsOficialOculto_;  // the recipients page's bailiff tab, never shown
     TDataSource* DsSqlZonaGeograficaBairro;

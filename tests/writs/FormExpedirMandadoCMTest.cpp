@@ -40,11 +40,12 @@ class ExpedirMandadoCM : public AmbienteFormularios {
         ExecutarAdmin(QStringLiteral(
             "update tblVara set bolUsaCentralMandados = 'S' where intVaraId = 1;"
             "insert into tblOficialJustica (intOficialJusticaId, strOficialJustica, intMatricula,"
-            "  bolParticipaCentralMandados) values (95001, 'ANA TESTE CENTRAL', 95001, 'S'),"
-            "  (95002, 'BRUNO TESTE CENTRAL', 95002, 'S');"
+            "  bolParticipaCentralMandados, intMunicipioComarcaId) values"
+            "  (95001, 'ANA TESTE CENTRAL', 95001, 'S', 2101),"
+            "  (95002, 'BRUNO TESTE CENTRAL', 95002, 'S', 2101);"
             "insert into tblZonaGeografica (intZonaGeograficaId, intMunicipioComarcaId,"
-            "  strZonaGeografica, monMandado, bolEspecialPlantao) values"
-            "  (90, 2101, 'Distrito do Teste', 40, null), (91, 2101, 'Distrito Vazio', 40, 'N');"
+            "  strZonaGeografica, monMandado, bolEspecialPlantao, intQuantidadeOficialJustica) values"
+            "  (90, 2101, 'Distrito do Teste', 40, 'N', 2), (91, 2101, 'Distrito Vazio', 40, 'N', 1);"
             "insert into tblZonaGeograficaBairro (intZonaGeograficaBairroId, intMunicipioComarcaId,"
             "  intZonaGeograficaId, strBairro) values (9001, 2101, 90, 'Vila do Teste'),"
             "  (9002, 2101, 90, 'Morro do Teste'), (9003, 2101, 91, 'Ermo do Teste');"
@@ -255,14 +256,14 @@ TEST_F(ExpedirMandadoCM, ZonasDoPlantao) {
     EXPECT_EQ(form->intPrazo->text(), QStringLiteral("1"));
     EXPECT_TRUE(form->strJustificativaUrgencia->isEnabled());
     form->intZonaGeograficaId->SetLookupValue(QString::number(kZona));
-    EXPECT_TRUE(form->intZonaGeograficaId->LookupValue().isEmpty());
+    EXPECT_LT(form->intZonaGeograficaId->currentIndex(), 0);  // not a duty zone
     form->intZonaGeograficaId->SetLookupValue(QStringLiteral("5"));
     EXPECT_EQ(zonas(), QStringLiteral("Plantão"));
     form->bolDistribuirParaCentral->setChecked(false);
     form->bolDistribuirParaCentralClick();
     EXPECT_FALSE(form->bolMandadoUrgente->isChecked());
     EXPECT_FALSE(form->bolMandadoUrgente->isEnabled());
-    EXPECT_TRUE(form->intZonaGeograficaId->LookupValue().isEmpty());
+    EXPECT_LT(form->intZonaGeograficaId->currentIndex(), 0);
     EXPECT_FALSE(form->intZonaGeograficaId->isEnabled());
     EXPECT_EQ(form->intPrazo->text(), QStringLiteral("10"));
 }
