@@ -746,6 +746,12 @@ const Direito kDireitos[] = {
     // cancels them; its delivery and return record their movements
     {"select * from sp_CadastrarExpedirMandado(%46)", Cartorio | Magistrado},
     {"select * from sp_CancelarExpedirMandado(%4)", Cartorio | Magistrado},
+    // ... and, in a court that works with the central of writs, the same item of the two
+    // centrals' menus too
+    {"select * from sp_CadastrarExpedirMandadoCM(%47)",
+     Cartorio | Magistrado | CentralPrecatoria | CentralInquerito},
+    {"select * from sp_CancelarExpedirMandadoCM(%14)",
+     Cartorio | Magistrado | CentralPrecatoria | CentralInquerito},
     {"select * from sp_InserirMovimento(%36)", Cartorio | Magistrado},
     {"select fnRecusaEscritaMandado(%4)", Ninguem},
     {"select nextval('seqCustas')", Ninguem},
