@@ -55,8 +55,7 @@ class ExpedirMandadoCM : public AmbienteFormularios {
             "  (9001, 90, 95001, current_date - 10, current_date + 30, 2101, 4),"
             "  (9002, 90, 95002, current_date - 10, current_date + 30, 2101, 4);"));
         EntrarComo(kEscrivao);
-        inicial_ = Contar(QStringLiteral("select coalesce(max(intMandadoId), 0) from tblMandado"
-                                         " where intMandadoId not between 9101 and 9199"));
+        inicial_ = Contar(QStringLiteral("select coalesce(max(intMandadoId), 0) from tblMandado"));
     }
     void TearDown() override {
         AlteracaoCompetenciaClasse::Abrir = nullptr;
@@ -64,8 +63,7 @@ class ExpedirMandadoCM : public AmbienteFormularios {
     }
 
     int Novos() {
-        return Contar(QStringLiteral("select count(*) from tblMandado where intMandadoId > %1"
-                                     " and intMandadoId not between 9101 and 9199")
+        return Contar(QStringLiteral("select count(*) from tblMandado where intMandadoId > %1")
                           .arg(inicial_));
     }
     int Qtde() {
@@ -130,8 +128,7 @@ TEST_F(ExpedirMandadoCM, EscrivaoExpedeVinculaEImprime) {
     mensagens.Responder(Resposta::Sim);  // "Deseja salvar e distribuir o expediente?"
     form->SalvarClick();
     ASSERT_EQ(Novos(), 1) << Erros().toStdString();
-    const int mandado = Contar(QStringLiteral("select max(intMandadoId) from tblMandado"
-                                              " where intMandadoId not between 9101 and 9199"));
+    const int mandado = Contar(QStringLiteral("select max(intMandadoId) from tblMandado"));
     EXPECT_EQ(Contar(QStringLiteral("select intMandadoHistoricoSituacaoId from tblMandado"
                                     " where intMandadoId = %1")
                          .arg(mandado)),
@@ -170,10 +167,12 @@ TEST_F(ExpedirMandadoCM, EscrivaoExpedeVinculaEImprime) {
               1)
         << Erros().toStdString();
 
-    // Two documents of the writ: the print carries the latest only.
-    for (const char* texto : {"<p>Primeira versão do mandado.</p>", "<p>Versão final.</p>"}) {
-        const GravacaoTela doc = DocumentoNaTela(sessao->Conexao, 123, QStringLiteral("Mandado"),
-                                                 QString::fromUtf8(texto), mandado);
+    // Two documents of the writ, the later one stored first: the print
+    // carries the latest by its date only.
+    for (const char* texto : {"<p>Versão final.</p>", "<p>Primeira versão do mandado.</p>"}) {
+        const GravacaoTela doc =
+            DocumentoNaTela(sessao->Conexao, 123, QString::fromUtf8(texto).mid(3, 10),
+                            QString::fromUtf8(texto), mandado);
         ASSERT_EQ(doc.erro, 0) << doc.mensagem.toStdString();
     }
     ExecutarAdmin(QStringLiteral("update tblProcessoDocumento set dtaProcessoDocumento ="
