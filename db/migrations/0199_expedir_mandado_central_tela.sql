@@ -33,3 +33,8 @@ grant execute on function
     sp_VincularDestinatarioMandado(integer, integer, integer, integer, text, text, integer),
     sp_ExcluirDestinatarioMandado(integer, integer)
     to "rolCentraldePrecatria", "rolCentralInquerito";
+
+-- The inquiry central's clerk picks the writ's template from the sector's
+-- tree and links the case's witnesses.
+grant select on tblDocumentoGrupo, tblDocumentoSubGrupo, tblDocumentoModelo, tblProcessoTestemunha, tblTestemunha
+    to "rolCentralInquerito";
