@@ -48,9 +48,9 @@ QString DentroDoCorpo(const QString& html) {
 
 ExpedienteMandado LerExpedienteMandado(int mandadoId, DocumentosDoMandado quais) {
     TSessao& sessao = Sessao();
-    Query consulta(sessao.Conexao,
-                   kSqlExpediente +
-                       (quais == DocumentosDoMandado::Ultimo ? kOrdemUltimo : kOrdemTodos));
+    Query consulta(
+        sessao.Conexao,
+        kSqlExpediente + (quais == DocumentosDoMandado::Ultimo ? kOrdemUltimo : kOrdemTodos));
     consulta.ParamByName("intMandadoId") = mandadoId;
     consulta.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
     consulta.Open();

@@ -21,7 +21,9 @@ std::optional<Recusa> RecusaExpedirMandadoCM(const DadosExpedirMandadoCM& dados)
     const int modelo = dados.ModeloId.trimmed().toInt(&numero);
     if (!numero || modelo == 0)
         return Recusa{QStringLiteral("Informe o Modelo de Documento do Expediente."),
-                      TipoMensagem::Simples, AbaCadastar, {}};
+                      TipoMensagem::Simples,
+                      AbaCadastar,
+                      {}};
     if (dados.Urgente && dados.JustificativaUrgencia.trimmed().isEmpty())
         return Recusa{QStringLiteral("A justificativa deve ser informada quando o Expediente é "
                                      "Urgente ou quando o Expediente é com Prazo Especial."),
@@ -74,8 +76,9 @@ QString TituloCancelamento(int mandado) {
 }
 
 QString TextoNaoCancelou(int erro, const QString& mensagem) {
-    return QStringLiteral("Não foi possível cancelar este expediente!\rErro N.:%1\rOcorreu um "
-                          "erro no %2\r")
+    return QStringLiteral(
+               "Não foi possível cancelar este expediente!\rErro N.:%1\rOcorreu um "
+               "erro no %2\r")
         .arg(erro)
         .arg(mensagem);
 }

@@ -141,14 +141,27 @@ const QString kSqlCancelar = QStringLiteral(
 // clang-format on
 
 // The arrest-warrant arguments, NULL for any writ but a warrant.
-const char* const kArgumentosPrisao[] = {
-    "strNumeroMandadoPrisao",      "strNumeroMandadoPrisaoAnterior", "intJuizId",
-    "intPrazoPrisao",              "numValorFianca",                 "intprocessoparteid",
-    "intTipoPrisaoid",             "strPenaImposta",                 "StrRegimeCumprimentoPena",
-    "intTipoProcedimentoOrigemId", "strNomeProcedimentoOrigem",      "strNumeroProcedimentoOrigem",
-    "intAssuntoCNJDelitoPrincipalId", "dtaDelito",                   "dtaMandado",
-    "dtaValidade",                 "bolRecaptura",                   "intTipoSituacaoMandadoPrisaoId",
-    "strSinteseDecisao",           "chrEnvio",                       "bolIntimado"};
+const char* const kArgumentosPrisao[] = {"strNumeroMandadoPrisao",
+                                         "strNumeroMandadoPrisaoAnterior",
+                                         "intJuizId",
+                                         "intPrazoPrisao",
+                                         "numValorFianca",
+                                         "intprocessoparteid",
+                                         "intTipoPrisaoid",
+                                         "strPenaImposta",
+                                         "StrRegimeCumprimentoPena",
+                                         "intTipoProcedimentoOrigemId",
+                                         "strNomeProcedimentoOrigem",
+                                         "strNumeroProcedimentoOrigem",
+                                         "intAssuntoCNJDelitoPrincipalId",
+                                         "dtaDelito",
+                                         "dtaMandado",
+                                         "dtaValidade",
+                                         "bolRecaptura",
+                                         "intTipoSituacaoMandadoPrisaoId",
+                                         "strSinteseDecisao",
+                                         "chrEnvio",
+                                         "bolIntimado"};
 
 QString SimNao(bool valor) {
     return valor ? QStringLiteral("S") : QStringLiteral("N");
@@ -421,9 +434,9 @@ void TFormExpedirMandadoCM::DataSource(int modo) {
     for (QWidget* w :
          std::initializer_list<QWidget*>{ToolButton1, Alternar, Documento, Consultar, Procurar})
         w->setEnabled(c.navegacao);
-    for (QWidget* w : std::initializer_list<QWidget*>{ButtonPrimeiro, ButtonPaginaAnterior,
-                                                      ButtonAnterior, ButtonProximo,
-                                                      ButtonPaginaProximo, ButtonUltimo})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ButtonPrimeiro, ButtonPaginaAnterior, ButtonAnterior,
+                                         ButtonProximo, ButtonPaginaProximo, ButtonUltimo})
         w->setVisible(c.numeroENavegador);
     lblNumero->setVisible(modo != expedircm::Compondo);
     txtIntMandadoId->setVisible(modo != expedircm::Compondo);
@@ -530,9 +543,10 @@ void TFormExpedirMandadoCM::SqlPrincipalAfterScroll() {
     strModelo->setText(texto("strTitulo"));
     intGrupoId->setText(texto("intDocumentoGrupoId"));
     strGrupo->setText(texto("strGrupo"));
-    for (auto [caixa, valor] : {std::pair{bolMandadoUrgente, sim("bolMandadoUrgente")},
-                                std::pair{bolDistribuirParaCentral, sim("bolDistribuirParaCentral")},
-                                std::pair{bolMandadoPrisao, sim("bolMandadoPrisao")}}) {
+    for (auto [caixa, valor] :
+         {std::pair{bolMandadoUrgente, sim("bolMandadoUrgente")},
+          std::pair{bolDistribuirParaCentral, sim("bolDistribuirParaCentral")},
+          std::pair{bolMandadoPrisao, sim("bolMandadoPrisao")}}) {
         const QSignalBlocker bloqueio(caixa);
         caixa->setChecked(valor);
     }

@@ -10,9 +10,9 @@ using namespace expedircm;
 
 TEST(ExpedirMandadoCMRegras, RecusasDoSalvar) {
     const QString semModelo = QStringLiteral("Informe o Modelo de Documento do Expediente.");
-    const QString semJustificativa =
-        QStringLiteral("A justificativa deve ser informada quando o Expediente é Urgente ou "
-                       "quando o Expediente é com Prazo Especial.");
+    const QString semJustificativa = QStringLiteral(
+        "A justificativa deve ser informada quando o Expediente é Urgente ou "
+        "quando o Expediente é com Prazo Especial.");
     const QString semZona = QStringLiteral("Informe o Distrito do Expediente.");
     struct Caso {
         const char* nome;
@@ -53,13 +53,13 @@ TEST(ExpedirMandadoCMRegras, RecusasDoSalvar) {
 }
 
 TEST(ExpedirMandadoCMRegras, SoCancelaAntesDaCentralReceber) {
-    const QString recusa =
-        QStringLiteral("O expediente não pode ser cancelado.\rPara ser cancelado, não deve ser "
-                       "recedido pelo oficial de justiça.");
+    const QString recusa = QStringLiteral(
+        "O expediente não pode ser cancelado.\rPara ser cancelado, não deve ser "
+        "recedido pelo oficial de justiça.");
     const struct {
         int situacao;
         bool cancela;
-    } casos[] = {{101, true}, {102, true}, {103, false}, {1, false},
+    } casos[] = {{101, true},  {102, true},  {103, false}, {1, false},
                  {112, false}, {104, false}, {0, false}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.situacao);
@@ -74,7 +74,8 @@ TEST(ExpedirMandadoCMRegras, SoCancelaAntesDaCentralReceber) {
     EXPECT_EQ(RecusaMotivoCancelamento(QString())->Mensagem,
               QStringLiteral("É necessário informar o motivo do cancelamento."));
     EXPECT_FALSE(RecusaMotivoCancelamento(QStringLiteral("emitido por engano")).has_value());
-    EXPECT_EQ(PerguntaCancelarGerado(42), QStringLiteral("Deseja cancelar o expediente gerado nº 42?"));
+    EXPECT_EQ(PerguntaCancelarGerado(42),
+              QStringLiteral("Deseja cancelar o expediente gerado nº 42?"));
     EXPECT_EQ(TituloCancelamento(42), QStringLiteral("Cancelamento - 42"));
 }
 

@@ -28,9 +28,9 @@
 
 namespace {
 
-constexpr int kZona = 90;        // two bailiffs serve it
-constexpr int kZonaVazia = 91;   // no bailiff serves it
-constexpr int kModelo = 9;       // "MANDADO DE INTIMACAO" of the office's sector
+constexpr int kZona = 90;       // two bailiffs serve it
+constexpr int kZonaVazia = 91;  // no bailiff serves it
+constexpr int kModelo = 9;      // "MANDADO DE INTIMACAO" of the office's sector
 
 class ExpedirMandadoCM : public AmbienteFormularios {
   protected:
@@ -67,8 +67,9 @@ class ExpedirMandadoCM : public AmbienteFormularios {
                           .arg(inicial_));
     }
     int Qtde() {
-        return Contar(QStringLiteral("select sum(intQtde) from tblZonaGeograficaOficialJustica"
-                                     " where intZonaGeograficaOficialJusticaId in (9001, 9002)"));
+        return Contar(
+            QStringLiteral("select sum(intQtde) from tblZonaGeograficaOficialJustica"
+                           " where intZonaGeograficaOficialJusticaId in (9001, 9002)"));
     }
 
     FormCriado<TFormExpedirMandadoCM> Abrir() {
@@ -288,9 +289,10 @@ TEST_F(ExpedirMandadoCM, CancelamentoEFechamento) {
     mensagens.Digitar(QStringLiteral("   "));
     form->ApagarClick();
     EXPECT_EQ(mensagens.perguntas, QStringList{QStringLiteral("Justificativa : ")});
-    EXPECT_EQ(mensagens.Textos(),
-              (QStringList{QStringLiteral("Deseja cancelar o expediente gerado nº %1?").arg(mandado),
-                           QStringLiteral("É necessário informar o motivo do cancelamento.")}));
+    EXPECT_EQ(
+        mensagens.Textos(),
+        (QStringList{QStringLiteral("Deseja cancelar o expediente gerado nº %1?").arg(mandado),
+                     QStringLiteral("É necessário informar o motivo do cancelamento.")}));
     EXPECT_EQ(Contar(QStringLiteral("select intMandadoHistoricoSituacaoId from tblMandado"
                                     " where intMandadoId = %1")
                          .arg(mandado)),
@@ -308,13 +310,14 @@ TEST_F(ExpedirMandadoCM, CancelamentoEFechamento) {
     EXPECT_EQ(Qtde(), 8);
 
     // A writ the central has received.
-    ExecutarAdmin(QStringLiteral("insert into tblMandado (intMandadoId, intMunicipioComarcaId,"
-                                 " intProcessoId, bolDistribuirParaCentral) values"
-                                 " (9190, 2101, 123, 'S');"
-                                 "insert into tblMandadoHistorico (intMandadoId,"
-                                 " intMunicipioComarcaId, dtaMandadoHistorico,"
-                                 " intMandadoHistoricoSituacaoId) values"
-                                 " (9190, 2101, now(), 101), (9190, 2101, now(), 103);"));
+    ExecutarAdmin(
+        QStringLiteral("insert into tblMandado (intMandadoId, intMunicipioComarcaId,"
+                       " intProcessoId, bolDistribuirParaCentral) values"
+                       " (9190, 2101, 123, 'S');"
+                       "insert into tblMandadoHistorico (intMandadoId,"
+                       " intMunicipioComarcaId, dtaMandadoHistorico,"
+                       " intMandadoHistoricoSituacaoId) values"
+                       " (9190, 2101, now(), 101), (9190, 2101, now(), 103);"));
     form->Cancelar();
     ASSERT_TRUE(form->SqlPrincipal->Locate(QStringLiteral("intMandadoId"), 9190));
     form->SqlPrincipalAfterScroll();
