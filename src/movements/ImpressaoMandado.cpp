@@ -28,8 +28,10 @@ const QString kSqlExpediente = QStringLiteral(
     "  join tblProcessoDocumento d on d.intMandadoId = m.intMandadoId\n"
     "                             and d.intMunicipioComarcaId = m.intMunicipioComarcaId\n"
     " where m.intMandadoId = :intMandadoId and m.intMunicipioComarcaId = :intMunicipioComarcaId\n"
-    "   and coalesce(d.txtDocumento, '') <> ''\n"
-    " order by d.intProcessoDocumentoId");
+    "   and coalesce(d.txtDocumento, '') <> ''\n");
+const QString kOrdemTodos = QStringLiteral(" order by d.intProcessoDocumentoId");
+const QString kOrdemUltimo = QStringLiteral(
+    " order by d.dtaProcessoDocumento desc nulls last, d.intProcessoDocumentoId desc limit 1");
 
 // The inside of a stored body's <body> element, so that the documents join
 // into one page flow; a fragment is taken whole.
@@ -44,9 +46,11 @@ QString DentroDoCorpo(const QString& html) {
 
 }  // namespace
 
-ExpedienteMandado LerExpedienteMandado(int mandadoId) {
+ExpedienteMandado LerExpedienteMandado(int mandadoId, DocumentosDoMandado quais) {
     TSessao& sessao = Sessao();
-    Query consulta(sessao.Conexao, kSqlExpediente);
+    Query consulta(
+        sessao.Conexao,
+        kSqlExpediente + (quais == DocumentosDoMandado::Ultimo ? kOrdemUltimo : kOrdemTodos));
     consulta.ParamByName("intMandadoId") = mandadoId;
     consulta.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
     consulta.Open();
@@ -100,9 +104,10 @@ DocumentoRico DocumentoExpediente(const ExpedienteMandado& expediente) {
 }
 
 void VisualizarMandado(QWidget* dono, int mandadoId,
-                       const std::function<void(TFormVisualizarImpressao&)>& mostrar) {
+                       const std::function<void(TFormVisualizarImpressao&)>& mostrar,
+                       DocumentosDoMandado quais) {
     try {
-        const ExpedienteMandado expediente = LerExpedienteMandado(mandadoId);
+        const ExpedienteMandado expediente = LerExpedienteMandado(mandadoId, quais);
         if (expediente.Documentos.isEmpty()) {
             MensagemInformacao(QStringLiteral("Não há documento cadastrado para este mandado"));
             return;

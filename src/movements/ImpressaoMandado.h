@@ -20,9 +20,14 @@ struct ExpedienteMandado {
     QStringList Documentos;  // the stored texts of the writ's case documents
 };
 
+// Which of the writ's case documents its print carries: every one, or only
+// the latest (the one a writ issued through the central goes out with).
+enum class DocumentosDoMandado { Todos, Ultimo };
+
 // The writ's print data in the session's district; no documents when the
 // writ has none with text.
-ExpedienteMandado LerExpedienteMandado(int mandadoId);
+ExpedienteMandado LerExpedienteMandado(int mandadoId,
+                                       DocumentosDoMandado quais = DocumentosDoMandado::Todos);
 
 // The bar code of the digits as a picture: `modulo` pixels a module.
 QImage ImagemCodigoBarras(const QString& digitos, int modulo = 2, int altura = 48);
@@ -35,4 +40,5 @@ DocumentoRico DocumentoExpediente(const ExpedienteMandado& expediente);
 // without documents is told so. `mostrar` stands for the preview's own
 // showing (a test reads the pages there).
 void VisualizarMandado(QWidget* dono, int mandadoId,
-                       const std::function<void(TFormVisualizarImpressao&)>& mostrar = {});
+                       const std::function<void(TFormVisualizarImpressao&)>& mostrar = {},
+                       DocumentosDoMandado quais = DocumentosDoMandado::Todos);

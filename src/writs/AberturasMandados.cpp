@@ -2,6 +2,7 @@
 
 #include "framework/AbridoresMenu.h"
 #include "writs/FormExpedirMandado.h"
+#include "writs/FormExpedirMandadoCM.h"
 
 void RegistrarAberturasMandados(AbridoresMenu& a) {
     // A form of one case: the case chooser's loop offers the next case when
@@ -10,6 +11,13 @@ void RegistrarAberturasMandados(AbridoresMenu& a) {
                 [](ServicosJanelaPrincipal& j, const ItemMenuPrincipal& i) {
                     j.EscolherProcessoEAbrir(
                         TFormModelo::Criar<TFormExpedirMandado>(j.JanelaPrincipal()).release(),
+                        i.opcoes & ConsultaAmpliada, i.opcoes & ConsultaExcepcional,
+                        i.opcoes & FiltrarPorSetor);
+                });
+    a.Registrar(QStringLiteral("TFormExpedirMandadoCM"),
+                [](ServicosJanelaPrincipal& j, const ItemMenuPrincipal& i) {
+                    j.EscolherProcessoEAbrir(
+                        TFormModelo::Criar<TFormExpedirMandadoCM>(j.JanelaPrincipal()).release(),
                         i.opcoes & ConsultaAmpliada, i.opcoes & ConsultaExcepcional,
                         i.opcoes & FiltrarPorSetor);
                 });

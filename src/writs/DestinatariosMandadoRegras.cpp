@@ -17,7 +17,11 @@ const QString kPerguntaExcluir = QStringLiteral("Deseja excluir esta parte deste
 
 Habilitados HabilitadosNaSituacao(bool mandadoNaLista, int situacao, bool mandadoPrisao) {
     if (!mandadoNaLista) return {false, false};
-    const bool naSecretaria = situacao == mandado::kGerado || situacao == mandado::kEntregue;
+    // A writ issued for the central takes its recipients until the central
+    // has received it.
+    const bool naSecretaria = situacao == mandado::kGerado || situacao == mandado::kEntregue ||
+                              situacao == mandado::kGeradoCentral ||
+                              situacao == mandado::kEnviadoCentral;
     return {naSecretaria && !mandadoPrisao, situacao == mandado::kGerado};
 }
 

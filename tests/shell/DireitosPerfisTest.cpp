@@ -184,6 +184,9 @@ constexpr Papeis kMovimentacao = Cartorio | Magistrado | Contadoria | Distribuic
 // The writs of a case: issued by the registry office and the magistrate
 // ("Gerar Expediente"), read by the central of writs for its reports.
 constexpr Papeis kLeituraMandados = Cartorio | Magistrado | CentralMandados;
+// "Gerar Expediente" of a court that works with the central of writs: the
+// secretariat's and the magistrate's items and those of the two centrals.
+constexpr Papeis kExpedicaoCentral = Cartorio | Magistrado | CentralPrecatoria | CentralInquerito;
 // The writ reports of one filter dialog: the secretariat's "Submenu Mandados", the
 // central of writs' and the bailiff's reports, and the magistrate's "Relatório de
 // Expedientes / Oficial de Justiça" (which lists no writ one by one).
@@ -487,7 +490,7 @@ const Direito kDireitos[] = {
     // ------------------------------------------------ TFormVincularTestemunha, TFormVincularJurado
     {"select * from sp_VincularTestemunha(%4)", kTestemunhas},
     {"select * from sp_VincularJurado(%4)", kJurados},
-    {"select * from tblProcessoTestemunha", kTestemunhas | OficialJustica},
+    {"select * from tblProcessoTestemunha", kTestemunhas | OficialJustica | kExpedicaoCentral},
     {"select * from tblTipoArrolamento", kTestemunhas},
     {"select * from tblProcessoJurado", kJurados},
     {"delete from tblProcessoTestemunha where false", kTestemunhas},
@@ -503,7 +506,8 @@ const Direito kDireitos[] = {
 
     // ------------------------------------------------ TFormCadastrarTestemunha,
     // TFormCadastrarJurado
-    {"select * from tblTestemunha", kTestemunhas | kCadastroProcesso | OficialJustica},
+    {"select * from tblTestemunha",
+     kTestemunhas | kCadastroProcesso | OficialJustica | kExpedicaoCentral},
     {"insert into tblTestemunha select * from tblTestemunha where false", kTestemunhas},
     {"update tblTestemunha set strTestemunha = strTestemunha where false", kTestemunhas},
     {"delete from tblTestemunha where false", kTestemunhas},
@@ -565,7 +569,7 @@ const Direito kDireitos[] = {
      "intBoletoStatusId, intPrazoValidade, bolInternet from tblBoleto where false",
      kBoletos},
     {"select * from tblCartorioOficialJustica where false",
-     kCadastroProcesso | kRelatoriosMandados | OficialJustica},
+     kCadastroProcesso | kRelatoriosMandados | OficialJustica | kExpedicaoCentral},
     {"insert into tblCartorioOficialJustica (intOficialJusticaId, intCartorioId, "
      "intMunicipioComarcaId) select intOficialJusticaId, intCartorioId, intMunicipioComarcaId "
      "from tblCartorioOficialJustica where false",
@@ -611,7 +615,7 @@ const Direito kDireitos[] = {
     // generic ones from the configuration)
     {"select intDocumentoModeloId from tblDocumentoModelo, tblDocumentoGrupo, "
      "tblDocumentoSubGrupo where false",
-     kModelos},
+     kModelos | kExpedicaoCentral},
     {"insert into tblDocumentoModelo select * from tblDocumentoModelo where false", kModelos},
     {"update tblDocumentoModelo set strTitulo = strTitulo where false", kModelos},
     {"delete from tblDocumentoCompetencia where false", kModelos},
@@ -645,7 +649,8 @@ const Direito kDireitos[] = {
     {"select * from fnPerfisDoUsuario(3), fnSetorTemPerfil(2, 4)", kMovimentacao},
     {"select * from tblMunicipioSetor", kSetores},
     {"select strGrupo from tblDocumentoGrupo",
-     kModelos | kMovimentacao | kRelatoriosMandadosDetalhe},  // the movement form's groups
+     kModelos | kMovimentacao | kRelatoriosMandadosDetalhe |
+         kExpedicaoCentral},  // the movement form's groups
     {"select * from tblUsuarioPerfil", Ninguem},
     // recording movements: the batch of the movement form and the conclusion
     // steps it keeps; the writers run only inside the procedures
@@ -653,12 +658,12 @@ const Direito kDireitos[] = {
     // The journal publication and the writ print of the movement form.
     {"insert into tblPublicacao select * from tblPublicacao where false", kMovimentacao},
     {"select * from tblMandadoOficialJustica where false",
-     kMovimentacao | kLeituraMandados | kRelatoriosMandados | OficialJustica},
+     kMovimentacao | kLeituraMandados | kRelatoriosMandados | OficialJustica | kExpedicaoCentral},
     // The writ's history, recipients, former number and the situation codes.
     {"select * from tblMandadoHistorico, tblMandadoParte, tblMandadoNumeroAntigo where false",
-     kLeituraMandados | OficialJustica},
+     kLeituraMandados | OficialJustica | kExpedicaoCentral},
     {"select * from tblMandadoHistoricoSituacao, tblTipoOutraParte where false",
-     kLeituraMandados | OficialJustica},
+     kLeituraMandados | OficialJustica | kExpedicaoCentral},
     // The bailiff zones, assignments and leaves of the central of writs.
     {"select * from tblZonaGeografica, tblZonaGeograficaOficialJustica, tblTipoAfastamento,"
      " tblAfastamentoOficialJustica where false",
@@ -761,13 +766,14 @@ const Direito kDireitos[] = {
     // its reports, not the templates)
     {"select 1 from tblMandado, tblMandadoHistorico, tblMandadoHistoricoSituacao,"
      " tblMandadoNumeroAntigo, tblMovimento, tblDocumentoGrupo, tblDocumentoModelo where false",
-     Cartorio | Magistrado},
+     kExpedicaoCentral},
     // the competence and class window, opened by the writ forms and the movement form
     {"select * from sp_AlterarClasseCNJ(%7)", kMovimentacao},
     // The central's zones with their neighbourhoods, the bailiffs' assignments, the kinds
     // of leave and the leaves, kept from "Administração da CM"; the central finds a zone
     // by its neighbourhood; every list of bailiffs reads their district.
-    {"select * from tblZonaGeograficaBairro where false", CentralMandados | CentralMandadosAdm},
+    {"select * from tblZonaGeograficaBairro where false",
+     CentralMandados | CentralMandadosAdm | kExpedicaoCentral},
     {"select * from tblPlantaoOficialJustica where false", CentralMandadosAdm},
     {"select intOficialJusticaId, intMunicipioComarcaId from tblOficialJustica where false", Todos},
     {"insert into tblZonaGeografica select * from tblZonaGeografica where false",
@@ -801,18 +807,18 @@ const Direito kDireitos[] = {
      " tblMandadoOficialJustica, tblOficialJustica, tblCartorioOficialJustica, tblProcesso,"
      " tblProcessoReferencia, tblDistribuicao, tblCartorio, tblVaraCartorio, tblVara, tblMunicipio"
      " where false",
-     kRelatoriosMandados},
+     kRelatoriosMandados | kExpedicaoCentral},
     // The zone, template, group and next hearing of each writ listed one by one.
     {"select * from tblZonaGeografica, tblDocumentoModelo, tblDocumentoGrupo, tblAudiencia"
      " where false",
-     kRelatoriosMandadosDetalhe},
+     kRelatoriosMandadosDetalhe | kExpedicaoCentral},
     // Type 4 (no menu item opens it) reads the recipients: no role gets them for it.
     {"select * from tblMandadoParte, tblOficialJustica where false",
-     kLeituraMandados | OficialJustica},
+     kLeituraMandados | OficialJustica | kExpedicaoCentral},
     // "Gerar Expediente": the recipients and the bailiff of a writ, each change through its
     // procedure
-    {"select * from sp_VincularDestinatarioMandado(%7)", Cartorio | Magistrado},
-    {"select * from sp_ExcluirDestinatarioMandado(%2)", Cartorio | Magistrado},
+    {"select * from sp_VincularDestinatarioMandado(%7)", kExpedicaoCentral},
+    {"select * from sp_ExcluirDestinatarioMandado(%2)", kExpedicaoCentral},
     {"select * from sp_SubstituirOficialMandado(%4)", Cartorio | Magistrado},
     {"select * from fnTravarDestinosMandado(%2)", Ninguem},
     {"select fnRecusaSituacaoDestinatarios(%2)", Ninguem},

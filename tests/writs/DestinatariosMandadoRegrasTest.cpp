@@ -23,7 +23,10 @@ TEST(DestinatariosMandadoRegras, HabilitadosPorSituacao) {
         {true, 2, true, false, false},
         {true, 16, false, false, false},  // cancelled
         {true, 18, false, false, false},  // returned
-        {true, 101, false, false, false},
+        {true, 101, false, true, false},  // issued for the central: the central gives the bailiff
+        {true, 102, false, true, false},  // on its way to the central
+        {true, 101, true, false, false},
+        {true, 103, false, false, false},  // received by the central
         {true, 0, false, false, false},
     };
     for (const Caso& c : casos) {
