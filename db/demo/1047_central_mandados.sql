@@ -1,5 +1,5 @@
 -- A court that sends its writs through the central of writs: the 3ª Vara
--- Cível with its Cartório do 3º Ofício (sector 30), two of its cases (9602
+-- Cível with its Cartório do 3º Ofício (sector 30), two of its cases (8602
 -- under secrecy), the login escrivaocm (password lumora, as every demo user,
 -- profile perfil_cartorio) of its clerk, and a second clerk of the central,
 -- the login centralcm (profile perfil_central_mandados). Its writs stand in
@@ -53,33 +53,33 @@ insert into tblProcesso (intProcessoId, intMunicipioComarcaId, intNSequencial, i
                          intMunicipioId, strObjetoAcao, intQuantidadeDocumentos, intVolumes, monAcao,
                          bolAssistenciaJudiciaria, bolParteIsentaCustas, bolReuPreso, bolPlantao,
                          bolComarcaOrigem, bolExcepcional)
-select c.id, 2101, c.seq, n.dv, 2024, 4130,
-       lpad(c.seq::text, 7, '0') || '-' || lpad(n.dv::text, 2, '0') || '.2024.8.26.4130',
+select c.id, 2101, c.seq, n.dv, 2025, 4130,
+       lpad(c.seq::text, 7, '0') || '-' || lpad(n.dv::text, 2, '0') || '.2025.8.26.4130',
        c.abertura::timestamp, 30, c.segredo, 1, 7, 1, 1, 1, 1, 0,
        2101, c.objeto, 3, 1, c.valor, 'N', 'N', 'N', 'N', 'N', 'N'
   from (values
-    (9601, 601, '2024-06-03 09:00', 'N', 'Despejo por falta de pagamento', 9000.00),
-    (9602, 602, '2024-06-04 10:00', 'S', 'Guarda de menor', 1000.00))
+    (8601, 601, '2025-06-03 09:00', 'N', 'Despejo por falta de pagamento', 9000.00),
+    (8602, 602, '2025-06-04 10:00', 'S', 'Guarda de menor', 1000.00))
     as c(id, seq, abertura, segredo, objeto, valor)
  cross join lateral (
-    select fnCalculaMOD97((lpad(c.seq::text, 7, '0') || '2024826')::numeric, 4130) as dv) n
+    select fnCalculaMOD97((lpad(c.seq::text, 7, '0') || '2025826')::numeric, 4130) as dv) n
 on conflict do nothing;
 
 insert into tblDistribuicao (intDistribuicaoId, intMunicipioComarcaId, intProcessoId, dtaDistribuicao,
                              intTipoDistribuicaoId, intVaraId, intCartorioId, intOficialJusticaId, intJuizId,
                              intProcessoReferenciaId, strMotivo, bolDistribuicaoOuRedistribuicao) values
-    (9601, 2101, 9601, '2024-06-03 09:05', 1, 30, 30, null, 1, null, null, 'D'),
-    (9602, 2101, 9602, '2024-06-04 10:05', 1, 30, 30, null, 1, null, null, 'D')
+    (8601, 2101, 8601, '2025-06-03 09:05', 1, 30, 30, null, 1, null, null, 'D'),
+    (8602, 2101, 8602, '2025-06-04 10:05', 1, 30, 30, null, 1, null, null, 'D')
 on conflict do nothing;
 
 insert into tblProcessoStatusHistorico (intProcessoStatusHistoricoId, intMunicipioComarcaId, intProcessoId,
                                         intProcessoStatusId, dtaProcessoStatusHistorico) values
-    (9601, 2101, 9601, 1, '2024-06-03 09:05'),
-    (9602, 2101, 9602, 1, '2024-06-04 10:05')
+    (8601, 2101, 8601, 1, '2025-06-03 09:05'),
+    (8602, 2101, 8602, 1, '2025-06-04 10:05')
 on conflict do nothing;
 
 insert into tblProcessoReferencia (intProcessoId, intMunicipioComarcaId, intDistribuicaoId, intProcessoStatusHistoricoId)
-values (9601, 2101, 9601, 9601), (9602, 2101, 9602, 9602)
+values (8601, 2101, 8601, 8601), (8602, 2101, 8602, 8602)
 on conflict do nothing;
 
 insert into tblParte (intParteId, strParte, intTipoParteId, strEndereco, strComplemento, strBairro, strCEP,
@@ -94,10 +94,10 @@ insert into tblProcessoParte (intProcessoParteId, intMunicipioComarcaId, intProc
                               intTipoParticipacaoId, bolParteAutora, strJustificativaExclusao, bolPreso,
                               bolSegredoJustica, bolTemRepresentante, intParteId_Representante1,
                               intParteId_Representante2) values
-    (9601, 2101, 9601, 9601, 'N', 1, 'S', null, 'N', 'N', 'N', null, null),
-    (9602, 2101, 9601, 9602, 'N', 2, 'N', null, 'N', 'N', 'N', null, null),
-    (9603, 2101, 9602, 9603, 'N', 1, 'S', null, 'N', 'S', 'N', null, null),
-    (9604, 2101, 9602, 9604, 'N', 2, 'N', null, 'N', 'S', 'N', null, null)
+    (9601, 2101, 8601, 9601, 'N', 1, 'S', null, 'N', 'N', 'N', null, null),
+    (9602, 2101, 8601, 9602, 'N', 2, 'N', null, 'N', 'N', 'N', null, null),
+    (9603, 2101, 8602, 9603, 'N', 1, 'S', null, 'N', 'S', 'N', null, null),
+    (9604, 2101, 8602, 9604, 'N', 2, 'N', null, 'N', 'S', 'N', null, null)
 on conflict do nothing;
 
 -- ---------------------------------------------------------------- the logins
@@ -135,13 +135,13 @@ insert into tblUsuarioConfig (intUsuarioId, intConfigId) values (230, 1), (231, 
 insert into tblMandado (intMandadoId, intMunicipioComarcaId, intProcessoId, intDocumentoModeloId, intPrazo,
                         bolMandadoUrgente, intZonaGeograficaId, dtaCriacao, intSetorId, bolFinalizado,
                         bolDistribuirParaCentral)
-select v.id, 2101, v.processo, 8, 10, 'N', v.zona, timestamp '2024-06-10 09:00' + (v.id - 9121) * interval '1 hour',
+select v.id, 2101, v.processo, 8, 10, 'N', v.zona, timestamp '2025-06-10 09:00' + (v.id - 9121) * interval '1 hour',
        v.setor, v.finalizado, 'S'
   from (values
-    (9121, 9601, 1, 30, 'N'), (9122, 9601, 1, 30, 'N'), (9123, 9601, 1, 30, 'N'), (9124, 9601, 2, 30, 'N'),
-    (9125, 9602, 2, 30, 'N'), (9126, 9601, 1, 30, 'N'), (9127, 9601, 1, 30, 'N'), (9128, 9601, 1, 30, 'N'),
-    (9129, 9601, 1, 30, 'N'), (9130, 9601, 1, 30, 'N'), (9131, 9601, 1, 30, 'N'), (9132, 9601, 1, 30, 'S'),
-    (9133, 9601, 1, 30, 'N'), (9134, 9601, 1, 30, 'N'), (9135, 9601, 1, 30, 'S'), (9136, 9601, 1, 30, 'N')
+    (9121, 8601, 1, 30, 'N'), (9122, 8601, 1, 30, 'N'), (9123, 8601, 1, 30, 'N'), (9124, 8601, 2, 30, 'N'),
+    (9125, 8602, 2, 30, 'N'), (9126, 8601, 1, 30, 'N'), (9127, 8601, 1, 30, 'N'), (9128, 8601, 1, 30, 'N'),
+    (9129, 8601, 1, 30, 'N'), (9130, 8601, 1, 30, 'N'), (9131, 8601, 1, 30, 'N'), (9132, 8601, 1, 30, 'S'),
+    (9133, 8601, 1, 30, 'N'), (9134, 8601, 1, 30, 'N'), (9135, 8601, 1, 30, 'S'), (9136, 8601, 1, 30, 'N')
   ) as v(id, processo, zona, setor, finalizado)
 on conflict do nothing;
 select setval('seqMandado', greatest((select max(intMandadoId) from tblMandado), 1));
@@ -150,7 +150,7 @@ select setval('seqMandado', greatest((select max(intMandadoId) from tblMandado),
 -- a reason carry it.
 insert into tblMandadoHistorico (intMandadoId, intMunicipioComarcaId, dtaMandadoHistorico,
                                  intMandadoHistoricoSituacaoId, strMandadoHistorico)
-select e.mandado, 2101, timestamp '2024-06-10 09:00' + (e.mandado - 9121) * interval '1 hour'
+select e.mandado, 2101, timestamp '2025-06-10 09:00' + (e.mandado - 9121) * interval '1 hour'
                         + (p.ordem - 1) * interval '1 day',
        p.situacao,
        case p.situacao
@@ -186,7 +186,7 @@ select e.mandado, 2101, timestamp '2024-06-10 09:00' + (e.mandado - 9121) * inte
 -- to bailiff 1); the cancelled one lost its bailiff.
 insert into tblMandadoOficialJustica (intMandadoId, intMunicipioComarcaId, intOficialJusticaId, dtaDistribuicao,
                                       intTipoDistribuicaoId, bolAtivo)
-select v.mandado, 2101, v.oficial, timestamp '2024-06-10 09:00' + (v.mandado - 9121) * interval '1 hour',
+select v.mandado, 2101, v.oficial, timestamp '2025-06-10 09:00' + (v.mandado - 9121) * interval '1 hour',
        1, v.ativo
   from (values
     (9121, 11, 'S'), (9122, 11, 'S'), (9123, 11, 'S'), (9124, 12, 'S'), (9125, 1, 'S'), (9126, 1, 'S'),
@@ -200,7 +200,7 @@ select v.mandado, 2101, v.oficial, timestamp '2024-06-10 09:00' + (v.mandado - 9
 -- One recipient each: the defendant, or in the secret case the defendant
 -- of that case.
 insert into tblMandadoParte (intMandadoId, intMunicipioComarcaId, intProcessoParteId, bolIntimado)
-select m.intMandadoId, 2101, case when m.intProcessoId = 9602 then 9604 else 9602 end,
+select m.intMandadoId, 2101, case when m.intProcessoId = 8602 then 9604 else 9602 end,
        case when m.intMandadoId in (9129, 9135) then 'S' else 'N' end
   from tblMandado m
  where m.intMunicipioComarcaId = 2101 and m.intMandadoId between 9121 and 9136
@@ -219,16 +219,16 @@ insert into tblTransferenciaLote (intTransferenciaLoteId, intMunicipioComarcaId,
                                   intUsuarioOrigemId, intUsuarioDestinoId)
 overriding system value values
     (9201, 2101, 1, null, 30, 206, null, null, null, null, null),
-    (9202, 2101, 1, 1, 30, 206, null, '2024-06-11 08:00', null, 230, null),
-    (9203, 2101, 1, 1, 30, 206, null, '2024-06-10 18:00', '2024-06-11 10:00', 230, 206),
+    (9202, 2101, 1, 1, 30, 206, null, '2025-06-11 08:00', null, 230, null),
+    (9203, 2101, 1, 1, 30, 206, null, '2025-06-10 18:00', '2025-06-11 10:00', 230, 206),
     (9204, 2101, 4, 4, 206, 30, null, null, null, 206, null),
-    (9205, 2101, 2, 2, 206, null, 12, '2024-06-12 08:00', null, 206, null),
-    (9206, 2101, 2, 2, 206, null, 1, '2024-06-12 09:00', '2024-06-13 08:00', 206, 0),
+    (9205, 2101, 2, 2, 206, null, 12, '2025-06-12 08:00', null, 206, null),
+    (9206, 2101, 2, 2, 206, null, 1, '2025-06-12 09:00', '2025-06-13 08:00', 206, 0),
     (9207, 2101, 2, 2, 206, null, 13, null, null, null, null),
-    (9208, 2101, 3, 3, null, 206, 1, '2024-06-15 08:00', null, 0, null),
-    (9209, 2101, 3, 3, null, 206, 1, '2024-06-14 17:00', '2024-06-15 09:00', 0, 206),
-    (9210, 2101, 4, 4, 206, 30, null, '2024-06-17 08:00', null, 206, null),
-    (9211, 2101, 4, 4, 206, 30, null, '2024-06-16 08:00', '2024-06-17 10:00', 206, 230)
+    (9208, 2101, 3, 3, null, 206, 1, '2025-06-15 08:00', null, 0, null),
+    (9209, 2101, 3, 3, null, 206, 1, '2025-06-14 17:00', '2025-06-15 09:00', 0, 206),
+    (9210, 2101, 4, 4, 206, 30, null, '2025-06-17 08:00', null, 206, null),
+    (9211, 2101, 4, 4, 206, 30, null, '2025-06-16 08:00', '2025-06-17 10:00', 206, 230)
 on conflict do nothing;
 -- The bailiff's end of his bundles is the login oficial.
 update tblTransferenciaLote l

@@ -18,11 +18,11 @@
 
 namespace {
 
-// Case 9602 of the demonstration: secret, of the 3rd registry office, whose
+// Case 8602 of the demonstration: secret, of the 3rd registry office, whose
 // court works with the central; its party link 9604 (ROBERTO MOTA SALES) is
 // the recipient, link 9603 the other party. (The bailiffs' logins work at
 // the 1st office, so a secret case of that office is theirs to read anyway.)
-constexpr int kProcessoSecreto = 9602;
+constexpr int kProcessoSecreto = 8602;
 constexpr int kParteDestinatario = 9604;
 const QString kMascara = QStringLiteral("SEGREDO DE JUSTIÇA");
 
