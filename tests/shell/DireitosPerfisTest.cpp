@@ -664,6 +664,10 @@ const Direito kDireitos[] = {
      kLeituraMandados | OficialJustica | kExpedicaoCentral},
     {"select * from tblMandadoHistoricoSituacao, tblTipoOutraParte where false",
      kLeituraMandados | OficialJustica | kExpedicaoCentral},
+    // The recipients' names and addresses as the writ's secrecy lets each reader see them,
+    // and the rule every writ table's policy asks (each menu role reads through it).
+    {"select * from viewMandadoDestinatario where false", kLeituraMandados | OficialJustica},
+    {"select fnAlcanceMandadoSegredo(2101, 9125)", CadaPapel},
     // The bailiff zones, assignments and leaves of the central of writs.
     {"select * from tblZonaGeografica, tblZonaGeograficaOficialJustica, tblTipoAfastamento,"
      " tblAfastamentoOficialJustica where false",

@@ -731,3 +731,22 @@ TEST_F(SegurancaDemonstracao, BancoRecusaOQueOsMenusNaoAlcancam) {
 }
 
 }  // namespace
+
+// The clerk of the demonstration court that works with the central of writs
+// logs on with the central's writ items; the clerk of the 1st office, whose
+// court does not, without them.
+TEST_F(SegurancaDemonstracao, EscrivaoDaVaraComCentralDeMandados) {
+    struct Caso {
+        const char* login;
+        bool central;
+    } casos[] = {{"escrivaocm", true}, {"escrivao", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.login);
+        auto principal = Entrar(QString::fromUtf8(c.login));
+        ASSERT_TRUE(principal->AplicarSeguranca()) << mensagens.Textos().join(u'|').toStdString();
+        EXPECT_EQ(principal->Sessao.UsaCentralMandados, c.central);
+        EXPECT_EQ(Visivel(*principal, "GerarMandado3"), c.central);
+        EXPECT_EQ(Visivel(*principal, "ExpedirMandado3"), !c.central);
+        mensagens.Limpar();
+    }
+}

@@ -32,6 +32,7 @@ const char* const kSemSegredo[] = {
 // tables under the policy: each applies the rule itself. The case searches
 // list a secret case masked; the rule's own functions answer yes or no.
 const char* const kDonoAplicaARegra[] = {
+    "fnalcancemandadosegredo",
     "fnescoposegredo",
     "fnescoposegredoprocesso",
     "fnlistarescolhaprocesso",
@@ -54,12 +55,12 @@ QStringList Nomes(Conexao& conexao, const QString& sql) {
 // Views that read tables under the policy with their owner's rights: the
 // registers' policies look the links up through them, for profiles that do
 // not read the links. Each applies the rule and lists only ids of register
-// rows that the register shows the session anyway.
+// rows that the register shows the session anyway. The writ recipients' view
+// lists the recipients of the writs the session sees, names and addresses
+// masked where the writ's secrecy rule says so.
 const char* const kVisoesDaRegra[] = {
-    "viewtestemunhavinculovisivel",
-    "viewtestemunhacomvinculo",
-    "viewjuradovinculovisivel",
-    "viewjuradocomvinculo",
+    "viewmandadodestinatario",  "viewtestemunhavinculovisivel", "viewtestemunhacomvinculo",
+    "viewjuradovinculovisivel", "viewjuradocomvinculo",
 };
 
 // The tables keyed by a case: a case column, a foreign key to the case, or a

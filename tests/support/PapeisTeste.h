@@ -41,6 +41,13 @@ inline constexpr UsuarioDemonstracao kJuiz{"juiz", "perfil_magistrado", 4, 1, 4,
 inline constexpr UsuarioDemonstracao kCentral{"central", "perfil_central_mandados", 206, 16, 206,
                                               -1};
 
+// The clerk of the 3rd registry office, whose court sends its writs through
+// the central of writs.
+inline constexpr UsuarioDemonstracao kEscrivaoCM{"escrivaocm", "perfil_cartorio", 230, 4, 30, 30};
+// A second clerk of the central of writs.
+inline constexpr UsuarioDemonstracao kCentralCM{
+    "centralcm", "perfil_central_mandados", 231, 16, 206, -1};
+
 // A demonstration user described as a role's test user is.
 inline UsuarioPapel UsuarioDe(const UsuarioDemonstracao& usuario) {
     return {QString::fromLatin1(usuario.login),

@@ -31,7 +31,8 @@ class DestinatariosMandado : public AmbienteFormularios {
         // The demonstration's writs stand on the same cases and bailiff: the
         // tests start from cases and a bailiff with no writ yet.
         ExecutarAdmin(QStringLiteral(
-            "delete from tblMandadoOficialJustica where intMandadoId between 9101 and 9199;"
+            "delete from tblTransferenciaDocumento where intNumeroDocumentoId between 9101 and 9199;"
+            " delete from tblMandadoOficialJustica where intMandadoId between 9101 and 9199;"
             " delete from tblMandado where intMandadoId between 9101 and 9199"));
         // A second bailiff of the clerk's registry office.
         ExecutarAdmin(QStringLiteral(

@@ -46,7 +46,8 @@ class EntregarDevolverMandado : public AmbienteFormularios {
         // The demonstration's writs stand on the same cases and bailiff: the
         // tests start from cases and a bailiff with no writ yet.
         ExecutarAdmin(QStringLiteral(
-            "delete from tblMandadoOficialJustica where intMandadoId between 9101 and 9199;"
+            "delete from tblTransferenciaDocumento where intNumeroDocumentoId between 9101 and 9199;"
+            " delete from tblMandadoOficialJustica where intMandadoId between 9101 and 9199;"
             " delete from tblMandado where intMandadoId between 9101 and 9199"));
         EntrarComo(kEscrivao);
     }

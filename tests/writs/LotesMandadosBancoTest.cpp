@@ -455,7 +455,9 @@ TEST_F(LotesMandadosBanco, DuasEstacoesMontandoParaUmDestino) {
     }
     EXPECT_EQ(segunda.erro, 5);
     EXPECT_TRUE(segunda.msg.contains(QStringLiteral("possui o lote nº %1").arg(primeira.lote)));
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblTransferenciaLote")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblTransferenciaLote"
+                                    " where intTipoLote = 1 and intSetorOrigemId = 2")),
+              1);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblTransferenciaDocumento"
                                     " where intNumeroDocumentoId = %1")
                          .arg(b)),
