@@ -869,6 +869,15 @@ const Direito kDireitos[] = {
     {"select fnDevolverMandadosLote(%3)", Ninguem},
     {"select fnSetorSessaoLote(%2)", Ninguem},
     {"select * from fnReceberLote(%5)", Ninguem},
+    // changing a returned writ's outcome at the central of writs, through its procedure alone;
+    // its steps are the procedure's
+    {"select * from sp_AlterarRecebimentoMandado(%8)", CentralMandados},
+    {"select fnIntimadosResultadoMandadoPassos(%4)", Ninguem},
+    {"select fnDesfazerResultadoMandadoPassos(%5)", Ninguem},
+    {"select * from fnRegistrarResultadoMandadoPassos(%7)", Ninguem},
+    {"select fnRecusaResultadoMandado(%6)", Ninguem},
+    {"select * from tblTipoJustificativaMandado",
+     kLeituraMandados | Vara | CentralPrecatoria | CentralInquerito | OficialJustica},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
