@@ -292,3 +292,18 @@ grant execute on function sp_AlterarRecebimentoMandado(integer, integer, integer
 grant select on tblTipoJustificativaMandado
     to "rolCartorio", "rolMagistrado", "rolVara", "rolCentraldePrecatria", "rolCentralInquerito",
        "rolCentralMandados", "rolOficialJustica";
+
+-- The writs of a case and a writ's summary are read by every menu that
+-- follows a case's writs: the registry office, the magistrate, the court,
+-- the centrals of precatory letters, of inquiries and of writs, and the
+-- bailiffs: the case's header, the writ with its template, zone, steps,
+-- recipients, bailiffs, bundles and document. The rows stay under the
+-- secrecy policies of their tables.
+grant select on viewResumoProcesso, viewProcesso, tblMandadoHistorico, tblMandadoParte, tblMandadoNumeroAntigo,
+    tblMandadoHistoricoSituacao, tblTipoOutraParte, tblMandadoOficialJustica, tblZonaGeografica,
+    tblTransferenciaLote, tblTransferenciaDocumento, tblProcessoDocumento, tblProcessoTestemunha, tblTestemunha,
+    tblDocumentoModelo, tblDocumentoGrupo, tblDocumentoSubGrupo
+    to "rolCartorio", "rolMagistrado", "rolVara", "rolCentraldePrecatria", "rolCentralInquerito",
+       "rolCentralMandados", "rolOficialJustica";
+-- The bailiffs' first screen of one case: its header's status history.
+grant select on tblProcessoStatusHistorico to "rolOficialJustica";
