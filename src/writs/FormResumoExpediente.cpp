@@ -158,6 +158,7 @@ void TFormResumoExpediente::CriarRecebimento(QWidget* pagina) {
         QStringLiteral("strMandadoHistoricoSituacao\t40\tTipo Situação"),
         QStringLiteral("bolTemJustificativa\t10\tTem Justificativa ?")};
     intMandadoHistoricoSituacaoId->setToolTip(QStringLiteral("Informe a Situação do Mandado."));
+    intMandadoHistoricoSituacaoId->setMinimumWidth(260);
     connect(intMandadoHistoricoSituacaoId, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { SituacaoMudou(); });
     LinhaRotulada(
