@@ -193,6 +193,36 @@ TEST_F(ResumoExpediente, ResumoNaCentralAlteraEImprime) {
     EXPECT_EQ(form->lblSituacao->text(), QStringLiteral("Cumprido (Central)"));
     EXPECT_TRUE(form->strMandadoHistorico->toPlainText().isEmpty());
 
+    // Another workstation of the central changes the outcome meanwhile: the
+    // summary's change, made on what it read, is refused and changes nothing.
+    auto outra = Estacao(Banco(), kCentral);
+    {
+        Query q(
+            *outra,
+            QStringLiteral("select interro from sp_AlterarRecebimentoMandado(2101, %1, 109, 111, 2,"
+                           " 'outra estação', '{}', %2)")
+                .arg(mandado)
+                .arg(kCentral.usuarioId));
+        q.Open();
+        ASSERT_EQ(q.FieldByName("interro").AsInteger(), 0);
+    }
+    form->intMandadoHistoricoSituacaoId->SetLookupValue(QStringLiteral("110"));
+    form->SituacaoMudou();
+    form->intTipoJustificativaMandadoId->SetLookupValue(QStringLiteral("1"));
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Sim);
+    form->btnAlterarClick();
+    EXPECT_EQ(mensagens.Textos().value(1),
+              QStringLiteral(
+                  "Não foi possível alterar o recebimento do mandado nº %1\rErro N.:2\rOcorreu um "
+                  "erro no O mandado nº %1 foi alterado por outro usuário. Tente novamente.\r")
+                  .arg(mandado));
+    EXPECT_EQ(
+        Contar(QStringLiteral(
+                   "select intMandadoHistoricoSituacaoId from tblMandado where intMandadoId = %1")
+                   .arg(mandado)),
+        111);
+
     std::vector<relatorio::Documento> fichas;
     form->MostrarRelatorio = [&](TFormRelatorioCadastroExpediente& r) {
         fichas.push_back(r.Gerar());
@@ -206,7 +236,10 @@ TEST_F(ResumoExpediente, ResumoNaCentralAlteraEImprime) {
     EXPECT_EQ(textos.count(QStringLiteral("DESTINATÁRIOS")), 1);
     EXPECT_EQ(textos.count(QStringLiteral("ANA")), 1);
     EXPECT_EQ(textos.count(QStringLiteral("MOVIMENTAÇÕES")), 1);
-    EXPECT_EQ(textos.count(QStringLiteral("Cumprido (Central)")), 2);  // its situation and its step
+    // The other workstation's outcome took the place of 109: the writ's
+    // situation and its last step.
+    EXPECT_EQ(textos.count(QStringLiteral("Devolvido para Redistribuição")), 2);
+    EXPECT_EQ(textos.count(QStringLiteral("Cumprido (Central)")), 0);
 }
 
 // Who sees the outcome page and when its controls are open: only the
