@@ -1,6 +1,7 @@
 #include "writs/AberturasMandados.h"
 
 #include "framework/AbridoresMenu.h"
+#include "writs/FormControlarMandadoCM.h"
 #include "writs/FormExpedirMandado.h"
 #include "writs/FormExpedirMandadoCM.h"
 
@@ -20,5 +21,13 @@ void RegistrarAberturasMandados(AbridoresMenu& a) {
                         TFormModelo::Criar<TFormExpedirMandadoCM>(j.JanelaPrincipal()).release(),
                         i.opcoes & ConsultaAmpliada, i.opcoes & ConsultaExcepcional,
                         i.opcoes & FiltrarPorSetor);
+                });
+    // The writs of one case, read only: the loop offers the next case when it
+    // closes.
+    a.Registrar(QStringLiteral("TFormControlarMandadoCM"),
+                [](ServicosJanelaPrincipal& j, const ItemMenuPrincipal& i) {
+                    j.AbrirFormularioProcesso(
+                        TFormModelo::Criar<TFormControlarMandadoCM>(j.JanelaPrincipal()).release(),
+                        i.opcoes & ConsultaAmpliada);
                 });
 }

@@ -272,6 +272,10 @@ struct Direito {
 // refusal itself.
 // The desks that build, send and receive writ bundles: the registry offices
 // (and the centrals that issue like them), the central of writs, the bailiff.
+// The menus that follow a case's writs ("Consultar Mandados do Processo" and its kin) and, from
+// it, a writ's summary.
+constexpr Papeis kMandadosDoProcesso = Cartorio | Magistrado | Vara | CentralPrecatoria |
+                                       CentralInquerito | CentralMandados | OficialJustica;
 constexpr Papeis kLotesMandados =
     Cartorio | Magistrado | CentralPrecatoria | CentralInquerito | CentralMandados | OficialJustica;
 
@@ -318,8 +322,11 @@ const Direito kDireitos[] = {
     {"select * from SP_EscolherProcesso_NumeroAntigo_1(%7)", kEscolhaProcesso},
     {"select * from SP_EscolherProcesso_Advogado_1(%9)", kEscolhaProcesso},
     {"select * from SP_EscolherProcesso_Outros_1(%8)", kEscolhaProcesso},
-    {"select * from viewProcesso", kLeituraCaso | CentralMandados},
-    {"select * from ViewResumoProcesso", kTelasProcesso},
+    {"select * from viewProcesso", kLeituraCaso | CentralMandados | OficialJustica},
+    {"select * from ViewResumoProcesso", kTelasProcesso | kMandadosDoProcesso},
+    // the case header's status history, of every screen of one case
+    {"select * from tblProcessoStatusHistorico where false",
+     kLeituraCaso | CentralMandados | OficialJustica},
     {"select * from tblConsulta", Todos},
     {"insert into tblConsulta select * from tblConsulta where false", Ninguem},
     {"select * from viewProcessoParteAdvogado", kEscolhaProcesso},
@@ -490,7 +497,8 @@ const Direito kDireitos[] = {
     // ------------------------------------------------ TFormVincularTestemunha, TFormVincularJurado
     {"select * from sp_VincularTestemunha(%4)", kTestemunhas},
     {"select * from sp_VincularJurado(%4)", kJurados},
-    {"select * from tblProcessoTestemunha", kTestemunhas | OficialJustica | kExpedicaoCentral},
+    {"select * from tblProcessoTestemunha",
+     kTestemunhas | OficialJustica | kExpedicaoCentral | kMandadosDoProcesso},
     {"select * from tblTipoArrolamento", kTestemunhas},
     {"select * from tblProcessoJurado", kJurados},
     {"delete from tblProcessoTestemunha where false", kTestemunhas},
@@ -507,7 +515,7 @@ const Direito kDireitos[] = {
     // ------------------------------------------------ TFormCadastrarTestemunha,
     // TFormCadastrarJurado
     {"select * from tblTestemunha",
-     kTestemunhas | kCadastroProcesso | OficialJustica | kExpedicaoCentral},
+     kTestemunhas | kCadastroProcesso | OficialJustica | kExpedicaoCentral | kMandadosDoProcesso},
     {"insert into tblTestemunha select * from tblTestemunha where false", kTestemunhas},
     {"update tblTestemunha set strTestemunha = strTestemunha where false", kTestemunhas},
     {"delete from tblTestemunha where false", kTestemunhas},
@@ -615,7 +623,7 @@ const Direito kDireitos[] = {
     // generic ones from the configuration)
     {"select intDocumentoModeloId from tblDocumentoModelo, tblDocumentoGrupo, "
      "tblDocumentoSubGrupo where false",
-     kModelos | kExpedicaoCentral},
+     kModelos | kExpedicaoCentral | kMandadosDoProcesso},
     {"insert into tblDocumentoModelo select * from tblDocumentoModelo where false", kModelos},
     {"update tblDocumentoModelo set strTitulo = strTitulo where false", kModelos},
     {"delete from tblDocumentoCompetencia where false", kModelos},
@@ -625,7 +633,8 @@ const Direito kDireitos[] = {
     {"update tblDocumentoVariaveis set strSql = strSql where false", Configuracao},
     // TFormCadastrarDocumentoProcesso_0; publishing is not a right of the table
     {"select * from sp_cadastrar_documento(%8)", kDocumentos},
-    {"select strTitulo from tblProcessoDocumento", kLeituraCaso},  // the case summary lists them
+    {"select strTitulo from tblProcessoDocumento",
+     kLeituraCaso | kMandadosDoProcesso},  // the case summary lists them
     {"delete from tblProcessoDocumento where false", kDocumentos},
     // The document form writes the whole row; that only a magistrate publishes
     // is held by the table's trigger, whatever the statement
@@ -649,8 +658,8 @@ const Direito kDireitos[] = {
     {"select * from fnPerfisDoUsuario(3), fnSetorTemPerfil(2, 4)", kMovimentacao},
     {"select * from tblMunicipioSetor", kSetores},
     {"select strGrupo from tblDocumentoGrupo",
-     kModelos | kMovimentacao | kRelatoriosMandadosDetalhe |
-         kExpedicaoCentral},  // the movement form's groups
+     kModelos | kMovimentacao | kRelatoriosMandadosDetalhe | kExpedicaoCentral |
+         kMandadosDoProcesso},  // the movement form's groups
     {"select * from tblUsuarioPerfil", Ninguem},
     // recording movements: the batch of the movement form and the conclusion
     // steps it keeps; the writers run only inside the procedures
@@ -658,12 +667,13 @@ const Direito kDireitos[] = {
     // The journal publication and the writ print of the movement form.
     {"insert into tblPublicacao select * from tblPublicacao where false", kMovimentacao},
     {"select * from tblMandadoOficialJustica where false",
-     kMovimentacao | kLeituraMandados | kRelatoriosMandados | OficialJustica | kExpedicaoCentral},
+     kMovimentacao | kLeituraMandados | kRelatoriosMandados | OficialJustica | kExpedicaoCentral |
+         kMandadosDoProcesso},
     // The writ's history, recipients, former number and the situation codes.
     {"select * from tblMandadoHistorico, tblMandadoParte, tblMandadoNumeroAntigo where false",
-     kLeituraMandados | OficialJustica | kExpedicaoCentral},
+     kLeituraMandados | OficialJustica | kExpedicaoCentral | kMandadosDoProcesso},
     {"select * from tblMandadoHistoricoSituacao, tblTipoOutraParte where false",
-     kLeituraMandados | OficialJustica | kExpedicaoCentral},
+     kLeituraMandados | OficialJustica | kExpedicaoCentral | kMandadosDoProcesso},
     // The recipients' names and addresses as the writ's secrecy lets each reader see them,
     // and the rule every writ table's policy asks (each menu role reads through it).
     {"select * from viewMandadoDestinatario where false", kLeituraMandados | OficialJustica},
@@ -770,7 +780,7 @@ const Direito kDireitos[] = {
     // its reports, not the templates)
     {"select 1 from tblMandado, tblMandadoHistorico, tblMandadoHistoricoSituacao,"
      " tblMandadoNumeroAntigo, tblMovimento, tblDocumentoGrupo, tblDocumentoModelo where false",
-     kExpedicaoCentral},
+     kExpedicaoCentral | Vara},
     // the competence and class window, opened by the writ forms and the movement form
     {"select * from sp_AlterarClasseCNJ(%7)", kMovimentacao},
     // The central's zones with their neighbourhoods, the bailiffs' assignments, the kinds
@@ -815,10 +825,10 @@ const Direito kDireitos[] = {
     // The zone, template, group and next hearing of each writ listed one by one.
     {"select * from tblZonaGeografica, tblDocumentoModelo, tblDocumentoGrupo, tblAudiencia"
      " where false",
-     kRelatoriosMandadosDetalhe | kExpedicaoCentral},
+     kRelatoriosMandadosDetalhe | kExpedicaoCentral | kMandadosDoProcesso},
     // Type 4 (no menu item opens it) reads the recipients: no role gets them for it.
     {"select * from tblMandadoParte, tblOficialJustica where false",
-     kLeituraMandados | OficialJustica | kExpedicaoCentral},
+     kLeituraMandados | OficialJustica | kExpedicaoCentral | kMandadosDoProcesso},
     // "Gerar Expediente": the recipients and the bailiff of a writ, each change through its
     // procedure
     {"select * from sp_VincularDestinatarioMandado(%7)", kExpedicaoCentral},
@@ -873,7 +883,8 @@ const Direito kDireitos[] = {
     {"select * from sp_EnviarLoteMandado(%4)", kLotesMandados},
     {"select * from sp_ReceberLoteMandado(%4)", kLotesMandados},
     {"select * from sp_ReceberMandado(%5)", kLotesMandados},
-    {"select 1 from tblTransferenciaLote, tblTransferenciaDocumento where false", kLotesMandados},
+    {"select 1 from tblTransferenciaLote, tblTransferenciaDocumento where false",
+     kLotesMandados | kMandadosDoProcesso},
     {"insert into tblTransferenciaLote select * from tblTransferenciaLote where false", Ninguem},
     {"update tblTransferenciaDocumento set bolRecebido = 'S' where false", Ninguem},
     {"delete from tblTransferenciaLote where false", Ninguem},
@@ -885,6 +896,15 @@ const Direito kDireitos[] = {
     {"select fnDevolverMandadosLote(%3)", Ninguem},
     {"select fnSetorSessaoLote(%2)", Ninguem},
     {"select * from fnReceberLote(%5)", Ninguem},
+    // changing a returned writ's outcome at the central of writs, through its procedure alone;
+    // its steps are the procedure's
+    {"select * from sp_AlterarRecebimentoMandado(%8)", CentralMandados},
+    {"select fnIntimadosResultadoMandadoPassos(%4)", Ninguem},
+    {"select fnDesfazerResultadoMandadoPassos(%5)", Ninguem},
+    {"select * from fnRegistrarResultadoMandadoPassos(%7)", Ninguem},
+    {"select fnRecusaResultadoMandado(%6)", Ninguem},
+    {"select * from tblTipoJustificativaMandado",
+     kLeituraMandados | Vara | CentralPrecatoria | CentralInquerito | OficialJustica},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
