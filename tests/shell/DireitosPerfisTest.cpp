@@ -796,10 +796,11 @@ const Direito kDireitos[] = {
      " tblProcessoReferencia, tblDistribuicao, tblCartorio, tblVaraCartorio, tblVara, tblMunicipio"
      " where false",
      kRelatoriosMandados},
-    // The zone, template, group and next hearing of each writ listed one by one.
+    // The zone, template, group and next hearing of each writ listed one by one; the
+    // bailiff's writ desk, which the magistrate's menu reaches too, lists them as well.
     {"select * from tblZonaGeografica, tblDocumentoModelo, tblDocumentoGrupo, tblAudiencia"
      " where false",
-     kRelatoriosMandadosDetalhe},
+     kRelatoriosMandadosDetalhe | Magistrado},
     // Type 4 (no menu item opens it) reads the recipients: no role gets them for it.
     {"select * from tblMandadoParte, tblOficialJustica where false",
      kLeituraMandados | OficialJustica},
