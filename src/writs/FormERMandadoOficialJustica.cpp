@@ -21,6 +21,8 @@
 #include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
 #include "writs/FormERMandadoOficialJusticaSql.h"
+#include "writs/FormLotesRecebidosEnviadosCM.h"
+#include "writs/FormRelatorioProtocoloMandado.h"
 
 namespace {
 
@@ -37,6 +39,7 @@ const QString kErroRemover =
 const QString kErroCancelarLote = QStringLiteral("Erro ao cancelar todo o lote. Tente novamente.");
 const QString kErroEnvio =
     QStringLiteral("Erro ao processar o envio dos expedientes. Tente novamente!");
+const QString kErroProtocolo = QStringLiteral("Erro na geração do protocolo eletrônico!");
 const QString kErroPesquisa = QStringLiteral("Erro ao realizar pesquisa.");
 const QString kNadaEncontrado = QStringLiteral("Nada encontrado.");
 const QString kRemovidos =
@@ -106,6 +109,24 @@ bool TeclaRecusadaNaPesquisa(const QKeyEvent& tecla) {
         return false;
     const QChar c = t.at(0);
     return !(c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('.')) && c.isPrint();
+}
+
+// Runs a step of an open bundle. Each step is its own transaction in the
+// database, and one of its answers is kept on purpose: a bundle without
+// owner is claimed for the user and the action stops, so the user sees whose
+// bundle it now is and repeats it. Run under a guard that undoes refusals,
+// the claim would be undone with them.
+RespostaProcedimento PassoDoLoteAberto(Query& chamada) {
+    RespostaProcedimento r;
+    try {
+        chamada.Open();
+        r.erro = chamada.FieldByName("erro").AsInteger();
+        r.mensagem = chamada.FieldByName("msg").AsString();
+    } catch (const std::exception& e) {
+        r.falhou = true;
+        r.falha = TextoFalha(e);
+    }
+    return r;
 }
 
 TwwDBGrid* Grade(QWidget* pai, const QString& nome, TADOQuery* consulta,
@@ -182,6 +203,8 @@ TFormERMandadoOficialJustica::TFormERMandadoOficialJustica(QWidget* dono) : TFor
     corpo->addWidget(pcMandados, 1);
     ConstruirAReceber();
     ConstruirAEnviar();
+    MostrarRelatorio = [this](TFormRelatorioBasico& r) { r.Visualizar(this); };
+    MostrarLotesAntigos = [](TFormLotesRecebidosEnviadosCM& f) { f.exec(); };
     connect(pcMandados, &QTabWidget::currentChanged, this, [this](int pagina) {
         (pagina == 0 ? edtPesquisaReceber : edtPesquisaEnviar)->setFocus();
     });
@@ -204,8 +227,6 @@ void TFormERMandadoOficialJustica::ConstruirAReceber() {
     btnPesquisarLotesCenOfi = BotaoTexto(tsAReceber, QStringLiteral("btnPesquisarLotesCenOfi"),
                                          QStringLiteral("Lotes antigos"));
     btnPesquisarLotesCenOfi->setToolTip(QStringLiteral("Visualizar lotes antigos"));
-    // The past-bundles viewer is not part of this program yet.
-    btnPesquisarLotesCenOfi->setEnabled(false);
     for (QPushButton* b : {btnReceberTodos, btnReceber, btnAtualizar1, btnPesquisarLotesCenOfi})
         barra->addWidget(b);
     barra->addStretch(1);
@@ -245,6 +266,8 @@ void TFormERMandadoOficialJustica::ConstruirAReceber() {
     connect(btnAtualizar1, &QPushButton::clicked, this, [this] { btnAtualizar1Click(); });
     connect(btnPesquisarReceber, &QPushButton::clicked, this,
             [this] { btnPesquisarReceberClick(); });
+    connect(btnPesquisarLotesCenOfi, &QPushButton::clicked, this,
+            [this] { btnPesquisarLotesCenOfiClick(); });
 }
 
 void TFormERMandadoOficialJustica::ConstruirAEnviar() {
@@ -268,7 +291,6 @@ void TFormERMandadoOficialJustica::ConstruirAEnviar() {
     btnPesquisarLotesOfiCen = BotaoTexto(tsAEnviar, QStringLiteral("btnPesquisarLotesOfiCen"),
                                          QStringLiteral("Lotes antigos"));
     btnPesquisarLotesOfiCen->setToolTip(QStringLiteral("Visualizar lotes antigos"));
-    btnPesquisarLotesOfiCen->setEnabled(false);
     for (QPushButton* b : {btnAdicionar, btnCancelar, btnEnviar, btnCancelarLote, btnAtualizar2,
                            btnPesquisarLotesOfiCen})
         barra->addWidget(b);
@@ -510,7 +532,7 @@ void TFormERMandadoOficialJustica::btnAdicionarClick() {
     chamada.ParamByName("intMandadoId") = mandado;
     chamada.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
     chamada.ParamByName("intUsuarioId") = Sessao().UsuarioId;
-    const RespostaProcedimento r = ChamarProcedimento(chamada, {"erro", "msg"});
+    const RespostaProcedimento r = PassoDoLoteAberto(chamada);
     Recusado(r, kErroInserir);
     AbrirListasEnvio();
     if (r.Ok() && linha > 1) sqlAEnviar->setRecNo(std::min(linha - 1, sqlAEnviar->RecordCount()));
@@ -527,7 +549,7 @@ bool TFormERMandadoOficialJustica::PassoNoLote(const QString& sql, bool comManda
             sqlPendenteDeEnvio->FieldByName("intMandadoId").AsInteger();
     chamada.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
     chamada.ParamByName("intUsuarioId") = Sessao().UsuarioId;
-    const RespostaProcedimento r = ChamarProcedimento(chamada, {"erro", "msg"});
+    const RespostaProcedimento r = PassoDoLoteAberto(chamada);
     const bool recusado = Recusado(r, falha);
     AbrirListasEnvio();
     return !recusado;
@@ -554,15 +576,47 @@ void TFormERMandadoOficialJustica::btnEnviarClick() {
     chamada.ParamByName("intTransferenciaLoteId") = lote;
     chamada.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
     chamada.ParamByName("intUsuarioId") = Sessao().UsuarioId;
-    const RespostaProcedimento r = ChamarProcedimento(chamada, {"erro", "msg"});
+    const RespostaProcedimento r = PassoDoLoteAberto(chamada);
     // The bundle's own checks speak for themselves; a bundle that sent
     // nothing (a writ moved meanwhile, no writ left) is the one message.
-    if (r.falhou || (r.Ok() && chamada.FieldByName("resultado").AsString().isEmpty()) ||
-        r.erro == 6 || r.erro == 8)
+    const bool enviado = r.Ok() && !chamada.FieldByName("resultado").AsString().isEmpty();
+    if (!enviado && (r.Ok() || r.falhou || r.erro == 6 || r.erro == 8))
         MensagemErro(kErroEnvio);
-    else if (!r.Ok())
+    else if (!enviado)
         Recusado(r, kErroEnvio);
     AbrirListasEnvio();
+    if (enviado) ImprimirProtocolo(lote);
+}
+
+void TFormERMandadoOficialJustica::ImprimirProtocolo(int lote) {
+    try {
+        TFormRelatorioProtocoloMandado protocolo;
+        protocolo.AbrirLote(lote);
+        MostrarRelatorio(protocolo);
+    } catch (const std::exception&) {
+        MensagemErro(kErroProtocolo);
+    }
+}
+
+bool TFormERMandadoOficialJustica::VerLotesAntigos(bool enviados) {
+    auto lotes = TFormModelo::Criar<TFormLotesRecebidosEnviadosCM>(this);
+    lotes_mandados::AberturaLotes abertura;
+    abertura.Visao = enviados ? lotes_mandados::VisaoLotes::OficialEnviadosParaCentral
+                              : lotes_mandados::VisaoLotes::OficialRecebidosDaCentral;
+    abertura.Comarca = Sessao().ComarcaId;
+    abertura.Oficial = oficial_;
+    lotes->Abrir(abertura);
+    MostrarLotesAntigos(*lotes);
+    return lotes->EnvioCancelado;
+}
+
+void TFormERMandadoOficialJustica::btnPesquisarLotesCenOfiClick() {
+    VerLotesAntigos(false);
+}
+
+void TFormERMandadoOficialJustica::btnPesquisarLotesOfiCenClick() {
+    // A sending cancelled there brings its bundle back to the pending list.
+    if (VerLotesAntigos(true)) AbrirListasEnvio();
 }
 
 void TFormERMandadoOficialJustica::btnAtualizar2Click() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "framework/FormBasico.h"
 
 class QAction;
@@ -9,6 +11,8 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 struct RespostaProcedimento;
+class TFormLotesRecebidosEnviadosCM;
+class TFormRelatorioBasico;
 
 // The bailiff's writ desk: on its first page he receives the bundles the
 // central of writs sent him, whole or writ by writ; on its second he puts the
@@ -58,6 +62,11 @@ class TFormERMandadoOficialJustica : public TFormBasico {
     // The bailiff the desk works for (0 when the user is none).
     int OficialJusticaId() const { return oficial_; }
 
+    // How the protocol of a sent bundle is shown (a preview; the tests read
+    // it instead), and how the past-bundles viewer is shown (modally).
+    std::function<void(TFormRelatorioBasico&)> MostrarRelatorio;
+    std::function<void(TFormLotesRecebidosEnviadosCM&)> MostrarLotesAntigos;
+
     void FormShow() override;
     void FormClose(TCloseAction& Action) override;
 
@@ -71,6 +80,8 @@ class TFormERMandadoOficialJustica : public TFormBasico {
     void btnCancelarLoteClick();
     void btnAtualizar2Click();
     void btnPesquisarEnviarClick();
+    void btnPesquisarLotesCenOfiClick();
+    void btnPesquisarLotesOfiCenClick();
 
   private:
     void ConstruirAReceber();
@@ -82,6 +93,10 @@ class TFormERMandadoOficialJustica : public TFormBasico {
     void Habilitar();
     // A bundle step on the current pending row's bundle; false when it was refused.
     bool PassoNoLote(const QString& sql, bool comMandado, const QString& falha);
+    void ImprimirProtocolo(int lote);
+    // Shows the desk's past bundles of one view; true when a sending was
+    // cancelled there.
+    bool VerLotesAntigos(bool enviados);
     bool Recusado(const RespostaProcedimento& r, const QString& falha);
 
     int oficial_ = 0;

@@ -1,7 +1,9 @@
 // The bailiff's writ desk: the bailiff receives a writ of the central's
 // bundle, then the rest of it (each 104 -> 105), puts two of them in his
 // return bundle (106 while there), takes one out, sends the other (its 106
-// step and fulfilment date) and leaves a bundle open at closing, which goes.
+// step, fulfilment date and protocol), finds it among his past bundles and
+// cancels its sending there, claims the bundle back and leaves it open at
+// closing, which removes it.
 // The refusals, each writing nothing, among them a bundle another
 // workstation received first; and the two menu items for a user who is no
 // bailiff.
@@ -19,11 +21,14 @@
 #include "framework/AbridoresMenu.h"
 #include "framework/AmbienteFormularios.h"
 #include "framework/ControlesDados.h"
+#include "framework/FormRelatorioBasico.h"
 #include "platform/db/Query.h"
+#include "platform/relatorio/Relatorio.h"
 #include "shell/MenuPrincipal.h"
 #include "support/ConexaoPerfil.h"
 #include "writs/AberturasEntrega.h"
 #include "writs/FormERMandadoOficialJustica.h"
+#include "writs/FormLotesRecebidosEnviadosCM.h"
 #include "writs/MandadoDeTeste.h"
 
 namespace {
@@ -226,7 +231,10 @@ TEST_F(MesaOficial, RecebeDaCentralEDevolveEmLote) {
     EXPECT_EQ(Situacao(m[2]), 105);
     EXPECT_EQ(Ids(*mesa->sqlPendenteDeEnvio), QList<int>{m[1]});
 
-    // Sent after its question: the step 106, the fulfilment date.
+    // Sent after its question: the step 106, the fulfilment date, and the
+    // bundle's protocol with its writ.
+    std::vector<relatorio::Documento> protocolos;
+    mesa->MostrarRelatorio = [&](TFormRelatorioBasico& r) { protocolos.push_back(r.Gerar()); };
     mensagens.Responder(Resposta::Sim);
     mesa->btnEnviarClick();
     EXPECT_EQ(mensagens.Ultima(),
@@ -242,21 +250,50 @@ TEST_F(MesaOficial, RecebeDaCentralEDevolveEmLote) {
               QStringLiteral("true"));
     EXPECT_TRUE(mesa->sqlPendenteDeEnvio->IsEmpty());
     EXPECT_FALSE(mesa->btnEnviar->isEnabled());
+    ASSERT_EQ(protocolos.size(), 1u);
+    EXPECT_EQ(protocolos[0].Procurar(QString::number(m[1])).size(), 1);
+    EXPECT_EQ(protocolos[0].Procurar(QString::number(m[2])).size(), 0);
 
-    // A bundle left open goes at closing, its writ back to 105; the sent
-    // one stays.
+    // The past bundles sent list it; its sending cancelled there brings the
+    // writ back to the pending list, in a bundle without owner.
+    QList<int> vistos;
+    mesa->MostrarLotesAntigos = [&](TFormLotesRecebidosEnviadosCM& f) {
+        f.show();
+        vistos = Ids(*f.sqlLotes, "intTransferenciaLoteId");
+        mensagens.Responder(Resposta::Sim);
+        f.btnCancelarEnvioClick();
+        f.close();
+    };
+    mesa->btnPesquisarLotesOfiCenClick();
+    EXPECT_EQ(vistos, QList<int>{volta});
+    EXPECT_EQ(Ids(*mesa->sqlPendenteDeEnvio), QList<int>{m[1]});
+    EXPECT_EQ(Historico(m[1]), QStringLiteral("1,101,102,103,104,105"));
+
+    // The first action on that bundle claims it and stops; the next adds.
+    ASSERT_TRUE(mesa->sqlAEnviar->Locate("intMandadoId", m[0]));
     mesa->btnAdicionarClick();
-    ASSERT_EQ(Ids(*mesa->sqlPendenteDeEnvio).size(), 1);
+    EXPECT_EQ(mensagens.Ultima(),
+              QStringLiteral("O Lote nº %1 foi atualizado para o usuário %2. Tente novamente.")
+                  .arg(volta)
+                  .arg(oficialUsuario.usuarioId));
+    EXPECT_EQ(Situacao(m[0]), 105);
+    ASSERT_TRUE(mesa->sqlAEnviar->Locate("intMandadoId", m[0]));
+    mesa->btnAdicionarClick();
+    EXPECT_EQ(Ids(*mesa->sqlPendenteDeEnvio), (QList<int>{m[0], m[1]}))
+        << mensagens.Textos().join("|").toStdString();
     EXPECT_EQ(Situacao(m[0]), 106);
+
+    // The bundle left open goes at closing, its writs back to 105.
     mensagens.Limpar();
     mesa->Close();
     EXPECT_EQ(
         mensagens.Ultima(),
         QStringLiteral("Existem lotes de mandados criados e não enviados. Eles foram removidos."));
     EXPECT_EQ(Situacao(m[0]), 105);
+    EXPECT_EQ(Situacao(m[1]), 105);
     EXPECT_EQ(
         Contar(QStringLiteral("select count(*) from tblTransferenciaLote where intTipoLote = 3")),
-        1);
+        0);
 }
 
 // Each refusal shows its message and leaves every row as it was.
