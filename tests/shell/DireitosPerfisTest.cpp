@@ -822,7 +822,8 @@ const Direito kDireitos[] = {
      " tblProcessoReferencia, tblDistribuicao, tblCartorio, tblVaraCartorio, tblVara, tblMunicipio"
      " where false",
      kRelatoriosMandados | kExpedicaoCentral},
-    // The zone, template, group and next hearing of each writ listed one by one.
+    // The zone, template, group and next hearing of each writ listed one by one; the
+    // bailiff's writ desk, which the magistrate's menu reaches too, lists them as well.
     {"select * from tblZonaGeografica, tblDocumentoModelo, tblDocumentoGrupo, tblAudiencia"
      " where false",
      kRelatoriosMandadosDetalhe | kExpedicaoCentral | kMandadosDoProcesso},
