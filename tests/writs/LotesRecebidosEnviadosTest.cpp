@@ -266,10 +266,15 @@ TEST_F(LotesRecebidosEnviados, RecusasEListaVaziaComSuasMensagens) {
         SCOPED_TRACE(c.nome);
         EntrarComo(c.comoCentral ? kCentral : kEscrivao);
         auto form = Visualizador(c.visao, c.comoCentral ? 0 : kEscrivao.setorId);
-        if (c.lote)
+        if (c.lote) {
             ASSERT_TRUE(form->sqlLotes->Locate("intTransferenciaLoteId", *c.lote));
-        else
+        } else {
+            // The demonstration's bundles fill every view: a writ no bundle
+            // holds empties it.
+            form->intMandadoId->setText(QStringLiteral("999999"));
+            form->btnLocalizarMandadoClick();
             ASSERT_TRUE(form->sqlLotes->IsEmpty());
+        }
         impressos.clear();
         mensagens.Limpar();
         for (Resposta r : c.respostas) mensagens.Responder(r);
