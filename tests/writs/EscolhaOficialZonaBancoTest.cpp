@@ -434,11 +434,13 @@ TEST_F(EscolhaOficialZonaBanco, EscolhaUniformeEntreIguais) {
             QStringLiteral("select count(*) as n from tblEscolhaOficialRegistro"
                            " where jsonb_array_length(jsnCandidatos) = 6 group by intPosicao"));
     q.Open();
-    // With six equal bailiffs the band holds all six almost always.
+    // With six equal bailiffs the band holds all six in about half of the
+    // choices (the one just raised to the band's top drops out until the
+    // others catch up); a quarter is plenty for the test below.
     const int completas =
         Contar(QStringLiteral("select count(*) from tblEscolhaOficialRegistro"
                               " where jsonb_array_length(jsnCandidatos) = 6"));
-    ASSERT_GT(completas, kEscolhas / 2);
+    ASSERT_GT(completas, kEscolhas / 4);
     double qui = 0;
     int posicoes = 0;
     for (; !q.Eof(); q.Next(), ++posicoes) {
