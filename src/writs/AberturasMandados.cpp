@@ -1,6 +1,7 @@
 #include "writs/AberturasMandados.h"
 
 #include "framework/AbridoresMenu.h"
+#include "writs/FormEscolherExpediente.h"
 #include "writs/FormExpedirMandado.h"
 
 void RegistrarAberturasMandados(AbridoresMenu& a) {
@@ -13,4 +14,7 @@ void RegistrarAberturasMandados(AbridoresMenu& a) {
                         i.opcoes & ConsultaAmpliada, i.opcoes & ConsultaExcepcional,
                         i.opcoes & FiltrarPorSetor);
                 });
+    // "Consultar Mandado(s)" of the secretariat's, the magistrate's, the
+    // central's and the bailiff's menus.
+    a.Registrar(QStringLiteral("TFormEscolherExpediente"), AbrirCriado<TFormEscolherExpediente>());
 }
