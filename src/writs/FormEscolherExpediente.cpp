@@ -53,7 +53,7 @@ const QString kSqlCancelar = QStringLiteral(
 const QStringList kColunas = {QStringLiteral("intMandadoId\t9\tMandado"),
                               QStringLiteral("intMandadoAntigoId\t9\tNº Mandado Antigo"),
                               QStringLiteral("dtacriacao\t16\tCriação"),
-                              QStringLiteral("strNumeroUnico\t27\tNº Processo"),
+                              QStringLiteral("strNumeroUnico\t31\tNº Processo"),
                               QStringLiteral("IntProcessoId\t9\tNº Antigo  "),
                               QStringLiteral("strNumeroMandadoPrisao\t18\tNúmero Mandado Prisão"),
                               QStringLiteral("strOficialJustica\t28\tOficial de Justiça"),

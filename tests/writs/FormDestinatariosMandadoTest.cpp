@@ -32,6 +32,7 @@ class DestinatariosMandado : public AmbienteFormularios {
         // tests start from cases and a bailiff with no writ yet.
         ExecutarAdmin(QStringLiteral(
             "delete from tblMandadoOficialJustica where intMandadoId between 9101 and 9199;"
+            " delete from tblMandadoPrisao where intMandadoId between 9101 and 9199;"
             " delete from tblMandado where intMandadoId between 9101 and 9199"));
         // A second bailiff of the clerk's registry office.
         ExecutarAdmin(QStringLiteral(

@@ -47,6 +47,7 @@ class EntregarDevolverMandado : public AmbienteFormularios {
         // tests start from cases and a bailiff with no writ yet.
         ExecutarAdmin(QStringLiteral(
             "delete from tblMandadoOficialJustica where intMandadoId between 9101 and 9199;"
+            " delete from tblMandadoPrisao where intMandadoId between 9101 and 9199;"
             " delete from tblMandado where intMandadoId between 9101 and 9199"));
         EntrarComo(kEscrivao);
     }

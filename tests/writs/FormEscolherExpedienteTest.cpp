@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <memory>
 #include <vector>
 
@@ -137,6 +138,21 @@ TEST_F(FormEscolherExpediente, PorNumeroEImpressao) {
         vistos << form->sqlPrincipal->FieldByName("intMandadoId").AsInteger();
     EXPECT_TRUE(vistos.contains(9101));
     EXPECT_EQ(vistos.count(9101), 1);  // once, however many parties match
+
+    // The case by its unique number, as typed in the six parts.
+    form->btnNovaPesquisaClick();
+    QString digitos = Valor(QStringLiteral("select strNumeroUnico from tblProcesso"
+                                           " where intProcessoId = 123 and intMunicipioComarcaId = 2101"))
+                          .toString();
+    digitos.remove(QRegularExpression(QStringLiteral("\\D")));
+    const auto partes = DividirNumeroUnico(digitos);
+    ASSERT_TRUE(partes.has_value()) << digitos.toStdString();
+    form->entradaNumero->SetPartes(*partes);
+    form->BtnPesquisarClick();
+    ASSERT_FALSE(form->sqlPrincipal->IsEmpty());
+    for (form->sqlPrincipal->First(); !form->sqlPrincipal->Eof(); form->sqlPrincipal->Next())
+        EXPECT_EQ(form->sqlPrincipal->FieldByName("IntProcessoId").AsInteger(), 123);
+    EXPECT_TRUE(form->sqlPrincipal->Locate(QStringLiteral("intMandadoId"), 9101));
 }
 
 TEST_F(FormEscolherExpediente, CancelarPorModoESituacao) {
