@@ -141,9 +141,10 @@ TEST_F(FormEscolherExpediente, PorNumeroEImpressao) {
 
     // The case by its unique number, as typed in the six parts.
     form->btnNovaPesquisaClick();
-    QString digitos = Valor(QStringLiteral("select strNumeroUnico from tblProcesso"
-                                           " where intProcessoId = 123 and intMunicipioComarcaId = 2101"))
-                          .toString();
+    QString digitos =
+        Valor(QStringLiteral("select strNumeroUnico from tblProcesso"
+                             " where intProcessoId = 123 and intMunicipioComarcaId = 2101"))
+            .toString();
     digitos.remove(QRegularExpression(QStringLiteral("\\D")));
     const auto partes = DividirNumeroUnico(digitos);
     ASSERT_TRUE(partes.has_value()) << digitos.toStdString();
