@@ -125,19 +125,6 @@ std::optional<std::pair<QString, QString>> PartesEntre(TipoCampoConsulta tipo,
     return std::make_pair(valor.left(corte), valor.mid(corte + 1));
 }
 
-// Typed "%", "_" and "\" are themselves, not wildcards (LIKE's escape
-// character is the backslash, which fnNormalizarNome leaves alone).
-QString PadraoLiteral(const QString& texto) {
-    QString saida;
-    saida.reserve(texto.size() + 8);
-    for (const QChar c : texto) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            saida.append(QLatin1Char('\\'));
-        saida.append(c);
-    }
-    return saida;
-}
-
 class Montagem {
   public:
     QString Marcador(const QVariant& valor) {
@@ -334,4 +321,17 @@ std::optional<CondicaoConsulta> MontarCondicaoConsulta(const QList<LinhaCondicao
 void VincularValoresCondicao(Query& consulta, const ValoresCondicao& valores) {
     for (qsizetype i = 0; i < valores.size(); ++i)
         consulta.ParamByName(QStringLiteral("vc%1").arg(i + 1)) = valores[i];
+}
+
+// Typed "%", "_" and "\" are themselves, not wildcards (LIKE's escape
+// character is the backslash, which fnNormalizarNome leaves alone).
+QString PadraoLiteral(const QString& texto) {
+    QString saida;
+    saida.reserve(texto.size() + 8);
+    for (const QChar c : texto) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            saida.append(QLatin1Char('\\'));
+        saida.append(c);
+    }
+    return saida;
 }

@@ -62,6 +62,10 @@ struct CondicaoConsulta {
 // less than the user asked for.
 std::optional<CondicaoConsulta> MontarCondicaoConsulta(const QList<LinhaCondicao>& linhas);
 
+// The text as a LIKE pattern that matches it literally: "%", "_" and the
+// backslash, LIKE's escape character, are escaped.
+QString PadraoLiteral(const QString& texto);
+
 // Binds every value of a condition to its placeholder of the query, which
 // must hold the condition's text.
 void VincularValoresCondicao(Query& consulta, const ValoresCondicao& valores);

@@ -2,6 +2,7 @@
 
 #include "framework/AbridoresMenu.h"
 #include "writs/FormControlarMandadoCM.h"
+#include "writs/FormEscolherExpediente.h"
 #include "writs/FormExpedirMandado.h"
 #include "writs/FormExpedirMandadoCM.h"
 
@@ -30,4 +31,7 @@ void RegistrarAberturasMandados(AbridoresMenu& a) {
                         TFormModelo::Criar<TFormControlarMandadoCM>(j.JanelaPrincipal()).release(),
                         i.opcoes & ConsultaAmpliada);
                 });
+    // "Consultar Mandado(s)" of the secretariat's, the magistrate's, the
+    // central's and the bailiff's menus.
+    a.Registrar(QStringLiteral("TFormEscolherExpediente"), AbrirCriado<TFormEscolherExpediente>());
 }

@@ -772,6 +772,24 @@ const Direito kDireitos[] = {
     {"select * from sp_CancelarExpedirMandadoCM(%14)",
      Cartorio | Magistrado | CentralPrecatoria | CentralInquerito},
     {"select * from sp_InserirMovimento(%36)", Cartorio | Magistrado},
+    // "Consultar Mandado(s)" of the secretariat's, the magistrate's, the central's and the
+    // bailiff's menus: its mode, the writs with their former number, bailiff, case, parties,
+    // zone, template, group, sector and warrant; its cancel, the issuing sectors' and the
+    // central's, never the bailiff's
+    {"select fnSetorCentralMandados(%2)", kRelatoriosMandados},
+    {"select 1 from tblMandado, tblMandadoNumeroAntigo, tblMandadoOficialJustica,"
+     " tblOficialJustica, tblMandadoHistoricoSituacao, tblProcesso, tblProcessoParte, tblParte,"
+     " tblZonaGeografica, tblDocumentoModelo, tblDocumentoGrupo, tblSetor, tblMandadoPrisao"
+     " where false",
+     kRelatoriosMandados | CentralInquerito},  // the inquiries' central: its own writs
+    {"select * from sp_CancelarMandadoConsulta(%4)",
+     Cartorio | Magistrado | CentralPrecatoria | CentralInquerito | CentralMandados},
+    {"select fnCancelarMandadoPassos(%6)", Ninguem},
+    {"select fnTravarLotesPendentesMandado(%2)", Ninguem},
+    {"select fnLotesPendentesMandado(%2)", Ninguem},
+    {"select * from tblMandadoPrisao where false", Cartorio | Magistrado | CentralInquerito |
+                                                       CentralMandados | OficialJustica |
+                                                       DistBaixa | DistExterna},
     {"select fnRecusaEscritaMandado(%4)", Ninguem},
     {"select nextval('seqCustas')", Ninguem},
     {"insert into tblMandado select * from tblMandado where false", Ninguem},

@@ -30,10 +30,7 @@ class DestinatariosMandado : public AmbienteFormularios {
         if (HasFatalFailure()) return;
         // The demonstration's writs stand on the same cases and bailiff: the
         // tests start from cases and a bailiff with no writ yet.
-        ExecutarAdmin(QStringLiteral(
-            "delete from tblTransferenciaDocumento where intNumeroDocumentoId between 9101 and 9199;"
-            " delete from tblMandadoOficialJustica where intMandadoId between 9101 and 9199;"
-            " delete from tblMandado where intMandadoId between 9101 and 9199"));
+        ExecutarAdmin(kApagarMandadosDemonstracao);
         // A second bailiff of the clerk's registry office.
         ExecutarAdmin(QStringLiteral(
             "insert into tblOficialJustica (intOficialJusticaId, strOficialJustica) values"

@@ -39,10 +39,8 @@ class MesaOficial : public AmbienteFormularios {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
         // The demonstration's writs and bundles stand on the same bailiff.
-        ExecutarAdmin(QStringLiteral(
-            "delete from tblTransferenciaLote;"
-            " delete from tblMandadoOficialJustica where intMandadoId between 9101 and 9199;"
-            " delete from tblMandado where intMandadoId between 9101 and 9199"));
+        ExecutarAdmin(QStringLiteral("delete from tblTransferenciaLote"));
+        ExecutarAdmin(kApagarMandadosDemonstracao);
         escrivao = Estacao(Banco(), kEscrivao);
         central = Estacao(Banco(), kCentral);
         // Bailiff 1 is the bailiff role's test user.

@@ -27,6 +27,7 @@
 #include "writs/FormEntregarMandado.h"
 #include "writs/FormEntregarMandadoPesquisa.h"
 #include "writs/FormRelatorioProtocoloMandado2.h"
+#include "writs/MandadoDeTeste.h"
 
 namespace {
 
@@ -45,10 +46,7 @@ class EntregarDevolverMandado : public AmbienteFormularios {
         if (HasFatalFailure()) return;
         // The demonstration's writs stand on the same cases and bailiff: the
         // tests start from cases and a bailiff with no writ yet.
-        ExecutarAdmin(QStringLiteral(
-            "delete from tblTransferenciaDocumento where intNumeroDocumentoId between 9101 and 9199;"
-            " delete from tblMandadoOficialJustica where intMandadoId between 9101 and 9199;"
-            " delete from tblMandado where intMandadoId between 9101 and 9199"));
+        ExecutarAdmin(kApagarMandadosDemonstracao);
         EntrarComo(kEscrivao);
     }
     // A writ issued by the clerk, given to bailiff 1, with its recipients.

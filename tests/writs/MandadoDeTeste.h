@@ -10,6 +10,15 @@
 // What the writ tests prepare through the procedures the screens call, on
 // the connection of the user who works with them.
 
+// Removes the demonstration's writs (9101 to 9199) with their bundle rows,
+// bailiff rows and warrants, for tests that start from cases and a bailiff
+// with no writ yet.
+inline const QString kApagarMandadosDemonstracao = QStringLiteral(
+    "delete from tblTransferenciaDocumento where intNumeroDocumentoId between 9101 and 9199;"
+    " delete from tblMandadoOficialJustica where intMandadoId between 9101 and 9199;"
+    " delete from tblMandadoPrisao where intMandadoId between 9101 and 9199;"
+    " delete from tblMandado where intMandadoId between 9101 and 9199");
+
 // An exempt writ of template 3 (group 2, which a bailiff serves) on a case
 // of the demonstration district, issued as "Gerar Expediente" issues it.
 inline int ExpedirMandadoDeTeste(Conexao& conexao, int usuario, int processo = 123) {
