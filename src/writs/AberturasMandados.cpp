@@ -1,6 +1,7 @@
 #include "writs/AberturasMandados.h"
 
 #include "framework/AbridoresMenu.h"
+#include "writs/FormERMandadoSecretaria.h"
 #include "writs/FormExpedirMandado.h"
 
 void RegistrarAberturasMandados(AbridoresMenu& a) {
@@ -13,4 +14,8 @@ void RegistrarAberturasMandados(AbridoresMenu& a) {
                         i.opcoes & ConsultaAmpliada, i.opcoes & ConsultaExcepcional,
                         i.opcoes & FiltrarPorSetor);
                 });
+    // "Protocolo Eletrônico" of the registry office's, the magistrate's and
+    // the two centrals' menus: one desk, the session's sector.
+    a.Registrar(QStringLiteral("TFormERMandadoSecretaria"),
+                AbrirCriado<TFormERMandadoSecretaria>());
 }

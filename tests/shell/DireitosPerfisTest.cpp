@@ -752,6 +752,9 @@ const Direito kDireitos[] = {
      Cartorio | Magistrado | CentralPrecatoria | CentralInquerito},
     {"select * from sp_CancelarExpedirMandadoCM(%14)",
      Cartorio | Magistrado | CentralPrecatoria | CentralInquerito},
+    // "Protocolo Eletrônico": a writ out of the central's flow before any bundle holds it
+    {"select * from sp_CancelarDistribuicaoMandado(%3)",
+     Cartorio | Magistrado | CentralPrecatoria | CentralInquerito},
     {"select * from sp_InserirMovimento(%36)", Cartorio | Magistrado},
     {"select fnRecusaEscritaMandado(%4)", Ninguem},
     {"select nextval('seqCustas')", Ninguem},
