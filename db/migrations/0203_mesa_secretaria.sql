@@ -90,3 +90,13 @@ $$;
 revoke execute on function sp_CancelarDistribuicaoMandado(integer, integer, integer) from public;
 grant execute on function sp_CancelarDistribuicaoMandado(integer, integer, integer)
     to "rolCartorio", "rolMagistrado", "rolCentraldePrecatria", "rolCentralInquerito";
+
+-- What the desk's lists read of each writ (its steps, old number, bailiff,
+-- zone, recipients), for the menus that open it and did not read them yet;
+-- the rows stay under the secrecy policy of each table.
+grant select on tblZonaGeografica to "rolMagistrado", "rolCentraldePrecatria", "rolCentralInquerito";
+grant select on tblMandadoNumeroAntigo, tblMandadoHistorico, tblMandadoHistoricoSituacao, tblMandadoOficialJustica,
+                tblMandadoParte
+    to "rolCentraldePrecatria", "rolCentralInquerito";
+-- Each writ's template and its group, by title.
+grant select on tblDocumentoModelo, tblDocumentoGrupo to "rolCentralInquerito";

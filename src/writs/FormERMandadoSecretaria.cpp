@@ -36,6 +36,9 @@ const QString kErroInserir = QStringLiteral("Erro ao inserir mandado para envio.
 const QString kErroLote =
     QStringLiteral("Erro ao enviar mandados para a Central de Mandados. Tente novamente.");
 const QString kErroPesquisa = QStringLiteral("Erro ao realizar pesquisa.");
+// The sector's name, where the logon left none.
+const QString kSqlNomeSetor =
+    QStringLiteral("select strSetor from tblSetor where intSetorId = :intSetorId");
 
 // The codes of the checks every step on an open bundle makes first: gone,
 // claimed for the session, sent meanwhile, another user's.
@@ -189,7 +192,15 @@ void TFormERMandadoSecretaria::FormShow() {
     paginaEnviar->edtPesquisaEnviar->setFocus();
     if (!paginaEnviar->sqlAEnviar->Active() || !paginaEnviar->sqlPendenteDeEnvio->Active())
         AbrirListasEnvio();
-    txtSetor->setText(Sessao().NomeSetor);
+    TSessao& sessao = Sessao();
+    QString setor = sessao.NomeSetor;
+    if (setor.isEmpty()) {
+        Query nome(sessao.Conexao, kSqlNomeSetor);
+        nome.ParamByName("intSetorId") = sessao.SetorId;
+        nome.Open();
+        if (!nome.IsEmpty()) setor = nome.FieldByName("strSetor").AsString();
+    }
+    txtSetor->setText(setor);
 }
 
 void TFormERMandadoSecretaria::FormClose(TCloseAction& Action) {

@@ -271,6 +271,10 @@ struct Direito {
 // (and the centrals that issue like them), the central of writs, the bailiff.
 constexpr Papeis kLotesMandados =
     Cartorio | Magistrado | CentralPrecatoria | CentralInquerito | CentralMandados | OficialJustica;
+// "Protocolo Eletrônico", the registry office's writ desk: the secretariat's, the magistrate's
+// and the two centrals' menus. Its lists read each writ's steps, old number, bailiff, zone,
+// template, group, recipients and next hearing.
+constexpr Papeis kMesaSecretaria = Cartorio | Magistrado | CentralPrecatoria | CentralInquerito;
 
 const Direito kDireitos[] = {
     // ------------------------------------------------ logon and the "Segurança" menu
@@ -644,8 +648,9 @@ const Direito kDireitos[] = {
     {"select * from fnJuizesDoProcesso(%4)", kJuizesDoProcesso},
     {"select * from fnPerfisDoUsuario(3), fnSetorTemPerfil(2, 4)", kMovimentacao},
     {"select * from tblMunicipioSetor", kSetores},
-    {"select strGrupo from tblDocumentoGrupo",
-     kModelos | kMovimentacao | kRelatoriosMandadosDetalhe},  // the movement form's groups
+    {"select strGrupo from tblDocumentoGrupo", kModelos | kMovimentacao |
+                                                   kRelatoriosMandadosDetalhe |
+                                                   kMesaSecretaria},  // the movement form's groups
     {"select * from tblUsuarioPerfil", Ninguem},
     // recording movements: the batch of the movement form and the conclusion
     // steps it keeps; the writers run only inside the procedures
@@ -653,10 +658,10 @@ const Direito kDireitos[] = {
     // The journal publication and the writ print of the movement form.
     {"insert into tblPublicacao select * from tblPublicacao where false", kMovimentacao},
     {"select * from tblMandadoOficialJustica where false",
-     kMovimentacao | kLeituraMandados | kRelatoriosMandados | OficialJustica},
+     kMovimentacao | kLeituraMandados | kRelatoriosMandados | OficialJustica | kMesaSecretaria},
     // The writ's history, recipients, former number and the situation codes.
     {"select * from tblMandadoHistorico, tblMandadoParte, tblMandadoNumeroAntigo where false",
-     kLeituraMandados | OficialJustica},
+     kLeituraMandados | OficialJustica | kMesaSecretaria},
     {"select * from tblMandadoHistoricoSituacao, tblTipoOutraParte where false",
      kLeituraMandados | OficialJustica},
     // The bailiff zones, assignments and leaves of the central of writs.
@@ -764,7 +769,7 @@ const Direito kDireitos[] = {
     // its reports, not the templates)
     {"select 1 from tblMandado, tblMandadoHistorico, tblMandadoHistoricoSituacao,"
      " tblMandadoNumeroAntigo, tblMovimento, tblDocumentoGrupo, tblDocumentoModelo where false",
-     Cartorio | Magistrado},
+     kMesaSecretaria},
     // the competence and class window, opened by the writ forms and the movement form
     {"select * from sp_AlterarClasseCNJ(%7)", kMovimentacao},
     // The central's zones with their neighbourhoods, the bailiffs' assignments, the kinds
@@ -808,10 +813,11 @@ const Direito kDireitos[] = {
     // The zone, template, group and next hearing of each writ listed one by one.
     {"select * from tblZonaGeografica, tblDocumentoModelo, tblDocumentoGrupo, tblAudiencia"
      " where false",
-     kRelatoriosMandadosDetalhe},
-    // Type 4 (no menu item opens it) reads the recipients: no role gets them for it.
+     kRelatoriosMandadosDetalhe | kMesaSecretaria},
+    // Type 4 (no menu item opens it) reads the recipients: no role gets them for it. The
+    // registry office's desk checks that a writ has one before it goes into a bundle.
     {"select * from tblMandadoParte, tblOficialJustica where false",
-     kLeituraMandados | OficialJustica},
+     kLeituraMandados | OficialJustica | kMesaSecretaria},
     // "Gerar Expediente": the recipients and the bailiff of a writ, each change through its
     // procedure
     {"select * from sp_VincularDestinatarioMandado(%7)", Cartorio | Magistrado},
