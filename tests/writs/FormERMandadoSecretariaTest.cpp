@@ -582,3 +582,50 @@ TEST_F(FormERMandadoSecretaria, CadaPapelDaMesaLeSuasListas) {
             EXPECT_NE(r.tipo, TipoMensagem::Erro) << r.texto.toStdString();
     }
 }
+
+// Taking a writ out of the central's flow refuses, and writes nothing, a
+// writ a bundle holds, one already taken out, and a call for another user.
+TEST_F(FormERMandadoSecretaria, CancelarDistribuicaoRecusa) {
+    const int emLote = Expedir(), duasVezes = Expedir(), alheio = Expedir();
+    const int lote = Passo(*escrivao,
+                           QStringLiteral("LoteCriar(2101, 1, null, null, %1, %2)")
+                               .arg(emLote)
+                               .arg(kEscrivao.usuarioId),
+                           "intTransferenciaLoteId");
+    Passo(*escrivao, QStringLiteral("sp_CancelarDistribuicaoMandado(2101, %1, %2)")
+                         .arg(duasVezes)
+                         .arg(kEscrivao.usuarioId));
+    const struct {
+        int mandado;
+        int usuario;
+        int erro;
+        QString msg;
+    } casos[] = {
+        {emLote, kEscrivao.usuarioId, 3,
+         QStringLiteral("Mandado já utilizado no lote nº %1. Tente novamente").arg(lote)},
+        {duasVezes, kEscrivao.usuarioId, 4,
+         QStringLiteral("A distribuição do expediente nº %1 não pode ser cancelada.")
+             .arg(duasVezes)},
+        {alheio, kCentral.usuarioId, 1,
+         QStringLiteral("Usuário da sessão não reconhecido ou expediente não encontrado.")},
+    };
+    // With each writ's flag and zone, which the cancel changes.
+    auto estado = [this] {
+        return Estado() + Texto(QStringLiteral(
+                              "select string_agg(intMandadoId || bolDistribuirParaCentral ||"
+                              " intZonaGeograficaId, ',' order by intMandadoId) from tblMandado"));
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.mandado);
+        const QString antes = estado();
+        Query q(*escrivao,
+                QStringLiteral("select erro, MSG from sp_CancelarDistribuicaoMandado(2101,"
+                               " :mandado, :usuario)"));
+        q.ParamByName("mandado") = caso.mandado;
+        q.ParamByName("usuario") = caso.usuario;
+        q.Open();
+        EXPECT_EQ(q.FieldByName("erro").AsInteger(), caso.erro);
+        EXPECT_EQ(q.FieldByName("msg").AsString(), caso.msg);
+        EXPECT_EQ(estado(), antes);
+    }
+}
