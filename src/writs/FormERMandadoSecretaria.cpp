@@ -96,6 +96,16 @@ bool Buscar(Query& q, const QString& sql, const Busca& busca) {
     return !q.IsEmpty();
 }
 
+// The session's sector by name, read where the logon left none.
+QString NomeSetor() {
+    TSessao& sessao = Sessao();
+    if (!sessao.NomeSetor.isEmpty()) return sessao.NomeSetor;
+    Query nome(sessao.Conexao, kSqlNomeSetor);
+    nome.ParamByName("intSetorId") = sessao.SetorId;
+    nome.Open();
+    return nome.IsEmpty() ? QString() : nome.FieldByName("strSetor").AsString();
+}
+
 }  // namespace
 
 TFormERMandadoSecretaria::TFormERMandadoSecretaria(QWidget* dono) : TFormBasico(dono) {
@@ -130,7 +140,7 @@ TFormERMandadoSecretaria::TFormERMandadoSecretaria(QWidget* dono) : TFormBasico(
     auto* corpo = new QVBoxLayout(AreaCliente);
     auto* cabecalho = new QHBoxLayout;
     cabecalho->addWidget(Rotulo(AreaCliente, QStringLiteral("lblSetor"), QStringLiteral("Setor:")));
-    txtSetor = Rotulo(AreaCliente, QStringLiteral("txtSetor"), QString());
+    txtSetor = Rotulo(AreaCliente, QStringLiteral("txtSetor"), NomeSetor());
     QFont negrito = txtSetor->font();
     negrito.setBold(true);
     txtSetor->setFont(negrito);
@@ -192,15 +202,7 @@ void TFormERMandadoSecretaria::FormShow() {
     paginaEnviar->edtPesquisaEnviar->setFocus();
     if (!paginaEnviar->sqlAEnviar->Active() || !paginaEnviar->sqlPendenteDeEnvio->Active())
         AbrirListasEnvio();
-    TSessao& sessao = Sessao();
-    QString setor = sessao.NomeSetor;
-    if (setor.isEmpty()) {
-        Query nome(sessao.Conexao, kSqlNomeSetor);
-        nome.ParamByName("intSetorId") = sessao.SetorId;
-        nome.Open();
-        if (!nome.IsEmpty()) setor = nome.FieldByName("strSetor").AsString();
-    }
-    txtSetor->setText(setor);
+    txtSetor->setText(NomeSetor());
 }
 
 void TFormERMandadoSecretaria::FormClose(TCloseAction& Action) {
