@@ -2,6 +2,7 @@
 
 #include "framework/AbridoresMenu.h"
 #include "writs/FormControlarMandadoCM.h"
+#include "writs/FormERMandadoSecretaria.h"
 #include "writs/FormEscolherExpediente.h"
 #include "writs/FormExpedirMandado.h"
 #include "writs/FormExpedirMandadoCM.h"
@@ -34,4 +35,8 @@ void RegistrarAberturasMandados(AbridoresMenu& a) {
     // "Consultar Mandado(s)" of the secretariat's, the magistrate's, the
     // central's and the bailiff's menus.
     a.Registrar(QStringLiteral("TFormEscolherExpediente"), AbrirCriado<TFormEscolherExpediente>());
+    // "Protocolo Eletrônico" of the registry office's, the magistrate's and
+    // the two centrals' menus: one desk, the session's sector.
+    a.Registrar(QStringLiteral("TFormERMandadoSecretaria"),
+                AbrirCriado<TFormERMandadoSecretaria>());
 }

@@ -23,6 +23,7 @@
 #include "writs/FormERMandadoOficialJusticaSql.h"
 #include "writs/FormLotesRecebidosEnviadosCM.h"
 #include "writs/FormRelatorioProtocoloMandado.h"
+#include "writs/MesaMandados.h"
 
 namespace {
 
@@ -111,24 +112,6 @@ bool TeclaRecusadaNaPesquisa(const QKeyEvent& tecla) {
     return !(c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('.')) && c.isPrint();
 }
 
-// Runs a step of an open bundle. Each step is its own transaction in the
-// database, and one of its answers is kept on purpose: a bundle without
-// owner is claimed for the user and the action stops, so the user sees whose
-// bundle it now is and repeats it. Run under a guard that undoes refusals,
-// the claim would be undone with them.
-RespostaProcedimento PassoDoLoteAberto(Query& chamada) {
-    RespostaProcedimento r;
-    try {
-        chamada.Open();
-        r.erro = chamada.FieldByName("erro").AsInteger();
-        r.mensagem = chamada.FieldByName("msg").AsString();
-    } catch (const std::exception& e) {
-        r.falhou = true;
-        r.falha = TextoFalha(e);
-    }
-    return r;
-}
-
 TwwDBGrid* Grade(QWidget* pai, const QString& nome, TADOQuery* consulta,
                  const QStringList& colunas) {
     auto* grade = new TwwDBGrid(pai, nome);
@@ -169,8 +152,6 @@ TFormERMandadoOficialJustica::TFormERMandadoOficialJustica(QWidget* dono) : TFor
     Imprimir->setPopupMode(QToolButton::InstantPopup);
     Consultar->setText(QStringLiteral("&Mandado"));
     Consultar->setToolTip(QStringLiteral("Consulta Mandados"));
-    // The writ query form is not part of this program yet.
-    Consultar->setEnabled(false);
 
     TSessao& sessao = Sessao();
     sqlOficialJustica = new TADOQuery(this, QStringLiteral("sqlOficialJustica"), sessao.Conexao,
@@ -435,7 +416,7 @@ bool TFormERMandadoOficialJustica::Recusado(const RespostaProcedimento& r, const
     if (r.Ok()) return false;
     if (r.falhou)
         MensagemErro(falha + kSufixoInformatica);
-    else if (r.erro == 3)
+    else if (r.erro == mesamandados::kLoteReivindicado)
         MensagemInformacao(r.mensagem);  // the bundle is now the user's: he repeats the action
     else
         MensagemAviso(r.mensagem);
@@ -532,7 +513,7 @@ void TFormERMandadoOficialJustica::btnAdicionarClick() {
     chamada.ParamByName("intMandadoId") = mandado;
     chamada.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
     chamada.ParamByName("intUsuarioId") = Sessao().UsuarioId;
-    const RespostaProcedimento r = PassoDoLoteAberto(chamada);
+    const RespostaProcedimento r = mesamandados::PassoDoLote(chamada);
     Recusado(r, kErroInserir);
     AbrirListasEnvio();
     if (r.Ok() && linha > 1) sqlAEnviar->setRecNo(std::min(linha - 1, sqlAEnviar->RecordCount()));
@@ -549,7 +530,7 @@ bool TFormERMandadoOficialJustica::PassoNoLote(const QString& sql, bool comManda
             sqlPendenteDeEnvio->FieldByName("intMandadoId").AsInteger();
     chamada.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
     chamada.ParamByName("intUsuarioId") = Sessao().UsuarioId;
-    const RespostaProcedimento r = PassoDoLoteAberto(chamada);
+    const RespostaProcedimento r = mesamandados::PassoDoLote(chamada);
     const bool recusado = Recusado(r, falha);
     AbrirListasEnvio();
     return !recusado;
@@ -576,7 +557,7 @@ void TFormERMandadoOficialJustica::btnEnviarClick() {
     chamada.ParamByName("intTransferenciaLoteId") = lote;
     chamada.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
     chamada.ParamByName("intUsuarioId") = Sessao().UsuarioId;
-    const RespostaProcedimento r = PassoDoLoteAberto(chamada);
+    const RespostaProcedimento r = mesamandados::PassoDoLote(chamada);
     // The bundle's own checks speak for themselves; a bundle that sent
     // nothing (a writ moved meanwhile, no writ left) is the one message.
     const bool enviado = r.Ok() && !chamada.FieldByName("resultado").AsString().isEmpty();
@@ -664,4 +645,8 @@ void TFormERMandadoOficialJustica::btnPesquisarEnviarClick() {
         MensagemInformacao(kNadaEncontrado);
         edtPesquisaEnviar->setFocus();
     }
+}
+
+void TFormERMandadoOficialJustica::ConsultarClick() {
+    mesamandados::AbrirConsultaMandados(this);
 }

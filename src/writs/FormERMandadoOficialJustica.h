@@ -24,6 +24,7 @@ class TFormERMandadoOficialJustica : public TFormBasico {
     Q_OBJECT
   public:
     explicit TFormERMandadoOficialJustica(QWidget* dono = nullptr);
+    void ConsultarClick() override;
 
     QLabel* txtOficialJustica;
     QTabWidget* pcMandados;

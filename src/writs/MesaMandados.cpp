@@ -5,9 +5,13 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "framework/ChamadaProcedimento.h"
 #include "framework/Construtores.h"
 #include "framework/ControlesDados.h"
 #include "framework/Sessao.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transacao.h"
+#include "writs/FormEscolherExpediente.h"
 
 namespace mesamandados {
 
@@ -61,6 +65,25 @@ void AbrirOficiais(TADOQuery& oficiais, TwwDBLookupCombo& escolha, const TSessao
         escolha.SetLookupValue(QString::number(inicial));
     else if (!oficiais.IsEmpty())
         escolha.SetLookupValue(oficiais.FieldByName("intOficialJusticaId").AsString());
+}
+
+void AbrirConsultaMandados(QWidget* dono) {
+    TFormModelo::Criar<TFormEscolherExpediente>(dono)->exec();
+}
+
+RespostaProcedimento PassoDoLote(Query& chamada) {
+    RespostaProcedimento r;
+    try {
+        Transacao transacao(Sessao().Conexao);
+        chamada.Open();
+        r.erro = chamada.FieldByName("erro").AsInteger();
+        r.mensagem = chamada.FieldByName("MSG").AsString();
+        if (r.erro == 0 || r.erro == kLoteReivindicado) transacao.Confirmar();
+    } catch (const std::exception& e) {
+        r.falhou = true;
+        r.falha = TextoFalha(e);
+    }
+    return r;
 }
 
 }  // namespace mesamandados

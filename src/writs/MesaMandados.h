@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+struct RespostaProcedimento;
+class Query;
 class QGridLayout;
 class QGroupBox;
 class QString;
@@ -38,5 +40,18 @@ TwwDBLookupCombo* OficialNoTopo(QWidget* pai, QGridLayout* corpo);
 // first bailiff when none is asked for.
 void AbrirOficiais(TADOQuery& oficiais, TwwDBLookupCombo& escolha, const TSessao& sessao,
                    int inicial = 0);
+
+// "&Mandado" of the desks: the writ query, modal.
+void AbrirConsultaMandados(QWidget* dono);
+
+// The answer of a step on an open bundle that claimed for the session a
+// bundle which had lost its owner.
+constexpr int kLoteReivindicado = 3;
+
+// Runs one step of the bundle engine in its own transaction, kept when the
+// step answers 0 or claims the bundle: the claim stands on purpose, so the
+// user sees whose bundle it now is and repeats the action. Any other answer
+// leaves nothing. Read by the columns "erro" and "MSG".
+RespostaProcedimento PassoDoLote(Query& chamada);
 
 }  // namespace mesamandados

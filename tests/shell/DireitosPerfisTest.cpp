@@ -278,6 +278,10 @@ constexpr Papeis kMandadosDoProcesso = Cartorio | Magistrado | Vara | CentralPre
                                        CentralInquerito | CentralMandados | OficialJustica;
 constexpr Papeis kLotesMandados =
     Cartorio | Magistrado | CentralPrecatoria | CentralInquerito | CentralMandados | OficialJustica;
+// "Protocolo Eletrônico", the registry office's writ desk: the secretariat's, the magistrate's
+// and the two centrals' menus. Its lists read each writ's steps, old number, bailiff, zone,
+// template, group, recipients and next hearing.
+constexpr Papeis kMesaSecretaria = Cartorio | Magistrado | CentralPrecatoria | CentralInquerito;
 
 const Direito kDireitos[] = {
     // ------------------------------------------------ logon and the "Segurança" menu
@@ -658,7 +662,7 @@ const Direito kDireitos[] = {
     {"select * from fnPerfisDoUsuario(3), fnSetorTemPerfil(2, 4)", kMovimentacao},
     {"select * from tblMunicipioSetor", kSetores},
     {"select strGrupo from tblDocumentoGrupo",
-     kModelos | kMovimentacao | kRelatoriosMandadosDetalhe | kExpedicaoCentral |
+     kModelos | kMovimentacao | kRelatoriosMandadosDetalhe | kExpedicaoCentral | kMesaSecretaria |
          kMandadosDoProcesso},  // the movement form's groups
     {"select * from tblUsuarioPerfil", Ninguem},
     // recording movements: the batch of the movement form and the conclusion
@@ -668,10 +672,10 @@ const Direito kDireitos[] = {
     {"insert into tblPublicacao select * from tblPublicacao where false", kMovimentacao},
     {"select * from tblMandadoOficialJustica where false",
      kMovimentacao | kLeituraMandados | kRelatoriosMandados | OficialJustica | kExpedicaoCentral |
-         kMandadosDoProcesso},
+         kMesaSecretaria | kMandadosDoProcesso},
     // The writ's history, recipients, former number and the situation codes.
     {"select * from tblMandadoHistorico, tblMandadoParte, tblMandadoNumeroAntigo where false",
-     kLeituraMandados | OficialJustica | kExpedicaoCentral | kMandadosDoProcesso},
+     kLeituraMandados | OficialJustica | kExpedicaoCentral | kMandadosDoProcesso | kMesaSecretaria},
     {"select * from tblMandadoHistoricoSituacao, tblTipoOutraParte where false",
      kLeituraMandados | OficialJustica | kExpedicaoCentral | kMandadosDoProcesso},
     // The recipients' names and addresses as the writ's secrecy lets each reader see them,
@@ -771,6 +775,9 @@ const Direito kDireitos[] = {
      Cartorio | Magistrado | CentralPrecatoria | CentralInquerito},
     {"select * from sp_CancelarExpedirMandadoCM(%14)",
      Cartorio | Magistrado | CentralPrecatoria | CentralInquerito},
+    // "Protocolo Eletrônico": a writ out of the central's flow before any bundle holds it
+    {"select * from sp_CancelarDistribuicaoMandado(%3)",
+     Cartorio | Magistrado | CentralPrecatoria | CentralInquerito},
     {"select * from sp_InserirMovimento(%36)", Cartorio | Magistrado},
     // "Consultar Mandado(s)" of the secretariat's, the magistrate's, the central's and the
     // bailiff's menus: its mode, the writs with their former number, bailiff, case, parties,
@@ -798,7 +805,7 @@ const Direito kDireitos[] = {
     // its reports, not the templates)
     {"select 1 from tblMandado, tblMandadoHistorico, tblMandadoHistoricoSituacao,"
      " tblMandadoNumeroAntigo, tblMovimento, tblDocumentoGrupo, tblDocumentoModelo where false",
-     kExpedicaoCentral | Vara},
+     kExpedicaoCentral | Vara | kMesaSecretaria},
     // the competence and class window, opened by the writ forms and the movement form
     {"select * from sp_AlterarClasseCNJ(%7)", kMovimentacao},
     // The central's zones with their neighbourhoods, the bailiffs' assignments, the kinds
@@ -844,10 +851,11 @@ const Direito kDireitos[] = {
     // bailiff's writ desk, which the magistrate's menu reaches too, lists them as well.
     {"select * from tblZonaGeografica, tblDocumentoModelo, tblDocumentoGrupo, tblAudiencia"
      " where false",
-     kRelatoriosMandadosDetalhe | kExpedicaoCentral | kMandadosDoProcesso},
-    // Type 4 (no menu item opens it) reads the recipients: no role gets them for it.
+     kRelatoriosMandadosDetalhe | kExpedicaoCentral | kMandadosDoProcesso | kMesaSecretaria},
+    // Type 4 (no menu item opens it) reads the recipients: no role gets them for it. The
+    // registry office's desk checks that a writ has one before it goes into a bundle.
     {"select * from tblMandadoParte, tblOficialJustica where false",
-     kLeituraMandados | OficialJustica | kExpedicaoCentral | kMandadosDoProcesso},
+     kLeituraMandados | OficialJustica | kExpedicaoCentral | kMandadosDoProcesso | kMesaSecretaria},
     // "Gerar Expediente": the recipients and the bailiff of a writ, each change through its
     // procedure
     {"select * from sp_VincularDestinatarioMandado(%7)", kExpedicaoCentral},
