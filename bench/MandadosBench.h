@@ -9,8 +9,9 @@
 // k = (w - 1) / cases; it was issued on a day of 2025 and delivered to its
 // bailiff an hour later; a case's even writs were served (18) 1 to 20 days
 // after, the odd ones are still out. The bailiffs: with two (the default),
-// 1 and 2 by the writ's parity; with more, bailiff 1 and generated bailiffs
-// above kPrimeiroOficial, each serving the 1st registry office.
+// 1 and 2 by the writ's parity; with n more, bailiff 1 (one writ in n) and
+// n - 1 generated bailiffs above kPrimeiroOficial, each serving the 1st
+// registry office.
 //
 // On top of them, GerarLotesCentral sends every tenth writ through the central
 // of writs: the four legs of its journey in bundles of kMandadosPorLote, all
@@ -47,7 +48,9 @@ inline QString Servido(const GeracaoMandados& g) {
 // SQL: the bailiff of generated writ w (or of any number given for w).
 inline QString OficialDe(const GeracaoMandados& g, const QString& w = QStringLiteral("w")) {
     if (g.oficiais <= 2) return QStringLiteral("(1 + %1 % 2)").arg(w);
-    return QStringLiteral("(case when %1 % %2 = 0 then 1 else %3 + %1 % %2 end)")
+    // Bailiff 1 takes runs of consecutive numbers, so his writs fall on
+    // consecutive cases (one in twenty secret, both offices) as anyone's do.
+    return QStringLiteral("(case when (%1 / %2) % %2 = 0 then 1 else %3 + 1 + %1 % (%2 - 1) end)")
         .arg(w)
         .arg(g.oficiais)
         .arg(kPrimeiroOficial);

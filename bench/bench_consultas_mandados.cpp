@@ -405,6 +405,7 @@ int main(int argc, char** argv) {
         const int caso = bench::kPrimeiroProcesso + 3;
         formulario = TFormModelo::Criar<TFormExpedirMandado>(nullptr);
         formulario->AbrirProcesso(caso);
+        formulario->show();
         listas.push_back(
             {QStringLiteral("expedir mandado: mandados do processo"), formulario->SqlPrincipal,
              MandadosGerados(bench::Numero(
