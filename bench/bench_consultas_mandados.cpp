@@ -11,9 +11,11 @@
 // it must hold (a different route to the same answer, so a fast wrong list fails),
 // and its plan must reach tblMandado, tblMandadoHistorico and
 // tblTransferenciaDocumento through an index (no sequential scan). Then the medians
-// of seven runs from both ends: the statement opened and every field of every row
-// read through the program's data layer, and the server's own planning and
-// execution under EXPLAIN ANALYZE (timing off); their ratio within 1.5.
+// of seven runs (21 for a list under 50 ms) from both ends: the statement opened and every field of
+// every row read through the program's data layer, and the server's own planning and execution
+// under EXPLAIN ANALYZE (timing off); their ratio within 1.5. The cost of a call that reads nothing
+// (select 1 through the same layer) is printed beside them: for a list of a few milliseconds it is
+// most of what the ratio adds.
 //
 // Options from the environment:
 //   LUMORAPG_BENCH_MANTER=1   reuse the database of an earlier run that holds the
@@ -197,6 +199,23 @@ double LerTudo(Query& q, int& linhas) {
     return bench::TempoCliente(q, linhas);
 }
 
+// Seven runs of a list that takes a while; more of a short one, whose times the
+// machine's noise moves more.
+int RepeticoesPara(double ms) {
+    return ms < 50 ? 3 * kRepeticoes : kRepeticoes;
+}
+
+// What one call costs whatever it reads: a statement of no work through the same
+// data layer and connection, the median of many runs.
+double CustoFixo(Conexao& conexao) {
+    Query nada(conexao, QStringLiteral("select 1 as n"));
+    nada.CommandTimeout = 600;
+    std::vector<double> tempos;
+    int linhas = 0;
+    for (int i = 0; i < 101; ++i) tempos.push_back(LerTudo(nada, linhas));
+    return bench::Mediana(tempos);
+}
+
 void Medir(Lista& l) {
     Query& q = *l.consulta;
     q.CommandTimeout = 600;
@@ -215,7 +234,8 @@ void Medir(Lista& l) {
         LerTudo(q, linhas);
         bench::MsNoServidor(q);
         std::vector<double> cliente, servidor;
-        for (int i = 0; i < kRepeticoes; ++i) {
+        const int repeticoes = RepeticoesPara(bench::MsNoServidor(q));
+        for (int i = 0; i < repeticoes; ++i) {
             cliente.push_back(LerTudo(q, linhas));
             servidor.push_back(bench::MsNoServidor(q));
         }
@@ -406,8 +426,17 @@ int main(int argc, char** argv) {
         formulario = TFormModelo::Criar<TFormExpedirMandado>(nullptr);
         formulario->AbrirProcesso(caso);
         formulario->show();
+        // The form's statement with the values it bound, on a query of its own: the
+        // form's grid and the handlers of its query stay out of the reading.
+        {
+            Query& doFormulario = *formulario->SqlPrincipal;
+            consultas.push_back(std::make_unique<Query>(sessao.Conexao, doFormulario.Sql()));
+            for (int i = 0; i < doFormulario.ParamCount(); ++i)
+                consultas.back()->ParamByName(doFormulario.Params(i).Name()) =
+                    doFormulario.Params(i).Value();
+        }
         listas.push_back(
-            {QStringLiteral("expedir mandado: mandados do processo"), formulario->SqlPrincipal,
+            {QStringLiteral("expedir mandado: mandados do processo"), consultas.back().get(),
              MandadosGerados(bench::Numero(
                  admin, QStringLiteral("select count(*) from tblMandado where intProcessoId = %1"
                                        " and intMandadoId > %2 and intMandadoHistoricoSituacaoId"
@@ -420,9 +449,18 @@ int main(int argc, char** argv) {
     }
 
     for (Lista& l : listas) Medir(l);
+    double custoFixo = 0;
+    try {
+        custoFixo = CustoFixo(sessao.Conexao);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "select 1 falhou: %s\n", qPrintable(bench::Motivo(e)));
+        return 1;
+    }
 
-    std::printf("\nListas de mandados sobre %d mandados gerados (mediana de %d leituras)\n",
-                kGeracao.mandados, kRepeticoes);
+    std::printf(
+        "\nListas de mandados sobre %d mandados gerados (mediana de %d leituras,"
+        " %d das listas abaixo de 50 ms)\n",
+        kGeracao.mandados, kRepeticoes, 3 * kRepeticoes);
     std::printf("  %s %7s %10s %10s %7s\n", bench::Coluna("lista", 52).constData(), "linhas",
                 "leitura", "servidor", "razão");
     QStringList problemas;
@@ -432,6 +470,7 @@ int main(int argc, char** argv) {
                     l.problemas.isEmpty() ? "OK" : "FALHOU");
         for (const QString& p : l.problemas) problemas << l.nome + QStringLiteral(": ") + p;
     }
+    std::printf("  custo fixo de uma chamada (select 1 pela mesma camada): %.2f ms\n", custoFixo);
     std::printf("  tempo total do programa: %.1f s\n", total.elapsed() / 1000.0);
     formulario.reset();
     if (!ImprimirVerificacoes({}, problemas)) return 2;
