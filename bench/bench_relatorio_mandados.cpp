@@ -1,6 +1,6 @@
 // Two writ reports over 200,000 generated writs: the writs not yet returned
 // by their bailiffs (type 2) and the bailiffs' productivity (type 8). A
-// database of its own with the generated district of DistritoBench.h (20,000
+// database of its own with the generated writs of MandadosBench.h (20,000
 // cases by default, half of them in the 1st registry office), ten writs a
 // case: the odd ones still with their bailiff (issued, then delivered), the
 // even ones delivered and served; each step dated over 2025. Both reports
@@ -26,6 +26,7 @@
 #include <iterator>
 #include <memory>
 
+#include "MandadosBench.h"
 #include "RelatorioBench.h"
 #include "writs/RelatoriosMandadosLayouts.h"
 
@@ -34,71 +35,18 @@ namespace {
 using namespace relatorio_mandados;
 
 const QString kBanco = QStringLiteral("lumorapg_bench_mandados");
-const int kMandados = std::max(20, bench::InteiroDoAmbiente("LUMORAPG_BENCH_MANDADOS", 200000));
-constexpr int kPorProcesso = 10;
-const int kProcessos = std::max(2, kMandados / kPorProcesso);
-// Generated writ w has the number kPrimeiroMandado + w.
-constexpr int kPrimeiroMandado = 5000000;
-
-// Whether generated writ w was served: the even writs of each case.
-QString Servido() {
-    return QStringLiteral("((w - 1) / %1) % 2 = 0").arg(kProcessos);
-}
+const bench::GeracaoMandados kGeracao{
+    std::max(20, bench::InteiroDoAmbiente("LUMORAPG_BENCH_MANDADOS", 200000))};
+const int kMandados = kGeracao.mandados;
+using bench::kPrimeiroMandado;
 
 bool MandadosGerados(Conexao& admin) {
-    return bench::Numero(admin, QStringLiteral("select count(*) from tblMandado"
-                                               " where intMandadoId > %1")
-                                    .arg(kPrimeiroMandado)) == kMandados;
+    return bench::MandadosGerados(admin, kGeracao);
 }
 
 void GerarMandados(Conexao& admin) {
-    bench::GerarDistrito(admin, kProcessos);
-    // The history's trigger keeps the writ's situation; the rows below set it
-    // themselves, so the load runs without triggers.
-    admin.Executar(QStringLiteral("set session_replication_role = replica"));
-    const QString mandados = QStringLiteral("generate_series(1, %1) w").arg(kMandados);
-    // Writ w: case kPrimeiroProcesso + (w - 1) % cases, its k-th writ for
-    // k = (w - 1) / cases; issued on a day of 2025, delivered an hour later;
-    // the case's even writs served (18) 1 to 20 days after, the odd ones still
-    // out, so that every office has both.
-    const QString base =
-        QStringLiteral("timestamp '2025-01-01 08:00' + ((w * 7) % 365) * interval '1 day'");
-    bench::ExecutarRelatando(
-        admin, QStringLiteral("mandados"),
-        QStringLiteral("insert into tblMandado (intMandadoId, intMunicipioComarcaId, intProcessoId,"
-                       " intDocumentoModeloId, intPrazo, bolMandadoUrgente, intZonaGeograficaId,"
-                       " dtaCriacao, intSetorId, bolFinalizado, intMandadoHistoricoSituacaoId)\n"
-                       "select %1 + w, 2101, %2 + (w - 1) % %3, 8 + (w % 2), 10,"
-                       " case when w % 10 = 0 then 'S' else 'N' end, 1 + w % 2, %4, 2,"
-                       " case when %5 then 'S' else 'N' end,"
-                       " case when %5 then 18 else 2 end\n"
-                       "  from %6")
-            .arg(kPrimeiroMandado)
-            .arg(bench::kPrimeiroProcesso)
-            .arg(kProcessos)
-            .arg(base, Servido(), mandados));
-    bench::ExecutarRelatando(
-        admin, QStringLiteral("passos (2 ou 3 por mandado)"),
-        QStringLiteral("insert into tblMandadoHistorico (intMandadoId, intMunicipioComarcaId,"
-                       " dtaMandadoHistorico, intMandadoHistoricoSituacaoId)\n"
-                       "select %1 + w, 2101, p.quando, p.situacao\n"
-                       "  from %2\n"
-                       " cross join lateral (values (%3, 1), (%3 + interval '1 hour', 2),\n"
-                       "   (%3 + (1 + w % 20) * interval '1 day', 18)) p(quando, situacao)\n"
-                       " where p.situacao <> 18 or %4\n"
-                       " order by w, p.quando")
-            .arg(kPrimeiroMandado)
-            .arg(mandados, base, Servido()));
-    bench::ExecutarRelatando(
-        admin, QStringLiteral("entregas aos oficiais"),
-        QStringLiteral("insert into tblMandadoOficialJustica (intMandadoId, intMunicipioComarcaId,"
-                       " intOficialJusticaId, dtaDistribuicao, intTipoDistribuicaoId)\n"
-                       "select %1 + w, 2101, 1 + w % 2, %3 + interval '1 hour', 1 from %2")
-            .arg(kPrimeiroMandado)
-            .arg(mandados, base));
-    admin.Executar(QStringLiteral("reset session_replication_role"));
-    bench::ExecutarRelatando(admin, QStringLiteral("VACUUM ANALYZE"),
-                             QStringLiteral("vacuum analyze"));
+    bench::GerarMandados(admin, kGeracao);
+    bench::AnalisarTudo(admin);
 }
 
 FiltroMandados Marco(int tipo) {

@@ -54,17 +54,32 @@ const Visao& DaVisao(VisaoLotes visao) {
 
 // The bundles, their writ rows, the writs and their active assignment; the
 // bundle's own ends by name.
-const QString kDe = QStringLiteral(
+const QString kLoteEDocumentos = QStringLiteral(
     "  from tblTransferenciaLote Lote\n"
     "  join tblTransferenciaDocumento Doc on Doc.intTransferenciaLoteId = "
     "Lote.intTransferenciaLoteId\n"
     "  join tblMandado md on md.intMandadoId = Doc.intNumeroDocumentoId\n"
     "   and md.intMunicipioComarcaId = Doc.intMunicipioComarcaId\n"
     "  join tblMandadoOficialJustica mo on mo.intMandadoId = md.intMandadoId\n"
-    "   and mo.intMunicipioComarcaId = md.intMunicipioComarcaId and mo.bolAtivo = 'S'\n"
+    "   and mo.intMunicipioComarcaId = md.intMunicipioComarcaId and mo.bolAtivo = 'S'\n");
+const QString kExtremos = QStringLiteral(
     "  left join tblSetor so on so.intSetorId = Lote.intSetorOrigemId\n"
     "  left join tblSetor sd on sd.intSetorId = Lote.intSetorDestinoId\n"
     "  left join tblOficialJustica ol on ol.intOficialJusticaId = Lote.intOficialJusticaId\n");
+const QString kDe = kLoteEDocumentos + kExtremos;
+
+// The list's bundles are those holding a writ the user sees, tested bundle by
+// bundle from the newest: the list stops at its limit instead of joining every
+// writ of the view's bundles first.
+const QString kComMandadoVisivel = QStringLiteral(
+    "   and exists (select from tblTransferenciaDocumento Doc\n"
+    "                 join tblMandado md on md.intMandadoId = Doc.intNumeroDocumentoId\n"
+    "                  and md.intMunicipioComarcaId = Doc.intMunicipioComarcaId\n"
+    "                 join tblMandadoOficialJustica mo on mo.intMandadoId = md.intMandadoId\n"
+    "                  and mo.intMunicipioComarcaId = md.intMunicipioComarcaId"
+    " and mo.bolAtivo = 'S'\n"
+    "                where Doc.intTransferenciaLoteId = Lote.intTransferenciaLoteId\n"
+    "                  and md.intMunicipioComarcaId = :intMunicipioComarcaId)\n");
 
 // Per writ: the case, the document and its group, the writ's bailiff, the
 // zone, the sending user.
@@ -84,7 +99,7 @@ const QString kNumeroUnico =
 
 QString ColunasLote(const Visao& v) {
     return QStringLiteral(
-               "select distinct Lote.intMunicipioComarcaId, Lote.intTransferenciaLoteId,"
+               "select Lote.intMunicipioComarcaId, Lote.intTransferenciaLoteId,"
                " Lote.intSetorOrigemId, Lote.dtaEnvio,\n"
                "       %1 as strSetorOrigem, %2 as strSetorDestino,"
                " Lote.intTipoEnvioMandadoId, Lote.dtaRecebimento")
@@ -130,12 +145,19 @@ ConsultaMontada ConsultaLotes(const AberturaLotes& abertura, const FiltroLotes& 
                    " dm.strTitulo, g.strGrupo, uo.strUsuario as strUsuarioOrigem,"
                    " oj.strOficialJustica, z.strZonaGeografica, ") +
                kNumeroUnico;
-    sql += QLatin1Char('\n') + kDe;
-    if (porMandado) sql += kJuncoesMandado;
-    sql += QStringLiteral(
-               " where Lote.intMunicipioComarcaId = :intMunicipioComarcaId\n"
-               "   and md.intMunicipioComarcaId = :intMunicipioComarcaId\n   and ") +
-           QString::fromLatin1(v.condicoes) + QLatin1Char('\n');
+    // One line per bundle, or one per writ of the bundles (a writ travels each
+    // leg in one bundle and has one active assignment: no line twice).
+    if (porMandado)
+        sql += QLatin1Char('\n') + kDe + kJuncoesMandado +
+               QStringLiteral(
+                   " where Lote.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+                   "   and md.intMunicipioComarcaId = :intMunicipioComarcaId\n   and ") +
+               QString::fromLatin1(v.condicoes) + QLatin1Char('\n');
+    else
+        sql +=
+            QStringLiteral("\n  from tblTransferenciaLote Lote\n") + kExtremos +
+            QStringLiteral(" where Lote.intMunicipioComarcaId = :intMunicipioComarcaId\n   and ") +
+            QString::fromLatin1(v.condicoes) + QLatin1Char('\n') + kComMandadoVisivel;
     c.Parametros.append({QStringLiteral("intMunicipioComarcaId"), abertura.Comarca});
     if (sql.contains(QLatin1String(":intSetorId")))
         c.Parametros.append({QStringLiteral("intSetorId"), abertura.Setor});

@@ -1,0 +1,482 @@
+// The writ lists the desks read, over 1,000,000 generated writs (MandadosBench.h:
+// LUMORAPG_BENCH_MANDADOS, 100 bailiffs, every tenth writ through the central in
+// bundles of 50), each run as the desk's own user: the past-bundles viewer's
+// statements for each of its views (the list as the screen opens it, the bundles of
+// one writ, the writs of one bundle, the report of past bundles, a bundle's
+// protocol), the delivery and return desk's lists for bailiff 1 (with a day's work
+// of their own: 500 writs issued today, 500 delivered, 500 returned) and the writ
+// form's list of one case.
+//
+// Each list is first checked: its rows against a plain count of the generated rows
+// it must hold (a different route to the same answer, so a fast wrong list fails),
+// and its plan must reach tblMandado, tblMandadoHistorico and
+// tblTransferenciaDocumento through an index (no sequential scan). Then the medians
+// of seven runs (21 for a list under 50 ms) from both ends: the statement opened and every field of
+// every row read through the program's data layer, and the server's own planning and execution
+// under EXPLAIN ANALYZE (timing off); their ratio within 1.5. The cost of a call that reads nothing
+// (select 1 through the same layer) is printed beside them: for a list of a few milliseconds it is
+// most of what the ratio adds.
+//
+// Options from the environment:
+//   LUMORAPG_BENCH_MANTER=1   reuse the database of an earlier run that holds the
+//                             generated writs.
+//   LUMORAPG_BENCH_MANDADOS   generated writs (default 1000000).
+//
+// Not a test: run it with scripts/bench bench_consultas_mandados.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QSet>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "MandadosBench.h"
+#include "MedicaoBench.h"
+#include "RelatorioBench.h"
+#include "framework/FormModelo.h"
+#include "writs/FormEntregarMandadoSql.h"
+#include "writs/FormExpedirMandado.h"
+#include "writs/LotesMandadosConsultas.h"
+
+namespace {
+
+using lotes_mandados::AberturaLotes;
+using lotes_mandados::FiltroLotes;
+using lotes_mandados::FinalidadeLotes;
+using lotes_mandados::VisaoLotes;
+using relatorio_mandados::ConsultaMontada;
+
+const QString kBanco = QStringLiteral("lumorapg_bench_consultas_mandados");
+const bench::GeracaoMandados kGeracao{
+    std::max(20000, bench::InteiroDoAmbiente("LUMORAPG_BENCH_MANDADOS", 1000000)), 10, 100};
+constexpr int kHoje = 500;  // writs of each of today's three desk steps
+constexpr double kLimiteRazao = 1.5;
+constexpr int kRepeticoes = 7;
+
+int PrimeiroDeHoje() {
+    return bench::kPrimeiroMandado + kGeracao.mandados;
+}
+
+// A day's work of bailiff 1 at the 1st registry office, on the office's open cases
+// (even, not secret): writs 1..500 issued, 501..1000 also delivered, 1001..1500
+// also served; every step today.
+void GerarDiaDaMesa(Conexao& admin) {
+    admin.Executar(QStringLiteral("set session_replication_role = replica"));
+    const QString hoje = QStringLiteral("generate_series(1, %1) i").arg(3 * kHoje);
+    const QString passo = QStringLiteral("(1 + (i - 1) / %1)").arg(kHoje);
+    bench::ExecutarRelatando(
+        admin, QStringLiteral("o dia da mesa de entrega"),
+        QStringLiteral(
+            "insert into tblMandado (intMandadoId, intMunicipioComarcaId, intProcessoId,"
+            " intDocumentoModeloId, intSetorId, dtaCriacao, bolFinalizado,"
+            " intMandadoHistoricoSituacaoId)\n"
+            "select %1 + i, 2101, %2 + 20 * (i % %5) + 4, 8, 2, date_trunc('day', localtimestamp),"
+            " case when %3 = 3 then 'S' else 'N' end, case %3 when 1 then 1 when 2 then 2 else 18 end\n"
+            "  from %4;\n"
+            "insert into tblMandadoHistorico (intMandadoId, intMunicipioComarcaId,"
+            " dtaMandadoHistorico, intMandadoHistoricoSituacaoId)\n"
+            "select %1 + i, 2101, date_trunc('day', localtimestamp) + s.n * interval '1 minute',"
+            " s.situacao\n"
+            "  from %4 cross join lateral (values (1, 1), (2, 2), (3, 18)) s(n, situacao)\n"
+            " where s.n <= %3 order by i, s.n;\n"
+            "insert into tblMandadoOficialJustica (intMandadoId, intMunicipioComarcaId,"
+            " intOficialJusticaId, dtaDistribuicao, intTipoDistribuicaoId)\n"
+            "select %1 + i, 2101, 1, date_trunc('day', localtimestamp), 1 from %4")
+            .arg(PrimeiroDeHoje())
+            .arg(bench::kPrimeiroProcesso - 1)
+            .arg(passo, hoje)
+            .arg(kGeracao.Processos() / 20));
+    admin.Executar(QStringLiteral("reset session_replication_role"));
+}
+
+bool Gerados(Conexao& admin) {
+    return bench::Numero(admin, QStringLiteral("select count(*) from tblMandado where"
+                                               " intMandadoId > %1")
+                                    .arg(bench::kPrimeiroMandado)) ==
+               kGeracao.mandados + 3 * kHoje &&
+           bench::Numero(admin, QStringLiteral("select count(*) from tblTransferenciaLote"
+                                               " where intTransferenciaLoteId > %1")
+                                    .arg(bench::kPrimeiroLote)) ==
+               4 * bench::LotesPorTipo(kGeracao);
+}
+
+void Gerar(Conexao& admin) {
+    bench::GerarMandados(admin, kGeracao);
+    bench::GerarLotesCentral(admin, kGeracao);
+    GerarDiaDaMesa(admin);
+    bench::AnalisarTudo(admin);
+}
+
+// ---------------------------------------------------------------- the checks
+
+// The values of column `campo` in the rows of `q`, and how often each came.
+struct Valores {
+    QList<int> lista;
+    int repetidos = 0;
+};
+Valores ValoresDe(Query& q, const char* campo) {
+    Valores v;
+    QSet<int> vistos;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const int x = q.FieldByName(campo).AsInteger();
+        if (vistos.contains(x)) ++v.repetidos;
+        vistos.insert(x);
+        v.lista << x;
+    }
+    return v;
+}
+
+QList<int> Inteiros(Conexao& admin, const QString& sql) {
+    Query q(admin, sql);
+    q.CommandTimeout = 600;
+    q.Open();
+    QList<int> r;
+    for (; !q.Eof(); q.Next()) r << q.Fields(0).AsInteger();
+    return r;
+}
+
+// The list's `campo` is exactly `esperados`, in that order, once each.
+std::function<QStringList(Query&)> Exatamente(const char* campo, QList<int> esperados) {
+    return [campo, esperados](Query& q) {
+        const Valores v = ValoresDe(q, campo);
+        QStringList p;
+        if (esperados.isEmpty()) p << QStringLiteral("a conferência não tem linhas esperadas");
+        if (v.lista != esperados)
+            p << QStringLiteral("%1: %2 linhas, esperadas %3 (primeira %4, esperada %5)")
+                     .arg(QString::fromLatin1(campo))
+                     .arg(v.lista.size())
+                     .arg(esperados.size())
+                     .arg(v.lista.value(0))
+                     .arg(esperados.value(0));
+        return p;
+    };
+}
+
+// The generated writs of the list (above kPrimeiroMandado), once each, as many as
+// the plain count; the demonstration's own writs are not counted.
+std::function<QStringList(Query&)> MandadosGerados(qint64 esperados) {
+    return [esperados](Query& q) {
+        const Valores v = ValoresDe(q, "intMandadoId");
+        qsizetype gerados = 0;
+        for (int m : v.lista)
+            if (m > bench::kPrimeiroMandado) ++gerados;
+        QStringList p;
+        if (esperados == 0) p << QStringLiteral("a conferência não tem linhas esperadas");
+        if (v.repetidos) p << QStringLiteral("%1 mandados repetidos").arg(v.repetidos);
+        if (gerados != esperados)
+            p << QStringLiteral("listou %1 mandados gerados; deviam ser %2")
+                     .arg(gerados)
+                     .arg(esperados);
+        return p;
+    };
+}
+
+// Sequential scans of the tables that the selective lists must reach by index.
+QStringList Varreduras(const QString& plano) {
+    static const QRegularExpression varredura(QStringLiteral(
+        "Seq Scan on (tblmandado|tblmandadohistorico|tbltransferenciadocumento)\\b"));
+    QStringList r;
+    for (auto it = varredura.globalMatch(plano); it.hasNext();) r << it.next().captured(0);
+    return r;
+}
+
+// ---------------------------------------------------------------- the lists
+
+struct Lista {
+    QString nome;
+    Query* consulta;
+    std::function<QStringList(Query&)> conferir;
+    int linhas = 0;
+    double cliente = 0;
+    double servidor = 0;
+    QStringList problemas;
+};
+
+double LerTudo(Query& q, int& linhas) {
+    q.Close();
+    return bench::TempoCliente(q, linhas);
+}
+
+// Seven runs of a list that takes a while; more of a short one, whose times the
+// machine's noise moves more.
+int RepeticoesPara(double ms) {
+    return ms < 50 ? 3 * kRepeticoes : kRepeticoes;
+}
+
+// What one call costs whatever it reads: a statement of no work through the same
+// data layer and connection, the median of many runs.
+double CustoFixo(Conexao& conexao) {
+    Query nada(conexao, QStringLiteral("select 1 as n"));
+    nada.CommandTimeout = 600;
+    std::vector<double> tempos;
+    int linhas = 0;
+    for (int i = 0; i < 101; ++i) tempos.push_back(LerTudo(nada, linhas));
+    return bench::Mediana(tempos);
+}
+
+void Medir(Lista& l) {
+    Query& q = *l.consulta;
+    q.CommandTimeout = 600;
+    try {
+        q.Close();
+        if (!bench::PrimeiraLeitura(q, l.conferir, l.linhas)) {
+            l.problemas << QStringLiteral("resposta errada (ver acima)");
+            return;
+        }
+        const QString plano = bench::Explicar(q, QStringLiteral("costs off"));
+        for (const QString& v : Varreduras(plano))
+            l.problemas << QStringLiteral("plano sem índice: %1").arg(v);
+        if (!l.problemas.isEmpty())
+            std::printf("plano de %s:\n%s\n", qPrintable(l.nome), qPrintable(plano));
+        int linhas = 0;
+        LerTudo(q, linhas);
+        bench::MsNoServidor(q);
+        std::vector<double> cliente, servidor;
+        const int repeticoes = RepeticoesPara(bench::MsNoServidor(q));
+        for (int i = 0; i < repeticoes; ++i) {
+            cliente.push_back(LerTudo(q, linhas));
+            servidor.push_back(bench::MsNoServidor(q));
+        }
+        q.Close();
+        l.cliente = bench::Mediana(cliente);
+        l.servidor = bench::Mediana(servidor);
+        if (linhas != l.linhas)
+            l.problemas << QStringLiteral("%1 linhas, antes %2").arg(linhas).arg(l.linhas);
+        if (l.servidor <= 0 || l.cliente / l.servidor > kLimiteRazao)
+            l.problemas << QStringLiteral("leitura %1 ms, servidor %2 ms: acima de %3x")
+                               .arg(l.cliente, 0, 'f', 2)
+                               .arg(l.servidor, 0, 'f', 2)
+                               .arg(kLimiteRazao);
+    } catch (const std::exception& e) {
+        l.problemas << QStringLiteral("a lista parou: %1").arg(bench::Motivo(e));
+    }
+}
+
+// A query of its own on `conexao` for an assembled statement.
+std::unique_ptr<Query> Montada(Conexao& conexao, const ConsultaMontada& c) {
+    auto q = std::make_unique<Query>(conexao, c.Sql);
+    for (const auto& [nome, valor] : c.Parametros) q->ParamByName(nome) = valor;
+    return q;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (!AmbienteBenchPronto()) return 1;
+    QElapsedTimer total;
+    total.start();
+    if (!bench::PrepararBanco(kBanco, Gerados, Gerar)) return 1;
+
+    TSessao sessao;  // the 1st registry office's clerk, the program's session
+    Conexao central, oficial, admin;
+    std::vector<std::unique_ptr<Query>> consultas;
+    std::vector<Lista> listas;
+    FormCriado<TFormExpedirMandado> formulario;
+    try {
+        admin.Open(bench::ParametrosLongos(kBanco));
+        bench::AbrirSessaoEscrivao(sessao, kBanco);
+        bench::AbrirComoBalcao(central, kBanco, QStringLiteral("central"),
+                               QStringLiteral("perfil_central_mandados"), -1, bench::kSetorCentral);
+        bench::AbrirComoBalcao(oficial, kBanco, QStringLiteral("oficial"),
+                               QStringLiteral("perfil_oficial"), 1, 2);
+        const auto adicionar = [&](const QString& nome, Conexao& conexao, const ConsultaMontada& c,
+                                   std::function<QStringList(Query&)> conferir) {
+            consultas.push_back(Montada(conexao, c));
+            listas.push_back({nome, consultas.back().get(), std::move(conferir)});
+        };
+        const auto lotes = [&](const QString& condicao, int limite) {
+            return Inteiros(admin, QStringLiteral("select intTransferenciaLoteId from"
+                                                  " tblTransferenciaLote where %1 order by 1 desc"
+                                                  " limit %2")
+                                       .arg(condicao)
+                                       .arg(limite));
+        };
+
+        // The viewer's views, each as the screen opens it (the first ten bundles),
+        // by the desk that has it.
+        struct Visao {
+            const char* nome;
+            VisaoLotes visao;
+            Conexao* conexao;
+            const char* condicao;
+        };
+        const Visao visoes[] = {
+            {"central: recebidos das secretarias", VisaoLotes::CentralRecebidosDasSecretarias,
+             &central, "intTipoEnvioMandadoId = 1 and dtaEnvio is not null"},
+            {"central: enviados aos oficiais", VisaoLotes::CentralEnviadosParaOficiais, &central,
+             "intTipoEnvioMandadoId = 2 and dtaEnvio is not null"},
+            {"central: recebidos dos oficiais", VisaoLotes::CentralRecebidosDeOficiais, &central,
+             "intTipoEnvioMandadoId = 3 and dtaRecebimento is not null"},
+            {"central: enviados às secretarias", VisaoLotes::CentralEnviadosParaSecretarias,
+             &central, "intTipoEnvioMandadoId = 4 and dtaEnvio is not null"},
+            {"secretaria: enviados à central", VisaoLotes::SecretariaEnviadosParaCentral,
+             &sessao.Conexao,
+             "intTipoEnvioMandadoId = 1 and dtaEnvio is not null and intSetorOrigemId = 2"},
+            {"secretaria: recebidos da central", VisaoLotes::SecretariaRecebidosDaCentral,
+             &sessao.Conexao,
+             "intTipoEnvioMandadoId = 4 and dtaRecebimento is not null and intSetorDestinoId = 2"},
+            {"oficial: recebidos da central", VisaoLotes::OficialRecebidosDaCentral, &oficial,
+             "intTipoEnvioMandadoId = 2 and dtaRecebimento is not null and intOficialJusticaId = 1"},
+            {"oficial: enviados à central", VisaoLotes::OficialEnviadosParaCentral, &oficial,
+             "intTipoEnvioMandadoId = 3 and dtaEnvio is not null and intOficialJusticaId = 1"},
+        };
+        // A writ of bailiff 1's bundles: the first of bundle 0 (kPrimeiroMandado + 3).
+        const int mandado = bench::kPrimeiroMandado + 3;
+        for (const Visao& v : visoes) {
+            const AberturaLotes abertura{v.visao, bench::kComarca, 2, 1};
+            FiltroLotes lista;
+            lista.Limite = 10;
+            adicionar(
+                QString::fromUtf8(v.nome), *v.conexao,
+                lotes_mandados::ConsultaLotes(abertura, lista),
+                Exatamente("intTransferenciaLoteId", lotes(QString::fromLatin1(v.condicao), 10)));
+            FiltroLotes doMandado;
+            doMandado.Mandado = mandado;
+            adicionar(QString::fromUtf8(v.nome) + QStringLiteral(", de um mandado"), *v.conexao,
+                      lotes_mandados::ConsultaLotes(abertura, doMandado),
+                      Exatamente("intTransferenciaLoteId",
+                                 lotes(QStringLiteral("%1 and intTransferenciaLoteId in (select"
+                                                      " intTransferenciaLoteId from"
+                                                      " tblTransferenciaDocumento where"
+                                                      " intNumeroDocumentoId = %2)")
+                                           .arg(QString::fromLatin1(v.condicao))
+                                           .arg(mandado),
+                                       10)));
+        }
+        // The report of past bundles, the central's first view, its 500 newest lines.
+        {
+            FiltroLotes antigos;
+            antigos.Finalidade = FinalidadeLotes::RelatorioAntigos;
+            antigos.Limite = 500;
+            adicionar(
+                QStringLiteral("central: relatório de lotes antigos (500 linhas)"), central,
+                lotes_mandados::ConsultaLotes(
+                    {VisaoLotes::CentralRecebidosDasSecretarias, bench::kComarca, 0, 0}, antigos),
+                Exatamente(
+                    "intMandadoId",
+                    Inteiros(admin, QStringLiteral("select d.intNumeroDocumentoId from"
+                                                   " tblTransferenciaDocumento d join"
+                                                   " tblTransferenciaLote l using"
+                                                   " (intTransferenciaLoteId) where"
+                                                   " l.intTipoEnvioMandadoId = 1 and"
+                                                   " l.dtaEnvio is not null order by"
+                                                   " l.intTransferenciaLoteId desc,"
+                                                   " d.intNumeroDocumentoId desc limit 500"))));
+        }
+        // The writs of one bundle (the lower grid) and its protocol.
+        const int lote = bench::NumeroLote(kGeracao, 2, 0);
+        const QList<int> doLote = Inteiros(
+            admin, QStringLiteral("select intNumeroDocumentoId from tblTransferenciaDocumento"
+                                  " where intTransferenciaLoteId = %1 order by 1 desc")
+                       .arg(lote));
+        adicionar(QStringLiteral("central: mandados de um lote"), central,
+                  lotes_mandados::ConsultaMandadosDoLote(bench::kComarca, lote),
+                  Exatamente("intMandadoId", doLote));
+        adicionar(QStringLiteral("oficial: mandados de um lote"), oficial,
+                  lotes_mandados::ConsultaMandadosDoLote(bench::kComarca, lote),
+                  Exatamente("intMandadoId", doLote));
+        adicionar(QStringLiteral("central: protocolo de um lote"), central,
+                  lotes_mandados::ConsultaProtocoloLote(bench::kComarca, lote),
+                  Exatamente("intMandadoId", doLote));
+
+        // The delivery and return desk of the 1st registry office, bailiff 1.
+        const auto mesa = [&](const char* nome, const QString& sql, const QString& esperados) {
+            ConsultaMontada c;
+            c.Sql = sql;
+            c.Parametros = {{QStringLiteral("intMunicipioComarcaId"), bench::kComarca},
+                            {QStringLiteral("intCartorioId"), 1},
+                            {QStringLiteral("intOficialJusticaId"), 1}};
+            if (sql.contains(QLatin1String(":strSetorOrigem")))
+                c.Parametros << qMakePair(QStringLiteral("strSetorOrigem"),
+                                          QVariant(QStringLiteral("Secretaria")))
+                             << qMakePair(QStringLiteral("strOficialDestino"),
+                                          QVariant(QStringLiteral("OFICIAL")));
+            adicionar(
+                QString::fromUtf8(nome), sessao.Conexao, c,
+                MandadosGerados(bench::Numero(
+                    admin, QStringLiteral("select count(*) from tblMandado md join"
+                                          " tblMandadoOficialJustica mo using (intMandadoId,"
+                                          " intMunicipioComarcaId) where mo.bolAtivo = 'S' and"
+                                          " mo.intOficialJusticaId = 1 and md.intMandadoId > %1"
+                                          " and %2")
+                               .arg(bench::kPrimeiroMandado)
+                               .arg(esperados))));
+        };
+        const QString hoje = QStringLiteral(
+            "exists (select from tblMandadoHistorico h where h.intMandadoId = md.intMandadoId"
+            " and h.intMandadoHistoricoSituacaoId = md.intMandadoHistoricoSituacaoId"
+            " and h.dtaMandadoHistorico >= current_date)");
+        mesa("entrega: expedidos ao oficial", sqlentrega::kExpedidos,
+             QStringLiteral("md.intMandadoHistoricoSituacaoId = 1"));
+        mesa("entrega: entregues hoje", sqlentrega::kEntreguesHoje,
+             QStringLiteral("md.intMandadoHistoricoSituacaoId = 2 and ") + hoje);
+        mesa("entrega: protocolo de hoje", sqlentrega::kProtocolo,
+             QStringLiteral("md.intMandadoHistoricoSituacaoId = 2 and ") + hoje);
+        mesa("devolução: a devolver", sqlentrega::kADevolver,
+             QStringLiteral("md.intMandadoHistoricoSituacaoId = 2"));
+        mesa("devolução: devolvidos hoje", sqlentrega::kDevolvidosHoje,
+             QStringLiteral("md.intMandadoHistoricoSituacaoId between 3 and 99 and ") + hoje);
+
+        // The writ form's list of a case: its ten generated writs.
+        const int caso = bench::kPrimeiroProcesso + 3;
+        formulario = TFormModelo::Criar<TFormExpedirMandado>(nullptr);
+        formulario->AbrirProcesso(caso);
+        formulario->show();
+        // The form's statement with the values it bound, on a query of its own: the
+        // form's grid and the handlers of its query stay out of the reading.
+        {
+            Query& doFormulario = *formulario->SqlPrincipal;
+            consultas.push_back(std::make_unique<Query>(sessao.Conexao, doFormulario.Sql()));
+            for (int i = 0; i < doFormulario.ParamCount(); ++i)
+                consultas.back()->ParamByName(doFormulario.Params(i).Name()) =
+                    doFormulario.Params(i).Value();
+        }
+        listas.push_back(
+            {QStringLiteral("expedir mandado: mandados do processo"), consultas.back().get(),
+             MandadosGerados(bench::Numero(
+                 admin, QStringLiteral("select count(*) from tblMandado where intProcessoId = %1"
+                                       " and intMandadoId > %2 and intMandadoHistoricoSituacaoId"
+                                       " between 1 and 99")
+                            .arg(caso)
+                            .arg(bench::kPrimeiroMandado)))});
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "falha ao preparar as listas: %s\n", qPrintable(bench::Motivo(e)));
+        return 1;
+    }
+
+    for (Lista& l : listas) Medir(l);
+    double custoFixo = 0;
+    try {
+        custoFixo = CustoFixo(sessao.Conexao);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "select 1 falhou: %s\n", qPrintable(bench::Motivo(e)));
+        return 1;
+    }
+
+    std::printf(
+        "\nListas de mandados sobre %d mandados gerados (mediana de %d leituras,"
+        " %d das listas abaixo de 50 ms)\n",
+        kGeracao.mandados, kRepeticoes, 3 * kRepeticoes);
+    std::printf("  %s %7s %10s %10s %7s\n", bench::Coluna("lista", 52).constData(), "linhas",
+                "leitura", "servidor", "razão");
+    QStringList problemas;
+    for (const Lista& l : listas) {
+        std::printf("  %s %7d %7.2f ms %7.2f ms %6.2fx %s\n", bench::Coluna(l.nome, 52).constData(),
+                    l.linhas, l.cliente, l.servidor, l.servidor > 0 ? l.cliente / l.servidor : 0.0,
+                    l.problemas.isEmpty() ? "OK" : "FALHOU");
+        for (const QString& p : l.problemas) problemas << l.nome + QStringLiteral(": ") + p;
+    }
+    std::printf("  custo fixo de uma chamada (select 1 pela mesma camada): %.2f ms\n", custoFixo);
+    std::printf("  tempo total do programa: %.1f s\n", total.elapsed() / 1000.0);
+    formulario.reset();
+    if (!ImprimirVerificacoes({}, problemas)) return 2;
+    std::printf(
+        "\nVerificações: cada lista conferida com a contagem direta, por índices,"
+        " leitura dentro de %.1fx do servidor\n",
+        kLimiteRazao);
+    return 0;
+}
