@@ -1,0 +1,241 @@
+// One writ's whole road through the central of writs, offscreen, each desk as
+// its own user: the clerk's desk sends it (102); the writ query finds it
+// there, its summary and the case's writs show it; the central receives it
+// and sends it to its bailiff (the engine's steps, the central's desk being
+// another window); the bailiff's desk receives it and returns it in his
+// bundle; the central takes it with its outcome and sends it back; the clerk's
+// desk receives it (115); the summary then shows the whole history and the
+// four bundles it travelled in.
+
+#include <gtest/gtest.h>
+
+#include <QTabWidget>
+
+#include "framework/AmbienteFormularios.h"
+#include "framework/ConsultaAdo.h"
+#include "framework/FormRelatorioBasico.h"
+#include "platform/db/Query.h"
+#include "support/ConexaoPerfil.h"
+#include "writs/FormControlarMandadoCM.h"
+#include "writs/FormERMandadoOficialJustica.h"
+#include "writs/FormERMandadoSecretaria.h"
+#include "writs/FormEscolherExpediente.h"
+#include "writs/FormResumoExpediente.h"
+#include "writs/PaginasMesaSecretaria.h"
+
+namespace {
+
+// A writ of template 3 to the central, zone 1 of the demonstration, on case
+// 123 of the clerk's sector, as "Gerar Expediente" of a court with the
+// central issues it.
+const QString kSqlExpedirCM = QStringLiteral(
+    "select * from sp_CadastrarExpedirMandadoCM(2101, 123, 60, 2, 'texto do cliente',"
+    " 'Citar.', null::text, 'N', 3, 7, 'N', 'Citar.', 1, null::text, 'S', 'S', null::text, 999,"
+    " 'S', 'N', null::timestamp, 1.5, 999, 999, null::text, null::text, null::integer,"
+    " null::integer, null::numeric, null::integer, null::integer, null::text, null::text,"
+    " null::integer, null::text, null::text, null::integer, null::timestamp, null::timestamp,"
+    " null::timestamp, 'N', 1, null::text, null::text, 'N', null::text, :usuario)");
+
+class CaminhoMandadoCentral : public AmbienteFormularios {
+  protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        escrivao = Estacao(Banco(), kEscrivao);
+        central = Estacao(Banco(), kCentral);
+    }
+
+    // One engine step on a workstation, refused by nothing; answers the
+    // column asked for.
+    int Passo(Conexao& c, const QString& chamada, const char* coluna = "erro",
+              const char* erro = "erro") {
+        Query q(c, QStringLiteral("select * from ") + chamada);
+        q.Open();
+        EXPECT_EQ(q.FieldByName(erro).AsInteger(), 0)
+            << chamada.toStdString() << ": " << q.FieldByName("msg").AsString().toStdString();
+        return q.FieldByName(coluna).AsInteger();
+    }
+    int Situacao(int mandado) {
+        return Contar(QStringLiteral("select intMandadoHistoricoSituacaoId from tblMandado"
+                                     " where intMandadoId = %1")
+                          .arg(mandado));
+    }
+    QString Historico(int mandado) {
+        return Valor(QStringLiteral("select string_agg(intMandadoHistoricoSituacaoId::text, ','"
+                                    " order by intMandadoHistoricoId) from tblMandadoHistorico"
+                                    " where intMandadoId = %1")
+                         .arg(mandado))
+            .toString();
+    }
+    static QList<int> Coluna(TADOQuery& q, const char* campo) {
+        QList<int> v;
+        if (!q.Active()) return v;
+        for (q.First(); !q.Eof(); q.Next()) v << q.FieldByName(campo).AsInteger();
+        return v;
+    }
+
+    std::unique_ptr<Conexao> escrivao, central;
+};
+
+TEST_F(CaminhoMandadoCentral, DaSecretariaAoOficialEDeVoltaASecretaria) {
+    // Issued for the central, with a party of the case as its recipient.
+    Query expedir(*escrivao, kSqlExpedirCM);
+    expedir.ParamByName("usuario") = kEscrivao.usuarioId;
+    expedir.Open();
+    ASSERT_EQ(expedir.FieldByName("erro").AsInteger(), 0)
+        << expedir.FieldByName("MSG").AsString().toStdString();
+    const int m = expedir.FieldByName("intMandadoId").AsInteger();
+    ExecutarAdmin(QStringLiteral("insert into tblMandadoParte (intMandadoId, intMunicipioComarcaId,"
+                                 " intProcessoParteId, bolIntimado) select %1, 2101,"
+                                 " min(intProcessoParteId), 'N' from tblProcessoParte"
+                                 " where intProcessoId = 123 and intMunicipioComarcaId = 2101")
+                      .arg(m));
+    const int oficial = Contar(QStringLiteral("select intOficialJusticaId from"
+                                              " tblMandadoOficialJustica where intMandadoId = %1"
+                                              " and bolAtivo = 'S'")
+                                   .arg(m));
+    ASSERT_GT(oficial, 0);
+    ASSERT_EQ(Situacao(m), 101);
+
+    // The clerk's desk: into his bundle and out to the central.
+    EntrarComo(kEscrivao);
+    int ida = 0;
+    {
+        auto mesa = TFormModelo::Criar<TFormERMandadoSecretaria>(janela.get());
+        int protocolos = 0;
+        mesa->MostrarRelatorio = [&](TFormRelatorioBasico&) { ++protocolos; };
+        mesa->show();
+        TPaginaEnviarSecretaria& p = *mesa->paginaEnviar;
+        ASSERT_TRUE(p.sqlAEnviar->Locate("intMandadoId", m));
+        mesa->btnAdicionarClick();
+        ASSERT_EQ(Coluna(*p.sqlPendenteDeEnvio, "intMandadoId"), QList<int>{m});
+        ida = p.LotePendente();
+        mensagens.Responder(Resposta::Sim);
+        mesa->btnEnviarClick();
+        EXPECT_EQ(protocolos, 1);
+    }
+    EXPECT_EQ(Situacao(m), 102);
+
+    // Found there by the writ query; its summary and the case's writs.
+    {
+        auto consulta = TFormModelo::Criar<TFormEscolherExpediente>(janela.get());
+        consulta->show();
+        consulta->IntMandadoId->setText(QString::number(m));
+        consulta->BtnPesquisarClick();
+        ASSERT_EQ(consulta->sqlPrincipal->RecordCount(), 1);
+        EXPECT_EQ(consulta->sqlPrincipal->FieldByName("strmandadohistoricosituacao").AsString(),
+                  QStringLiteral("Enviado para Central de Mandados"));
+        int resumos = 0;
+        consulta->MostrarResumo = [&](TFormResumoExpediente& resumo) {
+            ++resumos;
+            resumo.show();
+            EXPECT_EQ(resumo.MandadoId(), m);
+            EXPECT_TRUE(resumo.lblSituacao->text().contains(QStringLiteral("Enviado para Central")))
+                << resumo.lblSituacao->text().toStdString();
+        };
+        consulta->dbgPrincipalDblClick();
+        EXPECT_EQ(resumos, 1);
+    }
+    {
+        auto doProcesso = TFormModelo::Criar<TFormControlarMandadoCM>(janela.get());
+        doProcesso->AbrirProcesso(123);
+        doProcesso->show();
+        EXPECT_EQ(Coluna(*doProcesso->SqlPrincipal, "intMandadoId").count(m), 1);
+    }
+
+    // The central receives it and sends it to its bailiff.
+    Passo(
+        *central,
+        QStringLiteral("sp_ReceberLoteMandado(%1, 103, 2101, %2)").arg(ida).arg(kCentral.usuarioId),
+        "interro", "interro");
+    const int paraOficial = Passo(*central,
+                                  QStringLiteral("LoteCriar(2101, 2, %1, null, %2, %3)")
+                                      .arg(oficial)
+                                      .arg(m)
+                                      .arg(kCentral.usuarioId),
+                                  "intTransferenciaLoteId");
+    Passo(*central, QStringLiteral("sp_EnviarLoteMandado(%1, 2, 2101, %2)")
+                        .arg(paraOficial)
+                        .arg(kCentral.usuarioId));
+    EXPECT_EQ(Situacao(m), 104);
+
+    // The bailiff's desk, as the user his row names: received, and returned
+    // in his bundle.
+    const UsuarioPapel usuarioOficial =
+        UsuarioDoPapel(Admin(), QStringLiteral("rolOficialJustica"));
+    ExecutarAdmin(QStringLiteral("update tblOficialJustica set intUsuarioId = null"
+                                 " where intUsuarioId = %1;"
+                                 " update tblOficialJustica set intUsuarioId = %1"
+                                 " where intOficialJusticaId = %2")
+                      .arg(usuarioOficial.usuarioId)
+                      .arg(oficial));
+    EntrarComo(usuarioOficial);
+    int volta = 0;
+    {
+        auto mesa = TFormModelo::Criar<TFormERMandadoOficialJustica>(janela.get());
+        mesa->MostrarRelatorio = [](TFormRelatorioBasico&) {};
+        mesa->show();
+        ASSERT_EQ(Coluna(*mesa->sqlLoteAReceber, "intTransferenciaLoteId"),
+                  QList<int>{paraOficial});
+        mensagens.Responder(Resposta::Sim);
+        mesa->btnReceberTodosClick();
+        EXPECT_EQ(Situacao(m), 105);
+        mesa->pcMandados->setCurrentWidget(mesa->tsAEnviar);
+        ASSERT_TRUE(mesa->sqlAEnviar->Locate("intMandadoId", m));
+        mesa->btnAdicionarClick();
+        ASSERT_EQ(Coluna(*mesa->sqlPendenteDeEnvio, "intMandadoId"), QList<int>{m});
+        volta = mesa->sqlPendenteDeEnvio->FieldByName("intTransferenciaLoteId").AsInteger();
+        mensagens.Responder(Resposta::Sim);
+        mesa->btnEnviarClick();
+    }
+    EXPECT_EQ(Situacao(m), 106);
+
+    // The central receives the return with the writ's outcome: that is its
+    // outcome window's work, written here as that window leaves it.
+    ExecutarAdmin(QStringLiteral("update tblTransferenciaDocumento set bolRecebido = 'S'"
+                                 " where intTransferenciaLoteId = %1;"
+                                 " update tblTransferenciaLote set dtaRecebimento = localtimestamp,"
+                                 " intUsuarioDestinoId = %2, strSituacao = 'Recebido'"
+                                 " where intTransferenciaLoteId = %1;"
+                                 " insert into tblMandadoHistorico (intMandadoId,"
+                                 " intMunicipioComarcaId, intMandadoHistoricoSituacaoId)"
+                                 " values (%3, 2101, 109)")
+                      .arg(volta)
+                      .arg(kCentral.usuarioId)
+                      .arg(m));
+    const int paraSecretaria = Passo(*central,
+                                     QStringLiteral("LoteCriar(2101, 4, null, %1, %2, %3)")
+                                         .arg(kEscrivao.setorId)
+                                         .arg(m)
+                                         .arg(kCentral.usuarioId),
+                                     "intTransferenciaLoteId");
+    Passo(*central, QStringLiteral("sp_EnviarLoteMandado(%1, 4, 2101, %2)")
+                        .arg(paraSecretaria)
+                        .arg(kCentral.usuarioId));
+
+    // The clerk's desk receives it back.
+    EntrarComo(kEscrivao);
+    {
+        auto mesa = TFormModelo::Criar<TFormERMandadoSecretaria>(janela.get());
+        mesa->MostrarRelatorio = [](TFormRelatorioBasico&) {};
+        mesa->show();
+        mesa->pcMandados->setCurrentWidget(mesa->tsAReceber);
+        TPaginaReceberSecretaria& r = *mesa->paginaReceber;
+        ASSERT_TRUE(r.sqlLoteAReceber->Locate("intTransferenciaLoteId", paraSecretaria));
+        mensagens.Responder(Resposta::Sim);
+        mesa->btnReceberLoteClick();
+    }
+    EXPECT_EQ(Situacao(m), 115);
+    EXPECT_EQ(Historico(m), QStringLiteral("101,102,103,104,105,106,109,108,115"));
+
+    // The summary: the whole history, and the four bundles.
+    auto resumo = TFormModelo::Criar<TFormResumoExpediente>(janela.get());
+    resumo->Abrir(m);
+    resumo->show();
+    const QList<int> lotes = Coluna(*resumo->sqlLotes, "intTransferenciaLoteId");
+    EXPECT_EQ(lotes.size(), 4);
+    for (int lote : {ida, paraOficial, volta, paraSecretaria}) EXPECT_TRUE(lotes.contains(lote));
+    EXPECT_EQ(resumo->SqlPrincipal->RecordCount(), 9);
+}
+
+}  // namespace
