@@ -11,7 +11,6 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -24,6 +23,7 @@
 #include "movements/FormCadastrarDocumentoProcesso_0.h"
 #include "movements/FormDocumentoArvoreModeloNovo.h"
 #include "platform/Mensagens.h"
+#include "writs/ExpedicaoMandadoComum.h"
 #include "writs/ExpedirMandadoRegras.h"
 #include "writs/FormDevolverMandado.h"
 #include "writs/FormEntregarMandado.h"
@@ -62,13 +62,6 @@ const QString kSqlLista = QStringLiteral(
     "   and h.intMandadoHistoricoSituacaoId > 0 and h.intMandadoHistoricoSituacaoId < 100\n"
     " order by m.intMandadoId desc");
 
-// The document group of a template of the district.
-const QString kSqlGrupo = QStringLiteral(
-    "select m.intGrupoId, g.strGrupo from tblDocumentoModelo m\n"
-    "  left join tblDocumentoGrupo g on g.intDocumentoGrupoId = m.intGrupoId\n"
-    " where m.intDocumentoModeloId = :intDocumentoModeloId\n"
-    "   and m.intMunicipioComarcaId = :intMunicipioComarcaId");
-
 // The case's competence, class and value of action as they are now (the
 // class may have changed since the header was read).
 const QString kSqlProcessoAtual = QStringLiteral(
@@ -76,13 +69,6 @@ const QString kSqlProcessoAtual = QStringLiteral(
     "       FDescricaoClasseCNJ(intClasseCNJId) as strClasseCNJDescricao, monAcao\n"
     "  from ViewResumoProcesso\n"
     " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId");
-
-// The writ's case document.
-const QString kSqlDocumentoMandado = QStringLiteral(
-    "select intProcessoDocumentoId from tblProcessoDocumento\n"
-    " where intMunicipioComarcaId = :intMunicipioComarcaId and intProcessoId = :intProcessoId\n"
-    "   and intMandadoId = :intMandadoId\n"
-    " order by intProcessoDocumentoId limit 1");
 
 const QString kSqlCadastrar = QStringLiteral(
     "select * from sp_CadastrarExpedirMandado(:intMunicipioComarcaId, :intProcessoId,\n"
@@ -128,38 +114,6 @@ const char* const kArgumentosPrisao[] = {"strNumeroMandadoPrisao",
                                          "intTipoSituacaoMandadoPrisaoId",
                                          "strSinteseDecisao",
                                          "chrEnvio"};
-
-QString SimNao(bool valor) {
-    return valor ? QStringLiteral("S") : QStringLiteral("N");
-}
-
-QLineEdit* Oculto(QWidget* pai, const char* nome) {
-    auto* campo = new QLineEdit(pai);
-    campo->setObjectName(QString::fromLatin1(nome));
-    campo->hide();
-    return campo;
-}
-
-QCheckBox* Caixa(QWidget* pai, const char* nome, const QString& texto) {
-    auto* caixa = new QCheckBox(texto, pai);
-    caixa->setObjectName(QString::fromLatin1(nome));
-    return caixa;
-}
-
-class DelegadoMandados : public QStyledItemDelegate {
-  public:
-    DelegadoMandados(const TFormExpedirMandado* form, TwwDBGrid* grade)
-        : QStyledItemDelegate(grade), form_(form) {}
-
-  protected:
-    void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override {
-        QStyledItemDelegate::initStyleOption(opcao, indice);
-        form_->dbgMandadoDrawDataCell(indice.row(), *opcao);
-    }
-
-  private:
-    const TFormExpedirMandado* form_;
-};
 
 }  // namespace
 
@@ -229,7 +183,9 @@ TFormExpedirMandado::TFormExpedirMandado(QWidget* dono) : TFormBasicoProcesso(do
     SqlPrincipal->Tag = 1;
     SqlPrincipal->setSql(kSqlLista);
     dbgMandado->SetDataSource(DsSqlPrincipal);
-    dbgMandado->setItemDelegate(new DelegadoMandados(this, dbgMandado));
+    dbgMandado->setItemDelegate(new expedicao::DelegadoLinhas(
+        dbgMandado,
+        [this](int linha, QStyleOptionViewItem& opcao) { dbgMandadoDrawDataCell(linha, opcao); }));
 
     connect(Texto, &QToolButton::clicked, this, [this] { TextoClick(); });
     connect(Testemunha, &QToolButton::clicked, this,
@@ -252,7 +208,7 @@ TFormExpedirMandado::TFormExpedirMandado(QWidget* dono) : TFormBasicoProcesso(do
 void TFormExpedirMandado::MontarCadastrar() {
     QWidget* p = tsCadastrar;
     auto* grade = new QGridLayout(p);
-    bolMandadoPrisao = Caixa(p, "bolMandadoPrisao", QStringLiteral("Mandado de Prisão"));
+    bolMandadoPrisao = expedicao::Caixa(p, "bolMandadoPrisao", QStringLiteral("Mandado de Prisão"));
     btnMandadoPrisao =
         BotaoTexto(p, QStringLiteral("btnMandadoPrisao"), QStringLiteral("Ver Mandado de Prisão"));
     // The arrest-warrant form is not built yet: its controls stay off.
@@ -275,9 +231,10 @@ void TFormExpedirMandado::MontarCadastrar() {
     grade->addWidget(lblModelo, 1, 0);
     grade->addLayout(modelo, 1, 1);
 
-    bolMandadoUrgente = Caixa(p, "bolMandadoUrgente", QStringLiteral("Expediente Urgente"));
+    bolMandadoUrgente =
+        expedicao::Caixa(p, "bolMandadoUrgente", QStringLiteral("Expediente Urgente"));
     bolMandadoEspecial =
-        Caixa(p, "bolMandadoEspecial", QStringLiteral("Expediente com Prazo Especial"));
+        expedicao::Caixa(p, "bolMandadoEspecial", QStringLiteral("Expediente com Prazo Especial"));
     lblPrazo = Rotulo(p, QStringLiteral("lblPrazo"), QStringLiteral("Prazo (em dias):"));
     intPrazo = new QLineEdit(QStringLiteral("10"), p);
     intPrazo->setObjectName(QStringLiteral("intPrazo"));
@@ -326,12 +283,12 @@ void TFormExpedirMandado::MontarCadastrar() {
     grade->setColumnStretch(1, 1);
     grade->setRowStretch(4, 1);
 
-    intMandadoId = Oculto(p, "intMandadoId");
-    intMovimentacaoId = Oculto(p, "intMovimentacaoId");
-    intCustasId = Oculto(p, "intCustasId");
-    intDocumentoModeloId = Oculto(p, "intDocumentoModeloId");
-    intGrupoId = Oculto(p, "intGrupoId");
-    strGrupo = Oculto(p, "strGrupo");
+    intMandadoId = expedicao::Oculto(p, "intMandadoId");
+    intMovimentacaoId = expedicao::Oculto(p, "intMovimentacaoId");
+    intCustasId = expedicao::Oculto(p, "intCustasId");
+    intDocumentoModeloId = expedicao::Oculto(p, "intDocumentoModeloId");
+    intGrupoId = expedicao::Oculto(p, "intGrupoId");
+    strGrupo = expedicao::Oculto(p, "strGrupo");
 }
 
 TFormExpedirMandado::~TFormExpedirMandado() = default;
@@ -552,12 +509,10 @@ void TFormExpedirMandado::btnModeloClick() {
 }
 
 void TFormExpedirMandado::BuscarGrupo() {
-    Query grupo(Sessao().Conexao, kSqlGrupo);
-    grupo.ParamByName("intDocumentoModeloId") = intDocumentoModeloId->text().trimmed().toInt();
-    grupo.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
-    grupo.Open();
-    intGrupoId->setText(grupo.IsEmpty() ? QString() : grupo.FieldByName("intGrupoId").AsString());
-    strGrupo->setText(grupo.IsEmpty() ? QString() : grupo.FieldByName("strGrupo").AsString());
+    const expedicao::GrupoModelo grupo =
+        expedicao::GrupoDoModelo(intDocumentoModeloId->text().trimmed().toInt());
+    intGrupoId->setText(grupo.Id);
+    strGrupo->setText(grupo.Nome);
 }
 
 // ---------------------------------------------------------------- saving
@@ -630,7 +585,7 @@ bool TFormExpedirMandado::Gravar() {
         p("strMovimento", expedir::TextoMovimentoExpedicao(observacao, sessao.Login));
         p("strJustificativaIsencaoCustas",
           juizado ? expedir::kJustificativaJuizado : strJustificativaIsencaoCustas->text());
-        p("bolIsentaCustas", SimNao(isento));
+        p("bolIsentaCustas", expedicao::SimNao(isento));
         p("dtaMovimento", agora);
         p("dtaCadastro", agora);
         p("intTipoMovimentoCNJId", mandado::kMovimentoExpedicao);
@@ -638,20 +593,20 @@ bool TFormExpedirMandado::Gravar() {
         p("bolCancelado", QStringLiteral("N"));
         p("intCompetenciaId", doCaso("intCompetenciaId"));
         for (const char* nome : kArgumentosPrisao) p(nome, QVariant());
-        p("bolMandadoPrisao", SimNao(prisao));
+        p("bolMandadoPrisao", expedicao::SimNao(prisao));
         p("bolMandadoPrisaoOk", QStringLiteral("N"));
         p("intMandadoHistoricoSituacaoId", mandado::kGerado);
         p("bolIntimado", QStringLiteral("N"));
         p("intClasseCNJId", doCaso("intClasseCNJId"));
         p("intPrazo", intPrazo->text().trimmed().toInt());
         p("strObservacao", observacao);
-        p("bolMandadoUrgente", SimNao(bolMandadoUrgente->isChecked()));
+        p("bolMandadoUrgente", expedicao::SimNao(bolMandadoUrgente->isChecked()));
         p("intDocumentoModeloId", modelo >= 1 ? QVariant(modelo) : QVariant());
         p("monAcao", doCaso("monAcao"));
         p("strMandadoHistorico", QVariant());
         p("strJustificativaUrgencia", strJustificativaUrgencia->text());
         p("intSetorId", sessao.SetorId);
-        p("bolMandadoEspecial", SimNao(bolMandadoEspecial->isChecked()));
+        p("bolMandadoEspecial", expedicao::SimNao(bolMandadoEspecial->isChecked()));
         p("intUsuarioId", sessao.UsuarioId);
 
         const RespostaProcedimento r = ChamarProcedimento(chamada, {"erro", "MSG"});
@@ -721,22 +676,7 @@ void TFormExpedirMandado::TextoClick() {
         ShowMessage(expedir::kSemMandadoSalvo);
         return;
     }
-    TSessao& sessao = Sessao();
-    Query existente(sessao.Conexao, kSqlDocumentoMandado);
-    existente.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-    existente.ParamByName("intProcessoId") = ProcessoId();
-    existente.ParamByName("intMandadoId") = mandado;
-    existente.Open();
-    auto documento = TFormModelo::Criar<TFormCadastrarDocumentoProcesso_0>(this);
-    documento->intProcessoId->setText(QString::number(ProcessoId()));
-    documento->intMandadoId->setText(QString::number(mandado));
-    documento->intDocumentoModeloId->setText(intDocumentoModeloId->text());
-    if (existente.IsEmpty())
-        documento->DocumentoAutomatico = true;
-    else
-        documento->intProcessoDocumentoId2->setText(
-            existente.FieldByName("intProcessoDocumentoId").AsString());
-    documento->exec();
+    expedicao::AbrirDocumentoDoMandado(this, ProcessoId(), mandado, intDocumentoModeloId->text());
 }
 
 // ---------------------------------------------------------------- keys and closing

@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -23,6 +22,7 @@
 #include "movements/FormDocumentoArvoreModeloNovo.h"
 #include "movements/ImpressaoMandado.h"
 #include "platform/Mensagens.h"
+#include "writs/ExpedicaoMandadoComum.h"
 #include "writs/ExpedirMandadoCMRegras.h"
 #include "writs/ExpedirMandadoRegras.h"
 #include "writs/FormExpedirMandadoDestinatarios.h"
@@ -91,12 +91,6 @@ const QString kSqlOficial = QStringLiteral(
     " where moj.intMandadoId = :intMandadoId and moj.intMunicipioComarcaId = :intMunicipioComarcaId\n"
     " order by oj.strOficialJustica limit 1");
 
-const QString kSqlGrupo = QStringLiteral(
-    "select m.intGrupoId, g.strGrupo from tblDocumentoModelo m\n"
-    "  left join tblDocumentoGrupo g on g.intDocumentoGrupoId = m.intGrupoId\n"
-    " where m.intDocumentoModeloId = :intDocumentoModeloId\n"
-    "   and m.intMunicipioComarcaId = :intMunicipioComarcaId");
-
 // The pre-check of the central's choice: a bailiff of the zone is there.
 const QString kSqlValidaDistribuicao = QStringLiteral(
     "select case when ValidaDistribuicao(:intZonaGeograficaId, :intMunicipioComarcaId)\n"
@@ -105,12 +99,6 @@ const QString kSqlValidaDistribuicao = QStringLiteral(
 const QString kSqlProcessoAtual = QStringLiteral(
     "select intCompetenciaId, intClasseCNJId, monAcao from ViewResumoProcesso\n"
     " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId");
-
-const QString kSqlDocumentoMandado = QStringLiteral(
-    "select intProcessoDocumentoId from tblProcessoDocumento\n"
-    " where intMunicipioComarcaId = :intMunicipioComarcaId and intProcessoId = :intProcessoId\n"
-    "   and intMandadoId = :intMandadoId\n"
-    " order by intProcessoDocumentoId limit 1");
 
 const QString kSqlCadastrar = QStringLiteral(
     "select * from sp_CadastrarExpedirMandadoCM(:intMunicipioComarcaId, :intProcessoId,\n"
@@ -163,38 +151,6 @@ const char* const kArgumentosPrisao[] = {"strNumeroMandadoPrisao",
                                          "chrEnvio",
                                          "bolIntimado"};
 
-QString SimNao(bool valor) {
-    return valor ? QStringLiteral("S") : QStringLiteral("N");
-}
-
-QLineEdit* Oculto(QWidget* pai, const char* nome) {
-    auto* campo = new QLineEdit(pai);
-    campo->setObjectName(QString::fromLatin1(nome));
-    campo->hide();
-    return campo;
-}
-
-QCheckBox* Caixa(QWidget* pai, const char* nome, const QString& texto) {
-    auto* caixa = new QCheckBox(texto, pai);
-    caixa->setObjectName(QString::fromLatin1(nome));
-    return caixa;
-}
-
-class DelegadoMandados : public QStyledItemDelegate {
-  public:
-    DelegadoMandados(const TFormExpedirMandadoCM* form, TwwDBGrid* grade)
-        : QStyledItemDelegate(grade), form_(form) {}
-
-  protected:
-    void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override {
-        QStyledItemDelegate::initStyleOption(opcao, indice);
-        form_->dbgMandadoDrawDataCell(indice.row(), *opcao);
-    }
-
-  private:
-    const TFormExpedirMandadoCM* form_;
-};
-
 }  // namespace
 
 TFormExpedirMandadoCM::TFormExpedirMandadoCM(QWidget* dono) : TFormBasicoProcesso(dono) {
@@ -246,7 +202,9 @@ TFormExpedirMandadoCM::TFormExpedirMandadoCM(QWidget* dono) : TFormBasicoProcess
     SqlPrincipal->Tag = 1;
     SqlPrincipal->setSql(kSqlLista);
     dbgMandado->SetDataSource(DsSqlPrincipal);
-    dbgMandado->setItemDelegate(new DelegadoMandados(this, dbgMandado));
+    dbgMandado->setItemDelegate(new expedicao::DelegadoLinhas(
+        dbgMandado,
+        [this](int linha, QStyleOptionViewItem& opcao) { dbgMandadoDrawDataCell(linha, opcao); }));
 
     connect(Testemunha, &QToolButton::clicked, this,
             [this] { Destinatarios->AbrirVincularTestemunha(this); });
@@ -271,7 +229,7 @@ QWidget* TFormExpedirMandadoCM::MontarCadastar() {
     lblNumero = Rotulo(p, QStringLiteral("lblNumero"), QStringLiteral("Nº Expediente:"));
     txtIntMandadoId = Rotulo(p, QStringLiteral("txtIntMandadoId"), QString());
     bolDistribuirParaCentral =
-        Caixa(p, "bolDistribuirParaCentral", QStringLiteral("Distribuir para Central"));
+        expedicao::Caixa(p, "bolDistribuirParaCentral", QStringLiteral("Distribuir para Central"));
     bolDistribuirParaCentral->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
     auto* topo = new QHBoxLayout();
     topo->addWidget(lblNumero);
@@ -281,7 +239,7 @@ QWidget* TFormExpedirMandadoCM::MontarCadastar() {
     topo->addStretch(1);
     grade->addLayout(topo, 0, 0, 1, 2);
 
-    bolMandadoPrisao = Caixa(p, "bolMandadoPrisao", QStringLiteral("Mandado de Prisão"));
+    bolMandadoPrisao = expedicao::Caixa(p, "bolMandadoPrisao", QStringLiteral("Mandado de Prisão"));
     btnMandadoPrisao =
         BotaoTexto(p, QStringLiteral("btnMandadoPrisao"), QStringLiteral("Ver Mandado de Prisão"));
     // The arrest-warrant form is not built yet: its controls stay off.
@@ -305,7 +263,7 @@ QWidget* TFormExpedirMandadoCM::MontarCadastar() {
     grade->addWidget(lblModelo, 2, 0);
     grade->addLayout(modelo, 2, 1);
 
-    bolMandadoUrgente = Caixa(p, "bolMandadoUrgente", QStringLiteral("Mandado Urgente"));
+    bolMandadoUrgente = expedicao::Caixa(p, "bolMandadoUrgente", QStringLiteral("Mandado Urgente"));
     bolMandadoUrgente->setToolTip(QStringLiteral("Informe se o Mandado é urgente."));
     grade->addWidget(bolMandadoUrgente, 3, 1);
     lblJustificativa =
@@ -367,14 +325,14 @@ QWidget* TFormExpedirMandadoCM::MontarCadastar() {
     grade->setRowStretch(6, 1);
     grade->setRowStretch(7, 1);
 
-    intPrazo = Oculto(p, "intPrazo");
+    intPrazo = expedicao::Oculto(p, "intPrazo");
     intPrazo->setText(QStringLiteral("10"));
-    intMandadoId = Oculto(p, "intMandadoId");
-    intMovimentacaoId = Oculto(p, "intMovimentacaoId");
-    intCustasId = Oculto(p, "intCustasId");
-    intDocumentoModeloId = Oculto(p, "intDocumentoModeloId");
-    intGrupoId = Oculto(p, "intGrupoId");
-    strGrupo = Oculto(p, "strGrupo");
+    intMandadoId = expedicao::Oculto(p, "intMandadoId");
+    intMovimentacaoId = expedicao::Oculto(p, "intMovimentacaoId");
+    intCustasId = expedicao::Oculto(p, "intCustasId");
+    intDocumentoModeloId = expedicao::Oculto(p, "intDocumentoModeloId");
+    intGrupoId = expedicao::Oculto(p, "intGrupoId");
+    strGrupo = expedicao::Oculto(p, "strGrupo");
 
     SqlZonaGeograficaBairro = new TADOQuery(this, QStringLiteral("SqlZonaGeograficaBairro"),
                                             Sessao().Conexao, kSqlBairros);
@@ -642,12 +600,10 @@ void TFormExpedirMandadoCM::ModeloClick() {
 }
 
 void TFormExpedirMandadoCM::BuscarGrupo() {
-    Query grupo(Sessao().Conexao, kSqlGrupo);
-    grupo.ParamByName("intDocumentoModeloId") = intDocumentoModeloId->text().trimmed().toInt();
-    grupo.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
-    grupo.Open();
-    intGrupoId->setText(grupo.IsEmpty() ? QString() : grupo.FieldByName("intGrupoId").AsString());
-    strGrupo->setText(grupo.IsEmpty() ? QString() : grupo.FieldByName("strGrupo").AsString());
+    const expedicao::GrupoModelo grupo =
+        expedicao::GrupoDoModelo(intDocumentoModeloId->text().trimmed().toInt());
+    intGrupoId->setText(grupo.Id);
+    strGrupo->setText(grupo.Nome);
 }
 
 void TFormExpedirMandadoCM::BairroClick() {
@@ -743,18 +699,18 @@ bool TFormExpedirMandadoCM::Gravar() {
         p("strTipoMovimento", expedir::TipoMovimentoExpedicao(strGrupo->text()));
         p("strMovimento", expedir::TextoMovimentoExpedicao(observacao, sessao.Login));
         p("strJustificativaIsencaoCustas", strJustificativaIsencaoCustas->toPlainText());
-        p("bolIsentaCustas", SimNao(isento));
+        p("bolIsentaCustas", expedicao::SimNao(isento));
         p("intDocumentoModeloId", modelo >= 1 ? QVariant(modelo) : QVariant());
         p("intPrazo", intPrazo->text().trimmed().toInt());
-        p("bolMandadoUrgente", SimNao(bolMandadoUrgente->isChecked()));
+        p("bolMandadoUrgente", expedicao::SimNao(bolMandadoUrgente->isChecked()));
         p("strObservacao", observacao);
         p("intZonaGeograficaId", central && zona > 0 ? QVariant(zona) : QVariant());
         p("strJustificativaUrgencia", strJustificativaUrgencia->text());
         p("bolMultiploOficial", QStringLiteral("N"));
         p("bolMandadoEspecial", QStringLiteral("N"));
         p("intSetorId", sessao.SetorId);
-        p("bolDistribuirParaCentral", SimNao(central));
-        p("bolMandadoPrisao", SimNao(prisao));
+        p("bolDistribuirParaCentral", expedicao::SimNao(central));
+        p("bolMandadoPrisao", expedicao::SimNao(prisao));
         p("dtaMandadoHistorico", QDateTime::currentDateTime());
         p("monAcao", doCaso("monAcao"));
         p("intClasseCNJId", doCaso("intClasseCNJId"));
@@ -867,22 +823,7 @@ void TFormExpedirMandadoCM::DocumentoClick() {
         ShowMessage(expedir::kSemMandadoSalvo);
         return;
     }
-    TSessao& sessao = Sessao();
-    Query existente(sessao.Conexao, kSqlDocumentoMandado);
-    existente.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-    existente.ParamByName("intProcessoId") = ProcessoId();
-    existente.ParamByName("intMandadoId") = mandado;
-    existente.Open();
-    auto documento = TFormModelo::Criar<TFormCadastrarDocumentoProcesso_0>(this);
-    documento->intProcessoId->setText(QString::number(ProcessoId()));
-    documento->intMandadoId->setText(QString::number(mandado));
-    documento->intDocumentoModeloId->setText(intDocumentoModeloId->text());
-    if (existente.IsEmpty())
-        documento->DocumentoAutomatico = true;
-    else
-        documento->intProcessoDocumentoId2->setText(
-            existente.FieldByName("intProcessoDocumentoId").AsString());
-    documento->exec();
+    expedicao::AbrirDocumentoDoMandado(this, ProcessoId(), mandado, intDocumentoModeloId->text());
 }
 
 void TFormExpedirMandadoCM::ImprimirClick() {

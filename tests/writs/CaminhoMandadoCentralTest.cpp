@@ -21,20 +21,10 @@
 #include "writs/FormERMandadoSecretaria.h"
 #include "writs/FormEscolherExpediente.h"
 #include "writs/FormResumoExpediente.h"
+#include "writs/MandadoDeTeste.h"
 #include "writs/PaginasMesaSecretaria.h"
 
 namespace {
-
-// A writ of template 3 to the central, zone 1 of the demonstration, on case
-// 123 of the clerk's sector, as "Gerar Expediente" of a court with the
-// central issues it.
-const QString kSqlExpedirCM = QStringLiteral(
-    "select * from sp_CadastrarExpedirMandadoCM(2101, 123, 60, 2, 'texto do cliente',"
-    " 'Citar.', null::text, 'N', 3, 7, 'N', 'Citar.', 1, null::text, 'S', 'S', null::text, 999,"
-    " 'S', 'N', null::timestamp, 1.5, 999, 999, null::text, null::text, null::integer,"
-    " null::integer, null::numeric, null::integer, null::integer, null::text, null::text,"
-    " null::integer, null::text, null::text, null::integer, null::timestamp, null::timestamp,"
-    " null::timestamp, 'N', 1, null::text, null::text, 'N', null::text, :usuario)");
 
 class CaminhoMandadoCentral : public AmbienteFormularios {
   protected:
@@ -79,7 +69,7 @@ class CaminhoMandadoCentral : public AmbienteFormularios {
 
 TEST_F(CaminhoMandadoCentral, DaSecretariaAoOficialEDeVoltaASecretaria) {
     // Issued for the central, with a party of the case as its recipient.
-    Query expedir(*escrivao, kSqlExpedirCM);
+    Query expedir(*escrivao, kSqlExpedirMandadoCentral);
     expedir.ParamByName("usuario") = kEscrivao.usuarioId;
     expedir.Open();
     ASSERT_EQ(expedir.FieldByName("erro").AsInteger(), 0)

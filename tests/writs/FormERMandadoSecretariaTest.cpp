@@ -28,20 +28,10 @@
 #include "writs/FormERMandadoSecretaria.h"
 #include "writs/FormLotesRecebidosEnviadosCM.h"
 #include "writs/FormRelatorioProtocoloMandado.h"
+#include "writs/MandadoDeTeste.h"
 #include "writs/PaginasMesaSecretaria.h"
 
 namespace {
-
-// A writ of template 3 to the central, zone 1 of the demonstration (its
-// current assignment is bailiff 11's, number 3), on case 123 of the clerk's
-// sector, with or without a recipient.
-const QString kSqlExpedirCM = QStringLiteral(
-    "select * from sp_CadastrarExpedirMandadoCM(2101, 123, 60, 2, 'texto do cliente',"
-    " 'Citar.', null::text, 'N', 3, 7, 'N', 'Citar.', 1, null::text, 'S', 'S', null::text, 999,"
-    " 'S', 'N', null::timestamp, 1.5, 999, 999, null::text, null::text, null::integer,"
-    " null::integer, null::numeric, null::integer, null::integer, null::text, null::text,"
-    " null::integer, null::text, null::text, null::integer, null::timestamp, null::timestamp,"
-    " null::timestamp, 'N', 1, null::text, null::text, 'N', null::text, :usuario)");
 
 const QString kSemParte = QStringLiteral(
     "O mandado nº %1 não possui pelo menos uma parte associada. Entre no cadastro do mandado e "
@@ -63,7 +53,7 @@ class FormERMandadoSecretaria : public AmbienteFormularios {
     // Issued as "Gerar Expediente" of a court with the central issues it,
     // by the clerk on his own workstation: 101 with bailiff 11.
     int Expedir(bool comParte = true) {
-        Query q(*escrivao, kSqlExpedirCM);
+        Query q(*escrivao, kSqlExpedirMandadoCentral);
         q.ParamByName("usuario") = kEscrivao.usuarioId;
         q.Open();
         EXPECT_EQ(q.FieldByName("erro").AsInteger(), 0)

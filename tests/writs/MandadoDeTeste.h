@@ -19,6 +19,18 @@ inline const QString kApagarMandadosDemonstracao = QStringLiteral(
     " delete from tblMandadoPrisao where intMandadoId between 9101 and 9199;"
     " delete from tblMandado where intMandadoId between 9101 and 9199");
 
+// A writ of template 3 to the central, zone 1 of the demonstration (its
+// current assignment is bailiff 11's), on case 123 of the clerk's sector, as
+// "Gerar Expediente" of a court with the central issues it; :usuario is the
+// clerk.
+inline const QString kSqlExpedirMandadoCentral = QStringLiteral(
+    "select * from sp_CadastrarExpedirMandadoCM(2101, 123, 60, 2, 'texto do cliente',"
+    " 'Citar.', null::text, 'N', 3, 7, 'N', 'Citar.', 1, null::text, 'S', 'S', null::text, 999,"
+    " 'S', 'N', null::timestamp, 1.5, 999, 999, null::text, null::text, null::integer,"
+    " null::integer, null::numeric, null::integer, null::integer, null::text, null::text,"
+    " null::integer, null::text, null::text, null::integer, null::timestamp, null::timestamp,"
+    " null::timestamp, 'N', 1, null::text, null::text, 'N', null::text, :usuario)");
+
 // An exempt writ of template 3 (group 2, which a bailiff serves) on a case
 // of the demonstration district, issued as "Gerar Expediente" issues it.
 inline int ExpedirMandadoDeTeste(Conexao& conexao, int usuario, int processo = 123) {
