@@ -930,6 +930,11 @@ const Direito kDireitos[] = {
     {"select fnDesfazerResultadoMandadoPassos(%5)", Ninguem},
     {"select * from fnRegistrarResultadoMandadoPassos(%7)", Ninguem},
     {"select fnRecusaResultadoMandado(%6)", Ninguem},
+    // taking in a returned writ with its outcome at the central of writs, through its procedure
+    // alone; its shared checks are the procedure's
+    {"select * from sp_ReceberResultadoMandado(%8)", CentralMandados},
+    {"select * from fnTravarMandadoResultado(%2)", Ninguem},
+    {"select fnRecusaEscolhaResultadoMandado(%6)", Ninguem},
     {"select * from tblTipoJustificativaMandado",
      kLeituraMandados | Vara | CentralPrecatoria | CentralInquerito | OficialJustica},
 };
