@@ -1,3 +1,3 @@
--- The central of writs' desk reads, for every list, what its menu role
--- already reads for the writ query and the bundle viewer; what it lacks is
--- granted here to "rolCentralMandados" alone.
+-- The central of writs' desk chooses the registry offices it receives from
+-- and returns to among the sectors of the district.
+grant select on tblMunicipioSetor to "rolCentralMandados";
