@@ -121,8 +121,8 @@ TPaginaRecepcaoCentral::TPaginaRecepcaoCentral(QWidget* pai, const FeitioPaginaC
     corpo->addLayout(Topo(this, feitio.Sufixo, cmbTipoPesquisa, edtPesquisa, btnPesquisar,
                           btnAtualizar, btnLotesAntigos));
     if (!feitio.Escolha.isEmpty()) {
-        sqlEscolha = new TADOQuery(this, QStringLiteral("sql") + feitio.Escolha, sessao.Conexao,
-                                   feitio.SqlEscolha);
+        sqlEscolha = new TADOQuery(this, QStringLiteral("sql") + feitio.Escolha.mid(3),
+                                   sessao.Conexao, feitio.SqlEscolha);
         sqlEscolha->Tag = 1;
         escolha =
             mesamandados::Escolha(this, feitio.Escolha, feitio.ChaveEscolha, feitio.ColunaEscolha);
@@ -241,7 +241,7 @@ TPaginaEnvioCentral::TPaginaEnvioCentral(QWidget* pai, const FeitioPaginaCentral
     : QWidget(pai), feitio_(feitio) {
     setObjectName(feitio.Sufixo + QStringLiteral("Conteudo"));
     TSessao& sessao = Sessao();
-    sqlEscolha = new TADOQuery(this, QStringLiteral("sql") + feitio.Escolha, sessao.Conexao,
+    sqlEscolha = new TADOQuery(this, QStringLiteral("sql") + feitio.Escolha.mid(3), sessao.Conexao,
                                feitio.SqlEscolha);
     sqlEscolha->Tag = 1;
     sqlEscolha->CommandTimeout = 90;

@@ -19,7 +19,7 @@ class TwwDBLookupCombo;
 // chooser (none on the bailiffs' returns).
 struct FeitioPaginaCentral {
     QString Sufixo;         // of the search's and the buttons' names
-    QString Escolha;        // the chooser's name; empty: none
+    QString Escolha;        // the chooser's name, "str..." (its list "sql..."); empty: none
     QString RotuloEscolha;  // "Setor:", "Oficial de Justiça:"
     QString ChaveEscolha;   // its key column and parameter
     QString ColunaEscolha;  // its shown column
