@@ -537,3 +537,42 @@ TEST_F(FormERMandadoCentral, PapelDaCentralLeTodasAsListas) {
         EXPECT_NE(r.tipo, TipoMensagem::Erro) << r.texto.toStdString();
     EXPECT_EQ(impressos.size(), 2u);  // tabs 1 and 2 have writs to list
 }
+
+// Another central clerk's open bundle to the bailiff: the desk lists it
+// with its owner and refuses to add to it or take from it, writing nothing.
+TEST_F(FormERMandadoCentral, LoteAbertoDeOutroUsuarioRecusado) {
+    const int a = DoCartorio(), b = DoCartorio();
+    RecebidoNaCentral(DoCartorioParaCentral({a, b}));
+    auto outra = Estacao(Banco(), kCentralCM);
+    const int lote = Passo(
+        *outra,
+        QStringLiteral("LoteCriar(2101, 2, 11, null, %1, %2)").arg(a).arg(kCentralCM.usuarioId),
+        "intTransferenciaLoteId");
+    auto mesa = Mesa();
+    mesa->pcMandados->setCurrentWidget(mesa->tsEnviarOJ);
+    TPaginaEnvioCentral& p = *mesa->paginaEnviarOJ;
+    EXPECT_EQ(Coluna(*p.sqlLoteAberto, "intMandadoId"), QList<int>{a});
+    EXPECT_EQ(p.sqlLoteAberto->FieldByName("strUsuarioOrigem").AsString().toLower(),
+              QStringLiteral("centralcm"));
+    const auto estado = [this] {
+        return Valor(
+                   QStringLiteral(
+                       "select string_agg(d.intTransferenciaLoteId || '/' || d.intNumeroDocumentoId"
+                       " || '/' || m.intMandadoHistoricoSituacaoId, ',' order by"
+                       " d.intNumeroDocumentoId) from tblTransferenciaDocumento d join tblMandado"
+                       " m on m.intMandadoId = d.intNumeroDocumentoId where d.intTipoLote = 2"))
+            .toString();
+    };
+    const QString antes = estado();
+    ASSERT_TRUE(p.sqlCandidatos->Locate("intMandadoId", b));
+    for (auto agir : {&TFormERMandadoCentral::btnPorMandadoListaOJClick,
+                      &TFormERMandadoCentral::btnRetirarMandadoListaOJClick}) {
+        mensagens.Limpar();
+        (mesa.get()->*agir)();
+        EXPECT_TRUE(mensagens.Ultima().contains(
+            QStringLiteral(" possui o lote nº %1 em aberto.").arg(lote)))
+            << mensagens.Ultima().toStdString();
+        EXPECT_EQ(estado(), antes);
+    }
+    EXPECT_EQ(Situacao(b), 103);
+}
