@@ -2,6 +2,7 @@
 
 #include "framework/AbridoresMenu.h"
 #include "writs/FormControlarMandadoCM.h"
+#include "writs/FormERMandadoCentral.h"
 #include "writs/FormERMandadoSecretaria.h"
 #include "writs/FormEscolherExpediente.h"
 #include "writs/FormExpedirMandado.h"
@@ -39,4 +40,6 @@ void RegistrarAberturasMandados(AbridoresMenu& a) {
     // the two centrals' menus: one desk, the session's sector.
     a.Registrar(QStringLiteral("TFormERMandadoSecretaria"),
                 AbrirCriado<TFormERMandadoSecretaria>());
+    // "Protocolo Eletrônico" of the central of writs' menu.
+    a.Registrar(QStringLiteral("TFormERMandadoCentral"), AbrirCriado<TFormERMandadoCentral>());
 }

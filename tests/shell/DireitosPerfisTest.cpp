@@ -660,7 +660,8 @@ const Direito kDireitos[] = {
     {"select * from fnJuizesDaVara(%3)", kJuizesDaVara},
     {"select * from fnJuizesDoProcesso(%4)", kJuizesDoProcesso},
     {"select * from fnPerfisDoUsuario(3), fnSetorTemPerfil(2, 4)", kMovimentacao},
-    {"select * from tblMunicipioSetor", kSetores},
+    // the central of writs' desk: the offices it receives from and returns to
+    {"select * from tblMunicipioSetor", kSetores | CentralMandados},
     {"select strGrupo from tblDocumentoGrupo",
      kModelos | kMovimentacao | kRelatoriosMandadosDetalhe | kExpedicaoCentral | kMesaSecretaria |
          kMandadosDoProcesso},  // the movement form's groups
