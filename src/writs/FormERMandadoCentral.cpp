@@ -21,12 +21,14 @@
 #include "platform/Mensagens.h"
 #include "platform/db/Query.h"
 #include "writs/FormLotesRecebidosEnviadosCM.h"
+#include "writs/FormReceberMandadoSecretaria.h"
 #include "writs/FormRelatorioListagemMandados.h"
 #include "writs/FormRelatorioProtocoloMandado.h"
 #include "writs/MesaCentralSql.h"
 #include "writs/MesaMandados.h"
 #include "writs/MesaSecretariaSql.h"
 #include "writs/PaginasMesaCentral.h"
+#include "writs/ReceberMandadoSql.h"
 
 using namespace mesa_central;
 using mesa_secretaria::Busca;
@@ -325,6 +327,30 @@ TFormERMandadoCentral::TFormERMandadoCentral(QWidget* dono) : TFormBasico(dono) 
 
     MostrarRelatorio = [this](TFormRelatorioBasico& relatorio) { relatorio.Visualizar(this); };
     MostrarVisualizador = [](TFormLotesRecebidosEnviadosCM& visualizador) { visualizador.exec(); };
+    MostrarResultado = [](TFormReceberMandadoSecretaria& resultado) { resultado.exec(); };
+    DefinirReceberDoOficial([](TFormERMandadoCentral& mesa) { ReceberComResultado(mesa); });
+}
+
+// The outcome window on its own lists of the returned bundles and their
+// writs, standing on the bundle and writ chosen here.
+void TFormERMandadoCentral::ReceberComResultado(TFormERMandadoCentral& mesa) {
+    TSessao& sessao = Sessao();
+    const int lote = mesa.paginaReceberOJ->Lote();
+    const int mandado = mesa.paginaReceberOJ->Mandado();
+    auto resultado = TFormModelo::Criar<TFormReceberMandadoSecretaria>(&mesa);
+    auto* lotes = new TADOQuery(resultado.get(), QStringLiteral("sqlLoteOJdev"), sessao.Conexao,
+                                sqlrecebimento::kLotesDevolvidos);
+    lotes->ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+    lotes->Open();
+    lotes->Locate("intTransferenciaLoteId", lote);
+    auto* mandados = new TADOQuery(resultado.get(), QStringLiteral("sqlMandadoOJDev"),
+                                   sessao.Conexao, sqlrecebimento::kMandadosDevolvidos);
+    mandados->ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+    mandados->ParamByName("intTransferenciaLoteId") = lote;
+    mandados->Open();
+    mandados->Locate("intMandadoId", mandado);
+    resultado->Abrir({lotes, mandados});
+    mesa.MostrarResultado(*resultado);
 }
 
 void TFormERMandadoCentral::DefinirReceberDoOficial(

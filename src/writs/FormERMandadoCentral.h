@@ -8,6 +8,7 @@
 class QMenu;
 class QTabWidget;
 class TFormLotesRecebidosEnviadosCM;
+class TFormReceberMandadoSecretaria;
 class TFormRelatorioBasico;
 class TPaginaEnvioCentral;
 class TPaginaRecepcaoCentral;
@@ -79,8 +80,11 @@ class TFormERMandadoCentral : public TFormBasico {
     // the button stays disabled while none is given.
     std::function<void(TFormERMandadoCentral&)> ReceberDoOficial;
     void DefinirReceberDoOficial(std::function<void(TFormERMandadoCentral&)> receber);
+    // How the outcome window is shown (modally; the tests drive it).
+    std::function<void(TFormReceberMandadoSecretaria&)> MostrarResultado;
 
   private:
+    static void ReceberComResultado(TFormERMandadoCentral& mesa);
     void Incluir(TPaginaEnvioCentral& p, bool paraOficial);
     void Retirar(TPaginaEnvioCentral& p);
     void CancelarLote(TPaginaEnvioCentral& p);

@@ -25,6 +25,7 @@
 #include "support/DuasEstacoes.h"
 #include "writs/FormERMandadoCentral.h"
 #include "writs/FormLotesRecebidosEnviadosCM.h"
+#include "writs/FormReceberMandadoSecretaria.h"
 #include "writs/FormRelatorioListagemMandados.h"
 #include "writs/FormRelatorioProtocoloMandado.h"
 #include "writs/MandadoDeTeste.h"
@@ -390,10 +391,17 @@ TEST_F(FormERMandadoCentral, DevolucaoDoOficialEVoltaASecretaria) {
     EXPECT_FALSE(mesa->Listagem1->isEnabled());
     EXPECT_EQ(Coluna(*r.sqlLotes, "intTransferenciaLoteId"), QList<int>{devolvido});
     EXPECT_EQ(Coluna(*r.sqlMandados, "intMandadoId"), (QList<int>{a, b}));
-    EXPECT_FALSE(r.btnReceberMandado->isEnabled());
+    // A writ found by its number opens the outcome window on it.
+    EXPECT_TRUE(r.btnReceberMandado->isEnabled());
+    QStringList abertos;
+    mesa->MostrarResultado = [&](TFormReceberMandadoSecretaria& resultado) {
+        resultado.show();
+        abertos << resultado.intMandadoId->text();
+    };
     r.edtPesquisa->setText(QStringLiteral("0") + QString::number(b));
     mesa->btnPesquisarReceberOficialClick();
     EXPECT_EQ(r.Mandado(), b);
+    EXPECT_EQ(abertos, QStringList{QString::number(b)});
 
     // The outcome form's work: the outcome recorded.
     for (int m : {a, b})
