@@ -6,6 +6,7 @@
 #include "writs/FormEscolherExpediente.h"
 #include "writs/FormExpedirMandado.h"
 #include "writs/FormExpedirMandadoCM.h"
+#include "writs/FormRedistribuirMandadoCM.h"
 
 void RegistrarAberturasMandados(AbridoresMenu& a) {
     // A form of one case: the case chooser's loop offers the next case when
@@ -39,4 +40,7 @@ void RegistrarAberturasMandados(AbridoresMenu& a) {
     // the two centrals' menus: one desk, the session's sector.
     a.Registrar(QStringLiteral("TFormERMandadoSecretaria"),
                 AbrirCriado<TFormERMandadoSecretaria>());
+    // "Redistribuir Mandado" of the central's menu.
+    a.Registrar(QStringLiteral("TFormRedistribuirMandadoCM"),
+                AbrirCriado<TFormRedistribuirMandadoCM>());
 }

@@ -126,10 +126,11 @@ class RedistribuirMandadoBanco : public AmbienteSorteioOficiais {
     int LoteAoOficial(std::initializer_list<int> mandados) {
         int lote = 0;
         for (const int m : mandados) {
-            Query q(*central, lote == 0 ? QStringLiteral("select * from LoteCriar(2101, 2, :oficial,"
-                                                         " null, :m, :u)")
-                                        : QStringLiteral("select * from LoteIncluir(:lote, :m,"
-                                                         " 2101, :u)"));
+            Query q(*central, lote == 0
+                                  ? QStringLiteral("select * from LoteCriar(2101, 2, :oficial,"
+                                                   " null, :m, :u)")
+                                  : QStringLiteral("select * from LoteIncluir(:lote, :m,"
+                                                   " 2101, :u)"));
             if (lote == 0)
                 q.ParamByName("oficial") = Oficial(m);
             else
@@ -141,7 +142,8 @@ class RedistribuirMandadoBanco : public AmbienteSorteioOficiais {
                 << q.FieldByName("MSG").AsString().toStdString();
             lote = q.FieldByName("intTransferenciaLoteId").AsInteger();
         }
-        Query envio(*central, QStringLiteral("select * from sp_EnviarLoteMandado(:l, 2, 2101, :u)"));
+        Query envio(*central,
+                    QStringLiteral("select * from sp_EnviarLoteMandado(:l, 2, 2101, :u)"));
         envio.ParamByName("l") = lote;
         envio.ParamByName("u") = kCentral.usuarioId;
         envio.Open();
@@ -229,9 +231,16 @@ TEST_F(RedistribuirMandadoBanco, RecusasNaoMudamNada) {
          QStringLiteral("Informe o oficial de justiça.")},
         {"oficial sem alocação na comarca", nada, semAlocacaoNaComarca, 4,
          QStringLiteral("Informe o oficial de justiça.")},
-        {"recebido pelo oficial", [&](int m) { Levar(m, {104, 105}); }, Pedido{}, 5, kNaoPode},
-        {"devolvido pelo oficial", [&](int m) { Levar(m, {104, 105, 106}); }, Pedido{}, 5,
-         kNaoPode},
+        {"recebido pelo oficial",
+         [&](int m) {
+             Levar(m, {104, 105});
+         },
+         Pedido{}, 5, kNaoPode},
+        {"devolvido pelo oficial",
+         [&](int m) {
+             Levar(m, {104, 105, 106});
+         },
+         Pedido{}, 5, kNaoPode},
         {"cumprido", [&](int m) { Levar(m, {109}); }, Pedido{}, 5, kNaoPode},
         {"finalizado",
          [&](int m) {
@@ -351,9 +360,10 @@ TEST_F(RedistribuirMandadoBanco, LoteZonaEDirecionado) {
     // the time he got it counts one less.
     const int anterior = 9010 + Oficial(b) - 90001;
     // A directed writ keeps its urgency and deadline.
-    const QString prazo = Texto(
-        QStringLiteral("select bolMandadoUrgente || intPrazo from tblMandado where intMandadoId = %1")
-            .arg(b));
+    const QString prazo =
+        Texto(QStringLiteral(
+                  "select bolMandadoUrgente || intPrazo from tblMandado where intMandadoId = %1")
+                  .arg(b));
     const int qtdeAnterior = Qtde(anterior);
     struct Caso {
         const char* nome;
@@ -399,7 +409,8 @@ TEST_F(RedistribuirMandadoBanco, LoteZonaEDirecionado) {
 // that holds it, both ways round: whoever locks the bundle first wins, the
 // other is told and writes nothing.
 TEST_F(RedistribuirMandadoBanco, ContraORecebimentoDoOficial) {
-    const UsuarioPapel usuarioOficial = UsuarioDoPapel(Admin(), QStringLiteral("rolOficialJustica"));
+    const UsuarioPapel usuarioOficial =
+        UsuarioDoPapel(Admin(), QStringLiteral("rolOficialJustica"));
     for (const bool oficialPrimeiro : {true, false}) {
         SCOPED_TRACE(oficialPrimeiro ? "o oficial recebe antes" : "a central redistribui antes");
         const int mandado = NaCentral();
@@ -418,8 +429,8 @@ TEST_F(RedistribuirMandadoBanco, ContraORecebimentoDoOficial) {
             q.ParamByName("l") = lote;
             q.ParamByName("u") = usuarioOficial.usuarioId;
             q.Open();
-            return RespostaRedistribuir{q.FieldByName("interro").AsInteger(), q.FieldByName("msg").AsString(),
-                            0};
+            return RespostaRedistribuir{q.FieldByName("interro").AsInteger(),
+                                        q.FieldByName("msg").AsString(), 0};
         };
         RespostaRedistribuir primeira, segunda;
         {
@@ -430,7 +441,8 @@ TEST_F(RedistribuirMandadoBanco, ContraORecebimentoDoOficial) {
             const bool esperou = SegundaEsperaAPrimeira(
                 ParametrosAdmin(), PidDoServidor(outro), [&] { transacao->Confirmar(); },
                 [&] {
-                    segunda = oficialPrimeiro ? Redistribuir(*central, mandado, Pedido{}) : receber();
+                    segunda =
+                        oficialPrimeiro ? Redistribuir(*central, mandado, Pedido{}) : receber();
                 });
             EXPECT_TRUE(esperou);
         }
@@ -438,8 +450,8 @@ TEST_F(RedistribuirMandadoBanco, ContraORecebimentoDoOficial) {
         if (oficialPrimeiro) {
             EXPECT_EQ(segunda.erro, 5);
             EXPECT_EQ(segunda.msg, kNaoPode);
-            EXPECT_EQ(Passos(mandado), QStringLiteral("101=,102=,103=,104=Lote nº %1,105=Lote nº %1")
-                                           .arg(lote));
+            EXPECT_EQ(Passos(mandado),
+                      QStringLiteral("101=,102=,103=,104=Lote nº %1,105=Lote nº %1").arg(lote));
         } else {
             EXPECT_EQ(segunda.erro, 2);
             EXPECT_EQ(segunda.msg,
