@@ -24,6 +24,7 @@
 #include "support/ConexaoPerfil.h"
 #include "support/EscolhaLista.h"
 #include "writs/AberturasMandados.h"
+#include "writs/FormLocalizarBairro.h"
 #include "writs/FormRedistribuirMandadoCM.h"
 #include "writs/MandadoDeTeste.h"
 #include "writs/SorteioOficiaisTeste.h"
@@ -207,6 +208,19 @@ TEST_F(FormRedistribuirMandado, ListaPesquisaZonasERedistribuicoes) {
     EXPECT_EQ(Linhas(*form->intZonaGeograficaId), QStringList{QStringLiteral("PLANTÃO NORTE")});
     EXPECT_TRUE(form->intZonaGeograficaId->LookupValue().isEmpty());
     form->bolUrgente->click();
+
+    // Another zone, then "Bairro": the finder puts the neighbourhood's zone
+    // back, with its neighbourhoods.
+    Escolher(form->intZonaGeograficaId, QStringLiteral("903"));
+    EXPECT_EQ(form->SqlZonaGeograficaBairro->RecordCount(), 0);
+    AoAbrirModal<TformLocalizarBairro>([](TformLocalizarBairro* l) {
+        l->strBairro->setText(QStringLiteral("alde"));
+        l->btnLocalizarClick();
+        l->btnOKClick();
+    });
+    form->btnBairro->click();
+    EXPECT_EQ(form->intZonaGeograficaId->LookupValue(), QStringLiteral("901"));
+    EXPECT_EQ(form->SqlZonaGeograficaBairro->RecordCount(), 2);
 
     // The refusals, each writing nothing.
     const QString antes = Estado(comum);
