@@ -1,9 +1,10 @@
 -- The central gives a writ that waits for its bailiff (103, 104, 111 or
 -- 113) to another bailiff: by the zone's choice, or to one the user names.
--- The writ leaves its bundles between the central and the bailiffs, its
--- journey's steps to and from the bailiff go, the previous bailiff's
--- assignment counts one writ less and the new one's one more, and the writ
--- stays at 113 until the central's desk sends it again.
+-- The writ leaves its bundles between the central and the bailiffs (a
+-- bundle left empty goes; a sent one left with only received writs is
+-- received), its journey's steps to and from the bailiff go, the previous
+-- bailiff's assignment counts one writ less and the new one's one more, and
+-- the writ stays at 113 until the central's desk sends it again.
 --
 -- The previous bailiff rows are kept inactive, not deleted: they are what
 -- keeps the zone's choice from ever giving the writ back to a bailiff who
@@ -207,6 +208,25 @@ begin
             if not exists (select from tblTransferenciaDocumento d
                             where d.intTransferenciaLoteId = v_lote.intTransferenciaLoteId) then
                 delete from tblTransferenciaLote l where l.intTransferenciaLoteId = v_lote.intTransferenciaLoteId;
+            else
+                -- A sent bundle whose other writs were all received is
+                -- received now, by whoever received its last writ.
+                update tblTransferenciaLote l
+                   set dtaRecebimento = getdate(), strSituacao = 'Recebido',
+                       intUsuarioDestinoId = (
+                           select d.intUsuarioRecebimentoId from tblTransferenciaDocumento d
+                            where d.intTransferenciaLoteId = l.intTransferenciaLoteId
+                              and d.intUsuarioRecebimentoId is not null
+                            order by d.intTransferenciaDocumentoId desc
+                            limit 1)
+                 where l.intTransferenciaLoteId = v_lote.intTransferenciaLoteId
+                   and l.dtaEnvio is not null and l.dtaRecebimento is null
+                   and not exists (select from tblTransferenciaDocumento d
+                                    where d.intTransferenciaLoteId = l.intTransferenciaLoteId
+                                      and d.bolRecebido = 'N')
+                   and exists (select from tblTransferenciaDocumento d
+                                where d.intTransferenciaLoteId = l.intTransferenciaLoteId
+                                  and d.intUsuarioRecebimentoId is not null);
             end if;
         end loop;
 

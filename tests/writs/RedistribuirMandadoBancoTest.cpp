@@ -2,7 +2,8 @@
 // calls it: every refusal leaves the writ as it was; the zone's choice never
 // gives the writ back to a bailiff who had it; the previous assignment counts
 // one less and the new one one more; the writ leaves its bundles to and from
-// the bailiffs (a bundle left empty goes), its journey's steps go and the
+// the bailiffs (a bundle left empty goes, one left with only received writs
+// is received), its journey's steps go and the
 // step 113 keeps the justification; a directed writ takes the zone of its
 // bailiff's current assignment, or keeps its own; a redistribution and the
 // bailiff's receipt of the same bundle: one of them wins.
@@ -459,4 +460,51 @@ TEST_F(RedistribuirMandadoBanco, ContraORecebimentoDoOficial) {
             EXPECT_EQ(Passos(mandado), QStringLiteral("101=,102=,103=,113=Oficial de férias."));
         }
     }
+}
+
+// The bailiff received one writ of his bundle and the central redistributes
+// the other: the bundle, with nothing left to receive, is received by him.
+TEST_F(RedistribuirMandadoBanco, LoteSemPendentesFicaRecebido) {
+    const UsuarioPapel usuarioOficial =
+        UsuarioDoPapel(Admin(), QStringLiteral("rolOficialJustica"));
+    const int a = NaCentral();
+    const int b = NaCentral();
+    ExecutarAdmin(QStringLiteral("update tblMandadoOficialJustica set intOficialJusticaId = %1"
+                                 " where intMandadoId = %2 and bolAtivo = 'S';"
+                                 " update tblOficialJustica set intUsuarioId = null"
+                                 " where intUsuarioId = %3;"
+                                 " update tblOficialJustica set intUsuarioId = %3"
+                                 " where intOficialJusticaId = %1")
+                      .arg(Oficial(a))
+                      .arg(b)
+                      .arg(usuarioOficial.usuarioId));
+    const int lote = LoteAoOficial({a, b});
+    auto oficial = Estacao(Banco(), usuarioOficial);
+    Query receber(
+        *oficial,
+        QStringLiteral("select interro, msg from sp_ReceberMandado(:l, 105, :m, 2101, :u)"));
+    receber.ParamByName("l") = lote;
+    receber.ParamByName("m") = a;
+    receber.ParamByName("u") = usuarioOficial.usuarioId;
+    receber.Open();
+    ASSERT_EQ(receber.FieldByName("interro").AsInteger(), 0)
+        << receber.FieldByName("msg").AsString().toStdString();
+    // b is still to be received.
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblTransferenciaLote"
+                                    " where intTransferenciaLoteId = %1 and dtaRecebimento is null")
+                         .arg(lote)),
+              1);
+
+    const RespostaRedistribuir r = Redistribuir(*central, b, Pedido{});
+    ASSERT_EQ(r.erro, 0) << r.msg.toStdString();
+    EXPECT_EQ(Texto(QStringLiteral("select intUsuarioDestinoId || '|' || strSituacao || '|' ||"
+                                   " (dtaRecebimento is not null) from tblTransferenciaLote"
+                                   " where intTransferenciaLoteId = %1")
+                        .arg(lote)),
+              QStringLiteral("%1|Recebido|true").arg(usuarioOficial.usuarioId));
+    EXPECT_EQ(Texto(QStringLiteral("select string_agg(intNumeroDocumentoId || bolRecebido, ',')"
+                                   " from tblTransferenciaDocumento where intTransferenciaLoteId"
+                                   " = %1")
+                        .arg(lote)),
+              QString::number(a) + QStringLiteral("S"));
 }
