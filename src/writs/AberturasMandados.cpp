@@ -7,6 +7,7 @@
 #include "writs/FormEscolherExpediente.h"
 #include "writs/FormExpedirMandado.h"
 #include "writs/FormExpedirMandadoCM.h"
+#include "writs/FormRedistribuirMandadoCM.h"
 
 void RegistrarAberturasMandados(AbridoresMenu& a) {
     // A form of one case: the case chooser's loop offers the next case when
@@ -42,4 +43,7 @@ void RegistrarAberturasMandados(AbridoresMenu& a) {
                 AbrirCriado<TFormERMandadoSecretaria>());
     // "Protocolo Eletrônico" of the central of writs' menu.
     a.Registrar(QStringLiteral("TFormERMandadoCentral"), AbrirCriado<TFormERMandadoCentral>());
+    // "Redistribuir Mandado" of the central's menu.
+    a.Registrar(QStringLiteral("TFormRedistribuirMandadoCM"),
+                AbrirCriado<TFormRedistribuirMandadoCM>());
 }

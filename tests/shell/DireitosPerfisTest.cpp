@@ -881,9 +881,13 @@ const Direito kDireitos[] = {
     {"select * from tblSorteioOficialRegistro where false", Ninguem},
     {"update tblSorteioOficial set bolFinalizado = bolFinalizado where false", Ninguem},
     {"select fnSorteioOficiaisPendentes(1), fnValorAleatorioSorteio()", Ninguem},
-    // the choice of a writ's bailiff by its zone: the pre-check to the menus that issue writs;
-    // the choice itself, its parts and its record only through the issuing procedures
-    {"select ValidaDistribuicao(%5)", Cartorio | Magistrado | CentralPrecatoria | CentralInquerito},
+    // the choice of a writ's bailiff by its zone: the pre-check to the menus that issue writs
+    // and to the central's "Redistribuir Mandado"; the choice itself, its parts and its record
+    // only through the issuing and redistributing procedures
+    {"select ValidaDistribuicao(%5)",
+     Cartorio | Magistrado | CentralPrecatoria | CentralInquerito | CentralMandados},
+    // "Redistribuir Mandado" of the central's menu
+    {"select * from ReDistribuirMandado(%8)", CentralMandados},
     {"select * from fnEscolherOficialZona(%6)", Ninguem},
     {"select * from fnAlocacoesElegiveisZona(%4)", Ninguem},
     {"select * from fnFaixaEscolhaZona(%6)", Ninguem},
