@@ -23,14 +23,21 @@ TFormRelatorioMandadosAtrasados::TFormRelatorioMandadosAtrasados() {
     cabecalho.Campo(QStringLiteral("strOficialJustica"), 0, 0.5, 190, 5)
         .Nome(QStringLiteral("strOficialJustica"))
         .Negrito();
+    // Numbers read from the right, under captions aligned with them.
     const struct {
         const char* legenda;
         double x;
         double largura;
-    } colunas[] = {{"Mandado", 0, 18},           {"Processo", 20, 50}, {"Situação", 72, 50},
-                   {"Última situação", 124, 28}, {"Prazo", 154, 16},   {"Atraso", 172, 18}};
-    for (const auto& c : colunas)
-        cabecalho.Rotulo(QString::fromUtf8(c.legenda), c.x, 7, c.largura, 5).Negrito().Tamanho(9);
+        bool numero;
+    } colunas[] = {{"Mandado", 0, 18, false},   {"Processo", 20, 50, false},
+                   {"Situação", 72, 50, false}, {"Última situação", 124, 28, false},
+                   {"Prazo", 154, 16, true},    {"Atraso", 172, 18, true}};
+    for (const auto& c : colunas) {
+        auto& legenda = cabecalho.Rotulo(QString::fromUtf8(c.legenda), c.x, 7, c.largura, 5)
+                            .Negrito()
+                            .Tamanho(9);
+        if (c.numero) legenda.Direita();
+    }
     cabecalho.Linha(0, 12.5, 190, 12.5);
 
     QRBand2->Altura(5);
