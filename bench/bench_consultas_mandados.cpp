@@ -4,8 +4,9 @@
 // statements for each of its views (the list as the screen opens it, the bundles of
 // one writ, the writs of one bundle, the report of past bundles, a bundle's
 // protocol), the delivery and return desk's lists for bailiff 1 (with a day's work
-// of their own: 500 writs issued today, 500 delivered, 500 returned) and the writ
-// form's list of one case.
+// of their own: 500 writs issued today, 500 delivered, 500 returned), the writ
+// form's list of one case and the count of bailiff 1's overdue writs that his logon
+// reads (every writ still out since 2025 is overdue: thousands of them).
 //
 // Each list is first checked: its rows against a plain count of the generated rows
 // it must hold (a different route to the same answer, so a fast wrong list fails),
@@ -36,6 +37,7 @@
 #include "MedicaoBench.h"
 #include "RelatorioBench.h"
 #include "framework/FormModelo.h"
+#include "writs/FormAvisoOJ.h"
 #include "writs/FormEntregarMandadoSql.h"
 #include "writs/FormExpedirMandado.h"
 #include "writs/LotesMandadosConsultas.h"
@@ -169,6 +171,22 @@ std::function<QStringList(Query&)> MandadosGerados(qint64 esperados) {
             p << QStringLiteral("listou %1 mandados gerados; deviam ser %2")
                      .arg(gerados)
                      .arg(esperados);
+        return p;
+    };
+}
+
+// A count of one row whose `campo` is `esperado`.
+std::function<QStringList(Query&)> Contagem(const char* campo, qint64 esperado) {
+    return [campo, esperado](Query& q) {
+        QStringList p;
+        if (esperado == 0) p << QStringLiteral("a conferência não tem linhas esperadas");
+        q.First();
+        if (q.RecordCount() != 1 || q.FieldByName(campo).AsInteger() != esperado)
+            p << QStringLiteral("%1: %2 em %3 linhas, esperado %4")
+                     .arg(QString::fromLatin1(campo))
+                     .arg(q.RecordCount() ? q.FieldByName(campo).AsInteger() : 0)
+                     .arg(q.RecordCount())
+                     .arg(esperado);
         return p;
     };
 }
@@ -443,6 +461,40 @@ int main(int argc, char** argv) {
                                        " between 1 and 99")
                             .arg(caso)
                             .arg(bench::kPrimeiroMandado)))});
+
+        // The bailiff's logon: his overdue writs counted, as the notice counts them,
+        // on his own workstation; checked against the writs whose newest step is 2 or
+        // 102 and older than their deadline, read the other way round (from the writs).
+        {
+            ConsultaMontada c;
+            c.Sql = TFormAvisoOJ::SqlMandadosAtrasados();
+            c.Parametros = {{QStringLiteral("intMunicipioComarcaId"), bench::kComarca},
+                            {QStringLiteral("intOficialJusticaId"), 1}};
+            adicionar(
+                QStringLiteral("logon do oficial: mandados em atraso"), oficial, c,
+                Contagem("qtdMandAtrs",
+                         bench::Numero(
+                             admin, QStringLiteral(
+                                        "select count(*) from tblMandado md"
+                                        " where md.intMunicipioComarcaId = %1"
+                                        "   and md.intMandadoHistoricoSituacaoId in (2, 102)"
+                                        "   and exists (select from tblMandadoOficialJustica mo"
+                                        "                where mo.intMandadoId = md.intMandadoId"
+                                        "                  and mo.intMunicipioComarcaId = %1"
+                                        "                  and mo.intOficialJusticaId = 1)"
+                                        "   and exists (select from tblProcesso p"
+                                        "                where p.intProcessoId = md.intProcessoId"
+                                        "                  and p.intMunicipioComarcaId = %1)"
+                                        "   and (select current_date - h.dtaMandadoHistorico::date"
+                                        "          from tblMandadoHistorico h"
+                                        "         where h.intMandadoHistoricoId ="
+                                        "               (select max(x.intMandadoHistoricoId)"
+                                        "                  from tblMandadoHistorico x"
+                                        "                 where x.intMandadoId = md.intMandadoId"
+                                        "                   and x.intMunicipioComarcaId = %1))"
+                                        "       > md.intPrazo")
+                                        .arg(bench::kComarca))));
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "falha ao preparar as listas: %s\n", qPrintable(bench::Motivo(e)));
         return 1;

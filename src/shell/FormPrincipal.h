@@ -198,6 +198,8 @@ class TFormPrincipal : public QMainWindow, public ServicosJanelaPrincipal {
     void btnVerificaInformacoesSecretariaClick();
     // The start-up notices of the registry office (step 15 of the security step).
     void VerificarAvisosSecretaria();
+    // The bailiff's notice of his overdue writs, when his menu is shown.
+    void VerificarAvisosOficial();
     // Opens the correction list for a kind and status, modally; tests put
     // their own here.
     std::function<void(const QString& tipo, int statusId)> AbrirCorrecaoPendencias;

@@ -17,6 +17,7 @@
 #include "shell/FormAviso.h"
 #include "shell/FormPrincipal.h"
 #include "shell/FormVerificaProcessosInformacoesPendentes.h"
+#include "writs/FormAvisoOJ.h"
 
 namespace {
 
@@ -253,6 +254,24 @@ void TFormPrincipal::VerificarAvisosSecretaria() {
     } catch (const std::exception&) {
         // The notices never stop the logon.
     }
+}
+
+void TFormPrincipal::VerificarAvisosOficial() {
+    if (!ItemMenu("menuOficialJustica")->isVisible()) return;
+    const auto avisar = [this](const QString& texto) {
+        pnlAviso->setText(texto);
+        pnlAviso->setVisible(!texto.isEmpty());
+        repaint();
+    };
+    try {
+        if (ComboPerfil) ComboPerfil->hidePopup();
+        avisar(QStringLiteral("Aguarde, consultando Mandados em atraso..."));
+        TFormAvisoOJ aviso(this, avisar);
+        if (aviso.TemAviso) TFormAvisoOJ::Exibir(aviso);
+    } catch (const std::exception&) {
+        // The notices never stop the logon.
+    }
+    avisar(QString());
 }
 
 void TFormPrincipal::btnVerificaInformacoesSecretariaClick() {

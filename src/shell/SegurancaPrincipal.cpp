@@ -626,11 +626,11 @@ bool TFormPrincipal::AplicarSeguranca() {
     }
 
     // 14. The window has no role tool bars to hide.
-    // 15. The start-up notices of the registry office (those of the bailiff
-    // are not built yet).
+    // 15. The start-up notices: the registry office's, then the bailiff's.
     // The pending panel of a former profile's office goes with it.
     grpInformacoesComplementaresPendentes->hide();
     VerificarAvisosSecretaria();
+    VerificarAvisosOficial();
     // 16. The reference-table cache, once per run (a change of district
     // rebuilds it through the logoff and profile change).
     if (!dmXML()) new TdmXML(this);

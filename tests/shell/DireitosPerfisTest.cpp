@@ -928,6 +928,8 @@ const Direito kDireitos[] = {
     {"select fnDevolverMandadosLote(%3)", Ninguem},
     {"select fnSetorSessaoLote(%2)", Ninguem},
     {"select * from fnReceberLote(%5)", Ninguem},
+    // the bailiff's notice of his overdue writs at his logon and the list it prints
+    {"select * from fnMandadosAtrasadosOficial(%2)", OficialJustica},
     // changing a returned writ's outcome at the central of writs, through its procedure alone;
     // its steps are the procedure's
     {"select * from sp_AlterarRecebimentoMandado(%8)", CentralMandados},

@@ -4,6 +4,7 @@
 
 #include "shell/FormAviso.h"
 #include "shell/Inicializacao.h"
+#include "writs/FormAvisoOJ.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -30,5 +31,6 @@ int main(int argc, char** argv) {
     // The start-up notices would wait for a person at every logon of a test
     // with a registry office; the notices' own tests show them their way.
     TFormAviso::Exibir = [](TFormAviso&) {};
+    TFormAvisoOJ::Exibir = [](TFormAvisoOJ&) {};
     return RUN_ALL_TESTS();
 }

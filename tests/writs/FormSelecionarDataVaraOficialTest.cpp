@@ -116,16 +116,18 @@ TEST_F(FormSelecionarDataVaraOficialTest, NaoDevolvidosPelaCentral) {
     central->chkSituacaoAtual->setChecked(true);
     central->btnImprimirClick();
     ASSERT_EQ(documentos.size(), 1u) << mensagens.Textos().join(u'|').toStdString();
-    EXPECT_EQ(Textos(Ultimo(), QStringLiteral("intMandadoId")), (QStringList{"9107", "9102"}));
+    EXPECT_EQ(Textos(Ultimo(), QStringLiteral("intMandadoId")),
+              (QStringList{"9107", "9160", "9102"}));
     EXPECT_EQ(Textos(Ultimo(), QStringLiteral("lblOficialJustica")),
               (QStringList{"MARTA RIBEIRO AZEVEDO (central de mandados)",
                            "ROGÉRIO PIMENTEL VASCONCELOS"}));
     const QStringList atrasos = Textos(Ultimo(), QStringLiteral("IntDiasCriacao"));
-    // 9107 was sent yesterday with 30 days to go: its cell prints nothing; 9102
-    // had one day, in 2024.
-    ASSERT_EQ(atrasos.size(), 1);
+    // 9107 was sent yesterday with 30 days to go: its cell prints nothing; 9160
+    // had five days, ten days ago; 9102 one day, in 2024.
+    ASSERT_EQ(atrasos.size(), 2);
     EXPECT_GT(atrasos[0].toInt(), 0);
-    EXPECT_EQ(Textos(Ultimo(), QStringLiteral("TotalSecretaria")), QStringList{"2"});
+    EXPECT_GT(atrasos[1].toInt(), atrasos[0].toInt());
+    EXPECT_EQ(Textos(Ultimo(), QStringLiteral("TotalSecretaria")), QStringList{"3"});
     EXPECT_TRUE(mensagens.Textos().isEmpty());
 }
 
