@@ -1,11 +1,10 @@
 // One writ's whole road through the central of writs, offscreen, each desk as
 // its own user: the clerk's desk sends it (102); the writ query finds it
-// there, its summary and the case's writs show it; the central receives it
-// and sends it to its bailiff (the engine's steps, the central's desk being
-// another window); the bailiff's desk receives it and returns it in his
-// bundle; the central takes it with its outcome and sends it back; the clerk's
-// desk receives it (115); the summary then shows the whole history and the
-// four bundles it travelled in.
+// there, its summary and the case's writs show it; the central's desk
+// receives it and sends it to its bailiff; the bailiff's desk receives it
+// and returns it in his bundle; the central's desk takes it in with its
+// outcome and sends it back; the clerk's desk receives it (115); the summary
+// then shows the whole history and the four bundles it travelled in.
 
 #include <gtest/gtest.h>
 
@@ -17,11 +16,14 @@
 #include "platform/db/Query.h"
 #include "support/ConexaoPerfil.h"
 #include "writs/FormControlarMandadoCM.h"
+#include "writs/FormERMandadoCentral.h"
 #include "writs/FormERMandadoOficialJustica.h"
 #include "writs/FormERMandadoSecretaria.h"
 #include "writs/FormEscolherExpediente.h"
+#include "writs/FormReceberMandadoSecretaria.h"
 #include "writs/FormResumoExpediente.h"
 #include "writs/MandadoDeTeste.h"
+#include "writs/PaginasMesaCentral.h"
 #include "writs/PaginasMesaSecretaria.h"
 
 namespace {
@@ -133,20 +135,26 @@ TEST_F(CaminhoMandadoCentral, DaSecretariaAoOficialEDeVoltaASecretaria) {
         EXPECT_EQ(Coluna(*doProcesso->SqlPrincipal, "intMandadoId").count(m), 1);
     }
 
-    // The central receives it and sends it to its bailiff.
-    Passo(
-        *central,
-        QStringLiteral("sp_ReceberLoteMandado(%1, 103, 2101, %2)").arg(ida).arg(kCentral.usuarioId),
-        "interro", "interro");
-    const int paraOficial = Passo(*central,
-                                  QStringLiteral("LoteCriar(2101, 2, %1, null, %2, %3)")
-                                      .arg(oficial)
-                                      .arg(m)
-                                      .arg(kCentral.usuarioId),
-                                  "intTransferenciaLoteId");
-    Passo(*central, QStringLiteral("sp_EnviarLoteMandado(%1, 2, 2101, %2)")
-                        .arg(paraOficial)
-                        .arg(kCentral.usuarioId));
+    // The central's desk receives it and sends it to its bailiff.
+    EntrarComo(kCentral);
+    int paraOficial = 0;
+    {
+        auto mesa = TFormModelo::Criar<TFormERMandadoCentral>(janela.get());
+        mesa->MostrarRelatorio = [](TFormRelatorioBasico&) {};
+        mesa->show();
+        TPaginaRecepcaoCentral& r = *mesa->paginaReceberSec;
+        ASSERT_TRUE(r.sqlLotes->Locate("intTransferenciaLoteId", ida));
+        mensagens.Responder(Resposta::Sim);
+        mesa->btnReceberLoteSecClick();
+        EXPECT_EQ(Situacao(m), 103);
+        mesa->pcMandados->setCurrentWidget(mesa->tsEnviarOJ);
+        TPaginaEnvioCentral& e = *mesa->paginaEnviarOJ;
+        ASSERT_TRUE(e.sqlCandidatos->Locate("intMandadoId", m));
+        mesa->btnPorMandadoListaOJClick();
+        paraOficial = e.LoteAberto();
+        mensagens.Responder(Resposta::Sim);
+        mesa->btnEnviarOficialClick();
+    }
     EXPECT_EQ(Situacao(m), 104);
 
     // The bailiff's desk, as the user his row names: received, and returned
@@ -180,28 +188,41 @@ TEST_F(CaminhoMandadoCentral, DaSecretariaAoOficialEDeVoltaASecretaria) {
     }
     EXPECT_EQ(Situacao(m), 106);
 
-    // The central receives the return with the writ's outcome: that is its
-    // outcome window's work, written here as that window leaves it.
-    ExecutarAdmin(QStringLiteral("update tblTransferenciaDocumento set bolRecebido = 'S'"
-                                 " where intTransferenciaLoteId = %1;"
-                                 " update tblTransferenciaLote set dtaRecebimento = localtimestamp,"
-                                 " intUsuarioDestinoId = %2, strSituacao = 'Recebido'"
-                                 " where intTransferenciaLoteId = %1;"
-                                 " insert into tblMandadoHistorico (intMandadoId,"
-                                 " intMunicipioComarcaId, intMandadoHistoricoSituacaoId)"
-                                 " values (%3, 2101, 109)")
-                      .arg(volta)
-                      .arg(kCentral.usuarioId)
-                      .arg(m));
-    const int paraSecretaria = Passo(*central,
-                                     QStringLiteral("LoteCriar(2101, 4, null, %1, %2, %3)")
-                                         .arg(kEscrivao.setorId)
-                                         .arg(m)
-                                         .arg(kCentral.usuarioId),
-                                     "intTransferenciaLoteId");
-    Passo(*central, QStringLiteral("sp_EnviarLoteMandado(%1, 4, 2101, %2)")
-                        .arg(paraSecretaria)
-                        .arg(kCentral.usuarioId));
+    // The central's desk takes the return in with its outcome (served) and
+    // sends it back to the clerk's sector.
+    EntrarComo(kCentral);
+    int paraSecretaria = 0;
+    {
+        auto mesa = TFormModelo::Criar<TFormERMandadoCentral>(janela.get());
+        mesa->MostrarRelatorio = [](TFormRelatorioBasico&) {};
+        int resultados = 0;
+        mesa->MostrarResultado = [&](TFormReceberMandadoSecretaria& resultado) {
+            ++resultados;
+            resultado.show();
+            resultado.intMandadoHistoricoSituacaoId->SetLookupValue(QStringLiteral("109"));
+            resultado.SituacaoMudou();
+            mensagens.Responder(Resposta::Sim);
+            resultado.btnSalvarClick();
+        };
+        mesa->show();
+        mesa->pcMandados->setCurrentWidget(mesa->tsReceberOJ);
+        TPaginaRecepcaoCentral& r = *mesa->paginaReceberOJ;
+        ASSERT_TRUE(r.sqlLotes->Locate("intTransferenciaLoteId", volta));
+        ASSERT_TRUE(r.sqlMandados->Locate("intMandadoId", m));
+        mesa->btnReceberMandadoOJdevClick();
+        EXPECT_EQ(resultados, 1);
+        EXPECT_EQ(Situacao(m), 109);
+        mesa->pcMandados->setCurrentWidget(mesa->tsEnviarSEC);
+        TPaginaEnvioCentral& v = *mesa->paginaEnviarSec;
+        ASSERT_TRUE(v.sqlCandidatos->Locate("intMandadoId", m));
+        mesa->btnPorMandadoSecEnvClick();
+        paraSecretaria = v.PrimeiroLote();
+        mensagens.Responder(Resposta::Sim);
+        mesa->btnEnviaSecretariaClick();
+    }
+    // Sent back with the step recorded; the outcome stays its situation.
+    EXPECT_EQ(Historico(m), QStringLiteral("101,102,103,104,105,106,109,108"));
+    EXPECT_EQ(Situacao(m), 109);
 
     // The clerk's desk receives it back.
     EntrarComo(kEscrivao);
