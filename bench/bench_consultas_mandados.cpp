@@ -591,7 +591,13 @@ int main(int argc, char** argv) {
                 const char* nome;
                 FiltroConsultaMandados filtro;
                 std::function<QStringList(Query&)> conferir;
+                // The central's, where it differs: it sees no secret case's writ
+                // that did not pass through it (no generated writ of a secret case does).
+                std::function<QStringList(Query&)> conferirCentral = {};
             };
+            const QString foraDoSegredo = QStringLiteral(
+                " and md.intProcessoId in (select intProcessoId from tblProcesso where"
+                " bolSegredoJustica = 'N')");
             const QString mandadosGerados =
                 QStringLiteral(" md.intMandadoId > %1").arg(bench::kPrimeiroMandado);
             std::vector<Busca> buscas;
@@ -610,15 +616,16 @@ int main(int argc, char** argv) {
                 FiltroConsultaMandados f;
                 f.Oficial = consulta_mandados::Escolha{1, QStringLiteral("OFICIAL")};
                 f.Situacao = consulta_mandados::Escolha{2, QStringLiteral("Entregue")};
-                buscas.push_back(
-                    {"consulta: oficial 1, situação 2", f,
-                     MandadosGerados(
-                         contar(QStringLiteral("select count(*) from tblMandado md join"
-                                               " tblMandadoOficialJustica mo using (intMandadoId,"
-                                               " intMunicipioComarcaId) where mo.bolAtivo = 'S' and"
-                                               " mo.intOficialJusticaId = 1 and"
-                                               " md.intMandadoHistoricoSituacaoId = 2 and") +
-                                mandadosGerados))});
+                const QString contagem = QStringLiteral(
+                                             "select count(*) from tblMandado md join"
+                                             " tblMandadoOficialJustica mo using (intMandadoId,"
+                                             " intMunicipioComarcaId) where mo.bolAtivo = 'S' and"
+                                             " mo.intOficialJusticaId = 1 and"
+                                             " md.intMandadoHistoricoSituacaoId = 2 and") +
+                                         mandadosGerados;
+                buscas.push_back({"consulta: oficial 1, situação 2", f,
+                                  MandadosGerados(contar(contagem)),
+                                  MandadosGerados(contar(contagem + foraDoSegredo))});
             }
             {
                 const int caso = bench::kPrimeiroProcesso + 3;
@@ -657,13 +664,13 @@ int main(int argc, char** argv) {
                 f.DataInicial = QDate(2025, 3, 1);
                 f.DataFinal = QDate(2025, 3, 2);
                 f.Setor = consulta_mandados::Escolha{2, QStringLiteral("Cartório")};
-                buscas.push_back(
-                    {"consulta: período e setor", f,
-                     MandadosGerados(contar(
-                         QStringLiteral("select count(*) from tblMandado md where"
-                                        " md.dtaCriacao::date in ('2025-03-01', '2025-03-02')"
-                                        " and md.intSetorId = 2 and") +
-                         mandadosGerados))});
+                const QString contagem = QStringLiteral(
+                                             "select count(*) from tblMandado md where"
+                                             " md.dtaCriacao::date in ('2025-03-01', '2025-03-02')"
+                                             " and md.intSetorId = 2 and") +
+                                         mandadosGerados;
+                buscas.push_back({"consulta: período e setor", f, MandadosGerados(contar(contagem)),
+                                  MandadosGerados(contar(contagem + foraDoSegredo))});
             }
             for (const Busca& b : buscas) {
                 const ConsultaMontada c =
@@ -671,7 +678,7 @@ int main(int argc, char** argv) {
                 adicionar(QString::fromUtf8(b.nome) + QStringLiteral(" (secretaria)"),
                           sessao.Conexao, c, b.conferir);
                 adicionar(QString::fromUtf8(b.nome) + QStringLiteral(" (central)"), central, c,
-                          b.conferir);
+                          b.conferirCentral ? b.conferirCentral : b.conferir);
             }
         }
 

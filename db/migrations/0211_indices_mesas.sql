@@ -8,3 +8,8 @@ create index if not exists tblMandado_criacao
 create index if not exists tblTransferenciaLote_aReceber
     on tblTransferenciaLote (intMunicipioComarcaId, intTipoEnvioMandadoId, intTransferenciaLoteId)
     where dtaEnvio is not null and dtaRecebimento is null;
+
+-- The writ query's search by bailiff starts from every writ the bailiff was
+-- ever given, active or not.
+create index if not exists tblMandadoOficialJustica_oficial
+    on tblMandadoOficialJustica (intOficialJusticaId, intMunicipioComarcaId, intMandadoId);
