@@ -59,9 +59,9 @@ const QString kCondMandado = QStringLiteral(
 // The latest bailiff is one the writ was ever given to: the bailiff's own
 // writs are read first, and only theirs have their latest bailiff looked up.
 const QString kCondOficial = QStringLiteral(
-    " and mo.intOficialJusticaId = :intOficialJusticaId and md.intMandadoId in (select"
+    " and mo.intOficialJusticaId = :intOficialJusticaId and md.intMandadoId = any (array(select"
     " y.intMandadoId from tblMandadoOficialJustica y where y.intOficialJusticaId ="
-    " :intOficialJusticaId and y.intMunicipioComarcaId = :intMunicipioComarcaId)");
+    " :intOficialJusticaId and y.intMunicipioComarcaId = :intMunicipioComarcaId))");
 const QString kCondProcesso = QStringLiteral(" and md.intProcessoId = :intProcessoId");
 const QString kCondSituacao =
     QStringLiteral(" and md.intMandadoHistoricoSituacaoId = :intMandadoHistoricoSituacaoId");
