@@ -4,8 +4,13 @@
 // statements for each of its views (the list as the screen opens it, the bundles of
 // one writ, the writs of one bundle, the report of past bundles, a bundle's
 // protocol), the delivery and return desk's lists for bailiff 1 (with a day's work
-// of their own: 500 writs issued today, 500 delivered, 500 returned) and the writ
-// form's list of one case.
+// of their own: 500 writs issued today, 500 delivered, 500 returned; the three
+// delivery lists also as they were before they selected on the writ row's
+// situation), the writ form's list of one case, the writ query's searches (number,
+// bailiff with a situation, case, party name, period with sector) as the registry
+// office and as the central, the registry office's and bailiff 1's bundle desks
+// (on a day of bundles of their own, GerarCentralDoDia) and the summary of a writ
+// that went through the four bundles.
 //
 // Each list is first checked: its rows against a plain count of the generated rows
 // it must hold (a different route to the same answer, so a fast wrong list fails),
