@@ -4,9 +4,14 @@
 // statements for each of its views (the list as the screen opens it, the bundles of
 // one writ, the writs of one bundle, the report of past bundles, a bundle's
 // protocol), the delivery and return desk's lists for bailiff 1 (with a day's work
-// of their own: 500 writs issued today, 500 delivered, 500 returned), the writ
-// form's list of one case and the count of bailiff 1's overdue writs that his logon
-// reads (every writ still out since 2025 is overdue: thousands of them).
+// of their own: 500 writs issued today, 500 delivered, 500 returned; the three
+// delivery lists also as they were before they selected on the writ row's
+// situation), the writ form's list of one case, the writ query's searches (number,
+// bailiff with a situation, case, party name, period with sector) as the registry
+// office and as the central, the registry office's and bailiff 1's bundle desks
+// (on a day of bundles of their own, GerarCentralDoDia), the summary of a writ
+// that went through the four bundles, and the count of bailiff 1's overdue writs
+// that his logon reads (every writ still out since 2025 is overdue: thousands).
 //
 // Each list is first checked: its rows against a plain count of the generated rows
 // it must hold (a different route to the same answer, so a fast wrong list fails),
@@ -37,10 +42,14 @@
 #include "MedicaoBench.h"
 #include "RelatorioBench.h"
 #include "framework/FormModelo.h"
+#include "writs/ConsultaMandadosRegras.h"
 #include "writs/FormAvisoOJ.h"
+#include "writs/FormERMandadoOficialJusticaSql.h"
 #include "writs/FormEntregarMandadoSql.h"
 #include "writs/FormExpedirMandado.h"
 #include "writs/LotesMandadosConsultas.h"
+#include "writs/MesaSecretariaSql.h"
+#include "writs/ResumoMandadoSql.h"
 
 namespace {
 
@@ -93,21 +102,125 @@ void GerarDiaDaMesa(Conexao& admin) {
     admin.Executar(QStringLiteral("reset session_replication_role"));
 }
 
+// The bundle desks' day, on top of the delivery desk's: kNaCentral writs of the
+// 1st registry office (bailiff 1, even cases that are not secret) in each of six
+// places of the journey through the central, numbered after the delivery desk's:
+//   1 at 101, for the central, in no bundle yet;
+//   2 at 101, in the office's one open bundle;
+//   3 at 108, in bundles of 50 the central sent back to the office, not received;
+//   4 at 104, in bundles of 50 the central sent bailiff 1, not received;
+//   5 at 105, received by bailiff 1 from such bundles, not bundled back;
+//   6 at 105, received like 5 and in bailiff 1's one open return bundle.
+// Each writ's steps run from 101 to its situation, a minute apart, today. The
+// generated writs through the central (GerarLotesCentral) get their case's two
+// parties as recipients.
+constexpr int kNaCentral = 300;
+constexpr int kGruposCentral = 6;
+constexpr int kLotesCentralDoDia = 2 + 4 * (kNaCentral / bench::kMandadosPorLote);
+
+int PrimeiroDaCentral() {
+    return PrimeiroDeHoje() + 3 * kHoje;
+}
+int PrimeiroLoteDoDia() {
+    return bench::kPrimeiroLote + 4 * bench::LotesPorTipo(kGeracao);
+}
+// The bundles of the day: the office's open one, bailiff 1's open return, and
+// for groups 3 to 6 bundles at base 10, 20, 30, 40.
+int LoteAberto(int tipo) {
+    return PrimeiroLoteDoDia() + (tipo == 1 ? 1 : 2);
+}
+int LoteDoGrupo(int grupo, int j) {
+    return PrimeiroLoteDoDia() + 10 * (grupo - 2) + j;
+}
+
+void GerarCentralDoDia(Conexao& admin) {
+    admin.Executar(QStringLiteral("set session_replication_role = replica"));
+    const QString serie =
+        QStringLiteral("generate_series(1, %1) i").arg(kGruposCentral * kNaCentral);
+    const QString grupo = QStringLiteral("(1 + (i - 1) / %1)").arg(kNaCentral);
+    const QString situacao = QStringLiteral("(array[101, 101, 108, 104, 105, 105])[%1]").arg(grupo);
+    const QString lote = QStringLiteral("(((i - 1) %% %1) / %2)")
+                             .arg(kNaCentral)
+                             .arg(bench::kMandadosPorLote)
+                             .replace(QStringLiteral("%%"), QStringLiteral("%"));
+    const int porLote = kNaCentral / bench::kMandadosPorLote;
+    bench::ExecutarRelatando(
+        admin, QStringLiteral("o dia das mesas de lotes"),
+        QStringLiteral(
+            "insert into tblMandado (intMandadoId, intMunicipioComarcaId, intProcessoId,"
+            " intDocumentoModeloId, intSetorId, dtaCriacao, bolFinalizado,"
+            " bolDistribuirParaCentral, intMandadoHistoricoSituacaoId)\n"
+            "select %1 + i, 2101, %2 + 20 * (i % %3) + 8, 8, 2, date_trunc('day', localtimestamp),"
+            " 'N', 'S', %4 from %5;\n"
+            "insert into tblMandadoHistorico (intMandadoId, intMunicipioComarcaId,"
+            " dtaMandadoHistorico, intMandadoHistoricoSituacaoId)\n"
+            "select %1 + i, 2101, date_trunc('day', localtimestamp) + (s - 100) * interval"
+            " '1 minute', s\n"
+            "  from %5 cross join lateral generate_series(101, %4) s order by i, s;\n"
+            "insert into tblMandadoOficialJustica (intMandadoId, intMunicipioComarcaId,"
+            " intOficialJusticaId, dtaDistribuicao, intTipoDistribuicaoId)\n"
+            "select %1 + i, 2101, 1, date_trunc('day', localtimestamp), 1 from %5;\n"
+            "insert into tblTransferenciaLote (intTransferenciaLoteId, intMunicipioComarcaId,"
+            " intTipoLote, intTipoEnvioMandadoId, intSetorOrigemId, intSetorDestinoId,"
+            " intOficialJusticaId, dtaEnvio, dtaRecebimento, strSituacao, intUsuarioOrigemId,"
+            " intUsuarioDestinoId)\n"
+            "select b.n, 2101, b.t, b.t, case b.t when 1 then 2 when 2 then 206 when 4 then 206 end,"
+            " case b.t when 1 then 206 when 3 then 206 when 4 then 2 end,"
+            " case when b.t in (2, 3) then 1 end,"
+            " case when b.enviado then localtimestamp - interval '2 hours' end,"
+            " case when b.recebido then localtimestamp - interval '1 hour' end,"
+            " case when b.recebido then 'Recebido' when b.enviado then 'Enviado' else 'Pendente' end,"
+            " 3, case when b.recebido then 206 end\n"
+            "  from (select %6 as n, 1 as t, false as enviado, false as recebido\n"
+            "        union all select %7, 3, false, false\n"
+            "        union all select %8 + 10 * (g - 2) + j, case when g = 3 then 4 else 2 end,"
+            " true, g >= 5\n"
+            "          from generate_series(3, 6) g cross join generate_series(0, %9) j) b;\n"
+            "insert into tblTransferenciaDocumento (intTransferenciaLoteId, intTipoLote,"
+            " intNumeroDocumentoId, intMunicipioComarcaId, bolRecebido)\n"
+            "select x.lote, x.tipo, %1 + i, 2101, x.recebido from %5\n"
+            " cross join lateral (select %6 as lote, 1 as tipo, 'N' as recebido where %10 = 2\n"
+            "   union all select %8 + 10 * (%10 - 2) + %11, case when %10 = 3 then 4 else 2 end,"
+            " case when %10 >= 5 then 'S' else 'N' end where %10 >= 3\n"
+            "   union all select %7, 3, 'N' where %10 = 6) x")
+            .arg(PrimeiroDaCentral())
+            .arg(bench::kPrimeiroProcesso - 1)
+            .arg(kGeracao.Processos() / 20)
+            .arg(situacao, serie)
+            .arg(LoteAberto(1))
+            .arg(LoteAberto(3))
+            .arg(PrimeiroLoteDoDia())
+            .arg(porLote - 1)
+            .arg(grupo, lote));
+    bench::ExecutarRelatando(
+        admin, QStringLiteral("destinatários dos mandados da central"),
+        QStringLiteral("insert into tblMandadoParte (intMandadoId, intMunicipioComarcaId,"
+                       " intProcessoParteId)\n"
+                       "select %1 + 10 * c - 7, 2101, 2 * (%2 + (10 * c - 8) % %3) + k\n"
+                       "  from generate_series(1, %4) c cross join generate_series(0, 1) k")
+            .arg(bench::kPrimeiroMandado)
+            .arg(bench::kPrimeiroProcesso)
+            .arg(kGeracao.Processos())
+            .arg(bench::MandadosCentral(kGeracao)));
+    admin.Executar(QStringLiteral("reset session_replication_role"));
+}
+
 bool Gerados(Conexao& admin) {
     return bench::Numero(admin, QStringLiteral("select count(*) from tblMandado where"
                                                " intMandadoId > %1")
                                     .arg(bench::kPrimeiroMandado)) ==
-               kGeracao.mandados + 3 * kHoje &&
+               kGeracao.mandados + 3 * kHoje + kGruposCentral * kNaCentral &&
            bench::Numero(admin, QStringLiteral("select count(*) from tblTransferenciaLote"
                                                " where intTransferenciaLoteId > %1")
                                     .arg(bench::kPrimeiroLote)) ==
-               4 * bench::LotesPorTipo(kGeracao);
+               4 * bench::LotesPorTipo(kGeracao) + kLotesCentralDoDia;
 }
 
 void Gerar(Conexao& admin) {
     bench::GerarMandados(admin, kGeracao);
     bench::GerarLotesCentral(admin, kGeracao);
     GerarDiaDaMesa(admin);
+    GerarCentralDoDia(admin);
     bench::AnalisarTudo(admin);
 }
 
@@ -187,6 +300,39 @@ std::function<QStringList(Query&)> Contagem(const char* campo, qint64 esperado) 
                      .arg(q.RecordCount() ? q.FieldByName(campo).AsInteger() : 0)
                      .arg(q.RecordCount())
                      .arg(esperado);
+        return p;
+    };
+}
+
+// The list's `campo` above `piso` (the generated rows) is exactly `esperados`,
+// in that order, once each; the demonstration's rows are left aside.
+std::function<QStringList(Query&)> GeradosExatamente(const char* campo, int piso,
+                                                     QList<int> esperados) {
+    return [campo, piso, esperados](Query& q) {
+        QList<int> acima;
+        for (int x : ValoresDe(q, campo).lista)
+            if (x > piso) acima << x;
+        QStringList p;
+        if (esperados.isEmpty()) p << QStringLiteral("a conferência não tem linhas esperadas");
+        if (acima != esperados)
+            p << QStringLiteral("%1: %2 linhas geradas, esperadas %3 (primeira %4, esperada %5)")
+                     .arg(QString::fromLatin1(campo))
+                     .arg(acima.size())
+                     .arg(esperados.size())
+                     .arg(acima.value(0))
+                     .arg(esperados.value(0));
+        return p;
+    };
+}
+
+// As many rows as the plain count.
+std::function<QStringList(Query&)> Linhas(qint64 esperadas) {
+    return [esperadas](Query& q) {
+        qint64 n = 0;
+        for (q.First(); !q.Eof(); q.Next()) ++n;
+        QStringList p;
+        if (esperadas == 0) p << QStringLiteral("a conferência não tem linhas esperadas");
+        if (n != esperadas) p << QStringLiteral("%1 linhas; deviam ser %2").arg(n).arg(esperadas);
         return p;
     };
 }
@@ -438,6 +584,253 @@ int main(int argc, char** argv) {
              QStringLiteral("md.intMandadoHistoricoSituacaoId = 2"));
         mesa("devolução: devolvidos hoje", sqlentrega::kDevolvidosHoje,
              QStringLiteral("md.intMandadoHistoricoSituacaoId between 3 and 99 and ") + hoje);
+        // The same three lists as they were before they selected on the writ row's
+        // situation: the latest step read for every active writ of the bailiff.
+        const auto antes = [](QString sql) {
+            return sql.replace(QStringLiteral("and md.intMandadoHistoricoSituacaoId ="),
+                               QStringLiteral("and h.intMandadoHistoricoSituacaoId ="));
+        };
+        mesa("entrega: expedidos ao oficial (antes)", antes(sqlentrega::kExpedidos),
+             QStringLiteral("md.intMandadoHistoricoSituacaoId = 1"));
+        mesa("entrega: entregues hoje (antes)", antes(sqlentrega::kEntreguesHoje),
+             QStringLiteral("md.intMandadoHistoricoSituacaoId = 2 and ") + hoje);
+        mesa("entrega: protocolo de hoje (antes)", antes(sqlentrega::kProtocolo),
+             QStringLiteral("md.intMandadoHistoricoSituacaoId = 2 and ") + hoje);
+
+        const auto contar = [&](const QString& sql) { return bench::Numero(admin, sql); };
+        const auto comValores = [](const QString& sql, QList<QPair<QString, QVariant>> valores) {
+            ConsultaMontada c;
+            c.Sql = sql;
+            for (const auto& v : valores) c.Parametros << v;
+            return c;
+        };
+        const QPair<QString, QVariant> comarca{QStringLiteral("intMunicipioComarcaId"),
+                                               bench::kComarca};
+
+        // The writ query's searches, as the registry office and as the central.
+        {
+            using consulta_mandados::FiltroConsultaMandados;
+            struct Busca {
+                const char* nome;
+                FiltroConsultaMandados filtro;
+                std::function<QStringList(Query&)> conferir;
+                // The central's, where it differs: it sees no secret case's writ
+                // that did not pass through it (no generated writ of a secret case does).
+                std::function<QStringList(Query&)> conferirCentral = {};
+            };
+            const QString foraDoSegredo = QStringLiteral(
+                " and md.intProcessoId in (select intProcessoId from tblProcesso where"
+                " bolSegredoJustica = 'N')");
+            const QString mandadosGerados =
+                QStringLiteral(" md.intMandadoId > %1").arg(bench::kPrimeiroMandado);
+            std::vector<Busca> buscas;
+            {
+                FiltroConsultaMandados f;
+                f.Mandado = mandado;
+                buscas.push_back(
+                    {"consulta: por número", f,
+                     Exatamente("intMandadoId",
+                                Inteiros(admin, QStringLiteral("select intMandadoId from"
+                                                               " tblMandado where intMandadoId"
+                                                               " = %1")
+                                                    .arg(mandado)))});
+            }
+            {
+                FiltroConsultaMandados f;
+                f.Oficial = consulta_mandados::Escolha{1, QStringLiteral("OFICIAL")};
+                f.Situacao = consulta_mandados::Escolha{2, QStringLiteral("Entregue")};
+                const QString contagem = QStringLiteral(
+                                             "select count(*) from tblMandado md join"
+                                             " tblMandadoOficialJustica mo using (intMandadoId,"
+                                             " intMunicipioComarcaId) where mo.bolAtivo = 'S' and"
+                                             " mo.intOficialJusticaId = 1 and"
+                                             " md.intMandadoHistoricoSituacaoId = 2 and") +
+                                         mandadosGerados;
+                buscas.push_back({"consulta: oficial 1, situação 2", f,
+                                  MandadosGerados(contar(contagem)),
+                                  MandadosGerados(contar(contagem + foraDoSegredo))});
+            }
+            {
+                const int caso = bench::kPrimeiroProcesso + 3;
+                FiltroConsultaMandados f;
+                f.ProcessoId = QString::number(caso);
+                buscas.push_back(
+                    {"consulta: por processo", f,
+                     MandadosGerados(contar(QStringLiteral("select count(*) from tblMandado md"
+                                                           " where md.intProcessoId = %1 and")
+                                                .arg(caso) +
+                                            mandadosGerados))});
+            }
+            {
+                // A generated party's whole name, found wherever it is part of a name.
+                Query nome(admin, QStringLiteral("select strParte from tblParte where intParteId"
+                                                 " = %1")
+                                      .arg(2 * (bench::kPrimeiroProcesso + 5)));
+                nome.Open();
+                FiltroConsultaMandados f;
+                f.Parte = nome.Fields(0).AsString();
+                Query casos(admin, QStringLiteral(
+                                       "select count(*) from tblMandado md where md.intProcessoId"
+                                       " in (select pp.intProcessoId from tblProcessoParte pp"
+                                       " join tblParte pa using (intParteId) where"
+                                       " strpos(fnNormalizarNome(pa.strParte),"
+                                       " fnNormalizarNome(:nome)) > 0) and") +
+                                       mandadosGerados);
+                casos.ParamByName("nome") = f.Parte;
+                casos.CommandTimeout = 600;
+                casos.Open();
+                buscas.push_back(
+                    {"consulta: por parte", f, MandadosGerados(casos.Fields(0).AsInteger())});
+            }
+            {
+                FiltroConsultaMandados f;
+                f.DataInicial = QDate(2025, 3, 1);
+                f.DataFinal = QDate(2025, 3, 2);
+                f.Setor = consulta_mandados::Escolha{2, QStringLiteral("Cartório")};
+                const QString contagem = QStringLiteral(
+                                             "select count(*) from tblMandado md where"
+                                             " md.dtaCriacao::date in ('2025-03-01', '2025-03-02')"
+                                             " and md.intSetorId = 2 and") +
+                                         mandadosGerados;
+                buscas.push_back({"consulta: período e setor", f, MandadosGerados(contar(contagem)),
+                                  MandadosGerados(contar(contagem + foraDoSegredo))});
+            }
+            for (const Busca& b : buscas) {
+                const ConsultaMontada c =
+                    consulta_mandados::MontarConsultaMandados(b.filtro, bench::kComarca);
+                adicionar(QString::fromUtf8(b.nome) + QStringLiteral(" (secretaria)"),
+                          sessao.Conexao, c, b.conferir);
+                adicionar(QString::fromUtf8(b.nome) + QStringLiteral(" (central)"), central, c,
+                          b.conferirCentral ? b.conferirCentral : b.conferir);
+            }
+        }
+
+        // The registry office's bundle desk (sector 2) and bailiff 1's.
+        {
+            const QPair<QString, QVariant> setor{QStringLiteral("intSetorId"), 2};
+            const QPair<QString, QVariant> oficial1{QStringLiteral("intOficialJusticaId"), 1};
+            const QString gerados =
+                QStringLiteral(" and md.intMandadoId > %1 and md.intSetorId = 2")
+                    .arg(bench::kPrimeiroMandado);
+            adicionar(QStringLiteral("secretaria: a enviar"), sessao.Conexao,
+                      comValores(mesa_secretaria::kSqlAEnviar, {comarca, setor}),
+                      MandadosGerados(contar(
+                          QStringLiteral("select count(*) from tblMandado md where"
+                                         " md.intMandadoHistoricoSituacaoId = 101 and"
+                                         " md.bolDistribuirParaCentral = 'S' and md.intMandadoId"
+                                         " not in (select intNumeroDocumentoId from"
+                                         " tblTransferenciaDocumento)") +
+                          gerados)));
+            adicionar(QStringLiteral("secretaria: pendentes de envio"), sessao.Conexao,
+                      comValores(mesa_secretaria::kSqlPendenteDeEnvio, {comarca, setor}),
+                      MandadosGerados(contar(
+                          QStringLiteral("select count(*) from tblMandado md join"
+                                         " tblTransferenciaDocumento d on d.intNumeroDocumentoId ="
+                                         " md.intMandadoId join tblTransferenciaLote l using"
+                                         " (intTransferenciaLoteId) where l.intTipoLote = 1 and"
+                                         " l.dtaEnvio is null and"
+                                         " md.intMandadoHistoricoSituacaoId = 101") +
+                          gerados)));
+            const auto lotesGerados = [&](const QString& condicao) {
+                return Inteiros(admin, QStringLiteral("select intTransferenciaLoteId from"
+                                                      " tblTransferenciaLote where %1 and"
+                                                      " intTransferenciaLoteId > %2 order by 1")
+                                           .arg(condicao)
+                                           .arg(bench::kPrimeiroLote));
+            };
+            const auto doLoteNaoRecebidos = [&](int lote) {
+                return Inteiros(admin, QStringLiteral("select intNumeroDocumentoId from"
+                                                      " tblTransferenciaDocumento where"
+                                                      " intTransferenciaLoteId = %1 and"
+                                                      " bolRecebido = 'N' order by 1")
+                                           .arg(lote));
+            };
+            adicionar(QStringLiteral("secretaria: lotes a receber"), sessao.Conexao,
+                      comValores(mesa_secretaria::kSqlLoteAReceber, {comarca, setor}),
+                      GeradosExatamente("intTransferenciaLoteId", bench::kPrimeiroLote,
+                                        lotesGerados(QStringLiteral(
+                                            "intTipoLote = 4 and dtaEnvio is not null and"
+                                            " dtaRecebimento is null and intSetorDestinoId = 2"))));
+            const int loteSecretaria = LoteDoGrupo(3, 0);
+            adicionar(
+                QStringLiteral("secretaria: mandados de um lote a receber"), sessao.Conexao,
+                comValores(
+                    mesa_secretaria::kSqlMandadoAReceber,
+                    {comarca, setor, {QStringLiteral("intTransferenciaLoteId"), loteSecretaria}}),
+                Exatamente("intMandadoId", doLoteNaoRecebidos(loteSecretaria)));
+
+            adicionar(
+                QStringLiteral("oficial: lotes a receber"), oficial,
+                comValores(sqlmesaoficial::kLotesAReceber, {comarca, oficial1}),
+                GeradosExatamente("intTransferenciaLoteId", bench::kPrimeiroLote,
+                                  lotesGerados(QStringLiteral(
+                                      "intTipoLote = 2 and dtaEnvio is not null and"
+                                      " dtaRecebimento is null and intOficialJusticaId = 1"))));
+            const int loteOficial = LoteDoGrupo(4, 0);
+            adicionar(
+                QStringLiteral("oficial: mandados de um lote a receber"), oficial,
+                comValores(
+                    sqlmesaoficial::kMandadosAReceber,
+                    {comarca, oficial1, {QStringLiteral("intTransferenciaLoteId"), loteOficial}}),
+                Exatamente("intMandadoId", doLoteNaoRecebidos(loteOficial)));
+            const QString doOficial1 =
+                QStringLiteral(
+                    "select count(*) from tblMandado md join tblMandadoOficialJustica mo using"
+                    " (intMandadoId, intMunicipioComarcaId) where mo.bolAtivo = 'S' and"
+                    " mo.intOficialJusticaId = 1 and md.intMandadoId > %1 and ")
+                    .arg(bench::kPrimeiroMandado);
+            adicionar(QStringLiteral("oficial: a enviar à central"), oficial,
+                      comValores(sqlmesaoficial::kAEnviar, {comarca, oficial1}),
+                      MandadosGerados(contar(
+                          doOficial1 +
+                          QStringLiteral("md.intMandadoHistoricoSituacaoId = 105 and"
+                                         " md.intMandadoId in (select intNumeroDocumentoId from"
+                                         " tblTransferenciaDocumento where intTipoLote = 2 and"
+                                         " bolRecebido = 'S') and md.intMandadoId not in (select"
+                                         " intNumeroDocumentoId from tblTransferenciaDocumento"
+                                         " where intTipoLote = 3)"))));
+            adicionar(
+                QStringLiteral("oficial: pendentes de envio"), oficial,
+                comValores(sqlmesaoficial::kPendentes, {comarca, oficial1}),
+                MandadosGerados(contar(
+                    doOficial1 +
+                    QStringLiteral("md.intMandadoId in (select d.intNumeroDocumentoId from"
+                                   " tblTransferenciaDocumento d join tblTransferenciaLote l"
+                                   " using (intTransferenciaLoteId) where l.intTipoLote = 3"
+                                   " and l.dtaEnvio is null and l.intOficialJusticaId = 1)"))));
+        }
+
+        // The summary of a writ that went through the four bundles (the first of
+        // bundle 0 of each kind), as the registry office.
+        {
+            const QPair<QString, QVariant> doMandado{QStringLiteral("intMandadoId"), mandado};
+            adicionar(QStringLiteral("resumo: o mandado"), sessao.Conexao,
+                      comValores(sqlresumo::kMandado, {comarca, doMandado}),
+                      Exatamente("intMandadoId", {mandado}));
+            adicionar(QStringLiteral("resumo: histórico"), sessao.Conexao,
+                      comValores(sqlresumo::kHistorico, {comarca, doMandado}),
+                      Linhas(contar(QStringLiteral("select count(*) from tblMandadoHistorico"
+                                                   " where intMandadoId = %1")
+                                        .arg(mandado))));
+            adicionar(
+                QStringLiteral("resumo: destinatários"), sessao.Conexao,
+                comValores(sqlresumo::kDestinatarios, {comarca, doMandado}),
+                Exatamente("intMandadoParteId",
+                           Inteiros(admin, QStringLiteral("select mp.intMandadoParteId from"
+                                                          " tblMandadoParte mp join tblParte pa on"
+                                                          " pa.intParteId = mp.intProcessoParteId"
+                                                          " where mp.intMandadoId = %1 order by"
+                                                          " pa.strParte, 1")
+                                               .arg(mandado))));
+            const QList<int> seusLotes =
+                Inteiros(admin, QStringLiteral("select intTransferenciaLoteId from"
+                                               " tblTransferenciaDocumento where"
+                                               " intNumeroDocumentoId = %1 order by 1")
+                                    .arg(mandado));
+            adicionar(QStringLiteral("resumo: lotes (%1)").arg(seusLotes.size()), sessao.Conexao,
+                      comValores(sqlresumo::kLotes, {comarca, doMandado}),
+                      Exatamente("intTransferenciaLoteId", seusLotes));
+        }
 
         // The writ form's list of a case: its ten generated writs.
         const int caso = bench::kPrimeiroProcesso + 3;

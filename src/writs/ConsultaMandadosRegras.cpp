@@ -50,9 +50,18 @@ const QString kSqlBase = QStringLiteral(
     " and mp.intMunicipioComarcaId = md.intMunicipioComarcaId"
     " where md.intMunicipioComarcaId = :intMunicipioComarcaId");
 
+// The typed number is the writ's id or its old number: both become the ids
+// to read, so the writ is found by its key and not by reading every writ.
 const QString kCondMandado = QStringLiteral(
-    " and (md.intMandadoId = :intMandadoId or na.intMandadoAntigoId = :intMandadoId)");
-const QString kCondOficial = QStringLiteral(" and mo.intOficialJusticaId = :intOficialJusticaId");
+    " and md.intMandadoId = any (array(select :intMandadoId::integer union"
+    " select x.intMandadoId from tblMandadoNumeroAntigo x where x.intMandadoAntigoId ="
+    " :intMandadoId and x.intMunicipioComarcaId = :intMunicipioComarcaId))");
+// The latest bailiff is one the writ was ever given to: the bailiff's own
+// writs are read first, and only theirs have their latest bailiff looked up.
+const QString kCondOficial = QStringLiteral(
+    " and mo.intOficialJusticaId = :intOficialJusticaId and md.intMandadoId = any (array(select"
+    " y.intMandadoId from tblMandadoOficialJustica y where y.intOficialJusticaId ="
+    " :intOficialJusticaId and y.intMunicipioComarcaId = :intMunicipioComarcaId))");
 const QString kCondProcesso = QStringLiteral(" and md.intProcessoId = :intProcessoId");
 const QString kCondSituacao =
     QStringLiteral(" and md.intMandadoHistoricoSituacaoId = :intMandadoHistoricoSituacaoId");

@@ -8,6 +8,10 @@ namespace sqlentrega {
 namespace {
 
 // The writ with its case, former number and the step that decides its place.
+// The lists that place a writ by its latest step by id select on the writ
+// row's own situation, which the history's triggers keep equal to that step:
+// the index on the situation finds them without reading every active writ's
+// history; the step itself is still read for its date and id.
 QString Base(const QString& passo, const QString& condicao, const QString& periodo) {
     return QStringLiteral(
                "  from tblMandado md\n"
@@ -64,12 +68,12 @@ const QString kExpedidos =
         "       (select count(*) from tblMandadoParte mp where mp.intMandadoId = md.intMandadoId\n"
         "           and mp.intMunicipioComarcaId = md.intMunicipioComarcaId)::integer as "
         "intDestinatarios\n") +
-    Base(kPorId, QStringLiteral("h.intMandadoHistoricoSituacaoId = 1"), QString()) +
+    Base(kPorId, QStringLiteral("md.intMandadoHistoricoSituacaoId = 1"), QString()) +
     QStringLiteral(" order by h.dtaMandadoHistorico, md.intMandadoId");
 
 const QString kEntreguesHoje =
     kColunas +
-    Base(kPorId, QStringLiteral("h.intMandadoHistoricoSituacaoId = 2 and ") + kHoje,
+    Base(kPorId, QStringLiteral("md.intMandadoHistoricoSituacaoId = 2 and ") + kHoje,
          kPeriodoAtual) +
     QStringLiteral(" order by h.dtaMandadoHistorico, md.intMandadoId");
 
@@ -78,7 +82,7 @@ const QString kProtocolo =
     QStringLiteral(
         ", :strSetorOrigem::text as strSetorOrigem, :strOficialDestino::text as strSetorDestino,\n"
         "       dm.strTitulo, g.strGrupo, o.strOficialJustica\n") +
-    Base(kPorId, QStringLiteral("h.intMandadoHistoricoSituacaoId = 2 and ") + kHoje, kPeriodoAtual)
+    Base(kPorId, QStringLiteral("md.intMandadoHistoricoSituacaoId = 2 and ") + kHoje, kPeriodoAtual)
         .replace(QStringLiteral(" where md.intMunicipioComarcaId"),
                  QStringLiteral("  join tblOficialJustica o on o.intOficialJusticaId = "
                                 "mo.intOficialJusticaId\n"

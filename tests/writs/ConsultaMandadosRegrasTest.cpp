@@ -29,8 +29,9 @@ TEST(ConsultaMandadosRegras, CadaCriterio) {
     };
     const Caso casos[] = {
         {"mandado", [](auto& f) { f.Mandado = 9101; },
-         QStringLiteral(
-             "(md.intMandadoId = :intMandadoId or na.intMandadoAntigoId = :intMandadoId)"),
+         QStringLiteral("md.intMandadoId = any (array(select :intMandadoId::integer union"
+                        " select x.intMandadoId from tblMandadoNumeroAntigo x where"
+                        " x.intMandadoAntigoId = :intMandadoId"),
          QStringLiteral("intMandadoId"), 9101, QStringLiteral("PARÂMETROS:  Mandado = 9101")},
         {"oficial",
          [](auto& f) {
