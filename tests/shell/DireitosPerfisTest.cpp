@@ -944,6 +944,12 @@ const Direito kDireitos[] = {
     {"select fnRecusaEscolhaResultadoMandado(%6)", Ninguem},
     {"select * from tblTipoJustificativaMandado",
      kLeituraMandados | Vara | CentralPrecatoria | CentralInquerito | OficialJustica},
+    // the bailiff productivity of the secretariat's, the central of writs' and the bailiff's
+    // report menus
+    {"select * from sp_ProdutividadeOficialAnalitico(%5)",
+     Cartorio | CentralMandados | OficialJustica},
+    {"select * from sp_ProdutividadeOficialSintetico(%6)",
+     Cartorio | CentralMandados | OficialJustica},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
