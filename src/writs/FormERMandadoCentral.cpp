@@ -47,9 +47,6 @@ const QString kNadaEncontrado = QStringLiteral("Nada encontrado.");
 const QString kCentral = QStringLiteral("CENTRAL DE MANDADOS");
 const QString kMarcador = QStringLiteral("--1\n");
 
-// The code of a bundle step refused because another user owns the bundle.
-constexpr int kLoteDeOutro = 5;
-
 const QStringList kColunasLotesSec = {QStringLiteral("intTransferenciaLoteId\t9\tNº Lote"),
                                       QStringLiteral("strSetor\t40\tSetor de Origem"),
                                       QStringLiteral("dtaEnvio\t18\tEnvio")};
@@ -104,22 +101,6 @@ QStringList ColunasLoteAberto(bool comSituacao) {
       << QStringLiteral("strTitulo\t28\tTítulo Documento")
       << QStringLiteral("strUsuarioOrigem\t16\tUsuário Responsável");
     return c;
-}
-
-void Parametros(Query& q, int lote, int mandado) {
-    TSessao& sessao = Sessao();
-    if (q.FindParam("intTransferenciaLoteId")) q.ParamByName("intTransferenciaLoteId") = lote;
-    if (q.FindParam("intMandadoId")) q.ParamByName("intMandadoId") = mandado;
-    q.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-    q.ParamByName("intUsuarioId") = sessao.UsuarioId;
-}
-
-// Tells a refused bundle step in the engine's words.
-void MostrarPasso(const RespostaProcedimento& p) {
-    if (p.erro == kLoteDeOutro)
-        MensagemAviso(p.mensagem);
-    else
-        MensagemInformacao(p.mensagem);
 }
 
 // The first row of a search over the district; false when none.
@@ -379,7 +360,7 @@ void TFormERMandadoCentral::FormClose(TCloseAction& Action) {
     // bundles back to the offices are told of.
     for (int tipo : {2, 4}) {
         Query remover(Sessao().Conexao, kSqlLoteRemoverAbertos);
-        Parametros(remover, 0, 0);
+        mesamandados::ParametrosDoPasso(remover, 0, 0);
         remover.ParamByName("intTipo") = tipo;
         const RespostaProcedimento p = mesamandados::PassoDoLote(remover);
         // A failure is not the user's to act on: the bundles stay for the
@@ -455,14 +436,14 @@ void TFormERMandadoCentral::btnReceberLoteSecClick() {
     {
         CursorEspera espera;
         Query chamada(sessao.Conexao, kSqlReceberLote);
-        Parametros(chamada, lote, 0);
+        mesamandados::ParametrosDoPasso(chamada, lote, 0);
         r = mesamandados::PassoDoLote(chamada);
     }
     if (r.falhou) {
         MostrarFalha(QStringLiteral("FormERMandadoCentral.btnReceberLoteSecClick"));
         return;
     }
-    if (r.erro != 0) MostrarPasso(r);
+    if (r.erro != 0) mesamandados::MostrarPassoRecusado(r);
     p.AbrirLotes();
     // The secretariat without bundles leaves the chooser.
     if (!p.TemMandados() && p.Lote() == 0) p.AbrirEscolha(sessao.ComarcaId);
@@ -481,14 +462,14 @@ void TFormERMandadoCentral::btnReceberMandadoSecClick() {
     {
         CursorEspera espera;
         Query chamada(sessao.Conexao, kSqlReceberMandado);
-        Parametros(chamada, lote, mandado);
+        mesamandados::ParametrosDoPasso(chamada, lote, mandado);
         r = mesamandados::PassoDoLote(chamada);
     }
     if (r.falhou) {
         MostrarFalha(QStringLiteral("FormERMandadoCentral.btnReceberMandadoSecClick"));
         return;
     }
-    if (r.erro != 0) MostrarPasso(r);
+    if (r.erro != 0) mesamandados::MostrarPassoRecusado(r);
     p.AbrirMandados();
     if (p.TemMandados()) return;
     p.AbrirLotes();
@@ -532,7 +513,7 @@ void TFormERMandadoCentral::Incluir(TPaginaEnvioCentral& p, bool paraOficial) {
     Query chamada(Sessao().Conexao, primeiro
                                         ? (paraOficial ? kSqlLoteCriarOficial : kSqlLoteCriarSetor)
                                         : kSqlLoteIncluir);
-    Parametros(chamada, p.LoteAberto(), p.Candidato());
+    mesamandados::ParametrosDoPasso(chamada, p.LoteAberto(), p.Candidato());
     if (chamada.FindParam("intOficialJusticaId"))
         chamada.ParamByName("intOficialJusticaId") = p.Escolhido();
     if (chamada.FindParam("intSetorId")) chamada.ParamByName("intSetorId") = p.Escolhido();
@@ -540,19 +521,19 @@ void TFormERMandadoCentral::Incluir(TPaginaEnvioCentral& p, bool paraOficial) {
     if (r.falhou)
         MensagemErro(kErroInserir + kContato);
     else if (r.erro != 0)
-        MostrarPasso(r);
+        mesamandados::MostrarPassoRecusado(r);
     p.AbrirListas();
 }
 
 void TFormERMandadoCentral::Retirar(TPaginaEnvioCentral& p) {
     if (!p.TemLote()) return;
     Query chamada(Sessao().Conexao, kSqlLoteRetirar);
-    Parametros(chamada, p.LoteAberto(), p.MandadoDoLote());
+    mesamandados::ParametrosDoPasso(chamada, p.LoteAberto(), p.MandadoDoLote());
     const RespostaProcedimento r = mesamandados::PassoDoLote(chamada);
     if (r.falhou)
         MensagemErro(kErroLote + kContato);
     else if (r.erro != 0)
-        MostrarPasso(r);
+        mesamandados::MostrarPassoRecusado(r);
     p.AbrirListas();
 }
 
@@ -561,12 +542,12 @@ void TFormERMandadoCentral::CancelarLote(TPaginaEnvioCentral& p) {
     const int lote = p.LoteAberto();
     if (!Confirmar(QStringLiteral("Confirma Cancelamento do Lote Nº %1").arg(lote))) return;
     Query chamada(Sessao().Conexao, kSqlLoteCancelarAberto);
-    Parametros(chamada, lote, 0);
+    mesamandados::ParametrosDoPasso(chamada, lote, 0);
     const RespostaProcedimento r = mesamandados::PassoDoLote(chamada);
     if (r.falhou)
         MensagemErro(kErroLote + kContato);
     else if (r.erro != 0)
-        MostrarPasso(r);
+        mesamandados::MostrarPassoRecusado(r);
     p.AbrirListas();
 }
 
@@ -595,7 +576,7 @@ namespace {
 bool Enviar(int lote, int tipo, const QString& contexto) {
     Query chamada(Sessao().Conexao, kSqlEnviarLote);
     chamada.CommandTimeout = 120;
-    Parametros(chamada, lote, 0);
+    mesamandados::ParametrosDoPasso(chamada, lote, 0);
     chamada.ParamByName("intTipo") = tipo;
     RespostaProcedimento r;
     {
@@ -607,7 +588,7 @@ bool Enviar(int lote, int tipo, const QString& contexto) {
         return false;
     }
     if (r.erro != 0 && !r.mensagem.isEmpty()) {
-        MostrarPasso(r);
+        mesamandados::MostrarPassoRecusado(r);
         return false;
     }
     if (r.erro != 0 || chamada.FieldByName("resultado").AsString().trimmed().isEmpty()) {

@@ -41,26 +41,6 @@ const QString kErroPesquisa = QStringLiteral("Erro ao realizar pesquisa.");
 const QString kSqlNomeSetor =
     QStringLiteral("select strSetor from tblSetor where intSetorId = :intSetorId");
 
-// The codes of the checks every step on an open bundle makes first: gone,
-// sent meanwhile, another user's (the claim is mesamandados::kLoteReivindicado).
-enum CodigoLote { kLoteNaoExiste = 2, kLoteJaEnviado = 4, kLoteDeOutro = 5 };
-
-void Parametros(Query& q, int lote, int mandado) {
-    TSessao& sessao = Sessao();
-    if (q.FindParam("intTransferenciaLoteId")) q.ParamByName("intTransferenciaLoteId") = lote;
-    if (q.FindParam("intMandadoId")) q.ParamByName("intMandadoId") = mandado;
-    q.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-    q.ParamByName("intUsuarioId") = sessao.UsuarioId;
-}
-
-// Tells a refused bundle step in the engine's words.
-void MostrarPasso(const RespostaProcedimento& p) {
-    if (p.erro == kLoteDeOutro)
-        MensagemAviso(p.mensagem);
-    else
-        MensagemInformacao(p.mensagem);
-}
-
 // The search rows as the desk's lists bind them.
 bool Buscar(Query& q, const QString& sql, const Busca& busca) {
     TSessao& sessao = Sessao();
@@ -184,7 +164,7 @@ void TFormERMandadoSecretaria::FormClose(TCloseAction& Action) {
     if (Action == TCloseAction::caNone) return;
     TSessao& sessao = Sessao();
     Query remover(sessao.Conexao, kSqlLoteRemoverAbertos);
-    Parametros(remover, 0, 0);
+    mesamandados::ParametrosDoPasso(remover, 0, 0);
     const RespostaProcedimento p = mesamandados::PassoDoLote(remover);
     // A failure here is not the user's to act on: the bundles stay for the
     // next close of the desk, and the form closes all the same.
@@ -242,26 +222,27 @@ void TFormERMandadoSecretaria::btnAdicionarClick() {
     // The sector's first writ starts the bundle; the next ones join it.
     const bool primeiro = !paginaEnviar->TemPendentes();
     Query chamada(sessao.Conexao, primeiro ? kSqlLoteCriar : kSqlLoteIncluir);
-    Parametros(chamada, paginaEnviar->LotePendente(), mandado);
+    mesamandados::ParametrosDoPasso(chamada, paginaEnviar->LotePendente(), mandado);
     const RespostaProcedimento p = mesamandados::PassoDoLote(chamada);
     if (p.falhou) {
         MensagemErro(kErroInserir + kContato);
         AbrirListasEnvio();
         return;
     }
-    if (p.erro != 0) MostrarPasso(p);
+    if (p.erro != 0) mesamandados::MostrarPassoRecusado(p);
     AbrirListasEnvio();
 }
 
 void TFormERMandadoSecretaria::btnRemoverClick() {
     if (!paginaEnviar->TemPendentes()) return;
     Query chamada(Sessao().Conexao, kSqlLoteRetirar);
-    Parametros(chamada, paginaEnviar->LotePendente(), paginaEnviar->MandadoPendente());
+    mesamandados::ParametrosDoPasso(chamada, paginaEnviar->LotePendente(),
+                                    paginaEnviar->MandadoPendente());
     const RespostaProcedimento p = mesamandados::PassoDoLote(chamada);
     if (p.falhou)
         MensagemErro(kErroLote + kContato);
     else if (p.erro != 0)
-        MostrarPasso(p);
+        mesamandados::MostrarPassoRecusado(p);
     AbrirListasEnvio();
 }
 
@@ -271,13 +252,13 @@ void TFormERMandadoSecretaria::btnCancelarLoteClick() {
     // bundle's writs.
     for (int lote : paginaEnviar->LotesPendentes()) {
         Query chamada(Sessao().Conexao, kSqlLoteCancelarAberto);
-        Parametros(chamada, lote, 0);
+        mesamandados::ParametrosDoPasso(chamada, lote, 0);
         const RespostaProcedimento p = mesamandados::PassoDoLote(chamada);
         if (p.falhou || p.erro != 0) {
             if (p.falhou)
                 MensagemErro(kErroLote + kContato);
             else
-                MostrarPasso(p);
+                mesamandados::MostrarPassoRecusado(p);
             break;
         }
     }
@@ -292,14 +273,14 @@ void TFormERMandadoSecretaria::btnEnviarClick() {
         return;
     Query chamada(Sessao().Conexao, kSqlEnviarLote);
     chamada.CommandTimeout = 120;
-    Parametros(chamada, lote, 0);
+    mesamandados::ParametrosDoPasso(chamada, lote, 0);
     const RespostaProcedimento p = mesamandados::PassoDoLote(chamada);
     if (p.falhou) {
         MostrarFalha(QStringLiteral("FormERMandadoSecretaria.btnEnviarClick"));
         return;
     }
-    if (p.erro >= kLoteNaoExiste && p.erro <= kLoteDeOutro) {
-        MostrarPasso(p);
+    if (p.erro >= mesamandados::kLoteNaoExiste && p.erro <= mesamandados::kLoteDeOutro) {
+        mesamandados::MostrarPassoRecusado(p);
         AbrirListasEnvio();
         return;
     }
@@ -330,7 +311,7 @@ void TFormERMandadoSecretaria::btnCancelarDistribuicaoClick() {
                        .arg(mandado)))
         return;
     Query chamada(Sessao().Conexao, kSqlCancelarDistribuicao);
-    Parametros(chamada, 0, mandado);
+    mesamandados::ParametrosDoPasso(chamada, 0, mandado);
     const RespostaProcedimento r = ChamarProcedimento(chamada, {"erro", "MSG"});
     if (r.falhou)
         MensagemErro(QStringLiteral("Erro ao cancelar a distribuição"));
@@ -463,7 +444,7 @@ void TFormERMandadoSecretaria::btnReceberLoteClick() {
                        .arg(lote)))
         return;
     Query chamada(sessao.Conexao, kSqlReceberLote);
-    Parametros(chamada, lote, 0);
+    mesamandados::ParametrosDoPasso(chamada, lote, 0);
     const RespostaProcedimento r = ChamarProcedimento(chamada, {"interro", "msg"});
     if (!r.Ok()) {
         if (r.falhou)
@@ -493,7 +474,7 @@ void TFormERMandadoSecretaria::btnReceberClick() {
             QStringLiteral("Receber o mandado nº %1 do lote nº %2 ?").arg(mandado).arg(lote)))
         return;
     Query chamada(sessao.Conexao, kSqlReceberMandado);
-    Parametros(chamada, lote, mandado);
+    mesamandados::ParametrosDoPasso(chamada, lote, mandado);
     const RespostaProcedimento r = ChamarProcedimento(chamada, {"interro", "msg"});
     if (!r.Ok()) {
         if (r.falhou)

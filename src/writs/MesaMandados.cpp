@@ -9,6 +9,7 @@
 #include "framework/Construtores.h"
 #include "framework/ControlesDados.h"
 #include "framework/Sessao.h"
+#include "platform/Mensagens.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transacao.h"
 #include "writs/FormEscolherExpediente.h"
@@ -69,6 +70,22 @@ void AbrirOficiais(TADOQuery& oficiais, TwwDBLookupCombo& escolha, const TSessao
 
 void AbrirConsultaMandados(QWidget* dono) {
     TFormModelo::Criar<TFormEscolherExpediente>(dono)->exec();
+}
+
+void ParametrosDoPasso(Query& passo, int lote, int mandado) {
+    TSessao& sessao = Sessao();
+    if (passo.FindParam("intTransferenciaLoteId"))
+        passo.ParamByName("intTransferenciaLoteId") = lote;
+    if (passo.FindParam("intMandadoId")) passo.ParamByName("intMandadoId") = mandado;
+    passo.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+    passo.ParamByName("intUsuarioId") = sessao.UsuarioId;
+}
+
+void MostrarPassoRecusado(const RespostaProcedimento& resposta) {
+    if (resposta.erro == kLoteDeOutro)
+        MensagemAviso(resposta.mensagem);
+    else
+        MensagemInformacao(resposta.mensagem);
 }
 
 RespostaProcedimento PassoDoLote(Query& chamada) {

@@ -44,9 +44,21 @@ void AbrirOficiais(TADOQuery& oficiais, TwwDBLookupCombo& escolha, const TSessao
 // "&Mandado" of the desks: the writ query, modal.
 void AbrirConsultaMandados(QWidget* dono);
 
-// The answer of a step on an open bundle that claimed for the session a
-// bundle which had lost its owner.
+// The answers every step on an open bundle checks first: gone, claimed for
+// the session (a bundle which had lost its owner), sent meanwhile, another
+// user's.
+constexpr int kLoteNaoExiste = 2;
 constexpr int kLoteReivindicado = 3;
+constexpr int kLoteJaEnviado = 4;
+constexpr int kLoteDeOutro = 5;
+
+// Binds a bundle step's bundle and writ (where it takes them), the session's
+// district and user.
+void ParametrosDoPasso(Query& passo, int lote, int mandado);
+
+// Tells a refused bundle step in the engine's words: a warning when the
+// bundle is another user's.
+void MostrarPassoRecusado(const RespostaProcedimento& resposta);
 
 // Runs one step of the bundle engine in its own transaction, kept when the
 // step answers 0 or claims the bundle: the claim stands on purpose, so the
