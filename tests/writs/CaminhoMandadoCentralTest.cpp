@@ -4,7 +4,8 @@
 // receives it and sends it to its bailiff; the bailiff's desk receives it
 // and returns it in his bundle; the central's desk takes it in with its
 // outcome and sends it back; the clerk's desk receives it (115); the summary
-// then shows the whole history and the four bundles it travelled in.
+// then shows the whole history and the four bundles it travelled in, and the
+// bailiffs' productivity counts it.
 
 #include <gtest/gtest.h>
 
@@ -247,6 +248,20 @@ TEST_F(CaminhoMandadoCentral, DaSecretariaAoOficialEDeVoltaASecretaria) {
     EXPECT_EQ(lotes.size(), 4);
     for (int lote : {ida, paraOficial, volta, paraSecretaria}) EXPECT_TRUE(lotes.contains(lote));
     EXPECT_EQ(resumo->SqlPrincipal->RecordCount(), 9);
+
+    // The bailiffs' productivity counts it once, its one recipient served.
+    Query produtividade(*central,
+                        QStringLiteral("select intQtdeIntimadoPositivo, intQtdeIntimado"
+                                       "  from sp_ProdutividadeOficialAnalitico(current_date,"
+                                       "       current_date, :cartorio, :oficial, 2101)"
+                                       " where intMandadoId = :mandado"));
+    produtividade.ParamByName("cartorio") = kEscrivao.cartorioId;
+    produtividade.ParamByName("oficial") = oficial;
+    produtividade.ParamByName("mandado") = m;
+    produtividade.Open();
+    ASSERT_EQ(produtividade.RecordCount(), 1);
+    EXPECT_EQ(produtividade.FieldByName("intQtdeIntimadoPositivo").AsInteger(), 1);
+    EXPECT_EQ(produtividade.FieldByName("intQtdeIntimado").AsInteger(), 1);
 }
 
 }  // namespace
