@@ -33,8 +33,12 @@ begin
           from tblMandadoHistorico mh
           join tblMandado m on m.intMandadoId = mh.intMandadoId
            and m.intMunicipioComarcaId = mh.intMunicipioComarcaId
-          join tblProcesso p on p.intProcessoId = m.intProcessoId
-           and p.intMunicipioComarcaId = m.intMunicipioComarcaId
+          -- The case by its key for each writ: joined as a table under its
+          -- secrecy policy, the planner compared every case with every writ.
+          join lateral (select x.strNumeroUnico from tblProcesso x
+                         where x.intProcessoId = m.intProcessoId
+                           and x.intMunicipioComarcaId = m.intMunicipioComarcaId
+                         limit 1) p on true
           join tblProcessoReferencia pr on pr.intProcessoId = m.intProcessoId
            and pr.intMunicipioComarcaId = m.intMunicipioComarcaId
           join tblDistribuicao d on d.intDistribuicaoId = pr.intDistribuicaoId
