@@ -1,10 +1,9 @@
--- Issuing and cancelling a case's writs in a court that works with the
--- central of writs. The issue is the direct flow's issue (its checks, its
+-- Issuing a case's writs in a court that works with the central of writs. The issue is the direct flow's issue (its checks, its
 -- movement, costs and warrant row) plus the writ's zone and, for a writ to
 -- the central, its step 101 and the bailiff the zone's choice gives it; all
 -- of it one subtransaction, so a zone without a candidate leaves nothing.
--- The cancel takes a writ back before the central receives it and gives the
--- choice's raise back to the assignment that took it.
+-- Its cancel (sp_CancelarExpedirMandadoCM) shares its steps with the writ
+-- query's cancel and stands with them.
 --
 -- Lock order, the one the bundles share: the writ's registry-office bundle,
 -- then the case, then the writ; the choice locks the zone's assignments
@@ -155,133 +154,6 @@ begin
 end
 $$;
 
--- ---------------------------------------------------------------- cancelling
-
--- Cancels a writ issued for the central that the central has not received
--- (101 or 102): step 112 with the reason, the chosen bailiff released and
--- his assignment's counter lowered, the cost account cancelled, a warrant
--- revoked (and marked changed when it had been sent), and the writ out of
--- its registry office's bundle. The writ's own rows say what it holds; of
--- the arguments only the district, the writ, the reason and the user are
--- read. One row: erro (0 cancelled) and MSG.
-create or replace function sp_CancelarExpedirMandadoCM(
-    intMunicipioComarcaId integer, intMandadoId integer, strJustificativaCancelamento text,
-    intUsuarioCancelamentoId integer, bolMandadoUrgente text, intDocumentoGrupoId integer,
-    intZonaGeograficaId integer, intOficialJusticaId integer, dtaMandadoHistorico text, intCustasId integer,
-    bolMandadoPrisao text, strLogin text, intUsuarioId integer, intMandadoHistoricoId integer)
-    returns table (erro integer, MSG text)
-    language plpgsql security definer
-    set search_path = public, pg_temp
-    as $$
-declare
-    v_comarca constant integer := sp_CancelarExpedirMandadoCM.intMunicipioComarcaId;
-    v_id constant integer := sp_CancelarExpedirMandadoCM.intMandadoId;
-    v_usuario constant integer := coalesce(sp_CancelarExpedirMandadoCM.intUsuarioId,
-                                           sp_CancelarExpedirMandadoCM.intUsuarioCancelamentoId);
-    -- Blank is blank whatever the spacing: tabs and line breaks included.
-    v_motivo constant text := regexp_replace(coalesce(sp_CancelarExpedirMandadoCM.strJustificativaCancelamento, ''),
-                                             '^[[:space:][:cntrl:]]+|[[:space:][:cntrl:]]+$', '', 'g');
-    v_processo integer;
-    v_sessao record;
-    v_recusa text;
-    v_lote integer;
-    v_loteAgora integer;
-    v_md record;
-    v_situacao integer;
-begin
-    select md.intProcessoId into v_processo
-      from tblMandado md where md.intMandadoId = v_id and md.intMunicipioComarcaId = v_comarca;
-    select s.intPerfilId, s.intSetorId into v_sessao from fnPerfilSessaoMovimento(v_comarca, v_usuario) s;
-    if v_processo is null or v_sessao.intPerfilId is null then
-        return query select 1, 'Usuário da sessão não reconhecido ou expediente não encontrado.'::text;
-        return;
-    end if;
-    if v_motivo = '' then
-        return query select 4, 'É necessário informar o motivo do cancelamento.'::text;
-        return;
-    end if;
-
-    -- The registry office's bundle first, as every bundle step locks it.
-    select d.intTransferenciaLoteId into v_lote
-      from tblTransferenciaDocumento d
-     where d.intNumeroDocumentoId = v_id and d.intMunicipioComarcaId = v_comarca and d.intTipoLote = 1;
-    if v_lote is not null then
-        perform 1 from tblTransferenciaLote l where l.intTransferenciaLoteId = v_lote for update of l;
-    end if;
-
-    v_recusa := fnRecusaEscritaMandado(v_comarca, v_processo, v_sessao.intSetorId, v_usuario);
-    if v_recusa is not null then
-        return query select 2, v_recusa;
-        return;
-    end if;
-
-    select md.intCustasId, md.bolMandadoPrisao, md.intMandadoHistoricoSituacaoId into v_md
-      from tblMandado md
-     where md.intMandadoId = v_id and md.intMunicipioComarcaId = v_comarca
-       for update of md;
-    select h.intMandadoHistoricoSituacaoId into v_situacao
-      from tblMandadoHistorico h
-     where h.intMandadoId = v_id and h.intMunicipioComarcaId = v_comarca
-     order by h.intMandadoHistoricoId desc
-     limit 1;
-    if v_situacao is null or v_situacao not in (101, 102) then
-        return query select 3, ('O expediente não pode ser cancelado.' || chr(13)
-                                || 'Para ser cancelado, não deve ser recedido pelo oficial de justiça.')::text;
-        return;
-    end if;
-
-    -- Under the writ's lock its bundle cannot change; one read before the
-    -- locks may have been overtaken by a step that has since committed.
-    select d.intTransferenciaLoteId into v_loteAgora
-      from tblTransferenciaDocumento d
-     where d.intNumeroDocumentoId = v_id and d.intMunicipioComarcaId = v_comarca and d.intTipoLote = 1;
-    if v_loteAgora is distinct from v_lote then
-        return query select 5, 'O expediente mudou de lote em outra estação. Tente novamente.'::text;
-        return;
-    end if;
-    if v_lote is not null and exists (
-            select from tblTransferenciaDocumento d
-             where d.intTransferenciaLoteId = v_lote and d.intNumeroDocumentoId = v_id and d.bolRecebido = 'S') then
-        return query select 3, ('O expediente não pode ser cancelado.' || chr(13)
-                                || 'Para ser cancelado, não deve ser recedido pelo oficial de justiça.')::text;
-        return;
-    end if;
-
-    insert into tblMandadoHistorico (intMandadoId, intMunicipioComarcaId, dtaMandadoHistorico,
-                                     intMandadoHistoricoSituacaoId, strMandadoHistorico)
-    values (v_id, v_comarca, clock_timestamp(), 112, left(v_motivo, 4000));
-
-    -- The raise each active bailiff's choice made goes back to its
-    -- assignment, relative to what the counter holds now.
-    update tblZonaGeograficaOficialJustica z set intQtde = greatest(z.intQtde - 1, 0)
-      from tblMandadoOficialJustica mo
-     where mo.intMandadoId = v_id and mo.intMunicipioComarcaId = v_comarca and mo.bolAtivo = 'S'
-       and z.intZonaGeograficaOficialJusticaId = mo.intZonaGeograficaOficialJusticaId
-       and z.intQtde is not null;
-    update tblMandadoOficialJustica mo set bolAtivo = 'N'
-     where mo.intMandadoId = v_id and mo.intMunicipioComarcaId = v_comarca and mo.bolAtivo = 'S';
-
-    update tblCustas c set intCustasReceitaStatusId = 3
-     where c.intCustasId = v_md.intCustasId and c.intMunicipioComarcaId = v_comarca;
-    if v_md.bolMandadoPrisao = 'S' then
-        update tblMandadoPrisao mp
-           set intTipoSituacaoMandadoPrisaoId = 2,
-               chrEnvio = case when mp.chrEnvio = 'E' then 'R' else mp.chrEnvio end
-         where mp.intMandadoId = v_id and mp.intMunicipioComarcaId = v_comarca;
-    end if;
-
-    -- Out of its bundle; a bundle left without writs goes.
-    if v_lote is not null then
-        delete from tblTransferenciaDocumento d
-         where d.intTransferenciaLoteId = v_lote and d.intNumeroDocumentoId = v_id;
-        if not exists (select from tblTransferenciaDocumento d where d.intTransferenciaLoteId = v_lote) then
-            delete from tblTransferenciaLote l where l.intTransferenciaLoteId = v_lote;
-        end if;
-    end if;
-    return query select 0, ''::text;
-end
-$$;
-
 -- ---------------------------------------------------------------- rights
 
 -- "Gerar Expediente" of the secretariat's, the magistrate's and the two
@@ -291,16 +163,12 @@ revoke execute on function
                                  text, text, integer, text, text, text, text, integer, text, text, timestamp,
                                  numeric, integer, integer, text, text, integer, integer, numeric, integer,
                                  integer, text, text, integer, text, text, integer, timestamp, timestamp,
-                                 timestamp, text, integer, text, text, text, text, integer),
-    sp_CancelarExpedirMandadoCM(integer, integer, text, integer, text, integer, integer, integer, text, integer,
-                                text, text, integer, integer)
+                                 timestamp, text, integer, text, text, text, text, integer)
     from public;
 grant execute on function
     sp_CadastrarExpedirMandadoCM(integer, integer, integer, integer, text, text, text, text, integer, integer,
                                  text, text, integer, text, text, text, text, integer, text, text, timestamp,
                                  numeric, integer, integer, text, text, integer, integer, numeric, integer,
                                  integer, text, text, integer, text, text, integer, timestamp, timestamp,
-                                 timestamp, text, integer, text, text, text, text, integer),
-    sp_CancelarExpedirMandadoCM(integer, integer, text, integer, text, integer, integer, integer, text, integer,
-                                text, text, integer, integer)
+                                 timestamp, text, integer, text, text, text, text, integer)
     to "rolCartorio", "rolMagistrado", "rolCentraldePrecatria", "rolCentralInquerito";

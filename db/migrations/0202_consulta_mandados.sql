@@ -180,9 +180,11 @@ revoke execute on function fnCancelarMandadoPassos(integer, integer, text, text,
 
 -- ---------------------------------------------------------------- the issue form's cancel
 
--- As before: a writ issued for the central that the central has not
--- received (101 or 102), refused once its registry office's bundle has
--- delivered it. Its steps are the shared ones, without the movement.
+-- Cancels a writ issued for the central that the central has not received
+-- (101 or 102), refused once its registry office's bundle has delivered it.
+-- Its steps are the shared ones, without the movement. The writ's own rows
+-- say what it holds; of the arguments only the district, the writ, the
+-- reason and the user are read. One row: erro (0 cancelled) and MSG.
 create or replace function sp_CancelarExpedirMandadoCM(
     intMunicipioComarcaId integer, intMandadoId integer, strJustificativaCancelamento text,
     intUsuarioCancelamentoId integer, bolMandadoUrgente text, intDocumentoGrupoId integer,
@@ -365,6 +367,17 @@ end
 $$;
 
 -- ---------------------------------------------------------------- rights
+
+-- The issue form's cancel: "Gerar Expediente" of the secretariat's, the
+-- magistrate's and the two centrals' menus.
+revoke execute on function
+    sp_CancelarExpedirMandadoCM(integer, integer, text, integer, text, integer, integer, integer, text, integer,
+                                text, text, integer, integer)
+    from public;
+grant execute on function
+    sp_CancelarExpedirMandadoCM(integer, integer, text, integer, text, integer, integer, integer, text, integer,
+                                text, text, integer, integer)
+    to "rolCartorio", "rolMagistrado", "rolCentraldePrecatria", "rolCentralInquerito";
 
 -- The query's cancel: the issuing sectors' menus and the central's, never
 -- the bailiff's.
