@@ -48,6 +48,17 @@ void DelegadoLinhas::initStyleOption(QStyleOptionViewItem* opcao, const QModelIn
     pintar_(indice.row(), *opcao);
 }
 
+void PintarNaSituacao(const Query& lista, int linha, int situacao, QStyleOptionViewItem& opcao) {
+    const auto resultado = lista.Result();
+    if (!resultado) return;
+    const int coluna = resultado->IndiceColuna(QStringLiteral("intMandadoHistoricoSituacaoId"));
+    if (coluna < 0 || linha < 0 || linha >= resultado->Linhas() || resultado->Nulo(linha, coluna))
+        return;
+    if (QByteArray(resultado->Bruto(linha, coluna)) != QByteArray::number(situacao)) return;
+    opcao.palette.setColor(QPalette::Text, Qt::red);
+    opcao.palette.setColor(QPalette::HighlightedText, Qt::red);
+}
+
 GrupoModelo GrupoDoModelo(int modelo) {
     Query grupo(Sessao().Conexao, kSqlGrupo);
     grupo.ParamByName("intDocumentoModeloId") = modelo;

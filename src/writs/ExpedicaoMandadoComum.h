@@ -7,6 +7,7 @@
 class QCheckBox;
 class QLineEdit;
 class QWidget;
+class Query;
 class TwwDBGrid;
 
 // What the two "Gerar Expediente" windows (with and without the central of
@@ -33,6 +34,10 @@ class DelegadoLinhas : public QStyledItemDelegate {
   private:
     std::function<void(int, QStyleOptionViewItem&)> pintar_;
 };
+
+// The writ list's row `linha` in red when the writ's current situation is
+// `situacao` (the cancelled writs of each window).
+void PintarNaSituacao(const Query& lista, int linha, int situacao, QStyleOptionViewItem& opcao);
 
 // The document group (id and name) of a template of the session's district;
 // both empty when the template has none.

@@ -703,13 +703,5 @@ void TFormExpedirMandado::FormClose(TCloseAction& Action) {
 }
 
 void TFormExpedirMandado::dbgMandadoDrawDataCell(int linha, QStyleOptionViewItem& opcao) const {
-    const auto resultado = SqlPrincipal->Result();
-    if (!resultado) return;
-    const int coluna = resultado->IndiceColuna(QStringLiteral("intMandadoHistoricoSituacaoId"));
-    if (coluna < 0 || linha < 0 || linha >= resultado->Linhas() || resultado->Nulo(linha, coluna))
-        return;
-    if (QByteArray(resultado->Bruto(linha, coluna)) != QByteArray::number(mandado::kCancelado))
-        return;
-    opcao.palette.setColor(QPalette::Text, Qt::red);
-    opcao.palette.setColor(QPalette::HighlightedText, Qt::red);
+    expedicao::PintarNaSituacao(*SqlPrincipal, linha, mandado::kCancelado, opcao);
 }
