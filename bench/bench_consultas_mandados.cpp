@@ -48,6 +48,7 @@
 #include "writs/FormEntregarMandadoSql.h"
 #include "writs/FormExpedirMandado.h"
 #include "writs/LotesMandadosConsultas.h"
+#include "writs/MesaCentralSql.h"
 #include "writs/MesaSecretariaSql.h"
 #include "writs/ResumoMandadoSql.h"
 
@@ -205,15 +206,138 @@ void GerarCentralDoDia(Conexao& admin) {
     admin.Executar(QStringLiteral("reset session_replication_role"));
 }
 
+// The central's own desk, on top of the bundle desks' day: kNaCentral writs of
+// the 1st registry office (bailiff 1, even cases that are not secret) waiting at
+// each of the six lists of its four tabs, numbered after the bundle desks'. Each
+// group's writs went through the legs before its own in bundles of 50, sent and
+// received; its last leg is as the table says:
+//   1 at 102, in bundles from the office, sent, not received (tab 1);
+//   2 at 103, received from the office, in no bundle to a bailiff (tab 2);
+//   3 at 104, in the central's one open bundle to bailiff 1 (tab 2);
+//   4 at 106, in bundles back from bailiff 1, sent, not received (tab 3);
+//   5 at 109, the outcome recorded, in no bundle back to the office (tab 4);
+//   6 at 109, in the central's one open bundle back to the office (tab 4).
+// A writ's steps run from 101 to its situation (108 left out of an outcome's).
+enum class Perna { Enviada, Recebida, Aberta };
+struct GrupoMesaCentral {
+    int situacao;
+    Perna ultima;
+    int pernas;  // the bundle kinds the writ went through: 1 to `pernas`
+};
+constexpr GrupoMesaCentral kGruposMesaCentral[] = {
+    {102, Perna::Enviada, 1}, {103, Perna::Recebida, 1}, {104, Perna::Aberta, 2},
+    {106, Perna::Enviada, 3}, {109, Perna::Recebida, 3}, {109, Perna::Aberta, 4},
+};
+constexpr int kNumGruposMesaCentral = int(std::size(kGruposMesaCentral));
+
+int PrimeiroDaMesaCentral() {
+    return PrimeiroDaCentral() + kGruposCentral * kNaCentral;
+}
+// Group g's (1-based) bundle j of kind `tipo`; an open leg has bundle 0 only.
+int LoteDaMesaCentral(int g, int tipo, int j) {
+    return PrimeiroLoteDoDia() + 100 * (g + 1) + 10 * tipo + j;
+}
+int LotesDaMesaCentral() {
+    int n = 0;
+    for (const GrupoMesaCentral& g : kGruposMesaCentral)
+        n += (g.pernas - 1) * (kNaCentral / bench::kMandadosPorLote) +
+             (g.ultima == Perna::Aberta ? 1 : kNaCentral / bench::kMandadosPorLote);
+    return n;
+}
+
+void GerarMesaCentralDoDia(Conexao& admin) {
+    admin.Executar(QStringLiteral("set session_replication_role = replica"));
+    QStringList situacoes;
+    for (const GrupoMesaCentral& g : kGruposMesaCentral) situacoes << QString::number(g.situacao);
+    const QString serie =
+        QStringLiteral("generate_series(1, %1) i").arg(kNumGruposMesaCentral * kNaCentral);
+    const QString situacao = QStringLiteral("(array[%1])[1 + (i - 1) / %2]")
+                                 .arg(situacoes.join(QLatin1Char(',')))
+                                 .arg(kNaCentral);
+    QString sql =
+        QStringLiteral(
+            "insert into tblMandado (intMandadoId, intMunicipioComarcaId, intProcessoId,"
+            " intDocumentoModeloId, intSetorId, dtaCriacao, bolFinalizado,"
+            " bolDistribuirParaCentral, intMandadoHistoricoSituacaoId)\n"
+            "select %1 + i, 2101, %2 + 20 * (i % %3) + 8, 8, 2, date_trunc('day', localtimestamp),"
+            " 'N', 'S', %4 from %5;\n"
+            "insert into tblMandadoHistorico (intMandadoId, intMunicipioComarcaId,"
+            " dtaMandadoHistorico, intMandadoHistoricoSituacaoId)\n"
+            "select %1 + i, 2101, date_trunc('day', localtimestamp) + (s - 100) * interval"
+            " '1 minute', s\n"
+            "  from %5 cross join lateral generate_series(101, %4) s\n"
+            " where s <> 108 or %4 = 108 order by i, s;\n"
+            "insert into tblMandadoOficialJustica (intMandadoId, intMunicipioComarcaId,"
+            " intOficialJusticaId, dtaDistribuicao, intTipoDistribuicaoId)\n"
+            "select %1 + i, 2101, 1, date_trunc('day', localtimestamp), 1 from %5;\n")
+            .arg(PrimeiroDaMesaCentral())
+            .arg(bench::kPrimeiroProcesso - 1)
+            .arg(kGeracao.Processos() / 20)
+            .arg(situacao, serie);
+    // One bundle row set and one writ row set per leg of each group.
+    const int porLote = kNaCentral / bench::kMandadosPorLote;
+    for (int g = 1; g <= kNumGruposMesaCentral; ++g) {
+        const GrupoMesaCentral& grupo = kGruposMesaCentral[g - 1];
+        for (int tipo = 1; tipo <= grupo.pernas; ++tipo) {
+            const Perna perna = tipo < grupo.pernas ? Perna::Recebida : grupo.ultima;
+            const bool aberta = perna == Perna::Aberta;
+            const bool recebida = perna == Perna::Recebida;
+            const QString primeiro = QString::number(LoteDaMesaCentral(g, tipo, 0));
+            const QString doMandado = aberta ? primeiro
+                                             : QStringLiteral("%1 + (i - 1) / %2")
+                                                   .arg(primeiro)
+                                                   .arg(bench::kMandadosPorLote);
+            sql +=
+                QStringLiteral(
+                    "insert into tblTransferenciaLote (intTransferenciaLoteId,"
+                    " intMunicipioComarcaId, intTipoLote, intTipoEnvioMandadoId,"
+                    " intSetorOrigemId, intSetorDestinoId, intOficialJusticaId, dtaEnvio,"
+                    " dtaRecebimento, strSituacao, intUsuarioOrigemId, intUsuarioDestinoId)\n"
+                    "select %1 + j, 2101, %2, %2, %3, %4, %5, %6, %7, %8, 3, %9\n"
+                    "  from generate_series(0, %10) j;\n"
+                    "insert into tblTransferenciaDocumento (intTransferenciaLoteId,"
+                    " intTipoLote, intNumeroDocumentoId, intMunicipioComarcaId, bolRecebido)\n"
+                    "select %11, %2, %12 + (%13 - 1) * %14 + i, 2101, '%15'\n"
+                    "  from generate_series(1, %14) i;\n")
+                    .arg(primeiro)
+                    .arg(tipo)
+                    .arg(tipo == 1   ? QStringLiteral("2")
+                         : tipo == 3 ? QStringLiteral("null")
+                                     : QString::number(bench::kSetorCentral))
+                    .arg(tipo == 4   ? QStringLiteral("2")
+                         : tipo == 2 ? QStringLiteral("null")
+                                     : QString::number(bench::kSetorCentral))
+                    .arg(tipo == 2 || tipo == 3 ? QStringLiteral("1") : QStringLiteral("null"))
+                    .arg(aberta ? QStringLiteral("null")
+                                : QStringLiteral("localtimestamp - interval '2 hours'"))
+                    .arg(recebida ? QStringLiteral("localtimestamp - interval '1 hour'")
+                                  : QStringLiteral("null"))
+                    .arg(recebida ? QStringLiteral("'Recebido'")
+                         : aberta ? QStringLiteral("'Pendente'")
+                                  : QStringLiteral("'Enviado'"))
+                    .arg(recebida ? QString::number(bench::kSetorCentral) : QStringLiteral("null"))
+                    .arg(aberta ? 0 : porLote - 1)
+                    .arg(doMandado)
+                    .arg(PrimeiroDaMesaCentral())
+                    .arg(g)
+                    .arg(kNaCentral)
+                    .arg(recebida ? QLatin1Char('S') : QLatin1Char('N'));
+        }
+    }
+    bench::ExecutarRelatando(admin, QStringLiteral("o dia da mesa da central"), sql);
+    admin.Executar(QStringLiteral("reset session_replication_role"));
+}
+
 bool Gerados(Conexao& admin) {
     return bench::Numero(admin, QStringLiteral("select count(*) from tblMandado where"
                                                " intMandadoId > %1")
                                     .arg(bench::kPrimeiroMandado)) ==
-               kGeracao.mandados + 3 * kHoje + kGruposCentral * kNaCentral &&
+               kGeracao.mandados + 3 * kHoje +
+                   (kGruposCentral + kNumGruposMesaCentral) * kNaCentral &&
            bench::Numero(admin, QStringLiteral("select count(*) from tblTransferenciaLote"
                                                " where intTransferenciaLoteId > %1")
                                     .arg(bench::kPrimeiroLote)) ==
-               4 * bench::LotesPorTipo(kGeracao) + kLotesCentralDoDia;
+               4 * bench::LotesPorTipo(kGeracao) + kLotesCentralDoDia + LotesDaMesaCentral();
 }
 
 void Gerar(Conexao& admin) {
@@ -221,6 +345,7 @@ void Gerar(Conexao& admin) {
     bench::GerarLotesCentral(admin, kGeracao);
     GerarDiaDaMesa(admin);
     GerarCentralDoDia(admin);
+    GerarMesaCentralDoDia(admin);
     bench::AnalisarTudo(admin);
 }
 
@@ -798,6 +923,147 @@ int main(int argc, char** argv) {
                                    " tblTransferenciaDocumento d join tblTransferenciaLote l"
                                    " using (intTransferenciaLoteId) where l.intTipoLote = 3"
                                    " and l.dtaEnvio is null and l.intOficialJusticaId = 1)"))));
+        }
+
+        // The central's desk, its four tabs as the central's clerk lists them:
+        // the chooser's entries, the chosen entry's bundles or writs, each against
+        // the generated rows read the plain way round.
+        {
+            const QPair<QString, QVariant> setor{QStringLiteral("intSetorId"), 2};
+            const QPair<QString, QVariant> oficial1{QStringLiteral("intOficialJusticaId"), 1};
+            const auto loteId = [](int lote) {
+                return QPair<QString, QVariant>{QStringLiteral("intTransferenciaLoteId"), lote};
+            };
+            const QString gerados =
+                QStringLiteral(" and md.intMandadoId > %1").arg(bench::kPrimeiroMandado);
+            const QString emLote = QStringLiteral(
+                " and md.intMandadoId in (select d.intNumeroDocumentoId from"
+                " tblTransferenciaDocumento d join tblTransferenciaLote l using"
+                " (intTransferenciaLoteId) where l.intTipoLote = %1 and %2)");
+            const QString doOficial1 = QStringLiteral(
+                " and md.intMandadoId in (select intMandadoId from tblMandadoOficialJustica"
+                " where bolAtivo = 'S' and intOficialJusticaId = 1)");
+            const auto mandadosCentral = [&](const QString& condicao) {
+                return MandadosGerados(
+                    contar(QStringLiteral("select count(*) from tblMandado md where"
+                                          " md.intMunicipioComarcaId = %1 and ")
+                               .arg(bench::kComarca) +
+                           condicao + gerados));
+            };
+            // Tab 1: the office's sent bundles at 102.
+            const QString aReceber = QStringLiteral(
+                "l.dtaEnvio is not null and l.dtaRecebimento"
+                " is null and d.bolRecebido = 'N'");
+            adicionar(QStringLiteral("central: secretarias com lotes a receber"), central,
+                      comValores(mesa_central::kSqlSecretarias, {comarca}),
+                      Exatamente("intSetorId",
+                                 Inteiros(admin, QStringLiteral(
+                                                     "select distinct l.intSetorOrigemId from"
+                                                     " tblTransferenciaLote l join"
+                                                     " tblTransferenciaDocumento d using"
+                                                     " (intTransferenciaLoteId) join tblMandado md"
+                                                     " on md.intMandadoId = d.intNumeroDocumentoId"
+                                                     " where l.intTipoLote = 1 and %1 and"
+                                                     " md.intMandadoHistoricoSituacaoId = 102 and"
+                                                     " md.intMunicipioComarcaId = %2 order by 1")
+                                                     .arg(aReceber)
+                                                     .arg(bench::kComarca))));
+            const QList<int> lotesDaSecretaria = Inteiros(
+                admin, QStringLiteral("select distinct l.intTransferenciaLoteId from"
+                                      " tblTransferenciaLote l join tblTransferenciaDocumento d"
+                                      " using (intTransferenciaLoteId) where l.intTipoLote = 1 and"
+                                      " l.intSetorOrigemId = 2 and %1 and"
+                                      " l.intTransferenciaLoteId > %2 order by 1")
+                           .arg(aReceber)
+                           .arg(bench::kPrimeiroLote));
+            adicionar(QStringLiteral("central: lotes de uma secretaria"), central,
+                      comValores(mesa_central::kSqlLoteSec, {comarca, setor}),
+                      GeradosExatamente("intTransferenciaLoteId", bench::kPrimeiroLote,
+                                        lotesDaSecretaria));
+            const int loteSec = LoteDaMesaCentral(1, 1, 0);
+            const auto doLote = [&](int lote) {
+                return Inteiros(admin, QStringLiteral("select intNumeroDocumentoId from"
+                                                      " tblTransferenciaDocumento where"
+                                                      " intTransferenciaLoteId = %1 and"
+                                                      " bolRecebido = 'N' order by 1")
+                                           .arg(lote));
+            };
+            adicionar(QStringLiteral("central: mandados de um lote da secretaria"), central,
+                      comValores(mesa_central::kSqlMandadoSec, {comarca, setor, loteId(loteSec)}),
+                      Exatamente("intMandadoId", doLote(loteSec)));
+            // Tab 2: received and waiting for a bailiff, and the open bundles to him.
+            const QString recebidosDaSecretaria =
+                QStringLiteral("md.intMandadoHistoricoSituacaoId in (103, 113)") +
+                emLote.arg(1).arg(QStringLiteral("l.dtaEnvio is not null"));
+            const QString noLoteAberto = QStringLiteral("md.intMandadoHistoricoSituacaoId = 104") +
+                                         emLote.arg(2).arg(QStringLiteral("l.dtaEnvio is null"));
+            adicionar(QStringLiteral("central: oficiais com mandados"), central,
+                      comValores(mesa_central::kSqlOficiais, {comarca}),
+                      Exatamente(
+                          "intOficialJusticaId",
+                          Inteiros(admin,
+                                   QStringLiteral("select oj.intOficialJusticaId from"
+                                                  " tblOficialJustica oj where exists (select from"
+                                                  " tblMandado md join tblMandadoOficialJustica mo"
+                                                  " using (intMandadoId, intMunicipioComarcaId)"
+                                                  " where mo.bolAtivo = 'S' and"
+                                                  " mo.intOficialJusticaId = oj.intOficialJusticaId"
+                                                  " and md.intMunicipioComarcaId = %1 and ((%2) or"
+                                                  " (%3))) order by oj.strOficialJustica")
+                                       .arg(bench::kComarca)
+                                       .arg(recebidosDaSecretaria, noLoteAberto))));
+            adicionar(QStringLiteral("central: mandados recebidos para o oficial 1"), central,
+                      comValores(mesa_central::kSqlMandadoOJ, {comarca, oficial1}),
+                      mandadosCentral(recebidosDaSecretaria + doOficial1));
+            adicionar(QStringLiteral("central: lote aberto ao oficial 1"), central,
+                      comValores(mesa_central::kSqlLoteOJ, {comarca, oficial1}),
+                      mandadosCentral(noLoteAberto + doOficial1));
+            // Tab 3: the bailiffs' sent bundles back at 106.
+            adicionar(
+                QStringLiteral("central: lotes devolvidos pelos oficiais"), central,
+                comValores(mesa_central::kSqlLoteOJDev, {comarca}),
+                GeradosExatamente(
+                    "intTransferenciaLoteId", bench::kPrimeiroLote,
+                    Inteiros(admin, QStringLiteral("select distinct l.intTransferenciaLoteId from"
+                                                   " tblTransferenciaLote l join"
+                                                   " tblTransferenciaDocumento d using"
+                                                   " (intTransferenciaLoteId) join tblMandado md"
+                                                   " on md.intMandadoId = d.intNumeroDocumentoId"
+                                                   " where l.intTipoLote = 3 and %1 and"
+                                                   " md.intMandadoHistoricoSituacaoId = 106 and"
+                                                   " l.intTransferenciaLoteId > %2 order by 1")
+                                        .arg(aReceber)
+                                        .arg(bench::kPrimeiroLote))));
+            const int loteDev = LoteDaMesaCentral(4, 3, 0);
+            adicionar(QStringLiteral("central: mandados de um lote devolvido"), central,
+                      comValores(mesa_central::kSqlMandadoOJDev, {comarca, loteId(loteDev)}),
+                      Exatamente("intMandadoId", doLote(loteDev)));
+            // Tab 4: outcomes to send back to the office, and its open bundle.
+            const QString comResultado = QStringLiteral(
+                "md.intMandadoHistoricoSituacaoId in (select intMandadoHistoricoSituacaoId from"
+                " tblMandadoHistoricoSituacao where bolAtivo = 'S' and bolSecretariaOuCentral ="
+                " 'C' and bolMostraSituacao = 'S')");
+            const QString semVolta =
+                comResultado + emLote.arg(3).arg(QStringLiteral("l.dtaEnvio is not null")) +
+                QStringLiteral(
+                    " and md.intMandadoId not in (select intNumeroDocumentoId from"
+                    " tblTransferenciaDocumento where intTipoLote = 4)");
+            adicionar(QStringLiteral("central: setores com resultados"), central,
+                      comValores(mesa_central::kSqlSetores, {comarca}),
+                      Exatamente("intSetorId",
+                                 Inteiros(admin, QStringLiteral("select distinct md.intSetorId"
+                                                                " from tblMandado md where"
+                                                                " md.intMunicipioComarcaId = %1"
+                                                                " and %2 order by 1")
+                                                     .arg(bench::kComarca)
+                                                     .arg(semVolta))));
+            adicionar(QStringLiteral("central: resultados a devolver ao setor 2"), central,
+                      comValores(mesa_central::kSqlMandadoSecEnv, {comarca, setor}),
+                      mandadosCentral(semVolta + QStringLiteral(" and md.intSetorId = 2")));
+            adicionar(QStringLiteral("central: lote aberto ao setor 2"), central,
+                      comValores(mesa_central::kSqlLoteSecEnv, {comarca, setor}),
+                      mandadosCentral(QStringLiteral("md.intSetorId = 2") +
+                                      emLote.arg(4).arg(QStringLiteral("l.dtaEnvio is null"))));
         }
 
         // The summary of a writ that went through the four bundles (the first of

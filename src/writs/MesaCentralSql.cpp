@@ -4,10 +4,13 @@ namespace mesa_central {
 
 namespace {
 
-// The writ's case, document, group, zone, bailiff and old number.
+// The writ's case, document, group, zone, bailiff and old number. The case is
+// read by its key for each writ: joined as a table under its secrecy policy,
+// the planner would read every case of the district to hash them.
 const QString kJuncoes = QStringLiteral(
-    "  join tblProcesso p on p.intProcessoId = md.intProcessoId\n"
-    "   and p.intMunicipioComarcaId = md.intMunicipioComarcaId\n"
+    "  join lateral (select p.intProcessoId, p.strNumeroUnico from tblProcesso p"
+    " where p.intProcessoId = md.intProcessoId"
+    " and p.intMunicipioComarcaId = md.intMunicipioComarcaId limit 1) p on true\n"
     "  join tblMandadoOficialJustica mo on mo.intMandadoId = md.intMandadoId\n"
     "   and mo.intMunicipioComarcaId = md.intMunicipioComarcaId and mo.bolAtivo = 'S'\n"
     "  join tblOficialJustica oj on oj.intOficialJusticaId = mo.intOficialJusticaId\n"
@@ -260,6 +263,9 @@ QString SqlBuscaOJDev() {
            QStringLiteral("--1\n order by Lote.intTransferenciaLoteId, md.intMandadoId");
 }
 
+// "offset 0" keeps the check on the bailiff's return a probe for each writ with
+// an outcome: as a join, the planner would hash every writ that ever came back
+// from a bailiff (a year of the central's work) to find a few hundred.
 const QString kSqlSetores = QStringLiteral(
     "select s.intSetorId, s.strSetor from tblSetor s\n"
     "  join tblMunicipioSetor ms on ms.intSetorId = s.intSetorId"
@@ -274,7 +280,7 @@ const QString kSqlSetores = QStringLiteral(
     "   and exists (select from tblTransferenciaDocumento d join tblTransferenciaLote l"
     " on l.intTransferenciaLoteId = d.intTransferenciaLoteId"
     " where d.intNumeroDocumentoId = md.intMandadoId and d.intMunicipioComarcaId ="
-    " md.intMunicipioComarcaId and d.intTipoLote = 3 and l.dtaEnvio is not null)\n"
+    " md.intMunicipioComarcaId and d.intTipoLote = 3 and l.dtaEnvio is not null offset 0)\n"
     "   and not exists (select from tblTransferenciaDocumento d join tblTransferenciaLote l"
     " on l.intTransferenciaLoteId = d.intTransferenciaLoteId"
     " where d.intNumeroDocumentoId = md.intMandadoId and d.intMunicipioComarcaId ="

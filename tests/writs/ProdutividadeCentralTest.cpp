@@ -194,10 +194,9 @@ TEST_F(ProdutividadeCentral, QuantitativoPorOficialContaMandados) {
               QStringLiteral("PERÍODO DE 01/01/2025 A 31/01/2025"));
 }
 
-// No menu item opens the sector report yet; the court's role reads the
-// district's sectors and writs.
+// The sector report, as the central's clerk runs it: the district's sectors
+// to choose from, the chosen sector's writs counted.
 TEST_F(ProdutividadeCentral, QuantitativoPorSetorPedeOSetor) {
-    EntrarComoPapel(QStringLiteral("rolVara"));
     AoAbrirModal<TFormSelecionarDataSetor>([this](TFormSelecionarDataSetor* d) {
         EXPECT_FALSE(d->chkSetor->isEnabled());
         Periodo(d->DataInicial, d->DataFinal, kJan1, kJan31);
