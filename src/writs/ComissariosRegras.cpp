@@ -91,8 +91,8 @@ QString MotivoNaoConsolidavel(const DiligenciasDaSolicitacao& d) {
     else if (d.SemDestino > 0)
         motivo = QStringLiteral("Uma diligência não teve seu(s) destino(s) cadastrado(s).");
     else if (d.DestinosSemComissario > 0)
-        motivo = QStringLiteral(
-            "Um dos destinos de diligência não teve nenhum comissário cadastrado.");
+        motivo =
+            QStringLiteral("Um dos destinos de diligência não teve nenhum comissário cadastrado.");
     if (motivo.isEmpty()) return {};
     return QStringLiteral("A solicitação não pode ser consolidada:\r- ") + motivo;
 }

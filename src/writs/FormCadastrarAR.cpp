@@ -130,12 +130,13 @@ void TFormCadastrarAR::FormCreate() {
     SqlPrincipal->Tag = 2;
     SqlPrincipal->setSql(kSqlPrincipal);
     // In the order the user fills them.
-    CamposObrigatorios.Declarar({{strNumeroAR, kObrigatorio},
-                                 {dtaenvio, kObrigatorio, nullptr, {},
-                                  [this] { return !dtaenvio->Date().isValid(); }},
-                                 {strObjeto, kObrigatorio},
-                                 {inttiposituacaoarid, kObrigatorio, nullptr, {},
-                                  [this] { return inttiposituacaoarid->LookupValue().isEmpty(); }}});
+    CamposObrigatorios.Declarar(
+        {{strNumeroAR, kObrigatorio},
+         {dtaenvio, kObrigatorio, nullptr, {}, [this] { return !dtaenvio->Date().isValid(); }},
+         {strObjeto, kObrigatorio},
+         {inttiposituacaoarid, kObrigatorio, nullptr, {}, [this] {
+              return inttiposituacaoarid->LookupValue().isEmpty();
+          }}});
 }
 
 void TFormCadastrarAR::FormShow() {
@@ -163,20 +164,14 @@ void TFormCadastrarAR::SalvarClick() {
     // The required fields, in order, are the first rule; the duplicate
     // number is a question, not a refusal.
     if (!CamposObrigatorios.Verificar()) return;
-    TSessao& sessao = Sessao();
-    Query mesmo(sessao.Conexao, kSqlMesmoNumero);
-    mesmo.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-    mesmo.ParamByName("strNumeroAR") = strNumeroAR->text().trimmed();
-    mesmo.ParamByName("intProcessoId") = ProcessoId();
+    // A receipt kept under the number it had asks nothing: the duplicate, if
+    // any, was confirmed when it was saved.
     const QString chave = intAvisoRecebimentoId->text().trimmed();
-    mesmo.ParamByName("intAvisoRecebimentoId") =
-        chave.isEmpty() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(chave.toInt());
-    mesmo.Open();
-    if (!mesmo.IsEmpty()) {
-        const bool desse = mesmo.FieldByName("intProcessoId").AsInteger() == ProcessoId();
-        const QString outro = mesmo.FieldByName("strNumeroUnico").AsString();
-        if (!Confirmar(comissarios::PerguntaNumeroARDuplicado(desse, outro))) return;
-    }
+    const bool mesmoNumeroDeAntes =
+        !chave.isEmpty() && SqlPrincipal->Active() && !SqlPrincipal->IsEmpty() &&
+        SqlPrincipal->FieldByName("intAvisoRecebimentoId").AsString() == chave &&
+        SqlPrincipal->FieldByName("strNumeroAR").AsString() == strNumeroAR->text().trimmed();
+    if (!mesmoNumeroDeAntes && !ConfirmarNumero(chave)) return;
     if (!Gravar()) return;
     OperacaoOk = true;
     Apagar->setText(QStringLiteral("&Apagar"));
@@ -184,6 +179,23 @@ void TFormCadastrarAR::SalvarClick() {
     Fechar->setEnabled(true);
     EsquecerDigitado();
     Reabrir(intAvisoRecebimentoId->text().toInt());
+}
+
+bool TFormCadastrarAR::ConfirmarNumero(const QString& chave) {
+    TSessao& sessao = Sessao();
+    Query mesmo(sessao.Conexao, kSqlMesmoNumero);
+    mesmo.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+    mesmo.ParamByName("strNumeroAR") = strNumeroAR->text().trimmed();
+    mesmo.ParamByName("intProcessoId") = ProcessoId();
+    mesmo.ParamByName("intAvisoRecebimentoId") =
+        chave.isEmpty() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(chave.toInt());
+    mesmo.Open();
+    if (!mesmo.IsEmpty()) {
+        const bool desse = mesmo.FieldByName("intProcessoId").AsInteger() == ProcessoId();
+        const QString outro = mesmo.FieldByName("strNumeroUnico").AsString();
+        return Confirmar(comissarios::PerguntaNumeroARDuplicado(desse, outro));
+    }
+    return true;
 }
 
 bool TFormCadastrarAR::Gravar() {

@@ -31,4 +31,6 @@ class TFormCadastrarAR : public TFormBasicoProcesso {
   private:
     void Reabrir(int manter);
     bool Gravar();
+    // Whether a number used elsewhere in the district may be saved again.
+    bool ConfirmarNumero(const QString& chave);
 };

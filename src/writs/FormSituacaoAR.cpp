@@ -37,8 +37,8 @@ TFormSituacaoAR::TFormSituacaoAR(QWidget* dono) : TFormBasicoAdministracao(dono)
     auto* layout = new QFormLayout(AreaCliente);
     intTipoSituacaoARId = new TwwDBEdit(AreaCliente, QStringLiteral("intTipoSituacaoARId"));
     intTipoSituacaoARId->hide();
-    lblTipoSituacaoAR = Rotulo(AreaCliente, QStringLiteral("lblTipoSituacaoAR"),
-                               QStringLiteral("Situação AR:"));
+    lblTipoSituacaoAR =
+        Rotulo(AreaCliente, QStringLiteral("lblTipoSituacaoAR"), QStringLiteral("Situação AR:"));
     strTipoSituacaoAR = new TwwDBEdit(AreaCliente, QStringLiteral("strTipoSituacaoAR"));
     strTipoSituacaoAR->setMaxLength(100);
     layout->addRow(lblTipoSituacaoAR, strTipoSituacaoAR);

@@ -80,22 +80,23 @@ TEST_F(ComissariosBancoTest, DuasEstacoesGravamAoMesmoTempoComChavesDistintas) {
     for (Estacao& e : estacoes) {
         Conexao& c = *e.comissario;
         e.ids[0] = Inserir(c, NovoComissario(e.numero));
-        e.ids[1] = Inserir(c, QStringLiteral(
-                                  "insert into tblCMJSolicitacao (bolOrigemSolicitacao, "
-                                  "intProcessoId, intMunicipioComarcaId, "
-                                  "strDescricaoSolicitacaoCurta, strDescricaoSolicitacao) "
-                                  "values ('I', 0, 2101, 'Resumo', 'Descrição') "
-                                  "returning intSolicitacaoId"));
+        e.ids[1] =
+            Inserir(c, QStringLiteral("insert into tblCMJSolicitacao (bolOrigemSolicitacao, "
+                                      "intProcessoId, intMunicipioComarcaId, "
+                                      "strDescricaoSolicitacaoCurta, strDescricaoSolicitacao) "
+                                      "values ('I', 0, 2101, 'Resumo', 'Descrição') "
+                                      "returning intSolicitacaoId"));
         e.ids[2] = Inserir(c, QStringLiteral("insert into tblCMJDiligencia (intSolicitacaoId, "
                                              "intMunicipioComarcaId, strDescricaoDiligencia) "
                                              "values (%1, 2101, 'Visita') "
                                              "returning intDiligenciaId")
                                   .arg(e.ids[1]));
-        e.ids[3] = Inserir(c, QStringLiteral("insert into tblCMJDiligenciaDestino (intDiligenciaId, "
-                                             "strDestino, dtaDiligencia) values (%1, 'Escola', "
-                                             "now() + interval '1 hour') "
-                                             "returning intDiligenciaDestinoId")
-                                  .arg(e.ids[2]));
+        e.ids[3] =
+            Inserir(c, QStringLiteral("insert into tblCMJDiligenciaDestino (intDiligenciaId, "
+                                      "strDestino, dtaDiligencia) values (%1, 'Escola', "
+                                      "now() + interval '1 hour') "
+                                      "returning intDiligenciaDestinoId")
+                           .arg(e.ids[2]));
         c.Executar(QStringLiteral("insert into tblCMJDiligenciaDestinoComissario values (%1, %2)")
                        .arg(e.ids[3])
                        .arg(e.ids[0]));
@@ -116,8 +117,7 @@ TEST_F(ComissariosBancoTest, DuasEstacoesGravamAoMesmoTempoComChavesDistintas) {
                                             .arg(e.numero));
         e.ids[6] = 0;
     }
-    for (Conexao* c : {a.get(), b.get(), ca.get(), cb.get()})
-        c->Executar(QStringLiteral("commit"));
+    for (Conexao* c : {a.get(), b.get(), ca.get(), cb.get()}) c->Executar(QStringLiteral("commit"));
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         EXPECT_GT(estacoes[0].ids[i], 0);
@@ -135,11 +135,11 @@ TEST_F(ComissariosBancoTest, DuasEstacoesGravamAoMesmoTempoComChavesDistintas) {
 TEST_F(ComissariosBancoTest, UnicidadeETelefoneDoRegistro) {
     auto c = Entrar(QStringLiteral("rolcomissario"));
     const int primeiro = Inserir(*c, NovoComissario(955010));
-    const int solicitacao = Inserir(
-        *c, QStringLiteral("insert into tblCMJSolicitacao (bolOrigemSolicitacao, "
-                           "intMunicipioComarcaId, strDescricaoSolicitacaoCurta, "
-                           "strDescricaoSolicitacao) values ('E', 2101, 'R', 'D') "
-                           "returning intSolicitacaoId"));
+    const int solicitacao =
+        Inserir(*c, QStringLiteral("insert into tblCMJSolicitacao (bolOrigemSolicitacao, "
+                                   "intMunicipioComarcaId, strDescricaoSolicitacaoCurta, "
+                                   "strDescricaoSolicitacao) values ('E', 2101, 'R', 'D') "
+                                   "returning intSolicitacaoId"));
     ExecutarAdmin(QStringLiteral(
         "insert into tblJuiz (intJuizId, strJuiz) values (95502, 'JUIZ') on conflict do nothing"));
     const QString consolidar = QStringLiteral(
@@ -190,11 +190,11 @@ TEST_F(ComissariosBancoTest, UnicidadeETelefoneDoRegistro) {
 TEST_F(ComissariosBancoTest, OQueNaoSeApaga) {
     auto c = Entrar(QStringLiteral("rolcomissario"));
     const int comissario = Inserir(*c, NovoComissario(955020));
-    const int solicitacao = Inserir(
-        *c, QStringLiteral("insert into tblCMJSolicitacao (bolOrigemSolicitacao, "
-                           "intMunicipioComarcaId, strDescricaoSolicitacaoCurta, "
-                           "strDescricaoSolicitacao) values ('E', 2101, 'R', 'D') "
-                           "returning intSolicitacaoId"));
+    const int solicitacao =
+        Inserir(*c, QStringLiteral("insert into tblCMJSolicitacao (bolOrigemSolicitacao, "
+                                   "intMunicipioComarcaId, strDescricaoSolicitacaoCurta, "
+                                   "strDescricaoSolicitacao) values ('E', 2101, 'R', 'D') "
+                                   "returning intSolicitacaoId"));
     const int diligencia =
         Inserir(*c, QStringLiteral("insert into tblCMJDiligencia (intSolicitacaoId, "
                                    "intMunicipioComarcaId) values (%1, 2101) "

@@ -68,7 +68,8 @@ TEST(ComissariosRegras, SolicitacaoConsolidacaoEDestino) {
               QStringLiteral("Você deve fornecer uma descrição"));
     EXPECT_EQ(RecusaSolicitacao({QStringLiteral("r"), QStringLiteral("d"), {}})->Controle,
               QStringLiteral("BolOrigemSolicitacao"));
-    EXPECT_FALSE(RecusaSolicitacao({QStringLiteral("r"), QStringLiteral("d"), QStringLiteral("P")}));
+    EXPECT_FALSE(
+        RecusaSolicitacao({QStringLiteral("r"), QStringLiteral("d"), QStringLiteral("P")}));
 
     EXPECT_EQ(RecusaConsolidacao({{}, QStringLiteral("o"), QStringLiteral("1")})->Mensagem,
               QStringLiteral("Solicitação não informada"));
@@ -94,8 +95,9 @@ TEST(ComissariosRegras, SolicitacaoConsolidacaoEDestino) {
 
 TEST(ComissariosRegras, MotivosDaConsolidacaoENumeros) {
     const QString inicio = QStringLiteral("A solicitação não pode ser consolidada:\r- ");
-    EXPECT_EQ(MotivoNaoConsolidavel({0, 0, 0}),
-              inicio + QStringLiteral("Não existe nenhuma diligência criada para esta solicitação."));
+    EXPECT_EQ(
+        MotivoNaoConsolidavel({0, 0, 0}),
+        inicio + QStringLiteral("Não existe nenhuma diligência criada para esta solicitação."));
     EXPECT_EQ(MotivoNaoConsolidavel({2, 1, 1}),
               inicio + QStringLiteral("Uma diligência não teve seu(s) destino(s) cadastrado(s)."));
     EXPECT_EQ(MotivoNaoConsolidavel({1, 0, 1}),
@@ -108,9 +110,10 @@ TEST(ComissariosRegras, MotivosDaConsolidacaoENumeros) {
     EXPECT_TRUE(NumeroUnicoDigitado(QStringLiteral("_______-__.____._.__.____")).isEmpty());
     EXPECT_EQ(SoDigitos(QStringLiteral("(88) 3521-0001")), QStringLiteral("8835210001"));
 
-    EXPECT_EQ(PerguntaNumeroARDuplicado(false, QStringLiteral("0000123-45.2024.8.06.0001")),
-              QStringLiteral("Número de AR já foi cadadastra para outro Processo No. "
-                             "0000123-45.2024.8.06.0001.\rDeseja salvar a AR com número duplicado ?"));
+    EXPECT_EQ(
+        PerguntaNumeroARDuplicado(false, QStringLiteral("0000123-45.2024.8.06.0001")),
+        QStringLiteral("Número de AR já foi cadadastra para outro Processo No. "
+                       "0000123-45.2024.8.06.0001.\rDeseja salvar a AR com número duplicado ?"));
     EXPECT_EQ(PerguntaNumeroARDuplicado(true, {}),
               QStringLiteral("Número de AR já foi cadadastra para  esse processo.\r"
                              "Deseja salvar a AR com número duplicado ?"));
