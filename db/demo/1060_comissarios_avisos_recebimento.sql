@@ -1,5 +1,5 @@
 -- The court commissioners of Vila Quiraz with a request and its diligence,
--- the two judges who consolidate requests, the situations of the postal
+-- the judges' situations of the consolidating judges, the situations of the postal
 -- receipts and two receipts of case 123, and the login comissario
 -- (profile perfil_comissario, password lumora).
 
@@ -9,18 +9,6 @@ insert into tblTipoSituacaoJuiz (intTipoSituacaoJuizId, strTipoSituacaoJuiz) val
     (11, 'Juiz da Infância e Juventude - Titular'),
     (12, 'Juiz da Infância e Juventude - Substituto')
 on conflict do nothing;
-
-insert into tblJuiz (intJuizId, strJuiz) values
-    (95501, 'Heloísa Maranhão Siqueira'),
-    (95502, 'Fernando Aguiar Castelo')
-on conflict do nothing;
-
--- The second judge answers for two courts and is offered once for each.
-insert into tblVaraJuiz (intVaraId, intMunicipioComarcaId, intJuizId, dtaInicio, intTipoSituacaoJuizId)
-select v.vara, 2101, v.juiz, timestamp '2025-02-01', v.situacao
-  from (values (1, 95501, 11), (1, 95502, 12), (2, 95502, 12)) as v(vara, juiz, situacao)
- where not exists (select from tblVaraJuiz j
-                    where j.intVaraId = v.vara and j.intMunicipioComarcaId = 2101 and j.intJuizId = v.juiz);
 
 -- ---------------------------------------------------------------- commissioners, a request, a diligence
 
