@@ -2,7 +2,9 @@
 
 #include "framework/AbridoresMenu.h"
 #include "writs/FormCadastrarAR.h"
+#include "writs/FormComissario.h"
 #include "writs/FormSituacaoAR.h"
+#include "writs/FormSolicitacao.h"
 
 void RegistrarAberturasComissarios(AbridoresMenu& a) {
     // "Aviso de Recebimento (AR)" of the secretariat: the receipts of one
@@ -16,4 +18,8 @@ void RegistrarAberturasComissarios(AbridoresMenu& a) {
                 });
     // "Situação dos Avisos de Recebimentos (ARs)" of the system configuration.
     a.Registrar(QStringLiteral("SituacaodosARs1Click"), AbrirCriado<TFormSituacaoAR>());
+    // "Comissários" of the commissioners' menu: the register.
+    a.Registrar(QStringLiteral("TFormComissario"), AbrirCriado<TFormComissario>());
+    // "Solicitações": the district's requests.
+    a.Registrar(QStringLiteral("TFormSolicitacao"), AbrirCriado<TFormSolicitacao>());
 }
