@@ -301,9 +301,20 @@ TEST_F(FormDiligenciaConsolidacaoTest, ConsolidacaoDaSolicitacao) {
     const int semComissario = solicitacao("sem comissário");
     destino(diligencia(semComissario));
     const QString prefixo = QStringLiteral("A solicitação não pode ser consolidada:\r- ");
+    const int deOutraComarca = Gravar(QStringLiteral(
+        "insert into tblCMJSolicitacao (bolOrigemSolicitacao, intMunicipioComarcaId,"
+        " strDescricaoSolicitacaoCurta, strDescricaoSolicitacao) values ('E', 2103, 'Alheia',"
+        " 'Pedido') returning intSolicitacaoId"));
+    const auto listada = [](const TwwDBLookupCombo* lista, int solicitacao) {
+        for (const QStringList& linha : lista->Linhas().Linhas)
+            if (linha.contains(QString::number(solicitacao))) return true;
+        return false;
+    };
 
     auto form = TFormModelo::Criar<TFormSolicitacaoConsolidada>(janela.get());
     EXPECT_EQ(form->IntJuizId->Linhas().Linhas.size(), 2);
+    EXPECT_TRUE(listada(form->intSolicitacaoId, semDiligencia));
+    EXPECT_FALSE(listada(form->intSolicitacaoId, deOutraComarca));
     EXPECT_EQ(form->rgAprovado->ItemIndex(), 0);
     const struct {
         int solicitacao;
@@ -359,10 +370,8 @@ TEST_F(FormDiligenciaConsolidacaoTest, ConsolidacaoDaSolicitacao) {
                   .toString(),
               QStringLiteral("N2 2025-10-05 16:30"));
     EXPECT_TRUE(form->intSolicitacaoId->LookupValue().isEmpty());
-    bool listada = false;
-    for (const QStringList& linha : form->intSolicitacaoId->Linhas().Linhas)
-        listada = listada || linha.contains(QStringLiteral("1"));
-    EXPECT_FALSE(listada);
+    EXPECT_FALSE(listada(form->intSolicitacaoId, 1));
+    EXPECT_TRUE(listada(form->intSolicitacaoId, semDiligencia));
 
     // A screen that still offers the request (another workstation's, say).
     form->intSolicitacaoId->SetLookupValue(QStringLiteral("1"));
