@@ -16,6 +16,7 @@
 #include "shell/FormPrincipal.h"
 #include "shell/LancadorFichaProcesso.h"
 #include "shell/LancadoresRelatorios.h"
+#include "writs/AberturasComissarios.h"
 #include "writs/AberturasEntrega.h"
 #include "writs/AberturasMandados.h"
 #include "writs/AberturasRelatoriosMandados.h"
@@ -129,6 +130,7 @@ void InstalarAbridoresDoPrograma(AbridoresMenu& abridores) {
     RegistrarAberturasRelatoriosMandados(abridores);
     RegistrarAberturasSorteio(abridores);
     RegistrarAberturasEntrega(abridores);
+    RegistrarAberturasComissarios(abridores);
     RegistrarAberturasJanela(abridores);
 }
 

@@ -334,7 +334,7 @@ const Direito kDireitos[] = {
     {"select * from tblConsulta", Todos},
     {"insert into tblConsulta select * from tblConsulta where false", Ninguem},
     {"select * from viewProcessoParteAdvogado", kEscolhaProcesso},
-    {"select * from tblProcesso", kLeituraCaso | kRelatoriosMandados | OficialJustica},
+    {"select * from tblProcesso", kLeituraCaso | kRelatoriosMandados | OficialJustica | Comissario},
     {"select * from tblProcessoParte", kLeituraCaso | CentralMandados | OficialJustica},
     {"select * from tblParte, tblParteFisica, tblParteJuridica, tblParteDocumento, "
      "tblTipoParticipacao, tblClasseCNJTipoParticipacao, tblQualificacao, tblLei, tblArtigo "
@@ -950,6 +950,46 @@ const Direito kDireitos[] = {
      Cartorio | CentralMandados | OficialJustica},
     {"select * from sp_ProdutividadeOficialSintetico(%6)",
      Cartorio | CentralMandados | OficialJustica},
+    // ------------------------------------------------ commissioners and postal receipts
+    // the four items of the "Comissários" menu: the register, the requests, the diligences
+    // with their destinations and commissioners, the consolidation (kept, never changed)
+    {"select * from tblComissarioJustica, tblCMJSolicitacao, tblCMJDiligencia,"
+     " tblCMJDiligenciaDestino, tblCMJDiligenciaDestinoComissario, tblCMJSolicitacaoConsolidada"
+     " where false",
+     Comissario},
+    {"insert into tblComissarioJustica select * from tblComissarioJustica where false", Comissario},
+    {"update tblComissarioJustica set strEmail = strEmail where false", Comissario},
+    {"delete from tblComissarioJustica where false", Comissario},
+    {"insert into tblCMJSolicitacao select * from tblCMJSolicitacao where false", Comissario},
+    {"update tblCMJSolicitacao set strObservacaoOrigem = '' where false", Comissario},
+    {"delete from tblCMJSolicitacao where false", Comissario},
+    {"insert into tblCMJDiligencia select * from tblCMJDiligencia where false", Comissario},
+    {"update tblCMJDiligencia set strDescricaoDiligencia = '' where false", Comissario},
+    {"delete from tblCMJDiligencia where false", Comissario},
+    {"insert into tblCMJDiligenciaDestino select * from tblCMJDiligenciaDestino where false",
+     Comissario},
+    {"update tblCMJDiligenciaDestino set bolObjetivoAtingido = 'S' where false", Comissario},
+    {"delete from tblCMJDiligenciaDestino where false", Comissario},
+    {"insert into tblCMJDiligenciaDestinoComissario"
+     " select * from tblCMJDiligenciaDestinoComissario where false",
+     Comissario},
+    {"delete from tblCMJDiligenciaDestinoComissario where false", Comissario},
+    {"insert into tblCMJSolicitacaoConsolidada select * from tblCMJSolicitacaoConsolidada"
+     " where false",
+     Comissario},
+    {"update tblCMJSolicitacaoConsolidada set bolAprovado = 'S' where false", Ninguem},
+    {"delete from tblCMJSolicitacaoConsolidada where false", Ninguem},
+    // "Aviso de Recebimento (AR)" of the secretariat
+    {"select * from tblAvisoRecebimento where false", Cartorio},
+    {"insert into tblAvisoRecebimento select * from tblAvisoRecebimento where false", Cartorio},
+    {"update tblAvisoRecebimento set strObjeto = strObjeto where false", Cartorio},
+    {"delete from tblAvisoRecebimento where false", Cartorio},
+    // its situations: listed by the receipts, kept by the system configuration, never deleted
+    {"select * from tblTipoSituacaoAR where false", Cartorio | Configuracao},
+    {"insert into tblTipoSituacaoAR select * from tblTipoSituacaoAR where false", Configuracao},
+    {"update tblTipoSituacaoAR set strTipoSituacaoAR = strTipoSituacaoAR where false",
+     Configuracao},
+    {"delete from tblTipoSituacaoAR where false", Ninguem},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so

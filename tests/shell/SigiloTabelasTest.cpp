@@ -282,6 +282,24 @@ insert into tblProcessoClasseCNJHistorico (intProcessoId, intMunicipioComarcaId,
 insert into tblProcessoParteHistorico (intProcessoParteId, dtaEvento, intTipoEventoId)
     values (15, '2024-03-01', 1);
 insert into tblProcessoParteArtigo (intProcessoParteId, intArtigoId) values (17, 1);
+insert into tblCMJSolicitacao (intSolicitacaoId, bolOrigemSolicitacao, intProcessoId,
+                               intMunicipioComarcaId, strDescricaoSolicitacaoCurta,
+                               strDescricaoSolicitacao)
+    values (95520, 'P', 202, 2101, 'Escuta da vítima', 'Escuta especializada da vítima');
+insert into tblCMJDiligencia (intDiligenciaId, intSolicitacaoId, intMunicipioComarcaId,
+                              strDescricaoDiligencia)
+    values (95520, 95520, 2101, 'Visita à vítima');
+insert into tblCMJDiligenciaDestino (intDiligenciaDestinoId, intDiligenciaId, strDestino,
+                                     dtaDiligencia)
+    values (95520, 95520, 'Casa da vítima', '2024-03-03 10:00');
+insert into tblCMJDiligenciaDestinoComissario (intDiligenciaDestinoId, intComissarioJusticaId)
+    values (95520, 1);
+insert into tblCMJSolicitacaoConsolidada (intSolicitacaoId, dtaConsolidacao, strObservacaoJuiz,
+                                          bolAprovado, intJuizId)
+    values (95520, '2024-03-04', 'Escuta feita', 'S', 1);
+insert into tblAvisoRecebimento (intProcessoId, intMunicipioComarcaId, strNumeroAR, dtaEnvio,
+                                 strObjeto, intTipoSituacaoARId)
+    values (202, 2101, 'JO955200BR', '2024-03-01', 'Intimação da vítima', 1);
 )sql";
 
 // What a plain SELECT reads of the secret case, table by table.
@@ -367,6 +385,18 @@ const Leitura kLeituras[] = {
      "select count(txtDocumento) from tblProcessoDocumento where intProcessoId = 202"},
     {"tblProcessoClasseCNJHistorico",
      "select count(*) from tblProcessoClasseCNJHistorico where intProcessoId = 202"},
+    {"tblCMJSolicitacao", "select count(*) from tblCMJSolicitacao where intProcessoId = 202"},
+    {"tblCMJDiligencia",
+     "select count(strDescricaoDiligencia) from tblCMJDiligencia where intDiligenciaId = 95520"},
+    {"tblCMJDiligenciaDestino",
+     "select count(strDestino) from tblCMJDiligenciaDestino where intDiligenciaDestinoId = 95520"},
+    {"tblCMJDiligenciaDestinoComissario",
+     "select count(*) from tblCMJDiligenciaDestinoComissario where intDiligenciaDestinoId = 95520"},
+    {"tblCMJSolicitacaoConsolidada",
+     "select count(strObservacaoJuiz) from tblCMJSolicitacaoConsolidada"
+     " where intSolicitacaoId = 95520"},
+    {"tblAvisoRecebimento",
+     "select count(strObjeto) from tblAvisoRecebimento where intProcessoId = 202"},
     {"viewProcesso", "select count(*) from viewProcesso where intProcessoId = 202"},
     {"viewUltimoMovimento", "select count(*) from viewUltimoMovimento where intProcessoId = 202"},
     // The answers about one case: yes for the owner, no for who may not see it.

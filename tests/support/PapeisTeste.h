@@ -47,6 +47,9 @@ inline constexpr UsuarioDemonstracao kEscrivaoCM{"escrivaocm", "perfil_cartorio"
 // A second clerk of the central of writs.
 inline constexpr UsuarioDemonstracao kCentralCM{
     "centralcm", "perfil_central_mandados", 231, 16, 206, -1};
+// The court commissioners' clerk, at the registry office's sector.
+inline constexpr UsuarioDemonstracao kComissario{
+    "comissario", "perfil_comissario", 9550, 9550, 2, 1};
 
 // A demonstration user described as a role's test user is.
 inline UsuarioPapel UsuarioDe(const UsuarioDemonstracao& usuario) {
