@@ -11,6 +11,7 @@
 #include "framework/dmXML.h"
 #include "intake/AberturasEntrada.h"
 #include "movements/AberturasMovimentacao.h"
+#include "penal/AberturasPenal.h"
 #include "records/AberturasRegistros.h"
 #include "reports/AberturasRelatorios.h"
 #include "shell/FormPrincipal.h"
@@ -129,6 +130,7 @@ void InstalarAbridoresDoPrograma(AbridoresMenu& abridores) {
     RegistrarAberturasRelatoriosMandados(abridores);
     RegistrarAberturasSorteio(abridores);
     RegistrarAberturasEntrega(abridores);
+    RegistrarAberturasPenal(abridores);
     RegistrarAberturasJanela(abridores);
 }
 
