@@ -950,6 +950,34 @@ const Direito kDireitos[] = {
      Cartorio | CentralMandados | OficialJustica},
     {"select * from sp_ProdutividadeOficialSintetico(%6)",
      Cartorio | CentralMandados | OficialJustica},
+    // ------------------------------------------------ penal execution
+    // the execution-case and convict choosers, the execution case's summary, header and cover,
+    // and the appended cases: the penal-execution menu and its consultation
+    {"select * from tblCrime", ConsultaVEC | VEC},
+    {"select * from tblRegimePena", ConsultaVEC | VEC},
+    {"select * from tblApenadoStatus", ConsultaVEC | VEC},
+    {"select * from tblProcessoVECStatus", ConsultaVEC | VEC},
+    {"select * from tblLocalCumprimentoPena", ConsultaVEC | VEC},
+    {"select * from tblTipoMovimentacaoVEC", ConsultaVEC | VEC},
+    {"select * from tblTipoApensoVEC", ConsultaVEC | VEC},
+    {"select * from tblApenado", ConsultaVEC | VEC},
+    {"select * from tblProcessoVEC", ConsultaVEC | VEC},
+    {"select * from tblProcessoRelacionadoVEC", ConsultaVEC | VEC},
+    {"select * from tblMovimentacaoVEC", ConsultaVEC | VEC},
+    {"select * from tblProcessoVECArtigo", ConsultaVEC | VEC},
+    {"select * from tblApensoVEC", ConsultaVEC | VEC},
+    {"select * from tblCalculoPena", ConsultaVEC | VEC},
+    {"select * from viewProcessoVEC", ConsultaVEC | VEC},
+    {"select * from viewEscolherProcessoVEC", ConsultaVEC | VEC},
+    {"select * from viewProcessoRelacionadoVEC", ConsultaVEC | VEC},
+    {"select fnPodeVerProcessoVEC(1, 2101)", ConsultaVEC | VEC},
+    // the appended cases' "&Novo", "&Salvar" and "&Apagar": the penal-execution menu only
+    {"insert into tblApensoVEC select * from tblApensoVEC where false", VEC},
+    {"update tblApensoVEC set strObservacao = strObservacao where false", VEC},
+    {"delete from tblApensoVEC where false", VEC},
+    {"update tblProcessoVEC set strObservacao = strObservacao where false", Ninguem},
+    {"insert into tblCalculoPena select * from tblCalculoPena where false", Ninguem},
+    {"select fnSegredoProcessoVEC(1, 2101)", Ninguem},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
