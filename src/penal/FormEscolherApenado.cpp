@@ -94,6 +94,7 @@ void TFormEscolherApenado::FormShow() {
     TFormModelo::FormShow();
     ApenadoEscolhido = -1;
     Cancelado = false;
+    lstApenados->clear();
     EscolherModo(true);
 }
 

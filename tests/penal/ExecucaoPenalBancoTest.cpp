@@ -134,3 +134,54 @@ TEST_F(ExecucaoPenalBanco, OrigensDaDemonstracaoComPartesDoNumeroUnico) {
 }
 
 }  // namespace
+
+namespace {
+
+// The choosers' lines: each field cut to its first width and padded to the
+// second, blanks for a missing value, so that the lines read as a table.
+TEST_F(ExecucaoPenalBanco, LinhasDosSeletoresTemLargurasFixas) {
+    const struct {
+        const char* sql;
+        QString esperada;
+    } casos[] = {
+        {"select fnLinhaProcessoVEC('123/2009-A', 'MARCOS ANTÔNIO DE SOUZA', 3, 0, 0, 'FURTO QUALIFICADO',"
+         " 'ARQUIVADO', '2009-05-04 09:00', 96102)",
+         QStringLiteral("123/2009-A  ") +
+             QStringLiteral("MARCOS ANTÔNIO DE SOUZA").leftJustified(35) +
+             QStringLiteral("  3 ANO(S), ") + QStringLiteral(" 0 MES(ES), ") +
+             QStringLiteral(" 0 DIA(S) ") + QStringLiteral("FURTO QUALIFICADO").leftJustified(25) +
+             QStringLiteral("ARQUIVADO").leftJustified(15) +
+             QStringLiteral("04 May 2009 09:00:00") + QStringLiteral(" Id:") +
+             QStringLiteral("96102     ")},
+        // Long values cut, missing ones blank.
+        {"select fnLinhaProcessoVEC(repeat('9', 20), repeat('X', 60), 1234, 123, 456, repeat('X', 60),"
+         " repeat('X', 60), null, 12345678)",
+         QString(12, u'9') + QString(34, u'X') + u' ' + QStringLiteral("123 ANO(S), ") +
+             QStringLiteral("12 MES(ES), ") + QStringLiteral("45 DIA(S) ") + QString(24, u'X') +
+             u' ' + QString(14, u'X') + u' ' + QString(20, u' ') + QStringLiteral(" Id:") +
+             QStringLiteral("12345678  ")},
+        {"select fnLinhaSentenciadoVEC(repeat('X', 60), null, 'MÃE', null, null, 96101)",
+         QString(49, u'X') + u' ' + QStringLiteral("MÃE").leftJustified(30) + QString(30, u' ') +
+             QString(20, u' ') + QStringLiteral("96101     ")},
+        {"select fnLinhaSentenciadoVEC('ZÉ', 'JOSÉ', null, null, '2020-01-15 10:00', 1)",
+         QStringLiteral("ZÉ").leftJustified(50) + QStringLiteral("JOSÉ").leftJustified(30) +
+             QString(60, u' ') + QStringLiteral("15 Jan 2020 10:00:00") +
+             QStringLiteral("1").leftJustified(10)},
+        {"select fnLinhaOrigemVEC('0001234-56.2009.8.06.0001', 'Arraial', null, 'OUTRA ORIGEM')",
+         QStringLiteral("0001234-56.2") + QStringLiteral("Arraial").leftJustified(25) +
+             QString(25, u' ') + QStringLiteral("OUTRA ORIGEM").leftJustified(25)},
+        // A convict's whole number, past five digits.
+        {"select fnLinhaApenadoVEC(123456, 'MARCOS', null, 'JOÃO')",
+         QStringLiteral("123456    ") + QStringLiteral("MARCOS").leftJustified(35) +
+             QString(35, u' ') + QStringLiteral("JOÃO").leftJustified(35)},
+    };
+    auto execucao = Estacao(Banco(), kConsultaExecucao);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sql);
+        Query q(*execucao, QString::fromUtf8(c.sql));
+        q.Open();
+        EXPECT_EQ(q.Fields(0).AsString(), c.esperada);
+    }
+}
+
+}  // namespace
