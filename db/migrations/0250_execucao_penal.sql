@@ -576,3 +576,14 @@ grant execute on function fnCampoLinhaVEC(text, integer, integer), fnDataLinhaVE
     fnLinhaSentenciadoVEC(text, text, text, text, timestamp, integer),
     fnLinhaOrigemVEC(text, text, text, text), fnLinhaApenadoVEC(integer, text, text, text)
     to "rolVEC", "rolConsultaVEC";
+
+-- The next key of an appension in the district, counted over every row of
+-- the district (the policy hides from the session what it may not see).
+create function fnProximoApensoVEC(p_intMunicipioComarcaId integer) returns integer
+    language sql volatile security definer
+    set search_path = public, pg_temp
+    as $$
+    select coalesce(max(intApensoVECId), 0) + 1 from tblApensoVEC where intMunicipioComarcaId = p_intMunicipioComarcaId
+    $$;
+revoke execute on function fnProximoApensoVEC(integer) from public;
+grant execute on function fnProximoApensoVEC(integer) to "rolVEC";

@@ -1,6 +1,9 @@
 #include "penal/AberturasPenal.h"
 
+#include <QCoreApplication>
+
 #include "framework/AbridoresMenu.h"
+#include "framework/FormBasicoVEC.h"
 #include "penal/FormCalculadoraExecucaoPenal.h"
 #include "penal/FormEscolherProcessoVEC.h"
 #include "penal/FormResumoProcessoVEC.h"
@@ -25,3 +28,13 @@ void RegistrarAberturasPenal(AbridoresMenu& a) {
                     ConsultarProcessoVEC(janela.JanelaPrincipal());
                 });
 }
+
+// The penal-execution base forms reach the calculator and the consultation
+// of execution cases through these.
+static void InstalarBotoesVEC() {
+    TFormBasicoVEC::AbrirCalculadora = [](QWidget* dono) {
+        TFormModelo::Criar<TFormCalculadoraExecucaoPenal>(dono)->exec();
+    };
+    TFormBasicoVEC::ConsultarProcessoVEC = ConsultarProcessoVEC;
+}
+Q_COREAPP_STARTUP_FUNCTION(InstalarBotoesVEC)

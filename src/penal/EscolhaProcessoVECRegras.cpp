@@ -189,4 +189,17 @@ QString TextoContagem(int processos) {
            QStringLiteral(" processos.");
 }
 
+std::optional<Recusa> RecusaApenso(const DadosApenso& dados) {
+    const QString numero = QStringLiteral("edtNumeroProcessoVEC");
+    if (dados.inclusao) {
+        if (dados.apensoId <= 0) return Recusa{kNaoLocalizado, TipoMensagem::Aviso, 1, numero};
+        if (dados.apensoId == dados.processoId)
+            return Recusa{kApensoEleMesmo, TipoMensagem::Aviso, 1, numero};
+        if (dados.jaApensado) return Recusa{kJaApensado, TipoMensagem::Aviso, 1, numero};
+    }
+    if (!dados.data.isValid())
+        return Recusa{kSemDataApenso, TipoMensagem::Aviso, 1, QStringLiteral("dtaApensoVEC")};
+    return std::nullopt;
+}
+
 }  // namespace escolha_vec

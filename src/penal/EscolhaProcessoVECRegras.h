@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <optional>
+
+#include "framework/Recusa.h"
 
 // What the execution-case and convict choosers and the appended cases judge
 // and search, from plain values: no form, no database.
@@ -72,5 +75,28 @@ inline const QString kCabecalhoApenado = QStringLiteral(
 
 // "Foram encontrados N processos." or kNenhumProcesso.
 QString TextoContagem(int processos);
+
+// ---------------------------------------------------------------- appended cases
+
+inline const QString kNumeroCurto =
+    QStringLiteral("O campo Número VEC deve conter no mínimo 5(cinco) dígitos !");
+inline const QString kNaoLocalizado = QStringLiteral("Processo não Localizado!");
+inline const QString kApensoEleMesmo =
+    QStringLiteral("Você não pode Apensar o Processo à ele mesmo!");
+inline const QString kJaApensado =
+    QStringLiteral("Você não pode Apensar o Processo que já está apenso!");
+inline const QString kSemDataApenso = QStringLiteral("Informe a data do apenso.");
+
+// What "&Salvar" of the appended cases judges: a new appension needs the
+// appended case found, other than the main one and not yet appended to it,
+// and its date; a change only touches the kind, the date and the observation.
+struct DadosApenso {
+    bool inclusao = false;
+    int processoId = 0;  // the main case
+    int apensoId = 0;    // the appended case found; 0: none
+    bool jaApensado = false;
+    QDate data;
+};
+std::optional<Recusa> RecusaApenso(const DadosApenso& dados);
 
 }  // namespace escolha_vec

@@ -1,5 +1,7 @@
 #include "shell/EscolhasPenal.h"
 
+#include "framework/AbridoresMenu.h"
+#include "penal/FormApensoProcessoVEC.h"
 #include "penal/FormEscolherApenado.h"
 #include "penal/FormEscolherProcessoVEC.h"
 #include "shell/FormPrincipal.h"
@@ -27,4 +29,12 @@ void InstalarEscolhasPenal() {
         [](const QWidget& escolha) {
             return static_cast<const TFormEscolherApenado&>(escolha).Cancelado;
         }};
+}
+
+void RegistrarAberturasLacoPenal(AbridoresMenu& a) {
+    a.Registrar(QStringLiteral("TFormApensoProcessoVEC"),
+                [](TFormPrincipal& principal, const ItemMenuPrincipal&) {
+                    principal.EscolherProcessoVECEAbrir(
+                        TFormModelo::Criar<TFormApensoProcessoVEC>(&principal).release());
+                });
 }

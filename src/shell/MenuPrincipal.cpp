@@ -14,6 +14,7 @@
 #include "penal/AberturasPenal.h"
 #include "records/AberturasRegistros.h"
 #include "reports/AberturasRelatorios.h"
+#include "shell/EscolhasPenal.h"
 #include "shell/FormPrincipal.h"
 #include "shell/LancadorFichaProcesso.h"
 #include "shell/LancadoresRelatorios.h"
@@ -131,6 +132,7 @@ void InstalarAbridoresDoPrograma(AbridoresMenu& abridores) {
     RegistrarAberturasSorteio(abridores);
     RegistrarAberturasEntrega(abridores);
     RegistrarAberturasPenal(abridores);
+    RegistrarAberturasLacoPenal(abridores);
     RegistrarAberturasJanela(abridores);
 }
 
