@@ -971,6 +971,12 @@ const Direito kDireitos[] = {
     {"select * from viewEscolherProcessoVEC", ConsultaVEC | VEC},
     {"select * from viewProcessoRelacionadoVEC", ConsultaVEC | VEC},
     {"select fnPodeVerProcessoVEC(1, 2101)", ConsultaVEC | VEC},
+    {"select fnCampoLinhaVEC('x', 1, 2), fnDataLinhaVEC(null)", ConsultaVEC | VEC},
+    {"select fnLinhaProcessoVEC(%9)", ConsultaVEC | VEC},
+    {"select fnLinhaSentenciadoVEC(%6)", ConsultaVEC | VEC},
+    {"select fnLinhaOrigemVEC(%4)", ConsultaVEC | VEC},
+    {"select fnLinhaApenadoVEC(%4)", ConsultaVEC | VEC},
+    {"select fnProximoApensoVEC(2101)", VEC},
     // the appended cases' "&Novo", "&Salvar" and "&Apagar": the penal-execution menu only
     {"insert into tblApensoVEC select * from tblApensoVEC where false", VEC},
     {"update tblApensoVEC set strObservacao = strObservacao where false", VEC},
