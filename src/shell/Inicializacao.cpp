@@ -23,6 +23,7 @@
 #include "platform/db/ErroBanco.h"
 #include "records/FormResumoProcesso.h"
 #include "records/InstalacaoRegistros.h"
+#include "shell/EscolhasPenal.h"
 #include "shell/FormLogon.h"
 #include "shell/FormPrincipal.h"
 #include "shell/FormSplash.h"
@@ -46,6 +47,8 @@ AplicacaoLumora::AplicacaoLumora(int& argc, char** argv) : QApplication(argc, ar
     InstalarRelatoriosConsulta();
     // An appeal's intake asks which judge to leave out of the draw.
     InstalarAberturasDistribuicao();
+    // The penal-execution loops choose with the penal choosers.
+    InstalarEscolhasPenal();
     // Both petition forms offer the new case's hearing with the hearing form.
     AudienciaAposDistribuicao::AbrirAudiencia = [](QWidget* dono, int processoId, int comarcaId) {
         auto audiencia = TFormModelo::Criar<TFormCadastrarAudiencia>(dono);

@@ -11,8 +11,10 @@
 #include "framework/dmXML.h"
 #include "intake/AberturasEntrada.h"
 #include "movements/AberturasMovimentacao.h"
+#include "penal/AberturasPenal.h"
 #include "records/AberturasRegistros.h"
 #include "reports/AberturasRelatorios.h"
+#include "shell/EscolhasPenal.h"
 #include "shell/FormPrincipal.h"
 #include "shell/LancadorFichaProcesso.h"
 #include "shell/LancadoresRelatorios.h"
@@ -131,6 +133,8 @@ void InstalarAbridoresDoPrograma(AbridoresMenu& abridores) {
     RegistrarAberturasSorteio(abridores);
     RegistrarAberturasEntrega(abridores);
     RegistrarAberturasComissarios(abridores);
+    RegistrarAberturasPenal(abridores);
+    RegistrarAberturasLacoPenal(abridores);
     RegistrarAberturasJanela(abridores);
 }
 

@@ -52,7 +52,8 @@ TEST_F(FormCadastrarArtigoTest, TelaMostraOCatalogoSemImprimirNemLocalizar) {
 }
 
 TEST_F(FormCadastrarArtigoTest, CatalogoVazioComecaNaChaveUmESegueAMaior) {
-    ExecutarAdmin(QStringLiteral("delete from tblProcessoParteArtigo; delete from tblArtigo"));
+    ExecutarAdmin(QStringLiteral(
+        "delete from tblProcessoParteArtigo; delete from tblProcessoVECArtigo; delete from tblArtigo"));
     auto form = Abrir();
     EXPECT_EQ(form->SqlPrincipal->RecordCount(), 0);
 

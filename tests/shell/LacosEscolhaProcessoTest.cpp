@@ -225,6 +225,10 @@ class AlvoFalso : public QDialog {
 
 TEST_F(LacosEscolhaProcessoTest, LacoDeExecucaoPenalComEscolhaInstalada) {
     QStringList recebidos;
+    // The program installs its chooser; without one the loop refuses.
+    const TFormPrincipal::EscolhaEmLaco instalada = TFormPrincipal::EscolhaProcessoVEC;
+    EXPECT_TRUE(instalada.Criar && instalada.Escolhido && instalada.Fechado);
+    TFormPrincipal::EscolhaProcessoVEC = {};
     QPointer<AlvoFalso> alvo = new AlvoFalso(principal.get(), recebidos);
     EXPECT_THROW(principal->EscolherProcessoVECEAbrir(alvo.data()), std::logic_error);
     EXPECT_TRUE(alvo.isNull());
@@ -242,7 +246,7 @@ TEST_F(LacosEscolhaProcessoTest, LacoDeExecucaoPenalComEscolhaInstalada) {
     TFormPrincipal::EscolhaProcessoVEC.Fechado = [](const QWidget&) { return false; };
     alvo = new AlvoFalso(principal.get(), recebidos);
     principal->EscolherProcessoVECEAbrir(alvo.data());
-    TFormPrincipal::EscolhaProcessoVEC = {};
+    TFormPrincipal::EscolhaProcessoVEC = instalada;
     EXPECT_EQ(recebidos, (QStringList{QStringLiteral("501"), QStringLiteral("502")}));
     EXPECT_EQ(preparacoes, 3);
     EXPECT_TRUE(alvo.isNull());

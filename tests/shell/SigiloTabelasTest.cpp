@@ -32,15 +32,11 @@ const char* const kSemSegredo[] = {
 // tables under the policy: each applies the rule itself. The case searches
 // list a secret case masked; the rule's own functions answer yes or no.
 const char* const kDonoAplicaARegra[] = {
-    "fnalcancemandadosegredo",
-    "fnescoposegredo",
-    "fnescoposegredoprocesso",
-    "fnlistarescolhaprocesso",
-    "fnpodeversegredoprocesso",
-    "sp_escolherprocesso_numerounico_1",
-    "sp_escolherprocesso_numeroantigo_1",
-    "sp_escolherprocesso_parte_1",
-    "sp_escolherprocesso_advogado_1",
+    "fnalcancemandadosegredo",           "fnescoposegredo",
+    "fnescoposegredoprocesso",           "fnlistarescolhaprocesso",
+    "fnpodeversegredoprocesso",          "fnpodeverprocessovec",
+    "sp_escolherprocesso_numerounico_1", "sp_escolherprocesso_numeroantigo_1",
+    "sp_escolherprocesso_parte_1",       "sp_escolherprocesso_advogado_1",
     "sp_escolherprocesso_outros_1",
 };
 

@@ -50,6 +50,11 @@ inline constexpr UsuarioDemonstracao kCentralCM{
 // The court commissioners' clerk, at the registry office's sector.
 inline constexpr UsuarioDemonstracao kComissario{
     "comissario", "perfil_comissario", 9550, 9550, 2, 1};
+// The clerk of the penal-execution court (sector 9610), with its two
+// profiles: the penal-execution menu and its consultation.
+inline constexpr UsuarioDemonstracao kExecucao{"execucao", "perfil_execucao", 9610, 9610, 9610, -1};
+inline constexpr UsuarioDemonstracao kConsultaExecucao{
+    "execucao", "perfil_consulta_execucao", 9610, 9611, 9610, -1};
 
 // A demonstration user described as a role's test user is.
 inline UsuarioPapel UsuarioDe(const UsuarioDemonstracao& usuario) {

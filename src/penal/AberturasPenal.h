@@ -1,0 +1,15 @@
+#pragma once
+
+class AbridoresMenu;
+class QWidget;
+
+// The penal-execution screens on the main window's menus that need nothing
+// of the window but an owner: the sentence calculator and the consultation
+// of execution cases. The screens of the window's execution-case and convict
+// loops are opened by the window itself.
+void RegistrarAberturasPenal(AbridoresMenu& abridores);
+
+// "Consultar Processo de &Execução": the execution-case chooser, then the
+// summary of each case chosen that the district has, until the chooser is
+// closed.
+void ConsultarProcessoVEC(QWidget* dono);
