@@ -1,5 +1,6 @@
 #include "costs/AberturasCustas.h"
 
+#include "costs/FormCadastrarReceitaDiversa.h"
 #include "costs/FormQuitarProcessosCustasPendentes.h"
 #include "costs/FormReceberBoleto.h"
 #include "costs/FormRegistroBoleto.h"
@@ -28,4 +29,5 @@ void RegistrarAberturasCustas(AbridoresMenu& a) {
     a.Registrar(QStringLiteral("TFrmCancelaBoleto"), AbrirCriado<TFrmCancelaBoleto>());
     a.Registrar(QStringLiteral("TFormQuitarProcessosCustasPendentes"),
                 AbrirCriado<TFormQuitarProcessosCustasPendentes>());
+    a.Registrar(QStringLiteral("TFormCadastrarReceitaDiversa"), AbrirCriado<TFormCadastrarReceitaDiversa>());
 }

@@ -116,3 +116,26 @@ void CancelarItemReceita(Conexao& conexao, int comarca, int receitaId, int bolet
     receita.ExecSQL();
     transacao.Confirmar();
 }
+
+std::optional<QString> MensagemBoletoReceita(int codigo, bool JaCadastrado) {
+    if (codigo == 0) return std::nullopt;
+    if (codigo == -6 || codigo == -5 || codigo == -4) {
+        if (JaCadastrado) return kReceitaBoletoCadastrado;
+        return std::nullopt;
+    }
+    QString texto;
+    switch (codigo) {
+        case -2:
+            texto = QStringLiteral(" Dv Inválido");
+            break;
+        case -3:
+            texto = QStringLiteral(" Tamanho de Numero do Boleto Invalido");
+            break;
+        case -7:
+            texto = QStringLiteral(" Já existe um processo para este boleto.");
+            break;
+        default:
+            break;
+    }
+    return QStringLiteral("Erro N.: ") + QString::number(codigo) + QStringLiteral("\n") + texto;
+}

@@ -65,3 +65,11 @@ ReceitaSalva SalvarItemReceita(Conexao& conexao, const ItemReceita& item);
 // Cancels an item: its slip (when it has one) and its revenue row take the
 // cancelled status, in one transaction.
 void CancelarItemReceita(Conexao& conexao, int comarca, int receitaId, int boletoId);
+
+// What the revenue screen says of a typed slip number after the slip lookup
+// (ConsultarBoleto): none when the number may be used. The codes of no costs,
+// outside the series and not found (-6, -5, -4) accept a number that is no
+// slip of the district yet (JaCadastrado false) and refuse one that is; any
+// other negative code is told as "Erro N.: " with the code, a line break and
+// the code's text.
+std::optional<QString> MensagemBoletoReceita(int codigo, bool JaCadastrado);

@@ -47,6 +47,8 @@ inline constexpr UsuarioDemonstracao kEscrivaoCM{"escrivaocm", "perfil_cartorio"
 // A second clerk of the central of writs.
 inline constexpr UsuarioDemonstracao kCentralCM{
     "centralcm", "perfil_central_mandados", 231, 16, 206, -1};
+// The costs office's clerk (sector 6, the "Contadoria Judicial").
+inline constexpr UsuarioDemonstracao kContador{"contador", "perfil_contadoria", 5, 2, 6, -1};
 
 // A demonstration user described as a role's test user is.
 inline UsuarioPapel UsuarioDe(const UsuarioDemonstracao& usuario) {
