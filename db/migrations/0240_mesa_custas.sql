@@ -411,7 +411,6 @@ insert into tblConsulta (intConsultaId, strGrupo, strCampo, strTitulo) values
     (2411, 'PesquisaCustas', 'viewPesquisaCustas.strRecebimento', 'Recebimento'),
     (2421, 'PesquisaReceitas', 'viewPesquisaReceitas.strPagante', 'Pagante'),
     (2422, 'PesquisaReceitas', 'viewPesquisaReceitas.dtaReceita', 'Data Receita'),
-    (2423, 'PesquisaReceitas', 'viewPesquisaReceitas.intNumeroBoleto', 'Número Boleto'),
     (2424, 'PesquisaReceitas', 'viewPesquisaReceitas.dtaBoleto', 'Data Boleto'),
     (2425, 'PesquisaReceitas', 'viewPesquisaReceitas.dtaPagamento', 'Data Pagamento'),
     (2426, 'PesquisaReceitas', 'viewPesquisaReceitas.strTipoReceita', 'Tipo Receita'),

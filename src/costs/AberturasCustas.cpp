@@ -1,6 +1,7 @@
 #include "costs/AberturasCustas.h"
 
 #include "costs/FormCadastrarReceitaDiversa.h"
+#include "costs/FormPesquisasCustas.h"
 #include "costs/FormQuitarProcessosCustasPendentes.h"
 #include "costs/FormReceberBoleto.h"
 #include "costs/FormRegistroBoleto.h"
@@ -30,4 +31,6 @@ void RegistrarAberturasCustas(AbridoresMenu& a) {
     a.Registrar(QStringLiteral("TFormQuitarProcessosCustasPendentes"),
                 AbrirCriado<TFormQuitarProcessosCustasPendentes>());
     a.Registrar(QStringLiteral("TFormCadastrarReceitaDiversa"), AbrirCriado<TFormCadastrarReceitaDiversa>());
+    a.Registrar(QStringLiteral("TformPesquisarCustasReceitas"), AbrirCriado<TformPesquisarCustasReceitas>());
+    a.Registrar(QStringLiteral("TformPesquisaBoleto"), AbrirCriado<TformPesquisaBoleto>());
 }
