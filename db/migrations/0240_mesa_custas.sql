@@ -79,7 +79,7 @@ create table if not exists tblReceita (
 );
 create index if not exists tblReceita_pagante on tblReceita (intMunicipioComarcaId, strPagante, dtaReceita);
 create index if not exists tblReceita_data on tblReceita (intMunicipioComarcaId, dtaReceita);
-create index if not exists tblReceita_boleto on tblReceita (intBoletoId) where intBoletoId > 0;
+create index if not exists tblReceita_boleto on tblReceita (intBoletoId, intMunicipioComarcaId);
 
 -- The item's type and value.
 create table if not exists tblReceitaDiscriminacao (

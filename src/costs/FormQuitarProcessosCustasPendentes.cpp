@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "framework/Construtores.h"
+#include "framework/RecusaNaTela.h"
 #include "framework/FormLocalizar.h"
 #include "framework/Sessao.h"
 #include "platform/Mensagens.h"
@@ -41,6 +42,12 @@ const QString kSqlQuitar = QStringLiteral(
 // clang-format on
 
 }  // namespace
+
+std::optional<Recusa> RecusaQuitarProcessos(qsizetype selecionados) {
+    if (selecionados > 0) return std::nullopt;
+    return Recusa{QStringLiteral("Você deve selecionar pelo menos um processo"), TipoMensagem::Simples, -1,
+                  QStringLiteral("gridProcessos")};
+}
 
 TFormQuitarProcessosCustasPendentes::TFormQuitarProcessosCustasPendentes(QWidget* dono)
     : TFormBasico(dono) {
@@ -128,11 +135,10 @@ void TFormQuitarProcessosCustasPendentes::LocalizarClick() {
 }
 
 void TFormQuitarProcessosCustasPendentes::SalvarClick() {
-    // Salvar refuses nothing but an empty choice: each marked case is settled
-    // as it is, and the statement keeps to the office's own cases.
     if (!SqlPrincipal->Active() || SqlPrincipal->IsEmpty()) return;
-    if (selecionados_.isEmpty()) {
-        ShowMessage(QStringLiteral("Você deve selecionar pelo menos um processo"));
+    // Each marked case is settled as it is; the statement keeps to the office's own cases.
+    if (const std::optional<Recusa> recusa = RecusaQuitarProcessos(selecionados_.size())) {
+        MostrarRecusaNaTela(this, *recusa);
         return;
     }
     if (!Confirmar(QStringLiteral("Quitar os processos com custas pendentes selecionados?"))) return;

@@ -2,9 +2,15 @@
 
 #include <QList>
 
+#include <optional>
+
 #include "framework/FormBasico.h"
+#include "framework/Recusa.h"
 
 class QLabel;
+
+// The settlement needs at least one marked case.
+std::optional<Recusa> RecusaQuitarProcessos(qsizetype selecionados);
 
 // "Quitação de Processos Baixados com Custas Pendentes": the written-off
 // cases of the user's registry office whose costs were pending; the clerk
