@@ -30,7 +30,9 @@ void RegistrarAberturasCustas(AbridoresMenu& a) {
     a.Registrar(QStringLiteral("TFrmCancelaBoleto"), AbrirCriado<TFrmCancelaBoleto>());
     a.Registrar(QStringLiteral("TFormQuitarProcessosCustasPendentes"),
                 AbrirCriado<TFormQuitarProcessosCustasPendentes>());
-    a.Registrar(QStringLiteral("TFormCadastrarReceitaDiversa"), AbrirCriado<TFormCadastrarReceitaDiversa>());
-    a.Registrar(QStringLiteral("TformPesquisarCustasReceitas"), AbrirCriado<TformPesquisarCustasReceitas>());
+    a.Registrar(QStringLiteral("TFormCadastrarReceitaDiversa"),
+                AbrirCriado<TFormCadastrarReceitaDiversa>());
+    a.Registrar(QStringLiteral("TformPesquisarCustasReceitas"),
+                AbrirCriado<TformPesquisarCustasReceitas>());
     a.Registrar(QStringLiteral("TformPesquisaBoleto"), AbrirCriado<TformPesquisaBoleto>());
 }

@@ -24,17 +24,18 @@ std::optional<Recusa> RecusaNumeroProcesso(const QString& texto) {
 std::optional<Recusa> RecusaCancelaBoleto(const DadosCancelaBoleto& d) {
     static const QRegularExpression digito(QStringLiteral("\\d"));
     if (!d.Numero.contains(digito) || d.BoletoId <= 0)
-        return Recusa{QStringLiteral("Valor Inválido para Boleto"), TipoMensagem::Simples, -1, kNumero};
+        return Recusa{QStringLiteral("Valor Inválido para Boleto"), TipoMensagem::Simples, -1,
+                      kNumero};
     if (d.Oficio.trimmed().isEmpty())
-        return Recusa{QStringLiteral("Número do Ofício não pode ser branco."), TipoMensagem::Informacao, -1,
-                      QStringLiteral("StrNumeroOficio")};
+        return Recusa{QStringLiteral("Número do Ofício não pode ser branco."),
+                      TipoMensagem::Informacao, -1, QStringLiteral("StrNumeroOficio")};
     const bool digitado = d.ProcessoDigitado.has_value() && *d.ProcessoDigitado > 0;
     if (digitado && d.ProcessoDoBoleto != d.ProcessoDigitado)
         return Recusa{QStringLiteral("O Boleto não esta vinculado ao processo informado."),
                       TipoMensagem::Informacao, -1, kProcesso};
     if (!digitado && d.ProcessoDoBoleto)
-        return Recusa{QStringLiteral("O Boleto esta vinculado ao processo") + QString::number(*d.ProcessoDoBoleto) +
-                          QStringLiteral("."),
+        return Recusa{QStringLiteral("O Boleto esta vinculado ao processo") +
+                          QString::number(*d.ProcessoDoBoleto) + QStringLiteral("."),
                       TipoMensagem::Informacao, -1, kProcesso};
     return std::nullopt;
 }

@@ -71,36 +71,47 @@ TFormCadastrarReceitaDiversa::TFormCadastrarReceitaDiversa(QWidget* dono) : TFor
     auto* grade = new QGridLayout;
     dtaReceita = new TMaskEdit(AreaCliente, QStringLiteral("dtaReceita"));
     dtaReceita->SetEditMask(QStringLiteral("99/99/9999"));
-    grade->addWidget(Rotulo(AreaCliente, QStringLiteral("lblDtaReceita"), QStringLiteral("Data Receita:")), 0, 0);
+    grade->addWidget(
+        Rotulo(AreaCliente, QStringLiteral("lblDtaReceita"), QStringLiteral("Data Receita:")), 0,
+        0);
     grade->addWidget(dtaReceita, 0, 1);
     strPagante = new TEdit(AreaCliente, QStringLiteral("strPagante"));
     strPagante->setMaxLength(200);
-    grade->addWidget(Rotulo(AreaCliente, QStringLiteral("lblPagante"), QStringLiteral("Nome Pagante:")), 0, 2);
+    grade->addWidget(
+        Rotulo(AreaCliente, QStringLiteral("lblPagante"), QStringLiteral("Nome Pagante:")), 0, 2);
     grade->addWidget(strPagante, 0, 3);
     IntTipoReceitaId = new TwwDBLookupCombo(AreaCliente, QStringLiteral("IntTipoReceitaId"));
     IntTipoReceitaId->LookupField = QStringLiteral("intTipoReceitaId");
     IntTipoReceitaId->Selected = {QStringLiteral("strTipoReceita\t50\tTipo da Receita")};
-    grade->addWidget(Rotulo(AreaCliente, QStringLiteral("lblTipoReceita"), QStringLiteral("Tipo da Receita:")), 1, 0);
+    grade->addWidget(
+        Rotulo(AreaCliente, QStringLiteral("lblTipoReceita"), QStringLiteral("Tipo da Receita:")),
+        1, 0);
     grade->addWidget(IntTipoReceitaId, 1, 1, 1, 3);
     monValorBoleto = new TEdit(AreaCliente, QStringLiteral("monValorBoleto"));
-    grade->addWidget(Rotulo(AreaCliente, QStringLiteral("lblValor"), QStringLiteral("Valor (R$):")), 2, 0);
+    grade->addWidget(Rotulo(AreaCliente, QStringLiteral("lblValor"), QStringLiteral("Valor (R$):")),
+                     2, 0);
     grade->addWidget(monValorBoleto, 2, 1);
-    rdgTipoBoleto = new TwwRadioGroup(AreaCliente, QStringLiteral("rdgTipoBoleto"), QStringLiteral("Tipo de Boleto"));
+    rdgTipoBoleto = new TwwRadioGroup(AreaCliente, QStringLiteral("rdgTipoBoleto"),
+                                      QStringLiteral("Tipo de Boleto"));
     rdgTipoBoleto->SetItems({QStringLiteral("11 "), QStringLiteral("17 ")});
     rdgTipoBoleto->SetEmLinha(true);
     rdgTipoBoleto->SetItemIndex(0);
     grade->addWidget(rdgTipoBoleto, 2, 2);
     strNumeroBoleto = new TMaskEdit(AreaCliente, QStringLiteral("strNumeroBoleto"));
     strNumeroBoleto->SetEditMask(kMascaraCurta);
-    grade->addWidget(Rotulo(AreaCliente, QStringLiteral("lblNumeroBoleto"), QStringLiteral("Numero do Boleto")), 3, 0);
+    grade->addWidget(
+        Rotulo(AreaCliente, QStringLiteral("lblNumeroBoleto"), QStringLiteral("Numero do Boleto")),
+        3, 0);
     grade->addWidget(strNumeroBoleto, 3, 1);
     strObservacao = new TEdit(AreaCliente, QStringLiteral("strObservacao"));
-    grade->addWidget(Rotulo(AreaCliente, QStringLiteral("lblObservacao"), QStringLiteral("Observação:")), 4, 0);
+    grade->addWidget(
+        Rotulo(AreaCliente, QStringLiteral("lblObservacao"), QStringLiteral("Observação:")), 4, 0);
     grade->addWidget(strObservacao, 4, 1, 1, 3);
-    BtnIncluirReceita = BotaoFerramenta(AreaCliente, QStringLiteral("BtnIncluirReceita"), QStringLiteral("+"),
-                                        QStringLiteral("Salva dados"));
-    btnCancelarReceita = BotaoFerramenta(AreaCliente, QStringLiteral("btnCancelarReceita"), QStringLiteral("-"),
-                                         QStringLiteral("Cancela Receita/Boleto"));
+    BtnIncluirReceita = BotaoFerramenta(AreaCliente, QStringLiteral("BtnIncluirReceita"),
+                                        QStringLiteral("+"), QStringLiteral("Salva dados"));
+    btnCancelarReceita =
+        BotaoFerramenta(AreaCliente, QStringLiteral("btnCancelarReceita"), QStringLiteral("-"),
+                        QStringLiteral("Cancela Receita/Boleto"));
     grade->addWidget(BtnIncluirReceita, 4, 4);
     grade->addWidget(btnCancelarReceita, 4, 5);
     grade->setColumnStretch(3, 1);
@@ -113,13 +124,14 @@ TFormCadastrarReceitaDiversa::TFormCadastrarReceitaDiversa(QWidget* dono) : TFor
     layout->addWidget(grdReceita, 1);
 
     TSessao& sessao = Sessao();
-    SqlReceitaDiscriminacao = new TADOQuery(this, QStringLiteral("SqlReceitaDiscriminacao"), sessao.Conexao,
-                                            kSqlReceitaDiscriminacao);
+    SqlReceitaDiscriminacao = new TADOQuery(this, QStringLiteral("SqlReceitaDiscriminacao"),
+                                            sessao.Conexao, kSqlReceitaDiscriminacao);
     SqlReceitaDiscriminacao->Tag = 1;
     DsSqlReceitaDiscriminacao =
         new TDataSource(this, QStringLiteral("DsSqlReceitaDiscriminacao"), SqlReceitaDiscriminacao);
     grdReceita->SetDataSource(DsSqlReceitaDiscriminacao);
-    SqlTipoReceita = new TADOQuery(this, QStringLiteral("SqlTipoReceita"), sessao.Conexao, kSqlTipoReceita);
+    SqlTipoReceita =
+        new TADOQuery(this, QStringLiteral("SqlTipoReceita"), sessao.Conexao, kSqlTipoReceita);
     SqlTipoReceita->Tag = 1;
 
     connect(Imprimir, &QToolButton::clicked, this, [this] { ImprimirClick(); });
@@ -134,11 +146,14 @@ TFormCadastrarReceitaDiversa::TFormCadastrarReceitaDiversa(QWidget* dono) : TFor
               if (SemDigitos(dtaReceita->text()))
                   dtaReceita->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
           }},
-         {QStringLiteral("dtaReceita"), QuandoControle::Sair, [this] { ValidaData(dtaReceita->text()); }},
+         {QStringLiteral("dtaReceita"), QuandoControle::Sair,
+          [this] { ValidaData(dtaReceita->text()); }},
          {QStringLiteral("strPagante"), QuandoControle::Sair, [this] { strPaganteExit(); }},
-         {QStringLiteral("IntTipoReceitaId"), QuandoControle::Sair, [this] { IntTipoReceitaIdExit(); }},
+         {QStringLiteral("IntTipoReceitaId"), QuandoControle::Sair,
+          [this] { IntTipoReceitaIdExit(); }},
          {QStringLiteral("monValorBoleto"), QuandoControle::Sair, [this] { monValorBoletoExit(); }},
-         {QStringLiteral("strNumeroBoleto"), QuandoControle::Sair, [this] { strNumeroBoletoExit(); }}});
+         {QStringLiteral("strNumeroBoleto"), QuandoControle::Sair,
+          [this] { strNumeroBoletoExit(); }}});
 }
 
 void TFormCadastrarReceitaDiversa::FormCreate() {
@@ -212,9 +227,11 @@ bool TFormCadastrarReceitaDiversa::IntTipoReceitaIdExit() {
         return false;
     }
     const Dinheiro valor =
-        Dinheiro::DoNumeric(IntTipoReceitaId->ValorDaColuna(QStringLiteral("monValorReceita"))).value_or(Dinheiro());
+        Dinheiro::DoNumeric(IntTipoReceitaId->ValorDaColuna(QStringLiteral("monValorReceita")))
+            .value_or(Dinheiro());
     monValorBoleto->setText(valor.Formatar(u"###0.00;(###0.00)"));
-    const bool digitado = IntTipoReceitaId->ValorDaColuna(QStringLiteral("bolValorInformado")) != u"N";
+    const bool digitado =
+        IntTipoReceitaId->ValorDaColuna(QStringLiteral("bolValorInformado")) != u"N";
     monValorBoleto->setReadOnly(!digitado);
     strNumeroBoleto->setEnabled(!valor.Zero() || digitado);
     if (valor.Zero() && !digitado) strNumeroBoleto->clear();
@@ -234,7 +251,8 @@ bool TFormCadastrarReceitaDiversa::monValorBoletoExit() {
     }
     // Rounded to the cent, half away from zero, as it will be saved.
     monValorBoleto->setText(valor->Formatar(u"###0.00;(###0.00)"));
-    const bool digitado = IntTipoReceitaId->ValorDaColuna(QStringLiteral("bolValorInformado")) != u"N";
+    const bool digitado =
+        IntTipoReceitaId->ValorDaColuna(QStringLiteral("bolValorInformado")) != u"N";
     if (digitado && valor->Zero()) {
         strNumeroBoleto->clear();
         strNumeroBoleto->setEnabled(false);
@@ -277,12 +295,15 @@ void TFormCadastrarReceitaDiversa::BtnIncluirReceitaClick() {
     DadosItemReceita dados;
     dados.TipoReceitaId = IntTipoReceitaId->LookupValue().toInt();
     dados.Valor = Dinheiro::DoTexto(monValorBoleto->text());
-    dados.ValorInformado = IntTipoReceitaId->ValorDaColuna(QStringLiteral("bolValorInformado")) != u"N";
-    dados.ValorDoTipo = Dinheiro::DoNumeric(IntTipoReceitaId->ValorDaColuna(QStringLiteral("monValorReceita")))
-                            .value_or(Dinheiro());
+    dados.ValorInformado =
+        IntTipoReceitaId->ValorDaColuna(QStringLiteral("bolValorInformado")) != u"N";
+    dados.ValorDoTipo =
+        Dinheiro::DoNumeric(IntTipoReceitaId->ValorDaColuna(QStringLiteral("monValorReceita")))
+            .value_or(Dinheiro());
     dados.NumeroBoleto = SemDigitos(strNumeroBoleto->text()) ? QString() : NumeroSemDigito();
     if (SqlReceitaDiscriminacao->Active())
-        dados.TipoListado = SqlReceitaDiscriminacao->Locate("intTipoReceitaId", dados.TipoReceitaId);
+        dados.TipoListado =
+            SqlReceitaDiscriminacao->Locate("intTipoReceitaId", dados.TipoReceitaId);
     if (const std::optional<Recusa> recusa = RecusaItemReceita(dados)) {
         MostrarRecusaNaTela(this, *recusa);
         return;
@@ -307,7 +328,8 @@ void TFormCadastrarReceitaDiversa::BtnIncluirReceitaClick() {
         }
     } catch (const ErroBanco& erro) {
         Mensagens().Mostrar(TipoMensagem::Erro,
-                            QStringLiteral("Não foi possível salvar a  receita diversa. ") + MensagemDaExcecao(erro),
+                            QStringLiteral("Não foi possível salvar a  receita diversa. ") +
+                                MensagemDaExcecao(erro),
                             Botoes::Ok, QStringLiteral("ERRO"));
     }
     Inserir->setEnabled(true);
@@ -317,10 +339,11 @@ void TFormCadastrarReceitaDiversa::btnCancelarReceitaClick() {
     if (!SqlReceitaDiscriminacao->Active() || SqlReceitaDiscriminacao->IsEmpty()) return;
     const QString numero = SqlReceitaDiscriminacao->FieldByName("intNumeroBoleto").AsString();
     const QString tipo = SqlReceitaDiscriminacao->FieldByName("strTipoReceita").AsString();
-    const QString pergunta =
-        QStringLiteral("Deseja cancelar o boleto ") + numero + QStringLiteral(" e a Certidão ") + tipo + QStringLiteral(" ? ");
+    const QString pergunta = QStringLiteral("Deseja cancelar o boleto ") + numero +
+                             QStringLiteral(" e a Certidão ") + tipo + QStringLiteral(" ? ");
     if (Mensagens().Mostrar(TipoMensagem::Confirmacao, pergunta, Botoes::SimNao,
-                            QApplication::applicationDisplayName() + QStringLiteral(": Confirmação")) != Resposta::Sim)
+                            QApplication::applicationDisplayName() +
+                                QStringLiteral(": Confirmação")) != Resposta::Sim)
         return;
     try {
         CancelarItemReceita(Sessao().Conexao, Sessao().ComarcaId,
@@ -329,9 +352,10 @@ void TFormCadastrarReceitaDiversa::btnCancelarReceitaClick() {
         LimparItem();
         LerItens();
     } catch (const ErroBanco& erro) {
-        Mensagens().Mostrar(TipoMensagem::Erro,
-                            QStringLiteral("Não foi possível cancelar receita/boleto. ") + MensagemDaExcecao(erro),
-                            Botoes::Ok, QStringLiteral("ERRO"));
+        Mensagens().Mostrar(
+            TipoMensagem::Erro,
+            QStringLiteral("Não foi possível cancelar receita/boleto. ") + MensagemDaExcecao(erro),
+            Botoes::Ok, QStringLiteral("ERRO"));
     }
     Inserir->setEnabled(true);
 }
@@ -341,14 +365,17 @@ void TFormCadastrarReceitaDiversa::grdReceitaDblClick() {
     const QString numero = SqlReceitaDiscriminacao->FieldByName("intNumeroBoleto").AsString();
     rdgTipoBoleto->SetItemIndex(numero.size() == 11 ? 0 : 1);
     rdgTipoBoletoClick();
-    IntTipoReceitaId->SetLookupValue(SqlReceitaDiscriminacao->FieldByName("intTipoReceitaId").AsString());
-    monValorBoleto->setText(
-        SqlReceitaDiscriminacao->FieldByName("monReceitaDiscriminacao").AsDinheiro().Formatar(u"###0.00;(###0.00)"));
+    IntTipoReceitaId->SetLookupValue(
+        SqlReceitaDiscriminacao->FieldByName("intTipoReceitaId").AsString());
+    monValorBoleto->setText(SqlReceitaDiscriminacao->FieldByName("monReceitaDiscriminacao")
+                                .AsDinheiro()
+                                .Formatar(u"###0.00;(###0.00)"));
     strNumeroBoleto->setText(numero);
     strObservacao->setText(SqlReceitaDiscriminacao->FieldByName("strObservacao").AsString());
 }
 
 void TFormCadastrarReceitaDiversa::ImprimirClick() {
     if (!DataReceita().isValid() || strPagante->text().trimmed().isEmpty()) return;
-    ImprimirContaReceitaDiversa(this, DataReceita(), strPagante->text().trimmed().toUpper(), Sessao().ComarcaId);
+    ImprimirContaReceitaDiversa(this, DataReceita(), strPagante->text().trimmed().toUpper(),
+                                Sessao().ComarcaId);
 }

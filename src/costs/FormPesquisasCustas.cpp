@@ -77,25 +77,26 @@ TformPesquisarCustasReceitas::TformPesquisarCustasReceitas(QWidget* dono) : TFor
     for (QAbstractButton* botao : rdgCustasReceitas->findChildren<QAbstractButton*>())
         connect(botao, &QAbstractButton::clicked, this, [this] { rdgCustasReceitasClick(); });
     pgcResultado = NovasAbas(AreaCliente, QStringLiteral("pgcResultado"));
-    tsCustas = NovaAba(pgcResultado, QStringLiteral("tsCustas"), QStringLiteral("Resultado de Custas"));
-    tsReceitas = NovaAba(pgcResultado, QStringLiteral("tsReceitas"), QStringLiteral("Resultado de Receitas"));
+    tsCustas =
+        NovaAba(pgcResultado, QStringLiteral("tsCustas"), QStringLiteral("Resultado de Custas"));
+    tsReceitas = NovaAba(pgcResultado, QStringLiteral("tsReceitas"),
+                         QStringLiteral("Resultado de Receitas"));
     layout->addWidget(pgcResultado, 1);
 
     grdCustas = new TwwDBGrid(tsCustas, QStringLiteral("grdCustas"));
-    grdCustas->SetSelected({QStringLiteral("strMunicipio\t18\tMunicípio"),
-                            QStringLiteral("strNumeroUnico\t25\tNº Processo"),
-                            QStringLiteral("intProcessoId\t10\tNº Antigo"),
-                            QStringLiteral("monAcao\t14\tValor Ação"),
-                            QStringLiteral("intNumeroBoleto\t18\tNº Boleto"),
-                            QStringLiteral("dtaBoleto\t16\tEmissão Boleto"),
-                            QStringLiteral("strBoletoStatus\t12\tStatus Boleto"),
-                            QStringLiteral("intPrazoValidade\t8\tValidade"),
-                            QStringLiteral("dtaPagamento\t16\tData Pagamento"),
-                            QStringLiteral("strPagante\t30\tPagante"),
-                            QStringLiteral("strRecebimento\t14\tRecebimento"),
-                            QStringLiteral("strMotivo\t30\tMotivo"),
-                            QStringLiteral("dtaCustas\t16\tData da Custas"),
-                            QStringLiteral("monCustas\t14\tValor Custas")});
+    grdCustas->SetSelected(
+        {QStringLiteral("strMunicipio\t18\tMunicípio"),
+         QStringLiteral("strNumeroUnico\t25\tNº Processo"),
+         QStringLiteral("intProcessoId\t10\tNº Antigo"), QStringLiteral("monAcao\t14\tValor Ação"),
+         QStringLiteral("intNumeroBoleto\t18\tNº Boleto"),
+         QStringLiteral("dtaBoleto\t16\tEmissão Boleto"),
+         QStringLiteral("strBoletoStatus\t12\tStatus Boleto"),
+         QStringLiteral("intPrazoValidade\t8\tValidade"),
+         QStringLiteral("dtaPagamento\t16\tData Pagamento"),
+         QStringLiteral("strPagante\t30\tPagante"),
+         QStringLiteral("strRecebimento\t14\tRecebimento"), QStringLiteral("strMotivo\t30\tMotivo"),
+         QStringLiteral("dtaCustas\t16\tData da Custas"),
+         QStringLiteral("monCustas\t14\tValor Custas")});
     (new QVBoxLayout(tsCustas))->addWidget(grdCustas);
     grdReceitas = new TwwDBGrid(tsReceitas, QStringLiteral("grdReceitas"));
     grdReceitas->SetSelected({QStringLiteral("strMunicipio\t18\tMunicípio"),
@@ -110,14 +111,17 @@ TformPesquisarCustasReceitas::TformPesquisarCustasReceitas(QWidget* dono) : TFor
     (new QVBoxLayout(tsReceitas))->addWidget(grdReceitas);
 
     TSessao& sessao = Sessao();
-    sqlPesquisaCustas = new TADOQuery(this, QStringLiteral("sqlPesquisaCustas"), sessao.Conexao, kSqlPesquisaCustas);
+    sqlPesquisaCustas = new TADOQuery(this, QStringLiteral("sqlPesquisaCustas"), sessao.Conexao,
+                                      kSqlPesquisaCustas);
     sqlPesquisaCustas->Tag = 1;
-    DsSqlPesquisaCustas = new TDataSource(this, QStringLiteral("DsSqlPesquisaCustas"), sqlPesquisaCustas);
+    DsSqlPesquisaCustas =
+        new TDataSource(this, QStringLiteral("DsSqlPesquisaCustas"), sqlPesquisaCustas);
     grdCustas->SetDataSource(DsSqlPesquisaCustas);
-    sqlPesquisaReceitas =
-        new TADOQuery(this, QStringLiteral("sqlPesquisaReceitas"), sessao.Conexao, kSqlPesquisaReceitas);
+    sqlPesquisaReceitas = new TADOQuery(this, QStringLiteral("sqlPesquisaReceitas"), sessao.Conexao,
+                                        kSqlPesquisaReceitas);
     sqlPesquisaReceitas->Tag = 1;
-    DsSqlPesquisaReceitas = new TDataSource(this, QStringLiteral("DsSqlPesquisaReceitas"), sqlPesquisaReceitas);
+    DsSqlPesquisaReceitas =
+        new TDataSource(this, QStringLiteral("DsSqlPesquisaReceitas"), sqlPesquisaReceitas);
     grdReceitas->SetDataSource(DsSqlPesquisaReceitas);
 
     Condicoes = TFormModelo::Criar<TFormParametroConsulta>(this);
@@ -128,8 +132,10 @@ void TformPesquisarCustasReceitas::FormShow() {
     TFormModelo::FormShow();
     Condicoes->Condicao.clear();
     Condicoes->ValoresCondicao.clear();
-    pgcResultado->setTabVisible(pgcResultado->indexOf(tsCustas), rdgCustasReceitas->ItemIndex() != 1);
-    pgcResultado->setTabVisible(pgcResultado->indexOf(tsReceitas), rdgCustasReceitas->ItemIndex() == 1);
+    pgcResultado->setTabVisible(pgcResultado->indexOf(tsCustas),
+                                rdgCustasReceitas->ItemIndex() != 1);
+    pgcResultado->setTabVisible(pgcResultado->indexOf(tsReceitas),
+                                rdgCustasReceitas->ItemIndex() == 1);
 }
 
 void TformPesquisarCustasReceitas::rdgCustasReceitasClick() {
@@ -147,7 +153,8 @@ void TformPesquisarCustasReceitas::PesquisarClick() {
     Condicoes->Condicao.clear();
     Condicoes->ValoresCondicao.clear();
     Condicoes->Fechado = false;
-    Condicoes->Grupo = receitas ? QStringLiteral("PesquisaReceitas") : QStringLiteral("PesquisaCustas");
+    Condicoes->Grupo =
+        receitas ? QStringLiteral("PesquisaReceitas") : QStringLiteral("PesquisaCustas");
     Condicoes->Inserir->hide();
     Condicoes->Imprimir->setText(QStringLiteral("Pesquisar"));
     MostrarCondicoes(*Condicoes);
@@ -157,9 +164,11 @@ void TformPesquisarCustasReceitas::PesquisarClick() {
     sqlPesquisaReceitas->Close();
     // Every statement keeps to the session's district, the costs too.
     TADOQuery* consulta = receitas ? sqlPesquisaReceitas : sqlPesquisaCustas;
-    consulta->setSql((receitas ? kSqlPesquisaReceitas : kSqlPesquisaCustas) +
-                     QStringLiteral(" WHERE intMunicipioId = :intMunicipioComarcaId AND ") + Condicoes->Condicao +
-                     (receitas ? QStringLiteral(" order by dtaBoleto") : QStringLiteral(" order by dtaCustas")));
+    consulta->setSql(
+        (receitas ? kSqlPesquisaReceitas : kSqlPesquisaCustas) +
+        QStringLiteral(" WHERE intMunicipioId = :intMunicipioComarcaId AND ") +
+        Condicoes->Condicao +
+        (receitas ? QStringLiteral(" order by dtaBoleto") : QStringLiteral(" order by dtaCustas")));
     consulta->ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
     VincularValoresCondicao(*consulta, Condicoes->ValoresCondicao);
     consulta->Open();
@@ -179,9 +188,11 @@ TformPesquisaBoleto::TformPesquisaBoleto(QWidget* dono) : TFormModelo(dono) {
     auto* layout = new QVBoxLayout(AreaCliente);
     auto* linha = new QHBoxLayout;
     edBoletos = new TEdit(AreaCliente, QStringLiteral("edBoletos"));
-    linha->addWidget(Rotulo(AreaCliente, QStringLiteral("lblBoletos"), QStringLiteral("Boleto(s) :")));
+    linha->addWidget(
+        Rotulo(AreaCliente, QStringLiteral("lblBoletos"), QStringLiteral("Boleto(s) :")));
     linha->addWidget(edBoletos, 1);
-    grpOrdem = new TwwRadioGroup(AreaCliente, QStringLiteral("grpOrdem"), QStringLiteral(" Ordem "));
+    grpOrdem =
+        new TwwRadioGroup(AreaCliente, QStringLiteral("grpOrdem"), QStringLiteral(" Ordem "));
     grpOrdem->SetItems({QStringLiteral("Boleto"), QStringLiteral("Emissao")});
     grpOrdem->SetEmLinha(true);
     grpOrdem->SetItemIndex(0);
@@ -190,7 +201,8 @@ TformPesquisaBoleto::TformPesquisaBoleto(QWidget* dono) : TFormModelo(dono) {
     grdBoletos = new TwwDBGrid(AreaCliente, QStringLiteral("grdBoletos"));
     grdBoletos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(grdBoletos, 1);
-    qryBoletos = new TADOQuery(this, QStringLiteral("qryBoletos"), Sessao().Conexao, kSqlBoletos + kOrdemBoleto);
+    qryBoletos = new TADOQuery(this, QStringLiteral("qryBoletos"), Sessao().Conexao,
+                               kSqlBoletos + kOrdemBoleto);
     qryBoletos->Tag = 1;
     DsQryBoletos = new TDataSource(this, QStringLiteral("DsQryBoletos"), qryBoletos);
     grdBoletos->SetDataSource(DsQryBoletos);
@@ -199,7 +211,8 @@ TformPesquisaBoleto::TformPesquisaBoleto(QWidget* dono) : TFormModelo(dono) {
 void TformPesquisaBoleto::ConsultaClick() {
     const QString texto = edBoletos->text().trimmed();
     if (texto.size() <= 4) {
-        ShowMessage(QStringLiteral("Favor preencher o campo boletos com o número de boleto válido!"));
+        ShowMessage(
+            QStringLiteral("Favor preencher o campo boletos com o número de boleto válido!"));
         return;
     }
     const std::optional<QStringList> numeros = NumerosDeBoletos(texto);
@@ -209,7 +222,8 @@ void TformPesquisaBoleto::ConsultaClick() {
     }
     try {
         qryBoletos->Close();
-        qryBoletos->setSql(kSqlBoletos + (grpOrdem->ItemIndex() == 1 ? kOrdemEmissao : kOrdemBoleto));
+        qryBoletos->setSql(kSqlBoletos +
+                           (grpOrdem->ItemIndex() == 1 ? kOrdemEmissao : kOrdemBoleto));
         qryBoletos->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
         qryBoletos->ParamByName("intNumeros") = u'{' + numeros->join(u',') + u'}';
         qryBoletos->Open();

@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 
 #include "framework/Construtores.h"
-#include "framework/RecusaNaTela.h"
 #include "framework/FormLocalizar.h"
+#include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
@@ -45,8 +45,8 @@ const QString kSqlQuitar = QStringLiteral(
 
 std::optional<Recusa> RecusaQuitarProcessos(qsizetype selecionados) {
     if (selecionados > 0) return std::nullopt;
-    return Recusa{QStringLiteral("Você deve selecionar pelo menos um processo"), TipoMensagem::Simples, -1,
-                  QStringLiteral("gridProcessos")};
+    return Recusa{QStringLiteral("Você deve selecionar pelo menos um processo"),
+                  TipoMensagem::Simples, -1, QStringLiteral("gridProcessos")};
 }
 
 TFormQuitarProcessosCustasPendentes::TFormQuitarProcessosCustasPendentes(QWidget* dono)
@@ -73,15 +73,17 @@ TFormQuitarProcessosCustasPendentes::TFormQuitarProcessosCustasPendentes(QWidget
     lblSelecionados = Rotulo(AreaCliente, QStringLiteral("lblSelecionados"), QString());
     lblSelecionados->setWordWrap(true);
     layout->addWidget(lblSelecionados);
-    lblNota = Rotulo(AreaCliente, QStringLiteral("lblNota"),
-                     QStringLiteral(" Dê dois cliques ou tecle \"espaço\" para selecionar os processos e, "
-                                    "em seguida, clique em Salvar"));
+    lblNota = Rotulo(
+        AreaCliente, QStringLiteral("lblNota"),
+        QStringLiteral(" Dê dois cliques ou tecle \"espaço\" para selecionar os processos e, "
+                       "em seguida, clique em Salvar"));
     layout->addWidget(lblNota);
 
     connect(gridProcessos, &QAbstractItemView::doubleClicked, this, [this] { AlternarSelecao(); });
-    connect(gridProcessos, &TwwDBGrid::TeclaPressionada, this, [this](int tecla, Qt::KeyboardModifiers) {
-        if (tecla == Qt::Key_Space) AlternarSelecao();
-    });
+    connect(gridProcessos, &TwwDBGrid::TeclaPressionada, this,
+            [this](int tecla, Qt::KeyboardModifiers) {
+                if (tecla == Qt::Key_Space) AlternarSelecao();
+            });
 }
 
 void TFormQuitarProcessosCustasPendentes::FormShow() {
@@ -110,7 +112,8 @@ void TFormQuitarProcessosCustasPendentes::MostrarSelecionados() {
     QStringList ids;
     for (const int id : selecionados_) ids << QString::number(id);
     lblSelecionados->setText(ids.isEmpty() ? QString()
-                                           : QStringLiteral("Selecionados: ") + ids.join(QStringLiteral(", ")));
+                                           : QStringLiteral("Selecionados: ") +
+                                                 ids.join(QStringLiteral(", ")));
 }
 
 bool TFormQuitarProcessosCustasPendentes::LocalizarTexto(const QString& texto) {
@@ -120,7 +123,8 @@ bool TFormQuitarProcessosCustasPendentes::LocalizarTexto(const QString& texto) {
     procurado.toLongLong(&numero);
     const int atual = SqlPrincipal->RecNo();
     for (SqlPrincipal->First(); !SqlPrincipal->Eof(); SqlPrincipal->Next()) {
-        const QString valor = SqlPrincipal->FieldByName(numero ? "intProcessoId" : "strNumeroUnico").AsString();
+        const QString valor =
+            SqlPrincipal->FieldByName(numero ? "intProcessoId" : "strNumeroUnico").AsString();
         if (valor.startsWith(procurado, Qt::CaseInsensitive)) return true;
     }
     SqlPrincipal->setRecNo(atual);
@@ -141,7 +145,8 @@ void TFormQuitarProcessosCustasPendentes::SalvarClick() {
         MostrarRecusaNaTela(this, *recusa);
         return;
     }
-    if (!Confirmar(QStringLiteral("Quitar os processos com custas pendentes selecionados?"))) return;
+    if (!Confirmar(QStringLiteral("Quitar os processos com custas pendentes selecionados?")))
+        return;
     TSessao& sessao = Sessao();
     QStringList ids;
     for (const int id : selecionados_) ids << QString::number(id);

@@ -105,15 +105,15 @@ TFormReceberBoleto::TFormReceberBoleto(QWidget* dono) : TFormBasicoProcesso(dono
     intNumeroBoleto = new TEdit(AreaCliente, QStringLiteral("intNumeroBoleto"));
     intNumeroBoleto->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("\\d{0,18}")), intNumeroBoleto));
-    entrada->addWidget(Rotulo(AreaCliente, QStringLiteral("lblNumeroBoleto"),
-                              QStringLiteral("Número Boleto:")),
-                       0, 0);
+    entrada->addWidget(
+        Rotulo(AreaCliente, QStringLiteral("lblNumeroBoleto"), QStringLiteral("Número Boleto:")), 0,
+        0);
     entrada->addWidget(intNumeroBoleto, 0, 1);
     chkLocalizar = new TCheckBox(AreaCliente, QStringLiteral("chkLocalizar"),
                                  QStringLiteral("Localizar Automático"));
     entrada->addWidget(chkLocalizar, 0, 2);
-    lblDtaPagamento = Rotulo(AreaCliente, QStringLiteral("lblDtaPagamento"),
-                             QStringLiteral("Data Pagamento:"));
+    lblDtaPagamento =
+        Rotulo(AreaCliente, QStringLiteral("lblDtaPagamento"), QStringLiteral("Data Pagamento:"));
     dtaPagamento = new TMaskEdit(AreaCliente, QStringLiteral("dtaPagamento"));
     dtaPagamento->SetEditMask(QStringLiteral("99/99/9999"));
     entrada->addWidget(lblDtaPagamento, 1, 0);
@@ -132,8 +132,8 @@ TFormReceberBoleto::TFormReceberBoleto(QWidget* dono) : TFormBasicoProcesso(dono
                               QStringLiteral("strBoletoStatus\t12\tStatus Boleto"),
                               QStringLiteral("monTotalBoleto\t12\tTotal Boleto")});
     layout->addWidget(gridBoletos, 2);
-    layout->addWidget(Rotulo(AreaCliente, QStringLiteral("lblCustas"),
-                             QStringLiteral("Custas do Processo:")));
+    layout->addWidget(
+        Rotulo(AreaCliente, QStringLiteral("lblCustas"), QStringLiteral("Custas do Processo:")));
     gridCustas = new TwwDBGrid(AreaCliente, QStringLiteral("gridCustas"));
     gridCustas->SetSelected({QStringLiteral("dtaCustas\t16\tData Custas"),
                              QStringLiteral("strFaseCustas\t18\tFase Custas"),
@@ -171,14 +171,16 @@ TFormReceberBoleto::TFormReceberBoleto(QWidget* dono) : TFormBasicoProcesso(dono
         new TDataSource(this, QStringLiteral("DsSqlCustasDiscriminadas"), SqlCustasDiscriminadas);
     gridDiscriminadas->SetDataSource(DsSqlCustasDiscriminadas);
 
-    connect(gridBoletos, &QAbstractItemView::doubleClicked, this, [this] { gridBoletosDblClick(); });
+    connect(gridBoletos, &QAbstractItemView::doubleClicked, this,
+            [this] { gridBoletosDblClick(); });
     connect(chkLocalizar, &QCheckBox::toggled, this,
             [this](bool marcado) { Pesquisar->setEnabled(!marcado); });
     connect(intNumeroBoleto, &QLineEdit::textEdited, this, [this] {
         if (chkLocalizar->isChecked()) PesquisarClick();
     });
     Eventos->Registrar(
-        {{QStringLiteral("intNumeroBoleto"), QuandoControle::Sair, [this] { intNumeroBoletoExit(); }},
+        {{QStringLiteral("intNumeroBoleto"), QuandoControle::Sair,
+          [this] { intNumeroBoletoExit(); }},
          {QStringLiteral("dtaPagamento"), QuandoControle::Entrar, [this] { dtaPagamentoEnter(); }},
          {QStringLiteral("dtaPagamento"), QuandoControle::Sair, [this] { dtaPagamentoExit(); }}});
 }

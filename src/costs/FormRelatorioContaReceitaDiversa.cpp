@@ -54,34 +54,42 @@ TFormRelatorioContaReceitaDiversa::TFormRelatorioContaReceitaDiversa() {
     Negrito(dados, QStringLiteral("Valor"), 100, 27, 35).Direita();
     Negrito(dados, QStringLiteral("Numero do Boleto"), 140, 27, 50);
     QRBand2->Altura(5);
-    QRBand2->Campo(QStringLiteral("strTipoReceita"), 0, 0, 100, 5).Nome(QStringLiteral("strTipoReceita"));
+    QRBand2->Campo(QStringLiteral("strTipoReceita"), 0, 0, 100, 5)
+        .Nome(QStringLiteral("strTipoReceita"));
     QRBand2->Formula(Valor("monReceitaDiscriminacao"), 100, 0, 35, 5)
         .Nome(QStringLiteral("monReceitaDiscriminacao"))
         .Direita();
-    QRBand2->Campo(QStringLiteral("intNumeroBoleto"), 140, 0, 50, 5).Nome(QStringLiteral("intNumeroBoleto"));
+    QRBand2->Campo(QStringLiteral("intNumeroBoleto"), 140, 0, 50, 5)
+        .Nome(QStringLiteral("intNumeroBoleto"));
     QRBand3->Altura(20);
     Negrito(*QRBand3, QStringLiteral("Total:"), 70, 7, 28);
-    QRBand3->Formula(Valor("monTotalReceita"), 100, 7, 35, 5).Nome(QStringLiteral("monTotalReceita")).Direita();
+    QRBand3->Formula(Valor("monTotalReceita"), 100, 7, 35, 5)
+        .Nome(QStringLiteral("monTotalReceita"))
+        .Direita();
     lblAtencao = &QRBand3->Rotulo(QString(), 0, 13, 190, 5).Nome(QStringLiteral("lblAtencao"));
 }
 
-void TFormRelatorioContaReceitaDiversa::Preparar(const QDate& data, const QString& pagante, int comarca) {
+void TFormRelatorioContaReceitaDiversa::Preparar(const QDate& data, const QString& pagante,
+                                                 int comarca) {
     sqlPrincipal.Close();
     sqlPrincipal.ParamByName("intMunicipioComarcaId") = comarca;
     sqlPrincipal.ParamByName("strPagante") = pagante;
     sqlPrincipal.ParamByName("dtaReceita") = data;
     sqlPrincipal.Open();
-    const bool esboco = !sqlPrincipal.IsEmpty() && sqlPrincipal.FieldByName("intCustasReceitaStatusId").AsInteger() == 1;
+    const bool esboco = !sqlPrincipal.IsEmpty() &&
+                        sqlPrincipal.FieldByName("intCustasReceitaStatusId").AsInteger() == 1;
     Titulo->texto = esboco ? QStringLiteral("Esboço da Conta de Receita Diversa")
                            : QStringLiteral("Conta de Receita Diversa");
-    lblAtencao->texto = esboco ? QStringLiteral("ATENÇÃO: Documento somente para efeito informativo. "
-                                                "Nenhum cadastro foi efetivamente concluído.")
+    lblAtencao->texto = esboco ? QStringLiteral(
+                                     "ATENÇÃO: Documento somente para efeito informativo. "
+                                     "Nenhum cadastro foi efetivamente concluído.")
                                : QString();
     lblData->texto = data.toString(QStringLiteral("dd/MM/yyyy"));
     lblPagante->texto = pagante;
 }
 
-void ImprimirContaReceitaDiversa(QWidget* dono, const QDate& data, const QString& pagante, int comarca) {
+void ImprimirContaReceitaDiversa(QWidget* dono, const QDate& data, const QString& pagante,
+                                 int comarca) {
     TFormRelatorioContaReceitaDiversa relatorio;
     relatorio.Preparar(data, pagante, comarca);
     MostrarContaReceitaDiversa(relatorio, dono);

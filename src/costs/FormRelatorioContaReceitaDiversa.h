@@ -25,5 +25,6 @@ class TFormRelatorioContaReceitaDiversa : public TFormRelatorioBasico {
 };
 
 // Previews the report (tests replace the preview through Mostrar).
-void ImprimirContaReceitaDiversa(QWidget* dono, const QDate& data, const QString& pagante, int comarca);
+void ImprimirContaReceitaDiversa(QWidget* dono, const QDate& data, const QString& pagante,
+                                 int comarca);
 extern std::function<void(TFormRelatorioContaReceitaDiversa&, QWidget*)> MostrarContaReceitaDiversa;

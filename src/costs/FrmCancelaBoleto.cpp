@@ -59,18 +59,23 @@ TFrmCancelaBoleto::TFrmCancelaBoleto(QWidget* dono) : TFormModelo(dono) {
 
     StrNumeroBoleto = new TMaskEdit(AreaCliente, QStringLiteral("StrNumeroBoleto"));
     StrNumeroBoleto->SetEditMask(kMascaraCurta);
-    grade->addWidget(Rotulo(AreaCliente, QStringLiteral("lblBoleto"), QStringLiteral("Boleto")), 1, 0);
+    grade->addWidget(Rotulo(AreaCliente, QStringLiteral("lblBoleto"), QStringLiteral("Boleto")), 1,
+                     0);
     grade->addWidget(StrNumeroBoleto, 1, 1);
     StrNumeroProcesso = new TEdit(AreaCliente, QStringLiteral("StrNumeroProcesso"));
-    grade->addWidget(Rotulo(AreaCliente, QStringLiteral("lblProcesso"), QStringLiteral("Nº Processo")), 2, 0);
+    grade->addWidget(
+        Rotulo(AreaCliente, QStringLiteral("lblProcesso"), QStringLiteral("Nº Processo")), 2, 0);
     grade->addWidget(StrNumeroProcesso, 2, 1);
     StrNumeroOficio = new TEdit(AreaCliente, QStringLiteral("StrNumeroOficio"));
     StrNumeroOficio->setMaxLength(100);
-    grade->addWidget(Rotulo(AreaCliente, QStringLiteral("lblOficio"), QStringLiteral("Nº Ofício")), 3, 0);
+    grade->addWidget(Rotulo(AreaCliente, QStringLiteral("lblOficio"), QStringLiteral("Nº Ofício")),
+                     3, 0);
     grade->addWidget(StrNumeroOficio, 3, 1);
     dtaOficio = new TMaskEdit(AreaCliente, QStringLiteral("dtaOficio"));
     dtaOficio->SetEditMask(QStringLiteral("99/99/9999 99:99"));
-    grade->addWidget(Rotulo(AreaCliente, QStringLiteral("lblDtaOficio"), QStringLiteral("Data do Ofício")), 4, 0);
+    grade->addWidget(
+        Rotulo(AreaCliente, QStringLiteral("lblDtaOficio"), QStringLiteral("Data do Ofício")), 4,
+        0);
     grade->addWidget(dtaOficio, 4, 1);
 
     auto* botoes = new QHBoxLayout;
@@ -84,9 +89,10 @@ TFrmCancelaBoleto::TFrmCancelaBoleto(QWidget* dono) : TFormModelo(dono) {
     connect(BtnOK, &QPushButton::clicked, this, [this] { BtnOKClick(); });
     connect(BtnCancela, &QPushButton::clicked, this, [this] { Close(); });
 
-    Eventos->Registrar(
-        {{QStringLiteral("StrNumeroBoleto"), QuandoControle::Sair, [this] { StrNumeroBoletoExit(); }},
-         {QStringLiteral("StrNumeroProcesso"), QuandoControle::Sair, [this] { StrNumeroProcessoExit(); }}});
+    Eventos->Registrar({{QStringLiteral("StrNumeroBoleto"), QuandoControle::Sair,
+                         [this] { StrNumeroBoletoExit(); }},
+                        {QStringLiteral("StrNumeroProcesso"), QuandoControle::Sair,
+                         [this] { StrNumeroProcessoExit(); }}});
 }
 
 void TFrmCancelaBoleto::FormShow() {
@@ -105,8 +111,9 @@ void TFrmCancelaBoleto::ValidarNumero() {
     TSessao& sessao = Sessao();
     // A case field that is no number is told when the user leaves it; here it counts as none.
     const std::optional<int> processo = ProcessoDigitado(StrNumeroProcesso->text());
-    BoletoId = ValidarBoleto(sessao.Conexao, StrNumeroBoleto->text(), QString::number(sessao.ComarcaId),
-                             processo ? QString::number(*processo) : QString());
+    BoletoId =
+        ValidarBoleto(sessao.Conexao, StrNumeroBoleto->text(), QString::number(sessao.ComarcaId),
+                      processo ? QString::number(*processo) : QString());
 }
 
 void TFrmCancelaBoleto::StrNumeroBoletoExit() {
@@ -155,7 +162,8 @@ void TFrmCancelaBoleto::BtnOKClick() {
         return;
     }
     const QString numero = StrNumeroBoleto->text();
-    if (!Confirmar(QStringLiteral("Confirma cancelamento do boleto ") + numero + QStringLiteral("?"))) {
+    if (!Confirmar(QStringLiteral("Confirma cancelamento do boleto ") + numero +
+                   QStringLiteral("?"))) {
         Limpar();
         return;
     }

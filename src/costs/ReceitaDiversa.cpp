@@ -80,7 +80,8 @@ ReceitaSalva SalvarItemReceita(Conexao& conexao, const ItemReceita& item) {
         boleto.StatusId = 1;
         boleto.Valor = item.Valor.TextoNumerico();
         salva.BoletoId = InserirBoleto(conexao, boleto);
-        if (salva.BoletoId <= 0) return {Recusar(kReceitaBoletoCadastrado, QStringLiteral("strNumeroBoleto"))};
+        if (salva.BoletoId <= 0)
+            return {Recusar(kReceitaBoletoCadastrado, QStringLiteral("strNumeroBoleto"))};
     }
 
     Query receita(conexao, kSqlInserirReceita);

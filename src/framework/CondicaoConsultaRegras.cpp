@@ -1,11 +1,10 @@
 #include "framework/CondicaoConsultaRegras.h"
 
-#include "platform/Dinheiro.h"
-
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include "platform/Dinheiro.h"
 #include "platform/db/Query.h"
 
 namespace {

@@ -91,15 +91,16 @@ std::optional<Dinheiro> Dinheiro::DoTexto(QStringView texto) {
 }
 
 QString Dinheiro::TextoNumerico() const {
-    const quint64 absoluto = centavos_ < 0 ? 0 - static_cast<quint64>(centavos_) : static_cast<quint64>(centavos_);
-    return (centavos_ < 0 ? QStringLiteral("-") : QString()) + QString::number(absoluto / 100) + u'.' +
-           QStringLiteral("%1").arg(absoluto % 100, 2, 10, QLatin1Char('0'));
+    const quint64 absoluto =
+        centavos_ < 0 ? 0 - static_cast<quint64>(centavos_) : static_cast<quint64>(centavos_);
+    return (centavos_ < 0 ? QStringLiteral("-") : QString()) + QString::number(absoluto / 100) +
+           u'.' + QStringLiteral("%1").arg(absoluto % 100, 2, 10, QLatin1Char('0'));
 }
 
 QString Dinheiro::Formatar(QStringView mascara) const {
     const qsizetype separador = mascara.indexOf(u';');
     const bool secaoNegativa = separador >= 0 && centavos_ < 0;
-    const QStringView secao = secaoNegativa ? mascara.mid(separador + 1)
+    const QStringView secao = secaoNegativa    ? mascara.mid(separador + 1)
                               : separador >= 0 ? mascara.left(separador)
                                                : mascara;
     // The picture's literal text before and after its digits ("(" and ")").
@@ -112,7 +113,8 @@ QString Dinheiro::Formatar(QStringView mascara) const {
     const qsizetype ponto = digitos.indexOf(u'.');
     const int casas = ponto < 0 ? 0 : qMin<int>(2, static_cast<int>(digitos.size() - ponto - 1));
 
-    const quint64 absoluto = centavos_ < 0 ? 0 - static_cast<quint64>(centavos_) : static_cast<quint64>(centavos_);
+    const quint64 absoluto =
+        centavos_ < 0 ? 0 - static_cast<quint64>(centavos_) : static_cast<quint64>(centavos_);
     quint64 inteiro = absoluto / 100;
     quint64 resto = absoluto % 100;
     QString decimais;
@@ -130,7 +132,8 @@ QString Dinheiro::Formatar(QStringView mascara) const {
     if (agrupar) texto = Agrupar(texto);
     if (casas > 0) texto += u',' + decimais;
     const bool zero = inteiro == 0 && (casas == 0 || resto == 0);
-    const QString sinal = centavos_ < 0 && !secaoNegativa && !zero ? QStringLiteral("-") : QString();
+    const QString sinal =
+        centavos_ < 0 && !secaoNegativa && !zero ? QStringLiteral("-") : QString();
     return secao.left(inicio).toString() + sinal + texto + secao.mid(fim).toString();
 }
 

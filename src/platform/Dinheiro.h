@@ -44,8 +44,12 @@ class Dinheiro {
     // after the point give the decimals (two at most).
     QString Formatar(QStringView mascara) const;
 
-    constexpr Dinheiro operator+(Dinheiro outro) const { return DeCentavos(centavos_ + outro.centavos_); }
-    constexpr Dinheiro operator-(Dinheiro outro) const { return DeCentavos(centavos_ - outro.centavos_); }
+    constexpr Dinheiro operator+(Dinheiro outro) const {
+        return DeCentavos(centavos_ + outro.centavos_);
+    }
+    constexpr Dinheiro operator-(Dinheiro outro) const {
+        return DeCentavos(centavos_ - outro.centavos_);
+    }
     constexpr Dinheiro operator-() const { return DeCentavos(-centavos_); }
     constexpr Dinheiro& operator+=(Dinheiro outro) {
         centavos_ += outro.centavos_;

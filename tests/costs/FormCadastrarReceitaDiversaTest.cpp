@@ -46,7 +46,8 @@ TEST(ReceitaDiversaRegras, TextoDoBoletoConsultado) {
         {-3, false, QStringLiteral("Erro N.: -3\n Tamanho de Numero do Boleto Invalido")},
     };
     for (const Caso& caso : casos)
-        EXPECT_EQ(MensagemBoletoReceita(caso.codigo, caso.cadastrado).value_or(QString()), caso.mensagem)
+        EXPECT_EQ(MensagemBoletoReceita(caso.codigo, caso.cadastrado).value_or(QString()),
+                  caso.mensagem)
             << caso.codigo;
 }
 
@@ -100,7 +101,8 @@ TEST_F(FormReceitaDiversaTest, DoisItensImprimeECancela) {
     // A slip with court costs of a case, then one that is free.
     form->strNumeroBoleto->setText(ComDigito(QStringLiteral("95900000051")));
     EXPECT_FALSE(form->strNumeroBoletoExit());
-    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Erro N.: -7\n Já existe um processo para este boleto."));
+    EXPECT_EQ(mensagens.Ultima(),
+              QStringLiteral("Erro N.: -7\n Já existe um processo para este boleto."));
     form->strNumeroBoleto->setText(ComDigito(QStringLiteral("95900000052")));
     mensagens.Limpar();
     EXPECT_TRUE(form->strNumeroBoletoExit()) << mensagens.Ultima().toStdString();
@@ -122,27 +124,33 @@ TEST_F(FormReceitaDiversaTest, DoisItensImprimeECancela) {
     form->BtnIncluirReceitaClick();
     EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join('|').toStdString();
     ASSERT_EQ(form->SqlReceitaDiscriminacao->RecordCount(), 2);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblReceita where strPagante = 'MARIA DA SILVA'"
-                                    " and intBoletoId = -1")),
-              1);
+    EXPECT_EQ(
+        Contar(QStringLiteral("select count(*) from tblReceita where strPagante = 'MARIA DA SILVA'"
+                              " and intBoletoId = -1")),
+        1);
 
     form->ImprimirClick();
     ASSERT_EQ(documentos.size(), 1u);
-    EXPECT_EQ(Textos(documentos[0], QStringLiteral("Titulo")).value(0), QStringLiteral("Conta de Receita Diversa"));
+    EXPECT_EQ(Textos(documentos[0], QStringLiteral("Titulo")).value(0),
+              QStringLiteral("Conta de Receita Diversa"));
     EXPECT_EQ(Textos(documentos[0], QStringLiteral("monReceitaDiscriminacao")),
               (QStringList{QStringLiteral("2,68"), QStringLiteral("0,00")}));
-    EXPECT_EQ(Textos(documentos[0], QStringLiteral("monTotalReceita")).value(0), QStringLiteral("2,68"));
-    EXPECT_EQ(Textos(documentos[0], QStringLiteral("lblPagante")).value(0), QStringLiteral("MARIA DA SILVA"));
+    EXPECT_EQ(Textos(documentos[0], QStringLiteral("monTotalReceita")).value(0),
+              QStringLiteral("2,68"));
+    EXPECT_EQ(Textos(documentos[0], QStringLiteral("lblPagante")).value(0),
+              QStringLiteral("MARIA DA SILVA"));
 
     // The item with the slip, cancelled with it.
     form->SqlReceitaDiscriminacao->First();
     mensagens.Limpar();
     mensagens.Responder(Resposta::Sim);
     form->btnCancelarReceitaClick();
-    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Deseja cancelar o boleto 95900000052 e a Certidão "
-                                                             "B CERTIDÃO DIGITADA ? ")});
+    EXPECT_EQ(mensagens.Textos(),
+              QStringList{QStringLiteral("Deseja cancelar o boleto 95900000052 e a Certidão "
+                                         "B CERTIDÃO DIGITADA ? ")});
     EXPECT_EQ(form->SqlReceitaDiscriminacao->RecordCount(), 1);
-    EXPECT_EQ(Contar(QStringLiteral("select intBoletoStatusId from tblBoleto where intNumeroBoleto = 95900000052")),
+    EXPECT_EQ(Contar(QStringLiteral(
+                  "select intBoletoStatusId from tblBoleto where intNumeroBoleto = 95900000052")),
               3);
 }
 

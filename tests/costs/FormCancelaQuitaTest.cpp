@@ -17,8 +17,8 @@ namespace {
 // ---------------------------------------------------------------- the rules
 
 TEST(CancelaBoletoRegras, RecusasNaOrdem) {
-    const DadosCancelaBoleto valido{QStringLiteral("95900000031-5"), 95931, QStringLiteral("12/2025"),
-                                    std::nullopt, std::nullopt};
+    const DadosCancelaBoleto valido{QStringLiteral("95900000031-5"), 95931,
+                                    QStringLiteral("12/2025"), std::nullopt, std::nullopt};
     struct Caso {
         const char* porque;
         void (*mudar)(DadosCancelaBoleto&);
@@ -32,23 +32,28 @@ TEST(CancelaBoletoRegras, RecusasNaOrdem) {
         {"refused by the slip check", [](DadosCancelaBoleto& d) { d.BoletoId = -3; },
          QStringLiteral("Valor Inválido para Boleto"), QStringLiteral("StrNumeroBoleto")},
         {"no letter", [](DadosCancelaBoleto& d) { d.Oficio = QStringLiteral("  "); },
-         QStringLiteral("Número do Ofício não pode ser branco."), QStringLiteral("StrNumeroOficio")},
+         QStringLiteral("Número do Ofício não pode ser branco."),
+         QStringLiteral("StrNumeroOficio")},
         {"held by a case not typed", [](DadosCancelaBoleto& d) { d.ProcessoDoBoleto = 95931; },
-         QStringLiteral("O Boleto esta vinculado ao processo95931."), QStringLiteral("StrNumeroProcesso")},
+         QStringLiteral("O Boleto esta vinculado ao processo95931."),
+         QStringLiteral("StrNumeroProcesso")},
         {"its case typed",
          [](DadosCancelaBoleto& d) {
              d.ProcessoDoBoleto = 95931;
              d.ProcessoDigitado = 95931;
          },
-         {}, {}},
+         {},
+         {}},
         {"another case typed",
          [](DadosCancelaBoleto& d) {
              d.ProcessoDoBoleto = 95931;
              d.ProcessoDigitado = 95932;
          },
-         QStringLiteral("O Boleto não esta vinculado ao processo informado."), QStringLiteral("StrNumeroProcesso")},
+         QStringLiteral("O Boleto não esta vinculado ao processo informado."),
+         QStringLiteral("StrNumeroProcesso")},
         {"a case typed for a loose slip", [](DadosCancelaBoleto& d) { d.ProcessoDigitado = 95932; },
-         QStringLiteral("O Boleto não esta vinculado ao processo informado."), QStringLiteral("StrNumeroProcesso")},
+         QStringLiteral("O Boleto não esta vinculado ao processo informado."),
+         QStringLiteral("StrNumeroProcesso")},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.porque);
@@ -58,7 +63,8 @@ TEST(CancelaBoletoRegras, RecusasNaOrdem) {
         EXPECT_EQ(recusa ? recusa->Mensagem : QString(), caso.mensagem);
         EXPECT_EQ(recusa ? recusa->Controle : QString(), caso.controle);
     }
-    EXPECT_EQ(RecusaNumeroProcesso(QStringLiteral("12a"))->Mensagem, QStringLiteral("Número de processo inválido"));
+    EXPECT_EQ(RecusaNumeroProcesso(QStringLiteral("12a"))->Mensagem,
+              QStringLiteral("Número de processo inválido"));
     EXPECT_FALSE(RecusaNumeroProcesso(QStringLiteral(" 123 ")).has_value());
     EXPECT_FALSE(RecusaNumeroProcesso(QString()).has_value());
 }
@@ -97,8 +103,9 @@ TEST_F(FrmCancelaBoletoTest, RecusaSemOProcessoECancelaComEle) {
     EXPECT_FALSE(form->dtaOficio->text().trimmed().isEmpty());
 
     // A wrong check digit: the check refuses and its answer stays.
-    form->StrNumeroBoleto->setText(QStringLiteral("95900000031-") +
-                                   QString::number((ComDigito(QStringLiteral("95900000031")).right(1).toInt() + 1) % 10));
+    form->StrNumeroBoleto->setText(
+        QStringLiteral("95900000031-") +
+        QString::number((ComDigito(QStringLiteral("95900000031")).right(1).toInt() + 1) % 10));
     form->StrNumeroBoletoExit();
     EXPECT_LT(form->BoletoId, 0);
     mensagens.Limpar();
@@ -111,7 +118,8 @@ TEST_F(FrmCancelaBoletoTest, RecusaSemOProcessoECancelaComEle) {
     EXPECT_EQ(form->BoletoId, 95931);
     mensagens.Limpar();
     form->BtnOKClick();
-    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("O Boleto esta vinculado ao processo95931.")});
+    EXPECT_EQ(mensagens.Textos(),
+              QStringList{QStringLiteral("O Boleto esta vinculado ao processo95931.")});
 
     form->StrNumeroProcesso->setText(QStringLiteral("95931"));
     form->StrNumeroProcessoExit();
@@ -123,11 +131,13 @@ TEST_F(FrmCancelaBoletoTest, RecusaSemOProcessoECancelaComEle) {
               (QStringList{QStringLiteral("Confirma cancelamento do boleto ") +
                                ComDigito(QStringLiteral("95900000031")) + QStringLiteral("?"),
                            QStringLiteral("Boleto cancelado com sucesso.")}));
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblBoleto where intBoletoId = 95931")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblBoleto where intBoletoId = 95931")),
+              0);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProcesso where intProcessoId = 95931"
                                     " and intBoletoId is null")),
               1);
-    EXPECT_EQ(Valor(QStringLiteral("select strNumeroOficio from tblBoletoCancelado where intBoletoId = 95931"))
+    EXPECT_EQ(Valor(QStringLiteral(
+                        "select strNumeroOficio from tblBoletoCancelado where intBoletoId = 95931"))
                   .toString(),
               QStringLiteral("12/2025"));
     EXPECT_EQ(form->BoletoId, 0);
@@ -141,14 +151,17 @@ class FormQuitarTest : public AmbienteFormularios {
     void SetUp() override {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
-        ExecutarAdmin(QStringLiteral("update tblProcesso set bolBaixadoComCustasPendente = 'S'"
-                                     " where intMunicipioComarcaId = 2101 and intProcessoId in (125, 126, 127, 201)"));
+        ExecutarAdmin(QStringLiteral(
+            "update tblProcesso set bolBaixadoComCustasPendente = 'S'"
+            " where intMunicipioComarcaId = 2101 and intProcessoId in (125, 126, 127, 201)"));
         EntrarComo(kEscrivao);
     }
     QString Marcas() {
-        return Valor(QStringLiteral("select string_agg(intProcessoId || bolBaixadoComCustasPendente, ','"
-                                    " order by intProcessoId) from tblProcesso where intMunicipioComarcaId = 2101"
-                                    " and intProcessoId in (125, 126, 127, 201)"))
+        return Valor(
+                   QStringLiteral(
+                       "select string_agg(intProcessoId || bolBaixadoComCustasPendente, ','"
+                       " order by intProcessoId) from tblProcesso where intMunicipioComarcaId = 2101"
+                       " and intProcessoId in (125, 126, 127, 201)"))
             .toString();
     }
 };
@@ -178,7 +191,9 @@ TEST_F(FormQuitarTest, QuitaOsSelecionadosDoCartorio) {
     mensagens.Limpar();
     mensagens.Responder(Resposta::Sim);
     form->SalvarClick();
-    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Quitar os processos com custas pendentes selecionados?")});
+    EXPECT_EQ(
+        mensagens.Textos(),
+        QStringList{QStringLiteral("Quitar os processos com custas pendentes selecionados?")});
     EXPECT_EQ(Marcas(), QStringLiteral("125N,126N,127N,201S"));
     EXPECT_EQ(form->SqlPrincipal->RecordCount(), 0);
     EXPECT_TRUE(form->Selecionados().isEmpty());

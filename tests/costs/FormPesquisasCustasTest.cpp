@@ -14,7 +14,8 @@ namespace {
 TEST(PesquisaBoletoRegras, NumerosSeparadosPorVirgula) {
     EXPECT_EQ(NumerosDeBoletos(QStringLiteral("95900000061, 95900000062")),
               (QStringList{QStringLiteral("95900000061"), QStringLiteral("95900000062")}));
-    for (const char* texto : {"95900000061; 1", "95900000061,", "959000-00061", "1 2", "95900000061,abc"})
+    for (const char* texto :
+         {"95900000061; 1", "95900000061,", "959000-00061", "1 2", "95900000061,abc"})
         EXPECT_FALSE(NumerosDeBoletos(QString::fromLatin1(texto)).has_value()) << texto;
 }
 
@@ -90,7 +91,8 @@ TEST_F(FormPesquisasCustasTest, BoletosPelosNumeros) {
     form->show();
     form->edBoletos->setText(QStringLiteral("9590"));
     form->ConsultaClick();
-    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Favor preencher o campo boletos com o número de boleto válido!"));
+    EXPECT_EQ(mensagens.Ultima(),
+              QStringLiteral("Favor preencher o campo boletos com o número de boleto válido!"));
     form->edBoletos->setText(QStringLiteral("95900000061, x"));
     form->ConsultaClick();
     EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Erro na acesso a base de dados."));

@@ -18,7 +18,8 @@ namespace {
 TEST(ReceberBoletoRegras, DataDePagamento) {
     const QDate hoje(2025, 6, 10);
     const QString kUtil = QStringLiteral("A data de pagameneto do boleto tem que ser dia útil!");
-    const QString kHoje = QStringLiteral("A data de pagameneto do boleto não pode ser maior que hoje!");
+    const QString kHoje =
+        QStringLiteral("A data de pagameneto do boleto não pode ser maior que hoje!");
     struct Caso {
         const char* porque;
         QDate data;
@@ -48,7 +49,8 @@ TEST(ReceberBoletoRegras, DataDePagamento) {
     };
     const Salvar salvar[] = {
         {"10/06/2025", dez, {}},  // paid on its issue day: counts at 23:59:59
-        {"09/06/2025", dez, QStringLiteral("A data de pagamento não pode ser menor que a data de emissão!")},
+        {"09/06/2025", dez,
+         QStringLiteral("A data de pagamento não pode ser menor que a data de emissão!")},
         {"31/02/2025", dez, QStringLiteral("Digite uma data válida!")},
         {"  /  /    ", dez, QStringLiteral("Digite uma data válida!")},
         {"10/06/2025", QDateTime(), {}},
@@ -99,10 +101,12 @@ class FormReceberBoletoTest : public AmbienteFormularios {
 };
 
 TEST_F(FormReceberBoletoTest, EncontraOBoletoERecebe) {
-    ASSERT_GE(Contar(QStringLiteral("select count(*) from tblMovimento where intProcessoId = 123")), 1);
+    ASSERT_GE(Contar(QStringLiteral("select count(*) from tblMovimento where intProcessoId = 123")),
+              1);
     auto form = Abrir();
     EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join('|').toStdString();
-    ASSERT_EQ(form->SqlBoletosProcesso->RecordCount(), 2);  // the paid demonstration slip is not listed
+    ASSERT_EQ(form->SqlBoletosProcesso->RecordCount(),
+              2);  // the paid demonstration slip is not listed
     EXPECT_EQ(form->Estado(), 0);
     EXPECT_TRUE(form->Fechar->isEnabled());
     EXPECT_FALSE(form->Apagar->isVisible());
@@ -124,7 +128,8 @@ TEST_F(FormReceberBoletoTest, EncontraOBoletoERecebe) {
         mensagens.Limpar();
         form->dtaPagamento->setText(QString::fromLatin1(dia));
         EXPECT_FALSE(form->dtaPagamentoExit()) << dia;
-        EXPECT_EQ(mensagens.Ultima(), QStringLiteral("A data de pagameneto do boleto tem que ser dia útil!"));
+        EXPECT_EQ(mensagens.Ultima(),
+                  QStringLiteral("A data de pagameneto do boleto tem que ser dia útil!"));
     }
     mensagens.Limpar();
     form->dtaPagamento->setText(QStringLiteral("02/06/2025"));
@@ -137,12 +142,14 @@ TEST_F(FormReceberBoletoTest, EncontraOBoletoERecebe) {
     EXPECT_TRUE(form->dtaPagamentoExit());
     mensagens.Responder(Resposta::Sim);
     form->SalvarClick();
-    EXPECT_EQ(mensagens.Textos(),
-              QStringList{QStringLiteral("Tem certeza que deseja quitar o boleto de nº 95900000022?")});
-    EXPECT_EQ(Valor(QStringLiteral("select intBoletoStatusId || ' ' || to_char(dtaPagamento, 'YYYY-MM-DD"
-                                   " HH24:MI:SS') from tblBoleto where intBoletoId = 95922"))
-                  .toString(),
-              QStringLiteral("2 2025-06-06 23:59:59"));
+    EXPECT_EQ(
+        mensagens.Textos(),
+        QStringList{QStringLiteral("Tem certeza que deseja quitar o boleto de nº 95900000022?")});
+    EXPECT_EQ(
+        Valor(QStringLiteral("select intBoletoStatusId || ' ' || to_char(dtaPagamento, 'YYYY-MM-DD"
+                             " HH24:MI:SS') from tblBoleto where intBoletoId = 95922"))
+            .toString(),
+        QStringLiteral("2 2025-06-06 23:59:59"));
     EXPECT_EQ(form->Estado(), 0);
     EXPECT_EQ(form->SqlBoletosProcesso->RecordCount(), 1);
     // One open slip left: the mark stays.

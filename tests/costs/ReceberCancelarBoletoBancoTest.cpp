@@ -101,8 +101,9 @@ class ReceberBoletoBanco : public BancoCustas {
 
     // The slip's payment as another workstation reads it.
     QString Pagamento(int boleto) {
-        return Valor(QStringLiteral("select intBoletoStatusId || ' ' || coalesce(to_char(dtaPagamento,"
-                                    " 'YYYY-MM-DD HH24:MI:SS'), '-') from tblBoleto where intBoletoId = %1")
+        return Valor(QStringLiteral(
+                         "select intBoletoStatusId || ' ' || coalesce(to_char(dtaPagamento,"
+                         " 'YYYY-MM-DD HH24:MI:SS'), '-') from tblBoleto where intBoletoId = %1")
                          .arg(boleto))
             .toString();
     }
@@ -146,16 +147,19 @@ TEST_F(ReceberBoletoBanco, RecusasNaoMudamNada) {
          QStringLiteral("A data de pagamento não pode ser menor que a data de emissão!")},
         {"a secret case of another office", 95903, 95907, QDate(2025, 6, 5), 2,
          QStringLiteral("Processo não encontrado.")},
-        {"an unknown case", 95999, 95901, QDate(2025, 6, 5), 2, QStringLiteral("Processo não encontrado.")},
+        {"an unknown case", 95999, 95901, QDate(2025, 6, 5), 2,
+         QStringLiteral("Processo não encontrado.")},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.porque);
-        const Resposta r = Receber(*cartorio, caso.processo, caso.boleto, caso.data, usuario.usuarioId);
+        const Resposta r =
+            Receber(*cartorio, caso.processo, caso.boleto, caso.data, usuario.usuarioId);
         EXPECT_EQ(r.erro, caso.erro);
         EXPECT_EQ(r.msg.toStdString(), caso.msg.toStdString());
     }
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblBoleto where intBoletoId between 95901 and 95907"
-                                    " and dtaPagamento is not null")),
+    EXPECT_EQ(Contar(QStringLiteral(
+                  "select count(*) from tblBoleto where intBoletoId between 95901 and 95907"
+                  " and dtaPagamento is not null")),
               1);
     EXPECT_EQ(Pagamento(95904), QStringLiteral("3 -"));
     EXPECT_EQ(Marca(95901), QStringLiteral("S"));
@@ -177,7 +181,8 @@ TEST_F(ReceberBoletoBanco, PagaAs235959EOUltimoLimpaAMarca) {
     r = Receber(*cartorio, 95901, 95901, QDate(2025, 6, 5), usuario.usuarioId);
     ASSERT_EQ(r.erro, 0);
     EXPECT_EQ(Marca(95901), QStringLiteral("S"));
-    ExecutarAdmin(QStringLiteral("update tblBoleto set dtaBoleto = '2025-06-03' where intBoletoId = 95906"));
+    ExecutarAdmin(
+        QStringLiteral("update tblBoleto set dtaBoleto = '2025-06-03' where intBoletoId = 95906"));
     r = Receber(*cartorio, 95901, 95906, QDate(2025, 6, 6), usuario.usuarioId);
     ASSERT_EQ(r.erro, 0);
     EXPECT_EQ(Marca(95901), QStringLiteral("N"));
@@ -197,7 +202,8 @@ TEST_F(ReceberBoletoBanco, DuasEstacoesUmBoletoUmPagamento) {
     ASSERT_EQ(Receber(*cartorio, 95901, 95901, QDate(2025, 6, 5), usuario.usuarioId).erro, 0);
     Resposta segunda;
     const bool esperou = SegundaEsperaAPrimeira(
-        ParametrosAdmin(), PidDoServidor(outra), [&] { cartorio->Executar(QStringLiteral("commit")); },
+        ParametrosAdmin(), PidDoServidor(outra),
+        [&] { cartorio->Executar(QStringLiteral("commit")); },
         [&] { segunda = Receber(outra, 95901, 95901, QDate(2025, 6, 6), usuario.usuarioId); });
     EXPECT_TRUE(esperou);
     EXPECT_EQ(segunda.erro, 7);
@@ -208,15 +214,17 @@ TEST_F(ReceberBoletoBanco, DuasEstacoesUmBoletoUmPagamento) {
 // waits for the case, so the second sees the first's payment and the mark
 // goes.
 TEST_F(ReceberBoletoBanco, DuasEstacoesOsDoisUltimosLimpamAMarca) {
-    ExecutarAdmin(QStringLiteral("update tblBoleto set intBoletoStatusId = 2, dtaPagamento = '2025-06-06'"
-                                 " where intBoletoId = 95906"));
+    ExecutarAdmin(
+        QStringLiteral("update tblBoleto set intBoletoStatusId = 2, dtaPagamento = '2025-06-06'"
+                       " where intBoletoId = 95906"));
     Conexao outra;
     Conectar(outra, usuario);
     cartorio->Executar(QStringLiteral("begin"));
     ASSERT_EQ(Receber(*cartorio, 95901, 95901, QDate(2025, 6, 5), usuario.usuarioId).erro, 0);
     Resposta segunda;
     const bool esperou = SegundaEsperaAPrimeira(
-        ParametrosAdmin(), PidDoServidor(outra), [&] { cartorio->Executar(QStringLiteral("commit")); },
+        ParametrosAdmin(), PidDoServidor(outra),
+        [&] { cartorio->Executar(QStringLiteral("commit")); },
         [&] { segunda = Receber(outra, 95901, 95902, QDate(2025, 6, 5), usuario.usuarioId); });
     EXPECT_TRUE(esperou);
     EXPECT_EQ(segunda.erro, 0) << segunda.msg.toStdString();
@@ -259,7 +267,8 @@ class CancelarBoletoBanco : public BancoCustas {
     }
 
     int Boletos() {
-        return Contar(QStringLiteral("select count(*) from tblBoleto where intBoletoId between 95911 and 95913"));
+        return Contar(QStringLiteral(
+            "select count(*) from tblBoleto where intBoletoId between 95911 and 95913"));
     }
 
     UsuarioPapel usuario;
@@ -285,19 +294,23 @@ TEST_F(CancelarBoletoBanco, RecusasNaoMudamNada) {
          QStringLiteral("O Boleto não esta vinculado ao processo informado.")},
         {"an unknown slip", 95999, 0, "12/2025", 5, QStringLiteral("Valor Inválido para Boleto")},
         {"an intermediate petition's slip", 95913, 0, "12/2025", 6,
-         QStringLiteral("O Boleto está vinculado a uma petição intermediária e não pode ser cancelado.")},
+         QStringLiteral(
+             "O Boleto está vinculado a uma petição intermediária e não pode ser cancelado.")},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.porque);
-        const Resposta r = Cancelar(*conexao, caso.boleto, caso.processo, QString::fromUtf8(caso.oficio),
-                                    usuario.usuarioId);
+        const Resposta r = Cancelar(*conexao, caso.boleto, caso.processo,
+                                    QString::fromUtf8(caso.oficio), usuario.usuarioId);
         EXPECT_EQ(r.erro, caso.erro);
         EXPECT_EQ(r.msg.toStdString(), caso.msg.toStdString());
     }
     EXPECT_EQ(Boletos(), 3);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblBoletoCancelado")), 0);
-    EXPECT_EQ(Contar(QStringLiteral("select intBoletoId from tblProcesso where intProcessoId = 95911")), 95911);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblReceita where intReceitaId = 95911")), 1);
+    EXPECT_EQ(
+        Contar(QStringLiteral("select intBoletoId from tblProcesso where intProcessoId = 95911")),
+        95911);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblReceita where intReceitaId = 95911")),
+              1);
 }
 
 TEST_F(CancelarBoletoBanco, DesligaCasoContaEReceitaEGuardaOOficio) {
@@ -308,25 +321,31 @@ TEST_F(CancelarBoletoBanco, DesligaCasoContaEReceitaEGuardaOOficio) {
                                    " where intProcessoId = 95911"))
                   .toString(),
               QStringLiteral("NULL"));
-    EXPECT_EQ(Valor(QStringLiteral("select coalesce(intBoletoId::text, 'NULL') || ' '"
-                                   " || intCustasReceitaStatusId || ' ' || coalesce(bolOrigemBoleto, '-')"
-                                   " from tblCustas where intCustasId = 95911"))
-                  .toString(),
-              QStringLiteral("NULL 1 -"));
-    EXPECT_EQ(Valor(QStringLiteral("select intNumeroBoleto || ' ' || bolCustasOuReceita || ' ' || intProcessoId"
-                                   " || ' ' || intCustasId || ' ' || strNumeroOficio || ' ' || intUsuarioId"
-                                   " || ' ' || to_char(dtaOficio, 'DD/MM/YYYY')"
-                                   " from tblBoletoCancelado where intBoletoId = 95911"))
-                  .toString(),
-              QStringLiteral("95900000011 C 95911 95911 12/2025 %1 02/06/2025").arg(usuario.usuarioId));
+    EXPECT_EQ(
+        Valor(QStringLiteral("select coalesce(intBoletoId::text, 'NULL') || ' '"
+                             " || intCustasReceitaStatusId || ' ' || coalesce(bolOrigemBoleto, '-')"
+                             " from tblCustas where intCustasId = 95911"))
+            .toString(),
+        QStringLiteral("NULL 1 -"));
+    EXPECT_EQ(
+        Valor(QStringLiteral(
+                  "select intNumeroBoleto || ' ' || bolCustasOuReceita || ' ' || intProcessoId"
+                  " || ' ' || intCustasId || ' ' || strNumeroOficio || ' ' || intUsuarioId"
+                  " || ' ' || to_char(dtaOficio, 'DD/MM/YYYY')"
+                  " from tblBoletoCancelado where intBoletoId = 95911"))
+            .toString(),
+        QStringLiteral("95900000011 C 95911 95911 12/2025 %1 02/06/2025").arg(usuario.usuarioId));
 
     // A revenue slip: its revenue row goes with its item.
     r = Cancelar(*conexao, 95912, 0, QStringLiteral("13/2025"), usuario.usuarioId);
     ASSERT_EQ(r.erro, 0) << r.msg.toStdString();
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblReceita where intReceitaId = 95911")), 0);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblReceitaDiscriminacao where intReceitaId = 95911")),
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblReceita where intReceitaId = 95911")),
               0);
-    EXPECT_EQ(Contar(QStringLiteral("select intReceitaId from tblBoletoCancelado where intBoletoId = 95912")),
+    EXPECT_EQ(Contar(QStringLiteral(
+                  "select count(*) from tblReceitaDiscriminacao where intReceitaId = 95911")),
+              0);
+    EXPECT_EQ(Contar(QStringLiteral(
+                  "select intReceitaId from tblBoletoCancelado where intBoletoId = 95912")),
               95911);
     EXPECT_EQ(Boletos(), 1);
 }

@@ -16,8 +16,8 @@
 namespace {
 
 TEST(ReceitaDiversaRegras, RecusasNaOrdem) {
-    const DadosItemReceita valido{95943, Dinheiro::DeCentavos(1050), true, Dinheiro(), QStringLiteral("95900000041"),
-                                  false};
+    const DadosItemReceita valido{95943,      Dinheiro::DeCentavos(1050),    true,
+                                  Dinheiro(), QStringLiteral("95900000041"), false};
     struct Caso {
         const char* porque;
         void (*mudar)(DadosItemReceita&);
@@ -41,8 +41,10 @@ TEST(ReceitaDiversaRegras, RecusasNaOrdem) {
              d.NumeroBoleto.clear();
          },
          {}},
-        {"a value without slip", [](DadosItemReceita& d) { d.NumeroBoleto = QStringLiteral(" "); }, kReceitaSemBoleto},
-        {"the type listed already", [](DadosItemReceita& d) { d.TipoListado = true; }, kReceitaTipoRepetido},
+        {"a value without slip", [](DadosItemReceita& d) { d.NumeroBoleto = QStringLiteral(" "); },
+         kReceitaSemBoleto},
+        {"the type listed already", [](DadosItemReceita& d) { d.TipoListado = true; },
+         kReceitaTipoRepetido},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.porque);
@@ -68,7 +70,8 @@ class ReceitaDiversaBanco : public BancoTestePerfil {
         ConectarPapel(*contador, QStringLiteral("rolContadoria"));
     }
 
-    ItemReceita Item(int tipo, qint64 centavos, const QString& boleto, const QString& pagante = {}) {
+    ItemReceita Item(int tipo, qint64 centavos, const QString& boleto,
+                     const QString& pagante = {}) {
         ItemReceita item;
         item.Comarca = 2101;
         item.Data = QDate(2025, 6, 5);
@@ -84,7 +87,9 @@ class ReceitaDiversaBanco : public BancoTestePerfil {
         q.Open();
         return q.IsEmpty() ? QString() : q.Fields(0).AsString();
     }
-    int Itens() { return Ler(QStringLiteral("select count(*) from tblReceitaDiscriminacao")).toInt(); }
+    int Itens() {
+        return Ler(QStringLiteral("select count(*) from tblReceitaDiscriminacao")).toInt();
+    }
 
     std::unique_ptr<Conexao> contador;
 };
@@ -94,21 +99,25 @@ TEST_F(ReceitaDiversaBanco, SalvaComESemBoletoUmaVezPorTipoECancela) {
     ReceitaSalva gratuita = SalvarItemReceita(*contador, Item(95941, 0, {}));
     ASSERT_FALSE(gratuita.recusa);
     EXPECT_EQ(gratuita.BoletoId, -1);
-    EXPECT_EQ(Ler(QStringLiteral("select intBoletoId || ' ' || strPagante || ' ' || strObservacao || ' '"
-                                 " || intCustasReceitaStatusId || ' ' || to_char(dtaReceita, 'YYYY-MM-DD')"
-                                 " from tblReceita where intReceitaId = %1")
+    EXPECT_EQ(Ler(QStringLiteral(
+                      "select intBoletoId || ' ' || strPagante || ' ' || strObservacao || ' '"
+                      " || intCustasReceitaStatusId || ' ' || to_char(dtaReceita, 'YYYY-MM-DD')"
+                      " from tblReceita where intReceitaId = %1")
                       .arg(gratuita.ReceitaId)),
               QStringLiteral("-1 MARIA DA SILVA Emissão de Certidões 2 2025-06-05"));
 
     // A typed value, exact to the cent, on its own revenue slip.
-    ReceitaSalva digitada = SalvarItemReceita(*contador, Item(95943, 267, QStringLiteral("95900000041")));
+    ReceitaSalva digitada =
+        SalvarItemReceita(*contador, Item(95943, 267, QStringLiteral("95900000041")));
     ASSERT_FALSE(digitada.recusa);
     EXPECT_GT(digitada.BoletoId, 0);
-    EXPECT_EQ(Ler(QStringLiteral("select intNumeroBoleto || ' ' || bolCustasOuReceita || ' ' || intBoletoStatusId"
-                                 " || ' ' || monValorBoleto || ' ' || intPrazoValidade from tblBoleto"
-                                 " where intBoletoId = %1")
-                      .arg(digitada.BoletoId)),
-              QStringLiteral("95900000041 R 1 2.67 30"));
+    EXPECT_EQ(
+        Ler(QStringLiteral(
+                "select intNumeroBoleto || ' ' || bolCustasOuReceita || ' ' || intBoletoStatusId"
+                " || ' ' || monValorBoleto || ' ' || intPrazoValidade from tblBoleto"
+                " where intBoletoId = %1")
+                .arg(digitada.BoletoId)),
+        QStringLiteral("95900000041 R 1 2.67 30"));
     EXPECT_EQ(Ler(QStringLiteral("select monReceitaDiscriminacao from tblReceitaDiscriminacao"
                                  " where intReceitaId = %1")
                       .arg(digitada.ReceitaId)),
@@ -122,7 +131,8 @@ TEST_F(ReceitaDiversaBanco, SalvaComESemBoletoUmaVezPorTipoECancela) {
         QString mensagem;
     };
     const Caso casos[] = {
-        {Item(95943, 500, QStringLiteral("95900000042"), QStringLiteral("maria da silva")), kReceitaTipoRepetido},
+        {Item(95943, 500, QStringLiteral("95900000042"), QStringLiteral("maria da silva")),
+         kReceitaTipoRepetido},
         {Item(95942, 1000, QStringLiteral("95900000041")), kReceitaBoletoCadastrado},
         {Item(95942, 1000, QStringLiteral("95900000049")), kReceitaBoletoCadastrado},
     };
@@ -132,8 +142,9 @@ TEST_F(ReceitaDiversaBanco, SalvaComESemBoletoUmaVezPorTipoECancela) {
         EXPECT_EQ(r.recusa->Mensagem, caso.mensagem);
     }
     EXPECT_EQ(Itens(), antes);
-    EXPECT_EQ(Ler(QStringLiteral("select count(*) from tblBoleto where intNumeroBoleto = 95900000042")),
-              QStringLiteral("0"));
+    EXPECT_EQ(
+        Ler(QStringLiteral("select count(*) from tblBoleto where intNumeroBoleto = 95900000042")),
+        QStringLiteral("0"));
     // Another payer, or another day, may have the type.
     EXPECT_FALSE(SalvarItemReceita(*contador, Item(95943, 500, QStringLiteral("95900000043"),
                                                    QStringLiteral("João")))
@@ -143,11 +154,13 @@ TEST_F(ReceitaDiversaBanco, SalvaComESemBoletoUmaVezPorTipoECancela) {
     EXPECT_EQ(Ler(QStringLiteral("select intBoletoStatusId from tblBoleto where intBoletoId = %1")
                       .arg(digitada.BoletoId)),
               QStringLiteral("3"));
-    EXPECT_EQ(Ler(QStringLiteral("select intCustasReceitaStatusId from tblReceita where intReceitaId = %1")
+    EXPECT_EQ(Ler(QStringLiteral(
+                      "select intCustasReceitaStatusId from tblReceita where intReceitaId = %1")
                       .arg(digitada.ReceitaId)),
               QStringLiteral("3"));
     // Cancelled, the type may be saved again for the payer and day.
-    EXPECT_FALSE(SalvarItemReceita(*contador, Item(95943, 500, QStringLiteral("95900000044"))).recusa);
+    EXPECT_FALSE(
+        SalvarItemReceita(*contador, Item(95943, 500, QStringLiteral("95900000044"))).recusa);
 }
 
 // Two workstations save one type for one payer and day at once: the second
@@ -156,17 +169,22 @@ TEST_F(ReceitaDiversaBanco, DuasEstacoesUmTipoUmItem) {
     Conexao outra;
     ConectarPapel(outra, QStringLiteral("rolContadoria"));
     contador->Executar(QStringLiteral("begin"));
-    ASSERT_FALSE(SalvarItemReceita(*contador, Item(95943, 500, QStringLiteral("95900000045"))).recusa);
+    ASSERT_FALSE(
+        SalvarItemReceita(*contador, Item(95943, 500, QStringLiteral("95900000045"))).recusa);
     ReceitaSalva segunda;
     const bool esperou = SegundaEsperaAPrimeira(
-        ParametrosAdmin(), PidDoServidor(outra), [&] { contador->Executar(QStringLiteral("commit")); },
-        [&] { segunda = SalvarItemReceita(outra, Item(95943, 700, QStringLiteral("95900000046"))); });
+        ParametrosAdmin(), PidDoServidor(outra),
+        [&] { contador->Executar(QStringLiteral("commit")); },
+        [&] {
+            segunda = SalvarItemReceita(outra, Item(95943, 700, QStringLiteral("95900000046")));
+        });
     EXPECT_TRUE(esperou);
     ASSERT_TRUE(segunda.recusa.has_value());
     EXPECT_EQ(segunda.recusa->Mensagem, kReceitaTipoRepetido);
     EXPECT_EQ(Itens(), 1);
-    EXPECT_EQ(Ler(QStringLiteral("select count(*) from tblBoleto where intNumeroBoleto = 95900000046")),
-              QStringLiteral("0"));
+    EXPECT_EQ(
+        Ler(QStringLiteral("select count(*) from tblBoleto where intNumeroBoleto = 95900000046")),
+        QStringLiteral("0"));
 }
 
 }  // namespace

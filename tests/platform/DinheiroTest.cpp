@@ -34,11 +34,13 @@ TEST(Dinheiro, LeOQueOUsuarioDigita) {
 }
 
 TEST(Dinheiro, RecusaOQueNaoEValor) {
-    const char16_t* const textos[] = {u"",       u"abc", u"1,2,3",  u"1.23,00", u"12.3456,00",
-                                      u"1e5",    u"--1", u"1,0x",   u".123,00", u"99999999999999999999,00",
-                                      u"１２,00"};
+    const char16_t* const textos[] = {
+        u"",       u"abc", u"1,2,3", u"1.23,00", u"12.3456,00",
+        u"1e5",    u"--1", u"1,0x",  u".123,00", u"99999999999999999999,00",
+        u"１２,00"};
     for (const char16_t* texto : textos)
-        EXPECT_FALSE(Dinheiro::DoTexto(texto).has_value()) << QString::fromUtf16(texto).toStdString();
+        EXPECT_FALSE(Dinheiro::DoTexto(texto).has_value())
+            << QString::fromUtf16(texto).toStdString();
 }
 
 // The server's numeric text, and the text bound back to it.
@@ -88,15 +90,16 @@ TEST(Dinheiro, EscreveComAsMascaras) {
         {999999999999999999, u"#,##0.00", "9.999.999.999.999.999,99"},
     };
     for (const Caso& caso : casos)
-        EXPECT_EQ(Dinheiro::DeCentavos(caso.centavos).Formatar(caso.mascara).toStdString(), caso.texto)
+        EXPECT_EQ(Dinheiro::DeCentavos(caso.centavos).Formatar(caso.mascara).toStdString(),
+                  caso.texto)
             << caso.centavos << " " << QString::fromUtf16(caso.mascara).toStdString();
 }
 
 // What the screen writes reads back as the same amount, the largest a
 // numeric(18,2) holds included.
 TEST(Dinheiro, TextoDaTelaVoltaAoMesmoValor) {
-    for (const qint64 centavos : {0LL, 1LL, -1LL, 101LL, 268LL, 123456789LL, 999999999999999999LL,
-                                  -999999999999999999LL}) {
+    for (const qint64 centavos :
+         {0LL, 1LL, -1LL, 101LL, 268LL, 123456789LL, 999999999999999999LL, -999999999999999999LL}) {
         const Dinheiro valor = Dinheiro::DeCentavos(centavos);
         const auto lido = Dinheiro::DoTexto(TextoDeValor(valor));
         ASSERT_TRUE(lido.has_value()) << centavos;

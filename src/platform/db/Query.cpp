@@ -1,13 +1,13 @@
 #include "platform/db/Query.h"
 
-#include "platform/Dinheiro.h"
-
 #include <libpq-fe.h>
 
 #include <QLocale>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+
+#include "platform/Dinheiro.h"
 
 namespace {
 
