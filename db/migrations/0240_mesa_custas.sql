@@ -328,6 +328,45 @@ begin
 end
 $$;
 
+-- ---------------------------------------------------------------- cancelling a revenue item
+
+-- Cancels a revenue item: its own revenue slip (when it has one) and its
+-- revenue row take the cancelled status, under the row's lock. The costs
+-- office changes no slip status by itself: a court costs slip is paid only
+-- through sp_ReceberBoleto. One row: erro (0 cancelled) and MSG.
+create or replace function sp_CancelarReceitaDiversa(p_intMunicipioComarcaId integer, p_intReceitaId integer,
+                                                     p_intUsuarioId integer)
+    returns table (erro integer, MSG text)
+    language plpgsql security definer
+    set search_path = public, pg_temp
+    as $$
+declare
+    v_boleto integer;
+begin
+    if not exists (select from fnPerfilSessaoMovimento(p_intMunicipioComarcaId, p_intUsuarioId)) then
+        return query select 1, 'Usuário da sessão não reconhecido.'::text;
+        return;
+    end if;
+    select r.intBoletoId into v_boleto
+      from tblReceita r
+     where r.intReceitaId = p_intReceitaId and r.intMunicipioComarcaId = p_intMunicipioComarcaId
+       and r.intCustasReceitaStatusId <> 3
+       for update of r;
+    if not found then
+        return query select 2, 'Receita não encontrada ou já cancelada.'::text;
+        return;
+    end if;
+    if v_boleto > 0 then
+        update tblBoleto b set intBoletoStatusId = 3
+         where b.intBoletoId = v_boleto and b.intMunicipioComarcaId = p_intMunicipioComarcaId
+           and b.bolCustasOuReceita = 'R';
+    end if;
+    update tblReceita r set intCustasReceitaStatusId = 3
+     where r.intReceitaId = p_intReceitaId and r.intMunicipioComarcaId = p_intMunicipioComarcaId;
+    return query select 0, 'Receita cancelada.'::text;
+end
+$$;
+
 -- ---------------------------------------------------------------- searches
 
 -- The cost accounts with their slip, receipt kind, case and court. Read with
@@ -421,7 +460,8 @@ on conflict (intConsultaId) do nothing;
 
 revoke all on function fnTravarReceitaPagante(integer, text, date), fnDiaUtil(integer, date),
     sp_ReceberBoleto(integer, integer, integer, date, integer),
-    sp_CancelarBoleto(integer, integer, integer, text, timestamp, integer) from public;
+    sp_CancelarBoleto(integer, integer, integer, text, timestamp, integer),
+    sp_CancelarReceitaDiversa(integer, integer, integer) from public;
 revoke all on tblTipoReceita, tblReceita, tblReceitaDiscriminacao, tblBoletoCancelado,
     viewPesquisaCustas, viewPesquisaReceitas from public;
 
@@ -438,9 +478,9 @@ grant execute on function sp_CancelarBoleto(integer, integer, integer, text, tim
 grant update (bolBaixadoComCustasPendente) on tblProcesso to "rolCartorio";
 -- Miscellaneous revenue and the searches: the costs office.
 grant select on tblTipoReceita, viewPesquisaCustas, viewPesquisaReceitas to "rolContadoria";
-grant select, insert, update (intCustasReceitaStatusId) on tblReceita to "rolContadoria";
+grant select, insert on tblReceita to "rolContadoria";
 grant select, insert on tblReceitaDiscriminacao to "rolContadoria";
-grant update (intBoletoStatusId) on tblBoleto to "rolContadoria";
+grant execute on function sp_CancelarReceitaDiversa(integer, integer, integer) to "rolContadoria";
 grant execute on function fnTravarReceitaPagante(integer, text, date) to "rolContadoria";
 do $$
 begin

@@ -345,17 +345,17 @@ void TFormCadastrarReceitaDiversa::btnCancelarReceitaClick() {
                             QApplication::applicationDisplayName() +
                                 QStringLiteral(": Confirmação")) != Resposta::Sim)
         return;
-    try {
-        CancelarItemReceita(Sessao().Conexao, Sessao().ComarcaId,
-                            SqlReceitaDiscriminacao->FieldByName("intReceitaId").AsInteger(),
-                            SqlReceitaDiscriminacao->FieldByName("intBoletoId").AsInteger());
+    const RespostaProcedimento resposta = CancelarItemReceita(
+        Sessao().Conexao, Sessao().ComarcaId,
+        SqlReceitaDiscriminacao->FieldByName("intReceitaId").AsInteger(), Sessao().UsuarioId);
+    if (resposta.Ok()) {
         LimparItem();
         LerItens();
-    } catch (const ErroBanco& erro) {
-        Mensagens().Mostrar(
-            TipoMensagem::Erro,
-            QStringLiteral("Não foi possível cancelar receita/boleto. ") + MensagemDaExcecao(erro),
-            Botoes::Ok, QStringLiteral("ERRO"));
+    } else {
+        Mensagens().Mostrar(TipoMensagem::Erro,
+                            QStringLiteral("Não foi possível cancelar receita/boleto. ") +
+                                (resposta.falhou ? resposta.falha : resposta.mensagem),
+                            Botoes::Ok, QStringLiteral("ERRO"));
     }
     Inserir->setEnabled(true);
 }

@@ -30,12 +30,8 @@ const QString kSqlInserirItem = QStringLiteral(
     "insert into tblReceitaDiscriminacao (intTipoReceitaId, intReceitaId, monReceitaDiscriminacao)\n"
     " values (:intTipoReceitaId, :intReceitaId, :monReceitaDiscriminacao)");
 
-const QString kSqlCancelarBoleto = QStringLiteral(
-    "update tblBoleto set intBoletoStatusId = 3\n"
-    " where intBoletoId = :intBoletoId and intMunicipioComarcaId = :intMunicipioComarcaId");
 const QString kSqlCancelarReceita = QStringLiteral(
-    "update tblReceita set intCustasReceitaStatusId = 3\n"
-    " where intReceitaId = :intReceitaId and intMunicipioComarcaId = :intMunicipioComarcaId");
+    "select erro, MSG from sp_CancelarReceitaDiversa(:intMunicipioComarcaId, :intReceitaId, :intUsuarioId)");
 
 Recusa Recusar(const QString& mensagem, const QString& controle) {
     return Recusa{mensagem, TipoMensagem::Simples, -1, controle};
@@ -103,19 +99,13 @@ ReceitaSalva SalvarItemReceita(Conexao& conexao, const ItemReceita& item) {
     return salva;
 }
 
-void CancelarItemReceita(Conexao& conexao, int comarca, int receitaId, int boletoId) {
-    Transacao transacao(conexao);
-    if (boletoId > 0) {
-        Query boleto(conexao, kSqlCancelarBoleto);
-        boleto.ParamByName("intBoletoId") = boletoId;
-        boleto.ParamByName("intMunicipioComarcaId") = comarca;
-        boleto.ExecSQL();
-    }
-    Query receita(conexao, kSqlCancelarReceita);
-    receita.ParamByName("intReceitaId") = receitaId;
-    receita.ParamByName("intMunicipioComarcaId") = comarca;
-    receita.ExecSQL();
-    transacao.Confirmar();
+RespostaProcedimento CancelarItemReceita(Conexao& conexao, int comarca, int receitaId,
+                                         int usuarioId) {
+    Query cancelar(conexao, kSqlCancelarReceita);
+    cancelar.ParamByName("intMunicipioComarcaId") = comarca;
+    cancelar.ParamByName("intReceitaId") = receitaId;
+    cancelar.ParamByName("intUsuarioId") = usuarioId;
+    return ChamarProcedimento(cancelar, {"erro", "MSG"});
 }
 
 std::optional<QString> MensagemBoletoReceita(int codigo, bool JaCadastrado) {

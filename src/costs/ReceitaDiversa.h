@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "framework/ChamadaProcedimento.h"
 #include "framework/Recusa.h"
 #include "platform/Dinheiro.h"
 
@@ -62,9 +63,11 @@ struct ReceitaSalva {
 };
 ReceitaSalva SalvarItemReceita(Conexao& conexao, const ItemReceita& item);
 
-// Cancels an item: its slip (when it has one) and its revenue row take the
-// cancelled status, in one transaction.
-void CancelarItemReceita(Conexao& conexao, int comarca, int receitaId, int boletoId);
+// Cancels an item through sp_CancelarReceitaDiversa: its own slip (when it
+// has one) and its revenue row take the cancelled status, in one
+// transaction; the procedure's answer, or the failed call.
+RespostaProcedimento CancelarItemReceita(Conexao& conexao, int comarca, int receitaId,
+                                         int usuarioId);
 
 // What the revenue screen says of a typed slip number after the slip lookup
 // (ConsultarBoleto): none when the number may be used. The codes of no costs,

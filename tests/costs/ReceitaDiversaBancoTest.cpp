@@ -67,7 +67,8 @@ class ReceitaDiversaBanco : public BancoTestePerfil {
             "insert into tblBoleto (intBoletoId, intNumeroBoleto, intMunicipioComarcaId, intBoletoStatusId,"
             "                       bolCustasOuReceita) values (95949, 95900000049, 2101, 3, 'C')"));
         contador = std::make_unique<Conexao>();
-        ConectarPapel(*contador, QStringLiteral("rolContadoria"));
+        usuario = UsuarioDoPapel(Admin(), QStringLiteral("rolContadoria"));
+        Conectar(*contador, usuario);
     }
 
     ItemReceita Item(int tipo, qint64 centavos, const QString& boleto,
@@ -91,6 +92,7 @@ class ReceitaDiversaBanco : public BancoTestePerfil {
         return Ler(QStringLiteral("select count(*) from tblReceitaDiscriminacao")).toInt();
     }
 
+    UsuarioPapel usuario;
     std::unique_ptr<Conexao> contador;
 };
 
@@ -150,7 +152,11 @@ TEST_F(ReceitaDiversaBanco, SalvaComESemBoletoUmaVezPorTipoECancela) {
                                                    QStringLiteral("João")))
                      .recusa);
 
-    CancelarItemReceita(*contador, 2101, digitada.ReceitaId, digitada.BoletoId);
+    // Only with the session's own user; once.
+    EXPECT_EQ(CancelarItemReceita(*contador, 2101, digitada.ReceitaId, usuario.usuarioId + 1).erro,
+              1);
+    EXPECT_TRUE(CancelarItemReceita(*contador, 2101, digitada.ReceitaId, usuario.usuarioId).Ok());
+    EXPECT_EQ(CancelarItemReceita(*contador, 2101, digitada.ReceitaId, usuario.usuarioId).erro, 2);
     EXPECT_EQ(Ler(QStringLiteral("select intBoletoStatusId from tblBoleto where intBoletoId = %1")
                       .arg(digitada.BoletoId)),
               QStringLiteral("3"));
