@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include "platform/Dinheiro.h"
 #include "platform/db/Query.h"
 
 namespace {
@@ -66,13 +67,15 @@ std::optional<QVariant> LerInteiro(const QString& texto, bool longo) {
     return std::nullopt;
 }
 
+// An amount, exact to the cent (rounded half away from zero beyond it), bound
+// as the text of a numeric so that no double stands between the typed value
+// and the column.
 std::optional<QVariant> LerDecimal(const QString& texto) {
     static const QRegularExpression decimal(QStringLiteral("^-?[0-9]+(,[0-9]+)?$"));
     if (!decimal.match(texto).hasMatch()) return std::nullopt;
-    bool ok = false;
-    const double d = QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (!ok) return std::nullopt;
-    return QVariant(d);
+    const std::optional<Dinheiro> valor = Dinheiro::DoTexto(texto);
+    if (!valor) return std::nullopt;
+    return QVariant(valor->TextoNumerico());
 }
 
 // A typed date (QDate) or date and time (QDateTime), day first.

@@ -40,7 +40,7 @@ QVariant Opcional(const std::optional<T>& valor) {
 }
 
 // Money travels as a decimal with two places, never through a double's digits.
-QVariant Dinheiro(const std::optional<double>& valor) {
+QVariant ValorDinheiro(const std::optional<double>& valor) {
     return valor ? QVariant(QString::number(*valor, 'f', 2)) : QVariant();
 }
 
@@ -84,7 +84,7 @@ std::unique_ptr<Query> ExecutarAlteracaoPeticao(Conexao& conexao,
     Ligar(q, "bolSegredoJustica", Flag(e.SegredoJustica));
     Ligar(q, "bolReuPreso", Flag(e.ReuPreso));
     Ligar(q, "bolComarcaOrigem", Flag(e.ComarcaOrigem));
-    Ligar(q, "monAcao", Dinheiro(e.ValorAcao));
+    Ligar(q, "monAcao", ValorDinheiro(e.ValorAcao));
     Ligar(q, "intMunicipioComarcaOrigemId", Id(e.MunicipioComarcaOrigemId));
     Ligar(q, "intMunicipioTermoId", Id(e.MunicipioTermoId));
     Ligar(q, "intMunicipioTermoOrigemId", Id(e.MunicipioTermoOrigemId));
@@ -106,7 +106,7 @@ std::unique_ptr<Query> ExecutarAlteracaoPeticao(Conexao& conexao,
     Ligar(q, "intnumeroboleto", e.NumeroBoleto > 0 ? QVariant(e.NumeroBoleto) : QVariant());
     Ligar(q, "dtapagamento", Data(e.DataPagamento));
     Ligar(q, "bolInternet", Flag(e.Internet));
-    Ligar(q, "monValorBoleto", Dinheiro(e.ValorBoleto));
+    Ligar(q, "monValorBoleto", ValorDinheiro(e.ValorBoleto));
     Ligar(q, "intUsuarioId", Id(e.UsuarioId));
     q.Open();
     return consulta;

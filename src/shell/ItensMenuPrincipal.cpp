@@ -652,6 +652,8 @@ const ItemMenuPrincipal kItens[] = {
     Item("RegistrodeSriedeBoletos1", "Boleto1", "Registro de Série de Boletos", Modal,
          "TFormRegistroBoleto"),
     Item("PesquisarBoletos1", "Boleto1", "Pesquisar Boletos", Modal, "TformPesquisaBoleto"),
+    Item("ReceberBoletodeExpediente1", "Boleto1", "Receber Boleto de Expediente", LacoProcesso,
+         "TFormReceberBoleto", Ampliada),
     Sub("Custas1", "menuContadoria", "Custas"),
     Item("CadastrarCustasIniciais1", "Custas1", "Cadastrar Custas Iniciais", Modal,
          "TFormCadastrarCustasIniciaisManual"),

@@ -34,7 +34,8 @@ TEST(CondicaoConsultaRegras, LinhasViramCondicaoComValoresTipados) {
           {"Nascimento", nascimento, "=", "01/02/2000"}},
          " (tblPessoa.monValor = :vc1) And (tblPessoa.bolAtivo = :vc2)"
          " And (tblPessoa.dtaNascimento::date = :vc3)",
-         {QVariant(1.5), QVariant(QStringLiteral("S")), QVariant(QDate(2000, 2, 1))}},
+         {QVariant(QStringLiteral("1.50")), QVariant(QStringLiteral("S")),
+          QVariant(QDate(2000, 2, 1))}},
         {"texto que não contém, com aspas",
          {{"Nome", nome, "NotLike", "o'neil"}},
          " (Not(fnNormalizarNome(tblPessoa.strNome) like fnNormalizarNome(:vc1)))",

@@ -1024,6 +1024,31 @@ const Direito kDireitos[] = {
     {"update tblProcessoVEC set strObservacao = strObservacao where false", Ninguem},
     {"insert into tblCalculoPena select * from tblCalculoPena where false", Ninguem},
     {"select fnSegredoProcessoVEC(1, 2101)", Ninguem},
+    // receiving a case's slip: "Receber Boleto de Processo" of the secretariat's and the
+    // magistrate's menus, "Receber Boleto" of the central of precatory letters and "Receber
+    // Boleto de Expediente" of the costs office, through its procedure alone
+    {"select * from sp_ReceberBoleto(%5)", Cartorio | Magistrado | CentralPrecatoria | Contadoria},
+    {"select fnDiaUtil(%2)", Cartorio | Magistrado | CentralPrecatoria | Contadoria},
+    // cancelling a slip: "Cancelamento de Boletos" of the administration's and the system
+    // configuration's menus, through its procedure alone; the record of cancelled slips is its own
+    {"select * from sp_CancelarBoleto(%6)", Administracao | Operador | Configuracao},
+    {"select * from tblBoletoCancelado where false", Ninguem},
+    // "Quitar Processos Baixados com Custas Pendentes" of the secretariat's menu
+    {"update tblProcesso set bolBaixadoComCustasPendente = 'N' where false", Cartorio},
+    // miscellaneous revenue and the costs searches of the costs office's menu
+    {"select * from tblTipoReceita where false", Contadoria},
+    {"select * from tblReceita, tblReceitaDiscriminacao where false", Contadoria},
+    {"insert into tblReceita select * from tblReceita where false", Contadoria},
+    {"update tblReceita set intCustasReceitaStatusId = 3 where false", Ninguem},
+    {"select * from sp_CancelarReceitaDiversa(%3)", Contadoria},
+    {"update tblReceita set strPagante = strPagante where false", Ninguem},
+    {"delete from tblReceita where false", Ninguem},
+    {"insert into tblReceitaDiscriminacao select * from tblReceitaDiscriminacao where false",
+     Contadoria},
+    {"update tblBoleto set intBoletoStatusId = 3 where false", Ninguem},
+    {"select fnTravarReceitaPagante(%3)", Contadoria},
+    {"select * from viewPesquisaCustas where false", Contadoria},
+    {"select * from viewPesquisaReceitas where false", Contadoria},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so

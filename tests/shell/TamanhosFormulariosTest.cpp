@@ -197,7 +197,8 @@ TEST_F(TamanhosFormularios, CadaFormularioDosMenusMostraTodosOsControles) {
                            QStringLiteral("Excluirarquivosdecache1")};
     QStringList abertas;
     for (const char* login :
-         {"distribuidor", "escrivao", "juiz", "admin", "central", "oficial", "comissario"}) {
+         {"distribuidor", "escrivao", "juiz", "admin", "central", "oficial", "comissario",
+          "contador"}) {
         SCOPED_TRACE(login);
         auto principal = Entrar(QString::fromUtf8(login));
         ASSERT_TRUE(principal->AplicarSeguranca()) << mensagens.Textos().join(u'|').toStdString();

@@ -55,6 +55,8 @@ inline constexpr UsuarioDemonstracao kComissario{
 inline constexpr UsuarioDemonstracao kExecucao{"execucao", "perfil_execucao", 9610, 9610, 9610, -1};
 inline constexpr UsuarioDemonstracao kConsultaExecucao{
     "execucao", "perfil_consulta_execucao", 9610, 9611, 9610, -1};
+// The costs office's clerk (sector 6, the "Contadoria Judicial").
+inline constexpr UsuarioDemonstracao kContador{"contador", "perfil_contadoria", 5, 2, 6, -1};
 
 // A demonstration user described as a role's test user is.
 inline UsuarioPapel UsuarioDe(const UsuarioDemonstracao& usuario) {

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/Dinheiro.h"
+
 namespace {
 
 // Type OIDs of the built-in types (pg_type.h).
@@ -259,6 +261,16 @@ qint64 Campo::AsLargeInt() const {
     const double d = QByteArray(s, n).trimmed().toDouble(&ok);
     if (!ok) ValorInvalido(*this, s, "inteiro");
     return static_cast<qint64>(std::llround(d));
+}
+
+Dinheiro Campo::AsDinheiro() const {
+    if (IsNull()) return {};
+    const char* s = res_->Bruto(linha_, coluna_);
+    const int n = res_->Tamanho(linha_, coluna_);
+    const QString texto = QString::fromUtf8(s, n);
+    if (auto valor = Dinheiro::DoNumeric(texto)) return *valor;
+    if (auto valor = Dinheiro::DoTexto(texto)) return *valor;
+    ValorInvalido(*this, s, "valor");
 }
 
 int Campo::AsInteger() const {

@@ -13,6 +13,8 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/SqlParametros.h"
 
+class Dinheiro;
+
 // The declared type of a parameter or field, in the words the forms use.
 enum class TipoCampo {
     Desconhecido,
@@ -70,9 +72,12 @@ class Campo {
     // Text as the screens show it: dates "dd/MM/yyyy" (with the time when
     // there is one), decimals with a comma; empty for NULL.
     QString AsString() const;
-    int AsInteger() const;         // 0 for NULL
-    qint64 AsLargeInt() const;     // 0 for NULL
-    double AsFloat() const;        // 0 for NULL
+    int AsInteger() const;      // 0 for NULL
+    qint64 AsLargeInt() const;  // 0 for NULL
+    double AsFloat() const;     // 0 for NULL
+    // An amount, exact to the cent (rounded half away from zero beyond it);
+    // 0 for NULL. Text columns are read as a numeric's text or as typed.
+    Dinheiro AsDinheiro() const;
     QDateTime AsDateTime() const;  // invalid for NULL
     QDate AsDate() const;          // invalid for NULL
     bool AsBoolean() const;        // 'S', 't', 'true' and non-zero numbers are true
