@@ -609,7 +609,14 @@ begin
         return query select 4, 'Informe o número e a data do ofício.'::text;
         return;
     end if;
-    perform fnVerificarUsuarioDistribuicao(sp_CadastrarPeriodoExcepcional.intUsuarioId, v_comarca);
+    -- The user recorded is the connected one.
+    if not exists (select from pg_roles r where r.rolname = session_user and r.rolsuper)
+       and not exists (select from tblUsuario u
+                        where u.intUsuarioId = sp_CadastrarPeriodoExcepcional.intUsuarioId
+                          and lower(btrim(u.strUsuario)) = session_user::text and u.bolAtivo = 'S') then
+        return query select -1, 'O usuário informado não é o usuário conectado.'::text;
+        return;
+    end if;
 
     -- The session's own district, unless the profile configures the system.
     v_configuracao := exists (select from pg_roles r where r.rolname = session_user and r.rolsuper)
