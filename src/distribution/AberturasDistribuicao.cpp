@@ -1,0 +1,35 @@
+#include "distribution/AberturasDistribuicao.h"
+
+#include "distribution/FormCancelarDistribuicao.h"
+#include "distribution/FormReativarProcesso.h"
+#include "framework/AbridoresMenu.h"
+
+namespace {
+
+// A form of one case on the case-chooser loop, with the item's options as
+// they are.
+template <class TForm>
+AbridorItem NoLacoDoProcesso() {
+    return [](ServicosJanelaPrincipal& j, const ItemMenuPrincipal& i) {
+        j.EscolherProcessoEAbrir(TFormModelo::Criar<TForm>(j.JanelaPrincipal()).release(),
+                                 i.opcoes & ConsultaAmpliada, i.opcoes & ConsultaExcepcional,
+                                 i.opcoes & FiltrarPorSetor);
+    };
+}
+
+}  // namespace
+
+void RegistrarAberturasDistribuicao(AbridoresMenu& a) {
+    // "Cancelar Distribuição" of the distribution and of the external distribution.
+    a.Registrar(QStringLiteral("TFormCancelarDistribuicao"),
+                NoLacoDoProcesso<TFormCancelarDistribuicao>());
+    // "Reativar Processo" of the distribution, and of the secretariat and the
+    // magistrate, whose chooser finds the archived and written-off cases too.
+    a.Registrar(QStringLiteral("TFormReativarProcesso"), NoLacoDoProcesso<TFormReativarProcesso>());
+    a.Registrar(QStringLiteral("ReativarProcesso1Click"),
+                [](ServicosJanelaPrincipal& j, const ItemMenuPrincipal&) {
+                    j.EscolherProcessoEAbrir(
+                        TFormModelo::Criar<TFormReativarProcesso>(j.JanelaPrincipal()).release(),
+                        true, false, false);
+                });
+}
