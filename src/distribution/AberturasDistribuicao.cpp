@@ -1,5 +1,6 @@
 #include "distribution/AberturasDistribuicao.h"
 
+#include "distribution/FormAlterarDistribuicao.h"
 #include "distribution/FormCancelarDistribuicao.h"
 #include "distribution/FormReativarProcesso.h"
 #include "framework/AbridoresMenu.h"
@@ -32,4 +33,10 @@ void RegistrarAberturasDistribuicao(AbridoresMenu& a) {
                         TFormModelo::Criar<TFormReativarProcesso>(j.JanelaPrincipal()).release(),
                         true, false, false);
                 });
+    // "Alterar Motivo da Distribuição" and "Alterar Juiz da Distribuição" of the
+    // pre-distribution menu.
+    a.Registrar(QStringLiteral("AlterarMotivodaReDistribuio1Click"),
+                NoLacoDoProcesso<TFormAlterarDistribuicao>());
+    a.Registrar(QStringLiteral("AlterarJuizProcesso1Click"),
+                NoLacoDoProcesso<TFormAlterarDistribuicaoJuiz>());
 }
