@@ -394,12 +394,16 @@ declare
     v_coluna text;
     v_usuarioId integer;
 begin
+    -- A district moved to another municipality id corrects nothing.
+    if new.intMunicipioComarcaId is distinct from old.intMunicipioComarcaId then
+        return null;
+    end if;
     select u.intUsuarioId into v_usuarioId
       from tblUsuario u where lower(btrim(u.strUsuario)) = session_user::text
      order by u.intUsuarioId limit 1;
     for v_coluna in select k from jsonb_object_keys(v_depois) k order by k
     loop
-        if v_coluna <> 'intmunicipiocomarcaid' and (v_antes -> v_coluna) is distinct from (v_depois -> v_coluna) then
+        if (v_antes -> v_coluna) is distinct from (v_depois -> v_coluna) then
             insert into tblDistribuicaoHistorico (intDistribuicaoId, intMunicipioComarcaId, intProcessoId, strLogin,
                                                   intUsuarioId, strColuna, strValorAnterior, strValorNovo)
             values (new.intDistribuicaoId, new.intMunicipioComarcaId, new.intProcessoId, session_user::text,
@@ -412,7 +416,9 @@ $$;
 revoke execute on function fnTrgDistribuicaoHistorico() from public;
 
 drop trigger if exists trgDistribuicaoHistorico on tblDistribuicao;
-create trigger trgDistribuicaoHistorico after update on tblDistribuicao
+-- The columns a recorded distribution is corrected in.
+create trigger trgDistribuicaoHistorico
+    after update of strMotivo, intJuizId, intEscrivaoId, intOficialJusticaId, dtaDesignada on tblDistribuicao
     for each row execute function fnTrgDistribuicaoHistorico();
 
 -- ---------------------------------------------------------------- cancel and reactivation

@@ -2,6 +2,7 @@
 
 #include "distribution/FormAlterarDistribuicao.h"
 #include "distribution/FormCancelarDistribuicao.h"
+#include "distribution/FormPeriodoExcepcional.h"
 #include "distribution/FormReativarProcesso.h"
 #include "framework/AbridoresMenu.h"
 
@@ -39,4 +40,9 @@ void RegistrarAberturasDistribuicao(AbridoresMenu& a) {
                 NoLacoDoProcesso<TFormAlterarDistribuicao>());
     a.Registrar(QStringLiteral("AlterarJuizProcesso1Click"),
                 NoLacoDoProcesso<TFormAlterarDistribuicaoJuiz>());
+    // "Criação de Novo Período Excepcional" of the administration and of the configuration.
+    a.Registrar(QStringLiteral("TFormPeriodoExcepcional"),
+                [](ServicosJanelaPrincipal& j, const ItemMenuPrincipal&) {
+                    TFormModelo::Criar<TFormPeriodoExcepcional>(j.JanelaPrincipal())->exec();
+                });
 }
