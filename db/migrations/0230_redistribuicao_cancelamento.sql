@@ -103,6 +103,129 @@ begin
 end
 $$;
 
+-- The hub's save of the latest distribution, as before, with the reason's
+-- new limit in its message.
+create or replace function sp_SalvarUltimaDistribuicao(
+    p_intProcessoId integer,
+    p_intMunicipioComarcaId integer,
+    p_intDistribuicaoId integer,
+    p_intJuizId integer,
+    p_intEscrivaoId integer,
+    p_intOficialJusticaId integer,
+    p_dtaDesignada timestamp,
+    p_strMotivo text,
+    p_bolRetirarAssistencia boolean,
+    p_intNumeroBoletoInternet bigint,
+    p_dtaPagamento timestamp,
+    p_monValorBoleto numeric,
+    p_intBoletoId integer)
+    returns table (intBoletoId integer, erro integer, MSG text)
+    language plpgsql
+    set search_path = public, pg_temp
+as $$
+declare
+    v_motivo text;
+    v_boleto integer;
+    v_numero bigint;
+    v_status text;
+    v_mensagem text;
+    v_dica text;
+begin
+    begin
+        if not exists (select from tblProcesso p
+                        where p.intProcessoId = p_intProcessoId
+                          and p.intMunicipioComarcaId = p_intMunicipioComarcaId) then
+            raise exception 'Processo não encontrado.' using errcode = 'LU000', hint = '1';
+        end if;
+        if p_intJuizId is null or not exists (select from tblJuiz j where j.intJuizId = p_intJuizId) then
+            raise exception 'Deve ser selecionado um Juiz para designar ao Processo.' using errcode = 'LU000', hint = '2';
+        end if;
+        if p_intEscrivaoId is null or not exists (select from tblEscrivao e where e.intEscrivaoId = p_intEscrivaoId) then
+            raise exception 'Deve ser selecionado um Escrivão para designar ao Processo.'
+                using errcode = 'LU000', hint = '3';
+        end if;
+        if p_intOficialJusticaId is null
+           or not exists (select from tblOficialJustica o where o.intOficialJusticaId = p_intOficialJusticaId) then
+            raise exception 'Deve ser selecionado um Oficial de Justiça para designar ao Processo.'
+                using errcode = 'LU000', hint = '4';
+        end if;
+
+        update tblDistribuicao d
+           set intJuizId = p_intJuizId, intEscrivaoId = p_intEscrivaoId, dtaDesignada = p_dtaDesignada,
+               intOficialJusticaId = p_intOficialJusticaId,
+               strMotivo = coalesce(d.strMotivo, '') || E'\r\n' || coalesce(p_strMotivo, '')
+         where d.intDistribuicaoId = p_intDistribuicaoId
+           and d.intMunicipioComarcaId = p_intMunicipioComarcaId
+           and d.intProcessoId = p_intProcessoId
+        returning d.strMotivo into v_motivo;
+        if not found then
+            raise exception 'Distribuição não encontrada para este processo.' using errcode = 'LU000', hint = '5';
+        end if;
+
+        if p_bolRetirarAssistencia then
+            update tblProcesso set bolAssistenciaJudiciaria = 'N'
+             where intProcessoId = p_intProcessoId and intMunicipioComarcaId = p_intMunicipioComarcaId
+               and bolAssistenciaJudiciaria = 'S';
+        end if;
+
+        if p_intNumeroBoletoInternet is not null then
+            perform fnTravarNumeroBoleto(p_intMunicipioComarcaId, p_intNumeroBoletoInternet);
+            if exists (select from tblBoleto b
+                        where b.intMunicipioComarcaId = p_intMunicipioComarcaId
+                          and b.intNumeroBoleto = p_intNumeroBoletoInternet) then
+                raise exception 'Boleto já cadastrado ou vinculado a outro processo.' using errcode = 'LU000', hint = '6';
+            end if;
+            insert into tblBoleto (intNumeroBoleto, dtaBoleto, dtaPagamento, monValorBoleto, bolCustasOuReceita,
+                                   intBoletoStatusId, intPrazoValidade, intMunicipioComarcaId, bolInternet)
+            values (p_intNumeroBoletoInternet, current_date, p_dtaPagamento::date, p_monValorBoleto, 'C', 2, 30,
+                    p_intMunicipioComarcaId, 'S')
+            returning tblBoleto.intBoletoId into v_boleto;
+        elsif p_intBoletoId is not null then
+            select b.intNumeroBoleto into v_numero
+              from tblBoleto b where b.intBoletoId = p_intBoletoId and b.intMunicipioComarcaId = p_intMunicipioComarcaId;
+            if not found then
+                raise exception 'O boleto não foi encontrado em tblBoleto' using errcode = 'LU000', hint = '7';
+            end if;
+            perform fnTravarNumeroBoleto(p_intMunicipioComarcaId, v_numero);
+            select coalesce(s.strBoletoStatus, '') into v_status
+              from tblBoleto b
+              left join tblBoletoStatus s on s.intBoletoStatusId = b.intBoletoStatusId
+             where b.intBoletoId = p_intBoletoId and b.intMunicipioComarcaId = p_intMunicipioComarcaId;
+            if not found or v_status = 'Cancelado' then
+                raise exception 'O boleto não foi encontrado em tblBoleto' using errcode = 'LU000', hint = '7';
+            end if;
+            if exists (select from tblProcesso p
+                         join tblBoleto b on b.intBoletoId = p.intBoletoId
+                                         and b.intMunicipioComarcaId = p.intMunicipioComarcaId
+                        where p.intMunicipioComarcaId = p_intMunicipioComarcaId
+                          and b.intNumeroBoleto = v_numero
+                          and p.intProcessoId <> p_intProcessoId) then
+                raise exception 'O número de boleto informado já está cadastrado para outro processo.'
+                    using errcode = 'LU000', hint = '8';
+            end if;
+            v_boleto := p_intBoletoId;
+        end if;
+
+        if v_boleto is not null then
+            update tblProcesso set intBoletoId = v_boleto
+             where intProcessoId = p_intProcessoId and intMunicipioComarcaId = p_intMunicipioComarcaId;
+        end if;
+    exception
+        when sqlstate 'LU000' then
+            get stacked diagnostics v_mensagem = message_text, v_dica = pg_exception_hint;
+            return query select null::integer, v_dica::integer, v_mensagem;
+            return;
+        when string_data_right_truncation then
+            return query select null::integer, 9,
+                'O motivo acumulado da distribuição excede 5000 caracteres. Informe um motivo menor.'::text;
+            return;
+    end;
+    return query select p.intBoletoId, 0, 'Operação feita com sucesso'::text
+                   from tblProcesso p
+                  where p.intProcessoId = p_intProcessoId and p.intMunicipioComarcaId = p_intMunicipioComarcaId;
+end;
+$$;
+
 -- The distribution, its movement (recorded on the distribution too), the
 -- case's reference row and the record of the draw, as before.
 create or replace function fnGravarLinhasDistribuicao(
