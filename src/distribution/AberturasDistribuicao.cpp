@@ -4,6 +4,7 @@
 #include "distribution/FormCancelarDistribuicao.h"
 #include "distribution/FormPeriodoExcepcional.h"
 #include "distribution/FormReativarProcesso.h"
+#include "distribution/FormRedistribuicao.h"
 #include "framework/AbridoresMenu.h"
 
 namespace {
@@ -22,6 +23,16 @@ AbridorItem NoLacoDoProcesso() {
 }  // namespace
 
 void RegistrarAberturasDistribuicao(AbridoresMenu& a) {
+    // "Redistribuição de Processo" and "Redistribuição Especial" of the pre-distribution menu;
+    // one form serves every case of the loop.
+    a.Registrar(QStringLiteral("TFormRedistribuicao"), NoLacoDoProcesso<TFormRedistribuicao>());
+    a.Registrar(QStringLiteral("RedistribuioEspecialLC1401Click"), [](ServicosJanelaPrincipal& j,
+                                                                      const ItemMenuPrincipal& i) {
+        auto form = TFormModelo::Criar<TFormRedistribuicao>(j.JanelaPrincipal());
+        form->RedistribuicaoEspecial = true;
+        j.EscolherProcessoEAbrir(form.release(), i.opcoes & ConsultaAmpliada,
+                                 i.opcoes & ConsultaExcepcional, i.opcoes & FiltrarPorSetor);
+    });
     // "Cancelar Distribuição" of the distribution and of the external distribution.
     a.Registrar(QStringLiteral("TFormCancelarDistribuicao"),
                 NoLacoDoProcesso<TFormCancelarDistribuicao>());
