@@ -169,6 +169,8 @@ void TFormAlterarDistribuicao::HabilitarEdicao() {
     Salvar->setEnabled(haLinha);
 }
 
+// Salvar refuses nothing: the one field it writes takes any text or judge,
+// the button is on only with a row to write, and the question confirms it.
 void TFormAlterarDistribuicao::SalvarClick() {
     if (intDistribuicaoId->text().isEmpty()) return;
     if (!Confirmar(Confirmacao)) return;

@@ -255,4 +255,31 @@ TEST_F(FormRedistribuicaoTest, ReferenciaQueNaoExisteEForaDaDistribuicao) {
     EXPECT_FALSE(fora->Salvar->isEnabled());
 }
 
+// The demonstration's case with an active appended case: the longer question
+// names it, and it follows to the same court by dependency.
+TEST_F(FormRedistribuicaoTest, ApensoAtivoVaiJuntoComOPrincipal) {
+    const QString apenso = Valor(QStringLiteral("select strNumeroUnico from tblProcesso where "
+                                                "intMunicipioComarcaId = 2101 and intProcessoId = "
+                                                "95603"))
+                               .toString();
+    ASSERT_FALSE(apenso.isEmpty());
+    auto form = Abrir(95602);
+    Tipo(form.get(), 1);
+    form->IntMotivoRedistribuicaoId->SetLookupValue(QStringLiteral("2"));
+    form->memMotivo->setPlainText(QStringLiteral("Suspeição do juiz da vara"));
+    AoAbrirModal<TFormResultadoDistribuicao>(
+        [](TFormResultadoDistribuicao* resultado) { resultado->FecharClick(); });
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Sim);
+    mensagens.Responder(Resposta::Nao);
+    form->SalvarClick();
+    ASSERT_GE(mensagens.Textos().size(), 1);
+    EXPECT_TRUE(mensagens.Textos().first().startsWith(
+        QStringLiteral("O(s) processo(s) abaixo está(ão) apensado(s) ao processo ")));
+    EXPECT_TRUE(mensagens.Textos().first().contains(QStringLiteral("\r- ") + apenso +
+                                                    QStringLiteral(" (apenso)")));
+    EXPECT_EQ(VaraAtual(95602), 10);
+    EXPECT_EQ(VaraAtual(95603), 10);
+}
+
 }  // namespace
