@@ -13,6 +13,7 @@
 #include <exception>
 
 #include "distribution/RedistribuicaoRegras.h"
+#include "framework/ChamadaProcedimento.h"
 #include "framework/Construtores.h"
 #include "framework/EntradaNumeroProcesso.h"
 #include "framework/RecusaNaTela.h"
@@ -577,7 +578,8 @@ void TFormRedistribuicao::SalvarClick() {
         resultado->exec();
         MostrarDadosProcesso(ProcessoId());
         CarregaDadosProcesso();
-    } catch (const std::exception&) {
-        // A failed check leaves the form as it was.
+    } catch (const std::exception& erro) {
+        // A failed check leaves the form as it was, and says why.
+        MostrarFalha(erro);
     }
 }

@@ -260,10 +260,10 @@ TEST_F(FormRedistribuicaoTest, ReferenciaQueNaoExisteEForaDaDistribuicao) {
 TEST_F(FormRedistribuicaoTest, ApensoAtivoVaiJuntoComOPrincipal) {
     const QString apenso = Valor(QStringLiteral("select strNumeroUnico from tblProcesso where "
                                                 "intMunicipioComarcaId = 2101 and intProcessoId = "
-                                                "95603"))
+                                                "5603"))
                                .toString();
     ASSERT_FALSE(apenso.isEmpty());
-    auto form = Abrir(95602);
+    auto form = Abrir(5602);
     Tipo(form.get(), 1);
     form->IntMotivoRedistribuicaoId->SetLookupValue(QStringLiteral("2"));
     form->memMotivo->setPlainText(QStringLiteral("Suspeição do juiz da vara"));
@@ -278,8 +278,8 @@ TEST_F(FormRedistribuicaoTest, ApensoAtivoVaiJuntoComOPrincipal) {
         QStringLiteral("O(s) processo(s) abaixo está(ão) apensado(s) ao processo ")));
     EXPECT_TRUE(mensagens.Textos().first().contains(QStringLiteral("\r- ") + apenso +
                                                     QStringLiteral(" (apenso)")));
-    EXPECT_EQ(VaraAtual(95602), 10);
-    EXPECT_EQ(VaraAtual(95603), 10);
+    EXPECT_EQ(VaraAtual(5602), 10);
+    EXPECT_EQ(VaraAtual(5603), 10);
 }
 
 }  // namespace
