@@ -499,8 +499,11 @@ TEST_F(RedistribuicaoBancoTest, CorrecaoDeMotivoEJuizFicaNoHistorico) {
     motivo.ParamByName(u"m") = longo;
     motivo.ParamByName(u"d") = antiga;
     motivo.ExecSQL();
-    Query juiz(mesa, QStringLiteral("update tblDistribuicao set intJuizId = 94 where "
+    // Another judge than the one the draw gave it.
+    const int novoJuiz = juizAntes == 94 ? 93 : 94;
+    Query juiz(mesa, QStringLiteral("update tblDistribuicao set intJuizId = :j where "
                                     "intMunicipioComarcaId = 2101 and intDistribuicaoId = :d"));
+    juiz.ParamByName(u"j") = novoJuiz;
     juiz.ParamByName(u"d") = antiga;
     juiz.ExecSQL();
     // Nothing else of the row.
@@ -527,7 +530,7 @@ TEST_F(RedistribuicaoBancoTest, CorrecaoDeMotivoEJuizFicaNoHistorico) {
                              "intDistribuicaoId = %1 and strColuna = 'intjuizid'")
                   .arg(antiga))
             .toString(),
-        QStringLiteral("%1/94").arg(juizAntes));
+        QStringLiteral("%1/%2").arg(juizAntes).arg(novoJuiz));
     EXPECT_EQ(Valor(QStringLiteral("select strValorAnterior from tblDistribuicaoHistorico where "
                                    "intMunicipioComarcaId = 2101 and intDistribuicaoId = %1 and "
                                    "strColuna = 'strmotivo'")
