@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -179,7 +180,12 @@ TFormRedistribuicao::TFormRedistribuicao(QWidget* dono) : TFormBasicoProcesso(do
     grade->addWidget(lblReferencia_Vara, 2, 0);
     NomesEntradaNumero nomes;
     nomes.numero = QStringLiteral("edtPesquisa");
-    Referencia = new TEntradaNumeroProcesso(TabRedistribuicao, *Eventos, nomes);
+    // Ctrl+F1 and Ctrl+F2 switch the entry only while it is shown.
+    OpcoesEntradaNumero opcoes;
+    opcoes.atalhoNumeroUnico = QKeySequence(QStringLiteral("Ctrl+F1"));
+    opcoes.atalhoNumeroAntigo = QKeySequence(QStringLiteral("Ctrl+F2"));
+    opcoes.atalhosSomenteVisivel = true;
+    Referencia = new TEntradaNumeroProcesso(TabRedistribuicao, *Eventos, nomes, opcoes);
     grade->addWidget(Referencia, 2, 1, 1, 2);
     edtProcessoReferencia =
         new TwwDBEdit(TabRedistribuicao, QStringLiteral("edtProcessoReferencia"));
