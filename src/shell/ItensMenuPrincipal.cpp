@@ -723,6 +723,8 @@ const ItemMenuPrincipal kItens[] = {
          "TFormRedistribuicao"),
     Oculto(Item("AlterarMotivodaReDistribuio1", "Processo8", "Alterar Motivo da Distribuição",
                 Lancador, "AlterarMotivodaReDistribuio1Click")),
+    Oculto(Item("AlterarJuizdaDistribuio1", "Processo8", "Alterar Juiz da Distribuição", Lancador,
+                "AlterarJuizProcesso1Click")),
     // Marked as a special redistribution.
     Item("RedistribuioEspecialLC1401", "Processo8", "Redistribuição Especial (LC 140)",
          LacoProcesso, "RedistribuioEspecialLC1401Click"),

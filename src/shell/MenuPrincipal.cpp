@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "costs/AberturasCustas.h"
+#include "distribution/AberturasDistribuicao.h"
 #include "framework/dmXML.h"
 #include "intake/AberturasEntrada.h"
 #include "movements/AberturasMovimentacao.h"
@@ -126,6 +127,7 @@ void InstalarAbridoresDoPrograma(AbridoresMenu& abridores) {
     RegistrarAberturasCustas(abridores);
     RegistrarAberturasEntrada(abridores);
     RegistrarAberturasMovimentacao(abridores);
+    RegistrarAberturasDistribuicao(abridores);
     RegistrarAberturasRelatorios(abridores);
     RegistrarAberturasMandados(abridores);
     RegistrarAberturasZonas(abridores);

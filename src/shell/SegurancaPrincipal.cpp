@@ -120,9 +120,9 @@ const char* const kMenusDosPapeis[] = {
 
 // The distribution items that a role of their own shows.
 const char* const kItensDeDireitos[] = {
-    "DesmembramentodeAutos1", "CadastrarProcesso1",  "BaixarProcesso1",
-    "ReabrirProcesso1",       "CancelarDistribuio1", "AlterarMotivodaReDistribuio1",
-    "PetioInicial2",          "PetioInicial3",       "BaixarProcessosemLote1",
+    "DesmembramentodeAutos1", "CadastrarProcesso1",           "BaixarProcesso1", "ReabrirProcesso1",
+    "CancelarDistribuio1",    "AlterarMotivodaReDistribuio1", "PetioInicial2",   "PetioInicial3",
+    "BaixarProcessosemLote1", "AlterarJuizdaDistribuio1",
 };
 
 const char* const kReceberPeticaoInicial[] = {"ReceberPetioInicial1", "ReceberPetioInicial2",
@@ -209,6 +209,7 @@ const RegraPapel kRegrasPapeis[] = {
     {"rolPsicossocial", Mostrar, "menuPsicossocial"},
     {"rolDistribuicaoAlterarClasse", DireitoAlterarClasse, nullptr},
     {"rolDistribuicaoAlterarClasse", Mostrar, "AlterarMotivodaReDistribuio1"},
+    {"rolDistribuicaoAlterarClasse", Mostrar, "AlterarJuizdaDistribuio1"},
     {"rolDistribuicaoDesmembramento", Mostrar, "DesmembramentodeAutos1"},
     {"rolDistribuicaoCadastroProcesso", DireitoCadastroProcesso, nullptr},
     {"rolDistribuicaoCadastroProcesso", Mostrar, "CadastrarProcesso1"},

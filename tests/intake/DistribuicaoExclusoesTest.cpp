@@ -137,10 +137,12 @@ TEST_F(DistribuicaoExclusoesTest, TipoSemSorteioRecusaVaraQueNaoPodeReceber) {
 }
 
 TEST_F(DistribuicaoExclusoesTest, RedistribuicaoDirigidaRecusaVaraDoJuizExcluido) {
-    // No screen redistributes yet (its menu items stay disabled and no menu role
-    // holds the procedure), so the redistribution itself runs as its owner.
     const Resultado caso = Distribuir(Peticao());
     ASSERT_EQ(caso.erro, 0) << caso.msg.toStdString();
+    // A case is redistributed from the distribution sector.
+    ExecutarAdmin(QStringLiteral("update tblProcesso set intSetorId = 205 where "
+                                 "intMunicipioComarcaId = 2101 and intProcessoId = %1")
+                      .arg(caso.processo));
     const int varaAntes = VaraDoProcesso(caso.processo);
     const int destino = varaAntes == 93 ? 94 : 93;
 
@@ -159,12 +161,12 @@ TEST_F(DistribuicaoExclusoesTest, RedistribuicaoDirigidaRecusaVaraDoJuizExcluido
     e.UsuarioId = 2;
     e.intMotivoRedistribuicaoid = 1;
     e.JuizExcluidoId = destino;
-    const Resultado recusa = Ler(ExecutarDistribuicaoLote(Admin(), e));
+    const Resultado recusa = Ler(ExecutarDistribuicaoLote(Mesa(), e));
     EXPECT_EQ(recusa.erro, 19) << recusa.msg.toStdString();
     EXPECT_EQ(VaraDoProcesso(caso.processo), varaAntes);
 
     e.JuizExcluidoId = 0;
-    const Resultado r = Ler(ExecutarDistribuicaoLote(Admin(), e));
+    const Resultado r = Ler(ExecutarDistribuicaoLote(Mesa(), e));
     ASSERT_EQ(r.erro, 0) << r.msg.toStdString();
     EXPECT_EQ(VaraDoProcesso(caso.processo), destino);
 }

@@ -264,12 +264,14 @@ TEST_F(DistribuicaoTest, UsuarioInformadoPrecisaSerOUsuarioConectado) {
 // ---------------------------------------------------------------- redistribution
 
 TEST_F(DistribuicaoTest, RedistribuicaoLevaOProcessoEOsApensosParaOutraVara) {
-    // No screen redistributes yet (its menu items stay disabled and no menu role
-    // holds the procedure), so the redistribution itself runs as its owner.
     const Resultado principal = Distribuir(Peticao());
     const Resultado apenso = Distribuir(Peticao());
     ASSERT_EQ(principal.erro, 0);
     ASSERT_EQ(apenso.erro, 0);
+    // A case is redistributed from the distribution sector.
+    ExecutarAdmin(QStringLiteral("update tblProcesso set intSetorId = 205 where "
+                                 "intMunicipioComarcaId = 2101 and intProcessoId = %1")
+                      .arg(principal.processo));
     ExecutarAdmin(
         QStringLiteral(
             "insert into tblProcessoApenso (intMunicipioComarcaId, intProcessoPrincipalId, "
@@ -291,7 +293,7 @@ TEST_F(DistribuicaoTest, RedistribuicaoLevaOProcessoEOsApensosParaOutraVara) {
     e.UsuarioId = 2;
     e.intMotivoRedistribuicaoid = 1;
     e.LC140 = true;
-    const Resultado r = Ler(ExecutarDistribuicaoLote(Admin(), e));
+    const Resultado r = Ler(ExecutarDistribuicaoLote(Mesa(), e));
     ASSERT_EQ(r.erro, 0) << r.msg.toStdString();
     EXPECT_EQ(r.processo, principal.processo);
     const int varaDepois = VaraDoProcesso(principal.processo);
@@ -312,7 +314,7 @@ TEST_F(DistribuicaoTest, RedistribuicaoLevaOProcessoEOsApensosParaOutraVara) {
     // A case that is not in the district is refused.
     e.ProcessoID = 999999;
     e.LC140 = false;
-    EXPECT_EQ(Ler(ExecutarDistribuicaoLote(Admin(), e)).erro, 20);
+    EXPECT_EQ(Ler(ExecutarDistribuicaoLote(Mesa(), e)).erro, 20);
 }
 
 // ---------------------------------------------------------------- many workstations at once

@@ -522,9 +522,9 @@ TEST_F(CadastroProcessoBancoTest, UltimaDistribuicaoRecusadaNaoGravaNada) {
          QStringLiteral("O boleto não foi encontrado em tblBoleto")},
         {"boleto vinculado a outro processo", com([](Distribuicao& d) { d.boleto = 1; }), 8,
          QStringLiteral("O número de boleto informado já está cadastrado para outro processo.")},
-        {"motivo que não cabe", com([](Distribuicao& d) { d.motivo = QString(1000, u'x'); }), 9,
+        {"motivo que não cabe", com([](Distribuicao& d) { d.motivo = QString(5000, u'x'); }), 9,
          QStringLiteral(
-             "O motivo acumulado da distribuição excede 1000 caracteres. Informe um motivo "
+             "O motivo acumulado da distribuição excede 5000 caracteres. Informe um motivo "
              "menor.")},
     };
     const QString antes = EstadoDistribuicao(1126);

@@ -124,7 +124,9 @@ constexpr Papeis Todos = CadaPapel | Base;
 constexpr Papeis kEscolhaProcesso =
     Cartorio | Consulta | Vara | Magistrado | CentralPrecatoria | CentralInquerito | ConsultaVEC |
     VEC | Contadoria | Documento | PreDistribuicao | Administracao | Operador | Distribuicao |
-    AvalJudicial | PartJudicial | Psicossocial | DistCadastroProcesso | DistBaixa | DistExterna;
+    AvalJudicial | PartJudicial | Psicossocial | DistCadastroProcesso | DistBaixa | DistExterna |
+    // "Cancelar Distribuição", "Reativar Processo" and the distribution's corrections.
+    DistCancelar | DistReabertura | DistAlterarClasse;
 // The screens of one case (every form on the case loop, the hearing form the
 // court's "Consultar Audiência" opens): their header and their "Localização"
 // button. The pure case queries open none.
@@ -315,6 +317,10 @@ const Direito kDireitos[] = {
     {"select * from sp_ReconfigurarComarca(%3)", Configuracao},
     {"update tblPeriodoExcepcional set dtaTermino = dtaTermino where false", Configuracao},
     {"insert into tblPeriodoExcepcional select * from tblPeriodoExcepcional where false", Ninguem},
+    // "Criação de Novo Período Excepcional" of the administration and of the configuration:
+    // the procedure creates, the form deletes one period at a time.
+    {"delete from tblPeriodoExcepcional where false", Administracao | Operador | Configuracao},
+    {"select * from sp_CadastrarPeriodoExcepcional(%8)", Administracao | Operador | Configuracao},
 
     // ------------------------------------------------ the case query and the case's rows
     // The logon's scope of secrecy; the chooser's procedures; what its summary and
@@ -402,10 +408,24 @@ const Direito kDireitos[] = {
 
     // ------------------------------------------------ distribution
     {"select * from SP_Distribuicao(%57)", kPeticaoInicial},
-    // No built item redistributes a case ("Redistribuição de Processo" and its LC 140 item
-    // have no opener yet).
-    {"select * from SP_DistribuicaoLote(%56)", Ninguem},
-    {"select * from SP_DistribuicaoLoteLC140(%56)", Ninguem},
+    // "Redistribuição de Processo" and "Redistribuição Especial" of the pre-distribution menu.
+    {"select * from SP_DistribuicaoLote(%56)", PreDistribuicao},
+    {"select * from SP_DistribuicaoLoteLC140(%56)", PreDistribuicao},
+    {"select * from tblMotivoRedistribuicao", PreDistribuicao},
+    {"insert into tblMotivoRedistribuicao select * from tblMotivoRedistribuicao where false",
+     Ninguem},
+    // "Cancelar Distribuição" of the distribution and of the external distribution.
+    {"select * from SP_CancelarDistribuicao(%8)", DistCancelar | DistExterna},
+    // "Reativar Processo" of the distribution, the secretariat and the magistrate.
+    {"select * from SP_ReativarProcesso(%7)", DistReabertura | Cartorio | Magistrado},
+    // "Alterar Motivo da Distribuição" and "Alterar Juiz da Distribuição": one column each,
+    // the change history written by its trigger alone.
+    {"update tblDistribuicao set strMotivo = strMotivo, intJuizId = intJuizId where false",
+     DistAlterarClasse | kCadastroProcesso},
+    {"select * from tblDistribuicaoHistorico", Ninguem},
+    {"insert into tblDistribuicaoHistorico select * from tblDistribuicaoHistorico where false",
+     Ninguem},
+    {"select fnTrgDistribuicaoHistorico()", Ninguem},
     // The steps inside the procedures are theirs alone.
     {"select fnDistribuirProcessoNovo(%54)", Ninguem},
     {"select fnRedistribuirProcesso(%15)", Ninguem},
