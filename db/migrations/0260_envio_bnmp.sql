@@ -349,6 +349,13 @@ begin
 end
 $$;
 
+-- A warrant number as the service's answer names it: left-padded with "0"
+-- to 30 characters, a longer one as it is (lpad would cut it).
+create or replace function fnBNMPNumeroPreenchido(p_numero text) returns text
+    language sql immutable
+    as $$ select case when length(p_numero) >= 30 then p_numero else lpad(p_numero, 30, '0') end $$;
+revoke execute on function fnBNMPNumeroPreenchido(text) from public;
+
 -- The service's answer for one warrant of the open send that selected it:
 -- sent ('E') without an error; with one, a warrant stays to send ('N') and a
 -- status change stays changed ('R'), both with the error. Anything else is
@@ -373,7 +380,8 @@ begin
            strErro = coalesce(v_erro, '')
       from tblEnvioBNMPMandado em
      where em.intEnvioId = p_intEnvioId and em.intMandadoPrisaoId = mp.intMandadoPrisaoId
-       and upper(lpad(em.strNumeroMandadoPrisao, 30, '0')) = upper(lpad(p_strNumeroMandadoPrisao, 30, '0'))
+       and upper(fnBNMPNumeroPreenchido(em.strNumeroMandadoPrisao))
+               = upper(fnBNMPNumeroPreenchido(p_strNumeroMandadoPrisao))
        and mp.intMunicipioComarcaId = v_envio.intMunicipioComarcaId;
     get diagnostics v_n = row_count;
     if v_n = 0 then

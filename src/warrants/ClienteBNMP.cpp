@@ -180,7 +180,7 @@ void TBNMPUpt::SetEnvio(TBNMPEnvio& envio) {
     operacao_.appendChild(chaveElemento_);
 }
 
-QByteArray TBNMPUpt::XmlEnvio() const { return envio_doc_.toByteArray(2); }
+QByteArray TBNMPUpt::XmlEnvio() const { return EscreverXml(envio_doc_); }
 
 QByteArray TBNMPUpt::XmlEnvioMascarado() const {
     QDomDocument copia = envio_doc_.cloneNode(true).toDocument();
@@ -190,7 +190,7 @@ QByteArray TBNMPUpt::XmlEnvioMascarado() const {
         while (chave.hasChildNodes()) chave.removeChild(chave.firstChild());
         chave.appendChild(copia.createTextNode(QLatin1String(kChaveMascarada)));
     }
-    return copia.toByteArray(2);
+    return EscreverXml(copia);
 }
 
 void TBNMPUpt::GravarArquivo(const QString& nome, const QByteArray& dados) const {

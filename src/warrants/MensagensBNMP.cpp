@@ -3,6 +3,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QXmlStreamWriter>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/db/Query.h"
 #include "warrants/ClienteBNMP.h"
@@ -184,8 +187,9 @@ void TEnviarMandado::MontarItens(Query& lote) {
         AdicionarTexto(QStringLiteral("tipoPrisao"), texto("tipoprisao"));
         AdicionarTexto(QStringLiteral("tipoSituacao"), texto("tipoSituacao"));
         // Whole units: the cents never reach the service as digits of the amount.
-        const QString fianca = texto("valorFianca");
-        AdicionarNumero(QStringLiteral("valorFianca"), fianca.section(u'.', 0, 0));
+        const Campo fianca = lote.FieldByName("valorFianca");
+        AdicionarNumero(QStringLiteral("valorFianca"),
+                        fianca.IsNull() ? QString() : QString::number(static_cast<qint64>(std::trunc(fianca.AsFloat()))));
         AdicionarPessoa(lote);
         AdicionarProcesso(lote);
         AdicionarProcedimentosOrigem(lote);
@@ -310,6 +314,46 @@ QDomElement MontarEnvelope(QDomDocument& documento, const QString& operacao,
     Filho(documento, envelope, QStringLiteral("soapenv:Header"));
     QDomElement corpo = Filho(documento, envelope, QStringLiteral("soapenv:Body"));
     return Filho(documento, corpo, QStringLiteral("mpws:") + operacao);
+}
+
+namespace {
+
+void EscreverElemento(QXmlStreamWriter& escritor, const QDomElement& elemento) {
+    const QDomNamedNodeMap mapa = elemento.attributes();
+    QList<QDomAttr> atributos;
+    for (int i = 0; i < mapa.count(); ++i) atributos.append(mapa.item(i).toAttr());
+    std::sort(atributos.begin(), atributos.end(),
+              [](const QDomAttr& a, const QDomAttr& b) { return a.name() > b.name(); });
+    const auto escreverAtributos = [&] {
+        for (const QDomAttr& atributo : atributos) escritor.writeAttribute(atributo.name(), atributo.value());
+    };
+    if (!elemento.hasChildNodes()) {
+        escritor.writeEmptyElement(elemento.tagName());
+        escreverAtributos();
+        return;
+    }
+    escritor.writeStartElement(elemento.tagName());
+    escreverAtributos();
+    if (elemento.firstChildElement().isNull()) {
+        escritor.writeCharacters(elemento.text());
+    } else {
+        for (QDomElement filho = elemento.firstChildElement(); !filho.isNull(); filho = filho.nextSiblingElement())
+            EscreverElemento(escritor, filho);
+    }
+    escritor.writeEndElement();
+}
+
+}  // namespace
+
+QByteArray EscreverXml(const QDomDocument& documento) {
+    QByteArray saida;
+    QXmlStreamWriter escritor(&saida);
+    escritor.setAutoFormatting(true);
+    escritor.setAutoFormattingIndent(2);
+    escritor.writeStartDocument();
+    EscreverElemento(escritor, documento.documentElement());
+    escritor.writeEndDocument();
+    return saida;
 }
 
 QDomDocument MontarFalhaHttp(int codigo, const QString& texto, const ConfiguracaoMensagensBNMP& configuracao) {

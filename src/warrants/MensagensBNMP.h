@@ -148,6 +148,12 @@ class TEnviarSituacaoMandado : public TBNMPEnvio {
 QDomElement MontarEnvelope(QDomDocument& documento, const QString& operacao,
                            const ConfiguracaoMensagensBNMP& configuracao);
 
+// The document as it goes on the wire: UTF-8, two blanks of indent per level,
+// an element without content closed at once. The attributes go in a fixed
+// order (by name, descending: the envelope's namespace first), which the DOM
+// itself does not keep.
+QByteArray EscreverXml(const QDomDocument& documento);
+
 // The fault the client writes itself when no reply body came: the status
 // code and the status text, "HTTP/1.1" taken out of it.
 QDomDocument MontarFalhaHttp(int codigo, const QString& texto, const ConfiguracaoMensagensBNMP& configuracao);

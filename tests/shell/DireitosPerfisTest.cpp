@@ -950,6 +950,27 @@ const Direito kDireitos[] = {
      Cartorio | CentralMandados | OficialJustica},
     {"select * from sp_ProdutividadeOficialSintetico(%6)",
      Cartorio | CentralMandados | OficialJustica},
+    // the start-up send of the arrest warrants to the national warrant database, every
+    // profile's main window: the send records and the send columns only through its functions
+    {"select * from fnBNMPAbrirEnvio(%3)", CadaPapel},
+    {"select * from fnBNMPSelecionarMandados(%2)", CadaPapel},
+    {"select * from fnBNMPSelecionarSituacoes(%2)", CadaPapel},
+    {"select fnBNMPGravarDocumentos(%3)", CadaPapel},
+    {"select fnBNMPRetornoMandado(%5)", CadaPapel},
+    {"select fnBNMPFecharEnvio(%2)", CadaPapel},
+    {"select fnBNMPEnvioAberto(%2)", Ninguem},
+    {"select fnBNMPNumeroPreenchido(%1)", Ninguem},
+    {"select * from tblEnvioBNMP", Ninguem},
+    {"insert into tblEnvioBNMP select * from tblEnvioBNMP where false", Ninguem},
+    {"update tblEnvioBNMP set bolStatusOperacao = 'C' where false", Ninguem},
+    {"select * from tblEnvioBNMPMandado", Ninguem},
+    {"insert into tblEnvioBNMPMandado select * from tblEnvioBNMPMandado where false", Ninguem},
+    {"update tblMandadoPrisao set chrEnvio = 'E' where false", Ninguem},
+    {"update tblMandadoPrisao set intEnvioId = 0, intProtocoloEnvioBNMP = 0, dtaEnvio = null where false",
+     Ninguem},
+    {"select * from tblTipoSituacaoMandadoPrisao, tblTipoProcedimentoOrigem, tblTipoPrisao,"
+     " tblCompetenciaBNMP where false",
+     Ninguem},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
