@@ -406,6 +406,11 @@ $$;
 
 -- ---------------------------------------------------------------- rights
 
+-- The warrant's data window, opened by the writ-issue forms of the registry
+-- office and of the central of writs.
+grant select on tblTipoSituacaoMandadoPrisao, tblTipoProcedimentoOrigem, tblTipoPrisao
+    to "rolCartorio", "rolMagistrado", "rolCentraldePrecatria", "rolCentralInquerito";
+
 -- Every profile's main window runs the sends when it opens.
 do $$
 declare

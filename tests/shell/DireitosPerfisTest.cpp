@@ -968,9 +968,10 @@ const Direito kDireitos[] = {
     {"update tblMandadoPrisao set chrEnvio = 'E' where false", Ninguem},
     {"update tblMandadoPrisao set intEnvioId = 0, intProtocoloEnvioBNMP = 0, dtaEnvio = null where false",
      Ninguem},
-    {"select * from tblTipoSituacaoMandadoPrisao, tblTipoProcedimentoOrigem, tblTipoPrisao,"
-     " tblCompetenciaBNMP where false",
-     Ninguem},
+    // the arrest warrant's data window of the writ-issue forms
+    {"select * from tblTipoSituacaoMandadoPrisao, tblTipoProcedimentoOrigem, tblTipoPrisao where false",
+     kExpedicaoCentral},
+    {"select * from tblCompetenciaBNMP", Ninguem},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
