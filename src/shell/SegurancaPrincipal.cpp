@@ -680,7 +680,8 @@ bool TFormPrincipal::AplicarSeguranca() {
 
 void TFormPrincipal::EnviarMandadosBNMP() {
     if (MandadosBNMPEnviados) return;
-    const QString url = SqlConfig.Active() ? SqlConfig.FieldByName("strURLBNMP").AsString() : QString();
+    const QString url =
+        SqlConfig.Active() ? SqlConfig.FieldByName("strURLBNMP").AsString() : QString();
     const ConfiguracaoBNMP configuracao = ConfiguracaoBNMP::Ler();
     if (url.trimmed().isEmpty() || configuracao.ArquivoChave.isEmpty()) return;
     MandadosBNMPEnviados = true;

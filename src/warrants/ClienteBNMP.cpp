@@ -23,9 +23,9 @@
 
 namespace {
 
-constexpr QFileDevice::Permissions kLidoPorOutros = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                                    QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                                    QFileDevice::WriteOther | QFileDevice::ExeOther;
+constexpr QFileDevice::Permissions kLidoPorOutros =
+    QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+    QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
 
 // A file of the installation's secrets: readable by its owner only.
 bool ArquivoSoDoDono(const QString& caminho, QString* motivo) {
@@ -35,7 +35,8 @@ bool ArquivoSoDoDono(const QString& caminho, QString* motivo) {
         return false;
     }
     if (info.permissions() & kLidoPorOutros) {
-        if (motivo) *motivo = QStringLiteral("o arquivo pode ser lido por outros usuários: ") + caminho;
+        if (motivo)
+            *motivo = QStringLiteral("o arquivo pode ser lido por outros usuários: ") + caminho;
         return false;
     }
     return true;
@@ -60,8 +61,10 @@ ConfiguracaoBNMP ConfiguracaoBNMP::Ler() {
     };
     ConfiguracaoBNMP c;
     c.Mensagens.NamespaceServico = texto("bnmp/namespace", c.Mensagens.NamespaceServico);
-    c.Mensagens.MunicipioNaturalidadeFixaId =
-        arquivo.value(QStringLiteral("bnmp/naturalidadeFixaId"), c.Mensagens.MunicipioNaturalidadeFixaId).toInt();
+    c.Mensagens.MunicipioNaturalidadeFixaId = arquivo
+                                                  .value(QStringLiteral("bnmp/naturalidadeFixaId"),
+                                                         c.Mensagens.MunicipioNaturalidadeFixaId)
+                                                  .toInt();
     c.Mensagens.NaturalidadeFixa = texto("bnmp/naturalidadeFixa");
     c.ArquivoChave = texto("bnmp/arquivoChave");
     c.ArquivoCertificadoCliente = texto("bnmp/certificadoCliente");
@@ -70,8 +73,8 @@ ConfiguracaoBNMP ConfiguracaoBNMP::Ler() {
     c.PortaProxyPadrao = arquivo.value(QStringLiteral("bnmp/portaProxyPadrao"), 3128).toInt();
     c.Desenvolvimento = arquivo.value(QStringLiteral("bnmp/desenvolvimento"), false).toBool();
     c.PastaCache = TdmXML::PastaCache();
-    c.PastaArquivos =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/lumorapg/bnmp");
+    c.PastaArquivos = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                      QStringLiteral("/lumorapg/bnmp");
     return c;
 }
 
@@ -80,7 +83,9 @@ QString LerChaveAcesso(const QString& arquivo, QString* motivo) {
     if (chave.isEmpty()) return {};
     static const QRegularExpression kFormato(QStringLiteral("^[0-9a-f]{64}$"));
     if (!kFormato.match(chave).hasMatch()) {
-        if (motivo) *motivo = QStringLiteral("a chave de acesso não tem 64 dígitos hexadecimais minúsculos");
+        if (motivo)
+            *motivo =
+                QStringLiteral("a chave de acesso não tem 64 dígitos hexadecimais minúsculos");
         return {};
     }
     return chave;
@@ -89,9 +94,13 @@ QString LerChaveAcesso(const QString& arquivo, QString* motivo) {
 TBNMPUpt::TBNMPUpt(Conexao& conexao, ConfiguracaoBNMP configuracao)
     : conexao_(conexao), configuracao_(std::move(configuracao)) {}
 
-TBNMPUpt::~TBNMPUpt() { SalvarLogProxy(); }
+TBNMPUpt::~TBNMPUpt() {
+    SalvarLogProxy();
+}
 
-QString TBNMPUpt::TipoEnvio() const { return envio_ ? envio_->TipoEnvio() : QString(); }
+QString TBNMPUpt::TipoEnvio() const {
+    return envio_ ? envio_->TipoEnvio() : QString();
+}
 
 // ---------------------------------------------------------------- proxy
 
@@ -104,14 +113,16 @@ void TBNMPUpt::SetComarca(int comarcaId) {
 void TBNMPUpt::CarregarProxy() {
     if (configuracao_.PastaCache.isEmpty()) return;
     QDir().mkpath(configuracao_.PastaCache);
-    QSettings ini(QDir(configuracao_.PastaCache).filePath(QStringLiteral("cache.ini")), QSettings::IniFormat);
+    QSettings ini(QDir(configuracao_.PastaCache).filePath(QStringLiteral("cache.ini")),
+                  QSettings::IniFormat);
     if (ini.contains(QStringLiteral("PROXY/server"))) {
         logProxy_ << QStringLiteral("Proxy já existe nas configurações");
         SalvarLogProxy();
         return;
     }
-    Query config(conexao_, QStringLiteral("select strProxy, intProxyPorta from tblConfig"
-                                          " where intMunicipioId = :comarca order by intConfigId limit 1"));
+    Query config(conexao_,
+                 QStringLiteral("select strProxy, intProxyPorta from tblConfig"
+                                " where intMunicipioId = :comarca order by intConfigId limit 1"));
     config.ParamByName("comarca") = comarcaId_;
     config.Open();
     const QString proxy = config.IsEmpty() ? QString() : config.FieldByName("strProxy").AsString();
@@ -123,15 +134,18 @@ void TBNMPUpt::CarregarProxy() {
         ini.setValue(QStringLiteral("PROXY/port"), config.FieldByName("intProxyPorta").AsInteger());
         ini.sync();
         if (ini.status() != QSettings::NoError)
-            logProxy_ << QStringLiteral("Aconteceu um erro ao escrever o proxy ") + proxy + QStringLiteral(" no .ini");
+            logProxy_ << QStringLiteral("Aconteceu um erro ao escrever o proxy ") + proxy +
+                             QStringLiteral(" no .ini");
         logProxy_ << QStringLiteral("Fechou o arquivo");
         SalvarLogProxy();
         return;
     }
-    MensagemErro(QStringLiteral("Processo de envio de dados ao CNJ/BNMP prejudicado por falta de informações do "
-                                "proxy.\nInforme o erro ao suporte do LumoraPG para resolução do problema.\n\n"
-                                "Tentativa realizada para o proxy: '%1'")
-                     .arg(proxy));
+    MensagemErro(
+        QStringLiteral(
+            "Processo de envio de dados ao CNJ/BNMP prejudicado por falta de informações do "
+            "proxy.\nInforme o erro ao suporte do LumoraPG para resolução do problema.\n\n"
+            "Tentativa realizada para o proxy: '%1'")
+            .arg(proxy));
     logProxy_ << QStringLiteral("Encontrou o erro com ") + proxy;
 }
 
@@ -146,14 +160,16 @@ void TBNMPUpt::AplicarProxy() {
         porta = ini.value(QStringLiteral("PROXY/port"), porta).toInt();
     }
     logProxy_ << QStringLiteral("Achou ") + servidor;
-    if (configuracao_.Desenvolvimento && Confirmar(QStringLiteral("Atribuir proxy da comarca em ambiente de testes?"))) {
+    if (configuracao_.Desenvolvimento &&
+        Confirmar(QStringLiteral("Atribuir proxy da comarca em ambiente de testes?"))) {
         servidor = configuracao_.ProxyPadrao;
         porta = configuracao_.PortaProxyPadrao;
         logProxy_ << QStringLiteral("Atribuiu o proxy padrão para o ambiente de testes");
     }
     // An empty server is a district that reaches the service directly.
-    proxy_ = servidor.isEmpty() ? QNetworkProxy(QNetworkProxy::NoProxy)
-                                : QNetworkProxy(QNetworkProxy::HttpProxy, servidor, static_cast<quint16>(porta));
+    proxy_ = servidor.isEmpty()
+                 ? QNetworkProxy(QNetworkProxy::NoProxy)
+                 : QNetworkProxy(QNetworkProxy::HttpProxy, servidor, static_cast<quint16>(porta));
     logProxy_ << QStringLiteral("atribuiu ") + servidor;
     SalvarLogProxy();
 }
@@ -180,7 +196,9 @@ void TBNMPUpt::SetEnvio(TBNMPEnvio& envio) {
     operacao_.appendChild(chaveElemento_);
 }
 
-QByteArray TBNMPUpt::XmlEnvio() const { return EscreverXml(envio_doc_); }
+QByteArray TBNMPUpt::XmlEnvio() const {
+    return EscreverXml(envio_doc_);
+}
 
 QByteArray TBNMPUpt::XmlEnvioMascarado() const {
     QDomDocument copia = envio_doc_.cloneNode(true).toDocument();
@@ -203,7 +221,8 @@ void TBNMPUpt::GravarArquivo(const QString& nome, const QByteArray& dados) const
 }
 
 int TBNMPUpt::VerificarERegistrarEnvio() {
-    Query abrir(conexao_, QStringLiteral("select * from fnBNMPAbrirEnvio(:comarca, :tipo, :minutos)"));
+    Query abrir(conexao_,
+                QStringLiteral("select * from fnBNMPAbrirEnvio(:comarca, :tipo, :minutos)"));
     abrir.ParamByName("comarca") = comarcaId_;
     abrir.ParamByName("tipo") = envio_->TipoEnvio();
     abrir.ParamByName("minutos") = minutosBloqueio_;
@@ -232,7 +251,8 @@ void TBNMPUpt::Enviar() {
         fecha.Open();
     };
     const auto gravarDocumentos = [this](const QString& comprovante) {
-        Query grava(conexao_, QStringLiteral("select fnBNMPGravarDocumentos(:envio, :enviado, :comprovante)"));
+        Query grava(conexao_, QStringLiteral(
+                                  "select fnBNMPGravarDocumentos(:envio, :enviado, :comprovante)"));
         grava.ParamByName("envio") = envioId_;
         grava.ParamByName("enviado") = QString::fromUtf8(XmlEnvioMascarado());
         if (comprovante.isNull())
@@ -263,7 +283,8 @@ void TBNMPUpt::Enviar() {
             GravarArquivo(QStringLiteral("sent-") + arquivo, resposta);
             if (!retorno.setContent(resposta)) {
                 // Kept as it came, for whoever looks at the send.
-                gravarDocumentos(QStringLiteral("<erro>") + QString::fromUtf8(resposta).toHtmlEscaped() +
+                gravarDocumentos(QStringLiteral("<erro>") +
+                                 QString::fromUtf8(resposta).toHtmlEscaped() +
                                  QStringLiteral("</erro>"));
                 throw ErroBNMP("a resposta do CNJ não é XML");
             }
@@ -298,14 +319,16 @@ QByteArray TBNMPUpt::Postar(const QByteArray& corpo, int& codigo, QString& motiv
     rede.setProxy(proxy_);
     QNetworkRequest pedido(endereco);
     pedido.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/xml; charset=utf-8"));
-    pedido.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    pedido.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                        QNetworkRequest::NoLessSafeRedirectPolicy);
     pedido.setTransferTimeout(TempoRespostaMs);
     // The peer's certificate and host name are always checked.
     QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
     ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
     if (!configuracao_.ArquivoCertificadoCliente.isEmpty()) {
         QString erro;
-        const QByteArray certificado = LerArquivoSecreto(configuracao_.ArquivoCertificadoCliente, &erro);
+        const QByteArray certificado =
+            LerArquivoSecreto(configuracao_.ArquivoCertificadoCliente, &erro);
         const QByteArray chave = LerArquivoSecreto(configuracao_.ArquivoChavePrivadaCliente, &erro);
         if (certificado.isEmpty() || chave.isEmpty()) {
             motivo = QStringLiteral("Certificado do cliente recusado: ") + erro;
@@ -334,10 +357,12 @@ QByteArray TBNMPUpt::Postar(const QByteArray& corpo, int& codigo, QString& motiv
 
     const QNetworkReply::NetworkError erro = resposta->error();
     codigo = resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QString frase = resposta->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    const QString frase =
+        resposta->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     QByteArray dados = resposta->readAll();
-    const QString mensagem = semConexao ? QStringLiteral("Tempo esgotado ao conectar a ") + endereco.host()
-                                        : resposta->errorString();
+    const QString mensagem = semConexao
+                                 ? QStringLiteral("Tempo esgotado ao conectar a ") + endereco.host()
+                                 : resposta->errorString();
     resposta->deleteLater();
     if (erro != QNetworkReply::NoError) {
         // An error status delivers no body: what counts is its status line.

@@ -21,7 +21,8 @@ bool EnviarMandadosBNMP(Conexao& conexao, int comarcaId, const QString& url,
         cliente.SetChaveAcesso(chave);
         cliente.SetMinutosBloqueio(5);
         cliente.SetComarca(comarcaId);
-        for (TBNMPEnvio* envio : {static_cast<TBNMPEnvio*>(&mandados), static_cast<TBNMPEnvio*>(&situacoes)}) {
+        for (TBNMPEnvio* envio :
+             {static_cast<TBNMPEnvio*>(&mandados), static_cast<TBNMPEnvio*>(&situacoes)}) {
             cliente.SetEnvio(*envio);
             cliente.Enviar();
             if (!cliente.UltimoErro().isEmpty())

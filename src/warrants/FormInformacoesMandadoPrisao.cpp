@@ -37,8 +37,8 @@ const QString kSqlOrigens = QStringLiteral(
     "select intTipoProcedimentoOrigemId, strTipoProcedimentoOrigem from tblTipoProcedimentoOrigem"
     " order by strTipoProcedimentoOrigem");
 
-const QString kSqlPrisoes =
-    QStringLiteral("select intTipoPrisaoId, strTipoPrisao from tblTipoPrisao order by strTipoPrisao");
+const QString kSqlPrisoes = QStringLiteral(
+    "select intTipoPrisaoId, strTipoPrisao from tblTipoPrisao order by strTipoPrisao");
 
 // The judges of the courts of the writ's registry office, the active first.
 const QString kSqlJuizes = QStringLiteral(
@@ -121,14 +121,18 @@ void EncherGrade(QTableWidget* grade, Query& consulta) {
             grade->setItem(linha, coluna, new QTableWidgetItem(consulta.Fields(coluna).AsString()));
 }
 
-int Inteiro(const TwwDBLookupCombo* lista) { return lista->LookupValue().toInt(); }
+int Inteiro(const TwwDBLookupCombo* lista) {
+    return lista->LookupValue().toInt();
+}
 
 }  // namespace
 
-TFormInformacoesMandadoPrisao::TFormInformacoesMandadoPrisao(QWidget* dono, const OrigemMandadoPrisao& origem)
+TFormInformacoesMandadoPrisao::TFormInformacoesMandadoPrisao(QWidget* dono,
+                                                             const OrigemMandadoPrisao& origem)
     : QDialog(dono), origem_(origem) {
     setObjectName(QStringLiteral("FormInformacoesMandadoPrisao"));
-    setWindowTitle(QStringLiteral("Informações para o BNMP de acordo com a Resolução nº 137 do CNJ"));
+    setWindowTitle(
+        QStringLiteral("Informações para o BNMP de acordo com a Resolução nº 137 do CNJ"));
     pgInformacoes = NovasAbas(this, QStringLiteral("pgInformacoes"));
     pgInformacoes->addTab(CriarAbaMandado(), QStringLiteral("Dados do Mandado de Prisão"));
     pgInformacoes->addTab(CriarAbaPena(), QStringLiteral("Dados da Pena e Prisão"));
@@ -170,17 +174,19 @@ QWidget* TFormInformacoesMandadoPrisao::CriarAbaMandado() {
     auto* grade = new QGridLayout(aba);
     lblNumero[0] = Rotulo(aba, QStringLiteral("lblNumeroMandado1"), QString());
     grade->addWidget(lblNumero[0], 0, 0, 1, 2);
-    intTipoSituacaoMandadoPrisaoId = Lista(aba, "intTipoSituacaoMandadoPrisaoId", "intTipoSituacaoMandadoPrisaoId");
+    intTipoSituacaoMandadoPrisaoId =
+        Lista(aba, "intTipoSituacaoMandadoPrisaoId", "intTipoSituacaoMandadoPrisaoId");
     intAssuntoCNJId = Lista(aba, "intAssuntoCNJId", "intAssuntoCNJId");
     dtaValidade = new TwwDBDateTimePicker(aba, QStringLiteral("dtaValidade"));
     dtaDelito = new TwwDBDateTimePicker(aba, QStringLiteral("dtaDelito"));
     bolRecapturado = new QCheckBox(QStringLiteral("Recapturado?"), aba);
     bolRecapturado->setObjectName(QStringLiteral("bolRecapturado"));
     strNumeroMandadoPrisaoAnterior = Texto(aba, "strNumeroMandadoPrisaoAnterior");
-    strNumeroMandadoPrisaoAnterior->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), strNumeroMandadoPrisaoAnterior));
+    strNumeroMandadoPrisaoAnterior->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]*")), strNumeroMandadoPrisaoAnterior));
     intJuizId = Lista(aba, "intJuizId", "intJuizId");
-    intJuizId->Selected = {QStringLiteral("strJuiz\t40\tJuiz"), QStringLiteral("strStatus\t10\tStatus")};
+    intJuizId->Selected = {QStringLiteral("strJuiz\t40\tJuiz"),
+                           QStringLiteral("strStatus\t10\tStatus")};
     strSinteseDecisao = new QTextEdit(aba);
     strSinteseDecisao->setObjectName(QStringLiteral("strSinteseDecisao"));
     const struct {
@@ -209,7 +215,8 @@ QWidget* TFormInformacoesMandadoPrisao::CriarAbaPena() {
     auto* grade = new QGridLayout(aba);
     lblNumero[1] = Rotulo(aba, QStringLiteral("lblNumeroMandado2"), QString());
     grade->addWidget(lblNumero[1], 0, 0, 1, 2);
-    intTipoProcedimentoOrigemId = Lista(aba, "intTipoProcedimentoOrigemId", "intTipoProcedimentoOrigemId");
+    intTipoProcedimentoOrigemId =
+        Lista(aba, "intTipoProcedimentoOrigemId", "intTipoProcedimentoOrigemId");
     connect(intTipoProcedimentoOrigemId, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { intTipoProcedimentoOrigemIdChange(); });
     strNumeroProcedimentoOrigem = Texto(aba, "strNumeroProcedimentoOrigem");
@@ -217,11 +224,11 @@ QWidget* TFormInformacoesMandadoPrisao::CriarAbaPena() {
     strNomeProcedimentoOrigem->setEnabled(false);
     intTipoPrisaoid = Lista(aba, "intTipoPrisaoid", "intTipoPrisaoId");
     intPrazoPrisao = Texto(aba, "intPrazoPrisao");
-    intPrazoPrisao->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), intPrazoPrisao));
+    intPrazoPrisao->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]*")), intPrazoPrisao));
     numValorFianca = Texto(aba, "numValorFianca");
-    numValorFianca->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), numValorFianca));
+    numValorFianca->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9,]*")), numValorFianca));
     strPenaImposta = Texto(aba, "strPenaImposta");
     strRegimeCumprimentoPena = Texto(aba, "strRegimeCumprimentoPena");
     const struct {
@@ -253,18 +260,19 @@ QWidget* TFormInformacoesMandadoPrisao::CriarAbaParte() {
     grade->addWidget(lblNumero[2], 0, 0, 1, 3);
     intProcessoParteId = Lista(aba, "intProcessoParteId", "intProcessoParteId");
     intProcessoParteId->Selected = {QStringLiteral("strParte\t40\tParte")};
-    connect(intProcessoParteId, &TwwDBLookupCombo::LookupValueMudou, this, [this] { intProcessoParteIdChange(); });
+    connect(intProcessoParteId, &TwwDBLookupCombo::LookupValueMudou, this,
+            [this] { intProcessoParteIdChange(); });
     btn3 = BotaoTexto(aba, QStringLiteral("btn3"), QStringLiteral("Cadastro da Parte"));
     connect(btn3, &QPushButton::clicked, this, [this] { btn3Click(); });
     grade->addWidget(new QLabel(QStringLiteral("Parte *"), aba), 1, 0);
     grade->addWidget(intProcessoParteId, 1, 1);
     grade->addWidget(btn3, 1, 2);
     grdDocumentos = Grade(aba, "grdDocumentos",
-                          {QStringLiteral("Documento"), QStringLiteral("Número"), QStringLiteral("Órgão Expedidor"),
-                           QStringLiteral("Emissão")});
+                          {QStringLiteral("Documento"), QStringLiteral("Número"),
+                           QStringLiteral("Órgão Expedidor"), QStringLiteral("Emissão")});
     grdAlcunhas = Grade(aba, "grdAlcunhas", {QStringLiteral("Alcunha")});
-    grdCaracteristicas =
-        Grade(aba, "grdCaracteristicas", {QStringLiteral("Característica"), QStringLiteral("Descrição")});
+    grdCaracteristicas = Grade(aba, "grdCaracteristicas",
+                               {QStringLiteral("Característica"), QStringLiteral("Descrição")});
     grade->addWidget(grdDocumentos, 2, 0, 1, 3);
     grade->addWidget(grdAlcunhas, 3, 0, 1, 3);
     grade->addWidget(grdCaracteristicas, 4, 0, 1, 3);
@@ -305,24 +313,37 @@ void TFormInformacoesMandadoPrisao::FormShow() {
         btnOk->setText(QStringLiteral("Alterar"));
         btnOk->setEnabled(true);
         if (SituacaoEnvio != u"N") {
-            const QList<QWidget*> controles = {
-                intAssuntoCNJId, dtaValidade, dtaDelito, bolRecapturado, strSinteseDecisao,
-                strNumeroMandadoPrisaoAnterior, intJuizId, intTipoProcedimentoOrigemId, strNumeroProcedimentoOrigem,
-                strNomeProcedimentoOrigem, intTipoPrisaoid, intPrazoPrisao, numValorFianca, strPenaImposta,
-                strRegimeCumprimentoPena, intProcessoParteId, btn3};
-            for (QWidget* controle : controles) controle->setEnabled(ControleHabilitadoMandadoEnviado(controle->objectName()));
+            const QList<QWidget*> controles = {intAssuntoCNJId,
+                                               dtaValidade,
+                                               dtaDelito,
+                                               bolRecapturado,
+                                               strSinteseDecisao,
+                                               strNumeroMandadoPrisaoAnterior,
+                                               intJuizId,
+                                               intTipoProcedimentoOrigemId,
+                                               strNumeroProcedimentoOrigem,
+                                               strNomeProcedimentoOrigem,
+                                               intTipoPrisaoid,
+                                               intPrazoPrisao,
+                                               numValorFianca,
+                                               strPenaImposta,
+                                               strRegimeCumprimentoPena,
+                                               intProcessoParteId,
+                                               btn3};
+            for (QWidget* controle : controles)
+                controle->setEnabled(ControleHabilitadoMandadoEnviado(controle->objectName()));
         }
     } else {
         Query sequencia(Sessao().Conexao, kSqlSequencia);
         sequencia.ParamByName("intProcessoId") = origem_.ProcessoId;
         sequencia.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
         sequencia.Open();
-        const QString numero =
-            NumeroMandadoPrisao(origem_.NumeroUnico, sequencia.FieldByName("intSequencia").AsInteger());
+        const QString numero = NumeroMandadoPrisao(
+            origem_.NumeroUnico, sequencia.FieldByName("intSequencia").AsInteger());
         for (QLabel* rotulo : lblNumero) rotulo->setText(numero);
     }
     lblSituacaoEnvio->setText(SituacaoEnvio != u"N" ? QStringLiteral("Mandado já enviado")
-                                                   : QStringLiteral("Mandado ainda não enviado"));
+                                                    : QStringLiteral("Mandado ainda não enviado"));
     btnVerErros->setVisible(!ErrosEnvio.trimmed().isEmpty());
     pgInformacoes->setCurrentIndex(0);
     pgInformacoesChange();
@@ -338,7 +359,8 @@ void TFormInformacoesMandadoPrisao::btnVoltarClick() {
 }
 
 void TFormInformacoesMandadoPrisao::btnAvancarClick() {
-    pgInformacoes->setCurrentIndex(std::min(pgInformacoes->count() - 1, pgInformacoes->currentIndex() + 1));
+    pgInformacoes->setCurrentIndex(
+        std::min(pgInformacoes->count() - 1, pgInformacoes->currentIndex() + 1));
 }
 
 void TFormInformacoesMandadoPrisao::intTipoProcedimentoOrigemIdChange() {
@@ -350,11 +372,13 @@ void TFormInformacoesMandadoPrisao::intTipoProcedimentoOrigemIdChange() {
 void TFormInformacoesMandadoPrisao::intProcessoParteIdChange() {
     const QString parte = intProcessoParteId->ValorDaColuna(QStringLiteral("intParteId"));
     parteFisica_ = false;
-    for (QTableWidget* grade : {grdDocumentos, grdAlcunhas, grdCaracteristicas}) grade->setRowCount(0);
+    for (QTableWidget* grade : {grdDocumentos, grdAlcunhas, grdCaracteristicas})
+        grade->setRowCount(0);
     if (parte.isEmpty()) return;
     TSessao& sessao = Sessao();
-    for (const auto& [grade, sql] : {std::pair{grdDocumentos, kSqlDocumentos}, std::pair{grdAlcunhas, kSqlAlcunhas},
-                                     std::pair{grdCaracteristicas, kSqlCaracteristicas}}) {
+    for (const auto& [grade, sql] :
+         {std::pair{grdDocumentos, kSqlDocumentos}, std::pair{grdAlcunhas, kSqlAlcunhas},
+          std::pair{grdCaracteristicas, kSqlCaracteristicas}}) {
         Query consulta(sessao.Conexao, sql);
         consulta.ParamByName("intParteId") = parte.toInt();
         EncherGrade(grade, consulta);
@@ -378,7 +402,8 @@ void TFormInformacoesMandadoPrisao::btn3Click() {
 }
 
 void TFormInformacoesMandadoPrisao::btnVerErrosClick() {
-    MensagemInformacao(QStringLiteral("Erros detectados ao enviar esse mandado de prisão:\n\n") + ErrosEnvio);
+    MensagemInformacao(QStringLiteral("Erros detectados ao enviar esse mandado de prisão:\n\n") +
+                       ErrosEnvio);
 }
 
 void TFormInformacoesMandadoPrisao::btnOkClick() {

@@ -27,7 +27,8 @@ QString Data(const Campo& campo) {
                           : campo.AsDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-QDomElement Filho(QDomDocument& documento, QDomElement& pai, const QString& nome, const QString& texto = {}) {
+QDomElement Filho(QDomDocument& documento, QDomElement& pai, const QString& nome,
+                  const QString& texto = {}) {
     QDomElement elemento = documento.createElement(nome);
     if (!texto.isEmpty()) elemento.appendChild(documento.createTextNode(texto));
     pai.appendChild(elemento);
@@ -92,7 +93,9 @@ QString NormalizarTexto(const QString& texto) {
 // ---------------------------------------------------------------- results
 
 TBNMPResultado::TBNMPResultado(int envioId, const QString& numeroMandado)
-    : EnvioId(envioId), NumeroMandado(PreencherNumero(numeroMandado)), DataEnvio(QDateTime::currentDateTime()) {}
+    : EnvioId(envioId),
+      NumeroMandado(PreencherNumero(numeroMandado)),
+      DataEnvio(QDateTime::currentDateTime()) {}
 
 QString TBNMPResultado::PreencherNumero(const QString& numero) {
     QString preenchido = numero;
@@ -101,12 +104,15 @@ QString TBNMPResultado::PreencherNumero(const QString& numero) {
 }
 
 QString TBNMPResultado::ErroGravado() const {
-    if (erro_.contains(QStringLiteral("O mandado informado ja existe na base de dados do CNJ"))) return {};
+    if (erro_.contains(QStringLiteral("O mandado informado ja existe na base de dados do CNJ")))
+        return {};
     return erro_;
 }
 
 void TBNMPResultado::Gravar(Conexao& conexao) const {
-    Query gravar(conexao, QStringLiteral("select fnBNMPRetornoMandado(:envio, :numero, :erro, :protocolo, :data)"));
+    Query gravar(
+        conexao,
+        QStringLiteral("select fnBNMPRetornoMandado(:envio, :numero, :erro, :protocolo, :data)"));
     gravar.ParamByName("envio") = EnvioId;
     gravar.ParamByName("numero") = NumeroMandado;
     gravar.ParamByName("erro") = ErroGravado();
@@ -124,7 +130,8 @@ TBNMPEnvio::~TBNMPEnvio() = default;
 TBNMPResultado* TBNMPEnvio::Resultado(const QString& numero) const {
     const QString procurado = TBNMPResultado::PreencherNumero(numero.trimmed());
     for (const auto& resultado : resultados_)
-        if (resultado->NumeroMandado.compare(procurado, Qt::CaseInsensitive) == 0) return resultado.get();
+        if (resultado->NumeroMandado.compare(procurado, Qt::CaseInsensitive) == 0)
+            return resultado.get();
     return nullptr;
 }
 
@@ -137,9 +144,15 @@ TBNMPResultado& TBNMPEnvio::NovoResultado(const QString& numero) {
     return *resultados_.back();
 }
 
-QDomDocument& TBNMPEnvio::Documento() const { return dono_->Documento(); }
-QDomElement& TBNMPEnvio::Operacao() const { return dono_->Operacao(); }
-const ConfiguracaoMensagensBNMP& TBNMPEnvio::Configuracao() const { return dono_->Configuracao().Mensagens; }
+QDomDocument& TBNMPEnvio::Documento() const {
+    return dono_->Documento();
+}
+QDomElement& TBNMPEnvio::Operacao() const {
+    return dono_->Operacao();
+}
+const ConfiguracaoMensagensBNMP& TBNMPEnvio::Configuracao() const {
+    return dono_->Configuracao().Mensagens;
+}
 
 void TBNMPEnvio::AdicionarTexto(const QString& nome, const QString& valor, const QString& padrao) {
     const QString aparado = Aparar(valor);
@@ -172,7 +185,8 @@ void TEnviarMandado::MontarItens(Query& lote) {
         NovoResultado(lote.FieldByName("numeroMandado").AsString());
         CriarColecao();
         const auto texto = [&](const char* coluna) { return lote.FieldByName(coluna).AsString(); };
-        AdicionarTexto(QStringLiteral("assuntoDelitoAlvara"), NormalizarTexto(texto("assuntoDelitoPrincipal")));
+        AdicionarTexto(QStringLiteral("assuntoDelitoAlvara"),
+                       NormalizarTexto(texto("assuntoDelitoPrincipal")));
         AdicionarTexto(QStringLiteral("dataMandado"), Data(lote.FieldByName("dataMandado")));
         AdicionarTexto(QStringLiteral("dataDelito"), Data(lote.FieldByName("dataDelito")));
         AdicionarTexto(QStringLiteral("dataValidade"), Data(lote.FieldByName("dataValidade")));
@@ -183,13 +197,16 @@ void TEnviarMandado::MontarItens(Query& lote) {
         AdicionarTexto(QStringLiteral("penaImposta"), NormalizarTexto(texto("penaImposta")));
         AdicionarNumero(QStringLiteral("prazo"), texto("prazo"));
         AdicionarTexto(QStringLiteral("recaptura"), texto("recaptura"));
-        AdicionarTexto(QStringLiteral("regimeCumprimentoPena"), NormalizarTexto(texto("RegimeCumprimentoPena")));
+        AdicionarTexto(QStringLiteral("regimeCumprimentoPena"),
+                       NormalizarTexto(texto("RegimeCumprimentoPena")));
         AdicionarTexto(QStringLiteral("tipoPrisao"), texto("tipoprisao"));
         AdicionarTexto(QStringLiteral("tipoSituacao"), texto("tipoSituacao"));
         // Whole units: the cents never reach the service as digits of the amount.
         const Campo fianca = lote.FieldByName("valorFianca");
         AdicionarNumero(QStringLiteral("valorFianca"),
-                        fianca.IsNull() ? QString() : QString::number(static_cast<qint64>(std::trunc(fianca.AsFloat()))));
+                        fianca.IsNull()
+                            ? QString()
+                            : QString::number(static_cast<qint64>(std::trunc(fianca.AsFloat()))));
         AdicionarPessoa(lote);
         AdicionarProcesso(lote);
         AdicionarProcedimentosOrigem(lote);
@@ -208,17 +225,19 @@ void TEnviarMandado::AdicionarPessoa(Query& lote) {
     if (!bruto.isEmpty()) {
         const QDateTime data = QDateTime::fromString(bruto, Qt::ISODate);
         nascimento = data.date().toString(QStringLiteral("dd/MM/yyyy"));
-        if (data.time() != QTime(0, 0)) nascimento += data.time().toString(QStringLiteral(" HH:mm:ss"));
+        if (data.time() != QTime(0, 0))
+            nascimento += data.time().toString(QStringLiteral(" HH:mm:ss"));
     }
     Filho(doc, pessoa, QStringLiteral("dataNascimento"), nascimento);
     Filho(doc, pessoa, QStringLiteral("genitores"), NormalizarTexto(TextoJson(p, "Genitor")));
     Filho(doc, pessoa, QStringLiteral("genitoras"), NormalizarTexto(TextoJson(p, "Genitora")));
     Filho(doc, pessoa, QStringLiteral("nacionalidades"), TextoJson(p, "nacionalidade"));
     const ConfiguracaoMensagensBNMP& conf = Configuracao();
-    const QString natural = !conf.NaturalidadeFixa.isEmpty() &&
-                                    TextoJson(p, "idNatMuni") == QString::number(conf.MunicipioNaturalidadeFixaId)
-                                ? conf.NaturalidadeFixa
-                                : NormalizarTexto(TextoJson(p, "naturalidade"));
+    const QString natural =
+        !conf.NaturalidadeFixa.isEmpty() &&
+                TextoJson(p, "idNatMuni") == QString::number(conf.MunicipioNaturalidadeFixaId)
+            ? conf.NaturalidadeFixa
+            : NormalizarTexto(TextoJson(p, "naturalidade"));
     Filho(doc, pessoa, QStringLiteral("naturalidades"), natural);
     Filho(doc, pessoa, QStringLiteral("nomes"), NormalizarTexto(TextoJson(p, "PessoaNome")));
     Filho(doc, pessoa, QStringLiteral("sexos"), TextoJson(p, "TipoSexo"));
@@ -229,28 +248,35 @@ void TEnviarMandado::AdicionarPessoa(Query& lote) {
     Filho(doc, pessoa, QStringLiteral("pais"), QStringLiteral("BR"));
     QDomElement endereco = Filho(doc, pessoa, QStringLiteral("endereco"));
     Filho(doc, endereco, QStringLiteral("logradouro"), NormalizarTexto(TextoJson(p, "logradouro")));
-    Filho(doc, endereco, QStringLiteral("complemento"), NormalizarTexto(TextoJson(p, "complemento")));
+    Filho(doc, endereco, QStringLiteral("complemento"),
+          NormalizarTexto(TextoJson(p, "complemento")));
     Filho(doc, endereco, QStringLiteral("bairro"), NormalizarTexto(TextoJson(p, "strbairro")));
     Filho(doc, endereco, QStringLiteral("cep"), TextoJson(p, "strcep").remove(u'-'));
     Filho(doc, endereco, QStringLiteral("cidade"), NormalizarTexto(TextoJson(p, "cidade")));
     Filho(doc, endereco, QStringLiteral("uf"), NormalizarTexto(TextoJson(p, "UF")));
-    const QJsonArray documentos = QJsonDocument::fromJson(lote.FieldByName("documentos").AsString().toUtf8()).array();
+    const QJsonArray documentos =
+        QJsonDocument::fromJson(lote.FieldByName("documentos").AsString().toUtf8()).array();
     for (const QJsonValue& valor : documentos) {
         const QJsonObject d = valor.toObject();
         QDomElement documento = Filho(doc, pessoa, QStringLiteral("documentos"));
-        Filho(doc, documento, QStringLiteral("identificacao"), NormalizarTexto(TextoJson(d, "identificacao")));
-        Filho(doc, documento, QStringLiteral("tipoDocumento"), NormalizarTexto(TextoJson(d, "TipoDocumento")));
-        Filho(doc, documento, QStringLiteral("orgaoExpedidor"), NormalizarTexto(TextoJson(d, "orgaoExpedidor")));
+        Filho(doc, documento, QStringLiteral("identificacao"),
+              NormalizarTexto(TextoJson(d, "identificacao")));
+        Filho(doc, documento, QStringLiteral("tipoDocumento"),
+              NormalizarTexto(TextoJson(d, "TipoDocumento")));
+        Filho(doc, documento, QStringLiteral("orgaoExpedidor"),
+              NormalizarTexto(TextoJson(d, "orgaoExpedidor")));
     }
 }
 
 void TEnviarMandado::AdicionarProcesso(Query& lote) {
     QDomDocument& doc = Documento();
     QDomElement processo = Filho(doc, item_, QStringLiteral("processo"));
-    Filho(doc, processo, QStringLiteral("codigoClasseProcesual"), lote.FieldByName("codigoClasseProcesual").AsString());
+    Filho(doc, processo, QStringLiteral("codigoClasseProcesual"),
+          lote.FieldByName("codigoClasseProcesual").AsString());
     Filho(doc, processo, QStringLiteral("codigoAssuntos"),
           QString::number(lote.FieldByName("codigoAssuntos").AsInteger()));
-    Filho(doc, processo, QStringLiteral("numeroProcessoR65"), lote.FieldByName("numeroProcessoR65").AsString());
+    Filho(doc, processo, QStringLiteral("numeroProcessoR65"),
+          lote.FieldByName("numeroProcessoR65").AsString());
     // An integer array as the server writes it: "{1,2,3}".
     QString assuntos = lote.FieldByName("assuntos").AsString();
     assuntos.remove(u'{').remove(u'}');
@@ -267,7 +293,8 @@ void TEnviarMandado::AdicionarProcedimentosOrigem(Query& lote) {
     const QString tipo = lote.FieldByName("TipoProcedimentoOrigem").AsString();
     const QString nome = NormalizarTexto(lote.FieldByName("NomeProcedimentoOrigem").AsString());
     Filho(doc, origem, QStringLiteral("nomeTipoProcedimento"), nome.isEmpty() ? tipo : nome);
-    Filho(doc, origem, QStringLiteral("numeroProcedimento"), lote.FieldByName("NumeroProcedimento").AsString());
+    Filho(doc, origem, QStringLiteral("numeroProcedimento"),
+          lote.FieldByName("NumeroProcedimento").AsString());
     Filho(doc, origem, QStringLiteral("tipoProcedimentoOrigem"), tipo);
 }
 
@@ -275,8 +302,10 @@ void TEnviarMandado::AdicionarOrgaoJulgador(Query& lote) {
     QDomDocument& doc = Documento();
     QDomElement orgao = Filho(doc, item_, QStringLiteral("orgaoJulgador"));
     Filho(doc, orgao, QStringLiteral("codigo"), lote.FieldByName("intMunicipioId").AsString());
-    Filho(doc, orgao, QStringLiteral("municipio"), NormalizarTexto(lote.FieldByName("municipio").AsString()));
-    Filho(doc, orgao, QStringLiteral("nome"), NormalizarTexto(lote.FieldByName("nomeVara").AsString()));
+    Filho(doc, orgao, QStringLiteral("municipio"),
+          NormalizarTexto(lote.FieldByName("municipio").AsString()));
+    Filho(doc, orgao, QStringLiteral("nome"),
+          NormalizarTexto(lote.FieldByName("nomeVara").AsString()));
     Filho(doc, orgao, QStringLiteral("numeroGrauJurisdicao"), QStringLiteral("0"));
     Filho(doc, orgao, QStringLiteral("UF"), lote.FieldByName("UF").AsString());
 }
@@ -294,8 +323,10 @@ void TEnviarSituacaoMandado::MontarItens(Query& lote) {
     for (lote.First(); !lote.Eof(); lote.Next()) {
         NovoResultado(lote.FieldByName("numeroMandado").AsString());
         CriarColecao();
-        AdicionarTexto(QStringLiteral("numeroMandado"), lote.FieldByName("numeroMandado").AsString());
-        AdicionarTexto(QStringLiteral("numeroProcessoR65"), lote.FieldByName("numeroProcessoR65").AsString());
+        AdicionarTexto(QStringLiteral("numeroMandado"),
+                       lote.FieldByName("numeroMandado").AsString());
+        AdicionarTexto(QStringLiteral("numeroProcessoR65"),
+                       lote.FieldByName("numeroProcessoR65").AsString());
         AdicionarTexto(QStringLiteral("tipoSituacao"), lote.FieldByName("tipoSituacao").AsString());
     }
 }
@@ -305,8 +336,8 @@ void TEnviarSituacaoMandado::MontarItens(Query& lote) {
 QDomElement MontarEnvelope(QDomDocument& documento, const QString& operacao,
                            const ConfiguracaoMensagensBNMP& configuracao) {
     documento = QDomDocument();
-    documento.appendChild(
-        documento.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    documento.appendChild(documento.createProcessingInstruction(
+        QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
     QDomElement envelope = documento.createElement(QStringLiteral("soapenv:Envelope"));
     envelope.setAttribute(QStringLiteral("xmlns:soapenv"), QLatin1String(kNamespaceSoap));
     envelope.setAttribute(QStringLiteral("xmlns:mpws"), configuracao.NamespaceServico);
@@ -325,7 +356,8 @@ void EscreverElemento(QXmlStreamWriter& escritor, const QDomElement& elemento) {
     std::sort(atributos.begin(), atributos.end(),
               [](const QDomAttr& a, const QDomAttr& b) { return a.name() > b.name(); });
     const auto escreverAtributos = [&] {
-        for (const QDomAttr& atributo : atributos) escritor.writeAttribute(atributo.name(), atributo.value());
+        for (const QDomAttr& atributo : atributos)
+            escritor.writeAttribute(atributo.name(), atributo.value());
     };
     if (!elemento.hasChildNodes()) {
         escritor.writeEmptyElement(elemento.tagName());
@@ -337,7 +369,8 @@ void EscreverElemento(QXmlStreamWriter& escritor, const QDomElement& elemento) {
     if (elemento.firstChildElement().isNull()) {
         escritor.writeCharacters(elemento.text());
     } else {
-        for (QDomElement filho = elemento.firstChildElement(); !filho.isNull(); filho = filho.nextSiblingElement())
+        for (QDomElement filho = elemento.firstChildElement(); !filho.isNull();
+             filho = filho.nextSiblingElement())
             EscreverElemento(escritor, filho);
     }
     escritor.writeEndElement();
@@ -356,7 +389,8 @@ QByteArray EscreverXml(const QDomDocument& documento) {
     return saida;
 }
 
-QDomDocument MontarFalhaHttp(int codigo, const QString& texto, const ConfiguracaoMensagensBNMP& configuracao) {
+QDomDocument MontarFalhaHttp(int codigo, const QString& texto,
+                             const ConfiguracaoMensagensBNMP& configuracao) {
     QString motivo = texto;
     motivo.remove(QStringLiteral("HTTP/1.1"), Qt::CaseInsensitive);
     motivo = motivo.trimmed();
@@ -383,8 +417,8 @@ std::vector<TBNMPResultado*> LerRetorno(const QDomDocument& retorno, const TBNMP
     if (corpo.isNull()) return nomeados;
     const QDomElement falha = PrimeiroFilho(corpo, QStringLiteral("env:Fault"));
     if (!falha.isNull() && falha.hasChildNodes()) {
-        const QString texto =
-            QStringLiteral("Erro ocorrido no CNJ: ") + PrimeiroFilho(falha, QStringLiteral("faultstring")).text();
+        const QString texto = QStringLiteral("Erro ocorrido no CNJ: ") +
+                              PrimeiroFilho(falha, QStringLiteral("faultstring")).text();
         for (const auto& resultado : envio.Resultados()) {
             resultado->SetErro(texto);
             nomeados.push_back(resultado.get());
@@ -392,11 +426,13 @@ std::vector<TBNMPResultado*> LerRetorno(const QDomDocument& retorno, const TBNMP
         return nomeados;
     }
     QDomNode resultadoNo = corpo.firstChild();
-    while (!resultadoNo.isNull() && resultadoNo.hasChildNodes() && resultadoNo.nodeName() != u"return")
+    while (!resultadoNo.isNull() && resultadoNo.hasChildNodes() &&
+           resultadoNo.nodeName() != u"return")
         resultadoNo = resultadoNo.firstChild();
     if (resultadoNo.isNull()) return nomeados;
     const QString protocolo = PrimeiroFilho(resultadoNo, QStringLiteral("numeroProtocolo")).text();
-    const QString textoData = PrimeiroFilho(resultadoNo, QStringLiteral("dataEnvio")).text().trimmed();
+    const QString textoData =
+        PrimeiroFilho(resultadoNo, QStringLiteral("dataEnvio")).text().trimmed();
     const QDateTime data = QDateTime::fromString(textoData, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 
     struct Achado {
@@ -404,10 +440,12 @@ std::vector<TBNMPResultado*> LerRetorno(const QDomDocument& retorno, const TBNMP
         QString erro;
     };
     std::vector<Achado> achados;
-    for (QDomElement filho = resultadoNo.firstChildElement(); !filho.isNull(); filho = filho.nextSiblingElement()) {
+    for (QDomElement filho = resultadoNo.firstChildElement(); !filho.isNull();
+         filho = filho.nextSiblingElement()) {
         const bool pendencia = filho.tagName() == u"pendencias";
         if (!pendencia && filho.tagName() != u"recebidos") continue;
-        TBNMPResultado* resultado = envio.Resultado(PrimeiroFilho(filho, QStringLiteral("numeroMandado")).text());
+        TBNMPResultado* resultado =
+            envio.Resultado(PrimeiroFilho(filho, QStringLiteral("numeroMandado")).text());
         if (!resultado) continue;
         if (!data.isValid())
             throw ErroBNMP("dataEnvio invalida na resposta: " + textoData.toStdString());
@@ -415,7 +453,8 @@ std::vector<TBNMPResultado*> LerRetorno(const QDomDocument& retorno, const TBNMP
         if (pendencia) {
             erro = PrimeiroFilho(filho, QStringLiteral("pendencias")).text().trimmed();
             erro.remove(u'\'');
-            if (erro == u"- Classe nao informada") erro = QStringLiteral("- Classe CNJ nao informada");
+            if (erro == u"- Classe nao informada")
+                erro = QStringLiteral("- Classe CNJ nao informada");
         }
         achados.push_back({resultado, erro});
     }

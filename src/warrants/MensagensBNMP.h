@@ -156,7 +156,8 @@ QByteArray EscreverXml(const QDomDocument& documento);
 
 // The fault the client writes itself when no reply body came: the status
 // code and the status text, "HTTP/1.1" taken out of it.
-QDomDocument MontarFalhaHttp(int codigo, const QString& texto, const ConfiguracaoMensagensBNMP& configuracao);
+QDomDocument MontarFalhaHttp(int codigo, const QString& texto,
+                             const ConfiguracaoMensagensBNMP& configuracao);
 
 // What a reply says of the warrants of a batch: each named result with its
 // protocol, date and error. A fault gives every result its text. A reply

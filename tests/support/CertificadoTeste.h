@@ -13,16 +13,17 @@
 // subjectAltName ("IP:127.0.0.1" names the test server, "DNS:outro.host" some
 // other host). Answers the server's configuration, or a null certificate when
 // openssl failed.
-inline QSslConfiguration ConfiguracaoServidorTeste(const QTemporaryDir& pasta,
-                                                   const QString& nome = QStringLiteral("127.0.0.1"),
-                                                   const QString& alternativo = QStringLiteral("IP:127.0.0.1")) {
+inline QSslConfiguration ConfiguracaoServidorTeste(
+    const QTemporaryDir& pasta, const QString& nome = QStringLiteral("127.0.0.1"),
+    const QString& alternativo = QStringLiteral("IP:127.0.0.1")) {
     const QString chave = pasta.filePath(nome + QStringLiteral("-k.pem"));
     const QString certificado = pasta.filePath(nome + QStringLiteral("-c.pem"));
     QSslConfiguration configuracao = QSslConfiguration::defaultConfiguration();
     if (QProcess::execute(QStringLiteral("openssl"),
                           {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
-                           QStringLiteral("/CN=") + nome, "-addext", QStringLiteral("subjectAltName=") + alternativo,
-                           "-keyout", chave, "-out", certificado}) != 0)
+                           QStringLiteral("/CN=") + nome, "-addext",
+                           QStringLiteral("subjectAltName=") + alternativo, "-keyout", chave,
+                           "-out", certificado}) != 0)
         return configuracao;
     QFile arquivoChave(chave), arquivoCertificado(certificado);
     if (!arquivoChave.open(QIODevice::ReadOnly) || !arquivoCertificado.open(QIODevice::ReadOnly))

@@ -20,7 +20,8 @@
 
 namespace {
 
-const QString kChave = QStringLiteral("0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef");
+const QString kChave =
+    QStringLiteral("0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef");
 const QString kNumero = QStringLiteral("0000123-77.2024.8.26.4101.0001");
 const QString kSegundo = QStringLiteral("0000123-77.2024.8.26.4101.0002");
 
@@ -115,7 +116,8 @@ QByteArray Retorno(const QByteArray& itens, const QByteArray& data = "04/05/2026
            "<env:Envelope xmlns:env=\"http://schemas.xmlsoap.org/soap/envelope/\"><env:Header/><env:Body>"
            "<ns2:enviarMandadoResponse xmlns:ns2=\"http://www.cnj.jus.br/mpws\"><return>"
            "<numeroProtocolo>9876</numeroProtocolo><dataEnvio>" +
-           data + "</dataEnvio>" + itens + "</return></ns2:enviarMandadoResponse></env:Body></env:Envelope>";
+           data + "</dataEnvio>" + itens +
+           "</return></ns2:enviarMandadoResponse></env:Body></env:Envelope>";
 }
 
 QByteArray Falha(const QByteArray& texto) {
@@ -154,8 +156,9 @@ class ClienteBNMP : public AmbienteBNMP {
 
     // bolStatusOperacao|strErro of the last send.
     QString UltimoEnvio() {
-        return Texto(QStringLiteral("select bolStatusOperacao || '|' || coalesce(strErro, '') from tblEnvioBNMP"
-                                    " order by intEnvioId desc limit 1"));
+        return Texto(QStringLiteral(
+            "select bolStatusOperacao || '|' || coalesce(strErro, '') from tblEnvioBNMP"
+            " order by intEnvioId desc limit 1"));
     }
 
     QTemporaryDir pasta;
@@ -169,7 +172,8 @@ TEST(NormalizarTexto, TabelaDoServico) {
         QString esperado;
     };
     const Caso casos[] = {
-        {QStringLiteral("Artigo Nº 155 & §2º"), QStringLiteral("Artigo No. 155 paragrafo paragrafo2o.")},
+        {QStringLiteral("Artigo Nº 155 & §2º"),
+         QStringLiteral("Artigo No. 155 paragrafo paragrafo2o.")},
         {QStringLiteral("Conceição d'Ávila, à ré"), QStringLiteral("Conceicao dAvila, a re")},
         {QStringLiteral("ÉÊÈ ÌÍÎ ÓÕÔ ÚÜ ìíî õôó úü èéêë àáãâ ÀÁÂÃ"),
          QStringLiteral("EEE III OOO UU iii ooo uu eeee aaaa AAAA")},
@@ -186,7 +190,8 @@ TEST(NormalizarTexto, TabelaDoServico) {
         {QStringLiteral(" \t\r\n texto \u0001\u000C"), QStringLiteral("texto")},
         {QStringLiteral("´`'"), QString()},
     };
-    for (const Caso& c : casos) EXPECT_EQ(NormalizarTexto(c.texto), c.esperado) << c.texto.toStdString();
+    for (const Caso& c : casos)
+        EXPECT_EQ(NormalizarTexto(c.texto), c.esperado) << c.texto.toStdString();
 }
 
 TEST(TBNMPResultado, NumeroPreenchidoEErroQueContaComoEnviado) {
@@ -201,11 +206,14 @@ TEST(TBNMPResultado, NumeroPreenchidoEErroQueContaComoEnviado) {
     };
     const Caso casos[] = {
         {QStringLiteral("O mandado informado ja existe na base de dados do CNJ"), QString()},
-        {QStringLiteral("Erro ocorrido no CNJ: O mandado informado ja existe na base de dados do CNJ."), QString()},
+        {QStringLiteral(
+             "Erro ocorrido no CNJ: O mandado informado ja existe na base de dados do CNJ."),
+         QString()},
         // A fault quoting the status operation is a fault.
         {QStringLiteral("Erro ocorrido no CNJ: falha em \"enviarSituacaoMandado\""),
          QStringLiteral("Erro ocorrido no CNJ: falha em \"enviarSituacaoMandado\"")},
-        {QStringLiteral("- Classe CNJ nao informada"), QStringLiteral("- Classe CNJ nao informada")},
+        {QStringLiteral("- Classe CNJ nao informada"),
+         QStringLiteral("- Classe CNJ nao informada")},
     };
     for (const Caso& c : casos) {
         TBNMPResultado r(1, kNumero);
@@ -215,30 +223,34 @@ TEST(TBNMPResultado, NumeroPreenchidoEErroQueContaComoEnviado) {
 }
 
 TEST(MontarFalhaHttp, CodigoETextoSemAVersao) {
-    const QDomDocument falha = MontarFalhaHttp(500, QStringLiteral("http/1.1 500 Internal Server Error"), {});
+    const QDomDocument falha =
+        MontarFalhaHttp(500, QStringLiteral("http/1.1 500 Internal Server Error"), {});
     EXPECT_EQ(falha.toString(2),
-              QStringLiteral("<env:Envelope xmlns:env=\"http://schemas.xmlsoap.org/soap/envelope/\">\n"
-                             "  <env:Header/>\n"
-                             "  <env:Body>\n"
-                             "    <env:Fault xmlns:env=\"http://schemas.xmlsoap.org/soap/envelope/\">\n"
-                             "      <faultcode>500</faultcode>\n"
-                             "      <faultstring>500 Internal Server Error</faultstring>\n"
-                             "      <detail>\n"
-                             "        <ns2:MandadoPrisaoException xmlns:ns2=\"http://www.cnj.jus.br/mpws\">\n"
-                             "          <message>500 Internal Server Error</message>\n"
-                             "        </ns2:MandadoPrisaoException>\n"
-                             "      </detail>\n"
-                             "    </env:Fault>\n"
-                             "  </env:Body>\n"
-                             "</env:Envelope>\n"));
+              QStringLiteral(
+                  "<env:Envelope xmlns:env=\"http://schemas.xmlsoap.org/soap/envelope/\">\n"
+                  "  <env:Header/>\n"
+                  "  <env:Body>\n"
+                  "    <env:Fault xmlns:env=\"http://schemas.xmlsoap.org/soap/envelope/\">\n"
+                  "      <faultcode>500</faultcode>\n"
+                  "      <faultstring>500 Internal Server Error</faultstring>\n"
+                  "      <detail>\n"
+                  "        <ns2:MandadoPrisaoException xmlns:ns2=\"http://www.cnj.jus.br/mpws\">\n"
+                  "          <message>500 Internal Server Error</message>\n"
+                  "        </ns2:MandadoPrisaoException>\n"
+                  "      </detail>\n"
+                  "    </env:Fault>\n"
+                  "  </env:Body>\n"
+                  "</env:Envelope>\n"));
 }
 
 // The request byte for byte; the key on the wire only, "****" in the stored
 // copy; the reply's "recebidos" sends the warrant with its protocol and date.
 TEST_F(ClienteBNMP, RequisicaoDoMandadoByteAByte) {
-    CriarMandado(96401, kNumero, QStringLiteral("N"), QStringLiteral("strPenaImposta = 'Nº 5 & ½'"));
+    CriarMandado(96401, kNumero, QStringLiteral("N"),
+                 QStringLiteral("strPenaImposta = 'Nº 5 & ½'"));
     DiarioFalso servico;
-    servico.Resposta = Retorno("<recebidos><numeroMandado>" + kNumero.toLatin1() + "</numeroMandado></recebidos>");
+    servico.Resposta =
+        Retorno("<recebidos><numeroMandado>" + kNumero.toLatin1() + "</numeroMandado></recebidos>");
     Enviar(servico.Endereco());
     ASSERT_EQ(servico.Pedidos.size(), 1);
     const QByteArray& pedido = servico.Pedidos.first();
@@ -249,17 +261,22 @@ TEST_F(ClienteBNMP, RequisicaoDoMandadoByteAByte) {
 
     EXPECT_TRUE(ultimoErro.isEmpty()) << ultimoErro.toStdString();
     EXPECT_EQ(UltimoEnvio(), QStringLiteral("C|"));
-    EXPECT_EQ(Estado(kNumero), QStringLiteral("E|%1|9876|").arg(Contar(QStringLiteral("select max(intEnvioId) from tblEnvioBNMP"))));
-    EXPECT_EQ(Texto(QStringLiteral("select to_char(dtaEnvio, 'DD/MM/YYYY HH24:MI:SS') from tblMandadoPrisao"
-                                   " where strNumeroMandadoPrisao = '%1'")
+    EXPECT_EQ(Estado(kNumero),
+              QStringLiteral("E|%1|9876|")
+                  .arg(Contar(QStringLiteral("select max(intEnvioId) from tblEnvioBNMP"))));
+    EXPECT_EQ(Texto(QStringLiteral(
+                        "select to_char(dtaEnvio, 'DD/MM/YYYY HH24:MI:SS') from tblMandadoPrisao"
+                        " where strNumeroMandadoPrisao = '%1'")
                         .arg(kNumero)),
               QStringLiteral("04/05/2026 10:11:12"));
     // No stored copy holds the key: the send row, the proxy log, the files.
     EXPECT_EQ(Texto(QStringLiteral("select xmlEnviado from tblEnvioBNMP")).toUtf8(),
               Requisicao(QLatin1String(kChaveMascarada)));
-    EXPECT_TRUE(Texto(QStringLiteral("select xmlComprovanteEnvio from tblEnvioBNMP")).contains(u"<recebidos>"));
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblEnvioBNMP where xmlEnviado || xmlComprovanteEnvio"
-                                    " || coalesce(strErro, '') like '%%%1%%'")
+    EXPECT_TRUE(Texto(QStringLiteral("select xmlComprovanteEnvio from tblEnvioBNMP"))
+                    .contains(u"<recebidos>"));
+    EXPECT_EQ(Contar(QStringLiteral(
+                         "select count(*) from tblEnvioBNMP where xmlEnviado || xmlComprovanteEnvio"
+                         " || coalesce(strErro, '') like '%%%1%%'")
                          .arg(kChave)),
               0);
     for (const QString& arquivo : QDir(configuracao.PastaCache).entryList(QDir::Files)) {
@@ -284,50 +301,60 @@ TEST_F(ClienteBNMP, CadaRetornoNosMandados) {
     const QByteArray n1 = kNumero.toLatin1(), n2 = kSegundo.toLatin1();
     const Caso casos[] = {
         {"recebido e pendente", "200 OK",
-         Retorno("<recebidos><numeroMandado>" + n1 + "</numeroMandado></recebidos><pendencias><numeroMandado>" + n2 +
-                 "</numeroMandado><pendencias>  O 'nome' da mae e obrigatorio  </pendencias></pendencias>"),
+         Retorno(
+             "<recebidos><numeroMandado>" + n1 +
+             "</numeroMandado></recebidos><pendencias><numeroMandado>" + n2 +
+             "</numeroMandado><pendencias>  O 'nome' da mae e obrigatorio  </pendencias></pendencias>"),
          "E|9876|", "N|9876|O nome da mae e obrigatorio", "C|"},
         {"ja existe conta como enviado", "200 OK",
-         Retorno("<pendencias><numeroMandado>" + n1.toLower() +
-                 "</numeroMandado><pendencias>O mandado informado ja existe na base de dados do CNJ</pendencias>"
-                 "</pendencias>"),
+         Retorno(
+             "<pendencias><numeroMandado>" + n1.toLower() +
+             "</numeroMandado><pendencias>O mandado informado ja existe na base de dados do CNJ</pendencias>"
+             "</pendencias>"),
          "E|9876|", "N|0|", "C|"},
         {"classe nao informada", "200 OK",
          Retorno("<pendencias><numeroMandado>" + n2 +
                  "</numeroMandado><pendencias>- Classe nao informada</pendencias></pendencias>"
                  "<recebidos><numeroMandado>outro</numeroMandado></recebidos>"),
          "N|0|", "N|9876|- Classe CNJ nao informada", "C|"},
-        {"falha do servico", "200 OK", Falha("Chave de acesso invalida"), "N|0|Erro ocorrido no CNJ: Chave de acesso invalida",
+        {"falha do servico", "200 OK", Falha("Chave de acesso invalida"),
+         "N|0|Erro ocorrido no CNJ: Chave de acesso invalida",
          "N|0|Erro ocorrido no CNJ: Chave de acesso invalida", "C|"},
         {"falha que cita a operacao", "200 OK", Falha("erro em \"enviarSituacaoMandado\""),
          "N|0|Erro ocorrido no CNJ: erro em \"enviarSituacaoMandado\"",
          "N|0|Erro ocorrido no CNJ: erro em \"enviarSituacaoMandado\"", "C|"},
         {"HTTP 500", "500 Internal Server Error", "<html>erro</html>",
-         "N|0|Erro ocorrido no CNJ: 500 Internal Server Error", "N|0|Erro ocorrido no CNJ: 500 Internal Server Error",
-         "C|"},
-        {"resposta vazia", "200 OK", "", "N|0|Erro ocorrido no CNJ: 200 OK", "N|0|Erro ocorrido no CNJ: 200 OK", "C|"},
+         "N|0|Erro ocorrido no CNJ: 500 Internal Server Error",
+         "N|0|Erro ocorrido no CNJ: 500 Internal Server Error", "C|"},
+        {"resposta vazia", "200 OK", "", "N|0|Erro ocorrido no CNJ: 200 OK",
+         "N|0|Erro ocorrido no CNJ: 200 OK", "C|"},
         {"resposta que nao e XML", "200 OK", "erro interno", "N|0|", "N|0|", "C|*"},
         {"data do envio invalida", "200 OK",
-         Retorno("<recebidos><numeroMandado>" + n1 + "</numeroMandado></recebidos>", "2026-05-04 10:11:12"),
+         Retorno("<recebidos><numeroMandado>" + n1 + "</numeroMandado></recebidos>",
+                 "2026-05-04 10:11:12"),
          "N|0|", "N|0|", "C|*"},
     };
     CriarMandado(96401, kNumero);
     CriarMandado(96402, kSegundo);
     DiarioFalso servico;
     for (const Caso& c : casos) {
-        ExecutarAdmin(QStringLiteral("delete from tblEnvioBNMPMandado; delete from tblEnvioBNMP;"
-                                     " update tblMandadoPrisao set chrEnvio = 'N', strErro = null,"
-                                     " intProtocoloEnvioBNMP = null, intEnvioId = null where intMandadoId > 96400"));
+        ExecutarAdmin(QStringLiteral(
+            "delete from tblEnvioBNMPMandado; delete from tblEnvioBNMP;"
+            " update tblMandadoPrisao set chrEnvio = 'N', strErro = null,"
+            " intProtocoloEnvioBNMP = null, intEnvioId = null where intMandadoId > 96400"));
         servico.Status = c.status;
         servico.Resposta = c.resposta;
         mensagens.Limpar();
         Enviar(servico.Endereco());
-        const auto semEnvio = [](QString estado) { return estado.section(u'|', 0, 0) + u'|' + estado.section(u'|', 2); };
+        const auto semEnvio = [](QString estado) {
+            return estado.section(u'|', 0, 0) + u'|' + estado.section(u'|', 2);
+        };
         EXPECT_EQ(semEnvio(Estado(kNumero)), c.primeiro) << c.rotulo;
         EXPECT_EQ(semEnvio(Estado(kSegundo)), c.segundo) << c.rotulo;
         const QString envio = UltimoEnvio();
         if (c.envio.endsWith(u'*'))
-            EXPECT_TRUE(envio.startsWith(QStringLiteral("C|")) && envio.size() > 2) << c.rotulo << envio.toStdString();
+            EXPECT_TRUE(envio.startsWith(QStringLiteral("C|")) && envio.size() > 2)
+                << c.rotulo << envio.toStdString();
         else
             EXPECT_EQ(envio, c.envio) << c.rotulo;
         // Only a failed call shows its message.
@@ -343,11 +370,13 @@ TEST_F(ClienteBNMP, SituacaoRecusadaContinuaAlterada) {
     servico.Resposta = Falha("Mandado nao encontrado");
     Enviar(servico.Endereco(), true);
     ASSERT_EQ(servico.Pedidos.size(), 1);
-    EXPECT_TRUE(CorpoDe(servico.Pedidos.first())
-                    .contains("<situacoes>\n        <numeroMandado>" + kNumero.toLatin1() +
-                              "</numeroMandado>\n        <numeroProcessoR65>0000123-77.2024.8.26.4101"
-                              "</numeroProcessoR65>\n        <tipoSituacao>AGUARDANDO_CUMPRIMENTO</tipoSituacao>\n"
-                              "      </situacoes>"));
+    EXPECT_TRUE(
+        CorpoDe(servico.Pedidos.first())
+            .contains(
+                "<situacoes>\n        <numeroMandado>" + kNumero.toLatin1() +
+                "</numeroMandado>\n        <numeroProcessoR65>0000123-77.2024.8.26.4101"
+                "</numeroProcessoR65>\n        <tipoSituacao>AGUARDANDO_CUMPRIMENTO</tipoSituacao>\n"
+                "      </situacoes>"));
     EXPECT_EQ(Estado(kNumero).section(u'|', 0, 0) + Estado(kNumero).section(u'|', 3),
               QStringLiteral("RErro ocorrido no CNJ: Mandado nao encontrado"));
 }
@@ -369,10 +398,12 @@ TEST_F(ClienteBNMP, LoteVazioLevaSoAChave) {
 // even a request.
 TEST_F(ClienteBNMP, EnvioRecenteDoTipoPulaSemPedido) {
     CriarMandado(96401, kNumero);
-    ExecutarAdmin(QStringLiteral("insert into tblEnvioBNMP (intMunicipioComarcaId, bolStatusOperacao, strTipoEnvio,"
-                                 " dtaInicio) values (2101, 'C', 'M', localtimestamp - interval '2 minutes')"));
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblEnvioBNMP (intMunicipioComarcaId, bolStatusOperacao, strTipoEnvio,"
+        " dtaInicio) values (2101, 'C', 'M', localtimestamp - interval '2 minutes')"));
     DiarioFalso servico;
-    servico.Resposta = Retorno("<recebidos><numeroMandado>" + kNumero.toLatin1() + "</numeroMandado></recebidos>");
+    servico.Resposta =
+        Retorno("<recebidos><numeroMandado>" + kNumero.toLatin1() + "</numeroMandado></recebidos>");
     Enviar(servico.Endereco());
     EXPECT_TRUE(servico.Pedidos.isEmpty());
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblEnvioBNMP")), 1);
@@ -386,8 +417,8 @@ TEST_F(ClienteBNMP, HttpsRecusadoOuSilencioDeixaOsMandados) {
     CriarMandado(96401, kNumero);
     QTemporaryDir certificados;
     const QSslConfiguration certo = ConfiguracaoServidorTeste(certificados);
-    const QSslConfiguration outroNome =
-        ConfiguracaoServidorTeste(certificados, QStringLiteral("outro.host"), QStringLiteral("DNS:outro.host"));
+    const QSslConfiguration outroNome = ConfiguracaoServidorTeste(
+        certificados, QStringLiteral("outro.host"), QStringLiteral("DNS:outro.host"));
     ASSERT_FALSE(certo.localCertificate().isNull());
     ASSERT_FALSE(outroNome.localCertificate().isNull());
     const QByteArray recebido =
@@ -411,7 +442,8 @@ TEST_F(ClienteBNMP, HttpsRecusadoOuSilencioDeixaOsMandados) {
         servico.Resposta = recebido;
         servico.Silencioso = c.silencioso;
         std::unique_ptr<ConfiancaTeste> confianca;
-        if (c.confiavel) confianca = std::make_unique<ConfiancaTeste>(c.servidor->localCertificate());
+        if (c.confiavel)
+            confianca = std::make_unique<ConfiancaTeste>(c.servidor->localCertificate());
         mensagens.Limpar();
         Enviar(servico.Endereco("https"), false, 400);
         EXPECT_EQ(Estado(kNumero).left(2), QStringLiteral("N|")) << c.rotulo;
@@ -437,14 +469,16 @@ TEST_F(ClienteBNMP, EnvioDaPartidaPedeChaveSoDoDono) {
     CriarMandado(96401, kNumero);
     CriarMandado(96402, kSegundo, QStringLiteral("R"));
     DiarioFalso servico;
-    servico.Resposta = Retorno("<recebidos><numeroMandado>" + kNumero.toLatin1() + "</numeroMandado></recebidos>");
+    servico.Resposta =
+        Retorno("<recebidos><numeroMandado>" + kNumero.toLatin1() + "</numeroMandado></recebidos>");
     configuracao.ArquivoChave = pasta.filePath(QStringLiteral("chave"));
     QFile chave(configuracao.ArquivoChave);
     ASSERT_TRUE(chave.open(QIODevice::WriteOnly));
     chave.write(kChave.toLatin1() + '\n');
     chave.close();
 
-    ASSERT_TRUE(chave.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    ASSERT_TRUE(chave.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                     QFileDevice::ReadGroup));
     EXPECT_FALSE(EnviarMandadosBNMP(sessao->Conexao, kComarca, servico.Endereco(), configuracao));
     EXPECT_FALSE(EnviarMandadosBNMP(sessao->Conexao, kComarca, QString(), configuracao));
     EXPECT_TRUE(servico.Pedidos.isEmpty());
@@ -455,8 +489,9 @@ TEST_F(ClienteBNMP, EnvioDaPartidaPedeChaveSoDoDono) {
     ASSERT_EQ(servico.Pedidos.size(), 2);
     EXPECT_TRUE(CorpoDe(servico.Pedidos[0]).contains("<mpws:enviarMandado>"));
     EXPECT_TRUE(CorpoDe(servico.Pedidos[1]).contains("<mpws:enviarSituacaoMandado>"));
-    EXPECT_EQ(Texto(QStringLiteral("select string_agg(strTipoEnvio || bolStatusOperacao, ',' order by intEnvioId)"
-                                   " from tblEnvioBNMP")),
+    EXPECT_EQ(Texto(QStringLiteral(
+                  "select string_agg(strTipoEnvio || bolStatusOperacao, ',' order by intEnvioId)"
+                  " from tblEnvioBNMP")),
               QStringLiteral("MC,SC"));
     EXPECT_EQ(Estado(kNumero).left(2), QStringLiteral("E|"));
 }
@@ -470,16 +505,19 @@ TEST_F(ClienteBNMP, ProxyDoCacheDaComarcaOuPadrao) {
         TBNMPUpt cliente(sessao->Conexao, configuracao);
         cliente.SetComarca(kComarca);
         ASSERT_EQ(mensagens.registros.size(), 1);
-        EXPECT_EQ(mensagens.registros[0].texto,
-                  QStringLiteral("Processo de envio de dados ao CNJ/BNMP prejudicado por falta de informações do "
-                                 "proxy.\nInforme o erro ao suporte do LumoraPG para resolução do problema.\n\n"
-                                 "Tentativa realizada para o proxy: ''"));
+        EXPECT_EQ(
+            mensagens.registros[0].texto,
+            QStringLiteral(
+                "Processo de envio de dados ao CNJ/BNMP prejudicado por falta de informações do "
+                "proxy.\nInforme o erro ao suporte do LumoraPG para resolução do problema.\n\n"
+                "Tentativa realizada para o proxy: ''"));
         EXPECT_EQ(cliente.Proxy().hostName(), QStringLiteral("proxy.padrao"));
         EXPECT_EQ(cliente.Proxy().port(), 3128);
     }
     {
         mensagens.Limpar();
-        ExecutarAdmin(QStringLiteral("update tblConfig set strProxy = 'proxy.comarca', intProxyPorta = 8080"));
+        ExecutarAdmin(QStringLiteral(
+            "update tblConfig set strProxy = 'proxy.comarca', intProxyPorta = 8080"));
         TBNMPUpt cliente(sessao->Conexao, configuracao);
         cliente.SetComarca(kComarca);
         EXPECT_TRUE(mensagens.registros.isEmpty());
@@ -492,7 +530,8 @@ TEST_F(ClienteBNMP, ProxyDoCacheDaComarcaOuPadrao) {
         TBNMPUpt cliente(sessao->Conexao, configuracao);
         cliente.SetComarca(kComarca);
         EXPECT_EQ(cliente.Proxy().hostName(), QStringLiteral("proxy.comarca"));
-        EXPECT_TRUE(cliente.LogProxy().contains(QStringLiteral("Proxy já existe nas configurações")));
+        EXPECT_TRUE(
+            cliente.LogProxy().contains(QStringLiteral("Proxy já existe nas configurações")));
     }
 }
 

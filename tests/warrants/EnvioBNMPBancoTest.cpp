@@ -27,7 +27,8 @@ Abertura Abrir(Conexao& conexao, const char* tipo, int comarca = 2101) {
     q.ParamByName("c") = comarca;
     q.ParamByName("t") = QString::fromLatin1(tipo);
     q.Open();
-    return {q.FieldByName("intEnvioId").AsInteger(), q.FieldByName("intEnvioOcupadoId").AsInteger()};
+    return {q.FieldByName("intEnvioId").AsInteger(),
+            q.FieldByName("intEnvioOcupadoId").AsInteger()};
 }
 
 QStringList Selecionar(Conexao& conexao, const QString& funcao, int envio, int quantidade = 20) {
@@ -40,7 +41,8 @@ QStringList Selecionar(Conexao& conexao, const QString& funcao, int envio, int q
     return numeros;
 }
 
-void Retorno(Conexao& conexao, int envio, const QString& numero, const QString& erro, qint64 protocolo = 77) {
+void Retorno(Conexao& conexao, int envio, const QString& numero, const QString& erro,
+             qint64 protocolo = 77) {
     Query q(conexao, QStringLiteral("select fnBNMPRetornoMandado(:e, :n, :erro, :p, :d)"));
     q.ParamByName("e") = envio;
     q.ParamByName("n") = numero;
@@ -68,39 +70,40 @@ TEST_F(EnvioBNMPBanco, JanelaDoBloqueioPorTipoEComarca) {
         bool abre;
     };
     const Caso casos[] = {
-        {"P", 2, false},
-        {"C", 2, false},
-        {"P", 4, false},
-        {"P", 7, true},
-        {"C", 7, true},
-        {"C", 5, true},
+        {"P", 2, false}, {"C", 2, false}, {"P", 4, false},
+        {"P", 7, true},  {"C", 7, true},  {"C", 5, true},
     };
     EntrarComoPapel(QStringLiteral("rolConsulta"));
     for (const Caso& c : casos) {
-        const QString rotulo = QStringLiteral("%1 %2 min").arg(QLatin1String(c.status)).arg(c.minutos);
-        ExecutarAdmin(QStringLiteral("delete from tblEnvioBNMP;"
-                                     " insert into tblEnvioBNMP (intMunicipioComarcaId, bolStatusOperacao,"
-                                     " strTipoEnvio, dtaInicio) values (2101, '%1', 'M',"
-                                     " date_trunc('minute', localtimestamp) - interval '%2 minutes')")
-                          .arg(QLatin1String(c.status))
-                          .arg(c.minutos));
+        const QString rotulo =
+            QStringLiteral("%1 %2 min").arg(QLatin1String(c.status)).arg(c.minutos);
+        ExecutarAdmin(
+            QStringLiteral("delete from tblEnvioBNMP;"
+                           " insert into tblEnvioBNMP (intMunicipioComarcaId, bolStatusOperacao,"
+                           " strTipoEnvio, dtaInicio) values (2101, '%1', 'M',"
+                           " date_trunc('minute', localtimestamp) - interval '%2 minutes')")
+                .arg(QLatin1String(c.status))
+                .arg(c.minutos));
         const int antigo = Contar(QStringLiteral("select max(intEnvioId) from tblEnvioBNMP"));
         const Abertura m = Abrir(sessao->Conexao, "M");
         if (c.abre) {
             EXPECT_GT(m.envio, antigo) << rotulo.toStdString();
             EXPECT_EQ(m.ocupado, 0) << rotulo.toStdString();
-            EXPECT_EQ(Texto(QStringLiteral("select bolStatusOperacao from tblEnvioBNMP where intEnvioId = %1")
+            EXPECT_EQ(Texto(QStringLiteral(
+                                "select bolStatusOperacao from tblEnvioBNMP where intEnvioId = %1")
                                 .arg(antigo)),
                       QStringLiteral("C"))
                 << rotulo.toStdString();
-            EXPECT_EQ(Texto(QStringLiteral("select bolStatusOperacao || strTipoEnvio from tblEnvioBNMP"
-                                           " where intEnvioId = %1")
-                                .arg(m.envio)),
-                      QStringLiteral("PM"));
+            EXPECT_EQ(
+                Texto(QStringLiteral("select bolStatusOperacao || strTipoEnvio from tblEnvioBNMP"
+                                     " where intEnvioId = %1")
+                          .arg(m.envio)),
+                QStringLiteral("PM"));
         } else {
             EXPECT_EQ(m.envio, 0) << rotulo.toStdString();
             EXPECT_EQ(m.ocupado, antigo) << rotulo.toStdString();
-            EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblEnvioBNMP")), 1) << rotulo.toStdString();
+            EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblEnvioBNMP")), 1)
+                << rotulo.toStdString();
             EXPECT_EQ(Texto(QStringLiteral("select bolStatusOperacao from tblEnvioBNMP")),
                       QLatin1String(c.status));
         }
@@ -149,31 +152,38 @@ TEST_F(EnvioBNMPBanco, SelecaoDeMandadosFiltraERegistra) {
         {96402, "0000123-77.2024.8.26.4101.01.0002-01", "N", "strErro = 'pendente'", true},
         {96403, "0000123-77.2024.8.26.4101.01.0003-01", "E", "", false},
         {96404, "0000123-77.2024.8.26.4101.01.0004-01", "R", "", false},
-        {96405, "0000123-77.2024.8.26.4101.01.0005-01", "N", "intTipoSituacaoMandadoPrisaoId = 2", false},
-        {96406, "0000123-77.2024.8.26.4101.01.0006-01", "N", "intAssuntoCNJDelitoPrincipalId = null", false},
+        {96405, "0000123-77.2024.8.26.4101.01.0005-01", "N", "intTipoSituacaoMandadoPrisaoId = 2",
+         false},
+        {96406, "0000123-77.2024.8.26.4101.01.0006-01", "N",
+         "intAssuntoCNJDelitoPrincipalId = null", false},
         {96407, "0000123-77.2024.8.26.4101.01.0007-01", "N", "intJuizId = null", false},
     };
-    ExecutarAdmin(QStringLiteral("insert into tblAssuntoCNJ (intAssuntoCNJId, strAssuntoCNJ, bolFolha)"
-                                 " values (90000, 'Sem assunto', 'S') on conflict do nothing"));
+    ExecutarAdmin(
+        QStringLiteral("insert into tblAssuntoCNJ (intAssuntoCNJId, strAssuntoCNJ, bolFolha)"
+                       " values (90000, 'Sem assunto', 'S') on conflict do nothing"));
     QStringList esperados;
     for (const Caso& c : casos) {
-        CriarMandado(c.mandado, QLatin1String(c.numero), QLatin1String(c.envio), QLatin1String(c.extra));
+        CriarMandado(c.mandado, QLatin1String(c.numero), QLatin1String(c.envio),
+                     QLatin1String(c.extra));
         if (c.selecionado) esperados << QLatin1String(c.numero);
     }
     CriarMandado(96408, QStringLiteral("0000123-77.2024.8.26.4101.01.0008-01"), QStringLiteral("N"),
                  QStringLiteral("intAssuntoCNJDelitoPrincipalId = 90000"));
     // A case outside the national competences.
-    ExecutarAdmin(QStringLiteral("update tblProcesso set intCompetenciaId = 2 where intProcessoId = 127"));
+    ExecutarAdmin(
+        QStringLiteral("update tblProcesso set intCompetenciaId = 2 where intProcessoId = 127"));
     CriarMandado(96409, QStringLiteral("0000127-00.2024.8.26.4101.01.0001-01"), QStringLiteral("N"),
                  QStringLiteral("intProcessoParteId = 9"), 127);
 
     EntrarComoPapel(QStringLiteral("rolMagistrado"));
     // Another district's send takes nothing of this one.
     const int outra = Abrir(sessao->Conexao, "M", 2110).envio;
-    EXPECT_TRUE(Selecionar(sessao->Conexao, QStringLiteral("fnBNMPSelecionarMandados"), outra).isEmpty());
+    EXPECT_TRUE(
+        Selecionar(sessao->Conexao, QStringLiteral("fnBNMPSelecionarMandados"), outra).isEmpty());
 
     const int envio = Abrir(sessao->Conexao, "M").envio;
-    EXPECT_EQ(Selecionar(sessao->Conexao, QStringLiteral("fnBNMPSelecionarMandados"), envio), esperados);
+    EXPECT_EQ(Selecionar(sessao->Conexao, QStringLiteral("fnBNMPSelecionarMandados"), envio),
+              esperados);
     EXPECT_EQ(Texto(QStringLiteral("select string_agg(strNumeroMandadoPrisao, ',' order by 1)"
                                    " from tblEnvioBNMPMandado where intEnvioId = %1")
                         .arg(envio)),
@@ -190,28 +200,35 @@ TEST_F(EnvioBNMPBanco, SelecaoDeMandadosFiltraERegistra) {
     const int situacoes = Abrir(sessao->Conexao, "S").envio;
     EXPECT_EQ(Selecionar(sessao->Conexao, QStringLiteral("fnBNMPSelecionarSituacoes"), situacoes),
               QStringList{QString::fromLatin1(casos[3].numero)});
-    EXPECT_THROW(Selecionar(sessao->Conexao, QStringLiteral("fnBNMPSelecionarMandados"), situacoes), std::exception);
+    EXPECT_THROW(Selecionar(sessao->Conexao, QStringLiteral("fnBNMPSelecionarMandados"), situacoes),
+                 std::exception);
     Executar(sessao->Conexao, QStringLiteral("select fnBNMPFecharEnvio(%1, null)").arg(lote));
-    EXPECT_THROW(Selecionar(sessao->Conexao, QStringLiteral("fnBNMPSelecionarMandados"), lote), std::exception);
+    EXPECT_THROW(Selecionar(sessao->Conexao, QStringLiteral("fnBNMPSelecionarMandados"), lote),
+                 std::exception);
 }
 
 // The case's other subjects go each once, however many warrants the case
 // has, at most ten, in their order.
 TEST_F(EnvioBNMPBanco, AssuntosDoProcessoDistintosEAteDez) {
     CriarMandado(96401, kNumero);
-    CriarMandado(96402, QStringLiteral("0000123-77.2024.8.26.4101.01.0002-01"), QStringLiteral("E"));
+    CriarMandado(96402, QStringLiteral("0000123-77.2024.8.26.4101.01.0002-01"),
+                 QStringLiteral("E"));
     ExecutarAdmin(QStringLiteral(
         "insert into tblProcessoAssunto (intProcessoId, intMunicipioComarcaId, intAssuntoId, intOrdem)"
         " select 123, 2101, a.intAssuntoCNJId, 10 + row_number() over (order by a.intAssuntoCNJId)"
         " from tblAssuntoCNJ a where a.intAssuntoCNJId not in (10431, 10433)"
         " order by a.intAssuntoCNJId limit 10"));
-    ASSERT_EQ(Contar(QStringLiteral("select count(*) from tblProcessoAssunto where intProcessoId = 123")), 12);
+    ASSERT_EQ(
+        Contar(QStringLiteral("select count(*) from tblProcessoAssunto where intProcessoId = 123")),
+        12);
     EntrarComoPapel(QStringLiteral("rolCartorio"));
     const int envio = Abrir(sessao->Conexao, "M").envio;
-    Query q(sessao->Conexao,
-            QStringLiteral("select array_length(assuntos, 1) as n, assuntos[1] as primeiro, assuntos[2] as segundo,"
-                           " (select count(distinct x) from unnest(assuntos) x) as distintos"
-                           " from fnBNMPSelecionarMandados(:e, 20)"));
+    Query q(
+        sessao->Conexao,
+        QStringLiteral(
+            "select array_length(assuntos, 1) as n, assuntos[1] as primeiro, assuntos[2] as segundo,"
+            " (select count(distinct x) from unnest(assuntos) x) as distintos"
+            " from fnBNMPSelecionarMandados(:e, 20)"));
     q.ParamByName("e") = envio;
     q.Open();
     ASSERT_EQ(q.RecordCount(), 1);
@@ -234,7 +251,8 @@ TEST_F(EnvioBNMPBanco, RetornoSoParaMandadoDoEnvioAberto) {
     EntrarComoPapel(QStringLiteral("rolCentralMandados"));
     const int envio = Abrir(sessao->Conexao, "M").envio;
     // A batch of one takes one of the two warrants; the other waits.
-    const QStringList lote = Selecionar(sessao->Conexao, QStringLiteral("fnBNMPSelecionarMandados"), envio, 1);
+    const QStringList lote =
+        Selecionar(sessao->Conexao, QStringLiteral("fnBNMPSelecionarMandados"), envio, 1);
     ASSERT_EQ(lote.size(), 1);
     const QString tomado = lote.first();
     const QString naoTomado = tomado == kNumero ? segundo : kNumero;
@@ -246,8 +264,9 @@ TEST_F(EnvioBNMPBanco, RetornoSoParaMandadoDoEnvioAberto) {
     ASSERT_EQ(tomado.left(30), naoTomado.left(30));
     Retorno(sessao->Conexao, envio, tomado.toLower(), QString());
     EXPECT_EQ(Estado(tomado), QStringLiteral("E|%1|77|").arg(envio));
-    EXPECT_EQ(Texto(QStringLiteral("select to_char(dtaEnvio, 'DD/MM/YYYY HH24:MI:SS.US') from tblMandadoPrisao"
-                                   " where strNumeroMandadoPrisao = '%1'")
+    EXPECT_EQ(Texto(QStringLiteral(
+                        "select to_char(dtaEnvio, 'DD/MM/YYYY HH24:MI:SS.US') from tblMandadoPrisao"
+                        " where strNumeroMandadoPrisao = '%1'")
                         .arg(tomado)),
               QStringLiteral("04/05/2026 10:11:12.000000"));
     Retorno(sessao->Conexao, envio, tomado, QStringLiteral("  - Classe CNJ nao informada "), 0);
@@ -257,7 +276,8 @@ TEST_F(EnvioBNMPBanco, RetornoSoParaMandadoDoEnvioAberto) {
     ASSERT_EQ(Selecionar(sessao->Conexao, QStringLiteral("fnBNMPSelecionarSituacoes"), situacao),
               QStringList{alterado});
     Retorno(sessao->Conexao, situacao, alterado, QStringLiteral("Erro ocorrido no CNJ: falha"));
-    EXPECT_EQ(Estado(alterado), QStringLiteral("R|%1|77|Erro ocorrido no CNJ: falha").arg(situacao));
+    EXPECT_EQ(Estado(alterado),
+              QStringLiteral("R|%1|77|Erro ocorrido no CNJ: falha").arg(situacao));
     Retorno(sessao->Conexao, situacao, alterado, QString());
     EXPECT_EQ(Estado(alterado), QStringLiteral("E|%1|77|").arg(situacao));
 
@@ -265,9 +285,11 @@ TEST_F(EnvioBNMPBanco, RetornoSoParaMandadoDoEnvioAberto) {
     Executar(sessao->Conexao, QStringLiteral("select fnBNMPFecharEnvio(%1, 'acabou')").arg(envio));
     EXPECT_THROW(Retorno(sessao->Conexao, envio, tomado, QString()), std::exception);
     EXPECT_EQ(Estado(tomado), QStringLiteral("N|%1|0|- Classe CNJ nao informada").arg(envio));
-    EXPECT_EQ(Texto(QStringLiteral("select bolStatusOperacao || strErro from tblEnvioBNMP where intEnvioId = %1")
-                        .arg(envio)),
-              QStringLiteral("Cacabou"));
+    EXPECT_EQ(
+        Texto(QStringLiteral(
+                  "select bolStatusOperacao || strErro from tblEnvioBNMP where intEnvioId = %1")
+                  .arg(envio)),
+        QStringLiteral("Cacabou"));
 }
 
 // The stored request holds the key masked; one that holds it in clear is
@@ -281,9 +303,12 @@ TEST_F(EnvioBNMPBanco, DocumentoGravadoNuncaTemAChave) {
         q.ParamByName("x") = xml;
         q.Open();
     };
-    EXPECT_THROW(gravar(QStringLiteral("<a><chaveAcesso>%1</chaveAcesso></a>").arg(QString(64, u'a'))),
-                 std::exception);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblEnvioBNMP where xmlEnviado is not null")), 0);
+    EXPECT_THROW(
+        gravar(QStringLiteral("<a><chaveAcesso>%1</chaveAcesso></a>").arg(QString(64, u'a'))),
+        std::exception);
+    EXPECT_EQ(
+        Contar(QStringLiteral("select count(*) from tblEnvioBNMP where xmlEnviado is not null")),
+        0);
     gravar(QStringLiteral("<a><chaveAcesso>****</chaveAcesso></a>"));
     EXPECT_EQ(Texto(QStringLiteral("select xmlEnviado || xmlComprovanteEnvio from tblEnvioBNMP")),
               QStringLiteral("<a><chaveAcesso>****</chaveAcesso></a><r/>"));

@@ -34,7 +34,8 @@ void Escolher(TwwDBLookupCombo* lista, const QString& valor) {
             emit lista->activated(i);
             return;
         }
-    ADD_FAILURE() << "sem a linha " << valor.toStdString() << " em " << lista->objectName().toStdString();
+    ADD_FAILURE() << "sem a linha " << valor.toStdString() << " em "
+                  << lista->objectName().toStdString();
 }
 
 const OrigemMandadoPrisao kCaso123{123, 1, QStringLiteral("0000123-77.2024.8.26.4101")};
@@ -47,7 +48,8 @@ class FormInformacoesMandadoPrisaoTest : public AmbienteBNMP {
         EntrarComoPapel(QStringLiteral("rolCartorio"));
     }
 
-    std::unique_ptr<TFormInformacoesMandadoPrisao> Abrir(const OrigemMandadoPrisao& origem = kCaso123) {
+    std::unique_ptr<TFormInformacoesMandadoPrisao> Abrir(
+        const OrigemMandadoPrisao& origem = kCaso123) {
         auto form = std::make_unique<TFormInformacoesMandadoPrisao>(janela.get(), origem);
         return form;
     }
@@ -82,10 +84,12 @@ TEST_F(FormInformacoesMandadoPrisaoTest, NumeroSegueAMaiorSequenciaDoProcesso) {
     };
     int mandado = 96410;
     for (const Caso& c : casos) {
-        ExecutarAdmin(QStringLiteral("delete from tblMandadoPrisao where intMandadoId between 96410 and 96499;"
-                                     " delete from tblMandado where intMandadoId between 96410 and 96499"));
+        ExecutarAdmin(QStringLiteral(
+            "delete from tblMandadoPrisao where intMandadoId between 96410 and 96499;"
+            " delete from tblMandado where intMandadoId between 96410 and 96499"));
         for (int s : c.sequencias)
-            CriarMandado(++mandado, NumeroMandadoPrisao(kCaso123.NumeroUnico, s), QStringLiteral("E"));
+            CriarMandado(++mandado, NumeroMandadoPrisao(kCaso123.NumeroUnico, s),
+                         QStringLiteral("E"));
         auto f = Abrir();
         f->FormShow();
         for (QLabel* rotulo : f->lblNumero) EXPECT_EQ(rotulo->text(), c.esperado);
@@ -115,7 +119,8 @@ TEST_F(FormInformacoesMandadoPrisaoTest, OkVerificaEDevolveOsValores) {
     ASSERT_EQ(mensagens.registros.size(), 1);
     EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Informacao);
     EXPECT_EQ(mensagens.registros[0].texto,
-              QStringLiteral("A data de validade não pode ser menor ou igual à data de hoje (") + hoje + u')');
+              QStringLiteral("A data de validade não pode ser menor ou igual à data de hoje (") +
+                  hoje + u')');
     EXPECT_EQ(f->pgInformacoes->currentIndex(), 0);
     EXPECT_FALSE(f->Confirmado);
 
@@ -125,7 +130,8 @@ TEST_F(FormInformacoesMandadoPrisaoTest, OkVerificaEDevolveOsValores) {
     f->btnOkClick();
     ASSERT_EQ(mensagens.registros.size(), 1);
     EXPECT_EQ(mensagens.registros[0].texto,
-              QStringLiteral("A data do delito não pode ser maior do que a data de hoje (") + hoje + u')');
+              QStringLiteral("A data do delito não pode ser maior do que a data de hoje (") + hoje +
+                  u')');
 
     mensagens.Limpar();
     f->dtaDelito->SetDate(Hoje().startOfDay());
@@ -133,7 +139,8 @@ TEST_F(FormInformacoesMandadoPrisaoTest, OkVerificaEDevolveOsValores) {
     f->intPrazoPrisao->setText(QStringLiteral("123456"));
     f->btnOkClick();
     ASSERT_EQ(mensagens.registros.size(), 1);
-    EXPECT_EQ(mensagens.registros[0].texto, QStringLiteral("Prazo da prisão inválido. Não pode exceder 5 dígitos."));
+    EXPECT_EQ(mensagens.registros[0].texto,
+              QStringLiteral("Prazo da prisão inválido. Não pode exceder 5 dígitos."));
     EXPECT_EQ(f->pgInformacoes->currentIndex(), 1);
 
     mensagens.Limpar();
@@ -141,8 +148,10 @@ TEST_F(FormInformacoesMandadoPrisaoTest, OkVerificaEDevolveOsValores) {
     f->intTipoSituacaoMandadoPrisaoId->SetLookupValue(QStringLiteral("2"));
     f->btnOkClick();
     ASSERT_EQ(mensagens.registros.size(), 1);
-    EXPECT_EQ(mensagens.registros[0].texto,
-              QStringLiteral("A situação \"revogado\" não é permitida para mandados ainda não enviados do BNMP."));
+    EXPECT_EQ(
+        mensagens.registros[0].texto,
+        QStringLiteral(
+            "A situação \"revogado\" não é permitida para mandados ainda não enviados do BNMP."));
     EXPECT_EQ(f->pgInformacoes->currentIndex(), 0);
 
     mensagens.Limpar();
@@ -176,18 +185,21 @@ TEST_F(FormInformacoesMandadoPrisaoTest, MandadoEnviadoSoMudaASituacao) {
     EXPECT_EQ(f->lblSituacaoEnvio->text(), QStringLiteral("Mandado já enviado"));
     EXPECT_TRUE(f->intTipoSituacaoMandadoPrisaoId->isEnabled());
     for (QWidget* w : std::initializer_list<QWidget*>{
-             f->intAssuntoCNJId, f->dtaValidade, f->dtaDelito, f->bolRecapturado, f->strSinteseDecisao,
-             f->strNumeroMandadoPrisaoAnterior, f->intJuizId, f->intTipoProcedimentoOrigemId,
-             f->strNumeroProcedimentoOrigem, f->strNomeProcedimentoOrigem, f->intTipoPrisaoid, f->intPrazoPrisao,
-             f->numValorFianca, f->strPenaImposta, f->strRegimeCumprimentoPena, f->intProcessoParteId, f->btn3})
+             f->intAssuntoCNJId, f->dtaValidade, f->dtaDelito, f->bolRecapturado,
+             f->strSinteseDecisao, f->strNumeroMandadoPrisaoAnterior, f->intJuizId,
+             f->intTipoProcedimentoOrigemId, f->strNumeroProcedimentoOrigem,
+             f->strNomeProcedimentoOrigem, f->intTipoPrisaoid, f->intPrazoPrisao, f->numValorFianca,
+             f->strPenaImposta, f->strRegimeCumprimentoPena, f->intProcessoParteId, f->btn3})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     for (QLabel* rotulo : f->lblNumero) EXPECT_EQ(rotulo->text(), d.Numero);
 
     EXPECT_TRUE(f->btnVerErros->isVisibleTo(f.get()));
     f->btnVerErrosClick();
     ASSERT_EQ(mensagens.registros.size(), 1);
-    EXPECT_EQ(mensagens.registros[0].texto,
-              QStringLiteral("Erros detectados ao enviar esse mandado de prisão:\n\n- Classe CNJ nao informada"));
+    EXPECT_EQ(
+        mensagens.registros[0].texto,
+        QStringLiteral(
+            "Erros detectados ao enviar esse mandado de prisão:\n\n- Classe CNJ nao informada"));
 
     mensagens.Limpar();
     f->intTipoSituacaoMandadoPrisaoId->SetLookupValue(QStringLiteral("2"));
@@ -205,20 +217,24 @@ TEST_F(FormInformacoesMandadoPrisaoTest, ParteSemNenhumDado) {
     EXPECT_EQ(fisica->grdDocumentos->rowCount(), 2);
     EXPECT_EQ(fisica->grdDocumentos->item(0, 1)->text(), QStringLiteral("52998224725"));
 
-    ExecutarAdmin(QStringLiteral("update tblProcesso set intCompetenciaId = 1 where intProcessoId = 8601"));
+    ExecutarAdmin(
+        QStringLiteral("update tblProcesso set intCompetenciaId = 1 where intProcessoId = 8601"));
     auto f = Abrir({8601, 30, QStringLiteral("0000601-61.2025.8.26.4130")});
     f->FormShow();
     Preencher(*f);
-    const QString juridica = Valor(QStringLiteral("select intProcessoParteId from tblProcessoParte"
-                                                  " where intProcessoId = 8601 and intParteId = 9601"))
-                                 .toString();
+    const QString juridica =
+        Valor(QStringLiteral("select intProcessoParteId from tblProcessoParte"
+                             " where intProcessoId = 8601 and intParteId = 9601"))
+            .toString();
     Escolher(f->intProcessoParteId, juridica);
     EXPECT_EQ(f->grdDocumentos->rowCount(), 0);
     f->btnOkClick();
     ASSERT_EQ(mensagens.registros.size(), 1);
-    EXPECT_EQ(mensagens.registros[0].texto,
-              QStringLiteral("A parte deve ter pelo menos um dado informado.\nPor favor, atualize o cadastro da parte "
-                             "selecionada."));
+    EXPECT_EQ(
+        mensagens.registros[0].texto,
+        QStringLiteral(
+            "A parte deve ter pelo menos um dado informado.\nPor favor, atualize o cadastro da parte "
+            "selecionada."));
     EXPECT_EQ(f->pgInformacoes->currentIndex(), 2);
     EXPECT_FALSE(f->Confirmado);
 }

@@ -33,11 +33,12 @@ TEST(InformacoesMandadoPrisaoRegras, CadaRecusaNaOrdem) {
         std::optional<Recusa> esperado;
     };
     const auto erro = [](const char* texto, int aba, const char* controle) {
-        return std::optional<Recusa>(
-            Recusa{QString::fromUtf8(texto), TipoMensagem::Erro, aba, QString::fromLatin1(controle)});
+        return std::optional<Recusa>(Recusa{QString::fromUtf8(texto), TipoMensagem::Erro, aba,
+                                            QString::fromLatin1(controle)});
     };
     const auto info = [](const QString& texto, int aba, const char* controle) {
-        return std::optional<Recusa>(Recusa{texto, TipoMensagem::Informacao, aba, QString::fromLatin1(controle)});
+        return std::optional<Recusa>(
+            Recusa{texto, TipoMensagem::Informacao, aba, QString::fromLatin1(controle)});
     };
     const Caso casos[] = {
         {"valido", [](auto&) {}, std::nullopt},
@@ -46,33 +47,43 @@ TEST(InformacoesMandadoPrisaoRegras, CadaRecusaNaOrdem) {
              d.SituacaoId = 0;
              d.AssuntoId = 0;
          },
-         erro("A situação do mandado de prisão deve ser informada.", 0, "intTipoSituacaoMandadoPrisaoId")},
-        {"sem assunto", [](auto& d) { d.AssuntoId = 0; }, erro("O assunto deve ser informado.", 0, "intAssuntoCNJId")},
+         erro("A situação do mandado de prisão deve ser informada.", 0,
+              "intTipoSituacaoMandadoPrisaoId")},
+        {"sem assunto", [](auto& d) { d.AssuntoId = 0; },
+         erro("O assunto deve ser informado.", 0, "intAssuntoCNJId")},
         {"sem validade", [](auto& d) { d.Validade = {}; },
          erro("A data de validade deve ser preenchida.", 0, "dtaValidade")},
-        {"sem delito", [](auto& d) { d.Delito = {}; }, erro("A data do delito deve ser preenchida.", 0, "dtaDelito")},
+        {"sem delito", [](auto& d) { d.Delito = {}; },
+         erro("A data do delito deve ser preenchida.", 0, "dtaDelito")},
         {"validade hoje", [](auto& d) { d.Validade = kHoje; },
-         info(QStringLiteral("A data de validade não pode ser menor ou igual à data de hoje (10/06/2026)"), 0,
-              "dtaValidade")},
+         info(QStringLiteral(
+                  "A data de validade não pode ser menor ou igual à data de hoje (10/06/2026)"),
+              0, "dtaValidade")},
         {"validade ontem", [](auto& d) { d.Validade = kHoje.addDays(-1); },
-         info(QStringLiteral("A data de validade não pode ser menor ou igual à data de hoje (10/06/2026)"), 0,
-              "dtaValidade")},
+         info(QStringLiteral(
+                  "A data de validade não pode ser menor ou igual à data de hoje (10/06/2026)"),
+              0, "dtaValidade")},
         {"delito amanha", [](auto& d) { d.Delito = kHoje.addDays(1); },
-         info(QStringLiteral("A data do delito não pode ser maior do que a data de hoje (10/06/2026)"), 0,
-              "dtaDelito")},
+         info(QStringLiteral(
+                  "A data do delito não pode ser maior do que a data de hoje (10/06/2026)"),
+              0, "dtaDelito")},
         {"sintese em branco", [](auto& d) { d.Sintese = QStringLiteral("  \n "); },
          erro("A síntese da decisão deve ser preenchida.", 0, "strSinteseDecisao")},
-        {"sem juiz", [](auto& d) { d.JuizId = 0; }, erro("O juiz expedidor deve ser informado.", 0, "intJuizId")},
+        {"sem juiz", [](auto& d) { d.JuizId = 0; },
+         erro("O juiz expedidor deve ser informado.", 0, "intJuizId")},
         {"sem origem", [](auto& d) { d.TipoOrigemId = 0; },
-         erro("O tipo de procedimento de origem deve ser informado.", 1, "intTipoProcedimentoOrigemId")},
+         erro("O tipo de procedimento de origem deve ser informado.", 1,
+              "intTipoProcedimentoOrigemId")},
         {"outro sem nome",
          [](auto& d) {
              d.TipoOrigemId = kOrigemOutro;
              d.NomeOrigem = QStringLiteral("  ");
          },
-         info(QStringLiteral("Quando o \"Tipo de Procedimento de Origem\" for igual a \"Outro\", o nome do tipo de "
-                             "procedimento deverá ser informado."),
-              1, "strNomeProcedimentoOrigem")},
+         info(
+             QStringLiteral(
+                 "Quando o \"Tipo de Procedimento de Origem\" for igual a \"Outro\", o nome do tipo de "
+                 "procedimento deverá ser informado."),
+             1, "strNomeProcedimentoOrigem")},
         {"outro com nome",
          [](auto& d) {
              d.TipoOrigemId = kOrigemOutro;
@@ -102,12 +113,16 @@ TEST(InformacoesMandadoPrisaoRegras, CadaRecusaNaOrdem) {
          },
          erro("Não há parte selecionada.", 2, "intProcessoParteId")},
         {"parte sem dados", [](auto& d) { d.ParteTemDados = false; },
-         info(QStringLiteral("A parte deve ter pelo menos um dado informado.\nPor favor, atualize o cadastro da "
-                             "parte selecionada."),
-              2, "")},
+         info(
+             QStringLiteral(
+                 "A parte deve ter pelo menos um dado informado.\nPor favor, atualize o cadastro da "
+                 "parte selecionada."),
+             2, "")},
         {"revogado por ultimo", [](auto& d) { d.SituacaoId = kSituacaoRevogado; },
-         info(QStringLiteral("A situação \"revogado\" não é permitida para mandados ainda não enviados do BNMP."), 0,
-              "intTipoSituacaoMandadoPrisaoId")},
+         info(
+             QStringLiteral(
+                 "A situação \"revogado\" não é permitida para mandados ainda não enviados do BNMP."),
+             0, "intTipoSituacaoMandadoPrisaoId")},
     };
     for (const Caso& c : casos) {
         DadosInformacoesMandadoPrisao d = Valido();
