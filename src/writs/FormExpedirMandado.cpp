@@ -23,6 +23,7 @@
 #include "movements/FormCadastrarDocumentoProcesso_0.h"
 #include "movements/FormDocumentoArvoreModeloNovo.h"
 #include "platform/Mensagens.h"
+#include "warrants/FormInformacoesMandadoPrisao.h"
 #include "writs/ExpedicaoMandadoComum.h"
 #include "writs/ExpedirMandadoRegras.h"
 #include "writs/FormDevolverMandado.h"
@@ -93,6 +94,38 @@ const QString kSqlCancelar = QStringLiteral(
     "select * from sp_CancelarExpedirMandado(:intMandadoId, :bolMandadoPrisao::text,\n"
     "    :intUsuarioId, null::integer)");
 // clang-format on
+
+// The arrest-warrant arguments of the procedure from the warrant's window;
+// an empty value is NULL, the bail's decimal comma a point.
+template <typename Parametro>
+void ArgumentosDoMandadoPrisao(const DadosMandadoPrisao& m, const Parametro& p) {
+    const auto id = [](int valor) { return valor ? QVariant(valor) : QVariant(); };
+    const auto texto = [](const QString& valor) {
+        return valor.trimmed().isEmpty() ? QVariant() : QVariant(valor.trimmed());
+    };
+    QString fianca = m.Fianca.trimmed();
+    fianca.remove(u'.').replace(u',', u'.');
+    p("strNumeroMandadoPrisao", m.Numero);
+    p("strNumeroMandadoPrisaoAnterior", texto(m.NumeroAnterior));
+    p("intJuizId", id(m.JuizId));
+    p("intPrazoPrisao",
+      m.Prazo.trimmed().isEmpty() ? QVariant() : QVariant(m.Prazo.trimmed().toInt()));
+    p("numValorFianca", fianca.isEmpty() ? QVariant() : QVariant(fianca));
+    p("intprocessoparteid", id(m.ProcessoParteId));
+    p("intTipoPrisaoid", id(m.TipoPrisaoId));
+    p("strPenaImposta", texto(m.Pena));
+    p("StrRegimeCumprimentoPena", texto(m.Regime));
+    p("intTipoProcedimentoOrigemId", id(m.TipoOrigemId));
+    p("strNumeroProcedimentoOrigem", texto(m.NumeroOrigem));
+    p("strNomeProcedimentoOrigem", texto(m.NomeOrigem));
+    p("intAssuntoCNJDelitoPrincipalId", id(m.AssuntoId));
+    p("dtaDelito", m.Delito.isValid() ? QVariant(m.Delito.startOfDay()) : QVariant());
+    p("dtaValidade", m.Validade.isValid() ? QVariant(m.Validade.startOfDay()) : QVariant());
+    p("bolRecaptura", m.Recapturado ? QStringLiteral("S") : QStringLiteral("N"));
+    p("intTipoSituacaoMandadoPrisaoId", id(m.SituacaoId));
+    p("strSinteseDecisao", texto(m.Sintese));
+    p("chrEnvio", QStringLiteral("N"));
+}
 
 // The arrest-warrant arguments, NULL for any writ but a warrant.
 const char* const kArgumentosPrisao[] = {"strNumeroMandadoPrisao",
@@ -346,7 +379,8 @@ void TFormExpedirMandado::DataSource(int estado) {
     Apagar->setEnabled(true);
     if (!acoesOcultas_) Apagar->setVisible(c.apagarVisivel);
     Apagar->setText(c.apagarTexto);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblModelo, bolMandadoUrgente, strObservacao})
+    for (QWidget* w : std::initializer_list<QWidget*>{lblModelo, bolMandadoUrgente,
+                                                      bolMandadoPrisao, strObservacao})
         w->setEnabled(c.composicao);
     for (QWidget* w : std::initializer_list<QWidget*>{bolMandadoEspecial, lblObservacao})
         w->setEnabled(c.especialEDestinatarios);
@@ -530,11 +564,20 @@ void TFormExpedirMandado::SalvarClick() {
         MostrarRecusaNaTela(this, *recusa, pgcMandado);
         return;
     }
+    MandadoPrisaoConfirmado = false;
+    MandadoPrisao.reset();
     if (bolMandadoPrisao->isChecked()) {
-        // The warrant's data come from the arrest-warrant form, which this
-        // program does not have yet: a warrant is not issued without them.
-        ShowMessage(expedir::kAvisoMandadoPrisao);
-        return;
+        // The warrant's data come from its own window; without them no
+        // warrant is issued, and a cancelled window ends the save quietly.
+        MensagemInformacao(expedir::kAvisoMandadoPrisao);
+        TFormInformacoesMandadoPrisao informacoes(
+            this, {ProcessoId(), SqlProcesso->FieldByName("intCartorioId").AsInteger(),
+                   SqlProcesso->FieldByName("strNumeroUnico").AsString()});
+        informacoes.SituacaoEnvio = QStringLiteral("N");
+        informacoes.exec();
+        MandadoPrisaoConfirmado = informacoes.Confirmado;
+        if (!MandadoPrisaoConfirmado) return;
+        MandadoPrisao = std::make_shared<DadosMandadoPrisao>(informacoes.Valores());
     }
     try {
         BuscarGrupo();
@@ -593,8 +636,9 @@ bool TFormExpedirMandado::Gravar() {
         p("bolCancelado", QStringLiteral("N"));
         p("intCompetenciaId", doCaso("intCompetenciaId"));
         for (const char* nome : kArgumentosPrisao) p(nome, QVariant());
+        if (prisao && MandadoPrisao) ArgumentosDoMandadoPrisao(*MandadoPrisao, p);
         p("bolMandadoPrisao", expedicao::SimNao(prisao));
-        p("bolMandadoPrisaoOk", QStringLiteral("N"));
+        p("bolMandadoPrisaoOk", expedicao::SimNao(prisao && MandadoPrisaoConfirmado));
         p("intMandadoHistoricoSituacaoId", mandado::kGerado);
         p("bolIntimado", QStringLiteral("N"));
         p("intClasseCNJId", doCaso("intClasseCNJId"));
