@@ -23,12 +23,12 @@
 #include "movements/FormCadastrarDocumentoProcesso_0.h"
 #include "movements/FormDocumentoArvoreModeloNovo.h"
 #include "platform/Mensagens.h"
-#include "warrants/FormInformacoesMandadoPrisao.h"
 #include "writs/ExpedicaoMandadoComum.h"
 #include "writs/ExpedirMandadoRegras.h"
 #include "writs/FormDevolverMandado.h"
 #include "writs/FormEntregarMandado.h"
 #include "writs/FormExpedirMandadoDestinatarios.h"
+#include "writs/MandadoPrisaoExpedicao.h"
 #include "writs/SituacaoMandado.h"
 
 namespace {
@@ -94,38 +94,6 @@ const QString kSqlCancelar = QStringLiteral(
     "select * from sp_CancelarExpedirMandado(:intMandadoId, :bolMandadoPrisao::text,\n"
     "    :intUsuarioId, null::integer)");
 // clang-format on
-
-// The arrest-warrant arguments of the procedure from the warrant's window;
-// an empty value is NULL, the bail's decimal comma a point.
-template <typename Parametro>
-void ArgumentosDoMandadoPrisao(const DadosMandadoPrisao& m, const Parametro& p) {
-    const auto id = [](int valor) { return valor ? QVariant(valor) : QVariant(); };
-    const auto texto = [](const QString& valor) {
-        return valor.trimmed().isEmpty() ? QVariant() : QVariant(valor.trimmed());
-    };
-    QString fianca = m.Fianca.trimmed();
-    fianca.remove(u'.').replace(u',', u'.');
-    p("strNumeroMandadoPrisao", m.Numero);
-    p("strNumeroMandadoPrisaoAnterior", texto(m.NumeroAnterior));
-    p("intJuizId", id(m.JuizId));
-    p("intPrazoPrisao",
-      m.Prazo.trimmed().isEmpty() ? QVariant() : QVariant(m.Prazo.trimmed().toInt()));
-    p("numValorFianca", fianca.isEmpty() ? QVariant() : QVariant(fianca));
-    p("intprocessoparteid", id(m.ProcessoParteId));
-    p("intTipoPrisaoid", id(m.TipoPrisaoId));
-    p("strPenaImposta", texto(m.Pena));
-    p("StrRegimeCumprimentoPena", texto(m.Regime));
-    p("intTipoProcedimentoOrigemId", id(m.TipoOrigemId));
-    p("strNumeroProcedimentoOrigem", texto(m.NumeroOrigem));
-    p("strNomeProcedimentoOrigem", texto(m.NomeOrigem));
-    p("intAssuntoCNJDelitoPrincipalId", id(m.AssuntoId));
-    p("dtaDelito", m.Delito.isValid() ? QVariant(m.Delito.startOfDay()) : QVariant());
-    p("dtaValidade", m.Validade.isValid() ? QVariant(m.Validade.startOfDay()) : QVariant());
-    p("bolRecaptura", m.Recapturado ? QStringLiteral("S") : QStringLiteral("N"));
-    p("intTipoSituacaoMandadoPrisaoId", id(m.SituacaoId));
-    p("strSinteseDecisao", texto(m.Sintese));
-    p("chrEnvio", QStringLiteral("N"));
-}
 
 // The arrest-warrant arguments, NULL for any writ but a warrant.
 const char* const kArgumentosPrisao[] = {"strNumeroMandadoPrisao",
@@ -569,15 +537,11 @@ void TFormExpedirMandado::SalvarClick() {
     if (bolMandadoPrisao->isChecked()) {
         // The warrant's data come from its own window; without them no
         // warrant is issued, and a cancelled window ends the save quietly.
-        MensagemInformacao(expedir::kAvisoMandadoPrisao);
-        TFormInformacoesMandadoPrisao informacoes(
+        MandadoPrisao = expedicao::PedirMandadoPrisao(
             this, {ProcessoId(), SqlProcesso->FieldByName("intCartorioId").AsInteger(),
                    SqlProcesso->FieldByName("strNumeroUnico").AsString()});
-        informacoes.SituacaoEnvio = QStringLiteral("N");
-        informacoes.exec();
-        MandadoPrisaoConfirmado = informacoes.Confirmado;
+        MandadoPrisaoConfirmado = MandadoPrisao != nullptr;
         if (!MandadoPrisaoConfirmado) return;
-        MandadoPrisao = std::make_shared<DadosMandadoPrisao>(informacoes.Valores());
     }
     try {
         BuscarGrupo();
@@ -636,7 +600,7 @@ bool TFormExpedirMandado::Gravar() {
         p("bolCancelado", QStringLiteral("N"));
         p("intCompetenciaId", doCaso("intCompetenciaId"));
         for (const char* nome : kArgumentosPrisao) p(nome, QVariant());
-        if (prisao && MandadoPrisao) ArgumentosDoMandadoPrisao(*MandadoPrisao, p);
+        if (prisao && MandadoPrisao) expedicao::ArgumentosDoMandadoPrisao(*MandadoPrisao, p);
         p("bolMandadoPrisao", expedicao::SimNao(prisao));
         p("bolMandadoPrisaoOk", expedicao::SimNao(prisao && MandadoPrisaoConfirmado));
         p("intMandadoHistoricoSituacaoId", mandado::kGerado);

@@ -27,6 +27,7 @@
 #include "writs/ExpedirMandadoRegras.h"
 #include "writs/FormExpedirMandadoDestinatarios.h"
 #include "writs/FormLocalizarBairro.h"
+#include "writs/MandadoPrisaoExpedicao.h"
 #include "writs/SituacaoMandado.h"
 
 namespace {
@@ -405,7 +406,8 @@ void TFormExpedirMandadoCM::DataSource(int modo) {
     bolMandadoUrgente->setEnabled(c.composicao && central);
     for (QWidget* w : std::initializer_list<QWidget*>{lblZona, intZonaGeograficaId, dbgBairros})
         w->setEnabled(c.composicao && central);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblObservacao, strObservacao})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblObservacao, strObservacao, bolMandadoPrisao})
         w->setEnabled(c.composicao);
     if (acoesOcultas_) OcultarAcoes();
 }
@@ -655,11 +657,14 @@ void TFormExpedirMandadoCM::SalvarClick() {
         Cancelar();
         return;
     }
+    MandadoPrisao.reset();
     if (bolMandadoPrisao->isChecked()) {
-        // The warrant's data come from the arrest-warrant form, which this
-        // program does not have yet: a warrant is not issued without them.
-        ShowMessage(expedir::kAvisoMandadoPrisao);
-        return;
+        // Without the warrant's data no warrant is issued; a cancelled
+        // window ends the save quietly.
+        MandadoPrisao = expedicao::PedirMandadoPrisao(
+            this, {ProcessoId(), SqlProcesso->FieldByName("intCartorioId").AsInteger(),
+                   SqlProcesso->FieldByName("strNumeroUnico").AsString()});
+        if (!MandadoPrisao) return;
     }
     Gravar();
 }
@@ -716,7 +721,8 @@ bool TFormExpedirMandadoCM::Gravar() {
         p("intClasseCNJId", doCaso("intClasseCNJId"));
         p("intCompetenciaId", doCaso("intCompetenciaId"));
         for (const char* nome : kArgumentosPrisao) p(nome, QVariant());
-        p("bolMandadoPrisaoOk", QStringLiteral("N"));
+        if (prisao && MandadoPrisao) expedicao::ArgumentosDoMandadoPrisao(*MandadoPrisao, p);
+        p("bolMandadoPrisaoOk", expedicao::SimNao(prisao && MandadoPrisao));
         p("intUsuarioId", sessao.UsuarioId);
 
         const RespostaProcedimento r = ChamarProcedimento(chamada, {"erro", "MSG"});
