@@ -404,6 +404,83 @@ begin
 end
 $$;
 
+-- ---------------------------------------------------------------- a stored warrant's data
+
+-- The warrant's window of "Ver Mandado de Prisão" confirmed: a warrant not
+-- sent yet takes every value; one already sent only its situation, and goes
+-- back to the national database as a status change ('R'). The session must
+-- be able to write writ steps on the case.
+create or replace function sp_AlterarMandadoPrisao(
+    p_intMunicipioComarcaId integer, p_intMandadoPrisaoId integer, p_intUsuarioId integer,
+    p_intTipoSituacaoMandadoPrisaoId integer, p_intAssuntoCNJDelitoPrincipalId integer, p_dtaValidade timestamp,
+    p_dtaDelito timestamp, p_bolRecaptura text, p_strSinteseDecisao text, p_strNumeroMandadoPrisaoAnterior text,
+    p_intJuizId integer, p_intTipoProcedimentoOrigemId integer, p_strNumeroProcedimentoOrigem text,
+    p_strNomeProcedimentoOrigem text, p_intTipoPrisaoid integer, p_intPrazoPrisao integer,
+    p_numValorFianca numeric, p_intProcessoParteId integer)
+    returns table (erro integer, msg text)
+    language plpgsql security definer
+    set search_path = public, pg_temp
+    as $$
+declare
+    v_setor integer;
+    v_processo integer;
+    v_envio text;
+    v_recusa text;
+begin
+    select s.intSetorId into v_setor from fnPerfilSessaoMovimento(p_intMunicipioComarcaId, p_intUsuarioId) s;
+    if v_setor is null then
+        return query select 1, 'Usuário da sessão não reconhecido.'::text;
+        return;
+    end if;
+    select md.intProcessoId, mp.chrEnvio into v_processo, v_envio
+      from tblMandadoPrisao mp
+      join tblMandado md on md.intMandadoId = mp.intMandadoId and md.intMunicipioComarcaId = mp.intMunicipioComarcaId
+     where mp.intMandadoPrisaoId = p_intMandadoPrisaoId and mp.intMunicipioComarcaId = p_intMunicipioComarcaId;
+    if not found then
+        return query select 2, 'Dados não encontrados.'::text;
+        return;
+    end if;
+    v_recusa := fnRecusaEscritaMandado(p_intMunicipioComarcaId, v_processo, v_setor, p_intUsuarioId);
+    if v_recusa is not null then
+        return query select 3, v_recusa;
+        return;
+    end if;
+    if p_intTipoSituacaoMandadoPrisaoId is null
+       or not exists (select from tblTipoSituacaoMandadoPrisao t
+                       where t.intTipoSituacaoMandadoPrisaoId = p_intTipoSituacaoMandadoPrisaoId) then
+        return query select 4, 'A situação do mandado de prisão deve ser informada.'::text;
+        return;
+    end if;
+    if v_envio = 'N' then
+        update tblMandadoPrisao mp
+           set intTipoSituacaoMandadoPrisaoId = p_intTipoSituacaoMandadoPrisaoId,
+               intAssuntoCNJDelitoPrincipalId = p_intAssuntoCNJDelitoPrincipalId,
+               dtaValidade = p_dtaValidade, dtaDelito = p_dtaDelito,
+               bolRecaptura = case when p_bolRecaptura = 'S' then 'S' else 'N' end,
+               strSinteseDecisao = p_strSinteseDecisao,
+               strNumeroMandadoPrisaoAnterior = p_strNumeroMandadoPrisaoAnterior,
+               intJuizId = p_intJuizId, intTipoProcedimentoOrigemId = p_intTipoProcedimentoOrigemId,
+               strNumeroProcedimentoOrigem = p_strNumeroProcedimentoOrigem,
+               strNomeProcedimentoOrigem = p_strNomeProcedimentoOrigem, intTipoPrisaoid = p_intTipoPrisaoid,
+               intPrazoPrisao = p_intPrazoPrisao, numValorFianca = p_numValorFianca,
+               intProcessoParteId = p_intProcessoParteId
+         where mp.intMandadoPrisaoId = p_intMandadoPrisaoId and mp.intMunicipioComarcaId = p_intMunicipioComarcaId;
+    else
+        update tblMandadoPrisao mp
+           set intTipoSituacaoMandadoPrisaoId = p_intTipoSituacaoMandadoPrisaoId, chrEnvio = 'R'
+         where mp.intMandadoPrisaoId = p_intMandadoPrisaoId and mp.intMunicipioComarcaId = p_intMunicipioComarcaId;
+    end if;
+    return query select 0, ''::text;
+end
+$$;
+revoke execute on function sp_AlterarMandadoPrisao(integer, integer, integer, integer, integer, timestamp, timestamp,
+    text, text, text, integer, integer, text, text, integer, integer, numeric, integer) from public;
+grant execute on function sp_AlterarMandadoPrisao(integer, integer, integer, integer, integer, timestamp, timestamp,
+    text, text, text, integer, integer, text, text, integer, integer, numeric, integer)
+    to "rolCartorio", "rolMagistrado", "rolCentraldePrecatria", "rolCentralInquerito";
+-- The window reads the stored warrant.
+grant select on tblMandadoPrisao to "rolCentraldePrecatria";
+
 -- ---------------------------------------------------------------- rights
 
 -- The warrant's data window, opened by the writ-issue forms of the registry

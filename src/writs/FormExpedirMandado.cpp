@@ -215,6 +215,12 @@ void TFormExpedirMandado::MontarCadastrar() {
     // The arrest-warrant form is not built yet: its controls stay off.
     bolMandadoPrisao->setEnabled(false);
     btnMandadoPrisao->setEnabled(false);
+    connect(btnMandadoPrisao, &QPushButton::clicked, this, [this] {
+        expedicao::VerMandadoPrisao(
+            this, intMandadoId->text().toInt(),
+            {ProcessoId(), SqlProcesso->FieldByName("intCartorioId").AsInteger(),
+             SqlProcesso->FieldByName("strNumeroUnico").AsString()});
+    });
     auto* prisao = new QHBoxLayout();
     prisao->addWidget(bolMandadoPrisao);
     prisao->addWidget(btnMandadoPrisao);
@@ -424,6 +430,7 @@ void TFormExpedirMandado::SqlPrincipalAfterScroll() {
                                                       : QString());
     }
     DataSource(expedir::Navegando);
+    btnMandadoPrisao->setEnabled(texto("bolMandadoPrisao") == QLatin1String("S"));
     Destinatarios->MostrarMandado(texto("intMandadoId").toInt(),
                                   q.FieldByName("intMandadoHistoricoSituacaoId").AsInteger(),
                                   texto("bolMandadoPrisao") == QLatin1String("S"));

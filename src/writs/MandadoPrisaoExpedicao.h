@@ -22,4 +22,9 @@ std::shared_ptr<DadosMandadoPrisao> PedirMandadoPrisao(QWidget* dono,
 void ArgumentosDoMandadoPrisao(const DadosMandadoPrisao& m,
                                const std::function<void(const char*, const QVariant&)>& p);
 
+// "Ver Mandado de Prisão": the writ's stored warrant in its window; what the
+// clerk confirms is stored (a sent warrant's situation alone, to be sent
+// again). Answers whether it was stored.
+bool VerMandadoPrisao(QWidget* dono, int mandadoId, const OrigemMandadoPrisao& origem);
+
 }  // namespace expedicao

@@ -789,15 +789,16 @@ const Direito kDireitos[] = {
      " tblOficialJustica, tblMandadoHistoricoSituacao, tblProcesso, tblProcessoParte, tblParte,"
      " tblZonaGeografica, tblDocumentoModelo, tblDocumentoGrupo, tblSetor, tblMandadoPrisao"
      " where false",
-     kRelatoriosMandados | CentralInquerito},  // the inquiries' central: its own writs
+     kRelatoriosMandados | CentralInquerito |  // the inquiries' central: its own writs
+         CentralPrecatoria},  // the letters' central reads warrants for the warrant window
     {"select * from sp_CancelarMandadoConsulta(%4)",
      Cartorio | Magistrado | CentralPrecatoria | CentralInquerito | CentralMandados},
     {"select fnCancelarMandadoPassos(%6)", Ninguem},
     {"select fnTravarLotesPendentesMandado(%2)", Ninguem},
     {"select fnLotesPendentesMandado(%2)", Ninguem},
-    {"select * from tblMandadoPrisao where false", Cartorio | Magistrado | CentralInquerito |
-                                                       CentralMandados | OficialJustica |
-                                                       DistBaixa | DistExterna},
+    {"select * from tblMandadoPrisao where false",
+     Cartorio | Magistrado | CentralInquerito | CentralMandados | OficialJustica | DistBaixa |
+         DistExterna | CentralPrecatoria},  // the warrant window
     {"select fnRecusaEscritaMandado(%4)", Ninguem},
     {"select nextval('seqCustas')", Ninguem},
     {"insert into tblMandado select * from tblMandado where false", Ninguem},
@@ -972,6 +973,8 @@ const Direito kDireitos[] = {
     {"select * from tblTipoSituacaoMandadoPrisao, tblTipoProcedimentoOrigem, tblTipoPrisao where false",
      kExpedicaoCentral},
     {"select * from tblCompetenciaBNMP", Ninguem},
+    // "Ver Mandado de Prisão" of the two writ-issue windows
+    {"select * from sp_AlterarMandadoPrisao(%18)", kExpedicaoCentral},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
