@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "admin/FormListarAssuntoCNJ.h"
 #include "framework/Construtores.h"
 #include "framework/ControlesDados.h"
 #include "framework/GeometriaJanela.h"
@@ -177,6 +178,11 @@ QWidget* TFormInformacoesMandadoPrisao::CriarAbaMandado() {
     intTipoSituacaoMandadoPrisaoId =
         Lista(aba, "intTipoSituacaoMandadoPrisaoId", "intTipoSituacaoMandadoPrisaoId");
     intAssuntoCNJId = Lista(aba, "intAssuntoCNJId", "intAssuntoCNJId");
+    btnPesquisarAssuntoClasseCNJ =
+        BotaoTexto(aba, QStringLiteral("btnPesquisarAssuntoClasseCNJ"), QStringLiteral("..."));
+    btnPesquisarAssuntoClasseCNJ->setToolTip(QStringLiteral("Ver árvore de assuntos"));
+    connect(btnPesquisarAssuntoClasseCNJ, &QPushButton::clicked, this,
+            [this] { btnPesquisarAssuntoClasseCNJClick(); });
     dtaValidade = new TwwDBDateTimePicker(aba, QStringLiteral("dtaValidade"));
     dtaDelito = new TwwDBDateTimePicker(aba, QStringLiteral("dtaDelito"));
     bolRecapturado = new QCheckBox(QStringLiteral("Recapturado?"), aba);
@@ -207,6 +213,7 @@ QWidget* TFormInformacoesMandadoPrisao::CriarAbaMandado() {
         grade->addWidget(new QLabel(QString::fromUtf8(l.rotulo), aba), linha, 0);
         grade->addWidget(l.controle, linha++, 1);
     }
+    grade->addWidget(btnPesquisarAssuntoClasseCNJ, 2, 2);
     return aba;
 }
 
@@ -399,6 +406,13 @@ void TFormInformacoesMandadoPrisao::btn3Click() {
     if (parte.isEmpty()) return;
     AbrirCadastroDaParte(this, parte.toInt());
     intProcessoParteIdChange();
+}
+
+void TFormInformacoesMandadoPrisao::btnPesquisarAssuntoClasseCNJClick() {
+    auto picker = TFormModelo::Criar<TFormListarAssuntoCNJ>(this);
+    picker->PermitirSelecao = true;
+    if (picker->Selecionar())
+        intAssuntoCNJId->SetLookupValue(QString::number(picker->AssuntoSelecionado()));
 }
 
 void TFormInformacoesMandadoPrisao::btnVerErrosClick() {

@@ -73,6 +73,7 @@ class TFormInformacoesMandadoPrisao : public QDialog {
     QLabel* lblSituacaoEnvio;
     TwwDBLookupCombo* intTipoSituacaoMandadoPrisaoId;
     TwwDBLookupCombo* intAssuntoCNJId;
+    QPushButton* btnPesquisarAssuntoClasseCNJ;
     TwwDBDateTimePicker* dtaValidade;
     TwwDBDateTimePicker* dtaDelito;
     QCheckBox* bolRecapturado;
@@ -108,6 +109,7 @@ class TFormInformacoesMandadoPrisao : public QDialog {
     void intProcessoParteIdChange();
     void intTipoProcedimentoOrigemIdChange();
     void btnVerErrosClick();
+    void btnPesquisarAssuntoClasseCNJClick();
 
   protected:
     void showEvent(QShowEvent* evento) override;
