@@ -293,6 +293,13 @@ void TBNMPUpt::Enviar() {
             gravarDocumentos(QString());
             retorno = MontarFalhaHttp(codigo, motivo, configuracao_.Mensagens);
         }
+        // A reply with no body to read names no warrant: the send closes
+        // with why, and its warrants wait.
+        if (retorno.documentElement()
+                .firstChildElement(QStringLiteral("env:Body"))
+                .firstChild()
+                .isNull())
+            throw ErroBNMP("a resposta do CNJ não tem env:Body com conteúdo");
         ProcessarRetorno(retorno);
         fechar(QString());
     } catch (const std::exception& erro) {

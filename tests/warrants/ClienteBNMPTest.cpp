@@ -288,6 +288,33 @@ TEST_F(ClienteBNMP, RequisicaoDoMandadoByteAByte) {
     EXPECT_FALSE(QDir(configuracao.PastaArquivos).exists());
 }
 
+// The birth place of the municipality with a fixed spelling goes with that
+// spelling; any other, normalised from the register.
+TEST_F(ClienteBNMP, NaturalidadeDeGrafiaFixa) {
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblMunicipio (intMunicipioId, strMunicipio, intUFId)"
+        " select 1010, 'São João d''El-Rei', intUFId from tblMunicipio where intMunicipioId = 2101;"
+        " update tblParteFisica set intMunicipioNaturalidadeId = 1010 where intParteId = 1"));
+    CriarMandado(96401, kNumero);
+    struct Caso {
+        QString grafia;
+        QByteArray esperado;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("SAO JOAO DEL REI"), "<naturalidades>SAO JOAO DEL REI</naturalidades>"},
+        {QString(), "<naturalidades>Sao Joao dEl-Rei</naturalidades>"}};
+    for (const Caso& c : casos) {
+        ExecutarAdmin(QStringLiteral("delete from tblEnvioBNMPMandado; delete from tblEnvioBNMP"));
+        configuracao.Mensagens.NaturalidadeFixa = c.grafia;
+        DiarioFalso servico;
+        servico.Resposta = Retorno("");
+        Enviar(servico.Endereco());
+        ASSERT_EQ(servico.Pedidos.size(), 1);
+        EXPECT_TRUE(CorpoDe(servico.Pedidos.first()).contains(c.esperado))
+            << c.esperado.toStdString();
+    }
+}
+
 // Each kind of reply, on two warrants of one batch.
 TEST_F(ClienteBNMP, CadaRetornoNosMandados) {
     struct Caso {
@@ -329,6 +356,9 @@ TEST_F(ClienteBNMP, CadaRetornoNosMandados) {
         {"resposta vazia", "200 OK", "", "N|0|Erro ocorrido no CNJ: 200 OK",
          "N|0|Erro ocorrido no CNJ: 200 OK", "C|"},
         {"resposta que nao e XML", "200 OK", "erro interno", "N|0|", "N|0|", "C|*"},
+        {"resposta sem corpo SOAP", "200 OK",
+         "<env:Envelope xmlns:env=\"http://schemas.xmlsoap.org/soap/envelope/\"/>", "N|0|", "N|0|",
+         "C|*"},
         {"data do envio invalida", "200 OK",
          Retorno("<recebidos><numeroMandado>" + n1 + "</numeroMandado></recebidos>",
                  "2026-05-04 10:11:12"),
