@@ -246,6 +246,12 @@ QWidget* TFormExpedirMandadoCM::MontarCadastar() {
     // The arrest-warrant form is not built yet: its controls stay off.
     bolMandadoPrisao->setEnabled(false);
     btnMandadoPrisao->setEnabled(false);
+    connect(btnMandadoPrisao, &QPushButton::clicked, this, [this] {
+        expedicao::VerMandadoPrisao(
+            this, SqlPrincipal->FieldByName("intMandadoId").AsInteger(),
+            {ProcessoId(), SqlProcesso->FieldByName("intCartorioId").AsInteger(),
+             SqlProcesso->FieldByName("strNumeroUnico").AsString()});
+    });
     auto* prisao = new QHBoxLayout();
     prisao->addWidget(bolMandadoPrisao);
     prisao->addWidget(btnMandadoPrisao);
@@ -520,6 +526,7 @@ void TFormExpedirMandadoCM::SqlPrincipalAfterScroll() {
     }
     strObservacao->setPlainText(texto("strObservacao"));
     DataSource(expedircm::Navegando);
+    btnMandadoPrisao->setEnabled(sim("bolMandadoPrisao"));
     const int mandado = texto("intMandadoId").toInt();
     MostrarOficial(mandado);
     Destinatarios->MostrarMandado(mandado,

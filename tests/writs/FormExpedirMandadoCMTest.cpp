@@ -388,4 +388,20 @@ TEST_F(ExpedirMandadoCM, MandadoDePrisaoComOsDadosDaJanela) {
                 .arg(inicial_))
             .toString(),
         QStringLiteral("SS|0000123-77.2024.8.26.4101.0001|N|1|30"));
+
+    // "Ver Mandado de Prisão" on the issued warrant: its term changes.
+    ASSERT_TRUE(form->btnMandadoPrisao->isEnabled());
+    AoAbrirModal<TFormInformacoesMandadoPrisao>([](TFormInformacoesMandadoPrisao* m) {
+        EXPECT_EQ(m->intPrazoPrisao->text(), QStringLiteral("30"));
+        m->intPrazoPrisao->setText(QStringLiteral("5"));
+        m->btnOkClick();
+    });
+    mensagens.Limpar();
+    form->btnMandadoPrisao->click();
+    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Informações alteradas com sucesso")});
+    EXPECT_EQ(
+        Contar(QStringLiteral(
+                   "select mp.intPrazoPrisao from tblMandadoPrisao mp where mp.intMandadoId > %1")
+                   .arg(inicial_)),
+        5);
 }
