@@ -73,7 +73,11 @@ create table if not exists tblEnvioBNMP (
     dtaFim timestamp,
     xmlEnviado text,
     xmlComprovanteEnvio text,
-    strErro text
+    strErro text,
+    -- Who opened the send: only that logon carries it on, and its batch is
+    -- taken once.
+    strUsuario name not null default session_user,
+    dtaSelecao timestamp
 );
 create index if not exists tblEnvioBNMP_tipo on tblEnvioBNMP (intMunicipioComarcaId, strTipoEnvio, intEnvioId);
 
@@ -148,14 +152,14 @@ begin
          where e.intEnvioId = v_ultimo.intEnvioId;
     end if;
 
-    insert into tblEnvioBNMP (intMunicipioComarcaId, bolStatusOperacao, strTipoEnvio, dtaInicio)
-    values (p_intMunicipioComarcaId, 'P', p_strTipoEnvio, localtimestamp)
+    insert into tblEnvioBNMP (intMunicipioComarcaId, bolStatusOperacao, strTipoEnvio, dtaInicio, strUsuario)
+    values (p_intMunicipioComarcaId, 'P', p_strTipoEnvio, localtimestamp, session_user)
     returning tblEnvioBNMP.intEnvioId into v_novo;
     return query select v_novo, 0;
 end
 $$;
 
--- The open send of a kind, or an error.
+-- The open send of a kind, of this logon, or an error.
 create or replace function fnBNMPEnvioAberto(p_intEnvioId integer, p_strTipoEnvio text)
     returns tblEnvioBNMP
     language plpgsql
@@ -168,6 +172,9 @@ begin
     if not found or v_envio.bolStatusOperacao <> 'P'
        or (p_strTipoEnvio is not null and v_envio.strTipoEnvio <> p_strTipoEnvio) then
         raise exception 'Envio % não está aberto', p_intEnvioId;
+    end if;
+    if v_envio.strUsuario <> session_user then
+        raise exception 'Envio % pertence a outra estação', p_intEnvioId;
     end if;
     return v_envio;
 end
@@ -197,6 +204,10 @@ create or replace function fnBNMPSelecionarMandados(p_intEnvioId integer, p_intQ
 declare
     v_envio tblEnvioBNMP := fnBNMPEnvioAberto(p_intEnvioId, 'M');
 begin
+    if v_envio.dtaSelecao is not null then
+        raise exception 'O lote do envio % já foi selecionado', p_intEnvioId;
+    end if;
+    update tblEnvioBNMP e set dtaSelecao = localtimestamp where e.intEnvioId = p_intEnvioId;
     return query
     with escolha as (
         select mp.intMandadoPrisaoId as id, p.intProcessoId as processo,
@@ -300,6 +311,10 @@ create or replace function fnBNMPSelecionarSituacoes(p_intEnvioId integer, p_int
 declare
     v_envio tblEnvioBNMP := fnBNMPEnvioAberto(p_intEnvioId, 'S');
 begin
+    if v_envio.dtaSelecao is not null then
+        raise exception 'O lote do envio % já foi selecionado', p_intEnvioId;
+    end if;
+    update tblEnvioBNMP e set dtaSelecao = localtimestamp where e.intEnvioId = p_intEnvioId;
     return query
     with escolha as (
         select mp.intMandadoPrisaoId as id, p.strNumeroUnico::text as r65,

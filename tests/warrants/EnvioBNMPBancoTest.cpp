@@ -292,6 +292,28 @@ TEST_F(EnvioBNMPBanco, RetornoSoParaMandadoDoEnvioAberto) {
         QStringLiteral("Cacabou"));
 }
 
+// An open send belongs to the logon that opened it, which takes its batch
+// once: another workstation's logon carries nothing of it on.
+TEST_F(EnvioBNMPBanco, EnvioDaPropriaEstacaoELoteUmaVez) {
+    CriarMandado(96401, kNumero);
+    EntrarComoPapel(QStringLiteral("rolCartorio"));
+    const int envio = Abrir(sessao->Conexao, "M").envio;
+    EXPECT_EQ(Selecionar(sessao->Conexao, QStringLiteral("fnBNMPSelecionarMandados"), envio),
+              QStringList{kNumero});
+    EXPECT_THROW(Selecionar(sessao->Conexao, QStringLiteral("fnBNMPSelecionarMandados"), envio),
+                 std::exception);
+
+    Conexao outra;
+    AbrirComoPerfil(outra, Banco(), UsuarioDoPapel(Admin(), QStringLiteral("rolVara")));
+    EXPECT_THROW(Retorno(outra, envio, kNumero, QString()), std::exception);
+    EXPECT_THROW(Executar(outra, QStringLiteral("select fnBNMPFecharEnvio(%1, null)").arg(envio)),
+                 std::exception);
+    EXPECT_EQ(Estado(kNumero), QStringLiteral("N|0|0|"));
+
+    Retorno(sessao->Conexao, envio, kNumero, QString());
+    EXPECT_EQ(Estado(kNumero), QStringLiteral("E|%1|77|").arg(envio));
+}
+
 // The stored request holds the key masked; one that holds it in clear is
 // refused and nothing is stored.
 TEST_F(EnvioBNMPBanco, DocumentoGravadoNuncaTemAChave) {
