@@ -11,6 +11,7 @@
 #include "intake/FormCadastrarProcesso.h"
 #include "intake/FormCadastrarProcessoExcepcional.h"
 #include "intake/FormEnviarPeticaoIntermediaria.h"
+#include "intake/FormListarClasseCNJ.h"
 #include "intake/FormReceberRecurso.h"
 
 namespace {
@@ -41,6 +42,12 @@ AbridorItem CadastrarProcesso(bool menuParte, bool alterarCadastro) {
 }  // namespace
 
 void RegistrarAberturasEntrada(AbridoresMenu& a) {
+    // "Listar &Classes CNJ": a competence, then its classes to browse.
+    a.Registrar(QStringLiteral("TFormEscolherCompetencia"),
+                [](ServicosJanelaPrincipal& j, const ItemMenuPrincipal&) {
+                    TFormEscolherCompetencia escolha(j.JanelaPrincipal());
+                    escolha.exec();
+                });
     // The intermediate petitions of a case, on the case loop: the reception
     // (the external desk's and the administration's with the widened chooser).
     a.Registrar(QStringLiteral("TFormCadastrarPeticaoIntermediaria"),

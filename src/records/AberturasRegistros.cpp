@@ -1,5 +1,6 @@
 #include "records/AberturasRegistros.h"
 
+#include "admin/FormListarAssuntoCNJ.h"
 #include "framework/AbridoresMenu.h"
 #include "records/FormCadastrarAdvogado.h"
 #include "records/FormCadastrarArtigo.h"
@@ -24,6 +25,8 @@ void RegistrarAberturasRegistros(AbridoresMenu& a) {
                     f->exec();
                 });
     a.Registrar(QStringLiteral("TFormCadastrarAdvogado"), AbrirCriado<TFormCadastrarAdvogado>());
+    // "Listar &Assuntos": the national subject tree, to browse.
+    a.Registrar(QStringLiteral("TFormListarAssuntoCNJ"), AbrirCriado<TFormListarAssuntoCNJ>());
     a.Registrar(QStringLiteral("TFormTransferirProcessoAdvogado"),
                 AbrirCriado<TFormTransferirProcessoAdvogado>());
     a.Registrar(QStringLiteral("TFormTransferirProcessoParte"),

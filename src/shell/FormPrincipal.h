@@ -200,6 +200,11 @@ class TFormPrincipal : public QMainWindow, public ServicosJanelaPrincipal {
     void VerificarAvisosSecretaria();
     // The bailiff's notice of his overdue writs, when his menu is shown.
     void VerificarAvisosOficial();
+    // The district's pending arrest warrants and status changes go to the
+    // national warrant database, once per run, when the district names the
+    // service and the installation holds its key (step 17 of the security step).
+    void EnviarMandadosBNMP();
+    bool MandadosBNMPEnviados = false;
     // Opens the correction list for a kind and status, modally; tests put
     // their own here.
     std::function<void(const QString& tipo, int statusId)> AbrirCorrecaoPendencias;

@@ -16,6 +16,7 @@
 #include "platform/Sistema.h"
 #include "shell/FormLogon.h"
 #include "shell/FormPrincipal.h"
+#include "warrants/EnvioBNMP.h"
 
 namespace {
 
@@ -635,7 +636,8 @@ bool TFormPrincipal::AplicarSeguranca() {
     // 16. The reference-table cache, once per run (a change of district
     // rebuilds it through the logoff and profile change).
     if (!dmXML()) new TdmXML(this);
-    // 17. (The pending arrest warrants are sent here, once per run.)
+    // 17. The pending arrest warrants, once per run.
+    EnviarMandadosBNMP();
     // 18. Hearings whose update deadline has passed take their follow-up
     // situation; a failure here must not keep the user out.
     MostrarProgresso(QStringLiteral("Atualizando audiências com prazos decorridos"), 95);
@@ -675,6 +677,17 @@ bool TFormPrincipal::AplicarSeguranca() {
         ItemMenu("menuDistribuicao")->setVisible(Sessao.PerfilId == perfil::Distribuicao);
     }
     return true;
+}
+
+void TFormPrincipal::EnviarMandadosBNMP() {
+    if (MandadosBNMPEnviados) return;
+    const QString url =
+        SqlConfig.Active() ? SqlConfig.FieldByName("strURLBNMP").AsString() : QString();
+    const ConfiguracaoBNMP configuracao = ConfiguracaoBNMP::Ler();
+    if (url.trimmed().isEmpty() || configuracao.ArquivoChave.isEmpty()) return;
+    MandadosBNMPEnviados = true;
+    MostrarProgresso(QStringLiteral("Enviando mandados de prisão ao BNMP"), 90);
+    ::EnviarMandadosBNMP(Sessao.Conexao, Sessao.ComarcaId, url, configuracao);
 }
 
 void TFormPrincipal::AtualizarTextosMenu() {

@@ -28,6 +28,7 @@
 #include "writs/FormDevolverMandado.h"
 #include "writs/FormEntregarMandado.h"
 #include "writs/FormExpedirMandadoDestinatarios.h"
+#include "writs/MandadoPrisaoExpedicao.h"
 #include "writs/SituacaoMandado.h"
 
 namespace {
@@ -214,6 +215,12 @@ void TFormExpedirMandado::MontarCadastrar() {
     // The arrest-warrant form is not built yet: its controls stay off.
     bolMandadoPrisao->setEnabled(false);
     btnMandadoPrisao->setEnabled(false);
+    connect(btnMandadoPrisao, &QPushButton::clicked, this, [this] {
+        expedicao::VerMandadoPrisao(
+            this, intMandadoId->text().toInt(),
+            {ProcessoId(), SqlProcesso->FieldByName("intCartorioId").AsInteger(),
+             SqlProcesso->FieldByName("strNumeroUnico").AsString()});
+    });
     auto* prisao = new QHBoxLayout();
     prisao->addWidget(bolMandadoPrisao);
     prisao->addWidget(btnMandadoPrisao);
@@ -346,7 +353,8 @@ void TFormExpedirMandado::DataSource(int estado) {
     Apagar->setEnabled(true);
     if (!acoesOcultas_) Apagar->setVisible(c.apagarVisivel);
     Apagar->setText(c.apagarTexto);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblModelo, bolMandadoUrgente, strObservacao})
+    for (QWidget* w : std::initializer_list<QWidget*>{lblModelo, bolMandadoUrgente,
+                                                      bolMandadoPrisao, strObservacao})
         w->setEnabled(c.composicao);
     for (QWidget* w : std::initializer_list<QWidget*>{bolMandadoEspecial, lblObservacao})
         w->setEnabled(c.especialEDestinatarios);
@@ -422,6 +430,7 @@ void TFormExpedirMandado::SqlPrincipalAfterScroll() {
                                                       : QString());
     }
     DataSource(expedir::Navegando);
+    btnMandadoPrisao->setEnabled(texto("bolMandadoPrisao") == QLatin1String("S"));
     Destinatarios->MostrarMandado(texto("intMandadoId").toInt(),
                                   q.FieldByName("intMandadoHistoricoSituacaoId").AsInteger(),
                                   texto("bolMandadoPrisao") == QLatin1String("S"));
@@ -530,11 +539,16 @@ void TFormExpedirMandado::SalvarClick() {
         MostrarRecusaNaTela(this, *recusa, pgcMandado);
         return;
     }
+    MandadoPrisaoConfirmado = false;
+    MandadoPrisao.reset();
     if (bolMandadoPrisao->isChecked()) {
-        // The warrant's data come from the arrest-warrant form, which this
-        // program does not have yet: a warrant is not issued without them.
-        ShowMessage(expedir::kAvisoMandadoPrisao);
-        return;
+        // The warrant's data come from its own window; without them no
+        // warrant is issued, and a cancelled window ends the save quietly.
+        MandadoPrisao = expedicao::PedirMandadoPrisao(
+            this, {ProcessoId(), SqlProcesso->FieldByName("intCartorioId").AsInteger(),
+                   SqlProcesso->FieldByName("strNumeroUnico").AsString()});
+        MandadoPrisaoConfirmado = MandadoPrisao != nullptr;
+        if (!MandadoPrisaoConfirmado) return;
     }
     try {
         BuscarGrupo();
@@ -593,8 +607,9 @@ bool TFormExpedirMandado::Gravar() {
         p("bolCancelado", QStringLiteral("N"));
         p("intCompetenciaId", doCaso("intCompetenciaId"));
         for (const char* nome : kArgumentosPrisao) p(nome, QVariant());
+        if (prisao && MandadoPrisao) expedicao::ArgumentosDoMandadoPrisao(*MandadoPrisao, p);
         p("bolMandadoPrisao", expedicao::SimNao(prisao));
-        p("bolMandadoPrisaoOk", QStringLiteral("N"));
+        p("bolMandadoPrisaoOk", expedicao::SimNao(prisao && MandadoPrisaoConfirmado));
         p("intMandadoHistoricoSituacaoId", mandado::kGerado);
         p("bolIntimado", QStringLiteral("N"));
         p("intClasseCNJId", doCaso("intClasseCNJId"));

@@ -30,6 +30,8 @@ class TDestinatariosMandado;
 // "Parte / Testemunha" and "Oficial" (TDestinatariosMandado). "Entregar",
 // "Devolver" and the arrest-warrant controls stay off until their forms
 // exist.
+struct DadosMandadoPrisao;
+
 class TFormExpedirMandado : public TFormBasicoProcesso {
     Q_OBJECT
   public:
@@ -41,6 +43,9 @@ class TFormExpedirMandado : public TFormBasicoProcesso {
     bool IsencaoPadrao = false;
     // Set by the competence and class window when it saved a change.
     bool ClasseAlterada = false;
+    // The data of the arrest warrant being issued, as its window confirmed them.
+    std::shared_ptr<DadosMandadoPrisao> MandadoPrisao;
+    bool MandadoPrisaoConfirmado = false;
 
     // Tool bar.
     QToolButton* Texto;  // "&Gera Doc."

@@ -27,6 +27,7 @@
 #include "writs/ExpedirMandadoRegras.h"
 #include "writs/FormExpedirMandadoDestinatarios.h"
 #include "writs/FormLocalizarBairro.h"
+#include "writs/MandadoPrisaoExpedicao.h"
 #include "writs/SituacaoMandado.h"
 
 namespace {
@@ -245,6 +246,12 @@ QWidget* TFormExpedirMandadoCM::MontarCadastar() {
     // The arrest-warrant form is not built yet: its controls stay off.
     bolMandadoPrisao->setEnabled(false);
     btnMandadoPrisao->setEnabled(false);
+    connect(btnMandadoPrisao, &QPushButton::clicked, this, [this] {
+        expedicao::VerMandadoPrisao(
+            this, SqlPrincipal->FieldByName("intMandadoId").AsInteger(),
+            {ProcessoId(), SqlProcesso->FieldByName("intCartorioId").AsInteger(),
+             SqlProcesso->FieldByName("strNumeroUnico").AsString()});
+    });
     auto* prisao = new QHBoxLayout();
     prisao->addWidget(bolMandadoPrisao);
     prisao->addWidget(btnMandadoPrisao);
@@ -405,7 +412,8 @@ void TFormExpedirMandadoCM::DataSource(int modo) {
     bolMandadoUrgente->setEnabled(c.composicao && central);
     for (QWidget* w : std::initializer_list<QWidget*>{lblZona, intZonaGeograficaId, dbgBairros})
         w->setEnabled(c.composicao && central);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblObservacao, strObservacao})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblObservacao, strObservacao, bolMandadoPrisao})
         w->setEnabled(c.composicao);
     if (acoesOcultas_) OcultarAcoes();
 }
@@ -518,6 +526,7 @@ void TFormExpedirMandadoCM::SqlPrincipalAfterScroll() {
     }
     strObservacao->setPlainText(texto("strObservacao"));
     DataSource(expedircm::Navegando);
+    btnMandadoPrisao->setEnabled(sim("bolMandadoPrisao"));
     const int mandado = texto("intMandadoId").toInt();
     MostrarOficial(mandado);
     Destinatarios->MostrarMandado(mandado,
@@ -655,11 +664,14 @@ void TFormExpedirMandadoCM::SalvarClick() {
         Cancelar();
         return;
     }
+    MandadoPrisao.reset();
     if (bolMandadoPrisao->isChecked()) {
-        // The warrant's data come from the arrest-warrant form, which this
-        // program does not have yet: a warrant is not issued without them.
-        ShowMessage(expedir::kAvisoMandadoPrisao);
-        return;
+        // Without the warrant's data no warrant is issued; a cancelled
+        // window ends the save quietly.
+        MandadoPrisao = expedicao::PedirMandadoPrisao(
+            this, {ProcessoId(), SqlProcesso->FieldByName("intCartorioId").AsInteger(),
+                   SqlProcesso->FieldByName("strNumeroUnico").AsString()});
+        if (!MandadoPrisao) return;
     }
     Gravar();
 }
@@ -716,7 +728,8 @@ bool TFormExpedirMandadoCM::Gravar() {
         p("intClasseCNJId", doCaso("intClasseCNJId"));
         p("intCompetenciaId", doCaso("intCompetenciaId"));
         for (const char* nome : kArgumentosPrisao) p(nome, QVariant());
-        p("bolMandadoPrisaoOk", QStringLiteral("N"));
+        if (prisao && MandadoPrisao) expedicao::ArgumentosDoMandadoPrisao(*MandadoPrisao, p);
+        p("bolMandadoPrisaoOk", expedicao::SimNao(prisao && MandadoPrisao));
         p("intUsuarioId", sessao.UsuarioId);
 
         const RespostaProcedimento r = ChamarProcedimento(chamada, {"erro", "MSG"});

@@ -31,6 +31,8 @@ class TFormVisualizarImpressao;
 // (TDestinatariosMandado, whose bailiff page this window does not show: the
 // central's choice gives the bailiff). "Distribuir" and the arrest-warrant
 // controls stay off until the forms behind them exist.
+struct DadosMandadoPrisao;
+
 class TFormExpedirMandadoCM : public TFormBasicoProcesso {
     Q_OBJECT
   public:
@@ -39,6 +41,8 @@ class TFormExpedirMandadoCM : public TFormBasicoProcesso {
 
     int Modo = 1;
     bool ClasseAlterada = false;
+    // The data of the arrest warrant being issued, as its window confirmed them.
+    std::shared_ptr<DadosMandadoPrisao> MandadoPrisao;
     // Stands for the print preview's own showing (a test reads the pages).
     std::function<void(TFormVisualizarImpressao&)> AoMostrarMandado;
 

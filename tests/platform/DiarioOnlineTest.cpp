@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "platform/DiarioOnline.h"
+#include "support/CertificadoTeste.h"
 #include "support/DiarioFalso.h"
 
 namespace {
@@ -145,20 +146,8 @@ TEST(DiarioOnline, SilencioTerminaPeloTempoLimite) {
 TEST(DiarioOnline, HttpsRecusaCertificadoQueNaoSeVerifica) {
     ASSERT_TRUE(QSslSocket::supportsSsl());
     QTemporaryDir pasta;
-    const QString chave = pasta.filePath(QStringLiteral("k.pem"));
-    const QString certificado = pasta.filePath(QStringLiteral("c.pem"));
-    // A self-signed certificate for 127.0.0.1, made for this run only.
-    ASSERT_EQ(QProcess::execute(QStringLiteral("openssl"),
-                                {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
-                                 "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
-                                 "-keyout", chave, "-out", certificado}),
-              0);
-    QFile arquivoChave(chave), arquivoCertificado(certificado);
-    ASSERT_TRUE(arquivoChave.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(arquivoCertificado.open(QIODevice::ReadOnly));
-    QSslConfiguration configuracao = QSslConfiguration::defaultConfiguration();
-    configuracao.setLocalCertificate(QSslCertificate(&arquivoCertificado, QSsl::Pem));
-    configuracao.setPrivateKey(QSslKey(&arquivoChave, QSsl::Rsa, QSsl::Pem));
+    const QSslConfiguration configuracao = ConfiguracaoServidorTeste(pasta);
+    ASSERT_FALSE(configuracao.localCertificate().isNull());
     QSslServer servidor;
     servidor.setSslConfiguration(configuracao);
     DiarioFalso diario(&servidor);
@@ -171,11 +160,9 @@ TEST(DiarioOnline, HttpsRecusaCertificadoQueNaoSeVerifica) {
 
     // The same peer, once its certificate is trusted, is answered: the
     // refusal above was the verification's.
-    const QSslConfiguration padrao = QSslConfiguration::defaultConfiguration();
-    QSslConfiguration confiando = padrao;
-    confiando.addCaCertificate(configuracao.localCertificate());
-    QSslConfiguration::setDefaultConfiguration(confiando);
-    const diario::RetornoDiario r = cliente.EnviarMateria(MateriaExemplo());
-    QSslConfiguration::setDefaultConfiguration(padrao);
+    const diario::RetornoDiario r = [&] {
+        ConfiancaTeste confianca(configuracao.localCertificate());
+        return cliente.EnviarMateria(MateriaExemplo());
+    }();
     EXPECT_EQ(r.id, QStringLiteral("1"));
 }

@@ -809,15 +809,16 @@ const Direito kDireitos[] = {
      " tblOficialJustica, tblMandadoHistoricoSituacao, tblProcesso, tblProcessoParte, tblParte,"
      " tblZonaGeografica, tblDocumentoModelo, tblDocumentoGrupo, tblSetor, tblMandadoPrisao"
      " where false",
-     kRelatoriosMandados | CentralInquerito},  // the inquiries' central: its own writs
+     kRelatoriosMandados | CentralInquerito |  // the inquiries' central: its own writs
+         CentralPrecatoria},  // the letters' central reads warrants for the warrant window
     {"select * from sp_CancelarMandadoConsulta(%4)",
      Cartorio | Magistrado | CentralPrecatoria | CentralInquerito | CentralMandados},
     {"select fnCancelarMandadoPassos(%6)", Ninguem},
     {"select fnTravarLotesPendentesMandado(%2)", Ninguem},
     {"select fnLotesPendentesMandado(%2)", Ninguem},
-    {"select * from tblMandadoPrisao where false", Cartorio | Magistrado | CentralInquerito |
-                                                       CentralMandados | OficialJustica |
-                                                       DistBaixa | DistExterna},
+    {"select * from tblMandadoPrisao where false",
+     Cartorio | Magistrado | CentralInquerito | CentralMandados | OficialJustica | DistBaixa |
+         DistExterna | CentralPrecatoria},  // the warrant window
     {"select fnRecusaEscritaMandado(%4)", Ninguem},
     {"select nextval('seqCustas')", Ninguem},
     {"insert into tblMandado select * from tblMandado where false", Ninguem},
@@ -1069,6 +1070,30 @@ const Direito kDireitos[] = {
     {"select fnTravarReceitaPagante(%3)", Contadoria},
     {"select * from viewPesquisaCustas where false", Contadoria},
     {"select * from viewPesquisaReceitas where false", Contadoria},
+    // the start-up send of the arrest warrants to the national warrant database, every
+    // profile's main window: the send records and the send columns only through its functions
+    {"select * from fnBNMPAbrirEnvio(%3)", CadaPapel},
+    {"select * from fnBNMPSelecionarMandados(%2)", CadaPapel},
+    {"select * from fnBNMPSelecionarSituacoes(%2)", CadaPapel},
+    {"select fnBNMPGravarDocumentos(%3)", CadaPapel},
+    {"select fnBNMPRetornoMandado(%5)", CadaPapel},
+    {"select fnBNMPFecharEnvio(%2)", CadaPapel},
+    {"select fnBNMPEnvioAberto(%2)", Ninguem},
+    {"select fnBNMPNumeroPreenchido(%1)", Ninguem},
+    {"select * from tblEnvioBNMP", Ninguem},
+    {"insert into tblEnvioBNMP select * from tblEnvioBNMP where false", Ninguem},
+    {"update tblEnvioBNMP set bolStatusOperacao = 'C' where false", Ninguem},
+    {"select * from tblEnvioBNMPMandado", Ninguem},
+    {"insert into tblEnvioBNMPMandado select * from tblEnvioBNMPMandado where false", Ninguem},
+    {"update tblMandadoPrisao set chrEnvio = 'E' where false", Ninguem},
+    {"update tblMandadoPrisao set intEnvioId = 0, intProtocoloEnvioBNMP = 0, dtaEnvio = null where false",
+     Ninguem},
+    // the arrest warrant's data window of the writ-issue forms
+    {"select * from tblTipoSituacaoMandadoPrisao, tblTipoProcedimentoOrigem, tblTipoPrisao where false",
+     kExpedicaoCentral},
+    {"select * from tblCompetenciaBNMP", Ninguem},
+    // "Ver Mandado de Prisão" of the two writ-issue windows
+    {"select * from sp_AlterarMandadoPrisao(%18)", kExpedicaoCentral},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -18,6 +19,7 @@
 #include "shell/FormSplash.h"
 #include "shell/Inicializacao.h"
 #include "support/BancoTeste.h"
+#include "support/DiarioFalso.h"
 #include "support/EntradaDemonstracao.h"
 #include "support/ImpressaoQt.h"
 #include "support/MensagensRoteiro.h"
@@ -749,4 +751,42 @@ TEST_F(SegurancaDemonstracao, EscrivaoDaVaraComCentralDeMandados) {
         EXPECT_EQ(Visivel(*principal, "ExpedirMandado3"), !c.central);
         mensagens.Limpar();
     }
+}
+
+// The pending arrest warrants go to the national warrant database at the
+// step, once per run: only with the district's address and the
+// installation's key, both kinds of send, and not again at a second step.
+TEST_F(Seguranca, MandadosAoBNMPUmaVezPorExecucao) {
+    qputenv("LUMORAPG_CACHE_DIR", (pasta.path() + QStringLiteral("/xml")).toUtf8());
+    DiarioFalso servico;
+    servico.Resposta =
+        "<env:Envelope xmlns:env=\"http://schemas.xmlsoap.org/soap/envelope/\"><env:Body><r><return>"
+        "<numeroProtocolo>1</numeroProtocolo><dataEnvio>01/01/2026 10:00:00</dataEnvio></return></r>"
+        "</env:Body></env:Envelope>";
+    const QString chave = pasta.path() + QStringLiteral("/bnmp.chave");
+    {
+        QFile arquivo(chave);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(QByteArray(64, 'a'));
+        arquivo.close();
+        ASSERT_TRUE(arquivo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
+    QSettings(pasta.path() + QStringLiteral("/instalacao.ini"), QSettings::IniFormat)
+        .setValue(QStringLiteral("bnmp/arquivoChave"), chave);
+    ExecutarAdmin(QStringLiteral("update tblConfig set strProxy = '', intProxyPorta = 0"));
+
+    // No address: nothing is sent.
+    auto semEndereco = Aplicar({QStringLiteral("rolCartorio")});
+    EXPECT_TRUE(servico.Pedidos.isEmpty());
+    EXPECT_FALSE(semEndereco->MandadosBNMPEnviados);
+
+    ExecutarAdmin(QStringLiteral("update tblConfig set strURLBNMP = '%1'").arg(servico.Endereco()));
+    auto principal = Aplicar({QStringLiteral("rolCartorio")});
+    ASSERT_EQ(servico.Pedidos.size(), 2) << mensagens.Textos().join(u'|').toStdString();
+    EXPECT_TRUE(CorpoDe(servico.Pedidos[0]).contains("<mpws:enviarMandado>"));
+    EXPECT_TRUE(CorpoDe(servico.Pedidos[1]).contains("<mpws:enviarSituacaoMandado>"));
+    EXPECT_TRUE(principal->MandadosBNMPEnviados);
+    EXPECT_TRUE(principal->AplicarSeguranca());
+    EXPECT_EQ(servico.Pedidos.size(), 2);
+    qunsetenv("LUMORAPG_CACHE_DIR");
 }

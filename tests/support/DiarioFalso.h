@@ -27,6 +27,8 @@ class DiarioFalso {
     }
     QByteArray Resposta;
     bool Silencioso = false;
+    // The status line's code and reason ("500 Internal Server Error").
+    QByteArray Status = "200 OK";
     QList<QByteArray> Pedidos;
 
   private:
@@ -43,10 +45,10 @@ class DiarioFalso {
             if (recebido->size() < fim + 4 + tamanho) return;
             Pedidos.append(*recebido);
             if (Silencioso) return;
-            s->write(
-                "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n"
-                "Content-Length: " +
-                QByteArray::number(Resposta.size()) + "\r\n\r\n" + Resposta);
+            s->write("HTTP/1.1 " + Status +
+                     "\r\nContent-Type: text/xml\r\nConnection: close\r\n"
+                     "Content-Length: " +
+                     QByteArray::number(Resposta.size()) + "\r\n\r\n" + Resposta);
             s->disconnectFromHost();
         });
     }

@@ -17,10 +17,12 @@
 
 #include "framework/AlteracaoCompetenciaClasse.h"
 #include "framework/AmbienteFormularios.h"
+#include "framework/ControlesDados.h"
 #include "movements/DocTree.h"
 #include "movements/FormDocumentoArvoreModeloNovo.h"
 #include "movements/FormVisualizarImpressao.h"
 #include "support/GravacoesTela.h"
+#include "warrants/FormInformacoesMandadoPrisao.h"
 #include "writs/ExpedirMandadoCMRegras.h"
 #include "writs/FormExpedirMandadoCM.h"
 #include "writs/FormExpedirMandadoDestinatarios.h"
@@ -339,4 +341,67 @@ TEST_F(ExpedirMandadoCM, CancelamentoEFechamento) {
     EXPECT_EQ(mensagens.Textos(),
               QStringList{QStringLiteral("Para fechar esta tela, é nescessário concluir ou "
                                          "cancelar a operação!")});
+}
+
+// An arrest warrant to the central: issued with the data of its window,
+// which comes after the question; cancelled, nothing is issued.
+TEST_F(ExpedirMandadoCM, MandadoDePrisaoComOsDadosDaJanela) {
+    auto form = Abrir();
+    form->InserirClick();
+    EscolherModelo(*form, kModelo);
+    AcharBairro(*form, QStringLiteral("Morro"));
+    ASSERT_TRUE(form->bolMandadoPrisao->isEnabled());
+    form->bolMandadoPrisao->setChecked(true);
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Sim);
+    AoAbrirModal<TFormInformacoesMandadoPrisao>(
+        [](TFormInformacoesMandadoPrisao* m) { m->btnCancelarClick(); });
+    form->SalvarClick();
+    EXPECT_EQ(Novos(), 0) << Erros().toStdString();
+
+    const QDate hoje = Valor(QStringLiteral("select current_date")).toDate();
+    AoAbrirModal<TFormInformacoesMandadoPrisao>([&](TFormInformacoesMandadoPrisao* m) {
+        m->intTipoSituacaoMandadoPrisaoId->SetLookupValue(QStringLiteral("1"));
+        m->intAssuntoCNJId->SetLookupValue(QStringLiteral("3370"));
+        m->dtaValidade->SetDate(hoje.addYears(20).startOfDay());
+        m->dtaDelito->SetDate(hoje.startOfDay());
+        m->strSinteseDecisao->setPlainText(QStringLiteral("Preventiva"));
+        m->intJuizId->SetLookupValue(QStringLiteral("1"));
+        m->intTipoProcedimentoOrigemId->SetLookupValue(QStringLiteral("2"));
+        m->intTipoPrisaoid->SetLookupValue(QStringLiteral("1"));
+        m->intPrazoPrisao->setText(QStringLiteral("30"));
+        m->intProcessoParteId->SetLookupValue(QStringLiteral("1"));
+        m->intProcessoParteIdChange();
+        m->btnOkClick();
+    });
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Sim);
+    form->SalvarClick();
+    ASSERT_EQ(Novos(), 1) << Erros().toStdString();
+    EXPECT_EQ(
+        Valor(
+            QStringLiteral(
+                "select m.bolMandadoPrisao || m.bolMandadoPrisaoOk || '|' || mp.strNumeroMandadoPrisao"
+                " || '|' || mp.chrEnvio || '|' || mp.intTipoPrisaoid || '|' || mp.intPrazoPrisao"
+                " from tblMandado m join tblMandadoPrisao mp using (intMandadoId, intMunicipioComarcaId)"
+                " where m.intMandadoId > %1")
+                .arg(inicial_))
+            .toString(),
+        QStringLiteral("SS|0000123-77.2024.8.26.4101.0001|N|1|30"));
+
+    // "Ver Mandado de Prisão" on the issued warrant: its term changes.
+    ASSERT_TRUE(form->btnMandadoPrisao->isEnabled());
+    AoAbrirModal<TFormInformacoesMandadoPrisao>([](TFormInformacoesMandadoPrisao* m) {
+        EXPECT_EQ(m->intPrazoPrisao->text(), QStringLiteral("30"));
+        m->intPrazoPrisao->setText(QStringLiteral("5"));
+        m->btnOkClick();
+    });
+    mensagens.Limpar();
+    form->btnMandadoPrisao->click();
+    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Informações alteradas com sucesso")});
+    EXPECT_EQ(
+        Contar(QStringLiteral(
+                   "select mp.intPrazoPrisao from tblMandadoPrisao mp where mp.intMandadoId > %1")
+                   .arg(inicial_)),
+        5);
 }

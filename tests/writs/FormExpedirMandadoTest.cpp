@@ -19,10 +19,12 @@
 
 #include "framework/AlteracaoCompetenciaClasse.h"
 #include "framework/AmbienteFormularios.h"
+#include "framework/ControlesDados.h"
 #include "movements/DocTree.h"
 #include "movements/FormCadastrarDocumentoProcesso_0.h"
 #include "movements/FormDocumentoArvoreModeloNovo.h"
 #include "movements/FormSubstituir.h"
+#include "warrants/FormInformacoesMandadoPrisao.h"
 #include "writs/ExpedirMandadoRegras.h"
 #include "writs/FormExpedirMandado.h"
 
@@ -121,7 +123,7 @@ TEST_F(ExpedirMandado, ClasseUrgenteDocumentoECancelamento) {
     EXPECT_EQ(form->Apagar->text(), QStringLiteral("&Cancelar"));
     EXPECT_EQ(form->intPrazo->text(), QStringLiteral("10"));
     EXPECT_FALSE(form->intPrazo->isEnabled());
-    EXPECT_FALSE(form->bolMandadoPrisao->isEnabled());  // the warrant form comes later
+    EXPECT_TRUE(form->bolMandadoPrisao->isEnabled());
 
     // A special deadline is typed from 2 to 9; urgent takes one day.
     form->bolMandadoEspecial->click();
@@ -411,4 +413,58 @@ TEST_F(ExpedirMandado, EntregarEDevolverPedemOMandadoSalvo) {
         (QStringList{
             QStringLiteral("Para Entregar Mandado para Oficial é necessário salvar o mandado!"),
             QStringLiteral("Para receber Mandado de Oficial é necessário salvar o mandado!")}));
+}
+
+// An arrest warrant: its data window opens after the notice, and a
+// cancelled window issues nothing; confirmed, the writ and its warrant are
+// issued with the window's data, waiting to be sent.
+TEST_F(ExpedirMandado, MandadoDePrisaoComOsDadosDaJanela) {
+    auto form = Abrir();
+    form->Inserir->click();
+    EscolherModelo(*form, 2);
+    Custas(*form, true, QStringLiteral("Réu preso"));
+    form->bolMandadoPrisao->setChecked(true);
+
+    mensagens.Limpar();
+    AoAbrirModal<TFormInformacoesMandadoPrisao>(
+        [](TFormInformacoesMandadoPrisao* m) { m->btnCancelarClick(); });
+    form->SalvarClick();
+    EXPECT_EQ(mensagens.Textos(), QStringList{expedir::kAvisoMandadoPrisao});
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblMandado") + Novos()), 0);
+    EXPECT_EQ(form->Estado, expedir::Compondo);
+
+    const QDate amanha = Valor(QStringLiteral("select current_date + 1")).toDate();
+    QString numero;
+    AoAbrirModal<TFormInformacoesMandadoPrisao>([&](TFormInformacoesMandadoPrisao* m) {
+        numero = m->lblNumero[0]->text();
+        m->intTipoSituacaoMandadoPrisaoId->SetLookupValue(QStringLiteral("1"));
+        m->intAssuntoCNJId->SetLookupValue(QStringLiteral("3370"));
+        m->dtaValidade->SetDate(amanha.addYears(20).startOfDay());
+        m->dtaDelito->SetDate(amanha.addDays(-10).startOfDay());
+        m->strSinteseDecisao->setPlainText(QStringLiteral("Preventiva decretada"));
+        m->intJuizId->SetLookupValue(QStringLiteral("1"));
+        m->intTipoProcedimentoOrigemId->SetLookupValue(QStringLiteral("2"));
+        m->intTipoPrisaoid->SetLookupValue(QStringLiteral("2"));
+        m->numValorFianca->setText(QStringLiteral("1500,50"));
+        m->intProcessoParteId->SetLookupValue(QStringLiteral("4"));
+        m->intProcessoParteIdChange();
+        m->btnOkClick();
+    });
+    mensagens.Limpar();
+    form->SalvarClick();
+    EXPECT_EQ(numero, QStringLiteral("0000124-62.2024.8.26.4101.0001"));
+    ASSERT_EQ(Contar(QStringLiteral("select count(*) from tblMandado") + Novos()), 1)
+        << Erros().toStdString();
+    EXPECT_EQ(
+        Valor(
+            QStringLiteral(
+                "select m.bolMandadoPrisao || m.bolMandadoPrisaoOk || '|' || mp.strNumeroMandadoPrisao"
+                " || '|' || mp.chrEnvio || mp.intTipoSituacaoMandadoPrisaoId || '|'"
+                " || mp.intAssuntoCNJDelitoPrincipalId || '|' || mp.numValorFianca || '|'"
+                " || mp.intProcessoParteId || '|' || mp.strSinteseDecisao"
+                " from tblMandado m join tblMandadoPrisao mp using (intMandadoId, intMunicipioComarcaId)") +
+            Novos().replace(QStringLiteral("intMandadoId"), QStringLiteral("m.intMandadoId")))
+            .toString(),
+        QStringLiteral("SS|0000124-62.2024.8.26.4101.0001|N1|3370|1500.50|4|Preventiva decretada"));
+    EXPECT_TRUE(form->MandadoPrisaoConfirmado);
 }

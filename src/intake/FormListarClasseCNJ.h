@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+#include "framework/DataSetMemoria.h"
+#include "framework/FormModelo.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+class QTreeWidget;
+class TArvoreClasses;
+class TCaixaPesquisaClasse;
+class TwwDBLookupCombo;
+
+// "Lista de Classes CNJ": the national classes of one competence as a tree,
+// with their search; browsing from the menu, or choosing a class when the
+// opener leaves "&Selecionar (F11)" enabled.
+class TFormListarClasseCNJ : public TFormModelo {
+    Q_OBJECT
+  public:
+    explicit TFormListarClasseCNJ(QWidget* dono = nullptr);
+    ~TFormListarClasseCNJ() override;
+
+    int Competencia = 0;
+    QString ClasseSelecionada;
+    bool Selecionado = false;
+    TArvoreClasses* Arvore() const { return arvore_.get(); }
+
+    QLabel* lblCompetencia;
+    QTreeWidget* ArvoreClasseCNJ;
+    DataSetMemoria cdsXMLClasseCNJ{QStringLiteral("cdsXMLClasseCNJ")};
+    TCaixaPesquisaClasse* gbPesquisa;
+    QLineEdit* strDispositivoLegal;
+    QLineEdit* strArtigo;
+    QLineEdit* strSigla;
+    QPlainTextEdit* strGlossario;
+    QPlainTextEdit* memClasseCNJ;
+    QToolButton* btnSelecionar;
+
+    void FormCreate() override;
+    void FormShow() override;
+    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    void ArvoreClasseCNJClick();
+    void ArvoreClasseCNJDblClick();
+    void btnSelecionarClick();
+
+  private:
+    std::unique_ptr<TArvoreClasses> arvore_;
+};
+
+// "Escolher Competência": a competence, by its code or from the list, whose
+// classes "&Listar" shows for browsing.
+class TFormEscolherCompetencia : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TFormEscolherCompetencia(QWidget* dono = nullptr);
+
+    QLineEdit* edtCodigo;
+    TwwDBLookupCombo* intCompetenciaId;
+    QPushButton* btnListar;
+    QPushButton* btnCancelar;
+
+    void FormShow();
+    void edtCodigoExit();
+    void intCompetenciaIdCloseUp();
+    void btnListarClick();
+
+  protected:
+    void showEvent(QShowEvent* evento) override;
+};
