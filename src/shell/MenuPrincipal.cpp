@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <stdexcept>
 
+#include "admin/AberturasAdministracao.h"
 #include "costs/AberturasCustas.h"
 #include "framework/dmXML.h"
 #include "intake/AberturasEntrada.h"
@@ -129,6 +130,7 @@ void InstalarAbridoresDoPrograma(AbridoresMenu& abridores) {
     RegistrarAberturasRelatoriosMandados(abridores);
     RegistrarAberturasSorteio(abridores);
     RegistrarAberturasEntrega(abridores);
+    RegistrarAberturasAdministracao(abridores);
     RegistrarAberturasJanela(abridores);
 }
 

@@ -262,6 +262,9 @@ constexpr Papeis kJuizesDaVara =
 // hearing, archiving and judgment screens.
 constexpr Papeis kJuizesDoProcesso = kAudiencia | kArquivamento | kJulgamento;
 
+// The register of users, on the administration and system configuration menus.
+constexpr Papeis kCadastroUsuarios = Administracao | Configuracao | Operador;
+
 struct Direito {
     const char* sql;  // %N stands for N untyped NULL arguments
     Papeis podem;     // the roles whose menus reach it
@@ -661,7 +664,7 @@ const Direito kDireitos[] = {
     {"select * from fnJuizesDoProcesso(%4)", kJuizesDoProcesso},
     {"select * from fnPerfisDoUsuario(3), fnSetorTemPerfil(2, 4)", kMovimentacao},
     // the central of writs' desk: the offices it receives from and returns to
-    {"select * from tblMunicipioSetor", kSetores | CentralMandados},
+    {"select * from tblMunicipioSetor", kSetores | CentralMandados | kCadastroUsuarios},
     {"select strGrupo from tblDocumentoGrupo",
      kModelos | kMovimentacao | kRelatoriosMandadosDetalhe | kExpedicaoCentral | kMesaSecretaria |
          kMandadosDoProcesso},  // the movement form's groups
@@ -950,6 +953,17 @@ const Direito kDireitos[] = {
      Cartorio | CentralMandados | OficialJustica},
     {"select * from sp_ProdutividadeOficialSintetico(%6)",
      Cartorio | CentralMandados | OficialJustica},
+    // the register of users: only through its functions, which judge the operator themselves
+    {"select * from fnUsuariosCadastro(%2)", kCadastroUsuarios},
+    {"select * from fnPerfisUsuarioCadastro(%2)", kCadastroUsuarios},
+    {"select fnCadastrarUsuario(%7)", kCadastroUsuarios},
+    {"select fnAlterarUsuario(%4)", kCadastroUsuarios},
+    {"select fnZerarSenhaUsuario(%3)", kCadastroUsuarios},
+    {"select fnGravarPerfilCadastro(%6)", kCadastroUsuarios},
+    {"select fnApagarPerfilCadastro(%1)", kCadastroUsuarios},
+    {"select fnExigirDireitoSobreUsuario(1), fnDistritosAdministrados()", Ninguem},
+    {"update tblUsuario set bolSenhaTemporaria = 'N' where false", Ninguem},
+    {"select fnSenhaTemporaria()", Todos},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so

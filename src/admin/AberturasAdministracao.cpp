@@ -1,0 +1,9 @@
+#include "admin/AberturasAdministracao.h"
+
+#include "admin/FormCadastrarUsuario.h"
+#include "framework/AbridoresMenu.h"
+
+void RegistrarAberturasAdministracao(AbridoresMenu& a) {
+    // Both "Usuários" items open the same register in the same way.
+    a.Registrar(QStringLiteral("TFormCadastrarUsuario"), AbrirCriado<TFormCadastrarUsuario>());
+}
