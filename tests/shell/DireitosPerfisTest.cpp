@@ -964,6 +964,15 @@ const Direito kDireitos[] = {
     {"select fnExigirDireitoSobreUsuario(1), fnDistritosAdministrados()", Ninguem},
     {"update tblUsuario set bolSenhaTemporaria = 'N' where false", Ninguem},
     {"select fnSenhaTemporaria()", Todos},
+    // the judges and the courts' judges of the administration menu
+    {"insert into tblJuiz select * from tblJuiz where false", Administracao | Operador},
+    {"update tblJuiz set strJuiz = strJuiz where false", Administracao | Operador},
+    {"delete from tblJuiz where false", Administracao | Operador},
+    {"insert into tblVaraJuiz select * from tblVaraJuiz where false", Administracao | Operador},
+    {"update tblVaraJuiz set dtaTermino = dtaTermino where false", Administracao | Operador},
+    {"delete from tblVaraJuiz where false", Administracao | Operador},
+    {"select fnVinculosJuiz(1)", Administracao | Operador},
+    {"select * from fnAtividadesJuizVara(%3)", Administracao | Operador},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
