@@ -1,9 +1,11 @@
 #include "admin/AberturasAdministracao.h"
 
 #include "admin/FormCadastrarUsuario.h"
+#include "admin/FormJuiz.h"
 #include "framework/AbridoresMenu.h"
 
 void RegistrarAberturasAdministracao(AbridoresMenu& a) {
     // Both "Usuários" items open the same register in the same way.
     a.Registrar(QStringLiteral("TFormCadastrarUsuario"), AbrirCriado<TFormCadastrarUsuario>());
+    a.Registrar(QStringLiteral("TFormJuiz"), AbrirCriado<TFormJuiz>());
 }
