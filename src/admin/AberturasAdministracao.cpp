@@ -2,10 +2,12 @@
 
 #include "admin/FormCadastrarUsuario.h"
 #include "admin/FormJuiz.h"
+#include "admin/FormVaraJuiz.h"
 #include "framework/AbridoresMenu.h"
 
 void RegistrarAberturasAdministracao(AbridoresMenu& a) {
     // Both "Usuários" items open the same register in the same way.
     a.Registrar(QStringLiteral("TFormCadastrarUsuario"), AbrirCriado<TFormCadastrarUsuario>());
     a.Registrar(QStringLiteral("TFormJuiz"), AbrirCriado<TFormJuiz>());
+    a.Registrar(QStringLiteral("TFormVaraJuiz"), AbrirCriado<TFormVaraJuiz>());
 }
