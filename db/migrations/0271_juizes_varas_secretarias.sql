@@ -136,3 +136,6 @@ revoke all on function fnVinculosJuiz(integer),
     fnAtividadesJuizVara(integer, timestamp, timestamp) from public;
 grant execute on function fnVinculosJuiz(integer),
     fnAtividadesJuizVara(integer, timestamp, timestamp) to "rolAdministracao", "rolOperador";
+
+-- "Secretaria / Oficial de Justiça" of the administration menu.
+grant select, insert, update, delete on tblCartorioOficialJustica to "rolAdministracao", "rolOperador";

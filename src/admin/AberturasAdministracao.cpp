@@ -1,6 +1,7 @@
 #include "admin/AberturasAdministracao.h"
 
 #include "admin/FormCadastrarUsuario.h"
+#include "admin/FormCartorioOficialJustica.h"
 #include "admin/FormJuiz.h"
 #include "admin/FormVaraJuiz.h"
 #include "framework/AbridoresMenu.h"
@@ -10,4 +11,6 @@ void RegistrarAberturasAdministracao(AbridoresMenu& a) {
     a.Registrar(QStringLiteral("TFormCadastrarUsuario"), AbrirCriado<TFormCadastrarUsuario>());
     a.Registrar(QStringLiteral("TFormJuiz"), AbrirCriado<TFormJuiz>());
     a.Registrar(QStringLiteral("TFormVaraJuiz"), AbrirCriado<TFormVaraJuiz>());
+    a.Registrar(QStringLiteral("TFormCartorioOficialJustica"),
+                AbrirCriado<TFormCartorioOficialJustica>());
 }

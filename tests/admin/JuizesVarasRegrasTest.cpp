@@ -1,4 +1,5 @@
-// The rules of judges and of the links of judges to courts: periods that
+// The rules of judges and of the links of judges to courts and of bailiffs
+// to offices: periods that
 // meet, the personnel service's reply (also asked of a fake service on
 // 127.0.0.1), the refusals and the warnings with their words.
 
@@ -7,6 +8,7 @@
 #include <QTcpServer>
 
 #include "admin/JuizesVarasRegras.h"
+#include "admin/SecretariasRegras.h"
 #include "support/DiarioFalso.h"
 
 namespace {
@@ -268,6 +270,57 @@ TEST(JuizesVarasRegras, AvisoDeAtividades) {
         EXPECT_EQ(r->Mensagem, cabeca + c.fecho);
         EXPECT_EQ(r->Tipo, c.tipo);
     }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- bailiffs' offices
+
+namespace {
+
+TEST(SecretariasRegras, OficialUnicoESobreposicao) {
+    const QDate hoje(2026, 3, 15);
+    const QList<VinculoOficial> vinculos = {
+        {1, 100, 7, {QDate(2026, 1, 1), std::nullopt}},         // A, active
+        {2, 100, 7, {QDate(2025, 1, 1), QDate(2025, 12, 31)}},  // A, closed
+        {3, 101, 8, {QDate(2026, 1, 1), std::nullopt}},         // B, another office
+    };
+    const std::optional<QDate> fechaHoje = hoje;
+    EXPECT_TRUE(RecusaUnicoOficialAtivo(vinculos, 1, 7, fechaHoje, hoje, false).has_value());
+    EXPECT_TRUE(
+        RecusaUnicoOficialAtivo(vinculos, 1, 7, QDate(2026, 1, 2), hoje, false).has_value());
+    EXPECT_FALSE(RecusaUnicoOficialAtivo(vinculos, 1, 7, QDate(2026, 3, 16), hoje, false));
+    EXPECT_FALSE(RecusaUnicoOficialAtivo(vinculos, 1, 7, std::nullopt, hoje, false));
+    EXPECT_TRUE(RecusaUnicoOficialAtivo(vinculos, 1, 7, std::nullopt, hoje, true).has_value());
+    // Deleting a link that serves nobody today is free; closing a new old one too
+    // while the active link stays.
+    EXPECT_FALSE(RecusaUnicoOficialAtivo(vinculos, 2, 7, std::nullopt, hoje, true));
+    EXPECT_FALSE(RecusaUnicoOficialAtivo(vinculos, 0, 7, QDate(2024, 6, 30), hoje, false));
+    QList<VinculoOficial> comOutro = vinculos;
+    comOutro.append({4, 101, 7, {QDate(2026, 3, 1), std::nullopt}});
+    EXPECT_FALSE(RecusaUnicoOficialAtivo(comOutro, 1, 7, fechaHoje, hoje, false));
+
+    EXPECT_TRUE(
+        RecusaSobreposicaoOficial(vinculos, 0, 7, 100, {QDate(2025, 12, 31), QDate(2025, 12, 31)}));
+    EXPECT_FALSE(
+        RecusaSobreposicaoOficial(vinculos, 2, 7, 100, {QDate(2025, 6, 1), QDate(2025, 6, 30)}));
+    EXPECT_FALSE(RecusaSobreposicaoOficial(vinculos, 0, 7, 101, {QDate(2026, 2, 1), std::nullopt}));
+    EXPECT_FALSE(RecusaSobreposicaoOficial(vinculos, 0, 8, 100, {QDate(2026, 2, 1), std::nullopt}));
+
+    EXPECT_EQ(RecusaCartorioOficial({QString(), QString(), 7, 100})->Mensagem,
+              QStringLiteral("Campo obrigatório.\rInforme a data inicial"));
+    EXPECT_EQ(
+        RecusaCartorioOficial({QStringLiteral("10/03/2026"), QStringLiteral("09/03/2026"), 7, 100})
+            ->Mensagem,
+        QStringLiteral("A data de término não pode ser menor que o início"));
+    EXPECT_EQ(
+        RecusaCartorioOficial({QStringLiteral("10/03/2026"), QStringLiteral("  /  /    "), 0, 100})
+            ->Controle,
+        QStringLiteral("intCartorioId"));
+    EXPECT_EQ(RecusaCartorioOficial({QStringLiteral("10/03/2026"), QString(), 7, 0})->Mensagem,
+              QStringLiteral("Campo obrigatório.\rInforme o Oficial de Justiça"));
+    EXPECT_FALSE(RecusaCartorioOficial(
+        {QStringLiteral("10/03/2026"), QStringLiteral("10/03/2026"), 7, 100}));
 }
 
 }  // namespace

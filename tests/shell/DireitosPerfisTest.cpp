@@ -584,11 +584,12 @@ const Direito kDireitos[] = {
      "intBoletoStatusId, intPrazoValidade, bolInternet from tblBoleto where false",
      kBoletos},
     {"select * from tblCartorioOficialJustica where false",
-     kCadastroProcesso | kRelatoriosMandados | OficialJustica | kExpedicaoCentral},
+     kCadastroProcesso | kRelatoriosMandados | OficialJustica | kExpedicaoCentral | Administracao |
+         Operador},
     {"insert into tblCartorioOficialJustica (intOficialJusticaId, intCartorioId, "
      "intMunicipioComarcaId) select intOficialJusticaId, intCartorioId, intMunicipioComarcaId "
      "from tblCartorioOficialJustica where false",
-     Ninguem},
+     Administracao | Operador},
     // ------------------------------------------------ prisoner and seized-items reports
     // TFormSelecionaArmaObjVlr, TformselecionaReuProvisorio
     {"select * from SP_Relatorio_ArmaObjetoValor(%3)", Cartorio},
@@ -973,6 +974,10 @@ const Direito kDireitos[] = {
     {"delete from tblVaraJuiz where false", Administracao | Operador},
     {"select fnVinculosJuiz(1)", Administracao | Operador},
     {"select * from fnAtividadesJuizVara(%3)", Administracao | Operador},
+    // the bailiffs' offices of the administration menu
+    {"update tblCartorioOficialJustica set dtaTermino = dtaTermino where false",
+     Administracao | Operador},
+    {"delete from tblCartorioOficialJustica where false", Administracao | Operador},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so

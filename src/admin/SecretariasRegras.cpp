@@ -1,0 +1,73 @@
+#include "admin/SecretariasRegras.h"
+
+namespace {
+
+QDate Data(const QString& texto) {
+    return QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+}
+
+bool Vazia(const QString& texto) {
+    QString digitos = texto;
+    digitos.remove(QLatin1Char('/')).remove(QLatin1Char(' '));
+    return digitos.isEmpty();
+}
+
+Recusa Obrigatorio(const QString& linha, const QString& controle) {
+    return Recusa{QStringLiteral("Campo obrigatório.\r") + linha, TipoMensagem::Simples, -1,
+                  controle};
+}
+
+}  // namespace
+
+std::optional<Recusa> RecusaCartorioOficial(const DadosCartorioOficial& dados) {
+    const QDate inicio = Data(dados.Inicio);
+    if (!inicio.isValid())
+        return Obrigatorio(QStringLiteral("Informe a data inicial"), QStringLiteral("dtaInicio"));
+    if (!Vazia(dados.Termino)) {
+        const QDate termino = Data(dados.Termino);
+        if (!termino.isValid() || termino < inicio)
+            return Recusa{QStringLiteral("A data de término não pode ser menor que o início"),
+                          TipoMensagem::Simples, -1, QStringLiteral("dtaTermino")};
+    }
+    if (dados.CartorioId == 0)
+        return Obrigatorio(QStringLiteral("Informe o Cartório"), QStringLiteral("intCartorioId"));
+    if (dados.OficialId == 0)
+        return Obrigatorio(QStringLiteral("Informe o Oficial de Justiça"),
+                           QStringLiteral("intOficialJusticaId"));
+    return std::nullopt;
+}
+
+std::optional<Recusa> RecusaUnicoOficialAtivo(const QList<VinculoOficial>& vinculos, int proprioId,
+                                              int cartorio, const std::optional<QDate>& termino,
+                                              const QDate& hoje, bool excluindo) {
+    const bool fechando = excluindo || (termino && *termino <= hoje);
+    if (!fechando) return std::nullopt;
+    if (excluindo) {
+        // Deleting a link that does not serve today takes nobody away.
+        bool ativo = false;
+        for (const VinculoOficial& v : vinculos)
+            if (v.Id == proprioId && PeriodoContem(v.Vigencia, hoje)) ativo = true;
+        if (!ativo) return std::nullopt;
+    }
+    for (const VinculoOficial& v : vinculos)
+        if (v.Id != proprioId && v.CartorioId == cartorio && PeriodoContem(v.Vigencia, hoje))
+            return std::nullopt;
+    return Recusa{QStringLiteral("Único Oficial em Atividade no Cartório.\rInsira outro oficial no "
+                                 "cartorio. para poder realizar esta operação."),
+                  TipoMensagem::Simples,
+                  -1,
+                  {}};
+}
+
+std::optional<Recusa> RecusaSobreposicaoOficial(const QList<VinculoOficial>& vinculos,
+                                                int proprioId, int cartorio, int oficial,
+                                                const Periodo& periodo) {
+    for (const VinculoOficial& v : vinculos)
+        if (v.Id != proprioId && v.CartorioId == cartorio && v.OficialId == oficial &&
+            PeriodosSobrepostos(v.Vigencia, periodo))
+            return Recusa{QStringLiteral("O oficial de justiça selecionado já se encontra "
+                                         "cadastrado para o período informado. Por favor, reveja "
+                                         "ou informe outro período."),
+                          TipoMensagem::Informacao, -1, QStringLiteral("dtaInicio")};
+    return std::nullopt;
+}

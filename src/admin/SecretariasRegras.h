@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "admin/JuizesVarasRegras.h"
+#include "framework/Recusa.h"
+
+// The rules of the bailiffs' links to the registry offices.
+
+struct DadosCartorioOficial {
+    QString Inicio;   // "dd/MM/yyyy"
+    QString Termino;  // "dd/MM/yyyy"; empty: an open link
+    int CartorioId = 0;
+    int OficialId = 0;
+};
+std::optional<Recusa> RecusaCartorioOficial(const DadosCartorioOficial& dados);
+
+// A stored link of a bailiff to an office of the district.
+struct VinculoOficial {
+    int Id = 0;
+    int OficialId = 0;
+    int CartorioId = 0;
+    Periodo Vigencia;
+};
+
+// Closing a link (an end up to today) or deleting an active one is refused
+// while no other link of the office (another bailiff's, or another of the
+// same bailiff's) is active today: the office would be left without anyone
+// to serve its writs.
+std::optional<Recusa> RecusaUnicoOficialAtivo(const QList<VinculoOficial>& vinculos, int proprioId,
+                                              int cartorio, const std::optional<QDate>& termino,
+                                              const QDate& hoje, bool excluindo);
+
+// Another link of the same bailiff and office (any but the link itself)
+// sharing a day with the new period.
+std::optional<Recusa> RecusaSobreposicaoOficial(const QList<VinculoOficial>& vinculos,
+                                                int proprioId, int cartorio, int oficial,
+                                                const Periodo& periodo);
