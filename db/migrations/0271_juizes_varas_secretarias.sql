@@ -139,3 +139,9 @@ grant execute on function fnVinculosJuiz(integer),
 
 -- "Secretaria / Oficial de Justiça" of the administration menu.
 grant select, insert, update, delete on tblCartorioOficialJustica to "rolAdministracao", "rolOperador";
+
+-- "Vara" and "Vara / Cartório" of the system configuration menu; a court and
+-- an office are linked once in a district.
+create unique index if not exists tblVaraCartorio_par
+    on tblVaraCartorio (intMunicipioComarcaId, intVaraId, intCartorioId);
+grant insert, update, delete on tblVara, tblVaraCartorio to "rolConfiguracao";

@@ -3,6 +3,7 @@
 #include "admin/FormCadastrarUsuario.h"
 #include "admin/FormCartorioOficialJustica.h"
 #include "admin/FormJuiz.h"
+#include "admin/FormVara.h"
 #include "admin/FormVaraJuiz.h"
 #include "framework/AbridoresMenu.h"
 
@@ -11,6 +12,8 @@ void RegistrarAberturasAdministracao(AbridoresMenu& a) {
     a.Registrar(QStringLiteral("TFormCadastrarUsuario"), AbrirCriado<TFormCadastrarUsuario>());
     a.Registrar(QStringLiteral("TFormJuiz"), AbrirCriado<TFormJuiz>());
     a.Registrar(QStringLiteral("TFormVaraJuiz"), AbrirCriado<TFormVaraJuiz>());
+    a.Registrar(QStringLiteral("TFormVara"), AbrirCriado<TFormVara>());
+    a.Registrar(QStringLiteral("TFormVaraCartorio"), AbrirCriado<TFormVaraCartorio>());
     a.Registrar(QStringLiteral("TFormCartorioOficialJustica"),
                 AbrirCriado<TFormCartorioOficialJustica>());
 }

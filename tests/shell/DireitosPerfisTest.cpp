@@ -310,7 +310,7 @@ const Direito kDireitos[] = {
     {"insert into tblTipoVara select * from tblTipoVara where false", Ninguem},
     {"select FDescricaoCodClasseCNJ(1), fnCalculaMOD97(1, 1)", Todos},
     {"update tblVersaoTabela set strNomeTabela = strNomeTabela where false", Ninguem},
-    {"insert into tblVara select * from tblVara where false", Ninguem},
+    {"insert into tblVara select * from tblVara where false", Configuracao},
     {"delete from tblMunicipio where false", Ninguem},
 
     // ------------------------------------------------ district configuration
@@ -978,6 +978,12 @@ const Direito kDireitos[] = {
     {"update tblCartorioOficialJustica set dtaTermino = dtaTermino where false",
      Administracao | Operador},
     {"delete from tblCartorioOficialJustica where false", Administracao | Operador},
+    // the courts and their offices of the system configuration menu
+    {"update tblVara set strVara = strVara where false", Configuracao},
+    {"delete from tblVara where false", Configuracao},
+    {"insert into tblVaraCartorio select * from tblVaraCartorio where false", Configuracao},
+    {"update tblVaraCartorio set intCartorioId = intCartorioId where false", Configuracao},
+    {"delete from tblVaraCartorio where false", Configuracao},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
