@@ -2,6 +2,7 @@
 
 #include "admin/FormCadastrarUsuario.h"
 #include "admin/FormCartorioOficialJustica.h"
+#include "admin/FormEscrivao.h"
 #include "admin/FormJuiz.h"
 #include "admin/FormVara.h"
 #include "admin/FormVaraJuiz.h"
@@ -12,6 +13,7 @@ void RegistrarAberturasAdministracao(AbridoresMenu& a) {
     a.Registrar(QStringLiteral("TFormCadastrarUsuario"), AbrirCriado<TFormCadastrarUsuario>());
     a.Registrar(QStringLiteral("TFormJuiz"), AbrirCriado<TFormJuiz>());
     a.Registrar(QStringLiteral("TFormVaraJuiz"), AbrirCriado<TFormVaraJuiz>());
+    a.Registrar(QStringLiteral("TFormEscrivao"), AbrirCriado<TFormEscrivao>());
     a.Registrar(QStringLiteral("TFormVara"), AbrirCriado<TFormVara>());
     a.Registrar(QStringLiteral("TFormVaraCartorio"), AbrirCriado<TFormVaraCartorio>());
     a.Registrar(QStringLiteral("TFormCartorioOficialJustica"),

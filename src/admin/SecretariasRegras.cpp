@@ -71,3 +71,18 @@ std::optional<Recusa> RecusaSobreposicaoOficial(const QList<VinculoOficial>& vin
                           TipoMensagem::Informacao, -1, QStringLiteral("dtaInicio")};
     return std::nullopt;
 }
+
+std::optional<Recusa> RecusaEscrivao(const DadosEscrivao& dados) {
+    if (dados.Nome.trimmed().isEmpty())
+        return Recusa{QStringLiteral("Campo escrivão deverá ser preenchido"), TipoMensagem::Simples,
+                      -1, QStringLiteral("strEscrivao")};
+    if (dados.ComarcaId == 0)
+        return Recusa{QStringLiteral("O Id do MunicipioComarca deverá ser preenchido"),
+                      TipoMensagem::Simples,
+                      -1,
+                      {}};
+    if (dados.MunicipioId == 0)
+        return Recusa{QStringLiteral("O Municipio deverá ser válido"), TipoMensagem::Simples, -1,
+                      QStringLiteral("intMunicipioId")};
+    return std::nullopt;
+}

@@ -39,3 +39,11 @@ std::optional<Recusa> RecusaUnicoOficialAtivo(const QList<VinculoOficial>& vincu
 std::optional<Recusa> RecusaSobreposicaoOficial(const QList<VinculoOficial>& vinculos,
                                                 int proprioId, int cartorio, int oficial,
                                                 const Periodo& periodo);
+
+// A clerk: his name, the session's district and a valid municipality.
+struct DadosEscrivao {
+    QString Nome;
+    int ComarcaId = 0;
+    int MunicipioId = 0;
+};
+std::optional<Recusa> RecusaEscrivao(const DadosEscrivao& dados);

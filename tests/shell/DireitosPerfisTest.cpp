@@ -978,6 +978,10 @@ const Direito kDireitos[] = {
     {"update tblCartorioOficialJustica set dtaTermino = dtaTermino where false",
      Administracao | Operador},
     {"delete from tblCartorioOficialJustica where false", Administracao | Operador},
+    // the clerks' register of the administration menu
+    {"select * from sp_CadastrarSecretario(%12)", Administracao | Operador},
+    {"insert into tblEscrivao select * from tblEscrivao where false", Ninguem},
+    {"delete from tblEscrivao where false", Administracao | Operador},
     // the courts and their offices of the system configuration menu
     {"update tblVara set strVara = strVara where false", Configuracao},
     {"delete from tblVara where false", Configuracao},
