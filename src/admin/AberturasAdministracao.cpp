@@ -4,6 +4,7 @@
 #include "admin/FormCartorioOficialJustica.h"
 #include "admin/FormEscrivao.h"
 #include "admin/FormJuiz.h"
+#include "admin/FormOficialJustica.h"
 #include "admin/FormVara.h"
 #include "admin/FormVaraJuiz.h"
 #include "framework/AbridoresMenu.h"
@@ -14,6 +15,7 @@ void RegistrarAberturasAdministracao(AbridoresMenu& a) {
     a.Registrar(QStringLiteral("TFormJuiz"), AbrirCriado<TFormJuiz>());
     a.Registrar(QStringLiteral("TFormVaraJuiz"), AbrirCriado<TFormVaraJuiz>());
     a.Registrar(QStringLiteral("TFormEscrivao"), AbrirCriado<TFormEscrivao>());
+    a.Registrar(QStringLiteral("TFormOficialJustica"), AbrirCriado<TFormOficialJustica>());
     a.Registrar(QStringLiteral("TFormVara"), AbrirCriado<TFormVara>());
     a.Registrar(QStringLiteral("TFormVaraCartorio"), AbrirCriado<TFormVaraCartorio>());
     a.Registrar(QStringLiteral("TFormCartorioOficialJustica"),

@@ -86,3 +86,48 @@ std::optional<Recusa> RecusaEscrivao(const DadosEscrivao& dados) {
                       QStringLiteral("intMunicipioId")};
     return std::nullopt;
 }
+
+std::optional<Recusa> RecusaOficial(const DadosOficial& dados) {
+    const struct {
+        bool vazio;
+        const char* mensagem;
+        const char* controle;
+    } obrigatorios[] = {
+        {dados.Nome.trimmed().isEmpty(), "Você deve informar o nome", "strOficialJustica"},
+        {dados.Matricula.trimmed().isEmpty(), "Você deve informar uma matrícula", "intMatricula"},
+        {dados.Endereco.trimmed().isEmpty(), "Você deve informar um Endereço", "strEndereco"},
+        {dados.Bairro.trimmed().isEmpty(), "Você deve informar um Bairro", "strBairro"},
+        {dados.CEP.trimmed().isEmpty(), "Você deve informar um CEP", "strCEP"},
+        {dados.MunicipioId == 0, "Você deve informar um Município", "intMunicipioId"},
+    };
+    for (const auto& o : obrigatorios)
+        if (o.vazio)
+            return Recusa{QString::fromUtf8(o.mensagem), TipoMensagem::Erro, -1,
+                          QString::fromLatin1(o.controle)};
+    if (dados.ParticipaCentral && dados.UsuarioId == 0)
+        return Recusa{QStringLiteral("Você deve selecionar um usuário para o oficial de justiça "
+                                     "poder participar da central de mandados."),
+                      TipoMensagem::Erro, -1, QStringLiteral("intUsuarioId")};
+    if (dados.UsuarioId != 0 && !dados.OutroComUsuario.isEmpty())
+        return Recusa{QStringLiteral("O oficial de justiça ") + dados.OutroComUsuario +
+                          QStringLiteral(" já está vinculado ao usuário informado."),
+                      TipoMensagem::Erro, -1, QStringLiteral("intUsuarioId")};
+    return std::nullopt;
+}
+
+std::optional<Recusa> RecusaExclusaoOficial(int vinculos) {
+    if (vinculos >= 2)
+        return Recusa{
+            QStringLiteral("Não foi possível exlcuir o oficial de justiça, pois existe(m) "
+                           "processo(s) vinculados a este oficial de justiça."),
+            TipoMensagem::Informacao,
+            -1,
+            {}};
+    if (vinculos == 1)
+        return Recusa{QStringLiteral("Não foi possível excluir o oficial de justiça, pois este "
+                                     "encontra-se vinculado a uma secretaria."),
+                      TipoMensagem::Informacao,
+                      -1,
+                      {}};
+    return std::nullopt;
+}

@@ -47,3 +47,21 @@ struct DadosEscrivao {
     int MunicipioId = 0;
 };
 std::optional<Recusa> RecusaEscrivao(const DadosEscrivao& dados);
+
+// A bailiff: the fields the register needs, and his user account, which
+// the central of writs needs and no other bailiff may hold.
+struct DadosOficial {
+    QString Nome;
+    QString Matricula;
+    QString Endereco;
+    QString Bairro;
+    QString CEP;  // the digits typed
+    int MunicipioId = 0;
+    bool ParticipaCentral = false;
+    int UsuarioId = 0;
+    QString OutroComUsuario;  // fetched: the other bailiff holding the account
+};
+std::optional<Recusa> RecusaOficial(const DadosOficial& dados);
+
+// Why a bailiff may not go (fnVinculosOficial's answer).
+std::optional<Recusa> RecusaExclusaoOficial(int vinculos);

@@ -982,6 +982,14 @@ const Direito kDireitos[] = {
     {"select * from sp_CadastrarSecretario(%12)", Administracao | Operador},
     {"insert into tblEscrivao select * from tblEscrivao where false", Ninguem},
     {"delete from tblEscrivao where false", Administracao | Operador},
+    // the bailiffs' register of the administration menus
+    {"select * from fnUsuariosOficiais(), fnVinculosOficial(1)",
+     Administracao | Operador | CentralMandadosAdm},
+    {"insert into tblOficialJustica select * from tblOficialJustica where false",
+     Administracao | Operador | CentralMandadosAdm},
+    {"update tblOficialJustica set strEmail = strEmail where false",
+     Administracao | Operador | CentralMandadosAdm},
+    {"delete from tblOficialJustica where false", Administracao | Operador | CentralMandadosAdm},
     // the courts and their offices of the system configuration menu
     {"update tblVara set strVara = strVara where false", Configuracao},
     {"delete from tblVara where false", Configuracao},

@@ -50,6 +50,7 @@ const char* const kDonoAplicaARegra[] = {
 const char* const kDonoSoConta[] = {
     "fnatividadesjuizvara",
     "fnvinculosjuiz",
+    "fnvinculosoficial",
 };
 
 QStringList Nomes(Conexao& conexao, const QString& sql) {
