@@ -59,3 +59,6 @@ revoke all on function sp_CadastrarSecretario(text, text, text, text, text, inte
 grant execute on function sp_CadastrarSecretario(text, text, text, text, text, integer, text, text,
     text, text, text, integer) to "rolAdministracao", "rolOperador";
 grant delete on tblEscrivao to "rolAdministracao", "rolOperador";
+
+-- "Secretaria / Secretário" of the administration menu.
+grant insert, update, delete on tblCartorioEscrivao to "rolAdministracao", "rolOperador";

@@ -1,6 +1,7 @@
 #include "admin/AberturasAdministracao.h"
 
 #include "admin/FormCadastrarUsuario.h"
+#include "admin/FormCartorioEscrivao.h"
 #include "admin/FormCartorioOficialJustica.h"
 #include "admin/FormEscrivao.h"
 #include "admin/FormJuiz.h"
@@ -18,6 +19,7 @@ void RegistrarAberturasAdministracao(AbridoresMenu& a) {
     a.Registrar(QStringLiteral("TFormOficialJustica"), AbrirCriado<TFormOficialJustica>());
     a.Registrar(QStringLiteral("TFormVara"), AbrirCriado<TFormVara>());
     a.Registrar(QStringLiteral("TFormVaraCartorio"), AbrirCriado<TFormVaraCartorio>());
+    a.Registrar(QStringLiteral("TFormCartorioEscrivao"), AbrirCriado<TFormCartorioEscrivao>());
     a.Registrar(QStringLiteral("TFormCartorioOficialJustica"),
                 AbrirCriado<TFormCartorioOficialJustica>());
 }

@@ -131,3 +131,21 @@ std::optional<Recusa> RecusaExclusaoOficial(int vinculos) {
                       {}};
     return std::nullopt;
 }
+
+std::optional<Recusa> RecusaCartorioEscrivao(const DadosCartorioEscrivao& dados) {
+    const QDate inicio = Data(dados.Inicio);
+    if (!inicio.isValid())
+        return Obrigatorio(QStringLiteral("Informe a data inicial"), QStringLiteral("dtaInicio"));
+    if (!Vazia(dados.Termino)) {
+        const QDate termino = Data(dados.Termino);
+        if (!termino.isValid() || termino < inicio)
+            return Recusa{QStringLiteral("A data de término não pode ser menor que o início"),
+                          TipoMensagem::Simples, -1, QStringLiteral("dtaTermino")};
+    }
+    if (dados.CartorioId == 0)
+        return Obrigatorio(QStringLiteral("Informe a secretaria"), QStringLiteral("intCartorioId"));
+    if (dados.EscrivaoId == 0)
+        return Obrigatorio(QStringLiteral("Informe o(a) secretário(a)"),
+                           QStringLiteral("intEscrivaoId"));
+    return std::nullopt;
+}

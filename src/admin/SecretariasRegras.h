@@ -65,3 +65,13 @@ std::optional<Recusa> RecusaOficial(const DadosOficial& dados);
 
 // Why a bailiff may not go (fnVinculosOficial's answer).
 std::optional<Recusa> RecusaExclusaoOficial(int vinculos);
+
+// A clerk's link to an office: its start, an end not before it, the office
+// and the clerk. Clerks' periods may overlap.
+struct DadosCartorioEscrivao {
+    QString Inicio;
+    QString Termino;  // empty: an open link
+    int CartorioId = 0;
+    int EscrivaoId = 0;
+};
+std::optional<Recusa> RecusaCartorioEscrivao(const DadosCartorioEscrivao& dados);

@@ -982,6 +982,11 @@ const Direito kDireitos[] = {
     {"select * from sp_CadastrarSecretario(%12)", Administracao | Operador},
     {"insert into tblEscrivao select * from tblEscrivao where false", Ninguem},
     {"delete from tblEscrivao where false", Administracao | Operador},
+    {"insert into tblCartorioEscrivao select * from tblCartorioEscrivao where false",
+     Administracao | Operador},
+    {"update tblCartorioEscrivao set dtaTermino = dtaTermino where false",
+     Administracao | Operador},
+    {"delete from tblCartorioEscrivao where false", Administracao | Operador},
     // the bailiffs' register of the administration menus
     {"select * from fnUsuariosOficiais(), fnVinculosOficial(1)",
      Administracao | Operador | CentralMandadosAdm},
