@@ -151,7 +151,8 @@ void TFormPrincipal::TrocarSenha1Click() {
 bool TFormPrincipal::VerificarTrocaSenha() {
     const QString senha = Sessao.Senha.trimmed().toLower();
     const bool fraca = senha.isEmpty() || senha == Sessao.Login.trimmed().toLower() ||
-                       SenhasPadrao().contains(senha) || SenhaTemporaria(Sessao.Conexao);
+                       SenhasPadrao().contains(senha) ||
+                       (Sessao.Conexao.Connected() && SenhaTemporaria(Sessao.Conexao));
     if (!fraca) return true;
 
     bool alterada = false;

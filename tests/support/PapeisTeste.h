@@ -48,6 +48,11 @@ inline constexpr UsuarioDemonstracao kEscrivaoCM{"escrivaocm", "perfil_cartorio"
 inline constexpr UsuarioDemonstracao kCentralCM{
     "centralcm", "perfil_central_mandados", 231, 16, 206, -1};
 
+// The restricted administrator (profile 10): the administration menus
+// without the unrestricted profile.
+inline constexpr UsuarioDemonstracao kAdministradorRestrito{
+    "admrestrito", "perfil_administrador_restrito", 9650, 10, 5, -1};
+
 // A demonstration user described as a role's test user is.
 inline UsuarioPapel UsuarioDe(const UsuarioDemonstracao& usuario) {
     return {QString::fromLatin1(usuario.login),

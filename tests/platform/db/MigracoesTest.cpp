@@ -129,9 +129,9 @@ class MigracoesTest : public BancoTeste {};
 TEST_F(MigracoesTest, AplicarDeNovoNaoMudaNada) {
     const QString antes = RetratoDoBanco(Admin(), true);
     ASSERT_THAT(antes.toStdString(), HasSubstr("funcao sp_validausuario(text,text,integer) t "));
-    // The demonstration's eleven users and the test user of each menu role.
+    // The demonstration's twelve users and the test user of each menu role.
     ASSERT_THAT(antes.toStdString(), HasSubstr(QStringLiteral("linhas tblusuario %1 ")
-                                                   .arg(11 + PapeisDeMenu(Admin()).size())
+                                                   .arg(12 + PapeisDeMenu(Admin()).size())
                                                    .toStdString()));
 
     Migracoes migracoes(Admin());
