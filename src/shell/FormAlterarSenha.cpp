@@ -1,7 +1,5 @@
 #include "shell/FormAlterarSenha.h"
 
-#include <libpq-fe.h>
-
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +12,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
+#include "platform/db/VerificadorScram.h"
 #include "shell/FormLogon.h"
 #include "shell/FormPrincipal.h"
 
@@ -23,25 +22,16 @@ namespace {
 const QString kSqlAlterarSenha = QStringLiteral(
     "select sp_AlterarSenha(:login, :senhaAtual, :senhaNova, :verificador) as intAlterada");
 
+// Whether the connected user still logs on with a password an administrator
+// handed out.
+const QString kSqlSenhaTemporaria = QStringLiteral("select fnSenhaTemporaria() as bolTemporaria");
+
 QLineEdit* NovaSenhaMascarada(QWidget* pai, const QString& nome) {
     auto* edit = new QLineEdit(pai);
     edit->setObjectName(nome);
     edit->setEchoMode(QLineEdit::Password);
     edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // '*'
     return edit;
-}
-
-// The SCRAM-SHA-256 verifier of a password, as the server keeps it.
-QString VerificadorScram(Conexao& conexao, const QString& login, const QString& senha) {
-    const QByteArray senhaUtf8 = senha.toUtf8();
-    const QByteArray loginUtf8 = LoginDoBanco(login).toUtf8();
-    char* verificador = PQencryptPasswordConn(conexao.handle(), senhaUtf8.constData(),
-                                              loginUtf8.constData(), "scram-sha-256");
-    if (!verificador)
-        throw ErroBanco(QString::fromUtf8(PQerrorMessage(conexao.handle())).trimmed());
-    const QString texto = QString::fromLatin1(verificador);
-    PQfreemem(verificador);
-    return texto;
 }
 
 }  // namespace
@@ -54,13 +44,19 @@ QStringList SenhasPadrao() {
     return senhas;
 }
 
+bool SenhaTemporaria(Conexao& conexao) {
+    Query temporaria(conexao, kSqlSenhaTemporaria);
+    temporaria.Open();
+    return temporaria.FieldByName("bolTemporaria").AsBoolean();
+}
+
 bool AlterarSenhaUsuario(Conexao& conexao, const QString& login, const QString& senhaAtual,
                          const QString& senhaNova) {
     Query alterar(conexao, kSqlAlterarSenha);
     alterar.ParamByName("login") = login;
     alterar.ParamByName("senhaAtual") = senhaAtual;
     alterar.ParamByName("senhaNova") = senhaNova;
-    alterar.ParamByName("verificador") = VerificadorScram(conexao, login, senhaNova);
+    alterar.ParamByName("verificador") = VerificadorScram(conexao, LoginDoBanco(login), senhaNova);
     alterar.Open();
     return alterar.FieldByName("intAlterada").AsInteger() == 1;
 }
@@ -147,14 +143,16 @@ void TFormPrincipal::TrocarSenha1Click() {
     TFormModelo::Criar<TFormAlterarSenha>(this)->exec();
 }
 
-// A weak password (empty, the login itself, or a default one) must be
-// changed before the session goes on. Only a password the dialog saved
+// A weak password (empty, the login itself, or a default one) and a
+// temporary one an administrator handed out must be changed before the
+// session goes on. Only a password the dialog saved
 // becomes the session's: closing the dialog without saving ends the program,
 // whatever was typed in it.
 bool TFormPrincipal::VerificarTrocaSenha() {
     const QString senha = Sessao.Senha.trimmed().toLower();
     const bool fraca = senha.isEmpty() || senha == Sessao.Login.trimmed().toLower() ||
-                       SenhasPadrao().contains(senha);
+                       SenhasPadrao().contains(senha) ||
+                       (Sessao.Conexao.Connected() && SenhaTemporaria(Sessao.Conexao));
     if (!fraca) return true;
 
     bool alterada = false;

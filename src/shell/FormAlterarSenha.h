@@ -17,6 +17,10 @@ class Conexao;
 // in.
 QStringList SenhasPadrao();
 
+// Whether the connected user's password is a temporary one, handed out by
+// the register of users: it must be changed at the logon, as a weak one.
+bool SenhaTemporaria(Conexao& conexao);
+
 // Changes the connected user's own password in the database, checked
 // against the current one: the user's record and the user's PostgreSQL
 // login change together or not at all. The login's password travels as a

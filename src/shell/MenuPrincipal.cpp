@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <stdexcept>
 
+#include "admin/AberturasAdministracao.h"
 #include "costs/AberturasCustas.h"
 #include "distribution/AberturasDistribuicao.h"
 #include "framework/dmXML.h"
@@ -137,6 +138,7 @@ void InstalarAbridoresDoPrograma(AbridoresMenu& abridores) {
     RegistrarAberturasComissarios(abridores);
     RegistrarAberturasPenal(abridores);
     RegistrarAberturasLacoPenal(abridores);
+    RegistrarAberturasAdministracao(abridores);
     RegistrarAberturasJanela(abridores);
 }
 

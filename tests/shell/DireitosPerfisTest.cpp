@@ -264,6 +264,9 @@ constexpr Papeis kJuizesDaVara =
 // hearing, archiving and judgment screens.
 constexpr Papeis kJuizesDoProcesso = kAudiencia | kArquivamento | kJulgamento;
 
+// The register of users, on the administration and system configuration menus.
+constexpr Papeis kCadastroUsuarios = Administracao | Configuracao | Operador;
+
 struct Direito {
     const char* sql;  // %N stands for N untyped NULL arguments
     Papeis podem;     // the roles whose menus reach it
@@ -309,7 +312,7 @@ const Direito kDireitos[] = {
     {"insert into tblTipoVara select * from tblTipoVara where false", Ninguem},
     {"select FDescricaoCodClasseCNJ(1), fnCalculaMOD97(1, 1)", Todos},
     {"update tblVersaoTabela set strNomeTabela = strNomeTabela where false", Ninguem},
-    {"insert into tblVara select * from tblVara where false", Ninguem},
+    {"insert into tblVara select * from tblVara where false", Configuracao},
     {"delete from tblMunicipio where false", Ninguem},
 
     // ------------------------------------------------ district configuration
@@ -601,11 +604,12 @@ const Direito kDireitos[] = {
      "intBoletoStatusId, intPrazoValidade, bolInternet from tblBoleto where false",
      kBoletos},
     {"select * from tblCartorioOficialJustica where false",
-     kCadastroProcesso | kRelatoriosMandados | OficialJustica | kExpedicaoCentral},
+     kCadastroProcesso | kRelatoriosMandados | OficialJustica | kExpedicaoCentral | Administracao |
+         Operador},
     {"insert into tblCartorioOficialJustica (intOficialJusticaId, intCartorioId, "
      "intMunicipioComarcaId) select intOficialJusticaId, intCartorioId, intMunicipioComarcaId "
      "from tblCartorioOficialJustica where false",
-     Ninguem},
+     Administracao | Operador},
     // ------------------------------------------------ prisoner and seized-items reports
     // TFormSelecionaArmaObjVlr, TformselecionaReuProvisorio
     {"select * from SP_Relatorio_ArmaObjetoValor(%3)", Cartorio},
@@ -681,7 +685,7 @@ const Direito kDireitos[] = {
     {"select * from fnJuizesDoProcesso(%4)", kJuizesDoProcesso},
     {"select * from fnPerfisDoUsuario(3), fnSetorTemPerfil(2, 4)", kMovimentacao},
     // the central of writs' desk: the offices it receives from and returns to
-    {"select * from tblMunicipioSetor", kSetores | CentralMandados},
+    {"select * from tblMunicipioSetor", kSetores | CentralMandados | kCadastroUsuarios},
     {"select strGrupo from tblDocumentoGrupo",
      kModelos | kMovimentacao | kRelatoriosMandadosDetalhe | kExpedicaoCentral | kMesaSecretaria |
          kMandadosDoProcesso},  // the movement form's groups
@@ -1094,6 +1098,53 @@ const Direito kDireitos[] = {
     {"select * from tblCompetenciaBNMP", Ninguem},
     // "Ver Mandado de Prisão" of the two writ-issue windows
     {"select * from sp_AlterarMandadoPrisao(%18)", kExpedicaoCentral},
+    // the register of users: only through its functions, which judge the operator themselves
+    {"select * from fnUsuariosCadastro(%2)", kCadastroUsuarios},
+    {"select * from fnPerfisUsuarioCadastro(%2)", kCadastroUsuarios},
+    {"select fnCadastrarUsuario(%7)", kCadastroUsuarios},
+    {"select fnAlterarUsuario(%4)", kCadastroUsuarios},
+    {"select fnZerarSenhaUsuario(%3)", kCadastroUsuarios},
+    {"select fnGravarPerfilCadastro(%6)", kCadastroUsuarios},
+    {"select fnApagarPerfilCadastro(%1)", kCadastroUsuarios},
+    {"select fnExigirDireitoSobreUsuario(1), fnDistritosAdministrados()", Ninguem},
+    {"update tblUsuario set bolSenhaTemporaria = 'N' where false", Ninguem},
+    {"select fnSenhaTemporaria()", Todos},
+    // the judges and the courts' judges of the administration menu
+    {"insert into tblJuiz select * from tblJuiz where false", Administracao | Operador},
+    {"update tblJuiz set strJuiz = strJuiz where false", Administracao | Operador},
+    {"delete from tblJuiz where false", Administracao | Operador},
+    {"insert into tblVaraJuiz select * from tblVaraJuiz where false", Administracao | Operador},
+    {"update tblVaraJuiz set dtaTermino = dtaTermino where false", Administracao | Operador},
+    {"delete from tblVaraJuiz where false", Administracao | Operador},
+    {"select fnVinculosJuiz(1)", Administracao | Operador},
+    {"select * from fnAtividadesJuizVara(%3)", Administracao | Operador},
+    // the bailiffs' offices of the administration menu
+    {"update tblCartorioOficialJustica set dtaTermino = dtaTermino where false",
+     Administracao | Operador},
+    {"delete from tblCartorioOficialJustica where false", Administracao | Operador},
+    // the clerks' register of the administration menu
+    {"select * from sp_CadastrarSecretario(%12)", Administracao | Operador},
+    {"insert into tblEscrivao select * from tblEscrivao where false", Ninguem},
+    {"delete from tblEscrivao where false", Administracao | Operador},
+    {"insert into tblCartorioEscrivao select * from tblCartorioEscrivao where false",
+     Administracao | Operador},
+    {"update tblCartorioEscrivao set dtaTermino = dtaTermino where false",
+     Administracao | Operador},
+    {"delete from tblCartorioEscrivao where false", Administracao | Operador},
+    // the bailiffs' register of the administration menus
+    {"select * from fnUsuariosOficiais(), fnVinculosOficial(1)",
+     Administracao | Operador | CentralMandadosAdm},
+    {"insert into tblOficialJustica select * from tblOficialJustica where false",
+     Administracao | Operador | CentralMandadosAdm},
+    {"update tblOficialJustica set strEmail = strEmail where false",
+     Administracao | Operador | CentralMandadosAdm},
+    {"delete from tblOficialJustica where false", Administracao | Operador | CentralMandadosAdm},
+    // the courts and their offices of the system configuration menu
+    {"update tblVara set strVara = strVara where false", Configuracao},
+    {"delete from tblVara where false", Configuracao},
+    {"insert into tblVaraCartorio select * from tblVaraCartorio where false", Configuracao},
+    {"update tblVaraCartorio set intCartorioId = intCartorioId where false", Configuracao},
+    {"delete from tblVaraCartorio where false", Configuracao},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so

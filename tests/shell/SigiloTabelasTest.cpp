@@ -40,6 +40,15 @@ const char* const kDonoAplicaARegra[] = {
     "sp_escolherprocesso_outros_1",
 };
 
+// Functions that read case tables past the policy and answer only counts,
+// never a row of a case: what a judge's court link covers before it changes
+// or goes (a secret case's activity counts as any other).
+const char* const kDonoSoConta[] = {
+    "fnatividadesjuizvara",
+    "fnvinculosjuiz",
+    "fnvinculosoficial",
+};
+
 QStringList Nomes(Conexao& conexao, const QString& sql) {
     Query q(conexao, sql);
     q.Open();
@@ -163,6 +172,7 @@ TEST_F(SigiloTabelas, CatalogoNaoDeixaDadoDeProcessoForaDaPolitica) {
 
     QSet<QString> aplicam;
     for (const char* funcao : kDonoAplicaARegra) aplicam.insert(QString::fromLatin1(funcao));
+    for (const char* funcao : kDonoSoConta) aplicam.insert(QString::fromLatin1(funcao));
     for (const QString& funcao : Nomes(Admin(), kSqlFuncoesDoDono))
         EXPECT_TRUE(aplicam.contains(funcao))
             << funcao.toStdString()

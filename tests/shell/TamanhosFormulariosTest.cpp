@@ -198,7 +198,7 @@ TEST_F(TamanhosFormularios, CadaFormularioDosMenusMostraTodosOsControles) {
     QStringList abertas;
     for (const char* login :
          {"distribuidor", "escrivao", "juiz", "admin", "central", "oficial", "comissario",
-          "contador"}) {
+          "contador", "admrestrito"}) {
         SCOPED_TRACE(login);
         auto principal = Entrar(QString::fromUtf8(login));
         ASSERT_TRUE(principal->AplicarSeguranca()) << mensagens.Textos().join(u'|').toStdString();

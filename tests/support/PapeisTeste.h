@@ -58,6 +58,11 @@ inline constexpr UsuarioDemonstracao kConsultaExecucao{
 // The costs office's clerk (sector 6, the "Contadoria Judicial").
 inline constexpr UsuarioDemonstracao kContador{"contador", "perfil_contadoria", 5, 2, 6, -1};
 
+// The restricted administrator (profile 10): the administration menus
+// without the unrestricted profile.
+inline constexpr UsuarioDemonstracao kAdministradorRestrito{
+    "admrestrito", "perfil_administrador_restrito", 9650, 10, 5, -1};
+
 // A demonstration user described as a role's test user is.
 inline UsuarioPapel UsuarioDe(const UsuarioDemonstracao& usuario) {
     return {QString::fromLatin1(usuario.login),

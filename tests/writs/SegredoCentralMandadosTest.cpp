@@ -267,8 +267,12 @@ TEST_F(SegredoCentralMandados, QuemServeOMandadoLeOsDestinatarios) {
 // court reads whole for everyone who reads writs.
 TEST_F(SegredoCentralMandados, DemonstracaoDoSegredoNaCentral) {
     auto oficialDemo = Estacao(Banco(), OficialDemonstracao());
+    // The login moves to bailiff 1: an account belongs to one bailiff at a time.
     ExecutarAdmin(
-        QStringLiteral("update tblOficialJustica set intUsuarioId ="
+        QStringLiteral("update tblOficialJustica set intUsuarioId = null"
+                       " where intOficialJusticaId = 1 or intUsuarioId ="
+                       " (select intUsuarioId from tblUsuario where strUsuario = 'OFICIAL');"
+                       " update tblOficialJustica set intUsuarioId ="
                        " (select intUsuarioId from tblUsuario where strUsuario ="
                        " 'OFICIAL') where intOficialJusticaId = 1"));
     const QString nomes = QStringLiteral(

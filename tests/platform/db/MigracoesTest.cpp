@@ -129,9 +129,9 @@ class MigracoesTest : public BancoTeste {};
 TEST_F(MigracoesTest, AplicarDeNovoNaoMudaNada) {
     const QString antes = RetratoDoBanco(Admin(), true);
     ASSERT_THAT(antes.toStdString(), HasSubstr("funcao sp_validausuario(text,text,integer) t "));
-    // The demonstration's thirteen users and the test user of each menu role.
+    // The demonstration's fourteen users and the test user of each menu role.
     ASSERT_THAT(antes.toStdString(), HasSubstr(QStringLiteral("linhas tblusuario %1 ")
-                                                   .arg(13 + PapeisDeMenu(Admin()).size())
+                                                   .arg(14 + PapeisDeMenu(Admin()).size())
                                                    .toStdString()));
 
     Migracoes migracoes(Admin());

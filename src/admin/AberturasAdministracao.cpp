@@ -1,0 +1,25 @@
+#include "admin/AberturasAdministracao.h"
+
+#include "admin/FormCadastrarUsuario.h"
+#include "admin/FormCartorioEscrivao.h"
+#include "admin/FormCartorioOficialJustica.h"
+#include "admin/FormEscrivao.h"
+#include "admin/FormJuiz.h"
+#include "admin/FormOficialJustica.h"
+#include "admin/FormVara.h"
+#include "admin/FormVaraJuiz.h"
+#include "framework/AbridoresMenu.h"
+
+void RegistrarAberturasAdministracao(AbridoresMenu& a) {
+    // Both "Usuários" items open the same register in the same way.
+    a.Registrar(QStringLiteral("TFormCadastrarUsuario"), AbrirCriado<TFormCadastrarUsuario>());
+    a.Registrar(QStringLiteral("TFormJuiz"), AbrirCriado<TFormJuiz>());
+    a.Registrar(QStringLiteral("TFormVaraJuiz"), AbrirCriado<TFormVaraJuiz>());
+    a.Registrar(QStringLiteral("TFormEscrivao"), AbrirCriado<TFormEscrivao>());
+    a.Registrar(QStringLiteral("TFormOficialJustica"), AbrirCriado<TFormOficialJustica>());
+    a.Registrar(QStringLiteral("TFormVara"), AbrirCriado<TFormVara>());
+    a.Registrar(QStringLiteral("TFormVaraCartorio"), AbrirCriado<TFormVaraCartorio>());
+    a.Registrar(QStringLiteral("TFormCartorioEscrivao"), AbrirCriado<TFormCartorioEscrivao>());
+    a.Registrar(QStringLiteral("TFormCartorioOficialJustica"),
+                AbrirCriado<TFormCartorioOficialJustica>());
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "framework/FormBasicoAdministracao.h"
+
+class QLabel;
+
+// "Cadastrar Vara": the courts of the district, numbered within it, each
+// with its type and whether its writs go through the central of writs.
+class TFormVara : public TFormBasicoAdministracao {
+    Q_OBJECT
+  public:
+    explicit TFormVara(QWidget* dono = nullptr);
+
+    TwwDBEdit* intVaraId;  // hidden; the record key
+    QLabel* lblTipoVara;
+    TwwDBLookupCombo* intTipoVaraId;
+    QLabel* lblVara;
+    TwwDBEdit* strVara;
+    TCheckBox* bolUsaCentralMandados;
+
+    // Handlers.
+    void FormCreate() override;
+    void FormShow() override;
+    void SalvarClick() override;
+};
+
+// "Vara Cartório": which registry office serves which court of the
+// district; a court and an office are linked once.
+class TFormVaraCartorio : public TFormBasicoAdministracao {
+    Q_OBJECT
+  public:
+    explicit TFormVaraCartorio(QWidget* dono = nullptr);
+
+    TwwDBEdit* intVaraCartorioId;  // hidden; the record key
+    QLabel* lblVara;
+    TwwDBLookupCombo* intVaraId;
+    QLabel* lblCartorio;
+    TwwDBLookupCombo* intCartorioId;
+
+    // Handlers.
+    void FormCreate() override;
+    void FormShow() override;
+    void InserirClick() override;
+    void SalvarClick() override;
+};
