@@ -134,6 +134,32 @@ int LoteDoGrupo(int grupo, int j) {
     return PrimeiroLoteDoDia() + 10 * (grupo - 2) + j;
 }
 
+// SQL: writs primeiro + i for i in `serie` of the 1st registry office (bailiff
+// 1, even cases that are not secret), sent through the central today, at
+// `situacao` (an expression of i), with their steps from 101 a minute apart (an
+// outcome's chain leaves out 108, the send back to the office).
+QString MandadosNaCentralHoje(int primeiro, const QString& situacao, const QString& serie) {
+    return QStringLiteral(
+               "insert into tblMandado (intMandadoId, intMunicipioComarcaId, intProcessoId,"
+               " intDocumentoModeloId, intSetorId, dtaCriacao, bolFinalizado,"
+               " bolDistribuirParaCentral, intMandadoHistoricoSituacaoId)\n"
+               "select %1 + i, 2101, %2 + 20 * (i % %3) + 8, 8, 2,"
+               " date_trunc('day', localtimestamp), 'N', 'S', %4 from %5;\n"
+               "insert into tblMandadoHistorico (intMandadoId, intMunicipioComarcaId,"
+               " dtaMandadoHistorico, intMandadoHistoricoSituacaoId)\n"
+               "select %1 + i, 2101, date_trunc('day', localtimestamp) + (s - 100) * interval"
+               " '1 minute', s\n"
+               "  from %5 cross join lateral generate_series(101, %4) s\n"
+               " where s <> 108 or %4 = 108 order by i, s;\n"
+               "insert into tblMandadoOficialJustica (intMandadoId, intMunicipioComarcaId,"
+               " intOficialJusticaId, dtaDistribuicao, intTipoDistribuicaoId)\n"
+               "select %1 + i, 2101, 1, date_trunc('day', localtimestamp), 1 from %5;\n")
+        .arg(primeiro)
+        .arg(bench::kPrimeiroProcesso - 1)
+        .arg(kGeracao.Processos() / 20)
+        .arg(situacao, serie);
+}
+
 void GerarCentralDoDia(Conexao& admin) {
     admin.Executar(QStringLiteral("set session_replication_role = replica"));
     const QString serie =
@@ -147,52 +173,38 @@ void GerarCentralDoDia(Conexao& admin) {
     const int porLote = kNaCentral / bench::kMandadosPorLote;
     bench::ExecutarRelatando(
         admin, QStringLiteral("o dia das mesas de lotes"),
-        QStringLiteral(
-            "insert into tblMandado (intMandadoId, intMunicipioComarcaId, intProcessoId,"
-            " intDocumentoModeloId, intSetorId, dtaCriacao, bolFinalizado,"
-            " bolDistribuirParaCentral, intMandadoHistoricoSituacaoId)\n"
-            "select %1 + i, 2101, %2 + 20 * (i % %3) + 8, 8, 2, date_trunc('day', localtimestamp),"
-            " 'N', 'S', %4 from %5;\n"
-            "insert into tblMandadoHistorico (intMandadoId, intMunicipioComarcaId,"
-            " dtaMandadoHistorico, intMandadoHistoricoSituacaoId)\n"
-            "select %1 + i, 2101, date_trunc('day', localtimestamp) + (s - 100) * interval"
-            " '1 minute', s\n"
-            "  from %5 cross join lateral generate_series(101, %4) s order by i, s;\n"
-            "insert into tblMandadoOficialJustica (intMandadoId, intMunicipioComarcaId,"
-            " intOficialJusticaId, dtaDistribuicao, intTipoDistribuicaoId)\n"
-            "select %1 + i, 2101, 1, date_trunc('day', localtimestamp), 1 from %5;\n"
-            "insert into tblTransferenciaLote (intTransferenciaLoteId, intMunicipioComarcaId,"
-            " intTipoLote, intTipoEnvioMandadoId, intSetorOrigemId, intSetorDestinoId,"
-            " intOficialJusticaId, dtaEnvio, dtaRecebimento, strSituacao, intUsuarioOrigemId,"
-            " intUsuarioDestinoId)\n"
-            "select b.n, 2101, b.t, b.t, case b.t when 1 then 2 when 2 then 206 when 4 then 206 end,"
-            " case b.t when 1 then 206 when 3 then 206 when 4 then 2 end,"
-            " case when b.t in (2, 3) then 1 end,"
-            " case when b.enviado then localtimestamp - interval '2 hours' end,"
-            " case when b.recebido then localtimestamp - interval '1 hour' end,"
-            " case when b.recebido then 'Recebido' when b.enviado then 'Enviado' else 'Pendente' end,"
-            " 3, case when b.recebido then 206 end\n"
-            "  from (select %6 as n, 1 as t, false as enviado, false as recebido\n"
-            "        union all select %7, 3, false, false\n"
-            "        union all select %8 + 10 * (g - 2) + j, case when g = 3 then 4 else 2 end,"
-            " true, g >= 5\n"
-            "          from generate_series(3, 6) g cross join generate_series(0, %9) j) b;\n"
-            "insert into tblTransferenciaDocumento (intTransferenciaLoteId, intTipoLote,"
-            " intNumeroDocumentoId, intMunicipioComarcaId, bolRecebido)\n"
-            "select x.lote, x.tipo, %1 + i, 2101, x.recebido from %5\n"
-            " cross join lateral (select %6 as lote, 1 as tipo, 'N' as recebido where %10 = 2\n"
-            "   union all select %8 + 10 * (%10 - 2) + %11, case when %10 = 3 then 4 else 2 end,"
-            " case when %10 >= 5 then 'S' else 'N' end where %10 >= 3\n"
-            "   union all select %7, 3, 'N' where %10 = 6) x")
-            .arg(PrimeiroDaCentral())
-            .arg(bench::kPrimeiroProcesso - 1)
-            .arg(kGeracao.Processos() / 20)
-            .arg(situacao, serie)
-            .arg(LoteAberto(1))
-            .arg(LoteAberto(3))
-            .arg(PrimeiroLoteDoDia())
-            .arg(porLote - 1)
-            .arg(grupo, lote));
+        MandadosNaCentralHoje(PrimeiroDaCentral(), situacao, serie) +
+            QStringLiteral(
+                "insert into tblTransferenciaLote (intTransferenciaLoteId, intMunicipioComarcaId,"
+                " intTipoLote, intTipoEnvioMandadoId, intSetorOrigemId, intSetorDestinoId,"
+                " intOficialJusticaId, dtaEnvio, dtaRecebimento, strSituacao, intUsuarioOrigemId,"
+                " intUsuarioDestinoId)\n"
+                "select b.n, 2101, b.t, b.t, case b.t when 1 then 2 when 2 then 206 when 4 then 206 end,"
+                " case b.t when 1 then 206 when 3 then 206 when 4 then 2 end,"
+                " case when b.t in (2, 3) then 1 end,"
+                " case when b.enviado then localtimestamp - interval '2 hours' end,"
+                " case when b.recebido then localtimestamp - interval '1 hour' end,"
+                " case when b.recebido then 'Recebido' when b.enviado then 'Enviado' else 'Pendente' end,"
+                " 3, case when b.recebido then 206 end\n"
+                "  from (select %6 as n, 1 as t, false as enviado, false as recebido\n"
+                "        union all select %7, 3, false, false\n"
+                "        union all select %8 + 10 * (g - 2) + j, case when g = 3 then 4 else 2 end,"
+                " true, g >= 5\n"
+                "          from generate_series(3, 6) g cross join generate_series(0, %9) j) b;\n"
+                "insert into tblTransferenciaDocumento (intTransferenciaLoteId, intTipoLote,"
+                " intNumeroDocumentoId, intMunicipioComarcaId, bolRecebido)\n"
+                "select x.lote, x.tipo, %1 + i, 2101, x.recebido from %5\n"
+                " cross join lateral (select %6 as lote, 1 as tipo, 'N' as recebido where %10 = 2\n"
+                "   union all select %8 + 10 * (%10 - 2) + %11, case when %10 = 3 then 4 else 2 end,"
+                " case when %10 >= 5 then 'S' else 'N' end where %10 >= 3\n"
+                "   union all select %7, 3, 'N' where %10 = 6) x")
+                .arg(PrimeiroDaCentral())
+                .arg(serie)
+                .arg(LoteAberto(1))
+                .arg(LoteAberto(3))
+                .arg(PrimeiroLoteDoDia())
+                .arg(porLote - 1)
+                .arg(grupo, lote));
     bench::ExecutarRelatando(
         admin, QStringLiteral("destinatários dos mandados da central"),
         QStringLiteral("insert into tblMandadoParte (intMandadoId, intMunicipioComarcaId,"
@@ -254,26 +266,7 @@ void GerarMesaCentralDoDia(Conexao& admin) {
     const QString situacao = QStringLiteral("(array[%1])[1 + (i - 1) / %2]")
                                  .arg(situacoes.join(QLatin1Char(',')))
                                  .arg(kNaCentral);
-    QString sql =
-        QStringLiteral(
-            "insert into tblMandado (intMandadoId, intMunicipioComarcaId, intProcessoId,"
-            " intDocumentoModeloId, intSetorId, dtaCriacao, bolFinalizado,"
-            " bolDistribuirParaCentral, intMandadoHistoricoSituacaoId)\n"
-            "select %1 + i, 2101, %2 + 20 * (i % %3) + 8, 8, 2, date_trunc('day', localtimestamp),"
-            " 'N', 'S', %4 from %5;\n"
-            "insert into tblMandadoHistorico (intMandadoId, intMunicipioComarcaId,"
-            " dtaMandadoHistorico, intMandadoHistoricoSituacaoId)\n"
-            "select %1 + i, 2101, date_trunc('day', localtimestamp) + (s - 100) * interval"
-            " '1 minute', s\n"
-            "  from %5 cross join lateral generate_series(101, %4) s\n"
-            " where s <> 108 or %4 = 108 order by i, s;\n"
-            "insert into tblMandadoOficialJustica (intMandadoId, intMunicipioComarcaId,"
-            " intOficialJusticaId, dtaDistribuicao, intTipoDistribuicaoId)\n"
-            "select %1 + i, 2101, 1, date_trunc('day', localtimestamp), 1 from %5;\n")
-            .arg(PrimeiroDaMesaCentral())
-            .arg(bench::kPrimeiroProcesso - 1)
-            .arg(kGeracao.Processos() / 20)
-            .arg(situacao, serie);
+    QString sql = MandadosNaCentralHoje(PrimeiroDaMesaCentral(), situacao, serie);
     // One bundle row set and one writ row set per leg of each group.
     const int porLote = kNaCentral / bench::kMandadosPorLote;
     for (int g = 1; g <= kNumGruposMesaCentral; ++g) {
