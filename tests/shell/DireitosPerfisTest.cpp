@@ -950,6 +950,18 @@ const Direito kDireitos[] = {
      Cartorio | CentralMandados | OficialJustica},
     {"select * from sp_ProdutividadeOficialSintetico(%6)",
      Cartorio | CentralMandados | OficialJustica},
+    // the national statistics of the secretariat's and the magistrate's report menus (the RMA
+    // of the secretariat's and the court's, the movements by type of the secretariat's alone)
+    // and the helpers they call
+    {"select * from sp_est_cnj_facade(%4)", Cartorio | Magistrado},
+    {"select * from sp_GerarEstCNJClasse(%5)", Cartorio | Magistrado},
+    {"select * from sp_GerarEstCNJAssunto(%4)", Cartorio | Magistrado},
+    {"select * from sp_est_processo_por_classe_mensal(%3)", Cartorio | Magistrado},
+    {"select * from sp_est_processo_por_movimento_mensal(%3)", Cartorio},
+    {"select * from sp_est_processo_por_movimento_analitico_mensal(%3)", Cartorio | Vara},
+    {"select fnVaraNaData(%3)", Cartorio | Magistrado | Vara},
+    {"select * from fnCasosNovosNoPeriodo(%4)", Cartorio | Magistrado},
+    {"select * from fnMovimentosDaVaraNoAno(%3)", Cartorio | Vara},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
