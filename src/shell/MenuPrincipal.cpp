@@ -12,6 +12,7 @@
 #include "intake/AberturasEntrada.h"
 #include "movements/AberturasMovimentacao.h"
 #include "records/AberturasRegistros.h"
+#include "reports/AberturasEstatisticas.h"
 #include "reports/AberturasRelatorios.h"
 #include "shell/FormPrincipal.h"
 #include "shell/LancadorFichaProcesso.h"
@@ -124,6 +125,7 @@ void InstalarAbridoresDoPrograma(AbridoresMenu& abridores) {
     RegistrarAberturasEntrada(abridores);
     RegistrarAberturasMovimentacao(abridores);
     RegistrarAberturasRelatorios(abridores);
+    RegistrarAberturasEstatisticas(abridores);
     RegistrarAberturasMandados(abridores);
     RegistrarAberturasZonas(abridores);
     RegistrarAberturasRelatoriosMandados(abridores);

@@ -1,24 +1,5 @@
-// The national statistics functions on a hand-counted district: two courts
-// of the neighbouring district 2102 (which the demonstration leaves empty),
-// five cases with their distributions, status changes, movements, judgments
-// and hearings, and a twin of the first case in district 2101 that no count
-// of 2102 may see.
-//
-// The cases of 2102:
-//   96601 class A1, civil: distributed to 9660 on 10 Feb 2025; subjects X1
-//         (principal) and X; movements of type P (group 2, 3 Mar), M (group
-//         2, 9 Sep), F (group 1, 10 Sep, carries the judgment of 10 Sep) and
-//         N (cancelled, 4 Mar); a cancelled judgment of 11 Sep; a hearing held
-//         on 4 Apr; status 1.
-//   96602 class A, criminal: distributed to 9660 on 1 Jul 2025 at midnight;
-//         written off (status 7) on 15 Aug; a hearing never held.
-//   96603 class B, civil: distributed to 9660 on 31 Dec 2024 at 23:59:59.5,
-//         redistributed to 9661 on 1 Mar 2025; a movement of type P on 1 Feb
-//         (under 9660) and of type F on 1 Apr (under 9661).
-//   96604 class A1, civil: distributed to 9660 on 31 Dec 2025 at 23:59:59.5.
-//   96605 no class (action type "Indenização"), civil: distributed to 9660
-//         on 5 May 2025.
-// Movement types: P below 688, F below P, N below F, M below N.
+// The national statistics functions on the hand-counted district of
+// DistritoEstatistica.h.
 
 #include <gtest/gtest.h>
 
@@ -26,79 +7,17 @@
 #include <QStringList>
 
 #include "platform/db/Query.h"
+#include "reports/DistritoEstatistica.h"
 #include "support/AmbienteSessao.h"
 
 namespace {
-
-const QString kFixture = QStringLiteral(R"SQL(
-insert into tblVara (intVaraId, intMunicipioComarcaId, strVara) values
-    (9660, 2102, 'Vara de Estatística'), (9661, 2102, 'Vara Vizinha'),
-    (9660, 2101, 'Vara de Estatística de Outro Distrito');
-insert into tblCartorio (intCartorioId, intMunicipioComarcaId, strCartorio) values
-    (9660, 2102, 'Secretaria de Estatística'), (9661, 2102, 'Secretaria Vizinha'),
-    (9660, 2101, 'Secretaria de Outro Distrito');
-insert into tblClasseCNJ (intClasseCNJId, strClasseCNJ, intClasseCNJPaiId) values
-    (96601, 'Classe A', 1), (96602, 'Classe A1', 96601), (96603, 'Classe B', 1);
-insert into tblAssuntoCNJ (intAssuntoCNJId, strAssuntoCNJ, intAssuntoCNJPaiId) values
-    (96611, 'Assunto X', 0), (96612, 'Assunto X1', 96611);
-insert into tblTipoMovimentoCNJ (intTipoMovimentoCNJId, strTipoMovimentoCNJ,
-                                 intTipoMovimentoCNJPaiId, intTipoMovimentoCNJGrupoId) values
-    (96621, 'Tipo P', 688, 2), (96622, 'Tipo F', 96621, 1), (96623, 'Tipo N', 96622, null),
-    (96624, 'Tipo M', 96623, 2);
-insert into tblProcesso (intProcessoId, intMunicipioComarcaId, intClasseCNJId, intNaturezaId,
-                         intTipoAcaoId) values
-    (96601, 2102, 96602, 1, null), (96602, 2102, 96601, 2, null), (96603, 2102, 96603, 1, null),
-    (96604, 2102, 96602, 1, null), (96605, 2102, null, 1, 1),
-    (96601, 2101, 96602, 1, null);
-insert into tblDistribuicao (intDistribuicaoId, intMunicipioComarcaId, intProcessoId,
-                             dtaDistribuicao, intVaraId, intCartorioId,
-                             bolDistribuicaoOuRedistribuicao) values
-    (96601, 2102, 96601, '2025-02-10 09:00', 9660, 9660, 'D'),
-    (96602, 2102, 96602, '2025-07-01 00:00', 9660, 9660, 'D'),
-    (96603, 2102, 96603, '2024-12-31 23:59:59.5', 9660, 9660, 'D'),
-    (96604, 2102, 96603, '2025-03-01 10:00', 9661, 9661, 'R'),
-    (96605, 2102, 96604, '2025-12-31 23:59:59.5', 9660, 9660, 'D'),
-    (96606, 2102, 96605, '2025-05-05 10:00', 9660, 9660, 'D'),
-    (96601, 2101, 96601, '2025-02-10 09:00', 9660, 9660, 'D');
-insert into tblProcessoStatusHistorico (intProcessoStatusHistoricoId, intMunicipioComarcaId,
-                                        intProcessoId, intProcessoStatusId,
-                                        dtaProcessoStatusHistorico) values
-    (96601, 2102, 96601, 1, '2025-02-10 09:00'),
-    (96602, 2102, 96602, 1, '2025-07-01 00:00'),
-    (96603, 2102, 96602, 7, '2025-08-15 12:00'),
-    (96604, 2102, 96603, 1, '2024-12-31 23:59:59.5');
-insert into tblProcessoReferencia (intProcessoId, intMunicipioComarcaId, intDistribuicaoId,
-                                   intProcessoStatusHistoricoId) values
-    (96601, 2102, 96601, 96601), (96602, 2102, 96602, 96603), (96603, 2102, 96604, 96604),
-    (96604, 2102, 96605, null), (96605, 2102, 96606, null), (96601, 2101, 96601, null);
-insert into tblProcessoAssunto (intProcessoId, intMunicipioComarcaId, intAssuntoId, intOrdem) values
-    (96601, 2102, 96611, 2), (96601, 2102, 96612, 1), (96602, 2102, 96611, 1),
-    (96603, 2102, 96612, 1), (96601, 2101, 96612, 1);
-insert into tblMovimento (intMovimentoId, intMunicipioComarcaId, intProcessoId, dtaMovimento,
-                          intTipoMovimentoCNJId, bolCancelado) values
-    (96601, 2102, 96601, '2025-03-03 10:00', 96621, 'N'),
-    (96602, 2102, 96601, '2025-09-09 10:00', 96624, 'N'),
-    (96603, 2102, 96601, '2025-09-10 10:00', 96622, 'N'),
-    (96604, 2102, 96601, '2025-03-04 10:00', 96623, 'S'),
-    (96605, 2102, 96603, '2025-02-01 10:00', 96621, 'N'),
-    (96606, 2102, 96603, '2025-04-01 10:00', 96622, 'N'),
-    (96601, 2101, 96601, '2025-03-03 10:00', 96621, 'N');
-insert into tblSentenca (intMunicipioComarcaId, intProcessoId, dtaProlatacao, intMovimentoId,
-                         bolCancelada) values
-    (2102, 96601, '2025-09-10 10:00', 96603, 'N'),
-    (2102, 96601, '2025-09-11 10:00', null, 'S');
-insert into tblAudiencia (intAudienciaId, intMunicipioComarcaId, intProcessoId, dtaDesignada,
-                          dtaRealizada) values
-    (96601, 2102, 96601, '2025-04-04 09:00', '2025-04-04 10:00'),
-    (96602, 2102, 96602, '2025-10-10 09:00', null);
-)SQL");
 
 class EstatisticasNacionais : public AmbienteSessao {
   protected:
     void SetUp() override {
         AmbienteSessao::SetUp();
         if (HasFatalFailure()) return;
-        ExecutarAdmin(kFixture);
+        ExecutarAdmin(kDistritoEstatistica);
     }
 
     // Every row of the statement, its columns joined by "|".
@@ -118,7 +37,9 @@ class EstatisticasNacionais : public AmbienteSessao {
 };
 
 // The rows one per line, for a readable failure.
-std::string T(const QStringList& linhas) { return linhas.join(u'\n').toStdString(); }
+std::string T(const QStringList& linhas) {
+    return linhas.join(u'\n').toStdString();
+}
 
 const QDate kInicio2025(2025, 1, 1);
 const QDate kFim2025(2025, 12, 31);
@@ -132,11 +53,16 @@ TEST_F(EstatisticasNacionais, JusticaEmNumerosPorVaraAreaEIndicador) {
         "select grupo1, grupo2, strGrupo2, grupo3, tipo, totalSemestre1, totalSemestre2, bolAno"
         "  from sp_est_cnj_facade(:p0::date, :p1::date, :p2::integer, :p3::integer)");
     const auto bloco = [](const QString& vara, const QString& area, const QList<int>& figuras) {
-        static const char* const tipos[] = {
-            "1|Distribuídos",          "1|Redistribuídos", "1|Casos novos eletrônicos",
-            "2|Sentenças",             "3|Decisões",       "3|Despachos",
-            "4|Audiências realizadas", "5|Processos baixados", "5|Processos arquivados",
-            "6|Processos pendentes no fim do período"};
+        static const char* const tipos[] = {"1|Distribuídos",
+                                            "1|Redistribuídos",
+                                            "1|Casos novos eletrônicos",
+                                            "2|Sentenças",
+                                            "3|Decisões",
+                                            "3|Despachos",
+                                            "4|Audiências realizadas",
+                                            "5|Processos baixados",
+                                            "5|Processos arquivados",
+                                            "6|Processos pendentes no fim do período"};
         QStringList linhas;
         for (int i = 0; i < 10; ++i)
             linhas << QStringLiteral("%1|%2|%3|%4|%5|%6")
@@ -154,12 +80,13 @@ TEST_F(EstatisticasNacionais, JusticaEmNumerosPorVaraAreaEIndicador) {
     // (96603 still under 9660) and 9 Sep; the hearing of 4 Apr; pending at
     // the end 96601, 96604 and 96605 (96603 left for 9661).
     const QStringList ano9660 =
-        bloco(QStringLiteral("9660"), civel, {2, 1, 0, 0, -1, 0, 0, 1, 0, 0, 2, 1, 1, 0, 0, 0, 0,
-                                             0, 3, 0}) +
+        bloco(QStringLiteral("9660"), civel,
+              {2, 1, 0, 0, -1, 0, 0, 1, 0, 0, 2, 1, 1, 0, 0, 0, 0, 0, 3, 0}) +
         bloco(QStringLiteral("9660"), criminal,
               {0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0});
-    const QStringList ano9661 = bloco(
-        QStringLiteral("9661"), civel, {0, 0, 1, 0, -1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0});
+    const QStringList ano9661 =
+        bloco(QStringLiteral("9661"), civel,
+              {0, 0, 1, 0, -1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0});
     struct Caso {
         const char* nome;
         QDate inicio, fim;
@@ -172,18 +99,10 @@ TEST_F(EstatisticasNacionais, JusticaEmNumerosPorVaraAreaEIndicador) {
         {"uma vara", kInicio2025, kFim2025, 9661, 2102, ano9661},
         // 96604 is distributed after the first semester: no block counts it,
         // and 96603 is still pending under 9661 at the end of June.
-        {"o primeiro semestre",
-         kInicio2025,
-         QDate(2025, 6, 30),
-         9660,
-         2102,
+        {"o primeiro semestre", kInicio2025, QDate(2025, 6, 30), 9660, 2102,
          bloco(QStringLiteral("9660"), civel,
                {2, 0, 0, 0, -1, 0, 0, 0, 0, 0, 2, 0, 1, 0, 0, 0, 0, 0, 2, 0})},
-        {"outro distrito",
-         kInicio2025,
-         kFim2025,
-         9660,
-         2101,
+        {"outro distrito", kInicio2025, kFim2025, 9660, 2101,
          bloco(QStringLiteral("9660"), civel,
                {1, 0, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0})},
     };
@@ -217,13 +136,28 @@ TEST_F(EstatisticasNacionais, ClassesContamAPropriaClasseEListamOsAncestrais) {
          0,
          2102,
          {"Classe A|96601|1|1", "Classe A1|96602|96601|2"}},
-        {"status tramitando", kInicio2025, kFim2025, kTodas, 1, 2102,
+        {"status tramitando",
+         kInicio2025,
+         kFim2025,
+         kTodas,
+         1,
+         2102,
          {"Classe A|96601|1|0", "Classe A1|96602|96601|1"}},
         {"status baixado", kInicio2025, kFim2025, kTodas, 7, 2102, {"Classe A|96601|1|1"}},
-        {"o último meio segundo do dia", QDate(2024, 12, 31), QDate(2024, 12, 31), kTodas, 0, 2102,
+        {"o último meio segundo do dia",
+         QDate(2024, 12, 31),
+         QDate(2024, 12, 31),
+         kTodas,
+         0,
+         2102,
          {"Classe B|96603|1|1"}},
         {"vara sem casos novos", kInicio2025, kFim2025, 9661, 0, 2102, {}},
-        {"outro distrito", kInicio2025, kFim2025, 9660, 0, 2101,
+        {"outro distrito",
+         kInicio2025,
+         kFim2025,
+         9660,
+         0,
+         2101,
          {"Classe A|96601|1|0", "Classe A1|96602|96601|1"}},
     };
     for (const Caso& c : casos) {
@@ -264,35 +198,75 @@ TEST_F(EstatisticasNacionais, ContagensMensaisDaVara) {
     };
     const Caso casos[] = {
         // 96605 has no class: its action type; 96604 in the year's last second.
-        {"classes do ano", "rolMagistrado", "sp_est_processo_por_classe_mensal", 9660, 2102, 2025,
+        {"classes do ano",
+         "rolMagistrado",
+         "sp_est_processo_por_classe_mensal",
+         9660,
+         2102,
+         2025,
          {vara + "Classe A|" + meses({{7, 1}}), vara + "Classe A1|" + meses({{2, 1}, {12, 1}}),
           vara + "Indenização|" + meses({{5, 1}})}},
         // The redistribution counts for the court that received it.
-        {"classes da outra vara", "rolCartorio", "sp_est_processo_por_classe_mensal", 9661, 2102,
-         2025, {"Vara Vizinha|Classe B|" + meses({{3, 1}})}},
-        {"classes do ano anterior", "rolCartorio", "sp_est_processo_por_classe_mensal", 9660, 2102,
-         2024, {vara + "Classe B|" + meses({{12, 1}})}},
+        {"classes da outra vara",
+         "rolCartorio",
+         "sp_est_processo_por_classe_mensal",
+         9661,
+         2102,
+         2025,
+         {"Vara Vizinha|Classe B|" + meses({{3, 1}})}},
+        {"classes do ano anterior",
+         "rolCartorio",
+         "sp_est_processo_por_classe_mensal",
+         9660,
+         2102,
+         2024,
+         {vara + "Classe B|" + meses({{12, 1}})}},
         // Every movement not cancelled, under the court the case was in then.
-        {"movimentos", "rolCartorio", "sp_est_processo_por_movimento_mensal", 9660, 2102, 2025,
+        {"movimentos",
+         "rolCartorio",
+         "sp_est_processo_por_movimento_mensal",
+         9660,
+         2102,
+         2025,
          {vara + "Tipo F|" + meses({{9, 1}}), vara + "Tipo M|" + meses({{9, 1}}),
           vara + "Tipo P|" + meses({{2, 1}, {3, 1}})}},
-        {"movimentos da outra vara", "rolCartorio", "sp_est_processo_por_movimento_mensal", 9661,
-         2102, 2025, {"Vara Vizinha|Tipo F|" + meses({{4, 1}})}},
-        {"movimentos de outro distrito", "rolCartorio", "sp_est_processo_por_movimento_mensal",
-         9660, 2101, 2025,
+        {"movimentos da outra vara",
+         "rolCartorio",
+         "sp_est_processo_por_movimento_mensal",
+         9661,
+         2102,
+         2025,
+         {"Vara Vizinha|Tipo F|" + meses({{4, 1}})}},
+        {"movimentos de outro distrito",
+         "rolCartorio",
+         "sp_est_processo_por_movimento_mensal",
+         9660,
+         2101,
+         2025,
          {"Vara de Estatística de Outro Distrito|Tipo P|" + meses({{3, 1}})}},
-        {"RMA", "rolVara", "sp_est_processo_por_movimento_analitico_mensal", 9660, 2102, 2025,
+        {"RMA",
+         "rolVara",
+         "sp_est_processo_por_movimento_analitico_mensal",
+         9660,
+         2102,
+         2025,
          {vara + "|||Tipo P|" + meses({{2, 1}, {3, 1}}) + "|2",
           vara + "||Tipo F|Tipo P|" + meses({{9, 1}}) + "|1",
           vara + "Tipo M|Tipo N|Tipo F|Tipo P|" + meses({{9, 1}}) + "|1"}},
-        {"RMA de um ano sem movimentos", "rolVara",
-         "sp_est_processo_por_movimento_analitico_mensal", 9660, 2102, 2024, {}},
+        {"RMA de um ano sem movimentos",
+         "rolVara",
+         "sp_est_processo_por_movimento_analitico_mensal",
+         9660,
+         2102,
+         2024,
+         {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         EntrarComoPapel(QString::fromLatin1(c.papel));
-        const QString sql = QStringLiteral("select * from %1(:p0::integer, :p1::integer, :p2::integer)")
-                                .arg(QString::fromLatin1(c.funcao));
+        const QString sql =
+            QStringLiteral("select * from %1(:p0::integer, :p1::integer, :p2::integer)")
+                .arg(QString::fromLatin1(c.funcao));
         EXPECT_EQ(T(Linhas(sql, {c.vara, c.comarca, c.ano})), T(c.linhas));
     }
 }

@@ -1,0 +1,143 @@
+#include "reports/AberturasEstatisticas.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <memory>
+
+#include "framework/AbridoresMenu.h"
+#include "framework/ControlesDados.h"
+#include "framework/FormSelecionarAnoVaraJuiz.h"
+#include "framework/FormSelecionarDataVaraJuiz.h"
+#include "framework/LancamentoRelatorio.h"
+#include "reports/FormRelatorioEstatisticaCNJAssuntos.h"
+#include "reports/FormRelatorioEstatisticaCNJClasses.h"
+#include "reports/FormRelatorioEstatisticaQuantitativosPorClasseTipoAcao.h"
+#include "reports/FormRelatorioEstatisticaQuantitativosPorMovimento.h"
+#include "reports/FormRelatorioEstatisticasCNJ.h"
+#include "reports/FormRelatorioEstatisticoRMA.h"
+
+namespace {
+
+// What the movement-type and RMA reports add to the failure's words.
+QString FalhaComContato(const QString& detalhe) {
+    QString texto = lancamento::kFalhaRelatorio;
+    if (!detalhe.isEmpty()) texto += QStringLiteral("\n\nMensagem: ") + detalhe;
+    return texto +
+           QStringLiteral(
+               "\n\nPor favor, entre em contato com a equipe de desenvolvimento de sistemas");
+}
+
+FiltroEstatisticaPeriodo FiltroDoPeriodo(const TFormSelecionarDataVaraJuiz& dialogo) {
+    const FiltroPeriodoVaraJuiz escolha = dialogo.Filtro();
+    FiltroEstatisticaPeriodo filtro;
+    filtro.inicio = escolha.inicio.value_or(QDate());
+    filtro.fim = escolha.fim.value_or(QDate());
+    filtro.vara = escolha.vara;
+    filtro.nomeVara = escolha.nomeVara;
+    filtro.status = escolha.status;
+    if (escolha.status) filtro.nomeStatus = dialogo.intProcessoStatusId->DisplayValue();
+    return filtro;
+}
+
+// The period dialog, set up by `ajustar`; the report of its choices
+// previewed over the dialog's owner when the clerk asks for it.
+template <class TRelatorio>
+void LancarPorPeriodo(QWidget* dono,
+                      const std::function<void(TFormSelecionarDataVaraJuiz&)>& ajustar) {
+    auto dialogo = TFormSelecionarData::Criar<TFormSelecionarDataVaraJuiz>(dono);
+    ajustar(*dialogo);
+    dialogo->exec();
+    if (dialogo->Cancelado) return;
+    const FiltroEstatisticaPeriodo filtro = FiltroDoPeriodo(*dialogo);
+    lancamento::LancarRelatorio(
+        [&]() -> std::unique_ptr<TFormRelatorioBasico> {
+            auto relatorio = std::make_unique<TRelatorio>();
+            relatorio->Preparar(filtro);
+            return relatorio;
+        },
+        [&](TFormRelatorioBasico& relatorio) { relatorio.Visualizar(dono); });
+}
+
+// The year dialog, with or without its judge; the report of its year and
+// court previewed.
+template <class TRelatorio>
+void LancarPorAno(QWidget* dono, bool semJuiz,
+                  const std::function<QString(const QString&)>& textoFalha = {}) {
+    auto dialogo = TFormSelecionarAnoVaraJuiz::Criar(dono);
+    if (semJuiz) {
+        dialogo->chkJuiz->setChecked(true);
+        for (QWidget* w :
+             {static_cast<QWidget*>(dialogo->lblJuiz), static_cast<QWidget*>(dialogo->intJuizId),
+              static_cast<QWidget*>(dialogo->chkJuiz)})
+            w->hide();
+        dialogo->adjustSize();
+    }
+    dialogo->exec();
+    if (dialogo->Cancelado) return;
+    const FiltroAnoVaraJuiz escolha = dialogo->Filtro();
+    FiltroEstatisticaAno filtro;
+    filtro.ano = escolha.ano;
+    filtro.vara = escolha.vara;
+    filtro.nomeVara = escolha.nomeVara;
+    lancamento::LancarRelatorio(
+        [&]() -> std::unique_ptr<TFormRelatorioBasico> {
+            auto relatorio = std::make_unique<TRelatorio>();
+            relatorio->Preparar(filtro);
+            return relatorio;
+        },
+        [&](TFormRelatorioBasico& relatorio) { relatorio.Visualizar(dono); }, textoFalha);
+}
+
+}  // namespace
+
+void LancarJusticaEmNumeros(QWidget* dono) {
+    // The year and semester set the period; the dates are not typed.
+    LancarPorPeriodo<TFormRelatorioEstatisticasCNJ>(
+        dono, [](TFormSelecionarDataVaraJuiz& d) { d.UsarAnoSemestre(); });
+}
+
+void LancarEstatisticaClasses(QWidget* dono) {
+    LancarPorPeriodo<TFormRelatorioEstatisticaCNJClasses>(dono, [](TFormSelecionarDataVaraJuiz& d) {
+        d.grbStatusProcesso->show();
+        d.chkStatus->setChecked(true);
+        d.chkStatusClick();
+        d.AbrirStatus();
+        d.adjustSize();
+    });
+}
+
+void LancarEstatisticaAssuntos(QWidget* dono) {
+    LancarPorPeriodo<TFormRelatorioEstatisticaCNJAssuntos>(dono,
+                                                           [](TFormSelecionarDataVaraJuiz&) {});
+}
+
+void LancarEstatisticaMensalClasses(QWidget* dono) {
+    LancarPorAno<TFormRelatorioEstatisticaQuantitativosPorClasseTipoAcao>(dono, true);
+}
+
+void LancarEstatisticaMensalMovimentos(QWidget* dono) {
+    LancarPorAno<TFormRelatorioEstatisticaQuantitativosPorMovimento>(dono, true, FalhaComContato);
+}
+
+void LancarEstatisticaRMA(QWidget* dono) {
+    // The dialog as designed: its judge is offered but counts for nothing.
+    LancarPorAno<TFormRelatorioEstatisticoRMA>(dono, false, FalhaComContato);
+}
+
+void RegistrarAberturasEstatisticas(AbridoresMenu& a) {
+    const auto abrir = [](void (*lancar)(QWidget*)) {
+        return [lancar](ServicosJanelaPrincipal& j, const ItemMenuPrincipal&) {
+            lancar(j.JanelaPrincipal());
+        };
+    };
+    a.Registrar(QStringLiteral("ConselhoNacionaldeJusticaCNJ2Click"),
+                abrir(LancarJusticaEmNumeros));
+    a.Registrar(QStringLiteral("ClassesProcessuais1Click"), abrir(LancarEstatisticaClasses));
+    a.Registrar(QStringLiteral("AssuntosProcessuais1Click"), abrir(LancarEstatisticaAssuntos));
+    a.Registrar(QStringLiteral("QuantitativosporClasseTipoAo1Click"),
+                abrir(LancarEstatisticaMensalClasses));
+    a.Registrar(QStringLiteral("QuantitativosporMovimento1Click"),
+                abrir(LancarEstatisticaMensalMovimentos));
+    a.Registrar(QStringLiteral("RelatrioEstatsticoRMA1Click"), abrir(LancarEstatisticaRMA));
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+class AbridoresMenu;
+class QWidget;
+
+// The national statistics reports of the secretariat's, the magistrate's and
+// the court's report menus: each launcher shows its filter dialog set up for
+// its report and, when the clerk asks for it, previews the report.
+void LancarJusticaEmNumeros(QWidget* dono);
+void LancarEstatisticaClasses(QWidget* dono);
+void LancarEstatisticaAssuntos(QWidget* dono);
+void LancarEstatisticaMensalClasses(QWidget* dono);
+void LancarEstatisticaMensalMovimentos(QWidget* dono);
+void LancarEstatisticaRMA(QWidget* dono);
+
+void RegistrarAberturasEstatisticas(AbridoresMenu& abridores);
