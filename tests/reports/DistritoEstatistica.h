@@ -13,7 +13,8 @@
 //         N (cancelled, 4 Mar); a cancelled judgment of 11 Sep; a hearing held
 //         on 4 Apr; status 1.
 //   96602 class A, criminal: distributed to 9660 on 1 Jul 2025 at midnight;
-//         written off (status 7) on 15 Aug; a hearing never held.
+//         a sentence without movement on 20 Jul; written off (status 7) on
+//         15 Aug; a hearing never held.
 //   96603 class B, civil: distributed to 9660 on 31 Dec 2024 at 23:59:59.5,
 //         redistributed to 9661 on 1 Mar 2025; a movement of type P on 1 Feb
 //         (under 9660) and of type F on 1 Apr (under 9661).
@@ -21,12 +22,21 @@
 //   96605 no class (action type "Indenização"), civil: distributed to 9660
 //         on 5 May 2025.
 // Movement types: P below 688, F below P, N below F, M below N.
+// The acts of 96601 and 96602 are the judge 9660's; 96601's movement of
+// 3 Mar has a text of 101 characters with a line break, that of 9 Sep one of
+// exactly 100. Competences: 96602 criminal (9661), the others civil (9660).
 
 #include <QString>
 
 inline const QString kDistritoEstatistica = QStringLiteral(R"SQL(
 insert into tblConfig (intConfigId, intMunicipioId, strForum) values
     (9660, 2102, 'Fórum de Arraial de Santa Luzia');
+insert into tblJuiz (intJuizId, strJuiz) values
+    (9660, 'Juíza da Estatística'), (9661, 'Juiz Sem Atos');
+insert into tblCompetencia (intCompetenciaId, strCompetencia, bolCriminal) values
+    (9660, 'Cível da Estatística', 'N'), (9661, 'Criminal da Estatística', 'S');
+insert into tblTipoAtoSentenca (intTipoAtoSentencaId, strTipoAtoSentenca, bolSentencaOuDecisao)
+    values (9660, 'Sentença de Mérito', 'S');
 insert into tblVara (intVaraId, intMunicipioComarcaId, strVara) values
     (9660, 2102, 'Vara de Estatística'), (9661, 2102, 'Vara Vizinha'),
     (9660, 2101, 'Vara de Estatística de Outro Distrito');
@@ -42,10 +52,10 @@ insert into tblTipoMovimentoCNJ (intTipoMovimentoCNJId, strTipoMovimentoCNJ,
     (96621, 'Tipo P', 688, 2), (96622, 'Tipo F', 96621, 1), (96623, 'Tipo N', 96622, null),
     (96624, 'Tipo M', 96623, 2);
 insert into tblProcesso (intProcessoId, intMunicipioComarcaId, intClasseCNJId, intNaturezaId,
-                         intTipoAcaoId) values
-    (96601, 2102, 96602, 1, null), (96602, 2102, 96601, 2, null), (96603, 2102, 96603, 1, null),
-    (96604, 2102, 96602, 1, null), (96605, 2102, null, 1, 1),
-    (96601, 2101, 96602, 1, null);
+                         intTipoAcaoId, intCompetenciaId, strNumeroUnico) values
+    (96601, 2102, 96602, 1, null, 9660, '00966012025'), (96602, 2102, 96601, 2, null, 9661, null),
+    (96603, 2102, 96603, 1, null, 9660, null), (96604, 2102, 96602, 1, null, 9660, null),
+    (96605, 2102, null, 1, 1, 9660, null), (96601, 2101, 96602, 1, null, 9660, null);
 insert into tblDistribuicao (intDistribuicaoId, intMunicipioComarcaId, intProcessoId,
                              dtaDistribuicao, intVaraId, intCartorioId,
                              bolDistribuicaoOuRedistribuicao) values
@@ -71,18 +81,20 @@ insert into tblProcessoAssunto (intProcessoId, intMunicipioComarcaId, intAssunto
     (96601, 2102, 96611, 2), (96601, 2102, 96612, 1), (96602, 2102, 96611, 1),
     (96603, 2102, 96612, 1), (96601, 2101, 96612, 1);
 insert into tblMovimento (intMovimentoId, intMunicipioComarcaId, intProcessoId, dtaMovimento,
-                          intTipoMovimentoCNJId, bolCancelado) values
-    (96601, 2102, 96601, '2025-03-03 10:00', 96621, 'N'),
-    (96602, 2102, 96601, '2025-09-09 10:00', 96624, 'N'),
-    (96603, 2102, 96601, '2025-09-10 10:00', 96622, 'N'),
-    (96604, 2102, 96601, '2025-03-04 10:00', 96623, 'S'),
-    (96605, 2102, 96603, '2025-02-01 10:00', 96621, 'N'),
-    (96606, 2102, 96603, '2025-04-01 10:00', 96622, 'N'),
-    (96601, 2101, 96601, '2025-03-03 10:00', 96621, 'N');
+                          intTipoMovimentoCNJId, bolCancelado, intJuizId, strMovimento) values
+    (96601, 2102, 96601, '2025-03-03 10:00', 96621, 'N', 9660,
+     E'Linha um\n' || repeat('x', 92)),
+    (96602, 2102, 96601, '2025-09-09 10:00', 96624, 'N', 9660, repeat('y', 100)),
+    (96603, 2102, 96601, '2025-09-10 10:00', 96622, 'N', 9660, null),
+    (96604, 2102, 96601, '2025-03-04 10:00', 96623, 'S', 9660, null),
+    (96605, 2102, 96603, '2025-02-01 10:00', 96621, 'N', null, null),
+    (96606, 2102, 96603, '2025-04-01 10:00', 96622, 'N', null, null),
+    (96601, 2101, 96601, '2025-03-03 10:00', 96621, 'N', 9660, null);
 insert into tblSentenca (intMunicipioComarcaId, intProcessoId, dtaProlatacao, intMovimentoId,
-                         bolCancelada) values
-    (2102, 96601, '2025-09-10 10:00', 96603, 'N'),
-    (2102, 96601, '2025-09-11 10:00', null, 'S');
+                         bolCancelada, intJuizId, intTipoAtoSentencaId) values
+    (2102, 96601, '2025-09-10 10:00', 96603, 'N', 9660, null),
+    (2102, 96601, '2025-09-11 10:00', null, 'S', 9660, 9660),
+    (2102, 96602, '2025-07-20 10:00', null, 'N', 9660, 9660);
 insert into tblAudiencia (intAudienciaId, intMunicipioComarcaId, intProcessoId, dtaDesignada,
                           dtaRealizada) values
     (96601, 2102, 96601, '2025-04-04 09:00', '2025-04-04 10:00'),

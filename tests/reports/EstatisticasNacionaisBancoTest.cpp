@@ -74,6 +74,7 @@ TEST_F(EstatisticasNacionais, JusticaEmNumerosPorVaraAreaEIndicador) {
     };
     const QString civel = QStringLiteral("1|NÃO CRIMINAL");
     const QString criminal = QStringLiteral("2|CRIMINAL");
+    // 9660 criminal: 96602's distribution, sentence and write-off.
     // 9660 civil: 96601 (Feb) and 96605 (May) new, 96604 in the year's last
     // second; the judgment of 10 Sep (the cancelled one not); the 10 Sep
     // movement carries the judgment, so no decision; dispatches 3 Mar, 1 Feb
@@ -83,7 +84,7 @@ TEST_F(EstatisticasNacionais, JusticaEmNumerosPorVaraAreaEIndicador) {
         bloco(QStringLiteral("9660"), civel,
               {2, 1, 0, 0, -1, 0, 0, 1, 0, 0, 2, 1, 1, 0, 0, 0, 0, 0, 3, 0}) +
         bloco(QStringLiteral("9660"), criminal,
-              {0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0});
+              {0, 1, 0, 0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0});
     const QStringList ano9661 =
         bloco(QStringLiteral("9661"), civel,
               {0, 0, 1, 0, -1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0});
@@ -269,6 +270,59 @@ TEST_F(EstatisticasNacionais, ContagensMensaisDaVara) {
                 .arg(QString::fromLatin1(c.funcao));
         EXPECT_EQ(T(Linhas(sql, {c.vara, c.comarca, c.ano})), T(c.linhas));
     }
+}
+
+// The magistrate's acts: judgments by their own date and kind, movements of
+// groups 1 to 3 without a judgment, per court and month; the competence
+// type; the listing's captions cut at 100 characters.
+TEST_F(EstatisticasNacionais, AtosDoMagistradoContadosEListados) {
+    EntrarComoPapel(QStringLiteral("rolMagistrado"));
+    const QString quantitativo = QStringLiteral(
+        "select * from fnMovimentoMagistradoQuantitativo(:p0::date, :p1::date, :p2::integer,"
+        " :p3::integer, :p4::char(1))");
+    const QString juizaVara = QStringLiteral("Juíza da Estatística|Vara de Estatística|");
+    const QString marco = juizaVara + "03/2025|2025|3|0|1|0|1";
+    const QString julho = juizaVara + "07/2025|2025|7|0|0|1|1";
+    const QString setembro = juizaVara + "09/2025|2025|9|1|1|0|2";
+    struct Caso {
+        const char* nome;
+        QDate inicio, fim;
+        int comarca, juiz;
+        QVariant criminal;
+        QStringList linhas;
+    };
+    const Caso casos[] = {
+        // March: the dispatch (the cancelled movement not); July: the
+        // sentence without movement; September: the judgment on a decision
+        // movement, and a dispatch.
+        {"todas as competências", kInicio2025, kFim2025, 2102, 9660, kTodas,
+         {marco, julho, setembro}},
+        {"cível", kInicio2025, kFim2025, 2102, 9660, QStringLiteral("N"), {marco, setembro}},
+        {"criminal", kInicio2025, kFim2025, 2102, 9660, QStringLiteral("S"), {julho}},
+        {"um dia", QDate(2025, 9, 10), QDate(2025, 9, 10), 2102, 9660, kTodas,
+         {juizaVara + "09/2025|2025|9|1|0|0|1"}},
+        {"juiz sem atos", kInicio2025, kFim2025, 2102, 9661, kTodas, {}},
+        {"outro distrito", kInicio2025, kFim2025, 2101, 9660, kTodas,
+         {"Juíza da Estatística|Vara de Estatística de Outro Distrito|03/2025|2025|3|0|1|0|1"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(T(Linhas(quantitativo, {c.inicio, c.fim, c.comarca, c.juiz, c.criminal})),
+                  T(c.linhas));
+    }
+
+    const QString descritivo = QStringLiteral(
+        "select strTipoMovimentoCNJGrupo, strVara, intmesano, intProcessoId, strTipoMovimento,"
+        " strNumeroUnico from fnMovimentoMagistradoDescritivo(:p0::date, :p1::date, :p2::integer,"
+        " :p3::integer, :p4::char(1))");
+    const QString numero = QStringLiteral("00966012025").rightJustified(25, u'0');
+    EXPECT_EQ(T(Linhas(descritivo, {kInicio2025, kFim2025, 2102, 9660, kTodas})),
+              T({"Despachos|Vara de Estatística|03/2025|96601|Tipo P-Linha um " +
+                     QString(91, u'x') + "...|" + numero,
+                 "SENTENÇA|Vara de Estatística|07/2025|96602|Sentença de Mérito|",
+                 "Decisões|Vara de Estatística|09/2025|96601|Tipo F|" + numero,
+                 "Despachos|Vara de Estatística|09/2025|96601|Tipo M-" + QString(100, u'y') + "|" +
+                     numero}));
 }
 
 }  // namespace

@@ -733,7 +733,8 @@ const Direito kDireitos[] = {
     {"select fnRecusaEscritaProcesso(%5)", Ninguem},
     {"select * from tblSentenca where false", kJulgamento | Cartorio},  // the divorces report
     {"select * from ViewComarca, ViewTermo where false", kConsultaAudiencia},
-    {"select * from tblTipoAtoSentenca where false", Ninguem},
+    // the magistrate's statements of judgments, decisions and dispatches read the act type
+    {"select * from tblTipoAtoSentenca where false", Magistrado},
     {"insert into tblSentencaArtigo select * from tblSentencaArtigo where false", kJulgamento},
     {"update tblSentenca set strDescritiva = strDescritiva where false", Ninguem},
     {"insert into tblAudiencia select * from tblAudiencia where false", Ninguem},
@@ -962,6 +963,10 @@ const Direito kDireitos[] = {
     {"select fnVaraNaData(%3)", Cartorio | Magistrado | Vara},
     {"select * from fnCasosNovosNoPeriodo(%4)", Cartorio | Magistrado},
     {"select * from fnMovimentosDaVaraNoAno(%3)", Cartorio | Vara},
+    // the magistrate's statements of judgments, decisions and dispatches
+    {"select * from fnAtosMagistrado(%5)", Magistrado},
+    {"select * from fnMovimentoMagistradoQuantitativo(%5)", Magistrado},
+    {"select * from fnMovimentoMagistradoDescritivo(%5)", Magistrado},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
