@@ -10,11 +10,13 @@
 #include "framework/FormSelecionarAnoVaraJuiz.h"
 #include "framework/FormSelecionarDataVaraJuiz.h"
 #include "framework/LancamentoRelatorio.h"
+#include "reports/FormRelatorioDescritivoMovimentoMagistrado.h"
 #include "reports/FormRelatorioEstatisticaCNJAssuntos.h"
 #include "reports/FormRelatorioEstatisticaCNJClasses.h"
 #include "reports/FormRelatorioEstatisticaQuantitativosPorClasseTipoAcao.h"
 #include "reports/FormRelatorioEstatisticaQuantitativosPorMovimento.h"
 #include "reports/FormRelatorioEstatisticasCNJ.h"
+#include "reports/FormRelatorioEstatisticoMovimentoMagistradoNovo.h"
 #include "reports/FormRelatorioEstatisticoRMA.h"
 
 namespace {
@@ -89,6 +91,38 @@ void LancarPorAno(QWidget* dono, bool semJuiz,
         [&](TFormRelatorioBasico& relatorio) { relatorio.Visualizar(dono); }, textoFalha);
 }
 
+// The period dialog in its judge mode: one judge, the first of the list
+// chosen, and the competence type; the report of the judge's acts.
+template <class TRelatorio>
+void LancarPorMagistrado(QWidget* dono) {
+    auto dialogo = TFormSelecionarData::Criar<TFormSelecionarDataVaraJuiz>(dono);
+    dialogo->grbVara->hide();
+    dialogo->grbJuiz->show();
+    dialogo->lblTipoCompetencia->show();
+    dialogo->cbTipoCompetencia->show();
+    dialogo->chkJuiz->setChecked(false);
+    dialogo->chkJuizClick();
+    dialogo->chkJuiz->setEnabled(false);
+    dialogo->FecharCancela = false;
+    dialogo->adjustSize();
+    dialogo->exec();
+    if (dialogo->Cancelado) return;
+    const FiltroPeriodoVaraJuiz escolha = dialogo->Filtro();
+    if (!escolha.juiz || !escolha.inicio || !escolha.fim) return;
+    FiltroEstatisticaMagistrado filtro;
+    filtro.inicio = *escolha.inicio;
+    filtro.fim = *escolha.fim;
+    filtro.juiz = *escolha.juiz;
+    filtro.tipoCompetencia = escolha.tipoCompetencia;
+    lancamento::LancarRelatorio(
+        [&]() -> std::unique_ptr<TFormRelatorioBasico> {
+            auto relatorio = std::make_unique<TRelatorio>();
+            relatorio->Preparar(filtro);
+            return relatorio;
+        },
+        [&](TFormRelatorioBasico& relatorio) { relatorio.Visualizar(dono); });
+}
+
 }  // namespace
 
 void LancarJusticaEmNumeros(QWidget* dono) {
@@ -125,6 +159,14 @@ void LancarEstatisticaRMA(QWidget* dono) {
     LancarPorAno<TFormRelatorioEstatisticoRMA>(dono, false, FalhaComContato);
 }
 
+void LancarMagistradoQuantitativo(QWidget* dono) {
+    LancarPorMagistrado<TFormRelatorioEstatisticoMovimentoMagistradoNovo>(dono);
+}
+
+void LancarMagistradoDescritivo(QWidget* dono) {
+    LancarPorMagistrado<TFormRelatorioDescritivoMovimentoMagistrado>(dono);
+}
+
 void RegistrarAberturasEstatisticas(AbridoresMenu& a) {
     const auto abrir = [](void (*lancar)(QWidget*)) {
         return [lancar](ServicosJanelaPrincipal& j, const ItemMenuPrincipal&) {
@@ -140,4 +182,8 @@ void RegistrarAberturasEstatisticas(AbridoresMenu& a) {
     a.Registrar(QStringLiteral("QuantitativosporMovimento1Click"),
                 abrir(LancarEstatisticaMensalMovimentos));
     a.Registrar(QStringLiteral("RelatrioEstatsticoRMA1Click"), abrir(LancarEstatisticaRMA));
+    a.Registrar(QStringLiteral("GrficodeSentenaDecisoDespacho1Click"),
+                abrir(LancarMagistradoQuantitativo));
+    a.Registrar(QStringLiteral("RelatrioDescritivodeSentenaDecisoeDespacho1Click"),
+                abrir(LancarMagistradoDescritivo));
 }

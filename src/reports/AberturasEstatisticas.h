@@ -12,5 +12,7 @@ void LancarEstatisticaAssuntos(QWidget* dono);
 void LancarEstatisticaMensalClasses(QWidget* dono);
 void LancarEstatisticaMensalMovimentos(QWidget* dono);
 void LancarEstatisticaRMA(QWidget* dono);
+void LancarMagistradoQuantitativo(QWidget* dono);
+void LancarMagistradoDescritivo(QWidget* dono);
 
 void RegistrarAberturasEstatisticas(AbridoresMenu& abridores);

@@ -22,3 +22,20 @@ struct FiltroEstatisticaAno {
     int vara = 0;
     QString nomeVara;
 };
+
+// The magistrate's statements: a period, one judge and the competence type
+// ("TODOS", "CÍVIL" or "CRIMINAL").
+struct FiltroEstatisticaMagistrado {
+    QDate inicio;
+    QDate fim;
+    int juiz = 0;
+    QString tipoCompetencia;
+};
+
+// The competence type as the statements take it: 'N' civil, 'S' criminal,
+// nothing for every competence.
+inline std::optional<QString> MarcaCriminal(const QString& tipoCompetencia) {
+    if (tipoCompetencia == QStringLiteral("CÍVIL")) return QStringLiteral("N");
+    if (tipoCompetencia == QStringLiteral("CRIMINAL")) return QStringLiteral("S");
+    return std::nullopt;
+}

@@ -40,6 +40,8 @@ insert into tblTipoAtoSentenca (intTipoAtoSentencaId, strTipoAtoSentenca, bolSen
 insert into tblVara (intVaraId, intMunicipioComarcaId, strVara) values
     (9660, 2102, 'Vara de Estatística'), (9661, 2102, 'Vara Vizinha'),
     (9660, 2101, 'Vara de Estatística de Outro Distrito');
+insert into tblVaraJuiz (intVaraId, intMunicipioComarcaId, intJuizId, dtaInicio, dtaTermino) values
+    (9660, 2102, 9660, '2020-01-01', null), (9661, 2102, 9661, '2020-01-01', '2021-01-01');
 insert into tblCartorio (intCartorioId, intMunicipioComarcaId, strCartorio) values
     (9660, 2102, 'Secretaria de Estatística'), (9661, 2102, 'Secretaria Vizinha'),
     (9660, 2101, 'Secretaria de Outro Distrito');

@@ -295,14 +295,29 @@ TEST_F(EstatisticasNacionais, AtosDoMagistradoContadosEListados) {
         // March: the dispatch (the cancelled movement not); July: the
         // sentence without movement; September: the judgment on a decision
         // movement, and a dispatch.
-        {"todas as competências", kInicio2025, kFim2025, 2102, 9660, kTodas,
+        {"todas as competências",
+         kInicio2025,
+         kFim2025,
+         2102,
+         9660,
+         kTodas,
          {marco, julho, setembro}},
         {"cível", kInicio2025, kFim2025, 2102, 9660, QStringLiteral("N"), {marco, setembro}},
         {"criminal", kInicio2025, kFim2025, 2102, 9660, QStringLiteral("S"), {julho}},
-        {"um dia", QDate(2025, 9, 10), QDate(2025, 9, 10), 2102, 9660, kTodas,
+        {"um dia",
+         QDate(2025, 9, 10),
+         QDate(2025, 9, 10),
+         2102,
+         9660,
+         kTodas,
          {juizaVara + "09/2025|2025|9|1|0|0|1"}},
         {"juiz sem atos", kInicio2025, kFim2025, 2102, 9661, kTodas, {}},
-        {"outro distrito", kInicio2025, kFim2025, 2101, 9660, kTodas,
+        {"outro distrito",
+         kInicio2025,
+         kFim2025,
+         2101,
+         9660,
+         kTodas,
          {"Juíza da Estatística|Vara de Estatística de Outro Distrito|03/2025|2025|3|0|1|0|1"}},
     };
     for (const Caso& c : casos) {

@@ -21,11 +21,13 @@
 #include "platform/relatorio/Documento.h"
 #include "reports/AberturasEstatisticas.h"
 #include "reports/DistritoEstatistica.h"
+#include "reports/FormRelatorioDescritivoMovimentoMagistrado.h"
 #include "reports/FormRelatorioEstatisticaCNJAssuntos.h"
 #include "reports/FormRelatorioEstatisticaCNJClasses.h"
 #include "reports/FormRelatorioEstatisticaQuantitativosPorClasseTipoAcao.h"
 #include "reports/FormRelatorioEstatisticaQuantitativosPorMovimento.h"
 #include "reports/FormRelatorioEstatisticasCNJ.h"
+#include "reports/FormRelatorioEstatisticoMovimentoMagistradoNovo.h"
 #include "reports/FormRelatorioEstatisticoRMA.h"
 
 namespace {
@@ -275,6 +277,99 @@ TEST_F(RelatoriosEstatisticos, LancadoresPreparamODialogoEVisualizam) {
         });
         LancarEstatisticaMensalClasses(janela.get());
         EXPECT_TRUE(juizOculto);
+        EXPECT_EQ(previas, 1);
+    }
+    EXPECT_TRUE(mensagens.Textos().isEmpty()) << T(mensagens.Textos());
+}
+
+FiltroEstatisticaMagistrado Magistrado(int juiz, const char* tipo) {
+    FiltroEstatisticaMagistrado f;
+    f.inicio = kJan1;
+    f.fim = kDez31;
+    f.juiz = juiz;
+    f.tipoCompetencia = QString::fromUtf8(tipo);
+    return f;
+}
+
+// The judge's counts per month with the court's and the judge's totals, a
+// zero total empty ("#,###"); the competence type in the title; the listing
+// by court, month and kind with its counts.
+TEST_F(RelatoriosEstatisticos, MagistradoQuantitativoEDescritivo) {
+    Entrar("rolMagistrado");
+    struct Caso {
+        const char* nome;
+        int juiz;
+        const char* tipo;
+        const char* titulo;
+        const char* meses;
+        const char* totais;  // decisions, dispatches, sentences, total of the judge
+    };
+    const Caso casos[] = {
+        {"todas", 9660, "TODOS", "SENTENÇAS, DECISÕES E DESPACHOS DO MAGISTRADO",
+         "03/2025|07/2025|09/2025", "1|2|1|4"},
+        {"cível", 9660, "CÍVIL", "SENTENÇAS, DECISÕES E DESPACHOS DO MAGISTRADO: COMPETÊNCIA CÍVIL",
+         "03/2025|09/2025", "1|2||3"},
+        {"sem atos", 9661, "CRIMINAL",
+         "SENTENÇAS, DECISÕES E DESPACHOS DO MAGISTRADO: COMPETÊNCIA CRIMINAL", "", "|||"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFormRelatorioEstatisticoMovimentoMagistradoNovo relatorio;
+        relatorio.Preparar(Magistrado(c.juiz, c.tipo));
+        const relatorio::Documento doc = relatorio.Gerar();
+        EXPECT_EQ(T(Textos(doc, QStringLiteral("Titulo"))), c.titulo);
+        EXPECT_EQ(T(Textos(doc, QStringLiteral("intMesAno"))), c.meses);
+        QStringList totais;
+        for (const char* campo : {"Decisao", "Despacho", "Sentenca", "Total"})
+            // A blank total lays nothing out.
+            totais << Textos(doc, QStringLiteral("TotalJuiz") + QString::fromLatin1(campo))
+                          .join(QString());
+        EXPECT_EQ(T(totais), c.totais);
+        EXPECT_EQ(Quantos(doc, QStringLiteral("strVara")), c.juiz == 9660 ? 1 : 0);
+        EXPECT_EQ(T(Textos(doc, QStringLiteral("Periodo"))), "PERÍODO DE 01/01/2025 A 31/12/2025");
+    }
+    TFormRelatorioDescritivoMovimentoMagistrado descritivo;
+    descritivo.Preparar(Magistrado(9660, "TODOS"));
+    const relatorio::Documento doc = descritivo.Gerar();
+    EXPECT_EQ(doc.orientacao, QPageLayout::Landscape);
+    EXPECT_EQ(T(Textos(doc, QStringLiteral("strTipoMovimentoCNJGrupo"))),
+              "Despachos|SENTENÇA|Decisões|Despachos");
+    EXPECT_EQ(T(Textos(doc, QStringLiteral("dtaProlatacao"))),
+              "03/03/2025|20/07/2025|10/09/2025|09/09/2025");
+    EXPECT_EQ(T(Textos(doc, QStringLiteral("TotalTipo"))), "1|1|1|1");
+    EXPECT_EQ(T(Textos(doc, QStringLiteral("TotalMes"))), "1|1|2");
+    EXPECT_EQ(T(Textos(doc, QStringLiteral("TotalVara"))), "4");
+    EXPECT_EQ(T(Textos(doc, QStringLiteral("QRExpr1"))), "4");
+    // The movement captions: 101 characters cut with "...", 100 whole.
+    const QString movimentos = Textos(doc, QStringLiteral("strTipoMovimento")).join(u'|');
+    EXPECT_TRUE(movimentos.contains(QStringLiteral("Tipo P-Linha um ") + QString(91, u'x') +
+                                    QStringLiteral("...")));
+    EXPECT_TRUE(movimentos.contains(QStringLiteral("Tipo M-") + QString(100, u'y')));
+    EXPECT_FALSE(movimentos.contains(QString(100, u'y') + QStringLiteral("...")));
+}
+
+// The judge mode of the period dialog: no court, one judge (the first of the
+// list), the competence type; "&Imprimir" previews the judge's statement.
+TEST_F(RelatoriosEstatisticos, LancadorDoMagistradoEscolheUmJuiz) {
+    Entrar("rolMagistrado");
+    for (auto lancar : {LancarMagistradoQuantitativo, LancarMagistradoDescritivo}) {
+        previas = 0;
+        bool modoJuiz = false;
+        QString juiz;
+        AoAbrirModal<TFormSelecionarDataVaraJuiz>([&](TFormSelecionarDataVaraJuiz* d) {
+            modoJuiz = d->grbVara->isHidden() && d->grbJuiz->isVisible() &&
+                       !d->chkJuiz->isEnabled() && !d->chkJuiz->isChecked() &&
+                       d->cbTipoCompetencia->isVisible() && d->cbbxAno->isHidden();
+            juiz = d->intJuizId->DisplayValue();
+            d->DataInicial->SetDate(kJan1.startOfDay());
+            d->DataFinal->SetDate(kDez31.startOfDay());
+            d->cbTipoCompetencia->setCurrentText(QStringLiteral("CRIMINAL"));
+            FecharPrevia();
+            d->btnImprimirClick();
+        });
+        lancar(janela.get());
+        EXPECT_TRUE(modoJuiz);
+        EXPECT_EQ(juiz, QStringLiteral("Juíza da Estatística"));
         EXPECT_EQ(previas, 1);
     }
     EXPECT_TRUE(mensagens.Textos().isEmpty()) << T(mensagens.Textos());
