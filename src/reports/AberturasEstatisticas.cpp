@@ -18,6 +18,7 @@
 #include "reports/FormRelatorioEstatisticasCNJ.h"
 #include "reports/FormRelatorioEstatisticoMovimentoMagistradoNovo.h"
 #include "reports/FormRelatorioEstatisticoRMA.h"
+#include "reports/Formselecionastatusprocesso2.h"
 
 namespace {
 
@@ -167,6 +168,36 @@ void LancarMagistradoDescritivo(QWidget* dono) {
     LancarPorMagistrado<TFormRelatorioDescritivoMovimentoMagistrado>(dono);
 }
 
+namespace {
+
+// The case-status dialog of one mode; it prints from itself and is released
+// when it closes.
+void LancarStatus(QWidget* dono, int modo, const QString& titulo, const QString& sufixoStatus) {
+    auto dialogo = TFormSelecionarData::Criar<Tformselecionastatusprocesso2>(dono);
+    dialogo->Modo = modo;
+    dialogo->RestringirCartorio = true;
+    dialogo->MostrarDataFinal = true;
+    if (!titulo.isEmpty()) dialogo->setWindowTitle(titulo);
+    dialogo->lblProcessoStatus->setText(dialogo->lblProcessoStatus->text() + sufixoStatus);
+    if (modo == 3) dialogo->lblPeriodo->setText(QStringLiteral("Período do Status"));
+    dialogo->exec();
+}
+
+}  // namespace
+
+void LancarStatusAtual(QWidget* dono) {
+    LancarStatus(dono, 2, {}, QStringLiteral(" atual"));
+}
+
+void LancarStatusEpoca(QWidget* dono) {
+    LancarStatus(dono, 3, QStringLiteral("Relatório de Status do Processo (da Época)"),
+                 QStringLiteral(" da época"));
+}
+
+void LancarMudancaStatus(QWidget* dono) {
+    LancarStatus(dono, 4, QStringLiteral("Relatório de Mudanças Status do Processo"), {});
+}
+
 void RegistrarAberturasEstatisticas(AbridoresMenu& a) {
     const auto abrir = [](void (*lancar)(QWidget*)) {
         return [lancar](ServicosJanelaPrincipal& j, const ItemMenuPrincipal&) {
@@ -186,4 +217,10 @@ void RegistrarAberturasEstatisticas(AbridoresMenu& a) {
                 abrir(LancarMagistradoQuantitativo));
     a.Registrar(QStringLiteral("RelatrioDescritivodeSentenaDecisoeDespacho1Click"),
                 abrir(LancarMagistradoDescritivo));
+    // The case-status reports: the secretariat's and the distribution's
+    // current status, the three menus' past date, the secretariat's changes.
+    for (const char* nome : {"Relatrio1Click", "RelatriodeStatusAtualdoProcesso1Click"})
+        a.Registrar(QString::fromLatin1(nome), abrir(LancarStatusAtual));
+    a.Registrar(QStringLiteral("AbrirRelatorioStatusEpoca"), abrir(LancarStatusEpoca));
+    a.Registrar(QStringLiteral("RelatorioMudancaStatusProcesso1Click"), abrir(LancarMudancaStatus));
 }

@@ -25,6 +25,9 @@
 // The acts of 96601 and 96602 are the judge 9660's; 96601's movement of
 // 3 Mar has a text of 101 characters with a line break, that of 9 Sep one of
 // exactly 100. Competences: 96602 criminal (9661), the others civil (9660).
+// The offices 9660 and 9661 serve the courts of the same numbers; 96602 was
+// written off with costs pending; 96601 has two parties (author and
+// defendant), 96603 one removed party.
 
 #include <QString>
 
@@ -101,4 +104,19 @@ insert into tblAudiencia (intAudienciaId, intMunicipioComarcaId, intProcessoId, 
                           dtaRealizada) values
     (96601, 2102, 96601, '2025-04-04 09:00', '2025-04-04 10:00'),
     (96602, 2102, 96602, '2025-10-10 09:00', null);
+insert into tblVaraCartorio (intVaraCartorioId, intMunicipioComarcaId, intVaraId, intCartorioId)
+    values (9660, 2102, 9660, 9660), (9661, 2102, 9661, 9661);
+insert into tblCompetenciaVara (intCompetenciaId, intVaraId, intMunicipioComarcaId) values
+    (9660, 9660, 2102);
+insert into tblTipoParticipacao (intTipoParticipacaoId, strTipoParticipacao, bolAtivoPassivo) values
+    (9660, 'Autor da Estatística', 'A'), (9661, 'Réu da Estatística', 'P');
+insert into tblParte (intParteId, strParte) values (96601, 'Maria Autora'), (96602, 'João Réu');
+insert into tblProcessoParte (intProcessoParteId, intMunicipioComarcaId, intProcessoId, intParteId,
+                              intTipoParticipacaoId, bolParteExcluida) values
+    (96601, 2102, 96601, 96601, 9660, 'N'), (96602, 2102, 96601, 96602, 9661, 'N'),
+    (96603, 2102, 96603, 96602, 9661, 'S');
+update tblProcesso set bolBaixadoComCustasPendente = 'S'
+ where intProcessoId = 96602 and intMunicipioComarcaId = 2102;
+update tblDistribuicao set intJuizId = 9660
+ where intDistribuicaoId = 96601 and intMunicipioComarcaId = 2102;
 )SQL");

@@ -967,6 +967,12 @@ const Direito kDireitos[] = {
     {"select * from fnAtosMagistrado(%5)", Magistrado},
     {"select * from fnMovimentoMagistradoQuantitativo(%5)", Magistrado},
     {"select * from fnMovimentoMagistradoDescritivo(%5)", Magistrado},
+    // the case-status reports: the past date of the secretariat's, the magistrate's and the
+    // distribution's menus, the changes of the secretariat's
+    {"select * from sp_RelatorioStatusProcesso_Epoca(%11)", Cartorio | Magistrado | Distribuicao},
+    {"select * from fnCasosDoStatus(%7)", Cartorio | Magistrado | Distribuicao},
+    {"select fnStatusNaData(%3)", Cartorio | Magistrado | Distribuicao},
+    {"select * from sp_RelatorioMudancaStatusProcesso(%11)", Cartorio},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
