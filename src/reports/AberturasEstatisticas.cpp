@@ -10,6 +10,7 @@
 #include "framework/FormSelecionarAnoVaraJuiz.h"
 #include "framework/FormSelecionarDataVaraJuiz.h"
 #include "framework/LancamentoRelatorio.h"
+#include "framework/ProgressoRelatorio.h"
 #include "reports/FormRelatorioDescritivoMovimentoMagistrado.h"
 #include "reports/FormRelatorioEstatisticaCNJAssuntos.h"
 #include "reports/FormRelatorioEstatisticaCNJClasses.h"
@@ -57,6 +58,9 @@ void LancarPorPeriodo(QWidget* dono,
         [&]() -> std::unique_ptr<TFormRelatorioBasico> {
             auto relatorio = std::make_unique<TRelatorio>();
             relatorio->Preparar(filtro);
+            // The statement runs under the progress window; cancelled, no report.
+            if (!AbrirComProgresso(dono, relatorio->Titulo->texto, relatorio->sqlPrincipal))
+                return nullptr;
             return relatorio;
         },
         [&](TFormRelatorioBasico& relatorio) { relatorio.Visualizar(dono); });
@@ -87,6 +91,9 @@ void LancarPorAno(QWidget* dono, bool semJuiz,
         [&]() -> std::unique_ptr<TFormRelatorioBasico> {
             auto relatorio = std::make_unique<TRelatorio>();
             relatorio->Preparar(filtro);
+            // The statement runs under the progress window; cancelled, no report.
+            if (!AbrirComProgresso(dono, relatorio->Titulo->texto, relatorio->sqlPrincipal))
+                return nullptr;
             return relatorio;
         },
         [&](TFormRelatorioBasico& relatorio) { relatorio.Visualizar(dono); }, textoFalha);
@@ -119,6 +126,9 @@ void LancarPorMagistrado(QWidget* dono) {
         [&]() -> std::unique_ptr<TFormRelatorioBasico> {
             auto relatorio = std::make_unique<TRelatorio>();
             relatorio->Preparar(filtro);
+            // The statement runs under the progress window; cancelled, no report.
+            if (!AbrirComProgresso(dono, relatorio->Titulo->texto, relatorio->sqlPrincipal))
+                return nullptr;
             return relatorio;
         },
         [&](TFormRelatorioBasico& relatorio) { relatorio.Visualizar(dono); });

@@ -12,6 +12,7 @@
 #include "framework/JuizesDaVara.h"
 #include "framework/LancamentoRelatorio.h"
 #include "framework/ListasFiltro.h"
+#include "framework/ProgressoRelatorio.h"
 #include "framework/Sessao.h"
 #include "platform/Mensagens.h"
 #include "reports/FormRelatorioProcessoStatus.h"
@@ -411,13 +412,19 @@ void Tformselecionastatusprocesso2::btnImprimirClick() {
     const FiltroStatusProcesso filtro = Filtro();
     lancamento::LancarRelatorio(
         [&]() -> std::unique_ptr<TFormRelatorioBasico> {
+            std::unique_ptr<TRelatorioStatusProcesso> relatorio;
             if (Modo == 3) {
-                auto relatorio = std::make_unique<TFormRelatorioProcessoStatus>();
-                relatorio->Preparar(filtro);
-                return relatorio;
+                auto epoca = std::make_unique<TFormRelatorioProcessoStatus>();
+                epoca->Preparar(filtro);
+                relatorio = std::move(epoca);
+            } else {
+                auto atual = std::make_unique<TFormRelatorioProcessoStatusAtual>();
+                atual->Preparar(filtro);
+                relatorio = std::move(atual);
             }
-            auto relatorio = std::make_unique<TFormRelatorioProcessoStatusAtual>();
-            relatorio->Preparar(filtro);
+            // The statement runs under the progress window; cancelled, no report.
+            if (!AbrirComProgresso(this, relatorio->Titulo->texto, relatorio->sqlPrincipal))
+                return nullptr;
             return relatorio;
         },
         [this](TFormRelatorioBasico& relatorio) {

@@ -7,17 +7,20 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <optional>
 
 #include "framework/AmbienteFormularios.h"
 #include "framework/ControlesDados.h"
 #include "framework/FormSelecionarAnoVaraJuiz.h"
 #include "framework/FormSelecionarDataVaraJuiz.h"
+#include "framework/ProgressoRelatorio.h"
 #include "platform/relatorio/Documento.h"
 #include "reports/AberturasEstatisticas.h"
 #include "reports/DistritoEstatistica.h"
@@ -402,6 +405,54 @@ TEST_F(RelatoriosEstatisticos, FalhaDoRMAPedeContato) {
     EXPECT_TRUE(texto.contains(QStringLiteral("estatística indisponível"))) << texto.toStdString();
     EXPECT_TRUE(texto.endsWith(QStringLiteral(
         "\n\nPor favor, entre em contato com a equipe de desenvolvimento de sistemas")));
+}
+
+// A long run cancelled from its progress window: the server stops the
+// statement within a second, no report is shown, the clerk reads
+// "Geração do relatório cancelada.", nothing of it still runs, and the next
+// statement works on the same connection. The stage the procedure tells
+// shows in the window, not in a message box.
+TEST_F(RelatoriosEstatisticos, CancelarParaOServidorEDeixaAConexao) {
+    ExecutarAdmin(QStringLiteral(
+        "drop function sp_est_processo_por_classe_mensal(integer, integer, integer);"
+        "create function sp_est_processo_por_classe_mensal(p_intVaraId integer,"
+        " p_intMunicipioComarcaId integer, p_ano integer)"
+        " returns table (Vara varchar, strclasse varchar) language plpgsql as $$"
+        " begin raise notice 'Etapa: contando as distribuições'; perform pg_sleep(30); end $$;"
+        "grant execute on function sp_est_processo_por_classe_mensal(integer, integer, integer)"
+        " to \"rolCartorio\""));
+    Entrar("rolCartorio");
+    QElapsedTimer relogio;
+    QString nome, etapa;
+    AoAbrirModal<TFormSelecionarAnoVaraJuiz>([&](TFormSelecionarAnoVaraJuiz* d) {
+        d->Ano->setText(QStringLiteral("2025"));
+        d->intVaraId->SetLookupValue(QStringLiteral("9660"));
+        AoAbrirModal<TFormProgressoRelatorio>([&](TFormProgressoRelatorio* p) {
+            nome = p->lblRelatorio->text();
+            // Long enough for the stage's notice to arrive.
+            QTimer::singleShot(300, p, [&, p] {
+                etapa = p->lblEtapa->text();
+                relogio.start();
+                p->btnCancelar->click();
+            });
+        });
+        d->btnImprimirClick();
+    });
+    LancarEstatisticaMensalClasses(janela.get());
+    ASSERT_TRUE(relogio.isValid());
+    EXPECT_LT(relogio.elapsed(), 1000);
+    EXPECT_EQ(nome, QStringLiteral("Relatório Estatístico por  Classe CNJ / Tipo Ação"));
+    EXPECT_EQ(etapa, QStringLiteral("contando as distribuições"));
+    EXPECT_EQ(T(mensagens.Textos()), "Geração do relatório cancelada.");
+    EXPECT_EQ(previas, 0);
+    Query q(sessao->Conexao, QStringLiteral("select 1 as um"));
+    q.Open();
+    EXPECT_EQ(q.FieldByName("um").AsString(), u"1");
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pg_stat_activity"
+                                    " where state = 'active'"
+                                    " and query like '%sp_est_processo_por_classe_mensal%'"
+                                    " and pid <> pg_backend_pid()")),
+              0);
 }
 
 }  // namespace
