@@ -15,6 +15,7 @@
 #include "movements/AberturasMovimentacao.h"
 #include "penal/AberturasPenal.h"
 #include "records/AberturasRegistros.h"
+#include "reports/AberturasEstatisticas.h"
 #include "reports/AberturasRelatorios.h"
 #include "shell/EscolhasPenal.h"
 #include "shell/FormPrincipal.h"
@@ -130,6 +131,7 @@ void InstalarAbridoresDoPrograma(AbridoresMenu& abridores) {
     RegistrarAberturasMovimentacao(abridores);
     RegistrarAberturasDistribuicao(abridores);
     RegistrarAberturasRelatorios(abridores);
+    RegistrarAberturasEstatisticas(abridores);
     RegistrarAberturasMandados(abridores);
     RegistrarAberturasZonas(abridores);
     RegistrarAberturasRelatoriosMandados(abridores);

@@ -757,7 +757,8 @@ const Direito kDireitos[] = {
     {"select fnRecusaEscritaProcesso(%5)", Ninguem},
     {"select * from tblSentenca where false", kJulgamento | Cartorio},  // the divorces report
     {"select * from ViewComarca, ViewTermo where false", kConsultaAudiencia},
-    {"select * from tblTipoAtoSentenca where false", Ninguem},
+    // the magistrate's statements of judgments, decisions and dispatches read the act type
+    {"select * from tblTipoAtoSentenca where false", Magistrado},
     {"insert into tblSentencaArtigo select * from tblSentencaArtigo where false", kJulgamento},
     {"update tblSentenca set strDescritiva = strDescritiva where false", Ninguem},
     {"insert into tblAudiencia select * from tblAudiencia where false", Ninguem},
@@ -1145,6 +1146,28 @@ const Direito kDireitos[] = {
     {"insert into tblVaraCartorio select * from tblVaraCartorio where false", Configuracao},
     {"update tblVaraCartorio set intCartorioId = intCartorioId where false", Configuracao},
     {"delete from tblVaraCartorio where false", Configuracao},
+    // the national statistics of the secretariat's and the magistrate's report menus (the RMA
+    // of the secretariat's and the court's, the movements by type of the secretariat's alone)
+    // and the helpers they call
+    {"select * from sp_est_cnj_facade(%4)", Cartorio | Magistrado},
+    {"select * from sp_GerarEstCNJClasse(%5)", Cartorio | Magistrado},
+    {"select * from sp_GerarEstCNJAssunto(%4)", Cartorio | Magistrado},
+    {"select * from sp_est_processo_por_classe_mensal(%3)", Cartorio | Magistrado},
+    {"select * from sp_est_processo_por_movimento_mensal(%3)", Cartorio},
+    {"select * from sp_est_processo_por_movimento_analitico_mensal(%3)", Cartorio | Vara},
+    {"select fnVaraNaData(%3)", Cartorio | Magistrado | Vara},
+    {"select * from fnCasosNovosNoPeriodo(%4)", Cartorio | Magistrado},
+    {"select * from fnMovimentosDaVaraNoAno(%3)", Cartorio | Vara},
+    // the magistrate's statements of judgments, decisions and dispatches
+    {"select * from fnAtosMagistrado(%5)", Magistrado},
+    {"select * from fnMovimentoMagistradoQuantitativo(%5)", Magistrado},
+    {"select * from fnMovimentoMagistradoDescritivo(%5)", Magistrado},
+    // the case-status reports: the past date of the secretariat's, the magistrate's and the
+    // distribution's menus, the changes of the secretariat's
+    {"select * from sp_RelatorioStatusProcesso_Epoca(%11)", Cartorio | Magistrado | Distribuicao},
+    {"select * from fnCasosDoStatus(%7)", Cartorio | Magistrado | Distribuicao},
+    {"select fnStatusNaData(%3)", Cartorio | Magistrado | Distribuicao},
+    {"select * from sp_RelatorioMudancaStatusProcesso(%11)", Cartorio},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so

@@ -189,3 +189,13 @@ void Conexao::LancarErro(PGresult* resultado, const QString& instrucao) {
         throw ErroBanco::DoServidor(std::move(diagnostico), ErroBanco::Tipo::SemConexao);
     throw ErroBanco::DoServidor(std::move(diagnostico));
 }
+
+bool Conexao::CancelarConsulta() {
+    if (!conn_) return false;
+    PGcancel* cancelamento = PQgetCancel(conn_);
+    if (!cancelamento) return false;
+    char erro[256] = {};
+    const int enviado = PQcancel(cancelamento, erro, static_cast<int>(sizeof erro));
+    PQfreeCancel(cancelamento);
+    return enviado == 1;
+}

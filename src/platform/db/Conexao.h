@@ -53,6 +53,16 @@ class Conexao {
     int TransacoesAbertas() const;
     bool TransacaoComErro() const;
 
+    // While set, a statement of the data layer is sent without blocking: this
+    // runs between the waits for the server's answer (every 50 ms), so a
+    // window keeps painting and may ask to cancel; the notices that arrived
+    // reach InfoMessage before each call. Unset, a statement blocks.
+    std::function<void()> AoAguardar;
+    // Asks the server to stop the statement running on the connection; the
+    // statement then fails with SQLSTATE 57014 and the connection stays
+    // usable. False when the request could not be sent.
+    bool CancelarConsulta();
+
     // Runs fixed SQL text without parameters or rows (BEGIN, COMMIT, SET ...).
     void Executar(const QString& sql, int tempoLimiteSegundos = 30);
 

@@ -1,6 +1,7 @@
 #include "platform/db/Query.h"
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <QLocale>
 #include <charconv>
@@ -470,6 +471,46 @@ Parametro& Query::ParamByName(QAnyStringView nome) {
                     ErroBanco::Tipo::Parametro);
 }
 
+pg_result* Query::ExecutarSemBloquear(int n, const char* const* valores, const int* tamanhos,
+                                      const int* formatos) {
+    pg_conn* conn = conexao_->handle();
+    if (!PQsendQueryParams(conn, traduzido_.texto.constData(), n, nullptr, valores, tamanhos,
+                           formatos, 0))
+        throw ErroBanco::DaConexao(QString::fromUtf8(PQerrorMessage(conn)),
+                                   ErroBanco::Tipo::Comando);
+    // A statement started from inside the wait blocks: the connection has
+    // one statement at a time.
+    std::function<void()> aguardar = std::move(conexao_->AoAguardar);
+    conexao_->AoAguardar = nullptr;
+    struct Restaurar {
+        Conexao* conexao;
+        std::function<void()>& aguardar;
+        ~Restaurar() { conexao->AoAguardar = std::move(aguardar); }
+    } restaurar{conexao_, aguardar};
+    while (PQisBusy(conn)) {
+        pollfd espera{PQsocket(conn), POLLIN, 0};
+        ::poll(&espera, 1, 50);
+        if (!PQconsumeInput(conn))
+            throw ErroBanco::DaConexao(QString::fromUtf8(PQerrorMessage(conn)),
+                                       ErroBanco::Tipo::Comando);
+        if (PQisBusy(conn)) {
+            conexao_->DespacharAvisos();
+            aguardar();
+        }
+    }
+    // The last result is the statement's; the others (none for one
+    // statement) are freed.
+    pg_result* ultimo = nullptr;
+    while (pg_result* r = PQgetResult(conn)) {
+        if (ultimo) PQclear(ultimo);
+        ultimo = r;
+    }
+    if (!ultimo)
+        throw ErroBanco::DaConexao(QString::fromUtf8(PQerrorMessage(conn)),
+                                   ErroBanco::Tipo::Comando);
+    return ultimo;
+}
+
 pg_result* Query::Executar() {
     if (!conexao_->Connected())
         throw ErroBanco(QStringLiteral("Conexão com o banco de dados fechada."),
@@ -493,9 +534,15 @@ pg_result* Query::Executar() {
     conexao_->AjustarTempoLimite(CommandTimeout);
     // Types are left to the server (unknown), which reads each value as the
     // type its place in the statement asks for.
-    pg_result* resultado =
-        PQexecParams(conexao_->handle(), traduzido_.texto.constData(), n, nullptr,
-                     valores.constData(), tamanhos.constData(), formatos.constData(), 0);
+    pg_result* resultado = nullptr;
+    if (conexao_->AoAguardar) {
+        resultado =
+            ExecutarSemBloquear(n, valores.constData(), tamanhos.constData(), formatos.constData());
+    } else {
+        resultado =
+            PQexecParams(conexao_->handle(), traduzido_.texto.constData(), n, nullptr,
+                         valores.constData(), tamanhos.constData(), formatos.constData(), 0);
+    }
     conexao_->DespacharAvisos();
     const ExecStatusType estado = PQresultStatus(resultado);
     if (estado != PGRES_TUPLES_OK && estado != PGRES_COMMAND_OK)

@@ -172,6 +172,10 @@ class Query {
 
   private:
     pg_result* Executar();
+    // The statement sent without blocking, the connection's AoAguardar run
+    // while the server works.
+    pg_result* ExecutarSemBloquear(int n, const char* const* valores, const int* tamanhos,
+                                   const int* formatos);
     void Mover(int linha);
     void ExigirAberta() const;
 
