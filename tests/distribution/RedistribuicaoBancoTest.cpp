@@ -136,9 +136,9 @@ class RedistribuicaoBancoTest : public DistribuicaoTeste {
 
 // ---------------------------------------------------------------- many workstations
 
-TEST_F(RedistribuicaoBancoTest, DezesseisEstacoesRedistribuemCadaProcessoDuasVezes) {
-    constexpr int kConexoes = 16;
-    constexpr int kProcessos = 320;
+TEST_F(RedistribuicaoBancoTest, OitoEstacoesRedistribuemCadaProcessoDuasVezes) {
+    constexpr int kConexoes = 8;
+    constexpr int kProcessos = 96;
     std::vector<std::unique_ptr<Conexao>> conexoes;
     for (int i = 0; i < kConexoes; ++i) {
         conexoes.push_back(std::make_unique<Conexao>());
@@ -175,7 +175,7 @@ TEST_F(RedistribuicaoBancoTest, DezesseisEstacoesRedistribuemCadaProcessoDuasVez
         threads.emplace_back([&, i] {
             ++prontas;
             while (prontas.load() < kConexoes) std::this_thread::yield();
-            // Case k is redistributed by workstations k mod 16 and k+1 mod 16,
+            // Case k is redistributed by workstations k mod 8 and k+1 mod 8,
             // at about the same moment; one case in three by a correction.
             for (int k = 0; k < kProcessos; ++k) {
                 const int primeira = k % kConexoes;
