@@ -196,8 +196,9 @@ TEST_F(TamanhosFormularios, CadaFormularioDosMenusMostraTodosOsControles) {
     const QStringList fora{QStringLiteral("Sair1"), QStringLiteral("EfetuarLogoff1"),
                            QStringLiteral("Excluirarquivosdecache1")};
     QStringList abertas;
-    for (const char* login : {"distribuidor", "escrivao", "juiz", "admin", "central", "oficial",
-                              "comissario", "contador", "admrestrito"}) {
+    for (const char* login :
+         {"distribuidor", "escrivao", "juiz", "admin", "central", "oficial", "comissario",
+          "contador", "admrestrito"}) {
         SCOPED_TRACE(login);
         auto principal = Entrar(QString::fromUtf8(login));
         ASSERT_TRUE(principal->AplicarSeguranca()) << mensagens.Textos().join(u'|').toStdString();
