@@ -1,12 +1,16 @@
 #include "penal/AberturasPenal.h"
 
 #include <QCoreApplication>
+#include <memory>
 
 #include "framework/AbridoresMenu.h"
 #include "framework/FormBasicoVEC.h"
+#include "framework/Sessao.h"
 #include "penal/FormCalculadoraExecucaoPenal.h"
 #include "penal/FormEscolherProcessoVEC.h"
 #include "penal/FormResumoProcessoVEC.h"
+#include "records/FormEscolherProcesso.h"
+#include "records/FormResumoProcesso.h"
 
 void ConsultarProcessoVEC(QWidget* dono) {
     auto escolha = TFormModelo::Criar<TFormEscolherProcessoVEC>(dono);
@@ -16,6 +20,24 @@ void ConsultarProcessoVEC(QWidget* dono) {
         if (escolha->ProcessoEscolhido < 0 || escolha->Cancelado) break;
         // A case the district does not have goes back to the chooser.
         if (resumo->Carregar(escolha->ProcessoEscolhido)) resumo->exec();
+        if (escolha->Cancelado) break;
+    }
+}
+
+// "&Processo" of the penal-execution record screens: the older case chooser
+// and the summary of each case chosen, until the chooser is closed. A case
+// the summary's query does not return goes back to the chooser.
+void ConsultarProcessoAntigo(QWidget* dono) {
+    auto escolha = TFormModelo::Criar<TFormEscolherProcesso>(dono);
+    auto resumo = std::make_unique<TFormResumoProcesso>(dono);
+    for (;;) {
+        escolha->exec();
+        if (escolha->ProcessoEscolhido < 0 || escolha->Cancelado) break;
+        resumo->SqlProcesso->Close();
+        resumo->SqlProcesso->Params(0) = QString::number(escolha->ProcessoEscolhido);
+        resumo->SqlProcesso->Params(1) = QString::number(Sessao().ComarcaId);
+        resumo->SqlProcesso->Open();
+        if (!resumo->SqlProcesso->Eof()) resumo->exec();
         if (escolha->Cancelado) break;
     }
 }
@@ -36,5 +58,6 @@ static void InstalarBotoesVEC() {
         TFormModelo::Criar<TFormCalculadoraExecucaoPenal>(dono)->exec();
     };
     TFormBasicoVEC::ConsultarProcessoVEC = ConsultarProcessoVEC;
+    TFormBasicoVEC::ConsultarProcesso = ConsultarProcessoAntigo;
 }
 Q_COREAPP_STARTUP_FUNCTION(InstalarBotoesVEC)

@@ -13,3 +13,8 @@ void RegistrarAberturasPenal(AbridoresMenu& abridores);
 // summary of each case chosen that the district has, until the chooser is
 // closed.
 void ConsultarProcessoVEC(QWidget* dono);
+
+// "&Processo" of the penal-execution record screens: the older case chooser,
+// then the summary of each case chosen that the district has, until the
+// chooser is closed.
+void ConsultarProcessoAntigo(QWidget* dono);

@@ -88,12 +88,12 @@ TEST_F(ConsultaProcessoVEC, EscolhaResumoAteFecharEBotoesDaBase) {
     EXPECT_EQ(vistos, QStringList{QStringLiteral("57.1")});
     EXPECT_TRUE(mensagens.registros.isEmpty()) << mensagens.Ultima().toStdString();
 
-    // The base form's buttons: the calculator and the execution cases are
-    // installed; the case consultation is not.
+    // The base form's buttons: the calculator, the execution cases and the
+    // case consultation are installed.
     auto form = TFormModelo::Criar<TFormApensoProcessoVEC>(janela.get());
     EXPECT_TRUE(form->Calculadora->isEnabled());
     EXPECT_TRUE(form->VEC->isEnabled());
-    EXPECT_FALSE(form->Processo->isEnabled());
+    EXPECT_TRUE(form->Processo->isEnabled());
 }
 
 }  // namespace

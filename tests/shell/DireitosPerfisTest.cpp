@@ -1042,6 +1042,13 @@ const Direito kDireitos[] = {
     {"select fnLinhaSentenciadoVEC(%6)", ConsultaVEC | VEC},
     {"select fnLinhaOrigemVEC(%4)", ConsultaVEC | VEC},
     {"select fnLinhaApenadoVEC(%4)", ConsultaVEC | VEC},
+    // The older case chooser of the penal-execution record screens ("&Processo").
+    {"select * from SP_EscolherProcesso_NumeroUnico(%9)", VEC},
+    {"select * from SP_EscolherProcesso_NumeroAntigo(%6)", VEC},
+    {"select * from SP_EscolherProcesso_Parte(%11)", VEC},
+    {"select * from SP_EscolherProcesso_Advogado(%9)", VEC},
+    {"select * from SP_EscolherProcesso_Outros(%8)", VEC},
+    {"select * from fnEscolhaProcessoAntiga(%2)", Ninguem},
     {"select fnProximoApensoVEC(2101)", VEC},
     // the appended cases' "&Novo", "&Salvar" and "&Apagar": the penal-execution menu only
     {"insert into tblApensoVEC select * from tblApensoVEC where false", VEC},
