@@ -31,6 +31,7 @@
 #include "RelatorioBench.h"
 #include "costs/FormCadastrarReceitaDiversa.h"
 #include "costs/FormPesquisasCustas.h"
+#include "framework/ConsultaAdo.h"
 #include "framework/ControlesDados.h"
 #include "framework/FormModelo.h"
 
@@ -87,7 +88,7 @@ void Gerar(Conexao& admin) {
 
 struct Busca {
     const char* nome;
-    std::function<Query&()> executar;  // runs the screen's handler; answers its query
+    std::function<TADOQuery&()> executar;  // runs the screen's handler; answers its query
     qint64 esperados;
     const char* indexada;  // the table the search must reach through an index
 };
@@ -142,7 +143,7 @@ int main(int argc, char** argv) {
         admin.Open(bench::ParametrosLongos(kBanco));
         const std::vector<Busca> buscas = {
             {"itens de um pagante e dia",
-             [&]() -> Query& {
+             [&]() -> TADOQuery& {
                  receita->dtaReceita->setText(QStringLiteral("%1").arg(
                      QDate(2024, 1, 1).addDays(7).toString(QStringLiteral("dd/MM/yyyy"))));
                  receita->strPagante->setText(QStringLiteral("Pagante 7"));
@@ -154,7 +155,7 @@ int main(int argc, char** argv) {
                  QStringLiteral("select count(*) from tblReceita where strPagante = 'PAGANTE 7'"
                                 " and dtaReceita::date = date '2024-01-08'"))},
             {"receitas de um mês",
-             [&]() -> Query& {
+             [&]() -> TADOQuery& {
                  pesquisa->PesquisarClick();
                  return *pesquisa->sqlPesquisaReceitas;
              },
@@ -163,7 +164,7 @@ int main(int argc, char** argv) {
                  QStringLiteral("select count(*) from tblReceita where dtaReceita >= '2025-03-01'"
                                 " and dtaReceita < '2025-04-01'"))},
             {"dois boletos pelo número",
-             [&]() -> Query& {
+             [&]() -> TADOQuery& {
                  boletos->edBoletos->setText(
                      QStringLiteral("%1, %2").arg(kPrimeiroBoleto + 11).arg(kPrimeiroBoleto + 500));
                  boletos->ConsultaClick();
@@ -182,7 +183,7 @@ int main(int argc, char** argv) {
         }
         std::printf("chamada vazia (select 1): %.2f ms\n", bench::Mediana(vazio));
         for (const Busca& b : buscas) {
-            Query& q = b.executar();
+            TADOQuery& q = b.executar();
             if (!q.Active() || q.RecordCount() != b.esperados) {
                 std::fprintf(stderr, "%s: %d linhas; deviam ser %lld\n", b.nome,
                              q.Active() ? q.RecordCount() : -1,
@@ -200,10 +201,16 @@ int main(int argc, char** argv) {
             for (int i = 0; i < kRepeticoes; ++i) {
                 QElapsedTimer relogio;
                 relogio.start();
-                Query& r = b.executar();
+                TADOQuery& r = b.executar();
+                // Walked as a screen walks its own list, with its grid quiet
+                // (DisableControls): a grid that follows each row repaints
+                // its selection 25,000 times, which is not the search's cost.
+                r.DisableControls();
                 qint64 soma = 0;
                 for (r.First(); !r.Eof(); r.Next())
                     for (int c = 0; c < r.FieldCount(); ++c) soma += r.Fields(c).AsString().size();
+                r.First();
+                r.EnableControls();
                 cliente.push_back(relogio.nsecsElapsed() / 1e6);
                 servidor.push_back(bench::MsNoServidor(r));
                 if (soma < 0) std::printf("%lld", static_cast<long long>(soma));

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -14,6 +15,7 @@
 #include "framework/Construtores.h"
 #include "framework/DataSetMemoria.h"
 #include "framework/EventosControles.h"
+#include "framework/FormPesquisar.h"
 #include "framework/FormatosSessao.h"
 #include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
@@ -46,6 +48,24 @@ const QString kSqlTipoReceita = QStringLiteral(
 const QString kSqlBoletoDaComarca = QStringLiteral(
     "select 1 from tblBoleto where intMunicipioComarcaId = :intMunicipioComarcaId\n"
     "   and intNumeroBoleto = :intNumeroBoleto limit 1");
+// Valid items whose slip is still open, with the place of the condition.
+const QString kSqlPesquisaReceita = QStringLiteral(
+    "select r.dtaReceita, r.strPagante, b.intNumeroBoleto::varchar(20) as intNumeroBoleto\n"
+    "  from tblReceita r\n"
+    "  join tblBoleto b on b.intBoletoId = r.intBoletoId and b.intMunicipioComarcaId = r.intMunicipioComarcaId\n"
+    " where r.intMunicipioComarcaId = :intMunicipioComarcaId and r.intCustasReceitaStatusId = 2\n"
+    "   and b.intBoletoStatusId = 1\n"
+    "   and %1\n"
+    " order by r.dtaReceita desc, r.intReceitaId desc");
+
+// The payer's name contains the typed text (the dialog hands it over as its
+// beginning, with its wildcards escaped).
+const QString kCondicaoPagante =
+    QStringLiteral("r.strPagante like '%' || upper(:Nome::text) || '%'");
+
+// The whole number; a text that is no number finds nothing.
+const QString kCondicaoBoleto = QStringLiteral(
+    "b.intNumeroBoleto = case when :Nome::text ~ '^[0-9]{1,18}$' then :Nome::text::bigint end");
 // clang-format on
 
 const QString kMascaraCurta = QStringLiteral("99999999999-9");
@@ -64,7 +84,16 @@ TFormCadastrarReceitaDiversa::TFormCadastrarReceitaDiversa(QWidget* dono) : TFor
     Titulo->setText(QStringLiteral("Cadastrar Receita Diversa"));
     resize(980, 640);
     Salvar->hide();
-    Localizar->hide();
+    MenuLocalizar = new QMenu(this);
+    MenuLocalizar->setObjectName(QStringLiteral("MenuLocalizar"));
+    PorPagante1 = MenuLocalizar->addAction(QStringLiteral("Por &Pagante"));
+    PorPagante1->setObjectName(QStringLiteral("PorPagante1"));
+    PorBoleto1 = MenuLocalizar->addAction(QStringLiteral("Por Boleto"));
+    PorBoleto1->setObjectName(QStringLiteral("PorBoleto1"));
+    Localizar->setMenu(MenuLocalizar);
+    Localizar->setPopupMode(QToolButton::MenuButtonPopup);
+    connect(PorPagante1, &QAction::triggered, this, [this] { PesquisarReceita(false); });
+    connect(PorBoleto1, &QAction::triggered, this, [this] { PesquisarReceita(true); });
     SqlPrincipal->Tag = 1;
 
     auto* layout = new QVBoxLayout(AreaCliente);
@@ -198,6 +227,40 @@ void TFormCadastrarReceitaDiversa::InserirClick() {
     strPagante->setReadOnly(false);
     strPagante->setFocus();
     Inserir->setEnabled(false);
+}
+
+QString TFormCadastrarReceitaDiversa::ComandoPesquisa(bool porBoleto) {
+    return kSqlPesquisaReceita.arg(porBoleto ? kCondicaoBoleto : kCondicaoPagante);
+}
+
+void TFormCadastrarReceitaDiversa::LocalizarClick() {
+    PesquisarReceita(false);
+}
+
+void TFormCadastrarReceitaDiversa::PesquisarReceita(bool porBoleto) {
+    SqlPrincipal->Close();
+    auto dialogo = TFormModelo::Criar<TFormPesquisar>(this);
+    dialogo->ComandoPesquisa = ComandoPesquisa(porBoleto);
+    dialogo->FormChamador = this;
+    dialogo->CuringasLiterais = !porBoleto;
+    dialogo->Label1->setText(porBoleto ? QStringLiteral("Boleto: ") : QStringLiteral("Nome: "));
+    if (!porBoleto) dialogo->Titulo->setText(QStringLiteral("Pesquisar por Pagante"));
+    dialogo->wwDBGrid1->SetSelected({QStringLiteral("dtaReceita\t18\tData"),
+                                     QStringLiteral("strPagante\t60\tPagante"),
+                                     QStringLiteral("intNumeroBoleto\t20\tBoleto")});
+    dialogo->exec();
+    dialogo.reset();
+    if (!SqlPrincipal->Active() || SqlPrincipal->IsEmpty()) return;
+    dtaReceita->setText(SqlPrincipal->FieldByName("dtaReceita")
+                            .AsDateTime()
+                            .date()
+                            .toString(QStringLiteral("dd/MM/yyyy")));
+    strPagante->setText(SqlPrincipal->FieldByName("strPagante").AsString());
+    LerItens();
+    IntTipoReceitaId->SetLookupValue(QString::number(kTipoPadrao));
+    SqlReceitaDiscriminacao->First();
+    grdReceitaDblClick();
+    Inserir->setEnabled(true);
 }
 
 void TFormCadastrarReceitaDiversa::LerItens() {

@@ -2,7 +2,9 @@
 
 #include "framework/FormBasico.h"
 
+class QAction;
 class QLabel;
+class QMenu;
 
 // "Cadastrar Receita Diversa": the revenue items of one payer on one day
 // (fees of certificates), each of one type with its value and its own slip,
@@ -27,6 +29,14 @@ class TFormCadastrarReceitaDiversa : public TFormBasico {
     TADOQuery* SqlReceitaDiscriminacao;
     TDataSource* DsSqlReceitaDiscriminacao;
     TADOQuery* SqlTipoReceita;
+    QMenu* MenuLocalizar;
+    QAction* PorPagante1;
+    QAction* PorBoleto1;
+
+    // The search of earlier revenue: valid items with a slip still open in
+    // the session district, newest first, by the payer's name (contained) or
+    // by the slip's number (whole). Places :intMunicipioComarcaId and :Nome.
+    static QString ComandoPesquisa(bool porBoleto);
 
     // The default revenue type.
     static constexpr int kTipoPadrao = 52;
@@ -38,6 +48,8 @@ class TFormCadastrarReceitaDiversa : public TFormBasico {
     void FormCreate() override;
     void FormShow() override;
     void InserirClick() override;
+    void LocalizarClick() override;
+    void PesquisarReceita(bool porBoleto);
     void ImprimirClick();
     bool strPaganteExit();
     bool IntTipoReceitaIdExit();

@@ -8,10 +8,10 @@ using relatorio::Texto;
 
 namespace {
 
-// The items and, on every row, their sum, added by the server in numeric.
+// The items of the payer's day; the report sums their values to the cent.
 const QString kSqlConta = QStringLiteral(
     "select t.strTipoReceita, d.monReceitaDiscriminacao, b.intNumeroBoleto::varchar(20) as intNumeroBoleto,\n"
-    "       r.intCustasReceitaStatusId, sum(d.monReceitaDiscriminacao) over () as monTotalReceita\n"
+    "       r.intCustasReceitaStatusId\n"
     "  from tblReceita r\n"
     "  join tblReceitaDiscriminacao d on d.intReceitaId = r.intReceitaId\n"
     "  join tblTipoReceita t on t.intTipoReceitaId = d.intTipoReceitaId\n"
@@ -63,7 +63,8 @@ TFormRelatorioContaReceitaDiversa::TFormRelatorioContaReceitaDiversa() {
         .Nome(QStringLiteral("intNumeroBoleto"));
     QRBand3->Altura(20);
     Negrito(*QRBand3, QStringLiteral("Total:"), 70, 7, 28);
-    QRBand3->Formula(Valor("monTotalReceita"), 100, 7, 35, 5)
+    QRBand3
+        ->ValorTotal(rel.Somar(QStringLiteral("monReceitaDiscriminacao")), kMascara, 100, 7, 35, 5)
         .Nome(QStringLiteral("monTotalReceita"))
         .Direita();
     lblAtencao = &QRBand3->Rotulo(QString(), 0, 13, 190, 5).Nome(QStringLiteral("lblAtencao"));

@@ -47,7 +47,10 @@ TFormPesquisar::TFormPesquisar(QWidget* dono) : TFormModelo(dono) {
 
 QVariant TFormPesquisar::ValorDaPesquisa(const QString& prompt, const QString& digitado,
                                          bool literais) {
-    if (prompt == QLatin1String("Boleto:")) return digitado;
+    // A slip number is compared whole, however it is prompted ("Boleto:" or the
+    // revenue's "Boleto: "): as a number of up to 17 digits it would not survive
+    // a double.
+    if (prompt.trimmed() == QLatin1String("Boleto:")) return digitado;
     QString texto = digitado;
     if (literais) {
         texto.replace(u'\\', QStringLiteral("\\\\"));

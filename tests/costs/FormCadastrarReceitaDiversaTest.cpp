@@ -1,10 +1,13 @@
 // "Cadastrar Receita Diversa" on screen, as the costs office's clerk: a
 // typed value rounded to the cent on leaving it, two items saved (one
 // without slip), the refusals of the slip number, the printed account with
-// its sum, and an item cancelled with its slip.
+// its sum, earlier revenue found by payer and by slip, and an item cancelled
+// with its slip.
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QLabel>
 #include <vector>
 
 #include "costs/FormCadastrarReceitaDiversa.h"
@@ -12,6 +15,7 @@
 #include "costs/ReceitaDiversa.h"
 #include "framework/AmbienteFormularios.h"
 #include "framework/ControlesDados.h"
+#include "framework/FormPesquisar.h"
 #include "framework/VerificacoesBoleto.h"
 
 namespace {
@@ -82,6 +86,37 @@ class FormReceitaDiversaTest : public AmbienteFormularios {
         AmbienteFormularios::TearDown();
     }
     std::vector<relatorio::Documento> documentos;
+
+    // What a search by payer ("&Local.") or by slip ("Por Boleto") finds for
+    // the typed text: the dialog's prompt and title, then the rows; the first
+    // row is chosen when there is one.
+    struct Pesquisa {
+        QString prompt;
+        QString titulo;
+        QStringList linhas;  // payer | slip
+    };
+    Pesquisa Pesquisar(TFormCadastrarReceitaDiversa& form, bool porBoleto, const QString& texto) {
+        Pesquisa achado;
+        AoAbrirModal<TFormPesquisar>([&achado, &form, texto](TFormPesquisar* dialogo) {
+            achado.prompt = dialogo->Label1->text();
+            achado.titulo = dialogo->windowTitle();
+            dialogo->edtNome->setText(texto);
+            dialogo->PesquisaClick();
+            TADOQuery& lista = *form.SqlPrincipal;
+            for (int linha = 1; lista.Active() && linha <= lista.RecordCount(); ++linha) {
+                lista.setRecNo(linha);
+                achado.linhas.append(lista.FieldByName("strPagante").AsString() + u'|' +
+                                     lista.FieldByName("intNumeroBoleto").AsString());
+            }
+            if (lista.Active()) lista.First();
+            dialogo->wwDBGrid1DblClick();
+        });
+        if (porBoleto)
+            form.PorBoleto1->trigger();
+        else
+            form.Localizar->click();
+        return achado;
+    }
 };
 
 TEST_F(FormReceitaDiversaTest, DoisItensImprimeECancela) {
@@ -140,7 +175,50 @@ TEST_F(FormReceitaDiversaTest, DoisItensImprimeECancela) {
     EXPECT_EQ(Textos(documentos[0], QStringLiteral("lblPagante")).value(0),
               QStringLiteral("MARIA DA SILVA"));
 
-    // The item with the slip, cancelled with it.
+    // Earlier revenue found again from a new, empty screen: only items whose
+    // slip is still open (the item without slip and the case's slip are not
+    // listed); choosing the row loads the payer's day and its first item.
+    const QString nenhum = QStringLiteral("Nenhum Registro Encontrado!");
+    struct CasoPesquisa {
+        bool porBoleto;
+        QString texto;
+        QStringList linhas;
+    };
+    const CasoPesquisa pesquisas[] = {
+        {false, QStringLiteral("da sil"), {QStringLiteral("MARIA DA SILVA|95900000052")}},
+        {false, QStringLiteral("SILVA%"), {}},
+        {false, QStringLiteral("SOUZA"), {}},
+        {true, QStringLiteral("9590000005"), {}},
+        {true, QStringLiteral("95900000051"), {}},
+        {true, QStringLiteral("959-000"), {}},
+        {true, QStringLiteral("95900000052"), {QStringLiteral("MARIA DA SILVA|95900000052")}},
+    };
+    for (const CasoPesquisa& caso : pesquisas) {
+        SCOPED_TRACE(caso.texto.toStdString());
+        form->InserirClick();
+        mensagens.Limpar();
+        const Pesquisa achado = Pesquisar(*form, caso.porBoleto, caso.texto);
+        EXPECT_EQ(achado.prompt,
+                  caso.porBoleto ? QStringLiteral("Boleto: ") : QStringLiteral("Nome: "));
+        if (!caso.porBoleto) EXPECT_EQ(achado.titulo, QStringLiteral("Pesquisar por Pagante"));
+        EXPECT_EQ(achado.linhas, caso.linhas);
+        if (caso.linhas.isEmpty()) {
+            EXPECT_EQ(mensagens.Textos(), QStringList{nenhum});
+            EXPECT_TRUE(form->strPagante->text().isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join('|').toStdString();
+        EXPECT_EQ(form->strPagante->text(), QStringLiteral("MARIA DA SILVA"));
+        EXPECT_EQ(form->DataReceita(), QDate::currentDate());
+        EXPECT_EQ(form->SqlReceitaDiscriminacao->RecordCount(), 2);
+        EXPECT_EQ(form->IntTipoReceitaId->LookupValue(), QStringLiteral("95953"));
+        EXPECT_EQ(form->monValorBoleto->text(), QStringLiteral("2,68"));
+        EXPECT_EQ(form->strNumeroBoleto->text().left(11), QStringLiteral("95900000052"));
+        EXPECT_TRUE(form->Inserir->isEnabled());
+    }
+
+    // The item with the slip (the last search left its day on screen),
+    // cancelled with it.
     form->SqlReceitaDiscriminacao->First();
     mensagens.Limpar();
     mensagens.Responder(Resposta::Sim);
@@ -152,6 +230,10 @@ TEST_F(FormReceitaDiversaTest, DoisItensImprimeECancela) {
     EXPECT_EQ(Contar(QStringLiteral(
                   "select intBoletoStatusId from tblBoleto where intNumeroBoleto = 95900000052")),
               3);
+    // A cancelled slip is no longer found.
+    mensagens.Limpar();
+    EXPECT_TRUE(Pesquisar(*form, true, QStringLiteral("95900000052")).linhas.isEmpty());
+    EXPECT_EQ(mensagens.Textos(), QStringList{nenhum});
 }
 
 }  // namespace

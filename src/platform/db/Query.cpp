@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "platform/Dinheiro.h"
 
@@ -134,6 +135,43 @@ QDateTime LerDataHora(const char* s, int n, bool comFuso) {
     return QDateTime(data, hora);
 }
 
+bool Digitos(const char* p, int n) {
+    for (int i = 0; i < n; ++i)
+        if (p[i] < '0' || p[i] > '9') return false;
+    return true;
+}
+
+// The screens' text of a date ("dd/MM/yyyy") or of a time stamp without zone
+// ("dd/MM/yyyy HH:mm:ss", the date alone at midnight) written straight from
+// the server's ISO text: through QDateTime each costs a time zone look-up and
+// a pattern, several microseconds, most of what a list of thousands of rows
+// takes to read. None for any other shape (a zone, a year past 9999, BC),
+// which the QDateTime path reads.
+std::optional<QString> TextoDataIso(const char* s, int n, bool comHora) {
+    if (n < 10 || s[4] != '-' || s[7] != '-' || !Digitos(s, 4) || !Digitos(s + 5, 2) ||
+        !Digitos(s + 8, 2))
+        return std::nullopt;
+    const char data[10] = {s[8], s[9], '/', s[5], s[6], '/', s[0], s[1], s[2], s[3]};
+    if (!comHora) {
+        if (n != 10) return std::nullopt;
+        return QString::fromLatin1(data, 10);
+    }
+    if (n < 19 || s[10] != ' ' || s[13] != ':' || s[16] != ':' || !Digitos(s + 11, 2) ||
+        !Digitos(s + 14, 2) || !Digitos(s + 17, 2))
+        return std::nullopt;
+    bool meiaNoite = std::memcmp(s + 11, "00:00:00", 8) == 0;
+    if (n > 19) {
+        if (s[19] != '.' || n == 20 || !Digitos(s + 20, n - 20)) return std::nullopt;
+        // Read to the millisecond, as a QTime holds it.
+        for (int i = 20; i < n && i < 23 && meiaNoite; ++i) meiaNoite = s[i] == '0';
+    }
+    if (meiaNoite) return QString::fromLatin1(data, 10);
+    QString texto = QString::fromLatin1(data, 10);
+    texto.append(u' ');
+    texto.append(QLatin1StringView(s + 11, 8));
+    return texto;
+}
+
 QString TextoDecimal(const char* s, int n) {
     QByteArray texto(s, n);
     if (texto.contains('.') && !texto.contains('e') && !texto.contains('E')) {
@@ -237,8 +275,10 @@ QString Campo::AsString() const {
         case TipoCampo::Decimal:
             return TextoDecimal(s, n);
         case TipoCampo::Data:
+            if (std::optional<QString> texto = TextoDataIso(s, n, false)) return *texto;
             return AsDate().toString(QStringLiteral("dd/MM/yyyy"));
         case TipoCampo::DataHora: {
+            if (std::optional<QString> texto = TextoDataIso(s, n, true)) return *texto;
             const QDateTime dt = AsDateTime();
             if (dt.time() == QTime(0, 0)) return dt.date().toString(QStringLiteral("dd/MM/yyyy"));
             return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));

@@ -249,9 +249,10 @@ void Paginador::AtualizarTotais(Secao& secao, const Contexto& contexto) {
                 total->versaoLida_ = dados->Versao();
             }
             const int linha = dados->LinhaAtual();
-            total->Somar(linha < 0 || dados->Nulo(linha, total->colunaLida_)
-                             ? 0.0
-                             : dados->Numero(linha, total->colunaLida_));
+            const bool nulo = linha < 0 || dados->Nulo(linha, total->colunaLida_);
+            total->Somar(nulo ? 0.0 : dados->Numero(linha, total->colunaLida_));
+            if (total->tipo_ == Total::Tipo::Soma)
+                total->SomarTexto(nulo ? QString() : dados->Texto(linha, total->colunaLida_));
         }
     }
 }

@@ -50,8 +50,17 @@ Texto& Banda::Memo(const QString& campo, double x, double y, double largura, dou
 Texto& Banda::ValorTotal(const Total& total, const QString& formato, double x, double y,
                          double largura, double altura) {
     return Formula(
-        [&total, formato](const Contexto&) { return FormatarNumero(formato, total.Valor()); }, x, y,
-        largura, altura);
+        [&total, formato](const Contexto&) {
+            // A picture with decimals writes an exact sum of money as it is
+            // (a double misses the cents of large amounts).
+            const qsizetype ponto = formato.indexOf(u'.');
+            const bool decimais = ponto >= 0 && ponto + 1 < formato.size() &&
+                                  (formato[ponto + 1] == u'0' || formato[ponto + 1] == u'#');
+            if (const std::optional<Dinheiro> exata = total.ValorDinheiro(); exata && decimais)
+                return exata->Formatar(formato);
+            return FormatarNumero(formato, total.Valor());
+        },
+        x, y, largura, altura);
 }
 
 Texto& Banda::Sistema(ValorSistema valor, double x, double y, double largura, double altura,
@@ -130,6 +139,8 @@ double Total::Valor() const {
         case Tipo::Contagem:
             return static_cast<double>(quantidade_);
         case Tipo::Soma:
+            if (const std::optional<Dinheiro> exata = ValorDinheiro())
+                return static_cast<double>(exata->Centavos()) / 100.0;
             return soma_;
         case Tipo::Media:
             return quantidade_ ? soma_ / static_cast<double>(quantidade_) : 0.0;
@@ -141,9 +152,39 @@ double Total::Valor() const {
     return 0.0;
 }
 
+std::optional<Dinheiro> Total::ValorDinheiro() const {
+    if (tipo_ != Tipo::Soma || valor_ || !exata_) return std::nullopt;
+    return somaExata_;
+}
+
 void Total::Zerar() {
     quantidade_ = 0;
     soma_ = minimo_ = maximo_ = 0;
+    somaExata_ = Dinheiro();
+    exata_ = true;
+}
+
+void Total::SomarTexto(const QString& texto) {
+    if (!exata_ || texto.isEmpty()) return;
+    // Only "-1234", "1234,5", "1234,56": a text with grouping points, more
+    // decimals or an exponent is left to the double sum.
+    qsizetype i = texto.startsWith(u'-') ? 1 : 0;
+    const qsizetype inicioDigitos = i;
+    while (i < texto.size() && texto[i].isDigit()) ++i;
+    bool simples = i > inicioDigitos;
+    if (simples && i < texto.size()) {
+        const qsizetype virgula = i++;
+        while (i < texto.size() && texto[i].isDigit()) ++i;
+        simples = texto[virgula] == u',' && i == texto.size() && i - virgula - 1 >= 1 &&
+                  i - virgula - 1 <= 2;
+    }
+    const std::optional<Dinheiro> valor =
+        simples ? Dinheiro::DoTexto(texto) : std::optional<Dinheiro>();
+    if (!valor) {
+        exata_ = false;
+        return;
+    }
+    somaExata_ += *valor;
 }
 
 void Total::Somar(double valor) {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/Dinheiro.h"
 #include "platform/relatorio/CodigoBarras.h"
 #include "platform/relatorio/Dados.h"
 #include "platform/relatorio/Documento.h"
@@ -488,6 +489,10 @@ class Total {
     // Contagem: the rows; Soma, Media, Minimo, Maximo of the values (0 with
     // no rows).
     double Valor() const;
+    // The sum of a column kept exactly, in centavos: while every value read
+    // is a plain number of at most two decimals (money, whole numbers), none
+    // once one is not, and for the other kinds and the sums of a formula.
+    std::optional<Dinheiro> ValorDinheiro() const;
     qint64 Quantidade() const { return quantidade_; }
     // Never restarts (a running total across groups).
     Total& Acumular(bool sim = true) {
@@ -503,6 +508,8 @@ class Total {
         : tipo_(tipo), campo_(std::move(campo)), valor_(std::move(valor)), grupo_(grupo) {}
     void Zerar();
     void Somar(double valor);
+    // The same value's text (a null one empty), for the exact sum.
+    void SomarTexto(const QString& texto);
 
     Tipo tipo_;
     QString campo_;
@@ -511,6 +518,8 @@ class Total {
     bool acumular_ = false;
     qint64 quantidade_ = 0;
     double soma_ = 0, minimo_ = 0, maximo_ = 0;
+    Dinheiro somaExata_;
+    bool exata_ = true;
     mutable const FonteDados* fonteLida_ = nullptr;
     mutable quint64 versaoLida_ = 0;
     mutable int colunaLida_ = -1;

@@ -143,6 +143,44 @@ TEST_F(QueryTest, TextoComoAsTelasMostram) {
     EXPECT_THROW(q.FieldByName("flag").AsInteger(), ErroBanco);
 }
 
+// Dates and time stamps are written for the screens straight from the
+// server's text; each shape gives what reading it as a QDateTime gives.
+TEST_F(QueryTest, TextoDeDatasDeCadaFormato) {
+    struct Caso {
+        const char* valor;
+        const char* tipo;
+        QString texto;
+    };
+    const Caso casos[] = {
+        {"2025-03-01", "date", QStringLiteral("01/03/2025")},
+        {"0099-12-31", "date", QStringLiteral("31/12/0099")},
+        {"2025-03-01 10:00:00", "timestamp", QStringLiteral("01/03/2025 10:00:00")},
+        {"2025-03-01 23:59:59.999", "timestamp", QStringLiteral("01/03/2025 23:59:59")},
+        {"2025-03-01 00:00:00", "timestamp", QStringLiteral("01/03/2025")},
+        {"2025-03-01 00:00:00.000001", "timestamp", QStringLiteral("01/03/2025")},
+        {"2025-03-01 00:00:00.5", "timestamp", QStringLiteral("01/03/2025 00:00:00")},
+        {"0500-06-15 08:30:00", "timestamp", QStringLiteral("15/06/0500 08:30:00")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.valor);
+        Query q(conexao, QStringLiteral("select :v::%1 as v").arg(QLatin1String(caso.tipo)));
+        q.ParamByName("v") = QString::fromLatin1(caso.valor);
+        q.Open();
+        const Campo campo = q.FieldByName("v");
+        EXPECT_EQ(campo.AsString(), caso.texto);
+        const QDateTime lido = campo.AsDateTime();
+        EXPECT_EQ(campo.AsString(), lido.time() == QTime(0, 0)
+                                        ? lido.date().toString(QStringLiteral("dd/MM/yyyy"))
+                                        : lido.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    }
+    // With a zone the time is the local one, as QDateTime reads it.
+    conexao.Executar(QStringLiteral("set time zone 'UTC'"));
+    Query q(conexao, QStringLiteral("select timestamptz '2025-03-01 10:00:00+00' as v"));
+    q.Open();
+    const QDateTime lido = q.FieldByName("v").AsDateTime();
+    EXPECT_EQ(q.FieldByName("v").AsString(), lido.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+}
+
 TEST_F(QueryTest, TamanhoDeclaradoDasColunasDeTexto) {
     conexao.Executar(
         QStringLiteral("create table tamanhos (a varchar(60), b char(2), c text, d integer)"));

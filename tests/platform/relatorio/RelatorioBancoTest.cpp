@@ -64,6 +64,52 @@ TEST_F(RelatorioBancoTest, GruposSomasEContagemSobreUmaConsulta) {
     EXPECT_EQ(linhasVistas, (QSet<int>{1, 2, 3, 4, 5, 6, 7}));
 }
 
+// A sum of a money column is kept to the cent, per group too: amounts a
+// double cannot hold come out whole; a column with more decimals, or a
+// picture without any, is written from the double sum as before.
+TEST_F(RelatorioBancoTest, SomaDeDinheiroExataAoCentavo) {
+    struct Caso {
+        const char* nome;
+        const char* valores;  // a numeric list
+        const char* formato;
+        QStringList porGrupo;  // group 1, group 2
+        std::optional<qint64> centavosGrupo2;
+    };
+    const Caso casos[] = {
+        {"limite",
+         "9999999999999998.99, 1.00, 0.00, 0.00",
+         "#,##0.00",
+         {"9.999.999.999.999.999,99", "0,00"},
+         0},
+        {"centavos grandes",
+         "4503599627370496.01, 0.01, 1.10, 2.20",
+         "#,##0.00",
+         {"4.503.599.627.370.496,02", "3,30"},
+         330},
+        {"negativos", "-0.05, 0.10, -1234.56, -0.01", "#,##0.00", {"0,05", "-1.234,57"}, -123457},
+        {"três casas", "0.333, 0.333, 1.004, 1", "#,##0.00", {"0,67", "2,00"}, std::nullopt},
+        {"sem decimais", "2, 3, 4, 0", "#,###", {"5", "4"}, 400},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Query consulta(conexao, QStringLiteral("select (n + 1) / 2 as intGrupo, v as monValor"
+                                               "  from unnest(array[%1]::numeric[]) with ordinality"
+                                               "       as t(v, n) order by n")
+                                    .arg(QLatin1String(caso.valores)));
+        Relatorio rel;
+        rel.Dados(consulta);
+        auto& grupo = rel.AgruparPor(QStringLiteral("intGrupo"));
+        rel.Detalhe().Altura(0);
+        auto& soma = rel.Somar("monValor", &grupo);
+        grupo.Rodape().Altura(5).ValorTotal(soma, QLatin1String(caso.formato), 0, 0, 60, 5);
+        const Documento doc = rel.Gerar();
+        EXPECT_EQ(Textos(doc), caso.porGrupo);
+        const std::optional<Dinheiro> exata = soma.ValorDinheiro();
+        EXPECT_EQ(exata.has_value(), caso.centavosGrupo2.has_value());
+        if (exata && caso.centavosGrupo2) EXPECT_EQ(exata->Centavos(), *caso.centavosGrupo2);
+    }
+}
+
 TEST_F(RelatorioBancoTest, SubDetalheReabertoParaCadaProcesso) {
     Query processos(conexao, "select g as intProcessoId from generate_series(1, 3) g order by g");
     // The parties of each case: case 2 has none.
