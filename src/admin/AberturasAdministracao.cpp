@@ -8,6 +8,7 @@
 #include "admin/FormOficialJustica.h"
 #include "admin/FormVara.h"
 #include "admin/FormVaraJuiz.h"
+#include "admin/TabelasSimples.h"
 #include "framework/AbridoresMenu.h"
 
 void RegistrarAberturasAdministracao(AbridoresMenu& a) {
@@ -22,4 +23,10 @@ void RegistrarAberturasAdministracao(AbridoresMenu& a) {
     a.Registrar(QStringLiteral("TFormCartorioEscrivao"), AbrirCriado<TFormCartorioEscrivao>());
     a.Registrar(QStringLiteral("TFormCartorioOficialJustica"),
                 AbrirCriado<TFormCartorioOficialJustica>());
+    // The simple reference tables: one form class, made from each declaration.
+    for (const TabelaSimples& tabela : TabelasSimples())
+        a.Registrar(tabela.formulario, [&tabela](ServicosJanelaPrincipal& janela,
+                                                 const ItemMenuPrincipal&) {
+            TFormModelo::Criar<TFormTabelaSimples>(tabela, janela.JanelaPrincipal())->exec();
+        });
 }
