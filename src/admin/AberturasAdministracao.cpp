@@ -10,6 +10,23 @@
 #include "admin/FormVaraJuiz.h"
 #include "admin/TabelasSimples.h"
 #include "framework/AbridoresMenu.h"
+#include "framework/LancamentoRelatorio.h"
+
+namespace {
+
+// The opener of a printed list reached straight from a report menu.
+AbridorItem LancarLista(std::function<RelatorioLista()> lista) {
+    return [lista](ServicosJanelaPrincipal& janela, const ItemMenuPrincipal&) {
+        QWidget* dono = janela.JanelaPrincipal();
+        lancamento::LancarRelatorio(
+            [&]() -> std::unique_ptr<TFormRelatorioBasico> {
+                return std::make_unique<TFormRelatorioLista>(lista());
+            },
+            [&](TFormRelatorioBasico& relatorio) { relatorio.Visualizar(dono); });
+    };
+}
+
+}  // namespace
 
 void RegistrarAberturasAdministracao(AbridoresMenu& a) {
     // Both "Usuários" items open the same register in the same way.
@@ -23,6 +40,13 @@ void RegistrarAberturasAdministracao(AbridoresMenu& a) {
     a.Registrar(QStringLiteral("TFormCartorioEscrivao"), AbrirCriado<TFormCartorioEscrivao>());
     a.Registrar(QStringLiteral("TFormCartorioOficialJustica"),
                 AbrirCriado<TFormCartorioOficialJustica>());
+    a.Registrar(QStringLiteral("TFormRelatorioTipoMovimentacao"),
+                LancarLista(RelatorioTiposMovimento));
+    // The petition kinds print the list their own form prints.
+    a.Registrar(QStringLiteral("TFormRelatorioTipoPeticao"), LancarLista([] {
+                    return RelatorioDaTabela(
+                        *TabelaSimplesDoFormulario(QStringLiteral("TFormTipoPeticao")));
+                }));
     // The simple reference tables: one form class, made from each declaration.
     for (const TabelaSimples& tabela : TabelasSimples())
         a.Registrar(tabela.formulario, [&tabela](ServicosJanelaPrincipal& janela,

@@ -175,6 +175,19 @@ RelatorioLista RelatorioVaras() {
              {QStringLiteral("strNatureza"), QStringLiteral("Natureza")}}};
 }
 
+RelatorioLista RelatorioTiposMovimento() {
+    return {QStringLiteral("RELATÓRIO TIPO DE MOVIMENTO"),
+            QStringLiteral("select intTipoMovimentoCNJId, strTipoMovimentoCNJ, bolGeraCustas,"
+                           " concat_ws(' ', strMovimentoCNJDescricao, strTipoMovimentoCNJDescricao)"
+                           " as strDescricao"
+                           " from tblTipoMovimentoCNJ"
+                           " order by strTipoMovimentoCNJDescricao, intTipoMovimentoCNJId"),
+            {{QStringLiteral("intTipoMovimentoCNJId"), QStringLiteral("Código"), true},
+             {QStringLiteral("strTipoMovimentoCNJ"), QStringLiteral("Tipo Movimento")},
+             {QStringLiteral("bolGeraCustas"), QStringLiteral("Gera Custas"), true},
+             {QStringLiteral("strDescricao"), QStringLiteral("Descrição")}}};
+}
+
 RelatorioLista RelatorioUsuarios() {
     return {QStringLiteral("Relatório de Usuários"),
             QStringLiteral("select intUsuarioId, strUsuario, strNome, strMatricula"

@@ -78,6 +78,10 @@ RelatorioLista RelatorioVaras();
 // the unrestricted profile, else those of the session district), by name.
 RelatorioLista RelatorioUsuarios();
 
+// "RELATÓRIO TIPO DE MOVIMENTO": the national movement types by their
+// description.
+RelatorioLista RelatorioTiposMovimento();
+
 class TFormRelatorioLista : public TFormRelatorioBasico {
   public:
     explicit TFormRelatorioLista(RelatorioLista lista);

@@ -57,6 +57,31 @@ TEST(TabelasSimples, CadaFormularioTemItemNoMenuDeConfiguracao) {
     EXPECT_EQ(TabelaSimplesDoFormulario(QStringLiteral("TFormInexistente")), nullptr);
 }
 
+// The report menus' lists of movement types and petition kinds have their
+// openers.
+TEST(TabelasSimples, ListasDosMenusDeRelatorioTemAbertura) {
+    AbridoresMenu abridores;
+    InstalarAbridoresDoPrograma(abridores);
+    int itens = 0;
+    for (const ItemMenuPrincipal& item : ItensMenuPrincipal()) {
+        if (!item.alvo) continue;
+        const QString alvo = QString::fromUtf8(item.alvo);
+        if (alvo != u"TFormRelatorioTipoMovimentacao" && alvo != u"TFormRelatorioTipoPeticao")
+            continue;
+        ++itens;
+        EXPECT_NE(abridores.Procurar(item), nullptr) << item.nome;
+    }
+    EXPECT_GT(itens, 1);
+}
+
+// The texts a named element printed over the pages of a document.
+QStringList Impressos(const relatorio::Documento& documento, const QString& elemento) {
+    QStringList lidos;
+    for (int p = 0; p < documento.NumeroPaginas(); ++p)
+        for (const auto& item : documento.ItensDoElemento(p, elemento)) lidos << item.texto;
+    return lidos;
+}
+
 class TabelasSimplesTest : public AmbienteFormularios {
   protected:
     void SetUp() override {
@@ -198,14 +223,6 @@ TEST_F(TabelasSimplesTest, ListasImpressas) {
     EXPECT_GT(impressas, 0);
 }
 
-// The texts a named element printed over the pages of a document.
-QStringList Impressos(const relatorio::Documento& documento, const QString& elemento) {
-    QStringList lidos;
-    for (int p = 0; p < documento.NumeroPaginas(); ++p)
-        for (const auto& item : documento.ItensDoElemento(p, elemento)) lidos << item.texto;
-    return lidos;
-}
-
 class ListasAdministracaoTest : public AmbienteFormularios {
   protected:
     template <class F>
@@ -240,6 +257,36 @@ TEST_F(ListasAdministracaoTest, ListaDeVarasDeTodasAsComarcas) {
     esperadas.sort();
     EXPECT_EQ(varas, esperadas);
     for (const char* titulo : {"Código", "Vara", "Natureza"})
+        EXPECT_FALSE(doc.Procurar(QString::fromUtf8(titulo)).isEmpty()) << titulo;
+}
+
+// The national movement types print in the order of their description, each
+// with its code, whether it makes costs and both descriptions.
+TEST_F(ListasAdministracaoTest, ListaDeTiposDeMovimento) {
+    EntrarComoPapel(QStringLiteral("rolCartorio"));
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblTipoMovimentoCNJ (intTipoMovimentoCNJId, strTipoMovimentoCNJ,"
+        " strTipoMovimentoCNJDescricao, strMovimentoCNJDescricao, bolGeraCustas)"
+        " values (990001, 'Movimento de Teste', 'AAAA primeira descrição', 'Geral', 'S')"));
+    TFormRelatorioLista relatorio(RelatorioTiposMovimento());
+    const relatorio::Documento doc = relatorio.Gerar();
+    ASSERT_GT(doc.NumeroPaginas(), 1);
+    // Every page is headed by the title.
+    EXPECT_EQ(Impressos(doc, QStringLiteral("Titulo")),
+              QStringList(doc.NumeroPaginas(), QStringLiteral("RELATÓRIO TIPO DE MOVIMENTO")));
+    QStringList esperados;
+    Query todos(Admin(), QStringLiteral("select intTipoMovimentoCNJId from tblTipoMovimentoCNJ"
+                                        " order by strTipoMovimentoCNJDescricao,"
+                                        " intTipoMovimentoCNJId"));
+    for (todos.Open(); !todos.Eof(); todos.Next()) esperados << todos.Fields(0).AsString();
+    const QStringList codigos = Impressos(doc, QStringLiteral("intTipoMovimentoCNJId"));
+    EXPECT_EQ(codigos, esperados);
+    const qsizetype linha = codigos.indexOf(QStringLiteral("990001"));
+    ASSERT_GE(linha, 0);
+    EXPECT_EQ(Impressos(doc, QStringLiteral("strDescricao")).value(linha),
+              QStringLiteral("Geral AAAA primeira descrição"));
+    EXPECT_EQ(Impressos(doc, QStringLiteral("bolGeraCustas")).value(linha), QStringLiteral("S"));
+    for (const char* titulo : {"Código", "Tipo Movimento", "Gera Custas", "Descrição"})
         EXPECT_FALSE(doc.Procurar(QString::fromUtf8(titulo)).isEmpty()) << titulo;
 }
 
