@@ -6,6 +6,7 @@
 #include "admin/FormEscrivao.h"
 #include "admin/FormJuiz.h"
 #include "admin/FormOficialJustica.h"
+#include "admin/FormRelatorioVaraJuiz.h"
 #include "admin/FormVara.h"
 #include "admin/FormVaraJuiz.h"
 #include "admin/TabelasSimples.h"
@@ -40,6 +41,13 @@ void RegistrarAberturasAdministracao(AbridoresMenu& a) {
     a.Registrar(QStringLiteral("TFormCartorioEscrivao"), AbrirCriado<TFormCartorioEscrivao>());
     a.Registrar(QStringLiteral("TFormCartorioOficialJustica"),
                 AbrirCriado<TFormCartorioOficialJustica>());
+    a.Registrar(QStringLiteral("TFormRelatorioVaraJuiz"),
+                [](ServicosJanelaPrincipal& janela, const ItemMenuPrincipal&) {
+                    QWidget* dono = janela.JanelaPrincipal();
+                    lancamento::LancarRelatorio(
+                        [] { return std::make_unique<TFormRelatorioVaraJuiz>(); },
+                        [&](TFormRelatorioBasico& relatorio) { relatorio.Visualizar(dono); });
+                });
     a.Registrar(QStringLiteral("TFormRelatorioTipoMovimentacao"),
                 LancarLista(RelatorioTiposMovimento));
     // The petition kinds print the list their own form prints.

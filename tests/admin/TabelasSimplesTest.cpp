@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "admin/FormCadastrarUsuario.h"
+#include "admin/FormRelatorioVaraJuiz.h"
 #include "admin/FormVara.h"
 #include "admin/TabelasSimples.h"
 #include "framework/AbridoresMenu.h"
@@ -287,6 +288,48 @@ TEST_F(ListasAdministracaoTest, ListaDeTiposDeMovimento) {
               QStringLiteral("Geral AAAA primeira descrição"));
     EXPECT_EQ(Impressos(doc, QStringLiteral("bolGeraCustas")).value(linha), QStringLiteral("S"));
     for (const char* titulo : {"Código", "Tipo Movimento", "Gera Custas", "Descrição"})
+        EXPECT_FALSE(doc.Procurar(QString::fromUtf8(titulo)).isEmpty()) << titulo;
+}
+
+// The judges per court: only the links of the session district, grouped by
+// court, counted at the end.
+TEST_F(ListasAdministracaoTest, JuizesPorVaraDaComarcaDaSessao) {
+    EntrarComoPapel(QStringLiteral("rolDistribuicao"));
+    const int comarca = sessao->ComarcaId;
+    ASSERT_GT(Contar(QStringLiteral("select count(*) from tblVaraJuiz"
+                                    " where intMunicipioComarcaId <> %1")
+                         .arg(comarca)),
+              0);
+    TFormRelatorioVaraJuiz relatorio;
+    const relatorio::Documento doc = relatorio.Gerar();
+    EXPECT_EQ(Impressos(doc, QStringLiteral("Titulo")).value(0),
+              QStringLiteral("RELATÓRIO DE VARAS E JUÍZES"));
+    QStringList juizes;
+    QStringList varas;
+    Query vinculos(Admin(),
+                   QStringLiteral("select j.strJuiz, v.strVara from tblVaraJuiz vj"
+                                  " join tblJuiz j on j.intJuizId = vj.intJuizId"
+                                  " join tblVara v on v.intVaraId = vj.intVaraId"
+                                  "  and v.intMunicipioComarcaId = vj.intMunicipioComarcaId"
+                                  " where vj.intMunicipioComarcaId = %1")
+                       .arg(comarca));
+    for (vinculos.Open(); !vinculos.Eof(); vinculos.Next()) {
+        juizes << vinculos.Fields(0).AsString();
+        varas << vinculos.Fields(1).AsString();
+    }
+    ASSERT_FALSE(juizes.isEmpty());
+    QStringList impressos = Impressos(doc, QStringLiteral("strJuiz"));
+    impressos.sort();
+    juizes.sort();
+    EXPECT_EQ(impressos, juizes);
+    QStringList grupos = Impressos(doc, QStringLiteral("strVara"));
+    grupos.sort();
+    varas.removeDuplicates();
+    varas.sort();
+    EXPECT_EQ(grupos, varas);
+    EXPECT_EQ(Impressos(doc, QStringLiteral("QRExpr1")),
+              QStringList{QString::number(juizes.size())});
+    for (const char* titulo : {"Situação", "Juiz", "Data Inicial", "Data Final"})
         EXPECT_FALSE(doc.Procurar(QString::fromUtf8(titulo)).isEmpty()) << titulo;
 }
 
