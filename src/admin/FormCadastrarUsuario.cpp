@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "admin/CadastroUsuarioRegras.h"
+#include "admin/TabelasSimples.h"
 #include "framework/Construtores.h"
 #include "framework/EventosControles.h"
 #include "framework/RecusaNaTela.h"
@@ -100,7 +101,8 @@ TFormCadastrarUsuario::TFormCadastrarUsuario(QWidget* dono) : TFormBasicoAdminis
     ToolButton7->hide();
     // Users are never deleted; the list is printed by the users' report.
     Apagar->hide();
-    Imprimir->hide();
+    MostrarRelatorio = [this](TFormRelatorioBasico& relatorio) { relatorio.Visualizar(this); };
+    connect(Imprimir, &QToolButton::clicked, this, [this] { ImprimirClick(); });
     btnCancelar = NovoBotao(ToolBar2, QStringLiteral("btnCancelar"), QStringLiteral("Cancelar"));
     btnZerarSenha =
         NovoBotao(ToolBar2, QStringLiteral("btnZerarSenha"), QStringLiteral("&Zerar Senha"));
@@ -641,4 +643,9 @@ void TFormCadastrarUsuario::btnApagarPerfilClick() {
 void TFormCadastrarUsuario::btnCancelarPerfilClick() {
     EditarPerfil(false);
     SqlPerfisAfterScroll();
+}
+
+void TFormCadastrarUsuario::ImprimirClick() {
+    TFormRelatorioLista relatorio(RelatorioUsuarios());
+    MostrarRelatorio(relatorio);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+
 #include "framework/FormBasicoAdministracao.h"
 
 class QGroupBox;
+class TFormRelatorioBasico;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -51,6 +54,10 @@ class TFormCadastrarUsuario : public TFormBasicoAdministracao {
     TADOQuery* SqlPerfis;
     TDataSource* DsSqlPerfis;
 
+    // How the printed list is shown; the print preview unless a test looks
+    // at the pages instead.
+    std::function<void(TFormRelatorioBasico&)> MostrarRelatorio;
+
     bool Inserindo() const { return inserindo_; }
     bool Alterado() const { return alterado_; }
     bool EditandoPerfil() const { return editandoPerfil_; }
@@ -58,6 +65,7 @@ class TFormCadastrarUsuario : public TFormBasicoAdministracao {
     // Handlers.
     void FormCreate() override;
     void FormShow() override;
+    void ImprimirClick();
     void InserirClick() override;
     void SalvarClick() override;
     void SqlPrincipalAfterScroll() override;

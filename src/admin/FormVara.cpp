@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "admin/TabelasSimples.h"
 #include "admin/VarasRegras.h"
 #include "framework/Construtores.h"
 #include "framework/RecusaNaTela.h"
@@ -67,7 +68,8 @@ TFormVara::TFormVara(QWidget* dono) : TFormBasicoAdministracao(dono) {
     Titulo->setText(QStringLiteral("Cadastrar Vara"));
     Consultar->hide();
     ToolButton7->hide();
-    Imprimir->hide();
+    MostrarRelatorio = [this](TFormRelatorioBasico& relatorio) { relatorio.Visualizar(this); };
+    connect(Imprimir, &QToolButton::clicked, this, [this] { ImprimirClick(); });
     auto* grade = new QGridLayout(AreaCliente);
     intVaraId = new TwwDBEdit(AreaCliente, QStringLiteral("intVaraId"));
     intVaraId->hide();
@@ -109,6 +111,11 @@ void TFormVara::FormCreate() {
 void TFormVara::FormShow() {
     Preencher(*intTipoVaraId, kSqlTipos);
     TFormBasicoAdministracao::FormShow();
+}
+
+void TFormVara::ImprimirClick() {
+    TFormRelatorioLista relatorio(RelatorioVaras());
+    MostrarRelatorio(relatorio);
 }
 
 void TFormVara::SalvarClick() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+
 #include "framework/FormBasicoAdministracao.h"
 
 class QLabel;
+class TFormRelatorioBasico;
 
 // "Cadastrar Vara": the courts of the district, numbered within it, each
 // with its type and whether its writs go through the central of writs.
@@ -18,10 +21,15 @@ class TFormVara : public TFormBasicoAdministracao {
     TwwDBEdit* strVara;
     TCheckBox* bolUsaCentralMandados;
 
+    // How the printed list is shown; the print preview unless a test looks
+    // at the pages instead.
+    std::function<void(TFormRelatorioBasico&)> MostrarRelatorio;
+
     // Handlers.
     void FormCreate() override;
     void FormShow() override;
     void SalvarClick() override;
+    void ImprimirClick();
 };
 
 // "Vara Cartório": which registry office serves which court of the

@@ -1010,6 +1010,12 @@ const ItemMenuPrincipal kItens[] = {
     Sub("Tipos1", "menuSistema", "Tipos"),
     Item("TiposdeMovimentao1", "Tipos1", "Tipos de Movimentação", Modal, "TFormTipoMovimentacao"),
     Item("Tiposdecertides1", "Tipos1", "Tipos de certidões", Modal, "TFormCadastrarTipoCertidao"),
+    Item("TiposdeAudincia1", "Tipos1", "Tipos de Audiência", Modal, "TFormTipoAudiencia"),
+    Item("TiposdeEvento1", "Tipos1", "Tipos de Evento", Modal, "TFormTipoEvento"),
+    Item("TiposdeObjeto1", "Tipos1", "Tipos de Objeto", Modal, "TFormTipoObjeto"),
+    Item("TiposdeParticipao1", "Tipos1", "Tipos de Participação", Modal, "TFormTipoParticipacao"),
+    Item("TiposdePetio1", "Tipos1", "Tipos de Petição", Modal, "TFormTipoPeticao"),
+    Item("TiposdeDocumento1", "Tipos1", "Tipos de Documento", Modal, "TFormTipoDocumento"),
 
     // ------------------------------------------------------------ security
     MenuFixo("Segurana1", "Seg&urança"),
