@@ -4,12 +4,11 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "distribution/MudancaStatusDistribuicao.h"
 #include "distribution/StatusDistribuicaoRegras.h"
-#include "framework/ChamadaProcedimento.h"
 #include "framework/JuizesDaVara.h"
 #include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
-#include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
 #include "platform/db/Query.h"
 
@@ -125,19 +124,9 @@ void TFormCancelarDistribuicao::SalvarClick() {
     cancelar.ParamByName("strJustificativaIsencaoCustas") = StrJustificativaIsencaoCustas->Text();
     cancelar.ParamByName("intUsuarioId") = sessao.UsuarioId;
     cancelar.ParamByName("bolMostraSelect") = QStringLiteral("S");
-    RespostaProcedimento resposta;
-    {
-        CursorEspera espera;
-        resposta = ChamarProcedimento(cancelar, {"interro", "msg"});
-    }
-    if (resposta.falhou) {
-        MostrarFalha(resposta.falha);
-        return;
-    }
-    UltimoErro = resposta.erro;
-    if (!resposta.Ok())
-        MostrarRecusa(resposta, QStringLiteral("Não foi possível cancelar a distribuicao!"));
-    else
-        ShowMessage(QStringLiteral("Operação feita com sucesso"));
+    const std::optional<int> erro = ExecutarMudancaStatus(
+        cancelar, QStringLiteral("Não foi possível cancelar a distribuicao!"));
+    if (!erro) return;
+    UltimoErro = *erro;
     Close();
 }

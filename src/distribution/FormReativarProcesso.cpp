@@ -5,12 +5,11 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "distribution/MudancaStatusDistribuicao.h"
 #include "distribution/StatusDistribuicaoRegras.h"
-#include "framework/ChamadaProcedimento.h"
 #include "framework/JuizesDaVara.h"
 #include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
-#include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
 #include "platform/db/Query.h"
 
@@ -136,19 +135,9 @@ void TFormReativarProcesso::SalvarClick() {
         ckIsentarCustas->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
     reativar.ParamByName("intUsuarioId") = sessao.UsuarioId;
     reativar.ParamByName("bolMostraSelect") = QStringLiteral("S");
-    RespostaProcedimento resposta;
-    {
-        CursorEspera espera;
-        resposta = ChamarProcedimento(reativar, {"interro", "msg"});
-    }
-    if (resposta.falhou) {
-        MostrarFalha(resposta.falha);
-        return;
-    }
-    UltimoErro = resposta.erro;
-    if (!resposta.Ok())
-        MostrarRecusa(resposta, QStringLiteral("Não foi possível reativar o processo!"));
-    else
-        ShowMessage(QStringLiteral("Operação feita com sucesso"));
+    const std::optional<int> erro =
+        ExecutarMudancaStatus(reativar, QStringLiteral("Não foi possível reativar o processo!"));
+    if (!erro) return;
+    UltimoErro = *erro;
     Close();
 }
