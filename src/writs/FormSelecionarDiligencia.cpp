@@ -37,7 +37,7 @@ TFormSelecionarDiligencia::TFormSelecionarDiligencia(QWidget* dono) : TFormModel
     auto* layout = new QVBoxLayout(AreaCliente);
     dbgrd1 = new TwwDBGrid(AreaCliente, QStringLiteral("dbgrd1"));
     dbgrd1->SetDataSource(dsDiligencia);
-    dbgrd1->SetSelected({QStringLiteral("strNumeroUnico\t20\tProcesso"),
+    dbgrd1->SetSelected({QStringLiteral("strNumeroUnico\t34\tProcesso"),
                          QStringLiteral("strDescricaoDiligencia\t28\tDiligencia"),
                          QStringLiteral("strDescricaoSolicitacaoCurta\t28\tSolicitação")});
     layout->addWidget(dbgrd1, 1);
