@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ComumBench.h"
 #include "LoteBench.h"
@@ -215,6 +216,24 @@ inline bool LerTempos(ComparadorTempos& comparador, const NomesMedidas& nomes,
 // The names a bench of one report gives its three measures.
 inline const NomesMedidas kNomesMedidas{"TempoNoServidor", "LeituraDasLinhas", "ModeloDePaginas"};
 
+// The names of the three measures of the report called `qual` in a bench of
+// several reports: "TempoNoServidor" + qual, and so on.
+inline NomesMedidas NomesDoRelatorio(const char* qual) {
+    return {kNomesMedidas.servidor + qual, kNomesMedidas.leitura + qual,
+            kNomesMedidas.modelo + qual};
+}
+
+// Google Benchmark started with its repetitions interleaved at random, so that
+// a busy minute falls on the server's time and on the reading alike rather
+// than on one of them (the command line may say otherwise).
+inline void IniciarIntercalado(int argc, char** argv) {
+    std::vector<char*> argumentos(argv, argv + argc);
+    char intercalar[] = "--benchmark_enable_random_interleaving=true";
+    argumentos.insert(argumentos.begin() + 1, intercalar);
+    int quantos = static_cast<int>(argumentos.size());
+    benchmark::Initialize(&quantos, argumentos.data());
+}
+
 // The three measures of the one report `m` (kNomesMedidas) registered after
 // any the program has of its own, every benchmark run, and the report's times
 // read into `tempos`; false when one of them is missing.
@@ -234,6 +253,18 @@ inline void ImprimirTempos(const TemposRelatorio& t) {
         "  (3) modelo de páginas, Gerar():   %8.1f ms   (3)/(2) = %.2f (limite 3,00) %s\n",
         t.servidor, t.leitura, t.RazaoLeitura(), Limite(t.LeituraOk()), t.modelo, t.RazaoModelo(),
         Limite(t.ModeloOk()));
+}
+
+// The summary of the report `qual`: its title, lines of `mandados` generated
+// writs, the three times and their ratios; whether both ratios keep to their
+// limits (false, with the words on stderr, when a time is missing).
+inline bool RelatarRelatorio(ComparadorTempos& comparador, const char* qual, const char* titulo,
+                             int linhas, int mandados) {
+    TemposRelatorio t;
+    if (!LerTempos(comparador, NomesDoRelatorio(qual), t, titulo)) return false;
+    std::printf("\n%s: %d linhas de %d mandados gerados\n", titulo, linhas, mandados);
+    ImprimirTempos(t);
+    return t.Ok();
 }
 
 }  // namespace bench

@@ -106,29 +106,12 @@ const char* const kCamposSintetico[] = {"intMatricula", "strOficialJustica", "Qt
 bench::RelatorioMedido analitico;
 bench::RelatorioMedido sintetico;
 
-bench::NomesMedidas Nomes(const char* qual) {
-    return {std::string("TempoNoServidor") + qual, std::string("LeituraDasLinhas") + qual,
-            std::string("ModeloDePaginas") + qual};
-}
-
-bool Relatar(ComparadorTempos& comparador, const char* qual, const char* titulo, int linhas) {
-    bench::TemposRelatorio t;
-    if (!bench::LerTempos(comparador, Nomes(qual), t, titulo)) return false;
-    std::printf("\n%s: %d linhas de %d mandados gerados\n", titulo, linhas, kMandados);
-    bench::ImprimirTempos(t);
-    return t.Ok();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (!AmbientePaginasPronto()) return 1;
     QGuiApplication aplicacao(argc, argv);
-    std::vector<char*> argumentos(argv, argv + argc);
-    char intercalar[] = "--benchmark_enable_random_interleaving=true";
-    argumentos.insert(argumentos.begin() + 1, intercalar);
-    int quantos = static_cast<int>(argumentos.size());
-    benchmark::Initialize(&quantos, argumentos.data());
+    bench::IniciarIntercalado(argc, argv);
     if (!bench::PrepararBanco(kBanco, MandadosGerados, GerarMandados)) return 1;
 
     TSessao sessao;
@@ -161,15 +144,17 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    bench::RegistrarMedidas(&analitico, Nomes("Analitico"));
-    bench::RegistrarMedidas(&sintetico, Nomes("Sintetico"));
+    bench::RegistrarMedidas(&analitico, bench::NomesDoRelatorio("Analitico"));
+    bench::RegistrarMedidas(&sintetico, bench::NomesDoRelatorio("Sintetico"));
     ComparadorTempos comparador;
     benchmark::RunSpecifiedBenchmarks(&comparador);
     benchmark::Shutdown();
 
-    const bool okA =
-        Relatar(comparador, "Analitico", "Produtividade analítica de um ano, um cartório", linhasA);
-    const bool okS =
-        Relatar(comparador, "Sintetico", "Produtividade sintética de um ano, um cartório", linhasS);
+    const bool okA = bench::RelatarRelatorio(comparador, "Analitico",
+                                             "Produtividade analítica de um ano, um cartório",
+                                             linhasA, kMandados);
+    const bool okS = bench::RelatarRelatorio(comparador, "Sintetico",
+                                             "Produtividade sintética de um ano, um cartório",
+                                             linhasS, kMandados);
     return okA && okS ? 0 : 2;
 }

@@ -259,14 +259,8 @@ int main(int argc, char** argv) {
     if (!AmbientePaginasPronto()) return 1;
     QGuiApplication aplicacao(argc, argv);
     // The machine that runs the benchmarks is often busy with other work: the
-    // repetitions of the six benchmarks run in a random order of their own,
-    // so that a busy minute falls on the server's time and on the reading
-    // alike rather than on one of them (the command line may say otherwise).
-    std::vector<char*> argumentos(argv, argv + argc);
-    char intercalar[] = "--benchmark_enable_random_interleaving=true";
-    argumentos.insert(argumentos.begin() + 1, intercalar);
-    int quantos = static_cast<int>(argumentos.size());
-    benchmark::Initialize(&quantos, argumentos.data());
+    // repetitions of the six benchmarks run in a random order of their own.
+    bench::IniciarIntercalado(argc, argv);
 
     std::vector<VaraCartorio> lista;
     int vara = 0;

@@ -126,29 +126,12 @@ const char* const kCamposProdutividade[] = {"intOficialJusticaId",
 bench::RelatorioMedido naoDevolvidos;
 bench::RelatorioMedido produtividade;
 
-bench::NomesMedidas Nomes(const char* qual) {
-    return {std::string("TempoNoServidor") + qual, std::string("LeituraDasLinhas") + qual,
-            std::string("ModeloDePaginas") + qual};
-}
-
-bool Relatar(ComparadorTempos& comparador, const char* qual, const char* titulo, int linhas) {
-    bench::TemposRelatorio t;
-    if (!bench::LerTempos(comparador, Nomes(qual), t, titulo)) return false;
-    std::printf("\n%s: %d linhas de %d mandados gerados\n", titulo, linhas, kMandados);
-    bench::ImprimirTempos(t);
-    return t.Ok();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (!AmbientePaginasPronto()) return 1;
     QGuiApplication aplicacao(argc, argv);
-    std::vector<char*> argumentos(argv, argv + argc);
-    char intercalar[] = "--benchmark_enable_random_interleaving=true";
-    argumentos.insert(argumentos.begin() + 1, intercalar);
-    int quantos = static_cast<int>(argumentos.size());
-    benchmark::Initialize(&quantos, argumentos.data());
+    bench::IniciarIntercalado(argc, argv);
     if (!bench::PrepararBanco(kBanco, MandadosGerados, GerarMandados)) return 1;
 
     TSessao sessao;
@@ -185,15 +168,17 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    bench::RegistrarMedidas(&naoDevolvidos, Nomes("NaoDevolvidos"));
-    bench::RegistrarMedidas(&produtividade, Nomes("Produtividade"));
+    bench::RegistrarMedidas(&naoDevolvidos, bench::NomesDoRelatorio("NaoDevolvidos"));
+    bench::RegistrarMedidas(&produtividade, bench::NomesDoRelatorio("Produtividade"));
     ComparadorTempos comparador;
     benchmark::RunSpecifiedBenchmarks(&comparador);
     benchmark::Shutdown();
 
-    const bool ok2 = Relatar(comparador, "NaoDevolvidos",
-                             "Mandados não devolvidos de um mês, um cartório", linhas2);
-    const bool ok8 = Relatar(comparador, "Produtividade",
-                             "Produtividade por oficial de um mês, um cartório", linhas8);
+    const bool ok2 = bench::RelatarRelatorio(comparador, "NaoDevolvidos",
+                                             "Mandados não devolvidos de um mês, um cartório",
+                                             linhas2, kMandados);
+    const bool ok8 = bench::RelatarRelatorio(comparador, "Produtividade",
+                                             "Produtividade por oficial de um mês, um cartório",
+                                             linhas8, kMandados);
     return ok2 && ok8 ? 0 : 2;
 }
