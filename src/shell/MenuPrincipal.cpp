@@ -21,6 +21,7 @@
 #include "shell/FormPrincipal.h"
 #include "shell/LancadorFichaProcesso.h"
 #include "shell/LancadoresRelatorios.h"
+#include "warrants/AberturasMandadosPrisao.h"
 #include "writs/AberturasComissarios.h"
 #include "writs/AberturasEntrega.h"
 #include "writs/AberturasMandados.h"
@@ -135,6 +136,7 @@ void InstalarAbridoresDoPrograma(AbridoresMenu& abridores) {
     RegistrarAberturasMandados(abridores);
     RegistrarAberturasZonas(abridores);
     RegistrarAberturasRelatoriosMandados(abridores);
+    RegistrarAberturasMandadosPrisao(abridores);
     RegistrarAberturasSorteio(abridores);
     RegistrarAberturasEntrega(abridores);
     RegistrarAberturasComissarios(abridores);

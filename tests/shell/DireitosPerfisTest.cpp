@@ -824,6 +824,12 @@ const Direito kDireitos[] = {
     {"select * from tblMandadoPrisao where false",
      Cartorio | Magistrado | CentralInquerito | CentralMandados | OficialJustica | DistBaixa |
          DistExterna | CentralPrecatoria},  // the warrant window
+    // "Relatório de Mandados enviados ao BNMP" and "... pendentes de envio  ao BNMP" of the
+    // registry office's "Submenu Mandados": the warrants of the office's current distributions
+    {"select 1 from tblMandadoPrisao, tblMandado, tblProcesso, tblProcessoReferencia,"
+     " tblDistribuicao, tblVara where false",
+     Cartorio | Magistrado | CentralInquerito | CentralMandados | OficialJustica | DistBaixa |
+         DistExterna | CentralPrecatoria},  // also the warrant window's
     {"select fnRecusaEscritaMandado(%4)", Ninguem},
     {"select nextval('seqCustas')", Ninguem},
     {"insert into tblMandado select * from tblMandado where false", Ninguem},
