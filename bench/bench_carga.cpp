@@ -1,43 +1,66 @@
 // The load of a court's server: many workstations at once on a district of
 // a million cases (two million parties with their documents), each its own
-// connection logged on as the distribution desk, in a closed loop without
-// pauses: nine in ten operations are case searches as the case query runs
-// them (the session's scope, then a party's name from its start, a CPF, or
-// a unique number), one in ten a distribution of a new case by draw through
-// the program's own call, spread over four competences of five courts each.
-// Levels of 50, 200 and 500 sessions, each for a minute, after one session
-// distributing alone gives the rate of one workstation.
+// connection logged on as the distribution desk: nine in ten operations are
+// case searches as the case query runs them (the session's scope, then a
+// party's name from its start, a CPF, or a unique number), one in ten a
+// distribution of a new case by draw through the program's own call, spread
+// over four competences of five courts each. One session distributing alone
+// first gives the rate of one workstation. Then three shapes of load:
+//   - closed loop: levels of 50, 200 and 500 sessions without pauses, each
+//     firing its next operation the moment the last returns (the worst case);
+//   - workstations that pause: 1,000 clerks who read and type for a random
+//     time of mean 5 s (exponential, as TPC-C's keying and think times)
+//     before each operation, about 200 operations a second offered;
+//   - open loop: arrivals at a fixed offered rate (1,000 a second, a Poisson
+//     process) whatever the answers, taken in turn by 200 workstations, each
+//     operation timed from its arrival, so a queue shows in the latency.
+// Each level runs a minute.
 //
-// For each level: operations per second, p50/p95/p99 latency of each kind,
-// failures, and where the sessions waited (sampled from pg_stat_activity).
-// After each level the distributions are checked: nothing lost (every
-// success has its case, its one distribution and its counter increment),
-// unique numbers unique, and the courts of each competence within one case
-// of each other. Targets printed: at 200 sessions distributions at least
-// half the one-session rate and a name search's p95 under 250 ms. A missed
-// target is printed; a failure or a broken check makes the program fail.
+// For each level: offered and served operations per second, p50/p95/p99
+// latency of each kind, failures, each competence's p95 of a distribution,
+// where the sessions waited (sampled from pg_stat_activity), and the private
+// memory per session of the server's sessions and of this client. After each
+// level the distributions are checked: nothing lost (every success has its
+// case, its one distribution and its counter increment), unique numbers
+// unique, and the courts of each competence within one case of each other.
+// Targets printed: in the closed loop distributions at 200 sessions at
+// least 0.5x and at 500 at least 0.3x the one-session rate, no competence's
+// p95 above twice another's; with pauses every operation's p95 under 100 ms.
+// A missed target is printed; a failure or a broken check makes the program
+// fail.
 //
 // Not a test: run it with scripts/bench bench_carga. Options (or the
 // environment variables in brackets):
 //   --segundos=N     seconds per level (LUMORAPG_CARGA_SEGUNDOS, 60)
-//   --sessoes=A,B,C  levels (LUMORAPG_CARGA_SESSOES, 50,200,500)
+//   --formas=A,B     which shapes run: fechado, pausa, aberto
+//                    (LUMORAPG_CARGA_FORMAS, all three)
+//   --sessoes=A,B,C  closed-loop levels (LUMORAPG_CARGA_SESSOES, 50,200,500)
+//   --estacoes=N     pausing workstations (LUMORAPG_CARGA_ESTACOES, 1000)
+//   --pausa-ms=N     their mean pause (LUMORAPG_CARGA_PAUSA_MS, 5000)
+//   --taxa=N         open-loop arrivals per second (LUMORAPG_CARGA_TAXA, 1000)
+//   --estacoes-aberto=N  workstations taking them
+//                    (LUMORAPG_CARGA_ESTACOES_ABERTO, 200)
 //   --processos=N    cases generated (LUMORAPG_CARGA_PROCESSOS, 1000000)
 //   --distribuicoes=P  percentage of distributions (LUMORAPG_CARGA_DISTRIBUICOES, 10)
 //   --reusar         keep the generated district after the run, and run on
 //                    the one a previous --reusar run kept instead of making
 //                    it again (LUMORAPG_CARGA_REUSAR=1)
 // The cluster must take the sessions plus a few: scripts/bench starts it
-// with room for 600.
+// with room for 1,100.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMap>
 #include <QVariant>
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <semaphore>
 #include <thread>
@@ -101,7 +124,11 @@ struct Medidas {
     std::array<long, kTipos> falhas{};
     std::array<long, kTipos> vazias{};  // searches that found nothing
     std::vector<int> processos;         // every case answered as distributed
-    QStringList erros;                  // the first few
+    // A distribution's latency by its competence: a lock held too long
+    // starves some competences more than others.
+    std::array<std::vector<double>, bench::kCompetencias> msCompetencia;
+    long oferecidas = 0;  // actions asked for: begun, or arrived in the open loop
+    QStringList erros;    // the first few
 
     void Juntar(Medidas& outra) {
         for (int t = 0; t < kTipos; ++t) {
@@ -110,6 +137,10 @@ struct Medidas {
             falhas[t] += outra.falhas[t];
             vazias[t] += outra.vazias[t];
         }
+        for (int c = 0; c < bench::kCompetencias; ++c)
+            msCompetencia[c].insert(msCompetencia[c].end(), outra.msCompetencia[c].begin(),
+                                    outra.msCompetencia[c].end());
+        oferecidas += outra.oferecidas;
         processos.insert(processos.end(), outra.processos.begin(), outra.processos.end());
         for (const QString& e : outra.erros)
             if (erros.size() < 10) erros << e;
@@ -154,46 +185,71 @@ class Estacao {
         for (Tipo tipo : {Nome, Cpf, NumeroUnico}) Pesquisar(tipo);
     }
 
-    // Operations until `fim`, `percentualDistribuicao` of them distributions.
-    void Rodar(Relogio::time_point fim, int percentualDistribuicao, Medidas& m) {
-        for (long n = 0; Relogio::now() < fim; ++n) {
-            const bool distribuir = static_cast<int>(aleatorio_() % 100) < percentualDistribuicao;
-            const Tipo tipo = distribuir ? Distribuicao : static_cast<Tipo>(aleatorio_() % 3);
-            const auto inicio = Relogio::now();
-            QString erro;
-            bool vazia = false;
-            try {
-                if (tipo == Distribuicao) {
-                    const bench::Distribuida d =
-                        bench::Distribuir(conexao_,
-                                          bench::kPrimeiraCompetencia +
-                                              static_cast<int>(aleatorio_() % bench::kCompetencias),
-                                          Escolher(amostras_.prefixos) +
-                                              QStringLiteral(" AUTOR %1-%2").arg(indice_).arg(n),
-                                          Escolher(amostras_.prefixos) +
-                                              QStringLiteral(" RÉU %1-%2").arg(indice_).arg(n));
-                    if (d.ok)
-                        m.processos.push_back(d.processo);
-                    else
-                        erro = d.erro;
-                } else {
-                    vazia = Pesquisar(tipo) == 0;
-                }
-            } catch (const std::exception& e) {
-                erro = QString::fromUtf8(e.what());
+    // What the workstation does next: `percentualDistribuicao` in a hundred
+    // a distribution, the others one of the three searches.
+    Tipo Sortear(int percentualDistribuicao) {
+        const bool distribuir = static_cast<int>(aleatorio_() % 100) < percentualDistribuicao;
+        return distribuir ? Distribuicao : static_cast<Tipo>(aleatorio_() % 3);
+    }
+
+    // One operation, timed from `desde` (when it was asked for: in the open
+    // loop the arrival, so a wait in the queue counts); it counts as served
+    // when it ends by `fim`.
+    void Executar(Tipo tipo, Relogio::time_point desde, Relogio::time_point fim, Medidas& m) {
+        QString erro;
+        bool vazia = false;
+        int competencia = -1;
+        try {
+            if (tipo == Distribuicao) {
+                competencia = static_cast<int>(aleatorio_() % bench::kCompetencias);
+                ++feitas_;
+                const bench::Distribuida d =
+                    bench::Distribuir(conexao_, bench::kPrimeiraCompetencia + competencia,
+                                      Escolher(amostras_.prefixos) +
+                                          QStringLiteral(" AUTOR %1-%2").arg(indice_).arg(feitas_),
+                                      Escolher(amostras_.prefixos) +
+                                          QStringLiteral(" RÉU %1-%2").arg(indice_).arg(feitas_));
+                if (d.ok)
+                    m.processos.push_back(d.processo);
+                else
+                    erro = d.erro;
+            } else {
+                vazia = Pesquisar(tipo) == 0;
             }
-            const auto termino = Relogio::now();
-            m.ms[tipo].push_back(
-                std::chrono::duration<double, std::milli>(termino - inicio).count());
-            if (!erro.isEmpty()) {
-                ++m.falhas[tipo];
-                if (m.erros.size() < 3)
-                    m.erros << QStringLiteral("%1: %2").arg(QString::fromUtf8(kNomesTipos[tipo]),
-                                                            erro);
-                continue;
+        } catch (const std::exception& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+        const auto termino = Relogio::now();
+        const double ms = std::chrono::duration<double, std::milli>(termino - desde).count();
+        m.ms[tipo].push_back(ms);
+        if (competencia >= 0) m.msCompetencia[competencia].push_back(ms);
+        if (!erro.isEmpty()) {
+            ++m.falhas[tipo];
+            if (m.erros.size() < 3)
+                m.erros << QStringLiteral("%1: %2").arg(QString::fromUtf8(kNomesTipos[tipo]), erro);
+            return;
+        }
+        if (vazia) ++m.vazias[tipo];
+        if (termino <= fim) ++m.noPrazo[tipo];
+    }
+
+    // Operations until `fim`. With a pause, the clerk first reads and types
+    // for a random time of that mean (exponential, as the keying and think
+    // times of TPC-C), which the latency does not include.
+    void Rodar(Relogio::time_point fim, int percentualDistribuicao, double pausaMediaMs,
+               Medidas& m) {
+        std::exponential_distribution<double> pausa(pausaMediaMs > 0 ? 1.0 / pausaMediaMs : 1.0);
+        while (Relogio::now() < fim) {
+            if (pausaMediaMs > 0) {
+                const auto acorda =
+                    Relogio::now() + std::chrono::duration_cast<Relogio::duration>(
+                                         std::chrono::duration<double, std::milli>(
+                                             std::min(pausa(aleatorio_), 10 * pausaMediaMs)));
+                std::this_thread::sleep_until(std::min(acorda, fim));
+                if (Relogio::now() >= fim) break;
             }
-            if (vazia) ++m.vazias[tipo];
-            if (termino <= fim) ++m.noPrazo[tipo];
+            ++m.oferecidas;
+            Executar(Sortear(percentualDistribuicao), Relogio::now(), fim, m);
         }
     }
 
@@ -234,24 +290,97 @@ class Estacao {
     }
 
     int indice_;
+    long feitas_ = 0;
     const Amostras& amostras_;
     std::mt19937 aleatorio_;
     Conexao conexao_;
     std::unique_ptr<Query> escopo_, parte_, numero_;
 };
 
+// How the workstations ask for work: a closed loop without pauses (the next
+// operation the moment the last returns), workstations that pause as clerks
+// do, or an open loop whose arrivals come at an offered rate whatever the
+// answers (a pool of workstations takes them in turn).
+enum class Forma { Fechado, Pausa, Aberto };
+
 struct Nivel {
+    Forma forma = Forma::Fechado;
     int sessoes = 0;
     int segundos = 0;
+    double pausaMs = 0;  // Pausa: the mean pause before each operation
+    double taxa = 0;     // Aberto: arrivals per second
     Medidas medidas;
-    QMap<QString, double> esperas;  // mean active sessions per wait
+    long naFilaAoFim = 0;            // Aberto: arrivals no workstation took in time
+    QMap<QString, double> esperas;   // mean active sessions per wait
+    double servidorKbPorSessao = 0;  // private memory of the server's sessions
+    double clienteKbPorSessao = 0;   // the client's, above what it held before
     int aberturasFalhas = 0;
     QStringList problemas;
 };
 
-// `sessoes` workstations for `segundos`; each opens its connection first,
-// and the clock starts when all are open.
+// The private memory (clean and dirty pages no other process shares) of a
+// process of this machine, in kB; 0 when it cannot be read.
+double MemoriaPrivadaKb(const QString& pid) {
+    QFile f(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    double kb = 0;
+    for (const QByteArray& linha : f.readAll().split('\n'))
+        if (linha.startsWith("Private_Clean:") || linha.startsWith("Private_Dirty:"))
+            kb += linha.simplified().split(' ').value(1).toDouble();
+    return kb;
+}
+
+const QString kSqlSessoes = QStringLiteral(
+    "select pid::text as pid from pg_stat_activity\n"
+    " where datname = current_database() and usename = 'distribuidor'");
+
+// The open loop's arrivals: when each came and what it asks for.
+struct Chegada {
+    Relogio::time_point quando;
+    Tipo tipo;
+};
+
+class FilaChegadas {
+  public:
+    void Por(Chegada c) {
+        {
+            const std::lock_guard<std::mutex> guarda(trava_);
+            fila_.push_back(c);
+        }
+        sinal_.notify_one();
+    }
+    // The next arrival, or none once the level is closed.
+    std::optional<Chegada> Tirar() {
+        std::unique_lock<std::mutex> guarda(trava_);
+        sinal_.wait(guarda, [this] { return fechada_ || !fila_.empty(); });
+        if (fechada_) return std::nullopt;
+        Chegada c = fila_.front();
+        fila_.pop_front();
+        return c;
+    }
+    // Answers the arrivals left waiting.
+    long Fechar() {
+        long restantes;
+        {
+            const std::lock_guard<std::mutex> guarda(trava_);
+            fechada_ = true;
+            restantes = static_cast<long>(fila_.size());
+        }
+        sinal_.notify_all();
+        return restantes;
+    }
+
+  private:
+    std::mutex trava_;
+    std::condition_variable sinal_;
+    std::deque<Chegada> fila_;
+    bool fechada_ = false;
+};
+
+// `sessoes` workstations for `segundos` in the level's shape; each opens its
+// connection first, and the clock starts when all are open.
 void Rodar(Nivel& nivel, const Amostras& amostras, int percentualDistribuicao) {
+    const double clienteAntesKb = MemoriaPrivadaKb(QStringLiteral("self"));
     std::vector<std::unique_ptr<Estacao>> estacoes;
     for (int i = 0; i < nivel.sessoes; ++i)
         estacoes.push_back(std::make_unique<Estacao>(i, amostras));
@@ -261,6 +390,7 @@ void Rodar(Nivel& nivel, const Amostras& amostras, int percentualDistribuicao) {
     std::atomic<bool> largada{false};
     std::atomic<bool> terminou{false};
     Relogio::time_point fim;
+    FilaChegadas fila;
     std::vector<std::thread> threads;
     for (int i = 0; i < nivel.sessoes; ++i) {
         threads.emplace_back([&, i] {
@@ -283,10 +413,14 @@ void Rodar(Nivel& nivel, const Amostras& amostras, int percentualDistribuicao) {
             }
             ++prontas;
             while (!largada.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            if (aberta) {
-                estacoes[i]->Rodar(fim, percentualDistribuicao, m);
-                estacoes[i]->Fechar();
+            if (aberta && nivel.forma == Forma::Aberto) {
+                while (const std::optional<Chegada> c = fila.Tirar())
+                    estacoes[i]->Executar(c->tipo, c->quando, fim, m);
+            } else if (aberta) {
+                estacoes[i]->Rodar(fim, percentualDistribuicao,
+                                   nivel.forma == Forma::Pausa ? nivel.pausaMs : 0.0, m);
             }
+            if (aberta) estacoes[i]->Fechar();
             const std::lock_guard<std::mutex> guarda(trava);
             nivel.medidas.Juntar(m);
         });
@@ -294,14 +428,18 @@ void Rodar(Nivel& nivel, const Amostras& amostras, int percentualDistribuicao) {
     while (prontas.load() < nivel.sessoes)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
 
-    fim = Relogio::now() + std::chrono::seconds(nivel.segundos);
-    // Where the sessions wait, sampled once a second while the level runs.
+    const auto inicio = Relogio::now();
+    fim = inicio + std::chrono::seconds(nivel.segundos);
+    // Where the sessions wait, sampled once a second while the level runs;
+    // halfway, the private memory of the server's sessions and the client's.
     std::thread observador([&] {
         try {
             Conexao admin;
             admin.Open(bench::ParametrosLongos(kBanco));
             Query esperas(admin, kSqlEsperas);
+            Query sessoes(admin, kSqlSessoes);
             int amostras = 0;
+            bool memoriaLida = false;
             QMap<QString, double> soma;
             // Until the level's end: the operations still running after it
             // drain with fewer and fewer sessions.
@@ -311,6 +449,17 @@ void Rodar(Nivel& nivel, const Amostras& amostras, int percentualDistribuicao) {
                     soma[esperas.FieldByName(u"espera").AsString()] +=
                         esperas.FieldByName(u"n").AsInteger();
                 ++amostras;
+                if (!memoriaLida && Relogio::now() >= inicio + (fim - inicio) / 2) {
+                    memoriaLida = true;
+                    double kb = 0;
+                    int n = 0;
+                    for (sessoes.Open(); !sessoes.Eof(); sessoes.Next(), ++n)
+                        kb += MemoriaPrivadaKb(sessoes.FieldByName(u"pid").AsString());
+                    nivel.servidorKbPorSessao = n > 0 ? kb / n : 0;
+                    nivel.clienteKbPorSessao =
+                        (MemoriaPrivadaKb(QStringLiteral("self")) - clienteAntesKb) /
+                        std::max(nivel.sessoes, 1);
+                }
                 for (int i = 0; i < 10 && !terminou.load(); ++i)
                     std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
@@ -321,38 +470,124 @@ void Rodar(Nivel& nivel, const Amostras& amostras, int percentualDistribuicao) {
         }
     });
     largada = true;
+    if (nivel.forma == Forma::Aberto) {
+        // Arrivals of a Poisson process at the offered rate: they come when
+        // they come, however slow the answers are.
+        std::mt19937 aleatorio(104729u);
+        std::exponential_distribution<double> intervalo(std::max(nivel.taxa, 0.001));
+        Estacao sorteio(-1, amostras);
+        long chegadas = 0;
+        for (auto proxima = inicio; proxima < fim;
+             proxima += std::chrono::duration_cast<Relogio::duration>(
+                 std::chrono::duration<double>(intervalo(aleatorio)))) {
+            std::this_thread::sleep_until(proxima);
+            fila.Por({proxima, sorteio.Sortear(percentualDistribuicao)});
+            ++chegadas;
+        }
+        std::this_thread::sleep_until(fim);
+        nivel.naFilaAoFim = fila.Fechar();
+        // The workstations count what they took; what was offered is every
+        // arrival.
+        nivel.medidas.oferecidas = chegadas;
+    }
     for (auto& t : threads) t.join();
     terminou = true;
     observador.join();
 }
 
+QString Descricao(const Nivel& nivel) {
+    switch (nivel.forma) {
+        case Forma::Fechado:
+            return QStringLiteral("%1 sessões sem pausa, %2 s")
+                .arg(nivel.sessoes)
+                .arg(nivel.segundos);
+        case Forma::Pausa:
+            return QStringLiteral("%1 estações com pausa média de %2 s, %3 s")
+                .arg(nivel.sessoes)
+                .arg(nivel.pausaMs / 1000.0, 0, 'f', 1)
+                .arg(nivel.segundos);
+        case Forma::Aberto:
+            return QStringLiteral("chegadas a %1/s para %2 estações, %3 s")
+                .arg(nivel.taxa, 0, 'f', 0)
+                .arg(nivel.sessoes)
+                .arg(nivel.segundos);
+    }
+    return {};
+}
+
+// The largest competence p95 over the smallest: 1 when every competence is
+// served alike.
+double DesequilibrioCompetencias(Medidas& m) {
+    double menor = 0, maior = 0;
+    bool primeiro = true;
+    for (auto& amostras : m.msCompetencia) {
+        if (amostras.empty()) continue;
+        const double p95 = bench::Percentil(amostras, 95);
+        menor = primeiro ? p95 : std::min(menor, p95);
+        maior = primeiro ? p95 : std::max(maior, p95);
+        primeiro = false;
+    }
+    return menor > 0 ? maior / menor : 0.0;
+}
+
 void Imprimir(Nivel& nivel, double umCliente) {
     Medidas& m = nivel.medidas;
-    std::printf("\n== %d sessões, %d s\n", nivel.sessoes, nivel.segundos);
+    std::printf("\n== %s\n", Descricao(nivel).toUtf8().constData());
     std::printf("  %s %9s %9s %9s %9s %9s %7s %7s\n", bench::Coluna("operação", 16).constData(),
                 "feitas", "por s", "p50 ms", "p95 ms", "p99 ms", "falhas", "vazias");
-    long buscas = 0;
+    long buscas = 0, servidas = 0;
+    bool todasNoLimite = true;
     for (int t = 0; t < kTipos; ++t) {
+        const double p95 = bench::Percentil(m.ms[t], 95);
         std::printf("  %s %9zu %9.1f %9.1f %9.1f %9.1f %7ld %7ld\n",
                     bench::Coluna(kNomesTipos[t], 16).constData(), m.ms[t].size(),
                     static_cast<double>(m.noPrazo[t]) / nivel.segundos,
-                    bench::Percentil(m.ms[t], 50), bench::Percentil(m.ms[t], 95),
-                    bench::Percentil(m.ms[t], 99), m.falhas[t],
+                    bench::Percentil(m.ms[t], 50), p95, bench::Percentil(m.ms[t], 99), m.falhas[t],
                     t == Distribuicao ? 0L : m.vazias[t]);
         if (t != Distribuicao) buscas += m.noPrazo[t];
+        servidas += m.noPrazo[t];
+        if (!m.ms[t].empty() && p95 >= 100.0) todasNoLimite = false;
     }
+    std::vector<double> todas;
+    for (auto& amostras : m.ms) todas.insert(todas.end(), amostras.begin(), amostras.end());
+    const double oferecida = static_cast<double>(m.oferecidas) / nivel.segundos;
+    const double servida = static_cast<double>(servidas) / nivel.segundos;
+    std::printf(
+        "  taxa oferecida: %.1f/s   servida: %.1f/s   todas as operações: p95 %.1f ms, p99 "
+        "%.1f ms\n",
+        oferecida, servida, bench::Percentil(todas, 95), bench::Percentil(todas, 99));
+    if (nivel.forma == Forma::Aberto)
+        std::printf("  chegadas ainda na fila ao fim: %ld\n", nivel.naFilaAoFim);
     const double distribuicoes = static_cast<double>(m.noPrazo[Distribuicao]) / nivel.segundos;
-    std::printf("  buscas: %.1f/s   distribuições: %.1f/s (%.2fx uma sessão sozinha)\n",
-                static_cast<double>(buscas) / nivel.segundos, distribuicoes,
-                umCliente > 0 ? distribuicoes / umCliente : 0.0);
-    if (nivel.sessoes == 200) {
-        const double p95 = bench::Percentil(m.ms[Nome], 95);
+    // Against one session alone only where the sessions could go as fast as
+    // it: paused or paced work runs at the rate it is offered.
+    if (nivel.forma == Forma::Fechado)
+        std::printf("  buscas: %.1f/s   distribuições: %.1f/s (%.2fx uma sessão sozinha)\n",
+                    static_cast<double>(buscas) / nivel.segundos, distribuicoes,
+                    umCliente > 0 ? distribuicoes / umCliente : 0.0);
+    else
+        std::printf("  buscas: %.1f/s   distribuições: %.1f/s\n",
+                    static_cast<double>(buscas) / nivel.segundos, distribuicoes);
+    std::printf("  p95 da distribuição por competência:");
+    for (int c = 0; c < bench::kCompetencias; ++c)
+        std::printf(" %d: %.1f ms;", bench::kPrimeiraCompetencia + c,
+                    bench::Percentil(m.msCompetencia[c], 95));
+    const double desequilibrio = DesequilibrioCompetencias(m);
+    std::printf(" maior/menor %.2f\n", desequilibrio);
+    std::printf("  memória privada por sessão: servidor %.1f MB, cliente %.1f MB\n",
+                nivel.servidorKbPorSessao / 1024.0, nivel.clienteKbPorSessao / 1024.0);
+    if (nivel.forma == Forma::Fechado && (nivel.sessoes == 200 || nivel.sessoes == 500)) {
+        const double minimo = nivel.sessoes == 200 ? 0.5 : 0.3;
         std::printf(
-            "  meta a 200 sessões: distribuições >= 0,50x uma sessão: %s; p95 da busca por "
-            "nome < 250 ms: %s\n",
-            bench::Meta(umCliente > 0 && distribuicoes >= 0.5 * umCliente),
-            bench::Meta(p95 < 250.0));
+            "  meta a %d sessões: distribuições >= %.2fx uma sessão: %s; nenhuma "
+            "competência com p95 acima de 2x outra: %s\n",
+            nivel.sessoes, minimo,
+            bench::Meta(umCliente > 0 && distribuicoes >= minimo * umCliente),
+            bench::Meta(desequilibrio > 0 && desequilibrio <= 2.0));
     }
+    if (nivel.forma == Forma::Pausa)
+        std::printf("  meta com pausas: p95 de cada operação < 100 ms: %s\n",
+                    bench::Meta(todasNoLimite));
     QList<std::pair<double, QString>> esperas;
     for (auto it = nivel.esperas.cbegin(); it != nivel.esperas.cend(); ++it)
         esperas.append({it.value(), it.key()});
@@ -418,9 +653,33 @@ int main(int argc, char** argv) {
     QString listaSessoes = Opcao(argc, argv, "sessoes");
     if (listaSessoes.isEmpty()) listaSessoes = qEnvironmentVariable("LUMORAPG_CARGA_SESSOES");
     if (listaSessoes.isEmpty()) listaSessoes = QStringLiteral("50,200,500");
-    std::vector<int> niveis;
-    for (const QString& s : listaSessoes.split(u',', Qt::SkipEmptyParts))
-        if (s.trimmed().toInt() > 0) niveis.push_back(s.trimmed().toInt());
+    QString formas = Opcao(argc, argv, "formas");
+    if (formas.isEmpty()) formas = qEnvironmentVariable("LUMORAPG_CARGA_FORMAS");
+    if (formas.isEmpty()) formas = QStringLiteral("fechado,pausa,aberto");
+    const QStringList listaFormas = formas.split(u',', Qt::SkipEmptyParts);
+    std::vector<Nivel> niveis;
+    if (listaFormas.contains(QStringLiteral("fechado")))
+        for (const QString& s : listaSessoes.split(u',', Qt::SkipEmptyParts))
+            if (s.trimmed().toInt() > 0) {
+                Nivel n;
+                n.sessoes = s.trimmed().toInt();
+                niveis.push_back(n);
+            }
+    if (listaFormas.contains(QStringLiteral("pausa"))) {
+        Nivel n;
+        n.forma = Forma::Pausa;
+        n.sessoes = std::max(1, Inteiro(argc, argv, "estacoes", "LUMORAPG_CARGA_ESTACOES", 1000));
+        n.pausaMs = std::max(1, Inteiro(argc, argv, "pausa-ms", "LUMORAPG_CARGA_PAUSA_MS", 5000));
+        niveis.push_back(n);
+    }
+    if (listaFormas.contains(QStringLiteral("aberto"))) {
+        Nivel n;
+        n.forma = Forma::Aberto;
+        n.taxa = std::max(1, Inteiro(argc, argv, "taxa", "LUMORAPG_CARGA_TAXA", 1000));
+        n.sessoes = std::max(
+            1, Inteiro(argc, argv, "estacoes-aberto", "LUMORAPG_CARGA_ESTACOES_ABERTO", 200));
+        niveis.push_back(n);
+    }
 
     bench::MensagensGuardadas mensagens;
     Amostras amostras;
@@ -501,9 +760,7 @@ int main(int argc, char** argv) {
         for (const QString& p : sozinho.problemas)
             std::printf("  FALHOU: %s\n", p.toUtf8().constData());
 
-        for (int sessoes : niveis) {
-            Nivel nivel;
-            nivel.sessoes = sessoes;
+        for (Nivel& nivel : niveis) {
             nivel.segundos = segundos;
             const bench::Contagem antesNivel = bench::Contar(admin);
             Rodar(nivel, amostras, percentual);
@@ -518,20 +775,25 @@ int main(int argc, char** argv) {
 
     std::printf("\nResumo (%d processos; uma sessão sozinha: %.1f distribuições/s)\n", processos,
                 umCliente);
-    std::printf("  %s %12s %12s %12s %12s %12s %8s\n", bench::Coluna("sessões", 8).constData(),
-                "buscas/s", "distrib./s", "nome p95 ms", "CPF p95 ms", "distr. p95", "falhas");
+    std::printf("  %s %12s %12s %12s %12s %12s %12s %8s\n", bench::Coluna("forma", 44).constData(),
+                "oferecidas/s", "servidas/s", "distrib./s", "nome p95 ms", "distr. p95",
+                "todas p99", "falhas");
     for (Nivel& n : resultados) {
-        long buscas = 0, falhas = n.aberturasFalhas;
+        long servidas = 0, falhas = n.aberturasFalhas;
+        std::vector<double> todas;
         for (int t = 0; t < kTipos; ++t) {
-            if (t != Distribuicao) buscas += n.medidas.noPrazo[t];
+            servidas += n.medidas.noPrazo[t];
             falhas += n.medidas.falhas[t];
+            todas.insert(todas.end(), n.medidas.ms[t].begin(), n.medidas.ms[t].end());
         }
-        std::printf("  %8d %12.1f %12.1f %12.1f %12.1f %12.1f %8ld\n", n.sessoes,
-                    static_cast<double>(buscas) / n.segundos,
+        std::printf("  %s %12.1f %12.1f %12.1f %12.1f %12.1f %12.1f %8ld\n",
+                    bench::Coluna(Descricao(n), 44).constData(),
+                    static_cast<double>(n.medidas.oferecidas) / n.segundos,
+                    static_cast<double>(servidas) / n.segundos,
                     static_cast<double>(n.medidas.noPrazo[Distribuicao]) / n.segundos,
                     bench::Percentil(n.medidas.ms[Nome], 95),
-                    bench::Percentil(n.medidas.ms[Cpf], 95),
-                    bench::Percentil(n.medidas.ms[Distribuicao], 95), falhas);
+                    bench::Percentil(n.medidas.ms[Distribuicao], 95), bench::Percentil(todas, 99),
+                    falhas);
     }
     for (const QString& m : mensagens.Textos())
         std::printf("  mensagem do programa: %s\n", m.toUtf8().constData());
