@@ -63,14 +63,6 @@ const QString kSqlLista = QStringLiteral(
     "   and h.intMandadoHistoricoSituacaoId > 0 and h.intMandadoHistoricoSituacaoId < 100\n"
     " order by m.intMandadoId desc");
 
-// The case's competence, class and value of action as they are now (the
-// class may have changed since the header was read).
-const QString kSqlProcessoAtual = QStringLiteral(
-    "select intCompetenciaId, strCompetencia, intClasseCNJId, strClasseCNJ,\n"
-    "       FDescricaoClasseCNJ(intClasseCNJId) as strClasseCNJDescricao, monAcao\n"
-    "  from ViewResumoProcesso\n"
-    " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId");
-
 const QString kSqlCadastrar = QStringLiteral(
     "select * from sp_CadastrarExpedirMandado(:intMunicipioComarcaId, :intProcessoId,\n"
     "    :intDocumentoGrupoId::integer, :strMovimento::text, :strJustificativaIsencaoCustas::text,\n"
@@ -118,7 +110,7 @@ const char* const kArgumentosPrisao[] = {"strNumeroMandadoPrisao",
 
 }  // namespace
 
-TFormExpedirMandado::TFormExpedirMandado(QWidget* dono) : TFormBasicoProcesso(dono) {
+TFormExpedirMandado::TFormExpedirMandado(QWidget* dono) : TFormExpedicaoMandado(dono) {
     Titulo->setText(QStringLiteral("Gerar Expediente"));
     resize(1000, 720);
     // The print and search buttons of the base have nothing to do here.
@@ -381,19 +373,6 @@ void TFormExpedirMandado::Cancelar() {
     AbrirLista();
 }
 
-void TFormExpedirMandado::AbrirLista(int posicionar) {
-    SqlPrincipal->Close();
-    ParametrosDoProcesso(*SqlPrincipal);
-    SqlPrincipal->Open();
-    if (posicionar > 0) SqlPrincipal->Locate(QStringLiteral("intMandadoId"), posicionar);
-    SqlPrincipalAfterScroll();
-}
-
-int TFormExpedirMandado::MandadoAtual() const {
-    if (!SqlPrincipal->Active() || SqlPrincipal->IsEmpty()) return 0;
-    return SqlPrincipal->FieldByName("intMandadoId").AsInteger();
-}
-
 void TFormExpedirMandado::SqlPrincipalAfterScroll() {
     TFormBasicoProcesso::SqlPrincipalAfterScroll();
     if (Estado == expedir::Compondo || !SqlPrincipal->Active() || SqlPrincipal->IsEmpty()) {
@@ -404,13 +383,7 @@ void TFormExpedirMandado::SqlPrincipalAfterScroll() {
     const auto texto = [&q](const char* campo) {
         return q.FieldByName(QLatin1String(campo)).AsString();
     };
-    intMandadoId->setText(texto("intMandadoId"));
-    intMovimentacaoId->setText(texto("intMovimentoId"));
-    intCustasId->setText(texto("intCustasId"));
-    intDocumentoModeloId->setText(texto("intDocumentoModeloId"));
-    strModelo->setText(texto("strTitulo"));
-    intGrupoId->setText(texto("intDocumentoGrupoId"));
-    strGrupo->setText(texto("strGrupo"));
+    MostrarValoresDoMandado(q);
     const bool urgente = texto("bolMandadoUrgente") == QLatin1String("S");
     const bool especial = texto("bolMandadoEspecial") == QLatin1String("S");
     for (auto [caixa, valor] :
@@ -419,9 +392,6 @@ void TFormExpedirMandado::SqlPrincipalAfterScroll() {
         const QSignalBlocker bloqueio(caixa);
         caixa->setChecked(valor);
     }
-    intPrazo->setText(texto("intPrazo"));
-    strJustificativaUrgencia->setText(texto("strJustificativaUrgencia"));
-    strObservacao->setPlainText(texto("strObservacao"));
     if (!Sessao().ComarcaTipo2) {
         const bool isento = texto("bolIsentaCustas") != QLatin1String("N");
         rdgGerarCustas->SetItemIndex(isento ? 1 : 0);
@@ -506,22 +476,10 @@ void TFormExpedirMandado::rdgGerarCustasClick() {
 }
 
 void TFormExpedirMandado::btnModeloClick() {
-    auto arvore = TFormModelo::Criar<TFormDocumentoArvoreModeloNovo>(this);
-    arvore->FecharAoEscolher = true;
-    arvore->exec();
-    if (!arvore->Escolheu) return;
-    strModelo->setText(arvore->TituloEscolhido);
-    intDocumentoModeloId->setText(QString::number(arvore->ModeloEscolhidoId));
-    BuscarGrupo();
+    if (!EscolherModelo()) return;
+    // The bailiff tab follows the template's group.
     pgcMandado->setTabVisible(expedir::AbaOficial,
                               expedir::GrupoComOficial(intGrupoId->text().toInt()));
-}
-
-void TFormExpedirMandado::BuscarGrupo() {
-    const expedicao::GrupoModelo grupo =
-        expedicao::GrupoDoModelo(intDocumentoModeloId->text().trimmed().toInt());
-    intGrupoId->setText(grupo.Id);
-    strGrupo->setText(grupo.Nome);
 }
 
 // ---------------------------------------------------------------- saving
@@ -573,15 +531,7 @@ bool TFormExpedirMandado::Gravar() {
     const QString observacao =
         expedir::ObservacaoComUsuario(strObservacao->toPlainText(), sessao.Login, sessao.UsuarioId);
     try {
-        Query atual(sessao.Conexao, kSqlProcessoAtual);
-        atual.ParamByName("intProcessoId") = processo;
-        atual.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        atual.Open();
-        const auto doCaso = [&atual](const char* campo) {
-            return atual.IsEmpty() || atual.FieldByName(QLatin1String(campo)).IsNull()
-                       ? QVariant()
-                       : atual.FieldByName(QLatin1String(campo)).Value();
-        };
+        const CasoAtual caso = LerCasoAtual();
 
         Query chamada(sessao.Conexao, kSqlCadastrar);
         const auto p = [&chamada](const char* nome, const QVariant& valor) {
@@ -605,19 +555,19 @@ bool TFormExpedirMandado::Gravar() {
         p("intTipoMovimentoCNJId", mandado::kMovimentoExpedicao);
         p("strTipoMovimento", expedir::TipoMovimentoExpedicao(strGrupo->text()));
         p("bolCancelado", QStringLiteral("N"));
-        p("intCompetenciaId", doCaso("intCompetenciaId"));
+        p("intCompetenciaId", caso.competencia);
         for (const char* nome : kArgumentosPrisao) p(nome, QVariant());
         if (prisao && MandadoPrisao) expedicao::ArgumentosDoMandadoPrisao(*MandadoPrisao, p);
         p("bolMandadoPrisao", expedicao::SimNao(prisao));
         p("bolMandadoPrisaoOk", expedicao::SimNao(prisao && MandadoPrisaoConfirmado));
         p("intMandadoHistoricoSituacaoId", mandado::kGerado);
         p("bolIntimado", QStringLiteral("N"));
-        p("intClasseCNJId", doCaso("intClasseCNJId"));
+        p("intClasseCNJId", caso.classe);
         p("intPrazo", intPrazo->text().trimmed().toInt());
         p("strObservacao", observacao);
         p("bolMandadoUrgente", expedicao::SimNao(bolMandadoUrgente->isChecked()));
         p("intDocumentoModeloId", modelo >= 1 ? QVariant(modelo) : QVariant());
-        p("monAcao", doCaso("monAcao"));
+        p("monAcao", caso.valorAcao);
         p("strMandadoHistorico", QVariant());
         p("strJustificativaUrgencia", strJustificativaUrgencia->text());
         p("intSetorId", sessao.SetorId);
@@ -686,35 +636,7 @@ void TFormExpedirMandado::ApagarClick() {
 // ---------------------------------------------------------------- the writ's document
 
 void TFormExpedirMandado::TextoClick() {
-    const int mandado = intMandadoId->text().trimmed().toInt();
-    if (mandado <= 0) {
-        ShowMessage(expedir::kSemMandadoSalvo);
-        return;
-    }
-    expedicao::AbrirDocumentoDoMandado(this, ProcessoId(), mandado, intDocumentoModeloId->text());
-}
-
-// ---------------------------------------------------------------- keys and closing
-
-void TFormExpedirMandado::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
-    if (Key == Qt::Key_Escape) {
-        Key = 0;
-        if (Fechar->isEnabled())
-            Close();
-        else if (Apagar->isEnabled() && !Apagar->isHidden())
-            ApagarClick();
-        return;
-    }
-    TFormBasicoProcesso::FormKeyDown(Key, Shift);
-}
-
-void TFormExpedirMandado::FormClose(TCloseAction& Action) {
-    if (!Fechar->isEnabled()) {
-        ShowMessage(expedir::kFecharRecusado);
-        Action = TCloseAction::caNone;
-        return;
-    }
-    TFormBasicoProcesso::FormClose(Action);
+    AbrirDocumento();
 }
 
 void TFormExpedirMandado::dbgMandadoDrawDataCell(int linha, QStyleOptionViewItem& opcao) const {

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <memory>
 
-#include "framework/FormBasicoProcesso.h"
+#include "writs/FormExpedicaoMandado.h"
 
 class QCheckBox;
 class QLabel;
@@ -12,9 +11,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QStyleOptionViewItem;
-class QTabWidget;
 class QToolButton;
-class TDestinatariosMandado;
 
 // "Gerar Expediente": the writs of one case for a registry office that does
 // not use the central of writs. Lists the case's writs (cancelled ones in
@@ -30,9 +27,8 @@ class TDestinatariosMandado;
 // "Parte / Testemunha" and "Oficial" (TDestinatariosMandado). "Entregar",
 // "Devolver" and the arrest-warrant controls stay off until their forms
 // exist.
-struct DadosMandadoPrisao;
 
-class TFormExpedirMandado : public TFormBasicoProcesso {
+class TFormExpedirMandado : public TFormExpedicaoMandado {
     Q_OBJECT
   public:
     explicit TFormExpedirMandado(QWidget* dono = nullptr);
@@ -41,10 +37,6 @@ class TFormExpedirMandado : public TFormBasicoProcesso {
     int Estado = 0;
     // Whether the next new writ starts exempt from costs.
     bool IsencaoPadrao = false;
-    // Set by the competence and class window when it saved a change.
-    bool ClasseAlterada = false;
-    // The data of the arrest warrant being issued, as its window confirmed them.
-    std::shared_ptr<DadosMandadoPrisao> MandadoPrisao;
     bool MandadoPrisaoConfirmado = false;
 
     // Tool bar.
@@ -54,44 +46,19 @@ class TFormExpedirMandado : public TFormBasicoProcesso {
     QToolButton* Entregar;
     QToolButton* Devolver;
 
-    QTabWidget* pgcMandado;
     QWidget* tsExpedidos;
     QWidget* tsCadastrar;
     QWidget* tsParteTestemunha;
     QWidget* tsOficial;
 
     // "Expedidos".
-    QLabel* lblCancelados;
-    TwwDBGrid* dbgMandado;
 
     // "Cadastrar".
-    QCheckBox* bolMandadoPrisao;
-    QPushButton* btnMandadoPrisao;
-    QLabel* lblModelo;
-    QLineEdit* strModelo;
     QPushButton* btnModelo;
-    QCheckBox* bolMandadoUrgente;
     QCheckBox* bolMandadoEspecial;
     QLabel* lblPrazo;
-    QLineEdit* intPrazo;
     QSpinBox* udPrazo;
-    QLabel* lblJustificativa;
-    QLineEdit* strJustificativaUrgencia;
-    QLabel* lblObservacao;
-    QPlainTextEdit* strObservacao;
-    TwwRadioGroup* rdgGerarCustas;  // "Gerar" / "Isentar"
     QLineEdit* strJustificativaIsencaoCustas;
-
-    // Hidden values of the writ on screen and of the last issue.
-    QLineEdit* intMandadoId;
-    QLineEdit* intMovimentacaoId;
-    QLineEdit* intCustasId;
-    QLineEdit* intDocumentoModeloId;
-    QLineEdit* intGrupoId;
-    QLineEdit* strGrupo;
-
-    // "Parte / Testemunha" and "Oficial".
-    std::unique_ptr<TDestinatariosMandado> Destinatarios;
 
     // Handlers.
     void FormCreate() override;
@@ -101,10 +68,6 @@ class TFormExpedirMandado : public TFormBasicoProcesso {
     void ApagarClick() override;
     void SqlPrincipalAfterScroll() override;
     void AlternarClick() override;
-    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
-    void FormClose(TCloseAction& Action) override;
-    // Closing is refused, not asked about, while saved or composing.
-    bool EdicaoPendente() const override { return false; }
 
     void DataSource(int estado);
     void Cancelar();
@@ -120,14 +83,9 @@ class TFormExpedirMandado : public TFormBasicoProcesso {
 
   private:
     void MontarCadastrar();
-    void AbrirLista(int posicionar = 0);
-    // The template's document group into intGrupoId and strGrupo; the bailiff
-    // tab follows it.
-    void BuscarGrupo();
     void OcultarAcoes();
     void MostrarPrazo(bool urgente, bool especial);
     bool Gravar();
-    int MandadoAtual() const;
 
     bool acoesOcultas_ = false;  // the case lies outside the user's sector
 };

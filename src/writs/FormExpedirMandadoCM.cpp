@@ -97,10 +97,6 @@ const QString kSqlValidaDistribuicao = QStringLiteral(
     "select case when ValidaDistribuicao(:intZonaGeograficaId, :intMunicipioComarcaId)\n"
     "            then 1 else 0 end as intHaOficial");
 
-const QString kSqlProcessoAtual = QStringLiteral(
-    "select intCompetenciaId, intClasseCNJId, monAcao from ViewResumoProcesso\n"
-    " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId");
-
 const QString kSqlCadastrar = QStringLiteral(
     "select * from sp_CadastrarExpedirMandadoCM(:intMunicipioComarcaId, :intProcessoId,\n"
     "    :intTipoMovimentoCNJId, :intDocumentoGrupoId::integer, :strTipoMovimento::text,\n"
@@ -154,7 +150,7 @@ const char* const kArgumentosPrisao[] = {"strNumeroMandadoPrisao",
 
 }  // namespace
 
-TFormExpedirMandadoCM::TFormExpedirMandadoCM(QWidget* dono) : TFormBasicoProcesso(dono) {
+TFormExpedirMandadoCM::TFormExpedirMandadoCM(QWidget* dono) : TFormExpedicaoMandado(dono) {
     Titulo->setText(QStringLiteral("Gerar Expediente"));
     resize(1000, 720);
     // The base's search has nothing to find here.
@@ -438,14 +434,6 @@ void TFormExpedirMandadoCM::Cancelar() {
     AbrirLista();
 }
 
-void TFormExpedirMandadoCM::AbrirLista(int posicionar) {
-    SqlPrincipal->Close();
-    ParametrosDoProcesso(*SqlPrincipal);
-    SqlPrincipal->Open();
-    if (posicionar > 0) SqlPrincipal->Locate(QStringLiteral("intMandadoId"), posicionar);
-    SqlPrincipalAfterScroll();
-}
-
 void TFormExpedirMandadoCM::AbrirZonas(bool plantao) {
     Query zonas(Sessao().Conexao, kSqlZonas);
     zonas.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
@@ -484,11 +472,6 @@ QString TFormExpedirMandadoCM::ZonaEscolhida() const {
                                                     : QString();
 }
 
-int TFormExpedirMandadoCM::MandadoAtual() const {
-    if (!SqlPrincipal->Active() || SqlPrincipal->IsEmpty()) return 0;
-    return SqlPrincipal->FieldByName("intMandadoId").AsInteger();
-}
-
 void TFormExpedirMandadoCM::SqlPrincipalAfterScroll() {
     TFormBasicoProcesso::SqlPrincipalAfterScroll();
     if (Modo == expedircm::Compondo) return;
@@ -501,14 +484,8 @@ void TFormExpedirMandadoCM::SqlPrincipalAfterScroll() {
         return q.FieldByName(QLatin1String(campo)).AsString();
     };
     const auto sim = [&texto](const char* campo) { return texto(campo) == QLatin1String("S"); };
-    intMandadoId->setText(texto("intMandadoId"));
+    MostrarValoresDoMandado(q);
     txtIntMandadoId->setText(texto("intMandadoId"));
-    intMovimentacaoId->setText(texto("intMovimentoId"));
-    intCustasId->setText(texto("intCustasId"));
-    intDocumentoModeloId->setText(texto("intDocumentoModeloId"));
-    strModelo->setText(texto("strTitulo"));
-    intGrupoId->setText(texto("intDocumentoGrupoId"));
-    strGrupo->setText(texto("strGrupo"));
     for (auto [caixa, valor] :
          {std::pair{bolMandadoUrgente, sim("bolMandadoUrgente")},
           std::pair{bolDistribuirParaCentral, sim("bolDistribuirParaCentral")},
@@ -516,15 +493,12 @@ void TFormExpedirMandadoCM::SqlPrincipalAfterScroll() {
         const QSignalBlocker bloqueio(caixa);
         caixa->setChecked(valor);
     }
-    intPrazo->setText(texto("intPrazo"));
-    strJustificativaUrgencia->setText(texto("strJustificativaUrgencia"));
     {
         // The writ's own zone, whichever list it belongs to.
         AbrirZonas(sim("bolMandadoUrgente"));
         intZonaGeograficaId->SetLookupValue(texto("intZonaGeograficaId"));
         intZonaGeograficaIdChange();
     }
-    strObservacao->setPlainText(texto("strObservacao"));
     DataSource(expedircm::Navegando);
     btnMandadoPrisao->setEnabled(sim("bolMandadoPrisao"));
     const int mandado = texto("intMandadoId").toInt();
@@ -599,20 +573,7 @@ void TFormExpedirMandadoCM::rdgGerarCustasClick() {
 }
 
 void TFormExpedirMandadoCM::ModeloClick() {
-    auto arvore = TFormModelo::Criar<TFormDocumentoArvoreModeloNovo>(this);
-    arvore->FecharAoEscolher = true;
-    arvore->exec();
-    if (!arvore->Escolheu) return;
-    strModelo->setText(arvore->TituloEscolhido);
-    intDocumentoModeloId->setText(QString::number(arvore->ModeloEscolhidoId));
-    BuscarGrupo();
-}
-
-void TFormExpedirMandadoCM::BuscarGrupo() {
-    const expedicao::GrupoModelo grupo =
-        expedicao::GrupoDoModelo(intDocumentoModeloId->text().trimmed().toInt());
-    intGrupoId->setText(grupo.Id);
-    strGrupo->setText(grupo.Nome);
+    EscolherModelo();
 }
 
 void TFormExpedirMandadoCM::BairroClick() {
@@ -684,15 +645,7 @@ bool TFormExpedirMandadoCM::Gravar() {
     const bool prisao = bolMandadoPrisao->isChecked();
     const QString observacao = strObservacao->toPlainText();
     try {
-        Query atual(sessao.Conexao, kSqlProcessoAtual);
-        atual.ParamByName("intProcessoId") = processo;
-        atual.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        atual.Open();
-        const auto doCaso = [&atual](const char* campo) {
-            return atual.IsEmpty() || atual.FieldByName(QLatin1String(campo)).IsNull()
-                       ? QVariant()
-                       : atual.FieldByName(QLatin1String(campo)).Value();
-        };
+        const CasoAtual caso = LerCasoAtual();
 
         Query chamada(sessao.Conexao, kSqlCadastrar);
         const auto p = [&chamada](const char* nome, const QVariant& valor) {
@@ -724,9 +677,9 @@ bool TFormExpedirMandadoCM::Gravar() {
         p("bolDistribuirParaCentral", expedicao::SimNao(central));
         p("bolMandadoPrisao", expedicao::SimNao(prisao));
         p("dtaMandadoHistorico", QDateTime::currentDateTime());
-        p("monAcao", doCaso("monAcao"));
-        p("intClasseCNJId", doCaso("intClasseCNJId"));
-        p("intCompetenciaId", doCaso("intCompetenciaId"));
+        p("monAcao", caso.valorAcao);
+        p("intClasseCNJId", caso.classe);
+        p("intCompetenciaId", caso.competencia);
         for (const char* nome : kArgumentosPrisao) p(nome, QVariant());
         if (prisao && MandadoPrisao) expedicao::ArgumentosDoMandadoPrisao(*MandadoPrisao, p);
         p("bolMandadoPrisaoOk", expedicao::SimNao(prisao && MandadoPrisao));
@@ -831,12 +784,7 @@ void TFormExpedirMandadoCM::CancelarMandado(int mandado) {
 // ---------------------------------------------------------------- the writ's document
 
 void TFormExpedirMandadoCM::DocumentoClick() {
-    const int mandado = intMandadoId->text().trimmed().toInt();
-    if (mandado <= 0) {
-        ShowMessage(expedir::kSemMandadoSalvo);
-        return;
-    }
-    expedicao::AbrirDocumentoDoMandado(this, ProcessoId(), mandado, intDocumentoModeloId->text());
+    AbrirDocumento();
 }
 
 void TFormExpedirMandadoCM::ImprimirClick() {
@@ -844,29 +792,6 @@ void TFormExpedirMandadoCM::ImprimirClick() {
     if (mandado <= 0) return;
     // The writ's latest document is the one that goes to the bailiff.
     VisualizarMandado(this, mandado, AoMostrarMandado, DocumentosDoMandado::Ultimo);
-}
-
-// ---------------------------------------------------------------- keys and closing
-
-void TFormExpedirMandadoCM::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
-    if (Key == Qt::Key_Escape) {
-        Key = 0;
-        if (Fechar->isEnabled())
-            Close();
-        else if (Apagar->isEnabled())
-            ApagarClick();
-        return;
-    }
-    TFormBasicoProcesso::FormKeyDown(Key, Shift);
-}
-
-void TFormExpedirMandadoCM::FormClose(TCloseAction& Action) {
-    if (!Fechar->isEnabled()) {
-        ShowMessage(expedir::kFecharRecusado);
-        Action = TCloseAction::caNone;
-        return;
-    }
-    TFormBasicoProcesso::FormClose(Action);
 }
 
 void TFormExpedirMandadoCM::dbgMandadoDrawDataCell(int linha, QStyleOptionViewItem& opcao) const {

@@ -2,9 +2,8 @@
 
 #include <QString>
 #include <functional>
-#include <memory>
 
-#include "framework/FormBasicoProcesso.h"
+#include "writs/FormExpedicaoMandado.h"
 
 class QCheckBox;
 class QLabel;
@@ -12,9 +11,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QStyleOptionViewItem;
-class QTabWidget;
 class QToolButton;
-class TDestinatariosMandado;
 class TFormVisualizarImpressao;
 
 // "Gerar Expediente" for a registry office whose court sends its writs
@@ -31,18 +28,14 @@ class TFormVisualizarImpressao;
 // (TDestinatariosMandado, whose bailiff page this window does not show: the
 // central's choice gives the bailiff). "Distribuir" and the arrest-warrant
 // controls stay off until the forms behind them exist.
-struct DadosMandadoPrisao;
 
-class TFormExpedirMandadoCM : public TFormBasicoProcesso {
+class TFormExpedirMandadoCM : public TFormExpedicaoMandado {
     Q_OBJECT
   public:
     explicit TFormExpedirMandadoCM(QWidget* dono = nullptr);
     ~TFormExpedirMandadoCM() override;
 
     int Modo = 1;
-    bool ClasseAlterada = false;
-    // The data of the arrest warrant being issued, as its window confirmed them.
-    std::shared_ptr<DadosMandadoPrisao> MandadoPrisao;
     // Stands for the print preview's own showing (a test reads the pages).
     std::function<void(TFormVisualizarImpressao&)> AoMostrarMandado;
 
@@ -52,49 +45,26 @@ class TFormExpedirMandadoCM : public TFormBasicoProcesso {
     QToolButton* Documento;   // "&Documento"
     QToolButton* Distribuir;
 
-    QTabWidget* pgcMandado;
     QWidget* tsGerados;
     QWidget* tsCadastar;
     QWidget* tsDestinatarios;
 
     // "Gerados".
-    QLabel* lblCancelados;
-    TwwDBGrid* dbgMandado;
 
     // "Cadastar".
     QLabel* lblNumero;
     QLabel* txtIntMandadoId;
     QCheckBox* bolDistribuirParaCentral;
-    QCheckBox* bolMandadoPrisao;
-    QPushButton* btnMandadoPrisao;
-    QLabel* lblModelo;
-    QLineEdit* strModelo;
     QPushButton* Modelo;
-    QCheckBox* bolMandadoUrgente;
-    QLabel* lblJustificativa;
-    QLineEdit* strJustificativaUrgencia;
     QLabel* lblZona;
     TwwDBLookupCombo* intZonaGeograficaId;
     QPushButton* Bairro;
     TwwDBGrid* dbgBairros;
-    QLabel* lblObservacao;
-    QPlainTextEdit* strObservacao;
-    TwwRadioGroup* rdgGerarCustas;  // "Gerar" / "Isentar"
     QPlainTextEdit* strJustificativaIsencaoCustas;
     QLabel* strOficialJustica;
-    QLineEdit* intPrazo;  // hidden: 10 days, 1 when urgent
-
-    // Hidden values of the writ on screen and of the last issue.
-    QLineEdit* intMandadoId;
-    QLineEdit* intMovimentacaoId;
-    QLineEdit* intCustasId;
-    QLineEdit* intDocumentoModeloId;
-    QLineEdit* intGrupoId;
-    QLineEdit* strGrupo;
+    // intPrazo stays hidden here: 10 days, 1 when urgent.
 
     TADOQuery* SqlZonaGeograficaBairro;
-
-    std::unique_ptr<TDestinatariosMandado> Destinatarios;
 
     // Handlers.
     void FormCreate() override;
@@ -104,10 +74,6 @@ class TFormExpedirMandadoCM : public TFormBasicoProcesso {
     void ApagarClick() override;
     void SqlPrincipalAfterScroll() override;
     void AlternarClick() override;
-    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
-    void FormClose(TCloseAction& Action) override;
-    // Closing is refused, not asked about, while saved or entering.
-    bool EdicaoPendente() const override { return false; }
 
     void DataSource(int modo);
     void Cancelar();
@@ -124,14 +90,11 @@ class TFormExpedirMandadoCM : public TFormBasicoProcesso {
 
   private:
     QWidget* MontarCadastar();
-    void AbrirLista(int posicionar = 0);
     void AbrirZonas(bool plantao);
     void MostrarOficial(int mandado);
-    void BuscarGrupo();
     void OcultarAcoes();
     bool Gravar();
     void CancelarMandado(int mandado);
-    int MandadoAtual() const;
     QString ZonaEscolhida() const;
 
     QWidget* tsOficialOculto_;  // the recipients page's bailiff tab, never shown
