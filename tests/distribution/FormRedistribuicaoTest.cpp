@@ -14,12 +14,14 @@
 #include <QStringList>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "distribution/FormRedistribuicao.h"
 #include "distribution/PaginasDadosRedistribuicao.h"
 #include "distribution/RedistribuicaoRegras.h"
 #include "framework/AmbienteFormularios.h"
 #include "framework/EntradaNumeroProcesso.h"
+#include "intake/ArvoreClasses.h"
 #include "intake/FormComprovante.h"
 #include "intake/FormResultadoDistribuicao.h"
 #include "intake/SelecaoClasse.h"
@@ -409,6 +411,17 @@ TEST_F(FormRedistribuicaoTest, CodigosDigitadosEF2) {
     auto form = Abrir(123);
     ASSERT_TRUE(form->TabClassificacao->isEnabled());
     form->activateWindow();
+    // A type typed by its code is chosen, but neither the court and office nor
+    // the reference entry shows: only picking it in the list does.
+    form->PagRedistribuicao->setCurrentWidget(form->TabRedistribuicao);
+    QTest::keyClicks(form->wwDBEdit3, QStringLiteral("a3-b"));
+    EXPECT_EQ(form->wwDBEdit3->text(), QStringLiteral("3"));
+    emit form->wwDBEdit3->editingFinished();
+    EXPECT_EQ(form->lkpTipoDistribuicao->LookupValue(), QStringLiteral("3"));
+    EXPECT_FALSE(form->lkpVara->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->Referencia->isVisibleTo(form.get()));
+    form->PagRedistribuicao->setCurrentWidget(form->TabClassificacao);
+
     TwwDBEdit* codigo = form->Classificacao->intCompetenciaId;
     codigo->setText(QStringLiteral("99999"));
     form->intCompetenciaIdExit();
@@ -427,13 +440,19 @@ TEST_F(FormRedistribuicaoTest, CodigosDigitadosEF2) {
     EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Ultima().toStdString();
     EXPECT_EQ(form->Classificacao->strCompetencia->LookupValue(), outra);
     EXPECT_EQ(form->CompetenciaAtual, outra);
-    EXPECT_GT(form->Classificacao->tv1->topLevelItemCount(), 0);
+    ASSERT_GT(form->Classificacao->tv1->topLevelItemCount(), 0);
+    // A class picked in the tree goes to the header, and the tree's class to the save.
+    const QString classeDoCaso = form->lblClasseCNJ->text();
+    QTreeWidgetItem* no = form->Classificacao->tv1->topLevelItem(0);
+    form->Classificacao->tv1->setCurrentItem(no);
+    form->ClasseSelecionada();
+    EXPECT_EQ(form->intClasseCNJId->text(), QString::number(TArvoreClasses::EstadoDoNo(no)));
+    EXPECT_FALSE(form->lblClasseCNJ->text().isEmpty());
+    EXPECT_NE(form->lblClasseCNJ->text(), classeDoCaso);
 
     codigo->clear();
     QTest::keyClicks(codigo, QStringLiteral("1x 2"));
     EXPECT_EQ(codigo->text(), QStringLiteral("12"));
-    QTest::keyClicks(form->wwDBEdit3, QStringLiteral("a1-b"));
-    EXPECT_EQ(form->wwDBEdit3->text(), QStringLiteral("1"));
 
     form->memMotivo->setPlainText(QStringLiteral("Texto do motivo"));
     form->edtProcessoReferencia->setText(QStringLiteral("124"));
