@@ -8,7 +8,9 @@
 
 #include "framework/Construtores.h"
 #include "framework/Sessao.h"
+#include "framework/dmXML.h"
 #include "platform/Mensagens.h"
+#include "platform/db/Query.h"
 
 namespace {
 
@@ -49,6 +51,23 @@ const QString kSqlSalvarJuiz = QStringLiteral(
     "   and intDistribuicaoId = (select r.intDistribuicaoId from tblProcessoReferencia r\n"
     "                             where r.intProcessoId = tblDistribuicao.intProcessoId\n"
     "                               and r.intMunicipioComarcaId = tblDistribuicao.intMunicipioComarcaId)");
+
+const QString kSqlTipos = QStringLiteral(
+    "select intTipoDistribuicaoId, strTipoDistribuicao from tblTipoDistribuicao\n"
+    " order by intTipoDistribuicaoId");
+
+// The lists the cache keeps, read from the server when there is no cache.
+const QString kSqlVaras = QStringLiteral(
+    "select intVaraId, strVara from tblVara where intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    " order by strVara");
+const QString kSqlCartorios = QStringLiteral(
+    "select intCartorioId, strCartorio from tblCartorio\n"
+    " where intMunicipioComarcaId = :intMunicipioComarcaId order by strCartorio");
+const QString kSqlEscrivaes =
+    QStringLiteral("select intEscrivaoId, strEscrivao from tblEscrivao order by strEscrivao");
+const QString kSqlOficiais = QStringLiteral(
+    "select intOficialJusticaId, strOficialJustica from tblOficialJustica\n"
+    " order by intOficialJusticaId");
 
 // The judges who ever sat at a court of the district.
 const QString kSqlJuizes = QStringLiteral(
@@ -112,19 +131,26 @@ TFormAlterarDistribuicao::TFormAlterarDistribuicao(QWidget* dono, bool juiz)
     auto edicao = [&](const char* nome) {
         return new TwwDBEdit(TabCadastrar, QString::fromLatin1(nome));
     };
+    auto lista = [&](const char* nome, const char* coluna) {
+        auto* combo = new TwwDBLookupCombo(TabCadastrar, QString::fromLatin1(nome));
+        combo->LookupField = QString::fromLatin1(nome);
+        combo->Selected = {QString::fromLatin1(coluna) + QStringLiteral("\t40\t")};
+        return combo;
+    };
     intJuizId = new TwwDBLookupCombo(TabCadastrar, QStringLiteral("intJuizId"));
     intJuizId->LookupField = QStringLiteral("intJuizId");
     intJuizId->Selected = {QStringLiteral("strJuiz\t40\tJuiz")};
     entrada(QStringLiteral("Juiz:"), intJuizId);
     entrada(QStringLiteral("Data:"), dtaDistribuicao = edicao("dtaDistribuicao"));
     entrada(QStringLiteral("Tipo Distribuição:"),
-            strTipoDistribuicao = edicao("strTipoDistribuicao"));
+            intTipoDistribuicaoId = lista("intTipoDistribuicaoId", "strTipoDistribuicao"));
     strMotivo = new TMemo(TabCadastrar, QStringLiteral("strMotivo"));
     entrada(QStringLiteral("Motivo:"), strMotivo);
-    entrada(QStringLiteral("Vara:"), strVara = edicao("strVara"));
-    entrada(QStringLiteral("Cartório:"), strCartorio = edicao("strCartorio"));
-    entrada(QStringLiteral("Escrivão:"), strEscrivao = edicao("strEscrivao"));
-    entrada(QStringLiteral("Oficial Justiça:"), strOficialJustica = edicao("strOficialJustica"));
+    entrada(QStringLiteral("Vara:"), intVaraId = lista("intVaraId", "strVara"));
+    entrada(QStringLiteral("Cartório:"), intCartorioId = lista("intCartorioId", "strCartorio"));
+    entrada(QStringLiteral("Escrivão:"), intEscrivaoId = lista("intEscrivaoId", "strEscrivao"));
+    entrada(QStringLiteral("Oficial Justiça:"),
+            intOficialJusticaId = lista("intOficialJusticaId", "strOficialJustica"));
     entrada(QStringLiteral("Processo Referência:"),
             intProcessoReferenciaId = edicao("intProcessoReferenciaId"));
     entrada(QStringLiteral("Distribuição/Redistribuição:"),
@@ -135,6 +161,9 @@ TFormAlterarDistribuicao::TFormAlterarDistribuicao(QWidget* dono, bool juiz)
     grade->setRowStretch(3, 1);
     sqlJuiz = new TADOQuery(this, QStringLiteral("sqlJuiz"), Sessao().Conexao, kSqlJuizes);
     sqlJuiz->Tag = 1;
+    SqlTipoDistribuicao =
+        new TADOQuery(this, QStringLiteral("SqlTipoDistribuicao"), Sessao().Conexao, kSqlTipos);
+    SqlTipoDistribuicao->Tag = 1;
     SqlPrincipal->setSql(kSqlDistribuicoes);
     SqlSalvar->setSql(juiz ? kSqlSalvarJuiz : kSqlSalvarMotivo);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { HabilitarEdicao(); });
@@ -143,6 +172,30 @@ TFormAlterarDistribuicao::TFormAlterarDistribuicao(QWidget* dono, bool juiz)
 void TFormAlterarDistribuicao::FormCreate() {
     CampoChave = intDistribuicaoId;
     TFormBasicoProcesso::FormCreate();
+    CarregarListas();
+}
+
+void TFormAlterarDistribuicao::CarregarListas() {
+    const int comarca = Sessao().ComarcaId;
+    if (TdmXML* cache = dmXML()) {
+        const QString daComarca = QStringLiteral("intMunicipioComarcaId = %1").arg(comarca);
+        cache->FiltrarLookup(intVaraId, cache->cdsXMLVara, daComarca);
+        cache->FiltrarLookup(intCartorioId, cache->cdsXMLCartorio, daComarca);
+        cache->FiltrarLookup(intEscrivaoId, cache->cdsXMLEscrivao, QString());
+        cache->FiltrarLookup(intOficialJusticaId, cache->cdsXMLOficialJustica, QString());
+    } else {
+        const std::pair<TwwDBLookupCombo*, const QString*> listas[] = {
+            {intVaraId, &kSqlVaras},
+            {intCartorioId, &kSqlCartorios},
+            {intEscrivaoId, &kSqlEscrivaes},
+            {intOficialJusticaId, &kSqlOficiais}};
+        for (const auto& [combo, sql] : listas) {
+            Query lista(Sessao().Conexao, *sql);
+            if (Parametro* p = lista.FindParam(u"intMunicipioComarcaId")) *p = comarca;
+            lista.Open();
+            combo->DefinirConsulta(lista);
+        }
+    }
 }
 
 void TFormAlterarDistribuicao::FormShow() {
@@ -150,6 +203,9 @@ void TFormAlterarDistribuicao::FormShow() {
     sqlJuiz->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
     sqlJuiz->Open();
     intJuizId->DefinirConsulta(*sqlJuiz);
+    SqlTipoDistribuicao->Close();
+    SqlTipoDistribuicao->Open();
+    intTipoDistribuicaoId->DefinirConsulta(*SqlTipoDistribuicao);
     TFormBasicoProcesso::FormShow();
     PageControl1->setCurrentWidget(TabDistribuicoes);
     if (SqlPrincipal->Active()) SqlPrincipal->First();

@@ -20,17 +20,20 @@ class TFormAlterarDistribuicao : public TFormBasicoProcesso {
     TwwDBGrid* wwDBGrid1;
     TwwDBEdit* intDistribuicaoId;  // hidden key
     TwwDBEdit* dtaDistribuicao;
-    TwwDBEdit* strTipoDistribuicao;
-    TwwDBEdit* strVara;
-    TwwDBEdit* strCartorio;
-    TwwDBEdit* strEscrivao;
-    TwwDBEdit* strOficialJustica;
+    TwwDBLookupCombo* intTipoDistribuicaoId;
+    // The lists of the reference-table cache (the server's when there is
+    // none): the district's courts and offices, every clerk and bailiff.
+    TwwDBLookupCombo* intVaraId;
+    TwwDBLookupCombo* intCartorioId;
+    TwwDBLookupCombo* intEscrivaoId;
+    TwwDBLookupCombo* intOficialJusticaId;
     TwwDBEdit* intProcessoReferenciaId;
     TwwDBEdit* bolDistribuicaoOuRedistribuicao;
     TwwDBEdit* bolRedistribuicaoNormal;
     TwwDBLookupCombo* intJuizId;
     TMemo* strMotivo;
-    TADOQuery* sqlJuiz;  // Tag 1: the judges who ever sat in the district
+    TADOQuery* sqlJuiz;              // Tag 1: the judges who ever sat in the district
+    TADOQuery* SqlTipoDistribuicao;  // Tag 1
 
     void FormCreate() override;
     void FormShow() override;
@@ -39,6 +42,7 @@ class TFormAlterarDistribuicao : public TFormBasicoProcesso {
 
   protected:
     TFormAlterarDistribuicao(QWidget* dono, bool juiz);
+    void CarregarListas();
     // Enables what the form may change on the current row.
     virtual void HabilitarEdicao();
     QString Confirmacao;

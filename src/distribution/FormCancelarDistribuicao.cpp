@@ -108,8 +108,12 @@ void TFormCancelarDistribuicao::SalvarClick() {
     }
     dados.JuizId = intJuizId->LookupValue();
     dados.Motivo = strMotivo->Text();
+    CamposObrigatorios.RestaurarCores();
     if (const std::optional<Recusa> recusa = RecusaCancelamento(dados)) {
         MostrarRecusaNaTela(this, *recusa);
+        // The judge or the reason left out stays painted until the next try.
+        if (!recusa->Controle.isEmpty())
+            CamposObrigatorios.Recusar(findChild<QWidget*>(recusa->Controle));
         return;
     }
     if (!Confirmar(QStringLiteral("Deseja Cancelar a Distribuição ?"))) return;

@@ -140,10 +140,20 @@ void TFormPeriodoExcepcional::Navegar() {
          std::initializer_list<QWidget*>{bolPeriodoExcepcional, bolPeriodoExcepcionalAtualizacao,
                                          intMunicipioExcecaoId, chkTodos})
         controle->setEnabled(false);
+    PintarOficio(false);
     Salvar->setEnabled(false);
     Apagar->setText(QStringLiteral("Apagar"));
     Apagar->setEnabled(true);
     Inserir->setEnabled(true);
+}
+
+// While a period is entered the letter is typed (white) and the reason, built
+// from it, only shown (green); while browsing the other way round.
+void TFormPeriodoExcepcional::PintarOficio(bool editando) {
+    const QColor digitado(Qt::white);
+    for (QWidget* oficio : std::initializer_list<QWidget*>{strNumeroOficio, dtaOficio})
+        DefinirCor(oficio, editando ? digitado : clMoneyGreen);
+    DefinirCor(strMotivo, editando ? clMoneyGreen : digitado);
 }
 
 void TFormPeriodoExcepcional::SqlPrincipalAfterScroll() {
@@ -166,6 +176,7 @@ void TFormPeriodoExcepcional::InserirClick() {
         campo->setReadOnly(false);
     }
     strMotivo->clear();
+    PintarOficio(true);
     intPeriodoExcepcionalId->clear();
     bolPeriodoExcepcional->setEnabled(true);
     bolPeriodoExcepcionalAtualizacao->setEnabled(true);

@@ -39,5 +39,6 @@ class TFormPeriodoExcepcional : public TFormBasicoAdministracao {
 
   private:
     void Navegar();
+    void PintarOficio(bool editando);
     void MostrarComarcaDaSessao();
 };

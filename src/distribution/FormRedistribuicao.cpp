@@ -13,10 +13,12 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "distribution/PaginasDadosRedistribuicao.h"
 #include "distribution/RedistribuicaoRegras.h"
 #include "framework/ChamadaProcedimento.h"
 #include "framework/Construtores.h"
 #include "framework/EntradaNumeroProcesso.h"
+#include "framework/EventosControles.h"
 #include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "framework/dmXML.h"
@@ -27,6 +29,7 @@
 #include "intake/ExecutarDistribuicao.h"
 #include "intake/FormResultadoDistribuicao.h"
 #include "intake/SelecaoClasse.h"
+#include "platform/ConfiguracaoInstalacao.h"
 #include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"
 #include "platform/db/Query.h"
@@ -36,11 +39,17 @@ namespace {
 // clang-format off
 // The case with its competence and class; a case without a class is read all the same.
 const QString kSqlCaso = QStringLiteral(
-    "select vw.intProcessoId, vw.strNumeroUnico, vw.intCompetenciaId, vw.intClasseCNJId,\n"
-    "       cls.strClasseCNJ, cls.intClassificacaoId, vw.bolSegredoJustica, vw.bolReuPreso\n"
+    "select vw.intProcessoId, vw.strNumeroUnico, vw.intCompetenciaId, vw.strCompetencia, vw.intClasseCNJId,\n"
+    "       cls.strClasseCNJ, cls.strClasseCNJDescricao, cls.intClassificacaoId, vw.bolSegredoJustica,\n"
+    "       vw.bolReuPreso, p.strNumeroProcessoAntigo, vw.strMunicipioTermo, vw.intQuantidadeDocumentos,\n"
+    "       vw.intVolumes, vw.strObservacao, vw.monAcao\n"
     "  from viewProcesso vw\n"
+    "  join tblProcesso p on p.intProcessoId = vw.intProcessoId and p.intMunicipioComarcaId = vw.intMunicipioComarcaId\n"
     "  left join tblClasseCNJ cls on cls.intClasseCNJId = vw.intClasseCNJId\n"
     " where vw.intProcessoId = :intProcessoId and vw.intMunicipioComarcaId = :intMunicipioComarcaId");
+
+const QString kSqlCompetencia = QStringLiteral(
+    "select strCompetencia from tblCompetencia where intCompetenciaId = :intCompetenciaId");
 
 const QString kSqlVarasComarca = QStringLiteral(
     "select count(*) from tblVara where intMunicipioComarcaId = :intMunicipioComarcaId");
@@ -117,6 +126,17 @@ const QString kSqlApensosAtivos = QStringLiteral(
     "   and v.intProcessoStatusId in (1, 2)\n"
     " order by a.intProcessoApensadoId");
 // clang-format on
+
+// A caption of the case's header as this form words it; none: hidden.
+void Legendar(QWidget* cabecalho, const QString& de, const QString& para) {
+    for (QLabel* rotulo : cabecalho->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (rotulo->text() != de) continue;
+        if (para.isEmpty())
+            rotulo->hide();
+        else
+            rotulo->setText(para);
+    }
+}
 
 TwwDBLookupCombo* Lista(QWidget* pai, const QString& nome, const QString& chave,
                         const QString& coluna) {
@@ -221,6 +241,17 @@ TFormRedistribuicao::TFormRedistribuicao(QWidget* dono) : TFormBasicoProcesso(do
         oculto->hide();
     }
 
+    TabProcesso =
+        NovaAba(PagRedistribuicao, QStringLiteral("TabProcesso"), QStringLiteral("Processo"));
+    PaginaProcesso = new TPaginaProcessoRedistribuicao(TabProcesso);
+    (new QVBoxLayout(TabProcesso))->addWidget(PaginaProcesso);
+    TabPartes = NovaAba(PagRedistribuicao, QStringLiteral("TabPartes"), QStringLiteral("Partes"));
+    PaginaPartes = new TPaginaPartesRedistribuicao(TabPartes);
+    (new QVBoxLayout(TabPartes))->addWidget(PaginaPartes);
+    TabCustas = NovaAba(PagRedistribuicao, QStringLiteral("TabCustas"), QStringLiteral("Custas"));
+    PaginaCustas = new TPaginaCustasRedistribuicao(TabCustas);
+    (new QVBoxLayout(TabCustas))->addWidget(PaginaCustas);
+
     TabInquerito =
         NovaAba(PagRedistribuicao, QStringLiteral("TabInquerito"), QStringLiteral("Inquérito"));
     AbaInquerito = new TAbaInqueritoProcesso(TabInquerito);
@@ -246,8 +277,10 @@ TFormRedistribuicao::TFormRedistribuicao(QWidget* dono) : TFormBasicoProcesso(do
     connect(wwDBEdit3, &QLineEdit::editingFinished, this,
             [this] { lkpTipoDistribuicao->SetLookupValue(wwDBEdit3->text().trimmed()); });
     connect(lkpVara, &TwwDBLookupCombo::LookupValueMudou, this, [this] { lkpVaraExit(); });
-    connect(PagRedistribuicao, &QTabWidget::currentChanged, this,
-            [this] { PagRedistribuicaoChange(); });
+    connect(PagRedistribuicao, &QTabWidget::currentChanged, this, [this] {
+        PagRedistribuicaoChange();
+        TabProcessoShow();
+    });
     connect(Classificacao->strCompetencia, QOverload<int>::of(&QComboBox::activated), this, [this] {
         const QString competencia = Classificacao->strCompetencia->LookupValue();
         Classificacao->intCompetenciaId->setText(competencia);
@@ -255,7 +288,22 @@ TFormRedistribuicao::TFormRedistribuicao(QWidget* dono) : TFormBasicoProcesso(do
         if (arvore_ && !competencia.isEmpty()) arvore_->SetCompetencia(competencia.toInt());
         wwDBEdit3->clear();
         ConfigTipoRedistriuicao();
+        Classificacao->strValor->setFocus();
     });
+
+    // The header as this form words it; the claim's value is on "Custas".
+    Legendar(gb_DadosProcessos, QStringLiteral("Secretaria:"), QStringLiteral("Cartório:"));
+    Legendar(gb_DadosProcessos, QStringLiteral("Situação/Localização:"),
+             QStringLiteral("Localização:"));
+    Legendar(gb_DadosProcessos, QStringLiteral("Valor da Ação:"), QString());
+    lblMonAcao->hide();
+
+    Eventos->Registrar({{QStringLiteral("wwDBEdit3"), QuandoControle::Tecla,
+                         [](QKeyEvent& tecla) { return !TeclaDoCodigo(tecla.text()); }},
+                        {QStringLiteral("intCompetenciaId"), QuandoControle::Tecla,
+                         [](QKeyEvent& tecla) { return !TeclaDoCodigo(tecla.text()); }},
+                        {QStringLiteral("intCompetenciaId"), QuandoControle::Sair,
+                         [this] { intCompetenciaIdExit(); }}});
 }
 
 TFormRedistribuicao::~TFormRedistribuicao() = default;
@@ -322,7 +370,10 @@ void TFormRedistribuicao::CarregaDadosProcesso() {
         MensagemErro(QStringLiteral("Não foi possível exibir os Dados do Processo."));
         return;
     }
+    if (SqlCaso->IsEmpty()) return;
     numero_ = SqlCaso->FieldByName("strNumeroUnico").AsString();
+    lblCompetencia->setText(SqlCaso->FieldByName("strCompetencia").AsString().toUpper());
+    lblClasseCNJ->setText(SqlCaso->FieldByName("strClasseCNJDescricao").AsString());
     const int competencia = SqlCaso->FieldByName("intCompetenciaId").AsInteger();
     const int classe = SqlCaso->FieldByName("intClasseCNJId").AsInteger();
     edtTipoAcaoDescricao->setText(SqlCaso->FieldByName("strClasseCNJ").AsString());
@@ -341,13 +392,80 @@ void TFormRedistribuicao::CarregaDadosProcesso() {
     const bool classificacao = Sessao().DireitoAlterarClasse;
     TabClassificacao->setEnabled(classificacao);
     edtTipoAcaoDescricao->setEnabled(classificacao);
-    AbaInquerito->Carregar(ProcessoId());
-    AbaInquerito->SetSomenteLeitura(true);
-    AbaCarta->Carregar(ProcessoId());
-    AbaCarta->SetSomenteLeitura(true);
+    PaginaProcesso->Mostrar(*SqlCaso);
+    CarregarPaginas();
     PagRedistribuicao->setTabVisible(PagRedistribuicao->indexOf(TabInquerito), true);
     PagRedistribuicao->setTabVisible(PagRedistribuicao->indexOf(TabCarta), true);
     memMotivo->clear();
+}
+
+// Each page tells its own failure; the next ones are read all the same.
+void TFormRedistribuicao::CarregarPaginas() {
+    const int processo = ProcessoId();
+    const auto carregar = [](const QString& falha, const auto& passo) {
+        try {
+            passo();
+        } catch (const std::exception&) {
+            MensagemErro(falha);
+        }
+    };
+    carregar(QStringLiteral("Não foi possível exibir os Dados das Partes."),
+             [&] { PaginaPartes->CarregaSQLPartes(processo); });
+    carregar(QStringLiteral("Não foi possível exibir os Dados de Custas do Processo."),
+             [&] { PaginaCustas->Carregar(processo, SqlCaso->FieldByName("monAcao").AsFloat()); });
+    carregar(QStringLiteral("Não foi possível exibir os Dados do Inquérito."), [&] {
+        AbaInquerito->Carregar(processo);
+        AbaInquerito->SetSomenteLeitura(true);
+    });
+    carregar(QStringLiteral("Não foi possível exibir os Dados da Carta Precatória."), [&] {
+        AbaCarta->Carregar(processo);
+        AbaCarta->SetSomenteLeitura(true);
+    });
+    TabProcessoShow();
+}
+
+// The subjects are read when the page is first shown for the case.
+void TFormRedistribuicao::TabProcessoShow() {
+    if (PagRedistribuicao->currentWidget() != TabProcesso) return;
+    try {
+        PaginaProcesso->TabProcessoShow(ProcessoId());
+    } catch (const std::exception& erro) {
+        MostrarFalha(erro);
+    }
+}
+
+void TFormRedistribuicao::intCompetenciaIdExit() {
+    const QString codigo = Classificacao->intCompetenciaId->text().trimmed();
+    if (codigo.isEmpty() || codigo == CompetenciaAtual) return;
+    CompetenciaAtual = codigo;
+    Query consulta(Sessao().Conexao, kSqlCompetencia);
+    consulta.ParamByName("intCompetenciaId") = codigo.toInt();
+    consulta.Open();
+    if (consulta.IsEmpty()) {
+        MensagemInformacao(QStringLiteral("Competência inexistente. Tente novamente."));
+        Classificacao->intCompetenciaId->setFocus();
+        return;
+    }
+    Classificacao->strCompetencia->SetLookupValue(codigo);
+    try {
+        if (arvore_) arvore_->SetCompetencia(codigo.toInt());
+    } catch (const ErroArvoreClasses& erro) {
+        MensagemErro(erro.mensagem());
+    }
+    Classificacao->strValor->setFocus();
+}
+
+void TFormRedistribuicao::InserirClick() {
+    lkpVara->Limpar();
+    lkpCartorioId->Limpar();
+    edtProcessoReferencia->clear();
+    memMotivo->clear();
+    TFormBasicoProcesso::InserirClick();
+    // There is no record to enter here: the form stays as it was, closable,
+    // and F2 keeps emptying the entries.
+    Fechar->setEnabled(true);
+    Inserir->setEnabled(true);
+    Apagar->setText(QStringLiteral("&Apagar"));
 }
 
 void TFormRedistribuicao::ClasseSelecionada() {
@@ -357,6 +475,9 @@ void TFormRedistribuicao::ClasseSelecionada() {
     intClasseCNJId->setText(QString::number(classe));
     intClassificacaoId->setText(QString::number(TArvoreClasses::ImagemDoNo(no)));
     edtTipoAcaoDescricao->setText(no->text(0));
+    lblClasseCNJ->setText(Classificacao->memClasseCNJ->toPlainText().trimmed().isEmpty()
+                              ? no->text(0)
+                              : Classificacao->memClasseCNJ->toPlainText());
     PagRedistribuicao->setTabVisible(PagRedistribuicao->indexOf(TabInquerito),
                                      ClasseDeInquerito(classe));
     PagRedistribuicao->setTabVisible(PagRedistribuicao->indexOf(TabCarta), ClasseDeCarta(classe));
@@ -491,6 +612,12 @@ bool TFormRedistribuicao::PassoBanco() {
                       outro + QStringLiteral("."));
         return false;
     }
+    const ConfiguracaoInstalacao instalacao = ConfiguracaoInstalacao::Ler();
+    if (AvisoAmbientalExigido(sessao.ComarcaId, instalacao.ComarcasAvisoAmbiental,
+                              instalacao.CompetenciaAvisoAmbiental,
+                              Classificacao->strCompetencia->LookupValue()) &&
+        !Confirmar(instalacao.TextoAvisoAmbiental))
+        return false;
     Query apensos(sessao.Conexao, kSqlApensosAtivos);
     apensos.ParamByName("intProcessoId") = ProcessoId();
     apensos.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;

@@ -13,6 +13,9 @@ class TAbaCartaPrecatoriaProcesso;
 class TAbaInqueritoProcesso;
 class TArvoreClasses;
 class TEntradaNumeroProcesso;
+class TPaginaCustasRedistribuicao;
+class TPaginaPartesRedistribuicao;
+class TPaginaProcessoRedistribuicao;
 class TSelecaoClasse;
 
 // "Redistribuição de Processos": sends a distributed case to another court,
@@ -21,7 +24,8 @@ class TSelecaoClasse;
 // to the court and office chosen or to the only court, then shows the
 // result form. "Classificação" chooses the competence and national class the
 // case goes with; the case's inquiry and precatory letter are shown for the
-// classes that have them. The special mode (RedistribuicaoEspecial) runs
+// classes that have them; "Processo", "Partes" and "Custas" show the rest of
+// the case. The special mode (RedistribuicaoEspecial) runs
 // the special redistribution.
 class TFormRedistribuicao : public TFormBasicoProcesso {
     Q_OBJECT
@@ -36,9 +40,15 @@ class TFormRedistribuicao : public TFormBasicoProcesso {
     QTabWidget* PagRedistribuicao;
     QWidget* TabClassificacao;
     QWidget* TabRedistribuicao;
+    QWidget* TabProcesso;
+    QWidget* TabPartes;
+    QWidget* TabCustas;
     QWidget* TabInquerito;
     QWidget* TabCarta;
     TSelecaoClasse* Classificacao;
+    TPaginaProcessoRedistribuicao* PaginaProcesso;
+    TPaginaPartesRedistribuicao* PaginaPartes;
+    TPaginaCustasRedistribuicao* PaginaCustas;
     TAbaInqueritoProcesso* AbaInquerito;
     TAbaCartaPrecatoriaProcesso* AbaCarta;
 
@@ -67,6 +77,8 @@ class TFormRedistribuicao : public TFormBasicoProcesso {
     void FormCreate() override;
     void FormShow() override;
     void SalvarClick() override;
+    // F2, though its button is hidden: empties the target and the reason.
+    void InserirClick() override;
 
     // The type list for the competence on the form.
     void ConfigTipoRedistriuicao();
@@ -76,11 +88,15 @@ class TFormRedistribuicao : public TFormBasicoProcesso {
     void PagRedistribuicaoChange();
     void ClasseSelecionada();
     void CarregaDadosProcesso();
+    // A competence code typed and left: the tree on it, or the clerk told it does not exist.
+    void intCompetenciaIdExit();
+    void TabProcessoShow();
 
   private:
     int TipoAtual() const;
     bool PassoBanco();
     int Contar(const QString& sql, int competencia = 0);
+    void CarregarPaginas();
 
     // The class list outlives the tree's controller that reads it.
     DataSetMemoria cdsClasses_{QStringLiteral("cdsClasses")};

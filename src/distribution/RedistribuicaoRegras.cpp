@@ -73,6 +73,22 @@ QString MensagemFalhaRedistribuicao(int erro, const QString& mensagem) {
            QStringLiteral("\r Por favor, tente novamente.");
 }
 
+bool TeclaDoCodigo(const QString& texto) {
+    if (texto.isEmpty()) return true;
+    if (texto.size() != 1) return false;
+    const QChar c = texto.at(0);
+    return (c >= u'0' && c <= u'9') || c == u'\b' || c == u'\r' || c == u'\n' || c == u'\t';
+}
+
+bool AvisoAmbientalExigido(int comarca, const QString& comarcas, const QString& competenciaAviso,
+                           const QString& competencia) {
+    if (comarcas.trimmed().isEmpty() || competenciaAviso.trimmed().isEmpty()) return false;
+    const QString codigo = QStringLiteral("%1").arg(comarca, 3, 10, QChar(u'0'));
+    bool listada = false;
+    for (const QString& item : comarcas.split(u'-')) listada = listada || item.trimmed() == codigo;
+    return listada && competencia.trimmed() == competenciaAviso.trimmed();
+}
+
 bool ClasseDeInquerito(int classe) {
     constexpr std::array<int, 4> kClasses{115, 279, 280, 1461};
     return std::find(kClasses.begin(), kClasses.end(), classe) != kClasses.end();

@@ -48,6 +48,18 @@ QString PerguntaRedistribuicao(const QString& numero, const QStringList& apensos
 // A redistribution the procedure did not make.
 QString MensagemFalhaRedistribuicao(int erro, const QString& mensagem);
 
+// Whether a key typed in a code (the type's, the competence's) goes in:
+// digits, Backspace and Enter; a key without a character (an arrow) and Tab
+// are not the field's and pass.
+bool TeclaDoCodigo(const QString& texto);
+
+// Whether the save asks the installation's environmental-improbity notice:
+// the district, in three digits at least, is one of the "-"-joined codes of
+// `comarcas`, and the competence chosen is the notice's. Either setting
+// empty: never.
+bool AvisoAmbientalExigido(int comarca, const QString& comarcas, const QString& competenciaAviso,
+                           const QString& competencia);
+
 // The tabs a class shows: the inquiry's and the precatory letter's.
 bool ClasseDeInquerito(int classe);
 bool ClasseDeCarta(int classe);

@@ -1,6 +1,7 @@
 // Correcting a recorded distribution on screen, as the distribution desk
 // does: the reason of any of a case's distributions, the judge of its latest
-// one only, No changes nothing, and every change is in the history.
+// one only, No changes nothing, and every change is in the history; the
+// court, office, clerk and bailiff named from the reference-table cache.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "distribution/FormAlterarDistribuicao.h"
 #include "framework/AmbienteFormularios.h"
 #include "intake/ExecutarDistribuicao.h"
+#include "support/AmbientePeticao.h"
 #include "support/EscolhaLista.h"
 
 namespace {
@@ -81,6 +83,14 @@ TEST_F(FormAlterarDistribuicaoTest, MotivoDeQualquerDistribuicao) {
     ASSERT_GT(antiga, 0);
     EXPECT_EQ(form->bolDistribuicaoOuRedistribuicao->text(), QStringLiteral("Distribuição"));
     EXPECT_TRUE(form->Salvar->isEnabled());
+    // Without the cache the lists come from the server.
+    EXPECT_EQ(form->intVaraId->currentText(),
+              Valor(QStringLiteral("select v.strVara from tblDistribuicao d join tblVara v on "
+                                   "v.intVaraId = d.intVaraId and v.intMunicipioComarcaId = "
+                                   "d.intMunicipioComarcaId where d.intDistribuicaoId = %1 and "
+                                   "d.intMunicipioComarcaId = 2101")
+                        .arg(form->intDistribuicaoId->text()))
+                  .toString());
     const QString antes = Distribuicao(antiga, QStringLiteral("strMotivo"));
 
     form->strMotivo->setPlainText(QStringLiteral("Prevenção do juízo corrigida"));
@@ -139,6 +149,30 @@ TEST_F(FormAlterarDistribuicaoTest, JuizSoDaUltimaDistribuicao) {
     auto semDistribuicao = Abrir<TFormAlterarDistribuicaoJuiz>(1027);
     EXPECT_EQ(semDistribuicao->UltimaDistribuicaoId, 0);
     EXPECT_FALSE(semDistribuicao->Salvar->isEnabled());
+}
+
+// The lists come from the cache the session wrote when it began: a court
+// renamed on the server since keeps its cached name on the screen.
+class FormAlterarDistribuicaoCacheTest : public AmbientePeticao<TFormAlterarDistribuicao> {};
+
+TEST_F(FormAlterarDistribuicaoCacheTest, ListasDoCacheDeReferencia) {
+    const QString nome = Valor(QStringLiteral("select strVara from tblVara where intVaraId = 1 "
+                                              "and intMunicipioComarcaId = 2101"))
+                             .toString();
+    ASSERT_FALSE(nome.isEmpty());
+    ExecutarAdmin(
+        QStringLiteral("update tblVara set strVara = 'VARA RENOMEADA' where intVaraId = "
+                       "1 and intMunicipioComarcaId = 2101"));
+    auto tela = TFormModelo::Criar<TFormAlterarDistribuicao>(janela.get());
+    tela->AbrirProcesso(5601);  // distributed to court 1, office 1, judge 1
+    tela->show();
+    ASSERT_EQ(tela->SqlPrincipal->RecordCount(), 1);
+    EXPECT_EQ(tela->intVaraId->currentText(), nome);
+    EXPECT_EQ(tela->intCartorioId->currentText(),
+              Valor(QStringLiteral("select strCartorio from tblCartorio where intCartorioId = 1 "
+                                   "and intMunicipioComarcaId = 2101"))
+                  .toString());
+    EXPECT_FALSE(tela->intVaraId->isEnabled());
 }
 
 }  // namespace

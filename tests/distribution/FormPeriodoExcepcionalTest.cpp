@@ -71,8 +71,16 @@ TEST_F(FormPeriodoExcepcionalTest, CriaApagaERecusaReplicacao) {
     form->show();
     EXPECT_FALSE(form->Salvar->isEnabled());
     const int linhas = form->SqlPrincipal->RecordCount();
+    // Browsing, the letter is only shown; entering, it is typed and the reason only shown.
+    const QColor branco(Qt::white);
+    EXPECT_EQ(CorDe(form->strNumeroOficio), clMoneyGreen);
+    EXPECT_EQ(CorDe(form->dtaOficio), clMoneyGreen);
+    EXPECT_EQ(CorDe(form->strMotivo), branco);
 
     form->InserirClick();
+    EXPECT_EQ(CorDe(form->strNumeroOficio), branco);
+    EXPECT_EQ(CorDe(form->dtaOficio), branco);
+    EXPECT_EQ(CorDe(form->strMotivo), clMoneyGreen);
     Preencher(form.get(), QString());
     form->SalvarClick();
     EXPECT_EQ(mensagens.Textos(),
@@ -102,6 +110,8 @@ TEST_F(FormPeriodoExcepcionalTest, CriaApagaERecusaReplicacao) {
     EXPECT_EQ(form->SqlPrincipal->RecordCount(), linhas + 1);
     EXPECT_FALSE(form->Salvar->isEnabled());
     EXPECT_TRUE(form->Inserir->isEnabled());
+    EXPECT_EQ(CorDe(form->strNumeroOficio), clMoneyGreen);
+    EXPECT_EQ(CorDe(form->strMotivo), branco);
 
     // While editing: an update period may be replicated, a registration one never.
     form->InserirClick();

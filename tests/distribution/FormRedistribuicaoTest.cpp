@@ -2,18 +2,26 @@
 // list by the courts of the competence, each refusal of the save in its
 // order, the classes that show the inquiry and the letter, a reference
 // number that finds no case, and a case of court 1 drawn to court 10 with
-// the result form and the redistribution's delivery receipt.
+// the result form and the redistribution's delivery receipt; the case's
+// pages, the competence typed by its code, the codes that take digits only,
+// F2 and the installation's environmental notice.
 
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QString>
 #include <QStringList>
 #include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
 
 #include "distribution/FormRedistribuicao.h"
+#include "distribution/PaginasDadosRedistribuicao.h"
 #include "distribution/RedistribuicaoRegras.h"
 #include "framework/AmbienteFormularios.h"
 #include "framework/EntradaNumeroProcesso.h"
+#include "intake/ArvoreClasses.h"
 #include "intake/FormComprovante.h"
 #include "intake/FormResultadoDistribuicao.h"
 #include "intake/SelecaoClasse.h"
@@ -141,6 +149,38 @@ TEST(RedistribuicaoRegras, PerguntaEAbasDaClasse) {
         EXPECT_EQ(ClasseDeInquerito(c.id), c.inquerito) << c.id;
         EXPECT_EQ(ClasseDeCarta(c.id), c.carta) << c.id;
     }
+}
+
+TEST(RedistribuicaoRegras, CodigoSoDeDigitosEAvisoAmbiental) {
+    struct Tecla {
+        QString texto;
+        bool entra;
+    };
+    for (const Tecla& t :
+         {Tecla{QStringLiteral("0"), true}, Tecla{QStringLiteral("9"), true},
+          Tecla{QStringLiteral("\b"), true}, Tecla{QStringLiteral("\r"), true},
+          Tecla{QString(), true}, Tecla{QStringLiteral("a"), false},
+          Tecla{QStringLiteral(" "), false}, Tecla{QStringLiteral("-"), false},
+          Tecla{QStringLiteral("\x16"), false}, Tecla{QStringLiteral("12"), false}})
+        EXPECT_EQ(TeclaDoCodigo(t.texto), t.entra) << t.texto.toStdString();
+
+    struct Aviso {
+        int comarca;
+        const char* comarcas;
+        const char* competenciaAviso;
+        const char* competencia;
+        bool exigido;
+    };
+    for (const Aviso& a :
+         {Aviso{2101, "0050-2101", "12", "12", true}, Aviso{50, "0050-050", "12", "12", true},
+          Aviso{5, "005", "12", " 12 ", true}, Aviso{2101, "0050-2101", "12", "1", false},
+          Aviso{2101, "0050-21011", "12", "12", false}, Aviso{210, "2101", "12", "12", false},
+          Aviso{2101, "", "12", "12", false}, Aviso{2101, "2101", "", "", false}})
+        EXPECT_EQ(AvisoAmbientalExigido(a.comarca, QString::fromLatin1(a.comarcas),
+                                        QString::fromLatin1(a.competenciaAviso),
+                                        QString::fromLatin1(a.competencia)),
+                  a.exigido)
+            << a.comarca << " " << a.comarcas << " " << a.competencia;
 }
 
 // ---------------------------------------------------------------- the form
@@ -280,6 +320,169 @@ TEST_F(FormRedistribuicaoTest, ApensoAtivoVaiJuntoComOPrincipal) {
                                                     QStringLiteral(" (apenso)")));
     EXPECT_EQ(VaraAtual(5602), 10);
     EXPECT_EQ(VaraAtual(5603), 10);
+}
+
+// The case's pages: the header as the form words it, the registration with
+// the subjects read when their page is shown, the parties with the current
+// one's lawyers, aliases and documents, the costs; then a second case from
+// the chooser in the same form.
+TEST_F(FormRedistribuicaoTest, PaginasDoProcessoEDoSegundoProcesso) {
+    // Case 123's cost account as the costs office itemised it.
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblCustasDiscriminacao (intCustasId, intMunicipioComarcaId, intTipoCustas"
+        "Id, monCustasDiscriminacao) values (1, 2101, 1, 150.00), (1, 2101, 2, 100.40)"));
+    auto form = Abrir(123);
+    EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Ultima().toStdString();
+    QStringList legendas;
+    for (QLabel* rotulo : form->gb_DadosProcessos->findChildren<QLabel*>())
+        if (rotulo->isVisibleTo(form.get())) legendas << rotulo->text();
+    // The office's caption is the district's own term.
+    EXPECT_TRUE(legendas.contains(Sessao().TermoCartorio));
+    EXPECT_TRUE(legendas.contains(QStringLiteral("Localização:")));
+    EXPECT_FALSE(legendas.contains(QStringLiteral("Secretaria:")));
+    EXPECT_FALSE(legendas.contains(QStringLiteral("Valor da Ação:")));
+    EXPECT_EQ(form->lblCompetencia->text(),
+              Valor(QStringLiteral("select upper(strCompetencia) from tblCompetencia where "
+                                   "intCompetenciaId = 1"))
+                  .toString());
+    EXPECT_EQ(form->lblClasseCNJ->text(),
+              Valor(QStringLiteral("select coalesce(strClasseCNJDescricao, '') from tblClasseCNJ "
+                                   "where intClasseCNJId = 7"))
+                  .toString());
+
+    TPaginaProcessoRedistribuicao* processo = form->PaginaProcesso;
+    EXPECT_EQ(processo->lblQuantidadeDocumentos->text(), QStringLiteral("12"));
+    EXPECT_TRUE(processo->lblObservacao->text().startsWith(QStringLiteral("Pedido de indeniza")));
+    EXPECT_FALSE(processo->AssuntosCarregados());
+    form->PagRedistribuicao->setCurrentWidget(form->TabProcesso);
+    ASSERT_TRUE(processo->SqlAssunto->Active());
+    EXPECT_EQ(processo->SqlAssunto->RecordCount(), 2);
+    EXPECT_EQ(processo->SqlAssunto->FieldByName(u"strProcessoAssunto").AsString(),
+              Valor(QStringLiteral("select FDescricaoAssuntoCNJ(10431)")).toString());
+
+    TPaginaPartesRedistribuicao* partes = form->PaginaPartes;
+    EXPECT_EQ(partes->SqlPartes->RecordCount(),
+              Valor(QStringLiteral("select count(*) from tblProcessoParte where intProcessoId = "
+                                   "123 and intMunicipioComarcaId = 2101"))
+                  .toInt());
+    ASSERT_TRUE(partes->SqlPartes->Locate(u"intParteId", 1));
+    EXPECT_EQ(partes->SqlAdvogados->RecordCount(), 1);
+    EXPECT_EQ(partes->SqlAdvogados->FieldByName(u"strAdvogado").AsString(),
+              QStringLiteral("ANTÔNIO CARLOS MENDES"));
+    EXPECT_EQ(partes->SqlDocumentos->RecordCount(), 2);
+    EXPECT_TRUE(partes->SqlDocumentos->FieldByName(u"Documento")
+                    .AsString()
+                    .endsWith(QStringLiteral(" - 52998224725")));
+
+    TPaginaCustasRedistribuicao* custas = form->PaginaCustas;
+    EXPECT_EQ(custas->lblNumeroBoleto->text(), QStringLiteral("12345678901"));
+    EXPECT_EQ(custas->lblDataPagamento->text(), QStringLiteral("31/01/2024"));
+    EXPECT_EQ(custas->lblTotalCustas->text(), QStringLiteral("250,40"));
+    EXPECT_EQ(custas->lblValorAcao->text(), QStringLiteral("15.000,50"));
+
+    // Case 201 from the chooser: its subject, its accused's alias, a legal
+    // person's trade name, and a slip paid online with no cost account.
+    form->hide();
+    mensagens.Limpar();
+    form->AbrirProcesso(201);
+    form->show();
+    form->PagRedistribuicao->setCurrentWidget(form->TabProcesso);
+    ASSERT_EQ(processo->SqlAssunto->RecordCount(), 1);
+    EXPECT_EQ(processo->SqlAssunto->FieldByName(u"strProcessoAssunto").AsString(),
+              Valor(QStringLiteral("select FDescricaoAssuntoCNJ(3419)")).toString());
+    ASSERT_TRUE(partes->SqlPartes->Locate(u"intParteId", 11));
+    ASSERT_TRUE(partes->SqlAlcunhas->Active());
+    EXPECT_EQ(partes->SqlAlcunhas->FieldByName(u"strParteFisicaAlcunha").AsString(),
+              QStringLiteral("CADU"));
+    ASSERT_TRUE(partes->SqlPartes->Locate(u"intParteId", 10));
+    EXPECT_EQ(partes->SqlPartes->FieldByName(u"strMae").AsString(), QStringLiteral("MPSV"));
+    EXPECT_FALSE(partes->SqlAlcunhas->Active());
+    EXPECT_EQ(custas->lblTotalCustas->text(), QStringLiteral("0,00"));
+    EXPECT_TRUE(custas->lblNumeroBoleto->text().isEmpty());
+    EXPECT_TRUE(custas->lblDataPagamento->text().isEmpty());
+}
+
+// A competence typed by its code: one that does not exist keeps the focus and
+// changes nothing; one that does takes the list and the tree. The type and
+// competence codes take digits only; F2 empties the target and the reason.
+TEST_F(FormRedistribuicaoTest, CodigosDigitadosEF2) {
+    // As the logon leaves it for a holder of the class-changing role.
+    Sessao().DireitoAlterarClasse = true;
+    auto form = Abrir(123);
+    ASSERT_TRUE(form->TabClassificacao->isEnabled());
+    form->activateWindow();
+    // A type typed by its code is chosen, but neither the court and office nor
+    // the reference entry shows: only picking it in the list does.
+    form->PagRedistribuicao->setCurrentWidget(form->TabRedistribuicao);
+    QTest::keyClicks(form->wwDBEdit3, QStringLiteral("a3-b"));
+    EXPECT_EQ(form->wwDBEdit3->text(), QStringLiteral("3"));
+    emit form->wwDBEdit3->editingFinished();
+    EXPECT_EQ(form->lkpTipoDistribuicao->LookupValue(), QStringLiteral("3"));
+    EXPECT_FALSE(form->lkpVara->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->Referencia->isVisibleTo(form.get()));
+    form->PagRedistribuicao->setCurrentWidget(form->TabClassificacao);
+
+    TwwDBEdit* codigo = form->Classificacao->intCompetenciaId;
+    codigo->setText(QStringLiteral("99999"));
+    form->intCompetenciaIdExit();
+    EXPECT_EQ(mensagens.Textos(),
+              QStringList{QStringLiteral("Competência inexistente. Tente novamente.")});
+    EXPECT_EQ(form->Classificacao->strCompetencia->LookupValue(), QStringLiteral("1"));
+    const QString outra = Valor(QStringLiteral("select min(c.intCompetenciaId)::text from "
+                                               "tblCompetencia c join tblCompetenciaClasseCNJ cc "
+                                               "on cc.intCompetenciaId = c.intCompetenciaId "
+                                               "where c.intCompetenciaId <> 1"))
+                              .toString();
+    ASSERT_FALSE(outra.isEmpty());
+    mensagens.Limpar();
+    codigo->setText(outra);
+    form->intCompetenciaIdExit();
+    EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Ultima().toStdString();
+    EXPECT_EQ(form->Classificacao->strCompetencia->LookupValue(), outra);
+    EXPECT_EQ(form->CompetenciaAtual, outra);
+    ASSERT_GT(form->Classificacao->tv1->topLevelItemCount(), 0);
+    // A class picked in the tree goes to the header, and the tree's class to the save.
+    const QString classeDoCaso = form->lblClasseCNJ->text();
+    QTreeWidgetItem* no = form->Classificacao->tv1->topLevelItem(0);
+    form->Classificacao->tv1->setCurrentItem(no);
+    form->ClasseSelecionada();
+    EXPECT_EQ(form->intClasseCNJId->text(), QString::number(TArvoreClasses::EstadoDoNo(no)));
+    EXPECT_FALSE(form->lblClasseCNJ->text().isEmpty());
+    EXPECT_NE(form->lblClasseCNJ->text(), classeDoCaso);
+
+    codigo->clear();
+    QTest::keyClicks(codigo, QStringLiteral("1x 2"));
+    EXPECT_EQ(codigo->text(), QStringLiteral("12"));
+
+    form->memMotivo->setPlainText(QStringLiteral("Texto do motivo"));
+    form->edtProcessoReferencia->setText(QStringLiteral("124"));
+    for (int vez = 0; vez < 2; ++vez) {
+        int tecla = Qt::Key_F2;
+        form->FormKeyDown(tecla, Qt::NoModifier);
+        EXPECT_TRUE(form->memMotivo->Text().isEmpty()) << vez;
+        EXPECT_TRUE(form->edtProcessoReferencia->text().isEmpty()) << vez;
+        EXPECT_TRUE(form->Fechar->isEnabled()) << vez;
+        form->memMotivo->setPlainText(QStringLiteral("De novo"));
+    }
+}
+
+// The installation's environmental notice for its districts and competence:
+// No ends the save before anything is asked or written.
+TEST_F(FormRedistribuicaoTest, AvisoAmbientalDaInstalacao) {
+    const QString aviso = QStringLiteral(
+        "Processo de meio ambiente ou urbanismo contra a Fazenda Pública. Deseja continuar?");
+    Instalar(QStringLiteral("peticao/ComarcasAvisoAmbiental"), QStringLiteral("0050-2101"));
+    Instalar(QStringLiteral("peticao/CompetenciaAvisoAmbiental"), QStringLiteral("1"));
+    Instalar(QStringLiteral("peticao/TextoAvisoAmbiental"), aviso);
+    auto form = Abrir(123);
+    Tipo(form.get(), 1);
+    form->IntMotivoRedistribuicaoId->SetLookupValue(QStringLiteral("1"));
+    form->memMotivo->setPlainText(QStringLiteral("Impedimento do juiz titular"));
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Nao);
+    form->SalvarClick();
+    EXPECT_EQ(mensagens.Textos(), QStringList{aviso});
+    EXPECT_EQ(VaraAtual(123), 1);
 }
 
 }  // namespace

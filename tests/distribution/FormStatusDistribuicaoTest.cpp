@@ -137,10 +137,17 @@ TEST_F(FormStatusDistribuicao, CancelaEReativa) {
     ASSERT_FALSE(juiz.isEmpty());
     {
         auto form = Abrir<TFormCancelarDistribuicao>(123);
-        form->strMotivo->setPlainText(QStringLiteral("Nunca preparado"));
         form->SalvarClick();
         EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Informe o juiz")});
+        EXPECT_EQ(CorDe(form->intJuizId), clCampoRecusado);
+        // The judge given, the blank reason is painted and the judge no longer.
         Escolher(form->intJuizId, juiz);
+        mensagens.Limpar();
+        form->SalvarClick();
+        EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Informe a justificativa")});
+        EXPECT_EQ(CorDe(form->strMotivo), clCampoRecusado);
+        EXPECT_NE(CorDe(form->intJuizId), clCampoRecusado);
+        form->strMotivo->setPlainText(QStringLiteral("Nunca preparado"));
         mensagens.Limpar();
         mensagens.Responder(Resposta::Nao);
         form->SalvarClick();
