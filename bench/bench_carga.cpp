@@ -19,7 +19,9 @@
 // For each level: offered and served operations per second, p50/p95/p99
 // latency of each kind, failures, each competence's p95 of a distribution,
 // where the sessions waited (sampled from pg_stat_activity), and the private
-// memory per session of the server's sessions and of this client. After each
+// memory per session of the server's sessions and of this client, and the
+// distributions refused because their competence's counters stayed busy past
+// the installation's wait (nothing written; overload, not a fault). After each
 // level the distributions are checked: nothing lost (every success has its
 // case, its one distribution and its counter increment), unique numbers
 // unique, and the courts of each competence within one case of each other.
@@ -128,7 +130,11 @@ struct Medidas {
     // starves some competences more than others.
     std::array<std::vector<double>, bench::kCompetencias> msCompetencia;
     long oferecidas = 0;  // actions asked for: begun, or arrived in the open loop
-    QStringList erros;    // the first few
+    // Distributions refused because the competence's counters stayed busy
+    // past the installation's wait: nothing written, the clerk told to try
+    // again; overload, not a fault.
+    long recusasPorEspera = 0;
+    QStringList erros;  // the first few
 
     void Juntar(Medidas& outra) {
         for (int t = 0; t < kTipos; ++t) {
@@ -141,6 +147,7 @@ struct Medidas {
             msCompetencia[c].insert(msCompetencia[c].end(), outra.msCompetencia[c].begin(),
                                     outra.msCompetencia[c].end());
         oferecidas += outra.oferecidas;
+        recusasPorEspera += outra.recusasPorEspera;
         processos.insert(processos.end(), outra.processos.begin(), outra.processos.end());
         for (const QString& e : outra.erros)
             if (erros.size() < 10) erros << e;
@@ -223,6 +230,10 @@ class Estacao {
         const double ms = std::chrono::duration<double, std::milli>(termino - desde).count();
         m.ms[tipo].push_back(ms);
         if (competencia >= 0) m.msCompetencia[competencia].push_back(ms);
+        if (tipo == Distribuicao && erro.contains(QStringLiteral("tente de novo em instantes"))) {
+            ++m.recusasPorEspera;
+            return;
+        }
         if (!erro.isEmpty()) {
             ++m.falhas[tipo];
             if (m.erros.size() < 3)
@@ -558,6 +569,9 @@ void Imprimir(Nivel& nivel, double umCliente) {
         oferecida, servida, bench::Percentil(todas, 95), bench::Percentil(todas, 99));
     if (nivel.forma == Forma::Aberto)
         std::printf("  chegadas ainda na fila ao fim: %ld\n", nivel.naFilaAoFim);
+    if (m.recusasPorEspera > 0)
+        std::printf("  distribuições recusadas pela espera do contador (nada gravado): %ld\n",
+                    m.recusasPorEspera);
     const double distribuicoes = static_cast<double>(m.noPrazo[Distribuicao]) / nivel.segundos;
     // Against one session alone only where the sessions could go as fast as
     // it: paused or paced work runs at the rate it is offered.

@@ -21,6 +21,7 @@
 #include "shell/FormPrincipal.h"
 #include "shell/LancadorFichaProcesso.h"
 #include "shell/LancadoresRelatorios.h"
+#include "shell/Sobre.h"
 #include "warrants/AberturasMandadosPrisao.h"
 #include "writs/AberturasComissarios.h"
 #include "writs/AberturasEntrega.h"
@@ -45,6 +46,8 @@ void RegistrarAberturasJanela(AbridoresMenu& a) {
                 [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.MudarPerfil1Click(); });
     a.Registrar(QStringLiteral("EfetuarLogoff1Click"),
                 [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.EfetuarLogoff1Click(); });
+    a.Registrar(QStringLiteral("Sobre1Click"),
+                [](TFormPrincipal& p, const ItemMenuPrincipal&) { MostrarSobre(p); });
     a.Registrar(QStringLiteral("Configurao1Click"),
                 [](TFormPrincipal& p, const ItemMenuPrincipal&) { p.Configurao1Click(); });
     a.Registrar(QStringLiteral("EmitirCapaProcesso1Click"),

@@ -210,3 +210,41 @@ TEST_F(DistribuicaoConcorrenciaTest, DuasEstacoesComOMesmoBoletoDaoUmProcessoEUm
 }
 
 }  // namespace
+
+// A competence whose counters another workstation holds too long: the
+// distribution waits the installation's limit, then is refused in words the
+// clerk can act on, with nothing of it written; once the counters are free
+// the same distribution goes through. Another competence never waits.
+TEST_F(DistribuicaoConcorrenciaTest, EsperaPeloContadorTemLimite) {
+    Mesa().Executar(QStringLiteral("set lumorapg.espera_contadores = '300ms'"));
+    const int processosAntes = Contar(QStringLiteral("select count(*) from tblProcesso"));
+    EntradaDistribuicao presa = Peticao(1, 90);
+    presa.ParteAtiva = QStringLiteral("AUTOR ESPERA");
+    presa.PartePassiva = QStringLiteral("RÉU ESPERA");
+    {
+        Transacao outra(Admin());
+        Admin().Executar(QStringLiteral("select fnTravarContadores(2101, 90)"));
+        const auto inicio = std::chrono::steady_clock::now();
+        const distribuicao_teste::Resultado recusada = Distribuir(presa);
+        const auto espera = std::chrono::steady_clock::now() - inicio;
+        EXPECT_EQ(recusada.erro, 99);
+        EXPECT_EQ(recusada.msg,
+                  QStringLiteral("Erro ao distribuir o processo: Muitas estações gravando o mesmo "
+                                 "dado agora: tente de novo em instantes."));
+        EXPECT_GE(espera, std::chrono::milliseconds(300));
+        EXPECT_LT(espera, std::chrono::seconds(5));
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProcesso")), processosAntes);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblParte where strParte in "
+                                        "('AUTOR ESPERA', 'RÉU ESPERA')")),
+                  0);
+        const distribuicao_teste::Resultado outraCompetencia = Distribuir(Peticao(1, 93));
+        EXPECT_EQ(outraCompetencia.erro, 0) << outraCompetencia.msg.toStdString();
+        outra.Desfazer();
+    }
+    const distribuicao_teste::Resultado depois = Distribuir(presa);
+    EXPECT_EQ(depois.erro, 0) << depois.msg.toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProcesso")), processosAntes + 2);
+    // The limit covers the wait for the counters alone: the session's own
+    // setting is what it was.
+    EXPECT_EQ(Valor(QStringLiteral("show lock_timeout")).toString(), QStringLiteral("0"));
+}

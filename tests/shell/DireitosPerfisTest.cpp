@@ -181,8 +181,9 @@ constexpr Papeis kPeticaoIntermediaria = Cartorio | Magistrado | CentralPrecator
 constexpr Papeis kBoletos = kPeticaoIntermediaria | kCadastroProcesso;
 // The movement form: "Movimentação de Processo" of the secretariat and of the
 // magistrate, "Movimentar Processo (CNJ)" of the costs office, "Movimentação
-// de Processos" of the distribution.
-constexpr Papeis kMovimentacao = Cartorio | Magistrado | Contadoria | Distribuicao;
+// de Processos" of the distribution, "Movimentar Processo" of the two centrals.
+constexpr Papeis kMovimentacao =
+    Cartorio | Magistrado | Contadoria | Distribuicao | CentralPrecatoria | CentralInquerito;
 // The writs of a case: issued by the registry office and the magistrate
 // ("Gerar Expediente"), read by the central of writs for its reports.
 constexpr Papeis kLeituraMandados = Cartorio | Magistrado | CentralMandados;
@@ -240,8 +241,8 @@ constexpr Papeis kCancelarMovimento = Magistrado | Contadoria;
 // magistrate's and the secretariat's profiles.
 constexpr Papeis kConclusos = Cartorio | Magistrado;
 // The movements report dialogs: "Relatório de Movimentações" of the
-// secretariat, magistrate and distribution.
-constexpr Papeis kFluxo = Cartorio | Magistrado | Distribuicao;
+// secretariat, magistrate, distribution and central of letters rogatory.
+constexpr Papeis kFluxo = Cartorio | Magistrado | Distribuicao | CentralPrecatoria;
 // The reception reports: "Relatório Quantitativo/Relação de Processos por
 // Setor" of the secretariat, the costs office and the support sectors.
 constexpr Papeis kRecebimentoProtocolo =

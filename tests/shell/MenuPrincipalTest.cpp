@@ -136,8 +136,8 @@ TEST(MenuPrincipal, AbridoresPorAlvoEPorNome) {
     AbridoresMenu abridores;
     registrar(abridores, QStringLiteral("TFormReceberProcesso"));
     registrar(abridores, QStringLiteral("TFormArquivarProcesso"));
-    registrar(abridores, QStringLiteral("Help1"));
-    registrar(abridores, QStringLiteral("EnviarProcesso1"));      // disabled at design
+    registrar(abridores, QStringLiteral("Sobre1"));
+    registrar(abridores, QStringLiteral("A131"));                 // disabled at design
     registrar(abridores, QStringLiteral("TFormEnviarProcesso"));  // the send items set a flag first
     registrar(abridores, QStringLiteral("ArquivarProcesso4"));    // its own line before the form's
 
@@ -151,14 +151,14 @@ TEST(MenuPrincipal, AbridoresPorAlvoEPorNome) {
               (QStringList{"ArquivarProcesso1", "ReceberProcesso1", "ArquivarProcesso3",
                            "ReceberProcesso3", "ArquivarProcesso2", "ReceberProcesso2",
                            "ReceberProcesso4", "ArquivarProcesso4", "ReceberProcesso5",
-                           "ReceberProcesso6", "ReceberProcesso7", "ReceberProcesso8", "Help1"}));
+                           "ReceberProcesso6", "ReceberProcesso7", "ReceberProcesso8", "Sobre1"}));
 
     for (const char* nome :
-         {"ReceberProcesso6", "ArquivarProcesso3", "ArquivarProcesso4", "Help1", "EnviarProcesso1"})
+         {"ReceberProcesso6", "ArquivarProcesso3", "ArquivarProcesso4", "Sobre1", "A131"})
         menu.Item(nome)->trigger();
     EXPECT_EQ(abertos, (QStringList{"TFormReceberProcesso:ReceberProcesso6",
                                     "TFormArquivarProcesso:ArquivarProcesso3",
-                                    "ArquivarProcesso4:ArquivarProcesso4", "Help1:Help1"}));
+                                    "ArquivarProcesso4:ArquivarProcesso4", "Sobre1:Sobre1"}));
 }
 
 // A test puts its own opener in place of one of the program's: the other
