@@ -733,12 +733,17 @@ const Direito kDireitos[] = {
     {"select fnProcessoConclusoJuiz(%2)", kArquivamento},
     {"select fnProcessoCustasPendentes(%2)", kArquivamento | DistBaixa},
     // the batch archive's grid, judges and appending links (its writes are the archive
-    // procedure and the location entries above); the conclusos report's parties; no
-    // screen reads the old class table
+    // procedure and the location entries above); the conclusos report's parties; the old
+    // class table only through the class picker below
     {"select * from tblVaraCartorio, tblVaraJuiz where false", Todos},
     {"select * from tblProcessoApenso where false", kLeituraCaso},
     {"select fnpartesprocesso(%3)", Cartorio | Magistrado},
-    {"select * from tblClasse where false", Ninguem},
+    {"select * from tblClasse where false", Consulta | Administracao},
+    // "Listar Classes CNJ" (both consultation menus): the national classes of an old
+    // action type, the action types of a nature
+    {"select * from tblClasse, tblClasseTipoAcao, tblNaturezaClasse, tblTipoAcaoClasseCNJ where false",
+     Consulta | Administracao},
+    {"insert into tblTipoAcaoClasseCNJ select * from tblTipoAcaoClasseCNJ where false", Ninguem},
     // hearings and judgments: written only through their procedures; every main window
     // brings the hearings' situations up to date; the hearing lookup reads the district's
     // and the term's views
