@@ -1087,14 +1087,15 @@ const Direito kDireitos[] = {
     {"select fnTravarReceitaPagante(%3)", Contadoria},
     {"select * from viewPesquisaCustas where false", Contadoria},
     {"select * from viewPesquisaReceitas where false", Contadoria},
-    // the start-up send of the arrest warrants to the national warrant database, every
-    // profile's main window: the send records and the send columns only through its functions
-    {"select * from fnBNMPAbrirEnvio(%3)", CadaPapel},
-    {"select * from fnBNMPSelecionarMandados(%2)", CadaPapel},
-    {"select * from fnBNMPSelecionarSituacoes(%2)", CadaPapel},
-    {"select fnBNMPGravarDocumentos(%3)", CadaPapel},
-    {"select fnBNMPRetornoMandado(%5)", CadaPapel},
-    {"select fnBNMPFecharEnvio(%2)", CadaPapel},
+    // the start-up send of the arrest warrants to the national warrant database: only the
+    // profiles holding its service role (lumorapg_envio_bnmp) run it, no menu role; the send
+    // records and the send columns only through its functions
+    {"select * from fnBNMPAbrirEnvio(%3)", Ninguem},
+    {"select * from fnBNMPSelecionarMandados(%2)", Ninguem},
+    {"select * from fnBNMPSelecionarSituacoes(%2)", Ninguem},
+    {"select fnBNMPGravarDocumentos(%3)", Ninguem},
+    {"select fnBNMPRetornoMandado(%5)", Ninguem},
+    {"select fnBNMPFecharEnvio(%2)", Ninguem},
     {"select fnBNMPEnvioAberto(%2)", Ninguem},
     {"select fnBNMPNumeroPreenchido(%1)", Ninguem},
     {"select * from tblEnvioBNMP", Ninguem},
