@@ -208,6 +208,51 @@ begin
 end
 $$;
 
+-- The status changes, likewise without a secret case the session may not see.
+create or replace function fnBNMPSelecionarSituacoes(p_intEnvioId integer, p_intQuantidade integer)
+    returns table (intMandadoPrisaoId integer, numeroProcessoR65 text, numeroMandado text, tipoSituacao text)
+    language plpgsql security definer
+    set search_path = public, pg_temp
+    as $$
+declare
+    v_envio tblEnvioBNMP := fnBNMPEnvioAberto(p_intEnvioId, 'S');
+    v_escopo tpEscopoSegredo := fnEscopoSegredoSessao();
+begin
+    if v_envio.dtaSelecao is not null then
+        raise exception 'O lote do envio % já foi selecionado', p_intEnvioId;
+    end if;
+    update tblEnvioBNMP e set dtaSelecao = localtimestamp where e.intEnvioId = p_intEnvioId;
+    return query
+    with escolha as (
+        select mp.intMandadoPrisaoId as id, p.strNumeroUnico::text as r65,
+               mp.strNumeroMandadoPrisao as numero, ts.strTipoSituacaoMandadoPrisaoBNMP::text as situacao
+          from tblMandadoPrisao mp
+          join tblMandado md on md.intMandadoId = mp.intMandadoId
+                            and md.intMunicipioComarcaId = mp.intMunicipioComarcaId
+          join tblProcesso p on p.intProcessoId = md.intProcessoId
+                            and p.intMunicipioComarcaId = md.intMunicipioComarcaId
+          join tblTipoSituacaoMandadoPrisao ts
+            on ts.intTipoSituacaoMandadoPrisaoId = mp.intTipoSituacaoMandadoPrisaoId
+         where mp.intMunicipioComarcaId = v_envio.intMunicipioComarcaId
+           and mp.chrEnvio = 'R'
+           and mp.strNumeroMandadoPrisao is not null
+           and p.intCompetenciaId in (select c.intCompetenciaId from tblCompetenciaBNMP c)
+           -- A secret case's number goes only with a sender who may see it.
+           and (p.bolSegredoJustica <> 'S'
+                or fnPodeVerSegredoProcesso(v_escopo, p.intProcessoId, p.intMunicipioComarcaId))
+         order by random()
+         limit greatest(coalesce(p_intQuantidade, 0), 0)
+    ), registro as (
+        insert into tblEnvioBNMPMandado (intEnvioId, intMandadoPrisaoId, strNumeroMandadoPrisao)
+        select p_intEnvioId, e.id, e.numero from escolha e
+        returning tblEnvioBNMPMandado.intMandadoPrisaoId
+    )
+    select e.id, e.r65, e.numero::text, e.situacao
+      from escolha e
+      join registro r on r.intMandadoPrisaoId = e.id;
+end
+$$;
+
 -- The service role runs the send; no menu role does any more.
 do $$
 declare

@@ -122,10 +122,13 @@ TEST_F(EnvioBNMPBanco, JanelaDoBloqueioPorTipoEComarca) {
 // The send is the sender profile's alone: a menu role runs none of its
 // functions, so reads no warrant's person through the selection. A sender
 // reads only what the secrecy rule lets him: a secret case's warrant, or one
-// whose person's link is secret, stays out of the batch of the clerk of
-// another registry office and goes in the batch of the case's own office.
+// whose person's link is secret, and a secret case's status change stay out
+// of the batches of the clerk of another registry office and go in those of
+// the case's own office.
 TEST_F(EnvioBNMPBanco, SoORemetenteLeOsMandadosENadaDoSegredo) {
+    const QString alterado = QStringLiteral("0000123-77.2024.8.26.4101.01.0002-01");
     CriarMandado(96401, kNumero);
+    CriarMandado(96402, alterado, QStringLiteral("R"));
     EntrarComoPapel(QStringLiteral("rolCartorio"));
     EXPECT_THROW(Abrir(sessao->Conexao, "M"), std::exception);
     const int aberto = Abrir(Admin(), "M").envio;
@@ -137,11 +140,13 @@ TEST_F(EnvioBNMPBanco, SoORemetenteLeOsMandadosENadaDoSegredo) {
     struct Caso {
         const char* rotulo;
         const char* segredo;  // what is made secret
+        bool processoSecreto;
     };
     const Caso casos[] = {
-        {"processo", "update tblProcesso set bolSegredoJustica = 'S' where intProcessoId = 123"},
+        {"processo", "update tblProcesso set bolSegredoJustica = 'S' where intProcessoId = 123",
+         true},
         {"vínculo da parte",
-         "update tblProcessoParte set bolSegredoJustica = 'S' where intProcessoParteId = 1"},
+         "update tblProcessoParte set bolSegredoJustica = 'S' where intProcessoParteId = 1", false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.rotulo);
@@ -155,12 +160,19 @@ TEST_F(EnvioBNMPBanco, SoORemetenteLeOsMandadosENadaDoSegredo) {
         ASSERT_GT(alheio, 0);
         EXPECT_TRUE(Selecionar(sessao->Conexao, QStringLiteral("fnBNMPSelecionarMandados"), alheio)
                         .isEmpty());
-        Executar(sessao->Conexao, QStringLiteral("select fnBNMPFecharEnvio(%1, null)").arg(alheio));
+        // The status change of a secret case stays too; a secret link does not hide it.
+        const int alheioS = Abrir(sessao->Conexao, "S").envio;
+        EXPECT_EQ(Selecionar(sessao->Conexao, QStringLiteral("fnBNMPSelecionarSituacoes"), alheioS),
+                  c.processoSecreto ? QStringList() : QStringList{alterado});
         ExecutarAdmin(QStringLiteral("delete from tblEnvioBNMPMandado; delete from tblEnvioBNMP"));
         EntrarComo(kEscrivao);
         const int proprio = Abrir(sessao->Conexao, "M").envio;
         EXPECT_EQ(Selecionar(sessao->Conexao, QStringLiteral("fnBNMPSelecionarMandados"), proprio),
                   QStringList{kNumero});
+        const int proprioS = Abrir(sessao->Conexao, "S").envio;
+        EXPECT_EQ(
+            Selecionar(sessao->Conexao, QStringLiteral("fnBNMPSelecionarSituacoes"), proprioS),
+            QStringList{alterado});
     }
 }
 
