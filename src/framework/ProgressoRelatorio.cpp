@@ -7,16 +7,24 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "framework/FormRelatorioBasico.h"
 #include "platform/Mensagens.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
+#include "platform/relatorio/Paginador.h"
+#include "platform/relatorio/Saida.h"
 
 namespace {
 
 // The server's code of a statement stopped by a cancel request (or by its
 // time-out, which the clerk did not ask for).
 const QString kConsultaCancelada = QStringLiteral("57014");
+
+const QString kCancelada = QStringLiteral("Geração do relatório cancelada.");
+
+// Thrown from a page's end to stop a layout the clerk cancelled.
+struct LeiauteCancelado {};
 
 }  // namespace
 
@@ -30,6 +38,8 @@ TFormProgressoRelatorio::TFormProgressoRelatorio(QWidget* dono, const QString& r
     lblTempo->setObjectName(QStringLiteral("lblTempo"));
     lblEtapa = new QLabel(this);
     lblEtapa->setObjectName(QStringLiteral("lblEtapa"));
+    lblPaginas = new QLabel(this);
+    lblPaginas->setObjectName(QStringLiteral("lblPaginas"));
     btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
     btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
     connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
@@ -37,9 +47,10 @@ TFormProgressoRelatorio::TFormProgressoRelatorio(QWidget* dono, const QString& r
     botoes->addStretch();
     botoes->addWidget(btnCancelar);
     auto* layout = new QVBoxLayout(this);
-    for (QLabel* l : {lblRelatorio, lblTempo, lblEtapa}) layout->addWidget(l);
+    for (QLabel* l : {lblRelatorio, lblTempo, lblEtapa, lblPaginas}) layout->addWidget(l);
     layout->addLayout(botoes);
     MostrarTempo(0);
+    relogio_.start();
 }
 
 void TFormProgressoRelatorio::btnCancelarClick() {
@@ -58,13 +69,33 @@ void TFormProgressoRelatorio::MostrarEtapa(const QString& etapa) {
     lblEtapa->setText(etapa);
 }
 
-bool AbrirComProgresso(QWidget* dono, const QString& relatorio, Query& consulta) {
+void TFormProgressoRelatorio::MostrarPaginas(int paginas) {
+    lblPaginas->setText(QStringLiteral("Páginas geradas: %1").arg(paginas));
+}
+
+void TFormProgressoRelatorio::Acompanhar() {
+    MostrarTempo(relogio_.elapsed());
+    QCoreApplication::processEvents();
+}
+
+// ---------------------------------------------------------------- the run
+
+TExecucaoRelatorio::TExecucaoRelatorio(QWidget* dono, const QString& relatorio)
+    : janela_(std::make_unique<TFormProgressoRelatorio>(dono, relatorio)) {
+    janela_->setModal(true);
+    janela_->show();
+}
+
+TExecucaoRelatorio::~TExecucaoRelatorio() = default;
+
+void TExecucaoRelatorio::Cancelada() {
+    janela_->close();
+    MessageDlg(kCancelada, TipoMensagem::Informacao, Botoes::Ok);
+}
+
+bool TExecucaoRelatorio::Abrir(Query& consulta) {
     Conexao& conexao = consulta.Connection();
-    TFormProgressoRelatorio janela(dono, relatorio);
-    janela.setModal(true);
-    janela.show();
-    QElapsedTimer relogio;
-    relogio.start();
+    TFormProgressoRelatorio& janela = *janela_;
     bool pedidoEnviado = false;
     auto avisoAnterior = conexao.InfoMessage;
     conexao.InfoMessage = [&janela, avisoAnterior](const QString& aviso) {
@@ -74,8 +105,7 @@ bool AbrirComProgresso(QWidget* dono, const QString& relatorio, Query& consulta)
             avisoAnterior(aviso);
     };
     conexao.AoAguardar = [&] {
-        janela.MostrarTempo(relogio.elapsed());
-        QCoreApplication::processEvents();
+        janela.Acompanhar();
         if (janela.CancelamentoPedido() && !pedidoEnviado)
             pedidoEnviado = conexao.CancelarConsulta();
     };
@@ -90,11 +120,53 @@ bool AbrirComProgresso(QWidget* dono, const QString& relatorio, Query& consulta)
     try {
         consulta.Open();
     } catch (const ErroBanco& erro) {
-        if (!janela.CancelamentoPedido() || erro.sqlState() != kConsultaCancelada) throw;
-        janela.close();
-        MessageDlg(QStringLiteral("Geração do relatório cancelada."), TipoMensagem::Informacao,
-                   Botoes::Ok);
+        if (!janela.CancelamentoPedido() || erro.sqlState() != kConsultaCancelada) {
+            janela.close();
+            throw;
+        }
+        Cancelada();
         return false;
+    } catch (...) {
+        janela.close();
+        throw;
     }
     return true;
+}
+
+std::optional<relatorio::Documento> TExecucaoRelatorio::Gerar(TFormRelatorioBasico& relatorio) {
+    TFormProgressoRelatorio& janela = *janela_;
+    janela.MostrarPaginas(0);
+    // The clerk's cancel stops the layout at the end of the page being laid out.
+    relatorio::AcompanhamentoPaginas paginas([&janela](int prontas) {
+        janela.MostrarPaginas(prontas);
+        janela.Acompanhar();
+        if (janela.CancelamentoPedido()) throw LeiauteCancelado{};
+    });
+    try {
+        relatorio::Documento documento = relatorio.Gerar();
+        janela.close();
+        return documento;
+    } catch (const LeiauteCancelado&) {
+        Cancelada();
+        return std::nullopt;
+    } catch (...) {
+        janela.close();
+        throw;
+    }
+}
+
+bool TExecucaoRelatorio::Visualizar(TFormRelatorioBasico& relatorio, QWidget* pai) {
+    struct FecharComarca {
+        TFormRelatorioBasico& relatorio;
+        ~FecharComarca() { relatorio.QuickRepAfterPreview(); }
+    } aoFechar{relatorio};
+    std::optional<relatorio::Documento> documento = Gerar(relatorio);
+    if (!documento) return false;
+    relatorio::Visualizar(*documento, pai);
+    return true;
+}
+
+bool AbrirComProgresso(QWidget* dono, const QString& relatorio, Query& consulta) {
+    TExecucaoRelatorio execucao(dono, relatorio);
+    return execucao.Abrir(consulta);
 }

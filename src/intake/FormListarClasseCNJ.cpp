@@ -1,6 +1,7 @@
 #include "intake/FormListarClasseCNJ.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include "framework/Construtores.h"
@@ -25,6 +27,29 @@ namespace {
 
 const QString kSqlCompetencias = QStringLiteral(
     "select intCompetenciaId, strCompetencia from tblCompetencia order by strCompetencia");
+
+const QString kSqlNaturezas =
+    QStringLiteral("select intNaturezaId, strNatureza from tblNatureza order by intNaturezaId");
+
+// The action types of a nature, through the old classes the nature holds.
+const QString kSqlTiposAcao = QStringLiteral(
+    "select ta.intTipoAcaoId, ta.strTipoAcao, c.strClasse, n.intNaturezaId, n.strNatureza"
+    "  from tblTipoAcao ta"
+    "  join tblClasseTipoAcao cta on cta.intTipoAcaoId = ta.intTipoAcaoId"
+    "  join tblClasse c on c.intClasseId = cta.intClasseId"
+    "  join tblNaturezaClasse nc on nc.intClasseId = c.intClasseId"
+    "  join tblNatureza n on n.intNaturezaId = nc.intNaturezaId"
+    " where n.intNaturezaId = :intNaturezaId"
+    " order by c.strClasse, ta.strTipoAcao, ta.intTipoAcaoId");
+
+// The national classes an action type maps to, lowest id first.
+const QString kSqlClassesDoTipoAcao = QStringLiteral(
+    "select c.intClasseCNJId, FDescricaoClasseCNJ(c.intClasseCNJId) as strclassecnj,"
+    "       c.strClasseCNJ as strNomeClasse"
+    "  from tblTipoAcaoClasseCNJ tc"
+    "  join tblClasseCNJ c on c.intClasseCNJId = tc.intClasseCNJId"
+    " where tc.intTipoAcaoId = :intTipoAcaoId"
+    " order by c.intClasseCNJId");
 
 QLineEdit* Detalhe(QWidget* pai, const char* nome) {
     auto* edit = new QLineEdit(pai);
@@ -60,9 +85,48 @@ TFormListarClasseCNJ::TFormListarClasseCNJ(QWidget* dono) : TFormModelo(dono) {
     memClasseCNJ->setObjectName(QStringLiteral("memClasseCNJ"));
     memClasseCNJ->setReadOnly(true);
 
+    gbTipoAcao = new QGroupBox(
+        QStringLiteral("Localizar Classe CNJ por Tipo Ação (Classificação Antiga)"), AreaCliente);
+    gbTipoAcao->setObjectName(QStringLiteral("gbTipoAcao"));
+    lcbNatureza = new TwwDBLookupCombo(gbTipoAcao, QStringLiteral("lcbNatureza"));
+    lcbNatureza->LookupField = QStringLiteral("intNaturezaId");
+    lcbNatureza->Selected = {QStringLiteral("strNatureza")};
+    connect(lcbNatureza, &TwwDBLookupCombo::LookupValueMudou, this,
+            [this] { lcbNaturezaChange(); });
+    lcbTipoAcao = new TwwDBLookupCombo(gbTipoAcao, QStringLiteral("lcbTipoAcao"));
+    lcbTipoAcao->LookupField = QStringLiteral("intTipoAcaoId");
+    lcbTipoAcao->Selected = {QStringLiteral("strTipoAcao")};
+    connect(lcbTipoAcao, &TwwDBLookupCombo::LookupValueMudou, this,
+            [this] { lcbTipoAcaoCloseUp(); });
+    wwDBEdit1 = new QLineEdit(gbTipoAcao);
+    wwDBEdit1->setObjectName(QStringLiteral("wwDBEdit1"));
+    wwDBEdit1->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), wwDBEdit1));
+    wwDBEdit1->setMaximumWidth(80);
+    connect(wwDBEdit1, &QLineEdit::editingFinished, this, [this] { wwDBEdit1Exit(); });
+    btnPesquisarTipoAcao =
+        BotaoTexto(gbTipoAcao, QStringLiteral("btnPesquisarTipoAcao"), QStringLiteral("Pesquisar"));
+    btnPesquisarTipoAcao->setAutoDefault(false);
+    connect(btnPesquisarTipoAcao, &QPushButton::clicked, this,
+            [this] { btnPesquisarTipoAcaoClick(); });
+    DBMemo1 = new QPlainTextEdit(gbTipoAcao);
+    DBMemo1->setObjectName(QStringLiteral("DBMemo1"));
+    DBMemo1->setReadOnly(true);
+    DBMemo1->setMaximumHeight(60);
+    auto* gradeTipo = new QGridLayout(gbTipoAcao);
+    gradeTipo->addWidget(new QLabel(QStringLiteral("Natureza:"), gbTipoAcao), 0, 0);
+    gradeTipo->addWidget(lcbNatureza, 0, 1, 1, 3);
+    gradeTipo->addWidget(new QLabel(QStringLiteral("Tipo Ação:"), gbTipoAcao), 1, 0);
+    gradeTipo->addWidget(wwDBEdit1, 1, 1);
+    gradeTipo->addWidget(lcbTipoAcao, 1, 2);
+    gradeTipo->addWidget(btnPesquisarTipoAcao, 1, 3);
+    gradeTipo->addWidget(DBMemo1, 2, 0, 1, 4);
+    gradeTipo->setColumnStretch(2, 1);
+
     auto* grade = new QGridLayout(AreaCliente);
     grade->addWidget(lblCompetencia, 0, 0, 1, 2);
     grade->addWidget(gbPesquisa, 1, 0, 1, 2);
+    grade->addWidget(gbTipoAcao, 12, 0, 1, 2);
     grade->addWidget(ArvoreClasseCNJ, 2, 0, 9, 1);
     const struct {
         const char* rotulo;
@@ -98,6 +162,13 @@ void TFormListarClasseCNJ::FormCreate() {
                            strArtigo, strDispositivoLegal, strSigla);
     arvore_->LigarDataSet(&cdsXMLClasseCNJ);
     arvore_->OnClasseSelecionada = [this](QTreeWidget*) { ArvoreClasseCNJClick(); };
+    if (TdmXML* cache = dmXML()) {
+        cache->FiltrarLookup(lcbNatureza, cache->cdsXMLNatureza, {});
+    } else {
+        Query naturezas(Sessao().Conexao, kSqlNaturezas);
+        naturezas.Open();
+        lcbNatureza->DefinirConsulta(naturezas);
+    }
 }
 
 void TFormListarClasseCNJ::FormShow() {
@@ -135,6 +206,66 @@ void TFormListarClasseCNJ::ArvoreClasseCNJDblClick() {
 void TFormListarClasseCNJ::btnSelecionarClick() {
     Selecionado = true;
     Close();
+}
+
+// ---------------------------------------------------------------- by the old action type
+
+// A nature chosen: its action types, none chosen yet.
+void TFormListarClasseCNJ::lcbNaturezaChange() {
+    lcbTipoAcao->SetLookupValue({});
+    wwDBEdit1->clear();
+    DBMemo1->clear();
+    bool ok = false;
+    const int natureza = lcbNatureza->LookupValue().toInt(&ok);
+    if (!ok) {
+        lcbTipoAcao->DefinirLinhas({});
+        return;
+    }
+    Query tipos(Sessao().Conexao, kSqlTiposAcao);
+    tipos.ParamByName("intNaturezaId") = natureza;
+    tipos.Open();
+    lcbTipoAcao->DefinirConsulta(tipos);
+}
+
+void TFormListarClasseCNJ::lcbTipoAcaoCloseUp() {
+    wwDBEdit1->setText(lcbTipoAcao->LookupValue());
+}
+
+void TFormListarClasseCNJ::wwDBEdit1Exit() {
+    const QString codigo = wwDBEdit1->text().trimmed();
+    if (!codigo.isEmpty()) lcbTipoAcao->SetLookupValue(codigo);
+}
+
+// The classes the chosen type maps to: the first one's description in the
+// memo (its name as the hint), and its node chosen in the tree.
+void TFormListarClasseCNJ::btnPesquisarTipoAcaoClick() {
+    DBMemo1->clear();
+    DBMemo1->setToolTip(QString());
+    bool ok = false;
+    const int tipo = lcbTipoAcao->currentIndex() < 0 ? 0 : lcbTipoAcao->LookupValue().toInt(&ok);
+    if (!ok) return;
+    Query classes(Sessao().Conexao, kSqlClassesDoTipoAcao);
+    classes.ParamByName("intTipoAcaoId") = tipo;
+    classes.Open();
+    if (classes.Eof()) return;
+    classes.First();
+    DBMemo1->setPlainText(classes.FieldByName("strclassecnj").AsString());
+    DBMemo1->setToolTip(classes.FieldByName("strNomeClasse").AsString());
+    SelecionarNoDaClasse(classes.FieldByName("intClasseCNJId").AsInteger());
+}
+
+bool TFormListarClasseCNJ::SelecionarNoDaClasse(int classeId) {
+    for (QTreeWidgetItemIterator it(ArvoreClasseCNJ); *it; ++it) {
+        if (TArvoreClasses::EstadoDoNo(*it) != classeId) continue;
+        ArvoreClasseCNJ->setCurrentItem(*it);
+        (*it)->setSelected(true);
+        ArvoreClasseCNJ->scrollToItem(*it);
+        ArvoreClasseCNJ->setFocus();
+        // As a click: the details show and "&Selecionar (F11)" takes it.
+        arvore_->ArvoreClick();
+        return true;
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------- the competence chooser

@@ -6,6 +6,7 @@
 #include "framework/DataSetMemoria.h"
 #include "framework/FormModelo.h"
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -40,6 +41,15 @@ class TFormListarClasseCNJ : public TFormModelo {
     QPlainTextEdit* strGlossario;
     QPlainTextEdit* memClasseCNJ;
     QToolButton* btnSelecionar;
+    // "Localizar Classe CNJ por Tipo Ação (Classificação Antiga)": a nature,
+    // one of its action types (by the list or by its code), and the national
+    // classes that type maps to.
+    QGroupBox* gbTipoAcao;
+    TwwDBLookupCombo* lcbNatureza;
+    TwwDBLookupCombo* lcbTipoAcao;
+    QLineEdit* wwDBEdit1;
+    QPushButton* btnPesquisarTipoAcao;
+    QPlainTextEdit* DBMemo1;
 
     void FormCreate() override;
     void FormShow() override;
@@ -47,8 +57,15 @@ class TFormListarClasseCNJ : public TFormModelo {
     void ArvoreClasseCNJClick();
     void ArvoreClasseCNJDblClick();
     void btnSelecionarClick();
+    void lcbNaturezaChange();
+    void lcbTipoAcaoCloseUp();
+    void wwDBEdit1Exit();
+    void btnPesquisarTipoAcaoClick();
 
   private:
+    // Selects and focuses the tree node of a class, as a click would.
+    bool SelecionarNoDaClasse(int classeId);
+
     std::unique_ptr<TArvoreClasses> arvore_;
 };
 

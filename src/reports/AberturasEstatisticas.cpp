@@ -44,6 +44,25 @@ FiltroEstatisticaPeriodo FiltroDoPeriodo(const TFormSelecionarDataVaraJuiz& dial
     return filtro;
 }
 
+// The report of the filter run under one progress window, from its
+// statement through its layout, then previewed over `dono`; cancelled, no
+// report.
+template <class TRelatorio, class TFiltro>
+void LancarComProgresso(QWidget* dono, const TFiltro& filtro,
+                        const std::function<QString(const QString&)>& textoFalha = {}) {
+    std::unique_ptr<TExecucaoRelatorio> execucao;
+    lancamento::LancarRelatorio(
+        [&]() -> std::unique_ptr<TFormRelatorioBasico> {
+            auto relatorio = std::make_unique<TRelatorio>();
+            relatorio->Preparar(filtro);
+            execucao = std::make_unique<TExecucaoRelatorio>(dono, relatorio->Titulo->texto);
+            if (!execucao->Abrir(relatorio->sqlPrincipal)) return nullptr;
+            return relatorio;
+        },
+        [&](TFormRelatorioBasico& relatorio) { execucao->Visualizar(relatorio, dono); },
+        textoFalha);
+}
+
 // The period dialog, set up by `ajustar`; the report of its choices
 // previewed over the dialog's owner when the clerk asks for it.
 template <class TRelatorio>
@@ -54,16 +73,7 @@ void LancarPorPeriodo(QWidget* dono,
     dialogo->exec();
     if (dialogo->Cancelado) return;
     const FiltroEstatisticaPeriodo filtro = FiltroDoPeriodo(*dialogo);
-    lancamento::LancarRelatorio(
-        [&]() -> std::unique_ptr<TFormRelatorioBasico> {
-            auto relatorio = std::make_unique<TRelatorio>();
-            relatorio->Preparar(filtro);
-            // The statement runs under the progress window; cancelled, no report.
-            if (!AbrirComProgresso(dono, relatorio->Titulo->texto, relatorio->sqlPrincipal))
-                return nullptr;
-            return relatorio;
-        },
-        [&](TFormRelatorioBasico& relatorio) { relatorio.Visualizar(dono); });
+    LancarComProgresso<TRelatorio>(dono, filtro);
 }
 
 // The year dialog, with or without its judge; the report of its year and
@@ -87,16 +97,7 @@ void LancarPorAno(QWidget* dono, bool semJuiz,
     filtro.ano = escolha.ano;
     filtro.vara = escolha.vara;
     filtro.nomeVara = escolha.nomeVara;
-    lancamento::LancarRelatorio(
-        [&]() -> std::unique_ptr<TFormRelatorioBasico> {
-            auto relatorio = std::make_unique<TRelatorio>();
-            relatorio->Preparar(filtro);
-            // The statement runs under the progress window; cancelled, no report.
-            if (!AbrirComProgresso(dono, relatorio->Titulo->texto, relatorio->sqlPrincipal))
-                return nullptr;
-            return relatorio;
-        },
-        [&](TFormRelatorioBasico& relatorio) { relatorio.Visualizar(dono); }, textoFalha);
+    LancarComProgresso<TRelatorio>(dono, filtro, textoFalha);
 }
 
 // The period dialog in its judge mode: one judge, the first of the list
@@ -122,16 +123,7 @@ void LancarPorMagistrado(QWidget* dono) {
     filtro.fim = *escolha.fim;
     filtro.juiz = *escolha.juiz;
     filtro.tipoCompetencia = escolha.tipoCompetencia;
-    lancamento::LancarRelatorio(
-        [&]() -> std::unique_ptr<TFormRelatorioBasico> {
-            auto relatorio = std::make_unique<TRelatorio>();
-            relatorio->Preparar(filtro);
-            // The statement runs under the progress window; cancelled, no report.
-            if (!AbrirComProgresso(dono, relatorio->Titulo->texto, relatorio->sqlPrincipal))
-                return nullptr;
-            return relatorio;
-        },
-        [&](TFormRelatorioBasico& relatorio) { relatorio.Visualizar(dono); });
+    LancarComProgresso<TRelatorio>(dono, filtro);
 }
 
 }  // namespace

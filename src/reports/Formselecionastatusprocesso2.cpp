@@ -410,6 +410,7 @@ void Tformselecionastatusprocesso2::btnImprimirClick() {
         return;
     }
     const FiltroStatusProcesso filtro = Filtro();
+    std::unique_ptr<TExecucaoRelatorio> execucao;
     lancamento::LancarRelatorio(
         [&]() -> std::unique_ptr<TFormRelatorioBasico> {
             std::unique_ptr<TRelatorioStatusProcesso> relatorio;
@@ -422,16 +423,19 @@ void Tformselecionastatusprocesso2::btnImprimirClick() {
                 atual->Preparar(filtro);
                 relatorio = std::move(atual);
             }
-            // The statement runs under the progress window; cancelled, no report.
-            if (!AbrirComProgresso(this, relatorio->Titulo->texto, relatorio->sqlPrincipal))
-                return nullptr;
+            // The statement and then the layout run under one progress
+            // window; cancelled, no report.
+            execucao = std::make_unique<TExecucaoRelatorio>(this, relatorio->Titulo->texto);
+            if (!execucao->Abrir(relatorio->sqlPrincipal)) return nullptr;
             return relatorio;
         },
-        [this](TFormRelatorioBasico& relatorio) {
-            if (AoMostrar)
+        [&](TFormRelatorioBasico& relatorio) {
+            if (AoMostrar) {
+                execucao.reset();
                 AoMostrar(relatorio);
-            else
-                relatorio.Visualizar(this);
+            } else {
+                execucao->Visualizar(relatorio, this);
+            }
         });
 }
 

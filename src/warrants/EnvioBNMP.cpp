@@ -2,9 +2,30 @@
 
 #include <QtGlobal>
 
+#include "platform/db/Query.h"
+
+namespace {
+
+// The send runs only for the profiles the installation trusted with it:
+// they hold the service role that executes the send's functions.
+bool PerfilEnviaMandados(Conexao& conexao) {
+    try {
+        Query direito(conexao,
+                      QStringLiteral("select pg_has_role('lumorapg_envio_bnmp', 'USAGE')"));
+        direito.Open();
+        return direito.Fields(0).AsBoolean();
+    } catch (const std::exception& erro) {
+        qWarning("BNMP: %s", erro.what());
+        return false;
+    }
+}
+
+}  // namespace
+
 bool EnviarMandadosBNMP(Conexao& conexao, int comarcaId, const QString& url,
                         const ConfiguracaoBNMP& configuracao) {
     if (url.trimmed().isEmpty() || configuracao.ArquivoChave.isEmpty()) return false;
+    if (!PerfilEnviaMandados(conexao)) return false;
     QString motivo;
     const QString chave = LerChaveAcesso(configuracao.ArquivoChave, &motivo);
     if (chave.isEmpty()) {

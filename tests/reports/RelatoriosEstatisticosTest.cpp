@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -67,15 +68,23 @@ class RelatoriosEstatisticos : public AmbienteFormularios {
         sessao->ComarcaId = 2102;
     }
 
-    // Closes the next preview, counting it.
+    // Closes the next preview, counting it and its pages, and what the
+    // progress window, closed by then, showed of the layout.
     void FecharPrevia() {
         AoAbrirModal<QPrintPreviewDialog>([this](QPrintPreviewDialog* previa) {
             ++previas;
+            if (auto* progresso = janela->findChild<TFormProgressoRelatorio*>())
+                paginasNoProgresso = progresso->isVisible() ? QStringLiteral("aberta")
+                                                            : progresso->lblPaginas->text();
+            if (auto* paginas = previa->findChild<QPrintPreviewWidget*>())
+                paginasNaPrevia = paginas->pageCount();
             previa->reject();
         });
     }
 
     int previas = 0;
+    QString paginasNoProgresso;
+    int paginasNaPrevia = 0;
 };
 
 FiltroEstatisticaPeriodo Periodo(QDate inicio, QDate fim, std::optional<int> vara = {},
@@ -243,6 +252,10 @@ TEST_F(RelatoriosEstatisticos, LancadoresPreparamODialogoEVisualizam) {
             d->btnImprimirClick();
         });
         LancarJusticaEmNumeros(janela.get());
+        // The layout ran under the progress window, which counted the
+        // preview's pages and closed before it.
+        EXPECT_GT(paginasNaPrevia, 0);
+        EXPECT_EQ(paginasNoProgresso, QStringLiteral("Páginas geradas: %1").arg(paginasNaPrevia));
         ASSERT_EQ(anos.size(), 81);
         EXPECT_EQ(anos.first(), u"1950");
         EXPECT_EQ(anos.last(), u"2030");

@@ -734,12 +734,17 @@ const Direito kDireitos[] = {
     {"select fnProcessoConclusoJuiz(%2)", kArquivamento},
     {"select fnProcessoCustasPendentes(%2)", kArquivamento | DistBaixa},
     // the batch archive's grid, judges and appending links (its writes are the archive
-    // procedure and the location entries above); the conclusos report's parties; no
-    // screen reads the old class table
+    // procedure and the location entries above); the conclusos report's parties; the old
+    // class table only through the class picker below
     {"select * from tblVaraCartorio, tblVaraJuiz where false", Todos},
     {"select * from tblProcessoApenso where false", kLeituraCaso},
     {"select fnpartesprocesso(%3)", Cartorio | Magistrado},
-    {"select * from tblClasse where false", Ninguem},
+    {"select * from tblClasse where false", Consulta | Administracao},
+    // "Listar Classes CNJ" (both consultation menus): the national classes of an old
+    // action type, the action types of a nature
+    {"select * from tblClasse, tblClasseTipoAcao, tblNaturezaClasse, tblTipoAcaoClasseCNJ where false",
+     Consulta | Administracao},
+    {"insert into tblTipoAcaoClasseCNJ select * from tblTipoAcaoClasseCNJ where false", Ninguem},
     // hearings and judgments: written only through their procedures; every main window
     // brings the hearings' situations up to date; the hearing lookup reads the district's
     // and the term's views
@@ -1089,14 +1094,15 @@ const Direito kDireitos[] = {
     {"select fnTravarReceitaPagante(%3)", Contadoria},
     {"select * from viewPesquisaCustas where false", Contadoria},
     {"select * from viewPesquisaReceitas where false", Contadoria},
-    // the start-up send of the arrest warrants to the national warrant database, every
-    // profile's main window: the send records and the send columns only through its functions
-    {"select * from fnBNMPAbrirEnvio(%3)", CadaPapel},
-    {"select * from fnBNMPSelecionarMandados(%2)", CadaPapel},
-    {"select * from fnBNMPSelecionarSituacoes(%2)", CadaPapel},
-    {"select fnBNMPGravarDocumentos(%3)", CadaPapel},
-    {"select fnBNMPRetornoMandado(%5)", CadaPapel},
-    {"select fnBNMPFecharEnvio(%2)", CadaPapel},
+    // the start-up send of the arrest warrants to the national warrant database: only the
+    // profiles holding its service role (lumorapg_envio_bnmp) run it, no menu role; the send
+    // records and the send columns only through its functions
+    {"select * from fnBNMPAbrirEnvio(%3)", Ninguem},
+    {"select * from fnBNMPSelecionarMandados(%2)", Ninguem},
+    {"select * from fnBNMPSelecionarSituacoes(%2)", Ninguem},
+    {"select fnBNMPGravarDocumentos(%3)", Ninguem},
+    {"select fnBNMPRetornoMandado(%5)", Ninguem},
+    {"select fnBNMPFecharEnvio(%2)", Ninguem},
     {"select fnBNMPEnvioAberto(%2)", Ninguem},
     {"select fnBNMPNumeroPreenchido(%1)", Ninguem},
     {"select * from tblEnvioBNMP", Ninguem},

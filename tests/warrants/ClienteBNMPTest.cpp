@@ -133,7 +133,8 @@ class ClienteBNMP : public AmbienteBNMP {
         if (HasFatalFailure()) return;
         configuracao.PastaCache = pasta.filePath(QStringLiteral("cache"));
         configuracao.PastaArquivos = pasta.filePath(QStringLiteral("arquivos"));
-        EntrarComoPapel(QStringLiteral("rolCartorio"));
+        // The registry office's clerk, whose profile runs the send.
+        EntrarComo(kEscrivao);
     }
 
     // One send of warrants, or of status changes, to the fake service.
@@ -493,8 +494,9 @@ TEST_F(ClienteBNMP, HttpsRecusadoOuSilencioDeixaOsMandados) {
     EXPECT_EQ(Estado(kNumero).left(2), QStringLiteral("E|"));
 }
 
-// The start-up send: only with the service's address and a key file that
-// only its owner reads; then the warrants and the status changes, once each.
+// The start-up send: only with the service's address, a key file that only
+// its owner reads and a profile that runs the send; then the warrants and
+// the status changes, once each.
 TEST_F(ClienteBNMP, EnvioDaPartidaPedeChaveSoDoDono) {
     CriarMandado(96401, kNumero);
     CriarMandado(96402, kSegundo, QStringLiteral("R"));
@@ -515,6 +517,15 @@ TEST_F(ClienteBNMP, EnvioDaPartidaPedeChaveSoDoDono) {
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblEnvioBNMP")), 0);
 
     ASSERT_TRUE(chave.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    // A profile without the send's service role does not try it.
+    {
+        Conexao semDireito;
+        AbrirComoPerfil(semDireito, Banco(),
+                        UsuarioDoPapel(Admin(), QStringLiteral("rolCartorio")));
+        EXPECT_FALSE(EnviarMandadosBNMP(semDireito, kComarca, servico.Endereco(), configuracao));
+        EXPECT_TRUE(servico.Pedidos.isEmpty());
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblEnvioBNMP")), 0);
+    }
     EXPECT_TRUE(EnviarMandadosBNMP(sessao->Conexao, kComarca, servico.Endereco(), configuracao));
     ASSERT_EQ(servico.Pedidos.size(), 2);
     EXPECT_TRUE(CorpoDe(servico.Pedidos[0]).contains("<mpws:enviarMandado>"));

@@ -73,7 +73,7 @@ TEST_F(EnvioBNMPBanco, JanelaDoBloqueioPorTipoEComarca) {
         {"P", 2, false}, {"C", 2, false}, {"P", 4, false},
         {"P", 7, true},  {"C", 7, true},  {"C", 5, true},
     };
-    EntrarComoPapel(QStringLiteral("rolConsulta"));
+    EntrarComo(kEscrivao);
     for (const Caso& c : casos) {
         const QString rotulo =
             QStringLiteral("%1 %2 min").arg(QLatin1String(c.status)).arg(c.minutos);
@@ -109,18 +109,79 @@ TEST_F(EnvioBNMPBanco, JanelaDoBloqueioPorTipoEComarca) {
         }
         // The status changes and the other district keep their own lock.
         EXPECT_GT(Abrir(sessao->Conexao, "S").envio, 0) << rotulo.toStdString();
-        EXPECT_GT(Abrir(sessao->Conexao, "M", 2110).envio, 0) << rotulo.toStdString();
+        EXPECT_GT(Abrir(Admin(), "M", 2110).envio, 0) << rotulo.toStdString();
     }
-    // A district the session does not name is no send at all.
+    // A district the session does not name, or where its user does not work
+    // under its profile, is no send at all.
     EXPECT_THROW(Abrir(sessao->Conexao, "M", 0), std::exception);
+    const int envios = Contar(QStringLiteral("select count(*) from tblEnvioBNMP"));
+    EXPECT_THROW(Abrir(sessao->Conexao, "S", 2110), std::exception);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblEnvioBNMP")), envios);
+}
+
+// The send is the sender profile's alone: a menu role runs none of its
+// functions, so reads no warrant's person through the selection. A sender
+// reads only what the secrecy rule lets him: a secret case's warrant, or one
+// whose person's link is secret, and a secret case's status change stay out
+// of the batches of the clerk of another registry office and go in those of
+// the case's own office.
+TEST_F(EnvioBNMPBanco, SoORemetenteLeOsMandadosENadaDoSegredo) {
+    const QString alterado = QStringLiteral("0000123-77.2024.8.26.4101.01.0002-01");
+    CriarMandado(96401, kNumero);
+    CriarMandado(96402, alterado, QStringLiteral("R"));
+    EntrarComoPapel(QStringLiteral("rolCartorio"));
+    EXPECT_THROW(Abrir(sessao->Conexao, "M"), std::exception);
+    const int aberto = Abrir(Admin(), "M").envio;
+    EXPECT_THROW(Selecionar(sessao->Conexao, QStringLiteral("fnBNMPSelecionarMandados"), aberto),
+                 std::exception);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblEnvioBNMPMandado")), 0);
+    Executar(Admin(), QStringLiteral("select fnBNMPFecharEnvio(%1, null)").arg(aberto));
+
+    struct Caso {
+        const char* rotulo;
+        const char* segredo;  // what is made secret
+        bool processoSecreto;
+    };
+    const Caso casos[] = {
+        {"processo", "update tblProcesso set bolSegredoJustica = 'S' where intProcessoId = 123",
+         true},
+        {"vínculo da parte",
+         "update tblProcessoParte set bolSegredoJustica = 'S' where intProcessoParteId = 1", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.rotulo);
+        ExecutarAdmin(QStringLiteral(
+            "delete from tblEnvioBNMPMandado; delete from tblEnvioBNMP;"
+            " update tblProcesso set bolSegredoJustica = 'N' where intProcessoId = 123;"
+            " update tblProcessoParte set bolSegredoJustica = 'N' where intProcessoParteId = 1"));
+        ExecutarAdmin(QString::fromUtf8(c.segredo));
+        EntrarComo(kEscrivaoCM);
+        const int alheio = Abrir(sessao->Conexao, "M").envio;
+        ASSERT_GT(alheio, 0);
+        EXPECT_TRUE(Selecionar(sessao->Conexao, QStringLiteral("fnBNMPSelecionarMandados"), alheio)
+                        .isEmpty());
+        // The status change of a secret case stays too; a secret link does not hide it.
+        const int alheioS = Abrir(sessao->Conexao, "S").envio;
+        EXPECT_EQ(Selecionar(sessao->Conexao, QStringLiteral("fnBNMPSelecionarSituacoes"), alheioS),
+                  c.processoSecreto ? QStringList() : QStringList{alterado});
+        ExecutarAdmin(QStringLiteral("delete from tblEnvioBNMPMandado; delete from tblEnvioBNMP"));
+        EntrarComo(kEscrivao);
+        const int proprio = Abrir(sessao->Conexao, "M").envio;
+        EXPECT_EQ(Selecionar(sessao->Conexao, QStringLiteral("fnBNMPSelecionarMandados"), proprio),
+                  QStringList{kNumero});
+        const int proprioS = Abrir(sessao->Conexao, "S").envio;
+        EXPECT_EQ(
+            Selecionar(sessao->Conexao, QStringLiteral("fnBNMPSelecionarSituacoes"), proprioS),
+            QStringList{alterado});
+    }
 }
 
 // Two workstations starting at once: the second waits for the first's
 // registration and, seeing it, skips.
 TEST_F(EnvioBNMPBanco, DuasEstacoesUmaEnviaAOutraPula) {
-    EntrarComoPapel(QStringLiteral("rolCartorio"));
+    EntrarComo(kEscrivao);
     Conexao outra;
-    AbrirComoPerfil(outra, Banco(), UsuarioDoPapel(Admin(), QStringLiteral("rolVara")));
+    AbrirComoPerfil(outra, Banco(), UsuarioDe(kEscrivaoCM));
     Abertura primeira, segunda;
     {
         auto transacao = std::make_unique<Transacao>(sessao->Conexao);
@@ -175,11 +236,11 @@ TEST_F(EnvioBNMPBanco, SelecaoDeMandadosFiltraERegistra) {
     CriarMandado(96409, QStringLiteral("0000127-00.2024.8.26.4101.01.0001-01"), QStringLiteral("N"),
                  QStringLiteral("intProcessoParteId = 9"), 127);
 
-    EntrarComoPapel(QStringLiteral("rolMagistrado"));
     // Another district's send takes nothing of this one.
-    const int outra = Abrir(sessao->Conexao, "M", 2110).envio;
-    EXPECT_TRUE(
-        Selecionar(sessao->Conexao, QStringLiteral("fnBNMPSelecionarMandados"), outra).isEmpty());
+    const int outra = Abrir(Admin(), "M", 2110).envio;
+    EXPECT_TRUE(Selecionar(Admin(), QStringLiteral("fnBNMPSelecionarMandados"), outra).isEmpty());
+
+    EntrarComo(kEscrivao);
 
     const int envio = Abrir(sessao->Conexao, "M").envio;
     EXPECT_EQ(Selecionar(sessao->Conexao, QStringLiteral("fnBNMPSelecionarMandados"), envio),
@@ -221,7 +282,7 @@ TEST_F(EnvioBNMPBanco, AssuntosDoProcessoDistintosEAteDez) {
     ASSERT_EQ(
         Contar(QStringLiteral("select count(*) from tblProcessoAssunto where intProcessoId = 123")),
         12);
-    EntrarComoPapel(QStringLiteral("rolCartorio"));
+    EntrarComo(kEscrivao);
     const int envio = Abrir(sessao->Conexao, "M").envio;
     Query q(
         sessao->Conexao,
@@ -248,7 +309,7 @@ TEST_F(EnvioBNMPBanco, RetornoSoParaMandadoDoEnvioAberto) {
     CriarMandado(96401, kNumero);
     CriarMandado(96402, segundo);
     CriarMandado(96403, alterado, QStringLiteral("R"));
-    EntrarComoPapel(QStringLiteral("rolCentralMandados"));
+    EntrarComo(kEscrivaoCM);
     const int envio = Abrir(sessao->Conexao, "M").envio;
     // A batch of one takes one of the two warrants; the other waits.
     const QStringList lote =
@@ -296,7 +357,7 @@ TEST_F(EnvioBNMPBanco, RetornoSoParaMandadoDoEnvioAberto) {
 // once: another workstation's logon carries nothing of it on.
 TEST_F(EnvioBNMPBanco, EnvioDaPropriaEstacaoELoteUmaVez) {
     CriarMandado(96401, kNumero);
-    EntrarComoPapel(QStringLiteral("rolCartorio"));
+    EntrarComo(kEscrivao);
     const int envio = Abrir(sessao->Conexao, "M").envio;
     EXPECT_EQ(Selecionar(sessao->Conexao, QStringLiteral("fnBNMPSelecionarMandados"), envio),
               QStringList{kNumero});
@@ -304,7 +365,7 @@ TEST_F(EnvioBNMPBanco, EnvioDaPropriaEstacaoELoteUmaVez) {
                  std::exception);
 
     Conexao outra;
-    AbrirComoPerfil(outra, Banco(), UsuarioDoPapel(Admin(), QStringLiteral("rolVara")));
+    AbrirComoPerfil(outra, Banco(), UsuarioDe(kEscrivaoCM));
     EXPECT_THROW(Retorno(outra, envio, kNumero, QString()), std::exception);
     EXPECT_THROW(Executar(outra, QStringLiteral("select fnBNMPFecharEnvio(%1, null)").arg(envio)),
                  std::exception);
@@ -317,7 +378,7 @@ TEST_F(EnvioBNMPBanco, EnvioDaPropriaEstacaoELoteUmaVez) {
 // The stored request holds the key masked; one that holds it in clear is
 // refused and nothing is stored.
 TEST_F(EnvioBNMPBanco, DocumentoGravadoNuncaTemAChave) {
-    EntrarComoPapel(QStringLiteral("rolDocumento"));
+    EntrarComo(kEscrivao);
     const int envio = Abrir(sessao->Conexao, "M").envio;
     const auto gravar = [&](const QString& xml) {
         Query q(sessao->Conexao, QStringLiteral("select fnBNMPGravarDocumentos(:e, :x, '<r/>')"));

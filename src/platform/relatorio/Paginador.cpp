@@ -10,6 +10,8 @@ namespace relatorio {
 
 namespace {
 
+thread_local AcompanhamentoPaginas* acompanhamentoAtual = nullptr;
+
 constexpr double kFolga = 0.01;  // mm: what two positions may differ by and still be one
 
 // The lines of a text within a width: broken at line breaks, then at blanks
@@ -109,6 +111,20 @@ std::atomic<quint64> geracoes{0};
 
 Paginador::Paginador(Relatorio& relatorio) : rel_(relatorio), geracao_(++geracoes) {}
 
+AcompanhamentoPaginas::AcompanhamentoPaginas(std::function<void(int paginas)> aoTerminarPagina)
+    : aoTerminarPagina_(std::move(aoTerminarPagina)), anterior_(acompanhamentoAtual) {
+    acompanhamentoAtual = this;
+}
+
+AcompanhamentoPaginas::~AcompanhamentoPaginas() {
+    acompanhamentoAtual = anterior_;
+}
+
+void AcompanhamentoPaginas::PaginaTerminada(int paginas) {
+    if (acompanhamentoAtual && acompanhamentoAtual->aoTerminarPagina_)
+        acompanhamentoAtual->aoTerminarPagina_(paginas);
+}
+
 Documento Paginador::Executar() {
     momento_ = QDateTime::currentDateTime();
     doc_.titulo = rel_.nomeDocumento;
@@ -166,6 +182,7 @@ void Paginador::ExecutarVia() {
     if (rel_.sumario_) ImprimirBanda(*rel_.sumario_, contexto);
     FinalizarPagina(true);
     contextoPrincipal_ = nullptr;
+    if (via_ == 0) AcompanhamentoPaginas::PaginaTerminada(paginaDaVia_ + 1);
 
     // "Page n of m": now that this copy's pages are known.
     for (const Adiado& adiado : adiados_) {
@@ -455,6 +472,7 @@ void Paginador::FinalizarPagina(bool ultima) {
 
 void Paginador::NovaPagina() {
     FinalizarPagina(false);
+    if (via_ == 0) AcompanhamentoPaginas::PaginaTerminada(paginaDaVia_ + 1);
     IniciarPagina();
 }
 

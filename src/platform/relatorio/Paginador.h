@@ -12,6 +12,25 @@
 
 namespace relatorio {
 
+// While one lives, each page the layouts of its thread finish is told to it
+// with the number of pages laid out so far (the first copy's): the progress
+// window of a long report shows it, and may stop the layout by throwing from
+// the call. One made inside another hides the outer one until it ends.
+class AcompanhamentoPaginas {
+  public:
+    explicit AcompanhamentoPaginas(std::function<void(int paginas)> aoTerminarPagina);
+    ~AcompanhamentoPaginas();
+    AcompanhamentoPaginas(const AcompanhamentoPaginas&) = delete;
+    AcompanhamentoPaginas& operator=(const AcompanhamentoPaginas&) = delete;
+
+    // Called by the layout.
+    static void PaginaTerminada(int paginas);
+
+  private:
+    std::function<void(int)> aoTerminarPagina_;
+    AcompanhamentoPaginas* anterior_;
+};
+
 // Lays a report out into pages (the layout behind Relatorio::Gerar). One
 // pass per copy on the sheet; each copy fills its own part of every sheet.
 class Paginador {
