@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "framework/RecusaNaTela.h"
+#include "framework/SqlVariavel.h"
 #include "framework/Sessao.h"
 #include "movements/DocumentoRegras.h"
 #include "movements/VariaveisDocumento.h"
