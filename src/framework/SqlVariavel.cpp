@@ -21,6 +21,15 @@ constexpr Marcador kMarcadores[] = {{"intmunicipiocomarcaid"}, {"intprocessoid"}
 
 }  // namespace
 
+void AbrirSomenteLeitura(Conexao& conexao, Query& consulta, int tempoLimiteSegundos) {
+    if (conexao.TransacoesAbertas() > 0)
+        throw ErroBanco(QStringLiteral("Conclua a gravação em andamento antes da consulta."));
+    Transacao leitura(conexao, Transacao::Modo::LeituraConsistente);
+    consulta.CommandTimeout = tempoLimiteSegundos;
+    consulta.Open();
+    leitura.Desfazer();
+}
+
 QStringList ExecutarSqlVariavel(Conexao& conexao, const QString& sql,
                                 const ContextoVariavel* contexto) {
     // One statement: a second one after a semicolon would not be a value.
@@ -34,9 +43,7 @@ QStringList ExecutarSqlVariavel(Conexao& conexao, const QString& sql,
     if (conexao.TransacoesAbertas() > 0)
         throw ErroBanco(QStringLiteral("Conclua a gravação em andamento antes de ler a variável."));
 
-    Transacao leitura(conexao, Transacao::Modo::LeituraConsistente);
     Query consulta(conexao, texto);
-    consulta.CommandTimeout = kTempoLimiteVariavel;
     for (const Marcador& m : kMarcadores) {
         Parametro* p = consulta.FindParam(QLatin1StringView(m.nome));
         if (!p) continue;
@@ -67,12 +74,11 @@ QStringList ExecutarSqlVariavel(Conexao& conexao, const QString& sql,
             throw ErroBanco(QStringLiteral("Parâmetro desconhecido na variável: ") +
                             consulta.Params(i).Name());
     }
-    consulta.Open();
+    AbrirSomenteLeitura(conexao, consulta, kTempoLimiteVariavel);
     QStringList valores;
     const auto campo = consulta.FindField("campo");
     if (!campo) throw ErroBanco(QStringLiteral("A consulta da variável deve ter a coluna campo."));
     for (consulta.First(); !consulta.Eof(); consulta.Next())
         valores << consulta.FieldByName("campo").AsString();
-    leitura.Desfazer();
     return valores;
 }

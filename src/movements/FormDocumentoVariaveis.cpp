@@ -10,8 +10,8 @@
 #include <QToolButton>
 
 #include "framework/RecusaNaTela.h"
-#include "framework/SqlVariavel.h"
 #include "framework/Sessao.h"
+#include "framework/SqlVariavel.h"
 #include "movements/DocumentoRegras.h"
 #include "movements/VariaveisDocumento.h"
 #include "platform/Mensagens.h"

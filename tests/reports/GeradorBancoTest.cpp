@@ -1,0 +1,365 @@
+// The report generator on the real database, logged on as the profiles that
+// use it: the district's map checked against the schema and the profile's
+// rights, runs read-only, timed and confined to the district's open cases,
+// crafted values that change nothing, and the stored reports under their
+// row policy.
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+#include "platform/db/ErroBanco.h"
+#include "platform/db/Query.h"
+#include "reports/GeradorSql.h"
+#include "reports/MapaGeradorTeste.h"
+#include "support/AmbienteSessao.h"
+
+namespace {
+
+class GeradorBancoTest : public AmbienteSessao {
+  protected:
+    // The test map, plus what the test adds, as the district's map.
+    void GravarMapa(const QString& extra = {}) {
+        QString mapa = QString::fromUtf8(kMapaGeradorTeste);
+        mapa.replace(QStringLiteral("</tables>"), extra + QStringLiteral("</tables>"));
+        Query q(Admin(), QStringLiteral("update tblConfig set strXMLTabelasGeradorRelatorio = :mapa"
+                                        " where intMunicipioId = 2101"));
+        q.ParamByName("mapa") = mapa;
+        ASSERT_GE(q.ExecSQL(), 1);
+    }
+
+    std::unique_ptr<TGerador> Carregar() {
+        auto g = std::make_unique<TGerador>();
+        g->Configurar(SessaoGeradorDe(*sessao));
+        g->CarregarMapa(sessao->Conexao);
+        return g;
+    }
+
+    QString Digesto(const char* tabela) {
+        return Valor(QStringLiteral(
+                         "select md5(coalesce(string_agg(t::text, '|' order by t::text), ''))"
+                         " from %1 t")
+                         .arg(QLatin1String(tabela)))
+            .toString();
+    }
+
+    // The relations the server's plan reads.
+    QSet<QString> Relacoes(const InstrucaoGerador& i) {
+        Query q(sessao->Conexao, QStringLiteral("EXPLAIN (VERBOSE, FORMAT JSON) ") + i.texto);
+        for (qsizetype k = 0; k < i.valores.size(); ++k)
+            q.ParamByName(QStringLiteral("g%1").arg(k + 1)) = i.valores[k];
+        q.Open();
+        QSet<QString> nomes;
+        std::function<void(const QJsonValue&)> andar = [&](const QJsonValue& v) {
+            if (v.isArray()) {
+                for (const QJsonValue& x : v.toArray()) andar(x);
+            } else if (v.isObject()) {
+                const QJsonObject o = v.toObject();
+                if (o.contains(QStringLiteral("Relation Name")))
+                    nomes.insert(o.value(QStringLiteral("Relation Name")).toString());
+                for (const QJsonValue& x : o) andar(x);
+            }
+        };
+        andar(QJsonDocument::fromJson(q.Fields(0).AsString().toUtf8()).array());
+        return nomes;
+    }
+};
+
+TEST_F(GeradorBancoTest, MapaConferidoComOEsquemaEOsDireitosDoPerfil) {
+    // A table the magistrate's role cannot read whole (the password hash).
+    GravarMapa(QStringLiteral(
+        "<table name=\"tblUsuario\" alias=\"u\" visibility=\"show\"><fields>"
+        "<field name=\"intUsuarioId\" type=\"integer\"/><field name=\"strSenha\"/></fields></table>"));
+    EntrarComo(kJuiz);
+    auto g = Carregar();
+    EXPECT_NE(g->TabelaPorNome("tblProcesso"), nullptr);
+    EXPECT_EQ(g->TabelaPorNome("tblUsuario"), nullptr);
+    EXPECT_EQ(g->Visiveis(), 5);
+    TGViewer r(*g);
+    r.NovoRelatorio();
+    EXPECT_THROW(
+        r.LerDefinicao(QStringLiteral(
+            "<relatorio><tables><tabela nome=\"tblUsuario\"/></tables><principal><campos>"
+            "<campo table=\"tblUsuario\" field=\"strSenha\"/></campos></principal></relatorio>")),
+        ErroGerador);
+
+    // Names the schema does not have refuse the whole map.
+    const struct {
+        const char* extra;
+        const char* mensagem;
+    } ruins[] = {
+        {"<table name=\"tblInexistente\" alias=\"x\"/>", "A tabela tblInexistente do mapa"},
+        {"<table name=\"pg_authid\" alias=\"x\"><fields><field name=\"rolpassword\"/></fields></table>",
+         "A tabela pg_authid do mapa"},
+        {"<table name=\"tblParte\" alias=\"x\"/>", "mais de uma vez"},
+        {"<table name=\"tblMunicipio\" alias=\"m\"><fields><field name=\"strSenha\"/></fields></table>",
+         "O campo tblMunicipio.strSenha do mapa"},
+    };
+    for (const auto& c : ruins) {
+        GravarMapa(QString::fromUtf8(c.extra));
+        try {
+            Carregar();
+            ADD_FAILURE() << "aceito: " << c.extra;
+        } catch (const ErroGerador& e) {
+            EXPECT_TRUE(e.Mensagem().contains(QString::fromUtf8(c.mensagem))) << e.what();
+        }
+    }
+    ExecutarAdmin(QStringLiteral("update tblConfig set strXMLTabelasGeradorRelatorio = null"));
+    try {
+        Carregar();
+        ADD_FAILURE() << "sem mapa";
+    } catch (const ErroGerador& e) {
+        EXPECT_EQ(e.Mensagem(),
+                  QStringLiteral(
+                      "Essa funcionalidade não foi configurada. Não existem tabelas mapeadas."));
+    }
+}
+
+TEST_F(GeradorBancoTest, ExecucaoSoVeProcessosAbertosDoDistrito) {
+    GravarMapa();
+    // A secret case and a case of another district that the plain table holds.
+    const int segredo = Valor(QStringLiteral("select min(intProcessoId) from tblProcesso"
+                                             " where intMunicipioComarcaId = 2101"))
+                            .toInt();
+    ExecutarAdmin(QStringLiteral("update tblProcesso set bolSegredoJustica = 'S'"
+                                 " where intMunicipioComarcaId = 2101 and intProcessoId = %1")
+                      .arg(segredo));
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblProcesso (intProcessoId, intMunicipioComarcaId, strNumeroUnico)"
+        " select 1, min(intMunicipioId), 'OUTRA COMARCA' from tblMunicipio where intMunicipioId <> 2101"));
+    ASSERT_EQ(Contar(QStringLiteral(
+                  "select count(*) from tblProcesso where intMunicipioComarcaId <> 2101")),
+              1);
+    EntrarComo(kJuiz);
+    auto g = Carregar();
+    TGViewer r(*g);
+    r.NovoRelatorio();
+    Colocar(r, "tblProcesso.intProcessoId");
+    Colocar(r, "tblProcesso.intMunicipioComarcaId");
+    Colocar(r, "tblProcesso.bolSegredoJustica");
+    // Asking for the secret cases of any district still gets none.
+    auto& s = r.NovoFiltroComparacao();
+    r.DefinirColunaFiltro(s, *g->CampoPorNomeQualificado("tblProcesso.bolSegredoJustica"));
+    s.valor = QStringLiteral("S");
+    s.ou = true;
+    auto& outra = r.NovoFiltroComparacao();
+    r.DefinirColunaFiltro(outra, *g->CampoPorNomeQualificado("tblProcesso.intMunicipioComarcaId"));
+    outra.valor = QStringLiteral("2101");
+    outra.operador = 1;  // Diferente
+    Query dados(sessao->Conexao);
+    AbrirInstrucao(sessao->Conexao, dados, MontarInstrucao(r));
+    EXPECT_EQ(dados.RecordCount(), 0);
+
+    r.filtros.clear();
+    AbrirInstrucao(sessao->Conexao, dados, MontarInstrucao(r));
+    ASSERT_GT(dados.RecordCount(), 0);
+    EXPECT_LE(dados.RecordCount(), kLinhasGerador);
+    for (dados.First(); !dados.Eof(); dados.Next()) {
+        EXPECT_EQ(dados.FieldByName("p.intmunicipiocomarcaid").AsInteger(), 2101);
+        EXPECT_EQ(dados.FieldByName("p.bolsegredojustica").AsString(), QStringLiteral("N"));
+        EXPECT_NE(dados.FieldByName("p.intprocessoid").AsInteger(), segredo);
+    }
+    EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 0);
+}
+
+TEST_F(GeradorBancoTest, ValoresForjadosNaoMudamNadaEOPlanoSoLeOMapa) {
+    GravarMapa();
+    EntrarComo(kJuiz);
+    auto g = Carregar();
+    const QString antes[] = {Digesto("tblProcesso"), Digesto("tblParte"), Digesto("tblUsuario")};
+    const QSet<QString> doMapa{
+        QStringLiteral("tblprocesso"),      QStringLiteral("tbldistribuicao"),
+        QStringLiteral("tblvara"),          QStringLiteral("tblclassecnj"),
+        QStringLiteral("tblprocessoparte"), QStringLiteral("tblparte")};
+    const QString ataques[] = {QStringLiteral("'; drop table tblProcesso; --"),
+                               QStringLiteral("' OR '1'='1"),
+                               QStringLiteral("%"),
+                               QStringLiteral("\\"),
+                               QStringLiteral("$1"),
+                               QStringLiteral("*/"),
+                               QString(10000, QLatin1Char('x'))};
+    TGField& parte = *g->CampoPorNomeQualificado("tblParte.strParte");
+    TGField& classe = *g->CampoPorNomeQualificado("tblProcesso.intClasseCNJId");
+    for (const QString& ataque : ataques) {
+        SCOPED_TRACE(ataque.left(40).toStdString());
+        TGViewer r(*g);
+        r.NovoRelatorio();
+        Colocar(r, "tblProcesso.strNumeroUnico");
+        Colocar(r, "tblParte.strParte");
+        for (TGFilter* f : std::initializer_list<TGFilter*>{
+                 &r.NovoFiltroComparacao(), &r.NovoFiltroConteudo(), &r.NovoFiltroXml()}) {
+            r.DefinirColunaFiltro(*f, parte);
+            f->valor = ataque;
+            f->ou = true;  // any one of them would let a row through
+        }
+        auto& entre = r.NovoFiltroIntervalo();
+        r.DefinirColunaFiltro(entre, parte);
+        entre.valor = ataque;
+        entre.valor2 = ataque;
+        const InstrucaoGerador i = MontarInstrucao(r);
+        Query dados(sessao->Conexao);
+        AbrirInstrucao(sessao->Conexao, dados, i);
+        // Only a party literally named so could match; there is none.
+        EXPECT_EQ(dados.RecordCount(), 0);
+        const QSet<QString> lidas = Relacoes(i);
+        EXPECT_TRUE(lidas.contains(QStringLiteral("tblprocesso")));
+        EXPECT_TRUE((lidas - doMapa).isEmpty())
+            << QStringList(lidas.values()).join(',').toStdString();
+
+        // The same text in an integer column is refused before anything runs.
+        auto& numero = r.NovoFiltroComparacao();
+        r.DefinirColunaFiltro(numero, classe);
+        numero.valor = ataque;
+        EXPECT_THROW(MontarInstrucao(r), ErroGerador);
+    }
+    // A literal "%" matches only a "%", never every party.
+    TGViewer r(*g);
+    r.NovoRelatorio();
+    Colocar(r, "tblParte.strParte");
+    auto& todos = r.NovoFiltroConteudo();
+    r.DefinirColunaFiltro(todos, parte);
+    todos.valor = QStringLiteral("a");
+    Query dados(sessao->Conexao);
+    AbrirInstrucao(sessao->Conexao, dados, MontarInstrucao(r));
+    ASSERT_GT(dados.RecordCount(), 0) << "a demonstração deveria ter partes com a letra a";
+    for (dados.First(); !dados.Eof(); dados.Next())
+        EXPECT_TRUE(dados.FieldByName("pa.strparte")
+                        .AsString()
+                        .contains(QLatin1Char('a'), Qt::CaseInsensitive));
+
+    EXPECT_EQ(Digesto("tblProcesso"), antes[0]);
+    EXPECT_EQ(Digesto("tblParte"), antes[1]);
+    EXPECT_EQ(Digesto("tblUsuario"), antes[2]);
+}
+
+TEST_F(GeradorBancoTest, VisaoQueEscreveRecusadaEAQueDemoraCortada) {
+    // Views of the test map: one that writes (with its owner's rights), one
+    // that sleeps. Prepared by the administrator; the magistrate may read them.
+    ExecutarAdmin(QStringLiteral(
+        "create function fnGeradorTesteEscreve() returns integer language sql volatile security definer as"
+        " $$ update tblParte set strParte = strParte || '!' returning 1 $$;"
+        "create view vwGeradorEscreve as select p.intProcessoId, p.intMunicipioComarcaId,"
+        " fnGeradorTesteEscreve() as intEscrito from tblProcesso p;"
+        "create view vwGeradorDemora as select p.intProcessoId, p.intMunicipioComarcaId,"
+        " pg_sleep(3)::text as strDemora from tblProcesso p;"
+        "grant select on vwGeradorEscreve, vwGeradorDemora to \"rolMagistrado\";"
+        "grant execute on function fnGeradorTesteEscreve() to \"rolMagistrado\""));
+    GravarMapa(QStringLiteral(
+        "<table name=\"vwGeradorEscreve\" alias=\"e\" visibility=\"show\"><fields>"
+        "<field name=\"intProcessoId\" type=\"integer\"/><field name=\"intMunicipioComarcaId\" type=\"integer\"/>"
+        "<field name=\"intEscrito\" type=\"integer\"/></fields>"
+        "<joins><join table=\"tblProcesso\" field=\"intProcessoId\"/></joins></table>"
+        "<table name=\"vwGeradorDemora\" alias=\"z\" visibility=\"show\"><fields>"
+        "<field name=\"intProcessoId\" type=\"integer\"/><field name=\"intMunicipioComarcaId\" type=\"integer\"/>"
+        "<field name=\"strDemora\"/></fields>"
+        "<joins><join table=\"tblProcesso\" field=\"intProcessoId\"/></joins></table>"));
+    // Joined back from the case table too.
+    ExecutarAdmin(QStringLiteral(
+        "update tblConfig set strXMLTabelasGeradorRelatorio = replace(strXMLTabelasGeradorRelatorio,"
+        " '<join table=\"tblClasseCNJ\" field=\"intClasseCNJId\"/>',"
+        " '<join table=\"tblClasseCNJ\" field=\"intClasseCNJId\"/><join table=\"vwGeradorEscreve\""
+        " field=\"intProcessoId\"/><join table=\"vwGeradorDemora\" field=\"intProcessoId\"/>')"
+        " where intMunicipioId = 2101"));
+    const QString antes = Digesto("tblParte");
+    EntrarComo(kJuiz);
+    auto g = Carregar();
+    {
+        TGViewer r(*g);
+        r.NovoRelatorio();
+        Colocar(r, "vwGeradorEscreve.intEscrito");
+        Query dados(sessao->Conexao);
+        try {
+            AbrirInstrucao(sessao->Conexao, dados, MontarInstrucao(r));
+            ADD_FAILURE() << "a visão escreveu";
+        } catch (const ErroBanco& e) {
+            EXPECT_EQ(e.sqlState(), QStringLiteral("25006")) << e.what();  // read-only transaction
+        }
+    }
+    {
+        TGViewer r(*g);
+        r.NovoRelatorio();
+        Colocar(r, "vwGeradorDemora.strDemora");
+        Query dados(sessao->Conexao);
+        try {
+            AbrirInstrucao(sessao->Conexao, dados, MontarInstrucao(r), 1);
+            ADD_FAILURE() << "a visão não foi cortada";
+        } catch (const ErroBanco& e) {
+            EXPECT_EQ(e.sqlState(), QStringLiteral("57014"))
+                << e.what();  // cancelled by the time-out
+        }
+    }
+    EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 0);
+    Query depois(sessao->Conexao, QStringLiteral("select 1"));
+    depois.Open();
+    EXPECT_EQ(depois.Fields(0).AsInteger(), 1);
+    EXPECT_EQ(Digesto("tblParte"), antes);
+}
+
+TEST_F(GeradorBancoTest, RelatorioGuardadoSoDoCriadorEDosAdministradores) {
+    GravarMapa();
+    EntrarComoPapel(QStringLiteral("rolVara"));
+    const int criador = sessao->UsuarioId;
+    int id = 0;
+    {
+        auto g = Carregar();
+        TGViewer r(*g);
+        r.NovoRelatorio();
+        r.titulo = QStringLiteral("Meus processos");
+        Colocar(r, "tblProcesso.strNumeroUnico");
+        r.SalvarRelatorio(sessao->Conexao);
+        id = r.intRelatorioId;
+        ASSERT_GT(id, 0);
+        EXPECT_FALSE(r.modificado);
+        r.titulo = QStringLiteral("Meus processos, de novo");
+        r.SalvarRelatorio(sessao->Conexao);
+        EXPECT_EQ(r.intRelatorioId, id);
+    }
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblRelatorioGerador")), 1);
+    EXPECT_EQ(Valor(QStringLiteral("select strTitulo from tblRelatorioGerador")).toString(),
+              QStringLiteral("Meus processos, de novo"));
+    EXPECT_EQ(Contar(QStringLiteral("select intUsuarioId from tblRelatorioGerador")), criador);
+    {
+        auto g = Carregar();
+        TGViewer r(*g);
+        ASSERT_TRUE(r.AbrirRelatorio(sessao->Conexao, id));
+        EXPECT_EQ(r.titulo, QStringLiteral("Meus processos, de novo"));
+        EXPECT_EQ(r.dono.intUsuarioId, criador);
+        ASSERT_EQ(r.principal->campos.size(), 1u);
+    }
+
+    // Another profile's user neither sees nor changes it, nor forges a creator.
+    EntrarComoPapel(QStringLiteral("rolCartorio"));
+    {
+        auto g = Carregar();
+        TGViewer r(*g);
+        EXPECT_FALSE(r.AbrirRelatorio(sessao->Conexao, id));
+        r.NovoRelatorio();
+        r.titulo = QStringLiteral("Tomado");
+        Colocar(r, "tblProcesso.strNumeroUnico");
+        r.intRelatorioId = id;
+        EXPECT_THROW(r.SalvarRelatorio(sessao->Conexao), ErroGerador);
+        Query forjado(
+            sessao->Conexao,
+            QStringLiteral(
+                "insert into tblRelatorioGerador (intUsuarioId, intPerfilId, intUsuarioId_alteracao,"
+                " strTitulo, strLogUsuarioInc, strXML) values (:u, :p, :u, 'x', 'x', '<relatorio/>')"));
+        forjado.ParamByName("u") = criador;
+        forjado.ParamByName("p") = sessao->PerfilId;
+        EXPECT_THROW(forjado.ExecSQL(), ErroBanco);
+        Query apagar(sessao->Conexao, QStringLiteral("delete from tblRelatorioGerador"));
+        EXPECT_EQ(apagar.ExecSQL(), 0);
+    }
+    // An administrator reads and deletes any.
+    EntrarComoPapel(QStringLiteral("rolAdministracao"));
+    Query todos(sessao->Conexao, QStringLiteral("select count(*) from tblRelatorioGerador"));
+    todos.Open();
+    EXPECT_EQ(todos.Fields(0).AsInteger(), 1);
+    Query apagar(sessao->Conexao, QStringLiteral("delete from tblRelatorioGerador"));
+    EXPECT_EQ(apagar.ExecSQL(), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblRelatorioGerador")), 0);
+}
+
+}  // namespace
