@@ -9,10 +9,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QSet>
 
+#include "framework/FormRelatorioBasico.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
+#include "reports/ExecucaoGerador.h"
+#include "reports/FormFiltroGerador.h"
 #include "reports/GeradorSql.h"
 #include "reports/MapaGeradorTeste.h"
 #include "support/AmbienteSessao.h"
@@ -360,6 +364,82 @@ TEST_F(GeradorBancoTest, RelatorioGuardadoSoDoCriadorEDosAdministradores) {
     Query apagar(sessao->Conexao, QStringLiteral("delete from tblRelatorioGerador"));
     EXPECT_EQ(apagar.ExecSQL(), 1);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblRelatorioGerador")), 0);
+}
+
+// "Refine o relatório" asks what the report leaves open, refuses what
+// cannot be used, and the run prints the rows asked for; the next run asks
+// again. A failed run tells why.
+TEST_F(GeradorBancoTest, PerguntaExecutaEImprime) {
+    GravarMapa(
+        QStringLiteral("<table name=\"tblMunicipio\" alias=\"m\" visibility=\"show\"><fields>"
+                       "<field name=\"strMunicipio\"/></fields></table>"));
+    const QString numero =
+        Valor(
+            QStringLiteral(
+                "select strNumeroUnico from tblProcesso where intMunicipioComarcaId = 2101 and bolSegredoJustica = 'N'"
+                " and strNumeroUnico is not null order by intProcessoId limit 1"))
+            .toString();
+    ASSERT_FALSE(numero.isEmpty());
+    EntrarComo(kJuiz);
+    auto g = Carregar();
+    TGViewer r(*g);
+    r.NovoRelatorio();
+    r.titulo = QStringLiteral("Um processo");
+    Colocar(r, "tblProcesso.strNumeroUnico").largura = 300;
+    auto& conteudo = r.NovoFiltroConteudo();
+    r.DefinirColunaFiltro(conteudo, *g->CampoPorNomeQualificado("tblProcesso.strNumeroUnico"));
+    conteudo.perguntado = true;
+    conteudo.obrigatorio = true;
+    conteudo.posicao = TGFilterLike::Posicao::IniciaEm;
+    auto& classe = r.NovoFiltroComparacao();
+    r.DefinirColunaFiltro(classe, *g->CampoPorNomeQualificado("tblProcesso.intClasseCNJId"));
+    classe.perguntado = true;
+
+    TGFilterForm dialogo(r);
+    dialogo.Preparar();
+    auto* ed0 = dialogo.Janela().findChild<QLineEdit*>(QStringLiteral("ed0"));
+    auto* ed1 = dialogo.Janela().findChild<QLineEdit*>(QStringLiteral("ed1"));
+    ASSERT_TRUE(ed0 && ed1);
+    EXPECT_FALSE(dialogo.Confirmar());
+    EXPECT_EQ(
+        mensagens.Ultima(),
+        QStringLiteral("O campo \"Número\" é obrigatório e não foi informado.\nFavor informe-o."));
+    ed0->setText(numero.left(10));
+    ed1->setText(QStringLiteral("7 or 1=1"));
+    EXPECT_FALSE(dialogo.Confirmar());
+    EXPECT_TRUE(mensagens.Ultima().contains(QStringLiteral("não é um número inteiro")));
+    ed1->clear();
+    ed0->setText(numero);
+    ASSERT_TRUE(dialogo.Confirmar());
+
+    QStringList impressos;
+    auto mostrar = [&](TFormRelatorioBasico& form) {
+        const relatorio::Documento d = form.Gerar();
+        for (int p = 0; p < d.NumeroPaginas(); ++p) impressos << d.Textos(p);
+    };
+    EXPECT_TRUE(ExecutarRelatorioGerador(
+        r, [] { return true; }, mostrar));
+    EXPECT_TRUE(impressos.contains(QStringLiteral("Um processo")));
+    EXPECT_TRUE(impressos.contains(numero)) << impressos.join('|').toStdString();
+    EXPECT_TRUE(conteudo.valor.isEmpty());  // asked again next time
+    EXPECT_FALSE(r.executando);
+    dialogo.Limpar();
+
+    // Not confirmed: nothing runs.
+    impressos.clear();
+    EXPECT_FALSE(ExecutarRelatorioGerador(
+        r, [] { return false; }, mostrar));
+    EXPECT_TRUE(impressos.isEmpty());
+
+    // A table that joins nothing is named.
+    mensagens.Limpar();
+    r.filtros.clear();
+    Colocar(r, "tblMunicipio.strMunicipio");
+    EXPECT_FALSE(ExecutarRelatorioGerador(r, nullptr, mostrar));
+    EXPECT_EQ(mensagens.Ultima(),
+              QStringLiteral("Não foi possível gerar o relatório.\n\n"
+                             "A tabela tblMunicipio não se liga à tabela Processo do relatório."));
+    EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 0);
 }
 
 }  // namespace
