@@ -442,4 +442,30 @@ TEST_F(GeradorBancoTest, PerguntaExecutaEImprime) {
     EXPECT_EQ(sessao->Conexao.TransacoesAbertas(), 0);
 }
 
+// The demonstration district's own map loads for the registry office and
+// the magistrate, and its parties come through the hidden link table.
+TEST_F(GeradorBancoTest, MapaDeDemonstracao) {
+    for (const UsuarioDemonstracao& quem : {kEscrivao, kJuiz}) {
+        SCOPED_TRACE(quem.login);
+        EntrarComo(quem);
+        auto g = Carregar();
+        ASSERT_NE(g->TabelaPorNome("tblParte"), nullptr);
+        EXPECT_EQ(g->Tabelas().front()->nome, QStringLiteral("tblProcesso"));
+        EXPECT_FALSE(g->TabelaPorNome("tblProcessoParte")->visivel);
+        TGViewer r(*g);
+        r.NovoRelatorio();
+        Colocar(r, "tblProcesso.strNumeroUnico");
+        Colocar(r, "tblParte.strParte");
+        Colocar(r, "tblVara.strVara");
+        r.AdicionarOrdenacao(*g->CampoPorNomeQualificado("tblParte.strParte"), false);
+        Query dados(sessao->Conexao);
+        AbrirInstrucao(sessao->Conexao, dados, MontarInstrucao(r));
+        ASSERT_GT(dados.RecordCount(), 0);
+        int comParte = 0;
+        for (dados.First(); !dados.Eof(); dados.Next())
+            comParte += dados.FieldByName("pa.strparte").IsNull() ? 0 : 1;
+        EXPECT_GT(comParte, 0);
+    }
+}
+
 }  // namespace
