@@ -42,11 +42,14 @@ const QString kBanco = QStringLiteral("lumorapg_bench_gerador");
 constexpr int kProcessos = 1000000;
 
 bool DistritoGerado(Conexao& admin) {
-    return bench::Numero(admin, QStringLiteral("select count(*) from tblProcesso where intProcessoId >= %1")
-                                    .arg(bench::kPrimeiroProcesso)) == kProcessos;
+    return bench::Numero(
+               admin, QStringLiteral("select count(*) from tblProcesso where intProcessoId >= %1")
+                          .arg(bench::kPrimeiroProcesso)) == kProcessos;
 }
 
-void GerarDistrito(Conexao& admin) { bench::GerarDistrito(admin, kProcessos); }
+void GerarDistrito(Conexao& admin) {
+    bench::GerarDistrito(admin, kProcessos);
+}
 
 // One design measured: its report model, the report form whose statement
 // and page model are measured, and the printed columns.
@@ -64,7 +67,8 @@ std::vector<std::unique_ptr<Desenho>> desenhos;
 
 TGField& Campo(const char* qualificado) {
     TGField* c = gerador->CampoPorNomeQualificado(QString::fromUtf8(qualificado));
-    if (!c) throw ErroGerador(QStringLiteral("o mapa não tem %1").arg(QString::fromUtf8(qualificado)));
+    if (!c)
+        throw ErroGerador(QStringLiteral("o mapa não tem %1").arg(QString::fromUtf8(qualificado)));
     return *c;
 }
 
@@ -126,12 +130,15 @@ void Preparar() {
     }
     for (auto& d : desenhos) {
         d->form = Montar(*d->relatorio);
-        for (const TGField* c : MontarInstrucao(*d->relatorio).colunas) d->nomes.push_back(c->NomeResultado().toUtf8());
+        for (const TGField* c : MontarInstrucao(*d->relatorio).colunas)
+            d->nomes.push_back(c->NomeResultado().toUtf8());
         for (const QByteArray& n : d->nomes) d->campos.push_back(n.constData());
         d->medido = {d->form.get(), d->campos.data(), d->campos.size()};
         const int linhas = d->form->sqlPrincipal.RecordCount();
         if (linhas == 0 || linhas > kLinhasGerador)
-            throw ErroGerador(QStringLiteral("o desenho %1 leu %2 linhas").arg(QString::fromUtf8(d->qual)).arg(linhas));
+            throw ErroGerador(QStringLiteral("o desenho %1 leu %2 linhas")
+                                  .arg(QString::fromUtf8(d->qual))
+                                  .arg(linhas));
         std::printf("desenho %s: %d linhas\n%s\n", d->qual, linhas,
                     qPrintable(MontarInstrucao(*d->relatorio).Posicional()));
         bench::ImprimirPlano(d->qual, d->form->sqlPrincipal);
@@ -173,8 +180,8 @@ int main(int argc, char** argv) {
 
     for (auto& d : desenhos) {
         bench::RegistrarMedidas(&d->medido, bench::NomesDoRelatorio(d->qual));
-        benchmark::RegisterBenchmark((std::string("ExecucaoCompleta") + d->qual).c_str(), ExecucaoCompleta,
-                                     d.get())
+        benchmark::RegisterBenchmark((std::string("ExecucaoCompleta") + d->qual).c_str(),
+                                     ExecucaoCompleta, d.get())
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(5);
     }
@@ -186,7 +193,8 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (auto& d : desenhos) {
         bench::TemposRelatorio tempos;
-        if (!bench::LerTempos(comparador, bench::NomesDoRelatorio(d->qual), tempos, d->qual)) return 1;
+        if (!bench::LerTempos(comparador, bench::NomesDoRelatorio(d->qual), tempos, d->qual))
+            return 1;
         const double completa = comparador.tempos[std::string("ExecucaoCompleta") + d->qual];
         std::printf("%s:\n", d->qual);
         bench::ImprimirTempos(tempos);

@@ -155,13 +155,16 @@ InstrucaoGerador MontarInstrucao(const TGViewer& relatorio) {
     if (!partes.isEmpty())
         onde += QStringLiteral(" AND (") + partes.join(QLatin1Char(' ')) + QLatin1Char(')');
     linhas << onde;
-    if (!relatorio.ordenacoes.empty()) {
-        QStringList ordem;
-        for (const auto& o : relatorio.ordenacoes)
-            ordem << o->campo->NomeQualificado() +
-                         (o->descendente ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
-        linhas << QStringLiteral("ORDER BY ") + ordem.join(QStringLiteral(", "));
-    }
+    // The rows of one group must come together for its header, footer and
+    // totals: the group column orders first.
+    QStringList ordem;
+    const TGField* grupo = relatorio.principal ? relatorio.principal->campoGrupo : nullptr;
+    if (grupo && (relatorio.ordenacoes.empty() || relatorio.ordenacoes.front()->campo != grupo))
+        ordem << grupo->NomeQualificado() + QStringLiteral(" ASC");
+    for (const auto& o : relatorio.ordenacoes)
+        ordem << o->campo->NomeQualificado() +
+                     (o->descendente ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+    if (!ordem.isEmpty()) linhas << QStringLiteral("ORDER BY ") + ordem.join(QStringLiteral(", "));
     linhas << QStringLiteral("LIMIT %1").arg(kLinhasGerador);
     instrucao.texto = linhas.join(QLatin1Char('\n'));
     instrucao.valores = parametros.valores;

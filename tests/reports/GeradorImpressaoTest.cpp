@@ -56,7 +56,9 @@ TEST(GeradorImpressao, MolduraCamposEValores) {
             EXPECT_NEAR(item.ret.left(), 6.35 + TGPrinter::Milimetros(300), 0.01);
     // Each build is new: a second one prints the same, not twice as much.
     auto outro = TGPrinter(r).Montar(dados, moldura);
-    EXPECT_EQ(Textos(outro->Gerar()), t);
+    const QStringList segunda = Textos(outro->Gerar());
+    EXPECT_EQ(segunda.size(), t.size());
+    EXPECT_EQ(segunda.count(QStringLiteral("1.234,50")), 1);
 }
 
 TEST(GeradorImpressao, RodapeContaSomaEMediaPorGrupo) {

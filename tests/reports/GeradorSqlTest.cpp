@@ -195,6 +195,20 @@ TEST(GeradorSql, DesenhosViramInstrucaoEValores) {
              " AND \"v\".\"intmunicipiocomarcaid\" = \"d\".\"intmunicipiocomarcaid\"\n") +
              automaticas + "\nLIMIT 100",
          {N, comarca}},
+        {"agrupado: o grupo ordena antes das ordens do relatório",
+         [&](TGViewer& r) {
+             numero(r);
+             r.principal->campoGrupo =
+                 r.gerador.CampoPorNomeQualificado("tblProcesso.intClasseCNJId");
+             r.AdicionarOrdenacao(*r.gerador.CampoPorNomeQualificado("tblProcesso.strNumeroUnico"),
+                                  true);
+         },
+         QStringLiteral("SELECT \"p\".\"strnumerounico\" AS \"p.strnumerounico\", "
+                        "\"p\".\"intclassecnjid\" AS \"p.intclassecnjid\"\n"
+                        "FROM \"tblprocesso\" \"p\"\n") +
+             automaticas +
+             "\nORDER BY \"p\".\"intclassecnjid\" ASC, \"p\".\"strnumerounico\" DESC\nLIMIT 100",
+         {N, comarca}},
         {"números e datas digitados à brasileira",
          [&](TGViewer& r) {
              numero(r);
