@@ -5,7 +5,7 @@
 // secrecy applies as it does for them):
 //   "SemFiltro"  the case number, opening date and court, no filter of its own;
 //   "Filtros"    a month of opening dates (range), numbers that begin with
-//                "00001" (content), ordered by date;
+//                "01" (content), ordered by date;
 //   "Partes"     the parties' names through the hidden link table, ordered.
 //
 // For each, the measures of RelatorioBench.h on the statement the generator
@@ -118,7 +118,7 @@ void Preparar() {
         mes.valor2 = QStringLiteral("31/03/2010");
         auto& inicio = r.NovoFiltroConteudo();
         r.DefinirColunaFiltro(inicio, Campo("tblProcesso.strNumeroUnico"));
-        inicio.valor = QStringLiteral("00001");
+        inicio.valor = QStringLiteral("01");
         inicio.posicao = TGFilterLike::Posicao::IniciaEm;
         r.AdicionarOrdenacao(Campo("tblProcesso.dtaAbertura"), false);
     }

@@ -650,6 +650,8 @@ void TGViewer::LerDefinicao(const QString& xml) {
     // Built aside and taken only when all of it is known.
     gerador.LimparSelecao();
     const bool eraExecutando = executando;
+    const bool eraTabular = tabular, eraPaisagem = paisagem, eraFiltroComarca = filtroComarca;
+    const QString eraTitulo = titulo;
     executando = true;
     try {
         for (const QDomElement& t : Filhos(tabelas)) {
@@ -851,6 +853,10 @@ void TGViewer::LerDefinicao(const QString& xml) {
         ordenacoes = std::move(novasOrdens);
     } catch (...) {
         executando = eraExecutando;
+        tabular = eraTabular;
+        paisagem = eraPaisagem;
+        filtroComarca = eraFiltroComarca;
+        titulo = eraTitulo;
         gerador.LimparSelecao();
         throw;
     }

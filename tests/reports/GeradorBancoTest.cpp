@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -430,6 +431,35 @@ TEST_F(GeradorBancoTest, PerguntaExecutaEImprime) {
     EXPECT_FALSE(ExecutarRelatorioGerador(
         r, [] { return false; }, mostrar));
     EXPECT_TRUE(impressos.isEmpty());
+
+    // A range must have both ends; a null test takes its choice.
+    {
+        TGViewer outro(*g);
+        outro.NovoRelatorio();
+        Colocar(outro, "tblProcesso.strNumeroUnico");
+        auto& entre = outro.NovoFiltroIntervalo();
+        outro.DefinirColunaFiltro(entre, *g->CampoPorNomeQualificado("tblProcesso.strNumeroUnico"));
+        entre.perguntado = true;
+        auto& nulo = outro.NovoFiltroNulo();
+        outro.DefinirColunaFiltro(nulo, *g->CampoPorNomeQualificado("tblProcesso.intClasseCNJId"));
+        nulo.perguntado = true;
+        TGFilterForm refinar(outro);
+        refinar.Preparar();
+        auto* de = refinar.Janela().findChild<QLineEdit*>(QStringLiteral("ed0"));
+        auto* ate = refinar.Janela().findChild<QLineEdit*>(QStringLiteral("ed2_0"));
+        auto* falso = refinar.Janela().findChild<QAbstractButton*>(QStringLiteral("rg1_1"));
+        ASSERT_TRUE(de && ate && falso);
+        de->setText(QStringLiteral("0000001"));
+        EXPECT_FALSE(refinar.Confirmar());
+        EXPECT_EQ(mensagens.Ultima(),
+                  QStringLiteral(
+                      "O campo \"Número\" é obrigatório no ínicio e final.\nFavor informe-o."));
+        ate->setText(QStringLiteral("9999999"));
+        falso->click();
+        EXPECT_EQ(nulo.valor, QStringLiteral("false"));
+        EXPECT_TRUE(refinar.Confirmar());
+        EXPECT_EQ(entre.valor2, QStringLiteral("9999999"));
+    }
 
     // A table that joins nothing is named.
     mensagens.Limpar();
