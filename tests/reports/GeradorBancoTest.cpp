@@ -354,16 +354,26 @@ TEST_F(GeradorBancoTest, RelatorioGuardadoSoDoCriadorEDosAdministradores) {
         forjado.ParamByName("u") = criador;
         forjado.ParamByName("p") = sessao->PerfilId;
         EXPECT_THROW(forjado.ExecSQL(), ErroBanco);
-        Query apagar(sessao->Conexao, QStringLiteral("delete from tblRelatorioGerador"));
+        // His own user under a profile the session did not take.
+        forjado.ParamByName("u") = sessao->UsuarioId;
+        forjado.ParamByName("p") =
+            Valor(QStringLiteral("select min(intPerfilId) from tblPerfil where intPerfilId <> %1")
+                      .arg(sessao->PerfilId));
+        EXPECT_THROW(forjado.ExecSQL(), ErroBanco);
+        forjado.ParamByName("p") = sessao->PerfilId;
+        EXPECT_EQ(forjado.ExecSQL(), 1);  // the same insert, true to the session, goes in
+        Query apagar(sessao->Conexao,
+                     QStringLiteral("delete from tblRelatorioGerador where intUsuarioId = :u"));
+        apagar.ParamByName("u") = criador;
         EXPECT_EQ(apagar.ExecSQL(), 0);
     }
     // An administrator reads and deletes any.
     EntrarComoPapel(QStringLiteral("rolAdministracao"));
     Query todos(sessao->Conexao, QStringLiteral("select count(*) from tblRelatorioGerador"));
     todos.Open();
-    EXPECT_EQ(todos.Fields(0).AsInteger(), 1);
+    EXPECT_EQ(todos.Fields(0).AsInteger(), 2);
     Query apagar(sessao->Conexao, QStringLiteral("delete from tblRelatorioGerador"));
-    EXPECT_EQ(apagar.ExecSQL(), 1);
+    EXPECT_EQ(apagar.ExecSQL(), 2);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblRelatorioGerador")), 0);
 }
 

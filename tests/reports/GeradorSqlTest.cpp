@@ -38,6 +38,14 @@ TEST(GeradorMapa, TabelasCamposEPosicoes) {
     EXPECT_EQ(g->CampoPorNomeQualificado("tblParte.strParte")->NomeQualificado(),
               QStringLiteral("\"pa\".\"strparte\""));
     EXPECT_EQ(g->CampoPorNomeQualificado("tblParte"), nullptr);
+    // The compact form of an entry.
+    const QStringList linhas = g->TabelaPorNome("tblVara")->TextoXml();
+    EXPECT_EQ(linhas.value(0),
+              QStringLiteral("\t\t<table name=\"tblVara\" alias=\"v\" visibility=\"show\">"));
+    EXPECT_EQ(linhas.value(2),
+              QStringLiteral("\t\t\t\t<field type=\"integer\" name=\"intVaraId\" ispk=\"true\"/>"));
+    EXPECT_EQ(linhas.value(4), QStringLiteral("\t\t\t\t<field type=\"string\" name=\"strVara\"/>"));
+    EXPECT_EQ(linhas.last(), QStringLiteral("\t\t</table>"));
 }
 
 // Every map with one fault is refused whole, naming the fault.
