@@ -175,7 +175,8 @@ void TGFilterForm::Painel(TGFilter& f, int indice) {
         auto* combo = new QComboBox(painel);
         combo->setObjectName(QStringLiteral("cb") + sufixo);
         DataSetMemoria local;
-        local.CarregarArquivo(dados->FileName);
+        local.FileName = dados->FileName;
+        local.Open();
         const TGField* chave = f.campo->tabela->campoChave;
         for (local.First(); !local.Eof(); local.Next()) {
             const auto mostrar = local.FindField(f.campo->nome);

@@ -5,6 +5,8 @@
 #include <QXmlStreamWriter>
 
 #include "framework/CondicaoConsultaRegras.h"
+#include "framework/DataSetMemoria.h"
+#include "framework/dmXML.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transacao.h"
@@ -164,44 +166,18 @@ QVariant ValorGerador(const TGField& campo, const QString& bruto, bool fimDoDia)
 }
 
 std::optional<QString> ListaLocalGerador(const QString& arquivo) {
-    static const QRegularExpression forma(
-        QStringLiteral("^(?:cdsXML)?([A-Za-z][A-Za-z0-9]{0,40})(?:\\.xml)?$"),
-        QRegularExpression::CaseInsensitiveOption);
-    const auto m = forma.match(arquivo);
-    if (!m.hasMatch()) return std::nullopt;
-    // The lists the local cache keeps (TdmXML).
-    static const char* const kListas[] = {"UF",
-                                          "TipoPeticao",
-                                          "TipoAudiencia",
-                                          "Nacionalidade",
-                                          "Profissao",
-                                          "EstadoCivil",
-                                          "GrauInstrucao",
-                                          "Municipio",
-                                          "TermoOrigem",
-                                          "Vara",
-                                          "TipoDocumento",
-                                          "ComarcaOrigem",
-                                          "OficialJustica",
-                                          "Cartorio",
-                                          "Escrivao",
-                                          "Entrancia",
-                                          "TipoEvento",
-                                          "Competencia",
-                                          "Competencia2",
-                                          "AssuntoCNJ",
-                                          "AssuntoCNJ2",
-                                          "CompetenciaClasse",
-                                          "Qualificacao",
-                                          "Natureza",
-                                          "AudienciaSituacao",
-                                          "TipoMovimentoCNJ",
-                                          "ProcessoStatus",
-                                          "OrigemSolicitacao",
-                                          "Juiz"};
-    for (const char* l : kListas)
-        if (m.captured(1).compare(QLatin1String(l), Qt::CaseInsensitive) == 0)
-            return QStringLiteral("cdsXML") + QLatin1String(l);
+    // A bare name: no folder, no other extension.
+    static const QRegularExpression forma(QStringLiteral("^[A-Za-z][A-Za-z0-9_]{0,60}(\\.xml)?$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (!forma.match(arquivo).hasMatch()) return std::nullopt;
+    TdmXML* cache = dmXML();
+    // Without the cache module (a test of the rules alone) the form is all
+    // that can be checked.
+    if (!cache) return arquivo;
+    for (DataSetMemoria* lista : cache->DataSets())
+        if (TdmXML::NomeArquivo(*lista).compare(arquivo, Qt::CaseInsensitive) == 0 ||
+            lista->Name.compare(arquivo, Qt::CaseInsensitive) == 0)
+            return lista->Name;
     return std::nullopt;
 }
 

@@ -251,9 +251,10 @@ inline constexpr OperadorGerador kOperadoresGerador[] = {
 // "1234.50", dates day first; refuses what the type cannot take.
 QVariant ValorGerador(const TGField& campo, const QString& texto, bool fimDoDia = false);
 
-// The name of a data set of the local reference-table cache that a lookup
-// filter may read: "Vara.xml" or "cdsXMLVara" give "cdsXMLVara"; a path or
-// anything unknown gives nothing.
+// The data set of the local reference-table cache (TdmXML) that a lookup
+// filter may read, by its file's name or its own ("Vara.xml" or
+// "cdsXMLVara" give "cdsXMLVara"); a path, or a name the cache does not
+// keep, gives nothing. Without the cache module only the form is checked.
 std::optional<QString> ListaLocalGerador(const QString& arquivo);
 
 // ------------------------------------------------------------------ the report

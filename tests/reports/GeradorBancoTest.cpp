@@ -7,13 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QSet>
+#include <QTemporaryDir>
 
+#include "framework/DataSetMemoria.h"
 #include "framework/FormRelatorioBasico.h"
+#include "framework/dmXML.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
 #include "reports/ExecucaoGerador.h"
@@ -506,6 +511,57 @@ TEST_F(GeradorBancoTest, MapaDeDemonstracao) {
             comParte += dados.FieldByName("pa.strparte").IsNull() ? 0 : 1;
         EXPECT_GT(comParte, 0);
     }
+}
+
+// The lookup filter reads a list of the local reference-table cache, named
+// as the cache names its lists; the value chosen is a typed, bound value.
+TEST_F(GeradorBancoTest, FiltroDeListaLocal) {
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QByteArray anterior = qgetenv("LUMORAPG_CACHE_DIR");
+    qputenv("LUMORAPG_CACHE_DIR", pasta.filePath(QStringLiteral("xml")).toUtf8());
+    GravarMapa();
+    EntrarComo(kJuiz);
+    auto* cache =
+        new TdmXML(janela.get(), sessao->Conexao, sessao->ComarcaId, QStringLiteral("3.0.0"));
+    // Every list of the cache, and nothing else, is a list the filter may name.
+    for (DataSetMemoria* lista : cache->DataSets()) {
+        EXPECT_EQ(ListaLocalGerador(QFileInfo(lista->FileName).fileName()).value_or(QString()),
+                  lista->Name);
+        EXPECT_EQ(ListaLocalGerador(lista->Name).value_or(QString()), lista->Name);
+    }
+    EXPECT_FALSE(ListaLocalGerador(QStringLiteral("Senhas.xml")).has_value());
+    EXPECT_FALSE(ListaLocalGerador(pasta.filePath(QStringLiteral("xml/Vara.xml"))).has_value());
+
+    auto g = Carregar();
+    TGViewer r(*g);
+    r.NovoRelatorio();
+    Colocar(r, "tblVara.strVara");
+    auto& vara = r.NovoFiltroXml();
+    r.DefinirColunaFiltro(vara, *g->CampoPorNomeQualificado("tblVara.intVaraId"));
+    vara.arquivo = QStringLiteral("Vara.xml");
+    vara.perguntado = true;
+    auto& sumida = r.NovoFiltroXml();
+    r.DefinirColunaFiltro(sumida, *g->CampoPorNomeQualificado("tblVara.intVaraId"));
+    sumida.arquivo = QStringLiteral("Juiz.xml");  // a list the cache never writes
+    sumida.perguntado = true;
+    TGFilterForm refinar(r);
+    refinar.Preparar();
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Base de dados (\"Juiz.xml\") não existe"));
+    auto* lista = refinar.Janela().findChild<QComboBox*>(QStringLiteral("cb0"));
+    ASSERT_NE(lista, nullptr);
+    ASSERT_GT(lista->count(), 0);
+    lista->setCurrentIndex(lista->count() - 1);
+    EXPECT_EQ(vara.valor, lista->currentData().toString());
+    EXPECT_TRUE(refinar.Confirmar());
+    const InstrucaoGerador i = MontarInstrucao(r);
+    EXPECT_TRUE(i.texto.contains(QStringLiteral("\"v\".\"intvaraid\" = :g3")))
+        << i.texto.toStdString();
+    EXPECT_EQ(i.valores.value(2), QVariant::fromValue(vara.valor.toLongLong()));
+    Query dados(sessao->Conexao);
+    AbrirInstrucao(sessao->Conexao, dados, i);
+    EXPECT_GT(dados.RecordCount(), 0) << "a vara escolhida deveria ter processos distribuídos";
+    qputenv("LUMORAPG_CACHE_DIR", anterior);
 }
 
 }  // namespace
