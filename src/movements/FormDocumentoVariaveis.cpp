@@ -11,6 +11,7 @@
 
 #include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
+#include "framework/SqlVariavel.h"
 #include "movements/DocumentoRegras.h"
 #include "movements/VariaveisDocumento.h"
 #include "platform/Mensagens.h"

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "framework/FormModelo.h"
+#include "framework/SqlVariavel.h"
 #include "movements/VariaveisDocumento.h"
 
 class QLabel;

@@ -1,19 +1,12 @@
 #include "movements/VariaveisDocumento.h"
 
-#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <array>
 
-#include "platform/db/Conexao.h"
-#include "platform/db/ErroBanco.h"
-#include "platform/db/Query.h"
-#include "platform/db/Transacao.h"
-
 namespace {
 
 constexpr int kNomeMaximo = 102;
-constexpr int kTempoLimiteVariavel = 10;
 
 // Words kept in lower case when a value is capitalised.
 const std::array<QStringView, 31> kMinusculas = {
@@ -35,14 +28,6 @@ QString SemBrancosDuplos(QString texto) {
         texto.replace(QStringLiteral("  "), QStringLiteral(" "));
     return texto;
 }
-
-// The placeholders a statement may name; each becomes a bound parameter.
-struct Marcador {
-    const char* nome;
-};
-constexpr Marcador kMarcadores[] = {{"intmunicipiocomarcaid"}, {"intprocessoid"},
-                                    {"strnumerounico"},        {"intmandadoid"},
-                                    {"intusuarioid"},          {"intcertidaoid"}};
 
 }  // namespace
 
@@ -143,60 +128,4 @@ QString JuntarValoresEscolhidos(const QStringList& valores, bool todos, bool ini
         saida << (iniciais ? IniciaisMaiuscula(v) : v);
     }
     return saida.join(todos ? QStringLiteral("\r") : QStringLiteral(", "));
-}
-
-QStringList ExecutarSqlVariavel(Conexao& conexao, const QString& sql,
-                                const ContextoVariavel* contexto) {
-    // One statement: a second one after a semicolon would not be a value.
-    static const QRegularExpression kFimComPontoEVirgula(QStringLiteral(";\\s*$"));
-    QString texto = sql.trimmed();
-    texto.remove(kFimComPontoEVirgula);
-    static const QRegularExpression kInicio(QStringLiteral("^\\(*\\s*(select|with|values)\\b"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    if (!kInicio.match(texto).hasMatch() || texto.contains(u';'))
-        throw ErroBanco(QStringLiteral("A variável deve ter uma única consulta (SELECT)."));
-    if (conexao.TransacoesAbertas() > 0)
-        throw ErroBanco(QStringLiteral("Conclua a gravação em andamento antes de ler a variável."));
-
-    Transacao leitura(conexao, Transacao::Modo::LeituraConsistente);
-    Query consulta(conexao, texto);
-    consulta.CommandTimeout = kTempoLimiteVariavel;
-    for (const Marcador& m : kMarcadores) {
-        Parametro* p = consulta.FindParam(QLatin1StringView(m.nome));
-        if (!p) continue;
-        if (!contexto) {
-            *p = QVariant();
-            continue;
-        }
-        const QLatin1StringView nome(m.nome);
-        const bool certidao = contexto->certidao;
-        if (nome == QLatin1StringView("intmunicipiocomarcaid"))
-            *p = contexto->intMunicipioComarcaId;
-        else if (nome == QLatin1StringView("intprocessoid") ||
-                 nome == QLatin1StringView("intcertidaoid"))
-            *p = contexto->intProcessoId;
-        else if (nome == QLatin1StringView("strnumerounico"))
-            *p = certidao ? QStringLiteral("0") : contexto->strNumeroUnico;
-        else if (nome == QLatin1StringView("intmandadoid"))
-            *p = certidao ? 0 : contexto->intMandadoId;
-        else if (nome == QLatin1StringView("intusuarioid"))
-            *p = contexto->intUsuarioId;
-    }
-    for (int i = 0; i < consulta.ParamCount(); ++i) {
-        bool conhecido = false;
-        for (const Marcador& m : kMarcadores)
-            conhecido = conhecido || consulta.Params(i).Name().compare(QLatin1StringView(m.nome),
-                                                                       Qt::CaseInsensitive) == 0;
-        if (!conhecido)
-            throw ErroBanco(QStringLiteral("Parâmetro desconhecido na variável: ") +
-                            consulta.Params(i).Name());
-    }
-    consulta.Open();
-    QStringList valores;
-    const auto campo = consulta.FindField("campo");
-    if (!campo) throw ErroBanco(QStringLiteral("A consulta da variável deve ter a coluna campo."));
-    for (consulta.First(); !consulta.Eof(); consulta.Next())
-        valores << consulta.FieldByName("campo").AsString();
-    leitura.Desfazer();
-    return valores;
 }

@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <functional>
 
-class Conexao;
 class QTextDocument;
 
 // Variables of templates and case documents: "<<" + name + ">>" in the text
@@ -44,22 +43,3 @@ bool PercorrerVariaveis(QTextDocument& documento,
 // carriage return for all its occurrences; each through IniciaisMaiuscula
 // when `iniciais` is set.
 QString JuntarValoresEscolhidos(const QStringList& valores, bool todos, bool iniciais);
-
-// The values that a database variable's statement may name, as placeholders
-// (":intprocessoid", ...), always bound as parameters.
-struct ContextoVariavel {
-    int intMunicipioComarcaId = 0;
-    int intProcessoId = 0;  // the certificate id when the document is a certificate's
-    QString strNumeroUnico;
-    int intMandadoId = 0;
-    int intUsuarioId = 0;
-    bool certidao = false;
-};
-
-// Runs a variable's statement and answers its "campo" values. One SELECT, in
-// a read-only transaction of its own with a time-out, under the session's
-// profile role; placeholders it names are bound (NULL when `contexto` is
-// absent, for the variable form's test). Throws ErroBanco with a Portuguese
-// message when the statement is refused or fails.
-QStringList ExecutarSqlVariavel(Conexao& conexao, const QString& sql,
-                                const ContextoVariavel* contexto);

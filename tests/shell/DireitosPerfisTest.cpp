@@ -1236,6 +1236,23 @@ const Direito kDireitos[] = {
     {"delete from tblTipoDocumento where false", Configuracao},
     // the printed list of the courts ("Cadastrar Vara")
     {"select * from tblNaturezaTipoVara where false", kFluxo | Configuracao},
+    // the report generator: every profile reaches it; the row policies decide which
+    // stored reports a profile reads, changes and deletes; the creator, his profile and
+    // the creation stamps never change; the district's table map has no screen of its own
+    {"select * from tblRelatorioGerador", CadaPapel},
+    {"insert into tblRelatorioGerador (intUsuarioId, intPerfilId, intUsuarioId_alteracao, "
+     "strTitulo, strDescricao, strLogUsuarioInc, strLogHostnameInc, strXML) "
+     "select 1, 1, 1, 'x', '', 'x', 'x', 'x' where false",
+     CadaPapel},
+    {"update tblRelatorioGerador set strTitulo = strTitulo, strXML = strXML, "
+     "intUsuarioId_alteracao = 1, dtaAlteracao = now() where false",
+     CadaPapel},
+    {"update tblRelatorioGerador set intUsuarioId = 1 where false", Ninguem},
+    {"update tblRelatorioGerador set dtaCriacao = now() where false", Ninguem},
+    {"delete from tblRelatorioGerador where false", CadaPapel},
+    {"select fnGeradorUsuarioSessao(), fnGeradorPerfilSessao(), fnGeradorAdministrador()",
+     CadaPapel},
+    {"select strXMLTabelasGeradorRelatorio from tblConfig", Todos},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so

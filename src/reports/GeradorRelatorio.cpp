@@ -1,0 +1,905 @@
+#include "reports/GeradorRelatorio.h"
+
+#include <QDomDocument>
+#include <QRegularExpression>
+#include <QXmlStreamWriter>
+
+#include "framework/CondicaoConsultaRegras.h"
+#include "framework/DataSetMemoria.h"
+#include "framework/dmXML.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transacao.h"
+
+namespace {
+
+const QString kTodos = QStringLiteral("--ALL--");
+
+QString Logico(bool sim) {
+    return sim ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+[[noreturn]] void ForaDoMapa(const QString& nome) {
+    throw ErroGerador(
+        QStringLiteral("O relatório não pode ser aberto: %1 não está no mapa de tabelas.")
+            .arg(nome));
+}
+
+[[noreturn]] void Desconhecido(const QString& oque, const QString& valor) {
+    throw ErroGerador(QStringLiteral("O relatório não pode ser aberto: %1 \"%2\" desconhecido.")
+                          .arg(oque, valor));
+}
+
+void GravarFonte(QXmlStreamWriter& e, const FonteGerador& f) {
+    e.writeAttribute(QStringLiteral("fontname"), f.nome);
+    e.writeAttribute(QStringLiteral("fontsize"), QString::number(f.tamanho));
+}
+
+// A whole number attribute within bounds, or the default when absent.
+int Inteiro(const QDomElement& e, const QString& nome, int padrao, int minimo, int maximo) {
+    if (!e.hasAttribute(nome)) return padrao;
+    bool ok = false;
+    const int n = e.attribute(nome).toInt(&ok);
+    if (!ok || n < minimo || n > maximo)
+        Desconhecido(QStringLiteral("valor de %1").arg(nome), e.attribute(nome));
+    return n;
+}
+
+bool Sim(const QDomElement& e, const QString& nome) {
+    if (!e.hasAttribute(nome)) return false;
+    const QString v = e.attribute(nome);
+    if (v == QLatin1String("true")) return true;
+    if (v == QLatin1String("false")) return false;
+    Desconhecido(QStringLiteral("valor de %1").arg(nome), v);
+}
+
+FonteGerador LerFonte(const QDomElement& e) {
+    FonteGerador f;
+    if (e.hasAttribute(QStringLiteral("fontname"))) {
+        f.nome = e.attribute(QStringLiteral("fontname"));
+        static const QRegularExpression forma(QStringLiteral("^[\\w ._-]{1,64}$"));
+        if (!forma.match(f.nome).hasMatch()) Desconhecido(QStringLiteral("fonte"), f.nome);
+    }
+    f.tamanho = Inteiro(e, QStringLiteral("fontsize"), f.tamanho, 1, 96);
+    f.negrito = Sim(e, QStringLiteral("fontbold"));
+    f.italico = Sim(e, QStringLiteral("fontitalic"));
+    return f;
+}
+
+TGField& CampoDoMapa(TGerador& gerador, const QDomElement& e) {
+    const QString tabela = e.attribute(QStringLiteral("table"));
+    const QString coluna = e.attribute(QStringLiteral("field"));
+    TGTable* t = gerador.TabelaPorNome(tabela);
+    if (!t) ForaDoMapa(tabela);
+    TGField* c = t->CampoPorNome(coluna);
+    if (!c) ForaDoMapa(tabela + QLatin1Char('.') + coluna);
+    return *c;
+}
+
+QList<QDomElement> Filhos(const QDomElement& e, const QString& tag = {}) {
+    QList<QDomElement> filhos;
+    for (QDomElement f = e.firstChildElement(tag); !f.isNull(); f = f.nextSiblingElement(tag))
+        filhos << f;
+    return filhos;
+}
+
+void Atributo(QXmlStreamWriter& e, const QString& nome, const QString& valor) {
+    e.writeAttribute(nome, valor);
+}
+void Atributo(QXmlStreamWriter& e, const QString& nome, int valor) {
+    e.writeAttribute(nome, QString::number(valor));
+}
+
+bool DataEmBranco(const QString& texto) {
+    QString resto = texto;
+    resto.remove(QRegularExpression(QStringLiteral("[\\s/:-]")));
+    return resto.isEmpty();
+}
+
+QString Simbolo(int operador) {
+    return QString::fromLatin1(kOperadoresGerador[operador].simbolo);
+}
+
+// NOT in front of the whole condition.
+QString Negar(bool negativo, const QString& condicao) {
+    return negativo ? QStringLiteral("NOT (") + condicao + QLatin1Char(')') : condicao;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ values
+
+QVariant ValorGerador(const TGField& campo, const QString& bruto, bool fimDoDia) {
+    const QString texto = bruto.trimmed();
+    const QString titulo = campo.titulo.isEmpty() ? campo.nome : campo.titulo;
+    auto recusar = [&](const QString& oque) -> QVariant {
+        throw ErroGerador(
+            QStringLiteral("O valor informado para o campo %1 não é %2.").arg(titulo, oque));
+    };
+    switch (campo.tipo) {
+        case TipoGerador::Inteiro: {
+            static const QRegularExpression forma(QStringLiteral("^-?[0-9]{1,18}$"));
+            if (!forma.match(texto).hasMatch()) return recusar(QStringLiteral("um número inteiro"));
+            return QVariant::fromValue(texto.toLongLong());
+        }
+        case TipoGerador::Decimal: {
+            QString n = texto;
+            if (n.contains(QLatin1Char(','))) {
+                n.remove(QLatin1Char('.'));
+                n.replace(QLatin1Char(','), QLatin1Char('.'));
+            }
+            static const QRegularExpression forma(
+                QStringLiteral("^-?[0-9]{1,15}(\\.[0-9]{1,6})?$"));
+            if (!forma.match(n).hasMatch()) return recusar(QStringLiteral("um número"));
+            return QVariant(
+                n);  // the numeric's text: no double between the typed value and the column
+        }
+        case TipoGerador::Data:
+        case TipoGerador::DataHora: {
+            if (DataEmBranco(texto))
+                throw ErroGerador(
+                    QStringLiteral("Você não informou uma data válida para o campo %1")
+                        .arg(titulo));
+            static const QRegularExpression forma(QStringLiteral(
+                "^([0-9]{1,2})/([0-9]{1,2})/([0-9]{4})(?: ([0-9]{1,2}):([0-9]{2})(?::([0-9]{2}))?)?$"));
+            const auto m = forma.match(texto);
+            if (!m.hasMatch()) return recusar(QStringLiteral("uma data"));
+            const QDate data(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+            if (!data.isValid()) return recusar(QStringLiteral("uma data"));
+            if (campo.tipo == TipoGerador::Data) return QVariant(data);
+            QTime hora = fimDoDia ? QTime(23, 59, 59) : QTime(0, 0);
+            if (!m.captured(4).isEmpty())
+                hora = QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+            if (!hora.isValid()) return recusar(QStringLiteral("uma data"));
+            return QVariant(QDateTime(data, hora));
+        }
+        case TipoGerador::Logico: {
+            const QString v = texto.toUpper();
+            if (v != QLatin1String("S") && v != QLatin1String("N"))
+                return recusar(QStringLiteral("S ou N"));
+            return QVariant(v);
+        }
+        case TipoGerador::Texto:
+            break;
+    }
+    return QVariant(bruto);
+}
+
+std::optional<QString> ListaLocalGerador(const QString& arquivo) {
+    // A bare name: no folder, no other extension.
+    static const QRegularExpression forma(QStringLiteral("^[A-Za-z][A-Za-z0-9_]{0,60}(\\.xml)?$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (!forma.match(arquivo).hasMatch()) return std::nullopt;
+    TdmXML* cache = dmXML();
+    // Without the cache module (a test of the rules alone) the form is all
+    // that can be checked.
+    if (!cache) return arquivo;
+    for (DataSetMemoria* lista : cache->DataSets())
+        if (TdmXML::NomeArquivo(*lista).compare(arquivo, Qt::CaseInsensitive) == 0 ||
+            lista->Name.compare(arquivo, Qt::CaseInsensitive) == 0)
+            return lista->Name;
+    return std::nullopt;
+}
+
+// ------------------------------------------------------------------ objects
+
+QStringList TGViewerObj::LinhasXml() const {
+    QString texto;
+    QXmlStreamWriter e(&texto);
+    e.writeStartElement(QStringLiteral("item"));
+    GravarAtributos(e);
+    e.writeEndElement();
+    return {texto};
+}
+
+void TGViewerObj::GravarAtributos(QXmlStreamWriter&) const {}
+
+QString TGLabel::Descricao() const {
+    return campo ? campo->nome : QString();
+}
+
+void TGLabel::GravarAtributos(QXmlStreamWriter& e) const {
+    Atributo(e, QStringLiteral("fontbold"), Logico(fonte.negrito));
+    Atributo(e, QStringLiteral("fontitalic"), Logico(fonte.italico));
+    static const char* const kResumos[] = {"", "count", "sum", "average"};
+    if (resumo != ResumoGerador::Normal)
+        Atributo(e, QStringLiteral("type"), QLatin1String(kResumos[int(resumo)]));
+    Atributo(e, QStringLiteral("table"), campo->tabela->nome);
+    Atributo(e, QStringLiteral("field"), campo->nome);
+    Atributo(e, QStringLiteral("title"), titulo);
+    Atributo(e, QStringLiteral("left"), esquerda);
+    Atributo(e, QStringLiteral("top"), topo);
+    Atributo(e, QStringLiteral("width"), largura);
+    GravarFonte(e, fonte);
+}
+
+QString TGText::Descricao() const {
+    const char* palavra = !banda || banda->tipo == TGBand::Tipo::Principal ? "Centro."
+                          : banda->tipo == TGBand::Tipo::CabecalhoGrupo    ? "Cabeçalho."
+                                                                           : "Rodapé.";
+    return QString::fromUtf8(palavra) + (alvo && alvo->campo ? alvo->campo->nome : QString());
+}
+
+QString TGText::Texto() const {
+    if (!alvo) return QStringLiteral("Selecione o campo");
+    if (alvo->titulo.trimmed().isEmpty())
+        return QStringLiteral("Modifique o título do campo ") + alvo->campo->nome;
+    return alvo->titulo;
+}
+
+void TGText::GravarAtributos(QXmlStreamWriter& e) const {
+    Atributo(e, QStringLiteral("fontbold"), Logico(fonte.negrito));
+    Atributo(e, QStringLiteral("fontitalic"), Logico(fonte.italico));
+    Atributo(e, QStringLiteral("field"), alvo ? alvo->campo->nome : QString());
+    Atributo(
+        e, QStringLiteral("align"),
+        posicao == Posicao::Esquerdo ? QStringLiteral("Esquerdo") : QStringLiteral("Superior"));
+    GravarFonte(e, fonte);
+    Atributo(e, QStringLiteral("left"), esquerda);
+    Atributo(e, QStringLiteral("top"), topo);
+}
+
+QString TGBand::Descricao() const {
+    return nome;
+}
+
+TGLabel* TGBand::CampoPorNome(const QString& coluna) const {
+    for (const auto& c : campos)
+        if (c->campo->nome.compare(coluna, Qt::CaseInsensitive) == 0) return c.get();
+    return nullptr;
+}
+
+TGLabel& TGBand::AdicionarCampo(std::unique_ptr<TGLabel> campo) {
+    if (!campo || !campo->campo) throw ErroGerador(QStringLiteral("Campo sem coluna."));
+    if (CampoPorNome(campo->campo->nome)) throw ErroGerador(QStringLiteral("Esse campo já existe"));
+    campo->banda = this;
+    campos.push_back(std::move(campo));
+    TGLabel& novo = *campos.back();
+    novo.campo->tabela->Selecionar(true);
+    relatorio.Modificar();
+    return novo;
+}
+
+TGText& TGBand::AdicionarLegenda(std::unique_ptr<TGText> legenda) {
+    legenda->banda = this;
+    legendas.push_back(std::move(legenda));
+    TGText& nova = *legendas.back();
+    if (nova.alvo) nova.alvo->legenda = &nova;
+    relatorio.Modificar();
+    return nova;
+}
+
+TGGroupHeaderBand& TGDetailBand::Cabecalho() {
+    if (!cabecalho)
+        cabecalho =
+            std::make_unique<TGGroupHeaderBand>(relatorio, *this, nome + QStringLiteral("header"));
+    return *cabecalho;
+}
+
+TGGroupFooterBand& TGDetailBand::Rodape() {
+    if (!rodape)
+        rodape =
+            std::make_unique<TGGroupFooterBand>(relatorio, *this, nome + QStringLiteral("footer"));
+    return *rodape;
+}
+
+TGLabel& TGDetailBand::AdicionarCampo(std::unique_ptr<TGLabel> campo) {
+    TGLabel& novo = TGBand::AdicionarCampo(std::move(campo));
+    if (relatorio.tabular) {
+        auto legenda = std::make_unique<TGText>();
+        legenda->alvo = &novo;
+        legenda->esquerda = novo.esquerda;
+        legenda->fonte = novo.fonte;
+        legenda->fonte.negrito = true;
+        Cabecalho().AdicionarLegenda(std::move(legenda));
+    }
+    return novo;
+}
+
+QString TGOrderBy::Descricao() const {
+    return LinhasXml().value(0);
+}
+
+QStringList TGOrderBy::LinhasXml() const {
+    return {QStringLiteral("<ordem table=\"%1\" field=\"%2\" dir=\"%3\"/>")
+                .arg(campo->tabela->nome, campo->nome,
+                     descendente ? QStringLiteral("DESC") : QStringLiteral("ASC"))};
+}
+
+// ------------------------------------------------------------------ filters
+
+QString TGFilter::TituloOuColuna() const {
+    if (!titulo.isEmpty()) return titulo;
+    if (!campo) return {};
+    return campo->titulo.isEmpty() ? campo->nome : campo->titulo;
+}
+
+bool TGFilter::ComValor() const {
+    return campo && !valor.isEmpty() && valor != kTodos;
+}
+
+bool TGFilterBetween::ComValor() const {
+    return TGFilter::ComValor() && !valor2.isEmpty();
+}
+
+void TGFilter::GravarEspecificos(QXmlStreamWriter&) const {}
+
+void TGFilter::GravarAtributos(QXmlStreamWriter& e) const {
+    Atributo(e, QStringLiteral("type"), Tipo());
+    Atributo(e, QStringLiteral("table"), campo->tabela->nome);
+    Atributo(e, QStringLiteral("field"), campo->nome);
+    GravarEspecificos(e);
+    if (!perguntado) {
+        Atributo(e, QStringLiteral("value"), valor);
+        if (auto* b = dynamic_cast<const TGFilterBetween*>(this))
+            Atributo(e, QStringLiteral("value2"), b->valor2);
+    }
+    Atributo(e, QStringLiteral("connector"), ou ? QStringLiteral("OR") : QStringLiteral("AND"));
+    Atributo(e, QStringLiteral("connect"), Logico(agrupado));
+    Atributo(e, QStringLiteral("lazy"), Logico(perguntado));
+    Atributo(e, QStringLiteral("negative"), Logico(negativo));
+}
+
+TGFilterAttrib TGFilter::Atributos() const {
+    TGFilterAttrib a;
+    a.conector = ou ? QStringLiteral("OU") : QStringLiteral("E");
+    a.negativo = negativo ? QStringLiteral("Sim") : QStringLiteral("Não");
+    if (campo) a.coluna = campo->tabela->titulo + QStringLiteral(" -> ") + campo->titulo;
+    a.modo = perguntado ? QStringLiteral("Informado") : QStringLiteral("Fixo");
+    a.obrigatorio = obrigatorio ? QStringLiteral("Sim") : QStringLiteral("Não");
+    a.agrupado = agrupado ? QStringLiteral("Sim") : QStringLiteral("Não");
+    a.valor = valor;
+    if (auto* d = dynamic_cast<const TGFilterDefault*>(this)) {
+        a.teste = QString::fromLatin1(kOperadoresGerador[d->operador].nome);
+    } else if (auto* b = dynamic_cast<const TGFilterBetween*>(this)) {
+        a.teste = QStringLiteral("Entre");
+        a.valor = valor + QStringLiteral(" <-> ") + b->valor2;
+    } else if (auto* l = dynamic_cast<const TGFilterLike*>(this)) {
+        a.teste = l->posicao == TGFilterLike::Posicao::IniciaEm ? QStringLiteral("Inicia Em")
+                  : l->posicao == TGFilterLike::Posicao::Contem ? QStringLiteral("Contém")
+                                                                : QStringLiteral(" TerminaEm");
+        a.valor = QLatin1Char('\'') + valor + QLatin1Char('\'');
+    } else if (dynamic_cast<const TGFilterNullable*>(this)) {
+        a.teste = QStringLiteral("Valor Nulo");
+        a.valor = valor == kTodos ? QStringLiteral("É INDIFERENTE A NULO E NÃO NULO")
+                  : negativo      ? QStringLiteral("NÃO É NULO")
+                                  : QStringLiteral("É NULO");
+    } else {
+        a.teste = QStringLiteral("Predefinidos");
+        a.valor = valor == kTodos   ? QStringLiteral("QUALQUER VALOR")
+                  : valor.isEmpty() ? QStringLiteral("AINDA NÃO DEFINIDO")
+                                    : valor;
+    }
+    return a;
+}
+
+QString TGFilterDefault::CondicaoSql(ParametrosGerador& p) const {
+    if (!ComValor()) return {};
+    const QVariant v = ValorGerador(*campo, valor);
+    return Negar(negativo, campo->NomeQualificado() + QLatin1Char(' ') + Simbolo(operador) +
+                               QLatin1Char(' ') + p.Marcar(v));
+}
+
+void TGFilterDefault::GravarEspecificos(QXmlStreamWriter& e) const {
+    Atributo(e, QStringLiteral("operator"), QString::fromLatin1(kOperadoresGerador[operador].nome));
+}
+
+QString TGFilterBetween::CondicaoSql(ParametrosGerador& p) const {
+    if (!ComValor()) return {};
+    // One placeholder after the other: the order of a sum's operands is not.
+    const QString de = p.Marcar(ValorGerador(*campo, valor));
+    const QString ate = p.Marcar(ValorGerador(*campo, valor2, true));
+    return Negar(negativo, campo->NomeQualificado() + QStringLiteral(" BETWEEN ") + de +
+                               QStringLiteral(" AND ") + ate);
+}
+
+void TGFilterBetween::GravarEspecificos(QXmlStreamWriter&) const {}
+
+QString TGFilterLike::CondicaoSql(ParametrosGerador& p) const {
+    if (!ComValor()) return {};
+    // Typed "%", "_" and "\" are themselves, never wildcards.
+    const QString literal = PadraoLiteral(valor);
+    const QString padrao = posicao == Posicao::IniciaEm ? literal + QLatin1Char('%')
+                           : posicao == Posicao::TerminaEm
+                               ? QLatin1Char('%') + literal
+                               : QLatin1Char('%') + literal + QLatin1Char('%');
+    const QString coluna = campo->tipo == TipoGerador::Texto
+                               ? campo->NomeQualificado()
+                               : QStringLiteral("CAST(%1 AS text)").arg(campo->NomeQualificado());
+    return Negar(negativo, QStringLiteral("upper(") + coluna + QStringLiteral(") LIKE upper(") +
+                               p.Marcar(padrao) + QLatin1Char(')'));
+}
+
+void TGFilterLike::GravarEspecificos(QXmlStreamWriter& e) const {
+    Atributo(e, QStringLiteral("position"),
+             posicao == Posicao::IniciaEm ? QStringLiteral("IniciaEm")
+             : posicao == Posicao::Contem ? QStringLiteral("Contem")
+                                          : QStringLiteral("TerminaEm"));
+}
+
+QString TGFilterNullable::CondicaoSql(ParametrosGerador&) const {
+    if (!ComValor()) return {};
+    return campo->NomeQualificado() +
+           (negativo ? QStringLiteral(" IS NOT NULL") : QStringLiteral(" IS NULL"));
+}
+
+QString TGFilterXMLCombo::CondicaoSql(ParametrosGerador& p) const {
+    if (!ComValor()) return {};
+    return Negar(negativo, campo->NomeQualificado() + QStringLiteral(" = ") +
+                               p.Marcar(ValorGerador(*campo, valor)));
+}
+
+void TGFilterXMLCombo::GravarEspecificos(QXmlStreamWriter& e) const {
+    Atributo(e, QStringLiteral("filename"), arquivo);
+}
+
+// ------------------------------------------------------------------ TGViewer
+
+TGViewer::TGViewer(TGerador& g) : gerador(g) {
+    dono.intUsuarioId = g.Sessao().intUsuarioId;
+    dono.strUsuario = g.Sessao().login;
+    dono.dtaCriacao = QDateTime::currentDateTime();
+    g.AoRegistrarTabela = [this](TGTable&) { Modificar(); };
+}
+
+TGViewer::~TGViewer() {
+    gerador.AoRegistrarTabela = nullptr;
+}
+
+void TGViewer::NovoRelatorio() {
+    principal = std::make_unique<TGDetailBand>(*this, QStringLiteral("detail1"));
+    principal->altura = 50;
+    filtros.clear();
+    ordenacoes.clear();
+    gerador.LimparSelecao();
+    intRelatorioId = 0;
+    titulo.clear();
+    tabular = true;
+    aberto = true;
+    modificado = false;
+}
+
+TGOrderBy& TGViewer::AdicionarOrdenacao(TGField& campo, bool descendente) {
+    for (const auto& o : ordenacoes)
+        if (o->campo == &campo)
+            throw ErroGerador(QStringLiteral("Esse campo já existe na ordenação"));
+    auto o = std::make_unique<TGOrderBy>();
+    o->campo = &campo;
+    o->descendente = descendente;
+    campo.tabela->Selecionar(true);
+    ordenacoes.push_back(std::move(o));
+    Modificar();
+    return *ordenacoes.back();
+}
+
+void TGViewer::RemoverOrdenacao(TGOrderBy& ordenacao) {
+    std::erase_if(ordenacoes, [&](const auto& o) { return o.get() == &ordenacao; });
+    Modificar();
+}
+
+template <class F>
+F& TGViewer::NovoFiltro() {
+    auto f = std::make_unique<F>(*this);
+    F& novo = *f;
+    filtros.push_back(std::move(f));
+    Modificar();
+    return novo;
+}
+
+TGFilterDefault& TGViewer::NovoFiltroComparacao() {
+    return NovoFiltro<TGFilterDefault>();
+}
+TGFilterBetween& TGViewer::NovoFiltroIntervalo() {
+    return NovoFiltro<TGFilterBetween>();
+}
+TGFilterLike& TGViewer::NovoFiltroConteudo() {
+    return NovoFiltro<TGFilterLike>();
+}
+TGFilterNullable& TGViewer::NovoFiltroNulo() {
+    auto& f = NovoFiltro<TGFilterNullable>();
+    f.valor = QStringLiteral("true");
+    return f;
+}
+TGFilterXMLCombo& TGViewer::NovoFiltroXml() {
+    return NovoFiltro<TGFilterXMLCombo>();
+}
+
+void TGViewer::DefinirColunaFiltro(TGFilter& filtro, TGField& campo) {
+    filtro.campo = &campo;
+    campo.tabela->Selecionar(true);
+    Modificar();
+}
+
+TGFilter* TGViewer::FiltroPorColuna(const QString& coluna) const {
+    TGFilter* achado = nullptr;
+    for (const auto& f : filtros)
+        if (f->campo && f->campo->nome.compare(coluna, Qt::CaseInsensitive) == 0) achado = f.get();
+    return achado;
+}
+
+bool TGViewer::PodeExcluir(int intUsuarioIdDono) const {
+    return gerador.Sessao().administrador || intUsuarioIdDono == gerador.Sessao().intUsuarioId;
+}
+
+void TGViewer::LimparPerguntados() {
+    for (const auto& f : filtros) {
+        if (!f->perguntado) continue;
+        f->valor.clear();
+        if (auto* b = dynamic_cast<TGFilterBetween*>(f.get())) b->valor2.clear();
+    }
+}
+
+QString TGViewer::DefinicaoXml() const {
+    QString texto;
+    QXmlStreamWriter e(&texto);
+    e.setAutoFormatting(true);
+    e.setAutoFormattingIndent(1);
+    e.writeStartDocument();
+    e.writeStartElement(QStringLiteral("relatorio"));
+    Atributo(e, QStringLiteral("title"), titulo);
+    Atributo(e, QStringLiteral("filtrocomarca"), Logico(filtroComarca));
+    Atributo(e, QStringLiteral("tabular"), Logico(tabular));
+    Atributo(e, QStringLiteral("orientacao"),
+             paisagem ? QStringLiteral("paisagem") : QStringLiteral("retrato"));
+    e.writeStartElement(QStringLiteral("tables"));
+    for (TGTable* t : gerador.TabelasRelatorio()) {
+        if (!t->visivel) continue;
+        e.writeEmptyElement(QStringLiteral("tabela"));
+        Atributo(e, QStringLiteral("nome"), t->nome);
+    }
+    e.writeEndElement();
+    auto gravarBanda = [&](const TGBand& banda, bool comLegendas) {
+        e.writeStartElement(QStringLiteral("campos"));
+        for (const auto& c : banda.campos) {
+            e.writeEmptyElement(QStringLiteral("campo"));
+            c->GravarAtributos(e);
+        }
+        e.writeEndElement();
+        e.writeStartElement(QStringLiteral("labels"));
+        if (comLegendas)
+            for (const auto& l : banda.legendas) {
+                e.writeEmptyElement(QStringLiteral("label"));
+                l->GravarAtributos(e);
+            }
+        e.writeEndElement();
+    };
+    e.writeStartElement(QStringLiteral("principal"));
+    if (principal) {
+        Atributo(e, QStringLiteral("height"), principal->altura);
+        gravarBanda(*principal, true);
+    }
+    e.writeEndElement();
+    e.writeStartElement(QStringLiteral("grupos"));
+    if (principal) {
+        const QString porCampo = principal->campoGrupo ? principal->campoGrupo->nome : QString();
+        auto grupo = [&](const TGBand& b, const char* tipo) {
+            e.writeStartElement(QStringLiteral("grupo"));
+            Atributo(e, QStringLiteral("type"), QLatin1String(tipo));
+            Atributo(e, QStringLiteral("height"), b.altura);
+            Atributo(e, QStringLiteral("groupby"), porCampo);
+            // The group column's table too: a bare name may stand in two tables.
+            if (principal->campoGrupo)
+                Atributo(e, QStringLiteral("groupbytable"), principal->campoGrupo->tabela->nome);
+            // The header's captions are made again from the principal fields
+            // in a tabular report.
+            gravarBanda(b, b.tipo == TGBand::Tipo::RodapeGrupo || !tabular);
+            e.writeEndElement();
+        };
+        if (principal->cabecalho) grupo(*principal->cabecalho, "header");
+        if (principal->rodape) grupo(*principal->rodape, "footer");
+    }
+    e.writeEndElement();
+    e.writeStartElement(QStringLiteral("filtros"));
+    for (const auto& f : filtros) {
+        if (!f->campo || !f->campo->visivel) continue;
+        e.writeEmptyElement(QStringLiteral("filtro"));
+        f->GravarAtributos(e);
+    }
+    e.writeEndElement();
+    e.writeStartElement(QStringLiteral("ordenacao"));
+    for (const auto& o : ordenacoes) {
+        e.writeEmptyElement(QStringLiteral("ordem"));
+        Atributo(e, QStringLiteral("table"), o->campo->tabela->nome);
+        Atributo(e, QStringLiteral("field"), o->campo->nome);
+        Atributo(e, QStringLiteral("dir"),
+                 o->descendente ? QStringLiteral("DESC") : QStringLiteral("ASC"));
+    }
+    e.writeEndElement();
+    e.writeEndElement();
+    e.writeEndDocument();
+    return texto;
+}
+
+void TGViewer::LerDefinicao(const QString& xml) {
+    QDomDocument d;
+    if (!d.setContent(xml))
+        throw ErroGerador(
+            QStringLiteral("O relatório não pode ser aberto: o texto gravado não é XML."));
+    const QDomElement raiz = d.documentElement();
+    if (raiz.tagName() != QLatin1String("relatorio"))
+        Desconhecido(QStringLiteral("elemento"), raiz.tagName());
+    const QDomElement tabelas = raiz.firstChildElement(QStringLiteral("tables"));
+    if (tabelas.isNull())
+        throw ErroGerador(
+            QStringLiteral("O relatório não pode ser aberto: faltam as suas tabelas."));
+
+    // Built aside and taken only when all of it is known.
+    gerador.LimparSelecao();
+    const bool eraExecutando = executando;
+    const bool eraTabular = tabular, eraPaisagem = paisagem, eraFiltroComarca = filtroComarca;
+    const QString eraTitulo = titulo;
+    executando = true;
+    try {
+        for (const QDomElement& t : Filhos(tabelas)) {
+            TGTable* tabela = gerador.TabelaPorNome(t.attribute(QStringLiteral("nome")));
+            if (!tabela) ForaDoMapa(t.attribute(QStringLiteral("nome")));
+            tabela->Selecionar(true);
+        }
+        tabular = raiz.attribute(QStringLiteral("tabular")) == QLatin1String("true");
+        filtroComarca = !raiz.hasAttribute(QStringLiteral("filtrocomarca")) ||
+                        raiz.attribute(QStringLiteral("filtrocomarca")) == QLatin1String("true");
+        const QString orientacao =
+            raiz.attribute(QStringLiteral("orientacao"), QStringLiteral("retrato"));
+        if (orientacao != QLatin1String("retrato") && orientacao != QLatin1String("paisagem"))
+            Desconhecido(QStringLiteral("orientação"), orientacao);
+        paisagem = orientacao == QLatin1String("paisagem");
+        titulo = raiz.attribute(QStringLiteral("title"));
+
+        auto novoPrincipal = std::make_unique<TGDetailBand>(*this, QStringLiteral("detailband"));
+        const bool tabularLido = tabular;
+        tabular = false;  // headings are read or remade below, not made twice
+        auto lerCampos = [&](TGBand& banda, const QDomElement& e) {
+            for (const QDomElement& c : Filhos(e.firstChildElement(QStringLiteral("campos")))) {
+                auto l = std::make_unique<TGLabel>();
+                l->campo = &CampoDoMapa(gerador, c);
+                l->titulo = c.attribute(QStringLiteral("title"));
+                l->esquerda = Inteiro(c, QStringLiteral("left"), 0, 0, 5000);
+                l->topo = Inteiro(c, QStringLiteral("top"), 0, 0, 5000);
+                l->largura = Inteiro(c, QStringLiteral("width"), 100, 1, 5000);
+                l->fonte = LerFonte(c);
+                if (c.hasAttribute(QStringLiteral("type"))) {
+                    const QString tipo = c.attribute(QStringLiteral("type"));
+                    if (banda.tipo != TGBand::Tipo::RodapeGrupo)
+                        Desconhecido(QStringLiteral("resumo"), tipo);
+                    if (tipo == QLatin1String("count"))
+                        l->resumo = ResumoGerador::Contagem;
+                    else if (tipo == QLatin1String("sum"))
+                        l->resumo = ResumoGerador::Soma;
+                    else if (tipo == QLatin1String("average"))
+                        l->resumo = ResumoGerador::Media;
+                    else
+                        Desconhecido(QStringLiteral("resumo"), tipo);
+                }
+                banda.AdicionarCampo(std::move(l));
+            }
+        };
+        auto lerLegendas = [&](TGBand& banda, const QDomElement& e) {
+            for (const QDomElement& c : Filhos(e.firstChildElement(QStringLiteral("labels")))) {
+                if (!c.hasAttribute(QStringLiteral("field"))) continue;
+                const QString coluna = c.attribute(QStringLiteral("field"));
+                TGLabel* alvo = banda.CampoPorNome(coluna);
+                if (!alvo) alvo = novoPrincipal->CampoPorNome(coluna);
+                if (!alvo && novoPrincipal->cabecalho)
+                    alvo = novoPrincipal->cabecalho->CampoPorNome(coluna);
+                if (!alvo && novoPrincipal->rodape)
+                    alvo = novoPrincipal->rodape->CampoPorNome(coluna);
+                if (!alvo) ForaDoMapa(coluna);
+                auto l = std::make_unique<TGText>();
+                l->alvo = alvo;
+                const QString alinhamento =
+                    c.attribute(QStringLiteral("align"), QStringLiteral("Superior"));
+                if (alinhamento == QLatin1String("Esquerdo"))
+                    l->posicao = TGText::Posicao::Esquerdo;
+                else if (alinhamento != QLatin1String("Superior"))
+                    Desconhecido(QStringLiteral("alinhamento"), alinhamento);
+                l->esquerda = Inteiro(c, QStringLiteral("left"), 0, 0, 5000);
+                l->topo = Inteiro(c, QStringLiteral("top"), 0, 0, 5000);
+                l->fonte = LerFonte(c);
+                banda.AdicionarLegenda(std::move(l));
+            }
+        };
+        const QDomElement p = raiz.firstChildElement(QStringLiteral("principal"));
+        novoPrincipal->altura = Inteiro(p, QStringLiteral("height"), 50, 1, 5000);
+        lerCampos(*novoPrincipal, p);
+        lerLegendas(*novoPrincipal, p);
+        QString porCampo, porTabela;
+        for (const QDomElement& g : Filhos(raiz.firstChildElement(QStringLiteral("grupos")))) {
+            const QString tipo = g.attribute(QStringLiteral("type"));
+            TGBand* banda = nullptr;
+            if (tipo == QLatin1String("header"))
+                banda = &novoPrincipal->Cabecalho();
+            else if (tipo == QLatin1String("footer"))
+                banda = &novoPrincipal->Rodape();
+            else
+                Desconhecido(QStringLiteral("grupo"), tipo);
+            banda->altura = Inteiro(g, QStringLiteral("height"), 50, 1, 5000);
+            lerCampos(*banda, g);
+            lerLegendas(*banda, g);
+            if (!g.attribute(QStringLiteral("groupby")).isEmpty()) {
+                porCampo = g.attribute(QStringLiteral("groupby"));
+                porTabela = g.attribute(QStringLiteral("groupbytable"));
+            }
+        }
+        if (!porCampo.isEmpty()) {
+            TGField* campo = nullptr;
+            if (!porTabela.isEmpty()) {
+                TGTable* t = gerador.TabelaPorNome(porTabela);
+                if (!t) ForaDoMapa(porTabela);
+                campo = t->CampoPorNome(porCampo);
+            } else {
+                for (TGBand* b : {static_cast<TGBand*>(novoPrincipal.get()),
+                                  static_cast<TGBand*>(novoPrincipal->cabecalho.get()),
+                                  static_cast<TGBand*>(novoPrincipal->rodape.get())})
+                    if (!campo && b)
+                        if (TGLabel* l = b->CampoPorNome(porCampo)) campo = l->campo;
+            }
+            if (!campo) ForaDoMapa(porCampo);
+            campo->tabela->Selecionar(true);
+            novoPrincipal->campoGrupo = campo;
+        }
+        if (tabularLido) {
+            for (const auto& c : novoPrincipal->campos) {
+                auto l = std::make_unique<TGText>();
+                l->alvo = c.get();
+                l->esquerda = c->esquerda;
+                l->fonte = c->fonte;
+                l->fonte.negrito = true;
+                novoPrincipal->Cabecalho().AdicionarLegenda(std::move(l));
+            }
+        }
+        tabular = tabularLido;
+
+        std::vector<std::unique_ptr<TGFilter>> novosFiltros;
+        for (const QDomElement& f : Filhos(raiz.firstChildElement(QStringLiteral("filtros")))) {
+            const QString tipo = f.attribute(QStringLiteral("type"));
+            std::unique_ptr<TGFilter> filtro;
+            if (tipo == QLatin1String("default")) {
+                auto d2 = std::make_unique<TGFilterDefault>(*this);
+                const QString op = f.attribute(QStringLiteral("operator"), QStringLiteral("Igual"));
+                d2->operador = -1;
+                for (int i = 0; i < int(std::size(kOperadoresGerador)); ++i)
+                    if (op == QLatin1String(kOperadoresGerador[i].nome)) d2->operador = i;
+                if (d2->operador < 0) Desconhecido(QStringLiteral("operador"), op);
+                filtro = std::move(d2);
+            } else if (tipo == QLatin1String("between")) {
+                auto b = std::make_unique<TGFilterBetween>(*this);
+                b->valor2 = f.attribute(QStringLiteral("value2"));
+                filtro = std::move(b);
+            } else if (tipo == QLatin1String("like")) {
+                auto l = std::make_unique<TGFilterLike>(*this);
+                const QString pos = f.attribute(QStringLiteral("position"));
+                if (pos == QLatin1String("IniciaEm"))
+                    l->posicao = TGFilterLike::Posicao::IniciaEm;
+                else if (pos == QLatin1String("Contem"))
+                    l->posicao = TGFilterLike::Posicao::Contem;
+                else if (pos == QLatin1String("TerminaEm"))
+                    l->posicao = TGFilterLike::Posicao::TerminaEm;
+                else
+                    Desconhecido(QStringLiteral("posição"), pos);
+                filtro = std::move(l);
+            } else if (tipo == QLatin1String("nullable")) {
+                filtro = std::make_unique<TGFilterNullable>(*this);
+            } else if (tipo == QLatin1String("lookup")) {
+                auto x = std::make_unique<TGFilterXMLCombo>(*this);
+                x->arquivo = f.attribute(QStringLiteral("filename"));
+                if (!ListaLocalGerador(x->arquivo))
+                    Desconhecido(QStringLiteral("arquivo"), x->arquivo);
+                filtro = std::move(x);
+            } else {
+                Desconhecido(QStringLiteral("filtro"), tipo);
+            }
+            TGField& campo = CampoDoMapa(gerador, f);
+            filtro->campo = &campo;
+            campo.tabela->Selecionar(true);
+            filtro->valor = f.attribute(QStringLiteral("value"));
+            const QString conector =
+                f.attribute(QStringLiteral("connector"), QStringLiteral("AND"));
+            if (conector != QLatin1String("AND") && conector != QLatin1String("OR"))
+                Desconhecido(QStringLiteral("conector"), conector);
+            filtro->ou = conector == QLatin1String("OR");
+            filtro->titulo = f.attribute(QStringLiteral("title"));
+            filtro->agrupado = Sim(f, QStringLiteral("connect"));
+            filtro->perguntado = Sim(f, QStringLiteral("lazy"));
+            filtro->negativo = Sim(f, QStringLiteral("negative"));
+            if (filtro->perguntado) {
+                filtro->valor.clear();
+                if (auto* b = dynamic_cast<TGFilterBetween*>(filtro.get())) b->valor2.clear();
+            } else if (filtro->ComValor()) {
+                ParametrosGerador conferir;  // a fixed value its column cannot take is refused now
+                filtro->CondicaoSql(conferir);
+            }
+            novosFiltros.push_back(std::move(filtro));
+        }
+        std::vector<std::unique_ptr<TGOrderBy>> novasOrdens;
+        for (const QDomElement& o : Filhos(raiz.firstChildElement(QStringLiteral("ordenacao")))) {
+            auto ordem = std::make_unique<TGOrderBy>();
+            ordem->campo = &CampoDoMapa(gerador, o);
+            const QString dir = o.attribute(QStringLiteral("dir"), QStringLiteral("ASC"));
+            if (dir != QLatin1String("ASC") && dir != QLatin1String("DESC"))
+                Desconhecido(QStringLiteral("direção"), dir);
+            ordem->descendente = dir == QLatin1String("DESC");
+            for (const auto& outra : novasOrdens)
+                if (outra->campo == ordem->campo)
+                    Desconhecido(QStringLiteral("ordenação repetida"), ordem->campo->nome);
+            ordem->campo->tabela->Selecionar(true);
+            novasOrdens.push_back(std::move(ordem));
+        }
+        principal = std::move(novoPrincipal);
+        filtros = std::move(novosFiltros);
+        ordenacoes = std::move(novasOrdens);
+    } catch (...) {
+        executando = eraExecutando;
+        tabular = eraTabular;
+        paisagem = eraPaisagem;
+        filtroComarca = eraFiltroComarca;
+        titulo = eraTitulo;
+        gerador.LimparSelecao();
+        throw;
+    }
+    executando = eraExecutando;
+    aberto = true;
+    modificado = false;
+    if (AoMudarFiltros) AoMudarFiltros();
+}
+
+void TGViewer::SalvarRelatorio(Conexao& conexao) {
+    const QString xml = DefinicaoXml();
+    const SessaoGerador& s = gerador.Sessao();
+    Transacao transacao(conexao);
+    if (intRelatorioId < 1) {
+        Query inserir(
+            conexao,
+            QStringLiteral(
+                "insert into tblRelatorioGerador (intUsuarioId, intPerfilId, intUsuarioId_alteracao,"
+                " strTitulo, strDescricao, strLogUsuarioInc, strLogHostnameInc, strXML)"
+                " values (:usuario, :perfil, :usuario, :titulo, '', :login, :computador, :xml)"
+                " returning intRelatorioId"));
+        inserir.ParamByName("usuario") = s.intUsuarioId;
+        inserir.ParamByName("perfil") = s.intPerfilId;
+        inserir.ParamByName("titulo") = titulo.trimmed();
+        inserir.ParamByName("login") = s.login;
+        inserir.ParamByName("computador") = s.computador;
+        inserir.ParamByName("xml") = xml;
+        inserir.Open();
+        transacao.Confirmar();
+        intRelatorioId = inserir.Fields(0).AsInteger();
+    } else {
+        Query alterar(
+            conexao,
+            QStringLiteral("update tblRelatorioGerador set strTitulo = :titulo, strXML = :xml,"
+                           " intUsuarioId_alteracao = :usuario, dtaAlteracao = current_timestamp"
+                           " where intRelatorioId = :id"));
+        alterar.ParamByName("titulo") = titulo.trimmed();
+        alterar.ParamByName("xml") = xml;
+        alterar.ParamByName("usuario") = s.intUsuarioId;
+        alterar.ParamByName("id") = intRelatorioId;
+        if (alterar.ExecSQL() != 1)
+            throw ErroGerador(QStringLiteral(
+                "O relatório não foi gravado: ele não existe mais ou o seu perfil não pode alterá-lo."));
+        transacao.Confirmar();
+    }
+    modificado = false;
+}
+
+bool TGViewer::AbrirRelatorio(Conexao& conexao, int id) {
+    Transacao leitura(conexao, Transacao::Modo::LeituraConsistente);
+    Query q(
+        conexao,
+        QStringLiteral(
+            "select r.intRelatorioId, r.intUsuarioId, u.strUsuario, r.strTitulo, r.dtaCriacao,"
+            " r.dtaAlteracao, r.strXML from tblRelatorioGerador r"
+            " join tblUsuario u on u.intUsuarioId = r.intUsuarioId where r.intRelatorioId = :id"));
+    q.ParamByName("id") = id;
+    q.Open();
+    leitura.Desfazer();
+    if (q.IsEmpty()) return false;
+    LerDefinicao(q.FieldByName("strXML").AsString());
+    intRelatorioId = q.FieldByName("intRelatorioId").AsInteger();
+    titulo = q.FieldByName("strTitulo").AsString();
+    dono.intUsuarioId = q.FieldByName("intUsuarioId").AsInteger();
+    dono.strUsuario = q.FieldByName("strUsuario").AsString();
+    dono.dtaCriacao = q.FieldByName("dtaCriacao").AsDateTime();
+    dono.dtaAlteracao = q.FieldByName("dtaAlteracao").AsDateTime();
+    modificado = false;
+    return true;
+}
