@@ -8,28 +8,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "framework/AbridoresMenu.h"
 #include "framework/AmbienteFormularios.h"
 #include "framework/ControlesDados.h"
 #include "penal/AberturasPenal.h"
 #include "penal/FormCalculadoraExecucaoPenal.h"
-#include "shell/MenuPrincipal.h"
+#include "support/ItemMenuTeste.h"
 #include "support/MensagensRoteiro.h"
 #include "support/PapeisTeste.h"
 
 namespace {
-
-class JanelaSoDona : public ServicosJanelaPrincipal {
-  public:
-    explicit JanelaSoDona(QWidget* dono) : dono_(dono) {}
-    QWidget* JanelaPrincipal() override { return dono_; }
-    bool PeriodoExcepcionalAberto() const override { return false; }
-    void EscolherProcessoEAbrir(QWidget*, bool, bool, bool) override {}
-    void AbrirFormularioProcesso(QWidget*, bool) override {}
-
-  private:
-    QWidget* dono_;
-};
 
 QString Pena(QLineEdit* a, QLineEdit* m, QLineEdit* d) {
     return a->text() + u'y' + m->text() + u'm' + d->text() + u'd';
@@ -49,9 +36,7 @@ TEST_F(FormCalculadoraExecucaoPenal, GruposDaJanelaComSeusAvisos) {
     // "Calculadora de Execução Penal" of the registry office's menu opens it.
     AbridoresMenu abridores;
     RegistrarAberturasPenal(abridores);
-    const ItemMenuPrincipal* item = nullptr;
-    for (const ItemMenuPrincipal& i : ItensMenuPrincipal())
-        if (QLatin1String(i.nome) == QLatin1String("CalculadoradeExecuoPenal1")) item = &i;
+    const ItemMenuPrincipal* item = ItemDoMenu("CalculadoradeExecuoPenal1");
     ASSERT_NE(item, nullptr);
     const AbridorItem* abridor = abridores.Procurar(*item);
     ASSERT_NE(abridor, nullptr);
@@ -60,7 +45,7 @@ TEST_F(FormCalculadoraExecucaoPenal, GruposDaJanelaComSeusAvisos) {
         abriu = f->windowTitle() == QStringLiteral("Calculadora de Execuções Penais");
         f->close();
     });
-    JanelaSoDona dona(janela.get());
+    JanelaDeTeste dona(janela.get());
     (*abridor)(dona, *item);
     EXPECT_TRUE(abriu);
 

@@ -10,10 +10,9 @@
 #include <QSet>
 #include <QWidget>
 
-#include "framework/AbridoresMenu.h"
 #include "framework/AmbienteFormularios.h"
 #include "framework/ControlesDados.h"
-#include "shell/MenuPrincipal.h"
+#include "support/ItemMenuTeste.h"
 #include "warrants/AberturasMandadosPrisao.h"
 #include "warrants/FormRelatorioMandadosPendentesBNMP.h"
 #include "warrants/FormSelecionaPeriodo.h"
@@ -42,18 +41,6 @@ QStringList Linhas(const relatorio::Documento& doc) {
             linhas << mandados[i] + u'|' + datas.value(i) + u'|' + erros.value(i);
     return linhas;
 }
-
-class Janela : public ServicosJanelaPrincipal {
-  public:
-    explicit Janela(QWidget* dono) : dono_(dono) {}
-    QWidget* JanelaPrincipal() override { return dono_; }
-    bool PeriodoExcepcionalAberto() const override { return false; }
-    void EscolherProcessoEAbrir(QWidget*, bool, bool, bool) override {}
-    void AbrirFormularioProcesso(QWidget*, bool) override {}
-
-  private:
-    QWidget* dono_;
-};
 
 class RelatorioMandadosBNMP : public AmbienteBNMP {
   protected:
@@ -192,16 +179,12 @@ TEST_F(RelatorioMandadosBNMP, DialogoEItensDoMenu) {
 
     AbridoresMenu abridores;
     RegistrarAberturasMandadosPrisao(abridores);
-    const auto item = [](const char* nome) -> const ItemMenuPrincipal* {
-        for (const ItemMenuPrincipal& i : ItensMenuPrincipal())
-            if (QLatin1String(i.nome) == QLatin1String(nome)) return &i;
-        return nullptr;
-    };
-    const ItemMenuPrincipal* itemEnviados = item("RelatriodeMandadosenviadosaoBNMP1");
-    const ItemMenuPrincipal* itemPendentes = item("RelatriodeMandadospendentesdeenvioaoBNMP1");
+    const ItemMenuPrincipal* itemEnviados = ItemDoMenu("RelatriodeMandadosenviadosaoBNMP1");
+    const ItemMenuPrincipal* itemPendentes =
+        ItemDoMenu("RelatriodeMandadospendentesdeenvioaoBNMP1");
     ASSERT_TRUE(itemEnviados && itemPendentes);
     ASSERT_TRUE(abridores.Procurar(*itemEnviados) && abridores.Procurar(*itemPendentes));
-    Janela janela(&dono);
+    JanelaDeTeste janela(&dono);
 
     bool enviadosAberto = false;
     AoAbrirModal<TfrmSelecionaPeriodo>([&](TfrmSelecionaPeriodo* d) {

@@ -18,14 +18,13 @@
 #include <functional>
 #include <memory>
 
-#include "framework/AbridoresMenu.h"
 #include "framework/AmbienteFormularios.h"
 #include "framework/ControlesDados.h"
 #include "framework/FormRelatorioBasico.h"
 #include "platform/db/Query.h"
 #include "platform/relatorio/Relatorio.h"
-#include "shell/MenuPrincipal.h"
 #include "support/ConexaoPerfil.h"
+#include "support/ItemMenuTeste.h"
 #include "writs/AberturasEntrega.h"
 #include "writs/FormERMandadoOficialJustica.h"
 #include "writs/FormLotesRecebidosEnviadosCM.h"
@@ -149,19 +148,6 @@ class MesaOficial : public AmbienteFormularios {
 
     std::unique_ptr<Conexao> escrivao, central;
     UsuarioPapel oficialUsuario;
-};
-
-// The main window as the menu items need it: the owner of the form.
-class JanelaDoOficial : public ServicosJanelaPrincipal {
-  public:
-    explicit JanelaDoOficial(QWidget* dono) : dono_(dono) {}
-    QWidget* JanelaPrincipal() override { return dono_; }
-    bool PeriodoExcepcionalAberto() const override { return false; }
-    void EscolherProcessoEAbrir(QWidget*, bool, bool, bool) override {}
-    void AbrirFormularioProcesso(QWidget*, bool) override {}
-
-  private:
-    QWidget* dono_;
 };
 
 }  // namespace
@@ -377,15 +363,12 @@ TEST_F(MesaOficial, UsuarioSemOficial) {
     AbridoresMenu abridores;
     RegistrarAberturasEntrega(abridores);
     const auto abrir = [&](const char* nome) {
-        for (const ItemMenuPrincipal& i : ItensMenuPrincipal())
-            if (QLatin1String(i.nome) == QLatin1String(nome)) {
-                const AbridorItem* abridor = abridores.Procurar(i);
-                EXPECT_NE(abridor, nullptr) << nome;
-                JanelaDoOficial janelaOficial(janela.get());
-                if (abridor) (*abridor)(janelaOficial, i);
-                return;
-            }
-        ADD_FAILURE() << nome;
+        const ItemMenuPrincipal* item = ItemDoMenu(nome);
+        ASSERT_NE(item, nullptr) << nome;
+        const AbridorItem* abridor = abridores.Procurar(*item);
+        ASSERT_NE(abridor, nullptr) << nome;
+        JanelaDeTeste janelaOficial(janela.get());
+        (*abridor)(janelaOficial, *item);
     };
     abrir("ProtocoloEletrnico13");
     EXPECT_EQ(mensagens.Textos(),

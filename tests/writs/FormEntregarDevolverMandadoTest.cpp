@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "framework/AbridoresMenu.h"
 #include "framework/AmbienteFormularios.h"
 #include "framework/ControlesDados.h"
 #include "framework/EntradaNumeroProcesso.h"
@@ -20,8 +19,8 @@
 #include "framework/PesquisaRapida.h"
 #include "platform/db/Query.h"
 #include "platform/relatorio/Relatorio.h"
-#include "shell/MenuPrincipal.h"
 #include "support/EscolhaLista.h"
+#include "support/ItemMenuTeste.h"
 #include "writs/AberturasEntrega.h"
 #include "writs/FormDevolverMandado.h"
 #include "writs/FormEntregarMandado.h"
@@ -253,23 +252,6 @@ TEST_F(EntregarDevolverMandado, EntregaComProtocoloEDevolucao) {
               QStringLiteral("NNNN"));
 }
 
-namespace {
-
-// The main window as the bailiff's menu item needs it: the owner of the form.
-class JanelaDoOficial : public ServicosJanelaPrincipal {
-  public:
-    explicit JanelaDoOficial(QWidget* dono) : dono_(dono) {}
-    QWidget* JanelaPrincipal() override { return dono_; }
-    bool PeriodoExcepcionalAberto() const override { return false; }
-    void EscolherProcessoEAbrir(QWidget*, bool, bool, bool) override {}
-    void AbrirFormularioProcesso(QWidget*, bool) override {}
-
-  private:
-    QWidget* dono_;
-};
-
-}  // namespace
-
 // The bailiff's own menu item opens the return window on the bailiff the
 // user is, not on the first of the list, with his writs; returning one of
 // them works from his session, outside the case's sector.
@@ -293,9 +275,7 @@ TEST_F(EntregarDevolverMandado, MenuDoOficialAbreComOProprioOficial) {
             .arg(sessao->UsuarioId));
     AbridoresMenu abridores;
     RegistrarAberturasEntrega(abridores);
-    const ItemMenuPrincipal* item = nullptr;
-    for (const ItemMenuPrincipal& i : ItensMenuPrincipal())
-        if (QLatin1String(i.nome) == QLatin1String("DevolverExpedienteprasecretaria1")) item = &i;
+    const ItemMenuPrincipal* item = ItemDoMenu("DevolverExpedienteprasecretaria1");
     ASSERT_NE(item, nullptr);
     const AbridorItem* abrir = abridores.Procurar(*item);
     ASSERT_NE(abrir, nullptr);
@@ -309,7 +289,7 @@ TEST_F(EntregarDevolverMandado, MenuDoOficialAbreComOProprioOficial) {
         form->SalvarClick();
         form->close();
     });
-    JanelaDoOficial janelaOficial(janela.get());
+    JanelaDeTeste janelaOficial(janela.get());
     (*abrir)(janelaOficial, *item);
     EXPECT_EQ(escolhido, 1);
     EXPECT_EQ(listados, QList<int>{mandado});

@@ -16,13 +16,12 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "framework/AbridoresMenu.h"
 #include "framework/AmbienteFormularios.h"
 #include "framework/ControlesDados.h"
 #include "platform/db/Query.h"
-#include "shell/MenuPrincipal.h"
 #include "support/ConexaoPerfil.h"
 #include "support/EscolhaLista.h"
+#include "support/ItemMenuTeste.h"
 #include "writs/AberturasMandados.h"
 #include "writs/FormLocalizarBairro.h"
 #include "writs/FormRedistribuirMandadoCM.h"
@@ -124,19 +123,6 @@ class FormRedistribuirMandado : public AmbienteSorteioOficiais {
     std::unique_ptr<Conexao> escrivao;
 };
 
-// The main window as the menu item needs it: the owner of the form.
-class JanelaDaCentral : public ServicosJanelaPrincipal {
-  public:
-    explicit JanelaDaCentral(QWidget* dono) : dono_(dono) {}
-    QWidget* JanelaPrincipal() override { return dono_; }
-    bool PeriodoExcepcionalAberto() const override { return false; }
-    void EscolherProcessoEAbrir(QWidget*, bool, bool, bool) override {}
-    void AbrirFormularioProcesso(QWidget*, bool) override {}
-
-  private:
-    QWidget* dono_;
-};
-
 }  // namespace
 
 TEST_F(FormRedistribuirMandado, ListaPesquisaZonasERedistribuicoes) {
@@ -150,9 +136,7 @@ TEST_F(FormRedistribuirMandado, ListaPesquisaZonasERedistribuicoes) {
     // "Redistribuir Mandado" of the central's menu opens the screen modally.
     AbridoresMenu abridores;
     RegistrarAberturasMandados(abridores);
-    const ItemMenuPrincipal* item = nullptr;
-    for (const ItemMenuPrincipal& i : ItensMenuPrincipal())
-        if (QLatin1String(i.nome) == QLatin1String("RedistribuirMandado1")) item = &i;
+    const ItemMenuPrincipal* item = ItemDoMenu("RedistribuirMandado1");
     ASSERT_NE(item, nullptr);
     const AbridorItem* abridor = abridores.Procurar(*item);
     ASSERT_NE(abridor, nullptr);
@@ -161,7 +145,7 @@ TEST_F(FormRedistribuirMandado, ListaPesquisaZonasERedistribuicoes) {
         abriu = true;
         f->close();
     });
-    JanelaDaCentral janelaCentral(janela.get());
+    JanelaDeTeste janelaCentral(janela.get());
     (*abridor)(janelaCentral, *item);
     EXPECT_TRUE(abriu);
 
