@@ -737,7 +737,7 @@ const Direito kDireitos[] = {
     // screen reads the old class table
     {"select * from tblVaraCartorio, tblVaraJuiz where false", Todos},
     {"select * from tblProcessoApenso where false", kLeituraCaso},
-    {"select fnpartesprocesso(%3)", Cartorio | Magistrado},
+    {"select fnpartesprocesso(%3)", Cartorio | Magistrado | Distribuicao | DistExterna},
     {"select * from tblClasse where false", Ninguem},
     // hearings and judgments: written only through their procedures; every main window
     // brings the hearings' situations up to date; the hearing lookup reads the district's
@@ -1223,6 +1223,17 @@ const Direito kDireitos[] = {
     {"delete from tblTipoDocumento where false", Configuracao},
     // the printed list of the courts ("Cadastrar Vara")
     {"select * from tblNaturezaTipoVara where false", kFluxo | Configuracao},
+    // the distribution listings' filter lists ("Relatório de Processos Distribuídos" of the
+    // secretariat, the magistrate and both distributions; the distribution statistics) and
+    // the external distribution's action groups, which no screen writes
+    {"select * from fnCompetenciaNaturezaFiltro(%2)",
+     Cartorio | Magistrado | Distribuicao | DistExterna},
+    {"select * from fnClasseTipoAcaoFiltro(%2)",
+     Cartorio | Magistrado | Distribuicao | DistExterna},
+    {"select * from tblGrupoAcao, tblTipoAcaoVara, tblGrupoAcaoTipoAcaoVara where false",
+     DistExterna},
+    {"insert into tblGrupoAcao select * from tblGrupoAcao where false", Ninguem},
+    {"delete from tblGrupoAcaoTipoAcaoVara where false", Ninguem},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
