@@ -4,7 +4,10 @@
 #include <QDate>
 
 #include "distribution/FormRelatorioDistribuicaoCancelada.h"
+#include "distribution/FormRelatorioDistribuicaoCompetencia.h"
 #include "distribution/FormRelatorioProcessoDistribuido.h"
+#include "distribution/FormRelatorioTotalProcessoCompetencia.h"
+#include "distribution/FormSelecionarAnoCompetencia.h"
 #include "distribution/FormSelecionarDataDistribuicao.h"
 #include "distribution/FormSelecionarDataSegredo.h"
 #include "distribution/FormSelecionarProcessoTipoAcao.h"
@@ -60,6 +63,43 @@ bool LancarProcessosDistribuidos(QWidget* dono,
         [&](TFormRelatorioBasico& relatorio) { Mostrar(dono, mostrar, relatorio); });
 }
 
+bool LancarDistribuicaoAnualCompetencia(QWidget* dono,
+                                        const std::function<void(TFormRelatorioBasico&)>& mostrar) {
+    TFormSelecionarAnoCompetencia dialogo(dono);
+    dialogo.exec();
+    if (dialogo.Cancelado) return false;
+    const int ano = dialogo.AnoEscolhido();
+    const std::optional<int> competencia = dialogo.Competencia();
+    return lancamento::LancarRelatorio(
+        [&]() -> std::unique_ptr<TFormRelatorioBasico> {
+            auto relatorio = std::make_unique<TFormRelatorioDistribuicaoCompetencia>();
+            relatorio->Preparar(ano, competencia);
+            relatorio->sqlPrincipal.Open();
+            return relatorio;
+        },
+        [&](TFormRelatorioBasico& relatorio) { Mostrar(dono, mostrar, relatorio); },
+        [](const QString& detalhe) {
+            return lancamento::kFalhaRelatorio + QStringLiteral("\r\rMensagem: ") + detalhe;
+        });
+}
+
+bool LancarProcessosTramitandoCompetencia(
+    QWidget* dono, const std::function<void(TFormRelatorioBasico&)>& mostrar) {
+    auto dialogo = TFormSelecionarData::Criar<TFormSelecionarData>(dono);
+    dialogo->exec();
+    if (dialogo->Cancelado) return false;
+    const QDate inicio = dialogo->DataInicial->Date().date();
+    const QDate fim = dialogo->DataFinal->Date().date();
+    return lancamento::LancarRelatorio(
+        [&]() -> std::unique_ptr<TFormRelatorioBasico> {
+            auto relatorio = std::make_unique<TFormRelatorioTotalProcessoCompetencia>();
+            relatorio->Preparar(inicio, fim);
+            relatorio->sqlPrincipal.Open();
+            return relatorio;
+        },
+        [&](TFormRelatorioBasico& relatorio) { Mostrar(dono, mostrar, relatorio); });
+}
+
 void RegistrarAberturasRelatoriosDistribuicao(AbridoresMenu& a) {
     // "Relatório de Distribuições Canceladas" and "Relatório de Processos
     // Distribuídos com Partes" of the distribution's reports.
@@ -81,6 +121,15 @@ void RegistrarAberturasRelatoriosDistribuicao(AbridoresMenu& a) {
                     dialogo->CkVara->setEnabled(false);
                     dialogo->CartorioFiltro = Sessao().CartorioId;
                     dialogo->exec();
+                });
+    // The two statistics by competence of the distribution's reports.
+    a.Registrar(QStringLiteral("MnuRelatorioDistribuicaoCompetenciaClick"),
+                [](ServicosJanelaPrincipal& j, const ItemMenuPrincipal&) {
+                    LancarDistribuicaoAnualCompetencia(j.JanelaPrincipal());
+                });
+    a.Registrar(QStringLiteral("RelatorioEstatisticodeProcessosporCompetenciaClick"),
+                [](ServicosJanelaPrincipal& j, const ItemMenuPrincipal&) {
+                    LancarProcessosTramitandoCompetencia(j.JanelaPrincipal());
                 });
     // "Relatório de Distribuição por Dependência e  Prevenção".
     a.Registrar(QStringLiteral("TFormSelecionarDataDistribuicao"), [](ServicosJanelaPrincipal& j,

@@ -15,3 +15,7 @@ bool LancarDistribuicoesCanceladas(QWidget* dono,
                                    const std::function<void(TFormRelatorioBasico&)>& mostrar = {});
 bool LancarProcessosDistribuidos(QWidget* dono,
                                  const std::function<void(TFormRelatorioBasico&)>& mostrar = {});
+bool LancarDistribuicaoAnualCompetencia(
+    QWidget* dono, const std::function<void(TFormRelatorioBasico&)>& mostrar = {});
+bool LancarProcessosTramitandoCompetencia(
+    QWidget* dono, const std::function<void(TFormRelatorioBasico&)>& mostrar = {});

@@ -12,6 +12,7 @@
 
 #include "distribution/AberturasRelatoriosDistribuicao.h"
 #include "distribution/FormRelatorioProcessoDistribuido.h"
+#include "distribution/FormSelecionarAnoCompetencia.h"
 #include "distribution/FormSelecionarDataDistribuicao.h"
 #include "distribution/FormSelecionarDataSegredo.h"
 #include "distribution/FormSelecionarProcessoTipoAcao.h"
@@ -380,6 +381,84 @@ TEST_F(RelatoriosDistribuicaoTest, DependenciaEPrevencao) {
     EXPECT_EQ(Textos(doc, QStringLiteral("QRExpr1")), QStringList{"2"});
     EXPECT_EQ(Textos(doc, QStringLiteral("StrNome")),
               (QStringList{"Dalva Moreira Pacheco", "Dalva Moreira Pacheco"}));
+}
+
+// The year by month, competence and court in one statement; a month without
+// distributions shows 0; a year of fewer than four digits is refused.
+TEST_F(RelatoriosDistribuicaoTest, DistribuicaoAnualPorCompetencia) {
+    AoAbrirModal<TFormSelecionarAnoCompetencia>([this](TFormSelecionarAnoCompetencia* d) {
+        d->Ano->setText(QStringLiteral("12"));
+        d->btnImprimirClick();
+        EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("O ano informado é inválido!")});
+        d->Ano->setText(QStringLiteral("2025"));
+        d->chkCompetencia->setChecked(false);
+        d->btnImprimirClick();
+        EXPECT_EQ(mensagens.Ultima(),
+                  QStringLiteral("Informe uma Competência ou Marque todas as competência."));
+        d->chkCompetencia->setChecked(true);
+        d->btnImprimirClick();
+    });
+    ASSERT_TRUE(LancarDistribuicaoAnualCompetencia(
+        janela.get(), [this](TFormRelatorioBasico& r) { documentos.push_back(r.Gerar()); }));
+    ASSERT_EQ(documentos.size(), 1u);
+    const auto& doc = documentos.back();
+    EXPECT_EQ(Textos(doc, QStringLiteral("Periodo")).value(0),
+              QStringLiteral("REFERENTE AO ANO DE 2025"));
+    auto contar = [this](const QString& condicao) {
+        return QString::number(Contar(
+            QStringLiteral(
+                "select count(*) from tblDistribuicao d join tblProcesso p"
+                " on p.intProcessoId = d.intProcessoId and p.intMunicipioComarcaId = 2101"
+                " join tblVara v on v.intVaraId = d.intVaraId and v.intMunicipioComarcaId = 2101"
+                " where d.intMunicipioComarcaId = 2101 and %1")
+                .arg(condicao)));
+    };
+    const QString ano =
+        QStringLiteral("d.dtaDistribuicao >= '2025-01-01' and d.dtaDistribuicao < '2026-01-01'");
+    EXPECT_EQ(Textos(doc, QStringLiteral("TotaltotalH")), QStringList{contar(ano)});
+    // Each line is one competence and court of the year.
+    const QStringList varas = Textos(doc, QStringLiteral("strVara"));
+    const QStringList marco = Textos(doc, QStringLiteral("Marco"));
+    const QStringList abril = Textos(doc, QStringLiteral("Abril"));
+    const QStringList competencias = Textos(doc, QStringLiteral("strCompetencia"));
+    ASSERT_EQ(varas.size(), marco.size());
+    const qsizetype civel = varas.indexOf(QStringLiteral("2ª Vara Cível"));
+    ASSERT_GE(civel, 0);
+    EXPECT_EQ(marco[civel],
+              contar(ano + QStringLiteral(" and extract(month from d.dtaDistribuicao) = 3"
+                                          " and v.strVara = '2ª Vara Cível'"
+                                          " and p.intCompetenciaId = 1")));
+    EXPECT_EQ(abril[civel],
+              contar(ano + QStringLiteral(" and extract(month from d.dtaDistribuicao) = 4"
+                                          " and v.strVara = '2ª Vara Cível'"
+                                          " and p.intCompetenciaId = 1")));
+    EXPECT_TRUE(abril.contains(QStringLiteral("0")));
+    // Ordered by competence: each competence's header once.
+    EXPECT_EQ(competencias.size(), QSet<QString>(competencias.begin(), competencias.end()).size());
+    EXPECT_EQ(Textos(doc, QStringLiteral("SubtotalH")).size(), competencias.size());
+}
+
+// The cases in progress whose current distribution falls in the period, by
+// competence, and their sum.
+TEST_F(RelatoriosDistribuicaoTest, ProcessosTramitandoPorCompetencia) {
+    AoAbrirModal<TFormSelecionarData>([](TFormSelecionarData* d) {
+        Periodo(*d, kMarco1, kMarco31);
+        d->btnImprimirClick();
+    });
+    ASSERT_TRUE(LancarProcessosTramitandoCompetencia(
+        janela.get(), [this](TFormRelatorioBasico& r) { documentos.push_back(r.Gerar()); }));
+    ASSERT_EQ(documentos.size(), 1u);
+    const auto& doc = documentos.back();
+    // 5881 to 5887 but the cancelled 5886 (and the secret 5885 when hidden);
+    // 7101 is suspended; 5888 is criminal.
+    const int civeis = SessaoVe(5885) ? 6 : 5;
+    EXPECT_EQ(Textos(doc, QStringLiteral("strCompetencia")), (QStringList{"Cível", "Criminal"}));
+    EXPECT_EQ(Textos(doc, QStringLiteral("intQuantidade")),
+              (QStringList{QString::number(civeis), "1"}));
+    EXPECT_EQ(Textos(doc, QStringLiteral("TotalQuantidade")),
+              QStringList{QString::number(civeis + 1)});
+    EXPECT_EQ(Textos(doc, QStringLiteral("LblPeriodo")).value(0),
+              QStringLiteral("01/03/2025 - 31/03/2025"));
 }
 
 class ProcessoTipoAcaoTest : public RelatoriosDistribuicaoTest {
