@@ -123,9 +123,9 @@ begin
     values (1, 2101, 1, 1, timestamp '2025-01-01', 0), (2, 2101, 3, 1, timestamp '2025-01-01', 0),
            (3, 2101, 2, 2, timestamp '2025-01-01', 0);
     insert into tblGrupoAcaoTipoAcaoVara (intGrupoAcaoId, intTipoAcaoVaraId, intMunicipioComarcaId)
-    values (1, 1, 2101), (1, 2, 2101), (2, 3, 2101);
-    update tblProcesso set intTipoAcaoId = 1 where intMunicipioComarcaId = 2101 and intProcessoId in (5881, 5884, 5885);
-    update tblProcesso set intTipoAcaoId = 3 where intMunicipioComarcaId = 2101 and intProcessoId = 5889;
+    values (1, 1, 2101), (1, 2, 2101), (2, 2, 2101), (2, 3, 2101);
+    update tblProcesso set intTipoAcaoId = 1 where intMunicipioComarcaId = 2101 and intProcessoId in (5881, 5885);
+    update tblProcesso set intTipoAcaoId = 3 where intMunicipioComarcaId = 2101 and intProcessoId in (5884, 5889);
     update tblProcesso set intTipoAcaoId = 2 where intMunicipioComarcaId = 2101 and intProcessoId = 5888;
 end
 $$;

@@ -7,6 +7,7 @@
 #include "distribution/FormRelatorioDistribuicaoCompetencia.h"
 #include "distribution/FormRelatorioProcessoDistribuido.h"
 #include "distribution/FormRelatorioTotalProcessoCompetencia.h"
+#include "distribution/FormRelsDistExterna.h"
 #include "distribution/FormSelecionarAnoCompetencia.h"
 #include "distribution/FormSelecionarDataDistribuicao.h"
 #include "distribution/FormSelecionarDataSegredo.h"
@@ -131,6 +132,8 @@ void RegistrarAberturasRelatoriosDistribuicao(AbridoresMenu& a) {
                 [](ServicosJanelaPrincipal& j, const ItemMenuPrincipal&) {
                     LancarProcessosTramitandoCompetencia(j.JanelaPrincipal());
                 });
+    // "Relatório de Processos por Grupo de Ação" of the external distribution.
+    a.Registrar(QStringLiteral("TFormRelsDistExterna"), AbrirModal<TFormRelsDistExterna>());
     // "Relatório de Distribuição por Dependência e  Prevenção".
     a.Registrar(QStringLiteral("TFormSelecionarDataDistribuicao"), [](ServicosJanelaPrincipal& j,
                                                                       const ItemMenuPrincipal&) {

@@ -96,6 +96,16 @@ std::optional<Recusa> RecusaAnoCompetencia(const DadosFiltroAnoCompetencia& d) {
     return std::nullopt;
 }
 
+std::optional<Recusa> RecusaGrupoAcao(const DadosFiltroGrupoAcao& d) {
+    if (!d.DataInicialPreenchida || !d.DataFinalPreenchida)
+        return Simples("Preencha corretamente as datas!", "DataInicial");
+    if (d.Fim < d.Inicio)
+        return Simples("A data inicial NÃO pode ser maior que a data final.", "DataInicial");
+    if (!d.TodosGrupos && !d.GrupoEscolhido)
+        return Simples("Selecione o grupo da ação!", "intGrupoAcaoId");
+    return std::nullopt;
+}
+
 std::optional<Recusa> RecusaPeriodo(const DadosPeriodo& d) {
     if (!d.DataInicialPreenchida || !d.DataFinalPreenchida)
         return Simples("O(s) campos com data deve(m) ser preenchido(s).", "DataInicial");

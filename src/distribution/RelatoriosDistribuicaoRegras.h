@@ -91,6 +91,27 @@ struct DadosFiltroAnoCompetencia {
 };
 std::optional<Recusa> RecusaAnoCompetencia(const DadosFiltroAnoCompetencia& dados);
 
+// ---------------------------------------------------------------- distributions by action group
+
+// What the two reports of distributions by action group read: the cases of
+// the user's registry office distributed in a period whose action type, at
+// the court that received them, belongs to an action group of the district
+// (one group, or every group).
+struct FiltroGrupoAcao {
+    QDate Inicio, Fim;
+    std::optional<int> Grupo;  // none: every group
+    int Cartorio = 0;          // the user's office; none (0 or below): nothing
+};
+
+struct DadosFiltroGrupoAcao {
+    bool DataInicialPreenchida = false;
+    bool DataFinalPreenchida = false;
+    QDate Inicio, Fim;
+    bool TodosGrupos = false;
+    bool GrupoEscolhido = false;
+};
+std::optional<Recusa> RecusaGrupoAcao(const DadosFiltroGrupoAcao& dados);
+
 // ---------------------------------------------------------------- a period of whole days
 
 // Both dates typed and the end not before the start, with the base period

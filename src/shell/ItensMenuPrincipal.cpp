@@ -860,6 +860,8 @@ const ItemMenuPrincipal kItens[] = {
     Item("RelatriodeProcessosDistribudosporTipodeAo4", "Relatrios12",
          "Relatório de Processos Distribuídos", Lancador,
          "RelatriodeProcessosDistribudosporTipodeAo1Click"),
+    Item("RelatriodeProcessosporGrupodeAcao1", "Relatrios12",
+         "Relatório de Processos por Grupo de Ação", Modal, "TFormRelsDistExterna"),
 
     // ------------------------------------------------------------ judicial partitioner
     Menu("menuPartidorJudicial", "Partidor Judicial"),

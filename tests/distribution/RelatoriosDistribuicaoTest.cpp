@@ -12,6 +12,7 @@
 
 #include "distribution/AberturasRelatoriosDistribuicao.h"
 #include "distribution/FormRelatorioProcessoDistribuido.h"
+#include "distribution/FormRelsDistExterna.h"
 #include "distribution/FormSelecionarAnoCompetencia.h"
 #include "distribution/FormSelecionarDataDistribuicao.h"
 #include "distribution/FormSelecionarDataSegredo.h"
@@ -450,7 +451,7 @@ TEST_F(RelatoriosDistribuicaoTest, ProcessosTramitandoPorCompetencia) {
     ASSERT_EQ(documentos.size(), 1u);
     const auto& doc = documentos.back();
     // 5881 to 5887 but the cancelled 5886 (and the secret 5885 when hidden);
-    // 7101 is suspended; 5888 is criminal.
+    // 7101 is in another status; 5888 is criminal.
     const int civeis = SessaoVe(5885) ? 6 : 5;
     EXPECT_EQ(Textos(doc, QStringLiteral("strCompetencia")), (QStringList{"Cível", "Criminal"}));
     EXPECT_EQ(Textos(doc, QStringLiteral("intQuantidade")),
@@ -459,6 +460,67 @@ TEST_F(RelatoriosDistribuicaoTest, ProcessosTramitandoPorCompetencia) {
               QStringList{QString::number(civeis + 1)});
     EXPECT_EQ(Textos(doc, QStringLiteral("LblPeriodo")).value(0),
               QStringLiteral("01/03/2025 - 31/03/2025"));
+}
+
+// The office's cases by action group: nothing for a user without an office;
+// each group's footer counts its own cases, the summary all of them.
+TEST_F(RelatoriosDistribuicaoTest, ProcessosPorGrupoDeAcao) {
+    EntrarComoPapel(QStringLiteral("rolDistribuicaoExterna"));
+    const bool veSegredo = SessaoVe(5885);
+    TFormRelsDistExterna d(janela.get());
+    d.MostrarRelatorio = [this](TFormRelatorioBasico& r) { documentos.push_back(r.Gerar()); };
+    d.show();
+    d.cmdVisualizarClick();
+    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Preencha corretamente as datas!")});
+    d.DataInicial->SetDate(kMarco1.startOfDay());
+    d.DataFinal->SetDate(kMarco31.startOfDay());
+    mensagens.Limpar();
+    d.cmdVisualizarClick();
+    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Selecione o grupo da ação!")});
+    d.chkTodos->setChecked(true);
+    d.chkTodosClick();
+    EXPECT_FALSE(d.intGrupoAcaoId->isEnabled());
+
+    sessao->CartorioId = 0;
+    d.cmdVisualizarClick();
+    ASSERT_EQ(documentos.size(), 1u) << mensagens.Textos().join(u'|').toStdString();
+    EXPECT_TRUE(Textos(documentos.back(), QStringLiteral("intProcessoId")).isEmpty());
+    EXPECT_EQ(Textos(documentos.back(), QStringLiteral("TotalGeral")), QStringList{"0"});
+
+    // The first office: 5881 (at midnight of the first day) and 5884 in the
+    // civil group, 5884 also in the penal one.
+    sessao->CartorioId = 1;
+    d.cmdVisualizarClick();
+    ASSERT_EQ(documentos.size(), 2u);
+    const auto& analitico = documentos.back();
+    QStringList civeis{"5881", "5884"};
+    if (veSegredo) civeis << QStringLiteral("5885");
+    EXPECT_EQ(Textos(analitico, QStringLiteral("intProcessoId")), civeis + QStringList{"5884"});
+    EXPECT_EQ(Textos(analitico, QStringLiteral("strGrupoAcao")),
+              (QStringList{"Ações Cíveis Comuns", "Ações Penais"}));
+    EXPECT_EQ(Textos(analitico, QStringLiteral("TotalGrupo")),
+              (QStringList{QString::number(civeis.size()), "1"}));
+    EXPECT_EQ(Textos(analitico, QStringLiteral("TotalVara")),
+              (QStringList{QString::number(civeis.size()), "1"}));
+    EXPECT_EQ(Textos(analitico, QStringLiteral("TotalGeral")),
+              QStringList{QString::number(civeis.size() + 1)});
+    EXPECT_EQ(Textos(analitico, QStringLiteral("periodo")).value(0),
+              QStringLiteral("Período de 01/03/2025 a 31/03/2025"));
+
+    d.rdgRelatorio->SetItemIndex(1);
+    d.cmdVisualizarClick();
+    ASSERT_EQ(documentos.size(), 3u);
+    const auto& sintetico = documentos.back();
+    EXPECT_EQ(
+        Textos(sintetico, QStringLiteral("strTipoAcao")),
+        (QStringList{"Improbidade Administrativa", "Indenização", "Improbidade Administrativa"}));
+    EXPECT_EQ(Textos(sintetico, QStringLiteral("Total")),
+              (QStringList{"1", QString::number(civeis.size() - 1), "1"}));
+    EXPECT_EQ(Textos(sintetico, QStringLiteral("TotalGrupo")),
+              (QStringList{QString::number(civeis.size()), "1"}));
+    EXPECT_EQ(Textos(sintetico, QStringLiteral("TotalGeral")),
+              QStringList{QString::number(civeis.size() + 1)});
+    EXPECT_FALSE(d.LabAguarde->isVisible());
 }
 
 class ProcessoTipoAcaoTest : public RelatoriosDistribuicaoTest {
