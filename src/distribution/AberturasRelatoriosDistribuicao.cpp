@@ -11,6 +11,7 @@
 #include "distribution/FormSelecionarAnoCompetencia.h"
 #include "distribution/FormSelecionarDataDistribuicao.h"
 #include "distribution/FormSelecionarDataSegredo.h"
+#include "distribution/FormSelecionarDataVara2.h"
 #include "distribution/FormSelecionarProcessoTipoAcao.h"
 #include "framework/AbridoresMenu.h"
 #include "framework/ControlesDados.h"
@@ -120,6 +121,15 @@ void RegistrarAberturasRelatoriosDistribuicao(AbridoresMenu& a) {
                     auto dialogo = TFormSelecionarData::Criar<TFormSelecionarProcessoTipoAcao>(
                         j.JanelaPrincipal());
                     dialogo->CkVara->setEnabled(false);
+                    dialogo->CartorioFiltro = Sessao().CartorioId;
+                    dialogo->exec();
+                });
+    // "Relatório Estatístico de Processos Distribuídos" of the secretariat and of
+    // the distribution: a user of a registry office counts his office's courts.
+    a.Registrar(QStringLiteral("RelatrioEstatsticodeProcessosDistribudos1Click"),
+                [](ServicosJanelaPrincipal& j, const ItemMenuPrincipal&) {
+                    auto dialogo =
+                        TFormSelecionarData::Criar<TFormSelecionarDataVara2>(j.JanelaPrincipal());
                     dialogo->CartorioFiltro = Sessao().CartorioId;
                     dialogo->exec();
                 });

@@ -16,6 +16,7 @@
 #include "distribution/FormSelecionarAnoCompetencia.h"
 #include "distribution/FormSelecionarDataDistribuicao.h"
 #include "distribution/FormSelecionarDataSegredo.h"
+#include "distribution/FormSelecionarDataVara2.h"
 #include "distribution/FormSelecionarProcessoTipoAcao.h"
 #include "distribution/RelatoriosDistribuicaoRegras.h"
 #include "framework/AmbienteFormularios.h"
@@ -521,6 +522,66 @@ TEST_F(RelatoriosDistribuicaoTest, ProcessosPorGrupoDeAcao) {
     EXPECT_EQ(Textos(sintetico, QStringLiteral("TotalGeral")),
               QStringList{QString::number(civeis.size() + 1)});
     EXPECT_FALSE(d.LabAguarde->isVisible());
+}
+
+// The statistics by court type, court, competence and status; each court's
+// cases in progress from before the period on a line of their own that adds
+// nothing to the court's total.
+TEST_F(RelatoriosDistribuicaoTest, EstatisticaDeProcessosDistribuidos) {
+    auto d = TFormSelecionarData::Criar<TFormSelecionarDataVara2>(janela.get());
+    d->MostrarRelatorio = [this](TFormRelatorioBasico& r) { documentos.push_back(r.Gerar()); };
+    d->show();
+    EXPECT_TRUE(d->chkProcessoStatus->isChecked());
+    EXPECT_TRUE(d->chkTodosCNJTipo->isChecked());
+    Periodo(*d, kMarco31, kMarco1);
+    d->btnImprimirClick();
+    EXPECT_EQ(mensagens.Textos(),
+              QStringList{QStringLiteral("A data final deve ser maior ou igual a data inicial")});
+    Periodo(*d, kMarco1, kMarco31);
+    mensagens.Limpar();
+    d->btnImprimirClick();
+    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Informe a Vara.")});
+    Escolher(d->intVaraId, QStringLiteral("1"));
+    d->chkProcessoStatus->setChecked(false);
+    d->chkProcessoStatusClick();
+    mensagens.Limpar();
+    d->btnImprimirClick();
+    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("O status deve ser informado")});
+    d->chkProcessoStatus->setChecked(true);
+    d->chkProcessoStatusClick();
+    mensagens.Limpar();
+    d->btnImprimirClick();
+    ASSERT_EQ(documentos.size(), 1u) << mensagens.Textos().join(u'|').toStdString();
+    const auto& doc = documentos.back();
+
+    // What the session sees of the court's cases in progress.
+    auto contar = [this](const QString& condicao) {
+        Query q(
+            sessao->Conexao,
+            QStringLiteral("select count(*) from viewProcesso where intMunicipioComarcaId = 2101"
+                           " and intVaraId = 1 and ") +
+                condicao);
+        q.Open();
+        return QString::number(q.Fields(0).AsInteger());
+    };
+    const QString remanescentes =
+        contar(QStringLiteral("intProcessoStatusId = 1 and dtaDistribuicao < '2025-03-01'"));
+    const QString noPeriodo = contar(
+        QStringLiteral("dtaDistribuicao >= '2025-03-01' and dtaDistribuicao < '2025-04-01'"));
+    EXPECT_EQ(Textos(doc, QStringLiteral("strVara")), QStringList{"1ª Vara Cível"});
+    EXPECT_EQ(Textos(doc, QStringLiteral("strProcessoStatus")).value(0),
+              QStringLiteral(" PROCESSOS REMANESCENTES(TRAMITANDO)"));
+    EXPECT_EQ(Textos(doc, QStringLiteral("qtd")).value(0), remanescentes);
+    EXPECT_NE(remanescentes, QStringLiteral("0"));  // 5889 at least
+    EXPECT_EQ(Textos(doc, QStringLiteral("lblTotalCompetencia")),
+              QStringList{QStringLiteral("Total Competência: Cível")});
+    EXPECT_EQ(Textos(doc, QStringLiteral("TotalCompetencia")), QStringList{noPeriodo});
+    EXPECT_EQ(Textos(doc, QStringLiteral("TotalVara")), QStringList{noPeriodo});
+    EXPECT_EQ(Textos(doc, QStringLiteral("TotalTipoVara")), QStringList{noPeriodo});
+    EXPECT_EQ(Textos(doc, QStringLiteral("periodo")).value(0),
+              QStringLiteral("Período de distribuição: 01/03/2025 e 31/03/2025"));
+    EXPECT_EQ(Textos(doc, QStringLiteral("status")).value(0), QStringLiteral("Status: Todos"));
+    EXPECT_TRUE(d->isVisible());
 }
 
 class ProcessoTipoAcaoTest : public RelatoriosDistribuicaoTest {
