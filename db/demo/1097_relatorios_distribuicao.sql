@@ -115,6 +115,30 @@ begin
                                   bolParteExcluida)
     values (2101, 5887, v_parte, 2, 'S');
 
+    -- Three parties of 5889 and two petitions of March: a judicial deposit on
+    -- 5889 at the registry office, filed by its first party, and a statement
+    -- on 5881 at the pre-distribution at 23:59:59 of the last day.
+    insert into tblParte (strParte, intTipoParteId) values ('Heitor Vilela Campos', 1) returning intParteId into v_parte;
+    insert into tblProcessoParte as pp (intMunicipioComarcaId, intProcessoId, intParteId, intTipoParticipacaoId)
+    values (2101, 5889, v_parte, 1) returning pp.intProcessoParteId into v_processoParte;
+    insert into tblParteDocumento (intParteId, intTipoDocumentoId, strDocumento) values (v_parte, 1, '39053344705');
+    insert into tblPeticaoIntermediaria (intPeticaoIntermediariaId, intMunicipioComarcaId, intProcessoId,
+                                         intTipoPeticaoId, dtaPeticaIntermediaria, strObservacao,
+                                         intQuantidadeDocumentos, monValorDJO, dtaDJO, intProcessoParteId,
+                                         intParteId, bolCartorio, intUsuarioId)
+    values (5, 2101, 5889, 27, timestamp '2025-03-15 10:00:00', 'Depósito da condenação', 2, 2500.00,
+            timestamp '2025-03-14 00:00:00', v_processoParte, v_parte, 'S', 3);
+    insert into tblParte (strParte, intTipoParteId) values ('Joana Prates Ribeiro', 1) returning intParteId into v_parte;
+    insert into tblProcessoParte (intMunicipioComarcaId, intProcessoId, intParteId, intTipoParticipacaoId)
+    values (2101, 5889, v_parte, 2);
+    insert into tblParte (strParte, intTipoParteId) values ('Lucas Teles Arruda', 1) returning intParteId into v_parte;
+    insert into tblProcessoParte (intMunicipioComarcaId, intProcessoId, intParteId, intTipoParticipacaoId)
+    values (2101, 5889, v_parte, 2);
+    insert into tblPeticaoIntermediaria (intPeticaoIntermediariaId, intMunicipioComarcaId, intProcessoId,
+                                         intTipoPeticaoId, dtaPeticaIntermediaria, strObservacao,
+                                         intQuantidadeDocumentos, bolCartorio, intUsuarioId)
+    values (6, 2101, 5881, 711, timestamp '2025-03-31 23:59:59', 'Manifestação do autor', 1, 'N', 2);
+
     -- Action groups of the external distribution's office (office 1).
     insert into tblGrupoAcao (intGrupoAcaoId, intMunicipioComarcaId, strGrupoAcao)
     values (1, 2101, 'Ações Cíveis Comuns'), (2, 2101, 'Ações Penais');

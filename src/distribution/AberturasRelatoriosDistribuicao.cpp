@@ -13,6 +13,7 @@
 #include "distribution/FormSelecionarDataSegredo.h"
 #include "distribution/FormSelecionarDataVara2.h"
 #include "distribution/FormSelecionarProcessoTipoAcao.h"
+#include "distribution/FrmRelatorioDistribuicoesCartorio.h"
 #include "framework/AbridoresMenu.h"
 #include "framework/ControlesDados.h"
 #include "framework/LancamentoRelatorio.h"
@@ -132,6 +133,16 @@ void RegistrarAberturasRelatoriosDistribuicao(AbridoresMenu& a) {
                         TFormSelecionarData::Criar<TFormSelecionarDataVara2>(j.JanelaPrincipal());
                     dialogo->CartorioFiltro = Sessao().CartorioId;
                     dialogo->exec();
+                });
+    // "Relatório de Distribuições" and "Relatório de Petições Intermediárias" of
+    // the secretariat, the magistrate and the distributions.
+    a.Registrar(QStringLiteral("RelatriodeDistribuies1Click"),
+                [](ServicosJanelaPrincipal& j, const ItemMenuPrincipal&) {
+                    TfrmRelatorioDistribuicoesCartorio(1, j.JanelaPrincipal()).exec();
+                });
+    a.Registrar(QStringLiteral("RelatriodePetiesIntermedirias1Click"),
+                [](ServicosJanelaPrincipal& j, const ItemMenuPrincipal&) {
+                    TfrmRelatorioDistribuicoesCartorio(2, j.JanelaPrincipal()).exec();
                 });
     // The two statistics by competence of the distribution's reports.
     a.Registrar(QStringLiteral("MnuRelatorioDistribuicaoCompetenciaClick"),

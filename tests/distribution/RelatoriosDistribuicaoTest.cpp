@@ -18,6 +18,7 @@
 #include "distribution/FormSelecionarDataSegredo.h"
 #include "distribution/FormSelecionarDataVara2.h"
 #include "distribution/FormSelecionarProcessoTipoAcao.h"
+#include "distribution/FrmRelatorioDistribuicoesCartorio.h"
 #include "distribution/RelatoriosDistribuicaoRegras.h"
 #include "framework/AmbienteFormularios.h"
 #include "framework/ControlesDados.h"
@@ -582,6 +583,97 @@ TEST_F(RelatoriosDistribuicaoTest, EstatisticaDeProcessosDistribuidos) {
               QStringLiteral("Período de distribuição: 01/03/2025 e 31/03/2025"));
     EXPECT_EQ(Textos(doc, QStringLiteral("status")).value(0), QStringLiteral("Status: Todos"));
     EXPECT_TRUE(d->isVisible());
+}
+
+// Per registry office: the distributions of the period with each side's
+// parties; the petitions, each counted once over its case's parties, the
+// deposit shown only for its type, the last second of the period included.
+TEST_F(RelatoriosDistribuicaoTest, DistribuicoesEPeticoesPorCartorio) {
+    auto periodo = [](TfrmRelatorioDistribuicoesCartorio& f, QDate inicio, QDate fim) {
+        f.DataInicial->SetDate(inicio.startOfDay());
+        f.DataFinal->SetDate(fim.startOfDay());
+    };
+    TfrmRelatorioDistribuicoesCartorio distribuicoes(1, janela.get());
+    distribuicoes.MostrarRelatorio = [this](TFormRelatorioBasico& r) {
+        documentos.push_back(r.Gerar());
+    };
+    distribuicoes.show();
+    EXPECT_TRUE(distribuicoes.rdgPeticaoIntermediaria->isHidden());
+    EXPECT_TRUE(distribuicoes.chkCartorio->isEnabled());
+    periodo(distribuicoes, kMarco1, kMarco31);
+    distribuicoes.btnImprimirClick();
+    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Informe a secretaria.")});
+    Escolher(distribuicoes.intCartorioId, QStringLiteral("1"));
+    mensagens.Limpar();
+    distribuicoes.btnImprimirClick();
+    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Informe o status.")});
+    distribuicoes.chkTodosStatus->setChecked(true);
+    mensagens.Limpar();
+    distribuicoes.btnImprimirClick();
+    ASSERT_EQ(documentos.size(), 1u) << mensagens.Textos().join(u'|').toStdString();
+    const auto& dist = documentos.back();
+    Query q(sessao->Conexao,
+            QStringLiteral("select count(*) from tblDistribuicao"
+                           " where intMunicipioComarcaId = 2101 and intCartorioId = 1"
+                           " and dtaDistribuicao >= '2025-03-01'"
+                           " and dtaDistribuicao < '2025-04-01'"));
+    q.Open();
+    EXPECT_EQ(Textos(dist, QStringLiteral("LabCountProcesso")),
+              QStringList{QString::number(q.Fields(0).AsInteger())});
+    EXPECT_EQ(Textos(dist, QStringLiteral("strvara")).value(0), QStringLiteral("1ª Vara Cível"));
+    EXPECT_EQ(Textos(dist, QStringLiteral("parteativa")).value(0),
+              QStringLiteral("Lívia Cordeiro Bastos"));
+    EXPECT_EQ(Textos(dist, QStringLiteral("partepassiva")).value(0),
+              QStringLiteral("Transportes Serra Alta Ltda"));
+    EXPECT_EQ(Textos(dist, QStringLiteral("pplblStatusDistribuicao")).value(0),
+              QStringLiteral("PROCESSOS EM TODOS OS STATUS"));
+    periodo(distribuicoes, QDate(2001, 1, 1), QDate(2001, 1, 31));
+    mensagens.Limpar();
+    distribuicoes.btnImprimirClick();
+    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Nenhum registro encontrado.")});
+    EXPECT_EQ(documentos.size(), 1u);
+
+    TfrmRelatorioDistribuicoesCartorio peticoes(2, janela.get());
+    peticoes.MostrarRelatorio = [this](TFormRelatorioBasico& r) {
+        documentos.push_back(r.Gerar());
+    };
+    peticoes.show();
+    peticoes.chkCartorio->setChecked(true);
+    peticoes.chkTodosStatus->setChecked(true);
+    // After the demonstration's desk petitions of 10 to 12 March.
+    periodo(peticoes, QDate(2025, 3, 13), kMarco31);
+    mensagens.Limpar();
+    peticoes.btnImprimirClick();
+    ASSERT_EQ(documentos.size(), 2u) << mensagens.Textos().join(u'|').toStdString();
+    const auto& pet = documentos.back();
+    EXPECT_EQ(Textos(pet, QStringLiteral("intPeticaoIntermediariaId")), (QStringList{"5", "6"}));
+    EXPECT_EQ(Textos(pet, QStringLiteral("strParte")),
+              (QStringList{"Heitor Vilela Campos", "Joana Prates Ribeiro", "Lucas Teles Arruda",
+                           "Lívia Cordeiro Bastos", "Transportes Serra Alta Ltda"}));
+    EXPECT_EQ(Textos(pet, QStringLiteral("Documento")).value(0),
+              QStringLiteral("CPF - 39053344705"));
+    EXPECT_EQ(Textos(pet, QStringLiteral("LabCountPetIntermediaria")), QStringList{"2"});
+    EXPECT_EQ(Textos(pet, QStringLiteral("valorDJO")).size(), 1);
+    EXPECT_EQ(Textos(pet, QStringLiteral("lblValorDJO")).size(), 1);
+    EXPECT_EQ(Textos(pet, QStringLiteral("strPeticionario")).value(0),
+              QStringLiteral("Heitor Vilela Campos"));
+    EXPECT_EQ(Textos(pet, QStringLiteral("LabOrigemPetIntermediaria")).value(0),
+              QStringLiteral("TODAS AS PETIÇÕES INTERMEDIÁRIAS"));
+
+    // An origin clears "Todos" of the types and keeps the types of its desk.
+    peticoes.chkTodosTipos->setChecked(true);
+    peticoes.rdgPeticaoIntermediaria->SetItemIndex(1);
+    peticoes.rdgPeticaoIntermediariaClick();
+    EXPECT_FALSE(peticoes.chkTodosTipos->isChecked());
+    EXPECT_EQ(
+        peticoes.intTipoPeticaoId->Linhas().Linhas.size(),
+        Contar(QStringLiteral("select count(*) from tblTipoPeticao where bolDistribuidor = 'S'")));
+    peticoes.btnImprimirClick();
+    ASSERT_EQ(documentos.size(), 3u);
+    EXPECT_EQ(Textos(documentos.back(), QStringLiteral("intPeticaoIntermediariaId")),
+              QStringList{"6"});
+    EXPECT_EQ(Textos(documentos.back(), QStringLiteral("LabOrigemPetIntermediaria")).value(0),
+              QStringLiteral("TODAS AS PETIÇÕES INTERMEDIÁRIAS DO TIPO PRÉ-DISTRIBUIÇÃO"));
 }
 
 class ProcessoTipoAcaoTest : public RelatoriosDistribuicaoTest {
