@@ -11,7 +11,16 @@
 #include <QTemporaryDir>
 
 #include "distribution/AberturasRelatoriosDistribuicao.h"
+#include "distribution/FormRelatorioDistribuicaoCancelada.h"
+#include "distribution/FormRelatorioDistribuicaoCompetencia.h"
+#include "distribution/FormRelatorioDistribuicaoDependenciaPrevencao.h"
 #include "distribution/FormRelatorioProcessoDistribuido.h"
+#include "distribution/FormRelatorioProcessoDistribuidoVara2.h"
+#include "distribution/FormRelatorioProcessoTipoAcao.h"
+#include "distribution/FormRelatorioTotalProcessoCompetencia.h"
+#include "distribution/RelEstatisticoGrupoAcao.h"
+#include "distribution/RelGrupoAcaoVara.h"
+#include "distribution/RelatoriosDistribuicoesCartorio.h"
 #include "distribution/FormRelsDistExterna.h"
 #include "distribution/FormSelecionarAnoCompetencia.h"
 #include "distribution/FormSelecionarDataDistribuicao.h"
@@ -674,6 +683,83 @@ TEST_F(RelatoriosDistribuicaoTest, DistribuicoesEPeticoesPorCartorio) {
               QStringList{"6"});
     EXPECT_EQ(Textos(documentos.back(), QStringLiteral("LabOrigemPetIntermediaria")).value(0),
               QStringLiteral("TODAS AS PETIÇÕES INTERMEDIÁRIAS DO TIPO PRÉ-DISTRIBUIÇÃO"));
+}
+
+// Every report reads what it needs as each menu role that opens it, with
+// nothing but that role's rights.
+TEST_F(RelatoriosDistribuicaoTest, CadaPapelDosMenusGeraSeusRelatorios) {
+    FiltroProcessoTipoAcao filtro;
+    filtro.Inicio = kMarco1;
+    filtro.Fim = kMarco31;
+    filtro.MostrarPartes = true;
+    relatorios_cartorio::FiltroCartorio porCartorio;
+    porCartorio.Inicio = kMarco1;
+    porCartorio.Fim = kMarco31;
+    FiltroGrupoAcao grupos;
+    grupos.Inicio = kMarco1;
+    grupos.Fim = kMarco31;
+    grupos.Cartorio = 1;
+    using Gerador = std::function<void()>;
+    const Gerador tipoAcao = [&] {
+        TFormRelatorioProcessoTipoAcao r;
+        r.Preparar(filtro);
+        r.Gerar();
+        r.ConteudoCsv();
+    };
+    const Gerador distribuicoes = [&] {
+        relatorios_cartorio::TRelatorioDistribuicoesCartorio r;
+        r.Preparar(porCartorio);
+        r.Gerar();
+    };
+    const Gerador peticoes = [&] {
+        relatorios_cartorio::TRelatorioPeticoesCartorio r;
+        r.Preparar(porCartorio);
+        r.Gerar();
+    };
+    const Gerador estatistica = [&] {
+        TFormRelatorioProcessoDistribuidoVara2 r;
+        r.Preparar(filtro, std::nullopt, {});
+        r.Gerar();
+    };
+    const Gerador daDistribuicao = [&] {
+        TFormRelatorioDistribuicaoCancelada canceladas;
+        canceladas.Preparar(kMarco1, kMarco31);
+        canceladas.Gerar();
+        TFormRelatorioProcessoDistribuido distribuidos;
+        distribuidos.Preparar(kMarco1, kMarco31, true);
+        distribuidos.Gerar();
+        TFormRelatorioDistribuicaoDependenciaPrevencao dependencia;
+        dependencia.Preparar(kMarco1, kMarco31);
+        dependencia.Gerar();
+        TFormRelatorioDistribuicaoCompetencia anual;
+        anual.Preparar(2025, 1);
+        anual.Gerar();
+        TFormRelatorioTotalProcessoCompetencia tramitando;
+        tramitando.Preparar(kMarco1, kMarco31);
+        tramitando.Gerar();
+    };
+    const Gerador porGrupo = [&] {
+        TRelGrupoAcaoVara analitico;
+        analitico.Preparar(grupos);
+        analitico.Gerar();
+        TRelEstatisticoGrupoAcao sintetico;
+        sintetico.Preparar(grupos);
+        sintetico.Gerar();
+    };
+    struct Caso {
+        const char* papel;
+        std::vector<const Gerador*> relatorios;
+    } casos[] = {
+        {"rolCartorio", {&tipoAcao, &distribuicoes, &peticoes, &estatistica}},
+        {"rolMagistrado", {&tipoAcao, &distribuicoes, &peticoes}},
+        {"rolDistribuicao", {&tipoAcao, &distribuicoes, &peticoes, &estatistica, &daDistribuicao}},
+        {"rolDistribuicaoExterna", {&tipoAcao, &distribuicoes, &porGrupo}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.papel);
+        EntrarComoPapel(QString::fromLatin1(c.papel));
+        for (const Gerador* gerar : c.relatorios) EXPECT_NO_THROW((*gerar)());
+    }
 }
 
 class ProcessoTipoAcaoTest : public RelatoriosDistribuicaoTest {
