@@ -52,8 +52,9 @@ bool Gerado(Conexao& admin) {
 // working day; court and office by g % 6; parties 2g and 2g + 1.
 void Gerar(Conexao& admin) {
     using bench::ExecutarRelatando;
-    admin.Executar(QStringLiteral("set maintenance_work_mem = '512MB'; "
-                                  "set session_replication_role = replica"));
+    admin.Executar(
+        QStringLiteral("set maintenance_work_mem = '512MB'; "
+                       "set session_replication_role = replica"));
     const QString casos =
         QStringLiteral("generate_series(%1, %2) g").arg(kPrimeiro).arg(kPrimeiro + kProcessos - 1);
     ExecutarRelatando(
@@ -113,11 +114,11 @@ void Gerar(Conexao& admin) {
     ExecutarRelatando(admin, QStringLiteral("VACUUM ANALYZE"), QStringLiteral("vacuum analyze"));
 }
 
-const char* const kCamposListagem[] = {"strNumeroUnico", "intProcessoId",  "dtaAbertura",
-                                       "dtaDistribuicao", "strCompetencia", "strClasseCNJ",
+const char* const kCamposListagem[] = {"strNumeroUnico",    "intProcessoId",  "dtaAbertura",
+                                       "dtaDistribuicao",   "strCompetencia", "strClasseCNJ",
                                        "strprocessostatus", "strVara"};
-const char* const kCamposAnual[] = {"strCompetencia", "strVara", "Janeiro", "Marco",
-                                    "Dezembro",       "totalH"};
+const char* const kCamposAnual[] = {"strCompetencia", "strVara",  "Janeiro",
+                                    "Marco",          "Dezembro", "totalH"};
 
 bench::RelatorioMedido listagem;
 bench::RelatorioMedido anual;
@@ -146,9 +147,10 @@ int main(int argc, char** argv) {
         sessao.Registrar();
         {
             Query q(sessao.Conexao,
-                    QStringLiteral("select count(*) from viewProcesso where intMunicipioComarcaId = 2101"
-                                   " and intProcessoStatusId <> 5 and dtaDistribuicao >= '2025-03-01'"
-                                   " and dtaDistribuicao < '2025-04-01'"));
+                    QStringLiteral(
+                        "select count(*) from viewProcesso where intMunicipioComarcaId = 2101"
+                        " and intProcessoStatusId <> 5 and dtaDistribuicao >= '2025-03-01'"
+                        " and dtaDistribuicao < '2025-04-01'"));
             q.Open();
             contadosListagem = q.Fields(0).AsInteger();
             Query a(sessao.Conexao,
@@ -211,9 +213,10 @@ int main(int argc, char** argv) {
     if (!bench::LerTempos(comparador, bench::NomesDoRelatorio("Listagem"), tListagem, "listagem") ||
         !bench::LerTempos(comparador, bench::NomesDoRelatorio("Anual"), tAnual, "anual"))
         return 1;
-    std::printf("\nRelatório de Processos Distribuídos, março de 2025, com partes: %d processos"
-                " (de %d gerados)\n",
-                linhasListagem, kProcessos);
+    std::printf(
+        "\nRelatório de Processos Distribuídos, março de 2025, com partes: %d processos"
+        " (de %d gerados)\n",
+        linhasListagem, kProcessos);
     bench::ImprimirTempos(tListagem);
     std::printf("\nEstatística anual por competência, 2025: %d linhas, %d distribuições\n",
                 linhasAno, contadosAno);
