@@ -1,7 +1,7 @@
 -- Distributions of March 2025 of every kind the distribution listings tell
 -- apart (ids below those the district's new cases take):
 --   5881  drawn at 00:00:00 of 1 March, 1ª Vara Cível; plaintiff with a CPF
---         (her oldest document) and an RG, defendant with a lawyer; legal aid
+--         (her oldest document) and an RG, a company as defendant; legal aid
 --   5882  redistributed (type 3) to the 2ª Vara Cível on 5 March after a draw
 --         on 4 March, with its reason
 --   5883  single court (type 4) on 6 March, right after 5882 in the listing
@@ -87,30 +87,32 @@ begin
     -- The parties.
     insert into tblParte (strParte, intTipoParteId) values ('Lívia Cordeiro Bastos', 1) returning intParteId into v_parte;
     insert into tblParteFisica (intParteId, strMae) values (v_parte, 'Rosa Cordeiro');
-    insert into tblParteDocumento (intParteId, intTipoDocumentoId, strDocumento) values (v_parte, 1, '52998224725');
+    insert into tblParteDocumento (intParteId, intTipoDocumentoId, strDocumento) values (v_parte, 1, '99321831568');
     insert into tblParteDocumento (intParteId, intTipoDocumentoId, strDocumento) values (v_parte, 3, '123456789');
     insert into tblProcessoParte (intMunicipioComarcaId, intProcessoId, intParteId, intTipoParticipacaoId)
     values (2101, 5881, v_parte, 1);
     insert into tblParte (strParte, intTipoParteId) values ('Transportes Serra Alta Ltda', 2) returning intParteId into v_parte;
     insert into tblParteJuridica (intParteId, strNomeFantasia) values (v_parte, 'Serra Alta');
-    insert into tblProcessoParte as pp (intMunicipioComarcaId, intProcessoId, intParteId, intTipoParticipacaoId)
-    values (2101, 5881, v_parte, 2) returning pp.intProcessoParteId into v_processoParte;
-    insert into tblProcessoParteAdvogado (intProcessoParteId, intAdvogadoId)
-    select v_processoParte, min(intAdvogadoId) from tblAdvogado;
+    insert into tblParteDocumento (intParteId, intTipoDocumentoId, strDocumento) values (v_parte, 2, '58810001000181');
+    insert into tblProcessoParte (intMunicipioComarcaId, intProcessoId, intParteId, intTipoParticipacaoId)
+    values (2101, 5881, v_parte, 2);
     -- A party whose oldest document is an RG: no document is shown.
     insert into tblParte (strParte, intTipoParteId) values ('Osmar Tavares Quintela', 1) returning intParteId into v_parte;
     insert into tblParteDocumento (intParteId, intTipoDocumentoId, strDocumento) values (v_parte, 3, '998877665');
-    insert into tblParteDocumento (intParteId, intTipoDocumentoId, strDocumento) values (v_parte, 1, '11144477735');
+    insert into tblParteDocumento (intParteId, intTipoDocumentoId, strDocumento) values (v_parte, 1, '15625009457');
     insert into tblProcessoParte (intMunicipioComarcaId, intProcessoId, intParteId, intTipoParticipacaoId)
     values (2101, 5884, v_parte, 1);
     insert into tblParte (strParte, intTipoParteId) values ('Berenice Amaral Fontes', 1) returning intParteId into v_parte;
+    insert into tblParteDocumento (intParteId, intTipoDocumentoId, strDocumento) values (v_parte, 1, '53273538180');
     insert into tblProcessoParte (intMunicipioComarcaId, intProcessoId, intParteId, intTipoParticipacaoId)
     values (2101, 5885, v_parte, 1);
     insert into tblParte (strParte, intTipoParteId) values ('Caio Menezes Prado', 1) returning intParteId into v_parte;
+    insert into tblParteDocumento (intParteId, intTipoDocumentoId, strDocumento) values (v_parte, 1, '66015961406');
     insert into tblProcessoParte (intMunicipioComarcaId, intProcessoId, intParteId, intTipoParticipacaoId,
                                   bolSegredoJustica)
     values (2101, 5887, v_parte, 1, 'S');
     insert into tblParte (strParte, intTipoParteId) values ('Ubirajara Lins Coutinho', 1) returning intParteId into v_parte;
+    insert into tblParteDocumento (intParteId, intTipoDocumentoId, strDocumento) values (v_parte, 1, '11957734981');
     insert into tblProcessoParte (intMunicipioComarcaId, intProcessoId, intParteId, intTipoParticipacaoId,
                                   bolParteExcluida)
     values (2101, 5887, v_parte, 2, 'S');
@@ -121,7 +123,7 @@ begin
     insert into tblParte (strParte, intTipoParteId) values ('Heitor Vilela Campos', 1) returning intParteId into v_parte;
     insert into tblProcessoParte as pp (intMunicipioComarcaId, intProcessoId, intParteId, intTipoParticipacaoId)
     values (2101, 5889, v_parte, 1) returning pp.intProcessoParteId into v_processoParte;
-    insert into tblParteDocumento (intParteId, intTipoDocumentoId, strDocumento) values (v_parte, 1, '39053344705');
+    insert into tblParteDocumento (intParteId, intTipoDocumentoId, strDocumento) values (v_parte, 1, '03275223305');
     insert into tblPeticaoIntermediaria (intPeticaoIntermediariaId, intMunicipioComarcaId, intProcessoId,
                                          intTipoPeticaoId, dtaPeticaIntermediaria, strObservacao,
                                          intQuantidadeDocumentos, monValorDJO, dtaDJO, intProcessoParteId,
@@ -129,9 +131,11 @@ begin
     values (5, 2101, 5889, 27, timestamp '2025-03-15 10:00:00', 'Depósito da condenação', 2, 2500.00,
             timestamp '2025-03-14 00:00:00', v_processoParte, v_parte, 'S', 3);
     insert into tblParte (strParte, intTipoParteId) values ('Joana Prates Ribeiro', 1) returning intParteId into v_parte;
+    insert into tblParteDocumento (intParteId, intTipoDocumentoId, strDocumento) values (v_parte, 1, '35899392819');
     insert into tblProcessoParte (intMunicipioComarcaId, intProcessoId, intParteId, intTipoParticipacaoId)
     values (2101, 5889, v_parte, 2);
     insert into tblParte (strParte, intTipoParteId) values ('Lucas Teles Arruda', 1) returning intParteId into v_parte;
+    insert into tblParteDocumento (intParteId, intTipoDocumentoId, strDocumento) values (v_parte, 1, '58941003482');
     insert into tblProcessoParte (intMunicipioComarcaId, intProcessoId, intParteId, intTipoParticipacaoId)
     values (2101, 5889, v_parte, 2);
     insert into tblPeticaoIntermediaria (intPeticaoIntermediariaId, intMunicipioComarcaId, intProcessoId,

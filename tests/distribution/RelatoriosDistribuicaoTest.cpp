@@ -348,10 +348,14 @@ TEST_F(RelatoriosDistribuicaoTest, ProcessosDistribuidosComPartes) {
     EXPECT_EQ(partes, (QStringList{"Lívia Cordeiro Bastos", "Transportes Serra Alta Ltda",
                                    "CÍCERO VALDEMAR FONTES", "LOJAS PRIMAVERA COMÉRCIO LTDA",
                                    "Osmar Tavares Quintela", "SEGREDO DE JUSTIÇA"}));
-    EXPECT_TRUE(Textos(semSegredo, QStringLiteral("stradvogado"))
-                    .contains(Valor(QStringLiteral("select strAdvogado from tblAdvogado"
-                                                   " order by intAdvogadoId limit 1"))
-                                  .toString()));
+    // A lawyer's line only under a party that has one.
+    EXPECT_EQ(Textos(semSegredo, QStringLiteral("stradvogado")).size(),
+              Contar(QStringLiteral(
+                  "select count(distinct pp.intProcessoParteId)"
+                  " from tblProcessoParte pp join tblProcessoParteAdvogado a"
+                  " on a.intProcessoParteId = pp.intProcessoParteId"
+                  " where pp.intMunicipioComarcaId = 2101 and pp.bolParteExcluida = 'N'"
+                  " and pp.intProcessoId in (5881, 5882, 5883, 5884, 5887, 5888, 7101)")));
     if (veSegredo)
         EXPECT_EQ(Textos(comSegredo, QStringLiteral("strParte")).count(u"SEGREDO DE JUSTIÇA"), 2);
     EXPECT_EQ(Textos(semSegredo, QStringLiteral("QRExpr1")),
@@ -660,7 +664,7 @@ TEST_F(RelatoriosDistribuicaoTest, DistribuicoesEPeticoesPorCartorio) {
               (QStringList{"Heitor Vilela Campos", "Joana Prates Ribeiro", "Lucas Teles Arruda",
                            "Lívia Cordeiro Bastos", "Transportes Serra Alta Ltda"}));
     EXPECT_EQ(Textos(pet, QStringLiteral("Documento")).value(0),
-              QStringLiteral("CPF - 39053344705"));
+              QStringLiteral("CPF - 03275223305"));
     EXPECT_EQ(Textos(pet, QStringLiteral("LabCountPetIntermediaria")), QStringList{"2"});
     EXPECT_EQ(Textos(pet, QStringLiteral("valorDJO")).size(), 1);
     EXPECT_EQ(Textos(pet, QStringLiteral("lblValorDJO")).size(), 1);
@@ -816,7 +820,7 @@ TEST_F(ProcessoTipoAcaoTest, ListagemComPartesEArquivo) {
     EXPECT_EQ(Textos(doc, QStringLiteral("compnat")).value(0),
               QStringLiteral("Competência/Natureza: Todas"));
     // The oldest document shows (an oldest of another type shows nothing: below).
-    EXPECT_EQ(Textos(doc, QStringLiteral("Documento")).value(0), QStringLiteral("CPF 52998224725"));
+    EXPECT_EQ(Textos(doc, QStringLiteral("Documento")).value(0), QStringLiteral("CPF 99321831568"));
     const QStringList partes = Textos(doc, QStringLiteral("strParte"));
     EXPECT_TRUE(partes.contains(QStringLiteral("Caio Menezes Prado *")));
     EXPECT_FALSE(partes.contains(QStringLiteral("Ubirajara Lins Coutinho")));
