@@ -755,7 +755,8 @@ TEST_F(RelatoriosDistribuicaoTest, CadaPapelDosMenusGeraSeusRelatorios) {
         std::vector<const Gerador*> relatorios;
     } casos[] = {
         {"rolCartorio", {&tipoAcao, &distribuicoes, &peticoes, &estatistica}},
-        {"rolMagistrado", {&tipoAcao, &distribuicoes, &peticoes}},
+        // the magistrate's statistics item opens the same dialog once its menu dispatches it
+        {"rolMagistrado", {&tipoAcao, &distribuicoes, &peticoes, &estatistica}},
         {"rolDistribuicao", {&tipoAcao, &distribuicoes, &peticoes, &estatistica, &daDistribuicao}},
         {"rolDistribuicaoExterna", {&tipoAcao, &distribuicoes, &porGrupo}},
     };
