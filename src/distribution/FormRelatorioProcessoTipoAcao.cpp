@@ -1,5 +1,7 @@
 #include "distribution/FormRelatorioProcessoTipoAcao.h"
 
+#include <QColor>
+
 #include "distribution/RelatoriosDistribuicaoComum.h"
 #include "framework/ArquivoCsv.h"
 #include "framework/LancamentoRelatorio.h"
@@ -94,6 +96,10 @@ TFormRelatorioProcessoTipoAcao::TFormRelatorioProcessoTipoAcao()
     cabecalho.Campo(QStringLiteral("strVara"), 13, 0.5, 200, 5)
         .Nome(QStringLiteral("strVara"))
         .Negrito();
+    fundoProcesso = &QRBand2->Retangulo(0, 0, 277, 4.5)
+                         .Preenchimento(QColor(192, 192, 192))
+                         .Espessura(0)
+                         .Nome(QStringLiteral("fundoProcesso"));
     for (const Coluna& c : kColunas) {
         cabecalho.Rotulo(QString::fromUtf8(c.titulo), c.x, 6, c.largura, 4.5).Negrito();
         auto& campo = QRBand2->Campo(QString::fromLatin1(c.campo), c.x, 0, c.largura, 4)
@@ -154,6 +160,7 @@ TFormRelatorioProcessoTipoAcao::TFormRelatorioProcessoTipoAcao()
 void TFormRelatorioProcessoTipoAcao::Preparar(const FiltroProcessoTipoAcao& f) {
     mostrarPartes_ = f.MostrarPartes;
     notaSegredo->visivel = f.MostrarPartes;
+    fundoProcesso->visivel = f.MostrarPartes;
     sqlParte.Close();
     // Without parties their statement reads nothing, should it be opened.
     if (!mostrarPartes_) {

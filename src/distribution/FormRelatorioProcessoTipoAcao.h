@@ -24,6 +24,8 @@ class TFormRelatorioProcessoTipoAcao : public TFormRelatorioBasico {
     relatorio::Texto* ClasseTipo;
     relatorio::Texto* assistencia;
     relatorio::Texto* notaSegredo;
+    // The case line is shaded while the parties are listed under it.
+    relatorio::Retangulo* fundoProcesso;
 
     // Sets the statement, its parameters and the captions for the filter.
     void Preparar(const relatorios_distribuicao::FiltroProcessoTipoAcao& filtro);

@@ -207,7 +207,7 @@ TRelatorioPeticoesCartorio::TRelatorioPeticoesCartorio() {
         .Nome(QStringLiteral("strCartorio"))
         .Negrito();
     auto& porPeticao = rel.AgruparPor(QStringLiteral("intPeticaoIntermediariaId"));
-    auto& cabecalho = porPeticao.Cabecalho().Altura(21);
+    auto& cabecalho = porPeticao.Cabecalho().Altura(24);
     cabecalho.Rotulo(QStringLiteral("Data da Petição :"), 0, 0.5, 28, 4.5).Negrito();
     cabecalho.Campo(QStringLiteral("dtaPeticaIntermediaria"), 29, 0.5, 35, 4.5)
         .Nome(QStringLiteral("dtaPeticaIntermediaria"))
@@ -245,8 +245,8 @@ TRelatorioPeticoesCartorio::TRelatorioPeticoesCartorio() {
     cabecalho.Rotulo(QStringLiteral("Peticionário :"), 0, 14, 22, 4.5).Negrito();
     cabecalho.Campo(QStringLiteral("strPeticionario"), 23, 14, 120, 4.5)
         .Nome(QStringLiteral("strPeticionario"));
-    cabecalho.Rotulo(QStringLiteral("Parte"), 5, 16.5, 100, 4.5).Negrito();
-    cabecalho.Rotulo(QStringLiteral("Documento"), 110, 16.5, 80, 4.5).Negrito();
+    cabecalho.Rotulo(QStringLiteral("Parte"), 5, 19, 100, 4.5).Negrito();
+    cabecalho.Rotulo(QStringLiteral("Documento"), 110, 19, 80, 4.5).Negrito();
     QRBand2->Altura(4.5);
     QRBand2->Campo(QStringLiteral("strParte"), 5, 0, 100, 4).Nome(QStringLiteral("strParte"));
     QRBand2->Campo(QStringLiteral("Documento"), 110, 0, 80, 4).Nome(QStringLiteral("Documento"));

@@ -34,6 +34,7 @@
 #include "framework/FormRelatorioBasico.h"
 #include "support/EscolhaArquivoRoteiro.h"
 #include "support/EscolhaLista.h"
+#include "support/PaginasTeste.h"
 
 using namespace relatorios_distribuicao;
 
@@ -707,48 +708,48 @@ TEST_F(RelatoriosDistribuicaoTest, CadaPapelDosMenusGeraSeusRelatorios) {
     const Gerador tipoAcao = [&] {
         TFormRelatorioProcessoTipoAcao r;
         r.Preparar(filtro);
-        r.Gerar();
+        EXPECT_TRUE(TextosSeparados(r.Gerar()));
         r.ConteudoCsv();
     };
     const Gerador distribuicoes = [&] {
         relatorios_cartorio::TRelatorioDistribuicoesCartorio r;
         r.Preparar(porCartorio);
-        r.Gerar();
+        EXPECT_TRUE(TextosSeparados(r.Gerar()));
     };
     const Gerador peticoes = [&] {
         relatorios_cartorio::TRelatorioPeticoesCartorio r;
         r.Preparar(porCartorio);
-        r.Gerar();
+        EXPECT_TRUE(TextosSeparados(r.Gerar()));
     };
     const Gerador estatistica = [&] {
         TFormRelatorioProcessoDistribuidoVara2 r;
         r.Preparar(filtro, std::nullopt, {});
-        r.Gerar();
+        EXPECT_TRUE(TextosSeparados(r.Gerar()));
     };
     const Gerador daDistribuicao = [&] {
         TFormRelatorioDistribuicaoCancelada canceladas;
         canceladas.Preparar(kMarco1, kMarco31);
-        canceladas.Gerar();
+        EXPECT_TRUE(TextosSeparados(canceladas.Gerar()));
         TFormRelatorioProcessoDistribuido distribuidos;
         distribuidos.Preparar(kMarco1, kMarco31, true);
-        distribuidos.Gerar();
+        EXPECT_TRUE(TextosSeparados(distribuidos.Gerar()));
         TFormRelatorioDistribuicaoDependenciaPrevencao dependencia;
         dependencia.Preparar(kMarco1, kMarco31);
-        dependencia.Gerar();
+        EXPECT_TRUE(TextosSeparados(dependencia.Gerar()));
         TFormRelatorioDistribuicaoCompetencia anual;
         anual.Preparar(2025, 1);
-        anual.Gerar();
+        EXPECT_TRUE(TextosSeparados(anual.Gerar()));
         TFormRelatorioTotalProcessoCompetencia tramitando;
         tramitando.Preparar(kMarco1, kMarco31);
-        tramitando.Gerar();
+        EXPECT_TRUE(TextosSeparados(tramitando.Gerar()));
     };
     const Gerador porGrupo = [&] {
         TRelGrupoAcaoVara analitico;
         analitico.Preparar(grupos);
-        analitico.Gerar();
+        EXPECT_TRUE(TextosSeparados(analitico.Gerar()));
         TRelEstatisticoGrupoAcao sintetico;
         sintetico.Preparar(grupos);
-        sintetico.Gerar();
+        EXPECT_TRUE(TextosSeparados(sintetico.Gerar()));
     };
     struct Caso {
         const char* papel;
@@ -826,6 +827,11 @@ TEST_F(ProcessoTipoAcaoTest, ListagemComPartesEArquivo) {
     EXPECT_TRUE(partes.contains(QStringLiteral("Caio Menezes Prado *")));
     EXPECT_FALSE(partes.contains(QStringLiteral("Ubirajara Lins Coutinho")));
     EXPECT_EQ(Textos(doc, QStringLiteral("notaSegredo")).size(), doc.NumeroPaginas());
+    // The case lines are shaded while parties are listed.
+    qsizetype fundos = 0;
+    for (int p = 0; p < doc.NumeroPaginas(); ++p)
+        fundos += doc.ItensDoElemento(p, QStringLiteral("fundoProcesso")).size();
+    EXPECT_EQ(fundos, Textos(doc, QStringLiteral("strNumeroUnico")).size());
 
     // The file: the heading, the cases with their parties, the total; read
     // back strictly, the same values as the pages.
@@ -942,6 +948,8 @@ TEST_F(ProcessoTipoAcaoTest, ListasRecusasEVazio) {
     EXPECT_EQ(Textos(documentos.back(), QStringLiteral("intProcessoId")), QStringList{"5881"});
     EXPECT_EQ(Textos(documentos.back(), QStringLiteral("assistencia")).value(0),
               QStringLiteral("Com Assistência Judiciária"));
+    EXPECT_TRUE(documentos.back().ItensDoElemento(0, QStringLiteral("fundoProcesso")).isEmpty());
+    EXPECT_TRUE(Textos(documentos.back(), QStringLiteral("notaSegredo")).isEmpty());
 
     // A user of office 10: its courts only, the first fixed.
     auto doCartorio = Abrir(10);
