@@ -821,6 +821,12 @@ const ItemMenuPrincipal kItens[] = {
     Item("MnuRelatorioDistribuicaoCompetencia", "Relatrios11",
          "Relatório Estatístico de Distribuição Anual por Competência.", Lancador,
          "MnuRelatorioDistribuicaoCompetenciaClick"),
+    Item("RelatriosdeProcessoscomDistribuioCancelada1", "Relatrios11",
+         "Relatório de Distribuições Canceladas", Lancador,
+         "RelatriosdeProcessoscomDistribuioCancelada1Click"),
+    Item("RelatriodeProcessosDistribudos1", "Relatrios11",
+         "Relatório de Processos Distribuídos com Partes", Lancador,
+         "RelatriodeProcessosDistribudos1Click"),
     Item("RelatriodePetiesIntermedirias3", "Relatrios11", "Relatório de Petições Intermediárias",
          Especial, kPeticoesPorCartorio),
     Item("RelatriodeProcessosdaParte2", "Relatrios11", "Relatório de Processos da Parte", Modal,
@@ -871,6 +877,8 @@ const ItemMenuPrincipal kItens[] = {
     Item("RelatriodeProcessosDistribudosporTipodeAo4", "Relatrios12",
          "Relatório de Processos Distribuídos", Lancador,
          "RelatriodeProcessosDistribudosporTipodeAo1Click"),
+    Item("RelatriodeProcessosporGrupodeAcao1", "Relatrios12",
+         "Relatório de Processos por Grupo de Ação", Modal, "TFormRelsDistExterna"),
 
     // ------------------------------------------------------------ judicial partitioner
     Menu("menuPartidorJudicial", "Partidor Judicial"),

@@ -10,6 +10,7 @@
 #include "admin/AberturasAdministracao.h"
 #include "costs/AberturasCustas.h"
 #include "distribution/AberturasDistribuicao.h"
+#include "distribution/AberturasRelatoriosDistribuicao.h"
 #include "framework/dmXML.h"
 #include "intake/AberturasEntrada.h"
 #include "movements/AberturasMovimentacao.h"
@@ -134,6 +135,7 @@ void InstalarAbridoresDoPrograma(AbridoresMenu& abridores) {
     RegistrarAberturasEntrada(abridores);
     RegistrarAberturasMovimentacao(abridores);
     RegistrarAberturasDistribuicao(abridores);
+    RegistrarAberturasRelatoriosDistribuicao(abridores);
     RegistrarAberturasRelatorios(abridores);
     RegistrarAberturasEstatisticas(abridores);
     RegistrarAberturasMandados(abridores);

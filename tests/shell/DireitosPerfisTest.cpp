@@ -738,7 +738,7 @@ const Direito kDireitos[] = {
     // class table only through the class picker below
     {"select * from tblVaraCartorio, tblVaraJuiz where false", Todos},
     {"select * from tblProcessoApenso where false", kLeituraCaso},
-    {"select fnpartesprocesso(%3)", Cartorio | Magistrado},
+    {"select fnpartesprocesso(%3)", Cartorio | Magistrado | Distribuicao | DistExterna},
     {"select * from tblClasse where false", Consulta | Administracao},
     // "Listar Classes CNJ" (both consultation menus): the national classes of an old
     // action type, the action types of a nature
@@ -1253,6 +1253,17 @@ const Direito kDireitos[] = {
     {"select fnGeradorUsuarioSessao(), fnGeradorPerfilSessao(), fnGeradorAdministrador()",
      CadaPapel},
     {"select strXMLTabelasGeradorRelatorio from tblConfig", Todos},
+    // the distribution listings' filter lists ("Relatório de Processos Distribuídos" of the
+    // secretariat, the magistrate and both distributions; the distribution statistics) and
+    // the external distribution's action groups, which no screen writes
+    {"select * from fnCompetenciaNaturezaFiltro(%2)",
+     Cartorio | Magistrado | Distribuicao | DistExterna},
+    {"select * from fnClasseTipoAcaoFiltro(%2)",
+     Cartorio | Magistrado | Distribuicao | DistExterna},
+    {"select * from tblGrupoAcao, tblTipoAcaoVara, tblGrupoAcaoTipoAcaoVara where false",
+     DistExterna},
+    {"insert into tblGrupoAcao select * from tblGrupoAcao where false", Ninguem},
+    {"delete from tblGrupoAcaoTipoAcaoVara where false", Ninguem},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
