@@ -9,6 +9,7 @@
 #include "penal/FormCalculadoraExecucaoPenal.h"
 #include "penal/FormEscolherProcessoVEC.h"
 #include "penal/FormResumoProcessoVEC.h"
+#include "penal/FormTabelasVEC.h"
 #include "records/FormEscolherProcesso.h"
 #include "records/FormResumoProcesso.h"
 
@@ -45,6 +46,12 @@ void ConsultarProcessoAntigo(QWidget* dono) {
 void RegistrarAberturasPenal(AbridoresMenu& a) {
     a.Registrar(QStringLiteral("TFormCalculadoraExecucaoPenal"),
                 AbrirCriado<TFormCalculadoraExecucaoPenal>());
+    a.Registrar(QStringLiteral("TFormLocalCumprimentoPena"),
+                AbrirCriado<TFormLocalCumprimentoPena>());
+    a.Registrar(QStringLiteral("TFormCadastrarSaidaTemporaria"),
+                AbrirCriado<TFormCadastrarSaidaTemporaria>());
+    a.Registrar(QStringLiteral("TFormTipoMovimentacaoVEC"),
+                AbrirCriado<TFormTipoMovimentacaoVEC>());
     a.Registrar(QStringLiteral("ConsultarProcessodeExecuo1Click"),
                 [](ServicosJanelaPrincipal& janela, const ItemMenuPrincipal&) {
                     ConsultarProcessoVEC(janela.JanelaPrincipal());
