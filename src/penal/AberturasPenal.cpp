@@ -6,8 +6,12 @@
 #include "framework/AbridoresMenu.h"
 #include "framework/FormBasicoVEC.h"
 #include "framework/Sessao.h"
+#include "penal/FormCadastrarApenado.h"
+#include "penal/FormCadastrarCapaProcessoVEC.h"
 #include "penal/FormCalculadoraExecucaoPenal.h"
+#include "penal/FormCentralApenados.h"
 #include "penal/FormEscolherProcessoVEC.h"
+#include "penal/FormLocalizacaoProcessoVEC.h"
 #include "penal/FormResumoProcessoVEC.h"
 #include "penal/FormTabelasVEC.h"
 #include "records/FormEscolherProcesso.h"
@@ -66,5 +70,21 @@ static void InstalarBotoesVEC() {
     };
     TFormBasicoVEC::ConsultarProcessoVEC = ConsultarProcessoVEC;
     TFormBasicoVEC::ConsultarProcesso = ConsultarProcessoAntigo;
+    // The forms the convict central opens.
+    TFormCentralApenados::AbrirLocalizacao = [](QWidget* dono, int processoVECId, int) {
+        auto localizacao = TFormModelo::Criar<TFormLocalizacaoProcessoVEC>(dono);
+        localizacao->intProcessoVECId->setText(QString::number(processoVECId));
+        localizacao->exec();
+    };
+    TFormCentralApenados::AbrirCadastroApenado = [](QWidget* dono, int apenadoId) {
+        auto cadastro = TFormModelo::Criar<TFormCadastrarApenado>(dono);
+        cadastro->MostrarApenado(apenadoId);
+        cadastro->exec();
+    };
+    TFormCentralApenados::AbrirCapa = [](QWidget* dono, int apenadoId, int capaId, QChar modo) {
+        auto capa = TFormModelo::Criar<TFormCadastrarCapaProcessoVEC>(dono);
+        capa->Preparar(apenadoId, capaId, modo);
+        capa->exec();
+    };
 }
 Q_COREAPP_STARTUP_FUNCTION(InstalarBotoesVEC)

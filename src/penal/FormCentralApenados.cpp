@@ -26,7 +26,7 @@ using namespace central_apenados;
 
 std::function<void(QWidget*)> TFormCentralApenados::AbrirRelatorioMovimentacao;
 std::function<void(QWidget*, int, int)> TFormCentralApenados::AbrirLocalizacao;
-std::function<void(QWidget*)> TFormCentralApenados::AbrirCadastroApenado;
+std::function<void(QWidget*, int)> TFormCentralApenados::AbrirCadastroApenado;
 std::function<void(QWidget*, int, int, QChar)> TFormCentralApenados::AbrirCapa;
 
 namespace {
@@ -487,7 +487,7 @@ void TFormCentralApenados::AbrirLocalizacaoDoProcesso() {
 // ---------------------------------------------------------------- the tool bar
 
 void TFormCentralApenados::InserirClick() {
-    if (AbrirCadastroApenado) AbrirCadastroApenado(this);
+    if (AbrirCadastroApenado) AbrirCadastroApenado(this, ApenadoId());
 }
 
 void TFormCentralApenados::LocalizarClick() {

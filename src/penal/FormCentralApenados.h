@@ -88,11 +88,11 @@ class TFormCentralApenados : public TFormBasicoVEC {
     // runs; installed by the layer that has it. Without it that line prints
     // nothing and its button stays disabled.
     static std::function<void(QWidget* dono)> AbrirRelatorioMovimentacao;
-    // The location of an execution case (case id, district), the convict
+    // The location of an execution case (case id, district), the convict's
     // register and the cover data form (convict, cover id, mode 'E' or 'N');
     // each installed by the layer that has it.
     static std::function<void(QWidget* dono, int processoVECId, int comarcaId)> AbrirLocalizacao;
-    static std::function<void(QWidget* dono)> AbrirCadastroApenado;
+    static std::function<void(QWidget* dono, int apenadoId)> AbrirCadastroApenado;
     static std::function<void(QWidget* dono, int apenadoId, int capaId, QChar modo)> AbrirCapa;
 
     // The text of a field of the convict pages (by its control's name).

@@ -13,6 +13,12 @@ std::optional<Recusa> RecusaTipoMovimentacaoVEC(const DadosDescricao& dados) {
     return Recusa{kTipoRepetido, TipoMensagem::Aviso, -1, QStringLiteral("strTipoMovimentacaoVEC")};
 }
 
+std::optional<Recusa> RecusaCapaProcessoVEC(bool processoEscolhido) {
+    if (processoEscolhido) return std::nullopt;
+    return Recusa{kSelecioneProcesso, TipoMensagem::Simples, -1,
+                  QStringLiteral("intProcessoVECId")};
+}
+
 QString TipoPrograma(const QString& codigo) {
     if (codigo == QLatin1String("S")) return QStringLiteral("Convencional");
     if (codigo == QLatin1String("N")) return QStringLiteral("Especial");

@@ -24,6 +24,10 @@ struct DadosDescricao {
 std::optional<Recusa> RecusaLocalCumprimentoPena(const DadosDescricao& dados);
 std::optional<Recusa> RecusaTipoMovimentacaoVEC(const DadosDescricao& dados);
 
+// A cover is saved for one of the convict's cases.
+inline const QString kSelecioneProcesso = QStringLiteral("Selecione o processo VEC.");
+std::optional<Recusa> RecusaCapaProcessoVEC(bool processoEscolhido);
+
 // How the list of leave programmes names a kind: 'S' "Convencional", 'N'
 // "Especial", anything else nothing.
 QString TipoPrograma(const QString& codigo);

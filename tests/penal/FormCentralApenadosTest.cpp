@@ -2,7 +2,8 @@
 // convict's pages and the benefit dates the database computes, the cases of
 // both origins with where their files lie, a capture recorded through the
 // movement form and the central read again with the convict's new status and
-// days at large, and a convict in liberty who cannot be moved.
+// days at large, a convict in liberty who cannot be moved, and the forms the
+// central opens: the location of a case, the covers and the convict's record.
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
 
 #include "framework/AmbienteFormularios.h"
 #include "framework/ControlesDados.h"
+#include "penal/FormCadastrarApenado.h"
+#include "penal/FormCadastrarCapaProcessoVEC.h"
 #include "penal/FormCentralApenados.h"
+#include "penal/FormLocalizacaoProcessoVEC.h"
 #include "penal/FormMovimentarApenado.h"
 #include "support/MensagensRoteiro.h"
 #include "support/PapeisTeste.h"
@@ -179,6 +185,95 @@ TEST_F(FormCentralApenados, CapturaPeloFormularioDeMovimentacao) {
                                    " where intApenadoId = 96101 and intTipoMovimentacaoVECId = 3"))
                   .toString(),
               QStringLiteral("04/03/2010"));
+}
+
+TEST_F(FormCentralApenados, LocalizacaoCapasERegistro) {
+    EntrarComo(kExecucao);
+    MensagensRoteiro roteiro;
+    auto f = Central(janela.get(), 57);
+
+    // The location of case 57.1: the newest place shown; a save with every
+    // field empty adds a row of the user, read back first.
+    bool localizou = false;
+    AoAbrirModal<TFormLocalizacaoProcessoVEC>([&](TFormLocalizacaoProcessoVEC* l) {
+        localizou = true;
+        EXPECT_EQ(l->lblProcessoVEC->text(), QStringLiteral("57.1"));
+        EXPECT_EQ(l->strSala->text(), QStringLiteral("SALA 3"));
+        EXPECT_EQ(l->lblUsuario->text(), QStringLiteral("EXECUCAO"));
+        EXPECT_EQ(l->lblDataOperacao->text(), QStringLiteral("11/03/2021 09:00:00"));
+        for (TEdit* e : {l->strPredio, l->strSala, l->strEstante, l->strPrateleira, l->strCaixa})
+            e->clear();
+        l->strObservacao->clear();
+        roteiro.Responder(Resposta::Nao);
+        l->Salvar->click();  // No: nothing added
+        EXPECT_EQ(l->SqlHistorico->RecordCount(), 2);
+        roteiro.Responder(Resposta::Sim);
+        l->Salvar->click();
+        EXPECT_EQ(l->SqlHistorico->RecordCount(), 3);
+        EXPECT_TRUE(l->strSala->text().isEmpty());
+        EXPECT_EQ(l->lblUsuario->text(), QStringLiteral("EXECUCAO"));
+        l->done(0);
+    });
+    f->btnLocalizacao->click();
+    ASSERT_TRUE(localizou);
+    EXPECT_EQ(f->sqlLocalizacao->RecordCount(), 3);
+    EXPECT_EQ(Contar(QStringLiteral(
+                  "select count(*) from tblProcessoVECLocalizacao"
+                  " where intProcessoVECId = 96101 and intUsuarioId = 9610"
+                  " and coalesce(strSala, '') = '' and intItemId = 0 and bolTipo = 'P'")),
+              1);
+
+    // Covers: a copy of cover 1 saved twice (2 and 3), then cover 3 edited
+    // in place.
+    roteiro.Limpar();
+    AoAbrirModal<TFormCadastrarCapaProcessoVEC>([&](TFormCadastrarCapaProcessoVEC* c) {
+        EXPECT_EQ(c->Modo(), u'N');
+        EXPECT_TRUE(c->Salvar->isEnabled());
+        EXPECT_EQ(c->strVaraOrigem->text(), QStringLiteral("1ª VARA CRIMINAL"));
+        roteiro.Responder(Resposta::Sim);
+        c->Salvar->click();
+        EXPECT_EQ(c->Sequencial(), 2);
+        EXPECT_TRUE(c->isVisible());
+        roteiro.Responder(Resposta::Nao);
+        c->Salvar->click();
+        EXPECT_EQ(c->Sequencial(), 3);
+        if (c->isVisible()) c->done(0);
+    });
+    f->btnCopiarCapa->click();
+    EXPECT_EQ(roteiro.Textos(),
+              (QStringList{QStringLiteral("Capa cadastrada. Cadastrar nova capa?"),
+                           QStringLiteral("Capa cadastrada. Cadastrar nova capa?")}));
+    ASSERT_EQ(f->sqlProcessoVECCapa->RecordCount(), 3);
+    f->sqlProcessoVECCapa->First();
+    const int capa3 = f->sqlProcessoVECCapa->FieldByName("intProcessoVECCapaId").AsInteger();
+    roteiro.Limpar();
+    AoAbrirModal<TFormCadastrarCapaProcessoVEC>([&](TFormCadastrarCapaProcessoVEC* c) {
+        EXPECT_EQ(c->Modo(), u'E');
+        c->strPena->setPlainText(QStringLiteral("3 ANOS"));
+        c->Salvar->click();
+        if (c->isVisible()) c->done(0);
+    });
+    f->btnEditarCapa->click();
+    EXPECT_EQ(roteiro.Textos(), QStringList{QStringLiteral("Capa atualizada.")});
+    EXPECT_EQ(Valor(QStringLiteral("select intSequencialId || '|' || strPena || '|' || strProcesso"
+                                   " from tblProcessoVECCapa where intProcessoVECCapaId = %1")
+                        .arg(capa3))
+                  .toString(),
+              QStringLiteral("3|3 ANOS|57.1 - VEC (123)"));
+    EXPECT_EQ(
+        Contar(QStringLiteral("select count(*) from tblProcessoVECCapa where intApenadoId = 57")),
+        3);
+
+    // "&Novo": the convict's record, for reading only.
+    AoAbrirModal<TFormCadastrarApenado>([&](TFormCadastrarApenado* r) {
+        EXPECT_EQ(r->findChild<TEdit*>(QStringLiteral("strApenado"))->text(),
+                  QStringLiteral("JOSÉ APARECIDO NUNES"));
+        EXPECT_EQ(r->bolSexo->currentText(), QStringLiteral("Masculino"));
+        EXPECT_EQ(r->bolEscolaridade->currentText(), QStringLiteral("Ensino Fundamental"));
+        EXPECT_FALSE(r->Salvar->isEnabled());
+        r->done(0);
+    });
+    f->Inserir->click();
 }
 
 }  // namespace
