@@ -14,6 +14,7 @@
 #include "penal/FormLocalizacaoProcessoVEC.h"
 #include "penal/FormResumoProcessoVEC.h"
 #include "penal/FormTabelasVEC.h"
+#include "penal/RelatorioMovimentacaoVEC.h"
 #include "records/FormEscolherProcesso.h"
 #include "records/FormResumoProcesso.h"
 
@@ -47,7 +48,16 @@ void ConsultarProcessoAntigo(QWidget* dono) {
     }
 }
 
+// The movement report of the old module: its dialog previews the report.
+void SelecionarMovimentacaoVEC(QWidget* dono) {
+    TFormSelecionarData::Criar<TFormSelecionarMovimentacaoVEC>(dono)->exec();
+}
+
 void RegistrarAberturasPenal(AbridoresMenu& a) {
+    a.Registrar(QStringLiteral("TFormSelecionarMovimentacaoVEC"),
+                [](ServicosJanelaPrincipal& janela, const ItemMenuPrincipal&) {
+                    SelecionarMovimentacaoVEC(janela.JanelaPrincipal());
+                });
     a.Registrar(QStringLiteral("TFormCalculadoraExecucaoPenal"),
                 AbrirCriado<TFormCalculadoraExecucaoPenal>());
     a.Registrar(QStringLiteral("TFormLocalCumprimentoPena"),
@@ -71,6 +81,7 @@ static void InstalarBotoesVEC() {
     TFormBasicoVEC::ConsultarProcessoVEC = ConsultarProcessoVEC;
     TFormBasicoVEC::ConsultarProcesso = ConsultarProcessoAntigo;
     // The forms the convict central opens.
+    TFormCentralApenados::AbrirRelatorioMovimentacao = SelecionarMovimentacaoVEC;
     TFormCentralApenados::AbrirLocalizacao = [](QWidget* dono, int processoVECId, int) {
         auto localizacao = TFormModelo::Criar<TFormLocalizacaoProcessoVEC>(dono);
         localizacao->intProcessoVECId->setText(QString::number(processoVECId));

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,6 +92,14 @@ TEST_F(FormCentralApenados, PaginasDoApenadoEDatasDeBeneficio) {
                                   QStringLiteral("REMIÇÃO")}));
     EXPECT_EQ(f->sqlVinculados->RecordCount(), 1);
     EXPECT_EQ(f->sqlProcessoVECCapa->RecordCount(), 1);
+    // Of the general reports only the movement report is there: its line
+    // enables "&Imprimir", the empty line does not.
+    EXPECT_FALSE(f->btnImprimirGeral->isEnabled());
+    f->cbRelatorioGeral->setCurrentIndex(2);
+    EXPECT_TRUE(f->btnImprimirGeral->isEnabled());
+    f->cbRelatorioGeral->setCurrentIndex(4);
+    EXPECT_FALSE(f->btnImprimirGeral->isEnabled());
+    EXPECT_FALSE(f->btnImprimirIndividual->isEnabled());
 
     // Convict 123456: two cases of another origin, newest first, with the
     // typed numbers; their origin has no summary here.
