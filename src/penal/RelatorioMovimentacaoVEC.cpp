@@ -9,6 +9,8 @@
 #include "framework/ControlesDados.h"
 #include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
+#include "platform/Mensagens.h"
+#include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
 
 namespace {
@@ -141,8 +143,10 @@ void TFormSelecionarMovimentacaoVEC::btnImprimirClick() {
             MostrarRelatorio(relatorio);
         else
             relatorio.Visualizar(this);
-    } catch (const std::exception&) {
-        // A report that fails is not told; the dialog closes all the same.
+    } catch (const std::exception& erro) {
+        // The clerk is told why nothing was printed; the dialog closes all the same.
+        MensagemErro(QStringLiteral("Não foi possível gerar o relatório.\n") +
+                     MensagemDaExcecao(erro));
     }
     Cancelado = false;
     FecharCancela = false;

@@ -22,6 +22,8 @@
 #include "penal/FormCentralApenados.h"
 #include "penal/FormLocalizacaoProcessoVEC.h"
 #include "penal/FormMovimentarApenado.h"
+#include "penal/FormResumoProcessoVEC.h"
+#include "records/FormResumoProcesso.h"
 #include "support/MensagensRoteiro.h"
 #include "support/PapeisTeste.h"
 
@@ -92,6 +94,22 @@ TEST_F(FormCentralApenados, PaginasDoApenadoEDatasDeBeneficio) {
                                   QStringLiteral("REMIÇÃO")}));
     EXPECT_EQ(f->sqlVinculados->RecordCount(), 1);
     EXPECT_EQ(f->sqlProcessoVECCapa->RecordCount(), 1);
+    // The summaries of the case and of its origin, case 123 of the district.
+    int resumoVEC = 0;
+    AoAbrirModal<TFormResumoProcessoVEC>([&](TFormResumoProcessoVEC* r) {
+        resumoVEC = r->SqlProcessoVEC->FieldByName("intProcessoVECId").AsInteger();
+        r->done(0);
+    });
+    f->BitBtn1->click();
+    EXPECT_EQ(resumoVEC, 96101);
+    int origem = 0;
+    AoAbrirModal<TFormResumoProcesso>([&](TFormResumoProcesso* r) {
+        origem = r->SqlProcesso->FieldByName("intProcessoId").AsInteger();
+        r->Fechar->click();
+    });
+    f->BitBtn2->click();
+    EXPECT_EQ(origem, 123);
+
     // Of the general reports only the movement report is there: its line
     // enables "&Imprimir", the empty line does not.
     EXPECT_FALSE(f->btnImprimirGeral->isEnabled());
