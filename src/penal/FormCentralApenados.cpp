@@ -531,10 +531,9 @@ void TFormCentralApenados::BitBtn2Click() {
 }
 
 void TFormCentralApenados::btnLocalizacaoClick() {
-    if (!AbrirLocalizacao) return;
-    const bool temProcesso = sqlProcessoVEC->Active() && !sqlProcessoVEC->IsEmpty();
-    AbrirLocalizacao(this,
-                     temProcesso ? sqlProcessoVEC->FieldByName("intProcessoVECId").AsInteger() : 0,
+    // Without a case listed there is no file to place.
+    if (!AbrirLocalizacao || !sqlProcessoVEC->Active() || sqlProcessoVEC->IsEmpty()) return;
+    AbrirLocalizacao(this, sqlProcessoVEC->FieldByName("intProcessoVECId").AsInteger(),
                      Sessao().ComarcaId);
     CarregarApenado();
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -133,6 +134,27 @@ TEST_F(FormCentralApenados, PaginasDoApenadoEDatasDeBeneficio) {
                                     QStringLiteral("123/2009-A|0001234-56.2009.8.06.0001")}));
     f->sqlProcessoVEC->First();
     f->BitBtn2->click();  // nothing opens for another origin
+
+    // Convict 96202 has no case: the lists are empty and the case buttons do nothing.
+    f->close();
+    f->intApenadoId->setText(QStringLiteral("96202"));
+    f->show();
+    EXPECT_EQ(f->TextoDe(QStringLiteral("strApenado")), QStringLiteral("ANA PAULA FERREIRA"));
+    EXPECT_EQ(f->sqlProcessoVEC->RecordCount(), 0);
+    EXPECT_FALSE(f->sqlLocalizacao->Active() && f->sqlLocalizacao->RecordCount() > 0);
+    for (QPushButton* b : {f->BitBtn1, f->BitBtn2, f->btnLocalizacao}) b->click();
+
+    // Enter in the general list runs the movement report.
+    int relatorios = 0;
+    const auto antes = TFormCentralApenados::AbrirRelatorioMovimentacao;
+    TFormCentralApenados::AbrirRelatorioMovimentacao = [&](QWidget*) { ++relatorios; };
+    f->cbRelatorioGeral->setCurrentIndex(2);
+    Tecla(f->cbRelatorioGeral, Qt::Key_Return);
+    TFormCentralApenados::AbrirRelatorioMovimentacao = antes;
+    EXPECT_EQ(relatorios, 1);
+    f->close();
+    f->intApenadoId->setText(QStringLiteral("123456"));
+    f->show();
     // A convict in liberty is not moved: the form does not open.
     roteiro.Limpar();
     f->btMovimentarApenado->click();
@@ -155,6 +177,19 @@ TEST_F(FormCentralApenados, CapturaPeloFormularioDeMovimentacao) {
         EXPECT_FALSE(m->Apagar->isEnabled());
         EXPECT_FALSE(m->dtaMovimentacaoVEC->text().isEmpty());
         m->Salvar->click();
+        // The kinds of work exclude each other; the leave list follows the kind.
+        Escolher(m->intTipoMovimentacaoVECId, "1");
+        m->bolTrabalhoInterno->setChecked(true);
+        m->bolTrabalhoExterno->setChecked(true);
+        EXPECT_FALSE(m->bolTrabalhoInterno->isChecked());
+        Escolher(m->intTipoMovimentacaoVECId, "31");
+        EXPECT_EQ(m->SqlSaidas->RecordCount(), 2);
+        EXPECT_TRUE(m->dtaTermino->isVisible());
+        EXPECT_EQ(m->lblPeriodo->text(), QStringLiteral("Período"));
+        Escolher(m->intTipoMovimentacaoVECId, "32");
+        EXPECT_EQ(m->SqlSaidas->RecordCount(), 1);
+        Escolher(m->intTipoMovimentacaoVECId, "29");
+        EXPECT_EQ(m->lblSoltura->text(), QStringLiteral("Data de Soltura"));
         Escolher(m->intTipoMovimentacaoVECId, "3");
         EXPECT_EQ(m->lblPeriodo->text(), QStringLiteral("Data de Capturado:"));
         EXPECT_TRUE(m->dtaInicio->isEnabled());
