@@ -6,9 +6,15 @@
 #include "framework/AbridoresMenu.h"
 #include "framework/FormBasicoVEC.h"
 #include "framework/Sessao.h"
+#include "penal/FormCadastrarApenado.h"
+#include "penal/FormCadastrarCapaProcessoVEC.h"
 #include "penal/FormCalculadoraExecucaoPenal.h"
+#include "penal/FormCentralApenados.h"
 #include "penal/FormEscolherProcessoVEC.h"
+#include "penal/FormLocalizacaoProcessoVEC.h"
 #include "penal/FormResumoProcessoVEC.h"
+#include "penal/FormTabelasVEC.h"
+#include "penal/RelatorioMovimentacaoVEC.h"
 #include "records/FormEscolherProcesso.h"
 #include "records/FormResumoProcesso.h"
 
@@ -42,9 +48,24 @@ void ConsultarProcessoAntigo(QWidget* dono) {
     }
 }
 
+// The movement report of the old module: its dialog previews the report.
+void SelecionarMovimentacaoVEC(QWidget* dono) {
+    TFormSelecionarData::Criar<TFormSelecionarMovimentacaoVEC>(dono)->exec();
+}
+
 void RegistrarAberturasPenal(AbridoresMenu& a) {
+    a.Registrar(QStringLiteral("TFormSelecionarMovimentacaoVEC"),
+                [](ServicosJanelaPrincipal& janela, const ItemMenuPrincipal&) {
+                    SelecionarMovimentacaoVEC(janela.JanelaPrincipal());
+                });
     a.Registrar(QStringLiteral("TFormCalculadoraExecucaoPenal"),
                 AbrirCriado<TFormCalculadoraExecucaoPenal>());
+    a.Registrar(QStringLiteral("TFormLocalCumprimentoPena"),
+                AbrirCriado<TFormLocalCumprimentoPena>());
+    a.Registrar(QStringLiteral("TFormCadastrarSaidaTemporaria"),
+                AbrirCriado<TFormCadastrarSaidaTemporaria>());
+    a.Registrar(QStringLiteral("TFormTipoMovimentacaoVEC"),
+                AbrirCriado<TFormTipoMovimentacaoVEC>());
     a.Registrar(QStringLiteral("ConsultarProcessodeExecuo1Click"),
                 [](ServicosJanelaPrincipal& janela, const ItemMenuPrincipal&) {
                     ConsultarProcessoVEC(janela.JanelaPrincipal());
@@ -59,5 +80,22 @@ static void InstalarBotoesVEC() {
     };
     TFormBasicoVEC::ConsultarProcessoVEC = ConsultarProcessoVEC;
     TFormBasicoVEC::ConsultarProcesso = ConsultarProcessoAntigo;
+    // The forms the convict central opens.
+    TFormCentralApenados::AbrirRelatorioMovimentacao = SelecionarMovimentacaoVEC;
+    TFormCentralApenados::AbrirLocalizacao = [](QWidget* dono, int processoVECId, int) {
+        auto localizacao = TFormModelo::Criar<TFormLocalizacaoProcessoVEC>(dono);
+        localizacao->intProcessoVECId->setText(QString::number(processoVECId));
+        localizacao->exec();
+    };
+    TFormCentralApenados::AbrirCadastroApenado = [](QWidget* dono, int apenadoId) {
+        auto cadastro = TFormModelo::Criar<TFormCadastrarApenado>(dono);
+        cadastro->MostrarApenado(apenadoId);
+        cadastro->exec();
+    };
+    TFormCentralApenados::AbrirCapa = [](QWidget* dono, int apenadoId, int capaId, QChar modo) {
+        auto capa = TFormModelo::Criar<TFormCadastrarCapaProcessoVEC>(dono);
+        capa->Preparar(apenadoId, capaId, modo);
+        capa->exec();
+    };
 }
 Q_COREAPP_STARTUP_FUNCTION(InstalarBotoesVEC)

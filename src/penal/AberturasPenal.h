@@ -18,3 +18,7 @@ void ConsultarProcessoVEC(QWidget* dono);
 // then the summary of each case chosen that the district has, until the
 // chooser is closed.
 void ConsultarProcessoAntigo(QWidget* dono);
+
+// "Relatórios por Movimentação" and its line of the convict central's
+// reports: the period and kind, then the report's preview.
+void SelecionarMovimentacaoVEC(QWidget* dono);

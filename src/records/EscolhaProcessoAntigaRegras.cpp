@@ -58,6 +58,15 @@ std::optional<QString> RecusaPesquisa(Modo modo, const QString& texto) {
     return std::nullopt;
 }
 
+std::optional<QString> RecusaPesquisa(Modo modo, const QString& texto,
+                                      const FiltrosParte& filtros) {
+    if (modo == Modo::Parte && !texto.trimmed().isEmpty()) {
+        if (!filtros.todasCompetencias && !filtros.competenciaEscolhida) return kEscolhaCompetencia;
+        if (!filtros.todosStatus && !filtros.statusEscolhido) return kEscolhaStatus;
+    }
+    return RecusaPesquisa(modo, texto);
+}
+
 QString Padrao(const QString& texto, bool qualquerPosicao) {
     const QString t = texto.trimmed() + QLatin1Char('%');
     return qualquerPosicao ? QLatin1Char('%') + t : t;

@@ -50,6 +50,22 @@ QString TextoContagem(int processos);
 // 11 or 17 digits. Nothing when the search may run.
 std::optional<QString> RecusaPesquisa(Modo modo, const QString& texto);
 
+// The party mode's competence and status filters: a box unchecked ("all")
+// wants a value of its list.
+struct FiltrosParte {
+    bool todasCompetencias = true;
+    bool competenciaEscolhida = false;
+    bool todosStatus = true;
+    bool statusEscolhido = false;
+};
+inline const QString kEscolhaCompetencia =
+    QStringLiteral("Escolha uma competência ou marque a opção Todas as Competências.");
+inline const QString kEscolhaStatus =
+    QStringLiteral("Escolha um status ou marque a opção Todos os Status.");
+// As above, with the filters judged after the empty text and before its
+// length; they count only in the party mode.
+std::optional<QString> RecusaPesquisa(Modo modo, const QString& texto, const FiltrosParte& filtros);
+
 // The like pattern of a text mode: the trimmed text then "%", with a "%"
 // before it as well when the text may lie anywhere in the name.
 QString Padrao(const QString& texto, bool qualquerPosicao);

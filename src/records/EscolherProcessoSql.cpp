@@ -81,6 +81,45 @@ const QString kSqlParteVinculada = QStringLiteral(
     "   and pp.intMunicipioComarcaId = :intMunicipioComarcaId\n"
     " order by pp.intTipoParticipacaoId, pa.strParte");
 
+const QString kSqlPartesEscolhaAntiga = QStringLiteral(
+    "with partes as (\n"
+    "  select pp.intParteId, pa.strParte, pp.intTipoParticipacaoId, tp.strTipoParticipacao,\n"
+    "         case when pa.intTipoParteId = 1 then 'Parte Física' else 'Parte Juridica' end as strTipo,\n"
+    "         (select max(coalesce(td.strSiglaDocumento, td.strTipoDocumento) || '-' || d.strDocumento)\n"
+    "            from tblParteDocumento d\n"
+    "            join tblTipoDocumento td on td.intTipoDocumentoId = d.intTipoDocumentoId\n"
+    "           where d.intParteId = pa.intParteId) as strDocumento,\n"
+    "         case when pa.intTipoParteId = 1\n"
+    "              then (select max(al.strParteFisicaAlcunha) from tblParteFisica f\n"
+    "                      join tblParteFisicaAlcunha al on al.intParteFisicaId = f.intParteFisicaId\n"
+    "                     where f.intParteId = pa.intParteId)\n"
+    "              else (select max(j.strNomeFantasia) from tblParteJuridica j\n"
+    "                     where j.intParteId = pa.intParteId) end as strAlcunha,\n"
+    "         pf.strMae, pf.strPai, pf.dtaNascimento,\n"
+    "         pp.bolSegredoJustica = 'S' and :bolAcessoIrrestrito <> 'S' as mascara\n"
+    "    from tblProcessoParte pp\n"
+    "    join tblParte pa on pa.intParteId = pp.intParteId\n"
+    "    left join tblTipoParticipacao tp on tp.intTipoParticipacaoId = pp.intTipoParticipacaoId\n"
+    "    left join lateral (select f.strMae, f.strPai, f.dtaNascimento from tblParteFisica f\n"
+    "                        where f.intParteId = pa.intParteId\n"
+    "                        order by f.intParteFisicaId limit 1) pf on pa.intTipoParteId = 1\n"
+    "   where pp.intProcessoId = :intProcessoId\n"
+    "     and pp.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+    "     and pp.bolParteExcluida = 'N')\n"
+    "select case when mascara then 'Segredo de Justiça' else intParteId::text end as intParteId,\n"
+    "       case when mascara then 'Segredo de Justiça' else strParte end as strParte,\n"
+    "       case when mascara then 0 else intTipoParticipacaoId end as intTipoParticipacaoId,\n"
+    "       case when mascara then 'Segredo de Justiça' else strTipoParticipacao end as "
+    "strTipoParticipacao,\n"
+    "       case when mascara then 'Segredo de Justiça' else strTipo end as strTipo,\n"
+    "       case when mascara then 'Segredo de Justiça' else strDocumento end as strDocumento,\n"
+    "       case when mascara then 'Segredo de Justiça' else strAlcunha end as strAlcunha,\n"
+    "       case when mascara then 'Segredo de Justiça' else strMae end as strMae,\n"
+    "       case when mascara then 'Segredo de Justiça' else strPai end as strPai,\n"
+    "       case when mascara then null else dtaNascimento end as dtaNascimento\n"
+    "  from partes\n"
+    " order by 3, 2");
+
 // The default origin unit of the number entry: that of the session's
 // registry office's first court, or of the district's first court.
 const QString kSqlUnidadeOrigem = QStringLiteral(

@@ -20,6 +20,11 @@ extern const QString kSqlCompetencias;
 extern const QString kSqlProcessoStatus;
 // The parties of one case, masked when the case is secret.
 extern const QString kSqlParteVinculada;
+// The parties of one case as the older chooser lists them: natural persons
+// and the others, excluded parties left out, of the district. Unless the
+// session reads without restriction (:bolAcessoIrrestrito 'S'), every value
+// of a party whose link to the case is secret leaves the server masked.
+extern const QString kSqlPartesEscolhaAntiga;
 // The default origin unit of the number entry; with a registry office the
 // text's "--1" is replaced by kFiltroVaraDoCartorio.
 extern const QString kSqlUnidadeOrigem;

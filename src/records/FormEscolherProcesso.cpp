@@ -1,6 +1,7 @@
 #include "records/FormEscolherProcesso.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -10,8 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <exception>
 
+#include "framework/ConsultaAdo.h"
 #include "framework/ControlesDados.h"
 #include "framework/EntradaNumeroProcesso.h"
 #include "framework/EventosControles.h"
@@ -21,6 +24,7 @@
 #include "platform/db/Query.h"
 #include "records/EscolherProcessoSql.h"
 #include "records/FormEscolherProcessoNovo2.h"
+#include "records/PaginasResumoProcesso.h"
 
 using namespace escolha_antiga;
 
@@ -36,6 +40,23 @@ QPushButton* Botao(QWidget* pai, const QString& nome, const QString& texto) {
 bool Enter(const QKeyEvent& tecla) {
     return tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter;
 }
+
+// The modes that offer the parties of the case clicked.
+bool MostraPartes(Modo modo) {
+    return modo == Modo::Parte || modo == Modo::Advogado || modo == Modo::Oab;
+}
+
+const QStringList kColunasPartesAntiga{
+    QStringLiteral("intParteId\t8\tCódigo"),
+    QStringLiteral("strParte\t30\tNome"),
+    QStringLiteral("strTipoParticipacao\t15\tParticipação"),
+    QStringLiteral("strTipo\t12\tTipo"),
+    QStringLiteral("strDocumento\t20\tDocumento"),
+    QStringLiteral("strAlcunha\t20\tNome Fantasia / Alcunha"),
+    QStringLiteral("strMae\t25\tMãe"),
+    QStringLiteral("strPai\t25\tPai"),
+    QStringLiteral("dtaNascimento\t10\tNascimento"),
+};
 
 }  // namespace
 
@@ -89,6 +110,34 @@ TFormEscolherProcesso::TFormEscolherProcesso(QWidget* dono) : TFormModelo(dono) 
     Reu = new QRadioButton(QStringLiteral("Réu"), AreaCliente);
     Reu->setObjectName(QStringLiteral("Reu"));
 
+    Conexao& conexao = Sessao().Conexao;
+    cbListaPartes = new QCheckBox(QStringLiteral("Visualizar Partes do Processo"), AreaCliente);
+    cbListaPartes->setObjectName(QStringLiteral("cbListaPartes"));
+    chkCompetencia = new QCheckBox(QStringLiteral("Todas as Competências"), AreaCliente);
+    chkCompetencia->setObjectName(QStringLiteral("chkCompetencia"));
+    chkCompetencia->setChecked(true);
+    dbLkpCompetencia = new TwwDBLookupCombo(AreaCliente, QStringLiteral("dbLkpCompetencia"));
+    dbLkpCompetencia->LookupField = QStringLiteral("intCompetenciaId");
+    dbLkpCompetencia->Selected = {QStringLiteral("strCompetencia\t40\tCompetência")};
+    dbLkpCompetencia->setEnabled(false);
+    chkProcessoStatus = new QCheckBox(QStringLiteral("Todos os Status"), AreaCliente);
+    chkProcessoStatus->setObjectName(QStringLiteral("chkProcessoStatus"));
+    chkProcessoStatus->setChecked(true);
+    dbLkpProcessoStatus = new TwwDBLookupCombo(AreaCliente, QStringLiteral("dbLkpProcessoStatus"));
+    dbLkpProcessoStatus->LookupField = QStringLiteral("intProcessoStatusId");
+    dbLkpProcessoStatus->Selected = {QStringLiteral("strProcessoStatus\t30\tStatus")};
+    dbLkpProcessoStatus->setEnabled(false);
+    SqlCompetencia = new TADOQuery(this, QStringLiteral("SqlCompetencia"), conexao,
+                                   escolha_processo::kSqlCompetencias);
+    SqlProcessoStatus = new TADOQuery(this, QStringLiteral("SqlProcessoStatus"), conexao,
+                                      escolha_processo::kSqlProcessoStatus);
+    SqlPartes = new TADOQuery(this, QStringLiteral("SqlPartes"), conexao,
+                              escolha_processo::kSqlPartesEscolhaAntiga);
+    grdPartes = new TwwDBGrid(AreaCliente, QStringLiteral("grdPartes"));
+    grdPartes->SetSelected(kColunasPartesAntiga);
+    grdPartes->SetDataSource(new TDataSource(this, QStringLiteral("dsPartes"), SqlPartes));
+    grdPartes->hide();
+
     Lista = new QTreeWidget(AreaCliente);
     Lista->setObjectName(QStringLiteral("Lista"));
     Lista->setHeaderHidden(true);
@@ -124,7 +173,17 @@ TFormEscolherProcesso::TFormEscolherProcesso(QWidget* dono) : TFormModelo(dono) 
     linhaPesquisa->addStretch(1);
     for (QRadioButton* r : {Todos, Autor, Reu}) linhaPesquisa->addWidget(r);
     grade->addLayout(linhaPesquisa, 0, 0, 1, 6);
-    grade->addWidget(lblBoleto, 1, 0, 1, 6);
+    auto* linhaFiltros = new QHBoxLayout;
+    linhaFiltros->addWidget(cbListaPartes);
+    linhaFiltros->addWidget(chkCompetencia);
+    linhaFiltros->addWidget(dbLkpCompetencia);
+    linhaFiltros->addWidget(chkProcessoStatus);
+    linhaFiltros->addWidget(dbLkpProcessoStatus);
+    linhaFiltros->addStretch(1);
+    auto* abaixoPesquisa = new QVBoxLayout;
+    abaixoPesquisa->addLayout(linhaFiltros);
+    abaixoPesquisa->addWidget(lblBoleto);
+    grade->addLayout(abaixoPesquisa, 1, 0, 1, 6);
     grade->addWidget(btnPesquisar, 2, 0);
     grade->addWidget(abrirMenu, 2, 1);
     grade->addWidget(btnSelecionar, 2, 2);
@@ -135,7 +194,9 @@ TFormEscolherProcesso::TFormEscolherProcesso(QWidget* dono) : TFormModelo(dono) 
     grade->addWidget(Lista, 4, 0, 1, 6);
     grade->addWidget(lblResultado, 5, 0, 1, 6);
     grade->addWidget(lblTeclas, 6, 0, 1, 6);
-    grade->setRowStretch(4, 1);
+    grade->addWidget(grdPartes, 7, 0, 1, 6);
+    grade->setRowStretch(4, 2);
+    grade->setRowStretch(7, 1);
     grade->setColumnStretch(5, 1);
 
     connect(btnPesquisar, &QPushButton::clicked, this, [this] { btnPesquisarClick(); });
@@ -154,11 +215,39 @@ TFormEscolherProcesso::TFormEscolherProcesso(QWidget* dono) : TFormModelo(dono) 
                                       : Modo::NumeroUnico;
                 if (PorNumero(modo_) && modo != modo_) EscolherModo(modo);
             });
-    // A pole changed in the party mode sets that mode again.
+    // A pole or a filter changed in the party mode sets that mode again.
     for (QRadioButton* r : {Todos, Autor, Reu})
         connect(r, &QRadioButton::toggled, this, [this](bool marcado) {
             if (marcado && modo_ == Modo::Parte) EscolherModo(Modo::Parte);
         });
+    connect(chkCompetencia, &QCheckBox::toggled, this, [this](bool todas) {
+        dbLkpCompetencia->setEnabled(!todas);
+        if (modo_ == Modo::Parte) EscolherModo(Modo::Parte);
+    });
+    connect(chkProcessoStatus, &QCheckBox::toggled, this, [this](bool todos) {
+        dbLkpProcessoStatus->setEnabled(!todos);
+        if (modo_ == Modo::Parte) EscolherModo(Modo::Parte);
+    });
+    for (TwwDBLookupCombo* filtro : {dbLkpCompetencia, dbLkpProcessoStatus})
+        connect(filtro, &TwwDBLookupCombo::LookupValueMudou, this, [this] {
+            if (modo_ == Modo::Parte) EscolherModo(Modo::Parte);
+        });
+    connect(cbListaPartes, &QCheckBox::toggled, this, [this](bool ver) {
+        grdPartes->setVisible(ver && MostraPartes(modo_));
+        if (ver)
+            ListarPartes(Lista->currentItem());
+        else
+            SqlPartes->Close();
+    });
+    connect(Lista, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* linha) { ListarPartes(linha); });
+    {
+        const TSessao& sessao = Sessao();
+        AcessoIrrestrito = (sessao.SetorId >= 203 && sessao.SetorId <= 206) ||
+                           sessao.MenuVisivel(QStringLiteral("menuContadoria")) ||
+                           sessao.MenuVisivel(QStringLiteral("menuPreDistribuicao")) ||
+                           sessao.MenuVisivel(QStringLiteral("menuAdministracao"));
+    }
     Eventos->Registrar({{QStringLiteral("edtTexto"), QuandoControle::Tecla,
                          [this](QKeyEvent& tecla) {
                              if (Enter(tecla)) {
@@ -182,6 +271,15 @@ void TFormEscolherProcesso::FormShow() {
     TFormModelo::FormShow();
     ProcessoEscolhido = -1;
     Cancelado = false;
+    TrocarTermos();
+    if (!SqlCompetencia->Active()) {
+        SqlCompetencia->Open();
+        dbLkpCompetencia->DefinirConsulta(*SqlCompetencia);
+    }
+    if (!SqlProcessoStatus->Active()) {
+        SqlProcessoStatus->Open();
+        dbLkpProcessoStatus->DefinirConsulta(*SqlProcessoStatus);
+    }
     if (primeiraVez_) {
         primeiraVez_ = false;
         EscolherModo(Modo::NumeroUnico);
@@ -208,6 +306,41 @@ void TFormEscolherProcesso::FormShow() {
 void TFormEscolherProcesso::FecharClick() {
     TFormModelo::FecharClick();
     Cancelado = true;
+    SqlPartes->Close();
+    SqlCompetencia->Close();
+    SqlProcessoStatus->Close();
+}
+
+void TFormEscolherProcesso::TrocarTermos() {
+    for (QLabel* rotulo : findChildren<QLabel*>())
+        rotulo->setText(resumo_processo::ComTermos(rotulo->text()));
+    QStringList colunas = grdPartes->Selected();
+    for (QString& coluna : colunas) {
+        QStringList partes = coluna.split(u'\t');
+        if (partes.size() > 2) partes[2] = resumo_processo::ComTermos(partes[2]);
+        coluna = partes.join(u'\t');
+    }
+    grdPartes->SetSelected(colunas);
+}
+
+void TFormEscolherProcesso::ListarPartes(QTreeWidgetItem* linha) {
+    SqlPartes->Close();
+    if (!cbListaPartes->isChecked() || !linha) return;
+    // A case line is at the first level in the number modes, below its group otherwise.
+    const bool nivelCerto =
+        PorNumero(modo_) ? linha->parent() == nullptr : linha->parent() != nullptr;
+    const std::optional<int> id = nivelCerto ? IdDaLinha(linha->text(0)) : std::nullopt;
+    if (!id) return;
+    SqlPartes->ParamByName("intProcessoId") = *id;
+    SqlPartes->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    SqlPartes->ParamByName("bolAcessoIrrestrito") =
+        AcessoIrrestrito ? QStringLiteral("S") : QStringLiteral("N");
+    try {
+        SqlPartes->Open();
+    } catch (const std::exception&) {
+        // The list stays empty; the case itself can still be chosen.
+        SqlPartes->Close();
+    }
 }
 
 void TFormEscolherProcesso::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
@@ -264,6 +397,11 @@ void TFormEscolherProcesso::EscolherModo(Modo modo) {
         entradaNumero->SetTextoNumero(QString());
     }
     for (QRadioButton* r : {Todos, Autor, Reu}) r->setVisible(modo == Modo::Parte);
+    for (QWidget* filtro : std::initializer_list<QWidget*>{chkCompetencia, dbLkpCompetencia,
+                                                           chkProcessoStatus, dbLkpProcessoStatus})
+        filtro->setVisible(modo == Modo::Parte);
+    cbListaPartes->setVisible(MostraPartes(modo));
+    grdPartes->setVisible(cbListaPartes->isChecked() && MostraPartes(modo));
     lblBoleto->setVisible(modo == Modo::Boleto);
     btnImprimir->setEnabled(Imprime(modo));
     FocarPesquisa();
@@ -287,7 +425,13 @@ bool TFormEscolherProcesso::QualquerPosicao() const {
 }
 
 void TFormEscolherProcesso::btnPesquisarClick() {
-    if (const std::optional<QString> recusa = RecusaPesquisa(modo_, TextoPesquisa())) {
+    SqlPartes->Close();
+    FiltrosParte filtros;
+    filtros.todasCompetencias = chkCompetencia->isChecked();
+    filtros.competenciaEscolhida = !dbLkpCompetencia->LookupValue().isEmpty();
+    filtros.todosStatus = chkProcessoStatus->isChecked();
+    filtros.statusEscolhido = !dbLkpProcessoStatus->LookupValue().isEmpty();
+    if (const std::optional<QString> recusa = RecusaPesquisa(modo_, TextoPesquisa(), filtros)) {
         ShowMessage(*recusa);
         FocarPesquisa();
         return;
@@ -328,8 +472,13 @@ void TFormEscolherProcesso::btnPesquisarClick() {
                 Autor->isChecked() ? QVariant(QStringLiteral("A"))
                 : Reu->isChecked() ? QVariant(QStringLiteral("P"))
                                    : QVariant();
-            busca.ParamByName("intCompetenciaId") = QVariant();
-            busca.ParamByName("intProcessoStatusId") = QVariant();
+            busca.ParamByName("intCompetenciaId") =
+                chkCompetencia->isChecked() ? QVariant()
+                                            : QVariant(dbLkpCompetencia->LookupValue().toInt());
+            busca.ParamByName("intProcessoStatusId") =
+                chkProcessoStatus->isChecked()
+                    ? QVariant()
+                    : QVariant(dbLkpProcessoStatus->LookupValue().toInt());
             break;
         default:
             busca.ParamByName("strPesquisa") = Padrao(edtTexto->text(), QualquerPosicao());

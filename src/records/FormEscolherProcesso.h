@@ -6,6 +6,7 @@
 #include "records/EscolhaProcessoAntigaRegras.h"
 
 class QAction;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -13,7 +14,10 @@ class QPushButton;
 class QRadioButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TADOQuery;
 class TEntradaNumeroProcesso;
+class TwwDBGrid;
+class TwwDBLookupCombo;
 
 // "Escolher Processo", the older case chooser of the penal-execution record
 // screens: finds a case of the district by its unique or old number, a
@@ -53,11 +57,28 @@ class TFormEscolherProcesso : public TFormModelo {
     QMenu* menuPesquisar;
     QPushButton* btnSelecionar;
     QPushButton* btnImprimir;
+    // "Visualizar Partes do Processo": a click on a case lists its parties.
+    QCheckBox* cbListaPartes;
+    QCheckBox* chkCompetencia;
+    TwwDBLookupCombo* dbLkpCompetencia;
+    QCheckBox* chkProcessoStatus;
+    TwwDBLookupCombo* dbLkpProcessoStatus;
+    TADOQuery* SqlCompetencia;
+    TADOQuery* SqlProcessoStatus;
+    TADOQuery* SqlPartes;
+    TwwDBGrid* grdPartes;
+    // Computed at creation as the case query does: the party values are
+    // shown unmasked (distribution sectors, accounting, pre-distribution or
+    // administration menus).
+    bool AcessoIrrestrito = false;
 
     void EscolherModo(escolha_antiga::Modo modo);
     void btnPesquisarClick();
     void btnSelecionarClick();
     void btnImprimirClick();
+    // The parties of the case a line names; empty for a masked line or a
+    // failed read.
+    void ListarPartes(QTreeWidgetItem* linha);
 
     void FormShow() override;
     void FecharClick() override;
@@ -68,6 +89,7 @@ class TFormEscolherProcesso : public TFormModelo {
     bool QualquerPosicao() const;
     void FocarPesquisa();
     void Escolher(int id);
+    void TrocarTermos();
 
     escolha_antiga::Modo modo_ = escolha_antiga::Modo::NumeroUnico;
     bool primeiraVez_ = true;

@@ -2,6 +2,7 @@
 
 #include "framework/AbridoresMenu.h"
 #include "penal/FormApensoProcessoVEC.h"
+#include "penal/FormCentralApenados.h"
 #include "penal/FormEscolherApenado.h"
 #include "penal/FormEscolherProcessoVEC.h"
 #include "shell/FormPrincipal.h"
@@ -36,5 +37,11 @@ void RegistrarAberturasLacoPenal(AbridoresMenu& a) {
                 [](TFormPrincipal& principal, const ItemMenuPrincipal&) {
                     principal.EscolherProcessoVECEAbrir(
                         TFormModelo::Criar<TFormApensoProcessoVEC>(&principal).release());
+                });
+    // The convict loop shows the central for each convict chosen.
+    a.Registrar(QStringLiteral("CentraldeApenados1Click"),
+                [](TFormPrincipal& principal, const ItemMenuPrincipal&) {
+                    principal.EscolherApenadoEAbrir(
+                        TFormModelo::Criar<TFormCentralApenados>(&principal).release());
                 });
 }

@@ -1037,6 +1037,8 @@ const ItemMenuPrincipal kItens[] = {
          "SituacaodosARs1Click"),
     Sub("Tipos1", "menuSistema", "Tipos"),
     Item("TiposdeMovimentao1", "Tipos1", "Tipos de Movimentação", Modal, "TFormTipoMovimentacao"),
+    Item("TiposdeMovimentacaoVEC1", "Tipos1", "Tipos de Movimentação VEC", Modal,
+         "TFormTipoMovimentacaoVEC"),
     Item("Tiposdecertides1", "Tipos1", "Tipos de certidões", Modal, "TFormCadastrarTipoCertidao"),
     Item("TiposdeAudincia1", "Tipos1", "Tipos de Audiência", Modal, "TFormTipoAudiencia"),
     Item("TiposdeEvento1", "Tipos1", "Tipos de Evento", Modal, "TFormTipoEvento"),

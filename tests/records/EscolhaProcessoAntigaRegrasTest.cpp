@@ -45,6 +45,29 @@ TEST(EscolhaProcessoAntigaRegras, RecusasAntesDaPesquisa) {
     }
 }
 
+TEST(EscolhaProcessoAntigaRegras, FiltrosDaParte) {
+    const struct {
+        Modo modo;
+        const char* texto;
+        FiltrosParte filtros;
+        std::optional<QString> recusa;
+    } casos[] = {
+        // The empty text is told first; the filters before the length.
+        {Modo::Parte, " ", {false, false, true, false}, kDigiteValor},
+        {Modo::Parte, "ab", {false, false, true, false}, kEscolhaCompetencia},
+        {Modo::Parte, "silva", {true, false, false, false}, kEscolhaStatus},
+        {Modo::Parte, "silva", {false, false, false, false}, kEscolhaCompetencia},
+        {Modo::Parte, "ab", {false, true, false, true}, kTresCaracteres},
+        {Modo::Parte, "silva", {false, true, false, true}, std::nullopt},
+        // Other modes have no filters.
+        {Modo::Advogado, "silva", {false, false, false, false}, std::nullopt},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(RecusaPesquisa(c.modo, QString::fromUtf8(c.texto), c.filtros), c.recusa);
+    }
+}
+
 TEST(EscolhaProcessoAntigaRegras, PadraoEContagem) {
     EXPECT_EQ(Padrao(QStringLiteral("  josé silva "), false), QStringLiteral("josé silva%"));
     EXPECT_EQ(Padrao(QStringLiteral("  josé silva "), true), QStringLiteral("%josé silva%"));

@@ -2,19 +2,24 @@
 // registry office) uses it: the modes and their keys, the refusals before a
 // search, a unique number typed whole that chooses at once, the old number
 // of a secret case that cannot be chosen, a party's group and its cases,
-// and the party and lawyer reports through the case query's hooks, with a
-// failed print told.
+// the party and lawyer reports through the case query's hooks, with a
+// failed print told, and the parties of a clicked case with the party mode's
+// competence and status filters.
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <algorithm>
 #include <stdexcept>
 
 #include "framework/AmbienteFormularios.h"
+#include "framework/ConsultaAdo.h"
+#include "framework/ControlesDados.h"
 #include "framework/EntradaNumeroProcesso.h"
 #include "records/FormEscolherProcesso.h"
 #include "records/FormEscolherProcessoNovo2.h"
@@ -245,6 +250,108 @@ TEST_F(FormEscolherProcesso, ParteAdvogadoEImpressao) {
     EXPECT_TRUE(
         roteiro.Textos().at(0).startsWith(QStringLiteral("Não foi possível gerar o relatório.")));
     EXPECT_TRUE(roteiro.Textos().at(0).contains(QStringLiteral("falha da impressora")));
+}
+
+// The rows of the parties list: code, name, participation id and name, type.
+QStringList Partes(TADOQuery& partes) {
+    QStringList linhas;
+    if (!partes.Active()) return linhas;
+    for (partes.First(); !partes.Eof(); partes.Next())
+        linhas << QStringList{partes.FieldByName("intParteId").AsString(),
+                              partes.FieldByName("strParte").AsString(),
+                              partes.FieldByName("intTipoParticipacaoId").AsString(),
+                              partes.FieldByName("strTipo").AsString(),
+                              partes.FieldByName("dtaNascimento").AsString()}
+                      .join(u'|');
+    return linhas;
+}
+
+TEST_F(FormEscolherProcesso, PartesDoProcessoFiltrosETermos) {
+    // Case 123 is open; the defendant's link (party 2) is made secret, party 6
+    // stays excluded. The registry office's own penal-execution user sees the
+    // secret link, masked: the chooser reads with restrictions.
+    ExecutarAdmin(
+        QStringLiteral("update tblProcessoParte set bolSegredoJustica = 'S'"
+                       " where intProcessoParteId = 2 and intMunicipioComarcaId = 2101"));
+    EntrarComoPapel("rolVEC");
+    sessao->TermoCartorio = QStringLiteral("Secretaria");
+    sessao->TermoEscrivao = QStringLiteral("Diretor");
+    MensagensRoteiro roteiro;
+    auto f = TFormModelo::Criar<TFormEscolherProcesso>(janela.get());
+    auto* rotulo = new QLabel(QStringLiteral("Escrivão do Cartório:"), f->AreaCliente);
+    f->show();
+    EXPECT_EQ(rotulo->text(), QStringLiteral("Diretor do Secretaria:"));
+    EXPECT_FALSE(f->AcessoIrrestrito);
+    // The number modes offer neither the parties nor the filters.
+    EXPECT_FALSE(f->cbListaPartes->isVisible());
+    EXPECT_FALSE(f->chkCompetencia->isVisible());
+
+    int f4 = Qt::Key_F4;
+    f->FormKeyDown(f4, Qt::NoModifier);
+    EXPECT_TRUE(f->cbListaPartes->isVisible());
+    EXPECT_TRUE(f->chkCompetencia->isVisible());
+    EXPECT_FALSE(f->grdPartes->isVisible());
+    f->cbListaPartes->setChecked(true);
+    EXPECT_TRUE(f->grdPartes->isVisible());
+
+    // A filter box changed sets the mode again: the edit empties.
+    f->edtTexto->setText(QStringLiteral("jose aparecido da silva"));
+    f->chkCompetencia->setChecked(false);
+    EXPECT_TRUE(f->edtTexto->text().isEmpty());
+    f->edtTexto->setText(QStringLiteral("jose aparecido da silva"));
+    roteiro.Limpar();
+    f->btnPesquisar->click();
+    EXPECT_EQ(roteiro.Textos(), QStringList{escolha_antiga::kEscolhaCompetencia});
+    f->dbLkpCompetencia->SetLookupValue(QStringLiteral("1"));
+    emit f->dbLkpCompetencia->activated(f->dbLkpCompetencia->currentIndex());
+    // A competence chosen sets the mode again too.
+    EXPECT_TRUE(f->edtTexto->text().isEmpty());
+    f->edtTexto->setText(QStringLiteral("jose aparecido da silva"));
+    roteiro.Limpar();
+    f->btnPesquisar->click();
+    EXPECT_TRUE(roteiro.Textos().isEmpty()) << roteiro.Textos().join(u'\n').toStdString();
+    QTreeWidgetItem* grupo = nullptr;
+    for (int i = 0; i < f->Lista->topLevelItemCount(); ++i)
+        if (f->Lista->topLevelItem(i)->text(0).startsWith(
+                QStringLiteral("JOSÉ APARECIDO DA SILVA")))
+            grupo = f->Lista->topLevelItem(i);
+    ASSERT_NE(grupo, nullptr);
+    // Of the competence chosen only: the cases 123 and 124, not the criminal 202.
+    QList<int> casos;
+    for (int i = 0; i < grupo->childCount(); ++i)
+        casos << escolha_antiga::IdDaLinha(grupo->child(i)->text(0)).value_or(-1);
+    std::sort(casos.begin(), casos.end());
+    EXPECT_EQ(casos, (QList<int>{123, 124}));
+
+    // A click on case 123 lists its parties: the secret link masked, its
+    // participation 0 and no birth date; the excluded party left out.
+    QTreeWidgetItem* caso123 = nullptr;
+    for (int i = 0; i < grupo->childCount(); ++i)
+        if (escolha_antiga::IdDaLinha(grupo->child(i)->text(0)) == 123) caso123 = grupo->child(i);
+    ASSERT_NE(caso123, nullptr);
+    emit f->Lista->itemClicked(caso123, 0);
+    const QStringList partes = Partes(*f->SqlPartes);
+    ASSERT_EQ(partes.size(), 2) << partes.join(u'\n').toStdString();
+    EXPECT_EQ(partes.at(0),
+              QStringLiteral("Segredo de Justiça|Segredo de Justiça|0|Segredo de Justiça|"));
+    EXPECT_TRUE(
+        partes.at(1).startsWith(QStringLiteral("1|JOSÉ APARECIDO DA SILVA|1|Parte Física|")))
+        << partes.at(1).toStdString();
+    // The group line is no case: nothing listed.
+    emit f->Lista->itemClicked(grupo, 0);
+    EXPECT_FALSE(f->SqlPartes->Active());
+    // Unchecked, a click lists nothing.
+    f->cbListaPartes->setChecked(false);
+    EXPECT_FALSE(f->grdPartes->isVisible());
+    emit f->Lista->itemClicked(caso123, 0);
+    EXPECT_FALSE(f->SqlPartes->Active());
+
+    // A status unchecked without a value is refused in its turn.
+    f->chkProcessoStatus->setChecked(false);
+    f->edtTexto->setText(QStringLiteral("jose aparecido da silva"));
+    roteiro.Limpar();
+    f->btnPesquisar->click();
+    EXPECT_EQ(roteiro.Textos(), QStringList{escolha_antiga::kEscolhaStatus});
 }
 
 }  // namespace

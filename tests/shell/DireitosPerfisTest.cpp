@@ -1036,7 +1036,7 @@ const Direito kDireitos[] = {
     {"select * from tblApenadoStatus", ConsultaVEC | VEC},
     {"select * from tblProcessoVECStatus", ConsultaVEC | VEC},
     {"select * from tblLocalCumprimentoPena", ConsultaVEC | VEC},
-    {"select * from tblTipoMovimentacaoVEC", ConsultaVEC | VEC},
+    {"select * from tblTipoMovimentacaoVEC", ConsultaVEC | VEC | Configuracao},
     {"select * from tblTipoApensoVEC", ConsultaVEC | VEC},
     {"select * from tblApenado", ConsultaVEC | VEC},
     {"select * from tblProcessoVEC", ConsultaVEC | VEC},
@@ -1069,6 +1069,43 @@ const Direito kDireitos[] = {
     {"update tblProcessoVEC set strObservacao = strObservacao where false", Ninguem},
     {"insert into tblCalculoPena select * from tblCalculoPena where false", Ninguem},
     {"select fnSegredoProcessoVEC(1, 2101)", Ninguem},
+    // The convict central and the forms it opens: the penal-execution menu
+    // reads them; the consultation reads the benefit dates only.
+    {"select * from tblApenadoParte, tblProcessoVECLocalizacao, tblProcessoVECCapa, "
+     "tblProcessoVECAtestado, tblProcessoVECAtestadoPrisao, tblProcessoVECAtestadoRemicao, "
+     "tblSaidaTemporaria where false",
+     VEC},
+    {"select * from viewCalculoApenado", ConsultaVEC | VEC},
+    {"select * from tblApenadoNumeracao", Ninguem},
+    // "Nova" movement of the central, its location and cover data forms, the
+    // leave programmes and places of serving of the penal-execution administration
+    {"insert into tblMovimentacaoVEC select * from tblMovimentacaoVEC where false", VEC},
+    {"update tblMovimentacaoVEC set strMovimentacaoVEC = strMovimentacaoVEC where false", Ninguem},
+    {"delete from tblMovimentacaoVEC where false", Ninguem},
+    {"insert into tblProcessoVECLocalizacao select * from tblProcessoVECLocalizacao where false",
+     VEC},
+    {"update tblProcessoVECLocalizacao set strSala = strSala where false", Ninguem},
+    {"insert into tblProcessoVECCapa select * from tblProcessoVECCapa where false", VEC},
+    {"update tblProcessoVECCapa set strPena = strPena where false", VEC},
+    {"delete from tblProcessoVECCapa where false", Ninguem},
+    {"insert into tblProcessoVECAtestado select * from tblProcessoVECAtestado where false",
+     Ninguem},
+    {"insert into tblSaidaTemporaria select * from tblSaidaTemporaria where false", VEC},
+    {"update tblSaidaTemporaria set strSaidaTemporaria = strSaidaTemporaria where false", VEC},
+    {"delete from tblSaidaTemporaria where false", VEC},
+    {"insert into tblLocalCumprimentoPena select * from tblLocalCumprimentoPena where false", VEC},
+    {"update tblLocalCumprimentoPena set strLocalCumprimentoPena = strLocalCumprimentoPena "
+     "where false",
+     VEC},
+    {"delete from tblLocalCumprimentoPena where false", VEC},
+    {"update tblApenado set strApenado = strApenado where false", Ninguem},
+    // "Tipos de Movimentação VEC" of the system's configuration
+    {"insert into tblTipoMovimentacaoVEC select * from tblTipoMovimentacaoVEC where false",
+     Configuracao},
+    {"update tblTipoMovimentacaoVEC set strTipoMovimentacaoVEC = strTipoMovimentacaoVEC "
+     "where false",
+     Configuracao},
+    {"delete from tblTipoMovimentacaoVEC where false", Configuracao},
     // receiving a case's slip: "Receber Boleto de Processo" of the secretariat's and the
     // magistrate's menus, "Receber Boleto" of the central of precatory letters and "Receber
     // Boleto de Expediente" of the costs office, through its procedure alone
