@@ -14,6 +14,7 @@
 #include <exception>
 
 #include "distribution/RedistribuicaoRegras.h"
+#include "framework/ArvoreClasses.h"
 #include "framework/ChamadaProcedimento.h"
 #include "framework/Construtores.h"
 #include "framework/EntradaNumeroProcesso.h"
@@ -22,7 +23,6 @@
 #include "framework/dmXML.h"
 #include "intake/AbaCartaPrecatoriaProcesso.h"
 #include "intake/AbaInqueritoProcesso.h"
-#include "intake/ArvoreClasses.h"
 #include "intake/ExclusaoJuizRecurso.h"
 #include "intake/ExecutarDistribuicao.h"
 #include "intake/FormResultadoDistribuicao.h"
