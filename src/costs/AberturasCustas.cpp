@@ -1,5 +1,6 @@
 #include "costs/AberturasCustas.h"
 
+#include "costs/FormCadastrarCustasIniciaisManual.h"
 #include "costs/FormCadastrarReceitaDiversa.h"
 #include "costs/FormPesquisasCustas.h"
 #include "costs/FormQuitarProcessosCustasPendentes.h"
@@ -43,6 +44,8 @@ void RegistrarAberturasCustas(AbridoresMenu& a) {
     a.Registrar(QStringLiteral("TformPesquisarCustasReceitas"),
                 AbrirCriado<TformPesquisarCustasReceitas>());
     a.Registrar(QStringLiteral("TformPesquisaBoleto"), AbrirCriado<TformPesquisaBoleto>());
+    a.Registrar(QStringLiteral("TFormCadastrarCustasIniciaisManual"),
+                AbrirCriado<TFormCadastrarCustasIniciaisManual>());
     a.Registrar(QStringLiteral("RelatrioGeraldasContasdeCustas1Click"),
                 RelatorioDoConstrutor(RelatorioCustas::Geral));
     a.Registrar(QStringLiteral("RelatriodeMovimentaesdeCustasGEradas1Click"),
