@@ -1,6 +1,7 @@
 #include "costs/AberturasCustas.h"
 
 #include "costs/FormCadastrarCustasIniciaisManual.h"
+#include "costs/FormCadastrarCustasIntermediariasManual.h"
 #include "costs/FormCadastrarReceitaDiversa.h"
 #include "costs/FormPesquisasCustas.h"
 #include "costs/FormQuitarProcessosCustasPendentes.h"
@@ -46,6 +47,8 @@ void RegistrarAberturasCustas(AbridoresMenu& a) {
     a.Registrar(QStringLiteral("TformPesquisaBoleto"), AbrirCriado<TformPesquisaBoleto>());
     a.Registrar(QStringLiteral("TFormCadastrarCustasIniciaisManual"),
                 AbrirCriado<TFormCadastrarCustasIniciaisManual>());
+    a.Registrar(QStringLiteral("TFormCadastrarCustasIntermediariasManual"),
+                NoLacoDoProcesso<TFormCadastrarCustasIntermediariasManual>());
     a.Registrar(QStringLiteral("RelatrioGeraldasContasdeCustas1Click"),
                 RelatorioDoConstrutor(RelatorioCustas::Geral));
     a.Registrar(QStringLiteral("RelatriodeMovimentaesdeCustasGEradas1Click"),
