@@ -4,9 +4,11 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "costs/ContasCustasRegras.h"
+#include "costs/FormRelatorioContaCustaIntermediaria.h"
 #include "framework/ChamadaProcedimento.h"
 #include "framework/Construtores.h"
 #include "framework/RecusaNaTela.h"
@@ -136,6 +138,7 @@ TFormCadastrarCustasIntermediariasManual::TFormCadastrarCustasIntermediariasManu
     Localizar->hide();
     SqlPrincipal->Tag = 1;
     Construir();
+    connect(Imprimir, &QToolButton::clicked, this, [this] { ImprimirClick(); });
 }
 
 void TFormCadastrarCustasIntermediariasManual::Construir() {
@@ -283,7 +286,20 @@ void TFormCadastrarCustasIntermediariasManual::FormShow() {
     ReabrirContas();
     abas->setCurrentWidget(tsMovimentacao);
     Inserir->setEnabled(true);
-    Imprimir->hide();
+    Imprimir->setEnabled(true);
+}
+
+void TFormCadastrarCustasIntermediariasManual::ImprimirClick() {
+    // While the account can change, printing saves it first.
+    if (EstadoDaConta(StatusAtual).SalvarAntesDeImprimir && tsCustas->isEnabled()) {
+        if (RecusaBoletoIntermediaria(StatusEscolhido(), DigitosBoleto())) return;
+        if (!Gravar()) return;
+        ReabrirContas();
+        CarregarConta(IdCustaAtual);
+    }
+    if (IdCustaAtual <= 0) return;
+    ImprimirContaCustaIntermediaria(this, IdCustaAtual, Sessao().ComarcaId, ProcessoId(),
+                                    StatusEscolhido() == statuscustas::Rascunho);
 }
 
 void TFormCadastrarCustasIntermediariasManual::ReabrirContas() {

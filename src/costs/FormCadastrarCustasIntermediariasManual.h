@@ -68,6 +68,7 @@ class TFormCadastrarCustasIntermediariasManual : public TFormBasicoProcesso {
     void ApagarClick() override;
     void CarregarConta(int custasId);
     void CancelarCustas();
+    void ImprimirClick();
 
   private:
     void Construir();

@@ -8,13 +8,22 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <vector>
 
 #include "costs/FormCadastrarCustasIntermediariasManual.h"
+#include "costs/FormRelatorioContaCustaIntermediaria.h"
 #include "framework/AmbienteFormularios.h"
 #include "framework/ControlesDados.h"
 #include "framework/VerificacoesBoleto.h"
 
 namespace {
+
+QStringList Textos(const relatorio::Documento& doc, const QString& elemento) {
+    QStringList textos;
+    for (int p = 0; p < doc.NumeroPaginas(); ++p)
+        for (const auto& item : doc.ItensDoElemento(p, elemento)) textos.append(item.texto);
+    return textos;
+}
 
 QString ComDigito(const QString& numero) {
     for (int d = 0; d <= 9; ++d)
@@ -28,7 +37,15 @@ class FormCustasIntermediariasTest : public AmbienteFormularios {
         AmbienteFormularios::SetUp();
         if (HasFatalFailure()) return;
         EntrarComo(kContador);
+        MostrarContaCustaIntermediaria = [this](TFormRelatorioContaCustaIntermediaria& r,
+                                                QWidget*) { documentos.push_back(r.Gerar()); };
     }
+    void TearDown() override {
+        MostrarContaCustaIntermediaria = [](TFormRelatorioContaCustaIntermediaria& r,
+                                            QWidget* dono) { r.Visualizar(dono); };
+        AmbienteFormularios::TearDown();
+    }
+    std::vector<relatorio::Documento> documentos;
 
     FormCriado<TFormCadastrarCustasIntermediariasManual> Abrir(int processo) {
         auto form = TFormModelo::Criar<TFormCadastrarCustasIntermediariasManual>(janela.get());
@@ -89,6 +106,19 @@ TEST_F(FormCustasIntermediariasTest, CriaRecalculaPendenteEValida) {
     EXPECT_EQ(form->IdCustaAtual, conta);
     EXPECT_EQ(Itens(conta), QStringLiteral("1:15.00 2:85.50 4:12.50"));
     EXPECT_EQ(form->lblTotal->text(), QStringLiteral("113,00"));
+
+    // The draft prints as a draft, with its movement and its sum.
+    form->ImprimirClick();
+    ASSERT_EQ(documentos.size(), 1u);
+    EXPECT_EQ(Textos(documentos[0], QStringLiteral("Titulo")).value(0),
+              QStringLiteral("Esboço da Conta de Custas Judiciais Intermediárias"));
+    EXPECT_EQ(Textos(documentos[0], QStringLiteral("strTipoMovimentacao")).value(0),
+              QStringLiteral("Expedição de Documento"));
+    EXPECT_EQ(Textos(documentos[0], QStringLiteral("strParte")).value(0),
+              QStringLiteral("RECORRENTE AVULSO"));
+    EXPECT_EQ(Textos(documentos[0], QStringLiteral("strVara")).value(0),
+              QStringLiteral("1ª Vara Cível"));
+    EXPECT_EQ(Textos(documentos[0], QStringLiteral("monTotal")).value(0), QStringLiteral("113,00"));
 
     // "Pendente" with a slip: status 4, the slip open; still editable.
     form->rdgStatus->SetItemIndex(2);
