@@ -49,6 +49,10 @@ void RegistrarAberturasCustas(AbridoresMenu& a) {
                 AbrirCriado<TFormCadastrarCustasIniciaisManual>());
     a.Registrar(QStringLiteral("TFormCadastrarCustasIntermediariasManual"),
                 NoLacoDoProcesso<TFormCadastrarCustasIntermediariasManual>());
+    a.Registrar(QStringLiteral("ConsultarCustasIntermediariaporBoleto1Click"),
+                [](ServicosJanelaPrincipal& j, const ItemMenuPrincipal&) {
+                    ConsultarCustasIntermediariaPorBoleto(j.JanelaPrincipal());
+                });
     a.Registrar(QStringLiteral("RelatrioGeraldasContasdeCustas1Click"),
                 RelatorioDoConstrutor(RelatorioCustas::Geral));
     a.Registrar(QStringLiteral("RelatriodeMovimentaesdeCustasGEradas1Click"),

@@ -44,7 +44,7 @@ bool TipoSemContagens(int tipo) {
     return painel && !painel->Mostrar;
 }
 
-QString SomenteNumeros(const QString& texto) {
+QString SomenteNumerosDoValor(const QString& texto) {
     QString numeros;
     for (const QChar c : texto)
         if (c == u',' || c == u'-' || (c >= u'0' && c <= u'9')) numeros.append(c);
@@ -56,12 +56,12 @@ bool ValorDigitadoConverte(const QString& texto) {
     return numero.match(texto).hasMatch();
 }
 
-TeclaValor TeclaValorAcao(const QString& atual, QChar tecla) {
+TeclaValorCustas TeclaValorAcao(const QString& atual, QChar tecla) {
     const ushort codigo = tecla.unicode();
     if ((codigo < 65 || codigo > 122) && !atual.isEmpty() && !ValorDigitadoConverte(atual))
-        return TeclaValor{false, true, QStringLiteral("Valor incorreto")};
+        return TeclaValorCustas{false, true, QStringLiteral("Valor incorreto")};
     const bool aceita = tecla == u',' || (tecla >= u'0' && tecla <= u'9');
-    return TeclaValor{aceita, tecla == QChar(8), QString()};
+    return TeclaValorCustas{aceita, tecla == QChar(8), QString()};
 }
 
 ValorAoSair ValorAcaoAoSair(const QString& texto) {
@@ -70,7 +70,7 @@ ValorAoSair ValorAcaoAoSair(const QString& texto) {
     if (valor && valor->Centavos() < 0)
         return ValorAoSair{QStringLiteral("0,00"),
                            QStringLiteral("Valor negativo é inválido para as custas!")};
-    const std::optional<Dinheiro> limpo = Dinheiro::DoTexto(SomenteNumeros(texto));
+    const std::optional<Dinheiro> limpo = Dinheiro::DoTexto(SomenteNumerosDoValor(texto));
     if (!limpo) return ValorAoSair{QStringLiteral("0,00"), QStringLiteral("Valor incorreto")};
     return ValorAoSair{limpo->Formatar(u"###0.00;(###0.00)"), QString()};
 }

@@ -29,21 +29,21 @@ std::optional<PainelContagens> PainelDoTipoCalculo(int tipo);
 bool TipoSemContagens(int tipo);
 
 // The characters ",", "-" and "0" to "9" of the text, in order.
-QString SomenteNumeros(const QString& texto);
+QString SomenteNumerosDoValor(const QString& texto);
 
 // Whether a value being typed is a number with a decimal comma ("1",
 // "1,", "1,2", ",5"); "1,2," and "1.234,56" are not.
 bool ValorDigitadoConverte(const QString& texto);
 
 // What a key typed into the value of the action does.
-struct TeclaValor {
+struct TeclaValorCustas {
     bool Aceitar = false;  // the character enters the field
     bool Apagar = false;   // the field's last character goes (the key became a backspace)
     QString Mensagem;      // shown first when not empty
 
-    friend bool operator==(const TeclaValor&, const TeclaValor&) = default;
+    friend bool operator==(const TeclaValorCustas&, const TeclaValorCustas&) = default;
 };
-TeclaValor TeclaValorAcao(const QString& atual, QChar tecla);
+TeclaValorCustas TeclaValorAcao(const QString& atual, QChar tecla);
 
 // The value of the action as its field is left: empty stays empty; a
 // negative value warns and becomes "0,00"; any other is rewritten with two

@@ -341,7 +341,7 @@ void TFormCadastrarCustasIniciaisManual::RegistrarEventos() {
           [this](QKeyEvent& tecla) {
               if (tecla.text().isEmpty()) return false;
               CalculoAlterado = true;
-              const TeclaValor t = TeclaValorAcao(monAcao->text(), tecla.text().at(0));
+              const TeclaValorCustas t = TeclaValorAcao(monAcao->text(), tecla.text().at(0));
               if (!t.Mensagem.isEmpty()) ShowMessage(t.Mensagem);
               if (t.Apagar) monAcao->backspace();
               return !t.Aceitar;

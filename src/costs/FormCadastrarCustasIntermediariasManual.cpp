@@ -11,6 +11,7 @@
 #include "costs/FormRelatorioContaCustaIntermediaria.h"
 #include "framework/ChamadaProcedimento.h"
 #include "framework/Construtores.h"
+#include "framework/FormModelo.h"
 #include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "platform/Mensagens.h"
@@ -107,6 +108,14 @@ const QString kSqlAtualizar = QStringLiteral(
 const QString kSqlCancelar = QStringLiteral(
     "update tblCustas set intCustasReceitaStatusId = 3"
     " where intCustasId = :intCustasId and intMunicipioComarcaId = :intMunicipioComarcaId");
+// The intermediate account a slip number pays, with its case.
+const QString kSqlContaDoBoleto = QStringLiteral(
+    "select c.intCustasId, c.intProcessoId from tblCustas c"
+    "  join tblBoleto b on b.intBoletoId = c.intBoletoId and b.intMunicipioComarcaId = c.intMunicipioComarcaId"
+    " where c.intMunicipioComarcaId = :intMunicipioComarcaId and c.intFaseCustasId in (2, 3)"
+    "   and c.intProcessoId is not null"
+    "   and b.intNumeroBoleto = case when :numero::text ~ '^[0-9]{1,18}$' then :numero::text::bigint end"
+    " order by c.intCustasId desc limit 1");
 // clang-format on
 
 const QString kMascaraCurta = QStringLiteral("99999999999-9");
@@ -287,6 +296,11 @@ void TFormCadastrarCustasIntermediariasManual::FormShow() {
     abas->setCurrentWidget(tsMovimentacao);
     Inserir->setEnabled(true);
     Imprimir->setEnabled(true);
+    if (ContaInicial > 0) {
+        Inserir->hide();
+        CarregarConta(ContaInicial);
+        abas->setCurrentWidget(tsCustas);
+    }
 }
 
 void TFormCadastrarCustasIntermediariasManual::ImprimirClick() {
@@ -609,4 +623,23 @@ void TFormCadastrarCustasIntermediariasManual::CancelarCustas() {
     }
     ReabrirContas();
     CarregarConta(IdCustaAtual);
+}
+
+void ConsultarCustasIntermediariaPorBoleto(QWidget* dono) {
+    QString numero;
+    if (!InputQuery(QStringLiteral("Consultar Custas Intermediária por Boleto"),
+                    QStringLiteral("Número do Boleto:"), numero))
+        return;
+    Query consulta(Sessao().Conexao, kSqlContaDoBoleto);
+    consulta.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    consulta.ParamByName("numero") = numero.section(u'-', 0, 0).trimmed();
+    consulta.Open();
+    if (consulta.IsEmpty()) {
+        ShowMessage(QStringLiteral("Nenhum Registro Encontrado!"));
+        return;
+    }
+    auto form = TFormModelo::Criar<TFormCadastrarCustasIntermediariasManual>(dono);
+    form->ContaInicial = consulta.FieldByName("intCustasId").AsInteger();
+    form->AbrirProcesso(consulta.FieldByName("intProcessoId").AsInteger());
+    form->exec();
 }

@@ -53,6 +53,9 @@ class TFormCadastrarCustasIntermediariasManual : public TFormBasicoProcesso {
     TADOQuery* SqlRecebimento;
     TADOQuery* SqlTipoCalculo;
 
+    // The account to show at opening ("Consultar Custas Intermediária por
+    // Boleto"): the form then opens on it, with Novo hidden.
+    int ContaInicial = 0;
     int IdCustaAtual = 0;
     int StatusAtual = 0;
     int BoletoAtual = 0;
@@ -78,3 +81,8 @@ class TFormCadastrarCustasIntermediariasManual : public TFormBasicoProcesso {
     bool Gravar();
     QString DigitosBoleto() const;
 };
+
+// "Consultar Custas Intermediária por Boleto": asks for a slip number and
+// opens the intermediate form on the case and the account that slip pays
+// (the district's accounts of phase 2 or 3); says so when there is none.
+void ConsultarCustasIntermediariaPorBoleto(QWidget* dono);

@@ -38,20 +38,23 @@ TEST(ContasCustasRegras, PainelDeCadaTipoDeCalculo) {
 TEST(ContasCustasRegras, ValorDaAcaoDigitado) {
     QString campo;
     for (const QChar tecla : QStringLiteral("1,2,")) {
-        const TeclaValor t = TeclaValorAcao(campo, tecla);
+        const TeclaValorCustas t = TeclaValorAcao(campo, tecla);
         ASSERT_TRUE(t.Aceitar) << campo.toStdString();
         EXPECT_TRUE(t.Mensagem.isEmpty());
         campo += tecla;
     }
     EXPECT_EQ(campo, QStringLiteral("1,2,"));
     EXPECT_EQ(TeclaValorAcao(campo, u'3'),
-              (TeclaValor{false, true, QStringLiteral("Valor incorreto")}));
+              (TeclaValorCustas{false, true, QStringLiteral("Valor incorreto")}));
     // A letter skips the number check and is dropped; so are a point and a minus.
-    EXPECT_EQ(TeclaValorAcao(campo, u'a'), (TeclaValor{false, false, QString()}));
-    EXPECT_EQ(TeclaValorAcao(QStringLiteral("12"), u'.'), (TeclaValor{false, false, QString()}));
-    EXPECT_EQ(TeclaValorAcao(QStringLiteral("12"), u'-'), (TeclaValor{false, false, QString()}));
-    EXPECT_EQ(TeclaValorAcao(QStringLiteral("12"), QChar(8)), (TeclaValor{false, true, QString()}));
-    EXPECT_EQ(TeclaValorAcao(QString(), u','), (TeclaValor{true, false, QString()}));
+    EXPECT_EQ(TeclaValorAcao(campo, u'a'), (TeclaValorCustas{false, false, QString()}));
+    EXPECT_EQ(TeclaValorAcao(QStringLiteral("12"), u'.'),
+              (TeclaValorCustas{false, false, QString()}));
+    EXPECT_EQ(TeclaValorAcao(QStringLiteral("12"), u'-'),
+              (TeclaValorCustas{false, false, QString()}));
+    EXPECT_EQ(TeclaValorAcao(QStringLiteral("12"), QChar(8)),
+              (TeclaValorCustas{false, true, QString()}));
+    EXPECT_EQ(TeclaValorAcao(QString(), u','), (TeclaValorCustas{true, false, QString()}));
 }
 
 TEST(ContasCustasRegras, ValorDaAcaoAoSair) {
@@ -73,7 +76,7 @@ TEST(ContasCustasRegras, ValorDaAcaoAoSair) {
         EXPECT_EQ(ValorAcaoAoSair(QString::fromUtf8(c.digitado)),
                   (ValorAoSair{QString::fromUtf8(c.texto), QString::fromUtf8(c.mensagem)}));
     }
-    EXPECT_EQ(SomenteNumeros(QStringLiteral("R$ -1.234,56x")), QStringLiteral("-1234,56"));
+    EXPECT_EQ(SomenteNumerosDoValor(QStringLiteral("R$ -1.234,56x")), QStringLiteral("-1234,56"));
     // The total of the items is shown grouped; the value of the action is not.
     EXPECT_EQ(Dinheiro::DeCentavos(123456).Formatar(u"#,##0.00;(#,##0.00)"),
               QStringLiteral("1.234,56"));

@@ -137,6 +137,27 @@ TEST_F(FormCustasIntermediariasTest, CriaRecalculaPendenteEValida) {
     EXPECT_EQ(form->Apagar->text(), QStringLiteral("&Cancelar"));
 }
 
+// "Consultar Custas Intermediária por Boleto": the typed number opens the
+// form on the demonstration's paid account of case 126, on its tab.
+TEST_F(FormCustasIntermediariasTest, ConsultaPorBoleto) {
+    bool aberto = false;
+    AoAbrirModal<TFormCadastrarCustasIntermediariasManual>(
+        [&](TFormCadastrarCustasIntermediariasManual* form) {
+            aberto = true;
+            EXPECT_EQ(form->ProcessoId(), 126);
+            EXPECT_EQ(form->abas->currentWidget(), form->tsCustas);
+            EXPECT_EQ(Itens(form->IdCustaAtual), QStringLiteral("2:35.00 4:25.00"));
+            EXPECT_FALSE(form->Salvar->isEnabled());
+            form->reject();
+        });
+    mensagens.Digitar(ComDigito(QStringLiteral("21010095901")));
+    ConsultarCustasIntermediariaPorBoleto(janela.get());
+    EXPECT_TRUE(aberto);
+    mensagens.Digitar(QStringLiteral("21010099999"));
+    ConsultarCustasIntermediariaPorBoleto(janela.get());
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Nenhum Registro Encontrado!"));
+}
+
 TEST_F(FormCustasIntermediariasTest, AssistenciaJudiciariaPerguntaAntes) {
     auto form = Abrir(125);
     form->abas->setCurrentWidget(form->tsMovimentacao);
