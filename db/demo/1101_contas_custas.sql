@@ -72,27 +72,35 @@ insert into tblMovimentacao (intMovimentacaoId, intMunicipioComarcaId, intProces
     (95901, 2101, 124, '2024-03-20 10:00', 95901, 'Expedida certidão de objeto e pé.')
 on conflict do nothing;
 
-insert into tblMovimento (intMovimentoId, intMunicipioComarcaId, intProcessoId, dtaMovimento, intTipoMovimentoCNJId,
-                          strMovimento, bolCancelado, bolIsentaCustas, intSetorOrigemId, intSetorDestinoId) values
-    (95901, 2101, 126, '2024-02-12 09:00', 9001, 'Expedida carta de citação ao réu.', 'N', 'N', 2, 2)
-on conflict do nothing;
+-- The movement takes its number from the table's own sequence, as every
+-- movement the program writes does.
+insert into tblMovimento (intMunicipioComarcaId, intProcessoId, dtaMovimento, intTipoMovimentoCNJId, strMovimento,
+                          bolCancelado, bolIsentaCustas, intSetorOrigemId, intSetorDestinoId)
+select 2101, 126, '2025-02-12 09:00', 9001, 'Expedida carta de citação ao réu.', 'N', 'N', 2, 2
+ where not exists (select from tblMovimento m
+                    where m.intProcessoId = 126 and m.intMunicipioComarcaId = 2101
+                      and m.strMovimento = 'Expedida carta de citação ao réu.');
 
 insert into tblBoleto (intNumeroBoleto, intMunicipioComarcaId, intBoletoStatusId, bolInternet, dtaBoleto, dtaPagamento,
                        monValorBoleto, bolCustasOuReceita, intPrazoValidade)
 select v.numero, 2101, 2, 'N', v.emissao::timestamp, v.pagamento::timestamp, v.valor, 'C', 30
-  from (values (21010095901, '2024-02-12 10:00', '2024-02-14 23:59:59', 60.00),
+  from (values (21010095901, '2025-02-12 10:00', '2025-02-14 23:59:59', 60.00),
                (21010095902, '2024-03-21 10:00', '2024-03-22 23:59:59', 18.00)) as v(numero, emissao, pagamento, valor)
  where not exists (select from tblBoleto b where b.intNumeroBoleto = v.numero and b.intMunicipioComarcaId = 2101);
 
--- Case 126: the citation letter of movement 95901 (national table), two
--- urban citations of type 2; case 124: the certificate of the older movement.
+-- Case 126: the citation letter above (national table), two urban
+-- citations of type 2; case 124: the certificate of the older movement.
 insert into tblCustas (intCustasId, intMunicipioComarcaId, intProcessoId, dtaCustas, strPagante, intBoletoId,
                        intRecebimentoId, intFaseCustasId, intCustasReceitaStatusId, monTotalCustas, intMovimentoId,
                        intMovimentacaoId, monAcao, intCompetenciaId, intClasseCnjId, bolOrigemBoleto, IntTipoCalculoId,
                        IntCitacoesUrbanas, IntCitacoesRurais, IntOutras, intNumeroBoletoid)
 select fnNovoIdCustas(2101), 2101, v.processo, v.quando::timestamp, v.pagante, b.intBoletoId, 1, 2, 2, v.total,
        v.movimento, v.movimentacao, v.valor, 1, 7, 'B', v.tipo, v.urbanas, 0, 0, v.numero
-  from (values (126, '2024-02-12 10:00', 'AUTOR DA AÇÃO 126', 60.00, 95901, null::integer, 52000.00, 2, 2, 21010095901),
+  from (values (126, '2025-02-12 10:00', 'AUTOR DA AÇÃO 126', 60.00,
+                (select m.intMovimentoId from tblMovimento m
+                  where m.intProcessoId = 126 and m.intMunicipioComarcaId = 2101
+                    and m.strMovimento = 'Expedida carta de citação ao réu.'),
+                null::integer, 52000.00, 2, 2, 21010095901),
                (124, '2024-03-21 10:00', 'AUTOR DA AÇÃO 124', 18.00, null, 95901, 8200.00, 17, 0, 21010095902))
        as v(processo, quando, pagante, total, movimento, movimentacao, valor, tipo, urbanas, numero)
   join tblBoleto b on b.intNumeroBoleto = v.numero and b.intMunicipioComarcaId = 2101

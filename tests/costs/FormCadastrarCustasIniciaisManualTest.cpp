@@ -179,6 +179,36 @@ TEST_F(FormCustasIniciaisTest, CalculaCorrigeValidaImprimeECancela) {
               QStringLiteral("3 3"));
 }
 
+// A recomputation the database refuses (a type without rules) leaves the
+// draft as it was: the deletion before the new account is undone with it.
+TEST_F(FormCustasIniciaisTest, RecalculoRecusadoDeixaAContaComoEstava) {
+    ExecutarAdmin(
+        QStringLiteral("insert into tblTIpoCalculo (intTipoCalculoId, strTipoCalculo)"
+                       " values (95953, 'Sem regras')"));
+    auto form = TFormModelo::Criar<TFormCadastrarCustasIniciaisManual>(janela.get());
+    form->show();
+    EscolherCompetenciaNaLista(form->strCompetencia, QStringLiteral("1"));
+    EscolherClasseNaArvore(form->tvClasses, form->Arvore(), 7);
+    form->monAcao->setText(QStringLiteral("10000,00"));
+    form->IntTipoCalculoId->SetLookupValue(QStringLiteral("1"));
+    ASSERT_TRUE(form->Gravar()) << mensagens.Textos().join(u'|').toStdString();
+    const int conta = form->IdCustaAtual;
+    const QString itens = Itens(conta);
+    ASSERT_FALSE(itens.isEmpty());
+
+    form->IntTipoCalculoId->SetLookupValue(QStringLiteral("95953"));
+    form->CalculoAlterado = true;
+    EXPECT_FALSE(form->Gravar());
+    EXPECT_TRUE(mensagens.Ultima().startsWith(
+        QStringLiteral("Não foi possível Inserir a Custa Inicial!\rErro N.:5")))
+        << mensagens.Ultima().toStdString();
+    EXPECT_EQ(form->IdCustaAtual, conta);
+    EXPECT_EQ(Itens(conta), itens);
+    EXPECT_EQ(
+        Contar(QStringLiteral("select count(*) from tblCustas where intCustasId = %1").arg(conta)),
+        1);
+}
+
 // The refusals of the save in their order reach the screen, and a draft
 // cannot be declared valid without a total.
 TEST_F(FormCustasIniciaisTest, RecusasDoSalvar) {
