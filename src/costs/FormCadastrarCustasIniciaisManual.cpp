@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -21,6 +22,7 @@
 #include "framework/Construtores.h"
 #include "framework/EntradaNumeroProcesso.h"
 #include "framework/EventosControles.h"
+#include "framework/FormPesquisar.h"
 #include "framework/PesquisaClasse.h"
 #include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
@@ -94,6 +96,26 @@ const QString kSqlCancelar = QStringLiteral(
     " where intCustasId = :intCustasId and intMunicipioComarcaId = :intMunicipioComarcaId");
 const QString kSqlCancelarBoleto = QStringLiteral(
     "select erro, MSG from SP_SituacaoBoletoCustas(:comarca, :conta, 3, :usuario)");
+// The district's initial accounts, draft or valid, for the searches; the
+// condition compares one column with the typed value.
+const QString kSqlPesquisa = QStringLiteral(
+    "select distinct c.intCustasId, c.strPagante, cl.strClasseCNJ as strclassecnj,"
+    "       cl.strClasseCNJ as strTipoAcao, b.intNumeroBoleto::varchar(20) as intNumeroBoleto,"
+    "       coalesce(pa.strParte, c.strPagante) as strParte"
+    "  from tblCustas c"
+    "  left join tblBoleto b on b.intBoletoId = c.intBoletoId and b.intMunicipioComarcaId = c.intMunicipioComarcaId"
+    "  left join tblClasseCNJ cl on cl.intClasseCNJId = c.intClasseCnjId"
+    "  left join tblProcessoParte pp on pp.intProcessoParteId = c.intProcessoParteId"
+    "                               and pp.intMunicipioComarcaId = c.intMunicipioComarcaId"
+    "  left join tblParte pa on pa.intParteId = pp.intParteId"
+    " where c.intMunicipioComarcaId = :intMunicipioComarcaId and c.intFaseCustasId = 1"
+    "   and c.intCustasReceitaStatusId in (1, 2) and %1"
+    " order by c.strPagante, c.intCustasId");
+// The payer: a prefix (the dialog hands over the text with its wildcards escaped).
+const QString kCondicaoPagante = QStringLiteral("c.strPagante like :Nome::text");
+// The slip: the whole number; a text that is no number finds nothing.
+const QString kCondicaoBoleto = QStringLiteral(
+    "b.intNumeroBoleto = case when :Nome::text ~ '^[0-9]{1,18}$' then :Nome::text::bigint end");
 // clang-format on
 
 const QString kMascaraCurta = QStringLiteral("99999999999-9");
@@ -157,6 +179,16 @@ void TFormCadastrarCustasIniciaisManual::Construir() {
     ConstruirClassificacao();
     ConstruirInformacoes();
     connect(Imprimir, &QToolButton::clicked, this, [this] { ImprimirClick(); });
+    MenuLocalizar = new QMenu(this);
+    MenuLocalizar->setObjectName(QStringLiteral("MenuLocalizar"));
+    PorBoleto1 = MenuLocalizar->addAction(QStringLiteral("Por Boleto"));
+    PorBoleto1->setObjectName(QStringLiteral("PorBoleto1"));
+    PorPagante1 = MenuLocalizar->addAction(QStringLiteral("Por &Pagante"));
+    PorPagante1->setObjectName(QStringLiteral("PorPagante1"));
+    Localizar->setMenu(MenuLocalizar);
+    Localizar->setPopupMode(QToolButton::MenuButtonPopup);
+    connect(PorBoleto1, &QAction::triggered, this, [this] { PesquisarCustas(true); });
+    connect(PorPagante1, &QAction::triggered, this, [this] { PesquisarCustas(false); });
 }
 
 void TFormCadastrarCustasIniciaisManual::ConstruirClassificacao() {
@@ -717,6 +749,23 @@ void TFormCadastrarCustasIniciaisManual::CarregarConta(int custasId) {
     IdCustaAtual = custasId;
     CustaNova = false;
     StatusAtual = conta.FieldByName("intCustasReceitaStatusId").AsInteger();
+    const QString competencia = conta.FieldByName("intCompetenciaId").AsString();
+    if (!competencia.isEmpty() && competencia != strCompetencia->LookupValue()) {
+        intCompetenciaId->setText(competencia);
+        strCompetencia->SetLookupValue(competencia);
+        arvore_->SetCompetencia(competencia.toInt());
+    }
+    if (const int classe = conta.FieldByName("intClasseCnjId").AsInteger(); classe > 0)
+        arvore_->SelecionarClasse(classe);
+    IntRecebimentoId->SetLookupValue(conta.FieldByName("intRecebimentoId").AsString());
+    strPagante->setText(conta.FieldByName("strPagante").AsString());
+    strObservacao->setText(conta.FieldByName("strObservacao").AsString());
+    IntTipoCalculoId->SetLookupValue(conta.FieldByName("IntTipoCalculoId").AsString());
+    TipoCalculoMudou();
+    IntCitacoesUrbanas->setText(conta.FieldByName("IntCitacoesUrbanas").AsString());
+    IntCitacoesRurais->setText(conta.FieldByName("IntCitacoesRurais").AsString());
+    IntOutras->setText(conta.FieldByName("IntOutras").AsString());
+    chkCustasValidas->setChecked(StatusAtual == statuscustas::Valido);
     monAcao->setText(
         ValorAcaoAoSair(conta.FieldByName("monAcao").AsString().replace(u'.', u',')).Texto);
     const QString numero = conta.FieldByName("intNumeroBoleto").AsString();
@@ -731,7 +780,42 @@ void TFormCadastrarCustasIniciaisManual::CarregarConta(int custasId) {
     SqlItens->Open();
     pnlItens->show();
     CalcularTotal();
+    CalculoAlterado = false;
     AplicarStatus();
+}
+
+QString TFormCadastrarCustasIniciaisManual::ComandoPesquisa(bool porBoleto) {
+    return kSqlPesquisa.arg(porBoleto ? kCondicaoBoleto : kCondicaoPagante);
+}
+
+void TFormCadastrarCustasIniciaisManual::LocalizarClick() {
+    PesquisarCustas(false);
+}
+
+void TFormCadastrarCustasIniciaisManual::PesquisarCustas(bool porBoleto) {
+    SqlPrincipal->Close();
+    auto dialogo = TFormModelo::Criar<TFormPesquisar>(this);
+    dialogo->ComandoPesquisa = ComandoPesquisa(porBoleto);
+    dialogo->FormChamador = this;
+    dialogo->CuringasLiterais = !porBoleto;
+    const QString titulo = porBoleto ? QStringLiteral("Pesquisar por Boleto")
+                                     : QStringLiteral("Pesquisar por Pagante");
+    dialogo->setWindowTitle(titulo);
+    dialogo->Titulo->setText(titulo);
+    dialogo->Label1->setText(porBoleto ? QStringLiteral("Boleto:") : QStringLiteral("Pagante: "));
+    if (porBoleto)
+        dialogo->wwDBGrid1->SetSelected({QStringLiteral("intNumeroBoleto\t20\tN.Boleto"),
+                                         QStringLiteral("strTipoAcao\t35\tTipo Ação"),
+                                         QStringLiteral("strParte\t70\tAutor")});
+    else
+        dialogo->wwDBGrid1->SetSelected({QStringLiteral("strPagante\t70\tPagante"),
+                                         QStringLiteral("strclassecnj\t35\tTipo Ação"),
+                                         QStringLiteral("intNumeroBoleto\t20\tN.Boleto")});
+    dialogo->exec();
+    dialogo.reset();
+    if (!SqlPrincipal->Active() || SqlPrincipal->IsEmpty()) return;
+    CarregarConta(SqlPrincipal->FieldByName("intCustasId").AsInteger());
+    Inserir->setEnabled(true);
 }
 
 void TFormCadastrarCustasIniciaisManual::AplicarStatus() {

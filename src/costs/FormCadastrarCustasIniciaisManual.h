@@ -7,7 +7,9 @@
 #include "framework/FormBasico.h"
 
 class QCheckBox;
+class QAction;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -76,6 +78,14 @@ class TFormCadastrarCustasIniciaisManual : public TFormBasico {
     TADOQuery* SqlTipoCalculo;
     TADOQuery* SqlItens;
     TDataSource* DsSqlItens;
+    QMenu* MenuLocalizar;
+    QAction* PorBoleto1;
+    QAction* PorPagante1;
+
+    // The searches of the district's draft and valid initial accounts: by
+    // the payer (a prefix) or by the slip's whole number. Places
+    // :intMunicipioComarcaId and :Nome.
+    static QString ComandoPesquisa(bool porBoleto);
 
     // The form's state.
     int IdCustaAtual = 0;  // the account shown; 0: a new one
@@ -94,6 +104,8 @@ class TFormCadastrarCustasIniciaisManual : public TFormBasico {
     void InserirClick() override;
     void SalvarClick() override;
     void ApagarClick() override;
+    void LocalizarClick() override;
+    void PesquisarCustas(bool porBoleto);
     // The save; answers whether it saved. Silent stops and refusals answer
     // false and say whether printing may go on.
     bool Gravar(bool* imprimirMesmoAssim = nullptr);

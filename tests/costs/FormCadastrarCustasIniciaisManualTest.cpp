@@ -20,6 +20,7 @@
 #include "framework/ArvoreClasses.h"
 #include "framework/ControlesDados.h"
 #include "framework/DataSetMemoria.h"
+#include "framework/FormPesquisar.h"
 #include "framework/VerificacoesBoleto.h"
 #include "framework/dmXML.h"
 #include "support/ClassificacaoTeste.h"
@@ -167,6 +168,32 @@ TEST_F(FormCustasIniciaisTest, CalculaCorrigeValidaImprimeECancela) {
         ConsultarBoleto(sessao->Conexao, numero, QStringLiteral("2101"));
     EXPECT_EQ(peticao->FieldByName(QStringLiteral("erro")).AsInteger(), 0);
     EXPECT_EQ(peticao->RecordCount(), 3);
+
+    // Found again from a new entry, by the payer's beginning and by the slip:
+    // loaded whole, and still frozen.
+    for (const bool porBoleto : {false, true}) {
+        SCOPED_TRACE(porBoleto ? "por boleto" : "por pagante");
+        form->InserirClick();
+        QString titulo;
+        AoAbrirModal<TFormPesquisar>([&](TFormPesquisar* dialogo) {
+            titulo = dialogo->windowTitle();
+            dialogo->edtNome->setText(porBoleto ? QStringLiteral("21010000777")
+                                                : QStringLiteral("MARIA DAS G"));
+            dialogo->PesquisaClick();
+            dialogo->wwDBGrid1DblClick();
+        });
+        if (porBoleto)
+            form->PorBoleto1->trigger();
+        else
+            form->Localizar->click();
+        EXPECT_EQ(titulo, porBoleto ? QStringLiteral("Pesquisar por Boleto")
+                                    : QStringLiteral("Pesquisar por Pagante"));
+        EXPECT_EQ(form->IdCustaAtual, segunda);
+        EXPECT_EQ(form->strPagante->text(), QStringLiteral("MARIA DAS GRAÇAS"));
+        EXPECT_EQ(form->IntTipoCalculoId->LookupValue(), QStringLiteral("2"));
+        EXPECT_EQ(form->lblTotal->text(), QStringLiteral("310,50"));
+        EXPECT_FALSE(form->Salvar->isEnabled());
+    }
 
     // Cancelled, with its slip.
     mensagens.Responder(Resposta::Sim);
