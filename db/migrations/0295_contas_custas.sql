@@ -675,8 +675,6 @@ revoke all on tblTIpoCalculo, tblRegraCustas, viewCustasMovimentacao, viewReceit
 -- The item trigger runs with the writer's rights: the costs office writes
 -- the items, and takes the account's lock through it.
 grant execute on function fnTravarCustas(integer, integer), fnGravacaoDoSistema() to "rolContadoria";
--- The calculation types are a reference list of the cost forms.
-grant select on tblTIpoCalculo to rollumorapg;
 
 -- The costs office's menu opens the two cost-account forms and the reports.
 grant execute on function
@@ -687,7 +685,7 @@ grant execute on function
     SP_InserirBoleto(integer, bigint, text, integer, integer, timestamp, text, numeric, integer),
     SP_SituacaoBoletoCustas(integer, integer, integer, integer)
     to "rolContadoria";
-grant select on tblRegraCustas, viewCustasMovimentacao, viewReceitaDiversa to "rolContadoria";
+grant select on tblTIpoCalculo, tblRegraCustas, viewCustasMovimentacao, viewReceitaDiversa to "rolContadoria";
 grant insert, update, delete on tblCustasDiscriminacao to "rolContadoria";
 grant update (monAcao, dtaCustas, intCompetenciaId, intMunicipioComarcaId, intRecebimentoId, strPagante,
               strObservacao, intBoletoId, bolOrigemBoleto, intCustasReceitaStatusId, intFaseCustasId,

@@ -1083,15 +1083,15 @@ const Direito kDireitos[] = {
     {"select * from viewPesquisaCustas where false", Contadoria},
     {"select * from viewPesquisaReceitas where false", Contadoria},
     // the cost accounts of "Cadastrar Custas Iniciais" and "Cadastrar Custas Intermediárias" of
-    // the costs office's menu, computed by their procedures, and its cost reports; the calculation
-    // types are a reference list, the rules and the helpers of the procedures nobody's
+    // the costs office's menu, computed by their procedures, and its cost reports (the calculation
+    // types and rules they read); the helpers of the procedures are nobody's
     {"select * from SP_CadastrarCustas(%23)", Contadoria},
     {"select * from SP_AlterarCustas(%9)", Contadoria},
     {"select * from SP_InserirBoleto(%9)", Contadoria},
     {"select * from SP_SituacaoBoletoCustas(%4)", Contadoria},
     {"select fnTravarCustas(%2)", Contadoria},
     {"select fnGravacaoDoSistema()", Contadoria},
-    {"select * from tblTIpoCalculo where false", Todos},
+    {"select * from tblTIpoCalculo where false", Contadoria},
     {"select * from tblRegraCustas where false", Contadoria},
     {"insert into tblRegraCustas select * from tblRegraCustas where false", Ninguem},
     {"select * from fnItensCustas(%5)", Ninguem},
