@@ -20,6 +20,7 @@
 #include "framework/ArvoreClasses.h"
 #include "framework/ControlesDados.h"
 #include "framework/DataSetMemoria.h"
+#include "framework/EntradaNumeroProcesso.h"
 #include "framework/FormPesquisar.h"
 #include "framework/VerificacoesBoleto.h"
 #include "framework/dmXML.h"
@@ -234,6 +235,30 @@ TEST_F(FormCustasIniciaisTest, RecalculoRecusadoDeixaAContaComoEstava) {
     EXPECT_EQ(
         Contar(QStringLiteral("select count(*) from tblCustas where intCustasId = %1").arg(conta)),
         1);
+}
+
+// The case entry: the sequence typed without its zeros finds the
+// demonstration's case 123; a receipt kind
+// without a case disables the entry and forgets the case.
+TEST_F(FormCustasIniciaisTest, NumeroDoProcessoERecebimentoSemProcesso) {
+    auto form = TFormModelo::Criar<TFormCadastrarCustasIniciaisManual>(janela.get());
+    form->show();
+    const QString dv =
+        Valor(QStringLiteral("select lpad(intNDV::text, 2, '0') from tblProcesso"
+                             " where intProcessoId = 123 and intMunicipioComarcaId = 2101"))
+            .toString();
+    form->entradaProcesso->SetPartes({QStringLiteral("123"), dv, QStringLiteral("2024"),
+                                      QStringLiteral("8"), QStringLiteral("26"),
+                                      QStringLiteral("4101")});
+    form->LocalizarProcesso();
+    EXPECT_EQ(form->ProcessoId, QStringLiteral("123"));
+    form->IntRecebimentoId->SetLookupValue(QStringLiteral("4"));
+    form->AtualizarRecebimento();
+    EXPECT_FALSE(form->entradaProcesso->isEnabled());
+    EXPECT_TRUE(form->ProcessoId.isEmpty());
+    form->IntRecebimentoId->SetLookupValue(QStringLiteral("1"));
+    form->AtualizarRecebimento();
+    EXPECT_TRUE(form->entradaProcesso->isEnabled());
 }
 
 // The refusals of the save in their order reach the screen, and a draft
