@@ -1,11 +1,14 @@
 #include "costs/AberturasCustas.h"
 
+#include "costs/FormCadastrarCustasIniciaisManual.h"
+#include "costs/FormCadastrarCustasIntermediariasManual.h"
 #include "costs/FormCadastrarReceitaDiversa.h"
 #include "costs/FormPesquisasCustas.h"
 #include "costs/FormQuitarProcessosCustasPendentes.h"
 #include "costs/FormReceberBoleto.h"
 #include "costs/FormRegistroBoleto.h"
 #include "costs/FrmCancelaBoleto.h"
+#include "costs/RelatoriosContasCustas.h"
 #include "framework/AbridoresMenu.h"
 #include "framework/FormModelo.h"
 
@@ -13,6 +16,13 @@ namespace {
 
 // A form about one case, handed to the main window's case loop with the
 // item's options.
+// A report of the costs office, one preview per condition of the builder.
+AbridorItem RelatorioDoConstrutor(RelatorioCustas qual) {
+    return [qual](ServicosJanelaPrincipal& j, const ItemMenuPrincipal&) {
+        LancarRelatorioCustas(j.JanelaPrincipal(), qual);
+    };
+}
+
 template <class TForm>
 AbridorItem NoLacoDoProcesso() {
     return [](ServicosJanelaPrincipal& j, const ItemMenuPrincipal& i) {
@@ -35,4 +45,18 @@ void RegistrarAberturasCustas(AbridoresMenu& a) {
     a.Registrar(QStringLiteral("TformPesquisarCustasReceitas"),
                 AbrirCriado<TformPesquisarCustasReceitas>());
     a.Registrar(QStringLiteral("TformPesquisaBoleto"), AbrirCriado<TformPesquisaBoleto>());
+    a.Registrar(QStringLiteral("TFormCadastrarCustasIniciaisManual"),
+                AbrirCriado<TFormCadastrarCustasIniciaisManual>());
+    a.Registrar(QStringLiteral("TFormCadastrarCustasIntermediariasManual"),
+                NoLacoDoProcesso<TFormCadastrarCustasIntermediariasManual>());
+    a.Registrar(QStringLiteral("ConsultarCustasIntermediariaporBoleto1Click"),
+                [](ServicosJanelaPrincipal& j, const ItemMenuPrincipal&) {
+                    ConsultarCustasIntermediariaPorBoleto(j.JanelaPrincipal());
+                });
+    a.Registrar(QStringLiteral("RelatrioGeraldasContasdeCustas1Click"),
+                RelatorioDoConstrutor(RelatorioCustas::Geral));
+    a.Registrar(QStringLiteral("RelatriodeMovimentaesdeCustasGEradas1Click"),
+                RelatorioDoConstrutor(RelatorioCustas::MovimentacaoGeradora));
+    a.Registrar(QStringLiteral("RelatrioGeraldasContasdeReceitaDiversa1Click"),
+                RelatorioDoConstrutor(RelatorioCustas::ReceitaDiversa));
 }

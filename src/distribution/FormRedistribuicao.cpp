@@ -15,6 +15,7 @@
 
 #include "distribution/PaginasDadosRedistribuicao.h"
 #include "distribution/RedistribuicaoRegras.h"
+#include "framework/ArvoreClasses.h"
 #include "framework/ChamadaProcedimento.h"
 #include "framework/Construtores.h"
 #include "framework/EntradaNumeroProcesso.h"
@@ -24,7 +25,6 @@
 #include "framework/dmXML.h"
 #include "intake/AbaCartaPrecatoriaProcesso.h"
 #include "intake/AbaInqueritoProcesso.h"
-#include "intake/ArvoreClasses.h"
 #include "intake/ExclusaoJuizRecurso.h"
 #include "intake/ExecutarDistribuicao.h"
 #include "intake/FormResultadoDistribuicao.h"

@@ -7,13 +7,13 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "framework/ArvoreClasses.h"
 #include "framework/ControlesDados.h"
 #include "framework/FormatosSessao.h"
 #include "framework/Sessao.h"
 #include "framework/VerificacoesBoleto.h"
 #include "intake/AbaPeticaoCustas.h"
 #include "intake/AbaPeticaoDistribuicao.h"
-#include "intake/ArvoreClasses.h"
 #include "intake/AudienciaAposDistribuicao.h"
 #include "intake/FormResultadoDistribuicao.h"
 #include "intake/FormSelecionaProcesso.h"

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "framework/ArvoreClasses.h"
 #include "framework/ChamadaProcedimento.h"
 #include "framework/Componentes.h"
 #include "framework/Construtores.h"
@@ -24,7 +25,6 @@
 #include "intake/AbaPeticaoCustas.h"
 #include "intake/AbaPeticaoDistribuicao.h"
 #include "intake/AlterarPeticaoRegras.h"
-#include "intake/ArvoreClasses.h"
 #include "intake/PaginaPeticaoClassificacao.h"
 #include "intake/PaginaPeticaoGeral.h"
 #include "intake/PaginasPeticaoCartaInquerito.h"

@@ -15,9 +15,11 @@
 #include <algorithm>
 #include <array>
 
+#include "framework/ArvoreClasses.h"
 #include "framework/Construtores.h"
 #include "framework/EventosControles.h"
 #include "framework/PainelAvisoGp412012.h"
+#include "framework/PesquisaClasse.h"
 #include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "framework/Vocabulario.h"
@@ -26,12 +28,10 @@
 #include "intake/AbaInqueritoProcesso.h"
 #include "intake/AbaPartesProcesso.h"
 #include "intake/AbaUltimaDistribuicaoProcesso.h"
-#include "intake/ArvoreClasses.h"
 #include "intake/CadastrarProcessoRegras.h"
 #include "intake/MenusVinculoProcesso.h"
 #include "intake/PaginaClassificacaoProcesso.h"
 #include "intake/PaginasListasProcesso.h"
-#include "intake/PesquisaClasse.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "records/AberturasCadastroParte.h"

@@ -16,6 +16,7 @@
 #include <iterator>
 #include <limits>
 
+#include "framework/ArvoreClasses.h"
 #include "framework/Componentes.h"
 #include "framework/Construtores.h"
 #include "framework/ConsultaAdo.h"
@@ -23,7 +24,6 @@
 #include "framework/Sessao.h"
 #include "intake/AbaPeticao.h"
 #include "intake/AbaPeticaoDistribuicao.h"
-#include "intake/ArvoreClasses.h"
 #include "intake/AudienciaAposDistribuicao.h"
 #include "intake/ExecutarDistribuicao.h"
 #include "intake/FormResultadoDistribuicao.h"

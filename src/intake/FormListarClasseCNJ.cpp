@@ -13,13 +13,13 @@
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
+#include "framework/ArvoreClasses.h"
 #include "framework/Construtores.h"
 #include "framework/ControlesDados.h"
 #include "framework/GeometriaJanela.h"
+#include "framework/PesquisaClasse.h"
 #include "framework/Sessao.h"
 #include "framework/dmXML.h"
-#include "intake/ArvoreClasses.h"
-#include "intake/PesquisaClasse.h"
 #include "platform/Mensagens.h"
 #include "platform/db/Query.h"
 

@@ -12,15 +12,15 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include "framework/ArvoreClasses.h"
 #include "framework/ChamadaProcedimento.h"
+#include "framework/PesquisaClasse.h"
 #include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "framework/dmXML.h"
-#include "intake/ArvoreClasses.h"
 #include "intake/AudienciaAposDistribuicao.h"
 #include "intake/ExclusaoJuizRecurso.h"
 #include "intake/FormResultadoDistribuicao.h"
-#include "intake/PesquisaClasse.h"
 #include "intake/RecebimentoRecursoRegras.h"
 #include "platform/CursorEspera.h"
 #include "platform/Mensagens.h"

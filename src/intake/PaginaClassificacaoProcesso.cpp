@@ -14,11 +14,11 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "framework/ArvoreClasses.h"
 #include "framework/ControlesDados.h"
 #include "framework/EventosControles.h"
+#include "framework/PesquisaClasse.h"
 #include "framework/Sessao.h"
-#include "intake/ArvoreClasses.h"
-#include "intake/PesquisaClasse.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"

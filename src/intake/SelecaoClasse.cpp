@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "framework/ArvoreClasses.h"
 #include "framework/ControlesDados.h"
-#include "intake/ArvoreClasses.h"
-#include "intake/PesquisaClasse.h"
+#include "framework/PesquisaClasse.h"
 
 TSelecaoClasse::TSelecaoClasse(QWidget* aba, const FormaSelecaoClasse& forma,
                                std::function<TArvoreClasses*()> arvore)

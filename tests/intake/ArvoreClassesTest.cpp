@@ -15,9 +15,9 @@
 #include <memory>
 
 #include "framework/AmbienteFormularios.h"
+#include "framework/ArvoreClasses.h"
 #include "framework/DataSetMemoria.h"
 #include "framework/dmXML.h"
-#include "intake/ArvoreClasses.h"
 
 namespace {
 

@@ -24,10 +24,10 @@
 
 #include "admin/ArvoreAssuntos.h"
 #include "framework/AmbienteFormularios.h"
+#include "framework/ArvoreClasses.h"
 #include "framework/ControlesDados.h"
 #include "intake/AbaPartesProcesso.h"
 #include "intake/AbaUltimaDistribuicaoProcesso.h"
-#include "intake/ArvoreClasses.h"
 #include "intake/FormCadastrarProcesso.h"
 #include "intake/PaginaClassificacaoProcesso.h"
 #include "platform/db/Query.h"

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "intake/ArvoreClasses.h"
+#include "framework/ArvoreClasses.h"
 #include "intake/AudienciaAposDistribuicao.h"
 #include "intake/FormCadastrarProcessoExcepcional.h"
 #include "support/AmbientePeticao.h"

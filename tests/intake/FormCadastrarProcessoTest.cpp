@@ -26,15 +26,15 @@
 #include <functional>
 
 #include "framework/AmbienteFormularios.h"
+#include "framework/ArvoreClasses.h"
+#include "framework/PesquisaClasse.h"
 #include "framework/dmXML.h"
 #include "intake/AbaCartaPrecatoriaProcesso.h"
 #include "intake/AbaInqueritoProcesso.h"
 #include "intake/AbaPartesProcesso.h"
 #include "intake/AbaUltimaDistribuicaoProcesso.h"
-#include "intake/ArvoreClasses.h"
 #include "intake/FormCadastrarProcesso.h"
 #include "intake/PaginaClassificacaoProcesso.h"
-#include "intake/PesquisaClasse.h"
 #include "records/FormCadastrarParte.h"
 #include "records/FormVincularAdvogado.h"
 #include "records/FormVincularObjeto.h"

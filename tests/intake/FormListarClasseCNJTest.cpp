@@ -12,9 +12,9 @@
 #include <QTreeWidget>
 
 #include "framework/AmbienteFormularios.h"
+#include "framework/ArvoreClasses.h"
 #include "framework/ControlesDados.h"
 #include "framework/dmXML.h"
-#include "intake/ArvoreClasses.h"
 #include "intake/FormListarClasseCNJ.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "distribution/FormExcluirJuizDistribuicao.h"
 #include "distribution/InstalacaoDistribuicao.h"
-#include "intake/ArvoreClasses.h"
+#include "framework/ArvoreClasses.h"
 #include "intake/AudienciaAposDistribuicao.h"
 #include "intake/ExclusaoJuizRecurso.h"
 #include "intake/FormReceberRecurso.h"

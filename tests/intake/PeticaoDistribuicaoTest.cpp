@@ -16,7 +16,7 @@
 #include <functional>
 
 #include "costs/Boletos.h"
-#include "intake/ArvoreClasses.h"
+#include "framework/ArvoreClasses.h"
 #include "intake/FormSelecionaProcesso.h"
 #include "support/AmbientePeticao.h"
 #include "support/ImpressorasTeste.h"

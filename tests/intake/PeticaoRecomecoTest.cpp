@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "costs/Boletos.h"
-#include "intake/ArvoreClasses.h"
+#include "framework/ArvoreClasses.h"
 #include "support/AmbientePeticao.h"
 #include "support/BoletoTeste.h"
 

@@ -15,7 +15,7 @@
 #include "distribution/FormExcluirJuizDistribuicao.h"
 #include "distribution/InstalacaoDistribuicao.h"
 #include "framework/AmbienteFormularios.h"
-#include "intake/ArvoreClasses.h"
+#include "framework/ArvoreClasses.h"
 #include "intake/ExclusaoJuizRecurso.h"
 #include "intake/FormBuscaProcessoJE.h"
 #include "intake/FormReceberRecurso.h"

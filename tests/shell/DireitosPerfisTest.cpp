@@ -1131,6 +1131,30 @@ const Direito kDireitos[] = {
     {"select fnTravarReceitaPagante(%3)", Contadoria},
     {"select * from viewPesquisaCustas where false", Contadoria},
     {"select * from viewPesquisaReceitas where false", Contadoria},
+    // the cost accounts of "Cadastrar Custas Iniciais" and "Cadastrar Custas Intermediárias" of
+    // the costs office's menu, computed by their procedures, and its cost reports (the calculation
+    // types and rules they read); the helpers of the procedures are nobody's
+    {"select * from SP_CadastrarCustas(%23)", Contadoria},
+    {"select * from SP_AlterarCustas(%9)", Contadoria},
+    {"select * from SP_InserirBoleto(%9)", Contadoria},
+    {"select * from SP_SituacaoBoletoCustas(%4)", Contadoria},
+    {"select fnTravarCustas(%2)", Contadoria},
+    {"select fnGravacaoDoSistema()", Contadoria},
+    {"select * from tblTIpoCalculo where false", Contadoria},
+    {"select * from tblRegraCustas where false", Contadoria},
+    {"insert into tblRegraCustas select * from tblRegraCustas where false", Ninguem},
+    {"select * from fnItensCustas(%5)", Ninguem},
+    {"select fnNovoIdCustas(%1)", Ninguem},
+    {"insert into tblCustasDiscriminacao select * from tblCustasDiscriminacao where false",
+     Contadoria},
+    {"update tblCustasDiscriminacao set monCustasDiscriminacao = 0 where false", Contadoria},
+    {"delete from tblCustasDiscriminacao where false", Contadoria},
+    {"update tblCustas set strPagante = strPagante where false", Contadoria},
+    {"update tblCustas set intProcessoId = intProcessoId where false", Ninguem},
+    {"delete from tblCustas where false", Contadoria},
+    {"insert into tblCustas select * from tblCustas where false", Ninguem},
+    {"select * from viewCustasMovimentacao where false", Contadoria},
+    {"select * from viewReceitaDiversa where false", Contadoria},
     // the start-up send of the arrest warrants to the national warrant database: only the
     // profiles holding its service role (lumorapg_envio_bnmp) run it, no menu role; the send
     // records and the send columns only through its functions

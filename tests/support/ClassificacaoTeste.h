@@ -5,8 +5,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include "framework/ArvoreClasses.h"
 #include "framework/ControlesDados.h"
-#include "intake/ArvoreClasses.h"
 
 // Chooses a competence in the competence list, as the user would.
 inline void EscolherCompetenciaNaLista(TwwDBLookupCombo* combo, const QString& competencia) {

@@ -1,4 +1,4 @@
-#include "intake/ArvoreClasses.h"
+#include "framework/ArvoreClasses.h"
 
 #include <QEvent>
 #include <QHash>

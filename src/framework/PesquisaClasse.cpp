@@ -1,4 +1,4 @@
-#include "intake/PesquisaClasse.h"
+#include "framework/PesquisaClasse.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -10,8 +10,8 @@
 #include <QStringList>
 #include <tuple>
 
+#include "framework/ArvoreClasses.h"
 #include "framework/ControlesDados.h"
-#include "intake/ArvoreClasses.h"
 #include "platform/Mensagens.h"
 
 namespace {

@@ -1,0 +1,928 @@
+#include "costs/FormCadastrarCustasIniciaisManual.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "costs/Boletos.h"
+#include "costs/ContasCustasRegras.h"
+#include "costs/FormRelatorioContaCustaInicial.h"
+#include "framework/ArvoreClasses.h"
+#include "framework/ChamadaProcedimento.h"
+#include "framework/Construtores.h"
+#include "framework/EntradaNumeroProcesso.h"
+#include "framework/EventosControles.h"
+#include "framework/FormPesquisar.h"
+#include "framework/PesquisaClasse.h"
+#include "framework/RecusaNaTela.h"
+#include "framework/Sessao.h"
+#include "framework/dmXML.h"
+#include "platform/Mensagens.h"
+#include "platform/db/ErroBanco.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transacao.h"
+
+namespace {
+
+// clang-format off
+const QString kSqlCompetencia = QStringLiteral(
+    "select intCompetenciaId, strCompetencia from tblCompetencia order by intCompetenciaId");
+const QString kSqlRecebimento = QStringLiteral(
+    "select intRecebimentoId, strRecebimento, bolPlantao, bolExisteProcesso from tblRecebimento"
+    " order by strRecebimento");
+const QString kSqlTipoCalculo = QStringLiteral(
+    "select intTipoCalculoId, strTipoCalculo from tblTIpoCalculo where bolInicial = 'S'"
+    " order by intTipoCalculoId");
+const QString kSqlItens = QStringLiteral(
+    "select d.intCustasDiscriminacaoId, d.intCustasId, d.intTipoCustasId, t.strTipoCustas,"
+    "       d.monCustasDiscriminacao"
+    "  from tblCustasDiscriminacao d"
+    "  left join tblTipoCustas t on t.intTipoCustasId = d.intTipoCustasId"
+    " where d.intCustasId = :intCustasId and d.intMunicipioComarcaId = :intMunicipioComarcaId"
+    " order by t.strTipoCustas, d.intCustasDiscriminacaoId");
+const QString kSqlTotal = QStringLiteral(
+    "select count(*) as intItens, coalesce(sum(monCustasDiscriminacao), 0)::text as Total"
+    "  from tblCustasDiscriminacao"
+    " where intCustasId = :intCustasId and intMunicipioComarcaId = :intMunicipioComarcaId");
+const QString kSqlConta = QStringLiteral(
+    "select c.intCustasId, c.monAcao::text as monAcao, c.intCompetenciaId, c.intClasseCnjId,"
+    "       c.intRecebimentoId, c.strPagante, c.strObservacao, c.intBoletoId,"
+    "       c.intCustasReceitaStatusId, c.IntTipoCalculoId, c.IntCitacoesUrbanas,"
+    "       c.IntCitacoesRurais, c.IntOutras, b.intNumeroBoleto::varchar(20) as intNumeroBoleto"
+    "  from tblCustas c"
+    "  left join tblBoleto b on b.intBoletoId = c.intBoletoId"
+    "                       and b.intMunicipioComarcaId = c.intMunicipioComarcaId"
+    " where c.intCustasId = :intCustasId and c.intMunicipioComarcaId = :intMunicipioComarcaId"
+    "   and c.intFaseCustasId = 1");
+const QString kSqlCadastrar = QStringLiteral(
+    "select intCustasId, erro, MSG from SP_CadastrarCustas(:comarca, :tipo, :valor::numeric,"
+    " :urbanas, :rurais, :outras, :usuario, :competencia, null, :recebimento, null, null,"
+    " :pagante, :observacao, null, 1, :classe, null, 1, null, null, null, null)");
+const QString kSqlApagarItens = QStringLiteral(
+    "delete from tblCustasDiscriminacao where intCustasId = :intCustasId"
+    "   and intMunicipioComarcaId = :intMunicipioComarcaId");
+const QString kSqlApagarConta = QStringLiteral(
+    "delete from tblCustas where intCustasId = :intCustasId"
+    "   and intMunicipioComarcaId = :intMunicipioComarcaId");
+const QString kSqlInserirBoleto = QStringLiteral(
+    "select intBoletoId, erro, MSG from SP_InserirBoleto(:comarca, :numero::bigint, 'C', 2, 10,"
+    " localtimestamp, 'N', :total::numeric, :conta)");
+const QString kSqlAtualizar = QStringLiteral(
+    "update tblCustas set monAcao = :monAcao::numeric, dtaCustas = localtimestamp,"
+    "       intCompetenciaId = :intCompetenciaId, intRecebimentoId = :intRecebimentoId,"
+    "       strPagante = :strPagante, strObservacao = :strObservacao,"
+    "       intBoletoId = :intBoletoId, bolOrigemBoleto = case when :intBoletoId::integer is null"
+    "       then null else 'B' end, intCustasReceitaStatusId = case when :intBoletoId::integer is"
+    "       null then 1 else 2 end, intFaseCustasId = 1, intClasseCnjId = :intClasseCnjId,"
+    "       IntTipoCalculoId = :IntTipoCalculoId, IntCitacoesUrbanas = :urbanas,"
+    "       IntCitacoesRurais = :rurais, IntOutras = :outras"
+    " where intCustasId = :intCustasId and intMunicipioComarcaId = :intMunicipioComarcaId");
+const QString kSqlGravarItem = QStringLiteral(
+    "update tblCustasDiscriminacao set monCustasDiscriminacao = :valor::numeric"
+    " where intCustasDiscriminacaoId = :item and intCustasId = :intCustasId"
+    "   and intMunicipioComarcaId = :intMunicipioComarcaId");
+const QString kSqlCancelar = QStringLiteral(
+    "update tblCustas set intCustasReceitaStatusId = 3"
+    " where intCustasId = :intCustasId and intMunicipioComarcaId = :intMunicipioComarcaId");
+const QString kSqlCancelarBoleto = QStringLiteral(
+    "select erro, MSG from SP_SituacaoBoletoCustas(:comarca, :conta, 3, :usuario)");
+// The district's initial accounts, draft or valid, for the searches; the
+// condition compares one column with the typed value.
+const QString kSqlPesquisa = QStringLiteral(
+    "select distinct c.intCustasId, c.strPagante, cl.strClasseCNJ as strclassecnj,"
+    "       cl.strClasseCNJ as strTipoAcao, b.intNumeroBoleto::varchar(20) as intNumeroBoleto,"
+    "       coalesce(pa.strParte, c.strPagante) as strParte"
+    "  from tblCustas c"
+    "  left join tblBoleto b on b.intBoletoId = c.intBoletoId and b.intMunicipioComarcaId = c.intMunicipioComarcaId"
+    "  left join tblClasseCNJ cl on cl.intClasseCNJId = c.intClasseCnjId"
+    "  left join tblProcessoParte pp on pp.intProcessoParteId = c.intProcessoParteId"
+    "                               and pp.intMunicipioComarcaId = c.intMunicipioComarcaId"
+    "  left join tblParte pa on pa.intParteId = pp.intParteId"
+    " where c.intMunicipioComarcaId = :intMunicipioComarcaId and c.intFaseCustasId = 1"
+    "   and c.intCustasReceitaStatusId in (1, 2) and %1"
+    " order by c.strPagante, c.intCustasId");
+// The payer: a prefix (the dialog hands over the text with its wildcards escaped).
+const QString kCondicaoPagante = QStringLiteral("c.strPagante like :Nome::text");
+// The slip: the whole number; a text that is no number finds nothing.
+const QString kCondicaoBoleto = QStringLiteral(
+    "b.intNumeroBoleto = case when :Nome::text ~ '^[0-9]{1,18}$' then :Nome::text::bigint end");
+// clang-format on
+
+const QString kMascaraCurta = QStringLiteral("99999999999-9");
+const QString kMascaraLonga = QStringLiteral("99999999999999999-9");
+const QString kTituloSim = QStringLiteral("Confirmação");
+
+bool Perguntar(const QString& texto) {
+    return Mensagens().Mostrar(TipoMensagem::Confirmacao, texto, Botoes::SimNao, kTituloSim) ==
+           Resposta::Sim;
+}
+
+// The account's items, then the account (inside the caller's transaction).
+void ApagarConta(TSessao& sessao, int custasId) {
+    for (const QString& sql : {kSqlApagarItens, kSqlApagarConta}) {
+        Query apagar(sessao.Conexao, sql);
+        apagar.ParamByName("intCustasId") = custasId;
+        apagar.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+        apagar.ExecSQL();
+    }
+}
+
+// A count as typed: digits only; empty counts 0.
+int Contagem(const TEdit* campo) {
+    return campo->text().trimmed().toInt();
+}
+
+}  // namespace
+
+TFormCadastrarCustasIniciaisManual::TFormCadastrarCustasIniciaisManual(QWidget* dono)
+    : TFormBasico(dono) {
+    setObjectName(QStringLiteral("FormCadastrarCustasIniciaisManual"));
+    setWindowTitle(QStringLiteral("Cadastrar Custas Iniciais"));
+    Titulo->setText(QStringLiteral("Cadastrar Custas Iniciais"));
+    resize(1000, 680);
+    SqlPrincipal->Tag = 1;
+    arvore_ = std::make_unique<TArvoreClasses>(Sessao().Conexao);
+    Construir();
+    RegistrarEventos();
+}
+
+TFormCadastrarCustasIniciaisManual::~TFormCadastrarCustasIniciaisManual() = default;
+
+void TFormCadastrarCustasIniciaisManual::Construir() {
+    auto* layout = new QVBoxLayout(AreaCliente);
+    abas = NovasAbas(AreaCliente, QStringLiteral("abas"));
+    layout->addWidget(abas, 1);
+    tsClassificacao =
+        NovaAba(abas, QStringLiteral("tsClassificacao"), QStringLiteral("Classificação"));
+    tsInformacoes =
+        NovaAba(abas, QStringLiteral("tsInformacoes"), QStringLiteral("Informações Custas"));
+    TSessao& sessao = Sessao();
+    SqlCompetencia =
+        new TADOQuery(this, QStringLiteral("SqlCompetencia"), sessao.Conexao, kSqlCompetencia);
+    SqlRecebimento =
+        new TADOQuery(this, QStringLiteral("SqlRecebimento"), sessao.Conexao, kSqlRecebimento);
+    SqlTipoCalculo =
+        new TADOQuery(this, QStringLiteral("SqlTipoCalculo"), sessao.Conexao, kSqlTipoCalculo);
+    SqlItens = new TADOQuery(this, QStringLiteral("SqlItens"), sessao.Conexao, kSqlItens);
+    for (TADOQuery* q : {SqlCompetencia, SqlRecebimento, SqlTipoCalculo, SqlItens}) q->Tag = 1;
+    DsSqlItens = new TDataSource(this, QStringLiteral("DsSqlItens"), SqlItens);
+    ConstruirClassificacao();
+    ConstruirInformacoes();
+    connect(Imprimir, &QToolButton::clicked, this, [this] { ImprimirClick(); });
+    MenuLocalizar = new QMenu(this);
+    MenuLocalizar->setObjectName(QStringLiteral("MenuLocalizar"));
+    PorBoleto1 = MenuLocalizar->addAction(QStringLiteral("Por Boleto"));
+    PorBoleto1->setObjectName(QStringLiteral("PorBoleto1"));
+    PorPagante1 = MenuLocalizar->addAction(QStringLiteral("Por &Pagante"));
+    PorPagante1->setObjectName(QStringLiteral("PorPagante1"));
+    Localizar->setMenu(MenuLocalizar);
+    Localizar->setPopupMode(QToolButton::MenuButtonPopup);
+    connect(PorBoleto1, &QAction::triggered, this, [this] { PesquisarCustas(true); });
+    connect(PorPagante1, &QAction::triggered, this, [this] { PesquisarCustas(false); });
+}
+
+void TFormCadastrarCustasIniciaisManual::ConstruirClassificacao() {
+    auto* grade = new QGridLayout(tsClassificacao);
+    intCompetenciaId = new TEdit(tsClassificacao, QStringLiteral("intCompetenciaId"));
+    strCompetencia = new TwwDBLookupCombo(tsClassificacao, QStringLiteral("strCompetencia"));
+    strCompetencia->LookupField = QStringLiteral("intCompetenciaId");
+    strCompetencia->Selected = {QStringLiteral("strCompetencia\t50\tCompetência")};
+    grade->addWidget(
+        Rotulo(tsClassificacao, QStringLiteral("lblCodigo"), QStringLiteral("Código:")), 0, 0);
+    grade->addWidget(intCompetenciaId, 0, 1);
+    grade->addWidget(
+        Rotulo(tsClassificacao, QStringLiteral("lblDescricao"), QStringLiteral("Descrição:")), 0,
+        2);
+    grade->addWidget(strCompetencia, 0, 3);
+    gbPesquisa = new TCaixaPesquisaClasse(tsClassificacao, [this] { return arvore_.get(); });
+    grade->addWidget(gbPesquisa, 1, 0, 1, 4);
+    tvClasses = new QTreeWidget(tsClassificacao);
+    tvClasses->setObjectName(QStringLiteral("tvClasses"));
+    tvClasses->setHeaderHidden(true);
+    grade->addWidget(tvClasses, 2, 0, 6, 2);
+    memClasse = new QPlainTextEdit(tsClassificacao);
+    memClasse->setObjectName(QStringLiteral("memClasse"));
+    strGlossario = new QPlainTextEdit(tsClassificacao);
+    strGlossario->setObjectName(QStringLiteral("strGlossario"));
+    strArtigo = new QLineEdit(tsClassificacao);
+    strArtigo->setObjectName(QStringLiteral("strArtigo"));
+    strDispositivoLegal = new QLineEdit(tsClassificacao);
+    strDispositivoLegal->setObjectName(QStringLiteral("strDispositivoLegal"));
+    strSigla = new QLineEdit(tsClassificacao);
+    strSigla->setObjectName(QStringLiteral("strSigla"));
+    const struct {
+        const char* rotulo;
+        QWidget* controle;
+    } detalhes[] = {{"Dispositivo legal:", strDispositivoLegal},
+                    {"Artigo:", strArtigo},
+                    {"Sigla:", strSigla},
+                    {"Glossário:", strGlossario},
+                    {"Descrição:", memClasse}};
+    int linha = 2;
+    for (const auto& d : detalhes) {
+        grade->addWidget(new QLabel(QString::fromUtf8(d.rotulo), tsClassificacao), linha, 2);
+        grade->addWidget(d.controle, linha++, 3);
+        if (auto* edit = qobject_cast<QLineEdit*>(d.controle)) edit->setReadOnly(true);
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(d.controle)) memo->setReadOnly(true);
+    }
+    btnAvancar = new QPushButton(QStringLiteral("Avançar (F9)"), tsClassificacao);
+    btnAvancar->setObjectName(QStringLiteral("btnAvancar"));
+    grade->addWidget(btnAvancar, linha, 3, Qt::AlignRight);
+    connect(btnAvancar, &QPushButton::clicked, this, [this] {
+        abas->setCurrentWidget(tsInformacoes);
+        IntRecebimentoId->setFocus();
+    });
+    connect(strCompetencia, &TwwDBLookupCombo::LookupValueMudou, this, [this](const QString& id) {
+        if (id.toInt() <= 0) return;
+        intCompetenciaId->setText(id);
+        arvore_->SetCompetencia(id.toInt());
+    });
+}
+
+void TFormCadastrarCustasIniciaisManual::ConstruirInformacoes() {
+    auto* grade = new QGridLayout(tsInformacoes);
+    IntRecebimentoId = new TwwDBLookupCombo(tsInformacoes, QStringLiteral("IntRecebimentoId"));
+    IntRecebimentoId->LookupField = QStringLiteral("intRecebimentoId");
+    IntRecebimentoId->Selected = {QStringLiteral("strRecebimento\t40\tRecebimento")};
+    grade->addWidget(
+        Rotulo(tsInformacoes, QStringLiteral("lblRecebimento"), QStringLiteral("Recebimento :")), 0,
+        0);
+    grade->addWidget(IntRecebimentoId, 0, 1);
+    TEntradaNumeroProcesso::Opcoes opcoes;
+    opcoes.atalhoNumeroUnico = QKeySequence(Qt::CTRL | Qt::Key_F1);
+    opcoes.atalhoNumeroAntigo = QKeySequence(Qt::CTRL | Qt::Key_F2);
+    opcoes.atalhosSomenteVisivel = true;
+    entradaProcesso = new TEntradaNumeroProcesso(tsInformacoes, *Eventos, {}, opcoes);
+    grade->addWidget(
+        Rotulo(tsInformacoes, QStringLiteral("lblProcesso"), QStringLiteral("Processo :")), 1, 0);
+    grade->addWidget(entradaProcesso, 1, 1, 1, 3);
+    connect(entradaProcesso, &TEntradaNumeroProcesso::Confirmado, this,
+            [this] { LocalizarProcesso(); });
+    strPagante = new TEdit(tsInformacoes, QStringLiteral("strPagante"));
+    strPagante->setMaxLength(200);
+    grade->addWidget(
+        Rotulo(tsInformacoes, QStringLiteral("lblPagante"), QStringLiteral("Autor Pagante :")), 2,
+        0);
+    grade->addWidget(strPagante, 2, 1, 1, 3);
+    monAcao = new TEdit(tsInformacoes, QStringLiteral("monAcao"));
+    grade->addWidget(
+        Rotulo(tsInformacoes, QStringLiteral("lblValorAcao"), QStringLiteral("Valor Ação :")), 3,
+        0);
+    grade->addWidget(monAcao, 3, 1);
+    strObservacao = new TEdit(tsInformacoes, QStringLiteral("strObservacao"));
+    grade->addWidget(
+        Rotulo(tsInformacoes, QStringLiteral("lblObservacao"), QStringLiteral("Observação :")), 4,
+        0);
+    grade->addWidget(strObservacao, 4, 1, 1, 3);
+    IntTipoCalculoId = new TwwDBLookupCombo(tsInformacoes, QStringLiteral("IntTipoCalculoId"));
+    IntTipoCalculoId->LookupField = QStringLiteral("intTipoCalculoId");
+    IntTipoCalculoId->Selected = {QStringLiteral("strTipoCalculo\t40\tTipo de Cálculo")};
+    grade->addWidget(Rotulo(tsInformacoes, QStringLiteral("lblTipoCalculo"),
+                            QStringLiteral("Tipo de Cálculo :")),
+                     5, 0);
+    grade->addWidget(IntTipoCalculoId, 5, 1);
+    connect(IntTipoCalculoId, &TwwDBLookupCombo::LookupValueMudou, this,
+            [this] { TipoCalculoMudou(); });
+
+    pnlContagens = new QWidget(tsInformacoes);
+    pnlContagens->setObjectName(QStringLiteral("pnlContagens"));
+    auto* contagens = new QHBoxLayout(pnlContagens);
+    contagens->setContentsMargins(0, 0, 0, 0);
+    IntCitacoesUrbanas = new TEdit(pnlContagens, QStringLiteral("IntCitacoesUrbanas"));
+    IntCitacoesRurais = new TEdit(pnlContagens, QStringLiteral("IntCitacoesRurais"));
+    IntOutras = new TEdit(pnlContagens, QStringLiteral("IntOutras"));
+    lblOutras = Rotulo(pnlContagens, QStringLiteral("lblOutras"), QString());
+    contagens->addWidget(Rotulo(pnlContagens, QStringLiteral("lblUrbanas"),
+                                QStringLiteral("Nº Citações Urbanas: ")));
+    contagens->addWidget(IntCitacoesUrbanas);
+    contagens->addWidget(
+        Rotulo(pnlContagens, QStringLiteral("lblRurais"), QStringLiteral("Nº Citações Rurais: ")));
+    contagens->addWidget(IntCitacoesRurais);
+    contagens->addWidget(lblOutras);
+    contagens->addWidget(IntOutras);
+    grade->addWidget(pnlContagens, 6, 0, 1, 4);
+
+    pnlItens = new QWidget(tsInformacoes);
+    pnlItens->setObjectName(QStringLiteral("pnlItens"));
+    auto* itens = new QGridLayout(pnlItens);
+    grdItens = new TwwDBGrid(pnlItens, QStringLiteral("grdItens"));
+    grdItens->SetSelected({QStringLiteral("strTipoCustas\t50\tDiscriminacao Custa"),
+                           QStringLiteral("monCustasDiscriminacao\t15\tValor (R$)")});
+    grdItens->SetDataSource(DsSqlItens);
+    itens->addWidget(grdItens, 0, 0, 1, 4);
+    edtValorItem = new TEdit(pnlItens, QStringLiteral("edtValorItem"));
+    btnGravarItem = new QPushButton(QStringLiteral("Gravar valor"), pnlItens);
+    btnGravarItem->setObjectName(QStringLiteral("btnGravarItem"));
+    itens->addWidget(Rotulo(pnlItens, QStringLiteral("lblValorItem"), QStringLiteral("Valor (R$)")),
+                     1, 0);
+    itens->addWidget(edtValorItem, 1, 1);
+    itens->addWidget(btnGravarItem, 1, 2);
+    lblTotal = Rotulo(pnlItens, QStringLiteral("lblTotal"), QStringLiteral("0,00"));
+    itens->addWidget(
+        Rotulo(pnlItens, QStringLiteral("lblTotalCustas"), QStringLiteral("Total Custas (R$):")), 2,
+        0);
+    itens->addWidget(lblTotal, 2, 1);
+    grade->addWidget(pnlItens, 7, 0, 1, 4);
+    connect(btnGravarItem, &QPushButton::clicked, this, [this] { GravarItem(); });
+
+    chkCustasValidas = new QCheckBox(QStringLiteral("Custas Válidas"), tsInformacoes);
+    chkCustasValidas->setObjectName(QStringLiteral("chkCustasValidas"));
+    rdgTipoBoleto = new TwwRadioGroup(tsInformacoes, QStringLiteral("rdgTipoBoleto"),
+                                      QStringLiteral("Tipo de Boleto "));
+    rdgTipoBoleto->SetItems({QStringLiteral("11 Números"), QStringLiteral("17 Números")});
+    rdgTipoBoleto->SetEmLinha(true);
+    rdgTipoBoleto->SetItemIndex(0);
+    intNumeroBoleto = new TMaskEdit(tsInformacoes, QStringLiteral("intNumeroBoleto"));
+    intNumeroBoleto->SetEditMask(kMascaraCurta);
+    grade->addWidget(chkCustasValidas, 8, 0);
+    grade->addWidget(rdgTipoBoleto, 8, 1);
+    grade->addWidget(Rotulo(tsInformacoes, QStringLiteral("lblNumeroBoleto"),
+                            QStringLiteral("Número &Boleto :")),
+                     8, 2);
+    grade->addWidget(intNumeroBoleto, 8, 3);
+    connect(chkCustasValidas, &QCheckBox::toggled, this,
+            [this](bool marcado) { intNumeroBoleto->setEnabled(marcado); });
+    for (QAbstractButton* botao : rdgTipoBoleto->findChildren<QAbstractButton*>())
+        connect(botao, &QAbstractButton::clicked, this, [this] {
+            intNumeroBoleto->SetEditMask(rdgTipoBoleto->ItemIndex() == 1 ? kMascaraLonga
+                                                                         : kMascaraCurta);
+            intNumeroBoleto->clear();
+        });
+    connect(IntRecebimentoId, &TwwDBLookupCombo::LookupValueMudou, this,
+            [this] { AtualizarRecebimento(); });
+}
+
+void TFormCadastrarCustasIniciaisManual::RegistrarEventos() {
+    const auto somenteDigitos = [](QKeyEvent& tecla) {
+        if (tecla.text().isEmpty()) return false;
+        const QChar c = tecla.text().at(0);
+        return !(c.isDigit() || c == QChar(8) || c == QChar(13));
+    };
+    Eventos->Registrar(
+        {{QStringLiteral("monAcao"), QuandoControle::Tecla,
+          [this](QKeyEvent& tecla) {
+              if (tecla.text().isEmpty()) return false;
+              CalculoAlterado = true;
+              const TeclaValorCustas t = TeclaValorAcao(monAcao->text(), tecla.text().at(0));
+              if (!t.Mensagem.isEmpty()) ShowMessage(t.Mensagem);
+              if (t.Apagar) monAcao->backspace();
+              return !t.Aceitar;
+          }},
+         {QStringLiteral("monAcao"), QuandoControle::Sair,
+          [this] {
+              const ValorAoSair v = ValorAcaoAoSair(monAcao->text());
+              if (!v.Mensagem.isEmpty()) ShowMessage(v.Mensagem);
+              monAcao->setText(v.Texto);
+          }},
+         {QStringLiteral("IntTipoCalculoId"), QuandoControle::Entrar,
+          [this] { tipoLembrado_ = IntTipoCalculoId->LookupValue().toInt(); }},
+         {QStringLiteral("IntTipoCalculoId"), QuandoControle::Sair,
+          [this] {
+              const int tipo = IntTipoCalculoId->LookupValue().toInt();
+              if (tipo != tipoLembrado_) CalculoAlterado = true;
+              for (TEdit* e : {IntCitacoesUrbanas, IntCitacoesRurais, IntOutras})
+                  e->setText(QStringLiteral("0"));
+              if (TipoSemContagens(tipo)) CalcularCustas();
+          }},
+         {QStringLiteral("IntCitacoesUrbanas"), QuandoControle::Tecla, somenteDigitos},
+         {QStringLiteral("IntCitacoesRurais"), QuandoControle::Tecla, somenteDigitos},
+         {QStringLiteral("IntOutras"), QuandoControle::Tecla, somenteDigitos},
+         {QStringLiteral("IntCitacoesUrbanas"), QuandoControle::Sair,
+          [this] {
+              if (IntCitacoesUrbanas->text().trimmed().isEmpty())
+                  IntCitacoesUrbanas->setText(QStringLiteral("0"));
+              CalculoAlterado = true;
+          }},
+         {QStringLiteral("IntCitacoesRurais"), QuandoControle::Sair,
+          [this] {
+              if (IntCitacoesRurais->text().trimmed().isEmpty())
+                  IntCitacoesRurais->setText(QStringLiteral("0"));
+              CalculoAlterado = true;
+              if (IntOutras->isHidden()) CalcularCustas();
+          }},
+         {QStringLiteral("IntOutras"), QuandoControle::Sair,
+          [this] {
+              if (IntOutras->text().trimmed().isEmpty()) IntOutras->setText(QStringLiteral("0"));
+              CalculoAlterado = true;
+              CalcularCustas();
+          }},
+         {QStringLiteral("intNumeroBoleto"), QuandoControle::Sair,
+          [this] { ValidarBoletoCustas(); }}});
+}
+
+void TFormCadastrarCustasIniciaisManual::FormCreate() {
+    // The base form's create step binds the main query, which this form does
+    // not use.
+    TFormModelo::FormCreate();
+    if (TdmXML* cache = dmXML()) {
+        cdsClasses_.FileName = cache->CaminhoArquivo(cache->cdsXMLCompetenciaClasse);
+        cdsClasses_.BeforeOpen = [cache](DataSetMemoria& dados) {
+            return cache->VerificarIntegridade(dados);
+        };
+    }
+    arvore_->ComarcaId = Sessao().ComarcaId;
+    arvore_->LigarArvore(tvClasses);
+    arvore_->LigarDetalhes(gbPesquisa->AcrescentarResultado(), nullptr, memClasse, strGlossario,
+                           strArtigo, strDispositivoLegal, strSigla);
+    arvore_->LigarDataSet(&cdsClasses_);
+    arvore_->OnClasseSelecionada = [this](QTreeWidget*) {
+        if (arvore_->ClasseValidaSelecionada()) arvore_->MostrarDetalhesClasse();
+    };
+}
+
+void TFormCadastrarCustasIniciaisManual::FormShow() {
+    for (TADOQuery* q : {SqlCompetencia, SqlRecebimento, SqlTipoCalculo}) {
+        q->Close();
+        q->Open();
+    }
+    strCompetencia->DefinirConsulta(*SqlCompetencia);
+    IntRecebimentoId->DefinirConsulta(*SqlRecebimento);
+    IntTipoCalculoId->DefinirConsulta(*SqlTipoCalculo);
+    CalculoAlterado = false;
+    InserirClick();
+}
+
+void TFormCadastrarCustasIniciaisManual::InserirClick() {
+    IdCustaAtual = 0;
+    StatusAtual = 0;
+    CustaNova = true;
+    SalvarAntesDeImprimir = true;
+    CalculoAlterado = false;
+    ProcessoId.clear();
+    for (QWidget* aba : {tsClassificacao, tsInformacoes}) aba->setEnabled(true);
+    abas->setCurrentWidget(tsClassificacao);
+    arvore_->Limpar();
+    for (TEdit* e : {intCompetenciaId, strPagante, monAcao, strObservacao}) e->clear();
+    strCompetencia->Limpar();
+    IntTipoCalculoId->Limpar();
+    IntRecebimentoId->SetLookupValue(QStringLiteral("1"));
+    for (TEdit* e : {IntCitacoesUrbanas, IntCitacoesRurais, IntOutras})
+        e->setText(QStringLiteral("0"));
+    SqlItens->Close();
+    pnlItens->hide();
+    lblTotal->setText(QStringLiteral("0,00"));
+    chkCustasValidas->setChecked(false);
+    rdgTipoBoleto->SetItemIndex(0);
+    intNumeroBoleto->SetEditMask(kMascaraCurta);
+    intNumeroBoleto->clear();
+    intNumeroBoleto->setEnabled(false);
+    Salvar->setEnabled(true);
+    Apagar->setText(QStringLiteral("C&ancelar"));
+    Apagar->show();
+    Apagar->setEnabled(true);
+    intCompetenciaId->setFocus();
+}
+
+void TFormCadastrarCustasIniciaisManual::TipoCalculoMudou() {
+    CalculoAlterado = true;
+    const std::optional<PainelContagens> painel =
+        PainelDoTipoCalculo(IntTipoCalculoId->LookupValue().toInt());
+    if (!painel) return;
+    pnlContagens->setVisible(painel->Mostrar);
+    lblOutras->setText(painel->RotuloExtra);
+    lblOutras->setVisible(!painel->RotuloExtra.isEmpty());
+    IntOutras->setVisible(!painel->RotuloExtra.isEmpty());
+}
+
+void TFormCadastrarCustasIniciaisManual::CalcularCustas() {
+    if (pnlContagens->isHidden()) {
+        for (TEdit* e : {IntCitacoesUrbanas, IntCitacoesRurais, IntOutras})
+            e->setText(QStringLiteral("0"));
+    } else if (lblOutras->text().isEmpty()) {
+        IntOutras->setText(QStringLiteral("0"));
+    }
+    if (SalvarAntesDeImprimir) Gravar();
+}
+
+void TFormCadastrarCustasIniciaisManual::AtualizarRecebimento() {
+    const bool comProcesso =
+        IntRecebimentoId->ValorDaColuna(QStringLiteral("bolExisteProcesso")) != u"N";
+    entradaProcesso->setEnabled(comProcesso);
+    if (!comProcesso) ProcessoId.clear();
+}
+
+void TFormCadastrarCustasIniciaisManual::LocalizarProcesso() {
+    TSessao& sessao = Sessao();
+    if (entradaProcesso->ModoAtual() == TEntradaNumeroProcesso::Modo::NumeroAntigo) {
+        ProcessoId = entradaProcesso->TextoNumero();
+    } else {
+        const PartesNumeroUnico partes = entradaProcesso->Partes();
+        ProcessoId = sessao.BuscarIdProcesso(PreencherComZeros(partes[0], 7), partes[1], partes[2],
+                                             SemZerosAEsquerda(partes[5]));
+    }
+    if (ProcessoId.isEmpty() || ProcessoId == QStringLiteral("-1"))
+        ShowMessage(QStringLiteral("Processo ou Partes inexistentes."));
+}
+
+QString TFormCadastrarCustasIniciaisManual::DigitosBoleto() const {
+    return DigitosDoBoleto(intNumeroBoleto->text().section(u'-', 0, 0),
+                           rdgTipoBoleto->ItemIndex() == 1);
+}
+
+bool TFormCadastrarCustasIniciaisManual::ValidarBoletoCustas() {
+    if (!chkCustasValidas->isChecked()) return true;
+    if (DigitosBoleto().trimmed().isEmpty()) {
+        ShowMessage(QStringLiteral("É necessário preencher o número do boleto!"));
+        return false;
+    }
+    // Only checked here: the slip is registered by the save, in its transaction.
+    TBoletoValidoContadoria boleto(Sessao().Conexao, intNumeroBoleto->text().trimmed(),
+                                   QString::number(Sessao().ComarcaId));
+    if (!boleto.Validar()) {
+        ShowMessage(QStringLiteral("Boleto inválido!"));
+        return false;
+    }
+    return true;
+}
+
+void TFormCadastrarCustasIniciaisManual::CalcularTotal() {
+    if (IdCustaAtual <= 0) {
+        lblTotal->setText(QStringLiteral("0,00"));
+        return;
+    }
+    try {
+        Query total(Sessao().Conexao, kSqlTotal);
+        total.ParamByName("intCustasId") = IdCustaAtual;
+        total.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+        total.Open();
+        const Dinheiro soma =
+            Dinheiro::DoNumeric(total.FieldByName("Total").AsString()).value_or(Dinheiro());
+        lblTotal->setText(soma.Formatar(u"#,##0.00;(#,##0.00)"));
+    } catch (const ErroBanco&) {
+        ShowMessage(QStringLiteral("Nao foi possivel abrir discriminacao das custas iniciais!"));
+    }
+}
+
+DadosCustasIniciais TFormCadastrarCustasIniciaisManual::LerDados() {
+    TSessao& sessao = Sessao();
+    DadosCustasIniciais dados;
+    dados.CodigoCompetencia = intCompetenciaId->text();
+    dados.CompetenciaLista =
+        strCompetencia->LookupValue().isEmpty() ? -1 : strCompetencia->LookupValue().toInt();
+    dados.ArvoreTemNos = tvClasses->topLevelItemCount() > 0;
+    dados.FolhaSelecionada = arvore_->ClasseValidaSelecionada();
+    dados.TipoCalculo =
+        IntTipoCalculoId->LookupValue().isEmpty() ? -1 : IntTipoCalculoId->LookupValue().toInt();
+    dados.ValorAcao = monAcao->text();
+    dados.ContaExistente = IdCustaAtual > 0;
+    dados.Validas = chkCustasValidas->isChecked();
+    if (dados.ContaExistente) {
+        Query total(sessao.Conexao, kSqlTotal);
+        total.ParamByName("intCustasId") = IdCustaAtual;
+        total.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+        total.Open();
+        dados.Itens = total.FieldByName("intItens").AsInteger();
+        dados.Total =
+            Dinheiro::DoNumeric(total.FieldByName("Total").AsString()).value_or(Dinheiro());
+    }
+    return dados;
+}
+
+void TFormCadastrarCustasIniciaisManual::SalvarClick() {
+    // The calculation trigger and Imprimir save through Gravar, which judges
+    // the same rules again just before it writes.
+    if (const std::optional<Recusa> recusa = RecusaCustasIniciais(LerDados())) {
+        if (recusa->Aba < 0) Fechar->setEnabled(false);
+        MostrarRecusaNaTela(this, *recusa, abas);
+        return;
+    }
+    Gravar();
+}
+
+bool TFormCadastrarCustasIniciaisManual::Criar(TSessao& sessao) {
+    Query chamada(sessao.Conexao, kSqlCadastrar);
+    chamada.ParamByName("comarca") = sessao.ComarcaId;
+    chamada.ParamByName("tipo") = IntTipoCalculoId->LookupValue().toInt();
+    chamada.ParamByName("valor") =
+        Dinheiro::DoTexto(monAcao->text()).value_or(Dinheiro()).TextoNumerico();
+    chamada.ParamByName("urbanas") = Contagem(IntCitacoesUrbanas);
+    chamada.ParamByName("rurais") = Contagem(IntCitacoesRurais);
+    chamada.ParamByName("outras") = Contagem(IntOutras);
+    chamada.ParamByName("usuario") = sessao.UsuarioId;
+    chamada.ParamByName("competencia") = strCompetencia->LookupValue().toInt();
+    chamada.ParamByName("recebimento") = IntRecebimentoId->LookupValue().toInt();
+    chamada.ParamByName("pagante") = strPagante->text().trimmed();
+    chamada.ParamByName("observacao") = strObservacao->text();
+    if (arvore_->ClasseValidaSelecionada())
+        chamada.ParamByName("classe") = TArvoreClasses::EstadoDoNo(tvClasses->currentItem());
+    else
+        chamada.ParamByName("classe").Clear();
+    const RespostaProcedimento r = ChamarProcedimento(chamada, {"erro", "MSG"});
+    if (!r.Ok()) {
+        if (r.falhou) {
+            MostrarFalha(r.falha);
+        } else {
+            MensagemErro(MensagemErroCustas(
+                QStringLiteral("Não foi possível Inserir a Custa Inicial!"), r.erro, r.mensagem));
+        }
+        return false;
+    }
+    IdCustaAtual = chamada.FieldByName("intCustasId").AsInteger();
+    CustaNova = false;
+    return true;
+}
+
+bool TFormCadastrarCustasIniciaisManual::Gravar(bool* imprimirMesmoAssim) {
+    if (imprimirMesmoAssim) *imprimirMesmoAssim = true;
+    TSessao& sessao = Sessao();
+    const DadosCustasIniciais dados = LerDados();
+    if (const std::optional<Recusa> recusa = RecusaCustasIniciais(dados)) {
+        // The valid rule's refusals keep the form open until they are met.
+        if (recusa->Aba < 0) {
+            Fechar->setEnabled(false);
+            if (imprimirMesmoAssim) *imprimirMesmoAssim = false;
+        }
+        MostrarRecusaNaTela(this, *recusa, abas);
+        return false;
+    }
+    Fechar->setEnabled(true);
+    if (dados.Validas) {
+        if (!Perguntar(
+                QStringLiteral("As Custas serão salvas com o status válido! Você tem certeza?\r"
+                               "Com o status válido não será permitido :\r"
+                               " * Alterar o dados da custa;\r"
+                               " * Inserir/Alterar items da custa."))) {
+            if (imprimirMesmoAssim) *imprimirMesmoAssim = false;
+            return false;
+        }
+        if (!ValidarBoletoCustas()) {
+            if (imprimirMesmoAssim) *imprimirMesmoAssim = false;
+            return false;
+        }
+    }
+    const int anterior = IdCustaAtual;
+    try {
+        Transacao transacao(sessao.Conexao);
+        // A changed input computes the draft again: deleted and created anew in
+        // this transaction, so a refused creation leaves it as it was.
+        if (CalculoAlterado && IdCustaAtual > 0 && !dados.Validas) {
+            ApagarConta(sessao, IdCustaAtual);
+            CustaNova = true;
+        }
+        bool criada = false;
+        if (CustaNova) {
+            criada = true;
+            if (!Criar(sessao)) {
+                IdCustaAtual = anterior;
+                CustaNova = anterior <= 0;
+                return false;
+            }
+        }
+        if (!criada || dados.Validas) {
+            QVariant boletoId;
+            if (dados.Validas) {
+                Query total(sessao.Conexao, kSqlTotal);
+                total.ParamByName("intCustasId") = IdCustaAtual;
+                total.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+                total.Open();
+                Query boleto(sessao.Conexao, kSqlInserirBoleto);
+                boleto.ParamByName("comarca") = sessao.ComarcaId;
+                boleto.ParamByName("numero") = DigitosBoleto();
+                boleto.ParamByName("total") = total.FieldByName("Total").AsString();
+                boleto.ParamByName("conta") = IdCustaAtual;
+                const RespostaProcedimento r = ChamarProcedimento(boleto, {"erro", "MSG"});
+                if (!r.Ok()) {
+                    if (r.falhou)
+                        MostrarFalha(r.falha);
+                    else
+                        MensagemErro(MensagemErroCustas(
+                            QStringLiteral("Não foi possível registrar o boleto das custas!"),
+                            r.erro, r.mensagem));
+                    IdCustaAtual = anterior;
+                    if (imprimirMesmoAssim) *imprimirMesmoAssim = false;
+                    return false;
+                }
+                boletoId = boleto.FieldByName("intBoletoId").AsInteger();
+            }
+            Query atualizar(sessao.Conexao, kSqlAtualizar);
+            atualizar.ParamByName("monAcao") =
+                Dinheiro::DoTexto(monAcao->text()).value_or(Dinheiro()).TextoNumerico();
+            atualizar.ParamByName("intCompetenciaId") = strCompetencia->LookupValue().toInt();
+            atualizar.ParamByName("intRecebimentoId") = IntRecebimentoId->LookupValue().toInt();
+            atualizar.ParamByName("strPagante") = strPagante->text().trimmed();
+            atualizar.ParamByName("strObservacao") = strObservacao->text();
+            if (boletoId.isValid())
+                atualizar.ParamByName("intBoletoId") = boletoId;
+            else
+                atualizar.ParamByName("intBoletoId").Clear();
+            if (arvore_->ClasseValidaSelecionada())
+                atualizar.ParamByName("intClasseCnjId") =
+                    TArvoreClasses::EstadoDoNo(tvClasses->currentItem());
+            else
+                atualizar.ParamByName("intClasseCnjId").Clear();
+            atualizar.ParamByName("IntTipoCalculoId") = IntTipoCalculoId->LookupValue().toInt();
+            atualizar.ParamByName("urbanas") = Contagem(IntCitacoesUrbanas);
+            atualizar.ParamByName("rurais") = Contagem(IntCitacoesRurais);
+            atualizar.ParamByName("outras") = Contagem(IntOutras);
+            atualizar.ParamByName("intCustasId") = IdCustaAtual;
+            atualizar.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+            atualizar.ExecSQL();
+        }
+        transacao.Confirmar();
+    } catch (const std::exception& erro) {
+        IdCustaAtual = anterior;
+        MostrarFalha(erro);
+        return false;
+    }
+    CalculoAlterado = false;
+    CarregarConta(IdCustaAtual);
+    return true;
+}
+
+void TFormCadastrarCustasIniciaisManual::CarregarConta(int custasId) {
+    TSessao& sessao = Sessao();
+    Query conta(sessao.Conexao, kSqlConta);
+    conta.ParamByName("intCustasId") = custasId;
+    conta.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+    conta.Open();
+    if (conta.IsEmpty()) return;
+    IdCustaAtual = custasId;
+    CustaNova = false;
+    StatusAtual = conta.FieldByName("intCustasReceitaStatusId").AsInteger();
+    const QString competencia = conta.FieldByName("intCompetenciaId").AsString();
+    if (!competencia.isEmpty() && competencia != strCompetencia->LookupValue()) {
+        intCompetenciaId->setText(competencia);
+        strCompetencia->SetLookupValue(competencia);
+        arvore_->SetCompetencia(competencia.toInt());
+    }
+    if (const int classe = conta.FieldByName("intClasseCnjId").AsInteger(); classe > 0)
+        arvore_->SelecionarClasse(classe);
+    IntRecebimentoId->SetLookupValue(conta.FieldByName("intRecebimentoId").AsString());
+    strPagante->setText(conta.FieldByName("strPagante").AsString());
+    strObservacao->setText(conta.FieldByName("strObservacao").AsString());
+    IntTipoCalculoId->SetLookupValue(conta.FieldByName("IntTipoCalculoId").AsString());
+    TipoCalculoMudou();
+    IntCitacoesUrbanas->setText(conta.FieldByName("IntCitacoesUrbanas").AsString());
+    IntCitacoesRurais->setText(conta.FieldByName("IntCitacoesRurais").AsString());
+    IntOutras->setText(conta.FieldByName("IntOutras").AsString());
+    chkCustasValidas->setChecked(StatusAtual == statuscustas::Valido);
+    monAcao->setText(
+        ValorAcaoAoSair(conta.FieldByName("monAcao").AsString().replace(u'.', u',')).Texto);
+    const QString numero = conta.FieldByName("intNumeroBoleto").AsString();
+    if (!numero.isEmpty()) {
+        rdgTipoBoleto->SetItemIndex(numero.size() == 17 ? 1 : 0);
+        intNumeroBoleto->SetEditMask(numero.size() == 17 ? kMascaraLonga : kMascaraCurta);
+        intNumeroBoleto->setText(numero);
+    }
+    SqlItens->Close();
+    SqlItens->ParamByName("intCustasId") = IdCustaAtual;
+    SqlItens->ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+    SqlItens->Open();
+    pnlItens->show();
+    CalcularTotal();
+    CalculoAlterado = false;
+    AplicarStatus();
+}
+
+QString TFormCadastrarCustasIniciaisManual::ComandoPesquisa(bool porBoleto) {
+    return kSqlPesquisa.arg(porBoleto ? kCondicaoBoleto : kCondicaoPagante);
+}
+
+void TFormCadastrarCustasIniciaisManual::LocalizarClick() {
+    PesquisarCustas(false);
+}
+
+void TFormCadastrarCustasIniciaisManual::PesquisarCustas(bool porBoleto) {
+    SqlPrincipal->Close();
+    auto dialogo = TFormModelo::Criar<TFormPesquisar>(this);
+    dialogo->ComandoPesquisa = ComandoPesquisa(porBoleto);
+    dialogo->FormChamador = this;
+    dialogo->CuringasLiterais = !porBoleto;
+    const QString titulo = porBoleto ? QStringLiteral("Pesquisar por Boleto")
+                                     : QStringLiteral("Pesquisar por Pagante");
+    dialogo->setWindowTitle(titulo);
+    dialogo->Titulo->setText(titulo);
+    dialogo->Label1->setText(porBoleto ? QStringLiteral("Boleto:") : QStringLiteral("Pagante: "));
+    if (porBoleto)
+        dialogo->wwDBGrid1->SetSelected({QStringLiteral("intNumeroBoleto\t20\tN.Boleto"),
+                                         QStringLiteral("strTipoAcao\t35\tTipo Ação"),
+                                         QStringLiteral("strParte\t70\tAutor")});
+    else
+        dialogo->wwDBGrid1->SetSelected({QStringLiteral("strPagante\t70\tPagante"),
+                                         QStringLiteral("strclassecnj\t35\tTipo Ação"),
+                                         QStringLiteral("intNumeroBoleto\t20\tN.Boleto")});
+    dialogo->exec();
+    dialogo.reset();
+    if (!SqlPrincipal->Active() || SqlPrincipal->IsEmpty()) return;
+    CarregarConta(SqlPrincipal->FieldByName("intCustasId").AsInteger());
+    Inserir->setEnabled(true);
+}
+
+void TFormCadastrarCustasIniciaisManual::AplicarStatus() {
+    const EstadoConta estado = EstadoDaConta(StatusAtual);
+    Apagar->setText(estado.Apagar);
+    Apagar->setVisible(!estado.Apagar.isEmpty());
+    Apagar->setEnabled(true);
+    for (QWidget* aba : {tsClassificacao, tsInformacoes}) aba->setEnabled(estado.Editavel);
+    SalvarAntesDeImprimir = estado.SalvarAntesDeImprimir;
+    Salvar->setEnabled(estado.Editavel);
+    Inserir->setEnabled(true);
+    Imprimir->setEnabled(true);
+}
+
+void TFormCadastrarCustasIniciaisManual::GravarItem() {
+    if (!SqlItens->Active() || SqlItens->IsEmpty()) return;
+    const std::optional<Dinheiro> valor = Dinheiro::DoTexto(edtValorItem->text());
+    if (!valor) {
+        MensagemInformacao(
+            QStringLiteral("Os campos tem de ser preenchidos!\r"
+                           "Ou tecle <ESC> para cancelar as alterações."));
+        return;
+    }
+    if (valor->Centavos() < 0) {
+        ShowMessage(QStringLiteral("Não é permitida a entrada de valores negativos"));
+        return;
+    }
+    TSessao& sessao = Sessao();
+    const int item = SqlItens->FieldByName("intCustasDiscriminacaoId").AsInteger();
+    try {
+        Query gravar(sessao.Conexao, kSqlGravarItem);
+        gravar.ParamByName("valor") = valor->TextoNumerico();
+        gravar.ParamByName("item") = item;
+        gravar.ParamByName("intCustasId") = IdCustaAtual;
+        gravar.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+        gravar.ExecSQL();
+    } catch (const ErroBanco& erro) {
+        MostrarFalha(erro);
+        return;
+    }
+    // The corrected amount is kept: the next save does not compute again.
+    CalculoAlterado = false;
+    SqlItens->Close();
+    SqlItens->Open();
+    SqlItens->Locate("intCustasDiscriminacaoId", item);
+    CalcularTotal();
+}
+
+void TFormCadastrarCustasIniciaisManual::ApagarClick() {
+    if (Apagar->text() == QStringLiteral("C&ancelar")) {
+        if (Perguntar(QStringLiteral("Você deseja cancelar a inclusão das Custas?"))) {
+            InserirClick();
+            Salvar->setEnabled(false);
+        }
+    } else if (StatusAtual == statuscustas::Valido) {
+        CancelarCustas();
+    } else {
+        ApagarRascunho();
+    }
+}
+
+void TFormCadastrarCustasIniciaisManual::CancelarCustas() {
+    if (!Perguntar(QStringLiteral("Você deseja cancelar as Custas?"))) return;
+    TSessao& sessao = Sessao();
+    try {
+        Transacao transacao(sessao.Conexao);
+        Query cancelar(sessao.Conexao, kSqlCancelar);
+        cancelar.ParamByName("intCustasId") = IdCustaAtual;
+        cancelar.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+        cancelar.ExecSQL();
+        Query boleto(sessao.Conexao, kSqlCancelarBoleto);
+        boleto.ParamByName("comarca") = sessao.ComarcaId;
+        boleto.ParamByName("conta") = IdCustaAtual;
+        boleto.ParamByName("usuario") = sessao.UsuarioId;
+        const RespostaProcedimento r = ChamarProcedimento(boleto, {"erro", "MSG"});
+        if (!r.Ok()) {
+            MensagemErro(QStringLiteral("Não foi possível Cancelar as Custas!"));
+            return;
+        }
+        transacao.Confirmar();
+    } catch (const std::exception&) {
+        MensagemErro(QStringLiteral("Não foi possível Cancelar as Custas!"));
+        return;
+    }
+    InserirClick();
+}
+
+void TFormCadastrarCustasIniciaisManual::ApagarRascunho() {
+    if (!Perguntar(QStringLiteral("Deseja apagar o registro!"))) return;
+    TSessao& sessao = Sessao();
+    try {
+        Transacao transacao(sessao.Conexao);
+        ApagarConta(sessao, IdCustaAtual);
+        transacao.Confirmar();
+    } catch (const ErroBanco& erro) {
+        MostrarFalha(erro);
+        return;
+    }
+    InserirClick();
+    Salvar->setEnabled(false);
+}
+
+void TFormCadastrarCustasIniciaisManual::ImprimirClick() {
+    if (SalvarAntesDeImprimir) {
+        bool imprimir = true;
+        if (!Gravar(&imprimir) && !imprimir) return;
+    }
+    if (IdCustaAtual <= 0) return;
+    ImprimirContaCustaInicial(this, IdCustaAtual, Sessao().ComarcaId);
+}

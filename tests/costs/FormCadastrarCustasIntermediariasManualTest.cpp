@@ -1,0 +1,171 @@
+// "Cadastrar Custas Intermediárias" on screen, as the costs office's clerk,
+// on a case: a new account computed with its movement; recomputed in place
+// (the id kept); "Pendente" with a slip writes status 4 and leaves the slip
+// open; "Válido" then marks the slip valid without a payment date and
+// freezes the account; a case with legal aid asks before a new account.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <vector>
+
+#include "costs/FormCadastrarCustasIntermediariasManual.h"
+#include "costs/FormRelatorioContaCustaIntermediaria.h"
+#include "framework/AmbienteFormularios.h"
+#include "framework/ControlesDados.h"
+#include "framework/VerificacoesBoleto.h"
+
+namespace {
+
+QStringList Textos(const relatorio::Documento& doc, const QString& elemento) {
+    QStringList textos;
+    for (int p = 0; p < doc.NumeroPaginas(); ++p)
+        for (const auto& item : doc.ItensDoElemento(p, elemento)) textos.append(item.texto);
+    return textos;
+}
+
+QString ComDigito(const QString& numero) {
+    for (int d = 0; d <= 9; ++d)
+        if (ValidarDvBoleto(numero, QString::number(d))) return numero + u'-' + QString::number(d);
+    return numero;
+}
+
+class FormCustasIntermediariasTest : public AmbienteFormularios {
+  protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kContador);
+        MostrarContaCustaIntermediaria = [this](TFormRelatorioContaCustaIntermediaria& r,
+                                                QWidget*) { documentos.push_back(r.Gerar()); };
+    }
+    void TearDown() override {
+        MostrarContaCustaIntermediaria = [](TFormRelatorioContaCustaIntermediaria& r,
+                                            QWidget* dono) { r.Visualizar(dono); };
+        AmbienteFormularios::TearDown();
+    }
+    std::vector<relatorio::Documento> documentos;
+
+    FormCriado<TFormCadastrarCustasIntermediariasManual> Abrir(int processo) {
+        auto form = TFormModelo::Criar<TFormCadastrarCustasIntermediariasManual>(janela.get());
+        form->AbrirProcesso(processo);
+        form->show();
+        return form;
+    }
+
+    QString Itens(int conta) {
+        return Valor(QStringLiteral("select coalesce(string_agg(intTipoCustasId || ':' ||"
+                                    " monCustasDiscriminacao, ' ' order by intTipoCustasId), '')"
+                                    " from tblCustasDiscriminacao where intCustasId = %1"
+                                    " and intMunicipioComarcaId = 2101")
+                         .arg(conta))
+            .toString();
+    }
+    QString Situacao(int conta) {
+        return Valor(QStringLiteral("select c.intCustasReceitaStatusId || ' ' ||"
+                                    " coalesce(b.intBoletoStatusId::text, '-') || ' ' ||"
+                                    " coalesce(b.dtaPagamento::text, '-') from tblCustas c"
+                                    " left join tblBoleto b on b.intBoletoId = c.intBoletoId"
+                                    " where c.intCustasId = %1")
+                         .arg(conta))
+            .toString();
+    }
+};
+
+TEST_F(FormCustasIntermediariasTest, CriaRecalculaPendenteEValida) {
+    auto form = Abrir(128);
+    const int antes = form->SqlContas->RecordCount();
+    const int movimentos = Contar(QStringLiteral(
+        "select count(*) from tblMovimento where intProcessoId = 128 and intMunicipioComarcaId = 2101"));
+    form->InserirClick();
+    form->IntTipoMovimentoCNJId->SetLookupValue(QStringLiteral("9001"));
+    form->IntTipoCalculoId->SetLookupValue(QStringLiteral("17"));
+    form->chkNaoVinculada->setChecked(true);
+    form->strParteNaoVinculada->setText(QStringLiteral("RECORRENTE AVULSO"));
+    form->SalvarClick();
+    ASSERT_GT(form->IdCustaAtual, 0) << mensagens.Textos().join(u'|').toStdString();
+    const int conta = form->IdCustaAtual;
+    EXPECT_EQ(form->SqlContas->RecordCount(), antes + 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblMovimento where intProcessoId = 128"
+                                    " and intMunicipioComarcaId = 2101")),
+              movimentos + 1);
+    // Type 17 (certificates): the certificate fee alone.
+    EXPECT_EQ(Itens(conta), QStringLiteral("10:18.00"));
+    EXPECT_EQ(Valor(QStringLiteral("select strPagante || '|' || strParteNaoVinculada || '|' ||"
+                                   " intFaseCustasId from tblCustas where intCustasId = %1")
+                        .arg(conta))
+                  .toString(),
+              QStringLiteral("RECORRENTE AVULSO|RECORRENTE AVULSO|2"));
+
+    // Recomputed with type 2 and one urban citation: the same id.
+    form->IntTipoCalculoId->SetLookupValue(QStringLiteral("2"));
+    form->IntCitacoesUrbanas->setText(QStringLiteral("1"));
+    form->CalculoAlterado = true;
+    form->SalvarClick();
+    EXPECT_EQ(form->IdCustaAtual, conta);
+    EXPECT_EQ(Itens(conta), QStringLiteral("1:15.00 2:85.50 4:12.50"));
+    EXPECT_EQ(form->lblTotal->text(), QStringLiteral("113,00"));
+
+    // The draft prints as a draft, with its movement and its sum.
+    form->ImprimirClick();
+    ASSERT_EQ(documentos.size(), 1u);
+    EXPECT_EQ(Textos(documentos[0], QStringLiteral("Titulo")).value(0),
+              QStringLiteral("Esboço da Conta de Custas Judiciais Intermediárias"));
+    EXPECT_EQ(Textos(documentos[0], QStringLiteral("strTipoMovimentacao")).value(0),
+              QStringLiteral("Expedição de Documento"));
+    EXPECT_EQ(Textos(documentos[0], QStringLiteral("strParte")).value(0),
+              QStringLiteral("RECORRENTE AVULSO"));
+    EXPECT_EQ(Textos(documentos[0], QStringLiteral("strVara")).value(0),
+              QStringLiteral("1ª Vara Cível"));
+    EXPECT_EQ(Textos(documentos[0], QStringLiteral("monTotal")).value(0), QStringLiteral("113,00"));
+
+    // "Pendente" with a slip: status 4, the slip open; still editable.
+    form->rdgStatus->SetItemIndex(2);
+    form->intNumeroBoleto->setText(ComDigito(QStringLiteral("21010000888")));
+    form->SalvarClick();
+    EXPECT_EQ(Situacao(conta), QStringLiteral("4 1 -"))
+        << mensagens.Textos().join(u'|').toStdString();
+    EXPECT_TRUE(form->Salvar->isEnabled());
+
+    // "Válido": the slip valid, no payment date; the account frozen.
+    form->rdgStatus->SetItemIndex(1);
+    form->SalvarClick();
+    EXPECT_EQ(Situacao(conta), QStringLiteral("2 2 -"))
+        << mensagens.Textos().join(u'|').toStdString();
+    EXPECT_FALSE(form->Salvar->isEnabled());
+    EXPECT_EQ(form->Apagar->text(), QStringLiteral("&Cancelar"));
+}
+
+// "Consultar Custas Intermediária por Boleto": the typed number opens the
+// form on the demonstration's paid account of case 126, on its tab.
+TEST_F(FormCustasIntermediariasTest, ConsultaPorBoleto) {
+    bool aberto = false;
+    AoAbrirModal<TFormCadastrarCustasIntermediariasManual>(
+        [&](TFormCadastrarCustasIntermediariasManual* form) {
+            aberto = true;
+            EXPECT_EQ(form->ProcessoId(), 126);
+            EXPECT_EQ(form->abas->currentWidget(), form->tsCustas);
+            EXPECT_EQ(Itens(form->IdCustaAtual), QStringLiteral("2:35.00 4:25.00"));
+            EXPECT_FALSE(form->Salvar->isEnabled());
+            form->reject();
+        });
+    mensagens.Digitar(ComDigito(QStringLiteral("21010095901")));
+    ConsultarCustasIntermediariaPorBoleto(janela.get());
+    EXPECT_TRUE(aberto);
+    mensagens.Digitar(QStringLiteral("21010099999"));
+    ConsultarCustasIntermediariaPorBoleto(janela.get());
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Nenhum Registro Encontrado!"));
+}
+
+TEST_F(FormCustasIntermediariasTest, AssistenciaJudiciariaPerguntaAntes) {
+    auto form = Abrir(125);
+    form->abas->setCurrentWidget(form->tsMovimentacao);
+    form->InserirClick();  // answered No
+    EXPECT_EQ(mensagens.Ultima(),
+              QStringLiteral("Processo do tipo Assistencia Judiciário!\r"
+                             "Deseja realmente cadastrar Custas Intermediária?"));
+    EXPECT_EQ(form->abas->currentWidget(), form->tsMovimentacao);
+}
+
+}  // namespace
