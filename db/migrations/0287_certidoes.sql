@@ -274,6 +274,9 @@ $$;
 
 -- ---------------------------------------------------------------- rights
 
+-- The triggers' functions run as triggers only.
+revoke execute on function fnTrgCertidaoEmitida(), fnTrgCertidaoProcessoEmitida() from public;
+
 -- "Certidões" of the distribution's menu: the list, the record, its cases,
 -- its document (the certificate mode of the case-document form) and the
 -- emission.
