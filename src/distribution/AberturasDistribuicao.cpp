@@ -2,6 +2,7 @@
 
 #include "distribution/FormAlterarDistribuicao.h"
 #include "distribution/FormCancelarDistribuicao.h"
+#include "distribution/FormDesmembrar.h"
 #include "distribution/FormPeriodoExcepcional.h"
 #include "distribution/FormReativarProcesso.h"
 #include "distribution/FormRedistribuicao.h"
@@ -51,6 +52,9 @@ void RegistrarAberturasDistribuicao(AbridoresMenu& a) {
                 NoLacoDoProcesso<TFormAlterarDistribuicao>());
     a.Registrar(QStringLiteral("AlterarJuizProcesso1Click"),
                 NoLacoDoProcesso<TFormAlterarDistribuicaoJuiz>());
+    // "Desmembramento de Autos" of the pre-distribution and of the external distribution.
+    a.Registrar(QStringLiteral("TFormDesmembrar"), NoLacoDoProcesso<TFormDesmembrar>());
+    a.Registrar(QStringLiteral("DesmembramentodeAutos2Click"), NoLacoDoProcesso<TFormDesmembrar>());
     // "Criação de Novo Período Excepcional" of the administration and of the configuration.
     a.Registrar(QStringLiteral("TFormPeriodoExcepcional"),
                 [](ServicosJanelaPrincipal& j, const ItemMenuPrincipal&) {
