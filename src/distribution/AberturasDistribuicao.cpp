@@ -5,6 +5,7 @@
 #include "distribution/FormDesmembrar.h"
 #include "distribution/FormPeriodoExcepcional.h"
 #include "distribution/FormReativarProcesso.h"
+#include "distribution/FormTransferirProcesso.h"
 #include "distribution/FormRedistribuicao.h"
 #include "framework/AbridoresMenu.h"
 
@@ -55,6 +56,12 @@ void RegistrarAberturasDistribuicao(AbridoresMenu& a) {
     // "Desmembramento de Autos" of the pre-distribution and of the external distribution.
     a.Registrar(QStringLiteral("TFormDesmembrar"), NoLacoDoProcesso<TFormDesmembrar>());
     a.Registrar(QStringLiteral("DesmembramentodeAutos2Click"), NoLacoDoProcesso<TFormDesmembrar>());
+    // "Transferência de Processos Entre Juízes, Secretários e Oficiais de Justiça" of the
+    // distribution.
+    a.Registrar(QStringLiteral("TFormTransferirProcesso"),
+                [](ServicosJanelaPrincipal& j, const ItemMenuPrincipal&) {
+                    TFormModelo::Criar<TFormTransferirProcesso>(j.JanelaPrincipal())->exec();
+                });
     // "Criação de Novo Período Excepcional" of the administration and of the configuration.
     a.Registrar(QStringLiteral("TFormPeriodoExcepcional"),
                 [](ServicosJanelaPrincipal& j, const ItemMenuPrincipal&) {

@@ -1,0 +1,71 @@
+#include "distribution/TransferenciaRegras.h"
+
+const TextosTransferencia& TextosDaPagina(PaginaTransferencia pagina) {
+    static const TextosTransferencia juizes{
+        QStringLiteral("Selecione um juiz de origem para fazer a pesquisa"),
+        QStringLiteral("Selecione um juiz de destino para fazer a pesquisa"),
+        QStringLiteral("Não foram encontrados processos para este Juiz"),
+        QStringLiteral("Erro ao localizar processos do juiz selecionado."),
+        QStringLiteral("Deseja Tranferir todos os processos do(a) juiz(a) "),
+        QStringLiteral(" para o(a) juiz(a) "),
+        QStringLiteral("Para que a transferencia seja efetuada é necessário a escolha do juiz de "
+                       "origem!"),
+        QStringLiteral("Para que a transferencia seja efetuada é necessário a escolha do juiz de "
+                       "destino!"),
+        QStringLiteral("O juiz de Origem não pode ser igual ao juiz de Destino!")};
+    static const TextosTransferencia secretarios{
+        QStringLiteral("Selecione um secretário de origem para fazer a pesquisa"),
+        QStringLiteral("Selecione um secretário de destino para fazer a pesquisa"),
+        QStringLiteral("Não foram encontrados processos para este secretário"),
+        QStringLiteral("Erro ao localizar processos do secretário selecionado."),
+        QStringLiteral("Deseja Tranferir todos os processos do(a) secretário(a) "),
+        QStringLiteral(" para o(a) secretário(a) "),
+        QStringLiteral("Para que a transferencia seja efetuada é necessário a escolha do(a) "
+                       "secretário(a) de origem!"),
+        QStringLiteral("Para que a transferencia seja efetuada é necessário a escolha do(a) "
+                       "secretário(a) de destino!"),
+        QStringLiteral("O(a) secretário(a) de Origem não pode ser igual ao(à) secretário(a) de "
+                       "Destino!")};
+    static const TextosTransferencia oficiais{
+        QStringLiteral("Selecione um oficial de justiça de origem para fazer a pesquisa"),
+        QStringLiteral("Selecione um oficial de justiça de destino para fazer a pesquisa"),
+        QStringLiteral("Não foram encontrados processos para este oficial de justiça"),
+        QStringLiteral("Erro ao localizar processos do oficial de justiça selecionado."),
+        QStringLiteral("Deseja Tranferir todos os processos do oficial de justiça "),
+        QStringLiteral(" para o oficial de jutiça "),
+        QStringLiteral("Para que a transferencia seja efetuada é necessário a escolha do oficial "
+                       "de justiça de origem!"),
+        QStringLiteral("Para que a transferencia seja efetuada é necessário a escolha do oficial "
+                       "de justiça de destino!"),
+        QStringLiteral("O oficial de justiça de Origem não pode ser igual ao oficial de justiça "
+                       "de Destino!")};
+    switch (pagina) {
+        case PaginaTransferencia::Secretarios:
+            return secretarios;
+        case PaginaTransferencia::Oficiais:
+            return oficiais;
+        case PaginaTransferencia::Juizes:
+            break;
+    }
+    return juizes;
+}
+
+std::optional<Recusa> RecusaTransferencia(const DadosTransferencia& dados,
+                                          const QString& comboOrigem,
+                                          const QString& comboDestino) {
+    const TextosTransferencia& textos = TextosDaPagina(dados.Pagina);
+    const int aba = static_cast<int>(dados.Pagina);
+    if (dados.OrigemId.trimmed().isEmpty())
+        return Recusa{textos.OrigemNaoEscolhida, TipoMensagem::Informacao, aba, comboOrigem};
+    if (dados.DestinoId.trimmed().isEmpty())
+        return Recusa{textos.DestinoNaoEscolhido, TipoMensagem::Informacao, aba, comboDestino};
+    if (dados.OrigemId.trimmed() == dados.DestinoId.trimmed())
+        return Recusa{textos.MesmaPessoa, TipoMensagem::Informacao, aba, {}};
+    return std::nullopt;
+}
+
+QString PerguntaTransferencia(PaginaTransferencia pagina, const QString& origem,
+                              const QString& destino) {
+    const TextosTransferencia& textos = TextosDaPagina(pagina);
+    return textos.PerguntaInicio + origem + textos.PerguntaMeio + destino + QStringLiteral("?");
+}
