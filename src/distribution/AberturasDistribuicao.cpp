@@ -1,6 +1,7 @@
 #include "distribution/AberturasDistribuicao.h"
 
 #include "distribution/FormAlterarDistribuicao.h"
+#include "distribution/FormCadastrarCertidao.h"
 #include "distribution/FormCancelarDistribuicao.h"
 #include "distribution/FormDesmembrar.h"
 #include "distribution/FormPeriodoExcepcional.h"
@@ -61,6 +62,11 @@ void RegistrarAberturasDistribuicao(AbridoresMenu& a) {
     a.Registrar(QStringLiteral("TFormTransferirProcesso"),
                 [](ServicosJanelaPrincipal& j, const ItemMenuPrincipal&) {
                     TFormModelo::Criar<TFormTransferirProcesso>(j.JanelaPrincipal())->exec();
+                });
+    // "Certidões" of the distribution.
+    a.Registrar(QStringLiteral("TFormCadastrarCertidao"),
+                [](ServicosJanelaPrincipal& j, const ItemMenuPrincipal&) {
+                    TFormModelo::Criar<TFormCadastrarCertidao>(j.JanelaPrincipal())->exec();
                 });
     // "Criação de Novo Período Excepcional" of the administration and of the configuration.
     a.Registrar(QStringLiteral("TFormPeriodoExcepcional"),
