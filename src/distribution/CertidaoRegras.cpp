@@ -28,6 +28,13 @@ QString ErrosCertidao(const DadosCertidao& d, bool (*cpfValido)(const QString&, 
     return erros;
 }
 
+std::optional<Recusa> RecusaCertidao(const DadosCertidao& dados,
+                                     bool (*cpfValido)(const QString&, int)) {
+    const QString erros = ErrosCertidao(dados, cpfValido);
+    if (erros.isEmpty()) return std::nullopt;
+    return Recusa{erros, TipoMensagem::Erro};
+}
+
 bool UsaOab(const QString& tipo) { return tipo == QLatin1String("3"); }
 bool UsaConjuge(const QString& tipo) { return tipo == QLatin1String("2"); }
 bool UsaFiliacao(const QString& tipo) { return tipo != QLatin1String("4"); }

@@ -3,6 +3,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "framework/Recusa.h"
 
 // The rules of the distribution certificates that need no screen: what a
 // save refuses, which fields a requester type keeps, the list's filter and
@@ -28,6 +31,10 @@ struct DadosCertidao {
 // (kind 1) or CNPJ (kind 2) by its check digits.
 QString ErrosCertidao(const DadosCertidao& dados,
                       bool (*cpfValido)(const QString& digitos, int tipo));
+
+// The same faults as one refusal, shown in an error box.
+std::optional<Recusa> RecusaCertidao(const DadosCertidao& dados,
+                                     bool (*cpfValido)(const QString& digitos, int tipo));
 
 // Which fields apply to a requester type.
 bool UsaOab(const QString& tipoSolicitante);

@@ -17,6 +17,7 @@
 #include "framework/ChamadaProcedimento.h"
 #include "framework/Construtores.h"
 #include "framework/EventosControles.h"
+#include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "platform/Documentos.h"
 #include "platform/Mensagens.h"
@@ -550,36 +551,45 @@ void TFormCadastrarCertidao::SalvarClick() {
         MensagemInformacao(QStringLiteral("Certidão já emitida. Impossível alterar!"));
         return;
     }
+    if (NumeroAtual() > 0) AbrirCasos();
+    if (bolPositiva->isChecked() && SemCasos() &&
+        !Confirmar(QStringLiteral("Certidão Ppositiva Sem Processos.\rSalvar Assim Mesmo ?"))) {
+        bolPositiva->setChecked(false);
+        return;
+    }
+    if (const std::optional<Recusa> recusa = RecusaCertidao(LerDados(), &CpfValido)) {
+        MostrarRecusaNaTela(this, *recusa, PageControl1);
+        return;
+    }
     Gravar();
 }
 
+bool TFormCadastrarCertidao::SemCasos() const {
+    return !sqlCertidaoProcesso->Active() || sqlCertidaoProcesso->IsEmpty();
+}
+
+DadosCertidao TFormCadastrarCertidao::LerDados() const {
+    return {dtaCertidao->text().trimmed() == QLatin1String("//") ? QString() : dtaCertidao->text(),
+            intTipoCertidaoComarcaId->LookupValue(),
+            chrTipoSolicitante->currentData().toString(),
+            strSolicitante->text(),
+            Digitos(strCPFSolicitante->text()),
+            strRGSolicitante->text(),
+            strMaeSolicitante->text(),
+            strPaiSolicitante->text(),
+            strConjuge->text(),
+            Digitos(strCPFConjuge->text()),
+            QString::number(intPeriodoConsulta->value())};
+}
+
+// Saves what the checks passed: a positive certificate turned negative
+// loses its cases (asked), the fields the requester type does not use are
+// emptied, and the procedure saves the record.
 bool TFormCadastrarCertidao::Gravar() {
     TSessao& sessao = Sessao();
-    if (NumeroAtual() > 0) AbrirCasos();
-    const bool semCasos = !sqlCertidaoProcesso->Active() || sqlCertidaoProcesso->IsEmpty();
-    if (bolPositiva->isChecked() && semCasos &&
-        !Confirmar(QStringLiteral("Certidão Ppositiva Sem Processos.\rSalvar Assim Mesmo ?"))) {
-        bolPositiva->setChecked(false);
-        return false;
-    }
-    const QString tipo = chrTipoSolicitante->currentData().toString();
-    DadosCertidao dados{dtaCertidao->text().trimmed() == QLatin1String("//") ? QString()
-                                                                              : dtaCertidao->text(),
-                        intTipoCertidaoComarcaId->LookupValue(),
-                        tipo,
-                        strSolicitante->text(),
-                        Digitos(strCPFSolicitante->text()),
-                        strRGSolicitante->text(),
-                        strMaeSolicitante->text(),
-                        strPaiSolicitante->text(),
-                        strConjuge->text(),
-                        Digitos(strCPFConjuge->text()),
-                        QString::number(intPeriodoConsulta->value())};
-    const QString erros = ErrosCertidao(dados, &CpfValido);
-    if (!erros.isEmpty()) {
-        MensagemErro(erros);
-        return false;
-    }
+    const bool semCasos = SemCasos();
+    const DadosCertidao dados = LerDados();
+    const QString tipo = dados.TipoSolicitante;
     if (NumeroAtual() > 0 && !bolPositiva->isChecked() && !semCasos) {
         Query gravada(sessao.Conexao, kSqlPositivaGravada);
         gravada.ParamByName("intCertidaoId") = NumeroAtual();
@@ -700,6 +710,10 @@ void TFormCadastrarCertidao::InsereCertidaoProcesso(int quem) {
     bolPositiva->setChecked(true);
     AbrirCasos();
     MostrarMensagemSalvo = false;
+    if (const std::optional<Recusa> recusa = RecusaCertidao(LerDados(), &CpfValido)) {
+        MostrarRecusaNaTela(this, *recusa, PageControl1);
+        return;
+    }
     Gravar();
 }
 

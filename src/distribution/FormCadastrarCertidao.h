@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "distribution/CertidaoRegras.h"
 #include "framework/FormBasico.h"
 
 class MarcacaoGrade;
@@ -108,6 +109,8 @@ class TFormCadastrarCertidao : public TFormBasico {
     void AbrirCasos();
     void LimparCampos();
     bool Gravar();
+    bool SemCasos() const;
+    DadosCertidao LerDados() const;
     int NumeroAtual() const;
 
     bool clonando_ = false;
