@@ -3,6 +3,7 @@
 #include "distribution/FormAlterarDistribuicao.h"
 #include "distribution/FormCadastrarCertidao.h"
 #include "distribution/FormCancelarDistribuicao.h"
+#include "distribution/FormConexaoProcesso.h"
 #include "distribution/FormDesmembrar.h"
 #include "distribution/FormPeriodoExcepcional.h"
 #include "distribution/FormReativarProcesso.h"
@@ -67,6 +68,11 @@ void RegistrarAberturasDistribuicao(AbridoresMenu& a) {
     a.Registrar(QStringLiteral("TFormCadastrarCertidao"),
                 [](ServicosJanelaPrincipal& j, const ItemMenuPrincipal&) {
                     TFormModelo::Criar<TFormCadastrarCertidao>(j.JanelaPrincipal())->exec();
+                });
+    // "Conectar Processo" of the secretariat.
+    a.Registrar(QStringLiteral("TFormConexaoProcesso"),
+                [](ServicosJanelaPrincipal& j, const ItemMenuPrincipal&) {
+                    TFormModelo::Criar<TFormConexaoProcesso>(j.JanelaPrincipal())->exec();
                 });
     // "Criação de Novo Período Excepcional" of the administration and of the configuration.
     a.Registrar(QStringLiteral("TFormPeriodoExcepcional"),
