@@ -7,8 +7,8 @@
 #include "distribution/FormDesmembrar.h"
 #include "distribution/FormPeriodoExcepcional.h"
 #include "distribution/FormReativarProcesso.h"
-#include "distribution/FormTransferirProcesso.h"
 #include "distribution/FormRedistribuicao.h"
+#include "distribution/FormTransferirProcesso.h"
 #include "framework/AbridoresMenu.h"
 
 namespace {

@@ -9,8 +9,9 @@ QString ErrosCertidao(const DadosCertidao& d, bool (*cpfValido)(const QString&, 
     if (!dataValida || d.TipoComarcaId.trimmed().isEmpty() ||
         d.TipoSolicitante.trimmed().isEmpty() || d.Solicitante.trimmed().isEmpty() ||
         d.Periodo.trimmed().isEmpty())
-        erros += QStringLiteral("- Campos obrigatórios: data, tipo e período da certidão; tipo e "
-                                "nome do solicitante\r");
+        erros += QStringLiteral(
+            "- Campos obrigatórios: data, tipo e período da certidão; tipo e "
+            "nome do solicitante\r");
     const bool juridica = d.TipoSolicitante == QLatin1String("4");
     if (!d.Cpf.trimmed().isEmpty() && !cpfValido(d.Cpf.trimmed(), juridica ? 2 : 1))
         erros += QStringLiteral("- CPF/CNPJ do solicitante inválido\r");
@@ -21,8 +22,9 @@ QString ErrosCertidao(const DadosCertidao& d, bool (*cpfValido)(const QString&, 
     if (d.Cpf.trimmed().isEmpty() &&
         (!filiacao ||
          (d.Rg.trimmed().isEmpty() && d.Mae.trimmed().isEmpty() && d.Pai.trimmed().isEmpty())))
-        erros += QStringLiteral("- Deve ser informado pelo menos um dos dados a seguir: CPF, RG, "
-                                "nome do pai ou nome da mãe\r");
+        erros += QStringLiteral(
+            "- Deve ser informado pelo menos um dos dados a seguir: CPF, RG, "
+            "nome do pai ou nome da mãe\r");
     if (UsaConjuge(d.TipoSolicitante) && d.Conjuge.trimmed().isEmpty())
         erros += QStringLiteral("- Cônjuge deve ser informado para certidão de casal\r");
     return erros;
@@ -35,9 +37,15 @@ std::optional<Recusa> RecusaCertidao(const DadosCertidao& dados,
     return Recusa{erros, TipoMensagem::Erro};
 }
 
-bool UsaOab(const QString& tipo) { return tipo == QLatin1String("3"); }
-bool UsaConjuge(const QString& tipo) { return tipo == QLatin1String("2"); }
-bool UsaFiliacao(const QString& tipo) { return tipo != QLatin1String("4"); }
+bool UsaOab(const QString& tipo) {
+    return tipo == QLatin1String("3");
+}
+bool UsaConjuge(const QString& tipo) {
+    return tipo == QLatin1String("2");
+}
+bool UsaFiliacao(const QString& tipo) {
+    return tipo != QLatin1String("4");
+}
 
 QStringList CondicoesCertidoes(const FiltroCertidoes& f) {
     if (!f.Numero.trimmed().isEmpty()) return {QStringLiteral("c.intCertidaoId = :intCertidaoId")};

@@ -15,9 +15,9 @@ std::optional<Recusa> RecusaConexao(const DadosConexao& d) {
     if (!d.TemDistribuicao)
         return recusa(QStringLiteral("Processo %1 Não Existe!").arg(d.Processo), processo);
     if (d.PrincipalDoProcesso >= 1)
-        return recusa(QStringLiteral("Processo Já Está Conectado ao Processo %1")
-                          .arg(d.PrincipalDoProcesso),
-                      processo);
+        return recusa(
+            QStringLiteral("Processo Já Está Conectado ao Processo %1").arg(d.PrincipalDoProcesso),
+            processo);
     if (d.VaraDoProcesso != d.VaraPrincipal)
         return recusa(QStringLiteral("Este Processo é de Outra Vara."), processo);
     if (d.StatusDoProcesso != kStatusTramitando)

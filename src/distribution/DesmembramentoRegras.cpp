@@ -45,21 +45,25 @@ QString IdsDesmembramento(const QList<int>& escolhidas) {
 
 QString AvisoForaDoSetor(const QString& numeroUnico) {
     return QStringLiteral("ATENÇÃO: Processo ") + numeroUnico +
-           QStringLiteral(" NÃO poderá ser desmembrado por não se encontrar na Distribuição ou no "
-                          "setor apropriado.");
+           QStringLiteral(
+               " NÃO poderá ser desmembrado por não se encontrar na Distribuição ou no "
+               "setor apropriado.");
 }
 
 QString FalhaDesmembramento(const QString& mensagem) {
-    return QStringLiteral("Não foi possível finalizar o desmembramento de autos do processo! "
-                          "\n\rOcorreu o erro ") +
+    return QStringLiteral(
+               "Não foi possível finalizar o desmembramento de autos do processo! "
+               "\n\rOcorreu o erro ") +
            mensagem +
-           QStringLiteral(".\n\rPor favor, tente novamente.\n\rSe esse erro repetir várias "
-                          "vezes, entre em contato com a Administração do sistema.");
+           QStringLiteral(
+               ".\n\rPor favor, tente novamente.\n\rSe esse erro repetir várias "
+               "vezes, entre em contato com a Administração do sistema.");
 }
 
 QString SucessoDesmembramento(const QString& numeroNovo) {
-    return QStringLiteral("Desmembramento de autos do processo realizado com sucesso! \n\rO "
-                          "número do novo processo é ") +
+    return QStringLiteral(
+               "Desmembramento de autos do processo realizado com sucesso! \n\rO "
+               "número do novo processo é ") +
            numeroNovo + QStringLiteral(".");
 }
 

@@ -174,8 +174,10 @@ TFormCadastrarCertidao::TFormCadastrarCertidao(QWidget* dono) : TFormBasico(dono
     auto* layout = new QGridLayout(AreaCliente);
     PageControl1 = NovasAbas(AreaCliente, QStringLiteral("PageControl1"));
     layout->addWidget(PageControl1, 0, 0);
-    tabConsultar = NovaAba(PageControl1, QStringLiteral("tabConsultar"), QStringLiteral("Consultar"));
-    tabCadastrar = NovaAba(PageControl1, QStringLiteral("tabCadastrar"), QStringLiteral("Cadastrar"));
+    tabConsultar =
+        NovaAba(PageControl1, QStringLiteral("tabConsultar"), QStringLiteral("Consultar"));
+    tabCadastrar =
+        NovaAba(PageControl1, QStringLiteral("tabCadastrar"), QStringLiteral("Cadastrar"));
     CriarConsulta();
     CriarCadastro();
 
@@ -187,7 +189,8 @@ TFormCadastrarCertidao::TFormCadastrarCertidao(QWidget* dono) : TFormBasico(dono
         for (QWidget* w : std::initializer_list<QWidget*>{Salvar, btDocumento, Clonar})
             w->setEnabled(cadastro);
         if (cadastro && !dtaEmissao->text().isEmpty() && !inserindo_)
-            MensagemInformacao(QStringLiteral("Certidão já foi emitida. Não será permitido alterar."));
+            MensagemInformacao(
+                QStringLiteral("Certidão já foi emitida. Não será permitido alterar."));
     });
 
     EscolherProcessos = [this](const QString& nome) {
@@ -223,10 +226,12 @@ void TFormCadastrarCertidao::CriarConsulta() {
     cbSelecionarTodas = new QCheckBox(QStringLiteral("Selecionar todas abaixo"), tabConsultar);
     cbSelecionarTodas->setObjectName(QStringLiteral("cbSelecionarTodas"));
     int coluna = 0;
-    for (auto [rotulo, campo] : std::initializer_list<std::pair<const char*, QWidget*>>{
-             {"Data inicial:", dtpDataInicial}, {"Data final:", dtpDataFinal},
-             {"Sit.Emissão:", edSitEmissao}, {"Num.Certidão:", edNumCertidao},
-             {"Solicitante:", edSolicitante}}) {
+    for (auto [rotulo, campo] :
+         std::initializer_list<std::pair<const char*, QWidget*>>{{"Data inicial:", dtpDataInicial},
+                                                                 {"Data final:", dtpDataFinal},
+                                                                 {"Sit.Emissão:", edSitEmissao},
+                                                                 {"Num.Certidão:", edNumCertidao},
+                                                                 {"Solicitante:", edSolicitante}}) {
         auto* r = new QLabel(QString::fromUtf8(rotulo), tabConsultar);
         r->setBuddy(campo);
         grade->addWidget(r, 0, coluna);
@@ -235,13 +240,11 @@ void TFormCadastrarCertidao::CriarConsulta() {
     grade->addWidget(btFiltrar, 1, coluna++);
     grade->addWidget(btLimparFiltros, 1, coluna++);
     dbgCertidoes = new TwwDBGrid(tabConsultar, QStringLiteral("dbgCertidoes"));
-    dbgCertidoes->SetSelected({QStringLiteral("intCertidaoId\t8\tNúmero"),
-                               QStringLiteral("dtaCertidao\t10\tData"),
-                               QStringLiteral("strSolicitante\t35\tSolicitante"),
-                               QStringLiteral("strTipoCertidao\t25\tTipo"),
-                               QStringLiteral("bolPositiva\t8\tPositiva?"),
-                               QStringLiteral("bolDocumento\t6\tDoc.?"),
-                               QStringLiteral("dtaEmissao\t12\tDt.Emissao")});
+    dbgCertidoes->SetSelected(
+        {QStringLiteral("intCertidaoId\t8\tNúmero"), QStringLiteral("dtaCertidao\t10\tData"),
+         QStringLiteral("strSolicitante\t35\tSolicitante"),
+         QStringLiteral("strTipoCertidao\t25\tTipo"), QStringLiteral("bolPositiva\t8\tPositiva?"),
+         QStringLiteral("bolDocumento\t6\tDoc.?"), QStringLiteral("dtaEmissao\t12\tDt.Emissao")});
     dbgCertidoes->SetDataSource(new TDataSource(this, QStringLiteral("DsSqlLista"), SqlLista));
     CertidoesMarcadas = new MarcacaoGrade(dbgCertidoes, SqlLista, QStringLiteral("intCertidaoId"));
     grade->addWidget(cbSelecionarTodas, 2, 0, 1, 3);
@@ -305,13 +308,13 @@ void TFormCadastrarCertidao::CriarCadastro() {
     btProcessosConjuge->setToolTip(QStringLiteral("Consulta processos do conjuge"));
 
     const std::pair<const char*, QWidget*> linhas[] = {
-        {"Número:", intCertidaoId},   {"Tipo:", intTipoCertidaoComarcaId},
-        {"Dt.Cadastro:", dtaCertidao}, {"Dt.Emissão:", dtaEmissao},
+        {"Número:", intCertidaoId},       {"Tipo:", intTipoCertidaoComarcaId},
+        {"Dt.Cadastro:", dtaCertidao},    {"Dt.Emissão:", dtaEmissao},
         {"Período:", intPeriodoConsulta}, {"Tipo solicitante:", chrTipoSolicitante},
-        {"Nome:", strSolicitante},    {"CPF/CNPJ:", strCPFSolicitante},
-        {"RG:", strRGSolicitante},    {"OAB:", strOABSolicitante},
-        {"Mãe:", strMaeSolicitante},  {"Pai:", strPaiSolicitante},
-        {"Cônjuge:", strConjuge},     {"CPF cônjuge:", strCPFConjuge},
+        {"Nome:", strSolicitante},        {"CPF/CNPJ:", strCPFSolicitante},
+        {"RG:", strRGSolicitante},        {"OAB:", strOABSolicitante},
+        {"Mãe:", strMaeSolicitante},      {"Pai:", strPaiSolicitante},
+        {"Cônjuge:", strConjuge},         {"CPF cônjuge:", strCPFConjuge},
         {"RG cônjuge:", strRGConjuge}};
     int linha = 0;
     for (const auto& [rotulo, campo] : linhas) {
@@ -327,8 +330,9 @@ void TFormCadastrarCertidao::CriarCadastro() {
     grade->addWidget(bolPositiva, base, 0);
     grade->addWidget(btProcessosSolicitante, base, 1);
     grade->addWidget(btProcessosConjuge, base, 3);
-    grade->addWidget(new QLabel(QStringLiteral("PROCESSOS DA CERTIDÃO (SE POSITIVA):"), tabCadastrar),
-                     base + 1, 0, 1, 2);
+    grade->addWidget(
+        new QLabel(QStringLiteral("PROCESSOS DA CERTIDÃO (SE POSITIVA):"), tabCadastrar), base + 1,
+        0, 1, 2);
     SelecionaTodosProc = new QCheckBox(QStringLiteral("Selecionar Todos"), tabCadastrar);
     SelecionaTodosProc->setObjectName(QStringLiteral("SelecionaTodosProc"));
     SpeedButton1 = new QPushButton(QStringLiteral("Remover"), tabCadastrar);
@@ -352,8 +356,10 @@ void TFormCadastrarCertidao::CriarCadastro() {
     grade->addWidget(dbgProcessos, base + 2, 0, 1, 4);
     grade->setRowStretch(base + 2, 1);
 
-    connect(chrTipoSolicitante, &QComboBox::currentIndexChanged, this, [this] { HabilitaCampos(); });
-    connect(btProcessosSolicitante, &QPushButton::clicked, this, [this] { InsereCertidaoProcesso(1); });
+    connect(chrTipoSolicitante, &QComboBox::currentIndexChanged, this,
+            [this] { HabilitaCampos(); });
+    connect(btProcessosSolicitante, &QPushButton::clicked, this,
+            [this] { InsereCertidaoProcesso(1); });
     connect(btProcessosConjuge, &QPushButton::clicked, this, [this] { InsereCertidaoProcesso(2); });
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SelecionaTodosProc, &QCheckBox::clicked, this, [this] {
@@ -363,16 +369,16 @@ void TFormCadastrarCertidao::CriarCadastro() {
         else
             SelecionaTodosProc->setChecked(false);
     });
-    for (auto [grid, marcacao] : {std::pair{dbgProcessos, ProcessosMarcados},
-                                  std::pair{dbgCertidoes, CertidoesMarcadas}})
-        Eventos->Registrar({{grid->objectName(), QuandoControle::Tecla,
-                             [m = marcacao](QKeyEvent& tecla) {
-                                 if (tecla.key() != Qt::Key_Space && tecla.key() != Qt::Key_Return &&
-                                     tecla.key() != Qt::Key_Enter)
-                                     return false;
-                                 m->AlternarAtual();
-                                 return true;
-                             }}});
+    for (auto [grid, marcacao] :
+         {std::pair{dbgProcessos, ProcessosMarcados}, std::pair{dbgCertidoes, CertidoesMarcadas}})
+        Eventos->Registrar(
+            {{grid->objectName(), QuandoControle::Tecla, [m = marcacao](QKeyEvent& tecla) {
+                  if (tecla.key() != Qt::Key_Space && tecla.key() != Qt::Key_Return &&
+                      tecla.key() != Qt::Key_Enter)
+                      return false;
+                  m->AlternarAtual();
+                  return true;
+              }}});
 }
 
 void TFormCadastrarCertidao::FormShow() {
@@ -393,7 +399,8 @@ void TFormCadastrarCertidao::FormShow() {
 }
 
 void TFormCadastrarCertidao::LimpaFiltros() {
-    dtpDataInicial->setText(QDate::currentDate().addDays(-30).toString(QStringLiteral("dd/MM/yyyy")));
+    dtpDataInicial->setText(
+        QDate::currentDate().addDays(-30).toString(QStringLiteral("dd/MM/yyyy")));
     dtpDataFinal->clear();
     edSitEmissao->setCurrentText(QStringLiteral("Todas"));
     edNumCertidao->clear();
@@ -402,14 +409,15 @@ void TFormCadastrarCertidao::LimpaFiltros() {
 }
 
 void TFormCadastrarCertidao::AtualizaSQL() {
-    FiltroCertidoes filtro{dtpDataInicial->text(), dtpDataFinal->text(), edSitEmissao->currentText(),
-                           edNumCertidao->text(), edSolicitante->text()};
+    FiltroCertidoes filtro{dtpDataInicial->text(), dtpDataFinal->text(),
+                           edSitEmissao->currentText(), edNumCertidao->text(),
+                           edSolicitante->text()};
     const QStringList condicoes = CondicoesCertidoes(filtro);
     SqlLista->Close();
     SqlLista->setSql(kSqlLista +
-                     (condicoes.isEmpty() ? QString()
-                                          : QStringLiteral("   and ") +
-                                                condicoes.join(QStringLiteral(" and "))) +
+                     (condicoes.isEmpty()
+                          ? QString()
+                          : QStringLiteral("   and ") + condicoes.join(QStringLiteral(" and "))) +
                      kOrdemLista);
     SqlLista->ParamByName("intMunicipioId") = Sessao().ComarcaId;
     const auto data = [](const QString& texto) {
@@ -417,8 +425,10 @@ void TFormCadastrarCertidao::AtualizaSQL() {
     };
     if (SqlLista->FindParam(u"intCertidaoId"))
         SqlLista->ParamByName("intCertidaoId") = edNumCertidao->text().trimmed().toInt();
-    if (SqlLista->FindParam(u"dtaInicial")) SqlLista->ParamByName("dtaInicial") = data(filtro.DataInicial);
-    if (SqlLista->FindParam(u"dtaFinal")) SqlLista->ParamByName("dtaFinal") = data(filtro.DataFinal);
+    if (SqlLista->FindParam(u"dtaInicial"))
+        SqlLista->ParamByName("dtaInicial") = data(filtro.DataInicial);
+    if (SqlLista->FindParam(u"dtaFinal"))
+        SqlLista->ParamByName("dtaFinal") = data(filtro.DataFinal);
     if (SqlLista->FindParam(u"strSolicitante"))
         SqlLista->ParamByName("strSolicitante") = filtro.Solicitante.trimmed();
     percorrendo_ = true;
@@ -429,7 +439,9 @@ void TFormCadastrarCertidao::AtualizaSQL() {
     MostraDados();
 }
 
-int TFormCadastrarCertidao::NumeroAtual() const { return intCertidaoId->text().trimmed().toInt(); }
+int TFormCadastrarCertidao::NumeroAtual() const {
+    return intCertidaoId->text().trimmed().toInt();
+}
 
 bool TFormCadastrarCertidao::SelecionarCertidao(int numero) {
     percorrendo_ = true;
@@ -446,10 +458,10 @@ bool TFormCadastrarCertidao::SelecionarCertidao(int numero) {
 }
 
 void TFormCadastrarCertidao::LimparCampos() {
-    for (QLineEdit* campo : {intCertidaoId, dtaCertidao, dtaEmissao, strSolicitante,
-                             strCPFSolicitante, strRGSolicitante, strOABSolicitante,
-                             strMaeSolicitante, strPaiSolicitante, strConjuge, strCPFConjuge,
-                             strRGConjuge})
+    for (QLineEdit* campo :
+         {intCertidaoId, dtaCertidao, dtaEmissao, strSolicitante, strCPFSolicitante,
+          strRGSolicitante, strOABSolicitante, strMaeSolicitante, strPaiSolicitante, strConjuge,
+          strCPFConjuge, strRGConjuge})
         campo->clear();
     intTipoCertidaoComarcaId->Limpar();
     bolPositiva->setChecked(false);
@@ -508,7 +520,8 @@ void TFormCadastrarCertidao::InserirClick() {
     LimparCampos();
     sqlCertidaoProcesso->Close();
     Apagar->setText(QStringLiteral("&Cancelar"));
-    for (QWidget* w : std::initializer_list<QWidget*>{Inserir, Imprimir, Fechar}) w->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{Inserir, Imprimir, Fechar})
+        w->setEnabled(false);
     if (!clonando_ && !Confirmar(QStringLiteral("Deseja Iniciar Uma Nova Certidão ?"))) {
         Inserir->setEnabled(true);
         return;
@@ -530,8 +543,9 @@ void TFormCadastrarCertidao::ClonarClick() {
     const int periodo = intPeriodoConsulta->value();
     QStringList valores;
     const std::initializer_list<QLineEdit*> campos = {
-        strSolicitante, strCPFSolicitante, strRGSolicitante, strOABSolicitante, strMaeSolicitante,
-        strPaiSolicitante, strConjuge, strCPFConjuge, strRGConjuge};
+        strSolicitante,    strCPFSolicitante, strRGSolicitante,
+        strOABSolicitante, strMaeSolicitante, strPaiSolicitante,
+        strConjuge,        strCPFConjuge,     strRGConjuge};
     for (QLineEdit* c : campos) valores << c->text();
     const QString tipoComarca = intTipoCertidaoComarcaId->LookupValue();
     clonando_ = true;
@@ -640,7 +654,8 @@ bool TFormCadastrarCertidao::Gravar() {
     intCertidaoId->setText(chamada.FieldByName(u"intCertidaoId").AsString());
     if (!r.Ok()) {
         MensagemErro(QStringLiteral("Não foi possível cadastrar a certidão!\rErro N.:") +
-                     QString::number(r.erro) + QStringLiteral("\rOcorreu um erro no ") + r.mensagem);
+                     QString::number(r.erro) + QStringLiteral("\rOcorreu um erro no ") +
+                     r.mensagem);
         return false;
     }
     const int numero = chamada.FieldByName(u"intCertidaoId").AsInteger();
@@ -653,7 +668,8 @@ bool TFormCadastrarCertidao::Gravar() {
         edNumCertidao->setText(QString::number(numero));
         AtualizaSQL();
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{Inserir, Imprimir, Fechar}) w->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{Inserir, Imprimir, Fechar})
+        w->setEnabled(true);
     Apagar->setText(QStringLiteral("&Apagar"));
     if (MostrarMensagemSalvo) MensagemInformacao(QStringLiteral("Certidão Salva Com Sucesso."));
     MostrarMensagemSalvo = true;
@@ -767,9 +783,10 @@ void TFormCadastrarCertidao::btDocumentoClick() {
                          ->FieldByName(bolPositiva->isChecked() ? u"intDocumentoModeloId_positiva"
                                                                 : u"intDocumentoModeloId_negativa")
                          .AsInteger();
-    const bool existente = SqlLista->Active() && !SqlLista->IsEmpty() &&
-                           SqlLista->FieldByName(u"intCertidaoId").AsInteger() == numero &&
-                           SqlLista->FieldByName(u"bolDocumento").AsString() == QLatin1String("Sim");
+    const bool existente =
+        SqlLista->Active() && !SqlLista->IsEmpty() &&
+        SqlLista->FieldByName(u"intCertidaoId").AsInteger() == numero &&
+        SqlLista->FieldByName(u"bolDocumento").AsString() == QLatin1String("Sim");
     AbrirDocumento(this, numero, modelo, existente);
     AtualizaSQL();
     SelecionarCertidao(numero);
@@ -815,7 +832,8 @@ void TFormCadastrarCertidao::ApagarClick() {
         AtualizaSQL();
     };
     if (cancelar) {
-        if (SqlLista->IsEmpty() || Confirmar(QStringLiteral("Deseja cancelar a inclusão?"))) voltar();
+        if (SqlLista->IsEmpty() || Confirmar(QStringLiteral("Deseja cancelar a inclusão?")))
+            voltar();
         return;
     }
     if (NumeroAtual() <= 0) return;

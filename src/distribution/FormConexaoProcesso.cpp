@@ -91,8 +91,10 @@ TFormConexaoProcesso::TFormConexaoProcesso(QWidget* dono) : TFormBasico(dono) {
     lblStatus = rotulo("lblStatus");
     int linha = 0;
     for (auto [texto, valor] : std::initializer_list<std::pair<const char*, QLabel*>>{
-             {"Processo:", lblProcessoNumeracaoUnica}, {"Nº Antigo:", lblProcesso},
-             {"Processo Principal:", lblProcessoPrincipal}, {"Vara:", lblVara},
+             {"Processo:", lblProcessoNumeracaoUnica},
+             {"Nº Antigo:", lblProcesso},
+             {"Processo Principal:", lblProcessoPrincipal},
+             {"Vara:", lblVara},
              {"Status Processo:", lblStatus}}) {
         gradeDados->addWidget(new QLabel(QString::fromUtf8(texto), dados), linha, 0);
         gradeDados->addWidget(valor, linha++, 1);
@@ -104,7 +106,8 @@ TFormConexaoProcesso::TFormConexaoProcesso(QWidget* dono) : TFormBasico(dono) {
     OpcoesEntradaNumero atalhosPrincipal;
     atalhosPrincipal.atalhoNumeroUnico = QKeySequence(Qt::CTRL | Qt::Key_F1);
     atalhosPrincipal.atalhoNumeroAntigo = QKeySequence(Qt::CTRL | Qt::Key_F2);
-    edtProcessoPrincipal = new TEntradaNumeroProcesso(AreaCliente, *Eventos, principal, atalhosPrincipal);
+    edtProcessoPrincipal =
+        new TEntradaNumeroProcesso(AreaCliente, *Eventos, principal, atalhosPrincipal);
     NomesEntradaNumero segunda;
     segunda.numero = QStringLiteral("edtProcesso");
     segunda.dv = QStringLiteral("edDV2");
@@ -182,7 +185,8 @@ void TFormConexaoProcesso::FormShow() {
 }
 
 void TFormConexaoProcesso::LimpaDadosProcesso() {
-    for (QLabel* l : {lblProcesso, lblProcessoNumeracaoUnica, lblProcessoPrincipal, lblVara, lblStatus})
+    for (QLabel* l :
+         {lblProcesso, lblProcessoNumeracaoUnica, lblProcessoPrincipal, lblVara, lblStatus})
         l->clear();
     varaPrincipal_ = 0;
     Conectados.clear();
@@ -359,19 +363,18 @@ void TFormConexaoProcesso::SalvarClick() {
     ResultadoConexao r;
     try {
         CursorEspera espera;
-        r = AplicarConexoes(sessao.Conexao, sessao.ComarcaId, dados.Principal, Conectados,
-                            Desconectados, [this](int etapa, int posicao, int processo) {
-                                const auto& lista = etapa == 1 ? Conectados : Desconectados;
-                                lblMensagem1->setText(etapa == 1
-                                                          ? QStringLiteral("Conectando processos...")
-                                                          : QStringLiteral("Desconectando processos..."));
-                                lblMensagem2->setText(
-                                    (etapa == 1 ? QStringLiteral("Conectando processo nº ")
-                                                : QStringLiteral("Desconectando processo nº ")) +
-                                    QString::number(processo));
-                                pbLote->setRange(0, static_cast<int>(lista.size()));
-                                pbLote->setValue(posicao);
-                            });
+        r = AplicarConexoes(
+            sessao.Conexao, sessao.ComarcaId, dados.Principal, Conectados, Desconectados,
+            [this](int etapa, int posicao, int processo) {
+                const auto& lista = etapa == 1 ? Conectados : Desconectados;
+                lblMensagem1->setText(etapa == 1 ? QStringLiteral("Conectando processos...")
+                                                 : QStringLiteral("Desconectando processos..."));
+                lblMensagem2->setText((etapa == 1 ? QStringLiteral("Conectando processo nº ")
+                                                  : QStringLiteral("Desconectando processo nº ")) +
+                                      QString::number(processo));
+                pbLote->setRange(0, static_cast<int>(lista.size()));
+                pbLote->setValue(posicao);
+            });
     } catch (const ErroBanco&) {
         pnlLote->hide();
         MensagemAviso(QStringLiteral("Não foi Possível Executar Operação."));

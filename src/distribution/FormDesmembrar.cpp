@@ -1,12 +1,12 @@
 #include "distribution/FormDesmembrar.h"
 
 #include <QAbstractItemView>
-#include <QKeyEvent>
-#include <algorithm>
 #include <QGridLayout>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
+#include <algorithm>
 
 #include "distribution/DesmembramentoRegras.h"
 #include "framework/ChamadaProcedimento.h"
@@ -98,14 +98,13 @@ TFormDesmembrar::TFormDesmembrar(QWidget* dono) : TFormBasicoProcesso(dono) {
     dbgProcessoParte = new TwwDBGrid(AreaCliente, QStringLiteral("dbgProcessoParte"));
     dbgProcessoParte->setToolTip(
         QStringLiteral("Escolha as Partes a serem Desmembradas do Processo"));
-    dbgProcessoParte->SetSelected(
-        {QStringLiteral("strParte\t40\tParte"),
-         QStringLiteral("strTipoParticipacao\t16\tTipo Participação"),
-         QStringLiteral("strQualificacao\t16\tQualificação"),
-         QStringLiteral("bolSegredoJustica\t8\tSegredo Justiça"),
-         QStringLiteral("bolParteAutora\t8\tParte Autora"),
-         QStringLiteral("bolParteExcluida\t8\tParte Excluida"),
-         QStringLiteral("bolPreso\t8\tRéu Preso")});
+    dbgProcessoParte->SetSelected({QStringLiteral("strParte\t40\tParte"),
+                                   QStringLiteral("strTipoParticipacao\t16\tTipo Participação"),
+                                   QStringLiteral("strQualificacao\t16\tQualificação"),
+                                   QStringLiteral("bolSegredoJustica\t8\tSegredo Justiça"),
+                                   QStringLiteral("bolParteAutora\t8\tParte Autora"),
+                                   QStringLiteral("bolParteExcluida\t8\tParte Excluida"),
+                                   QStringLiteral("bolPreso\t8\tRéu Preso")});
     dbgProcessoParte->SetDataSource(
         new TDataSource(this, QStringLiteral("DsSqlProcessoPartes"), SqlProcessoPartes));
     // Rows are chosen by the space bar or Enter, never by moving the cursor.
@@ -140,14 +139,14 @@ TFormDesmembrar::TFormDesmembrar(QWidget* dono) : TFormBasicoProcesso(dono) {
     grade->setRowStretch(7, 1);
 
     connect(bolParteAtiva, &QCheckBox::clicked, this, [this] { bolParteAtivaClick(); });
-    Eventos->Registrar({{QStringLiteral("dbgProcessoParte"), QuandoControle::Tecla,
-                         [this](QKeyEvent& tecla) {
-                             if (tecla.key() != Qt::Key_Return && tecla.key() != Qt::Key_Enter &&
-                                 tecla.key() != Qt::Key_Space)
-                                 return false;
-                             AlternarLinhaAtual();
-                             return true;
-                         }}});
+    Eventos->Registrar(
+        {{QStringLiteral("dbgProcessoParte"), QuandoControle::Tecla, [this](QKeyEvent& tecla) {
+              if (tecla.key() != Qt::Key_Return && tecla.key() != Qt::Key_Enter &&
+                  tecla.key() != Qt::Key_Space)
+                  return false;
+              AlternarLinhaAtual();
+              return true;
+          }}});
 }
 
 void TFormDesmembrar::FormShow() {
@@ -221,8 +220,8 @@ void TFormDesmembrar::MostrarEscolhidas() {
         const auto linha = linhas_.indexOf(id);
         if (linha < 0) continue;
         const QModelIndex inicio = dbgProcessoParte->model()->index(linha, 0);
-        const QModelIndex fim = dbgProcessoParte->model()->index(
-            linha, dbgProcessoParte->model()->columnCount() - 1);
+        const QModelIndex fim =
+            dbgProcessoParte->model()->index(linha, dbgProcessoParte->model()->columnCount() - 1);
         marcadas.select(inicio, fim);
     }
     selecao->select(marcadas, QItemSelectionModel::ClearAndSelect);
@@ -240,7 +239,9 @@ void TFormDesmembrar::AlternarLinhaAtual() {
     MostrarEscolhidas();
 }
 
-void TFormDesmembrar::bolParteAtivaClick() { AbrirPartes(); }
+void TFormDesmembrar::bolParteAtivaClick() {
+    AbrirPartes();
+}
 
 void TFormDesmembrar::SalvarClick() {
     DadosDesmembramento dados;

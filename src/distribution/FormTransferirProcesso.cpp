@@ -25,11 +25,11 @@ namespace {
 constexpr int kTempoLimite = 300;
 
 struct Pagina {
-    const char* sufixo;    // of the controls' names
-    const char* titulo;    // of the page
-    const char* coluna;    // of tblDistribuicao and of the person table
-    const char* nome;      // the person's name column
-    const char* rotulo;    // the grid's person column
+    const char* sufixo;  // of the controls' names
+    const char* titulo;  // of the page
+    const char* coluna;  // of tblDistribuicao and of the person table
+    const char* nome;    // the person's name column
+    const char* rotulo;  // the grid's person column
 };
 const Pagina kPaginas[] = {
     {"Juiz", "Juízes", "intJuizId", "strJuiz", "Juiz(a)"},
@@ -131,9 +131,8 @@ TFormTransferirProcesso::TFormTransferirProcesso(QWidget* dono) : TFormBasico(do
     auto* layout = new QGridLayout(AreaCliente);
     pgTransferencia = NovasAbas(AreaCliente, QStringLiteral("pgTransferencia"));
     layout->addWidget(pgTransferencia, 0, 0);
-    for (PaginaTransferencia p :
-         {PaginaTransferencia::Juizes, PaginaTransferencia::Secretarios,
-          PaginaTransferencia::Oficiais})
+    for (PaginaTransferencia p : {PaginaTransferencia::Juizes, PaginaTransferencia::Secretarios,
+                                  PaginaTransferencia::Oficiais})
         CriarPagina(p);
 }
 
@@ -141,8 +140,9 @@ void TFormTransferirProcesso::CriarPagina(PaginaTransferencia pagina) {
     const Pagina& dados = kPaginas[static_cast<int>(pagina)];
     const QString sufixo = QString::fromLatin1(dados.sufixo);
     static const char* const kNomesAbas[] = {"tsJuiz", "tsSecretario", "tsOficial"};
-    QWidget* aba = NovaAba(pgTransferencia, QString::fromLatin1(kNomesAbas[static_cast<int>(pagina)]),
-                           QString::fromUtf8(dados.titulo));
+    QWidget* aba =
+        NovaAba(pgTransferencia, QString::fromLatin1(kNomesAbas[static_cast<int>(pagina)]),
+                QString::fromUtf8(dados.titulo));
     auto* grade = new QGridLayout(aba);
     TSessao& sessao = Sessao();
     for (int lado : {kOrigem, kDestino}) {
@@ -160,19 +160,20 @@ void TFormTransferirProcesso::CriarPagina(PaginaTransferencia pagina) {
                 sqlPessoas = lado == kOrigem ? kSqlOficiaisOrigem : kSqlOficiaisDestino;
                 break;
         }
-        l.pessoas = new TADOQuery(this, QStringLiteral("sql") + sufixo + qual, sessao.Conexao,
-                                  sqlPessoas);
+        l.pessoas =
+            new TADOQuery(this, QStringLiteral("sql") + sufixo + qual, sessao.Conexao, sqlPessoas);
         l.pessoas->Tag = 1;
         l.pessoas->CommandTimeout = kTempoLimite;
-        l.processos = new TADOQuery(
-            this, QStringLiteral("sqlProcesso") + sufixo + qual, sessao.Conexao,
-            kSqlProcessos.arg(QString::fromLatin1(dados.coluna),
-                              QString::fromLatin1(kTabelas[static_cast<int>(pagina)]),
-                              QString::fromLatin1(dados.nome)));
+        l.processos =
+            new TADOQuery(this, QStringLiteral("sqlProcesso") + sufixo + qual, sessao.Conexao,
+                          kSqlProcessos.arg(QString::fromLatin1(dados.coluna),
+                                            QString::fromLatin1(kTabelas[static_cast<int>(pagina)]),
+                                            QString::fromLatin1(dados.nome)));
         l.processos->Tag = 1;
         l.processos->CommandTimeout = kTempoLimite;
 
-        l.pessoa = new TwwDBLookupCombo(aba, QStringLiteral("int") + sufixo + qual + QStringLiteral("Id"));
+        l.pessoa =
+            new TwwDBLookupCombo(aba, QStringLiteral("int") + sufixo + qual + QStringLiteral("Id"));
         l.pessoa->Tag = 1;
         l.pessoa->LookupField = QString::fromLatin1(dados.coluna);
         if (pagina == PaginaTransferencia::Juizes)
@@ -195,8 +196,8 @@ void TFormTransferirProcesso::CriarPagina(PaginaTransferencia pagina) {
                               QStringLiteral("strCompetencia\t20\tCompetência / Natureza"),
                               QStringLiteral("strClasseCNJ\t20\tClasseCNJ / Tipo Ação"),
                               QStringLiteral("strProcessoStatus\t12\tStatus")});
-        l.grade->SetDataSource(new TDataSource(this, QStringLiteral("ds") + l.processos->objectName(),
-                                               l.processos));
+        l.grade->SetDataSource(
+            new TDataSource(this, QStringLiteral("ds") + l.processos->objectName(), l.processos));
         l.total = new QLabel(QStringLiteral("Total: 0"), aba);
         l.total->setObjectName(QStringLiteral("lblTotalProcesso") + qual + sufixo);
         l.mais = new QPushButton(QStringLiteral("+200"), aba);
@@ -216,8 +217,10 @@ void TFormTransferirProcesso::CriarPagina(PaginaTransferencia pagina) {
         l.processos->AfterOpen = [&l](TADOQuery& consulta) {
             l.total->setText(QStringLiteral("Total: ") + QString::number(consulta.RecordCount()));
         };
-        connect(l.pesquisar, &QPushButton::clicked, this, [this, pagina, lado] { Pesquisar(pagina, lado); });
-        connect(l.mais, &QPushButton::clicked, this, [this, pagina, lado] { MaisProcessos(pagina, lado); });
+        connect(l.pesquisar, &QPushButton::clicked, this,
+                [this, pagina, lado] { Pesquisar(pagina, lado); });
+        connect(l.mais, &QPushButton::clicked, this,
+                [this, pagina, lado] { MaisProcessos(pagina, lado); });
         connect(l.pessoa, &TwwDBLookupCombo::LookupValueMudou, this,
                 [this, pagina, lado] { PessoaMudou(pagina, lado); });
         Eventos->Registrar({{l.pessoa->objectName(), QuandoControle::Tecla,
@@ -252,7 +255,7 @@ void TFormTransferirProcesso::FormShow() {
 }
 
 void TFormTransferirProcesso::AbrirProcessos(PaginaTransferencia pagina, int lado,
-                                            const QVariant& pessoa) {
+                                             const QVariant& pessoa) {
     Lado& l = LadoDe(pagina, lado);
     l.processos->Close();
     l.processos->ParamByName("intMunicipioComarcaId") =

@@ -51,8 +51,7 @@ const TextosTransferencia& TextosDaPagina(PaginaTransferencia pagina) {
 }
 
 std::optional<Recusa> RecusaTransferencia(const DadosTransferencia& dados,
-                                          const QString& comboOrigem,
-                                          const QString& comboDestino) {
+                                          const QString& comboOrigem, const QString& comboDestino) {
     const TextosTransferencia& textos = TextosDaPagina(dados.Pagina);
     const int aba = static_cast<int>(dados.Pagina);
     if (dados.OrigemId.trimmed().isEmpty())

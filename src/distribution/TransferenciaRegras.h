@@ -35,8 +35,7 @@ struct DadosTransferencia {
 // In order: no origin, no destination, the same person on both sides (two
 // empty choices count as the same). The control named is the combo to focus.
 std::optional<Recusa> RecusaTransferencia(const DadosTransferencia& dados,
-                                          const QString& comboOrigem,
-                                          const QString& comboDestino);
+                                          const QString& comboOrigem, const QString& comboDestino);
 
 // "Deseja Tranferir todos os processos do(a) juiz(a) A para o(a) juiz(a) B?"
 QString PerguntaTransferencia(PaginaTransferencia pagina, const QString& origem,

@@ -29,8 +29,8 @@ void InstalarCertidoes() {
             if (i == 0)
                 junto = texto;
             else
-                junto.corpoHtml += QStringLiteral("<p style=\"page-break-before: always\"></p>") +
-                                   texto.corpoHtml;
+                junto.corpoHtml +=
+                    QStringLiteral("<p style=\"page-break-before: always\"></p>") + texto.corpoHtml;
         }
         auto previa = TFormModelo::Criar<TFormVisualizarImpressao>(dono);
         previa->Carregar(junto.Salvar());

@@ -61,10 +61,10 @@ class CertidaoBancoTest : public BancoTeste {
     }
 
     static Salvo Salvar(Conexao& conexao, const DadosCertidao& d) {
-        Query q(conexao, QStringLiteral(
-                             "select * from sp_CadastrarCertidao(:id, 2101, :tipo, :data, :ts, "
-                             ":nome, :cpf, :rg, :oab, :mae, :pai, :conjuge, :cpfc, :rgc, :pos, "
-                             ":periodo, 'distribuidor', 2)"));
+        Query q(conexao,
+                QStringLiteral("select * from sp_CadastrarCertidao(:id, 2101, :tipo, :data, :ts, "
+                               ":nome, :cpf, :rg, :oab, :mae, :pai, :conjuge, :cpfc, :rgc, :pos, "
+                               ":periodo, 'distribuidor', 2)"));
         q.ParamByName(u"id") = d.id;
         q.ParamByName(u"tipo") = d.tipoComarca;
         q.ParamByName(u"data") = d.data;
@@ -115,8 +115,9 @@ class CertidaoBancoTest : public BancoTeste {
     }
 
     int UmCaso() {
-        return Contar(QStringLiteral("select min(intProcessoId) from tblProcesso where "
-                                     "intMunicipioComarcaId = 2101 and bolSegredoJustica = 'N'"));
+        return Contar(
+            QStringLiteral("select min(intProcessoId) from tblProcesso where "
+                           "intMunicipioComarcaId = 2101 and bolSegredoJustica = 'N'"));
     }
 
   private:
@@ -230,9 +231,10 @@ TEST_F(CertidaoBancoTest, CasosDaCertidaoENegativa) {
     const Salvo s = Salvar(d);
     ASSERT_EQ(s.erro, 0) << s.msg.toStdString();
     const QString inserir =
-        QStringLiteral("insert into tblCertidaoProcesso (intCertidaoId, intProcessoId, "
-                       "intMunicipioId, strLogUsuarioInc) values (%1, %2, 2101, 'distribuidor') "
-                       "on conflict (intCertidaoId, intMunicipioId, intProcessoId) do nothing")
+        QStringLiteral(
+            "insert into tblCertidaoProcesso (intCertidaoId, intProcessoId, "
+            "intMunicipioId, strLogUsuarioInc) values (%1, %2, 2101, 'distribuidor') "
+            "on conflict (intCertidaoId, intMunicipioId, intProcessoId) do nothing")
             .arg(s.id)
             .arg(UmCaso());
     EXPECT_EQ(Recusa(inserir), QString());
@@ -301,9 +303,8 @@ TEST_F(CertidaoBancoTest, EmissaoCarimbaSoComDocumentoEUmaVez) {
                            .arg(a.id)
                            .arg(UmCaso()))
                     .contains(QStringLiteral("Certidão já emitida. Impossível alterar!")));
-    EXPECT_TRUE(
-        Recusa(QStringLiteral("delete from tblCertidao where intCertidaoId = %1").arg(a.id))
-            .contains(QStringLiteral("Certidão já emitida não pode ser excluída!")));
+    EXPECT_TRUE(Recusa(QStringLiteral("delete from tblCertidao where intCertidaoId = %1").arg(a.id))
+                    .contains(QStringLiteral("Certidão já emitida não pode ser excluída!")));
     EXPECT_FALSE(Recusa(QStringLiteral("select * from sp_salvar_documento_certidao(%1, 2101, "
                                        "'outro', null)")
                             .arg(a.id))

@@ -81,13 +81,12 @@ TEST_F(ConexaoBancoTest, SessentaProcessosConectadosEDesconectados) {
     const int principal = casos[0];
     const QList<int> conectar = casos.mid(2);  // 60 cases
     QList<int> vistos;
-    const ResultadoConexao r =
-        AplicarConexoes(Cartorio(), 2101, principal, conectar, {},
-                        [&](int etapa, int posicao, int processo) {
-                            EXPECT_EQ(etapa, 1);
-                            EXPECT_EQ(posicao, vistos.size() + 1);
-                            vistos << processo;
-                        });
+    const ResultadoConexao r = AplicarConexoes(Cartorio(), 2101, principal, conectar, {},
+                                               [&](int etapa, int posicao, int processo) {
+                                                   EXPECT_EQ(etapa, 1);
+                                                   EXPECT_EQ(posicao, vistos.size() + 1);
+                                                   vistos << processo;
+                                               });
     ASSERT_TRUE(r.Aplicada) << r.Conflito.toStdString();
     EXPECT_EQ(vistos, conectar);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblConexao where "
@@ -98,8 +97,8 @@ TEST_F(ConexaoBancoTest, SessentaProcessosConectadosEDesconectados) {
     // Again with the cases already connected, plus one: only that one is new;
     // two are disconnected.
     const int maior = Contar(QStringLiteral("select max(intConexaoId) from tblConexao"));
-    const ResultadoConexao r2 = AplicarConexoes(Cartorio(), 2101, principal, casos.mid(1),
-                                                {casos[2], casos[3]});
+    const ResultadoConexao r2 =
+        AplicarConexoes(Cartorio(), 2101, principal, casos.mid(1), {casos[2], casos[3]});
     ASSERT_TRUE(r2.Aplicada) << r2.Conflito.toStdString();
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblConexao where "
                                     "intMunicipioComarcaId = 2101 and intProcessoPrincipalId = %1")
@@ -118,8 +117,8 @@ TEST_F(ConexaoBancoTest, ConectadoAOutroPrincipalDesfazTudo) {
     const int outroPrincipal = casos[1];
     Conectar(casos[4], outroPrincipal);
     Conectar(casos[3], principal);
-    const ResultadoConexao r = AplicarConexoes(Cartorio(), 2101, principal,
-                                               {casos[2], casos[4]}, {casos[3]});
+    const ResultadoConexao r =
+        AplicarConexoes(Cartorio(), 2101, principal, {casos[2], casos[4]}, {casos[3]});
     EXPECT_FALSE(r.Aplicada);
     EXPECT_EQ(r.Conflito, QStringLiteral("O processo %1 já está conectado ao processo %2")
                               .arg(casos[4])
@@ -159,7 +158,9 @@ TEST_F(ConexaoBancoTest, DuasEstacoesConectamUmProcessoADoisPrincipais) {
     ResultadoConexao r2;
     const bool esperou = SegundaEsperaAPrimeira(
         ParametrosAdmin(), pidSegunda, [&] { aberta.Confirmar(); },
-        [&] { r2 = AplicarConexoes(segunda, 2101, casos[1], {casos[2], casos[3]}, {}); });
+        [&] {
+            r2 = AplicarConexoes(segunda, 2101, casos[1], {casos[2], casos[3]}, {});
+        });
     EXPECT_TRUE(esperou) << "a segunda estação deveria esperar pela primeira";
     EXPECT_FALSE(r2.Aplicada);
     EXPECT_EQ(r2.Conflito, QStringLiteral("O processo %1 já está conectado ao processo %2")
@@ -245,8 +246,9 @@ TEST_F(TransferenciaBancoTest, SoADistribuicaoAtualDaComarcaMuda) {
         "intProcessoId) "
         "insert into tblProcessoReferencia (intProcessoId, intMunicipioComarcaId, "
         "intDistribuicaoId) select intProcessoId, 2110, intDistribuicaoId from d"));
-    const int linhas90 = Contar(QStringLiteral("select count(*) from tblDistribuicao where "
-                                               "intJuizId = 90"));
+    const int linhas90 =
+        Contar(QStringLiteral("select count(*) from tblDistribuicao where "
+                              "intJuizId = 90"));
 
     const Transferida t = Transferir(Mesa(), 1, 90, 93);
     ASSERT_EQ(t.erro, 0) << t.msg.toStdString();
@@ -278,9 +280,9 @@ TEST_F(TransferenciaBancoTest, SecretariosOficiaisERecusas) {
         casos << r.processo;
     }
     const int escrivao = Contar(QStringLiteral("select min(intEscrivaoId) from tblEscrivao"));
-    const int outroEscrivao = Contar(
-        QStringLiteral("select min(intEscrivaoId) from tblEscrivao where intEscrivaoId > %1")
-            .arg(escrivao));
+    const int outroEscrivao =
+        Contar(QStringLiteral("select min(intEscrivaoId) from tblEscrivao where intEscrivaoId > %1")
+                   .arg(escrivao));
     const int oficial =
         Contar(QStringLiteral("select min(intOficialJusticaId) from tblOficialJustica"));
     const int outroOficial = Contar(QStringLiteral("select min(intOficialJusticaId) from "

@@ -38,23 +38,24 @@ class DesmembramentoBancoTest : public DistribuicaoTeste {
         const Resultado r = Distribuir(peticao);
         ASSERT_EQ(r.erro, 0) << r.msg.toStdString();
         caso = r.processo;
-        ExecutarAdmin(QStringLiteral(
-                          "insert into tblParte (intParteId, strParte) values (95700, 'REU DOIS'), "
-                          "  (95701, 'REU TRES');"
-                          "insert into tblProcessoParte (intMunicipioComarcaId, intProcessoId, "
-                          "intParteId, intTipoParticipacaoId, bolParteAutora, bolPreso) "
-                          "  values (2101, %1, 95700, 2, 'N', 'N'), (2101, %1, 95701, 2, 'N', 'S');"
-                          "insert into tblProcessoParteAdvogado (intProcessoParteId, intAdvogadoId) "
-                          "  select intProcessoParteId, 2 from tblProcessoParte where intParteId = "
-                          "95700;"
-                          "insert into tblProcessoParteAdvogado (intProcessoParteId, intAdvogadoId) "
-                          "  select pp.intProcessoParteId, 1 from tblProcessoParte pp "
-                          "    join tblParte p using (intParteId) where p.strParte = 'AUTORA ALFA' "
-                          "and pp.intProcessoId = %1;"
-                          "insert into tblProcessoAssunto (intProcessoId, intMunicipioComarcaId, "
-                          "intAssuntoId, intOrdem) select %1, 2101, min(intAssuntoCNJId), 1 from "
-                          "tblAssuntoCNJ;")
-                          .arg(caso));
+        ExecutarAdmin(
+            QStringLiteral(
+                "insert into tblParte (intParteId, strParte) values (95700, 'REU DOIS'), "
+                "  (95701, 'REU TRES');"
+                "insert into tblProcessoParte (intMunicipioComarcaId, intProcessoId, "
+                "intParteId, intTipoParticipacaoId, bolParteAutora, bolPreso) "
+                "  values (2101, %1, 95700, 2, 'N', 'N'), (2101, %1, 95701, 2, 'N', 'S');"
+                "insert into tblProcessoParteAdvogado (intProcessoParteId, intAdvogadoId) "
+                "  select intProcessoParteId, 2 from tblProcessoParte where intParteId = "
+                "95700;"
+                "insert into tblProcessoParteAdvogado (intProcessoParteId, intAdvogadoId) "
+                "  select pp.intProcessoParteId, 1 from tblProcessoParte pp "
+                "    join tblParte p using (intParteId) where p.strParte = 'AUTORA ALFA' "
+                "and pp.intProcessoId = %1;"
+                "insert into tblProcessoAssunto (intProcessoId, intMunicipioComarcaId, "
+                "intAssuntoId, intOrdem) select %1, 2101, min(intAssuntoCNJId), 1 from "
+                "tblAssuntoCNJ;")
+                .arg(caso));
         reu1 = Vinculo(QStringLiteral("REU UM"));
         reu2 = Vinculo(QStringLiteral("REU DOIS"));
         reu3 = Vinculo(QStringLiteral("REU TRES"));
@@ -117,9 +118,11 @@ TEST_F(DesmembramentoBancoTest, RecusasNaoGravamNada) {
     ExecutarAdmin(QStringLiteral("update tblProcessoParte set bolParteExcluida = 'S' where "
                                  "intProcessoParteId = %1 and intMunicipioComarcaId = 2101")
                       .arg(reu1));
-    const int outroCaso = Contar(QStringLiteral(
-        "select min(intProcessoParteId) from tblProcessoParte where intMunicipioComarcaId = 2101 "
-        "and intProcessoId <> %1").arg(caso));
+    const int outroCaso = Contar(
+        QStringLiteral(
+            "select min(intProcessoParteId) from tblProcessoParte where intMunicipioComarcaId = 2101 "
+            "and intProcessoId <> %1")
+            .arg(caso));
     const struct {
         QVariant ids;
         int juiz;
@@ -128,7 +131,8 @@ TEST_F(DesmembramentoBancoTest, RecusasNaoGravamNada) {
         const char* caso;
     } casos[] = {
         {QStringLiteral("abc"), 90, QStringLiteral("m"), -3, "texto não numérico"},
-        {QStringLiteral("%1,,%2").arg(reu2).arg(reu3), 90, QStringLiteral("m"), -3, "vírgula vazia"},
+        {QStringLiteral("%1,,%2").arg(reu2).arg(reu3), 90, QStringLiteral("m"), -3,
+         "vírgula vazia"},
         {QStringLiteral("%1, %2").arg(reu2).arg(reu3), 90, QStringLiteral("m"), -3, "espaço"},
         {QStringLiteral("%1,").arg(reu2), 90, QStringLiteral("m"), -3, "vírgula final"},
         {QStringLiteral("-%1").arg(reu2), 90, QStringLiteral("m"), -3, "negativo"},
@@ -155,8 +159,8 @@ TEST_F(DesmembramentoBancoTest, RecusasNaoGravamNada) {
     EXPECT_EQ(Desmembrar(Lista({reu1, reu2, reu3})).msg,
               QStringLiteral("Não é possível desmembrar Parte(s) excluída(s)!"));
     EXPECT_EQ(Processos(), antes);
-    EXPECT_EQ(Partes(caso), partesAntes.replace(QStringLiteral("REU UM:PN"),
-                                                QStringLiteral("REU UM:PS")));
+    EXPECT_EQ(Partes(caso),
+              partesAntes.replace(QStringLiteral("REU UM:PN"), QStringLiteral("REU UM:PS")));
 }
 
 TEST_F(DesmembramentoBancoTest, NovoProcessoPorDependenciaComAsPartesEscolhidas) {

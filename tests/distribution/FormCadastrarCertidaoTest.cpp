@@ -24,7 +24,9 @@
 
 namespace {
 
-bool CpfDeTeste(const QString& digitos, int) { return digitos == QLatin1String("52998224725"); }
+bool CpfDeTeste(const QString& digitos, int) {
+    return digitos == QLatin1String("52998224725");
+}
 
 TEST(CertidaoRegras, ErrosNumaSoCaixa) {
     DadosCertidao d;
@@ -57,7 +59,8 @@ TEST(CertidaoRegras, ErrosNumaSoCaixa) {
     // A number replaces every other condition of the list.
     FiltroCertidoes f{QStringLiteral("01/01/2026"), QStringLiteral("31/01/2026"),
                       QStringLiteral("Emitidas"), QStringLiteral("7"), QStringLiteral("ana")};
-    EXPECT_EQ(CondicoesCertidoes(f), QStringList{QStringLiteral("c.intCertidaoId = :intCertidaoId")});
+    EXPECT_EQ(CondicoesCertidoes(f),
+              QStringList{QStringLiteral("c.intCertidaoId = :intCertidaoId")});
     f.Numero.clear();
     EXPECT_EQ(CondicoesCertidoes(f).size(), 4);
 }
@@ -97,12 +100,13 @@ class FormCadastrarCertidao : public AmbienteFormularios {
     }
 
     QString Linha(int certidao) {
-        return Valor(QStringLiteral("select bolPositiva || '|' || (select count(*) from "
-                                    "tblCertidaoProcesso p where p.intCertidaoId = c.intCertidaoId) "
-                                    "|| '|' || (btrim(coalesce(txtDocumento, '')) <> '') || '|' || "
-                                    "(dtaEmissao is not null) from tblCertidao c where "
-                                    "intCertidaoId = %1")
-                         .arg(certidao))
+        return Valor(
+                   QStringLiteral("select bolPositiva || '|' || (select count(*) from "
+                                  "tblCertidaoProcesso p where p.intCertidaoId = c.intCertidaoId) "
+                                  "|| '|' || (btrim(coalesce(txtDocumento, '')) <> '') || '|' || "
+                                  "(dtaEmissao is not null) from tblCertidao c where "
+                                  "intCertidaoId = %1")
+                       .arg(certidao))
             .toString();
     }
 
@@ -165,7 +169,8 @@ TEST_F(FormCadastrarCertidao, DoisProcessosDocumentoEEmissao) {
     form->btDocumentoClick();
     documento.stop();
     EXPECT_TRUE(certidao);
-    EXPECT_EQ(Linha(numero), QStringLiteral("S|2|true|false")) << mensagens.Textos().join(u'|').toStdString();
+    EXPECT_EQ(Linha(numero), QStringLiteral("S|2|true|false"))
+        << mensagens.Textos().join(u'|').toStdString();
     EXPECT_TRUE(Valor(QStringLiteral("select fnCertidaoConfere(%1, 2101)").arg(numero)).toBool());
 
     // Emission of it and of a certificate without a document.
@@ -218,8 +223,9 @@ TEST_F(FormCadastrarCertidao, PositivaSemProcessosEErrosJuntos) {
     mensagens.Limpar();
     mensagens.Responder(Resposta::Nao);
     form->SalvarClick();
-    EXPECT_EQ(mensagens.Textos(),
-              QStringList{QStringLiteral("Certidão Ppositiva Sem Processos.\rSalvar Assim Mesmo ?")});
+    EXPECT_EQ(
+        mensagens.Textos(),
+        QStringList{QStringLiteral("Certidão Ppositiva Sem Processos.\rSalvar Assim Mesmo ?")});
     EXPECT_FALSE(form->bolPositiva->isChecked());
     EXPECT_TRUE(form->intCertidaoId->text().isEmpty());
 

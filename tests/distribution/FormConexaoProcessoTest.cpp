@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QString>
-#include <algorithm>
 #include <QStringList>
+#include <algorithm>
 
 #include "distribution/ConexaoRegras.h"
 #include "distribution/FormConexaoProcesso.h"
@@ -28,12 +28,15 @@ TEST(ConexaoRegras, RecusasNaOrdem) {
         {[](DadosConexao& x) { x.Processo = 10; },
          QStringLiteral("O Processo Principal não pode se conectado a ele mesmo.")},
         {[](DadosConexao& x) { x.NaLista = true; }, QStringLiteral("Processo Já Conectado.")},
-        {[](DadosConexao& x) { x.TemDistribuicao = false; }, QStringLiteral("Processo 11 Não Existe!")},
+        {[](DadosConexao& x) { x.TemDistribuicao = false; },
+         QStringLiteral("Processo 11 Não Existe!")},
         {[](DadosConexao& x) { x.PrincipalDoProcesso = 77; },
          QStringLiteral("Processo Já Está Conectado ao Processo 77")},
-        {[](DadosConexao& x) { x.VaraDoProcesso = 6; }, QStringLiteral("Este Processo é de Outra Vara.")},
+        {[](DadosConexao& x) { x.VaraDoProcesso = 6; },
+         QStringLiteral("Este Processo é de Outra Vara.")},
         // By the status's code, whatever its name.
-        {[](DadosConexao& x) { x.StatusDoProcesso = 2; }, QStringLiteral("Status do Processo Inválido!!")},
+        {[](DadosConexao& x) { x.StatusDoProcesso = 2; },
+         QStringLiteral("Status do Processo Inválido!!")},
     };
     for (const auto& c : casos) {
         DadosConexao x = d;
@@ -73,7 +76,7 @@ class FormConexaoProcesso : public AmbienteFormularios {
                                         "v.intProcessoStatusId = 1 and v.bolSegredoJustica = 'N' "
                                         "and not exists (select from tblConexao x where "
                                         "x.intProcessoConectadoId = v.intProcessoId) order by 1")
-                                 .arg(principal));
+                             .arg(principal));
         q.Open();
         for (q.First(); !q.Eof(); q.Next()) casos << q.Fields(0).AsInteger();
         return casos;
@@ -91,11 +94,12 @@ class FormConexaoProcesso : public AmbienteFormularios {
 };
 
 TEST_F(FormConexaoProcesso, ConectaDesconectaEAplica) {
-    const int principal = Valor(QStringLiteral("select min(intProcessoId) from viewProcesso where "
-                                               "intMunicipioComarcaId = 2101 and "
-                                               "intProcessoStatusId = 1 and bolSegredoJustica = 'N' "
-                                               "and intVaraId is not null"))
-                              .toInt();
+    const int principal =
+        Valor(QStringLiteral("select min(intProcessoId) from viewProcesso where "
+                             "intMunicipioComarcaId = 2101 and "
+                             "intProcessoStatusId = 1 and bolSegredoJustica = 'N' "
+                             "and intVaraId is not null"))
+            .toInt();
     const QList<int> casos = CasosDaVara(principal);
     ASSERT_GE(casos.size(), 2);
     const QString antes = ConexoesDe(principal);
@@ -109,8 +113,9 @@ TEST_F(FormConexaoProcesso, ConectaDesconectaEAplica) {
     mensagens.Limpar();
     Digitar(form->edtProcesso, principal);
     form->Conectar();
-    EXPECT_EQ(mensagens.Textos(),
-              QStringList{QStringLiteral("O Processo Principal não pode se conectado a ele mesmo.")});
+    EXPECT_EQ(
+        mensagens.Textos(),
+        QStringList{QStringLiteral("O Processo Principal não pode se conectado a ele mesmo.")});
 
     // Both added; the second moved to the disconnect list before applying.
     for (int caso : casos.mid(0, 2)) {
@@ -121,10 +126,11 @@ TEST_F(FormConexaoProcesso, ConectaDesconectaEAplica) {
     Digitar(form->edtProcesso, casos[0]);
     form->Conectar();
     EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Processo Já Conectado.")});
-    EXPECT_TRUE(form->lblConectados->text().endsWith(
-        QStringLiteral(" - %1").arg(form->Conectados.size())));
+    EXPECT_TRUE(
+        form->lblConectados->text().endsWith(QStringLiteral(" - %1").arg(form->Conectados.size())));
     form->SqlConectados->Last();
-    ASSERT_EQ(form->SqlConectados->FieldByName(u"intProcessoId").AsInteger(), form->Conectados.last());
+    ASSERT_EQ(form->SqlConectados->FieldByName(u"intProcessoId").AsInteger(),
+              form->Conectados.last());
     const int movido = form->Conectados.last();
     form->Desconectar();
     EXPECT_EQ(form->Desconectados, QList<int>{movido});

@@ -85,7 +85,8 @@ class VigiaPrevia {
   public:
     VigiaPrevia() {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto* previa = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+            if (auto* previa =
+                    qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
                 if (auto* widget = previa->findChild<QPrintPreviewWidget*>())
                     paginas += widget->pageCount();
                 ++abertas;
@@ -125,9 +126,9 @@ class FormDesmembrar : public AmbienteFormularios {
     }
 
     void NaDistribuicao() {
-        ExecutarAdmin(QStringLiteral(
-            "update tblProcesso set intSetorId = 205 where intProcessoId = 123 and "
-            "intMunicipioComarcaId = 2101"));
+        ExecutarAdmin(
+            QStringLiteral("update tblProcesso set intSetorId = 205 where intProcessoId = 123 and "
+                           "intMunicipioComarcaId = 2101"));
     }
 
     // The grid's rows by party name.
@@ -169,9 +170,9 @@ TEST_F(FormDesmembrar, ProcessoDeOutroSetorAbreComAvisoEDesligado) {
               QStringLiteral("ATENÇÃO: Processo 0000123-77.2024.8.26.4101 NÃO poderá ser "
                              "desmembrado por não se encontrar na Distribuição ou no setor "
                              "apropriado."));
-    for (QWidget* controle : std::initializer_list<QWidget*>{
-             form->Salvar, form->dbgProcessoParte, form->bolParteAtiva, form->intJuizId,
-             form->strMotivo})
+    for (QWidget* controle :
+         std::initializer_list<QWidget*>{form->Salvar, form->dbgProcessoParte, form->bolParteAtiva,
+                                         form->intJuizId, form->strMotivo})
         EXPECT_FALSE(controle->isEnabled()) << controle->objectName().toStdString();
     form->SalvarClick();
     EXPECT_EQ(mensagens.Textos(),
@@ -220,8 +221,8 @@ TEST_F(FormDesmembrar, DesmembraNaOrdemDaEscolha) {
     form->dbgProcessoParte->setCurrentIndex(form->dbgProcessoParte->model()->index(0, 0));
     EXPECT_EQ(form->Escolhidas().size(), 4);
     EXPECT_EQ(form->dbgProcessoParte->selectionModel()->selectedRows().size(), 4);
-    for (const QString& parte : {QStringLiteral("RÉU DOIS"), QStringLiteral("RÉU TRÊS"),
-                                 nome("N"), nome("S")})
+    for (const QString& parte :
+         {QStringLiteral("RÉU DOIS"), QStringLiteral("RÉU TRÊS"), nome("N"), nome("S")})
         Marcar(*form, parte);
     EXPECT_TRUE(form->Escolhidas().isEmpty());
     EXPECT_TRUE(form->dbgProcessoParte->selectionModel()->selectedRows().isEmpty());
@@ -312,15 +313,16 @@ TEST_F(FormDesmembrar, ProtocoloCanceladoNaoImprime) {
         VigiaPrevia vigia;
         const QStringList numero = desmembrar(QStringLiteral("RÉU DOIS"), false);
         ASSERT_GT(form->NovoProcesso, 0);
-        EXPECT_EQ(numero, (QStringList{Valor(QStringLiteral("select intNSequencial from "
-                                                            "tblProcesso where intProcessoId = %1")
-                                                 .arg(form->NovoProcesso))
-                                           .toString(),
-                                       Valor(QStringLiteral("select lpad(intNUnidadeOrigemId::text, "
-                                                            "4, '0') from tblProcesso where "
-                                                            "intProcessoId = %1")
-                                                 .arg(form->NovoProcesso))
-                                           .toString()}));
+        EXPECT_EQ(numero,
+                  (QStringList{Valor(QStringLiteral("select intNSequencial from "
+                                                    "tblProcesso where intProcessoId = %1")
+                                         .arg(form->NovoProcesso))
+                                   .toString(),
+                               Valor(QStringLiteral("select lpad(intNUnidadeOrigemId::text, "
+                                                    "4, '0') from tblProcesso where "
+                                                    "intProcessoId = %1")
+                                         .arg(form->NovoProcesso))
+                                   .toString()}));
         EXPECT_EQ(vigia.abertas, 0);
         // The parties are read again all the same.
         EXPECT_TRUE(form->Escolhidas().isEmpty());

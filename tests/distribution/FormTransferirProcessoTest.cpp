@@ -45,9 +45,9 @@ TEST(TransferenciaRegras, RecusasDeCadaPagina) {
     };
     for (const auto& p : paginas) {
         const auto recusa = [&](const char* origem, const char* destino) {
-            return RecusaTransferencia({p.pagina, QString::fromLatin1(origem),
-                                        QString::fromLatin1(destino)},
-                                       QStringLiteral("o"), QStringLiteral("d"))
+            return RecusaTransferencia(
+                       {p.pagina, QString::fromLatin1(origem), QString::fromLatin1(destino)},
+                       QStringLiteral("o"), QStringLiteral("d"))
                 .value_or(Recusa{});
         };
         EXPECT_EQ(recusa("7", "7").Mensagem, p.mesma);
@@ -83,35 +83,35 @@ class FormTransferirProcesso : public AmbienteFormularios {
 
     // `n` cases in progress whose current distribution names the judge.
     void CasosDoJuiz(int n) {
-        ExecutarAdmin(QStringLiteral(
-                          "do $$ declare v_id integer; v_dist integer; v_st integer; "
-                          "v_vara integer; v_cart integer; begin "
-                          "select vj.intVaraId into v_vara from tblVaraJuiz vj where "
-                          "vj.intMunicipioComarcaId = 2101 and vj.intJuizId = %1 limit 1; "
-                          "select vc.intCartorioId into v_cart from tblVaraCartorio vc where "
-                          "vc.intMunicipioComarcaId = 2101 and vc.intVaraId = v_vara limit 1; "
-                          "for i in 1..%2 loop "
-                          "v_id := nextval(pg_get_serial_sequence('tblprocesso', "
-                          "'intprocessoid')); "
-                          "insert into tblProcesso (intProcessoId, intMunicipioComarcaId, "
-                          "bolSegredoJustica, dtaAbertura) values (v_id, 2101, 'N', "
-                          "timestamp '2025-01-01' + i * interval '1 minute'); "
-                          "insert into tblDistribuicao (intMunicipioComarcaId, intProcessoId, "
-                          "dtaDistribuicao, intVaraId, intCartorioId, intJuizId, "
-                          "bolDistribuicaoOuRedistribuicao, bolRedistribuicaoNormal, "
-                          "bolRedistribuicaoEspecial, bolSegredoProcesso) values (2101, v_id, "
-                          "now(), v_vara, v_cart, %1, 'D', 'N', 'N', 'N') returning "
-                          "intDistribuicaoId into v_dist; "
-                          "insert into tblProcessoStatusHistorico (intMunicipioComarcaId, "
-                          "intProcessoId, intProcessoStatusId, dtaProcessoStatusHistorico) values "
-                          "(2101, v_id, 1, now()) returning intProcessoStatusHistoricoId into "
-                          "v_st; "
-                          "insert into tblProcessoReferencia (intProcessoId, "
-                          "intMunicipioComarcaId, intDistribuicaoId, "
-                          "intProcessoStatusHistoricoId) values (v_id, 2101, v_dist, v_st); "
-                          "end loop; end $$")
-                          .arg(juiz)
-                          .arg(n));
+        ExecutarAdmin(
+            QStringLiteral("do $$ declare v_id integer; v_dist integer; v_st integer; "
+                           "v_vara integer; v_cart integer; begin "
+                           "select vj.intVaraId into v_vara from tblVaraJuiz vj where "
+                           "vj.intMunicipioComarcaId = 2101 and vj.intJuizId = %1 limit 1; "
+                           "select vc.intCartorioId into v_cart from tblVaraCartorio vc where "
+                           "vc.intMunicipioComarcaId = 2101 and vc.intVaraId = v_vara limit 1; "
+                           "for i in 1..%2 loop "
+                           "v_id := nextval(pg_get_serial_sequence('tblprocesso', "
+                           "'intprocessoid')); "
+                           "insert into tblProcesso (intProcessoId, intMunicipioComarcaId, "
+                           "bolSegredoJustica, dtaAbertura) values (v_id, 2101, 'N', "
+                           "timestamp '2025-01-01' + i * interval '1 minute'); "
+                           "insert into tblDistribuicao (intMunicipioComarcaId, intProcessoId, "
+                           "dtaDistribuicao, intVaraId, intCartorioId, intJuizId, "
+                           "bolDistribuicaoOuRedistribuicao, bolRedistribuicaoNormal, "
+                           "bolRedistribuicaoEspecial, bolSegredoProcesso) values (2101, v_id, "
+                           "now(), v_vara, v_cart, %1, 'D', 'N', 'N', 'N') returning "
+                           "intDistribuicaoId into v_dist; "
+                           "insert into tblProcessoStatusHistorico (intMunicipioComarcaId, "
+                           "intProcessoId, intProcessoStatusId, dtaProcessoStatusHistorico) values "
+                           "(2101, v_id, 1, now()) returning intProcessoStatusHistoricoId into "
+                           "v_st; "
+                           "insert into tblProcessoReferencia (intProcessoId, "
+                           "intMunicipioComarcaId, intDistribuicaoId, "
+                           "intProcessoStatusHistoricoId) values (v_id, 2101, v_dist, v_st); "
+                           "end loop; end $$")
+                .arg(juiz)
+                .arg(n));
     }
 
     int AtuaisDoJuiz(const QString& j) {
@@ -167,8 +167,9 @@ TEST_F(FormTransferirProcesso, DuzentosPorVezEATransferencia) {
     Escolher(destino.pessoa, juiz);
     mensagens.Limpar();
     form->SalvarClick();
-    EXPECT_EQ(mensagens.Textos(),
-              QStringList{QStringLiteral("O juiz de Origem não pode ser igual ao juiz de Destino!")});
+    EXPECT_EQ(
+        mensagens.Textos(),
+        QStringList{QStringLiteral("O juiz de Origem não pode ser igual ao juiz de Destino!")});
     Escolher(destino.pessoa, outroJuiz);
     const int doOutro = AtuaisDoJuiz(outroJuiz);
     const int doJuiz = AtuaisDoJuiz(juiz);
@@ -207,8 +208,7 @@ TEST_F(FormTransferirProcesso, PaginasDeSecretariosEOficiais) {
                                          "escolha do(a) secretário(a) de origem!")});
     mensagens.Limpar();
     form->pgTransferencia->setCurrentIndex(2);
-    auto& destino =
-        form->LadoDe(PaginaTransferencia::Oficiais, TFormTransferirProcesso::kDestino);
+    auto& destino = form->LadoDe(PaginaTransferencia::Oficiais, TFormTransferirProcesso::kDestino);
     destino.pessoa->setFocus();
     Tecla(destino.pessoa, Qt::Key_Return);
     EXPECT_EQ(mensagens.Textos(),

@@ -427,8 +427,7 @@ const Direito kDireitos[] = {
     // "Conectar Processo" of the secretariat.
     {"insert into tblConexao select * from tblConexao where false", Cartorio},
     {"delete from tblConexao where false", Cartorio},
-    {"update tblConexao set intProcessoPrincipalId = intProcessoPrincipalId where false",
-     Ninguem},
+    {"update tblConexao set intProcessoPrincipalId = intProcessoPrincipalId where false", Ninguem},
     // "Transferência de Processos Entre Juízes, Secretários e Oficiais de Justiça".
     {"select * from fnTransferirDistribuicoes(%5)", Distribuicao},
     // "Certidões" of the distribution: the kinds, the certificates, their cases, the
@@ -441,8 +440,7 @@ const Direito kDireitos[] = {
     {"update tblCertidao set dtaEmissao = dtaEmissao where false", Distribuicao},
     {"delete from tblCertidao where false", Distribuicao},
     {"select * from tblCertidaoProcesso", Distribuicao},
-    {"insert into tblCertidaoProcesso select * from tblCertidaoProcesso where false",
-     Distribuicao},
+    {"insert into tblCertidaoProcesso select * from tblCertidaoProcesso where false", Distribuicao},
     {"delete from tblCertidaoProcesso where false", Distribuicao},
     {"select * from sp_CadastrarCertidao(%18)", Distribuicao},
     {"select * from fnEmitirCertidoes(%2)", Distribuicao},
