@@ -94,28 +94,9 @@ const QString kSqlOficiaisDestino = QStringLiteral(
     "co.intMunicipioComarcaId\n"
     " order by o.strOficialJustica");
 
-// A person's cases in progress, by their current distribution; %1 the
-// column, %2 the person's table, %3 the name column (fixed per page).
-const QString kSqlProcessos = QStringLiteral(
-    "select v.intProcessoId, ' ' || v.strVara as strVara, v.intVaraId, v.strCartorio,\n"
-    "       ' ' || p.%3 as %3, d.%1, v.strProcessoStatus,\n"
-    "       ' ' || coalesce(v.strCompetencia, v.strNatureza) as strCompetencia,\n"
-    "       ' ' || coalesce(v.strClasseCNJ, v.strTipoAcao) as strClasseCNJ,\n"
-    "       lpad(coalesce(v.strNumeroUnico, ''), 25, '0') as strNumeroUnico\n"
-    "  from viewProcesso v\n"
-    "  join tblDistribuicao d on d.intDistribuicaoId = v.intDistribuicaoId\n"
-    "   and d.intMunicipioComarcaId = v.intMunicipioComarcaId\n"
-    "  left join %2 p on p.%1 = d.%1\n"
-    " where v.intMunicipioComarcaId = :intMunicipioComarcaId and d.%1 = :intPessoaId\n"
-    "   and v.intProcessoStatusId = 1\n"
-    " order by v.dtaAbertura, v.intProcessoId\n"
-    " limit :limite");
-
 const QString kSqlTransferir = QStringLiteral(
     "select * from fnTransferirDistribuicoes(:intTipo, :intMunicipioComarcaId, :intOrigemId, "
     ":intDestinoId, :intUsuarioId)");
-
-const char* const kTabelas[] = {"tblJuiz", "tblEscrivao", "tblOficialJustica"};
 
 }  // namespace
 
@@ -166,9 +147,7 @@ void TFormTransferirProcesso::CriarPagina(PaginaTransferencia pagina) {
         l.pessoas->CommandTimeout = kTempoLimite;
         l.processos =
             new TADOQuery(this, QStringLiteral("sqlProcesso") + sufixo + qual, sessao.Conexao,
-                          kSqlProcessos.arg(QString::fromLatin1(dados.coluna),
-                                            QString::fromLatin1(kTabelas[static_cast<int>(pagina)]),
-                                            QString::fromLatin1(dados.nome)));
+                          SqlProcessosTransferencia(pagina));
         l.processos->Tag = 1;
         l.processos->CommandTimeout = kTempoLimite;
 

@@ -68,3 +68,27 @@ QString PerguntaTransferencia(PaginaTransferencia pagina, const QString& origem,
     const TextosTransferencia& textos = TextosDaPagina(pagina);
     return textos.PerguntaInicio + origem + textos.PerguntaMeio + destino + QStringLiteral("?");
 }
+
+QString SqlProcessosTransferencia(PaginaTransferencia pagina) {
+    // The column, the person's table and the name column: fixed per page.
+    static const char* const kColunas[][3] = {{"intJuizId", "tblJuiz", "strJuiz"},
+                                              {"intEscrivaoId", "tblEscrivao", "strEscrivao"},
+                                              {"intOficialJusticaId", "tblOficialJustica",
+                                               "strOficialJustica"}};
+    const auto& c = kColunas[static_cast<int>(pagina)];
+    return QStringLiteral(
+               "select v.intProcessoId, ' ' || v.strVara as strVara, v.intVaraId, v.strCartorio,\n"
+               "       ' ' || p.%3 as %3, d.%1, v.strProcessoStatus,\n"
+               "       ' ' || coalesce(v.strCompetencia, v.strNatureza) as strCompetencia,\n"
+               "       ' ' || coalesce(v.strClasseCNJ, v.strTipoAcao) as strClasseCNJ,\n"
+               "       lpad(coalesce(v.strNumeroUnico, ''), 25, '0') as strNumeroUnico\n"
+               "  from viewProcesso v\n"
+               "  join tblDistribuicao d on d.intDistribuicaoId = v.intDistribuicaoId\n"
+               "   and d.intMunicipioComarcaId = v.intMunicipioComarcaId\n"
+               "  left join %2 p on p.%1 = d.%1\n"
+               " where v.intMunicipioComarcaId = :intMunicipioComarcaId and d.%1 = :intPessoaId\n"
+               "   and v.intProcessoStatusId = 1\n"
+               " order by v.dtaAbertura, v.intProcessoId\n"
+               " limit :limite")
+        .arg(QString::fromLatin1(c[0]), QString::fromLatin1(c[1]), QString::fromLatin1(c[2]));
+}

@@ -40,3 +40,8 @@ std::optional<Recusa> RecusaTransferencia(const DadosTransferencia& dados,
 // "Deseja Tranferir todos os processos do(a) juiz(a) A para o(a) juiz(a) B?"
 QString PerguntaTransferencia(PaginaTransferencia pagina, const QString& origem,
                               const QString& destino);
+
+// The case list of a side: the person's cases in progress by their current
+// distribution, oldest first, at most :limite rows; parameters
+// :intMunicipioComarcaId, :intPessoaId and :limite.
+QString SqlProcessosTransferencia(PaginaTransferencia pagina);
