@@ -38,7 +38,9 @@ constexpr int kJuizB = 2000006;  // no case of his own: each run moves the same 
 constexpr int kJuizes = 6;
 constexpr int kRepeticoes = 7;
 
-int DoJuizA() { return kProcessos / 10; }
+int DoJuizA() {
+    return kProcessos / 10;
+}
 
 void Gerar(Conexao& admin) {
     bench::ExecutarRelatando(
@@ -71,8 +73,9 @@ void Gerar(Conexao& admin) {
 }
 
 bool Pronto(Conexao& admin) {
-    Query q(admin, QStringLiteral("select count(*) from tblProcesso where intProcessoId > %1")
-                       .arg(kPrimeiro));
+    Query q(
+        admin,
+        QStringLiteral("select count(*) from tblProcesso where intProcessoId > %1").arg(kPrimeiro));
     q.Open();
     return q.Fields(0).AsInteger() == kProcessos;
 }
@@ -84,8 +87,8 @@ void PrepararPagina(Query& q, int juiz) {
     q.ParamByName("limite") = kPassoTransferencia;
 }
 
-const QString kTransferir = QStringLiteral(
-    "select * from fnTransferirDistribuicoes(1, 2101, :origem, :destino, 2)");
+const QString kTransferir =
+    QStringLiteral("select * from fnTransferirDistribuicoes(1, 2101, :origem, :destino, 2)");
 
 void PrepararTransferencia(Query& q, int origem, int destino) {
     q.CommandTimeout = 300;
@@ -107,7 +110,8 @@ int main(int argc, char** argv) {
         // The judge's first page.
         Query pagina(mesa, sql);
         PrepararPagina(pagina, kJuizA);
-        Query explicarPagina(mesa, QStringLiteral("explain (analyze, timing off, format json) ") + sql);
+        Query explicarPagina(mesa,
+                             QStringLiteral("explain (analyze, timing off, format json) ") + sql);
         PrepararPagina(explicarPagina, kJuizA);
         int linhas = 0;
         bench::TempoCliente(pagina, linhas);
@@ -117,14 +121,16 @@ int main(int argc, char** argv) {
             return 1;
         }
         bench::ImprimirPlano("primeira página do juiz", pagina);
-        const bench::Medianas p = bench::MedirRepetindo(pagina, explicarPagina, kRepeticoes, linhas);
+        const bench::Medianas p =
+            bench::MedirRepetindo(pagina, explicarPagina, kRepeticoes, linhas);
         const double razaoPagina = p.cliente / std::max(p.servidor, 0.001);
 
         // The transfer, there and back: each run moves the judge's cases to the
         // other judge, each EXPLAIN ANALYZE moves them back.
         Query ida(mesa, kTransferir);
         PrepararTransferencia(ida, kJuizA, kJuizB);
-        Query volta(mesa, QStringLiteral("explain (analyze, timing off, format json) ") + kTransferir);
+        Query volta(mesa,
+                    QStringLiteral("explain (analyze, timing off, format json) ") + kTransferir);
         PrepararTransferencia(volta, kJuizB, kJuizA);
         Query conferir(mesa, kTransferir);
         PrepararTransferencia(conferir, kJuizA, kJuizB);
@@ -143,11 +149,12 @@ int main(int argc, char** argv) {
         const double razaoTransferencia = t.cliente / std::max(t.servidor, 0.001);
 
         std::printf("\n%d processos, %d do juiz transferido\n", kProcessos, DoJuizA());
-        std::printf("primeira página: cliente %.2f ms, servidor %.2f ms, razão %.2f (limite 1.5): %s\n",
-                    p.cliente, p.servidor, razaoPagina, bench::Limite(razaoPagina <= 1.5));
-        std::printf("transferência: cliente %.2f ms, servidor %.2f ms, razão %.2f (limite 1.2): %s\n",
-                    t.cliente, t.servidor, razaoTransferencia,
-                    bench::Limite(razaoTransferencia <= 1.2));
+        std::printf(
+            "primeira página: cliente %.2f ms, servidor %.2f ms, razão %.2f (limite 1.5): %s\n",
+            p.cliente, p.servidor, razaoPagina, bench::Limite(razaoPagina <= 1.5));
+        std::printf(
+            "transferência: cliente %.2f ms, servidor %.2f ms, razão %.2f (limite 1.2): %s\n",
+            t.cliente, t.servidor, razaoTransferencia, bench::Limite(razaoTransferencia <= 1.2));
         return razaoPagina <= 1.5 && razaoTransferencia <= 1.2 ? 0 : 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "falha: %s\n", qPrintable(bench::Motivo(e)));

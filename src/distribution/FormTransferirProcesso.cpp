@@ -145,9 +145,8 @@ void TFormTransferirProcesso::CriarPagina(PaginaTransferencia pagina) {
             new TADOQuery(this, QStringLiteral("sql") + sufixo + qual, sessao.Conexao, sqlPessoas);
         l.pessoas->Tag = 1;
         l.pessoas->CommandTimeout = kTempoLimite;
-        l.processos =
-            new TADOQuery(this, QStringLiteral("sqlProcesso") + sufixo + qual, sessao.Conexao,
-                          SqlProcessosTransferencia(pagina));
+        l.processos = new TADOQuery(this, QStringLiteral("sqlProcesso") + sufixo + qual,
+                                    sessao.Conexao, SqlProcessosTransferencia(pagina));
         l.processos->Tag = 1;
         l.processos->CommandTimeout = kTempoLimite;
 

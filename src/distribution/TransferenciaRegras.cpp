@@ -71,12 +71,29 @@ QString PerguntaTransferencia(PaginaTransferencia pagina, const QString& origem,
 
 QString SqlProcessosTransferencia(PaginaTransferencia pagina) {
     // The column, the person's table and the name column: fixed per page.
-    static const char* const kColunas[][3] = {{"intJuizId", "tblJuiz", "strJuiz"},
-                                              {"intEscrivaoId", "tblEscrivao", "strEscrivao"},
-                                              {"intOficialJusticaId", "tblOficialJustica",
-                                               "strOficialJustica"}};
+    static const char* const kColunas[][3] = {
+        {"intJuizId", "tblJuiz", "strJuiz"},
+        {"intEscrivaoId", "tblEscrivao", "strEscrivao"},
+        {"intOficialJusticaId", "tblOficialJustica", "strOficialJustica"}};
     const auto& c = kColunas[static_cast<int>(pagina)];
+    // The page is chosen on the distribution, the case and its status alone
+    // (the person's index), then only its ids are read through the view: a
+    // join would have the view read whole.
     return QStringLiteral(
+               "with pagina as (\n"
+               "  select p.intProcessoId, p.intMunicipioComarcaId, p.dtaAbertura\n"
+               "    from tblDistribuicao d\n"
+               "    join tblProcessoReferencia r on r.intDistribuicaoId = d.intDistribuicaoId\n"
+               "     and r.intMunicipioComarcaId = d.intMunicipioComarcaId\n"
+               "    join tblProcesso p on p.intProcessoId = r.intProcessoId\n"
+               "     and p.intMunicipioComarcaId = r.intMunicipioComarcaId\n"
+               "    join tblProcessoStatusHistorico h\n"
+               "      on h.intProcessoStatusHistoricoId = r.intProcessoStatusHistoricoId\n"
+               "     and h.intMunicipioComarcaId = r.intMunicipioComarcaId\n"
+               "   where d.intMunicipioComarcaId = :intMunicipioComarcaId and d.%1 = :intPessoaId\n"
+               "     and h.intProcessoStatusId = 1\n"
+               "   order by p.dtaAbertura, p.intProcessoId\n"
+               "   limit :limite)\n"
                "select v.intProcessoId, ' ' || v.strVara as strVara, v.intVaraId, v.strCartorio,\n"
                "       ' ' || p.%3 as %3, d.%1, v.strProcessoStatus,\n"
                "       ' ' || coalesce(v.strCompetencia, v.strNatureza) as strCompetencia,\n"
@@ -86,9 +103,8 @@ QString SqlProcessosTransferencia(PaginaTransferencia pagina) {
                "  join tblDistribuicao d on d.intDistribuicaoId = v.intDistribuicaoId\n"
                "   and d.intMunicipioComarcaId = v.intMunicipioComarcaId\n"
                "  left join %2 p on p.%1 = d.%1\n"
-               " where v.intMunicipioComarcaId = :intMunicipioComarcaId and d.%1 = :intPessoaId\n"
-               "   and v.intProcessoStatusId = 1\n"
-               " order by v.dtaAbertura, v.intProcessoId\n"
-               " limit :limite")
+               " where v.intMunicipioComarcaId = :intMunicipioComarcaId\n"
+               "   and v.intProcessoId = any (array(select g.intProcessoId from pagina g))\n"
+               " order by v.dtaAbertura, v.intProcessoId")
         .arg(QString::fromLatin1(c[0]), QString::fromLatin1(c[1]), QString::fromLatin1(c[2]));
 }
