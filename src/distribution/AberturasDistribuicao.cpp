@@ -1,10 +1,14 @@
 #include "distribution/AberturasDistribuicao.h"
 
 #include "distribution/FormAlterarDistribuicao.h"
+#include "distribution/FormCadastrarCertidao.h"
 #include "distribution/FormCancelarDistribuicao.h"
+#include "distribution/FormConexaoProcesso.h"
+#include "distribution/FormDesmembrar.h"
 #include "distribution/FormPeriodoExcepcional.h"
 #include "distribution/FormReativarProcesso.h"
 #include "distribution/FormRedistribuicao.h"
+#include "distribution/FormTransferirProcesso.h"
 #include "framework/AbridoresMenu.h"
 
 namespace {
@@ -51,6 +55,25 @@ void RegistrarAberturasDistribuicao(AbridoresMenu& a) {
                 NoLacoDoProcesso<TFormAlterarDistribuicao>());
     a.Registrar(QStringLiteral("AlterarJuizProcesso1Click"),
                 NoLacoDoProcesso<TFormAlterarDistribuicaoJuiz>());
+    // "Desmembramento de Autos" of the pre-distribution and of the external distribution.
+    a.Registrar(QStringLiteral("TFormDesmembrar"), NoLacoDoProcesso<TFormDesmembrar>());
+    a.Registrar(QStringLiteral("DesmembramentodeAutos2Click"), NoLacoDoProcesso<TFormDesmembrar>());
+    // "Transferência de Processos Entre Juízes, Secretários e Oficiais de Justiça" of the
+    // distribution.
+    a.Registrar(QStringLiteral("TFormTransferirProcesso"),
+                [](ServicosJanelaPrincipal& j, const ItemMenuPrincipal&) {
+                    TFormModelo::Criar<TFormTransferirProcesso>(j.JanelaPrincipal())->exec();
+                });
+    // "Certidões" of the distribution.
+    a.Registrar(QStringLiteral("TFormCadastrarCertidao"),
+                [](ServicosJanelaPrincipal& j, const ItemMenuPrincipal&) {
+                    TFormModelo::Criar<TFormCadastrarCertidao>(j.JanelaPrincipal())->exec();
+                });
+    // "Conectar Processo" of the secretariat.
+    a.Registrar(QStringLiteral("TFormConexaoProcesso"),
+                [](ServicosJanelaPrincipal& j, const ItemMenuPrincipal&) {
+                    TFormModelo::Criar<TFormConexaoProcesso>(j.JanelaPrincipal())->exec();
+                });
     // "Criação de Novo Período Excepcional" of the administration and of the configuration.
     a.Registrar(QStringLiteral("TFormPeriodoExcepcional"),
                 [](ServicosJanelaPrincipal& j, const ItemMenuPrincipal&) {

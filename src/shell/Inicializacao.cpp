@@ -27,6 +27,7 @@
 #include "shell/FormLogon.h"
 #include "shell/FormPrincipal.h"
 #include "shell/FormSplash.h"
+#include "shell/InstalacaoCertidoes.h"
 #include "shell/LancadorFichaProcesso.h"
 #include "shell/LancadoresRelatorios.h"
 
@@ -49,6 +50,8 @@ AplicacaoLumora::AplicacaoLumora(int& argc, char** argv) : QApplication(argc, ar
     InstalarAberturasDistribuicao();
     // The penal-execution loops choose with the penal choosers.
     InstalarEscolhasPenal();
+    // The certificates' text and emission use the document form and the preview.
+    InstalarCertidoes();
     // Both petition forms offer the new case's hearing with the hearing form.
     AudienciaAposDistribuicao::AbrirAudiencia = [](QWidget* dono, int processoId, int comarcaId) {
         auto audiencia = TFormModelo::Criar<TFormCadastrarAudiencia>(dono);

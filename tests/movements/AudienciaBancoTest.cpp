@@ -466,7 +466,8 @@ TEST_F(AudienciaBanco, SentencaDivorcioEConexos) {
         "update tblProcesso set intClasseCNJId = 99 where intProcessoId = 123 and "
         "intMunicipioComarcaId = 2101;"
         "insert into tblConexao (intMunicipioComarcaId, intProcessoPrincipalId, "
-        "intProcessoConectadoId) values (2101, 123, 124), (2101, 123, 126), (2101, 123, 127)"));
+        "intProcessoConectadoId) values (2101, 123, 124), (2101, 123, 126), (2101, 123, 127) "
+        "on conflict do nothing"));
     const int documento = Documento(123, QStringLiteral("Sentença"));
     ASSERT_NO_FATAL_FAILURE(EntregarAoJuiz(QStringLiteral("123")));
     auto juiz = Juiz();

@@ -422,6 +422,32 @@ const Direito kDireitos[] = {
     {"select * from SP_CancelarDistribuicao(%8)", DistCancelar | DistExterna},
     // "Reativar Processo" of the distribution, the secretariat and the magistrate.
     {"select * from SP_ReativarProcesso(%7)", DistReabertura | Cartorio | Magistrado},
+    // "Desmembramento de Autos" of the pre-distribution (its own role) and of the external
+    // distribution.
+    {"select * from sp_Desmembramento(%6)", DistDesmembramento | DistExterna},
+    // "Conectar Processo" of the secretariat.
+    {"insert into tblConexao select * from tblConexao where false", Cartorio},
+    {"delete from tblConexao where false", Cartorio},
+    {"update tblConexao set intProcessoPrincipalId = intProcessoPrincipalId where false", Ninguem},
+    // "Transferência de Processos Entre Juízes, Secretários e Oficiais de Justiça".
+    {"select * from fnTransferirDistribuicoes(%5)", Distribuicao},
+    // "Certidões" of the distribution: the kinds, the certificates, their cases, the
+    // record's procedure, the emission and the digest check.
+    {"select * from tblTipoCertidao", Distribuicao},
+    {"select * from tblTipoCertidaoComarca", Distribuicao},
+    {"insert into tblTipoCertidao select * from tblTipoCertidao where false", Ninguem},
+    {"select * from tblCertidao", Distribuicao},
+    {"insert into tblCertidao select * from tblCertidao where false", Distribuicao},
+    {"update tblCertidao set dtaEmissao = dtaEmissao where false", Distribuicao},
+    {"delete from tblCertidao where false", Distribuicao},
+    {"select * from tblCertidaoProcesso", Distribuicao},
+    {"insert into tblCertidaoProcesso select * from tblCertidaoProcesso where false", Distribuicao},
+    {"delete from tblCertidaoProcesso where false", Distribuicao},
+    {"select * from sp_CadastrarCertidao(%18)", Distribuicao},
+    {"select * from fnEmitirCertidoes(%2)", Distribuicao},
+    {"select fnCertidaoConfere(%2)", Distribuicao},
+    {"select fnTrgCertidaoEmitida()", Ninguem},
+    {"select fnTrgCertidaoProcessoEmitida()", Ninguem},
     // "Alterar Motivo da Distribuição" and "Alterar Juiz da Distribuição": one column each,
     // the change history written by its trigger alone.
     {"update tblDistribuicao set strMotivo = strMotivo, intJuizId = intJuizId where false",
@@ -669,8 +695,8 @@ const Direito kDireitos[] = {
     // is held by the table's trigger, whatever the statement
     // (RegrasPerfilBancoTest).
     {"update tblProcessoDocumento set bolPublicado = 'S' where false", kDocumentos},
-    // The certificates' mode of the document form: no built item opens it.
-    {"select * from sp_salvar_documento_certidao(%4)", Ninguem},
+    // The certificates' mode of the document form, opened by "Certidões" of the distribution.
+    {"select * from sp_salvar_documento_certidao(%4)", Distribuicao},
     // ------------------------------------------------ moving a case: the type picker and the
     // lists of the movement form's detail panels
     {"select FDescricaoCodTipoMovimentoCNJ(1)", Todos},

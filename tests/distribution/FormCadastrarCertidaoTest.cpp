@@ -1,0 +1,243 @@
+// Distribution certificates on screen, as the distribution desk keeps them:
+// the rules of the record, a certificate that gains two cases and turns
+// positive by itself, its document, its emission, and what an emitted
+// certificate refuses.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include "distribution/CertidaoRegras.h"
+#include "distribution/FormCadastrarCertidao.h"
+#include "distribution/MarcacaoGrade.h"
+#include "framework/AmbienteFormularios.h"
+#include "movements/FormCadastrarDocumentoProcesso_0.h"
+#include "movements/FormSubstituir.h"
+#include "movements/FormVisualizarImpressao.h"
+#include "shell/InstalacaoCertidoes.h"
+#include "support/EscolhaLista.h"
+
+namespace {
+
+bool CpfDeTeste(const QString& digitos, int) {
+    return digitos == QLatin1String("52998224725");
+}
+
+TEST(CertidaoRegras, ErrosNumaSoCaixa) {
+    DadosCertidao d;
+    d.Data = QStringLiteral("10/03/2026");
+    d.TipoComarcaId = QStringLiteral("1");
+    d.TipoSolicitante = QStringLiteral("2");
+    d.Periodo = QStringLiteral("20");
+    d.Cpf = QStringLiteral("11111111111");
+    EXPECT_EQ(ErrosCertidao(d, &CpfDeTeste),
+              QStringLiteral("- Campos obrigatórios: data, tipo e período da certidão; tipo e "
+                             "nome do solicitante\r- CPF/CNPJ do solicitante inválido\r- Cônjuge "
+                             "deve ser informado para certidão de casal\r"));
+    d.Solicitante = QStringLiteral("MARIA");
+    d.Cpf.clear();
+    d.TipoSolicitante = QStringLiteral("4");
+    d.Rg = QStringLiteral("123");  // a legal person keeps no identity card
+    EXPECT_EQ(ErrosCertidao(d, &CpfDeTeste),
+              QStringLiteral("- Deve ser informado pelo menos um dos dados a seguir: CPF, RG, "
+                             "nome do pai ou nome da mãe\r"));
+    d.TipoSolicitante = QStringLiteral("1");
+    EXPECT_TRUE(ErrosCertidao(d, &CpfDeTeste).isEmpty());
+    d.Data = QStringLiteral("31/02/2026");
+    EXPECT_FALSE(ErrosCertidao(d, &CpfDeTeste).isEmpty());
+
+    EXPECT_EQ(MensagemEmissao({12, 15}, 2),
+              QStringLiteral("A(s) certidão(ões) (12, 15) está(ão) sem documento gerado. Será(ão) "
+                             "gerada(s) 2 certidão(ões)."));
+    EXPECT_EQ(MensagemEmissao({}, 0), QStringLiteral("Será(ão) gerada(s) 0 certidão(ões)."));
+
+    // A number replaces every other condition of the list.
+    FiltroCertidoes f{QStringLiteral("01/01/2026"), QStringLiteral("31/01/2026"),
+                      QStringLiteral("Emitidas"), QStringLiteral("7"), QStringLiteral("ana")};
+    EXPECT_EQ(CondicoesCertidoes(f),
+              QStringList{QStringLiteral("c.intCertidaoId = :intCertidaoId")});
+    f.Numero.clear();
+    EXPECT_EQ(CondicoesCertidoes(f).size(), 4);
+}
+
+class FormCadastrarCertidao : public AmbienteFormularios {
+  protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        EntrarComo(kDistribuidor);
+        InstalarCertidoes();
+        const QString modelo = Valor(QStringLiteral("select min(intDocumentoModeloId) from "
+                                                    "tblDocumentoModelo where "
+                                                    "intMunicipioComarcaId = 2101"))
+                                   .toString();
+        ASSERT_FALSE(modelo.isEmpty());
+        ExecutarAdmin(QStringLiteral(
+                          "insert into tblTipoCertidao (intTipoCertidaoId, strTipoCertidao) values "
+                          "(95790, 'Certidão Cível de Teste');"
+                          "insert into tblTipoCertidaoComarca (intTipoCertidaoComarcaId, "
+                          "intTipoCertidaoId, intMunicipioId, intDocumentoModeloId_positiva, "
+                          "intDocumentoModeloId_negativa) values (95790, 95790, 2101, %1, %1);")
+                          .arg(modelo));
+        form = TFormModelo::Criar<TFormCadastrarCertidao>(janela.get());
+        form->show();
+    }
+
+    // A new certificate of a person, saved.
+    int NovaCertidao(const QString& nome) {
+        mensagens.Responder(Resposta::Sim);
+        form->InserirClick();
+        Escolher(form->intTipoCertidaoComarcaId, QStringLiteral("95790"));
+        form->strSolicitante->setText(nome);
+        form->strCPFSolicitante->setText(QStringLiteral("529.982.247-25"));
+        form->SalvarClick();
+        return form->intCertidaoId->text().toInt();
+    }
+
+    QString Linha(int certidao) {
+        return Valor(
+                   QStringLiteral("select bolPositiva || '|' || (select count(*) from "
+                                  "tblCertidaoProcesso p where p.intCertidaoId = c.intCertidaoId) "
+                                  "|| '|' || (btrim(coalesce(txtDocumento, '')) <> '') || '|' || "
+                                  "(dtaEmissao is not null) from tblCertidao c where "
+                                  "intCertidaoId = %1")
+                       .arg(certidao))
+            .toString();
+    }
+
+    // The form goes before the window that owns it.
+    void TearDown() override {
+        form.reset();
+        AmbienteFormularios::TearDown();
+    }
+
+    FormCriado<TFormCadastrarCertidao> form;
+};
+
+TEST_F(FormCadastrarCertidao, DoisProcessosDocumentoEEmissao) {
+    const int numero = NovaCertidao(QStringLiteral("maria da silva"));
+    ASSERT_GT(numero, 0) << mensagens.Textos().join(u'|').toStdString();
+    // The first save of a new certificate says nothing.
+    EXPECT_EQ(mensagens.Textos(),
+              QStringList{QStringLiteral("Deseja Iniciar Uma Nova Certidão ?")});
+    EXPECT_EQ(Linha(numero), QStringLiteral("N|0|false|false"));
+    EXPECT_EQ(Valor(QStringLiteral("select strSolicitante || strCPFSolicitante from tblCertidao "
+                                   "where intCertidaoId = %1")
+                        .arg(numero))
+                  .toString(),
+              QStringLiteral("MARIA DA SILVA52998224725"));
+
+    // Two cases, one of them twice: the negative certificate turns positive silently.
+    QString nomeProcurado;
+    form->EscolherProcessos = [&](const QString& nome) {
+        nomeProcurado = nome;
+        return QList<int>{123, 124, 123};
+    };
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Sim);
+    form->InsereCertidaoProcesso(1);
+    EXPECT_EQ(nomeProcurado, QStringLiteral("MARIA DA SILVA"));
+    EXPECT_EQ(mensagens.Textos(),
+              QStringList{QStringLiteral("Incluir o(s) processo(s) selecionados na lista de "
+                                         "processos desta certidão?")});
+    EXPECT_EQ(Linha(numero), QStringLiteral("S|2|false|false"));
+    EXPECT_EQ(form->sqlCertidaoProcesso->RecordCount(), 2);
+    EXPECT_EQ(form->intCertidaoId->text().toInt(), numero);
+
+    // The document: the certificate mode of the document form, from the kind's template,
+    // whose variables are substituted as it opens.
+    bool certidao = false;
+    QTimer documento;
+    QObject::connect(&documento, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* substituir = qobject_cast<TFormSubstituir*>(modal)) {
+            substituir->btnTodos->click();
+            if (substituir->isVisible()) substituir->close();
+        } else if (auto* doc = qobject_cast<TFormCadastrarDocumentoProcesso_0*>(modal)) {
+            certidao = doc->ModoCertidao && doc->intProcessoId->text().toInt() == numero;
+            doc->SalvarClick();
+            doc->close();
+        }
+    });
+    documento.start(10);
+    mensagens.Limpar();
+    form->btDocumentoClick();
+    documento.stop();
+    EXPECT_TRUE(certidao);
+    EXPECT_EQ(Linha(numero), QStringLiteral("S|2|true|false"))
+        << mensagens.Textos().join(u'|').toStdString();
+    EXPECT_TRUE(Valor(QStringLiteral("select fnCertidaoConfere(%1, 2101)").arg(numero)).toBool());
+
+    // Emission of it and of a certificate without a document.
+    const int semDocumento = NovaCertidao(QStringLiteral("jose"));
+    ASSERT_GT(semDocumento, 0);
+    form->PageControl1->setCurrentIndex(0);
+    form->AtualizaSQL();
+    form->CertidoesMarcadas->MarcarTodas();
+    int paginas = 0;
+    AoAbrirModal<TFormVisualizarImpressao>([&](TFormVisualizarImpressao* previa) {
+        paginas = previa->NumeroPaginas();
+        previa->close();
+    });
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Sim);
+    form->ImprimirClick();
+    EXPECT_EQ(mensagens.Textos(),
+              (QStringList{QStringLiteral("Após a emissão, a certidão não poderá mais ser "
+                                          "alterada. Confirma emissão?"),
+                           MensagemEmissao({semDocumento}, 1)}));
+    EXPECT_GE(paginas, 1);
+    EXPECT_EQ(Linha(numero), QStringLiteral("S|2|true|true"));
+    EXPECT_EQ(Linha(semDocumento), QStringLiteral("N|0|false|false"));
+
+    // Emitted: neither saved nor deleted.
+    ASSERT_TRUE(form->SelecionarCertidao(numero));
+    mensagens.Limpar();
+    form->SalvarClick();
+    form->ApagarClick();
+    form->btDocumentoClick();
+    EXPECT_EQ(mensagens.Textos(),
+              (QStringList{QStringLiteral("Certidão já emitida. Impossível alterar!"),
+                           QStringLiteral("Certidão já emitida não pode ser excluída!"),
+                           QStringLiteral("Certidão já emitida. Impossível editar documento!")}));
+    // The one without a document is deleted.
+    ASSERT_TRUE(form->SelecionarCertidao(semDocumento));
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Sim);
+    form->ApagarClick();
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from tblCertidao where intCertidaoId = %1")
+                        .arg(semDocumento))
+                  .toInt(),
+              0);
+}
+
+TEST_F(FormCadastrarCertidao, PositivaSemProcessosEErrosJuntos) {
+    mensagens.Responder(Resposta::Sim);
+    form->InserirClick();
+    form->bolPositiva->setChecked(true);
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Nao);
+    form->SalvarClick();
+    EXPECT_EQ(
+        mensagens.Textos(),
+        QStringList{QStringLiteral("Certidão Ppositiva Sem Processos.\rSalvar Assim Mesmo ?")});
+    EXPECT_FALSE(form->bolPositiva->isChecked());
+    EXPECT_TRUE(form->intCertidaoId->text().isEmpty());
+
+    mensagens.Limpar();
+    form->strCPFSolicitante->setText(QStringLiteral("111.111.111-12"));
+    form->SalvarClick();
+    ASSERT_EQ(mensagens.registros.size(), 1);
+    EXPECT_EQ(mensagens.registros[0].tipo, TipoMensagem::Erro);
+    EXPECT_EQ(mensagens.Ultima(),
+              QStringLiteral("- Campos obrigatórios: data, tipo e período da certidão; tipo e "
+                             "nome do solicitante\r- CPF/CNPJ do solicitante inválido\r"));
+    EXPECT_TRUE(form->intCertidaoId->text().isEmpty());
+}
+
+}  // namespace
