@@ -112,6 +112,11 @@ class FormTransferirProcesso : public AmbienteFormularios {
                            "end loop; end $$")
                 .arg(juiz)
                 .arg(n));
+        // A court's tables carry statistics; without them the planner takes
+        // the few rows of the template for the truth and the list crawls.
+        ExecutarAdmin(
+            QStringLiteral("analyze tblProcesso, tblDistribuicao, tblProcessoReferencia,"
+                           " tblProcessoStatusHistorico"));
     }
 
     int AtuaisDoJuiz(const QString& j) {
