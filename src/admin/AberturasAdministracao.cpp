@@ -57,8 +57,9 @@ void RegistrarAberturasAdministracao(AbridoresMenu& a) {
                 }));
     // The simple reference tables: one form class, made from each declaration.
     for (const TabelaSimples& tabela : TabelasSimples())
-        a.Registrar(tabela.formulario, [&tabela](ServicosJanelaPrincipal& janela,
-                                                 const ItemMenuPrincipal&) {
-            TFormModelo::Criar<TFormTabelaSimples>(tabela, janela.JanelaPrincipal())->exec();
-        });
+        a.Registrar(
+            tabela.alvo.isEmpty() ? tabela.formulario : tabela.alvo,
+            [&tabela](ServicosJanelaPrincipal& janela, const ItemMenuPrincipal&) {
+                TFormModelo::Criar<TFormTabelaSimples>(tabela, janela.JanelaPrincipal())->exec();
+            });
 }

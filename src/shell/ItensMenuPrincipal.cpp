@@ -1016,6 +1016,8 @@ const ItemMenuPrincipal kItens[] = {
     Item("TiposdeParticipao1", "Tipos1", "Tipos de Participação", Modal, "TFormTipoParticipacao"),
     Item("TiposdePetio1", "Tipos1", "Tipos de Petição", Modal, "TFormTipoPeticao"),
     Item("TiposdeDocumento1", "Tipos1", "Tipos de Documento", Modal, "TFormTipoDocumento"),
+    Item("TiposdeCustas1", "Tipos1", "Tipos de Custas", Modal, "TFormTipoCustas"),
+    Item("TiposdeAtoSentenca1", "Tipos1", "Tipos de Ato Sentença", Modal, "TFormTipoAtoSentenca"),
 
     // ------------------------------------------------------------ security
     MenuFixo("Segurana1", "Seg&urança"),

@@ -1,0 +1,137 @@
+-- The reference tables whose forms have rules of their own, and the columns
+-- those forms edit that the tables did not hold yet: holidays with their
+-- description, professions with their schooling level, conciliators with
+-- their address and municipality, document groups and subgroups with their
+-- notes and uses, the movement types' flags and days, the cost types'
+-- automatic moments and ledger account, the police districts' log of who
+-- added them, and the certificate kinds with their configuration per
+-- district.
+
+alter table tblFeriado
+    add column if not exists strDescricao varchar(150);
+
+alter table tblProfissao
+    add column if not exists intGrauInstrucaoId integer references tblGrauInstrucao;
+
+alter table tblConciliador
+    add column if not exists strComplemento varchar(100),
+    add column if not exists strCEP varchar(9),
+    add column if not exists strFoneComercial varchar(20),
+    add column if not exists strCelular varchar(20),
+    add column if not exists strFoneResidencial varchar(20),
+    add column if not exists strFax varchar(20),
+    add column if not exists strEmail varchar(150),
+    add column if not exists intMunicipioId integer references tblMunicipio;
+
+-- Existing groups keep serving every kind of case and being attached.
+alter table tblDocumentoGrupo
+    add column if not exists strObservacao text,
+    add column if not exists bolCivil char(1) not null default 'S' check (bolCivil in ('S', 'N')),
+    add column if not exists bolPenal char(1) not null default 'S' check (bolPenal in ('S', 'N')),
+    add column if not exists bolJuntada char(1) not null default 'S'
+        check (bolJuntada in ('S', 'N'));
+
+alter table tblDocumentoSubGrupo
+    add column if not exists strObservacao text;
+
+alter table tblTipoMovimentacao
+    add column if not exists strTipoMovimentacaoResumida varchar(100),
+    add column if not exists bolAutomatico char(1) not null default 'N'
+        check (bolAutomatico in ('S', 'N')),
+    add column if not exists bolBaixa char(1) not null default 'N' check (bolBaixa in ('S', 'N')),
+    add column if not exists bolPrazo char(1) not null default 'N' check (bolPrazo in ('S', 'N')),
+    add column if not exists BolJuiz char(1) not null default 'N' check (BolJuiz in ('S', 'N')),
+    add column if not exists BolLocalFisico char(1) not null default 'N'
+        check (BolLocalFisico in ('S', 'N')),
+    add column if not exists BolUltimoNivel char(1) not null default 'N'
+        check (BolUltimoNivel in ('S', 'N')),
+    add column if not exists BolFase char(1) not null default 'N' check (BolFase in ('S', 'N')),
+    add column if not exists BolHistoricoParte char(1) not null default 'N'
+        check (BolHistoricoParte in ('S', 'N')),
+    add column if not exists BolSentenca char(1) not null default 'N'
+        check (BolSentenca in ('S', 'N')),
+    add column if not exists BolAudiencia char(1) not null default 'N'
+        check (BolAudiencia in ('S', 'N')),
+    add column if not exists intDiasPrazo integer check (intDiasPrazo >= 0);
+
+alter table tblTipoCustas
+    add column if not exists bolAutoInicial char(1) not null default 'N'
+        check (bolAutoInicial in ('S', 'N')),
+    add column if not exists bolAutoIntermediaria char(1) not null default 'N'
+        check (bolAutoIntermediaria in ('S', 'N')),
+    add column if not exists bolAutoFinal char(1) not null default 'N'
+        check (bolAutoFinal in ('S', 'N')),
+    add column if not exists intContaContabilId integer;
+
+-- The act type's form stores 'S' for a judgment and 'D' for a decision; the
+-- 'N' the statistics were given before reads as a decision too.
+do $$
+declare
+    restricao text;
+begin
+    for restricao in
+        select c.conname from pg_constraint c
+         where c.conrelid = 'tbltipoatosentenca'::regclass and c.contype = 'c'
+           and pg_get_constraintdef(c.oid) ilike '%bolsentencaoudecisao%'
+    loop
+        execute format('alter table tblTipoAtoSentenca drop constraint %I', restricao);
+    end loop;
+end;
+$$;
+alter table tblTipoAtoSentenca
+    add constraint tblTipoAtoSentenca_bolSentencaOuDecisao_check
+        check (bolSentencaOuDecisao in ('S', 'D', 'N'));
+
+alter table tblDistritoPolicial
+    add column if not exists strLogUsuarioInc varchar(63),
+    add column if not exists strLogHostnameInc varchar(100);
+
+-- Who added a police district is the logon that wrote it and where from,
+-- as the server sees them: nothing the client sends can put another name
+-- there.
+create or replace function fnLogInclusaoDistritoPolicial() returns trigger
+language plpgsql as $$
+begin
+    new.strLogUsuarioInc := session_user;
+    new.strLogHostnameInc := coalesce(host(inet_client_addr()), 'local');
+    return new;
+end;
+$$;
+drop trigger if exists trgLogInclusaoDistritoPolicial on tblDistritoPolicial;
+create trigger trgLogInclusaoDistritoPolicial before insert on tblDistritoPolicial
+    for each row execute function fnLogInclusaoDistritoPolicial();
+
+-- The municipality's entrância, shown by the municipalities' browser.
+alter table tblMunicipio
+    add column if not exists intEntranciaId integer references tblEntrancia;
+
+-- The certificate kinds, and which templates a district answers each with.
+create table if not exists tblTipoCertidao (
+    intTipoCertidaoId integer primary key,
+    strTipoCertidao varchar(80) not null,
+    bolGeraCustas char(1) not null default 'N' check (bolGeraCustas in ('S', 'N')),
+    strCompetencias varchar(50)
+);
+
+create table if not exists tblTipoCertidaoComarca (
+    intTipoCertidaoComarcaId integer primary key,
+    intTipoCertidaoId integer not null references tblTipoCertidao,
+    intMunicipioId integer not null references tblMunicipio,
+    intDocumentoModeloId_negativa integer references tblDocumentoModelo,
+    intDocumentoModeloId_positiva integer references tblDocumentoModelo,
+    unique (intTipoCertidaoId, intMunicipioId)
+);
+
+-- The system configuration menu's forms.
+grant select, insert, update, delete on tblCartorio, tblTipoAtoSentenca, tblTipoCustas,
+    tblTipoMovimentacao, tblDocumentoGrupo, tblDocumentoSubGrupo, tblTipoCertidao,
+    tblAudienciaSituacao
+    to "rolConfiguracao";
+grant select on tblTipoMovimentoCNJ to "rolConfiguracao";
+
+-- The administration menu's forms (and the operator's, who shows that menu).
+grant select, insert, update, delete on tblFeriado, tblDistritoPolicial, tblProfissao,
+    tblConciliador
+    to "rolAdministracao", "rolOperador";
+grant select on tblMunicipio, tblUF, tblEntrancia, tblGrauInstrucao
+    to "rolAdministracao", "rolOperador";
