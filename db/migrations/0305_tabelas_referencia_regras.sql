@@ -135,3 +135,6 @@ grant select, insert, update, delete on tblFeriado, tblDistritoPolicial, tblProf
     to "rolAdministracao", "rolOperador";
 grant select on tblMunicipio, tblUF, tblEntrancia, tblGrauInstrucao
     to "rolAdministracao", "rolOperador";
+
+-- The distribution's reports menu prints the bailiffs of each registry office.
+grant select on tblCartorioOficialJustica, tblOficialJustica to "rolDistribuicao";

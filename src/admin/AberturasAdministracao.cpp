@@ -6,6 +6,7 @@
 #include "admin/FormEscrivao.h"
 #include "admin/FormJuiz.h"
 #include "admin/FormOficialJustica.h"
+#include "admin/FormRelatorioCartorioOficialJustica.h"
 #include "admin/FormRelatorioVaraJuiz.h"
 #include "admin/FormVara.h"
 #include "admin/FormVaraJuiz.h"
@@ -46,6 +47,13 @@ void RegistrarAberturasAdministracao(AbridoresMenu& a) {
                     QWidget* dono = janela.JanelaPrincipal();
                     lancamento::LancarRelatorio(
                         [] { return std::make_unique<TFormRelatorioVaraJuiz>(); },
+                        [&](TFormRelatorioBasico& relatorio) { relatorio.Visualizar(dono); });
+                });
+    a.Registrar(QStringLiteral("TFormRelatorioCartorioOficialJustica"),
+                [](ServicosJanelaPrincipal& janela, const ItemMenuPrincipal&) {
+                    QWidget* dono = janela.JanelaPrincipal();
+                    lancamento::LancarRelatorio(
+                        [] { return std::make_unique<TFormRelatorioCartorioOficialJustica>(); },
                         [&](TFormRelatorioBasico& relatorio) { relatorio.Visualizar(dono); });
                 });
     a.Registrar(QStringLiteral("TFormRelatorioTipoMovimentacao"),

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "admin/FormRelatorioCartorioOficialJustica.h"
 #include "admin/TabelasSimples.h"
 #include "framework/AmbienteFormularios.h"
 #include "framework/ControlesDados.h"
@@ -291,6 +292,70 @@ TEST_F(TabelasComRegrasTest, MunicipiosSoLeitura) {
     form->SalvarClick();
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblMunicipio")), municipios);
     EXPECT_TRUE(mensagens.Textos().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+QStringList Impressos(const relatorio::Documento& documento, const QString& elemento) {
+    QStringList lidos;
+    for (int p = 0; p < documento.NumeroPaginas(); ++p)
+        for (const auto& item : documento.ItensDoElemento(p, elemento)) lidos << item.texto;
+    return lidos;
+}
+
+// The bailiffs per office: only the session district's links, never those of
+// an office numbered 0 or below, grouped by office with each link's period.
+TEST_F(TabelasComRegrasTest, OficiaisPorCartorioDaComarcaDaSessao) {
+    EntrarComoPapel(QStringLiteral("rolDistribuicao"));
+    const int comarca = sessao->ComarcaId;
+    const int outra = OutraComarca();
+    const int cartorio = Contar(QStringLiteral("select min(intCartorioId) from tblCartorio"
+                                               " where intCartorioId > 0"
+                                               " and intMunicipioComarcaId = %1")
+                                    .arg(comarca));
+    ASSERT_GT(cartorio, 0);
+    ExecutarAdmin(
+        QStringLiteral(
+            "insert into tblCartorio (intCartorioId, intMunicipioComarcaId, strCartorio)"
+            " values (0, %1, 'SEM CARTORIO') on conflict do nothing;"
+            "insert into tblCartorio (intCartorioId, intMunicipioComarcaId, strCartorio)"
+            " values (%3, %2, 'CARTORIO DE OUTRA') on conflict do nothing;"
+            "insert into tblOficialJustica (intOficialJusticaId, strOficialJustica) values"
+            " (96710, 'OFICIAL DA COMARCA'), (96711, 'OFICIAL SEM CARTORIO'),"
+            " (96712, 'OFICIAL DE OUTRA');"
+            "insert into tblCartorioOficialJustica (intOficialJusticaId, intCartorioId,"
+            " intMunicipioComarcaId, dtaInicio, dtaTermino) values"
+            " (96710, %3, %1, '2026-02-01', '2026-03-31'), (96711, 0, %1, '2026-02-01', null),"
+            " (96712, %3, %2, '2026-02-01', null)")
+            .arg(comarca)
+            .arg(outra)
+            .arg(cartorio));
+    TFormRelatorioCartorioOficialJustica relatorio;
+    const relatorio::Documento doc = relatorio.Gerar();
+    EXPECT_EQ(Impressos(doc, QStringLiteral("Titulo")).value(0),
+              QStringLiteral("Relatório de Cartório e Oficial de Justiça"));
+    const QStringList oficiais = Impressos(doc, QStringLiteral("strOficialJustica"));
+    const qsizetype linha = oficiais.indexOf(QStringLiteral("OFICIAL DA COMARCA (96710)"));
+    ASSERT_GE(linha, 0) << oficiais.join(u',').toStdString();
+    EXPECT_EQ(Impressos(doc, QStringLiteral("dtaInicio")).value(linha),
+              QStringLiteral("01/02/2026"));
+    // An open link prints no end.
+    EXPECT_TRUE(
+        Impressos(doc, QStringLiteral("dtaTermino")).contains(QStringLiteral("31/03/2026")));
+    for (const QString& oficial : oficiais) {
+        EXPECT_FALSE(oficial.startsWith(QStringLiteral("OFICIAL SEM CARTORIO")));
+        EXPECT_FALSE(oficial.startsWith(QStringLiteral("OFICIAL DE OUTRA")));
+    }
+    EXPECT_EQ(oficiais.size(),
+              Contar(QStringLiteral("select count(*) from tblCartorioOficialJustica"
+                                    " where intCartorioId > 0 and intMunicipioComarcaId = %1")
+                         .arg(comarca)));
+    const QStringList grupos = Impressos(doc, QStringLiteral("strCartorio"));
+    EXPECT_FALSE(grupos.contains(QStringLiteral("SEM CARTORIO")));
+    for (const char* titulo : {"Oficial de Justiça", "Data Início", "Data Término"})
+        EXPECT_FALSE(doc.Procurar(QString::fromUtf8(titulo)).isEmpty()) << titulo;
 }
 
 }  // namespace
