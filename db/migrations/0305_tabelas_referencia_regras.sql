@@ -138,3 +138,14 @@ grant select on tblMunicipio, tblUF, tblEntrancia, tblGrauInstrucao
 
 -- The distribution's reports menu prints the bailiffs of each registry office.
 grant select on tblCartorioOficialJustica, tblOficialJustica to "rolDistribuicao";
+
+-- The national tables' screens: the competences with their courts and
+-- classes, the classes with the participation types they admit, the
+-- subject and movement-type trees. Only the links are written.
+alter table tblCompetencia
+    add column if not exists strObservacao varchar(500);
+grant select on tblCompetencia, tblCompetenciaVara, tblCompetenciaClasseCNJ, tblClasseCNJ,
+    tblAssuntoCNJ, tblTipoMovimentoCNJ, tblTipoParticipacao, tblClasseCNJTipoParticipacao, tblVara
+    to "rolConfiguracao";
+grant insert, delete on tblCompetenciaVara, tblCompetenciaClasseCNJ, tblClasseCNJTipoParticipacao
+    to "rolConfiguracao";

@@ -1,5 +1,9 @@
 #include "admin/AberturasAdministracao.h"
 
+#include "admin/FormCadastrarAssuntoCNJ.h"
+#include "admin/FormCadastrarClasseCNJ.h"
+#include "admin/FormCadastrarCompetencia.h"
+#include "admin/FormCadastrarTipoMovimentoCNJ.h"
 #include "admin/FormCadastrarUsuario.h"
 #include "admin/FormCartorioEscrivao.h"
 #include "admin/FormCartorioOficialJustica.h"
@@ -49,6 +53,13 @@ void RegistrarAberturasAdministracao(AbridoresMenu& a) {
                         [] { return std::make_unique<TFormRelatorioVaraJuiz>(); },
                         [&](TFormRelatorioBasico& relatorio) { relatorio.Visualizar(dono); });
                 });
+    a.Registrar(QStringLiteral("TFormCadastrarCompetencia"),
+                AbrirCriado<TFormCadastrarCompetencia>());
+    a.Registrar(QStringLiteral("TFormCadastrarClasseCNJ"), AbrirCriado<TFormCadastrarClasseCNJ>());
+    a.Registrar(QStringLiteral("TFormCadastrarAssuntoCNJ"),
+                AbrirCriado<TFormCadastrarAssuntoCNJ>());
+    a.Registrar(QStringLiteral("TFormCadastrarTipoMovimentoCNJ"),
+                AbrirCriado<TFormCadastrarTipoMovimentoCNJ>());
     a.Registrar(QStringLiteral("TFormRelatorioCartorioOficialJustica"),
                 [](ServicosJanelaPrincipal& janela, const ItemMenuPrincipal&) {
                     QWidget* dono = janela.JanelaPrincipal();

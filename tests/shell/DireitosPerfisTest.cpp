@@ -1274,6 +1274,18 @@ const Direito kDireitos[] = {
     {"update tblConciliador set intConciliadorId = intConciliadorId where false",
      Administracao | Operador},
     {"delete from tblConciliador where false", Administracao | Operador},
+    // the national tables' screens ("Tabelas CNJ") write only the links
+    {"insert into tblCompetenciaVara select * from tblCompetenciaVara where false", Configuracao},
+    {"delete from tblCompetenciaVara where false", Configuracao},
+    {"insert into tblCompetenciaClasseCNJ select * from tblCompetenciaClasseCNJ where false",
+     Configuracao},
+    {"delete from tblCompetenciaClasseCNJ where false", Configuracao},
+    {"insert into tblClasseCNJTipoParticipacao select * from tblClasseCNJTipoParticipacao"
+     " where false",
+     Configuracao},
+    {"delete from tblClasseCNJTipoParticipacao where false", Configuracao},
+    {"update tblCompetencia set strCompetencia = strCompetencia where false", Ninguem},
+    {"update tblClasseCNJ set strArtigo = strArtigo where false", Ninguem},
     // no screen writes the municipalities nor configures certificate kinds yet
     {"update tblMunicipio set strMunicipio = strMunicipio where false", Ninguem},
     {"insert into tblTipoCertidaoComarca select * from tblTipoCertidaoComarca where false",
