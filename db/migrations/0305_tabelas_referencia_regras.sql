@@ -149,3 +149,7 @@ grant select on tblCompetencia, tblCompetenciaVara, tblCompetenciaClasseCNJ, tbl
     to "rolConfiguracao";
 grant insert, delete on tblCompetenciaVara, tblCompetenciaClasseCNJ, tblClasseCNJTipoParticipacao
     to "rolConfiguracao";
+
+-- The distribution's certificates menu configures the district's kinds.
+grant select, insert, update, delete on tblTipoCertidaoComarca to "rolDistribuicao";
+grant select on tblTipoCertidao, tblDocumentoModelo to "rolDistribuicao";

@@ -4,6 +4,7 @@
 #include "admin/FormCadastrarClasseCNJ.h"
 #include "admin/FormCadastrarCompetencia.h"
 #include "admin/FormCadastrarTipoMovimentoCNJ.h"
+#include "admin/FormCadastrarTiposCertidaoComarca.h"
 #include "admin/FormCadastrarUsuario.h"
 #include "admin/FormCartorioEscrivao.h"
 #include "admin/FormCartorioOficialJustica.h"
@@ -53,6 +54,8 @@ void RegistrarAberturasAdministracao(AbridoresMenu& a) {
                         [] { return std::make_unique<TFormRelatorioVaraJuiz>(); },
                         [&](TFormRelatorioBasico& relatorio) { relatorio.Visualizar(dono); });
                 });
+    a.Registrar(QStringLiteral("TFormCadastrarTiposCertidaoComarca"),
+                AbrirCriado<TFormCadastrarTiposCertidaoComarca>());
     a.Registrar(QStringLiteral("TFormCadastrarCompetencia"),
                 AbrirCriado<TFormCadastrarCompetencia>());
     a.Registrar(QStringLiteral("TFormCadastrarClasseCNJ"), AbrirCriado<TFormCadastrarClasseCNJ>());

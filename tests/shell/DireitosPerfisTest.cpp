@@ -1286,10 +1286,15 @@ const Direito kDireitos[] = {
     {"delete from tblClasseCNJTipoParticipacao where false", Configuracao},
     {"update tblCompetencia set strCompetencia = strCompetencia where false", Ninguem},
     {"update tblClasseCNJ set strArtigo = strArtigo where false", Ninguem},
-    // no screen writes the municipalities nor configures certificate kinds yet
+    // no screen writes the municipalities
     {"update tblMunicipio set strMunicipio = strMunicipio where false", Ninguem},
+    // the district's certificate kinds, from the distribution's certificates menu
     {"insert into tblTipoCertidaoComarca select * from tblTipoCertidaoComarca where false",
-     Ninguem},
+     Distribuicao},
+    {"update tblTipoCertidaoComarca set intTipoCertidaoId = intTipoCertidaoId where false",
+     Distribuicao},
+    {"delete from tblTipoCertidaoComarca where false", Distribuicao},
+    {"select * from tblTipoCertidao where false", Distribuicao | Configuracao},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
