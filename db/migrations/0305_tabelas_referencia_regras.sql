@@ -101,9 +101,10 @@ drop trigger if exists trgLogInclusaoDistritoPolicial on tblDistritoPolicial;
 create trigger trgLogInclusaoDistritoPolicial before insert on tblDistritoPolicial
     for each row execute function fnLogInclusaoDistritoPolicial();
 
--- The municipality's entrância, shown by the municipalities' browser.
+-- The municipality's entrância, shown by the municipalities' browser. No
+-- foreign key: the entrâncias are a list the reference cache reloads whole.
 alter table tblMunicipio
-    add column if not exists intEntranciaId integer references tblEntrancia;
+    add column if not exists intEntranciaId integer;
 
 -- The certificate kinds, and which templates a district answers each with.
 create table if not exists tblTipoCertidao (
@@ -153,3 +154,45 @@ grant insert, delete on tblCompetenciaVara, tblCompetenciaClasseCNJ, tblClasseCN
 -- The distribution's certificates menu configures the district's kinds.
 grant select, insert, update, delete on tblTipoCertidaoComarca to "rolDistribuicao";
 grant select on tblTipoCertidao, tblDocumentoModelo to "rolDistribuicao";
+
+-- The costs search named a case's court by its number alone: with a second
+-- district holding a court of the same number, every cost came out twice.
+create or replace view viewPesquisaCustas with (security_invoker = true) as
+select c.intMunicipioComarcaId as intMunicipioId,
+       m.strMunicipio,
+       c.intProcessoId,
+       c.intCustasId,
+       c.monAcao,
+       c.dtaCustas,
+       c.intRecebimentoId as IntRecebimentoId,
+       c.strPagante,
+       c.bolOrigemBoleto,
+       c.strMotivo,
+       b.intBoletoId,
+       b.intNumeroBoleto,
+       b.dtaBoleto,
+       b.bolCustasOuReceita,
+       b.intBoletoStatusId,
+       b.intPrazoValidade,
+       b.dtaPagamento,
+       (select coalesce(sum(cd.monCustasDiscriminacao), 0)
+          from tblCustasDiscriminacao cd
+         where cd.intCustasId = c.intCustasId and cd.intMunicipioComarcaId = c.intMunicipioComarcaId) as monCustas,
+       r.strRecebimento,
+       r.bolPlantao,
+       r.bolExisteProcesso,
+       v.strVara,
+       d.dtaDistribuicao,
+       bs.strBoletoStatus,
+       p.strNumeroUnico
+  from tblCustas c
+  join tblMunicipio m on m.intMunicipioId = c.intMunicipioComarcaId
+  left join tblBoleto b on b.intBoletoId = c.intBoletoId and b.intMunicipioComarcaId = c.intMunicipioComarcaId
+  left join tblBoletoStatus bs on bs.intBoletoStatusId = b.intBoletoStatusId
+  left join tblRecebimento r on r.intRecebimentoId = c.intRecebimentoId
+  left join tblProcesso p on p.intProcessoId = c.intProcessoId and p.intMunicipioComarcaId = c.intMunicipioComarcaId
+  left join tblProcessoReferencia pr
+    on pr.intProcessoId = p.intProcessoId and pr.intMunicipioComarcaId = p.intMunicipioComarcaId
+  left join tblDistribuicao d
+    on d.intDistribuicaoId = pr.intDistribuicaoId and d.intMunicipioComarcaId = pr.intMunicipioComarcaId
+  left join tblVara v on v.intVaraId = d.intVaraId and v.intMunicipioComarcaId = d.intMunicipioComarcaId;

@@ -50,7 +50,9 @@ const QString kSqlTiposMovimento = QStringLiteral(
     "                 where f.intTipoMovimentoCNJPaiId = a.id) as bolFilhos"
     "   from a order by nivel, nome, id");
 
-const QString& SqlDaArvore(TabelaCnj tabela) {
+}  // namespace
+
+const QString& SqlArvoreCnj(TabelaCnj tabela) {
     switch (tabela) {
         case TabelaCnj::Classe:
             return kSqlClasses;
@@ -61,8 +63,6 @@ const QString& SqlDaArvore(TabelaCnj tabela) {
     }
     return kSqlTiposMovimento;
 }
-
-}  // namespace
 
 int RaizArvoreCnj(TabelaCnj tabela) {
     switch (tabela) {
@@ -77,7 +77,7 @@ int RaizArvoreCnj(TabelaCnj tabela) {
 }
 
 std::vector<NoCnj> LerArvoreCnj(Conexao& conexao, TabelaCnj tabela) {
-    Query q(conexao, SqlDaArvore(tabela));
+    Query q(conexao, SqlArvoreCnj(tabela));
     q.ParamByName("raiz") = RaizArvoreCnj(tabela);
     q.ParamByName("niveis") = kNiveisArvoreCnj;
     q.Open();

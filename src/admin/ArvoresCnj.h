@@ -26,8 +26,10 @@ struct NoCnj {
 
 constexpr int kNiveisArvoreCnj = 7;
 
-// The root parent of each tree.
+// The root parent of each tree, and the tree's statement (parameters :raiz
+// and :niveis).
 int RaizArvoreCnj(TabelaCnj tabela);
+const QString& SqlArvoreCnj(TabelaCnj tabela);
 // The tree's entries down to seven levels below the root, parents before
 // their children, brothers by name.
 std::vector<NoCnj> LerArvoreCnj(Conexao& conexao, TabelaCnj tabela);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QToolButton>
 
@@ -90,8 +91,9 @@ C* Controle(const TFormTabelaSimples& form, const char* nome) {
 // district, or are kept from the administration menu.
 void AcrescentarTabelasComRegras(std::vector<TabelaSimples>& tabelas);
 
-// These tables are shared by every district: none of them carries the
-// district, so neither the list nor the numbering is narrowed by it.
+// The first tables are shared by every district: none of them carries the
+// district, so neither the list nor the numbering is narrowed by it; those
+// with rules of their own, or of a district, follow.
 const std::vector<TabelaSimples>& Declaracoes() {
     static const std::vector<TabelaSimples> tabelas = [] {
         std::vector<TabelaSimples> lista = {
@@ -617,9 +619,14 @@ TFormTabelaSimples::TFormTabelaSimples(const TabelaSimples& tabela, QWidget* don
     Chave = new TwwDBEdit(AreaCliente, tabela.chave);
     Chave->hide();
     QStringList grade;
+    // Check boxes in a row share a grid of three columns, so that a table of
+    // many flags keeps its form short.
+    QGridLayout* marcas = nullptr;
+    int marcasNaGrade = 0;
     for (const ColunaTabelaSimples& coluna : tabela.colunas) {
         QWidget* controle = nullptr;
         bool rotulado = true;
+        if (coluna.tipo != Tipo::Marca) marcas = nullptr;
         switch (coluna.tipo) {
             case Tipo::Marca:
                 controle = new TCheckBox(AreaCliente, coluna.nome, coluna.rotulo);
@@ -680,7 +687,17 @@ TFormTabelaSimples::TFormTabelaSimples(const TabelaSimples& tabela, QWidget* don
             }
         }
         if (tabela.somenteLeitura) controle->setEnabled(false);
-        if (rotulado)
+        if (coluna.tipo == Tipo::Marca) {
+            if (!marcas) {
+                auto* caixa = new QWidget(AreaCliente);
+                marcas = new QGridLayout(caixa);
+                marcas->setContentsMargins(0, 0, 0, 0);
+                marcasNaGrade = 0;
+                layout->addRow(QString(), caixa);
+            }
+            marcas->addWidget(controle, marcasNaGrade / 3, marcasNaGrade % 3);
+            ++marcasNaGrade;
+        } else if (rotulado)
             layout->addRow(Rotulo(AreaCliente, QStringLiteral("lbl") + coluna.nome, coluna.rotulo),
                            controle);
         else
