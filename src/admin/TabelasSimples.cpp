@@ -5,6 +5,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "framework/Construtores.h"
 #include "framework/ControlesDados.h"
@@ -615,7 +617,13 @@ TFormTabelaSimples::TFormTabelaSimples(const TabelaSimples& tabela, QWidget* don
     // identify a row; the shared ones do not carry it.
     intMunicipioComarcaId->Tag = tabela.comarca ? 0 : 1;
 
-    auto* layout = new QFormLayout(AreaCliente);
+    // The fields with a caption in a form; the check boxes below them.
+    auto* pilha = new QVBoxLayout(AreaCliente);
+    auto* layout = new QFormLayout;
+    // A caption never goes above its field: the form is as tall at its
+    // narrowest as it wishes to be.
+    layout->setRowWrapPolicy(QFormLayout::DontWrapRows);
+    pilha->addLayout(layout);
     Chave = new TwwDBEdit(AreaCliente, tabela.chave);
     Chave->hide();
     QStringList grade;
@@ -689,11 +697,9 @@ TFormTabelaSimples::TFormTabelaSimples(const TabelaSimples& tabela, QWidget* don
         if (tabela.somenteLeitura) controle->setEnabled(false);
         if (coluna.tipo == Tipo::Marca) {
             if (!marcas) {
-                auto* caixa = new QWidget(AreaCliente);
-                marcas = new QGridLayout(caixa);
-                marcas->setContentsMargins(0, 0, 0, 0);
+                marcas = new QGridLayout;
                 marcasNaGrade = 0;
-                layout->addRow(QString(), caixa);
+                pilha->addLayout(marcas);
             }
             marcas->addWidget(controle, marcasNaGrade / 3, marcasNaGrade % 3);
             ++marcasNaGrade;
@@ -703,10 +709,13 @@ TFormTabelaSimples::TFormTabelaSimples(const TabelaSimples& tabela, QWidget* don
         else
             layout->addRow(QString(), controle);
         if (!coluna.tituloGrade.isEmpty())
-            grade.append(
-                coluna.nome +
-                (coluna.tipo == Tipo::Texto ? QStringLiteral("\t40\t") : QStringLiteral("\t10\t")) +
-                coluna.tituloGrade);
+            // A text column as wide as a quarter of what it holds, within
+            // bounds; the others narrow.
+            grade.append(coluna.nome + u'\t' +
+                         QString::number(coluna.tipo == Tipo::Texto
+                                             ? std::clamp(coluna.tamanho / 4, 8, 40)
+                                             : 10) +
+                         u'\t' + coluna.tituloGrade);
     }
     grade.append(tabela.chave + QStringLiteral("\t8\tCódigo"));
 
