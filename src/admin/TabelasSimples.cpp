@@ -605,6 +605,9 @@ TFormTabelaSimples::TFormTabelaSimples(const TabelaSimples& tabela, QWidget* don
     setObjectName(tabela.formulario);
     setWindowTitle(tabela.titulo);
     Titulo->setText(tabela.titulo);
+    // A table of a few columns opens at the size its controls need, not over
+    // the whole screen; the operator's own choice is kept as for any form.
+    setWindowState(windowState() & ~Qt::WindowMaximized);
     Consultar->hide();
     ToolButton7->hide();
     if (tabela.tituloRelatorio.isEmpty()) Imprimir->hide();
