@@ -1,11 +1,17 @@
 #include "admin/AberturasAdministracao.h"
 
+#include "admin/FormCadastrarAssuntoCNJ.h"
+#include "admin/FormCadastrarClasseCNJ.h"
+#include "admin/FormCadastrarCompetencia.h"
+#include "admin/FormCadastrarTipoMovimentoCNJ.h"
+#include "admin/FormCadastrarTiposCertidaoComarca.h"
 #include "admin/FormCadastrarUsuario.h"
 #include "admin/FormCartorioEscrivao.h"
 #include "admin/FormCartorioOficialJustica.h"
 #include "admin/FormEscrivao.h"
 #include "admin/FormJuiz.h"
 #include "admin/FormOficialJustica.h"
+#include "admin/FormRelatorioCartorioOficialJustica.h"
 #include "admin/FormRelatorioVaraJuiz.h"
 #include "admin/FormVara.h"
 #include "admin/FormVaraJuiz.h"
@@ -48,6 +54,22 @@ void RegistrarAberturasAdministracao(AbridoresMenu& a) {
                         [] { return std::make_unique<TFormRelatorioVaraJuiz>(); },
                         [&](TFormRelatorioBasico& relatorio) { relatorio.Visualizar(dono); });
                 });
+    a.Registrar(QStringLiteral("TFormCadastrarTiposCertidaoComarca"),
+                AbrirCriado<TFormCadastrarTiposCertidaoComarca>());
+    a.Registrar(QStringLiteral("TFormCadastrarCompetencia"),
+                AbrirCriado<TFormCadastrarCompetencia>());
+    a.Registrar(QStringLiteral("TFormCadastrarClasseCNJ"), AbrirCriado<TFormCadastrarClasseCNJ>());
+    a.Registrar(QStringLiteral("TFormCadastrarAssuntoCNJ"),
+                AbrirCriado<TFormCadastrarAssuntoCNJ>());
+    a.Registrar(QStringLiteral("TFormCadastrarTipoMovimentoCNJ"),
+                AbrirCriado<TFormCadastrarTipoMovimentoCNJ>());
+    a.Registrar(QStringLiteral("TFormRelatorioCartorioOficialJustica"),
+                [](ServicosJanelaPrincipal& janela, const ItemMenuPrincipal&) {
+                    QWidget* dono = janela.JanelaPrincipal();
+                    lancamento::LancarRelatorio(
+                        [] { return std::make_unique<TFormRelatorioCartorioOficialJustica>(); },
+                        [&](TFormRelatorioBasico& relatorio) { relatorio.Visualizar(dono); });
+                });
     a.Registrar(QStringLiteral("TFormRelatorioTipoMovimentacao"),
                 LancarLista(RelatorioTiposMovimento));
     // The petition kinds print the list their own form prints.
@@ -57,8 +79,9 @@ void RegistrarAberturasAdministracao(AbridoresMenu& a) {
                 }));
     // The simple reference tables: one form class, made from each declaration.
     for (const TabelaSimples& tabela : TabelasSimples())
-        a.Registrar(tabela.formulario, [&tabela](ServicosJanelaPrincipal& janela,
-                                                 const ItemMenuPrincipal&) {
-            TFormModelo::Criar<TFormTabelaSimples>(tabela, janela.JanelaPrincipal())->exec();
-        });
+        a.Registrar(
+            tabela.alvo.isEmpty() ? tabela.formulario : tabela.alvo,
+            [&tabela](ServicosJanelaPrincipal& janela, const ItemMenuPrincipal&) {
+                TFormModelo::Criar<TFormTabelaSimples>(tabela, janela.JanelaPrincipal())->exec();
+            });
 }

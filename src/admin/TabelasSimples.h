@@ -1,16 +1,21 @@
 #pragma once
 
+#include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
 
 #include "framework/FormBasicoAdministracao.h"
 #include "framework/FormRelatorioBasico.h"
+#include "framework/Recusa.h"
 
 class QLabel;
+class TFormTabelaSimples;
 
 // The reference tables whose form is nothing but the list, a hidden key and
 // one control per column: each is a declaration here, and one form class
@@ -18,7 +23,12 @@ class QLabel;
 // statements from the controls, so a declaration only says what the table
 // holds.
 struct ColunaTabelaSimples {
-    enum class Tipo { Texto, Marca, Opcoes };
+    // Texto: an edit; Marca: an 'S'/'N' check box; Opcoes: a radio group;
+    // Numero: a whole number; Data: a date and time; Lista: a selector over
+    // the rows of sqlLista (key, text); Escolha: a selector of fixed items
+    // (opcoes, a number column storing the item's position, as valores say);
+    // Rico: rich text.
+    enum class Tipo { Texto, Marca, Opcoes, Numero, Data, Lista, Escolha, Rico };
     QString nome;    // the column; the control is named after it
     QString rotulo;  // the caption (a check box's own text, a radio group's title)
     Tipo tipo = Tipo::Texto;
@@ -28,28 +38,11 @@ struct ColunaTabelaSimples {
     // A radio group's items and the one-character codes they store.
     QStringList opcoes;
     QStringList valores;
+    // A Lista's rows: its key first, its text second.
+    QString sqlLista;
+    // What is typed is kept in capitals.
+    bool maiusculas = false;
 };
-
-struct TabelaSimples {
-    QString formulario;  // the class name the menu opens it by
-    QString titulo;
-    QString tabela;
-    QString chave;
-    std::vector<ColunaTabelaSimples> colunas;
-    // The printed list's title; empty when the form prints nothing.
-    QString tituloRelatorio;
-    // The printed list shows the code after the columns instead of first.
-    bool codigoNoFim = false;
-};
-
-// Every declared table, in the order of the menu.
-std::span<const TabelaSimples> TabelasSimples();
-// The declaration of a form by its class name; nullptr when there is none.
-const TabelaSimples* TabelaSimplesDoFormulario(const QString& formulario);
-
-// The statement of the form's list, and of its printed list: the key and
-// the columns, ordered by the first column.
-QString SqlListaTabelaSimples(const TabelaSimples& tabela);
 
 // A printed list: its title, its statement (a ":intMunicipioComarcaId" in
 // it takes the session district) and its columns, each a field of the
@@ -65,6 +58,77 @@ struct RelatorioLista {
     QString sql;
     std::vector<ColunaRelatorioLista> colunas;
 };
+
+struct TabelaSimples {
+    QString formulario;  // the class name the menu opens it by
+    QString titulo;
+    QString tabela;
+    QString chave;
+    std::vector<ColunaTabelaSimples> colunas;
+    // The printed list's title; empty when the form prints nothing.
+    QString tituloRelatorio;
+    // The printed list shows the code after the columns instead of first.
+    bool codigoNoFim = false;
+    // The menu whose role keeps the table, and that role.
+    QString menu = QStringLiteral("menuSistema");
+    QString papel = QStringLiteral("rolConfiguracao");
+    // The rows belong to a district: the list shows the session's, and a new
+    // row's key is the largest of that district plus one, unless the key is
+    // numbered over the whole table.
+    bool comarca = false;
+    bool numeradaNaTabela = false;
+    // The rows are only browsed: nothing is added, changed or deleted.
+    bool somenteLeitura = false;
+    // The list's statement when it is not the key and the columns, and the
+    // grid's columns then ("column\twidth\ttitle").
+    QString sqlLista;
+    QStringList grade;
+    // The menu item's target when it is not the form's class name.
+    QString alvo;
+    // The caption over the search; empty: "Localiza por " and the column.
+    QString rotuloLocalizar;
+    // The printed list when it is not the table's own.
+    std::function<RelatorioLista()> relatorio;
+    // The question before a loaded row is changed; empty: the base's.
+    QString confirmacaoAlteracao;
+    // Shown after a save went through; empty: nothing.
+    QString mensagemSucesso;
+    // The row's own rules, before the save: the first refusal stops it.
+    std::function<std::optional<Recusa>(TFormTabelaSimples&)> antesDeSalvar;
+    // What the form does when it is shown, and when a row is loaded.
+    std::function<void(TFormTabelaSimples&)> aoMostrar;
+    std::function<void(TFormTabelaSimples&)> aoCarregar;
+};
+
+// Every declared table, in the order of the menu.
+std::span<const TabelaSimples> TabelasSimples();
+// The declaration of a form by its class name; nullptr when there is none.
+const TabelaSimples* TabelaSimplesDoFormulario(const QString& formulario);
+
+// The statement of the form's list, and of its printed list: the key and
+// the columns, ordered by the first column (the district's rows for a table
+// of a district).
+QString SqlListaTabelaSimples(const TabelaSimples& tabela);
+
+// ---------------------------------------------------------------- rules of rows
+
+// A holiday's dates: no start is refused; no end takes the start; an end
+// before the start is refused.
+struct DatasFeriado {
+    QDateTime inicio;
+    QDateTime fim;
+};
+std::optional<Recusa> RecusaDatasFeriado(DatasFeriado& datas);
+// The Monday and the Friday of the week of a day, a week running from
+// Sunday to Saturday.
+std::pair<QDate, QDate> SemanaUtilDoDia(QDate dia);
+
+// A profession needs its name.
+std::optional<Recusa> RecusaProfissao(const QString& nome);
+
+// A conciliator needs a name longer than four characters (blanks at the
+// ends not counted) and a municipality.
+std::optional<Recusa> RecusaConciliador(const QString& nome, const QString& municipio);
 
 // The printed list of a declared table: "Código" and the printed columns,
 // in the order of the table's first column.
@@ -107,7 +171,11 @@ class TFormTabelaSimples : public TFormBasicoAdministracao {
 
     // Handlers.
     void FormCreate() override;
+    void FormShow() override;
+    void InserirClick() override;
     void SalvarClick() override;
+    void ApagarClick() override;
+    void SqlPrincipalAfterScroll() override;
     void ImprimirClick();
 
   private:

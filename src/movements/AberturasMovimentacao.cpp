@@ -1,5 +1,6 @@
 #include "movements/AberturasMovimentacao.h"
 
+#include "admin/FormCadastrarTiposCertidaoComarca.h"
 #include "framework/AbridoresMenu.h"
 #include "framework/Sessao.h"
 #include "framework/Vocabulario.h"
@@ -117,4 +118,14 @@ void RegistrarAberturasMovimentacao(AbridoresMenu& a) {
                     Sessao().EnvioPorSetorDestino = true;
                     TFormModelo::Criar<TFormEnviarProcesso>(j.JanelaPrincipal())->exec();
                 });
+    // The certificate kinds of a district take their templates from the
+    // sector's template picker.
+    TFormCadastrarTiposCertidaoComarca::EscolherModelo =
+        [](QWidget* dono) -> std::optional<ModeloEscolhido> {
+        auto escolha = TFormModelo::Criar<TFormDocumentoArvoreModeloNovo>(dono);
+        escolha->FecharAoEscolher = true;
+        escolha->exec();
+        if (!escolha->Escolheu) return std::nullopt;
+        return ModeloEscolhido{escolha->ModeloEscolhidoId, escolha->TituloEscolhido};
+    };
 }

@@ -1049,6 +1049,14 @@ const ItemMenuPrincipal kItens[] = {
     Item("TiposdeParticipao1", "Tipos1", "Tipos de Participação", Modal, "TFormTipoParticipacao"),
     Item("TiposdePetio1", "Tipos1", "Tipos de Petição", Modal, "TFormTipoPeticao"),
     Item("TiposdeDocumento1", "Tipos1", "Tipos de Documento", Modal, "TFormTipoDocumento"),
+    Item("TiposdeCustas1", "Tipos1", "Tipos de Custas", Modal, "TFormTipoCustas"),
+    Item("TiposdeAtoSentenca1", "Tipos1", "Tipos de Ato Sentença", Modal, "TFormTipoAtoSentenca"),
+    Sub("TabelasCNJ1", "menuSistema", "Tabelas CNJ"),
+    Item("Competencias1", "TabelasCNJ1", "Competências", Modal, "TFormCadastrarCompetencia"),
+    Item("ClassesCNJ1", "TabelasCNJ1", "Classes CNJ", Modal, "TFormCadastrarClasseCNJ"),
+    Item("AssuntosCNJ1", "TabelasCNJ1", "Assuntos CNJ", Modal, "TFormCadastrarAssuntoCNJ"),
+    Item("TiposdeMovimentacaoCNJ1", "TabelasCNJ1", "Tipos de Movimentação CNJ", Modal,
+         "TFormCadastrarTipoMovimentoCNJ"),
 
     // ------------------------------------------------------------ security
     MenuFixo("Segurana1", "Seg&urança"),

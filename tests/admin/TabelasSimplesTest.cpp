@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QToolButton>
 #include <optional>
 
@@ -23,9 +24,9 @@ namespace {
 
 using Tipo = ColunaTabelaSimples::Tipo;
 
-// Every declared form is opened by an item of the system configuration menu,
-// the menu whose role its table's rights are granted to, and that item has
-// the program's opener.
+// Every declared form is opened by an item of its menu (the system
+// configuration's or the administration's), the menu whose role its table's
+// rights are granted to, and that item has the program's opener.
 TEST(TabelasSimples, CadaFormularioTemItemNoMenuDeConfiguracao) {
     AbridoresMenu abridores;
     InstalarAbridoresDoPrograma(abridores);
@@ -46,10 +47,11 @@ TEST(TabelasSimples, CadaFormularioTemItemNoMenuDeConfiguracao) {
     for (const TabelaSimples& tabela : TabelasSimples()) {
         SCOPED_TRACE(tabela.formulario.toStdString());
         int encontrados = 0;
+        const QString alvo = tabela.alvo.isEmpty() ? tabela.formulario : tabela.alvo;
         for (const ItemMenuPrincipal& item : itens) {
-            if (!item.alvo || tabela.formulario != QLatin1String(item.alvo)) continue;
+            if (!item.alvo || alvo != QLatin1String(item.alvo)) continue;
             ++encontrados;
-            EXPECT_EQ(menuDe(item), QStringLiteral("menuSistema")) << item.nome;
+            EXPECT_EQ(menuDe(item), tabela.menu) << item.nome;
             EXPECT_NE(abridores.Procurar(item), nullptr) << item.nome;
         }
         EXPECT_EQ(encontrados, 1);
@@ -98,19 +100,37 @@ class TabelasSimplesTest : public AmbienteFormularios {
         return form;
     }
 
+    // The rows of the session district, for a table of a district.
+    QString Escopo(const TabelaSimples& tabela) {
+        return tabela.comarca
+                   ? QStringLiteral(" where intMunicipioComarcaId = %1").arg(sessao->ComarcaId)
+                   : QString();
+    }
+
     // The row of the key as the columns hold it, "|"-separated; empty when
     // there is no such row.
     QString Linha(const TabelaSimples& tabela, int chave) {
         QStringList colunas;
         for (const ColunaTabelaSimples& coluna : tabela.colunas) colunas.append(coluna.nome);
-        return Valor(QStringLiteral("select concat_ws('|', %1) from %2 where %3 = %4")
-                         .arg(colunas.join(u','), tabela.tabela, tabela.chave)
+        const QString escopo = Escopo(tabela);
+        return Valor(QStringLiteral("select concat_ws('|', %1) from %2 %3 %4 %5 = %6")
+                         .arg(colunas.join(u','), tabela.tabela, escopo,
+                              escopo.isEmpty() ? QStringLiteral("where") : QStringLiteral("and"),
+                              tabela.chave)
                          .arg(chave))
             .toString();
     }
 
     int Linhas(const TabelaSimples& tabela) {
-        return Contar(QStringLiteral("select count(*) from ") + tabela.tabela);
+        return Contar(QStringLiteral("select count(*) from ") + tabela.tabela + Escopo(tabela));
+    }
+
+    // The key a new row takes: the largest of its district, or of the whole
+    // table, plus one.
+    int Proxima(const TabelaSimples& tabela) {
+        return Contar(QStringLiteral("select coalesce(max(%1), 0) + 1 from %2%3")
+                          .arg(tabela.chave, tabela.tabela,
+                               tabela.numeradaNaTabela ? QString() : Escopo(tabela)));
     }
 };
 
@@ -120,16 +140,19 @@ class TabelasSimplesTest : public AmbienteFormularios {
 // row.
 TEST_F(TabelasSimplesTest, IncluirAlterarApagarEmCadaTabela) {
     for (const TabelaSimples& tabela : TabelasSimples()) {
+        if (tabela.somenteLeitura) continue;
         SCOPED_TRACE(tabela.formulario.toStdString());
-        const int proxima = Contar(QStringLiteral("select coalesce(max(%1), 0) + 1 from %2")
-                                       .arg(tabela.chave, tabela.tabela));
+        EntrarComoPapel(tabela.papel);
+        const int proxima = Proxima(tabela);
         const int antes = Linhas(tabela);
         auto form = Abrir(tabela);
         EXPECT_EQ(form->windowTitle(), tabela.titulo);
         EXPECT_EQ(form->SqlPrincipal->RecordCount(), antes);
         EXPECT_EQ(form->Imprimir->isHidden(), tabela.tituloRelatorio.isEmpty());
         EXPECT_EQ(form->lblLocaliza->text(),
-                  QStringLiteral("Localiza por ") + tabela.colunas.front().tituloGrade);
+                  tabela.rotuloLocalizar.isEmpty()
+                      ? QStringLiteral("Localiza por ") + tabela.colunas.front().tituloGrade
+                      : tabela.rotuloLocalizar);
 
         form->InserirClick();
         EXPECT_EQ(form->Apagar->text(), QStringLiteral("&Cancelar"));
@@ -143,13 +166,35 @@ TEST_F(TabelasSimplesTest, IncluirAlterarApagarEmCadaTabela) {
             } else if (coluna.tipo == Tipo::Opcoes) {
                 qobject_cast<TwwRadioGroup*>(controle)->SetItemIndex(1);
                 esperado << coluna.valores.at(1);
+            } else if (coluna.tipo == Tipo::Escolha) {
+                qobject_cast<TwwDBComboBox*>(controle)->SetValue(coluna.valores.at(1));
+                esperado << coluna.valores.at(1);
+            } else if (coluna.tipo == Tipo::Numero) {
+                qobject_cast<TSpinEdit*>(controle)->setValue(7);
+                esperado << QStringLiteral("7");
+            } else if (coluna.tipo == Tipo::Data) {
+                qobject_cast<TwwDBDateTimePicker*>(controle)->SetDate(
+                    QDateTime(QDate(2026, 3, 2), QTime(0, 0)));
+                esperado << QStringLiteral("2026-03-02 00:00:00");
+            } else if (coluna.tipo == Tipo::Lista) {
+                auto* lista = qobject_cast<TwwDBLookupCombo*>(controle);
+                ASSERT_FALSE(lista->Linhas().Linhas.isEmpty()) << coluna.nome.toStdString();
+                const QString chave = lista->Linhas().Linhas.front().value(0);
+                lista->SetLookupValue(chave);
+                esperado << chave;
+            } else if (coluna.tipo == Tipo::Rico) {
+                qobject_cast<QTextEdit*>(controle)->setPlainText(QStringLiteral("Observação"));
+                esperado << QStringLiteral("Observação");
             } else {
                 qobject_cast<QLineEdit*>(controle)->setText(QStringLiteral("Novo Registro"));
-                esperado << QStringLiteral("Novo Registro");
+                // An edit takes no more than its column holds.
+                esperado << (coluna.maiusculas ? QStringLiteral("NOVO REGISTRO")
+                                               : QStringLiteral("Novo Registro"))
+                                .left(coluna.tamanho);
             }
         }
         form->SalvarClick();
-        EXPECT_EQ(Linha(tabela, proxima), esperado.join(u'|'));
+        EXPECT_EQ(Linha(tabela, proxima).toStdString(), esperado.join(u'|').toStdString());
         EXPECT_EQ(Linhas(tabela), antes + 1);
         EXPECT_EQ(form->Apagar->text(), QStringLiteral("&Apagar"));
         EXPECT_TRUE(form->Inserir->isEnabled());
@@ -161,12 +206,20 @@ TEST_F(TabelasSimplesTest, IncluirAlterarApagarEmCadaTabela) {
         mensagens.Limpar();
         form->SalvarClick();  // No: nothing is written
         EXPECT_EQ(mensagens.Ultima(),
-                  QStringLiteral("Deseja alterar o registro de ID = %1 ?").arg(proxima));
-        EXPECT_EQ(Linha(tabela, proxima), esperado.join(u'|'));
+                  tabela.confirmacaoAlteracao.isEmpty()
+                      ? QStringLiteral("Deseja alterar o registro de ID = %1 ?").arg(proxima)
+                      : tabela.confirmacaoAlteracao);
+        EXPECT_EQ(Linha(tabela, proxima).toStdString(), esperado.join(u'|').toStdString());
         mensagens.Responder(Resposta::Sim);
+        mensagens.Limpar();
         form->SalvarClick();
-        esperado[0] = QStringLiteral("Registro Alterado");
-        EXPECT_EQ(Linha(tabela, proxima), esperado.join(u'|'));
+        if (!tabela.mensagemSucesso.isEmpty())
+            EXPECT_EQ(mensagens.Ultima(), tabela.mensagemSucesso);
+        // The list stays on the row just saved.
+        EXPECT_EQ(form->Chave->text(), QString::number(proxima));
+        esperado[0] = tabela.colunas.front().maiusculas ? QStringLiteral("REGISTRO ALTERADO")
+                                                        : QStringLiteral("Registro Alterado");
+        EXPECT_EQ(Linha(tabela, proxima).toStdString(), esperado.join(u'|').toStdString());
         EXPECT_EQ(Linhas(tabela), antes + 1);
 
         ASSERT_TRUE(form->SqlPrincipal->Locate(tabela.chave, proxima));
@@ -184,6 +237,7 @@ TEST_F(TabelasSimplesTest, ListasImpressas) {
     int impressas = 0;
     for (const TabelaSimples& tabela : TabelasSimples()) {
         SCOPED_TRACE(tabela.formulario.toStdString());
+        EntrarComoPapel(tabela.papel);
         auto form = Abrir(tabela);
         std::optional<relatorio::Documento> documento;
         form->MostrarRelatorio = [&documento](TFormRelatorioBasico& r) { documento = r.Gerar(); };
@@ -201,6 +255,10 @@ TEST_F(TabelasSimplesTest, ListasImpressas) {
                     lidos << item.texto;
             return lidos;
         };
+        EXPECT_EQ(textos(QStringLiteral("Titulo")).value(0), tabela.tituloRelatorio);
+        // A form that prints another list than its rows: that list's own
+        // test reads its lines.
+        if (tabela.relatorio) continue;
         EXPECT_EQ(textos(QStringLiteral("Titulo")), QStringList{tabela.tituloRelatorio});
         Query lista(Admin(), SqlListaTabelaSimples(tabela));
         lista.Open();

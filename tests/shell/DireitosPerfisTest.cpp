@@ -433,9 +433,8 @@ const Direito kDireitos[] = {
     {"select * from fnTransferirDistribuicoes(%5)", Distribuicao},
     // "Certidões" of the distribution: the kinds, the certificates, their cases, the
     // record's procedure, the emission and the digest check.
-    {"select * from tblTipoCertidao", Distribuicao},
+    // (the kinds themselves are the system configuration's: below)
     {"select * from tblTipoCertidaoComarca", Distribuicao},
-    {"insert into tblTipoCertidao select * from tblTipoCertidao where false", Ninguem},
     {"select * from tblCertidao", Distribuicao},
     {"insert into tblCertidao select * from tblCertidao where false", Distribuicao},
     {"update tblCertidao set dtaEmissao = dtaEmissao where false", Distribuicao},
@@ -682,7 +681,8 @@ const Direito kDireitos[] = {
     {"insert into tblDocumentoModelo select * from tblDocumentoModelo where false", kModelos},
     {"update tblDocumentoModelo set strTitulo = strTitulo where false", kModelos},
     {"delete from tblDocumentoCompetencia where false", kModelos},
-    {"insert into tblDocumentoGrupo select * from tblDocumentoGrupo where false", Ninguem},
+    // the document groups of the system configuration ("Grupo de Documentos")
+    {"insert into tblDocumentoGrupo select * from tblDocumentoGrupo where false", Configuracao},
     // TFormDocumentoVariaveis
     {"select strSql from tblDocumentoVariaveis", kModelos},
     {"update tblDocumentoVariaveis set strSql = strSql where false", Configuracao},
@@ -790,7 +790,8 @@ const Direito kDireitos[] = {
     {"select * from tblSentenca where false", kJulgamento | Cartorio},  // the divorces report
     {"select * from ViewComarca, ViewTermo where false", kConsultaAudiencia},
     // the magistrate's statements of judgments, decisions and dispatches read the act type
-    {"select * from tblTipoAtoSentenca where false", Magistrado},
+    // (and the act types' own form, "Cadastrar Tipo Ato Sentença")
+    {"select * from tblTipoAtoSentenca where false", Magistrado | Configuracao},
     {"insert into tblSentencaArtigo select * from tblSentencaArtigo where false", kJulgamento},
     {"update tblSentenca set strDescritiva = strDescritiva where false", Ninguem},
     {"insert into tblAudiencia select * from tblAudiencia where false", Ninguem},
@@ -1351,6 +1352,76 @@ const Direito kDireitos[] = {
      DistExterna},
     {"insert into tblGrupoAcao select * from tblGrupoAcao where false", Ninguem},
     {"delete from tblGrupoAcaoTipoAcaoVara where false", Ninguem},
+    // the reference tables with rules of their own: the system configuration's
+    {"insert into tblCartorio select * from tblCartorio where false", Configuracao},
+    {"update tblCartorio set intCartorioId = intCartorioId where false", Configuracao},
+    {"delete from tblCartorio where false", Configuracao},
+    {"insert into tblTipoAtoSentenca select * from tblTipoAtoSentenca where false", Configuracao},
+    {"update tblTipoAtoSentenca set intTipoAtoSentencaId = intTipoAtoSentencaId where false",
+     Configuracao},
+    {"delete from tblTipoAtoSentenca where false", Configuracao},
+    {"insert into tblTipoCustas select * from tblTipoCustas where false", Configuracao},
+    {"update tblTipoCustas set intTipoCustasId = intTipoCustasId where false", Configuracao},
+    {"delete from tblTipoCustas where false", Configuracao},
+    {"insert into tblTipoMovimentacao select * from tblTipoMovimentacao where false", Configuracao},
+    {"update tblTipoMovimentacao set intTipoMovimentacaoId = intTipoMovimentacaoId where false",
+     Configuracao},
+    {"delete from tblTipoMovimentacao where false", Configuracao},
+    {"update tblDocumentoGrupo set intDocumentoGrupoId = intDocumentoGrupoId where false",
+     Configuracao},
+    {"delete from tblDocumentoGrupo where false", Configuracao},
+    {"insert into tblDocumentoSubGrupo select * from tblDocumentoSubGrupo where false",
+     Configuracao},
+    {"update tblDocumentoSubGrupo set intDocumentoSubgrupoId = intDocumentoSubgrupoId where false",
+     Configuracao},
+    {"delete from tblDocumentoSubGrupo where false", Configuracao},
+    {"insert into tblTipoCertidao select * from tblTipoCertidao where false", Configuracao},
+    {"update tblTipoCertidao set intTipoCertidaoId = intTipoCertidaoId where false", Configuracao},
+    {"delete from tblTipoCertidao where false", Configuracao},
+    {"insert into tblAudienciaSituacao select * from tblAudienciaSituacao where false",
+     Configuracao},
+    {"update tblAudienciaSituacao set intAudienciaSituacaoId = intAudienciaSituacaoId where false",
+     Configuracao},
+    {"delete from tblAudienciaSituacao where false", Configuracao},
+    // and the administration's (its menu is shown to the operator too)
+    {"insert into tblFeriado select * from tblFeriado where false", Administracao | Operador},
+    {"update tblFeriado set intFeriadoId = intFeriadoId where false", Administracao | Operador},
+    {"delete from tblFeriado where false", Administracao | Operador},
+    {"insert into tblDistritoPolicial select * from tblDistritoPolicial where false",
+     Administracao | Operador},
+    {"update tblDistritoPolicial set intDistritoPolicialId = intDistritoPolicialId where false",
+     Administracao | Operador},
+    {"delete from tblDistritoPolicial where false", Administracao | Operador},
+    {"insert into tblProfissao select * from tblProfissao where false", Administracao | Operador},
+    {"update tblProfissao set intProfissaoId = intProfissaoId where false",
+     Administracao | Operador},
+    {"delete from tblProfissao where false", Administracao | Operador},
+    {"insert into tblConciliador select * from tblConciliador where false",
+     Administracao | Operador},
+    {"update tblConciliador set intConciliadorId = intConciliadorId where false",
+     Administracao | Operador},
+    {"delete from tblConciliador where false", Administracao | Operador},
+    // the national tables' screens ("Tabelas CNJ") write only the links
+    {"insert into tblCompetenciaVara select * from tblCompetenciaVara where false", Configuracao},
+    {"delete from tblCompetenciaVara where false", Configuracao},
+    {"insert into tblCompetenciaClasseCNJ select * from tblCompetenciaClasseCNJ where false",
+     Configuracao},
+    {"delete from tblCompetenciaClasseCNJ where false", Configuracao},
+    {"insert into tblClasseCNJTipoParticipacao select * from tblClasseCNJTipoParticipacao"
+     " where false",
+     Configuracao},
+    {"delete from tblClasseCNJTipoParticipacao where false", Configuracao},
+    {"update tblCompetencia set strCompetencia = strCompetencia where false", Ninguem},
+    {"update tblClasseCNJ set strArtigo = strArtigo where false", Ninguem},
+    // no screen writes the municipalities
+    {"update tblMunicipio set strMunicipio = strMunicipio where false", Ninguem},
+    // the district's certificate kinds, from the distribution's certificates menu
+    {"insert into tblTipoCertidaoComarca select * from tblTipoCertidaoComarca where false",
+     Distribuicao},
+    {"update tblTipoCertidaoComarca set intTipoCertidaoId = intTipoCertidaoId where false",
+     Distribuicao},
+    {"delete from tblTipoCertidaoComarca where false", Distribuicao},
+    {"select * from tblTipoCertidao where false", Distribuicao | Configuracao},
 };
 
 // Expands %N into N untyped NULLs: each procedure has one signature, so
