@@ -16,6 +16,10 @@ alter table tblProcessoVEC
 alter table tblProcessoVEC
     add constraint tblProcessoVEC_sequencial_unico unique (intMunicipioComarcaId, intApenadoId, intSeqApenado);
 
+-- A party of the case records is the convict of one link only, in any
+-- district: of two workstations linking it at once, the second is refused.
+alter table tblApenadoParte add constraint tblApenadoParte_parte_unica unique (intParteId);
+
 -- A key left empty by the insert: the district's largest plus one. The key
 -- column is the trigger's argument, in lower case.
 create function fnNumerarLinhaDistritoVEC() returns trigger

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QVariant>
 
+#include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transacao.h"
 
@@ -130,7 +131,46 @@ QString ListaColunas(bool comOrigem, const QString& formato) {
     return partes.join(QStringLiteral(", "));
 }
 
+// The party's existing link, in any district, as the box tells it.
+std::optional<QString> VinculoExistente(Conexao& conexao, int parteId) {
+    Query q(conexao,
+            QStringLiteral(
+                "select p.strParte, p.intParteId, a.strApenado, a.intApenadoId"
+                " from tblApenadoParte ap join tblApenado a on a.intApenadoId = ap.intApenadoId"
+                " join tblParte p on p.intParteId = ap.intParteId"
+                " where ap.intParteId = :intParteId"));
+    q.ParamByName("intParteId") = parteId;
+    q.Open();
+    if (q.Eof()) return std::nullopt;
+    return QStringLiteral("Parte %1 (Cód.: %2) já vinculada ao apenado %3 (Cód.: %4).")
+        .arg(q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString(),
+             q.Fields(3).AsString());
+}
+
 }  // namespace
+
+std::optional<QString> VincularParteAoApenado(Conexao& conexao, int comarcaId, int apenadoId,
+                                              int parteId) {
+    if (std::optional<QString> existente = VinculoExistente(conexao, parteId)) return existente;
+    try {
+        Transacao transacao(conexao);
+        Query q(conexao, QStringLiteral("insert into tblApenadoParte (intApenadoId, intParteId,"
+                                        " intMunicipioComarcaId) values (:intApenadoId,"
+                                        " :intParteId, :intMunicipioComarcaId)"));
+        q.ParamByName("intApenadoId") = apenadoId;
+        q.ParamByName("intParteId") = parteId;
+        q.ParamByName("intMunicipioComarcaId") = comarcaId;
+        q.ExecSQL();
+        transacao.Confirmar();
+    } catch (const ErroBanco& erro) {
+        // Another workstation linked the party meanwhile: the unique key
+        // refused this one, and the box names the winner's convict.
+        if (erro.sqlState() != QLatin1String("23505")) throw;
+        if (std::optional<QString> existente = VinculoExistente(conexao, parteId)) return existente;
+        throw;
+    }
+    return std::nullopt;
+}
 
 std::optional<Recusa> RecusaInstauracao(const QString& numeroProcessoVEC,
                                         const DadosProcessoVEC& d) {

@@ -77,4 +77,11 @@ ProcessoInstaurado InstaurarProcessoVEC(Conexao& conexao, const DadosProcessoVEC
 // current link (the one not unified into another), in one transaction.
 void AtualizarProcessoVEC(Conexao& conexao, int processoVECId, const DadosProcessoVEC& dados);
 
+// The link of a party of a case of origin to the convict. A party is linked
+// to one convict only: nothing when it is linked now; otherwise the text of
+// the box naming the convict it is already linked to, also when another
+// workstation linked it first. Any other failure throws ErroBanco.
+std::optional<QString> VincularParteAoApenado(Conexao& conexao, int comarcaId, int apenadoId,
+                                              int parteId);
+
 }  // namespace instauracao_vec

@@ -262,4 +262,37 @@ TEST_F(InstauracaoProcessoVECBanco, AtestadosNumeradosPorApenadoComChaves) {
     EXPECT_GT(prisao.Fields(0).AsInteger(), 0);
 }
 
+TEST_F(InstauracaoProcessoVECBanco, ParteVinculadaAUmSoApenado) {
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblParte (intParteId, strParte, intTipoParteId, intMunicipioId, intMunicipioComarcaId)"
+        " values (9700, 'PARTE DE VÍNCULO', 1, 2101, 2101), (9701, 'PARTE DISPUTADA', 1, 2101, 2101)"));
+    EXPECT_EQ(VincularParteAoApenado(estacao, 2101, 9700, 9700), std::nullopt);
+    const QString jaVinculada = QStringLiteral(
+        "Parte PARTE DE VÍNCULO (Cód.: 9700) já vinculada ao apenado APENADO DE INSTAURAÇÃO (Cód.: 9700).");
+    // Refused again, to the same convict and to another.
+    EXPECT_EQ(VincularParteAoApenado(estacao, 2101, 9700, 9700), jaVinculada);
+    EXPECT_EQ(VincularParteAoApenado(estacao, 2101, 9701, 9700), jaVinculada);
+    EXPECT_EQ(Ler(QStringLiteral("select string_agg(intApenadoId::text, ',') from tblApenadoParte"
+                                 " where intParteId = 9700")),
+              QStringLiteral("9700"));
+
+    // Two workstations link one party to two convicts at once: the second
+    // waits for the first and is told who won.
+    auto segunda = Estacao(Banco(), kExecucao);
+    std::optional<QString> daPrimeira, daSegunda;
+    {
+        auto transacao = std::make_unique<Transacao>(estacao);
+        daPrimeira = VincularParteAoApenado(estacao, 2101, 9700, 9701);
+        EXPECT_TRUE(SegundaEsperaAPrimeira(
+            ParametrosAdmin(), PidDoServidor(*segunda), [&] { transacao->Confirmar(); },
+            [&] { daSegunda = VincularParteAoApenado(*segunda, 2101, 9701, 9701); }));
+    }
+    EXPECT_EQ(daPrimeira, std::nullopt);
+    EXPECT_EQ(daSegunda,
+              QStringLiteral("Parte PARTE DISPUTADA (Cód.: 9701) já vinculada ao apenado "
+                             "APENADO DE INSTAURAÇÃO (Cód.: 9700)."));
+    EXPECT_EQ(Ler(QStringLiteral("select count(*) from tblApenadoParte where intParteId = 9701")),
+              QStringLiteral("1"));
+}
+
 }  // namespace
