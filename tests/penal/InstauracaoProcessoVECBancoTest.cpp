@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "penal/AtestadoVEC.h"
 #include "penal/InstauracaoProcessoVEC.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
@@ -293,6 +294,52 @@ TEST_F(InstauracaoProcessoVECBanco, ParteVinculadaAUmSoApenado) {
                              "APENADO DE INSTAURAÇÃO (Cód.: 9700)."));
     EXPECT_EQ(Ler(QStringLiteral("select count(*) from tblApenadoParte where intParteId = 9701")),
               QStringLiteral("1"));
+}
+
+TEST_F(InstauracaoProcessoVECBanco, ApagarAtestadoEhTudoOuNada) {
+    const auto atestar = [&] {
+        Query q(estacao, QStringLiteral("insert into tblProcessoVECAtestado (intMunicipioComarcaId,"
+                                        " intApenadoId, strAcusado) values (2101, 9700, 'X')"
+                                        " returning intProcessoVECAtestadoId"));
+        q.Open();
+        const int id = q.Fields(0).AsInteger();
+        Query prisao(estacao, QStringLiteral("insert into tblProcessoVECAtestadoPrisao"
+                                             " (intProcessoVECAtestadoId, intMunicipioComarcaId, strTipoPrisao)"
+                                             " values (:id, 2101, 'PREVENTIVA')"));
+        prisao.ParamByName("id") = id;
+        prisao.ExecSQL();
+        Query remicao(estacao, QStringLiteral("insert into tblProcessoVECAtestadoRemicao"
+                                              " (intProcessoVECAtestadoId, intMunicipioComarcaId, intDia)"
+                                              " values (:id, 2101, 10)"));
+        remicao.ParamByName("id") = id;
+        remicao.ExecSQL();
+        return id;
+    };
+    const auto restam = [&](int id) {
+        return Ler(QStringLiteral(
+                       "select concat_ws('|', (select count(*) from tblProcessoVECAtestado where"
+                       " intProcessoVECAtestadoId = %1 and intMunicipioComarcaId = 2101),"
+                       " (select count(*) from tblProcessoVECAtestadoPrisao where"
+                       " intProcessoVECAtestadoId = %1 and intMunicipioComarcaId = 2101),"
+                       " (select count(*) from tblProcessoVECAtestadoRemicao where"
+                       " intProcessoVECAtestadoId = %1 and intMunicipioComarcaId = 2101))")
+                       .arg(id));
+    };
+    const int apagado = atestar();
+    const int preso = atestar();
+    atestado_vec::ExcluirAtestado(estacao, apagado, 2101);
+    EXPECT_EQ(restam(apagado), QStringLiteral("0|0|0"));
+    EXPECT_EQ(restam(preso), QStringLiteral("1|1|1"));
+
+    // A row elsewhere that still refers to the certificate: its own deletion,
+    // the last one, fails, and the imprisonments and remissions stay.
+    ExecutarAdmin(QStringLiteral(
+                      "create table tmpReferenciaAtestado (id integer, comarca integer,"
+                      " foreign key (id, comarca) references tblProcessoVECAtestado);"
+                      " insert into tmpReferenciaAtestado values (%1, 2101)")
+                      .arg(preso));
+    EXPECT_THROW(atestado_vec::ExcluirAtestado(estacao, preso, 2101), ErroBanco);
+    EXPECT_EQ(restam(preso), QStringLiteral("1|1|1"));
 }
 
 }  // namespace
