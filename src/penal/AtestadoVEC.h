@@ -1,9 +1,37 @@
 #pragma once
 
+#include <QDate>
+#include <QMap>
+#include <QString>
+
 class Conexao;
 
 // What the convict central writes of a certificate of sentence to be served.
 namespace atestado_vec {
+
+// A certificate as its form holds it: the texts and dates by column name
+// (an empty date, or one not given, is stored as NULL), the codes of the
+// three lists, the arrest in flagrante ('S' or 'N').
+struct DadosAtestado {
+    int ComarcaId = 0;
+    int ApenadoId = 0;
+    int ProcessoVECId = 0;
+    QMap<QString, QString> Textos;
+    QMap<QString, QDate> Datas;
+    QString EstadoCivil, Sexo, Escolaridade;
+    bool Flagrante = false;
+};
+
+struct AtestadoGravado {
+    int Id = 0;
+    int Sequencial = 0;
+};
+
+// A new certificate (no id): the database gives its key and its number among
+// the convict's certificates in the district. An existing one is written
+// again under its id, keeping its number. One transaction; ErroBanco thrown
+// on failure, nothing written.
+AtestadoGravado SalvarAtestado(Conexao& conexao, const DadosAtestado& dados, int atestadoId = 0);
 
 // The certificate with its imprisonments and remissions, in one transaction:
 // all of it or, when any deletion fails (ErroBanco thrown), nothing.

@@ -303,14 +303,17 @@ TEST_F(InstauracaoProcessoVECBanco, ApagarAtestadoEhTudoOuNada) {
                                         " returning intProcessoVECAtestadoId"));
         q.Open();
         const int id = q.Fields(0).AsInteger();
-        Query prisao(estacao, QStringLiteral("insert into tblProcessoVECAtestadoPrisao"
-                                             " (intProcessoVECAtestadoId, intMunicipioComarcaId, strTipoPrisao)"
-                                             " values (:id, 2101, 'PREVENTIVA')"));
+        Query prisao(
+            estacao,
+            QStringLiteral("insert into tblProcessoVECAtestadoPrisao"
+                           " (intProcessoVECAtestadoId, intMunicipioComarcaId, strTipoPrisao)"
+                           " values (:id, 2101, 'PREVENTIVA')"));
         prisao.ParamByName("id") = id;
         prisao.ExecSQL();
-        Query remicao(estacao, QStringLiteral("insert into tblProcessoVECAtestadoRemicao"
-                                              " (intProcessoVECAtestadoId, intMunicipioComarcaId, intDia)"
-                                              " values (:id, 2101, 10)"));
+        Query remicao(estacao,
+                      QStringLiteral("insert into tblProcessoVECAtestadoRemicao"
+                                     " (intProcessoVECAtestadoId, intMunicipioComarcaId, intDia)"
+                                     " values (:id, 2101, 10)"));
         remicao.ParamByName("id") = id;
         remicao.ExecSQL();
         return id;
@@ -333,13 +336,63 @@ TEST_F(InstauracaoProcessoVECBanco, ApagarAtestadoEhTudoOuNada) {
 
     // A row elsewhere that still refers to the certificate: its own deletion,
     // the last one, fails, and the imprisonments and remissions stay.
-    ExecutarAdmin(QStringLiteral(
-                      "create table tmpReferenciaAtestado (id integer, comarca integer,"
-                      " foreign key (id, comarca) references tblProcessoVECAtestado);"
-                      " insert into tmpReferenciaAtestado values (%1, 2101)")
+    ExecutarAdmin(QStringLiteral("create table tmpReferenciaAtestado (id integer, comarca integer,"
+                                 " foreign key (id, comarca) references tblProcessoVECAtestado);"
+                                 " insert into tmpReferenciaAtestado values (%1, 2101)")
                       .arg(preso));
     EXPECT_THROW(atestado_vec::ExcluirAtestado(estacao, preso, 2101), ErroBanco);
     EXPECT_EQ(restam(preso), QStringLiteral("1|1|1"));
+}
+
+TEST_F(InstauracaoProcessoVECBanco, AtestadoNovoEEditado) {
+    const int processo = InstaurarProcessoVEC(estacao, Dados()).ProcessoVECId;
+    atestado_vec::DadosAtestado d;
+    d.ComarcaId = 2101;
+    d.ApenadoId = 9700;
+    d.ProcessoVECId = processo;
+    d.Textos[QStringLiteral("strAcusado")] = QStringLiteral("APENADO DE INSTAURAÇÃO");
+    d.Textos[QStringLiteral("strPena")] = QStringLiteral("2 anos, 3 meses e 25 dias.");
+    d.Datas[QStringLiteral("dtaInicioCumprimentoPena")] = QDate(2020, 1, 10);
+    d.Datas[QStringLiteral("dtaLivramentoCondicional")] = QDate(2021, 3, 1);
+    d.Sexo = QStringLiteral("M");
+    d.Flagrante = true;
+    const atestado_vec::AtestadoGravado primeiro = atestado_vec::SalvarAtestado(estacao, d);
+    d.Flagrante = false;
+    d.Datas.clear();
+    const atestado_vec::AtestadoGravado segundo = atestado_vec::SalvarAtestado(estacao, d);
+    const atestado_vec::AtestadoGravado terceiro = atestado_vec::SalvarAtestado(estacao, d);
+    EXPECT_EQ((std::vector{primeiro.Sequencial, segundo.Sequencial, terceiro.Sequencial}),
+              (std::vector{1, 2, 3}));
+    const auto linha = [&](int id) {
+        return Ler(QStringLiteral("select concat_ws('|', intSequencialId, bolFlagrante,"
+                                  " coalesce(dtaInicioCumprimentoPena::date::text, 'NULL'),"
+                                  " coalesce(dtaLivramentoCondicional::date::text, 'NULL'),"
+                                  " coalesce(dtaNascimento::text, 'NULL'), strPena, bolSexo,"
+                                  " coalesce(strVulgo, 'NULL'), intProcessoVECId = %2)"
+                                  " from tblProcessoVECAtestado where intProcessoVECAtestadoId = %1"
+                                  " and intMunicipioComarcaId = 2101")
+                       .arg(id)
+                       .arg(processo));
+    };
+    EXPECT_EQ(linha(primeiro.Id),
+              QStringLiteral("1|S|2020-01-10|2021-03-01|NULL|2 anos, 3 meses e 25 dias.|M|NULL|t"));
+    EXPECT_EQ(linha(segundo.Id),
+              QStringLiteral("2|N|NULL|NULL|NULL|2 anos, 3 meses e 25 dias.|M|NULL|t"));
+
+    // Editing the first keeps its id, number and parole date.
+    d.Textos[QStringLiteral("strPena")] = QStringLiteral("2 anos.");
+    d.Datas[QStringLiteral("dtaLivramentoCondicional")] = QDate(2021, 3, 1);
+    d.Flagrante = true;
+    const atestado_vec::AtestadoGravado editado =
+        atestado_vec::SalvarAtestado(estacao, d, primeiro.Id);
+    EXPECT_EQ(editado.Id, primeiro.Id);
+    EXPECT_EQ(editado.Sequencial, 1);
+    EXPECT_EQ(linha(primeiro.Id), QStringLiteral("1|S|NULL|2021-03-01|NULL|2 anos.|M|NULL|t"));
+    // A certificate of another convict is not edited through this one.
+    atestado_vec::DadosAtestado outro = d;
+    outro.ApenadoId = 9701;
+    EXPECT_THROW(atestado_vec::SalvarAtestado(estacao, outro, primeiro.Id), ErroBanco);
+    EXPECT_EQ(linha(primeiro.Id), QStringLiteral("1|S|NULL|2021-03-01|NULL|2 anos.|M|NULL|t"));
 }
 
 }  // namespace
