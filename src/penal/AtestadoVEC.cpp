@@ -63,6 +63,32 @@ QVariant Opcional(const QString& texto) {
 
 }  // namespace
 
+const QString kSqlAtestadoImpressao = QStringLiteral(
+    "with a as (select * from tblProcessoVECAtestado"
+    " where intProcessoVECAtestadoId = :intProcessoVECAtestadoId"
+    " and intMunicipioComarcaId = :intMunicipioComarcaId),"
+    " linhas as ("
+    " select a.*, 'P'::text as c1, p.strTipoPrisao as c2, p.dtaPrisao as c3, null::timestamp as c4,"
+    " null::timestamp as c5, null::integer as c6, null::integer as c7, null::integer as c8"
+    " from a left join tblProcessoVECAtestadoPrisao p"
+    " on p.intProcessoVECAtestadoId = a.intProcessoVECAtestadoId"
+    " and p.intMunicipioComarcaId = a.intMunicipioComarcaId"
+    " union all"
+    " select a.*, 'R', null, null, r.dtaInicial, r.dtaFinal, r.intAno, r.intMes, r.intDia"
+    " from a left join tblProcessoVECAtestadoRemicao r"
+    " on r.intProcessoVECAtestadoId = a.intProcessoVECAtestadoId"
+    " and r.intMunicipioComarcaId = a.intMunicipioComarcaId)"
+    " select l.*, to_char(now(), 'DD/MM/YYYY') as Data, to_char(now(), 'HH24:MI:SS') as Hora,"
+    " case l.bolSexo when 'M' then 'Masculino' when 'F' then 'Feminino' end as sexo,"
+    " case l.bolEstadoCivil when 'S' then 'Solteiro' when 'C' then 'Casado' when 'V' then 'Viúvo'"
+    " when 'D' then 'Divorciado' when 'N' then 'Não informado' end as estadocivil,"
+    " case l.bolEscolaridade when 'G' then 'Graduação' when 'PG' then 'Pós-Graduação'"
+    " when 'MB' then 'MBA' when 'M' then 'Mestrado' when 'D' then 'Doutorado'"
+    " when 'LD' then 'Livre Docência' when 'T' then 'Técnico' when 'EM' then 'Ensino Médio'"
+    " when 'EF' then 'Ensino Fundamental' when 'NA' then 'Não Alfabetizado'"
+    " when 'NI' then 'Não Informado' end as escolaridade"
+    " from linhas l order by l.c1, l.c3, l.c4");
+
 AtestadoGravado SalvarAtestado(Conexao& conexao, const DadosAtestado& d, int atestadoId) {
     const QStringList colunas = Colunas();
     QStringList valores, atribuicoes;

@@ -33,6 +33,14 @@ struct AtestadoGravado {
 // on failure, nothing written.
 AtestadoGravado SalvarAtestado(Conexao& conexao, const DadosAtestado& dados, int atestadoId = 0);
 
+// The certificate as it prints: every column of its row, on one row per
+// imprisonment (c1 'P': c2 the kind, c3 the date) and one per remission
+// (c1 'R': c4, c5 the dates, c6 to c8 years, months, days); a certificate
+// without imprisonments or remissions still gives one row of each group,
+// empty. Also today's date (Data) and time (Hora) and the three codes
+// decoded (sexo, estadocivil, escolaridade).
+extern const QString kSqlAtestadoImpressao;
+
 // The certificate with its imprisonments and remissions, in one transaction:
 // all of it or, when any deletion fails (ErroBanco thrown), nothing.
 void ExcluirAtestado(Conexao& conexao, int atestadoId, int comarcaId);

@@ -395,4 +395,49 @@ TEST_F(InstauracaoProcessoVECBanco, AtestadoNovoEEditado) {
     EXPECT_EQ(linha(primeiro.Id), QStringLiteral("1|S|NULL|2021-03-01|NULL|2 anos.|M|NULL|t"));
 }
 
+TEST_F(InstauracaoProcessoVECBanco, AtestadoImpressoPorGrupos) {
+    atestado_vec::DadosAtestado d;
+    d.ComarcaId = 2101;
+    d.ApenadoId = 9700;
+    d.Sexo = QStringLiteral("F");
+    d.EstadoCivil = QStringLiteral("S");
+    d.Escolaridade = QStringLiteral("EM");
+    const int id = atestado_vec::SalvarAtestado(estacao, d).Id;
+    const auto imprimir = [&] {
+        Query q(estacao, atestado_vec::kSqlAtestadoImpressao);
+        q.ParamByName("intProcessoVECAtestadoId") = id;
+        q.ParamByName("intMunicipioComarcaId") = 2101;
+        q.Open();
+        QStringList linhas;
+        for (; !q.Eof(); q.Next())
+            linhas << QStringList{q.FieldByName("c1").AsString(),
+                                  q.FieldByName("c2").AsString(),
+                                  q.FieldByName("c3").AsDate().toString(Qt::ISODate),
+                                  q.FieldByName("c6").AsString(),
+                                  q.FieldByName("c8").AsString(),
+                                  q.FieldByName("sexo").AsString(),
+                                  q.FieldByName("estadocivil").AsString(),
+                                  q.FieldByName("escolaridade").AsString()}
+                          .join(u'|');
+        return linhas;
+    };
+    // No imprisonment nor remission: one empty row of each group.
+    EXPECT_EQ(imprimir(), (QStringList{QStringLiteral("P|||||Feminino|Solteiro|Ensino Médio"),
+                                       QStringLiteral("R|||||Feminino|Solteiro|Ensino Médio")}));
+    ExecutarAdmin(
+        QStringLiteral(
+            "insert into tblProcessoVECAtestadoRemicao (intProcessoVECAtestadoRemicaoId,"
+            " intProcessoVECAtestadoId, intMunicipioComarcaId, dtaInicial, intAno, intDia)"
+            " values (9700, %1, 2101, '2021-01-01', 0, 12), (9701, %1, 2101, '2020-01-01', 1, 3);"
+            " insert into tblProcessoVECAtestadoPrisao (intProcessoVECAtestadoPrisaoId,"
+            " intProcessoVECAtestadoId, intMunicipioComarcaId, strTipoPrisao, dtaPrisao)"
+            " values (9700, %1, 2101, 'FLAGRANTE', '2019-05-04')")
+            .arg(id));
+    EXPECT_EQ(
+        imprimir(),
+        (QStringList{QStringLiteral("P|FLAGRANTE|2019-05-04|||Feminino|Solteiro|Ensino Médio"),
+                     QStringLiteral("R|||1|3|Feminino|Solteiro|Ensino Médio"),
+                     QStringLiteral("R|||0|12|Feminino|Solteiro|Ensino Médio")}));
+}
+
 }  // namespace
