@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "penal/AtestadoVEC.h"
+#include "penal/CapaGuiaSql.h"
 #include "penal/InstauracaoProcessoVEC.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
@@ -438,6 +439,44 @@ TEST_F(InstauracaoProcessoVECBanco, AtestadoImpressoPorGrupos) {
         (QStringList{QStringLiteral("P|FLAGRANTE|2019-05-04|||Feminino|Solteiro|Ensino Médio"),
                      QStringLiteral("R|||1|3|Feminino|Solteiro|Ensino Médio"),
                      QStringLiteral("R|||0|12|Feminino|Solteiro|Ensino Médio")}));
+}
+
+TEST_F(InstauracaoProcessoVECBanco, CapaMaisAntigaImprimeSeusDadosComACaixaMaisNova) {
+    DadosProcessoVEC d = Dados();
+    d.Caixa = QStringLiteral("CX ANTIGA");
+    const int processo = InstaurarProcessoVEC(estacao, d).ProcessoVECId;
+    ExecutarAdmin(
+        QStringLiteral(
+            "insert into tblProcessoVECLocalizacao (intProcessoVECId, intMunicipioComarcaId, strCaixa,"
+            " dtaProcessoVECLocalizacao) values (%1, 2101, 'CX NOVA', now() + interval '1 day');"
+            " insert into tblProcessoVECCapa (intMunicipioComarcaId, intApenadoId, strAcusado,"
+            " intProcessoVECId) values (2101, 9700, 'PRIMEIRA', %1), (2101, 9700, 'SEGUNDA', %1)")
+            .arg(processo));
+    const auto imprimir = [&](const char* acusado, int comarca) {
+        const QString capa =
+            Ler(QStringLiteral(
+                    "select intProcessoVECCapaId from tblProcessoVECCapa where strAcusado = '%1'")
+                    .arg(QLatin1String(acusado)));
+        Query q(estacao, capa_vec::kSqlCapaGuia);
+        q.ParamByName("intProcessoVECCapaId") = capa.toInt();
+        q.ParamByName("intMunicipioComarcaId") = comarca;
+        q.Open();
+        QStringList linhas;
+        for (; !q.Eof(); q.Next())
+            linhas << QStringList{q.FieldByName("strAcusado").AsString(),
+                                  q.FieldByName("intSequencialId").AsString(),
+                                  q.FieldByName("ano").AsString(),
+                                  q.FieldByName("strCaixa").AsString()}
+                          .join(u'|');
+        return linhas;
+    };
+    const QString ano = QString::number(QDate::currentDate().year());
+    EXPECT_EQ(imprimir("PRIMEIRA", 2101),
+              QStringList{QStringLiteral("PRIMEIRA|1|%1|CX NOVA").arg(ano)});
+    EXPECT_EQ(imprimir("SEGUNDA", 2101),
+              QStringList{QStringLiteral("SEGUNDA|2|%1|CX NOVA").arg(ano)});
+    // Only a cover of the session's district.
+    EXPECT_TRUE(imprimir("PRIMEIRA", 2102).isEmpty());
 }
 
 }  // namespace
