@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QVariant>
 
+#include "penal/CalculadoraPenalRegras.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transacao.h"
@@ -213,6 +214,12 @@ std::optional<Recusa> RecusaInstauracao(const QString& numeroProcessoVEC,
         return recusa(QStringLiteral("É necessário informar o valor da multa antes de salvar !"),
                       kPaginaCadastro, "intDiasMulta");
     return std::nullopt;
+}
+
+std::optional<QDate> TerminoDaPena(const QDate& inicio, int anos, int meses, int dias) {
+    if (!inicio.isValid()) return std::nullopt;
+    return DataDoResultado(SomaPenas(inicio.year(), anos, inicio.month(), meses, inicio.day(), dias,
+                                     TipoOperacaoPena::DataEPena));
 }
 
 bool TemLocalizacao(const DadosProcessoVEC& d) {

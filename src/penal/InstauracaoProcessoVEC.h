@@ -65,6 +65,12 @@ struct ProcessoInstaurado {
 std::optional<Recusa> RecusaInstauracao(const QString& numeroProcessoVEC,
                                         const DadosProcessoVEC& dados);
 
+// The end of the sentence put into the end date on leaving the start date:
+// the start plus the sentence by the calculator's date-plus-sentence rule;
+// nothing when the start is empty or the result is no calendar date (the end
+// date then keeps its value).
+std::optional<QDate> TerminoDaPena(const QDate& inicio, int anos, int meses, int dias);
+
 // Whether the save writes a first location: a place field or the observation filled.
 bool TemLocalizacao(const DadosProcessoVEC& dados);
 

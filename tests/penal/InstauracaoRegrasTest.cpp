@@ -106,6 +106,12 @@ TEST(InstauracaoRegras, LocalizacaoSoComLugarOuObservacao) {
     }
 }
 
+TEST(InstauracaoRegras, TerminoPelaCalculadora) {
+    EXPECT_EQ(TerminoDaPena(QDate(2020, 1, 10), 2, 3, 25), QDate(2022, 5, 5));
+    EXPECT_EQ(TerminoDaPena(QDate(2020, 1, 10), 0, 0, 1), QDate(2020, 1, 11));
+    EXPECT_EQ(TerminoDaPena(QDate(), 2, 3, 25), std::nullopt);
+}
+
 TEST(AtestadoRegras, TextoDaPena) {
     struct Caso {
         int anos, meses, dias;
