@@ -427,12 +427,12 @@ TEST_F(InstauracaoProcessoVECBanco, AtestadoImpressoPorGrupos) {
                                        QStringLiteral("R|||||Feminino|Solteiro|Ensino Médio")}));
     ExecutarAdmin(
         QStringLiteral(
-            "insert into tblProcessoVECAtestadoRemicao (intProcessoVECAtestadoRemicaoId,"
+            "insert into tblProcessoVECAtestadoRemicao ("
             " intProcessoVECAtestadoId, intMunicipioComarcaId, dtaInicial, intAno, intDia)"
-            " values (9700, %1, 2101, '2021-01-01', 0, 12), (9701, %1, 2101, '2020-01-01', 1, 3);"
-            " insert into tblProcessoVECAtestadoPrisao (intProcessoVECAtestadoPrisaoId,"
+            " values (%1, 2101, '2021-01-01', 0, 12), (%1, 2101, '2020-01-01', 1, 3);"
+            " insert into tblProcessoVECAtestadoPrisao ("
             " intProcessoVECAtestadoId, intMunicipioComarcaId, strTipoPrisao, dtaPrisao)"
-            " values (9700, %1, 2101, 'FLAGRANTE', '2019-05-04')")
+            " values (%1, 2101, 'FLAGRANTE', '2019-05-04')")
             .arg(id));
     EXPECT_EQ(
         imprimir(),
