@@ -1093,8 +1093,30 @@ const Direito kDireitos[] = {
     {"insert into tblApensoVEC select * from tblApensoVEC where false", VEC},
     {"update tblApensoVEC set strObservacao = strObservacao where false", VEC},
     {"delete from tblApensoVEC where false", VEC},
-    {"update tblProcessoVEC set strObservacao = strObservacao where false", Ninguem},
-    {"insert into tblCalculoPena select * from tblCalculoPena where false", Ninguem},
+    // "Instauração da Execução" of the central: the penal-execution menu opens
+    // a case with its link, opening calculation and articles, and saves again
+    // what the registration shows; the number, sequence, status and secrecy
+    // are the database's.
+    {"update tblProcessoVEC set strObservacao = strObservacao where false", VEC},
+    {"insert into tblCalculoPena select * from tblCalculoPena where false", VEC},
+    {"insert into tblProcessoVEC select * from tblProcessoVEC where false", VEC},
+    {"update tblProcessoVEC set intPenaAno = intPenaAno, dtaSoltura = dtaSoltura, "
+     "intProcessoOrigemId = intProcessoOrigemId where false",
+     VEC},
+    {"update tblProcessoVEC set strPecaInicialDP = strPecaInicialDP where false", Ninguem},
+    {"update tblProcessoVEC set bolSegredoJustica = bolSegredoJustica where false", Ninguem},
+    {"update tblProcessoVEC set strNumeroProcessoVEC = strNumeroProcessoVEC where false", Ninguem},
+    {"update tblProcessoVEC set intProcessoVECStatusId = intProcessoVECStatusId where false",
+     Ninguem},
+    {"delete from tblProcessoVEC where false", Ninguem},
+    {"insert into tblProcessoRelacionadoVEC select * from tblProcessoRelacionadoVEC where false",
+     VEC},
+    {"update tblProcessoRelacionadoVEC set intPenaAno = intPenaAno where false", VEC},
+    {"update tblProcessoRelacionadoVEC set intProcessoId = intProcessoId where false", Ninguem},
+    {"update tblCalculoPena set intPenaAno = intPenaAno where false", Ninguem},
+    {"insert into tblProcessoVECArtigo select * from tblProcessoVECArtigo where false", VEC},
+    {"delete from tblProcessoVECArtigo where false", VEC},
+    {"insert into tblApenadoParte select * from tblApenadoParte where false", VEC},
     {"select fnSegredoProcessoVEC(1, 2101)", Ninguem},
     // The convict central and the forms it opens: the penal-execution menu
     // reads them; the consultation reads the benefit dates only.
@@ -1115,8 +1137,19 @@ const Direito kDireitos[] = {
     {"insert into tblProcessoVECCapa select * from tblProcessoVECCapa where false", VEC},
     {"update tblProcessoVECCapa set strPena = strPena where false", VEC},
     {"delete from tblProcessoVECCapa where false", Ninguem},
-    {"insert into tblProcessoVECAtestado select * from tblProcessoVECAtestado where false",
-     Ninguem},
+    {"insert into tblProcessoVECAtestado select * from tblProcessoVECAtestado where false", VEC},
+    {"update tblProcessoVECAtestado set strPena = strPena where false", VEC},
+    {"delete from tblProcessoVECAtestado where false", VEC},
+    {"insert into tblProcessoVECAtestadoPrisao select * from tblProcessoVECAtestadoPrisao "
+     "where false",
+     VEC},
+    {"update tblProcessoVECAtestadoPrisao set dtaPrisao = dtaPrisao where false", VEC},
+    {"delete from tblProcessoVECAtestadoPrisao where false", VEC},
+    {"insert into tblProcessoVECAtestadoRemicao select * from tblProcessoVECAtestadoRemicao "
+     "where false",
+     VEC},
+    {"update tblProcessoVECAtestadoRemicao set intDia = intDia where false", VEC},
+    {"delete from tblProcessoVECAtestadoRemicao where false", VEC},
     {"insert into tblSaidaTemporaria select * from tblSaidaTemporaria where false", VEC},
     {"update tblSaidaTemporaria set strSaidaTemporaria = strSaidaTemporaria where false", VEC},
     {"delete from tblSaidaTemporaria where false", VEC},

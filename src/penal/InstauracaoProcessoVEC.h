@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+#include "framework/Recusa.h"
+
+class Conexao;
+
+// Opening an execution case for a convict, and saving it again. The rules a
+// workstation cannot decide alone (the case's sequence and number among the
+// convict's cases, whether it is the valid one, the keys) are the
+// database's, taken while the convict row is locked; this side writes the
+// case, its link to the case of origin, its first location and its opening
+// calculation as one transaction.
+namespace instauracao_vec {
+
+// The pages of the registration, in order.
+enum PaginaInstauracao : int {
+    kPaginaOrigem = 0,
+    kPaginaCadastro = 1,
+    kPaginaLocalizacao = 2,
+    kPaginaArtigos = 3
+};
+
+struct DadosProcessoVEC {
+    int ComarcaId = 0;
+    int UsuarioId = 0;
+    int ApenadoId = 0;
+    // The case of origin: a case record of this district (its id typed) or a
+    // case of another origin (its number as typed, its district and court).
+    bool OutraOrigem = false;
+    QString NumeroConhecimento;
+    int MunicipioOutraOrigemId = 0;  // 0: none
+    QString VaraOutraOrigem;
+    QString JuizOrigem, Vitima, Artigo, LocalPraticaCrime, DistritoPolicial;
+    QDate PraticaCrime, Sentenca;
+    int ParteId = 0;  // 0: none chosen
+    bool ParteVinculada = false;
+    QString Vulgo;
+    int CrimeId = 0;
+    int RegimePenaId = 0;
+    int PenaAno = 0, PenaMes = 0, PenaDia = 0;
+    QDate InicioPena, TerminoPena;
+    bool ExecucaoProvisoria = false, Preso = false, Foragido = false, PrisaoDomiciliar = false,
+         SuspensaoCondicional = false, LivramentoCondicional = false,
+         TratamentoAmbulatorial = false, Internacao = false, Pecunia = false, Servicos = false,
+         InterdicaoDireito = false, FimSemana = false, Multa = false;
+    std::optional<int> DiasMulta;
+    int InstituicaoId = 0;  // 0: none
+    QString Predio, Sala, Estante, Prateleira, Caixa, Observacao;
+};
+
+struct ProcessoInstaurado {
+    int ProcessoVECId = 0;
+    QString Numero;
+    int Sequencial = 0;
+    int StatusId = 0;
+    QString Valido;
+};
+
+// The first refusal of a save, in the order the clerk reads the pages; the
+// case number is the one shown (empty before "&Novo").
+std::optional<Recusa> RecusaInstauracao(const QString& numeroProcessoVEC,
+                                        const DadosProcessoVEC& dados);
+
+// The end of the sentence put into the end date on leaving the start date:
+// the start plus the sentence by the calculator's date-plus-sentence rule;
+// nothing when the start is empty or the result is no calendar date (the end
+// date then keeps its value).
+std::optional<QDate> TerminoDaPena(const QDate& inicio, int anos, int meses, int dias);
+
+// Whether the save writes a first location: a place field or the observation filled.
+bool TemLocalizacao(const DadosProcessoVEC& dados);
+
+// The new case with its link, first location (when TemLocalizacao) and
+// opening calculation, in one transaction: all of it or, on any failure
+// (ErroBanco thrown), nothing.
+ProcessoInstaurado InstaurarProcessoVEC(Conexao& conexao, const DadosProcessoVEC& dados);
+
+// The case again in the edit state: its row and only the sentence of its
+// current link (the one not unified into another), in one transaction.
+void AtualizarProcessoVEC(Conexao& conexao, int processoVECId, const DadosProcessoVEC& dados);
+
+// The link of a party of a case of origin to the convict. A party is linked
+// to one convict only: nothing when it is linked now; otherwise the text of
+// the box naming the convict it is already linked to, also when another
+// workstation linked it first. Any other failure throws ErroBanco.
+std::optional<QString> VincularParteAoApenado(Conexao& conexao, int comarcaId, int apenadoId,
+                                              int parteId);
+
+}  // namespace instauracao_vec
