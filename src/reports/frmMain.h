@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TGerador;
+class TGViewer;
+
+// "Gerador de Relatórios": the window in which users design, save, open and
+// share their own reports over the district's table map. This first part
+// holds the commands, the title, the palette of the map's tables and
+// columns and the filter and ordering tabs; the design surface and the
+// inspector come next.
+class TfrmMain : public QDialog {
+  public:
+    explicit TfrmMain(QWidget* pai = nullptr);
+    ~TfrmMain() override;
+
+    // "Novo": a new report over a freshly loaded map.
+    void Novo();
+    // "Arquivo": a stored report chosen from the list.
+    void Arquivo();
+    // Opens a stored report by id after the close prompt (false: none opened).
+    bool AbrirRelatorio(int intRelatorioId);
+    // "Salvar": refused without a title; a report another saved since it was
+    // opened asks before it is overwritten; the server refuses who may not
+    // save over it.
+    bool Salvar();
+    // "Permissões", for who may save over the stored report.
+    void Permissoes();
+    // The close prompt: true when the action may go on.
+    bool PodeFechar();
+    void AtualizarBotoes();
+
+    TGViewer* Relatorio() const { return relatorio_.get(); }
+    TGerador* Gerador() const { return gerador_.get(); }
+
+    QPushButton* btnNovo = nullptr;
+    QPushButton* btnAbrir = nullptr;
+    QPushButton* btnSalvar = nullptr;
+    QPushButton* btnPropriedades = nullptr;
+    QPushButton* btnPermissoes = nullptr;
+    QPushButton* btnDesagrupar = nullptr;
+    QPushButton* btnVisualizar = nullptr;
+    QPushButton* btnExcluir = nullptr;
+    QPushButton* btnTabelas = nullptr;
+    QTreeWidget* tv1 = nullptr;
+    QLineEdit* edtNomeRelatorio = nullptr;
+    QLabel* lblModificado = nullptr;
+    QTabWidget* pgcListas = nullptr;
+    QTreeWidget* lvFiltros = nullptr;
+    QTreeWidget* lvOrdenados = nullptr;
+
+  protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+  private:
+    // A new engine over the district's map; false (after the message) when
+    // the map is refused.
+    bool PrepararGerador();
+    void MontarPaleta();
+    void PreencherOrdenacoes();
+
+    std::unique_ptr<TGerador> gerador_;
+    std::unique_ptr<TGViewer> relatorio_;
+};

@@ -1,0 +1,167 @@
+// The report generator's window on the offscreen platform, logged on as
+// the profiles whose main window reaches it: a new report saved, shared and
+// reopened, the refusals the server gives, and the prompts before a report
+// is overwritten or left.
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "framework/AmbienteFormularios.h"
+#include "reports/GLoader.h"
+#include "reports/GeradorPermissoes.h"
+#include "reports/GeradorRelatorio.h"
+#include "reports/MapaGeradorTeste.h"
+#include "reports/frmMain.h"
+
+namespace {
+
+class frmMainTest : public AmbienteFormularios {
+  protected:
+    static void Titulo(TfrmMain& form, const QString& titulo) {
+        form.edtNomeRelatorio->setText(titulo);
+        emit form.edtNomeRelatorio->editingFinished();
+    }
+};
+
+TEST_F(frmMainTest, NovoSalvoCompartilhadoEReaberto) {
+    EntrarComo(kEscrivao);
+    TfrmMain form(janela.get());
+    // Nothing open yet: the commands that need a report wait.
+    EXPECT_FALSE(form.btnSalvar->isEnabled());
+    EXPECT_FALSE(form.btnPermissoes->isEnabled());
+    EXPECT_FALSE(form.btnExcluir->isVisibleTo(&form));
+
+    form.Novo();
+    ASSERT_NE(form.Relatorio(), nullptr);
+    EXPECT_TRUE(form.btnSalvar->isEnabled());
+    EXPECT_FALSE(form.btnPermissoes->isEnabled());  // not stored yet
+    // The palette: "Tabelas", its captions node, then each visible table with its visible columns.
+    QTreeWidgetItem* raiz = form.tv1->topLevelItem(0);
+    ASSERT_NE(raiz, nullptr);
+    EXPECT_EQ(raiz->text(0), QStringLiteral("Tabelas"));
+    EXPECT_EQ(raiz->child(0)->text(0), QStringLiteral("Rótulos"));
+    EXPECT_EQ(raiz->child(0)->child(0)->text(0), QStringLiteral("Título de Campo"));
+    EXPECT_EQ(raiz->childCount(), 1 + form.Gerador()->Visiveis());
+    const TGTable* processo = form.Gerador()->TabelaPorNome(QStringLiteral("tblProcesso"));
+    ASSERT_NE(processo, nullptr);
+    EXPECT_EQ(raiz->child(1)->text(0), processo->titulo);
+    EXPECT_TRUE(raiz->child(1)->isExpanded());
+    const auto* oculta = form.Gerador()->TabelaPorNome(QStringLiteral("tblProcessoParte"));
+    ASSERT_NE(oculta, nullptr);
+    EXPECT_TRUE(
+        form.tv1->findItems(oculta->titulo, Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
+
+    // No title: refused, nothing stored.
+    Colocar(*form.Relatorio(), "tblProcesso.strNumeroUnico");
+    Titulo(form, QStringLiteral("   "));
+    EXPECT_FALSE(form.Salvar());
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Você deve informar um título para o relatório"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblRelatorioGerador")), 0);
+    Titulo(form, QStringLiteral("  Meus processos  "));
+    EXPECT_EQ(form.edtNomeRelatorio->text(), QStringLiteral("Meus processos"));
+    EXPECT_TRUE(form.lblModificado->isVisibleTo(&form));
+    ASSERT_TRUE(form.Salvar());
+    EXPECT_FALSE(form.lblModificado->isVisibleTo(&form));
+    EXPECT_TRUE(form.btnPermissoes->isEnabled());
+    const int id = form.Relatorio()->intRelatorioId;
+    EXPECT_EQ(
+        Valor(QStringLiteral("select strTitulo from tblRelatorioGerador where intRelatorioId = %1")
+                  .arg(id))
+            .toString(),
+        QStringLiteral("Meus processos"));
+    ASSERT_TRUE(ConcederPerfilRelatorio(sessao->Conexao, id, kJuiz.perfilId, false));
+
+    // The magistrate's profile only uses it: it opens, Permissões stays off, his save is refused.
+    EntrarComo(kJuiz);
+    {
+        TfrmMain dele(janela.get());
+        AoAbrirModal<QDialog>([](QDialog* d) {
+            auto* abrir = d->findChild<QPushButton*>(QStringLiteral("btnAbrir"));
+            ASSERT_NE(abrir, nullptr);
+            abrir->click();
+        });
+        dele.Arquivo();
+        ASSERT_NE(dele.Relatorio(), nullptr);
+        EXPECT_EQ(dele.Relatorio()->intRelatorioId, id);
+        EXPECT_EQ(dele.edtNomeRelatorio->text(), QStringLiteral("Meus processos"));
+        EXPECT_FALSE(dele.btnPermissoes->isEnabled());
+        Titulo(dele, QStringLiteral("Do juiz"));
+        EXPECT_FALSE(dele.Salvar());
+        EXPECT_EQ(mensagens.Ultima(),
+                  QStringLiteral("Você não tem permissão para alterar esse relatório."));
+        // Leaving it asks; "Não" discards.
+        mensagens.Responder(Resposta::Nao);
+        EXPECT_TRUE(dele.PodeFechar());
+        EXPECT_EQ(mensagens.Ultima(),
+                  QStringLiteral("O relatório atual foi modificado. Deseja salvar as alterações?"));
+    }
+    EXPECT_EQ(Valor(QStringLiteral("select strTitulo from tblRelatorioGerador")).toString(),
+              QStringLiteral("Meus processos"));
+
+    // A cancelled list opens nothing.
+    {
+        TfrmMain dele(janela.get());
+        AoAbrirModal<QDialog>([](QDialog* d) { d->reject(); });
+        dele.Arquivo();
+        EXPECT_EQ(dele.Relatorio(), nullptr);
+        EXPECT_FALSE(dele.btnSalvar->isEnabled());
+    }
+}
+
+// The creator's window saves over a report another saved since it was
+// opened only after asking; "Não" keeps it unsaved and modified; "Cancelar"
+// at the close prompt keeps the window's report.
+TEST_F(frmMainTest, GravacaoSobreOutraPerguntaAntes) {
+    EntrarComo(kEscrivao);
+    TfrmMain form(janela.get());
+    form.Novo();
+    ASSERT_NE(form.Relatorio(), nullptr);
+    Colocar(*form.Relatorio(), "tblProcesso.strNumeroUnico");
+    Titulo(form, QStringLiteral("Original"));
+    ASSERT_TRUE(form.Salvar());
+    const int id = form.Relatorio()->intRelatorioId;
+
+    // Another workstation of an administrator saves it in between.
+    {
+        auto outra = std::make_unique<TSessao>();
+        PrepararSessaoTeste(*outra, ParametrosAdmin());
+        const UsuarioPapel adm = UsuarioDoPapel(Admin(), QStringLiteral("rolAdministracao"));
+        EntrarNaSessaoComo(*outra, Banco(), adm);
+        TGerador g;
+        g.Configurar({.intUsuarioId = adm.usuarioId,
+                      .intPerfilId = adm.perfilId,
+                      .login = adm.login,
+                      .intComarcaId = 2101});
+        ASSERT_FALSE(g.LerMapa(QString::fromUtf8(kMapaGeradorTeste)).has_value());
+        TGViewer r(g);
+        ASSERT_TRUE(r.AbrirRelatorio(outra->Conexao, id));
+        r.titulo = QStringLiteral("Do administrador");
+        ASSERT_TRUE(r.SalvarRelatorio(outra->Conexao));
+        sessao->Registrar();
+    }
+    Titulo(form, QStringLiteral("Do criador"));
+    mensagens.Responder(Resposta::Nao);
+    EXPECT_FALSE(form.Salvar());
+    EXPECT_TRUE(mensagens.Ultima().startsWith(
+        QStringLiteral("O relatório foi alterado por outro usuário em ")));
+    EXPECT_TRUE(mensagens.Ultima().endsWith(QStringLiteral(". Deseja sobrescrever?")));
+    EXPECT_TRUE(form.lblModificado->isVisibleTo(&form));
+    EXPECT_EQ(Valor(QStringLiteral("select strTitulo from tblRelatorioGerador")).toString(),
+              QStringLiteral("Do administrador"));
+    mensagens.Responder(Resposta::Cancelar);
+    EXPECT_FALSE(form.PodeFechar());
+    ASSERT_NE(form.Relatorio(), nullptr);
+    // "Sim" at the close prompt saves, asking again about the other's save.
+    mensagens.Responder(Resposta::Sim);
+    mensagens.Responder(Resposta::Sim);
+    EXPECT_TRUE(form.PodeFechar());
+    EXPECT_EQ(Valor(QStringLiteral("select strTitulo from tblRelatorioGerador")).toString(),
+              QStringLiteral("Do criador"));
+}
+
+}  // namespace
