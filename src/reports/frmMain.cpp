@@ -1,6 +1,7 @@
 #include "reports/frmMain.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -106,6 +107,12 @@ TfrmMain::TfrmMain(QWidget* pai) : QDialog(pai) {
     centro->addWidget(pgcListas);
     corpo->addLayout(centro, 1);
     layout->addLayout(corpo, 1);
+
+    tv1->setDragEnabled(true);
+    tv1->setDragDropMode(QAbstractItemView::DragOnly);
+    lvOrdenados->setAcceptDrops(true);
+    lvOrdenados->viewport()->setAcceptDrops(true);
+    lvOrdenados->viewport()->installEventFilter(this);
 
     connect(btnNovo, &QPushButton::clicked, this, [this] { Novo(); });
     connect(btnAbrir, &QPushButton::clicked, this, [this] { Arquivo(); });
@@ -281,6 +288,58 @@ void TfrmMain::AtualizarBotoes() {
     btnPermissoes->setEnabled(aberto && relatorio_->intRelatorioId > 0 &&
                               relatorio_->dono.direito >= 2);
     lblModificado->setVisible(aberto && relatorio_->modificado);
+}
+
+TGField* TfrmMain::CampoDoNo(const QTreeWidgetItem* no) const {
+    if (!gerador_ || !no || !no->parent() || !no->parent()->parent()) return nullptr;
+    if (no->parent()->parent()->parent()) return nullptr;  // deeper than a column
+    TGTable* tabela = gerador_->TabelaPorTitulo(no->parent()->text(0));
+    return tabela ? tabela->CampoPorTitulo(no->text(0)) : nullptr;
+}
+
+bool TfrmMain::SoltarEmOrdenacao(const QTreeWidgetItem* no, const QPoint& ponto) {
+    Q_UNUSED(ponto);  // an entry goes to the end of the list wherever it is dropped
+    TGField* campo = CampoDoNo(no);
+    if (!relatorio_ || !campo) return false;
+    if (!gerador_->TabelasRelatorio().contains(campo->tabela)) {
+        MensagemErro(QStringLiteral("Essa tabela não faz parte do relatório ainda."));
+        return false;
+    }
+    try {
+        relatorio_->AdicionarOrdenacao(*campo, false);
+    } catch (const ErroGerador& e) {
+        MensagemErro(e.Mensagem());
+        return false;
+    }
+    PreencherOrdenacoes();
+    AtualizarBotoes();
+    return true;
+}
+
+bool TfrmMain::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == lvOrdenados->viewport()) {
+        switch (evento->type()) {
+            case QEvent::DragEnter:
+            case QEvent::DragMove: {
+                auto* arrasto = static_cast<QDropEvent*>(evento);
+                if (arrasto->source() == tv1)
+                    arrasto->acceptProposedAction();
+                else
+                    arrasto->ignore();
+                return true;
+            }
+            case QEvent::Drop: {
+                auto* soltura = static_cast<QDropEvent*>(evento);
+                if (soltura->source() != tv1) return false;
+                SoltarEmOrdenacao(tv1->currentItem(), soltura->position().toPoint());
+                soltura->acceptProposedAction();
+                return true;
+            }
+            default:
+                break;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* evento) {

@@ -4,6 +4,8 @@
 #include <memory>
 
 class QLabel;
+class QPoint;
+class TGField;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -39,6 +41,13 @@ class TfrmMain : public QDialog {
     bool PodeFechar();
     void AtualizarBotoes();
 
+    // The palette's column of a node (its parent names the table), or null
+    // for any other node.
+    TGField* CampoDoNo(const QTreeWidgetItem* no) const;
+    // A palette node dropped on the ordering list: a column of a table of the
+    // report becomes an ascending entry; false when nothing was added.
+    bool SoltarEmOrdenacao(const QTreeWidgetItem* no, const QPoint& ponto);
+
     TGViewer* Relatorio() const { return relatorio_.get(); }
     TGerador* Gerador() const { return gerador_.get(); }
 
@@ -60,6 +69,8 @@ class TfrmMain : public QDialog {
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
+    // Drags from the palette over the lists.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
     // A new engine over the district's map; false (after the message) when

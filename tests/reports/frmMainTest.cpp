@@ -113,6 +113,52 @@ TEST_F(frmMainTest, NovoSalvoCompartilhadoEReaberto) {
     }
 }
 
+// A column dropped on the ordering list: only of a table of the report, once.
+TEST_F(frmMainTest, OrdenacaoPorSoltura) {
+    EntrarComo(kEscrivao);
+    TfrmMain form(janela.get());
+    form.Novo();
+    ASSERT_NE(form.Relatorio(), nullptr);
+    Colocar(*form.Relatorio(), "tblProcesso.strNumeroUnico");
+    const TGField* numero =
+        form.Gerador()->CampoPorNomeQualificado(QStringLiteral("tblProcesso.strNumeroUnico"));
+    const TGField* vara =
+        form.Gerador()->CampoPorNomeQualificado(QStringLiteral("tblVara.strVara"));
+    ASSERT_TRUE(numero && vara);
+    auto no = [&](const TGField* campo) -> QTreeWidgetItem* {
+        for (QTreeWidgetItem* i :
+             form.tv1->findItems(campo->titulo, Qt::MatchExactly | Qt::MatchRecursive))
+            if (i->parent() && i->parent()->text(0) == campo->tabela->titulo) return i;
+        return nullptr;
+    };
+    ASSERT_NE(no(numero), nullptr);
+    ASSERT_NE(no(vara), nullptr);
+    const struct {
+        const char* caso;
+        QTreeWidgetItem* no;
+        bool aceito;
+        QString mensagem;
+    } casos[] = {
+        {"tabela fora do relatório", no(vara), false,
+         QStringLiteral("Essa tabela não faz parte do relatório ainda.")},
+        {"coluna do relatório", no(numero), true, QString()},
+        {"a mesma outra vez", no(numero), false,
+         QStringLiteral("Esse campo já existe na ordenação")},
+        {"nó de tabela", no(numero)->parent(), false, QString()},
+        {"nó de rótulo", form.tv1->topLevelItem(0)->child(0)->child(0), false, QString()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        mensagens.Limpar();
+        EXPECT_EQ(form.SoltarEmOrdenacao(c.no, QPoint(5, 5)), c.aceito);
+        EXPECT_EQ(mensagens.Ultima(), c.mensagem);
+    }
+    ASSERT_EQ(form.lvOrdenados->topLevelItemCount(), 1);
+    EXPECT_EQ(form.lvOrdenados->topLevelItem(0)->text(1), numero->titulo);
+    EXPECT_EQ(form.lvOrdenados->topLevelItem(0)->text(2), QStringLiteral("ASC"));
+    EXPECT_TRUE(form.Relatorio()->modificado);
+}
+
 // The creator's window saves over a report another saved since it was
 // opened only after asking; "Não" keeps it unsaved and modified; "Cancelar"
 // at the close prompt keeps the window's report.
