@@ -12,9 +12,12 @@
 #include <QVBoxLayout>
 
 #include "framework/ChamadaProcedimento.h"
+#include "framework/FormRelatorioBasico.h"
 #include "framework/Sessao.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
+#include "reports/ExecucaoGerador.h"
+#include "reports/FormFiltroGerador.h"
 #include "reports/GLoader.h"
 #include "reports/GeradorRelatorio.h"
 #include "reports/GeradorSql.h"
@@ -117,6 +120,7 @@ TfrmMain::TfrmMain(QWidget* pai) : QDialog(pai) {
     connect(btnNovo, &QPushButton::clicked, this, [this] { Novo(); });
     connect(btnAbrir, &QPushButton::clicked, this, [this] { Arquivo(); });
     connect(btnSalvar, &QPushButton::clicked, this, [this] { Salvar(); });
+    connect(btnVisualizar, &QPushButton::clicked, this, [this] { Visualizar(); });
     connect(btnPermissoes, &QPushButton::clicked, this, [this] { Permissoes(); });
     // Leaving the title makes its trimmed text the report's title.
     connect(edtNomeRelatorio, &QLineEdit::editingFinished, this, [this] {
@@ -247,6 +251,23 @@ bool TfrmMain::Salvar() {
     }
     AtualizarBotoes();
     return salvo;
+}
+
+bool TfrmMain::Visualizar() {
+    if (!relatorio_) return false;
+    relatorio_->titulo = edtNomeRelatorio->text().trimmed();
+    return ExecutarRelatorioGerador(
+        *relatorio_,
+        [this] {
+            TGFilterForm refinar(*relatorio_);
+            return refinar.Executar(this);
+        },
+        [this](TFormRelatorioBasico& form) {
+            if (MostrarRelatorio)
+                MostrarRelatorio(form);
+            else
+                form.Visualizar(this);
+        });
 }
 
 void TfrmMain::Permissoes() {

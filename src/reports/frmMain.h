@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -12,6 +13,7 @@ class QPushButton;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TFormRelatorioBasico;
 class TGerador;
 class TGViewer;
 
@@ -35,6 +37,10 @@ class TfrmMain : public QDialog {
     // opened asks before it is overwritten; the server refuses who may not
     // save over it.
     bool Salvar();
+    // "Visualizar": the values asked at run time, then the report through
+    // MostrarRelatorio (the preview when not set). Answers whether it was shown.
+    bool Visualizar();
+    std::function<void(TFormRelatorioBasico&)> MostrarRelatorio;
     // "Permissões", for who may save over the stored report.
     void Permissoes();
     // The close prompt: true when the action may go on.

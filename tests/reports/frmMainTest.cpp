@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include "framework/AmbienteFormularios.h"
+#include "framework/FormRelatorioBasico.h"
 #include "reports/GLoader.h"
 #include "reports/GeradorPermissoes.h"
 #include "reports/GeradorRelatorio.h"
@@ -111,6 +112,35 @@ TEST_F(frmMainTest, NovoSalvoCompartilhadoEReaberto) {
         EXPECT_EQ(dele.Relatorio(), nullptr);
         EXPECT_FALSE(dele.btnSalvar->isEnabled());
     }
+}
+
+// "Visualizar" prints the report's title and the cases' numbers the session reads.
+TEST_F(frmMainTest, VisualizarImprimeORelatorio) {
+    EntrarComo(kEscrivao);
+    TfrmMain form(janela.get());
+    EXPECT_FALSE(form.Visualizar());  // nothing open
+    form.Novo();
+    ASSERT_NE(form.Relatorio(), nullptr);
+    Colocar(*form.Relatorio(), "tblProcesso.strNumeroUnico").largura = 300;
+    // In order, so that the smallest number is on the first page whatever the row limit.
+    form.Relatorio()->AdicionarOrdenacao(
+        *form.Gerador()->CampoPorNomeQualificado(QStringLiteral("tblProcesso.strNumeroUnico")),
+        false);
+    Titulo(form, QStringLiteral("Números"));
+    QStringList impressos;
+    form.MostrarRelatorio = [&](TFormRelatorioBasico& r) {
+        const relatorio::Documento d = r.Gerar();
+        for (int p = 0; p < d.NumeroPaginas(); ++p) impressos << d.Textos(p);
+    };
+    ASSERT_TRUE(form.Visualizar());
+    EXPECT_TRUE(impressos.contains(QStringLiteral("Números")));
+    const QString numero =
+        Valor(QStringLiteral(
+                  "select min(strNumeroUnico) from tblProcesso where intMunicipioComarcaId = 2101"
+                  " and bolSegredoJustica = 'N' and strNumeroUnico is not null"))
+            .toString();
+    ASSERT_FALSE(numero.isEmpty());
+    EXPECT_TRUE(impressos.contains(numero)) << impressos.join('|').toStdString();
 }
 
 // A column dropped on the ordering list: only of a table of the report, once.
