@@ -156,6 +156,7 @@ bool TfrmMain::PrepararGerador() {
         return false;
     }
     relatorio_ = std::make_unique<TGViewer>(*gerador_);
+    relatorio_->AoMudarFiltros = [this] { PreencherFiltros(); };
     return true;
 }
 
@@ -186,11 +187,24 @@ void TfrmMain::PreencherOrdenacoes() {
     }
 }
 
+void TfrmMain::PreencherFiltros() {
+    lvFiltros->clear();
+    if (!relatorio_) return;
+    int ordem = 0;
+    for (const auto& f : relatorio_->filtros) {
+        ++ordem;
+        if (!f->campo || !f->campo->visivel) continue;
+        const TGFilterAttrib a = f->Atributos();
+        new QTreeWidgetItem(lvFiltros, {QString::number(ordem), a.conector, a.negativo, a.coluna,
+                                        a.teste, a.valor, a.modo, a.obrigatorio, a.agrupado});
+    }
+}
+
 void TfrmMain::Novo() {
     if (!PodeFechar()) return;
     if (PrepararGerador()) relatorio_->NovoRelatorio();
     MontarPaleta();
-    lvFiltros->clear();
+    PreencherFiltros();
     PreencherOrdenacoes();
     pgcListas->setCurrentIndex(0);
     AtualizarBotoes();
@@ -224,6 +238,7 @@ bool TfrmMain::AbrirRelatorio(int intRelatorioId) {
     }
     if (relatorio_) edtNomeRelatorio->setText(relatorio_->titulo);
     MontarPaleta();
+    PreencherFiltros();
     PreencherOrdenacoes();
     pgcListas->setCurrentIndex(0);
     AtualizarBotoes();

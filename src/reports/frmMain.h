@@ -31,7 +31,7 @@ class TfrmMain : public QDialog {
     void Novo();
     // "Arquivo": a stored report chosen from the list.
     void Arquivo();
-    // Opens a stored report by id after the close prompt (false: none opened).
+    // Opens a stored report by id, the list's choice (false: none opened).
     bool AbrirRelatorio(int intRelatorioId);
     // "Salvar": refused without a title; a report another saved since it was
     // opened asks before it is overwritten; the server refuses who may not
@@ -84,6 +84,9 @@ class TfrmMain : public QDialog {
     bool PrepararGerador();
     void MontarPaleta();
     void PreencherOrdenacoes();
+    // One row per filter of a visible column, numbered by its place among all
+    // the report's filters (hidden ones count).
+    void PreencherFiltros();
 
     std::unique_ptr<TGerador> gerador_;
     std::unique_ptr<TGViewer> relatorio_;

@@ -143,6 +143,44 @@ TEST_F(frmMainTest, VisualizarImprimeORelatorio) {
     EXPECT_TRUE(impressos.contains(numero)) << impressos.join('|').toStdString();
 }
 
+// The filter list numbers each filter by its place among all the report's
+// filters; those of hidden columns (automatic ones) are not listed and not
+// stored, so the reopened report lists its one filter first.
+TEST_F(frmMainTest, FiltrosListadosPelaOrdem) {
+    EntrarComo(kEscrivao);
+    TfrmMain form(janela.get());
+    form.Novo();
+    TGViewer* r = form.Relatorio();
+    ASSERT_NE(r, nullptr);
+    TGerador& g = *form.Gerador();
+    Colocar(*r, "tblProcesso.strNumeroUnico");
+    for (const char* oculto : {"tblProcesso.bolSegredoJustica", "tblProcesso.intClasseCNJId"}) {
+        auto& f = r->NovoFiltroComparacao();
+        r->DefinirColunaFiltro(f, *g.CampoPorNomeQualificado(QString::fromLatin1(oculto)));
+        ASSERT_FALSE(f.campo->visivel) << oculto;
+        f.valor = QStringLiteral("1");
+    }
+    auto& conteudo = r->NovoFiltroConteudo();
+    r->DefinirColunaFiltro(
+        conteudo, *g.CampoPorNomeQualificado(QStringLiteral("tblProcesso.strNumeroUnico")));
+    conteudo.perguntado = true;
+    ASSERT_TRUE(r->AoMudarFiltros);
+    r->AoMudarFiltros();
+    ASSERT_EQ(form.lvFiltros->topLevelItemCount(), 1);
+    QTreeWidgetItem* linha = form.lvFiltros->topLevelItem(0);
+    EXPECT_EQ(linha->text(0), QString::number(r->filtros.size()));
+    EXPECT_EQ(linha->text(0), QStringLiteral("3"));
+    EXPECT_EQ(linha->text(3), conteudo.Atributos().coluna);
+    EXPECT_FALSE(linha->text(3).isEmpty());
+
+    Titulo(form, QStringLiteral("Filtrado"));
+    ASSERT_TRUE(form.Salvar());
+    const int id = r->intRelatorioId;
+    ASSERT_TRUE(form.AbrirRelatorio(id));
+    ASSERT_EQ(form.lvFiltros->topLevelItemCount(), 1);
+    EXPECT_EQ(form.lvFiltros->topLevelItem(0)->text(0), QStringLiteral("1"));
+}
+
 // A column dropped on the ordering list: only of a table of the report, once.
 TEST_F(frmMainTest, OrdenacaoPorSoltura) {
     EntrarComo(kEscrivao);
