@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -117,6 +118,22 @@ TfrmMain::TfrmMain(QWidget* pai) : QDialog(pai) {
     lvOrdenados->viewport()->setAcceptDrops(true);
     lvOrdenados->viewport()->installEventFilter(this);
 
+    auto* excluir = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), this);
+    connect(excluir, &QShortcut::activated, this, [this] { ExcluirInspecionado(); });
+    connect(btnExcluir, &QPushButton::clicked, this, [this] { ExcluirInspecionado(); });
+    // A row of a list shows its filter or ordering entry in the inspector.
+    connect(lvFiltros, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* linha) {
+        if (!relatorio_ || !linha) return;
+        const int ordem = linha->text(0).toInt();
+        if (ordem >= 1 && ordem <= static_cast<int>(relatorio_->filtros.size()))
+            Inspecionar(relatorio_->filtros[static_cast<size_t>(ordem - 1)].get());
+    });
+    connect(lvOrdenados, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* linha) {
+        if (!relatorio_ || !linha) return;
+        const int i = lvOrdenados->indexOfTopLevelItem(linha);
+        if (i >= 0 && i < static_cast<int>(relatorio_->ordenacoes.size()))
+            Inspecionar(relatorio_->ordenacoes[static_cast<size_t>(i)].get());
+    });
     connect(btnNovo, &QPushButton::clicked, this, [this] { Novo(); });
     connect(btnAbrir, &QPushButton::clicked, this, [this] { Arquivo(); });
     connect(btnSalvar, &QPushButton::clicked, this, [this] { Salvar(); });
@@ -140,6 +157,7 @@ TfrmMain::~TfrmMain() = default;
 
 bool TfrmMain::PrepararGerador() {
     edtNomeRelatorio->clear();
+    inspecionado_ = nullptr;
     relatorio_.reset();
     gerador_ = std::make_unique<TGerador>();
     TSessao& sessao = Sessao();
@@ -324,6 +342,38 @@ void TfrmMain::AtualizarBotoes() {
     btnPermissoes->setEnabled(aberto && relatorio_->intRelatorioId > 0 &&
                               relatorio_->dono.direito >= 2);
     lblModificado->setVisible(aberto && relatorio_->modificado);
+    btnExcluir->setEnabled(aberto && inspecionado_ != nullptr);
+}
+
+void TfrmMain::Inspecionar(TGViewerObj* objeto) {
+    if (inspecionado_ == objeto) return;
+    if (inspecionado_) inspecionado_->Desmarcar();
+    inspecionado_ = objeto;
+    if (inspecionado_) inspecionado_->Marcar();
+    AtualizarBotoes();
+}
+
+void TfrmMain::ExcluirInspecionado() {
+    if (!relatorio_ || !inspecionado_) return;
+    if (!Confirmar(QStringLiteral("Tem certeza?"))) return;
+    TGViewerObj* alvo = inspecionado_;
+    if (alvo == relatorio_->principal.get()) {
+        MensagemErro(QStringLiteral("Você não pode excluir uma seção principal"));
+        return;
+    }
+    inspecionado_ = nullptr;
+    if (auto* ordenacao = dynamic_cast<TGOrderBy*>(alvo)) {
+        relatorio_->RemoverOrdenacao(*ordenacao);
+    } else if (dynamic_cast<TGFilter*>(alvo)) {
+        std::erase_if(relatorio_->filtros, [&](const auto& f) { return f.get() == alvo; });
+        relatorio_->Modificar();
+    } else {
+        inspecionado_ = alvo;  // the surface's objects go with the surface, still to come
+        return;
+    }
+    PreencherFiltros();
+    PreencherOrdenacoes();
+    AtualizarBotoes();
 }
 
 TGField* TfrmMain::CampoDoNo(const QTreeWidgetItem* no) const {

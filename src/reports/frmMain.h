@@ -16,6 +16,7 @@ class QTreeWidgetItem;
 class TFormRelatorioBasico;
 class TGerador;
 class TGViewer;
+class TGViewerObj;
 
 // "Gerador de Relatórios": the window in which users design, save, open and
 // share their own reports over the district's table map. This first part
@@ -46,6 +47,14 @@ class TfrmMain : public QDialog {
     // The close prompt: true when the action may go on.
     bool PodeFechar();
     void AtualizarBotoes();
+
+    // The object the inspector shows (a filter, an ordering entry, a band, a
+    // field), selected from the lists and the surface; null for none.
+    void Inspecionar(TGViewerObj* objeto);
+    TGViewerObj* Inspecionado() const { return inspecionado_; }
+    // Ctrl+Delete or the hidden "Excluir": the shown object, after
+    // "Tem certeza?"; the principal band stays.
+    void ExcluirInspecionado();
 
     // The palette's column of a node (its parent names the table), or null
     // for any other node.
@@ -90,4 +99,5 @@ class TfrmMain : public QDialog {
 
     std::unique_ptr<TGerador> gerador_;
     std::unique_ptr<TGViewer> relatorio_;
+    TGViewerObj* inspecionado_ = nullptr;
 };

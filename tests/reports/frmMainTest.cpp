@@ -227,6 +227,53 @@ TEST_F(frmMainTest, OrdenacaoPorSoltura) {
     EXPECT_TRUE(form.Relatorio()->modificado);
 }
 
+// Deleting the shown object (Ctrl+Delete) removes a filter or an ordering entry after "Tem
+// certeza?"; the principal band is refused.
+TEST_F(frmMainTest, ExclusaoDoObjetoMostrado) {
+    EntrarComo(kEscrivao);
+    TfrmMain form(janela.get());
+    form.Novo();
+    TGViewer* r = form.Relatorio();
+    ASSERT_NE(r, nullptr);
+    TGerador& g = *form.Gerador();
+    Colocar(*r, "tblProcesso.strNumeroUnico");
+    TGField& numero = *g.CampoPorNomeQualificado(QStringLiteral("tblProcesso.strNumeroUnico"));
+    auto& filtro = r->NovoFiltroConteudo();
+    r->DefinirColunaFiltro(filtro, numero);
+    r->AoMudarFiltros();
+    QTreeWidgetItem* no = nullptr;
+    for (QTreeWidgetItem* i :
+         form.tv1->findItems(numero.titulo, Qt::MatchExactly | Qt::MatchRecursive))
+        if (i->parent() && i->parent()->text(0) == numero.tabela->titulo) no = i;
+    ASSERT_TRUE(form.SoltarEmOrdenacao(no, QPoint()));
+
+    form.Inspecionar(r->principal.get());
+    mensagens.Responder(Resposta::Sim);
+    form.ExcluirInspecionado();
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Você não pode excluir uma seção principal"));
+    EXPECT_NE(r->principal, nullptr);
+
+    form.lvOrdenados->setCurrentItem(form.lvOrdenados->topLevelItem(0));
+    EXPECT_EQ(form.Inspecionado(), r->ordenacoes.front().get());
+    EXPECT_TRUE(form.btnExcluir->isEnabled());
+    mensagens.Responder(Resposta::Nao);
+    form.ExcluirInspecionado();
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Tem certeza?"));
+    EXPECT_EQ(r->ordenacoes.size(), 1u);
+    mensagens.Responder(Resposta::Sim);
+    form.ExcluirInspecionado();
+    EXPECT_TRUE(r->ordenacoes.empty());
+    EXPECT_EQ(form.lvOrdenados->topLevelItemCount(), 0);
+    EXPECT_EQ(form.Inspecionado(), nullptr);
+
+    form.lvFiltros->setCurrentItem(form.lvFiltros->topLevelItem(0));
+    ASSERT_EQ(form.Inspecionado(), r->filtros.front().get());
+    mensagens.Responder(Resposta::Sim);
+    form.ExcluirInspecionado();
+    EXPECT_TRUE(r->filtros.empty());
+    EXPECT_EQ(form.lvFiltros->topLevelItemCount(), 0);
+}
+
 // The creator's window saves over a report another saved since it was
 // opened only after asking; "Não" keeps it unsaved and modified; "Cancelar"
 // at the close prompt keeps the window's report.
