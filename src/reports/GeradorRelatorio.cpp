@@ -842,18 +842,24 @@ void TGViewer::LerDefinicao(const QString& xml) {
     if (AoMudarFiltros) AoMudarFiltros();
 }
 
-void TGViewer::SalvarRelatorio(Conexao& conexao) {
+QString PerguntaSobrescreverRelatorio(const QDateTime& alteracao) {
+    return QStringLiteral("O relatório foi alterado por outro usuário em %1. Deseja sobrescrever?")
+        .arg(alteracao.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+}
+
+bool TGViewer::SalvarRelatorio(Conexao& conexao,
+                               const std::function<bool(const QDateTime&)>& sobrescrever) {
     const QString xml = DefinicaoXml();
     const SessaoGerador& s = gerador.Sessao();
-    Transacao transacao(conexao);
     if (intRelatorioId < 1) {
+        Transacao transacao(conexao);
         Query inserir(
             conexao,
             QStringLiteral(
                 "insert into tblRelatorioGerador (intUsuarioId, intPerfilId, intUsuarioId_alteracao,"
                 " strTitulo, strDescricao, strLogUsuarioInc, strLogHostnameInc, strXML)"
                 " values (:usuario, :perfil, :usuario, :titulo, '', :login, :computador, :xml)"
-                " returning intRelatorioId"));
+                " returning intRelatorioId, intVersao, dtaCriacao, dtaAlteracao"));
         inserir.ParamByName("usuario") = s.intUsuarioId;
         inserir.ParamByName("perfil") = s.intPerfilId;
         inserir.ParamByName("titulo") = titulo.trimmed();
@@ -863,22 +869,59 @@ void TGViewer::SalvarRelatorio(Conexao& conexao) {
         inserir.Open();
         transacao.Confirmar();
         intRelatorioId = inserir.Fields(0).AsInteger();
-    } else {
+        dono.intUsuarioId = s.intUsuarioId;
+        dono.strUsuario = s.login;
+        dono.intVersao = inserir.Fields(1).AsInteger();
+        dono.dtaCriacao = inserir.Fields(2).AsDateTime();
+        dono.dtaAlteracao = inserir.Fields(3).AsDateTime();
+        dono.direito = 3;
+        modificado = false;
+        return true;
+    }
+    // Saved only over the version opened here, so that a save of another
+    // workstation in between is never lost without asking.
+    int versao = dono.intVersao;
+    for (int tentativa = 0; tentativa < 5; ++tentativa) {
+        Transacao transacao(conexao);
         Query alterar(
             conexao,
             QStringLiteral("update tblRelatorioGerador set strTitulo = :titulo, strXML = :xml,"
                            " intUsuarioId_alteracao = :usuario, dtaAlteracao = current_timestamp"
-                           " where intRelatorioId = :id"));
+                           " where intRelatorioId = :id and intVersao = :versao"
+                           " returning intVersao, dtaAlteracao"));
         alterar.ParamByName("titulo") = titulo.trimmed();
         alterar.ParamByName("xml") = xml;
         alterar.ParamByName("usuario") = s.intUsuarioId;
         alterar.ParamByName("id") = intRelatorioId;
-        if (alterar.ExecSQL() != 1)
+        alterar.ParamByName("versao") = versao;
+        alterar.Open();
+        if (!alterar.IsEmpty()) {
+            transacao.Confirmar();
+            dono.intVersao = alterar.Fields(0).AsInteger();
+            dono.dtaAlteracao = alterar.Fields(1).AsDateTime();
+            modificado = false;
+            return true;
+        }
+        Query atual(conexao,
+                    QStringLiteral("select intVersao, dtaAlteracao,"
+                                   " fnGeradorDireito(intRelatorioId, intUsuarioId, intPerfilId)"
+                                   " from tblRelatorioGerador where intRelatorioId = :id"));
+        atual.ParamByName("id") = intRelatorioId;
+        atual.Open();
+        transacao.Desfazer();
+        if (atual.IsEmpty())
             throw ErroGerador(QStringLiteral(
                 "O relatório não foi gravado: ele não existe mais ou o seu perfil não pode alterá-lo."));
-        transacao.Confirmar();
+        if (atual.Fields(2).AsInteger() < 2)
+            throw ErroGerador(
+                QStringLiteral("Você não tem permissão para alterar esse relatório."));
+        const int outra = atual.Fields(0).AsInteger();
+        if (outra == versao) continue;  // changed and saved back in between: try again
+        if (!sobrescrever || !sobrescrever(atual.Fields(1).AsDateTime())) return false;
+        versao = outra;
     }
-    modificado = false;
+    throw ErroGerador(
+        QStringLiteral("O relatório não foi gravado: ele foi alterado enquanto era gravado."));
 }
 
 bool TGViewer::AbrirRelatorio(Conexao& conexao, int id) {
@@ -887,7 +930,9 @@ bool TGViewer::AbrirRelatorio(Conexao& conexao, int id) {
         conexao,
         QStringLiteral(
             "select r.intRelatorioId, r.intUsuarioId, u.strUsuario, r.strTitulo, r.dtaCriacao,"
-            " r.dtaAlteracao, r.strXML from tblRelatorioGerador r"
+            " r.dtaAlteracao, r.strXML, r.intVersao,"
+            " fnGeradorDireito(r.intRelatorioId, r.intUsuarioId, r.intPerfilId) as direito"
+            " from tblRelatorioGerador r"
             " join tblUsuario u on u.intUsuarioId = r.intUsuarioId where r.intRelatorioId = :id"));
     q.ParamByName("id") = id;
     q.Open();
@@ -900,6 +945,8 @@ bool TGViewer::AbrirRelatorio(Conexao& conexao, int id) {
     dono.strUsuario = q.FieldByName("strUsuario").AsString();
     dono.dtaCriacao = q.FieldByName("dtaCriacao").AsDateTime();
     dono.dtaAlteracao = q.FieldByName("dtaAlteracao").AsDateTime();
+    dono.intVersao = q.FieldByName("intVersao").AsInteger();
+    dono.direito = q.FieldByName("direito").AsInteger();
     modificado = false;
     return true;
 }

@@ -263,7 +263,16 @@ struct DonoRelatorio {
     int intUsuarioId = 0;
     QString strUsuario;
     QDateTime dtaCriacao, dtaAlteracao;
+    // The stored row's version when it was opened or last saved here.
+    int intVersao = 0;
+    // What the session may do with it (fnGeradorDireito): 1 open and run,
+    // 2 also save over it and share it, 3 also delete it.
+    int direito = 0;
 };
+
+// The question asked before saving over a report another saved at that time
+// since it was opened here.
+QString PerguntaSobrescreverRelatorio(const QDateTime& alteracao);
 
 class TGViewer {
   public:
@@ -314,7 +323,12 @@ class TGViewer {
     void LerDefinicao(const QString& xml);
 
     // Inserts (taking the id the server gives) or updates the stored row.
-    void SalvarRelatorio(Conexao& conexao);
+    // When another saved it since it was opened here, `sobrescrever` is
+    // asked with the time of that save; without it, or when it answers no,
+    // nothing is saved and false is returned. A stored report the session
+    // may open but not save over, or that is gone, throws ErroGerador.
+    bool SalvarRelatorio(Conexao& conexao,
+                         const std::function<bool(const QDateTime&)>& sobrescrever = {});
     // Loads a stored report the session may read; false when there is none.
     bool AbrirRelatorio(Conexao& conexao, int intRelatorioId);
 

@@ -1373,6 +1373,19 @@ const Direito kDireitos[] = {
     {"delete from tblRelatorioGerador where false", CadaPapel},
     {"select fnGeradorUsuarioSessao(), fnGeradorPerfilSessao(), fnGeradorAdministrador()",
      CadaPapel},
+    // the profiles a stored report is shared with: who may save over a report grants and
+    // revokes (the row policies); who granted, from where and when are the server's
+    {"select * from tblRelatorioGeradorPerfil", CadaPapel},
+    {"insert into tblRelatorioGeradorPerfil (intRelatorioId, intPerfilId, bolPodeAlterar) "
+     "select 1, 1, 'N' where false",
+     CadaPapel},
+    {"insert into tblRelatorioGeradorPerfil (intRelatorioId, intPerfilId, strLogUsuarioInc) "
+     "select 1, 1, 'x' where false",
+     Ninguem},
+    {"update tblRelatorioGeradorPerfil set bolPodeAlterar = bolPodeAlterar where false", CadaPapel},
+    {"update tblRelatorioGeradorPerfil set intPerfilId = 1 where false", Ninguem},
+    {"delete from tblRelatorioGeradorPerfil where false", CadaPapel},
+    {"select fnGeradorDireito(1, 1, 1), fnGeradorDireitoRelatorio(1)", CadaPapel},
     {"select strXMLTabelasGeradorRelatorio from tblConfig", Todos},
     // the distribution listings' filter lists ("Relatório de Processos Distribuídos" of the
     // secretariat, the magistrate and both distributions; the distribution statistics) and

@@ -32,12 +32,21 @@ const char* const kSemSegredo[] = {
 // tables under the policy: each applies the rule itself. The case searches
 // list a secret case masked; the rule's own functions answer yes or no.
 const char* const kDonoAplicaARegra[] = {
-    "fnalcancemandadosegredo",           "fnescoposegredo",
-    "fnescoposegredoprocesso",           "fnlistarescolhaprocesso",
-    "fnpodeversegredoprocesso",          "fnpodeverprocessovec",
-    "sp_escolherprocesso_numerounico_1", "sp_escolherprocesso_numeroantigo_1",
-    "sp_escolherprocesso_parte_1",       "sp_escolherprocesso_advogado_1",
+    "fnalcancemandadosegredo",
+    "fnescoposegredo",
+    "fnescoposegredoprocesso",
+    "fnlistarescolhaprocesso",
+    "fnpodeversegredoprocesso",
+    "fnpodeverprocessovec",
+    "sp_escolherprocesso_numerounico_1",
+    "sp_escolherprocesso_numeroantigo_1",
+    "sp_escolherprocesso_parte_1",
+    "sp_escolherprocesso_advogado_1",
     "sp_escolherprocesso_outros_1",
+    // the stored generator reports' rule itself: what the session may do with one
+    // report (a level), read from the report and its shares, never a case
+    "fngeradordireito",
+    "fngeradordireitorelatorio",
 };
 
 // Functions that read case tables past the policy and answer only counts,
