@@ -35,6 +35,9 @@ class TFormCadastrarCustasIntermediariasManual : public TFormBasicoProcesso {
     TwwDBLookupCombo* IntRecebimentoId;
     TEdit* strObservacao;
     TwwDBLookupCombo* IntTipoCalculoId;
+    QLabel* lblPagante;  // "Autor da Ação:" or, for a name outside the case, "Recorrente:"
+    QWidget* pnlContagens;
+    QLabel* lblOutras;
     TEdit* IntCitacoesUrbanas;
     TEdit* IntCitacoesRurais;
     TEdit* IntOutras;
@@ -70,6 +73,13 @@ class TFormCadastrarCustasIntermediariasManual : public TFormBasicoProcesso {
     void SalvarClick() override;
     void ApagarClick() override;
     void CarregarConta(int custasId);
+    // The count panel and its extra caption by the calculation type.
+    void TipoCalculoMudou();
+    // The "Custas" tab chosen with the mouse: the account of the case's
+    // earliest movement becomes the current one.
+    void EscolherAbaCustas();
+    // "." in the item grid: the current item deleted once confirmed.
+    void ApagarItem();
     void CancelarCustas();
     void ImprimirClick();
 
