@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -356,7 +357,7 @@ TEST_F(FormCustasIniciaisTest, ItensDoRascunhoFechamentoEBoleto) {
     mensagens.Responder(Resposta::Sim);
     form->ApagarItem();
     EXPECT_EQ(Itens(conta), QStringLiteral("2:85.50 5:1000.05"));
-    EXPECT_EQ(form->lblTotal->text(), QStringLiteral("1.085,50"));
+    EXPECT_EQ(form->lblTotal->text(), QStringLiteral("1.085,55"));
 
     // With "Custas Válidas" checked, an account whose items are all gone
     // refuses a new item and cannot be closed until the box is unchecked.
@@ -387,10 +388,13 @@ TEST_F(FormCustasIniciaisTest, ItensDoRascunhoFechamentoEBoleto) {
     const QString numero = ComDigito(QStringLiteral("21010000778"));
     form->chkCustasValidas->setChecked(true);
     form->intNumeroBoleto->setText(numero);
+    // The clerk's window is the active one, so that leaving the field is seen.
+    QApplication::setActiveWindow(form->window());
     form->intNumeroBoleto->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(form->focusWidget(), form->intNumeroBoleto);
     form->strPagante->setFocus(Qt::TabFocusReason);
-    EXPECT_FALSE(form->Salvar->isEnabled());
+    QApplication::processEvents();
+    EXPECT_FALSE(form->Salvar->isEnabled()) << mensagens.Textos().join(u'|').toStdString();
     EXPECT_TRUE(form->Inserir->isEnabled());
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from tblBoleto where intNumeroBoleto ="
                                    " 21010000778 and intMunicipioComarcaId = 2101"))
