@@ -104,6 +104,13 @@ std::optional<Recusa> RecusaItemCustas(bool temTipo, const std::optional<Dinheir
     return std::nullopt;
 }
 
+std::optional<Recusa> RecusaItemIntermediaria(bool temTipo, const std::optional<Dinheiro>& valor) {
+    if (valor && valor->Centavos() == 0)
+        return Recusa{QStringLiteral("Não é permitida a entrada de valores negativos"),
+                      TipoMensagem::Simples, -1, QStringLiteral("edtValorItem")};
+    return RecusaItemCustas(temTipo, valor);
+}
+
 std::optional<Recusa> RecusaCustasIniciais(const DadosCustasIniciais& d) {
     const QString codigo = d.CodigoCompetencia.trimmed();
     bool numero = false;

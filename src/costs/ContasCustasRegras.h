@@ -68,6 +68,8 @@ std::optional<Recusa> RecusaCustasValidas(bool validas, int itens, Dinheiro tota
 // negative amount is refused first, then a missing kind or amount (the
 // amount as typed; an unreadable one counts as missing). Zero passes.
 std::optional<Recusa> RecusaItemCustas(bool temTipo, const std::optional<Dinheiro>& valor);
+// The intermediate account's item: zero is refused as a negative is.
+std::optional<Recusa> RecusaItemIntermediaria(bool temTipo, const std::optional<Dinheiro>& valor);
 
 // The tabs of the initial form.
 namespace abacustas {

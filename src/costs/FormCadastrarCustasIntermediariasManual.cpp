@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -64,6 +65,10 @@ const QString kSqlItens = QStringLiteral(
     "  from tblCustasDiscriminacao d left join tblTipoCustas t on t.intTipoCustasId = d.intTipoCustasId"
     " where d.intCustasId = :intCustasId and d.intMunicipioComarcaId = :intMunicipioComarcaId"
     " order by t.strTipoCustas, d.intCustasDiscriminacaoId");
+const QString kSqlGravarItem = QStringLiteral(
+    "update tblCustasDiscriminacao set monCustasDiscriminacao = :valor::numeric"
+    " where intCustasDiscriminacaoId = :item and intCustasId = :intCustasId"
+    "   and intMunicipioComarcaId = :intMunicipioComarcaId");
 const QString kSqlApagarItem = QStringLiteral(
     "delete from tblCustasDiscriminacao where intCustasDiscriminacaoId = :item"
     "   and intCustasId = :intCustasId and intMunicipioComarcaId = :intMunicipioComarcaId");
@@ -288,6 +293,12 @@ void TFormCadastrarCustasIntermediariasManual::Construir() {
     connect(grdItens, &TwwDBGrid::TeclaPressionada, this, [this](int tecla, Qt::KeyboardModifiers) {
         if (tecla == Qt::Key_Period) ApagarItem();
     });
+    edtValorItem = new TEdit(tsCustas, QStringLiteral("edtValorItem"));
+    btnGravarItem = new QPushButton(QStringLiteral("Gravar valor"), tsCustas);
+    btnGravarItem->setObjectName(QStringLiteral("btnGravarItem"));
+    grade->addWidget(edtValorItem, 11, 0);
+    grade->addWidget(btnGravarItem, 11, 1);
+    connect(btnGravarItem, &QPushButton::clicked, this, [this] { GravarItem(); });
     lblTotal = Rotulo(tsCustas, QStringLiteral("lblTotal"), QString());
     grade->addWidget(
         Rotulo(tsCustas, QStringLiteral("lblTotalCustas"), QStringLiteral("Total Custas:")), 11, 2);
@@ -619,6 +630,32 @@ void TFormCadastrarCustasIntermediariasManual::ApagarItem() {
         return;
     }
     AbrirItens();
+    CalculoAlterado = false;
+}
+
+void TFormCadastrarCustasIntermediariasManual::GravarItem() {
+    if (!SqlItens->Active() || SqlItens->IsEmpty()) return;
+    const std::optional<Dinheiro> valor = Dinheiro::DoTexto(edtValorItem->text());
+    if (const std::optional<Recusa> recusa = RecusaItemIntermediaria(true, valor)) {
+        MostrarRecusaNaTela(this, *recusa, abas);
+        return;
+    }
+    TSessao& sessao = Sessao();
+    const int item = SqlItens->FieldByName("intCustasDiscriminacaoId").AsInteger();
+    try {
+        Query gravar(sessao.Conexao, kSqlGravarItem);
+        gravar.ParamByName("valor") = valor->TextoNumerico();
+        gravar.ParamByName("item") = item;
+        gravar.ParamByName("intCustasId") = IdCustaAtual;
+        gravar.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+        gravar.ExecSQL();
+    } catch (const std::exception& erro) {
+        MostrarFalha(erro);
+        return;
+    }
+    AbrirItens();
+    SqlItens->Locate("intCustasDiscriminacaoId", item);
+    // The corrected amount is kept: the next save does not compute again.
     CalculoAlterado = false;
 }
 

@@ -4,6 +4,7 @@
 
 class QCheckBox;
 class QLabel;
+class QPushButton;
 class QTabWidget;
 
 // "Cadastrar Custas Intermediárias": the intermediate cost accounts of one
@@ -45,6 +46,8 @@ class TFormCadastrarCustasIntermediariasManual : public TFormBasicoProcesso {
     TwwRadioGroup* rdgTipoBoleto;
     TMaskEdit* intNumeroBoleto;
     TwwDBGrid* grdItens;
+    TEdit* edtValorItem;
+    QPushButton* btnGravarItem;
     QLabel* lblTotal;
     TADOQuery* SqlContas;
     TDataSource* DsSqlContas;
@@ -80,6 +83,8 @@ class TFormCadastrarCustasIntermediariasManual : public TFormBasicoProcesso {
     void EscolherAbaCustas();
     // "." in the item grid: the current item deleted once confirmed.
     void ApagarItem();
+    // The current item's amount := the amount typed (greater than zero).
+    void GravarItem();
     void CancelarCustas();
     void ImprimirClick();
 

@@ -223,6 +223,14 @@ TEST(ContasCustasRegras, ItemDigitadoNaGrade) {
             RecusaItemCustas(c.temTipo, Dinheiro::DoTexto(QString::fromUtf8(c.valor)));
         EXPECT_EQ(r.has_value() ? r->Mensagem : QString(), c.mensagem);
     }
+    // The intermediate account refuses zero as a negative; the rest alike.
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.porque);
+        const std::optional<Dinheiro> valor = Dinheiro::DoTexto(QString::fromUtf8(c.valor));
+        const std::optional<Recusa> r = RecusaItemIntermediaria(c.temTipo, valor);
+        const QString esperada = valor && valor->Zero() ? negativo : c.mensagem;
+        EXPECT_EQ(r.has_value() ? r->Mensagem : QString(), esperada);
+    }
 }
 
 }  // namespace

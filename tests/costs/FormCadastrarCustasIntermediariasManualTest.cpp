@@ -201,8 +201,17 @@ TEST_F(FormCustasIntermediariasTest, PainelRecorrenteEAbaDaPrimeiraMovimentacao)
     ASSERT_EQ(form->SqlContas->FieldByName("intCustasId").AsInteger(), nova);
     EXPECT_TRUE(form->pnlContagens->isHidden());
 
-    // "." in the item grid deletes the item once confirmed.
+    // An item's amount corrected; zero refused.
     ASSERT_EQ(Itens(nova), QStringLiteral("10:18.00"));
+    form->edtValorItem->setText(QStringLiteral("0,00"));
+    form->GravarItem();
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Não é permitida a entrada de valores negativos"));
+    form->edtValorItem->setText(QStringLiteral("19,50"));
+    form->GravarItem();
+    EXPECT_EQ(Itens(nova), QStringLiteral("10:19.50"));
+    EXPECT_EQ(form->lblTotal->text(), QStringLiteral("19,50"));
+
+    // "." in the item grid deletes the item once confirmed.
     const auto ponto = [&] {
         QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Period, Qt::NoModifier, QStringLiteral("."));
         QApplication::sendEvent(form->grdItens, &tecla);
@@ -210,7 +219,7 @@ TEST_F(FormCustasIntermediariasTest, PainelRecorrenteEAbaDaPrimeiraMovimentacao)
     mensagens.Responder(Resposta::Nao);
     ponto();
     EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Deseja deletar a discriminação?"));
-    EXPECT_EQ(Itens(nova), QStringLiteral("10:18.00"));
+    EXPECT_EQ(Itens(nova), QStringLiteral("10:19.50"));
     mensagens.Responder(Resposta::Sim);
     ponto();
     EXPECT_EQ(Itens(nova), QString());
