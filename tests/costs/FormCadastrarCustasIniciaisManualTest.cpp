@@ -343,6 +343,11 @@ TEST_F(FormCustasIniciaisTest, ItensDoRascunhoFechamentoEBoleto) {
     form->IncluirItem();
     EXPECT_EQ(Itens(conta), QStringLiteral("1:100.00 2:85.50 5:1000.05"));
     EXPECT_EQ(form->lblTotal->text(), QStringLiteral("1.185,55"));
+    // The stored total follows the items: the slip lookups read it.
+    const QString totalGravado =
+        QStringLiteral("select monTotalCustas::text from tblCustas where intCustasId = %1")
+            .arg(conta);
+    EXPECT_EQ(Valor(totalGravado).toString(), QStringLiteral("1185.55"));
     EXPECT_EQ(form->SqlItens->FieldByName("intTipoCustasId").AsInteger(), 5);
     ASSERT_TRUE(form->Gravar());
     EXPECT_EQ(form->IdCustaAtual, conta);
@@ -358,6 +363,7 @@ TEST_F(FormCustasIniciaisTest, ItensDoRascunhoFechamentoEBoleto) {
     form->ApagarItem();
     EXPECT_EQ(Itens(conta), QStringLiteral("2:85.50 5:1000.05"));
     EXPECT_EQ(form->lblTotal->text(), QStringLiteral("1.085,55"));
+    EXPECT_EQ(Valor(totalGravado).toString(), QStringLiteral("1085.55"));
 
     // With "Custas Válidas" checked, an account whose items are all gone
     // refuses a new item and cannot be closed until the box is unchecked.
