@@ -92,6 +92,25 @@ std::optional<Recusa> RecusaCustasValidas(bool validas, int itens, Dinheiro tota
     return std::nullopt;
 }
 
+std::optional<Recusa> RecusaItemCustas(bool temTipo, const std::optional<Dinheiro>& valor) {
+    if (valor && valor->Centavos() < 0)
+        return Recusa{QStringLiteral("Não é permitida a entrada de valores negativos"),
+                      TipoMensagem::Simples, -1, QStringLiteral("edtValorItem")};
+    if (!temTipo || !valor)
+        return Informar(QStringLiteral("Os campos tem de ser preenchidos!\r"
+                                       "Ou tecle <ESC> para cancelar as alterações."),
+                        -1,
+                        temTipo ? QStringLiteral("edtValorItem") : QStringLiteral("cbTipoItem"));
+    return std::nullopt;
+}
+
+std::optional<Recusa> RecusaItemIntermediaria(bool temTipo, const std::optional<Dinheiro>& valor) {
+    if (valor && valor->Centavos() == 0)
+        return Recusa{QStringLiteral("Não é permitida a entrada de valores negativos"),
+                      TipoMensagem::Simples, -1, QStringLiteral("edtValorItem")};
+    return RecusaItemCustas(temTipo, valor);
+}
+
 std::optional<Recusa> RecusaCustasIniciais(const DadosCustasIniciais& d) {
     const QString codigo = d.CodigoCompetencia.trimmed();
     bool numero = false;

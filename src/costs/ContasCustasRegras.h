@@ -64,6 +64,13 @@ QString DigitosDoBoleto(const QString& digitado, bool dezessete);
 // total greater than zero. The total is the items' sum as money.
 std::optional<Recusa> RecusaCustasValidas(bool validas, int itens, Dinheiro total);
 
+// An item typed into the initial account's grid before it is written: a
+// negative amount is refused first, then a missing kind or amount (the
+// amount as typed; an unreadable one counts as missing). Zero passes.
+std::optional<Recusa> RecusaItemCustas(bool temTipo, const std::optional<Dinheiro>& valor);
+// The intermediate account's item: zero is refused as a negative is.
+std::optional<Recusa> RecusaItemIntermediaria(bool temTipo, const std::optional<Dinheiro>& valor);
+
 // The tabs of the initial form.
 namespace abacustas {
 inline constexpr int Classificacao = 0;

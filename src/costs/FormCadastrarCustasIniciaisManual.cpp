@@ -16,7 +16,9 @@
 
 #include "costs/Boletos.h"
 #include "costs/ContasCustasRegras.h"
+#include "costs/CustasIniciaisSql.h"
 #include "costs/FormRelatorioContaCustaInicial.h"
+#include "costs/PainelItensCustas.h"
 #include "framework/ArvoreClasses.h"
 #include "framework/ChamadaProcedimento.h"
 #include "framework/Construtores.h"
@@ -32,91 +34,9 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transacao.h"
 
-namespace {
+using namespace custas_iniciais;
 
-// clang-format off
-const QString kSqlCompetencia = QStringLiteral(
-    "select intCompetenciaId, strCompetencia from tblCompetencia order by intCompetenciaId");
-const QString kSqlRecebimento = QStringLiteral(
-    "select intRecebimentoId, strRecebimento, bolPlantao, bolExisteProcesso from tblRecebimento"
-    " order by strRecebimento");
-const QString kSqlTipoCalculo = QStringLiteral(
-    "select intTipoCalculoId, strTipoCalculo from tblTIpoCalculo where bolInicial = 'S'"
-    " order by intTipoCalculoId");
-const QString kSqlItens = QStringLiteral(
-    "select d.intCustasDiscriminacaoId, d.intCustasId, d.intTipoCustasId, t.strTipoCustas,"
-    "       d.monCustasDiscriminacao"
-    "  from tblCustasDiscriminacao d"
-    "  left join tblTipoCustas t on t.intTipoCustasId = d.intTipoCustasId"
-    " where d.intCustasId = :intCustasId and d.intMunicipioComarcaId = :intMunicipioComarcaId"
-    " order by t.strTipoCustas, d.intCustasDiscriminacaoId");
-const QString kSqlTotal = QStringLiteral(
-    "select count(*) as intItens, coalesce(sum(monCustasDiscriminacao), 0)::text as Total"
-    "  from tblCustasDiscriminacao"
-    " where intCustasId = :intCustasId and intMunicipioComarcaId = :intMunicipioComarcaId");
-const QString kSqlConta = QStringLiteral(
-    "select c.intCustasId, c.monAcao::text as monAcao, c.intCompetenciaId, c.intClasseCnjId,"
-    "       c.intRecebimentoId, c.strPagante, c.strObservacao, c.intBoletoId,"
-    "       c.intCustasReceitaStatusId, c.IntTipoCalculoId, c.IntCitacoesUrbanas,"
-    "       c.IntCitacoesRurais, c.IntOutras, b.intNumeroBoleto::varchar(20) as intNumeroBoleto"
-    "  from tblCustas c"
-    "  left join tblBoleto b on b.intBoletoId = c.intBoletoId"
-    "                       and b.intMunicipioComarcaId = c.intMunicipioComarcaId"
-    " where c.intCustasId = :intCustasId and c.intMunicipioComarcaId = :intMunicipioComarcaId"
-    "   and c.intFaseCustasId = 1");
-const QString kSqlCadastrar = QStringLiteral(
-    "select intCustasId, erro, MSG from SP_CadastrarCustas(:comarca, :tipo, :valor::numeric,"
-    " :urbanas, :rurais, :outras, :usuario, :competencia, null, :recebimento, null, null,"
-    " :pagante, :observacao, null, 1, :classe, null, 1, null, null, null, null)");
-const QString kSqlApagarItens = QStringLiteral(
-    "delete from tblCustasDiscriminacao where intCustasId = :intCustasId"
-    "   and intMunicipioComarcaId = :intMunicipioComarcaId");
-const QString kSqlApagarConta = QStringLiteral(
-    "delete from tblCustas where intCustasId = :intCustasId"
-    "   and intMunicipioComarcaId = :intMunicipioComarcaId");
-const QString kSqlInserirBoleto = QStringLiteral(
-    "select intBoletoId, erro, MSG from SP_InserirBoleto(:comarca, :numero::bigint, 'C', 2, 10,"
-    " localtimestamp, 'N', :total::numeric, :conta)");
-const QString kSqlAtualizar = QStringLiteral(
-    "update tblCustas set monAcao = :monAcao::numeric, dtaCustas = localtimestamp,"
-    "       intCompetenciaId = :intCompetenciaId, intRecebimentoId = :intRecebimentoId,"
-    "       strPagante = :strPagante, strObservacao = :strObservacao,"
-    "       intBoletoId = :intBoletoId, bolOrigemBoleto = case when :intBoletoId::integer is null"
-    "       then null else 'B' end, intCustasReceitaStatusId = case when :intBoletoId::integer is"
-    "       null then 1 else 2 end, intFaseCustasId = 1, intClasseCnjId = :intClasseCnjId,"
-    "       IntTipoCalculoId = :IntTipoCalculoId, IntCitacoesUrbanas = :urbanas,"
-    "       IntCitacoesRurais = :rurais, IntOutras = :outras"
-    " where intCustasId = :intCustasId and intMunicipioComarcaId = :intMunicipioComarcaId");
-const QString kSqlGravarItem = QStringLiteral(
-    "update tblCustasDiscriminacao set monCustasDiscriminacao = :valor::numeric"
-    " where intCustasDiscriminacaoId = :item and intCustasId = :intCustasId"
-    "   and intMunicipioComarcaId = :intMunicipioComarcaId");
-const QString kSqlCancelar = QStringLiteral(
-    "update tblCustas set intCustasReceitaStatusId = 3"
-    " where intCustasId = :intCustasId and intMunicipioComarcaId = :intMunicipioComarcaId");
-const QString kSqlCancelarBoleto = QStringLiteral(
-    "select erro, MSG from SP_SituacaoBoletoCustas(:comarca, :conta, 3, :usuario)");
-// The district's initial accounts, draft or valid, for the searches; the
-// condition compares one column with the typed value.
-const QString kSqlPesquisa = QStringLiteral(
-    "select distinct c.intCustasId, c.strPagante, cl.strClasseCNJ as strclassecnj,"
-    "       cl.strClasseCNJ as strTipoAcao, b.intNumeroBoleto::varchar(20) as intNumeroBoleto,"
-    "       coalesce(pa.strParte, c.strPagante) as strParte"
-    "  from tblCustas c"
-    "  left join tblBoleto b on b.intBoletoId = c.intBoletoId and b.intMunicipioComarcaId = c.intMunicipioComarcaId"
-    "  left join tblClasseCNJ cl on cl.intClasseCNJId = c.intClasseCnjId"
-    "  left join tblProcessoParte pp on pp.intProcessoParteId = c.intProcessoParteId"
-    "                               and pp.intMunicipioComarcaId = c.intMunicipioComarcaId"
-    "  left join tblParte pa on pa.intParteId = pp.intParteId"
-    " where c.intMunicipioComarcaId = :intMunicipioComarcaId and c.intFaseCustasId = 1"
-    "   and c.intCustasReceitaStatusId in (1, 2) and %1"
-    " order by c.strPagante, c.intCustasId");
-// The payer: a prefix (the dialog hands over the text with its wildcards escaped).
-const QString kCondicaoPagante = QStringLiteral("c.strPagante like :Nome::text");
-// The slip: the whole number; a text that is no number finds nothing.
-const QString kCondicaoBoleto = QStringLiteral(
-    "b.intNumeroBoleto = case when :Nome::text ~ '^[0-9]{1,18}$' then :Nome::text::bigint end");
-// clang-format on
+namespace {
 
 const QString kMascaraCurta = QStringLiteral("99999999999-9");
 const QString kMascaraLonga = QStringLiteral("99999999999999999-9");
@@ -173,9 +93,7 @@ void TFormCadastrarCustasIniciaisManual::Construir() {
         new TADOQuery(this, QStringLiteral("SqlRecebimento"), sessao.Conexao, kSqlRecebimento);
     SqlTipoCalculo =
         new TADOQuery(this, QStringLiteral("SqlTipoCalculo"), sessao.Conexao, kSqlTipoCalculo);
-    SqlItens = new TADOQuery(this, QStringLiteral("SqlItens"), sessao.Conexao, kSqlItens);
-    for (TADOQuery* q : {SqlCompetencia, SqlRecebimento, SqlTipoCalculo, SqlItens}) q->Tag = 1;
-    DsSqlItens = new TDataSource(this, QStringLiteral("DsSqlItens"), SqlItens);
+    for (TADOQuery* q : {SqlCompetencia, SqlRecebimento, SqlTipoCalculo}) q->Tag = 1;
     ConstruirClassificacao();
     ConstruirInformacoes();
     connect(Imprimir, &QToolButton::clicked, this, [this] { ImprimirClick(); });
@@ -312,28 +230,21 @@ void TFormCadastrarCustasIniciaisManual::ConstruirInformacoes() {
     contagens->addWidget(IntOutras);
     grade->addWidget(pnlContagens, 6, 0, 1, 4);
 
-    pnlItens = new QWidget(tsInformacoes);
-    pnlItens->setObjectName(QStringLiteral("pnlItens"));
-    auto* itens = new QGridLayout(pnlItens);
-    grdItens = new TwwDBGrid(pnlItens, QStringLiteral("grdItens"));
-    grdItens->SetSelected({QStringLiteral("strTipoCustas\t50\tDiscriminacao Custa"),
-                           QStringLiteral("monCustasDiscriminacao\t15\tValor (R$)")});
-    grdItens->SetDataSource(DsSqlItens);
-    itens->addWidget(grdItens, 0, 0, 1, 4);
-    edtValorItem = new TEdit(pnlItens, QStringLiteral("edtValorItem"));
-    btnGravarItem = new QPushButton(QStringLiteral("Gravar valor"), pnlItens);
-    btnGravarItem->setObjectName(QStringLiteral("btnGravarItem"));
-    itens->addWidget(Rotulo(pnlItens, QStringLiteral("lblValorItem"), QStringLiteral("Valor (R$)")),
-                     1, 0);
-    itens->addWidget(edtValorItem, 1, 1);
-    itens->addWidget(btnGravarItem, 1, 2);
-    lblTotal = Rotulo(pnlItens, QStringLiteral("lblTotal"), QStringLiteral("0,00"));
-    itens->addWidget(
-        Rotulo(pnlItens, QStringLiteral("lblTotalCustas"), QStringLiteral("Total Custas (R$):")), 2,
-        0);
-    itens->addWidget(lblTotal, 2, 1);
+    pnlItens = new TPainelItensCustas(tsInformacoes, Sessao().Conexao);
+    SqlItens = pnlItens->SqlItens;
+    DsSqlItens = pnlItens->DsSqlItens;
+    grdItens = pnlItens->grdItens;
+    edtValorItem = pnlItens->edtValorItem;
+    btnGravarItem = pnlItens->btnGravarItem;
+    lblTotal = pnlItens->lblTotal;
     grade->addWidget(pnlItens, 7, 0, 1, 4);
     connect(btnGravarItem, &QPushButton::clicked, this, [this] { GravarItem(); });
+    connect(pnlItens->btnIncluirItem, &QPushButton::clicked, this, [this] { IncluirItem(); });
+    connect(pnlItens->btnApagarItem, &QPushButton::clicked, this, [this] { ApagarItem(); });
+    connect(grdItens, &TwwDBGrid::TeclaPressionada, this,
+            [this](int tecla, Qt::KeyboardModifiers modificadores) {
+                if (tecla == Qt::Key_Delete && (modificadores & Qt::ControlModifier)) ApagarItem();
+            });
 
     chkCustasValidas = new QCheckBox(QStringLiteral("Custas Válidas"), tsInformacoes);
     chkCustasValidas->setObjectName(QStringLiteral("chkCustasValidas"));
@@ -416,8 +327,7 @@ void TFormCadastrarCustasIniciaisManual::RegistrarEventos() {
               CalculoAlterado = true;
               CalcularCustas();
           }},
-         {QStringLiteral("intNumeroBoleto"), QuandoControle::Sair,
-          [this] { ValidarBoletoCustas(); }}});
+         {QStringLiteral("intNumeroBoleto"), QuandoControle::Sair, [this] { SairDoBoleto(); }}});
 }
 
 void TFormCadastrarCustasIniciaisManual::FormCreate() {
@@ -468,7 +378,7 @@ void TFormCadastrarCustasIniciaisManual::InserirClick() {
     IntRecebimentoId->SetLookupValue(QStringLiteral("1"));
     for (TEdit* e : {IntCitacoesUrbanas, IntCitacoesRurais, IntOutras})
         e->setText(QStringLiteral("0"));
-    SqlItens->Close();
+    pnlItens->FecharItens();
     pnlItens->hide();
     lblTotal->setText(QStringLiteral("0,00"));
     chkCustasValidas->setChecked(false);
@@ -520,8 +430,21 @@ void TFormCadastrarCustasIniciaisManual::LocalizarProcesso() {
         ProcessoId = sessao.BuscarIdProcesso(PreencherComZeros(partes[0], 7), partes[1], partes[2],
                                              SemZerosAEsquerda(partes[5]));
     }
-    if (ProcessoId.isEmpty() || ProcessoId == QStringLiteral("-1"))
-        ShowMessage(QStringLiteral("Processo ou Partes inexistentes."));
+    bool temPartes = false;
+    if (!ProcessoId.isEmpty() && ProcessoId != QStringLiteral("-1")) {
+        // The old number is the case id as typed: a text that is no id
+        // finds no parties.
+        bool numero = false;
+        const int processo = ProcessoId.toInt(&numero);
+        if (numero) {
+            Query partes(sessao.Conexao, kSqlPartesProcesso);
+            partes.ParamByName("intProcessoId") = processo;
+            partes.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+            partes.Open();
+            temPartes = !partes.IsEmpty();
+        }
+    }
+    if (!temPartes) ShowMessage(QStringLiteral("Processo ou Partes inexistentes."));
 }
 
 QString TFormCadastrarCustasIniciaisManual::DigitosBoleto() const {
@@ -774,10 +697,7 @@ void TFormCadastrarCustasIniciaisManual::CarregarConta(int custasId) {
         intNumeroBoleto->SetEditMask(numero.size() == 17 ? kMascaraLonga : kMascaraCurta);
         intNumeroBoleto->setText(numero);
     }
-    SqlItens->Close();
-    SqlItens->ParamByName("intCustasId") = IdCustaAtual;
-    SqlItens->ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-    SqlItens->Open();
+    pnlItens->AbrirItens(IdCustaAtual, sessao.ComarcaId);
     pnlItens->show();
     CalcularTotal();
     CalculoAlterado = false;
@@ -831,37 +751,53 @@ void TFormCadastrarCustasIniciaisManual::AplicarStatus() {
 }
 
 void TFormCadastrarCustasIniciaisManual::GravarItem() {
-    if (!SqlItens->Active() || SqlItens->IsEmpty()) return;
-    const std::optional<Dinheiro> valor = Dinheiro::DoTexto(edtValorItem->text());
-    if (!valor) {
-        MensagemInformacao(
-            QStringLiteral("Os campos tem de ser preenchidos!\r"
-                           "Ou tecle <ESC> para cancelar as alterações."));
-        return;
-    }
-    if (valor->Centavos() < 0) {
-        ShowMessage(QStringLiteral("Não é permitida a entrada de valores negativos"));
-        return;
-    }
-    TSessao& sessao = Sessao();
-    const int item = SqlItens->FieldByName("intCustasDiscriminacaoId").AsInteger();
-    try {
-        Query gravar(sessao.Conexao, kSqlGravarItem);
-        gravar.ParamByName("valor") = valor->TextoNumerico();
-        gravar.ParamByName("item") = item;
-        gravar.ParamByName("intCustasId") = IdCustaAtual;
-        gravar.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        gravar.ExecSQL();
-    } catch (const ErroBanco& erro) {
-        MostrarFalha(erro);
-        return;
-    }
+    if (!pnlItens->CorrigirValor()) return;
     // The corrected amount is kept: the next save does not compute again.
     CalculoAlterado = false;
-    SqlItens->Close();
-    SqlItens->Open();
-    SqlItens->Locate("intCustasDiscriminacaoId", item);
     CalcularTotal();
+}
+
+void TFormCadastrarCustasIniciaisManual::IncluirItem() {
+    if (IdCustaAtual <= 0 || !ValidarCustasValidas()) return;
+    if (!pnlItens->Incluir()) return;
+    CalculoAlterado = false;
+    CalcularTotal();
+}
+
+void TFormCadastrarCustasIniciaisManual::ApagarItem() {
+    if (!pnlItens->ApagarAtual()) return;
+    CalculoAlterado = false;
+    CalcularTotal();
+    ValidarCustasValidas();
+}
+
+bool TFormCadastrarCustasIniciaisManual::ValidarCustasValidas() {
+    const DadosCustasIniciais dados = LerDados();
+    if (const std::optional<Recusa> recusa =
+            RecusaCustasValidas(dados.Validas, dados.Itens, dados.Total)) {
+        Fechar->setEnabled(false);
+        MostrarRecusaNaTela(this, *recusa, abas);
+        return false;
+    }
+    Fechar->setEnabled(true);
+    return true;
+}
+
+void TFormCadastrarCustasIniciaisManual::FormClose(TCloseAction& Action) {
+    // A failed "Custas Válidas" check keeps the form open until the account
+    // meets it or the box is unchecked.
+    if (!Fechar->isEnabled() && IdCustaAtual > 0 && !ValidarCustasValidas()) {
+        Action = TCloseAction::caNone;
+        return;
+    }
+    TFormBasico::FormClose(Action);
+}
+
+void TFormCadastrarCustasIniciaisManual::SairDoBoleto() {
+    ValidarBoletoCustas();
+    if (DigitosBoleto().trimmed().isEmpty()) return;
+    Salvar->setEnabled(false);
+    Inserir->setEnabled(true);
 }
 
 void TFormCadastrarCustasIniciaisManual::ApagarClick() {

@@ -18,6 +18,7 @@ class QTreeWidget;
 class TArvoreClasses;
 class TCaixaPesquisaClasse;
 class TEntradaNumeroProcesso;
+class TPainelItensCustas;
 class TSessao;
 
 // "Cadastrar Custas Iniciais": one initial cost account at a time, before or
@@ -65,7 +66,8 @@ class TFormCadastrarCustasIniciaisManual : public TFormBasico {
     TEdit* IntCitacoesRurais;
     TEdit* IntOutras;
     QLabel* lblOutras;
-    QWidget* pnlItens;
+    TPainelItensCustas* pnlItens;
+    // The panel's controls, under the names other code reads.
     TwwDBGrid* grdItens;
     TEdit* edtValorItem;
     QPushButton* btnGravarItem;
@@ -113,6 +115,15 @@ class TFormCadastrarCustasIniciaisManual : public TFormBasico {
     void CarregarConta(int custasId);
     void CalcularTotal();
     void GravarItem();
+    void IncluirItem();
+    void ApagarItem();
+    // The "Custas Válidas" rule on the account as it stands: a refusal
+    // shows its message and disables Fechar until the rule passes.
+    bool ValidarCustasValidas();
+    // Leaving the slip number: checked, and once typed the account is
+    // saved through Imprimir (Salvar disabled).
+    void SairDoBoleto();
+    void FormClose(TCloseAction& Action) override;
     void CancelarCustas();
     void ApagarRascunho();
     void TipoCalculoMudou();

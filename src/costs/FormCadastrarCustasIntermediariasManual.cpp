@@ -1,8 +1,12 @@
 #include "costs/FormCadastrarCustasIntermediariasManual.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -61,6 +65,13 @@ const QString kSqlItens = QStringLiteral(
     "  from tblCustasDiscriminacao d left join tblTipoCustas t on t.intTipoCustasId = d.intTipoCustasId"
     " where d.intCustasId = :intCustasId and d.intMunicipioComarcaId = :intMunicipioComarcaId"
     " order by t.strTipoCustas, d.intCustasDiscriminacaoId");
+const QString kSqlGravarItem = QStringLiteral(
+    "update tblCustasDiscriminacao set monCustasDiscriminacao = :valor::numeric"
+    " where intCustasDiscriminacaoId = :item and intCustasId = :intCustasId"
+    "   and intMunicipioComarcaId = :intMunicipioComarcaId");
+const QString kSqlApagarItem = QStringLiteral(
+    "delete from tblCustasDiscriminacao where intCustasDiscriminacaoId = :item"
+    "   and intCustasId = :intCustasId and intMunicipioComarcaId = :intMunicipioComarcaId");
 const QString kSqlTotal = QStringLiteral(
     "select coalesce(sum(monCustasDiscriminacao), 0)::text as Total from tblCustasDiscriminacao"
     " where intCustasId = :intCustasId and intMunicipioComarcaId = :intMunicipioComarcaId");
@@ -184,6 +195,9 @@ void TFormCadastrarCustasIntermediariasManual::Construir() {
                             QStringLiteral("strObservacao\t30\tObservação")});
     grdContas->SetDataSource(DsSqlContas);
     lista->addWidget(grdContas);
+    connect(abas->tabBar(), &QTabBar::tabBarClicked, this, [this](int aba) {
+        if (abas->widget(aba) == tsCustas) EscolherAbaCustas();
+    });
     connect(grdContas, &QAbstractItemView::doubleClicked, this, [this] {
         if (!SqlContas->Active() || SqlContas->IsEmpty()) return;
         CarregarConta(SqlContas->FieldByName("intCustasId").AsInteger());
@@ -215,7 +229,10 @@ void TFormCadastrarCustasIntermediariasManual::Construir() {
     strParteNaoVinculada->setMaxLength(200);
     strParteNaoVinculada->hide();
     grade->addWidget(strParteNaoVinculada, 3, 1, 1, 3);
+    lblPagante = tsCustas->findChild<QLabel*>(QStringLiteral("lblIntProcessoParteId"));
     connect(chkNaoVinculada, &QCheckBox::toggled, this, [this](bool livre) {
+        lblPagante->setText(livre ? QStringLiteral("Recorrente:")
+                                  : QStringLiteral("Autor da Ação:"));
         strParteNaoVinculada->setVisible(livre);
         IntProcessoParteId->setVisible(!livre);
         if (!livre) strParteNaoVinculada->clear();
@@ -230,18 +247,27 @@ void TFormCadastrarCustasIntermediariasManual::Construir() {
         lookup("IntTipoCalculoId", "intTipoCalculoId", "strTipoCalculo", "Tipo de Cálculo :", 6);
     connect(IntTipoCalculoId, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { CalculoAlterado = true; });
-    IntCitacoesUrbanas = new TEdit(tsCustas, QStringLiteral("IntCitacoesUrbanas"));
-    IntCitacoesRurais = new TEdit(tsCustas, QStringLiteral("IntCitacoesRurais"));
-    IntOutras = new TEdit(tsCustas, QStringLiteral("IntOutras"));
-    grade->addWidget(
-        Rotulo(tsCustas, QStringLiteral("lblUrbanas"), QStringLiteral("Nº Citações Urbanas: ")), 7,
-        0);
-    grade->addWidget(IntCitacoesUrbanas, 7, 1);
-    grade->addWidget(
-        Rotulo(tsCustas, QStringLiteral("lblRurais"), QStringLiteral("Nº Citações Rurais: ")), 7,
-        2);
-    grade->addWidget(IntCitacoesRurais, 7, 3);
-    grade->addWidget(IntOutras, 8, 1);
+    // The counts sit on one panel that the calculation type shows or hides,
+    // with the caption of its extra count.
+    pnlContagens = new QWidget(tsCustas);
+    pnlContagens->setObjectName(QStringLiteral("pnlContagens"));
+    auto* contagens = new QHBoxLayout(pnlContagens);
+    contagens->setContentsMargins(0, 0, 0, 0);
+    IntCitacoesUrbanas = new TEdit(pnlContagens, QStringLiteral("IntCitacoesUrbanas"));
+    IntCitacoesRurais = new TEdit(pnlContagens, QStringLiteral("IntCitacoesRurais"));
+    IntOutras = new TEdit(pnlContagens, QStringLiteral("IntOutras"));
+    lblOutras = Rotulo(pnlContagens, QStringLiteral("lblOutras"), QString());
+    contagens->addWidget(Rotulo(pnlContagens, QStringLiteral("lblUrbanas"),
+                                QStringLiteral("Nº Citações Urbanas: ")));
+    contagens->addWidget(IntCitacoesUrbanas);
+    contagens->addWidget(
+        Rotulo(pnlContagens, QStringLiteral("lblRurais"), QStringLiteral("Nº Citações Rurais: ")));
+    contagens->addWidget(IntCitacoesRurais);
+    contagens->addWidget(lblOutras);
+    contagens->addWidget(IntOutras);
+    grade->addWidget(pnlContagens, 7, 0, 2, 4);
+    connect(IntTipoCalculoId, &TwwDBLookupCombo::LookupValueMudou, this,
+            [this] { TipoCalculoMudou(); });
     for (TEdit* e : {IntCitacoesUrbanas, IntCitacoesRurais, IntOutras})
         connect(e, &QLineEdit::textEdited, this, [this] { CalculoAlterado = true; });
     rdgStatus =
@@ -264,10 +290,48 @@ void TFormCadastrarCustasIntermediariasManual::Construir() {
                            QStringLiteral("monCustasDiscriminacao\t15\tValor (R$)")});
     grdItens->SetDataSource(DsSqlItens);
     grade->addWidget(grdItens, 10, 0, 1, 4);
+    connect(grdItens, &TwwDBGrid::TeclaPressionada, this, [this](int tecla, Qt::KeyboardModifiers) {
+        if (tecla == Qt::Key_Period) ApagarItem();
+    });
+    edtValorItem = new TEdit(tsCustas, QStringLiteral("edtValorItem"));
+    btnGravarItem = new QPushButton(QStringLiteral("Gravar valor"), tsCustas);
+    btnGravarItem->setObjectName(QStringLiteral("btnGravarItem"));
+    grade->addWidget(edtValorItem, 11, 0);
+    grade->addWidget(btnGravarItem, 11, 1);
+    connect(btnGravarItem, &QPushButton::clicked, this, [this] { GravarItem(); });
     lblTotal = Rotulo(tsCustas, QStringLiteral("lblTotal"), QString());
     grade->addWidget(
         Rotulo(tsCustas, QStringLiteral("lblTotalCustas"), QStringLiteral("Total Custas:")), 11, 2);
     grade->addWidget(lblTotal, 11, 3);
+}
+
+void TFormCadastrarCustasIntermediariasManual::TipoCalculoMudou() {
+    const std::optional<PainelContagens> painel =
+        PainelDoTipoCalculo(IntTipoCalculoId->LookupValue().toInt());
+    if (!painel) return;
+    pnlContagens->setVisible(painel->Mostrar);
+    lblOutras->setText(painel->RotuloExtra);
+    lblOutras->setVisible(!painel->RotuloExtra.isEmpty());
+    IntOutras->setVisible(!painel->RotuloExtra.isEmpty());
+}
+
+void TFormCadastrarCustasIntermediariasManual::EscolherAbaCustas() {
+    if (!SqlContas->Active() || SqlContas->IsEmpty()) return;
+    // The account of the case's earliest movement, when the list has one;
+    // else the current row's.
+    int conta = SqlContas->FieldByName("intCustasId").AsInteger();
+    QDateTime primeira;
+    const int linha = SqlContas->RecNo();
+    for (SqlContas->First(); !SqlContas->Eof(); SqlContas->Next()) {
+        const QDateTime data = SqlContas->FieldByName("dtaMovimentacao").AsDateTime();
+        if (data.isValid() && (!primeira.isValid() || data < primeira)) {
+            primeira = data;
+            conta = SqlContas->FieldByName("intCustasId").AsInteger();
+        }
+    }
+    SqlContas->setRecNo(linha);
+    SqlContas->Locate("intCustasId", conta);
+    CarregarConta(conta);
 }
 
 int TFormCadastrarCustasIntermediariasManual::StatusEscolhido() const {
@@ -513,6 +577,7 @@ void TFormCadastrarCustasIntermediariasManual::CarregarConta(int custasId) {
     intFaseCustasId->SetLookupValue(conta.FieldByName("intFaseCustasId").AsString());
     IntRecebimentoId->SetLookupValue(conta.FieldByName("intRecebimentoId").AsString());
     IntTipoCalculoId->SetLookupValue(conta.FieldByName("IntTipoCalculoId").AsString());
+    TipoCalculoMudou();
     const QString livre = conta.FieldByName("strParteNaoVinculada").AsString();
     chkNaoVinculada->setChecked(!livre.isEmpty());
     strParteNaoVinculada->setText(livre);
@@ -547,6 +612,51 @@ void TFormCadastrarCustasIntermediariasManual::AbrirItens() {
     lblTotal->setText(Dinheiro::DoNumeric(total.FieldByName("Total").AsString())
                           .value_or(Dinheiro())
                           .Formatar(u"#,##0.00;(#,##0.00)"));
+}
+
+void TFormCadastrarCustasIntermediariasManual::ApagarItem() {
+    if (!SqlItens->Active() || SqlItens->IsEmpty()) return;
+    if (!Perguntar(QStringLiteral("Deseja deletar a discriminação?"))) return;
+    TSessao& sessao = Sessao();
+    try {
+        Query apagar(sessao.Conexao, kSqlApagarItem);
+        apagar.ParamByName("item") = SqlItens->FieldByName("intCustasDiscriminacaoId").AsInteger();
+        apagar.ParamByName("intCustasId") = IdCustaAtual;
+        apagar.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+        apagar.ExecSQL();
+    } catch (const std::exception& erro) {
+        // A valid account's items are frozen by the database.
+        MostrarFalha(erro);
+        return;
+    }
+    AbrirItens();
+    CalculoAlterado = false;
+}
+
+void TFormCadastrarCustasIntermediariasManual::GravarItem() {
+    if (!SqlItens->Active() || SqlItens->IsEmpty()) return;
+    const std::optional<Dinheiro> valor = Dinheiro::DoTexto(edtValorItem->text());
+    if (const std::optional<Recusa> recusa = RecusaItemIntermediaria(true, valor)) {
+        MostrarRecusaNaTela(this, *recusa, abas);
+        return;
+    }
+    TSessao& sessao = Sessao();
+    const int item = SqlItens->FieldByName("intCustasDiscriminacaoId").AsInteger();
+    try {
+        Query gravar(sessao.Conexao, kSqlGravarItem);
+        gravar.ParamByName("valor") = valor->TextoNumerico();
+        gravar.ParamByName("item") = item;
+        gravar.ParamByName("intCustasId") = IdCustaAtual;
+        gravar.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+        gravar.ExecSQL();
+    } catch (const std::exception& erro) {
+        MostrarFalha(erro);
+        return;
+    }
+    AbrirItens();
+    SqlItens->Locate("intCustasDiscriminacaoId", item);
+    // The corrected amount is kept: the next save does not compute again.
+    CalculoAlterado = false;
 }
 
 void TFormCadastrarCustasIntermediariasManual::AplicarStatus() {

@@ -4,6 +4,7 @@
 
 class QCheckBox;
 class QLabel;
+class QPushButton;
 class QTabWidget;
 
 // "Cadastrar Custas Intermediárias": the intermediate cost accounts of one
@@ -35,6 +36,9 @@ class TFormCadastrarCustasIntermediariasManual : public TFormBasicoProcesso {
     TwwDBLookupCombo* IntRecebimentoId;
     TEdit* strObservacao;
     TwwDBLookupCombo* IntTipoCalculoId;
+    QLabel* lblPagante;  // "Autor da Ação:" or, for a name outside the case, "Recorrente:"
+    QWidget* pnlContagens;
+    QLabel* lblOutras;
     TEdit* IntCitacoesUrbanas;
     TEdit* IntCitacoesRurais;
     TEdit* IntOutras;
@@ -42,6 +46,8 @@ class TFormCadastrarCustasIntermediariasManual : public TFormBasicoProcesso {
     TwwRadioGroup* rdgTipoBoleto;
     TMaskEdit* intNumeroBoleto;
     TwwDBGrid* grdItens;
+    TEdit* edtValorItem;
+    QPushButton* btnGravarItem;
     QLabel* lblTotal;
     TADOQuery* SqlContas;
     TDataSource* DsSqlContas;
@@ -70,6 +76,15 @@ class TFormCadastrarCustasIntermediariasManual : public TFormBasicoProcesso {
     void SalvarClick() override;
     void ApagarClick() override;
     void CarregarConta(int custasId);
+    // The count panel and its extra caption by the calculation type.
+    void TipoCalculoMudou();
+    // The "Custas" tab chosen with the mouse: the account of the case's
+    // earliest movement becomes the current one.
+    void EscolherAbaCustas();
+    // "." in the item grid: the current item deleted once confirmed.
+    void ApagarItem();
+    // The current item's amount := the amount typed (greater than zero).
+    void GravarItem();
     void CancelarCustas();
     void ImprimirClick();
 

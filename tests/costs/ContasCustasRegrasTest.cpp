@@ -193,3 +193,44 @@ TEST(ContasCustasRegras, StatusDaContaEBoleto) {
 }
 
 }  // namespace
+
+namespace {
+
+// An item typed into the grid: the negative refusal comes before the
+// missing-field one; zero passes; an unreadable amount counts as missing.
+TEST(ContasCustasRegras, ItemDigitadoNaGrade) {
+    const QString negativo = QStringLiteral("Não é permitida a entrada de valores negativos");
+    const QString faltando = QStringLiteral(
+        "Os campos tem de ser preenchidos!\rOu tecle <ESC> para cancelar as alterações.");
+    struct Caso {
+        const char* porque;
+        bool temTipo;
+        const char* valor;
+        QString mensagem;  // empty: accepted
+    };
+    const Caso casos[] = {
+        {"negative without a kind", false, "-1,00", negativo},
+        {"negative", true, "-0,01", negativo},
+        {"no kind", false, "10,00", faltando},
+        {"no amount", true, "", faltando},
+        {"unreadable amount", true, "1,2,", faltando},
+        {"zero", true, "0,00", QString()},
+        {"grouped", true, "1.234,56", QString()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.porque);
+        const std::optional<Recusa> r =
+            RecusaItemCustas(c.temTipo, Dinheiro::DoTexto(QString::fromUtf8(c.valor)));
+        EXPECT_EQ(r.has_value() ? r->Mensagem : QString(), c.mensagem);
+    }
+    // The intermediate account refuses zero as a negative; the rest alike.
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.porque);
+        const std::optional<Dinheiro> valor = Dinheiro::DoTexto(QString::fromUtf8(c.valor));
+        const std::optional<Recusa> r = RecusaItemIntermediaria(c.temTipo, valor);
+        const QString esperada = valor && valor->Zero() ? negativo : c.mensagem;
+        EXPECT_EQ(r.has_value() ? r->Mensagem : QString(), esperada);
+    }
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 #include "costs/Boletos.h"
 #include "costs/FormCadastrarCustasIniciaisManual.h"
 #include "costs/FormRelatorioContaCustaInicial.h"
+#include "costs/PainelItensCustas.h"
 #include "framework/AmbienteFormularios.h"
 #include "framework/ArvoreClasses.h"
 #include "framework/ControlesDados.h"
@@ -238,7 +240,8 @@ TEST_F(FormCustasIniciaisTest, RecalculoRecusadoDeixaAContaComoEstava) {
 }
 
 // The case entry: the sequence typed without its zeros finds the
-// demonstration's case 123; a receipt kind
+// demonstration's case 123 and its parties; an old number that is no case
+// reads "Processo ou Partes inexistentes."; a receipt kind
 // without a case disables the entry and forgets the case.
 TEST_F(FormCustasIniciaisTest, NumeroDoProcessoERecebimentoSemProcesso) {
     auto form = TFormModelo::Criar<TFormCadastrarCustasIniciaisManual>(janela.get());
@@ -252,6 +255,17 @@ TEST_F(FormCustasIniciaisTest, NumeroDoProcessoERecebimentoSemProcesso) {
                                       QStringLiteral("4101")});
     form->LocalizarProcesso();
     EXPECT_EQ(form->ProcessoId, QStringLiteral("123"));
+    EXPECT_TRUE(mensagens.registros.isEmpty()) << mensagens.Textos().join(u'|').toStdString();
+    // An old number is taken as the case id: one that is no case has no
+    // parties.
+    form->entradaProcesso->SetModo(TEntradaNumeroProcesso::Modo::NumeroAntigo);
+    form->entradaProcesso->SetTextoNumero(QStringLiteral("987654"));
+    form->LocalizarProcesso();
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Processo ou Partes inexistentes."));
+    form->entradaProcesso->SetTextoNumero(QStringLiteral("123"));
+    mensagens.Limpar();
+    form->LocalizarProcesso();
+    EXPECT_TRUE(mensagens.registros.isEmpty()) << mensagens.Textos().join(u'|').toStdString();
     form->IntRecebimentoId->SetLookupValue(QStringLiteral("4"));
     form->AtualizarRecebimento();
     EXPECT_FALSE(form->entradaProcesso->isEnabled());
@@ -284,6 +298,134 @@ TEST_F(FormCustasIniciaisTest, RecusasDoSalvar) {
                   "select count(*) from tblCustas where strPagante is null"
                   " and intFaseCustasId = 1 and dtaCustas > now() - interval '1 hour'")),
               0);
+}
+
+// The grid of a draft: an item of another kind added, refusals that write
+// nothing, an item deleted only when confirmed; the valid rule before an
+// item is added keeps the form open until it is met or the box unchecked;
+// leaving the slip number disables Salvar and Imprimir validates; the
+// database then refuses any item of the valid account.
+TEST_F(FormCustasIniciaisTest, ItensDoRascunhoFechamentoEBoleto) {
+    auto form = TFormModelo::Criar<TFormCadastrarCustasIniciaisManual>(janela.get());
+    form->show();
+    EscolherCompetenciaNaLista(form->strCompetencia, QStringLiteral("1"));
+    EscolherClasseNaArvore(form->tvClasses, form->Arvore(), 7);
+    form->strPagante->setText(QStringLiteral("JOSÉ DOS ITENS"));
+    form->monAcao->setText(QStringLiteral("10000,00"));
+    form->IntTipoCalculoId->SetLookupValue(QStringLiteral("2"));
+    form->TipoCalculoMudou();
+    ASSERT_TRUE(form->Gravar()) << mensagens.Textos().join(u'|').toStdString();
+    const int conta = form->IdCustaAtual;
+    ASSERT_EQ(Itens(conta), QStringLiteral("1:100.00 2:85.50"));
+    EXPECT_EQ(form->lblTotal->text(), QStringLiteral("185,50"));
+
+    // Refused before anything is written.
+    struct Recusado {
+        const char* tipo;
+        const char* valor;
+        const char* mensagem;
+    };
+    for (const Recusado& r :
+         {Recusado{"5", "-3,00", "Não é permitida a entrada de valores negativos"},
+          Recusado{"", "3,00",
+                   "Os campos tem de ser preenchidos!\r"
+                   "Ou tecle <ESC> para cancelar as alterações."}}) {
+        form->pnlItens->cbTipoItem->SetLookupValue(QString::fromUtf8(r.tipo));
+        form->edtValorItem->setText(QString::fromUtf8(r.valor));
+        form->IncluirItem();
+        EXPECT_EQ(mensagens.Ultima(), QString::fromUtf8(r.mensagem));
+    }
+    EXPECT_EQ(Itens(conta), QStringLiteral("1:100.00 2:85.50"));
+
+    // Added: kept by the next save (no recomputation) and in the total.
+    form->pnlItens->cbTipoItem->SetLookupValue(QStringLiteral("5"));
+    form->edtValorItem->setText(QStringLiteral("1.000,05"));
+    form->IncluirItem();
+    EXPECT_EQ(Itens(conta), QStringLiteral("1:100.00 2:85.50 5:1000.05"));
+    EXPECT_EQ(form->lblTotal->text(), QStringLiteral("1.185,55"));
+    // The stored total follows the items: the slip lookups read it.
+    const QString totalGravado =
+        QStringLiteral("select monTotalCustas::text from tblCustas where intCustasId = %1")
+            .arg(conta);
+    EXPECT_EQ(Valor(totalGravado).toString(), QStringLiteral("1185.55"));
+    EXPECT_EQ(form->SqlItens->FieldByName("intTipoCustasId").AsInteger(), 5);
+    ASSERT_TRUE(form->Gravar());
+    EXPECT_EQ(form->IdCustaAtual, conta);
+    EXPECT_EQ(Itens(conta), QStringLiteral("1:100.00 2:85.50 5:1000.05"));
+
+    // Deleted only on Yes.
+    ASSERT_TRUE(form->SqlItens->Locate("intTipoCustasId", 1));
+    mensagens.Responder(Resposta::Nao);
+    form->ApagarItem();
+    EXPECT_EQ(Itens(conta), QStringLiteral("1:100.00 2:85.50 5:1000.05"));
+    ASSERT_TRUE(form->SqlItens->Locate("intTipoCustasId", 1));
+    mensagens.Responder(Resposta::Sim);
+    form->ApagarItem();
+    EXPECT_EQ(Itens(conta), QStringLiteral("2:85.50 5:1000.05"));
+    EXPECT_EQ(form->lblTotal->text(), QStringLiteral("1.085,55"));
+    EXPECT_EQ(Valor(totalGravado).toString(), QStringLiteral("1085.55"));
+
+    // With "Custas Válidas" checked, an account whose items are all gone
+    // refuses a new item and cannot be closed until the box is unchecked.
+    for (int i = 0; i < 2; ++i) {
+        mensagens.Responder(Resposta::Sim);
+        form->ApagarItem();
+    }
+    ASSERT_EQ(Itens(conta), QString());
+    const QString semItens = QStringLiteral(
+        "É preciso informar pelo menos uma discriminação das custas para validar as custas!");
+    form->chkCustasValidas->setChecked(true);
+    form->pnlItens->cbTipoItem->SetLookupValue(QStringLiteral("5"));
+    form->edtValorItem->setText(QStringLiteral("10,00"));
+    form->IncluirItem();
+    EXPECT_EQ(mensagens.Ultima(), semItens);
+    EXPECT_EQ(Itens(conta), QString());
+    EXPECT_FALSE(form->Fechar->isEnabled());
+    mensagens.Limpar();
+    form->Close();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(mensagens.Ultima(), semItens);
+    form->chkCustasValidas->setChecked(false);
+    form->IncluirItem();
+    EXPECT_TRUE(form->Fechar->isEnabled());
+    EXPECT_EQ(Itens(conta), QStringLiteral("5:10.00"));
+
+    // Leaving a typed slip number disables Salvar; Imprimir saves it valid.
+    const QString numero = ComDigito(QStringLiteral("21010000778"));
+    form->chkCustasValidas->setChecked(true);
+    form->intNumeroBoleto->setText(numero);
+    // The clerk's window is the active one, so that leaving the field is seen.
+    QApplication::setActiveWindow(form->window());
+    form->intNumeroBoleto->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(form->focusWidget(), form->intNumeroBoleto);
+    form->strPagante->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_FALSE(form->Salvar->isEnabled()) << mensagens.Textos().join(u'|').toStdString();
+    EXPECT_TRUE(form->Inserir->isEnabled());
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from tblBoleto where intNumeroBoleto ="
+                                   " 21010000778 and intMunicipioComarcaId = 2101"))
+                  .toInt(),
+              0);
+    mensagens.Responder(Resposta::Sim);
+    form->ImprimirClick();
+    ASSERT_EQ(documentos.size(), 1u) << mensagens.Textos().join(u'|').toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("select c.intCustasReceitaStatusId || ' ' || b.monValorBoleto"
+                                   " from tblCustas c join tblBoleto b on b.intBoletoId ="
+                                   " c.intBoletoId where c.intCustasId = %1")
+                        .arg(conta))
+                  .toString(),
+              QStringLiteral("2 10.00"));
+
+    // The valid account's items are the database's to keep.
+    form->pnlItens->cbTipoItem->SetLookupValue(QStringLiteral("6"));
+    form->edtValorItem->setText(QStringLiteral("1,00"));
+    mensagens.Limpar();
+    form->IncluirItem();
+    EXPECT_FALSE(mensagens.registros.isEmpty());
+    ASSERT_TRUE(form->SqlItens->Locate("intTipoCustasId", 5));
+    mensagens.Responder(Resposta::Sim);
+    form->ApagarItem();
+    EXPECT_EQ(Itens(conta), QStringLiteral("5:10.00"));
 }
 
 }  // namespace

@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <vector>
 
 #include "costs/FormCadastrarCustasIntermediariasManual.h"
@@ -166,6 +170,75 @@ TEST_F(FormCustasIntermediariasTest, AssistenciaJudiciariaPerguntaAntes) {
               QStringLiteral("Processo do tipo Assistencia Judiciário!\r"
                              "Deseja realmente cadastrar Custas Intermediária?"));
     EXPECT_EQ(form->abas->currentWidget(), form->tsMovimentacao);
+}
+
+// The count panel follows each account's calculation type; a name outside
+// the case reads "Recorrente:"; choosing the "Custas" tab with the mouse
+// brings the account of the case's earliest movement (the demonstration's
+// citation letter on case 126), not the newest one the list stands on.
+TEST_F(FormCustasIntermediariasTest, PainelRecorrenteEAbaDaPrimeiraMovimentacao) {
+    auto form = Abrir(126);
+    form->InserirClick();
+    form->IntTipoMovimentoCNJId->SetLookupValue(QStringLiteral("9001"));
+    form->IntTipoCalculoId->SetLookupValue(QStringLiteral("9"));
+    form->TipoCalculoMudou();
+    EXPECT_FALSE(form->pnlContagens->isHidden());
+    EXPECT_FALSE(form->IntOutras->isHidden());
+    EXPECT_EQ(form->lblOutras->text(), QStringLiteral("Nº Impetrantes:"));
+    form->chkNaoVinculada->setChecked(true);
+    EXPECT_EQ(form->lblPagante->text(), QStringLiteral("Recorrente:"));
+    form->chkNaoVinculada->setChecked(false);
+    EXPECT_EQ(form->lblPagante->text(), QStringLiteral("Autor da Ação:"));
+    form->chkNaoVinculada->setChecked(true);
+    form->strParteNaoVinculada->setText(QStringLiteral("RECORRENTE DA ABA"));
+
+    form->IntTipoCalculoId->SetLookupValue(QStringLiteral("17"));
+    form->TipoCalculoMudou();
+    EXPECT_TRUE(form->pnlContagens->isHidden());
+    form->SalvarClick();
+    const int nova = form->IdCustaAtual;
+    ASSERT_GT(nova, 0) << mensagens.Textos().join(u'|').toStdString();
+    ASSERT_EQ(form->SqlContas->FieldByName("intCustasId").AsInteger(), nova);
+    EXPECT_TRUE(form->pnlContagens->isHidden());
+
+    // An item's amount corrected; zero refused.
+    ASSERT_EQ(Itens(nova), QStringLiteral("10:18.00"));
+    form->edtValorItem->setText(QStringLiteral("0,00"));
+    form->GravarItem();
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Não é permitida a entrada de valores negativos"));
+    form->edtValorItem->setText(QStringLiteral("19,50"));
+    form->GravarItem();
+    EXPECT_EQ(Itens(nova), QStringLiteral("10:19.50"));
+    EXPECT_EQ(form->lblTotal->text(), QStringLiteral("19,50"));
+
+    // "." in the item grid deletes the item once confirmed.
+    const auto ponto = [&] {
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Period, Qt::NoModifier, QStringLiteral("."));
+        QApplication::sendEvent(form->grdItens, &tecla);
+    };
+    mensagens.Responder(Resposta::Nao);
+    ponto();
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Deseja deletar a discriminação?"));
+    EXPECT_EQ(Itens(nova), QStringLiteral("10:19.50"));
+    mensagens.Responder(Resposta::Sim);
+    ponto();
+    EXPECT_EQ(Itens(nova), QString());
+    EXPECT_EQ(form->lblTotal->text(), QStringLiteral("0,00"));
+
+    emit form->abas->tabBar()->tabBarClicked(form->abas->indexOf(form->tsCustas));
+    EXPECT_NE(form->IdCustaAtual, nova);
+    EXPECT_EQ(Itens(form->IdCustaAtual), QStringLiteral("2:35.00 4:25.00"));
+    EXPECT_EQ(form->SqlContas->FieldByName("intCustasId").AsInteger(), form->IdCustaAtual);
+    // Type 2 of the demonstration's account: counts shown, no extra.
+    EXPECT_FALSE(form->pnlContagens->isHidden());
+    EXPECT_TRUE(form->IntOutras->isHidden());
+    EXPECT_EQ(form->lblPagante->text(), QStringLiteral("Autor da Ação:"));
+
+    // The demonstration's account is paid: the database keeps its items.
+    mensagens.Responder(Resposta::Sim);
+    form->ApagarItem();
+    EXPECT_NE(mensagens.Ultima(), QStringLiteral("Deseja deletar a discriminação?"));
+    EXPECT_EQ(Itens(form->IdCustaAtual), QStringLiteral("2:35.00 4:25.00"));
 }
 
 }  // namespace
