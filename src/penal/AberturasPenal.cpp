@@ -6,6 +6,7 @@
 #include "framework/AbridoresMenu.h"
 #include "framework/FormBasicoVEC.h"
 #include "framework/Sessao.h"
+#include "penal/EstatisticasApenados.h"
 #include "penal/FormCadastrarApenado.h"
 #include "penal/FormCadastrarCapaProcessoVEC.h"
 #include "penal/FormCalculadoraExecucaoPenal.h"
@@ -14,6 +15,7 @@
 #include "penal/FormLocalizacaoProcessoVEC.h"
 #include "penal/FormResumoProcessoVEC.h"
 #include "penal/FormTabelasVEC.h"
+#include "penal/RelatorioBeneficioPena.h"
 #include "penal/RelatorioMovimentacaoVEC.h"
 #include "records/FormEscolherProcesso.h"
 #include "records/FormResumoProcesso.h"
@@ -66,6 +68,50 @@ void RegistrarAberturasPenal(AbridoresMenu& a) {
                 AbrirCriado<TFormCadastrarSaidaTemporaria>());
     a.Registrar(QStringLiteral("TFormTipoMovimentacaoVEC"),
                 AbrirCriado<TFormTipoMovimentacaoVEC>());
+    // "&Próximos Beneficiados": one report, the item's fraction.
+    using relatorio_beneficio_pena::Fracao;
+    const struct {
+        const char* item;
+        Fracao fracao;
+    } beneficios[] = {{"PrximosBeneficiadosa11Click", Fracao::UmSexto},
+                      {"PrximosBeneficiadosa141Click", Fracao::UmQuinto},
+                      {"PrximosBeneficiados1Click", Fracao::UmQuarto},
+                      {"A131Click", Fracao::UmTerco},
+                      {"A231Click", Fracao::DoisQuintos},
+                      {"A121Click", Fracao::UmMeio},
+                      {"A232Click", Fracao::TresQuintos},
+                      {"A233Click", Fracao::DoisTercos}};
+    for (const auto& b : beneficios) {
+        const Fracao fracao = b.fracao;
+        a.Registrar(QString::fromLatin1(b.item),
+                    [fracao](ServicosJanelaPrincipal& janela, const ItemMenuPrincipal&) {
+                        relatorio_beneficio_pena::Imprimir(janela.JanelaPrincipal(), fracao);
+                    });
+    }
+    // "&Estatísticos": nominal and quantitative, by age, place and sex.
+    using estatisticas_apenados::Criterio;
+    const struct {
+        const char* item;
+        Criterio criterio;
+        bool nominal;
+    } estatisticas[] = {{"Porfaixaetria1Click", Criterio::FaixaEtaria, true},
+                        {"PorLocaldeCumprimentodePena1Click", Criterio::LocalCumprimento, true},
+                        {"PorSexo2Click", Criterio::Sexo, true},
+                        {"PorFaixaEtria2Click", Criterio::FaixaEtaria, false},
+                        {"PorLocaldeCumprimentodePena2Click", Criterio::LocalCumprimento, false},
+                        {"PorTipodeSexo1Click", Criterio::Sexo, false}};
+    for (const auto& e : estatisticas) {
+        const Criterio criterio = e.criterio;
+        const bool nominal = e.nominal;
+        a.Registrar(
+            QString::fromLatin1(e.item),
+            [criterio, nominal](ServicosJanelaPrincipal& janela, const ItemMenuPrincipal&) {
+                if (nominal)
+                    estatisticas_apenados::ImprimirNominal(janela.JanelaPrincipal(), criterio);
+                else
+                    estatisticas_apenados::ImprimirQuantitativo(janela.JanelaPrincipal(), criterio);
+            });
+    }
     a.Registrar(QStringLiteral("ConsultarProcessodeExecuo1Click"),
                 [](ServicosJanelaPrincipal& janela, const ItemMenuPrincipal&) {
                     ConsultarProcessoVEC(janela.JanelaPrincipal());

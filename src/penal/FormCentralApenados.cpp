@@ -16,9 +16,11 @@
 #include "framework/EventosControles.h"
 #include "framework/Sessao.h"
 #include "penal/CentralApenadosSql.h"
+#include "penal/EstatisticasApenados.h"
 #include "penal/FormMovimentarApenado.h"
 #include "penal/FormResumoProcessoVEC.h"
 #include "penal/MovimentacaoApenadoRegras.h"
+#include "penal/RelatoriosApenado.h"
 #include "platform/Mensagens.h"
 #include "records/FormResumoProcesso.h"
 
@@ -254,8 +256,7 @@ void TFormCentralApenados::CriarListas() {
     // wait for the penal-execution reports.
     btVincular = Botao(tsVinculacoes, "btVincular", "&Vincular", false);
     btDesvincular = Botao(tsVinculacoes, "btDesvincular", "&Desvincular", false);
-    btnRelatorioVinculacoes =
-        Botao(tsVinculacoes, "btnRelatorioVinculacoes", "&Visualizar Lista", false);
+    btnRelatorioVinculacoes = Botao(tsVinculacoes, "btnRelatorioVinculacoes", "&Visualizar Lista");
     linhaBotoes(v, {btVincular, btDesvincular, btnRelatorioVinculacoes});
 
     v = new QVBoxLayout(tsProcessos);
@@ -282,7 +283,7 @@ void TFormCentralApenados::CriarListas() {
     v->addWidget(grdLocalizacao, 1);
     // The registration of an execution case and the cases' report are other screens.
     btNovoProcesso = Botao(tsProcessos, "btNovoProcesso", "&Novo", false);
-    btnRelatorioProcessos = Botao(tsProcessos, "btnRelatorioProcessos", "&Visualizar Lista", false);
+    btnRelatorioProcessos = Botao(tsProcessos, "btnRelatorioProcessos", "&Visualizar Lista");
     btEditarProcesso = Botao(tsProcessos, "btEditarProcesso", "&Editar", false);
     btMovimentarProcesso = Botao(tsProcessos, "btMovimentarProcesso", "Movimentar", false);
     BitBtn2 = Botao(tsProcessos, "BitBtn2", "Processo de Origem");
@@ -307,7 +308,7 @@ void TFormCentralApenados::CriarListas() {
     v->addWidget(grdMovimentacao);
     btMovimentarApenado = Botao(tsMovimentacoes, "btMovimentarApenado", "Nova");
     btnRelatorioMovimentacoes =
-        Botao(tsMovimentacoes, "btnRelatorioMovimentacoes", "Visualizar Lista", false);
+        Botao(tsMovimentacoes, "btnRelatorioMovimentacoes", "Visualizar Lista");
     linhaBotoes(v, {btMovimentarApenado, btnRelatorioMovimentacoes});
 
     v = new QVBoxLayout(tsCapas);
@@ -349,6 +350,9 @@ void TFormCentralApenados::CriarListas() {
     connect(btMovimentarApenado, &QPushButton::clicked, this,
             [this] { btMovimentarApenadoClick(); });
     connect(btnCopiarCapa, &QPushButton::clicked, this, [this] { btnCopiarCapaClick(); });
+    connect(btnRelatorioVinculacoes, &QPushButton::clicked, this, [this] { ImprimirLista(0); });
+    connect(btnRelatorioProcessos, &QPushButton::clicked, this, [this] { ImprimirLista(1); });
+    connect(btnRelatorioMovimentacoes, &QPushButton::clicked, this, [this] { ImprimirLista(2); });
     connect(btnEditarCapa, &QPushButton::clicked, this, [this] { btnEditarCapaClick(); });
 }
 
@@ -372,8 +376,8 @@ void TFormCentralApenados::CriarRelatorios() {
     cbRelatorioGeral = lista(0, "Relatórios Gerais:", "cbRelatorioGeral", gerais, btnImprimirGeral,
                              "btnImprimirGeral");
     cbRelatorioGeral->setMaxVisibleItems(13);
-    // The individual, nominal and quantitative reports wait for the
-    // penal-execution reports: their buttons stay disabled.
+    // The convict's benefit report is not there yet: its line leaves the
+    // button disabled.
     cbRelatorioIndividual = lista(1, "Relatórios Individuais (apenado):", "cbRelatorioIndividual",
                                   {QStringLiteral("Relatório de Benefícios de Pena"),
                                    QStringLiteral("Relatório de Partes Vinculadas ao Apenado"),
@@ -397,6 +401,30 @@ void TFormCentralApenados::CriarRelatorios() {
     connect(cbRelatorioGeral, &QComboBox::currentIndexChanged, this,
             [this] { AtualizarRelatorioGeral(); });
     connect(btnImprimirGeral, &QPushButton::clicked, this, [this] { btnImprimirGeralClick(); });
+    // The nominal and quantitative lines, in the order of their criteria.
+    const auto criterio = [](QComboBox* c) {
+        return static_cast<estatisticas_apenados::Criterio>(c->currentIndex());
+    };
+    for (QComboBox* c : {cbRelatorioEstatisticoNominal, cbRelatorioEstatisticoQuantitativo}) {
+        QPushButton* b =
+            c == cbRelatorioEstatisticoNominal ? btnImprimirNominal : btnImprimirQuantitativo;
+        connect(c, &QComboBox::currentIndexChanged, this,
+                [c, b] { b->setEnabled(c->currentIndex() >= 0); });
+    }
+    connect(btnImprimirNominal, &QPushButton::clicked, this, [this, criterio] {
+        if (cbRelatorioEstatisticoNominal->currentIndex() >= 0)
+            estatisticas_apenados::ImprimirNominal(this, criterio(cbRelatorioEstatisticoNominal),
+                                                   MostrarRelatorio);
+    });
+    connect(btnImprimirQuantitativo, &QPushButton::clicked, this, [this, criterio] {
+        if (cbRelatorioEstatisticoQuantitativo->currentIndex() >= 0)
+            estatisticas_apenados::ImprimirQuantitativo(
+                this, criterio(cbRelatorioEstatisticoQuantitativo), MostrarRelatorio);
+    });
+    connect(cbRelatorioIndividual, &QComboBox::currentIndexChanged, this,
+            [this] { AtualizarRelatorioIndividual(); });
+    connect(btnImprimirIndividual, &QPushButton::clicked, this,
+            [this] { btnImprimirIndividualClick(); });
     // Enter in the general, nominal or quantitative list presses its button.
     const auto enter = [this](QPushButton* botao) {
         return [botao](QKeyEvent& tecla) {
@@ -561,6 +589,24 @@ void TFormCentralApenados::btnEditarCapaClick() {
 void TFormCentralApenados::AtualizarRelatorioGeral() {
     btnImprimirGeral->setEnabled(cbRelatorioGeral->currentIndex() == kLinhaMovimentacao &&
                                  static_cast<bool>(AbrirRelatorioMovimentacao));
+}
+
+// The individual lines after the benefit report: parties, cases, movements.
+void TFormCentralApenados::AtualizarRelatorioIndividual() {
+    btnImprimirIndividual->setEnabled(cbRelatorioIndividual->currentIndex() >= 1);
+}
+
+void TFormCentralApenados::btnImprimirIndividualClick() {
+    const int linha = cbRelatorioIndividual->currentIndex();
+    if (linha >= 1) ImprimirLista(linha - 1);
+}
+
+void TFormCentralApenados::ImprimirLista(int lista) {
+    using relatorios_apenado::Lista;
+    const int apenado = ApenadoId();
+    if (apenado == 0) return;
+    const Lista listas[] = {Lista::Partes, Lista::Processos, Lista::Movimentacoes};
+    relatorios_apenado::Imprimir(this, listas[lista], apenado, MostrarRelatorio);
 }
 
 void TFormCentralApenados::btnImprimirGeralClick() {
