@@ -6,6 +6,7 @@
 #include "framework/AbridoresMenu.h"
 #include "framework/FormBasicoVEC.h"
 #include "framework/Sessao.h"
+#include "platform/Mensagens.h"
 #include "penal/EstatisticasApenados.h"
 #include "penal/FormCadastrarApenado.h"
 #include "penal/FormCadastrarCapaProcessoVEC.h"
@@ -15,6 +16,7 @@
 #include "penal/FormLocalizacaoProcessoVEC.h"
 #include "penal/FormResumoProcessoVEC.h"
 #include "penal/FormTabelasVEC.h"
+#include "penal/RelatorioApenadosSintetico.h"
 #include "penal/RelatorioBeneficioPena.h"
 #include "penal/RelatorioMovimentacaoVEC.h"
 #include "records/FormEscolherProcesso.h"
@@ -88,6 +90,31 @@ void RegistrarAberturasPenal(AbridoresMenu& a) {
                         relatorio_beneficio_pena::Imprimir(janela.JanelaPrincipal(), fracao);
                     });
     }
+    // "&Apenados": the synthetic report in the item's order; the movement
+    // order needs the general reports' search.
+    using relatorio_apenados_sintetico::Ordem;
+    const struct {
+        const char* item;
+        Ordem ordem;
+    } sinteticos[] = {{"PorOrdermAlfabtica1Click", Ordem::Alfabetica},
+                      {"PorDatadeNascimento1Click", Ordem::Nascimento},
+                      {"PorSexo1Click", Ordem::Sexo},
+                      {"PorSituao1Click", Ordem::Situacao},
+                      {"PorTempodeCumprimento1Click", Ordem::Tempo},
+                      {"PorPrevisodeSoltura1Click", Ordem::Soltura},
+                      {"Por1Click", Ordem::Local}};
+    for (const auto& s : sinteticos) {
+        const Ordem ordem = s.ordem;
+        a.Registrar(QString::fromLatin1(s.item),
+                    [ordem](ServicosJanelaPrincipal& janela, const ItemMenuPrincipal&) {
+                        relatorio_apenados_sintetico::Imprimir(janela.JanelaPrincipal(), ordem);
+                    });
+    }
+    a.Registrar(QStringLiteral("PorMovimentao1Click"),
+                [](ServicosJanelaPrincipal&, const ItemMenuPrincipal&) {
+                    ShowMessage(QStringLiteral(
+                        "Entre em relatórios gerais para imprimir esse relatório"));
+                });
     // "&Estatísticos": nominal and quantitative, by age, place and sex.
     using estatisticas_apenados::Criterio;
     const struct {
