@@ -226,7 +226,7 @@ void TFormCentralApenados::CriarBeneficios() {
     }
     g->addWidget(calculo, 3, 0, 1, 6);
     // The benefit report waits for the penal-execution reports.
-    btnRelatorioBeneficios = Botao(p, "btnRelatorioBeneficios", "Visualizar", false);
+    btnRelatorioBeneficios = Botao(p, "btnRelatorioBeneficios", "Visualizar");
     g->addWidget(btnRelatorioBeneficios, 4, 5);
     g->setRowStretch(5, 1);
 }
@@ -350,6 +350,7 @@ void TFormCentralApenados::CriarListas() {
     connect(btMovimentarApenado, &QPushButton::clicked, this,
             [this] { btMovimentarApenadoClick(); });
     connect(btnCopiarCapa, &QPushButton::clicked, this, [this] { btnCopiarCapaClick(); });
+    connect(btnRelatorioBeneficios, &QPushButton::clicked, this, [this] { ImprimirLista(3); });
     connect(btnRelatorioVinculacoes, &QPushButton::clicked, this, [this] { ImprimirLista(0); });
     connect(btnRelatorioProcessos, &QPushButton::clicked, this, [this] { ImprimirLista(1); });
     connect(btnRelatorioMovimentacoes, &QPushButton::clicked, this, [this] { ImprimirLista(2); });
@@ -376,8 +377,6 @@ void TFormCentralApenados::CriarRelatorios() {
     cbRelatorioGeral = lista(0, "Relatórios Gerais:", "cbRelatorioGeral", gerais, btnImprimirGeral,
                              "btnImprimirGeral");
     cbRelatorioGeral->setMaxVisibleItems(13);
-    // The convict's benefit report is not there yet: its line leaves the
-    // button disabled.
     cbRelatorioIndividual = lista(1, "Relatórios Individuais (apenado):", "cbRelatorioIndividual",
                                   {QStringLiteral("Relatório de Benefícios de Pena"),
                                    QStringLiteral("Relatório de Partes Vinculadas ao Apenado"),
@@ -591,21 +590,22 @@ void TFormCentralApenados::AtualizarRelatorioGeral() {
                                  static_cast<bool>(AbrirRelatorioMovimentacao));
 }
 
-// The individual lines after the benefit report: parties, cases, movements.
 void TFormCentralApenados::AtualizarRelatorioIndividual() {
-    btnImprimirIndividual->setEnabled(cbRelatorioIndividual->currentIndex() >= 1);
+    btnImprimirIndividual->setEnabled(cbRelatorioIndividual->currentIndex() >= 0);
 }
 
+// The individual lines: benefits, parties, cases, movements.
 void TFormCentralApenados::btnImprimirIndividualClick() {
     const int linha = cbRelatorioIndividual->currentIndex();
-    if (linha >= 1) ImprimirLista(linha - 1);
+    if (linha >= 0) ImprimirLista(linha == 0 ? 3 : linha - 1);
 }
 
 void TFormCentralApenados::ImprimirLista(int lista) {
     using relatorios_apenado::Lista;
     const int apenado = ApenadoId();
     if (apenado == 0) return;
-    const Lista listas[] = {Lista::Partes, Lista::Processos, Lista::Movimentacoes};
+    const Lista listas[] = {Lista::Partes, Lista::Processos, Lista::Movimentacoes,
+                            Lista::Beneficios};
     relatorios_apenado::Imprimir(this, listas[lista], apenado, MostrarRelatorio);
 }
 

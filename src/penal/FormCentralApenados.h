@@ -140,7 +140,8 @@ class TFormCentralApenados : public TFormBasicoVEC {
     void AbrirLocalizacaoDoProcesso();
     void AtualizarRelatorioGeral();
     void AtualizarRelatorioIndividual();
-    // The list of the loaded convict (0 parties, 1 cases, 2 movements).
+    // The list of the loaded convict (0 parties, 1 cases, 2 movements,
+    // 3 the benefit report).
     void ImprimirLista(int lista);
     void AbrirCapaSelecionada(QChar modo);
 };

@@ -61,13 +61,25 @@ TFormRelatorioListaApenado::TFormRelatorioListaApenado(const QString& titulo, co
         QRBand1->Rotulo(QString::fromUtf8(b.rotulo), b.x, b.y, b.larguraRotulo, 5)
             .Negrito()
             .Tamanho(8);
-        QRBand1->Formula(valor(b.coluna, b.data), b.x + b.larguraRotulo, b.y, b.larguraValor, 5)
+        QRBand1->Formula(CampoApenado(b.coluna, b.data), b.x + b.larguraRotulo, b.y, b.larguraValor, 5)
             .Nome(QStringLiteral("apenado.") + QString::fromLatin1(b.coluna))
             .Tamanho(8);
     }
     secao = &QRBand1->Rotulo(nome, 0, 46, largura, 5).Negrito().Nome(QStringLiteral("secao"));
     rel.CabecalhoColunas().Altura(6).Linha(0, 5.5, largura, 5.5);
     QRBand2->Altura(5);
+}
+
+// The convict's register, from its own query.
+relatorio::Formula TFormRelatorioListaApenado::CampoApenado(const char* coluna, bool data) {
+    return [this, coluna, data](const relatorio::Contexto&) -> QString {
+        if (!sqlApenado.Active() || sqlApenado.IsEmpty()) return {};
+        const auto campo = sqlApenado.FieldByName(QString::fromLatin1(coluna));
+        if (data)
+            return campo.IsNull() ? QString()
+                                  : campo.AsDateTime().toString(QStringLiteral("dd/MM/yyyy"));
+        return campo.AsString();
+    };
 }
 
 void TFormRelatorioListaApenado::Abrir(int apenadoId) {
@@ -154,6 +166,98 @@ TFormRelatorioListaMovimentacaoApenado::TFormRelatorioListaMovimentacaoApenado()
         .Tamanho(8);
 }
 
+TFormRelatorioBeneficioPenaApenado::TFormRelatorioBeneficioPenaApenado()
+    : TFormRelatorioListaApenado(QStringLiteral("RELATÓRIO DE BENFÍCIOS DE PENA"),
+                                 QStringLiteral("Resumo da Pena"),
+                                 central_apenados::kSqlBeneficios, false) {
+    // One row, the convict's: no count under it.
+    QRLabel4->Visivel(false);
+    QRExpr1->Visivel(false);
+    // Each line: a label and its value, from the register (apenado) or from
+    // the benefit row.
+    const struct {
+        const char* rotulo;
+        const char* coluna;
+        bool doApenado;
+        bool data;
+    } resumo[] = {
+        {"Regime Pena:", "strRegimePena", true, false},
+        {"Início Pena:", "dtaInicioPena", true, true},
+        {"Término Pena:", "dtaTerminoPena", true, true},
+        {"Anos:", "intPenaAno", true, false},
+        {"Meses:", "intPenaMes", true, false},
+        {"Dias:", "intPenaDia", true, false},
+        {"Pena em Dias:", "intPenaEmDias", false, false},
+        {"Local de Cumprimento da Pena:", "strLocalCumprimentoPena", true, false},
+        {"Total de Dias Remidos:", "intDiasRemidos", true, false},
+        {"Total de Dias Foragido:", "intDiasForagido", true, false},
+        {"Total de Dias em Sursis:", "intDiasSursis", true, false},
+        {"Dias Cumpridos:", "intDiasCumpridos", false, false},
+        {"Dias a Cumprir:", "intDiasQueFaltam", false, false},
+        {"Início Pena para Cálculo de Benefícios:", "dtaParaCalculo", false, true},
+        {"Término Pena Recalculado:", "dtaTerminoPenaRecalculado", false, true},
+    };
+    double y = 0;
+    for (const auto& r : resumo) {
+        QRBand2->Rotulo(QString::fromUtf8(r.rotulo), 0, y, 70, 5).Negrito().Tamanho(8);
+        auto& valor = r.doApenado
+                          ? QRBand2->Formula(CampoApenado(r.coluna, r.data), 71, y, 119, 5)
+                          : QRBand2->Campo(QString::fromLatin1(r.coluna), 71, y, 119, 5);
+        valor.Nome(QString::fromLatin1(r.coluna)).Tamanho(8);
+        if (r.data && !r.doApenado) valor.Formato(QStringLiteral("dd/mm/yyyy"));
+        y += 5;
+    }
+    y += 3;
+    QRBand2->Rotulo(QStringLiteral("Cálculo de Benefícios"), 0, y, 190, 5).Negrito();
+    y += 6;
+    const struct {
+        const char* fracao;
+        const char* data;
+        const char* dias;
+    } fracoes[] = {{"1/6", "dtaUmSexto", "intDiasUmSexto"},
+                   {"2º 1/6", "dtaUmSexto2", "intDiasUmSexto2"},
+                   {"1/5", "dtaUmQuinto", "intDiasUmQuinto"},
+                   {"1/4", "dtaUmQuarto", "intDiasUmQuarto"},
+                   {"1/3", "dtaUmTerco", "intDiasUmTerco"},
+                   {"2/5", "dtaDoisQuintos", "intDiasDoisQuintos"},
+                   {"1/2", "dtaUmMeio", "intDiasUmMeio"},
+                   {"3/5", "dtaTresQuintos", "intDiasTresQuintos"},
+                   {"2/3", "dtaDoisTercos", "intDiasDoisTercos"}};
+    for (const auto& f : fracoes) {
+        QRBand2->Rotulo(QStringLiteral("Data Término para %1:").arg(QString::fromUtf8(f.fracao)),
+                        0, y, 45, 5)
+            .Negrito()
+            .Tamanho(8);
+        QRBand2->Campo(QString::fromLatin1(f.data), 46, y, 25, 5)
+            .Nome(QString::fromLatin1(f.data))
+            .Formato(QStringLiteral("dd/mm/yyyy"))
+            .Tamanho(8);
+        QRBand2->Rotulo(QStringLiteral("Dias Término para %1:").arg(QString::fromUtf8(f.fracao)),
+                        80, y, 45, 5)
+            .Negrito()
+            .Tamanho(8);
+        QRBand2->Campo(QString::fromLatin1(f.dias), 126, y, 25, 5)
+            .Nome(QString::fromLatin1(f.dias))
+            .Tamanho(8);
+        y += 5;
+    }
+    y += 3;
+    impresso = &QRBand2->Rotulo(QString(), 0, y, 190, 5).Nome(QStringLiteral("impresso")).Tamanho(8);
+    QRBand2->Altura(y + 6);
+}
+
+// The date and time of printing are the server's.
+void TFormRelatorioBeneficioPenaApenado::QuickRepBeforePrint() {
+    TFormRelatorioListaApenado::QuickRepBeforePrint();
+    Query agora(Sessao().Conexao,
+                QStringLiteral("select to_char(now(), 'DD/MM/YYYY') as data,"
+                               " to_char(now(), 'HH24:MI:SS') as hora"));
+    agora.Open();
+    impresso->texto = QStringLiteral("Observação: Impresso em ") +
+                      agora.FieldByName("data").AsString() + QStringLiteral(" às ") +
+                      agora.FieldByName("hora").AsString();
+}
+
 namespace relatorios_apenado {
 
 bool Imprimir(QWidget* dono, Lista lista, int apenadoId,
@@ -171,6 +275,9 @@ bool Imprimir(QWidget* dono, Lista lista, int apenadoId,
                     break;
                 case Lista::Movimentacoes:
                     r = std::make_unique<TFormRelatorioListaMovimentacaoApenado>();
+                    break;
+                case Lista::Beneficios:
+                    r = std::make_unique<TFormRelatorioBeneficioPenaApenado>();
                     break;
             }
             r->Abrir(apenadoId);

@@ -22,6 +22,8 @@ class TFormRelatorioListaApenado : public TFormRelatorioBasico {
 
     // Reads the convict and the list.
     void Abrir(int apenadoId);
+    // A column of the convict's register as the page shows it.
+    relatorio::Formula CampoApenado(const char* coluna, bool data = false);
 
   private:
     QString sqlLista_;
@@ -45,9 +47,18 @@ class TFormRelatorioListaMovimentacaoApenado : public TFormRelatorioListaApenado
     TFormRelatorioListaMovimentacaoApenado();
 };
 
+// "RELATÓRIO DE BENFÍCIOS DE PENA" (portrait): the convict's sentence, the
+// date of each benefit and the server's date and time of printing.
+class TFormRelatorioBeneficioPenaApenado : public TFormRelatorioListaApenado {
+  public:
+    TFormRelatorioBeneficioPenaApenado();
+    relatorio::Texto* impresso;
+    void QuickRepBeforePrint() override;
+};
+
 namespace relatorios_apenado {
 
-enum class Lista { Partes, Processos, Movimentacoes };
+enum class Lista { Partes, Processos, Movimentacoes, Beneficios };
 
 // Makes the list of the convict, previews it (or hands it to `mostrar`) and
 // frees it; a failure reaches the clerk as "Não foi possível gerar o

@@ -88,9 +88,37 @@ TEST_F(RelatoriosApenado, ListasDaCentral) {
                             .contains(QStringLiteral("24/12/2020 / 31/12/2020")));
         }
     }
-    // The convict's benefit report is not there: its line leaves the button off.
-    f->cbRelatorioIndividual->setCurrentIndex(0);
-    EXPECT_FALSE(f->btnImprimirIndividual->isEnabled());
+    // The benefit report: the sentence of the register and of the benefit
+    // row, each fraction's date, and the server's moment of printing; by its
+    // button and by the first individual line.
+    const QString terco = f->sqlBeneficiosPena->FieldByName("dtaUmTerco")
+                              .AsDateTime()
+                              .toString(QStringLiteral("dd/MM/yyyy"));
+    for (int via = 0; via < 2; ++via) {
+        doc.reset();
+        if (via == 0) {
+            f->btnRelatorioBeneficios->click();
+        } else {
+            f->cbRelatorioIndividual->setCurrentIndex(0);
+            ASSERT_TRUE(f->btnImprimirIndividual->isEnabled());
+            f->btnImprimirIndividual->click();
+        }
+        ASSERT_TRUE(doc.has_value());
+        EXPECT_EQ(titulo, QStringLiteral("RELATÓRIO DE BENFÍCIOS DE PENA"));
+        EXPECT_EQ(Textos(*doc, QStringLiteral("apenado.strApenado")).value(0),
+                  QStringLiteral("JOSÉ APARECIDO NUNES"));
+        EXPECT_EQ(Textos(*doc, QStringLiteral("dtaInicioPena")), QStringList{"10/01/2020"});
+        EXPECT_EQ(Textos(*doc, QStringLiteral("intPenaEmDias")), QStringList{"846"});
+        EXPECT_EQ(Textos(*doc, QStringLiteral("intDiasRemidos")), QStringList{"12"});
+        EXPECT_EQ(Textos(*doc, QStringLiteral("strRegimePena")), QStringList{"SEMIABERTO"});
+        EXPECT_EQ(Textos(*doc, QStringLiteral("dtaUmTerco")), QStringList{terco});
+        const QString impresso = Textos(*doc, QStringLiteral("impresso")).value(0);
+        EXPECT_TRUE(impresso.startsWith(
+            QStringLiteral("Observação: Impresso em ") +
+            QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" às ")))
+            << impresso.toStdString();
+        EXPECT_TRUE(Textos(*doc, QStringLiteral("QRExpr1")).isEmpty());
+    }
     EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join(u'|').toStdString();
 }
 
