@@ -19,6 +19,7 @@
 #include "penal/RelatorioApenadosSintetico.h"
 #include "penal/RelatorioBeneficioPena.h"
 #include "penal/RelatorioMovimentacaoVEC.h"
+#include "penal/RelatorioSituacaoVEC.h"
 #include "records/FormEscolherProcesso.h"
 #include "records/FormResumoProcesso.h"
 
@@ -61,6 +62,11 @@ void RegistrarAberturasPenal(AbridoresMenu& a) {
     a.Registrar(QStringLiteral("TFormSelecionarMovimentacaoVEC"),
                 [](ServicosJanelaPrincipal& janela, const ItemMenuPrincipal&) {
                     SelecionarMovimentacaoVEC(janela.JanelaPrincipal());
+                });
+    a.Registrar(QStringLiteral("TFormSelecionarSituacaoVEC"),
+                [](ServicosJanelaPrincipal& janela, const ItemMenuPrincipal&) {
+                    TFormSelecionarData::Criar<TFormSelecionarSituacaoVEC>(janela.JanelaPrincipal())
+                        ->exec();
                 });
     a.Registrar(QStringLiteral("TFormCalculadoraExecucaoPenal"),
                 AbrirCriado<TFormCalculadoraExecucaoPenal>());
