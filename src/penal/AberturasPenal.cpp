@@ -20,6 +20,7 @@
 #include "penal/RelatorioBeneficioPena.h"
 #include "penal/RelatorioMovimentacaoVEC.h"
 #include "penal/RelatorioSituacaoVEC.h"
+#include "penal/RelatoriosProcessoVECAntigos.h"
 #include "records/FormEscolherProcesso.h"
 #include "records/FormResumoProcesso.h"
 
@@ -66,6 +67,17 @@ void RegistrarAberturasPenal(AbridoresMenu& a) {
     a.Registrar(QStringLiteral("TFormSelecionarSituacaoVEC"),
                 [](ServicosJanelaPrincipal& janela, const ItemMenuPrincipal&) {
                     TFormSelecionarData::Criar<TFormSelecionarSituacaoVEC>(janela.JanelaPrincipal())
+                        ->exec();
+                });
+    a.Registrar(QStringLiteral("TFormSelecionarTipoProcessoVEC"),
+                [](ServicosJanelaPrincipal& janela, const ItemMenuPrincipal&) {
+                    TFormSelecionarData::Criar<TFormSelecionarTipoProcessoVEC>(
+                        janela.JanelaPrincipal())
+                        ->exec();
+                });
+    a.Registrar(QStringLiteral("TFormSelecionarDataVEC"),
+                [](ServicosJanelaPrincipal& janela, const ItemMenuPrincipal&) {
+                    TFormSelecionarData::Criar<TFormSelecionarDataVEC>(janela.JanelaPrincipal())
                         ->exec();
                 });
     a.Registrar(QStringLiteral("TFormCalculadoraExecucaoPenal"),
