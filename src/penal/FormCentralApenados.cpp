@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <memory>
+#include <optional>
 
 #include "framework/Construtores.h"
 #include "framework/EventosControles.h"
@@ -20,7 +21,10 @@
 #include "penal/FormMovimentarApenado.h"
 #include "penal/FormResumoProcessoVEC.h"
 #include "penal/MovimentacaoApenadoRegras.h"
+#include "penal/RelatorioApenadosSintetico.h"
+#include "penal/RelatorioSituacaoVEC.h"
 #include "penal/RelatoriosApenado.h"
+#include "penal/RelatoriosProcessoVECAntigos.h"
 #include "platform/Mensagens.h"
 #include "records/FormResumoProcesso.h"
 
@@ -56,8 +60,25 @@ const char* const kRelatoriosGerais[] = {
     "Relatório Geral de Apenados por Movimentação",
     "Relatório Geral de Apenados por Local de Cumprimento de Pena",
 };
-// The general list's line of the movement report.
+// The general list's lines of the old module's dialogs.
+constexpr int kLinhaSituacao = 0;
+constexpr int kLinhaTipoProcesso = 1;
 constexpr int kLinhaMovimentacao = 2;
+
+// The synthetic report's order of a line of the general list, if it has one.
+std::optional<relatorio_apenados_sintetico::Ordem> OrdemDaLinha(int linha) {
+    using relatorio_apenados_sintetico::Ordem;
+    switch (linha) {
+        case 5: return Ordem::Alfabetica;
+        case 6: return Ordem::Nascimento;
+        case 7: return Ordem::Sexo;
+        case 8: return Ordem::Situacao;
+        case 9: return Ordem::Tempo;
+        case 10: return Ordem::Soltura;
+        case 12: return Ordem::Local;
+        default: return std::nullopt;
+    }
+}
 
 // The benefit fractions: date and day columns, legend and legal use.
 struct Fracao {
@@ -586,8 +607,10 @@ void TFormCentralApenados::btnEditarCapaClick() {
 }
 
 void TFormCentralApenados::AtualizarRelatorioGeral() {
-    btnImprimirGeral->setEnabled(cbRelatorioGeral->currentIndex() == kLinhaMovimentacao &&
-                                 static_cast<bool>(AbrirRelatorioMovimentacao));
+    const int linha = cbRelatorioGeral->currentIndex();
+    btnImprimirGeral->setEnabled(
+        (linha == kLinhaMovimentacao && static_cast<bool>(AbrirRelatorioMovimentacao)) ||
+        linha == kLinhaSituacao || linha == kLinhaTipoProcesso || OrdemDaLinha(linha));
 }
 
 void TFormCentralApenados::AtualizarRelatorioIndividual() {
@@ -610,6 +633,13 @@ void TFormCentralApenados::ImprimirLista(int lista) {
 }
 
 void TFormCentralApenados::btnImprimirGeralClick() {
-    if (cbRelatorioGeral->currentIndex() == kLinhaMovimentacao && AbrirRelatorioMovimentacao)
+    const int linha = cbRelatorioGeral->currentIndex();
+    if (linha == kLinhaMovimentacao && AbrirRelatorioMovimentacao)
         AbrirRelatorioMovimentacao(this);
+    else if (linha == kLinhaSituacao)
+        TFormSelecionarData::Criar<TFormSelecionarSituacaoVEC>(this)->exec();
+    else if (linha == kLinhaTipoProcesso)
+        TFormSelecionarData::Criar<TFormSelecionarTipoProcessoVEC>(this)->exec();
+    else if (const auto ordem = OrdemDaLinha(linha))
+        relatorio_apenados_sintetico::Imprimir(this, *ordem, MostrarRelatorio);
 }
