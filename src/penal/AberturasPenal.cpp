@@ -6,7 +6,6 @@
 #include "framework/AbridoresMenu.h"
 #include "framework/FormBasicoVEC.h"
 #include "framework/Sessao.h"
-#include "platform/Mensagens.h"
 #include "penal/EstatisticasApenados.h"
 #include "penal/FormCadastrarApenado.h"
 #include "penal/FormCadastrarCapaProcessoVEC.h"
@@ -21,6 +20,7 @@
 #include "penal/RelatorioMovimentacaoVEC.h"
 #include "penal/RelatorioSituacaoVEC.h"
 #include "penal/RelatoriosProcessoVECAntigos.h"
+#include "platform/Mensagens.h"
 #include "records/FormEscolherProcesso.h"
 #include "records/FormResumoProcesso.h"
 
@@ -64,22 +64,20 @@ void RegistrarAberturasPenal(AbridoresMenu& a) {
                 [](ServicosJanelaPrincipal& janela, const ItemMenuPrincipal&) {
                     SelecionarMovimentacaoVEC(janela.JanelaPrincipal());
                 });
-    a.Registrar(QStringLiteral("TFormSelecionarSituacaoVEC"),
-                [](ServicosJanelaPrincipal& janela, const ItemMenuPrincipal&) {
-                    TFormSelecionarData::Criar<TFormSelecionarSituacaoVEC>(janela.JanelaPrincipal())
-                        ->exec();
-                });
-    a.Registrar(QStringLiteral("TFormSelecionarTipoProcessoVEC"),
-                [](ServicosJanelaPrincipal& janela, const ItemMenuPrincipal&) {
-                    TFormSelecionarData::Criar<TFormSelecionarTipoProcessoVEC>(
-                        janela.JanelaPrincipal())
-                        ->exec();
-                });
-    a.Registrar(QStringLiteral("TFormSelecionarDataVEC"),
-                [](ServicosJanelaPrincipal& janela, const ItemMenuPrincipal&) {
-                    TFormSelecionarData::Criar<TFormSelecionarDataVEC>(janela.JanelaPrincipal())
-                        ->exec();
-                });
+    a.Registrar(QStringLiteral("TFormSelecionarSituacaoVEC"), [](ServicosJanelaPrincipal& janela,
+                                                                 const ItemMenuPrincipal&) {
+        TFormSelecionarData::Criar<TFormSelecionarSituacaoVEC>(janela.JanelaPrincipal())->exec();
+    });
+    a.Registrar(
+        QStringLiteral("TFormSelecionarTipoProcessoVEC"),
+        [](ServicosJanelaPrincipal& janela, const ItemMenuPrincipal&) {
+            TFormSelecionarData::Criar<TFormSelecionarTipoProcessoVEC>(janela.JanelaPrincipal())
+                ->exec();
+        });
+    a.Registrar(QStringLiteral("TFormSelecionarDataVEC"), [](ServicosJanelaPrincipal& janela,
+                                                             const ItemMenuPrincipal&) {
+        TFormSelecionarData::Criar<TFormSelecionarDataVEC>(janela.JanelaPrincipal())->exec();
+    });
     a.Registrar(QStringLiteral("TFormCalculadoraExecucaoPenal"),
                 AbrirCriado<TFormCalculadoraExecucaoPenal>());
     a.Registrar(QStringLiteral("TFormLocalCumprimentoPena"),
@@ -128,11 +126,10 @@ void RegistrarAberturasPenal(AbridoresMenu& a) {
                         relatorio_apenados_sintetico::Imprimir(janela.JanelaPrincipal(), ordem);
                     });
     }
-    a.Registrar(QStringLiteral("PorMovimentao1Click"),
-                [](ServicosJanelaPrincipal&, const ItemMenuPrincipal&) {
-                    ShowMessage(QStringLiteral(
-                        "Entre em relatórios gerais para imprimir esse relatório"));
-                });
+    a.Registrar(QStringLiteral("PorMovimentao1Click"), [](ServicosJanelaPrincipal&,
+                                                          const ItemMenuPrincipal&) {
+        ShowMessage(QStringLiteral("Entre em relatórios gerais para imprimir esse relatório"));
+    });
     // "&Estatísticos": nominal and quantitative, by age, place and sex.
     using estatisticas_apenados::Criterio;
     const struct {

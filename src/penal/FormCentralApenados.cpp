@@ -69,14 +69,22 @@ constexpr int kLinhaMovimentacao = 2;
 std::optional<relatorio_apenados_sintetico::Ordem> OrdemDaLinha(int linha) {
     using relatorio_apenados_sintetico::Ordem;
     switch (linha) {
-        case 5: return Ordem::Alfabetica;
-        case 6: return Ordem::Nascimento;
-        case 7: return Ordem::Sexo;
-        case 8: return Ordem::Situacao;
-        case 9: return Ordem::Tempo;
-        case 10: return Ordem::Soltura;
-        case 12: return Ordem::Local;
-        default: return std::nullopt;
+        case 5:
+            return Ordem::Alfabetica;
+        case 6:
+            return Ordem::Nascimento;
+        case 7:
+            return Ordem::Sexo;
+        case 8:
+            return Ordem::Situacao;
+        case 9:
+            return Ordem::Tempo;
+        case 10:
+            return Ordem::Soltura;
+        case 12:
+            return Ordem::Local;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -112,20 +112,22 @@ Consulta Analitica(const Filtro& f, Ordem ordem) {
     // The condition is written in both selects; its values are bound once.
     const QString condicoes = Condicoes(f, true, c);
     c.sql = QStringLiteral("select * from (\nselect ") + kColunas + movimento + kOrigem +
-            QStringLiteral("  left join tblMovimentacaoVEC m\n"
-                           "    on m.intApenadoId = a.intApenadoId"
-                           " and m.intMunicipioComarcaId = a.intMunicipioComarcaId\n"
-                           "  left join tblTipoMovimentacaoVEC t"
-                           " on t.intTipoMovimentacaoVECId = m.intTipoMovimentacaoVECId\n") +
+            QStringLiteral(
+                "  left join tblMovimentacaoVEC m\n"
+                "    on m.intApenadoId = a.intApenadoId"
+                " and m.intMunicipioComarcaId = a.intMunicipioComarcaId\n"
+                "  left join tblTipoMovimentacaoVEC t"
+                " on t.intTipoMovimentacaoVECId = m.intTipoMovimentacaoVECId\n") +
             condicoes + QStringLiteral("union\nselect ") + kColunas + movimento + kOrigem +
-            QStringLiteral("  join tblProcessoVEC pv\n"
-                           "    on pv.intApenadoId = a.intApenadoId"
-                           " and pv.intMunicipioComarcaId = a.intMunicipioComarcaId\n"
-                           "  join tblMovimentacaoVEC m\n"
-                           "    on m.intProcessoVECId = pv.intProcessoVECId"
-                           " and m.intMunicipioComarcaId = pv.intMunicipioComarcaId\n"
-                           "  join tblTipoMovimentacaoVEC t"
-                           " on t.intTipoMovimentacaoVECId = m.intTipoMovimentacaoVECId\n") +
+            QStringLiteral(
+                "  join tblProcessoVEC pv\n"
+                "    on pv.intApenadoId = a.intApenadoId"
+                " and pv.intMunicipioComarcaId = a.intMunicipioComarcaId\n"
+                "  join tblMovimentacaoVEC m\n"
+                "    on m.intProcessoVECId = pv.intProcessoVECId"
+                " and m.intMunicipioComarcaId = pv.intMunicipioComarcaId\n"
+                "  join tblTipoMovimentacaoVEC t"
+                " on t.intTipoMovimentacaoVECId = m.intTipoMovimentacaoVECId\n") +
             condicoes + QStringLiteral(") u order by ") +
             QString::fromLatin1(kOrdens[static_cast<int>(ordem)].chave) +
             (ordem == Ordem::Movimentacao ? QString() : QStringLiteral(", dtaMovimentacaoVEC")) +

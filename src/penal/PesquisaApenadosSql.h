@@ -25,7 +25,7 @@ enum class Ordem {
 };
 
 struct Filtro {
-    std::optional<QString> nome;  // contained in the name
+    std::optional<QString> nome;               // contained in the name
     QDate nascimentoInicial, nascimentoFinal;  // invalid: no bound
     std::optional<QString> sexo;               // "M" or "F"
     std::optional<int> status;

@@ -40,9 +40,9 @@ const DadosOrdem kOrdens[] = {
 }  // namespace
 
 QString Sql(Ordem ordem, bool incluirLiberdade) {
-    return kSql.arg(incluirLiberdade ? QString()
-                                     : QStringLiteral("   and a.intApenadoStatusId <> 4\n"),
-                    QString::fromLatin1(kOrdens[static_cast<int>(ordem)].chave));
+    return kSql.arg(
+        incluirLiberdade ? QString() : QStringLiteral("   and a.intApenadoStatusId <> 4\n"),
+        QString::fromLatin1(kOrdens[static_cast<int>(ordem)].chave));
 }
 
 QString Legenda(Ordem ordem) {
@@ -51,8 +51,8 @@ QString Legenda(Ordem ordem) {
 
 bool Imprimir(QWidget* dono, Ordem ordem,
               const std::function<void(TFormRelatorioBasico&)>& mostrar) {
-    const bool liberdade = Confirmar(
-        QStringLiteral("Deseja incluir os apenados cadastrados que estão em liberdade?"));
+    const bool liberdade =
+        Confirmar(QStringLiteral("Deseja incluir os apenados cadastrados que estão em liberdade?"));
     bool mostrado = false;
     lancamento::LancarRelatorio(
         [&]() -> std::unique_ptr<TFormRelatorioBasico> {
@@ -66,8 +66,7 @@ bool Imprimir(QWidget* dono, Ordem ordem,
                            Botoes::Ok);
                 return;
             }
-            static_cast<TFormRelatorioApenadoGeralSintetico&>(r).ordenacao->texto =
-                Legenda(ordem);
+            static_cast<TFormRelatorioApenadoGeralSintetico&>(r).ordenacao->texto = Legenda(ordem);
             mostrado = true;
             if (mostrar)
                 mostrar(r);

@@ -71,9 +71,9 @@ QString Sql(int situacao) {
     if (situacao < 0 || situacao >= static_cast<int>(std::size(kSituacoes))) return {};
     const Situacao& s = kSituacoes[situacao];
     if (s.tipoMovimentacao) return kSqlDaMovimentacao.arg(s.tipoMovimentacao);
-    return kSqlDoProcesso.arg(s.comCaixa ? QStringLiteral("v.strCaixa")
-                                         : QStringLiteral("null::varchar"),
-                              QString::fromUtf8(s.condicao));
+    return kSqlDoProcesso.arg(
+        s.comCaixa ? QStringLiteral("v.strCaixa") : QStringLiteral("null::varchar"),
+        QString::fromUtf8(s.condicao));
 }
 
 std::optional<QString> CamposFaltando(const QDate& inicial, const QDate& final, int situacao) {
@@ -103,8 +103,9 @@ TFormRelatorioSituacaoVEC::TFormRelatorioSituacaoVEC() {
                    {"Caixa", "strCaixa", 127, 30},
                    {"Data de cadastro", "dtaSituacao", 158, 32}};
     for (const auto& c : colunas) {
-        auto& t =
-            cabecalho.Rotulo(QString::fromUtf8(c.titulo), c.x, 0, c.largura, 5).Negrito().Tamanho(8);
+        auto& t = cabecalho.Rotulo(QString::fromUtf8(c.titulo), c.x, 0, c.largura, 5)
+                      .Negrito()
+                      .Tamanho(8);
         if (QLatin1String(c.campo) == QLatin1String("dtaSituacao")) colunaData = &t;
         auto& campo = QRBand2->Campo(QString::fromLatin1(c.campo), c.x, 0, c.largura, 4.5)
                           .Nome(QString::fromLatin1(c.campo))

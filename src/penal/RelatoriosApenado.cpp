@@ -61,7 +61,8 @@ TFormRelatorioListaApenado::TFormRelatorioListaApenado(const QString& titulo, co
         QRBand1->Rotulo(QString::fromUtf8(b.rotulo), b.x, b.y, b.larguraRotulo, 5)
             .Negrito()
             .Tamanho(8);
-        QRBand1->Formula(CampoApenado(b.coluna, b.data), b.x + b.larguraRotulo, b.y, b.larguraValor, 5)
+        QRBand1
+            ->Formula(CampoApenado(b.coluna, b.data), b.x + b.larguraRotulo, b.y, b.larguraValor, 5)
             .Nome(QStringLiteral("apenado.") + QString::fromLatin1(b.coluna))
             .Tamanho(8);
     }
@@ -168,8 +169,8 @@ TFormRelatorioListaMovimentacaoApenado::TFormRelatorioListaMovimentacaoApenado()
 
 TFormRelatorioBeneficioPenaApenado::TFormRelatorioBeneficioPenaApenado()
     : TFormRelatorioListaApenado(QStringLiteral("RELATÓRIO DE BENFÍCIOS DE PENA"),
-                                 QStringLiteral("Resumo da Pena"),
-                                 central_apenados::kSqlBeneficios, false) {
+                                 QStringLiteral("Resumo da Pena"), central_apenados::kSqlBeneficios,
+                                 false) {
     // One row, the convict's: no count under it.
     QRLabel4->Visivel(false);
     QRExpr1->Visivel(false);
@@ -200,9 +201,8 @@ TFormRelatorioBeneficioPenaApenado::TFormRelatorioBeneficioPenaApenado()
     double y = 0;
     for (const auto& r : resumo) {
         QRBand2->Rotulo(QString::fromUtf8(r.rotulo), 0, y, 70, 5).Negrito().Tamanho(8);
-        auto& valor = r.doApenado
-                          ? QRBand2->Formula(CampoApenado(r.coluna, r.data), 71, y, 119, 5)
-                          : QRBand2->Campo(QString::fromLatin1(r.coluna), 71, y, 119, 5);
+        auto& valor = r.doApenado ? QRBand2->Formula(CampoApenado(r.coluna, r.data), 71, y, 119, 5)
+                                  : QRBand2->Campo(QString::fromLatin1(r.coluna), 71, y, 119, 5);
         valor.Nome(QString::fromLatin1(r.coluna)).Tamanho(8);
         if (r.data && !r.doApenado) valor.Formato(QStringLiteral("dd/mm/yyyy"));
         y += 5;
@@ -224,16 +224,18 @@ TFormRelatorioBeneficioPenaApenado::TFormRelatorioBeneficioPenaApenado()
                    {"3/5", "dtaTresQuintos", "intDiasTresQuintos"},
                    {"2/3", "dtaDoisTercos", "intDiasDoisTercos"}};
     for (const auto& f : fracoes) {
-        QRBand2->Rotulo(QStringLiteral("Data Término para %1:").arg(QString::fromUtf8(f.fracao)),
-                        0, y, 45, 5)
+        QRBand2
+            ->Rotulo(QStringLiteral("Data Término para %1:").arg(QString::fromUtf8(f.fracao)), 0, y,
+                     45, 5)
             .Negrito()
             .Tamanho(8);
         QRBand2->Campo(QString::fromLatin1(f.data), 46, y, 25, 5)
             .Nome(QString::fromLatin1(f.data))
             .Formato(QStringLiteral("dd/mm/yyyy"))
             .Tamanho(8);
-        QRBand2->Rotulo(QStringLiteral("Dias Término para %1:").arg(QString::fromUtf8(f.fracao)),
-                        80, y, 45, 5)
+        QRBand2
+            ->Rotulo(QStringLiteral("Dias Término para %1:").arg(QString::fromUtf8(f.fracao)), 80,
+                     y, 45, 5)
             .Negrito()
             .Tamanho(8);
         QRBand2->Campo(QString::fromLatin1(f.dias), 126, y, 25, 5)
@@ -242,16 +244,16 @@ TFormRelatorioBeneficioPenaApenado::TFormRelatorioBeneficioPenaApenado()
         y += 5;
     }
     y += 3;
-    impresso = &QRBand2->Rotulo(QString(), 0, y, 190, 5).Nome(QStringLiteral("impresso")).Tamanho(8);
+    impresso =
+        &QRBand2->Rotulo(QString(), 0, y, 190, 5).Nome(QStringLiteral("impresso")).Tamanho(8);
     QRBand2->Altura(y + 6);
 }
 
 // The date and time of printing are the server's.
 void TFormRelatorioBeneficioPenaApenado::QuickRepBeforePrint() {
     TFormRelatorioListaApenado::QuickRepBeforePrint();
-    Query agora(Sessao().Conexao,
-                QStringLiteral("select to_char(now(), 'DD/MM/YYYY') as data,"
-                               " to_char(now(), 'HH24:MI:SS') as hora"));
+    Query agora(Sessao().Conexao, QStringLiteral("select to_char(now(), 'DD/MM/YYYY') as data,"
+                                                 " to_char(now(), 'HH24:MI:SS') as hora"));
     agora.Open();
     impresso->texto = QStringLiteral("Observação: Impresso em ") +
                       agora.FieldByName("data").AsString() + QStringLiteral(" às ") +

@@ -73,49 +73,67 @@ TEST_F(PesquisaApenadosSql, CondicoesDaPesquisa) {
         QStringList esperado;
     } casos[] = {
         {"nenhuma condição", Filtro{}, Ordem::Alfabetica, {"ANA PESQUISADA", "BRUNO PESQUISADO"}},
-        {"com os em liberdade", filtro([](Filtro& f) { f.incluirLiberdade = true; }),
-         Ordem::Tempo, {"CARLOS PESQUISADO", "ANA PESQUISADA", "BRUNO PESQUISADO"}},
-        {"status 4 escolhido", filtro([](Filtro& f) { f.status = 4; }), Ordem::Alfabetica,
+        {"com os em liberdade",
+         filtro([](Filtro& f) { f.incluirLiberdade = true; }),
+         Ordem::Tempo,
+         {"CARLOS PESQUISADO", "ANA PESQUISADA", "BRUNO PESQUISADO"}},
+        {"status 4 escolhido",
+         filtro([](Filtro& f) { f.status = 4; }),
+         Ordem::Alfabetica,
          {"CARLOS PESQUISADO"}},
-        {"parte do nome", filtro([](Filtro& f) { f.nome = QStringLiteral("bruno"); }),
-         Ordem::Alfabetica, {"BRUNO PESQUISADO"}},
-        {"sexo", filtro([](Filtro& f) { f.sexo = QStringLiteral("F"); }), Ordem::Alfabetica,
+        {"parte do nome",
+         filtro([](Filtro& f) { f.nome = QStringLiteral("bruno"); }),
+         Ordem::Alfabetica,
+         {"BRUNO PESQUISADO"}},
+        {"sexo",
+         filtro([](Filtro& f) { f.sexo = QStringLiteral("F"); }),
+         Ordem::Alfabetica,
          {"ANA PESQUISADA"}},
-        {"nascimento até", filtro([](Filtro& f) { f.nascimentoFinal = QDate(1980, 6, 1); }),
-         Ordem::Alfabetica, {"ANA PESQUISADA"}},
-        {"nascimento desde", filtro([](Filtro& f) { f.nascimentoInicial = QDate(1980, 6, 2); }),
-         Ordem::Alfabetica, {"BRUNO PESQUISADO"}},
-        {"igual a 428", filtro([](Filtro& f) {
+        {"nascimento até",
+         filtro([](Filtro& f) { f.nascimentoFinal = QDate(1980, 6, 1); }),
+         Ordem::Alfabetica,
+         {"ANA PESQUISADA"}},
+        {"nascimento desde",
+         filtro([](Filtro& f) { f.nascimentoInicial = QDate(1980, 6, 2); }),
+         Ordem::Alfabetica,
+         {"BRUNO PESQUISADO"}},
+        {"igual a 428",
+         filtro([](Filtro& f) {
              f.tempo = true;
              f.anos = 1, f.meses = 2, f.dias = 3;
              f.comparacao = Comparacao::Igual;
          }),
-         Ordem::Alfabetica, {"ANA PESQUISADA"}},
-        {"menor que 428", filtro([](Filtro& f) {
+         Ordem::Alfabetica,
+         {"ANA PESQUISADA"}},
+        {"menor que 428",
+         filtro([](Filtro& f) {
              f.tempo = true;
              f.anos = 1, f.meses = 2, f.dias = 3;
              f.incluirLiberdade = true;
          }),
-         Ordem::Alfabetica, {"CARLOS PESQUISADO"}},
-        {"maior que 428", filtro([](Filtro& f) {
+         Ordem::Alfabetica,
+         {"CARLOS PESQUISADO"}},
+        {"maior que 428",
+         filtro([](Filtro& f) {
              f.tempo = true;
              f.anos = 1, f.meses = 2, f.dias = 3;
              f.comparacao = Comparacao::Maior;
          }),
-         Ordem::Alfabetica, {"BRUNO PESQUISADO"}},
-        {"soltura", filtro([](Filtro& f) {
+         Ordem::Alfabetica,
+         {"BRUNO PESQUISADO"}},
+        {"soltura",
+         filtro([](Filtro& f) {
              f.solturaInicial = QDate(2021, 3, 4);
              f.solturaFinal = QDate(2021, 3, 4);
          }),
-         Ordem::Alfabetica, {"ANA PESQUISADA"}},
-        {"local", filtro([](Filtro& f) { f.local = 2; }), Ordem::Alfabetica,
-         {"BRUNO PESQUISADO"}},
+         Ordem::Alfabetica,
+         {"ANA PESQUISADA"}},
+        {"local", filtro([](Filtro& f) { f.local = 2; }), Ordem::Alfabetica, {"BRUNO PESQUISADO"}},
         {"numeração", Filtro{}, Ordem::Numeracao, {"ANA PESQUISADA", "BRUNO PESQUISADO"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        EXPECT_EQ(Linhas(Sintetica(c.filtro, c.ordem), {QStringLiteral("strApenado")}),
-                  c.esperado);
+        EXPECT_EQ(Linhas(Sintetica(c.filtro, c.ordem), {QStringLiteral("strApenado")}), c.esperado);
     }
 }
 

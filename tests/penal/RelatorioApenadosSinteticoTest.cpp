@@ -85,9 +85,10 @@ TEST_F(RelatorioApenadosSintetico, OrdensEApenadosEmLiberdade) {
 // caption; the movement item only tells where that report is.
 TEST_F(RelatorioApenadosSintetico, PeloMenu) {
     // Only the hand-made convicts stay out of liberty.
-    ExecutarAdmin(QStringLiteral("update tblApenado set intApenadoStatusId = 4"
-                                 " where intMunicipioComarcaId = 2101"
-                                 "   and intApenadoId not between 9720 and 9729"));
+    ExecutarAdmin(
+        QStringLiteral("update tblApenado set intApenadoStatusId = 4"
+                       " where intMunicipioComarcaId = 2101"
+                       "   and intApenadoId not between 9720 and 9729"));
     EntrarComoPapel(QStringLiteral("rolVEC"));
     std::optional<relatorio::Documento> doc;
     const auto guardar = [&](TFormRelatorioBasico& r) { doc = r.Gerar(); };
@@ -118,9 +119,9 @@ TEST_F(RelatorioApenadosSintetico, PeloMenu) {
 
     AbridoresMenu abridores;
     RegistrarAberturasPenal(abridores);
-    for (const char* item : {"PorOrdermAlfabtica1", "PorDatadeNascimento1", "PorSexo1",
-                             "PorSituao1", "PorTempodeCumprimento1", "PorPrevisodeSoltura1",
-                             "Por1", "PorMovimentao1"}) {
+    for (const char* item :
+         {"PorOrdermAlfabtica1", "PorDatadeNascimento1", "PorSexo1", "PorSituao1",
+          "PorTempodeCumprimento1", "PorPrevisodeSoltura1", "Por1", "PorMovimentao1"}) {
         const ItemMenuPrincipal* i = ItemDoMenu(item);
         ASSERT_TRUE(i) << item;
         EXPECT_TRUE(abridores.Procurar(*i)) << item;
@@ -129,26 +130,28 @@ TEST_F(RelatorioApenadosSintetico, PeloMenu) {
     const ItemMenuPrincipal* movimentacao = ItemDoMenu("PorMovimentao1");
     JanelaDeTeste principal(janela.get());
     (*abridores.Procurar(*movimentacao))(principal, *movimentacao);
-    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral(
-                                      "Entre em relatórios gerais para imprimir esse relatório")});
+    EXPECT_EQ(
+        mensagens.Textos(),
+        QStringList{QStringLiteral("Entre em relatórios gerais para imprimir esse relatório")});
 }
 
 // Nobody in the district: the question, then the information, no report.
 TEST_F(RelatorioApenadosSintetico, NenhumResultado) {
-    ExecutarAdmin(QStringLiteral("update tblApenado set intMunicipioComarcaId = 2102"
-                                 " where intApenadoId between 9720 and 9729"));
+    ExecutarAdmin(
+        QStringLiteral("update tblApenado set intMunicipioComarcaId = 2102"
+                       " where intApenadoId between 9720 and 9729"));
     ExecutarAdmin(QStringLiteral(
         "update tblApenado set intApenadoStatusId = 4 where intMunicipioComarcaId = 2101"));
     EntrarComoPapel(QStringLiteral("rolVEC"));
     mensagens.Responder(Resposta::Nao);
     bool mostrado = false;
-    EXPECT_FALSE(Imprimir(janela.get(), Ordem::Alfabetica,
-                          [&](TFormRelatorioBasico&) { mostrado = true; }));
+    EXPECT_FALSE(
+        Imprimir(janela.get(), Ordem::Alfabetica, [&](TFormRelatorioBasico&) { mostrado = true; }));
     EXPECT_FALSE(mostrado);
     EXPECT_EQ(mensagens.Textos(),
-              (QStringList{QStringLiteral(
-                               "Deseja incluir os apenados cadastrados que estão em liberdade?"),
-                           QStringLiteral("Nenhum resultado encontrado")}));
+              (QStringList{
+                  QStringLiteral("Deseja incluir os apenados cadastrados que estão em liberdade?"),
+                  QStringLiteral("Nenhum resultado encontrado")}));
 }
 
 }  // namespace

@@ -73,14 +73,26 @@ TEST_F(RelatorioSituacaoVEC, CasosDaSituacaoNoPeriodo) {
         QStringList linhas;  // case|party|box|date
         const char* colunaData;
     } casos[] = {
-        {"PRESOS EM REGIME ABERTO", QDate(2020, 1, 15), QDate(2020, 1, 15),
-         {"57.1|JOSÉ APARECIDO NUNES|CX 10|15/01/2020"}, "Data de cadastro"},
-        {"PRESOS EM REGIME ABERTO", QDate(2020, 1, 16), QDate(2020, 12, 31), {},
+        {"PRESOS EM REGIME ABERTO",
+         QDate(2020, 1, 15),
+         QDate(2020, 1, 15),
+         {"57.1|JOSÉ APARECIDO NUNES|CX 10|15/01/2020"},
          "Data de cadastro"},
-        {"PRESOS EM REGIME FECHADO", QDate(2009, 5, 4), QDate(2009, 5, 4),
-         {"123/2009-A|MARCOS ANTÔNIO DE SOUZA|CX 200|04/05/2009"}, "Data de cadastro"},
-        {"APENADOS EM SURSIS", QDate(2021, 6, 10), QDate(2021, 6, 10),
-         {"57.1|JOSÉ APARECIDO NUNES|CX 10|10/06/2021"}, "Data da Situação"},
+        {"PRESOS EM REGIME ABERTO",
+         QDate(2020, 1, 16),
+         QDate(2020, 12, 31),
+         {},
+         "Data de cadastro"},
+        {"PRESOS EM REGIME FECHADO",
+         QDate(2009, 5, 4),
+         QDate(2009, 5, 4),
+         {"123/2009-A|MARCOS ANTÔNIO DE SOUZA|CX 200|04/05/2009"},
+         "Data de cadastro"},
+        {"APENADOS EM SURSIS",
+         QDate(2021, 6, 10),
+         QDate(2021, 6, 10),
+         {"57.1|JOSÉ APARECIDO NUNES|CX 10|10/06/2021"},
+         "Data da Situação"},
         {"APENADOS EM SURSIS", QDate(2021, 6, 11), QDate(2021, 6, 30), {}, "Data da Situação"},
     };
     for (const auto& c : casos) {
@@ -92,7 +104,8 @@ TEST_F(RelatorioSituacaoVEC, CasosDaSituacaoNoPeriodo) {
         f->MostrarRelatorio = [&](TFormRelatorioBasico& r) {
             mostrado = true;
             auto& relatorio = static_cast<TFormRelatorioSituacaoVEC&>(r);
-            EXPECT_EQ(r.Titulo->texto, QStringLiteral("RELAÇÃO DE ") + QString::fromUtf8(c.situacao));
+            EXPECT_EQ(r.Titulo->texto,
+                      QStringLiteral("RELAÇÃO DE ") + QString::fromUtf8(c.situacao));
             EXPECT_EQ(relatorio.periodo->texto,
                       lancamento::LegendaPeriodo(QStringLiteral("Período de "), c.inicial,
                                                  QStringLiteral(" a "), c.final));

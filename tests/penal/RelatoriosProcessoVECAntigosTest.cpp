@@ -90,15 +90,16 @@ TEST_F(RelatoriosProcessoVECAntigos, PorTipoEGeral) {
     };
     Periodo(*g, QDate(2009, 5, 4), QDate(2020, 1, 15));
     g->btnImprimirClick();
-    EXPECT_EQ(vistos, (QStringList{marcos, QStringLiteral("123/2009-B|FRANCISCO DAS CHAGAS LIMA"),
-                                   jose}));
+    EXPECT_EQ(vistos,
+              (QStringList{marcos, QStringLiteral("123/2009-B|FRANCISCO DAS CHAGAS LIMA"), jose}));
     EXPECT_TRUE(g->isVisible());
     vistos.clear();
     Periodo(*g, QDate(2009, 5, 5), QDate(2009, 5, 6));
     g->btnImprimirClick();
     EXPECT_TRUE(vistos.isEmpty());
-    EXPECT_EQ(mensagens.Textos(),
-              QStringList{QStringLiteral("Não foram encontrados registros para os dados informados")});
+    EXPECT_EQ(
+        mensagens.Textos(),
+        QStringList{QStringLiteral("Não foram encontrados registros para os dados informados")});
     EXPECT_TRUE(g->isVisible());
 }
 
