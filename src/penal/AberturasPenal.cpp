@@ -15,6 +15,7 @@
 #include "penal/FormLocalizacaoProcessoVEC.h"
 #include "penal/FormResumoProcessoVEC.h"
 #include "penal/FormTabelasVEC.h"
+#include "penal/RelatorioApenadosProcessos.h"
 #include "penal/RelatorioApenadosSintetico.h"
 #include "penal/RelatorioBeneficioPena.h"
 #include "penal/RelatorioMovimentacaoVEC.h"
@@ -126,6 +127,10 @@ void RegistrarAberturasPenal(AbridoresMenu& a) {
                         relatorio_apenados_sintetico::Imprimir(janela.JanelaPrincipal(), ordem);
                     });
     }
+    a.Registrar(QStringLiteral("ApenadoseProcessos1Click"),
+                [](ServicosJanelaPrincipal& janela, const ItemMenuPrincipal&) {
+                    relatorio_apenados_processos::Imprimir(janela.JanelaPrincipal());
+                });
     a.Registrar(QStringLiteral("PorMovimentao1Click"), [](ServicosJanelaPrincipal&,
                                                           const ItemMenuPrincipal&) {
         ShowMessage(QStringLiteral("Entre em relatórios gerais para imprimir esse relatório"));
