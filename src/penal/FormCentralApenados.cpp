@@ -11,14 +11,20 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <memory>
+#include <optional>
 
 #include "framework/Construtores.h"
 #include "framework/EventosControles.h"
 #include "framework/Sessao.h"
 #include "penal/CentralApenadosSql.h"
+#include "penal/EstatisticasApenados.h"
 #include "penal/FormMovimentarApenado.h"
 #include "penal/FormResumoProcessoVEC.h"
 #include "penal/MovimentacaoApenadoRegras.h"
+#include "penal/RelatorioApenadosSintetico.h"
+#include "penal/RelatorioSituacaoVEC.h"
+#include "penal/RelatoriosApenado.h"
+#include "penal/RelatoriosProcessoVECAntigos.h"
 #include "platform/Mensagens.h"
 #include "records/FormResumoProcesso.h"
 
@@ -54,8 +60,33 @@ const char* const kRelatoriosGerais[] = {
     "Relatório Geral de Apenados por Movimentação",
     "Relatório Geral de Apenados por Local de Cumprimento de Pena",
 };
-// The general list's line of the movement report.
+// The general list's lines of the old module's dialogs.
+constexpr int kLinhaSituacao = 0;
+constexpr int kLinhaTipoProcesso = 1;
 constexpr int kLinhaMovimentacao = 2;
+
+// The synthetic report's order of a line of the general list, if it has one.
+std::optional<relatorio_apenados_sintetico::Ordem> OrdemDaLinha(int linha) {
+    using relatorio_apenados_sintetico::Ordem;
+    switch (linha) {
+        case 5:
+            return Ordem::Alfabetica;
+        case 6:
+            return Ordem::Nascimento;
+        case 7:
+            return Ordem::Sexo;
+        case 8:
+            return Ordem::Situacao;
+        case 9:
+            return Ordem::Tempo;
+        case 10:
+            return Ordem::Soltura;
+        case 12:
+            return Ordem::Local;
+        default:
+            return std::nullopt;
+    }
+}
 
 // The benefit fractions: date and day columns, legend and legal use.
 struct Fracao {
@@ -224,7 +255,7 @@ void TFormCentralApenados::CriarBeneficios() {
     }
     g->addWidget(calculo, 3, 0, 1, 6);
     // The benefit report waits for the penal-execution reports.
-    btnRelatorioBeneficios = Botao(p, "btnRelatorioBeneficios", "Visualizar", false);
+    btnRelatorioBeneficios = Botao(p, "btnRelatorioBeneficios", "Visualizar");
     g->addWidget(btnRelatorioBeneficios, 4, 5);
     g->setRowStretch(5, 1);
 }
@@ -254,8 +285,7 @@ void TFormCentralApenados::CriarListas() {
     // wait for the penal-execution reports.
     btVincular = Botao(tsVinculacoes, "btVincular", "&Vincular", false);
     btDesvincular = Botao(tsVinculacoes, "btDesvincular", "&Desvincular", false);
-    btnRelatorioVinculacoes =
-        Botao(tsVinculacoes, "btnRelatorioVinculacoes", "&Visualizar Lista", false);
+    btnRelatorioVinculacoes = Botao(tsVinculacoes, "btnRelatorioVinculacoes", "&Visualizar Lista");
     linhaBotoes(v, {btVincular, btDesvincular, btnRelatorioVinculacoes});
 
     v = new QVBoxLayout(tsProcessos);
@@ -282,7 +312,7 @@ void TFormCentralApenados::CriarListas() {
     v->addWidget(grdLocalizacao, 1);
     // The registration of an execution case and the cases' report are other screens.
     btNovoProcesso = Botao(tsProcessos, "btNovoProcesso", "&Novo", false);
-    btnRelatorioProcessos = Botao(tsProcessos, "btnRelatorioProcessos", "&Visualizar Lista", false);
+    btnRelatorioProcessos = Botao(tsProcessos, "btnRelatorioProcessos", "&Visualizar Lista");
     btEditarProcesso = Botao(tsProcessos, "btEditarProcesso", "&Editar", false);
     btMovimentarProcesso = Botao(tsProcessos, "btMovimentarProcesso", "Movimentar", false);
     BitBtn2 = Botao(tsProcessos, "BitBtn2", "Processo de Origem");
@@ -307,7 +337,7 @@ void TFormCentralApenados::CriarListas() {
     v->addWidget(grdMovimentacao);
     btMovimentarApenado = Botao(tsMovimentacoes, "btMovimentarApenado", "Nova");
     btnRelatorioMovimentacoes =
-        Botao(tsMovimentacoes, "btnRelatorioMovimentacoes", "Visualizar Lista", false);
+        Botao(tsMovimentacoes, "btnRelatorioMovimentacoes", "Visualizar Lista");
     linhaBotoes(v, {btMovimentarApenado, btnRelatorioMovimentacoes});
 
     v = new QVBoxLayout(tsCapas);
@@ -349,6 +379,10 @@ void TFormCentralApenados::CriarListas() {
     connect(btMovimentarApenado, &QPushButton::clicked, this,
             [this] { btMovimentarApenadoClick(); });
     connect(btnCopiarCapa, &QPushButton::clicked, this, [this] { btnCopiarCapaClick(); });
+    connect(btnRelatorioBeneficios, &QPushButton::clicked, this, [this] { ImprimirLista(3); });
+    connect(btnRelatorioVinculacoes, &QPushButton::clicked, this, [this] { ImprimirLista(0); });
+    connect(btnRelatorioProcessos, &QPushButton::clicked, this, [this] { ImprimirLista(1); });
+    connect(btnRelatorioMovimentacoes, &QPushButton::clicked, this, [this] { ImprimirLista(2); });
     connect(btnEditarCapa, &QPushButton::clicked, this, [this] { btnEditarCapaClick(); });
 }
 
@@ -372,8 +406,6 @@ void TFormCentralApenados::CriarRelatorios() {
     cbRelatorioGeral = lista(0, "Relatórios Gerais:", "cbRelatorioGeral", gerais, btnImprimirGeral,
                              "btnImprimirGeral");
     cbRelatorioGeral->setMaxVisibleItems(13);
-    // The individual, nominal and quantitative reports wait for the
-    // penal-execution reports: their buttons stay disabled.
     cbRelatorioIndividual = lista(1, "Relatórios Individuais (apenado):", "cbRelatorioIndividual",
                                   {QStringLiteral("Relatório de Benefícios de Pena"),
                                    QStringLiteral("Relatório de Partes Vinculadas ao Apenado"),
@@ -397,6 +429,30 @@ void TFormCentralApenados::CriarRelatorios() {
     connect(cbRelatorioGeral, &QComboBox::currentIndexChanged, this,
             [this] { AtualizarRelatorioGeral(); });
     connect(btnImprimirGeral, &QPushButton::clicked, this, [this] { btnImprimirGeralClick(); });
+    // The nominal and quantitative lines, in the order of their criteria.
+    const auto criterio = [](QComboBox* c) {
+        return static_cast<estatisticas_apenados::Criterio>(c->currentIndex());
+    };
+    for (QComboBox* c : {cbRelatorioEstatisticoNominal, cbRelatorioEstatisticoQuantitativo}) {
+        QPushButton* b =
+            c == cbRelatorioEstatisticoNominal ? btnImprimirNominal : btnImprimirQuantitativo;
+        connect(c, &QComboBox::currentIndexChanged, this,
+                [c, b] { b->setEnabled(c->currentIndex() >= 0); });
+    }
+    connect(btnImprimirNominal, &QPushButton::clicked, this, [this, criterio] {
+        if (cbRelatorioEstatisticoNominal->currentIndex() >= 0)
+            estatisticas_apenados::ImprimirNominal(this, criterio(cbRelatorioEstatisticoNominal),
+                                                   MostrarRelatorio);
+    });
+    connect(btnImprimirQuantitativo, &QPushButton::clicked, this, [this, criterio] {
+        if (cbRelatorioEstatisticoQuantitativo->currentIndex() >= 0)
+            estatisticas_apenados::ImprimirQuantitativo(
+                this, criterio(cbRelatorioEstatisticoQuantitativo), MostrarRelatorio);
+    });
+    connect(cbRelatorioIndividual, &QComboBox::currentIndexChanged, this,
+            [this] { AtualizarRelatorioIndividual(); });
+    connect(btnImprimirIndividual, &QPushButton::clicked, this,
+            [this] { btnImprimirIndividualClick(); });
     // Enter in the general, nominal or quantitative list presses its button.
     const auto enter = [this](QPushButton* botao) {
         return [botao](QKeyEvent& tecla) {
@@ -559,11 +615,39 @@ void TFormCentralApenados::btnEditarCapaClick() {
 }
 
 void TFormCentralApenados::AtualizarRelatorioGeral() {
-    btnImprimirGeral->setEnabled(cbRelatorioGeral->currentIndex() == kLinhaMovimentacao &&
-                                 static_cast<bool>(AbrirRelatorioMovimentacao));
+    const int linha = cbRelatorioGeral->currentIndex();
+    btnImprimirGeral->setEnabled(
+        (linha == kLinhaMovimentacao && static_cast<bool>(AbrirRelatorioMovimentacao)) ||
+        linha == kLinhaSituacao || linha == kLinhaTipoProcesso || OrdemDaLinha(linha));
+}
+
+void TFormCentralApenados::AtualizarRelatorioIndividual() {
+    btnImprimirIndividual->setEnabled(cbRelatorioIndividual->currentIndex() >= 0);
+}
+
+// The individual lines: benefits, parties, cases, movements.
+void TFormCentralApenados::btnImprimirIndividualClick() {
+    const int linha = cbRelatorioIndividual->currentIndex();
+    if (linha >= 0) ImprimirLista(linha == 0 ? 3 : linha - 1);
+}
+
+void TFormCentralApenados::ImprimirLista(int lista) {
+    using relatorios_apenado::Lista;
+    const int apenado = ApenadoId();
+    if (apenado == 0) return;
+    const Lista listas[] = {Lista::Partes, Lista::Processos, Lista::Movimentacoes,
+                            Lista::Beneficios};
+    relatorios_apenado::Imprimir(this, listas[lista], apenado, MostrarRelatorio);
 }
 
 void TFormCentralApenados::btnImprimirGeralClick() {
-    if (cbRelatorioGeral->currentIndex() == kLinhaMovimentacao && AbrirRelatorioMovimentacao)
+    const int linha = cbRelatorioGeral->currentIndex();
+    if (linha == kLinhaMovimentacao && AbrirRelatorioMovimentacao)
         AbrirRelatorioMovimentacao(this);
+    else if (linha == kLinhaSituacao)
+        TFormSelecionarData::Criar<TFormSelecionarSituacaoVEC>(this)->exec();
+    else if (linha == kLinhaTipoProcesso)
+        TFormSelecionarData::Criar<TFormSelecionarTipoProcessoVEC>(this)->exec();
+    else if (const auto ordem = OrdemDaLinha(linha))
+        relatorio_apenados_sintetico::Imprimir(this, *ordem, MostrarRelatorio);
 }

@@ -6,6 +6,7 @@
 #include "framework/FormBasicoVEC.h"
 
 class QComboBox;
+class TFormRelatorioBasico;
 class QGridLayout;
 class QGroupBox;
 class QLineEdit;
@@ -95,6 +96,10 @@ class TFormCentralApenados : public TFormBasicoVEC {
     static std::function<void(QWidget* dono, int apenadoId)> AbrirCadastroApenado;
     static std::function<void(QWidget* dono, int apenadoId, int capaId, QChar modo)> AbrirCapa;
 
+    // Shows a list the central prints of the convict; the preview unless a
+    // caller sets another.
+    std::function<void(TFormRelatorioBasico&)> MostrarRelatorio;
+
     // The text of a field of the convict pages (by its control's name).
     QString TextoDe(const QString& nome) const;
     // The convict's id, 0 when none is loaded.
@@ -113,6 +118,7 @@ class TFormCentralApenados : public TFormBasicoVEC {
     void btnCopiarCapaClick();
     void btnEditarCapaClick();
     void btnImprimirGeralClick();
+    void btnImprimirIndividualClick();
 
   private:
     // A read-only field of the pages: its value comes from a column of the
@@ -133,5 +139,9 @@ class TFormCentralApenados : public TFormBasicoVEC {
     void CriarRelatorios();
     void AbrirLocalizacaoDoProcesso();
     void AtualizarRelatorioGeral();
+    void AtualizarRelatorioIndividual();
+    // The list of the loaded convict (0 parties, 1 cases, 2 movements,
+    // 3 the benefit report).
+    void ImprimirLista(int lista);
     void AbrirCapaSelecionada(QChar modo);
 };

@@ -625,7 +625,7 @@ const ItemMenuPrincipal kItens[] = {
          "PrximosBeneficiadosa141Click"),
     Item("PrximosBeneficiados1", "PrximosBeneficiados2", "A 1/4", Lancador,
          "PrximosBeneficiados1Click"),
-    Item("A131", "PrximosBeneficiados2", "A 1/3", Desabilitado),
+    Item("A131", "PrximosBeneficiados2", "A 1/3", Lancador, "A131Click"),
     Item("A231", "PrximosBeneficiados2", "A 2/5", Lancador, "A231Click"),
     Item("A121", "PrximosBeneficiados2", "A 1/2", Lancador, "A121Click"),
     Item("A232", "PrximosBeneficiados2", "A 3/5", Lancador, "A232Click"),

@@ -24,6 +24,7 @@
 #include "penal/FormLocalizacaoProcessoVEC.h"
 #include "penal/FormMovimentarApenado.h"
 #include "penal/FormResumoProcessoVEC.h"
+#include "penal/RelatorioApenadosSintetico.h"
 #include "records/FormResumoProcesso.h"
 #include "support/MensagensRoteiro.h"
 #include "support/PapeisTeste.h"
@@ -111,14 +112,31 @@ TEST_F(FormCentralApenados, PaginasDoApenadoEDatasDeBeneficio) {
     f->BitBtn2->click();
     EXPECT_EQ(origem, 123);
 
-    // Of the general reports only the movement report is there: its line
-    // enables "&Imprimir", the empty line does not.
+    // The general lines that have a report enable "&Imprimir"; the empty
+    // line and the two still without one do not.
     EXPECT_FALSE(f->btnImprimirGeral->isEnabled());
-    f->cbRelatorioGeral->setCurrentIndex(2);
-    EXPECT_TRUE(f->btnImprimirGeral->isEnabled());
-    f->cbRelatorioGeral->setCurrentIndex(4);
-    EXPECT_FALSE(f->btnImprimirGeral->isEnabled());
+    for (const int linha : {0, 1, 2, 5, 6, 7, 8, 9, 10, 12}) {
+        f->cbRelatorioGeral->setCurrentIndex(linha);
+        EXPECT_TRUE(f->btnImprimirGeral->isEnabled()) << linha;
+    }
+    for (const int linha : {3, 4, 11}) {
+        f->cbRelatorioGeral->setCurrentIndex(linha);
+        EXPECT_FALSE(f->btnImprimirGeral->isEnabled()) << linha;
+    }
     EXPECT_FALSE(f->btnImprimirIndividual->isEnabled());
+    // The birth-date line prints the synthetic report in that order.
+    QString ordenacao;
+    f->MostrarRelatorio = [&](TFormRelatorioBasico& r) {
+        ordenacao = static_cast<TFormRelatorioApenadoGeralSintetico&>(r).ordenacao->texto;
+    };
+    roteiro.Limpar();
+    roteiro.Responder(Resposta::Sim);
+    f->cbRelatorioGeral->setCurrentIndex(6);
+    f->btnImprimirGeral->click();
+    EXPECT_EQ(ordenacao, QStringLiteral("Ordenação: apenados por data de nascimento"));
+    EXPECT_EQ(roteiro.Textos(),
+              QStringList{QStringLiteral(
+                  "Deseja incluir os apenados cadastrados que estão em liberdade?")});
 
     // Convict 123456: two cases of another origin, newest first, with the
     // typed numbers; their origin has no summary here.

@@ -137,7 +137,7 @@ TEST(MenuPrincipal, AbridoresPorAlvoEPorNome) {
     registrar(abridores, QStringLiteral("TFormReceberProcesso"));
     registrar(abridores, QStringLiteral("TFormArquivarProcesso"));
     registrar(abridores, QStringLiteral("Sobre1"));
-    registrar(abridores, QStringLiteral("A131"));                 // disabled at design
+    registrar(abridores, QStringLiteral("ItemDesabilitado"));     // disabled at design
     registrar(abridores, QStringLiteral("TFormEnviarProcesso"));  // the send items set a flag first
     registrar(abridores, QStringLiteral("ArquivarProcesso4"));    // its own line before the form's
 
@@ -154,8 +154,13 @@ TEST(MenuPrincipal, AbridoresPorAlvoEPorNome) {
                            "ReceberProcesso6", "ReceberProcesso7", "ReceberProcesso8", "Sobre1"}));
 
     for (const char* nome :
-         {"ReceberProcesso6", "ArquivarProcesso3", "ArquivarProcesso4", "Sobre1", "A131"})
+         {"ReceberProcesso6", "ArquivarProcesso3", "ArquivarProcesso4", "Sobre1"})
         menu.Item(nome)->trigger();
+    // No line of the program's table is disabled now; one made here is not
+    // reached by an opener under its name or under its form.
+    const ItemMenuPrincipal desabilitado{"ItemDesabilitado", "menuArquivo", "Desabilitado",
+                                         Despacho::Desabilitado, "TFormReceberProcesso"};
+    EXPECT_EQ(abridores.Procurar(desabilitado), nullptr);
     EXPECT_EQ(abertos, (QStringList{"TFormReceberProcesso:ReceberProcesso6",
                                     "TFormArquivarProcesso:ArquivarProcesso3",
                                     "ArquivarProcesso4:ArquivarProcesso4", "Sobre1:Sobre1"}));

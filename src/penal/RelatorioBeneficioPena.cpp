@@ -1,0 +1,166 @@
+#include "penal/RelatorioBeneficioPena.h"
+
+#include <QColor>
+#include <exception>
+#include <memory>
+
+#include "framework/LancamentoRelatorio.h"
+#include "framework/Sessao.h"
+#include "platform/Mensagens.h"
+
+namespace relatorio_beneficio_pena {
+
+namespace {
+
+const DadosFracao kFracoes[8] = {
+    {Fracao::UmSexto, "dtaUmSexto", "1/6", "UM SEXTO"},
+    {Fracao::UmQuinto, "dtaUmQuinto", "1/5", "UM QUINTO"},
+    {Fracao::UmQuarto, "dtaUmQuarto", "1/4", "UM QUARTO"},
+    {Fracao::UmTerco, "dtaUmTerco", "1/3", "UM TERÇO"},
+    {Fracao::DoisQuintos, "dtaDoisQuintos", "2/5", "DOIS QUINTOS"},
+    {Fracao::UmMeio, "dtaUmMeio", "1/2", "UM MEIO"},
+    {Fracao::TresQuintos, "dtaTresQuintos", "3/5", "TRÊS QUINTOS"},
+    {Fracao::DoisTercos, "dtaDoisTercos", "2/3", "DOIS TERÇOS"},
+};
+
+// The convicts with their benefit dates, status and place; status 4 is in
+// liberty. %1 is the fraction's date column.
+const QString kSql = QStringLiteral(
+    "select a.intApenadoId, a.strApenado, a.dtaDataNascimento, a.bolSexo, s.strApenadoStatus,"
+    "       l.strLocalCumprimentoPena, v.intPenaEmDias, v.dtaTerminoPenaRecalculado,"
+    "       v.dtaUmSexto, v.dtaUmQuinto, v.dtaUmQuarto, v.dtaUmTerco, v.dtaDoisQuintos,"
+    "       v.dtaUmMeio, v.dtaTresQuintos, v.dtaDoisTercos"
+    "  from tblApenado a"
+    "  join viewCalculoApenado v on v.intApenadoId = a.intApenadoId"
+    "  join tblApenadoStatus s on s.intApenadoStatusId = a.intApenadoStatusId"
+    "  join tblLocalCumprimentoPena l on l.intLocalCumprimentoPenaId = a.intLocalCumprimentoPenaId"
+    " where a.intMunicipioComarcaId = :intMunicipioComarcaId"
+    "   and a.intApenadoStatusId <> 4"
+    "   and v.%1::date <= current_date"
+    " order by a.strApenado, a.intApenadoId");
+
+// Columns of the landscape page (277 mm wide).
+constexpr double kXDatas = 173;
+constexpr double kLarguraData = 13;
+
+}  // namespace
+
+const DadosFracao (&Fracoes())[8] {
+    return kFracoes;
+}
+
+const DadosFracao& Dados(Fracao fracao) {
+    return kFracoes[static_cast<int>(fracao)];
+}
+
+QString Sql(Fracao fracao) {
+    return kSql.arg(QString::fromLatin1(Dados(fracao).campo));
+}
+
+QString Legenda(Fracao fracao) {
+    return QStringLiteral("Apenados com direito a benefícios por cumprimento de ") +
+           QString::fromUtf8(Dados(fracao).extenso) + QStringLiteral(" da pena");
+}
+
+bool Imprimir(QWidget* dono, Fracao fracao,
+              const std::function<void(TFormRelatorioBasico&)>& mostrar) {
+    bool mostrado = false;
+    lancamento::LancarRelatorio(
+        [&]() -> std::unique_ptr<TFormRelatorioBasico> {
+            auto relatorio = std::make_unique<TFormRelatorioGeralBeneficioPena>(fracao);
+            relatorio->Abrir();
+            return relatorio;
+        },
+        [&](TFormRelatorioBasico& relatorio) {
+            if (relatorio.sqlPrincipal.Eof()) {
+                MessageDlg(QStringLiteral("Nenhum resultado encontrado"), TipoMensagem::Informacao,
+                           Botoes::Ok);
+                return;
+            }
+            mostrado = true;
+            if (mostrar)
+                mostrar(relatorio);
+            else
+                relatorio.Visualizar(dono);
+        },
+        [](const QString&) { return QStringLiteral("Erro ao imprimir"); });
+    return mostrado;
+}
+
+}  // namespace relatorio_beneficio_pena
+
+using namespace relatorio_beneficio_pena;
+
+TFormRelatorioGeralBeneficioPena::TFormRelatorioGeralBeneficioPena(Fracao f) : fracao(f) {
+    rel.Paisagem();
+    Titulo->texto = QStringLiteral("RELATÓRIO GERAL DE BENEFÍCIOS DE PENA");
+    // The base lays the head out for portrait pages.
+    Titulo->ret.setWidth(277);
+    QRSysData1->ret.moveLeft(227);
+    QRSysData2->ret.moveLeft(227);
+    QRBand1->Altura(28);
+    legenda = &QRBand1->Rotulo(Legenda(f), 0, 21, 277, 5).Nome(QStringLiteral("legenda"));
+
+    const QColor cinza(0xD3, 0xD3, 0xD3);
+    const int escolhida = static_cast<int>(f);
+    auto& cabecalho = rel.CabecalhoColunas().Altura(6);
+    QRBand2->Altura(5);
+    // The grounds go first so that the texts lie over them.
+    const double xRealce = kXDatas + escolhida * kLarguraData;
+    realceCabecalho = &cabecalho.Retangulo(xRealce, 0, kLarguraData, 5)
+                           .Espessura(0)
+                           .Preenchimento(cinza)
+                           .Nome(QStringLiteral("realceCabecalho"));
+    realceLinha = &QRBand2->Retangulo(xRealce, 0, kLarguraData, 4.5)
+                       .Espessura(0)
+                       .Preenchimento(cinza)
+                       .Nome(QStringLiteral("realceLinha"));
+
+    const struct {
+        const char* titulo;
+        const char* campo;
+        double x, largura;
+        bool data;
+    } colunas[] = {{"Apenado", "strApenado", 0, 68, false},
+                   {"Nascimento", "dtaDataNascimento", 69, 17, true},
+                   {"Sexo", "bolSexo", 87, 8, false},
+                   {"Status", "strApenadoStatus", 96, 38, false},
+                   {"Prev. Soltura", "dtaTerminoPenaRecalculado", 155, 17, true}};
+    for (const auto& c : colunas) {
+        cabecalho.Rotulo(QString::fromUtf8(c.titulo), c.x, 0, c.largura, 5).Negrito().Tamanho(8);
+        auto& campo = QRBand2->Campo(QString::fromLatin1(c.campo), c.x, 0, c.largura, 4.5)
+                          .Nome(QString::fromLatin1(c.campo))
+                          .Tamanho(8);
+        if (c.data) campo.Formato(QStringLiteral("dd/mm/yyyy"));
+    }
+    cabecalho.Rotulo(QStringLiteral("Pena"), 135, 0, 19, 5).Negrito().Tamanho(8);
+    QRBand2
+        ->Formula(
+            [](const relatorio::Contexto& c) {
+                const QString dias = c.Texto(u"intPenaEmDias");
+                return dias.isEmpty() ? QString() : dias + QStringLiteral(" dias");
+            },
+            135, 0, 19, 4.5)
+        .Nome(QStringLiteral("intPenaEmDias"))
+        .Tamanho(8);
+    for (int i = 0; i < 8; ++i) {
+        const double x = kXDatas + i * kLarguraData;
+        cabecalho.Rotulo(QString::fromLatin1(kFracoes[i].coluna), x, 0, kLarguraData, 5)
+            .Negrito()
+            .Tamanho(8)
+            .Centro();
+        QRBand2->Campo(QString::fromLatin1(kFracoes[i].campo), x, 0, kLarguraData, 4.5)
+            .Nome(QString::fromLatin1(kFracoes[i].campo))
+            .Formato(QStringLiteral("dd/mm/yyyy"))
+            .Tamanho(7)
+            .Centro();
+    }
+    cabecalho.Linha(0, 5.5, 277, 5.5);
+}
+
+void TFormRelatorioGeralBeneficioPena::Abrir() {
+    sqlPrincipal.Close();
+    sqlPrincipal.setSql(Sql(fracao));
+    sqlPrincipal.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    sqlPrincipal.Open();
+}
