@@ -130,6 +130,18 @@ QString Digitos(const QString& texto) {
     return digitos;
 }
 
+// The punctuation the clerk sees; only the digits are kept.
+const QString kMascaraCpf = QStringLiteral("999.999.999-99;_");
+const QString kMascaraCnpj = QStringLiteral("99.999.999/9999-99;_");
+
+// A mask changed keeps the digits typed under the old one.
+void TrocarMascara(QLineEdit& campo, const QString& mascara) {
+    if (campo.inputMask() == mascara) return;
+    const QString digitos = Digitos(campo.text());
+    campo.setInputMask(mascara);
+    campo.setText(digitos);
+}
+
 bool CpfValido(const QString& digitos, int tipo) {
     try {
         return ValidarDigitosCPFCNPJ(digitos, tipo);
@@ -299,6 +311,8 @@ void TFormCadastrarCertidao::CriarCadastro() {
     strPaiSolicitante = NovoCampo(tabCadastrar, "strPaiSolicitante", 100);
     strConjuge = NovoCampo(tabCadastrar, "strConjuge", 50);
     strCPFConjuge = NovoCampo(tabCadastrar, "strCPFConjuge", 14);
+    TrocarMascara(*strCPFSolicitante, kMascaraCpf);
+    TrocarMascara(*strCPFConjuge, kMascaraCpf);
     strRGConjuge = NovoCampo(tabCadastrar, "strRGConjuge", 25);
     btProcessosSolicitante = new QPushButton(QStringLiteral("&Processos"), tabCadastrar);
     btProcessosSolicitante->setObjectName(QStringLiteral("btProcessosSolicitante"));
@@ -358,6 +372,10 @@ void TFormCadastrarCertidao::CriarCadastro() {
 
     connect(chrTipoSolicitante, &QComboBox::currentIndexChanged, this,
             [this] { HabilitaCampos(); });
+    Eventos->Registrar(
+        {{QStringLiteral("strCPFSolicitante"), QuandoControle::Sair,
+          [this] { strCPFSolicitanteExit(); }},
+         {QStringLiteral("strCPFConjuge"), QuandoControle::Sair, [this] { strCPFConjugeExit(); }}});
     connect(btProcessosSolicitante, &QPushButton::clicked, this,
             [this] { InsereCertidaoProcesso(1); });
     connect(btProcessosConjuge, &QPushButton::clicked, this, [this] { InsereCertidaoProcesso(2); });
@@ -513,6 +531,20 @@ void TFormCadastrarCertidao::HabilitaCampos() {
     for (QWidget* w : std::initializer_list<QWidget*>{strConjuge, strCPFConjuge, strRGConjuge,
                                                       btProcessosConjuge})
         w->setEnabled(UsaConjuge(tipo));
+    TrocarMascara(*strCPFSolicitante, tipo == QLatin1String("4") ? kMascaraCnpj : kMascaraCpf);
+}
+
+void TFormCadastrarCertidao::strCPFSolicitanteExit() {
+    const QString digitos = Digitos(strCPFSolicitante->text());
+    if (digitos.isEmpty()) return;
+    const bool cnpj = chrTipoSolicitante->currentData().toString() == QLatin1String("4");
+    if (!CpfValido(digitos, cnpj ? 2 : 1))
+        MensagemAviso(cnpj ? QStringLiteral("CNPJ inválido") : QStringLiteral("CPF inválido"));
+}
+
+void TFormCadastrarCertidao::strCPFConjugeExit() {
+    const QString digitos = Digitos(strCPFConjuge->text());
+    if (!digitos.isEmpty() && !CpfValido(digitos, 1)) MensagemAviso(QStringLiteral("CPF inválido"));
 }
 
 void TFormCadastrarCertidao::InserirClick() {

@@ -97,6 +97,10 @@ class TFormCadastrarCertidao : public TFormBasico {
     // Shows the certificate current in the list.
     void MostraDados();
     void HabilitaCampos();
+    // Leaving a filled CPF/CNPJ field: a wrong number is pointed out, not
+    // refused (the save judges it).
+    void strCPFSolicitanteExit();
+    void strCPFConjugeExit();
     // 1 the requester's cases, 2 the spouse's.
     void InsereCertidaoProcesso(int quem);
     void SpeedButton1Click();
