@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 
@@ -372,6 +373,23 @@ TEST_F(FormCadastrarCertidao, ProcessosEmSegredoPerguntados) {
     std::sort(todos.begin(), todos.end(),
               [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
     EXPECT_EQ(casos(), todos.join(u','));
+
+    // Two of them chosen by the mouse, the first alone then the last with
+    // Ctrl, are removed; the middle one stays.
+    TwwDBGrid* grade = form->dbgProcessos;
+    ASSERT_EQ(grade->model()->rowCount(), 3);
+    const auto clicar = [&](int linha, Qt::KeyboardModifiers teclas) {
+        QTest::mouseClick(grade->viewport(), Qt::LeftButton, teclas,
+                          grade->visualRect(grade->model()->index(linha, 0)).center());
+    };
+    clicar(1, {});
+    clicar(0, {});
+    clicar(2, Qt::ControlModifier);
+    const QList<int> linhas = form->ProcessosMarcados->Linhas();
+    EXPECT_EQ(form->ProcessosMarcados->Marcadas(), (QList<int>{linhas[0], linhas[2]}));
+    mensagens.Responder(Resposta::Sim);
+    form->SpeedButton1Click();
+    EXPECT_EQ(casos(), QString::number(linhas[1]));
 }
 
 TEST_F(FormCadastrarCertidao, PositivaSemProcessosEErrosJuntos) {
