@@ -15,6 +15,7 @@
 #include "distribution/CertidaoRegras.h"
 #include "distribution/CertidaoSql.h"
 #include "distribution/MarcacaoGrade.h"
+#include "distribution/PaginaConsultaCertidoes.h"
 #include "framework/ChamadaProcedimento.h"
 #include "framework/Construtores.h"
 #include "framework/EventosControles.h"
@@ -137,46 +138,19 @@ TFormCadastrarCertidao::TFormCadastrarCertidao(QWidget* dono) : TFormBasico(dono
 
 void TFormCadastrarCertidao::CriarConsulta() {
     auto* grade = new QGridLayout(tabConsultar);
-    dtpDataInicial = NovoCampo(tabConsultar, "dtpDataInicial", 10);
-    dtpDataFinal = NovoCampo(tabConsultar, "dtpDataFinal", 10);
-    edSitEmissao = new QComboBox(tabConsultar);
-    edSitEmissao->setObjectName(QStringLiteral("edSitEmissao"));
-    edSitEmissao->addItems({QStringLiteral("Não emitidas"), QStringLiteral("Emitidas"),
-                            QStringLiteral("Sem documento"), QStringLiteral("Todas")});
-    edNumCertidao = NovoCampo(tabConsultar, "edNumCertidao", 9);
-    edNumCertidao->setValidator(nullptr);
-    edSolicitante = NovoCampo(tabConsultar, "edSolicitante", 50);
-    btFiltrar = new QPushButton(QStringLiteral("Filtrar"), tabConsultar);
-    btFiltrar->setObjectName(QStringLiteral("btFiltrar"));
-    btLimparFiltros = new QPushButton(QStringLiteral("Limpar Filtros"), tabConsultar);
-    btLimparFiltros->setObjectName(QStringLiteral("btLimparFiltros"));
-    cbSelecionarTodas = new QCheckBox(QStringLiteral("Selecionar todas abaixo"), tabConsultar);
-    cbSelecionarTodas->setObjectName(QStringLiteral("cbSelecionarTodas"));
-    int coluna = 0;
-    for (auto [rotulo, campo] :
-         std::initializer_list<std::pair<const char*, QWidget*>>{{"Data inicial:", dtpDataInicial},
-                                                                 {"Data final:", dtpDataFinal},
-                                                                 {"Sit.Emissão:", edSitEmissao},
-                                                                 {"Num.Certidão:", edNumCertidao},
-                                                                 {"Solicitante:", edSolicitante}}) {
-        auto* r = new QLabel(QString::fromUtf8(rotulo), tabConsultar);
-        r->setBuddy(campo);
-        grade->addWidget(r, 0, coluna);
-        grade->addWidget(campo, 1, coluna++);
-    }
-    grade->addWidget(btFiltrar, 1, coluna++);
-    grade->addWidget(btLimparFiltros, 1, coluna++);
-    dbgCertidoes = new TwwDBGrid(tabConsultar, QStringLiteral("dbgCertidoes"));
-    dbgCertidoes->SetSelected(
-        {QStringLiteral("intCertidaoId\t8\tNúmero"), QStringLiteral("dtaCertidao\t10\tData"),
-         QStringLiteral("strSolicitante\t35\tSolicitante"),
-         QStringLiteral("strTipoCertidao\t25\tTipo"), QStringLiteral("bolPositiva\t8\tPositiva?"),
-         QStringLiteral("bolDocumento\t6\tDoc.?"), QStringLiteral("dtaEmissao\t12\tDt.Emissao")});
-    dbgCertidoes->SetDataSource(new TDataSource(this, QStringLiteral("DsSqlLista"), SqlLista));
+    Consulta = new TPaginaConsultaCertidoes(
+        tabConsultar, new TDataSource(this, QStringLiteral("DsSqlLista"), SqlLista));
+    grade->addWidget(Consulta, 0, 0);
+    dtpDataInicial = Consulta->dtpDataInicial;
+    dtpDataFinal = Consulta->dtpDataFinal;
+    edSitEmissao = Consulta->edSitEmissao;
+    edNumCertidao = Consulta->edNumCertidao;
+    edSolicitante = Consulta->edSolicitante;
+    btFiltrar = Consulta->btFiltrar;
+    btLimparFiltros = Consulta->btLimparFiltros;
+    cbSelecionarTodas = Consulta->cbSelecionarTodas;
+    dbgCertidoes = Consulta->dbgCertidoes;
     CertidoesMarcadas = new MarcacaoGrade(dbgCertidoes, SqlLista, QStringLiteral("intCertidaoId"));
-    grade->addWidget(cbSelecionarTodas, 2, 0, 1, 3);
-    grade->addWidget(dbgCertidoes, 3, 0, 1, coluna);
-    grade->setRowStretch(3, 1);
 
     connect(btFiltrar, &QPushButton::clicked, this, [this] { AtualizaSQL(); });
     connect(btLimparFiltros, &QPushButton::clicked, this, [this] { LimpaFiltros(); });
@@ -332,19 +306,12 @@ void TFormCadastrarCertidao::FormShow() {
 }
 
 void TFormCadastrarCertidao::LimpaFiltros() {
-    dtpDataInicial->setText(
-        QDate::currentDate().addDays(-30).toString(QStringLiteral("dd/MM/yyyy")));
-    dtpDataFinal->clear();
-    edSitEmissao->setCurrentText(QStringLiteral("Todas"));
-    edNumCertidao->clear();
-    edSolicitante->clear();
+    Consulta->LimparFiltros();
     AtualizaSQL();
 }
 
 void TFormCadastrarCertidao::AtualizaSQL() {
-    FiltroCertidoes filtro{dtpDataInicial->text(), dtpDataFinal->text(),
-                           edSitEmissao->currentText(), edNumCertidao->text(),
-                           edSolicitante->text()};
+    const FiltroCertidoes filtro = Consulta->Filtro();
     const QStringList condicoes = CondicoesCertidoes(filtro);
     SqlLista->Close();
     SqlLista->setSql(kSqlLista +

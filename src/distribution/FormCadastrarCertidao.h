@@ -15,6 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+class TPaginaConsultaCertidoes;
 
 // "Cadastrar Certidão": the distribution certificates of the district. On
 // "Consultar" the list with its filters, the emission of the chosen
@@ -44,7 +45,8 @@ class TFormCadastrarCertidao : public TFormBasico {
     QToolButton* btDocumento;
     QToolButton* Clonar;
 
-    // "Consultar".
+    // "Consultar": its page, and its controls by their names.
+    TPaginaConsultaCertidoes* Consulta;
     QLineEdit* dtpDataInicial;
     QLineEdit* dtpDataFinal;
     QComboBox* edSitEmissao;
