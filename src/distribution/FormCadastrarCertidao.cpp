@@ -15,6 +15,7 @@
 #include "distribution/CertidaoRegras.h"
 #include "distribution/CertidaoSql.h"
 #include "distribution/MarcacaoGrade.h"
+#include "distribution/PaginaCadastroCertidao.h"
 #include "distribution/PaginaConsultaCertidoes.h"
 #include "framework/ChamadaProcedimento.h"
 #include "framework/Construtores.h"
@@ -35,29 +36,6 @@ using namespace SqlCertidao;
 
 namespace {
 
-const QStringList kTiposSolicitante = {
-    QStringLiteral("Pessoa física (individual)"), QStringLiteral("Pessoa física (casal)"),
-    QStringLiteral("Pessoa física (advogado)"), QStringLiteral("Pessoa jurídida")};
-
-QString Digitos(const QString& texto) {
-    QString digitos;
-    for (QChar c : texto)
-        if (c.isDigit()) digitos += c;
-    return digitos;
-}
-
-// The punctuation the clerk sees; only the digits are kept.
-const QString kMascaraCpf = QStringLiteral("999.999.999-99;_");
-const QString kMascaraCnpj = QStringLiteral("99.999.999/9999-99;_");
-
-// A mask changed keeps the digits typed under the old one.
-void TrocarMascara(QLineEdit& campo, const QString& mascara) {
-    if (campo.inputMask() == mascara) return;
-    const QString digitos = Digitos(campo.text());
-    campo.setInputMask(mascara);
-    campo.setText(digitos);
-}
-
 bool CpfValido(const QString& digitos, int tipo) {
     try {
         return ValidarDigitosCPFCNPJ(digitos, tipo);
@@ -68,13 +46,6 @@ bool CpfValido(const QString& digitos, int tipo) {
 
 QVariant Nulo(const QString& texto) {
     return texto.trimmed().isEmpty() ? QVariant() : QVariant(texto.trimmed());
-}
-
-QLineEdit* NovoCampo(QWidget* pai, const char* nome, int tamanho = 0) {
-    auto* campo = new QLineEdit(pai);
-    campo->setObjectName(QString::fromLatin1(nome));
-    if (tamanho > 0) campo->setMaxLength(tamanho);
-    return campo;
 }
 
 }  // namespace
@@ -168,96 +139,33 @@ void TFormCadastrarCertidao::CriarConsulta() {
 
 void TFormCadastrarCertidao::CriarCadastro() {
     auto* grade = new QGridLayout(tabCadastrar);
-    intCertidaoId = NovoCampo(tabCadastrar, "intCertidaoId");
-    intCertidaoId->setReadOnly(true);
-    intTipoCertidaoComarcaId =
-        new TwwDBLookupCombo(tabCadastrar, QStringLiteral("intTipoCertidaoComarcaId"));
-    intTipoCertidaoComarcaId->Tag = 1;
-    intTipoCertidaoComarcaId->LookupField = QStringLiteral("intTipoCertidaoComarcaId");
-    intTipoCertidaoComarcaId->Selected = {QStringLiteral("strTipoCertidao\t30\tTipo")};
-    intTipoCertidaoComarcaId->setToolTip(QStringLiteral("Informe o tipo de certidão"));
-    dtaCertidao = NovoCampo(tabCadastrar, "dtaCertidao", 10);
-    dtaCertidao->setInputMask(QStringLiteral("99/99/9999;_"));
-    dtaEmissao = NovoCampo(tabCadastrar, "dtaEmissao");
-    dtaEmissao->setReadOnly(true);
-    bolPositiva = new QCheckBox(QStringLiteral("Positiva?"), tabCadastrar);
-    bolPositiva->setObjectName(QStringLiteral("bolPositiva"));
-    intPeriodoConsulta = new QSpinBox(tabCadastrar);
-    intPeriodoConsulta->setObjectName(QStringLiteral("intPeriodoConsulta"));
-    intPeriodoConsulta->setRange(1, 99);
-    intPeriodoConsulta->setSingleStep(10);
-    intPeriodoConsulta->setValue(20);
-    chrTipoSolicitante = new QComboBox(tabCadastrar);
-    chrTipoSolicitante->setObjectName(QStringLiteral("chrTipoSolicitante"));
-    for (int i = 0; i < kTiposSolicitante.size(); ++i)
-        chrTipoSolicitante->addItem(kTiposSolicitante[i], QString::number(i + 1));
-    chrTipoSolicitante->setToolTip(QStringLiteral("Informe o tipo de solicitante"));
-    strSolicitante = NovoCampo(tabCadastrar, "strSolicitante", 50);
-    strCPFSolicitante = NovoCampo(tabCadastrar, "strCPFSolicitante", 18);
-    strRGSolicitante = NovoCampo(tabCadastrar, "strRGSolicitante", 25);
-    strOABSolicitante = NovoCampo(tabCadastrar, "strOABSolicitante", 15);
-    strMaeSolicitante = NovoCampo(tabCadastrar, "strMaeSolicitante", 100);
-    strPaiSolicitante = NovoCampo(tabCadastrar, "strPaiSolicitante", 100);
-    strConjuge = NovoCampo(tabCadastrar, "strConjuge", 50);
-    strCPFConjuge = NovoCampo(tabCadastrar, "strCPFConjuge", 14);
-    TrocarMascara(*strCPFSolicitante, kMascaraCpf);
-    TrocarMascara(*strCPFConjuge, kMascaraCpf);
-    strRGConjuge = NovoCampo(tabCadastrar, "strRGConjuge", 25);
-    btProcessosSolicitante = new QPushButton(QStringLiteral("&Processos"), tabCadastrar);
-    btProcessosSolicitante->setObjectName(QStringLiteral("btProcessosSolicitante"));
-    btProcessosSolicitante->setToolTip(QStringLiteral("Consulta processos do solicitante"));
-    btProcessosConjuge = new QPushButton(QStringLiteral("Processos"), tabCadastrar);
-    btProcessosConjuge->setObjectName(QStringLiteral("btProcessosConjuge"));
-    btProcessosConjuge->setToolTip(QStringLiteral("Consulta processos do conjuge"));
-
-    const std::pair<const char*, QWidget*> linhas[] = {
-        {"Número:", intCertidaoId},       {"Tipo:", intTipoCertidaoComarcaId},
-        {"Dt.Cadastro:", dtaCertidao},    {"Dt.Emissão:", dtaEmissao},
-        {"Período:", intPeriodoConsulta}, {"Tipo solicitante:", chrTipoSolicitante},
-        {"Nome:", strSolicitante},        {"CPF/CNPJ:", strCPFSolicitante},
-        {"RG:", strRGSolicitante},        {"OAB:", strOABSolicitante},
-        {"Mãe:", strMaeSolicitante},      {"Pai:", strPaiSolicitante},
-        {"Cônjuge:", strConjuge},         {"CPF cônjuge:", strCPFConjuge},
-        {"RG cônjuge:", strRGConjuge}};
-    int linha = 0;
-    for (const auto& [rotulo, campo] : linhas) {
-        auto* r = new QLabel(QString::fromUtf8(rotulo), tabCadastrar);
-        r->setBuddy(campo);
-        grade->addWidget(r, linha / 2, (linha % 2) * 2);
-        grade->addWidget(campo, linha / 2, (linha % 2) * 2 + 1);
-        ++linha;
-    }
-    int base = (linha + 1) / 2;
-    grade->addWidget(new QLabel(QStringLiteral("anos anteriores à data de cadastro"), tabCadastrar),
-                     2, 2);
-    grade->addWidget(bolPositiva, base, 0);
-    grade->addWidget(btProcessosSolicitante, base, 1);
-    grade->addWidget(btProcessosConjuge, base, 3);
-    grade->addWidget(
-        new QLabel(QStringLiteral("PROCESSOS DA CERTIDÃO (SE POSITIVA):"), tabCadastrar), base + 1,
-        0, 1, 2);
-    SelecionaTodosProc = new QCheckBox(QStringLiteral("Selecionar Todos"), tabCadastrar);
-    SelecionaTodosProc->setObjectName(QStringLiteral("SelecionaTodosProc"));
-    SpeedButton1 = new QPushButton(QStringLiteral("Remover"), tabCadastrar);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setToolTip(QStringLiteral("Remove processo selecionado da lista"));
-    grade->addWidget(SelecionaTodosProc, base + 1, 2);
-    grade->addWidget(SpeedButton1, base + 1, 3);
-    dbgProcessos = new TwwDBGrid(tabCadastrar, QStringLiteral("dbgProcessos"));
-    dbgProcessos->SetSelected({QStringLiteral("intProcessoId\t9\tNum.Processo"),
-                               QStringLiteral("dtaAbertura\t10\tAbertura"),
-                               QStringLiteral("strParteAtiva\t30\tParte Ativa"),
-                               QStringLiteral("strTipoAcao\t30\tTipo de Ação"),
-                               QStringLiteral("bolSegredoJustica\t6\tSegredo de Justiça"),
-                               QStringLiteral("strCartorio\t20\tSecretaria"),
-                               QStringLiteral("strProcessoStatus\t12\tStatus"),
-                               QStringLiteral("monAcao\t10\tValor")});
-    dbgProcessos->SetDataSource(
+    Cadastro = new TPaginaCadastroCertidao(
+        tabCadastrar,
         new TDataSource(this, QStringLiteral("DsSqlCertidaoProcesso"), sqlCertidaoProcesso));
+    grade->addWidget(Cadastro, 0, 0);
+    intCertidaoId = Cadastro->intCertidaoId;
+    intTipoCertidaoComarcaId = Cadastro->intTipoCertidaoComarcaId;
+    dtaCertidao = Cadastro->dtaCertidao;
+    dtaEmissao = Cadastro->dtaEmissao;
+    bolPositiva = Cadastro->bolPositiva;
+    intPeriodoConsulta = Cadastro->intPeriodoConsulta;
+    chrTipoSolicitante = Cadastro->chrTipoSolicitante;
+    strSolicitante = Cadastro->strSolicitante;
+    strCPFSolicitante = Cadastro->strCPFSolicitante;
+    strRGSolicitante = Cadastro->strRGSolicitante;
+    strOABSolicitante = Cadastro->strOABSolicitante;
+    strMaeSolicitante = Cadastro->strMaeSolicitante;
+    strPaiSolicitante = Cadastro->strPaiSolicitante;
+    strConjuge = Cadastro->strConjuge;
+    strCPFConjuge = Cadastro->strCPFConjuge;
+    strRGConjuge = Cadastro->strRGConjuge;
+    btProcessosSolicitante = Cadastro->btProcessosSolicitante;
+    btProcessosConjuge = Cadastro->btProcessosConjuge;
+    dbgProcessos = Cadastro->dbgProcessos;
+    SelecionaTodosProc = Cadastro->SelecionaTodosProc;
+    SpeedButton1 = Cadastro->SpeedButton1;
     ProcessosMarcados =
         new MarcacaoGrade(dbgProcessos, sqlCertidaoProcesso, QStringLiteral("intProcessoId"));
-    grade->addWidget(dbgProcessos, base + 2, 0, 1, 4);
-    grade->setRowStretch(base + 2, 1);
 
     connect(chrTipoSolicitante, &QComboBox::currentIndexChanged, this,
             [this] { HabilitaCampos(); });
@@ -408,16 +316,11 @@ void TFormCadastrarCertidao::AbrirCasos() {
 }
 
 void TFormCadastrarCertidao::HabilitaCampos() {
-    const QString tipo = chrTipoSolicitante->currentData().toString();
-    strOABSolicitante->setEnabled(UsaOab(tipo));
-    for (QWidget* w : std::initializer_list<QWidget*>{strConjuge, strCPFConjuge, strRGConjuge,
-                                                      btProcessosConjuge})
-        w->setEnabled(UsaConjuge(tipo));
-    TrocarMascara(*strCPFSolicitante, tipo == QLatin1String("4") ? kMascaraCnpj : kMascaraCpf);
+    Cadastro->HabilitarPorTipo();
 }
 
 void TFormCadastrarCertidao::strCPFSolicitanteExit() {
-    const QString digitos = Digitos(strCPFSolicitante->text());
+    const QString digitos = TPaginaCadastroCertidao::Digitos(strCPFSolicitante->text());
     if (digitos.isEmpty()) return;
     const bool cnpj = chrTipoSolicitante->currentData().toString() == QLatin1String("4");
     if (!CpfValido(digitos, cnpj ? 2 : 1))
@@ -425,7 +328,7 @@ void TFormCadastrarCertidao::strCPFSolicitanteExit() {
 }
 
 void TFormCadastrarCertidao::strCPFConjugeExit() {
-    const QString digitos = Digitos(strCPFConjuge->text());
+    const QString digitos = TPaginaCadastroCertidao::Digitos(strCPFConjuge->text());
     if (!digitos.isEmpty() && !CpfValido(digitos, 1)) MensagemAviso(QStringLiteral("CPF inválido"));
 }
 
@@ -497,17 +400,7 @@ bool TFormCadastrarCertidao::SemCasos() const {
 }
 
 DadosCertidao TFormCadastrarCertidao::LerDados() const {
-    return {dtaCertidao->text().trimmed() == QLatin1String("//") ? QString() : dtaCertidao->text(),
-            intTipoCertidaoComarcaId->LookupValue(),
-            chrTipoSolicitante->currentData().toString(),
-            strSolicitante->text(),
-            Digitos(strCPFSolicitante->text()),
-            strRGSolicitante->text(),
-            strMaeSolicitante->text(),
-            strPaiSolicitante->text(),
-            strConjuge->text(),
-            Digitos(strCPFConjuge->text()),
-            QString::number(intPeriodoConsulta->value())};
+    return Cadastro->Dados();
 }
 
 // Saves what the checks passed: a positive certificate turned negative
@@ -551,7 +444,8 @@ bool TFormCadastrarCertidao::Gravar() {
     chamada.ParamByName("strMaeSolicitante") = Nulo(strMaeSolicitante->text());
     chamada.ParamByName("strPaiSolicitante") = Nulo(strPaiSolicitante->text());
     chamada.ParamByName("strConjuge") = Nulo(strConjuge->text());
-    chamada.ParamByName("strCPFConjuge") = Nulo(Digitos(strCPFConjuge->text()));
+    chamada.ParamByName("strCPFConjuge") =
+        Nulo(TPaginaCadastroCertidao::Digitos(strCPFConjuge->text()));
     chamada.ParamByName("strRGConjuge") = Nulo(strRGConjuge->text());
     chamada.ParamByName("bolPositiva") =
         bolPositiva->isChecked() ? QStringLiteral("S") : QStringLiteral("N");

@@ -15,6 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+class TPaginaCadastroCertidao;
 class TPaginaConsultaCertidoes;
 
 // "Cadastrar Certidão": the distribution certificates of the district. On
@@ -59,7 +60,8 @@ class TFormCadastrarCertidao : public TFormBasico {
     TADOQuery* SqlLista;
     MarcacaoGrade* CertidoesMarcadas;
 
-    // "Cadastrar".
+    // "Cadastrar": its page, and its controls by their names.
+    TPaginaCadastroCertidao* Cadastro;
     QLineEdit* intCertidaoId;
     TwwDBLookupCombo* intTipoCertidaoComarcaId;
     QLineEdit* dtaCertidao;
