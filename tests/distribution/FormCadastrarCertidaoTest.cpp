@@ -259,6 +259,19 @@ TEST_F(FormCadastrarCertidao, MascarasEAvisosDeCpfCnpj) {
             form->strCPFSolicitanteExit();
         EXPECT_EQ(mensagens.Textos(), c.avisos) << c.numero;
     }
+    // Left by the clerk (a click in, Tab out): the warning comes and the
+    // focus moves on all the same.
+    QApplication::setActiveWindow(form.get());
+    form->chrTipoSolicitante->setCurrentIndex(1);
+    form->strCPFConjuge->setText(QStringLiteral("52998224724"));
+    QTest::mouseClick(form->strCPFConjuge, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(form->strCPFConjuge->hasFocus());
+    mensagens.Limpar();
+    QTest::keyClick(form->strCPFConjuge, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("CPF inválido")});
+    EXPECT_FALSE(form->strCPFConjuge->hasFocus());
 
     form->chrTipoSolicitante->setCurrentIndex(3);
     form->strCPFSolicitante->setText(QStringLiteral("11222333000181"));
