@@ -13,7 +13,10 @@
 #include <QToolButton>
 
 #include "distribution/CertidaoRegras.h"
+#include "distribution/CertidaoSql.h"
 #include "distribution/MarcacaoGrade.h"
+#include "distribution/PaginaCadastroCertidao.h"
+#include "distribution/PaginaConsultaCertidoes.h"
 #include "framework/ChamadaProcedimento.h"
 #include "framework/Construtores.h"
 #include "framework/EventosControles.h"
@@ -29,106 +32,9 @@
 std::function<void(QWidget*, int, int, bool)> TFormCadastrarCertidao::AbrirDocumento;
 std::function<void(QWidget*, const QStringList&)> TFormCadastrarCertidao::MostrarEmissao;
 
+using namespace SqlCertidao;
+
 namespace {
-
-// The district's certificates: the list of "Consultar"; its conditions are
-// added by the filter.
-const QString kSqlLista = QStringLiteral(
-    "select c.intCertidaoId, c.dtaCertidao, c.intTipoCertidaoComarcaId, t.strTipoCertidao,\n"
-    "       c.chrTipoSolicitante, c.strSolicitante, c.strCPFSolicitante, c.strRGSolicitante,\n"
-    "       c.strOABSolicitante, c.strConjuge, c.strCPFConjuge, c.strRGConjuge, c.dtaEmissao,\n"
-    "       c.strMaeSolicitante, c.strPaiSolicitante, c.bolPositiva, c.intPeriodoConsulta,\n"
-    "       c.intDocumentoModeloId,\n"
-    "       case when btrim(coalesce(c.txtDocumento, '')) = '' then 'Não' else 'Sim' end as "
-    "bolDocumento\n"
-    "  from tblCertidao c\n"
-    "  join tblTipoCertidaoComarca tc on tc.intTipoCertidaoComarcaId = "
-    "c.intTipoCertidaoComarcaId\n"
-    "  join tblTipoCertidao t on t.intTipoCertidaoId = tc.intTipoCertidaoId\n"
-    " where c.intMunicipioId = :intMunicipioId\n");
-const QString kOrdemLista = QStringLiteral(" order by c.dtaCertidao desc, c.intCertidaoId desc");
-
-const QString kSqlTipos = QStringLiteral(
-    "select tc.intTipoCertidaoComarcaId, t.strTipoCertidao, tc.intDocumentoModeloId_positiva,\n"
-    "       tc.intDocumentoModeloId_negativa\n"
-    "  from tblTipoCertidaoComarca tc\n"
-    "  join tblTipoCertidao t on t.intTipoCertidaoId = tc.intTipoCertidaoId\n"
-    " where tc.intMunicipioId = :intMunicipioId\n"
-    " order by t.strTipoCertidao");
-
-// The cases of a certificate, with the first party of the active side.
-const QString kSqlCasos = QStringLiteral(
-    "select cp.intProcessoId, v.dtaAbertura,\n"
-    "       (select pa.strParte || ' (' || t.strTipoParticipacao || ')'\n"
-    "          from tblProcessoParte pp\n"
-    "          join tblParte pa on pa.intParteId = pp.intParteId\n"
-    "          join tblTipoParticipacao t on t.intTipoParticipacaoId = pp.intTipoParticipacaoId\n"
-    "         where pp.intProcessoId = cp.intProcessoId and pp.intMunicipioComarcaId = "
-    "cp.intMunicipioId\n"
-    "           and t.bolAtivoPassivo = 'A'\n"
-    "         order by pp.intProcessoParteId limit 1) as strParteAtiva,\n"
-    "       left(case when v.intCompetenciaId is not null\n"
-    "                 then coalesce(v.strCompetencia, '') || ' | ' || coalesce(v.strClasseCNJ, '')\n"
-    "                 else coalesce(v.strNatureza, '') || ' | ' || coalesce(v.strTipoAcao, '') "
-    "end, 50) as strTipoAcao,\n"
-    "       v.bolSegredoJustica, v.strCartorio, v.strProcessoStatus, v.monAcao\n"
-    "  from tblCertidaoProcesso cp\n"
-    "  join viewProcesso v on v.intProcessoId = cp.intProcessoId and v.intMunicipioComarcaId = "
-    "cp.intMunicipioId\n"
-    " where cp.intCertidaoId = :intCertidaoId and cp.intMunicipioId = :intMunicipioId\n"
-    " order by cp.intCertidaoProcessoId");
-
-const QString kSqlCadastrar = QStringLiteral(
-    "select * from sp_CadastrarCertidao(:intCertidaoId, :intMunicipioId, "
-    ":intTipoCertidaoComarcaId, :dtaCertidao, :chrTipoSolicitante, :strSolicitante, "
-    ":strCPFSolicitante, :strRGSolicitante, :strOABSolicitante, :strMaeSolicitante, "
-    ":strPaiSolicitante, :strConjuge, :strCPFConjuge, :strRGConjuge, :bolPositiva, "
-    ":intPeriodoConsulta, :strLogin, :intUsuarioId)");
-
-const QString kSqlPositivaGravada = QStringLiteral(
-    "select bolPositiva from tblCertidao where intCertidaoId = :intCertidaoId and "
-    "intMunicipioId = :intMunicipioId");
-
-const QString kSqlCasoDaComarca = QStringLiteral(
-    "select intProcessoId, bolSegredoJustica from tblProcesso\n"
-    " where intProcessoId = :intProcessoId and intMunicipioComarcaId = :intMunicipioComarcaId");
-
-const QString kSqlIncluirCaso = QStringLiteral(
-    "insert into tblCertidaoProcesso (intCertidaoId, intProcessoId, intMunicipioId, "
-    "strLogUsuarioInc)\n"
-    "values (:intCertidaoId, :intProcessoId, :intMunicipioId, :strLogUsuarioInc)\n"
-    "on conflict (intCertidaoId, intMunicipioId, intProcessoId) do nothing");
-
-const QString kSqlExcluirCaso = QStringLiteral(
-    "delete from tblCertidaoProcesso where intCertidaoId = :intCertidaoId and intProcessoId = "
-    ":intProcessoId and intMunicipioId = :intMunicipioId");
-
-const QString kSqlExcluirCasos = QStringLiteral(
-    "delete from tblCertidaoProcesso where intCertidaoId = :intCertidaoId and intMunicipioId = "
-    ":intMunicipioId");
-
-const QString kSqlExcluir = QStringLiteral(
-    "delete from tblCertidao where intCertidaoId = :intCertidaoId and intMunicipioId = "
-    ":intMunicipioId");
-
-const QString kSqlTornarNegativa = QStringLiteral(
-    "update tblCertidao set bolPositiva = 'N' where intCertidaoId = :intCertidaoId and "
-    "intMunicipioId = :intMunicipioId");
-
-const QString kSqlEmitir = QStringLiteral(
-    "select intCertidaoId, txtDocumento from fnEmitirCertidoes(:intMunicipioId, "
-    "string_to_array(:ids, ',')::integer[])");
-
-const QStringList kTiposSolicitante = {
-    QStringLiteral("Pessoa física (individual)"), QStringLiteral("Pessoa física (casal)"),
-    QStringLiteral("Pessoa física (advogado)"), QStringLiteral("Pessoa jurídida")};
-
-QString Digitos(const QString& texto) {
-    QString digitos;
-    for (QChar c : texto)
-        if (c.isDigit()) digitos += c;
-    return digitos;
-}
 
 bool CpfValido(const QString& digitos, int tipo) {
     try {
@@ -140,13 +46,6 @@ bool CpfValido(const QString& digitos, int tipo) {
 
 QVariant Nulo(const QString& texto) {
     return texto.trimmed().isEmpty() ? QVariant() : QVariant(texto.trimmed());
-}
-
-QLineEdit* NovoCampo(QWidget* pai, const char* nome, int tamanho = 0) {
-    auto* campo = new QLineEdit(pai);
-    campo->setObjectName(QString::fromLatin1(nome));
-    if (tamanho > 0) campo->setMaxLength(tamanho);
-    return campo;
 }
 
 }  // namespace
@@ -210,46 +109,19 @@ TFormCadastrarCertidao::TFormCadastrarCertidao(QWidget* dono) : TFormBasico(dono
 
 void TFormCadastrarCertidao::CriarConsulta() {
     auto* grade = new QGridLayout(tabConsultar);
-    dtpDataInicial = NovoCampo(tabConsultar, "dtpDataInicial", 10);
-    dtpDataFinal = NovoCampo(tabConsultar, "dtpDataFinal", 10);
-    edSitEmissao = new QComboBox(tabConsultar);
-    edSitEmissao->setObjectName(QStringLiteral("edSitEmissao"));
-    edSitEmissao->addItems({QStringLiteral("Não emitidas"), QStringLiteral("Emitidas"),
-                            QStringLiteral("Sem documento"), QStringLiteral("Todas")});
-    edNumCertidao = NovoCampo(tabConsultar, "edNumCertidao", 9);
-    edNumCertidao->setValidator(nullptr);
-    edSolicitante = NovoCampo(tabConsultar, "edSolicitante", 50);
-    btFiltrar = new QPushButton(QStringLiteral("Filtrar"), tabConsultar);
-    btFiltrar->setObjectName(QStringLiteral("btFiltrar"));
-    btLimparFiltros = new QPushButton(QStringLiteral("Limpar Filtros"), tabConsultar);
-    btLimparFiltros->setObjectName(QStringLiteral("btLimparFiltros"));
-    cbSelecionarTodas = new QCheckBox(QStringLiteral("Selecionar todas abaixo"), tabConsultar);
-    cbSelecionarTodas->setObjectName(QStringLiteral("cbSelecionarTodas"));
-    int coluna = 0;
-    for (auto [rotulo, campo] :
-         std::initializer_list<std::pair<const char*, QWidget*>>{{"Data inicial:", dtpDataInicial},
-                                                                 {"Data final:", dtpDataFinal},
-                                                                 {"Sit.Emissão:", edSitEmissao},
-                                                                 {"Num.Certidão:", edNumCertidao},
-                                                                 {"Solicitante:", edSolicitante}}) {
-        auto* r = new QLabel(QString::fromUtf8(rotulo), tabConsultar);
-        r->setBuddy(campo);
-        grade->addWidget(r, 0, coluna);
-        grade->addWidget(campo, 1, coluna++);
-    }
-    grade->addWidget(btFiltrar, 1, coluna++);
-    grade->addWidget(btLimparFiltros, 1, coluna++);
-    dbgCertidoes = new TwwDBGrid(tabConsultar, QStringLiteral("dbgCertidoes"));
-    dbgCertidoes->SetSelected(
-        {QStringLiteral("intCertidaoId\t8\tNúmero"), QStringLiteral("dtaCertidao\t10\tData"),
-         QStringLiteral("strSolicitante\t35\tSolicitante"),
-         QStringLiteral("strTipoCertidao\t25\tTipo"), QStringLiteral("bolPositiva\t8\tPositiva?"),
-         QStringLiteral("bolDocumento\t6\tDoc.?"), QStringLiteral("dtaEmissao\t12\tDt.Emissao")});
-    dbgCertidoes->SetDataSource(new TDataSource(this, QStringLiteral("DsSqlLista"), SqlLista));
+    Consulta = new TPaginaConsultaCertidoes(
+        tabConsultar, new TDataSource(this, QStringLiteral("DsSqlLista"), SqlLista));
+    grade->addWidget(Consulta, 0, 0);
+    dtpDataInicial = Consulta->dtpDataInicial;
+    dtpDataFinal = Consulta->dtpDataFinal;
+    edSitEmissao = Consulta->edSitEmissao;
+    edNumCertidao = Consulta->edNumCertidao;
+    edSolicitante = Consulta->edSolicitante;
+    btFiltrar = Consulta->btFiltrar;
+    btLimparFiltros = Consulta->btLimparFiltros;
+    cbSelecionarTodas = Consulta->cbSelecionarTodas;
+    dbgCertidoes = Consulta->dbgCertidoes;
     CertidoesMarcadas = new MarcacaoGrade(dbgCertidoes, SqlLista, QStringLiteral("intCertidaoId"));
-    grade->addWidget(cbSelecionarTodas, 2, 0, 1, 3);
-    grade->addWidget(dbgCertidoes, 3, 0, 1, coluna);
-    grade->setRowStretch(3, 1);
 
     connect(btFiltrar, &QPushButton::clicked, this, [this] { AtualizaSQL(); });
     connect(btLimparFiltros, &QPushButton::clicked, this, [this] { LimpaFiltros(); });
@@ -267,97 +139,40 @@ void TFormCadastrarCertidao::CriarConsulta() {
 
 void TFormCadastrarCertidao::CriarCadastro() {
     auto* grade = new QGridLayout(tabCadastrar);
-    intCertidaoId = NovoCampo(tabCadastrar, "intCertidaoId");
-    intCertidaoId->setReadOnly(true);
-    intTipoCertidaoComarcaId =
-        new TwwDBLookupCombo(tabCadastrar, QStringLiteral("intTipoCertidaoComarcaId"));
-    intTipoCertidaoComarcaId->Tag = 1;
-    intTipoCertidaoComarcaId->LookupField = QStringLiteral("intTipoCertidaoComarcaId");
-    intTipoCertidaoComarcaId->Selected = {QStringLiteral("strTipoCertidao\t30\tTipo")};
-    intTipoCertidaoComarcaId->setToolTip(QStringLiteral("Informe o tipo de certidão"));
-    dtaCertidao = NovoCampo(tabCadastrar, "dtaCertidao", 10);
-    dtaCertidao->setInputMask(QStringLiteral("99/99/9999;_"));
-    dtaEmissao = NovoCampo(tabCadastrar, "dtaEmissao");
-    dtaEmissao->setReadOnly(true);
-    bolPositiva = new QCheckBox(QStringLiteral("Positiva?"), tabCadastrar);
-    bolPositiva->setObjectName(QStringLiteral("bolPositiva"));
-    intPeriodoConsulta = new QSpinBox(tabCadastrar);
-    intPeriodoConsulta->setObjectName(QStringLiteral("intPeriodoConsulta"));
-    intPeriodoConsulta->setRange(1, 99);
-    intPeriodoConsulta->setSingleStep(10);
-    intPeriodoConsulta->setValue(20);
-    chrTipoSolicitante = new QComboBox(tabCadastrar);
-    chrTipoSolicitante->setObjectName(QStringLiteral("chrTipoSolicitante"));
-    for (int i = 0; i < kTiposSolicitante.size(); ++i)
-        chrTipoSolicitante->addItem(kTiposSolicitante[i], QString::number(i + 1));
-    chrTipoSolicitante->setToolTip(QStringLiteral("Informe o tipo de solicitante"));
-    strSolicitante = NovoCampo(tabCadastrar, "strSolicitante", 50);
-    strCPFSolicitante = NovoCampo(tabCadastrar, "strCPFSolicitante", 18);
-    strRGSolicitante = NovoCampo(tabCadastrar, "strRGSolicitante", 25);
-    strOABSolicitante = NovoCampo(tabCadastrar, "strOABSolicitante", 15);
-    strMaeSolicitante = NovoCampo(tabCadastrar, "strMaeSolicitante", 100);
-    strPaiSolicitante = NovoCampo(tabCadastrar, "strPaiSolicitante", 100);
-    strConjuge = NovoCampo(tabCadastrar, "strConjuge", 50);
-    strCPFConjuge = NovoCampo(tabCadastrar, "strCPFConjuge", 14);
-    strRGConjuge = NovoCampo(tabCadastrar, "strRGConjuge", 25);
-    btProcessosSolicitante = new QPushButton(QStringLiteral("&Processos"), tabCadastrar);
-    btProcessosSolicitante->setObjectName(QStringLiteral("btProcessosSolicitante"));
-    btProcessosSolicitante->setToolTip(QStringLiteral("Consulta processos do solicitante"));
-    btProcessosConjuge = new QPushButton(QStringLiteral("Processos"), tabCadastrar);
-    btProcessosConjuge->setObjectName(QStringLiteral("btProcessosConjuge"));
-    btProcessosConjuge->setToolTip(QStringLiteral("Consulta processos do conjuge"));
-
-    const std::pair<const char*, QWidget*> linhas[] = {
-        {"Número:", intCertidaoId},       {"Tipo:", intTipoCertidaoComarcaId},
-        {"Dt.Cadastro:", dtaCertidao},    {"Dt.Emissão:", dtaEmissao},
-        {"Período:", intPeriodoConsulta}, {"Tipo solicitante:", chrTipoSolicitante},
-        {"Nome:", strSolicitante},        {"CPF/CNPJ:", strCPFSolicitante},
-        {"RG:", strRGSolicitante},        {"OAB:", strOABSolicitante},
-        {"Mãe:", strMaeSolicitante},      {"Pai:", strPaiSolicitante},
-        {"Cônjuge:", strConjuge},         {"CPF cônjuge:", strCPFConjuge},
-        {"RG cônjuge:", strRGConjuge}};
-    int linha = 0;
-    for (const auto& [rotulo, campo] : linhas) {
-        auto* r = new QLabel(QString::fromUtf8(rotulo), tabCadastrar);
-        r->setBuddy(campo);
-        grade->addWidget(r, linha / 2, (linha % 2) * 2);
-        grade->addWidget(campo, linha / 2, (linha % 2) * 2 + 1);
-        ++linha;
-    }
-    int base = (linha + 1) / 2;
-    grade->addWidget(new QLabel(QStringLiteral("anos anteriores à data de cadastro"), tabCadastrar),
-                     2, 2);
-    grade->addWidget(bolPositiva, base, 0);
-    grade->addWidget(btProcessosSolicitante, base, 1);
-    grade->addWidget(btProcessosConjuge, base, 3);
-    grade->addWidget(
-        new QLabel(QStringLiteral("PROCESSOS DA CERTIDÃO (SE POSITIVA):"), tabCadastrar), base + 1,
-        0, 1, 2);
-    SelecionaTodosProc = new QCheckBox(QStringLiteral("Selecionar Todos"), tabCadastrar);
-    SelecionaTodosProc->setObjectName(QStringLiteral("SelecionaTodosProc"));
-    SpeedButton1 = new QPushButton(QStringLiteral("Remover"), tabCadastrar);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setToolTip(QStringLiteral("Remove processo selecionado da lista"));
-    grade->addWidget(SelecionaTodosProc, base + 1, 2);
-    grade->addWidget(SpeedButton1, base + 1, 3);
-    dbgProcessos = new TwwDBGrid(tabCadastrar, QStringLiteral("dbgProcessos"));
-    dbgProcessos->SetSelected({QStringLiteral("intProcessoId\t9\tNum.Processo"),
-                               QStringLiteral("dtaAbertura\t10\tAbertura"),
-                               QStringLiteral("strParteAtiva\t30\tParte Ativa"),
-                               QStringLiteral("strTipoAcao\t30\tTipo de Ação"),
-                               QStringLiteral("bolSegredoJustica\t6\tSegredo de Justiça"),
-                               QStringLiteral("strCartorio\t20\tSecretaria"),
-                               QStringLiteral("strProcessoStatus\t12\tStatus"),
-                               QStringLiteral("monAcao\t10\tValor")});
-    dbgProcessos->SetDataSource(
+    Cadastro = new TPaginaCadastroCertidao(
+        tabCadastrar,
         new TDataSource(this, QStringLiteral("DsSqlCertidaoProcesso"), sqlCertidaoProcesso));
+    grade->addWidget(Cadastro, 0, 0);
+    intCertidaoId = Cadastro->intCertidaoId;
+    intTipoCertidaoComarcaId = Cadastro->intTipoCertidaoComarcaId;
+    dtaCertidao = Cadastro->dtaCertidao;
+    dtaEmissao = Cadastro->dtaEmissao;
+    bolPositiva = Cadastro->bolPositiva;
+    intPeriodoConsulta = Cadastro->intPeriodoConsulta;
+    chrTipoSolicitante = Cadastro->chrTipoSolicitante;
+    strSolicitante = Cadastro->strSolicitante;
+    strCPFSolicitante = Cadastro->strCPFSolicitante;
+    strRGSolicitante = Cadastro->strRGSolicitante;
+    strOABSolicitante = Cadastro->strOABSolicitante;
+    strMaeSolicitante = Cadastro->strMaeSolicitante;
+    strPaiSolicitante = Cadastro->strPaiSolicitante;
+    strConjuge = Cadastro->strConjuge;
+    strCPFConjuge = Cadastro->strCPFConjuge;
+    strRGConjuge = Cadastro->strRGConjuge;
+    btProcessosSolicitante = Cadastro->btProcessosSolicitante;
+    btProcessosConjuge = Cadastro->btProcessosConjuge;
+    dbgProcessos = Cadastro->dbgProcessos;
+    SelecionaTodosProc = Cadastro->SelecionaTodosProc;
+    SpeedButton1 = Cadastro->SpeedButton1;
     ProcessosMarcados =
         new MarcacaoGrade(dbgProcessos, sqlCertidaoProcesso, QStringLiteral("intProcessoId"));
-    grade->addWidget(dbgProcessos, base + 2, 0, 1, 4);
-    grade->setRowStretch(base + 2, 1);
 
     connect(chrTipoSolicitante, &QComboBox::currentIndexChanged, this,
             [this] { HabilitaCampos(); });
+    Eventos->Registrar(
+        {{QStringLiteral("strCPFSolicitante"), QuandoControle::Sair,
+          [this] { strCPFSolicitanteExit(); }},
+         {QStringLiteral("strCPFConjuge"), QuandoControle::Sair, [this] { strCPFConjugeExit(); }}});
     connect(btProcessosSolicitante, &QPushButton::clicked, this,
             [this] { InsereCertidaoProcesso(1); });
     connect(btProcessosConjuge, &QPushButton::clicked, this, [this] { InsereCertidaoProcesso(2); });
@@ -399,19 +214,12 @@ void TFormCadastrarCertidao::FormShow() {
 }
 
 void TFormCadastrarCertidao::LimpaFiltros() {
-    dtpDataInicial->setText(
-        QDate::currentDate().addDays(-30).toString(QStringLiteral("dd/MM/yyyy")));
-    dtpDataFinal->clear();
-    edSitEmissao->setCurrentText(QStringLiteral("Todas"));
-    edNumCertidao->clear();
-    edSolicitante->clear();
+    Consulta->LimparFiltros();
     AtualizaSQL();
 }
 
 void TFormCadastrarCertidao::AtualizaSQL() {
-    FiltroCertidoes filtro{dtpDataInicial->text(), dtpDataFinal->text(),
-                           edSitEmissao->currentText(), edNumCertidao->text(),
-                           edSolicitante->text()};
+    const FiltroCertidoes filtro = Consulta->Filtro();
     const QStringList condicoes = CondicoesCertidoes(filtro);
     SqlLista->Close();
     SqlLista->setSql(kSqlLista +
@@ -508,11 +316,20 @@ void TFormCadastrarCertidao::AbrirCasos() {
 }
 
 void TFormCadastrarCertidao::HabilitaCampos() {
-    const QString tipo = chrTipoSolicitante->currentData().toString();
-    strOABSolicitante->setEnabled(UsaOab(tipo));
-    for (QWidget* w : std::initializer_list<QWidget*>{strConjuge, strCPFConjuge, strRGConjuge,
-                                                      btProcessosConjuge})
-        w->setEnabled(UsaConjuge(tipo));
+    Cadastro->HabilitarPorTipo();
+}
+
+void TFormCadastrarCertidao::strCPFSolicitanteExit() {
+    const QString digitos = TPaginaCadastroCertidao::Digitos(strCPFSolicitante->text());
+    if (digitos.isEmpty()) return;
+    const bool cnpj = chrTipoSolicitante->currentData().toString() == QLatin1String("4");
+    if (!CpfValido(digitos, cnpj ? 2 : 1))
+        MensagemAviso(cnpj ? QStringLiteral("CNPJ inválido") : QStringLiteral("CPF inválido"));
+}
+
+void TFormCadastrarCertidao::strCPFConjugeExit() {
+    const QString digitos = TPaginaCadastroCertidao::Digitos(strCPFConjuge->text());
+    if (!digitos.isEmpty() && !CpfValido(digitos, 1)) MensagemAviso(QStringLiteral("CPF inválido"));
 }
 
 void TFormCadastrarCertidao::InserirClick() {
@@ -583,17 +400,7 @@ bool TFormCadastrarCertidao::SemCasos() const {
 }
 
 DadosCertidao TFormCadastrarCertidao::LerDados() const {
-    return {dtaCertidao->text().trimmed() == QLatin1String("//") ? QString() : dtaCertidao->text(),
-            intTipoCertidaoComarcaId->LookupValue(),
-            chrTipoSolicitante->currentData().toString(),
-            strSolicitante->text(),
-            Digitos(strCPFSolicitante->text()),
-            strRGSolicitante->text(),
-            strMaeSolicitante->text(),
-            strPaiSolicitante->text(),
-            strConjuge->text(),
-            Digitos(strCPFConjuge->text()),
-            QString::number(intPeriodoConsulta->value())};
+    return Cadastro->Dados();
 }
 
 // Saves what the checks passed: a positive certificate turned negative
@@ -637,7 +444,8 @@ bool TFormCadastrarCertidao::Gravar() {
     chamada.ParamByName("strMaeSolicitante") = Nulo(strMaeSolicitante->text());
     chamada.ParamByName("strPaiSolicitante") = Nulo(strPaiSolicitante->text());
     chamada.ParamByName("strConjuge") = Nulo(strConjuge->text());
-    chamada.ParamByName("strCPFConjuge") = Nulo(Digitos(strCPFConjuge->text()));
+    chamada.ParamByName("strCPFConjuge") =
+        Nulo(TPaginaCadastroCertidao::Digitos(strCPFConjuge->text()));
     chamada.ParamByName("strRGConjuge") = Nulo(strRGConjuge->text());
     chamada.ParamByName("bolPositiva") =
         bolPositiva->isChecked() ? QStringLiteral("S") : QStringLiteral("N");

@@ -15,6 +15,8 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+class TPaginaCadastroCertidao;
+class TPaginaConsultaCertidoes;
 
 // "Cadastrar Certidão": the distribution certificates of the district. On
 // "Consultar" the list with its filters, the emission of the chosen
@@ -44,7 +46,8 @@ class TFormCadastrarCertidao : public TFormBasico {
     QToolButton* btDocumento;
     QToolButton* Clonar;
 
-    // "Consultar".
+    // "Consultar": its page, and its controls by their names.
+    TPaginaConsultaCertidoes* Consulta;
     QLineEdit* dtpDataInicial;
     QLineEdit* dtpDataFinal;
     QComboBox* edSitEmissao;
@@ -57,7 +60,8 @@ class TFormCadastrarCertidao : public TFormBasico {
     TADOQuery* SqlLista;
     MarcacaoGrade* CertidoesMarcadas;
 
-    // "Cadastrar".
+    // "Cadastrar": its page, and its controls by their names.
+    TPaginaCadastroCertidao* Cadastro;
     QLineEdit* intCertidaoId;
     TwwDBLookupCombo* intTipoCertidaoComarcaId;
     QLineEdit* dtaCertidao;
@@ -97,6 +101,10 @@ class TFormCadastrarCertidao : public TFormBasico {
     // Shows the certificate current in the list.
     void MostraDados();
     void HabilitaCampos();
+    // Leaving a filled CPF/CNPJ field: a wrong number is pointed out, not
+    // refused (the save judges it).
+    void strCPFSolicitanteExit();
+    void strCPFConjugeExit();
     // 1 the requester's cases, 2 the spouse's.
     void InsereCertidaoProcesso(int quem);
     void SpeedButton1Click();

@@ -1,5 +1,6 @@
 #include "distribution/FormConexaoProcesso.h"
 
+#include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,11 +20,15 @@
 
 namespace {
 
-// The main case: its numbers, court and latest status.
+// The main case: its numbers, where it runs, its current distribution,
+// phase, latest status and the sector holding it.
 const QString kSqlPrincipal = QStringLiteral(
     "select v.intProcessoId, v.intProcessoPrincipalId, lpad(coalesce(v.strNumeroUnico, ''), 25, "
     "'0') as strNumeroUnico,\n"
-    "       v.intVaraId, v.strVara, v.intProcessoStatusId, v.strProcessoStatus\n"
+    "       v.intVaraId, v.strVara, v.intProcessoStatusId, v.strProcessoStatus,\n"
+    "       v.strMunicipioComarca, v.strMunicipioTermo, v.strCompetencia, v.strClasseCNJ,\n"
+    "       v.strCartorio, v.strTipoDistribuicao, v.dtaDistribuicao, v.strProcessoFase, "
+    "v.strSetor\n"
     "  from viewProcesso v\n"
     " where v.intProcessoId = :intProcessoId and v.intMunicipioComarcaId = "
     ":intMunicipioComarcaId");
@@ -87,18 +92,47 @@ TFormConexaoProcesso::TFormConexaoProcesso(QWidget* dono) : TFormBasico(dono) {
     lblProcesso = rotulo("lblProcesso");
     lblProcessoNumeracaoUnica = rotulo("lblProcessoNumeracaoUnica");
     lblProcessoPrincipal = rotulo("lblProcessoPrincipal");
+    lblComarca = rotulo("lblComarca");
+    lblTermo = rotulo("lblTermo");
+    lblCompetencia = rotulo("lblCompetencia");
+    lblClasse = rotulo("lblClasse");
     lblVara = rotulo("lblVara");
+    lblCartorio = rotulo("lblCartorio");
+    lblTipoDistribuicao = rotulo("lblTipoDistribuicao");
+    lblDistribuicao = rotulo("lblDistribuicao");
+    lblFase = rotulo("lblFase");
     lblStatus = rotulo("lblStatus");
+    lblLocalizacao = rotulo("lblLocalizacao");
+    // Two columns of captions and values: the numbers first, then where the
+    // case runs, then its distribution and state.
     int linha = 0;
+    int coluna = 0;
     for (auto [texto, valor] : std::initializer_list<std::pair<const char*, QLabel*>>{
              {"Processo:", lblProcessoNumeracaoUnica},
              {"Nº Antigo:", lblProcesso},
              {"Processo Principal:", lblProcessoPrincipal},
+             {"Comarca:", lblComarca},
+             {"Termo:", lblTermo},
+             {"Competência:", lblCompetencia},
+             {"Classe(CNJ):", lblClasse},
              {"Vara:", lblVara},
-             {"Status Processo:", lblStatus}}) {
-        gradeDados->addWidget(new QLabel(QString::fromUtf8(texto), dados), linha, 0);
-        gradeDados->addWidget(valor, linha++, 1);
+             {"Cartório:", lblCartorio},
+             {"Tipo Distribuição:", lblTipoDistribuicao},
+             {"Distribuição:", lblDistribuicao},
+             {"Fase Processual:", lblFase},
+             {"Status Processo:", lblStatus},
+             {"Localização:", lblLocalizacao}}) {
+        gradeDados->addWidget(new QLabel(QString::fromUtf8(texto), dados), linha, coluna);
+        gradeDados->addWidget(valor, linha, coluna + 1);
+        if (coluna == 0) {
+            coluna = 2;
+        } else {
+            coluna = 0;
+            ++linha;
+        }
     }
+    gradeDados->setColumnStretch(1, 1);
+    gradeDados->setColumnStretch(3, 1);
     grade->addWidget(dados, 0, 0, 1, 2);
 
     NomesEntradaNumero principal;
@@ -185,9 +219,7 @@ void TFormConexaoProcesso::FormShow() {
 }
 
 void TFormConexaoProcesso::LimpaDadosProcesso() {
-    for (QLabel* l :
-         {lblProcesso, lblProcessoNumeracaoUnica, lblProcessoPrincipal, lblVara, lblStatus})
-        l->clear();
+    for (QLabel* l : RotulosDados()) l->clear();
     varaPrincipal_ = 0;
     Conectados.clear();
     Desconectados.clear();
@@ -197,6 +229,23 @@ void TFormConexaoProcesso::LimpaDadosProcesso() {
     lblDesconectados->setText(QStringLiteral("Processos a Serem Desconectados"));
     for (TEntradaNumeroProcesso* e : {edtProcessoPrincipal, edtProcesso})
         e->SetModo(TEntradaNumeroProcesso::Modo::NumeroUnico);
+}
+
+QList<QLabel*> TFormConexaoProcesso::RotulosDados() const {
+    return {lblProcesso,
+            lblProcessoNumeracaoUnica,
+            lblProcessoPrincipal,
+            lblComarca,
+            lblTermo,
+            lblCompetencia,
+            lblClasse,
+            lblVara,
+            lblCartorio,
+            lblTipoDistribuicao,
+            lblDistribuicao,
+            lblFase,
+            lblStatus,
+            lblLocalizacao};
 }
 
 // The case a number entry names; -1 when it names none.
@@ -245,8 +294,22 @@ void TFormConexaoProcesso::CarregaDadosProcesso() {
     lblProcesso->setText(QString::number(id));
     lblProcessoNumeracaoUnica->setText(principal.FieldByName(u"strNumeroUnico").AsString());
     lblProcessoPrincipal->setText(principal.FieldByName(u"intProcessoPrincipalId").AsString());
-    lblVara->setText(principal.FieldByName(u"strVara").AsString());
-    lblStatus->setText(principal.FieldByName(u"strProcessoStatus").AsString());
+    for (auto [rotulo, campo] : std::initializer_list<std::pair<QLabel*, const char16_t*>>{
+             {lblComarca, u"strMunicipioComarca"},
+             {lblTermo, u"strMunicipioTermo"},
+             {lblCompetencia, u"strCompetencia"},
+             {lblClasse, u"strClasseCNJ"},
+             {lblVara, u"strVara"},
+             {lblCartorio, u"strCartorio"},
+             {lblTipoDistribuicao, u"strTipoDistribuicao"},
+             {lblFase, u"strProcessoFase"},
+             {lblStatus, u"strProcessoStatus"},
+             {lblLocalizacao, u"strSetor"}})
+        rotulo->setText(principal.FieldByName(campo).AsString());
+    const QDateTime distribuida = principal.FieldByName(u"dtaDistribuicao").AsDateTime();
+    lblDistribuicao->setText(distribuida.isValid()
+                                 ? distribuida.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))
+                                 : QString());
     varaPrincipal_ = principal.FieldByName(u"intVaraId").AsInteger();
     Query conectados(sessao.Conexao, kSqlConectadosDoBanco);
     conectados.ParamByName("intProcessoId") = id;

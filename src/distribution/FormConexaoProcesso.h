@@ -23,8 +23,17 @@ class TFormConexaoProcesso : public TFormBasico {
     QLabel* lblProcesso;                           // the main case's id; empty: none
     QLabel* lblProcessoNumeracaoUnica;
     QLabel* lblProcessoPrincipal;
+    QLabel* lblComarca;
+    QLabel* lblTermo;
+    QLabel* lblCompetencia;
+    QLabel* lblClasse;
     QLabel* lblVara;
+    QLabel* lblCartorio;
+    QLabel* lblTipoDistribuicao;
+    QLabel* lblDistribuicao;  // date and time of the current distribution
+    QLabel* lblFase;
     QLabel* lblStatus;
+    QLabel* lblLocalizacao;  // the sector holding the case
     QLabel* lblConectados;
     QLabel* lblDesconectados;
     TwwDBGrid* wwDBGrid1;
@@ -51,6 +60,7 @@ class TFormConexaoProcesso : public TFormBasico {
     void LimpaDadosProcesso();
 
   private:
+    QList<QLabel*> RotulosDados() const;
     int Resolver(TEntradaNumeroProcesso& entrada);
     void MontarListas();
     int IdDaLinha(TADOQuery& lista) const;

@@ -1,14 +1,13 @@
 #include "distribution/FormDesmembrar.h"
 
-#include <QAbstractItemView>
 #include <QGridLayout>
-#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
 #include <algorithm>
 
 #include "distribution/DesmembramentoRegras.h"
+#include "distribution/MarcacaoGrade.h"
 #include "framework/ChamadaProcedimento.h"
 #include "framework/EventosControles.h"
 #include "framework/RecusaNaTela.h"
@@ -107,10 +106,8 @@ TFormDesmembrar::TFormDesmembrar(QWidget* dono) : TFormBasicoProcesso(dono) {
                                    QStringLiteral("bolPreso\t8\tRéu Preso")});
     dbgProcessoParte->SetDataSource(
         new TDataSource(this, QStringLiteral("DsSqlProcessoPartes"), SqlProcessoPartes));
-    // Rows are chosen by the space bar or Enter, never by moving the cursor.
-    dbgProcessoParte->setSelectionMode(QAbstractItemView::NoSelection);
-    connect(dbgProcessoParte->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { MostrarEscolhidas(); });
+    PartesMarcadas = new MarcacaoGrade(dbgProcessoParte, SqlProcessoPartes,
+                                       QStringLiteral("intProcessoParteId"));
     lblPartes->setBuddy(dbgProcessoParte);
     grade->addWidget(dbgProcessoParte, 2, 0, 1, 2);
     grade->setRowStretch(2, 1);
@@ -184,8 +181,6 @@ void TFormDesmembrar::FormShow() {
 }
 
 bool TFormDesmembrar::AbrirPartes() {
-    escolhidas_.clear();
-    linhas_.clear();
     excluidas_.clear();
     try {
         SqlProcessoPartes->Close();
@@ -193,50 +188,25 @@ bool TFormDesmembrar::AbrirPartes() {
         SqlProcessoPartes->ParamByName("bolAtivoPassivo") =
             bolParteAtiva->isChecked() ? QStringLiteral("A") : QStringLiteral("P");
         SqlProcessoPartes->Open();
-        for (SqlProcessoPartes->First(); !SqlProcessoPartes->Eof(); SqlProcessoPartes->Next()) {
-            linhas_ << SqlProcessoPartes->FieldByName(u"intProcessoParteId").AsInteger();
+        for (SqlProcessoPartes->First(); !SqlProcessoPartes->Eof(); SqlProcessoPartes->Next())
             excluidas_ << (SqlProcessoPartes->FieldByName(u"bolParteExcluida").AsString() ==
                            QLatin1String("S"));
-        }
         SqlProcessoPartes->First();
     } catch (const ErroBanco&) {
+        PartesMarcadas->Recarregar();
         MensagemErro(QStringLiteral("Não foi possível exibir as Partes do Processo."));
         return false;
     }
-    escolhidas_.clear();
-    MostrarEscolhidas();
+    PartesMarcadas->Recarregar();
     return true;
 }
 
-// The grid follows its query's cursor by selecting the current row alone:
-// the chosen rows are this form's own list, painted again as the grid's
-// selection whenever anything changes it.
-void TFormDesmembrar::MostrarEscolhidas() {
-    if (reaplicando_) return;
-    reaplicando_ = true;
-    QItemSelectionModel* selecao = dbgProcessoParte->selectionModel();
-    QItemSelection marcadas;
-    for (int id : escolhidas_) {
-        const auto linha = linhas_.indexOf(id);
-        if (linha < 0) continue;
-        const QModelIndex inicio = dbgProcessoParte->model()->index(linha, 0);
-        const QModelIndex fim =
-            dbgProcessoParte->model()->index(linha, dbgProcessoParte->model()->columnCount() - 1);
-        marcadas.select(inicio, fim);
-    }
-    selecao->select(marcadas, QItemSelectionModel::ClearAndSelect);
-    reaplicando_ = false;
+const QList<int>& TFormDesmembrar::Escolhidas() const {
+    return PartesMarcadas->Marcadas();
 }
 
 void TFormDesmembrar::AlternarLinhaAtual() {
-    const QModelIndex atual = dbgProcessoParte->currentIndex();
-    if (!atual.isValid() || atual.row() >= linhas_.size()) return;
-    const int id = linhas_[atual.row()];
-    if (escolhidas_.contains(id))
-        escolhidas_.removeAll(id);
-    else
-        escolhidas_.append(id);
-    MostrarEscolhidas();
+    PartesMarcadas->AlternarAtual();
 }
 
 void TFormDesmembrar::bolParteAtivaClick() {
@@ -246,10 +216,11 @@ void TFormDesmembrar::bolParteAtivaClick() {
 void TFormDesmembrar::SalvarClick() {
     DadosDesmembramento dados;
     dados.NoSetorDoUsuario = noSetor_;
-    dados.Selecionadas = static_cast<int>(escolhidas_.size());
+    const QList<int> escolhidas = Escolhidas();
+    dados.Selecionadas = static_cast<int>(escolhidas.size());
     dados.NaoExcluidas = static_cast<int>(std::count(excluidas_.begin(), excluidas_.end(), false));
-    for (int id : escolhidas_) {
-        const auto linha = linhas_.indexOf(id);
+    for (int id : escolhidas) {
+        const auto linha = PartesMarcadas->Linhas().indexOf(id);
         if (linha >= 0 && excluidas_[linha]) dados.ExcluidaSelecionada = true;
     }
     dados.JuizId = intJuizId->LookupValue();
@@ -267,7 +238,7 @@ void TFormDesmembrar::SalvarClick() {
     chamada.CommandTimeout = kTempoLimiteDesmembramento;
     chamada.ParamByName("intProcessoId") = ProcessoId();
     chamada.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-    chamada.ParamByName("strProcessoParteId") = IdsDesmembramento(escolhidas_);
+    chamada.ParamByName("strProcessoParteId") = IdsDesmembramento(escolhidas);
     chamada.ParamByName("strJustificativaExclusao") = strMotivo->Text();
     chamada.ParamByName("intJuizId") = intJuizId->LookupValue().toInt();
     chamada.ParamByName("intUsuarioId") = sessao.UsuarioId;

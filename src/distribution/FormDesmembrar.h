@@ -4,6 +4,7 @@
 
 #include "framework/FormBasicoProcesso.h"
 
+class MarcacaoGrade;
 class QLabel;
 
 // "Desmembrar Autos do Processo": parties of one side of the case leave it,
@@ -16,15 +17,16 @@ class TFormDesmembrar : public TFormBasicoProcesso {
     explicit TFormDesmembrar(QWidget* dono = nullptr);
 
     QLabel* lblAviso;
-    TwwDBGrid* dbgProcessoParte;  // several rows: space or Enter toggles the current one
+    TwwDBGrid* dbgProcessoParte;  // several rows: space, Enter or the mouse choose them
     TCheckBox* bolParteAtiva;     // checked: the active side
     TwwDBLookupCombo* intJuizId;
     TMemo* strMotivo;
-    TADOQuery* SqlProcessoPartes;  // Tag 1
-    TADOQuery* SqlJuiz;            // Tag 1
+    TADOQuery* SqlProcessoPartes;   // Tag 1
+    TADOQuery* SqlJuiz;             // Tag 1
+    MarcacaoGrade* PartesMarcadas;  // by intProcessoParteId
 
     // The links chosen, in the order the rows were chosen.
-    const QList<int>& Escolhidas() const { return escolhidas_; }
+    const QList<int>& Escolhidas() const;
     // The case the last split made; 0 while none.
     int NovoProcesso = 0;
 
@@ -33,16 +35,11 @@ class TFormDesmembrar : public TFormBasicoProcesso {
     void bolParteAtivaClick();
     // Space or Enter on the grid: the current row chosen or let go.
     void AlternarLinhaAtual();
-    // The chosen rows painted as the grid's selection.
-    void MostrarEscolhidas();
 
   private:
     bool AbrirPartes();
     void ImprimirProtocolo(int novo);
 
     bool noSetor_ = false;
-    bool reaplicando_ = false;
-    QList<int> linhas_;      // the link of each row of the grid
     QList<bool> excluidas_;  // whether each row's party is excluded
-    QList<int> escolhidas_;
 };

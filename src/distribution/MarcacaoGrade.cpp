@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
+#include <QMouseEvent>
 
 #include "framework/ConsultaAdo.h"
 #include "framework/ControlesDados.h"
@@ -12,11 +13,51 @@ MarcacaoGrade::MarcacaoGrade(TwwDBGrid* grade, TADOQuery* consulta, QString chav
     grade_->setSelectionMode(QAbstractItemView::NoSelection);
     connect(grade_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { Pintar(); });
+    grade_->viewport()->installEventFilter(this);
+}
+
+bool MarcacaoGrade::eventFilter(QObject* alvo, QEvent* evento) {
+    if (alvo == grade_->viewport() && evento->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(evento);
+        if (mouse->button() == Qt::LeftButton) {
+            const QModelIndex indice = grade_->indexAt(mouse->position().toPoint());
+            // The view moves the cursor to the row afterwards, which paints
+            // the chosen rows again.
+            if (indice.isValid()) Clicar(indice.row(), mouse->modifiers());
+        }
+    }
+    return QObject::eventFilter(alvo, evento);
+}
+
+void MarcacaoGrade::Clicar(int linha, Qt::KeyboardModifiers teclas) {
+    if (linha < 0 || linha >= linhas_.size()) return;
+    const int chave = linhas_[linha];
+    if (teclas.testFlag(Qt::ShiftModifier) && ancora_ >= 0 && ancora_ < linhas_.size()) {
+        // From the last row clicked to this one, in that order; Ctrl keeps
+        // what was chosen before, a plain Shift starts again from the range.
+        if (!teclas.testFlag(Qt::ControlModifier)) marcadas_.clear();
+        const int passo = linha >= ancora_ ? 1 : -1;
+        for (int i = ancora_;; i += passo) {
+            if (!marcadas_.contains(linhas_[i])) marcadas_.append(linhas_[i]);
+            if (i == linha) break;
+        }
+    } else if (teclas.testFlag(Qt::ControlModifier)) {
+        if (marcadas_.contains(chave))
+            marcadas_.removeAll(chave);
+        else
+            marcadas_.append(chave);
+        ancora_ = linha;
+    } else {
+        marcadas_ = {chave};
+        ancora_ = linha;
+    }
+    Pintar();
 }
 
 void MarcacaoGrade::Recarregar() {
     linhas_.clear();
     marcadas_.clear();
+    ancora_ = -1;
     if (consulta_->Active()) {
         const int atual = consulta_->RecNo();
         for (consulta_->First(); !consulta_->Eof(); consulta_->Next())
@@ -34,6 +75,7 @@ void MarcacaoGrade::AlternarAtual() {
         marcadas_.removeAll(chave);
     else
         marcadas_.append(chave);
+    ancora_ = atual.row();
     Pintar();
 }
 
@@ -44,6 +86,7 @@ void MarcacaoGrade::MarcarTodas() {
 
 void MarcacaoGrade::Limpar() {
     marcadas_.clear();
+    ancora_ = -1;
     Pintar();
 }
 

@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "distribution/CertidaoRegras.h"
 #include "distribution/FormCadastrarCertidao.h"
@@ -214,6 +216,193 @@ TEST_F(FormCadastrarCertidao, DoisProcessosDocumentoEEmissao) {
                         .arg(semDocumento))
                   .toInt(),
               0);
+}
+
+// The CPF/CNPJ fields show the punctuation of the requester's kind and keep
+// the digits across a change of kind; leaving a wrong number warns without
+// blocking; the digits alone are stored.
+TEST_F(FormCadastrarCertidao, MascarasEAvisosDeCpfCnpj) {
+    mensagens.Responder(Resposta::Sim);
+    form->InserirClick();
+    form->strCPFSolicitante->setText(QStringLiteral("52998224725"));
+    EXPECT_EQ(form->strCPFSolicitante->text(), QStringLiteral("529.982.247-25"));
+    form->strCPFConjuge->setText(QStringLiteral("52998224725"));
+    EXPECT_EQ(form->strCPFConjuge->text(), QStringLiteral("529.982.247-25"));
+    form->chrTipoSolicitante->setCurrentIndex(3);  // a legal person
+    form->strCPFSolicitante->setText(QStringLiteral("11222333000181"));
+    EXPECT_EQ(form->strCPFSolicitante->text(), QStringLiteral("11.222.333/0001-81"));
+    form->chrTipoSolicitante->setCurrentIndex(0);
+    EXPECT_EQ(form->strCPFSolicitante->text(), QStringLiteral("112.223.330-00"));
+
+    const struct {
+        int tipo;  // index of the requester's kind
+        const char* numero;
+        bool conjuge;
+        QStringList avisos;
+    } casos[] = {
+        {0, "52998224725", false, {}},
+        {0, "52998224724", false, {QStringLiteral("CPF inválido")}},
+        {3, "11222333000181", false, {}},
+        {3, "11222333000182", false, {QStringLiteral("CNPJ inválido")}},
+        {1, "52998224724", true, {QStringLiteral("CPF inválido")}},
+        {1, "", true, {}},
+        {0, "", false, {}},
+    };
+    for (const auto& c : casos) {
+        form->chrTipoSolicitante->setCurrentIndex(c.tipo);
+        QLineEdit* campo = c.conjuge ? form->strCPFConjuge : form->strCPFSolicitante;
+        campo->setText(QString::fromLatin1(c.numero));
+        mensagens.Limpar();
+        if (c.conjuge)
+            form->strCPFConjugeExit();
+        else
+            form->strCPFSolicitanteExit();
+        EXPECT_EQ(mensagens.Textos(), c.avisos) << c.numero;
+    }
+    // Left by the clerk (a click in, Tab out): the warning comes and the
+    // focus moves on all the same.
+    QApplication::setActiveWindow(form.get());
+    form->chrTipoSolicitante->setCurrentIndex(1);
+    form->strCPFConjuge->setText(QStringLiteral("52998224724"));
+    QTest::mouseClick(form->strCPFConjuge, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(form->strCPFConjuge->hasFocus());
+    mensagens.Limpar();
+    QTest::keyClick(form->strCPFConjuge, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("CPF inválido")});
+    EXPECT_FALSE(form->strCPFConjuge->hasFocus());
+
+    form->chrTipoSolicitante->setCurrentIndex(3);
+    form->strCPFSolicitante->setText(QStringLiteral("11222333000181"));
+    Escolher(form->intTipoCertidaoComarcaId, QStringLiteral("95790"));
+    form->strSolicitante->setText(QStringLiteral("EMPRESA DE TESTE"));
+    mensagens.Limpar();
+    form->SalvarClick();
+    const int numero = form->intCertidaoId->text().toInt();
+    ASSERT_GT(numero, 0) << mensagens.Textos().join(u'|').toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("select strCPFSolicitante from tblCertidao where "
+                                   "intCertidaoId = %1")
+                        .arg(numero))
+                  .toString(),
+              QStringLiteral("11222333000181"));
+}
+
+// "Clonar" starts a new certificate with the requester and period of the one
+// shown, without asking; saved, it is a certificate of its own.
+TEST_F(FormCadastrarCertidao, ClonarGuardaOSolicitante) {
+    mensagens.Responder(Resposta::Sim);
+    form->InserirClick();
+    Escolher(form->intTipoCertidaoComarcaId, QStringLiteral("95790"));
+    form->chrTipoSolicitante->setCurrentIndex(1);  // a couple
+    form->intPeriodoConsulta->setValue(30);
+    const std::pair<QLineEdit*, QString> campos[] = {
+        {form->strSolicitante, QStringLiteral("ANA PEREIRA")},
+        {form->strCPFSolicitante, QStringLiteral("529.982.247-25")},
+        {form->strRGSolicitante, QStringLiteral("12345")},
+        {form->strMaeSolicitante, QStringLiteral("JOANA PEREIRA")},
+        {form->strPaiSolicitante, QStringLiteral("JOSE PEREIRA")},
+        {form->strConjuge, QStringLiteral("PEDRO PEREIRA")},
+        {form->strCPFConjuge, QStringLiteral("111.444.777-35")},
+        {form->strRGConjuge, QStringLiteral("67890")},
+    };
+    for (const auto& [campo, texto] : campos) campo->setText(texto);
+    form->SalvarClick();
+    const int primeira = form->intCertidaoId->text().toInt();
+    ASSERT_GT(primeira, 0) << mensagens.Textos().join(u'|').toStdString();
+
+    mensagens.Limpar();
+    form->ClonarClick();
+    EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Ultima().toStdString();
+    EXPECT_TRUE(form->intCertidaoId->text().isEmpty());
+    EXPECT_FALSE(form->Clonar->isEnabled());
+    EXPECT_EQ(form->chrTipoSolicitante->currentIndex(), 1);
+    EXPECT_EQ(form->intPeriodoConsulta->value(), 30);
+    for (const auto& [campo, texto] : campos)
+        EXPECT_EQ(campo->text(), texto) << campo->objectName().toStdString();
+
+    form->SalvarClick();
+    const int segunda = form->intCertidaoId->text().toInt();
+    ASSERT_GT(segunda, primeira) << mensagens.Textos().join(u'|').toStdString();
+    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Certidão Salva Com Sucesso.")});
+    const QString requerente = QStringLiteral(
+        "select concat_ws('|', chrTipoSolicitante, strSolicitante, strCPFSolicitante, "
+        "strRGSolicitante, strMaeSolicitante, strPaiSolicitante, strConjuge, strCPFConjuge, "
+        "strRGConjuge, intPeriodoConsulta) from tblCertidao where intCertidaoId = %1");
+    EXPECT_EQ(Valor(requerente.arg(segunda)).toString(),
+              Valor(requerente.arg(primeira)).toString());
+    EXPECT_EQ(Valor(requerente.arg(segunda)).toString(),
+              QStringLiteral("2|ANA PEREIRA|52998224725|12345|JOANA PEREIRA|JOSE PEREIRA|PEDRO "
+                             "PEREIRA|11144477735|67890|30"));
+}
+
+// Cases under secrecy among the chosen ones are asked about once: declined,
+// only the others enter; accepted, they enter too.
+TEST_F(FormCadastrarCertidao, ProcessosEmSegredoPerguntados) {
+    const QString sigilosos =
+        Valor(QStringLiteral("select string_agg(intProcessoId::text, ',' order by "
+                             "intProcessoId) from (select intProcessoId from "
+                             "tblProcesso where intMunicipioComarcaId = 2101 and "
+                             "bolSegredoJustica = 'S' order by 1 limit 2) s"))
+            .toString();
+    const QStringList partes = sigilosos.split(u',', Qt::SkipEmptyParts);
+    ASSERT_EQ(partes.size(), 2);
+    const int numero = NovaCertidao(QStringLiteral("maria da silva"));
+    ASSERT_GT(numero, 0) << mensagens.Textos().join(u'|').toStdString();
+    const QString pergunta = QStringLiteral(
+        "Há processo(s) em segredo de justiça entre o(s) selecionado(s).\rConfirmar inclusão "
+        "dos mesmos (S/N) ?");
+    const auto casos = [&] {
+        return Valor(QStringLiteral("select string_agg(intProcessoId::text, ',' order by "
+                                    "intProcessoId) from tblCertidaoProcesso where "
+                                    "intCertidaoId = %1")
+                         .arg(numero))
+            .toString();
+    };
+
+    form->EscolherProcessos = [&](const QString&) {
+        return QList<int>{partes[0].toInt(), 123, partes[1].toInt()};
+    };
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Sim);
+    mensagens.Responder(Resposta::Nao);
+    form->InsereCertidaoProcesso(1);
+    EXPECT_EQ(mensagens.Textos(),
+              (QStringList{QStringLiteral("Incluir o(s) processo(s) selecionados na lista de "
+                                          "processos desta certidão?"),
+                           pergunta}));
+    EXPECT_EQ(casos(), QStringLiteral("123"));
+
+    form->EscolherProcessos = [&](const QString&) {
+        return QList<int>{partes[0].toInt(), partes[1].toInt()};
+    };
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Sim);
+    mensagens.Responder(Resposta::Sim);
+    form->InsereCertidaoProcesso(1);
+    EXPECT_EQ(mensagens.Textos().count(pergunta), 1);
+    QStringList todos = partes;
+    todos << QStringLiteral("123");
+    std::sort(todos.begin(), todos.end(),
+              [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    EXPECT_EQ(casos(), todos.join(u','));
+
+    // Two of them chosen by the mouse, the first alone then the last with
+    // Ctrl, are removed; the middle one stays.
+    TwwDBGrid* grade = form->dbgProcessos;
+    ASSERT_EQ(grade->model()->rowCount(), 3);
+    const auto clicar = [&](int linha, Qt::KeyboardModifiers teclas) {
+        QTest::mouseClick(grade->viewport(), Qt::LeftButton, teclas,
+                          grade->visualRect(grade->model()->index(linha, 0)).center());
+    };
+    clicar(1, {});
+    clicar(0, {});
+    clicar(2, Qt::ControlModifier);
+    const QList<int> linhas = form->ProcessosMarcados->Linhas();
+    EXPECT_EQ(form->ProcessosMarcados->Marcadas(), (QList<int>{linhas[0], linhas[2]}));
+    mensagens.Responder(Resposta::Sim);
+    form->SpeedButton1Click();
+    EXPECT_EQ(casos(), QString::number(linhas[1]));
 }
 
 TEST_F(FormCadastrarCertidao, PositivaSemProcessosEErrosJuntos) {

@@ -151,6 +151,105 @@ TEST_F(FormConexaoProcesso, ConectaDesconectaEAplica) {
     EXPECT_TRUE(form->Desconectados.isEmpty());
 }
 
+// The header shows where the main case runs and its current distribution;
+// each case refused by what the database holds of it, with its text.
+TEST_F(FormConexaoProcesso, CabecalhoERecusasPeloBanco) {
+    const auto primeiro = [this](const QString& sql) { return Valor(sql).toInt(); };
+    // A case that is no longer in progress, and one in progress in its court.
+    const int parado = primeiro(QStringLiteral(
+        "select min(v.intProcessoId) from viewProcesso v where v.intMunicipioComarcaId = 2101 "
+        "and v.intProcessoStatusId <> 1 and v.bolSegredoJustica = 'N' and v.intVaraId is not "
+        "null and not exists (select from tblConexao x where x.intProcessoConectadoId = "
+        "v.intProcessoId) and exists (select from viewProcesso p where p.intVaraId = v.intVaraId "
+        "and p.intMunicipioComarcaId = 2101 and p.intProcessoStatusId = 1 and "
+        "p.bolSegredoJustica = 'N')"));
+    ASSERT_GT(parado, 0);
+    const int principal = primeiro(
+        QStringLiteral("select min(p.intProcessoId) from viewProcesso p join viewProcesso v on "
+                       "v.intVaraId = p.intVaraId and v.intMunicipioComarcaId = 2101 where "
+                       "v.intProcessoId = %1 and p.intMunicipioComarcaId = 2101 and "
+                       "p.intProcessoStatusId = 1 and p.bolSegredoJustica = 'N'")
+            .arg(parado));
+    const int outraVara = primeiro(
+        QStringLiteral("select min(v.intProcessoId) from viewProcesso v join viewProcesso p on "
+                       "p.intProcessoId = %1 and p.intMunicipioComarcaId = 2101 where "
+                       "v.intMunicipioComarcaId = 2101 and v.intVaraId <> p.intVaraId and "
+                       "v.intProcessoStatusId = 1 and v.bolSegredoJustica = 'N' and not exists "
+                       "(select from tblConexao x where x.intProcessoConectadoId = "
+                       "v.intProcessoId)")
+            .arg(principal));
+    ASSERT_GT(outraVara, 0);
+    // One case of the court connected to another one of it on this screen.
+    const QList<int> livres = CasosDaVara(principal);
+    ASSERT_GE(livres.size(), 2);
+    const int outroPrincipal = livres[0];
+    const int conectadoOutro = livres[1];
+    Digitar(form->edtProcessoPrincipal, outroPrincipal);
+    form->CarregaDadosProcesso();
+    ASSERT_EQ(form->Principal(), outroPrincipal) << mensagens.Ultima().toStdString();
+    Digitar(form->edtProcesso, conectadoOutro);
+    form->Conectar();
+    mensagens.Responder(Resposta::Sim);
+    form->SalvarClick();
+    ASSERT_TRUE(ConexoesDe(outroPrincipal).split(u',').contains(QString::number(conectadoOutro)))
+        << mensagens.Textos().join(u'|').toStdString();
+    mensagens.Limpar();
+
+    Digitar(form->edtProcessoPrincipal, principal);
+    form->CarregaDadosProcesso();
+    ASSERT_EQ(form->Principal(), principal) << mensagens.Ultima().toStdString();
+    const QStringList esperado =
+        Valor(QStringLiteral("select concat_ws('|', strMunicipioComarca, strMunicipioTermo, "
+                             "strCompetencia, strClasseCNJ, strVara, strCartorio, "
+                             "strTipoDistribuicao, to_char(dtaDistribuicao, 'DD/MM/YYYY "
+                             "HH24:MI:SS'), strProcessoFase, strProcessoStatus, strSetor) from "
+                             "viewProcesso where intProcessoId = %1 and intMunicipioComarcaId = "
+                             "2101")
+                  .arg(principal))
+            .toString()
+            .split(u'|');
+    const QStringList mostrado = {form->lblComarca->text(),
+                                  form->lblTermo->text(),
+                                  form->lblCompetencia->text(),
+                                  form->lblClasse->text(),
+                                  form->lblVara->text(),
+                                  form->lblCartorio->text(),
+                                  form->lblTipoDistribuicao->text(),
+                                  form->lblDistribuicao->text(),
+                                  form->lblFase->text(),
+                                  form->lblStatus->text(),
+                                  form->lblLocalizacao->text()};
+    QStringList preenchido = mostrado;
+    preenchido.removeAll(QString());
+    EXPECT_EQ(preenchido, esperado);
+    EXPECT_FALSE(form->lblComarca->text().isEmpty());
+    EXPECT_FALSE(form->lblDistribuicao->text().isEmpty());
+
+    const struct {
+        int processo;
+        QString mensagem;
+    } casos[] = {
+        {outraVara, QStringLiteral("Este Processo é de Outra Vara.")},
+        {conectadoOutro,
+         QStringLiteral("Processo Já Está Conectado ao Processo %1").arg(outroPrincipal)},
+        {parado, QStringLiteral("Status do Processo Inválido!!")},
+    };
+    for (const auto& c : casos) {
+        mensagens.Limpar();
+        Digitar(form->edtProcesso, c.processo);
+        form->Conectar();
+        EXPECT_EQ(mensagens.Textos(), QStringList{c.mensagem}) << c.processo;
+        EXPECT_FALSE(form->Conectados.contains(c.processo));
+    }
+    EXPECT_EQ(form->lblConectados->text(),
+              QStringLiteral("Processos a Serem Conectados - %1").arg(form->Conectados.size()));
+
+    // Cleared when a case is left.
+    form->LimpaDadosProcesso();
+    EXPECT_TRUE(form->lblComarca->text().isEmpty());
+    EXPECT_TRUE(form->lblLocalizacao->text().isEmpty());
+}
+
 TEST_F(FormConexaoProcesso, AplicarSemNadaERecusado) {
     form->SalvarClick();
     EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Escolha o Processo Principal.")});

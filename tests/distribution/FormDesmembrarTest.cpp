@@ -11,10 +11,13 @@
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "distribution/DesmembramentoRegras.h"
 #include "distribution/FormDesmembrar.h"
+#include "distribution/MarcacaoGrade.h"
 #include "framework/AmbienteFormularios.h"
 #include "intake/FormSelecionaProcesso.h"
 #include "support/EscolhaLista.h"
@@ -178,6 +181,53 @@ TEST_F(FormDesmembrar, ProcessoDeOutroSetorAbreComAvisoEDesligado) {
     EXPECT_EQ(mensagens.Textos(),
               QStringList{QStringLiteral("Este processo não poderá ser desmembrado por não se "
                                          "encontrar na Distribuição ou no setor apropriado")});
+}
+
+// The mouse chooses parties as in any list: a click the row alone, Ctrl+click
+// toggles one, Shift+click the rows from the last one clicked; moving the
+// cursor after it keeps them.
+TEST_F(FormDesmembrar, MouseEscolhePartesComoEmQualquerLista) {
+    NaDistribuicao();
+    auto form = Abrir(123);
+    ASSERT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Ultima().toStdString();
+    TwwDBGrid* grade = form->dbgProcessoParte;
+    ASSERT_EQ(grade->model()->rowCount(), 4);
+    const QList<int> id = form->PartesMarcadas->Linhas();
+    const auto clicar = [&](int linha, Qt::KeyboardModifiers teclas = {}) {
+        const QRect celula = grade->visualRect(grade->model()->index(linha, 0));
+        QTest::mouseClick(grade->viewport(), Qt::LeftButton, teclas, celula.center());
+    };
+    const auto pintadas = [&] {
+        QList<int> linhas;
+        for (const QModelIndex& i : grade->selectionModel()->selectedRows()) linhas << i.row();
+        std::sort(linhas.begin(), linhas.end());
+        return linhas;
+    };
+    const struct {
+        int linha;
+        Qt::KeyboardModifiers teclas;
+        QList<int> escolhidas;  // by row, in the order chosen
+    } passos[] = {
+        {2, {}, {2}},
+        {0, Qt::ControlModifier, {2, 0}},
+        {1, {}, {1}},
+        {3, Qt::ShiftModifier, {1, 2, 3}},
+        {2, Qt::ControlModifier, {1, 3}},
+        {0, Qt::ShiftModifier, {2, 1, 0}},
+        {3, Qt::ControlModifier | Qt::ShiftModifier, {2, 1, 0, 3}},
+    };
+    for (const auto& p : passos) {
+        clicar(p.linha, p.teclas);
+        QList<int> esperado;
+        for (int linha : p.escolhidas) esperado << id[linha];
+        EXPECT_EQ(form->Escolhidas(), esperado) << "linha " << p.linha;
+        QList<int> linhas = p.escolhidas;
+        std::sort(linhas.begin(), linhas.end());
+        EXPECT_EQ(pintadas(), linhas) << "linha " << p.linha;
+    }
+    // The space bar still toggles the row under the cursor, the last clicked.
+    QTest::keyClick(grade, Qt::Key_Space);
+    EXPECT_EQ(form->Escolhidas(), (QList<int>{id[2], id[1], id[0]}));
 }
 
 // Two defendants chosen (three, then two), the judge and the reason: the
