@@ -28,6 +28,7 @@ const QString kSqlRelatorio = QStringLiteral(
     "  join tblDistribuicao d on d.intDistribuicaoId = r.intDistribuicaoId\n"
     "   and d.intMunicipioComarcaId = r.intMunicipioComarcaId\n"
     "  join tblCartorio c on c.intCartorioId = d.intCartorioId\n"
+    "   and c.intMunicipioComarcaId = d.intMunicipioComarcaId\n"
     "  join viewProcesso p on p.intProcessoId = ppc.intProcessoId\n"
     "   and p.intMunicipioComarcaId = ppc.intMunicipioComarcaId\n"
     "  left join tblCompetencia comp on comp.intCompetenciaId = p.intCompetenciaId\n"

@@ -99,6 +99,11 @@ TEST_F(RelatorioConclusoCNJTest, ListaOsConclusosComOsFiltros) {
 
     MovimentoDoJuizAntes(2303);
     MovimentoDoJuizAntes(313);
+    // Another district numbers its offices too: its office 1 is not this one,
+    // and the case is listed once.
+    ExecutarAdmin(
+        QStringLiteral("insert into tblCartorio (intCartorioId, intMunicipioComarcaId,"
+                       " strCartorio) values (1, 2120, 'Cartório de outra comarca')"));
     struct Caso {
         const char* nome;
         std::function<void()> preparar;
