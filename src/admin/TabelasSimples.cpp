@@ -10,6 +10,7 @@
 
 #include "framework/Construtores.h"
 #include "framework/ControlesDados.h"
+#include "framework/GeometriaJanela.h"
 #include "framework/InstrucoesTabela.h"
 #include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
@@ -603,6 +604,8 @@ void TFormRelatorioLista::QuickRepBeforePrint() {
 TFormTabelaSimples::TFormTabelaSimples(const TabelaSimples& tabela, QWidget* dono)
     : TFormBasicoAdministracao(dono), tabela_(tabela) {
     setObjectName(tabela.formulario);
+    // Every table is this one class: each keeps its own size and place.
+    setProperty(kPropriedadeChaveGeometria, tabela.formulario);
     setWindowTitle(tabela.titulo);
     Titulo->setText(tabela.titulo);
     // A table of a few columns opens at the size its controls need, not over

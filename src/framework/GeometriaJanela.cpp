@@ -75,8 +75,11 @@ bool TGeometriaJanela::eventFilter(QObject* objeto, QEvent* evento) {
 void TGeometriaJanela::Posicionar() {
     if (!janela_->isWindow()) return;
     const QRect area = TelaDe(janela_)->availableGeometry();
-    // Taken now: a screen being destroyed no longer knows its own class.
-    chave_ = QString::fromLatin1(janela_->metaObject()->className());
+    // Taken now: a screen being destroyed no longer knows its own class. A
+    // class that serves several screens names each by its own key.
+    const QVariant propria = janela_->property(kPropriedadeChaveGeometria);
+    chave_ = propria.isValid() ? propria.toString()
+                               : QString::fromLatin1(janela_->metaObject()->className());
     QSettings guardadas(ArquivoGeometriaJanelas(), QSettings::IniFormat);
     guardadas.beginGroup(chave_);
     QRect desejada = guardadas.value(QStringLiteral("geometria")).toRect();

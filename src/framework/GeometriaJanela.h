@@ -21,11 +21,15 @@ QSize TamanhoNecessario(const QWidget* janela);
 // manager's frame takes, and moved inside it.
 QRect GeometriaNaArea(QRect desejada, const QRect& area);
 
+// The property under which a screen that shares its class with others (one class reading
+// several declarations) names the key of its own size and place.
+inline constexpr const char* kPropriedadeChaveGeometria = "chaveGeometria";
+
 // Gives a top-level screen the size and place it opens at and keeps the ones the user gives
 // it: on its first show, the user's last size and place (clamped to the screen it opens
 // on), or else its default size (what its constructor set) grown to what its controls need,
 // centred; each time it is hidden, its size, place and maximized state are kept, under the
-// screen's class name. Owned by the screen.
+// screen's class name (or its kPropriedadeChaveGeometria). Owned by the screen.
 class TGeometriaJanela : public QObject {
     Q_OBJECT
   public:

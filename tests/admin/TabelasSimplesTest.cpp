@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QToolButton>
@@ -18,6 +19,7 @@
 #include "framework/AbridoresMenu.h"
 #include "framework/AmbienteFormularios.h"
 #include "framework/ControlesDados.h"
+#include "framework/GeometriaJanela.h"
 #include "shell/MenuPrincipal.h"
 
 namespace {
@@ -233,6 +235,38 @@ TEST_F(TabelasSimplesTest, IncluirAlterarApagarEmCadaTabela) {
 
 // The forms that print print their whole table, in the order of its first
 // column, under their own title; the others have nothing to print.
+// Every table is one form class; each keeps the size the operator gave it,
+// and a table never opens at another's.
+TEST_F(TabelasSimplesTest, CadaTabelaGuardaOSeuTamanho) {
+    ASSERT_GE(TabelasSimples().size(), 2u);
+    const TabelaSimples& primeira = TabelasSimples()[0];
+    const TabelaSimples& segunda = TabelasSimples()[1];
+    QFile::remove(ArquivoGeometriaJanelas());
+    QSize padraoDaSegunda;
+    {
+        auto form = Abrir(segunda);
+        padraoDaSegunda = form->size();
+        form->hide();
+    }
+    const QSize escolhido = padraoDaSegunda + QSize(97, 61);
+    {
+        auto form = Abrir(primeira);
+        form->resize(escolhido);
+        form->hide();
+    }
+    {
+        auto form = Abrir(segunda);
+        EXPECT_EQ(form->size(), padraoDaSegunda) << segunda.formulario.toStdString();
+        form->hide();
+    }
+    {
+        auto form = Abrir(primeira);
+        EXPECT_EQ(form->size(), escolhido) << primeira.formulario.toStdString();
+        form->hide();
+    }
+    QFile::remove(ArquivoGeometriaJanelas());
+}
+
 TEST_F(TabelasSimplesTest, ListasImpressas) {
     int impressas = 0;
     for (const TabelaSimples& tabela : TabelasSimples()) {
