@@ -13,6 +13,7 @@
 #include "penal/FormCentralApenados.h"
 #include "penal/FormEscolherProcessoVEC.h"
 #include "penal/FormLocalizacaoProcessoVEC.h"
+#include "penal/FormPesquisaRelatorioGeralApenado.h"
 #include "penal/FormResumoProcessoVEC.h"
 #include "penal/FormTabelasVEC.h"
 #include "penal/RelatorioApenadosProcessos.h"
@@ -127,6 +128,11 @@ void RegistrarAberturasPenal(AbridoresMenu& a) {
                         relatorio_apenados_sintetico::Imprimir(janela.JanelaPrincipal(), ordem);
                     });
     }
+    a.Registrar(QStringLiteral("Geral1Click"),
+                [](ServicosJanelaPrincipal& janela, const ItemMenuPrincipal&) {
+                    TFormPesquisaRelatorioGeralApenado dialogo(janela.JanelaPrincipal());
+                    dialogo.exec();
+                });
     a.Registrar(QStringLiteral("ApenadoseProcessos1Click"),
                 [](ServicosJanelaPrincipal& janela, const ItemMenuPrincipal&) {
                     relatorio_apenados_processos::Imprimir(janela.JanelaPrincipal());

@@ -116,9 +116,11 @@ TFormRelatorioApenadoGeralSintetico::TFormRelatorioApenadoGeralSintetico() {
     cabecalho.Linha(0, 5.5, 190, 5.5);
 }
 
-void TFormRelatorioApenadoGeralSintetico::Abrir(const QString& sql) {
+void TFormRelatorioApenadoGeralSintetico::Abrir(const QString& sql,
+                                                const QList<QPair<QString, QVariant>>& parametros) {
     sqlPrincipal.Close();
     sqlPrincipal.setSql(sql);
     sqlPrincipal.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    for (const auto& [nome, valor] : parametros) sqlPrincipal.ParamByName(nome) = valor;
     sqlPrincipal.Open();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QVariant>
 #include <functional>
 
 #include "framework/FormRelatorioBasico.h"
@@ -32,6 +35,7 @@ class TFormRelatorioApenadoGeralSintetico : public TFormRelatorioBasico {
   public:
     TFormRelatorioApenadoGeralSintetico();
     relatorio::Texto* ordenacao;
-    // Opens the statement for the session's district.
-    void Abrir(const QString& sql);
+    // Opens the statement for the session's district, with the values of
+    // its other parameters.
+    void Abrir(const QString& sql, const QList<QPair<QString, QVariant>>& parametros = {});
 };
