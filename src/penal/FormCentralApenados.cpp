@@ -64,6 +64,9 @@ const char* const kRelatoriosGerais[] = {
 constexpr int kLinhaSituacao = 0;
 constexpr int kLinhaTipoProcesso = 1;
 constexpr int kLinhaMovimentacao = 2;
+constexpr int kLinhaGeralAntigo = 3;
+// The convicts by movement print only from the general search.
+constexpr int kLinhaApenadosPorMovimentacao = 11;
 
 // The synthetic report's order of a line of the general list, if it has one.
 std::optional<relatorio_apenados_sintetico::Ordem> OrdemDaLinha(int linha) {
@@ -618,7 +621,8 @@ void TFormCentralApenados::AtualizarRelatorioGeral() {
     const int linha = cbRelatorioGeral->currentIndex();
     btnImprimirGeral->setEnabled(
         (linha == kLinhaMovimentacao && static_cast<bool>(AbrirRelatorioMovimentacao)) ||
-        linha == kLinhaSituacao || linha == kLinhaTipoProcesso || OrdemDaLinha(linha));
+        linha == kLinhaSituacao || linha == kLinhaTipoProcesso || linha == kLinhaGeralAntigo ||
+        linha == kLinhaApenadosPorMovimentacao || OrdemDaLinha(linha));
 }
 
 void TFormCentralApenados::AtualizarRelatorioIndividual() {
@@ -648,6 +652,10 @@ void TFormCentralApenados::btnImprimirGeralClick() {
         TFormSelecionarData::Criar<TFormSelecionarSituacaoVEC>(this)->exec();
     else if (linha == kLinhaTipoProcesso)
         TFormSelecionarData::Criar<TFormSelecionarTipoProcessoVEC>(this)->exec();
+    else if (linha == kLinhaGeralAntigo)
+        TFormSelecionarData::Criar<TFormSelecionarDataVEC>(this)->exec();
+    else if (linha == kLinhaApenadosPorMovimentacao)
+        ShowMessage(QStringLiteral("Entre em relatórios gerais para imprimir esse relatório"));
     else if (const auto ordem = OrdemDaLinha(linha))
         relatorio_apenados_sintetico::Imprimir(this, *ordem, MostrarRelatorio);
 }

@@ -25,6 +25,7 @@
 #include "penal/FormMovimentarApenado.h"
 #include "penal/FormResumoProcessoVEC.h"
 #include "penal/RelatorioApenadosSintetico.h"
+#include "penal/RelatoriosProcessoVECAntigos.h"
 #include "records/FormResumoProcesso.h"
 #include "support/MensagensRoteiro.h"
 #include "support/PapeisTeste.h"
@@ -112,17 +113,30 @@ TEST_F(FormCentralApenados, PaginasDoApenadoEDatasDeBeneficio) {
     f->BitBtn2->click();
     EXPECT_EQ(origem, 123);
 
-    // The general lines that have a report enable "&Imprimir"; the empty
-    // line and the two still without one do not.
+    // Every general line but the empty one enables "&Imprimir".
     EXPECT_FALSE(f->btnImprimirGeral->isEnabled());
-    for (const int linha : {0, 1, 2, 5, 6, 7, 8, 9, 10, 12}) {
+    for (const int linha : {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12}) {
         f->cbRelatorioGeral->setCurrentIndex(linha);
         EXPECT_TRUE(f->btnImprimirGeral->isEnabled()) << linha;
     }
-    for (const int linha : {3, 4, 11}) {
-        f->cbRelatorioGeral->setCurrentIndex(linha);
-        EXPECT_FALSE(f->btnImprimirGeral->isEnabled()) << linha;
-    }
+    f->cbRelatorioGeral->setCurrentIndex(4);
+    EXPECT_FALSE(f->btnImprimirGeral->isEnabled());
+    // The old module's general line opens its period dialog; the convicts
+    // by movement only say where that report is.
+    bool periodo = false;
+    AoAbrirModal<TFormSelecionarDataVEC>([&](TFormSelecionarDataVEC* d) {
+        periodo = true;
+        d->done(0);
+    });
+    f->cbRelatorioGeral->setCurrentIndex(3);
+    f->btnImprimirGeral->click();
+    EXPECT_TRUE(periodo);
+    roteiro.Limpar();
+    f->cbRelatorioGeral->setCurrentIndex(11);
+    f->btnImprimirGeral->click();
+    EXPECT_EQ(
+        roteiro.Textos(),
+        QStringList{QStringLiteral("Entre em relatórios gerais para imprimir esse relatório")});
     EXPECT_FALSE(f->btnImprimirIndividual->isEnabled());
     // The birth-date line prints the synthetic report in that order.
     QString ordenacao;
