@@ -15,6 +15,7 @@
 #include "framework/EventosControles.h"
 #include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
+#include "penal/FormCapaProcessoVEC.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
@@ -93,7 +94,7 @@ TFormCadastrarProcessoVEC::TFormCadastrarProcessoVEC(QWidget* dono) : TFormBasic
     setWindowTitle(QStringLiteral("Instauração da Execução"));
     Titulo->setText(QStringLiteral("Instauração da Execução"));
     resize(900, 620);
-    for (QToolButton* b : {Localizar, VEC, Processo, Imprimir}) b->hide();
+    for (QToolButton* b : {Localizar, VEC, Processo}) b->hide();
     ToolBar3->hide();
     SqlPrincipal->Tag = 1;
 
@@ -118,6 +119,8 @@ TFormCadastrarProcessoVEC::TFormCadastrarProcessoVEC(QWidget* dono) : TFormBasic
     grdPartesProcesso->SetDataSource(
         new TDataSource(grdPartesProcesso, QStringLiteral("dsSqlPartes"), SqlPartes));
 
+    MostrarCapa = [](TFormCapaProcessoVEC& capa) { capa.Visualizar(); };
+    connect(Imprimir, &QToolButton::clicked, this, [this] { ImprimirClick(); });
     connect(rdgOrigemComarca, &QRadioButton::toggled, this, [this] { rdgOrigemClick(); });
     // The exclusive pairs of flags; no fine, no days of fine.
     const auto exclusivos = [this](QCheckBox* a, QCheckBox* b) {
@@ -460,7 +463,26 @@ void TFormCadastrarProcessoVEC::dtaInicioPenaExit() {
         dtaTerminoPena->SetDate(QDateTime(*termino, QTime()));
 }
 
+void TFormCadastrarProcessoVEC::ImprimirClick() {
+    // Only a saved case has a cover.
+    if (intProcessoVECId->text().isEmpty()) return;
+    try {
+        TFormCapaProcessoVEC capa;
+        capa.Preparar(Inteiro(intProcessoVECId), Sessao().ComarcaId);
+        MostrarCapa(capa);
+    } catch (const std::exception& erro) {
+        // A cover that cannot be prepared or shown is told, not dropped.
+        MensagemErro(QStringLiteral("Não foi possível imprimir a capa do processo: ") +
+                     QString::fromUtf8(erro.what()));
+    }
+}
+
 void TFormCadastrarProcessoVEC::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
+    if (Key == Qt::Key_F11) {
+        ImprimirClick();
+        Key = 0;
+        return;
+    }
     if (Key == Qt::Key_F9 && Paginas->currentIndex() < kPaginaLocalizacao) {
         Paginas->setCurrentIndex(Paginas->currentIndex() + 1);
         Key = 0;
@@ -546,6 +568,7 @@ void TFormCadastrarProcessoVEC::SalvarClick() {
     Apagar->setText(QStringLiteral("&Apagar"));
     Apagar->setEnabled(false);
     Fechar->setEnabled(true);
+    Imprimir->setEnabled(true);
     Salvar->setEnabled(true);
     rdgOrigemClick();
     EsquecerDigitado();

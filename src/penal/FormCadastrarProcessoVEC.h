@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "framework/FormBasicoVEC.h"
 #include "penal/InstauracaoProcessoVEC.h"
@@ -9,6 +10,7 @@ class QCheckBox;
 class QLabel;
 class QRadioButton;
 class QTabWidget;
+class TFormCapaProcessoVEC;
 
 // "Instauração da Execução": opens an execution case for the convict the
 // central has loaded. The clerk tells the case of origin (a case of this
@@ -80,6 +82,9 @@ class TFormCadastrarProcessoVEC : public TFormBasicoVEC {
     TADOQuery* SqlMunicipios;
     TADOQuery* SqlPartes;
 
+    // How the prepared cover is shown (previewed; a test looks at it instead).
+    std::function<void(TFormCapaProcessoVEC&)> MostrarCapa;
+
     // The convict the case is opened for; set before the form is shown.
     void DefinirApenado(int apenadoId);
 
@@ -87,6 +92,7 @@ class TFormCadastrarProcessoVEC : public TFormBasicoVEC {
     void InserirClick() override;
     void SalvarClick() override;
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    void ImprimirClick();
     void rdgOrigemClick();
     void intNumeroConhecimentoExit();
     void edtParteEnter();

@@ -16,6 +16,7 @@
 #include "framework/AmbienteFormularios.h"
 #include "framework/ControlesDados.h"
 #include "penal/FormCadastrarProcessoVEC.h"
+#include "penal/FormCapaProcessoVEC.h"
 #include "penal/FormCentralApenados.h"
 #include "support/MensagensRoteiro.h"
 #include "support/PapeisTeste.h"
@@ -49,6 +50,7 @@ TEST_F(FormCadastrarProcessoVEC, NovoProcessoDoApenadoPelaCentral) {
         // It opens to insert the convict's second case.
         EXPECT_EQ(f->strNumeroProcessoVEC->text(), QStringLiteral("57.2"));
         EXPECT_TRUE(f->Salvar->isEnabled());
+        EXPECT_FALSE(f->Imprimir->isEnabled());
         f->Paginas->setCurrentIndex(2);
         f->Salvar->click();
         EXPECT_EQ(f->Paginas->currentIndex(), 0);
@@ -97,6 +99,16 @@ TEST_F(FormCadastrarProcessoVEC, NovoProcessoDoApenadoPelaCentral) {
         EXPECT_FALSE(f->intProcessoVECId->text().isEmpty());
         EXPECT_EQ(f->strNumeroProcessoVEC->text(), QStringLiteral("57.2"));
         EXPECT_FALSE(f->intNumeroConhecimento->isEnabled());
+        // F11: the saved case's cover.
+        EXPECT_TRUE(f->Imprimir->isEnabled());
+        QStringList capas;
+        f->MostrarCapa = [&](TFormCapaProcessoVEC& capa) {
+            capas << capa.sqlPrincipal.FieldByName("strNumeroProcessoVEC").AsString();
+        };
+        f->Imprimir->click();
+        int f11 = Qt::Key_F11;
+        f->FormKeyDown(f11, Qt::NoModifier);
+        EXPECT_EQ(capas, (QStringList{QStringLiteral("57.2"), QStringLiteral("57.2")}));
 
         // Saved again: the row and only the current link's sentence.
         f->intPenaAno->setText(QStringLiteral("3"));
