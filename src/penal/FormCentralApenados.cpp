@@ -18,6 +18,7 @@
 #include "framework/Sessao.h"
 #include "penal/CentralApenadosSql.h"
 #include "penal/EstatisticasApenados.h"
+#include "penal/FormCadastrarProcessoVEC.h"
 #include "penal/FormMovimentarApenado.h"
 #include "penal/FormResumoProcessoVEC.h"
 #include "penal/MovimentacaoApenadoRegras.h"
@@ -313,8 +314,7 @@ void TFormCentralApenados::CriarListas() {
          QStringLiteral("strUsuario\t15\tUsuário"),
          QStringLiteral("dtaProcessoVECLocalizacao\t18\tData")});
     v->addWidget(grdLocalizacao, 1);
-    // The registration of an execution case and the cases' report are other screens.
-    btNovoProcesso = Botao(tsProcessos, "btNovoProcesso", "&Novo", false);
+    btNovoProcesso = Botao(tsProcessos, "btNovoProcesso", "&Novo");
     btnRelatorioProcessos = Botao(tsProcessos, "btnRelatorioProcessos", "&Visualizar Lista");
     btEditarProcesso = Botao(tsProcessos, "btEditarProcesso", "&Editar", false);
     btMovimentarProcesso = Botao(tsProcessos, "btMovimentarProcesso", "Movimentar", false);
@@ -379,6 +379,7 @@ void TFormCentralApenados::CriarListas() {
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(btnLocalizacao, &QPushButton::clicked, this, [this] { btnLocalizacaoClick(); });
+    connect(btNovoProcesso, &QPushButton::clicked, this, [this] { btNovoProcessoClick(); });
     connect(btMovimentarApenado, &QPushButton::clicked, this,
             [this] { btMovimentarApenadoClick(); });
     connect(btnCopiarCapa, &QPushButton::clicked, this, [this] { btnCopiarCapaClick(); });
@@ -566,6 +567,15 @@ void TFormCentralApenados::btMovimentarApenadoClick() {
     movimento->DefinirApenado(ApenadoId());
     movimento->exec();
     movimento.reset();
+    CarregarApenado();
+}
+
+void TFormCentralApenados::btNovoProcessoClick() {
+    if (!SqlPrincipal->Active() || SqlPrincipal->IsEmpty()) return;
+    auto cadastro = TFormModelo::Criar<TFormCadastrarProcessoVEC>(this);
+    cadastro->DefinirApenado(ApenadoId());
+    cadastro->exec();
+    cadastro.reset();
     CarregarApenado();
 }
 

@@ -112,6 +112,7 @@ class TFormCentralApenados : public TFormBasicoVEC {
     // Reads the convict of intApenadoId again, with every page.
     void CarregarApenado();
     void btMovimentarApenadoClick();
+    void btNovoProcessoClick();
     void BitBtn1Click();
     void BitBtn2Click();
     void btnLocalizacaoClick();

@@ -1,0 +1,575 @@
+#include "penal/FormCadastrarProcessoVEC.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QIntValidator>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "framework/Construtores.h"
+#include "framework/EventosControles.h"
+#include "framework/RecusaNaTela.h"
+#include "framework/Sessao.h"
+#include "penal/FormCapaProcessoVEC.h"
+#include "platform/Mensagens.h"
+#include "platform/db/ErroBanco.h"
+#include "platform/db/Query.h"
+
+using namespace instauracao_vec;
+
+namespace {
+
+const QString kSqlCrimes =
+    QStringLiteral("select intCrimeId, strCrime from tblCrime order by strCrime");
+
+const QString kSqlRegimes = QStringLiteral(
+    "select intRegimePenaId, strRegimePena from tblRegimePena order by strRegimePena");
+
+const QString kSqlMunicipios = QStringLiteral(
+    "select m.intMunicipioId, m.strMunicipio || ' - ' || u.strSigla as strMunicipio"
+    " from tblMunicipio m join tblUF u on u.intUFId = m.intUFId order by m.strMunicipio");
+
+// The columns of the party grid, shared by the case's parties and the search.
+#define PARTES_COLUNAS                                                                \
+    "select p.intParteId as Codigo, p.strParte as Nome, f.strMae as NomeMaeFantasia," \
+    " f.strPai as Pai, f.dtaNascimento as Nascimento from tblParte p"                 \
+    " join tblParteFisica f on f.intParteId = p.intParteId"
+
+// The natural persons of a case of origin of the district.
+const QString kSqlPartesDoProcesso =
+    QStringLiteral(PARTES_COLUNAS
+                   " join tblProcessoParte pp on pp.intParteId = p.intParteId"
+                   " where pp.intProcessoId = :intProcessoId"
+                   " and pp.intMunicipioComarcaId = :intMunicipioComarcaId"
+                   " and p.intTipoParteId = 1 order by p.strParte");
+
+// The district's natural persons whose name holds the text.
+const QString kSqlPesquisaPartes =
+    QStringLiteral(PARTES_COLUNAS
+                   " where p.intMunicipioComarcaId = :intMunicipioComarcaId"
+                   " and p.intTipoParteId = 1 and p.strParte ilike '%' || :strParte || '%'"
+                   " order by p.strParte");
+
+#undef PARTES_COLUNAS
+
+const QString kSqlProcessoDaComarca = QStringLiteral(
+    "select 1 from tblProcesso where intProcessoId = :intProcessoId"
+    " and intMunicipioComarcaId = :intMunicipioComarcaId");
+
+const QString kSqlVinculada = QStringLiteral(
+    "select 1 from tblApenadoParte where intApenadoId = :intApenadoId"
+    " and intParteId = :intParteId and intMunicipioComarcaId = :intMunicipioComarcaId");
+
+// The number the new case will most likely take; the database decides it
+// again under the convict's lock when the case is saved.
+const QString kSqlProximoSequencial = QStringLiteral(
+    "select coalesce(max(intSeqApenado), 0) + 1 from tblProcessoVEC"
+    " where intApenadoId = :intApenadoId and intMunicipioComarcaId = :intMunicipioComarcaId");
+
+const QString kNaoCadastrado = QStringLiteral("Não foi possível cadastrar o Processo.");
+
+int Inteiro(const TwwDBEdit* campo) {
+    return campo->text().trimmed().toInt();
+}
+
+QDate DataDe(const TwwDBDateTimePicker* campo) {
+    return campo->Date().date();
+}
+
+TwwDBEdit* Numero(QWidget* pai, const char* nome) {
+    auto* campo = new TwwDBEdit(pai, QString::fromLatin1(nome));
+    campo->setValidator(new QIntValidator(-9999, 99999, campo));
+    return campo;
+}
+
+}  // namespace
+
+TFormCadastrarProcessoVEC::TFormCadastrarProcessoVEC(QWidget* dono) : TFormBasicoVEC(dono) {
+    setObjectName(QStringLiteral("FormCadastrarProcessoVEC"));
+    setWindowTitle(QStringLiteral("Instauração da Execução"));
+    Titulo->setText(QStringLiteral("Instauração da Execução"));
+    resize(900, 620);
+    for (QToolButton* b : {Localizar, VEC, Processo}) b->hide();
+    ToolBar3->hide();
+    SqlPrincipal->Tag = 1;
+
+    intProcessoVECId = new TwwDBEdit(AreaCliente, QStringLiteral("intProcessoVECId"));
+    intProcessoVECId->hide();
+    intProcessoVECId->Tag = 1;
+    CampoChave = intProcessoVECId;
+    Paginas = NovasAbas(AreaCliente, QStringLiteral("Paginas"));
+    CriarOrigem(NovaAba(Paginas, QStringLiteral("tsOrigem"), QStringLiteral("Origem do Processo")));
+    CriarCadastro(NovaAba(Paginas, QStringLiteral("tsCadastro"), QStringLiteral("Cadastro")));
+    CriarLocalizacao(NovaAba(Paginas, QStringLiteral("tsLocalizacao"),
+                             QStringLiteral("Localização do Processo")));
+
+    Conexao& conexao = Sessao().Conexao;
+    SqlCrimes = new TADOQuery(this, QStringLiteral("SqlCrimes"), conexao, kSqlCrimes);
+    SqlRegimes = new TADOQuery(this, QStringLiteral("SqlRegimes"), conexao, kSqlRegimes);
+    SqlMunicipios = new TADOQuery(this, QStringLiteral("SqlMunicipios"), conexao, kSqlMunicipios);
+    SqlPartes = new TADOQuery(this, QStringLiteral("SqlPartes"), conexao, kSqlPesquisaPartes);
+    for (TADOQuery* q : {SqlCrimes, SqlRegimes, SqlMunicipios, SqlPartes}) q->Tag = 1;
+    SqlPartes->AfterScroll = [this](TADOQuery&) { SqlPartesAfterScroll(); };
+    SqlPartes->AfterOpen = [this](TADOQuery&) { SqlPartesAfterScroll(); };
+    grdPartesProcesso->SetDataSource(
+        new TDataSource(grdPartesProcesso, QStringLiteral("dsSqlPartes"), SqlPartes));
+
+    MostrarCapa = [](TFormCapaProcessoVEC& capa) { capa.Visualizar(); };
+    connect(Imprimir, &QToolButton::clicked, this, [this] { ImprimirClick(); });
+    connect(rdgOrigemComarca, &QRadioButton::toggled, this, [this] { rdgOrigemClick(); });
+    // The exclusive pairs of flags; no fine, no days of fine.
+    const auto exclusivos = [this](QCheckBox* a, QCheckBox* b) {
+        connect(a, &QCheckBox::toggled, this, [b](bool marcado) {
+            if (marcado) b->setChecked(false);
+        });
+        connect(b, &QCheckBox::toggled, this, [a](bool marcado) {
+            if (marcado) a->setChecked(false);
+        });
+    };
+    exclusivos(bolPreso, bolForagido);
+    exclusivos(bolMedidaSegurancaTratamentoAmbulatorial, bolMedidaSegurancaInternacao);
+    connect(bolPenaAlternativaMulta, &QCheckBox::toggled, this, [this](bool marcado) {
+        if (!marcado) intDiasMulta->clear();
+        intDiasMulta->setEnabled(marcado);
+    });
+    intDiasMulta->setEnabled(false);
+    const auto enter = [](auto acao) {
+        return [acao](QKeyEvent& tecla) {
+            if (tecla.key() != Qt::Key_Return && tecla.key() != Qt::Key_Enter) return false;
+            acao();
+            return false;
+        };
+    };
+    Eventos->Registrar(
+        {{QStringLiteral("intNumeroConhecimento"), QuandoControle::Sair,
+          [this] { intNumeroConhecimentoExit(); }},
+         {QStringLiteral("dtaInicioPena"), QuandoControle::Sair, [this] { dtaInicioPenaExit(); }},
+         {QStringLiteral("edtParte"), QuandoControle::Tecla, enter([this] { edtParteEnter(); })}});
+}
+
+void TFormCadastrarProcessoVEC::CriarOrigem(QWidget* pagina) {
+    auto* v = new QVBoxLayout(pagina);
+    auto* origem = new QGroupBox(QStringLiteral("Origem do Processo"), pagina);
+    origem->setObjectName(QStringLiteral("rdgOrigem"));
+    auto* h = new QHBoxLayout(origem);
+    rdgOrigemComarca =
+        new QRadioButton(QStringLiteral("Processo de Conhecimento desta Comarca"), origem);
+    rdgOrigemComarca->setObjectName(QStringLiteral("rdgOrigemComarca"));
+    rdgOrigemOutra = new QRadioButton(QStringLiteral("Processo de Outra Origem"), origem);
+    rdgOrigemOutra->setObjectName(QStringLiteral("rdgOrigemOutra"));
+    rdgOrigemComarca->setChecked(true);
+    bolExecucaoProvisoria = new QCheckBox(QStringLiteral("Execução Provisória"), origem);
+    bolExecucaoProvisoria->setObjectName(QStringLiteral("bolExecucaoProvisoria"));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{rdgOrigemComarca, rdgOrigemOutra, bolExecucaoProvisoria})
+        h->addWidget(w);
+    v->addWidget(origem);
+
+    auto* info = new QGroupBox(QStringLiteral("Informações de Processo"), pagina);
+    auto* g = new QGridLayout(info);
+    const auto campo = [&](int linha, int coluna, const char* rotulo, const char* nome) {
+        auto* c = new TwwDBEdit(info, QString::fromLatin1(nome));
+        LinhaRotulada(g, linha, coluna, new QLabel(QString::fromUtf8(rotulo), info), c);
+        return c;
+    };
+    intApenadoId = campo(0, 0, "Apenado:", "intApenadoId");
+    intSeqApenado = campo(0, 2, "Sequencial:", "intSeqApenado");
+    strNumeroProcessoVEC = campo(0, 4, "Nº VEC:", "strNumeroProcessoVEC");
+    for (TwwDBEdit* c : {intApenadoId, intSeqApenado, strNumeroProcessoVEC}) {
+        c->setReadOnly(true);
+        c->Tag = 1;
+    }
+    intNumeroConhecimento = campo(1, 0, "Nº Conhecimento:", "intNumeroConhecimento");
+    intMunicipioOutraOrigemId =
+        new TwwDBLookupCombo(info, QStringLiteral("intMunicipioOutraOrigemId"));
+    intMunicipioOutraOrigemId->LookupField = QStringLiteral("intMunicipioId");
+    intMunicipioOutraOrigemId->Selected = {QStringLiteral("strMunicipio\t30\tComarca")};
+    LinhaRotulada(g, 1, 2, new QLabel(QStringLiteral("Comarca:"), info), intMunicipioOutraOrigemId);
+    strVaraOutraOrigem = campo(1, 4, "Vara:", "strVaraOutraOrigem");
+    v->addWidget(info);
+
+    auto* resumo = new QGroupBox(QStringLiteral("Resumo do Processo de Origem"), pagina);
+    g = new QGridLayout(resumo);
+    const auto campoResumo = [&](int linha, int coluna, const char* rotulo, const char* nome) {
+        auto* c = new TwwDBEdit(resumo, QString::fromLatin1(nome));
+        LinhaRotulada(g, linha, coluna, new QLabel(QString::fromUtf8(rotulo), resumo), c);
+        return c;
+    };
+    const auto data = [&](int linha, int coluna, const char* rotulo, const char* nome) {
+        auto* c = new TwwDBDateTimePicker(resumo, QString::fromLatin1(nome));
+        LinhaRotulada(g, linha, coluna, new QLabel(QString::fromUtf8(rotulo), resumo), c);
+        return c;
+    };
+    strJuizOrigem = campoResumo(0, 0, "Juiz:", "strJuizOrigem");
+    strVitima = campoResumo(0, 2, "Vítima:", "strVitima");
+    strArtigo = campoResumo(1, 0, "Artigo:", "strArtigo");
+    strLocalPraticaCrime = campoResumo(1, 2, "Local do Crime:", "strLocalPraticaCrime");
+    dtaPraticaCrime = data(2, 0, "Data do Crime:", "dtaPraticaCrime");
+    dtaSentenca = data(2, 2, "Data da Sentença:", "dtaSentenca");
+    strDistritoPolicial = campoResumo(3, 0, "Distrito Policial:", "strDistritoPolicial");
+    v->addWidget(resumo);
+
+    auto* parte = new QGroupBox(QStringLiteral("Escolher Parte"), pagina);
+    g = new QGridLayout(parte);
+    edtParte = new TwwDBEdit(parte, QStringLiteral("edtParte"));
+    edtParte->Tag = 1;
+    LinhaRotulada(g, 0, 0, new QLabel(QStringLiteral("Pesquisa"), parte), edtParte, 3);
+    grdPartesProcesso = new TwwDBGrid(parte, QStringLiteral("grdPartesProcesso"));
+    grdPartesProcesso->SetSelected(
+        {QStringLiteral("Nome\t30\tNome"), QStringLiteral("NomeMaeFantasia\t25\tMãe"),
+         QStringLiteral("Pai\t25\tPai"), QStringLiteral("Nascimento\t10\tNascimento"),
+         QStringLiteral("Codigo\t8\tCódigo")});
+    g->addWidget(grdPartesProcesso, 1, 0, 1, 4);
+    const auto campoParte = [&](int linha, int coluna, const char* rotulo, const char* nome) {
+        auto* c = new TwwDBEdit(parte, QString::fromLatin1(nome));
+        LinhaRotulada(g, linha, coluna, new QLabel(QString::fromUtf8(rotulo), parte), c);
+        return c;
+    };
+    intParteId = campoParte(2, 0, "Código:", "intParteId");
+    strParte = campoParte(2, 2, "Parte:", "strParte");
+    intParteId->setReadOnly(true);
+    strParte->setReadOnly(true);
+    strVulgo = campoParte(3, 0, "Vulgo:", "strVulgo");
+    strStatusVinculo = new QLabel(parte);
+    strStatusVinculo->setObjectName(QStringLiteral("strStatusVinculo"));
+    LinhaRotulada(g, 3, 2, new QLabel(QStringLiteral("Status:"), parte), strStatusVinculo);
+    v->addWidget(parte, 1);
+}
+
+void TFormCadastrarProcessoVEC::CriarCadastro(QWidget* pagina) {
+    auto* g = new QGridLayout(pagina);
+    const auto lista = [&](int linha, const char* rotulo, const char* nome, const char* chave,
+                           const char* coluna) {
+        auto* l = new TwwDBLookupCombo(pagina, QString::fromLatin1(nome));
+        l->LookupField = QString::fromLatin1(chave);
+        l->Selected = {QString::fromLatin1(coluna) + QStringLiteral("\t30\t") +
+                       QString::fromUtf8(rotulo)};
+        LinhaRotulada(g, linha, 0, new QLabel(QString::fromUtf8(rotulo), pagina), l, 5);
+        return l;
+    };
+    intCrimeId = lista(0, "Crime:", "intCrimeId", "intCrimeId", "strCrime");
+    g->addWidget(new QLabel(QStringLiteral("Pena:"), pagina), 1, 0);
+    intPenaAno = Numero(pagina, "intPenaAno");
+    intPenaMes = Numero(pagina, "intPenaMes");
+    intPenaDia = Numero(pagina, "intPenaDia");
+    int coluna = 1;
+    for (auto [campo, rotulo] : {std::pair{intPenaAno, "Anos"}, std::pair{intPenaMes, "Meses"},
+                                 std::pair{intPenaDia, "Dias"}}) {
+        g->addWidget(campo, 1, coluna++);
+        g->addWidget(new QLabel(QString::fromLatin1(rotulo), pagina), 1, coluna++);
+    }
+    intRegimePenaId =
+        lista(2, "Regime Pena:", "intRegimePenaId", "intRegimePenaId", "strRegimePena");
+    g->addWidget(new QLabel(QStringLiteral("Data de Cumprimento da Pena:"), pagina), 3, 0);
+    g->addWidget(new QLabel(QStringLiteral("Prisão ou Último Trânsito em Julgado:"), pagina), 3, 1,
+                 1, 2);
+    dtaInicioPena = new TwwDBDateTimePicker(pagina, QStringLiteral("dtaInicioPena"));
+    dtaTerminoPena = new TwwDBDateTimePicker(pagina, QStringLiteral("dtaTerminoPena"));
+    g->addWidget(dtaInicioPena, 3, 3);
+    g->addWidget(new QLabel(QStringLiteral("a"), pagina), 3, 4);
+    g->addWidget(dtaTerminoPena, 3, 5);
+    const auto marca = [](QWidget* pai, const char* nome, const char* texto) {
+        auto* c = new QCheckBox(QString::fromUtf8(texto), pai);
+        c->setObjectName(QString::fromLatin1(nome));
+        return c;
+    };
+    bolPreso = marca(pagina, "bolPreso", "Preso ?");
+    bolForagido = marca(pagina, "bolForagido", "Foragido ?");
+    bolPrisaoDomiciliar = marca(pagina, "bolPrisaoDomiciliar", "Prisão Domiciliar ?");
+    bolSuspensaoCondicionalProcesso =
+        marca(pagina, "bolSuspensaoCondicionalProcesso", "Suspensão Condicional da Pena ?");
+    bolLivramentoCondicional =
+        marca(pagina, "bolLivramentoCondicional", "Livramento Condicional ?");
+    coluna = 0;
+    for (QCheckBox* c : {bolPreso, bolForagido, bolPrisaoDomiciliar,
+                         bolSuspensaoCondicionalProcesso, bolLivramentoCondicional})
+        g->addWidget(c, 4 + coluna / 3, coluna % 3 * 2, 1, 2), ++coluna;
+
+    auto* alternativa = new QGroupBox(QStringLiteral("Pena Alternativa"), pagina);
+    auto* ga = new QGridLayout(alternativa);
+    bolPenaAlternativaMulta = marca(alternativa, "bolPenaAlternativaMulta", "Multa");
+    ga->addWidget(bolPenaAlternativaMulta, 0, 0);
+    intDiasMulta = Numero(alternativa, "intDiasMulta");
+    LinhaRotulada(ga, 0, 1, new QLabel(QStringLiteral("Dias/Multa:"), alternativa), intDiasMulta);
+    bolPenaAlternativaServicos =
+        marca(alternativa, "bolPenaAlternativaServicos", "Prestação de Serviços");
+    bolPenaAlternativaFimSemana =
+        marca(alternativa, "bolPenaAlternativaFimSemana", "Limitação de Fim de Semana");
+    bolPenaAlternativaInterdicaoDireito =
+        marca(alternativa, "bolPenaAlternativaInterdicaoDireito", "Interdição de Direito");
+    bolPenaAlternativaPecunia = marca(alternativa, "bolPenaAlternativaPecunia", "Pecúnia");
+    ga->addWidget(bolPenaAlternativaServicos, 1, 0);
+    ga->addWidget(bolPenaAlternativaFimSemana, 1, 1);
+    ga->addWidget(bolPenaAlternativaInterdicaoDireito, 2, 0);
+    ga->addWidget(bolPenaAlternativaPecunia, 2, 1);
+    g->addWidget(alternativa, 6, 0, 1, 4);
+
+    auto* medida = new QGroupBox(QStringLiteral("Medida de Segurança"), pagina);
+    auto* gm = new QVBoxLayout(medida);
+    bolMedidaSegurancaTratamentoAmbulatorial =
+        marca(medida, "bolMedidaSegurancaTratamentoAmbulatorial", "Tratamento Ambulatorial");
+    bolMedidaSegurancaInternacao = marca(medida, "bolMedidaSegurancaInternacao", "Internação");
+    gm->addWidget(bolMedidaSegurancaTratamentoAmbulatorial);
+    gm->addWidget(bolMedidaSegurancaInternacao);
+    g->addWidget(medida, 6, 4, 1, 2);
+
+    g->addWidget(new QLabel(QStringLiteral("Observações:"), pagina), 7, 0);
+    strObservacao = new TMemo(pagina, QStringLiteral("strObservacao"));
+    g->addWidget(strObservacao, 8, 0, 1, 6);
+    g->setRowStretch(8, 1);
+}
+
+void TFormCadastrarProcessoVEC::CriarLocalizacao(QWidget* pagina) {
+    auto* g = new QGridLayout(pagina);
+    int linha = 0;
+    const auto campo = [&](const char* rotulo, const char* nome) {
+        auto* c = new TwwDBEdit(pagina, QString::fromLatin1(nome));
+        LinhaRotulada(g, linha++, 0, new QLabel(QString::fromUtf8(rotulo), pagina), c);
+        return c;
+    };
+    strPredio = campo("Prédio:", "strPredio");
+    strSala = campo("Sala:", "strSala");
+    strEstante = campo("Estante:", "strEstante");
+    strPrateleira = campo("Prateleira:", "strPrateleira");
+    strCaixa = campo("Caixa:", "strCaixa");
+    g->setRowStretch(linha, 1);
+}
+
+void TFormCadastrarProcessoVEC::DefinirApenado(int apenadoId) {
+    apenadoId_ = apenadoId;
+}
+
+void TFormCadastrarProcessoVEC::FormShow() {
+    TFormBasicoVEC::FormShow();
+    for (auto [consulta, lista] :
+         {std::pair{SqlCrimes, intCrimeId}, std::pair{SqlRegimes, intRegimePenaId},
+          std::pair{SqlMunicipios, intMunicipioOutraOrigemId}}) {
+        consulta->Close();
+        consulta->Open();
+        lista->DefinirConsulta(*consulta);
+    }
+    Paginas->setCurrentIndex(kPaginaOrigem);
+    // Only the penal-execution menu reaches this form, to open a case: it
+    // starts in the insert state.
+    InserirClick();
+}
+
+void TFormCadastrarProcessoVEC::InserirClick() {
+    TFormBasicoVEC::InserirClick();
+    TSessao& sessao = Sessao();
+    Query proximo(sessao.Conexao, kSqlProximoSequencial);
+    proximo.ParamByName("intApenadoId") = apenadoId_;
+    proximo.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
+    proximo.Open();
+    intProcessoVECId->clear();
+    intApenadoId->setText(QString::number(apenadoId_));
+    intSeqApenado->setText(proximo.Fields(0).AsString());
+    strNumeroProcessoVEC->setText(intApenadoId->text() + u'.' + intSeqApenado->text());
+    rdgOrigemComarca->setChecked(true);
+    for (TwwDBEdit* c : {intPenaAno, intPenaMes, intPenaDia}) c->setText(QStringLiteral("0"));
+    SqlPartes->Close();
+    strStatusVinculo->clear();
+    rdgOrigemClick();
+    EsquecerDigitado();
+}
+
+void TFormCadastrarProcessoVEC::rdgOrigemClick() {
+    // The district and court of origin are typed only for another origin.
+    const bool outra = rdgOrigemOutra->isChecked();
+    const bool novo = intProcessoVECId->text().isEmpty();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{rdgOrigemComarca, rdgOrigemOutra, intNumeroConhecimento})
+        w->setEnabled(novo);
+    intMunicipioOutraOrigemId->setEnabled(novo && outra);
+    strVaraOutraOrigem->setEnabled(novo && outra);
+}
+
+void TFormCadastrarProcessoVEC::AbrirPartes(const QString& sql, const QString& parametro,
+                                            const QVariant& valor) {
+    SqlPartes->Close();
+    SqlPartes->setSql(sql);
+    SqlPartes->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    SqlPartes->ParamByName(parametro) = valor;
+    SqlPartes->Open();
+}
+
+void TFormCadastrarProcessoVEC::intNumeroConhecimentoExit() {
+    const QString numero = intNumeroConhecimento->text().trimmed();
+    if (numero.isEmpty()) {
+        intMunicipioOutraOrigemId->SetLookupValue(QString());
+        strVaraOutraOrigem->clear();
+        edtParte->clear();
+        return;
+    }
+    if (rdgOrigemOutra->isChecked()) return;
+    // A case of this district is typed by its id: its natural persons are
+    // the parties to choose from.
+    bool ok = false;
+    const int processo = numero.toInt(&ok);
+    Query existe(Sessao().Conexao, kSqlProcessoDaComarca);
+    existe.ParamByName("intProcessoId") = ok ? QVariant(processo) : QVariant();
+    existe.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    existe.Open();
+    if (!ok || existe.Eof()) {
+        ShowMessage(QStringLiteral("Processo não Localizado!"));
+        return;
+    }
+    AbrirPartes(kSqlPartesDoProcesso, QStringLiteral("intProcessoId"), processo);
+}
+
+void TFormCadastrarProcessoVEC::edtParteEnter() {
+    const QString texto = edtParte->text().trimmed();
+    if (texto.isEmpty()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    AbrirPartes(kSqlPesquisaPartes, QStringLiteral("strParte"), texto);
+    QApplication::restoreOverrideCursor();
+    if (SqlPartes->IsEmpty()) ShowMessage(QStringLiteral("Nenhum registro Encontrado!"));
+}
+
+bool TFormCadastrarProcessoVEC::ParteVinculada(int parteId) const {
+    Query q(Sessao().Conexao, kSqlVinculada);
+    q.ParamByName("intApenadoId") = apenadoId_;
+    q.ParamByName("intParteId") = parteId;
+    q.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    q.Open();
+    return !q.Eof();
+}
+
+void TFormCadastrarProcessoVEC::SqlPartesAfterScroll() {
+    if (!SqlPartes->Active() || SqlPartes->IsEmpty()) {
+        intParteId->clear();
+        strParte->clear();
+        strStatusVinculo->clear();
+        return;
+    }
+    const int parte = SqlPartes->FieldByName("Codigo").AsInteger();
+    intParteId->setText(QString::number(parte));
+    strParte->setText(SqlPartes->FieldByName("Nome").AsString());
+    const bool vinculada = ParteVinculada(parte);
+    strStatusVinculo->setText(vinculada ? QStringLiteral("Parte VINCULADA")
+                                        : QStringLiteral("Parte NÃO VINCULADA"));
+    strStatusVinculo->setStyleSheet(vinculada ? QStringLiteral("color: blue")
+                                              : QStringLiteral("color: red"));
+}
+
+void TFormCadastrarProcessoVEC::dtaInicioPenaExit() {
+    if (const std::optional<QDate> termino = TerminoDaPena(
+            DataDe(dtaInicioPena), Inteiro(intPenaAno), Inteiro(intPenaMes), Inteiro(intPenaDia)))
+        dtaTerminoPena->SetDate(QDateTime(*termino, QTime()));
+}
+
+void TFormCadastrarProcessoVEC::ImprimirClick() {
+    // Only a saved case has a cover.
+    if (intProcessoVECId->text().isEmpty()) return;
+    try {
+        TFormCapaProcessoVEC capa;
+        capa.Preparar(Inteiro(intProcessoVECId), Sessao().ComarcaId);
+        MostrarCapa(capa);
+    } catch (const std::exception& erro) {
+        // A cover that cannot be prepared or shown is told, not dropped.
+        MensagemErro(QStringLiteral("Não foi possível imprimir a capa do processo: ") +
+                     QString::fromUtf8(erro.what()));
+    }
+}
+
+void TFormCadastrarProcessoVEC::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
+    if (Key == Qt::Key_F11) {
+        ImprimirClick();
+        Key = 0;
+        return;
+    }
+    if (Key == Qt::Key_F9 && Paginas->currentIndex() < kPaginaLocalizacao) {
+        Paginas->setCurrentIndex(Paginas->currentIndex() + 1);
+        Key = 0;
+        return;
+    }
+    TFormBasicoVEC::FormKeyDown(Key, Shift);
+}
+
+DadosProcessoVEC TFormCadastrarProcessoVEC::LerDados() const {
+    TSessao& sessao = Sessao();
+    DadosProcessoVEC d;
+    d.ComarcaId = sessao.ComarcaId;
+    d.UsuarioId = sessao.UsuarioId;
+    d.ApenadoId = apenadoId_;
+    d.OutraOrigem = rdgOrigemOutra->isChecked();
+    d.NumeroConhecimento = intNumeroConhecimento->text().trimmed();
+    d.MunicipioOutraOrigemId = intMunicipioOutraOrigemId->LookupValue().toInt();
+    d.VaraOutraOrigem = strVaraOutraOrigem->text();
+    d.JuizOrigem = strJuizOrigem->text();
+    d.Vitima = strVitima->text();
+    d.Artigo = strArtigo->text();
+    d.LocalPraticaCrime = strLocalPraticaCrime->text();
+    d.DistritoPolicial = strDistritoPolicial->text();
+    d.PraticaCrime = DataDe(dtaPraticaCrime);
+    d.Sentenca = DataDe(dtaSentenca);
+    d.ParteId = Inteiro(intParteId);
+    d.Vulgo = strVulgo->text();
+    d.CrimeId = intCrimeId->LookupValue().toInt();
+    d.RegimePenaId = intRegimePenaId->LookupValue().toInt();
+    d.PenaAno = Inteiro(intPenaAno);
+    d.PenaMes = Inteiro(intPenaMes);
+    d.PenaDia = Inteiro(intPenaDia);
+    d.InicioPena = DataDe(dtaInicioPena);
+    d.TerminoPena = DataDe(dtaTerminoPena);
+    d.ExecucaoProvisoria = bolExecucaoProvisoria->isChecked();
+    d.Preso = bolPreso->isChecked();
+    d.Foragido = bolForagido->isChecked();
+    d.PrisaoDomiciliar = bolPrisaoDomiciliar->isChecked();
+    d.SuspensaoCondicional = bolSuspensaoCondicionalProcesso->isChecked();
+    d.LivramentoCondicional = bolLivramentoCondicional->isChecked();
+    d.TratamentoAmbulatorial = bolMedidaSegurancaTratamentoAmbulatorial->isChecked();
+    d.Internacao = bolMedidaSegurancaInternacao->isChecked();
+    d.Pecunia = bolPenaAlternativaPecunia->isChecked();
+    d.Servicos = bolPenaAlternativaServicos->isChecked();
+    d.InterdicaoDireito = bolPenaAlternativaInterdicaoDireito->isChecked();
+    d.FimSemana = bolPenaAlternativaFimSemana->isChecked();
+    d.Multa = bolPenaAlternativaMulta->isChecked();
+    if (!intDiasMulta->text().trimmed().isEmpty()) d.DiasMulta = Inteiro(intDiasMulta);
+    d.Predio = strPredio->text();
+    d.Sala = strSala->text();
+    d.Estante = strEstante->text();
+    d.Prateleira = strPrateleira->text();
+    d.Caixa = strCaixa->text();
+    d.Observacao = strObservacao->Text();
+    return d;
+}
+
+void TFormCadastrarProcessoVEC::SalvarClick() {
+    DadosProcessoVEC dados = LerDados();
+    // The link as the database holds it now.
+    dados.ParteVinculada = dados.ParteId > 0 && ParteVinculada(dados.ParteId);
+    if (const std::optional<Recusa> recusa =
+            RecusaInstauracao(strNumeroProcessoVEC->text(), dados)) {
+        MostrarRecusaNaTela(this, *recusa, Paginas);
+        return;
+    }
+    TSessao& sessao = Sessao();
+    try {
+        if (intProcessoVECId->text().isEmpty()) {
+            const ProcessoInstaurado novo = InstaurarProcessoVEC(sessao.Conexao, dados);
+            intProcessoVECId->setText(QString::number(novo.ProcessoVECId));
+            intSeqApenado->setText(QString::number(novo.Sequencial));
+            strNumeroProcessoVEC->setText(novo.Numero);
+        } else {
+            AtualizarProcessoVEC(sessao.Conexao, Inteiro(intProcessoVECId), dados);
+        }
+    } catch (const ErroBanco&) {
+        // Nothing of the save was kept; the form's own words tell it.
+        ShowMessage(kNaoCadastrado);
+        return;
+    }
+    // The case is now edited: its origin stays as saved.
+    Apagar->setText(QStringLiteral("&Apagar"));
+    Apagar->setEnabled(false);
+    Fechar->setEnabled(true);
+    Imprimir->setEnabled(true);
+    Salvar->setEnabled(true);
+    rdgOrigemClick();
+    EsquecerDigitado();
+}
