@@ -290,9 +290,10 @@ TEST_F(frmMainTest, GravacaoSobreOutraPerguntaAntes) {
     // Another workstation of an administrator saves it in between.
     {
         auto outra = std::make_unique<TSessao>();
-        PrepararSessaoTeste(*outra, ParametrosAdmin());
         const UsuarioPapel adm = UsuarioDoPapel(Admin(), QStringLiteral("rolAdministracao"));
         EntrarNaSessaoComo(*outra, Banco(), adm);
+        DarDistritoDeTeste(*outra);
+        outra->Registrar();
         TGerador g;
         g.Configurar({.intUsuarioId = adm.usuarioId,
                       .intPerfilId = adm.perfilId,
