@@ -18,6 +18,7 @@
 #include "costs/ContasCustasRegras.h"
 #include "costs/CustasIniciaisSql.h"
 #include "costs/FormRelatorioContaCustaInicial.h"
+#include "costs/PainelContagensCustas.h"
 #include "costs/PainelItensCustas.h"
 #include "framework/ArvoreClasses.h"
 #include "framework/ChamadaProcedimento.h"
@@ -212,22 +213,12 @@ void TFormCadastrarCustasIniciaisManual::ConstruirInformacoes() {
     connect(IntTipoCalculoId, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { TipoCalculoMudou(); });
 
-    pnlContagens = new QWidget(tsInformacoes);
-    pnlContagens->setObjectName(QStringLiteral("pnlContagens"));
-    auto* contagens = new QHBoxLayout(pnlContagens);
-    contagens->setContentsMargins(0, 0, 0, 0);
-    IntCitacoesUrbanas = new TEdit(pnlContagens, QStringLiteral("IntCitacoesUrbanas"));
-    IntCitacoesRurais = new TEdit(pnlContagens, QStringLiteral("IntCitacoesRurais"));
-    IntOutras = new TEdit(pnlContagens, QStringLiteral("IntOutras"));
-    lblOutras = Rotulo(pnlContagens, QStringLiteral("lblOutras"), QString());
-    contagens->addWidget(Rotulo(pnlContagens, QStringLiteral("lblUrbanas"),
-                                QStringLiteral("Nº Citações Urbanas: ")));
-    contagens->addWidget(IntCitacoesUrbanas);
-    contagens->addWidget(
-        Rotulo(pnlContagens, QStringLiteral("lblRurais"), QStringLiteral("Nº Citações Rurais: ")));
-    contagens->addWidget(IntCitacoesRurais);
-    contagens->addWidget(lblOutras);
-    contagens->addWidget(IntOutras);
+    const PainelContagensCustas contagens = MontarPainelContagensCustas(tsInformacoes);
+    pnlContagens = contagens.painel;
+    IntCitacoesUrbanas = contagens.urbanas;
+    IntCitacoesRurais = contagens.rurais;
+    IntOutras = contagens.outras;
+    lblOutras = contagens.rotuloOutras;
     grade->addWidget(pnlContagens, 6, 0, 1, 4);
 
     pnlItens = new TPainelItensCustas(tsInformacoes, Sessao().Conexao);

@@ -13,6 +13,7 @@
 
 #include "costs/ContasCustasRegras.h"
 #include "costs/FormRelatorioContaCustaIntermediaria.h"
+#include "costs/PainelContagensCustas.h"
 #include "framework/ChamadaProcedimento.h"
 #include "framework/Construtores.h"
 #include "framework/FormModelo.h"
@@ -249,22 +250,12 @@ void TFormCadastrarCustasIntermediariasManual::Construir() {
             [this] { CalculoAlterado = true; });
     // The counts sit on one panel that the calculation type shows or hides,
     // with the caption of its extra count.
-    pnlContagens = new QWidget(tsCustas);
-    pnlContagens->setObjectName(QStringLiteral("pnlContagens"));
-    auto* contagens = new QHBoxLayout(pnlContagens);
-    contagens->setContentsMargins(0, 0, 0, 0);
-    IntCitacoesUrbanas = new TEdit(pnlContagens, QStringLiteral("IntCitacoesUrbanas"));
-    IntCitacoesRurais = new TEdit(pnlContagens, QStringLiteral("IntCitacoesRurais"));
-    IntOutras = new TEdit(pnlContagens, QStringLiteral("IntOutras"));
-    lblOutras = Rotulo(pnlContagens, QStringLiteral("lblOutras"), QString());
-    contagens->addWidget(Rotulo(pnlContagens, QStringLiteral("lblUrbanas"),
-                                QStringLiteral("Nº Citações Urbanas: ")));
-    contagens->addWidget(IntCitacoesUrbanas);
-    contagens->addWidget(
-        Rotulo(pnlContagens, QStringLiteral("lblRurais"), QStringLiteral("Nº Citações Rurais: ")));
-    contagens->addWidget(IntCitacoesRurais);
-    contagens->addWidget(lblOutras);
-    contagens->addWidget(IntOutras);
+    const PainelContagensCustas contagens = MontarPainelContagensCustas(tsCustas);
+    pnlContagens = contagens.painel;
+    IntCitacoesUrbanas = contagens.urbanas;
+    IntCitacoesRurais = contagens.rurais;
+    IntOutras = contagens.outras;
+    lblOutras = contagens.rotuloOutras;
     grade->addWidget(pnlContagens, 7, 0, 2, 4);
     connect(IntTipoCalculoId, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { TipoCalculoMudou(); });

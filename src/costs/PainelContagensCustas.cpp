@@ -1,0 +1,28 @@
+#include "costs/PainelContagensCustas.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "framework/Construtores.h"
+#include "framework/ControlesDados.h"
+
+PainelContagensCustas MontarPainelContagensCustas(QWidget* pai) {
+    PainelContagensCustas p;
+    p.painel = new QWidget(pai);
+    p.painel->setObjectName(QStringLiteral("pnlContagens"));
+    auto* contagens = new QHBoxLayout(p.painel);
+    contagens->setContentsMargins(0, 0, 0, 0);
+    p.urbanas = new TEdit(p.painel, QStringLiteral("IntCitacoesUrbanas"));
+    p.rurais = new TEdit(p.painel, QStringLiteral("IntCitacoesRurais"));
+    p.outras = new TEdit(p.painel, QStringLiteral("IntOutras"));
+    p.rotuloOutras = Rotulo(p.painel, QStringLiteral("lblOutras"), QString());
+    contagens->addWidget(
+        Rotulo(p.painel, QStringLiteral("lblUrbanas"), QStringLiteral("Nº Citações Urbanas: ")));
+    contagens->addWidget(p.urbanas);
+    contagens->addWidget(
+        Rotulo(p.painel, QStringLiteral("lblRurais"), QStringLiteral("Nº Citações Rurais: ")));
+    contagens->addWidget(p.rurais);
+    contagens->addWidget(p.rotuloOutras);
+    contagens->addWidget(p.outras);
+    return p;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+class QLabel;
+class QWidget;
+class TEdit;
+
+// The counts a calculation type may charge by (urban and rural citations,
+// and the type's own count, whose caption follows the type): one row of
+// captions and fields, as both cost-account forms show it.
+struct PainelContagensCustas {
+    QWidget* painel;
+    TEdit* urbanas;
+    TEdit* rurais;
+    TEdit* outras;
+    QLabel* rotuloOutras;
+};
+
+PainelContagensCustas MontarPainelContagensCustas(QWidget* pai);
