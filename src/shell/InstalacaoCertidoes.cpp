@@ -21,20 +21,24 @@ void InstalarCertidoes() {
             form->DocumentoAutomatico = true;
         form->exec();
     };
-    // The texts one after the other, each on a page of its own.
     TFormCadastrarCertidao::MostrarEmissao = [](QWidget* dono, const QStringList& textos) {
-        DocumentoRico junto;
-        for (int i = 0; i < textos.size(); ++i) {
-            const DocumentoRico texto = DocumentoRico::Carregar(textos[i]);
-            if (i == 0)
-                junto = texto;
-            else
-                junto.corpoHtml +=
-                    QStringLiteral("<p style=\"page-break-before: always\"></p>") + texto.corpoHtml;
-        }
+        const DocumentoRico junto = CertidoesEmPaginas(textos);
         auto previa = TFormModelo::Criar<TFormVisualizarImpressao>(dono);
         previa->Carregar(junto.Salvar());
         previa->InsereBrasao();
         previa->exec();
     };
+}
+
+DocumentoRico CertidoesEmPaginas(const QStringList& textos) {
+    DocumentoRico junto;
+    for (int i = 0; i < textos.size(); ++i) {
+        const DocumentoRico texto = DocumentoRico::Carregar(textos[i]);
+        if (i == 0)
+            junto = texto;
+        else
+            junto.corpoHtml +=
+                QStringLiteral("<p style=\"page-break-before: always\"></p>") + texto.corpoHtml;
+    }
+    return junto;
 }

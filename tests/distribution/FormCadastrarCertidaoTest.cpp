@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
 
@@ -21,6 +22,7 @@
 #include "movements/FormCadastrarDocumentoProcesso_0.h"
 #include "movements/FormSubstituir.h"
 #include "movements/FormVisualizarImpressao.h"
+#include "platform/TextoRico.h"
 #include "shell/InstalacaoCertidoes.h"
 #include "support/EscolhaLista.h"
 
@@ -65,6 +67,42 @@ TEST(CertidaoRegras, ErrosNumaSoCaixa) {
               QStringList{QStringLiteral("c.intCertidaoId = :intCertidaoId")});
     f.Numero.clear();
     EXPECT_EQ(CondicoesCertidoes(f).size(), 4);
+}
+
+// The emission's preview: each certificate starts a page of its own and no
+// page holds lines of two, also when one runs over a page.
+TEST(CertidoesEmPaginas, CadaCertidaoNaSuaPagina) {
+    const auto guardado = [](const QString& nome, int linhas) {
+        QString corpo;
+        for (int i = 1; i <= linhas; ++i)
+            corpo += QStringLiteral("<p>%1 linha %2</p>").arg(nome).arg(i);
+        QTextDocument editado;  // as the document form stores a template's text
+        editado.setHtml(corpo);
+        DocumentoRico d;
+        d.corpoHtml = editado.toHtml();
+        return d.Salvar();
+    };
+    const QStringList nomes{QStringLiteral("UM"), QStringLiteral("DOIS"), QStringLiteral("TRES")};
+    const QList<PaginaRica> paginas =
+        PaginadorRico(CertidoesEmPaginas(
+                          {guardado(nomes[0], 3), guardado(nomes[1], 150), guardado(nomes[2], 2)}))
+            .Modelo();
+    ASSERT_GE(paginas.size(), 4) << "the long one takes more than a page";
+
+    QStringList primeiraLinha;
+    for (const PaginaRica& pagina : paginas) {
+        QStringList donos;
+        for (const QString& linha : pagina.corpo.split(u'\n', Qt::SkipEmptyParts)) {
+            const QString dono = linha.section(u' ', 0, 0);
+            if (!donos.contains(dono)) donos << dono;
+        }
+        ASSERT_EQ(donos.size(), 1)
+            << "page " << pagina.numero << ": " << donos.join(u',').toStdString();
+        const QString primeira = pagina.corpo.split(u'\n', Qt::SkipEmptyParts).value(0);
+        if (primeira.endsWith(QStringLiteral(" linha 1"))) primeiraLinha << donos[0];
+    }
+    EXPECT_EQ(primeiraLinha, nomes);
+    EXPECT_TRUE(paginas.last().corpo.startsWith(QStringLiteral("TRES linha 1")));
 }
 
 class FormCadastrarCertidao : public AmbienteFormularios {
