@@ -204,7 +204,7 @@ void TFormExpedirMandado::MontarCadastrar() {
     bolMandadoPrisao = expedicao::Caixa(p, "bolMandadoPrisao", QStringLiteral("Mandado de Prisão"));
     btnMandadoPrisao =
         BotaoTexto(p, QStringLiteral("btnMandadoPrisao"), QStringLiteral("Ver Mandado de Prisão"));
-    // The arrest-warrant form is not built yet: its controls stay off.
+    // Off until a writ is being composed (the box) or one marked as an arrest warrant is shown.
     bolMandadoPrisao->setEnabled(false);
     btnMandadoPrisao->setEnabled(false);
     connect(btnMandadoPrisao, &QPushButton::clicked, this, [this] {
