@@ -7,12 +7,15 @@
 // measures of a report ((1) the server's time, (2) reading its rows, (3) its
 // page model) and their summary against the limits.
 
+#include <libpq-fe.h>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
 #include <cstdio>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,7 @@
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Migracoes.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlParametros.h"
 
 namespace bench {
 
@@ -141,6 +145,57 @@ struct RelatorioMedido {
     const char* const* campos = nullptr;
     std::size_t quantosCampos = 0;
 };
+
+// A bound value as text, as the data layer sends it: these reports bind only
+// integers and date-times.
+inline QByteArray TextoDoValor(const QVariant& valor) {
+    switch (valor.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+            return QByteArray::number(valor.toLongLong());
+        case QMetaType::QDateTime:
+            return valor.toDateTime()
+                .toLocalTime()
+                .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+                .toLatin1();
+        default:
+            throw std::runtime_error("valor de um tipo que o relatório não liga");
+    }
+}
+
+// The report's statement and values through libpq alone, on the report's own
+// connection; every field of every row read: what the data layer is held to.
+inline void LibpqPuro(benchmark::State& estado, RelatorioMedido* m) {
+    Query& q = m->relatorio->sqlPrincipal;
+    const SqlTraduzido traduzido = TraduzirParametros(q.Sql());
+    std::vector<QByteArray> textos;
+    for (const QString& nome : traduzido.parametros)
+        textos.push_back(TextoDoValor(q.ParamByName(nome).Value()));
+    std::vector<const char*> valores;
+    for (const QByteArray& t : textos) valores.push_back(t.constData());
+    PGconn* conn = q.Connection().handle();
+    int linhas = 0;
+    for (auto _ : estado) {
+        PGresult* res =
+            PQexecParams(conn, traduzido.texto.constData(), static_cast<int>(valores.size()),
+                         nullptr, valores.data(), nullptr, nullptr, 0);
+        if (PQresultStatus(res) != PGRES_TUPLES_OK) {
+            estado.SkipWithError(PQresultErrorMessage(res));
+            PQclear(res);
+            break;
+        }
+        linhas = PQntuples(res);
+        const int colunas = PQnfields(res);
+        qint64 soma = 0;
+        for (int l = 0; l < linhas; ++l)
+            for (int c = 0; c < colunas; ++c)
+                if (!PQgetisnull(res, l, c))
+                    soma += PQgetlength(res, l, c) + *PQgetvalue(res, l, c);
+        benchmark::DoNotOptimize(soma);
+        PQclear(res);
+    }
+    estado.counters["linhas"] = linhas;
+}
 
 // (1) Planning and execution as the server times them.
 inline void TempoNoServidor(benchmark::State& estado, RelatorioMedido* m) {

@@ -122,55 +122,9 @@ QStringList VerificarLinhas(Query& q) {
 // The report, prepared once for every benchmark.
 bench::RelatorioMedido medido;
 
-// A bound value as text, as the data layer sends it: the report binds only
-// integers and date-times.
-QByteArray TextoDoValor(const QVariant& valor) {
-    switch (valor.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-            return QByteArray::number(valor.toLongLong());
-        case QMetaType::QDateTime:
-            return valor.toDateTime()
-                .toLocalTime()
-                .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
-                .toLatin1();
-        default:
-            throw std::runtime_error("valor de um tipo que o relatório não liga");
-    }
-}
-
-// (1) The same statement and values through libpq alone, on the report's
-// own connection; every field of every row read.
+// (1) The same statement and values through libpq alone.
 void LibpqPuro(benchmark::State& estado) {
-    Query& q = medido.relatorio->sqlPrincipal;
-    const SqlTraduzido traduzido = TraduzirParametros(q.Sql());
-    std::vector<QByteArray> textos;
-    for (const QString& nome : traduzido.parametros)
-        textos.push_back(TextoDoValor(q.ParamByName(nome).Value()));
-    std::vector<const char*> valores;
-    for (const QByteArray& t : textos) valores.push_back(t.constData());
-    PGconn* conn = q.Connection().handle();
-    int linhas = 0;
-    for (auto _ : estado) {
-        PGresult* res =
-            PQexecParams(conn, traduzido.texto.constData(), static_cast<int>(valores.size()),
-                         nullptr, valores.data(), nullptr, nullptr, 0);
-        if (PQresultStatus(res) != PGRES_TUPLES_OK) {
-            estado.SkipWithError(PQresultErrorMessage(res));
-            PQclear(res);
-            break;
-        }
-        linhas = PQntuples(res);
-        const int colunas = PQnfields(res);
-        qint64 soma = 0;
-        for (int l = 0; l < linhas; ++l)
-            for (int c = 0; c < colunas; ++c)
-                if (!PQgetisnull(res, l, c))
-                    soma += PQgetlength(res, l, c) + *PQgetvalue(res, l, c);
-        benchmark::DoNotOptimize(soma);
-        PQclear(res);
-    }
-    estado.counters["linhas"] = linhas;
+    bench::LibpqPuro(estado, &medido);
 }
 
 // Fields the report prints, as its bands read them.
