@@ -16,6 +16,7 @@
 #include "framework/ListasFiltro.h"
 #include "penal/RelatorioApenadoGeral.h"
 #include "penal/RelatorioApenadosSintetico.h"
+#include "penal/RelatoriosApenadoComum.h"
 #include "platform/Mensagens.h"
 
 using namespace pesquisa_apenados;
@@ -243,8 +244,8 @@ void TFormPesquisaRelatorioGeralApenado::btnImprimirClick() {
         return;
     }
     const pesquisa_apenados::Filtro filtro = Filtro();
-    bool mostrado = false;
-    lancamento::LancarRelatorio(
+    const bool mostrado = relatorios_apenado_comum::Lancar(
+        this,
         [&]() -> std::unique_ptr<TFormRelatorioBasico> {
             if (sintetico) {
                 const Consulta c = Sintetica(filtro, ordem);
@@ -258,18 +259,6 @@ void TFormPesquisaRelatorioGeralApenado::btnImprimirClick() {
             r->ordenacao->texto = Legenda(ordem);
             return r;
         },
-        [&](TFormRelatorioBasico& r) {
-            if (r.sqlPrincipal.Eof()) {
-                MessageDlg(QStringLiteral("Nenhum resultado encontrado"), TipoMensagem::Informacao,
-                           Botoes::Ok);
-                return;
-            }
-            mostrado = true;
-            if (Mostrar)
-                Mostrar(r);
-            else
-                r.Visualizar(this);
-        },
-        [](const QString&) { return QStringLiteral("Erro ao pesquisar"); });
+        Mostrar, QStringLiteral("Erro ao pesquisar"));
     if (mostrado) accept();
 }

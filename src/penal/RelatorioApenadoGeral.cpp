@@ -1,6 +1,7 @@
 #include "penal/RelatorioApenadoGeral.h"
 
 #include "framework/Sessao.h"
+#include "penal/RelatoriosApenadoComum.h"
 #include "platform/db/Query.h"
 
 namespace {
@@ -18,31 +19,16 @@ TFormRelatorioApenadoGeral::TFormRelatorioApenadoGeral() {
     ordenacao = &QRBand1->Rotulo(QString(), 0, 21, 190, 5).Nome(QStringLiteral("ordenacao"));
     auto& porApenado = rel.AgruparPor(QStringLiteral("intApenadoId"));
     auto& cab = porApenado.Cabecalho().Altura(34);
-    const struct {
-        const char* rotulo;
-        const char* campo;
-        double x, y;
-    } dados[] = {{"Nº Apenado:", "intApenadoId", 0, 1},
-                 {"Apenado:", "strApenado", 0, 6},
-                 {"Pai:", "strPai", 0, 11},
-                 {"Mãe:", "strMae", 0, 16},
-                 {"Local de Cumprimento:", "strLocalCumprimentoPena", 0, 21},
-                 {"Status:", "strApenadoStatus", 100, 1},
-                 {"Sexo:", "bolSexo", 100, 11},
-                 {"Previsão de Soltura:", "dtaTerminoPenaRecalculado", 100, 21}};
-    for (const auto& d : dados) {
-        cab.Rotulo(QString::fromUtf8(d.rotulo), d.x, d.y, 36, 5).Negrito().Tamanho(8);
-        auto& campo = cab.Campo(QString::fromLatin1(d.campo), d.x + 36, d.y, 54, 5)
-                          .Nome(QString::fromLatin1(d.campo))
-                          .Tamanho(8);
-        if (QLatin1String(d.campo).startsWith(QLatin1String("dta")))
-            campo.Formato(QStringLiteral("dd/mm/yyyy"));
-    }
-    cab.Rotulo(QStringLiteral("Nascimento:"), 100, 6, 36, 5).Negrito().Tamanho(8);
-    cab.Campo(QStringLiteral("dtaDataNascimento"), 136, 6, 54, 5)
-        .Nome(QStringLiteral("dtaDataNascimento"))
-        .Formato(QStringLiteral("dd/mm/yyyy"))
-        .Tamanho(8);
+    relatorios_apenado_comum::BlocoDoApenado(
+        cab, {{"Nº Apenado:", "intApenadoId", 0, 1},
+              {"Apenado:", "strApenado", 0, 6},
+              {"Pai:", "strPai", 0, 11},
+              {"Mãe:", "strMae", 0, 16},
+              {"Local de Cumprimento:", "strLocalCumprimentoPena", 0, 21},
+              {"Status:", "strApenadoStatus", 100, 1},
+              {"Nascimento:", "dtaDataNascimento", 100, 6},
+              {"Sexo:", "bolSexo", 100, 11},
+              {"Previsão de Soltura:", "dtaTerminoPenaRecalculado", 100, 21}});
     cab.Rotulo(QStringLiteral("Tempo de Cumprimento:"), 100, 16, 36, 5).Negrito().Tamanho(8);
     cab.Formula(
            [](const relatorio::Contexto& c) {

@@ -4,6 +4,7 @@
 
 #include "framework/LancamentoRelatorio.h"
 #include "framework/Sessao.h"
+#include "penal/RelatoriosApenadoComum.h"
 #include "platform/Mensagens.h"
 
 namespace relatorio_apenados_processos {
@@ -34,27 +35,14 @@ const QString kSql = QStringLiteral(
     " order by a.strApenado, a.intApenadoId, pv.intProcessoVECId");
 
 bool Imprimir(QWidget* dono, const std::function<void(TFormRelatorioBasico&)>& mostrar) {
-    bool mostrado = false;
-    lancamento::LancarRelatorio(
+    return relatorios_apenado_comum::Lancar(
+        dono,
         [&]() -> std::unique_ptr<TFormRelatorioBasico> {
             auto r = std::make_unique<TFormRelatorioApenadosProcessos>();
             r->Abrir();
             return r;
         },
-        [&](TFormRelatorioBasico& r) {
-            if (r.sqlPrincipal.Eof()) {
-                MessageDlg(QStringLiteral("Nenhum resultado encontrado"), TipoMensagem::Informacao,
-                           Botoes::Ok);
-                return;
-            }
-            mostrado = true;
-            if (mostrar)
-                mostrar(r);
-            else
-                r.Visualizar(dono);
-        },
-        [](const QString&) { return QStringLiteral("Erro ao imprimir"); });
-    return mostrado;
+        mostrar);
 }
 
 }  // namespace relatorio_apenados_processos
@@ -63,27 +51,15 @@ TFormRelatorioApenadosProcessos::TFormRelatorioApenadosProcessos() {
     Titulo->texto = QStringLiteral("RELATÓRIO DE APENADOS E PROCESSOS");
     auto& porApenado = rel.AgruparPor(QStringLiteral("intApenadoId"));
     auto& cab = porApenado.Cabecalho().Altura(33);
-    const struct {
-        const char* rotulo;
-        const char* campo;
-        double x, y;
-    } dados[] = {{"Nº Apenado:", "intApenadoId", 0, 1},
-                 {"Apenado:", "strApenado", 0, 6},
-                 {"Pai:", "strPai", 0, 11},
-                 {"Mãe:", "strMae", 0, 16},
-                 {"Status:", "strApenadoStatus", 100, 1},
-                 {"Sexo:", "sexo", 100, 11},
-                 {"Local de Cumprimento:", "strLocalCumprimentoPena", 100, 16}};
-    for (const auto& d : dados) {
-        cab.Rotulo(QString::fromUtf8(d.rotulo), d.x, d.y, 36, 5).Negrito().Tamanho(8);
-        cab.Campo(QString::fromLatin1(d.campo), d.x + 36, d.y, 54, 5)
-            .Nome(QString::fromLatin1(d.campo))
-            .Tamanho(8);
-    }
-    cab.Rotulo(QStringLiteral("Nascimento:"), 100, 6, 36, 5).Negrito().Tamanho(8);
-    cab.Campo(QStringLiteral("dtaDataNascimento"), 136, 6, 54, 5)
-        .Formato(QStringLiteral("dd/mm/yyyy"))
-        .Tamanho(8);
+    relatorios_apenado_comum::BlocoDoApenado(
+        cab, {{"Nº Apenado:", "intApenadoId", 0, 1},
+              {"Apenado:", "strApenado", 0, 6},
+              {"Pai:", "strPai", 0, 11},
+              {"Mãe:", "strMae", 0, 16},
+              {"Status:", "strApenadoStatus", 100, 1},
+              {"Nascimento:", "dtaDataNascimento", 100, 6},
+              {"Sexo:", "sexo", 100, 11},
+              {"Local de Cumprimento:", "strLocalCumprimentoPena", 100, 16}});
     cab.Rotulo(QStringLiteral("Processos"), 0, 22, 40, 5).Negrito();
     const struct {
         const char* titulo;

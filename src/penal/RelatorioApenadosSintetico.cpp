@@ -4,6 +4,7 @@
 
 #include "framework/LancamentoRelatorio.h"
 #include "framework/Sessao.h"
+#include "penal/RelatoriosApenadoComum.h"
 #include "platform/Mensagens.h"
 
 namespace relatorio_apenados_sintetico {
@@ -53,28 +54,15 @@ bool Imprimir(QWidget* dono, Ordem ordem,
               const std::function<void(TFormRelatorioBasico&)>& mostrar) {
     const bool liberdade =
         Confirmar(QStringLiteral("Deseja incluir os apenados cadastrados que estão em liberdade?"));
-    bool mostrado = false;
-    lancamento::LancarRelatorio(
+    return relatorios_apenado_comum::Lancar(
+        dono,
         [&]() -> std::unique_ptr<TFormRelatorioBasico> {
             auto r = std::make_unique<TFormRelatorioApenadoGeralSintetico>();
             r->Abrir(Sql(ordem, liberdade));
+            r->ordenacao->texto = Legenda(ordem);
             return r;
         },
-        [&](TFormRelatorioBasico& r) {
-            if (r.sqlPrincipal.Eof()) {
-                MessageDlg(QStringLiteral("Nenhum resultado encontrado"), TipoMensagem::Informacao,
-                           Botoes::Ok);
-                return;
-            }
-            static_cast<TFormRelatorioApenadoGeralSintetico&>(r).ordenacao->texto = Legenda(ordem);
-            mostrado = true;
-            if (mostrar)
-                mostrar(r);
-            else
-                r.Visualizar(dono);
-        },
-        [](const QString&) { return QStringLiteral("Erro ao imprimir"); });
-    return mostrado;
+        mostrar);
 }
 
 }  // namespace relatorio_apenados_sintetico
@@ -85,34 +73,15 @@ TFormRelatorioApenadoGeralSintetico::TFormRelatorioApenadoGeralSintetico() {
     ordenacao = &QRBand1->Rotulo(QString(), 0, 21, 190, 5).Nome(QStringLiteral("ordenacao"));
     auto& cabecalho = rel.CabecalhoColunas().Altura(6);
     QRBand2->Altura(5);
-    const struct {
-        const char* titulo;
-        const char* campo;
-        double x, largura;
-        bool data;
-    } colunas[] = {{"Nº", "intApenadoId", 0, 14, false},
-                   {"Apenado", "strApenado", 15, 70, false},
-                   {"Nascimento", "dtaDataNascimento", 86, 19, true},
-                   {"Sexo", "bolSexo", 106, 9, false},
-                   {"Status", "strApenadoStatus", 116, 32, false},
-                   {"Prev. de Soltura", "dtaTerminoPenaRecalculado", 170, 20, true}};
-    for (const auto& c : colunas) {
-        cabecalho.Rotulo(QString::fromUtf8(c.titulo), c.x, 0, c.largura, 5).Negrito().Tamanho(8);
-        auto& campo = QRBand2->Campo(QString::fromLatin1(c.campo), c.x, 0, c.largura, 4.5)
-                          .Nome(QString::fromLatin1(c.campo))
-                          .Tamanho(8);
-        if (c.data) campo.Formato(QStringLiteral("dd/mm/yyyy"));
-    }
-    cabecalho.Rotulo(QStringLiteral("Pena"), 149, 0, 20, 5).Negrito().Tamanho(8);
-    QRBand2
-        ->Formula(
-            [](const relatorio::Contexto& c) {
-                const QString dias = c.Texto(u"intPenaEmDias");
-                return dias.isEmpty() ? QString() : dias + QStringLiteral(" dias");
-            },
-            149, 0, 20, 4.5)
-        .Nome(QStringLiteral("intPenaEmDias"))
-        .Tamanho(8);
+    relatorios_apenado_comum::Colunas(
+        cabecalho, *QRBand2,
+        {{"Nº", "intApenadoId", 0, 14, false},
+         {"Apenado", "strApenado", 15, 70, false},
+         {"Nascimento", "dtaDataNascimento", 86, 19, true},
+         {"Sexo", "bolSexo", 106, 9, false},
+         {"Status", "strApenadoStatus", 116, 32, false},
+         {"Prev. de Soltura", "dtaTerminoPenaRecalculado", 170, 20, true}},
+        149, 20);
     cabecalho.Linha(0, 5.5, 190, 5.5);
 }
 

@@ -6,6 +6,7 @@
 
 #include "framework/LancamentoRelatorio.h"
 #include "framework/Sessao.h"
+#include "penal/RelatoriosApenadoComum.h"
 #include "platform/Mensagens.h"
 
 namespace relatorio_beneficio_pena {
@@ -64,27 +65,14 @@ QString Legenda(Fracao fracao) {
 
 bool Imprimir(QWidget* dono, Fracao fracao,
               const std::function<void(TFormRelatorioBasico&)>& mostrar) {
-    bool mostrado = false;
-    lancamento::LancarRelatorio(
+    return relatorios_apenado_comum::Lancar(
+        dono,
         [&]() -> std::unique_ptr<TFormRelatorioBasico> {
             auto relatorio = std::make_unique<TFormRelatorioGeralBeneficioPena>(fracao);
             relatorio->Abrir();
             return relatorio;
         },
-        [&](TFormRelatorioBasico& relatorio) {
-            if (relatorio.sqlPrincipal.Eof()) {
-                MessageDlg(QStringLiteral("Nenhum resultado encontrado"), TipoMensagem::Informacao,
-                           Botoes::Ok);
-                return;
-            }
-            mostrado = true;
-            if (mostrar)
-                mostrar(relatorio);
-            else
-                relatorio.Visualizar(dono);
-        },
-        [](const QString&) { return QStringLiteral("Erro ao imprimir"); });
-    return mostrado;
+        mostrar);
 }
 
 }  // namespace relatorio_beneficio_pena
@@ -116,33 +104,14 @@ TFormRelatorioGeralBeneficioPena::TFormRelatorioGeralBeneficioPena(Fracao f) : f
                        .Preenchimento(cinza)
                        .Nome(QStringLiteral("realceLinha"));
 
-    const struct {
-        const char* titulo;
-        const char* campo;
-        double x, largura;
-        bool data;
-    } colunas[] = {{"Apenado", "strApenado", 0, 68, false},
-                   {"Nascimento", "dtaDataNascimento", 69, 17, true},
-                   {"Sexo", "bolSexo", 87, 8, false},
-                   {"Status", "strApenadoStatus", 96, 38, false},
-                   {"Prev. Soltura", "dtaTerminoPenaRecalculado", 155, 17, true}};
-    for (const auto& c : colunas) {
-        cabecalho.Rotulo(QString::fromUtf8(c.titulo), c.x, 0, c.largura, 5).Negrito().Tamanho(8);
-        auto& campo = QRBand2->Campo(QString::fromLatin1(c.campo), c.x, 0, c.largura, 4.5)
-                          .Nome(QString::fromLatin1(c.campo))
-                          .Tamanho(8);
-        if (c.data) campo.Formato(QStringLiteral("dd/mm/yyyy"));
-    }
-    cabecalho.Rotulo(QStringLiteral("Pena"), 135, 0, 19, 5).Negrito().Tamanho(8);
-    QRBand2
-        ->Formula(
-            [](const relatorio::Contexto& c) {
-                const QString dias = c.Texto(u"intPenaEmDias");
-                return dias.isEmpty() ? QString() : dias + QStringLiteral(" dias");
-            },
-            135, 0, 19, 4.5)
-        .Nome(QStringLiteral("intPenaEmDias"))
-        .Tamanho(8);
+    relatorios_apenado_comum::Colunas(
+        cabecalho, *QRBand2,
+        {{"Apenado", "strApenado", 0, 68, false},
+         {"Nascimento", "dtaDataNascimento", 69, 17, true},
+         {"Sexo", "bolSexo", 87, 8, false},
+         {"Status", "strApenadoStatus", 96, 38, false},
+         {"Prev. Soltura", "dtaTerminoPenaRecalculado", 155, 17, true}},
+        135, 19);
     for (int i = 0; i < 8; ++i) {
         const double x = kXDatas + i * kLarguraData;
         cabecalho.Rotulo(QString::fromLatin1(kFracoes[i].coluna), x, 0, kLarguraData, 5)
