@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "framework/Construtores.h"
 #include "framework/EventosControles.h"
 #include "framework/Sessao.h"
 #include "penal/EscolhaProcessoVECRegras.h"
@@ -18,13 +19,6 @@
 using namespace escolha_vec;
 
 namespace {
-
-QPushButton* Botao(QWidget* pai, const QString& nome, const QString& texto) {
-    auto* botao = new QPushButton(texto, pai);
-    botao->setObjectName(nome);
-    botao->setAutoDefault(false);
-    return botao;
-}
 
 QFont FonteFixa(QFont fonte) {
     fonte.setFamily(QStringLiteral("Courier New"));
@@ -41,14 +35,14 @@ TFormEscolherApenado::TFormEscolherApenado(QWidget* dono) : TFormModelo(dono) {
     resize(1000, 520);
     Tag = 1;  // Enter searches or chooses here
 
-    btnNumeroApenado =
-        Botao(AreaCliente, QStringLiteral("btnNumeroApenado"), QStringLiteral("&Nº Apenado [F2]"));
+    btnNumeroApenado = BotaoTexto(AreaCliente, QStringLiteral("btnNumeroApenado"),
+                                  QStringLiteral("&Nº Apenado [F2]"));
     btnNomeApenado =
-        Botao(AreaCliente, QStringLiteral("btnNomeApenado"), QStringLiteral("No&me [F3]"));
+        BotaoTexto(AreaCliente, QStringLiteral("btnNomeApenado"), QStringLiteral("No&me [F3]"));
     btnPesquisar =
-        Botao(AreaCliente, QStringLiteral("btnPesquisar"), QStringLiteral("&Pesquisar [F4]"));
-    btnSelecionar =
-        Botao(AreaCliente, QStringLiteral("btnSelecionar"), QStringLiteral("&Selecionar (F9)"));
+        BotaoTexto(AreaCliente, QStringLiteral("btnPesquisar"), QStringLiteral("&Pesquisar [F4]"));
+    btnSelecionar = BotaoTexto(AreaCliente, QStringLiteral("btnSelecionar"),
+                               QStringLiteral("&Selecionar (F9)"));
     lblPesquisa = new QLabel(AreaCliente);
     lblPesquisa->setObjectName(QStringLiteral("lblPesquisa"));
     edtPesquisa = new QLineEdit(AreaCliente);

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "framework/Construtores.h"
 #include "framework/ControlesDados.h"
 #include "framework/EntradaNumeroProcesso.h"
 #include "framework/EventosControles.h"
@@ -22,13 +23,6 @@
 using namespace escolha_vec;
 
 namespace {
-
-QPushButton* BotaoModo(QWidget* pai, const QString& nome, const QString& texto) {
-    auto* botao = new QPushButton(texto, pai);
-    botao->setObjectName(nome);
-    botao->setAutoDefault(false);
-    return botao;
-}
 
 // The list's lines read as a table only in a fixed-width font.
 QFont FonteFixa(QFont fonte) {
@@ -47,16 +41,16 @@ TFormEscolherProcessoVEC::TFormEscolherProcessoVEC(QWidget* dono) : TFormModelo(
     Tag = 1;  // Enter searches or chooses here
 
     btnProcessoVEC =
-        BotaoModo(AreaCliente, QStringLiteral("btnProcessoVEC"), QStringLiteral("&Nº VEC (F2)"));
-    btnSentenciado = BotaoModo(AreaCliente, QStringLiteral("btnSentenciado"),
-                               QStringLiteral("&Sentenciado (F3)"));
-    btnVulgo = BotaoModo(AreaCliente, QStringLiteral("btnVulgo"), QStringLiteral("&Vulgo (F4)"));
-    btnProcessoConhecimento = BotaoModo(AreaCliente, QStringLiteral("btnProcessoConhecimento"),
-                                        QStringLiteral("Nº &Conhec. (F5)"));
+        BotaoTexto(AreaCliente, QStringLiteral("btnProcessoVEC"), QStringLiteral("&Nº VEC (F2)"));
+    btnSentenciado = BotaoTexto(AreaCliente, QStringLiteral("btnSentenciado"),
+                                QStringLiteral("&Sentenciado (F3)"));
+    btnVulgo = BotaoTexto(AreaCliente, QStringLiteral("btnVulgo"), QStringLiteral("&Vulgo (F4)"));
+    btnProcessoConhecimento = BotaoTexto(AreaCliente, QStringLiteral("btnProcessoConhecimento"),
+                                         QStringLiteral("Nº &Conhec. (F5)"));
     btnPesquisar =
-        BotaoModo(AreaCliente, QStringLiteral("btnPesquisar"), QStringLiteral("&Pesquisar (F8)"));
-    btnSelecionar =
-        BotaoModo(AreaCliente, QStringLiteral("btnSelecionar"), QStringLiteral("&Selecionar (F9)"));
+        BotaoTexto(AreaCliente, QStringLiteral("btnPesquisar"), QStringLiteral("&Pesquisar (F8)"));
+    btnSelecionar = BotaoTexto(AreaCliente, QStringLiteral("btnSelecionar"),
+                               QStringLiteral("&Selecionar (F9)"));
     lblPesquisa = new QLabel(AreaCliente);
     lblPesquisa->setObjectName(QStringLiteral("lblPesquisa"));
     edtPesquisa = new QLineEdit(AreaCliente);
