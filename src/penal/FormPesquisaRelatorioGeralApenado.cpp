@@ -16,7 +16,7 @@
 #include "framework/ListasFiltro.h"
 #include "penal/RelatorioApenadoGeral.h"
 #include "penal/RelatorioApenadosSintetico.h"
-#include "penal/RelatoriosApenadoComum.h"
+#include "penal/RelatoriosExecucaoComum.h"
 #include "platform/Mensagens.h"
 
 using namespace pesquisa_apenados;
@@ -244,7 +244,7 @@ void TFormPesquisaRelatorioGeralApenado::btnImprimirClick() {
         return;
     }
     const pesquisa_apenados::Filtro filtro = Filtro();
-    const bool mostrado = relatorios_apenado_comum::Lancar(
+    const bool mostrado = relatorios_execucao::Lancar(
         this,
         [&]() -> std::unique_ptr<TFormRelatorioBasico> {
             if (sintetico) {

@@ -1,7 +1,7 @@
 #include "penal/RelatorioApenadoGeral.h"
 
 #include "framework/Sessao.h"
-#include "penal/RelatoriosApenadoComum.h"
+#include "penal/RelatoriosExecucaoComum.h"
 #include "platform/db/Query.h"
 
 namespace {
@@ -19,7 +19,7 @@ TFormRelatorioApenadoGeral::TFormRelatorioApenadoGeral() {
     ordenacao = &QRBand1->Rotulo(QString(), 0, 21, 190, 5).Nome(QStringLiteral("ordenacao"));
     auto& porApenado = rel.AgruparPor(QStringLiteral("intApenadoId"));
     auto& cab = porApenado.Cabecalho().Altura(34);
-    relatorios_apenado_comum::BlocoDoApenado(
+    relatorios_execucao::BlocoDoApenado(
         cab, {{"Nº Apenado:", "intApenadoId", 0, 1},
               {"Apenado:", "strApenado", 0, 6},
               {"Pai:", "strPai", 0, 11},

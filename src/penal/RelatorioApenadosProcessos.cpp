@@ -4,7 +4,7 @@
 
 #include "framework/LancamentoRelatorio.h"
 #include "framework/Sessao.h"
-#include "penal/RelatoriosApenadoComum.h"
+#include "penal/RelatoriosExecucaoComum.h"
 #include "platform/Mensagens.h"
 
 namespace relatorio_apenados_processos {
@@ -35,7 +35,7 @@ const QString kSql = QStringLiteral(
     " order by a.strApenado, a.intApenadoId, pv.intProcessoVECId");
 
 bool Imprimir(QWidget* dono, const std::function<void(TFormRelatorioBasico&)>& mostrar) {
-    return relatorios_apenado_comum::Lancar(
+    return relatorios_execucao::Lancar(
         dono,
         [&]() -> std::unique_ptr<TFormRelatorioBasico> {
             auto r = std::make_unique<TFormRelatorioApenadosProcessos>();
@@ -51,7 +51,7 @@ TFormRelatorioApenadosProcessos::TFormRelatorioApenadosProcessos() {
     Titulo->texto = QStringLiteral("RELATÓRIO DE APENADOS E PROCESSOS");
     auto& porApenado = rel.AgruparPor(QStringLiteral("intApenadoId"));
     auto& cab = porApenado.Cabecalho().Altura(33);
-    relatorios_apenado_comum::BlocoDoApenado(
+    relatorios_execucao::BlocoDoApenado(
         cab, {{"Nº Apenado:", "intApenadoId", 0, 1},
               {"Apenado:", "strApenado", 0, 6},
               {"Pai:", "strPai", 0, 11},

@@ -4,7 +4,7 @@
 
 #include "framework/LancamentoRelatorio.h"
 #include "framework/Sessao.h"
-#include "penal/RelatoriosApenadoComum.h"
+#include "penal/RelatoriosExecucaoComum.h"
 #include "platform/Mensagens.h"
 
 namespace relatorio_apenados_sintetico {
@@ -54,7 +54,7 @@ bool Imprimir(QWidget* dono, Ordem ordem,
               const std::function<void(TFormRelatorioBasico&)>& mostrar) {
     const bool liberdade =
         Confirmar(QStringLiteral("Deseja incluir os apenados cadastrados que estão em liberdade?"));
-    return relatorios_apenado_comum::Lancar(
+    return relatorios_execucao::Lancar(
         dono,
         [&]() -> std::unique_ptr<TFormRelatorioBasico> {
             auto r = std::make_unique<TFormRelatorioApenadoGeralSintetico>();
@@ -73,15 +73,15 @@ TFormRelatorioApenadoGeralSintetico::TFormRelatorioApenadoGeralSintetico() {
     ordenacao = &QRBand1->Rotulo(QString(), 0, 21, 190, 5).Nome(QStringLiteral("ordenacao"));
     auto& cabecalho = rel.CabecalhoColunas().Altura(6);
     QRBand2->Altura(5);
-    relatorios_apenado_comum::Colunas(
+    relatorios_execucao::Colunas(
         cabecalho, *QRBand2,
         {{"Nº", "intApenadoId", 0, 14, false},
          {"Apenado", "strApenado", 15, 70, false},
          {"Nascimento", "dtaDataNascimento", 86, 19, true},
          {"Sexo", "bolSexo", 106, 9, false},
          {"Status", "strApenadoStatus", 116, 32, false},
-         {"Prev. de Soltura", "dtaTerminoPenaRecalculado", 170, 20, true}},
-        149, 20);
+         {"Prev. de Soltura", "dtaTerminoPenaRecalculado", 170, 20, true}});
+    relatorios_execucao::ColunaPena(cabecalho, *QRBand2, 149, 20);
     cabecalho.Linha(0, 5.5, 190, 5.5);
 }
 

@@ -6,7 +6,7 @@
 
 #include "framework/LancamentoRelatorio.h"
 #include "framework/Sessao.h"
-#include "penal/RelatoriosApenadoComum.h"
+#include "penal/RelatoriosExecucaoComum.h"
 #include "platform/Mensagens.h"
 
 namespace relatorio_beneficio_pena {
@@ -65,7 +65,7 @@ QString Legenda(Fracao fracao) {
 
 bool Imprimir(QWidget* dono, Fracao fracao,
               const std::function<void(TFormRelatorioBasico&)>& mostrar) {
-    return relatorios_apenado_comum::Lancar(
+    return relatorios_execucao::Lancar(
         dono,
         [&]() -> std::unique_ptr<TFormRelatorioBasico> {
             auto relatorio = std::make_unique<TFormRelatorioGeralBeneficioPena>(fracao);
@@ -104,14 +104,13 @@ TFormRelatorioGeralBeneficioPena::TFormRelatorioGeralBeneficioPena(Fracao f) : f
                        .Preenchimento(cinza)
                        .Nome(QStringLiteral("realceLinha"));
 
-    relatorios_apenado_comum::Colunas(
-        cabecalho, *QRBand2,
-        {{"Apenado", "strApenado", 0, 68, false},
-         {"Nascimento", "dtaDataNascimento", 69, 17, true},
-         {"Sexo", "bolSexo", 87, 8, false},
-         {"Status", "strApenadoStatus", 96, 38, false},
-         {"Prev. Soltura", "dtaTerminoPenaRecalculado", 155, 17, true}},
-        135, 19);
+    relatorios_execucao::Colunas(cabecalho, *QRBand2,
+                                 {{"Apenado", "strApenado", 0, 68, false},
+                                  {"Nascimento", "dtaDataNascimento", 69, 17, true},
+                                  {"Sexo", "bolSexo", 87, 8, false},
+                                  {"Status", "strApenadoStatus", 96, 38, false},
+                                  {"Prev. Soltura", "dtaTerminoPenaRecalculado", 155, 17, true}});
+    relatorios_execucao::ColunaPena(cabecalho, *QRBand2, 135, 19);
     for (int i = 0; i < 8; ++i) {
         const double x = kXDatas + i * kLarguraData;
         cabecalho.Rotulo(QString::fromLatin1(kFracoes[i].coluna), x, 0, kLarguraData, 5)

@@ -8,6 +8,7 @@
 #include "framework/ControlesDados.h"
 #include "framework/LancamentoRelatorio.h"
 #include "framework/Sessao.h"
+#include "penal/RelatoriosExecucaoComum.h"
 #include "platform/Mensagens.h"
 
 namespace relatorio_situacao_vec {
@@ -94,25 +95,12 @@ TFormRelatorioSituacaoVEC::TFormRelatorioSituacaoVEC() {
     periodo = &QRBand1->Rotulo(QString(), 0, 21, 190, 5).Nome(QStringLiteral("periodo"));
     auto& cabecalho = rel.CabecalhoColunas().Altura(6);
     QRBand2->Altura(5);
-    const struct {
-        const char* titulo;
-        const char* campo;
-        double x, largura;
-    } colunas[] = {{"Processo", "strNumeroProcessoVEC", 0, 35},
-                   {"Nome do Apenado", "strParte", 36, 90},
-                   {"Caixa", "strCaixa", 127, 30},
-                   {"Data de cadastro", "dtaSituacao", 158, 32}};
-    for (const auto& c : colunas) {
-        auto& t = cabecalho.Rotulo(QString::fromUtf8(c.titulo), c.x, 0, c.largura, 5)
-                      .Negrito()
-                      .Tamanho(8);
-        if (QLatin1String(c.campo) == QLatin1String("dtaSituacao")) colunaData = &t;
-        auto& campo = QRBand2->Campo(QString::fromLatin1(c.campo), c.x, 0, c.largura, 4.5)
-                          .Nome(QString::fromLatin1(c.campo))
-                          .Tamanho(8);
-        if (QLatin1String(c.campo) == QLatin1String("dtaSituacao"))
-            campo.Formato(QStringLiteral("dd/mm/yyyy"));
-    }
+    colunaData =
+        relatorios_execucao::Colunas(cabecalho, *QRBand2,
+                                     {{"Processo", "strNumeroProcessoVEC", 0, 35, false},
+                                      {"Nome do Apenado", "strParte", 36, 90, false},
+                                      {"Caixa", "strCaixa", 127, 30, false},
+                                      {"Data de cadastro", "dtaSituacao", 158, 32, true}})[3];
     cabecalho.Linha(0, 5.5, 190, 5.5);
 }
 

@@ -8,6 +8,7 @@
 #include "framework/ControlesDados.h"
 #include "framework/LancamentoRelatorio.h"
 #include "framework/Sessao.h"
+#include "penal/RelatoriosExecucaoComum.h"
 #include "platform/Mensagens.h"
 
 namespace relatorios_processo_vec_antigos {
@@ -38,22 +39,11 @@ const struct {
 void Colunas(TFormRelatorioBasico& r, double xData, double xParte) {
     auto& cabecalho = r.rel.CabecalhoColunas().Altura(6);
     r.QRBand2->Altura(5);
-    const struct {
-        const char* titulo;
-        const char* campo;
-        double x, largura;
-    } colunas[] = {{"Processo", "strNumeroProcessoVEC", 0, 40},
-                   {"Caixa", "strCaixa", 41, 30},
-                   {"Data de cadastro", "dtaProcessoVEC", xData, 30},
-                   {"Nome do Apenado", "strParte", xParte, 277 - xParte}};
-    for (const auto& c : colunas) {
-        cabecalho.Rotulo(QString::fromUtf8(c.titulo), c.x, 0, c.largura, 5).Negrito().Tamanho(8);
-        auto& campo = r.QRBand2->Campo(QString::fromLatin1(c.campo), c.x, 0, c.largura, 4.5)
-                          .Nome(QString::fromLatin1(c.campo))
-                          .Tamanho(8);
-        if (QLatin1String(c.campo) == QLatin1String("dtaProcessoVEC"))
-            campo.Formato(QStringLiteral("dd/mm/yyyy"));
-    }
+    relatorios_execucao::Colunas(cabecalho, *r.QRBand2,
+                                 {{"Processo", "strNumeroProcessoVEC", 0, 40, false},
+                                  {"Caixa", "strCaixa", 41, 30, false},
+                                  {"Data de cadastro", "dtaProcessoVEC", xData, 30, true},
+                                  {"Nome do Apenado", "strParte", xParte, 277 - xParte, false}});
     cabecalho.Linha(0, 5.5, 277, 5.5);
 }
 
@@ -112,22 +102,11 @@ TFormRelatorioGeralProcessoVEC::TFormRelatorioGeralProcessoVEC() {
     Titulo->texto = QStringLiteral("Relatorio Geral de Processos ");
     auto& cabecalho = rel.CabecalhoColunas().Altura(6);
     QRBand2->Altura(5);
-    const struct {
-        const char* titulo;
-        const char* campo;
-        double x, largura;
-    } colunas[] = {{"Nº Processo ", "strNumeroProcessoVEC", 0, 40},
-                   {"Nº Caixa ", "strCaixa", 41, 30},
-                   {"Data Processo", "dtaProcessoVEC", 72, 30},
-                   {"Nome do Apenado", "strParte", 103, 174}};
-    for (const auto& c : colunas) {
-        cabecalho.Rotulo(QString::fromUtf8(c.titulo), c.x, 0, c.largura, 5).Negrito().Tamanho(8);
-        auto& campo = QRBand2->Campo(QString::fromLatin1(c.campo), c.x, 0, c.largura, 4.5)
-                          .Nome(QString::fromLatin1(c.campo))
-                          .Tamanho(8);
-        if (QLatin1String(c.campo) == QLatin1String("dtaProcessoVEC"))
-            campo.Formato(QStringLiteral("dd/mm/yyyy"));
-    }
+    relatorios_execucao::Colunas(cabecalho, *QRBand2,
+                                 {{"Nº Processo ", "strNumeroProcessoVEC", 0, 40, false},
+                                  {"Nº Caixa ", "strCaixa", 41, 30, false},
+                                  {"Data Processo", "dtaProcessoVEC", 72, 30, true},
+                                  {"Nome do Apenado", "strParte", 103, 174, false}});
     cabecalho.Linha(0, 5.5, 277, 5.5);
 }
 

@@ -1,10 +1,10 @@
-#include "penal/RelatoriosApenadoComum.h"
+#include "penal/RelatoriosExecucaoComum.h"
 
 #include "framework/FormRelatorioBasico.h"
 #include "framework/LancamentoRelatorio.h"
 #include "platform/Mensagens.h"
 
-namespace relatorios_apenado_comum {
+namespace relatorios_execucao {
 
 bool Lancar(QWidget* dono, const std::function<std::unique_ptr<TFormRelatorioBasico>()>& montar,
             const std::function<void(TFormRelatorioBasico&)>& mostrar, const QString& falha) {
@@ -27,23 +27,30 @@ bool Lancar(QWidget* dono, const std::function<std::unique_ptr<TFormRelatorioBas
     return mostrado;
 }
 
-void Colunas(relatorio::Banda& cabecalho, relatorio::Banda& linha,
-             std::initializer_list<Coluna> colunas, double xPena, double larguraPena) {
+std::vector<relatorio::Texto*> Colunas(relatorio::Banda& cabecalho, relatorio::Banda& linha,
+                                       std::initializer_list<Coluna> colunas) {
+    std::vector<relatorio::Texto*> titulos;
     for (const Coluna& c : colunas) {
-        cabecalho.Rotulo(QString::fromUtf8(c.titulo), c.x, 0, c.largura, 5).Negrito().Tamanho(8);
+        titulos.push_back(&cabecalho.Rotulo(QString::fromUtf8(c.titulo), c.x, 0, c.largura, 5)
+                               .Negrito()
+                               .Tamanho(8));
         auto& campo = linha.Campo(QString::fromLatin1(c.campo), c.x, 0, c.largura, 4.5)
                           .Nome(QString::fromLatin1(c.campo))
                           .Tamanho(8);
         if (c.data) campo.Formato(QStringLiteral("dd/mm/yyyy"));
     }
-    cabecalho.Rotulo(QStringLiteral("Pena"), xPena, 0, larguraPena, 5).Negrito().Tamanho(8);
+    return titulos;
+}
+
+void ColunaPena(relatorio::Banda& cabecalho, relatorio::Banda& linha, double x, double largura) {
+    cabecalho.Rotulo(QStringLiteral("Pena"), x, 0, largura, 5).Negrito().Tamanho(8);
     linha
         .Formula(
             [](const relatorio::Contexto& c) {
                 const QString dias = c.Texto(u"intPenaEmDias");
                 return dias.isEmpty() ? QString() : dias + QStringLiteral(" dias");
             },
-            xPena, 0, larguraPena, 4.5)
+            x, 0, largura, 4.5)
         .Nome(QStringLiteral("intPenaEmDias"))
         .Tamanho(8);
 }
@@ -59,4 +66,4 @@ void BlocoDoApenado(relatorio::Banda& cabecalho, std::initializer_list<Dado> dad
     }
 }
 
-}  // namespace relatorios_apenado_comum
+}  // namespace relatorios_execucao

@@ -4,16 +4,18 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 class QWidget;
 class TFormRelatorioBasico;
 namespace relatorio {
 class Banda;
-}
+class Texto;
+}  // namespace relatorio
 
-// What the convict reports share: their launch and the convict's columns and
-// heading block.
-namespace relatorios_apenado_comum {
+// What the execution reports share: their launch, their columns and the
+// block that heads each convict.
+namespace relatorios_execucao {
 
 // Launches a convict report: none listed says "Nenhum resultado encontrado",
 // a failure `falha`; `mostrar` (the preview when empty) takes the report.
@@ -30,10 +32,12 @@ struct Coluna {
     bool data;
 };
 
-// The columns on the list's heading and line bands, and the sentence in days
-// ("N dias") at `xPena`.
-void Colunas(relatorio::Banda& cabecalho, relatorio::Banda& linha,
-             std::initializer_list<Coluna> colunas, double xPena, double larguraPena);
+// The columns on the list's heading and line bands. Answers the headings, in
+// the columns' order.
+std::vector<relatorio::Texto*> Colunas(relatorio::Banda& cabecalho, relatorio::Banda& linha,
+                                       std::initializer_list<Coluna> colunas);
+// The sentence in days ("N dias") as a column at `x`.
+void ColunaPena(relatorio::Banda& cabecalho, relatorio::Banda& linha, double x, double largura);
 
 // One caption and field of the block that heads each convict.
 struct Dado {
@@ -45,4 +49,4 @@ struct Dado {
 // The block: captions 36 mm wide in bold, the fields beside them.
 void BlocoDoApenado(relatorio::Banda& cabecalho, std::initializer_list<Dado> dados);
 
-}  // namespace relatorios_apenado_comum
+}  // namespace relatorios_execucao
