@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "costs/Boletos.h"
+#include "costs/CampoBoletoCustas.h"
 #include "costs/ContasCustas.h"
 #include "costs/ContasCustasRegras.h"
 #include "costs/CustasIniciaisSql.h"
@@ -42,8 +43,6 @@ using namespace custas_iniciais;
 
 namespace {
 
-const QString kMascaraCurta = QStringLiteral("99999999999-9");
-const QString kMascaraLonga = QStringLiteral("99999999999999999-9");
 const QString kTituloSim = QStringLiteral("Confirmação");
 
 bool Perguntar(const QString& texto) {
@@ -205,13 +204,9 @@ void TFormCadastrarCustasIniciaisManual::ConstruirInformacoes() {
 
     chkCustasValidas = new QCheckBox(QStringLiteral("Custas Válidas"), tsInformacoes);
     chkCustasValidas->setObjectName(QStringLiteral("chkCustasValidas"));
-    rdgTipoBoleto = new TwwRadioGroup(tsInformacoes, QStringLiteral("rdgTipoBoleto"),
-                                      QStringLiteral("Tipo de Boleto "));
-    rdgTipoBoleto->SetItems({QStringLiteral("11 Números"), QStringLiteral("17 Números")});
-    rdgTipoBoleto->SetEmLinha(true);
-    rdgTipoBoleto->SetItemIndex(0);
-    intNumeroBoleto = new TMaskEdit(tsInformacoes, QStringLiteral("intNumeroBoleto"));
-    intNumeroBoleto->SetEditMask(kMascaraCurta);
+    const CampoBoletoCustas boleto = MontarCampoBoletoCustas(tsInformacoes);
+    rdgTipoBoleto = boleto.tipo;
+    intNumeroBoleto = boleto.numero;
     grade->addWidget(chkCustasValidas, 8, 0);
     grade->addWidget(rdgTipoBoleto, 8, 1);
     grade->addWidget(Rotulo(tsInformacoes, QStringLiteral("lblNumeroBoleto"),
@@ -220,12 +215,6 @@ void TFormCadastrarCustasIniciaisManual::ConstruirInformacoes() {
     grade->addWidget(intNumeroBoleto, 8, 3);
     connect(chkCustasValidas, &QCheckBox::toggled, this,
             [this](bool marcado) { intNumeroBoleto->setEnabled(marcado); });
-    for (QAbstractButton* botao : rdgTipoBoleto->findChildren<QAbstractButton*>())
-        connect(botao, &QAbstractButton::clicked, this, [this] {
-            intNumeroBoleto->SetEditMask(rdgTipoBoleto->ItemIndex() == 1 ? kMascaraLonga
-                                                                         : kMascaraCurta);
-            intNumeroBoleto->clear();
-        });
     connect(IntRecebimentoId, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { AtualizarRecebimento(); });
 }
@@ -339,9 +328,7 @@ void TFormCadastrarCustasIniciaisManual::InserirClick() {
     pnlItens->hide();
     lblTotal->setText(QStringLiteral("0,00"));
     chkCustasValidas->setChecked(false);
-    rdgTipoBoleto->SetItemIndex(0);
-    intNumeroBoleto->SetEditMask(kMascaraCurta);
-    intNumeroBoleto->clear();
+    MostrarBoletoCustas({rdgTipoBoleto, intNumeroBoleto}, QString());
     intNumeroBoleto->setEnabled(false);
     Salvar->setEnabled(true);
     Apagar->setText(QStringLiteral("C&ancelar"));
@@ -405,8 +392,7 @@ void TFormCadastrarCustasIniciaisManual::LocalizarProcesso() {
 }
 
 QString TFormCadastrarCustasIniciaisManual::DigitosBoleto() const {
-    return DigitosDoBoleto(intNumeroBoleto->text().section(u'-', 0, 0),
-                           rdgTipoBoleto->ItemIndex() == 1);
+    return DigitosBoletoCustas({rdgTipoBoleto, intNumeroBoleto});
 }
 
 bool TFormCadastrarCustasIniciaisManual::ValidarBoletoCustas() {
@@ -645,12 +631,9 @@ void TFormCadastrarCustasIniciaisManual::CarregarConta(int custasId) {
     chkCustasValidas->setChecked(StatusAtual == statuscustas::Valido);
     monAcao->setText(
         ValorAcaoAoSair(conta.FieldByName("monAcao").AsString().replace(u'.', u',')).Texto);
-    const QString numero = conta.FieldByName("intNumeroBoleto").AsString();
-    if (!numero.isEmpty()) {
-        rdgTipoBoleto->SetItemIndex(numero.size() == 17 ? 1 : 0);
-        intNumeroBoleto->SetEditMask(numero.size() == 17 ? kMascaraLonga : kMascaraCurta);
-        intNumeroBoleto->setText(numero);
-    }
+    // An account without a slip shows none (not the last account's).
+    MostrarBoletoCustas({rdgTipoBoleto, intNumeroBoleto},
+                        conta.FieldByName("intNumeroBoleto").AsString());
     pnlItens->AbrirItens(IdCustaAtual, sessao.ComarcaId);
     pnlItens->show();
     CalcularTotal();

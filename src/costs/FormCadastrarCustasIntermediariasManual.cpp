@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "costs/CampoBoletoCustas.h"
 #include "costs/ContasCustas.h"
 #include "costs/ContasCustasRegras.h"
 #include "costs/FormRelatorioContaCustaIntermediaria.h"
@@ -125,8 +126,6 @@ const QString kSqlContaDoBoleto = QStringLiteral(
     " order by c.intCustasId desc limit 1");
 // clang-format on
 
-const QString kMascaraCurta = QStringLiteral("99999999999-9");
-const QString kMascaraLonga = QStringLiteral("99999999999999999-9");
 // The status group's items and the status each one writes.
 const int kStatusDoItem[] = {statuscustas::Rascunho, statuscustas::Valido, statuscustas::Pendente,
                              statuscustas::Cancelado};
@@ -262,14 +261,10 @@ void TFormCadastrarCustasIntermediariasManual::Construir() {
                          QStringLiteral("Pendente"), QStringLiteral("Cancelado")});
     rdgStatus->SetEmLinha(true);
     grade->addWidget(rdgStatus, 9, 0, 1, 2);
-    rdgTipoBoleto = new TwwRadioGroup(tsCustas, QStringLiteral("rdgTipoBoleto"),
-                                      QStringLiteral("Tipo de Boleto "));
-    rdgTipoBoleto->SetItems({QStringLiteral("11 Números"), QStringLiteral("17 Números")});
-    rdgTipoBoleto->SetEmLinha(true);
-    rdgTipoBoleto->SetItemIndex(0);
+    const CampoBoletoCustas boleto = MontarCampoBoletoCustas(tsCustas);
+    rdgTipoBoleto = boleto.tipo;
+    intNumeroBoleto = boleto.numero;
     grade->addWidget(rdgTipoBoleto, 9, 2);
-    intNumeroBoleto = new TMaskEdit(tsCustas, QStringLiteral("intNumeroBoleto"));
-    intNumeroBoleto->SetEditMask(kMascaraCurta);
     grade->addWidget(intNumeroBoleto, 9, 3);
     grdItens = new TwwDBGrid(tsCustas, QStringLiteral("grdItens"));
     grdItens->SetSelected({QStringLiteral("strTipoCustas\t50\tDiscriminação"),
@@ -341,8 +336,7 @@ int TFormCadastrarCustasIntermediariasManual::StatusEscolhido() const {
 }
 
 QString TFormCadastrarCustasIntermediariasManual::DigitosBoleto() const {
-    return DigitosDoBoleto(intNumeroBoleto->text().section(u'-', 0, 0),
-                           rdgTipoBoleto->ItemIndex() == 1);
+    return DigitosBoletoCustas({rdgTipoBoleto, intNumeroBoleto});
 }
 
 void TFormCadastrarCustasIntermediariasManual::FormShow() {
@@ -408,7 +402,7 @@ void TFormCadastrarCustasIntermediariasManual::InserirClick() {
     for (TEdit* e : {IntCitacoesUrbanas, IntCitacoesRurais, IntOutras})
         e->setText(QStringLiteral("0"));
     rdgStatus->SetItemIndex(0);
-    intNumeroBoleto->clear();
+    MostrarBoletoCustas({rdgTipoBoleto, intNumeroBoleto}, QString());
     SqlItens->Close();
     MostrarValorDoItem();
     lblTotal->clear();
@@ -581,10 +575,8 @@ void TFormCadastrarCustasIntermediariasManual::CarregarConta(int custasId) {
     IntCitacoesUrbanas->setText(conta.FieldByName("IntCitacoesUrbanas").AsString());
     IntCitacoesRurais->setText(conta.FieldByName("IntCitacoesRurais").AsString());
     IntOutras->setText(conta.FieldByName("IntOutras").AsString());
-    const QString numero = conta.FieldByName("intNumeroBoleto").AsString();
-    rdgTipoBoleto->SetItemIndex(numero.size() == 17 ? 1 : 0);
-    intNumeroBoleto->SetEditMask(numero.size() == 17 ? kMascaraLonga : kMascaraCurta);
-    intNumeroBoleto->setText(numero);
+    MostrarBoletoCustas({rdgTipoBoleto, intNumeroBoleto},
+                        conta.FieldByName("intNumeroBoleto").AsString());
     const int item = StatusAtual == statuscustas::Valido      ? 1
                      : StatusAtual == statuscustas::Pendente  ? 2
                      : StatusAtual == statuscustas::Cancelado ? 3

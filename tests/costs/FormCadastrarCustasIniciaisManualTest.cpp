@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "costs/Boletos.h"
+#include "costs/CampoBoletoCustas.h"
 #include "costs/FormCadastrarCustasIniciaisManual.h"
 #include "costs/FormRelatorioContaCustaInicial.h"
 #include "costs/PainelItensCustas.h"
@@ -380,6 +381,10 @@ TEST_F(FormCustasIniciaisTest, NavegadorPercorreAsContasDaPesquisa) {
         EXPECT_EQ(form->Apagar->text(),
                   valida ? QStringLiteral("&Cancelar") : QStringLiteral("&Apagar"));
         EXPECT_EQ(form->chkCustasValidas->isChecked(), valida);
+        // Only the valid account has a slip: a draft shows none.
+        EXPECT_EQ(
+            DigitosBoletoCustas({form->rdgTipoBoleto, form->intNumeroBoleto}).trimmed().isEmpty(),
+            !valida);
     }
 }
 
