@@ -1,5 +1,6 @@
 #include "costs/ContasCustas.h"
 
+#include "costs/Boletos.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transacao.h"
 
@@ -33,6 +34,11 @@ ItensDaConta LerItensDaConta(Conexao& conexao, int conta, int comarca) {
     lidos.TotalNumerico = itens.FieldByName("Total").AsString();
     lidos.Total = Dinheiro::DoNumeric(lidos.TotalNumerico).value_or(Dinheiro());
     return lidos;
+}
+
+bool BoletoNovoValido(Conexao& conexao, int comarca, const QString& digitado) {
+    TBoletoValidoContadoria boleto(conexao, digitado.trimmed(), QString::number(comarca));
+    return boleto.Validar();
 }
 
 RespostaProcedimento RegistrarBoletoDaConta(Conexao& conexao, int comarca, int conta,

@@ -19,6 +19,12 @@ struct ItensDaConta {
 };
 ItensDaConta LerItensDaConta(Conexao& conexao, int conta, int comarca);
 
+// Whether the slip typed for an account (number, hyphen, check digit) may be
+// registered as a new slip of district `comarca`: its check digit, its
+// length, one of the district's series, not used yet; each fault is told in
+// its own box. Only checks: the save registers it in its transaction.
+bool BoletoNovoValido(Conexao& conexao, int comarca, const QString& digitado);
+
 // Registers slip `digitos` (without its check digit) for account `conta` of
 // district `comarca`, inside the caller's transaction: open, at the items'
 // sum, under the account's lock. On success `*boletoId` is the new slip's id.

@@ -14,7 +14,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "costs/Boletos.h"
 #include "costs/CampoBoletoCustas.h"
 #include "costs/ContasCustas.h"
 #include "costs/ContasCustasRegras.h"
@@ -402,9 +401,7 @@ bool TFormCadastrarCustasIniciaisManual::ValidarBoletoCustas() {
         return false;
     }
     // Only checked here: the slip is registered by the save, in its transaction.
-    TBoletoValidoContadoria boleto(Sessao().Conexao, intNumeroBoleto->text().trimmed(),
-                                   QString::number(Sessao().ComarcaId));
-    if (!boleto.Validar()) {
+    if (!BoletoNovoValido(Sessao().Conexao, Sessao().ComarcaId, intNumeroBoleto->text())) {
         ShowMessage(QStringLiteral("Boleto inválido!"));
         return false;
     }

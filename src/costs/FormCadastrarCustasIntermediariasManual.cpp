@@ -288,6 +288,8 @@ void TFormCadastrarCustasIntermediariasManual::Construir() {
              ApagarItem();
              return true;
          }});
+    Eventos->Registrar({QStringLiteral("intNumeroBoleto"), QuandoControle::Sair,
+                        [this] { BoletoDigitadoValido(); }});
     btnGravarItem = new QPushButton(QStringLiteral("Gravar valor"), tsCustas);
     btnGravarItem->setObjectName(QStringLiteral("btnGravarItem"));
     // Clicking it saves the row being edited: the focus stays in the grid,
@@ -299,6 +301,14 @@ void TFormCadastrarCustasIntermediariasManual::Construir() {
     grade->addWidget(
         Rotulo(tsCustas, QStringLiteral("lblTotalCustas"), QStringLiteral("Total Custas:")), 11, 2);
     grade->addWidget(lblTotal, 11, 3);
+}
+
+bool TFormCadastrarCustasIntermediariasManual::BoletoDigitadoValido() {
+    // Only a new slip of a valid account is checked; the check told the fault.
+    if (StatusEscolhido() != statuscustas::Valido || BoletoAtual > 0 ||
+        DigitosBoleto().trimmed().isEmpty())
+        return true;
+    return BoletoNovoValido(Sessao().Conexao, Sessao().ComarcaId, intNumeroBoleto->text());
 }
 
 void TFormCadastrarCustasIntermediariasManual::TipoCalculoMudou() {
@@ -420,6 +430,7 @@ void TFormCadastrarCustasIntermediariasManual::SalvarClick() {
         MostrarRecusaNaTela(this, *recusa, abas);
         return;
     }
+    if (!BoletoDigitadoValido()) return;
     if (StatusEscolhido() == statuscustas::Valido && BoletoAtual <= 0 &&
         !Perguntar(QStringLiteral("As Custas serão salvas com o status válido! Você tem certeza?\r"
                                   " Com o status válido não será permitido :\r"

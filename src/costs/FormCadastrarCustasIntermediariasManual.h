@@ -72,6 +72,9 @@ class TFormCadastrarCustasIntermediariasManual : public TFormBasicoProcesso {
 
     // The status chosen in the group (1, 2, 4 or 3).
     int StatusEscolhido() const;
+    // A new slip typed for a "Válido" account: its number, check digit and
+    // series, not used yet (each fault in its own box); any other passes.
+    bool BoletoDigitadoValido();
 
     // Handlers.
     void FormShow() override;

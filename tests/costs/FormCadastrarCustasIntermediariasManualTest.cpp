@@ -374,4 +374,44 @@ TEST_F(FormCustasIntermediariasTest, ContaImpressaNomeiaSecretarioEOficialDaDist
               QStringList{QStringLiteral("OFICIAL DA REDISTRIBUIÇÃO")});
 }
 
+// A new slip of a "Válido" account is checked before anything is written:
+// a wrong check digit and a number outside the district's series are told
+// and leave the account a draft without a slip; a good one validates it.
+TEST_F(FormCustasIntermediariasTest, BoletoNovoDeContaValidaVerificadoAntes) {
+    auto form = Abrir(128);
+    form->InserirClick();
+    form->IntTipoMovimentoCNJId->SetLookupValue(QStringLiteral("9001"));
+    form->IntTipoCalculoId->SetLookupValue(QStringLiteral("17"));
+    form->chkNaoVinculada->setChecked(true);
+    form->strParteNaoVinculada->setText(QStringLiteral("PAGANTE DO BOLETO"));
+    form->SalvarClick();
+    const int conta = form->IdCustaAtual;
+    ASSERT_GT(conta, 0) << mensagens.Textos().join(u'|').toStdString();
+
+    const QString bom = ComDigito(QStringLiteral("21010000889"));
+    const QString dvErrado =
+        bom.left(bom.size() - 1) + QString::number((bom.back().digitValue() + 1) % 10);
+    const struct {
+        QString numero;
+        const char* mensagem;
+    } recusados[] = {
+        {dvErrado, "Dígito Verificador (DV) inválido."},
+        {ComDigito(QStringLiteral("99990000001")), "Boleto não está registrado para esta comarca."},
+    };
+    for (const auto& r : recusados) {
+        SCOPED_TRACE(r.mensagem);
+        mensagens.Limpar();
+        form->rdgStatus->SetItemIndex(1);
+        form->intNumeroBoleto->setText(r.numero);
+        form->SalvarClick();
+        EXPECT_EQ(mensagens.Ultima(), QString::fromUtf8(r.mensagem));
+        EXPECT_EQ(Situacao(conta), QStringLiteral("1 - -"));
+    }
+    mensagens.Responder(Resposta::Sim);
+    form->intNumeroBoleto->setText(bom);
+    form->SalvarClick();
+    EXPECT_EQ(Situacao(conta), QStringLiteral("2 2 -"))
+        << mensagens.Textos().join(u'|').toStdString();
+}
+
 }  // namespace
