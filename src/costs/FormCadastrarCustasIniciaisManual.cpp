@@ -338,13 +338,9 @@ void TFormCadastrarCustasIniciaisManual::InserirClick() {
 
 void TFormCadastrarCustasIniciaisManual::TipoCalculoMudou() {
     CalculoAlterado = true;
-    const std::optional<PainelContagens> painel =
-        PainelDoTipoCalculo(IntTipoCalculoId->LookupValue().toInt());
-    if (!painel) return;
-    pnlContagens->setVisible(painel->Mostrar);
-    lblOutras->setText(painel->RotuloExtra);
-    lblOutras->setVisible(!painel->RotuloExtra.isEmpty());
-    IntOutras->setVisible(!painel->RotuloExtra.isEmpty());
+    AplicarTipoCalculoCustas(
+        {pnlContagens, IntCitacoesUrbanas, IntCitacoesRurais, IntOutras, lblOutras},
+        IntTipoCalculoId->LookupValue().toInt());
 }
 
 void TFormCadastrarCustasIniciaisManual::CalcularCustas() {

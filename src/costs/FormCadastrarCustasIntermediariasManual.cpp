@@ -312,13 +312,9 @@ bool TFormCadastrarCustasIntermediariasManual::BoletoDigitadoValido() {
 }
 
 void TFormCadastrarCustasIntermediariasManual::TipoCalculoMudou() {
-    const std::optional<PainelContagens> painel =
-        PainelDoTipoCalculo(IntTipoCalculoId->LookupValue().toInt());
-    if (!painel) return;
-    pnlContagens->setVisible(painel->Mostrar);
-    lblOutras->setText(painel->RotuloExtra);
-    lblOutras->setVisible(!painel->RotuloExtra.isEmpty());
-    IntOutras->setVisible(!painel->RotuloExtra.isEmpty());
+    AplicarTipoCalculoCustas(
+        {pnlContagens, IntCitacoesUrbanas, IntCitacoesRurais, IntOutras, lblOutras},
+        IntTipoCalculoId->LookupValue().toInt());
 }
 
 void TFormCadastrarCustasIntermediariasManual::EscolherAbaCustas() {

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "costs/ContasCustasRegras.h"
 #include "framework/Construtores.h"
 #include "framework/ControlesDados.h"
 
@@ -25,4 +26,13 @@ PainelContagensCustas MontarPainelContagensCustas(QWidget* pai) {
     contagens->addWidget(p.rotuloOutras);
     contagens->addWidget(p.outras);
     return p;
+}
+
+void AplicarTipoCalculoCustas(const PainelContagensCustas& p, int tipo) {
+    const std::optional<PainelContagens> painel = PainelDoTipoCalculo(tipo);
+    if (!painel) return;
+    p.painel->setVisible(painel->Mostrar);
+    p.rotuloOutras->setText(painel->RotuloExtra);
+    p.rotuloOutras->setVisible(!painel->RotuloExtra.isEmpty());
+    p.outras->setVisible(!painel->RotuloExtra.isEmpty());
 }

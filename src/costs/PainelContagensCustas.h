@@ -16,3 +16,7 @@ struct PainelContagensCustas {
 };
 
 PainelContagensCustas MontarPainelContagensCustas(QWidget* pai);
+
+// The panel as calculation type `tipo` shows it: hidden or shown, the extra
+// count with its caption or none; 0 and the types above 17 leave it as it was.
+void AplicarTipoCalculoCustas(const PainelContagensCustas& painel, int tipo);
