@@ -618,9 +618,8 @@ void TFormCadastrarCustasIniciaisManual::CarregarConta(int custasId) {
     strObservacao->setText(conta.FieldByName("strObservacao").AsString());
     IntTipoCalculoId->SetLookupValue(conta.FieldByName("IntTipoCalculoId").AsString());
     TipoCalculoMudou();
-    IntCitacoesUrbanas->setText(conta.FieldByName("IntCitacoesUrbanas").AsString());
-    IntCitacoesRurais->setText(conta.FieldByName("IntCitacoesRurais").AsString());
-    IntOutras->setText(conta.FieldByName("IntOutras").AsString());
+    MostrarContagensDaConta(
+        {pnlContagens, IntCitacoesUrbanas, IntCitacoesRurais, IntOutras, lblOutras}, conta);
     chkCustasValidas->setChecked(StatusAtual == statuscustas::Valido);
     monAcao->setText(
         ValorAcaoAoSair(conta.FieldByName("monAcao").AsString().replace(u'.', u',')).Texto);

@@ -579,9 +579,8 @@ void TFormCadastrarCustasIntermediariasManual::CarregarConta(int custasId) {
     strParteNaoVinculada->setText(livre);
     IntProcessoParteId->SetLookupValue(conta.FieldByName("intProcessoParteId").AsString());
     strObservacao->setText(conta.FieldByName("strObservacao").AsString());
-    IntCitacoesUrbanas->setText(conta.FieldByName("IntCitacoesUrbanas").AsString());
-    IntCitacoesRurais->setText(conta.FieldByName("IntCitacoesRurais").AsString());
-    IntOutras->setText(conta.FieldByName("IntOutras").AsString());
+    MostrarContagensDaConta(
+        {pnlContagens, IntCitacoesUrbanas, IntCitacoesRurais, IntOutras, lblOutras}, conta);
     MostrarBoletoCustas({rdgTipoBoleto, intNumeroBoleto},
                         conta.FieldByName("intNumeroBoleto").AsString());
     const int item = StatusAtual == statuscustas::Valido      ? 1

@@ -6,6 +6,7 @@
 #include "costs/ContasCustasRegras.h"
 #include "framework/Construtores.h"
 #include "framework/ControlesDados.h"
+#include "platform/db/Query.h"
 
 PainelContagensCustas MontarPainelContagensCustas(QWidget* pai) {
     PainelContagensCustas p;
@@ -35,4 +36,10 @@ void AplicarTipoCalculoCustas(const PainelContagensCustas& p, int tipo) {
     p.rotuloOutras->setText(painel->RotuloExtra);
     p.rotuloOutras->setVisible(!painel->RotuloExtra.isEmpty());
     p.outras->setVisible(!painel->RotuloExtra.isEmpty());
+}
+
+void MostrarContagensDaConta(const PainelContagensCustas& p, const Query& conta) {
+    p.urbanas->setText(conta.FieldByName("IntCitacoesUrbanas").AsString());
+    p.rurais->setText(conta.FieldByName("IntCitacoesRurais").AsString());
+    p.outras->setText(conta.FieldByName("IntOutras").AsString());
 }
