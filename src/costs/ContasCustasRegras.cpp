@@ -111,6 +111,8 @@ std::optional<Recusa> RecusaItemIntermediaria(bool temTipo, const std::optional<
     return RecusaItemCustas(temTipo, valor);
 }
 
+const QString kCamposCalculoAzuis = QStringLiteral("Os campos na cor azul tem de ser preenchidos!");
+
 std::optional<Recusa> RecusaCustasIniciais(const DadosCustasIniciais& d) {
     const QString codigo = d.CodigoCompetencia.trimmed();
     bool numero = false;
@@ -132,8 +134,8 @@ std::optional<Recusa> RecusaCustasIniciais(const DadosCustasIniciais& d) {
                       TipoMensagem::Simples, abacustas::Informacoes,
                       QStringLiteral("IntTipoCalculoId")};
     if (d.ValorAcao.trimmed().isEmpty())
-        return Recusa{QStringLiteral("Os campos na cor azul tem de ser preenchidos!"),
-                      TipoMensagem::Simples, abacustas::Informacoes, QStringLiteral("monAcao")};
+        return Recusa{kCamposCalculoAzuis, TipoMensagem::Simples, abacustas::Informacoes,
+                      QStringLiteral("monAcao")};
     return std::nullopt;
 }
 

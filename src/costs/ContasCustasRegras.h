@@ -77,6 +77,10 @@ inline constexpr int Classificacao = 0;
 inline constexpr int Informacoes = 1;
 }  // namespace abacustas
 
+// The refusal of an initial account whose value of the action (or
+// calculation type) is empty; the form paints those fields blue.
+extern const QString kCamposCalculoAzuis;
+
 // What the save of an initial account judges, in its order.
 struct DadosCustasIniciais {
     QString CodigoCompetencia;  // the code field as typed

@@ -11,10 +11,6 @@ const QString kSqlRecebimento = QStringLiteral(
 const QString kSqlTipoCalculo = QStringLiteral(
     "select intTipoCalculoId, strTipoCalculo from tblTIpoCalculo where bolInicial = 'S'"
     " order by intTipoCalculoId");
-const QString kSqlTotal = QStringLiteral(
-    "select count(*) as intItens, coalesce(sum(monCustasDiscriminacao), 0)::text as Total"
-    "  from tblCustasDiscriminacao"
-    " where intCustasId = :intCustasId and intMunicipioComarcaId = :intMunicipioComarcaId");
 const QString kSqlConta = QStringLiteral(
     "select c.intCustasId, c.monAcao::text as monAcao, c.intCompetenciaId, c.intClasseCnjId,"
     "       c.intRecebimentoId, c.strPagante, c.strObservacao, c.intBoletoId,"
@@ -35,9 +31,6 @@ const QString kSqlApagarItens = QStringLiteral(
 const QString kSqlApagarConta = QStringLiteral(
     "delete from tblCustas where intCustasId = :intCustasId"
     "   and intMunicipioComarcaId = :intMunicipioComarcaId");
-const QString kSqlInserirBoleto = QStringLiteral(
-    "select intBoletoId, erro, MSG from SP_InserirBoleto(:comarca, :numero::bigint, 'C', 2, 10,"
-    " localtimestamp, 'N', :total::numeric, :conta)");
 const QString kSqlAtualizar = QStringLiteral(
     "update tblCustas set monAcao = :monAcao::numeric, dtaCustas = localtimestamp,"
     "       intCompetenciaId = :intCompetenciaId, intRecebimentoId = :intRecebimentoId,"
@@ -48,11 +41,6 @@ const QString kSqlAtualizar = QStringLiteral(
     "       IntTipoCalculoId = :IntTipoCalculoId, IntCitacoesUrbanas = :urbanas,"
     "       IntCitacoesRurais = :rurais, IntOutras = :outras"
     " where intCustasId = :intCustasId and intMunicipioComarcaId = :intMunicipioComarcaId");
-const QString kSqlCancelar = QStringLiteral(
-    "update tblCustas set intCustasReceitaStatusId = 3"
-    " where intCustasId = :intCustasId and intMunicipioComarcaId = :intMunicipioComarcaId");
-const QString kSqlCancelarBoleto = QStringLiteral(
-    "select erro, MSG from SP_SituacaoBoletoCustas(:comarca, :conta, 3, :usuario)");
 // The district's initial accounts, draft or valid, for the searches; the
 // condition compares one column with the typed value.
 const QString kSqlPesquisa = QStringLiteral(
@@ -73,6 +61,7 @@ const QString kCondicaoPagante = QStringLiteral("c.strPagante like :Nome::text")
 // The slip: the whole number; a text that is no number finds nothing.
 const QString kCondicaoBoleto = QStringLiteral(
     "b.intNumeroBoleto = case when :Nome::text ~ '^[0-9]{1,18}$' then :Nome::text::bigint end");
+const QString kCondicaoConta = QStringLiteral("c.intCustasId = :intCustasId");
 const QString kSqlPartesProcesso = QStringLiteral(
     "select pp.intProcessoParteId from tblProcessoParte pp"
     " where pp.intProcessoId = :intProcessoId and pp.intMunicipioComarcaId = :intMunicipioComarcaId"

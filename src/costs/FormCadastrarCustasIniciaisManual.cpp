@@ -6,26 +6,29 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "costs/Boletos.h"
+#include "costs/CampoBoletoCustas.h"
+#include "costs/ContasCustas.h"
 #include "costs/ContasCustasRegras.h"
 #include "costs/CustasIniciaisSql.h"
 #include "costs/FormRelatorioContaCustaInicial.h"
+#include "costs/PaginaClassificacaoCustas.h"
 #include "costs/PainelContagensCustas.h"
 #include "costs/PainelItensCustas.h"
+#include "costs/PesquisaCustasIniciais.h"
 #include "framework/ArvoreClasses.h"
+#include "framework/CamposAzuis.h"
 #include "framework/ChamadaProcedimento.h"
 #include "framework/Construtores.h"
 #include "framework/EntradaNumeroProcesso.h"
 #include "framework/EventosControles.h"
-#include "framework/FormPesquisar.h"
 #include "framework/PesquisaClasse.h"
 #include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
@@ -39,8 +42,6 @@ using namespace custas_iniciais;
 
 namespace {
 
-const QString kMascaraCurta = QStringLiteral("99999999999-9");
-const QString kMascaraLonga = QStringLiteral("99999999999999999-9");
 const QString kTituloSim = QStringLiteral("Confirmação");
 
 bool Perguntar(const QString& texto) {
@@ -98,73 +99,31 @@ void TFormCadastrarCustasIniciaisManual::Construir() {
     ConstruirClassificacao();
     ConstruirInformacoes();
     connect(Imprimir, &QToolButton::clicked, this, [this] { ImprimirClick(); });
-    MenuLocalizar = new QMenu(this);
-    MenuLocalizar->setObjectName(QStringLiteral("MenuLocalizar"));
-    PorBoleto1 = MenuLocalizar->addAction(QStringLiteral("Por Boleto"));
-    PorBoleto1->setObjectName(QStringLiteral("PorBoleto1"));
-    PorPagante1 = MenuLocalizar->addAction(QStringLiteral("Por &Pagante"));
-    PorPagante1->setObjectName(QStringLiteral("PorPagante1"));
-    Localizar->setMenu(MenuLocalizar);
-    Localizar->setPopupMode(QToolButton::MenuButtonPopup);
+    pesquisa_ = new TPesquisaCustasIniciais(this);
+    MenuLocalizar = pesquisa_->MenuLocalizar;
+    PorBoleto1 = pesquisa_->PorBoleto1;
+    PorPagante1 = pesquisa_->PorPagante1;
     connect(PorBoleto1, &QAction::triggered, this, [this] { PesquisarCustas(true); });
     connect(PorPagante1, &QAction::triggered, this, [this] { PesquisarCustas(false); });
 }
 
 void TFormCadastrarCustasIniciaisManual::ConstruirClassificacao() {
-    auto* grade = new QGridLayout(tsClassificacao);
-    intCompetenciaId = new TEdit(tsClassificacao, QStringLiteral("intCompetenciaId"));
-    strCompetencia = new TwwDBLookupCombo(tsClassificacao, QStringLiteral("strCompetencia"));
-    strCompetencia->LookupField = QStringLiteral("intCompetenciaId");
-    strCompetencia->Selected = {QStringLiteral("strCompetencia\t50\tCompetência")};
-    grade->addWidget(
-        Rotulo(tsClassificacao, QStringLiteral("lblCodigo"), QStringLiteral("Código:")), 0, 0);
-    grade->addWidget(intCompetenciaId, 0, 1);
-    grade->addWidget(
-        Rotulo(tsClassificacao, QStringLiteral("lblDescricao"), QStringLiteral("Descrição:")), 0,
-        2);
-    grade->addWidget(strCompetencia, 0, 3);
-    gbPesquisa = new TCaixaPesquisaClasse(tsClassificacao, [this] { return arvore_.get(); });
-    grade->addWidget(gbPesquisa, 1, 0, 1, 4);
-    tvClasses = new QTreeWidget(tsClassificacao);
-    tvClasses->setObjectName(QStringLiteral("tvClasses"));
-    tvClasses->setHeaderHidden(true);
-    grade->addWidget(tvClasses, 2, 0, 6, 2);
-    memClasse = new QPlainTextEdit(tsClassificacao);
-    memClasse->setObjectName(QStringLiteral("memClasse"));
-    strGlossario = new QPlainTextEdit(tsClassificacao);
-    strGlossario->setObjectName(QStringLiteral("strGlossario"));
-    strArtigo = new QLineEdit(tsClassificacao);
-    strArtigo->setObjectName(QStringLiteral("strArtigo"));
-    strDispositivoLegal = new QLineEdit(tsClassificacao);
-    strDispositivoLegal->setObjectName(QStringLiteral("strDispositivoLegal"));
-    strSigla = new QLineEdit(tsClassificacao);
-    strSigla->setObjectName(QStringLiteral("strSigla"));
-    const struct {
-        const char* rotulo;
-        QWidget* controle;
-    } detalhes[] = {{"Dispositivo legal:", strDispositivoLegal},
-                    {"Artigo:", strArtigo},
-                    {"Sigla:", strSigla},
-                    {"Glossário:", strGlossario},
-                    {"Descrição:", memClasse}};
-    int linha = 2;
-    for (const auto& d : detalhes) {
-        grade->addWidget(new QLabel(QString::fromUtf8(d.rotulo), tsClassificacao), linha, 2);
-        grade->addWidget(d.controle, linha++, 3);
-        if (auto* edit = qobject_cast<QLineEdit*>(d.controle)) edit->setReadOnly(true);
-        if (auto* memo = qobject_cast<QPlainTextEdit*>(d.controle)) memo->setReadOnly(true);
-    }
-    btnAvancar = new QPushButton(QStringLiteral("Avançar (F9)"), tsClassificacao);
-    btnAvancar->setObjectName(QStringLiteral("btnAvancar"));
-    grade->addWidget(btnAvancar, linha, 3, Qt::AlignRight);
+    auto* layout = new QVBoxLayout(tsClassificacao);
+    auto* pagina = new TPaginaClassificacaoCustas(tsClassificacao, *arvore_);
+    layout->addWidget(pagina);
+    intCompetenciaId = pagina->intCompetenciaId;
+    strCompetencia = pagina->strCompetencia;
+    gbPesquisa = pagina->gbPesquisa;
+    tvClasses = pagina->tvClasses;
+    memClasse = pagina->memClasse;
+    strGlossario = pagina->strGlossario;
+    strArtigo = pagina->strArtigo;
+    strDispositivoLegal = pagina->strDispositivoLegal;
+    strSigla = pagina->strSigla;
+    btnAvancar = pagina->btnAvancar;
     connect(btnAvancar, &QPushButton::clicked, this, [this] {
         abas->setCurrentWidget(tsInformacoes);
         IntRecebimentoId->setFocus();
-    });
-    connect(strCompetencia, &TwwDBLookupCombo::LookupValueMudou, this, [this](const QString& id) {
-        if (id.toInt() <= 0) return;
-        intCompetenciaId->setText(id);
-        arvore_->SetCompetencia(id.toInt());
     });
 }
 
@@ -210,6 +169,11 @@ void TFormCadastrarCustasIniciaisManual::ConstruirInformacoes() {
                             QStringLiteral("Tipo de Cálculo :")),
                      5, 0);
     grade->addWidget(IntTipoCalculoId, 5, 1);
+    // The value and the type are required: bold captions, the required
+    // colour until a save finds one empty and paints it blue.
+    for (QWidget* campo : {static_cast<QWidget*>(monAcao), static_cast<QWidget*>(IntTipoCalculoId)})
+        TCamposObrigatorios::MarcarObrigatorio(campo);
+    PintarCamposAzuis({{monAcao, false}, {IntTipoCalculoId, false}});
     connect(IntTipoCalculoId, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { TipoCalculoMudou(); });
 
@@ -239,13 +203,9 @@ void TFormCadastrarCustasIniciaisManual::ConstruirInformacoes() {
 
     chkCustasValidas = new QCheckBox(QStringLiteral("Custas Válidas"), tsInformacoes);
     chkCustasValidas->setObjectName(QStringLiteral("chkCustasValidas"));
-    rdgTipoBoleto = new TwwRadioGroup(tsInformacoes, QStringLiteral("rdgTipoBoleto"),
-                                      QStringLiteral("Tipo de Boleto "));
-    rdgTipoBoleto->SetItems({QStringLiteral("11 Números"), QStringLiteral("17 Números")});
-    rdgTipoBoleto->SetEmLinha(true);
-    rdgTipoBoleto->SetItemIndex(0);
-    intNumeroBoleto = new TMaskEdit(tsInformacoes, QStringLiteral("intNumeroBoleto"));
-    intNumeroBoleto->SetEditMask(kMascaraCurta);
+    const CampoBoletoCustas boleto = MontarCampoBoletoCustas(tsInformacoes);
+    rdgTipoBoleto = boleto.tipo;
+    intNumeroBoleto = boleto.numero;
     grade->addWidget(chkCustasValidas, 8, 0);
     grade->addWidget(rdgTipoBoleto, 8, 1);
     grade->addWidget(Rotulo(tsInformacoes, QStringLiteral("lblNumeroBoleto"),
@@ -254,12 +214,6 @@ void TFormCadastrarCustasIniciaisManual::ConstruirInformacoes() {
     grade->addWidget(intNumeroBoleto, 8, 3);
     connect(chkCustasValidas, &QCheckBox::toggled, this,
             [this](bool marcado) { intNumeroBoleto->setEnabled(marcado); });
-    for (QAbstractButton* botao : rdgTipoBoleto->findChildren<QAbstractButton*>())
-        connect(botao, &QAbstractButton::clicked, this, [this] {
-            intNumeroBoleto->SetEditMask(rdgTipoBoleto->ItemIndex() == 1 ? kMascaraLonga
-                                                                         : kMascaraCurta);
-            intNumeroBoleto->clear();
-        });
     connect(IntRecebimentoId, &TwwDBLookupCombo::LookupValueMudou, this,
             [this] { AtualizarRecebimento(); });
 }
@@ -373,9 +327,7 @@ void TFormCadastrarCustasIniciaisManual::InserirClick() {
     pnlItens->hide();
     lblTotal->setText(QStringLiteral("0,00"));
     chkCustasValidas->setChecked(false);
-    rdgTipoBoleto->SetItemIndex(0);
-    intNumeroBoleto->SetEditMask(kMascaraCurta);
-    intNumeroBoleto->clear();
+    MostrarBoletoCustas({rdgTipoBoleto, intNumeroBoleto}, QString());
     intNumeroBoleto->setEnabled(false);
     Salvar->setEnabled(true);
     Apagar->setText(QStringLiteral("C&ancelar"));
@@ -386,13 +338,9 @@ void TFormCadastrarCustasIniciaisManual::InserirClick() {
 
 void TFormCadastrarCustasIniciaisManual::TipoCalculoMudou() {
     CalculoAlterado = true;
-    const std::optional<PainelContagens> painel =
-        PainelDoTipoCalculo(IntTipoCalculoId->LookupValue().toInt());
-    if (!painel) return;
-    pnlContagens->setVisible(painel->Mostrar);
-    lblOutras->setText(painel->RotuloExtra);
-    lblOutras->setVisible(!painel->RotuloExtra.isEmpty());
-    IntOutras->setVisible(!painel->RotuloExtra.isEmpty());
+    AplicarTipoCalculoCustas(
+        {pnlContagens, IntCitacoesUrbanas, IntCitacoesRurais, IntOutras, lblOutras},
+        IntTipoCalculoId->LookupValue().toInt());
 }
 
 void TFormCadastrarCustasIniciaisManual::CalcularCustas() {
@@ -439,8 +387,7 @@ void TFormCadastrarCustasIniciaisManual::LocalizarProcesso() {
 }
 
 QString TFormCadastrarCustasIniciaisManual::DigitosBoleto() const {
-    return DigitosDoBoleto(intNumeroBoleto->text().section(u'-', 0, 0),
-                           rdgTipoBoleto->ItemIndex() == 1);
+    return DigitosBoletoCustas({rdgTipoBoleto, intNumeroBoleto});
 }
 
 bool TFormCadastrarCustasIniciaisManual::ValidarBoletoCustas() {
@@ -450,9 +397,7 @@ bool TFormCadastrarCustasIniciaisManual::ValidarBoletoCustas() {
         return false;
     }
     // Only checked here: the slip is registered by the save, in its transaction.
-    TBoletoValidoContadoria boleto(Sessao().Conexao, intNumeroBoleto->text().trimmed(),
-                                   QString::number(Sessao().ComarcaId));
-    if (!boleto.Validar()) {
+    if (!BoletoNovoValido(Sessao().Conexao, Sessao().ComarcaId, intNumeroBoleto->text())) {
         ShowMessage(QStringLiteral("Boleto inválido!"));
         return false;
     }
@@ -465,13 +410,8 @@ void TFormCadastrarCustasIniciaisManual::CalcularTotal() {
         return;
     }
     try {
-        Query total(Sessao().Conexao, kSqlTotal);
-        total.ParamByName("intCustasId") = IdCustaAtual;
-        total.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
-        total.Open();
-        const Dinheiro soma =
-            Dinheiro::DoNumeric(total.FieldByName("Total").AsString()).value_or(Dinheiro());
-        lblTotal->setText(soma.Formatar(u"#,##0.00;(#,##0.00)"));
+        lblTotal->setText(LerItensDaConta(Sessao().Conexao, IdCustaAtual, Sessao().ComarcaId)
+                              .Total.Formatar(u"#,##0.00;(#,##0.00)"));
     } catch (const ErroBanco&) {
         ShowMessage(QStringLiteral("Nao foi possivel abrir discriminacao das custas iniciais!"));
     }
@@ -491,13 +431,9 @@ DadosCustasIniciais TFormCadastrarCustasIniciaisManual::LerDados() {
     dados.ContaExistente = IdCustaAtual > 0;
     dados.Validas = chkCustasValidas->isChecked();
     if (dados.ContaExistente) {
-        Query total(sessao.Conexao, kSqlTotal);
-        total.ParamByName("intCustasId") = IdCustaAtual;
-        total.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        total.Open();
-        dados.Itens = total.FieldByName("intItens").AsInteger();
-        dados.Total =
-            Dinheiro::DoNumeric(total.FieldByName("Total").AsString()).value_or(Dinheiro());
+        const ItensDaConta itens = LerItensDaConta(sessao.Conexao, IdCustaAtual, sessao.ComarcaId);
+        dados.Itens = itens.Itens;
+        dados.Total = itens.Total;
     }
     return dados;
 }
@@ -505,12 +441,24 @@ DadosCustasIniciais TFormCadastrarCustasIniciaisManual::LerDados() {
 void TFormCadastrarCustasIniciaisManual::SalvarClick() {
     // The calculation trigger and Imprimir save through Gravar, which judges
     // the same rules again just before it writes.
-    if (const std::optional<Recusa> recusa = RecusaCustasIniciais(LerDados())) {
-        if (recusa->Aba < 0) Fechar->setEnabled(false);
-        MostrarRecusaNaTela(this, *recusa, abas);
-        return;
-    }
+    const DadosCustasIniciais dados = LerDados();
+    if (Recusou(dados, RecusaCustasIniciais(dados))) return;
     Gravar();
+}
+
+bool TFormCadastrarCustasIniciaisManual::Recusou(const DadosCustasIniciais& dados,
+                                                 const std::optional<Recusa>& recusa) {
+    if (!recusa || recusa->Mensagem == kCamposCalculoAzuis)
+        PintarCamposAzuis({{monAcao, dados.ValorAcao.trimmed().isEmpty()},
+                           {IntTipoCalculoId, dados.TipoCalculo < 0}});
+    if (!recusa) {
+        Fechar->setEnabled(true);
+        return false;
+    }
+    // The valid rule's refusals keep the form open until they are met.
+    if (recusa->Aba < 0) Fechar->setEnabled(false);
+    MostrarRecusaNaTela(this, *recusa, abas);
+    return true;
 }
 
 bool TFormCadastrarCustasIniciaisManual::Criar(TSessao& sessao) {
@@ -550,16 +498,12 @@ bool TFormCadastrarCustasIniciaisManual::Gravar(bool* imprimirMesmoAssim) {
     if (imprimirMesmoAssim) *imprimirMesmoAssim = true;
     TSessao& sessao = Sessao();
     const DadosCustasIniciais dados = LerDados();
-    if (const std::optional<Recusa> recusa = RecusaCustasIniciais(dados)) {
-        // The valid rule's refusals keep the form open until they are met.
-        if (recusa->Aba < 0) {
-            Fechar->setEnabled(false);
-            if (imprimirMesmoAssim) *imprimirMesmoAssim = false;
-        }
-        MostrarRecusaNaTela(this, *recusa, abas);
+    const std::optional<Recusa> recusa = RecusaCustasIniciais(dados);
+    if (Recusou(dados, recusa)) {
+        // The valid rule's refusals also stop the printing.
+        if (imprimirMesmoAssim && recusa->Aba < 0) *imprimirMesmoAssim = false;
         return false;
     }
-    Fechar->setEnabled(true);
     if (dados.Validas) {
         if (!Perguntar(
                 QStringLiteral("As Custas serão salvas com o status válido! Você tem certeza?\r"
@@ -595,16 +539,9 @@ bool TFormCadastrarCustasIniciaisManual::Gravar(bool* imprimirMesmoAssim) {
         if (!criada || dados.Validas) {
             QVariant boletoId;
             if (dados.Validas) {
-                Query total(sessao.Conexao, kSqlTotal);
-                total.ParamByName("intCustasId") = IdCustaAtual;
-                total.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-                total.Open();
-                Query boleto(sessao.Conexao, kSqlInserirBoleto);
-                boleto.ParamByName("comarca") = sessao.ComarcaId;
-                boleto.ParamByName("numero") = DigitosBoleto();
-                boleto.ParamByName("total") = total.FieldByName("Total").AsString();
-                boleto.ParamByName("conta") = IdCustaAtual;
-                const RespostaProcedimento r = ChamarProcedimento(boleto, {"erro", "MSG"});
+                int boleto = 0;
+                const RespostaProcedimento r = RegistrarBoletoDaConta(
+                    sessao.Conexao, sessao.ComarcaId, IdCustaAtual, DigitosBoleto(), &boleto);
                 if (!r.Ok()) {
                     if (r.falhou)
                         MostrarFalha(r.falha);
@@ -616,7 +553,7 @@ bool TFormCadastrarCustasIniciaisManual::Gravar(bool* imprimirMesmoAssim) {
                     if (imprimirMesmoAssim) *imprimirMesmoAssim = false;
                     return false;
                 }
-                boletoId = boleto.FieldByName("intBoletoId").AsInteger();
+                boletoId = boleto;
             }
             Query atualizar(sessao.Conexao, kSqlAtualizar);
             atualizar.ParamByName("monAcao") =
@@ -649,7 +586,12 @@ bool TFormCadastrarCustasIniciaisManual::Gravar(bool* imprimirMesmoAssim) {
         return false;
     }
     CalculoAlterado = false;
-    CarregarConta(IdCustaAtual);
+    // A new account (or one computed again) becomes the list the navigator
+    // moves over; its opening loads it.
+    if (IdCustaAtual != anterior)
+        pesquisa_->AbrirConta(IdCustaAtual, sessao.ComarcaId);
+    else
+        CarregarConta(IdCustaAtual);
     return true;
 }
 
@@ -676,18 +618,14 @@ void TFormCadastrarCustasIniciaisManual::CarregarConta(int custasId) {
     strObservacao->setText(conta.FieldByName("strObservacao").AsString());
     IntTipoCalculoId->SetLookupValue(conta.FieldByName("IntTipoCalculoId").AsString());
     TipoCalculoMudou();
-    IntCitacoesUrbanas->setText(conta.FieldByName("IntCitacoesUrbanas").AsString());
-    IntCitacoesRurais->setText(conta.FieldByName("IntCitacoesRurais").AsString());
-    IntOutras->setText(conta.FieldByName("IntOutras").AsString());
+    MostrarContagensDaConta(
+        {pnlContagens, IntCitacoesUrbanas, IntCitacoesRurais, IntOutras, lblOutras}, conta);
     chkCustasValidas->setChecked(StatusAtual == statuscustas::Valido);
     monAcao->setText(
         ValorAcaoAoSair(conta.FieldByName("monAcao").AsString().replace(u'.', u',')).Texto);
-    const QString numero = conta.FieldByName("intNumeroBoleto").AsString();
-    if (!numero.isEmpty()) {
-        rdgTipoBoleto->SetItemIndex(numero.size() == 17 ? 1 : 0);
-        intNumeroBoleto->SetEditMask(numero.size() == 17 ? kMascaraLonga : kMascaraCurta);
-        intNumeroBoleto->setText(numero);
-    }
+    // An account without a slip shows none (not the last account's).
+    MostrarBoletoCustas({rdgTipoBoleto, intNumeroBoleto},
+                        conta.FieldByName("intNumeroBoleto").AsString());
     pnlItens->AbrirItens(IdCustaAtual, sessao.ComarcaId);
     pnlItens->show();
     CalcularTotal();
@@ -695,38 +633,30 @@ void TFormCadastrarCustasIniciaisManual::CarregarConta(int custasId) {
     AplicarStatus();
 }
 
-QString TFormCadastrarCustasIniciaisManual::ComandoPesquisa(bool porBoleto) {
-    return kSqlPesquisa.arg(porBoleto ? kCondicaoBoleto : kCondicaoPagante);
-}
-
 void TFormCadastrarCustasIniciaisManual::LocalizarClick() {
     PesquisarCustas(false);
 }
 
 void TFormCadastrarCustasIniciaisManual::PesquisarCustas(bool porBoleto) {
-    SqlPrincipal->Close();
-    auto dialogo = TFormModelo::Criar<TFormPesquisar>(this);
-    dialogo->ComandoPesquisa = ComandoPesquisa(porBoleto);
-    dialogo->FormChamador = this;
-    dialogo->CuringasLiterais = !porBoleto;
-    const QString titulo = porBoleto ? QStringLiteral("Pesquisar por Boleto")
-                                     : QStringLiteral("Pesquisar por Pagante");
-    dialogo->setWindowTitle(titulo);
-    dialogo->Titulo->setText(titulo);
-    dialogo->Label1->setText(porBoleto ? QStringLiteral("Boleto:") : QStringLiteral("Pagante: "));
-    if (porBoleto)
-        dialogo->wwDBGrid1->SetSelected({QStringLiteral("intNumeroBoleto\t20\tN.Boleto"),
-                                         QStringLiteral("strTipoAcao\t35\tTipo Ação"),
-                                         QStringLiteral("strParte\t70\tAutor")});
-    else
-        dialogo->wwDBGrid1->SetSelected({QStringLiteral("strPagante\t70\tPagante"),
-                                         QStringLiteral("strclassecnj\t35\tTipo Ação"),
-                                         QStringLiteral("intNumeroBoleto\t20\tN.Boleto")});
-    dialogo->exec();
-    dialogo.reset();
-    if (!SqlPrincipal->Active() || SqlPrincipal->IsEmpty()) return;
-    CarregarConta(SqlPrincipal->FieldByName("intCustasId").AsInteger());
+    int conta = 0;
+    {
+        const QScopedValueRollback<bool> dialogo(pesquisando_, true);
+        conta = pesquisa_->Pesquisar(porBoleto);
+    }
+    if (conta <= 0) return;
+    // A search opens the list anew: the navigator moves over all of it.
+    for (QToolButton* b : {ButtonPrimeiro, ButtonPaginaAnterior, ButtonAnterior, ButtonProximo,
+                           ButtonPaginaProximo, ButtonUltimo})
+        b->setEnabled(true);
+    CarregarConta(conta);
     Inserir->setEnabled(true);
+}
+
+void TFormCadastrarCustasIniciaisManual::SqlPrincipalAfterScroll() {
+    TFormBasico::SqlPrincipalAfterScroll();
+    if (pesquisando_ || !SqlPrincipal->Active() || SqlPrincipal->IsEmpty()) return;
+    const int conta = SqlPrincipal->FieldByName("intCustasId").AsInteger();
+    if (conta > 0) CarregarConta(conta);
 }
 
 void TFormCadastrarCustasIniciaisManual::AplicarStatus() {
@@ -807,23 +737,7 @@ void TFormCadastrarCustasIniciaisManual::ApagarClick() {
 void TFormCadastrarCustasIniciaisManual::CancelarCustas() {
     if (!Perguntar(QStringLiteral("Você deseja cancelar as Custas?"))) return;
     TSessao& sessao = Sessao();
-    try {
-        Transacao transacao(sessao.Conexao);
-        Query cancelar(sessao.Conexao, kSqlCancelar);
-        cancelar.ParamByName("intCustasId") = IdCustaAtual;
-        cancelar.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        cancelar.ExecSQL();
-        Query boleto(sessao.Conexao, kSqlCancelarBoleto);
-        boleto.ParamByName("comarca") = sessao.ComarcaId;
-        boleto.ParamByName("conta") = IdCustaAtual;
-        boleto.ParamByName("usuario") = sessao.UsuarioId;
-        const RespostaProcedimento r = ChamarProcedimento(boleto, {"erro", "MSG"});
-        if (!r.Ok()) {
-            MensagemErro(QStringLiteral("Não foi possível Cancelar as Custas!"));
-            return;
-        }
-        transacao.Confirmar();
-    } catch (const std::exception&) {
+    if (!CancelarContaEBoleto(sessao.Conexao, sessao.ComarcaId, IdCustaAtual, sessao.UsuarioId)) {
         MensagemErro(QStringLiteral("Não foi possível Cancelar as Custas!"));
         return;
     }

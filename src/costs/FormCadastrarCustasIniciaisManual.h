@@ -19,6 +19,7 @@ class TArvoreClasses;
 class TCaixaPesquisaClasse;
 class TEntradaNumeroProcesso;
 class TPainelItensCustas;
+class TPesquisaCustasIniciais;
 class TSessao;
 
 // "Cadastrar Custas Iniciais": one initial cost account at a time, before or
@@ -80,14 +81,10 @@ class TFormCadastrarCustasIniciaisManual : public TFormBasico {
     TADOQuery* SqlTipoCalculo;
     TADOQuery* SqlItens;
     TDataSource* DsSqlItens;
+    // The searches' menu, under the names other code reads.
     QMenu* MenuLocalizar;
     QAction* PorBoleto1;
     QAction* PorPagante1;
-
-    // The searches of the district's draft and valid initial accounts: by
-    // the payer (a prefix) or by the slip's whole number. Places
-    // :intMunicipioComarcaId and :Nome.
-    static QString ComandoPesquisa(bool porBoleto);
 
     // The form's state.
     int IdCustaAtual = 0;  // the account shown; 0: a new one
@@ -107,7 +104,10 @@ class TFormCadastrarCustasIniciaisManual : public TFormBasico {
     void SalvarClick() override;
     void ApagarClick() override;
     void LocalizarClick() override;
+    // A search fills the account query; the navigator then moves over it,
+    // each move loading the account it lands on.
     void PesquisarCustas(bool porBoleto);
+    void SqlPrincipalAfterScroll() override;
     // The save; answers whether it saved. Silent stops and refusals answer
     // false and say whether printing may go on.
     bool Gravar(bool* imprimirMesmoAssim = nullptr);
@@ -136,6 +136,9 @@ class TFormCadastrarCustasIniciaisManual : public TFormBasico {
     void Construir();
     // The values the save judges, read from the controls and the account's items.
     DadosCustasIniciais LerDados();
+    // Shows the save's refusal, when there is one; the calculation fields
+    // are painted once the rules got as far as judging them.
+    bool Recusou(const DadosCustasIniciais& dados, const std::optional<Recusa>& recusa);
     void ConstruirClassificacao();
     void ConstruirInformacoes();
     void RegistrarEventos();
@@ -145,5 +148,8 @@ class TFormCadastrarCustasIniciaisManual : public TFormBasico {
     // The list outlives the tree that reads it.
     DataSetMemoria cdsClasses_;
     std::unique_ptr<TArvoreClasses> arvore_;
+    TPesquisaCustasIniciais* pesquisa_ = nullptr;
+    // While the search dialog shows the list, moving in it loads nothing.
+    bool pesquisando_ = false;
     int tipoLembrado_ = -1;
 };

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -11,11 +12,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "costs/CampoBoletoCustas.h"
+#include "costs/ContasCustas.h"
 #include "costs/ContasCustasRegras.h"
 #include "costs/FormRelatorioContaCustaIntermediaria.h"
 #include "costs/PainelContagensCustas.h"
 #include "framework/ChamadaProcedimento.h"
 #include "framework/Construtores.h"
+#include "framework/EdicaoNaGrade.h"
+#include "framework/EventosControles.h"
 #include "framework/FormModelo.h"
 #include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
@@ -73,9 +78,6 @@ const QString kSqlGravarItem = QStringLiteral(
 const QString kSqlApagarItem = QStringLiteral(
     "delete from tblCustasDiscriminacao where intCustasDiscriminacaoId = :item"
     "   and intCustasId = :intCustasId and intMunicipioComarcaId = :intMunicipioComarcaId");
-const QString kSqlTotal = QStringLiteral(
-    "select coalesce(sum(monCustasDiscriminacao), 0)::text as Total from tblCustasDiscriminacao"
-    " where intCustasId = :intCustasId and intMunicipioComarcaId = :intMunicipioComarcaId");
 const QString kSqlCaso = QStringLiteral(
     "select coalesce(monAcao, 0)::text as monAcao, intCompetenciaId, intClasseCNJId,"
     "       bolAssistenciaJudiciaria from tblProcesso"
@@ -104,9 +106,6 @@ const QString kSqlCadastrar = QStringLiteral(
 const QString kSqlAlterar = QStringLiteral(
     "select erro, MSG from SP_AlterarCustas(:conta, :comarca, :tipo, :valor::numeric, :urbanas,"
     " :rurais, :outras, :usuario, :fase)");
-const QString kSqlInserirBoleto = QStringLiteral(
-    "select intBoletoId, erro, MSG from SP_InserirBoleto(:comarca, :numero::bigint, 'C', 2, 10,"
-    " localtimestamp, 'N', :total::numeric, :conta)");
 const QString kSqlSituacaoBoleto = QStringLiteral(
     "select erro, MSG from SP_SituacaoBoletoCustas(:comarca, :conta, :status, :usuario)");
 const QString kSqlAtualizar = QStringLiteral(
@@ -116,9 +115,6 @@ const QString kSqlAtualizar = QStringLiteral(
     "       intNumeroBoletoid = :intNumeroBoletoid::bigint,"
     "       bolOrigemBoleto = case when :intBoletoId::integer is null then null else 'B' end,"
     "       intCustasReceitaStatusId = :status, intFaseCustasId = :fase"
-    " where intCustasId = :intCustasId and intMunicipioComarcaId = :intMunicipioComarcaId");
-const QString kSqlCancelar = QStringLiteral(
-    "update tblCustas set intCustasReceitaStatusId = 3"
     " where intCustasId = :intCustasId and intMunicipioComarcaId = :intMunicipioComarcaId");
 // The intermediate account a slip number pays, with its case.
 const QString kSqlContaDoBoleto = QStringLiteral(
@@ -130,8 +126,6 @@ const QString kSqlContaDoBoleto = QStringLiteral(
     " order by c.intCustasId desc limit 1");
 // clang-format on
 
-const QString kMascaraCurta = QStringLiteral("99999999999-9");
-const QString kMascaraLonga = QStringLiteral("99999999999999999-9");
 // The status group's items and the status each one writes.
 const int kStatusDoItem[] = {statuscustas::Rascunho, statuscustas::Valido, statuscustas::Pendente,
                              statuscustas::Cancelado};
@@ -267,14 +261,10 @@ void TFormCadastrarCustasIntermediariasManual::Construir() {
                          QStringLiteral("Pendente"), QStringLiteral("Cancelado")});
     rdgStatus->SetEmLinha(true);
     grade->addWidget(rdgStatus, 9, 0, 1, 2);
-    rdgTipoBoleto = new TwwRadioGroup(tsCustas, QStringLiteral("rdgTipoBoleto"),
-                                      QStringLiteral("Tipo de Boleto "));
-    rdgTipoBoleto->SetItems({QStringLiteral("11 Números"), QStringLiteral("17 Números")});
-    rdgTipoBoleto->SetEmLinha(true);
-    rdgTipoBoleto->SetItemIndex(0);
+    const CampoBoletoCustas boleto = MontarCampoBoletoCustas(tsCustas);
+    rdgTipoBoleto = boleto.tipo;
+    intNumeroBoleto = boleto.numero;
     grade->addWidget(rdgTipoBoleto, 9, 2);
-    intNumeroBoleto = new TMaskEdit(tsCustas, QStringLiteral("intNumeroBoleto"));
-    intNumeroBoleto->SetEditMask(kMascaraCurta);
     grade->addWidget(intNumeroBoleto, 9, 3);
     grdItens = new TwwDBGrid(tsCustas, QStringLiteral("grdItens"));
     grdItens->SetSelected({QStringLiteral("strTipoCustas\t50\tDiscriminação"),
@@ -285,9 +275,26 @@ void TFormCadastrarCustasIntermediariasManual::Construir() {
         if (tecla == Qt::Key_Period) ApagarItem();
     });
     edtValorItem = new TEdit(tsCustas, QStringLiteral("edtValorItem"));
+    EdicaoItens = new TEdicaoNaGrade(grdItens);
+    EdicaoItens->Editor(QStringLiteral("monCustasDiscriminacao"), edtValorItem);
+    EdicaoItens->Editando = [this] { return ItemAlterado(); };
+    EdicaoItens->TerminarLinha = [this] { SairDoItemAlterado(); };
+    SqlItens->AfterScroll = [this](TADOQuery&) { MostrarValorDoItem(); };
+    // "." deletes the item from the amount editor too, where the grid hands
+    // its focus (amounts are typed with the decimal comma alone).
+    Eventos->Registrar(
+        {QStringLiteral("edtValorItem"), QuandoControle::Tecla, [this](QKeyEvent& tecla) {
+             if (tecla.text() != u".") return false;
+             ApagarItem();
+             return true;
+         }});
+    Eventos->Registrar({QStringLiteral("intNumeroBoleto"), QuandoControle::Sair,
+                        [this] { BoletoDigitadoValido(); }});
     btnGravarItem = new QPushButton(QStringLiteral("Gravar valor"), tsCustas);
     btnGravarItem->setObjectName(QStringLiteral("btnGravarItem"));
-    grade->addWidget(edtValorItem, 11, 0);
+    // Clicking it saves the row being edited: the focus stays in the grid,
+    // so the click is not leaving the row.
+    btnGravarItem->setFocusPolicy(Qt::NoFocus);
     grade->addWidget(btnGravarItem, 11, 1);
     connect(btnGravarItem, &QPushButton::clicked, this, [this] { GravarItem(); });
     lblTotal = Rotulo(tsCustas, QStringLiteral("lblTotal"), QString());
@@ -296,14 +303,18 @@ void TFormCadastrarCustasIntermediariasManual::Construir() {
     grade->addWidget(lblTotal, 11, 3);
 }
 
+bool TFormCadastrarCustasIntermediariasManual::BoletoDigitadoValido() {
+    // Only a new slip of a valid account is checked; the check told the fault.
+    if (StatusEscolhido() != statuscustas::Valido || BoletoAtual > 0 ||
+        DigitosBoleto().trimmed().isEmpty())
+        return true;
+    return BoletoNovoValido(Sessao().Conexao, Sessao().ComarcaId, intNumeroBoleto->text());
+}
+
 void TFormCadastrarCustasIntermediariasManual::TipoCalculoMudou() {
-    const std::optional<PainelContagens> painel =
-        PainelDoTipoCalculo(IntTipoCalculoId->LookupValue().toInt());
-    if (!painel) return;
-    pnlContagens->setVisible(painel->Mostrar);
-    lblOutras->setText(painel->RotuloExtra);
-    lblOutras->setVisible(!painel->RotuloExtra.isEmpty());
-    IntOutras->setVisible(!painel->RotuloExtra.isEmpty());
+    AplicarTipoCalculoCustas(
+        {pnlContagens, IntCitacoesUrbanas, IntCitacoesRurais, IntOutras, lblOutras},
+        IntTipoCalculoId->LookupValue().toInt());
 }
 
 void TFormCadastrarCustasIntermediariasManual::EscolherAbaCustas() {
@@ -331,8 +342,7 @@ int TFormCadastrarCustasIntermediariasManual::StatusEscolhido() const {
 }
 
 QString TFormCadastrarCustasIntermediariasManual::DigitosBoleto() const {
-    return DigitosDoBoleto(intNumeroBoleto->text().section(u'-', 0, 0),
-                           rdgTipoBoleto->ItemIndex() == 1);
+    return DigitosBoletoCustas({rdgTipoBoleto, intNumeroBoleto});
 }
 
 void TFormCadastrarCustasIntermediariasManual::FormShow() {
@@ -398,8 +408,9 @@ void TFormCadastrarCustasIntermediariasManual::InserirClick() {
     for (TEdit* e : {IntCitacoesUrbanas, IntCitacoesRurais, IntOutras})
         e->setText(QStringLiteral("0"));
     rdgStatus->SetItemIndex(0);
-    intNumeroBoleto->clear();
+    MostrarBoletoCustas({rdgTipoBoleto, intNumeroBoleto}, QString());
     SqlItens->Close();
+    MostrarValorDoItem();
     lblTotal->clear();
     tsCustas->setEnabled(true);
     Salvar->setEnabled(true);
@@ -415,6 +426,7 @@ void TFormCadastrarCustasIntermediariasManual::SalvarClick() {
         MostrarRecusaNaTela(this, *recusa, abas);
         return;
     }
+    if (!BoletoDigitadoValido()) return;
     if (StatusEscolhido() == statuscustas::Valido && BoletoAtual <= 0 &&
         !Perguntar(QStringLiteral("As Custas serão salvas com o status válido! Você tem certeza?\r"
                                   " Com o status válido não será permitido :\r"
@@ -492,21 +504,14 @@ bool TFormCadastrarCustasIntermediariasManual::Gravar() {
         }
         QVariant boleto = BoletoAtual > 0 ? QVariant(BoletoAtual) : QVariant();
         if (BoletoAtual <= 0 && status != statuscustas::Rascunho && !DigitosBoleto().isEmpty()) {
-            Query total(sessao.Conexao, kSqlTotal);
-            total.ParamByName("intCustasId") = IdCustaAtual;
-            total.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-            total.Open();
-            Query inserir(sessao.Conexao, kSqlInserirBoleto);
-            inserir.ParamByName("comarca") = sessao.ComarcaId;
-            inserir.ParamByName("numero") = DigitosBoleto();
-            inserir.ParamByName("total") = total.FieldByName("Total").AsString();
-            inserir.ParamByName("conta") = IdCustaAtual;
-            const RespostaProcedimento r = ChamarProcedimento(inserir, {"erro", "MSG"});
+            int novo = 0;
+            const RespostaProcedimento r = RegistrarBoletoDaConta(
+                sessao.Conexao, sessao.ComarcaId, IdCustaAtual, DigitosBoleto(), &novo);
             if (!r.Ok()) {
                 MostrarErro(r, QStringLiteral("Não foi possível Inserir a Custa Intermediária!"));
                 return false;
             }
-            boleto = inserir.FieldByName("intBoletoId").AsInteger();
+            boleto = novo;
         }
         Query atualizar(sessao.Conexao, kSqlAtualizar);
         atualizar.ParamByName("strPagante") =
@@ -574,13 +579,10 @@ void TFormCadastrarCustasIntermediariasManual::CarregarConta(int custasId) {
     strParteNaoVinculada->setText(livre);
     IntProcessoParteId->SetLookupValue(conta.FieldByName("intProcessoParteId").AsString());
     strObservacao->setText(conta.FieldByName("strObservacao").AsString());
-    IntCitacoesUrbanas->setText(conta.FieldByName("IntCitacoesUrbanas").AsString());
-    IntCitacoesRurais->setText(conta.FieldByName("IntCitacoesRurais").AsString());
-    IntOutras->setText(conta.FieldByName("IntOutras").AsString());
-    const QString numero = conta.FieldByName("intNumeroBoleto").AsString();
-    rdgTipoBoleto->SetItemIndex(numero.size() == 17 ? 1 : 0);
-    intNumeroBoleto->SetEditMask(numero.size() == 17 ? kMascaraLonga : kMascaraCurta);
-    intNumeroBoleto->setText(numero);
+    MostrarContagensDaConta(
+        {pnlContagens, IntCitacoesUrbanas, IntCitacoesRurais, IntOutras, lblOutras}, conta);
+    MostrarBoletoCustas({rdgTipoBoleto, intNumeroBoleto},
+                        conta.FieldByName("intNumeroBoleto").AsString());
     const int item = StatusAtual == statuscustas::Valido      ? 1
                      : StatusAtual == statuscustas::Pendente  ? 2
                      : StatusAtual == statuscustas::Cancelado ? 3
@@ -596,13 +598,47 @@ void TFormCadastrarCustasIntermediariasManual::AbrirItens() {
     SqlItens->ParamByName("intCustasId") = IdCustaAtual;
     SqlItens->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
     SqlItens->Open();
-    Query total(Sessao().Conexao, kSqlTotal);
-    total.ParamByName("intCustasId") = IdCustaAtual;
-    total.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
-    total.Open();
-    lblTotal->setText(Dinheiro::DoNumeric(total.FieldByName("Total").AsString())
-                          .value_or(Dinheiro())
-                          .Formatar(u"#,##0.00;(#,##0.00)"));
+    MostrarValorDoItem();
+    lblTotal->setText(LerItensDaConta(Sessao().Conexao, IdCustaAtual, Sessao().ComarcaId)
+                          .Total.Formatar(u"#,##0.00;(#,##0.00)"));
+}
+
+void TFormCadastrarCustasIntermediariasManual::MostrarValorDoItem() {
+    const bool temItem = SqlItens->Active() && !SqlItens->IsEmpty();
+    itemNoCampo_ = temItem ? SqlItens->FieldByName("intCustasDiscriminacaoId").AsInteger() : 0;
+    valorNoCampo_ =
+        temItem ? SqlItens->FieldByName("monCustasDiscriminacao").AsDinheiro().Formatar(u"#,##0.00")
+                : QString();
+    edtValorItem->setText(valorNoCampo_);
+    EdicaoItens->EditarLinha(temItem ? SqlItens->RecNo() - 1 : -1);
+    // No item, nothing to edit.
+    if (!temItem) edtValorItem->hide();
+}
+
+bool TFormCadastrarCustasIntermediariasManual::ItemAlterado() const {
+    if (itemNoCampo_ <= 0) return false;
+    // The same amount typed another way ("35" for "35,00") is no change.
+    const std::optional<Dinheiro> digitado = Dinheiro::DoTexto(edtValorItem->text());
+    const std::optional<Dinheiro> doItem = Dinheiro::DoTexto(valorNoCampo_);
+    return !digitado || !doItem || digitado->Centavos() != doItem->Centavos();
+}
+
+void TFormCadastrarCustasIntermediariasManual::SairDoItemAlterado() {
+    switch (Mensagens().Mostrar(
+        TipoMensagem::Confirmacao,
+        QStringLiteral("Deseja salvar as alterações na grade de discriminações?"),
+        Botoes::SimNaoCancelar, QStringLiteral("Confirmação"))) {
+        case Resposta::Sim:
+            GravarItem();  // a refused amount keeps the row as typed
+            break;
+        case Resposta::Nao:
+            MostrarValorDoItem();
+            return;
+        default:
+            break;
+    }
+    // Kept on the row: a focus that left the grid comes back to the amount.
+    if (ItemAlterado() && !EdicaoItens->FocoNaGrade()) edtValorItem->setFocus();
 }
 
 void TFormCadastrarCustasIntermediariasManual::ApagarItem() {
@@ -701,24 +737,7 @@ void TFormCadastrarCustasIntermediariasManual::CancelarCustas() {
     }
     if (!Perguntar(QStringLiteral("Você deseja cancelar as Custas?"))) return;
     TSessao& sessao = Sessao();
-    try {
-        Transacao transacao(sessao.Conexao);
-        Query cancelar(sessao.Conexao, kSqlCancelar);
-        cancelar.ParamByName("intCustasId") = IdCustaAtual;
-        cancelar.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
-        cancelar.ExecSQL();
-        Query situacao(sessao.Conexao, kSqlSituacaoBoleto);
-        situacao.ParamByName("comarca") = sessao.ComarcaId;
-        situacao.ParamByName("conta") = IdCustaAtual;
-        situacao.ParamByName("status") = 3;
-        situacao.ParamByName("usuario") = sessao.UsuarioId;
-        const RespostaProcedimento r = ChamarProcedimento(situacao, {"erro", "MSG"});
-        if (!r.Ok()) {
-            MensagemErro(QStringLiteral("Não foi possível Cancelar as Custas!"));
-            return;
-        }
-        transacao.Confirmar();
-    } catch (const std::exception&) {
+    if (!CancelarContaEBoleto(sessao.Conexao, sessao.ComarcaId, IdCustaAtual, sessao.UsuarioId)) {
         MensagemErro(QStringLiteral("Não foi possível Cancelar as Custas!"));
         return;
     }

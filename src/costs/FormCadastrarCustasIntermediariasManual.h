@@ -6,6 +6,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class TEdicaoNaGrade;
 
 // "Cadastrar Custas Intermediárias": the intermediate cost accounts of one
 // case, each charged for a cost-generating movement of the case. The
@@ -46,7 +47,9 @@ class TFormCadastrarCustasIntermediariasManual : public TFormBasicoProcesso {
     TwwRadioGroup* rdgTipoBoleto;
     TMaskEdit* intNumeroBoleto;
     TwwDBGrid* grdItens;
+    // The amount of the current item, edited over its cell in the grid.
     TEdit* edtValorItem;
+    TEdicaoNaGrade* EdicaoItens;
     QPushButton* btnGravarItem;
     QLabel* lblTotal;
     TADOQuery* SqlContas;
@@ -69,6 +72,9 @@ class TFormCadastrarCustasIntermediariasManual : public TFormBasicoProcesso {
 
     // The status chosen in the group (1, 2, 4 or 3).
     int StatusEscolhido() const;
+    // A new slip typed for a "Válido" account: its number, check digit and
+    // series, not used yet (each fault in its own box); any other passes.
+    bool BoletoDigitadoValido();
 
     // Handlers.
     void FormShow() override;
@@ -85,6 +91,12 @@ class TFormCadastrarCustasIntermediariasManual : public TFormBasicoProcesso {
     void ApagarItem();
     // The current item's amount := the amount typed (greater than zero).
     void GravarItem();
+    // Whether the amount typed differs from the current item's.
+    bool ItemAlterado() const;
+    // Leaving an item whose amount was changed (another row, or out of the
+    // grid): Yes saves it, No drops what was typed, Cancel keeps the clerk
+    // on the row with it.
+    void SairDoItemAlterado();
     void CancelarCustas();
     void ImprimirClick();
 
@@ -92,9 +104,13 @@ class TFormCadastrarCustasIntermediariasManual : public TFormBasicoProcesso {
     void Construir();
     void ReabrirContas();
     void AbrirItens();
+    // The amount editor takes the current item's amount.
+    void MostrarValorDoItem();
     void AplicarStatus();
     bool Gravar();
     QString DigitosBoleto() const;
+    int itemNoCampo_ = 0;  // the item whose amount the editor took
+    QString valorNoCampo_;
 };
 
 // "Consultar Custas Intermediária por Boleto": asks for a slip number and

@@ -10,7 +10,8 @@ namespace {
 
 // clang-format off
 // The case with the account (phase 2 or 3) and its receipt kind, its movement
-// from either movement table, its payer and its slip.
+// from either movement table, its payer and its slip; the clerk and the
+// bailiff are those of the case's current distribution.
 const QString kSqlConta = QStringLiteral(
     "select lpad(coalesce(p.strNumeroUnico, ''), 25, '0') as strNumeroUnico, p.strCompetencia,\n"
     "       p.strClasseCNJ, FDescricaoCodClasseCNJ(p.intClasseCNJId) as strclassecnjcompleta,\n"
@@ -19,9 +20,16 @@ const QString kSqlConta = QStringLiteral(
     "       coalesce(m.dtaMovimento, mv.dtaMovimentacao) as dtaMovimentacao,\n"
     "       coalesce(tm.strTipoMovimentoCNJ, tv.strTipoMovimentacao) as strTipoMovimentacao,\n"
     "       coalesce(pa.strParte, c.strPagante) as strParte, c.dtaCustas, c.strObservacao,\n"
-    "       f.strFaseCustas, left(b.intNumeroBoleto::text, 20) as intNumeroBoleto\n"
+    "       f.strFaseCustas, left(b.intNumeroBoleto::text, 20) as intNumeroBoleto,\n"
+    "       e.strEscrivao, o.strOficialJustica\n"
     "  from viewProcesso p\n"
     "  join tblCustas c on c.intProcessoId = p.intProcessoId and c.intMunicipioComarcaId = p.intMunicipioComarcaId\n"
+    "  left join tblProcessoReferencia pr on pr.intProcessoId = p.intProcessoId\n"
+    "                                    and pr.intMunicipioComarcaId = p.intMunicipioComarcaId\n"
+    "  left join tblDistribuicao d on d.intDistribuicaoId = pr.intDistribuicaoId\n"
+    "                             and d.intMunicipioComarcaId = pr.intMunicipioComarcaId\n"
+    "  left join tblEscrivao e on e.intEscrivaoId = d.intEscrivaoId\n"
+    "  left join tblOficialJustica o on o.intOficialJusticaId = d.intOficialJusticaId\n"
     "  left join tblRecebimento r on r.intRecebimentoId = c.intRecebimentoId\n"
     "  left join tblMovimento m on m.intMovimentoId = c.intMovimentoId and m.intMunicipioComarcaId = c.intMunicipioComarcaId\n"
     "  left join tblTipoMovimentoCNJ tm on tm.intTipoMovimentoCNJId = m.intTipoMovimentoCNJId\n"
@@ -64,15 +72,17 @@ const Linha kLinhas[] = {{"Número Processo:", "strNumeroUnico", 12},
                          {"Vara:", "strVara", 42},
                          {"Juiz:", "strJuiz", 48},
                          {"Secretaria:", "strCartorio", 54},
-                         {"Tipo Recebimento:", "strRecebimento", 60},
-                         {"Valor Ação:", "monAcao", 66},
-                         {"Dt. Movimentação:", "dtaMovimentacao", 80},
-                         {"Movimentação:", "strTipoMovimentacao", 86},
-                         {"Parte Pagante:", "strParte", 92},
-                         {"Data Custa:", "dtaCustas", 98},
-                         {"Observação:", "strObservacao", 104},
-                         {"Fase das Custas:", "strFaseCustas", 110},
-                         {"Número Boleto:", "intNumeroBoleto", 116}};
+                         {"Secretário(a):", "strEscrivao", 60},
+                         {"Oficial Justiça:", "strOficialJustica", 66},
+                         {"Tipo Recebimento:", "strRecebimento", 72},
+                         {"Valor Ação:", "monAcao", 78},
+                         {"Dt. Movimentação:", "dtaMovimentacao", 92},
+                         {"Movimentação:", "strTipoMovimentacao", 98},
+                         {"Parte Pagante:", "strParte", 104},
+                         {"Data Custa:", "dtaCustas", 110},
+                         {"Observação:", "strObservacao", 116},
+                         {"Fase das Custas:", "strFaseCustas", 122},
+                         {"Número Boleto:", "intNumeroBoleto", 128}};
 
 }  // namespace
 
@@ -84,15 +94,15 @@ TFormRelatorioContaCustaIntermediaria::TFormRelatorioContaCustaIntermediaria()
     : sqlConta(Sessao().Conexao, kSqlConta) {
     Titulo->texto = QStringLiteral("Conta de Custas Judiciais Intermediárias");
     sqlPrincipal.setSql(kSqlItens);
-    Banda& dados = rel.Titulo().Altura(128);
+    Banda& dados = rel.Titulo().Altura(140);
     lblAtencao = &dados.Rotulo(QString(), 0, 0, 190, 5).Nome(QStringLiteral("lblAtencao"));
     dados.Rotulo(QStringLiteral("Dados Gerais do Processo:"), 0, 6, 80, 5).Negrito();
-    dados.Rotulo(QStringLiteral("Dados Gerais da Custa:"), 0, 74, 80, 5).Negrito();
+    dados.Rotulo(QStringLiteral("Dados Gerais da Custa:"), 0, 86, 80, 5).Negrito();
     for (const Linha& l : kLinhas) {
         dados.Rotulo(QString::fromUtf8(l.rotulo), 0, l.y, 38, 5).Negrito();
         dados.Rotulo(QString(), 39, l.y, 151, 5).Nome(QString::fromLatin1(l.campo));
     }
-    dados.Rotulo(QStringLiteral("Extrato dos Valores da Custa:"), 0, 122, 80, 5).Negrito();
+    dados.Rotulo(QStringLiteral("Extrato dos Valores da Custa:"), 0, 134, 80, 5).Negrito();
     auto& colunas = rel.CabecalhoColunas().Altura(6);
     colunas.Rotulo(QStringLiteral("Tipo Custa"), 0, 0.5, 120, 5).Negrito();
     colunas.Rotulo(QStringLiteral("Valor"), 130, 0.5, 40, 5).Negrito().Direita();

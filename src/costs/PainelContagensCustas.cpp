@@ -3,8 +3,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "costs/ContasCustasRegras.h"
 #include "framework/Construtores.h"
 #include "framework/ControlesDados.h"
+#include "platform/db/Query.h"
 
 PainelContagensCustas MontarPainelContagensCustas(QWidget* pai) {
     PainelContagensCustas p;
@@ -25,4 +27,19 @@ PainelContagensCustas MontarPainelContagensCustas(QWidget* pai) {
     contagens->addWidget(p.rotuloOutras);
     contagens->addWidget(p.outras);
     return p;
+}
+
+void AplicarTipoCalculoCustas(const PainelContagensCustas& p, int tipo) {
+    const std::optional<PainelContagens> painel = PainelDoTipoCalculo(tipo);
+    if (!painel) return;
+    p.painel->setVisible(painel->Mostrar);
+    p.rotuloOutras->setText(painel->RotuloExtra);
+    p.rotuloOutras->setVisible(!painel->RotuloExtra.isEmpty());
+    p.outras->setVisible(!painel->RotuloExtra.isEmpty());
+}
+
+void MostrarContagensDaConta(const PainelContagensCustas& p, const Query& conta) {
+    p.urbanas->setText(conta.FieldByName("IntCitacoesUrbanas").AsString());
+    p.rurais->setText(conta.FieldByName("IntCitacoesRurais").AsString());
+    p.outras->setText(conta.FieldByName("IntOutras").AsString());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class QLabel;
+class Query;
 class QWidget;
 class TEdit;
 
@@ -16,3 +17,11 @@ struct PainelContagensCustas {
 };
 
 PainelContagensCustas MontarPainelContagensCustas(QWidget* pai);
+
+// The panel as calculation type `tipo` shows it: hidden or shown, the extra
+// count with its caption or none; 0 and the types above 17 leave it as it was.
+void AplicarTipoCalculoCustas(const PainelContagensCustas& painel, int tipo);
+
+// The counts of a loaded account (its row's IntCitacoesUrbanas,
+// IntCitacoesRurais and IntOutras).
+void MostrarContagensDaConta(const PainelContagensCustas& painel, const Query& conta);

@@ -12,9 +12,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <vector>
 
 #include "costs/Boletos.h"
+#include "costs/CampoBoletoCustas.h"
 #include "costs/FormCadastrarCustasIniciaisManual.h"
 #include "costs/FormRelatorioContaCustaInicial.h"
 #include "costs/PainelItensCustas.h"
@@ -291,13 +293,99 @@ TEST_F(FormCustasIniciaisTest, RecusasDoSalvar) {
     EXPECT_FALSE(form->Gravar());
     EXPECT_EQ(mensagens.Ultima(),
               QStringLiteral("Por favor, selecione um tipo de cálculo das custas!"));
+    // The empty value was not judged yet: not painted.
+    EXPECT_NE(CorDe(form->monAcao), clCampoAzul);
     form->IntTipoCalculoId->SetLookupValue(QStringLiteral("1"));
     EXPECT_FALSE(form->Gravar());
     EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Os campos na cor azul tem de ser preenchidos!"));
+    // The field the message means is blue, the filled type is not; both
+    // captions are bold.
+    EXPECT_EQ(CorDe(form->monAcao), clCampoAzul);
+    EXPECT_EQ(CorDe(form->IntTipoCalculoId), clCampoObrigatorio);
+    for (const char* rotulo : {"lblValorAcao", "lblTipoCalculo"})
+        EXPECT_TRUE(form->findChild<QLabel*>(QString::fromLatin1(rotulo))->font().bold()) << rotulo;
     EXPECT_EQ(Contar(QStringLiteral(
                   "select count(*) from tblCustas where strPagante is null"
                   " and intFaseCustasId = 1 and dtaCustas > now() - interval '1 hour'")),
               0);
+    // Filled, the next save loses the blue.
+    form->strPagante->setText(QStringLiteral("PAGANTE DO AZUL"));
+    form->monAcao->setText(QStringLiteral("1000,00"));
+    ASSERT_TRUE(form->Gravar()) << mensagens.Textos().join(u'|').toStdString();
+    EXPECT_EQ(CorDe(form->monAcao), clCampoObrigatorio);
+}
+
+// The navigator moves over the accounts a search found, each move loading
+// the account it lands on (a valid one frozen, a draft editable, the
+// calculation flag cleared); before any search it moves nothing; a saved
+// new account is the list of one.
+TEST_F(FormCustasIniciaisTest, NavegadorPercorreAsContasDaPesquisa) {
+    auto form = TFormModelo::Criar<TFormCadastrarCustasIniciaisManual>(janela.get());
+    form->show();
+    form->ButtonProximoClick();
+    form->ButtonUltimoClick();
+    EXPECT_EQ(form->IdCustaAtual, 0);
+    EXPECT_TRUE(mensagens.registros.isEmpty()) << mensagens.Textos().join(u'|').toStdString();
+
+    std::vector<int> contas;
+    for (const char* pagante : {"NAVEGA ANA", "NAVEGA BIA", "NAVEGA CAIO"}) {
+        form->InserirClick();
+        EscolherCompetenciaNaLista(form->strCompetencia, QStringLiteral("1"));
+        EscolherClasseNaArvore(form->tvClasses, form->Arvore(), 7);
+        form->strPagante->setText(QString::fromUtf8(pagante));
+        form->monAcao->setText(QStringLiteral("1000,00"));
+        form->IntTipoCalculoId->SetLookupValue(QStringLiteral("1"));
+        ASSERT_TRUE(form->Gravar()) << mensagens.Textos().join(u'|').toStdString();
+        contas.push_back(form->IdCustaAtual);
+        EXPECT_EQ(form->QtdRegistros->text(), QStringLiteral("Registro 1 de 1.   "));
+    }
+    // CAIO's account, the last saved, validated with its slip.
+    form->chkCustasValidas->setChecked(true);
+    form->intNumeroBoleto->setText(ComDigito(QStringLiteral("21010000779")));
+    mensagens.Responder(Resposta::Sim);
+    ASSERT_TRUE(form->Gravar()) << mensagens.Textos().join(u'|').toStdString();
+    ASSERT_EQ(Contar(QStringLiteral("select count(*) from tblCustas where intCustasId = %1"
+                                    " and intCustasReceitaStatusId = 2")
+                         .arg(contas[2])),
+              1);
+
+    AoAbrirModal<TFormPesquisar>([&](TFormPesquisar* dialogo) {
+        dialogo->edtNome->setText(QStringLiteral("NAVEGA"));
+        dialogo->PesquisaClick();
+        dialogo->wwDBGrid1DblClick();
+    });
+    form->Localizar->click();
+    ASSERT_EQ(form->IdCustaAtual, contas[0]);
+    EXPECT_EQ(form->QtdRegistros->text(), QStringLiteral("Registro 1 de 3.   "));
+
+    using Form = TFormCadastrarCustasIniciaisManual;
+    const struct {
+        void (Form::*botao)();
+        int linha;  // 0-based, in the payers' order
+    } passos[] = {{&Form::ButtonProximoClick, 1},       {&Form::ButtonUltimoClick, 2},
+                  {&Form::ButtonAnteriorClick, 1},      {&Form::ButtonPrimeiroClick, 0},
+                  {&Form::ButtonPaginaProximoClick, 2}, {&Form::ButtonPaginaAnteriorClick, 0}};
+    const char* pagantes[] = {"NAVEGA ANA", "NAVEGA BIA", "NAVEGA CAIO"};
+    for (const auto& passo : passos) {
+        SCOPED_TRACE(passo.linha);
+        form->CalculoAlterado = true;
+        (form.get()->*passo.botao)();
+        EXPECT_EQ(form->IdCustaAtual, contas[passo.linha]);
+        EXPECT_EQ(form->strPagante->text(), QString::fromUtf8(pagantes[passo.linha]));
+        EXPECT_EQ(form->QtdRegistros->text(),
+                  QStringLiteral("Registro %1 de 3.   ").arg(passo.linha + 1));
+        EXPECT_FALSE(form->CalculoAlterado);
+        const bool valida = passo.linha == 2;
+        EXPECT_EQ(form->Salvar->isEnabled(), !valida);
+        EXPECT_EQ(form->tsInformacoes->isEnabled(), !valida);
+        EXPECT_EQ(form->Apagar->text(),
+                  valida ? QStringLiteral("&Cancelar") : QStringLiteral("&Apagar"));
+        EXPECT_EQ(form->chkCustasValidas->isChecked(), valida);
+        // Only the valid account has a slip: a draft shows none.
+        EXPECT_EQ(
+            DigitosBoletoCustas({form->rdgTipoBoleto, form->intNumeroBoleto}).trimmed().isEmpty(),
+            !valida);
+    }
 }
 
 // The grid of a draft: an item of another kind added, refusals that write

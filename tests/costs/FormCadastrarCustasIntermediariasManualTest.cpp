@@ -19,6 +19,7 @@
 #include "framework/AmbienteFormularios.h"
 #include "framework/ControlesDados.h"
 #include "framework/VerificacoesBoleto.h"
+#include "platform/Dinheiro.h"
 
 namespace {
 
@@ -239,6 +240,178 @@ TEST_F(FormCustasIntermediariasTest, PainelRecorrenteEAbaDaPrimeiraMovimentacao)
     form->ApagarItem();
     EXPECT_NE(mensagens.Ultima(), QStringLiteral("Deseja deletar a discriminação?"));
     EXPECT_EQ(Itens(form->IdCustaAtual), QStringLiteral("2:35.00 4:25.00"));
+}
+
+// An item's amount is edited over its cell; leaving the row (for another
+// row, or out of the grid) with the amount changed asks first: Yes saves it,
+// No drops what was typed, Cancel keeps the clerk on the row with it; a
+// refused amount keeps the row too; an unchanged row leaves without asking.
+TEST_F(FormCustasIntermediariasTest, SairDeItemAlteradoPerguntaSimNaoCancelar) {
+    auto form = Abrir(128);
+    QApplication::setActiveWindow(form.get());
+    form->InserirClick();
+    form->IntTipoMovimentoCNJId->SetLookupValue(QStringLiteral("9001"));
+    form->IntTipoCalculoId->SetLookupValue(QStringLiteral("2"));
+    form->IntCitacoesUrbanas->setText(QStringLiteral("1"));
+    form->chkNaoVinculada->setChecked(true);
+    form->strParteNaoVinculada->setText(QStringLiteral("PAGANTE DA GRADE"));
+    form->SalvarClick();
+    const int conta = form->IdCustaAtual;
+    ASSERT_GT(conta, 0) << mensagens.Textos().join(u'|').toStdString();
+    ASSERT_EQ(form->SqlItens->RecordCount(), 3);
+    EXPECT_TRUE(form->grdItens->isAncestorOf(form->edtValorItem));
+
+    const auto itemAtual = [&] {
+        return form->SqlItens->FieldByName("intCustasDiscriminacaoId").AsInteger();
+    };
+    const auto valorGravado = [&](int item) {
+        return Valor(QStringLiteral("select monCustasDiscriminacao::text from"
+                                    " tblCustasDiscriminacao where intCustasDiscriminacaoId = %1")
+                         .arg(item))
+            .toString();
+    };
+    const auto tecla = [](int codigo) {
+        QKeyEvent aperto(QEvent::KeyPress, codigo, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &aperto);
+    };
+    form->SqlItens->First();
+    const int primeiro = itemAtual();
+    const QString original = valorGravado(primeiro);
+    // The editor shows the row's amount.
+    EXPECT_EQ(Dinheiro::DoTexto(form->edtValorItem->text())->TextoNumerico(), original);
+    form->edtValorItem->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), form->edtValorItem);
+
+    // Unchanged: another row without a question, and back.
+    mensagens.Limpar();
+    tecla(Qt::Key_Down);
+    EXPECT_NE(itemAtual(), primeiro);
+    tecla(Qt::Key_Up);
+    ASSERT_EQ(itemAtual(), primeiro);
+    EXPECT_TRUE(mensagens.registros.isEmpty()) << mensagens.Textos().join(u'|').toStdString();
+
+    const QString pergunta =
+        QStringLiteral("Deseja salvar as alterações na grade de discriminações?");
+    const struct {
+        Resposta resposta;
+        const char* digitado;
+        const char* gravado;  // the first item's amount afterwards
+        bool fica;            // the clerk is kept on the first row
+        const char* mensagem;
+    } casos[] = {
+        {Resposta::Cancelar, "42,00", nullptr, true, nullptr},
+        {Resposta::Nao, "41,00", nullptr, false, nullptr},
+        {Resposta::Sim, "0,00", nullptr, true, "Não é permitida a entrada de valores negativos"},
+        {Resposta::Sim, "40,00", "40.00", false, nullptr},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.digitado);
+        mensagens.Limpar();
+        form->edtValorItem->setText(QString::fromUtf8(caso.digitado));
+        mensagens.Responder(caso.resposta);
+        tecla(Qt::Key_Down);
+        ASSERT_FALSE(mensagens.registros.isEmpty());
+        EXPECT_EQ(mensagens.registros.front().texto, pergunta);
+        if (caso.mensagem) EXPECT_EQ(mensagens.Ultima(), QString::fromUtf8(caso.mensagem));
+        EXPECT_EQ(valorGravado(primeiro),
+                  caso.gravado ? QString::fromLatin1(caso.gravado) : original);
+        EXPECT_EQ(itemAtual() == primeiro, caso.fica);
+        if (caso.fica) {
+            // What was typed stays for the clerk to correct.
+            EXPECT_EQ(form->edtValorItem->text(), QString::fromUtf8(caso.digitado));
+        } else {
+            // The row reached shows its own amount; back to the first.
+            EXPECT_EQ(Dinheiro::DoTexto(form->edtValorItem->text())->TextoNumerico(),
+                      valorGravado(itemAtual()));
+            mensagens.Limpar();
+            tecla(Qt::Key_Up);
+            ASSERT_EQ(itemAtual(), primeiro);
+            EXPECT_TRUE(mensagens.registros.isEmpty());
+        }
+        if (!caso.gravado && caso.fica) {
+            // Cancel, or a refused amount: dropped before the next case.
+            form->edtValorItem->setText(
+                Dinheiro::DoNumeric(original).value_or(Dinheiro()).Formatar(u"#,##0.00"));
+        }
+    }
+    const auto dinheiro = [](const QString& numerico) {
+        return Dinheiro::DoNumeric(numerico).value_or(Dinheiro());
+    };
+    EXPECT_EQ(form->lblTotal->text(), (dinheiro(QStringLiteral("113.00")) - dinheiro(original) +
+                                       dinheiro(QStringLiteral("40.00")))
+                                          .Formatar(u"#,##0.00"));
+
+    // Out of the grid with a change: asked as well; Yes saves it.
+    form->edtValorItem->setText(QStringLiteral("45,00"));
+    mensagens.Limpar();
+    mensagens.Responder(Resposta::Sim);
+    form->strObservacao->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(mensagens.Ultima(), pergunta);
+    EXPECT_EQ(valorGravado(primeiro), QStringLiteral("45.00"));
+}
+
+// The printed account names the clerk and the bailiff of the case's current
+// distribution (case 124 was redistributed: the first distribution's people
+// are not the ones printed).
+TEST_F(FormCustasIntermediariasTest, ContaImpressaNomeiaSecretarioEOficialDaDistribuicaoAtual) {
+    ExecutarAdmin(QStringLiteral(
+        "insert into tblEscrivao (intEscrivaoId, strEscrivao) values"
+        " (97501, 'ESCRIVÃ DA REDISTRIBUIÇÃO'), (97502, 'ESCRIVÃO DA PRIMEIRA');"
+        "insert into tblOficialJustica (intOficialJusticaId, strOficialJustica) values"
+        " (97501, 'OFICIAL DA REDISTRIBUIÇÃO'), (97502, 'OFICIAL DA PRIMEIRA');"
+        "update tblDistribuicao set intEscrivaoId = 97501, intOficialJusticaId = 97501"
+        " where intDistribuicaoId = 2124 and intMunicipioComarcaId = 2101;"
+        "update tblDistribuicao set intEscrivaoId = 97502, intOficialJusticaId = 97502"
+        " where intDistribuicaoId = 1124 and intMunicipioComarcaId = 2101;"));
+    auto form = Abrir(124);
+    ASSERT_TRUE(form->SqlContas->Active() && !form->SqlContas->IsEmpty());
+    form->CarregarConta(form->SqlContas->FieldByName("intCustasId").AsInteger());
+    form->ImprimirClick();
+    ASSERT_EQ(documentos.size(), 1u) << mensagens.Textos().join(u'|').toStdString();
+    EXPECT_EQ(Textos(documentos[0], QStringLiteral("strEscrivao")),
+              QStringList{QStringLiteral("ESCRIVÃ DA REDISTRIBUIÇÃO")});
+    EXPECT_EQ(Textos(documentos[0], QStringLiteral("strOficialJustica")),
+              QStringList{QStringLiteral("OFICIAL DA REDISTRIBUIÇÃO")});
+}
+
+// A new slip of a "Válido" account is checked before anything is written:
+// a wrong check digit and a number outside the district's series are told
+// and leave the account a draft without a slip; a good one validates it.
+TEST_F(FormCustasIntermediariasTest, BoletoNovoDeContaValidaVerificadoAntes) {
+    auto form = Abrir(128);
+    form->InserirClick();
+    form->IntTipoMovimentoCNJId->SetLookupValue(QStringLiteral("9001"));
+    form->IntTipoCalculoId->SetLookupValue(QStringLiteral("17"));
+    form->chkNaoVinculada->setChecked(true);
+    form->strParteNaoVinculada->setText(QStringLiteral("PAGANTE DO BOLETO"));
+    form->SalvarClick();
+    const int conta = form->IdCustaAtual;
+    ASSERT_GT(conta, 0) << mensagens.Textos().join(u'|').toStdString();
+
+    const QString bom = ComDigito(QStringLiteral("21010000889"));
+    const QString dvErrado =
+        bom.left(bom.size() - 1) + QString::number((bom.back().digitValue() + 1) % 10);
+    const struct {
+        QString numero;
+        const char* mensagem;
+    } recusados[] = {
+        {dvErrado, "Dígito Verificador (DV) inválido."},
+        {ComDigito(QStringLiteral("99990000001")), "Boleto não está registrado para esta comarca."},
+    };
+    for (const auto& r : recusados) {
+        SCOPED_TRACE(r.mensagem);
+        mensagens.Limpar();
+        form->rdgStatus->SetItemIndex(1);
+        form->intNumeroBoleto->setText(r.numero);
+        form->SalvarClick();
+        EXPECT_EQ(mensagens.Ultima(), QString::fromUtf8(r.mensagem));
+        EXPECT_EQ(Situacao(conta), QStringLiteral("1 - -"));
+    }
+    mensagens.Responder(Resposta::Sim);
+    form->intNumeroBoleto->setText(bom);
+    form->SalvarClick();
+    EXPECT_EQ(Situacao(conta), QStringLiteral("2 2 -"))
+        << mensagens.Textos().join(u'|').toStdString();
 }
 
 }  // namespace
