@@ -631,13 +631,14 @@ void TFormCadastrarCustasIntermediariasManual::SairDoItemAlterado() {
         case Resposta::Sim:
             GravarItem();  // a refused amount keeps the row as typed
             break;
-        case Resposta::Nao:
+        case Resposta::Cancelar:  // the row's changes are dropped
             MostrarValorDoItem();
             return;
         default:
             break;
     }
-    // Kept on the row: a focus that left the grid comes back to the amount.
+    // "Não", or a refused amount: kept on the row, a focus that left the
+    // grid comes back to the amount.
     if (ItemAlterado() && !EdicaoItens->FocoNaGrade()) edtValorItem->setFocus();
 }
 

@@ -94,7 +94,7 @@ class TFormCadastrarCustasIntermediariasManual : public TFormBasicoProcesso {
     // Whether the amount typed differs from the current item's.
     bool ItemAlterado() const;
     // Leaving an item whose amount was changed (another row, or out of the
-    // grid): Yes saves it, No drops what was typed, Cancel keeps the clerk
+    // grid): Yes saves it, Cancel drops what was typed, No keeps the clerk
     // on the row with it.
     void SairDoItemAlterado();
     void CancelarCustas();

@@ -299,8 +299,8 @@ TEST_F(FormCustasIntermediariasTest, SairDeItemAlteradoPerguntaSimNaoCancelar) {
         bool fica;            // the clerk is kept on the first row
         const char* mensagem;
     } casos[] = {
-        {Resposta::Cancelar, "42,00", nullptr, true, nullptr},
-        {Resposta::Nao, "41,00", nullptr, false, nullptr},
+        {Resposta::Nao, "42,00", nullptr, true, nullptr},
+        {Resposta::Cancelar, "41,00", nullptr, false, nullptr},
         {Resposta::Sim, "0,00", nullptr, true, "Não é permitida a entrada de valores negativos"},
         {Resposta::Sim, "40,00", "40.00", false, nullptr},
     };
