@@ -34,14 +34,46 @@ bool Verdadeiro(const QString& texto) {
     return texto == kSim || texto == QLatin1String("Verdadeiro");
 }
 
-bool Inteiro(const QString& texto, int& valor) {
-    static const QRegularExpression forma(QStringLiteral("^\\s*-?[0-9]{1,6}\\s*$"));
+// A whole number within what a stored report can hold (it is reopened only
+// when every position and size lies there).
+bool Inteiro(const QString& texto, int& valor, int minimo) {
+    static const QRegularExpression forma(QStringLiteral("^\\s*-?[0-9]{1,9}\\s*$"));
     if (!forma.match(texto).hasMatch()) {
         MensagemErro(QStringLiteral("Informe um número inteiro."));
         return false;
     }
-    valor = texto.trimmed().toInt();
+    const int n = texto.trimmed().toInt();
+    if (n < minimo || n > kMaximoPixelsGerador) {
+        MensagemErro(QStringLiteral("Informe um número entre %1 e %2.")
+                         .arg(minimo)
+                         .arg(kMaximoPixelsGerador));
+        return false;
+    }
+    valor = n;
     return true;
+}
+
+// A fixed value the filter's column cannot take would make the stored report
+// refused when it is opened again: refused now, with the reason.
+bool ValorServe(const TGFilter& filtro, const TGField& campo, const QString& valor,
+                bool fimDoDia = false) {
+    if (dynamic_cast<const TGFilterLike*>(&filtro) ||
+        dynamic_cast<const TGFilterNullable*>(&filtro))
+        return true;
+    if (filtro.perguntado || valor.isEmpty()) return true;
+    try {
+        ValorGerador(campo, valor, fimDoDia);
+    } catch (const ErroGerador& e) {
+        MensagemErro(e.Mensagem());
+        return false;
+    }
+    return true;
+}
+
+bool ValoresServem(const TGFilter& filtro, const TGField& campo) {
+    if (!ValorServe(filtro, campo, filtro.valor)) return false;
+    auto* b = dynamic_cast<const TGFilterBetween*>(&filtro);
+    return !b || ValorServe(filtro, campo, b->valor2, true);
 }
 
 QString Estilo(const FonteGerador& f) {
@@ -276,6 +308,12 @@ bool TConfView::AplicarFonte() {
     if (!fonte) return false;
     FonteGerador escolhida = *fonte;
     if (!EscolhaFonte().Escolher(escolhida)) return false;
+    if (!FonteGravavel(escolhida)) {
+        MensagemErro(QStringLiteral("A fonte %1 (tamanho %2) não pode ser usada no relatório.")
+                         .arg(escolhida.nome)
+                         .arg(escolhida.tamanho));
+        return false;
+    }
     *fonte = escolhida;
     relatorio_.Modificar();
     relatorio_.gerador.AvisarBandasOuOrdenacoes();
@@ -288,22 +326,22 @@ bool TConfView::Aplicar(const QString& nome, const QString& valor) {
     // A pick whose place in its list is what counts takes only a choice of the list.
     const int escolha = int(linha->opcoes.indexOf(valor));
     TGerador& g = relatorio_.gerador;
-    auto numero = [&](int& destino) {
+    auto numero = [&](int& destino, int minimo) {
         int n = 0;
-        if (!Inteiro(valor, n)) return false;
+        if (!Inteiro(valor, n, minimo)) return false;
         destino = n;
         return true;
     };
     auto geometria = [&](int& largura, int& esquerda, int& topo) -> std::optional<bool> {
-        if (nome == QLatin1String("Largura")) return numero(largura);
-        if (nome == QLatin1String("Esquerda")) return numero(esquerda);
-        if (nome == QLatin1String("Topo")) return numero(topo);
+        if (nome == QLatin1String("Largura")) return numero(largura, 1);
+        if (nome == QLatin1String("Esquerda")) return numero(esquerda, 0);
+        if (nome == QLatin1String("Topo")) return numero(topo, 0);
         return std::nullopt;
     };
 
     if (auto* banda = dynamic_cast<TGBand*>(objeto_)) {
         if (nome == QLatin1String("Altura")) {
-            if (!numero(banda->altura)) return false;
+            if (!numero(banda->altura, 1)) return false;
         } else if (nome == QStringLiteral("Nome da seção")) {
             banda->nome = valor;
         } else {
@@ -365,7 +403,7 @@ bool TConfView::Aplicar(const QString& nome, const QString& valor) {
     if (auto* filtro = dynamic_cast<TGFilter*>(objeto_)) {
         if (nome == QLatin1String("Campo")) {
             TGField* coluna = g.CampoPorNomeQualificado(valor);
-            if (!coluna) return false;
+            if (!coluna || !ValoresServem(*filtro, *coluna)) return false;
             relatorio_.DefinirColunaFiltro(*filtro, *coluna);
         } else if (nome == QLatin1String("Teste")) {
             if (escolha < 0) return false;
@@ -374,15 +412,25 @@ bool TConfView::Aplicar(const QString& nome, const QString& valor) {
             if (escolha < 0) return false;
             dynamic_cast<TGFilterLike&>(*filtro).posicao = TGFilterLike::Posicao(escolha);
         } else if (nome == QLatin1String("Valor")) {
+            if (filtro->campo && !ValorServe(*filtro, *filtro->campo, valor)) return false;
             filtro->valor = valor;
         } else if (nome == QLatin1String("Valor2")) {
+            if (filtro->campo && !ValorServe(*filtro, *filtro->campo, valor, true)) return false;
             dynamic_cast<TGFilterBetween&>(*filtro).valor2 = valor;
         } else if (nome == QLatin1String("Agrupar")) {
             filtro->agrupado = Verdadeiro(valor);
         } else if (nome == QLatin1String("Conector")) {
             filtro->ou = valor == QLatin1String("OU");
         } else if (nome == QLatin1String("Tipo")) {
-            filtro->perguntado = valor == QLatin1String("Informado");
+            const bool perguntado = valor == QLatin1String("Informado");
+            if (!perguntado && filtro->perguntado && filtro->campo) {
+                filtro->perguntado = false;  // its values are judged as fixed ones
+                if (!ValoresServem(*filtro, *filtro->campo)) {
+                    filtro->perguntado = true;
+                    return false;
+                }
+            }
+            filtro->perguntado = perguntado;
         } else if (nome == QLatin1String("Negativo")) {
             filtro->negativo = Verdadeiro(valor);
         } else if (nome == QStringLiteral("Obrigatório")) {

@@ -167,6 +167,10 @@ QString TGTable::ListaDeCampos() const {
 void TGTable::Selecionar(bool sim) {
     selecionada = sim;
     if (sim && gerador) gerador->RegistrarTabela(*this);
+    AvisarObservadores();
+}
+
+void TGTable::AvisarObservadores() {
     // A copy: an observer may take itself off while it is told.
     const QList<ObservadorTabela*> observadores = observadores_;
     for (ObservadorTabela* o : observadores)
@@ -450,6 +454,10 @@ NoPaletaGerador TGerador::Paleta() const {
 }
 
 void TGerador::LimparSelecao() {
-    for (const auto& t : tabelas_) t->selecionada = false;
     tabelasRelatorio_.clear();
+    for (const auto& t : tabelas_) {
+        const bool era = t->selecionada;
+        t->selecionada = false;
+        if (era) t->AvisarObservadores();
+    }
 }

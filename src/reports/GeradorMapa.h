@@ -128,6 +128,7 @@ class TGTable : public TGBaseClass {
     // An observer is told until it is taken off (it must be, before it goes).
     void AdicionarObservador(ObservadorTabela& observador);
     void RetirarObservador(ObservadorTabela& observador);
+    void AvisarObservadores();
 
   private:
     QList<ObservadorTabela*> observadores_;

@@ -57,8 +57,7 @@ FonteGerador LerFonte(const QDomElement& e) {
     FonteGerador f;
     if (e.hasAttribute(QStringLiteral("fontname"))) {
         f.nome = e.attribute(QStringLiteral("fontname"));
-        static const QRegularExpression forma(QStringLiteral("^[\\w ._-]{1,64}$"));
-        if (!forma.match(f.nome).hasMatch()) Desconhecido(QStringLiteral("fonte"), f.nome);
+        if (!FonteGravavel({.nome = f.nome})) Desconhecido(QStringLiteral("fonte"), f.nome);
     }
     f.tamanho = Inteiro(e, QStringLiteral("fontsize"), f.tamanho, 1, 96);
     f.negrito = Sim(e, QStringLiteral("fontbold"));
@@ -108,6 +107,11 @@ QString Negar(bool negativo, const QString& condicao) {
 }  // namespace
 
 // ------------------------------------------------------------------ values
+
+bool FonteGravavel(const FonteGerador& fonte) {
+    static const QRegularExpression forma(QStringLiteral("^[\\w ._-]{1,64}$"));
+    return forma.match(fonte.nome).hasMatch() && fonte.tamanho >= 1 && fonte.tamanho <= 96;
+}
 
 QVariant ValorGerador(const TGField& campo, const QString& bruto, bool fimDoDia) {
     const QString texto = bruto.trimmed();

@@ -35,6 +35,12 @@ struct FonteGerador {
     bool italico = false;
 };
 
+// What a stored report can hold, and so what the designer accepts: a font
+// name of letters, digits, spaces, ".", "_" and "-" (at most 64), sizes 1 to
+// 96; positions 0 to, and widths and heights 1 to, kMaximoPixelsGerador.
+bool FonteGravavel(const FonteGerador& fonte);
+inline constexpr int kMaximoPixelsGerador = 5000;
+
 class TGViewerObj {
   public:
     virtual ~TGViewerObj() = default;

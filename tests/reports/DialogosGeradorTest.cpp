@@ -631,11 +631,15 @@ TEST(TConfView, EdicoesAplicadasOuRecusadas) {
         {t.r.principal.get(), "Altura", "80", true, "80", ""},
         {t.r.principal.get(), "Altura", "8a", false, "80", "Informe um número inteiro."},
         {t.r.principal.get(), "Altura", "", false, "80", "Informe um número inteiro."},
+        // Only what a stored report can be opened with again.
+        {t.r.principal.get(), "Altura", "0", false, "80", "Informe um número entre 1 e 5000."},
         {t.r.principal.get(), "Tipo", "Grupo/Rodapé", false, "Principal", ""},
         {t.r.principal.get(), "Nome da seção", "corpo", true, "corpo", ""},
         {&numero, "Largura", "120", true, "120", ""},
         {&numero, "Esquerda", "1,5", false, "0", "Informe um número inteiro."},
         {&numero, "Topo", " 7 ", true, "7", ""},
+        {&numero, "Esquerda", "-5", false, "0", "Informe um número entre 0 e 5000."},
+        {&numero, "Largura", "99999", false, "120", "Informe um número entre 1 e 5000."},
         {&numero, "Nome do campo", "strSenha", false, "strNumeroUnico", ""},
         {&numero, "Fonte", "Courier, 9", false, "Arial, 8", ""},
         {&numero, "Título do campo", "Número do processo", true, "Número do processo", ""},
@@ -659,7 +663,19 @@ TEST(TConfView, EdicoesAplicadasOuRecusadas) {
         {&comparacao, "Tipo", "Informado", true, "Informado", ""},
         {&comparacao, "Negativo", "Sim", true, "Sim", ""},
         {&comparacao, "Obrigatório", "Sim", true, "Sim", ""},
+        // A fixed value its column cannot take would keep the report from reopening.
+        {&intervalo, "Valor", "12a", false, "",
+         "O valor informado para o campo Id não é um número inteiro."},
+        {&intervalo, "Tipo", "Informado", true, "Informado", ""},
+        {&intervalo, "Valor", "12a", true, "12a", ""},  // asked: replaced at run time
+        {&intervalo, "Tipo", "Fixo", false, "Informado",
+         "O valor informado para o campo Id não é um número inteiro."},
+        {&intervalo, "Valor", "5", true, "5", ""},
+        {&intervalo, "Tipo", "Fixo", true, "Fixo", ""},
         {&intervalo, "Valor2", "20", true, "20", ""},
+        {&comparacao, "Tipo", "Fixo", true, "Fixo", ""},
+        {&comparacao, "Campo", "tblProcesso.intProcessoId", false, "tblVara.strVara",
+         "O valor informado para o campo Id não é um número inteiro."},
         {&ordem, "Direção", "DESC", true, "DESC", ""},
         {&ordem, "Campo", "v.strVara", false, "p.strNumeroUnico", ""},
     };
@@ -700,7 +716,16 @@ TEST(TConfView, EdicoesAplicadasOuRecusadas) {
     EXPECT_EQ(comparacao.campo, &Coluna(*t.g, "tblVara.strVara"));
     EXPECT_FALSE(comparacao.agrupado);
     EXPECT_FALSE(comparacao.ou);
-    EXPECT_TRUE(comparacao.perguntado && comparacao.negativo && comparacao.obrigatorio);
+    EXPECT_TRUE(comparacao.negativo && comparacao.obrigatorio);
+    EXPECT_FALSE(comparacao.perguntado);
+    EXPECT_FALSE(intervalo.perguntado);
+    EXPECT_EQ(intervalo.valor, QStringLiteral("5"));
+    // Everything the inspector let through is stored and opened again.
+    auto g2 = GeradorDeTeste();
+    TGViewer lido(*g2);
+    lido.NovoRelatorio();
+    EXPECT_NO_THROW(lido.LerDefinicao(t.r.DefinicaoXml()));
+    EXPECT_EQ(lido.principal->altura, 80);
     EXPECT_EQ(intervalo.valor2, QStringLiteral("20"));
     EXPECT_TRUE(ordem.descendente);
 }
@@ -737,6 +762,14 @@ TEST(TConfView, CelulasCombosEFonte) {
     EXPECT_EQ(t.inspetor->Valor("Estilo"), QStringLiteral("[ Negrito ]"));
     fontes.resposta.reset();
     EXPECT_FALSE(t.inspetor->EscolherFonte());
+    EXPECT_EQ(numero.fonte.tamanho, 12);
+    // A font the stored report could not be opened with is refused.
+    fontes.resposta = FonteGerador{QStringLiteral("Arial\"/><x a=\""), 10, false, false};
+    EXPECT_FALSE(t.inspetor->EscolherFonte());
+    EXPECT_TRUE(mensagens.Ultima().startsWith(QStringLiteral("A fonte ")));
+    fontes.resposta = FonteGerador{QStringLiteral("Verdana"), 400, false, false};
+    EXPECT_FALSE(t.inspetor->EscolherFonte());
+    EXPECT_EQ(numero.fonte.nome, QStringLiteral("Verdana"));
     EXPECT_EQ(numero.fonte.tamanho, 12);
 
     // A pick list's combo.

@@ -79,9 +79,16 @@ TEST(GeradorAvisos, ObservadoresDaTabela) {
     parte.Selecionar(true);
     EXPECT_EQ(b.vezes, 2);
     EXPECT_EQ(b.Observada(), &parte);
+    // A new report's cleared selection shows on the boxes of the tables that had it.
+    Observador c;
+    g->TabelaPorNome("tblClasseCNJ")->AdicionarObservador(c);
+    g->LimparSelecao();
+    EXPECT_EQ(a.vezes, 4);
+    EXPECT_EQ(b.vezes, 3);
+    EXPECT_EQ(c.vezes, 0);
     vara.RetirarObservador(a);
     vara.Selecionar(true);
-    EXPECT_EQ(a.vezes, 3);
+    EXPECT_EQ(a.vezes, 4);
     EXPECT_EQ(a.Observada(), nullptr);
 
     // A map loaded again frees its tables before the boxes that watched them.
