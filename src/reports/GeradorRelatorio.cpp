@@ -513,6 +513,40 @@ void TGViewer::DefinirBandaGrupo(TGBand::Tipo tipo, bool existe) {
     gerador.AvisarBandasOuOrdenacoes();
 }
 
+void TGViewer::RemoverCampo(TGLabel& campo) {
+    TGBand* banda = campo.banda;
+    if (!principal || !banda) return;
+    std::vector<TGBand*> bandas = {principal.get()};
+    if (principal->cabecalho) bandas.push_back(principal->cabecalho.get());
+    if (principal->rodape) bandas.push_back(principal->rodape.get());
+    for (TGBand* b : bandas)
+        std::erase_if(b->legendas, [&](const auto& l) { return l->alvo == &campo; });
+    resumos.Definir(campo, ResumoGerador::Normal);
+    TGTable* tabela = campo.campo ? campo.campo->tabela : nullptr;
+    std::erase_if(banda->campos, [&](const auto& c) { return c.get() == &campo; });
+    if (tabela) {
+        bool usada = false;
+        for (TGBand* b : bandas)
+            for (const auto& c : b->campos) usada = usada || c->campo->tabela == tabela;
+        for (const auto& f : filtros) usada = usada || (f->campo && f->campo->tabela == tabela);
+        for (const auto& o : ordenacoes) usada = usada || o->campo->tabela == tabela;
+        if (!usada) gerador.RetirarTabela(*tabela);
+    }
+    Modificar();
+}
+
+void TGViewer::RemoverLegenda(TGText& legenda) {
+    if (legenda.alvo && legenda.alvo->legenda == &legenda) legenda.alvo->legenda = nullptr;
+    if (legenda.banda)
+        std::erase_if(legenda.banda->legendas, [&](const auto& l) { return l.get() == &legenda; });
+    Modificar();
+}
+
+void TGViewer::RemoverFiltro(TGFilter& filtro) {
+    std::erase_if(filtros, [&](const auto& f) { return f.get() == &filtro; });
+    Modificar();
+}
+
 void TGViewer::DefinirResumo(TGLabel& campo, ResumoGerador tipo) {
     if (tipo != ResumoGerador::Normal &&
         (!campo.banda || campo.banda->tipo != TGBand::Tipo::RodapeGrupo))

@@ -323,6 +323,13 @@ class TGViewer {
     // fields and its summaries; the selection is cleared and the bands hook
     // fires.
     void DefinirBandaGrupo(TGBand::Tipo tipo, bool existe);
+    // Takes a placed field off its band with the captions tied to it on any
+    // band (its column heading too) and its summary. Its table leaves the
+    // report's tables when no band, filter or ordering uses it any more.
+    void RemoverCampo(TGLabel& campo);
+    // Takes a caption off its band, untying its field.
+    void RemoverLegenda(TGText& legenda);
+    void RemoverFiltro(TGFilter& filtro);
     // A group footer field's summary kind, with its bookkeeping; a field of
     // another band only takes "Normal" (throws ErroGerador otherwise).
     void DefinirResumo(TGLabel& campo, ResumoGerador tipo);

@@ -233,4 +233,59 @@ TEST(GeradorResumos, ValoresComoTexto) {
     EXPECT_THROW(soma.Acumular(QVariant(QStringLiteral("1.234,50"))), ErroGerador);
 }
 
+// What goes with a placed field, a caption or a filter taken off the design.
+TEST(GeradorRemocao, CampoLegendaEFiltro) {
+    auto g = GeradorDeTeste();
+    TGViewer r(*g);
+    r.NovoRelatorio();  // tabular: each principal field gets its heading
+    TGLabel& numero = Colocar(r, "tblProcesso.strNumeroUnico");
+    TGLabel& vara = Colocar(r, "tblVara.strVara");
+    TGLabel& contagem = Colocar(r, "tblParte.strParte", &r.principal->Rodape());
+    r.DefinirResumo(contagem, ResumoGerador::Contagem);
+    auto legenda = std::make_unique<TGText>();
+    legenda->alvo = &contagem;
+    TGText& doRodape = r.principal->AdicionarLegenda(std::move(legenda));
+    auto& filtro = r.NovoFiltroComparacao();
+    r.DefinirColunaFiltro(filtro, *g->CampoPorNomeQualificado("tblClasseCNJ.strClasseCNJ"));
+    ASSERT_EQ(r.principal->cabecalho->legendas.size(), 2u);
+    auto tabelas = [&] {
+        QStringList nomes;
+        for (const TGTable* t : g->TabelasRelatorio()) nomes << t->nome;
+        return nomes;
+    };
+    ASSERT_EQ(tabelas(), (QStringList{"tblProcesso", "tblVara", "tblParte", "tblClasseCNJ"}));
+
+    // The heading goes with its field; the table, used by nothing else, leaves.
+    r.modificado = false;
+    r.RemoverCampo(vara);
+    EXPECT_TRUE(r.modificado);
+    ASSERT_EQ(r.principal->campos.size(), 1u);
+    ASSERT_EQ(r.principal->cabecalho->legendas.size(), 1u);
+    EXPECT_EQ(r.principal->cabecalho->legendas[0]->alvo, &numero);
+    EXPECT_EQ(tabelas(), (QStringList{"tblProcesso", "tblParte", "tblClasseCNJ"}));
+    // A footer field takes its summary and the caption tied to it on another band.
+    r.RemoverCampo(contagem);
+    EXPECT_TRUE(r.principal->legendas.empty());
+    EXPECT_EQ(r.resumos.Quantos(), 0u);
+    EXPECT_EQ(tabelas(), (QStringList{"tblProcesso", "tblClasseCNJ"}));
+    // A table a filter still uses stays.
+    TGLabel& classe = Colocar(r, "tblClasseCNJ.strClasseCNJ");
+    r.RemoverCampo(classe);
+    EXPECT_TRUE(tabelas().contains(QStringLiteral("tblClasseCNJ")));
+    r.RemoverFiltro(filtro);
+    EXPECT_TRUE(r.filtros.empty());
+    // A caption taken off unties its field.
+    TGText& titulo = *r.principal->cabecalho->legendas[0];
+    ASSERT_EQ(numero.legenda, &titulo);
+    r.RemoverLegenda(titulo);
+    EXPECT_EQ(numero.legenda, nullptr);
+    EXPECT_TRUE(r.principal->cabecalho->legendas.empty());
+    (void)doRodape;
+    // What is left is stored and read back.
+    auto g2 = GeradorDeTeste();
+    TGViewer lido(*g2);
+    lido.NovoRelatorio();
+    EXPECT_NO_THROW(lido.LerDefinicao(r.DefinicaoXml()));
+}
+
 }  // namespace
