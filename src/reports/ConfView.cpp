@@ -116,7 +116,8 @@ TConfView::TConfView(QTableWidget& lista, TGViewer& relatorio, QLabel* cabecalho
         if (preenchendo_ || item->column() != 1) return;
         const QTableWidgetItem* nome = lista_.item(item->row(), 0);
         if (!nome) return;
-        Depois(Aplicar(nome->text(), item->text()));
+        Aplicar(nome->text(), item->text());
+        Depois();
     });
     Preencher();
 }
@@ -266,7 +267,10 @@ void TConfView::PreencherTabela() {
             botao->setObjectName(QStringLiteral("btnFonte"));
             botao->setText(QStringLiteral("..."));
             layout->addWidget(botao);
-            connect(botao, &QToolButton::clicked, this, [this] { Depois(AplicarFonte()); });
+            connect(botao, &QToolButton::clicked, this, [this] {
+                AplicarFonte();
+                Depois();
+            });
             lista_.setCellWidget(i, 1, celula);
         } else if (!l.opcoes.isEmpty() && !l.somenteLeitura) {
             auto* combo = new QComboBox;
@@ -275,7 +279,9 @@ void TConfView::PreencherTabela() {
             combo->setCurrentIndex(l.opcoes.indexOf(l.valor));
             const QString linha = l.nome;
             connect(combo, &QComboBox::activated, this, [this, combo, linha] {
-                if (!preenchendo_) Depois(Aplicar(linha, combo->currentText()));
+                if (preenchendo_) return;
+                Aplicar(linha, combo->currentText());
+                Depois();
             });
             lista_.setCellWidget(i, 1, combo);
         }
@@ -283,7 +289,7 @@ void TConfView::PreencherTabela() {
     preenchendo_ = false;
 }
 
-void TConfView::Depois(bool) {
+void TConfView::Depois() {
     // The cell's editor or combo is still in use: filled again when it is done.
     QMetaObject::invokeMethod(
         this, [this] { Preencher(); }, Qt::QueuedConnection);

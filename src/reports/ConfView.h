@@ -55,7 +55,7 @@ class TConfView : public QObject {
     void Preencher();
     void PreencherLinhas();
     void PreencherTabela();
-    void Depois(bool mudou);  // fills again once the editing control is done with
+    void Depois();  // fills again once the editing control is done with
 
     QTableWidget& lista_;
     TGViewer& relatorio_;
