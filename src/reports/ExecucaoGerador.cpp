@@ -22,6 +22,8 @@ bool ExecutarRelatorioGerador(TGViewer& relatorio, const std::function<bool()>& 
     bool algumPerguntado = false;
     for (const auto& f : relatorio.filtros) algumPerguntado = algumPerguntado || f->perguntado;
     if (algumPerguntado && perguntar && !perguntar()) return false;
+    // The designer shows the statement the run is about to build.
+    relatorio.gerador.AvisarAntesDeImprimir();
 
     return lancamento::LancarRelatorio(
         [&]() -> std::unique_ptr<TFormRelatorioBasico> {

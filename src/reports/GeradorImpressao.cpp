@@ -126,7 +126,7 @@ void TGPrinter::MontarCorpo(relatorio::Relatorio& relat) const {
 
     relatorio::Grupo* grupo =
         principal->campoGrupo ? &rel->AgruparPor(principal->campoGrupo->NomeResultado()) : nullptr;
-    if (grupo) grupo->RepetirCabecalho();
+    if (grupo) grupo->RepetirCabecalho().NovaPagina(relatorio_.quebraPaginaGrupo);
     if (const TGBand* h = principal->cabecalho.get()) {
         // Without a group field the header is the column heading of every page.
         Banda& banda = grupo ? grupo->Cabecalho() : rel->CabecalhoColunas();

@@ -167,6 +167,34 @@ QString TGTable::ListaDeCampos() const {
 void TGTable::Selecionar(bool sim) {
     selecionada = sim;
     if (sim && gerador) gerador->RegistrarTabela(*this);
+    AvisarObservadores();
+}
+
+void TGTable::AvisarObservadores() {
+    // A copy: an observer may take itself off while it is told.
+    const QList<ObservadorTabela*> observadores = observadores_;
+    for (ObservadorTabela* o : observadores)
+        if (observadores_.contains(o)) o->ObservableUpdate();
+}
+
+TGTable::~TGTable() {
+    for (ObservadorTabela* o : observadores_) o->observada_ = nullptr;
+}
+
+void TGTable::AdicionarObservador(ObservadorTabela& o) {
+    if (o.observada_ == this) return;
+    if (o.observada_) o.observada_->RetirarObservador(o);
+    o.observada_ = this;
+    observadores_ << &o;
+}
+
+void TGTable::RetirarObservador(ObservadorTabela& o) {
+    observadores_.removeAll(&o);
+    if (o.observada_ == this) o.observada_ = nullptr;
+}
+
+ObservadorTabela::~ObservadorTabela() {
+    if (observada_) observada_->RetirarObservador(*this);
 }
 
 // ------------------------------------------------------------------ TGerador
@@ -340,6 +368,7 @@ void TGerador::CarregarMapa(Conexao& conexao) {
             throw ErroGerador(*falha);
         }
     }
+    AvisarBandasOuOrdenacoes();
 }
 
 TGTable* TGerador::TabelaPorNome(const QString& nome) const {
@@ -379,9 +408,56 @@ void TGerador::RegistrarTabela(TGTable& tabela) {
     if (!tabela.selecionada || tabelasRelatorio_.contains(&tabela)) return;
     tabelasRelatorio_ << &tabela;
     if (AoRegistrarTabela) AoRegistrarTabela(tabela);
+    if (avisos.tabelasRelatorio) avisos.tabelasRelatorio(tabela);
+}
+
+void TGerador::AvisarTitulo(const QString& titulo) const {
+    if (avisos.titulo) avisos.titulo(titulo);
+}
+void TGerador::AvisarObjeto(TGViewerObj* objeto) const {
+    if (avisos.objeto) avisos.objeto(objeto);
+}
+void TGerador::AvisarBandasOuOrdenacoes() const {
+    if (avisos.bandasOuOrdenacoes) avisos.bandasOuOrdenacoes();
+}
+void TGerador::AvisarSelecaoLimpa() const {
+    if (avisos.selecaoLimpa) avisos.selecaoLimpa();
+}
+void TGerador::AvisarFiltros() const {
+    if (avisos.filtros) avisos.filtros();
+}
+void TGerador::AvisarAntesDeImprimir() const {
+    if (avisos.antesDeImprimir) avisos.antesDeImprimir();
+}
+
+NoPaletaGerador TGerador::Paleta() const {
+    using Tipo = NoPaletaGerador::Tipo;
+    NoPaletaGerador raiz{.tipo = Tipo::Raiz, .texto = QStringLiteral("Tabelas"), .imagem = 0};
+    NoPaletaGerador rotulos{.tipo = Tipo::Rotulos, .texto = QStringLiteral("Rótulos"), .imagem = 5};
+    rotulos.filhos.push_back(
+        {.tipo = Tipo::TituloCampo, .texto = QStringLiteral("Título de Campo"), .imagem = 6});
+    raiz.filhos.push_back(std::move(rotulos));
+    for (const auto& t : tabelas_) {
+        if (!t->visivel) continue;
+        NoPaletaGerador no{
+            .tipo = Tipo::Tabela, .texto = t->titulo, .imagem = 2, .tabela = t.get()};
+        for (const auto& c : t->campos)
+            if (c->visivel)
+                no.filhos.push_back({.tipo = Tipo::Campo,
+                                     .texto = c->titulo,
+                                     .imagem = 1,
+                                     .tabela = t.get(),
+                                     .campo = c.get()});
+        raiz.filhos.push_back(std::move(no));
+    }
+    return raiz;
 }
 
 void TGerador::LimparSelecao() {
-    for (const auto& t : tabelas_) t->selecionada = false;
     tabelasRelatorio_.clear();
+    for (const auto& t : tabelas_) {
+        const bool era = t->selecionada;
+        t->selecionada = false;
+        if (era) t->AvisarObservadores();
+    }
 }

@@ -12,6 +12,7 @@
 class Conexao;
 class TGerador;
 class TGTable;
+class TGViewerObj;
 
 // The table map of the report generator: which tables and columns users may
 // put in their own list reports, under which titles, and how the tables join.
@@ -82,8 +83,28 @@ class TGJoin : public TGBaseClass {
     QStringList TextoXml() const override;
 };
 
+// What shows a table and must look again when its selection changes (the
+// table boxes of the table-selection dialog).
+// An observer leaves its table's list when it goes, and a table that goes
+// first lets its observers know they watch nothing.
+class ObservadorTabela {
+  public:
+    virtual ~ObservadorTabela();
+    virtual void ObservableUpdate() = 0;
+    TGTable* Observada() const { return observada_; }
+
+  private:
+    friend class TGTable;
+    TGTable* observada_ = nullptr;
+};
+
 class TGTable : public TGBaseClass {
   public:
+    TGTable() = default;
+    ~TGTable() override;
+    TGTable(const TGTable&) = delete;
+    TGTable& operator=(const TGTable&) = delete;
+
     TGerador* gerador = nullptr;
     std::vector<std::unique_ptr<TGField>> campos;
     std::vector<std::unique_ptr<TGJoin>> juncoes;
@@ -101,8 +122,41 @@ class TGTable : public TGBaseClass {
     TGJoin* JuncaoPara(const QString& tabela) const;
     // Every column, qualified, separated by " , ".
     QString ListaDeCampos() const;
-    // Sets the selected flag and registers the table with the report.
+    // Sets the selected flag, registers the table with the report and tells
+    // every observer.
     void Selecionar(bool sim);
+    // An observer is told until it is taken off (it must be, before it goes).
+    void AdicionarObservador(ObservadorTabela& observador);
+    void RetirarObservador(ObservadorTabela& observador);
+    void AvisarObservadores();
+
+  private:
+    QList<ObservadorTabela*> observadores_;
+};
+
+// A node of the designer's palette: the root "Tabelas", its captions node
+// "Rótulos" with "Título de Campo" (dragged to make a caption), then each
+// visible table of the map with its visible columns. `imagem` is the index
+// into the palette's pictures.
+struct NoPaletaGerador {
+    enum class Tipo { Raiz, Rotulos, TituloCampo, Tabela, Campo };
+    Tipo tipo = Tipo::Raiz;
+    QString texto;
+    int imagem = 0;
+    TGTable* tabela = nullptr;
+    TGField* campo = nullptr;
+    std::vector<NoPaletaGerador> filhos;
+};
+
+// What the designer window is told as the design changes. Each is optional.
+struct AvisosGerador {
+    std::function<void(const QString&)> titulo;      // the title changed
+    std::function<void(TGViewerObj*)> objeto;        // an object was selected
+    std::function<void(TGTable&)> tabelasRelatorio;  // a table joined the report
+    std::function<void()> bandasOuOrdenacoes;        // bands or orderings changed
+    std::function<void()> selecaoLimpa;              // nothing is selected any more
+    std::function<void()> filtros;                   // the filters changed
+    std::function<void()> antesDeImprimir;           // a run is about to be built
 };
 
 // Session values the generator needs.
@@ -157,6 +211,20 @@ class TGerador {
     // Told when a table joins the report (the report model marks itself
     // modified).
     std::function<void(TGTable&)> AoRegistrarTabela;
+
+    // The designer window's hooks, and the calls that fire them (each does
+    // nothing while its hook is not set).
+    AvisosGerador avisos;
+    void AvisarTitulo(const QString& titulo) const;
+    void AvisarObjeto(TGViewerObj* objeto) const;
+    void AvisarBandasOuOrdenacoes() const;
+    void AvisarSelecaoLimpa() const;
+    void AvisarFiltros() const;
+    void AvisarAntesDeImprimir() const;
+
+    // The palette as it stands: the fixed nodes, then the visible tables in
+    // map order, each with its visible columns.
+    NoPaletaGerador Paleta() const;
 
   private:
     SessaoGerador sessao_;

@@ -57,8 +57,7 @@ FonteGerador LerFonte(const QDomElement& e) {
     FonteGerador f;
     if (e.hasAttribute(QStringLiteral("fontname"))) {
         f.nome = e.attribute(QStringLiteral("fontname"));
-        static const QRegularExpression forma(QStringLiteral("^[\\w ._-]{1,64}$"));
-        if (!forma.match(f.nome).hasMatch()) Desconhecido(QStringLiteral("fonte"), f.nome);
+        if (!FonteGravavel({.nome = f.nome})) Desconhecido(QStringLiteral("fonte"), f.nome);
     }
     f.tamanho = Inteiro(e, QStringLiteral("fontsize"), f.tamanho, 1, 96);
     f.negrito = Sim(e, QStringLiteral("fontbold"));
@@ -108,6 +107,11 @@ QString Negar(bool negativo, const QString& condicao) {
 }  // namespace
 
 // ------------------------------------------------------------------ values
+
+bool FonteGravavel(const FonteGerador& fonte) {
+    static const QRegularExpression forma(QStringLiteral("^[\\w ._-]{1,64}$"));
+    return forma.match(fonte.nome).hasMatch() && fonte.tamanho >= 1 && fonte.tamanho <= 96;
+}
 
 QVariant ValorGerador(const TGField& campo, const QString& bruto, bool fimDoDia) {
     const QString texto = bruto.trimmed();
@@ -181,6 +185,13 @@ std::optional<QString> ListaLocalGerador(const QString& arquivo) {
     return std::nullopt;
 }
 
+QStringList ListasLocaisGerador() {
+    QStringList nomes;
+    if (TdmXML* cache = dmXML())
+        for (DataSetMemoria* lista : cache->DataSets()) nomes << TdmXML::NomeArquivo(*lista);
+    return nomes;
+}
+
 // ------------------------------------------------------------------ objects
 
 QStringList TGViewerObj::LinhasXml() const {
@@ -214,6 +225,7 @@ void TGLabel::GravarAtributos(QXmlStreamWriter& e) const {
 }
 
 QString TGText::Descricao() const {
+    if (!descricao.isEmpty()) return descricao;
     const char* palavra = !banda || banda->tipo == TGBand::Tipo::Principal ? "Centro."
                           : banda->tipo == TGBand::Tipo::CabecalhoGrupo    ? "Cabeçalho."
                                                                            : "Rodapé.";
@@ -455,8 +467,93 @@ void TGViewer::NovoRelatorio() {
     intRelatorioId = 0;
     titulo.clear();
     tabular = true;
+    quebraPaginaGrupo = false;
+    resumos.Limpar();
     aberto = true;
     modificado = false;
+}
+
+void TGViewer::DefinirOrientacao(int orientacao) {
+    const bool nova = orientacao == 1;
+    if (nova != paisagem) {
+        paisagem = nova;
+        Modificar();
+    }
+    gerador.AvisarBandasOuOrdenacoes();
+}
+
+void TGViewer::DefinirBandaGrupo(TGBand::Tipo tipo, bool existe) {
+    if (!principal || tipo == TGBand::Tipo::Principal) return;
+    const bool cabecalho = tipo == TGBand::Tipo::CabecalhoGrupo;
+    TGBand* banda = cabecalho ? static_cast<TGBand*>(principal->cabecalho.get())
+                              : static_cast<TGBand*>(principal->rodape.get());
+    if (existe == (banda != nullptr)) return;
+    if (existe) {
+        if (cabecalho)
+            principal->Cabecalho();
+        else
+            principal->Rodape();
+    } else {
+        for (TGBand* outra : {static_cast<TGBand*>(principal.get()),
+                              static_cast<TGBand*>(principal->cabecalho.get()),
+                              static_cast<TGBand*>(principal->rodape.get())})
+            if (outra && outra != banda)
+                std::erase_if(outra->legendas,
+                              [&](const auto& l) { return l->alvo && l->alvo->banda == banda; });
+        for (const auto& l : banda->legendas)
+            if (l->alvo && l->alvo->legenda == l.get()) l->alvo->legenda = nullptr;
+        for (const auto& c : banda->campos) resumos.Definir(*c, ResumoGerador::Normal);
+        if (cabecalho)
+            principal->cabecalho.reset();
+        else
+            principal->rodape.reset();
+        gerador.AvisarSelecaoLimpa();
+    }
+    Modificar();
+    gerador.AvisarBandasOuOrdenacoes();
+}
+
+void TGViewer::RemoverCampo(TGLabel& campo) {
+    TGBand* banda = campo.banda;
+    if (!principal || !banda) return;
+    std::vector<TGBand*> bandas = {principal.get()};
+    if (principal->cabecalho) bandas.push_back(principal->cabecalho.get());
+    if (principal->rodape) bandas.push_back(principal->rodape.get());
+    for (TGBand* b : bandas)
+        std::erase_if(b->legendas, [&](const auto& l) { return l->alvo == &campo; });
+    resumos.Definir(campo, ResumoGerador::Normal);
+    TGTable* tabela = campo.campo ? campo.campo->tabela : nullptr;
+    std::erase_if(banda->campos, [&](const auto& c) { return c.get() == &campo; });
+    if (tabela) {
+        bool usada = false;
+        for (TGBand* b : bandas)
+            for (const auto& c : b->campos) usada = usada || c->campo->tabela == tabela;
+        for (const auto& f : filtros) usada = usada || (f->campo && f->campo->tabela == tabela);
+        for (const auto& o : ordenacoes) usada = usada || o->campo->tabela == tabela;
+        if (!usada) gerador.RetirarTabela(*tabela);
+    }
+    Modificar();
+}
+
+void TGViewer::RemoverLegenda(TGText& legenda) {
+    if (legenda.alvo && legenda.alvo->legenda == &legenda) legenda.alvo->legenda = nullptr;
+    if (legenda.banda)
+        std::erase_if(legenda.banda->legendas, [&](const auto& l) { return l.get() == &legenda; });
+    Modificar();
+}
+
+void TGViewer::RemoverFiltro(TGFilter& filtro) {
+    std::erase_if(filtros, [&](const auto& f) { return f.get() == &filtro; });
+    Modificar();
+}
+
+void TGViewer::DefinirResumo(TGLabel& campo, ResumoGerador tipo) {
+    if (tipo != ResumoGerador::Normal &&
+        (!campo.banda || campo.banda->tipo != TGBand::Tipo::RodapeGrupo))
+        throw ErroGerador(QStringLiteral("Só os campos do rodapé de grupo totalizam."));
+    if (campo.resumo != tipo) Modificar();
+    campo.resumo = tipo;
+    resumos.Definir(campo, tipo);
 }
 
 TGOrderBy& TGViewer::AdicionarOrdenacao(TGField& campo, bool descendente) {
@@ -541,6 +638,8 @@ QString TGViewer::DefinicaoXml() const {
     Atributo(e, QStringLiteral("tabular"), Logico(tabular));
     Atributo(e, QStringLiteral("orientacao"),
              paisagem ? QStringLiteral("paisagem") : QStringLiteral("retrato"));
+    // Added to the stored form: the page break the properties offer.
+    if (quebraPaginaGrupo) Atributo(e, QStringLiteral("quebrapagina"), Logico(true));
     e.writeStartElement(QStringLiteral("tables"));
     for (TGTable* t : gerador.TabelasRelatorio()) {
         if (!t->visivel) continue;
@@ -626,7 +725,8 @@ void TGViewer::LerDefinicao(const QString& xml) {
     // Built aside and taken only when all of it is known.
     gerador.LimparSelecao();
     const bool eraExecutando = executando;
-    const bool eraTabular = tabular, eraPaisagem = paisagem, eraFiltroComarca = filtroComarca;
+    const bool eraTabular = tabular, eraPaisagem = paisagem, eraFiltroComarca = filtroComarca,
+               eraQuebra = quebraPaginaGrupo;
     const QString eraTitulo = titulo;
     executando = true;
     try {
@@ -643,6 +743,7 @@ void TGViewer::LerDefinicao(const QString& xml) {
         if (orientacao != QLatin1String("retrato") && orientacao != QLatin1String("paisagem"))
             Desconhecido(QStringLiteral("orientação"), orientacao);
         paisagem = orientacao == QLatin1String("paisagem");
+        quebraPaginaGrupo = Sim(raiz, QStringLiteral("quebrapagina"));
         titulo = raiz.attribute(QStringLiteral("title"));
 
         auto novoPrincipal = std::make_unique<TGDetailBand>(*this, QStringLiteral("detailband"));
@@ -827,19 +928,26 @@ void TGViewer::LerDefinicao(const QString& xml) {
         principal = std::move(novoPrincipal);
         filtros = std::move(novosFiltros);
         ordenacoes = std::move(novasOrdens);
+        resumos.Limpar();
+        if (principal->rodape)
+            for (const auto& c : principal->rodape->campos) resumos.Definir(*c, c->resumo);
     } catch (...) {
         executando = eraExecutando;
         tabular = eraTabular;
         paisagem = eraPaisagem;
         filtroComarca = eraFiltroComarca;
+        quebraPaginaGrupo = eraQuebra;
         titulo = eraTitulo;
         gerador.LimparSelecao();
         throw;
     }
     executando = eraExecutando;
     aberto = true;
-    modificado = false;
     if (AoMudarFiltros) AoMudarFiltros();
+    gerador.AvisarFiltros();
+    gerador.AvisarTitulo(titulo);
+    DefinirOrientacao(Orientacao());
+    modificado = false;
 }
 
 QString PerguntaSobrescreverRelatorio(const QDateTime& alteracao) {
@@ -948,5 +1056,6 @@ bool TGViewer::AbrirRelatorio(Conexao& conexao, int id) {
     dono.intVersao = q.FieldByName("intVersao").AsInteger();
     dono.direito = q.FieldByName("direito").AsInteger();
     modificado = false;
+    gerador.AvisarTitulo(titulo);  // the row's title is the one that counts
     return true;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "reports/GeradorMapa.h"
+#include "reports/GeradorResumo.h"
 
 class Conexao;
 class QXmlStreamWriter;
@@ -33,6 +34,12 @@ struct FonteGerador {
     bool negrito = false;
     bool italico = false;
 };
+
+// What a stored report can hold, and so what the designer accepts: a font
+// name of letters, digits, spaces, ".", "_" and "-" (at most 64), sizes 1 to
+// 96; positions 0 to, and widths and heights 1 to, kMaximoPixelsGerador.
+bool FonteGravavel(const FonteGerador& fonte);
+inline constexpr int kMaximoPixelsGerador = 5000;
 
 class TGViewerObj {
   public:
@@ -71,8 +78,11 @@ class TGText : public TGViewerObj {
     TGBand* banda = nullptr;
     TGLabel* alvo = nullptr;
     Posicao posicao = Posicao::Superior;
-    int esquerda = 0, topo = 0;
+    int esquerda = 0, topo = 0, largura = 100;  // the width is not stored
     FonteGerador fonte;
+    // The target as chosen in the inspector ("Centro.strParte"); empty: made
+    // from the caption's band and its target.
+    QString descricao;
 
     QString Descricao() const override;
     // The target's title, or the prompt to set one.
@@ -256,6 +266,9 @@ QVariant ValorGerador(const TGField& campo, const QString& texto, bool fimDoDia 
 // "cdsXMLVara" give "cdsXMLVara"); a path, or a name the cache does not
 // keep, gives nothing. Without the cache module only the form is checked.
 std::optional<QString> ListaLocalGerador(const QString& arquivo);
+// The file names a lookup filter may choose ("Vara.xml", ...), those of the
+// cache module's lists; none without it.
+QStringList ListasLocaisGerador();
 
 // ------------------------------------------------------------------ the report
 
@@ -289,13 +302,37 @@ class TGViewer {
     bool tabular = true;
     bool filtroComarca = true;  // stored and edited; the district condition is always added
     bool paisagem = false;
+    // "Quebrar página de grupo": each group starts on a new page.
+    bool quebraPaginaGrupo = false;
     QString titulo;
     DonoRelatorio dono;
     std::unique_ptr<TGDetailBand> principal;
     std::vector<std::unique_ptr<TGFilter>> filtros;
     std::vector<std::unique_ptr<TGOrderBy>> ordenacoes;
 
+    // Which footer column summarises how (kept with each footer field's kind).
+    ResumosGerador resumos;
+
     void NovoRelatorio();
+    // 0 portrait, 1 landscape (anything else counts as portrait); the bands
+    // are laid out again (the bands hook fires).
+    void DefinirOrientacao(int orientacao);
+    int Orientacao() const { return paisagem ? 1 : 0; }
+    // Adds or removes the group header or footer band. A band that goes
+    // takes its fields and captions, the captions elsewhere tied to its
+    // fields and its summaries; the selection is cleared and the bands hook
+    // fires.
+    void DefinirBandaGrupo(TGBand::Tipo tipo, bool existe);
+    // Takes a placed field off its band with the captions tied to it on any
+    // band (its column heading too) and its summary. Its table leaves the
+    // report's tables when no band, filter or ordering uses it any more.
+    void RemoverCampo(TGLabel& campo);
+    // Takes a caption off its band, untying its field.
+    void RemoverLegenda(TGText& legenda);
+    void RemoverFiltro(TGFilter& filtro);
+    // A group footer field's summary kind, with its bookkeeping; a field of
+    // another band only takes "Normal" (throws ErroGerador otherwise).
+    void DefinirResumo(TGLabel& campo, ResumoGerador tipo);
     bool ValidarTitulo() const { return !titulo.trimmed().isEmpty(); }
     void Modificar() {
         if (!executando) modificado = true;

@@ -433,8 +433,11 @@ TEST_F(GeradorBancoTest, PerguntaExecutaEImprime) {
         const relatorio::Documento d = form.Gerar();
         for (int p = 0; p < d.NumeroPaginas(); ++p) impressos << d.Textos(p);
     };
+    int antesDeImprimir = 0;
+    g->avisos.antesDeImprimir = [&] { ++antesDeImprimir; };
     EXPECT_TRUE(ExecutarRelatorioGerador(
         r, [] { return true; }, mostrar));
+    EXPECT_EQ(antesDeImprimir, 1);
     EXPECT_TRUE(impressos.contains(QStringLiteral("Um processo")));
     EXPECT_TRUE(impressos.contains(numero)) << impressos.join('|').toStdString();
     EXPECT_TRUE(conteudo.valor.isEmpty());  // asked again next time
@@ -446,6 +449,7 @@ TEST_F(GeradorBancoTest, PerguntaExecutaEImprime) {
     EXPECT_FALSE(ExecutarRelatorioGerador(
         r, [] { return false; }, mostrar));
     EXPECT_TRUE(impressos.isEmpty());
+    EXPECT_EQ(antesDeImprimir, 1);
 
     // A range must have both ends; a null test takes its choice.
     {

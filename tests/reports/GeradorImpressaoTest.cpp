@@ -104,4 +104,32 @@ TEST(GeradorImpressao, RodapeContaSomaEMediaPorGrupo) {
     }
 }
 
+// "Quebrar página de grupo": each group on a page of its own, and only then.
+TEST(GeradorImpressao, QuebraDePaginaPorGrupo) {
+    auto g = GeradorComValores();
+    TGViewer r(*g);
+    r.NovoRelatorio();
+    Colocar(r, "tblProcesso.strNumeroUnico");
+    r.principal->campoGrupo = g->CampoPorNomeQualificado("tblProcesso.intClasseCNJId");
+    r.principal->Cabecalho();
+    for (const bool quebra : {false, true}) {
+        r.quebraPaginaGrupo = quebra;
+        relatorio::DadosLista dados(
+            {QStringLiteral("p.strnumerounico"), QStringLiteral("p.intclassecnjid")});
+        for (const auto& [numero, classe] :
+             {std::pair{"A", 7}, std::pair{"B", 7}, std::pair{"C", 9}, std::pair{"D", 11}})
+            dados.AdicionarLinha({QString::fromLatin1(numero), classe});
+        const relatorio::Documento d = TGPrinter(r).Montar(dados, {})->Gerar();
+        EXPECT_EQ(d.NumeroPaginas(), quebra ? 3 : 1);
+    }
+    // Kept with the stored report.
+    auto g2 = GeradorComValores();
+    TGViewer lido(*g2);
+    lido.NovoRelatorio();
+    lido.LerDefinicao(r.DefinicaoXml());
+    EXPECT_TRUE(lido.quebraPaginaGrupo);
+    r.quebraPaginaGrupo = false;
+    EXPECT_FALSE(r.DefinicaoXml().contains(QStringLiteral("quebrapagina")));
+}
+
 }  // namespace
