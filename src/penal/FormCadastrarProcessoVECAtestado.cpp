@@ -37,13 +37,14 @@ const QString kSqlProcessos = QStringLiteral(
     "   and v.intProcessoVECStatusId = 1 and r.intProcessoVECUnificadoId is null"
     " order by v.strNumeroProcessoVEC");
 
-// The three code lists, each in the order of its descriptions. Two marital
-// states share S.
+// The three code lists, each in the order of its descriptions, but for the
+// two marital states that share S: S reads back as "Solteiro", as every
+// list that decodes the code shows it.
 const QStringList kSexos = {QStringLiteral("Feminino\tF"), QStringLiteral("Masculino\tM")};
 const QStringList kEstadosCivis = {
     QStringLiteral("Casado\tC"),        QStringLiteral("Divorciado\tD"),
-    QStringLiteral("Não informado\tN"), QStringLiteral("Separado\tS"),
-    QStringLiteral("Solteiro\tS"),      QStringLiteral("Viúvo\tV")};
+    QStringLiteral("Não informado\tN"), QStringLiteral("Solteiro\tS"),
+    QStringLiteral("Separado\tS"),      QStringLiteral("Viúvo\tV")};
 const QStringList kEscolaridades = {
     QStringLiteral("Doutorado\tD"),       QStringLiteral("Ensino Fundamental\tEF"),
     QStringLiteral("Ensino Médio\tEM"),   QStringLiteral("Graduação\tG"),

@@ -21,9 +21,9 @@ constexpr double kSublinhadoRemicoes = 6.2812 * 25.4;
 
 // The base's head, count and footer belong to lists, not to these sheets.
 void SemCabecalhoDeLista(TFormRelatorioBasico& r) {
-    for (relatorio::Texto* t : {r.QRLabel1, r.QRDBText5, r.QRSysData1, r.QRSysData2, r.Titulo})
+    for (relatorio::Texto* t :
+         {r.QRLabel1, r.QRDBText5, r.QRSysData1, r.QRSysData2, r.Titulo, r.QRLabel4, r.QRExpr1})
         t->visivel = false;
-    r.QRBand3->Visivel(false);
     r.rodape->Visivel(false);
 }
 
@@ -58,6 +58,7 @@ TFormRelatorioCapaGuia::TFormRelatorioCapaGuia() {
     rel.cabecalhoNaPrimeiraPagina = true;
     sqlPrincipal.setSql(capa_vec::kSqlCapaGuia);
     SemCabecalhoDeLista(*this);
+    QRBand3->Visivel(false);
     const double w = kLarguraCapa;
     QRBand1->Altura(36);
     QRBand1->Retangulo(0, 0, w, 36).Nome(QStringLiteral("moldura"));
@@ -278,22 +279,22 @@ TFormRelatorioAtestado::TFormRelatorioAtestado() {
         if (d.data) campo.Formato(QStringLiteral("dd/mm/yyyy"));
     }
 
-    relatorio::Banda& s = rel.Sumario().Altura(80);
-    s.Visivel(true);
-    s.Rotulo(QStringLiteral("NOME E ENDEREÇO"), 0, 4, w, 5).Negrito();
-    Linha(s, 0, 10, 95, QStringLiteral("1. Do Advogado: "), QStringLiteral("strAdvogado"), 30);
-    s.Campo(QStringLiteral("strAdvogadoEndereco"), 95, 10, 95, 4.5)
+    // The base's summary band, its count hidden; the memos grow with their texts.
+    relatorio::Banda& s = rel.Sumario().Altura(50);
+    s.Rotulo(QStringLiteral("NOME E ENDEREÇO"), 0, 2, w, 5).Negrito();
+    Linha(s, 0, 8, 95, QStringLiteral("1. Do Advogado: "), QStringLiteral("strAdvogado"), 30);
+    s.Campo(QStringLiteral("strAdvogadoEndereco"), 95, 8, 95, 4.5)
         .Nome(QStringLiteral("strAdvogadoEndereco"))
         .Tamanho(9);
-    Linha(s, 0, 15, 95, QStringLiteral("1. Do Defensor: "), QStringLiteral("strDefensor"), 30);
-    s.Campo(QStringLiteral("strDefensorEndereco"), 95, 15, 95, 4.5)
+    Linha(s, 0, 13, 95, QStringLiteral("1. Do Defensor: "), QStringLiteral("strDefensor"), 30);
+    s.Campo(QStringLiteral("strDefensorEndereco"), 95, 13, 95, 4.5)
         .Nome(QStringLiteral("strDefensorEndereco"))
         .Tamanho(9);
-    s.Memo(QStringLiteral("strAtestado"), 0, 24, w, 20).Nome(QStringLiteral("strAtestado"));
-    s.Memo(QStringLiteral("strLocalData"), 0, 48, w, 6)
+    s.Memo(QStringLiteral("strAtestado"), 0, 20, w, 8).Nome(QStringLiteral("strAtestado"));
+    s.Memo(QStringLiteral("strLocalData"), 0, 31, w, 5)
         .Nome(QStringLiteral("strLocalData"))
         .Direita();
-    s.Memo(QStringLiteral("strAssinatura"), 0, 62, w, 15)
+    s.Memo(QStringLiteral("strAssinatura"), 0, 40, w, 8)
         .Nome(QStringLiteral("strAssinatura"))
         .Centro();
 }

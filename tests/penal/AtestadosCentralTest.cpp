@@ -2,9 +2,9 @@
 // (execucao) handles them in the central: a new certificate made from the
 // convict and the installation's texts, refused without a case, written once
 // with an imprisonment added afterwards and printed; a copy and an edit
-// carrying the parole date; a deletion asked first and undone whole when it
-// fails; a certificate without rows printing both groups empty; and the
-// printed cover, an older one with its own data.
+// carrying the parole date, the edit's rows changed under their keys; a
+// deletion asked first and undone whole when it fails; a certificate without rows printing both
+// groups empty; and the printed cover, an older one with its own data.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +28,7 @@
 #include "penal/GradeDetalheAtestado.h"
 #include "penal/RelatorioAtestadoVEC.h"
 #include "support/MensagensRoteiro.h"
+#include "support/PaginasTeste.h"
 #include "support/PapeisTeste.h"
 
 namespace {
@@ -115,6 +116,7 @@ TEST_F(AtestadosCentral, NovoAtestadoComPrisaoImpresso) {
         EXPECT_TRUE(campo("dtaLivramentoCondicional").isEmpty());
         EXPECT_EQ(a->bolSexo->currentText(), QStringLiteral("Masculino"));
         EXPECT_EQ(a->bolEscolaridade->currentText(), QStringLiteral("Ensino Fundamental"));
+        EXPECT_EQ(a->bolEstadoCivil->currentText(), QStringLiteral("Solteiro"));
         EXPECT_EQ(a->strAtestado->toPlainText(),
                   QStringLiteral("O juiz da comarca de Vila Quiraz certifica."));
         EXPECT_EQ(a->strAssinatura->toPlainText(),
@@ -140,6 +142,9 @@ TEST_F(AtestadosCentral, NovoAtestadoComPrisaoImpresso) {
         EXPECT_EQ(campo("strVaraOrigem"), QStringLiteral("1ª Vara Cível"));
         EXPECT_EQ(campo("strProcessoVEC"), QStringLiteral("57.1 - VEC (123)"));
         a->bolFlagrante->setChecked(true);
+        // "Separado" shares Solteiro's code.
+        a->bolEstadoCivil->setCurrentIndex(a->bolEstadoCivil->findText(QStringLiteral("Separado")));
+        ASSERT_EQ(a->bolEstadoCivil->Value(), QStringLiteral("S"));
         a->CampoDe(QStringLiteral("dtaSentenca"))->clear();
         roteiro.Limpar();
         a->Salvar->click();
@@ -158,6 +163,17 @@ TEST_F(AtestadosCentral, NovoAtestadoComPrisaoImpresso) {
         EXPECT_TRUE(a->dbPrisao->Editando());
         EXPECT_TRUE(a->dbPrisao->Postar());
         EXPECT_EQ(a->dbPrisao->Sql->RecordCount(), 1);
+        // The posted row stays the current one; "+" starts a blank row
+        // and, pressed again, posts the row typed into it.
+        EXPECT_EQ(a->dbPrisao->Editor(QStringLiteral("strTipoPrisao"))->text(),
+                  QStringLiteral("PRISÃO EM FLAGRANTE"));
+        a->dbPrisao->btnNovaLinha->click();
+        EXPECT_TRUE(a->dbPrisao->Editor(QStringLiteral("strTipoPrisao"))->text().isEmpty());
+        Digitar(a->dbPrisao->Editor(QStringLiteral("strTipoPrisao")), QStringLiteral("SOLTURA"));
+        a->dbPrisao->btnNovaLinha->click();
+        EXPECT_EQ(a->dbPrisao->Sql->RecordCount(), 2);
+        EXPECT_FALSE(a->dbPrisao->Editando());
+        EXPECT_TRUE(a->dbPrisao->Editor(QStringLiteral("strTipoPrisao"))->text().isEmpty());
         roteiro.Limpar();
         Digitar(a->dbRemicao->Editor(QStringLiteral("dtaInicial")), QStringLiteral("31022020"));
         Digitar(a->dbRemicao->Editor(QStringLiteral("intDia")), QStringLiteral("12"));
@@ -174,17 +190,20 @@ TEST_F(AtestadosCentral, NovoAtestadoComPrisaoImpresso) {
             QStringLiteral(
                 "select concat_ws('|', intSequencialId, bolFlagrante, intProcessoVECId,"
                 " coalesce(dtaSentenca::text, 'NULL'), coalesce(dtaTransitoEmJulgado::text, 'NULL'),"
-                " dtaInicioCumprimentoPena::date, strProcessoVEC, strPena, bolSexo)"
+                " dtaInicioCumprimentoPena::date, strProcessoVEC, strPena, bolSexo, bolEstadoCivil)"
                 " from tblProcessoVECAtestado where intProcessoVECAtestadoId = %1"
                 " and intMunicipioComarcaId = 2101")
                 .arg(novo)),
         QStringLiteral("3|S|96101|NULL|NULL|2020-01-10|57.1 - VEC (123)|"
-                       "2 anos, 3 meses e 25 dias.|M"));
-    EXPECT_EQ(Linha(QStringLiteral("select string_agg(strTipoPrisao || ' ' || dtaPrisao::date, ',')"
-                                   " from tblProcessoVECAtestadoPrisao"
-                                   " where intProcessoVECAtestadoId = %1")
-                        .arg(novo)),
-              QStringLiteral("PRISÃO EM FLAGRANTE 2020-01-10"));
+                       "2 anos, 3 meses e 25 dias.|M|S"));
+    EXPECT_EQ(
+        Linha(
+            QStringLiteral(
+                "select string_agg(strTipoPrisao || ' ' || coalesce(dtaPrisao::date::text, '-'), ',' order by intProcessoVECAtestadoPrisaoId)"
+                " from tblProcessoVECAtestadoPrisao"
+                " where intProcessoVECAtestadoId = %1")
+                .arg(novo)),
+        QStringLiteral("PRISÃO EM FLAGRANTE 2020-01-10,SOLTURA -"));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblProcessoVECAtestadoRemicao"
                                     " where intProcessoVECAtestadoId = %1")
                          .arg(novo)),
@@ -200,7 +219,7 @@ TEST_F(AtestadosCentral, NovoAtestadoComPrisaoImpresso) {
     EXPECT_EQ(Textos(*doc, QStringLiteral("tituloGrupo")),
               (QStringList{QStringLiteral("PRISÕES E SOLTURAS"), QStringLiteral("REMIÇÕES")}));
     EXPECT_EQ(Textos(*doc, QStringLiteral("c2")),
-              QStringList{QStringLiteral("PRISÃO EM FLAGRANTE")});
+              (QStringList{QStringLiteral("PRISÃO EM FLAGRANTE"), QStringLiteral("SOLTURA")}));
     EXPECT_EQ(Textos(*doc, QStringLiteral("c3")), QStringList{QStringLiteral("10/01/2020")});
     EXPECT_EQ(Textos(*doc, QStringLiteral("strAcusado")),
               QStringList{QStringLiteral("JOSÉ APARECIDO NUNES")});
@@ -208,6 +227,7 @@ TEST_F(AtestadosCentral, NovoAtestadoComPrisaoImpresso) {
               QStringList{QStringLiteral("[X] Flagrante")});
     EXPECT_EQ(Textos(*doc, QStringLiteral("sexo")), QStringList{QStringLiteral("Masculino")});
     EXPECT_EQ(Textos(*doc, QStringLiteral("strLocalData")).size(), 1);
+    EXPECT_TRUE(TextosSeparados(*doc));
 }
 
 TEST_F(AtestadosCentral, CopiarEditarImprimirEApagar) {
@@ -251,6 +271,15 @@ TEST_F(AtestadosCentral, CopiarEditarImprimirEApagar) {
         EXPECT_TRUE(a->pgAtestado->isTabVisible(a->pgAtestado->indexOf(a->tsPrisoes)));
         EXPECT_EQ(a->dbPrisao->Sql->RecordCount(), 2);
         EXPECT_EQ(a->dbRemicao->Sql->RecordCount(), 1);
+        // A changed imprisonment keeps its key; the remission is deleted
+        // after its question.
+        ASSERT_TRUE(a->dbPrisao->Sql->Locate("intLinhaId", 9701));
+        Digitar(a->dbPrisao->Editor(QStringLiteral("dtaPrisao")), QStringLiteral("03062020"));
+        EXPECT_TRUE(a->dbPrisao->Postar());
+        roteiro.Responder(Resposta::Sim);
+        a->dbRemicao->Apagar();
+        EXPECT_EQ(a->dbRemicao->Sql->RecordCount(), 0);
+        roteiro.Limpar();
         a->CampoDe(QStringLiteral("strRegimePena"))->setText(QStringLiteral("SEMIABERTO"));
         a->Salvar->click();
         if (a->isVisible()) {
@@ -266,6 +295,12 @@ TEST_F(AtestadosCentral, CopiarEditarImprimirEApagar) {
                              " from tblProcessoVECAtestado where intProcessoVECAtestadoId = 9700"
                              " and intMunicipioComarcaId = 2101")),
         QStringLiteral("1|SEMIABERTO|2021-03-01|S"));
+    EXPECT_EQ(
+        Linha(QStringLiteral("select string_agg(intProcessoVECAtestadoPrisaoId || ' '"
+                             " || dtaPrisao::date, ',' order by intProcessoVECAtestadoPrisaoId)"
+                             " from tblProcessoVECAtestadoPrisao"
+                             " where intProcessoVECAtestadoId = 9700")),
+        QStringLiteral("9700 2020-01-10,9701 2020-06-03"));
 
     // Certificate 2 (9701) has no rows: both groups print, empty.
     std::optional<relatorio::Documento> doc;
@@ -296,7 +331,7 @@ TEST_F(AtestadosCentral, CopiarEditarImprimirEApagar) {
     roteiro.Responder(Resposta::Nao);
     f->btnApagarAtestado->click();
     EXPECT_EQ(roteiro.Textos(), QStringList{QStringLiteral("Excluir o atestado nº 1 ?")});
-    EXPECT_EQ(restam(9700), QStringLiteral("1|2|1"));
+    EXPECT_EQ(restam(9700), QStringLiteral("1|2|0"));
     roteiro.Responder(Resposta::Sim);
     f->btnApagarAtestado->click();
     EXPECT_EQ(restam(9700), QStringLiteral("0|0|0"));
@@ -335,6 +370,8 @@ TEST_F(AtestadosCentral, CapaImpressaMesmoAntiga) {
                                QStringLiteral("Artigo: Art.157 § 2º"),
                                QStringLiteral("Pena: 2 ANO(S), 3 MÊS(ES), 25 DIA(S)")};
     EXPECT_EQ(Textos(*doc, QStringLiteral("corpo")), corpo);
+    EXPECT_TRUE(TextosSeparados(*doc));
+    EXPECT_EQ(doc->NumeroPaginas(), 1);
     EXPECT_EQ(Textos(*doc, QStringLiteral("ano")), QStringList{QStringLiteral("- 2020 -")});
     EXPECT_EQ(Textos(*doc, QStringLiteral("strCaixa")), QStringList{QStringLiteral("CX 10")});
     EXPECT_EQ(Textos(*doc, QStringLiteral("strAutuacao")),
