@@ -373,6 +373,10 @@ void TFormCadastrarProcessoVECAtestado::FormShow() {
     MostrarDetalhes(modo_ == u'E');
 }
 
+bool TFormCadastrarProcessoVECAtestado::EdicaoPendente() const {
+    return (Salvar->isEnabled() && Digitado()) || dbPrisao->Editando() || dbRemicao->Editando();
+}
+
 void TFormCadastrarProcessoVECAtestado::intProcessoVECIdChange() {
     if (intProcessoVECId->currentIndex() < 0 || intProcessoVECId->count() == 0) return;
     const auto coluna = [this](const char* nome) {

@@ -71,6 +71,9 @@ class TFormCadastrarProcessoVECAtestado : public TFormModelo {
     QLineEdit* CampoDe(const QString& nome) const;
 
     void FormShow() override;
+    // A certificate not yet written with something typed into it, or a row
+    // of its lists typed and not posted.
+    bool EdicaoPendente() const override;
     void SalvarClick();
     void intProcessoVECIdChange();
 

@@ -179,8 +179,17 @@ TEST_F(AtestadosCentral, NovoAtestadoComPrisaoImpresso) {
         Digitar(a->dbRemicao->Editor(QStringLiteral("intDia")), QStringLiteral("12"));
         EXPECT_FALSE(a->dbRemicao->Postar());
         EXPECT_EQ(roteiro.Textos(), QStringList{QStringLiteral("Data inválida.")});
-        a->dbRemicao->Cancelar();
-        a->done(0);
+        // Closing with that row typed asks first; No keeps the form, Yes
+        // closes it writing nothing.
+        roteiro.Limpar();
+        roteiro.Responder(Resposta::Nao);
+        a->Fechar->click();
+        EXPECT_EQ(roteiro.Textos(), QStringList{QStringLiteral("Deseja cancelar as alterações?")});
+        EXPECT_TRUE(a->isVisible());
+        roteiro.Responder(Resposta::Sim);
+        a->Fechar->click();
+        EXPECT_FALSE(a->isVisible());
+        if (a->isVisible()) a->done(0);
     });
     f->btnNovoAtestado->click();
     ASSERT_TRUE(aberto);
