@@ -1,10 +1,11 @@
 // The covers and certificates of convict 57 as the penal-execution clerk
 // (execucao) handles them in the central: a new certificate made from the
 // convict and the installation's texts, refused without a case, written once
-// with an imprisonment added afterwards and printed; a copy and an edit
-// carrying the parole date, the edit's rows changed under their keys; a
-// deletion asked first and undone whole when it fails; a certificate without rows printing both
-// groups empty; and the printed cover, an older one with its own data.
+// with imprisonments added afterwards, closed only after asking, and printed;
+// a copy and an edit carrying the parole date, the edit's rows changed under
+// their keys; a deletion asked first and undone whole when it fails; a
+// certificate without rows printing both groups empty; the printed cover, an
+// older one with its own data; and a printing that fails.
 
 #include <gtest/gtest.h>
 
@@ -411,6 +412,17 @@ TEST_F(AtestadosCentral, CapaImpressaMesmoAntiga) {
     f->btnImprimirCapa->click();
     ASSERT_TRUE(doc.has_value());
     EXPECT_EQ(Textos(*doc, QStringLiteral("corpo")).value(4), QStringLiteral("Pena: 3 ANOS"));
+
+    // A printing that fails says so, for a cover and for a certificate.
+    f->MostrarRelatorio = [](TFormRelatorioBasico&) {
+        throw relatorio::ErroRelatorio(QStringLiteral("A impressora recusou o documento."));
+    };
+    roteiro.Limpar();
+    f->btnImprimirCapa->click();
+    f->btnImprimirAtestado->click();
+    EXPECT_EQ(roteiro.Textos(),
+              (QStringList{QStringLiteral("Erro ao imprimir capa. Tente novamente."),
+                           QStringLiteral("Erro ao imprimir atestado. Tente novamente.")}));
 }
 
 }  // namespace
