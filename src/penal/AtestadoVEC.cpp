@@ -132,6 +132,32 @@ AtestadoGravado SalvarAtestado(Conexao& conexao, const DadosAtestado& d, int ate
     return gravado;
 }
 
+const QString kSqlAtestado = QStringLiteral(
+    "select * from tblProcessoVECAtestado where intProcessoVECAtestadoId = "
+    ":intProcessoVECAtestadoId and intMunicipioComarcaId = :intMunicipioComarcaId");
+
+std::optional<AtestadoLido> LerAtestado(Conexao& conexao, int atestadoId, int comarcaId) {
+    Query q(conexao, kSqlAtestado);
+    q.ParamByName("intProcessoVECAtestadoId") = atestadoId;
+    q.ParamByName("intMunicipioComarcaId") = comarcaId;
+    q.Open();
+    if (q.Eof()) return std::nullopt;
+    AtestadoLido lido;
+    DadosAtestado& d = lido.Dados;
+    d.ComarcaId = comarcaId;
+    d.ApenadoId = q.FieldByName("intApenadoId").AsInteger();
+    d.ProcessoVECId = q.FieldByName("intProcessoVECId").AsInteger();
+    for (const char* c : kTextos) d.Textos[QLatin1String(c)] = q.FieldByName(c).AsString();
+    for (const char* c : kDatas)
+        if (!q.FieldByName(c).IsNull()) d.Datas[QLatin1String(c)] = q.FieldByName(c).AsDate();
+    d.EstadoCivil = q.FieldByName("bolEstadoCivil").AsString().trimmed();
+    d.Sexo = q.FieldByName("bolSexo").AsString().trimmed();
+    d.Escolaridade = q.FieldByName("bolEscolaridade").AsString().trimmed();
+    d.Flagrante = q.FieldByName("bolFlagrante").AsString() == QLatin1String("S");
+    lido.Chave = {atestadoId, q.FieldByName("intSequencialId").AsInteger()};
+    return lido;
+}
+
 void ExcluirAtestado(Conexao& conexao, int atestadoId, int comarcaId) {
     Transacao transacao(conexao);
     for (const char* tabela : {"tblProcessoVECAtestadoPrisao", "tblProcessoVECAtestadoRemicao",

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QMap>
 #include <QString>
+#include <optional>
 
 class Conexao;
 
@@ -32,6 +33,15 @@ struct AtestadoGravado {
 // again under its id, keeping its number. One transaction; ErroBanco thrown
 // on failure, nothing written.
 AtestadoGravado SalvarAtestado(Conexao& conexao, const DadosAtestado& dados, int atestadoId = 0);
+
+// A stored certificate as the form takes it to copy or edit: every column of
+// its row (the parole date too), its key and number. Nothing when the
+// district has no such certificate.
+struct AtestadoLido {
+    DadosAtestado Dados;
+    AtestadoGravado Chave;
+};
+std::optional<AtestadoLido> LerAtestado(Conexao& conexao, int atestadoId, int comarcaId);
 
 // The certificate as it prints: every column of its row, on one row per
 // imprisonment (c1 'P': c2 the kind, c3 the date) and one per remission

@@ -5,7 +5,9 @@ namespace capa_vec {
 const QString kSqlCapaGuia = QStringLiteral(
     "select c.intProcessoVECCapaId, c.intProcessoVECId, c.intSequencialId, c.strProcesso,"
     " c.strVaraOrigem, c.strAcusado, c.strArtigo, c.strPena, c.strAutuacao,"
-    " extract(year from v.dtaProcessoVEC)::integer as ano, l.strCaixa, l.dtaProcessoVECLocalizacao"
+    " extract(year from v.dtaProcessoVEC)::integer as ano, l.strCaixa, l.dtaProcessoVECLocalizacao,"
+    " (select f.strEndereco from tblConfig f where f.intMunicipioId = c.intMunicipioComarcaId"
+    " order by f.intConfigId limit 1) as strEndereco"
     " from tblProcessoVECCapa c"
     " left join tblProcessoVEC v on v.intProcessoVECId = c.intProcessoVECId"
     " and v.intMunicipioComarcaId = c.intMunicipioComarcaId"

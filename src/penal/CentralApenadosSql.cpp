@@ -97,4 +97,7 @@ const QString kSqlAtestados = QStringLiteral(
     " where intApenadoId = :intApenadoId and intMunicipioComarcaId = :intMunicipioComarcaId\n"
     " order by intSequencialId desc");
 
+const QString kSqlNomeComarca =
+    QStringLiteral("select strMunicipio from tblMunicipio where intMunicipioId = :intMunicipioId");
+
 }  // namespace central_apenados

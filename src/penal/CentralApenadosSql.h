@@ -22,5 +22,7 @@ extern const QString kSqlLocalizacao;
 // The convict's covers and certificates, newest number first.
 extern const QString kSqlCapas;
 extern const QString kSqlAtestados;
+// The district's name, which a new certificate's texts write.
+extern const QString kSqlNomeComarca;
 
 }  // namespace central_apenados

@@ -16,17 +16,23 @@
 #include "framework/Construtores.h"
 #include "framework/EventosControles.h"
 #include "framework/Sessao.h"
+#include "penal/AtestadoRegras.h"
 #include "penal/CentralApenadosSql.h"
 #include "penal/EstatisticasApenados.h"
 #include "penal/FormCadastrarProcessoVEC.h"
+#include "penal/FormCadastrarProcessoVECAtestado.h"
 #include "penal/FormMovimentarApenado.h"
 #include "penal/FormResumoProcessoVEC.h"
 #include "penal/MovimentacaoApenadoRegras.h"
 #include "penal/RelatorioApenadosSintetico.h"
+#include "penal/RelatorioAtestadoVEC.h"
 #include "penal/RelatorioSituacaoVEC.h"
 #include "penal/RelatoriosApenado.h"
 #include "penal/RelatoriosProcessoVECAntigos.h"
+#include "platform/ConfiguracaoInstalacao.h"
 #include "platform/Mensagens.h"
+#include "platform/db/ErroBanco.h"
+#include "platform/db/Query.h"
 #include "records/FormResumoProcesso.h"
 
 using namespace central_apenados;
@@ -351,12 +357,12 @@ void TFormCentralApenados::CriarListas() {
                QStringLiteral("strPena\t25\tPena")});
     v->addWidget(grdCapas);
     // A cover is copied or edited in the cover data form; new covers start
-    // from a copy; the printed cover is another screen.
+    // from a copy, and a cover stays as the file's history.
     btnNovaCapa = Botao(tsCapas, "btnNovaCapa", "Novo", false);
     btnApagarCapa = Botao(tsCapas, "btnApagarCapa", "Apagar", false);
     btnCopiarCapa = Botao(tsCapas, "btnCopiarCapa", "Copiar");
     btnEditarCapa = Botao(tsCapas, "btnEditarCapa", "Editar");
-    btnImprimirCapa = Botao(tsCapas, "btnImprimirCapa", "Imprimir", false);
+    btnImprimirCapa = Botao(tsCapas, "btnImprimirCapa", "Imprimir");
     linhaBotoes(v, {btnNovaCapa, btnApagarCapa, btnCopiarCapa, btnEditarCapa, btnImprimirCapa});
 
     v = new QVBoxLayout(tsAtestados);
@@ -367,12 +373,11 @@ void TFormCentralApenados::CriarListas() {
                QStringLiteral("strPena\t20\tPena"), QStringLiteral("strRegimePena\t15\tRegime"),
                QStringLiteral("strLocalData\t30\tLocal e Data")});
     v->addWidget(grdAtestados);
-    // The certificates are written and printed by the execution-case registration.
-    btnNovoAtestado = Botao(tsAtestados, "btnNovoAtestado", "Novo", false);
-    btnApagarAtestado = Botao(tsAtestados, "btnApagarAtestado", "Apagar", false);
-    btnCopiarAtestado = Botao(tsAtestados, "btnCopiarAtestado", "Copiar", false);
-    btnEditarAtestado = Botao(tsAtestados, "btnEditarAtestado", "Editar", false);
-    btnImprimirAtestado = Botao(tsAtestados, "btnImprimirAtestado", "Imprimir", false);
+    btnNovoAtestado = Botao(tsAtestados, "btnNovoAtestado", "Novo");
+    btnApagarAtestado = Botao(tsAtestados, "btnApagarAtestado", "Apagar");
+    btnCopiarAtestado = Botao(tsAtestados, "btnCopiarAtestado", "Copiar");
+    btnEditarAtestado = Botao(tsAtestados, "btnEditarAtestado", "Editar");
+    btnImprimirAtestado = Botao(tsAtestados, "btnImprimirAtestado", "Imprimir");
     linhaBotoes(v, {btnNovoAtestado, btnApagarAtestado, btnCopiarAtestado, btnEditarAtestado,
                     btnImprimirAtestado});
 
@@ -388,6 +393,13 @@ void TFormCentralApenados::CriarListas() {
     connect(btnRelatorioProcessos, &QPushButton::clicked, this, [this] { ImprimirLista(1); });
     connect(btnRelatorioMovimentacoes, &QPushButton::clicked, this, [this] { ImprimirLista(2); });
     connect(btnEditarCapa, &QPushButton::clicked, this, [this] { btnEditarCapaClick(); });
+    connect(btnImprimirCapa, &QPushButton::clicked, this, [this] { btnImprimirCapaClick(); });
+    connect(btnNovoAtestado, &QPushButton::clicked, this, [this] { btnNovoAtestadoClick(); });
+    connect(btnCopiarAtestado, &QPushButton::clicked, this, [this] { btnCopiarAtestadoClick(); });
+    connect(btnEditarAtestado, &QPushButton::clicked, this, [this] { btnEditarAtestadoClick(); });
+    connect(btnApagarAtestado, &QPushButton::clicked, this, [this] { btnApagarAtestadoClick(); });
+    connect(btnImprimirAtestado, &QPushButton::clicked, this,
+            [this] { btnImprimirAtestadoClick(); });
 }
 
 void TFormCentralApenados::CriarRelatorios() {
@@ -625,6 +637,120 @@ void TFormCentralApenados::btnCopiarCapaClick() {
 
 void TFormCentralApenados::btnEditarCapaClick() {
     AbrirCapaSelecionada(u'E');
+}
+
+void TFormCentralApenados::btnImprimirCapaClick() {
+    if (!sqlProcessoVECCapa->Active() || sqlProcessoVECCapa->IsEmpty()) return;
+    atestado_vec::ImprimirCapa(this,
+                               sqlProcessoVECCapa->FieldByName("intProcessoVECCapaId").AsInteger(),
+                               Sessao().ComarcaId, MostrarRelatorio);
+}
+
+// ---------------------------------------------------------------- certificates
+
+int TFormCentralApenados::AtestadoSelecionado() const {
+    if (!sqlProcessoVECAtestado->Active() || sqlProcessoVECAtestado->IsEmpty()) return 0;
+    return sqlProcessoVECAtestado->FieldByName("intProcessoVECAtestadoId").AsInteger();
+}
+
+void TFormCentralApenados::ReabrirAtestados() {
+    sqlProcessoVECAtestado->Close();
+    sqlProcessoVECAtestado->Open();
+}
+
+void TFormCentralApenados::btnNovoAtestadoClick() {
+    if (ApenadoId() == 0) return;
+    const QDate hoje = QDate::currentDate();
+    const int comarca = Sessao().ComarcaId;
+    atestado_vec::ApenadoDoAtestado a;
+    a.Nome = TextoDe(QStringLiteral("strApenado"));
+    a.LocalCumprimento = TextoDe(QStringLiteral("strLocalCumprimentoPena"));
+    a.Vulgo = TextoDe(QStringLiteral("strVulgo"));
+    a.Pai = TextoDe(QStringLiteral("strPai"));
+    a.Mae = TextoDe(QStringLiteral("strMae"));
+    a.Nascimento = TextoDe(QStringLiteral("dtaDataNascimento"));
+    a.Sexo = SqlPrincipal->FieldByName("bolSexo").AsString();
+    a.Escolaridade = SqlPrincipal->FieldByName("bolEscolaridade").AsString();
+    a.EstadoCivil = SqlPrincipal->FieldByName("bolEstadoCivil").AsString();
+    a.Endereco = TextoDe(QStringLiteral("strEnderecoResidencial"));
+    a.Profissao = TextoDe(QStringLiteral("strProfissao"));
+    a.RG = TextoDe(QStringLiteral("strRG"));
+    a.CPF = TextoDe(QStringLiteral("strCPF"));
+    a.Regime = TextoDe(QStringLiteral("strRegimePena"));
+    a.InicioPena = TextoDe(QStringLiteral("dtaInicioPena"));
+    a.InicioCalculo = TextoDe(QStringLiteral("dtaParaCalculo"));
+    a.TerminoPena = TextoDe(QStringLiteral("dtaTerminoPena"));
+    a.Anos = TextoDe(QStringLiteral("intPenaAno"));
+    a.Meses = TextoDe(QStringLiteral("intPenaMes"));
+    a.Dias = TextoDe(QStringLiteral("intPenaDia"));
+    a.DiasCumpridos = TextoDe(QStringLiteral("intDiasCumpridos"));
+    a.DiasQueFaltam = TextoDe(QStringLiteral("intDiasQueFaltam"));
+    const ConfiguracaoInstalacao instalacao = ConfiguracaoInstalacao::Ler();
+    const atestado_vec::TextosPadraoAtestado textos{
+        instalacao.TextoAtestado, instalacao.AssinaturaAtestado, instalacao.LocalDataAtestado,
+        instalacao.EnderecoAtestado};
+    Query municipio(Sessao().Conexao, kSqlNomeComarca);
+    municipio.ParamByName("intMunicipioId") = comarca;
+    municipio.Open();
+    const QString nomeComarca =
+        municipio.Eof() ? QString() : municipio.FieldByName("strMunicipio").AsString();
+    auto atestado = TFormModelo::Criar<TFormCadastrarProcessoVECAtestado>(this);
+    atestado->Preparar(u'N', ApenadoId(), comarca);
+    atestado->Preencher(atestado_vec::AtestadoDoApenado(a, textos, nomeComarca, hoje));
+    atestado->exec();
+    atestado.reset();
+    ReabrirAtestados();
+}
+
+void TFormCentralApenados::AbrirAtestadoSelecionado(QChar modo) {
+    const int id = AtestadoSelecionado();
+    if (id == 0 || ApenadoId() == 0) return;
+    const int comarca = Sessao().ComarcaId;
+    FormCriado<TFormCadastrarProcessoVECAtestado> atestado;
+    try {
+        const std::optional<atestado_vec::AtestadoLido> lido =
+            atestado_vec::LerAtestado(Sessao().Conexao, id, comarca);
+        if (!lido) throw ErroBanco(QStringLiteral("O atestado não foi encontrado."));
+        atestado = TFormModelo::Criar<TFormCadastrarProcessoVECAtestado>(this);
+        atestado->Preparar(modo, ApenadoId(), comarca);
+        atestado->Preencher(lido->Dados, lido->Chave.Id, lido->Chave.Sequencial);
+    } catch (const std::exception&) {
+        // The list keeps its state: nothing was opened.
+        ShowMessage(QStringLiteral("Erro ao abrir formulário de cadastro de atestados."));
+        return;
+    }
+    atestado->exec();
+    atestado.reset();
+    ReabrirAtestados();
+}
+
+void TFormCentralApenados::btnCopiarAtestadoClick() {
+    AbrirAtestadoSelecionado(u'N');
+}
+
+void TFormCentralApenados::btnEditarAtestadoClick() {
+    AbrirAtestadoSelecionado(u'E');
+}
+
+void TFormCentralApenados::btnApagarAtestadoClick() {
+    const int id = AtestadoSelecionado();
+    if (id == 0) return;
+    const QString numero = sqlProcessoVECAtestado->FieldByName("intSequencialId").AsString();
+    if (!Confirmar(QStringLiteral("Excluir o atestado nº ") + numero + QStringLiteral(" ?")))
+        return;
+    try {
+        atestado_vec::ExcluirAtestado(Sessao().Conexao, id, Sessao().ComarcaId);
+    } catch (const std::exception&) {
+        // One transaction: the certificate stays whole.
+        ShowMessage(QStringLiteral("Erro ao apagar atestado."));
+    }
+    ReabrirAtestados();
+}
+
+void TFormCentralApenados::btnImprimirAtestadoClick() {
+    const int id = AtestadoSelecionado();
+    if (id == 0) return;
+    atestado_vec::ImprimirAtestado(this, id, Sessao().ComarcaId, MostrarRelatorio);
 }
 
 void TFormCentralApenados::AtualizarRelatorioGeral() {

@@ -18,8 +18,10 @@ class QTabWidget;
 // convict's data and sentence, the benefit dates the database computes, the
 // linked parties, the execution cases with where their files lie, the
 // movements, covers and certificates, and the report shortcuts. It writes
-// nothing itself: "Nova" opens the movement of the convict, "&Localização"
-// the location of the current case, and each closes by reloading the convict.
+// nothing itself but the deletion of a certificate: "Nova" opens the
+// movement of the convict, "&Localização" the location of the current case,
+// the covers' and certificates' buttons their forms, and each closes by
+// reloading what it changed.
 class TFormCentralApenados : public TFormBasicoVEC {
     Q_OBJECT
   public:
@@ -118,6 +120,12 @@ class TFormCentralApenados : public TFormBasicoVEC {
     void btnLocalizacaoClick();
     void btnCopiarCapaClick();
     void btnEditarCapaClick();
+    void btnImprimirCapaClick();
+    void btnNovoAtestadoClick();
+    void btnCopiarAtestadoClick();
+    void btnEditarAtestadoClick();
+    void btnApagarAtestadoClick();
+    void btnImprimirAtestadoClick();
     void btnImprimirGeralClick();
     void btnImprimirIndividualClick();
 
@@ -145,4 +153,8 @@ class TFormCentralApenados : public TFormBasicoVEC {
     // 3 the benefit report).
     void ImprimirLista(int lista);
     void AbrirCapaSelecionada(QChar modo);
+    // The selected certificate copied ('N') or edited ('E') in its form.
+    void AbrirAtestadoSelecionado(QChar modo);
+    int AtestadoSelecionado() const;
+    void ReabrirAtestados();
 };

@@ -15,6 +15,14 @@ ConfiguracaoInstalacao ConfiguracaoInstalacao::Ler() {
     const auto texto = [&](const char* chave, const QString& padrao = {}) {
         return arquivo.value(QLatin1String(chave), padrao).toString();
     };
+    // A text with commas is quoted in the file; unquoted, it comes back as
+    // the list of its pieces, put together again here.
+    const auto textoLivre = [&](const char* chave, const QString& padrao = {}) {
+        const QVariant valor = arquivo.value(QLatin1String(chave), padrao);
+        return valor.typeId() == QMetaType::QStringList
+                   ? valor.toStringList().join(QStringLiteral(", "))
+                   : valor.toString();
+    };
     ConfiguracaoInstalacao c;
     c.ContaLogon = {texto("logon/login", QStringLiteral("lumorapg_logon")), texto("logon/senha")};
     c.ServidorPortal = texto("portal/servidor");
@@ -31,5 +39,10 @@ ConfiguracaoInstalacao ConfiguracaoInstalacao::Ler() {
     c.TextoAvisoAmbiental = texto("peticao/TextoAvisoAmbiental").trimmed();
     c.LoginAdministrativoDiario = texto("diario/loginAdministrativo").trimmed();
     c.MatriculaTesteDiario = texto("diario/matriculaTeste").trimmed();
+    c.TextoAtestado = textoLivre("atestado/texto");
+    c.AssinaturaAtestado = textoLivre("atestado/assinatura");
+    c.LocalDataAtestado =
+        textoLivre("atestado/localData", QStringLiteral("xCOMARCAx, xDIAx de xMESx de xANOx"));
+    c.EnderecoAtestado = textoLivre("atestado/endereco");
     return c;
 }

@@ -39,6 +39,18 @@ struct ConfiguracaoInstalacao {
     // login, so a post by that login goes out under a test registration.
     QString LoginAdministrativoDiario;
     QString MatriculaTesteDiario;
+    // [atestado]: the texts a new certificate of sentence to be served starts
+    // from, each edited in the certificate afterwards: the certifying
+    // paragraph, the judge's signature block, the place-and-date line and the
+    // court's postal address. "xCOMARCAx" becomes the district's name; in the
+    // place-and-date line "xDIAx", "xMESx" and "xANOx" become the day, the
+    // month's name and the year of the day it is made. A line break is
+    // written "\n" in the file. Without a place-and-date line of its own the
+    // court gets "xCOMARCAx, xDIAx de xMESx de xANOx".
+    QString TextoAtestado;
+    QString AssinaturaAtestado;
+    QString LocalDataAtestado;
+    QString EnderecoAtestado;
 
     static QString CaminhoArquivo();
     static ConfiguracaoInstalacao Ler();

@@ -1,6 +1,7 @@
 // The rules of opening an execution case and of a new certificate that need
 // no database: the refusals of the save in the order of the pages, when a
-// location row is written, the sentence text and the place-and-date line.
+// location row is written, the sentence text, the place-and-date line, what
+// a new certificate takes from the convict and what refuses a certificate.
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,84 @@ TEST(AtestadoRegras, LocalEDataDoAtestado) {
               QStringLiteral("O juiz de X e X."));
     EXPECT_EQ(atestado_vec::NomeDoMes(1), QStringLiteral("Janeiro"));
     EXPECT_EQ(atestado_vec::NomeDoMes(13), QString());
+}
+
+// A new certificate from the convict as the central shows it: the texts and
+// codes as they are, the sentence as words, the days as "N dias.", the
+// dates read back, an empty date left out and the default texts filled for
+// the district and the day.
+TEST(AtestadoRegras, NovoAtestadoDoApenado) {
+    atestado_vec::ApenadoDoAtestado a;
+    a.Nome = QStringLiteral("JOSÉ APARECIDO NUNES");
+    a.LocalCumprimento = QStringLiteral("PENITENCIÁRIA REGIONAL");
+    a.Vulgo = QStringLiteral("ZÉ DO PONTO");
+    a.Nascimento = QStringLiteral("14/03/1985");
+    a.Sexo = QStringLiteral("M");
+    a.EstadoCivil = QStringLiteral("S");
+    a.Escolaridade = QStringLiteral("EF");
+    a.InicioPena = QStringLiteral("10/01/2020");
+    a.InicioCalculo = QString();
+    a.TerminoPena = QStringLiteral("05/05/2022");
+    a.Anos = QStringLiteral("2");
+    a.Meses = QStringLiteral("3");
+    a.Dias = QStringLiteral("25");
+    a.DiasCumpridos = QStringLiteral("400");
+    a.DiasQueFaltam = QStringLiteral("446");
+    const atestado_vec::TextosPadraoAtestado textos{
+        QStringLiteral("O juiz de xCOMARCAx certifica."), QStringLiteral("Juiz de xCOMARCAx"),
+        QStringLiteral("xCOMARCAx, xDIAx de xMESx de xANOx"), QStringLiteral("Rua do Fórum, 100")};
+    const atestado_vec::DadosAtestado d = atestado_vec::AtestadoDoApenado(
+        a, textos, QStringLiteral("Vila Quiraz"), QDate(2026, 3, 5));
+    const auto texto = [&d](const char* coluna) { return d.Textos.value(QLatin1String(coluna)); };
+    EXPECT_EQ(texto("strAcusado"), QStringLiteral("JOSÉ APARECIDO NUNES"));
+    EXPECT_EQ(texto("strLocalCumprimentoPena"), QStringLiteral("PENITENCIÁRIA REGIONAL"));
+    EXPECT_EQ(texto("strVulgo"), QStringLiteral("ZÉ DO PONTO"));
+    EXPECT_EQ(texto("strPena"), QStringLiteral("2 anos, 3 meses e 25 dias."));
+    EXPECT_EQ(texto("strPenaCumprida"), QStringLiteral("400 dias."));
+    EXPECT_EQ(texto("strPenaACumprir"), QStringLiteral("446 dias."));
+    EXPECT_EQ(texto("strAtestado"), QStringLiteral("O juiz de Vila Quiraz certifica."));
+    EXPECT_EQ(texto("strLocalData"), QStringLiteral("Vila Quiraz, 5 de Março de 2026"));
+    EXPECT_EQ(texto("strAssinatura"), QStringLiteral("Juiz de xCOMARCAx"));
+    EXPECT_EQ(texto("strEndereco"), QStringLiteral("Rua do Fórum, 100"));
+    EXPECT_EQ(d.Datas.value(QStringLiteral("dtaNascimento")), QDate(1985, 3, 14));
+    EXPECT_EQ(d.Datas.value(QStringLiteral("dtaInicioCumprimentoPena")), QDate(2020, 1, 10));
+    EXPECT_EQ(d.Datas.value(QStringLiteral("dtaTerminoCumprimentoPena")), QDate(2022, 5, 5));
+    EXPECT_FALSE(d.Datas.contains(QStringLiteral("dtaReinicioCumprimentoPena")));
+    EXPECT_FALSE(d.Datas.contains(QStringLiteral("dtaLivramentoCondicional")));
+    EXPECT_EQ((QStringList{d.Sexo, d.EstadoCivil, d.Escolaridade}),
+              (QStringList{QStringLiteral("M"), QStringLiteral("S"), QStringLiteral("EF")}));
+    EXPECT_EQ(d.ProcessoVECId, 0);
+    EXPECT_FALSE(d.Flagrante);
+
+    // A count that is not a number leaves the sentence empty; no days, no text.
+    a.Meses = QStringLiteral("x");
+    a.DiasCumpridos.clear();
+    const atestado_vec::DadosAtestado semPena = atestado_vec::AtestadoDoApenado(
+        a, textos, QStringLiteral("Vila Quiraz"), QDate(2026, 3, 5));
+    EXPECT_EQ(semPena.Textos.value(QStringLiteral("strPena")), QString());
+    EXPECT_EQ(semPena.Textos.value(QStringLiteral("strPenaCumprida")), QString());
+}
+
+TEST(AtestadoRegras, RecusasDoAtestado) {
+    EXPECT_EQ(atestado_vec::RecusaAtestado(true), std::nullopt);
+    EXPECT_EQ(atestado_vec::RecusaAtestado(false),
+              (Recusa{QStringLiteral("Selecione o processo VEC."), TipoMensagem::Simples, -1,
+                      QStringLiteral("intProcessoVECId")}));
+    const struct {
+        const char* texto;
+        bool recusada;
+    } datas[] = {{"", false},           {"  ", false},        {"10/01/2020", false},
+                 {"29/02/2024", false}, {"31/02/2024", true}, {"10/01/20", true},
+                 {"abc", true}};
+    for (const auto& c : datas) {
+        const std::optional<Recusa> r = atestado_vec::RecusaDataDigitada(
+            QStringLiteral("dtaPrisao"), QString::fromUtf8(c.texto));
+        EXPECT_EQ(r.has_value(), c.recusada) << c.texto;
+        if (r) {
+            EXPECT_EQ(r->Mensagem, QStringLiteral("Data inválida."));
+            EXPECT_EQ(r->Controle, QStringLiteral("dtaPrisao"));
+        }
+    }
 }
 
 }  // namespace
