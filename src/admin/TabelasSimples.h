@@ -103,8 +103,7 @@ struct TabelaSimples {
     QString confirmacaoAlteracao;
     // Shown after a save went through; empty: nothing.
     QString mensagemSucesso;
-    // A selector left empty stores no value (else 0, as the older rows
-    // hold).
+    // A selector left empty stores no value; otherwise it stores 0.
     bool vaziosNulos = false;
     // Shown instead of the database's own text when a save fails; empty:
     // the database's text.
