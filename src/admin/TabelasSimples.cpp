@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "framework/Construtores.h"
 #include "framework/ControlesDados.h"
@@ -84,6 +85,93 @@ ColunaTabelaSimples Escolha(const char* nome, const char* rotulo, QStringList op
             std::move(opcoes),
             std::move(valores)};
 }
+
+ColunaTabelaSimples Mascarado(ColunaTabelaSimples coluna, const char* mascara) {
+    coluna.mascara = QString::fromUtf8(mascara);
+    return coluna;
+}
+
+// The masks of a CEP and of a telephone number, as the other address forms
+// type them.
+constexpr const char* kMascaraCep = "#####-###";
+constexpr const char* kMascaraFone = "(##)####-####";
+
+// A masked edit of a declared column: with nothing typed its text is only
+// the mask's separators, which is no value at all.
+class EdicaoMascarada : public TMaskEdit {
+  public:
+    using TMaskEdit::TMaskEdit;
+    ValorControle ValorInstrucao() override {
+        const ValorControle valor = TMaskEdit::ValorInstrucao();
+        const bool soSeparadores = std::none_of(valor.texto.cbegin(), valor.texto.cend(),
+                                                [](QChar c) { return c.isLetterOrNumber(); });
+        return soSeparadores ? ValorControle::Convertido(QString()) : valor;
+    }
+};
+
+// A selector whose list, when it opens, holds only the rows of the value
+// another selector holds; it stays closed while that one holds nothing.
+class SeletorFiltrado : public TwwDBLookupCombo {
+  public:
+    SeletorFiltrado(QWidget* pai, const ColunaTabelaSimples& coluna)
+        : TwwDBLookupCombo(pai, coluna.nome), coluna_(coluna) {}
+
+    // Every row the selector may offer.
+    void DefinirTodas(const TabelaLookup& tabela) {
+        todas_ = tabela;
+        DefinirLinhas(tabela);
+    }
+    void OferecerTodas() {
+        if (Linhas().Linhas.size() != todas_.Linhas.size()) DefinirLinhas(todas_);
+    }
+
+    void showPopup() override {
+        auto* filtro = window()->findChild<TwwDBLookupCombo*>(coluna_.filtroAoAbrir);
+        const QString valor = filtro ? filtro->LookupValue() : QString();
+        if (coluna_.recusaSemFiltro) {
+            if (const auto recusa = coluna_.recusaSemFiltro(valor)) {
+                MostrarRecusaNaTela(window(), *recusa);
+                return;
+            }
+        }
+        TabelaLookup filtradas{todas_.Colunas, {}};
+        for (const QStringList& linha : todas_.Linhas)
+            if (linha.value(2) == valor) filtradas.Linhas.append(linha);
+        DefinirLinhas(filtradas);
+        TwwDBLookupCombo::showPopup();
+    }
+
+  private:
+    const ColunaTabelaSimples& coluna_;
+    TabelaLookup todas_;
+};
+
+// While a save runs, the failure it shows is told in the form's own words;
+// every other message goes through unchanged.
+class FalhaNasPalavrasDoFormulario : public ServicoMensagens {
+  public:
+    explicit FalhaNasPalavrasDoFormulario(QString texto)
+        : texto_(std::move(texto)), anterior_(&Mensagens()) {
+        DefinirServicoMensagens(this);
+    }
+    ~FalhaNasPalavrasDoFormulario() override { DefinirServicoMensagens(anterior_); }
+    FalhaNasPalavrasDoFormulario(const FalhaNasPalavrasDoFormulario&) = delete;
+    FalhaNasPalavrasDoFormulario& operator=(const FalhaNasPalavrasDoFormulario&) = delete;
+
+    Resposta Mostrar(TipoMensagem tipo, const QString& texto, Botoes botoes,
+                     const QString& titulo) override {
+        return anterior_->Mostrar(tipo, tipo == TipoMensagem::Erro ? texto_ : texto, botoes,
+                                  titulo);
+    }
+    bool PedirTexto(const QString& titulo, const QString& rotulo, QString& valor,
+                    bool senha) override {
+        return anterior_->PedirTexto(titulo, rotulo, valor, senha);
+    }
+
+  private:
+    QString texto_;
+    ServicoMensagens* anterior_;
+};
 
 template <class C>
 C* Controle(const TFormTabelaSimples& form, const char* nome) {
@@ -224,6 +312,13 @@ std::optional<Recusa> RecusaProfissao(const QString& nome) {
     if (nome.trimmed().isEmpty())
         return Recusa{QStringLiteral("Você deve informar uma profissão"), TipoMensagem::Erro, -1,
                       QStringLiteral("StrProfissao")};
+    return std::nullopt;
+}
+
+std::optional<Recusa> RecusaMunicipioPrincipal(const QString& uf) {
+    if (uf.isEmpty())
+        return Recusa{QStringLiteral("Selecione primeiro a UF do município."),
+                      TipoMensagem::Simples, -1, QStringLiteral("intUFId")};
     return std::nullopt;
 }
 
@@ -369,6 +464,9 @@ void AcrescentarTabelasComRegras(std::vector<TabelaSimples>& tabelas) {
                                " order by strAudienciaSituacao, intAudienciaSituacaoId")},
                         {}};
         t.mensagemSucesso = QStringLiteral("Operação feita com sucesso");
+        t.mensagemFalha = QStringLiteral("ERRO ao tentar, salvar o registro, repita a operação");
+        // No situation after the term is no situation, not situation 0.
+        t.vaziosNulos = true;
         tabelas.push_back(std::move(t));
     }
 
@@ -389,6 +487,8 @@ void AcrescentarTabelasComRegras(std::vector<TabelaSimples>& tabelas) {
         t.comarca = true;
         t.antesDeSalvar = RegraFeriado;
         t.aoMostrar = MostrarFeriado;
+        // A holiday's name comes back every year: the day tells them apart.
+        t.posicionarPor = {QStringLiteral("strDescricao"), QStringLiteral("dtaInicio")};
         tabelas.push_back(std::move(t));
     }
     {
@@ -431,11 +531,13 @@ void AcrescentarTabelasComRegras(std::vector<TabelaSimples>& tabelas) {
                         {Texto("strConciliador", "Conciliador:", 200, "Conciliador"),
                          Texto("strEndereco", "Endereço:", 300, ""),
                          Texto("strComplemento", "Complemento:", 100, ""),
-                         Texto("strBairro", "Bairro:", 100, ""), Texto("strCEP", "CEP:", 9, ""),
+                         Texto("strBairro", "Bairro:", 100, ""),
+                         Mascarado(Texto("strCEP", "CEP:", 9, ""), kMascaraCep),
                          Texto("strFoneComercial", "Fone Comercial:", 20, ""),
                          Texto("strCelular", "Celular:", 20, ""),
                          Texto("strFoneResidencial", "Fone Residencial:", 20, ""),
-                         Texto("strFax", "Fax:", 20, ""), Texto("strEmail", "E-mail:", 150, ""),
+                         Mascarado(Texto("strFax", "Fax:", 20, ""), kMascaraFone),
+                         Texto("strEmail", "E-mail:", 150, ""),
                          Lista("intMunicipioId", "Município:",
                                "select intMunicipioId, strMunicipio from tblMunicipio"
                                " where intTipoComarcaId = 1 or intTipoComarcaId is null"
@@ -454,6 +556,15 @@ void AcrescentarTabelasComRegras(std::vector<TabelaSimples>& tabelas) {
         };
         tabelas.push_back(std::move(t));
     }
+    const auto MunicipioPrincipal = [] {
+        ColunaTabelaSimples coluna =
+            Lista("intMunicipioPrincipalId", "Município Principal:",
+                  "select intMunicipioId, strMunicipio, intUFId from tblMunicipio"
+                  " order by strMunicipio, intMunicipioId");
+        coluna.filtroAoAbrir = QStringLiteral("intUFId");
+        coluna.recusaSemFiltro = RecusaMunicipioPrincipal;
+        return coluna;
+    };
     {
         TabelaSimples t{
             QStringLiteral("TFormMunicipio"),
@@ -462,9 +573,7 @@ void AcrescentarTabelasComRegras(std::vector<TabelaSimples>& tabelas) {
             QStringLiteral("intMunicipioId"),
             {Texto("strMunicipio", "Município:", 100, ""),
              Lista("intUFId", "UF:", "select intUFId, strSigla from tblUF order by strSigla"),
-             Lista("intMunicipioPrincipalId", "Município Principal:",
-                   "select intMunicipioId, strMunicipio from tblMunicipio"
-                   " order by strMunicipio, intMunicipioId"),
+             MunicipioPrincipal(),
              Lista("intEntranciaId", "Entrância:",
                    "select intEntranciaId, strEntrancia from tblEntrancia"
                    " order by strEntrancia")},
@@ -480,6 +589,12 @@ void AcrescentarTabelasComRegras(std::vector<TabelaSimples>& tabelas) {
             " left join tblMunicipio p on p.intMunicipioId = m.intMunicipioPrincipalId"
             " left join tblEntrancia e on e.intEntranciaId = m.intEntranciaId"
             " order by u.strSigla, m.strMunicipio, m.intMunicipioId");
+        // The base's search, then the municipality whose name begins as the
+        // name field reads.
+        t.aposLocalizar = [](TFormTabelaSimples& form) {
+            form.SqlPrincipal->LocalizarInicio(QStringLiteral("strMunicipio"),
+                                               Controle<QLineEdit>(form, "strMunicipio")->text());
+        };
         t.grade = {QStringLiteral("strSigla\t4\tUF"), QStringLiteral("strMunicipio\t40\tMunicípio"),
                    QStringLiteral("strMunicipioPrincipal\t40\tMunicípio Principal"),
                    QStringLiteral("strEntrancia\t20\tEntrância")};
@@ -667,11 +782,11 @@ TFormTabelaSimples::TFormTabelaSimples(const TabelaSimples& tabela, QWidget* don
                 controle = data;
                 break;
             }
-            case Tipo::Lista: {
-                auto* lista = new TwwDBLookupCombo(AreaCliente, coluna.nome);
-                controle = lista;
+            case Tipo::Lista:
+                controle = coluna.filtroAoAbrir.isEmpty()
+                               ? new TwwDBLookupCombo(AreaCliente, coluna.nome)
+                               : new SeletorFiltrado(AreaCliente, coluna);
                 break;
-            }
             case Tipo::Escolha: {
                 auto* escolha = new TwwDBComboBox(AreaCliente, coluna.nome);
                 QStringList itens;
@@ -686,6 +801,12 @@ TFormTabelaSimples::TFormTabelaSimples(const TabelaSimples& tabela, QWidget* don
                 controle->setMinimumHeight(60);
                 break;
             case Tipo::Texto: {
+                if (!coluna.mascara.isEmpty()) {
+                    auto* mascarada = new EdicaoMascarada(AreaCliente, coluna.nome);
+                    mascarada->SetEditMask(coluna.mascara);
+                    controle = mascarada;
+                    break;
+                }
                 auto* edicao = new TwwDBEdit(AreaCliente, coluna.nome);
                 edicao->setMaxLength(coluna.tamanho);
                 if (coluna.maiusculas)
@@ -700,7 +821,14 @@ TFormTabelaSimples::TFormTabelaSimples(const TabelaSimples& tabela, QWidget* don
                 break;
             }
         }
-        if (tabela.somenteLeitura) controle->setEnabled(false);
+        // A browsed table shows its texts read-only and keeps its selectors
+        // open to look through; nothing of it is ever saved.
+        if (tabela.somenteLeitura) {
+            if (auto* edicao = qobject_cast<QLineEdit*>(controle))
+                edicao->setReadOnly(true);
+            else if (coluna.tipo != Tipo::Lista)
+                controle->setEnabled(false);
+        }
         if (coluna.tipo == Tipo::Marca) {
             if (!marcas) {
                 marcas = new QGridLayout;
@@ -753,12 +881,20 @@ void TFormTabelaSimples::FormShow() {
         const TabelaLookup tabela = TabelaLookup::DaConsulta(linhas);
         lista->LookupField = tabela.Colunas.value(0);
         lista->Selected = {tabela.Colunas.value(1) + QStringLiteral("\t30\t") + coluna.rotulo};
-        lista->DefinirLinhas(tabela);
+        if (auto* filtrado = dynamic_cast<SeletorFiltrado*>(lista))
+            filtrado->DefinirTodas(tabela);
+        else
+            lista->DefinirLinhas(tabela);
     }
     TFormBasicoAdministracao::FormShow();
     // Numbered over the whole table although each row belongs to a district.
     if (tabela_.numeradaNaTabela)
         GerarInstrucoesDaTabela(*this, {QStringLiteral("intMunicipioComarcaId")});
+    if (tabela_.vaziosNulos)
+        for (const ColunaTabelaSimples& coluna : tabela_.colunas)
+            if (coluna.tipo == Tipo::Lista)
+                for (TADOQuery* instrucao : {SqlSalvar, SqlInserir})
+                    instrucao->DefinirAtributos(coluna.nome, AtributosParametro::Anulavel);
     if (!tabela_.rotuloLocalizar.isEmpty()) lblLocaliza->setText(tabela_.rotuloLocalizar);
     if (tabela_.aoMostrar) tabela_.aoMostrar(*this);
 }
@@ -775,6 +911,8 @@ void TFormTabelaSimples::ApagarClick() {
 
 void TFormTabelaSimples::SqlPrincipalAfterScroll() {
     TFormBasicoAdministracao::SqlPrincipalAfterScroll();
+    for (auto* filtrado : AreaCliente->findChildren<TwwDBLookupCombo*>())
+        if (auto* seletor = dynamic_cast<SeletorFiltrado*>(filtrado)) seletor->OferecerTodas();
     if (tabela_.aoCarregar) tabela_.aoCarregar(*this);
 }
 
@@ -789,23 +927,69 @@ void TFormTabelaSimples::SalvarClick() {
             return;
         }
     }
-    const QString nome = [this] {
-        auto* edicao = qobject_cast<QLineEdit*>(Coluna(tabela_.colunas.front().nome));
-        return edicao ? edicao->text() : QString();
-    }();
-    if (!tabela_.confirmacaoAlteracao.isEmpty() && !Chave->text().isEmpty()) {
-        if (!Confirmar(tabela_.confirmacaoAlteracao)) return;
-        TiparParametros();
-        TFormBasico::SalvarClick();
-    } else {
-        TFormBasicoAdministracao::SalvarClick();
+    // What the saved row holds, read before the list is read again.
+    const QStringList colunasPosicao = tabela_.posicionarPor.isEmpty()
+                                           ? QStringList{tabela_.colunas.front().nome}
+                                           : tabela_.posicionarPor;
+    QVariantList valoresPosicao;
+    for (const QString& coluna : colunasPosicao) {
+        // A date picker is an edit too: it is asked first.
+        QWidget* controle = Coluna(coluna);
+        if (auto* data = qobject_cast<TwwDBDateTimePicker*>(controle))
+            valoresPosicao.append(data->Date().date());
+        else if (auto* edicao = qobject_cast<QLineEdit*>(controle))
+            valoresPosicao.append(TextoLimpo(edicao->text()));
+        else
+            valoresPosicao.append(QVariant());
+    }
+    {
+        std::optional<FalhaNasPalavrasDoFormulario> falha;
+        if (!tabela_.mensagemFalha.isEmpty()) falha.emplace(tabela_.mensagemFalha);
+        if (!tabela_.confirmacaoAlteracao.isEmpty() && !Chave->text().isEmpty()) {
+            if (!Confirmar(tabela_.confirmacaoAlteracao)) return;
+            TiparParametros();
+            TFormBasico::SalvarClick();
+        } else {
+            TFormBasicoAdministracao::SalvarClick();
+        }
     }
     if (!OperacaoOk) return;
     // Once saved there is nothing left to cancel: "Apagar" deletes again.
     Apagar->setText(QStringLiteral("&Apagar"));
     // The list shows the row just saved.
-    if (!nome.isEmpty()) SqlPrincipal->Locate(tabela_.colunas.front().nome, nome, true);
+    PosicionarNaLinha(colunasPosicao, valoresPosicao);
     if (!tabela_.mensagemSucesso.isEmpty()) MensagemInformacao(tabela_.mensagemSucesso);
+}
+
+void TFormTabelaSimples::PosicionarNaLinha(const QStringList& colunas,
+                                           const QVariantList& valores) {
+    const auto resultado = SqlPrincipal->Result();
+    if (!resultado || colunas.isEmpty() || valores.value(0).toString().isEmpty()) return;
+    QList<int> indices;
+    for (const QString& coluna : colunas) {
+        const int indice = resultado->IndiceColuna(coluna);
+        if (indice < 0) return;
+        indices.append(indice);
+    }
+    for (int linha = 0; linha < resultado->Linhas(); ++linha) {
+        bool igual = true;
+        for (qsizetype i = 0; igual && i < indices.size(); ++i) {
+            const Campo campo(resultado.get(), linha, indices.at(i));
+            const QVariant& valor = valores.at(i);
+            igual = valor.typeId() == QMetaType::QDate
+                        ? campo.AsDate() == valor.toDate()
+                        : campo.AsString().compare(valor.toString(), Qt::CaseInsensitive) == 0;
+        }
+        if (igual) {
+            SqlPrincipal->setRecNo(linha + 1);
+            return;
+        }
+    }
+}
+
+void TFormTabelaSimples::LocalizarClick() {
+    TFormBasicoAdministracao::LocalizarClick();
+    if (tabela_.aposLocalizar) tabela_.aposLocalizar(*this);
 }
 
 void TFormTabelaSimples::ImprimirClick() {

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <functional>
 #include <optional>
 #include <span>
@@ -42,6 +43,15 @@ struct ColunaTabelaSimples {
     QString sqlLista;
     // What is typed is kept in capitals.
     bool maiusculas = false;
+    // A text typed through an input mask ("#####-###"); nothing typed is
+    // stored as an empty text, not as the mask's separators.
+    QString mascara;
+    // A selector narrowed, when its list opens, to the rows whose third
+    // column holds the value of this other column's selector; while that
+    // value is missing the rule refuses the opening. Moving through the
+    // list offers every row again.
+    QString filtroAoAbrir;
+    std::function<std::optional<Recusa>(const QString& valor)> recusaSemFiltro;
 };
 
 // A printed list: its title, its statement (a ":intMunicipioComarcaId" in
@@ -93,11 +103,22 @@ struct TabelaSimples {
     QString confirmacaoAlteracao;
     // Shown after a save went through; empty: nothing.
     QString mensagemSucesso;
+    // A selector left empty stores no value; otherwise it stores 0.
+    bool vaziosNulos = false;
+    // Shown instead of the database's own text when a save fails; empty:
+    // the database's text.
+    QString mensagemFalha;
+    // After a save the list stands on the row whose columns hold what the
+    // saved controls held: texts without regard to case, dates by their
+    // day. Empty: the first column's text.
+    QStringList posicionarPor;
     // The row's own rules, before the save: the first refusal stops it.
     std::function<std::optional<Recusa>(TFormTabelaSimples&)> antesDeSalvar;
     // What the form does when it is shown, and when a row is loaded.
     std::function<void(TFormTabelaSimples&)> aoMostrar;
     std::function<void(TFormTabelaSimples&)> aoCarregar;
+    // What "&Local." does after the search of the base.
+    std::function<void(TFormTabelaSimples&)> aposLocalizar;
 };
 
 // Every declared table, in the order of the menu.
@@ -125,6 +146,10 @@ std::pair<QDate, QDate> SemanaUtilDoDia(QDate dia);
 
 // A profession needs its name.
 std::optional<Recusa> RecusaProfissao(const QString& nome);
+
+// The main municipality can be chosen only once the state is: the refusal
+// when there is no state.
+std::optional<Recusa> RecusaMunicipioPrincipal(const QString& uf);
 
 // A conciliator needs a name longer than four characters (blanks at the
 // ends not counted) and a municipality.
@@ -176,8 +201,12 @@ class TFormTabelaSimples : public TFormBasicoAdministracao {
     void SalvarClick() override;
     void ApagarClick() override;
     void SqlPrincipalAfterScroll() override;
+    void LocalizarClick() override;
     void ImprimirClick();
 
   private:
+    // The first row whose columns hold these values.
+    void PosicionarNaLinha(const QStringList& colunas, const QVariantList& valores);
+
     const TabelaSimples& tabela_;
 };

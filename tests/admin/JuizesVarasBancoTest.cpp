@@ -98,4 +98,50 @@ TEST_F(JuizesVarasBancoTest, NumeroNovoVinculosEAtividades) {
               QStringLiteral("23505"));
 }
 
+// The second district's judges have their own activity: each link counts
+// what its judge did in its court within its period, and the magistrate's
+// statistics show it under the district's courts and nowhere else.
+TEST_F(JuizesVarasBancoTest, AtividadeDosJuizesDaSegundaComarca) {
+    struct Caso {
+        int juiz;
+        const char* atividades;
+        const char* estatistica;  // court: decisions/dispatches/judgments, by month
+    };
+    const Caso casos[] = {
+        {9670, "Movimento(s)=3 Distribuição(ões)=1 Sentença(s)=0 Audiência(s)=0",
+         "Vara Cível de Porto das Garças 06/2024 1/0/0; Vara Cível de Porto das Garças 10/2025 0/0/1"},
+        {9671, "Movimento(s)=2 Distribuição(ões)=1 Sentença(s)=0 Audiência(s)=0",
+         "Vara Cível de Porto das Garças 03/2026 0/1/0"},
+        {9672, "Movimento(s)=2 Distribuição(ões)=1 Sentença(s)=0 Audiência(s)=0",
+         "Vara Criminal de Porto das Garças 08/2025 1/0/0;"
+         " Vara Criminal de Porto das Garças 11/2025 0/0/1"},
+    };
+    Conexao magistrado;
+    ConectarPapel(magistrado, QStringLiteral("rolMagistrado"));
+    const auto estatistica = [&magistrado](int comarca, int juiz) {
+        Query q(magistrado,
+                QStringLiteral("select string_agg(strVara || ' ' || intMesAno || ' ' || Decisao"
+                               " || '/' || Despacho || '/' || Sentenca, '; '"
+                               " order by intAno, intMes, strVara)"
+                               " from fnMovimentoMagistradoQuantitativo(date '2024-01-01',"
+                               " date '2026-12-31', %1, %2, null)")
+                    .arg(comarca)
+                    .arg(juiz));
+        q.Open();
+        return q.Fields(0).AsString();
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.juiz);
+        const QString link = Texto(QStringLiteral("select intVaraJuizId from tblVaraJuiz"
+                                                  " where intMunicipioComarcaId = 2120"
+                                                  " and intJuizId = %1")
+                                       .arg(c.juiz));
+        ASSERT_FALSE(link.isEmpty());
+        EXPECT_EQ(Atividades(tela, link + QStringLiteral(", null, null")),
+                  QString::fromUtf8(c.atividades));
+        EXPECT_EQ(estatistica(2120, c.juiz), QString::fromUtf8(c.estatistica));
+        EXPECT_EQ(estatistica(2101, c.juiz), QString());
+    }
+}
+
 }  // namespace

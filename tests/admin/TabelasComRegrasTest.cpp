@@ -7,12 +7,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
 
 #include "admin/FormRelatorioCartorioOficialJustica.h"
 #include "admin/TabelasSimples.h"
 #include "framework/AmbienteFormularios.h"
 #include "framework/ControlesDados.h"
+#include "framework/FormLocalizar.h"
 
 namespace {
 
@@ -131,13 +133,21 @@ class TabelasComRegrasTest : public AmbienteFormularios {
 // A holiday saved without its end ends on its start; one whose end comes
 // before its start is refused and nothing is written. Its key is the
 // largest of the session district plus one, whatever another district holds.
+// After the save the list stands on it, not on last year's holiday of the
+// same name.
 TEST_F(TabelasComRegrasTest, FeriadoDatasENumeracaoNaComarca) {
     const int outra = OutraComarca();
     ASSERT_GT(outra, 0);
     ExecutarAdmin(QStringLiteral("insert into tblFeriado (intFeriadoId, intMunicipioComarcaId,"
                                  " strDescricao, dtaInicio, dtaFim)"
-                                 " values (96700, %1, 'OUTRA', '2026-01-01', '2026-01-01')")
-                      .arg(outra));
+                                 " values (96700, %1, 'OUTRA', '2026-01-01', '2026-01-01');"
+                                 "insert into tblFeriado (intFeriadoId, intMunicipioComarcaId,"
+                                 " strDescricao, dtaInicio, dtaFim)"
+                                 " select coalesce(max(intFeriadoId), 0) + 1, %2, 'Tiradentes',"
+                                 " '2025-04-21', '2025-04-21' from tblFeriado"
+                                 " where intMunicipioComarcaId = %2")
+                      .arg(outra)
+                      .arg(sessao->ComarcaId));
     const int proxima = Contar(QStringLiteral("select coalesce(max(intFeriadoId), 0) + 1"
                                               " from tblFeriado where intMunicipioComarcaId = %1")
                                    .arg(sessao->ComarcaId));
@@ -174,6 +184,7 @@ TEST_F(TabelasComRegrasTest, FeriadoDatasENumeracaoNaComarca) {
                   .toString(),
               QStringLiteral("Tiradentes|2026-04-21 00:00:00|2026-04-21 00:00:00"));
     EXPECT_EQ(form->Chave->text(), QString::number(proxima));
+    EXPECT_EQ(inicio->Date().date(), QDate(2026, 4, 21));
 }
 
 // Police districts and conciliators belong to a district but are numbered
@@ -220,13 +231,26 @@ TEST_F(TabelasComRegrasTest, NumeradosSobreATabelaInteira) {
                                         " where intConciliadorId > 96702")),
                   0);
         nome->setText(QStringLiteral("Anita"));
+        // The CEP and the fax are typed as digits and kept in their masks.
+        QTest::keyClicks(Controle<QLineEdit>(*form, "strCEP"), QStringLiteral("66050123"));
+        QTest::keyClicks(Controle<QLineEdit>(*form, "strFax"), QStringLiteral("9132224455"));
         form->SalvarClick();
-        EXPECT_EQ(
-            Valor(QStringLiteral("select concat_ws('|', intMunicipioComarcaId,"
-                                 " strConciliador, intMunicipioId)"
-                                 " from tblConciliador where intConciliadorId = 96703"))
-                .toString(),
-            QStringLiteral("%1|Anita|%2").arg(sessao->ComarcaId).arg(municipio->LookupValue()));
+        EXPECT_EQ(Valor(QStringLiteral("select concat_ws('|', intMunicipioComarcaId,"
+                                       " strConciliador, intMunicipioId, strCEP, strFax)"
+                                       " from tblConciliador where intConciliadorId = 96703"))
+                      .toString(),
+                  QStringLiteral("%1|Anita|%2|66050-123|(91)3222-4455")
+                      .arg(sessao->ComarcaId)
+                      .arg(municipio->LookupValue()));
+        // Nothing typed in them stores no value, not the masks' separators.
+        form->InserirClick();
+        nome->setText(QStringLiteral("Bruno Lima"));
+        municipio->SetLookupValue(municipio->Linhas().Linhas.front().value(0));
+        form->SalvarClick();
+        EXPECT_EQ(Valor(QStringLiteral("select coalesce(strCEP, '') || '|' || coalesce(strFax, '')"
+                                       " from tblConciliador where intConciliadorId = 96704"))
+                      .toString(),
+                  QStringLiteral("|"));
     }
 }
 
@@ -260,11 +284,17 @@ TEST_F(TabelasComRegrasTest, DiasDoTipoDeMovimentacao) {
 }
 
 // The situation after the term offers only the situations not cancelled;
-// a save tells that it went through.
+// a save tells that it went through and stands on the saved row; a failed
+// one tells it in the form's own words and writes nothing.
 TEST_F(TabelasComRegrasTest, SituacaoDaAudiencia) {
     ExecutarAdmin(QStringLiteral(
         "insert into tblAudienciaSituacao (intAudienciaSituacaoId, strAudienciaSituacao,"
-        " bolCancelado) values (96706, 'SITUACAO CANCELADA', 'S')"));
+        " bolCancelado) values (96706, 'SITUACAO CANCELADA', 'S');"
+        "create function fnFalharTeste() returns trigger language plpgsql as $$ begin"
+        " if new.strAudienciaSituacao = 'RECUSADA' then raise exception 'recusada'; end if;"
+        " return new; end $$;"
+        "create trigger falhar_teste before insert on tblAudienciaSituacao for each row"
+        " execute function fnFalharTeste()"));
     auto form = Abrir("TFormSituacaoAudiencia");
     auto* apos = Controle<TwwDBLookupCombo>(*form, "intAudienciaSituacaoAposPrazoId");
     QStringList oferecidas;
@@ -273,25 +303,85 @@ TEST_F(TabelasComRegrasTest, SituacaoDaAudiencia) {
               Contar(QStringLiteral(
                   "select count(*) from tblAudienciaSituacao where bolCancelado = 'N'")));
     EXPECT_FALSE(oferecidas.contains(QStringLiteral("96706")));
+
+    const QString contagem = QStringLiteral("select count(*) from tblAudienciaSituacao");
+    const int antes = Contar(contagem);
+    auto* nome = Controle<QLineEdit>(*form, "strAudienciaSituacao");
+    form->InserirClick();
+    nome->setText(QStringLiteral("RECUSADA"));
+    mensagens.Limpar();
+    form->SalvarClick();
+    ASSERT_EQ(mensagens.registros.size(), 1);
+    EXPECT_EQ(mensagens.registros.front().tipo, TipoMensagem::Erro);
+    EXPECT_EQ(mensagens.registros.front().texto,
+              QStringLiteral("ERRO ao tentar, salvar o registro, repita a operação"));
+    EXPECT_EQ(Contar(contagem), antes);
+
+    form->InserirClick();
+    nome->setText(QStringLiteral("AAA ADIADA POR CHUVA"));
+    mensagens.Limpar();
+    form->SalvarClick();
+    EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("Operação feita com sucesso")});
+    const int nova =
+        Contar(QStringLiteral("select intAudienciaSituacaoId from tblAudienciaSituacao"
+                              " where strAudienciaSituacao = 'AAA ADIADA POR CHUVA'"
+                              " and intAudienciaSituacaoAposPrazoId is null"));
+    EXPECT_GT(nova, 0);
+    EXPECT_EQ(form->Chave->text(), QString::number(nova));
 }
 
 // The municipalities are only browsed: every row with its state, main
-// municipality and entrância; nothing is added, changed or deleted.
+// municipality and entrância; nothing is added, changed or deleted. The main
+// municipality's list opens only on a state, with that state's
+// municipalities; the next row offers them all again. The name search stands
+// on the municipality whose name begins with what was typed.
 TEST_F(TabelasComRegrasTest, MunicipiosSoLeitura) {
+    ExecutarAdmin(
+        QStringLiteral("insert into tblMunicipio (intMunicipioId, strMunicipio)"
+                       " values (96790, 'AAA MUNICIPIO SEM UF')"));
     const int municipios = Contar(QStringLiteral("select count(*) from tblMunicipio"));
     auto form = Abrir("TFormMunicipio");
     EXPECT_EQ(form->SqlPrincipal->RecordCount(), municipios);
     EXPECT_TRUE(form->Inserir->isHidden());
     EXPECT_TRUE(form->Salvar->isHidden());
     EXPECT_TRUE(form->Apagar->isHidden());
-    EXPECT_FALSE(Controle<QLineEdit>(*form, "strMunicipio")->isEnabled());
-    const QString nome = Controle<QLineEdit>(*form, "strMunicipio")->text();
-    ASSERT_FALSE(nome.isEmpty());
+    auto* nome = Controle<QLineEdit>(*form, "strMunicipio");
+    EXPECT_TRUE(nome->isReadOnly());
+    ASSERT_FALSE(nome->text().isEmpty());
     form->InserirClick();
     form->ApagarClick();
     form->SalvarClick();
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblMunicipio")), municipios);
     EXPECT_TRUE(mensagens.Textos().isEmpty());
+
+    auto* principal = Controle<TwwDBLookupCombo>(*form, "intMunicipioPrincipalId");
+    ASSERT_TRUE(form->SqlPrincipal->Locate(QStringLiteral("intMunicipioId"), 96790));
+    principal->showPopup();
+    EXPECT_EQ(mensagens.Textos(),
+              QStringList{QStringLiteral("Selecione primeiro a UF do município.")});
+    EXPECT_FALSE(principal->view()->isVisible());
+
+    ASSERT_TRUE(form->SqlPrincipal->Locate(QStringLiteral("intMunicipioId"), 2120));
+    const QString uf = Controle<TwwDBLookupCombo>(*form, "intUFId")->LookupValue();
+    ASSERT_FALSE(uf.isEmpty());
+    principal->showPopup();
+    principal->hidePopup();
+    EXPECT_EQ(
+        principal->Linhas().Linhas.size(),
+        Contar(QStringLiteral("select count(*) from tblMunicipio where intUFId = %1").arg(uf)));
+    EXPECT_LT(principal->Linhas().Linhas.size(), municipios);
+    EXPECT_EQ(principal->DisplayValue(), QStringLiteral("Porto das Garças"));
+    // The last row is the one without a state.
+    form->ButtonUltimoClick();
+    EXPECT_EQ(form->Chave->text(), QStringLiteral("96790"));
+    EXPECT_EQ(principal->Linhas().Linhas.size(), municipios);
+
+    AoAbrirModal<TFormLocalizar>([](TFormLocalizar* dialogo) {
+        dialogo->Texto->setText(QStringLiteral("porto das"));
+        dialogo->SpeedButton1->click();
+    });
+    form->LocalizarClick();
+    EXPECT_EQ(nome->text(), QStringLiteral("Porto das Garças"));
 }
 
 }  // namespace

@@ -187,6 +187,14 @@ TEST_F(TabelasSimplesTest, IncluirAlterarApagarEmCadaTabela) {
             } else if (coluna.tipo == Tipo::Rico) {
                 qobject_cast<QTextEdit*>(controle)->setPlainText(QStringLiteral("Observação"));
                 esperado << QStringLiteral("Observação");
+            } else if (!coluna.mascara.isEmpty()) {
+                // A masked edit takes digits and keeps the mask's separators.
+                const QString digitos = QStringLiteral("9876543210987");
+                qobject_cast<QLineEdit*>(controle)->setText(digitos);
+                QString mascarado;
+                qsizetype d = 0;
+                for (const QChar c : coluna.mascara) mascarado += c == u'#' ? digitos.at(d++) : c;
+                esperado << mascarado;
             } else {
                 qobject_cast<QLineEdit*>(controle)->setText(QStringLiteral("Novo Registro"));
                 // An edit takes no more than its column holds.

@@ -140,7 +140,7 @@ TEST_F(GeradorBancoTest, ExecucaoSoVeProcessosAbertosDoDistrito) {
     ExecutarAdmin(QStringLiteral(
         "insert into tblProcesso (intProcessoId, intMunicipioComarcaId, strNumeroUnico)"
         " select 1, min(intMunicipioId), 'OUTRA COMARCA' from tblMunicipio where intMunicipioId <> 2101"));
-    ASSERT_EQ(Contar(QStringLiteral(
+    ASSERT_GE(Contar(QStringLiteral(
                   "select count(*) from tblProcesso where intMunicipioComarcaId <> 2101")),
               1);
     EntrarComo(kJuiz);

@@ -11,6 +11,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <memory>
 
 #include "platform/db/Query.h"
@@ -89,12 +90,16 @@ struct AlcancePapel {
 class AlcanceMenus : public EstacaoTeste {
   protected:
     AlcancePapel Percorrer(const QString& papel) {
+        return PercorrerComo(papel, UsuarioDoPapel(Admin(), papel).login);
+    }
+
+    // The menus of a login, named in the failures as papel.
+    AlcancePapel PercorrerComo(const QString& papel, const QString& login) {
         AlcancePapel alcance;
         Query caso(Admin(), QStringLiteral("select min(intProcessoId) from tblProcesso"));
         caso.Open();
         const int processoId = caso.Fields(0).AsInteger();
-        const UsuarioPapel usuario = UsuarioDoPapel(Admin(), papel);
-        auto principal = EntrarComoDemonstracao(usuario.login, mensagens);
+        auto principal = EntrarComoDemonstracao(login, mensagens);
         if (!principal->AplicarSeguranca()) {
             alcance.falhas << papel + QStringLiteral(": a segurança não abriu os menus: ") +
                                   mensagens.Textos().join(u'|');
@@ -181,6 +186,59 @@ INSTANTIATE_TEST_SUITE_P(PapeisDeMenu, AlcancePorPapel, ::testing::ValuesIn(kPap
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
+
+// The demonstration's administrator, whose profile joins the administration
+// and the system configuration, opens a window from every item of both
+// menus: users, judges, courts, offices, clerks, bailiffs and every reference
+// table. (The conciliators' item shows only in a district of special courts,
+// which Vila Quiraz is not.)
+TEST_F(AlcanceMenus, AdministradorDaDemonstracaoAbreCadaTelaDosSeusMenus) {
+    const AlcancePapel alcance = PercorrerComo(QStringLiteral("admin"), QStringLiteral("admin"));
+    for (const QString& falha : alcance.falhas) ADD_FAILURE() << falha.toStdString();
+    for (const char* item : {"Usurios1",
+                             "Usurios2",
+                             "Juiz1",
+                             "Vara3",
+                             "VaraCartrio1",
+                             "VaraJuiz1",
+                             "Secretrio1",
+                             "OficialdeJustia3",
+                             "SecretariaSecretrio1",
+                             "SecretariaOficialdeJustia1",
+                             "Feriados1",
+                             "DistritosPoliciais1",
+                             "Municpio1",
+                             "Profisso1",
+                             "Secretaria2",
+                             "SituaodoJuiz1",
+                             "CadastrarGrupo1",
+                             "CadastrarSubgrupo1",
+                             "EstadoCivil1",
+                             "FasesdoProcesso1",
+                             "GraudeInstruo1",
+                             "QualificaodaParte1",
+                             "SituaodaAudincia1",
+                             "SituaodoMandado1",
+                             "TiposdeMovimentao1",
+                             "Tiposdecertides1",
+                             "TiposdeAudincia1",
+                             "TiposdeEvento1",
+                             "TiposdeObjeto1",
+                             "TiposdeParticipao1",
+                             "TiposdePetio1",
+                             "TiposdeDocumento1",
+                             "TiposdeCustas1",
+                             "TiposdeAtoSentenca1",
+                             "Competencias1",
+                             "ClassesCNJ1",
+                             "AssuntosCNJ1",
+                             "TiposdeMovimentacaoCNJ1"}) {
+        const QString prefixo = QString::fromLatin1(item) + QStringLiteral(": ");
+        EXPECT_TRUE(std::any_of(alcance.abertas.cbegin(), alcance.abertas.cend(),
+                                [&prefixo](const QString& a) { return a.startsWith(prefixo); }))
+            << item;
+    }
+}
 
 // The check does catch a missing right: with one grant that a screen of the
 // role's menu needs taken away, it fails naming the role, the item and the
