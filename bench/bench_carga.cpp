@@ -69,7 +69,8 @@
 //                    the other actions keep their shares of the rest
 //   --casos-cartorio=N  generated cases of the registry office set aside for
 //                    its actions, one each (LUMORAPG_CARGA_CASOS_CARTORIO,
-//                    200000)
+//                    500000: about all a million-case district has; the
+//                    closed loop at 500 sessions alone takes some 100,000)
 //   --reusar         keep the generated district after the run, and run on
 //                    the one a previous --reusar run kept instead of making
 //                    it again (LUMORAPG_CARGA_REUSAR=1)
@@ -1136,7 +1137,7 @@ int main(int argc, char** argv) {
     }
 
     const int casosCartorio =
-        std::max(0, Inteiro(argc, argv, "casos-cartorio", "LUMORAPG_CARGA_CASOS_CARTORIO", 200000));
+        std::max(0, Inteiro(argc, argv, "casos-cartorio", "LUMORAPG_CARGA_CASOS_CARTORIO", 500000));
 
     bench::MensagensGuardadas mensagens;
     Amostras amostras;
