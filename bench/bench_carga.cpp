@@ -29,8 +29,9 @@
 //     time of mean 5 s (exponential, as TPC-C's keying and think times)
 //     before each operation, about 200 operations a second offered;
 //   - open loop: arrivals at a fixed offered rate (1,000 a second, a Poisson
-//     process) whatever the answers, taken in turn by 200 workstations, each
-//     operation timed from its arrival, so a queue shows in the latency.
+//     process) whatever the answers, taken in turn by 200 workstations (each
+//     arrival by one of its post), each operation timed from its arrival, so
+//     a queue shows in the latency.
 // Each level runs a minute.
 //
 // For each level: offered and served operations per second, p50/p95/p99
