@@ -1,30 +1,53 @@
 // The load of a court's server: many workstations at once on a district of
 // a million cases (two million parties with their documents), each its own
-// connection logged on as the distribution desk: nine in ten operations are
-// case searches as the case query runs them (the session's scope, then a
-// party's name from its start, a CPF, or a unique number), one in ten a
-// distribution of a new case by draw through the program's own call, spread
-// over four competences of five courts each. One session distributing alone
-// first gives the rate of one workstation. Then three shapes of load:
+// connection, doing a registry office's day. Of every hundred actions:
+//   - 45 case searches at the distribution desk, as the case query runs them
+//     (the session's scope, then a party's name from its start 20, a CPF 10,
+//     a unique number 15);
+//   - 10 distributions of a new case by draw through the program's own call,
+//     spread over four competences of five courts each (the desk);
+//   - 15 movements of a case to the judge's office (the movement form's
+//     call, type 123 to sector 4) by the registry office's clerk;
+//   - 8 sends of a case by protocol to the judge's office (the send
+//     confirmation's call) and 8 receptions of what was sent, by the judge's
+//     office (the reception confirmation's call);
+//   - 7 conclusions (a movement of type 51) by the clerk and 7 receptions of
+//     a conclusion by the judge's office (the reception of conclusions'
+//     call, after looking the conclusion up as its list does).
+// The desk logs on as the distribution clerk, the office as the clerk of the
+// 1st registry office (sector 2) and the judge's office as the judge
+// (sector 4); the workstations are shared among the three in the proportion
+// of their actions (55, 30 and 15 in a hundred). The clerk works on
+// generated cases of his sector that nothing else touches, one case an
+// action; a reception takes the oldest send or conclusion not yet received
+// and, when none waits, counts as empty (and the workstation looks again a
+// moment later). One session distributing alone first gives the rate of one
+// workstation. Then three shapes of load:
 //   - closed loop: levels of 50, 200 and 500 sessions without pauses, each
 //     firing its next operation the moment the last returns (the worst case);
 //   - workstations that pause: 1,000 clerks who read and type for a random
 //     time of mean 5 s (exponential, as TPC-C's keying and think times)
 //     before each operation, about 200 operations a second offered;
 //   - open loop: arrivals at a fixed offered rate (1,000 a second, a Poisson
-//     process) whatever the answers, taken in turn by 200 workstations, each
-//     operation timed from its arrival, so a queue shows in the latency.
+//     process) whatever the answers, taken in turn by 200 workstations (each
+//     arrival by one of its post), each operation timed from its arrival, so
+//     a queue shows in the latency.
 // Each level runs a minute.
 //
 // For each level: offered and served operations per second, p50/p95/p99
 // latency of each kind, failures, each competence's p95 of a distribution,
+// how long a distribution holds its competence's counters (from the moment
+// the procedure takes their lock, which it records in the session, to the
+// answer reaching the workstation, the commit included),
 // where the sessions waited (sampled from pg_stat_activity), and the private
 // memory per session of the server's sessions and of this client, and the
 // distributions refused because their competence's counters stayed busy past
 // the installation's wait (nothing written; overload, not a fault). After each
 // level the distributions are checked: nothing lost (every success has its
 // case, its one distribution and its counter increment), unique numbers
-// unique, and the courts of each competence within one case of each other.
+// unique, and the courts of each competence within one case of each other;
+// and so is the registry office's work: every movement, send, reception,
+// conclusion and reception of a conclusion answered as done has its row.
 // Targets printed: in the closed loop distributions at 200 sessions at
 // least 0.5x and at 500 at least 0.3x the one-session rate, no competence's
 // p95 above twice another's; with pauses every operation's p95 under 100 ms.
@@ -43,7 +66,12 @@
 //   --estacoes-aberto=N  workstations taking them
 //                    (LUMORAPG_CARGA_ESTACOES_ABERTO, 200)
 //   --processos=N    cases generated (LUMORAPG_CARGA_PROCESSOS, 1000000)
-//   --distribuicoes=P  percentage of distributions (LUMORAPG_CARGA_DISTRIBUICOES, 10)
+//   --distribuicoes=P  percentage of distributions (LUMORAPG_CARGA_DISTRIBUICOES, 10);
+//                    the other actions keep their shares of the rest
+//   --casos-cartorio=N  generated cases of the registry office set aside for
+//                    its actions, one each (LUMORAPG_CARGA_CASOS_CARTORIO,
+//                    500000: about all a million-case district has; the
+//                    closed loop at 500 sessions alone takes some 100,000)
 //   --reusar         keep the generated district after the run, and run on
 //                    the one a previous --reusar run kept instead of making
 //                    it again (LUMORAPG_CARGA_REUSAR=1)
@@ -70,6 +98,9 @@
 
 #include "ComumBench.h"
 #include "DistritoBench.h"
+#include "LoteBench.h"
+#include "MovimentarLoteBench.h"
+#include "movements/ProtocoloEnvioReceber.h"
 #include "records/FormEscolherProcessoNovo2.h"
 
 namespace {
@@ -103,12 +134,83 @@ const QString kSqlAmostraNumeros = QStringLiteral(
 const QString kSqlEsperas = QStringLiteral(
     "select coalesce(wait_event_type, 'CPU') || ':' || coalesce(wait_event, '-') as espera, count(*) as n\n"
     "  from pg_stat_activity\n"
-    " where datname = current_database() and usename = 'distribuidor' and state = 'active'\n"
+    " where datname = current_database() and usename in ('distribuidor', 'escrivao', 'juiz')\n"
+    "   and state = 'active'\n"
     " group by 1");
 // clang-format on
 
-enum Tipo { Nome, Cpf, NumeroUnico, Distribuicao, kTipos };
-const char* const kNomesTipos[kTipos] = {"nome (início)", "CPF", "número único", "distribuição"};
+enum Tipo {
+    Nome,
+    Cpf,
+    NumeroUnico,
+    Distribuicao,
+    Movimento,
+    Envio,
+    RecebimentoEnvio,
+    Conclusao,
+    RecebimentoConclusao,
+    kTipos
+};
+const char* const kNomesTipos[kTipos] = {"nome (início)", "CPF",       "número único",
+                                         "distribuição",  "movimento", "envio",
+                                         "recebimento",   "conclusão", "receb. conclusão"};
+
+// Who does an action: the distribution desk (searches and distributions),
+// the registry office's clerk (movements, sends and conclusions) and the
+// judge's office (receptions of what the office sent and concluded).
+enum Posto { Mesa, Cartorio, Gabinete, kPostos };
+constexpr Posto kPostoDoTipo[kTipos] = {Mesa,     Mesa,     Mesa,     Mesa,    Cartorio,
+                                        Cartorio, Gabinete, Cartorio, Gabinete};
+// A registry office's day, in a hundred actions.
+constexpr int kPesoDoDia[kTipos] = {20, 10, 15, 10, 15, 8, 8, 7, 7};
+
+// The share of each action in a level: distributions at the percentage
+// asked for, the others keeping their shares of the day in the rest.
+class Mistura {
+  public:
+    explicit Mistura(int percentualDistribuicao) {
+        for (int t = 0; t < kTipos; ++t)
+            peso_[t] = t == Distribuicao ? percentualDistribuicao
+                                         : kPesoDoDia[t] * (100.0 - percentualDistribuicao) /
+                                               (100.0 - kPesoDoDia[Distribuicao]);
+    }
+
+    // The post of workstation `i` of `n`: the posts take the workstations in
+    // the proportion of their actions, the desk's first.
+    Posto PostoDaEstacao(int i, int n) const {
+        const double ponto = (i + 0.5) / std::max(n, 1) * Peso(kPostos);
+        double acumulado = 0;
+        for (int p = 0; p < kPostos; ++p) {
+            acumulado += Peso(static_cast<Posto>(p));
+            if (ponto < acumulado) return static_cast<Posto>(p);
+        }
+        return Mesa;
+    }
+
+    // An action of `posto` (kPostos: of any post) drawn by its share.
+    Tipo Sortear(Posto posto, std::mt19937& aleatorio) const {
+        const double total = Peso(posto);
+        double ponto = std::uniform_real_distribution<double>(0.0, total)(aleatorio);
+        Tipo ultimo = Nome;
+        for (int t = 0; t < kTipos; ++t) {
+            if (posto != kPostos && kPostoDoTipo[t] != posto) continue;
+            if (peso_[t] <= 0) continue;
+            ultimo = static_cast<Tipo>(t);
+            if (ponto < peso_[t]) return ultimo;
+            ponto -= peso_[t];
+        }
+        return ultimo;
+    }
+
+  private:
+    double Peso(Posto posto) const {
+        double soma = 0;
+        for (int t = 0; t < kTipos; ++t)
+            if (posto == kPostos || kPostoDoTipo[t] == posto) soma += peso_[t];
+        return soma;
+    }
+    std::array<double, kTipos> peso_{};
+};
 
 struct Amostras {
     std::vector<QString> prefixos;
@@ -117,6 +219,43 @@ struct Amostras {
         int sequencial, dv, ano, origem;
     };
     std::vector<Numero> numeros;
+    // The movement types of a send from the registry office and of its
+    // reception at the judge's office, as their profiles have them.
+    TProtocoloEnvioReceber::TipoMovimento envio, recebimento;
+};
+
+// The registry office's work in flight, shared by every workstation of a run:
+// the cases set aside for the clerk, each taken once, and what was sent or
+// concluded and waits for the judge's office, oldest first.
+class Fluxo {
+  public:
+    explicit Fluxo(std::vector<int> casos) : casos_(std::move(casos)) {}
+
+    // A case nothing has touched yet; none once all were taken.
+    std::optional<int> CasoLivre() {
+        const std::size_t i = proximo_++;
+        if (i >= casos_.size()) return std::nullopt;
+        return casos_[i];
+    }
+    void Aguardar(Tipo feito, int caso) {
+        const std::lock_guard<std::mutex> guarda(trava_);
+        (feito == Envio ? enviados_ : concluidos_).push_back(caso);
+    }
+    // The oldest send (or conclusion) waiting to be received.
+    std::optional<int> Receber(Tipo recebimento) {
+        const std::lock_guard<std::mutex> guarda(trava_);
+        std::deque<int>& fila = recebimento == RecebimentoEnvio ? enviados_ : concluidos_;
+        if (fila.empty()) return std::nullopt;
+        const int caso = fila.front();
+        fila.pop_front();
+        return caso;
+    }
+
+  private:
+    const std::vector<int> casos_;
+    std::atomic<std::size_t> proximo_{0};
+    std::mutex trava_;
+    std::deque<int> enviados_, concluidos_;
 };
 
 // What the sessions of one level did.
@@ -124,17 +263,23 @@ struct Medidas {
     std::array<std::vector<double>, kTipos> ms;  // latency of every operation
     std::array<long, kTipos> noPrazo{};          // finished before the level's end
     std::array<long, kTipos> falhas{};
-    std::array<long, kTipos> vazias{};  // searches that found nothing
-    std::vector<int> processos;         // every case answered as distributed
+    // Searches that found nothing; receptions with nothing waiting.
+    std::array<long, kTipos> vazias{};
+    std::vector<int> processos;  // every case answered as distributed
+    // Every case of the registry office's actions answered as done, by action.
+    std::array<std::vector<int>, kTipos> casos;
     // A distribution's latency by its competence: a lock held too long
     // starves some competences more than others.
     std::array<std::vector<double>, bench::kCompetencias> msCompetencia;
+    // How long each distribution held its competence's counters.
+    std::vector<double> msTrava;
     long oferecidas = 0;  // actions asked for: begun, or arrived in the open loop
     // Distributions refused because the competence's counters stayed busy
     // past the installation's wait: nothing written, the clerk told to try
     // again; overload, not a fault.
     long recusasPorEspera = 0;
-    QStringList erros;  // the first few
+    long semCasoLivre = 0;  // the clerk's actions left undone: no case left
+    QStringList erros;      // the first few
 
     void Juntar(Medidas& outra) {
         for (int t = 0; t < kTipos; ++t) {
@@ -142,12 +287,15 @@ struct Medidas {
             noPrazo[t] += outra.noPrazo[t];
             falhas[t] += outra.falhas[t];
             vazias[t] += outra.vazias[t];
+            casos[t].insert(casos[t].end(), outra.casos[t].begin(), outra.casos[t].end());
         }
         for (int c = 0; c < bench::kCompetencias; ++c)
             msCompetencia[c].insert(msCompetencia[c].end(), outra.msCompetencia[c].begin(),
                                     outra.msCompetencia[c].end());
+        msTrava.insert(msTrava.end(), outra.msTrava.begin(), outra.msTrava.end());
         oferecidas += outra.oferecidas;
         recusasPorEspera += outra.recusasPorEspera;
+        semCasoLivre += outra.semCasoLivre;
         processos.insert(processos.end(), outra.processos.begin(), outra.processos.end());
         for (const QString& e : outra.erros)
             if (erros.size() < 10) erros << e;
@@ -161,19 +309,82 @@ void Definir(Query& q, QAnyStringView nome, const QVariant& valor) {
         q.ParamByName(nome).Clear();
 }
 
+// The clerk, his sector and the judge's office, as the demonstration has them.
+constexpr int kEscrivao = 3;
+constexpr int kSetorCartorio = 2;
+constexpr int kJuiz = 4;
+constexpr int kGabinete = 4;
+constexpr int kTipoRemessa = 123;
+constexpr int kTipoConclusos = 51;
+
+// clang-format off
+// The send and reception confirmations' call for one case.
+const QString kSqlEnviarReceber = QStringLiteral(
+    "select * from sp_EnviarReceberProcesso(2101, :intProcessoId, :intTipoMovimentoCNJId,"
+    " :strTipoMovimento, :strMovimento, null, :IntSetorOrigemId, :IntSetorDestinoId, null, 'N',"
+    " :strJustificativaIsencaoCustas, -1, 'N', :bolProtocolo, :intUsuarioId, null, null, null, 'S')");
+
+// The open conclusion of a case, as the reception's list finds it.
+const QString kSqlConclusaoAberta = QStringLiteral(
+    "select c.intProtocoloProcessoConclusoId from tblProtocoloProcessoConcluso c\n"
+    " where c.intMunicipioComarcaId = 2101 and c.intProcessoId = :processo\n"
+    "   and c.bolFinalizado = 'N' and c.dtaConclusoRecebimento is null\n"
+    " order by c.intProtocoloProcessoConclusoId desc limit 1");
+
+const QString kSqlReceberConclusos = QStringLiteral(
+    "select r.bolRecebido from sp_ReceberProcessosConclusos(:ids::integer[], 2101, 1, :usuario) r");
+
+// When this session's last distribution took its competence's counters
+// (seconds since the epoch, as the distribution records it).
+const QString kSqlTravaTomada = QStringLiteral(
+    "select current_setting('lumorapg.contadores_travados_em', true) as t");
+// clang-format on
+
+double SegundosDesdeEpoca(std::chrono::system_clock::time_point t) {
+    return std::chrono::duration<double>(t.time_since_epoch()).count();
+}
+
 // One workstation: its connection, its statements and its draw of what to do.
 class Estacao {
   public:
-    Estacao(int indice, const Amostras& amostras)
-        : indice_(indice), amostras_(amostras), aleatorio_(7919u * (indice + 1)) {}
+    Estacao(int indice, Posto posto, const Amostras& amostras, Fluxo& fluxo)
+        : indice_(indice),
+          posto_(posto),
+          amostras_(amostras),
+          fluxo_(fluxo),
+          aleatorio_(7919u * (indice + 1)) {}
+
+    Posto QualPosto() const { return posto_; }
 
     void Abrir() {
+        if (posto_ == Cartorio) {
+            bench::AbrirComoBalcao(conexao_, kBanco, QStringLiteral("escrivao"),
+                                   QStringLiteral("perfil_cartorio"), 1, kSetorCartorio);
+            movimentar_ = std::make_unique<Query>(conexao_, bench::kSqlMovimentarLote);
+            enviar_ = std::make_unique<Query>(conexao_, kSqlEnviarReceber);
+            // The first of each kind compiles the procedures in the session and
+            // leaves the judge's office something to receive from the start.
+            Medidas aquecimento;
+            for (Tipo tipo : {Envio, Conclusao}) Trabalhar(tipo, aquecimento);
+            if (!aquecimento.erros.isEmpty())
+                throw std::runtime_error(aquecimento.erros.first().toStdString());
+            return;
+        }
+        if (posto_ == Gabinete) {
+            bench::AbrirComoBalcao(conexao_, kBanco, QStringLiteral("juiz"),
+                                   QStringLiteral("perfil_magistrado"), -1, kGabinete);
+            receber_ = std::make_unique<Query>(conexao_, kSqlEnviarReceber);
+            conclusao_ = std::make_unique<Query>(conexao_, kSqlConclusaoAberta);
+            receberConclusos_ = std::make_unique<Query>(conexao_, kSqlReceberConclusos);
+            return;
+        }
         bench::AbrirComoDistribuidor(conexao_, kBanco);
         escopo_ = std::make_unique<Query>(conexao_, kSqlEscopoSessao);
         escopo_->ParamByName(u"intCartorioId") = 0;
         escopo_->ParamByName(u"intSetorId") = 1;
         parte_ = std::make_unique<Query>(conexao_, kSqlPesquisaParte);
         numero_ = std::make_unique<Query>(conexao_, kSqlPesquisaNumeroUnico);
+        trava_ = std::make_unique<Query>(conexao_, kSqlTravaTomada);
         // The scope of the consultation: the whole district, every status,
         // the desk's right to see excluded parties.
         for (Query* q : {parte_.get(), numero_.get()}) {
@@ -192,12 +403,8 @@ class Estacao {
         for (Tipo tipo : {Nome, Cpf, NumeroUnico}) Pesquisar(tipo);
     }
 
-    // What the workstation does next: `percentualDistribuicao` in a hundred
-    // a distribution, the others one of the three searches.
-    Tipo Sortear(int percentualDistribuicao) {
-        const bool distribuir = static_cast<int>(aleatorio_() % 100) < percentualDistribuicao;
-        return distribuir ? Distribuicao : static_cast<Tipo>(aleatorio_() % 3);
-    }
+    // What the workstation does next, by the shares of its post's actions.
+    Tipo Sortear(const Mistura& mistura) { return mistura.Sortear(posto_, aleatorio_); }
 
     // One operation, timed from `desde` (when it was asked for: in the open
     // loop the arrival, so a wait in the queue counts); it counts as served
@@ -205,7 +412,9 @@ class Estacao {
     void Executar(Tipo tipo, Relogio::time_point desde, Relogio::time_point fim, Medidas& m) {
         QString erro;
         bool vazia = false;
+        bool nadaAFazer = false;
         int competencia = -1;
+        std::optional<std::chrono::system_clock::time_point> distribuida;
         try {
             if (tipo == Distribuicao) {
                 competencia = static_cast<int>(aleatorio_() % bench::kCompetencias);
@@ -216,28 +425,41 @@ class Estacao {
                                           QStringLiteral(" AUTOR %1-%2").arg(indice_).arg(feitas_),
                                       Escolher(amostras_.prefixos) +
                                           QStringLiteral(" RÉU %1-%2").arg(indice_).arg(feitas_));
-                if (d.ok)
+                if (d.ok) {
+                    distribuida = std::chrono::system_clock::now();
                     m.processos.push_back(d.processo);
-                else
+                } else {
                     erro = d.erro;
-            } else {
+                }
+            } else if (kPostoDoTipo[tipo] == Mesa) {
                 vazia = Pesquisar(tipo) == 0;
+            } else {
+                const Trabalho t = Trabalhar(tipo, m);
+                nadaAFazer = t == Trabalho::NadaAFazer;
+                if (t == Trabalho::Falhou) return;
             }
         } catch (const std::exception& e) {
             erro = QString::fromUtf8(e.what());
+        }
+        if (nadaAFazer) {
+            // Nothing waits at the judge's office (or no case is left for the
+            // clerk): the screen shows an empty list, and the clerk looks
+            // again a moment later.
+            ++m.vazias[tipo];
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return;
         }
         const auto termino = Relogio::now();
         const double ms = std::chrono::duration<double, std::milli>(termino - desde).count();
         m.ms[tipo].push_back(ms);
         if (competencia >= 0) m.msCompetencia[competencia].push_back(ms);
+        if (distribuida) MedirTrava(*distribuida, m);
         if (tipo == Distribuicao && erro.contains(QStringLiteral("tente de novo em instantes"))) {
             ++m.recusasPorEspera;
             return;
         }
         if (!erro.isEmpty()) {
-            ++m.falhas[tipo];
-            if (m.erros.size() < 3)
-                m.erros << QStringLiteral("%1: %2").arg(QString::fromUtf8(kNomesTipos[tipo]), erro);
+            Falha(tipo, erro, m);
             return;
         }
         if (vazia) ++m.vazias[tipo];
@@ -247,8 +469,7 @@ class Estacao {
     // Operations until `fim`. With a pause, the clerk first reads and types
     // for a random time of that mean (exponential, as the keying and think
     // times of TPC-C), which the latency does not include.
-    void Rodar(Relogio::time_point fim, int percentualDistribuicao, double pausaMediaMs,
-               Medidas& m) {
+    void Rodar(Relogio::time_point fim, const Mistura& mistura, double pausaMediaMs, Medidas& m) {
         std::exponential_distribution<double> pausa(pausaMediaMs > 0 ? 1.0 / pausaMediaMs : 1.0);
         while (Relogio::now() < fim) {
             if (pausaMediaMs > 0) {
@@ -260,7 +481,7 @@ class Estacao {
                 if (Relogio::now() >= fim) break;
             }
             ++m.oferecidas;
-            Executar(Sortear(percentualDistribuicao), Relogio::now(), fim, m);
+            Executar(Sortear(mistura), Relogio::now(), fim, m);
         }
     }
 
@@ -270,6 +491,88 @@ class Estacao {
     template <typename T>
     const T& Escolher(const std::vector<T>& v) {
         return v[aleatorio_() % v.size()];
+    }
+
+    void Falha(Tipo tipo, const QString& erro, Medidas& m) {
+        ++m.falhas[tipo];
+        if (m.erros.size() < 3)
+            m.erros << QStringLiteral("%1: %2").arg(QString::fromUtf8(kNomesTipos[tipo]), erro);
+    }
+
+    // The lock taken when the distribution recorded it, to the answer here.
+    void MedirTrava(std::chrono::system_clock::time_point resposta, Medidas& m) {
+        trava_->Open();
+        bool ok = false;
+        const double tomada = trava_->FieldByName(u"t").AsString().toDouble(&ok);
+        if (ok) m.msTrava.push_back((SegundosDesdeEpoca(resposta) - tomada) * 1000.0);
+    }
+
+    enum class Trabalho { Feito, NadaAFazer, Falhou };
+
+    // One action of the registry office or of the judge's office; a refusal
+    // is counted as a failure here (the case was chosen to be accepted).
+    Trabalho Trabalhar(Tipo tipo, Medidas& m) {
+        const bool doCartorio = kPostoDoTipo[tipo] == Cartorio;
+        const std::optional<int> caso = doCartorio ? fluxo_.CasoLivre() : fluxo_.Receber(tipo);
+        if (!caso) {
+            if (doCartorio) ++m.semCasoLivre;
+            return Trabalho::NadaAFazer;
+        }
+        QString recusa;
+        if (tipo == Movimento || tipo == Conclusao) {
+            bench::ParametrosMovimentarLote(
+                *movimentar_, {*caso}, tipo == Movimento ? kTipoRemessa : kTipoConclusos,
+                tipo == Movimento ? QStringLiteral("Ao gabinete.\n\n   Resp: escrivao")
+                                  : QStringLiteral("Conclusos.\n\n   Resp: escrivao"),
+                kSetorCartorio, tipo == Movimento ? kGabinete : -1, kEscrivao);
+            movimentar_->Open();
+            if (movimentar_->Eof())
+                recusa = QStringLiteral("o processo %1 não voltou do lote").arg(*caso);
+            else if (movimentar_->FieldByName(u"erro").AsInteger() != 0)
+                recusa = movimentar_->FieldByName(u"retorno").AsString();
+        } else if (tipo == Envio || tipo == RecebimentoEnvio) {
+            const bool envio = tipo == Envio;
+            const TProtocoloEnvioReceber::TipoMovimento& t =
+                envio ? amostras_.envio : amostras_.recebimento;
+            Query& q = envio ? *enviar_ : *receber_;
+            q.ParamByName(u"intProcessoId") = *caso;
+            q.ParamByName(u"intTipoMovimentoCNJId") = t.id;
+            q.ParamByName(u"strTipoMovimento") = t.nome;
+            q.ParamByName(u"strMovimento") =
+                envio ? TextoMovimentoEnvio(t.descricao, QStringLiteral("Gabinete"),
+                                            QStringLiteral("escrivao"), kEscrivao)
+                      : TextoMovimentoRecebimento(t.descricao, QStringLiteral("juiz"), kJuiz);
+            q.ParamByName(u"IntSetorOrigemId") = kSetorCartorio;
+            q.ParamByName(u"IntSetorDestinoId") = kGabinete;
+            Definir(q, u"strJustificativaIsencaoCustas",
+                    envio ? QVariant(QStringLiteral(" ")) : QVariant());
+            q.ParamByName(u"bolProtocolo") = envio ? 1 : 2;
+            q.ParamByName(u"intUsuarioId") = envio ? kEscrivao : kJuiz;
+            q.Open();
+            if (q.FieldByName(u"erro").AsInteger() != 0) recusa = q.FieldByName(u"MSG").AsString();
+        } else {
+            conclusao_->ParamByName(u"processo") = *caso;
+            conclusao_->Open();
+            if (conclusao_->Eof()) {
+                recusa = QStringLiteral("o processo %1 não tem conclusão aberta").arg(*caso);
+            } else {
+                receberConclusos_->ParamByName(u"ids") =
+                    QStringLiteral("{%1}").arg(conclusao_->Fields(0).AsInteger());
+                receberConclusos_->ParamByName(u"usuario") = kJuiz;
+                receberConclusos_->Open();
+                if (receberConclusos_->Eof() ||
+                    receberConclusos_->FieldByName(u"bolRecebido").AsString() != u"S")
+                    recusa =
+                        QStringLiteral("a conclusão do processo %1 não foi recebida").arg(*caso);
+            }
+        }
+        if (!recusa.isEmpty()) {
+            Falha(tipo, recusa, m);
+            return Trabalho::Falhou;
+        }
+        m.casos[tipo].push_back(*caso);
+        if (tipo == Envio || tipo == Conclusao) fluxo_.Aguardar(tipo, *caso);
+        return Trabalho::Feito;
     }
 
     // The session's scope, then the search, every field of every row read as
@@ -301,11 +604,14 @@ class Estacao {
     }
 
     int indice_;
+    Posto posto_;
     long feitas_ = 0;
     const Amostras& amostras_;
+    Fluxo& fluxo_;
     std::mt19937 aleatorio_;
     Conexao conexao_;
-    std::unique_ptr<Query> escopo_, parte_, numero_;
+    std::unique_ptr<Query> escopo_, parte_, numero_, trava_;
+    std::unique_ptr<Query> movimentar_, enviar_, receber_, conclusao_, receberConclusos_;
 };
 
 // How the workstations ask for work: a closed loop without pauses (the next
@@ -343,7 +649,7 @@ double MemoriaPrivadaKb(const QString& pid) {
 
 const QString kSqlSessoes = QStringLiteral(
     "select pid::text as pid from pg_stat_activity\n"
-    " where datname = current_database() and usename = 'distribuidor'");
+    " where datname = current_database() and usename in ('distribuidor', 'escrivao', 'juiz')");
 
 // The open loop's arrivals: when each came and what it asks for.
 struct Chegada {
@@ -390,18 +696,21 @@ class FilaChegadas {
 
 // `sessoes` workstations for `segundos` in the level's shape; each opens its
 // connection first, and the clock starts when all are open.
-void Rodar(Nivel& nivel, const Amostras& amostras, int percentualDistribuicao) {
+void Rodar(Nivel& nivel, const Amostras& amostras, Fluxo& fluxo, int percentualDistribuicao) {
     const double clienteAntesKb = MemoriaPrivadaKb(QStringLiteral("self"));
+    const Mistura mistura(percentualDistribuicao);
     std::vector<std::unique_ptr<Estacao>> estacoes;
     for (int i = 0; i < nivel.sessoes; ++i)
-        estacoes.push_back(std::make_unique<Estacao>(i, amostras));
+        estacoes.push_back(std::make_unique<Estacao>(i, mistura.PostoDaEstacao(i, nivel.sessoes),
+                                                     amostras, fluxo));
     std::mutex trava;
     std::counting_semaphore<> entrando(8);
     std::atomic<int> prontas{0};
     std::atomic<bool> largada{false};
     std::atomic<bool> terminou{false};
     Relogio::time_point fim;
-    FilaChegadas fila;
+    // The open loop's arrivals wait for a workstation of their post.
+    std::array<FilaChegadas, kPostos> filas;
     std::vector<std::thread> threads;
     for (int i = 0; i < nivel.sessoes; ++i) {
         threads.emplace_back([&, i] {
@@ -425,11 +734,11 @@ void Rodar(Nivel& nivel, const Amostras& amostras, int percentualDistribuicao) {
             ++prontas;
             while (!largada.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             if (aberta && nivel.forma == Forma::Aberto) {
-                while (const std::optional<Chegada> c = fila.Tirar())
+                while (const std::optional<Chegada> c = filas[estacoes[i]->QualPosto()].Tirar())
                     estacoes[i]->Executar(c->tipo, c->quando, fim, m);
             } else if (aberta) {
-                estacoes[i]->Rodar(fim, percentualDistribuicao,
-                                   nivel.forma == Forma::Pausa ? nivel.pausaMs : 0.0, m);
+                estacoes[i]->Rodar(fim, mistura, nivel.forma == Forma::Pausa ? nivel.pausaMs : 0.0,
+                                   m);
             }
             if (aberta) estacoes[i]->Fechar();
             const std::lock_guard<std::mutex> guarda(trava);
@@ -486,17 +795,17 @@ void Rodar(Nivel& nivel, const Amostras& amostras, int percentualDistribuicao) {
         // they come, however slow the answers are.
         std::mt19937 aleatorio(104729u);
         std::exponential_distribution<double> intervalo(std::max(nivel.taxa, 0.001));
-        Estacao sorteio(-1, amostras);
         long chegadas = 0;
         for (auto proxima = inicio; proxima < fim;
              proxima += std::chrono::duration_cast<Relogio::duration>(
                  std::chrono::duration<double>(intervalo(aleatorio)))) {
             std::this_thread::sleep_until(proxima);
-            fila.Por({proxima, sorteio.Sortear(percentualDistribuicao)});
+            const Tipo tipo = mistura.Sortear(kPostos, aleatorio);
+            filas[kPostoDoTipo[tipo]].Por({proxima, tipo});
             ++chegadas;
         }
         std::this_thread::sleep_until(fim);
-        nivel.naFilaAoFim = fila.Fechar();
+        for (FilaChegadas& fila : filas) nivel.naFilaAoFim += fila.Fechar();
         // The workstations count what they took; what was offered is every
         // arrival.
         nivel.medidas.oferecidas = chegadas;
@@ -541,6 +850,22 @@ double DesequilibrioCompetencias(Medidas& m) {
     return menor > 0 ? maior / menor : 0.0;
 }
 
+// How long the distributions held their competence's counters: from the
+// moment the procedure took the lock to the answer at the workstation, the
+// commit included; against the whole distribution, the share spent holding
+// it.
+void ImprimirTrava(Medidas& m) {
+    if (m.msTrava.empty()) return;
+    std::vector<double>& d = m.ms[Distribuicao];
+    const double inteira = bench::Percentil(d, 50);
+    const double segura = bench::Percentil(m.msTrava, 50);
+    std::printf(
+        "  trava do contador segura por distribuição: p50 %.2f ms, p95 %.2f ms, p99 %.2f ms "
+        "(%.0f%% da distribuição na mediana)\n",
+        segura, bench::Percentil(m.msTrava, 95), bench::Percentil(m.msTrava, 99),
+        inteira > 0 ? 100.0 * segura / inteira : 0.0);
+}
+
 void Imprimir(Nivel& nivel, double umCliente) {
     Medidas& m = nivel.medidas;
     std::printf("\n== %s\n", Descricao(nivel).toUtf8().constData());
@@ -572,6 +897,12 @@ void Imprimir(Nivel& nivel, double umCliente) {
     if (m.recusasPorEspera > 0)
         std::printf("  distribuições recusadas pela espera do contador (nada gravado): %ld\n",
                     m.recusasPorEspera);
+    if (m.semCasoLivre > 0)
+        std::printf(
+            "  ações do cartório sem processo livre (reserve mais com --casos-cartorio): "
+            "%ld\n",
+            m.semCasoLivre);
+    ImprimirTrava(m);
     const double distribuicoes = static_cast<double>(m.noPrazo[Distribuicao]) / nivel.segundos;
     // Against one session alone only where the sessions could go as fast as
     // it: paused or paced work runs at the rate it is offered.
@@ -650,6 +981,117 @@ bool DistritoGuardado(int processos) {
     }
 }
 
+// clang-format off
+// The registry office's cases: generated cases of the clerk's sector (even
+// ids are in sector 2), active, not under secrecy, with nothing appended and
+// hanging from no case, never moved (a district kept from an earlier run
+// holds cases it moved), in a fixed random order.
+const QString kSqlCasosCartorio = QStringLiteral(
+    "select p.intProcessoId from tblProcesso p\n"
+    " where p.intMunicipioComarcaId = 2101 and p.intSetorId = 2 and p.intProcessoId >= :primeiro\n"
+    "   and p.bolSegredoJustica = 'N' and coalesce(p.intProcessoPrincipalId, 0) = 0\n"
+    "   and not exists (select from tblProcessoApenso a where a.intMunicipioComarcaId = 2101\n"
+    "                     and p.intProcessoId in (a.intProcessoPrincipalId, a.intProcessoApensadoId))\n"
+    "   and exists (select from viewProcesso v where v.intProcessoId = p.intProcessoId\n"
+    "                  and v.intMunicipioComarcaId = 2101 and v.intProcessoStatusId = 1)\n"
+    "   and not exists (select from tblMovimento m where m.intMunicipioComarcaId = 2101\n"
+    "                     and m.intProcessoId = p.intProcessoId)\n"
+    " order by hashint4(p.intProcessoId), p.intProcessoId limit :quantos");
+
+// The protocol movement type (1 send, 2 reception) of a user's profile in his
+// sector: the first, as the confirmation screens take it.
+const QString kSqlTipoProtocolo = QStringLiteral(
+    "select t.intTipoMovimentoCNJId, t.strTipoMovimentoCNJ,"
+    "       coalesce(t.strMovimentoCNJDescricao, t.strTipoMovimentoCNJ) as strDescricao\n"
+    "  from tblUsuarioPerfil up\n"
+    "  join tblTipoMovimentoCNJPerfil tp on tp.intPerfilId = up.intPerfilId\n"
+    "  join tblTipoMovimentoCNJ t on t.intTipoMovimentoCNJId = tp.intTipoMovimentoCNJId\n"
+    " where up.intUsuarioId = :usuario and up.intSetorId = :setor and up.intMunicipioId = 2101\n"
+    "   and up.bolAtivo = 'S' and t.bolProtocolo = :protocolo\n"
+    " order by t.intTipoMovimentoCNJId limit 1");
+
+// What the registry office's actions of a level left, each action's cases
+// apart: every case of an action appears once in what it writes, and no
+// generated case had any of it before.
+const QString kSqlObraCartorio = QStringLiteral(
+    "select (select count(*) from tblMovimento m where m.intMunicipioComarcaId = 2101\n"
+    "          and m.intTipoMovimentoCNJId = 123 and m.intSetorDestinoId = 4\n"
+    "          and m.intProcessoId = any(:movidos::integer[])) as movimentos,\n"
+    "       (select count(*) from tblMovimento m where m.intMunicipioComarcaId = 2101\n"
+    "          and m.intTipoMovimentoCNJId = :tipoEnvio\n"
+    "          and m.intProcessoId = any(:enviados::integer[])) as envios,\n"
+    "       (select count(*) from tblProtocoloProcesso pp where pp.intMunicipioComarcaId = 2101\n"
+    "          and pp.intSetorDestinoId = 4 and pp.intProcessoId = any(:enviados::integer[])) as protocolos,\n"
+    "       (select count(*) from tblMovimento m where m.intMunicipioComarcaId = 2101\n"
+    "          and m.intTipoMovimentoCNJId = :tipoRecebimento and m.intSetorDestinoId = 4\n"
+    "          and m.intProcessoId = any(:recebidos::integer[])) as recebimentos,\n"
+    "       (select count(*) from tblProtocoloProcessoConcluso c where c.intMunicipioComarcaId = 2101\n"
+    "          and c.dtaConcluso is not null\n"
+    "          and c.intProcessoId = any(:concluidos::integer[])) as conclusoes,\n"
+    "       (select count(*) from tblProtocoloProcessoConcluso c where c.intMunicipioComarcaId = 2101\n"
+    "          and c.dtaConclusoRecebimento is not null\n"
+    "          and c.intProcessoId = any(:conclusosRecebidos::integer[])) as conclusoesRecebidas");
+// clang-format on
+
+// The problems found in what the registry office's actions wrote, none when
+// every action answered as done left its row.
+QStringList VerificarCartorio(Conexao& admin, const Medidas& m, const Amostras& amostras) {
+    Query obra(admin, kSqlObraCartorio);
+    obra.CommandTimeout = 600;
+    const auto lista = [&m](Tipo t) {
+        return QLatin1Char('{') + bench::ListaIds(m.casos[t]) + QLatin1Char('}');
+    };
+    obra.ParamByName(u"movidos") = lista(Movimento);
+    obra.ParamByName(u"enviados") = lista(Envio);
+    obra.ParamByName(u"recebidos") = lista(RecebimentoEnvio);
+    obra.ParamByName(u"concluidos") = lista(Conclusao);
+    obra.ParamByName(u"conclusosRecebidos") = lista(RecebimentoConclusao);
+    obra.ParamByName(u"tipoEnvio") = amostras.envio.id;
+    obra.ParamByName(u"tipoRecebimento") = amostras.recebimento.id;
+    obra.Open();
+    const struct {
+        const char* campo;
+        Tipo tipo;
+        const char* oque;
+    } esperados[] = {
+        {"movimentos", Movimento, "movimentos ao gabinete"},
+        {"envios", Envio, "movimentos de envio"},
+        {"protocolos", Envio, "linhas de protocolo"},
+        {"recebimentos", RecebimentoEnvio, "movimentos de recebimento"},
+        {"conclusoes", Conclusao, "conclusões"},
+        {"conclusoesRecebidas", RecebimentoConclusao, "conclusões recebidas"},
+    };
+    QStringList problemas;
+    for (const auto& e : esperados) {
+        const qint64 feitos = static_cast<qint64>(m.casos[e.tipo].size());
+        const qint64 gravados = obra.FieldByName(QLatin1String(e.campo)).AsLargeInt();
+        if (gravados != feitos)
+            problemas << QStringLiteral("%1 %2 respondidos como feitos, mas %3 gravados")
+                             .arg(feitos)
+                             .arg(QString::fromUtf8(e.oque))
+                             .arg(gravados);
+    }
+    return problemas;
+}
+
+TProtocoloEnvioReceber::TipoMovimento TipoProtocolo(Conexao& admin, int usuario, int setor,
+                                                    int protocolo) {
+    Query q(admin, kSqlTipoProtocolo);
+    q.ParamByName(u"usuario") = usuario;
+    q.ParamByName(u"setor") = setor;
+    q.ParamByName(u"protocolo") = QString::number(protocolo);
+    q.Open();
+    if (q.Eof())
+        throw std::runtime_error(
+            QStringLiteral("o perfil do usuário %1 não tem tipo de protocolo %2")
+                .arg(usuario)
+                .arg(protocolo)
+                .toStdString());
+    return {q.FieldByName(u"intTipoMovimentoCNJId").AsInteger(),
+            q.FieldByName(u"strTipoMovimentoCNJ").AsString(),
+            q.FieldByName(u"strDescricao").AsString()};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -695,8 +1137,12 @@ int main(int argc, char** argv) {
         niveis.push_back(n);
     }
 
+    const int casosCartorio =
+        std::max(0, Inteiro(argc, argv, "casos-cartorio", "LUMORAPG_CARGA_CASOS_CARTORIO", 500000));
+
     bench::MensagensGuardadas mensagens;
     Amostras amostras;
+    std::unique_ptr<Fluxo> fluxo;
     Conexao admin;
     try {
         if (reusar && DistritoGuardado(processos)) {
@@ -738,6 +1184,18 @@ int main(int argc, char** argv) {
                                         numeros.FieldByName(u"intNUnidadeOrigemId").AsInteger()});
         if (amostras.prefixos.empty() || amostras.numeros.empty())
             throw std::runtime_error("o distrito gerado não tem partes ou processos");
+        amostras.envio = TipoProtocolo(admin, kEscrivao, kSetorCartorio, 1);
+        amostras.recebimento = TipoProtocolo(admin, kJuiz, kGabinete, 2);
+        Query casos(admin, kSqlCasosCartorio);
+        casos.CommandTimeout = 600;
+        casos.ParamByName(u"primeiro") = bench::kPrimeiroProcesso;
+        casos.ParamByName(u"quantos") = casosCartorio;
+        casos.Open();
+        std::vector<int> livres;
+        for (; !casos.Eof(); casos.Next())
+            livres.push_back(casos.FieldByName(u"intProcessoId").AsInteger());
+        std::printf("  %zu processos do cartório reservados às suas ações\n", livres.size());
+        fluxo = std::make_unique<Fluxo>(std::move(livres));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "preparação falhou: %s\n", e.what());
         return 1;
@@ -755,6 +1213,7 @@ int main(int argc, char** argv) {
             nivel.problemas
                 << QStringLiteral("%1 sessões não conseguiram entrar").arg(nivel.aberturasFalhas);
         nivel.problemas << bench::VerificarDistribuicoes(admin, antes, m.processos);
+        nivel.problemas << VerificarCartorio(admin, m, amostras);
         if (!nivel.problemas.isEmpty()) falhou = true;
     };
 
@@ -766,18 +1225,19 @@ int main(int argc, char** argv) {
     std::vector<Nivel> resultados;
     try {
         const bench::Contagem antes = bench::Contar(admin);
-        Rodar(sozinho, amostras, 100);
+        Rodar(sozinho, amostras, *fluxo, 100);
         umCliente = static_cast<double>(sozinho.medidas.noPrazo[Distribuicao]) / sozinho.segundos;
         verificar(sozinho, antes);
         std::printf("\nUma sessão só distribuindo: %.1f distribuições/s (p50 %.2f ms)\n", umCliente,
                     bench::Percentil(sozinho.medidas.ms[Distribuicao], 50));
+        ImprimirTrava(sozinho.medidas);
         for (const QString& p : sozinho.problemas)
             std::printf("  FALHOU: %s\n", p.toUtf8().constData());
 
         for (Nivel& nivel : niveis) {
             nivel.segundos = segundos;
             const bench::Contagem antesNivel = bench::Contar(admin);
-            Rodar(nivel, amostras, percentual);
+            Rodar(nivel, amostras, *fluxo, percentual);
             verificar(nivel, antesNivel);
             Imprimir(nivel, umCliente);
             resultados.push_back(std::move(nivel));
@@ -789,9 +1249,9 @@ int main(int argc, char** argv) {
 
     std::printf("\nResumo (%d processos; uma sessão sozinha: %.1f distribuições/s)\n", processos,
                 umCliente);
-    std::printf("  %s %12s %12s %12s %12s %12s %12s %8s\n", bench::Coluna("forma", 44).constData(),
-                "oferecidas/s", "servidas/s", "distrib./s", "nome p95 ms", "distr. p95",
-                "todas p99", "falhas");
+    std::printf("  %s %12s %12s %12s %12s %12s %12s %12s %8s\n",
+                bench::Coluna("forma", 44).constData(), "oferecidas/s", "servidas/s", "distrib./s",
+                "nome p95 ms", "distr. p95", "trava p95", "todas p99", "falhas");
     for (Nivel& n : resultados) {
         long servidas = 0, falhas = n.aberturasFalhas;
         std::vector<double> todas;
@@ -800,14 +1260,14 @@ int main(int argc, char** argv) {
             falhas += n.medidas.falhas[t];
             todas.insert(todas.end(), n.medidas.ms[t].begin(), n.medidas.ms[t].end());
         }
-        std::printf("  %s %12.1f %12.1f %12.1f %12.1f %12.1f %12.1f %8ld\n",
+        std::printf("  %s %12.1f %12.1f %12.1f %12.1f %12.1f %12.2f %12.1f %8ld\n",
                     bench::Coluna(Descricao(n), 44).constData(),
                     static_cast<double>(n.medidas.oferecidas) / n.segundos,
                     static_cast<double>(servidas) / n.segundos,
                     static_cast<double>(n.medidas.noPrazo[Distribuicao]) / n.segundos,
                     bench::Percentil(n.medidas.ms[Nome], 95),
-                    bench::Percentil(n.medidas.ms[Distribuicao], 95), bench::Percentil(todas, 99),
-                    falhas);
+                    bench::Percentil(n.medidas.ms[Distribuicao], 95),
+                    bench::Percentil(n.medidas.msTrava, 95), bench::Percentil(todas, 99), falhas);
     }
     for (const QString& m : mensagens.Textos())
         std::printf("  mensagem do programa: %s\n", m.toUtf8().constData());

@@ -22,22 +22,13 @@
 #include "ComumBench.h"
 #include "DistritoBench.h"
 #include "LoteBench.h"
+#include "MovimentarLoteBench.h"
 
 namespace {
 
 const QString kBanco = QStringLiteral("lumorapg_bench_movimentacao_lote");
 
-// The movement form's call (one row per case: processo, erro, retorno).
-const QString kSqlMovimentarLote = QStringLiteral(
-    "select * from sp_MovimentarProcesso_Lote(:strListaProcesso, :intMunicipioComarcaId,"
-    " :intTipoMovimentoCNJId, :strMovimento, :bolIsentaCustas, :strJustificativaIsencaoCustas,"
-    " :intJuizId, :strListaProcessoParte, :intMovimentoAnteriorId, :dtaMovimentoAnterior,"
-    " :intSetorOrigemId, :intSetorDestinoId, :intTipoConclusaoId, :intDocumentoGrupoId,"
-    " :strAtoPublicado, :dtaPublicacao, :intSituacaoEventoId, :dtaEvento, :strLocalEvento,"
-    " :intDestinatarioId, :intTipoPeticaoId, :bolVistosEmCorreicao, :intEscrivaoId,"
-    " :bolMudarLocalizacaoFisica, :strLocalizacao, :strObservacao, :bolDeclinioCompetencia,"
-    " :intProcessoId_Apenso, :intVolumes_Apenso, :strAdvogado, :dtaTransitoJulgado,"
-    " :intMandadoId, :intPeticaoId, :intUsuarioId, :bolMostraSelect)");
+using bench::kSqlMovimentarLote;
 
 // Generated active cases of the clerk's sector (even ids are in sector
 // 2), free of appended cases, in id order, from the n-th on.
@@ -55,41 +46,9 @@ constexpr int kEscrivao = 3;
 
 // The form's parameters for the cases `ids`.
 void Parametros(Query& q, const std::vector<int>& ids) {
-    q.ParamByName("strListaProcesso") = bench::ListaIds(ids);
-    q.ParamByName("intMunicipioComarcaId") = 2101;
-    q.ParamByName("intTipoMovimentoCNJId") = kTipoRemessa;
-    q.ParamByName("strMovimento") = QStringLiteral("Ao gabinete.\n\n   Resp: escrivao");
-    q.ParamByName("bolIsentaCustas") = QStringLiteral("N");
-    q.ParamByName("strJustificativaIsencaoCustas") = QString();
-    q.ParamByName("intJuizId") = -1;
-    q.ParamByName("strListaProcessoParte") = QString();
-    q.ParamByName("intMovimentoAnteriorId") = -1;
-    q.ParamByName("dtaMovimentoAnterior") = QVariant();
-    q.ParamByName("intSetorOrigemId") = 2;
-    q.ParamByName("intSetorDestinoId") = kGabinete;
-    q.ParamByName("intTipoConclusaoId") = -1;
-    q.ParamByName("intDocumentoGrupoId") = -1;
-    q.ParamByName("strAtoPublicado") = QString();
-    q.ParamByName("dtaPublicacao") = QVariant();
-    q.ParamByName("intSituacaoEventoId") = -1;
-    q.ParamByName("dtaEvento") = QVariant();
-    q.ParamByName("strLocalEvento") = QString();
-    q.ParamByName("intDestinatarioId") = -1;
-    q.ParamByName("intTipoPeticaoId") = -1;
-    q.ParamByName("bolVistosEmCorreicao") = QStringLiteral("N");
-    q.ParamByName("intEscrivaoId") = -1;
-    q.ParamByName("bolMudarLocalizacaoFisica") = QStringLiteral("N");
-    q.ParamByName("strLocalizacao") = QString();
-    q.ParamByName("strObservacao") = QString();
-    q.ParamByName("bolDeclinioCompetencia") = QStringLiteral("N");
-    q.ParamByName("intProcessoId_Apenso") = -1;
-    q.ParamByName("intVolumes_Apenso") = -1;
-    q.ParamByName("strAdvogado") = QString();
-    q.ParamByName("dtaTransitoJulgado") = QVariant();
-    q.ParamByName("intMandadoId") = QVariant();
-    q.ParamByName("intPeticaoId") = QVariant();
-    q.ParamByName("intUsuarioId") = kEscrivao;
-    q.ParamByName("bolMostraSelect") = QStringLiteral("S");
+    bench::ParametrosMovimentarLote(q, ids, kTipoRemessa,
+                                    QStringLiteral("Ao gabinete.\n\n   Resp: escrivao"), 2,
+                                    kGabinete, kEscrivao);
 }
 
 }  // namespace

@@ -248,3 +248,69 @@ TEST_F(DistribuicaoConcorrenciaTest, EsperaPeloContadorTemLimite) {
     // setting is what it was.
     EXPECT_EQ(Valor(QStringLiteral("show lock_timeout")).toString(), QStringLiteral("0"));
 }
+
+// A distribution does what does not decide the court before it takes its
+// competence's counters, so that others of that competence wait for the
+// draw alone: waiting for them, it has already written the case, its
+// parties and its status, and nothing yet of the court's (no distribution,
+// movement, count or draw). Once it has them it records when in its
+// session, which the load run reads to tell how long the lock is held.
+TEST_F(DistribuicaoConcorrenciaTest, ContadoresTomadosDepoisDoQueNaoDecideAVara) {
+    Query pid(Mesa(), QStringLiteral("select pg_backend_pid() as pid"));
+    pid.Open();
+    const int pidMesa = pid.FieldByName(u"pid").AsInteger();
+    const auto agora = [] {
+        return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    EntradaDistribuicao peticao = Peticao(1, 90);
+    peticao.ParteAtiva = QStringLiteral("AUTOR ANTES DA TRAVA");
+    peticao.PartePassiva = QStringLiteral("RÉU ANTES DA TRAVA");
+    distribuicao_teste::Resultado resultado;
+    double liberada = 0;
+    {
+        Transacao outra(Admin());
+        Admin().Executar(QStringLiteral("select fnTravarContadores(2101, 90)"));
+        std::thread mesa([&] { resultado = Distribuir(peticao); });
+        Query esperando(Admin(), QStringLiteral("select count(*) from pg_locks where pid = :pid "
+                                                "and locktype = 'advisory' and not granted"));
+        esperando.ParamByName(u"pid") = pidMesa;
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+        bool espera = false;
+        while (!espera && std::chrono::steady_clock::now() < limite) {
+            esperando.Open();
+            espera = esperando.Fields(0).AsInteger() > 0;
+            if (!espera) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_TRUE(espera) << "a distribuição não chegou a esperar pelos contadores";
+        Query escritas(Admin(),
+                       QStringLiteral("select string_agg(c.relname::text, ' ' order by c.relname) "
+                                      "from pg_locks l join pg_class c on c.oid = l.relation "
+                                      "where l.pid = :pid and l.granted and l.mode = "
+                                      "'RowExclusiveLock' and c.relkind = 'r'"));
+        escritas.ParamByName(u"pid") = pidMesa;
+        escritas.Open();
+        const QStringList tabelas = escritas.Fields(0).AsString().split(u' ');
+        for (const char* feita :
+             {"tblprocesso", "tblparte", "tblprocessoparte", "tblprocessostatushistorico"})
+            EXPECT_TRUE(tabelas.contains(QLatin1String(feita))) << feita;
+        for (const char* daVara : {"tbldistribuicao", "tblmovimento", "tblquantidadedistribuicao",
+                                   "tblsorteiodistribuicao"})
+            EXPECT_FALSE(tabelas.contains(QLatin1String(daVara))) << daVara;
+        liberada = agora();
+        outra.Desfazer();
+        mesa.join();
+    }
+    const double respondida = agora();
+    EXPECT_EQ(resultado.erro, 0) << resultado.msg.toStdString();
+    Query tomada(Mesa(), QStringLiteral("select current_setting('lumorapg.contadores_travados_em', "
+                                        "true) as t"));
+    tomada.Open();
+    bool ok = false;
+    const double quando = tomada.FieldByName(u"t").AsString().toDouble(&ok);
+    ASSERT_TRUE(ok) << tomada.FieldByName(u"t").AsString().toStdString();
+    // The server's clock and this one are the same machine's; a little slack
+    // for their reading.
+    EXPECT_GE(quando, liberada - 0.05);
+    EXPECT_LE(quando, respondida + 0.05);
+}
