@@ -162,10 +162,9 @@ class MenuSemItemMortoPercurso : public EstacaoTeste {
                 else
                     avisou = true;
             }
-            // A question answered "Não" or a notice is what some items do
-            // instead of a window (the cache files' removal, a list with
-            // nothing to show).
-            // "Mudar Perfil" opens the window's own profile panel.
+            // Instead of a window some items ask (a question answered "Não",
+            // a number asked for and not given) or tell (a list with nothing
+            // to show); "Mudar Perfil" opens the window's own profile panel.
             const bool painel = !principal->PanelPerfil->isHidden();
             principal->PanelPerfil->hide();
             if (motorista.abertas.isEmpty() && !avisou && !painel)
