@@ -266,7 +266,12 @@ void TFormCadastrarUsuario::FormCreate() {
 void TFormCadastrarUsuario::FormShow() {
     CarregarEscolhas();
     carregando_ = true;
-    TFormBasicoAdministracao::FormShow();
+    // The register reads through its function and writes through its own
+    // functions: no table statements are made from the controls (the
+    // function call is no table name to make them of).
+    TFormBasico::FormShow();
+    lblLocaliza->setText(QStringLiteral("Localiza por ") +
+                         SqlPrincipal->DisplayLabel(CampoLocalizar));
     carregando_ = false;
     SqlPrincipalAfterScroll();
 }

@@ -79,6 +79,9 @@ class FormCadastrarUsuarioTest : public AmbienteFormularios {
 TEST_F(FormCadastrarUsuarioTest, AdministradorRestritoCadastraUsuarioEPerfil) {
     EntrarComoPapel(QStringLiteral("rolAdministracao"));
     TFormCadastrarUsuario& form = Abrir();
+    // It opens quietly, its search column shown.
+    EXPECT_EQ(mensagens.Textos(), QStringList());
+    EXPECT_EQ(form.lblLocaliza->text(), QStringLiteral("Localiza por Login"));
     EXPECT_EQ(form.Titulo->text(), QStringLiteral("Cadastrar Usuário"));
     const QStringList lista = Logins();
     EXPECT_TRUE(lista.contains(QStringLiteral("ESCRIVAO")));

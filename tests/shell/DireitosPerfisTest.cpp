@@ -202,8 +202,10 @@ constexpr Papeis kRelatoriosMandadosDetalhe = kRelatoriosMandados & ~Magistrado;
 constexpr Papeis kAudiencia = Cartorio | Vara | Magistrado | CentralPrecatoria | Contadoria |
                               PreDistribuicao | Distribuicao | DistExterna;
 // "Consultar Audiência" (secretariat, magistrate, court, central of
-// precatory letters, whose "Consultar Advogado" opens it too).
-constexpr Papeis kConsultaAudiencia = Cartorio | Vara | Magistrado | CentralPrecatoria;
+// precatory letters, whose "Consultar Advogado" opens it too; on an appeal
+// panel the distribution profile's "Turma Recursal" menu, the court's).
+constexpr Papeis kConsultaAudiencia =
+    Cartorio | Vara | Magistrado | CentralPrecatoria | Distribuicao;
 // The documents of a case: "Cadastrar Documento" of the documents menu
 // (rolDocumento, rolCartorio, rolDistribuicao) and of the three support
 // sectors, and the hearing form's "Cadastrar Documento".
@@ -279,9 +281,11 @@ struct Direito {
 // The desks that build, send and receive writ bundles: the registry offices
 // (and the centrals that issue like them), the central of writs, the bailiff.
 // The menus that follow a case's writs ("Consultar Mandados do Processo" and its kin) and, from
-// it, a writ's summary.
+// it, a writ's summary; on an appeal panel the distribution profile's "Turma
+// Recursal" menu (the court's) has "Controlar Mandado".
 constexpr Papeis kMandadosDoProcesso = Cartorio | Magistrado | Vara | CentralPrecatoria |
-                                       CentralInquerito | CentralMandados | OficialJustica;
+                                       CentralInquerito | CentralMandados | OficialJustica |
+                                       Distribuicao;
 constexpr Papeis kLotesMandados =
     Cartorio | Magistrado | CentralPrecatoria | CentralInquerito | CentralMandados | OficialJustica;
 // "Protocolo Eletrônico", the registry office's writ desk: the secretariat's, the magistrate's
@@ -871,7 +875,7 @@ const Direito kDireitos[] = {
     // its reports, not the templates)
     {"select 1 from tblMandado, tblMandadoHistorico, tblMandadoHistoricoSituacao,"
      " tblMandadoNumeroAntigo, tblMovimento, tblDocumentoGrupo, tblDocumentoModelo where false",
-     kExpedicaoCentral | Vara | kMesaSecretaria},
+     kExpedicaoCentral | Vara | kMesaSecretaria | Distribuicao},  // the panel's writ control too
     // the competence and class window, opened by the writ forms and the movement form
     {"select * from sp_AlterarClasseCNJ(%7)", kMovimentacao},
     // The central's zones with their neighbourhoods, the bailiffs' assignments, the kinds
@@ -912,7 +916,7 @@ const Direito kDireitos[] = {
      " tblMandadoOficialJustica, tblOficialJustica, tblCartorioOficialJustica, tblProcesso,"
      " tblProcessoReferencia, tblDistribuicao, tblCartorio, tblVaraCartorio, tblVara, tblMunicipio"
      " where false",
-     kRelatoriosMandados | kExpedicaoCentral},
+     kRelatoriosMandados | kExpedicaoCentral | Distribuicao},  // the panel's writ control too
     // The zone, template, group and next hearing of each writ listed one by one; the
     // bailiff's writ desk, which the magistrate's menu reaches too, lists them as well.
     {"select * from tblZonaGeografica, tblDocumentoModelo, tblDocumentoGrupo, tblAudiencia"

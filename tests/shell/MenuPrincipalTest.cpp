@@ -104,8 +104,6 @@ TEST(MenuPrincipal, SoOQueTemAbridorFicaHabilitado) {
     TFormPrincipal principal;
     // A hidden action reads as disabled: all are shown first.
     for (const auto& [item, acao] : principal.Menu->Itens()) acao->setVisible(true);
-    int habilitados = 0;
-    int desabilitados = 0;
     for (const auto& [item, acao] : principal.Menu->Itens()) {
         if (item->despacho == Despacho::Submenu) {
             EXPECT_TRUE(acao->isEnabled()) << item->nome;
@@ -113,11 +111,8 @@ TEST(MenuPrincipal, SoOQueTemAbridorFicaHabilitado) {
         }
         const bool temAbridor = AbridoresDoPrograma().Procurar(*item) != nullptr;
         EXPECT_EQ(acao->isEnabled(), temAbridor) << item->nome;
-        ++(temAbridor ? habilitados : desabilitados);
     }
-    // Both kinds exist while forms are still being built; "Sair" always works.
-    EXPECT_GT(habilitados, 0);
-    EXPECT_GT(desabilitados, 0);
+    // That every item has one is MenuSemItemMorto's check; "Sair" always works.
     EXPECT_TRUE(principal.ItemMenu("Sair1")->isEnabled());
 }
 

@@ -76,7 +76,8 @@ class MotoristaMenus : public QObject {
             if (aoAbrir_) aoAbrir_(*dialogo);
         }
         if (auto* escolha = qobject_cast<TFormEscolherProcessoNovo2*>(dialogo)) {
-            if (escolha->ModoEscolha && vez == 1) {
+            // A unit without a case of its own gives the chooser nothing to pick.
+            if (escolha->ModoEscolha && vez == 1 && processoId_ > 0) {
                 escolha->ProcessoEscolhido = processoId_;
                 escolha->done(QDialog::Accepted);
             } else {
