@@ -7,10 +7,13 @@
 #include "penal/InstauracaoProcessoVEC.h"
 
 class QCheckBox;
+class QGroupBox;
 class QLabel;
+class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class TFormCapaProcessoVEC;
+class TPaginaArtigosProcessoVEC;
 
 // "Instauração da Execução": opens an execution case for the convict the
 // central has loaded. The clerk tells the case of origin (a case of this
@@ -18,24 +21,36 @@ class TFormCapaProcessoVEC;
 // among those linked to the convict, the crime, the sentence and its dates,
 // and where the file lies. The database numbers the case after the convict
 // and decides whether it is the valid one; after the first save the form
-// edits the case it opened.
+// edits the case it opened. A case of the convict already open is edited by
+// typing its number over the new one's.
 class TFormCadastrarProcessoVEC : public TFormBasicoVEC {
     Q_OBJECT
   public:
     explicit TFormCadastrarProcessoVEC(QWidget* dono = nullptr);
 
+    // The form's states: nothing open, a case being edited, a new case.
+    enum class Estado { Ocioso = 0, Edicao = 2, Insercao = 3 };
+
     QTabWidget* Paginas;
     TwwDBEdit* intProcessoVECId;  // hidden; the key the save received
+    QToolButton* Partes;          // "Pa&rtes": the party register
+    QToolButton* Entidade;        // hidden and disabled: no screen keeps the entities
+    QPushButton* SBOrigem;
+    QPushButton* SBCadastro;
+    QPushButton* SBLocalizacao;
     // "Origem do Processo"
     QRadioButton* rdgOrigemComarca;
     QRadioButton* rdgOrigemOutra;
     QCheckBox* bolExecucaoProvisoria;
+    QCheckBox* bolCartaPrecatoria;
     TwwDBEdit* intApenadoId;
     TwwDBEdit* intSeqApenado;
     TwwDBEdit* strNumeroProcessoVEC;
     TwwDBEdit* intNumeroConhecimento;
     TwwDBLookupCombo* intMunicipioOutraOrigemId;
     TwwDBEdit* strVaraOutraOrigem;
+    QGroupBox* grpResumo;
+    TwwDBEdit* numProcesso;  // mirrors the typed number
     TwwDBEdit* strJuizOrigem;
     TwwDBEdit* strVitima;
     TwwDBEdit* strArtigo;
@@ -44,6 +59,7 @@ class TFormCadastrarProcessoVEC : public TFormBasicoVEC {
     TwwDBEdit* strLocalPraticaCrime;
     TwwDBEdit* strDistritoPolicial;
     TwwDBEdit* edtParte;
+    QPushButton* btnCadastrarNovo;
     TwwDBGrid* grdPartesProcesso;
     TwwDBEdit* intParteId;  // read-only; the party of the grid's current row
     TwwDBEdit* strParte;
@@ -63,11 +79,13 @@ class TFormCadastrarProcessoVEC : public TFormBasicoVEC {
     QCheckBox* bolSuspensaoCondicionalProcesso;
     QCheckBox* bolLivramentoCondicional;
     QCheckBox* bolPenaAlternativaMulta;
+    QLabel* lblDiasMulta;
     TwwDBEdit* intDiasMulta;
     QCheckBox* bolPenaAlternativaServicos;
     QCheckBox* bolPenaAlternativaFimSemana;
     QCheckBox* bolPenaAlternativaInterdicaoDireito;
     QCheckBox* bolPenaAlternativaPecunia;
+    TwwDBLookupCombo* intInstituicaoId;  // "Entidade:" of an alternative penalty
     QCheckBox* bolMedidaSegurancaTratamentoAmbulatorial;
     QCheckBox* bolMedidaSegurancaInternacao;
     TMemo* strObservacao;
@@ -77,7 +95,9 @@ class TFormCadastrarProcessoVEC : public TFormBasicoVEC {
     TwwDBEdit* strEstante;
     TwwDBEdit* strPrateleira;
     TwwDBEdit* strCaixa;
+    TPaginaArtigosProcessoVEC* tsArtigos;
     TADOQuery* SqlCrimes;
+    TADOQuery* SqlInstituicoes;
     TADOQuery* SqlRegimes;
     TADOQuery* SqlMunicipios;
     TADOQuery* SqlPartes;
@@ -93,8 +113,16 @@ class TFormCadastrarProcessoVEC : public TFormBasicoVEC {
     void SalvarClick() override;
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
     void ImprimirClick();
+    void DataSource(Estado estado);
+    Estado EstadoAtual() const { return estado_; }
+    // Everything emptied, back to the idle state.
+    void Cancelar();
+    void AtivaCampos();
+    void DesativaCampos();
     void rdgOrigemClick();
     void intNumeroConhecimentoExit();
+    void strNumeroProcessoVECExit();
+    void PartesClick();
     void edtParteEnter();
     void dtaInicioPenaExit();
     void SqlPartesAfterScroll();
@@ -105,7 +133,15 @@ class TFormCadastrarProcessoVEC : public TFormBasicoVEC {
     void CriarLocalizacao(QWidget* pagina);
     instauracao_vec::DadosProcessoVEC LerDados() const;
     bool ParteVinculada(int parteId) const;
+    // The party grid closed, and the chosen party with it.
+    void FecharPartes();
     void AbrirPartes(const QString& sql, const QString& parametro, const QVariant& valor);
+    void VerificarPartesDoProcesso(int processoId);
+    void MostrarProcesso(const instauracao_vec::ProcessoCarregado& processo);
+    void AtualizarBuscaPartes();
+    void AtualizarMulta();
 
     int apenadoId_ = 0;
+    Estado estado_ = Estado::Ocioso;
+    bool salvo_ = false;  // a save or a load succeeded since the last Cancelar
 };
