@@ -19,6 +19,7 @@
 #include "penal/FormCapaProcessoVEC.h"
 #include "penal/FormVincularParteDoProcesso.h"
 #include "penal/PaginaArtigosProcessoVEC.h"
+#include "penal/PaginaCadastroProcessoVEC.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
@@ -27,16 +28,6 @@
 using namespace instauracao_vec;
 
 namespace {
-
-const QString kSqlCrimes =
-    QStringLiteral("select intCrimeId, strCrime from tblCrime order by strCrime");
-
-const QString kSqlRegimes = QStringLiteral(
-    "select intRegimePenaId, strRegimePena from tblRegimePena order by strRegimePena");
-
-const QString kSqlInstituicoes = QStringLiteral(
-    "select intInstituicaoId, strRazaoSocial from tblInstituicao"
-    " where intMunicipioComarcaId = :intMunicipioComarcaId order by strRazaoSocial");
 
 const QString kSqlMunicipios = QStringLiteral(
     "select m.intMunicipioId, m.strMunicipio || ' - ' || u.strSigla as strMunicipio"
@@ -106,12 +97,6 @@ void MostrarData(TwwDBDateTimePicker* campo, const QDate& data) {
         campo->Limpar();
 }
 
-TwwDBEdit* Numero(QWidget* pai, const char* nome) {
-    auto* campo = new TwwDBEdit(pai, QString::fromLatin1(nome));
-    campo->setValidator(new QIntValidator(-9999, 99999, campo));
-    return campo;
-}
-
 }  // namespace
 
 TFormCadastrarProcessoVEC::TFormCadastrarProcessoVEC(QWidget* dono) : TFormBasicoVEC(dono) {
@@ -133,21 +118,34 @@ TFormCadastrarProcessoVEC::TFormCadastrarProcessoVEC(QWidget* dono) : TFormBasic
     CampoChave = intProcessoVECId;
     Paginas = NovasAbas(AreaCliente, QStringLiteral("Paginas"));
     CriarOrigem(NovaAba(Paginas, QStringLiteral("tsOrigem"), QStringLiteral("Origem do Processo")));
-    CriarCadastro(NovaAba(Paginas, QStringLiteral("tsCadastro"), QStringLiteral("Cadastro")));
+    tsCadastro = new TPaginaCadastroProcessoVEC(Paginas);
+    Paginas->addTab(tsCadastro, QStringLiteral("Cadastro"));
+    // The page's controls under the names the form's code reads.
+    intCrimeId = tsCadastro->intCrimeId;
+    intPenaAno = tsCadastro->intPenaAno;
+    intPenaMes = tsCadastro->intPenaMes;
+    intPenaDia = tsCadastro->intPenaDia;
+    intRegimePenaId = tsCadastro->intRegimePenaId;
+    dtaInicioPena = tsCadastro->dtaInicioPena;
+    dtaTerminoPena = tsCadastro->dtaTerminoPena;
+    bolPreso = tsCadastro->bolPreso;
+    bolForagido = tsCadastro->bolForagido;
+    bolPenaAlternativaMulta = tsCadastro->bolPenaAlternativaMulta;
+    lblDiasMulta = tsCadastro->lblDiasMulta;
+    intDiasMulta = tsCadastro->intDiasMulta;
+    intInstituicaoId = tsCadastro->intInstituicaoId;
+    bolMedidaSegurancaTratamentoAmbulatorial = tsCadastro->bolMedidaSegurancaTratamentoAmbulatorial;
+    bolMedidaSegurancaInternacao = tsCadastro->bolMedidaSegurancaInternacao;
+    strObservacao = tsCadastro->strObservacao;
     CriarLocalizacao(NovaAba(Paginas, QStringLiteral("tsLocalizacao"),
                              QStringLiteral("Localização do Processo")));
     tsArtigos = new TPaginaArtigosProcessoVEC(Paginas);
     Paginas->addTab(tsArtigos, QStringLiteral("Artigos"));
 
     Conexao& conexao = Sessao().Conexao;
-    SqlCrimes = new TADOQuery(this, QStringLiteral("SqlCrimes"), conexao, kSqlCrimes);
-    SqlRegimes = new TADOQuery(this, QStringLiteral("SqlRegimes"), conexao, kSqlRegimes);
     SqlMunicipios = new TADOQuery(this, QStringLiteral("SqlMunicipios"), conexao, kSqlMunicipios);
-    SqlInstituicoes =
-        new TADOQuery(this, QStringLiteral("SqlInstituicoes"), conexao, kSqlInstituicoes);
     SqlPartes = new TADOQuery(this, QStringLiteral("SqlPartes"), conexao, kSqlPesquisaPartes);
-    for (TADOQuery* q : {SqlCrimes, SqlRegimes, SqlMunicipios, SqlInstituicoes, SqlPartes})
-        q->Tag = 1;
+    for (TADOQuery* q : {SqlMunicipios, SqlPartes}) q->Tag = 1;
     SqlPartes->AfterScroll = [this](TADOQuery&) { SqlPartesAfterScroll(); };
     SqlPartes->AfterOpen = [this](TADOQuery&) { SqlPartesAfterScroll(); };
     grdPartesProcesso->SetDataSource(
@@ -162,22 +160,9 @@ TFormCadastrarProcessoVEC::TFormCadastrarProcessoVEC(QWidget* dono) : TFormBasic
     connect(Paginas, &QTabWidget::currentChanged, this, [this] { AtualizarBuscaPartes(); });
     connect(intNumeroConhecimento, &QLineEdit::textChanged, numProcesso, &QLineEdit::setText);
     int pagina = kPaginaCadastro;
-    for (QPushButton* b : {SBOrigem, SBCadastro, SBLocalizacao})
+    for (QPushButton* b : {SBOrigem, tsCadastro->SBCadastro, SBLocalizacao})
         connect(b, &QPushButton::clicked, this,
                 [this, proxima = pagina++] { Paginas->setCurrentIndex(proxima); });
-    // The exclusive pairs of flags; no fine, no days of fine.
-    const auto exclusivos = [this](QCheckBox* a, QCheckBox* b) {
-        connect(a, &QCheckBox::toggled, this, [b](bool marcado) {
-            if (marcado) b->setChecked(false);
-        });
-        connect(b, &QCheckBox::toggled, this, [a](bool marcado) {
-            if (marcado) a->setChecked(false);
-        });
-    };
-    exclusivos(bolPreso, bolForagido);
-    exclusivos(bolMedidaSegurancaTratamentoAmbulatorial, bolMedidaSegurancaInternacao);
-    connect(bolPenaAlternativaMulta, &QCheckBox::toggled, this, [this] { AtualizarMulta(); });
-    AtualizarMulta();
     const auto enter = [](auto acao) {
         return [acao](QKeyEvent& tecla) {
             if (tecla.key() != Qt::Key_Return && tecla.key() != Qt::Key_Enter) return false;
@@ -301,98 +286,6 @@ void TFormCadastrarProcessoVEC::CriarOrigem(QWidget* pagina) {
     v->addWidget(parte, 1);
 }
 
-void TFormCadastrarProcessoVEC::CriarCadastro(QWidget* pagina) {
-    auto* g = new QGridLayout(pagina);
-    const auto lista = [&](int linha, const char* rotulo, const char* nome, const char* chave,
-                           const char* coluna) {
-        auto* l = new TwwDBLookupCombo(pagina, QString::fromLatin1(nome));
-        l->LookupField = QString::fromLatin1(chave);
-        l->Selected = {QString::fromLatin1(coluna) + QStringLiteral("\t30\t") +
-                       QString::fromUtf8(rotulo)};
-        LinhaRotulada(g, linha, 0, new QLabel(QString::fromUtf8(rotulo), pagina), l, 5);
-        return l;
-    };
-    intCrimeId = lista(0, "Crime:", "intCrimeId", "intCrimeId", "strCrime");
-    g->addWidget(new QLabel(QStringLiteral("Pena:"), pagina), 1, 0);
-    intPenaAno = Numero(pagina, "intPenaAno");
-    intPenaMes = Numero(pagina, "intPenaMes");
-    intPenaDia = Numero(pagina, "intPenaDia");
-    int coluna = 1;
-    for (auto [campo, rotulo] : {std::pair{intPenaAno, "Anos"}, std::pair{intPenaMes, "Meses"},
-                                 std::pair{intPenaDia, "Dias"}}) {
-        g->addWidget(campo, 1, coluna++);
-        g->addWidget(new QLabel(QString::fromLatin1(rotulo), pagina), 1, coluna++);
-    }
-    intRegimePenaId =
-        lista(2, "Regime Pena:", "intRegimePenaId", "intRegimePenaId", "strRegimePena");
-    g->addWidget(new QLabel(QStringLiteral("Data de Cumprimento da Pena:"), pagina), 3, 0);
-    g->addWidget(new QLabel(QStringLiteral("Prisão ou Último Trânsito em Julgado:"), pagina), 3, 1,
-                 1, 2);
-    dtaInicioPena = new TwwDBDateTimePicker(pagina, QStringLiteral("dtaInicioPena"));
-    dtaTerminoPena = new TwwDBDateTimePicker(pagina, QStringLiteral("dtaTerminoPena"));
-    g->addWidget(dtaInicioPena, 3, 3);
-    g->addWidget(new QLabel(QStringLiteral("a"), pagina), 3, 4);
-    g->addWidget(dtaTerminoPena, 3, 5);
-    const auto marca = [](QWidget* pai, const char* nome, const char* texto) {
-        auto* c = new QCheckBox(QString::fromUtf8(texto), pai);
-        c->setObjectName(QString::fromLatin1(nome));
-        return c;
-    };
-    bolPreso = marca(pagina, "bolPreso", "Preso ?");
-    bolForagido = marca(pagina, "bolForagido", "Foragido ?");
-    bolPrisaoDomiciliar = marca(pagina, "bolPrisaoDomiciliar", "Prisão Domiciliar ?");
-    bolSuspensaoCondicionalProcesso =
-        marca(pagina, "bolSuspensaoCondicionalProcesso", "Suspensão Condicional da Pena ?");
-    bolLivramentoCondicional =
-        marca(pagina, "bolLivramentoCondicional", "Livramento Condicional ?");
-    coluna = 0;
-    for (QCheckBox* c : {bolPreso, bolForagido, bolPrisaoDomiciliar,
-                         bolSuspensaoCondicionalProcesso, bolLivramentoCondicional})
-        g->addWidget(c, 4 + coluna / 3, coluna % 3 * 2, 1, 2), ++coluna;
-
-    auto* alternativa = new QGroupBox(QStringLiteral("Pena Alternativa"), pagina);
-    auto* ga = new QGridLayout(alternativa);
-    bolPenaAlternativaMulta = marca(alternativa, "bolPenaAlternativaMulta", "Multa");
-    ga->addWidget(bolPenaAlternativaMulta, 0, 0);
-    intDiasMulta = Numero(alternativa, "intDiasMulta");
-    lblDiasMulta = new QLabel(QStringLiteral("Dias/Multa:"), alternativa);
-    lblDiasMulta->setObjectName(QStringLiteral("lblDiasMulta"));
-    LinhaRotulada(ga, 0, 1, lblDiasMulta, intDiasMulta);
-    bolPenaAlternativaServicos =
-        marca(alternativa, "bolPenaAlternativaServicos", "Prestação de Serviços");
-    bolPenaAlternativaFimSemana =
-        marca(alternativa, "bolPenaAlternativaFimSemana", "Limitação de Fim de Semana");
-    bolPenaAlternativaInterdicaoDireito =
-        marca(alternativa, "bolPenaAlternativaInterdicaoDireito", "Interdição de Direito");
-    bolPenaAlternativaPecunia = marca(alternativa, "bolPenaAlternativaPecunia", "Pecúnia");
-    ga->addWidget(bolPenaAlternativaServicos, 1, 0);
-    ga->addWidget(bolPenaAlternativaFimSemana, 1, 1);
-    ga->addWidget(bolPenaAlternativaInterdicaoDireito, 2, 0);
-    ga->addWidget(bolPenaAlternativaPecunia, 2, 1);
-    intInstituicaoId = new TwwDBLookupCombo(alternativa, QStringLiteral("intInstituicaoId"));
-    intInstituicaoId->LookupField = QStringLiteral("intInstituicaoId");
-    intInstituicaoId->Selected = {QStringLiteral("strRazaoSocial\t40\tEntidade")};
-    LinhaRotulada(ga, 3, 0, new QLabel(QStringLiteral("Entidade:"), alternativa), intInstituicaoId,
-                  3);
-    g->addWidget(alternativa, 6, 0, 1, 4);
-
-    auto* medida = new QGroupBox(QStringLiteral("Medida de Segurança"), pagina);
-    auto* gm = new QVBoxLayout(medida);
-    bolMedidaSegurancaTratamentoAmbulatorial =
-        marca(medida, "bolMedidaSegurancaTratamentoAmbulatorial", "Tratamento Ambulatorial");
-    bolMedidaSegurancaInternacao = marca(medida, "bolMedidaSegurancaInternacao", "Internação");
-    gm->addWidget(bolMedidaSegurancaTratamentoAmbulatorial);
-    gm->addWidget(bolMedidaSegurancaInternacao);
-    g->addWidget(medida, 6, 4, 1, 2);
-
-    g->addWidget(new QLabel(QStringLiteral("Observações:"), pagina), 7, 0);
-    strObservacao = new TMemo(pagina, QStringLiteral("strObservacao"));
-    g->addWidget(strObservacao, 8, 0, 1, 6);
-    g->setRowStretch(8, 1);
-    SBCadastro = BotaoTexto(pagina, QStringLiteral("SBCadastro"), QStringLiteral("Avançar (F9)"));
-    g->addWidget(SBCadastro, 9, 5);
-}
-
 void TFormCadastrarProcessoVEC::CriarLocalizacao(QWidget* pagina) {
     auto* g = new QGridLayout(pagina);
     int linha = 0;
@@ -418,16 +311,10 @@ void TFormCadastrarProcessoVEC::DefinirApenado(int apenadoId) {
 
 void TFormCadastrarProcessoVEC::FormShow() {
     TFormBasicoVEC::FormShow();
-    SqlInstituicoes->Close();
-    SqlInstituicoes->ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
-    for (auto [consulta, lista] :
-         {std::pair{SqlCrimes, intCrimeId}, std::pair{SqlRegimes, intRegimePenaId},
-          std::pair{SqlMunicipios, intMunicipioOutraOrigemId},
-          std::pair{SqlInstituicoes, intInstituicaoId}}) {
-        consulta->Close();
-        consulta->Open();
-        lista->DefinirConsulta(*consulta);
-    }
+    SqlMunicipios->Close();
+    SqlMunicipios->Open();
+    intMunicipioOutraOrigemId->DefinirConsulta(*SqlMunicipios);
+    tsCadastro->AbrirListas();
     tsArtigos->AbrirListas();
     Paginas->setCurrentIndex(kPaginaOrigem);
     // Only the penal-execution menu reaches this form, to open a case: it
@@ -465,39 +352,18 @@ void TFormCadastrarProcessoVEC::DataSource(Estado estado) {
 
 void TFormCadastrarProcessoVEC::Cancelar() {
     salvo_ = false;
-    for (TwwDBEdit* c : {intProcessoVECId,
-                         intSeqApenado,
-                         strNumeroProcessoVEC,
-                         intNumeroConhecimento,
-                         strVaraOutraOrigem,
-                         strJuizOrigem,
-                         strVitima,
-                         strArtigo,
-                         strLocalPraticaCrime,
-                         strDistritoPolicial,
-                         edtParte,
-                         intParteId,
-                         strParte,
-                         strVulgo,
-                         intDiasMulta,
-                         strPredio,
-                         strSala,
-                         strEstante,
-                         strPrateleira,
-                         strCaixa})
+    for (TwwDBEdit* c :
+         {intProcessoVECId, intSeqApenado, strNumeroProcessoVEC, intNumeroConhecimento,
+          strVaraOutraOrigem, strJuizOrigem, strVitima, strArtigo, strLocalPraticaCrime,
+          strDistritoPolicial, edtParte, intParteId, strParte, strVulgo, strPredio, strSala,
+          strEstante, strPrateleira, strCaixa})
         c->clear();
-    for (TwwDBLookupCombo* l :
-         {intMunicipioOutraOrigemId, intCrimeId, intRegimePenaId, intInstituicaoId})
-        l->SetLookupValue(QString());
-    for (TwwDBDateTimePicker* d : {dtaPraticaCrime, dtaSentenca, dtaInicioPena, dtaTerminoPena})
-        d->Limpar();
-    strObservacao->clear();
+    intMunicipioOutraOrigemId->SetLookupValue(QString());
+    for (TwwDBDateTimePicker* d : {dtaPraticaCrime, dtaSentenca}) d->Limpar();
+    tsCadastro->Limpar();
     rdgOrigemComarca->setChecked(true);
-    for (QCheckBox* c : Paginas->widget(kPaginaCadastro)->findChildren<QCheckBox*>())
-        c->setChecked(false);
     bolExecucaoProvisoria->setChecked(false);
     bolCartaPrecatoria->setChecked(false);
-    for (TwwDBEdit* c : {intPenaAno, intPenaMes, intPenaDia}) c->setText(QStringLiteral("0"));
     FecharPartes();
     DesativaCampos();
     tsArtigos->Mostrar({});
@@ -535,17 +401,6 @@ void TFormCadastrarProcessoVEC::DesativaCampos() {
     grpResumo->setEnabled(false);
     for (QWidget* c : grpResumo->findChildren<QLineEdit*>())
         if (c != numProcesso) DefinirCor(c, clMoneyGreen);
-}
-
-void TFormCadastrarProcessoVEC::AtualizarMulta() {
-    // Days of fine only with a fine.
-    const bool multa = bolPenaAlternativaMulta->isChecked();
-    if (!multa) intDiasMulta->clear();
-    intDiasMulta->setEnabled(multa);
-    DefinirCor(intDiasMulta, multa ? QColor(Qt::white) : clMoneyGreen);
-    QFont fonte = lblDiasMulta->font();
-    fonte.setBold(multa);
-    lblDiasMulta->setFont(fonte);
 }
 
 void TFormCadastrarProcessoVEC::AtualizarBuscaPartes() {
@@ -695,37 +550,13 @@ void TFormCadastrarProcessoVEC::MostrarProcesso(const ProcessoCarregado& process
     MostrarData(dtaPraticaCrime, d.PraticaCrime);
     MostrarData(dtaSentenca, d.Sentenca);
     strVulgo->setText(d.Vulgo);
-    const auto escolher = [](TwwDBLookupCombo* lista, int id) {
-        lista->SetLookupValue(id > 0 ? QString::number(id) : QString());
-    };
-    escolher(intCrimeId, d.CrimeId);
-    escolher(intRegimePenaId, d.RegimePenaId);
-    escolher(intInstituicaoId, d.InstituicaoId);
-    intPenaAno->setText(QString::number(d.PenaAno));
-    intPenaMes->setText(QString::number(d.PenaMes));
-    intPenaDia->setText(QString::number(d.PenaDia));
-    MostrarData(dtaInicioPena, d.InicioPena);
-    MostrarData(dtaTerminoPena, d.TerminoPena);
-    for (auto [marca, valor] :
-         {std::pair{bolExecucaoProvisoria, d.ExecucaoProvisoria}, std::pair{bolPreso, d.Preso},
-          std::pair{bolForagido, d.Foragido}, std::pair{bolPrisaoDomiciliar, d.PrisaoDomiciliar},
-          std::pair{bolSuspensaoCondicionalProcesso, d.SuspensaoCondicional},
-          std::pair{bolLivramentoCondicional, d.LivramentoCondicional},
-          std::pair{bolMedidaSegurancaTratamentoAmbulatorial, d.TratamentoAmbulatorial},
-          std::pair{bolMedidaSegurancaInternacao, d.Internacao},
-          std::pair{bolPenaAlternativaPecunia, d.Pecunia},
-          std::pair{bolPenaAlternativaServicos, d.Servicos},
-          std::pair{bolPenaAlternativaInterdicaoDireito, d.InterdicaoDireito},
-          std::pair{bolPenaAlternativaFimSemana, d.FimSemana},
-          std::pair{bolPenaAlternativaMulta, d.Multa}})
-        marca->setChecked(valor);
-    intDiasMulta->setText(d.DiasMulta ? QString::number(*d.DiasMulta) : QString());
+    bolExecucaoProvisoria->setChecked(d.ExecucaoProvisoria);
+    tsCadastro->Mostrar(d);
     strPredio->setText(d.Predio);
     strSala->setText(d.Sala);
     strEstante->setText(d.Estante);
     strPrateleira->setText(d.Prateleira);
     strCaixa->setText(d.Caixa);
-    strObservacao->setPlainText(d.Observacao);
     // The party grid shows the case's sentenced party.
     AbrirPartes(kSqlParteDoCaso, QStringLiteral("intParteId"), d.ParteId);
     grdPartesProcesso->setEnabled(true);
@@ -848,34 +679,13 @@ DadosProcessoVEC TFormCadastrarProcessoVEC::LerDados() const {
     d.Sentenca = DataDe(dtaSentenca);
     d.ParteId = Inteiro(intParteId);
     d.Vulgo = strVulgo->text();
-    d.CrimeId = intCrimeId->LookupValue().toInt();
-    d.RegimePenaId = intRegimePenaId->LookupValue().toInt();
-    d.PenaAno = Inteiro(intPenaAno);
-    d.PenaMes = Inteiro(intPenaMes);
-    d.PenaDia = Inteiro(intPenaDia);
-    d.InicioPena = DataDe(dtaInicioPena);
-    d.TerminoPena = DataDe(dtaTerminoPena);
     d.ExecucaoProvisoria = bolExecucaoProvisoria->isChecked();
-    d.Preso = bolPreso->isChecked();
-    d.Foragido = bolForagido->isChecked();
-    d.PrisaoDomiciliar = bolPrisaoDomiciliar->isChecked();
-    d.SuspensaoCondicional = bolSuspensaoCondicionalProcesso->isChecked();
-    d.LivramentoCondicional = bolLivramentoCondicional->isChecked();
-    d.TratamentoAmbulatorial = bolMedidaSegurancaTratamentoAmbulatorial->isChecked();
-    d.Internacao = bolMedidaSegurancaInternacao->isChecked();
-    d.Pecunia = bolPenaAlternativaPecunia->isChecked();
-    d.Servicos = bolPenaAlternativaServicos->isChecked();
-    d.InterdicaoDireito = bolPenaAlternativaInterdicaoDireito->isChecked();
-    d.FimSemana = bolPenaAlternativaFimSemana->isChecked();
-    d.Multa = bolPenaAlternativaMulta->isChecked();
-    if (!intDiasMulta->text().trimmed().isEmpty()) d.DiasMulta = Inteiro(intDiasMulta);
-    d.InstituicaoId = intInstituicaoId->LookupValue().toInt();
+    tsCadastro->Ler(d);
     d.Predio = strPredio->text();
     d.Sala = strSala->text();
     d.Estante = strEstante->text();
     d.Prateleira = strPrateleira->text();
     d.Caixa = strCaixa->text();
-    d.Observacao = strObservacao->Text();
     d.Artigos = tsArtigos->Artigos();
     return d;
 }

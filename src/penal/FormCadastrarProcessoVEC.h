@@ -14,6 +14,7 @@ class QRadioButton;
 class QTabWidget;
 class TFormCapaProcessoVEC;
 class TPaginaArtigosProcessoVEC;
+class TPaginaCadastroProcessoVEC;
 
 // "Instauração da Execução": opens an execution case for the convict the
 // central has loaded. The clerk tells the case of origin (a case of this
@@ -36,7 +37,6 @@ class TFormCadastrarProcessoVEC : public TFormBasicoVEC {
     QToolButton* Partes;          // "Pa&rtes": the party register
     QToolButton* Entidade;        // hidden and disabled: no screen keeps the entities
     QPushButton* SBOrigem;
-    QPushButton* SBCadastro;
     QPushButton* SBLocalizacao;
     // "Origem do Processo"
     QRadioButton* rdgOrigemComarca;
@@ -65,7 +65,8 @@ class TFormCadastrarProcessoVEC : public TFormBasicoVEC {
     TwwDBEdit* strParte;
     TwwDBEdit* strVulgo;
     QLabel* strStatusVinculo;
-    // "Cadastro"
+    // "Cadastro": the page and its controls the form's code reads
+    TPaginaCadastroProcessoVEC* tsCadastro;
     TwwDBLookupCombo* intCrimeId;
     TwwDBEdit* intPenaAno;
     TwwDBEdit* intPenaMes;
@@ -75,16 +76,9 @@ class TFormCadastrarProcessoVEC : public TFormBasicoVEC {
     TwwDBDateTimePicker* dtaTerminoPena;
     QCheckBox* bolPreso;
     QCheckBox* bolForagido;
-    QCheckBox* bolPrisaoDomiciliar;
-    QCheckBox* bolSuspensaoCondicionalProcesso;
-    QCheckBox* bolLivramentoCondicional;
     QCheckBox* bolPenaAlternativaMulta;
     QLabel* lblDiasMulta;
     TwwDBEdit* intDiasMulta;
-    QCheckBox* bolPenaAlternativaServicos;
-    QCheckBox* bolPenaAlternativaFimSemana;
-    QCheckBox* bolPenaAlternativaInterdicaoDireito;
-    QCheckBox* bolPenaAlternativaPecunia;
     TwwDBLookupCombo* intInstituicaoId;  // "Entidade:" of an alternative penalty
     QCheckBox* bolMedidaSegurancaTratamentoAmbulatorial;
     QCheckBox* bolMedidaSegurancaInternacao;
@@ -96,9 +90,6 @@ class TFormCadastrarProcessoVEC : public TFormBasicoVEC {
     TwwDBEdit* strPrateleira;
     TwwDBEdit* strCaixa;
     TPaginaArtigosProcessoVEC* tsArtigos;
-    TADOQuery* SqlCrimes;
-    TADOQuery* SqlInstituicoes;
-    TADOQuery* SqlRegimes;
     TADOQuery* SqlMunicipios;
     TADOQuery* SqlPartes;
 
@@ -129,7 +120,6 @@ class TFormCadastrarProcessoVEC : public TFormBasicoVEC {
 
   private:
     void CriarOrigem(QWidget* pagina);
-    void CriarCadastro(QWidget* pagina);
     void CriarLocalizacao(QWidget* pagina);
     instauracao_vec::DadosProcessoVEC LerDados() const;
     bool ParteVinculada(int parteId) const;
@@ -139,7 +129,6 @@ class TFormCadastrarProcessoVEC : public TFormBasicoVEC {
     void VerificarPartesDoProcesso(int processoId);
     void MostrarProcesso(const instauracao_vec::ProcessoCarregado& processo);
     void AtualizarBuscaPartes();
-    void AtualizarMulta();
 
     int apenadoId_ = 0;
     Estado estado_ = Estado::Ocioso;
