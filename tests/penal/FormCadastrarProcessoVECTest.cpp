@@ -27,6 +27,9 @@
 #include "penal/FormCentralApenados.h"
 #include "penal/FormVincularParteDoProcesso.h"
 #include "penal/PaginaArtigosProcessoVEC.h"
+#include "records/FormCadastrarParte.h"
+#include "records/PaginaDadosParte.h"
+#include "records/PainelDocumentosParte.h"
 #include "support/ImpressaoQt.h"
 #include "support/MensagensRoteiro.h"
 #include "support/PapeisTeste.h"
@@ -460,6 +463,56 @@ TEST_F(FormCadastrarProcessoVEC, EscDesisteEPerguntaRecusadaNaoGrava) {
     int esc = Qt::Key_Escape;
     f->FormKeyDown(esc, Qt::NoModifier);
     EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(FormCadastrarProcessoVEC, SentenciadoNovoCadastradoNoRegistroDePartes) {
+    EntrarComo(kExecucao);
+    MensagensRoteiro roteiro;
+    auto f = Abrir(janela.get(), 57);
+    // Only for another origin, and on this page only with a name to look for.
+    EXPECT_FALSE(f->btnCadastrarNovo->isEnabled());
+    f->rdgOrigemOutra->setChecked(true);
+    EXPECT_TRUE(f->btnCadastrarNovo->isEnabled());
+    EXPECT_FALSE(f->Partes->isEnabled());
+    f->edtParte->setText(QStringLiteral("NOVO SENTENCIADO DA EXECUÇÃO"));
+    EXPECT_TRUE(f->Partes->isEnabled());
+
+    bool documentosAntes = true;
+    bool documentosDepois = false;
+    QString tipo;
+    QString nome;
+    AoAbrirModal<TFormCadastrarParte>([&](TFormCadastrarParte* cadastro) {
+        TPaginaDadosParte* dados = cadastro->tsDadosParte;
+        tipo = dados->intTipoParteId->Value();
+        nome = dados->strParte->text();
+        documentosAntes = dados->documentos->isVisible();
+        dados->intMunicipioId->SetLookupValue(QStringLiteral("2101"));
+        dados->bolSexo->SetValue(QStringLiteral("M"));
+        dados->strMae->setText(QStringLiteral("MÃE DO NOVO"));
+        cadastro->Salvar->click();
+        // Saved, the register is on the person's documents.
+        documentosDepois = dados->documentos->isVisible();
+        cadastro->Fechar->click();
+    });
+    f->btnCadastrarNovo->click();
+    EXPECT_EQ(tipo, QStringLiteral("1"));
+    EXPECT_EQ(nome, QStringLiteral("NOVO SENTENCIADO DA EXECUÇÃO"));
+    EXPECT_FALSE(documentosAntes);
+    EXPECT_TRUE(documentosDepois);
+    const int nova =
+        Contar(QStringLiteral("select intParteId from tblParte"
+                              " where strParte = 'NOVO SENTENCIADO DA EXECUÇÃO'"
+                              " and intTipoParteId = 1"));
+    ASSERT_GT(nova, 0);
+    // The registration found the new person, not linked to the convict yet.
+    EXPECT_EQ(f->intParteId->text(), QString::number(nova));
+    EXPECT_EQ(f->strStatusVinculo->text(), QStringLiteral("Parte NÃO VINCULADA"));
+    EXPECT_EQ(roteiro.Textos(), QStringList{QStringLiteral("Dados salvos com sucesso.")});
+
+    // Closing the register without saving brings nobody.
+    AoAbrirModal<TFormCadastrarParte>([](TFormCadastrarParte* cadastro) { cadastro->reject(); });
+    f->Partes->click();
+    EXPECT_EQ(f->intParteId->text(), QString::number(nova));
 }
 
 }  // namespace
