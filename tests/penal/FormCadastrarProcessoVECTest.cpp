@@ -355,6 +355,18 @@ TEST_F(FormCadastrarProcessoVEC, ProcessoDoApenadoEditadoPeloNumero) {
     MensagensRoteiro roteiro;
     auto f = Abrir(janela.get(), 57);
     EXPECT_TRUE(f->bolCartaPrecatoria->isEnabled());
+    // "Avançar (F9)" and F9 walk the pages up to the articles.
+    f->SBOrigem->click();
+    EXPECT_EQ(f->Paginas->currentIndex(), 1);
+    for (int esperada : {2, 3, 3}) {
+        int f9 = Qt::Key_F9;
+        f->FormKeyDown(f9, Qt::NoModifier);
+        EXPECT_EQ(f->Paginas->currentIndex(), esperada);
+    }
+    f->Paginas->setCurrentIndex(2);
+    f->SBLocalizacao->click();
+    EXPECT_EQ(f->Paginas->currentWidget(), f->tsArtigos);
+    f->Paginas->setCurrentIndex(0);
     // Another convict's number is no case of 57's: nothing happens.
     f->strNumeroProcessoVEC->setText(QStringLiteral("123456.1"));
     f->strNumeroProcessoVECExit();
