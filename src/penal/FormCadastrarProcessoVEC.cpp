@@ -62,8 +62,10 @@ const QString kSqlParteDoCaso =
 
 #undef PARTES_COLUNAS
 
-const QString kSqlNomeParte =
-    QStringLiteral("select strParte from tblParte where intParteId = :intParteId");
+// The name of a party the register just saved for the district.
+const QString kSqlNomeParte = QStringLiteral(
+    "select strParte from tblParte where intParteId = :intParteId"
+    " and intMunicipioComarcaId = :intMunicipioComarcaId");
 
 // A case record of the district by its id, with its court.
 const QString kSqlProcessoDaComarca = QStringLiteral(
@@ -579,6 +581,7 @@ void TFormCadastrarProcessoVEC::PartesClick() {
     if (nova <= 0) return;
     Query nome(Sessao().Conexao, kSqlNomeParte);
     nome.ParamByName("intParteId") = nova;
+    nome.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
     nome.Open();
     if (nome.Eof()) return;
     edtParte->setText(nome.Fields(0).AsString());

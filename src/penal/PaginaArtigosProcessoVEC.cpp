@@ -38,8 +38,10 @@ TPaginaArtigosProcessoVEC::TPaginaArtigosProcessoVEC(QWidget* pai) : QWidget(pai
     intArtigoId->LookupField = QStringLiteral("intArtigoId");
     intArtigoId->Selected = {QStringLiteral("strArtigo\t30\tArtigo")};
     strComplemento = new TwwDBEdit(this, QStringLiteral("strComplemento"));
-    for (QWidget* w : std::initializer_list<QWidget*>{intLeiId, intArtigoId, strComplemento})
-        w->setProperty("Tag", 1);
+    // The form's binding leaves the page's choices to the page.
+    intLeiId->Tag = 1;
+    intArtigoId->Tag = 1;
+    strComplemento->Tag = 1;
     LinhaRotulada(g, 0, 0, new QLabel(QStringLiteral("Lei :"), this), intLeiId, 3);
     LinhaRotulada(g, 1, 0, new QLabel(QStringLiteral("Artigo:"), this), intArtigoId, 3);
     LinhaRotulada(g, 2, 0, new QLabel(QStringLiteral("Complemento:"), this), strComplemento, 3);
