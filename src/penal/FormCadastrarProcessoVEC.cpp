@@ -690,6 +690,7 @@ DadosProcessoVEC TFormCadastrarProcessoVEC::LerDados() const {
     d.Prateleira = strPrateleira->text();
     d.Caixa = strCaixa->text();
     d.Artigos = tsArtigos->Artigos();
+    d.ArtigosRemovidos = tsArtigos->Removidos();
     return d;
 }
 

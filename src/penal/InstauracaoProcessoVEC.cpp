@@ -151,27 +151,28 @@ std::optional<QString> VinculoDaParte(Conexao& conexao, int parteId) {
 
 namespace {
 
-// The case's articles made what the clerk left on the page: the saved rows
-// taken off are deleted, the new ones inserted (their keys are the
-// database's); a saved row that stays is not touched.
-void GravarArtigos(Conexao& conexao, int comarcaId, int processoVECId,
-                   const QList<ArtigoProcessoVEC>& artigos) {
-    QStringList mantidos;
-    for (const ArtigoProcessoVEC& a : artigos)
-        if (a.ProcessoVECArtigoId > 0) mantidos << QString::number(a.ProcessoVECArtigoId);
-    Query apagar(conexao, QStringLiteral("delete from tblProcessoVECArtigo where intProcessoVECId ="
-                                         " :intProcessoVECId and intMunicipioComarcaId ="
-                                         " :intMunicipioComarcaId and intProcessoVECArtigoId <>"
-                                         " all(:Mantidos::integer[])"));
-    apagar.ParamByName("intProcessoVECId") = processoVECId;
-    apagar.ParamByName("intMunicipioComarcaId") = comarcaId;
-    apagar.ParamByName("Mantidos") = QStringLiteral("{%1}").arg(mantidos.join(u','));
-    apagar.ExecSQL();
+// The case's articles as the clerk changed them: the saved rows taken off
+// are deleted, the new ones inserted (their keys are the database's); the
+// other saved rows are not touched.
+void GravarArtigos(Conexao& conexao, int comarcaId, int processoVECId, const DadosProcessoVEC& d) {
+    if (!d.ArtigosRemovidos.isEmpty()) {
+        QStringList removidos;
+        for (int id : d.ArtigosRemovidos) removidos << QString::number(id);
+        Query apagar(conexao,
+                     QStringLiteral("delete from tblProcessoVECArtigo where intProcessoVECId ="
+                                    " :intProcessoVECId and intMunicipioComarcaId ="
+                                    " :intMunicipioComarcaId and intProcessoVECArtigoId ="
+                                    " any(:Removidos::integer[])"));
+        apagar.ParamByName("intProcessoVECId") = processoVECId;
+        apagar.ParamByName("intMunicipioComarcaId") = comarcaId;
+        apagar.ParamByName("Removidos") = QStringLiteral("{%1}").arg(removidos.join(u','));
+        apagar.ExecSQL();
+    }
     Query inserir(conexao, QStringLiteral("insert into tblProcessoVECArtigo (intMunicipioComarcaId,"
                                           " intProcessoVECId, intArtigoId, strComplemento) values"
                                           " (:intMunicipioComarcaId, :intProcessoVECId,"
                                           " :intArtigoId, :strComplemento)"));
-    for (const ArtigoProcessoVEC& a : artigos) {
+    for (const ArtigoProcessoVEC& a : d.Artigos) {
         if (a.ProcessoVECArtigoId > 0) continue;
         inserir.ParamByName("intMunicipioComarcaId") = comarcaId;
         inserir.ParamByName("intProcessoVECId") = processoVECId;
@@ -497,7 +498,7 @@ ProcessoInstaurado InstaurarProcessoVEC(Conexao& conexao, const DadosProcessoVEC
     calculo.ParamByName("intMunicipioComarcaId") = d.ComarcaId;
     calculo.ExecSQL();
 
-    GravarArtigos(conexao, d.ComarcaId, novo.ProcessoVECId, d.Artigos);
+    GravarArtigos(conexao, d.ComarcaId, novo.ProcessoVECId, d);
     transacao.Confirmar();
     return novo;
 }
@@ -527,7 +528,7 @@ void AtualizarProcessoVEC(Conexao& conexao, int processoVECId, const DadosProces
     vinculo.ParamByName("intProcessoVECId") = processoVECId;
     vinculo.ParamByName("intMunicipioComarcaId") = d.ComarcaId;
     vinculo.ExecSQL();
-    GravarArtigos(conexao, d.ComarcaId, processoVECId, d.Artigos);
+    GravarArtigos(conexao, d.ComarcaId, processoVECId, d);
     transacao.Confirmar();
 }
 

@@ -60,9 +60,11 @@ struct DadosProcessoVEC {
     std::optional<int> DiasMulta;
     int InstituicaoId = 0;  // 0: none
     QString Predio, Sala, Estante, Prateleira, Caixa, Observacao;
-    // The articles as the case is to keep them: the saved ones that stay
-    // and the new ones.
+    // The articles the clerk left on the page (the new ones are inserted)
+    // and the keys of the saved ones taken off (deleted); rows another
+    // workstation added meanwhile stay.
     QList<ArtigoProcessoVEC> Artigos;
+    QList<int> ArtigosRemovidos;
 };
 
 // A case of the convict found by its number, as the form shows it again.

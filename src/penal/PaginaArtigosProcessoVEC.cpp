@@ -117,12 +117,14 @@ void TPaginaArtigosProcessoVEC::RemoverArtigoClick() {
     // An empty list, or no row chosen, has nothing to remove.
     const int linha = grdArtigos->currentRow();
     if (linha < 0 || linha >= artigos_.size()) return;
+    if (artigos_[linha].ProcessoVECArtigoId > 0) removidos_ << artigos_[linha].ProcessoVECArtigoId;
     artigos_.removeAt(linha);
     Preencher();
 }
 
 void TPaginaArtigosProcessoVEC::Mostrar(const QList<ArtigoProcessoVEC>& artigos) {
     artigos_ = artigos;
+    removidos_.clear();
     Preencher();
 }
 

@@ -13,8 +13,8 @@ class TwwDBLookupCombo;
 
 // The "Artigos" page of the execution-case registration: the laws and
 // their articles to choose from, and the articles the case is executed
-// under. The page only keeps the list; the form writes it with the case,
-// in the same transaction as the rest of the save.
+// under. The page only keeps the list and what was taken off it; the form
+// writes them with the case, in the same transaction as the rest of the save.
 class TPaginaArtigosProcessoVEC : public QWidget {
     Q_OBJECT
   public:
@@ -36,6 +36,8 @@ class TPaginaArtigosProcessoVEC : public QWidget {
 
     void Mostrar(const QList<instauracao_vec::ArtigoProcessoVEC>& artigos);
     const QList<instauracao_vec::ArtigoProcessoVEC>& Artigos() const { return artigos_; }
+    // The keys of the saved articles taken off since they were shown.
+    const QList<int>& Removidos() const { return removidos_; }
     void Habilitar(bool habilitada);
 
   private:
@@ -43,4 +45,5 @@ class TPaginaArtigosProcessoVEC : public QWidget {
     void LinhaAtualMudou();
 
     QList<instauracao_vec::ArtigoProcessoVEC> artigos_;
+    QList<int> removidos_;
 };

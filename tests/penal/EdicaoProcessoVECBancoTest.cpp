@@ -114,19 +114,30 @@ TEST_F(EdicaoProcessoVECBanco, ArtigosGravadosComOProcessoELidosDeNovo) {
     EXPECT_FALSE(d.Artigos[0].NumeroLei.isEmpty());
     EXPECT_FALSE(d.Artigos[0].NumeroArtigo.isEmpty());
 
+    // Another workstation adds an article to the case meanwhile.
+    Conexao outra;
+    Conectar(outra, kExecucao);
+    DadosProcessoVEC daOutra = d;
+    daOutra.Artigos = {Artigo(2, "outra estação")};
+    AtualizarProcessoVEC(outra, novo.ProcessoVECId, daOutra);
+
     // Saved again without the first article and with a new one: the one
-    // that stays keeps its key.
-    DadosProcessoVEC outra = d;
+    // that stays keeps its key, the other workstation's row stays too.
+    DadosProcessoVEC editado = d;
     const int mantido = d.Artigos[1].ProcessoVECArtigoId;
-    outra.Artigos = {d.Artigos[1], Artigo(1, "tentativa")};
-    AtualizarProcessoVEC(estacao, novo.ProcessoVECId, outra);
-    EXPECT_EQ(ArtigosGravados(novo.ProcessoVECId), QStringLiteral("4:- 1:tentativa"));
+    editado.Artigos = {d.Artigos[1], Artigo(1, "tentativa")};
+    editado.ArtigosRemovidos = {d.Artigos[0].ProcessoVECArtigoId};
+    AtualizarProcessoVEC(estacao, novo.ProcessoVECId, editado);
+    EXPECT_EQ(ArtigosGravados(novo.ProcessoVECId),
+              QStringLiteral("4:- 2:outra estação 1:tentativa"));
     EXPECT_EQ(ArtigosDoProcesso(estacao, 2101, novo.ProcessoVECId).first().ProcessoVECArtigoId,
               mantido);
-    // No article left: none stays.
-    outra.Artigos.clear();
-    AtualizarProcessoVEC(estacao, novo.ProcessoVECId, outra);
-    EXPECT_TRUE(ArtigosGravados(novo.ProcessoVECId).isEmpty());
+    // Saved again as it is: nothing removed, nothing added.
+    editado.Artigos = ArtigosDoProcesso(estacao, 2101, novo.ProcessoVECId);
+    editado.ArtigosRemovidos.clear();
+    AtualizarProcessoVEC(estacao, novo.ProcessoVECId, editado);
+    EXPECT_EQ(ArtigosGravados(novo.ProcessoVECId),
+              QStringLiteral("4:- 2:outra estação 1:tentativa"));
 }
 
 TEST_F(EdicaoProcessoVECBanco, ArtigoRecusadoNaoDeixaProcesso) {
