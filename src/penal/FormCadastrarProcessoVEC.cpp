@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QIntValidator>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -16,19 +17,17 @@
 #include "framework/RecusaNaTela.h"
 #include "framework/Sessao.h"
 #include "penal/FormCapaProcessoVEC.h"
+#include "penal/FormVincularParteDoProcesso.h"
+#include "penal/PaginaArtigosProcessoVEC.h"
+#include "penal/PaginaCadastroProcessoVEC.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
+#include "records/AberturasCadastroParte.h"
 
 using namespace instauracao_vec;
 
 namespace {
-
-const QString kSqlCrimes =
-    QStringLiteral("select intCrimeId, strCrime from tblCrime order by strCrime");
-
-const QString kSqlRegimes = QStringLiteral(
-    "select intRegimePenaId, strRegimePena from tblRegimePena order by strRegimePena");
 
 const QString kSqlMunicipios = QStringLiteral(
     "select m.intMunicipioId, m.strMunicipio || ' - ' || u.strSigla as strMunicipio"
@@ -55,10 +54,22 @@ const QString kSqlPesquisaPartes =
                    " and p.intTipoParteId = 1 and p.strParte ilike '%' || :strParte || '%'"
                    " order by p.strParte");
 
+// The sentenced party of a case being edited.
+const QString kSqlParteDoCaso =
+    QStringLiteral(PARTES_COLUNAS
+                   " where p.intParteId = :intParteId"
+                   " and p.intMunicipioComarcaId = :intMunicipioComarcaId");
+
 #undef PARTES_COLUNAS
 
+// The name of a party the register just saved for the district.
+const QString kSqlNomeParte = QStringLiteral(
+    "select strParte from tblParte where intParteId = :intParteId"
+    " and intMunicipioComarcaId = :intMunicipioComarcaId");
+
+// A case record of the district by its id, with its court.
 const QString kSqlProcessoDaComarca = QStringLiteral(
-    "select 1 from tblProcesso where intProcessoId = :intProcessoId"
+    "select intMunicipioComarcaId, strVara from viewProcesso where intProcessoId = :intProcessoId"
     " and intMunicipioComarcaId = :intMunicipioComarcaId");
 
 const QString kSqlVinculada = QStringLiteral(
@@ -81,10 +92,11 @@ QDate DataDe(const TwwDBDateTimePicker* campo) {
     return campo->Date().date();
 }
 
-TwwDBEdit* Numero(QWidget* pai, const char* nome) {
-    auto* campo = new TwwDBEdit(pai, QString::fromLatin1(nome));
-    campo->setValidator(new QIntValidator(-9999, 99999, campo));
-    return campo;
+void MostrarData(TwwDBDateTimePicker* campo, const QDate& data) {
+    if (data.isValid())
+        campo->SetDate(QDateTime(data, QTime()));
+    else
+        campo->Limpar();
 }
 
 }  // namespace
@@ -96,6 +108,10 @@ TFormCadastrarProcessoVEC::TFormCadastrarProcessoVEC(QWidget* dono) : TFormBasic
     resize(900, 620);
     for (QToolButton* b : {Localizar, VEC, Processo}) b->hide();
     ToolBar3->hide();
+    Partes = NovoBotao(ToolBar2, QStringLiteral("Partes"), QStringLiteral("Pa&rtes"));
+    Entidade = NovoBotao(ToolBar2, QStringLiteral("Entidade"), QStringLiteral("&Entidade"));
+    Entidade->setEnabled(false);
+    Entidade->hide();
     SqlPrincipal->Tag = 1;
 
     intProcessoVECId = new TwwDBEdit(AreaCliente, QStringLiteral("intProcessoVECId"));
@@ -104,16 +120,34 @@ TFormCadastrarProcessoVEC::TFormCadastrarProcessoVEC(QWidget* dono) : TFormBasic
     CampoChave = intProcessoVECId;
     Paginas = NovasAbas(AreaCliente, QStringLiteral("Paginas"));
     CriarOrigem(NovaAba(Paginas, QStringLiteral("tsOrigem"), QStringLiteral("Origem do Processo")));
-    CriarCadastro(NovaAba(Paginas, QStringLiteral("tsCadastro"), QStringLiteral("Cadastro")));
+    tsCadastro = new TPaginaCadastroProcessoVEC(Paginas);
+    Paginas->addTab(tsCadastro, QStringLiteral("Cadastro"));
+    // The page's controls under the names the form's code reads.
+    intCrimeId = tsCadastro->intCrimeId;
+    intPenaAno = tsCadastro->intPenaAno;
+    intPenaMes = tsCadastro->intPenaMes;
+    intPenaDia = tsCadastro->intPenaDia;
+    intRegimePenaId = tsCadastro->intRegimePenaId;
+    dtaInicioPena = tsCadastro->dtaInicioPena;
+    dtaTerminoPena = tsCadastro->dtaTerminoPena;
+    bolPreso = tsCadastro->bolPreso;
+    bolForagido = tsCadastro->bolForagido;
+    bolPenaAlternativaMulta = tsCadastro->bolPenaAlternativaMulta;
+    lblDiasMulta = tsCadastro->lblDiasMulta;
+    intDiasMulta = tsCadastro->intDiasMulta;
+    intInstituicaoId = tsCadastro->intInstituicaoId;
+    bolMedidaSegurancaTratamentoAmbulatorial = tsCadastro->bolMedidaSegurancaTratamentoAmbulatorial;
+    bolMedidaSegurancaInternacao = tsCadastro->bolMedidaSegurancaInternacao;
+    strObservacao = tsCadastro->strObservacao;
     CriarLocalizacao(NovaAba(Paginas, QStringLiteral("tsLocalizacao"),
                              QStringLiteral("Localização do Processo")));
+    tsArtigos = new TPaginaArtigosProcessoVEC(Paginas);
+    Paginas->addTab(tsArtigos, QStringLiteral("Artigos"));
 
     Conexao& conexao = Sessao().Conexao;
-    SqlCrimes = new TADOQuery(this, QStringLiteral("SqlCrimes"), conexao, kSqlCrimes);
-    SqlRegimes = new TADOQuery(this, QStringLiteral("SqlRegimes"), conexao, kSqlRegimes);
     SqlMunicipios = new TADOQuery(this, QStringLiteral("SqlMunicipios"), conexao, kSqlMunicipios);
     SqlPartes = new TADOQuery(this, QStringLiteral("SqlPartes"), conexao, kSqlPesquisaPartes);
-    for (TADOQuery* q : {SqlCrimes, SqlRegimes, SqlMunicipios, SqlPartes}) q->Tag = 1;
+    for (TADOQuery* q : {SqlMunicipios, SqlPartes}) q->Tag = 1;
     SqlPartes->AfterScroll = [this](TADOQuery&) { SqlPartesAfterScroll(); };
     SqlPartes->AfterOpen = [this](TADOQuery&) { SqlPartesAfterScroll(); };
     grdPartesProcesso->SetDataSource(
@@ -122,22 +156,15 @@ TFormCadastrarProcessoVEC::TFormCadastrarProcessoVEC(QWidget* dono) : TFormBasic
     MostrarCapa = [](TFormCapaProcessoVEC& capa) { capa.Visualizar(); };
     connect(Imprimir, &QToolButton::clicked, this, [this] { ImprimirClick(); });
     connect(rdgOrigemComarca, &QRadioButton::toggled, this, [this] { rdgOrigemClick(); });
-    // The exclusive pairs of flags; no fine, no days of fine.
-    const auto exclusivos = [this](QCheckBox* a, QCheckBox* b) {
-        connect(a, &QCheckBox::toggled, this, [b](bool marcado) {
-            if (marcado) b->setChecked(false);
-        });
-        connect(b, &QCheckBox::toggled, this, [a](bool marcado) {
-            if (marcado) a->setChecked(false);
-        });
-    };
-    exclusivos(bolPreso, bolForagido);
-    exclusivos(bolMedidaSegurancaTratamentoAmbulatorial, bolMedidaSegurancaInternacao);
-    connect(bolPenaAlternativaMulta, &QCheckBox::toggled, this, [this](bool marcado) {
-        if (!marcado) intDiasMulta->clear();
-        intDiasMulta->setEnabled(marcado);
-    });
-    intDiasMulta->setEnabled(false);
+    connect(Partes, &QToolButton::clicked, this, [this] { PartesClick(); });
+    connect(btnCadastrarNovo, &QPushButton::clicked, this, [this] { PartesClick(); });
+    connect(edtParte, &QLineEdit::textChanged, this, [this] { AtualizarBuscaPartes(); });
+    connect(Paginas, &QTabWidget::currentChanged, this, [this] { AtualizarBuscaPartes(); });
+    connect(intNumeroConhecimento, &QLineEdit::textChanged, numProcesso, &QLineEdit::setText);
+    int pagina = kPaginaCadastro;
+    for (QPushButton* b : {SBOrigem, tsCadastro->SBCadastro, SBLocalizacao})
+        connect(b, &QPushButton::clicked, this,
+                [this, proxima = pagina++] { Paginas->setCurrentIndex(proxima); });
     const auto enter = [](auto acao) {
         return [acao](QKeyEvent& tecla) {
             if (tecla.key() != Qt::Key_Return && tecla.key() != Qt::Key_Enter) return false;
@@ -148,7 +175,15 @@ TFormCadastrarProcessoVEC::TFormCadastrarProcessoVEC(QWidget* dono) : TFormBasic
     Eventos->Registrar(
         {{QStringLiteral("intNumeroConhecimento"), QuandoControle::Sair,
           [this] { intNumeroConhecimentoExit(); }},
+         {QStringLiteral("strNumeroProcessoVEC"), QuandoControle::Sair,
+          [this] { strNumeroProcessoVECExit(); }},
          {QStringLiteral("dtaInicioPena"), QuandoControle::Sair, [this] { dtaInicioPenaExit(); }},
+         {QStringLiteral("intMunicipioOutraOrigemId"), QuandoControle::Tecla,
+          [this](QKeyEvent&) {
+              // Typing in the district chooser opens its list.
+              intMunicipioOutraOrigemId->showPopup();
+              return false;
+          }},
          {QStringLiteral("edtParte"), QuandoControle::Tecla, enter([this] { edtParteEnter(); })}});
 }
 
@@ -165,9 +200,14 @@ void TFormCadastrarProcessoVEC::CriarOrigem(QWidget* pagina) {
     rdgOrigemComarca->setChecked(true);
     bolExecucaoProvisoria = new QCheckBox(QStringLiteral("Execução Provisória"), origem);
     bolExecucaoProvisoria->setObjectName(QStringLiteral("bolExecucaoProvisoria"));
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{rdgOrigemComarca, rdgOrigemOutra, bolExecucaoProvisoria})
+    bolCartaPrecatoria = new QCheckBox(QStringLiteral("Carta Precatória"), origem);
+    bolCartaPrecatoria->setObjectName(QStringLiteral("bolCartaPrecatoria"));
+    SBOrigem = BotaoTexto(origem, QStringLiteral("SBOrigem"), QStringLiteral("Avançar (F9)"));
+    for (QWidget* w : std::initializer_list<QWidget*>{rdgOrigemComarca, rdgOrigemOutra,
+                                                      bolExecucaoProvisoria, bolCartaPrecatoria})
         h->addWidget(w);
+    h->addStretch();
+    h->addWidget(SBOrigem);
     v->addWidget(origem);
 
     auto* info = new QGroupBox(QStringLiteral("Informações de Processo"), pagina);
@@ -180,10 +220,10 @@ void TFormCadastrarProcessoVEC::CriarOrigem(QWidget* pagina) {
     intApenadoId = campo(0, 0, "Apenado:", "intApenadoId");
     intSeqApenado = campo(0, 2, "Sequencial:", "intSeqApenado");
     strNumeroProcessoVEC = campo(0, 4, "Nº VEC:", "strNumeroProcessoVEC");
-    for (TwwDBEdit* c : {intApenadoId, intSeqApenado, strNumeroProcessoVEC}) {
-        c->setReadOnly(true);
-        c->Tag = 1;
-    }
+    for (TwwDBEdit* c : {intApenadoId, intSeqApenado, strNumeroProcessoVEC}) c->Tag = 1;
+    // The number is typed over only to find a case of the convict to edit.
+    intApenadoId->setReadOnly(true);
+    intSeqApenado->setReadOnly(true);
     intNumeroConhecimento = campo(1, 0, "Nº Conhecimento:", "intNumeroConhecimento");
     intMunicipioOutraOrigemId =
         new TwwDBLookupCombo(info, QStringLiteral("intMunicipioOutraOrigemId"));
@@ -194,6 +234,7 @@ void TFormCadastrarProcessoVEC::CriarOrigem(QWidget* pagina) {
     v->addWidget(info);
 
     auto* resumo = new QGroupBox(QStringLiteral("Resumo do Processo de Origem"), pagina);
+    grpResumo = resumo;
     g = new QGridLayout(resumo);
     const auto campoResumo = [&](int linha, int coluna, const char* rotulo, const char* nome) {
         auto* c = new TwwDBEdit(resumo, QString::fromLatin1(nome));
@@ -212,13 +253,19 @@ void TFormCadastrarProcessoVEC::CriarOrigem(QWidget* pagina) {
     dtaPraticaCrime = data(2, 0, "Data do Crime:", "dtaPraticaCrime");
     dtaSentenca = data(2, 2, "Data da Sentença:", "dtaSentenca");
     strDistritoPolicial = campoResumo(3, 0, "Distrito Policial:", "strDistritoPolicial");
+    numProcesso = campoResumo(3, 2, "Processo:", "numProcesso");
+    numProcesso->setReadOnly(true);
+    numProcesso->Tag = 1;
     v->addWidget(resumo);
 
     auto* parte = new QGroupBox(QStringLiteral("Escolher Parte"), pagina);
     g = new QGridLayout(parte);
     edtParte = new TwwDBEdit(parte, QStringLiteral("edtParte"));
     edtParte->Tag = 1;
-    LinhaRotulada(g, 0, 0, new QLabel(QStringLiteral("Pesquisa"), parte), edtParte, 3);
+    LinhaRotulada(g, 0, 0, new QLabel(QStringLiteral("Pesquisa"), parte), edtParte, 2);
+    btnCadastrarNovo =
+        BotaoTexto(parte, QStringLiteral("btnCadastrarNovo"), QStringLiteral("Cadastrar Novo"));
+    g->addWidget(btnCadastrarNovo, 0, 3);
     grdPartesProcesso = new TwwDBGrid(parte, QStringLiteral("grdPartesProcesso"));
     grdPartesProcesso->SetSelected(
         {QStringLiteral("Nome\t30\tNome"), QStringLiteral("NomeMaeFantasia\t25\tMãe"),
@@ -241,89 +288,6 @@ void TFormCadastrarProcessoVEC::CriarOrigem(QWidget* pagina) {
     v->addWidget(parte, 1);
 }
 
-void TFormCadastrarProcessoVEC::CriarCadastro(QWidget* pagina) {
-    auto* g = new QGridLayout(pagina);
-    const auto lista = [&](int linha, const char* rotulo, const char* nome, const char* chave,
-                           const char* coluna) {
-        auto* l = new TwwDBLookupCombo(pagina, QString::fromLatin1(nome));
-        l->LookupField = QString::fromLatin1(chave);
-        l->Selected = {QString::fromLatin1(coluna) + QStringLiteral("\t30\t") +
-                       QString::fromUtf8(rotulo)};
-        LinhaRotulada(g, linha, 0, new QLabel(QString::fromUtf8(rotulo), pagina), l, 5);
-        return l;
-    };
-    intCrimeId = lista(0, "Crime:", "intCrimeId", "intCrimeId", "strCrime");
-    g->addWidget(new QLabel(QStringLiteral("Pena:"), pagina), 1, 0);
-    intPenaAno = Numero(pagina, "intPenaAno");
-    intPenaMes = Numero(pagina, "intPenaMes");
-    intPenaDia = Numero(pagina, "intPenaDia");
-    int coluna = 1;
-    for (auto [campo, rotulo] : {std::pair{intPenaAno, "Anos"}, std::pair{intPenaMes, "Meses"},
-                                 std::pair{intPenaDia, "Dias"}}) {
-        g->addWidget(campo, 1, coluna++);
-        g->addWidget(new QLabel(QString::fromLatin1(rotulo), pagina), 1, coluna++);
-    }
-    intRegimePenaId =
-        lista(2, "Regime Pena:", "intRegimePenaId", "intRegimePenaId", "strRegimePena");
-    g->addWidget(new QLabel(QStringLiteral("Data de Cumprimento da Pena:"), pagina), 3, 0);
-    g->addWidget(new QLabel(QStringLiteral("Prisão ou Último Trânsito em Julgado:"), pagina), 3, 1,
-                 1, 2);
-    dtaInicioPena = new TwwDBDateTimePicker(pagina, QStringLiteral("dtaInicioPena"));
-    dtaTerminoPena = new TwwDBDateTimePicker(pagina, QStringLiteral("dtaTerminoPena"));
-    g->addWidget(dtaInicioPena, 3, 3);
-    g->addWidget(new QLabel(QStringLiteral("a"), pagina), 3, 4);
-    g->addWidget(dtaTerminoPena, 3, 5);
-    const auto marca = [](QWidget* pai, const char* nome, const char* texto) {
-        auto* c = new QCheckBox(QString::fromUtf8(texto), pai);
-        c->setObjectName(QString::fromLatin1(nome));
-        return c;
-    };
-    bolPreso = marca(pagina, "bolPreso", "Preso ?");
-    bolForagido = marca(pagina, "bolForagido", "Foragido ?");
-    bolPrisaoDomiciliar = marca(pagina, "bolPrisaoDomiciliar", "Prisão Domiciliar ?");
-    bolSuspensaoCondicionalProcesso =
-        marca(pagina, "bolSuspensaoCondicionalProcesso", "Suspensão Condicional da Pena ?");
-    bolLivramentoCondicional =
-        marca(pagina, "bolLivramentoCondicional", "Livramento Condicional ?");
-    coluna = 0;
-    for (QCheckBox* c : {bolPreso, bolForagido, bolPrisaoDomiciliar,
-                         bolSuspensaoCondicionalProcesso, bolLivramentoCondicional})
-        g->addWidget(c, 4 + coluna / 3, coluna % 3 * 2, 1, 2), ++coluna;
-
-    auto* alternativa = new QGroupBox(QStringLiteral("Pena Alternativa"), pagina);
-    auto* ga = new QGridLayout(alternativa);
-    bolPenaAlternativaMulta = marca(alternativa, "bolPenaAlternativaMulta", "Multa");
-    ga->addWidget(bolPenaAlternativaMulta, 0, 0);
-    intDiasMulta = Numero(alternativa, "intDiasMulta");
-    LinhaRotulada(ga, 0, 1, new QLabel(QStringLiteral("Dias/Multa:"), alternativa), intDiasMulta);
-    bolPenaAlternativaServicos =
-        marca(alternativa, "bolPenaAlternativaServicos", "Prestação de Serviços");
-    bolPenaAlternativaFimSemana =
-        marca(alternativa, "bolPenaAlternativaFimSemana", "Limitação de Fim de Semana");
-    bolPenaAlternativaInterdicaoDireito =
-        marca(alternativa, "bolPenaAlternativaInterdicaoDireito", "Interdição de Direito");
-    bolPenaAlternativaPecunia = marca(alternativa, "bolPenaAlternativaPecunia", "Pecúnia");
-    ga->addWidget(bolPenaAlternativaServicos, 1, 0);
-    ga->addWidget(bolPenaAlternativaFimSemana, 1, 1);
-    ga->addWidget(bolPenaAlternativaInterdicaoDireito, 2, 0);
-    ga->addWidget(bolPenaAlternativaPecunia, 2, 1);
-    g->addWidget(alternativa, 6, 0, 1, 4);
-
-    auto* medida = new QGroupBox(QStringLiteral("Medida de Segurança"), pagina);
-    auto* gm = new QVBoxLayout(medida);
-    bolMedidaSegurancaTratamentoAmbulatorial =
-        marca(medida, "bolMedidaSegurancaTratamentoAmbulatorial", "Tratamento Ambulatorial");
-    bolMedidaSegurancaInternacao = marca(medida, "bolMedidaSegurancaInternacao", "Internação");
-    gm->addWidget(bolMedidaSegurancaTratamentoAmbulatorial);
-    gm->addWidget(bolMedidaSegurancaInternacao);
-    g->addWidget(medida, 6, 4, 1, 2);
-
-    g->addWidget(new QLabel(QStringLiteral("Observações:"), pagina), 7, 0);
-    strObservacao = new TMemo(pagina, QStringLiteral("strObservacao"));
-    g->addWidget(strObservacao, 8, 0, 1, 6);
-    g->setRowStretch(8, 1);
-}
-
 void TFormCadastrarProcessoVEC::CriarLocalizacao(QWidget* pagina) {
     auto* g = new QGridLayout(pagina);
     int linha = 0;
@@ -338,6 +302,9 @@ void TFormCadastrarProcessoVEC::CriarLocalizacao(QWidget* pagina) {
     strPrateleira = campo("Prateleira:", "strPrateleira");
     strCaixa = campo("Caixa:", "strCaixa");
     g->setRowStretch(linha, 1);
+    SBLocalizacao =
+        BotaoTexto(pagina, QStringLiteral("SBLocalizacao"), QStringLiteral("Avançar (F9)"));
+    g->addWidget(SBLocalizacao, linha + 1, 1, Qt::AlignRight);
 }
 
 void TFormCadastrarProcessoVEC::DefinirApenado(int apenadoId) {
@@ -346,47 +313,127 @@ void TFormCadastrarProcessoVEC::DefinirApenado(int apenadoId) {
 
 void TFormCadastrarProcessoVEC::FormShow() {
     TFormBasicoVEC::FormShow();
-    for (auto [consulta, lista] :
-         {std::pair{SqlCrimes, intCrimeId}, std::pair{SqlRegimes, intRegimePenaId},
-          std::pair{SqlMunicipios, intMunicipioOutraOrigemId}}) {
-        consulta->Close();
-        consulta->Open();
-        lista->DefinirConsulta(*consulta);
-    }
+    SqlMunicipios->Close();
+    SqlMunicipios->Open();
+    intMunicipioOutraOrigemId->DefinirConsulta(*SqlMunicipios);
+    tsCadastro->AbrirListas();
+    tsArtigos->AbrirListas();
     Paginas->setCurrentIndex(kPaginaOrigem);
     // Only the penal-execution menu reaches this form, to open a case: it
     // starts in the insert state.
     InserirClick();
 }
 
+void TFormCadastrarProcessoVEC::DataSource(Estado estado) {
+    estado_ = estado;
+    const bool insercao = estado == Estado::Insercao;
+    const bool aberto = insercao || estado == Estado::Edicao;
+    // "&Novo" starts again after a cancel; the base's delete is not this form's.
+    Inserir->setEnabled(estado == Estado::Ocioso);
+    Salvar->setEnabled(aberto);
+    Imprimir->setEnabled(estado == Estado::Edicao);
+    Fechar->setEnabled(!insercao);
+    Apagar->setEnabled(false);
+    Apagar->setVisible(aberto);
+    Apagar->setText(aberto ? QStringLiteral("&Cancelar") : QStringLiteral("&Apagar"));
+    for (QWidget* w : std::initializer_list<QWidget*>{rdgOrigemComarca, rdgOrigemOutra,
+                                                      strNumeroProcessoVEC, intNumeroConhecimento,
+                                                      bolExecucaoProvisoria, bolCartaPrecatoria})
+        w->setEnabled(insercao);
+    const bool outra = rdgOrigemOutra->isChecked();
+    intMunicipioOutraOrigemId->setEnabled(insercao && outra);
+    strVaraOutraOrigem->setEnabled(insercao && outra);
+    Paginas->widget(kPaginaCadastro)->setEnabled(aberto);
+    Paginas->widget(kPaginaLocalizacao)->setEnabled(aberto);
+    tsArtigos->Habilitar(aberto);
+    if (insercao) {
+        FecharPartes();
+        tsArtigos->Mostrar({});
+    }
+}
+
+void TFormCadastrarProcessoVEC::Cancelar() {
+    salvo_ = false;
+    for (TwwDBEdit* c :
+         {intProcessoVECId, intSeqApenado, strNumeroProcessoVEC, intNumeroConhecimento,
+          strVaraOutraOrigem, strJuizOrigem, strVitima, strArtigo, strLocalPraticaCrime,
+          strDistritoPolicial, edtParte, intParteId, strParte, strVulgo, strPredio, strSala,
+          strEstante, strPrateleira, strCaixa})
+        c->clear();
+    intMunicipioOutraOrigemId->SetLookupValue(QString());
+    for (TwwDBDateTimePicker* d : {dtaPraticaCrime, dtaSentenca}) d->Limpar();
+    tsCadastro->Limpar();
+    rdgOrigemComarca->setChecked(true);
+    bolExecucaoProvisoria->setChecked(false);
+    bolCartaPrecatoria->setChecked(false);
+    FecharPartes();
+    DesativaCampos();
+    tsArtigos->Mostrar({});
+    tsArtigos->strComplemento->clear();
+    DataSource(Estado::Ocioso);
+    Apagar->setText(QStringLiteral("&Apagar"));
+    EsquecerDigitado();
+}
+
 void TFormCadastrarProcessoVEC::InserirClick() {
     TFormBasicoVEC::InserirClick();
+    Cancelar();
+    DataSource(Estado::Insercao);
+    Paginas->setCurrentIndex(kPaginaOrigem);
     TSessao& sessao = Sessao();
     Query proximo(sessao.Conexao, kSqlProximoSequencial);
     proximo.ParamByName("intApenadoId") = apenadoId_;
     proximo.ParamByName("intMunicipioComarcaId") = sessao.ComarcaId;
     proximo.Open();
-    intProcessoVECId->clear();
     intApenadoId->setText(QString::number(apenadoId_));
     intSeqApenado->setText(proximo.Fields(0).AsString());
     strNumeroProcessoVEC->setText(intApenadoId->text() + u'.' + intSeqApenado->text());
-    rdgOrigemComarca->setChecked(true);
-    for (TwwDBEdit* c : {intPenaAno, intPenaMes, intPenaDia}) c->setText(QStringLiteral("0"));
-    SqlPartes->Close();
-    strStatusVinculo->clear();
     rdgOrigemClick();
+    intNumeroConhecimento->setFocus();
     EsquecerDigitado();
 }
 
-void TFormCadastrarProcessoVEC::rdgOrigemClick() {
-    // The district and court of origin are typed only for another origin.
+void TFormCadastrarProcessoVEC::AtivaCampos() {
+    grpResumo->setEnabled(true);
+    for (QWidget* c : grpResumo->findChildren<QLineEdit*>())
+        if (c != numProcesso) DefinirCor(c, Qt::white);
+}
+
+void TFormCadastrarProcessoVEC::DesativaCampos() {
+    grpResumo->setEnabled(false);
+    for (QWidget* c : grpResumo->findChildren<QLineEdit*>())
+        if (c != numProcesso) DefinirCor(c, clMoneyGreen);
+}
+
+void TFormCadastrarProcessoVEC::AtualizarBuscaPartes() {
+    // On the first page the register opens only to look for the typed name.
     const bool outra = rdgOrigemOutra->isChecked();
-    const bool novo = intProcessoVECId->text().isEmpty();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{rdgOrigemComarca, rdgOrigemOutra, intNumeroConhecimento})
-        w->setEnabled(novo);
-    intMunicipioOutraOrigemId->setEnabled(novo && outra);
-    strVaraOutraOrigem->setEnabled(novo && outra);
+    Partes->setEnabled(outra && (Paginas->currentIndex() != kPaginaOrigem ||
+                                 !edtParte->text().trimmed().isEmpty()));
+}
+
+void TFormCadastrarProcessoVEC::rdgOrigemClick() {
+    // The parties of another origin are searched by name; those of a case
+    // of this district come from the case.
+    FecharPartes();
+    strVaraOutraOrigem->clear();
+    intMunicipioOutraOrigemId->SetLookupValue(QString());
+    DesativaCampos();
+    const bool outra = rdgOrigemOutra->isChecked();
+    const bool insercao = estado_ == Estado::Insercao;
+    intMunicipioOutraOrigemId->setEnabled(insercao && outra);
+    strVaraOutraOrigem->setEnabled(insercao && outra);
+    for (QWidget* w : std::initializer_list<QWidget*>{edtParte, grdPartesProcesso}) {
+        w->setEnabled(outra);
+        DefinirCor(w, outra ? QColor(Qt::white) : clMoneyGreen);
+    }
+    btnCadastrarNovo->setEnabled(outra);
+    AtualizarBuscaPartes();
+}
+
+void TFormCadastrarProcessoVEC::FecharPartes() {
+    SqlPartes->Close();
+    SqlPartesAfterScroll();
 }
 
 void TFormCadastrarProcessoVEC::AbrirPartes(const QString& sql, const QString& parametro,
@@ -406,6 +453,8 @@ void TFormCadastrarProcessoVEC::intNumeroConhecimentoExit() {
         edtParte->clear();
         return;
     }
+    if (salvo_ && !intParteId->text().isEmpty()) return;
+    rdgOrigemClick();
     if (rdgOrigemOutra->isChecked()) return;
     // A case of this district is typed by its id: its natural persons are
     // the parties to choose from.
@@ -419,7 +468,101 @@ void TFormCadastrarProcessoVEC::intNumeroConhecimentoExit() {
         ShowMessage(QStringLiteral("Processo não Localizado!"));
         return;
     }
+    intMunicipioOutraOrigemId->SetLookupValue(existe.Fields(0).AsString());
+    strVaraOutraOrigem->setText(existe.Fields(1).AsString());
     AbrirPartes(kSqlPartesDoProcesso, QStringLiteral("intProcessoId"), processo);
+    grdPartesProcesso->setEnabled(true);
+    DefinirCor(grdPartesProcesso, Qt::white);
+    VerificarPartesDoProcesso(processo);
+}
+
+void TFormCadastrarProcessoVEC::VerificarPartesDoProcesso(int processoId) {
+    // The convict is one party of the case: exactly one of its parties is
+    // linked to the convict.
+    QStringList lista;
+    QList<int> vinculadas;
+    for (SqlPartes->First(); !SqlPartes->Eof(); SqlPartes->Next()) {
+        const int parte = SqlPartes->FieldByName("Codigo").AsInteger();
+        lista << QString::number(parte) + QStringLiteral(" - ") +
+                     SqlPartes->FieldByName("Nome").AsString();
+        if (ParteVinculada(parte)) vinculadas << parte;
+    }
+    if (vinculadas.size() == 1) {
+        SqlPartes->Locate("Codigo", vinculadas.first());
+        AtivaCampos();
+        strVulgo->setFocus();
+        return;
+    }
+    if (vinculadas.size() > 1) {
+        ShowMessage(
+            QStringLiteral("Existe mais de uma parte vinculada a este apenado e a este processo."));
+        intNumeroConhecimento->clear();
+        FecharPartes();
+        intNumeroConhecimento->setFocus();
+        return;
+    }
+    if (Confirmar(PerguntaVincularParte(lista))) {
+        auto vincular = TFormModelo::Criar<TFormVincularParteDoProcesso>(this);
+        vincular->DefinirProcesso(processoId, apenadoId_);
+        vincular->exec();
+        // A party linked now is read again at once.
+        if (vincular->Vinculou()) {
+            AbrirPartes(kSqlPartesDoProcesso, QStringLiteral("intProcessoId"), processoId);
+            VerificarPartesDoProcesso(processoId);
+        }
+        return;
+    }
+    intNumeroConhecimento->clear();
+    intNumeroConhecimento->setFocus();
+    FecharPartes();
+}
+
+void TFormCadastrarProcessoVEC::strNumeroProcessoVECExit() {
+    if (estado_ != Estado::Insercao) return;
+    const QString numero = strNumeroProcessoVEC->text().trimmed();
+    if (numero.isEmpty()) return;
+    TSessao& sessao = Sessao();
+    const std::optional<ProcessoCarregado> processo =
+        CarregarProcessoVEC(sessao.Conexao, sessao.ComarcaId, apenadoId_, numero);
+    // Not a case of the convict: the number the new case will take stays typed.
+    if (!processo) return;
+    salvo_ = true;
+    MostrarProcesso(*processo);
+    DataSource(Estado::Edicao);
+    EsquecerDigitado();
+}
+
+void TFormCadastrarProcessoVEC::MostrarProcesso(const ProcessoCarregado& processo) {
+    const DadosProcessoVEC& d = processo.Dados;
+    estado_ = Estado::Edicao;
+    intProcessoVECId->setText(QString::number(processo.ProcessoVECId));
+    intSeqApenado->setText(QString::number(processo.Sequencial));
+    strNumeroProcessoVEC->setText(processo.Numero);
+    (d.OutraOrigem ? rdgOrigemOutra : rdgOrigemComarca)->setChecked(true);
+    rdgOrigemClick();
+    intNumeroConhecimento->setText(d.NumeroConhecimento);
+    if (d.MunicipioOutraOrigemId > 0)
+        intMunicipioOutraOrigemId->SetLookupValue(QString::number(d.MunicipioOutraOrigemId));
+    strVaraOutraOrigem->setText(d.VaraOutraOrigem);
+    strJuizOrigem->setText(d.JuizOrigem);
+    strVitima->setText(d.Vitima);
+    strArtigo->setText(d.Artigo);
+    strLocalPraticaCrime->setText(d.LocalPraticaCrime);
+    strDistritoPolicial->setText(d.DistritoPolicial);
+    MostrarData(dtaPraticaCrime, d.PraticaCrime);
+    MostrarData(dtaSentenca, d.Sentenca);
+    strVulgo->setText(d.Vulgo);
+    bolExecucaoProvisoria->setChecked(d.ExecucaoProvisoria);
+    tsCadastro->Mostrar(d);
+    strPredio->setText(d.Predio);
+    strSala->setText(d.Sala);
+    strEstante->setText(d.Estante);
+    strPrateleira->setText(d.Prateleira);
+    strCaixa->setText(d.Caixa);
+    // The party grid shows the case's sentenced party.
+    AbrirPartes(kSqlParteDoCaso, QStringLiteral("intParteId"), d.ParteId);
+    grdPartesProcesso->setEnabled(true);
+    tsArtigos->Mostrar(d.Artigos);
 }
 
 void TFormCadastrarProcessoVEC::edtParteEnter() {
@@ -429,6 +572,21 @@ void TFormCadastrarProcessoVEC::edtParteEnter() {
     AbrirPartes(kSqlPesquisaPartes, QStringLiteral("strParte"), texto);
     QApplication::restoreOverrideCursor();
     if (SqlPartes->IsEmpty()) ShowMessage(QStringLiteral("Nenhum registro Encontrado!"));
+}
+
+void TFormCadastrarProcessoVEC::PartesClick() {
+    // A person missing from the register is registered there (with the
+    // documents); the search then finds and shows the new person.
+    const int nova = CadastrarPessoaFisica(this, edtParte->text());
+    if (nova <= 0) return;
+    Query nome(Sessao().Conexao, kSqlNomeParte);
+    nome.ParamByName("intParteId") = nova;
+    nome.ParamByName("intMunicipioComarcaId") = Sessao().ComarcaId;
+    nome.Open();
+    if (nome.Eof()) return;
+    edtParte->setText(nome.Fields(0).AsString());
+    edtParteEnter();
+    if (SqlPartes->Active()) SqlPartes->Locate("Codigo", nova);
 }
 
 bool TFormCadastrarProcessoVEC::ParteVinculada(int parteId) const {
@@ -455,6 +613,11 @@ void TFormCadastrarProcessoVEC::SqlPartesAfterScroll() {
                                         : QStringLiteral("Parte NÃO VINCULADA"));
     strStatusVinculo->setStyleSheet(vinculada ? QStringLiteral("color: blue")
                                               : QStringLiteral("color: red"));
+    // The summary of the case of origin is typed for the convict's own party.
+    if (vinculada)
+        AtivaCampos();
+    else
+        DesativaCampos();
 }
 
 void TFormCadastrarProcessoVEC::dtaInicioPenaExit() {
@@ -483,14 +646,23 @@ void TFormCadastrarProcessoVEC::FormKeyDown(int& Key, Qt::KeyboardModifiers Shif
         Key = 0;
         return;
     }
-    if (Key == Qt::Key_F9 && Paginas->currentIndex() < kPaginaLocalizacao) {
+    if (Key == Qt::Key_F9 && Paginas->currentIndex() < kPaginaArtigos) {
         Paginas->setCurrentIndex(Paginas->currentIndex() + 1);
+        Key = 0;
+        return;
+    }
+    if (Key == Qt::Key_Escape) {
+        // Esc closes where closing is allowed; while a new case is typed it
+        // gives the case up instead.
+        if (Fechar->isEnabled())
+            Fechar->click();
+        else
+            Cancelar();
         Key = 0;
         return;
     }
     TFormBasicoVEC::FormKeyDown(Key, Shift);
 }
-
 DadosProcessoVEC TFormCadastrarProcessoVEC::LerDados() const {
     TSessao& sessao = Sessao();
     DadosProcessoVEC d;
@@ -510,33 +682,15 @@ DadosProcessoVEC TFormCadastrarProcessoVEC::LerDados() const {
     d.Sentenca = DataDe(dtaSentenca);
     d.ParteId = Inteiro(intParteId);
     d.Vulgo = strVulgo->text();
-    d.CrimeId = intCrimeId->LookupValue().toInt();
-    d.RegimePenaId = intRegimePenaId->LookupValue().toInt();
-    d.PenaAno = Inteiro(intPenaAno);
-    d.PenaMes = Inteiro(intPenaMes);
-    d.PenaDia = Inteiro(intPenaDia);
-    d.InicioPena = DataDe(dtaInicioPena);
-    d.TerminoPena = DataDe(dtaTerminoPena);
     d.ExecucaoProvisoria = bolExecucaoProvisoria->isChecked();
-    d.Preso = bolPreso->isChecked();
-    d.Foragido = bolForagido->isChecked();
-    d.PrisaoDomiciliar = bolPrisaoDomiciliar->isChecked();
-    d.SuspensaoCondicional = bolSuspensaoCondicionalProcesso->isChecked();
-    d.LivramentoCondicional = bolLivramentoCondicional->isChecked();
-    d.TratamentoAmbulatorial = bolMedidaSegurancaTratamentoAmbulatorial->isChecked();
-    d.Internacao = bolMedidaSegurancaInternacao->isChecked();
-    d.Pecunia = bolPenaAlternativaPecunia->isChecked();
-    d.Servicos = bolPenaAlternativaServicos->isChecked();
-    d.InterdicaoDireito = bolPenaAlternativaInterdicaoDireito->isChecked();
-    d.FimSemana = bolPenaAlternativaFimSemana->isChecked();
-    d.Multa = bolPenaAlternativaMulta->isChecked();
-    if (!intDiasMulta->text().trimmed().isEmpty()) d.DiasMulta = Inteiro(intDiasMulta);
+    tsCadastro->Ler(d);
     d.Predio = strPredio->text();
     d.Sala = strSala->text();
     d.Estante = strEstante->text();
     d.Prateleira = strPrateleira->text();
     d.Caixa = strCaixa->text();
-    d.Observacao = strObservacao->Text();
+    d.Artigos = tsArtigos->Artigos();
+    d.ArtigosRemovidos = tsArtigos->Removidos();
     return d;
 }
 
@@ -550,26 +704,39 @@ void TFormCadastrarProcessoVEC::SalvarClick() {
         return;
     }
     TSessao& sessao = Sessao();
+    const bool novo = intProcessoVECId->text().isEmpty();
+    // A party that has an execution case already is opened another only
+    // when the clerk says so.
+    if (novo) {
+        if (const std::optional<QString> outro =
+                OutroProcessoDaParte(sessao.Conexao, sessao.ComarcaId, dados.ParteId);
+            outro &&
+            !Confirmar(PerguntaParteEmOutroProcesso(strParte->text(), dados.ParteId, *outro))) {
+            Cancelar();
+            Paginas->setCurrentIndex(kPaginaOrigem);
+            return;
+        }
+    }
+    int processo = Inteiro(intProcessoVECId);
     try {
-        if (intProcessoVECId->text().isEmpty()) {
-            const ProcessoInstaurado novo = InstaurarProcessoVEC(sessao.Conexao, dados);
-            intProcessoVECId->setText(QString::number(novo.ProcessoVECId));
-            intSeqApenado->setText(QString::number(novo.Sequencial));
-            strNumeroProcessoVEC->setText(novo.Numero);
+        if (novo) {
+            const ProcessoInstaurado instaurado = InstaurarProcessoVEC(sessao.Conexao, dados);
+            processo = instaurado.ProcessoVECId;
+            intProcessoVECId->setText(QString::number(processo));
+            intSeqApenado->setText(QString::number(instaurado.Sequencial));
+            strNumeroProcessoVEC->setText(instaurado.Numero);
         } else {
-            AtualizarProcessoVEC(sessao.Conexao, Inteiro(intProcessoVECId), dados);
+            AtualizarProcessoVEC(sessao.Conexao, processo, dados);
         }
     } catch (const ErroBanco&) {
         // Nothing of the save was kept; the form's own words tell it.
         ShowMessage(kNaoCadastrado);
         return;
     }
+    salvo_ = true;
+    // The articles again with the keys the database gave them.
+    tsArtigos->Mostrar(ArtigosDoProcesso(sessao.Conexao, sessao.ComarcaId, processo));
     // The case is now edited: its origin stays as saved.
-    Apagar->setText(QStringLiteral("&Apagar"));
-    Apagar->setEnabled(false);
-    Fechar->setEnabled(true);
-    Imprimir->setEnabled(true);
-    Salvar->setEnabled(true);
-    rdgOrigemClick();
+    DataSource(Estado::Edicao);
     EsquecerDigitado();
 }

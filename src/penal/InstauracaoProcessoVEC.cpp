@@ -132,8 +132,9 @@ QString ListaColunas(bool comOrigem, const QString& formato) {
     return partes.join(QStringLiteral(", "));
 }
 
-// The party's existing link, in any district, as the box tells it.
-std::optional<QString> VinculoExistente(Conexao& conexao, int parteId) {
+}  // namespace
+
+std::optional<QString> VinculoDaParte(Conexao& conexao, int parteId) {
     Query q(conexao,
             QStringLiteral(
                 "select p.strParte, p.intParteId, a.strApenado, a.intApenadoId"
@@ -148,11 +149,191 @@ std::optional<QString> VinculoExistente(Conexao& conexao, int parteId) {
              q.Fields(3).AsString());
 }
 
+namespace {
+
+// The case's articles as the clerk changed them: the saved rows taken off
+// are deleted, the new ones inserted (their keys are the database's); the
+// other saved rows are not touched.
+void GravarArtigos(Conexao& conexao, int comarcaId, int processoVECId, const DadosProcessoVEC& d) {
+    if (!d.ArtigosRemovidos.isEmpty()) {
+        QStringList removidos;
+        for (int id : d.ArtigosRemovidos) removidos << QString::number(id);
+        Query apagar(conexao,
+                     QStringLiteral("delete from tblProcessoVECArtigo where intProcessoVECId ="
+                                    " :intProcessoVECId and intMunicipioComarcaId ="
+                                    " :intMunicipioComarcaId and intProcessoVECArtigoId ="
+                                    " any(:Removidos::integer[])"));
+        apagar.ParamByName("intProcessoVECId") = processoVECId;
+        apagar.ParamByName("intMunicipioComarcaId") = comarcaId;
+        apagar.ParamByName("Removidos") = QStringLiteral("{%1}").arg(removidos.join(u','));
+        apagar.ExecSQL();
+    }
+    Query inserir(conexao, QStringLiteral("insert into tblProcessoVECArtigo (intMunicipioComarcaId,"
+                                          " intProcessoVECId, intArtigoId, strComplemento) values"
+                                          " (:intMunicipioComarcaId, :intProcessoVECId,"
+                                          " :intArtigoId, :strComplemento)"));
+    for (const ArtigoProcessoVEC& a : d.Artigos) {
+        if (a.ProcessoVECArtigoId > 0) continue;
+        inserir.ParamByName("intMunicipioComarcaId") = comarcaId;
+        inserir.ParamByName("intProcessoVECId") = processoVECId;
+        inserir.ParamByName("intArtigoId") = a.ArtigoId;
+        inserir.ParamByName("strComplemento") = Texto(a.Complemento);
+        inserir.ExecSQL();
+    }
+}
+
+bool Marcada(const Query& q, const char* coluna) {
+    return q.FieldByName(coluna).AsString() == QLatin1String("S");
+}
+
 }  // namespace
+
+bool ArtigoIncluido(const QList<ArtigoProcessoVEC>& artigos, int artigoId) {
+    for (const ArtigoProcessoVEC& a : artigos)
+        if (a.ArtigoId == artigoId) return true;
+    return false;
+}
+
+QList<ArtigoProcessoVEC> ArtigosDoProcesso(Conexao& conexao, int comarcaId, int processoVECId) {
+    Query q(conexao,
+            QStringLiteral("select a.intProcessoVECArtigoId, a.intArtigoId, l.strNumeroLei,"
+                           " ar.strNumeroArtigo, ar.strNumeroParagrafo, a.strComplemento"
+                           " from tblProcessoVECArtigo a join tblArtigo ar on ar.intArtigoId ="
+                           " a.intArtigoId join tblLei l on l.intLeiId = ar.intLeiId"
+                           " where a.intProcessoVECId = :intProcessoVECId"
+                           " and a.intMunicipioComarcaId = :intMunicipioComarcaId"
+                           " order by a.intProcessoVECArtigoId"));
+    q.ParamByName("intProcessoVECId") = processoVECId;
+    q.ParamByName("intMunicipioComarcaId") = comarcaId;
+    q.Open();
+    QList<ArtigoProcessoVEC> artigos;
+    for (; !q.Eof(); q.Next())
+        artigos.append({q.Fields(0).AsInteger(), q.Fields(1).AsInteger(), q.Fields(2).AsString(),
+                        q.Fields(3).AsString(), q.Fields(4).AsString(), q.Fields(5).AsString()});
+    return artigos;
+}
+
+std::optional<ProcessoCarregado> CarregarProcessoVEC(Conexao& conexao, int comarcaId, int apenadoId,
+                                                     const QString& numero) {
+    // The current link is the one not unified into another case.
+    Query q(conexao,
+            QStringLiteral("select v.intProcessoVECId, v.intSeqApenado, v.strNumeroProcessoVEC,"
+                           " p.strParte, v.intParteId, r.intProcessoId, r.strProcessoOutraOrigem,"
+                           " r.intMunicipioOutraOrigemId as intMunicipioLigacaoId,"
+                           " r.strVaraOutraOrigem as strVaraLigacao, %1"
+                           " from tblProcessoVEC v left join tblParte p on p.intParteId ="
+                           " v.intParteId left join lateral (select * from"
+                           " tblProcessoRelacionadoVEC r where r.intProcessoVECPrincipalId ="
+                           " v.intProcessoVECId and r.intMunicipioComarcaId ="
+                           " v.intMunicipioComarcaId and r.intProcessoVECUnificadoId is null"
+                           " order by r.intProcessoRelacionadoVECId limit 1) r on true"
+                           " where v.intMunicipioComarcaId = :intMunicipioComarcaId"
+                           " and v.intApenadoId = :intApenadoId"
+                           " and v.strNumeroProcessoVEC = :strNumeroProcessoVEC")
+                .arg(ListaColunas(false, QStringLiteral("v.%1"))));
+    q.ParamByName("intMunicipioComarcaId") = comarcaId;
+    q.ParamByName("intApenadoId") = apenadoId;
+    q.ParamByName("strNumeroProcessoVEC") = numero.trimmed();
+    q.Open();
+    if (q.Eof()) return std::nullopt;
+    ProcessoCarregado c;
+    c.ProcessoVECId = q.FieldByName("intProcessoVECId").AsInteger();
+    c.Sequencial = q.FieldByName("intSeqApenado").AsInteger();
+    c.Numero = q.FieldByName("strNumeroProcessoVEC").AsString();
+    c.NomeParte = q.FieldByName("strParte").AsString();
+    DadosProcessoVEC& d = c.Dados;
+    d.ComarcaId = comarcaId;
+    d.ApenadoId = apenadoId;
+    // The link tells the origin: a case record of the district by its id,
+    // or another origin by its number as typed.
+    d.OutraOrigem = q.FieldByName("intProcessoId").IsNull();
+    d.NumeroConhecimento = d.OutraOrigem ? q.FieldByName("strProcessoOutraOrigem").AsString()
+                                         : q.FieldByName("intProcessoId").AsString();
+    d.MunicipioOutraOrigemId = q.FieldByName("intMunicipioLigacaoId").AsInteger();
+    d.VaraOutraOrigem = q.FieldByName("strVaraLigacao").AsString();
+    d.JuizOrigem = q.FieldByName("strJuizOrigem").AsString();
+    d.Vitima = q.FieldByName("strVitima").AsString();
+    d.Artigo = q.FieldByName("strArtigo").AsString();
+    d.LocalPraticaCrime = q.FieldByName("strLocalPraticaCrime").AsString();
+    d.DistritoPolicial = q.FieldByName("strDistritoPolicial").AsString();
+    d.PraticaCrime = q.FieldByName("dtaPraticaCrime").AsDate();
+    d.Sentenca = q.FieldByName("dtaSentenca").AsDate();
+    d.ParteId = q.FieldByName("intParteId").AsInteger();
+    d.Vulgo = q.FieldByName("strVulgo").AsString();
+    d.CrimeId = q.FieldByName("intCrimeId").AsInteger();
+    d.RegimePenaId = q.FieldByName("intRegimePenaId").AsInteger();
+    d.PenaAno = q.FieldByName("intPenaAno").AsInteger();
+    d.PenaMes = q.FieldByName("intPenaMes").AsInteger();
+    d.PenaDia = q.FieldByName("intPenaDia").AsInteger();
+    d.InicioPena = q.FieldByName("dtaInicioPena").AsDate();
+    d.TerminoPena = q.FieldByName("dtaTerminoPena").AsDate();
+    d.ExecucaoProvisoria = Marcada(q, "bolExecucaoProvisoria");
+    d.Preso = Marcada(q, "bolPreso");
+    d.Foragido = Marcada(q, "bolForagido");
+    d.PrisaoDomiciliar = Marcada(q, "bolPrisaoDomiciliar");
+    d.SuspensaoCondicional = Marcada(q, "bolSuspensaoCondicionalProcesso");
+    d.LivramentoCondicional = Marcada(q, "bolLivramentoCondicional");
+    d.TratamentoAmbulatorial = Marcada(q, "bolMedidaSegurancaTratamentoAmbulatorial");
+    d.Internacao = Marcada(q, "bolMedidaSegurancaInternacao");
+    d.Pecunia = Marcada(q, "bolPenaAlternativaPecunia");
+    d.Servicos = Marcada(q, "bolPenaAlternativaServicos");
+    d.InterdicaoDireito = Marcada(q, "bolPenaAlternativaInterdicaoDireito");
+    d.FimSemana = Marcada(q, "bolPenaAlternativaFimSemana");
+    d.Multa = Marcada(q, "bolPenaAlternativaMulta");
+    if (!q.FieldByName("intDiasMulta").IsNull())
+        d.DiasMulta = q.FieldByName("intDiasMulta").AsInteger();
+    d.InstituicaoId = q.FieldByName("intInstituicaoId").AsInteger();
+    d.Predio = q.FieldByName("strPredio").AsString();
+    d.Sala = q.FieldByName("strSala").AsString();
+    d.Estante = q.FieldByName("strEstante").AsString();
+    d.Prateleira = q.FieldByName("strPrateleira").AsString();
+    d.Caixa = q.FieldByName("strCaixa").AsString();
+    d.Observacao = q.FieldByName("strObservacao").AsString();
+    if (!d.OutraOrigem) {
+        // A case record of the district: its district and court as the case shows them.
+        Query origem(conexao,
+                     QStringLiteral("select intMunicipioComarcaId, strVara from viewProcesso"
+                                    " where intProcessoId = :intProcessoId"
+                                    " and intMunicipioComarcaId = :intMunicipioComarcaId"));
+        origem.ParamByName("intProcessoId") = q.FieldByName("intProcessoId").AsInteger();
+        origem.ParamByName("intMunicipioComarcaId") = comarcaId;
+        origem.Open();
+        d.MunicipioOutraOrigemId = origem.Eof() ? 0 : origem.Fields(0).AsInteger();
+        d.VaraOutraOrigem = origem.Eof() ? QString() : origem.Fields(1).AsString();
+    }
+    d.Artigos = ArtigosDoProcesso(conexao, comarcaId, c.ProcessoVECId);
+    return c;
+}
+
+std::optional<QString> OutroProcessoDaParte(Conexao& conexao, int comarcaId, int parteId) {
+    Query q(conexao, QStringLiteral("select strNumeroProcessoVEC from tblProcessoVEC"
+                                    " where intMunicipioComarcaId = :intMunicipioComarcaId"
+                                    " and intParteId = :intParteId order by intProcessoVECId"
+                                    " limit 1"));
+    q.ParamByName("intMunicipioComarcaId") = comarcaId;
+    q.ParamByName("intParteId") = parteId;
+    q.Open();
+    if (q.Eof()) return std::nullopt;
+    return q.Fields(0).AsString();
+}
+
+QString PerguntaParteEmOutroProcesso(const QString& nome, int parteId, const QString& numero) {
+    return QStringLiteral(
+               "A Parte: %1(%2)\n já foi cadastrada em outro(s) processo(s).\n"
+               "Processo VEC: %3.\n\nDeseja continuar assim mesmo?")
+        .arg(nome, QString::number(parteId), numero);
+}
+
+QString PerguntaVincularParte(const QStringList& partes) {
+    return QStringLiteral(
+               "Não foi encontrada uma parte vinculada a este apenado para o processo"
+               " informado. \n\nLista de partes encontradas: ") +
+           partes.join(u'\n') + QStringLiteral("\n\nDesejar vincular uma dessas partes agora?");
+}
 
 std::optional<QString> VincularParteAoApenado(Conexao& conexao, int comarcaId, int apenadoId,
                                               int parteId) {
-    if (std::optional<QString> existente = VinculoExistente(conexao, parteId)) return existente;
+    if (std::optional<QString> existente = VinculoDaParte(conexao, parteId)) return existente;
     try {
         Transacao transacao(conexao);
         Query q(conexao, QStringLiteral("insert into tblApenadoParte (intApenadoId, intParteId,"
@@ -167,7 +348,7 @@ std::optional<QString> VincularParteAoApenado(Conexao& conexao, int comarcaId, i
         // Another workstation linked the party meanwhile: the unique key
         // refused this one, and the box names the winner's convict.
         if (erro.sqlState() != QLatin1String("23505")) throw;
-        if (std::optional<QString> existente = VinculoExistente(conexao, parteId)) return existente;
+        if (std::optional<QString> existente = VinculoDaParte(conexao, parteId)) return existente;
         throw;
     }
     return std::nullopt;
@@ -317,6 +498,7 @@ ProcessoInstaurado InstaurarProcessoVEC(Conexao& conexao, const DadosProcessoVEC
     calculo.ParamByName("intMunicipioComarcaId") = d.ComarcaId;
     calculo.ExecSQL();
 
+    GravarArtigos(conexao, d.ComarcaId, novo.ProcessoVECId, d);
     transacao.Confirmar();
     return novo;
 }
@@ -346,6 +528,7 @@ void AtualizarProcessoVEC(Conexao& conexao, int processoVECId, const DadosProces
     vinculo.ParamByName("intProcessoVECId") = processoVECId;
     vinculo.ParamByName("intMunicipioComarcaId") = d.ComarcaId;
     vinculo.ExecSQL();
+    GravarArtigos(conexao, d.ComarcaId, processoVECId, d);
     transacao.Confirmar();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "framework/Recusa.h"
@@ -22,6 +24,14 @@ enum PaginaInstauracao : int {
     kPaginaCadastro = 1,
     kPaginaLocalizacao = 2,
     kPaginaArtigos = 3
+};
+
+// An article of law the case is executed under; the key is the database's
+// and exists only once the row is saved.
+struct ArtigoProcessoVEC {
+    int ProcessoVECArtigoId = 0;  // 0: not saved yet
+    int ArtigoId = 0;
+    QString NumeroLei, NumeroArtigo, NumeroParagrafo, Complemento;
 };
 
 struct DadosProcessoVEC {
@@ -50,6 +60,20 @@ struct DadosProcessoVEC {
     std::optional<int> DiasMulta;
     int InstituicaoId = 0;  // 0: none
     QString Predio, Sala, Estante, Prateleira, Caixa, Observacao;
+    // The articles the clerk left on the page (the new ones are inserted)
+    // and the keys of the saved ones taken off (deleted); rows another
+    // workstation added meanwhile stay.
+    QList<ArtigoProcessoVEC> Artigos;
+    QList<int> ArtigosRemovidos;
+};
+
+// A case of the convict found by its number, as the form shows it again.
+struct ProcessoCarregado {
+    int ProcessoVECId = 0;
+    int Sequencial = 0;
+    QString Numero;
+    QString NomeParte;
+    DadosProcessoVEC Dados;
 };
 
 struct ProcessoInstaurado {
@@ -82,6 +106,32 @@ ProcessoInstaurado InstaurarProcessoVEC(Conexao& conexao, const DadosProcessoVEC
 // The case again in the edit state: its row and only the sentence of its
 // current link (the one not unified into another), in one transaction.
 void AtualizarProcessoVEC(Conexao& conexao, int processoVECId, const DadosProcessoVEC& dados);
+
+// Whether the article is among the case's already (added once only).
+bool ArtigoIncluido(const QList<ArtigoProcessoVEC>& artigos, int artigoId);
+
+// The case's articles with their law, in the order they were added.
+QList<ArtigoProcessoVEC> ArtigosDoProcesso(Conexao& conexao, int comarcaId, int processoVECId);
+
+// The convict's case of the district with this number, with its current
+// link to the case of origin; nothing when the number is not one of them.
+std::optional<ProcessoCarregado> CarregarProcessoVEC(Conexao& conexao, int comarcaId, int apenadoId,
+                                                     const QString& numero);
+
+// The number of the first execution case of the district whose sentenced
+// party is this one; nothing when the party has none.
+std::optional<QString> OutroProcessoDaParte(Conexao& conexao, int comarcaId, int parteId);
+
+// The question before a new case of a party that has one already.
+QString PerguntaParteEmOutroProcesso(const QString& nome, int parteId, const QString& numero);
+
+// The offer to link a party when none of the case of origin is the
+// convict's; the list holds one "code - name" line per party.
+QString PerguntaVincularParte(const QStringList& partes);
+
+// The party's link, in any district, as the box tells it: "Parte …
+// (Cód.: …) já vinculada ao apenado … (Cód.: …)."; nothing when it has none.
+std::optional<QString> VinculoDaParte(Conexao& conexao, int parteId);
 
 // The link of a party of a case of origin to the convict. A party is linked
 // to one convict only: nothing when it is linked now; otherwise the text of

@@ -54,3 +54,10 @@ void AbrirCadastroDaParte(QWidget* dono, int parteId) {
     cadastro->SetParteId(parteId);
     cadastro->ExibirParte();
 }
+
+int CadastrarPessoaFisica(QWidget* dono, const QString& nome) {
+    auto cadastro = TFormModelo::Criar<TFormCadastrarParte>(dono);
+    cadastro->NomeInicial = nome.trimmed();
+    if (!cadastro->CadastrarNovaParte()) return 0;
+    return cadastro->ObterRecParte()->ParteId;
+}

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+class QString;
 class QWidget;
 
 // The party register as the case screens open it on parties they list.
@@ -18,3 +19,9 @@ void AbrirCadastroPartesDoProcesso(QWidget* dono, const QList<int>& partes, int 
 
 // The register on one party (the case query's "Alterar Cadastro da Parte").
 void AbrirCadastroDaParte(QWidget* dono, int parteId);
+
+// The register to add a natural person (the execution registration's
+// "Cadastrar Novo" and "Pa&rtes"): new-party mode on a natural person with
+// the name searched so far; once saved the register shows the person's
+// documents to fill. Answers the saved party's id, 0 when none was saved.
+int CadastrarPessoaFisica(QWidget* dono, const QString& nome);

@@ -150,8 +150,10 @@ constexpr Papeis kCadastroProcesso =
 // external distribution, the exceptional case of the secretariat and of the
 // magistrate) and of the petition alteration (pre-distribution,
 // administration, operator, external distribution), the hub's party link and
-// amendment.
-constexpr Papeis kCadastroParte = kCadastroProcesso | PreDistribuicao | Administracao | Operador;
+// amendment, and the sentenced person added by the execution-case
+// registration.
+constexpr Papeis kCadastroParte =
+    kCadastroProcesso | PreDistribuicao | Administracao | Operador | VEC;
 // Changing a person already in the register: "Cadastrar Parte" of the
 // secretariat and of the distribution, and the hub's party link, which opens
 // the register on a linked party. A new party of a petition only adds one,
@@ -1121,6 +1123,9 @@ const Direito kDireitos[] = {
     {"insert into tblProcessoVECArtigo select * from tblProcessoVECArtigo where false", VEC},
     {"delete from tblProcessoVECArtigo where false", VEC},
     {"insert into tblApenadoParte select * from tblApenadoParte where false", VEC},
+    // The entities of an alternative penalty, chosen in the registration.
+    {"select * from tblInstituicao", VEC},
+    {"insert into tblInstituicao select * from tblInstituicao where false", Ninguem},
     {"select fnSegredoProcessoVEC(1, 2101)", Ninguem},
     // The convict central and the forms it opens: the penal-execution menu
     // reads them; the consultation reads the benefit dates only.
