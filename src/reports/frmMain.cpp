@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -22,6 +23,7 @@
 #include "reports/GLoader.h"
 #include "reports/GeradorRelatorio.h"
 #include "reports/GeradorSql.h"
+#include "reports/SuperficieGerador.h"
 #include "reports/frmPermissoes.h"
 
 namespace {
@@ -94,7 +96,14 @@ TfrmMain::TfrmMain(QWidget* pai) : QDialog(pai) {
     lblModificado->setStyleSheet(QStringLiteral("color: red;"));
     linhaTitulo->addWidget(lblModificado);
     centro->addWidget(cabecalho);
-    centro->addStretch(1);  // the design surface takes this place
+    scbRelatorio = new QScrollArea(this);
+    scbRelatorio->setObjectName(QStringLiteral("scbRelatorio"));
+    scbRelatorio->setStyleSheet(QStringLiteral("QScrollArea { background-color: #808080; }"));
+    scbRelatorio->setWidgetResizable(false);
+    superficie = new TSuperficieGerador;
+    superficie->paleta = tv1;
+    scbRelatorio->setWidget(superficie);
+    centro->addWidget(scbRelatorio, 1);
 
     pgcListas = new QTabWidget(this);
     pgcListas->setObjectName(QStringLiteral("pgcListas"));
@@ -114,9 +123,18 @@ TfrmMain::TfrmMain(QWidget* pai) : QDialog(pai) {
 
     tv1->setDragEnabled(true);
     tv1->setDragDropMode(QAbstractItemView::DragOnly);
-    lvOrdenados->setAcceptDrops(true);
-    lvOrdenados->viewport()->setAcceptDrops(true);
-    lvOrdenados->viewport()->installEventFilter(this);
+    for (QTreeWidget* lista : {lvOrdenados, lvFiltros}) {
+        lista->setAcceptDrops(true);
+        lista->viewport()->setAcceptDrops(true);
+        lista->viewport()->installEventFilter(this);
+    }
+    superficie->AoSelecionar = [this](TGViewerObj* objeto) { Inspecionar(objeto); };
+    superficie->AoSoltarDaPaleta = [this](TGBand& banda, const QPoint& ponto) {
+        SoltarEmBanda(banda, tv1->currentItem(), ponto);
+    };
+    superficie->AoMover = [this](TGViewerObj& objeto, const QPoint& ponto) {
+        MoverNaBanda(objeto, ponto);
+    };
 
     auto* excluir = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), this);
     connect(excluir, &QShortcut::activated, this, [this] { ExcluirInspecionado(); });
@@ -139,6 +157,12 @@ TfrmMain::TfrmMain(QWidget* pai) : QDialog(pai) {
     connect(btnSalvar, &QPushButton::clicked, this, [this] { Salvar(); });
     connect(btnVisualizar, &QPushButton::clicked, this, [this] { Visualizar(); });
     connect(btnPermissoes, &QPushButton::clicked, this, [this] { Permissoes(); });
+    connect(btnDesagrupar, &QPushButton::clicked, this, [this] { Desagrupar(); });
+    connect(btnPropriedades, &QPushButton::clicked, this, [this] {
+        if (!relatorio_ || !AbrirPropriedades) return;
+        AbrirPropriedades(*relatorio_);
+        AtualizarDesenho();
+    });
     // Leaving the title makes its trimmed text the report's title.
     connect(edtNomeRelatorio, &QLineEdit::editingFinished, this, [this] {
         if (!relatorio_) return;
@@ -157,7 +181,7 @@ TfrmMain::~TfrmMain() = default;
 
 bool TfrmMain::PrepararGerador() {
     edtNomeRelatorio->clear();
-    inspecionado_ = nullptr;
+    Esvaziar();
     relatorio_.reset();
     gerador_ = std::make_unique<TGerador>();
     TSessao& sessao = Sessao();
@@ -223,7 +247,7 @@ void TfrmMain::Novo() {
     if (PrepararGerador()) relatorio_->NovoRelatorio();
     MontarPaleta();
     PreencherFiltros();
-    PreencherOrdenacoes();
+    AtualizarDesenho();
     pgcListas->setCurrentIndex(0);
     AtualizarBotoes();
     edtNomeRelatorio->setFocus();
@@ -233,11 +257,12 @@ void TfrmMain::Arquivo() {
     if (!PodeFechar()) return;
     TGLoader loader(Sessao().Conexao);
     const std::optional<int> id = loader.EscolherRelatorio(this);
+    Esvaziar();
     relatorio_.reset();
     gerador_.reset();
     if (id) AbrirRelatorio(*id);
     MontarPaleta();
-    AtualizarBotoes();
+    AtualizarDesenho();
 }
 
 bool TfrmMain::AbrirRelatorio(int intRelatorioId) {
@@ -257,7 +282,7 @@ bool TfrmMain::AbrirRelatorio(int intRelatorioId) {
     if (relatorio_) edtNomeRelatorio->setText(relatorio_->titulo);
     MontarPaleta();
     PreencherFiltros();
-    PreencherOrdenacoes();
+    AtualizarDesenho();
     pgcListas->setCurrentIndex(0);
     AtualizarBotoes();
     return relatorio_ != nullptr;
@@ -349,8 +374,35 @@ void TfrmMain::Inspecionar(TGViewerObj* objeto) {
     if (inspecionado_ == objeto) return;
     if (inspecionado_) inspecionado_->Desmarcar();
     inspecionado_ = objeto;
-    if (inspecionado_) inspecionado_->Marcar();
+    if (auto* filtro = dynamic_cast<TGFilter*>(objeto)) {
+        // A filter has no look of its own; its table is marked selected.
+        if (filtro->campo) filtro->campo->tabela->Selecionar(true);
+    } else if (inspecionado_) {
+        inspecionado_->Marcar();
+    }
+    // One object highlighted at a time: the surface is drawn with the new one.
+    if (relatorio_ || !objeto) superficie->Mostrar(relatorio_.get(), inspecionado_);
+    if (AoInspecionar) AoInspecionar(inspecionado_);
     AtualizarBotoes();
+}
+
+void TfrmMain::Esvaziar() {
+    superficie->Mostrar(nullptr, nullptr);
+    if (inspecionado_) inspecionado_->Desmarcar();
+    inspecionado_ = nullptr;
+    if (AoInspecionar) AoInspecionar(nullptr);
+}
+
+void TfrmMain::AtualizarDesenho() {
+    superficie->Mostrar(relatorio_.get(), inspecionado_);
+    PreencherOrdenacoes();
+    AtualizarBotoes();
+}
+
+void TfrmMain::Desagrupar() {
+    if (!relatorio_) return;
+    desenho_gerador::Desagrupar(*relatorio_);
+    AtualizarDesenho();
 }
 
 void TfrmMain::ExcluirInspecionado() {
@@ -361,19 +413,23 @@ void TfrmMain::ExcluirInspecionado() {
         MensagemErro(QStringLiteral("Você não pode excluir uma seção principal"));
         return;
     }
-    inspecionado_ = nullptr;
+    // The inspector lets go of it before it is freed.
+    Inspecionar(nullptr);
     if (auto* ordenacao = dynamic_cast<TGOrderBy*>(alvo)) {
         relatorio_->RemoverOrdenacao(*ordenacao);
     } else if (dynamic_cast<TGFilter*>(alvo)) {
         std::erase_if(relatorio_->filtros, [&](const auto& f) { return f.get() == alvo; });
         relatorio_->Modificar();
-    } else {
-        inspecionado_ = alvo;  // the surface's objects go with the surface, still to come
-        return;
+    } else if (auto* campo = dynamic_cast<TGLabel*>(alvo)) {
+        desenho_gerador::RemoverCampo(*campo);
+    } else if (auto* legenda = dynamic_cast<TGText*>(alvo)) {
+        desenho_gerador::RemoverLegenda(*legenda);
+    } else if (auto* banda = dynamic_cast<TGBand*>(alvo)) {
+        desenho_gerador::RemoverBandaGrupo(*banda);
     }
+    desenho_gerador::Dispor(*relatorio_->principal);
     PreencherFiltros();
-    PreencherOrdenacoes();
-    AtualizarBotoes();
+    AtualizarDesenho();
 }
 
 TGField* TfrmMain::CampoDoNo(const QTreeWidgetItem* no) const {
@@ -402,29 +458,90 @@ bool TfrmMain::SoltarEmOrdenacao(const QTreeWidgetItem* no, const QPoint& ponto)
     return true;
 }
 
-bool TfrmMain::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == lvOrdenados->viewport()) {
-        switch (evento->type()) {
-            case QEvent::DragEnter:
-            case QEvent::DragMove: {
-                auto* arrasto = static_cast<QDropEvent*>(evento);
-                if (arrasto->source() == tv1)
-                    arrasto->acceptProposedAction();
-                else
-                    arrasto->ignore();
-                return true;
-            }
-            case QEvent::Drop: {
-                auto* soltura = static_cast<QDropEvent*>(evento);
-                if (soltura->source() != tv1) return false;
-                SoltarEmOrdenacao(tv1->currentItem(), soltura->position().toPoint());
-                soltura->acceptProposedAction();
-                return true;
-            }
-            default:
-                break;
+bool TfrmMain::SoltarEmBanda(TGBand& banda, const QTreeWidgetItem* no, const QPoint& ponto) {
+    if (!relatorio_ || !no) return false;
+    TGViewerObj* novo = nullptr;
+    if (TGField* campo = CampoDoNo(no)) {
+        try {
+            novo = &desenho_gerador::ColocarCampo(banda, *campo, ponto);
+        } catch (const ErroGerador& e) {
+            MensagemErro(e.Mensagem());
+            return false;
+        }
+    } else if (tv1->topLevelItem(0) && no->parent() &&
+               no->parent() == tv1->topLevelItem(0)->child(0)) {
+        novo = &desenho_gerador::ColocarLegenda(banda, ponto);  // "Título de Campo"
+    } else {
+        return false;
+    }
+    Inspecionar(novo);
+    AtualizarDesenho();
+    return true;
+}
+
+void TfrmMain::MoverNaBanda(TGViewerObj& objeto, const QPoint& ponto) {
+    if (!relatorio_) return;
+    desenho_gerador::Mover(objeto, ponto);
+    AtualizarDesenho();
+}
+
+bool TfrmMain::SoltarEmFiltros(const QTreeWidgetItem* no, const QPoint& ponto) {
+    Q_UNUSED(ponto);  // a filter goes to the end of the list wherever it is dropped
+    TGField* campo = CampoDoNo(no);
+    if (!relatorio_ || !campo) return false;
+    // The column's table joins the report before its kind is chosen.
+    if (!gerador_->TabelasRelatorio().contains(campo->tabela)) campo->tabela->Selecionar(true);
+    std::optional<desenho_gerador::EscolhaFiltroGerador> escolha;
+    if (EscolherTipoFiltro) escolha = EscolherTipoFiltro(*relatorio_, *campo);
+    TGFilter* novo = nullptr;
+    if (escolha) {
+        try {
+            novo = &desenho_gerador::CriarFiltro(*relatorio_, *campo, *escolha);
+        } catch (const ErroGerador& e) {
+            MensagemErro(e.Mensagem());
         }
     }
+    PreencherFiltros();
+    if (novo) Inspecionar(novo);
+    AtualizarBotoes();
+    return novo != nullptr;
+}
+
+bool TfrmMain::ArrastoNaLista(
+    QEvent* evento, const std::function<bool(const QTreeWidgetItem*, const QPoint&)>& soltar) {
+    switch (evento->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* arrasto = static_cast<QDropEvent*>(evento);
+            if (arrasto->source() == tv1)
+                arrasto->acceptProposedAction();
+            else
+                arrasto->ignore();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* soltura = static_cast<QDropEvent*>(evento);
+            if (soltura->source() != tv1) return false;
+            soltura->acceptProposedAction();
+            soltar(tv1->currentItem(), soltura->position().toPoint());
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+bool TfrmMain::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == lvOrdenados->viewport())
+        return ArrastoNaLista(evento, [this](const QTreeWidgetItem* no, const QPoint& ponto) {
+                   return SoltarEmOrdenacao(no, ponto);
+               }) ||
+               QDialog::eventFilter(objeto, evento);
+    if (objeto == lvFiltros->viewport())
+        return ArrastoNaLista(evento, [this](const QTreeWidgetItem* no, const QPoint& ponto) {
+                   return SoltarEmFiltros(no, ponto);
+               }) ||
+               QDialog::eventFilter(objeto, evento);
     return QDialog::eventFilter(objeto, evento);
 }
 
@@ -433,6 +550,7 @@ void TfrmMain::closeEvent(QCloseEvent* evento) {
         evento->ignore();
         return;
     }
+    Esvaziar();
     relatorio_.reset();
     gerador_.reset();
     lvFiltros->clear();
