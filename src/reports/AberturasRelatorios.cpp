@@ -59,9 +59,10 @@ void RegistrarAberturasRelatorios(AbridoresMenu& a) {
                 Dialogo<TformSelecaoProcessoCargaVista>());
     // The report generator's designer, for every profile: what each may see,
     // save or delete there the database decides.
-    a.Registrar(QStringLiteral("TfrmMain"), [](ServicosJanelaPrincipal& j, const ItemMenuPrincipal&) {
-        TfrmMain form(j.JanelaPrincipal());
-        form.setWindowState(form.windowState() | Qt::WindowMaximized);
-        form.exec();
-    });
+    a.Registrar(QStringLiteral("TfrmMain"),
+                [](ServicosJanelaPrincipal& j, const ItemMenuPrincipal&) {
+                    TfrmMain form(j.JanelaPrincipal());
+                    form.setWindowState(form.windowState() | Qt::WindowMaximized);
+                    form.exec();
+                });
 }

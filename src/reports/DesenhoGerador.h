@@ -111,13 +111,13 @@ QString TextoTipoFiltro(TipoFiltroGerador tipo);
 // What the filter-kind dialog answers on "Ok".
 struct EscolhaFiltroGerador {
     TipoFiltroGerador tipo = TipoFiltroGerador::Igual;
-    bool solicitar = false;   // "Pedir valor ao usuário na hora da impressão"
-    bool obrigatorio = false; // "Digitação de valor é obrigatória quando solicitada"
-    bool agrupar = false;     // "Formar única sentença lógica com o próximo"
-    bool ou = false;          // "Ligação com o próximo filtro": "OU" (else "E")
-    QString valor;            // the first box ("Valor" or "Inicia em")
-    QString valor2;           // "Terminar em", for a range
-    QString arquivo;          // the chosen file, for "===> Arquivo XML"
+    bool solicitar = false;    // "Pedir valor ao usuário na hora da impressão"
+    bool obrigatorio = false;  // "Digitação de valor é obrigatória quando solicitada"
+    bool agrupar = false;      // "Formar única sentença lógica com o próximo"
+    bool ou = false;           // "Ligação com o próximo filtro": "OU" (else "E")
+    QString valor;             // the first box ("Valor" or "Inicia em")
+    QString valor2;            // "Terminar em", for a range
+    QString arquivo;           // the chosen file, for "===> Arquivo XML"
 };
 
 // The chosen kind as a new filter on `coluna`, appended to the report's

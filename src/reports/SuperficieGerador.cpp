@@ -98,9 +98,8 @@ void TFaixaGerador::mousePressEvent(QMouseEvent* evento) {
 
 TRotuloGerador* TFaixaGerador::RotuloArrastado(const QDropEvent* evento) const {
     if (!evento->mimeData() || !evento->mimeData()->hasFormat(kMimeRotulo)) return nullptr;
-    for (TRotuloGerador* r : findChildren<TRotuloGerador*>(Qt::FindDirectChildrenOnly))
-        if (r == evento->source()) return r;
-    return nullptr;
+    auto* rotulo = dynamic_cast<TRotuloGerador*>(evento->source());
+    return rotulo && rotulo->parent() == this ? rotulo : nullptr;
 }
 
 bool TFaixaGerador::Aceita(const QDropEvent* evento) const {
@@ -110,8 +109,8 @@ bool TFaixaGerador::Aceita(const QDropEvent* evento) const {
 
 void TFaixaGerador::Crescer(const QRect& contorno) {
     contorno_ = contorno;
-    const int altura = contorno.isNull() ? banda.altura
-                                         : std::max(banda.altura, contorno.bottom() + 1 + 5);
+    const int altura =
+        contorno.isNull() ? banda.altura : std::max(banda.altura, contorno.bottom() + 1 + 5);
     if (altura != height()) {
         setFixedHeight(altura);
         superficie_.Empilhar();

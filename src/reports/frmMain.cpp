@@ -533,14 +533,16 @@ bool TfrmMain::ArrastoNaLista(
 
 bool TfrmMain::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == lvOrdenados->viewport())
-        return ArrastoNaLista(evento, [this](const QTreeWidgetItem* no, const QPoint& ponto) {
-                   return SoltarEmOrdenacao(no, ponto);
-               }) ||
+        return ArrastoNaLista(evento,
+                              [this](const QTreeWidgetItem* no, const QPoint& ponto) {
+                                  return SoltarEmOrdenacao(no, ponto);
+                              }) ||
                QDialog::eventFilter(objeto, evento);
     if (objeto == lvFiltros->viewport())
-        return ArrastoNaLista(evento, [this](const QTreeWidgetItem* no, const QPoint& ponto) {
-                   return SoltarEmFiltros(no, ponto);
-               }) ||
+        return ArrastoNaLista(evento,
+                              [this](const QTreeWidgetItem* no, const QPoint& ponto) {
+                                  return SoltarEmFiltros(no, ponto);
+                              }) ||
                QDialog::eventFilter(objeto, evento);
     return QDialog::eventFilter(objeto, evento);
 }

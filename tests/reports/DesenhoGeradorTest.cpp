@@ -36,7 +36,7 @@ TEST(DesenhoGerador, LegendaAoLadoOuAcimaDoCampo) {
         const char* caso;
         TGText::Posicao posicao;
         int campoEsquerda, campoTopo;
-        int esquerda, topo;        // the caption's
+        int esquerda, topo;          // the caption's
         int novaEsquerda, novoTopo;  // the field's afterwards
     } casos[] = {
         {"à esquerda, com espaço", TGText::Posicao::Esquerdo, 400, 20, 400 - 5 - campo.largura,
@@ -154,7 +154,7 @@ TEST(DesenhoGerador, OsQuatorzeTiposViramFiltros) {
         const char* filtro;  // the stored kind
         const char* teste;   // operator or position; "" for none
         bool negativo;
-        const char* valor;   // what the filter keeps
+        const char* valor;  // what the filter keeps
     } casos[] = {
         {T::Igual, "Igual (=) a", "default", "Igual", false, "v"},
         {T::Diferente, "Diferente de", "default", "Diferente", false, "v"},
@@ -210,7 +210,8 @@ TEST(DesenhoGerador, OsQuatorzeTiposViramFiltros) {
     EXPECT_TRUE(g->TabelasRelatorio().contains(numero.tabela));
 
     // Asked at run time: a range keeps no second value; the null tests are never asked.
-    EscolhaFiltroGerador perguntado{.tipo = T::Intervalo, .solicitar = true, .valor2 = QStringLiteral("31")};
+    EscolhaFiltroGerador perguntado{
+        .tipo = T::Intervalo, .solicitar = true, .valor2 = QStringLiteral("31")};
     auto& intervalo = dynamic_cast<TGFilterBetween&>(CriarFiltro(r, numero, perguntado));
     EXPECT_TRUE(intervalo.perguntado);
     EXPECT_TRUE(intervalo.valor2.isEmpty());
@@ -219,7 +220,8 @@ TEST(DesenhoGerador, OsQuatorzeTiposViramFiltros) {
 
     // A lookup names a list of the local cache, never a path.
     const size_t antes = r.filtros.size();
-    EscolhaFiltroGerador caminho{.tipo = T::ArquivoXml, .arquivo = QStringLiteral("../../etc/passwd")};
+    EscolhaFiltroGerador caminho{.tipo = T::ArquivoXml,
+                                 .arquivo = QStringLiteral("../../etc/passwd")};
     EXPECT_THROW(CriarFiltro(r, numero, caminho), ErroGerador);
     EXPECT_EQ(r.filtros.size(), antes);
 }
@@ -232,7 +234,8 @@ TEST(DesenhoGerador, VazioViraIsNull) {
     Colocar(r, "tblProcesso.strNumeroUnico");
     CriarFiltro(r, Coluna(*g, "tblVara.strVara"), {.tipo = TipoFiltroGerador::Vazio});
     const InstrucaoGerador i = MontarInstrucao(r);
-    EXPECT_TRUE(i.texto.contains(QStringLiteral("\"v\".\"strvara\" IS NULL"))) << i.texto.toStdString();
+    EXPECT_TRUE(i.texto.contains(QStringLiteral("\"v\".\"strvara\" IS NULL")))
+        << i.texto.toStdString();
     EXPECT_TRUE(i.texto.contains(QStringLiteral("\"tblvara\" \"v\""))) << i.texto.toStdString();
 }
 
