@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -18,6 +19,7 @@
 #include "framework/Sessao.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
+#include "reports/DesenhoGerador.h"
 #include "reports/ExecucaoGerador.h"
 #include "reports/FormFiltroGerador.h"
 #include "reports/GLoader.h"
@@ -119,6 +121,22 @@ TfrmMain::TfrmMain(QWidget* pai) : QDialog(pai) {
     pgcListas->addTab(lvOrdenados, QStringLiteral("Ordenação"));
     centro->addWidget(pgcListas);
     corpo->addLayout(centro, 1);
+
+    // The inspector: the shown object's properties, headed by its description.
+    auto* direita = new QVBoxLayout;
+    lblInspector = new QLabel(QStringLiteral("Selecione um campo"), this);
+    lblInspector->setObjectName(QStringLiteral("lblInspector"));
+    direita->addWidget(lblInspector);
+    lstInspector = new QTableWidget(0, 2, this);
+    lstInspector->setObjectName(QStringLiteral("lstInspector"));
+    lstInspector->setHorizontalHeaderLabels({QStringLiteral("Atributo"), QStringLiteral("Valor")});
+    lstInspector->verticalHeader()->hide();
+    lstInspector->horizontalHeader()->setStretchLastSection(true);
+    direita->addWidget(lstInspector, 1);
+    auto* painelInspetor = new QWidget(this);
+    painelInspetor->setFixedWidth(223);
+    painelInspetor->setLayout(direita);
+    corpo->addWidget(painelInspetor);
     layout->addLayout(corpo, 1);
 
     tv1->setDragEnabled(true);
@@ -161,6 +179,12 @@ TfrmMain::TfrmMain(QWidget* pai) : QDialog(pai) {
     connect(btnPropriedades, &QPushButton::clicked, this, [this] {
         if (!relatorio_ || !AbrirPropriedades) return;
         AbrirPropriedades(*relatorio_);
+        AtualizarDesenho();
+    });
+    connect(btnTabelas, &QPushButton::clicked, this, [this] {
+        if (!relatorio_ || !EscolherTabelas) return;
+        EscolherTabelas(*relatorio_);
+        MontarPaleta();
         AtualizarDesenho();
     });
     // Leaving the title makes its trimmed text the report's title.
@@ -491,15 +515,11 @@ bool TfrmMain::SoltarEmFiltros(const QTreeWidgetItem* no, const QPoint& ponto) {
     if (!relatorio_ || !campo) return false;
     // The column's table joins the report before its kind is chosen.
     if (!gerador_->TabelasRelatorio().contains(campo->tabela)) campo->tabela->Selecionar(true);
-    std::optional<desenho_gerador::EscolhaFiltroGerador> escolha;
-    if (EscolherTipoFiltro) escolha = EscolherTipoFiltro(*relatorio_, *campo);
     TGFilter* novo = nullptr;
-    if (escolha) {
-        try {
-            novo = &desenho_gerador::CriarFiltro(*relatorio_, *campo, *escolha);
-        } catch (const ErroGerador& e) {
-            MensagemErro(e.Mensagem());
-        }
+    try {
+        if (EscolherTipoFiltro) novo = EscolherTipoFiltro(*relatorio_, *campo);
+    } catch (const ErroGerador& e) {
+        MensagemErro(e.Mensagem());
     }
     PreencherFiltros();
     if (novo) Inspecionar(novo);

@@ -3,9 +3,6 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
-#include <optional>
-
-#include "reports/DesenhoGerador.h"
 
 class QLabel;
 class QPoint;
@@ -15,6 +12,8 @@ class QListWidget;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
+class QTableWidget;
+class TGFilter;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TFormRelatorioBasico;
@@ -87,14 +86,21 @@ class TfrmMain : public QDialog {
     void AtualizarDesenho();
 
     // The filter-kind dialog "Escolha de Tipo de Filtro" for a column dropped
-    // on the filter list: what was chosen on "Ok", nothing when cancelled.
-    // Without it no filter is made by a drop.
-    std::function<std::optional<desenho_gerador::EscolhaFiltroGerador>(TGViewer&, TGField&)>
-        EscolherTipoFiltro;
+    // on the filter list: the filter the kind chosen made, appended to the
+    // report (desenho_gerador::CriarFiltro makes one from a choice), or null
+    // when cancelled. Without it no filter is made by a drop.
+    std::function<TGFilter*(TGViewer&, TGField&)> EscolherTipoFiltro;
     // The report's "Propriedades" dialog; the surface is drawn again after it.
     std::function<void(TGViewer&)> AbrirPropriedades;
-    // Told the object the inspector is to show (null: empty it).
+    // The hidden "Escolher Tabelas" dialog; the palette and the surface are
+    // made again after it.
+    std::function<void(TGViewer&)> EscolherTabelas;
+    // Told the object the inspector is to show (null: empty it): the
+    // inspector on lstInspector, headed by lblInspector.
     std::function<void(TGViewerObj*)> AoInspecionar;
+    // One row per filter of a visible column, numbered by its place among all
+    // the report's filters (hidden ones count).
+    void PreencherFiltros();
 
     TGViewer* Relatorio() const { return relatorio_.get(); }
     TGerador* Gerador() const { return gerador_.get(); }
@@ -115,6 +121,8 @@ class TfrmMain : public QDialog {
     QTreeWidget* lvFiltros = nullptr;
     QTreeWidget* lvOrdenados = nullptr;
     QScrollArea* scbRelatorio = nullptr;
+    QTableWidget* lstInspector = nullptr;  // "Atributo", "Valor"
+    QLabel* lblInspector = nullptr;
     TSuperficieGerador* superficie = nullptr;
 
   protected:
@@ -133,9 +141,6 @@ class TfrmMain : public QDialog {
     bool ArrastoNaLista(QEvent* evento,
                         const std::function<bool(const QTreeWidgetItem*, const QPoint&)>& soltar);
     void PreencherOrdenacoes();
-    // One row per filter of a visible column, numbered by its place among all
-    // the report's filters (hidden ones count).
-    void PreencherFiltros();
 
     std::unique_ptr<TGerador> gerador_;
     std::unique_ptr<TGViewer> relatorio_;

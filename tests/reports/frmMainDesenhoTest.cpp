@@ -332,9 +332,9 @@ TEST_F(frmMainDesenhoTest, SolturaNaListaDeFiltros) {
 
     std::optional<EscolhaFiltroGerador> resposta;
     QStringList perguntados;
-    form.EscolherTipoFiltro = [&](TGViewer&, TGField& campo) {
+    form.EscolherTipoFiltro = [&](TGViewer& relatorio, TGField& campo) -> TGFilter* {
         perguntados << campo.tabela->nome + u'.' + campo.nome;
-        return resposta;
+        return resposta ? &CriarFiltro(relatorio, campo, *resposta) : nullptr;
     };
     auto oculto = [&](const char* coluna) {
         auto& f = r.NovoFiltroComparacao();
@@ -385,6 +385,33 @@ TEST_F(frmMainDesenhoTest, SolturaNaListaDeFiltros) {
     EXPECT_FALSE(form.SoltarEmFiltros(No(form, "tblVara.strVara"), QPoint()));
     EXPECT_FALSE(mensagens.Ultima().isEmpty());
     EXPECT_EQ(r.filtros.size(), 5u);
+}
+
+// The properties dialog may add or take bands: the surface follows it. Closing
+// with changes and answering "Sim" without a title keeps the window open.
+TEST_F(frmMainDesenhoTest, PropriedadesEFechamentoSemTitulo) {
+    EntrarComo(kEscrivao);
+    TfrmMain form(janela.get());
+    form.Novo();
+    TGViewer& r = *form.Relatorio();
+    form.AbrirPropriedades = [](TGViewer& relatorio) { relatorio.principal->Rodape(); };
+    EXPECT_EQ(form.superficie->Faixas().size(), 1u);
+    form.btnPropriedades->click();
+    ASSERT_NE(r.principal->rodape, nullptr);
+    ASSERT_EQ(form.superficie->Faixas().size(), 2u);
+    EXPECT_EQ(&form.superficie->Faixas().back()->banda, r.principal->rodape.get());
+
+    ASSERT_TRUE(form.SoltarEmBanda(*r.principal, No(form, "tblProcesso.strNumeroUnico"), QPoint()));
+    form.show();
+    mensagens.Responder(Resposta::Sim);
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Você deve informar um título para o relatório."));
+    ASSERT_NE(form.Relatorio(), nullptr);
+    mensagens.Responder(Resposta::Nao);
+    EXPECT_TRUE(form.close());
+    EXPECT_EQ(form.Relatorio(), nullptr);
+    EXPECT_TRUE(form.superficie->Faixas().empty());
 }
 
 // The main window's "Gerador de Relatórios" opens the designer.
@@ -447,9 +474,10 @@ TEST_F(frmMainDesenhoTest, CaminhoDoEscrivaoAoAdministrador) {
     int id = 0;
     {
         TfrmMain form(janela.get());
-        form.EscolherTipoFiltro = [](TGViewer&, TGField&) {
-            return std::optional(EscolhaFiltroGerador{
-                .tipo = TipoFiltroGerador::Contem, .solicitar = true, .obrigatorio = true});
+        form.EscolherTipoFiltro = [](TGViewer& relatorio, TGField& campo) {
+            return &CriarFiltro(
+                relatorio, campo,
+                {.tipo = TipoFiltroGerador::Contem, .solicitar = true, .obrigatorio = true});
         };
         form.MostrarRelatorio = imprimir;
         form.Novo();
