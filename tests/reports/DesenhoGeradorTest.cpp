@@ -13,6 +13,19 @@ namespace {
 
 using namespace desenho_gerador;
 
+// A choice of the filter-kind dialog; asked values are also required.
+EscolhaFiltroGerador Escolha(TipoFiltroGerador tipo, bool solicitar = false,
+                             const QString& valor = {}, const QString& valor2 = {},
+                             const QString& arquivo = {}) {
+    EscolhaFiltroGerador e;
+    e.tipo = tipo;
+    e.solicitar = e.obrigatorio = solicitar;
+    e.valor = valor;
+    e.valor2 = valor2;
+    e.arquivo = arquivo;
+    return e;
+}
+
 TGField& Coluna(TGerador& g, const char* qualificado) {
     TGField* c = g.CampoPorNomeQualificado(QString::fromLatin1(qualificado));
     EXPECT_NE(c, nullptr) << qualificado;
@@ -194,24 +207,27 @@ TEST(DesenhoGerador, OsQuatorzeTiposViramFiltros) {
         EXPECT_TRUE(f.obrigatorio);
         EXPECT_TRUE(f.ou);
         EXPECT_FALSE(f.perguntado);
-        if (auto* d = dynamic_cast<TGFilterDefault*>(&f))
+        if (auto* d = dynamic_cast<TGFilterDefault*>(&f)) {
             EXPECT_EQ(QLatin1String(kOperadoresGerador[d->operador].nome), QLatin1String(c.teste));
+        }
         if (auto* l = dynamic_cast<TGFilterLike*>(&f)) {
             const char* posicao = l->posicao == TGFilterLike::Posicao::IniciaEm ? "IniciaEm"
                                   : l->posicao == TGFilterLike::Posicao::Contem ? "Contem"
                                                                                 : "TerminaEm";
             EXPECT_STREQ(posicao, c.teste);
         }
-        if (auto* b = dynamic_cast<TGFilterBetween*>(&f)) EXPECT_EQ(b->valor2, QStringLiteral("w"));
-        if (auto* x = dynamic_cast<TGFilterXMLCombo*>(&f))
+        if (auto* b = dynamic_cast<TGFilterBetween*>(&f)) {
+            EXPECT_EQ(b->valor2, QStringLiteral("w"));
+        }
+        if (auto* x = dynamic_cast<TGFilterXMLCombo*>(&f)) {
             EXPECT_EQ(x->arquivo, QStringLiteral("Vara.xml"));
+        }
     }
     EXPECT_EQ(r.filtros.size(), std::size(casos));
     EXPECT_TRUE(g->TabelasRelatorio().contains(numero.tabela));
 
     // Asked at run time: a range keeps no second value; the null tests are never asked.
-    EscolhaFiltroGerador perguntado{
-        .tipo = T::Intervalo, .solicitar = true, .valor2 = QStringLiteral("31")};
+    EscolhaFiltroGerador perguntado = Escolha(T::Intervalo, true, {}, QStringLiteral("31"));
     auto& intervalo = dynamic_cast<TGFilterBetween&>(CriarFiltro(r, numero, perguntado));
     EXPECT_TRUE(intervalo.perguntado);
     EXPECT_TRUE(intervalo.valor2.isEmpty());
@@ -220,8 +236,8 @@ TEST(DesenhoGerador, OsQuatorzeTiposViramFiltros) {
 
     // A lookup names a list of the local cache, never a path.
     const size_t antes = r.filtros.size();
-    EscolhaFiltroGerador caminho{.tipo = T::ArquivoXml,
-                                 .arquivo = QStringLiteral("../../etc/passwd")};
+    const EscolhaFiltroGerador caminho =
+        Escolha(T::ArquivoXml, false, {}, {}, QStringLiteral("../../etc/passwd"));
     EXPECT_THROW(CriarFiltro(r, numero, caminho), ErroGerador);
     EXPECT_EQ(r.filtros.size(), antes);
 }
@@ -232,7 +248,7 @@ TEST(DesenhoGerador, VazioViraIsNull) {
     TGViewer r(*g);
     r.NovoRelatorio();
     Colocar(r, "tblProcesso.strNumeroUnico");
-    CriarFiltro(r, Coluna(*g, "tblVara.strVara"), {.tipo = TipoFiltroGerador::Vazio});
+    CriarFiltro(r, Coluna(*g, "tblVara.strVara"), Escolha(TipoFiltroGerador::Vazio));
     const InstrucaoGerador i = MontarInstrucao(r);
     EXPECT_TRUE(i.texto.contains(QStringLiteral("\"v\".\"strvara\" IS NULL")))
         << i.texto.toStdString();

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "framework/AmbienteFormularios.h"
@@ -31,6 +32,19 @@ using namespace desenho_gerador;
 constexpr UsuarioDemonstracao kAdmin{"admin", "perfil_administrador", 1, 11, 5, -1};
 
 const QColor kMarinho(0, 0, 128);
+
+// A choice of the filter-kind dialog; asked values are also required.
+EscolhaFiltroGerador Escolha(TipoFiltroGerador tipo, bool solicitar = false,
+                             const QString& valor = {}, const QString& valor2 = {},
+                             const QString& arquivo = {}) {
+    EscolhaFiltroGerador e;
+    e.tipo = tipo;
+    e.solicitar = e.obrigatorio = solicitar;
+    e.valor = valor;
+    e.valor2 = valor2;
+    e.arquivo = arquivo;
+    return e;
+}
 
 // The palette's node of "tabela.coluna" (the table's title above the column's).
 QTreeWidgetItem* No(TfrmMain& form, const char* qualificado) {
@@ -247,7 +261,9 @@ TEST_F(frmMainDesenhoTest, AparenciaDoSelecionado) {
             ASSERT_NE(w, nullptr);
             const Cores cores = CoresDe(w);
             EXPECT_EQ(cores.opaco, e.opaco) << w->objectName().toStdString();
-            if (e.opaco) EXPECT_EQ(cores.fundo, e.fundo);
+            if (e.opaco) {
+                EXPECT_EQ(cores.fundo, e.fundo);
+            }
             EXPECT_EQ(cores.texto, e.texto);
         }
         EXPECT_EQ(CoresDe(faixa(*p.cabecalho)).fundo, creme);
@@ -289,8 +305,12 @@ TEST_F(frmMainDesenhoTest, ExclusaoNaSuperficieEDesagrupar) {
     EXPECT_EQ(p.campos.size(), 2u);
     EXPECT_EQ(form.Inspecionado(), vara);
 
+    // Ctrl+Delete on the window.
+    form.show();
+    QApplication::setActiveWindow(&form);
     mensagens.Responder(Resposta::Sim);
-    form.ExcluirInspecionado();
+    QTest::keyClick(&form, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Tem certeza?"));
     EXPECT_EQ(p.campos.size(), 1u);
     EXPECT_EQ(p.cabecalho->legendas.size(), 1u);
     EXPECT_FALSE(g.TabelasRelatorio().contains(tabelaVara));
@@ -353,16 +373,14 @@ TEST_F(frmMainDesenhoTest, SolturaNaListaDeFiltros) {
     EXPECT_EQ(perguntados, QStringList{QStringLiteral("tblVara.strVara")});
 
     oculto("tblProcesso.bolSegredoJustica");
-    resposta = EscolhaFiltroGerador{
-        .tipo = TipoFiltroGerador::Contem, .solicitar = true, .obrigatorio = true};
+    resposta = Escolha(TipoFiltroGerador::Contem, true);
     ASSERT_TRUE(form.SoltarEmFiltros(No(form, "tblProcesso.strNumeroUnico"), QPoint()));
     EXPECT_EQ(form.Inspecionado(), r.filtros.back().get());
     oculto("tblProcesso.intClasseCNJId");
-    resposta = EscolhaFiltroGerador{.tipo = TipoFiltroGerador::Vazio};
+    resposta = Escolha(TipoFiltroGerador::Vazio);
     ASSERT_TRUE(form.SoltarEmFiltros(No(form, "tblVara.strVara"), QPoint()));
-    resposta = EscolhaFiltroGerador{.tipo = TipoFiltroGerador::Intervalo,
-                                    .valor = QStringLiteral("01/01/2024"),
-                                    .valor2 = QStringLiteral("31/12/2024")};
+    resposta = Escolha(TipoFiltroGerador::Intervalo, false, QStringLiteral("01/01/2024"),
+                       QStringLiteral("31/12/2024"));
     ASSERT_TRUE(form.SoltarEmFiltros(No(form, "tblProcesso.dtaAbertura"), QPoint()));
     ASSERT_EQ(r.filtros.size(), 5u);
 
@@ -380,8 +398,8 @@ TEST_F(frmMainDesenhoTest, SolturaNaListaDeFiltros) {
 
     // A lookup naming a path is refused, and nothing is added.
     mensagens.Limpar();
-    resposta = EscolhaFiltroGerador{.tipo = TipoFiltroGerador::ArquivoXml,
-                                    .arquivo = QStringLiteral("..\\..\\senhas.xml")};
+    resposta =
+        Escolha(TipoFiltroGerador::ArquivoXml, false, {}, {}, QStringLiteral("..\\..\\senhas.xml"));
     EXPECT_FALSE(form.SoltarEmFiltros(No(form, "tblVara.strVara"), QPoint()));
     EXPECT_FALSE(mensagens.Ultima().isEmpty());
     EXPECT_EQ(r.filtros.size(), 5u);
@@ -475,9 +493,7 @@ TEST_F(frmMainDesenhoTest, CaminhoDoEscrivaoAoAdministrador) {
     {
         TfrmMain form(janela.get());
         form.EscolherTipoFiltro = [](TGViewer& relatorio, TGField& campo) {
-            return &CriarFiltro(
-                relatorio, campo,
-                {.tipo = TipoFiltroGerador::Contem, .solicitar = true, .obrigatorio = true});
+            return &CriarFiltro(relatorio, campo, Escolha(TipoFiltroGerador::Contem, true));
         };
         form.MostrarRelatorio = imprimir;
         form.Novo();
