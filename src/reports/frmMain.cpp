@@ -423,6 +423,18 @@ void TfrmMain::AtualizarDesenho() {
     AtualizarBotoes();
 }
 
+void TfrmMain::AposEditar(TGViewerObj& objeto) {
+    if (!relatorio_) return;
+    if (auto* campo = dynamic_cast<TGLabel*>(&objeto)) {
+        desenho_gerador::PosicionarLegendasDe(*campo);
+        desenho_gerador::DisporTodas(*relatorio_);
+    } else if (auto* legenda = dynamic_cast<TGText*>(&objeto)) {
+        desenho_gerador::PosicionarLegenda(*legenda);
+        desenho_gerador::Dispor(*legenda->banda);
+    }
+    AtualizarDesenho();
+}
+
 void TfrmMain::Desagrupar() {
     if (!relatorio_) return;
     desenho_gerador::Desagrupar(*relatorio_);

@@ -84,6 +84,10 @@ class TfrmMain : public QDialog {
     // After a band, field, caption or ordering changed: the surface and the
     // ordering list drawn again, the buttons updated.
     void AtualizarDesenho();
+    // After the inspector changed an object: a field's captions are placed
+    // again beside it and its band laid out, a caption placed and its band
+    // laid out (a band or an ordering keeps what was set); then drawn again.
+    void AposEditar(TGViewerObj& objeto);
 
     // The filter-kind dialog "Escolha de Tipo de Filtro" for a column dropped
     // on the filter list: the filter the kind chosen made, appended to the

@@ -182,6 +182,19 @@ TEST_F(frmMainDesenhoTest, SolturaNaBanda) {
     EXPECT_EQ(form.superficie->Rotulo(*legenda)->text(), QStringLiteral("Selecione o campo"));
     EXPECT_EQ(p.altura, 30 + AlturaTexto(arial10) + 3);
 
+    // An inspector's edit of a field: its heading follows it, the band grows.
+    TGLabel& primeiro = *p.campos.front();
+    primeiro.esquerda = 50;
+    primeiro.topo = 12;
+    form.AposEditar(primeiro);
+    EXPECT_EQ(primeiro.legenda->esquerda, 50);
+    EXPECT_EQ(p.altura, 30 + AlturaTexto(arial10) + 3);  // the caption at 30 is still lowest
+    EXPECT_EQ(form.superficie->Rotulo(primeiro)->pos(), QPoint(50, 12));
+    primeiro.topo = 70;
+    form.AposEditar(primeiro);
+    EXPECT_EQ(p.altura, 70 + AlturaTexto(arial10) + 3);
+    EXPECT_EQ(form.superficie->Faixa(p)->height(), p.altura);
+
     // Off tabular: at the drop point; moved, it takes the new point.
     r.tabular = false;
     ASSERT_TRUE(form.SoltarEmBanda(p, No(form, "tblVara.strVara"), QPoint(120, 60)));
@@ -191,6 +204,7 @@ TEST_F(frmMainDesenhoTest, SolturaNaBanda) {
     EXPECT_EQ(QPoint(vara.esquerda, vara.topo), QPoint(15, 80));
     EXPECT_EQ(p.altura, 80 + AlturaTexto(arial10) + 3);
     EXPECT_EQ(form.superficie->Faixa(p)->height(), p.altura);
+    EXPECT_EQ(form.superficie->Rotulo(vara)->pos(), QPoint(15, 80));
 }
 
 // One object highlighted at a time: a selected field navy with white text
