@@ -406,6 +406,9 @@ void TfrmMain::Inspecionar(TGViewerObj* objeto) {
     }
     // One object highlighted at a time: the surface is drawn with the new one.
     if (relatorio_ || !objeto) superficie->Mostrar(relatorio_.get(), inspecionado_);
+    lblInspector->setText(inspecionado_
+                              ? QStringLiteral(" Propriedades de ") + inspecionado_->Descricao()
+                              : QStringLiteral("Selecione um campo"));
     if (AoInspecionar) AoInspecionar(inspecionado_);
     AtualizarBotoes();
 }
@@ -414,6 +417,7 @@ void TfrmMain::Esvaziar() {
     superficie->Mostrar(nullptr, nullptr);
     if (inspecionado_) inspecionado_->Desmarcar();
     inspecionado_ = nullptr;
+    lblInspector->setText(QStringLiteral("Selecione um campo"));
     if (AoInspecionar) AoInspecionar(nullptr);
 }
 

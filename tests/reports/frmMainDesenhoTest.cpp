@@ -268,6 +268,9 @@ TEST_F(frmMainDesenhoTest, AparenciaDoSelecionado) {
         SCOPED_TRACE(c.caso);
         c.selecionar();
         EXPECT_EQ(form.Inspecionado(), c.selecionado);
+        EXPECT_EQ(form.lblInspector->text(),
+                  c.selecionado ? QStringLiteral(" Propriedades de ") + c.selecionado->Descricao()
+                                : QStringLiteral("Selecione um campo"));
         for (const auto& [w, e] :
              {std::pair{static_cast<QWidget*>(faixa(p)), c.faixaPrincipal},
               std::pair{static_cast<QWidget*>(rotulo(campo)), c.campoCor},
@@ -426,12 +429,21 @@ TEST_F(frmMainDesenhoTest, PropriedadesEFechamentoSemTitulo) {
     TfrmMain form(janela.get());
     form.Novo();
     TGViewer& r = *form.Relatorio();
-    form.AbrirPropriedades = [](TGViewer& relatorio) { relatorio.principal->Rodape(); };
+    form.AbrirPropriedades = [](TGViewer& relatorio) {
+        relatorio.principal->Rodape();
+        relatorio.paisagem = true;
+    };
     EXPECT_EQ(form.superficie->Faixas().size(), 1u);
+    EXPECT_EQ(form.superficie->width(), LarguraImprimivel(false) + 10);
     form.btnPropriedades->click();
     ASSERT_NE(r.principal->rodape, nullptr);
     ASSERT_EQ(form.superficie->Faixas().size(), 2u);
     EXPECT_EQ(&form.superficie->Faixas().back()->banda, r.principal->rodape.get());
+    // Landscape: the strips widen to the landscape page, the margin with them.
+    EXPECT_GT(LarguraImprimivel(true), LarguraImprimivel(false));
+    EXPECT_EQ(form.superficie->width(), LarguraImprimivel(true) + 10);
+    EXPECT_EQ(form.superficie->Faixas().front()->width(), LarguraImprimivel(true) + 10);
+    EXPECT_EQ(MargemDireita(r), LarguraImprimivel(true) - 5);
 
     ASSERT_TRUE(form.SoltarEmBanda(*r.principal, No(form, "tblProcesso.strNumeroUnico"), QPoint()));
     form.show();
