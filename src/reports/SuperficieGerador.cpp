@@ -61,12 +61,7 @@ void TRotuloGerador::mousePressEvent(QMouseEvent* evento) {
         if (superficie_.AoSelecionar) superficie_.AoSelecionar(&objeto);
         return;
     }
-    auto* drag = new QDrag(this);
-    auto* dados = new QMimeData;
-    dados->setData(kMimeRotulo, QByteArray());
-    drag->setMimeData(dados);
-    drag->setHotSpot(evento->position().toPoint());
-    drag->exec(Qt::MoveAction);
+    superficie_.Arrastar(*this, evento->position().toPoint());
 }
 
 // ------------------------------------------------------------------ strips
@@ -96,15 +91,21 @@ void TFaixaGerador::mousePressEvent(QMouseEvent* evento) {
         superficie_.AoSelecionar(&banda);
 }
 
-TRotuloGerador* TFaixaGerador::RotuloArrastado(const QDropEvent* evento) const {
-    if (!evento->mimeData() || !evento->mimeData()->hasFormat(kMimeRotulo)) return nullptr;
-    auto* rotulo = dynamic_cast<TRotuloGerador*>(evento->source());
-    return rotulo && rotulo->parent() == this ? rotulo : nullptr;
+TGViewerObj* TFaixaGerador::Arrastado(const QDropEvent* evento) const {
+    if (evento->source() != &superficie_ || !evento->mimeData() ||
+        !evento->mimeData()->hasFormat(kMimeRotulo))
+        return nullptr;
+    TGViewerObj* objeto = superficie_.Arrastado();
+    const TGBand* dono = nullptr;
+    if (auto* campo = dynamic_cast<const TGLabel*>(objeto))
+        dono = campo->banda;
+    else if (auto* legenda = dynamic_cast<const TGText*>(objeto))
+        dono = legenda->banda;
+    return dono == &banda ? objeto : nullptr;
 }
 
 bool TFaixaGerador::Aceita(const QDropEvent* evento) const {
-    return (superficie_.paleta && evento->source() == superficie_.paleta) ||
-           RotuloArrastado(evento);
+    return (superficie_.paleta && evento->source() == superficie_.paleta) || Arrastado(evento);
 }
 
 void TFaixaGerador::Crescer(const QRect& contorno) {
@@ -131,8 +132,7 @@ void TFaixaGerador::dragMoveEvent(QDragMoveEvent* evento) {
         evento->ignore();
         return;
     }
-    const TRotuloGerador* rotulo = RotuloArrastado(evento);
-    const QSize tamanho = rotulo ? rotulo->size() : QSize(100, 18);
+    const QSize tamanho = Arrastado(evento) ? superficie_.TamanhoArrastado() : QSize(100, 18);
     Crescer(QRect(evento->position().toPoint(), tamanho));
     evento->acceptProposedAction();
 }
@@ -143,16 +143,16 @@ void TFaixaGerador::dragLeaveEvent(QDragLeaveEvent*) {
 
 void TFaixaGerador::dropEvent(QDropEvent* evento) {
     const QPoint ponto = evento->position().toPoint();
-    TRotuloGerador* rotulo = RotuloArrastado(evento);
+    TGViewerObj* movido = Arrastado(evento);
     const bool daPaleta = superficie_.paleta && evento->source() == superficie_.paleta;
     Crescer(QRect());
-    if (!rotulo && !daPaleta) {
+    if (!movido && !daPaleta) {
         evento->ignore();
         return;
     }
     evento->acceptProposedAction();
-    if (rotulo) {
-        if (superficie_.AoMover) superficie_.AoMover(rotulo->objeto, ponto);
+    if (movido) {
+        if (superficie_.AoMover) superficie_.AoMover(*movido, ponto);
     } else if (superficie_.AoSoltarDaPaleta) {
         superficie_.AoSoltarDaPaleta(banda, ponto);
     }
@@ -213,6 +213,18 @@ void TSuperficieGerador::Mostrar(TGViewer* relatorio, const TGViewerObj* selecio
     }
     Colorir();
     Empilhar();
+}
+
+void TSuperficieGerador::Arrastar(TRotuloGerador& rotulo, const QPoint& pegada) {
+    arrastado_ = &rotulo.objeto;
+    tamanhoArrastado_ = rotulo.size();
+    auto* drag = new QDrag(this);
+    auto* dados = new QMimeData;
+    dados->setData(kMimeRotulo, QByteArray());
+    drag->setMimeData(dados);
+    drag->setHotSpot(pegada);
+    drag->exec(Qt::MoveAction);
+    arrastado_ = nullptr;
 }
 
 void TSuperficieGerador::Empilhar() {

@@ -52,8 +52,8 @@ class TFaixaGerador : public QFrame {
     void dropEvent(QDropEvent* evento) override;
 
   private:
-    // The dragged label of this band, or null for a palette drag.
-    TRotuloGerador* RotuloArrastado(const QDropEvent* evento) const;
+    // The dragged field or caption of this band, or null for a palette drag.
+    TGViewerObj* Arrastado(const QDropEvent* evento) const;
     bool Aceita(const QDropEvent* evento) const;
     void Crescer(const QRect& contorno);
 
@@ -88,11 +88,21 @@ class TSuperficieGerador : public QWidget {
     // Strips placed one below the other from their heights.
     void Empilhar();
 
+    // Drags a field or caption of the surface. The surface is the drag's
+    // source, not the label: the drop draws the surface again, and the
+    // label goes while its drag is still on the stack.
+    void Arrastar(TRotuloGerador& rotulo, const QPoint& pegada);
+    // What is being dragged, and at what size (null when nothing).
+    TGViewerObj* Arrastado() const { return arrastado_; }
+    QSize TamanhoArrastado() const { return tamanhoArrastado_; }
+
   private:
     void Colorir();
 
     TGViewer* relatorio_ = nullptr;
     const TGViewerObj* selecionado_ = nullptr;
+    TGViewerObj* arrastado_ = nullptr;
+    QSize tamanhoArrastado_;
     std::vector<TFaixaGerador*> faixas_;
     QHash<const TGViewerObj*, TRotuloGerador*> rotulos_;
 };
