@@ -244,11 +244,11 @@ void RemoverBandaGrupo(TGBand& banda) {
     for (TGBand* b : Bandas(r)) {
         if (b == &banda) continue;
         // Fields elsewhere lose the captions that go with this band; captions
-        // elsewhere tied to this band's fields become untied.
+        // elsewhere tied to this band's fields go with them.
         for (const auto& c : b->campos)
             if (c->legenda && c->legenda->banda == &banda) c->legenda = nullptr;
-        for (const auto& l : b->legendas)
-            if (l->alvo && l->alvo->banda == &banda) l->alvo = nullptr;
+        std::erase_if(b->legendas,
+                      [&](const auto& l) { return l->alvo && l->alvo->banda == &banda; });
     }
     if (banda.tipo == TGBand::Tipo::CabecalhoGrupo)
         r.principal->cabecalho.reset();

@@ -73,8 +73,9 @@ void PosicionarLegendasDe(TGLabel& campo);
 // report's tables.
 void RemoverCampo(TGLabel& campo);
 void RemoverLegenda(TGText& legenda);
-// A group header or footer goes with everything on it; the principal
-// fields' headings on the header go too.
+// A group header or footer goes with everything on it, and so do the
+// captions elsewhere tied to its fields; the principal fields lose their
+// headings on the header.
 void RemoverBandaGrupo(TGBand& banda);
 // "Desagrupar": no group field any more.
 void Desagrupar(TGViewer& relatorio);

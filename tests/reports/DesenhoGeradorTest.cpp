@@ -127,8 +127,9 @@ TEST(DesenhoGerador, AlturaDaBandaERemocaoDeCampo) {
     EXPECT_FALSE(g->TabelasRelatorio().contains(g->TabelaPorNome(QStringLiteral("tblProcesso"))));
 }
 
-// A group band goes with what it holds; the principal fields lose their
-// headings there, footer captions tied to them are untied, not freed.
+// A group band goes with what it holds and with the captions elsewhere tied
+// to its fields; the principal fields lose their headings there. A removed
+// field's other captions are untied, not freed.
 TEST(DesenhoGerador, RemocaoDeBandaDeGrupoEDesagrupar) {
     auto g = GeradorDeTeste();
     TGViewer r(*g);
@@ -147,6 +148,17 @@ TEST(DesenhoGerador, RemocaoDeBandaDeGrupoEDesagrupar) {
     ASSERT_EQ(p.rodape->legendas.size(), 1u);
     EXPECT_EQ(p.rodape->legendas.front()->alvo, nullptr);
     EXPECT_EQ(p.rodape->legendas.front()->Texto(), QStringLiteral("Selecione o campo"));
+
+    // A principal caption tied to a footer field goes with the footer.
+    r.tabular = false;
+    TGLabel& total = ColocarCampo(*p.rodape, Coluna(*g, "tblProcesso.intProcessoId"), {5, 5});
+    TGText& doTotal = ColocarLegenda(p, {0, 0});
+    doTotal.alvo = &total;
+    ColocarLegenda(p, {0, 20});  // untied: stays
+    RemoverBandaGrupo(*p.rodape);
+    EXPECT_EQ(p.rodape, nullptr);
+    ASSERT_EQ(p.legendas.size(), 1u);
+    EXPECT_EQ(p.legendas.front()->alvo, nullptr);
 
     r.modificado = false;
     EXPECT_TRUE(r.Agrupado());
