@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -139,6 +140,10 @@ TfrmMain::TfrmMain(QWidget* pai) : QDialog(pai) {
     corpo->addWidget(painelInspetor);
     layout->addLayout(corpo, 1);
 
+    // The palette's root stays open.
+    connect(tv1, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* no) {
+        if (no == tv1->topLevelItem(0)) tv1->expandItem(no);
+    });
     tv1->setDragEnabled(true);
     tv1->setDragDropMode(QAbstractItemView::DragOnly);
     for (QTreeWidget* lista : {lvOrdenados, lvFiltros}) {
@@ -227,16 +232,29 @@ bool TfrmMain::PrepararGerador() {
 }
 
 void TfrmMain::MontarPaleta() {
+    // Pictures of the style: the tables as folders, their columns as files,
+    // the captions as the detail and information views.
+    QStyle* estilo = tv1->style();
+    auto no = [](QTreeWidgetItem* no, const QIcon& icone) {
+        no->setIcon(0, icone);
+        return no;
+    };
     tv1->clear();
-    auto* raiz = new QTreeWidgetItem(tv1, {QStringLiteral("Tabelas")});
-    auto* rotulos = new QTreeWidgetItem(raiz, {QStringLiteral("Rótulos")});
-    new QTreeWidgetItem(rotulos, {QStringLiteral("Título de Campo")});
+    auto* raiz = no(new QTreeWidgetItem(tv1, {QStringLiteral("Tabelas")}),
+                    estilo->standardIcon(QStyle::SP_DriveHDIcon));
+    auto* rotulos = no(new QTreeWidgetItem(raiz, {QStringLiteral("Rótulos")}),
+                       estilo->standardIcon(QStyle::SP_FileDialogDetailedView));
+    no(new QTreeWidgetItem(rotulos, {QStringLiteral("Título de Campo")}),
+       estilo->standardIcon(QStyle::SP_FileDialogInfoView));
     if (gerador_) {
         for (const auto& tabela : gerador_->Tabelas()) {
             if (!tabela->visivel) continue;
-            auto* no = new QTreeWidgetItem(raiz, {tabela->titulo});
+            auto* noTabela = no(new QTreeWidgetItem(raiz, {tabela->titulo}),
+                                estilo->standardIcon(QStyle::SP_DirIcon));
             for (const auto& campo : tabela->campos)
-                if (campo->visivel) new QTreeWidgetItem(no, {campo->titulo});
+                if (campo->visivel)
+                    no(new QTreeWidgetItem(noTabela, {campo->titulo}),
+                       estilo->standardIcon(QStyle::SP_FileIcon));
         }
     }
     tv1->expandAll();

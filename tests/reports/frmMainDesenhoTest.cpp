@@ -100,6 +100,13 @@ TEST_F(frmMainDesenhoTest, SolturaNaBanda) {
     TGViewer& r = *form.Relatorio();
     TGDetailBand& p = *r.principal;
     ASSERT_TRUE(r.tabular);
+    // The palette's root does not close; a table's node does.
+    form.tv1->collapseItem(form.tv1->topLevelItem(0));
+    EXPECT_TRUE(form.tv1->topLevelItem(0)->isExpanded());
+    QTreeWidgetItem* processo = No(form, "tblProcesso.strNumeroUnico")->parent();
+    form.tv1->collapseItem(processo);
+    EXPECT_FALSE(processo->isExpanded());
+    form.tv1->expandItem(processo);
     // A long column, so that the third field reaches the margin.
     form.Gerador()->CampoPorNomeQualificado(QStringLiteral("tblMovimento.strMovimento"))->tamanho =
         200;
