@@ -7,6 +7,7 @@
 #include "reports/FormSelecionarParte.h"
 #include "reports/FormSelecionarParte2.h"
 #include "reports/FormSelecionarProcessosParados.h"
+#include "reports/frmMain.h"
 
 namespace {
 
@@ -56,4 +57,12 @@ void RegistrarAberturasRelatorios(AbridoresMenu& a) {
                 Dialogo<TFormSelecionaRelatorioCNJ>());
     a.Registrar(QStringLiteral("TformSelecaoProcessoCargaVista"),
                 Dialogo<TformSelecaoProcessoCargaVista>());
+    // The report generator's designer, for every profile: what each may see,
+    // save or delete there the database decides.
+    a.Registrar(QStringLiteral("TfrmMain"),
+                [](ServicosJanelaPrincipal& j, const ItemMenuPrincipal&) {
+                    TfrmMain form(j.JanelaPrincipal());
+                    form.setWindowState(form.windowState() | Qt::WindowMaximized);
+                    form.exec();
+                });
 }

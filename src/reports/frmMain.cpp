@@ -7,8 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -17,11 +20,13 @@
 #include "framework/Sessao.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
+#include "reports/DesenhoGerador.h"
 #include "reports/ExecucaoGerador.h"
 #include "reports/FormFiltroGerador.h"
 #include "reports/GLoader.h"
 #include "reports/GeradorRelatorio.h"
 #include "reports/GeradorSql.h"
+#include "reports/SuperficieGerador.h"
 #include "reports/frmPermissoes.h"
 
 namespace {
@@ -94,7 +99,14 @@ TfrmMain::TfrmMain(QWidget* pai) : QDialog(pai) {
     lblModificado->setStyleSheet(QStringLiteral("color: red;"));
     linhaTitulo->addWidget(lblModificado);
     centro->addWidget(cabecalho);
-    centro->addStretch(1);  // the design surface takes this place
+    scbRelatorio = new QScrollArea(this);
+    scbRelatorio->setObjectName(QStringLiteral("scbRelatorio"));
+    scbRelatorio->setStyleSheet(QStringLiteral("QScrollArea { background-color: #808080; }"));
+    scbRelatorio->setWidgetResizable(false);
+    superficie = new TSuperficieGerador;
+    superficie->paleta = tv1;
+    scbRelatorio->setWidget(superficie);
+    centro->addWidget(scbRelatorio, 1);
 
     pgcListas = new QTabWidget(this);
     pgcListas->setObjectName(QStringLiteral("pgcListas"));
@@ -110,13 +122,42 @@ TfrmMain::TfrmMain(QWidget* pai) : QDialog(pai) {
     pgcListas->addTab(lvOrdenados, QStringLiteral("Ordenação"));
     centro->addWidget(pgcListas);
     corpo->addLayout(centro, 1);
+
+    // The inspector: the shown object's properties, headed by its description.
+    auto* direita = new QVBoxLayout;
+    lblInspector = new QLabel(QStringLiteral("Selecione um campo"), this);
+    lblInspector->setObjectName(QStringLiteral("lblInspector"));
+    direita->addWidget(lblInspector);
+    lstInspector = new QTableWidget(0, 2, this);
+    lstInspector->setObjectName(QStringLiteral("lstInspector"));
+    lstInspector->setHorizontalHeaderLabels({QStringLiteral("Atributo"), QStringLiteral("Valor")});
+    lstInspector->verticalHeader()->hide();
+    lstInspector->horizontalHeader()->setStretchLastSection(true);
+    direita->addWidget(lstInspector, 1);
+    auto* painelInspetor = new QWidget(this);
+    painelInspetor->setFixedWidth(223);
+    painelInspetor->setLayout(direita);
+    corpo->addWidget(painelInspetor);
     layout->addLayout(corpo, 1);
 
+    // The palette's root stays open.
+    connect(tv1, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* no) {
+        if (no == tv1->topLevelItem(0)) tv1->expandItem(no);
+    });
     tv1->setDragEnabled(true);
     tv1->setDragDropMode(QAbstractItemView::DragOnly);
-    lvOrdenados->setAcceptDrops(true);
-    lvOrdenados->viewport()->setAcceptDrops(true);
-    lvOrdenados->viewport()->installEventFilter(this);
+    for (QTreeWidget* lista : {lvOrdenados, lvFiltros}) {
+        lista->setAcceptDrops(true);
+        lista->viewport()->setAcceptDrops(true);
+        lista->viewport()->installEventFilter(this);
+    }
+    superficie->AoSelecionar = [this](TGViewerObj* objeto) { Inspecionar(objeto); };
+    superficie->AoSoltarDaPaleta = [this](TGBand& banda, const QPoint& ponto) {
+        SoltarEmBanda(banda, tv1->currentItem(), ponto);
+    };
+    superficie->AoMover = [this](TGViewerObj& objeto, const QPoint& ponto) {
+        MoverNaBanda(objeto, ponto);
+    };
 
     auto* excluir = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), this);
     connect(excluir, &QShortcut::activated, this, [this] { ExcluirInspecionado(); });
@@ -139,6 +180,18 @@ TfrmMain::TfrmMain(QWidget* pai) : QDialog(pai) {
     connect(btnSalvar, &QPushButton::clicked, this, [this] { Salvar(); });
     connect(btnVisualizar, &QPushButton::clicked, this, [this] { Visualizar(); });
     connect(btnPermissoes, &QPushButton::clicked, this, [this] { Permissoes(); });
+    connect(btnDesagrupar, &QPushButton::clicked, this, [this] { Desagrupar(); });
+    connect(btnPropriedades, &QPushButton::clicked, this, [this] {
+        if (!relatorio_ || !AbrirPropriedades) return;
+        AbrirPropriedades(*relatorio_);
+        AtualizarDesenho();
+    });
+    connect(btnTabelas, &QPushButton::clicked, this, [this] {
+        if (!relatorio_ || !EscolherTabelas) return;
+        EscolherTabelas(*relatorio_);
+        MontarPaleta();
+        AtualizarDesenho();
+    });
     // Leaving the title makes its trimmed text the report's title.
     connect(edtNomeRelatorio, &QLineEdit::editingFinished, this, [this] {
         if (!relatorio_) return;
@@ -157,7 +210,7 @@ TfrmMain::~TfrmMain() = default;
 
 bool TfrmMain::PrepararGerador() {
     edtNomeRelatorio->clear();
-    inspecionado_ = nullptr;
+    Esvaziar();
     relatorio_.reset();
     gerador_ = std::make_unique<TGerador>();
     TSessao& sessao = Sessao();
@@ -179,16 +232,29 @@ bool TfrmMain::PrepararGerador() {
 }
 
 void TfrmMain::MontarPaleta() {
+    // Pictures of the style: the tables as folders, their columns as files,
+    // the captions as the detail and information views.
+    QStyle* estilo = tv1->style();
+    auto no = [](QTreeWidgetItem* no, const QIcon& icone) {
+        no->setIcon(0, icone);
+        return no;
+    };
     tv1->clear();
-    auto* raiz = new QTreeWidgetItem(tv1, {QStringLiteral("Tabelas")});
-    auto* rotulos = new QTreeWidgetItem(raiz, {QStringLiteral("Rótulos")});
-    new QTreeWidgetItem(rotulos, {QStringLiteral("Título de Campo")});
+    auto* raiz = no(new QTreeWidgetItem(tv1, {QStringLiteral("Tabelas")}),
+                    estilo->standardIcon(QStyle::SP_DriveHDIcon));
+    auto* rotulos = no(new QTreeWidgetItem(raiz, {QStringLiteral("Rótulos")}),
+                       estilo->standardIcon(QStyle::SP_FileDialogDetailedView));
+    no(new QTreeWidgetItem(rotulos, {QStringLiteral("Título de Campo")}),
+       estilo->standardIcon(QStyle::SP_FileDialogInfoView));
     if (gerador_) {
         for (const auto& tabela : gerador_->Tabelas()) {
             if (!tabela->visivel) continue;
-            auto* no = new QTreeWidgetItem(raiz, {tabela->titulo});
+            auto* noTabela = no(new QTreeWidgetItem(raiz, {tabela->titulo}),
+                                estilo->standardIcon(QStyle::SP_DirIcon));
             for (const auto& campo : tabela->campos)
-                if (campo->visivel) new QTreeWidgetItem(no, {campo->titulo});
+                if (campo->visivel)
+                    no(new QTreeWidgetItem(noTabela, {campo->titulo}),
+                       estilo->standardIcon(QStyle::SP_FileIcon));
         }
     }
     tv1->expandAll();
@@ -223,7 +289,7 @@ void TfrmMain::Novo() {
     if (PrepararGerador()) relatorio_->NovoRelatorio();
     MontarPaleta();
     PreencherFiltros();
-    PreencherOrdenacoes();
+    AtualizarDesenho();
     pgcListas->setCurrentIndex(0);
     AtualizarBotoes();
     edtNomeRelatorio->setFocus();
@@ -233,11 +299,12 @@ void TfrmMain::Arquivo() {
     if (!PodeFechar()) return;
     TGLoader loader(Sessao().Conexao);
     const std::optional<int> id = loader.EscolherRelatorio(this);
+    Esvaziar();
     relatorio_.reset();
     gerador_.reset();
     if (id) AbrirRelatorio(*id);
     MontarPaleta();
-    AtualizarBotoes();
+    AtualizarDesenho();
 }
 
 bool TfrmMain::AbrirRelatorio(int intRelatorioId) {
@@ -257,7 +324,7 @@ bool TfrmMain::AbrirRelatorio(int intRelatorioId) {
     if (relatorio_) edtNomeRelatorio->setText(relatorio_->titulo);
     MontarPaleta();
     PreencherFiltros();
-    PreencherOrdenacoes();
+    AtualizarDesenho();
     pgcListas->setCurrentIndex(0);
     AtualizarBotoes();
     return relatorio_ != nullptr;
@@ -349,8 +416,51 @@ void TfrmMain::Inspecionar(TGViewerObj* objeto) {
     if (inspecionado_ == objeto) return;
     if (inspecionado_) inspecionado_->Desmarcar();
     inspecionado_ = objeto;
-    if (inspecionado_) inspecionado_->Marcar();
+    if (auto* filtro = dynamic_cast<TGFilter*>(objeto)) {
+        // A filter has no look of its own; its table is marked selected.
+        if (filtro->campo) filtro->campo->tabela->Selecionar(true);
+    } else if (inspecionado_) {
+        inspecionado_->Marcar();
+    }
+    // One object highlighted at a time: the surface is drawn with the new one.
+    if (relatorio_ || !objeto) superficie->Mostrar(relatorio_.get(), inspecionado_);
+    lblInspector->setText(inspecionado_
+                              ? QStringLiteral(" Propriedades de ") + inspecionado_->Descricao()
+                              : QStringLiteral("Selecione um campo"));
+    if (AoInspecionar) AoInspecionar(inspecionado_);
     AtualizarBotoes();
+}
+
+void TfrmMain::Esvaziar() {
+    superficie->Mostrar(nullptr, nullptr);
+    if (inspecionado_) inspecionado_->Desmarcar();
+    inspecionado_ = nullptr;
+    lblInspector->setText(QStringLiteral("Selecione um campo"));
+    if (AoInspecionar) AoInspecionar(nullptr);
+}
+
+void TfrmMain::AtualizarDesenho() {
+    superficie->Mostrar(relatorio_.get(), inspecionado_);
+    PreencherOrdenacoes();
+    AtualizarBotoes();
+}
+
+void TfrmMain::AposEditar(TGViewerObj& objeto) {
+    if (!relatorio_) return;
+    if (auto* campo = dynamic_cast<TGLabel*>(&objeto)) {
+        desenho_gerador::PosicionarLegendasDe(*campo);
+        desenho_gerador::DisporTodas(*relatorio_);
+    } else if (auto* legenda = dynamic_cast<TGText*>(&objeto)) {
+        desenho_gerador::PosicionarLegenda(*legenda);
+        desenho_gerador::Dispor(*legenda->banda);
+    }
+    AtualizarDesenho();
+}
+
+void TfrmMain::Desagrupar() {
+    if (!relatorio_) return;
+    desenho_gerador::Desagrupar(*relatorio_);
+    AtualizarDesenho();
 }
 
 void TfrmMain::ExcluirInspecionado() {
@@ -361,19 +471,23 @@ void TfrmMain::ExcluirInspecionado() {
         MensagemErro(QStringLiteral("Você não pode excluir uma seção principal"));
         return;
     }
-    inspecionado_ = nullptr;
+    // The inspector lets go of it before it is freed.
+    Inspecionar(nullptr);
     if (auto* ordenacao = dynamic_cast<TGOrderBy*>(alvo)) {
         relatorio_->RemoverOrdenacao(*ordenacao);
     } else if (dynamic_cast<TGFilter*>(alvo)) {
         std::erase_if(relatorio_->filtros, [&](const auto& f) { return f.get() == alvo; });
         relatorio_->Modificar();
-    } else {
-        inspecionado_ = alvo;  // the surface's objects go with the surface, still to come
-        return;
+    } else if (auto* campo = dynamic_cast<TGLabel*>(alvo)) {
+        desenho_gerador::RemoverCampo(*campo);
+    } else if (auto* legenda = dynamic_cast<TGText*>(alvo)) {
+        desenho_gerador::RemoverLegenda(*legenda);
+    } else if (auto* banda = dynamic_cast<TGBand*>(alvo)) {
+        desenho_gerador::RemoverBandaGrupo(*banda);
     }
+    desenho_gerador::Dispor(*relatorio_->principal);
     PreencherFiltros();
-    PreencherOrdenacoes();
-    AtualizarBotoes();
+    AtualizarDesenho();
 }
 
 TGField* TfrmMain::CampoDoNo(const QTreeWidgetItem* no) const {
@@ -402,29 +516,88 @@ bool TfrmMain::SoltarEmOrdenacao(const QTreeWidgetItem* no, const QPoint& ponto)
     return true;
 }
 
-bool TfrmMain::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == lvOrdenados->viewport()) {
-        switch (evento->type()) {
-            case QEvent::DragEnter:
-            case QEvent::DragMove: {
-                auto* arrasto = static_cast<QDropEvent*>(evento);
-                if (arrasto->source() == tv1)
-                    arrasto->acceptProposedAction();
-                else
-                    arrasto->ignore();
-                return true;
-            }
-            case QEvent::Drop: {
-                auto* soltura = static_cast<QDropEvent*>(evento);
-                if (soltura->source() != tv1) return false;
-                SoltarEmOrdenacao(tv1->currentItem(), soltura->position().toPoint());
-                soltura->acceptProposedAction();
-                return true;
-            }
-            default:
-                break;
+bool TfrmMain::SoltarEmBanda(TGBand& banda, const QTreeWidgetItem* no, const QPoint& ponto) {
+    if (!relatorio_ || !no) return false;
+    TGViewerObj* novo = nullptr;
+    if (TGField* campo = CampoDoNo(no)) {
+        try {
+            novo = &desenho_gerador::ColocarCampo(banda, *campo, ponto);
+        } catch (const ErroGerador& e) {
+            MensagemErro(e.Mensagem());
+            return false;
         }
+    } else if (tv1->topLevelItem(0) && no->parent() &&
+               no->parent() == tv1->topLevelItem(0)->child(0)) {
+        novo = &desenho_gerador::ColocarLegenda(banda, ponto);  // "Título de Campo"
+    } else {
+        return false;
     }
+    Inspecionar(novo);
+    AtualizarDesenho();
+    return true;
+}
+
+void TfrmMain::MoverNaBanda(TGViewerObj& objeto, const QPoint& ponto) {
+    if (!relatorio_) return;
+    desenho_gerador::Mover(objeto, ponto);
+    AtualizarDesenho();
+}
+
+bool TfrmMain::SoltarEmFiltros(const QTreeWidgetItem* no, const QPoint& ponto) {
+    Q_UNUSED(ponto);  // a filter goes to the end of the list wherever it is dropped
+    TGField* campo = CampoDoNo(no);
+    if (!relatorio_ || !campo) return false;
+    // The column's table joins the report before its kind is chosen.
+    if (!gerador_->TabelasRelatorio().contains(campo->tabela)) campo->tabela->Selecionar(true);
+    TGFilter* novo = nullptr;
+    try {
+        if (EscolherTipoFiltro) novo = EscolherTipoFiltro(*relatorio_, *campo);
+    } catch (const ErroGerador& e) {
+        MensagemErro(e.Mensagem());
+    }
+    PreencherFiltros();
+    if (novo) Inspecionar(novo);
+    AtualizarBotoes();
+    return novo != nullptr;
+}
+
+bool TfrmMain::ArrastoNaLista(
+    QEvent* evento, const std::function<bool(const QTreeWidgetItem*, const QPoint&)>& soltar) {
+    switch (evento->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* arrasto = static_cast<QDropEvent*>(evento);
+            if (arrasto->source() == tv1)
+                arrasto->acceptProposedAction();
+            else
+                arrasto->ignore();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* soltura = static_cast<QDropEvent*>(evento);
+            if (soltura->source() != tv1) return false;
+            soltura->acceptProposedAction();
+            soltar(tv1->currentItem(), soltura->position().toPoint());
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+bool TfrmMain::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == lvOrdenados->viewport())
+        return ArrastoNaLista(evento,
+                              [this](const QTreeWidgetItem* no, const QPoint& ponto) {
+                                  return SoltarEmOrdenacao(no, ponto);
+                              }) ||
+               QDialog::eventFilter(objeto, evento);
+    if (objeto == lvFiltros->viewport())
+        return ArrastoNaLista(evento,
+                              [this](const QTreeWidgetItem* no, const QPoint& ponto) {
+                                  return SoltarEmFiltros(no, ponto);
+                              }) ||
+               QDialog::eventFilter(objeto, evento);
     return QDialog::eventFilter(objeto, evento);
 }
 
@@ -433,6 +606,7 @@ void TfrmMain::closeEvent(QCloseEvent* evento) {
         evento->ignore();
         return;
     }
+    Esvaziar();
     relatorio_.reset();
     gerador_.reset();
     lvFiltros->clear();

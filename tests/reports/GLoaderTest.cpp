@@ -21,6 +21,11 @@ namespace {
 
 class GLoaderTest : public AmbienteFormularios {
   protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        ExecutarAdmin(QString::fromLatin1(kSemRelatoriosDemonstracao));
+    }
     // A report saved by the logged-on user, as the designer saves it.
     int Criar(const QString& titulo) {
         TGerador g;

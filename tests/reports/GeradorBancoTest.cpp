@@ -327,10 +327,15 @@ TEST_F(GeradorBancoTest, RelatorioGuardadoSoDoCriadorEDosAdministradores) {
         r.SalvarRelatorio(sessao->Conexao);
         EXPECT_EQ(r.intRelatorioId, id);
     }
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblRelatorioGerador")), 1);
-    EXPECT_EQ(Valor(QStringLiteral("select strTitulo from tblRelatorioGerador")).toString(),
+    // Beside the demonstration's three (ids from 98000).
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblRelatorioGerador")), 4);
+    EXPECT_EQ(Valor(QStringLiteral(
+                        "select strTitulo from tblRelatorioGerador where intRelatorioId < 98000"))
+                  .toString(),
               QStringLiteral("Meus processos, de novo"));
-    EXPECT_EQ(Contar(QStringLiteral("select intUsuarioId from tblRelatorioGerador")), criador);
+    EXPECT_EQ(Contar(QStringLiteral(
+                  "select intUsuarioId from tblRelatorioGerador where intRelatorioId < 98000")),
+              criador);
     {
         auto g = Carregar();
         TGViewer r(*g);
@@ -376,9 +381,9 @@ TEST_F(GeradorBancoTest, RelatorioGuardadoSoDoCriadorEDosAdministradores) {
     EntrarComoPapel(QStringLiteral("rolAdministracao"));
     Query todos(sessao->Conexao, QStringLiteral("select count(*) from tblRelatorioGerador"));
     todos.Open();
-    EXPECT_EQ(todos.Fields(0).AsInteger(), 2);
+    EXPECT_EQ(todos.Fields(0).AsInteger(), 2 + 3);  // the demonstration's three too
     Query apagar(sessao->Conexao, QStringLiteral("delete from tblRelatorioGerador"));
-    EXPECT_EQ(apagar.ExecSQL(), 2);
+    EXPECT_EQ(apagar.ExecSQL(), 2 + 3);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tblRelatorioGerador")), 0);
 }
 
@@ -514,6 +519,39 @@ TEST_F(GeradorBancoTest, MapaDeDemonstracao) {
         for (dados.First(); !dados.Eof(); dados.Next())
             comParte += dados.FieldByName("pa.strparte").IsNull() ? 0 : 1;
         EXPECT_GT(comParte, 0);
+    }
+}
+
+// The demonstration's stored reports: each profile sees what its rule gives
+// it (the clerk his own and the one shared with his profile, the judge the
+// one shared with his to use only, the administrator all), and each one it
+// sees opens over the demonstration map and runs.
+TEST_F(GeradorBancoTest, RelatoriosDeDemonstracao) {
+    const UsuarioDemonstracao admin{"admin", "perfil_administrador", 1, 11, 5, -1};
+    const struct {
+        UsuarioDemonstracao quem;
+        QMap<int, int> direitos;  // report id -> right level; absent ones unseen
+    } casos[] = {
+        {kEscrivao, {{98000, 3}, {98002, 2}}},
+        {kJuiz, {{98001, 1}}},
+        {admin, {{98000, 3}, {98001, 3}, {98002, 3}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.quem.login);
+        EntrarComo(c.quem);
+        auto g = Carregar();
+        for (int id : {98000, 98001, 98002}) {
+            SCOPED_TRACE(id);
+            TGViewer r(*g);
+            ASSERT_EQ(r.AbrirRelatorio(sessao->Conexao, id), c.direitos.contains(id));
+            if (!c.direitos.contains(id)) continue;
+            EXPECT_EQ(r.dono.direito, c.direitos.value(id));
+            EXPECT_FALSE(r.principal->campos.empty());
+            for (const auto& f : r.filtros) f->valor = QStringLiteral("a");
+            Query dados(sessao->Conexao);
+            AbrirInstrucao(sessao->Conexao, dados, MontarInstrucao(r));
+            EXPECT_GT(dados.RecordCount(), 0);
+        }
     }
 }
 

@@ -20,6 +20,11 @@ namespace {
 
 class GeradorPermissoesTest : public BancoTestePerfil {
   protected:
+    void SetUp() override {
+        BancoTestePerfil::SetUp();
+        if (HasFatalFailure()) return;
+        ExecutarAdmin(QString::fromLatin1(kSemRelatoriosDemonstracao));
+    }
     std::unique_ptr<Conexao> EstacaoDe(const UsuarioPapel& u) { return Estacao(Banco(), u); }
 
     // A generator over the test map for one workstation's user.

@@ -76,6 +76,12 @@ inline const char* const kMapaGeradorTeste = R"(<?xml version="1.0"?>
   </table>
 </tables></mapa>)";
 
+// The demonstration's stored reports (db/demo) take ids from 98000. The
+// suites whose cases look at every stored report and share begin without
+// them: the statement their fixtures run as administrator first.
+inline const char* const kSemRelatoriosDemonstracao =
+    "delete from tblRelatorioGerador where intRelatorioId >= 98000";
+
 // A generator over the test map for the session district 2101.
 inline std::unique_ptr<TGerador> GeradorDeTeste(
     const QString& mapa = QString::fromUtf8(kMapaGeradorTeste)) {

@@ -23,6 +23,11 @@ namespace {
 
 class frmMainTest : public AmbienteFormularios {
   protected:
+    void SetUp() override {
+        AmbienteFormularios::SetUp();
+        if (HasFatalFailure()) return;
+        ExecutarAdmin(QString::fromLatin1(kSemRelatoriosDemonstracao));
+    }
     static void Titulo(TfrmMain& form, const QString& titulo) {
         form.edtNomeRelatorio->setText(titulo);
         emit form.edtNomeRelatorio->editingFinished();
