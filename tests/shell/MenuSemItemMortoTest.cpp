@@ -22,15 +22,8 @@
 
 namespace {
 
-// Being wired on another branch right now (the report generator's designer).
-const QStringList kItensLigadosNaOutraRodada{QStringLiteral("mnuGeradorRelatorios")};
-
 // What ends the session or the program: tried by their own tests.
 const QStringList kEncerram{QStringLiteral("Sair1"), QStringLiteral("EfetuarLogoff1")};
-
-bool Excecao(const ItemMenuPrincipal& item) {
-    return kItensLigadosNaOutraRodada.contains(QString::fromUtf8(item.nome));
-}
 
 }  // namespace
 
@@ -51,16 +44,12 @@ TEST(MenuSemItemMorto, CadaLinhaDaTabelaTemAbridor) {
             continue;
         }
         EXPECT_NE(item->despacho, Despacho::Desabilitado) << item->nome;
-        if (Excecao(*item)) continue;
         if (!AbridoresDoPrograma().Procurar(*item) || !acao->isEnabled())
             semAbridor << QString::fromUtf8(item->nome) + QStringLiteral(" \"") + acao->text() +
                               u'"';
     }
     EXPECT_EQ(semAbridor, QStringList()) << semAbridor.join(u'\n').toStdString();
     EXPECT_GT(semAcao, 0);
-    // The exception is a line of the table, still waiting for its opener here.
-    for (const QString& nome : kItensLigadosNaOutraRodada)
-        EXPECT_NO_THROW(principal.ItemMenu(nome));
 }
 
 namespace {
@@ -137,7 +126,7 @@ class MenuSemItemMortoPercurso : public EstacaoTeste {
             if (kEncerram.contains(nome)) continue;
             const QString rotulo = QStringLiteral("%1 > %2 \"%3\"").arg(quem, nome, acao->text());
             if (VisivelSemTela(*principal, *item, acao)) {
-                if (!Excecao(*item)) falhas << rotulo + QStringLiteral(": desabilitado");
+                falhas << rotulo + QStringLiteral(": desabilitado");
                 continue;
             }
             if (!AoAlcance(*principal, *item, acao)) continue;
