@@ -116,7 +116,7 @@ TConfView::TConfView(QTableWidget& lista, TGViewer& relatorio, QLabel* cabecalho
         if (preenchendo_ || item->column() != 1) return;
         const QTableWidgetItem* nome = lista_.item(item->row(), 0);
         if (!nome) return;
-        Aplicar(nome->text(), item->text());
+        Avisar(Aplicar(nome->text(), item->text()));
         Depois();
     });
     Preencher();
@@ -268,7 +268,7 @@ void TConfView::PreencherTabela() {
             botao->setText(QStringLiteral("..."));
             layout->addWidget(botao);
             connect(botao, &QToolButton::clicked, this, [this] {
-                AplicarFonte();
+                Avisar(AplicarFonte());
                 Depois();
             });
             lista_.setCellWidget(i, 1, celula);
@@ -280,13 +280,17 @@ void TConfView::PreencherTabela() {
             const QString linha = l.nome;
             connect(combo, &QComboBox::activated, this, [this, combo, linha] {
                 if (preenchendo_) return;
-                Aplicar(linha, combo->currentText());
+                Avisar(Aplicar(linha, combo->currentText()));
                 Depois();
             });
             lista_.setCellWidget(i, 1, combo);
         }
     }
     preenchendo_ = false;
+}
+
+void TConfView::Avisar(bool aplicado) {
+    if (aplicado && objeto_ && AoEditar) AoEditar(*objeto_);
 }
 
 void TConfView::Depois() {
@@ -297,12 +301,14 @@ void TConfView::Depois() {
 
 bool TConfView::Editar(const QString& nome, const QString& valor) {
     const bool ok = Aplicar(nome, valor);
+    Avisar(ok);
     Preencher();
     return ok;
 }
 
 bool TConfView::EscolherFonte() {
     const bool ok = AplicarFonte();
+    Avisar(ok);
     Preencher();
     return ok;
 }
@@ -445,7 +451,6 @@ bool TConfView::Aplicar(const QString& nome, const QString& valor) {
             return false;
         }
         relatorio_.Modificar();
-        if (relatorio_.AoMudarFiltros) relatorio_.AoMudarFiltros();
         g.AvisarFiltros();
         return true;
     }

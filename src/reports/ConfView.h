@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -48,6 +49,9 @@ class TConfView : public QObject {
     bool Editar(const QString& nome, const QString& valor);
     // The "Fonte" row's button: the font service, from the object's font.
     bool EscolherFonte();
+    // After an edit was applied to the object shown: the designer places its
+    // captions and lays its band out again.
+    std::function<void(TGViewerObj&)> AoEditar;
 
   private:
     bool Aplicar(const QString& nome, const QString& valor);
@@ -55,6 +59,7 @@ class TConfView : public QObject {
     void Preencher();
     void PreencherLinhas();
     void PreencherTabela();
+    void Avisar(bool aplicado);
     void Depois();  // fills again once the editing control is done with
 
     QTableWidget& lista_;

@@ -32,27 +32,6 @@ std::vector<TGBand*> Bandas(const TGViewer& r) {
     return bandas;
 }
 
-bool TabelaUsada(const TGViewer& r, const TGTable* tabela) {
-    for (TGBand* b : Bandas(r))
-        for (const auto& c : b->campos)
-            if (c->campo->tabela == tabela) return true;
-    for (const auto& f : r.filtros)
-        if (f->campo && f->campo->tabela == tabela) return true;
-    for (const auto& o : r.ordenacoes)
-        if (o->campo && o->campo->tabela == tabela) return true;
-    return false;
-}
-
-// Captions tied to `campo` anywhere: its own is freed, the others are
-// untied.
-void SoltarLegendasDe(const TGViewer& r, const TGLabel& campo) {
-    for (TGBand* b : Bandas(r)) {
-        std::erase_if(b->legendas, [&](const auto& l) { return l.get() == campo.legenda; });
-        for (const auto& l : b->legendas)
-            if (l->alvo == &campo) l->alvo = nullptr;
-    }
-}
-
 bool CabecalhoDoPrincipal(const TGText& t) {
     return t.banda && t.banda->tipo == TGBand::Tipo::CabecalhoGrupo && t.alvo && t.alvo->banda &&
            t.alvo->banda->tipo == TGBand::Tipo::Principal;
@@ -218,43 +197,19 @@ void PosicionarLegendasDe(TGLabel& campo) {
 }
 
 void RemoverCampo(TGLabel& campo) {
-    TGBand& banda = *campo.banda;
-    TGViewer& r = banda.relatorio;
-    TGTable* tabela = campo.campo->tabela;
-    SoltarLegendasDe(r, campo);
-    std::erase_if(banda.campos, [&](const auto& c) { return c.get() == &campo; });
-    if (!TabelaUsada(r, tabela)) {
-        tabela->selecionada = false;
-        r.gerador.RetirarTabela(*tabela);
-    }
+    TGViewer& r = campo.banda->relatorio;
+    r.RemoverCampo(campo);
     DisporTodas(r);
-    r.Modificar();
 }
 
 void RemoverLegenda(TGText& legenda) {
     TGBand& banda = *legenda.banda;
-    if (legenda.alvo && legenda.alvo->legenda == &legenda) legenda.alvo->legenda = nullptr;
-    std::erase_if(banda.legendas, [&](const auto& l) { return l.get() == &legenda; });
+    banda.relatorio.RemoverLegenda(legenda);
     Dispor(banda);
 }
 
 void RemoverBandaGrupo(TGBand& banda) {
-    TGViewer& r = banda.relatorio;
-    if (!r.principal || banda.tipo == TGBand::Tipo::Principal) return;
-    for (TGBand* b : Bandas(r)) {
-        if (b == &banda) continue;
-        // Fields elsewhere lose the captions that go with this band; captions
-        // elsewhere tied to this band's fields go with them.
-        for (const auto& c : b->campos)
-            if (c->legenda && c->legenda->banda == &banda) c->legenda = nullptr;
-        std::erase_if(b->legendas,
-                      [&](const auto& l) { return l->alvo && l->alvo->banda == &banda; });
-    }
-    if (banda.tipo == TGBand::Tipo::CabecalhoGrupo)
-        r.principal->cabecalho.reset();
-    else
-        r.principal->rodape.reset();
-    r.Modificar();
+    banda.relatorio.DefinirBandaGrupo(banda.tipo, false);
 }
 
 void Desagrupar(TGViewer& relatorio) {

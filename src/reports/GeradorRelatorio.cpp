@@ -494,6 +494,8 @@ void TGViewer::DefinirBandaGrupo(TGBand::Tipo tipo, bool existe) {
         else
             principal->Rodape();
     } else {
+        // Told before anything goes, so no one keeps showing what is freed.
+        gerador.AvisarSelecaoLimpa();
         for (TGBand* outra : {static_cast<TGBand*>(principal.get()),
                               static_cast<TGBand*>(principal->cabecalho.get()),
                               static_cast<TGBand*>(principal->rodape.get())})
@@ -507,7 +509,6 @@ void TGViewer::DefinirBandaGrupo(TGBand::Tipo tipo, bool existe) {
             principal->cabecalho.reset();
         else
             principal->rodape.reset();
-        gerador.AvisarSelecaoLimpa();
     }
     Modificar();
     gerador.AvisarBandasOuOrdenacoes();
@@ -519,8 +520,12 @@ void TGViewer::RemoverCampo(TGLabel& campo) {
     std::vector<TGBand*> bandas = {principal.get()};
     if (principal->cabecalho) bandas.push_back(principal->cabecalho.get());
     if (principal->rodape) bandas.push_back(principal->rodape.get());
-    for (TGBand* b : bandas)
-        std::erase_if(b->legendas, [&](const auto& l) { return l->alvo == &campo; });
+    // Its own caption goes with it; other captions tied to it stay, untied.
+    for (TGBand* b : bandas) {
+        std::erase_if(b->legendas, [&](const auto& l) { return l.get() == campo.legenda; });
+        for (const auto& l : b->legendas)
+            if (l->alvo == &campo) l->alvo = nullptr;
+    }
     resumos.Definir(campo, ResumoGerador::Normal);
     TGTable* tabela = campo.campo ? campo.campo->tabela : nullptr;
     std::erase_if(banda->campos, [&](const auto& c) { return c.get() == &campo; });
@@ -530,7 +535,10 @@ void TGViewer::RemoverCampo(TGLabel& campo) {
             for (const auto& c : b->campos) usada = usada || c->campo->tabela == tabela;
         for (const auto& f : filtros) usada = usada || (f->campo && f->campo->tabela == tabela);
         for (const auto& o : ordenacoes) usada = usada || o->campo->tabela == tabela;
-        if (!usada) gerador.RetirarTabela(*tabela);
+        if (!usada) {
+            tabela->selecionada = false;
+            gerador.RetirarTabela(*tabela);
+        }
     }
     Modificar();
 }
@@ -943,7 +951,6 @@ void TGViewer::LerDefinicao(const QString& xml) {
     }
     executando = eraExecutando;
     aberto = true;
-    if (AoMudarFiltros) AoMudarFiltros();
     gerador.AvisarFiltros();
     gerador.AvisarTitulo(titulo);
     DefinirOrientacao(Orientacao());

@@ -323,9 +323,10 @@ class TGViewer {
     // fields and its summaries; the selection is cleared and the bands hook
     // fires.
     void DefinirBandaGrupo(TGBand::Tipo tipo, bool existe);
-    // Takes a placed field off its band with the captions tied to it on any
-    // band (its column heading too) and its summary. Its table leaves the
-    // report's tables when no band, filter or ordering uses it any more.
+    // Takes a placed field off its band with its own caption (its column
+    // heading in a tabular report) and its summary; other captions tied to
+    // it stay, untied. Its table leaves the report's tables when no band,
+    // filter or ordering uses it any more.
     void RemoverCampo(TGLabel& campo);
     // Takes a caption off its band, untying its field.
     void RemoverLegenda(TGText& legenda);
@@ -371,8 +372,6 @@ class TGViewer {
 
     // The values asked at run time are asked again at the next run.
     void LimparPerguntados();
-
-    std::function<void()> AoMudarFiltros;
 
   private:
     template <class F>

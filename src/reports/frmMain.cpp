@@ -20,6 +20,7 @@
 #include "framework/Sessao.h"
 #include "platform/Mensagens.h"
 #include "platform/db/ErroBanco.h"
+#include "reports/ConfView.h"
 #include "reports/DesenhoGerador.h"
 #include "reports/ExecucaoGerador.h"
 #include "reports/FormFiltroGerador.h"
@@ -28,6 +29,9 @@
 #include "reports/GeradorSql.h"
 #include "reports/SuperficieGerador.h"
 #include "reports/frmPermissoes.h"
+#include "reports/frmPropriedades.h"
+#include "reports/frmSelecionarFiltro.h"
+#include "reports/frmSelecionarTabelas.h"
 
 namespace {
 
@@ -203,14 +207,35 @@ TfrmMain::TfrmMain(QWidget* pai) : QDialog(pai) {
         }
         AtualizarBotoes();
     });
+
+    EscolherTipoFiltro = [this](TGViewer& relatorio, TGField& campo) {
+        TfrmSelecionarFiltro dialogo(this);
+        return dialogo.Executar(relatorio, campo);
+    };
+    AbrirPropriedades = [this](TGViewer& relatorio) {
+        TfrmPropriedades dialogo(this);
+        dialogo.Executar(relatorio);
+    };
+    EscolherTabelas = [this](TGViewer& relatorio) {
+        TfrmSelecionarTabelas dialogo(this);
+        dialogo.Executar(relatorio, this);
+    };
+    AoInspecionar = [this](TGViewerObj* objeto) {
+        if (inspetor_) inspetor_->Mostrar(objeto);
+    };
     AtualizarBotoes();
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain() {
+    // The inspector and the engine's hooks let go before the window's widgets do.
+    inspetor_.reset();
+    if (gerador_) gerador_->avisos = {};
+}
 
 bool TfrmMain::PrepararGerador() {
     edtNomeRelatorio->clear();
     Esvaziar();
+    inspetor_.reset();
     relatorio_.reset();
     gerador_ = std::make_unique<TGerador>();
     TSessao& sessao = Sessao();
@@ -227,7 +252,19 @@ bool TfrmMain::PrepararGerador() {
         return false;
     }
     relatorio_ = std::make_unique<TGViewer>(*gerador_);
-    relatorio_->AoMudarFiltros = [this] { PreencherFiltros(); };
+    inspetor_ = std::make_unique<TConfView>(*lstInspector, *relatorio_);
+    inspetor_->AoEditar = [this](TGViewerObj& objeto) { AposEditar(objeto); };
+    // What the engine, the dialogs and the inspector change reaches the window.
+    AvisosGerador& avisos = gerador_->avisos;
+    avisos.titulo = [this](const QString& titulo) { edtNomeRelatorio->setText(titulo.trimmed()); };
+    avisos.objeto = [this](TGViewerObj* objeto) { Inspecionar(objeto); };
+    avisos.selecaoLimpa = [this] { Inspecionar(nullptr); };
+    avisos.bandasOuOrdenacoes = [this] {
+        if (relatorio_) AtualizarDesenho();
+    };
+    avisos.filtros = [this] {
+        if (relatorio_) PreencherFiltros();
+    };
     return true;
 }
 

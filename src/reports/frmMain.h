@@ -22,6 +22,7 @@ class TGViewer;
 class TGViewerObj;
 class TGBand;
 class TSuperficieGerador;
+class TConfView;
 
 // "Gerador de Relatórios": the window in which users design, save, open and
 // share their own reports over the district's table map: the commands, the
@@ -92,7 +93,8 @@ class TfrmMain : public QDialog {
     // The filter-kind dialog "Escolha de Tipo de Filtro" for a column dropped
     // on the filter list: the filter the kind chosen made, appended to the
     // report (desenho_gerador::CriarFiltro makes one from a choice), or null
-    // when cancelled. Without it no filter is made by a drop.
+    // when cancelled. It and the three below start as the designer's own
+    // dialogs and inspector; tests put their answers in their place.
     std::function<TGFilter*(TGViewer&, TGField&)> EscolherTipoFiltro;
     // The report's "Propriedades" dialog; the surface is drawn again after it.
     std::function<void(TGViewer&)> AbrirPropriedades;
@@ -148,5 +150,6 @@ class TfrmMain : public QDialog {
 
     std::unique_ptr<TGerador> gerador_;
     std::unique_ptr<TGViewer> relatorio_;
+    std::unique_ptr<TConfView> inspetor_;  // goes before the report it shows
     TGViewerObj* inspecionado_ = nullptr;
 };

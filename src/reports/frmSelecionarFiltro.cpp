@@ -13,26 +13,10 @@
 
 #include "framework/GeometriaJanela.h"
 #include "platform/Mensagens.h"
+#include "reports/DesenhoGerador.h"
 #include "reports/GeradorRelatorio.h"
 
 namespace {
-
-const char* const kTipos[] = {
-    "Igual (=) a",
-    "Diferente de",
-    "Maior ( > ) que",
-    "Menor ( < ) que",
-    "Maior ou igual ( >= ) a",
-    "Menor ou igual ( <= ) a",
-    "Contém",
-    "Não contém",
-    "Inicia com",
-    "Termina em",
-    "É vazio (nulo)",
-    "Não é vazio (nulo)",
-    "===> Intervalo",
-    "===> Arquivo XML",
-};
 
 // A box holds nothing: empty, or a date mask with no digit typed.
 bool Vazia(const QLineEdit* caixa) {
@@ -57,7 +41,9 @@ TfrmSelecionarFiltro::TfrmSelecionarFiltro(QWidget* pai) : QDialog(pai) {
     layout->addWidget(new QLabel(QStringLiteral("Selecione um dos tipos de filtros abaixo"), this));
     lstTipos = new QListWidget(this);
     lstTipos->setObjectName(QStringLiteral("lstTipos"));
-    for (const char* t : kTipos) lstTipos->addItem(QString::fromUtf8(t));
+    for (int t = 0; t < desenho_gerador::kTiposFiltroGerador; ++t)
+        lstTipos->addItem(
+            desenho_gerador::TextoTipoFiltro(static_cast<desenho_gerador::TipoFiltroGerador>(t)));
     layout->addWidget(lstTipos, 1);
 
     chkSolicitar =
@@ -188,38 +174,20 @@ bool TfrmSelecionarFiltro::Confirmar() {
 TGFilter* TfrmSelecionarFiltro::CriarFiltro() {
     if (!relatorio_ || !campo_) return nullptr;
     const int tipo = lstTipos->currentRow();
-    TGFilter* filtro = nullptr;
-    if (tipo >= Igual && tipo <= MenorOuIgual) {
-        auto& f = relatorio_->NovoFiltroComparacao();
-        f.operador = tipo - Igual;
-        filtro = &f;
-    } else if (tipo >= Contem && tipo <= TerminaEm) {
-        auto& f = relatorio_->NovoFiltroConteudo();
-        f.posicao = tipo == IniciaCom   ? TGFilterLike::Posicao::IniciaEm
-                    : tipo == TerminaEm ? TGFilterLike::Posicao::TerminaEm
-                                        : TGFilterLike::Posicao::Contem;
-        filtro = &f;
-    } else if (tipo == Vazio || tipo == NaoVazio) {
-        filtro = &relatorio_->NovoFiltroNulo();
-    } else if (tipo == Intervalo) {
-        auto& f = relatorio_->NovoFiltroIntervalo();
-        f.valor2 = chkSolicitar->isChecked() ? QString() : edtValor2->text();
-        filtro = &f;
-    } else if (tipo == ArquivoXml) {
-        auto& f = relatorio_->NovoFiltroXml();
-        f.arquivo = cmbArquivo->currentText();
-        filtro = &f;
-    } else {
-        return nullptr;
+    if (tipo < 0 || tipo >= desenho_gerador::kTiposFiltroGerador) return nullptr;
+    desenho_gerador::EscolhaFiltroGerador escolha;
+    escolha.tipo = static_cast<desenho_gerador::TipoFiltroGerador>(tipo);
+    escolha.solicitar = chkSolicitar->isChecked();
+    escolha.obrigatorio = chkObrigatorio->isChecked();
+    escolha.agrupar = chkAgrupar->isChecked();
+    escolha.ou = cmbConector->currentText() == QLatin1String("OU");
+    // A value asked at run time is not kept from the boxes.
+    if (!escolha.solicitar) {
+        escolha.valor = edtValor->text();
+        escolha.valor2 = edtValor2->text();
     }
-    filtro->perguntado = chkSolicitar->isChecked();
-    filtro->agrupado = chkAgrupar->isChecked();
-    filtro->obrigatorio = chkObrigatorio->isChecked();
-    relatorio_->DefinirColunaFiltro(*filtro, *campo_);
-    if (tipo != Vazio && tipo != NaoVazio)
-        filtro->valor = filtro->perguntado ? QString() : edtValor->text();
-    filtro->negativo = tipo == NaoContem || tipo == NaoVazio;
-    filtro->ou = cmbConector->currentText() == QLatin1String("OU");
+    escolha.arquivo = cmbArquivo->currentText();
+    TGFilter* filtro = &desenho_gerador::CriarFiltro(*relatorio_, *campo_, escolha);
     relatorio_->gerador.AvisarObjeto(filtro);
     return filtro;
 }
@@ -227,7 +195,6 @@ TGFilter* TfrmSelecionarFiltro::CriarFiltro() {
 TGFilter* TfrmSelecionarFiltro::Executar(TGViewer& relatorio, TGField& campo) {
     Preparar(relatorio, campo);
     TGFilter* filtro = exec() == QDialog::Accepted ? CriarFiltro() : nullptr;
-    if (relatorio.AoMudarFiltros) relatorio.AoMudarFiltros();
     relatorio.gerador.AvisarFiltros();
     return filtro;
 }

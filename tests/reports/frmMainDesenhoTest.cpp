@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -21,6 +25,8 @@
 #include "reports/SuperficieGerador.h"
 #include "reports/frmMain.h"
 #include "reports/frmPermissoes.h"
+#include "reports/frmPropriedades.h"
+#include "reports/frmSelecionarFiltro.h"
 #include "shell/MenuPrincipal.h"
 #include "support/AmbientePrincipalPerfil.h"
 
@@ -370,9 +376,16 @@ TEST_F(frmMainDesenhoTest, SolturaNaListaDeFiltros) {
     TGViewer& r = *form.Relatorio();
     TGerador& g = *form.Gerador();
 
-    // Without the dialog nothing is made.
+    // The window's own kind dialog is asked about the column; cancelled, nothing is made.
+    QString perguntadoNoDialogo;
+    AoAbrirModal<QDialog>([&](QDialog* aberto) {
+        if (auto* dialogo = dynamic_cast<TfrmSelecionarFiltro*>(aberto))
+            perguntadoNoDialogo = dialogo->lblCampo->text();
+        aberto->reject();
+    });
     EXPECT_FALSE(form.SoltarEmFiltros(No(form, "tblProcesso.strNumeroUnico"), QPoint()));
     EXPECT_TRUE(r.filtros.empty());
+    EXPECT_FALSE(perguntadoNoDialogo.isEmpty());
 
     std::optional<EscolhaFiltroGerador> resposta;
     QStringList perguntados;
@@ -463,6 +476,68 @@ TEST_F(frmMainDesenhoTest, PropriedadesEFechamentoSemTitulo) {
     EXPECT_TRUE(form.close());
     EXPECT_EQ(form.Relatorio(), nullptr);
     EXPECT_TRUE(form.superficie->Faixas().empty());
+}
+
+// The window's own dialogs and inspector: the inspector shows what is
+// selected and an edit there lays the band out again; "Propriedades" taking
+// the group header away while one of its captions is shown leaves nothing
+// shown (nothing freed is still shown); a filter made in the kind dialog is
+// listed and inspected.
+TEST_F(frmMainDesenhoTest, DialogosEInspetorDaJanela) {
+    EntrarComo(kEscrivao);
+    TfrmMain form(janela.get());
+    form.Novo();
+    TGViewer& r = *form.Relatorio();
+
+    // A caption of the group header shown, then the header taken away by
+    // "Propriedades" (its box is free while the principal band is empty).
+    r.DefinirBandaGrupo(TGBand::Tipo::CabecalhoGrupo, true);
+    ASSERT_NE(r.principal->cabecalho, nullptr);
+    ASSERT_TRUE(form.SoltarEmBanda(*r.principal->cabecalho, NoTituloDeCampo(form), QPoint(3, 3)));
+    ASSERT_NE(dynamic_cast<TGText*>(form.Inspecionado()), nullptr);
+    EXPECT_TRUE(form.lblInspector->text().startsWith(QStringLiteral(" Propriedades de ")));
+    EXPECT_GT(form.lstInspector->rowCount(), 0);
+    AoAbrirModal<QDialog>([](QDialog* aberto) {
+        auto* dialogo = dynamic_cast<TfrmPropriedades*>(aberto);
+        if (!dialogo) return aberto->reject();
+        dialogo->chkCabecalho->click();
+        dialogo->btnOk->click();
+    });
+    form.btnPropriedades->click();
+    EXPECT_EQ(r.principal->cabecalho, nullptr);
+    EXPECT_EQ(form.Inspecionado(), nullptr);
+    EXPECT_EQ(form.lblInspector->text(), QStringLiteral("Selecione um campo"));
+    EXPECT_EQ(form.lstInspector->rowCount(), 0);
+    EXPECT_EQ(form.superficie->Faixas().size(), 1u);
+
+    // A tabular field's width edited in the inspector: its heading follows
+    // once the bands are laid out again.
+    r.tabular = true;
+    ASSERT_TRUE(form.SoltarEmBanda(*r.principal, No(form, "tblProcesso.strNumeroUnico"), QPoint()));
+    auto* campo = dynamic_cast<TGLabel*>(form.Inspecionado());
+    ASSERT_NE(campo, nullptr);
+    ASSERT_NE(campo->legenda, nullptr);
+    QTableWidgetItem* largura = nullptr;
+    for (int i = 0; i < form.lstInspector->rowCount(); ++i)
+        if (form.lstInspector->item(i, 0)->text() == QLatin1String("Largura"))
+            largura = form.lstInspector->item(i, 1);
+    ASSERT_NE(largura, nullptr);
+    largura->setText(QStringLiteral("222"));
+    EXPECT_EQ(campo->largura, 222);
+    EXPECT_EQ(Largura(*campo->legenda), 222);
+
+    // A filter chosen in the kind dialog: listed and shown.
+    AoAbrirModal<QDialog>([](QDialog* aberto) {
+        auto* dialogo = dynamic_cast<TfrmSelecionarFiltro*>(aberto);
+        if (!dialogo) return aberto->reject();
+        dialogo->lstTipos->setCurrentRow(TfrmSelecionarFiltro::Contem);
+        dialogo->chkSolicitar->setChecked(true);  // asked at run time: no value needed here
+        dialogo->btnOk->click();
+    });
+    ASSERT_TRUE(form.SoltarEmFiltros(No(form, "tblProcesso.strNumeroUnico"), QPoint()));
+    ASSERT_FALSE(r.filtros.empty());
+    EXPECT_EQ(form.Inspecionado(), r.filtros.back().get());
+    EXPECT_EQ(form.lvFiltros->topLevelItemCount(), 1);
 }
 
 // The main window's "Gerador de Relatórios" opens the designer.

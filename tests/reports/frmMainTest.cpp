@@ -169,8 +169,7 @@ TEST_F(frmMainTest, FiltrosListadosPelaOrdem) {
     r->DefinirColunaFiltro(
         conteudo, *g.CampoPorNomeQualificado(QStringLiteral("tblProcesso.strNumeroUnico")));
     conteudo.perguntado = true;
-    ASSERT_TRUE(r->AoMudarFiltros);
-    r->AoMudarFiltros();
+    g.AvisarFiltros();
     ASSERT_EQ(form.lvFiltros->topLevelItemCount(), 1);
     QTreeWidgetItem* linha = form.lvFiltros->topLevelItem(0);
     EXPECT_EQ(linha->text(0), QString::number(r->filtros.size()));
@@ -245,7 +244,7 @@ TEST_F(frmMainTest, ExclusaoDoObjetoMostrado) {
     TGField& numero = *g.CampoPorNomeQualificado(QStringLiteral("tblProcesso.strNumeroUnico"));
     auto& filtro = r->NovoFiltroConteudo();
     r->DefinirColunaFiltro(filtro, numero);
-    r->AoMudarFiltros();
+    g.AvisarFiltros();
     QTreeWidgetItem* no = nullptr;
     for (QTreeWidgetItem* i :
          form.tv1->findItems(numero.titulo, Qt::MatchExactly | Qt::MatchRecursive))
