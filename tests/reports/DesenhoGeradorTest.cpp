@@ -13,19 +13,6 @@ namespace {
 
 using namespace desenho_gerador;
 
-// A choice of the filter-kind dialog; asked values are also required.
-EscolhaFiltroGerador Escolha(TipoFiltroGerador tipo, bool solicitar = false,
-                             const QString& valor = {}, const QString& valor2 = {},
-                             const QString& arquivo = {}) {
-    EscolhaFiltroGerador e;
-    e.tipo = tipo;
-    e.solicitar = e.obrigatorio = solicitar;
-    e.valor = valor;
-    e.valor2 = valor2;
-    e.arquivo = arquivo;
-    return e;
-}
-
 TGField& Coluna(TGerador& g, const char* qualificado) {
     TGField* c = g.CampoPorNomeQualificado(QString::fromLatin1(qualificado));
     EXPECT_NE(c, nullptr) << qualificado;

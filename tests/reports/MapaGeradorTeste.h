@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+#include "reports/DesenhoGerador.h"
 #include "reports/GeradorRelatorio.h"
 
 // A small table map over the real schema: the case first, its distribution
@@ -103,4 +104,19 @@ inline TGLabel& Colocar(TGViewer& r, const char* qualificado, TGBand* banda = nu
     l->campo = c;
     l->titulo = c->titulo;
     return (banda ? *banda : *r.principal).AdicionarCampo(std::move(l));
+}
+
+// A choice of the filter-kind dialog; asked values are also required.
+inline desenho_gerador::EscolhaFiltroGerador Escolha(desenho_gerador::TipoFiltroGerador tipo,
+                                                     bool solicitar = false,
+                                                     const QString& valor = {},
+                                                     const QString& valor2 = {},
+                                                     const QString& arquivo = {}) {
+    desenho_gerador::EscolhaFiltroGerador e;
+    e.tipo = tipo;
+    e.solicitar = e.obrigatorio = solicitar;
+    e.valor = valor;
+    e.valor2 = valor2;
+    e.arquivo = arquivo;
+    return e;
 }

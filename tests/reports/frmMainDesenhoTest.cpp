@@ -22,6 +22,7 @@
 #include "reports/DesenhoGerador.h"
 #include "reports/GLoader.h"
 #include "reports/GeradorRelatorio.h"
+#include "reports/MapaGeradorTeste.h"
 #include "reports/SuperficieGerador.h"
 #include "reports/frmMain.h"
 #include "reports/frmPermissoes.h"
@@ -38,19 +39,6 @@ using namespace desenho_gerador;
 constexpr UsuarioDemonstracao kAdmin{"admin", "perfil_administrador", 1, 11, 5, -1};
 
 const QColor kMarinho(0, 0, 128);
-
-// A choice of the filter-kind dialog; asked values are also required.
-EscolhaFiltroGerador Escolha(TipoFiltroGerador tipo, bool solicitar = false,
-                             const QString& valor = {}, const QString& valor2 = {},
-                             const QString& arquivo = {}) {
-    EscolhaFiltroGerador e;
-    e.tipo = tipo;
-    e.solicitar = e.obrigatorio = solicitar;
-    e.valor = valor;
-    e.valor2 = valor2;
-    e.arquivo = arquivo;
-    return e;
-}
 
 // The palette's node of "tabela.coluna" (the table's title above the column's).
 QTreeWidgetItem* No(TfrmMain& form, const char* qualificado) {
