@@ -107,7 +107,7 @@ std::vector<TGBand*> Bandas(const TGViewer& r) {
 TConfView::TConfView(QTableWidget& lista, TGViewer& relatorio, QLabel* cabecalho)
     : lista_(lista), relatorio_(relatorio), cabecalho_(cabecalho) {
     lista_.setColumnCount(2);
-    lista_.setHorizontalHeaderLabels({QStringLiteral("Propriedade"), QStringLiteral("Valor")});
+    lista_.setHorizontalHeaderLabels({QStringLiteral("Atributo"), QStringLiteral("Valor")});
     lista_.verticalHeader()->hide();
     lista_.horizontalHeader()->setStretchLastSection(true);
     lista_.setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |

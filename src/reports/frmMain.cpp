@@ -208,18 +208,15 @@ TfrmMain::TfrmMain(QWidget* pai) : QDialog(pai) {
         AtualizarBotoes();
     });
 
+    // The dialogs are made once with the window and reused.
+    dlgFiltro_ = new TfrmSelecionarFiltro(this);
+    dlgPropriedades_ = new TfrmPropriedades(this);
+    dlgTabelas_ = new TfrmSelecionarTabelas(this);
     EscolherTipoFiltro = [this](TGViewer& relatorio, TGField& campo) {
-        TfrmSelecionarFiltro dialogo(this);
-        return dialogo.Executar(relatorio, campo);
+        return dlgFiltro_->Executar(relatorio, campo);
     };
-    AbrirPropriedades = [this](TGViewer& relatorio) {
-        TfrmPropriedades dialogo(this);
-        dialogo.Executar(relatorio);
-    };
-    EscolherTabelas = [this](TGViewer& relatorio) {
-        TfrmSelecionarTabelas dialogo(this);
-        dialogo.Executar(relatorio, this);
-    };
+    AbrirPropriedades = [this](TGViewer& relatorio) { dlgPropriedades_->Executar(relatorio); };
+    EscolherTabelas = [this](TGViewer& relatorio) { dlgTabelas_->Executar(relatorio, this); };
     AoInspecionar = [this](TGViewerObj* objeto) {
         if (inspetor_) inspetor_->Mostrar(objeto);
     };
@@ -265,6 +262,12 @@ bool TfrmMain::PrepararGerador() {
     avisos.filtros = [this] {
         if (relatorio_) PreencherFiltros();
     };
+    // The table dialog knows the report only while it is open for it.
+    const auto atualizarTabelas = [this] {
+        if (dlgTabelas_->isVisible()) dlgTabelas_->Atualizar();
+    };
+    avisos.tabelasRelatorio = [atualizarTabelas](TGTable&) { atualizarTabelas(); };
+    avisos.antesDeImprimir = atualizarTabelas;
     return true;
 }
 

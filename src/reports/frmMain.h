@@ -23,6 +23,10 @@ class TGViewerObj;
 class TGBand;
 class TSuperficieGerador;
 class TConfView;
+class TfrmPropriedades;
+class TfrmSelecionarFiltro;
+class TfrmSelecionarTabelas;
+class TGTable;
 
 // "Gerador de Relatórios": the window in which users design, save, open and
 // share their own reports over the district's table map: the commands, the
@@ -151,5 +155,8 @@ class TfrmMain : public QDialog {
     std::unique_ptr<TGerador> gerador_;
     std::unique_ptr<TGViewer> relatorio_;
     std::unique_ptr<TConfView> inspetor_;  // goes before the report it shows
+    TfrmSelecionarFiltro* dlgFiltro_ = nullptr;
+    TfrmPropriedades* dlgPropriedades_ = nullptr;
+    TfrmSelecionarTabelas* dlgTabelas_ = nullptr;
     TGViewerObj* inspecionado_ = nullptr;
 };
