@@ -16,6 +16,7 @@
 
 #include <QStringList>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 
 #include "platform/db/Query.h"
@@ -1531,25 +1532,41 @@ class DireitosPerfisTest : public BancoTeste {
     }
 };
 
-TEST_F(DireitosPerfisTest, BancoRecusaOQueOsMenusDoPapelNaoAlcancam) {
-    // The table knows every menu role of the database, and no other.
+// The table knows every menu role of the database, and no other.
+TEST_F(DireitosPerfisTest, TabelaConheceCadaPapelDeMenu) {
     QStringList conhecidos;
     for (const PapelMenu& p : kPapeis) conhecidos << QString::fromUtf8(p.nome);
     QStringList banco = PapeisDeMenu(Admin());
     conhecidos.sort(Qt::CaseInsensitive);
     banco.sort(Qt::CaseInsensitive);
     ASSERT_EQ(banco, conhecidos);
+}
 
-    for (const PapelMenu& p : kPapeis) {
+// Each menu role apart (they run side by side), and the base role on its
+// own, taken by any of the test users.
+class DireitosPorPapel : public DireitosPerfisTest,
+                         public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(DireitosPorPapel, BancoRecusaOQueOsMenusDoPapelNaoAlcancam) {
+    if (GetParam() < std::size(kPapeis)) {
+        const PapelMenu& p = kPapeis[GetParam()];
         const UsuarioPapel usuario = UsuarioDoPapel(Admin(), QString::fromUtf8(p.nome));
         auto conexao = Conectar(usuario.login, usuario.papel);
         ConferirTabela(*conexao, p.bit, p.nome);
+        return;
     }
-    // The base role on its own, taken by any of the test users.
     const UsuarioPapel usuario = UsuarioDoPapel(Admin(), QStringLiteral("rolConsulta"));
     auto conexao = Conectar(usuario.login, QStringLiteral("rollumorapg"));
     ConferirTabela(*conexao, Base, "rollumorapg");
 }
+
+INSTANTIATE_TEST_SUITE_P(Papeis, DireitosPorPapel,
+                         ::testing::Range<std::size_t>(0, std::size(kPapeis) + 1),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return info.param < std::size(kPapeis)
+                                        ? std::string(kPapeis[info.param].nome)
+                                        : std::string("rollumorapg");
+                         });
 
 // The draw record stays whole even for its owner: no change but the move of
 // its district, no removal, no emptying.
