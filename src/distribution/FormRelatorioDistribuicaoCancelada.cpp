@@ -37,24 +37,6 @@ const QString kSqlDistribuicao = QStringLiteral(
     "                  and h.intProcessoStatusId = 5)\n"
     " order by d.dtaDistribuicao, d.intDistribuicaoId");
 
-struct Par {
-    const char* rotulo;
-    const char* campo;
-    double x, y, largura;
-};
-constexpr Par kCampos[] = {
-    {"Vara", "strVara", 0, 5, 130},
-    {"Cartório", "strCartorio", 140, 5, 137},
-    {"Data", "dtaDistribuicao", 0, 10, 60},
-    {"Juiz", "strJuiz", 70, 10, 110},
-    {"Oficial de Justiça", "strOficialJustica", 190, 10, 87},
-    {"Natureza", "strNatureza", 0, 15, 80},
-    {"Tipo Ação", "strTipoAcao", 90, 15, 90},
-    {"Procedimento", "strProcedimento", 190, 15, 87},
-    {"Tipo Distribuição", "strTipoDistribuicao", 0, 20, 130},
-    {"Escrivão", "strEscrivao", 140, 20, 137},
-};
-
 }  // namespace
 
 TFormRelatorioDistribuicaoCancelada::TFormRelatorioDistribuicaoCancelada() {
@@ -74,14 +56,21 @@ TFormRelatorioDistribuicaoCancelada::TFormRelatorioDistribuicaoCancelada() {
         .Nome(QStringLiteral("strNumeroUnico"));
     QRBand2->Campo(QStringLiteral("intProcessoId"), 73, 0, 20, 4.5)
         .Nome(QStringLiteral("intProcessoId"));
-    for (const Par& p : kCampos) {
-        QRBand2->Rotulo(QString::fromUtf8(p.rotulo) + u':', p.x, p.y, 30, 4.5).Negrito();
-        auto& campo =
-            QRBand2->Campo(QString::fromLatin1(p.campo), p.x + 31, p.y, p.largura - 31, 4.5)
-                .Nome(QString::fromLatin1(p.campo));
-        if (QLatin1String(p.campo).startsWith(QLatin1String("dta")))
-            campo.Formato(QStringLiteral("dd/mm/yyyy hh:nn:ss"));
-    }
+    relatorios_distribuicao::CamposRotulados(
+        *QRBand2,
+        {
+            {"Vara", "strVara", 0, 5, 130},
+            {"Cartório", "strCartorio", 140, 5, 137},
+            {"Data", "dtaDistribuicao", 0, 10, 60},
+            {"Juiz", "strJuiz", 70, 10, 110},
+            {"Oficial de Justiça", "strOficialJustica", 190, 10, 87},
+            {"Natureza", "strNatureza", 0, 15, 80},
+            {"Tipo Ação", "strTipoAcao", 90, 15, 90},
+            {"Procedimento", "strProcedimento", 190, 15, 87},
+            {"Tipo Distribuição", "strTipoDistribuicao", 0, 20, 130},
+            {"Escrivão", "strEscrivao", 140, 20, 137},
+        },
+        30);
     QRBand2->Linha(0, 25.5, 277, 25.5);
 }
 

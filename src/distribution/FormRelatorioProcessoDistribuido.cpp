@@ -71,22 +71,6 @@ const QString kSqlParte = QStringLiteral(
     "   and x.bolParteExcluida = 'N'\n"
     " order by x.intProcessoId, tp.bolAtivoPassivo, x.intProcessoParteId, x.intParteId");
 
-struct Par {
-    const char* rotulo;
-    const char* campo;
-    double x, y, largura;
-};
-constexpr Par kCampos[] = {
-    {"Vara", "strVara", 0, 5, 100},
-    {"Data", "dtaDistribuicao", 105, 5, 85},
-    {"Cartório", "strCartorio", 0, 10, 100},
-    {"Juiz", "strJuiz", 105, 10, 85},
-    {"Oficial de Justiça", "strOficialJustica", 0, 15, 100},
-    {"Classe CNJ", "strDescricaoClasseCNJ", 105, 15, 85},
-    {"Tipo Distribuição", "strTipoDistribuicao", 0, 20, 100},
-    {"Escrivão", "strEscrivao", 105, 20, 85},
-};
-
 int Inteiro(const relatorio::Contexto& c, const char* campo) {
     return c.Campo(campo).AsInteger();
 }
@@ -123,14 +107,19 @@ TFormRelatorioProcessoDistribuido::TFormRelatorioProcessoDistribuido()
         .Nome(QStringLiteral("strNumeroUnico"));
     QRBand2->Campo(QStringLiteral("intProcessoId"), 77, 0.5, 20, 4.5)
         .Nome(QStringLiteral("intProcessoId"));
-    for (const Par& p : kCampos) {
-        QRBand2->Rotulo(QString::fromUtf8(p.rotulo) + u':', p.x, p.y, 26, 4.5).Negrito();
-        auto& campo =
-            QRBand2->Campo(QString::fromLatin1(p.campo), p.x + 27, p.y, p.largura - 27, 4.5)
-                .Nome(QString::fromLatin1(p.campo));
-        if (QLatin1String(p.campo).startsWith(QLatin1String("dta")))
-            campo.Formato(QStringLiteral("dd/mm/yyyy hh:nn:ss"));
-    }
+    relatorios_distribuicao::CamposRotulados(
+        *QRBand2,
+        {
+            {"Vara", "strVara", 0, 5, 100},
+            {"Data", "dtaDistribuicao", 105, 5, 85},
+            {"Cartório", "strCartorio", 0, 10, 100},
+            {"Juiz", "strJuiz", 105, 10, 85},
+            {"Oficial de Justiça", "strOficialJustica", 0, 15, 100},
+            {"Classe CNJ", "strDescricaoClasseCNJ", 105, 15, 85},
+            {"Tipo Distribuição", "strTipoDistribuicao", 0, 20, 100},
+            {"Escrivão", "strEscrivao", 105, 20, 85},
+        },
+        26);
     QRBand2->Rotulo(QStringLiteral("Valor Ação:"), 0, 25, 26, 4.5).Negrito();
     QRBand2->Campo(QStringLiteral("monAcao"), 27, 25, 40, 4.5)
         .Nome(QStringLiteral("monAcao"))

@@ -19,4 +19,17 @@ void PaginaPaisagem(TFormRelatorioBasico& r) {
     r.endereco->ret.setWidth(kLargura);
 }
 
+void CamposRotulados(relatorio::Banda& banda, std::initializer_list<CampoRotulado> campos,
+                     double larguraRotulo) {
+    for (const CampoRotulado& p : campos) {
+        banda.Rotulo(QString::fromUtf8(p.rotulo) + u':', p.x, p.y, larguraRotulo, 4.5).Negrito();
+        auto& campo = banda
+                          .Campo(QString::fromLatin1(p.campo), p.x + larguraRotulo + 1, p.y,
+                                 p.largura - larguraRotulo - 1, 4.5)
+                          .Nome(QString::fromLatin1(p.campo));
+        if (QLatin1String(p.campo).startsWith(QLatin1String("dta")))
+            campo.Formato(QStringLiteral("dd/mm/yyyy hh:nn:ss"));
+    }
+}
+
 }  // namespace relatorios_distribuicao
