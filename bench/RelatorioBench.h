@@ -197,6 +197,20 @@ inline void LibpqPuro(benchmark::State& estado, RelatorioMedido* m) {
     estado.counters["linhas"] = linhas;
 }
 
+// The three times of a report held to libpq: (1) its statement and values
+// through libpq alone, (2) through the data layer with every printed field
+// read, (3) its page model; the data layer within 1.5 times libpq.
+struct TemposContraLibpq {
+    double libpq = 0;
+    double camada = 0;
+    double modelo = 0;
+    double RazaoCamada() const { return camada / libpq; }
+    bool CamadaOk() const { return RazaoCamada() <= 1.5; }
+};
+
+// Runs (1), (2) and (3) of `m`; false (after saying so) when a time is missing.
+inline bool MedirContraLibpq(RelatorioMedido* m, TemposContraLibpq& t);
+
 // (1) Planning and execution as the server times them.
 inline void TempoNoServidor(benchmark::State& estado, RelatorioMedido* m) {
     for (auto _ : estado)
@@ -217,6 +231,26 @@ inline void ModeloDePaginas(benchmark::State& estado, RelatorioMedido* m) {
         paginas = doc.NumeroPaginas();
     }
     estado.counters["paginas"] = paginas;
+}
+
+inline bool MedirContraLibpq(RelatorioMedido* m, TemposContraLibpq& t) {
+    benchmark::RegisterBenchmark("LibpqPuro", LibpqPuro, m)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5);
+    benchmark::RegisterBenchmark("CamadaDeDados", LeituraDasLinhas, m)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5);
+    benchmark::RegisterBenchmark("ModeloDePaginas", ModeloDePaginas, m)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(3);
+    ComparadorTempos comparador;
+    benchmark::RunSpecifiedBenchmarks(&comparador);
+    benchmark::Shutdown();
+    t = {comparador.tempos["LibpqPuro"], comparador.tempos["CamadaDeDados"],
+         comparador.tempos["ModeloDePaginas"]};
+    if (t.libpq > 0 && t.camada > 0 && t.modelo > 0) return true;
+    std::fprintf(stderr, "faltam tempos: rode os três benchmarks\n");
+    return false;
 }
 
 // The names the three measures of one report run under.

@@ -109,18 +109,11 @@ QStringList VerificarLinhas(Query& q) {
 
 bench::RelatorioMedido medido;
 
-// (1) The same statement and values through libpq alone.
-void LibpqPuro(benchmark::State& estado) {
-    bench::LibpqPuro(estado, &medido);
-}
-
 const char* const kCamposImpressos[] = {"strNumeroProcessoVEC", "strParte",
                                         "strMovimentacaoVEC",   "dtaInicio",
                                         "dtaTermino",           "strCaixa"};
 
 }  // namespace
-
-BENCHMARK(LibpqPuro)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 int main(int argc, char** argv) {
     if (!AmbientePaginasPronto()) return 1;
@@ -149,31 +142,14 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    benchmark::RegisterBenchmark("CamadaDeDados", bench::LeituraDasLinhas, &medido)
-        ->Unit(benchmark::kMillisecond)
-        ->Repetitions(5);
-    benchmark::RegisterBenchmark("ModeloDePaginas", bench::ModeloDePaginas, &medido)
-        ->Unit(benchmark::kMillisecond)
-        ->Repetitions(3);
-    ComparadorTempos comparador;
-    benchmark::RunSpecifiedBenchmarks(&comparador);
-    benchmark::Shutdown();
-
-    const double libpq = comparador.tempos["LibpqPuro"];
-    const double camada = comparador.tempos["CamadaDeDados"];
-    const double modelo = comparador.tempos["ModeloDePaginas"];
-    if (libpq <= 0 || camada <= 0 || modelo <= 0) {
-        std::fprintf(stderr, "faltam tempos: rode os três benchmarks\n");
-        return 1;
-    }
-    const double razaoCamada = camada / libpq;
-    const bool camadaOk = razaoCamada <= 1.5;
+    bench::TemposContraLibpq t;
+    if (!bench::MedirContraLibpq(&medido, t)) return 1;
     std::printf(
         "\n%d processos de %d listados (%d linhas)\n"
         "  (1) libpq puro, PQexecParams:     %8.1f ms\n"
         "  (2) camada de dados do relatório: %8.1f ms   (2)/(1) = %.2f (limite 1,50) %s\n"
         "  (3) modelo de páginas, Gerar():   %8.1f ms   (3)/(2) = %.2f\n",
-        kEsperados, kProcessos, linhas, libpq, camada, razaoCamada, bench::Limite(camadaOk), modelo,
-        modelo / camada);
-    return camadaOk ? 0 : 2;
+        kEsperados, kProcessos, linhas, t.libpq, t.camada, t.RazaoCamada(),
+        bench::Limite(t.CamadaOk()), t.modelo, t.modelo / t.camada);
+    return t.CamadaOk() ? 0 : 2;
 }
