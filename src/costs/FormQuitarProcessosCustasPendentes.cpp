@@ -16,13 +16,18 @@ namespace {
 
 // clang-format off
 // The written-off cases of the registry office and district still marked
-// with pending costs.
+// with pending costs. The marked cases are found first (their own index),
+// then their office: through the whole case view, every case of the office
+// was joined before the mark was looked at.
 const QString kSqlProcessos = QStringLiteral(
     "select p.intProcessoId, lpad(coalesce(p.strNumeroUnico, ''), 25, '0') as strNumeroUnico,\n"
-    "       p.monAcao, p.dtaAbertura, p.strParteAtiva, v.strCompetencia, v.strClasseCNJ\n"
+    "       p.monAcao, p.dtaAbertura, p.strParteAtiva, co.strCompetencia, cl.strClasseCNJ\n"
     "  from tblProcesso p\n"
-    "  join viewProcesso v on v.intProcessoId = p.intProcessoId and v.intMunicipioComarcaId = p.intMunicipioComarcaId\n"
-    " where p.intMunicipioComarcaId = :intMunicipioComarcaId and v.intCartorioId = :intCartorioId\n"
+    "  join tblProcessoReferencia pr on pr.intProcessoId = p.intProcessoId and pr.intMunicipioComarcaId = p.intMunicipioComarcaId\n"
+    "  join tblDistribuicao d on d.intDistribuicaoId = pr.intDistribuicaoId and d.intMunicipioComarcaId = pr.intMunicipioComarcaId\n"
+    "  left join tblCompetencia co on co.intCompetenciaId = p.intCompetenciaId\n"
+    "  left join tblClasseCNJ cl on cl.intClasseCNJId = p.intClasseCNJId\n"
+    " where p.intMunicipioComarcaId = :intMunicipioComarcaId and d.intCartorioId = :intCartorioId\n"
     "   and p.bolBaixadoComCustasPendente = 'S'\n"
     " order by p.intProcessoId");
 

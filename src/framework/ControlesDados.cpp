@@ -369,8 +369,13 @@ void TwwDBLookupCombo::DefinirLinhas(const TabelaLookup& tabela) {
     const QSignalBlocker bloqueio(this);
     clear();
     const int mostrada = ColunaMostrada();
+    // One insertion for all rows, not one notification of the list per row
+    // (a district's lawyers are tens of thousands).
+    QStringList textos;
+    textos.reserve(tabela_.Linhas.size());
     for (const QStringList& linha : tabela_.Linhas)
-        addItem(mostrada >= 0 ? linha.value(mostrada) : QString());
+        textos.append(mostrada >= 0 ? linha.value(mostrada) : QString());
+    addItems(textos);
     SetLookupValue(valor_);
 }
 

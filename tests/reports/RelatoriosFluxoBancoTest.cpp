@@ -148,6 +148,60 @@ TEST_F(RelatoriosFluxoBanco, AtivosNoSetorENaVara) {
     }
 }
 
+// The sector's and the court's reports read only their own cases, and find
+// exactly those the whole district's located set places there: a case
+// received in a sector, one never received (in its office's first sector),
+// one travelling (in none), for every sector of the district, each court,
+// and sector 0 (all).
+TEST_F(RelatoriosFluxoBanco, AtivosDeUmSetorSaoOsDoDistritoNaqueleSetor) {
+    Movimento(127, 123, "2020-05-20T10:00:00", 2, 4);
+    Movimento(127, 132, "2020-05-21T10:00:00", 2, 4);
+    Movimento(128, 123, "2020-05-22T10:00:00", 2, 4);
+    ExecutarAdmin(QStringLiteral(
+        "update tblProcesso set intSetorId = null where intProcessoId in (124, 128)"));
+    const QStringList setores =
+        Coluna(QStringLiteral(
+                   "select distinct intSetorId from tblMunicipioSetor where intMunicipioId = 2101 "
+                   "union select 0 union select 987654 order by 1"),
+               "intSetorId");
+    ASSERT_GE(setores.size(), 4);
+    int comCasos = 0;
+    for (const QString& setor : setores) {
+        for (const char* vara : {"null", "1", "2"}) {
+            SCOPED_TRACE(
+                QStringLiteral("setor %1 vara %2").arg(setor, QLatin1String(vara)).toStdString());
+            const QString todos =
+                QStringLiteral(
+                    "select intProcessoId::text || ' ' || coalesce(intSetorId, -1) as l "
+                    "from fnProcessosAtivosLocalizados(2101) "
+                    "where (%1 <= 0 or intSetorId = %1) and (%2 is null or intVaraId = %2) "
+                    "order by 1")
+                    .arg(setor, QLatin1String(vara));
+            const QString doSetor =
+                QStringLiteral(
+                    "select intProcessoId::text || ' ' || coalesce(intSetorId, -1) as l "
+                    "from fnProcessosAtivosLocalizados(2101, %2, %1) order by 1")
+                    .arg(setor, QLatin1String(vara));
+            const QStringList esperados = Coluna(todos, "l");
+            EXPECT_EQ(Coluna(doSetor, "l"), esperados);
+            if (setor.toInt() > 0 && !esperados.isEmpty()) ++comCasos;
+        }
+    }
+    EXPECT_GE(comCasos, 2);
+    // The never-received case lies in its office's first sector; the
+    // travelling one in none.
+    const QStringList noSetor2 = Coluna(
+        QStringLiteral("select intProcessoId from fnProcessosAtivosLocalizados(2101, null, 2)"),
+        "intProcessoId");
+    EXPECT_TRUE(noSetor2.contains(QStringLiteral("124")));
+    EXPECT_FALSE(noSetor2.contains(QStringLiteral("128")));
+    EXPECT_EQ(Coluna(QStringLiteral(
+                         "select intProcessoId from fnProcessosAtivosLocalizados(2101, null, 4) "
+                         "where intProcessoId in (127, 128)"),
+                     "intProcessoId"),
+              (QStringList{"127"}));
+}
+
 // The last movement skips cancelled ones and takes the later of the two
 // tables; idle days are whole days since it, and the idle report keeps only
 // cases idle for at least the days asked.

@@ -661,6 +661,7 @@ const Direito kDireitos[] = {
     {"select * from sp_Relatorio_ProcessosAtivosdaVara(%4)", kAtivosDaVara},
     {"select * from fnRelatorioProcessosAtivos(%5)", kAtivosNoSetor | kAtivosDaVara},
     {"select * from fnProcessosAtivosLocalizados(%1)", kAtivosNoSetor | kAtivosDaVara},
+    {"select * from fnProcessosAtivosLocalizados(%3)", kAtivosNoSetor | kAtivosDaVara},
     {"select * from sp_ProcessosAtivosParados(%3)", Cartorio},
     {"select * from viewUltimoMovimento where false", Cartorio},
     // Remittances (secretariat); carga and vista (secretariat and magistrate)
