@@ -322,6 +322,13 @@ ValorControle TwwDBSpinEdit::ValorInstrucao() {
 
 // ---------------------------------------------------------------- lookups
 
+namespace {
+// Up to this many rows a lookup list takes the width of its longest row;
+// past it, the width of this many characters.
+constexpr int kLinhasMedidas = 500;
+constexpr int kLarguraListaLonga = 30;
+}  // namespace
+
 TabelaLookup TabelaLookup::DaConsulta(const Query& consulta) {
     TabelaLookup tabela;
     const auto resultado = consulta.Result();
@@ -369,13 +376,18 @@ void TwwDBLookupCombo::DefinirLinhas(const TabelaLookup& tabela) {
     const QSignalBlocker bloqueio(this);
     clear();
     const int mostrada = ColunaMostrada();
-    // One insertion for all rows, not one notification of the list per row
-    // (a district's lawyers are tens of thousands).
     QStringList textos;
     textos.reserve(tabela_.Linhas.size());
     for (const QStringList& linha : tabela_.Linhas)
         textos.append(mostrada >= 0 ? linha.value(mostrada) : QString());
     addItems(textos);
+    // A long list (a district's lawyers are tens of thousands) is not
+    // measured row by row for its width when first shown: that alone took
+    // a fifth of a second per list.
+    if (textos.size() > kLinhasMedidas) {
+        setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        if (minimumContentsLength() == 0) setMinimumContentsLength(kLarguraListaLonga);
+    }
     SetLookupValue(valor_);
 }
 

@@ -22,10 +22,13 @@ const QString kSqlCompetencia = QStringLiteral(
     "select strCompetencia from tblCompetencia where intCompetenciaId = :intCompetenciaId");
 
 // The competences the district's cases already have: the list offers those.
+// Each competence is looked up in the district's cases (one probe of their
+// competence index each) rather than every case read for its competence.
 const QString kSqlCompetenciasDaComarca = QStringLiteral(
-    "select distinct intCompetenciaId from tblProcesso"
-    " where intMunicipioComarcaId = :intMunicipioComarcaId and intCompetenciaId is not null"
-    " order by intCompetenciaId");
+    "select c.intCompetenciaId from tblCompetencia c"
+    " where exists (select from tblProcesso p where p.intMunicipioComarcaId = :intMunicipioComarcaId"
+    "                  and p.intCompetenciaId = c.intCompetenciaId)"
+    " order by c.intCompetenciaId");
 
 }  // namespace
 

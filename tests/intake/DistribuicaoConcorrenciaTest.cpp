@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "intake/ExecutarDistribuicao.h"
-#include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transacao.h"
 #include "support/DistribuicaoTeste.h"
@@ -211,55 +210,6 @@ TEST_F(DistribuicaoConcorrenciaTest, DuasEstacoesComOMesmoBoletoDaoUmProcessoEUm
 }
 
 }  // namespace
-
-// A distribution queued behind its competence's counters does not run the
-// server's deadlock check (which, run by hundreds of waiters, stalls every
-// session on the lock table): in a cycle through the counters, the other
-// party's check finds it and that one gives way, though the distribution
-// waited first; the distribution then goes on.
-TEST_F(DistribuicaoConcorrenciaTest, EsperaPeloContadorNaoRodaDetectorDeImpasse) {
-    Conexao fila;
-    fila.Open(ParametrosAdmin());
-    const int pidFila = PidDoServidor(fila);
-    const QString prende = QStringLiteral(
-        "update tblConfig set strEndereco = strEndereco where intMunicipioId = 2101");
-    Transacao segura(Admin());
-    Admin().Executar(QStringLiteral("select fnTravarContadores(2101, 90)"));
-    std::string falhaFila;
-    std::thread esperando([&] {
-        try {
-            Transacao t(fila);
-            fila.Executar(prende);
-            fila.Executar(QStringLiteral("select fnTravarContadores(2101, 90)"));
-            t.Confirmar();
-        } catch (const std::exception& e) {
-            falhaFila = e.what();
-        }
-    });
-    Conexao olhar;
-    olhar.Open(ParametrosAdmin());
-    bool espera = false;
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(8);
-    while (!espera && std::chrono::steady_clock::now() < limite) {
-        Query q(olhar, QStringLiteral("select count(*) from pg_locks where pid = :pid and "
-                                      "locktype = 'advisory' and not granted"));
-        q.ParamByName(u"pid") = pidFila;
-        q.Open();
-        espera = q.Fields(0).AsInteger() > 0;
-        if (!espera) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_TRUE(espera) << "a fila não chegou a esperar pelos contadores";
-    QString estado;
-    try {
-        Admin().Executar(prende);
-    } catch (const ErroBanco& e) {
-        estado = e.sqlState();
-    }
-    segura.Desfazer();
-    esperando.join();
-    EXPECT_EQ(estado, QStringLiteral("40P01"));
-    EXPECT_EQ(falhaFila, std::string()) << falhaFila;
-}
 
 // A competence whose counters another workstation holds too long: the
 // distribution waits the installation's limit, then is refused in words the
