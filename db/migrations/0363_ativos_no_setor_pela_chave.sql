@@ -113,17 +113,17 @@ begin
     if upper(p_chrTipo) = 'A' then
         return query
         select a.strNumeroUnico, a.strProcessoStatus, fnData103(mr.dtaMovimento), fnData103(mc.dtaMovimento),
-               (select string_agg(pa.strParte, ', ' order by pa.strParte)
-                  from tblProcessoParte pp join tblParte pa on pa.intParteId = pp.intParteId
-                 where pp.intProcessoId = a.intProcessoId and pp.intMunicipioComarcaId = p_intMunicipioComarcaId
-                   and pp.bolParteExcluida = 'N' and pp.bolParteAutora = 'S')::text,
-               (select string_agg(pa.strParte, ', ' order by pa.strParte)
-                  from tblProcessoParte pp join tblParte pa on pa.intParteId = pp.intParteId
-                 where pp.intProcessoId = a.intProcessoId and pp.intMunicipioComarcaId = p_intMunicipioComarcaId
-                   and pp.bolParteExcluida = 'N' and pp.bolParteAutora = 'N')::text,
+               partes.ativa::text, partes.passiva::text,
                a.intProcessoId, a.strVara, s.strSetor::text, null::bigint
           from fnProcessosAtivosLocalizados(p_intMunicipioComarcaId, p_intVaraId, p_intSetorId) a
           join tblSetor s on s.intSetorId = a.intSetorId
+          -- Both sides' names in one reading of the case's parties.
+          cross join lateral (
+              select string_agg(pa.strParte, ', ' order by pa.strParte) filter (where pp.bolParteAutora = 'S') as ativa,
+                     string_agg(pa.strParte, ', ' order by pa.strParte) filter (where pp.bolParteAutora = 'N') as passiva
+                from tblProcessoParte pp join tblParte pa on pa.intParteId = pp.intParteId
+               where pp.intProcessoId = a.intProcessoId and pp.intMunicipioComarcaId = p_intMunicipioComarcaId
+                 and pp.bolParteExcluida = 'N') partes
           left join tblMovimento mr on mr.intMovimentoId = a.intMovimentoRemessaId
                                    and mr.intMunicipioComarcaId = p_intMunicipioComarcaId
           left join tblMovimento mc on mc.intMovimentoId = a.intMovimentoRecebimentoId

@@ -200,6 +200,25 @@ TEST_F(RelatoriosFluxoBanco, AtivosDeUmSetorSaoOsDoDistritoNaqueleSetor) {
                          "where intProcessoId in (127, 128)"),
                      "intProcessoId"),
               (QStringList{"127"}));
+    // Each line names the case's plaintiffs and defendants, each side apart.
+    const QString lado = QStringLiteral(
+        "(select string_agg(pa.strParte, ', ' order by pa.strParte) from tblProcessoParte pp "
+        "join tblParte pa on pa.intParteId = pp.intParteId where pp.intProcessoId = r.intProcessoId "
+        "and pp.intMunicipioComarcaId = 2101 and pp.bolParteExcluida = 'N' and pp.bolParteAutora = '%1')");
+    EXPECT_EQ(
+        Coluna(
+            QStringLiteral(
+                "select count(*) as erradas from sp_Relatorio_ProcessosAtivosnoSetor(2101, 2, 'A') r "
+                "where r.parteAtiva is distinct from %1 or r.partePassiva is distinct from %2")
+                .arg(lado.arg(QStringLiteral("S")), lado.arg(QStringLiteral("N"))),
+            "erradas"),
+        (QStringList{"0"}));
+    EXPECT_NE(
+        Coluna(QStringLiteral(
+                   "select count(*) as n from sp_Relatorio_ProcessosAtivosnoSetor(2101, 2, 'A') "
+                   "where parteAtiva is not null and partePassiva is not null"),
+               "n"),
+        (QStringList{"0"}));
 }
 
 // The last movement skips cancelled ones and takes the later of the two
