@@ -32,7 +32,10 @@
 //     process) whatever the answers, taken in turn by 200 workstations (each
 //     arrival by one of its post), each operation timed from its arrival, so
 //     a queue shows in the latency.
-// Each level runs a minute.
+// Each level runs a minute, and starts from a vacuumed and analysed district
+// (the time that takes is printed): run back to back, each level would
+// otherwise meet the dead rows of the last one and autovacuum catching up
+// with them.
 //
 // For each level: offered and served operations per second, p50/p95/p99
 // latency of each kind, failures, each competence's p95 of a distribution,
@@ -1236,6 +1239,14 @@ int main(int argc, char** argv) {
 
         for (Nivel& nivel : niveis) {
             nivel.segundos = segundos;
+            // Each level starts from the district as a steady day leaves it:
+            // the rows the earlier levels wrote and left dead are vacuumed
+            // and their statistics read, not left for autovacuum to take up
+            // in the middle of the next level.
+            QElapsedTimer vacuo;
+            vacuo.start();
+            admin.Executar(QStringLiteral("vacuum (analyze)"), 1800);
+            std::printf("\n  VACUUM ANALYZE antes do nível: %.1f s\n", vacuo.elapsed() / 1000.0);
             const bench::Contagem antesNivel = bench::Contar(admin);
             Rodar(nivel, amostras, *fluxo, percentual);
             verificar(nivel, antesNivel);
