@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QValidator>
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -90,6 +91,28 @@ TEST_F(FormAlterarPeticaoInicialTest, LoadsTheCaseWithItsSlipLayoutAndTabs) {
         form->PaginaCustas->intNumeroBoleto->text().startsWith(QStringLiteral("12345678901")));
     EXPECT_FALSE(form->TabCustas->isEnabled());
     EXPECT_EQ(form->PaginaClassificacao->strCompetencia->LookupValue(), QStringLiteral("1"));
+    // The competences offered are among those the district's cases have, and
+    // hold the case's own; the others of the list are left out.
+    const TabelaLookup& competencias = form->PaginaClassificacao->strCompetencia->Linhas();
+    const auto chave =
+        std::find_if(competencias.Colunas.begin(), competencias.Colunas.end(),
+                     [](const QString& c) {
+                         return c.compare(u"intCompetenciaId", Qt::CaseInsensitive) == 0;
+                     }) -
+        competencias.Colunas.begin();
+    ASSERT_LT(chave, competencias.Colunas.size());
+    const QStringList daComarca =
+        Valor(QStringLiteral(
+                  "select string_agg(distinct intCompetenciaId::text, ',') from tblProcesso "
+                  "where intMunicipioComarcaId = 2101"))
+            .toString()
+            .split(u',');
+    QStringList oferecidas;
+    for (const QStringList& linha : competencias.Linhas) oferecidas << linha.value(chave);
+    EXPECT_TRUE(oferecidas.contains(QStringLiteral("1")));
+    for (const QString& id : oferecidas) EXPECT_TRUE(daComarca.contains(id)) << id.toStdString();
+    EXPECT_LT(oferecidas.size(),
+              Valor(QStringLiteral("select count(*) from tblCompetencia")).toInt());
     EXPECT_EQ(form->intClasseCNJId->text(), QStringLiteral("7"));
     EXPECT_FALSE(form->AbaVisivel(AbaAlteracaoCartaPrecatoria));
     EXPECT_FALSE(form->AbaVisivel(AbaAlteracaoInquerito));
