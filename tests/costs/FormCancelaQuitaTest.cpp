@@ -172,6 +172,16 @@ TEST_F(FormQuitarTest, QuitaOsSelecionadosDoCartorio) {
     // The other registry office's case is not listed.
     ASSERT_EQ(form->SqlPrincipal->RecordCount(), 3);
     EXPECT_EQ(form->SqlPrincipal->FieldByName("strNumeroUnico").AsString().size(), 25);
+    // The first, 125, with the competence and class the case view gives it.
+    EXPECT_EQ(form->SqlPrincipal->FieldByName("intProcessoId").AsInteger(), 125);
+    for (const char* coluna : {"strCompetencia", "strClasseCNJ"})
+        EXPECT_EQ(form->SqlPrincipal->FieldByName(coluna).AsString(),
+                  Valor(QStringLiteral(
+                            "select coalesce(%1, '') from viewProcesso where intProcessoId = 125 "
+                            "and intMunicipioComarcaId = 2101")
+                            .arg(QLatin1String(coluna)))
+                      .toString())
+            << coluna;
 
     form->SalvarClick();
     EXPECT_EQ(mensagens.Ultima(), QStringLiteral("Você deve selecionar pelo menos um processo"));
