@@ -81,6 +81,22 @@ inline void ApagarBanco(const QString& banco) {
     postgres.Executar(apagar.Fields(0).AsString(), 600);
 }
 
+// Whether database `banco` is there with the mark `marca` (its comment),
+// which a run writes only once what it kept is complete.
+inline bool BancoComMarca(const QString& banco, const QString& marca) {
+    try {
+        Conexao postgres;
+        postgres.Open(ParametrosLongos(QStringLiteral("postgres")));
+        Query lida(postgres, QStringLiteral("select shobj_description(oid, 'pg_database') as marca "
+                                            "from pg_database where datname = :banco"));
+        lida.ParamByName(u"banco") = banco;
+        lida.Open();
+        return !lida.Eof() && lida.FieldByName(u"marca").AsString() == marca;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 // ---------------------------------------------------------------- the generated district
 
 // Names from fixed lists, so that a full name of four parts is shared by a

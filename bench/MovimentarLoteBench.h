@@ -8,20 +8,13 @@
 #include <vector>
 
 #include "LoteBench.h"
+#include "movements/MovimentacaoSql.h"
 #include "platform/db/Query.h"
 
 namespace bench {
 
-inline const QString kSqlMovimentarLote = QStringLiteral(
-    "select * from sp_MovimentarProcesso_Lote(:strListaProcesso, :intMunicipioComarcaId,"
-    " :intTipoMovimentoCNJId, :strMovimento, :bolIsentaCustas, :strJustificativaIsencaoCustas,"
-    " :intJuizId, :strListaProcessoParte, :intMovimentoAnteriorId, :dtaMovimentoAnterior,"
-    " :intSetorOrigemId, :intSetorDestinoId, :intTipoConclusaoId, :intDocumentoGrupoId,"
-    " :strAtoPublicado, :dtaPublicacao, :intSituacaoEventoId, :dtaEvento, :strLocalEvento,"
-    " :intDestinatarioId, :intTipoPeticaoId, :bolVistosEmCorreicao, :intEscrivaoId,"
-    " :bolMudarLocalizacaoFisica, :strLocalizacao, :strObservacao, :bolDeclinioCompetencia,"
-    " :intProcessoId_Apenso, :intVolumes_Apenso, :strAdvogado, :dtaTransitoJulgado,"
-    " :intMandadoId, :intPeticaoId, :intUsuarioId, :bolMostraSelect)");
+// The movement form's own statement.
+inline const QString& kSqlMovimentarLote = SqlMovimentacao::kSqlMovimentarLote;
 
 // The form's parameters for the cases `ids`: a movement of `tipo` with
 // `texto` from sector `origem` to `destino` (-1: the case stays where it is),

@@ -969,19 +969,7 @@ int Inteiro(int argc, char** argv, const char* nome, const char* variavel, int p
 // Whether a previous run kept a complete district of `processos` cases: the
 // mark is written only after the district and its competences are ready.
 bool DistritoGuardado(int processos) {
-    try {
-        Conexao postgres;
-        postgres.Open(bench::ParametrosLongos(QStringLiteral("postgres")));
-        Query marca(postgres,
-                    QStringLiteral("select shobj_description(oid, 'pg_database') as marca "
-                                   "from pg_database where datname = :banco"));
-        marca.ParamByName(u"banco") = kBanco;
-        marca.Open();
-        return !marca.Eof() && marca.FieldByName(u"marca").AsString() ==
-                                   QStringLiteral("distrito gerado: %1").arg(processos);
-    } catch (const std::exception&) {
-        return false;
-    }
+    return bench::BancoComMarca(kBanco, QStringLiteral("distrito gerado: %1").arg(processos));
 }
 
 // clang-format off

@@ -193,19 +193,7 @@ QString Entrar(std::unique_ptr<TFormPrincipal>& principal, const QString& login)
 }
 
 bool BancoGuardado(int processos) {
-    try {
-        Conexao postgres;
-        postgres.Open(bench::ParametrosLongos(QStringLiteral("postgres")));
-        Query marca(postgres,
-                    QStringLiteral("select shobj_description(oid, 'pg_database') as marca "
-                                   "from pg_database where datname = :banco"));
-        marca.ParamByName(u"banco") = kBanco;
-        marca.Open();
-        return !marca.Eof() && marca.FieldByName(u"marca").AsString() ==
-                                   QStringLiteral("telas: %1 processos").arg(processos);
-    } catch (const std::exception&) {
-        return false;
-    }
+    return bench::BancoComMarca(kBanco, QStringLiteral("telas: %1 processos").arg(processos));
 }
 
 }  // namespace

@@ -213,6 +213,8 @@ class TwwDBDateTimePicker : public QLineEdit, public ControleDados {
     // The typed date; invalid when the text is empty or no date.
     QDateTime Date() const;
     void SetDate(const QDateTime& data);
+    // The day at midnight; an invalid day leaves the field empty.
+    void SetDate(const QDate& data) { SetDate(QDateTime(data, QTime(0, 0))); }
 
     void CarregarCampo(const Campo& campo) override;
     void Limpar() override;

@@ -9,6 +9,16 @@
 
 namespace atestado_vec {
 
+const char* const kColunasData[9] = {"dtaNascimento",
+                                     "dtaSentenca",
+                                     "dtaTransitoEmJulgado",
+                                     "dtaInicioCumprimentoPena",
+                                     "dtaReinicioCumprimentoPena",
+                                     "dtaTerminoCumprimentoPena",
+                                     "dtaProgressaoRegime",
+                                     "dtaLivramentoCondicional",
+                                     "dtaLiberdadeDefinitiva"};
+
 namespace {
 
 const char* const kTextos[] = {"strLocalCumprimentoPena",
@@ -37,22 +47,13 @@ const char* const kTextos[] = {"strLocalCumprimentoPena",
                                "strLocalData",
                                "strAssinatura",
                                "strEndereco"};
-const char* const kDatas[] = {"dtaNascimento",
-                              "dtaSentenca",
-                              "dtaTransitoEmJulgado",
-                              "dtaInicioCumprimentoPena",
-                              "dtaReinicioCumprimentoPena",
-                              "dtaTerminoCumprimentoPena",
-                              "dtaProgressaoRegime",
-                              "dtaLivramentoCondicional",
-                              "dtaLiberdadeDefinitiva"};
 const char* const kOutras[] = {"intProcessoVECId", "bolEstadoCivil", "bolSexo", "bolEscolaridade",
                                "bolFlagrante"};
 
 QStringList Colunas() {
     QStringList colunas;
     for (const char* c : kTextos) colunas << QLatin1String(c);
-    for (const char* c : kDatas) colunas << QLatin1String(c);
+    for (const char* c : kColunasData) colunas << QLatin1String(c);
     for (const char* c : kOutras) colunas << QLatin1String(c);
     return colunas;
 }
@@ -115,7 +116,7 @@ AtestadoGravado SalvarAtestado(Conexao& conexao, const DadosAtestado& d, int ate
     if (atestadoId != 0) q.ParamByName("intProcessoVECAtestadoId") = atestadoId;
     for (const char* c : kTextos)
         q.ParamByName(QLatin1String(c)) = Opcional(d.Textos.value(QLatin1String(c)));
-    for (const char* c : kDatas) {
+    for (const char* c : kColunasData) {
         const QDate data = d.Datas.value(QLatin1String(c));
         q.ParamByName(QLatin1String(c)) = data.isValid() ? QVariant(data) : QVariant();
     }
@@ -148,7 +149,7 @@ std::optional<AtestadoLido> LerAtestado(Conexao& conexao, int atestadoId, int co
     d.ApenadoId = q.FieldByName("intApenadoId").AsInteger();
     d.ProcessoVECId = q.FieldByName("intProcessoVECId").AsInteger();
     for (const char* c : kTextos) d.Textos[QLatin1String(c)] = q.FieldByName(c).AsString();
-    for (const char* c : kDatas)
+    for (const char* c : kColunasData)
         if (!q.FieldByName(c).IsNull()) d.Datas[QLatin1String(c)] = q.FieldByName(c).AsDate();
     d.EstadoCivil = q.FieldByName("bolEstadoCivil").AsString().trimmed();
     d.Sexo = q.FieldByName("bolSexo").AsString().trimmed();

@@ -23,6 +23,9 @@ struct DadosAtestado {
     bool Flagrante = false;
 };
 
+// The certificate's date columns; its form names each date field after one.
+extern const char* const kColunasData[9];
+
 struct AtestadoGravado {
     int Id = 0;
     int Sequencial = 0;

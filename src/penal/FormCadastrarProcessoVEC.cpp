@@ -92,13 +92,6 @@ QDate DataDe(const TwwDBDateTimePicker* campo) {
     return campo->Date().date();
 }
 
-void MostrarData(TwwDBDateTimePicker* campo, const QDate& data) {
-    if (data.isValid())
-        campo->SetDate(QDateTime(data, QTime()));
-    else
-        campo->Limpar();
-}
-
 }  // namespace
 
 TFormCadastrarProcessoVEC::TFormCadastrarProcessoVEC(QWidget* dono) : TFormBasicoVEC(dono) {
@@ -549,8 +542,8 @@ void TFormCadastrarProcessoVEC::MostrarProcesso(const ProcessoCarregado& process
     strArtigo->setText(d.Artigo);
     strLocalPraticaCrime->setText(d.LocalPraticaCrime);
     strDistritoPolicial->setText(d.DistritoPolicial);
-    MostrarData(dtaPraticaCrime, d.PraticaCrime);
-    MostrarData(dtaSentenca, d.Sentenca);
+    dtaPraticaCrime->SetDate(d.PraticaCrime);
+    dtaSentenca->SetDate(d.Sentenca);
     strVulgo->setText(d.Vulgo);
     bolExecucaoProvisoria->setChecked(d.ExecucaoProvisoria);
     tsCadastro->Mostrar(d);

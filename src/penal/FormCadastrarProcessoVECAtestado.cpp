@@ -80,15 +80,6 @@ const CampoTexto kCamposTexto[] = {{"strLocalCumprimentoPena", "strLocalCumprime
                                    {"strAdvogadoEndereco", "strAdvogadoEndereco"},
                                    {"strDefensor", "strDefensor"},
                                    {"strDefensorEndereco", "strDefensorEndereco"}};
-const char* const kCamposData[] = {"dtaNascimento",
-                                   "dtaSentenca",
-                                   "dtaTransitoEmJulgado",
-                                   "dtaInicioCumprimentoPena",
-                                   "dtaReinicioCumprimentoPena",
-                                   "dtaTerminoCumprimentoPena",
-                                   "dtaProgressaoRegime",
-                                   "dtaLivramentoCondicional",
-                                   "dtaLiberdadeDefinitiva"};
 
 QTextEdit* TextoRico(QWidget* pai, const char* nome) {
     auto* t = new QTextEdit(pai);
@@ -321,11 +312,8 @@ void TFormCadastrarProcessoVECAtestado::Preencher(const DadosAtestado& d, int at
                                                          : QString());
     for (const CampoTexto& c : kCamposTexto)
         CampoDe(QLatin1String(c.controle))->setText(d.Textos.value(QLatin1String(c.coluna)));
-    for (const char* c : kCamposData) {
-        const QDate data = d.Datas.value(QLatin1String(c));
-        findChild<TwwDBDateTimePicker*>(QLatin1String(c))
-            ->SetDate(data.isValid() ? QDateTime(data, QTime(0, 0)) : QDateTime());
-    }
+    for (const char* c : kColunasData)
+        findChild<TwwDBDateTimePicker*>(QLatin1String(c))->SetDate(d.Datas.value(QLatin1String(c)));
     bolEstadoCivil->SetValue(d.EstadoCivil);
     bolSexo->SetValue(d.Sexo);
     bolEscolaridade->SetValue(d.Escolaridade);
@@ -348,7 +336,7 @@ DadosAtestado TFormCadastrarProcessoVECAtestado::Dados() const {
         intProcessoVECId->currentIndex() >= 0 ? intProcessoVECId->LookupValue().toInt() : 0;
     for (const CampoTexto& c : kCamposTexto)
         d.Textos[QLatin1String(c.coluna)] = CampoDe(QLatin1String(c.controle))->text().trimmed();
-    for (const char* c : kCamposData) {
+    for (const char* c : kColunasData) {
         const QDateTime data = findChild<TwwDBDateTimePicker*>(QLatin1String(c))->Date();
         if (data.isValid()) d.Datas[QLatin1String(c)] = data.date();
     }
@@ -397,7 +385,7 @@ void TFormCadastrarProcessoVECAtestado::SalvarClick() {
     const bool escolhido =
         !intProcessoVECId->LookupValue().isEmpty() && intProcessoVECId->currentIndex() >= 0;
     std::optional<Recusa> recusa = RecusaAtestado(escolhido);
-    for (const char* c : kCamposData)
+    for (const char* c : kColunasData)
         if (!recusa)
             recusa = RecusaDataDigitada(QLatin1String(c), CampoDe(QLatin1String(c))->text());
     if (recusa) {

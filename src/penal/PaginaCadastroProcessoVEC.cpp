@@ -37,13 +37,6 @@ int Inteiro(const TwwDBEdit* campo) {
     return campo->text().trimmed().toInt();
 }
 
-void MostrarData(TwwDBDateTimePicker* campo, const QDate& data) {
-    if (data.isValid())
-        campo->SetDate(QDateTime(data, QTime()));
-    else
-        campo->Limpar();
-}
-
 }  // namespace
 
 TPaginaCadastroProcessoVEC::TPaginaCadastroProcessoVEC(QWidget* pai) : QWidget(pai) {
@@ -193,8 +186,8 @@ void TPaginaCadastroProcessoVEC::Mostrar(const DadosProcessoVEC& d) {
     intPenaAno->setText(QString::number(d.PenaAno));
     intPenaMes->setText(QString::number(d.PenaMes));
     intPenaDia->setText(QString::number(d.PenaDia));
-    MostrarData(dtaInicioPena, d.InicioPena);
-    MostrarData(dtaTerminoPena, d.TerminoPena);
+    dtaInicioPena->SetDate(d.InicioPena);
+    dtaTerminoPena->SetDate(d.TerminoPena);
     for (auto [marca, valor] :
          {std::pair{bolPreso, d.Preso}, std::pair{bolForagido, d.Foragido},
           std::pair{bolPrisaoDomiciliar, d.PrisaoDomiciliar},
