@@ -65,25 +65,26 @@ struct Abertura {
     int marcador = 0;  // the log marker that precedes its statements
 };
 
-// Answers and closes each window an item opens, as the reach check's driver
-// does, and times each one: from `Marcar` (the click) or from the case chosen
-// in a case chooser to the moment the window has shown and the event loop
-// is back (its opening statements and first rows done).
+// Answers and closes each window an item opens with the reach check's
+// driver, and times each one: from the click or from the case chosen in a
+// case chooser to the moment the window has shown and the event loop is back
+// (its opening statements and first rows done). A window is answered only
+// once it is timed.
 class MotoristaMedido : public QObject {
   public:
     MotoristaMedido(int processoId, QString item, std::vector<Abertura>& aberturas, int marcador)
-        : processoId_(processoId),
+        : motorista_(processoId, item),
           item_(std::move(item)),
           aberturas_(aberturas),
           marcador_(marcador) {
+        motorista_.pronto = [this](QDialog& dialogo) { return vistas_.value(&dialogo); };
+        motorista_.aoEscolherProcesso = [this] { desde_.restart(); };
         qApp->installEventFilter(this);
-        connect(&relogio_, &QTimer::timeout, this, [this] { Atender(); });
-        relogio_.start(2);
         desde_.start();
     }
     ~MotoristaMedido() override { qApp->removeEventFilter(this); }
 
-    QStringList falhas;
+    const QStringList& Falhas() const { return motorista_.falhas; }
 
   protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
@@ -105,37 +106,12 @@ class MotoristaMedido : public QObject {
     }
 
   private:
-    void Atender() {
-        auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialogo || !dialogo->isVisible() || !vistas_.value(dialogo)) return;
-        const int vez = ++vezes_[dialogo];
-        if (vez > 3 || ++atendidas_ > 12) {
-            falhas.append(item_ + QStringLiteral(": janelas sem fim"));
-            dialogo->done(QDialog::Rejected);
-            return;
-        }
-        if (auto* escolha = qobject_cast<TFormEscolherProcessoNovo2*>(dialogo)) {
-            if (escolha->ModoEscolha && vez == 1) {
-                escolha->ProcessoEscolhido = processoId_;
-                desde_.restart();
-                escolha->done(QDialog::Accepted);
-            } else {
-                escolha->FecharClick();
-            }
-            return;
-        }
-        dialogo->done(QDialog::Rejected);
-    }
-
-    int processoId_;
+    MotoristaMenus motorista_;
     QString item_;
     std::vector<Abertura>& aberturas_;
     int marcador_;
-    QTimer relogio_;
     QElapsedTimer desde_;
     QHash<QDialog*, bool> vistas_;  // shown, and timed
-    QHash<QDialog*, int> vezes_;
-    int atendidas_ = 0;
 };
 
 // A statement of the server's log: its duration and its text.
@@ -315,7 +291,7 @@ int main(int argc, char** argv) {
             } catch (const std::exception& erro) {
                 falhas << rotulo + QStringLiteral(": exceção: ") + QString::fromUtf8(erro.what());
             }
-            falhas += motorista.falhas;
+            falhas += motorista.Falhas();
         }
     }
     const double segundosPasseio = relogio.elapsed() / 1000.0;

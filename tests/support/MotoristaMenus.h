@@ -60,11 +60,17 @@ class MotoristaMenus : public QObject {
 
     QStringList falhas;
     QStringList abertas;  // the class of each window, in the order they showed
+    // A window is answered only once this says it is ready (every window,
+    // when not set).
+    std::function<bool(QDialog&)> pronto;
+    // Called as the case chooser is given its case, before the form behind
+    // it opens.
+    std::function<void()> aoEscolherProcesso;
 
   private:
     void Atender() {
         auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialogo || !dialogo->isVisible()) return;
+        if (!dialogo || !dialogo->isVisible() || (pronto && !pronto(*dialogo))) return;
         const int vez = ++vezes_[dialogo];
         if (vez > 3 || ++atendidas_ > 12) {
             falhas.append(item_ + QStringLiteral(": janelas sem fim"));
@@ -79,6 +85,7 @@ class MotoristaMenus : public QObject {
             // A unit without a case of its own gives the chooser nothing to pick.
             if (escolha->ModoEscolha && vez == 1 && processoId_ > 0) {
                 escolha->ProcessoEscolhido = processoId_;
+                if (aoEscolherProcesso) aoEscolherProcesso();
                 escolha->done(QDialog::Accepted);
             } else {
                 escolha->FecharClick();
