@@ -32,15 +32,8 @@ namespace {
 
 // The office's active cases that lie with the office (not in transit),
 // newest first.
-const QString kSqlProcessos =
-    QStringLiteral("select") + SqlColunasProcessoLote(QStringLiteral("StrClasseCnjDescricao")) +
-    QStringLiteral("\n") + SqlProcessoLote() +
-    QStringLiteral(
-        " where p.intMunicipioComarcaId = :intMunicipioComarcaId and d.intCartorioId = "
-        ":intCartorioId\n"
-        "   and h.intProcessoStatusId in (1, 2)\n"
-        "   and coalesce(r.intMovimentoRemessaId, 0) <= coalesce(r.intMovimentoRecebimentoId, 0)\n"
-        " order by p.dtaAbertura desc");
+const QString kSqlProcessos = QStringLiteral(
+    "select * from fnProcessosAtivosNoCartorio(:intMunicipioComarcaId, :intCartorioId)");
 
 const QString kSqlConcluso = QStringLiteral(
     "select fnProcessoConclusoJuiz(:intMunicipioComarcaId, :intProcessoId) as concluso");

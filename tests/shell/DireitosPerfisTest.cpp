@@ -662,6 +662,7 @@ const Direito kDireitos[] = {
     {"select * from fnRelatorioProcessosAtivos(%5)", kAtivosNoSetor | kAtivosDaVara},
     {"select * from fnProcessosAtivosLocalizados(%1)", kAtivosNoSetor | kAtivosDaVara},
     {"select * from fnProcessosAtivosLocalizados(%3)", kAtivosNoSetor | kAtivosDaVara},
+    {"select * from fnProcessosAtivosNoSetor(%3)", kAtivosNoSetor | kAtivosDaVara},
     {"select * from sp_ProcessosAtivosParados(%3)", Cartorio},
     {"select * from viewUltimoMovimento where false", Cartorio},
     // Remittances (secretariat); carga and vista (secretariat and magistrate)
@@ -767,6 +768,9 @@ const Direito kDireitos[] = {
     {"select * from SP_DesarquivarProcesso(%7)", kDesarquivamento},
     {"select fnProcessoConclusoJuiz(%2)", kArquivamento},
     {"select fnProcessoCustasPendentes(%2)", kArquivamento | DistBaixa},
+    // The batch archiving: the secretariat's menu (the magistrate's profile's
+    // too on an appeal panel) and the external distribution's
+    {"select * from fnProcessosAtivosNoCartorio(%2)", Cartorio | Magistrado | DistExterna},
     // the batch archive's grid, judges and appending links (its writes are the archive
     // procedure and the location entries above); the conclusos report's parties; the old
     // class table only through the class picker below

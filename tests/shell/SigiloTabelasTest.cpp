@@ -38,6 +38,9 @@ const char* const kDonoAplicaARegra[] = {
     "fnlistarescolhaprocesso",
     "fnpodeversegredoprocesso",
     "fnpodeverprocessovec",
+    // the active cases of one sector and of one registry office
+    "fnprocessosativosnocartorio",
+    "fnprocessosativosnosetor",
     "sp_escolherprocesso_numerounico_1",
     "sp_escolherprocesso_numeroantigo_1",
     "sp_escolherprocesso_parte_1",
@@ -417,6 +420,10 @@ const Leitura kLeituras[] = {
     // The answers about one case: yes for the owner, no for who may not see it.
     {"fnProcessoConclusoJuiz", "select fnProcessoConclusoJuiz(2101, 202)::integer"},
     {"fnProcessoCustasPendentes", "select fnProcessoCustasPendentes(2101, 202)::integer"},
+    {"fnProcessosAtivosNoSetor",
+     "select count(*) from fnProcessosAtivosNoSetor(2101, null, 3) where intProcessoId = 202"},
+    {"fnProcessosAtivosNoCartorio",
+     "select count(*) from fnProcessosAtivosNoCartorio(2101, 2) where intProcessoId = 202"},
     {"sp_DivorcioIBGE",
      "select count(*) from sp_DivorcioIBGE('01/01/2024', '31/12/2024', null, 2101) "
      "where strProcesso = '0000202-53.2024.8.26.4102'"},
