@@ -6,8 +6,6 @@
 
 #include <QApplication>
 #include <QItemSelectionModel>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -20,6 +18,7 @@
 #include "distribution/MarcacaoGrade.h"
 #include "framework/AmbienteFormularios.h"
 #include "intake/FormSelecionaProcesso.h"
+#include "platform/relatorio/JanelaPrevia.h"
 #include "support/EscolhaLista.h"
 #include "support/ImpressorasTeste.h"
 
@@ -89,9 +88,8 @@ class VigiaPrevia {
     VigiaPrevia() {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             if (auto* previa =
-                    qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
-                if (auto* widget = previa->findChild<QPrintPreviewWidget*>())
-                    paginas += widget->pageCount();
+                    qobject_cast<relatorio::JanelaPrevia*>(QApplication::activeModalWidget())) {
+                paginas += previa->Paginas();
                 ++abertas;
                 previa->reject();
             }

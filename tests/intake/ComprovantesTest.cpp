@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QPrintPreviewDialog>
 #include <QTemporaryDir>
 #include <functional>
 #include <optional>
@@ -12,6 +11,7 @@
 #include "intake/FormComprovante.h"
 #include "intake/FormComprovante3Vias.h"
 #include "intake/FormSelecionaProcesso.h"
+#include "platform/relatorio/JanelaPrevia.h"
 #include "shell/FormPrincipal.h"
 #include "support/ConexaoPerfil.h"
 #include "support/InstalacaoTeste.h"
@@ -387,7 +387,7 @@ TEST_F(Comprovantes, NenhumRotuloEncontraSeuValor) {
 TEST_F(Comprovantes, ReemissaoPeloMenuMostraAPrevia) {
     bool previaAberta = false;
     AoAbrirModal<TFormSelecionaProcesso>([&previaAberta](TFormSelecionaProcesso* dialogo) {
-        AoAbrirModal<QPrintPreviewDialog>([&previaAberta](QPrintPreviewDialog* previa) {
+        AoAbrirModal<relatorio::JanelaPrevia>([&previaAberta](relatorio::JanelaPrevia* previa) {
             previaAberta = true;
             previa->reject();
         });

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -18,6 +17,7 @@
 #include "costs/Boletos.h"
 #include "framework/ArvoreClasses.h"
 #include "intake/FormSelecionaProcesso.h"
+#include "platform/relatorio/JanelaPrevia.h"
 #include "support/AmbientePeticao.h"
 #include "support/ImpressorasTeste.h"
 
@@ -513,21 +513,21 @@ TEST_F(PeticaoDistribuicaoTest, ReemissaoDoProtocoloSemImpressoraAbreAPrevia) {
         SCOPED_TRACE(caso.nome);
         const bool cancelar = caso.cancelar;
         bool previaAberta = false;
-        AoAbrirModal<TFormSelecionaProcesso>(
-            [cancelar, &previaAberta](TFormSelecionaProcesso* dialogo) {
-                if (cancelar) {
-                    dialogo->btnCancelar->click();
-                    return;
-                }
-                AoAbrirModal<QPrintPreviewDialog>([&previaAberta](QPrintPreviewDialog* previa) {
-                    previaAberta = true;
-                    previa->reject();
-                });
-                // A demonstration case by its old number.
-                dialogo->btnNumeroAntigoClick();
-                dialogo->edtPesquisa->setText(QStringLiteral("123"));
-                dialogo->btnImprimir->click();
+        AoAbrirModal<TFormSelecionaProcesso>([cancelar,
+                                              &previaAberta](TFormSelecionaProcesso* dialogo) {
+            if (cancelar) {
+                dialogo->btnCancelar->click();
+                return;
+            }
+            AoAbrirModal<relatorio::JanelaPrevia>([&previaAberta](relatorio::JanelaPrevia* previa) {
+                previaAberta = true;
+                previa->reject();
             });
+            // A demonstration case by its old number.
+            dialogo->btnNumeroAntigoClick();
+            dialogo->edtPesquisa->setText(QStringLiteral("123"));
+            dialogo->btnImprimir->click();
+        });
         int f11 = Qt::Key_F11;
         form->FormKeyDown(f11, Qt::NoModifier);
         EXPECT_EQ(previaAberta, caso.previa);

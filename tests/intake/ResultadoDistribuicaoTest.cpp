@@ -6,8 +6,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <optional>
 
@@ -15,6 +13,7 @@
 #include "framework/ControlesDados.h"
 #include "intake/FormResultadoDistribuicao.h"
 #include "intake/FormSelecionaProcesso.h"
+#include "platform/relatorio/JanelaPrevia.h"
 #include "support/ImpressorasTeste.h"
 #include "support/InstalacaoTeste.h"
 
@@ -145,9 +144,8 @@ TEST_F(ResultadoDistribuicao, ImprimirSemImpressoraAbreAPrevia) {
               static_cast<QLineEdit*>(dialogo->edAno), static_cast<QLineEdit*>(dialogo->edJ),
               static_cast<QLineEdit*>(dialogo->edTR), static_cast<QLineEdit*>(dialogo->edUO)})
             numero.append(parte->text());
-        AoAbrirModal<QPrintPreviewDialog>([&paginasNaPrevia](QPrintPreviewDialog* previa) {
-            if (auto* widget = previa->findChild<QPrintPreviewWidget*>())
-                paginasNaPrevia = widget->pageCount();
+        AoAbrirModal<relatorio::JanelaPrevia>([&paginasNaPrevia](relatorio::JanelaPrevia* previa) {
+            paginasNaPrevia = previa->Paginas();
             previa->reject();
         });
         dialogo->btnImprimir->click();

@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
-#include <QPrintPreviewDialog>
 #include <optional>
 
 #include "framework/AmbienteFormularios.h"
 #include "penal/AberturasPenal.h"
 #include "penal/RelatorioBeneficioPena.h"
 #include "platform/db/Query.h"
+#include "platform/relatorio/JanelaPrevia.h"
 #include "support/ItemMenuTeste.h"
 #include "support/PapeisTeste.h"
 
@@ -141,7 +141,7 @@ TEST_F(RelatorioBeneficioPena, PaginaDoTercoPeloMenu) {
     const ItemMenuPrincipal* terco = ItemDoMenu("A131");
     JanelaDeTeste principal(janela.get());
     int previas = 0;
-    AoAbrirModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* previa) {
+    AoAbrirModal<relatorio::JanelaPrevia>([&](relatorio::JanelaPrevia* previa) {
         ++previas;
         previa->reject();
     });

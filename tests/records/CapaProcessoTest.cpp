@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -23,6 +22,7 @@
 
 #include "framework/AmbienteFormularios.h"
 #include "platform/db/Query.h"
+#include "platform/relatorio/JanelaPrevia.h"
 #include "records/FormCapaProcesso.h"
 #include "records/FormEscolherProcessoNovo2.h"
 #include "records/FormFaqNumeracaoUnica.h"
@@ -57,7 +57,7 @@ class JanelasModais {
     void Atender() {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible()) return;
-        if (auto* previa = qobject_cast<QPrintPreviewDialog*>(modal)) {
+        if (auto* previa = qobject_cast<relatorio::JanelaPrevia*>(modal)) {
             ++previas;
             previa->close();
         } else if (auto* dialogo = qobject_cast<TFormSelecionaProcessoCapa*>(modal)) {

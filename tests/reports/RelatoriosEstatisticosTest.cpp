@@ -10,8 +10,6 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -23,6 +21,7 @@
 #include "framework/FormSelecionarDataVaraJuiz.h"
 #include "framework/ProgressoRelatorio.h"
 #include "platform/relatorio/Documento.h"
+#include "platform/relatorio/JanelaPrevia.h"
 #include "reports/AberturasEstatisticas.h"
 #include "reports/DistritoEstatistica.h"
 #include "reports/FormRelatorioDescritivoMovimentoMagistrado.h"
@@ -71,13 +70,12 @@ class RelatoriosEstatisticos : public AmbienteFormularios {
     // Closes the next preview, counting it and its pages, and what the
     // progress window, closed by then, showed of the layout.
     void FecharPrevia() {
-        AoAbrirModal<QPrintPreviewDialog>([this](QPrintPreviewDialog* previa) {
+        AoAbrirModal<relatorio::JanelaPrevia>([this](relatorio::JanelaPrevia* previa) {
             ++previas;
             if (auto* progresso = janela->findChild<TFormProgressoRelatorio*>())
                 paginasNoProgresso = progresso->isVisible() ? QStringLiteral("aberta")
                                                             : progresso->lblPaginas->text();
-            if (auto* paginas = previa->findChild<QPrintPreviewWidget*>())
-                paginasNaPrevia = paginas->pageCount();
+            paginasNaPrevia = previa->Paginas();
             previa->reject();
         });
     }

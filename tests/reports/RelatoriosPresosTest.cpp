@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
-#include <QPrintPreviewDialog>
 #include <QRadioButton>
 #include <QSet>
 #include <QSpinBox>
@@ -23,6 +22,7 @@
 #include "framework/FormSelecionarDataCartorio.h"
 #include "framework/ListasFiltro.h"
 #include "platform/db/ErroBanco.h"
+#include "platform/relatorio/JanelaPrevia.h"
 #include "reports/FormFiltroRelatorioPrisaoDecretada.h"
 #include "reports/FormRelatorioArmaObjVlr.h"
 #include "reports/FormRelatorioProcessoReuPreso.h"
@@ -298,7 +298,7 @@ TEST_F(RelatoriosPresosPrincipalTest, ProcessosComReuPresoPeloMenu) {
         d->DataInicial->SetDate(QDate(2023, 8, 1).startOfDay());
         d->DataFinal->SetDate(QDate(2023, 8, 12).startOfDay());
         d->chkProcessoStatus->setChecked(true);
-        AoAbrirModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* previa) {
+        AoAbrirModal<relatorio::JanelaPrevia>([&](relatorio::JanelaPrevia* previa) {
             ++previas;
             previa->reject();
             AoAbrirModal<TFormSelecionarDataCartorio>([&](TFormSelecionarDataCartorio* d2) {

@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
@@ -18,6 +17,7 @@
 #include "framework/FormSelecionarDataCartorio.h"
 #include "framework/FormSelecionarDataVara.h"
 #include "framework/FormSelecionarDataVaraJuiz.h"
+#include "platform/relatorio/JanelaPrevia.h"
 #include "shell/FormPrincipal.h"
 #include "shell/LancadoresRelatorios.h"
 #include "support/AmbientePrincipalPerfil.h"
@@ -30,7 +30,7 @@ class LancadoresRelatoriosTest : public AmbientePrincipalPerfil {
   protected:
     // Closes the next preview, counting it.
     void FecharPrevia() {
-        AoAbrirModal<QPrintPreviewDialog>([this](QPrintPreviewDialog* previa) {
+        AoAbrirModal<relatorio::JanelaPrevia>([this](relatorio::JanelaPrevia* previa) {
             ++previas;
             previa->reject();
         });

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QSet>
 #include <QWidget>
 
 #include "framework/AmbienteFormularios.h"
 #include "framework/ControlesDados.h"
+#include "platform/relatorio/JanelaPrevia.h"
 #include "support/ItemMenuTeste.h"
 #include "warrants/AberturasMandadosPrisao.h"
 #include "warrants/FormRelatorioMandadosPendentesBNMP.h"
@@ -195,7 +195,7 @@ TEST_F(RelatorioMandadosBNMP, DialogoEItensDoMenu) {
     EXPECT_TRUE(enviadosAberto);
 
     int previas = 0;
-    AoAbrirModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* previa) {
+    AoAbrirModal<relatorio::JanelaPrevia>([&](relatorio::JanelaPrevia* previa) {
         ++previas;
         previa->reject();
     });

@@ -1,23 +1,21 @@
 #include "platform/relatorio/Saida.h"
 
-#include <QAction>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QToolBar>
 
 #include "platform/Mensagens.h"
 #include "platform/relatorio/ErroRelatorio.h"
 #include "platform/relatorio/EscolhaArquivo.h"
 #include "platform/relatorio/EscritorPdf.h"
+#include "platform/relatorio/JanelaPrevia.h"
 
 namespace relatorio {
 
@@ -54,6 +52,17 @@ QString ArquivoSugerido(const Documento& documento) {
     return QDir(pasta).filePath(nome + QStringLiteral(".pdf"));
 }
 
+}  // namespace
+
+QStringList ImpressorasInstaladas() {
+    const auto& origem = OrigemImpressoras();
+    return origem ? origem() : QPrinterInfo::availablePrinterNames();
+}
+
+void DefinirImpressorasInstaladas(std::function<QStringList()> origem) {
+    OrigemImpressoras() = std::move(origem);
+}
+
 void SalvarPdfEscolhido(const Documento& documento) {
     QString arquivo = ArquivoSugerido(documento);
     if (!EscolhaArquivo().Salvar(QStringLiteral("Salvar em PDF"), QStringLiteral("PDF (*.pdf)"),
@@ -64,17 +73,6 @@ void SalvarPdfEscolhido(const Documento& documento) {
     } catch (const ErroRelatorio& erro) {
         MensagemErro(erro.mensagem());
     }
-}
-
-}  // namespace
-
-QStringList ImpressorasInstaladas() {
-    const auto& origem = OrigemImpressoras();
-    return origem ? origem() : QPrinterInfo::availablePrinterNames();
-}
-
-void DefinirImpressorasInstaladas(std::function<QStringList()> origem) {
-    OrigemImpressoras() = std::move(origem);
 }
 
 void PintarPagina(const Documento& documento, int pagina, QPainter& pintor, double escala) {
@@ -156,40 +154,7 @@ void ImprimirEm(const Documento& documento, QPagedPaintDevice& dispositivo) {
 }
 
 void Visualizar(const Documento& documento, QWidget* pai) {
-    QPrinter impressora(QPrinter::HighResolution);
-    ConfigurarImpressora(impressora, documento);
-    QPrintPreviewDialog previa(&impressora, pai);
-    previa.setWindowTitle(documento.titulo.isEmpty() ? QStringLiteral("Visualizar impressão")
-                                                     : documento.titulo);
-    QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa,
-                     [&documento](QPrinter* destino) {
-                         // Runs inside the dialog's event handling: an exception must not
-                         // cross Qt, so it is shown here.
-                         try {
-                             // The page again (the user may have changed it in the print
-                             // dialog); the copies stay as the user chose them.
-                             destino->setFullPage(true);
-                             destino->setPageLayout(LayoutDoDocumento(documento));
-                             ImprimirEm(documento, *destino);
-                         } catch (const ErroRelatorio& erro) {
-                             MensagemErro(erro.mensagem());
-                         } catch (const std::exception& erro) {
-                             MensagemErro(QString::fromUtf8(erro.what()));
-                         }
-                     });
-    // The file is written from the page model by the program's own writer,
-    // the same PDF that SalvarPdf gives; with no printer it is the way out.
-    auto* salvar = new QAction(QStringLiteral("Salvar em PDF"), &previa);
-    salvar->setObjectName(QStringLiteral("acaoSalvarPdf"));
-    salvar->setToolTip(QStringLiteral("Salvar em PDF"));
-    QObject::connect(salvar, &QAction::triggered, &previa,
-                     [&documento] { SalvarPdfEscolhido(documento); });
-    if (auto* barra = previa.findChild<QToolBar*>()) {
-        barra->addSeparator();
-        barra->addAction(salvar);
-    } else {
-        previa.addAction(salvar);
-    }
+    JanelaPrevia previa(documento, pai);
     // The whole screen also where no window manager maximises it.
     if (QScreen* tela = pai ? pai->screen() : QGuiApplication::primaryScreen())
         previa.setGeometry(tela->availableGeometry());

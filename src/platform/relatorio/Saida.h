@@ -29,12 +29,16 @@ void ConfigurarImpressora(QPrinter& impressora, const Documento& documento);
 // configured printer). Throws when the device refuses to start.
 void ImprimirEm(const Documento& documento, QPagedPaintDevice& dispositivo);
 
-// The print preview, maximised, until the user closes it; its print button
-// prints these pages and its "Salvar em PDF" button (object name
-// "acaoSalvarPdf") writes them to a file the user chooses (EscolhaArquivo.h).
-// A failure there is shown with MensagemErro, since no caller is waiting
-// for it.
+// The print preview (JanelaPrevia), maximised, until the user closes it; its
+// print button prints these pages and its "Salvar em PDF" button (object
+// name "acaoSalvarPdf") writes them to a file the user chooses
+// (EscolhaArquivo.h). A failure there is shown with MensagemErro, since no
+// caller is waiting for it.
 void Visualizar(const Documento& documento, QWidget* pai = nullptr);
+
+// Asks for a file (the user's documents under the document's title offered)
+// and writes the PDF there; a failure is shown with MensagemErro.
+void SalvarPdfEscolhido(const Documento& documento);
 
 // Prints through the printer dialog (false when cancelled) or straight to
 // the default printer; with no default printer the dialog asks for one.

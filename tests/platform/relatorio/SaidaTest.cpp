@@ -7,16 +7,17 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 
 #include "platform/relatorio/EscolhaArquivo.h"
 #include "platform/relatorio/EscritorPdf.h"
+#include "platform/relatorio/JanelaPrevia.h"
 #include "platform/relatorio/Relatorio.h"
 #include "platform/relatorio/Saida.h"
 #include "support/EscolhaArquivoRoteiro.h"
@@ -224,11 +225,11 @@ TEST(SaidaRelatorio, SemImpressoraImprimirAbreAPreviaQueSalvaPdf) {
         bool salvou = false;
         QTimer vigia;
         QObject::connect(&vigia, &QTimer::timeout, [&] {
-            auto* previa = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            auto* previa =
+                qobject_cast<relatorio::JanelaPrevia*>(QApplication::activeModalWidget());
             if (!previa) return;
-            auto* widget = previa->findChild<QPrintPreviewWidget*>();
-            if (!widget || widget->pageCount() == 0) return;
-            paginasNaPrevia = widget->pageCount();
+            if (previa->Paginas() == 0) return;
+            paginasNaPrevia = previa->Paginas();
             auto* salvar = previa->findChild<QAction*>(QStringLiteral("acaoSalvarPdf"));
             // Reached by the user: on the preview's tool bar.
             auto* barra = previa->findChild<QToolBar*>();
@@ -261,11 +262,10 @@ TEST(SaidaRelatorio, PreviaMostraTodasAsPaginas) {
     QString titulo;
     QTimer fechar;
     QObject::connect(&fechar, &QTimer::timeout, [&] {
-        auto* previa = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        auto* previa = qobject_cast<relatorio::JanelaPrevia*>(QApplication::activeModalWidget());
         if (!previa) return;
-        auto* widget = previa->findChild<QPrintPreviewWidget*>();
-        if (!widget || widget->pageCount() == 0) return;
-        paginasNaPrevia = widget->pageCount();
+        if (previa->Paginas() == 0) return;
+        paginasNaPrevia = previa->Paginas();
         titulo = previa->windowTitle();
         previa->reject();
     });
@@ -278,3 +278,105 @@ TEST(SaidaRelatorio, PreviaMostraTodasAsPaginas) {
 }
 
 }  // namespace
+
+namespace {
+
+// A document of `paginas` A4 sheets with one black bar across each, laid
+// out without the report engine.
+Documento DocumentoDeBarras(int paginas) {
+    Documento documento;
+    documento.titulo = QStringLiteral("Barras");
+    documento.tamanho = QSizeF(210, 297);
+    for (int p = 0; p < paginas; ++p) {
+        ItemPagina barra;
+        barra.tipo = ItemPagina::Tipo::Retangulo;
+        barra.ret = QRectF(20, 20, 170, 20);
+        barra.preenchimento = Qt::black;
+        Pagina pagina;
+        pagina.itens.append(barra);
+        documento.paginas.append(pagina);
+    }
+    return documento;
+}
+
+}  // namespace
+
+// The page number follows the view and moves it: the tool bar's buttons,
+// the number typed, and pages past either end held at the end.
+TEST(SaidaRelatorio, PreviaNavegaPelasPaginas) {
+    const Documento documento = DocumentoDeBarras(40);
+    JanelaPrevia previa(documento);
+    previa.resize(900, 700);
+    previa.show();
+    QApplication::processEvents();
+    auto* numero = previa.findChild<QSpinBox*>(QStringLiteral("numeroPagina"));
+    ASSERT_NE(numero, nullptr);
+    const auto clicar = [&](const char* nome) {
+        auto* acao = previa.findChild<QAction*>(QString::fromLatin1(nome));
+        ASSERT_NE(acao, nullptr) << nome;
+        acao->trigger();
+    };
+    EXPECT_EQ(previa.Paginas(), 40);
+    EXPECT_EQ(previa.PaginaAtual(), 1);
+    struct Passo {
+        const char* acao;
+        int pagina;
+    };
+    for (const Passo& passo : {Passo{"acaoUltimaPagina", 40}, Passo{"acaoPaginaAnterior", 39},
+                               Passo{"acaoPrimeiraPagina", 1}, Passo{"acaoPaginaAnterior", 1},
+                               Passo{"acaoProximaPagina", 2}}) {
+        SCOPED_TRACE(passo.acao);
+        clicar(passo.acao);
+        EXPECT_EQ(previa.PaginaAtual(), passo.pagina);
+        EXPECT_EQ(numero->value(), passo.pagina);
+    }
+    numero->setValue(17);
+    EXPECT_EQ(previa.PaginaAtual(), 17);
+    previa.IrParaPagina(500);
+    EXPECT_EQ(previa.PaginaAtual(), 40);
+    // Zooming keeps the page in view.
+    previa.IrParaPagina(12);
+    clicar("acaoAmpliar");
+    EXPECT_EQ(previa.PaginaAtual(), 12);
+    clicar("acaoReduzir");
+    clicar("acaoReduzir");
+    EXPECT_EQ(previa.PaginaAtual(), 12);
+}
+
+// Fitted to the width the sheet fills the view's width and follows the
+// window's size; the whole page fits both ways; the sheet in view is painted.
+TEST(SaidaRelatorio, PreviaAjustaAFolhaEPintaAPaginaVisivel) {
+    const Documento documento = DocumentoDeBarras(3);
+    JanelaPrevia previa(documento);
+    previa.resize(900, 700);
+    previa.show();
+    QApplication::processEvents();
+    auto* rolagem = previa.findChild<QScrollArea*>(QStringLiteral("rolagemPrevia"));
+    auto* folhas = previa.findChild<QWidget*>(QStringLiteral("folhasPrevia"));
+    ASSERT_NE(rolagem, nullptr);
+    ASSERT_NE(folhas, nullptr);
+    const auto largura = [&] { return rolagem->viewport()->width(); };
+    EXPECT_LE(folhas->width(), largura());
+    EXPECT_GE(folhas->width(), largura() - 2);
+    previa.resize(1200, 700);
+    QApplication::processEvents();
+    EXPECT_LE(folhas->width(), largura());
+    EXPECT_GE(folhas->width(), largura() - 2);
+
+    previa.AjustarPagina();
+    QApplication::processEvents();
+    const double folhaAltura = (folhas->height() - 24.0 - 2 * 12) / 3;
+    EXPECT_LE(folhaAltura, rolagem->viewport()->height() - 24 + 1);
+    EXPECT_LT(folhas->width(), largura());
+
+    // The bar of the first sheet, 20 mm from its top, is black on the screen;
+    // the sheet beside it white.
+    previa.AjustarLargura();
+    QApplication::processEvents();
+    const QImage imagem = folhas->grab().toImage();
+    const double mm = (folhas->width() - 24.0) / 210;
+    const QPoint naBarra(qRound(12 + 100 * mm), qRound(12 + 30 * mm));
+    const QPoint foraDaBarra(qRound(12 + 100 * mm), qRound(12 + 60 * mm));
+    EXPECT_EQ(imagem.pixelColor(naBarra), QColor(Qt::black));
+    EXPECT_EQ(imagem.pixelColor(foraDaBarra), QColor(Qt::white));
+}
