@@ -1,5 +1,6 @@
 #include "platform/relatorio/JanelaPrevia.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QIcon>
 #include <QLabel>
@@ -8,7 +9,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "platform/Mensagens.h"
 #include "platform/relatorio/ErroRelatorio.h"
@@ -36,14 +37,23 @@ constexpr double kPassoZoom = 1.25;
 
 }  // namespace
 
-// The sheets, at the window's zoom, painted as they come into view.
-class FolhasPrevia : public QWidget {
+// The sheets, at the window's zoom, one under the other: the scroll bars
+// range over them all, and the view paints the ones it shows. (A widget as
+// tall as every sheet would be capped at the toolkit's widget height, short
+// of a long report zoomed in.)
+class FolhasPrevia : public QAbstractScrollArea {
   public:
-    FolhasPrevia(const Documento& documento, QWidget* pai) : QWidget(pai), documento_(documento) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
+    FolhasPrevia(const Documento& documento, QWidget* pai)
+        : QAbstractScrollArea(pai), documento_(documento) {
+        viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        setFrameShape(QFrame::NoFrame);
+        // Arrows and page keys scroll the sheets from the start.
+        setFocusPolicy(Qt::StrongFocus);
     }
 
     std::function<void(int passos)> aoZoomPelaRoda;
+    std::function<void()> aoRedimensionar;
 
     // Pixels per millimetre at zoom 1: the screen's own.
     double PixelsPorMm() const { return logicalDpiX() / 25.4; }
@@ -56,41 +66,46 @@ class FolhasPrevia : public QWidget {
         return QSize(std::max(1, qRound(FolhaMm().width() * escala)),
                      std::max(1, qRound(FolhaMm().height() * escala)));
     }
-    int TopoDaPagina(int indice) const { return kMargem + indice * (Folha().height() + kEspaco); }
+    // Where the sheet (0-based) starts, from the top of the first margin.
+    qint64 TopoDaPagina(int indice) const {
+        return kMargem + qint64(indice) * (Folha().height() + kEspaco);
+    }
     // The page (0-based) whose sheet, or the space after it, holds `y`.
-    int PaginaEm(int y) const {
-        const int passo = Folha().height() + kEspaco;
-        const int indice = (y - kMargem + kEspaco / 2) / std::max(1, passo);
-        return std::clamp(indice, 0, std::max(0, documento_.NumeroPaginas() - 1));
+    int PaginaEm(qint64 y) const {
+        const qint64 passo = std::max(1, Folha().height() + kEspaco);
+        const qint64 indice = (y - kMargem + kEspaco / 2) / passo;
+        return static_cast<int>(
+            std::clamp<qint64>(indice, 0, std::max(0, documento_.NumeroPaginas() - 1)));
+    }
+    // The sheet on the view, in the view's coordinates.
+    QRect RetanguloNaVista(int indice) const {
+        const QSize folha = Folha();
+        const int largura = folha.width() + 2 * kMargem;
+        const int esquerda = largura < viewport()->width() ? (viewport()->width() - largura) / 2
+                                                           : -horizontalScrollBar()->value();
+        const qint64 topo = TopoDaPagina(indice) - verticalScrollBar()->value();
+        return QRect(QPoint(esquerda + kMargem, static_cast<int>(topo)), folha);
     }
 
     double Zoom() const { return zoom_; }
     void DefinirZoom(double zoom) {
         zoom_ = std::clamp(zoom, kZoomMinimo, kZoomMaximo);
-        const QSize folha = Folha();
-        const int paginas = documento_.NumeroPaginas();
-        // Heights past what a widget can hold are not reached by any report:
-        // 100,000 A4 pages at the real size still fit.
-        const qint64 altura = 2LL * kMargem + qint64(paginas) * folha.height() +
-                              qint64(std::max(0, paginas - 1)) * kEspaco;
-        setFixedSize(folha.width() + 2 * kMargem,
-                     static_cast<int>(std::min<qint64>(altura, QWIDGETSIZE_MAX)));
-        update();
+        AtualizarBarras();
+        viewport()->update();
     }
 
   protected:
     void paintEvent(QPaintEvent* evento) override {
-        QPainter pintor(this);
+        QPainter pintor(viewport());
         const QRect area = evento->rect();
         pintor.fillRect(area, palette().color(QPalette::Dark));
         const int paginas = documento_.NumeroPaginas();
         if (paginas == 0) return;
-        const QSize folha = Folha();
         const double escala = PixelsPorMm();
-        for (int i = PaginaEm(area.top()); i < paginas; ++i) {
-            const QRect ret(QPoint(kMargem, TopoDaPagina(i)), folha);
+        for (int i = PaginaEm(verticalScrollBar()->value() + area.top()); i < paginas; ++i) {
+            const QRect ret = RetanguloNaVista(i);
             if (ret.top() > area.bottom()) break;
-            if (!ret.intersects(area)) continue;
+            if (!ret.adjusted(0, 0, 2, 2).intersects(area)) continue;
             pintor.fillRect(ret.translated(2, 2), QColor(0, 0, 0, 60));
             pintor.fillRect(ret, Qt::white);
             pintor.save();
@@ -102,6 +117,14 @@ class FolhasPrevia : public QWidget {
         }
     }
 
+    void resizeEvent(QResizeEvent* evento) override {
+        QAbstractScrollArea::resizeEvent(evento);
+        AtualizarBarras();
+        if (aoRedimensionar) aoRedimensionar();
+    }
+
+    void scrollContentsBy(int, int) override { viewport()->update(); }
+
     void wheelEvent(QWheelEvent* evento) override {
         if (evento->modifiers() & Qt::ControlModifier && aoZoomPelaRoda) {
             const int passos = evento->angleDelta().y() / 120;
@@ -109,10 +132,27 @@ class FolhasPrevia : public QWidget {
             evento->accept();
             return;
         }
-        QWidget::wheelEvent(evento);
+        QAbstractScrollArea::wheelEvent(evento);
     }
 
   private:
+    void AtualizarBarras() {
+        const QSize folha = Folha();
+        const int paginas = documento_.NumeroPaginas();
+        const qint64 altura = 2LL * kMargem + qint64(paginas) * folha.height() +
+                              qint64(std::max(0, paginas - 1)) * kEspaco;
+        const QSize vista = viewport()->size();
+        QScrollBar* vertical = verticalScrollBar();
+        vertical->setRange(0, static_cast<int>(std::clamp<qint64>(
+                                  altura - vista.height(), 0, std::numeric_limits<int>::max())));
+        vertical->setPageStep(std::max(1, vista.height()));
+        vertical->setSingleStep(std::max(1, folha.height() / 20));
+        QScrollBar* horizontal = horizontalScrollBar();
+        horizontal->setRange(0, std::max(0, folha.width() + 2 * kMargem - vista.width()));
+        horizontal->setPageStep(std::max(1, vista.width()));
+        horizontal->setSingleStep(std::max(1, folha.width() / 20));
+    }
+
     const Documento& documento_;
     double zoom_ = 1.0;
 };
@@ -189,29 +229,21 @@ JanelaPrevia::JanelaPrevia(const Documento& documento, QWidget* pai)
     acao("acaoFecharPrevia", QStringLiteral("Fechar"),
          icone("window-close", QStyle::SP_DialogCloseButton), {}, [this] { reject(); });
 
-    rolagem_ = new QScrollArea(this);
-    rolagem_->setObjectName(QStringLiteral("rolagemPrevia"));
-    rolagem_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    rolagem_->setBackgroundRole(QPalette::Dark);
-    // Always there, so that fitting the sheet to the width leaves room for it.
-    rolagem_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    folhas_ = new FolhasPrevia(documento, rolagem_);
+    folhas_ = new FolhasPrevia(documento, this);
     folhas_->setObjectName(QStringLiteral("folhasPrevia"));
     folhas_->aoZoomPelaRoda = [this](int passos) {
         DefinirZoom(Zoom() * std::pow(kPassoZoom, passos));
     };
-    rolagem_->setWidget(folhas_);
-    // Arrows and page keys scroll the sheets from the start.
-    rolagem_->setFocusPolicy(Qt::StrongFocus);
-    rolagem_->setFocus();
+    folhas_->aoRedimensionar = [this] { Reajustar(); };
+    folhas_->setFocus();
 
     auto* disposicao = new QVBoxLayout(this);
     disposicao->setContentsMargins(0, 0, 0, 0);
     disposicao->setSpacing(0);
     disposicao->addWidget(barra);
-    disposicao->addWidget(rolagem_, 1);
+    disposicao->addWidget(folhas_, 1);
 
-    connect(rolagem_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+    connect(folhas_->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { AtualizarPagina(); });
     connect(numeroPagina_, &QSpinBox::valueChanged, this, [this](int pagina) {
         if (pagina != PaginaAtual()) IrParaPagina(pagina);
@@ -228,7 +260,7 @@ int JanelaPrevia::PaginaAtual() const {
     if (Paginas() == 0) return 0;
     // Scrolled to the end, the last sheet is the one being read even when the
     // one above it still shows at the top.
-    const QScrollBar* barra = rolagem_->verticalScrollBar();
+    const QScrollBar* barra = folhas_->verticalScrollBar();
     if (barra->maximum() > 0 && barra->value() >= barra->maximum()) return Paginas();
     // A page brought into view shows the margin above it.
     return folhas_->PaginaEm(barra->value() + kMargem) + 1;
@@ -237,7 +269,7 @@ int JanelaPrevia::PaginaAtual() const {
 void JanelaPrevia::IrParaPagina(int pagina) {
     if (Paginas() == 0) return;
     const int indice = std::clamp(pagina, 1, Paginas()) - 1;
-    rolagem_->verticalScrollBar()->setValue(folhas_->TopoDaPagina(indice) - kMargem);
+    folhas_->verticalScrollBar()->setValue(folhas_->TopoDaPagina(indice) - kMargem);
     AtualizarPagina();
 }
 
@@ -254,7 +286,7 @@ void JanelaPrevia::DefinirZoom(double zoom) {
 
 void JanelaPrevia::AjustarLargura() {
     const QSizeF folha = folhas_->FolhaMm() * folhas_->PixelsPorMm();
-    const int largura = rolagem_->viewport()->width() - 2 * kMargem;
+    const int largura = folhas_->viewport()->width() - 2 * kMargem;
     const int pagina = PaginaAtual();
     folhas_->DefinirZoom(std::max(1, largura) / folha.width());
     ajuste_ = Ajuste::Largura;
@@ -263,7 +295,7 @@ void JanelaPrevia::AjustarLargura() {
 
 void JanelaPrevia::AjustarPagina() {
     const QSizeF folha = folhas_->FolhaMm() * folhas_->PixelsPorMm();
-    const QSize vista = rolagem_->viewport()->size() - QSize(2 * kMargem, 2 * kMargem);
+    const QSize vista = folhas_->viewport()->size() - QSize(2 * kMargem, 2 * kMargem);
     const int pagina = PaginaAtual();
     folhas_->DefinirZoom(std::min(std::max(1, vista.width()) / folha.width(),
                                   std::max(1, vista.height()) / folha.height()));
@@ -271,9 +303,8 @@ void JanelaPrevia::AjustarPagina() {
     IrParaPagina(pagina);
 }
 
-void JanelaPrevia::resizeEvent(QResizeEvent* evento) {
-    QDialog::resizeEvent(evento);
-    Reajustar();
+QRect JanelaPrevia::RetanguloDaPagina(int pagina) const {
+    return folhas_->RetanguloNaVista(std::clamp(pagina, 1, std::max(1, Paginas())) - 1);
 }
 
 void JanelaPrevia::showEvent(QShowEvent* evento) {

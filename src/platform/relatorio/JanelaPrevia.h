@@ -5,7 +5,6 @@
 #include "platform/relatorio/Documento.h"
 
 class QLabel;
-class QScrollArea;
 class QSpinBox;
 
 namespace relatorio {
@@ -35,9 +34,10 @@ class JanelaPrevia : public QDialog {
     void DefinirZoom(double zoom);
     void AjustarLargura();
     void AjustarPagina();
+    // Where the sheet (1-based) lies on the sheets' view, in its coordinates.
+    QRect RetanguloDaPagina(int pagina) const;
 
   protected:
-    void resizeEvent(QResizeEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
 
   private:
@@ -48,7 +48,6 @@ class JanelaPrevia : public QDialog {
 
     const Documento& documento_;
     FolhasPrevia* folhas_;
-    QScrollArea* rolagem_;
     QSpinBox* numeroPagina_;
     QLabel* totalPaginas_;
     Ajuste ajuste_ = Ajuste::Largura;

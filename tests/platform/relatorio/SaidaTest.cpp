@@ -2,6 +2,7 @@
 // printers, and how their failures are told.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QScrollArea>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -344,39 +344,52 @@ TEST(SaidaRelatorio, PreviaNavegaPelasPaginas) {
 }
 
 // Fitted to the width the sheet fills the view's width and follows the
-// window's size; the whole page fits both ways; the sheet in view is painted.
+// window's size; the whole page fits both ways; the sheet in view is painted;
+// the last sheet of a long report stays within reach zoomed in.
 TEST(SaidaRelatorio, PreviaAjustaAFolhaEPintaAPaginaVisivel) {
     const Documento documento = DocumentoDeBarras(3);
     JanelaPrevia previa(documento);
     previa.resize(900, 700);
     previa.show();
     QApplication::processEvents();
-    auto* rolagem = previa.findChild<QScrollArea*>(QStringLiteral("rolagemPrevia"));
-    auto* folhas = previa.findChild<QWidget*>(QStringLiteral("folhasPrevia"));
-    ASSERT_NE(rolagem, nullptr);
+    auto* folhas = previa.findChild<QAbstractScrollArea*>(QStringLiteral("folhasPrevia"));
     ASSERT_NE(folhas, nullptr);
-    const auto largura = [&] { return rolagem->viewport()->width(); };
-    EXPECT_LE(folhas->width(), largura());
-    EXPECT_GE(folhas->width(), largura() - 2);
+    const auto vista = [&] { return folhas->viewport()->rect(); };
+    const auto larguraUtil = [&] { return vista().width() - 2 * 12; };
+    EXPECT_NEAR(previa.RetanguloDaPagina(1).width(), larguraUtil(), 1);
     previa.resize(1200, 700);
     QApplication::processEvents();
-    EXPECT_LE(folhas->width(), largura());
-    EXPECT_GE(folhas->width(), largura() - 2);
+    EXPECT_NEAR(previa.RetanguloDaPagina(1).width(), larguraUtil(), 1);
 
     previa.AjustarPagina();
     QApplication::processEvents();
-    const double folhaAltura = (folhas->height() - 24.0 - 2 * 12) / 3;
-    EXPECT_LE(folhaAltura, rolagem->viewport()->height() - 24 + 1);
-    EXPECT_LT(folhas->width(), largura());
+    EXPECT_TRUE(vista().contains(previa.RetanguloDaPagina(1))) << "página inteira fora da vista";
 
     // The bar of the first sheet, 20 mm from its top, is black on the screen;
-    // the sheet beside it white.
+    // the sheet below it white.
     previa.AjustarLargura();
     QApplication::processEvents();
-    const QImage imagem = folhas->grab().toImage();
-    const double mm = (folhas->width() - 24.0) / 210;
-    const QPoint naBarra(qRound(12 + 100 * mm), qRound(12 + 30 * mm));
-    const QPoint foraDaBarra(qRound(12 + 100 * mm), qRound(12 + 60 * mm));
+    const QImage imagem = folhas->viewport()->grab().toImage();
+    const QRect folha = previa.RetanguloDaPagina(1);
+    const double mm = folha.width() / 210.0;
+    const QPoint naBarra = folha.topLeft() + QPoint(qRound(100 * mm), qRound(30 * mm));
+    const QPoint foraDaBarra = folha.topLeft() + QPoint(qRound(100 * mm), qRound(60 * mm));
     EXPECT_EQ(imagem.pixelColor(naBarra), QColor(Qt::black));
     EXPECT_EQ(imagem.pixelColor(foraDaBarra), QColor(Qt::white));
+
+    // Twenty thousand sheets at four times their size: some thirty million
+    // pixels, past what one widget may be tall.
+    const Documento longo = DocumentoDeBarras(20000);
+    JanelaPrevia previaLonga(longo);
+    previaLonga.resize(900, 700);
+    previaLonga.show();
+    QApplication::processEvents();
+    previaLonga.DefinirZoom(4);
+    previaLonga.IrParaPagina(20000);
+    EXPECT_EQ(previaLonga.PaginaAtual(), 20000);
+    auto* folhasLongas =
+        previaLonga.findChild<QAbstractScrollArea*>(QStringLiteral("folhasPrevia"));
+    ASSERT_NE(folhasLongas, nullptr);
+    EXPECT_TRUE(previaLonga.RetanguloDaPagina(20000).intersects(folhasLongas->viewport()->rect()))
+        << "a última folha não aparece";
 }
