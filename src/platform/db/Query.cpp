@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -527,15 +528,21 @@ pg_result* Query::ExecutarSemBloquear(int n, const char* const* valores, const i
         std::function<void()>& aguardar;
         ~Restaurar() { conexao->AoAguardar = std::move(aguardar); }
     } restaurar{conexao_, aguardar};
+    // The wait runs every 50 ms, not at every read: a long answer arrives in
+    // thousands of reads, and a window repainted at each one made reading
+    // it many times slower than the server's work.
+    constexpr auto kIntervalo = std::chrono::milliseconds(50);
+    auto proxima = std::chrono::steady_clock::now() + kIntervalo;
     while (PQisBusy(conn)) {
         pollfd espera{PQsocket(conn), POLLIN, 0};
-        ::poll(&espera, 1, 50);
+        ::poll(&espera, 1, static_cast<int>(kIntervalo.count()));
         if (!PQconsumeInput(conn))
             throw ErroBanco::DaConexao(QString::fromUtf8(PQerrorMessage(conn)),
                                        ErroBanco::Tipo::Comando);
-        if (PQisBusy(conn)) {
+        if (PQisBusy(conn) && std::chrono::steady_clock::now() >= proxima) {
             conexao_->DespacharAvisos();
             aguardar();
+            proxima = std::chrono::steady_clock::now() + kIntervalo;
         }
     }
     // The last result is the statement's; the others (none for one

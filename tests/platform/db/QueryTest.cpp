@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QStringList>
 
 #include "platform/db/DataSetModel.h"
@@ -305,6 +306,29 @@ TEST_F(QueryTest, AvisosDoServidorChegamUmPorUmMesmoQuandoOComandoFalha) {
     Query falha(conexao, QStringLiteral("select falha_com_aviso()"));
     EXPECT_THROW(falha.Open(), ErroBanco);
     EXPECT_EQ(avisos, QStringList{QStringLiteral("antes da falha")});
+}
+
+// While a statement runs the wait runs every 50 ms: through a long wait
+// for the server, and not at every read of a long answer (a window
+// repainted at each read made reading slower than the server's work).
+TEST_F(QueryTest, EsperaRodaACada50ms) {
+    int chamadas = 0;
+    conexao.AoAguardar = [&chamadas] { ++chamadas; };
+    {
+        Query longa(conexao, QStringLiteral("select repeat('x', 2000) as t from "
+                                            "generate_series(1, 10000)"));
+        QElapsedTimer relogio;
+        relogio.start();
+        longa.Open();
+        const qint64 decorrido = relogio.elapsed();
+        EXPECT_EQ(longa.RecordCount(), 10000);
+        EXPECT_LE(chamadas, decorrido / 50 + 2) << decorrido << " ms";
+    }
+    chamadas = 0;
+    Query lenta(conexao, QStringLiteral("select pg_sleep(0.4)"));
+    lenta.Open();
+    EXPECT_GE(chamadas, 3);
+    EXPECT_LE(chamadas, 9);
 }
 
 TEST_F(QueryTest, EstadoDaTransacao) {
