@@ -299,16 +299,27 @@ Documento DocumentoDeBarras(int paginas) {
     return documento;
 }
 
+// The preview of such a document, shown at 900 x 700.
+struct PreviaAberta {
+    explicit PreviaAberta(int paginas) : documento(DocumentoDeBarras(paginas)), janela(documento) {
+        janela.resize(900, 700);
+        janela.show();
+        QApplication::processEvents();
+    }
+    QAbstractScrollArea* Folhas() {
+        return janela.findChild<QAbstractScrollArea*>(QStringLiteral("folhasPrevia"));
+    }
+    const Documento documento;
+    JanelaPrevia janela;
+};
+
 }  // namespace
 
 // The page number follows the view and moves it: the tool bar's buttons,
 // the number typed, and pages past either end held at the end.
 TEST(SaidaRelatorio, PreviaNavegaPelasPaginas) {
-    const Documento documento = DocumentoDeBarras(40);
-    JanelaPrevia previa(documento);
-    previa.resize(900, 700);
-    previa.show();
-    QApplication::processEvents();
+    PreviaAberta aberta(40);
+    JanelaPrevia& previa = aberta.janela;
     auto* numero = previa.findChild<QSpinBox*>(QStringLiteral("numeroPagina"));
     ASSERT_NE(numero, nullptr);
     const auto clicar = [&](const char* nome) {
@@ -347,12 +358,9 @@ TEST(SaidaRelatorio, PreviaNavegaPelasPaginas) {
 // window's size; the whole page fits both ways; the sheet in view is painted;
 // the last sheet of a long report stays within reach zoomed in.
 TEST(SaidaRelatorio, PreviaAjustaAFolhaEPintaAPaginaVisivel) {
-    const Documento documento = DocumentoDeBarras(3);
-    JanelaPrevia previa(documento);
-    previa.resize(900, 700);
-    previa.show();
-    QApplication::processEvents();
-    auto* folhas = previa.findChild<QAbstractScrollArea*>(QStringLiteral("folhasPrevia"));
+    PreviaAberta aberta(3);
+    JanelaPrevia& previa = aberta.janela;
+    auto* folhas = aberta.Folhas();
     ASSERT_NE(folhas, nullptr);
     const auto vista = [&] { return folhas->viewport()->rect(); };
     const auto larguraUtil = [&] { return vista().width() - 2 * 12; };
@@ -379,16 +387,12 @@ TEST(SaidaRelatorio, PreviaAjustaAFolhaEPintaAPaginaVisivel) {
 
     // Twenty thousand sheets at four times their size: some thirty million
     // pixels, past what one widget may be tall.
-    const Documento longo = DocumentoDeBarras(20000);
-    JanelaPrevia previaLonga(longo);
-    previaLonga.resize(900, 700);
-    previaLonga.show();
-    QApplication::processEvents();
+    PreviaAberta longa(20000);
+    JanelaPrevia& previaLonga = longa.janela;
     previaLonga.DefinirZoom(4);
     previaLonga.IrParaPagina(20000);
     EXPECT_EQ(previaLonga.PaginaAtual(), 20000);
-    auto* folhasLongas =
-        previaLonga.findChild<QAbstractScrollArea*>(QStringLiteral("folhasPrevia"));
+    auto* folhasLongas = longa.Folhas();
     ASSERT_NE(folhasLongas, nullptr);
     EXPECT_TRUE(previaLonga.RetanguloDaPagina(20000).intersects(folhasLongas->viewport()->rect()))
         << "a última folha não aparece";
