@@ -663,6 +663,8 @@ const Direito kDireitos[] = {
     {"select * from fnProcessosAtivosLocalizados(%1)", kAtivosNoSetor | kAtivosDaVara},
     {"select * from fnProcessosAtivosLocalizados(%3)", kAtivosNoSetor | kAtivosDaVara},
     {"select * from fnProcessosAtivosNoSetor(%3)", kAtivosNoSetor | kAtivosDaVara},
+    {"select * from fnQuantidadeAtivosNoSetor(%3)", kAtivosNoSetor | kAtivosDaVara},
+    {"select * from fnAtivosNoSetorSemRegra(%3)", Ninguem},
     {"select * from sp_ProcessosAtivosParados(%3)", Cartorio},
     {"select * from viewUltimoMovimento where false", Cartorio},
     // Remittances (secretariat); carga and vista (secretariat and magistrate)

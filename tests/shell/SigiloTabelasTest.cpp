@@ -41,6 +41,7 @@ const char* const kDonoAplicaARegra[] = {
     // the active cases of one sector and of one registry office
     "fnprocessosativosnocartorio",
     "fnprocessosativosnosetor",
+    "fnquantidadeativosnosetor",
     "sp_escolherprocesso_numerounico_1",
     "sp_escolherprocesso_numeroantigo_1",
     "sp_escolherprocesso_parte_1",
@@ -422,6 +423,10 @@ const Leitura kLeituras[] = {
     {"fnProcessoCustasPendentes", "select fnProcessoCustasPendentes(2101, 202)::integer"},
     {"fnProcessosAtivosNoSetor",
      "select count(*) from fnProcessosAtivosNoSetor(2101, null, 3) where intProcessoId = 202"},
+    // The sector's count takes the secret case in exactly when its list does.
+    {"fnQuantidadeAtivosNoSetor",
+     "select (select sum(qtd) from fnQuantidadeAtivosNoSetor(2101, null, 3)) - (select count(*) "
+     "from fnProcessosAtivosNoSetor(2101, null, 3) where intProcessoId <> 202)"},
     {"fnProcessosAtivosNoCartorio",
      "select count(*) from fnProcessosAtivosNoCartorio(2101, 2) where intProcessoId = 202"},
     {"sp_DivorcioIBGE",
