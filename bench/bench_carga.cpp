@@ -1104,14 +1104,11 @@ int main(int argc, char** argv) {
     if (formas.isEmpty()) formas = qEnvironmentVariable("LUMORAPG_CARGA_FORMAS");
     if (formas.isEmpty()) formas = QStringLiteral("fechado,pausa,aberto");
     const QStringList listaFormas = formas.split(u',', Qt::SkipEmptyParts);
+    // The shapes that pause or pace their arrivals run first: the closed
+    // loop's levels take the registry office's reserved cases the fastest
+    // (one per action), and the shapes measured against absolute targets
+    // must have the office busy throughout.
     std::vector<Nivel> niveis;
-    if (listaFormas.contains(QStringLiteral("fechado")))
-        for (const QString& s : listaSessoes.split(u',', Qt::SkipEmptyParts))
-            if (s.trimmed().toInt() > 0) {
-                Nivel n;
-                n.sessoes = s.trimmed().toInt();
-                niveis.push_back(n);
-            }
     if (listaFormas.contains(QStringLiteral("pausa"))) {
         Nivel n;
         n.forma = Forma::Pausa;
@@ -1127,6 +1124,13 @@ int main(int argc, char** argv) {
             1, Inteiro(argc, argv, "estacoes-aberto", "LUMORAPG_CARGA_ESTACOES_ABERTO", 200));
         niveis.push_back(n);
     }
+    if (listaFormas.contains(QStringLiteral("fechado")))
+        for (const QString& s : listaSessoes.split(u',', Qt::SkipEmptyParts))
+            if (s.trimmed().toInt() > 0) {
+                Nivel n;
+                n.sessoes = s.trimmed().toInt();
+                niveis.push_back(n);
+            }
 
     const int casosCartorio =
         std::max(0, Inteiro(argc, argv, "casos-cartorio", "LUMORAPG_CARGA_CASOS_CARTORIO", 500000));
