@@ -188,10 +188,10 @@ end
 $$;
 
 -- The registry office's active cases that lie with it (not in transit),
--- newest first: the batch archiving's list.
+-- newest first, with what the batch archiving's grid shows of them.
 create function fnProcessosAtivosNoCartorio(p_intMunicipioComarcaId integer, p_intCartorioId integer)
-    returns table (intProcessoId integer, dtaDistribuicao timestamp, dtaAbertura timestamp, strCartorio text,
-                   strTipoAcao text, StrClasseCnjDescricao text, strProcessoStatus text, strNumeroUnico text)
+    returns table (intProcessoId integer, strTipoAcao text, StrClasseCnjDescricao text, strProcessoStatus text,
+                   strNumeroUnico text)
     language plpgsql stable security definer
     set search_path = public, pg_temp
     set work_mem = '64MB'
@@ -200,8 +200,7 @@ declare
     v_escopo tpEscopoSegredo := fnEscopoSegredoSessao();
 begin
     return query
-    select p.intProcessoId, d.dtaDistribuicao, p.dtaAbertura, c.strCartorio::text,
-           coalesce(ta.strTipoAcao, 'NÃO DISPONÍVEL')::text,
+    select p.intProcessoId, coalesce(ta.strTipoAcao, 'NÃO DISPONÍVEL')::text,
            coalesce(cc.strClasseCNJDescricao, cc.strClasseCNJ, 'NÃO DISPONÍVEL')::text,
            s.strProcessoStatus::text, lpad(coalesce(p.strNumeroUnico, ''), 25, '0')
       from tblProcesso p
@@ -209,7 +208,6 @@ begin
                                   and r.intMunicipioComarcaId = p.intMunicipioComarcaId
       join tblDistribuicao d on d.intDistribuicaoId = r.intDistribuicaoId
                             and d.intMunicipioComarcaId = r.intMunicipioComarcaId
-      join tblCartorio c on c.intCartorioId = d.intCartorioId and c.intMunicipioComarcaId = d.intMunicipioComarcaId
       join tblProcessoStatusHistorico h on h.intProcessoStatusHistoricoId = r.intProcessoStatusHistoricoId
                                        and h.intMunicipioComarcaId = r.intMunicipioComarcaId
       join tblProcessoStatus s on s.intProcessoStatusId = h.intProcessoStatusId
