@@ -6,9 +6,6 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
@@ -20,8 +17,6 @@
 #include <functional>
 #include <limits>
 
-#include "platform/Mensagens.h"
-#include "platform/relatorio/ErroRelatorio.h"
 #include "platform/relatorio/Saida.h"
 
 namespace relatorio {
@@ -163,7 +158,6 @@ JanelaPrevia::JanelaPrevia(const Documento& documento, QWidget* pai)
     setWindowTitle(documento.titulo.isEmpty() ? QStringLiteral("Visualizar impressão")
                                               : documento.titulo);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* barra = new QToolBar(this);
     barra->setObjectName(QStringLiteral("barraPrevia"));
@@ -196,9 +190,9 @@ JanelaPrevia::JanelaPrevia(const Documento& documento, QWidget* pai)
     numeroPagina_->setKeyboardTracking(false);
     numeroPagina_->setToolTip(QStringLiteral("Página"));
     barra->addWidget(numeroPagina_);
-    totalPaginas_ = new QLabel(QStringLiteral(" de %1 ").arg(documento.NumeroPaginas()), barra);
-    totalPaginas_->setObjectName(QStringLiteral("totalPaginas"));
-    barra->addWidget(totalPaginas_);
+    auto* total = new QLabel(QStringLiteral(" de %1 ").arg(documento.NumeroPaginas()), barra);
+    total->setObjectName(QStringLiteral("totalPaginas"));
+    barra->addWidget(total);
     acao("acaoProximaPagina", QStringLiteral("Próxima"),
          icone("go-next", QStyle::SP_MediaSeekForward), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
          [this] { IrParaPagina(PaginaAtual() + 1); });
@@ -217,7 +211,7 @@ JanelaPrevia::JanelaPrevia(const Documento& documento, QWidget* pai)
     barra->addSeparator();
     QAction* imprimir = acao("acaoImprimir", QStringLiteral("Imprimir"),
                              QIcon::fromTheme(QStringLiteral("document-print")),
-                             QKeySequence::Print, [this] { ImprimirClick(); });
+                             QKeySequence::Print, [this] { ImprimirDaPrevia(documento_, this); });
     imprimir->setEnabled(documento.NumeroPaginas() > 0);
     // The file is written from the page model by the program's own writer,
     // the same PDF that SalvarPdf gives; with no printer it is the way out.
@@ -278,28 +272,27 @@ double JanelaPrevia::Zoom() const {
 }
 
 void JanelaPrevia::DefinirZoom(double zoom) {
-    ajuste_ = Ajuste::Livre;
-    const int pagina = PaginaAtual();
-    folhas_->DefinirZoom(zoom);
-    IrParaPagina(pagina);
+    Ampliar(zoom, Ajuste::Livre);
 }
 
 void JanelaPrevia::AjustarLargura() {
     const QSizeF folha = folhas_->FolhaMm() * folhas_->PixelsPorMm();
     const int largura = folhas_->viewport()->width() - 2 * kMargem;
-    const int pagina = PaginaAtual();
-    folhas_->DefinirZoom(std::max(1, largura) / folha.width());
-    ajuste_ = Ajuste::Largura;
-    IrParaPagina(pagina);
+    Ampliar(std::max(1, largura) / folha.width(), Ajuste::Largura);
 }
 
 void JanelaPrevia::AjustarPagina() {
     const QSizeF folha = folhas_->FolhaMm() * folhas_->PixelsPorMm();
     const QSize vista = folhas_->viewport()->size() - QSize(2 * kMargem, 2 * kMargem);
+    Ampliar(std::min(std::max(1, vista.width()) / folha.width(),
+                     std::max(1, vista.height()) / folha.height()),
+            Ajuste::Pagina);
+}
+
+void JanelaPrevia::Ampliar(double zoom, Ajuste ajuste) {
     const int pagina = PaginaAtual();
-    folhas_->DefinirZoom(std::min(std::max(1, vista.width()) / folha.width(),
-                                  std::max(1, vista.height()) / folha.height()));
-    ajuste_ = Ajuste::Pagina;
+    folhas_->DefinirZoom(zoom);
+    ajuste_ = ajuste;
     IrParaPagina(pagina);
 }
 
@@ -322,23 +315,6 @@ void JanelaPrevia::Reajustar() {
 void JanelaPrevia::AtualizarPagina() {
     const QSignalBlocker bloqueio(numeroPagina_);
     numeroPagina_->setValue(PaginaAtual());
-}
-
-void JanelaPrevia::ImprimirClick() {
-    QPrinter impressora(QPrinter::HighResolution);
-    ConfigurarImpressora(impressora, documento_);
-    QPrintDialog dialogo(&impressora, this);
-    if (dialogo.exec() != QDialog::Accepted) return;
-    try {
-        // The page again (the user may have changed it in the print dialog);
-        // the copies stay as the user chose them.
-        const int copias = impressora.copyCount();
-        ConfigurarImpressora(impressora, documento_);
-        impressora.setCopyCount(copias);
-        ImprimirEm(documento_, impressora);
-    } catch (const ErroRelatorio& erro) {
-        MensagemErro(erro.mensagem());
-    }
 }
 
 }  // namespace relatorio

@@ -4,7 +4,6 @@
 
 #include "platform/relatorio/Documento.h"
 
-class QLabel;
 class QSpinBox;
 
 namespace relatorio {
@@ -42,14 +41,14 @@ class JanelaPrevia : public QDialog {
 
   private:
     enum class Ajuste { Largura, Pagina, Livre };
+    // The zoom, keeping the page in view, and how it follows the window.
+    void Ampliar(double zoom, Ajuste ajuste);
     void Reajustar();
     void AtualizarPagina();
-    void ImprimirClick();
 
     const Documento& documento_;
     FolhasPrevia* folhas_;
     QSpinBox* numeroPagina_;
-    QLabel* totalPaginas_;
     Ajuste ajuste_ = Ajuste::Largura;
 };
 

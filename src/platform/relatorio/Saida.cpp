@@ -153,6 +153,26 @@ void ImprimirEm(const Documento& documento, QPagedPaintDevice& dispositivo) {
         throw ErroRelatorio(QStringLiteral("Não foi possível concluir a impressão do relatório."));
 }
 
+void ImprimirDaPrevia(const Documento& documento, QWidget* pai) {
+    QPrinter impressora(QPrinter::HighResolution);
+    ConfigurarImpressora(impressora, documento);
+    QPrintDialog dialogo(&impressora, pai);
+    if (dialogo.exec() != QDialog::Accepted) return;
+    // Runs inside the window's event handling: an exception must not cross
+    // Qt, so it is shown here.
+    try {
+        // The page again (the user may have changed it in the print dialog);
+        // the copies stay as the user chose them.
+        impressora.setFullPage(true);
+        impressora.setPageLayout(LayoutDoDocumento(documento));
+        ImprimirEm(documento, impressora);
+    } catch (const ErroRelatorio& erro) {
+        MensagemErro(erro.mensagem());
+    } catch (const std::exception& erro) {
+        MensagemErro(QString::fromUtf8(erro.what()));
+    }
+}
+
 void Visualizar(const Documento& documento, QWidget* pai) {
     JanelaPrevia previa(documento, pai);
     // The whole screen also where no window manager maximises it.

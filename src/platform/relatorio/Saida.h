@@ -36,6 +36,10 @@ void ImprimirEm(const Documento& documento, QPagedPaintDevice& dispositivo);
 // caller is waiting for it.
 void Visualizar(const Documento& documento, QWidget* pai = nullptr);
 
+// The preview's print button: the printer dialog, then the pages where the
+// user chose, on the document's page; a failure is shown with MensagemErro.
+void ImprimirDaPrevia(const Documento& documento, QWidget* pai);
+
 // Asks for a file (the user's documents under the document's title offered)
 // and writes the PDF there; a failure is shown with MensagemErro.
 void SalvarPdfEscolhido(const Documento& documento);
