@@ -509,6 +509,15 @@ TEST_F(SigiloProcessoDeOutroCartorio, NenhumSelectDeQuemNaoPodeVerMostraSuasLinh
                        QStringLiteral("perfil_cartorio"), 1, 2, false});
     sessoes.push_back({QStringLiteral("escrivao do cartório 2"), QStringLiteral("escrivao"),
                        QStringLiteral("perfil_cartorio"), 2, 3, true});
+    // The psychosocial menu sees the secret cases that lie in its sector: its
+    // test user given a profile in sector 3, where case 202 lies.
+    const UsuarioPapel psicossocial = UsuarioDoPapel(Admin(), QStringLiteral("rolPsicossocial"));
+    ExecutarAdmin(QStringLiteral("insert into tblUsuarioPerfil (intUsuarioId, intMunicipioId, "
+                                 "intPerfilId, intSetorId, bolAtivo) values (%1, 2101, %2, 3, 'S')")
+                      .arg(psicossocial.usuarioId)
+                      .arg(psicossocial.perfilId));
+    sessoes.push_back({QStringLiteral("psicossocial no setor 3"), psicossocial.login,
+                       psicossocial.papel, QVariant(), 3, true});
     sessoes.push_back({QStringLiteral("juiz"), QStringLiteral("juiz"),
                        QStringLiteral("perfil_magistrado"), -1, 4, false});
     sessoes.push_back({QStringLiteral("admin"), QStringLiteral("admin"),
