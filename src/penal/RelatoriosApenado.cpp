@@ -31,17 +31,6 @@ TFormRelatorioListaApenado::TFormRelatorioListaApenado(const QString& titulo, co
     Titulo->texto = titulo;
     QRBand1->Altura(52);
     QRBand1->Rotulo(QStringLiteral("Informações do Apenado"), 0, 23, 80, 5).Negrito();
-    // The convict's register, from its own query.
-    const auto valor = [this](const char* coluna, bool data) {
-        return [this, coluna, data](const relatorio::Contexto&) -> QString {
-            if (!sqlApenado.Active() || sqlApenado.IsEmpty()) return {};
-            const auto campo = sqlApenado.FieldByName(QString::fromLatin1(coluna));
-            if (data)
-                return campo.IsNull() ? QString()
-                                      : campo.AsDateTime().toString(QStringLiteral("dd/MM/yyyy"));
-            return campo.AsString();
-        };
-    };
     const double meio = largura * 0.6;
     const struct {
         const char* rotulo;

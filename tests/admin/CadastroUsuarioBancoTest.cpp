@@ -230,8 +230,9 @@ TEST_F(CadastroUsuarioBancoTest, LoginEMatriculaUnicos) {
             Cadastrar(restrito, c.login, c.matricula);
         } catch (const ErroBanco& erro) {
             estado = erro.sqlState();
-            if (estado == u"23505")
+            if (estado == u"23505") {
                 EXPECT_TRUE(QString::fromUtf8(erro.what()).contains(repetido)) << c.nome;
+            }
         }
         EXPECT_EQ(estado, c.estado) << c.nome;
     }

@@ -86,7 +86,9 @@ TEST_F(FormCartorioOficialJusticaTest, PeriodosDeUmOficialNaoSeEncontram) {
         const int antes = Links(96700);
         const QStringList textos = Incluir(96700, c.inicio, c.termino);
         EXPECT_EQ(textos.contains(kSobreposto), c.recusado) << c.nome;
-        if (c.recusado) EXPECT_EQ(Links(96700), antes) << c.nome;
+        if (c.recusado) {
+            EXPECT_EQ(Links(96700), antes) << c.nome;
+        }
         form->ApagarClick();
     }
     EXPECT_EQ(Links(96700), 3);

@@ -223,8 +223,9 @@ TEST_F(TabelasSimplesTest, IncluirAlterarApagarEmCadaTabela) {
         mensagens.Responder(Resposta::Sim);
         mensagens.Limpar();
         form->SalvarClick();
-        if (!tabela.mensagemSucesso.isEmpty())
+        if (!tabela.mensagemSucesso.isEmpty()) {
             EXPECT_EQ(mensagens.Ultima(), tabela.mensagemSucesso);
+        }
         // The list stays on the row just saved.
         EXPECT_EQ(form->Chave->text(), QString::number(proxima));
         esperado[0] = tabela.colunas.front().maiusculas ? QStringLiteral("REGISTRO ALTERADO")
@@ -315,9 +316,10 @@ TEST_F(TabelasSimplesTest, ListasImpressas) {
         EXPECT_EQ(textos(tabela.colunas.front().nome), nomes);
         EXPECT_EQ(textos(QStringLiteral("QRExpr1")), QStringList{QString::number(codigos.size())});
         for (const ColunaTabelaSimples& coluna : tabela.colunas)
-            if (!coluna.tituloRelatorio.isEmpty())
+            if (!coluna.tituloRelatorio.isEmpty()) {
                 EXPECT_FALSE(documento->Procurar(coluna.tituloRelatorio).isEmpty())
                     << coluna.tituloRelatorio.toStdString();
+            }
         EXPECT_FALSE(documento->Procurar(QStringLiteral("Código")).isEmpty());
         EXPECT_TRUE(documento->TextosQueSeEncontram().isEmpty());
     }
@@ -462,8 +464,9 @@ TEST_F(ListasAdministracaoTest, ListaDeUsuariosDoQueOOperadorVe) {
         EXPECT_TRUE(logins.contains(QStringLiteral("ESCRIVAO")));
         EXPECT_EQ(logins.contains(QStringLiteral("ADMIN")), c.veTodos);
         EXPECT_EQ(logins.contains(QStringLiteral("RECURSAL")), c.veTodos);
-        if (c.veTodos)
+        if (c.veTodos) {
             EXPECT_EQ(logins.size(), Contar(QStringLiteral("select count(*) from tblUsuario")));
+        }
         EXPECT_TRUE(doc.Procurar(QStringLiteral("Matrícula")).size() > 0);
     }
 }

@@ -312,7 +312,9 @@ TEST_F(FormCustasIntermediariasTest, SairDeItemAlteradoPerguntaSimNaoCancelar) {
         tecla(Qt::Key_Down);
         ASSERT_FALSE(mensagens.registros.isEmpty());
         EXPECT_EQ(mensagens.registros.front().texto, pergunta);
-        if (caso.mensagem) EXPECT_EQ(mensagens.Ultima(), QString::fromUtf8(caso.mensagem));
+        if (caso.mensagem) {
+            EXPECT_EQ(mensagens.Ultima(), QString::fromUtf8(caso.mensagem));
+        }
         EXPECT_EQ(valorGravado(primeiro),
                   caso.gravado ? QString::fromLatin1(caso.gravado) : original);
         EXPECT_EQ(itemAtual() == primeiro, caso.fica);

@@ -200,7 +200,9 @@ TEST_F(FormReceitaDiversaTest, DoisItensImprimeECancela) {
         const Pesquisa achado = Pesquisar(*form, caso.porBoleto, caso.texto);
         EXPECT_EQ(achado.prompt,
                   caso.porBoleto ? QStringLiteral("Boleto: ") : QStringLiteral("Nome: "));
-        if (!caso.porBoleto) EXPECT_EQ(achado.titulo, QStringLiteral("Pesquisar por Pagante"));
+        if (!caso.porBoleto) {
+            EXPECT_EQ(achado.titulo, QStringLiteral("Pesquisar por Pagante"));
+        }
         EXPECT_EQ(achado.linhas, caso.linhas);
         if (caso.linhas.isEmpty()) {
             EXPECT_EQ(mensagens.Textos(), QStringList{nenhum});

@@ -38,7 +38,9 @@ TEST(ReceberBoletoRegras, DataDePagamento) {
         SCOPED_TRACE(caso.porque);
         const auto recusa = RecusaDataPagamento({caso.data, caso.util, hoje});
         EXPECT_EQ(recusa ? recusa->Mensagem : QString(), caso.mensagem);
-        if (recusa) EXPECT_EQ(recusa->Controle, QStringLiteral("dtaPagamento"));
+        if (recusa) {
+            EXPECT_EQ(recusa->Controle, QStringLiteral("dtaPagamento"));
+        }
     }
 
     const QDateTime dez(QDate(2025, 6, 10), QTime(10, 0));

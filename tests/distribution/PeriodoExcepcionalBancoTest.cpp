@@ -105,7 +105,9 @@ TEST_F(PeriodoExcepcionalBancoTest, SoAConfiguracaoReplicaOuCriaParaOutraComarca
         const Retorno r = Cadastrar(*caso.conexao, caso.inicio, caso.fim, caso.comarca,
                                     caso.replicar, caso.usuario, caso.motivo);
         EXPECT_EQ(r.erro, caso.erro) << r.msg.toStdString();
-        if (!caso.mensagem.isEmpty()) EXPECT_EQ(r.msg, caso.mensagem);
+        if (!caso.mensagem.isEmpty()) {
+            EXPECT_EQ(r.msg, caso.mensagem);
+        }
         EXPECT_EQ(Periodos(caso.motivo), caso.linhas);
     }
     // One row per district, each deleted on its own; the period is open to

@@ -357,8 +357,9 @@ TEST_F(RelatoriosDistribuicaoTest, ProcessosDistribuidosComPartes) {
                   " on a.intProcessoParteId = pp.intProcessoParteId"
                   " where pp.intMunicipioComarcaId = 2101 and pp.bolParteExcluida = 'N'"
                   " and pp.intProcessoId in (5881, 5882, 5883, 5884, 5887, 5888, 7101)")));
-    if (veSegredo)
+    if (veSegredo) {
         EXPECT_EQ(Textos(comSegredo, QStringLiteral("strParte")).count(u"SEGREDO DE JUSTIÇA"), 2);
+    }
     EXPECT_EQ(Textos(semSegredo, QStringLiteral("QRExpr1")),
               QStringList{QString::number(publicos.size())});
 }
@@ -863,7 +864,9 @@ TEST_F(ProcessoTipoAcaoTest, ListagemComPartesEArquivo) {
     EXPECT_EQ(casosArquivo, casos);
     EXPECT_EQ(partesArquivo, partes);
     for (const QStringList& l : linhas)
-        if (l.value(1) == u"Osmar Tavares Quintela") EXPECT_EQ(l.value(2), QString());
+        if (l.value(1) == u"Osmar Tavares Quintela") {
+            EXPECT_EQ(l.value(2), QString());
+        }
     EXPECT_EQ(linhas[11][2], QStringLiteral("01/03/2025"));  // midnight: the date alone
     EXPECT_EQ(linhas[11][0], Numero(5881));
     EXPECT_EQ(linhas.last(),

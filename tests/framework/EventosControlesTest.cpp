@@ -352,8 +352,9 @@ TEST_F(CamposObrigatoriosTest, PrimeiroVazioComSuaAba) {
         EXPECT_EQ(vazio->aba->objectName(), caso.aba);
         EXPECT_EQ(form->abas->currentWidget()->objectName(), caso.aba);
         // A group of options takes no focus itself.
-        if (vazio->controle->focusPolicy() != Qt::NoFocus)
+        if (vazio->controle->focusPolicy() != Qt::NoFocus) {
             EXPECT_EQ(QApplication::focusWidget(), vazio->controle);
+        }
         EXPECT_EQ(mensagens.Textos(), QStringList{caso.mensagem});
     }
 }

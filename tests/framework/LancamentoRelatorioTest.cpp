@@ -36,7 +36,9 @@ TEST(LancamentoRelatorio, EscolhaDaValorELegenda) {
         SCOPED_TRACE(c.nome);
         EXPECT_EQ(c.escolha.valor.isNull(), c.valor.isNull());
         EXPECT_EQ(c.escolha.valor.isValid(), c.valor.isValid());
-        if (c.valor.isValid()) EXPECT_EQ(c.escolha.valor.toInt(), c.valor.toInt());
+        if (c.valor.isValid()) {
+            EXPECT_EQ(c.escolha.valor.toInt(), c.valor.toInt());
+        }
         EXPECT_EQ(c.escolha.legenda, c.legenda);
     }
 }

@@ -454,7 +454,9 @@ TEST_F(FormCadastrarProcessoTest, ItensDaParteAbremSobreAsEscolhidas) {
         });
         TeclaNoForm(c.tecla);
         EXPECT_EQ(aberto, QString::fromUtf8(c.classe));
-        if (c.tecla == Qt::Key_F8) EXPECT_EQ(partes, (QList<int>{1, 2}));
+        if (c.tecla == Qt::Key_F8) {
+            EXPECT_EQ(partes, (QList<int>{1, 2}));
+        }
     }
     // The selection outlives the reload after the linking form.
     EXPECT_EQ(aba->Selecionadas(), (QList<int>{1, 2}));

@@ -91,8 +91,9 @@ TEST_F(FormListarClasseCNJTest, EscolhaDeUmaClasse) {
     EXPECT_FALSE(f->memClasseCNJ->toPlainText().isEmpty());
     f->Arvore()->PesquisarCodigo(308);
     f->ArvoreClasseCNJClick();
-    if (!f->Arvore()->ClasseValidaSelecionada())
+    if (!f->Arvore()->ClasseValidaSelecionada()) {
         EXPECT_TRUE(f->memClasseCNJ->toPlainText().isEmpty());
+    }
     f->ArvoreClasseCNJDblClick();
     EXPECT_TRUE(f->Selecionado);
 }

@@ -81,7 +81,7 @@ class FormReceberRecursoTest : public AmbientePeticao<TFormReceberRecurso> {
     // Leaves out the judge of that name in the judge list (0: nobody),
     // after reading the judge it proposed.
     void ExcluirJuiz(int juiz, int* proposto) {
-        AoAbrirModal<TFormExcluirJuizDistribuicao>([=](TFormExcluirJuizDistribuicao* lista) {
+        AoAbrirModal<TFormExcluirJuizDistribuicao>([=, this](TFormExcluirJuizDistribuicao* lista) {
             *proposto = lista->JuizExcluido;
             const QString nome =
                 Valor(QStringLiteral("select strJuiz from tblJuiz where intJuizId = %1").arg(juiz))

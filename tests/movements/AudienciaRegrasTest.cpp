@@ -115,10 +115,11 @@ TEST(AudienciaRegras, VerificarSalvarPorSituacaoEPeriodo) {
             const QString esperado = QString::fromUtf8(periodo ? c.aberto : c.fechado);
             EXPECT_EQ(recusa ? recusa->Mensagem : QString(), esperado);
             // The redesignation refusal is a plain message; the others inform.
-            if (recusa)
+            if (recusa) {
                 EXPECT_EQ(recusa->Tipo, esperado.startsWith(u"Para alterar para redesignada")
                                             ? TipoMensagem::Simples
                                             : TipoMensagem::Informacao);
+            }
         }
     }
 }

@@ -64,7 +64,9 @@ TEST(VariaveisDocumento, ValidaVariaveis) {
         QTextDocument doc;
         doc.setPlainText(c.texto);
         EXPECT_EQ(ValidaVariaveis(doc), c.tokens) << c.texto.toStdString();
-        if (!c.depois.isEmpty()) EXPECT_EQ(doc.toPlainText(), c.depois);
+        if (!c.depois.isEmpty()) {
+            EXPECT_EQ(doc.toPlainText(), c.depois);
+        }
     }
 }
 

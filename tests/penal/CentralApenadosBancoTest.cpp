@@ -225,13 +225,14 @@ TEST_F(CentralApenadosBanco, RecusasEEfeitosPorTipo) {
         EXPECT_EQ(r.recusa, c.recusa);
         const int depois = Ler(QStringLiteral("select count(*) from tblMovimentacaoVEC")).toInt();
         EXPECT_EQ(depois, antes + (c.recusa.isEmpty() ? 1 : 0));
-        if (c.depois)
+        if (c.depois) {
             EXPECT_EQ(Ler(QStringLiteral(
                           "select concat_ws('|', intApenadoStatusId, intDiasRemidos, intDiasSursis,"
                           " intRegimePenaId, coalesce(intLocalCumprimentoPenaId::text, ''),"
                           " coalesce(to_char(dtaSoltura, 'DD/MM/YYYY'), ''))"
                           " from tblApenado where intApenadoId = 96290")),
                       QString::fromUtf8(c.depois));
+        }
     }
 
     // A case of the convict pending activation stops every movement.

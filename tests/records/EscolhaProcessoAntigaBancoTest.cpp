@@ -126,7 +126,9 @@ TEST_F(EscolhaProcessoAntigaBanco, PessoasAgrupamProcessosESegredoNaoSeEscolhe) 
     // One group line per person: every row of a group has the group's text.
     for (const Linha& a : partes)
         for (const Linha& b : partes)
-            if (a.pai == b.pai) EXPECT_EQ(a.item, b.item);
+            if (a.pai == b.pai) {
+                EXPECT_EQ(a.item, b.item);
+            }
 
     // The lawyer of 202 by name: that case is masked; in another district
     // the same name finds nothing of this one.

@@ -150,14 +150,19 @@ TEST(frmSelecionarFiltro, CatorzeTiposViramFiltros) {
         EXPECT_TRUE(f->agrupado);
         EXPECT_TRUE(f->ou);
         EXPECT_FALSE(f->perguntado);
-        if (auto* d = dynamic_cast<TGFilterDefault*>(f)) EXPECT_EQ(d->operador, c.operador);
-        if (auto* l = dynamic_cast<TGFilterLike*>(f)) EXPECT_EQ(l->posicao, c.posicao);
+        if (auto* d = dynamic_cast<TGFilterDefault*>(f)) {
+            EXPECT_EQ(d->operador, c.operador);
+        }
+        if (auto* l = dynamic_cast<TGFilterLike*>(f)) {
+            EXPECT_EQ(l->posicao, c.posicao);
+        }
         if (c.tipo == D::Vazio || c.tipo == D::NaoVazio)
             EXPECT_EQ(f->valor, QStringLiteral("true"));
         else
             EXPECT_EQ(f->valor, QStringLiteral("1ª Vara"));
-        if (auto* b = dynamic_cast<TGFilterBetween*>(f))
+        if (auto* b = dynamic_cast<TGFilterBetween*>(f)) {
             EXPECT_EQ(b->valor2, QStringLiteral("2ª Vara"));
+        }
         ParametrosGerador p;
         const QString condicao = f->CondicaoSql(p);
         EXPECT_TRUE(condicao.contains(QString::fromLatin1(c.condicao))) << condicao.toStdString();
@@ -568,7 +573,9 @@ TEST(TConfView, LinhasDeCadaObjeto) {
     for (const auto& c : casos) {
         t.inspetor->Mostrar(c.objeto);
         EXPECT_EQ(t.Nomes(), c.linhas) << c.cabecalho;
-        if (*c.cabecalho) EXPECT_EQ(t.cabecalho.text(), QString::fromUtf8(c.cabecalho));
+        if (*c.cabecalho) {
+            EXPECT_EQ(t.cabecalho.text(), QString::fromUtf8(c.cabecalho));
+        }
         ASSERT_EQ(t.lista.rowCount(), int(c.linhas.size()));
         for (int i = 0; i < t.lista.rowCount(); ++i) {
             const QString nome = t.lista.item(i, 0)->text();
@@ -691,9 +698,10 @@ TEST(TConfView, EdicoesAplicadasOuRecusadas) {
                   c.aceito)
             << c.linha << " " << c.valor;
         EXPECT_EQ(mensagens.Ultima(), QString::fromUtf8(c.mensagem)) << c.linha << " " << c.valor;
-        if (*c.mostra || c.aceito)
+        if (*c.mostra || c.aceito) {
             EXPECT_EQ(t.inspetor->Valor(QString::fromUtf8(c.linha)), QString::fromUtf8(c.mostra))
                 << c.linha << " " << c.valor;
+        }
         EXPECT_EQ(t.r.modificado, c.aceito) << c.linha;
         // A filter's edit tells the filter list; the others the surface.
         const bool filtro = dynamic_cast<TGFilter*>(c.objeto) != nullptr;

@@ -52,8 +52,9 @@ TEST(GeradorImpressao, MolduraCamposEValores) {
                                                              << t.join('|').toStdString();
     // The field stands where it was placed: 300 pixels from the band's left.
     for (const auto& item : d.paginas[0].itens)
-        if (item.texto == QStringLiteral("1.234,50"))
+        if (item.texto == QStringLiteral("1.234,50")) {
             EXPECT_NEAR(item.ret.left(), 6.35 + TGPrinter::Milimetros(300), 0.01);
+        }
     // Each build is new: a second one prints the same, not twice as much.
     auto outro = TGPrinter(r).Montar(dados, moldura);
     const QStringList segunda = Textos(outro->Gerar());

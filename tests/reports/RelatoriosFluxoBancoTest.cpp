@@ -185,7 +185,7 @@ TEST_F(RelatoriosFluxoBanco, AtivosDeUmSetorSaoOsDoDistritoNaqueleSetor) {
             const QStringList esperados = Coluna(todos, "l");
             EXPECT_EQ(Coluna(doSetor, "l"), esperados);
             // The sector's count per court is its list's.
-            if (setor.toInt() > 0)
+            if (setor.toInt() > 0) {
                 EXPECT_EQ(
                     Coluna(QStringLiteral("select intVaraId || ' ' || strVara || ' ' || qtd as l "
                                           "from fnQuantidadeAtivosNoSetor(2101, %2, %1) order by 1")
@@ -196,6 +196,7 @@ TEST_F(RelatoriosFluxoBanco, AtivosDeUmSetorSaoOsDoDistritoNaqueleSetor) {
                                           "group by intVaraId, strVara order by 1")
                                .arg(setor, QLatin1String(vara)),
                            "l"));
+            }
             if (setor.toInt() > 0 && !esperados.isEmpty()) ++comCasos;
         }
     }

@@ -142,12 +142,16 @@ TEST_F(RelatoriosPresosTest, ReusPresosPorVaraOuParte) {
         rel.Preparar(c.filtro);
         const relatorio::Documento doc = rel.Gerar();
         EXPECT_EQ(PartesDoRoteiro(doc, QStringLiteral("strParte")), c.partes);
-        if (!c.ordem.isEmpty()) EXPECT_EQ(Unico(doc, QStringLiteral("lblOrdem")), c.ordem);
+        if (!c.ordem.isEmpty()) {
+            EXPECT_EQ(Unico(doc, QStringLiteral("lblOrdem")), c.ordem);
+        }
         EXPECT_EQ(Unico(doc, QStringLiteral("QRExpr1")),
                   QString::number(Textos(doc, QStringLiteral("strParte")).size()));
         const QStringList varas = Textos(doc, QStringLiteral("strVara"));
         if (c.filtro.porVara) {
-            if (!c.partes.isEmpty()) EXPECT_FALSE(varas.isEmpty());
+            if (!c.partes.isEmpty()) {
+                EXPECT_FALSE(varas.isEmpty());
+            }
             EXPECT_EQ(Textos(doc, QStringLiteral("QRExprTotalVara")).size(), varas.size());
         } else {
             // One list: no court line, no court total, captions once a page.

@@ -252,7 +252,9 @@ TEST_F(AvisoOficialLogon, SoOOficialComAtrasoVeOAviso) {
         janelaPrincipal = principal.get();
         ASSERT_TRUE(principal->AplicarSeguranca()) << mensagens.Textos().join(u'|').toStdString();
         EXPECT_EQ(exibidos, c.exibidos);
-        if (c.exibidos) EXPECT_GE(quantidade, 2);
+        if (c.exibidos) {
+            EXPECT_GE(quantidade, 2);
+        }
         EXPECT_TRUE(principal->pnlAviso->isHidden());
         mensagens.Limpar();
     }

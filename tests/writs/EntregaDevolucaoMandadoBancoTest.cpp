@@ -338,7 +338,9 @@ TEST_F(EntregaDevolucaoMandadoBanco, RecusasDaDevolucaoNaoGravamNada) {
         const QString antes = Estado();
         const Resposta r = Devolver(Sessao(), caso.mandado, caso.situacao, caso.partes);
         EXPECT_EQ(r.erro, 3);
-        if (caso.msg) EXPECT_EQ(r.msg, QString::fromUtf8(caso.msg));
+        if (caso.msg) {
+            EXPECT_EQ(r.msg, QString::fromUtf8(caso.msg));
+        }
         EXPECT_FALSE(r.msg.isEmpty());
         EXPECT_EQ(Estado(), antes);
     }

@@ -242,7 +242,9 @@ TEST_F(FormDiligenciaConsolidacaoTest, EscolhaDaDiligencia) {
             });
         Diligncias1Click(janela.get());
         EXPECT_EQ(abriu, c.carregada >= 0);
-        if (c.carregada >= 0) EXPECT_EQ(carregada, c.carregada);
+        if (c.carregada >= 0) {
+            EXPECT_EQ(carregada, c.carregada);
+        }
     }
 
     auto form = TFormModelo::Criar<TFormDiligencia>(janela.get());

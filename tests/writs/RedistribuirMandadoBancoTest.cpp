@@ -392,7 +392,9 @@ TEST_F(RedistribuirMandadoBanco, LoteZonaEDirecionado) {
                                        " where intMandadoId = %1")
                             .arg(b)),
                   c.situacaoEZona.arg(prazo));
-        if (c.alocacaoSobe) EXPECT_EQ(Qtde(c.alocacaoSobe), antes + 1);
+        if (c.alocacaoSobe) {
+            EXPECT_EQ(Qtde(c.alocacaoSobe), antes + 1);
+        }
         EXPECT_EQ(Qtde(9015), qtde9015);
         EXPECT_EQ(Qtde(anterior), desce);
         desce = Qtde(anterior);

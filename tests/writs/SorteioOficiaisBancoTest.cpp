@@ -54,9 +54,15 @@ TEST_F(SorteioOficiaisBanco, AssentosDoisEUm) {
         EXPECT_EQ(s.pendentes, 4 - vez);
         EXPECT_EQ(s.finalizado, vez == 4);
         EXPECT_EQ(s.vagas, s.zona == 901 ? 2 : 1);
-        if (vez == 1) EXPECT_EQ(s.zona, 901);
-        if (vez == 3) EXPECT_EQ(s.zona, livreCentro > 0 ? 901 : 902);
-        if (vez == 3) EXPECT_EQ(livreCentro + livreNorte, 1);
+        if (vez == 1) {
+            EXPECT_EQ(s.zona, 901);
+        }
+        if (vez == 3) {
+            EXPECT_EQ(s.zona, livreCentro > 0 ? 901 : 902);
+        }
+        if (vez == 3) {
+            EXPECT_EQ(livreCentro + livreNorte, 1);
+        }
         EXPECT_TRUE(s.zona == 901 || s.zona == 902);
     }
     EXPECT_EQ(sorteados, (QSet<int>{90001, 90002, 90003, 90004}));
@@ -115,7 +121,9 @@ TEST_F(SorteioOficiaisBanco, AberturaDoPeriodo) {
         SCOPED_TRACE(c.nome);
         const auto a = Abrir(c.mes, ano);
         EXPECT_EQ(a.erro, c.erro);
-        if (c.erro) EXPECT_EQ(a.mensagem, c.mensagem);
+        if (c.erro) {
+            EXPECT_EQ(a.mensagem, c.mensagem);
+        }
     }
     ExecutarAdmin(
         QStringLiteral("update tblZonaGeograficaOficialJustica set dtaTermino = '%1-06-10'"

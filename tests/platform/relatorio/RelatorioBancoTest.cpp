@@ -106,7 +106,9 @@ TEST_F(RelatorioBancoTest, SomaDeDinheiroExataAoCentavo) {
         EXPECT_EQ(Textos(doc), caso.porGrupo);
         const std::optional<Dinheiro> exata = soma.ValorDinheiro();
         EXPECT_EQ(exata.has_value(), caso.centavosGrupo2.has_value());
-        if (exata && caso.centavosGrupo2) EXPECT_EQ(exata->Centavos(), *caso.centavosGrupo2);
+        if (exata && caso.centavosGrupo2) {
+            EXPECT_EQ(exata->Centavos(), *caso.centavosGrupo2);
+        }
     }
 }
 
