@@ -2,9 +2,9 @@
 -- secrecy rule to the office and sector they have already read. Asked of each
 -- secret case by its number, the rule read the case, its reference and its
 -- distribution again, one statement per case: with some 50,000 secret cases
--- among the 500,000 of a busy office's sector, that was most of the summary report's time. The
--- row at hand holds the case's current office (its distribution) and the
--- sector it lies in, which is all the rule reads.
+-- among the 500,000 of a busy office's sector, that was most of the summary
+-- report's time. The row at hand holds the case's current office (its
+-- distribution) and the sector it lies in, which is all the rule reads.
 --
 -- The sector's cases also name their district on every table they join:
 -- joined on the case's own district column, which comes out of the two
@@ -15,6 +15,8 @@
 
 drop function fnAtivosNoSetorSemRegra(integer, integer, integer);
 
+-- As before, with each case's current office and the sector it lies in (none
+-- for a case never received).
 create function fnAtivosNoSetorSemRegra(p_intMunicipioComarcaId integer, p_intVaraId integer,
                                         p_intSetorId integer)
     returns table (intProcessoId integer, intMunicipioComarcaId integer, strNumeroUnico text,
@@ -57,7 +59,7 @@ $$;
 revoke execute on function fnAtivosNoSetorSemRegra(integer, integer, integer) from public;
 
 create or replace function fnProcessosAtivosNoSetor(p_intMunicipioComarcaId integer, p_intVaraId integer,
-                                         p_intSetorId integer)
+                                                    p_intSetorId integer)
     returns table (intProcessoId integer, strNumeroUnico text, intProcessoStatusId integer,
                    strProcessoStatus text, intVaraId integer, strVara text, intSetorId integer,
                    intMovimentoRemessaId integer, intMovimentoRecebimentoId integer)
@@ -77,12 +79,13 @@ begin
              where v.intVaraId = a.intVaraId and v.intMunicipioComarcaId = a.intMunicipioComarcaId),
            p_intSetorId, a.intMovimentoRemessaId, a.intMovimentoRecebimentoId
       from fnAtivosNoSetorSemRegra(p_intMunicipioComarcaId, p_intVaraId, p_intSetorId) a
-     where a.bolSegredoJustica <> 'S' or fnPodeVerSegredo(v_escopo, a.intMunicipioComarcaId, a.intCartorioId, a.intSetorIdProcesso);
+     where a.bolSegredoJustica <> 'S'
+        or fnPodeVerSegredo(v_escopo, a.intMunicipioComarcaId, a.intCartorioId, a.intSetorIdProcesso);
 end
 $$;
 
 create or replace function fnQuantidadeAtivosNoSetor(p_intMunicipioComarcaId integer, p_intVaraId integer,
-                                          p_intSetorId integer)
+                                                     p_intSetorId integer)
     returns table (intVaraId integer, strVara text, qtd bigint)
     language plpgsql stable security definer
     set search_path = public, pg_temp
@@ -97,7 +100,8 @@ begin
              where v.intVaraId = a.intVaraId and v.intMunicipioComarcaId = p_intMunicipioComarcaId),
            count(*)
       from fnAtivosNoSetorSemRegra(p_intMunicipioComarcaId, p_intVaraId, p_intSetorId) a
-     where a.bolSegredoJustica <> 'S' or fnPodeVerSegredo(v_escopo, a.intMunicipioComarcaId, a.intCartorioId, a.intSetorIdProcesso)
+     where a.bolSegredoJustica <> 'S'
+        or fnPodeVerSegredo(v_escopo, a.intMunicipioComarcaId, a.intCartorioId, a.intSetorIdProcesso)
      group by a.intVaraId;
 end
 $$;
@@ -127,7 +131,8 @@ begin
       left join tblTipoAcao ta on ta.intTipoAcaoId = p.intTipoAcaoId
       left join tblClasseCNJ cc on cc.intClasseCNJId = p.intClasseCNJId
      where p.intMunicipioComarcaId = p_intMunicipioComarcaId and d.intCartorioId = p_intCartorioId
-       and (p.bolSegredoJustica <> 'S' or fnPodeVerSegredo(v_escopo, p.intMunicipioComarcaId, d.intCartorioId, p.intSetorId))
+       and (p.bolSegredoJustica <> 'S'
+            or fnPodeVerSegredo(v_escopo, p.intMunicipioComarcaId, d.intCartorioId, p.intSetorId))
        and h.intProcessoStatusId in (1, 2)
        and coalesce(r.intMovimentoRemessaId, 0) <= coalesce(r.intMovimentoRecebimentoId, 0)
      order by p.dtaAbertura desc;
