@@ -73,8 +73,10 @@
 //                    the other actions keep their shares of the rest
 //   --casos-cartorio=N  generated cases of the registry office set aside for
 //                    its actions, one each (LUMORAPG_CARGA_CASOS_CARTORIO,
-//                    500000: about all a million-case district has; the
-//                    closed loop at 500 sessions alone takes some 100,000)
+//                    500000: about all a million-case district has; every
+//                    office action takes one, and on a machine of fifteen
+//                    cores the closed levels take them all before they end,
+//                    which the level's verdict then says)
 //   --reusar         keep the generated district after the run, and run on
 //                    the one a previous --reusar run kept instead of making
 //                    it again (LUMORAPG_CARGA_REUSAR=1)
@@ -932,6 +934,12 @@ void Imprimir(Nivel& nivel, double umCliente) {
             nivel.sessoes, minimo,
             bench::Meta(umCliente > 0 && distribuicoes >= minimo * umCliente),
             bench::Meta(desequilibrio > 0 && desequilibrio <= 2.0));
+        // With the office's cases gone, the level ran searches and
+        // distributions alone: its verdict is not the whole mix's.
+        if (m.semCasoLivre > 0)
+            std::printf(
+                "  (sem a mistura inteira: o cartório ficou sem processos livres em parte do "
+                "nível)\n");
     }
     if (nivel.forma == Forma::Pausa)
         std::printf("  meta com pausas: p95 de cada operação < 100 ms: %s\n",
