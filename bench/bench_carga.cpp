@@ -1,27 +1,31 @@
 // The load of a court's server: many workstations at once on a district of
 // a million cases (two million parties with their documents), each its own
 // connection, doing a registry office's day. Of every hundred actions:
-//   - 45 case searches at the distribution desk, as the case query runs them
-//     (the session's scope, then a party's name from its start 20, a CPF 10,
+//   - 46 case searches at the distribution desk, as the case query runs them
+//     (the session's scope, then a party's name from its start 21, a CPF 10,
 //     a unique number 15);
 //   - 10 distributions of a new case by draw through the program's own call,
 //     spread over four competences of five courts each (the desk);
-//   - 15 movements of a case to the judge's office (the movement form's
-//     call, type 123 to sector 4) by the registry office's clerk;
-//   - 8 sends of a case by protocol to the judge's office (the send
-//     confirmation's call) and 8 receptions of what was sent, by the judge's
-//     office (the reception confirmation's call);
-//   - 7 conclusions (a movement of type 51) by the clerk and 7 receptions of
+//   - 6 movements of a case to the judge's office (the movement form's
+//     call, type 123 to sector 4) and 3 sends of a case by protocol to it
+//     (the send confirmation's call) by the registry office's clerk, and 9
+//     receptions of what was sent or moved there, by the judge's office (the
+//     reception confirmation's call);
+//   - 9 sends of what the judge's office received back to the registry
+//     office, and 9 receptions of them by the clerk (the same calls);
+//   - 4 conclusions (a movement of type 51) by the clerk and 4 receptions of
 //     a conclusion by the judge's office (the reception of conclusions'
 //     call, after looking the conclusion up as its list does).
 // The desk logs on as the distribution clerk, the office as the clerk of the
 // 1st registry office (sector 2) and the judge's office as the judge
 // (sector 4); the workstations are shared among the three in the proportion
-// of their actions (55, 30 and 15 in a hundred). The clerk works on
-// generated cases of his sector that nothing else touches, one case an
-// action; a reception takes the oldest send or conclusion not yet received
-// and, when none waits, counts as empty (and the workstation looks again a
-// moment later). One session distributing alone first gives the rate of one
+// of their actions (56, 22 and 22 in a hundred). The clerk works on
+// generated cases of his sector that nothing else touches: a movement, a
+// send or a conclusion takes a case with nothing in flight (one received
+// back first, else one never touched); a reception or a send back takes the
+// oldest case waiting for it and, when none waits, counts as empty (and the
+// workstation looks again a moment later). A concluded case stays with the
+// judge. One session distributing alone first gives the rate of one
 // workstation. Then three shapes of load:
 //   - closed loop: levels of 50, 200 and 500 sessions without pauses, each
 //     firing its next operation the moment the last returns (the worst case);
@@ -72,11 +76,11 @@
 //   --distribuicoes=P  percentage of distributions (LUMORAPG_CARGA_DISTRIBUICOES, 10);
 //                    the other actions keep their shares of the rest
 //   --casos-cartorio=N  generated cases of the registry office set aside for
-//                    its actions, one each (LUMORAPG_CARGA_CASOS_CARTORIO,
-//                    500000: about all a million-case district has; every
-//                    office action takes one, and on a machine of fifteen
-//                    cores the closed levels take them all before they end,
-//                    which the level's verdict then says)
+//                    its actions (LUMORAPG_CARGA_CASOS_CARTORIO, 500000:
+//                    about all a million-case district has; the cases sent
+//                    back are taken again, and only conclusions keep theirs,
+//                    so they last; a closed level that runs out says so
+//                    under its verdict)
 //   --reusar         keep the generated district after the run, and run on
 //                    the one a previous --reusar run kept instead of making
 //                    it again (LUMORAPG_CARGA_REUSAR=1)
@@ -154,20 +158,24 @@ enum Tipo {
     RecebimentoEnvio,
     Conclusao,
     RecebimentoConclusao,
+    Devolucao,
+    RecebimentoDevolucao,
     kTipos
 };
-const char* const kNomesTipos[kTipos] = {"nome (início)", "CPF",       "número único",
-                                         "distribuição",  "movimento", "envio",
-                                         "recebimento",   "conclusão", "receb. conclusão"};
+const char* const kNomesTipos[kTipos] = {
+    "nome (início)", "CPF",       "número único",     "distribuição", "movimento",       "envio",
+    "recebimento",   "conclusão", "receb. conclusão", "devolução",    "receb. devolução"};
 
 // Who does an action: the distribution desk (searches and distributions),
 // the registry office's clerk (movements, sends and conclusions) and the
 // judge's office (receptions of what the office sent and concluded).
 enum Posto { Mesa, Cartorio, Gabinete, kPostos };
-constexpr Posto kPostoDoTipo[kTipos] = {Mesa,     Mesa,     Mesa,     Mesa,    Cartorio,
-                                        Cartorio, Gabinete, Cartorio, Gabinete};
-// A registry office's day, in a hundred actions.
-constexpr int kPesoDoDia[kTipos] = {20, 10, 15, 10, 15, 8, 8, 7, 7};
+constexpr Posto kPostoDoTipo[kTipos] = {Mesa,     Mesa,     Mesa,     Mesa,     Cartorio, Cartorio,
+                                        Gabinete, Cartorio, Gabinete, Gabinete, Cartorio};
+// A registry office's day, in a hundred actions. What the judge's office
+// received by movement or by protocol goes back to the registry office as
+// often as it came.
+constexpr int kPesoDoDia[kTipos] = {21, 10, 15, 10, 6, 3, 9, 4, 4, 9, 9};
 
 // The share of each action in a level: distributions at the percentage
 // asked for, the others keeping their shares of the day in the rest.
@@ -225,31 +233,66 @@ struct Amostras {
     };
     std::vector<Numero> numeros;
     // The movement types of a send from the registry office and of its
-    // reception at the judge's office, as their profiles have them.
-    TProtocoloEnvioReceber::TipoMovimento envio, recebimento;
+    // reception at the judge's office, and of the way back, as their profiles
+    // have them.
+    TProtocoloEnvioReceber::TipoMovimento envio, recebimento, devolucao, recebimentoDevolucao;
 };
 
 // The registry office's work in flight, shared by every workstation of a run:
-// the cases set aside for the clerk, each taken once, and what was sent or
-// concluded and waits for the judge's office, oldest first.
+// the cases set aside for the clerk, each taken once; what was sent or
+// concluded and waits for the judge's office, what lies at the judge's office
+// to go back, and what was sent back and waits for the registry office, each
+// oldest first. A case received back is the clerk's again.
 class Fluxo {
   public:
     explicit Fluxo(std::vector<int> casos) : casos_(std::move(casos)) {}
 
-    // A case nothing has touched yet; none once all were taken.
+    // A case of the clerk's with nothing in flight (one received back first);
+    // none once all were taken.
     std::optional<int> CasoLivre() {
+        {
+            const std::lock_guard<std::mutex> guarda(trava_);
+            if (!deVolta_.empty()) {
+                const int caso = deVolta_.front();
+                deVolta_.pop_front();
+                return caso;
+            }
+        }
         const std::size_t i = proximo_++;
         if (i >= casos_.size()) return std::nullopt;
         return casos_[i];
     }
+    // Where a case goes once `feito` is done with it.
     void Aguardar(Tipo feito, int caso) {
         const std::lock_guard<std::mutex> guarda(trava_);
-        (feito == Envio ? enviados_ : concluidos_).push_back(caso);
+        switch (feito) {
+            case Movimento:
+            case Envio:
+                enviados_.push_back(caso);
+                break;
+            case Conclusao:
+                concluidos_.push_back(caso);
+                break;
+            case RecebimentoEnvio:
+                noGabinete_.push_back(caso);
+                break;
+            case Devolucao:
+                devolvidos_.push_back(caso);
+                break;
+            case RecebimentoDevolucao:
+                deVolta_.push_back(caso);
+                break;
+            default:
+                break;  // a received conclusion stays with the judge
+        }
     }
-    // The oldest send (or conclusion) waiting to be received.
-    std::optional<int> Receber(Tipo recebimento) {
+    // The oldest case waiting for `acao` (a reception, or the way back).
+    std::optional<int> Receber(Tipo acao) {
         const std::lock_guard<std::mutex> guarda(trava_);
-        std::deque<int>& fila = recebimento == RecebimentoEnvio ? enviados_ : concluidos_;
+        std::deque<int>& fila = acao == RecebimentoEnvio       ? enviados_
+                                : acao == RecebimentoConclusao ? concluidos_
+                                : acao == Devolucao            ? noGabinete_
+                                                               : devolvidos_;
         if (fila.empty()) return std::nullopt;
         const int caso = fila.front();
         fila.pop_front();
@@ -260,7 +303,7 @@ class Fluxo {
     const std::vector<int> casos_;
     std::atomic<std::size_t> proximo_{0};
     std::mutex trava_;
-    std::deque<int> enviados_, concluidos_;
+    std::deque<int> enviados_, concluidos_, noGabinete_, devolvidos_, deVolta_;
 };
 
 // What the sessions of one level did.
@@ -361,7 +404,9 @@ class Estacao {
 
     Posto QualPosto() const { return posto_; }
 
-    void Abrir() {
+    // Logs on; the registry office's first actions, which compile its
+    // procedures in the session, go to the level's cases (`m`) untimed.
+    void Abrir(Medidas& m) {
         if (posto_ == Cartorio) {
             bench::AbrirComoBalcao(conexao_, kBanco, QStringLiteral("escrivao"),
                                    QStringLiteral("perfil_cartorio"), 1, kSetorCartorio);
@@ -373,6 +418,9 @@ class Estacao {
             for (Tipo tipo : {Envio, Conclusao}) Trabalhar(tipo, aquecimento);
             if (!aquecimento.erros.isEmpty())
                 throw std::runtime_error(aquecimento.erros.first().toStdString());
+            for (Tipo tipo : {Envio, Conclusao})
+                m.casos[tipo].insert(m.casos[tipo].end(), aquecimento.casos[tipo].begin(),
+                                     aquecimento.casos[tipo].end());
             return;
         }
         if (posto_ == Gabinete) {
@@ -517,10 +565,10 @@ class Estacao {
     // One action of the registry office or of the judge's office; a refusal
     // is counted as a failure here (the case was chosen to be accepted).
     Trabalho Trabalhar(Tipo tipo, Medidas& m) {
-        const bool doCartorio = kPostoDoTipo[tipo] == Cartorio;
-        const std::optional<int> caso = doCartorio ? fluxo_.CasoLivre() : fluxo_.Receber(tipo);
+        const bool tomaLivre = tipo == Movimento || tipo == Envio || tipo == Conclusao;
+        const std::optional<int> caso = tomaLivre ? fluxo_.CasoLivre() : fluxo_.Receber(tipo);
         if (!caso) {
-            if (doCartorio) ++m.semCasoLivre;
+            if (tomaLivre) ++m.semCasoLivre;
             return Trabalho::NadaAFazer;
         }
         QString recusa;
@@ -535,24 +583,35 @@ class Estacao {
                 recusa = QStringLiteral("o processo %1 não voltou do lote").arg(*caso);
             else if (movimentar_->FieldByName(u"erro").AsInteger() != 0)
                 recusa = movimentar_->FieldByName(u"retorno").AsString();
-        } else if (tipo == Envio || tipo == RecebimentoEnvio) {
-            const bool envio = tipo == Envio;
+        } else if (tipo != RecebimentoConclusao) {
+            // A send or a reception by protocol: to the judge's office, or
+            // back from it to the registry office.
+            const bool envio = tipo == Envio || tipo == Devolucao;
+            const bool deVolta = tipo == Devolucao || tipo == RecebimentoDevolucao;
+            const bool doCartorio = posto_ == Cartorio;
             const TProtocoloEnvioReceber::TipoMovimento& t =
-                envio ? amostras_.envio : amostras_.recebimento;
-            Query& q = envio ? *enviar_ : *receber_;
+                tipo == Envio              ? amostras_.envio
+                : tipo == RecebimentoEnvio ? amostras_.recebimento
+                : tipo == Devolucao        ? amostras_.devolucao
+                                           : amostras_.recebimentoDevolucao;
+            const QString login = doCartorio ? QStringLiteral("escrivao") : QStringLiteral("juiz");
+            const int usuario = doCartorio ? kEscrivao : kJuiz;
+            Query& q = doCartorio ? *enviar_ : *receber_;
             q.ParamByName(u"intProcessoId") = *caso;
             q.ParamByName(u"intTipoMovimentoCNJId") = t.id;
             q.ParamByName(u"strTipoMovimento") = t.nome;
             q.ParamByName(u"strMovimento") =
-                envio ? TextoMovimentoEnvio(t.descricao, QStringLiteral("Gabinete"),
-                                            QStringLiteral("escrivao"), kEscrivao)
-                      : TextoMovimentoRecebimento(t.descricao, QStringLiteral("juiz"), kJuiz);
-            q.ParamByName(u"IntSetorOrigemId") = kSetorCartorio;
-            q.ParamByName(u"IntSetorDestinoId") = kGabinete;
+                envio ? TextoMovimentoEnvio(
+                            t.descricao,
+                            deVolta ? QStringLiteral("Cartório") : QStringLiteral("Gabinete"),
+                            login, usuario)
+                      : TextoMovimentoRecebimento(t.descricao, login, usuario);
+            q.ParamByName(u"IntSetorOrigemId") = deVolta ? kGabinete : kSetorCartorio;
+            q.ParamByName(u"IntSetorDestinoId") = deVolta ? kSetorCartorio : kGabinete;
             Definir(q, u"strJustificativaIsencaoCustas",
                     envio ? QVariant(QStringLiteral(" ")) : QVariant());
             q.ParamByName(u"bolProtocolo") = envio ? 1 : 2;
-            q.ParamByName(u"intUsuarioId") = envio ? kEscrivao : kJuiz;
+            q.ParamByName(u"intUsuarioId") = usuario;
             q.Open();
             if (q.FieldByName(u"erro").AsInteger() != 0) recusa = q.FieldByName(u"MSG").AsString();
         } else {
@@ -576,7 +635,7 @@ class Estacao {
             return Trabalho::Falhou;
         }
         m.casos[tipo].push_back(*caso);
-        if (tipo == Envio || tipo == Conclusao) fluxo_.Aguardar(tipo, *caso);
+        fluxo_.Aguardar(tipo, *caso);
         return Trabalho::Feito;
     }
 
@@ -725,7 +784,7 @@ void Rodar(Nivel& nivel, const Amostras& amostras, Fluxo& fluxo, int percentualD
                 // Workstations log on a few at a time, as they do at a
                 // court in the morning, not hundreds in the same instant.
                 entrando.acquire();
-                estacoes[i]->Abrir();
+                estacoes[i]->Abrir(m);
                 entrando.release();
             } catch (const std::exception& e) {
                 entrando.release();
@@ -1009,58 +1068,124 @@ const QString kSqlTipoProtocolo = QStringLiteral(
     "   and up.bolAtivo = 'S' and t.bolProtocolo = :protocolo\n"
     " order by t.intTipoMovimentoCNJId limit 1");
 
-// What the registry office's actions of a level left, each action's cases
-// apart: every case of an action appears once in what it writes, and no
-// generated case had any of it before.
-const QString kSqlObraCartorio = QStringLiteral(
-    "select (select count(*) from tblMovimento m where m.intMunicipioComarcaId = 2101\n"
-    "          and m.intTipoMovimentoCNJId = 123 and m.intSetorDestinoId = 4\n"
-    "          and m.intProcessoId = any(:movidos::integer[])) as movimentos,\n"
-    "       (select count(*) from tblMovimento m where m.intMunicipioComarcaId = 2101\n"
-    "          and m.intTipoMovimentoCNJId = :tipoEnvio\n"
-    "          and m.intProcessoId = any(:enviados::integer[])) as envios,\n"
-    "       (select count(*) from tblProtocoloProcesso pp where pp.intMunicipioComarcaId = 2101\n"
+// Where the rows of the registry office's actions stood before a level: a
+// case goes round (sent, returned, sent again), so a level's rows are those
+// written after it began.
+const QString kSqlMarcosCartorio = QStringLiteral(
+    "select (select coalesce(max(intMovimentoId), 0) from tblMovimento) as movimento,\n"
+    "       (select coalesce(max(intProtocoloProcessoId), 0) from tblProtocoloProcesso) as protocolo,\n"
+    "       (select coalesce(max(intProtocoloProcessoConclusoId), 0) from tblProtocoloProcessoConcluso)\n"
+    "         as concluso");
+
+// The movements of one type to one sector written in a level for the cases
+// of a list.
+const QString kSqlMovimentosNivel = QStringLiteral(
+    "select count(*) from tblMovimento m where m.intMunicipioComarcaId = 2101\n"
+    "   and m.intMovimentoId > :desde and m.intTipoMovimentoCNJId = :tipo\n"
+    "   and m.intSetorDestinoId = :destino and m.intProcessoId = any(:casos::integer[])");
+
+// What the protocol and the conclusions kept of a level: the protocol rows to
+// the judge's office and back written in it, the conclusions opened in it,
+// and the conclusions received (a reception marks the conclusion's own row,
+// which an earlier level may have opened; a case is concluded once).
+const QString kSqlProtocoloNivel = QStringLiteral(
+    "select (select count(*) from tblProtocoloProcesso pp where pp.intMunicipioComarcaId = 2101\n"
+    "          and pp.intProtocoloProcessoId > :protocolo\n"
     "          and pp.intSetorDestinoId = 4 and pp.intProcessoId = any(:enviados::integer[])) as protocolos,\n"
-    "       (select count(*) from tblMovimento m where m.intMunicipioComarcaId = 2101\n"
-    "          and m.intTipoMovimentoCNJId = :tipoRecebimento and m.intSetorDestinoId = 4\n"
-    "          and m.intProcessoId = any(:recebidos::integer[])) as recebimentos,\n"
+    "       (select count(*) from tblProtocoloProcesso pp where pp.intMunicipioComarcaId = 2101\n"
+    "          and pp.intProtocoloProcessoId > :protocolo\n"
+    "          and pp.intSetorDestinoId = 2 and pp.intProcessoId = any(:devolvidos::integer[]))\n"
+    "         as protocolosDevolucao,\n"
     "       (select count(*) from tblProtocoloProcessoConcluso c where c.intMunicipioComarcaId = 2101\n"
-    "          and c.dtaConcluso is not null\n"
+    "          and c.intProtocoloProcessoConclusoId > :concluso and c.dtaConcluso is not null\n"
     "          and c.intProcessoId = any(:concluidos::integer[])) as conclusoes,\n"
     "       (select count(*) from tblProtocoloProcessoConcluso c where c.intMunicipioComarcaId = 2101\n"
     "          and c.dtaConclusoRecebimento is not null\n"
     "          and c.intProcessoId = any(:conclusosRecebidos::integer[])) as conclusoesRecebidas");
 // clang-format on
 
-// The problems found in what the registry office's actions wrote, none when
-// every action answered as done left its row.
-QStringList VerificarCartorio(Conexao& admin, const Medidas& m, const Amostras& amostras) {
-    Query obra(admin, kSqlObraCartorio);
-    obra.CommandTimeout = 600;
-    const auto lista = [&m](Tipo t) {
-        return QLatin1Char('{') + bench::ListaIds(m.casos[t]) + QLatin1Char('}');
+// Where the registry office's rows stood before a level.
+struct MarcosCartorio {
+    qint64 movimento = 0, protocolo = 0, concluso = 0;
+};
+
+MarcosCartorio LerMarcosCartorio(Conexao& admin) {
+    Query q(admin, kSqlMarcosCartorio);
+    q.CommandTimeout = 600;
+    q.Open();
+    return {q.FieldByName(u"movimento").AsLargeInt(), q.FieldByName(u"protocolo").AsLargeInt(),
+            q.FieldByName(u"concluso").AsLargeInt()};
+}
+
+// The problems found in what the registry office's actions wrote in a level,
+// none when every action answered as done left its row. A case goes round,
+// and two actions may write movements of the same type to the same sector (a
+// movement to the judge's office and a send by protocol), so the movements
+// are counted by type and sector over the cases of every action that writes
+// them: each action done on a case wrote one.
+QStringList VerificarCartorio(Conexao& admin, const Medidas& m, const Amostras& amostras,
+                              const MarcosCartorio& desde) {
+    const auto lista = [](const std::vector<int>& casos) {
+        return QLatin1Char('{') + bench::ListaIds(casos) + QLatin1Char('}');
     };
-    obra.ParamByName(u"movidos") = lista(Movimento);
-    obra.ParamByName(u"enviados") = lista(Envio);
-    obra.ParamByName(u"recebidos") = lista(RecebimentoEnvio);
-    obra.ParamByName(u"concluidos") = lista(Conclusao);
-    obra.ParamByName(u"conclusosRecebidos") = lista(RecebimentoConclusao);
-    obra.ParamByName(u"tipoEnvio") = amostras.envio.id;
-    obra.ParamByName(u"tipoRecebimento") = amostras.recebimento.id;
+    struct Escrita {
+        Tipo tipo;
+        int tipoMovimento, destino;
+    };
+    const Escrita escritas[] = {
+        {Movimento, kTipoRemessa, kGabinete},
+        {Envio, amostras.envio.id, kGabinete},
+        {RecebimentoEnvio, amostras.recebimento.id, kGabinete},
+        {Devolucao, amostras.devolucao.id, kSetorCartorio},
+        {RecebimentoDevolucao, amostras.recebimentoDevolucao.id, kSetorCartorio},
+    };
+    QMap<std::pair<int, int>, std::pair<std::vector<int>, QStringList>> porChave;
+    for (const Escrita& e : escritas) {
+        auto& [casos, acoes] = porChave[{e.tipoMovimento, e.destino}];
+        casos.insert(casos.end(), m.casos[e.tipo].begin(), m.casos[e.tipo].end());
+        acoes << QString::fromUtf8(kNomesTipos[e.tipo]);
+    }
+    QStringList problemas;
+    Query movimentos(admin, kSqlMovimentosNivel);
+    movimentos.CommandTimeout = 600;
+    for (auto it = porChave.cbegin(); it != porChave.cend(); ++it) {
+        movimentos.ParamByName(u"desde") = desde.movimento;
+        movimentos.ParamByName(u"tipo") = it.key().first;
+        movimentos.ParamByName(u"destino") = it.key().second;
+        movimentos.ParamByName(u"casos") = lista(it.value().first);
+        movimentos.Open();
+        const qint64 feitos = static_cast<qint64>(it.value().first.size());
+        const qint64 gravados = movimentos.Fields(0).AsLargeInt();
+        movimentos.Close();
+        if (gravados != feitos)
+            problemas << QStringLiteral(
+                             "%1 movimentos (tipo %2 ao setor %3: %4) respondidos como "
+                             "feitos, mas %5 gravados")
+                             .arg(feitos)
+                             .arg(it.key().first)
+                             .arg(it.key().second)
+                             .arg(it.value().second.join(QStringLiteral(", ")))
+                             .arg(gravados);
+    }
+    Query obra(admin, kSqlProtocoloNivel);
+    obra.CommandTimeout = 600;
+    obra.ParamByName(u"enviados") = lista(m.casos[Envio]);
+    obra.ParamByName(u"devolvidos") = lista(m.casos[Devolucao]);
+    obra.ParamByName(u"concluidos") = lista(m.casos[Conclusao]);
+    obra.ParamByName(u"conclusosRecebidos") = lista(m.casos[RecebimentoConclusao]);
+    obra.ParamByName(u"protocolo") = desde.protocolo;
+    obra.ParamByName(u"concluso") = desde.concluso;
     obra.Open();
     const struct {
         const char* campo;
         Tipo tipo;
         const char* oque;
     } esperados[] = {
-        {"movimentos", Movimento, "movimentos ao gabinete"},
-        {"envios", Envio, "movimentos de envio"},
         {"protocolos", Envio, "linhas de protocolo"},
-        {"recebimentos", RecebimentoEnvio, "movimentos de recebimento"},
+        {"protocolosDevolucao", Devolucao, "linhas de protocolo de devolução"},
         {"conclusoes", Conclusao, "conclusões"},
         {"conclusoesRecebidas", RecebimentoConclusao, "conclusões recebidas"},
     };
-    QStringList problemas;
     for (const auto& e : esperados) {
         const qint64 feitos = static_cast<qint64>(m.casos[e.tipo].size());
         const qint64 gravados = obra.FieldByName(QLatin1String(e.campo)).AsLargeInt();
@@ -1114,8 +1239,8 @@ int main(int argc, char** argv) {
     const QStringList listaFormas = formas.split(u',', Qt::SkipEmptyParts);
     // The shapes that pause or pace their arrivals run first: the closed
     // loop's levels take the registry office's reserved cases the fastest
-    // (one per action), and the shapes measured against absolute targets
-    // must have the office busy throughout.
+    // (each conclusion keeps one), and the shapes measured against absolute
+    // targets must have the office busy throughout.
     std::vector<Nivel> niveis;
     if (listaFormas.contains(QStringLiteral("pausa"))) {
         Nivel n;
@@ -1189,6 +1314,8 @@ int main(int argc, char** argv) {
             throw std::runtime_error("o distrito gerado não tem partes ou processos");
         amostras.envio = TipoProtocolo(admin, kEscrivao, kSetorCartorio, 1);
         amostras.recebimento = TipoProtocolo(admin, kJuiz, kGabinete, 2);
+        amostras.devolucao = TipoProtocolo(admin, kJuiz, kGabinete, 1);
+        amostras.recebimentoDevolucao = TipoProtocolo(admin, kEscrivao, kSetorCartorio, 2);
         Query casos(admin, kSqlCasosCartorio);
         casos.CommandTimeout = 600;
         casos.ParamByName(u"primeiro") = bench::kPrimeiroProcesso;
@@ -1205,7 +1332,8 @@ int main(int argc, char** argv) {
     }
 
     bool falhou = false;
-    const auto verificar = [&](Nivel& nivel, const bench::Contagem& antes) {
+    const auto verificar = [&](Nivel& nivel, const bench::Contagem& antes,
+                               const MarcosCartorio& desde) {
         const Medidas& m = nivel.medidas;
         for (int t = 0; t < kTipos; ++t)
             if (m.falhas[t] > 0)
@@ -1216,7 +1344,7 @@ int main(int argc, char** argv) {
             nivel.problemas
                 << QStringLiteral("%1 sessões não conseguiram entrar").arg(nivel.aberturasFalhas);
         nivel.problemas << bench::VerificarDistribuicoes(admin, antes, m.processos);
-        nivel.problemas << VerificarCartorio(admin, m, amostras);
+        nivel.problemas << VerificarCartorio(admin, m, amostras, desde);
         if (!nivel.problemas.isEmpty()) falhou = true;
     };
 
@@ -1228,9 +1356,10 @@ int main(int argc, char** argv) {
     std::vector<Nivel> resultados;
     try {
         const bench::Contagem antes = bench::Contar(admin);
+        const MarcosCartorio desde = LerMarcosCartorio(admin);
         Rodar(sozinho, amostras, *fluxo, 100);
         umCliente = static_cast<double>(sozinho.medidas.noPrazo[Distribuicao]) / sozinho.segundos;
-        verificar(sozinho, antes);
+        verificar(sozinho, antes, desde);
         std::printf("\nUma sessão só distribuindo: %.1f distribuições/s (p50 %.2f ms)\n", umCliente,
                     bench::Percentil(sozinho.medidas.ms[Distribuicao], 50));
         ImprimirTrava(sozinho.medidas);
@@ -1248,8 +1377,9 @@ int main(int argc, char** argv) {
             admin.Executar(QStringLiteral("vacuum (analyze)"), 1800);
             std::printf("\n  VACUUM ANALYZE antes do nível: %.1f s\n", vacuo.elapsed() / 1000.0);
             const bench::Contagem antesNivel = bench::Contar(admin);
+            const MarcosCartorio desdeNivel = LerMarcosCartorio(admin);
             Rodar(nivel, amostras, *fluxo, percentual);
-            verificar(nivel, antesNivel);
+            verificar(nivel, antesNivel, desdeNivel);
             Imprimir(nivel, umCliente);
             resultados.push_back(std::move(nivel));
         }
