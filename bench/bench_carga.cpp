@@ -167,8 +167,9 @@ const char* const kNomesTipos[kTipos] = {
     "recebimento",   "conclusão", "receb. conclusão", "devolução",    "receb. devolução"};
 
 // Who does an action: the distribution desk (searches and distributions),
-// the registry office's clerk (movements, sends and conclusions) and the
-// judge's office (receptions of what the office sent and concluded).
+// the registry office's clerk (movements, sends, conclusions and receptions
+// of what came back) and the judge's office (receptions of what the office
+// moved, sent and concluded, and the sends back).
 enum Posto { Mesa, Cartorio, Gabinete, kPostos };
 constexpr Posto kPostoDoTipo[kTipos] = {Mesa,     Mesa,     Mesa,     Mesa,     Cartorio, Cartorio,
                                         Gabinete, Cartorio, Gabinete, Gabinete, Cartorio};
