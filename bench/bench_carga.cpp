@@ -26,7 +26,8 @@
 // oldest case waiting for it and, when none waits, counts as empty (and the
 // workstation looks again a moment later). A concluded case stays with the
 // judge. One session distributing alone first gives the rate of one
-// workstation. Then three shapes of load:
+// workstation, and again for 5 s just before each closed level, which is
+// weighed against that rate. Then three shapes of load:
 //   - closed loop: levels of 50, 200 and 500 sessions without pauses, each
 //     firing its next operation the moment the last returns (the worst case);
 //   - workstations that pause: 1,000 clerks who read and type for a random
@@ -58,6 +59,12 @@
 // Targets printed: in the closed loop distributions at 200 sessions at
 // least 0.5x and at 500 at least 0.3x the one-session rate, no competence's
 // p95 above twice another's; with pauses every operation's p95 under 100 ms.
+// Each competence's rate is printed beside its p95: when the counters'
+// queues stay full, each competence is served at the same rate and what
+// differs is how many sessions happen to queue on it (a session that
+// finishes picks its next competence at random, so each queue's length
+// wanders with nothing pulling it back), which lengthens that competence's
+// wait without starving it.
 // A missed target is printed; a failure or a broken check makes the program
 // fail.
 //
@@ -320,6 +327,8 @@ struct Medidas {
     // A distribution's latency by its competence: a lock held too long
     // starves some competences more than others.
     std::array<std::vector<double>, bench::kCompetencias> msCompetencia;
+    // Distributions of each competence done before the level's end.
+    std::array<long, bench::kCompetencias> noPrazoCompetencia{};
     // How long each distribution held its competence's counters.
     std::vector<double> msTrava;
     long oferecidas = 0;  // actions asked for: begun, or arrived in the open loop
@@ -338,9 +347,11 @@ struct Medidas {
             vazias[t] += outra.vazias[t];
             casos[t].insert(casos[t].end(), outra.casos[t].begin(), outra.casos[t].end());
         }
-        for (int c = 0; c < bench::kCompetencias; ++c)
+        for (int c = 0; c < bench::kCompetencias; ++c) {
             msCompetencia[c].insert(msCompetencia[c].end(), outra.msCompetencia[c].begin(),
                                     outra.msCompetencia[c].end());
+            noPrazoCompetencia[c] += outra.noPrazoCompetencia[c];
+        }
         msTrava.insert(msTrava.end(), outra.msTrava.begin(), outra.msTrava.end());
         oferecidas += outra.oferecidas;
         recusasPorEspera += outra.recusasPorEspera;
@@ -517,7 +528,10 @@ class Estacao {
             return;
         }
         if (vazia) ++m.vazias[tipo];
-        if (termino <= fim) ++m.noPrazo[tipo];
+        if (termino <= fim) {
+            ++m.noPrazo[tipo];
+            if (competencia >= 0) ++m.noPrazoCompetencia[competencia];
+        }
     }
 
     // Operations until `fim`. With a pause, the clerk first reads and types
@@ -697,6 +711,9 @@ struct Nivel {
     double servidorKbPorSessao = 0;  // private memory of the server's sessions
     double clienteKbPorSessao = 0;   // the client's, above what it held before
     int aberturasFalhas = 0;
+    // Closed loop: one session distributing alone just before the level, on
+    // the machine as it is then.
+    double umClienteAntes = 0;
     QStringList problemas;
 };
 
@@ -931,8 +948,9 @@ void ImprimirTrava(Medidas& m) {
         inteira > 0 ? 100.0 * segura / inteira : 0.0);
 }
 
-void Imprimir(Nivel& nivel, double umCliente) {
+void Imprimir(Nivel& nivel, double umClienteNoInicio) {
     Medidas& m = nivel.medidas;
+    const double umCliente = nivel.umClienteAntes > 0 ? nivel.umClienteAntes : umClienteNoInicio;
     std::printf("\n== %s\n", Descricao(nivel).toUtf8().constData());
     std::printf("  %s %9s %9s %9s %9s %9s %7s %7s\n", bench::Coluna("operação", 16).constData(),
                 "feitas", "por s", "p50 ms", "p95 ms", "p99 ms", "falhas", "vazias");
@@ -972,16 +990,22 @@ void Imprimir(Nivel& nivel, double umCliente) {
     // Against one session alone only where the sessions could go as fast as
     // it: paused or paced work runs at the rate it is offered.
     if (nivel.forma == Forma::Fechado)
-        std::printf("  buscas: %.1f/s   distribuições: %.1f/s (%.2fx uma sessão sozinha)\n",
-                    static_cast<double>(buscas) / nivel.segundos, distribuicoes,
-                    umCliente > 0 ? distribuicoes / umCliente : 0.0);
+        std::printf(
+            "  buscas: %.1f/s   distribuições: %.1f/s (%.2fx uma sessão sozinha, %.1f/s logo "
+            "antes do nível)\n",
+            static_cast<double>(buscas) / nivel.segundos, distribuicoes,
+            umCliente > 0 ? distribuicoes / umCliente : 0.0, umCliente);
     else
         std::printf("  buscas: %.1f/s   distribuições: %.1f/s\n",
                     static_cast<double>(buscas) / nivel.segundos, distribuicoes);
-    std::printf("  p95 da distribuição por competência:");
+    // Each competence's rate beside its p95: a competence starved by another
+    // is served less, while one whose queue merely ran longer in this level
+    // is served as often and waits longer.
+    std::printf("  p95 da distribuição por competência (e por s):");
     for (int c = 0; c < bench::kCompetencias; ++c)
-        std::printf(" %d: %.1f ms;", bench::kPrimeiraCompetencia + c,
-                    bench::Percentil(m.msCompetencia[c], 95));
+        std::printf(" %d: %.1f ms (%.1f/s);", bench::kPrimeiraCompetencia + c,
+                    bench::Percentil(m.msCompetencia[c], 95),
+                    static_cast<double>(m.noPrazoCompetencia[c]) / nivel.segundos);
     const double desequilibrio = DesequilibrioCompetencias(m);
     std::printf(" maior/menor %.2f\n", desequilibrio);
     std::printf("  memória privada por sessão: servidor %.1f MB, cliente %.1f MB\n",
@@ -1377,6 +1401,24 @@ int main(int argc, char** argv) {
             vacuo.start();
             admin.Executar(QStringLiteral("vacuum (analyze)"), 1800);
             std::printf("\n  VACUUM ANALYZE antes do nível: %.1f s\n", vacuo.elapsed() / 1000.0);
+            // A closed level is weighed against one session distributing
+            // alone just before it: the machine's own speed drifts over a
+            // run (other work on its host), and against a rate taken
+            // minutes earlier the drift would read as the load's doing.
+            if (nivel.forma == Forma::Fechado) {
+                Nivel base;
+                base.sessoes = 1;
+                base.segundos = std::min(segundos, 5);
+                const bench::Contagem antesBase = bench::Contar(admin);
+                const MarcosCartorio desdeBase = LerMarcosCartorio(admin);
+                Rodar(base, amostras, *fluxo, 100);
+                verificar(base, antesBase, desdeBase);
+                nivel.umClienteAntes =
+                    static_cast<double>(base.medidas.noPrazo[Distribuicao]) / base.segundos;
+                for (const QString& p : base.problemas)
+                    std::printf("  FALHOU (uma sessão antes do nível): %s\n",
+                                p.toUtf8().constData());
+            }
             const bench::Contagem antesNivel = bench::Contar(admin);
             const MarcosCartorio desdeNivel = LerMarcosCartorio(admin);
             Rodar(nivel, amostras, *fluxo, percentual);
@@ -1391,9 +1433,9 @@ int main(int argc, char** argv) {
 
     std::printf("\nResumo (%d processos; uma sessão sozinha: %.1f distribuições/s)\n", processos,
                 umCliente);
-    std::printf("  %s %12s %12s %12s %12s %12s %12s %12s %8s\n",
+    std::printf("  %s %12s %12s %12s %10s %12s %12s %12s %12s %8s\n",
                 bench::Coluna("forma", 44).constData(), "oferecidas/s", "servidas/s", "distrib./s",
-                "nome p95 ms", "distr. p95", "trava p95", "todas p99", "falhas");
+                "x sozinha", "nome p95 ms", "distr. p95", "trava p95", "todas p99", "falhas");
     for (Nivel& n : resultados) {
         long servidas = 0, falhas = n.aberturasFalhas;
         std::vector<double> todas;
@@ -1402,11 +1444,15 @@ int main(int argc, char** argv) {
             falhas += n.medidas.falhas[t];
             todas.insert(todas.end(), n.medidas.ms[t].begin(), n.medidas.ms[t].end());
         }
-        std::printf("  %s %12.1f %12.1f %12.1f %12.1f %12.1f %12.2f %12.1f %8ld\n",
+        const double distribuicoes =
+            static_cast<double>(n.medidas.noPrazo[Distribuicao]) / n.segundos;
+        std::printf("  %s %12.1f %12.1f %12.1f %10s %12.1f %12.1f %12.2f %12.1f %8ld\n",
                     bench::Coluna(Descricao(n), 44).constData(),
                     static_cast<double>(n.medidas.oferecidas) / n.segundos,
-                    static_cast<double>(servidas) / n.segundos,
-                    static_cast<double>(n.medidas.noPrazo[Distribuicao]) / n.segundos,
+                    static_cast<double>(servidas) / n.segundos, distribuicoes,
+                    n.umClienteAntes > 0
+                        ? QByteArray::number(distribuicoes / n.umClienteAntes, 'f', 2).constData()
+                        : "-",
                     bench::Percentil(n.medidas.ms[Nome], 95),
                     bench::Percentil(n.medidas.ms[Distribuicao], 95),
                     bench::Percentil(n.medidas.msTrava, 95), bench::Percentil(todas, 99), falhas);

@@ -249,6 +249,73 @@ TEST_F(DistribuicaoConcorrenciaTest, EsperaPeloContadorTemLimite) {
     EXPECT_EQ(Valor(QStringLiteral("show lock_timeout")).toString(), QStringLiteral("0"));
 }
 
+// Waiting for the counters, a distribution runs no deadlock search: the wait
+// has a limit of its own. Here the one who holds the counters waits in turn
+// for the slip the distribution has locked; a search after the server's
+// deadlock_timeout (1 s) would find the cycle and refuse the distribution
+// with the server's code. It ends instead at its wait's limit, with the
+// message to try again, and the other workstation then has the slip.
+TEST_F(DistribuicaoConcorrenciaTest, EsperaPeloContadorNaoProcuraImpasse) {
+    const int boleto = Contar(QStringLiteral(
+        "insert into tblBoleto (intNumeroBoleto, intMunicipioComarcaId, intBoletoStatusId) "
+        "values (21019999992, 2101, 2) returning intBoletoId"));
+    ASSERT_GT(boleto, 0);
+    Mesa().Executar(QStringLiteral("set lumorapg.espera_contadores = '1500ms'"));
+    const int pidMesa = PidDoServidor(Mesa());
+    EntradaDistribuicao e = Peticao(1, 90);
+    e.BoletoID = boleto;
+
+    Conexao observador;
+    observador.Open(ParametrosAdmin());
+    Query esperando(observador, QStringLiteral("select count(*) from pg_locks where pid = :pid "
+                                               "and locktype = 'advisory' and not granted"));
+    esperando.ParamByName(u"pid") = pidMesa;
+    distribuicao_teste::Resultado resultado;
+    QString erroDoBoleto;
+    std::chrono::steady_clock::duration espera{};
+    {
+        Transacao outra(Admin());
+        // Only the distribution's side may search: this one waits longer.
+        Admin().Executar(QStringLiteral("set local deadlock_timeout = '60s'"));
+        Admin().Executar(QStringLiteral("select fnTravarContadores(2101, 90)"));
+        const auto inicio = std::chrono::steady_clock::now();
+        std::thread mesa([&] {
+            resultado = Distribuir(e);
+            espera = std::chrono::steady_clock::now() - inicio;
+        });
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+        bool esperou = false;
+        while (!esperou && std::chrono::steady_clock::now() < limite) {
+            esperando.Open();
+            esperou = esperando.Fields(0).AsInteger() > 0;
+            if (!esperou) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_TRUE(esperou) << "a distribuição não chegou a esperar pelos contadores";
+        std::thread boletoDaMesa([&] {
+            try {
+                Admin().Executar(QStringLiteral("select fnTravarNumeroBoleto(2101, 21019999992)"));
+            } catch (const std::exception& erro) {
+                erroDoBoleto = QString::fromUtf8(erro.what());
+            }
+        });
+        mesa.join();
+        boletoDaMesa.join();
+        outra.Desfazer();
+    }
+    EXPECT_EQ(resultado.erro, 99);
+    EXPECT_EQ(resultado.msg,
+              QStringLiteral("Erro ao distribuir o processo: Muitas estações gravando o mesmo "
+                             "dado agora: tente de novo em instantes."));
+    EXPECT_GE(espera, std::chrono::milliseconds(1500));
+    EXPECT_TRUE(erroDoBoleto.isEmpty()) << erroDoBoleto.toStdString();
+    // Both settings are the session's own again.
+    Query depois(Mesa(), QStringLiteral("select current_setting('deadlock_timeout') as d, "
+                                        "current_setting('lock_timeout') as l"));
+    depois.Open();
+    EXPECT_EQ(depois.FieldByName(u"d").AsString(), QStringLiteral("1s"));
+    EXPECT_EQ(depois.FieldByName(u"l").AsString(), QStringLiteral("0"));
+}
+
 // A distribution does what does not decide the court before it takes its
 // competence's counters, so that others of that competence wait for the
 // draw alone: waiting for them, it has already written the case, its
