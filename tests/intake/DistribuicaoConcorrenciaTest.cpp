@@ -209,6 +209,21 @@ TEST_F(DistribuicaoConcorrenciaTest, DuasEstacoesComOMesmoBoletoDaoUmProcessoEUm
     }
 }
 
+// Whether the session `pid` came to wait on an advisory lock (a competence's
+// counters) within a few seconds, as seen from `observador`.
+bool ChegouAEsperarOsContadores(Conexao& observador, int pid) {
+    Query esperando(observador, QStringLiteral("select count(*) from pg_locks where pid = :pid "
+                                               "and locktype = 'advisory' and not granted"));
+    esperando.ParamByName(u"pid") = pid;
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    while (std::chrono::steady_clock::now() < limite) {
+        esperando.Open();
+        if (esperando.Fields(0).AsInteger() > 0) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
+
 }  // namespace
 
 // A competence whose counters another workstation holds too long: the
@@ -267,9 +282,6 @@ TEST_F(DistribuicaoConcorrenciaTest, EsperaPeloContadorNaoProcuraImpasse) {
 
     Conexao observador;
     observador.Open(ParametrosAdmin());
-    Query esperando(observador, QStringLiteral("select count(*) from pg_locks where pid = :pid "
-                                               "and locktype = 'advisory' and not granted"));
-    esperando.ParamByName(u"pid") = pidMesa;
     distribuicao_teste::Resultado resultado;
     QString erroDoBoleto;
     std::chrono::steady_clock::duration espera{};
@@ -283,14 +295,8 @@ TEST_F(DistribuicaoConcorrenciaTest, EsperaPeloContadorNaoProcuraImpasse) {
             resultado = Distribuir(e);
             espera = std::chrono::steady_clock::now() - inicio;
         });
-        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(8);
-        bool esperou = false;
-        while (!esperou && std::chrono::steady_clock::now() < limite) {
-            esperando.Open();
-            esperou = esperando.Fields(0).AsInteger() > 0;
-            if (!esperou) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        EXPECT_TRUE(esperou) << "a distribuição não chegou a esperar pelos contadores";
+        EXPECT_TRUE(ChegouAEsperarOsContadores(observador, pidMesa))
+            << "a distribuição não chegou a esperar pelos contadores";
         std::thread boletoDaMesa([&] {
             try {
                 Admin().Executar(QStringLiteral("select fnTravarNumeroBoleto(2101, 21019999992)"));
@@ -339,17 +345,8 @@ TEST_F(DistribuicaoConcorrenciaTest, ContadoresTomadosDepoisDoQueNaoDecideAVara)
         Transacao outra(Admin());
         Admin().Executar(QStringLiteral("select fnTravarContadores(2101, 90)"));
         std::thread mesa([&] { resultado = Distribuir(peticao); });
-        Query esperando(Admin(), QStringLiteral("select count(*) from pg_locks where pid = :pid "
-                                                "and locktype = 'advisory' and not granted"));
-        esperando.ParamByName(u"pid") = pidMesa;
-        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(8);
-        bool espera = false;
-        while (!espera && std::chrono::steady_clock::now() < limite) {
-            esperando.Open();
-            espera = esperando.Fields(0).AsInteger() > 0;
-            if (!espera) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        EXPECT_TRUE(espera) << "a distribuição não chegou a esperar pelos contadores";
+        EXPECT_TRUE(ChegouAEsperarOsContadores(Admin(), pidMesa))
+            << "a distribuição não chegou a esperar pelos contadores";
         Query escritas(Admin(),
                        QStringLiteral("select string_agg(c.relname::text, ' ' order by c.relname) "
                                       "from pg_locks l join pg_class c on c.oid = l.relation "
