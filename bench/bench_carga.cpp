@@ -324,8 +324,8 @@ struct Medidas {
     std::vector<int> processos;  // every case answered as distributed
     // Every case of the registry office's actions answered as done, by action.
     std::array<std::vector<int>, kTipos> casos;
-    // A distribution's latency by its competence: a lock held too long
-    // starves some competences more than others.
+    // A distribution's latency by its competence, and below how many each
+    // served: a competence starved by another is served less.
     std::array<std::vector<double>, bench::kCompetencias> msCompetencia;
     // Distributions of each competence done before the level's end.
     std::array<long, bench::kCompetencias> noPrazoCompetencia{};
