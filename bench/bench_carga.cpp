@@ -26,8 +26,8 @@
 // oldest case waiting for it and, when none waits, counts as empty (and the
 // workstation looks again a moment later). A concluded case stays with the
 // judge. One session distributing alone first gives the rate of one
-// workstation, and again for 5 s just before each closed level, which is
-// weighed against that rate. Then three shapes of load:
+// workstation, and again just before each closed level (5 s, or the
+// level's seconds if fewer), which is weighed against that rate. Then three shapes of load:
 //   - closed loop: levels of 50, 200 and 500 sessions without pauses, each
 //     firing its next operation the moment the last returns (the worst case);
 //   - workstations that pause: 1,000 clerks who read and type for a random

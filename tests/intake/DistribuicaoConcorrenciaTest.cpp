@@ -209,21 +209,6 @@ TEST_F(DistribuicaoConcorrenciaTest, DuasEstacoesComOMesmoBoletoDaoUmProcessoEUm
     }
 }
 
-// Whether the session `pid` came to wait on an advisory lock (a competence's
-// counters) within a few seconds, as seen from `observador`.
-bool ChegouAEsperarOsContadores(Conexao& observador, int pid) {
-    Query esperando(observador, QStringLiteral("select count(*) from pg_locks where pid = :pid "
-                                               "and locktype = 'advisory' and not granted"));
-    esperando.ParamByName(u"pid") = pid;
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(8);
-    while (std::chrono::steady_clock::now() < limite) {
-        esperando.Open();
-        if (esperando.Fields(0).AsInteger() > 0) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
-}
-
 }  // namespace
 
 // A competence whose counters another workstation holds too long: the
@@ -280,10 +265,7 @@ TEST_F(DistribuicaoConcorrenciaTest, EsperaPeloContadorNaoProcuraImpasse) {
     EntradaDistribuicao e = Peticao(1, 90);
     e.BoletoID = boleto;
 
-    Conexao observador;
-    observador.Open(ParametrosAdmin());
     distribuicao_teste::Resultado resultado;
-    QString erroDoBoleto;
     std::chrono::steady_clock::duration espera{};
     {
         Transacao outra(Admin());
@@ -291,21 +273,16 @@ TEST_F(DistribuicaoConcorrenciaTest, EsperaPeloContadorNaoProcuraImpasse) {
         Admin().Executar(QStringLiteral("set local deadlock_timeout = '60s'"));
         Admin().Executar(QStringLiteral("select fnTravarContadores(2101, 90)"));
         const auto inicio = std::chrono::steady_clock::now();
-        std::thread mesa([&] {
-            resultado = Distribuir(e);
-            espera = std::chrono::steady_clock::now() - inicio;
-        });
-        EXPECT_TRUE(ChegouAEsperarOsContadores(observador, pidMesa))
-            << "a distribuição não chegou a esperar pelos contadores";
-        std::thread boletoDaMesa([&] {
-            try {
+        // Once the distribution waits for the counters, their holder asks
+        // for the slip it has locked.
+        const bool esperou = SegundaEsperaAPrimeira(
+            ParametrosAdmin(), pidMesa,
+            [&] {
                 Admin().Executar(QStringLiteral("select fnTravarNumeroBoleto(2101, 21019999992)"));
-            } catch (const std::exception& erro) {
-                erroDoBoleto = QString::fromUtf8(erro.what());
-            }
-        });
-        mesa.join();
-        boletoDaMesa.join();
+            },
+            [&] { resultado = Distribuir(e); });
+        espera = std::chrono::steady_clock::now() - inicio;
+        EXPECT_TRUE(esperou) << "a distribuição não chegou a esperar pelos contadores";
         outra.Desfazer();
     }
     EXPECT_EQ(resultado.erro, 99);
@@ -313,7 +290,6 @@ TEST_F(DistribuicaoConcorrenciaTest, EsperaPeloContadorNaoProcuraImpasse) {
               QStringLiteral("Erro ao distribuir o processo: Muitas estações gravando o mesmo "
                              "dado agora: tente de novo em instantes."));
     EXPECT_GE(espera, std::chrono::milliseconds(1500));
-    EXPECT_TRUE(erroDoBoleto.isEmpty()) << erroDoBoleto.toStdString();
     // Both settings are the session's own again.
     Query depois(Mesa(), QStringLiteral("select current_setting('deadlock_timeout') as d, "
                                         "current_setting('lock_timeout') as l"));
@@ -345,8 +321,17 @@ TEST_F(DistribuicaoConcorrenciaTest, ContadoresTomadosDepoisDoQueNaoDecideAVara)
         Transacao outra(Admin());
         Admin().Executar(QStringLiteral("select fnTravarContadores(2101, 90)"));
         std::thread mesa([&] { resultado = Distribuir(peticao); });
-        EXPECT_TRUE(ChegouAEsperarOsContadores(Admin(), pidMesa))
-            << "a distribuição não chegou a esperar pelos contadores";
+        Query esperando(Admin(), QStringLiteral("select count(*) from pg_locks where pid = :pid "
+                                                "and locktype = 'advisory' and not granted"));
+        esperando.ParamByName(u"pid") = pidMesa;
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+        bool espera = false;
+        while (!espera && std::chrono::steady_clock::now() < limite) {
+            esperando.Open();
+            espera = esperando.Fields(0).AsInteger() > 0;
+            if (!espera) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_TRUE(espera) << "a distribuição não chegou a esperar pelos contadores";
         Query escritas(Admin(),
                        QStringLiteral("select string_agg(c.relname::text, ' ' order by c.relname) "
                                       "from pg_locks l join pg_class c on c.oid = l.relation "
